@@ -1,0 +1,56 @@
+#pragma once
+// Plain value types shared by drawing, windows and printing: colours,
+// points, sizes and rectangles in whole device or logical units.
+
+#include <cstdint>
+
+namespace fw {
+
+struct Color {
+    std::uint8_t r = 0, g = 0, b = 0;
+    friend constexpr bool operator==(Color, Color) = default;
+};
+
+constexpr Color RGB(int r, int g, int b)
+{
+    return Color{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)};
+}
+
+inline constexpr Color kBlack = RGB(0, 0, 0);
+inline constexpr Color kWhite = RGB(255, 255, 255);
+
+struct Point {
+    int x = 0, y = 0;
+    friend constexpr bool operator==(Point, Point) = default;
+};
+
+struct Size {
+    int cx = 0, cy = 0;
+    friend constexpr bool operator==(Size, Size) = default;
+};
+
+struct Rect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    constexpr int Width() const { return right - left; }
+    constexpr int Height() const { return bottom - top; }
+    constexpr bool IsEmpty() const { return right <= left || bottom <= top; }
+    constexpr bool Contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+    friend constexpr bool operator==(const Rect&, const Rect&) = default;
+};
+
+// Drawings compute coordinates as doubles and use far stand-in points
+// (1e8 pixels for "beyond the window"); a coordinate is truncated toward
+// zero and clamped to a range every backend can still draw.
+inline constexpr double kMaxCoordinate = 1.0e9;
+
+constexpr int ToCoord(double v)
+{
+    if (!(v == v)) return 0; // NaN draws at the origin rather than anywhere
+    if (v > kMaxCoordinate) v = kMaxCoordinate;
+    if (v < -kMaxCoordinate) v = -kMaxCoordinate;
+    return static_cast<int>(v);
+}
+
+constexpr Point Pt(double x, double y) { return Point{ToCoord(x), ToCoord(y)}; }
+
+} // namespace fw
