@@ -1,0 +1,89 @@
+#pragma once
+// Starting other programs: a program by name with its arguments, a file or
+// web page opened with the desktop's associated program (xdg-open), and
+// the desktop calculator. Never through a shell: every argument reaches
+// the program as one argv element, whatever characters it holds. The
+// program runs on its own; KOLV neither waits for it nor watches it.
+//
+// All of it goes through the current ProcessLauncher, which tests replace
+// (RecordingLauncher) so that nothing is really started.
+
+#include <array>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fw {
+
+enum class LaunchStatus {
+    Started,
+    ProgramNotFound, // the program is not installed (not on PATH)
+    FileNotFound,    // the file to open does not exist
+    SpawnFailed,     // the system could not start it
+};
+
+struct LaunchResult {
+    LaunchStatus status = LaunchStatus::Started;
+    std::string message; // a sentence for the user when it failed, else ""
+
+    bool ok() const { return status == LaunchStatus::Started; }
+    explicit operator bool() const { return ok(); }
+};
+
+class ProcessLauncher {
+public:
+    virtual ~ProcessLauncher() = default;
+
+    // Full path of the program: a name holding '/' is checked as given,
+    // any other is looked for on PATH. "" when there is no such
+    // executable file.
+    virtual std::string FindProgram(std::string_view name) const = 0;
+
+    // Starts the program (found as FindProgram finds it) with the
+    // arguments as argv[1..], detached, and returns once it runs or has
+    // failed to start.
+    virtual LaunchResult Start(std::string_view program, const std::vector<std::string>& args) = 0;
+};
+
+// The launcher in use: the system's unless a test has set another.
+ProcessLauncher& Launcher();
+// nullptr goes back to the system's. The caller keeps ownership.
+void SetLauncher(ProcessLauncher* launcher);
+
+// Sets a launcher for the lifetime of the object, then restores the one
+// before.
+class ScopedLauncher {
+public:
+    explicit ScopedLauncher(ProcessLauncher& launcher);
+    ~ScopedLauncher();
+    ScopedLauncher(const ScopedLauncher&) = delete;
+    ScopedLauncher& operator=(const ScopedLauncher&) = delete;
+
+private:
+    ProcessLauncher* m_previous;
+};
+
+// Starts a program by name, as Launcher().Start does.
+LaunchResult StartProgram(std::string_view program, const std::vector<std::string>& args = {});
+
+// Opens a file (or an http:, https:, file:, mailto: address) with the
+// program the desktop associates with it, through xdg-open. A local file
+// must exist; a relative name beginning with '-' is passed as "./-..." so
+// that it cannot be read as an option.
+LaunchResult OpenWithAssociatedProgram(std::string_view pathOrUrl);
+
+// The desktop calculators looked for, in order of preference.
+inline constexpr std::array<std::string_view, 7> kCalculatorPrograms = {
+    "gnome-calculator", "kcalc", "qalculate-qt", "qalculate-gtk", "galculator", "mate-calc", "xcalc",
+};
+
+// Starts the first calculator of kCalculatorPrograms found on PATH.
+LaunchResult StartCalculator();
+
+// The first of the names that the launcher finds, or "".
+std::string FindFirstProgram(std::span<const std::string_view> names);
+std::string FindFirstProgram(std::initializer_list<std::string_view> names);
+
+} // namespace fw

@@ -1,0 +1,32 @@
+#pragma once
+// Small text helpers: the Windows-1252 code page of the project file and
+// of legacy text files, and the trimming the program's readers do.
+
+#include <string>
+#include <string_view>
+
+namespace fw {
+
+// Windows-1252 bytes to UTF-8. The five bytes the code page leaves
+// undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the control characters
+// of the same number, as Windows does, so every byte string converts and
+// converts back unchanged.
+std::string Cp1252ToUtf8(std::string_view cp1252);
+
+// UTF-8 to Windows-1252. A character the code page lacks, and a byte that
+// is not valid UTF-8, become '?', Windows' default character.
+std::string Utf8ToCp1252(std::string_view utf8);
+
+// True when the text is well-formed UTF-8 (no overlong forms, no
+// surrogates, nothing above U+10FFFF).
+bool IsValidUtf8(std::string_view text);
+
+// The text without the carriage returns and line feeds at its end; blanks
+// and tabs stay.
+std::string_view StripLineEnd(std::string_view text);
+
+// The text without blanks, tabs, carriage returns and line feeds at its
+// start and end.
+std::string_view TrimBlanks(std::string_view text);
+
+} // namespace fw

@@ -1,0 +1,215 @@
+#include "framework/core/ProcessLauncher.h"
+#include "framework/core/RecordingLauncher.h"
+#include "framework/core/SystemLauncher.h"
+
+#include "support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The started program runs on its own; wait a while for what it leaves.
+bool WaitForFile(const std::string& path)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::error_code ec;
+        if (fs::exists(path, ec) && fs::file_size(path, ec) > 0) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+TEST(SystemLauncher, FindsProgramsOnPath)
+{
+    fw::SystemLauncher launcher;
+    const std::string sh = launcher.FindProgram("sh");
+    EXPECT_FALSE(sh.empty());
+    EXPECT_EQ(sh.front(), '/');
+    EXPECT_EQ(launcher.FindProgram(sh), sh);
+    EXPECT_EQ(launcher.FindProgram("kolv-no-such-program"), "");
+    EXPECT_EQ(launcher.FindProgram(""), "");
+    EXPECT_EQ(launcher.FindProgram("/etc/passwd"), ""); // not executable
+}
+
+TEST(SystemLauncher, StartingTrueSucceeds)
+{
+    fw::SystemLauncher launcher;
+    const fw::LaunchResult result = launcher.Start("true", {});
+    EXPECT_TRUE(result.ok()) << result.message;
+    EXPECT_EQ(result.message, "");
+}
+
+TEST(SystemLauncher, AMissingProgramGivesAClearMessage)
+{
+    fw::SystemLauncher launcher;
+    const fw::LaunchResult result = launcher.Start("kolv-no-such-program", {"x"});
+    EXPECT_EQ(result.status, fw::LaunchStatus::ProgramNotFound);
+    EXPECT_NE(result.message.find("\"kolv-no-such-program\" was not found"), std::string::npos) << result.message;
+}
+
+TEST(SystemLauncher, AProgramThatCannotRunIsReported)
+{
+    // Executable, but not a program the system can run.
+    const std::string dir = kolv::test::MakeTempDir("spawn");
+    const std::string bogus = dir + "/not-a-program";
+    std::ofstream(bogus) << "\x7f" "ELF but not really";
+    fs::permissions(bogus, fs::perms::owner_all);
+    fw::SystemLauncher launcher;
+    const fw::LaunchResult result = launcher.Start(bogus, {});
+    EXPECT_EQ(result.status, fw::LaunchStatus::SpawnFailed);
+    EXPECT_NE(result.message.find("could not be started"), std::string::npos) << result.message;
+}
+
+TEST(SystemLauncher, ArgumentsReachTheProgramLiterally)
+{
+    // With a shell in between, these names would split into several
+    // arguments and run commands; without one, cp copies one file to one.
+    const std::string dir = kolv::test::MakeTempDir("spawn");
+    const std::string source = dir + "/wall; touch injected $(touch injected2) `touch injected3` 'q' \"d\" & | >x.ZIRk";
+    const std::string target = dir + "/copy of $HOME; rm -rf * && echo *.ZIRk";
+    std::ofstream(source) << "project bytes";
+
+    fw::SystemLauncher launcher;
+    const fw::LaunchResult result = launcher.Start("cp", {source, target});
+    ASSERT_TRUE(result.ok()) << result.message;
+    ASSERT_TRUE(WaitForFile(target));
+    std::ifstream copied(target);
+    std::string content;
+    std::getline(copied, content);
+    EXPECT_EQ(content, "project bytes");
+
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir)) ++entries;
+    EXPECT_EQ(entries, 2);
+    EXPECT_FALSE(fs::exists("injected"));
+    EXPECT_FALSE(fs::exists("x.ZIRk"));
+}
+
+TEST(SystemLauncher, TheProgramIsNotWaitedFor)
+{
+    fw::SystemLauncher launcher;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(launcher.Start("sleep", {"5"}));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+}
+
+TEST(Launcher, TheSystemOneUnlessReplaced)
+{
+    fw::SystemLauncher* system = dynamic_cast<fw::SystemLauncher*>(&fw::Launcher());
+    EXPECT_NE(system, nullptr);
+    fw::RecordingLauncher recording;
+    {
+        fw::ScopedLauncher scoped(recording);
+        EXPECT_EQ(&fw::Launcher(), &recording);
+    }
+    EXPECT_EQ(&fw::Launcher(), system);
+    fw::SetLauncher(&recording);
+    EXPECT_EQ(&fw::Launcher(), &recording);
+    fw::SetLauncher(nullptr);
+    EXPECT_EQ(&fw::Launcher(), system);
+}
+
+class Opening : public testing::Test {
+protected:
+    std::string File(const std::string& name)
+    {
+        const std::string path = m_dir + "/" + name;
+        std::ofstream(path) << "%PDF";
+        return path;
+    }
+    std::string m_dir = kolv::test::MakeTempDir("open");
+    fw::RecordingLauncher m_launcher;
+    fw::ScopedLauncher m_scoped{m_launcher};
+};
+
+TEST_F(Opening, AFileGoesToXdgOpenAsOneArgument)
+{
+    const std::string manual = File("FHWA-NHI-10-024 (part 1; final).pdf");
+    const fw::LaunchResult result = fw::OpenWithAssociatedProgram(manual);
+    EXPECT_TRUE(result.ok()) << result.message;
+    ASSERT_EQ(m_launcher.Calls().size(), 1u);
+    EXPECT_EQ(m_launcher.Calls()[0].program, "xdg-open");
+    EXPECT_EQ(m_launcher.Calls()[0].args, (std::vector<std::string>{manual}));
+}
+
+TEST_F(Opening, ANameStartingWithADashCannotPassForAnOption)
+{
+    const std::string cwd = fs::current_path().string();
+    fs::current_path(m_dir);
+    File("-h.pdf");
+    const fw::LaunchResult result = fw::OpenWithAssociatedProgram("-h.pdf");
+    fs::current_path(cwd);
+    EXPECT_TRUE(result.ok()) << result.message;
+    ASSERT_EQ(m_launcher.Calls().size(), 1u);
+    EXPECT_EQ(m_launcher.Calls()[0].args, (std::vector<std::string>{"./-h.pdf"}));
+}
+
+TEST_F(Opening, WebPagesArePassedAsTheyAre)
+{
+    EXPECT_TRUE(fw::OpenWithAssociatedProgram("https://example.com/help/KOLV.htm"));
+    EXPECT_TRUE(fw::OpenWithAssociatedProgram("mailto:someone@example.com"));
+    ASSERT_EQ(m_launcher.Calls().size(), 2u);
+    EXPECT_EQ(m_launcher.Calls()[0].args[0], "https://example.com/help/KOLV.htm");
+}
+
+TEST_F(Opening, AMissingFileIsReportedAndNothingStarts)
+{
+    const std::string missing = m_dir + "/FHWA-DEMO-82.pdf";
+    const fw::LaunchResult result = fw::OpenWithAssociatedProgram(missing);
+    EXPECT_EQ(result.status, fw::LaunchStatus::FileNotFound);
+    EXPECT_EQ(result.message, "The file \"" + missing + "\" does not exist.");
+    EXPECT_EQ(fw::OpenWithAssociatedProgram("").status, fw::LaunchStatus::FileNotFound);
+    EXPECT_TRUE(m_launcher.Calls().empty());
+}
+
+TEST_F(Opening, WithoutXdgOpenTheMessageSaysWhatIsMissing)
+{
+    m_launcher.Uninstall("xdg-open");
+    const fw::LaunchResult result = fw::OpenWithAssociatedProgram(File("logo.bmp"));
+    EXPECT_EQ(result.status, fw::LaunchStatus::ProgramNotFound);
+    EXPECT_NE(result.message.find("xdg-open"), std::string::npos);
+    EXPECT_NE(result.message.find("xdg-utils"), std::string::npos);
+    EXPECT_NE(result.message.find("logo.bmp"), std::string::npos);
+    EXPECT_TRUE(m_launcher.Calls().empty());
+}
+
+TEST_F(Opening, ASpawnFailureNamesTheFile)
+{
+    m_launcher.FailWith({fw::LaunchStatus::SpawnFailed, "The program \"xdg-open\" could not be started: boom"});
+    const fw::LaunchResult result = fw::OpenWithAssociatedProgram(File("a.pdf"));
+    EXPECT_EQ(result.status, fw::LaunchStatus::SpawnFailed);
+    EXPECT_EQ(result.message.rfind("Cannot open \"" + m_dir + "/a.pdf\": ", 0), 0u) << result.message;
+}
+
+TEST_F(Opening, TheCalculatorIsTheFirstOneInstalled)
+{
+    EXPECT_EQ(fw::StartCalculator().status, fw::LaunchStatus::ProgramNotFound);
+    EXPECT_NE(fw::StartCalculator().message.find("calculator"), std::string::npos);
+
+    m_launcher.Install("xcalc");
+    m_launcher.Install("kcalc");
+    EXPECT_TRUE(fw::StartCalculator());
+    ASSERT_EQ(m_launcher.Calls().size(), 1u);
+    EXPECT_EQ(m_launcher.Calls()[0].program, "kcalc");
+    EXPECT_TRUE(m_launcher.Calls()[0].args.empty());
+}
+
+TEST_F(Opening, StartProgramGoesThroughTheLauncher)
+{
+    EXPECT_EQ(fw::StartProgram("gimp", {"a.bmp"}).status, fw::LaunchStatus::ProgramNotFound);
+    m_launcher.Install("gimp");
+    EXPECT_TRUE(fw::StartProgram("gimp", {"a.bmp"}));
+    ASSERT_EQ(m_launcher.Calls().size(), 1u);
+    EXPECT_EQ(m_launcher.Calls()[0].args, (std::vector<std::string>{"a.bmp"}));
+    EXPECT_EQ(fw::FindFirstProgram({"nothing", "gimp"}), "gimp");
+}
+
+} // namespace
