@@ -19,7 +19,7 @@ enum class PenStyle { Solid, Dash, Dot, DashDot, DashDotDot, Null };
 
 struct Pen {
     PenStyle style = PenStyle::Solid;
-    int width = 0; // logical units; 0 and 1 both draw one device pixel
+    int width = 0; // logical units; 0 is one device pixel in any mapping, others scale (at least one pixel)
     Color color = kBlack;
     friend bool operator==(const Pen&, const Pen&) = default;
 };
@@ -59,7 +59,7 @@ struct DeviceFont {
     int weight = FW_NORMAL;
     bool italic = false;
     bool underline = false;
-    int escapement = 0;
+    int escapement = 0; // tenths of a degree, counter-clockwise as seen on the device
     friend bool operator==(const DeviceFont&, const DeviceFont&) = default;
 };
 
@@ -74,6 +74,8 @@ inline constexpr unsigned TA_BOTTOM = 8;
 inline constexpr unsigned TA_BASELINE = 24;
 
 enum class MapMode { Text, LoMetric, HiMetric, LoEnglish, HiEnglish, Twips, Isotropic, Anisotropic };
+
+enum class ArcDirection { CounterClockwise, Clockwise };
 
 // Indexes of GetDeviceCaps.
 enum class DeviceCap { LogPixelsX, LogPixelsY, HorzRes, VertRes, PhysicalWidth, PhysicalHeight, PhysicalOffsetX, PhysicalOffsetY };
@@ -122,6 +124,8 @@ public:
     Size SetViewportExt(int cx, int cy); // Isotropic and Anisotropic only
     Point GetWindowOrg() const { return m_windowOrg; }
     Point GetViewportOrg() const { return m_viewportOrg; }
+    Size GetWindowExt() const { return m_windowExt; }
+    Size GetViewportExt() const { return m_viewportExt; }
     Point LPtoDP(Point p) const;
     Point DPtoLP(Point p) const;
     Size LPtoDP(Size s) const; // lengths, always positive
@@ -147,10 +151,15 @@ public:
     void FillRect(const Rect& r, const Brush& brush);
     void FillSolidRect(const Rect& r, Color c);
     void Ellipse(int left, int top, int right, int bottom);
-    // Arc and pie of the ellipse in the bounding box, counter-clockwise
-    // from the radial through (x3, y3) to the radial through (x4, y4).
+    // Arc and pie of the ellipse in the bounding box, from the radial
+    // through (x3, y3) to the radial through (x4, y4), counter-clockwise as
+    // seen on the device in every mapping mode (the compatible graphics mode
+    // of the original API); SetArcDirection turns it round. Equal radials
+    // draw the whole ellipse.
     void Arc(int left, int top, int right, int bottom, int x3, int y3, int x4, int y4);
     void Pie(int left, int top, int right, int bottom, int x3, int y3, int x4, int y4);
+    ArcDirection SetArcDirection(ArcDirection d);
+    ArcDirection GetArcDirection() const { return m_arcDirection; }
     // Text is UTF-8. With the "Symbol" face selected, Latin letters stand
     // for Greek ones (f is phi, s is sigma...) and are drawn as Greek.
     void TextOut(int x, int y, std::string_view text);
@@ -182,7 +191,10 @@ protected:
     virtual void DevRectangle(const DeviceState& s, const Rect& r) = 0;
     virtual void DevFillRect(const DeviceState& s, const Rect& r, const Brush& brush) = 0;
     virtual void DevEllipse(const DeviceState& s, const Rect& r) = 0;
-    // Angles in degrees, counter-clockwise as seen on the device, y down.
+    // Angles in degrees, counter-clockwise as seen on the device, y down:
+    // the directions of the radials from the centre of r (polar angles, not
+    // the ellipse's parameter). The sweep is positive counter-clockwise and
+    // never 0; a full ellipse is a sweep of 360.
     virtual void DevArc(const DeviceState& s, const Rect& r, double startDeg, double sweepDeg, bool pie) = 0;
     // (x, y) is the reference point the alignment flags name; the text is
     // already mapped to Unicode.
@@ -195,10 +207,19 @@ protected:
     virtual double DevDescent(const DeviceFont& font) const = 0;
     // Device capabilities: pixels per inch and the page or client size.
     virtual int DevCaps(DeviceCap cap) const = 0;
+    // Extra line spacing the font asks for, device pixels.
+    virtual double DevExternalLeading(const DeviceFont& font) const;
 
 private:
     struct Saved;
     DeviceState Device() const;
+    DeviceFont ToDeviceFont(const Font& f) const;
+    std::string DeviceText(std::string_view text) const;
+    double ScaleX() const; // device units per logical unit, signed
+    double ScaleY() const;
+    Rect ToDeviceRect(int left, int top, int right, int bottom) const;
+    void ArcOrPie(int left, int top, int right, int bottom, int x3, int y3, int x4, int y4, bool pie);
+    void AdjustIsotropic();
     Pen m_pen;
     Brush m_brush;
     Font m_font;
@@ -206,13 +227,14 @@ private:
     Color m_bkColor = kWhite;
     BkMode m_bkMode = BkMode::Opaque;
     unsigned m_textAlign = TA_LEFT | TA_TOP;
+    ArcDirection m_arcDirection = ArcDirection::CounterClockwise;
     MapMode m_mapMode = MapMode::Text;
     Point m_windowOrg{}, m_viewportOrg{};
     Size m_windowExt{1, 1}, m_viewportExt{1, 1};
     Point m_current{};
     bool m_hasClip = false;
     Rect m_clip{}; // device units
-    std::vector<Saved>* m_saved = nullptr;
+    std::vector<Saved> m_saved; // SaveDC stack, innermost last
 };
 
 // Maps text written for the "Symbol" face to Unicode (Latin letters to
