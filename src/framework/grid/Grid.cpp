@@ -1,0 +1,357 @@
+#include "framework/grid/Grid.h"
+
+#include "framework/core/Clock.h"
+#include "framework/core/Format.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+
+namespace fw {
+
+namespace {
+
+// A block wider or taller than this is cut: no table of the program comes
+// near it, and a stray row number must not fill memory with cells.
+constexpr int kMaxBlockCols = 1024;
+constexpr int kMaxBlockRows = 65536;
+
+bool ParseNumber(const std::string& text, double& value)
+{
+    const char* begin = text.c_str();
+    while (*begin == ' ') ++begin;
+    if (!*begin) return false;
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtod(begin, &end);
+    if (end == begin || errno == ERANGE) return false;
+    while (*end == ' ') ++end;
+    return *end == '\0' && std::isfinite(value);
+}
+
+} // namespace
+
+PrintStamp PrintStamp::Now()
+{
+    std::time_t now = std::chrono::system_clock::to_time_t(fw::Now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char date[32] = "", time[32] = "";
+    std::strftime(date, sizeof date, "%m/%d/%Y", &local);
+    std::strftime(time, sizeof time, "%H:%M", &local);
+    return PrintStamp{date, time};
+}
+
+// --- shape ---------------------------------------------------------------
+
+void Grid::SetColHeaderRows(int count)
+{
+    m_headerRows = std::clamp(count, 1, kMaxHeaderRows);
+}
+
+bool Grid::IsHeaderRow(int row) const
+{
+    row = ResolveRow(row);
+    return row >= kHeaderRowBase && row < kHeaderRowBase + m_headerRows;
+}
+
+void Grid::SetMaxCols(int cols)
+{
+    m_maxCols = std::clamp(cols, 0, kMaxBlockCols);
+}
+
+void Grid::SetMaxRows(int rows)
+{
+    m_maxRows = std::clamp(rows, 0, kMaxBlockRows);
+}
+
+int Grid::LastDataRow() const
+{
+    int last = 0;
+    for (const auto& [key, text] : m_text)
+        if (key.first >= 1 && key.second >= 1 && key.second <= m_maxRows && !text.empty()) last = std::max(last, key.second);
+    return last;
+}
+
+bool Grid::InRange(int col, int row) const
+{
+    row = ResolveRow(row);
+    if (col < 0 || col > m_maxCols) return false;
+    return IsHeaderRow(row) || (row >= 1 && row <= m_maxRows);
+}
+
+// --- content -------------------------------------------------------------
+
+void Grid::SetText(std::string_view text)
+{
+    if (!m_blockMode) {
+        SetCellText(m_col, m_row, text);
+        return;
+    }
+    int c1 = std::min(m_col, m_col2), c2 = std::max(m_col, m_col2);
+    int r1 = std::min(m_row, m_row2), r2 = std::max(m_row, m_row2);
+    if (c1 < 0 || r1 == kAll) return; // texts go to cells, not to whole rows or columns
+    c2 = std::min(c2, c1 + kMaxBlockCols - 1);
+    r2 = std::min(r2, r1 + kMaxBlockRows - 1);
+    for (int c = c1; c <= c2; ++c)
+        for (int r = r1; r <= r2; ++r) SetCellText(c, r, text);
+}
+
+void Grid::SetCellText(int col, int row, std::string_view text)
+{
+    if (col < 0 || row == kAll) return;
+    row = ResolveRow(row);
+    if (text.empty())
+        m_text.erase({col, row});
+    else
+        m_text[{col, row}] = std::string(text);
+}
+
+std::string Grid::CellText(int col, int row) const
+{
+    row = ResolveRow(row);
+    auto it = m_text.find({col, row});
+    if (it != m_text.end()) return it->second;
+    if (col == 0 && row >= 1) return std::to_string(row);
+    return {};
+}
+
+std::string Grid::DisplayText(int col, int row) const
+{
+    row = ResolveRow(row);
+    if (const CellSpan* span = SpanAt(col, row); span && (span->col != col || span->row != row)) return {};
+    std::string text = CellText(col, row);
+    CellStyle style = StyleAt(col, row);
+    double value = 0;
+    if (style.type == CellType::Number && ParseNumber(text, value)) return Format("%.*f", style.decimals, value);
+    return text;
+}
+
+bool Grid::AddCellSpan(int col, int row, int cols, int rows)
+{
+    row = ResolveRow(row);
+    if (col < 0 || row == kAll || cols < 1 || rows < 1 || cols > kMaxBlockCols || rows > kMaxBlockRows) return false;
+    if (cols == 1 && rows == 1) return false;
+    CellSpan span{col, row, cols, rows};
+    for (const CellSpan& s : m_spans) {
+        bool apart = span.LastCol() < s.col || s.LastCol() < span.col || span.LastRow() < s.row || s.LastRow() < span.row;
+        if (!apart) return false;
+    }
+    m_spans.push_back(span);
+    return true;
+}
+
+const CellSpan* Grid::SpanAt(int col, int row) const
+{
+    row = ResolveRow(row);
+    for (const CellSpan& s : m_spans)
+        if (s.Contains(col, row)) return &s;
+    return nullptr;
+}
+
+// --- look ----------------------------------------------------------------
+
+void Grid::SetColWidth(int col, double widthInChars)
+{
+    if (!(widthInChars >= 0)) widthInChars = 0; // NaN and negatives hide the column
+    if (col == kAll) {
+        m_defaultWidth = widthInChars;
+        m_colWidths.clear();
+    } else if (col >= 0) {
+        m_colWidths[col] = widthInChars;
+    }
+}
+
+double Grid::ColWidth(int col) const
+{
+    auto it = m_colWidths.find(col);
+    return it == m_colWidths.end() ? m_defaultWidth : it->second;
+}
+
+template <class F>
+void Grid::ApplyStyle(F set)
+{
+    std::uint64_t stamp = ++m_stamp;
+    int c1 = m_col, c2 = m_col, r1 = m_row, r2 = m_row;
+    if (m_blockMode) {
+        c1 = std::min(m_col, m_col2);
+        c2 = std::max(m_col, m_col2);
+        r1 = std::min(m_row, m_row2);
+        r2 = std::max(m_row, m_row2);
+        if (m_col == kAll || m_col2 == kAll) c1 = c2 = kAll;
+        if (m_row == kAll || m_row2 == kAll) r1 = r2 = kAll;
+    }
+    if (c1 == kAll && r1 == kAll) {
+        set(m_sheetStyle, stamp);
+        return;
+    }
+    if (c1 < 0 && c1 != kAll) c1 = 0;
+    if (r1 == kAll) { // whole columns
+        for (int c = c1; c <= std::min(c2, c1 + kMaxBlockCols - 1); ++c) set(m_colStyles[c], stamp);
+        return;
+    }
+    r1 = ResolveRow(r1);
+    r2 = std::max(r1, ResolveRow(r2));
+    r2 = std::min(r2, r1 + kMaxBlockRows - 1);
+    if (c1 == kAll) { // whole rows
+        for (int r = r1; r <= r2; ++r) set(m_rowStyles[r], stamp);
+        return;
+    }
+    c2 = std::min(c2, c1 + kMaxBlockCols - 1);
+    for (int c = c1; c <= c2; ++c)
+        for (int r = r1; r <= r2; ++r) set(m_cellStyles[{c, r}], stamp);
+}
+
+void Grid::SetTypeHAlign(HAlign align)
+{
+    ApplyStyle([&](StyleLayer& l, std::uint64_t s) { l.align = {align, s}; });
+}
+
+void Grid::SetForeColor(Color color)
+{
+    ApplyStyle([&](StyleLayer& l, std::uint64_t s) { l.fore = {color, s}; });
+}
+
+void Grid::SetCellType(CellType type)
+{
+    ApplyStyle([&](StyleLayer& l, std::uint64_t s) { l.type = {type, s}; });
+}
+
+void Grid::SetTypeNumberDecPlaces(int decimals)
+{
+    decimals = std::clamp(decimals, 0, 15);
+    ApplyStyle([&](StyleLayer& l, std::uint64_t s) { l.decimals = {decimals, s}; });
+}
+
+void Grid::SetLocked(bool locked)
+{
+    ApplyStyle([&](StyleLayer& l, std::uint64_t s) { l.locked = {locked, s}; });
+}
+
+void Grid::SetTextMode(int mode)
+{
+    ApplyStyle([&](StyleLayer& l, std::uint64_t s) { l.textMode = {mode, s}; });
+}
+
+void Grid::SetOddEvenRowColor(Color oddBack, Color oddFore, Color evenBack, Color evenFore)
+{
+    m_hasRowColors = true;
+    m_oddBack = oddBack;
+    m_oddFore = oddFore;
+    m_evenBack = evenBack;
+    m_evenFore = evenFore;
+}
+
+void Grid::Merge(CellStyle& out, const StyleLayer& l, std::uint64_t (&best)[6])
+{
+    auto take = [](auto& dst, const auto& attr, std::uint64_t& b) {
+        if (attr.stamp > b) {
+            dst = attr.value;
+            b = attr.stamp;
+        }
+    };
+    take(out.type, l.type, best[0]);
+    take(out.decimals, l.decimals, best[1]);
+    take(out.align, l.align, best[2]);
+    if (l.fore.stamp > best[3]) {
+        out.fore = l.fore.value;
+        best[3] = l.fore.stamp;
+    }
+    take(out.locked, l.locked, best[4]);
+    take(out.textMode, l.textMode, best[5]);
+}
+
+CellStyle Grid::StyleAt(int col, int row) const
+{
+    row = ResolveRow(row);
+    CellStyle style;
+    std::uint64_t best[6] = {};
+    Merge(style, m_sheetStyle, best);
+    if (auto it = m_colStyles.find(col); it != m_colStyles.end()) Merge(style, it->second, best);
+    if (auto it = m_rowStyles.find(row); it != m_rowStyles.end()) Merge(style, it->second, best);
+    if (auto it = m_cellStyles.find({col, row}); it != m_cellStyles.end()) Merge(style, it->second, best);
+    return style;
+}
+
+std::optional<Color> Grid::RowBackColor(int row) const
+{
+    if (!m_hasRowColors || row < 1) return std::nullopt;
+    return row % 2 ? m_oddBack : m_evenBack;
+}
+
+std::optional<Color> Grid::RowForeColor(int row) const
+{
+    if (!m_hasRowColors || row < 1) return std::nullopt;
+    return row % 2 ? m_oddFore : m_evenFore;
+}
+
+Color Grid::TextColor(int col, int row) const
+{
+    CellStyle style = StyleAt(col, row);
+    if (style.fore) return *style.fore;
+    if (col >= 1) {
+        if (auto fore = RowForeColor(ResolveRow(row))) return *fore;
+    }
+    return kBlack;
+}
+
+// --- user actions --------------------------------------------------------
+
+void Grid::Click(int col, int row)
+{
+    if (m_onClick) m_onClick(col, row);
+}
+
+bool Grid::EditCell(int col, int row, std::string_view text)
+{
+    if (!InRange(col, row) || col == 0 || IsHeaderRow(row)) return false;
+    if (StyleAt(col, row).locked) return false;
+    if (StyleAt(col, row).type == CellType::CheckBox && text != "0" && text != "1") return false;
+    if (CellText(col, row) == text) return true;
+    SetCellText(col, row, text);
+    if (m_onChange) m_onChange(col, ResolveRow(row));
+    return true;
+}
+
+// --- comparison ----------------------------------------------------------
+
+bool Grid::StyleLayer::operator==(const StyleLayer& o) const
+{
+    auto same = [](const auto& a, const auto& b) { return (a.stamp == 0) == (b.stamp == 0) && (a.stamp == 0 || a.value == b.value); };
+    return same(type, o.type) && same(decimals, o.decimals) && same(align, o.align) && same(fore, o.fore) && same(locked, o.locked) &&
+           same(textMode, o.textMode);
+}
+
+bool Grid::operator==(const Grid& o) const
+{
+    // Compares what the grid shows, cell by cell, so two grids built by
+    // different sequences of settings compare equal when they look alike.
+    if (m_headerRows != o.m_headerRows || m_maxCols != o.m_maxCols || m_maxRows != o.m_maxRows || m_visibleRows != o.m_visibleRows)
+        return false;
+    if (m_text != o.m_text || m_spans != o.m_spans || m_printHeader != o.m_printHeader || m_printFooter != o.m_printFooter) return false;
+    if (m_exportFormatting != o.m_exportFormatting) return false;
+    const GridPrintSettings &a = m_print, &b = o.m_print;
+    if (a.headerWeight != b.headerWeight || a.headerPoints != b.headerPoints || a.orientation != b.orientation || a.fitToWidth != b.fitToWidth)
+        return false;
+    if (m_hasRowColors != o.m_hasRowColors) return false;
+    if (m_hasRowColors && (m_oddBack != o.m_oddBack || m_oddFore != o.m_oddFore || m_evenBack != o.m_evenBack || m_evenFore != o.m_evenFore))
+        return false;
+    for (int c = 0; c <= m_maxCols; ++c) {
+        if (ColWidth(c) != o.ColWidth(c)) return false;
+        auto rowSame = [&](int r) {
+            CellStyle x = StyleAt(c, r), y = o.StyleAt(c, r);
+            return x.type == y.type && x.decimals == y.decimals && x.align == y.align && x.fore == y.fore && x.locked == y.locked &&
+                   x.textMode == y.textMode;
+        };
+        for (int i = 0; i < m_headerRows; ++i)
+            if (!rowSame(HeaderRow(i))) return false;
+        for (int r = 1; r <= m_maxRows; ++r)
+            if (!rowSame(r)) return false;
+    }
+    return true;
+}
+
+} // namespace fw

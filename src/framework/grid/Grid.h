@@ -1,0 +1,222 @@
+#pragma once
+// The spreadsheet grid behind the result tables. It keeps what a table
+// shows: the column-header rows, the data rows 1..n, the row-header
+// column 0, cell texts, spans, column widths, cell types, alignment and
+// colours, plus the few set-up values the screens pass. A backend turns
+// it into a widget; printing and workbook export work from it alone.
+//
+// Addressing
+//   Header rows are -1000, -999, ... (SetColHeaderRows gives their count,
+//   1 by default); row 0 is another name for the first header row. Data
+//   rows are 1..MaxRows(). Column 0 is the row-header column: its cell in
+//   data row k shows k unless a text was put there.
+//   Settings (type, alignment, colour, lock) go to the current cell, or,
+//   in block mode, to the block (col,row)-(col2,row2). -1 as a column
+//   means every column, as a row every row. Where several settings reach
+//   a cell the one made last wins.
+
+#include "framework/gfx/Geometry.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace fw {
+
+enum class PrintResult;
+
+// Cell types, numbered as the screens pass them.
+enum class CellType { Edit = 1, Button = 7, CheckBox = 10, Number = 13 };
+
+// Horizontal alignment, numbered as the screens pass it.
+enum class HAlign { Left = 0, Right = 1, Center = 2 };
+
+struct CellSpan {
+    int col = 0, row = 0, cols = 1, rows = 1; // top-left cell and size
+    int LastCol() const { return col + cols - 1; }
+    int LastRow() const { return row + rows - 1; }
+    bool Contains(int c, int r) const { return c >= col && c <= LastCol() && r >= row && r <= LastRow(); }
+    friend bool operator==(const CellSpan&, const CellSpan&) = default;
+};
+
+// What a cell looks like once every setting that reaches it is applied.
+struct CellStyle {
+    CellType type = CellType::Edit;
+    int decimals = 2;                // shown by number cells
+    HAlign align = HAlign::Left;
+    std::optional<Color> fore;       // unset: the row colours or black
+    bool locked = false;             // the user cannot change the cell
+    int textMode = 0;                // 3: the text keeps its line breaks and wraps (header cells)
+};
+
+// Date and time as the print codes "/date" and "/time" show them.
+struct PrintStamp {
+    std::string date;
+    std::string time;
+    static PrintStamp Now();
+};
+
+// Print and export settings that the screens pass by number.
+struct GridPrintSettings {
+    int headerWeight = 700;  // 87: weight of the header and footer text
+    int headerPoints = 10;   // 88: point size of the header and footer text
+    int orientation = 0;     // 214: 0 the printer's own, 1 portrait, 2 landscape
+    bool fitToWidth = true;  // 405: shrink the table to the page width
+};
+
+class Grid {
+public:
+    static constexpr int kHeaderRowBase = -1000;
+    static constexpr int kMaxHeaderRows = 20;
+    static constexpr int kAll = -1;
+
+    Grid() = default;
+
+    // --- addressing ---
+    void SetCol(int col) { m_col = col; }
+    void SetRow(int row) { m_row = row; }
+    void SetCol2(int col) { m_col2 = col; }
+    void SetRow2(int row) { m_row2 = row; }
+    void SetBlockMode(bool on) { m_blockMode = on; }
+    int GetCol() const { return m_col; }
+    int GetRow() const { return m_row; }
+    bool GetBlockMode() const { return m_blockMode; }
+
+    // --- shape ---
+    void SetColHeaderRows(int count); // 1..kMaxHeaderRows
+    int ColHeaderRows() const { return m_headerRows; }
+    int HeaderRow(int index) const { return kHeaderRowBase + index; }
+    bool IsHeaderRow(int row) const;
+    void SetMaxCols(int cols);
+    int MaxCols() const { return m_maxCols; }
+    void SetMaxRows(int rows);
+    int MaxRows() const { return m_maxRows; }
+    void SetVisibleRows(int rows) { m_visibleRows = rows < 0 ? 0 : rows; }
+    int VisibleRows() const { return m_visibleRows; }
+    // The last data row with a text in a column of 1 and more; 0 if none.
+    int LastDataRow() const;
+
+    // --- content ---
+    // Text of the current cell (of every cell of the block in block mode).
+    void SetText(std::string_view text);
+    void SetCellText(int col, int row, std::string_view text);
+    // The text put into the cell ("" if none). Column 0 of a data row gives
+    // its number when no text was put there.
+    std::string CellText(int col, int row) const;
+    // The text as the cell shows it: covered cells of a span show nothing,
+    // number cells their value with the cell's decimals.
+    std::string DisplayText(int col, int row) const;
+    std::string GetText() const { return CellText(m_col, m_row); }
+
+    // Merges a block; false when it is empty or overlaps an earlier span.
+    bool AddCellSpan(int col, int row, int cols, int rows);
+    const std::vector<CellSpan>& Spans() const { return m_spans; }
+    const CellSpan* SpanAt(int col, int row) const;
+
+    // --- look ---
+    void SetColWidth(int col, double widthInChars); // -1 sets every column
+    double ColWidth(int col) const;
+    void SetTypeHAlign(HAlign align);
+    void SetForeColor(Color color);
+    void SetCellType(CellType type);
+    void SetTypeNumberDecPlaces(int decimals);
+    void SetLocked(bool locked);
+    void SetTextMode(int mode);
+    void SetOddEvenRowColor(Color oddBack, Color oddFore, Color evenBack, Color evenFore);
+    CellStyle StyleAt(int col, int row) const;
+    // Back colour of a data row from the odd/even colours, if they were set.
+    std::optional<Color> RowBackColor(int row) const;
+    std::optional<Color> RowForeColor(int row) const;
+    // Text colour the cell is drawn in.
+    Color TextColor(int col, int row) const;
+
+    // --- user actions, as the backend or a test script reports them ---
+    using CellHandler = std::function<void(int col, int row)>;
+    void SetClickHandler(CellHandler handler) { m_onClick = std::move(handler); }
+    void SetChangeHandler(CellHandler handler) { m_onChange = std::move(handler); }
+    void Click(int col, int row);
+    // The user typed into a cell (or toggled a check box): false, and no
+    // change, when the cell is locked or outside the grid.
+    bool EditCell(int col, int row, std::string_view text);
+
+    // --- printing and files ---
+    void SetPrintHeader(std::string_view text) { m_printHeader = text; }
+    void SetPrintFooter(std::string_view text) { m_printFooter = text; }
+    const std::string& PrintHeader() const { return m_printHeader; }
+    const std::string& PrintFooter() const { return m_printFooter; }
+    GridPrintSettings& PrintSettings() { return m_print; }
+    const GridPrintSettings& PrintSettings() const { return m_print; }
+    void SetExportFormatting(bool on) { m_exportFormatting = on; }
+    bool ExportFormatting() const { return m_exportFormatting; }
+
+    // Writes the grid in the text format of GridFile.h; false (with the
+    // reason in *error) when the file cannot be written.
+    bool SaveToFile(const std::string& path, std::string* error = nullptr) const;
+    bool LoadFromFile(const std::string& path, std::string* error = nullptr);
+    // Writes the grid as an .xlsx workbook; false when it cannot.
+    bool ExportToExcel(const std::string& path, std::string* error = nullptr) const;
+    // Prints the grid through the print service (with its printer
+    // dialog): every data row, the header rows again on every page, the
+    // print header and footer on top and bottom of each page.
+    PrintResult PrintSheet(const PrintStamp& stamp = PrintStamp::Now()) const;
+
+    bool operator==(const Grid& other) const;
+
+private:
+    friend class GridFile;
+
+    template <class T>
+    struct Attr {
+        T value{};
+        std::uint64_t stamp = 0; // 0: never set
+    };
+    struct StyleLayer {
+        Attr<CellType> type;
+        Attr<int> decimals;
+        Attr<HAlign> align;
+        Attr<Color> fore;
+        Attr<bool> locked;
+        Attr<int> textMode;
+        bool operator==(const StyleLayer& o) const;
+    };
+    using Key = std::pair<int, int>; // (col, row)
+
+    template <class F>
+    void ApplyStyle(F set);
+    static void Merge(CellStyle& out, const StyleLayer& layer, std::uint64_t (&best)[6]);
+    bool InRange(int col, int row) const;
+    int ResolveRow(int row) const { return row == 0 ? kHeaderRowBase : row; }
+
+    int m_col = kAll, m_row = kAll, m_col2 = kAll, m_row2 = kAll;
+    bool m_blockMode = false;
+    int m_headerRows = 1;
+    int m_maxCols = 26;
+    int m_maxRows = 100;
+    int m_visibleRows = 0;
+    std::map<Key, std::string> m_text;
+    std::vector<CellSpan> m_spans;
+    std::map<int, double> m_colWidths;
+    double m_defaultWidth = 8.0;
+
+    std::uint64_t m_stamp = 0;
+    StyleLayer m_sheetStyle;
+    std::map<int, StyleLayer> m_colStyles;
+    std::map<int, StyleLayer> m_rowStyles;
+    std::map<Key, StyleLayer> m_cellStyles;
+
+    bool m_hasRowColors = false;
+    Color m_oddBack{}, m_oddFore{}, m_evenBack{}, m_evenFore{};
+
+    std::string m_printHeader, m_printFooter;
+    GridPrintSettings m_print;
+    bool m_exportFormatting = true;
+
+    CellHandler m_onClick, m_onChange;
+};
+
+} // namespace fw

@@ -1,0 +1,214 @@
+#include "framework/grid/CSpread_7065.h"
+#include "framework/grid/Grid.h"
+#include "framework/grid/ResultTableFixture.h"
+
+#include "support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <vector>
+
+namespace fw {
+namespace {
+
+TEST(Grid, AddressingHeaderRowsDataRowsAndRowNumbers)
+{
+    Grid g;
+    g.SetColHeaderRows(3);
+    EXPECT_TRUE(g.IsHeaderRow(-1000));
+    EXPECT_TRUE(g.IsHeaderRow(-998));
+    EXPECT_FALSE(g.IsHeaderRow(-997));
+    EXPECT_TRUE(g.IsHeaderRow(0)); // row 0 names the first header row
+
+    g.SetCol(2);
+    g.SetRow(-999);
+    g.SetText("Tmax\n[kN/m]");
+    EXPECT_EQ(g.CellText(2, -999), "Tmax\n[kN/m]");
+    g.SetRow(0);
+    g.SetText("top");
+    EXPECT_EQ(g.CellText(2, -1000), "top");
+
+    // Column 0 shows the row's number until a text is put there.
+    EXPECT_EQ(g.DisplayText(0, 7), "7");
+    EXPECT_EQ(g.DisplayText(0, -1000), "");
+    g.SetCellText(0, 7, "N/A");
+    EXPECT_EQ(g.DisplayText(0, 7), "N/A");
+}
+
+TEST(Grid, SpansShowTheirTopLeftTextAndDoNotOverlap)
+{
+    Grid g;
+    g.SetColHeaderRows(3);
+    g.SetCellText(0, -1000, "LAYER #");
+    g.SetCellText(0, -999, "hidden");
+    ASSERT_TRUE(g.AddCellSpan(0, -1000, 1, 3));
+    ASSERT_TRUE(g.AddCellSpan(1, -1000, 3, 1));
+    EXPECT_EQ(g.DisplayText(0, -1000), "LAYER #");
+    EXPECT_EQ(g.DisplayText(0, -999), ""); // covered
+    EXPECT_EQ(g.SpanAt(0, -998)->row, -1000);
+    EXPECT_FALSE(g.AddCellSpan(3, -1000, 2, 1)); // overlaps the second
+    EXPECT_FALSE(g.AddCellSpan(5, 1, 0, 2));
+    EXPECT_EQ(g.Spans().size(), 2u);
+}
+
+TEST(Grid, CellTypesAndBlockSettingsLastOneWins)
+{
+    Grid g;
+    g.SetCellType(CellType::Edit); // no current cell: the whole sheet
+    g.SetTypeHAlign(HAlign::Center);
+    g.SetBlockMode(true);
+    g.SetCol(2);
+    g.SetCol2(3);
+    g.SetRow(1);
+    g.SetRow2(4);
+    g.SetCellType(CellType::Number);
+    g.SetTypeNumberDecPlaces(3);
+    g.SetBlockMode(false);
+    g.SetCol(4);
+    g.SetRow(-1); // the whole column
+    g.SetCellType(CellType::CheckBox);
+
+    g.SetCellText(2, 1, "12.34567");
+    g.SetCellText(2, 2, "n/a");
+    g.SetCellText(1, 1, "12.34567");
+    EXPECT_EQ(g.DisplayText(2, 1), "12.346");
+    EXPECT_EQ(g.DisplayText(2, 2), "n/a");     // not a number: shown as typed
+    EXPECT_EQ(g.DisplayText(1, 1), "12.34567"); // an edit cell
+    EXPECT_EQ(g.StyleAt(3, 4).type, CellType::Number);
+    EXPECT_EQ(g.StyleAt(3, 5).type, CellType::Edit);
+    EXPECT_EQ(g.StyleAt(4, 9).type, CellType::CheckBox);
+    EXPECT_EQ(g.StyleAt(2, 1).align, HAlign::Center);
+
+    // A later sheet-wide setting overrides the earlier block one.
+    g.SetCol(-1);
+    g.SetRow(-1);
+    g.SetTypeHAlign(HAlign::Left);
+    EXPECT_EQ(g.StyleAt(2, 1).align, HAlign::Left);
+}
+
+TEST(Grid, RowColoursAndForeColours)
+{
+    Grid g;
+    g.SetOddEvenRowColor(RGB(206, 255, 255), kBlack, RGB(255, 255, 185), RGB(0, 0, 128));
+    EXPECT_EQ(g.RowBackColor(1), RGB(206, 255, 255));
+    EXPECT_EQ(g.RowBackColor(2), RGB(255, 255, 185));
+    EXPECT_EQ(g.RowBackColor(-1000), std::nullopt);
+    EXPECT_EQ(g.TextColor(1, 2), RGB(0, 0, 128));
+    g.SetCol(1);
+    g.SetRow(2);
+    g.SetForeColor(RGB(255, 0, 0));
+    EXPECT_EQ(g.TextColor(1, 2), RGB(255, 0, 0));
+}
+
+TEST(Grid, LockedCellsRefuseEditsAndEventsCarryColumnAndRow)
+{
+    Grid g;
+    g.SetMaxCols(3);
+    g.SetMaxRows(5);
+    std::vector<std::pair<int, int>> clicks, changes;
+    g.SetClickHandler([&](int c, int r) { clicks.push_back({c, r}); });
+    g.SetChangeHandler([&](int c, int r) { changes.push_back({c, r}); });
+
+    g.SetBlockMode(true);
+    g.SetCol(1);
+    g.SetCol2(3);
+    g.SetRow(1);
+    g.SetRow2(2);
+    g.SetLocked(true);
+    g.SetBlockMode(false);
+
+    EXPECT_FALSE(g.EditCell(1, 2, "x"));
+    EXPECT_TRUE(g.EditCell(1, 3, "x"));
+    EXPECT_FALSE(g.EditCell(1, 6, "x")); // past the rows offered
+    EXPECT_FALSE(g.EditCell(4, 3, "x")); // past the columns
+    EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{1, 3}}));
+    g.Click(0, 4);
+    EXPECT_EQ(clicks, (std::vector<std::pair<int, int>>{{0, 4}}));
+}
+
+TEST(CSpread_7065, ScreenSetUpGivesColumnsRowsAndReadOnlyCells)
+{
+    CSpread_7065 s;
+    kolv::test::FillResultTable(s, 4);
+    const Grid& g = s.Grid();
+    EXPECT_EQ(g.MaxCols(), 3);
+    EXPECT_EQ(g.MaxRows(), 4);
+    EXPECT_EQ(g.VisibleRows(), 20);
+    EXPECT_EQ(g.ColWidth(2), 10);
+    EXPECT_EQ(g.DisplayText(2, 3), "13.50");
+    EXPECT_EQ(g.StyleAt(0, -1000).textMode, 3);
+    EXPECT_TRUE(g.StyleAt(3, 4).locked);
+    EXPECT_FALSE(s.Grid().EditCell(3, 2, "1"));
+
+    // SetProp97 FALSE: a table the user edits.
+    s.SetBlockMode(true);
+    s.SetCol(1);
+    s.SetCol2(3);
+    s.SetRow(1);
+    s.SetRow2(4);
+    s.SetProp97(false);
+    s.SetBlockMode(false);
+    EXPECT_TRUE(s.Grid().EditCell(3, 2, "1"));
+    EXPECT_FALSE(s.Grid().EditCell(3, 2, "yes")); // a check box holds 1 or 0
+}
+
+TEST(GridFile, SaveAndLoadGiveTheSameGrid)
+{
+    CSpread_7065 s;
+    kolv::test::FillResultTable(s, 6);
+    s.SetPrintHeader("/cResults  on  /date/n");
+    s.SetPrintFooter("/c/home/nina/walls.kol");
+    s.SetCol(1);
+    s.SetRow(2);
+    s.SetText("back\\slash\ttab\r\nnew line");
+    s.SetForeColor(RGB(1, 2, 3));
+    s.SetProp381(0);
+    s.SetProp405(0);
+
+    std::string path = kolv::test::MakeTempDir("grid") + "/temp_A.ss7";
+    ASSERT_TRUE(s.SaveToFile(path, true)) << s.LastError();
+    Grid back;
+    std::string error;
+    ASSERT_TRUE(back.LoadFromFile(path, &error)) << error;
+    EXPECT_TRUE(back == s.Grid());
+    EXPECT_EQ(back.CellText(1, 2), "back\\slash\ttab\r\nnew line");
+    EXPECT_EQ(back.TextColor(1, 2), RGB(1, 2, 3));
+    EXPECT_EQ(back.PrintFooter(), "/c/home/nina/walls.kol");
+
+    // A later setting still wins over the loaded ones.
+    back.SetCol(-1);
+    back.SetRow(-1);
+    back.SetCellType(CellType::Edit);
+    EXPECT_EQ(back.StyleAt(2, 1).type, CellType::Edit);
+}
+
+TEST(GridFile, BadFilesAndUnwritablePathsAreReported)
+{
+    Grid g;
+    g.SetCellText(1, 1, "kept");
+    std::string dir = kolv::test::MakeTempDir("gridbad");
+    std::string error;
+    EXPECT_FALSE(g.SaveToFile(dir + "/missing/folder/t.ss7", &error));
+    EXPECT_FALSE(error.empty());
+
+    struct Case { const char* name; const char* content; } cases[] = {
+        {"empty", ""},
+        {"foreign", "hello\n"},
+        {"cut short", "KOLV-GRID 1\nshape 1 3 5 0\ntext 1 1 a\n"},
+        {"bad escape", "KOLV-GRID 1\ntext 1 1 a\\q\nend\n"},
+        {"bad span", "KOLV-GRID 1\nspan 1 1 0 0\nend\n"},
+    };
+    for (const Case& c : cases) {
+        std::string path = dir + "/bad.ss7";
+        std::ofstream(path) << c.content;
+        error.clear();
+        EXPECT_FALSE(g.LoadFromFile(path, &error)) << c.name;
+        EXPECT_FALSE(error.empty()) << c.name;
+        EXPECT_EQ(g.CellText(1, 1), "kept") << c.name; // left as it was
+    }
+    EXPECT_FALSE(g.LoadFromFile(dir + "/none.ss7", &error));
+}
+
+} // namespace
+} // namespace fw
