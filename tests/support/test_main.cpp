@@ -1,16 +1,39 @@
 // Shared main of every test program.
 
+#include "framework/headless/HeadlessBackend.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <system_error>
+
+namespace {
+
+// Every test runs against a fresh scripted user in test mode: a dialog or
+// message nobody scripted fails the test that showed it.
+class HeadlessSessionPerTest : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        m_session = std::make_unique<fw::headless::Session>(fw::headless::Mode::Test);
+    }
+    // Listeners end in reverse order, so this runs before the result is printed.
+    void OnTestEnd(const ::testing::TestInfo&) override { m_session.reset(); }
+
+private:
+    std::unique_ptr<fw::headless::Session> m_session;
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     kolv::test::IsolateEnvironment();
     ::testing::InitGoogleTest(&argc, argv);
+    fw::headless::SetFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
+    ::testing::UnitTest::GetInstance()->listeners().Append(new HeadlessSessionPerTest);
     int rc = RUN_ALL_TESTS();
     std::error_code ec;
     std::filesystem::remove_all(kolv::test::TempHome(), ec);

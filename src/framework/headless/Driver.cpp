@@ -1,0 +1,260 @@
+#include "framework/headless/Driver.h"
+
+#include "framework/headless/HeadlessBackend.h"
+#include "framework/ui/Control.h"
+#include "framework/ui/Dialog.h"
+
+#include <cstdlib>
+
+namespace fw::headless {
+
+Driver::Driver(HeadlessBackend& backend, fw::Window& window)
+    : m_backend(backend), m_window(window), m_dialog(dynamic_cast<fw::Dialog*>(&window))
+{
+}
+
+fw::Dialog& Driver::Dialog() const
+{
+    if (!m_dialog) {
+        ReportFailure("window \"" + m_window.DebugName() + "\" is not a dialog");
+        std::abort(); // a script written for another window: nothing sensible to go on with
+    }
+    return *m_dialog;
+}
+
+bool Driver::IsOpen() const { return m_window.IsCreated() && !(m_dialog && m_dialog->HasEnded()); }
+
+bool Driver::Usable(const char* action) const
+{
+    if (IsOpen()) return true;
+    ReportFailure(std::string(action) + ": " + m_window.DebugName() + " is no longer open");
+    return false;
+}
+
+void Driver::Refused(const char* action, int id, const std::string& why) const
+{
+    ReportFailure(std::string(action) + " " + std::to_string(id) + " in " + m_window.DebugName() + ": " + why);
+}
+
+fw::Control* Driver::Require(int id, const char* action) const
+{
+    if (!m_dialog) {
+        ReportFailure(std::string(action) + ": " + m_window.DebugName() + " has no controls");
+        return nullptr;
+    }
+    fw::Control* c = m_dialog->GetDlgItem(id);
+    if (!c) Refused(action, id, "no such control");
+    return c;
+}
+
+void Driver::After() { m_backend.FlushPaints(); }
+
+namespace {
+// Why the user cannot act on the control, or "" when he can.
+std::string Unreachable(const fw::Control& c)
+{
+    if (!c.IsWindowVisible()) return "the control is hidden";
+    if (!c.IsWindowEnabled()) return "the control is disabled";
+    return {};
+}
+} // namespace
+
+void Driver::Type(int id, std::string_view text)
+{
+    if (!Usable("Type")) return;
+    fw::Control* c = Require(id, "Type into");
+    if (!c) return;
+    std::string why = Unreachable(*c);
+    if (why.empty() && c->IsReadOnly()) why = "the control is read-only";
+    if (why.empty() && !m_dialog->InputText(id, text))
+        why = m_dialog->GetFocusId() != id && c->CanTakeFocus()
+                  ? "the focus stayed on " + std::to_string(m_dialog->GetFocusId())
+                  : "the control takes no typing";
+    if (!why.empty()) Refused("Type into", id, why);
+    After();
+}
+
+void Driver::Click(int id)
+{
+    if (!Usable("Click")) return;
+    fw::Control* c = Require(id, "Click");
+    if (!c) return;
+    if (std::string why = Unreachable(*c); !why.empty()) return Refused("Click", id, why);
+    // A click the handlers made lost (the focus kept elsewhere) is what the
+    // user would see happen: no failure.
+    bool clickable = c->IsButton() || c->Kind() == ControlKind::CheckBox || c->Kind() == ControlKind::Radio ||
+                     ((c->Kind() == ControlKind::Static || c->Kind() == ControlKind::Picture) && c->HasStyle(st::Notify));
+    if (!clickable) return Refused("Click", id, "the control takes no clicks");
+    m_dialog->InputClick(id);
+    After();
+}
+
+void Driver::DoubleClick(int id)
+{
+    if (!Usable("DoubleClick")) return;
+    fw::Control* c = Require(id, "DoubleClick");
+    if (!c) return;
+    if (std::string why = Unreachable(*c); !why.empty()) return Refused("DoubleClick", id, why);
+    m_dialog->InputDoubleClick(id);
+    After();
+}
+
+void Driver::Check(int id, bool checked)
+{
+    if (!Usable("Check")) return;
+    fw::Control* c = Require(id, "Check");
+    if (!c) return;
+    if (c->Kind() != ControlKind::CheckBox && c->Kind() != ControlKind::Radio)
+        return Refused("Check", id, "not a check box or radio button");
+    if ((c->GetCheck() == BST_CHECKED) == checked) return;
+    if (c->Kind() == ControlKind::Radio && !checked) return Refused("Check", id, "a radio button is cleared by checking another");
+    Click(id);
+}
+
+void Driver::SelectIndex(int id, int index)
+{
+    if (!Usable("SelectIndex")) return;
+    fw::Control* c = Require(id, "Select in");
+    if (!c) return;
+    std::string why = Unreachable(*c);
+    if (why.empty() && (index < 0 || index >= c->GetCount()))
+        why = "no item " + std::to_string(index) + " of " + std::to_string(c->GetCount());
+    if (why.empty() && !m_dialog->InputSelect(id, index))
+        why = m_dialog->GetFocusId() != id ? "the focus stayed on " + std::to_string(m_dialog->GetFocusId())
+                                           : "not a combo or list box";
+    if (!why.empty()) Refused("Select in", id, why);
+    After();
+}
+
+void Driver::SelectString(int id, std::string_view item)
+{
+    fw::Control* c = Require(id, "Select in");
+    if (!c) return;
+    int index = c->FindStringExact(-1, item);
+    if (index < 0) return Refused("Select in", id, "no item \"" + std::string(item) + "\"");
+    SelectIndex(id, index);
+}
+
+void Driver::SetFocus(int id)
+{
+    if (!Usable("SetFocus")) return;
+    fw::Control* c = Require(id, "Focus");
+    if (!c) return;
+    std::string why = Unreachable(*c);
+    if (why.empty() && !c->CanTakeFocus()) why = "the control takes no focus";
+    if (why.empty()) m_dialog->InputFocus(id); // a handler keeping the focus is no failure
+    else Refused("Focus", id, why);
+    After();
+}
+
+void Driver::PressEnter()
+{
+    if (!Usable("PressEnter") || !m_dialog) return;
+    m_dialog->InputKey(KeyEnter);
+    After();
+}
+
+void Driver::PressEscape()
+{
+    if (!Usable("PressEscape") || !m_dialog) return;
+    m_dialog->InputKey(KeyEscape);
+    After();
+}
+
+void Driver::PressTab()
+{
+    if (!Usable("PressTab") || !m_dialog) return;
+    m_dialog->InputKey(KeyTab);
+    After();
+}
+
+void Driver::F1()
+{
+    if (!Usable("F1")) return;
+    m_window.InputHelp();
+    After();
+}
+
+void Driver::Close()
+{
+    if (!Usable("Close")) return;
+    m_window.InputClose();
+    After();
+}
+
+void Driver::MouseMove(int x, int y, unsigned flags)
+{
+    if (!Usable("MouseMove")) return;
+    m_window.InputMouse(EventKind::MouseMove, flags, Point{x, y});
+    After();
+}
+
+void Driver::LeftClick(int x, int y, unsigned flags)
+{
+    if (!Usable("LeftClick")) return;
+    m_window.InputMouse(EventKind::LButtonDown, flags | MK_LBUTTON, Point{x, y});
+    if (IsOpen()) m_window.InputMouse(EventKind::LButtonUp, flags, Point{x, y});
+    After();
+}
+
+void Driver::RightClick(int x, int y, unsigned flags)
+{
+    if (!Usable("RightClick")) return;
+    m_window.InputMouse(EventKind::RButtonDown, flags | MK_RBUTTON, Point{x, y});
+    if (IsOpen()) m_window.InputMouse(EventKind::RButtonUp, flags, Point{x, y});
+    After();
+}
+
+void Driver::FireTimer(int id)
+{
+    if (!Usable("FireTimer")) return;
+    if (!m_window.HasTimer(id)) {
+        ReportFailure("timer " + std::to_string(id) + " of " + m_window.DebugName() + " is not set");
+        return;
+    }
+    m_window.InputTimer(id);
+    After();
+}
+
+void Driver::Resize(int cx, int cy)
+{
+    if (!Usable("Resize")) return;
+    m_window.InputSize(cx, cy);
+    After();
+}
+
+std::string Driver::Text(int id) const
+{
+    fw::Control* c = Control(id);
+    return c ? c->GetWindowText() : std::string();
+}
+
+bool Driver::IsEnabled(int id) const
+{
+    fw::Control* c = Control(id);
+    return c && c->IsWindowEnabled();
+}
+
+bool Driver::IsVisible(int id) const
+{
+    fw::Control* c = Control(id);
+    return c && c->IsWindowVisible();
+}
+
+int Driver::IsChecked(int id) const
+{
+    fw::Control* c = Control(id);
+    return c ? c->GetCheck() : BST_UNCHECKED;
+}
+
+int Driver::CurSel(int id) const
+{
+    fw::Control* c = Control(id);
+    return c ? c->GetCurSel() : -1;
+}
+
+int Driver::FocusId() const { return m_dialog ? m_dialog->GetFocusId() : 0; }
+
+fw::Control* Driver::Control(int id) const { return Require(id, "Look at"); }
+
+} // namespace fw::headless

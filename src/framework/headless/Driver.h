@@ -1,0 +1,74 @@
+#pragma once
+// The scripted user's hands on one window: what a user can do to a dialog,
+// each action checked as a user would be limited (no typing into a hidden,
+// disabled or read-only control), and pending paints run after each one.
+// An action the user could not have done is a failure of the script.
+
+#include "framework/gfx/Geometry.h"
+
+#include <string>
+#include <string_view>
+
+namespace fw {
+class Control;
+class Dialog;
+class Window;
+} // namespace fw
+
+namespace fw::headless {
+
+class HeadlessBackend;
+
+class Driver {
+public:
+    Driver(HeadlessBackend& backend, Window& window);
+
+    fw::Dialog& Dialog() const; // the window as a dialog (a failure when it is not one)
+    fw::Window& Window() const { return m_window; }
+    bool IsOpen() const;        // created and not ended
+
+    // --- controls of a dialog ---
+    // Moves the focus to the edit (or editable combo) and replaces its text.
+    void Type(int id, std::string_view text);
+    void Click(int id);          // buttons, check boxes, radio buttons, notifying statics
+    void DoubleClick(int id);
+    // Clicks a check box or radio button when its state is not the wanted one.
+    void Check(int id, bool checked = true);
+    void SelectIndex(int id, int index);
+    // Selects the item with this text (a failure when there is none).
+    void SelectString(int id, std::string_view item);
+    void SetFocus(int id);
+    void PressEnter();
+    void PressEscape();
+    void PressTab();
+    void F1();
+    void Close();                // the close box
+
+    // --- the window ---
+    void MouseMove(int x, int y, unsigned flags = 0);
+    void LeftClick(int x, int y, unsigned flags = 0); // button down and up
+    void RightClick(int x, int y, unsigned flags = 0);
+    void FireTimer(int id);      // a failure when the timer is not set
+    void Resize(int cx, int cy);
+
+    // --- what the user sees ---
+    std::string Text(int id) const;
+    bool IsEnabled(int id) const;
+    bool IsVisible(int id) const;
+    int IsChecked(int id) const;
+    int CurSel(int id) const;
+    int FocusId() const;
+    fw::Control* Control(int id) const; // null (and a failure) when there is none
+
+private:
+    bool Usable(const char* action) const;
+    fw::Control* Require(int id, const char* action) const;
+    void Refused(const char* action, int id, const std::string& why) const;
+    void After();
+
+    HeadlessBackend& m_backend;
+    fw::Window& m_window;
+    fw::Dialog* m_dialog;
+};
+
+} // namespace fw::headless

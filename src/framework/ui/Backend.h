@@ -1,0 +1,53 @@
+#pragma once
+// What shows the models to a user: the Qt backend for the program, the
+// headless backend for tests and batch runs. One backend is active at a
+// time. The models call it; it reports the user's actions back through the
+// models' Input functions.
+
+#include <optional>
+#include <string>
+
+namespace fw {
+
+class Control;
+class Dialog;
+class FrameWindow;
+class Window;
+struct FileDialogRequest;
+struct MessageBoxRequest;
+
+class Backend {
+public:
+    virtual ~Backend();
+
+    // Runs the modal loop of a dialog that has been initialised, until
+    // EndDialog. Returns at once when the dialog has already ended.
+    virtual void RunModal(Dialog& dlg) = 0;
+    // EndDialog was called: a running modal loop is to stop.
+    virtual void EndModal(Dialog&) {}
+    virtual int ShowMessageBox(const MessageBoxRequest& request) = 0;
+    // The chosen path, or nothing when the user cancelled.
+    virtual std::optional<std::string> ShowFileDialog(const FileDialogRequest& request) = 0;
+
+    // Model changes a backend mirrors onto its widgets.
+    virtual void WindowCreated(Window&) {}
+    virtual void WindowDestroyed(Window&) {}
+    virtual void WindowChanged(Window&) {} // caption, visibility, colours, size
+    virtual void ControlChanged(Window&, Control&) {}
+    virtual void FocusChanged(Window&, int /*controlId*/) {}
+    virtual void Invalidated(Window&) {}
+    // UpdateWindow: paint what is pending now.
+    virtual void PaintNow(Window&) {}
+    virtual void TimerChanged(Window&, int /*id*/) {} // set or killed; ask the window
+    virtual void MenuChanged(FrameWindow&) {}
+    virtual void BeginWaitCursor() {}
+    virtual void EndWaitCursor() {}
+};
+
+// The active backend; a quiet one that gives every dialog and message its
+// default answer until another is installed.
+Backend& GetBackend();
+// Installs a backend (null: the quiet default) and returns the previous one.
+Backend* SetBackend(Backend* backend);
+
+} // namespace fw

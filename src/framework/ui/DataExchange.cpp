@@ -1,0 +1,218 @@
+#include "framework/ui/DataExchange.h"
+
+#include "framework/core/Format.h"
+#include "framework/ui/Control.h"
+#include "framework/ui/Dialog.h"
+#include "framework/ui/MessageBox.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace fw {
+
+namespace {
+constexpr std::string_view kEnterNumber = "Enter a number.";
+constexpr std::string_view kEnterInteger = "Enter an integer.";
+constexpr std::string_view kNumberBetween = "Enter a number between %1 and %2.";
+constexpr std::string_view kIntegerBetween = "Enter an integer between %1 and %2.";
+constexpr std::string_view kMaxChars = "Enter no more than %1 characters.";
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The text without the blanks and tabs around it.
+std::string_view Trimmed(const std::string& text)
+{
+    std::string_view s = text;
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+void Refuse(DataExchange& dx, std::string_view message)
+{
+    AfxMessageBox(message, MB_ICONWARNING);
+    dx.Fail();
+}
+} // namespace
+
+DataExchange::DataExchange(Dialog& dialog, bool saveAndValidate) : m_dialog(dialog), m_save(saveAndValidate) {}
+
+void DataExchange::Fail()
+{
+    m_failed = true;
+    if (m_lastId == 0) return;
+    m_dialog.RestoreFocus(m_lastId);
+    if (Control* c = m_dialog.GetDlgItem(m_lastId)) c->SetSel(0, -1);
+}
+
+Control* DataExchange::PrepareCtrl(int id)
+{
+    m_lastId = id;
+    return m_dialog.GetDlgItem(id);
+}
+
+std::string FormatDouble(double value)
+{
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    return std::string(buf, r.ptr);
+}
+
+bool ParseDouble(const std::string& text, double& value)
+{
+    std::string_view s = Trimmed(text);
+    if (s.empty()) return false;
+    // A leading '+' is a number as the user means it; from_chars wants none.
+    std::string_view digits = s.front() == '+' ? s.substr(1) : s;
+    if (digits.empty() || (digits.front() == '-' && s.front() == '+')) return false;
+    double v = 0;
+    auto r = std::from_chars(digits.data(), digits.data() + digits.size(), v, std::chars_format::general);
+    if (r.ec != std::errc() || r.ptr != digits.data() + digits.size() || !std::isfinite(v)) return false;
+    value = v;
+    return true;
+}
+
+bool ParseInt(const std::string& text, int& value)
+{
+    std::string_view s = Trimmed(text);
+    std::string_view digits = !s.empty() && s.front() == '+' ? s.substr(1) : s;
+    if (digits.empty() || (digits.front() == '-' && s.front() == '+')) return false;
+    int v = 0;
+    auto r = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+    if (r.ec != std::errc() || r.ptr != digits.data() + digits.size()) return false;
+    value = v;
+    return true;
+}
+
+void DDX_Text(DataExchange& dx, int id, double& value)
+{
+    if (!dx.Active()) return;
+    Control* c = dx.PrepareCtrl(id);
+    if (!c) return;
+    if (!dx.IsSaving()) {
+        c->SetWindowText(FormatDouble(value));
+        return;
+    }
+    double v = 0;
+    if (!ParseDouble(c->GetWindowText(), v)) return Refuse(dx, kEnterNumber);
+    value = v;
+}
+
+void DDX_Text(DataExchange& dx, int id, int& value)
+{
+    if (!dx.Active()) return;
+    Control* c = dx.PrepareCtrl(id);
+    if (!c) return;
+    if (!dx.IsSaving()) {
+        c->SetWindowText(std::to_string(value));
+        return;
+    }
+    int v = 0;
+    if (!ParseInt(c->GetWindowText(), v)) return Refuse(dx, kEnterInteger);
+    value = v;
+}
+
+void DDX_Text(DataExchange& dx, int id, std::string& value)
+{
+    if (!dx.Active()) return;
+    Control* c = dx.PrepareCtrl(id);
+    if (!c) return;
+    if (dx.IsSaving())
+        value = c->GetWindowText();
+    else
+        c->SetWindowText(value);
+}
+
+void DDX_Check(DataExchange& dx, int id, int& value)
+{
+    if (!dx.Active()) return;
+    Control* c = dx.PrepareCtrl(id);
+    if (!c) return;
+    if (dx.IsSaving())
+        value = c->GetCheck();
+    else
+        c->SetCheck(value < BST_UNCHECKED || value > BST_INDETERMINATE ? BST_UNCHECKED : value);
+}
+
+void DDX_Radio(DataExchange& dx, int id, int& value)
+{
+    if (!dx.Active()) return;
+    if (!dx.PrepareCtrl(id)) return;
+    std::vector<Control*> group = dx.GetDialog().RadioGroup(id);
+    if (dx.IsSaving()) {
+        value = -1;
+        for (std::size_t i = 0; i < group.size(); ++i)
+            if (group[i]->GetCheck() == BST_CHECKED) {
+                value = static_cast<int>(i);
+                break;
+            }
+        return;
+    }
+    for (std::size_t i = 0; i < group.size(); ++i)
+        group[i]->SetCheck(static_cast<int>(i) == value ? BST_CHECKED : BST_UNCHECKED);
+}
+
+namespace {
+void ExchangeIndex(DataExchange& dx, int id, int& value)
+{
+    if (!dx.Active()) return;
+    Control* c = dx.PrepareCtrl(id);
+    if (!c) return;
+    if (dx.IsSaving())
+        value = c->GetCurSel();
+    else
+        c->SetCurSel(value);
+}
+
+void ExchangeString(DataExchange& dx, int id, std::string& value, bool exact)
+{
+    if (!dx.Active()) return;
+    Control* c = dx.PrepareCtrl(id);
+    if (!c) return;
+    bool editableCombo = c->Kind() == ControlKind::ComboBox && !c->HasStyle(st::DropList);
+    if (dx.IsSaving()) {
+        value = editableCombo ? c->GetWindowText() : c->GetLBText(c->GetCurSel());
+        return;
+    }
+    int i = exact ? c->FindStringExact(-1, value) : c->FindString(-1, value);
+    c->SetCurSel(i);
+    // An editable combo shows the value even when no item holds it.
+    if (editableCombo && (i < 0 || exact)) c->SetWindowText(value);
+}
+} // namespace
+
+void DDX_CBIndex(DataExchange& dx, int id, int& value) { ExchangeIndex(dx, id, value); }
+void DDX_LBIndex(DataExchange& dx, int id, int& value) { ExchangeIndex(dx, id, value); }
+void DDX_CBString(DataExchange& dx, int id, std::string& value) { ExchangeString(dx, id, value, false); }
+void DDX_CBStringExact(DataExchange& dx, int id, std::string& value) { ExchangeString(dx, id, value, true); }
+void DDX_LBString(DataExchange& dx, int id, std::string& value) { ExchangeString(dx, id, value, false); }
+
+void DDV_MinMaxDouble(DataExchange& dx, double value, double minValue, double maxValue)
+{
+    if (!dx.Active() || !dx.IsSaving()) return;
+    if (value >= minValue && value <= maxValue) return;
+    Refuse(dx, FormatMessage(kNumberBetween, {FormatDouble(minValue), FormatDouble(maxValue)}));
+}
+
+void DDV_MinMaxInt(DataExchange& dx, int value, int minValue, int maxValue)
+{
+    if (!dx.Active() || !dx.IsSaving()) return;
+    if (value >= minValue && value <= maxValue) return;
+    Refuse(dx, FormatMessage(kIntegerBetween, {std::to_string(minValue), std::to_string(maxValue)}));
+}
+
+void DDV_MaxChars(DataExchange& dx, const std::string& value, int maxChars)
+{
+    if (!dx.Active()) return;
+    if (!dx.IsSaving()) {
+        if (Control* c = dx.GetDialog().GetDlgItem(dx.LastControl())) c->LimitText(maxChars);
+        return;
+    }
+    int chars = 0;
+    for (unsigned char ch : value)
+        if ((ch & 0xC0) != 0x80) ++chars;
+    if (chars > maxChars) Refuse(dx, FormatMessage(kMaxChars, {std::to_string(maxChars)}));
+}
+
+} // namespace fw

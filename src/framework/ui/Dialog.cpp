@@ -1,0 +1,404 @@
+#include "framework/ui/Dialog.h"
+
+#include "framework/ui/Backend.h"
+#include "framework/ui/Control.h"
+#include "framework/ui/DataExchange.h"
+#include "framework/ui/FrameWindow.h"
+
+#include <algorithm>
+
+namespace fw {
+
+DialogBaseUnits BaseUnitsOf(const FontSpec& font)
+{
+    // 8 points give the classic 6 x 13 pixels; other sizes scale with them.
+    int pt = font.pointSize > 0 ? font.pointSize : 8;
+    return DialogBaseUnits{(6 * pt + 4) / 8, (13 * pt + 4) / 8};
+}
+
+Dialog::Dialog(const DialogTemplate& t, std::span<const EventEntry> events, Window* parent)
+    : Window(events, parent), m_template(t)
+{
+    for (const ControlTemplate& c : t.controls)
+        if (c.kind == ControlKind::DefButton) {
+            m_defId = c.id;
+            break;
+        }
+}
+
+Dialog::~Dialog() = default;
+
+std::string Dialog::DebugName() const { return std::string(m_template.name); }
+
+void Dialog::BuildControls()
+{
+    m_controls.clear();
+    m_controls.reserve(m_template.controls.size());
+    for (const ControlTemplate& c : m_template.controls) m_controls.push_back(std::make_unique<Control>(*this, c));
+}
+
+void Dialog::Open()
+{
+    BuildControls();
+    m_focus = 0;
+    m_ended = false;
+    m_result = -1;
+    Rect r = MapDialogRect(DlgRect{0, 0, m_template.rect.cx, m_template.rect.cy});
+    bool visible = m_modal || !(m_template.style & ds::Hidden);
+    Window::Create(std::string(m_template.caption), Size{r.right, r.bottom}, nullptr, visible);
+    if (OnInitDialog() && !m_ended) FocusFirstTabStop();
+}
+
+int Dialog::DoModal()
+{
+    if (IsCreated()) return -1;
+    if (!GetParent()) SetParent(GetMainWindow());
+    m_modal = true;
+    Open();
+    GetBackend().RunModal(*this);
+    if (!m_ended) {
+        // A loop that stopped without EndDialog (its window was closed by force).
+        m_ended = true;
+        m_result = IDCANCEL;
+    }
+    DestroyWindow();
+    m_modal = false;
+    return m_result;
+}
+
+bool Dialog::Create(Window* parent)
+{
+    if (IsCreated()) return false;
+    if (parent) SetParent(parent);
+    if (!GetParent()) SetParent(GetMainWindow());
+    m_modal = false;
+    Open();
+    return true;
+}
+
+void Dialog::EndDialog(int result)
+{
+    m_result = result;
+    m_ended = true;
+    if (m_modal)
+        GetBackend().EndModal(*this);
+    else
+        ShowWindow(SW_HIDE);
+}
+
+bool Dialog::OnInitDialog()
+{
+    UpdateData(false);
+    return true;
+}
+
+void Dialog::OnOK()
+{
+    if (UpdateData(true)) EndDialog(IDOK);
+}
+
+void Dialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void Dialog::DoDataExchange(DataExchange&) {}
+
+bool Dialog::UpdateData(bool saveAndValidate)
+{
+    DataExchange dx(*this, saveAndValidate);
+    DoDataExchange(dx);
+    return !dx.HasFailed();
+}
+
+Control* Dialog::GetDlgItem(int id) const
+{
+    for (const auto& c : m_controls)
+        if (c->GetDlgCtrlID() == id) return c.get();
+    return nullptr;
+}
+
+void Dialog::SetDlgItemText(int id, std::string_view text)
+{
+    if (Control* c = GetDlgItem(id)) c->SetWindowText(text);
+}
+
+std::string Dialog::GetDlgItemText(int id) const
+{
+    Control* c = GetDlgItem(id);
+    return c ? c->GetWindowText() : std::string();
+}
+
+void Dialog::CheckDlgButton(int id, int state)
+{
+    if (Control* c = GetDlgItem(id)) c->SetCheck(state);
+}
+
+int Dialog::IsDlgButtonChecked(int id) const
+{
+    Control* c = GetDlgItem(id);
+    return c ? c->GetCheck() : BST_UNCHECKED;
+}
+
+void Dialog::CheckRadioButton(int first, int last, int check)
+{
+    for (const auto& c : m_controls) {
+        int id = c->GetDlgCtrlID();
+        if (id >= first && id <= last && c->Kind() == ControlKind::Radio) c->SetCheck(id == check ? BST_CHECKED : BST_UNCHECKED);
+    }
+}
+
+std::vector<Control*> Dialog::RadioGroup(int id) const
+{
+    std::vector<Control*> group;
+    auto it = std::find_if(m_controls.begin(), m_controls.end(), [id](const auto& c) { return c->GetDlgCtrlID() == id; });
+    if (it == m_controls.end()) return group;
+    while (it != m_controls.begin() && !(*it)->HasStyle(st::Group)) --it;
+    for (auto k = it; k != m_controls.end(); ++k) {
+        if (k != it && (*k)->HasStyle(st::Group)) break;
+        if ((*k)->Kind() == ControlKind::Radio) group.push_back(k->get());
+    }
+    return group;
+}
+
+void Dialog::SetDefID(int id) { m_defId = id; }
+
+void Dialog::SetFocus(int id) { ChangeFocus(id); }
+
+bool Dialog::ChangeFocus(int id)
+{
+    if (id != 0 && !GetDlgItem(id)) return false;
+    if (m_inFocusChange) {
+        // A kill-focus handler moves the focus (usually back to its own
+        // control): the move under way ends there instead.
+        m_focusRedirect = id;
+        return false;
+    }
+    if (id == m_focus) return true;
+    const int old = m_focus;
+    m_inFocusChange = true;
+    m_focusRedirect = -1;
+    if (old != 0) Dispatch(EventKind::KillFocus, old);
+    const int target = m_focusRedirect >= 0 ? m_focusRedirect : id;
+    m_inFocusChange = false;
+    m_focus = target;
+    if (target != old) {
+        if (IsCreated()) GetBackend().FocusChanged(*this, target);
+        if (target != 0) Dispatch(EventKind::SetFocus, target);
+    }
+    return m_focus == id;
+}
+
+void Dialog::RestoreFocus(int id)
+{
+    if (m_inFocusChange) {
+        m_focusRedirect = id;
+        return;
+    }
+    if (m_focus == id) return;
+    m_focus = id;
+    if (IsCreated()) GetBackend().FocusChanged(*this, id);
+}
+
+void Dialog::FocusFirstTabStop()
+{
+    for (const auto& c : m_controls)
+        if (c->IsTabStop() && c->CanTakeFocus()) {
+            SetFocus(c->GetDlgCtrlID());
+            return;
+        }
+}
+
+int Dialog::NextTabStop(int id, bool forward) const
+{
+    const int n = static_cast<int>(m_controls.size());
+    if (n == 0) return 0;
+    int start = -1;
+    for (int i = 0; i < n; ++i)
+        if (m_controls[i]->GetDlgCtrlID() == id) start = i;
+    if (start < 0) start = forward ? n - 1 : 0;
+    for (int k = 1; k <= n; ++k) {
+        int i = forward ? (start + k) % n : (start - k + n) % n;
+        const Control& c = *m_controls[i];
+        if (c.IsTabStop() && c.CanTakeFocus()) return c.GetDlgCtrlID();
+    }
+    return 0;
+}
+
+Rect Dialog::MapDialogRect(const DlgRect& r) const
+{
+    DialogBaseUnits u = BaseUnitsOf(m_template.font);
+    return Rect{r.x * u.cx / 4, r.y * u.cy / 8, (r.x + r.cx) * u.cx / 4, (r.y + r.cy) * u.cy / 8};
+}
+
+Rect Dialog::GetControlRect(int id) const
+{
+    Control* c = GetDlgItem(id);
+    return c ? MapDialogRect(c->DialogRect()) : Rect{};
+}
+
+void Dialog::PaintContents(DC& dc)
+{
+    Window::PaintContents(dc);
+    const Rect& u = GetUpdateRect();
+    for (const auto& c : m_controls) {
+        if (c->Kind() != ControlKind::Custom || !c->IsWindowVisible()) continue;
+        Rect r = MapDialogRect(c->DialogRect());
+        bool meets = r.left < u.right && u.left < r.right && r.top < u.bottom && u.top < r.bottom;
+        if (meets) DrawControl(c->GetDlgCtrlID(), dc, r);
+    }
+}
+
+bool Dialog::DrawControl(int id, DC& dc, const Rect& rect)
+{
+    const EventEntry* e = FindEvent(EventKind::DrawItem, id);
+    if (!e) return false;
+    (this->*e->handler.draw)(dc, rect);
+    return true;
+}
+
+void Dialog::ControlChanged(Control& c)
+{
+    if (IsCreated()) GetBackend().ControlChanged(*this, c);
+}
+
+void Dialog::SendCommand(int id)
+{
+    if (Dispatch(EventKind::Command, id) || Dispatch(EventKind::CommandRange, id)) return;
+    if (id == IDOK)
+        OnOK();
+    else if (id == IDCANCEL)
+        OnCancel();
+}
+
+bool Dialog::PrepareInput(int id, Control*& c)
+{
+    c = GetDlgItem(id);
+    return c && IsCreated() && !m_ended && c->IsWindowVisible() && c->IsWindowEnabled();
+}
+
+bool Dialog::InputFocus(int id)
+{
+    Control* c = nullptr;
+    if (!PrepareInput(id, c) || !c->CanTakeFocus()) return false;
+    return ChangeFocus(id);
+}
+
+bool Dialog::InputClick(int id)
+{
+    Control* c = nullptr;
+    if (!PrepareInput(id, c)) return false;
+    switch (c->Kind()) {
+    case ControlKind::Static:
+    case ControlKind::Picture:
+        if (!c->HasStyle(st::Notify)) return false;
+        SendCommand(id);
+        return true;
+    case ControlKind::Button:
+    case ControlKind::DefButton:
+    case ControlKind::PictureButton:
+    case ControlKind::CheckBox:
+    case ControlKind::Radio:
+        break;
+    default:
+        return false;
+    }
+    // The button takes the focus on the press; a kill-focus handler that
+    // keeps the focus elsewhere (it showed a message) makes the click lost.
+    if (!ChangeFocus(id) || m_ended || !c->IsWindowEnabled() || !c->IsWindowVisible()) return false;
+    if (c->Kind() == ControlKind::CheckBox && c->HasStyle(st::Auto)) {
+        int next = c->HasStyle(st::TriState) ? (c->GetCheck() + 1) % 3 : (c->GetCheck() ? 0 : 1);
+        c->SetCheck(next);
+    } else if (c->Kind() == ControlKind::Radio && c->HasStyle(st::Auto)) {
+        for (Control* r : RadioGroup(id)) r->SetCheck(r == c ? BST_CHECKED : BST_UNCHECKED);
+    }
+    SendCommand(id);
+    return true;
+}
+
+bool Dialog::InputDoubleClick(int id)
+{
+    Control* c = nullptr;
+    if (!PrepareInput(id, c) || !c->CanTakeFocus()) return false;
+    if (!ChangeFocus(id) || m_ended) return false;
+    Dispatch(EventKind::DoubleClick, id);
+    return true;
+}
+
+namespace {
+// The first `limit` characters of UTF-8 text.
+std::string_view FirstChars(std::string_view text, int limit)
+{
+    int count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (count++ == limit) return text.substr(0, i);
+    }
+    return text;
+}
+} // namespace
+
+bool Dialog::InputText(int id, std::string_view text)
+{
+    Control* c = nullptr;
+    if (!PrepareInput(id, c)) return false;
+    bool editable = c->Kind() == ControlKind::Edit || (c->Kind() == ControlKind::ComboBox && !c->HasStyle(st::DropList));
+    if (!editable || c->IsReadOnly()) return false;
+    if (!ChangeFocus(id) || m_ended) return false;
+    // The limit holds what the user can type; the program may set longer texts.
+    if (c->GetLimitText() > 0) text = FirstChars(text, c->GetLimitText());
+    c->SetWindowText(text);
+    Dispatch(EventKind::Change, id);
+    return true;
+}
+
+bool Dialog::InputSelect(int id, int index)
+{
+    Control* c = nullptr;
+    if (!PrepareInput(id, c)) return false;
+    if (c->Kind() != ControlKind::ComboBox && c->Kind() != ControlKind::ListBox) return false;
+    if (index < 0 || index >= c->GetCount()) return false;
+    if (!ChangeFocus(id) || m_ended) return false;
+    c->SetCurSel(index);
+    Dispatch(EventKind::SelChange, id);
+    return true;
+}
+
+bool Dialog::InputKey(int key)
+{
+    if (!IsCreated() || m_ended) return false;
+    switch (key) {
+    case KeyEnter: {
+        Control* f = GetDlgItem(m_focus);
+        if (f && f->Kind() == ControlKind::Edit && f->HasStyle(st::Multiline | st::WantReturn)) {
+            f->SetWindowText(f->GetWindowText() + "\r\n");
+            Dispatch(EventKind::Change, m_focus);
+            return true;
+        }
+        // A focused push button is the default one while it has the focus.
+        int command = f && f->IsButton() ? m_focus : m_defId;
+        Control* target = GetDlgItem(command);
+        if (target && (!target->IsWindowEnabled() || !target->IsWindowVisible())) return false;
+        SendCommand(command);
+        return true;
+    }
+    case KeyEscape:
+        SendCommand(IDCANCEL);
+        return true;
+    case KeyTab:
+    case KeyBackTab: {
+        int next = NextTabStop(m_focus, key == KeyTab);
+        return next != 0 && ChangeFocus(next);
+    }
+    case KeyF1:
+        InputHelp();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Dialog::InputClose()
+{
+    if (!IsCreated() || m_ended) return;
+    if (!Dispatch(EventKind::Close)) SendCommand(IDCANCEL);
+}
+
+} // namespace fw

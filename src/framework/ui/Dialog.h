@@ -1,0 +1,136 @@
+#pragma once
+// A dialog built from its template (DialogTemplate.h), with its handlers in
+// an event table (Events.h). Focus is part of the model: SetFocus fires the
+// kill-focus handler of the control left and the set-focus handler of the
+// control reached, as a user moving the focus would.
+//
+// Enter sends the command of the focused push button, or else of the
+// default button (IDOK), with the focus where it is, so that OnOK can ask
+// GetFocusId(); Escape and the close box send IDCANCEL. A click on a button
+// first moves the focus to it; the click is lost when a kill-focus handler
+// keeps the focus elsewhere.
+
+#include "framework/ui/DialogTemplate.h"
+#include "framework/ui/Window.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fw {
+
+class Control;
+class DataExchange;
+
+class Dialog : public Window {
+public:
+    explicit Dialog(const DialogTemplate& t, std::span<const EventEntry> events = {}, Window* parent = nullptr);
+    ~Dialog() override;
+
+    // Shows the dialog modally through the backend; returns the value given
+    // to EndDialog, or -1 when the dialog is already open.
+    int DoModal();
+    // Creates the dialog modeless (shown unless its template says hidden).
+    bool Create(Window* parent = nullptr);
+    void EndDialog(int result);
+    bool IsModal() const { return m_modal; }
+    bool HasEnded() const { return m_ended; }
+    int GetModalResult() const { return m_result; }
+
+    const DialogTemplate& GetTemplate() const { return m_template; }
+    std::string DebugName() const override;
+
+    // --- overridables ---
+    virtual bool OnInitDialog(); // exchanges data into the controls; true: focus the first tab stop
+    virtual void OnOK();         // UpdateData(true), then EndDialog(IDOK) if that succeeded
+    virtual void OnCancel();     // EndDialog(IDCANCEL)
+    virtual void DoDataExchange(DataExchange& dx);
+    bool UpdateData(bool saveAndValidate = true);
+
+    // --- controls ---
+    Control* GetDlgItem(int id) const;
+    const std::vector<std::unique_ptr<Control>>& Controls() const { return m_controls; }
+    void SetDlgItemText(int id, std::string_view text);
+    std::string GetDlgItemText(int id) const;
+    void CheckDlgButton(int id, int state);
+    int IsDlgButtonChecked(int id) const;
+    // Checks `check` and clears the other radio buttons from first to last.
+    void CheckRadioButton(int first, int last, int check);
+    // The radio buttons of the group that begins at (or holds) `id`, in
+    // template order; the group ends before the next control that starts one.
+    std::vector<Control*> RadioGroup(int id) const;
+    int GetDefID() const { return m_defId; }
+    void SetDefID(int id);
+
+    // --- focus ---
+    int GetFocusId() const { return m_focus; }
+    // Moves the focus, firing the kill-focus handler of the control left
+    // and then the set-focus handler of the new one. Called from a
+    // kill-focus handler, it redirects the move under way instead.
+    void SetFocus(int id);
+    void GotoDlgCtrl(int id) { SetFocus(id); }
+    // Puts the focus back on a control without firing handlers: the
+    // framework's own return to a control that failed its data exchange.
+    void RestoreFocus(int id);
+    // The next (or previous) control the Tab key reaches from `id`.
+    int NextTabStop(int id, bool forward = true) const;
+
+    // Control rectangles in pixels of the client area.
+    Rect MapDialogRect(const DlgRect& r) const;
+    Rect GetControlRect(int id) const;
+
+    // Draws one custom control into `rect` of the given DC (a backend that
+    // paints it as a widget of its own); Paint draws them with the dialog.
+    bool DrawControl(int id, DC& dc, const Rect& rect);
+
+    // --- numbered messages: what records and scripts match them by ---
+    void SetMessageNumber(int number) { m_messageNumber = number; }
+    int GetMessageNumber() const { return m_messageNumber; }
+    void SetMessageText(std::string text) { m_messageText = std::move(text); }
+    const std::string& GetMessageText() const { return m_messageText; }
+    // The answer a batch run gives when nobody answers (IDCANCEL unless set).
+    void SetDefaultAnswer(int result) { m_defaultAnswer = result; }
+    int GetDefaultAnswer() const { return m_defaultAnswer; }
+
+    // --- input from the backend: what the user did. Each returns false
+    // when the user could not have done it (no such control, hidden,
+    // disabled, the wrong kind) or when a handler kept the focus away.
+    bool InputFocus(int id);
+    bool InputClick(int id);
+    bool InputDoubleClick(int id);
+    bool InputText(int id, std::string_view text);
+    bool InputSelect(int id, int index);
+    bool InputKey(int key);
+    void InputClose() override;
+    void SendCommand(int id) override;
+
+    // Called by Control when its state changed.
+    void ControlChanged(Control& c);
+
+protected:
+    void PaintContents(DC& dc) override;
+
+private:
+    void BuildControls();
+    void Open();
+    void Close();
+    void FocusFirstTabStop();
+    bool ChangeFocus(int id);
+    bool PrepareInput(int id, Control*& c);
+
+    const DialogTemplate& m_template;
+    std::vector<std::unique_ptr<Control>> m_controls;
+    int m_defId = IDOK;
+    int m_focus = 0;
+    bool m_inFocusChange = false;
+    int m_focusRedirect = 0;
+    bool m_modal = false;
+    bool m_ended = false;
+    int m_result = -1;
+    int m_messageNumber = 0;
+    std::string m_messageText;
+    int m_defaultAnswer = IDCANCEL;
+};
+
+} // namespace fw

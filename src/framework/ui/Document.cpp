@@ -1,0 +1,7 @@
+#include "framework/ui/Document.h"
+
+namespace fw {
+
+Document::~Document() = default;
+
+} // namespace fw

@@ -1,0 +1,237 @@
+// The scripted user: matching scripts, the record, unscripted dialogs in
+// tests and batch runs, and the failures a wrong script must produce.
+
+#include "framework/headless/Driver.h"
+#include "framework/headless/HeadlessBackend.h"
+#include "framework/ui/Control.h"
+#include "framework/ui/Dialog.h"
+#include "framework/ui/FileDialog.h"
+#include "framework/ui/MessageBox.h"
+#include "framework/ui/TestMessage.h"
+#include "support/FailureCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using fw::headless::Driver;
+using fw::headless::Mode;
+using fw::headless::Session;
+using fw::headless::ShownKind;
+using fw::headless::Times;
+using kolv::test::FailureCapture;
+using kolv::test::TestMessage;
+
+namespace layout {
+using enum fw::ControlKind;
+using namespace fw::st;
+const fw::ControlTemplate kControls[] = {
+    {1001, Edit, "", {10, 10, 40, 12}},
+    {1002, Edit, "", {10, 26, 40, 12}, Disabled},
+    {1003, Edit, "", {10, 42, 40, 12}, Hidden},
+    {1004, Edit, "", {10, 58, 40, 12}, ReadOnly},
+    {1005, Static, "Label", {60, 10, 40, 8}},
+    {fw::IDOK, DefButton, "&OK", {10, 80, 50, 14}},
+    {fw::IDCANCEL, Button, "&Cancel", {70, 80, 50, 14}},
+};
+const fw::DialogTemplate kTemplate{300, "IDD_TEST_PLAIN", "Plain", {0, 0, 150, 100}, {}, kControls};
+} // namespace layout
+
+class PlainDialog : public fw::Dialog {
+public:
+    PlainDialog();
+    int m_ticks = 0;
+    int m_helps = 0;
+
+private:
+    static const fw::EventEntry kEvents[];
+    void OnTimer(int id)
+    {
+        ++m_ticks;
+        if (m_ticks == 2) KillTimer(id);
+    }
+    void OnHelp() { ++m_helps; }
+    void OnStart() { SetTimer(5, 100); }
+};
+
+using On = fw::On<PlainDialog>;
+const fw::EventEntry PlainDialog::kEvents[] = {
+    On::Timer(&PlainDialog::OnTimer),
+    On::Help(&PlainDialog::OnHelp),
+    On::SetFocus(1001, &PlainDialog::OnStart),
+};
+PlainDialog::PlainDialog() : fw::Dialog(layout::kTemplate, kEvents) {}
+
+TEST(Headless, UnscriptedDialogFailsATestAndTakesItsDefaultAnswer)
+{
+    FailureCapture failures;
+    {
+        Session s;
+        PlainDialog dlg;
+        EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
+        ASSERT_EQ(s.Record().size(), 1u);
+        EXPECT_FALSE(s.Record()[0].scripted);
+        EXPECT_EQ(s.Record()[0].result, fw::IDCANCEL);
+        // A numbered message is named by its number; its default is OK.
+        EXPECT_EQ(TestMessage::Show(102, "Layer 3 is too short."), fw::IDOK);
+        EXPECT_EQ(fw::AfxMessageBox("Overwrite?", fw::MB_YESNO | fw::MB_DEFBUTTON2), fw::IDNO);
+    }
+    ASSERT_EQ(failures.Failures().size(), 3u);
+    EXPECT_TRUE(failures.Saw("unscripted dialog IDD_TEST_PLAIN \"Plain\""));
+    EXPECT_TRUE(failures.Saw("(message No.102)"));
+    EXPECT_TRUE(failures.Saw("unscripted message box \"Overwrite?\""));
+}
+
+TEST(Headless, AllowedOrBatchUnscriptedDialogsAreRecordedWithTheirDefaultAnswers)
+{
+    for (bool batch : {false, true}) {
+        FailureCapture failures;
+        Session s(batch ? Mode::Batch : Mode::Test);
+        if (!batch) s.AllowUnscripted();
+        PlainDialog dlg;
+        EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
+        EXPECT_EQ(TestMessage::Show(102, "Layer 3 is too short."), fw::IDOK);
+        EXPECT_EQ(fw::MessageBox("Save changes?", "KOLV", fw::MB_YESNOCANCEL | fw::MB_ICONQUESTION), fw::IDYES);
+        EXPECT_EQ(fw::GetSaveFileName({}), std::nullopt);
+        EXPECT_TRUE(failures.Failures().empty());
+        ASSERT_EQ(s.Record().size(), 4u);
+        const auto& r = s.Record();
+        EXPECT_EQ(r[0].name, "IDD_TEST_PLAIN");
+        EXPECT_EQ(r[1].kind, ShownKind::Dialog);
+        EXPECT_EQ(r[1].number, 102);
+        EXPECT_EQ(r[1].text, "Layer 3 is too short.");
+        EXPECT_EQ(r[1].result, fw::IDOK);
+        EXPECT_EQ(r[2].kind, ShownKind::MessageBox);
+        EXPECT_EQ(r[2].caption, "KOLV");
+        EXPECT_EQ(r[2].result, fw::IDYES);
+        EXPECT_EQ(r[3].kind, ShownKind::FileDialog);
+        EXPECT_EQ(r[3].caption, "Save As");
+        EXPECT_EQ(r[3].result, fw::IDCANCEL);
+    }
+}
+
+TEST(Headless, WrongScriptsAreFailures)
+{
+    FailureCapture failures;
+    {
+        Session s;
+        s.OnDialog("IDD_TEST_PLAIN", [](Driver& d) {
+            d.Type(1002, "x"); // disabled
+            d.Type(1003, "x"); // hidden
+            d.Type(1004, "x"); // read-only
+            d.Click(1005);     // a static that does not notify
+            d.Type(4711, "x"); // no such control
+            d.FireTimer(9);    // not set
+            // ...and it leaves the dialog open.
+        });
+        s.OnMessageBox("Continue?", fw::IDYES); // an OK box has no Yes
+        s.OnDialog("IDD_NEVER_SHOWN", [](Driver&) {});
+        PlainDialog dlg;
+        EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
+        EXPECT_EQ(dlg.GetDlgItem(1004)->GetWindowText(), "");
+        EXPECT_EQ(fw::AfxMessageBox("Continue?"), fw::IDOK);
+    }
+    const std::vector<std::string> expected = {
+        "Type into 1002 in IDD_TEST_PLAIN: the control is disabled",
+        "Type into 1003 in IDD_TEST_PLAIN: the control is hidden",
+        "Type into 1004 in IDD_TEST_PLAIN: the control is read-only",
+        "Click 1005 in IDD_TEST_PLAIN: the control takes no clicks",
+        "Type into 4711 in IDD_TEST_PLAIN: no such control",
+        "timer 9 of IDD_TEST_PLAIN is not set",
+        "dialog IDD_TEST_PLAIN is still open after its script; closed with its default answer",
+        "message box \"Continue?\" has no button 6",
+        "the script for dialog IDD_NEVER_SHOWN was never used",
+    };
+    EXPECT_EQ(failures.Failures(), expected);
+}
+
+TEST(Headless, ScriptsMatchInOrderByNumberBeforeNameAndOnceUnlessRepeated)
+{
+    Session s;
+    std::vector<std::string> seen;
+    s.OnDialog("IDD_TEST_MESSAGE", [&](Driver& d) {
+        seen.push_back("by name " + d.Text(1757));
+        d.Click(fw::IDOK);
+    }, Times::Always);
+    s.OnMessage(672, [&](Driver& d) {
+        seen.push_back("672 first");
+        d.PressEscape();
+    });
+    s.OnMessage(672, [&](Driver& d) {
+        seen.push_back("672 second");
+        d.PressEnter();
+    });
+    EXPECT_EQ(TestMessage::Show(201, "a"), fw::IDOK);
+    EXPECT_EQ(TestMessage::Show(672, "b"), fw::IDCANCEL);
+    EXPECT_EQ(TestMessage::Show(672, "c"), fw::IDOK);
+    EXPECT_EQ(TestMessage::Show(672, "d"), fw::IDOK);
+    EXPECT_EQ(seen, (std::vector<std::string>{"by name Error No.201", "672 first", "672 second", "by name Error No.672"}));
+    EXPECT_EQ(s.MessageTexts(), (std::vector<std::string>{"a", "b", "c", "d"}));
+}
+
+TEST(Headless, NestedDialogsAreRecordedInTheOrderShown)
+{
+    Session s;
+    PlainDialog dlg;
+    s.OnDialog("IDD_TEST_PLAIN", [](Driver& d) {
+        TestMessage::Show(1, "inner");
+        fw::AfxMessageBox("after");
+        d.Click(fw::IDOK);
+    });
+    s.OnMessage(1, [](Driver& d) { d.Click(fw::IDOK); });
+    s.OnAnyMessageBox(fw::IDOK);
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    ASSERT_EQ(s.Record().size(), 3u);
+    EXPECT_EQ(s.Record()[0].name, "IDD_TEST_PLAIN");
+    EXPECT_EQ(s.Record()[0].result, fw::IDOK); // filled in when it ended, after the nested ones
+    EXPECT_EQ(s.Record()[1].text, "inner");
+    EXPECT_EQ(s.Record()[2].text, "after");
+}
+
+TEST(Headless, TimersHelpAndPaintsAreDrivenByTheScript)
+{
+    Session s;
+    PlainDialog dlg;
+    s.OnDialog("IDD_TEST_PLAIN", [&](Driver& d) {
+        ASSERT_TRUE(dlg.HasTimer(5)); // set when the first edit got the focus
+        EXPECT_EQ(dlg.TimerInterval(5), 100u);
+        d.FireTimer(5);
+        d.FireTimer(5);
+        EXPECT_FALSE(dlg.HasTimer(5));
+        d.F1();
+        s.ClearPaints();
+        dlg.InvalidateRect({10, 10, 50, 30});
+        dlg.InvalidateRect({40, 20, 60, 70});
+        d.PressTab(); // any action paints what is pending
+        ASSERT_EQ(s.Paints().size(), 1u);
+        EXPECT_EQ(s.Paints()[0].rects.size(), 2u);
+        EXPECT_TRUE(s.Repainted(dlg, {45, 30, 55, 60}));
+        EXPECT_FALSE(s.Repainted(dlg, {5, 5, 60, 70}));
+        d.PressEscape();
+    });
+    dlg.DoModal();
+    EXPECT_EQ(dlg.m_ticks, 2);
+    EXPECT_EQ(dlg.m_helps, 1);
+}
+
+TEST(Headless, FileDialogAnswersGetTheDefaultExtension)
+{
+    Session s;
+    s.OnFileDialog("/home/user/wall");
+    s.OnFileDialog("/home/user/wall.old");
+    s.OnFileDialog(std::nullopt);
+    fw::FileDialogRequest request;
+    request.filter = "Projects (*.ZIRk)|*.ZIRk|All Files (*.*)|*.*||";
+    request.defaultExtension = "ZIRk";
+    EXPECT_EQ(fw::GetSaveFileName(request), "/home/user/wall.ZIRk");
+    EXPECT_EQ(fw::GetOpenFileName(request), "/home/user/wall.old");
+    EXPECT_EQ(fw::GetOpenFileName(request), std::nullopt);
+    EXPECT_EQ(request.FilterPairs(), (std::vector<std::pair<std::string, std::string>>{
+                                         {"Projects (*.ZIRk)", "*.ZIRk"}, {"All Files (*.*)", "*.*"}}));
+    EXPECT_EQ(s.Record()[1].caption, "Open");
+}
+
+} // namespace

@@ -1,0 +1,216 @@
+// Data exchange: numbers shown and read as the old framework did, its
+// messages, the focus going back, and nothing stored past a bad control.
+
+#include "framework/headless/Driver.h"
+#include "framework/headless/HeadlessBackend.h"
+#include "framework/ui/Control.h"
+#include "framework/ui/DataExchange.h"
+#include "framework/ui/Dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using fw::headless::Driver;
+using fw::headless::Session;
+
+namespace layout {
+using enum fw::ControlKind;
+using namespace fw::st;
+const fw::ControlTemplate kControls[] = {
+    {1022, Edit, "", {60, 10, 40, 12}},
+    {1047, Edit, "", {60, 26, 40, 12}},
+    {1049, Edit, "", {60, 42, 40, 12}},
+    {1060, Edit, "", {60, 58, 40, 12}},
+    {1061, Edit, "", {60, 74, 80, 12}},
+    // A code that starts at 1: the group begins with a hidden button.
+    {1100, Radio, "Do not delete this button", {10, 90, 80, 10}, Hidden | Group | Auto},
+    {1101, Radio, "Traffic barrier", {10, 100, 80, 10}, Auto},
+    {1102, Radio, "Flexible post and beam barrier", {10, 110, 80, 10}, Auto},
+    {1110, GroupBox, "Rupture at the connection?", {100, 90, 90, 30}, Group},
+    {1111, Radio, "No", {105, 100, 30, 10}, Group | Auto},
+    {1112, Radio, "Yes", {140, 100, 30, 10}, Auto},
+    {1120, ComboBox, "", {10, 124, 60, 60}, DropList | Group},
+    {1121, ComboBox, "", {80, 124, 60, 60}},
+    {fw::IDOK, DefButton, "&OK", {10, 150, 50, 14}, Group},
+    {fw::IDCANCEL, Button, "&Cancel", {70, 150, 50, 14}},
+};
+const fw::DialogTemplate kTemplate{700, "IDD_TEST_EXCHANGE", "Exchange", {0, 0, 200, 170}, {}, kControls};
+} // namespace layout
+
+class ExchangeDialog : public fw::Dialog {
+public:
+    ExchangeDialog() : fw::Dialog(layout::kTemplate) {}
+
+    bool OnInitDialog() override
+    {
+        for (const char* n : {"1", "2", "3", "4"}) {
+            GetDlgItem(1120)->AddString(n);
+            GetDlgItem(1121)->AddString(std::string("Type ") + n);
+        }
+        return fw::Dialog::OnInitDialog();
+    }
+
+    void DoDataExchange(fw::DataExchange& dx) override
+    {
+        fw::DDX_Text(dx, 1022, m_height);
+        fw::DDX_Text(dx, 1047, m_batter);
+        fw::DDV_MinMaxDouble(dx, m_batter, 0.0, 20.0);
+        fw::DDX_Text(dx, 1049, m_backslope);
+        fw::DDX_Text(dx, 1060, m_layers);
+        fw::DDV_MinMaxInt(dx, m_layers, 1, 40);
+        fw::DDX_Text(dx, 1061, m_title);
+        fw::DDX_Radio(dx, 1100, m_barrier);
+        fw::DDX_Radio(dx, 1111, m_rupture);
+        fw::DDX_CBIndex(dx, 1120, m_count);
+        fw::DDX_CBString(dx, 1121, m_type);
+    }
+
+    double m_height = 4.5, m_batter = 0, m_backslope = 20;
+    int m_layers = 5;
+    std::string m_title = "Wall A";
+    int m_barrier = 1, m_rupture = 0, m_count = 2;
+    std::string m_type = "Type 3";
+};
+
+TEST(DataExchange, LoadShowsTheMembers)
+{
+    Session s;
+    ExchangeDialog dlg;
+    dlg.m_height = 2.0 / 3.0;
+    dlg.m_rupture = -1;
+    s.OnDialog("IDD_TEST_EXCHANGE", [](Driver& d) {
+        EXPECT_EQ(d.Text(1022), "0.666666666666667");
+        EXPECT_EQ(d.Text(1060), "5");
+        EXPECT_EQ(d.Text(1061), "Wall A");
+        // Code 1 is the second button: the first one is the hidden placeholder.
+        EXPECT_EQ(d.IsChecked(1100), fw::BST_UNCHECKED);
+        EXPECT_EQ(d.IsChecked(1101), fw::BST_CHECKED);
+        EXPECT_EQ(d.IsChecked(1102), fw::BST_UNCHECKED);
+        EXPECT_EQ(d.IsChecked(1111) + d.IsChecked(1112), 0); // -1: none
+        EXPECT_EQ(d.CurSel(1120), 2);
+        EXPECT_EQ(d.Text(1120), "3");
+        EXPECT_EQ(d.CurSel(1121), 2);
+        d.PressEscape();
+    });
+    dlg.DoModal();
+}
+
+TEST(DataExchange, SaveReadsTheControlsBack)
+{
+    Session s;
+    ExchangeDialog dlg;
+    s.OnDialog("IDD_TEST_EXCHANGE", [](Driver& d) {
+        d.Type(1022, " 6.25 ");
+        d.Type(1047, "1e1");
+        d.Type(1060, "+12");
+        d.Type(1061, "Wall B");
+        d.Click(1102); // the third button of the group: code 2
+        EXPECT_EQ(d.IsChecked(1101), fw::BST_UNCHECKED);
+        EXPECT_EQ(d.IsChecked(1111), fw::BST_CHECKED); // the other group is untouched
+        d.Click(1112);
+        EXPECT_EQ(d.IsChecked(1102), fw::BST_CHECKED);
+        d.SelectIndex(1120, 0);
+        d.Type(1121, "Type 9");
+        d.Click(fw::IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_DOUBLE_EQ(dlg.m_height, 6.25);
+    EXPECT_DOUBLE_EQ(dlg.m_batter, 10.0);
+    EXPECT_EQ(dlg.m_layers, 12);
+    EXPECT_EQ(dlg.m_title, "Wall B");
+    EXPECT_EQ(dlg.m_barrier, 2);
+    EXPECT_EQ(dlg.m_rupture, 1);
+    EXPECT_EQ(dlg.m_count, 0);
+    EXPECT_EQ(dlg.m_type, "Type 9");
+}
+
+// A refused control: its message under the framework's caption, the focus
+// back on it, the dialog open, nothing from it or after it stored.
+struct Refusal {
+    int id;
+    const char* typed;
+    const char* message;
+};
+
+class DataExchangeRefusal : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(DataExchangeRefusal, ShowsTheMessageKeepsTheFocusAndStoresNothingFromThere)
+{
+    const Refusal r = GetParam();
+    Session s;
+    ExchangeDialog dlg;
+    s.OnMessageBox(r.message, fw::IDOK);
+    s.OnDialog("IDD_TEST_EXCHANGE", [&](Driver& d) {
+        d.Type(1022, "7");     // before every refused control: stored
+        d.Type(1061, "Wall C"); // after every refused control: not stored
+        d.Type(r.id, r.typed);
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), r.id);
+        EXPECT_EQ(d.Control(r.id)->GetSel(), (std::pair<int, int>{0, static_cast<int>(std::string(r.typed).size())}));
+        d.PressEscape();
+    });
+    EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
+    ASSERT_EQ(s.Record().size(), 2u);
+    EXPECT_EQ(s.Record()[1].caption, "KOLV - ");
+    EXPECT_DOUBLE_EQ(dlg.m_height, 7.0);
+    EXPECT_EQ(dlg.m_title, "Wall A");
+    EXPECT_DOUBLE_EQ(dlg.m_backslope, 20.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, DataExchangeRefusal,
+    ::testing::Values(Refusal{1047, "abc", "Enter a number."}, Refusal{1047, "", "Enter a number."},
+                      Refusal{1049, "4.5m", "Enter a number."}, Refusal{1047, "25", "Enter a number between 0 and 20."},
+                      Refusal{1047, "-0.01", "Enter a number between 0 and 20."},
+                      Refusal{1060, "3.5", "Enter an integer."}, Refusal{1060, "99999999999", "Enter an integer."},
+                      Refusal{1060, "0", "Enter an integer between 1 and 40."}));
+
+TEST(DataExchange, FormatsDoublesWithFifteenSignificantDigits)
+{
+    struct Case {
+        double value;
+        const char* text;
+    };
+    for (const Case& c : {Case{4.5, "4.5"}, Case{0.1, "0.1"}, Case{1.0 / 3.0, "0.333333333333333"}, Case{20, "20"},
+                          Case{-0.0, "-0"}, Case{1e-5, "1e-05"}, Case{123456789012345678.0, "1.23456789012346e+17"},
+                          Case{1e15, "1e+15"}, Case{999999999999999.0, "999999999999999"}})
+        EXPECT_EQ(fw::FormatDouble(c.value), c.text) << c.value;
+}
+
+TEST(DataExchange, ReadsOnlyWholeNumbers)
+{
+    struct Case {
+        const char* text;
+        bool ok;
+        double value;
+    };
+    for (const Case& c : {Case{"4.5", true, 4.5}, Case{" \t-2 ", true, -2}, Case{"+3", true, 3}, Case{".5", true, 0.5},
+                          Case{"-0", true, 0}, Case{"1E3", true, 1000}, Case{"", false, 0}, Case{"  ", false, 0},
+                          Case{"abc", false, 0}, Case{"4,5", false, 0}, Case{"1e999", false, 0}, Case{"nan", false, 0},
+                          Case{"inf", false, 0}, Case{"0x10", false, 0}, Case{"+-1", false, 0}, Case{"1 2", false, 0}}) {
+        double v = 0;
+        EXPECT_EQ(fw::ParseDouble(c.text, v), c.ok) << '"' << c.text << '"';
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+        }
+    }
+}
+
+TEST(DataExchange, UnsetRadioGroupIsReadAsMinusOne)
+{
+    Session s;
+    ExchangeDialog dlg;
+    dlg.m_barrier = -1;
+    dlg.m_rupture = 7; // beyond the group: no button checked either
+    s.OnDialog("IDD_TEST_EXCHANGE", [](Driver& d) { d.Click(fw::IDOK); });
+    dlg.DoModal();
+    EXPECT_EQ(dlg.m_barrier, -1);
+    EXPECT_EQ(dlg.m_rupture, -1);
+}
+
+} // namespace
