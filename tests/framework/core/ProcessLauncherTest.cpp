@@ -6,26 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
+
+#include <sys/stat.h>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The started program runs on its own; wait a while for what it leaves.
-bool WaitForFile(const std::string& path)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < deadline) {
-        std::error_code ec;
-        if (fs::exists(path, ec) && fs::file_size(path, ec) > 0) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-}
 
 TEST(SystemLauncher, FindsProgramsOnPath)
 {
@@ -76,11 +64,14 @@ TEST(SystemLauncher, ArgumentsReachTheProgramLiterally)
     const std::string source = dir + "/wall; touch injected $(touch injected2) `touch injected3` 'q' \"d\" & | >x.ZIRk";
     const std::string target = dir + "/copy of $HOME; rm -rf * && echo *.ZIRk";
     std::ofstream(source) << "project bytes";
+    // The target is a pipe: cp blocks in it until we read, so Start must
+    // return without waiting for the program, and reading to the end of
+    // the pipe tells us, without a clock, that cp has written everything.
+    ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);
 
     fw::SystemLauncher launcher;
     const fw::LaunchResult result = launcher.Start("cp", {source, target});
     ASSERT_TRUE(result.ok()) << result.message;
-    ASSERT_TRUE(WaitForFile(target));
     std::ifstream copied(target);
     std::string content;
     std::getline(copied, content);
@@ -91,14 +82,6 @@ TEST(SystemLauncher, ArgumentsReachTheProgramLiterally)
     EXPECT_EQ(entries, 2);
     EXPECT_FALSE(fs::exists("injected"));
     EXPECT_FALSE(fs::exists("x.ZIRk"));
-}
-
-TEST(SystemLauncher, TheProgramIsNotWaitedFor)
-{
-    fw::SystemLauncher launcher;
-    const auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(launcher.Start("sleep", {"5"}));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
 }
 
 TEST(Launcher, TheSystemOneUnlessReplaced)
