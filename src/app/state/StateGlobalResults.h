@@ -1,0 +1,133 @@
+#pragma once
+// Design state: results of the global-stability search. Exit point e:
+// 0..99 the face at the level of layer e + 1, 100 the toe, 101 the
+// deep-seated search; deep-seated point p: 0..99. Centre k of a search
+// grid runs from 1 to Nx × Ny, row by row along X.
+//
+// Defaults: factors of safety 1.0, statuses GLOBAL_STATUS_NOT_COMPUTED,
+// the kernel's starting values as noted; everything else 0.0. The
+// constructor fills them.
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+// Status of a critical circle. The governing factor of safety is looked
+// for among the entries with GLOBAL_STATUS_VALID only.
+inline constexpr int GLOBAL_STATUS_NOT_COMPUTED = 100;
+inline constexpr int GLOBAL_STATUS_VALID = 0;
+inline constexpr int GLOBAL_STATUS_EXIT_ANGLE_EXCEEDED = 90; // steeper than 45 + phi/2
+inline constexpr int GLOBAL_STATUS_CLEARED = -1; // static results cleared by the DESIGN results dialog
+
+// A float[Rows][Cols] table kept on the heap, because the factor-of-safety
+// fields are far too large for the record itself (about 4 MB each). It
+// indexes like the array it stands for, field[row][col], and copies as a
+// value with the record.
+template <std::size_t Rows, std::size_t Cols>
+class QzFloatField {
+public:
+    static constexpr std::size_t kRows = Rows;
+    static constexpr std::size_t kCols = Cols;
+
+    QzFloatField() : m_values(Rows * Cols, 0.0f) {}
+
+    std::span<float, Cols> operator[](std::size_t row) {
+        return std::span<float, Cols>(m_values.data() + row * Cols, Cols);
+    }
+    std::span<const float, Cols> operator[](std::size_t row) const {
+        return std::span<const float, Cols>(m_values.data() + row * Cols, Cols);
+    }
+
+    // Every element, row after row.
+    std::span<float> Values() { return m_values; }
+    std::span<const float> Values() const { return m_values; }
+
+private:
+    std::vector<float> m_values;
+};
+
+struct QzGlobalResultsState {
+    QzGlobalResultsState();
+
+    // Factor of safety per exit point (or deep-seated point) and centre k;
+    // element 0 of each row is unused, so a grid holds up to 10000 centres.
+    QzFloatField<102, 10001> m_globalFsFieldStatic;
+    QzFloatField<102, 10001> m_globalFsFieldSeismic;
+    QzFloatField<100, 10001> m_deepFsFieldStatic;
+    QzFloatField<100, 10001> m_deepFsFieldSeismic;
+
+    // Starting values handed to the circle kernel, per exit point.
+    double m_globalStartX[102];    // m, 0.0 each
+    double m_globalStartY[102];    // m, 5.0 each
+    double m_globalStartStep[102]; // m, 0.25 each
+    int m_globalStartCount[102];   // 300 each
+
+    // Critical circle per exit point. Lengths in m, angles in degrees,
+    // moments in kN·m/m.
+    double m_globalFsStatic[102];
+    double m_globalXcStatic[102];
+    double m_globalYcStatic[102];
+    int m_globalStatusStatic[102]; // GLOBAL_STATUS_*
+    double m_globalExitAngleStatic[102];
+    double m_globalArcX1Static[102];
+    double m_globalArcY1Static[102];
+    double m_globalArcX2Static[102];
+    double m_globalArcY2Static[102];
+    double m_globalMomentSoilStatic[102];
+    double m_globalMomentDrivingStatic[102];
+    double m_globalMomentReinfStatic[102];
+    double m_globalMomentBishopEStatic[102]; // subtracted from the soil's moment
+    double m_globalMomentBishopFStatic[102]; // subtracted from the driving moment
+    double m_globalFsSeismic[102];
+    double m_globalXcSeismic[102];
+    double m_globalYcSeismic[102];
+    int m_globalStatusSeismic[102];
+    double m_globalExitAngleSeismic[102];
+    double m_globalArcX1Seismic[102];
+    double m_globalArcY1Seismic[102];
+    double m_globalArcX2Seismic[102];
+    double m_globalArcY2Seismic[102];
+    double m_globalMomentSoilSeismic[102];
+    double m_globalMomentDrivingSeismic[102];
+    double m_globalMomentReinfSeismic[102];
+    double m_globalMomentBishopESeismic[102];
+    double m_globalMomentBishopFSeismic[102];
+
+    // Critical circle per deep-seated point, the same members.
+    double m_deepFsStatic[100];
+    double m_deepXcStatic[100];
+    double m_deepYcStatic[100];
+    int m_deepStatusStatic[100];
+    double m_deepExitAngleStatic[100];
+    double m_deepArcX1Static[100];
+    double m_deepArcY1Static[100];
+    double m_deepArcX2Static[100];
+    double m_deepArcY2Static[100];
+    double m_deepMomentSoilStatic[100];
+    double m_deepMomentDrivingStatic[100];
+    double m_deepMomentReinfStatic[100];
+    double m_deepMomentBishopEStatic[100];
+    double m_deepMomentBishopFStatic[100];
+    double m_deepFsSeismic[100];
+    double m_deepXcSeismic[100];
+    double m_deepYcSeismic[100];
+    int m_deepStatusSeismic[100];
+    double m_deepExitAngleSeismic[100];
+    double m_deepArcX1Seismic[100];
+    double m_deepArcY1Seismic[100];
+    double m_deepArcX2Seismic[100];
+    double m_deepArcY2Seismic[100];
+    double m_deepMomentSoilSeismic[100];
+    double m_deepMomentDrivingSeismic[100];
+    double m_deepMomentReinfSeismic[100];
+    double m_deepMomentBishopESeismic[100];
+    double m_deepMomentBishopFSeismic[100];
+
+    // Terrain in the kernel's coordinates, m: up to 30 points; rows of Y
+    // are the ground surface, the strata boundaries and the phreatic line.
+    double m_globalProfileX[30];
+    double m_globalProfileY[8][30];
+    // Pullout resistance per layer with a factor of safety of 1, kN/m.
+    double m_globalPulloutStatic[100];
+    double m_globalPulloutSeismic[100];
+};
