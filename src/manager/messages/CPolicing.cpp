@@ -1,0 +1,98 @@
+// The numbered message dialog: construction, caption and the modal dialog.
+// The message texts are in CPolicingErrors*.cpp and CPolicingNotes.cpp.
+
+#include "manager/messages/CPolicing.h"
+#include "manager/messages/PolicingDialogs.h"
+#include "manager/messages/PolicingText.h"
+
+#include "app/state/Units.h"
+#include "framework/ui/Control.h"
+#include "framework/ui/Dialog.h"
+
+#include <utility>
+
+namespace {
+
+using enum fw::ControlKind;
+using namespace fw::st;
+
+constexpr int kIdMessage = 1490;
+constexpr int kIdSeismicPicture = 2497;
+
+const fw::ControlTemplate kControls[] = {
+    {kIdMessage,                Static,    "",             {8, 7, 236, 66},   Center | Multiline},
+    {kIdSeismicPicture,         Picture,   "1067",         {70, 91, 115, 13}, Hidden},
+    {fw::IDOK,                  DefButton, "&OK",          {101, 106, 50, 14}},
+    {policing::kIdNumber,       Static,    "",             {7, 112, 89, 8}},
+    {policing::kIdResourceName, Static,    "IDD_POLICING", {164, 112, 64, 8}},
+};
+
+// The template caption is always replaced by the caption of the kind.
+const fw::DialogTemplate kTemplate{269,           "IDD_POLICING", "Conflict -- before running . . . .",
+                                   {150, 100, 252, 127}, {"Arial", 10}, kControls,
+                                   fw::ds::SysMenu | fw::ds::ClientEdge};
+
+class PolicingDialog : public fw::Dialog {
+public:
+    PolicingDialog(const CPolicing& message, int hideDialogIds, fw::Window* parent)
+        : fw::Dialog(kTemplate, {}, parent), m_msg(message), m_hideDialogIds(hideDialogIds)
+    {
+        // Nobody reads the result; a batch run simply acknowledges.
+        SetDefaultAnswer(fw::IDOK);
+    }
+
+    bool OnInitDialog() override
+    {
+        fw::Dialog::OnInitDialog();
+        SetWindowText(CPolicing::CaptionForKind(m_msg.m_kind));
+        if (m_msg.m_kind == CPolicing::POLICING_SEISMIC_CHECKMARK) GetDlgItem(kIdSeismicPicture)->ShowWindow(fw::SW_SHOW);
+        SetDlgItemText(kIdMessage, m_msg.m_message);
+        policing::SetUpMessageDialog(*this, policing::kMessageBackground, m_hideDialogIds, m_msg.m_number,
+                                     m_msg.m_message);
+        return true;
+    }
+
+private:
+    const CPolicing& m_msg;
+    int m_hideDialogIds;
+};
+
+} // namespace
+
+CPolicing::CPolicing(fw::Window* parent) : CPolicing(PolicingContextFromApp(), parent) {}
+
+CPolicing::CPolicing(const PolicingContext& context, fw::Window* parent) : m_context(context), m_parent(parent)
+{
+    // The factors hold from construction on, so that a catalogue operation
+    // called before DoModal() finds them valid.
+    m_imperial = context.m_unitSystem == UNITS_IMPERIAL ? 1 : 0;
+    const UnitFactors factors = UnitFactorsFor(m_imperial ? UNITS_IMPERIAL : UNITS_SI);
+    m_lengthFactor = factors.length;
+    m_stressFactor = factors.pressure;
+    m_lineLoadFactor = factors.forcePerLength;
+    m_forceFactor = factors.force;
+    m_unitWeightFactor = factors.unitWeight;
+}
+
+const char* CPolicing::CaptionForKind(int kind)
+{
+    switch (kind) {
+    case POLICING_POSSIBLE_CONFLICT: return "Possible Conflict -- before running . . . .";
+    case POLICING_NOTE: return "  N O T E";
+    default: return "Conflict -- before running . . . .";
+    }
+}
+
+int CPolicing::DoModal()
+{
+    PolicingDialog dlg(*this, m_context.m_hideDialogIds, m_parent);
+    return dlg.DoModal();
+}
+
+void CPolicing::Put(std::string message, const char* number)
+{
+    m_message = std::move(message);
+    m_number = number;
+}
+
+bool CPolicing::Caret() const { return policing::CaretNotation(m_context.m_unitLabelVariant); }

@@ -1,0 +1,113 @@
+// The long note: construction, caption and the dialog.
+
+#include "manager/messages/CPolicingLarge.h"
+#include "manager/messages/PolicingDialogs.h"
+
+#include "framework/ui/Control.h"
+#include "framework/ui/Dialog.h"
+
+#include <utility>
+
+namespace {
+
+using enum fw::ControlKind;
+using namespace fw::st;
+
+constexpr int kIdMessage = 2774;
+constexpr int kIdMessage2 = 1491;
+constexpr int kIdMessage3 = 1492;
+constexpr int kIdCgmFormulation = 2734;
+
+const fw::ControlTemplate kControls[] = {
+    {kIdMessage,                Static,    "",                      {7, 7, 262, 48},     Multiline},
+    {kIdMessage2,               Static,    "",                      {7, 56, 262, 56},    Multiline},
+    {kIdMessage3,               Static,    "",                      {7, 112, 262, 48},   Multiline},
+    {kIdCgmFormulation,         Button,    "CGM Basic Formulation", {196, 165, 50, 32},  Multiline | Hidden},
+    {policing::kIdResourceName, Static,    "IDD_POLICING_LARGE",    {7, 170, 80, 8}},
+    {fw::IDOK,                  DefButton, "&RETURN",               {112, 183, 50, 14}},
+    {policing::kIdNumber,       Static,    "",                      {7, 189, 89, 8}},
+};
+
+// Placed at the top left corner of its owner's client area.
+const fw::DialogTemplate kTemplate{814, "IDD_POLICING_LARGE", "Problem.......", {0, 0, 276, 204},
+                                   {"Arial", 10}, kControls, fw::ds::SysMenu};
+
+CPolicingLarge::Opener g_cgmFormulationOpener = nullptr;
+
+class PolicingLargeDialog : public fw::Dialog {
+public:
+    PolicingLargeDialog(const CPolicingLarge& message, int hideDialogIds, fw::Window* parent);
+
+    bool OnInitDialog() override
+    {
+        fw::Dialog::OnInitDialog();
+        SetWindowText(CPolicingLarge::CaptionForKind(m_msg.m_kind));
+        GetDlgItem(kIdCgmFormulation)
+            ->ShowWindow(m_msg.m_kind == CPolicingLarge::KIND_CGM_ANSWER ? fw::SW_SHOW : fw::SW_HIDE);
+        SetDlgItemText(kIdMessage, m_msg.m_message);
+        SetDlgItemText(kIdMessage2, m_msg.m_message2);
+        SetDlgItemText(kIdMessage3, m_msg.m_message3);
+        policing::SetUpMessageDialog(*this, policing::kLongNoteBackground, m_hideDialogIds, m_msg.m_number,
+                                     m_msg.m_message + m_msg.m_message2 + m_msg.m_message3);
+        return true;
+    }
+
+private:
+    static const fw::EventEntry kEvents[];
+
+    void OnCgmBasicFormulation()
+    {
+        if (g_cgmFormulationOpener) g_cgmFormulationOpener();
+    }
+
+    const CPolicingLarge& m_msg;
+    int m_hideDialogIds;
+};
+
+using On = fw::On<PolicingLargeDialog>;
+const fw::EventEntry PolicingLargeDialog::kEvents[] = {
+    On::Command(kIdCgmFormulation, &PolicingLargeDialog::OnCgmBasicFormulation),
+};
+
+// Defined after the event table, whose size the dialog needs.
+PolicingLargeDialog::PolicingLargeDialog(const CPolicingLarge& message, int hideDialogIds, fw::Window* parent)
+    : fw::Dialog(kTemplate, kEvents, parent), m_msg(message), m_hideDialogIds(hideDialogIds)
+{
+    SetDefaultAnswer(fw::IDOK); // every way of closing means the same
+}
+
+} // namespace
+
+CPolicingLarge::CPolicingLarge(fw::Window* parent) : CPolicingLarge(PolicingContextFromApp(), parent) {}
+
+CPolicingLarge::CPolicingLarge(const PolicingContext& context, fw::Window* parent)
+    : m_context(context), m_parent(parent)
+{
+}
+
+const char* CPolicingLarge::CaptionForKind(int kind)
+{
+    switch (kind) {
+    case KIND_FYI: return "   F Y I";
+    case KIND_NOTE:
+    case KIND_CGM_NOTE: return "   N O T E";
+    case KIND_CGM_ANSWER: return "   Answer . . .";
+    default: return "   Problem . . .";
+    }
+}
+
+void CPolicingLarge::SetCgmFormulationOpener(Opener opener) { g_cgmFormulationOpener = opener; }
+
+int CPolicingLarge::DoModal()
+{
+    PolicingLargeDialog dlg(*this, m_context.m_hideDialogIds, m_parent);
+    return dlg.DoModal();
+}
+
+void CPolicingLarge::Put(std::string message, std::string message2, const char* number, std::string message3)
+{
+    m_message = std::move(message);
+    m_message2 = std::move(message2);
+    m_message3 = std::move(message3);
+    m_number = number;
+}

@@ -1,0 +1,61 @@
+#pragma once
+// A long numbered note in three text areas with a single "&RETURN" button.
+// Kind 1142 adds the button "CGM Basic Formulation", which opens the note
+// on the Coherent Gravity Method through the opener installed with
+// SetCgmFormulationOpener.
+
+#include "manager/messages/PolicingContext.h"
+
+#include <string>
+
+namespace fw {
+class Window;
+}
+
+class CPolicingLarge {
+public:
+    static constexpr int KIND_PROBLEM = 0; // any kind without a caption of its own
+    static constexpr int KIND_FYI = 41;
+    static constexpr int KIND_NOTE = 50;
+    static constexpr int KIND_CGM_NOTE = 1141;
+    static constexpr int KIND_CGM_ANSWER = 1142; // shows the button "CGM Basic Formulation"
+
+    explicit CPolicingLarge(fw::Window* parent = nullptr);
+    explicit CPolicingLarge(const PolicingContext& context, fw::Window* parent = nullptr);
+
+    int DoModal();
+
+    static const char* CaptionForKind(int kind);
+
+    // The note behind the button "CGM Basic Formulation" belongs to the
+    // notes; the program installs the function that shows it. Without one
+    // the button does nothing.
+    using Opener = void (*)();
+    static void SetCgmFormulationOpener(Opener opener);
+
+    int m_kind = KIND_PROBLEM;
+    std::string m_message;
+    std::string m_message2;
+    std::string m_message3;
+    std::string m_number;
+
+    // Messages (CPolicingLarge.cpp).
+    void SetNote185();
+    void SetNote2005();
+    void SetNote2006();
+    void SetNote2011(int variant); // 0 selecting, 1 unselecting, 2 both
+    void SetNote2041();
+    void SetNote2099();
+    void SetNote2166(int variant); // 1 from the DESIGN driver, 2 from the input checks
+    void SetNoteN1140();
+    void SetNoteG1141();
+    void SetNoteG1142();
+
+    const PolicingContext& Context() const { return m_context; }
+
+private:
+    void Put(std::string message, std::string message2, const char* number, std::string message3 = {});
+
+    PolicingContext m_context;
+    fw::Window* m_parent = nullptr;
+};

@@ -1,0 +1,69 @@
+// The two-walls statement: construction and the dialog.
+
+#include "manager/messages/CPolicingTwo.h"
+#include "manager/messages/PolicingDialogs.h"
+
+#include "framework/ui/Dialog.h"
+
+namespace {
+
+using enum fw::ControlKind;
+using namespace fw::st;
+
+constexpr int kIdMessage = 1490;
+
+// The criterion D > (H2 + E2)·tan(90 − φr) and q = γ·H1 are pictures.
+const fw::ControlTemplate kControls[] = {
+    {kIdMessage,                Static,    "",                 {8, 7, 236, 25},   Center | Multiline},
+    {-1,                        GroupBox,  "",                 {7, 38, 239, 22}},
+    {-1,                        Static,    "Criterion for two independent walls:", {12, 45, 120, 8}},
+    {-1,                        Picture,   "562",              {134, 41, 108, 16}},
+    {-1,                        Static,    "NOTE:",            {8, 66, 24, 8}},
+    {-1,                        Static,    "For the Design/Analysis of the lower wall, represent the upper wall as a surcharge load exerting, for example,",
+                                                               {34, 66, 212, 16}, Multiline},
+    {-1,                        Picture,   "498",              {34, 84, 40, 12}},
+    {-1,                        Static,    ".  A properly  located  strip  footing  can  be", {76, 86, 170, 8}},
+    {-1,                        Static,    "used  for such   representation.", {34, 96, 170, 8}},
+    {fw::IDOK,                  DefButton, "&OK",              {101, 117, 50, 14}},
+    {policing::kIdNumber,       Static,    "",                 {7, 123, 89, 8}},
+    {policing::kIdResourceName, Static,    "IDD_POLICING_TWO", {164, 123, 72, 8}},
+};
+
+const fw::DialogTemplate kTemplate{445, "IDD_POLICING_TWO", "   You have two separate walls ....",
+                                   {150, 100, 253, 138}, {"Arial", 8}, kControls, fw::ds::SysMenu};
+
+class PolicingTwoDialog : public fw::Dialog {
+public:
+    PolicingTwoDialog(const CPolicingTwo& message, int hideDialogIds, fw::Window* parent)
+        : fw::Dialog(kTemplate, {}, parent), m_msg(message), m_hideDialogIds(hideDialogIds)
+    {
+        SetDefaultAnswer(fw::IDOK);
+    }
+
+    bool OnInitDialog() override
+    {
+        fw::Dialog::OnInitDialog();
+        SetDlgItemText(kIdMessage, m_msg.m_message);
+        policing::SetUpMessageDialog(*this, policing::kMessageBackground, m_hideDialogIds, m_msg.m_number,
+                                     m_msg.m_message);
+        return true;
+    }
+
+private:
+    const CPolicingTwo& m_msg;
+    int m_hideDialogIds;
+};
+
+} // namespace
+
+CPolicingTwo::CPolicingTwo(fw::Window* parent) : CPolicingTwo(PolicingContextFromApp(), parent) {}
+
+CPolicingTwo::CPolicingTwo(const PolicingContext& context, fw::Window* parent) : m_context(context), m_parent(parent)
+{
+}
+
+int CPolicingTwo::DoModal()
+{
+    PolicingTwoDialog dlg(*this, m_context.m_hideDialogIds, m_parent);
+    return dlg.DoModal();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// What the message dialogs share once they are on screen: their colours,
+// the resource-name label, and the number that the record and the test
+// scripts know a message by. Used by the .cpp files of this folder only.
+
+#include "framework/gfx/Geometry.h"
+
+#include <string>
+
+namespace fw {
+class Dialog;
+}
+
+namespace policing {
+
+inline constexpr fw::Color kMessageBackground = fw::RGB(183, 231, 241);
+inline constexpr fw::Color kLongNoteBackground = fw::RGB(255, 255, 255);
+inline constexpr int kIdResourceName = 2346;
+inline constexpr int kIdNumber = 1757;
+
+// The number of a label: "Error No.102" gives 102, "NOTE # N0001" gives 1;
+// 0 for a label without digits at its end.
+int MessageNumberOf(const std::string& label);
+
+// Colours (black text on the dialog's own background), the resource-name
+// label hidden while hideDialogIds is 1, the number label, and the
+// number and text the record shows.
+void SetUpMessageDialog(fw::Dialog& dlg, fw::Color background, int hideDialogIds, const std::string& number,
+                        const std::string& recordText);
+
+} // namespace policing

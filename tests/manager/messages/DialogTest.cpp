@@ -1,0 +1,309 @@
+// The message dialogs on screen, driven by the scripted user: captions by
+// kind, what is shown, and the answers of the continue-or-return variants.
+
+#include "manager/messages/CPolicing.h"
+#include "manager/messages/CPolicingLarge.h"
+#include "manager/messages/CPolicingThree.h"
+#include "manager/messages/CPolicing_1094.h"
+#include "manager/messages/CPolicing_NY.h"
+
+#include "app/state/CQzApp.h"
+#include "app/state/Codes.h"
+#include "framework/headless/Driver.h"
+#include "framework/headless/HeadlessBackend.h"
+#include "framework/ui/Dialog.h"
+#include "framework/ui/Ids.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using fw::headless::Driver;
+using fw::headless::Session;
+
+Session& S()
+{
+    Session* s = Session::Current();
+    if (!s) throw std::logic_error("no headless session");
+    return *s;
+}
+
+PolicingContext Si()
+{
+    PolicingContext c;
+    c.m_unitSystem = UNITS_SI;
+    c.m_unitLabelVariant = UNIT_LABELS_WESTERN;
+    c.m_phiReinforced = 34.0;
+    c.m_phiRetained = 30.0;
+    return c;
+}
+
+// The ways a user can leave a dialog with a choice.
+enum class Leave { Continue, Return, Escape, CloseBox };
+
+void LeaveBy(Driver& d, Leave how)
+{
+    switch (how) {
+    case Leave::Continue: d.Click(fw::IDOK); break;
+    case Leave::Return: d.Click(fw::IDCANCEL); break;
+    case Leave::Escape: d.PressEscape(); break;
+    case Leave::CloseBox: d.Close(); break;
+    }
+}
+
+const char* Name(Leave how)
+{
+    switch (how) {
+    case Leave::Continue: return "Continue";
+    case Leave::Return: return "Return";
+    case Leave::Escape: return "Esc";
+    case Leave::CloseBox: return "close box";
+    }
+    return "";
+}
+
+TEST(PolicingDialog, CaptionAndPictureFollowTheKind)
+{
+    struct Row {
+        int kind;
+        const char* caption;
+        bool picture;
+    } rows[] = {
+        {0, "Conflict -- before running . . . .", false},
+        {14, "Possible Conflict -- before running . . . .", false},
+        {50, "  N O T E", false},
+        {934, "Conflict -- before running . . . .", true},
+        {41, "Conflict -- before running . . . .", false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.kind);
+        bool seen = false;
+        S().OnMessage(102, [&](Driver& d) {
+            seen = true;
+            EXPECT_EQ(d.Dialog().GetWindowText(), r.caption);
+            EXPECT_EQ(d.IsVisible(2497), r.picture);
+            EXPECT_EQ(d.Text(1757), "Error No.102");
+            EXPECT_FALSE(d.IsVisible(2346)); // resource names hidden by default
+            d.Click(fw::IDOK);
+        });
+        CPolicing dlg(Si());
+        dlg.m_kind = r.kind;
+        dlg.SetError102();
+        dlg.DoModal();
+        EXPECT_TRUE(seen);
+    }
+}
+
+TEST(PolicingDialog, RecordListsTheMessageByNumberCaptionAndText)
+{
+    S().OnMessage(167, [](Driver& d) { d.PressEnter(); });
+    PolicingContext imperial = Si();
+    imperial.m_unitSystem = UNITS_IMPERIAL;
+    CPolicing dlg(imperial);
+    dlg.m_kind = CPolicing::POLICING_POSSIBLE_CONFLICT;
+    dlg.SetError167(2, 3.0, 4.0);
+    dlg.DoModal();
+
+    ASSERT_FALSE(S().Record().empty());
+    const fw::headless::Shown& shown = S().Record().back();
+    EXPECT_EQ(shown.name, "IDD_POLICING");
+    EXPECT_EQ(shown.number, 167);
+    EXPECT_EQ(shown.caption, "Possible Conflict -- before running . . . .");
+    EXPECT_EQ(shown.text, dlg.m_message);
+    EXPECT_NE(shown.text.find("between elevations: 9.84 and 13.12ft. )"), std::string::npos);
+}
+
+TEST(PolicingDialog, ShowsTheResourceNameWhenAskedTo)
+{
+    PolicingContext c = Si();
+    c.m_hideDialogIds = 0;
+    S().OnMessage(1, [](Driver& d) {
+        EXPECT_TRUE(d.IsVisible(2346));
+        EXPECT_EQ(d.Text(2346), "IDD_POLICING");
+        EXPECT_EQ(d.Text(1757), "NOTE # N0001");
+        d.Close();
+    });
+    CPolicing dlg(c);
+    dlg.m_kind = CPolicing::POLICING_NOTE;
+    dlg.SetNoteN0001();
+    dlg.DoModal();
+}
+
+// Esc and the close box end the dialog as OK does; nothing depends on how.
+TEST(PolicingDialog, EveryWayOfClosingEndsIt)
+{
+    for (Leave how : {Leave::Continue, Leave::Escape, Leave::CloseBox}) {
+        SCOPED_TRACE(Name(how));
+        S().OnMessage(921, [how](Driver& d) {
+            LeaveBy(d, how);
+            EXPECT_FALSE(d.IsOpen());
+        });
+        CPolicing dlg(Si());
+        dlg.SetConflict921();
+        dlg.DoModal();
+    }
+}
+
+TEST(PolicingThreeDialog, ReportsTheUsersChoice)
+{
+    struct Row {
+        Leave how;
+        int returnToChange;
+    } rows[] = {{Leave::Continue, 0}, {Leave::Return, 1}, {Leave::Escape, 1}, {Leave::CloseBox, 1}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(Name(r.how));
+        S().OnMessage(3203, [&](Driver& d) {
+            EXPECT_EQ(d.Text(fw::IDOK), "C&ontinue");
+            EXPECT_EQ(d.Text(fw::IDCANCEL), "&RETURN to Change");
+            EXPECT_EQ(d.Text(1757), "Error No.3203");
+            EXPECT_NE(d.Text(1490).find("ß<30.0°"), std::string::npos);
+            EXPECT_EQ(d.Text(1491).rfind("setting will produce", 0), 0u);
+            LeaveBy(d, r.how);
+        });
+        CPolicingThree dlg(Si());
+        dlg.m_kind = CPolicingThree::KIND_WARNING_SUMMARY_BUTTON;
+        dlg.m_returnToChange = r.returnToChange ? 0 : 1; // the dialog must set it either way
+        dlg.SetError3203(30.052);
+        dlg.DoModal();
+        EXPECT_EQ(dlg.m_returnToChange, r.returnToChange);
+    }
+}
+
+TEST(PolicingThreeDialog, CaptionAndPicturesFollowTheKind)
+{
+    struct Row {
+        int kind;
+        const char* caption;
+        bool summary, wedges;
+    } rows[] = {
+        {0, "  W A R N I N G", false, false},
+        {1, "CONSTRAINTS CANNOT BE IMPOSED", false, false},
+        {3, "Warning:  Devietion from AASHTO", false, false},
+        {6, "Problem.....", false, false},
+        {8, "  W A R N I N G", true, false},
+        {9, "  W A R N I N G", true, true},
+        {10, "Warning:  Devietion from Stiffness Method 2020", false, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.kind);
+        S().OnMessage(3615, [&](Driver& d) {
+            EXPECT_EQ(d.Dialog().GetWindowText(), r.caption);
+            EXPECT_EQ(d.IsVisible(2497), r.summary);
+            EXPECT_EQ(d.IsVisible(2499), r.wedges);
+            d.Click(fw::IDOK);
+        });
+        CPolicingThree dlg(Si());
+        dlg.m_kind = r.kind;
+        dlg.SetError3615();
+        dlg.DoModal();
+    }
+}
+
+TEST(Policing1094Dialog, ReportsTheUsersChoice)
+{
+    struct Row {
+        Leave how;
+        int returnToCorrect;
+    } rows[] = {{Leave::Continue, 0}, {Leave::Return, 1}, {Leave::Escape, 1}, {Leave::CloseBox, 1}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(Name(r.how));
+        S().OnMessage(1094, [&](Driver& d) {
+            EXPECT_EQ(d.Dialog().GetWindowText(), "Warning");
+            EXPECT_EQ(d.Text(fw::IDCANCEL), "&Return to Correct");
+            EXPECT_EQ(d.Text(1757), "Error No.1094");
+            LeaveBy(d, r.how);
+        });
+        CPolicing_1094 dlg(Si());
+        dlg.m_returnToCorrect = 1 - r.returnToCorrect;
+        dlg.SetError1094();
+        dlg.DoModal();
+        EXPECT_EQ(dlg.m_returnToCorrect, r.returnToCorrect);
+    }
+}
+
+TEST(PolicingNYDialog, ContinueIsOkAndEveryOtherWayIsCancel)
+{
+    struct Row {
+        Leave how;
+        int result;
+    } rows[] = {{Leave::Continue, fw::IDOK}, {Leave::Return, fw::IDCANCEL}, {Leave::Escape, fw::IDCANCEL},
+                {Leave::CloseBox, fw::IDCANCEL}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(Name(r.how));
+        S().OnMessage(4005, [&](Driver& d) {
+            EXPECT_EQ(d.Text(fw::IDCANCEL), "&Cancel");
+            EXPECT_EQ(d.Text(1490), "\nSeismicity used does not follow NHI-10-024.");
+            LeaveBy(d, r.how);
+        });
+        CPolicing_NY dlg(Si());
+        dlg.SetNote4005();
+        EXPECT_EQ(dlg.DoModal(), r.result);
+    }
+}
+
+int g_cgmOpened = 0;
+
+TEST(PolicingLargeDialog, TheCgmButtonBelongsToKind1142Only)
+{
+    g_cgmOpened = 0;
+    CPolicingLarge::SetCgmFormulationOpener([] { ++g_cgmOpened; });
+
+    S().OnMessage(1142, [](Driver& d) {
+        EXPECT_EQ(d.Dialog().GetWindowText(), "   Answer . . .");
+        EXPECT_TRUE(d.IsVisible(2734));
+        d.Click(2734);
+        EXPECT_TRUE(d.IsOpen()); // the note opens over it
+        d.Click(fw::IDOK);
+    });
+    CPolicingLarge answer(Si());
+    answer.m_kind = CPolicingLarge::KIND_CGM_ANSWER;
+    answer.SetNoteG1142();
+    answer.DoModal();
+    EXPECT_EQ(g_cgmOpened, 1);
+
+    struct Row {
+        int kind;
+        const char* caption;
+    } rows[] = {{1141, "   N O T E"}, {50, "   N O T E"}, {41, "   F Y I"}, {0, "   Problem . . ."}, {7, "   Problem . . ."}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.kind);
+        S().OnMessage(1141, [&](Driver& d) {
+            EXPECT_EQ(d.Dialog().GetWindowText(), r.caption);
+            EXPECT_FALSE(d.IsVisible(2734));
+            EXPECT_EQ(d.Text(2774).rfind("You opened an existing datafile", 0), 0u);
+            d.PressEscape();
+        });
+        CPolicingLarge note(Si());
+        note.m_kind = r.kind;
+        note.SetNoteG1141();
+        note.DoModal();
+    }
+    CPolicingLarge::SetCgmFormulationOpener(nullptr);
+}
+
+// The dialogs read the unit system and the notation from the design state
+// when they are constructed.
+TEST(PolicingDialog, ReadsTheDesignStateAtConstruction)
+{
+    ResetAppForTesting();
+    theApp().m_unitSystem = UNITS_IMPERIAL;
+    theApp().m_unitLabelVariant = UNIT_LABELS_ASIAN_PACIFIC;
+    theApp().m_reinforcementKind = REINF_METAL_MAT;
+
+    CPolicing dlg;
+    EXPECT_EQ(dlg.m_imperial, 1);
+    dlg.SetError139();
+    EXPECT_EQ(dlg.m_message, "Gamma equivalent should not exceed the values of 10 to 635 lb/ft^3\nPlease correct.");
+    dlg.SetError103();
+    EXPECT_NE(dlg.m_message.find("'Metal Mats' button"), std::string::npos);
+
+    CPolicingThree three;
+    three.SetError3545(1.0, 2.0, 3.0);
+    EXPECT_NE(three.m_message.find(" [ft] "), std::string::npos);
+    ResetAppForTesting();
+}
+
+} // namespace
