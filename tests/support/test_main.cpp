@@ -1,5 +1,6 @@
 // Shared main of every test program.
 
+#include "app/state/CQzApp.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "support/TestEnv.h"
 
@@ -11,12 +12,14 @@
 
 namespace {
 
-// Every test runs against a fresh scripted user in test mode: a dialog or
-// message nobody scripted fails the test that showed it.
+// Every test runs against a fresh scripted user in test mode (a dialog or
+// message nobody scripted fails the test that showed it) and a fresh
+// design state, built on first use as at start-up.
 class HeadlessSessionPerTest : public ::testing::EmptyTestEventListener {
 public:
     void OnTestStart(const ::testing::TestInfo&) override
     {
+        ResetAppForTesting();
         m_session = std::make_unique<fw::headless::Session>(fw::headless::Mode::Test);
     }
     // Listeners end in reverse order, so this runs before the result is printed.
