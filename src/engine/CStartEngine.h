@@ -1,0 +1,157 @@
+#pragma once
+// The computation engine of a run: the wall model, the surcharge and
+// concentrated loads, and the external stability checks (bearing capacity,
+// direct sliding, eccentricity; static and seismic). The program-manager
+// window CStart derives from this class, so the operations keep their
+// CStart names while the engine builds and runs without any window.
+//
+// Every operation reads the design state (CQzApp) and the working state
+// below and writes its results back into them; nothing is allocated and
+// nothing is shown. Units: m, kN/m, kN, kPa, kN/m³; angles in degrees.
+
+#include "engine/EngineWorkingState.h"
+
+class CQzApp;
+
+// Horizontal load k of the wall model.
+struct WallModelHorizontalLoad {
+    double m_modelHorizZh = 0.0; // m, depth below the top
+    double m_modelHorizLb = 0.0; // m, horizontal distance
+    double m_modelHorizPh = 0.0; // kN/m, load times the dead-load factor
+};
+
+class CStartEngine : public EngineWorkingState {
+public:
+    explicit CStartEngine(CQzApp& app);
+    virtual ~CStartEngine() = default;
+    CStartEngine(const CStartEngine&) = delete;
+    CStartEngine& operator=(const CStartEngine&) = delete;
+
+    CQzApp& App() const { return *m_app; }
+
+    // ---- Wall model (the fields of the working state that PrepareWallModel
+    // fills besides those EngineWorkingState already holds: m_modelHeight,
+    // m_modelBackslope, m_modelBatter, the four load flags and
+    // m_modelLengthOption).
+    double m_modelBackslopeRise = 0.0;            // m, S
+    double m_modelBackslopeRun = 0.0;             // m, S / tan(beta); 1e8 for a level slope that never ends
+    double m_modelSlopeAngleEq = 0.0;             // degrees
+    double m_modelSlopeAngleSeismic = 0.0;        // degrees
+    double m_modelKa = 0.0;
+    double m_modelSurcharge = 0.0;                // kPa, factored
+    double m_modelLiveSurcharge = 0.0;            // kPa, factored
+    double m_modelDeadSurcharge = 0.0;            // kPa, factored
+    double m_modelLiveSurchargeUnfactored = 0.0;  // kPa, method 6 only
+    double m_modelDeadSurchargeUnfactored = 0.0;  // kPa, method 6 only
+    double m_benchOffset = 0.0;                   // m, D
+    double m_benchRise = 0.0;                     // m, h
+    double m_upperEmbedment = 0.0;                // m, E1 + 0.00001
+    double m_benchSoilArea = 0.0;                 // m²
+    double m_benchSoilArmX = 0.0;                 // m
+    double m_benchSoilArmY = 0.0;                 // m
+    double m_benchVoidArea = 0.0;                 // m²
+    double m_benchVoidArmX = 0.0;                 // m
+    double m_benchVoidArmY = 0.0;                 // m
+    double m_modelStripB[3] = {};                 // m
+    double m_modelStripD[3] = {};                 // m
+    double m_modelStripY[3] = {};                 // m
+    double m_modelStripDead[3] = {};              // kN/m, factored
+    double m_modelStripLive[3] = {};              // kN/m, factored
+    double m_modelIsoB[3] = {};                   // m
+    double m_modelIsoL[3] = {};                   // m
+    double m_modelIsoD[3] = {};                   // m
+    double m_modelIsoY[3] = {};                   // m
+    double m_modelIsoDead[3] = {};                // kN, factored
+    double m_modelIsoLive[3] = {};                // kN, factored
+    double m_modelPointD = 0.0;                   // m
+    double m_modelPointPv = 0.0;                  // kN, factored
+    WallModelHorizontalLoad m_modelHoriz[2];
+    int m_isAbutment = 0;
+    double m_abutSoilThrust = 0.0;                // kN/m
+    double m_abutSurchargeThrust = 0.0;           // kN/m
+    double m_abutSoilThrustArm = 0.0;             // m above the base
+    double m_abutSurchargeThrustArm = 0.0;        // m above the base
+    double m_abutFootingSoilLoad = 0.0;           // kN/m²
+    double m_abutLiveThrust = 0.0;                // kN/m
+    double m_abutDeadThrust = 0.0;                // kN/m
+    double m_abutLoadAngle = 89.9;                // degrees
+    double m_upperOffset = 0.0;                   // m
+    double m_upperHeight = 0.0;                   // m
+    double m_lowerHeight = 0.0;                   // m
+    double m_upperBaseAngle = 89.9;               // degrees
+    double m_modelPhi = 0.0;                      // degrees
+    double m_modelGamma = 0.0;                    // kN/m³
+    double m_footingEccentricity = 0.0;           // m
+    double m_footingEccentricityCalc = 0.0;       // m
+
+    // ---- Results of the load operations, rewritten by every call.
+    double m_stripVOut = 0.0, m_stripVIn = 0.0, m_stripH = 0.0, m_stripHArm = 0.0;
+    double m_stripBIn = 0.0, m_stripBOut = 0.0, m_stripDepthH = 0.0;
+    double m_stripSliceH[10] = {};
+    double m_isoVOut = 0.0, m_isoVIn = 0.0, m_isoH = 0.0, m_isoHArm = 0.0;
+    double m_isoBIn = 0.0, m_isoBOut = 0.0, m_isoDepthH = 0.0;
+    double m_isoSliceH[10] = {};
+    double m_horizLoadTop = 0.0, m_horizLoadBottom = 0.0;
+    double m_horizLoadResultant = 0.0, m_horizLoadArm = 0.0, m_horizLoadForce = 0.0;
+    double m_horizLoadPressureTop = 0.0, m_horizLoadPressureBottom = 0.0;
+    double m_stripZoneStart = 0.0, m_stripZoneEnd = 0.0;
+    double m_isoZoneStart = 0.0, m_isoZoneEnd = 0.0;
+    double m_pointZoneStart = 0.0, m_pointZoneEnd = 0.0;
+
+    // ---- Results the checks leave in the working state.
+    double m_levelMomentO = 0.01, m_levelMomentR = 0.01, m_levelVertical = 0.01;
+    double m_unfactoredMomentO = 0.0, m_unfactoredMomentR = 0.0;
+    double m_unfactoredVertical = 0.0, m_unfactoredSigmaV = 0.0;
+    double m_seismicKae = 0.0;             // Kae of the last seismic bearing thrust
+    double m_seismicThrustIncrement = 0.0; // kN/m, its thrust, unfactored
+    double m_layerRho[100] = {};           // degrees, interface friction of layer k at k - 1
+
+    // ---- Wall model and geometry.
+    void PrepareWallModel();
+    void ComputeAbutmentFootingEccentricity();
+    double GroundHeightAt(double x, double b, double D, double y, int mode) const;
+
+    // ---- Loads.
+    void StripLoadContribution(int k, int inMode, double b, double D, double L, double run, double H,
+                               int seismic, int asStored);
+    void IsolatedLoadContribution(int k, int inMode, double b, double D, double L, double run, double H,
+                                  int seismic, int asStored);
+    void HorizontalLoadContribution(int k, double H, double b, double L, double D);
+    void ComputeStripLoadZones(int k, int unused, double z, double H, double b);
+    double StripLoadStressAtLayer(int k, double x, double zoneStart, double zoneEnd) const;
+    double IsolatedLoadStressAtLayer(int k, double x, double zoneStart, double zoneEnd) const;
+    double HorizontalLoadStress(int k, double H, double z, double b, double D) const;
+
+    // ---- Bearing capacity.
+    void CheckBearingCapacity(int mode);
+    void CheckBearingCapacitySeismic();
+    void SeismicBearingThrust(double L);
+    void ComputeBearingMeyerhof2020();
+    double SlopeBearingFactorNc() const;
+    double SlopeBearingFactorNgamma() const;
+    double InterpolateBearingFactor(double footingWidthB) const;
+
+    // ---- Direct sliding and eccentricity.
+    void ComputeLayerRho();
+    void CheckDirectSliding();
+    void CheckDirectSlidingSeismic();
+    void CheckEccentricity();
+    void CheckEccentricitySeismic();
+    double ComputeKaeMononobeOkabe(int level, double H, double h, int store);
+
+    // Number of layers of the run, within 0 to 100.
+    int LayerCount() const;
+    // The depth a point-load slice takes when its spread depth comes out
+    // below 0.01 m: half the height of the wall above the top layer.
+    double PointSliceFloorDepth() const;
+
+protected:
+    // Each check ends by refreshing the program manager's member values from
+    // its controls; the window overrides this, the bare engine has none.
+    virtual void RefreshMemberValuesFromControls() {}
+
+private:
+    void RunStaticBearing(int mode, bool unfactored);
+
+    CQzApp* m_app;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// The geometry kind and the load-factor families as the engine reads them
+// from the design state.
+
+#include "app/state/CQzApp.h"
+
+namespace engine {
+
+enum class WallKind { Simple, Abutment, Superimposed, Trapezoidal, BackToBack };
+
+// The simple wall whenever m_geometryKind says so, whatever structure kind
+// an earlier special structure left behind; otherwise by the structure kind
+// (any value but 1 to 3 is back-to-back).
+inline WallKind WallKindOf(const CQzApp& app)
+{
+    if (app.m_geometryKind == GEOMETRY_SIMPLE) return WallKind::Simple;
+    switch (app.m_structureKind) {
+    case STRUCTURE_BRIDGE_ABUTMENT: return WallKind::Abutment;
+    case STRUCTURE_SUPERIMPOSED: return WallKind::Superimposed;
+    case STRUCTURE_TRAPEZOIDAL: return WallKind::Trapezoidal;
+    default: return WallKind::BackToBack;
+    }
+}
+
+inline bool IsMethod3Or4(int method) { return method == METHOD_AASHTO_2007 || method == METHOD_FHWA_NHI_10_024; }
+inline bool IsMethod5Or6(int method) { return method == METHOD_AASHTO_2017 || method == METHOD_STIFFNESS_2020; }
+
+// A load factor of the LRFD methods, 1.0 for the others.
+inline double LrfdFactor(const CQzApp& app, double factor)
+{
+    return IsLrfdMethod(app.m_designMethod) ? factor : 1.0;
+}
+
+// Per-layer index k - 1 of a type code; anything but 1 to 4 selects type 5.
+inline int TypeIndex(int typeCode) { return (typeCode >= 1 && typeCode <= 4) ? typeCode - 1 : 4; }
+
+} // namespace engine
