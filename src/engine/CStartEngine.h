@@ -145,6 +145,12 @@ public:
     // below 0.01 m: half the height of the wall above the top layer.
     double PointSliceFloorDepth() const;
 
+    // ---- DESIGN-mode length searches.
+    // (end of the length searches)
+
+    // ---- Internal stability, pullout, connection loads and spacing.
+    // (end of internal stability)
+
 protected:
     // Each check ends by refreshing the program manager's member values from
     // its controls; the window overrides this, the bare engine has none.
