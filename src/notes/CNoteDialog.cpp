@@ -1,0 +1,257 @@
+#include "notes/CNoteDialog.h"
+
+#include "app/state/CQzApp.h"
+#include "framework/core/Format.h"
+#include "framework/core/ProcessLauncher.h"
+#include "framework/core/TextFile.h"
+#include "framework/gfx/DC.h"
+#include "framework/print/PrintService.h"
+#include "framework/print/PrintableView.h"
+#include "framework/ui/Control.h"
+#include "framework/ui/MessageBox.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+constexpr int kMargin = 7;
+constexpr int kRowGap = 3;
+constexpr int kButtonGap = 6;
+
+int Utf8Length(std::string_view text)
+{
+    int n = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+// Lines a static of this width needs: about 2.8 characters of the note
+// fonts fit in 10 dialog units.
+int LinesFor(std::string_view text, int cx)
+{
+    const int perLine = std::max(1, cx * 10 / 36);
+    int lines = 0;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find('\n', start);
+        const int n = Utf8Length(text.substr(start, end == std::string_view::npos ? end : end - start));
+        lines += std::max(1, (n + perLine - 1) / perLine);
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+int ButtonWidth(const NoteItem& b) { return b.cx ? b.cx : std::max(50, Utf8Length(b.text) * 4 + 10); }
+
+} // namespace
+
+NoteTemplate::NoteTemplate(const NoteSpec& spec) : m_spec(spec)
+{
+    const int width = spec.width;
+    int bottom = kMargin;
+    bool first = true;
+    fw::DlgRect prev{};
+    for (const NoteItem& item : spec.items) {
+        if (item.gap) {
+            bottom += item.cy;
+            continue;
+        }
+        fw::DlgRect r;
+        if (item.beside && !first) {
+            r.x = prev.x + prev.cx + 4;
+            r.y = prev.y;
+        } else {
+            r.x = kMargin;
+            r.y = first ? kMargin : bottom + kRowGap;
+        }
+        r.cx = item.cx ? item.cx : std::max(10, width - kMargin - r.x);
+        unsigned style = item.style;
+        if (item.cy) {
+            r.cy = item.cy;
+        } else {
+            const int lines = LinesFor(item.text, r.cx);
+            r.cy = lines * 8 + (lines > 1 ? 2 : 0);
+        }
+        if (item.kind == fw::ControlKind::Static && (r.cy > 10 || item.text.find('\n') != std::string_view::npos))
+            style |= fw::st::Multiline;
+        m_controls.push_back(fw::ControlTemplate{item.id, item.kind, item.text, r, style});
+        bottom = std::max(bottom, r.y + r.cy);
+        prev = r;
+        first = false;
+    }
+
+    // The buttons in a row at the bottom right, the label at the bottom left.
+    const int rowY = bottom + 8;
+    int total = 0;
+    for (const NoteItem& b : spec.buttons) total += ButtonWidth(b) + kButtonGap;
+    int x = std::max(kMargin, width - kMargin - (total - kButtonGap));
+    for (const NoteItem& b : spec.buttons) {
+        const int cx = ButtonWidth(b);
+        m_controls.push_back(fw::ControlTemplate{b.id, b.kind, b.text, {x, rowY, cx, b.cy ? b.cy : 14}, b.style});
+        x += cx + kButtonGap;
+    }
+    if (spec.label) m_controls.push_back(fw::ControlTemplate{kNoteLabelId, fw::ControlKind::Static, spec.name, {kMargin, rowY + 4, 120, 8}});
+
+    m_template.resourceId = spec.resourceId;
+    m_template.name = spec.name;
+    m_template.caption = spec.caption;
+    m_template.rect = fw::DlgRect{spec.position.x, spec.position.y, width, rowY + 14 + kMargin};
+    m_template.font = spec.font;
+    m_template.controls = m_controls;
+}
+
+using On = fw::On<CNoteDialog>;
+const fw::EventEntry CNoteDialog::kEvents[] = {
+    On::CommandRange(fw::IDCANCEL + 1, 0x7FFF, &CNoteDialog::OnNoteCommand),
+    On::DrawItem(kFigure1, &CNoteDialog::OnFigure1),
+    On::DrawItem(kFigure2, &CNoteDialog::OnFigure2),
+    On::DrawItem(kFigure3, &CNoteDialog::OnFigure3),
+    On::DrawItem(kFigure4, &CNoteDialog::OnFigure4),
+};
+
+CNoteDialog::CNoteDialog(const NoteTemplate& note) : fw::Dialog(note.Template(), kEvents), m_note(note)
+{
+    SetBackgroundColor(note.Spec().background);
+    SetTextColor(fw::kBlack);
+}
+
+bool CNoteDialog::OnInitDialog()
+{
+    OnOpen();
+    if (theApp().m_hideDialogIds == 1) {
+        if (fw::Control* label = GetDlgItem(kNoteLabelId)) label->ShowWindow(fw::SW_HIDE);
+    }
+    UpdateData(false);
+    // Enter on an opened note answers its default button, not a PDF or
+    // link button that happens to come first.
+    fw::Control* def = GetDlgItem(GetDefID());
+    if (def && def->CanTakeFocus()) {
+        SetFocus(GetDefID());
+        return false;
+    }
+    return true;
+}
+
+void CNoteDialog::OnNoteCommand(int id)
+{
+    for (const NotePdf& pdf : Spec().pdfs)
+        if (pdf.id == id) {
+            OpenNoteDocument(pdf.file);
+            return;
+        }
+    for (const NoteLink& link : Spec().links)
+        if (link.id == id) {
+            link.open();
+            return;
+        }
+}
+
+void CNoteDialog::DrawFigure(int id, fw::DC& dc, const fw::Rect& r)
+{
+    for (const NoteFigure& f : Spec().figures)
+        if (f.id == id) {
+            const int saved = dc.SaveDC();
+            f.draw(dc, r);
+            dc.RestoreDC(saved);
+            return;
+        }
+}
+
+// --- manuals ---
+
+std::string MissingDocumentMessage(std::string_view fileName)
+{
+    const std::string name(fileName);
+    return fw::Format("KOLV could NOT open '%s': \nthe document does not exist in the same directory as KOLV (%s).",
+                      name.c_str(), theApp().m_programFolder.c_str());
+}
+
+std::string MissingViewerMessage(std::string_view fileName)
+{
+    const std::string name(fileName);
+    return fw::Format("KOLV could NOT locate a program to show '%s' (xdg-open, which starts the desktop's PDF "
+                      "viewer, is not installed; it comes with the package xdg-utils).",
+                      name.c_str());
+}
+
+bool OpenNoteDocument(std::string_view fileName)
+{
+    const std::filesystem::path path = std::filesystem::path(theApp().m_programFolder) / std::string(fileName);
+    if (!fw::FileExists(path.string())) {
+        fw::AfxMessageBox(MissingDocumentMessage(fileName), fw::MB_OK);
+        return false;
+    }
+    const fw::LaunchResult result = fw::OpenWithAssociatedProgram(path.string());
+    if (result.ok()) return true;
+    if (result.status == fw::LaunchStatus::ProgramNotFound)
+        fw::AfxMessageBox(MissingViewerMessage(fileName), fw::MB_OK);
+    else
+        fw::AfxMessageBox(result.message, fw::MB_OK);
+    return false;
+}
+
+// --- printing ---
+
+namespace {
+
+class NoteLinesView final : public fw::PrintableView {
+public:
+    NoteLinesView(const std::string& docName, std::string_view heading, std::span<const std::string> lines,
+                  int fontDivisor, int firstLineSteps)
+        : m_doc(docName), m_heading(heading), m_lines(lines), m_divisor(fontDivisor), m_firstSteps(firstLineSteps)
+    {
+    }
+
+    bool OnPreparePrinting(fw::PrintInfo& info) override
+    {
+        info.SetMinPage(1);
+        info.SetMaxPage(1);
+        return DoPreparePrinting(info);
+    }
+    // One logical unit is one device pixel, the origin 100 pixels in, text
+    // written on its baseline.
+    void OnPrepareDC(fw::DC& dc, fw::PrintInfo&) override
+    {
+        dc.SetMapMode(fw::MapMode::Text);
+        dc.SetViewportOrg(100, 100);
+        dc.SetTextAlign(fw::TA_BASELINE);
+    }
+    void OnPrint(fw::DC& dc, fw::PrintInfo&) override
+    {
+        const int f = dc.GetDeviceCaps(fw::DeviceCap::LogPixelsY) * 14 / m_divisor;
+        fw::Font font;
+        font.face = "MS Sans Serif";
+        font.height = -f;
+        const fw::Font old = dc.SelectFont(font);
+        const int indent = 5 * f / 2; // floor(2.5 f)
+        const int step = 5 * f / 4;   // floor(1.25 f)
+        const int top = 4 * f / 5;    // floor(0.8 f)
+        dc.TextOut(3 * indent, top, m_heading);
+        int y = top + m_firstSteps * step;
+        for (const std::string& line : m_lines) {
+            dc.TextOut(indent, y, line.empty() ? std::string_view(" ") : std::string_view(line));
+            y += step;
+        }
+        dc.SelectFont(old);
+    }
+    std::string PrintTitle() const override { return m_doc; }
+
+private:
+    std::string m_doc;
+    std::string m_heading;
+    std::span<const std::string> m_lines;
+    int m_divisor;
+    int m_firstSteps;
+};
+
+} // namespace
+
+bool PrintNoteLines(const std::string& docName, std::string_view heading, std::span<const std::string> lines,
+                    int fontDivisor, int firstLineSteps)
+{
+    NoteLinesView view(docName, heading, lines, fontDivisor, firstLineSteps);
+    return fw::PrintView(view) == fw::PrintResult::Done;
+}

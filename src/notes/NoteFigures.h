@@ -1,0 +1,25 @@
+#pragma once
+// The figures of the notes, drawn with a few lines and labels of our own
+// into the rectangle of their custom control.
+
+#include "framework/gfx/Geometry.h"
+
+namespace fw {
+class DC;
+}
+
+namespace notefig {
+void Emblem(fw::DC& dc, const fw::Rect& r);           // round emblem with "!" at the left of warnings
+void Meyerhof(fw::DC& dc, const fw::Rect& r);         // reinforced mass, sloping fill, V1, V2, FT, sigma-v over L - 2e
+void ExtensibleZone(fw::DC& dc, const fw::Rect& r);   // zone of maximum stress, La, Le, psi
+void BrokenBackslope(fw::DC& dc, const fw::Rect& r);  // broken backslope with the equivalent slope I
+void RorCircle(fw::DC& dc, const fw::Rect& r);        // slip circle crossing a layer, theta = ror x theta-tangential
+void BackToBack(fw::DC& dc, const fw::Rect& r);       // two reinforced zones across a gap D
+void TwoPartWedge(fw::DC& dc, const fw::Rect& r);     // active and passive wedges, plane AB, Pa at delta
+void SlopeCircle(fw::DC& dc, const fw::Rect& r);      // slope with a slip circle of centre (Xc, Yc), radius R
+void Slices(fw::DC& dc, const fw::Rect& r);           // two slices with base angles +alpha and -alpha
+void StripFooting(fw::DC& dc, const fw::Rect& r);     // footing on the crest spreading at 2V:1H
+void AbutmentFooting(fw::DC& dc, const fw::Rect& r);  // footing of width bf with +ef / -ef
+void TributaryArea(fw::DC& dc, const fw::Rect& r);    // a layer's tributary area between Z-top and Z-bottom
+void TerrainSection(fw::DC& dc, const fw::Rect& r);   // soil profile with 11 vertical sections
+} // namespace notefig
