@@ -146,9 +146,99 @@ public:
     double PointSliceFloorDepth() const;
 
     // ---- DESIGN-mode length searches.
+    // Each finds the reinforcement length a criterion requires and writes it,
+    // with the detail of its last trials, into the design state. No trial
+    // length passes LengthSearchBound(): a level that cannot be satisfied
+    // within it is marked in m_lengthUnsatisfiable, the note "Computations
+    // terminated" is shown (once per run) and the run is aborted (m_aborted).
+    void DesignLengthForBearing(int unused);
+    void DesignLengthForBearingSeismic();
+    void ComputeSeismicThrustAndInertia(double L);
+    void DesignLengthForSliding();
+    void DesignLengthForSlidingSeismic();
+    void DesignLengthForEccentricity();
+    void DesignLengthForEccentricitySeismic();
+    // m, 50 times the design height.
+    double LengthSearchBound() const;
+
+    // Searches, as rows of m_lengthUnsatisfiable.
+    static constexpr int kSearchBearingStatic = 0;
+    static constexpr int kSearchBearingSeismic = 1;
+    static constexpr int kSearchSlidingStatic = 2;
+    static constexpr int kSearchSlidingSeismic = 3;
+    static constexpr int kSearchEccStatic = 4;
+    static constexpr int kSearchEccSeismic = 5;
+    static constexpr int kSearchKinds = 6;
+    // 1 where no length up to the bound satisfies the search at level k
+    // (0 the base); every search clears its own row when it starts.
+    int m_lengthUnsatisfiable[kSearchKinds][101] = {};
+    double m_paeDesignSearch = 0.0; // kN/m, PAE of the last seismic bearing trial, before gEQ
+
+    // The seismic and static wedge coefficients at one distance x from the
+    // toe. Within one search the wedge at a fixed distance (H_i / 2 of a
+    // level) does not change from trial to trial, so a search keeps it here
+    // instead of searching the same wedges again.
+    struct WedgeMemo {
+        double x = -1.0; // m; negative: nothing kept yet
+        double kae = 0.0, ka = 0.0;
+    };
+    // K_AE and K_A of the wedge search at x, from the memo when it holds x.
+    void WedgeCoefficients(double x, WedgeMemo* memo, double& kae, double& ka);
+    void ComputeSeismicThrustAndInertia(double L, WedgeMemo* memo);
+
+protected:
+    // Stops a search at the bound: marks the level, shows the note once per
+    // run and aborts the run. The window may override how the note shows.
+    void StopSearchAtBound(int search, int level);
+    virtual void ShowTerminateNote();
+
+public:
     // (end of the length searches)
 
     // ---- Internal stability, pullout, connection loads and spacing.
+    // The drivers steer these passes through the working-state flags:
+    // m_excludeLivePass (the pass of the Tmax used for pullout),
+    // m_unfactoredModel (the unfactored re-pass of AASHTO 2017-2020),
+    // m_internalPassOption (Stiffness Method: 1 rupture, 0 soil failure),
+    // m_analysisInternalPass (Coherent Gravity per-level values),
+    // m_trafficPass, m_pulloutPassFlag (1: lengths for the global analysis)
+    // and m_enginePhase (1 DESIGN main, 2 DESIGN re-check, 3 ANALYSIS).
+    double m_layerTmax[100] = {};             // kN/m, Tmax after redistribution
+    double m_tmaxTopLayer = 0.0;              // kN/m, traffic pass, before the impact load
+    double m_tmaxSecondLayer = 0.0;           // kN/m
+    double m_runFStar[100] = {};              // F* (metal) or C of F* = C tan(phi)
+    double m_runAlpha[100] = {};
+    int m_layerHasReserve = 0;                // last layer checked carries its load with margin
+    double m_facingStressLevels[101] = {};    // kPa, NCMA stress behind the facing at every level
+    // Reports of the bounded searches and guarded layouts (1 = it happened).
+    int m_pulloutSearchCapped[100] = {};      // static Le search stopped at its bound
+    int m_pulloutSearchCappedSeismic[100] = {};
+    int m_seismicLengthCapped[100] = {};      // DESIGN seismic lengthening stopped at its bound
+    int m_cgmInfeasible[100] = {};            // Coherent Gravity: e/L of the wall above >= 0.5
+    int m_layoutCapped = 0;                   // optimal-spacing layout stopped at 100 layers
+    int m_layoutStopped = 0;                  // optimal-spacing layout refused (Error 613)
+
+    // A search for a length stops at this many times the design height,
+    // the bound of the external searches.
+    static constexpr double kLengthSearchBound = 50.0;
+
+    void ComputeInternalStability();
+    void ComputeNcmaFacingStress();
+    void ComputeNcmaFacingCapacity();
+    void ComputeInteractionParameters();
+    void ComputePulloutResistance();
+    void CheckPullout();
+    void CheckPulloutSeismic();
+    void ComputeInternalStabilitySeismic();
+    void ComputeNcmaSeismicIncrement();
+    void ComputePulloutResistanceSeismic();
+    void ComputeConnectionLoads();
+    void ApplyTrafficImpactLoads() { ComputeConnectionLoads(); }
+    void DesignOptimalSpacingLayout();
+    void CheckLayerCapacity(double sigma, double yb, double yt, int i);
+    // Length of each layer of the run as the checks read it (m_runLength):
+    // the given lengths in ANALYSIS mode, the layout's in DESIGN mode.
+    void LoadRunLengths();
     // (end of internal stability)
 
 protected:

@@ -333,7 +333,7 @@ double CStartEngine::StripLoadStressAtLayer(int k, double x, double zoneStart, d
             live = app.m_stripPvLive[j];
         }
     }
-    const double q = LayerLoad(app, dead, live, m_pulloutPassFlag);
+    const double q = LayerLoad(app, dead, live, m_excludeLivePass);
     if (zoneStart <= x && zoneStart + m_modelStripB[j] - 0.01 <= zoneEnd) {
         const double width = std::max((zoneEnd - zoneStart) - 2.0 * m_footingEccentricity, kMinSpreadWidth);
         return q / width;
@@ -355,7 +355,7 @@ double CStartEngine::IsolatedLoadStressAtLayer(int k, double x, double zoneStart
         dead = m_isAbutment == 1 ? 0.0 : app.m_isoPvDead[j];
         live = m_isAbutment == 1 ? 0.0 : app.m_isoPvLive[j];
     }
-    const double q = LayerLoad(app, dead, live, m_pulloutPassFlag);
+    const double q = LayerLoad(app, dead, live, m_excludeLivePass);
     const double B = m_modelIsoB[j];
     if (zoneStart <= x && zoneStart + B - 0.01 <= zoneEnd) {
         const double width = std::max(zoneEnd - zoneStart, kMinSpreadWidth);

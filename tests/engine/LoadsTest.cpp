@@ -92,7 +92,7 @@ TEST_F(LoadsTest, LayerStressesLeaveTheLiveLoadOutOnlyInThePulloutPass)
     engine.PrepareWallModel();
     // Zone 2 m wide: 40 / 2 = 20 kPa, 30 / 2 = 15 kPa in the pullout pass.
     EXPECT_DOUBLE_EQ(engine.StripLoadStressAtLayer(1, 5.0, 1.0, 3.0), 20.0);
-    engine.m_pulloutPassFlag = 1;
+    engine.m_excludeLivePass = 1; // the internal pass whose Tmax serves pullout
     EXPECT_DOUBLE_EQ(engine.StripLoadStressAtLayer(1, 5.0, 1.0, 3.0), 15.0);
 }
 

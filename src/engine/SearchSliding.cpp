@@ -1,0 +1,624 @@
+// DESIGN-mode length searches for direct sliding, static and seismic: for
+// the base and the plane of every layer, the shortest length whose sliding
+// ratio reaches the required value. A trial evaluates the forces of the
+// sliding check with the trial length in place of the layout's length.
+
+#include "engine/CStartEngine.h"
+
+#include "app/state/CQzApp.h"
+#include "engine/DesignStateFunctions.h"
+#include "engine/EngineKinds.h"
+#include "engine/EngineMath.h"
+#include "engine/ExternalLevel.h"
+#include "engine/LengthSearch.h"
+#include "engine/SeismicInertia.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace engine;
+
+namespace {
+
+// The ratio must pass the required value by this margin before the step halves.
+constexpr double kSlidingMargin = 1.0011;
+
+struct SlideContext {
+    CStartEngine* e = nullptr;
+    CQzApp* app = nullptr;
+    WallKind kind = WallKind::Simple;
+    double H = 0, cosDelta = 1, sinDelta = 0;
+    double beta = 0, omega = 0, S = 0, XS = 0, xS = 0, tanBeta = 0, tanOmega = 0;
+    double hp = 0, Ht = 0, gammaR = 0, gammaT = 0;
+    double tf = 0, tr = 0;
+};
+
+SlideContext MakeContext(CStartEngine& e)
+{
+    SlideContext c;
+    CQzApp& app = e.App();
+    c.e = &e;
+    c.app = &app;
+    c.kind = WallKindOf(app);
+    c.H = app.m_runHeight;
+    c.cosDelta = CosD(app.m_runSlopeAngleKa);
+    c.sinDelta = SinD(app.m_runSlopeAngleKa);
+    c.beta = e.m_modelBackslope;
+    c.omega = e.m_modelBatter;
+    c.S = e.m_modelBackslopeRise;
+    c.XS = e.m_modelBackslopeRun;
+    c.xS = c.beta >= 0.001 ? c.XS : 0.0;
+    c.tanBeta = TanD(c.beta);
+    c.tanOmega = TanD(c.omega);
+    c.hp = c.kind == WallKind::Abutment ? app.m_abutHPrime : 0.0;
+    c.Ht = e.m_upperHeight + e.m_upperEmbedment;
+    c.gammaR = app.m_gammaReinforced;
+    c.gammaT = e.m_modelGamma;
+    c.tf = TanD(app.m_phiFoundation);
+    c.tr = TanD(app.m_phiReinforced);
+    return c;
+}
+
+// One trial at level k with the trial length L.
+struct SlideTrial {
+    int k = 0;
+    double Hk = 0, L = 0, zk = 0, xb = 0, xo = 0, Le = 0, h = 0;
+    double Ps = 0, Pq = 0, PsArm = 0, PqArm = 0;
+    double U2 = 0, U2K = 0, U1 = 0, hw2 = 0;
+    LevelLoadResults loads;
+    double Fh[2] = {};
+    double PH = 0;
+    double W0 = 0, W1 = 0, WF = 0, W2 = 0, W3 = 0, WN = 0, WB = 0, QD = 0, VL = 0, WA = 0, WV = 0;
+    double VW() const { return W0 + W1 + W2 + W3 + WB + WA + WV; }
+};
+
+// level-geometry, rear-height and earth-thrust for the trial length; both
+// thrusts fall to 0.00001 once back-to-back walls meet (2 L >= W).
+void TrialGeometryAndThrust(const SlideContext& c, int k, double Hk, double L, double qSum, SlideTrial& v)
+{
+    CStartEngine& e = *c.e;
+    const CQzApp& app = *c.app;
+    v.k = k;
+    v.Hk = Hk;
+    v.L = L;
+    v.zk = c.H - Hk;
+    v.xb = c.tanOmega * Hk;
+    v.xo = (c.kind == WallKind::Superimposed && Hk <= c.Ht) ? 0.0 : e.m_upperOffset;
+    v.Le = L - v.xb - v.xo;
+    v.h = e.GroundHeightAt(L, v.xb, v.xo, Hk, 1);
+    const double ka = e.m_modelKa;
+    const double h = v.h;
+    v.Ps = 0.5 * c.gammaT * h * h * ka;
+    v.PsArm = h / 3.0;
+    v.Pq = qSum * h * ka;
+    v.PqArm = h / 2.0;
+    if (c.kind == WallKind::Simple && app.m_waterExists == 1) {
+        v.hw2 = std::max(app.m_waterHw2 - v.zk, 0.0);
+        const double hw1 = std::max(app.m_waterHw1 - v.zk, 0.0);
+        v.U2 = 0.5 * app.m_gammaWater * v.hw2 * v.hw2;
+        v.U2K = v.U2 * ka;
+        v.U1 = 0.5 * app.m_gammaWater * hw1 * hw1;
+    } else if (c.kind == WallKind::Abutment) {
+        const double ha = c.hp + h;
+        v.Ps = 0.5 * c.gammaT * ha * ha * ka;
+        v.PsArm = ha / 3.0;
+        const double d = app.m_abutD;
+        if (d <= L) {
+            v.Pq = qSum * ha * ka;
+            v.PqArm = ha / 2.0;
+        } else {
+            const double hq = ha - 2.0 * (d - L);
+            v.Pq = qSum * hq * ka;
+            if (v.Pq < 0.0001) v.Pq = 0.0;
+            v.PqArm = std::max(hq, 0.0) / 2.0;
+        }
+    } else if (c.kind == WallKind::BackToBack && 2.0 * L >= app.m_b2bDistanceW) {
+        v.Ps = v.Pq = 0.00001;
+    }
+}
+
+// point-load: acts while the block ends in front of it (L < x_P + x_b + x_o).
+void TrialPointLoad(const SlideContext& c, SlideTrial& v)
+{
+    CStartEngine& e = *c.e;
+    const double xP = e.m_modelPointD;
+    if (e.m_modelHasPointLoad != 1 || !(v.L < xP + v.xb + v.xo)) return;
+    const double hP = c.XS <= xP ? v.Hk + c.S : v.Hk + xP * c.tanBeta;
+    const double a = xP + v.xb + v.xo - v.L;
+    const double hLoaded = std::max(hP - 2.0 * a, 0.0);
+    PointLoadSlices(v.loads, e.m_modelPointPv, hP, hLoaded, e.m_modelKa, e.PointSliceFloorDepth(),
+                    [&](int i) { return 2.0 * a + i * hLoaded / 20.0; });
+}
+
+void TrialHorizontalLoads(const SlideContext& c, SlideTrial& v)
+{
+    CStartEngine& e = *c.e;
+    if (c.kind == WallKind::Abutment) e.ComputeAbutmentFootingEccentricity();
+    CollectHorizontal(e, v.loads, v.Hk, v.xb, v.L, v.xo);
+    for (int m = 0; m < 2; ++m) v.Fh[m] = v.Hk >= e.m_modelHoriz[m].m_modelHorizZh ? v.loads.horizForce[m] : 0.0;
+}
+
+// vertical-forces with the trial length; qDeadOnBlock is the dead surcharge
+// without its factor (kPa).
+void TrialVerticalForces(const SlideContext& c, double qDeadOnBlock, SlideTrial& v)
+{
+    const CStartEngine& e = *c.e;
+    const CQzApp& app = *c.app;
+    const double g = c.gammaR;
+    const double L = v.L, xb = v.xb, xo = v.xo, Le = v.Le, Hk = v.Hk;
+    const bool superimposed = c.kind == WallKind::Superimposed;
+    const bool lowerTier = superimposed && Hk > c.Ht;
+    const double W1 = g * Le * Hk;
+    const double WF = app.m_blockUnitWeight * app.m_blockDepthWu * Hk;
+    const double triangle = g * c.xS * c.S / 2.0;
+    const double wedge = g * Le * Le * c.tanBeta / 2.0;
+    const double W3 = g * (L - c.xS - xb - xo) * c.S;
+    const double WB = g * xb * Hk / 2.0;
+    const double QD = qDeadOnBlock * Le;
+    double VLs = 0.0, VLi = 0.0;
+    for (int j = 0; j < 3; ++j) {
+        VLs += v.loads.stripVIn[j];
+        VLi += v.loads.isoVIn[j];
+    }
+    const double WA = g * e.m_benchSoilArea;
+    const double WV = -g * e.m_benchVoidArea;
+    const double crestEnd = xb + xo + c.XS;
+
+    if (c.kind == WallKind::Abutment) {
+        const double d = app.m_abutD;
+        v.W1 = W1;
+        v.WF = WF;
+        v.VL = VLs;
+        if (d <= L) {
+            v.W2 = (Le - d) * app.m_gammaAbutmentFill * c.hp;
+            v.QD = qDeadOnBlock * (Le - d);
+        }
+        // With the footing past the block there is no surcharge on it; its
+        // share beyond the block is in the reduced surcharge thrust.
+        return;
+    }
+    if (superimposed && L <= xo) {
+        if (lowerTier) {
+            v.W0 = g * (Hk - c.Ht) * L;
+            v.WA = WA;
+            v.WV = WV;
+        }
+        return;
+    }
+    if (superimposed && L > xb + xo) {
+        v.W1 = W1;
+        v.WF = WF;
+        v.WB = WB;
+        v.QD = QD;
+        v.VL = VLs + VLi;
+        if (L <= crestEnd) {
+            v.W2 = wedge;
+        } else {
+            v.W2 = triangle;
+            v.W3 = W3;
+        }
+        if (lowerTier) {
+            v.W0 = g * (Hk - c.Ht) * xo;
+            v.WA = WA;
+            v.WV = WV;
+        }
+        return;
+    }
+    if (!superimposed && xb >= L) {
+        v.WB = c.omega >= 0.001 ? g * L * L / (2.0 * c.tanOmega) : 0.0;
+        return;
+    }
+    v.W1 = W1;
+    v.WF = WF;
+    v.WB = WB;
+    v.QD = QD;
+    v.VL = VLs + VLi;
+    if (L <= xb + xo || L > crestEnd) {
+        v.W2 = triangle;
+        v.W3 = W3;
+    } else {
+        v.W2 = wedge;
+    }
+}
+
+// The friction coefficient of the plane of layer k (1-based) in DESIGN mode.
+double DesignLevelFriction(const SlideContext& c, int k)
+{
+    const CQzApp& app = *c.app;
+    const CStartEngine& e = *c.e;
+    const int kind = app.m_reinforcementKind;
+    const bool geosynthetic = kind == REINF_GEOGRID || kind == REINF_GEOTEXTILE;
+    const bool singleType =
+        app.m_spacingOption == SPACING_EQUAL_SINGLE || app.m_spacingOption == SPACING_OPTIMAL_SINGLE;
+    double rc = 1.0;
+    if (singleType) {
+        if (geosynthetic) rc = std::min(app.m_geosynRc[0], 1.0);
+        else if (kind == REINF_METAL_MAT) rc = DivideOr(app.m_metalWidthBMats * 0.001, app.m_metalShMats, 1.0);
+        else rc = DivideOr(app.m_metalWidthBStrips * 0.001, app.m_metalShStrips, 1.0);
+    } else {
+        const int t = TypeIndex(geosynthetic ? app.m_geoLayerType[k - 1] : app.m_metalLayerType[k - 1]);
+        if (geosynthetic) {
+            rc = std::min(app.m_geosynRc[t], 1.0);
+        } else if (kind == REINF_METAL_MAT || kind == REINF_METAL_STRIP) {
+            const int row = kind == REINF_METAL_MAT ? 0 : 1;
+            rc = DivideOr(app.m_metalTypeWidthB[row][t] * 0.001, app.m_metalLayerSh[k - 1], 1.0);
+        }
+    }
+    return std::min(c.tr * (1.0 - rc) + TanD(e.m_layerRho[k - 1]) * rc, c.tr);
+}
+
+double AbutmentSelfWeight(const SlideContext& c)
+{
+    const CQzApp& app = *c.app;
+    if (app.m_designMethod == METHOD_FHWA_NHI_10_024 && IsMetalReinforcement(app.m_reinforcementKind) &&
+        c.kind == WallKind::Abutment)
+        return app.m_abutPvSw;
+    return 0.0;
+}
+
+// The members of the detail written at every trial: forces and arms of the loads.
+void StoreTrialLoads(QzSlidingSearchDetail& d, const SlideTrial& v, const double stripF[3], const double isoF[3],
+                     double pointF, const double horizF[2])
+{
+    const int k = v.k;
+    const LevelLoadResults& r = v.loads;
+    for (int j = 0; j < 3; ++j) {
+        d.stripForce[j][k] = stripF[j];
+        d.stripArm[j][k] = r.stripArm[j];
+        d.isoForce[j][k] = isoF[j];
+        d.isoArm[j][k] = r.isoArm[j];
+    }
+    d.pointForce[k] = pointF;
+    d.pointArm[k] = r.pointArm;
+    for (int m = 0; m < 2; ++m) {
+        d.horizArm[m][k] = r.horizArm[m];
+        d.horizForce[m][k] = horizF[m];
+        d.horizTop[m][k] = r.horizTop[m];
+        d.horizBottom[m][k] = r.horizBottom[m];
+        d.horizPressureTop[m][k] = r.horizPressureTop[m];
+        d.horizPressureBottom[m][k] = r.horizPressureBottom[m];
+    }
+}
+
+// The members of the detail written when a level's length is stored.
+void StoreLevelRecord(QzSlidingSearchDetail& d, const SlideTrial& v, double soilThrust)
+{
+    const int k = v.k;
+    const LevelLoadResults& r = v.loads;
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 10; ++i) {
+            d.stripSlices[j][k][i] = r.stripSlices[j][i];
+            d.isoSlices[j][k][i] = r.isoSlices[j][i];
+        }
+        d.stripZoneHeight[j][k] = r.stripDepth[j];
+        d.isoZoneHeight[j][k] = r.isoDepth[j];
+    }
+    for (int i = 0; i < 10; ++i) d.pointSlices[k][i] = r.pointSlices[i];
+    d.pointZoneHeight[k] = r.pointDepth;
+    d.soilThrust[k] = soilThrust;
+    d.surchargeThrust[k] = v.Pq;
+    d.soilThrustArm[k] = v.PsArm;
+    d.surchargeThrustArm[k] = v.PqArm;
+}
+
+LevelLoopSetup LoopSetup(const CStartEngine& e, const SlideContext& c)
+{
+    LevelLoopSetup s;
+    s.H = c.H;
+    s.n = e.LayerCount();
+    s.superimposed = c.kind == WallKind::Superimposed;
+    s.tierDepth = c.Ht;
+    s.offset = e.m_upperOffset;
+    s.bound = e.LengthSearchBound();
+    return s;
+}
+
+} // namespace
+
+void CStartEngine::DesignLengthForSliding()
+{
+    CQzApp& app = App();
+    std::fill(app.m_reqLengthSlidingStatic, app.m_reqLengthSlidingStatic + kLevelSlots, 0.0);
+    std::fill(app.m_reqLengthSlidingSeismic, app.m_reqLengthSlidingSeismic + kLevelSlots, 0.0);
+    std::fill(m_lengthUnsatisfiable[kSearchSlidingStatic], m_lengthUnsatisfiable[kSearchSlidingStatic] + 101, 0);
+
+    const SlideContext c = MakeContext(*this);
+    const bool lrfd = IsLrfdMethod(app.m_designMethod);
+    const double gEH = lrfd ? app.m_lfEhStatic : 1.0;
+    const double gES = lrfd ? app.m_lfEsStatic : 1.0;
+    const double gEV = app.m_lfEvSlidingStatic;
+    const double req = lrfd ? app.m_cdrSliding : app.m_fsSliding;
+    const double qDead = DivideOr(m_modelDeadSurcharge, gES, m_modelDeadSurcharge);
+    ComputeLayerRho();
+
+    double Lreq[101] = {};
+    SlideTrial last;
+    QzSlidingSearchDetail& detail = app.m_slidingSearchStatic;
+    auto trial = [&](int k, double Hk, double L, bool) {
+        SlideTrial v;
+        TrialGeometryAndThrust(c, k, Hk, L, m_modelLiveSurcharge + m_modelDeadSurcharge, v);
+        v.PH = DivideOr(v.Pq, gEH, v.Pq) + v.Ps;
+        CollectStripAndIsolated(*this, v.loads, v.xb, v.xo, L, Hk, 0);
+        for (int j = 0; j < 3; ++j) v.PH += v.loads.stripH[j] + v.loads.isoH[j];
+        TrialPointLoad(c, v);
+        v.PH += v.loads.pointH;
+        TrialHorizontalLoads(c, v);
+        double D = v.PH * c.cosDelta + DivideOr(v.Fh[0] + v.Fh[1], gEH, 0.0) + v.U2 - v.U2K - v.U1;
+        TrialVerticalForces(c, qDead, v);
+
+        const double u = app.m_gammaWater * v.hw2 * L;
+        const double vertical = v.PH * c.sinDelta + v.VW() + v.QD + v.VL;
+        const double N = v.PH * c.sinDelta * gEH + v.VW() * gEV + v.VL * DivideOr(gEH, gES, 1.0) + v.QD +
+                         AbutmentSelfWeight(c);
+        double R;
+        if (k == 0) {
+            double Rf, Rr;
+            if (lrfd) {
+                const double phiS = app.m_rfSlidingSoilStatic;
+                Rf = (app.m_cFoundation * L + N * c.tf) * phiS - u * c.tf;
+                Rr = N * c.tr * phiS - u * c.tr;
+            } else {
+                Rf = app.m_cFoundation * L + vertical * c.tf - u * c.tf;
+                Rr = vertical * c.tr - u * c.tr;
+            }
+            R = std::min(Rf, Rr);
+        } else {
+            const double mu = DesignLevelFriction(c, k);
+            R = lrfd ? N * mu * app.m_rfSlidingReinfStatic - u * mu : vertical * mu - u * mu;
+        }
+        if (lrfd) D *= gEH;
+        const double F = CapacityRatio(R, D);
+
+        double stripF[3], isoF[3];
+        for (int j = 0; j < 3; ++j) {
+            stripF[j] = v.loads.stripH[j] * gEH;
+            isoF[j] = v.loads.isoH[j] * gEH;
+        }
+        StoreTrialLoads(detail, v, stripF, isoF, v.loads.pointH * gEH, v.loads.horizForce);
+        last = v;
+        return TrialOutcome{F >= kSlidingMargin * req, F >= req};
+    };
+    auto store = [&](int k, double L) {
+        Lreq[k] = L;
+        app.m_reqLengthSlidingStatic[k] = L;
+        StoreLevelRecord(detail, last, last.Ps * gEH);
+    };
+    const LevelLoopResult r = RunLevelLoop(LoopSetup(*this, c), m_runElevation, trial, store);
+    if (!r.complete) {
+        StopSearchAtBound(kSearchSlidingStatic, r.unsatisfiedLevel);
+        return;
+    }
+    app.m_slidingSearchStaticScalars[1] = LargestLevelLength(Lreq);
+    RefreshMemberValuesFromControls();
+}
+
+void CStartEngine::DesignLengthForSlidingSeismic()
+{
+    CQzApp& app = App();
+    std::fill(m_lengthUnsatisfiable[kSearchSlidingSeismic], m_lengthUnsatisfiable[kSearchSlidingSeismic] + 101, 0);
+    const SlideContext c = MakeContext(*this);
+    const int method = app.m_designMethod;
+    const bool lrfd = IsLrfdMethod(method);
+    const bool m34 = lrfd && IsMethod3Or4(method);
+    const bool m56 = lrfd && IsMethod5Or6(method);
+    const double gLS = lrfd ? app.m_lfLsStatic : 1.0;
+    const double gES = lrfd ? app.m_lfEsStatic : 1.0;
+    const double gEH = lrfd ? app.m_lfEhStatic : 1.0;
+    const double gLSs = lrfd ? app.m_lfLsSeismic : 1.0;
+    const double gESs = lrfd ? app.m_lfEsSeismic : 1.0;
+    const double gEHs = m56 ? 1.0 : (lrfd ? app.m_lfEhSeismic : 1.0);
+    const double gEQ = lrfd ? app.m_lfEqExternal : 1.0;
+    const double gEVs = app.m_lfEvSlidingSeismic;
+    const double req = lrfd ? app.m_cdrSliding : app.m_fsSliding;
+    const double pct = lrfd ? 100.0 : app.m_seismicFsSlidingPercent;
+    const double reqS = pct / 100.0 * req;
+    double qL = m_modelLiveSurcharge, qD = m_modelDeadSurcharge;
+    if (m56) {
+        qL = DivideOr(m_modelLiveSurcharge, gLS, m_modelLiveSurcharge) * gLSs;
+        qD = DivideOr(m_modelDeadSurcharge, gES, m_modelDeadSurcharge) * gESs;
+    }
+    const double qDeadStatic = DivideOr(m_modelDeadSurcharge, gES, m_modelDeadSurcharge);
+
+    app.m_seismicAmResult = SeismicCoefficientAm(app);
+    const double kh = ComputeSeismicKh(app);
+    const double theta = AtanD(kh);
+    const double ka = m_modelKa;
+    const bool abutIgnored =
+        c.kind == WallKind::Abutment && method == METHOD_AASHTO_2017 && app.m_abutmentIgnoredInPae != 0;
+    auto toSeismic = [&](double dead, double live) {
+        const double r = dead / (dead + live + 0.0001);
+        return (1.0 - r) * DivideOr(gLSs, gLS, 1.0) + r * DivideOr(gESs, gES, 1.0);
+    };
+
+    double Lreq[101] = {};
+    SlideTrial last;
+    QzSlidingSearchSeismicDetail& detail = app.m_slidingSearchSeismic;
+    // The loaded height of the point load carries over trials in which it
+    // does not act.
+    double pointDepthCarried = 0.0;
+    WedgeMemo memo;
+    auto trial = [&](int k, double Hk, double L, bool) {
+        SlideTrial v;
+        TrialGeometryAndThrust(c, k, Hk, L, qL + qD, v);
+        v.PH = DivideOr(v.Pq, gEHs, v.Pq);
+
+        // inertia-zone and inertia-force
+        InertiaZone zone;
+        const bool superimposed = c.kind == WallKind::Superimposed;
+        zone.tier = superimposed ? (Hk > c.Ht ? TierOfLevel::Lower : TierOfLevel::Upper) : TierOfLevel::Ordinary;
+        zone.Hk = Hk;
+        zone.xb = v.xb;
+        zone.xo = v.xo;
+        zone.xS = c.xS;
+        zone.S = c.S;
+        zone.Ht = c.Ht;
+        zone.gammaR = c.gammaR;
+        const double den = 1.0 - 0.5 * c.tanBeta;
+        zone.hb = DivideOr(Hk - c.tanBeta * v.xb - c.tanBeta * v.xo, den, Hk + c.S);
+        if (Hk + c.S < zone.hb || den <= kTinyDivisor) {
+            zone.hb = Hk + c.S;
+            zone.broken = true;
+        }
+        zone.w = zone.hb / 2.0;
+        const bool abutSeat = c.kind == WallKind::Abutment && m_modelHasHorizontalLoad == 1;
+        if (!abutSeat) {
+            zone.benchArea = m_benchSoilArea;
+            zone.benchArmY = m_benchSoilArmY;
+            zone.voidArea = m_benchVoidArea;
+            zone.voidArmY = m_benchVoidArmY;
+        }
+        ComputeInertiaZone(zone);
+        const double hb = zone.hb;
+        const double Fab = abutSeat ? m_modelStripDead[0] * kh : 0.0;
+        const double PIR = kh * zone.weight;
+        const double yIR = ArmOf(kh * zone.moment, PIR);
+        const double I = PIR + Fab;
+
+        // seismic-thrust
+        double hK = 0.0;
+        if (IsMethod5Or6(method)) hK = (v.xb + c.XS < L) ? Hk + c.S : Hk + c.tanBeta * (L - v.xb);
+        double KAE = 0.0, dP = 0.0;
+        if (app.m_externalKhOption == EXT_KH_SAME_AS_INTERNAL && app.m_kaeMethod == KAE_MO_CONSTRAINED_WEDGE) {
+            double KA;
+            WedgeCoefficients(hb / 2.0, &memo, KAE, KA);
+            dP = 0.5 * c.gammaT * hb * hb * std::fabs(KAE - KA);
+        } else if (app.m_externalKhOption == EXT_KH_SAME_AS_INTERNAL_2020 &&
+                   app.m_kaKaeMethod == KAKAE_CONSTRAINED_WEDGE) {
+            KAE = ComputeSeismicThrust(app, L, THRUST_SEISMIC);
+            ComputeSeismicThrust(app, L, THRUST_STATIC);
+            const double hT = abutIgnored ? hK + c.hp : hK;
+            dP = 0.5 * c.gammaT * hT * hT * KAE;
+        } else {
+            const double betaS = m_modelSlopeAngleSeismic;
+            double deltaK = betaS, omegaK = IsMethod5Or6(method) ? 0.0 : c.omega;
+            if (app.m_externalDeltaUserSpecified != 0) {
+                deltaK = app.m_externalDelta;
+                omegaK = 0.0;
+            }
+            KAE = MononobeOkabeKae(m_modelPhi, theta, deltaK, omegaK, betaS);
+            const double dK = std::fabs(KAE - MononobeOkabeKae(m_modelPhi, 0.0, deltaK, omegaK, betaS));
+            if (method == METHOD_AASHTO_2017 && c.kind == WallKind::Abutment) {
+                const double hT = app.m_abutmentIgnoredInPae != 0 ? hK + c.hp : hK;
+                dP = 0.5 * c.gammaT * hT * hT * KAE;
+            } else if (method == METHOD_AASHTO_2017) {
+                dP = 0.5 * c.gammaT * hb * hb * KAE;
+            } else {
+                dP = 0.5 * c.gammaT * hb * hb * dK;
+            }
+        }
+        if (c.kind == WallKind::BackToBack && (2.0 * L >= app.m_b2bDistanceW || m_lengthAtHalfDistance == 1)) dP = 0.0;
+        v.PH += 0.5 * dP;
+
+        // strip-loads, isolated-loads, seismic-load-shares
+        CollectStripAndIsolated(*this, v.loads, v.xb, v.xo, L, Hk, 1);
+        if (m56) {
+            for (int j = 0; j < 3; ++j) {
+                v.loads.stripH[j] *= toSeismic(app.m_stripPvDead[j], app.m_stripPvLive[j]);
+                v.loads.isoH[j] *= toSeismic(app.m_isoPvDead[j], app.m_isoPvLive[j]);
+            }
+        }
+        double LH = 0.0;
+        for (int j = 0; j < 3; ++j) LH += v.loads.stripH[j] + v.loads.isoH[j];
+        TrialPointLoad(c, v);
+        if (m_modelHasPointLoad == 1) {
+            if (v.loads.pointH > 0.0 || v.loads.pointDepth > 0.0) pointDepthCarried = v.loads.pointDepth;
+            else v.loads.pointDepth = pointDepthCarried;
+        }
+        if (m56) v.loads.pointH *= DivideOr(gESs, gES, 1.0);
+        LH += v.loads.pointH;
+        v.PH += LH;
+        TrialHorizontalLoads(c, v);
+        double horizConverted[2] = {v.loads.horizForce[0], v.loads.horizForce[1]};
+        if (m56) {
+            for (int m = 0; m < 2; ++m) {
+                horizConverted[m] *= DivideOr(gESs, gES, 1.0);
+                v.Fh[m] *= DivideOr(gESs, gES, 1.0);
+            }
+        }
+
+        // soil-thrust-seismic, driving-force
+        const double Ps0 = v.Ps;
+        if (m56) v.Ps = DivideOr(v.Ps, ka, 0.0) * KAE;
+        v.PH += v.Ps;
+        const double D = I + v.PH * c.cosDelta + DivideOr(v.Fh[0] + v.Fh[1], gEH, 0.0) + v.U2 - v.U2K - v.U1;
+
+        // vertical-forces, base-resistance, level-resistance
+        TrialVerticalForces(c, qDeadStatic, v);
+        const double u = app.m_gammaWater * v.hw2 * L;
+        double N = 0.0;
+        if (m34) {
+            N = 0.5 * dP * c.sinDelta * gEQ + (v.PH - 0.5 * dP) * c.sinDelta * gEHs + v.VW() * gEVs +
+                v.VL * DivideOr(gEHs, gES, 1.0) + v.QD + AbutmentSelfWeight(c);
+        } else if (m56) {
+            N = v.VW() * gEVs + v.VL * DivideOr(gEHs, gES, 1.0) + v.QD;
+        }
+        const double vertical = v.PH * c.sinDelta + v.VW() + v.QD + v.VL;
+        double R, mu;
+        if (k == 0) {
+            double Rf, Rr;
+            if (lrfd) {
+                const double phiSs = app.m_rfSlidingSoilSeismic;
+                Rf = (app.m_cFoundation * L + N * c.tf) * phiSs - u * c.tf;
+                Rr = N * c.tr * phiSs - u * c.tr;
+            } else {
+                Rf = app.m_cFoundation * L + vertical * c.tf - u * c.tf;
+                Rr = vertical * c.tr - u * c.tr;
+            }
+            R = std::min(Rf, Rr);
+            mu = std::min(c.tr, c.tf);
+        } else {
+            mu = DesignLevelFriction(c, k);
+            R = lrfd ? N * mu * app.m_rfSlidingReinfSeismic - u * mu : vertical * mu - u * mu;
+        }
+
+        // seismic-ratio
+        double F;
+        double A = 0.0;
+        if (m34) {
+            const double halfThrust = 0.5 * dP * c.cosDelta;
+            F = CapacityRatio(R, (halfThrust + I) * gEQ + (D - I - halfThrust) * gEHs);
+        } else if (m56) {
+            const double PqSt = app.m_slidingSearchStatic.surchargeThrust[k];
+            A = Ps0 + v.Pq + LH + DivideOr(v.Fh[0] + v.Fh[1], gEH, 0.0) * c.cosDelta;
+            const double B = (D - I - 0.5 * dP * c.cosDelta) * gEQ + PqSt * c.cosDelta + LH * c.cosDelta;
+            const double shearB = DivideOr(B, c.cosDelta, 0.0) * c.sinDelta * mu + R;
+            F = std::min({CapacityRatio(shearB, I / 2.0 + B), CapacityRatio(shearB, B / 2.0 + I),
+                          CapacityRatio(A * c.sinDelta * mu + R, A * c.cosDelta + I)});
+            app.m_slidingSearchSeismicExtra.array[0][k] = A;
+            app.m_slidingSearchSeismicExtra.array[1][k] = dP;
+            app.m_slidingSearchSeismicExtra.array[2][k] = I;
+        } else {
+            F = CapacityRatio(R, D);
+        }
+        app.m_slidingSearchSeismicScalars[2] = reqS;
+
+        // detail-store, the members of every trial
+        detail.inertiaHeight[k] = hb;
+        detail.rearHeight[k] = v.h;
+        detail.seismicThrust[k] = dP * gEQ;
+        detail.inertiaArm[k] = yIR;
+        detail.inertiaForce[k] = PIR * gEQ;
+        double stripF[3], isoF[3];
+        for (int j = 0; j < 3; ++j) {
+            stripF[j] = v.loads.stripH[j] * gEHs;
+            isoF[j] = v.loads.isoH[j] * gEHs;
+        }
+        StoreTrialLoads(detail.loads, v, stripF, isoF, v.loads.pointH * gEHs, horizConverted);
+        // A8 of the record: the combination value A of methods 5 and 6, else the soil thrust.
+        last = v;
+        last.Ps = m56 ? A * gEQ : v.Ps * gEHs;
+        return TrialOutcome{F >= kSlidingMargin * reqS, F >= reqS};
+    };
+    auto store = [&](int k, double L) {
+        Lreq[k] = L;
+        app.m_reqLengthSlidingSeismic[k] = L;
+        StoreLevelRecord(detail.loads, last, last.Ps);
+    };
+    const LevelLoopResult r = RunLevelLoop(LoopSetup(*this, c), m_runElevation, trial, store);
+    if (!r.complete) {
+        StopSearchAtBound(kSearchSlidingSeismic, r.unsatisfiedLevel);
+        return;
+    }
+    app.m_slidingSearchSeismicScalars[1] = LargestLevelLength(Lreq);
+    RefreshMemberValuesFromControls();
+}

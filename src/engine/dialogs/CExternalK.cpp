@@ -1,0 +1,176 @@
+// Dialog 719: delta of the external earth force.
+
+#include "engine/dialogs/CExternalK.h"
+
+#include "app/state/CQzApp.h"
+#include "engine/EngineKinds.h"
+#include "engine/dialogs/ExternalOptionsCommon.h"
+#include "framework/ui/DataExchange.h"
+#include "framework/ui/Events.h"
+#include "framework/ui/Ids.h"
+#include "manager/messages/CPolicing.h"
+#include "manager/messages/CPolicing_1094.h"
+#include "notes/NotesExternal.h"
+#include "notes/NotesInputWarnings.h"
+
+namespace {
+
+namespace layout {
+using enum fw::ControlKind;
+using namespace fw::st;
+const fw::ControlTemplate kControls[] = {
+    {1930, Static, "", {10, 6, 280, 16}},
+    {1168, Radio, "Use default value for  δ", {10, 26, 110, 10}, Group | TabStop | Auto},
+    {2372, Static, "as required in AASHTO 1998 through 2010", {122, 27, 160, 8}},
+    {1169, Radio, "User specified value for  δ", {10, 42, 110, 10}, Auto},
+    {1294, Edit, "", {122, 41, 40, 12}, Group | TabStop},
+    {2182, Static, "[degrees]", {166, 43, 40, 8}},
+    {2509, Static, "As per AASHTO 2017-2020   ( ", {10, 60, 100, 8}},
+    {2510, Picture, "δ", {110, 60, 8, 8}},
+    {2511, Picture, "≤", {118, 60, 8, 8}},
+    {2516, Picture, "2/3 φ", {126, 60, 20, 8}},
+    {2517, Static, "where", {148, 60, 22, 8}},
+    {2518, Picture, "φ", {170, 60, 8, 8}},
+    {2530, Static, "is of either ", {180, 60, 40, 8}},
+    {2529, Static, "reinforced or retained, whichever is smaller)", {10, 70, 200, 8}},
+    {2263, Button, "Note #&1", {10, 86, 50, 14}},
+    {2262, Button, "Note #&2", {64, 86, 50, 14}},
+    {2662, Button, "Note", {10, 86, 50, 14}},
+    {2246, Button, "What is Delta ?", {118, 86, 60, 14}},
+    {2756, Button, "Options for Ka/Kae to produce resultant force Pa/Pae on a \nvertical plane", {10, 104, 200, 20},
+     Multiline},
+    {1013, Button, "&Default", {230, 26, 50, 14}},
+    {fw::IDOK, DefButton, "&OK", {230, 86, 50, 14}},
+    {fw::IDCANCEL, Button, "&Cancel", {230, 104, 50, 14}},
+    {2346, Static, "IDD_EXTERNAL_K", {10, 128, 80, 8}},
+};
+const fw::DialogTemplate kTemplate{719, "IDD_EXTERNAL_K", "K for External Stability Computations", {0, 0, 290, 140},
+                                   {"MS Sans Serif", 8}, kControls};
+} // namespace layout
+
+constexpr int kReminder2017[] = {2509, 2510, 2511, 2516, 2517, 2518, 2530, 2529};
+constexpr double kTwoThirds = 0.6666666666666666;
+
+} // namespace
+
+using On = fw::On<CExternalK>;
+const fw::EventEntry CExternalK::kEvents[] = {
+    On::Command(1168, &CExternalK::OnDefaultRadio), On::Command(1169, &CExternalK::OnUserRadio),
+    On::Command(1013, &CExternalK::OnDefault),      On::Command(2263, &CExternalK::OnNote1),
+    On::Command(2262, &CExternalK::OnNote2),        On::Command(2662, &CExternalK::OnNote),
+    On::Command(2246, &CExternalK::OnWhatIsDelta),  On::Command(2756, &CExternalK::OnKaKaeOptions),
+};
+
+CExternalK::CExternalK()
+    : fw::Dialog(layout::kTemplate, kEvents), m_choice(theApp().m_externalDeltaUserSpecified),
+      m_delta(theApp().m_externalDelta)
+{
+    SetBackgroundColor(extdlg::kDialogGrey);
+}
+
+bool CExternalK::OnInitDialog()
+{
+    const CQzApp& app = theApp();
+    if (m_choice > 1) m_choice = 0;
+    if (m_delta > 50.0) m_delta = 0.0;
+    const bool m56 = engine::IsMethod5Or6(app.m_designMethod);
+    m_choice = m56 ? 1 : 0;
+    extdlg::ShowControl(*this, 2263, !m56);
+    extdlg::ShowControl(*this, 2262, !m56);
+    extdlg::ShowControl(*this, 2662, m56);
+    extdlg::EnableControl(*this, 1168, !m56);
+    extdlg::EnableControl(*this, 2372, !m56);
+    extdlg::EnableControl(*this, 1169, m56);
+    extdlg::EnableControl(*this, 1294, m56);
+    extdlg::ShowControl(*this, 2756, m56);
+    m_noteCaption = m56 ? "On External Stability Analysis (modification of AASHTO when batter > 10 deg.)"
+                        : "\nOn External Stability Analysis";
+    if (app.m_designMethod <= METHOD_AASHTO_2002)
+        for (int id : kReminder2017) extdlg::ShowControl(*this, id, false);
+    extdlg::ShowControl(*this, 2346, app.m_hideDialogIds != 1);
+    return fw::Dialog::OnInitDialog();
+}
+
+void CExternalK::DoDataExchange(fw::DataExchange& dx)
+{
+    fw::DDX_Radio(dx, 1168, m_choice);
+    fw::DDX_Text(dx, 1294, m_delta);
+    fw::DDV_MinMaxDouble(dx, m_delta, 0.0, 10000000.0);
+    fw::DDX_Text(dx, 1930, m_noteCaption);
+}
+
+void CExternalK::OnOK()
+{
+    if (!UpdateData(true)) return;
+    CQzApp& app = theApp();
+    const double phiR = app.m_phiReinforced, phiB = app.m_phiRetained;
+    if (m_delta > phiR || m_delta > phiB) {
+        CPolicing msg;
+        msg.SetError1093();
+        msg.DoModal();
+        GotoDlgCtrl(1294);
+        return;
+    }
+    if (m_choice == 1 && app.m_designMethod >= METHOD_AASHTO_2007 &&
+        (m_delta > kTwoThirds * phiR || m_delta > kTwoThirds * phiB)) {
+        CPolicing_1094 warning;
+        warning.SetError1094();
+        warning.DoModal();
+        if (warning.m_returnToCorrect != 0) {
+            GotoDlgCtrl(1294);
+            return;
+        }
+    }
+    app.m_externalDelta = m_delta;
+    app.m_externalDeltaUserSpecified = m_choice;
+    EndDialog(fw::IDOK);
+}
+
+void CExternalK::OnDefaultRadio()
+{
+    m_choice = 0;
+    extdlg::EnableControl(*this, 1294, false);
+}
+
+void CExternalK::OnUserRadio()
+{
+    m_choice = 1;
+    extdlg::EnableControl(*this, 1294, true);
+}
+
+void CExternalK::OnDefault()
+{
+    m_delta = 0.0;
+    m_choice = 0;
+    extdlg::EnableControl(*this, 1294, false);
+    UpdateData(false);
+}
+
+void CExternalK::OnNote1()
+{
+    CExternalStability1 note;
+    note.DoModal();
+}
+
+void CExternalK::OnNote2()
+{
+    CExternalStability note;
+    note.DoModal();
+}
+
+void CExternalK::OnNote()
+{
+    CExternalStability3 note;
+    note.DoModal();
+}
+
+void CExternalK::OnWhatIsDelta()
+{
+    CWhatIsDelta note;
+    note.DoModal();
+}
+
+void CExternalK::OnKaKaeOptions()
+{
+    if (s_showKaKaeOptions) s_showKaKaeOptions();
+}

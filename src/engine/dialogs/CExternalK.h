@@ -1,0 +1,38 @@
+#pragma once
+// Dialog 719 "K for External Stability Computations": delta, the
+// inclination of the resultant earth force on the back of the reinforced
+// mass, by default or as the user gives it. OK writes
+// m_externalDeltaUserSpecified and m_externalDelta after its checks
+// (Error 1093; warning 1094 under the LRFD methods).
+
+#include "framework/ui/Dialog.h"
+
+#include <string>
+
+class CExternalK : public fw::Dialog {
+public:
+    CExternalK();
+
+    bool OnInitDialog() override;
+    void DoDataExchange(fw::DataExchange& dx) override;
+    void OnOK() override;
+
+    int m_choice;        // 0 default delta, 1 user-specified
+    double m_delta;      // degrees
+    std::string m_noteCaption;
+
+    // Shows the Ka/Kae options of the internal computations (their dialog
+    // lives with those computations); unset, the button does nothing.
+    static inline void (*s_showKaKaeOptions)() = nullptr;
+
+private:
+    static const fw::EventEntry kEvents[];
+    void OnDefaultRadio();
+    void OnUserRadio();
+    void OnDefault();
+    void OnNote1();
+    void OnNote2();
+    void OnNote();
+    void OnWhatIsDelta();
+    void OnKaKaeOptions();
+};

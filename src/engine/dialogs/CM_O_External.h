@@ -1,0 +1,47 @@
+#pragma once
+// Dialog 1016 "Mononobe-Okabe (M-O) Wedge": the limit D of the extent of
+// the trial wedges of the seismic thrust search (m_moWedgeMaxD), with a
+// figure of the wall, the back plane, D and three sample trial planes.
+// The smallest admissible D follows from the geometry through
+// MinimumWedgeExtent, which both the figure and the OK check use.
+
+#include "framework/ui/Dialog.h"
+
+class CQzApp;
+
+// What the wedge figures take of the geometry (m): the design height, the
+// height H2 of the back plane, its top and the shift of its top, its foot xb.
+struct WedgeFigureGeometry {
+    int kind = 0;        // engine::WallKind as int
+    double Hd = 0, beta = 0, omega = 0, S = 0, O = 0;
+    double H2 = 0, Htop = 0, shift = 0, xb = 0;
+};
+WedgeFigureGeometry WedgeOptionsGeometry(const CQzApp& app);
+
+// m, the smallest D the dialog accepts: H2 (0.55 + tan omega).
+double MinimumWedgeExtent(const CQzApp& app);
+
+// The figure of the dialog in a client area of cx x cy pixels; D in m.
+void DrawWedgeOptionsFigure(fw::DC& dc, const CQzApp& app, int cx, int cy, double D);
+
+class CM_O_External : public fw::Dialog {
+public:
+    CM_O_External();
+
+    bool OnInitDialog() override;
+    void DoDataExchange(fw::DataExchange& dx) override;
+    void OnOK() override;
+
+    double m_dDisplay;     // D in the display length unit
+    double m_minD = 0.0;   // m, worked out by every repaint
+    std::string m_unitLabel;
+    int m_imperial = 0;
+    double m_lengthFactor = 1.0;
+
+private:
+    static const fw::EventEntry kEvents[];
+    void OnDefault();
+    void OnRefresh();
+    void OnTruncate();
+    void OnPaint(fw::DC& dc);
+};
