@@ -9,8 +9,10 @@
 // constructor fills them.
 
 #include <cstddef>
+#include <cstdlib>
+#include <cstring>
 #include <span>
-#include <vector>
+#include <utility>
 
 // Status of a critical circle. The governing factor of safety is looked
 // for among the entries with GLOBAL_STATUS_VALID only.
@@ -23,27 +25,73 @@ inline constexpr int GLOBAL_STATUS_CLEARED = -1; // static results cleared by th
 // fields are far too large for the record itself (about 4 MB each). It
 // indexes like the array it stands for, field[row][col], and copies as a
 // value with the record.
+//
+// A table that was never written holds no memory and reads as zeros: it is
+// allocated on the first write access. Building or resetting the record
+// (start-up, File New, Open) therefore costs nothing for these tables until
+// a search fills them.
 template <std::size_t Rows, std::size_t Cols>
 class QzFloatField {
 public:
     static constexpr std::size_t kRows = Rows;
     static constexpr std::size_t kCols = Cols;
+    static constexpr std::size_t kSize = Rows * Cols;
 
-    QzFloatField() : m_values(Rows * Cols, 0.0f) {}
-
-    std::span<float, Cols> operator[](std::size_t row) {
-        return std::span<float, Cols>(m_values.data() + row * Cols, Cols);
+    QzFloatField() = default;
+    QzFloatField(const QzFloatField& other) { CopyFrom(other); }
+    QzFloatField(QzFloatField&& other) noexcept : m_values(std::exchange(other.m_values, nullptr)) {}
+    QzFloatField& operator=(const QzFloatField& other)
+    {
+        if (this != &other) CopyFrom(other);
+        return *this;
     }
-    std::span<const float, Cols> operator[](std::size_t row) const {
-        return std::span<const float, Cols>(m_values.data() + row * Cols, Cols);
+    QzFloatField& operator=(QzFloatField&& other) noexcept
+    {
+        std::swap(m_values, other.m_values);
+        return *this;
+    }
+    ~QzFloatField() { std::free(m_values); }
+
+    std::span<float, Cols> operator[](std::size_t row) { return std::span<float, Cols>(Writable() + row * Cols, Cols); }
+    std::span<const float, Cols> operator[](std::size_t row) const
+    {
+        return std::span<const float, Cols>(Readable() + row * Cols, Cols);
     }
 
     // Every element, row after row.
-    std::span<float> Values() { return m_values; }
-    std::span<const float> Values() const { return m_values; }
+    std::span<float> Values() { return {Writable(), kSize}; }
+    std::span<const float> Values() const { return {Readable(), kSize}; }
+
+    // Back to all zeros, giving the memory back.
+    void Clear()
+    {
+        std::free(m_values);
+        m_values = nullptr;
+    }
 
 private:
-    std::vector<float> m_values;
+    // What an unwritten table reads: zeros that take no memory until read.
+    static inline const float kZeros[kSize] = {};
+
+    const float* Readable() const { return m_values ? m_values : kZeros; }
+    float* Writable()
+    {
+        if (!m_values) {
+            m_values = static_cast<float*>(std::calloc(kSize, sizeof(float)));
+            if (!m_values) std::abort(); // the record cannot exist without its tables
+        }
+        return m_values;
+    }
+    void CopyFrom(const QzFloatField& other)
+    {
+        if (!other.m_values) {
+            Clear();
+            return;
+        }
+        std::memcpy(Writable(), other.m_values, kSize * sizeof(float));
+    }
+
+    float* m_values = nullptr;
 };
 
 struct QzGlobalResultsState {
