@@ -9,8 +9,20 @@
 
 namespace fw {
 
+namespace {
+BaseUnitsFunction g_measureBaseUnits = nullptr;
+}
+
+BaseUnitsFunction SetBaseUnitsFunction(BaseUnitsFunction measure)
+{
+    BaseUnitsFunction previous = g_measureBaseUnits;
+    g_measureBaseUnits = measure;
+    return previous;
+}
+
 DialogBaseUnits BaseUnitsOf(const FontSpec& font)
 {
+    if (g_measureBaseUnits) return g_measureBaseUnits(font);
     // 8 points give the classic 6 x 13 pixels; other sizes scale with them.
     int pt = font.pointSize > 0 ? font.pointSize : 8;
     return DialogBaseUnits{(6 * pt + 4) / 8, (13 * pt + 4) / 8};

@@ -119,5 +119,10 @@ struct DialogBaseUnits {
     int cx = 6, cy = 13;
 };
 DialogBaseUnits BaseUnitsOf(const FontSpec& font);
+// A backend that lays dialogs out with the real dialog font installs how
+// it measures the base units; null restores the fixed 6 x 13 scale.
+// Returns the function it replaces.
+using BaseUnitsFunction = DialogBaseUnits (*)(const FontSpec& font);
+BaseUnitsFunction SetBaseUnitsFunction(BaseUnitsFunction measure);
 
 } // namespace fw

@@ -66,6 +66,17 @@ void FrameWindow::SetStatusText(std::string text)
     NotifyChanged();
 }
 
+void FrameWindow::SetToolbar(std::vector<ToolbarButton> buttons)
+{
+    m_toolbar = std::move(buttons);
+    MenuChanged();
+}
+
+void FrameWindow::InputDropFiles(const std::vector<std::string>& paths)
+{
+    if (m_onDropFiles && !paths.empty()) m_onDropFiles(paths);
+}
+
 void FrameWindow::PurgeDestroyed()
 {
     m_owned.erase(std::remove_if(m_owned.begin(), m_owned.end(), [](const auto& w) { return !w->IsCreated(); }),

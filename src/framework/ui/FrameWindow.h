@@ -5,12 +5,23 @@
 #include "framework/ui/Menu.h"
 #include "framework/ui/Window.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace fw {
 
 class Document;
+class RecentFileList;
+
+// A toolbar button: the command it sends, its tooltip and the bitmap name
+// of its picture. Command 0 is a separator.
+struct ToolbarButton {
+    int id = 0;
+    std::string tooltip;
+    std::string bitmap;
+};
 
 class FrameWindow : public Window {
 public:
@@ -37,6 +48,21 @@ public:
     void SetStatusText(std::string text);
     const std::string& GetStatusText() const { return m_status; }
 
+    // The toolbar, shown under the menu by a backend.
+    void SetToolbar(std::vector<ToolbarButton> buttons);
+    const std::vector<ToolbarButton>& Toolbar() const { return m_toolbar; }
+
+    // The recent-file list the menu shows in place of its first recent-file
+    // command (ID_FILE_MRU_FILE1 and on); null: none. The caller keeps it.
+    void SetRecentFileList(const RecentFileList* list) { m_recent = list; }
+    const RecentFileList* GetRecentFileList() const { return m_recent; }
+
+    // Files dropped on the window by the user, in the order given.
+    using DropFilesHandler = std::function<void(const std::vector<std::string>& paths)>;
+    void SetDropFilesHandler(DropFilesHandler handler) { m_onDropFiles = std::move(handler); }
+    bool AcceptsDroppedFiles() const { return static_cast<bool>(m_onDropFiles); }
+    void InputDropFiles(const std::vector<std::string>& paths);
+
     void SetActiveDocument(Document* doc) { m_document = doc; }
     Document* GetActiveDocument() const { return m_document; }
 
@@ -57,9 +83,15 @@ private:
     CommandTable m_commands;
     AcceleratorTable m_accelerators;
     std::string m_status;
+    std::vector<ToolbarButton> m_toolbar;
+    const RecentFileList* m_recent = nullptr;
+    DropFilesHandler m_onDropFiles;
     Document* m_document = nullptr;
     std::vector<std::unique_ptr<Window>> m_owned;
 };
+
+// The first of the recent-file commands of the menu.
+inline constexpr int ID_FILE_MRU_FILE1 = 57616;
 
 // The program's main window (null before it exists): the owner of dialogs
 // created without a parent.

@@ -18,6 +18,7 @@ inline constexpr int IDNO = 7;
 // ShowWindow commands: SW_HIDE hides, every other value shows.
 inline constexpr int SW_HIDE = 0;
 inline constexpr int SW_SHOWNORMAL = 1;
+inline constexpr int SW_SHOWMAXIMIZED = 3;
 inline constexpr int SW_SHOW = 5;
 
 // Button check states.

@@ -84,10 +84,13 @@ void Window::SetWindowText(std::string caption)
 void Window::ShowWindow(int command)
 {
     bool show = command != SW_HIDE;
-    if (show == m_visible) return;
+    const bool sameCommand = command == m_showCommand || !show;
+    if (show == m_visible && sameCommand) return;
+    const bool wasVisible = m_visible;
     m_visible = show;
+    if (show) m_showCommand = command;
     NotifyChanged();
-    if (show) Invalidate();
+    if (show && !wasVisible) Invalidate();
 }
 
 void Window::SetBackgroundColor(Color c)
@@ -127,6 +130,13 @@ void Window::PostAfterPaint(std::function<void()> action) { m_afterPaint.push_ba
 void Window::Paint(DC& dc)
 {
     if (m_invalid.empty() || m_painting) return;
+    PaintOnly(dc);
+    RunAfterPaintActions();
+}
+
+void Window::PaintOnly(DC& dc)
+{
+    if (m_invalid.empty() || m_painting) return;
     Rect u = m_invalid.front();
     for (const Rect& r : m_invalid) {
         u.left = std::min(u.left, r.left);
@@ -139,6 +149,10 @@ void Window::Paint(DC& dc)
     m_painting = true;
     PaintContents(dc);
     m_painting = false;
+}
+
+void Window::RunAfterPaintActions()
+{
     // What the paint queued runs now, once; what that queues waits for the next paint.
     std::vector<std::function<void()>> actions;
     actions.swap(m_afterPaint);

@@ -36,8 +36,10 @@ public:
 
     void SetWindowText(std::string caption);
     const std::string& GetWindowText() const { return m_caption; }
-    void ShowWindow(int command); // SW_HIDE or SW_SHOW
+    void ShowWindow(int command); // SW_HIDE, SW_SHOW, SW_SHOWMAXIMIZED...
     bool IsWindowVisible() const { return m_visible; }
+    // The last show command given (a backend shows SW_SHOWMAXIMIZED maximised).
+    int GetShowCommand() const { return m_showCommand; }
 
     Rect GetClientRect() const { return Rect{0, 0, m_clientSize.cx, m_clientSize.cy}; }
     Size GetClientSize() const { return m_clientSize; }
@@ -67,6 +69,11 @@ public:
     // Called by the backend: runs the paint handler on the pending region,
     // then the actions queued during it. Does nothing when nothing is pending.
     void Paint(DC& dc);
+    // The two halves of Paint, for a backend that must leave its own paint
+    // event before a queued action may open a modal window.
+    void PaintOnly(DC& dc);
+    bool HasAfterPaintActions() const { return !m_afterPaint.empty(); }
+    void RunAfterPaintActions();
 
     // --- timers; the backend fires them through InputTimer ---
     int SetTimer(int id, unsigned milliseconds);
@@ -104,6 +111,7 @@ private:
     Window* m_parent = nullptr;
     bool m_created = false;
     bool m_visible = false;
+    int m_showCommand = SW_SHOW;
     bool m_painting = false;
     std::string m_caption;
     Size m_clientSize{};

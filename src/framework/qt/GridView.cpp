@@ -1,0 +1,115 @@
+#include "framework/qt/GridView.h"
+
+#include "framework/grid/Grid.h"
+#include "framework/qt/QtConvert.h"
+
+#include <QFontMetricsF>
+#include <QHeaderView>
+
+#include <cmath>
+
+namespace fw::qt {
+
+GridView::GridView(Grid& grid, QWidget* parent, Deliver deliver) : QTableWidget(parent), m_grid(grid), m_deliver(std::move(deliver))
+{
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { UserChanged(item); });
+    connect(this, &QTableWidget::cellClicked, this, [this](int row, int col) {
+        const int modelRow = ModelRow(row);
+        m_deliver([this, col, modelRow] { m_grid.Click(col, modelRow); });
+    });
+    SyncFromModel();
+}
+
+int GridView::ModelRow(int tableRow) const
+{
+    const int headers = m_grid.ColHeaderRows();
+    return tableRow < headers ? m_grid.HeaderRow(tableRow) : tableRow - headers + 1;
+}
+
+int GridView::TableRow(int modelRow) const
+{
+    if (modelRow == 0) modelRow = Grid::kHeaderRowBase;
+    return modelRow < 0 ? modelRow - Grid::kHeaderRowBase : modelRow - 1 + m_grid.ColHeaderRows();
+}
+
+int GridView::PixelsForChars(double chars) const
+{
+    // The average character width as the grid's printout measures it: the 52 letters over 52.
+    const double average = QFontMetricsF(font()).horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52.0;
+    return static_cast<int>(std::lround(chars * average)) + 6;
+}
+
+void GridView::SyncFromModel()
+{
+    ++m_syncing;
+    const int headers = m_grid.ColHeaderRows();
+    const int rows = headers + m_grid.MaxRows();
+    const int cols = m_grid.MaxCols() + 1;
+    if (rowCount() != rows) setRowCount(rows);
+    if (columnCount() != cols) setColumnCount(cols);
+    if (m_spans != m_grid.Spans()) {
+        clearSpans();
+        m_spans = m_grid.Spans();
+        for (const CellSpan& s : m_spans) {
+            const int r = TableRow(s.row);
+            if (r >= 0 && r < rows && s.col >= 0 && s.col < cols) setSpan(r, s.col, s.rows, s.cols);
+        }
+    }
+    for (int c = 0; c < cols; ++c) {
+        const double chars = m_grid.ColWidth(c);
+        setColumnHidden(c, chars <= 0);
+        if (chars > 0 && columnWidth(c) != PixelsForChars(chars)) setColumnWidth(c, PixelsForChars(chars));
+    }
+    const QColor headerBack = palette().color(QPalette::Button);
+    for (int r = 0; r < rows; ++r) {
+        const int modelRow = ModelRow(r);
+        const bool header = m_grid.IsHeaderRow(modelRow);
+        for (int c = 0; c < cols; ++c) {
+            QTableWidgetItem* it = item(r, c);
+            if (!it) {
+                it = new QTableWidgetItem;
+                setItem(r, c, it);
+            }
+            const CellStyle style = m_grid.StyleAt(c, modelRow);
+            const bool fixed = header || c == 0;
+            const bool check = !fixed && style.type == CellType::CheckBox;
+            const QString text = check ? QString() : ToQString(m_grid.DisplayText(c, modelRow));
+            if (it->text() != text) it->setText(text);
+            Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+            if (!fixed && !style.locked) flags |= check ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
+            if (it->flags() != flags) it->setFlags(flags);
+            if (check) {
+                const Qt::CheckState state = m_grid.CellText(c, modelRow) == "1" ? Qt::Checked : Qt::Unchecked;
+                if (it->data(Qt::CheckStateRole).isNull() || it->checkState() != state) it->setCheckState(state);
+            }
+            Qt::Alignment align = Qt::AlignVCenter;
+            align |= fixed ? Qt::AlignHCenter : style.align == HAlign::Right ? Qt::AlignRight : style.align == HAlign::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+            if (it->textAlignment() != static_cast<int>(align)) it->setTextAlignment(align);
+            const QColor fore = ToQColor(m_grid.TextColor(c, modelRow));
+            if (it->foreground().color() != fore) it->setForeground(fore);
+            std::optional<Color> back = fixed ? std::nullopt : m_grid.RowBackColor(modelRow);
+            const QBrush backBrush = fixed ? QBrush(headerBack) : back ? QBrush(ToQColor(*back)) : QBrush();
+            if (it->background() != backBrush) it->setBackground(backBrush);
+        }
+    }
+    --m_syncing;
+}
+
+void GridView::UserChanged(QTableWidgetItem* item)
+{
+    if (m_syncing) return;
+    const int col = item->column();
+    const int modelRow = ModelRow(item->row());
+    const bool check = (item->flags() & Qt::ItemIsUserCheckable) != 0;
+    const QString shown = check ? QString(item->checkState() == Qt::Checked ? QChar('1') : QChar('0')) : item->text();
+    const std::string text = FromQString(shown);
+    m_deliver([this, col, modelRow, text] { m_grid.EditCell(col, modelRow, text); });
+    // A refused edit (locked cell) shows the model's text again.
+    SyncFromModel();
+}
+
+} // namespace fw::qt

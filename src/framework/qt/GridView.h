@@ -1,0 +1,42 @@
+#pragma once
+// The spreadsheet grid of a dialog as a table widget: the column-header
+// rows on top, the row-header column on the left, spans, check boxes,
+// colours, alignment and column widths in characters, all read from the
+// grid model. What the user types or clicks goes back through
+// Grid::EditCell and Grid::Click.
+
+#include <QTableWidget>
+
+#include <functional>
+#include <vector>
+
+namespace fw {
+class Grid;
+struct CellSpan;
+} // namespace fw
+
+namespace fw::qt {
+
+class GridView : public QTableWidget {
+public:
+    // `deliver` runs a user action on the model and brings the dialog up to date.
+    using Deliver = std::function<void(const std::function<void()>&)>;
+    GridView(Grid& grid, QWidget* parent, Deliver deliver);
+
+    // Reads everything from the model again.
+    void SyncFromModel();
+    // The model row and column of a table cell, and back.
+    int ModelRow(int tableRow) const;
+    int TableRow(int modelRow) const;
+    // Width in pixels of a column of so many characters of the table's font.
+    int PixelsForChars(double chars) const;
+
+private:
+    void UserChanged(QTableWidgetItem* item);
+    Grid& m_grid;
+    Deliver m_deliver;
+    std::vector<CellSpan> m_spans;
+    int m_syncing = 0;
+};
+
+} // namespace fw::qt

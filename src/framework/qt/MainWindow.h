@@ -1,0 +1,63 @@
+#pragma once
+// The main window of the program over the frame model: the menu bar built
+// from the frame's menu (enabled and checked as its commands say when a
+// menu opens), the recent files in place of the first recent-file
+// command, the toolbar, the status bar, dropped files, and the client
+// area the frame draws on.
+
+#include "framework/qt/QtWindows.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QToolBar;
+
+namespace fw {
+class FrameWindow;
+class Menu;
+} // namespace fw
+
+namespace fw::qt {
+
+// The standard commands the shell carries out itself when the program has no handler.
+inline constexpr int ID_VIEW_TOOLBAR = 59392;
+inline constexpr int ID_VIEW_STATUS_BAR = 59393;
+
+class MainWindow : public QMainWindow, public Surface {
+public:
+    MainWindow(QtBackend& backend, FrameWindow& model);
+
+    QWidget& Canvas() const override { return *m_canvas; }
+    void Sync() override;
+    void SyncMenu() override;
+    FrameWindow* Frame() const;
+
+    // The action of a command in the menu bar (null when none), with its
+    // enabling brought up to date: what a user sees on opening the menu.
+    QAction* MenuAction(int id);
+    QToolBar* ToolBar() const { return m_toolbar; }
+    QLabel* StatusLabel() const { return m_status; }
+    // Sends a command as the menu or toolbar does.
+    void RunCommand(int id);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
+    void FillMenu(QMenu* menu, const Menu& model);
+    void UpdateMenu(QMenu* menu);
+    void UpdateRecentFiles(QMenu* menu, QAction* placeholder);
+    bool IsEnabled(int id) const;
+    bool IsChecked(int id) const;
+
+    QWidget* m_canvas;
+    QToolBar* m_toolbar;
+    QLabel* m_status;
+};
+
+} // namespace fw::qt

@@ -1,0 +1,126 @@
+#pragma once
+// The desktop backend: every window model becomes a Qt widget (a dialog a
+// QDialog with its controls, the frame a QMainWindow, a plain window a
+// drawn widget), and what the user does goes back through the models'
+// Input functions. Needs a QApplication; install it with ScopedQtBackend.
+
+#include "framework/gfx/DC.h"
+#include "framework/ui/Backend.h"
+#include "framework/ui/DialogTemplate.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+class QObject;
+class QTimer;
+class QWidget;
+
+namespace fw {
+class Dialog;
+class PrintService;
+} // namespace fw
+
+namespace fw::qt {
+
+class Surface;
+
+// The bitmap of a resource name (picture controls, picture-button faces,
+// toolbar buttons); a null bitmap when the program has none.
+using BitmapProvider = std::function<Bitmap(std::string_view name)>;
+
+class QtBackend : public Backend {
+public:
+    QtBackend();
+    ~QtBackend() override;
+    QtBackend(const QtBackend&) = delete;
+    QtBackend& operator=(const QtBackend&) = delete;
+
+    // --- Backend ---
+    void RunModal(Dialog& dlg) override;
+    void EndModal(Dialog& dlg) override;
+    int ShowMessageBox(const MessageBoxRequest& request) override;
+    std::optional<std::string> ShowFileDialog(const FileDialogRequest& request) override;
+    void WindowCreated(Window& w) override;
+    void WindowDestroyed(Window& w) override;
+    void WindowChanged(Window& w) override;
+    void ControlChanged(Window& w, Control& c) override;
+    void FocusChanged(Window& w, int controlId) override;
+    void Invalidated(Window& w) override;
+    void PaintNow(Window& w) override;
+    void TimerChanged(Window& w, int id) override;
+    void MenuChanged(FrameWindow& frame) override;
+    void BeginWaitCursor() override;
+    void EndWaitCursor() override;
+
+    // --- for the program, captures and tests ---
+    // The widget that shows a window (null when it has none).
+    QWidget* WidgetOf(const Window& w) const;
+    // The widget of a dialog's control (null when it has none: custom areas are drawn by the dialog).
+    QWidget* ControlWidget(const Dialog& dlg, int id) const;
+    // Called once each time a modal dialog, message box or file dialog has
+    // been shown and its loop runs; `model` is null for message boxes and
+    // file dialogs. Tests act as the user from here.
+    using ShowHook = std::function<void(QWidget& widget, Window* model)>;
+    void SetShowHook(ShowHook hook) { m_showHook = std::move(hook); }
+    void SetBitmapProvider(BitmapProvider provider) { m_bitmaps = std::move(provider); }
+    Bitmap FindBitmap(std::string_view name) const;
+
+    // --- used by the widgets ---
+    // Runs a user action on a window model, then brings its widgets up to
+    // date. Focus changes that Qt reports while a window's own action runs
+    // (a handler showing a message) are not the user's and are ignored.
+    void Deliver(Window& w, const std::function<void()>& action);
+    bool IsBusy(const Window& w) const;
+    bool IsSettingFocus() const { return m_settingFocus > 0; }
+    // Whether invalidations are the backend's own (a paint covering an exposed area).
+    bool SuppressInvalidate() const { return m_suppressInvalidate > 0; }
+    struct Suppress {
+        explicit Suppress(int& counter) : c(counter) { ++c; }
+        ~Suppress() { --c; }
+        int& c;
+    };
+    int& SuppressCounter() { return m_suppressInvalidate; }
+    void AnnounceShown(QWidget& widget, Window* model);
+
+private:
+    Surface* SurfaceOf(const Window& w) const;
+    void SchedulePurge();
+    void SyncFocus(Window& w);
+
+    std::map<const Window*, Surface*> m_surfaces;
+    std::map<std::pair<const Window*, int>, QTimer*> m_timers;
+    std::map<const Window*, int> m_busy;
+    std::unique_ptr<QObject> m_context; // parent of timers, receiver of queued calls
+    ShowHook m_showHook;
+    BitmapProvider m_bitmaps;
+    int m_settingFocus = 0;
+    int m_suppressInvalidate = 0;
+    bool m_purgePending = false;
+    friend class Surface;
+    friend class DialogWidget;
+};
+
+// Installs a Qt backend for as long as it lives: the backend, the dialog
+// base units measured with the real dialog fonts, and the Qt print
+// service; restores what was there before.
+class ScopedQtBackend {
+public:
+    ScopedQtBackend();
+    ~ScopedQtBackend();
+    ScopedQtBackend(const ScopedQtBackend&) = delete;
+    ScopedQtBackend& operator=(const ScopedQtBackend&) = delete;
+    QtBackend& Backend() { return *m_backend; }
+
+private:
+    std::unique_ptr<QtBackend> m_backend;
+    std::unique_ptr<PrintService> m_print;
+    fw::Backend* m_previousBackend;
+    PrintService* m_previousPrint;
+    BaseUnitsFunction m_previousUnits;
+};
+
+} // namespace fw::qt

@@ -1,0 +1,671 @@
+#include "framework/qt/QtWindows.h"
+
+#include "framework/gfx/FontMetrics.h"
+#include "framework/qt/GridView.h"
+#include "framework/qt/QtBackend.h"
+#include "framework/qt/QtConvert.h"
+#include "framework/qt/QtDC.h"
+#include "framework/ui/Control.h"
+#include "framework/ui/Dialog.h"
+#include "framework/ui/Menu.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTimer>
+
+#include <cmath>
+
+namespace fw::qt {
+
+namespace {
+
+constexpr const char* kIdProperty = "fwControlId";
+
+QString PlainLabel(const std::string& text) { return ToQString(Menu::PlainText(text)); }
+
+// Multi-line edits keep the program's CR LF line ends; Qt's editors take LF.
+QString ToEditorText(const std::string& text)
+{
+    QString s = ToQString(text);
+    s.remove(QChar('\r'));
+    return s;
+}
+
+std::string FromEditorText(const QString& text)
+{
+    std::string s;
+    for (char c : FromQString(text)) {
+        if (c == '\n') s += '\r';
+        s += c;
+    }
+    return s;
+}
+
+void SetColors(QWidget* w, std::optional<Color> text, std::optional<Color> back)
+{
+    QPalette pal = w->palette();
+    if (text) {
+        pal.setColor(QPalette::WindowText, ToQColor(*text));
+        pal.setColor(QPalette::Text, ToQColor(*text));
+        pal.setColor(QPalette::ButtonText, ToQColor(*text));
+    }
+    if (back) {
+        pal.setColor(QPalette::Window, ToQColor(*back));
+        pal.setColor(QPalette::Base, ToQColor(*back));
+        w->setAutoFillBackground(true);
+    }
+    w->setPalette(pal);
+}
+
+// A push button drawn from the bitmaps named by its text and the face
+// suffix; where the program has no bitmap yet, a plain face with the name.
+class PictureButton : public QAbstractButton {
+public:
+    PictureButton(QtBackend& backend, DialogWidget& dialog, int id, QWidget* parent)
+        : QAbstractButton(parent), m_backend(backend), m_dialog(dialog), m_id(id)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        Dialog* dlg = m_dialog.DialogModel();
+        Control* c = dlg ? dlg->GetDlgItem(m_id) : nullptr;
+        if (!c) return;
+        ButtonFace face = !isEnabled() ? ButtonFace::Disabled : isDown() ? ButtonFace::Down : hasFocus() ? ButtonFace::Focused : ButtonFace::Up;
+        Bitmap bmp = m_backend.FindBitmap(c->FaceName(face));
+        if (bmp.IsNull() && face != ButtonFace::Up) bmp = m_backend.FindBitmap(c->FaceName(ButtonFace::Up));
+        QPainter p(this);
+        if (!bmp.IsNull()) {
+            p.drawImage(rect(), ToQImage(bmp));
+            return;
+        }
+        QStyleOptionButton opt;
+        opt.initFrom(this);
+        opt.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
+        opt.text = ToQString(c->PictureName());
+        style()->drawControl(QStyle::CE_PushButton, &opt, &p, this);
+    }
+    QSize sizeHint() const override { return {40, 20}; }
+
+private:
+    QtBackend& m_backend;
+    DialogWidget& m_dialog;
+    int m_id;
+};
+
+} // namespace
+
+QFont DialogFont(const FontSpec& spec)
+{
+    QFont f;
+    const std::string_view family = MapFontFace(spec.face).familyName;
+    f.setFamilies({ToQString(family)});
+    const int points = spec.pointSize > 0 ? spec.pointSize : 8;
+    f.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    f.setWeight(IsBoldWeight(spec.weight) ? QFont::Bold : QFont::Normal);
+    f.setItalic(spec.italic);
+    return f;
+}
+
+unsigned MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+{
+    unsigned flags = 0;
+    if (buttons & Qt::LeftButton) flags |= MK_LBUTTON;
+    if (buttons & Qt::RightButton) flags |= MK_RBUTTON;
+    if (buttons & Qt::MiddleButton) flags |= MK_MBUTTON;
+    if (modifiers & Qt::ShiftModifier) flags |= MK_SHIFT;
+    if (modifiers & Qt::ControlModifier) flags |= MK_CONTROL;
+    return flags;
+}
+
+int FrameworkKey(int qtKey)
+{
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return 'A' + (qtKey - Qt::Key_A);
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return '0' + (qtKey - Qt::Key_0);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return KeyF1 + (qtKey - Qt::Key_F1);
+    switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return KeyEnter;
+    case Qt::Key_Escape: return KeyEscape;
+    case Qt::Key_Tab: return KeyTab;
+    case Qt::Key_Backtab: return KeyBackTab;
+    case Qt::Key_Delete: return KeyDelete;
+    case Qt::Key_Insert: return KeyInsert;
+    default: return 0;
+    }
+}
+
+// --- Surface ---------------------------------------------------------------
+
+Surface::Surface(QtBackend& backend, Window& model, QWidget& widget) : m_backend(backend), m_model(&model), m_widget(widget) {}
+
+Surface::~Surface()
+{
+    // A widget that Qt deletes with its parent leaves the backend's map.
+    for (auto it = m_backend.m_surfaces.begin(); it != m_backend.m_surfaces.end(); ++it)
+        if (it->second == this) {
+            m_backend.m_surfaces.erase(it);
+            break;
+        }
+}
+
+void Surface::Sync() { SyncWindowState(); }
+
+void Surface::SyncWindowState()
+{
+    Window* w = m_model;
+    if (!w) return;
+    const QString caption = ToQString(w->GetWindowText());
+    if (m_widget.windowTitle() != caption) m_widget.setWindowTitle(caption);
+    QPalette pal = m_widget.palette();
+    if (auto bg = w->GetBackgroundColor()) {
+        pal.setColor(QPalette::Window, ToQColor(*bg));
+        Canvas().setAutoFillBackground(true);
+    }
+    if (auto fg = w->GetTextColor()) pal.setColor(QPalette::WindowText, ToQColor(*fg));
+    if (pal != m_widget.palette()) m_widget.setPalette(pal);
+    const QSize size(w->GetClientSize().cx, w->GetClientSize().cy);
+    if (!size.isEmpty() && Canvas().size() != size && &Canvas() == &m_widget) m_widget.resize(size);
+}
+
+void Surface::PaintCanvas(QWidget& canvas, const QRect& area)
+{
+    Window* w = m_model;
+    if (!w || w->IsPainting()) return;
+    {
+        // The exposed area is painted too, without asking Qt for another paint.
+        QtBackend::Suppress quiet(m_backend.SuppressCounter());
+        w->InvalidateRect(FromQRect(area));
+    }
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    DeviceInfo info;
+    info.width = canvas.width();
+    info.height = canvas.height();
+    QtDC dc(&painter, info);
+    w->PaintOnly(dc);
+    painter.end();
+    if (w->HasAfterPaintActions()) {
+        // A queued action may open a modal note: it runs once the paint event is over.
+        QtBackend* backend = &m_backend;
+        QTimer::singleShot(0, &canvas, [backend, w] {
+            if (backend->WidgetOf(*w)) backend->Deliver(*w, [w] { w->RunAfterPaintActions(); });
+        });
+    }
+}
+
+void Surface::Mouse(EventKind kind, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint at)
+{
+    Window* w = m_model;
+    if (!w) return;
+    const unsigned flags = MouseFlags(buttons, modifiers);
+    m_backend.Deliver(*w, [w, kind, flags, at] { w->InputMouse(kind, flags, Point{at.x(), at.y()}); });
+}
+
+void Surface::Resized(QSize size)
+{
+    Window* w = m_model;
+    if (!w || size.isEmpty()) return;
+    if (w->GetClientSize() == Size{size.width(), size.height()}) return;
+    m_backend.Deliver(*w, [w, size] { w->InputSize(size.width(), size.height()); });
+}
+
+void Surface::CloseRequested()
+{
+    Window* w = m_model;
+    if (!w) return;
+    m_backend.Deliver(*w, [w] { w->InputClose(); });
+}
+
+void Surface::Help()
+{
+    Window* w = m_model;
+    if (!w) return;
+    m_backend.Deliver(*w, [w] { w->InputHelp(); });
+}
+
+// --- WindowWidget ----------------------------------------------------------
+
+WindowWidget::WindowWidget(QtBackend& backend, Window& model, QWidget* parent)
+    : QWidget(parent, parent ? Qt::Window : Qt::WindowFlags()), Surface(backend, model, *this)
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+void WindowWidget::paintEvent(QPaintEvent* e) { PaintCanvas(*this, e->rect()); }
+void WindowWidget::mousePressEvent(QMouseEvent* e)
+{
+    Mouse(e->button() == Qt::RightButton ? EventKind::RButtonDown : EventKind::LButtonDown, e->buttons(), e->modifiers(), e->position().toPoint());
+}
+void WindowWidget::mouseReleaseEvent(QMouseEvent* e)
+{
+    Mouse(e->button() == Qt::RightButton ? EventKind::RButtonUp : EventKind::LButtonUp, e->buttons(), e->modifiers(), e->position().toPoint());
+}
+void WindowWidget::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    Mouse(EventKind::LButtonDblClk, e->buttons(), e->modifiers(), e->position().toPoint());
+}
+void WindowWidget::mouseMoveEvent(QMouseEvent* e) { Mouse(EventKind::MouseMove, e->buttons(), e->modifiers(), e->position().toPoint()); }
+void WindowWidget::resizeEvent(QResizeEvent*) { Resized(size()); }
+void WindowWidget::closeEvent(QCloseEvent* e)
+{
+    e->ignore(); // the model decides, and destroys the widget with the window
+    CloseRequested();
+}
+void WindowWidget::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F1) {
+        Help();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+// --- DialogWidget ----------------------------------------------------------
+
+DialogWidget::DialogWidget(QtBackend& backend, Dialog& model, QWidget* parent)
+    : QDialog(parent, (model.GetTemplate().style & ds::Child) ? Qt::Widget : Qt::Dialog), Surface(backend, model, *this)
+{
+    const DialogTemplate& t = model.GetTemplate();
+    setFont(DialogFont(t.font));
+    setMouseTracking(true);
+    setSizeGripEnabled(false);
+    Qt::WindowFlags flags = windowFlags();
+    if (!(t.style & ds::Child)) {
+        flags |= Qt::WindowTitleHint | Qt::CustomizeWindowHint;
+        flags.setFlag(Qt::WindowCloseButtonHint, (t.style & ds::SysMenu) != 0);
+        flags.setFlag(Qt::WindowMinimizeButtonHint, (t.style & ds::MinimizeBox) != 0);
+        flags.setFlag(Qt::WindowMaximizeButtonHint, (t.style & ds::MaximizeBox) != 0);
+        flags.setFlag(Qt::WindowContextHelpButtonHint, false);
+        setWindowFlags(flags);
+    }
+    const Size client = model.GetClientSize();
+    if (t.style & ds::Resizable)
+        resize(client.cx, client.cy);
+    else
+        setFixedSize(client.cx, client.cy);
+    // Placed as the template says: relative to the owner, or centred on it.
+    const Rect origin = model.MapDialogRect(DlgRect{t.rect.x, t.rect.y, 0, 0});
+    if (t.style & ds::Child) {
+        move(origin.left, origin.top);
+    } else if (parent && !(t.style & ds::CenterOnOwner)) {
+        move(parent->window()->geometry().topLeft() + QPoint(origin.left, origin.top));
+    }
+    Build();
+}
+
+Dialog* DialogWidget::DialogModel() const { return static_cast<Dialog*>(Model()); }
+
+QWidget* DialogWidget::ControlWidget(int id) const
+{
+    auto it = m_controls.find(id);
+    return it == m_controls.end() ? nullptr : it->second;
+}
+
+void DialogWidget::Watch(QWidget* w, int id)
+{
+    w->setProperty(kIdProperty, id);
+    w->installEventFilter(this);
+    w->setMouseTracking(true);
+}
+
+void DialogWidget::Input(const std::function<void(Dialog&)>& action)
+{
+    Dialog* dlg = DialogModel();
+    if (!dlg) return;
+    Backend().Deliver(*dlg, [dlg, &action] { action(*dlg); });
+}
+
+void DialogWidget::Build()
+{
+    Dialog* dlg = DialogModel();
+    for (const auto& c : dlg->Controls()) {
+        QWidget* w = MakeControl(*c);
+        if (!w) continue;
+        m_controls[c->GetDlgCtrlID()] = w;
+        w->setGeometry(ToQRect(dlg->MapDialogRect(c->DialogRect())));
+        if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            // The template's height is that of the open list; the closed box is one line.
+            w->resize(w->width(), std::min(w->height(), combo->sizeHint().height()));
+        }
+    }
+    // Group boxes and frames lie under the controls they surround.
+    for (auto& [id, w] : m_controls)
+        if (qobject_cast<QGroupBox*>(w) || w->property("fwFrame").toBool()) w->lower();
+    for (const auto& c : dlg->Controls()) SyncControl(*c);
+}
+
+QWidget* DialogWidget::MakeControl(Control& c)
+{
+    const int id = c.GetDlgCtrlID();
+    QWidget* made = nullptr;
+    switch (c.Kind()) {
+    case ControlKind::Static: {
+        auto* label = new QLabel(this);
+        Qt::Alignment align = Qt::AlignTop;
+        align |= c.HasStyle(st::Center) ? Qt::AlignHCenter : c.HasStyle(st::Right) ? Qt::AlignRight : Qt::AlignLeft;
+        label->setAlignment(align);
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        if (c.HasStyle(st::Border)) label->setFrameShape(QFrame::Box);
+        if (c.HasStyle(st::Sunken)) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        made = label;
+        break;
+    }
+    case ControlKind::Frame: {
+        auto* frame = new QFrame(this);
+        frame->setFrameStyle(c.HasStyle(st::Sunken) ? (QFrame::Panel | QFrame::Sunken) : (QFrame::Box | QFrame::Sunken));
+        frame->setProperty("fwFrame", true);
+        made = frame;
+        break;
+    }
+    case ControlKind::Picture: {
+        auto* label = new QLabel(this);
+        label->setProperty("fwFrame", false);
+        made = label;
+        break;
+    }
+    case ControlKind::Edit: {
+        if (c.HasStyle(st::Multiline)) {
+            auto* edit = new QPlainTextEdit(this);
+            edit->setTabChangesFocus(true);
+            connect(edit, &QPlainTextEdit::textChanged, this, [this, id, edit] {
+                const std::string text = FromEditorText(edit->toPlainText());
+                Input([id, &text](Dialog& d) { d.InputText(id, text); });
+            });
+            made = edit;
+        } else {
+            auto* edit = new QLineEdit(this);
+            if (c.HasStyle(st::Password)) edit->setEchoMode(QLineEdit::Password);
+            if (c.HasStyle(st::Number)) edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
+            if (c.HasStyle(st::Center)) edit->setAlignment(Qt::AlignHCenter);
+            if (c.HasStyle(st::Right)) edit->setAlignment(Qt::AlignRight);
+            connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& text) {
+                const std::string s = FromQString(text);
+                Input([id, &s](Dialog& d) { d.InputText(id, s); });
+            });
+            made = edit;
+        }
+        break;
+    }
+    case ControlKind::Button:
+    case ControlKind::DefButton: {
+        auto* button = new QPushButton(this);
+        button->setAutoDefault(false);
+        button->setDefault(c.Kind() == ControlKind::DefButton);
+        button->setFocusPolicy(Qt::TabFocus); // the model moves the focus on the click
+        connect(button, &QPushButton::clicked, this, [this, id] { Input([id](Dialog& d) { d.InputClick(id); }); });
+        made = button;
+        break;
+    }
+    case ControlKind::PictureButton: {
+        auto* button = new PictureButton(Backend(), *this, id, this);
+        button->setFocusPolicy(Qt::TabFocus);
+        connect(button, &QAbstractButton::clicked, this, [this, id] { Input([id](Dialog& d) { d.InputClick(id); }); });
+        made = button;
+        break;
+    }
+    case ControlKind::CheckBox:
+    case ControlKind::Radio: {
+        QAbstractButton* button;
+        if (c.Kind() == ControlKind::CheckBox) {
+            auto* box = new QCheckBox(this);
+            box->setTristate(c.HasStyle(st::TriState));
+            button = box;
+        } else {
+            auto* radio = new QRadioButton(this);
+            radio->setAutoExclusive(false); // the model keeps its groups
+            button = radio;
+        }
+        button->setFocusPolicy(Qt::TabFocus);
+        // Qt has toggled the button already; the model decides and the sync shows its state.
+        connect(button, &QAbstractButton::clicked, this, [this, id] { Input([id](Dialog& d) { d.InputClick(id); }); });
+        made = button;
+        break;
+    }
+    case ControlKind::GroupBox: made = new QGroupBox(this); break;
+    case ControlKind::ComboBox: {
+        auto* combo = new QComboBox(this);
+        combo->setEditable(!c.HasStyle(st::DropList));
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        connect(combo, &QComboBox::activated, this, [this, id](int index) { Input([id, index](Dialog& d) { d.InputSelect(id, index); }); });
+        if (QLineEdit* edit = combo->lineEdit()) {
+            connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& text) {
+                const std::string s = FromQString(text);
+                Input([id, &s](Dialog& d) { d.InputText(id, s); });
+            });
+            Watch(edit, id);
+        }
+        made = combo;
+        break;
+    }
+    case ControlKind::ListBox: {
+        auto* list = new QListWidget(this);
+        connect(list, &QListWidget::currentRowChanged, this, [this, id](int row) {
+            if (row >= 0) Input([id, row](Dialog& d) { d.InputSelect(id, row); });
+        });
+        connect(list, &QListWidget::itemDoubleClicked, this, [this, id](QListWidgetItem*) { Input([id](Dialog& d) { d.InputDoubleClick(id); }); });
+        made = list;
+        break;
+    }
+    case ControlKind::GridControl: {
+        Dialog* dlg = DialogModel();
+        made = new GridView(*c.GetGrid(), this, [this, dlg](const std::function<void()>& action) {
+            if (DialogModel()) Backend().Deliver(*dlg, action);
+        });
+        break;
+    }
+    case ControlKind::Custom:
+        return nullptr; // drawn by the dialog's paint
+    }
+    if (c.Kind() != ControlKind::Frame && c.Kind() != ControlKind::GroupBox) made->setProperty("fwFrame", false);
+    Watch(made, id);
+    return made;
+}
+
+void DialogWidget::Sync()
+{
+    SyncWindowState();
+    if (Dialog* dlg = DialogModel())
+        for (const auto& c : dlg->Controls()) SyncControl(*c);
+}
+
+void DialogWidget::SyncControl(Control& c)
+{
+    QWidget* w = ControlWidget(c.GetDlgCtrlID());
+    if (!w) return;
+    const QSignalBlocker block(w);
+    if (w->isVisibleTo(this) != c.IsWindowVisible()) w->setVisible(c.IsWindowVisible());
+    if (w->isEnabled() != c.IsWindowEnabled()) w->setEnabled(c.IsWindowEnabled());
+    if (c.GetFont()) w->setFont(DialogFont(*c.GetFont()));
+    if (c.GetTextColor() || c.GetBackgroundColor()) SetColors(w, c.GetTextColor(), c.GetBackgroundColor());
+    const std::string& text = c.GetWindowText();
+
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        if (c.Kind() == ControlKind::Picture) {
+            // Loaded when the name changes, not at every sync.
+            const QString name = ToQString(c.PictureName());
+            if (label->property("fwPicture").toString() != name || !label->property("fwPicture").isValid()) {
+                label->setProperty("fwPicture", name);
+                const Bitmap bmp = Backend().FindBitmap(c.PictureName());
+                if (bmp.IsNull())
+                    label->clear();
+                else
+                    label->setPixmap(QPixmap::fromImage(ToQImage(bmp)));
+            }
+        } else if (label->text() != PlainLabel(text)) {
+            label->setText(PlainLabel(text));
+        }
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        if (edit->text() != ToQString(text)) edit->setText(ToQString(text));
+        edit->setReadOnly(c.IsReadOnly());
+        edit->setMaxLength(c.GetLimitText() > 0 ? c.GetLimitText() : 32767);
+        const auto sel = c.GetSel();
+        auto& last = m_selections[c.GetDlgCtrlID()];
+        if (sel != last) {
+            last = sel;
+            edit->setSelection(sel.first, sel.second - sel.first);
+        }
+    } else if (auto* editor = qobject_cast<QPlainTextEdit*>(w)) {
+        if (editor->toPlainText() != ToEditorText(text)) {
+            editor->setPlainText(ToEditorText(text));
+            editor->moveCursor(QTextCursor::End);
+        }
+        editor->setReadOnly(c.IsReadOnly());
+    } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
+        check->setText(ToQString(text));
+        check->setCheckState(c.GetCheck() == BST_CHECKED ? Qt::Checked : c.GetCheck() == BST_INDETERMINATE ? Qt::PartiallyChecked : Qt::Unchecked);
+    } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+        radio->setText(ToQString(text));
+        radio->setChecked(c.GetCheck() == BST_CHECKED);
+    } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+        if (button->text() != ToQString(text)) button->setText(ToQString(text));
+    } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+        group->setTitle(ToQString(text));
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        const QSignalBlocker blockEdit(combo->lineEdit());
+        QStringList items;
+        for (const std::string& item : c.Items()) items << ToQString(item);
+        QStringList shown;
+        for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
+        if (shown != items) {
+            combo->clear();
+            combo->addItems(items);
+        }
+        if (combo->currentIndex() != c.GetCurSel()) combo->setCurrentIndex(c.GetCurSel());
+        if (combo->isEditable() && combo->currentText() != ToQString(text)) combo->setEditText(ToQString(text));
+    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+        QStringList items;
+        for (const std::string& item : c.Items()) items << ToQString(item);
+        bool same = list->count() == items.size();
+        for (int i = 0; same && i < list->count(); ++i) same = list->item(i)->text() == items[i];
+        if (!same) {
+            list->clear();
+            list->addItems(items);
+        }
+        if (list->currentRow() != c.GetCurSel()) list->setCurrentRow(c.GetCurSel());
+    } else if (auto* grid = dynamic_cast<GridView*>(w)) {
+        grid->SyncFromModel();
+    } else {
+        w->update();
+    }
+}
+
+void DialogWidget::SyncFocus()
+{
+    Dialog* dlg = DialogModel();
+    if (!dlg) return;
+    QWidget* target = ControlWidget(dlg->GetFocusId());
+    if (!target) return;
+    if (auto* combo = qobject_cast<QComboBox*>(target); combo && combo->lineEdit()) target = combo->lineEdit();
+    QWidget* current = focusWidget();
+    if (current == target || (current && target->isAncestorOf(current))) return;
+    QtBackend::Suppress quiet(Backend().SuppressCounter());
+    ++Backend().m_settingFocus;
+    target->setFocus(Qt::OtherFocusReason);
+    --Backend().m_settingFocus;
+}
+
+bool DialogWidget::RouteKey(int id, QKeyEvent* e)
+{
+    const int key = FrameworkKey(e->key());
+    if (key != KeyEnter && key != KeyEscape && key != KeyTab && key != KeyBackTab && key != KeyF1) return false;
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    Dialog* dlg = DialogModel();
+    if (!dlg) return false;
+    Control* c = dlg->GetDlgItem(id);
+    // A multi-line edit that wants Enter keeps it as a new line.
+    if (key == KeyEnter && c && c->Kind() == ControlKind::Edit && c->HasStyle(st::Multiline | st::WantReturn)) return false;
+    Input([key](Dialog& d) { d.InputKey(key); });
+    return true;
+}
+
+bool DialogWidget::eventFilter(QObject* watched, QEvent* e)
+{
+    const QVariant prop = watched->property(kIdProperty);
+    if (!prop.isValid()) return QDialog::eventFilter(watched, e);
+    const int id = prop.toInt();
+    switch (e->type()) {
+    case QEvent::KeyPress:
+        if (RouteKey(id, static_cast<QKeyEvent*>(e))) return true;
+        break;
+    case QEvent::FocusIn: {
+        // Only the user's own moves count: a click or a mnemonic. Focus
+        // coming back when a message closes is not one.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        Dialog* dlg = DialogModel();
+        if (dlg && (reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason) && !Backend().IsSettingFocus() &&
+            !Backend().IsBusy(*dlg) && dlg->GetFocusId() != id)
+            Input([id](Dialog& d) { d.InputFocus(id); });
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        Dialog* dlg = DialogModel();
+        Control* c = dlg ? dlg->GetDlgItem(id) : nullptr;
+        auto* me = static_cast<QMouseEvent*>(e);
+        if (c && (c->Kind() == ControlKind::Static || c->Kind() == ControlKind::Picture) && c->HasStyle(st::Notify) &&
+            me->button() == Qt::LeftButton) {
+            Input([id](Dialog& d) { d.InputClick(id); });
+            return true;
+        }
+        break;
+    }
+    default: break;
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void DialogWidget::paintEvent(QPaintEvent* e) { PaintCanvas(*this, e->rect()); }
+void DialogWidget::mousePressEvent(QMouseEvent* e)
+{
+    Mouse(e->button() == Qt::RightButton ? EventKind::RButtonDown : EventKind::LButtonDown, e->buttons(), e->modifiers(), e->position().toPoint());
+}
+void DialogWidget::mouseReleaseEvent(QMouseEvent* e)
+{
+    Mouse(e->button() == Qt::RightButton ? EventKind::RButtonUp : EventKind::LButtonUp, e->buttons(), e->modifiers(), e->position().toPoint());
+}
+void DialogWidget::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    Mouse(EventKind::LButtonDblClk, e->buttons(), e->modifiers(), e->position().toPoint());
+}
+void DialogWidget::mouseMoveEvent(QMouseEvent* e) { Mouse(EventKind::MouseMove, e->buttons(), e->modifiers(), e->position().toPoint()); }
+void DialogWidget::resizeEvent(QResizeEvent*) { Resized(size()); }
+void DialogWidget::closeEvent(QCloseEvent* e)
+{
+    e->ignore();
+    CloseRequested();
+}
+void DialogWidget::keyPressEvent(QKeyEvent* e)
+{
+    Dialog* dlg = DialogModel();
+    if (dlg && RouteKey(dlg->GetFocusId(), e)) return;
+    QWidget::keyPressEvent(e); // not QDialog's: it would close the dialog on its own
+}
+
+} // namespace fw::qt

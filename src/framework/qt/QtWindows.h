@@ -1,0 +1,129 @@
+#pragma once
+// The widgets of the window models (internal to the Qt backend): the
+// bridge every widget shares (Surface), the drawn widget of a plain
+// window and the dialog with its controls.
+
+#include "framework/ui/Events.h"
+
+#include <QDialog>
+#include <QWidget>
+
+#include <map>
+#include <utility>
+
+class QEventLoop;
+
+namespace fw {
+class Control;
+class Dialog;
+class Window;
+struct FontSpec;
+} // namespace fw
+
+namespace fw::qt {
+
+class QtBackend;
+
+// The font a dialog template names, at its point size on a 96 dpi screen.
+QFont DialogFont(const FontSpec& spec);
+// Mouse-key flags of a Qt mouse event.
+unsigned MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+// The framework's key for a Qt key, 0 when it has none.
+int FrameworkKey(int qtKey);
+
+// The bridge between one window model and the widget that shows it.
+class Surface {
+public:
+    Surface(QtBackend& backend, Window& model, QWidget& widget);
+    virtual ~Surface();
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    Window* Model() const { return m_model; }
+    QWidget& Widget() const { return m_widget; }
+    // Where the model's drawing goes (the dialog itself, the frame's central widget).
+    virtual QWidget& Canvas() const { return m_widget; }
+    QtBackend& Backend() const { return m_backend; }
+    // The model is gone: the widget must not call it any more.
+    void Detach() { m_model = nullptr; }
+
+    // Brings the widget up to date with the model.
+    virtual void Sync();
+    virtual void SyncControl(Control&) {}
+    virtual void SyncFocus() {}
+    virtual void SyncMenu() {}
+    virtual QWidget* ControlWidget(int) const { return nullptr; }
+
+    // The widget events every window routes alike.
+    void PaintCanvas(QWidget& canvas, const QRect& area);
+    void Mouse(EventKind kind, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint at);
+    void Resized(QSize size);
+    void CloseRequested();
+    void Help();
+
+    QEventLoop* m_loop = nullptr; // the modal loop running for this window
+
+protected:
+    void SyncWindowState(); // caption, colours, size, visibility
+
+private:
+    QtBackend& m_backend;
+    Window* m_model;
+    QWidget& m_widget;
+};
+
+// A plain window: a widget the model draws on.
+class WindowWidget : public QWidget, public Surface {
+public:
+    WindowWidget(QtBackend& backend, Window& model, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+// A dialog with a widget for each control of its template.
+class DialogWidget : public QDialog, public Surface {
+public:
+    DialogWidget(QtBackend& backend, Dialog& model, QWidget* parent);
+
+    Dialog* DialogModel() const;
+    void Sync() override;
+    void SyncControl(Control& c) override;
+    void SyncFocus() override;
+    QWidget* ControlWidget(int id) const override;
+
+    // QDialog's own ways of closing are replaced by the model's.
+    void done(int) override {}
+    void accept() override {}
+    void reject() override {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void Build();
+    QWidget* MakeControl(Control& c);
+    void Watch(QWidget* w, int id);
+    bool RouteKey(int id, QKeyEvent* e);
+    void Input(const std::function<void(Dialog&)>& action);
+
+    std::map<int, QWidget*> m_controls;
+    std::map<int, std::pair<int, int>> m_selections; // last selection applied to edits
+};
+
+} // namespace fw::qt

@@ -1,0 +1,109 @@
+// The grid control of a dialog as a table: what the model holds is shown,
+// and what the user changes goes back through the model's rules.
+
+#include "framework/grid/Grid.h"
+#include "framework/qt/GridView.h"
+#include "framework/qt/QtSession.h"
+#include "framework/ui/Control.h"
+#include "framework/ui/Dialog.h"
+
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using kolv::test::QtSession;
+
+namespace layout {
+using enum fw::ControlKind;
+const fw::ControlTemplate kControls[] = {
+    {1300, GridControl, "", {5, 5, 250, 120}},
+    {fw::IDOK, DefButton, "&OK", {5, 130, 50, 14}},
+};
+const fw::DialogTemplate kTemplate{900, "IDD_TEST_TABLE", "Layers", {0, 0, 260, 150}, {}, kControls};
+} // namespace layout
+
+// A table of layers: two header rows ("LAYER #" over both), elevation and
+// a check column; the elevations are locked.
+class LayerTable : public fw::Dialog {
+public:
+    LayerTable() : fw::Dialog(layout::kTemplate) {}
+    bool OnInitDialog() override
+    {
+        fw::Grid& g = *GetDlgItem(1300)->GetGrid();
+        g.SetColHeaderRows(2);
+        g.SetMaxCols(2);
+        g.SetMaxRows(3);
+        g.AddCellSpan(0, g.HeaderRow(0), 1, 2);
+        g.SetCellText(0, g.HeaderRow(0), "LAYER #");
+        g.SetCellText(1, g.HeaderRow(0), "Elevation");
+        g.SetCellText(1, g.HeaderRow(1), "[m]");
+        g.SetCellText(2, g.HeaderRow(0), "Used");
+        g.SetColWidth(1, 12);
+        g.SetColWidth(2, 6);
+        for (int r = 1; r <= 3; ++r) g.SetCellText(1, r, std::to_string(r * 0.6).substr(0, 3));
+        g.SetBlockMode(true);
+        g.SetCol(1), g.SetRow(1), g.SetCol2(1), g.SetRow2(3);
+        g.SetLocked(true);
+        g.SetTypeHAlign(fw::HAlign::Right);
+        g.SetCol(2), g.SetCol2(2);
+        g.SetLocked(false);
+        g.SetCellType(fw::CellType::CheckBox);
+        g.SetBlockMode(false);
+        g.SetOddEvenRowColor(fw::RGB(255, 255, 200), fw::kBlack, fw::kWhite, fw::kBlack);
+        g.SetClickHandler([this](int col, int row) { clicks.push_back({col, row}); });
+        g.SetChangeHandler([this](int col, int row) { changes.push_back({col, row}); });
+        return fw::Dialog::OnInitDialog();
+    }
+    std::vector<std::pair<int, int>> clicks, changes;
+};
+
+TEST(QtGridView, ShowsHeadersSpansChecksAndColoursAndSendsEditsThroughTheModel)
+{
+    QtSession s;
+    LayerTable dlg;
+    s.OnDialog("IDD_TEST_TABLE", [&](QWidget&, fw::Dialog& d) {
+        auto* view = dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, 1300));
+        ASSERT_NE(view, nullptr);
+        fw::Grid& g = *d.GetDlgItem(1300)->GetGrid();
+        // Two header rows over three data rows, the row-header column and two columns.
+        EXPECT_EQ(view->rowCount(), 5);
+        EXPECT_EQ(view->columnCount(), 3);
+        EXPECT_EQ(view->item(0, 0)->text(), "LAYER #");
+        EXPECT_EQ(view->rowSpan(0, 0), 2);
+        EXPECT_EQ(view->item(1, 1)->text(), "[m]");
+        EXPECT_EQ(view->item(2, 0)->text(), "1"); // data row 1 numbers itself
+        EXPECT_EQ(view->item(3, 1)->text(), "1.2");
+        EXPECT_TRUE(view->item(3, 1)->textAlignment() & Qt::AlignRight);
+        EXPECT_EQ(view->item(2, 1)->background().color(), QColor(255, 255, 200)); // odd row
+        EXPECT_EQ(view->columnWidth(1), view->PixelsForChars(12));
+        EXPECT_GT(view->columnWidth(1), view->columnWidth(2));
+        // Locked cells do not edit; the check column does.
+        EXPECT_FALSE(view->item(2, 1)->flags() & Qt::ItemIsEditable);
+        EXPECT_TRUE(view->item(2, 2)->flags() & Qt::ItemIsUserCheckable);
+
+        // The user ticks row 2: the model stores "1" and its change handler runs.
+        view->item(3, 2)->setCheckState(Qt::Checked);
+        EXPECT_EQ(g.CellText(2, 2), "1");
+        EXPECT_EQ(dlg.changes, (std::vector<std::pair<int, int>>{{2, 2}}));
+        // A locked cell changed anyway (say, by a paste) is put back from the model.
+        view->item(2, 1)->setText("9.9");
+        EXPECT_EQ(g.CellText(1, 1), "0.6");
+        EXPECT_EQ(view->item(2, 1)->text(), "0.6");
+        // What the program writes shows after the next user action.
+        g.SetCellText(1, 3, "2.0");
+        // A click on a cell reaches the model with its row, headers counted from -1000.
+        emit view->cellClicked(4, 1);
+        emit view->cellClicked(0, 2);
+        EXPECT_EQ(dlg.clicks, (std::vector<std::pair<int, int>>{{1, 3}, {2, fw::Grid::kHeaderRowBase}}));
+        EXPECT_EQ(view->item(4, 1)->text(), "2.0");
+        kolv::test::LeftClick(s.Backend().ControlWidget(d, fw::IDOK));
+    });
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+}
+
+} // namespace

@@ -1,0 +1,207 @@
+#include "framework/qt/QtSession.h"
+
+#include "framework/ui/Dialog.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace kolv::test {
+
+namespace {
+
+// One QApplication for the test program, on the offscreen platform unless
+// the caller chose another.
+class QtEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        m_app = new QApplication(m_argc, m_argv);
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    void TearDown() override
+    {
+        delete m_app;
+        m_app = nullptr;
+    }
+
+private:
+    int m_argc = 1;
+    char m_name[16] = "fw_qt_tests";
+    char* m_argv[2] = {m_name, nullptr};
+    QApplication* m_app = nullptr;
+};
+
+[[maybe_unused]] const ::testing::Environment* const g_environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+// Ends what nobody scripted, so that a failing test does not hang.
+void CloseUnscripted(QWidget& widget, fw::Window* model)
+{
+    if (auto* dlg = dynamic_cast<fw::Dialog*>(model)) {
+        dlg->EndDialog(dlg->GetDefaultAnswer());
+    } else if (auto* box = qobject_cast<QMessageBox*>(&widget)) {
+        if (QAbstractButton* b = box->defaultButton() ? static_cast<QAbstractButton*>(box->defaultButton()) : box->buttons().value(0)) b->click();
+    } else if (auto* dialog = qobject_cast<QDialog*>(&widget)) {
+        dialog->QDialog::reject();
+    }
+}
+
+} // namespace
+
+QtSession::QtSession()
+{
+    Backend().SetShowHook([this](QWidget& widget, fw::Window* model) { Dispatch(widget, model); });
+}
+
+QtSession::~QtSession()
+{
+    Backend().SetShowHook({});
+    for (const Script& s : m_scripts)
+        if (!s.used) ADD_FAILURE() << "the script for " << s.key << " was never used";
+    ProcessEvents();
+}
+
+void QtSession::OnDialog(std::string resourceName, DialogScript script)
+{
+    m_scripts.push_back({std::move(resourceName), [script](QWidget& w, fw::Window* m) { script(w, *dynamic_cast<fw::Dialog*>(m)); }});
+}
+
+void QtSession::OnMessage(int number, DialogScript script)
+{
+    m_scripts.push_back({"message " + std::to_string(number), [script](QWidget& w, fw::Window* m) { script(w, *dynamic_cast<fw::Dialog*>(m)); }});
+}
+
+void QtSession::OnMessageBox(std::function<void(QMessageBox&)> script)
+{
+    m_scripts.push_back({"box", [script](QWidget& w, fw::Window*) { script(*qobject_cast<QMessageBox*>(&w)); }});
+}
+
+void QtSession::OnFileDialog(std::function<void(QFileDialog&)> script)
+{
+    m_scripts.push_back({"file", [script](QWidget& w, fw::Window*) { script(*qobject_cast<QFileDialog*>(&w)); }});
+}
+
+void QtSession::OnOtherWindow(std::function<void(QWidget&)> script)
+{
+    m_scripts.push_back({"window", [script](QWidget& w, fw::Window*) { script(w); }});
+}
+
+void QtSession::Dispatch(QWidget& widget, fw::Window* model)
+{
+    std::string key, record;
+    auto* dlg = dynamic_cast<fw::Dialog*>(model);
+    if (dlg && dlg->GetMessageNumber() != 0) {
+        key = "message " + std::to_string(dlg->GetMessageNumber());
+        record = key;
+    } else if (dlg) {
+        key = dlg->DebugName();
+        record = key;
+    } else if (auto* box = qobject_cast<QMessageBox*>(&widget)) {
+        key = "box";
+        record = "box: " + box->text().toStdString();
+    } else if (qobject_cast<QFileDialog*>(&widget)) {
+        key = "file";
+        record = "file: " + widget.windowTitle().toStdString();
+    } else {
+        key = "window";
+        record = widget.windowTitle().toStdString();
+    }
+    m_shown.push_back(record);
+    ProcessEvents(); // the window's activation and first paint
+    for (Script& s : m_scripts)
+        if (!s.used && s.key == key) {
+            s.used = true;
+            auto run = s.run; // a script may add scripts
+            QPointer<QWidget> guard(&widget);
+            run(widget, model);
+            // A window its script left open would hold the test for ever.
+            const bool open = dlg ? !dlg->HasEnded() && guard : guard && guard->isVisible();
+            if (open) {
+                ADD_FAILURE() << record << " is still open after its script; closed";
+                CloseUnscripted(*guard, model);
+            }
+            return;
+        }
+    ADD_FAILURE() << "unscripted " << record;
+    CloseUnscripted(widget, model);
+}
+
+// --- events ---
+
+void LeftClickAt(QWidget* w, int x, int y)
+{
+    ASSERT_NE(w, nullptr);
+    // What the application does for a click from the window system (events
+    // sent from here are not spontaneous): the focus goes to the first
+    // widget from the one clicked up that takes it by a click.
+    for (QWidget* f = w; f; f = f->parentWidget()) {
+        if (f->isEnabled() && (f->focusPolicy() & Qt::ClickFocus)) {
+            f->setFocus(Qt::MouseFocusReason);
+            break;
+        }
+        if (f->isWindow()) break;
+    }
+    const QPointF at(x, y);
+    const QPointF global = w->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+void LeftClick(QWidget* w)
+{
+    ASSERT_NE(w, nullptr);
+    LeftClickAt(w, w->width() / 2, w->height() / 2);
+}
+
+void MouseMoveTo(QWidget* w, int x, int y)
+{
+    const QPointF at(x, y);
+    QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+void PressKey(QWidget* w, int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    ASSERT_NE(w, nullptr);
+    QString text;
+    if (qtKey == Qt::Key_Return) text = "\r";
+    QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, text);
+    QApplication::sendEvent(w, &release);
+}
+
+void TypeInto(QWidget* edit, const std::string& text)
+{
+    ASSERT_NE(edit, nullptr);
+    LeftClick(edit);
+    PressKey(edit, Qt::Key_A, Qt::ControlModifier);
+    for (char ch : text) {
+        const QString s(QChar::fromLatin1(ch));
+        const int key = QChar::fromLatin1(ch).toUpper().unicode();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, s);
+        QApplication::sendEvent(edit, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, s);
+        QApplication::sendEvent(edit, &release);
+    }
+}
+
+QWidget* FocusWidget() { return QApplication::focusWidget(); }
+
+void ProcessEvents()
+{
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace kolv::test

@@ -1,0 +1,70 @@
+#pragma once
+// The Qt backend for one test, with a user who acts on the real widgets:
+// scripts run when a modal dialog, message box or file dialog shows, and
+// act through mouse and key events sent to the widgets, as a person would.
+
+#include "framework/qt/QtBackend.h"
+
+#include <qnamespace.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QFileDialog;
+class QMessageBox;
+class QWidget;
+
+namespace fw {
+class Dialog;
+}
+
+namespace kolv::test {
+
+class QtSession {
+public:
+    using DialogScript = std::function<void(QWidget& widget, fw::Dialog& dialog)>;
+
+    QtSession();
+    ~QtSession();
+    QtSession(const QtSession&) = delete;
+    QtSession& operator=(const QtSession&) = delete;
+
+    fw::qt::QtBackend& Backend() { return m_scope.Backend(); }
+
+    // One-shot scripts, taken in the order they were given.
+    void OnDialog(std::string resourceName, DialogScript script);
+    void OnMessage(int number, DialogScript script);
+    void OnMessageBox(std::function<void(QMessageBox&)> script);
+    void OnFileDialog(std::function<void(QFileDialog&)> script);
+    void OnOtherWindow(std::function<void(QWidget&)> script);
+
+    // What was shown, in order: resource names, "message N", "box: text",
+    // "file: title" or the window title.
+    const std::vector<std::string>& Shown() const { return m_shown; }
+
+private:
+    struct Script {
+        std::string key;
+        std::function<void(QWidget&, fw::Window*)> run;
+        bool used = false;
+    };
+    void Dispatch(QWidget& widget, fw::Window* model);
+    fw::qt::ScopedQtBackend m_scope;
+    std::vector<Script> m_scripts;
+    std::vector<std::string> m_shown;
+};
+
+// --- the user's hands: real Qt events sent to the widgets ---
+void LeftClick(QWidget* w);
+void LeftClickAt(QWidget* w, int x, int y);
+void MouseMoveTo(QWidget* w, int x, int y);
+void PressKey(QWidget* w, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Clicks into the edit, selects all and types the text key by key.
+void TypeInto(QWidget* edit, const std::string& text);
+// The widget that has the keyboard focus (where typed keys go).
+QWidget* FocusWidget();
+// Delivers what is queued (paints, queued calls) without waiting for anything.
+void ProcessEvents();
+
+} // namespace kolv::test
