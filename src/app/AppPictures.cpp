@@ -1,0 +1,263 @@
+#include "app/AppPictures.h"
+
+#include "framework/gfx/DC.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+using fw::Color;
+using fw::RGB;
+
+constexpr Color kSky = RGB(214, 230, 245);
+constexpr Color kSoil = RGB(196, 164, 118);
+constexpr Color kFill = RGB(222, 200, 150);
+constexpr Color kPanel = RGB(150, 150, 160);
+constexpr Color kPanelEdge = RGB(70, 70, 80);
+constexpr Color kGrid = RGB(30, 110, 60);
+constexpr Color kInk = RGB(20, 40, 90);
+
+// Coordinates in a 1000 x 1000 design box mapped onto the target rectangle.
+class Box {
+public:
+    Box(fw::DC& dc, const fw::Rect& r) : m_dc(dc), m_r(r) {}
+    int X(int x) const { return m_r.left + static_cast<int>(static_cast<long long>(x) * m_r.Width() / 1000); }
+    int Y(int y) const { return m_r.top + static_cast<int>(static_cast<long long>(y) * m_r.Height() / 1000); }
+    fw::Point P(int x, int y) const { return {X(x), Y(y)}; }
+    fw::Rect R(int l, int t, int r, int b) const { return {X(l), Y(t), X(r), Y(b)}; }
+    int H(int h) const { return std::max(1, static_cast<int>(static_cast<long long>(h) * m_r.Height() / 1000)); }
+
+    void Fill(int l, int t, int r, int b, Color c) { m_dc.FillSolidRect(R(l, t, r, b), c); }
+    void Line(int x1, int y1, int x2, int y2, Color c, int width = 0)
+    {
+        const fw::Pen old = m_dc.SelectPen(fw::Pen{fw::PenStyle::Solid, width, c});
+        m_dc.MoveTo(P(x1, y1));
+        m_dc.LineTo(P(x2, y2));
+        m_dc.SelectPen(old);
+    }
+    void Poly(std::initializer_list<fw::Point> designPoints, Color fill, Color edge)
+    {
+        std::vector<fw::Point> pts;
+        for (fw::Point p : designPoints) pts.push_back(P(p.x, p.y));
+        const fw::Pen oldPen = m_dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 0, edge});
+        const fw::Brush oldBrush = m_dc.SelectBrush(fw::Brush::SolidBrush(fill));
+        m_dc.Polygon(pts);
+        m_dc.SelectBrush(oldBrush);
+        m_dc.SelectPen(oldPen);
+    }
+    void Text(int x, int y, int height, std::string_view text, Color c, int weight = fw::FW_BOLD,
+              unsigned align = fw::TA_LEFT | fw::TA_TOP)
+    {
+        fw::Font f;
+        f.face = "Arial";
+        f.height = -H(height);
+        f.weight = weight;
+        const fw::Font oldFont = m_dc.SelectFont(f);
+        const Color oldColor = m_dc.SetTextColor(c);
+        const fw::BkMode oldMode = m_dc.SetBkMode(fw::BkMode::Transparent);
+        const unsigned oldAlign = m_dc.SetTextAlign(align);
+        m_dc.TextOut(X(x), Y(y), text);
+        m_dc.SetTextAlign(oldAlign);
+        m_dc.SetBkMode(oldMode);
+        m_dc.SetTextColor(oldColor);
+        m_dc.SelectFont(oldFont);
+    }
+
+private:
+    fw::DC& m_dc;
+    fw::Rect m_r;
+};
+
+// A reinforced-earth wall in section: foundation, retained soil, the
+// reinforced fill with its layers, and the facing panels at the front.
+void DrawWallSection(Box& b, int left, int top, int right, int bottom)
+{
+    const int w = right - left, h = bottom - top;
+    auto X = [&](int f) { return left + f * w / 100; };
+    auto Y = [&](int f) { return top + f * h / 100; };
+    b.Fill(left, Y(80), right, bottom, kSoil);                                     // foundation
+    b.Poly({{X(14), Y(80)}, {X(14), Y(12)}, {X(72), Y(12)}, {X(100), Y(0)}, {X(100), Y(80)}}, kSoil, kSoil);
+    b.Poly({{X(14), Y(80)}, {X(14), Y(12)}, {X(62), Y(12)}, {X(62), Y(80)}}, kFill, kFill); // reinforced zone
+    for (int i = 0; i < 6; ++i) {                                                  // reinforcement layers
+        const int y = Y(18 + i * 11);
+        b.Line(X(14), y, X(62), y, kGrid, 2);
+    }
+    for (int i = 0; i < 6; ++i) {                                                  // facing panels
+        const int t = Y(12 + i * 11), bt = Y(12 + (i + 1) * 11);
+        b.Poly({{X(8), t}, {X(14), t}, {X(14), bt}, {X(8), bt}}, kPanel, kPanelEdge);
+    }
+    b.Line(X(62), Y(12), X(62), Y(80), kPanelEdge);                                // end of the reinforced zone
+    b.Line(left, Y(80), right, Y(80), kPanelEdge);
+}
+
+void DrawSplash(Box& b)
+{
+    b.Fill(0, 0, 1000, 1000, kSky);
+    b.Text(60, 70, 150, "KOLV+", kInk);
+    b.Text(60, 240, 50, "Mechanically Stabilized Earth Walls", kInk, fw::FW_NORMAL);
+    b.Text(60, 300, 40, "design and analysis", kInk, fw::FW_NORMAL);
+    DrawWallSection(b, 380, 400, 1000, 1000);
+    b.Text(60, 900, 32, "Press any key or click to continue", kInk, fw::FW_NORMAL);
+}
+
+void DrawProduct(Box& b)
+{
+    b.Fill(0, 0, 1000, 1000, kSky);
+    DrawWallSection(b, 0, 250, 560, 1000);
+    b.Text(600, 250, 420, "KOLV", kInk);
+}
+
+// A page with lines of text and a check mark: the disclaimer to read.
+void DrawDocument(Box& b)
+{
+    b.Fill(0, 0, 1000, 1000, fw::kWhite);
+    b.Poly({{200, 80}, {720, 80}, {820, 180}, {820, 920}, {200, 920}}, RGB(250, 250, 250), kPanelEdge);
+    for (int y = 260; y <= 700; y += 110) b.Line(280, y, 740, y, RGB(120, 120, 140), 2);
+    b.Line(300, 790, 420, 880, kGrid, 6);
+    b.Line(420, 880, 640, 720, kGrid, 6);
+}
+
+void DrawLayers(Box& b)
+{
+    b.Fill(0, 0, 1000, 1000, kFill);
+    for (int i = 0; i < 5; ++i) {
+        const int y = 150 + i * 180;
+        b.Line(120, y, 900, y, kGrid, 3);
+        for (int x = 200; x < 900; x += 140) b.Line(x, y - 30, x, y + 30, kGrid, 1);
+    }
+    b.Fill(40, 60, 120, 960, kPanel);
+}
+
+void DrawNvFace(Box& b, char face)
+{
+    const Color back = face == 'D' ? RGB(160, 160, 160) : RGB(212, 208, 200);
+    b.Fill(0, 0, 1000, 1000, back);
+    b.Line(0, 0, 999, 0, face == 'D' ? kPanelEdge : fw::kWhite);
+    b.Line(0, 0, 0, 999, face == 'D' ? kPanelEdge : fw::kWhite);
+    b.Line(999, 0, 999, 999, face == 'D' ? fw::kWhite : kPanelEdge);
+    b.Line(0, 999, 999, 999, face == 'D' ? fw::kWhite : kPanelEdge);
+    const Color ink = face == 'X' ? RGB(128, 128, 128) : fw::kBlack;
+    b.Text(500, 150, 700, "NV", ink, fw::FW_BOLD, fw::TA_CENTER | fw::TA_TOP);
+    if (face == 'F') b.Line(100, 880, 900, 880, fw::kBlack);
+}
+
+// Toolbar glyphs, 16 x 15.
+void DrawToolbarGlyph(Box& b, std::string_view name)
+{
+    b.Fill(0, 0, 1000, 1000, RGB(212, 208, 200));
+    if (name == "TB_NEW") {
+        b.Poly({{220, 60}, {620, 60}, {800, 240}, {800, 940}, {220, 940}}, fw::kWhite, fw::kBlack);
+    } else if (name == "TB_OPEN") {
+        b.Poly({{60, 260}, {400, 260}, {460, 360}, {900, 360}, {900, 900}, {60, 900}}, RGB(240, 200, 80), fw::kBlack);
+    } else if (name == "TB_CLOSE") {
+        b.Poly({{220, 60}, {800, 60}, {800, 940}, {220, 940}}, fw::kWhite, fw::kBlack);
+        b.Line(340, 360, 680, 700, RGB(200, 0, 0), 2);
+        b.Line(680, 360, 340, 700, RGB(200, 0, 0), 2);
+    } else if (name == "TB_SAVE") {
+        b.Poly({{100, 80}, {900, 80}, {900, 920}, {100, 920}}, RGB(40, 70, 160), fw::kBlack);
+        b.Fill(260, 120, 740, 420, fw::kWhite);
+        b.Fill(300, 620, 700, 900, RGB(200, 200, 200));
+    } else if (name == "TB_PRINT") {
+        b.Fill(260, 60, 740, 400, fw::kWhite);
+        b.Poly({{80, 400}, {920, 400}, {920, 800}, {80, 800}}, RGB(160, 160, 160), fw::kBlack);
+        b.Fill(260, 700, 740, 940, fw::kWhite);
+    } else if (name == "TB_PREVIEW") {
+        b.Poly({{200, 60}, {760, 60}, {760, 940}, {200, 940}}, fw::kWhite, fw::kBlack);
+        b.Poly({{440, 300}, {700, 300}, {700, 560}, {440, 560}}, RGB(180, 220, 250), fw::kBlack);
+        b.Line(680, 540, 900, 900, fw::kBlack, 2);
+    } else if (name == "TB_LAYOUTS") {
+        for (int i = 0; i < 4; ++i) {
+            const int x = 80 + (i % 2) * 440, y = 80 + (i / 2) * 440;
+            b.Poly({{x, y}, {x + 400, y}, {x + 400, y + 400}, {x, y + 400}}, RGB(180, 220, 250), fw::kBlack);
+        }
+    } else if (name == "TB_QUANTITIES") {
+        b.Text(500, 40, 900, "$", kGrid, fw::FW_BOLD, fw::TA_CENTER | fw::TA_TOP);
+    } else if (name == "TB_ABOUT") {
+        b.Text(500, 40, 900, "?", kInk, fw::FW_BOLD, fw::TA_CENTER | fw::TA_TOP);
+    } else if (name == "TB_RETRIEVE") {
+        b.Poly({{80, 200}, {760, 200}, {760, 860}, {80, 860}}, fw::kWhite, fw::kBlack);
+        b.Fill(80, 200, 760, 320, RGB(40, 70, 160));
+        b.Line(600, 80, 920, 80, kGrid, 2);
+        b.Line(920, 80, 920, 400, kGrid, 2);
+    } else if (name == "TB_CALCULATOR") {
+        b.Poly({{180, 40}, {820, 40}, {820, 960}, {180, 960}}, RGB(90, 90, 90), fw::kBlack);
+        b.Fill(260, 120, 740, 320, RGB(200, 230, 200));
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) b.Fill(260 + c * 170, 400 + r * 180, 380 + c * 170, 520 + r * 180, fw::kWhite);
+    } else if (name == "TB_EXIT") {
+        b.Poly({{140, 60}, {620, 60}, {620, 940}, {140, 940}}, RGB(150, 100, 60), fw::kBlack);
+        b.Line(560, 500, 940, 500, RGB(200, 0, 0), 2);
+        b.Line(800, 360, 940, 500, RGB(200, 0, 0), 2);
+        b.Line(800, 640, 940, 500, RGB(200, 0, 0), 2);
+    }
+}
+
+struct Entry {
+    std::string_view name;
+    fw::Size size;
+};
+
+constexpr std::array<Entry, 21> kPictures = {{
+    {"203", {726, 478}},
+    {"141", {120, 40}},
+    {"853", {48, 48}},
+    {"1088", {96, 48}},
+    {"NVU", {16, 12}},
+    {"NVD", {16, 12}},
+    {"NVF", {16, 12}},
+    {"NVX", {16, 12}},
+    {"TB_NEW", {16, 15}},
+    {"TB_OPEN", {16, 15}},
+    {"TB_CLOSE", {16, 15}},
+    {"TB_SAVE", {16, 15}},
+    {"TB_PRINT", {16, 15}},
+    {"TB_PREVIEW", {16, 15}},
+    {"TB_LAYOUTS", {16, 15}},
+    {"TB_QUANTITIES", {16, 15}},
+    {"TB_ABOUT", {16, 15}},
+    {"TB_RETRIEVE", {16, 15}},
+    {"TB_CALCULATOR", {16, 15}},
+    {"TB_EXIT", {16, 15}},
+    {"", {0, 0}},
+}};
+
+} // namespace
+
+fw::Size AppPictureSize(std::string_view name)
+{
+    if (name.empty()) return {};
+    for (const Entry& e : kPictures)
+        if (e.name == name) return e.size;
+    return {};
+}
+
+std::vector<std::string> AppPictureNames()
+{
+    std::vector<std::string> names;
+    for (const Entry& e : kPictures)
+        if (!e.name.empty()) names.emplace_back(e.name);
+    return names;
+}
+
+bool DrawAppPicture(std::string_view name, fw::DC& dc, const fw::Rect& rect)
+{
+    if (AppPictureSize(name).cx == 0) return false;
+    const int saved = dc.SaveDC();
+    dc.IntersectClipRect(rect);
+    Box b(dc, rect);
+    if (name == "203")
+        DrawSplash(b);
+    else if (name == "141")
+        DrawProduct(b);
+    else if (name == "853")
+        DrawDocument(b);
+    else if (name == "1088")
+        DrawLayers(b);
+    else if (name.size() == 3 && name.substr(0, 2) == "NV")
+        DrawNvFace(b, name[2]);
+    else
+        DrawToolbarGlyph(b, name);
+    dc.RestoreDC(saved);
+    return true;
+}

@@ -1,0 +1,138 @@
+#include "app/CQzDoc.h"
+
+#include "app/AppHooks.h"
+#include "app/CProjectDescription.h"
+#include "app/CSixScreens.h"
+#include "app/file/ProjectFile.h"
+#include "app/state/CQzApp.h"
+#include "app/state/Codes.h"
+#include "framework/core/Format.h"
+#include "framework/ui/FileDialog.h"
+#include "framework/ui/MessageBox.h"
+
+#include <filesystem>
+
+namespace {
+
+std::string FileTitle(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+} // namespace
+
+CQzDoc::CQzDoc(CQzApp& app, fw::Window* mainWindow) : m_app(app), m_mainWindow(mainWindow) {}
+
+CQzDoc::~CQzDoc()
+{
+    if (m_windows.IsLive()) m_windows.DestroyAll(m_app);
+}
+
+void CQzDoc::CreateProjectWindows() { m_windows.CreateAll(m_app, m_mainWindow); }
+
+bool CQzDoc::OnNewDocument()
+{
+    // How the identification dialog was left does not matter.
+    CProjectDescription identification;
+    identification.DoModal();
+    CreateProjectWindows();
+    m_app.m_documentOpen = 1;
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CQzDoc::OnOpenDocument(const std::string& path)
+{
+    const kolv::file::LoadResult result = kolv::file::LoadProject(m_app, path);
+    if (!result.ok()) {
+        fw::AfxMessageBox(result.message, fw::MB_OK | fw::MB_ICONEXCLAMATION);
+        return false;
+    }
+    m_app.m_documentPath = path;
+    SetPathName(path);
+    SetTitle(FileTitle(path));
+    CreateProjectWindows();
+    m_app.m_documentOpen = 1;
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CQzDoc::OnSaveDocument(const std::string& path)
+{
+    const kolv::file::SaveResult result = kolv::file::SaveProject(m_app, path);
+    if (!result.ok) {
+        fw::AfxMessageBox(result.message, fw::MB_OK | fw::MB_ICONEXCLAMATION);
+        return false;
+    }
+    SetPathName(path);
+    SetTitle(FileTitle(path));
+    SetModifiedFlag(false);
+    return true;
+}
+
+void CQzDoc::OnCloseDocument()
+{
+    m_windows.DestroyAll(m_app);
+    m_app.m_documentOpen = 0;
+    m_app.m_resultsAvailable = 0;
+    m_app.m_designMethod = METHOD_AASHTO_98;
+    SetModifiedFlag(false);
+}
+
+bool CQzDoc::DoSave(const std::string& path)
+{
+    std::string target = path;
+    if (target.empty()) {
+        fw::FileDialogRequest request;
+        request.save = true;
+        request.filter = kFilter;
+        request.defaultExtension = kExtension;
+        request.initialPath = GetPathName().empty() ? GetTitle() : GetPathName();
+        std::optional<std::string> chosen = fw::GetSaveFileName(request);
+        if (!chosen) return false;
+        target = *chosen;
+    }
+    return OnSaveDocument(target);
+}
+
+bool CQzDoc::DoFileSave()
+{
+    // A project that has no file yet, or whose file has gone read-only, is saved as a new one.
+    const std::string& path = GetPathName();
+    if (path.empty()) return DoSave({});
+    std::error_code ec;
+    const auto perms = std::filesystem::status(path, ec).permissions();
+    if (!ec && (perms & std::filesystem::perms::owner_write) == std::filesystem::perms::none) return DoSave({});
+    return DoSave(path);
+}
+
+std::string CQzDoc::SavePromptText(const std::string& title) { return fw::Format("Save changes to %s?", title.c_str()); }
+
+bool CQzDoc::SaveModified()
+{
+    if (!IsModified()) return true;
+    switch (fw::AfxMessageBox(SavePromptText(GetTitle()), fw::MB_YESNOCANCEL | fw::MB_ICONEXCLAMATION)) {
+    case fw::IDCANCEL: return false;
+    case fw::IDYES: return DoFileSave();
+    default: return true; // No: close without saving
+    }
+}
+
+void CQzDoc::OnRetrieveLostWindow()
+{
+    CSixScreens dlg;
+    dlg.DoModal();
+    switch (dlg.m_choice) {
+    case CSixScreens::kProgramManager:
+        m_windows.Recreate(m_app, ProjectWindowKind::ProgramManager, m_mainWindow);
+        break;
+    case CSixScreens::kWallGeometry: m_windows.Recreate(m_app, ProjectWindowKind::WallGeometry, m_mainWindow); break;
+    case CSixScreens::kTerrain: m_windows.Recreate(m_app, ProjectWindowKind::Terrain, m_mainWindow); break;
+    default: break;
+    }
+}
+
+void CQzDoc::OnQuantities()
+{
+    if (GetAppHooks().showQuantities)
+        GetAppHooks().showQuantities();
+    else
+        fw::AfxMessageBox("Quantities and cost are not available in this version of KOLV.", fw::MB_OK);
+}

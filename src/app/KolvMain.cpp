@@ -1,0 +1,19 @@
+#include "app/KolvMain.h"
+
+#include "app/CMainFrame.h"
+#include "app/CQzWinApp.h"
+#include "app/CommandLine.h"
+#include "app/ManualFiles.h"
+#include "framework/ui/Window.h"
+
+int KolvMain(int argc, char** argv, const EventLoop& runEventLoop)
+{
+    // F1 in a window without help of its own opens the main topic.
+    fw::SetHelpHandler([](fw::Window&) { OpenHelpTopic(kMainHelpTopic); });
+    CQzWinApp app;
+    const CQzWinApp::StartResult started = app.InitInstance(CCommandLineInfo::Parse(argc, argv));
+    if (started != CQzWinApp::StartResult::Run) return CQzWinApp::ExitCodeOf(started);
+    const int code = runEventLoop ? runEventLoop(*app.MainFrame()) : 0;
+    fw::SetHelpHandler(nullptr);
+    return code;
+}

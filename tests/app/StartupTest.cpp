@@ -1,0 +1,243 @@
+// Start-up: the command line, the first screen with its exit code, the
+// data-folder messages once a user interface exists, the splash picture.
+
+#include "SessionHelpers.h"
+
+#include "app/CFirstScreen.h"
+#include "app/KolvMain.h"
+#include "app/MakerInfo.h"
+#include "app/file/ProjectFile.h"
+#include "framework/ui/Control.h"
+
+#include <filesystem>
+
+namespace {
+
+using fw::headless::Driver;
+using kolv::test::AppTest;
+using kolv::test::S;
+using kolv::test::SessionTest;
+using Result = CQzWinApp::StartResult;
+
+TEST(CommandLine, StandardSwitches)
+{
+    struct Row {
+        std::vector<std::string> args;
+        CCommandLineInfo::ShellCommand command;
+        std::string file, printer;
+        bool splash, embedded, automated;
+    } rows[] = {
+        {{}, CCommandLineInfo::FileNew, "", "", true, false, false},
+        {{"/home/u/wall.ZIRk"}, CCommandLineInfo::FileOpen, "/home/u/wall.ZIRk", "", true, false, false},
+        {{"-p", "w.ZIRk"}, CCommandLineInfo::FilePrint, "w.ZIRk", "", true, false, false},
+        {{"/pt"}, CCommandLineInfo::FileOpen, "/pt", "", true, false, false}, // a path here, not a switch
+        {{"-pt", "w.ZIRk", "Office", "drv", "port"}, CCommandLineInfo::FilePrintTo, "w.ZIRk", "Office", true, false,
+         false},
+        {{"-p"}, CCommandLineInfo::FileNew, "", "", true, false, false}, // nothing to print
+        {{"-Embedding"}, CCommandLineInfo::FileNew, "", "", false, true, false},
+        {{"--automation"}, CCommandLineInfo::FileNew, "", "", false, false, true},
+        {{"-Regserver"}, CCommandLineInfo::AppRegister, "", "", true, false, false},
+        {{"-Unregister"}, CCommandLineInfo::AppUnregister, "", "", true, false, false},
+        {{"-nosplash", "--", "-odd.ZIRk"}, CCommandLineInfo::FileOpen, "-odd.ZIRk", "", false, false, false},
+    };
+    for (const Row& r : rows) {
+        const CCommandLineInfo info = CCommandLineInfo::Parse(r.args);
+        SCOPED_TRACE(r.args.empty() ? std::string("(none)") : r.args.front());
+        EXPECT_EQ(info.m_nShellCommand, r.command);
+        EXPECT_EQ(info.m_strFileName, r.file);
+        EXPECT_EQ(info.m_strPrinterName, r.printer);
+        EXPECT_EQ(info.m_bShowSplash, r.splash);
+        EXPECT_EQ(info.m_bRunEmbedded, r.embedded);
+        EXPECT_EQ(info.m_bRunAutomated, r.automated);
+    }
+}
+
+class Startup : public SessionTest {};
+
+TEST_F(Startup, FirstScreenExitEndsWithCode2019BeforeAnyMainWindow)
+{
+    S().OnDialog("IDD_FIRST_SCREEN", [](Driver& d) { d.Click(1117); });
+    const Result r = m_app->InitInstance(CCommandLineInfo::Parse({}));
+    EXPECT_EQ(r, Result::ExitFirstScreen);
+    EXPECT_EQ(CQzWinApp::ExitCodeOf(r), 2019);
+    EXPECT_EQ(m_app->MainFrame(), nullptr);
+}
+
+TEST_F(Startup, FirstScreenAcceptEnterAndEscapeAllGoOn)
+{
+    const std::function<void(Driver&)> ways[] = {
+        [](Driver& d) { d.Click(1116); },
+        [](Driver& d) { d.PressEnter(); },
+        [](Driver& d) { d.PressEscape(); },
+    };
+    for (const auto& way : ways) {
+        CQzWinApp app;
+        S().OnDialog("IDD_FIRST_SCREEN", [&](Driver& d) {
+            EXPECT_EQ(d.Text(2348), "KOLV+   Update # 2026.10");
+            EXPECT_EQ(d.Control(fw::IDOK)->DialogRect().cx, 0); // not to be seen
+            way(d);
+        });
+        EXPECT_EQ(app.InitInstance(CCommandLineInfo::Parse({})), Result::Run);
+        ASSERT_NE(app.MainFrame(), nullptr);
+        EXPECT_TRUE(app.MainFrame()->IsWindowVisible());
+        CSplashWnd::ResetForTesting();
+    }
+}
+
+TEST_F(Startup, FirstScreenButtonsOpenTheDisclaimerThePagesAndTheOverview)
+{
+    std::filesystem::create_directories(m_root + "/program");
+    S().OnDialog("IDD_FIRST_SCREEN", [](Driver& d) {
+        d.Click(2139);
+        d.Click(2429);
+        d.Click(2430);
+        d.Click(2695); // the overview is missing
+        d.Click(1116);
+    });
+    S().OnDialog("IDD_DISCLAIMER", [](Driver& d) { d.Click(fw::IDOK); });
+    S().OnMessageBox(ManualMissingMessage(kOverviewDocument), fw::IDOK);
+    EXPECT_EQ(m_app->InitInstance(CCommandLineInfo::Parse({})), Result::Run);
+    ASSERT_EQ(m_launcher.Calls().size(), 2u);
+    EXPECT_EQ(m_launcher.Calls()[0].args.back(), kMakerDownloads);
+    EXPECT_EQ(m_launcher.Calls()[1].args.back(), kMakerWeb);
+}
+
+TEST_F(Startup, EmbeddingAndRegistrationStartWithoutAnyWindow)
+{
+    for (const char* sw : {"-Embedding", "-Automation", "-Register", "-Unregserver"}) {
+        CQzWinApp app;
+        EXPECT_EQ(app.InitInstance(CCommandLineInfo::Parse({sw})), Result::EndNow) << sw;
+        EXPECT_EQ(app.MainFrame(), nullptr);
+        EXPECT_EQ(CSplashWnd::Current(), nullptr);
+    }
+    EXPECT_TRUE(S().Record().empty()); // not even the first screen
+}
+
+TEST_F(Startup, ProjectFileOnTheCommandLineOpensAfterTheFirstScreen)
+{
+    const std::string path = m_root + "/cmd.ZIRk";
+    theApp().m_projectTitle = "From the command line";
+    ASSERT_TRUE(kolv::file::SaveProject(theApp(), path));
+    ResetAppForTesting();
+    theApp().m_programFolder = m_root + "/program";
+
+    EXPECT_EQ(Start({path}), Result::Run);
+    ASSERT_NE(m_app->Document(), nullptr);
+    EXPECT_EQ(theApp().m_projectTitle, "From the command line");
+    EXPECT_EQ(theApp().m_documentOpen, 1);
+    EXPECT_EQ(S().DialogNames(), std::vector<std::string>{"IDD_FIRST_SCREEN"});
+}
+
+TEST_F(Startup, UnreadableProjectOnTheCommandLineEndsTheStart)
+{
+    S().OnMessageBox(kolv::file::kMsgFailedToOpenDocument, fw::IDOK);
+    EXPECT_EQ(Start({m_root + "/missing.ZIRk"}), Result::Failed);
+}
+
+TEST_F(Startup, PrintSwitchOpensPrintsAndEnds)
+{
+    const std::string path = m_root + "/print.ZIRk";
+    ASSERT_TRUE(kolv::file::SaveProject(theApp(), path));
+    std::string printer = "?";
+    GetAppHooks().printReportDirect = [&](const std::string& p) {
+        printer = p;
+        EXPECT_EQ(theApp().m_documentOpen, 1);
+        return true;
+    };
+    EXPECT_EQ(Start({"-pt", path, "Office"}), Result::EndNow);
+    EXPECT_EQ(printer, "Office");
+    EXPECT_EQ(m_app->Document(), nullptr);
+    EXPECT_EQ(CSplashWnd::Current(), nullptr); // a print shows no splash
+}
+
+class DataFolderMessages : public AppTest {};
+
+TEST_F(DataFolderMessages, WaitForTheUserInterfaceAndComeBeforeTheFirstScreen)
+{
+    // A data folder that cannot be made: its parent is a file.
+    std::filesystem::remove_all(m_root + "/blocked");
+    fw::WriteTextFile(m_root + "/blocked", "file");
+    ::setenv("XDG_DATA_HOME", (m_root + "/blocked").c_str(), 1);
+    ResetAppForTesting();
+    // Building the state shows nothing...
+    theApp();
+    EXPECT_TRUE(S().Record().empty());
+    // ...start-up shows its message, once, before the first screen.
+    CQzWinApp app;
+    S().OnMessageBox(std::string(fw::kMsgDataFolderNotCreated), fw::IDOK);
+    kolv::test::AcceptFirstScreen();
+    EXPECT_EQ(app.InitInstance(CCommandLineInfo::Parse({})), Result::Run);
+    ASSERT_EQ(S().Record().size(), 2u);
+    EXPECT_EQ(S().Record()[0].text, fw::kMsgDataFolderNotCreated);
+    EXPECT_EQ(S().Record()[1].name, "IDD_FIRST_SCREEN");
+}
+
+class Splash : public SessionTest {};
+
+TEST_F(Splash, ShownOverTheNewMainWindowUntilAPressOrTheTimer)
+{
+    ASSERT_EQ(Start(), Result::Run);
+    CSplashWnd* splash = CSplashWnd::Current();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->GetParent(), m_app->MainFrame());
+    EXPECT_EQ(splash->TimerInterval(CSplashWnd::kTimerId), 60000u);
+    EXPECT_EQ(splash->GetClientSize(), (fw::Size{726, 478}));
+
+    // A move of the mouse is passed on; a key press is taken and hides it.
+    EXPECT_FALSE(CQzWinApp::PreTranslateMessage(CSplashWnd::Input::Other));
+    EXPECT_TRUE(CQzWinApp::PreTranslateMessage(CSplashWnd::Input::KeyDown));
+    EXPECT_EQ(CSplashWnd::Current(), nullptr);
+    // With no splash up, presses go on as usual; it never comes back.
+    EXPECT_FALSE(CQzWinApp::PreTranslateMessage(CSplashWnd::Input::LButtonDown));
+    CSplashWnd::ShowSplash(*m_app->MainFrame());
+    EXPECT_EQ(CSplashWnd::Current(), nullptr);
+}
+
+TEST_F(Splash, GoesAfterSixtySecondsWithoutAPress)
+{
+    ASSERT_EQ(Start(), Result::Run);
+    ASSERT_NE(CSplashWnd::Current(), nullptr);
+    CSplashWnd::Current()->InputTimer(CSplashWnd::kTimerId);
+    EXPECT_EQ(CSplashWnd::Current(), nullptr);
+    m_app->MainFrame()->PurgeDestroyed();
+}
+
+TEST_F(Splash, NotShownWhenTheCommandLineSaysSo)
+{
+    ASSERT_EQ(Start({"-nosplash"}), Result::Run);
+    EXPECT_EQ(CSplashWnd::Current(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+class ProgramStart : public kolv::test::AppTest {};
+
+TEST_F(ProgramStart, ExitCodesOfMain)
+{
+    char prog[] = "kolv";
+    char embedding[] = "-Embedding";
+    char* plain[] = {prog, nullptr};
+    char* embedded[] = {prog, embedding, nullptr};
+
+    S().OnDialog("IDD_FIRST_SCREEN", [](Driver& d) { d.Click(1117); });
+    bool looped = false;
+    EXPECT_EQ(KolvMain(1, plain, [&](fw::FrameWindow&) { return looped = true, 0; }), 2019);
+    EXPECT_FALSE(looped);
+
+    EXPECT_EQ(KolvMain(2, embedded, [&](fw::FrameWindow&) { return looped = true, 0; }), 0);
+    EXPECT_FALSE(looped);
+
+    // A normal start runs the loop over the maximised main window; Exit ends it.
+    kolv::test::AcceptFirstScreen();
+    EXPECT_EQ(KolvMain(1, plain, [&](fw::FrameWindow& frame) {
+                  EXPECT_EQ(frame.GetShowCommand(), fw::SW_SHOWMAXIMIZED);
+                  EXPECT_EQ(frame.GetMenu().Items().size(), 3u); // menu 128
+                  frame.SendCommand(ID_APP_EXIT);
+                  return frame.IsCreated() ? 1 : 0;
+              }),
+              0);
+}
+
+} // namespace
