@@ -9,6 +9,8 @@
 #include "framework/ui/Dialog.h"
 #include "framework/ui/Ids.h"
 
+#include <cmath>
+
 namespace extdlg {
 
 // Background of the dialogs and their static texts.
@@ -18,8 +20,14 @@ inline constexpr fw::Color kDialogGrey = fw::RGB(192, 192, 192);
 inline constexpr double kFeetPerMetre = 3.28084;
 inline constexpr double kPsfPerKpa = 20.8846;
 
-// D rounded to three decimals, half up, the integer cut toward zero.
-inline double Truncate3(double value) { return static_cast<long long>((value + 0.0005) * 1000.0) / 1000.0; }
+// A value rounded to three decimals, half away from zero. (Adding 0.0005
+// and cutting toward zero, as for positive values, would turn -5 into
+// -4.999; a negative value is rounded as its magnitude.)
+inline double Truncate3(double value)
+{
+    const double magnitude = static_cast<long long>((std::fabs(value) + 0.0005) * 1000.0) / 1000.0;
+    return value < 0.0 ? -magnitude : magnitude;
+}
 
 inline void ShowControl(fw::Dialog& dlg, int id, bool show)
 {

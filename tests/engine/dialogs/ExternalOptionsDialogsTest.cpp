@@ -370,6 +370,7 @@ TEST(PresumptiveQult, EnterMovesBetweenTheEditsAndOnlyOkStores)
         EXPECT_EQ(d.FocusId(), 1294);
         d.Click(2098);
         EXPECT_EQ(d.Text(1294), "800.123");
+        EXPECT_EQ(d.Text(1060), "-5"); // rounding keeps a negative value, not -4.999
         d.Click(fw::IDOK);
     });
     CPresumptiveQult dlg;
@@ -418,18 +419,18 @@ TEST(NhiHelpForces, WorkedExampleByHand)
     dlg.m_pvDead = 100.0, dlg.m_pvLive = 40.0, dlg.m_ph = 10.0, dlg.m_pvSw = 30.0, dlg.m_dSw = 2.0;
     // Ka = 1/3; F1 = 0.5 20 4 Ka 1.5 = 20; F2 = (12.5 + 21) 2 Ka = 22.333;
     // V1 = 125, V2 = 37.5, V3 = 70, H1 = 12.5, R = 232.5;
-    // M = 2.0 (125 + 70) + 1.5 x 37.5 - 0.7 x 12.5 - 20 x 2/3 - 22.333 x 1 = 402.083;
-    // ef = 1.5 - 402.083 / 232.5 = -0.22939.
+    // M = 2.0 (125 + 70) + 1.5 x 37.5 - 0.7 x 12.5 - 20 x 2/3 - 22.333 x 1 = 401.833;
+    // ef = 1.5 - 401.833 / 232.5 = -0.22832.
     const NhiFootingExample x = dlg.Compute();
     EXPECT_NEAR(x.Ka, 1.0 / 3.0, 1e-6);
     EXPECT_NEAR(x.F1, 20.0, 1e-4);
     EXPECT_NEAR(x.F2, 22.3333, 1e-4);
     EXPECT_NEAR(x.R, 232.5, 1e-12);
-    EXPECT_NEAR(x.ef, 1.5 - 402.0833 / 232.5, 1e-5);
+    EXPECT_NEAR(x.ef, 1.5 - 401.83333 / 232.5, 1e-5);
     S().OnDialog("IDD_NHI_HELP_FORCES", [](Driver& d) {
         EXPECT_EQ(d.Text(2543), "Ka = 0.3333");
         EXPECT_EQ(d.Text(2542), "232.50 [kN/m]");
-        EXPECT_EQ(d.Text(2544), "= -0.2294 [m]");
+        EXPECT_EQ(d.Text(2544), "= -0.2283 [m]");
         d.Click(fw::IDOK);
     });
     dlg.DoModal();
