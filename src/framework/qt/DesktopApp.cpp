@@ -2,10 +2,12 @@
 
 #include "framework/qt/MainWindow.h"
 #include "framework/qt/QtBackend.h"
+#include "framework/ui/Dialog.h"
 #include "framework/ui/FrameWindow.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
@@ -69,6 +71,18 @@ void DesktopApp::Quit(int code)
 {
     m_impl->code = code;
     if (m_impl->loop) m_impl->loop->exit(code);
+}
+
+void DesktopApp::AnswerModalWindowsByDefault()
+{
+    QtBackend& backend = Backend();
+    backend.SetShowHook([&backend](QWidget& widget, Window* model) {
+        if (auto* dlg = dynamic_cast<Dialog*>(model)) {
+            backend.Deliver(*dlg, [dlg] { dlg->EndDialog(dlg->GetDefaultAnswer()); });
+        } else if (auto* box = qobject_cast<QDialog*>(&widget)) {
+            box->reject();
+        }
+    });
 }
 
 } // namespace fw::qt

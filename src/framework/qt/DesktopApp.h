@@ -32,6 +32,10 @@ public:
     // the close box); returns 0, or the code given to Quit.
     int RunUntilClosed(FrameWindow& frame);
     void Quit(int code);
+    // For unattended start-up checks: every modal dialog ends with its
+    // default answer and every message box or file dialog is dismissed as
+    // soon as it shows.
+    void AnswerModalWindowsByDefault();
 
 private:
     struct Impl;
