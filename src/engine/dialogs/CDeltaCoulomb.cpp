@@ -38,7 +38,11 @@ const fw::EventEntry CDeltaCoulomb::kEvents[] = {
     On::Command(1013, &CDeltaCoulomb::OnDefault),
 };
 
-CDeltaCoulomb::CDeltaCoulomb() : fw::Dialog(kTemplate, kEvents), m_delta(theApp().m_deltaFacing) {}
+CDeltaCoulomb::CDeltaCoulomb() : fw::Dialog(kTemplate, kEvents), m_delta(theApp().m_deltaFacing)
+{
+    SetBackgroundColor(fw::RGB(192, 192, 192));
+    SetTextColor(fw::kBlack);
+}
 
 double CDeltaCoulomb::TwoThirdsOf(double phi) { return std::trunc((phi * 0.6666666666666666 + 0.0005) * 1000.0) / 1000.0; }
 

@@ -2,6 +2,8 @@
 
 #include "engine/dialogs/CExternalK.h"
 
+#include "engine/dialogs/CUserInput_Ka.h"
+
 #include "app/state/CQzApp.h"
 #include "engine/EngineKinds.h"
 #include "engine/dialogs/ExternalOptionsCommon.h"
@@ -172,5 +174,6 @@ void CExternalK::OnWhatIsDelta()
 
 void CExternalK::OnKaKaeOptions()
 {
-    if (s_showKaKaeOptions) s_showKaKaeOptions();
+    CUserInput_Ka options;
+    options.DoModal();
 }

@@ -21,10 +21,6 @@ public:
     double m_delta;      // degrees
     std::string m_noteCaption;
 
-    // Shows the Ka/Kae options of the internal computations (their dialog
-    // lives with those computations); unset, the button does nothing.
-    static inline void (*s_showKaKaeOptions)() = nullptr;
-
 private:
     static const fw::EventEntry kEvents[];
     void OnDefaultRadio();

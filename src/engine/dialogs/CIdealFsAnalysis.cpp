@@ -41,6 +41,9 @@ CIdealFsAnalysis::CIdealFsAnalysis() : fw::Dialog(kTemplate, kEvents)
     m_strengthStatic = app.m_targetFsStrength;
     m_connSeismic = app.m_targetFsConnectionSeismic;
     m_strengthSeismic = app.m_targetFsStrengthSeismic;
+    // The dialog and its static texts on light grey, in black.
+    SetBackgroundColor(fw::RGB(192, 192, 192));
+    SetTextColor(fw::kBlack);
 }
 
 void CIdealFsAnalysis::DoDataExchange(fw::DataExchange& dx)

@@ -168,6 +168,8 @@ CModifyResistFactorsINT::CModifyResistFactorsINT() : fw::Dialog(kTemplate954, kE
                           a.m_rfConnStripsSeismic,   a.m_rfPulloutGeosynStatic, a.m_rfPulloutGeosynSeismic,
                           a.m_rfPulloutMetalStatic,  a.m_rfPulloutMetalSeismic};
     std::copy(std::begin(v), std::end(v), m_v);
+    SetBackgroundColor(fw::RGB(192, 192, 192));
+    SetTextColor(fw::kBlack);
 }
 
 void CModifyResistFactorsINT::DoDataExchange(fw::DataExchange& dx)
@@ -261,6 +263,8 @@ CModifyResistFactorsINT_Stiffness::CModifyResistFactorsINT_Stiffness() : fw::Dia
                           a.m_rfConnGeosynStatic,    a.m_rfConnGeosynSeismic,  a.m_rfPulloutGeosynStatic,
                           a.m_rfPulloutGeosynSeismic};
     std::copy(std::begin(v), std::end(v), m_v);
+    SetBackgroundColor(fw::RGB(192, 192, 192));
+    SetTextColor(fw::kBlack);
 }
 
 void CModifyResistFactorsINT_Stiffness::DoDataExchange(fw::DataExchange& dx)

@@ -23,7 +23,11 @@ const fw::DialogTemplate kTemplate{840, "IDD_NCMA_EARTHPRESSURE", "Variation of 
                                    {0, 0, 232, 80}, {"MS Sans Serif", 8}, kControls};
 } // namespace
 
-CNcmaEarthInternal::CNcmaEarthInternal() : fw::Dialog(kTemplate) {}
+CNcmaEarthInternal::CNcmaEarthInternal() : fw::Dialog(kTemplate)
+{
+    SetBackgroundColor(fw::RGB(192, 192, 192));
+    SetTextColor(fw::kBlack);
+}
 
 void CNcmaEarthInternal::DoDataExchange(fw::DataExchange& dx) { fw::DDX_Text(dx, 2265, m_deltaText); }
 

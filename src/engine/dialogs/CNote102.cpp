@@ -65,6 +65,9 @@ CNote102::CNote102() : fw::Dialog(kTemplate, kEvents)
     m_heff = app.m_facingHeff * m_lengthFactor;
     m_sGlobal = app.m_sGlobal * m_stressFactor;
     m_phiFs = app.m_phiFsCalculated;
+    // This note is painted on white, unlike the option dialogs.
+    SetBackgroundColor(fw::kWhite);
+    SetTextColor(fw::kBlack);
 }
 
 double CNote102::FacingStiffnessFactor(double H, double E, double b, double heff, double sGlobal)

@@ -234,6 +234,21 @@ TEST(ExternalK, LrfdWarning1094ContinueOrReturn)
     EXPECT_EQ(app.m_externalDeltaUserSpecified, 1);
 }
 
+TEST(ExternalK, KaKaeOptionsButtonOpensTheOptions)
+{
+    CQzApp& app = theApp();
+    app.m_designMethod = METHOD_AASHTO_2017;
+    S().OnDialog("IDD_USER_INPUT_Ka", [](Driver& d) { d.Click(fw::IDCANCEL); });
+    S().OnDialog("IDD_EXTERNAL_K", [](Driver& d) {
+        d.Click(2756);
+        d.Click(fw::IDCANCEL);
+    });
+    CExternalK dlg;
+    dlg.DoModal();
+    const std::vector<std::string> names = S().DialogNames();
+    EXPECT_NE(std::find(names.begin(), names.end(), "IDD_USER_INPUT_Ka"), names.end());
+}
+
 TEST(NcmaExternal, ShowsTheSmallerFrictionAngle)
 {
     CQzApp& app = theApp();

@@ -1,0 +1,146 @@
+#include "engine/dialogs/IdealValuesTable.h"
+
+#include "app/state/CQzApp.h"
+#include "framework/core/DataFolder.h"
+#include "framework/core/Format.h"
+#include "framework/core/ProcessLauncher.h"
+#include "framework/grid/CSpread_7065.h"
+#include "framework/ui/FileDialog.h"
+#include "framework/ui/MessageBox.h"
+
+#include <cmath>
+#include <optional>
+
+namespace ideal {
+
+namespace {
+constexpr int kHeaderRow1 = fw::Grid::kHeaderRowBase; // header row k is kHeaderRow1 + k - 1
+constexpr int kMaxLayers = 100;
+constexpr long kNumberCell = 13;
+constexpr long kCentred = 2;
+constexpr int kVisibleRows = 8;
+
+void SetHeader(CSpread_7065& sheet, int col, int headerRow, int rows, const std::string& text)
+{
+    sheet.SetCol(col);
+    sheet.SetRow(kHeaderRow1 + headerRow - 1);
+    sheet.SetText(text);
+    if (rows > 1) sheet.AddCellSpan(col, kHeaderRow1 + headerRow - 1, 1, rows);
+}
+} // namespace
+
+std::string Number(const char* format, double value)
+{
+    if (!std::isfinite(value)) return "N/A";
+    return fw::Format(format, value);
+}
+
+void BuildTable(CSpread_7065& sheet, int headerRows, std::span<const Group> groups, std::span<const Column> columns)
+{
+    const int cols = static_cast<int>(columns.size());
+    sheet.SetColHeaderRows(headerRows);
+    sheet.SetProp203(cols);
+    sheet.SetProp204(kVisibleRows);
+
+    sheet.SetCol(0);
+    sheet.SetRow(-1);
+    sheet.SetProp373(3);
+    SetHeader(sheet, 0, 1, headerRows, "LAYER #");
+
+    for (const Group& g : groups) {
+        sheet.SetCol(g.firstCol);
+        sheet.SetRow(kHeaderRow1);
+        sheet.SetText(g.text);
+        sheet.AddCellSpan(g.firstCol, kHeaderRow1, g.cols, 2);
+    }
+    for (int c = 1; c <= cols; ++c) {
+        const Column& column = columns[c - 1];
+        if (column.unit.empty()) {
+            SetHeader(sheet, c, 3, headerRows - 2, column.heading);
+        } else {
+            SetHeader(sheet, c, 3, headerRows - 3, column.heading);
+            SetHeader(sheet, c, headerRows, 1, column.unit);
+        }
+        sheet.SetColWidth(c, column.width);
+        sheet.SetCol(c);
+        sheet.SetRow(-1);
+        sheet.SetCellType(kNumberCell);
+        sheet.SetTypeNumberDecPlaces(static_cast<short>(column.decimals));
+        sheet.SetTypeHAlign(kCentred);
+    }
+    sheet.SetOddEvenRowColor(fw::RGB(206, 255, 255), fw::kBlack, fw::RGB(255, 255, 185), fw::kBlack);
+}
+
+void FinishTable(CSpread_7065& sheet, int cols, int layers)
+{
+    auto lockRows = [&](int first, int last) {
+        if (first > last) return;
+        sheet.SetBlockMode(true);
+        sheet.SetCol(1);
+        sheet.SetCol2(cols);
+        sheet.SetRow(first);
+        sheet.SetRow2(last);
+        sheet.SetProp12(true);
+        sheet.SetProp64(true);
+        sheet.SetProp97(true);
+    };
+    lockRows(1, layers);
+    lockRows(layers + 1, kMaxLayers);
+    sheet.SetBlockMode(false);
+    sheet.SetProp68(layers);
+}
+
+void SetCell(CSpread_7065& sheet, int col, int row, const std::string& text)
+{
+    sheet.SetCol(col);
+    sheet.SetRow(row);
+    sheet.SetValue(text);
+}
+
+std::string ExportFailureMessage(const std::string& path, const std::string& reason)
+{
+    return fw::Format("The workbook\n%s\ncould not be written:\n%s", path.c_str(), reason.c_str());
+}
+
+bool ExportTable(CSpread_7065& sheet)
+{
+    fw::FileDialogRequest request;
+    request.save = true;
+    // The workbook is written in the .xlsx format, so it gets that extension.
+    request.defaultExtension = "xlsx";
+    request.initialPath = "*.xlsx";
+    request.overwritePrompt = true;
+    const std::optional<std::string> path = fw::GetSaveFileName(request);
+    if (!path) return false;
+
+    // The scratch copy of the table in the data folder; the workbook is
+    // written from the grid itself, so a copy that cannot be saved (an
+    // unusable data folder) does not stop the export.
+    const std::string scratch = fw::JoinDataPath(theApp().m_dataFolder, "\\temp_A.ss7");
+    if (!scratch.empty()) (void)sheet.SaveToFile(scratch, true);
+    sheet.SetProp381(1);
+    if (!sheet.ExportToExcel(*path, scratch)) {
+        fw::AfxMessageBox(ExportFailureMessage(*path, sheet.LastError()), fw::MB_OK | fw::MB_ICONERROR);
+        return false;
+    }
+    const fw::LaunchResult opened = fw::OpenWithAssociatedProgram(*path);
+    if (!opened.ok()) fw::AfxMessageBox(opened.message, fw::MB_OK | fw::MB_ICONWARNING);
+    return true;
+}
+
+bool PrintTable(CSpread_7065& sheet, std::string_view title)
+{
+    sheet.SetPrintHeader("/c" + std::string(title) + "  on  /date  at  /time/n");
+    sheet.SetPrintFooter("/c" + theApp().m_documentPath);
+    sheet.SetProp87(700);
+    sheet.SetProp88(10);
+    sheet.SetProp214(0);
+    sheet.SetProp405(1);
+    if (sheet.PrintSheet(1)) return true;
+    // A cancelled printer dialog leaves no error behind.
+    if (!sheet.LastError().empty())
+        fw::AfxMessageBox("The table could not be printed:\n" + sheet.LastError(), fw::MB_OK | fw::MB_ICONERROR);
+    return false;
+}
+
+} // namespace ideal
