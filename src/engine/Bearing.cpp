@@ -8,6 +8,7 @@
 #include "engine/DesignStateFunctions.h"
 #include "engine/EngineKinds.h"
 #include "engine/EngineMath.h"
+#include "engine/ExternalForces.h"
 #include "engine/SeismicInertia.h"
 
 #include <algorithm>
@@ -27,44 +28,6 @@ double BearingBaseLength(const CStartEngine& e, bool seismic)
     const bool geosynthetic =
         app.m_reinforcementKind == REINF_GEOGRID || app.m_reinforcementKind == REINF_GEOTEXTILE;
     return geosynthetic ? app.m_geoLayerLengthAnl[0] : app.m_metalLayerLengthAnl[0];
-}
-
-struct BearingFactors {
-    double gammaPrime = 0.0; // kN/m³
-    double cStar = 0.0;      // kPa
-    double Nq = 0.0, Nc = 0.0, Ngamma = 0.0;
-};
-
-// Nc, Nq and N_gamma of the foundation (Meyerhof), with the reductions for
-// a slope in front of the wall.
-BearingFactors FoundationBearingFactors(const CStartEngine& e, double L)
-{
-    const CQzApp& app = e.App();
-    BearingFactors f;
-    f.gammaPrime = app.m_gammaFoundation;
-    if (app.m_foundationWaterOption == FOUNDATION_WATER_AT_BASE) f.gammaPrime -= app.m_gammaWater;
-    double phiStar = app.m_phiFoundation;
-    f.cStar = app.m_cFoundation;
-    if (app.m_bearingShearMode == BEARING_LOCAL_SHEAR) {
-        f.cStar = 2.0 * app.m_cFoundation / 3.0;
-        phiStar = AtanD(2.0 / 3.0 * TanD(app.m_phiFoundation));
-    }
-    const double tanPhi = TanD(phiStar);
-    const double tq = TanD(45.0 + phiStar / 2.0);
-    f.Nq = std::exp(kBearingPi * tanPhi) * tq * tq;
-    f.Nc = app.m_phiFoundation >= 0.0001 ? (f.Nq - 1.0) / tanPhi : kBearingPi + 2.0;
-    f.Ngamma = 2.0 * (f.Nq + 1.0) * tanPhi;
-    if (IsMethod5Or6(app.m_designMethod)) {
-        if (app.m_frontSoilSloping == 1) {
-            const double r = e.InterpolateBearingFactor(L);
-            f.Nc *= r;
-            f.Ngamma *= r;
-        }
-    } else {
-        f.Nc = f.Nc / 5.14 * e.SlopeBearingFactorNc();
-        f.Ngamma *= e.SlopeBearingFactorNgamma();
-    }
-    return f;
 }
 
 // What differs between the callers of the free body.
@@ -211,18 +174,10 @@ void BuildBody(CStartEngine& e, const BearingSetup& s, double L, BearingBody& bo
     }
     const double dp = e.m_modelPointD;
     if (e.m_modelHasPointLoad == 1 && L < dp + b + D) {
-        const double P = e.m_modelPointPv;
         const double hpLoad = B.run <= dp ? H + S : H + tanBeta * dp;
-        const double d2 = 2.0 * (dp + b + D - L);
-        const double hz = std::max(hpLoad - d2, 0.0);
-        double moment = 0.0;
-        for (int i = 0; i < 10; ++i) {
-            const double sigma = DivideOr(P, (hz / 10.0 * i / 2.0 + d2) * hpLoad, 0.0);
-            const double slice = hz / 10.0 * sigma * B.ka;
-            B.Fp += slice;
-            moment += (1.0 - i / 10.0) * hz * slice;
-        }
-        B.yp = B.Fp > 0.00001 ? moment / B.Fp : 0.0;
+        const PointThrust p = PointLoadAtBase(e.m_modelPointPv, hpLoad, dp + b + D - L, B.ka);
+        B.Fp = p.force;
+        B.yp = p.arm;
         if (s.convert56) B.Fp *= DivideOr(s.gESs, s.gES, 1.0);
     }
     if (kind == WallKind::Abutment) e.ComputeAbutmentFootingEccentricity();
@@ -314,12 +269,8 @@ void BuildBody(CStartEngine& e, const BearingSetup& s, double L, BearingBody& bo
     const double psw = method == METHOD_FHWA_NHI_10_024 ? app.m_abutPvSw * s.gES : 0.0;
     for (int k = 0; k < 3; ++k) {
         if (G) {
-            double x = e.m_modelStripD[k] + b + D;
-            if ((x > L && stripBIn[k] > 0.0001) || (x < L && stripBOut[k] > 0.0001)) x = L - stripBIn[k] / 2.0;
-            load(stripV[k], x);
-            double xi = e.m_modelIsoD[k] + b + D;
-            if ((xi > L && isoBIn[k] > 0.0001) || (xi < L && isoBOut[k] > 0.0001)) xi = L - isoBIn[k] / 2.0;
-            load(isoV[k], xi);
+            load(stripV[k], LoadArmOnBlock(e.m_modelStripD[k], b, D, L, stripBIn[k], stripBOut[k]));
+            load(isoV[k], LoadArmOnBlock(e.m_modelIsoD[k], b, D, L, isoBIn[k], isoBOut[k]));
         } else if (c == Case::A || c == Case::B) {
             load(k == 0 ? stripV[k] - psw : stripV[k], e.m_modelStripD[k] + b);
         }
@@ -328,15 +279,6 @@ void BuildBody(CStartEngine& e, const BearingSetup& s, double L, BearingBody& bo
         B.psw = psw;
         B.pswArm = app.m_abutDSw;
     }
-}
-
-// q-ult of the foundation for an effective width, before any resistance factor.
-double UltimateBearing(const CQzApp& app, const BearingFactors& f, double width, double qultGiven)
-{
-    if (app.m_foundationWaterOption == FOUNDATION_QULT_GIVEN) return qultGiven;
-    double q = 0.5 * width * f.gammaPrime * f.Ngamma + f.cStar * f.Nc;
-    if (app.m_ncmaActive == 1) q += f.gammaPrime * app.m_embedment * f.Nq;
-    return q;
 }
 
 } // namespace
@@ -363,7 +305,7 @@ void CStartEngine::RunStaticBearing(int mode, bool unfactored)
             phiB = app.m_rfBearingStatic;
         }
     }
-    const BearingFactors factors = FoundationBearingFactors(*this, L);
+    const FoundationFactors factors = FoundationBearingFactors(*this, L);
 
     // The constrained-wedge methods take the static wedge coefficient as Ka;
     // before any wedge search has run there is none, and the wall model's Ka
@@ -415,7 +357,7 @@ void CStartEngine::RunStaticBearing(int mode, bool unfactored)
         m_effectiveWidthWarning = 1;
         width = 0.000001;
     }
-    double qult = UltimateBearing(app, factors, width, app.m_qultStatic);
+    double qult = UltimateBearing(app, factors, width, app.m_qultStatic, true);
     if (lrfd && !ncma) qult *= phiB;
     const double sigma = Vb / width;
     if (unfactored && lrfd) m_unfactoredSigmaV = sigma;
@@ -502,7 +444,7 @@ void CStartEngine::CheckBearingCapacitySeismic()
     setup.gLS = gLS;
     setup.gLSs = gLSs;
     setup.gESs = gESs;
-    const BearingFactors factors = FoundationBearingFactors(*this, L);
+    const FoundationFactors factors = FoundationBearingFactors(*this, L);
     BearingBody body;
     BuildBody(*this, setup, L, body);
     BearingBody& B = body;
@@ -575,7 +517,7 @@ void CStartEngine::CheckBearingCapacitySeismic()
         m_effectiveWidthWarning = 1;
         width = 0.000001;
     }
-    double qult = UltimateBearing(app, factors, width, app.m_qultSeismic);
+    double qult = UltimateBearing(app, factors, width, app.m_qultSeismic, true);
     if (lrfd && !ncma) qult *= phiBs;
     const double sigma = std::max(Vsigma, 0.001) / width;
 
@@ -649,27 +591,15 @@ void CStartEngine::SeismicBearingThrust(double L)
     }
 
     // S3. Inertia force of the zone.
-    InertiaZone zone;
-    zone.tier = superimposed ? (H > tierTop ? TierOfLevel::Lower : TierOfLevel::Upper) : TierOfLevel::Ordinary;
+    const bool abutSeat = kind == WallKind::Abutment && m_modelHasHorizontalLoad == 1;
+    InertiaZone zone = LevelInertiaZone(*this, superimposed, H, xb, xo, beta >= 0.001 ? m_modelBackslopeRun : 0.0, S,
+                                        tierTop, app.m_gammaReinforced, !abutSeat);
     zone.ncma = ncma;
     zone.broken = broken;
-    zone.Hk = H;
     zone.hb = hb;
     zone.w = ncma ? H / 2.0 : hb / 2.0;
-    zone.xb = xb;
-    zone.xo = xo;
-    zone.xS = beta >= 0.001 ? m_modelBackslopeRun : 0.0;
-    zone.S = S;
-    zone.Ht = tierTop;
-    zone.gammaR = app.m_gammaReinforced;
     zone.gammaU = app.m_blockUnitWeight;
     zone.Wu = Wu;
-    if (!(kind == WallKind::Abutment && m_modelHasHorizontalLoad == 1)) {
-        zone.benchArea = m_benchSoilArea;
-        zone.benchArmY = m_benchSoilArmY;
-        zone.voidArea = m_benchVoidArea;
-        zone.voidArmY = m_benchVoidArmY;
-    }
     ComputeInertiaZone(zone);
     hb = zone.hb;
     const double PIR = kh * zone.weight;

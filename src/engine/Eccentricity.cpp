@@ -7,7 +7,7 @@
 #include "engine/DesignStateFunctions.h"
 #include "engine/EngineKinds.h"
 #include "engine/EngineMath.h"
-#include "engine/ExternalLevel.h"
+#include "engine/ExternalForces.h"
 #include "engine/SeismicInertia.h"
 
 #include <algorithm>
@@ -105,49 +105,29 @@ void EccGeometry(const EccContext& c, int k, double baseLength, EccLevel& v)
 // SoilThrust with the surcharge qSum (kPa).
 void EccSoilThrust(const EccContext& c, double qSum, EccLevel& v)
 {
-    const CStartEngine& e = *c.e;
-    const CQzApp& app = *c.app;
-    const double ka = e.m_modelKa;
-    const double h = v.h;
-    v.F1 = 0.5 * c.gammaB * h * h * ka;
-    v.F2 = qSum * h * ka;
-    v.a1 = h / 3.0;
-    v.a2 = h / 2.0;
-    if (c.kind == WallKind::Simple && app.m_waterExists == 1) {
-        v.hw2 = std::max(app.m_waterHw2 - v.zk, 0.0);
-        v.hw1 = std::max(app.m_waterHw1 - v.zk, 0.0);
-        v.Pw2 = 0.5 * app.m_gammaWater * v.hw2 * v.hw2;
-        v.Pw2K = v.Pw2 * ka;
-        v.Pw1 = 0.5 * app.m_gammaWater * v.hw1 * v.hw1;
-    } else if (c.kind == WallKind::Abutment) {
-        const double ha = c.hp + h;
-        v.F1 = 0.5 * c.gammaB * ha * ha * ka;
-        v.a1 = ha / 3.0;
-        const double d = app.m_abutD;
-        if (d <= v.L) {
-            v.F2 = qSum * ha * ka;
-            v.a2 = ha / 2.0;
-        } else {
-            const double t = ha - 2.0 * (d - v.L);
-            v.F2 = qSum * t * ka;
-            if (v.F2 < 0.0001) v.F2 = 0.0;
-            v.a2 = std::max(t, 0.0) / 2.0;
-        }
-    } else if (c.kind == WallKind::BackToBack && e.m_lengthAtHalfDistance == 1) {
-        v.F1 = v.F2 = 0.00001;
-    }
+    LevelThrustInput in;
+    in.kind = c.kind;
+    in.h = v.h;
+    in.zk = v.zk;
+    in.L = v.L;
+    in.hp = c.hp;
+    in.qSum = qSum;
+    in.wallsMeet = c.e->m_lengthAtHalfDistance == 1;
+    const LevelThrust t = LevelBackThrust(*c.e, in);
+    v.F1 = t.soil;
+    v.a1 = t.soilArm;
+    v.F2 = t.surcharge;
+    v.a2 = t.surchargeArm;
+    v.hw2 = t.hw2;
+    v.hw1 = t.hw1;
+    v.Pw2 = t.waterBehind;
+    v.Pw2K = t.waterBehindK;
+    v.Pw1 = t.waterFront;
 }
 
 void EccPointLoad(const EccContext& c, EccLevel& v)
 {
-    CStartEngine& e = *c.e;
-    const double xP = e.m_modelPointD;
-    if (e.m_modelHasPointLoad != 1 || !(1.005 * v.L < xP + v.s + v.D)) return;
-    const double hP = c.run <= xP ? v.Hk + c.S : v.Hk + c.tanBeta * xP;
-    const double a = xP + v.s + v.D - v.L;
-    const double dh = std::max(hP - 2.0 * a, 0.0);
-    PointLoadSlices(v.loads, e.m_modelPointPv, hP, dh, e.m_modelKa, e.PointSliceFloorDepth(),
-                    [&](int i) { return (dh / 10.0) * i / 2.0 + 2.0 * a; });
+    LevelPointLoad(*c.e, v.loads, v.Hk, v.L, v.s, v.D, 1.005, c.tanBeta, PointSpread::HalfTenths);
 }
 
 // VerticalForces: the configuration of the level decides which weights act.
@@ -179,11 +159,9 @@ void EccVerticalForces(const EccContext& c, double qDeadOnBlock, EccLevel& v)
     // where the level lies below them.
     auto positionedLoads = [&](bool depthLimited) {
         for (int j = 0; j < 3; ++j) {
-            double xs = e.m_modelStripD[j] + s + D;
             const LevelLoadResults& r0 = v.loads;
-            if ((xs > L && r0.stripBIn[j] > 0.0001) || (xs < L && r0.stripBOut[j] > 0.0001)) xs = L - r0.stripBIn[j] / 2.0;
-            double xi = e.m_modelIsoD[j] + s + D;
-            if ((xi > L && r0.isoBIn[j] > 0.0001) || (xi < L && r0.isoBOut[j] > 0.0001)) xi = L - r0.isoBIn[j] / 2.0;
+            const double xs = LoadArmOnBlock(e.m_modelStripD[j], s, D, L, r0.stripBIn[j], r0.stripBOut[j]);
+            const double xi = LoadArmOnBlock(e.m_modelIsoD[j], s, D, L, r0.isoBIn[j], r0.isoBOut[j]);
             const double vs = (depthLimited && Hk < e.m_modelStripY[j]) ? 0.0 : r0.stripVIn[j];
             const double vi = (depthLimited && Hk < e.m_modelIsoY[j]) ? 0.0 : r0.isoVIn[j];
             v.Vl += vs + vi;
@@ -307,15 +285,6 @@ void StoreEccLevel(QzLevelDetailBlock<7, 1>& tables, double (*arrays)[101], cons
     }
 }
 
-double PvswOf(const EccContext& c)
-{
-    const CQzApp& app = *c.app;
-    if (app.m_designMethod == METHOD_FHWA_NHI_10_024 && IsMetalReinforcement(app.m_reinforcementKind) &&
-        c.kind == WallKind::Abutment)
-        return app.m_abutPvSw;
-    return 0.0;
-}
-
 } // namespace
 
 void CStartEngine::CheckEccentricity()
@@ -333,7 +302,7 @@ void CStartEngine::CheckEccentricity()
     const double EV = app.m_lfEvSlidingStatic;
     const double baseLength = m_modelLengthOption == LENGTH_UNIFORM ? app.m_layoutRefLength : app.m_layoutUniformLength;
     const double gw = app.m_gammaWater;
-    const double pvsw = PvswOf(c);
+    const double pvsw = AbutmentSelfWeightOf(app, c.kind);
 
     const int n = LayerCount();
     for (int k = 0; k <= n; ++k) {
@@ -350,8 +319,7 @@ void CStartEngine::CheckEccentricity()
         EccPointLoad(c, v);
         v.F += v.loads.pointH;
         v.Mt += c.cosDelta * v.loads.pointH * v.loads.pointArm;
-        if (c.kind == WallKind::Abutment) ComputeAbutmentFootingEccentricity();
-        CollectHorizontal(*this, v.loads, v.Hk, v.s, v.L, v.D);
+        LevelHorizontalLoads(*this, c.kind, v.loads, v.Hk, v.s, v.L, v.D);
         for (int m = 0; m < 2; ++m) v.Mt += DivideOr(v.loads.horizForce[m] * v.loads.horizArm[m], EH, 0.0);
         EccVerticalForces(c, DivideOr(m_modelDeadSurcharge, ES, m_modelDeadSurcharge), v);
         if (m_lengthAtHalfDistance == 1) v.F = 0.0001;
@@ -419,7 +387,7 @@ void CStartEngine::CheckEccentricitySeismic()
     const double EVs = app.m_lfEvSlidingSeismic;
     if (IsMethod5Or6(method)) EHs = 1.0;
     const double gw = app.m_gammaWater;
-    const double pvsw = PvswOf(c);
+    const double pvsw = AbutmentSelfWeightOf(app, c.kind);
 
     double qLs = m_modelLiveSurcharge, qDs = m_modelDeadSurcharge;
     if (IsMethod5Or6(method)) {
@@ -439,23 +407,11 @@ void CStartEngine::CheckEccentricitySeismic()
         v.Mt = c.cosDelta * DivideOr(v.F2, EHs, v.F2) * v.a2;
 
         // InertiaZone and InertiaForce.
-        InertiaZone zone;
         const bool superimposed = c.kind == WallKind::Superimposed;
-        zone.tier = superimposed ? (v.Hk > c.Hup ? TierOfLevel::Lower : TierOfLevel::Upper) : TierOfLevel::Ordinary;
+        InertiaZone zone = LevelInertiaZone(*this, superimposed, v.Hk, v.s, v.D, c.r, c.S, c.Hup, c.gammaR, true);
         zone.ncma = c.ncma;
-        zone.Hk = v.Hk;
-        zone.xb = v.s;
-        zone.xo = v.D;
-        zone.xS = c.r;
-        zone.S = c.S;
-        zone.Ht = c.Hup;
-        zone.gammaR = c.gammaR;
         zone.gammaU = app.m_blockUnitWeight;
         zone.Wu = c.Wu;
-        zone.benchArea = m_benchSoilArea;
-        zone.benchArmY = m_benchSoilArmY;
-        zone.voidArea = m_benchVoidArea;
-        zone.voidArmY = m_benchVoidArmY;
         if (c.ncma) {
             zone.hb = k == 0 ? H2base : H2base - v.zk;
             zone.broken = k == 0 && c.H + c.S <= H2base;
@@ -468,13 +424,7 @@ void CStartEngine::CheckEccentricitySeismic()
                 zone.cutY = v.ycut;
             }
         } else {
-            const double den = 1.0 - 0.5 * c.tanBeta;
-            zone.hb = DivideOr(v.Hk - c.tanBeta * v.s - c.tanBeta * v.D, den, v.Hk + c.S);
-            if (v.Hk + c.S < zone.hb || den <= kTinyDivisor) {
-                zone.hb = v.Hk + c.S;
-                zone.broken = true;
-            }
-            zone.w = zone.hb / 2.0;
+            SlopedZoneHeight(zone, c.tanBeta);
         }
         const double H2arm = zone.hb; // the vertical part of PAE acts at half of it
         ComputeInertiaZone(zone);
@@ -541,8 +491,7 @@ void CStartEngine::CheckEccentricitySeismic()
         // Loads with their seismic shares.
         CollectStripAndIsolated(*this, v.loads, v.s, v.D, v.L, v.Hk, 1);
         EccPointLoad(c, v);
-        if (c.kind == WallKind::Abutment) ComputeAbutmentFootingEccentricity();
-        CollectHorizontal(*this, v.loads, v.Hk, v.s, v.L, v.D);
+        LevelHorizontalLoads(*this, c.kind, v.loads, v.Hk, v.s, v.L, v.D);
         if (IsMethod5Or6(method)) {
             for (int j = 0; j < 3; ++j) {
                 const double rs = app.m_stripPvDead[j] / (app.m_stripPvDead[j] + app.m_stripPvLive[j] + 0.0001);

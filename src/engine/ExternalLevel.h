@@ -4,6 +4,7 @@
 // horizontal load, copied right after each call.
 
 #include "engine/CStartEngine.h"
+#include "engine/EngineMath.h"
 
 namespace engine {
 

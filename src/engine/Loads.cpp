@@ -26,6 +26,40 @@ LoadPlace PlaceOf(double front, double centre, double back, double L)
     return LoadPlace::Within;
 }
 
+// The widths of a load of width B on the block and beyond it, by its place.
+void SplitWidths(LoadPlace place, double B, double L, double front, double back, double& bIn, double& bOut)
+{
+    switch (place) {
+    case LoadPlace::Beyond:
+        bIn = 0.0;
+        bOut = B;
+        break;
+    case LoadPlace::FrontHalfInside:
+        bIn = L - front;
+        bOut = B - (L - front);
+        break;
+    case LoadPlace::BackHalfBeyond:
+        bIn = B - (back - L);
+        bOut = back - L;
+        break;
+    case LoadPlace::Within:
+        bIn = B;
+        bOut = 0.0;
+        break;
+    }
+}
+
+// The height over which the part beyond the block presses on its back: from
+// the depth 2 (front - L) down for a load wholly beyond it (d2 set to that
+// depth), else from the ground.
+double LoadedDepth(LoadPlace place, double h0, double front, double L, double& d2)
+{
+    d2 = 0.0;
+    if (place != LoadPlace::Beyond) return h0;
+    d2 = 2.0 * (front - L);
+    return std::max(h0 - d2, 0.0);
+}
+
 // The ten slices of the lateral pressure that the part of a load beyond the
 // block exerts on its back; `stressAt(i)` is the spread vertical stress of
 // slice i. Returns the force; writes the slices and the arm above the level.
@@ -81,28 +115,18 @@ void CStartEngine::StripLoadContribution(int k, int inMode, double b, double D, 
     if (m_isAbutment == 1) pdOnBlock = j == 0 ? app.m_abutPvDead : 0.0;
 
     const LoadPlace place = PlaceOf(front, xc, back, L);
+    SplitWidths(place, B, L, front, back, m_stripBIn, m_stripBOut);
     switch (place) {
     case LoadPlace::Beyond:
-        m_stripBIn = 0.0;
-        m_stripBOut = B;
         m_stripVOut = pd + pl;
         m_stripVIn = 0.0;
         break;
     case LoadPlace::FrontHalfInside:
     case LoadPlace::BackHalfBeyond:
-        if (place == LoadPlace::FrontHalfInside) {
-            m_stripBIn = L - front;
-            m_stripBOut = B - (L - front);
-        } else {
-            m_stripBIn = B - (back - L);
-            m_stripBOut = back - L;
-        }
         m_stripVOut = (pd + pl) * f;
         m_stripVIn = inMode == 2 ? (pd + pl) - m_stripVOut : (1.0 - f) * pdOnBlock;
         break;
     case LoadPlace::Within:
-        m_stripBIn = B;
-        m_stripBOut = 0.0;
         m_stripVOut = 0.0;
         m_stripVIn = inMode == 2 ? pd + pl : pdOnBlock;
         return;
@@ -110,12 +134,7 @@ void CStartEngine::StripLoadContribution(int k, int inMode, double b, double D, 
     if (h0 < 0.0) return;
 
     double d2 = 0.0;
-    if (place == LoadPlace::Beyond) {
-        d2 = 2.0 * (front - L);
-        m_stripDepthH = std::max(h0 - d2, 0.0);
-    } else {
-        m_stripDepthH = h0;
-    }
+    m_stripDepthH = LoadedDepth(place, h0, front, L, d2);
     const double delta = m_stripDepthH / 10.0;
     const double vOut = m_stripVOut;
     const bool beyond = place == LoadPlace::Beyond;
@@ -168,28 +187,18 @@ void CStartEngine::IsolatedLoadContribution(int k, int inMode, double b, double 
     else if (isoLength > 1.0) perLength = isoLength;
 
     const LoadPlace place = PlaceOf(front, xc, back, L);
+    SplitWidths(place, B, L, front, back, m_isoBIn, m_isoBOut);
     switch (place) {
     case LoadPlace::Beyond:
-        m_isoBIn = 0.0;
-        m_isoBOut = B;
         m_isoVOut = pd + pl;
         m_isoVIn = 0.0;
         break;
     case LoadPlace::FrontHalfInside:
     case LoadPlace::BackHalfBeyond:
-        if (place == LoadPlace::FrontHalfInside) {
-            m_isoBIn = L - front;
-            m_isoBOut = B - (L - front);
-        } else {
-            m_isoBIn = B - (back - L);
-            m_isoBOut = back - L;
-        }
         m_isoVOut = (pd + pl) * f;
         m_isoVIn = (inMode == 2 ? (pd + pl) - m_isoVOut : (1.0 - f) * pd) / perLength;
         break;
     case LoadPlace::Within:
-        m_isoBIn = B;
-        m_isoBOut = 0.0;
         m_isoVOut = 0.0;
         m_isoVIn = (inMode == 2 ? pd + pl : pd) / perLength;
         return;
@@ -197,12 +206,7 @@ void CStartEngine::IsolatedLoadContribution(int k, int inMode, double b, double 
     if (h0 < 0.0) return;
 
     double d2 = 0.0;
-    if (place == LoadPlace::Beyond) {
-        d2 = 2.0 * (front - L);
-        m_isoDepthH = std::max(h0 - d2, 0.0);
-    } else {
-        m_isoDepthH = h0;
-    }
+    m_isoDepthH = LoadedDepth(place, h0, front, L, d2);
     const double delta = m_isoDepthH / 10.0;
     const double vOut = m_isoVOut;
     const bool beyond = place == LoadPlace::Beyond;

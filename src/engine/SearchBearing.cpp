@@ -9,6 +9,7 @@
 #include "engine/DesignStateFunctions.h"
 #include "engine/EngineKinds.h"
 #include "engine/EngineMath.h"
+#include "engine/ExternalForces.h"
 #include "engine/LengthSearch.h"
 #include "engine/SeismicInertia.h"
 #include "notes/NotesWarnings.h"
@@ -23,51 +24,6 @@ namespace {
 constexpr double kThird6 = 0.333333;
 // The smallest effective width a bearing trial divides by.
 constexpr double kLeastWidth = 0.000001;
-
-struct FoundationFactors {
-    double gammaPrime = 0.0; // kN/m³
-    double cStar = 0.0;      // kPa
-    double Nq = 0.0, Nc = 0.0, Ngamma = 0.0;
-};
-
-// The bearing capacity factors, once per search; the front-slope reduction
-// of methods 5 and 6 is taken for the width H/1000.
-FoundationFactors SearchFactors(const CStartEngine& e)
-{
-    const CQzApp& app = e.App();
-    FoundationFactors f;
-    f.gammaPrime = app.m_gammaFoundation;
-    if (app.m_foundationWaterOption == FOUNDATION_WATER_AT_BASE) f.gammaPrime -= app.m_gammaWater;
-    double phi = app.m_phiFoundation;
-    f.cStar = app.m_cFoundation;
-    if (app.m_bearingShearMode == BEARING_LOCAL_SHEAR) {
-        f.cStar = 2.0 * app.m_cFoundation / 3.0;
-        phi = AtanD(2.0 / 3.0 * TanD(app.m_phiFoundation));
-    }
-    const double t = TanD(phi);
-    const double tq = TanD(45.0 + phi / 2.0);
-    f.Nq = std::exp(kBearingPi * t) * tq * tq;
-    f.Nc = app.m_phiFoundation >= 0.0001 ? (f.Nq - 1.0) / t : kBearingPi + 2.0;
-    f.Ngamma = 2.0 * (f.Nq + 1.0) * t;
-    if (IsMethod5Or6(app.m_designMethod)) {
-        if (app.m_frontSoilSloping == 1) {
-            const double r = e.InterpolateBearingFactor(app.m_runHeight / 1000.0);
-            f.Nc *= r;
-            f.Ngamma *= r;
-        }
-    } else {
-        f.Nc = f.Nc / 5.14 * e.SlopeBearingFactorNc();
-        f.Ngamma *= e.SlopeBearingFactorNgamma();
-    }
-    return f;
-}
-
-// q-ult for an effective width, before any resistance factor.
-double Capacity(const CQzApp& app, const FoundationFactors& f, double width, double qultGiven)
-{
-    if (app.m_foundationWaterOption == FOUNDATION_QULT_GIVEN) return qultGiven;
-    return f.cStar * f.Nc + 0.5 * width * f.gammaPrime * f.Ngamma;
-}
 
 // What differs between the trials of the searches on the base.
 struct BaseSetup {
@@ -172,16 +128,9 @@ void BuildBaseBody(CStartEngine& e, const BaseSetup& s, double L, BaseBody& B)
     const double dp = e.m_modelPointD;
     if (e.m_modelHasPointLoad == 1 && L < dp + B.b + B.D) {
         const double zTop = runP <= dp ? H + S : H + dp * tanBeta;
-        const double u = dp + B.b + B.D - L;
-        const double hpl = std::max(zTop - 2.0 * u, 0.0);
-        double moment = 0.0;
-        for (int n = 0; n < 10; ++n) {
-            const double w = hpl / 10.0 * n / 2.0 + 2.0 * u;
-            const double slice = hpl / 10.0 * DivideOr(e.m_modelPointPv, w * zTop, 0.0) * ka;
-            B.Tp += slice;
-            moment += (1.0 - n / 10.0) * hpl * slice;
-        }
-        B.ap = B.Tp > 0.00001 ? moment / B.Tp : 0.0;
+        const PointThrust p = PointLoadAtBase(e.m_modelPointPv, zTop, dp + B.b + B.D - L, ka);
+        B.Tp = p.force;
+        B.ap = p.arm;
         if (s.convert56) B.Tp *= DivideOr(s.gESs, s.gES, 1.0);
     }
     for (int j = 0; j < 3; ++j) {
@@ -213,12 +162,8 @@ void BuildBaseBody(CStartEngine& e, const BaseSetup& s, double L, BaseBody& B)
     const double b = B.b, D = B.D, Lp = B.Lp;
     auto loadsOnBlock = [&] {
         for (int j = 0; j < 3; ++j) {
-            double x = e.m_modelStripD[j] + b + D;
-            if ((x > L && stripIn[j] > 0.0001) || (x < L && stripOut[j] > 0.0001)) x = L - stripIn[j] / 2.0;
-            load(stripV[j], x);
-            double xi = e.m_modelIsoD[j] + b + D;
-            if ((xi > L && isoIn[j] > 0.0001) || (xi < L && isoOut[j] > 0.0001)) xi = L - isoIn[j] / 2.0;
-            load(isoV[j], xi);
+            load(stripV[j], LoadArmOnBlock(e.m_modelStripD[j], b, D, L, stripIn[j], stripOut[j]));
+            load(isoV[j], LoadArmOnBlock(e.m_modelIsoD[j], b, D, L, isoIn[j], isoOut[j]));
         }
     };
     auto lowerBlock = [&](double width) {
@@ -334,7 +279,7 @@ void CStartEngine::DesignLengthForBearing(int)
     const double gES = lrfd ? app.m_lfEsStatic : 1.0;
     const double gEV = lrfd ? app.m_lfEvBearingStatic : 1.0;
     const double phiB = lrfd ? app.m_rfBearingStatic : 1.0;
-    const FoundationFactors f = SearchFactors(*this);
+    const FoundationFactors f = FoundationBearingFactors(*this, app.m_runHeight / 1000.0);
     const double sd = SinD(app.m_runSlopeAngleKa), cd = CosD(app.m_runSlopeAngleKa);
     const double bound = LengthSearchBound();
 
@@ -361,7 +306,7 @@ void CStartEngine::DesignLengthForBearing(int)
         double width = p1.L - 2.0 * std::fabs(b1.e);
         if (width <= 0.0) width = kLeastWidth;
         const double V = b1.V + B1.uplift - app.m_gammaWater * B1.a * p1.L;
-        q1 = phiB * Capacity(app, f, width, app.m_qultStatic);
+        q1 = phiB * UltimateBearing(app, f, width, app.m_qultStatic, false);
         sigma1 = V / width;
         StoreBodySlots(slots + 12, B1, 1.0, gEH);
         if (!p1.done && p1.L > bound) {
@@ -383,7 +328,7 @@ void CStartEngine::DesignLengthForBearing(int)
         BuildBaseBody(*this, setup, p2.L, B2);
         b2 = StaticBalance(B2, gEH, gEV, sd, cd);
         const double width = B2.L - 2.0 * std::fabs(b2.e);
-        q2 = std::max(phiB * Capacity(app, f, width, app.m_qultStatic), 0.0);
+        q2 = std::max(phiB * UltimateBearing(app, f, width, app.m_qultStatic, false), 0.0);
         sigma2 = DivideOr(b2.V, width, 0.0);
         // A base without an effective width cannot bear.
         const bool passes = width > 0.0 && (sigma2 <= 0.0 || q2 / sigma2 >= R);
@@ -546,7 +491,7 @@ void CStartEngine::DesignLengthForBearingSeismic()
     const double lim = lrfd ? app.m_seismicEoLBearingLrfd : app.m_seismicEoLBearing;
     const double req = lrfd ? app.m_cdrBearing : app.m_fsBearing * app.m_seismicFsBearingPercent / 100.0;
     const double sd = SinD(app.m_runSlopeAngleKa), cd = CosD(app.m_runSlopeAngleKa);
-    const FoundationFactors f = SearchFactors(*this);
+    const FoundationFactors f = FoundationBearingFactors(*this, app.m_runHeight / 1000.0);
     const double bound = LengthSearchBound();
 
     BaseSetup setup;
@@ -650,7 +595,7 @@ void CStartEngine::DesignLengthForBearingSeismic()
                           : r.V;
         return t;
     };
-    auto capacity = [&](double width) { return phiB * Capacity(app, f, width, app.m_qultSeismic); };
+    auto capacity = [&](double width) { return phiB * UltimateBearing(app, f, width, app.m_qultSeismic, false); };
 
     // Search 1, eccentricity.
     StepSearch s1;

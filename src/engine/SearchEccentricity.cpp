@@ -9,7 +9,7 @@
 #include "engine/DesignStateFunctions.h"
 #include "engine/EngineKinds.h"
 #include "engine/EngineMath.h"
-#include "engine/ExternalLevel.h"
+#include "engine/ExternalForces.h"
 #include "engine/LengthSearch.h"
 #include "engine/SeismicInertia.h"
 
@@ -74,64 +74,45 @@ struct EccTrial {
 void TrialThrusts(const EccSearchContext& c, int k, double Hk, double L, double qSum, EccTrial& v)
 {
     CStartEngine& e = *c.e;
-    const CQzApp& app = *c.app;
+    const LevelFrame f = MakeLevelFrame(e, c.kind, c.tanOmega, c.U, Hk, c.H - Hk, L);
     v.k = k;
-    v.Hk = Hk;
-    v.zk = c.H - Hk;
-    v.L = L;
-    v.Bk = Hk * c.tanOmega;
-    v.Dk = (c.kind == WallKind::Superimposed && Hk <= c.U) ? 0.0 : e.m_upperOffset;
-    v.Lp = L - v.Bk - v.Dk;
-    v.h = e.GroundHeightAt(L, v.Bk, v.Dk, Hk, 1);
-    const double ka = e.m_modelKa;
-    const double h = v.h;
-    v.FT = 0.5 * c.gammaB * h * h * ka;
-    v.aT = h / 3.0;
-    v.Fq = qSum * h * ka;
-    v.aq = h / 2.0;
-    if (c.kind == WallKind::Simple && app.m_waterExists == 1) {
-        v.a = std::max(app.m_waterHw2 - v.zk, 0.0);
-        v.b = std::max(app.m_waterHw1 - v.zk, 0.0);
-        v.Ua = 0.5 * app.m_gammaWater * v.a * v.a;
-        v.UK = v.Ua * ka;
-        v.Ub = 0.5 * app.m_gammaWater * v.b * v.b;
-    } else if (c.kind == WallKind::Abutment) {
-        const double ha = c.hp + h;
-        v.FT = 0.5 * c.gammaB * ha * ha * ka;
-        v.aT = ha / 3.0;
-        const double d = app.m_abutD;
-        if (d <= L) {
-            v.Fq = qSum * ha * ka;
-            v.aq = ha / 2.0;
-        } else {
-            const double t = ha - 2.0 * (d - L);
-            v.Fq = qSum * t * ka;
-            if (v.Fq < 0.0001) v.Fq = 0.0;
-            v.aq = t / 2.0;
-        }
-    } else if (c.kind == WallKind::BackToBack && 2.0 * L >= app.m_b2bDistanceW) {
-        v.FT = v.Fq = 0.00001;
-    }
+    v.Hk = f.Hk;
+    v.zk = f.zk;
+    v.L = f.L;
+    v.Bk = f.xb;
+    v.Dk = f.xo;
+    v.Lp = f.Le;
+    v.h = f.h;
+    LevelThrustInput in;
+    in.kind = c.kind;
+    in.h = v.h;
+    in.zk = v.zk;
+    in.L = L;
+    in.hp = c.hp;
+    in.qSum = qSum;
+    in.wallsMeet = 2.0 * L >= c.app->m_b2bDistanceW;
+    in.clampSurchargeArm = false;
+    const LevelThrust t = LevelBackThrust(e, in);
+    v.FT = t.soil;
+    v.aT = t.soilArm;
+    v.Fq = t.surcharge;
+    v.aq = t.surchargeArm;
+    v.a = t.hw2;
+    v.b = t.hw1;
+    v.Ua = t.waterBehind;
+    v.UK = t.waterBehindK;
+    v.Ub = t.waterFront;
 }
 
 // The point load behind the block: lateral only, never a vertical load.
 void TrialPointLoad(const EccSearchContext& c, EccTrial& v)
 {
-    CStartEngine& e = *c.e;
-    const double dp = e.m_modelPointD;
-    if (e.m_modelHasPointLoad != 1 || !(v.L < dp + v.Bk + v.Dk)) return;
-    const double zTop = c.runP <= dp ? v.Hk + c.S : v.Hk + dp * c.tanBeta;
-    const double db = dp + v.Bk + v.Dk - v.L;
-    const double hp = std::max(zTop - 2.0 * db, 0.0);
-    PointLoadSlices(v.loads, e.m_modelPointPv, zTop, hp, e.m_modelKa, e.PointSliceFloorDepth(),
-                    [&](int i) { return hp / 10.0 * i / 2.0 + 2.0 * db; });
+    LevelPointLoad(*c.e, v.loads, v.Hk, v.L, v.Bk, v.Dk, 1.0, c.tanBeta, PointSpread::HalfTenths);
 }
 
 void TrialHorizontalLoads(const EccSearchContext& c, EccTrial& v)
 {
-    CStartEngine& e = *c.e;
-    if (c.kind == WallKind::Abutment) e.ComputeAbutmentFootingEccentricity();
-    CollectHorizontal(e, v.loads, v.Hk, v.Bk, v.L, v.Dk);
+    LevelHorizontalLoads(*c.e, c.kind, v.loads, v.Hk, v.Bk, v.L, v.Dk);
     v.Fh[0] = v.loads.horizForce[0];
     v.Fh[1] = v.loads.horizForce[1];
 }
@@ -163,12 +144,9 @@ void TrialWeights(const EccSearchContext& c, double qDead, EccTrial& v)
         for (int j = 0; j < 3; ++j) {
             const bool stripCounts = !depthRule || Hk >= e.m_modelStripY[j];
             const bool isoCounts = !depthRule || Hk >= e.m_modelIsoY[j];
-            double x = e.m_modelStripD[j] + Bk + Dk;
-            if ((x > L && r.stripBIn[j] > 0.0001) || (x < L && r.stripBOut[j] > 0.0001)) x = L - r.stripBIn[j] / 2.0;
-            if (stripCounts) load(r.stripVIn[j], x);
-            double xi = e.m_modelIsoD[j] + Bk + Dk;
-            if ((xi > L && r.isoBIn[j] > 0.0001) || (xi < L && r.isoBOut[j] > 0.0001)) xi = L - r.isoBIn[j] / 2.0;
-            if (isoCounts) load(r.isoVIn[j], xi);
+            if (stripCounts)
+                load(r.stripVIn[j], LoadArmOnBlock(e.m_modelStripD[j], Bk, Dk, L, r.stripBIn[j], r.stripBOut[j]));
+            if (isoCounts) load(r.isoVIn[j], LoadArmOnBlock(e.m_modelIsoD[j], Bk, Dk, L, r.isoBIn[j], r.isoBOut[j]));
         }
     };
     auto bench = [&] {
@@ -520,27 +498,9 @@ void CStartEngine::DesignLengthForEccentricitySeismic()
         double MO0 = FSum * c.cosDelta * v.aq;
 
         // The inertia block depends on the level only.
-        InertiaZone zone;
         const bool superimposed = c.kind == WallKind::Superimposed;
-        zone.tier = superimposed ? (Hk > c.U ? TierOfLevel::Lower : TierOfLevel::Upper) : TierOfLevel::Ordinary;
-        zone.Hk = Hk;
-        zone.xb = v.Bk;
-        zone.xo = v.Dk;
-        zone.xS = c.X;
-        zone.S = c.S;
-        zone.Ht = c.U;
-        zone.gammaR = c.gammaR;
-        const double den = 1.0 - 0.5 * c.tanBeta;
-        zone.hb = DivideOr(Hk - v.Bk * c.tanBeta - v.Dk * c.tanBeta, den, Hk + c.S);
-        if (zone.hb > Hk + c.S || den <= kTinyDivisor) {
-            zone.hb = Hk + c.S;
-            zone.broken = true;
-        }
-        zone.w = zone.hb / 2.0;
-        zone.benchArea = m_benchSoilArea;
-        zone.benchArmY = m_benchSoilArmY;
-        zone.voidArea = m_benchVoidArea;
-        zone.voidArmY = m_benchVoidArmY;
+        InertiaZone zone = LevelInertiaZone(*this, superimposed, Hk, v.Bk, v.Dk, c.X, c.S, c.U, c.gammaR, true);
+        SlopedZoneHeight(zone, c.tanBeta);
         ComputeInertiaZone(zone);
         const double H2 = zone.hb;
         const double PIR = kh * zone.weight;

@@ -9,7 +9,7 @@
 #include "engine/DesignStateFunctions.h"
 #include "engine/EngineKinds.h"
 #include "engine/EngineMath.h"
-#include "engine/ExternalLevel.h"
+#include "engine/ExternalForces.h"
 #include "engine/LengthSearch.h"
 #include "engine/SeismicInertia.h"
 
@@ -23,241 +23,32 @@ namespace {
 // The ratio must pass the required value by this margin before the step halves.
 constexpr double kSlidingMargin = 1.0011;
 
-struct SlideContext {
-    CStartEngine* e = nullptr;
-    CQzApp* app = nullptr;
-    WallKind kind = WallKind::Simple;
-    double H = 0, cosDelta = 1, sinDelta = 0;
-    double beta = 0, omega = 0, S = 0, XS = 0, xS = 0, tanBeta = 0, tanOmega = 0;
-    double hp = 0, Ht = 0, gammaR = 0, gammaT = 0;
+// The sliding level with the friction of the foundation and of the
+// reinforced soil.
+struct SlideContext : SlidingContext {
     double tf = 0, tr = 0;
 };
 
 SlideContext MakeContext(CStartEngine& e)
 {
     SlideContext c;
-    CQzApp& app = e.App();
-    c.e = &e;
-    c.app = &app;
-    c.kind = WallKindOf(app);
-    c.H = app.m_runHeight;
-    c.cosDelta = CosD(app.m_runSlopeAngleKa);
-    c.sinDelta = SinD(app.m_runSlopeAngleKa);
-    c.beta = e.m_modelBackslope;
-    c.omega = e.m_modelBatter;
-    c.S = e.m_modelBackslopeRise;
-    c.XS = e.m_modelBackslopeRun;
-    c.xS = c.beta >= 0.001 ? c.XS : 0.0;
-    c.tanBeta = TanD(c.beta);
-    c.tanOmega = TanD(c.omega);
-    c.hp = c.kind == WallKind::Abutment ? app.m_abutHPrime : 0.0;
-    c.Ht = e.m_upperHeight + e.m_upperEmbedment;
-    c.gammaR = app.m_gammaReinforced;
-    c.gammaT = e.m_modelGamma;
-    c.tf = TanD(app.m_phiFoundation);
-    c.tr = TanD(app.m_phiReinforced);
+    static_cast<SlidingContext&>(c) = MakeSlidingContext(e, false);
+    c.tf = TanD(e.App().m_phiFoundation);
+    c.tr = TanD(e.App().m_phiReinforced);
     return c;
 }
 
-// One trial at level k with the trial length L.
-struct SlideTrial {
-    int k = 0;
-    double Hk = 0, L = 0, zk = 0, xb = 0, xo = 0, Le = 0, h = 0;
-    double Ps = 0, Pq = 0, PsArm = 0, PqArm = 0;
-    double U2 = 0, U2K = 0, U1 = 0, hw2 = 0;
-    LevelLoadResults loads;
-    double Fh[2] = {};
-    double PH = 0;
-    double W0 = 0, W1 = 0, WF = 0, W2 = 0, W3 = 0, WN = 0, WB = 0, QD = 0, VL = 0, WA = 0, WV = 0;
-    double VW() const { return W0 + W1 + W2 + W3 + WB + WA + WV; }
-};
-
 // level-geometry, rear-height and earth-thrust for the trial length; both
 // thrusts fall to 0.00001 once back-to-back walls meet (2 L >= W).
-void TrialGeometryAndThrust(const SlideContext& c, int k, double Hk, double L, double qSum, SlideTrial& v)
+void TrialGeometryAndThrust(const SlideContext& c, int k, double Hk, double L, double qSum, SlidingLevel& v)
 {
-    CStartEngine& e = *c.e;
-    const CQzApp& app = *c.app;
-    v.k = k;
-    v.Hk = Hk;
-    v.L = L;
-    v.zk = c.H - Hk;
-    v.xb = c.tanOmega * Hk;
-    v.xo = (c.kind == WallKind::Superimposed && Hk <= c.Ht) ? 0.0 : e.m_upperOffset;
-    v.Le = L - v.xb - v.xo;
-    v.h = e.GroundHeightAt(L, v.xb, v.xo, Hk, 1);
-    const double ka = e.m_modelKa;
-    const double h = v.h;
-    v.Ps = 0.5 * c.gammaT * h * h * ka;
-    v.PsArm = h / 3.0;
-    v.Pq = qSum * h * ka;
-    v.PqArm = h / 2.0;
-    if (c.kind == WallKind::Simple && app.m_waterExists == 1) {
-        v.hw2 = std::max(app.m_waterHw2 - v.zk, 0.0);
-        const double hw1 = std::max(app.m_waterHw1 - v.zk, 0.0);
-        v.U2 = 0.5 * app.m_gammaWater * v.hw2 * v.hw2;
-        v.U2K = v.U2 * ka;
-        v.U1 = 0.5 * app.m_gammaWater * hw1 * hw1;
-    } else if (c.kind == WallKind::Abutment) {
-        const double ha = c.hp + h;
-        v.Ps = 0.5 * c.gammaT * ha * ha * ka;
-        v.PsArm = ha / 3.0;
-        const double d = app.m_abutD;
-        if (d <= L) {
-            v.Pq = qSum * ha * ka;
-            v.PqArm = ha / 2.0;
-        } else {
-            const double hq = ha - 2.0 * (d - L);
-            v.Pq = qSum * hq * ka;
-            if (v.Pq < 0.0001) v.Pq = 0.0;
-            v.PqArm = std::max(hq, 0.0) / 2.0;
-        }
-    } else if (c.kind == WallKind::BackToBack && 2.0 * L >= app.m_b2bDistanceW) {
-        v.Ps = v.Pq = 0.00001;
-    }
+    SlidingGeometryAndThrust(c, k, Hk, c.H - Hk, L, qSum,
+                             c.kind == WallKind::BackToBack && 2.0 * L >= c.app->m_b2bDistanceW, v);
 }
 
-// point-load: acts while the block ends in front of it (L < x_P + x_b + x_o).
-void TrialPointLoad(const SlideContext& c, SlideTrial& v)
-{
-    CStartEngine& e = *c.e;
-    const double xP = e.m_modelPointD;
-    if (e.m_modelHasPointLoad != 1 || !(v.L < xP + v.xb + v.xo)) return;
-    const double hP = c.XS <= xP ? v.Hk + c.S : v.Hk + xP * c.tanBeta;
-    const double a = xP + v.xb + v.xo - v.L;
-    const double hLoaded = std::max(hP - 2.0 * a, 0.0);
-    PointLoadSlices(v.loads, e.m_modelPointPv, hP, hLoaded, e.m_modelKa, e.PointSliceFloorDepth(),
-                    [&](int i) { return 2.0 * a + i * hLoaded / 20.0; });
-}
-
-void TrialHorizontalLoads(const SlideContext& c, SlideTrial& v)
-{
-    CStartEngine& e = *c.e;
-    if (c.kind == WallKind::Abutment) e.ComputeAbutmentFootingEccentricity();
-    CollectHorizontal(e, v.loads, v.Hk, v.xb, v.L, v.xo);
-    for (int m = 0; m < 2; ++m) v.Fh[m] = v.Hk >= e.m_modelHoriz[m].m_modelHorizZh ? v.loads.horizForce[m] : 0.0;
-}
-
-// vertical-forces with the trial length; qDeadOnBlock is the dead surcharge
-// without its factor (kPa).
-void TrialVerticalForces(const SlideContext& c, double qDeadOnBlock, SlideTrial& v)
-{
-    const CStartEngine& e = *c.e;
-    const CQzApp& app = *c.app;
-    const double g = c.gammaR;
-    const double L = v.L, xb = v.xb, xo = v.xo, Le = v.Le, Hk = v.Hk;
-    const bool superimposed = c.kind == WallKind::Superimposed;
-    const bool lowerTier = superimposed && Hk > c.Ht;
-    const double W1 = g * Le * Hk;
-    const double WF = app.m_blockUnitWeight * app.m_blockDepthWu * Hk;
-    const double triangle = g * c.xS * c.S / 2.0;
-    const double wedge = g * Le * Le * c.tanBeta / 2.0;
-    const double W3 = g * (L - c.xS - xb - xo) * c.S;
-    const double WB = g * xb * Hk / 2.0;
-    const double QD = qDeadOnBlock * Le;
-    double VLs = 0.0, VLi = 0.0;
-    for (int j = 0; j < 3; ++j) {
-        VLs += v.loads.stripVIn[j];
-        VLi += v.loads.isoVIn[j];
-    }
-    const double WA = g * e.m_benchSoilArea;
-    const double WV = -g * e.m_benchVoidArea;
-    const double crestEnd = xb + xo + c.XS;
-
-    if (c.kind == WallKind::Abutment) {
-        const double d = app.m_abutD;
-        v.W1 = W1;
-        v.WF = WF;
-        v.VL = VLs;
-        if (d <= L) {
-            v.W2 = (Le - d) * app.m_gammaAbutmentFill * c.hp;
-            v.QD = qDeadOnBlock * (Le - d);
-        }
-        // With the footing past the block there is no surcharge on it; its
-        // share beyond the block is in the reduced surcharge thrust.
-        return;
-    }
-    if (superimposed && L <= xo) {
-        if (lowerTier) {
-            v.W0 = g * (Hk - c.Ht) * L;
-            v.WA = WA;
-            v.WV = WV;
-        }
-        return;
-    }
-    if (superimposed && L > xb + xo) {
-        v.W1 = W1;
-        v.WF = WF;
-        v.WB = WB;
-        v.QD = QD;
-        v.VL = VLs + VLi;
-        if (L <= crestEnd) {
-            v.W2 = wedge;
-        } else {
-            v.W2 = triangle;
-            v.W3 = W3;
-        }
-        if (lowerTier) {
-            v.W0 = g * (Hk - c.Ht) * xo;
-            v.WA = WA;
-            v.WV = WV;
-        }
-        return;
-    }
-    if (!superimposed && xb >= L) {
-        v.WB = c.omega >= 0.001 ? g * L * L / (2.0 * c.tanOmega) : 0.0;
-        return;
-    }
-    v.W1 = W1;
-    v.WF = WF;
-    v.WB = WB;
-    v.QD = QD;
-    v.VL = VLs + VLi;
-    if (L <= xb + xo || L > crestEnd) {
-        v.W2 = triangle;
-        v.W3 = W3;
-    } else {
-        v.W2 = wedge;
-    }
-}
-
-// The friction coefficient of the plane of layer k (1-based) in DESIGN mode.
-double DesignLevelFriction(const SlideContext& c, int k)
-{
-    const CQzApp& app = *c.app;
-    const CStartEngine& e = *c.e;
-    const int kind = app.m_reinforcementKind;
-    const bool geosynthetic = kind == REINF_GEOGRID || kind == REINF_GEOTEXTILE;
-    const bool singleType =
-        app.m_spacingOption == SPACING_EQUAL_SINGLE || app.m_spacingOption == SPACING_OPTIMAL_SINGLE;
-    double rc = 1.0;
-    if (singleType) {
-        if (geosynthetic) rc = std::min(app.m_geosynRc[0], 1.0);
-        else if (kind == REINF_METAL_MAT) rc = DivideOr(app.m_metalWidthBMats * 0.001, app.m_metalShMats, 1.0);
-        else rc = DivideOr(app.m_metalWidthBStrips * 0.001, app.m_metalShStrips, 1.0);
-    } else {
-        const int t = TypeIndex(geosynthetic ? app.m_geoLayerType[k - 1] : app.m_metalLayerType[k - 1]);
-        if (geosynthetic) {
-            rc = std::min(app.m_geosynRc[t], 1.0);
-        } else if (kind == REINF_METAL_MAT || kind == REINF_METAL_STRIP) {
-            const int row = kind == REINF_METAL_MAT ? 0 : 1;
-            rc = DivideOr(app.m_metalTypeWidthB[row][t] * 0.001, app.m_metalLayerSh[k - 1], 1.0);
-        }
-    }
-    return std::min(c.tr * (1.0 - rc) + TanD(e.m_layerRho[k - 1]) * rc, c.tr);
-}
-
-double AbutmentSelfWeight(const SlideContext& c)
-{
-    const CQzApp& app = *c.app;
-    if (app.m_designMethod == METHOD_FHWA_NHI_10_024 && IsMetalReinforcement(app.m_reinforcementKind) &&
-        c.kind == WallKind::Abutment)
-        return app.m_abutPvSw;
-    return 0.0;
-}
 
 // The members of the detail written at every trial: forces and arms of the loads.
-void StoreTrialLoads(QzSlidingSearchDetail& d, const SlideTrial& v, const double stripF[3], const double isoF[3],
+void StoreTrialLoads(QzSlidingSearchDetail& d, const SlidingLevel& v, const double stripF[3], const double isoF[3],
                      double pointF, const double horizF[2])
 {
     const int k = v.k;
@@ -281,7 +72,7 @@ void StoreTrialLoads(QzSlidingSearchDetail& d, const SlideTrial& v, const double
 }
 
 // The members of the detail written when a level's length is stored.
-void StoreLevelRecord(QzSlidingSearchDetail& d, const SlideTrial& v, double soilThrust)
+void StoreLevelRecord(QzSlidingSearchDetail& d, const SlidingLevel& v, double soilThrust)
 {
     const int k = v.k;
     const LevelLoadResults& r = v.loads;
@@ -332,24 +123,24 @@ void CStartEngine::DesignLengthForSliding()
     ComputeLayerRho();
 
     double Lreq[101] = {};
-    SlideTrial last;
+    SlidingLevel last;
     QzSlidingSearchDetail& detail = app.m_slidingSearchStatic;
     auto trial = [&](int k, double Hk, double L, bool) {
-        SlideTrial v;
+        SlidingLevel v;
         TrialGeometryAndThrust(c, k, Hk, L, m_modelLiveSurcharge + m_modelDeadSurcharge, v);
         v.PH = DivideOr(v.Pq, gEH, v.Pq) + v.Ps;
         CollectStripAndIsolated(*this, v.loads, v.xb, v.xo, L, Hk, 0);
         for (int j = 0; j < 3; ++j) v.PH += v.loads.stripH[j] + v.loads.isoH[j];
-        TrialPointLoad(c, v);
+        SlidingPointLoad(c, 1.0, v);
         v.PH += v.loads.pointH;
-        TrialHorizontalLoads(c, v);
+        SlidingHorizontalLoads(c, v);
         double D = v.PH * c.cosDelta + DivideOr(v.Fh[0] + v.Fh[1], gEH, 0.0) + v.U2 - v.U2K - v.U1;
-        TrialVerticalForces(c, qDead, v);
+        SlidingVerticalForces(c, qDead, v);
 
         const double u = app.m_gammaWater * v.hw2 * L;
         const double vertical = v.PH * c.sinDelta + v.VW() + v.QD + v.VL;
         const double N = v.PH * c.sinDelta * gEH + v.VW() * gEV + v.VL * DivideOr(gEH, gES, 1.0) + v.QD +
-                         AbutmentSelfWeight(c);
+                         AbutmentSelfWeightOf(app, c.kind);
         double R;
         if (k == 0) {
             double Rf, Rr;
@@ -363,7 +154,7 @@ void CStartEngine::DesignLengthForSliding()
             }
             R = std::min(Rf, Rr);
         } else {
-            const double mu = DesignLevelFriction(c, k);
+            const double mu = SlidingLevelFriction(c, k, FrictionSource::DesignSearch);
             R = lrfd ? N * mu * app.m_rfSlidingReinfStatic - u * mu : vertical * mu - u * mu;
         }
         if (lrfd) D *= gEH;
@@ -431,42 +222,22 @@ void CStartEngine::DesignLengthForSlidingSeismic()
     };
 
     double Lreq[101] = {};
-    SlideTrial last;
+    SlidingLevel last;
     QzSlidingSearchSeismicDetail& detail = app.m_slidingSearchSeismic;
     // The loaded height of the point load carries over trials in which it
     // does not act.
     double pointDepthCarried = 0.0;
     WedgeMemo memo;
     auto trial = [&](int k, double Hk, double L, bool) {
-        SlideTrial v;
+        SlidingLevel v;
         TrialGeometryAndThrust(c, k, Hk, L, qL + qD, v);
         v.PH = DivideOr(v.Pq, gEHs, v.Pq);
 
         // inertia-zone and inertia-force
-        InertiaZone zone;
         const bool superimposed = c.kind == WallKind::Superimposed;
-        zone.tier = superimposed ? (Hk > c.Ht ? TierOfLevel::Lower : TierOfLevel::Upper) : TierOfLevel::Ordinary;
-        zone.Hk = Hk;
-        zone.xb = v.xb;
-        zone.xo = v.xo;
-        zone.xS = c.xS;
-        zone.S = c.S;
-        zone.Ht = c.Ht;
-        zone.gammaR = c.gammaR;
-        const double den = 1.0 - 0.5 * c.tanBeta;
-        zone.hb = DivideOr(Hk - c.tanBeta * v.xb - c.tanBeta * v.xo, den, Hk + c.S);
-        if (Hk + c.S < zone.hb || den <= kTinyDivisor) {
-            zone.hb = Hk + c.S;
-            zone.broken = true;
-        }
-        zone.w = zone.hb / 2.0;
         const bool abutSeat = c.kind == WallKind::Abutment && m_modelHasHorizontalLoad == 1;
-        if (!abutSeat) {
-            zone.benchArea = m_benchSoilArea;
-            zone.benchArmY = m_benchSoilArmY;
-            zone.voidArea = m_benchVoidArea;
-            zone.voidArmY = m_benchVoidArmY;
-        }
+        InertiaZone zone = LevelInertiaZone(*this, superimposed, Hk, v.xb, v.xo, c.xS, c.S, c.Ht, c.gammaR, !abutSeat);
+        SlopedZoneHeight(zone, c.tanBeta);
         ComputeInertiaZone(zone);
         const double hb = zone.hb;
         const double Fab = abutSeat ? m_modelStripDead[0] * kh : 0.0;
@@ -519,7 +290,7 @@ void CStartEngine::DesignLengthForSlidingSeismic()
         }
         double LH = 0.0;
         for (int j = 0; j < 3; ++j) LH += v.loads.stripH[j] + v.loads.isoH[j];
-        TrialPointLoad(c, v);
+        SlidingPointLoad(c, 1.0, v);
         if (m_modelHasPointLoad == 1) {
             if (v.loads.pointH > 0.0 || v.loads.pointDepth > 0.0) pointDepthCarried = v.loads.pointDepth;
             else v.loads.pointDepth = pointDepthCarried;
@@ -527,7 +298,7 @@ void CStartEngine::DesignLengthForSlidingSeismic()
         if (m56) v.loads.pointH *= DivideOr(gESs, gES, 1.0);
         LH += v.loads.pointH;
         v.PH += LH;
-        TrialHorizontalLoads(c, v);
+        SlidingHorizontalLoads(c, v);
         double horizConverted[2] = {v.loads.horizForce[0], v.loads.horizForce[1]};
         if (m56) {
             for (int m = 0; m < 2; ++m) {
@@ -543,12 +314,12 @@ void CStartEngine::DesignLengthForSlidingSeismic()
         const double D = I + v.PH * c.cosDelta + DivideOr(v.Fh[0] + v.Fh[1], gEH, 0.0) + v.U2 - v.U2K - v.U1;
 
         // vertical-forces, base-resistance, level-resistance
-        TrialVerticalForces(c, qDeadStatic, v);
+        SlidingVerticalForces(c, qDeadStatic, v);
         const double u = app.m_gammaWater * v.hw2 * L;
         double N = 0.0;
         if (m34) {
             N = 0.5 * dP * c.sinDelta * gEQ + (v.PH - 0.5 * dP) * c.sinDelta * gEHs + v.VW() * gEVs +
-                v.VL * DivideOr(gEHs, gES, 1.0) + v.QD + AbutmentSelfWeight(c);
+                v.VL * DivideOr(gEHs, gES, 1.0) + v.QD + AbutmentSelfWeightOf(app, c.kind);
         } else if (m56) {
             N = v.VW() * gEVs + v.VL * DivideOr(gEHs, gES, 1.0) + v.QD;
         }
@@ -567,7 +338,7 @@ void CStartEngine::DesignLengthForSlidingSeismic()
             R = std::min(Rf, Rr);
             mu = std::min(c.tr, c.tf);
         } else {
-            mu = DesignLevelFriction(c, k);
+            mu = SlidingLevelFriction(c, k, FrictionSource::DesignSearch);
             R = lrfd ? N * mu * app.m_rfSlidingReinfSeismic - u * mu : vertical * mu - u * mu;
         }
 

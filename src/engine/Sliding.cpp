@@ -7,7 +7,7 @@
 #include "engine/DesignStateFunctions.h"
 #include "engine/EngineKinds.h"
 #include "engine/EngineMath.h"
-#include "engine/ExternalLevel.h"
+#include "engine/ExternalForces.h"
 #include "engine/SeismicInertia.h"
 
 #include <algorithm>
@@ -59,270 +59,17 @@ void CStartEngine::ComputeLayerRho()
 
 namespace {
 
-// Everything of one level that the static and the seismic check share.
-struct SlidingLevel {
-    int k = 0;
-    double Hk = 0, Lk = 0, zk = 0, xb = 0, xo = 0, Le = 0, h = 0, AN = 0;
-    double Ps = 0, Pq = 0, PsArm = 0, PqArm = 0;
-    double U2 = 0, U2K = 0, U1 = 0, hw2 = 0;
-    LevelLoadResults loads;
-    double Fh[2] = {};  // horizontal loads after the depth test
-    double PH = 0;      // horizontal sum of the thrusts and lateral load forces
-    // Vertical forces on the sliding plane.
-    double W0 = 0, W1 = 0, WF = 0, W2 = 0, W3 = 0, WN = 0, WB = 0, QD = 0, VL = 0, WA = 0, WV = 0;
-    double VW() const { return W0 + W1 + W2 + W3 + WB + WA + WV; }
-    double uplift(double gammaW) const { return gammaW * hw2 * Lk; }
-};
-
-struct SlidingContext {
-    CStartEngine* e = nullptr;
-    CQzApp* app = nullptr;
-    WallKind kind = WallKind::Simple;
-    bool ncma = false;
-    double H = 0, delta = 0, cosDelta = 1, sinDelta = 0;
-    double beta = 0, omega = 0, S = 0, XS = 0, xS = 0, tanBeta = 0, tanOmega = 0, fN = 1;
-    double hp = 0, Ht = 0, gammaR = 0, gammaT = 0;
-};
-
-SlidingContext MakeContext(CStartEngine& e)
-{
-    SlidingContext c;
-    CQzApp& app = e.App();
-    c.e = &e;
-    c.app = &app;
-    c.kind = WallKindOf(app);
-    c.ncma = app.m_ncmaActive == 1;
-    c.H = app.m_runHeight;
-    c.delta = app.m_runSlopeAngleKa;
-    if (c.ncma) c.delta = std::max(std::min(app.m_phiRetained, app.m_phiReinforced) - app.m_runBatter, 0.0);
-    c.cosDelta = CosD(c.delta);
-    c.sinDelta = SinD(c.delta);
-    c.beta = e.m_modelBackslope;
-    c.omega = e.m_modelBatter;
-    c.S = e.m_modelBackslopeRise;
-    c.XS = e.m_modelBackslopeRun;
-    c.xS = c.beta >= 0.001 ? c.XS : 0.0;
-    c.tanBeta = TanD(c.beta);
-    c.tanOmega = TanD(c.omega);
-    c.fN = c.ncma ? DivideOr(1.0, 1.0 - c.tanBeta * c.tanOmega, 1.0) : 1.0;
-    c.hp = c.kind == WallKind::Abutment ? app.m_abutHPrime : 0.0;
-    c.Ht = e.m_upperHeight + e.m_upperEmbedment;
-    c.gammaR = app.m_gammaReinforced;
-    c.gammaT = e.m_modelGamma;
-    return c;
-}
-
-// level-geometry, rear-height and earth-thrust; qSum is the surcharge of
-// the thrust (kPa).
+// The level of layer k (0 the base) with the layout's length.
 void LevelGeometryAndThrust(const SlidingContext& c, int k, double qSum, SlidingLevel& v)
 {
-    CStartEngine& e = *c.e;
-    const CQzApp& app = *c.app;
-    v.k = k;
-    v.zk = k == 0 ? 0.0 : e.m_runElevation[k - 1];
-    v.Hk = c.H - v.zk;
-    v.Lk = k == 0 ? app.m_layoutUniformLength : app.m_layoutLength[k - 1];
-    v.xb = c.tanOmega * v.Hk;
-    v.xo = (c.kind == WallKind::Superimposed && v.Hk <= c.Ht) ? 0.0 : e.m_upperOffset;
-    v.Le = v.Lk - v.xb - v.xo;
-    v.h = e.GroundHeightAt(v.Lk, v.xb, v.xo, v.Hk, 1);
-    if (c.ncma) {
-        const double Wu = app.m_blockDepthWu;
-        const double x1 = v.Lk - Wu;
-        v.Le = v.Lk - v.xo - Wu;
-        if (v.Le <= 0.0) v.Le = 0.001;
-        v.h = e.GroundHeightAt(x1, v.xb, v.xo, v.Hk, 2);
-        const double xp = DivideOr(x1, 1.0 - c.tanBeta * c.tanOmega, x1);
-        const double hx = e.GroundHeightAt(xp, v.xb, v.xo, v.Hk, 2);
-        if (hx - v.Hk > c.S && c.beta > 0.001 && c.S > 0.01) {
-            const double a = std::max(hx - v.Hk - c.S, 0.0);
-            const double b = hx - v.Hk <= 0.0001 ? 0.0 : xp * a / (hx - v.Hk);
-            v.AN = -a * b / 2.0;
-        }
-    }
-
-    const double ka = e.m_modelKa;
-    const double h = v.h;
-    v.Ps = 0.5 * c.gammaT * h * h * ka;
-    v.PsArm = h / 3.0;
-    v.Pq = qSum * h * ka;
-    v.PqArm = h / 2.0;
-    if (c.kind == WallKind::Simple && app.m_waterExists == 1) {
-        v.hw2 = std::max(app.m_waterHw2 - v.zk, 0.0);
-        const double hw1 = std::max(app.m_waterHw1 - v.zk, 0.0);
-        v.U2 = 0.5 * app.m_gammaWater * v.hw2 * v.hw2;
-        v.U2K = v.U2 * ka;
-        v.U1 = 0.5 * app.m_gammaWater * hw1 * hw1;
-    } else if (c.kind == WallKind::Abutment) {
-        const double ha = c.hp + h;
-        v.Ps = 0.5 * c.gammaT * ha * ha * ka;
-        v.PsArm = ha / 3.0;
-        const double d = app.m_abutD;
-        if (d <= v.Lk) {
-            v.Pq = qSum * ha * ka;
-            v.PqArm = ha / 2.0;
-        } else {
-            const double hq = ha - 2.0 * (d - v.Lk);
-            v.Pq = qSum * hq * ka;
-            if (v.Pq < 0.0001) v.Pq = 0.0;
-            v.PqArm = std::max(hq, 0.0) / 2.0;
-        }
-    } else if (c.kind == WallKind::BackToBack && e.m_lengthAtHalfDistance == 1) {
-        v.Ps = v.Pq = 0.00001;
-    }
-}
-
-// point-load: the point load behind the block adds a lateral force only.
-void LevelPointLoad(const SlidingContext& c, SlidingLevel& v)
-{
-    CStartEngine& e = *c.e;
-    const double xP = e.m_modelPointD;
-    if (e.m_modelHasPointLoad != 1 || !(1.005 * v.Lk < xP + v.xb + v.xo)) return;
-    const double hP = c.XS <= xP ? v.Hk + c.S : v.Hk + xP * c.tanBeta;
-    const double a = xP + v.xb + v.xo - v.Lk;
-    const double hLoaded = std::max(hP - 2.0 * a, 0.0);
-    PointLoadSlices(v.loads, e.m_modelPointPv, hP, hLoaded, e.m_modelKa, e.PointSliceFloorDepth(),
-                    [&](int i) { return 2.0 * a + i * hLoaded / 20.0; });
-}
-
-// horizontal-loads: both loads; a load deeper than the level does not act on it.
-void LevelHorizontalLoads(const SlidingContext& c, SlidingLevel& v)
-{
-    CStartEngine& e = *c.e;
-    if (c.kind == WallKind::Abutment) e.ComputeAbutmentFootingEccentricity();
-    CollectHorizontal(e, v.loads, v.Hk, v.xb, v.Lk, v.xo);
-    for (int m = 0; m < 2; ++m)
-        v.Fh[m] = v.Hk >= e.m_modelHoriz[m].m_modelHorizZh ? v.loads.horizForce[m] : 0.0;
-}
-
-// vertical-forces; qDeadOnBlock is the dead surcharge without its factor (kPa).
-void LevelVerticalForces(const SlidingContext& c, double qDeadOnBlock, SlidingLevel& v)
-{
     const CStartEngine& e = *c.e;
     const CQzApp& app = *c.app;
-    const double g = c.gammaR;
-    const double Lk = v.Lk, xb = v.xb, xo = v.xo, Le = v.Le, Hk = v.Hk;
-    const bool superimposed = c.kind == WallKind::Superimposed;
-    const bool lowerTier = superimposed && Hk > c.Ht;
-    const double W0full = g * (Hk - c.Ht) * xo;
-    const double W1 = g * Le * Hk;
-    const double WF = app.m_blockUnitWeight * app.m_blockDepthWu * Hk;
-    const double triangle = g * c.xS * c.S / 2.0;
-    const double wedge = g * Le * Le * c.tanBeta / 2.0;
-    const double W3 = g * (Lk - c.xS - xb - xo) * c.S;
-    const double WN = g * v.AN;
-    const double WB = g * xb * Hk / 2.0;
-    const double QD = qDeadOnBlock * Le;
-    double VLs = 0.0, VLi = 0.0;
-    for (int j = 0; j < 3; ++j) {
-        VLs += v.loads.stripVIn[j];
-        VLi += v.loads.isoVIn[j];
-    }
-    const double WA = g * e.m_benchSoilArea;
-    const double WV = -g * e.m_benchVoidArea;
-    const double crestEnd = xb + xo + c.XS;
-
-    if (c.kind == WallKind::Abutment) {
-        const double d = app.m_abutD;
-        v.W1 = W1;
-        v.WF = WF;
-        v.VL = VLs;
-        if (d <= Lk) {
-            v.W2 = (Le - d) * app.m_gammaAbutmentFill * c.hp;
-            v.WN = WN;
-            v.QD = qDeadOnBlock * (Le - d);
-        }
-        // With the footing past the block there is no surcharge on it; its
-        // share beyond the block is in the reduced surcharge thrust.
-        return;
-    }
-    if (superimposed && Lk <= xo) {
-        if (lowerTier) {
-            v.W0 = g * (Hk - c.Ht) * Lk;
-            v.WA = WA;
-            v.WV = WV;
-        }
-        return;
-    }
-    if (superimposed && Lk > xb + xo) {
-        v.W1 = W1;
-        v.WF = WF;
-        v.WB = WB;
-        v.QD = QD;
-        v.VL = VLs + VLi;
-        if (Lk <= crestEnd) {
-            v.W2 = wedge;
-        } else {
-            v.W2 = triangle;
-            v.W3 = W3;
-            v.WN = WN;
-        }
-        if (lowerTier) {
-            v.W0 = W0full;
-            v.WA = WA;
-            v.WV = WV;
-        }
-        return;
-    }
-    if (!superimposed && xb >= Lk) {
-        v.WB = c.omega >= 0.001 ? g * Lk * Lk / (2.0 * c.tanOmega) : 0.0;
-        return;
-    }
-    v.W1 = W1;
-    v.WF = WF;
-    v.WB = WB;
-    v.QD = QD;
-    v.VL = VLs + VLi;
-    if (Lk <= xb + xo || Lk > crestEnd) {
-        v.W2 = triangle;
-        v.W3 = W3;
-        v.WN = WN;
-    } else {
-        v.W2 = c.fN * wedge;
-    }
+    const double zk = k == 0 ? 0.0 : e.m_runElevation[k - 1];
+    const double Lk = k == 0 ? app.m_layoutUniformLength : app.m_layoutLength[k - 1];
+    SlidingGeometryAndThrust(c, k, c.H - zk, zk, Lk, qSum,
+                             c.kind == WallKind::BackToBack && e.m_lengthAtHalfDistance == 1, v);
 }
 
-// Coverage ratio of layer k (1-based) and the friction coefficient of its plane.
-double LevelFriction(const SlidingContext& c, int k)
-{
-    const CQzApp& app = *c.app;
-    const CStartEngine& e = *c.e;
-    const int kind = app.m_reinforcementKind;
-    const bool geosynthetic = kind == REINF_GEOGRID || kind == REINF_GEOTEXTILE;
-    const bool analysis = app.m_mode != MODE_DESIGN;
-    const bool singleType =
-        app.m_spacingOption == SPACING_EQUAL_SINGLE || app.m_spacingOption == SPACING_OPTIMAL_SINGLE;
-    double rc = 1.0;
-    if (!analysis && singleType) {
-        if (geosynthetic) rc = std::min(app.m_geosynRc[0], 1.0);
-        else if (kind == REINF_METAL_MAT) rc = DivideOr(app.m_metalWidthBMats * 0.001, app.m_metalShMats, 1.0);
-        else rc = DivideOr(app.m_metalWidthBStrips * 0.001, app.m_metalShStrips, 1.0);
-    } else {
-        const int t = TypeIndex(geosynthetic ? (analysis ? app.m_geoLayerTypeAnl[k - 1] : app.m_geoLayerType[k - 1])
-                                             : (analysis ? app.m_metalLayerTypeAnl[k - 1] : app.m_metalLayerType[k - 1]));
-        const double sh = analysis ? app.m_metalLayerShAnl[k - 1] : app.m_metalLayerSh[k - 1];
-        if (geosynthetic) {
-            rc = std::min(analysis ? app.m_geosynRcAnl[t] : app.m_geosynRc[t], 1.0);
-        } else if (kind == REINF_METAL_MAT || kind == REINF_METAL_STRIP) {
-            const int row = kind == REINF_METAL_MAT ? 0 : 1;
-            const double b = analysis ? app.m_metalTypeWidthBAnl[row][t] : app.m_metalTypeWidthB[row][t];
-            rc = DivideOr(b * 0.001, sh, 1.0);
-        }
-    }
-    if (app.m_rcPerElevation == 1) rc = app.m_layerRcInput[k - 1];
-    const double tanPhiR = TanD(app.m_phiReinforced);
-    return std::min(tanPhiR * (1.0 - rc) + TanD(e.m_layerRho[k - 1]) * rc, tanPhiR);
-}
-
-// P_sw of FHWA-NHI-10-024 metal walls on a bridge abutment.
-double AbutmentSelfWeight(const SlidingContext& c)
-{
-    const CQzApp& app = *c.app;
-    if (app.m_designMethod == METHOD_FHWA_NHI_10_024 && IsMetalReinforcement(app.m_reinforcementKind) &&
-        c.kind == WallKind::Abutment)
-        return app.m_abutPvSw;
-    return 0.0;
-}
 
 void StoreSlidingDetail(QzLevelDetailBlock<7, 37>& block, const SlidingLevel& v, double soilThrust,
                         double horizForce[2], double pointF, const double stripF[3], const double isoF[3])
@@ -372,7 +119,7 @@ void CStartEngine::CheckDirectSliding()
         app.m_slidingResistSeismic[k] = app.m_slidingDriveSeismic[k] = 0.0;
         app.m_slidingFsStatic[k] = app.m_slidingFsSeismic[k] = 0.0;
     }
-    const SlidingContext c = MakeContext(*this);
+    const SlidingContext c = MakeSlidingContext(*this, true);
     const int method = app.m_designMethod;
     const bool lrfd = IsLrfdMethod(method) && !c.ncma;
     const double gEH = lrfd ? app.m_lfEhStatic : 1.0;
@@ -389,17 +136,17 @@ void CStartEngine::CheckDirectSliding()
         v.PH = DivideOr(v.Pq, gEH, v.Pq) + v.Ps;
         CollectStripAndIsolated(*this, v.loads, v.xb, v.xo, v.Lk, v.Hk, 0);
         for (int j = 0; j < 3; ++j) v.PH += v.loads.stripH[j] + v.loads.isoH[j];
-        LevelPointLoad(c, v);
+        SlidingPointLoad(c, 1.005, v);
         v.PH += v.loads.pointH;
-        LevelHorizontalLoads(c, v);
+        SlidingHorizontalLoads(c, v);
         if (m_lengthAtHalfDistance == 1) v.PH = 0.0001;
         double Dk = v.PH * c.cosDelta + DivideOr(v.Fh[0] + v.Fh[1], gEH, 0.0) + v.U2 - v.U2K - v.U1;
-        LevelVerticalForces(c, DivideOr(m_modelDeadSurcharge, gES, m_modelDeadSurcharge), v);
+        SlidingVerticalForces(c, DivideOr(m_modelDeadSurcharge, gES, m_modelDeadSurcharge), v);
 
-        const double u = v.uplift(app.m_gammaWater);
+        const double u = app.m_gammaWater * v.hw2 * v.Lk;
         const double vertical = v.PH * c.sinDelta + v.VW() + v.QD + v.VL;
         const double N = v.PH * c.sinDelta * gEH + v.VW() * gEV + v.VL * DivideOr(gEH, gES, 1.0) + v.QD +
-                         AbutmentSelfWeight(c);
+                         AbutmentSelfWeightOf(app, c.kind);
         double R;
         if (k == 0) {
             double Rf, Rr;
@@ -417,7 +164,7 @@ void CStartEngine::CheckDirectSliding()
             }
             R = std::min(Rf, Rr);
         } else {
-            const double mu = LevelFriction(c, k);
+            const double mu = SlidingLevelFriction(c, k, FrictionSource::Run);
             if (c.ncma) {
                 R = (v.W0 + v.W1 + v.W2 + v.W3 + v.QD + v.VL + v.WA + v.WV) * mu + app.m_bulgUltCapacity[k - 1];
             } else if (lrfd) {
@@ -466,7 +213,7 @@ double CStartEngine::ComputeKaeMononobeOkabe(int level, double H, double h, int 
 void CStartEngine::CheckDirectSlidingSeismic()
 {
     CQzApp& app = App();
-    const SlidingContext c = MakeContext(*this);
+    const SlidingContext c = MakeSlidingContext(*this, true);
     const int method = app.m_designMethod;
     const bool lrfd = IsLrfdMethod(method) && !c.ncma;
     const bool m34 = lrfd && IsMethod3Or4(method);
@@ -511,17 +258,11 @@ void CStartEngine::CheckDirectSlidingSeismic()
         v.PH = DivideOr(v.Pq, gEHs, v.Pq);
 
         // inertia-zone
-        InertiaZone zone;
         const bool superimposed = c.kind == WallKind::Superimposed;
-        zone.tier = superimposed ? (v.Hk > c.Ht ? TierOfLevel::Lower : TierOfLevel::Upper) : TierOfLevel::Ordinary;
+        const bool abutSeat = c.kind == WallKind::Abutment && m_modelHasHorizontalLoad == 1;
+        InertiaZone zone =
+            LevelInertiaZone(*this, superimposed, v.Hk, v.xb, v.xo, c.xS, c.S, c.Ht, c.gammaR, !abutSeat);
         zone.ncma = c.ncma;
-        zone.Hk = v.Hk;
-        zone.xb = v.xb;
-        zone.xo = v.xo;
-        zone.xS = c.xS;
-        zone.S = c.S;
-        zone.Ht = c.Ht;
-        zone.gammaR = c.gammaR;
         zone.gammaU = app.m_blockUnitWeight;
         zone.Wu = Wu;
         if (c.ncma) {
@@ -532,20 +273,7 @@ void CStartEngine::CheckDirectSlidingSeismic()
             if (zone.broken) zone.hb = c.H + c.S;
             zone.w = c.H / 2.0;
         } else {
-            const double den = 1.0 - 0.5 * c.tanBeta;
-            zone.hb = DivideOr(v.Hk - c.tanBeta * v.xb - c.tanBeta * v.xo, den, v.Hk + c.S);
-            if (v.Hk + c.S < zone.hb || den <= kTinyDivisor) {
-                zone.hb = v.Hk + c.S;
-                zone.broken = true;
-            }
-            zone.w = zone.hb / 2.0;
-        }
-        const bool abutSeat = c.kind == WallKind::Abutment && m_modelHasHorizontalLoad == 1;
-        if (!abutSeat) {
-            zone.benchArea = m_benchSoilArea;
-            zone.benchArmY = m_benchSoilArmY;
-            zone.voidArea = m_benchVoidArea;
-            zone.voidArmY = m_benchVoidArmY;
+            SlopedZoneHeight(zone, c.tanBeta);
         }
         ComputeInertiaZone(zone);
         const double hb = zone.hb;
@@ -623,11 +351,11 @@ void CStartEngine::CheckDirectSlidingSeismic()
         }
         double LH = 0.0;
         for (int j = 0; j < 3; ++j) LH += v.loads.stripH[j] + v.loads.isoH[j];
-        LevelPointLoad(c, v);
+        SlidingPointLoad(c, 1.005, v);
         if (m56) v.loads.pointH *= DivideOr(gESs, gES, 1.0);
         LH += v.loads.pointH;
         v.PH += LH;
-        LevelHorizontalLoads(c, v);
+        SlidingHorizontalLoads(c, v);
         double horizConverted[2] = {v.loads.horizForce[0], v.loads.horizForce[1]};
         if (m56) {
             for (int m = 0; m < 2; ++m) {
@@ -645,9 +373,9 @@ void CStartEngine::CheckDirectSlidingSeismic()
         const double Dk = I + v.PH * c.cosDelta + DivideOr(v.Fh[0] + v.Fh[1], gEH, 0.0) + v.U2 - v.U2K - v.U1;
 
         // vertical-forces, base-resistance, level-resistance
-        LevelVerticalForces(c, DivideOr(qD, gES, qD), v);
-        const double u = v.uplift(app.m_gammaWater);
-        const double psw = AbutmentSelfWeight(c);
+        SlidingVerticalForces(c, DivideOr(qD, gES, qD), v);
+        const double u = app.m_gammaWater * v.hw2 * v.Lk;
+        const double psw = AbutmentSelfWeightOf(app, c.kind);
         double N = 0.0;
         if (m34) {
             N = 0.5 * dP * c.sinDelta * gEQ + (v.PH - 0.5 * dP) * c.sinDelta * gEHs + v.VW() * gEVs +
@@ -674,7 +402,7 @@ void CStartEngine::CheckDirectSlidingSeismic()
             R = std::min(Rf, Rr);
             mu = std::min(tr, tf);
         } else {
-            mu = LevelFriction(c, k);
+            mu = SlidingLevelFriction(c, k, FrictionSource::Run);
             if (c.ncma) R = (v.W0 + v.W1 + v.W2 + v.W3 + v.QD + v.VL + v.WA + v.WV) * mu + app.m_bulgUltCapacity[k - 1];
             else if (lrfd) R = N * mu * app.m_rfSlidingReinfSeismic - u * mu;
             else R = vertical * mu - u * mu;
