@@ -15,6 +15,7 @@
 #include <vector>
 
 #ifdef KOLV_WITH_QT
+#include "app/DesktopHooks.h"
 #include "framework/qt/DesktopApp.h"
 #endif
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
 
 #ifdef KOLV_WITH_QT
     fw::qt::DesktopApp desktop(count, args.data());
+    InstallDesktopHooks(desktop.Backend());
     if (exitAfterStart) desktop.AnswerModalWindowsByDefault();
     return KolvMain(count, args.data(), [&](fw::FrameWindow& frame) {
         if (exitAfterStart) desktop.PostMenuCommand(frame, ID_APP_EXIT);

@@ -137,6 +137,17 @@ void MainWindow::FillMenu(QMenu* menu, const Menu& model)
         }
     }
     connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(menu); });
+    // A popup, a separator or nothing under the pointer: no command.
+    connect(menu, &QMenu::hovered, this, [this](QAction* action) {
+        const QVariant id = action ? action->property(kCommandProperty) : QVariant();
+        Prompt(id.isValid() ? id.toInt() : 0);
+    });
+    connect(menu, &QMenu::aboutToHide, this, [this] { Prompt(0); });
+}
+
+void MainWindow::Prompt(int id)
+{
+    if (FrameWindow* f = Frame()) Backend().ShowPrompt(*f, id);
 }
 
 void MainWindow::SyncMenu()
@@ -166,10 +177,13 @@ void MainWindow::SyncMenu()
         QAction* action = face.IsNull() ? m_toolbar->addAction(ToQString(b.tooltip))
                                         : m_toolbar->addAction(QIcon(QPixmap::fromImage(ToQImage(face))), ToQString(b.tooltip));
         action->setToolTip(ToQString(b.tooltip));
-        action->setStatusTip(ToQString(b.tooltip));
         const int id = b.id;
         action->setProperty(kCommandProperty, id);
         connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
+        if (QWidget* button = m_toolbar->widgetForAction(action)) {
+            button->setProperty(kCommandProperty, id);
+            button->installEventFilter(this);
+        }
     }
     m_toolbar->setVisible(!f->Toolbar().empty());
     setAcceptDrops(f->AcceptsDroppedFiles());
@@ -245,6 +259,23 @@ void MainWindow::Sync()
         const QVariant id = action->property(kCommandProperty);
         if (id.isValid()) action->setEnabled(IsEnabled(id.toInt()));
     }
+}
+
+bool MainWindow::event(QEvent* e)
+{
+    // The status bar shows the frame's text and the program's prompts, not Qt's status tips.
+    if (e->type() == QEvent::StatusTip) return true;
+    return QMainWindow::event(e);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    // The toolbar's buttons: the pointer comes onto one or leaves it.
+    if (e->type() == QEvent::Enter || e->type() == QEvent::Leave) {
+        const QVariant id = watched->property(kCommandProperty);
+        if (id.isValid()) Prompt(e->type() == QEvent::Enter ? id.toInt() : 0);
+    }
+    return QMainWindow::eventFilter(watched, e);
 }
 
 void MainWindow::closeEvent(QCloseEvent* e)

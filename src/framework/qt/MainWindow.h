@@ -3,7 +3,8 @@
 // from the frame's menu (enabled and checked as its commands say when a
 // menu opens), the recent files in place of the first recent-file
 // command, the toolbar, the status bar, dropped files, and the client
-// area the frame draws on.
+// area the frame draws on; the pointer on a menu item or toolbar button
+// goes to the backend's prompt handler (the fly-by prompt).
 
 #include "framework/qt/QtWindows.h"
 
@@ -43,6 +44,8 @@ public:
     void RunCommand(int id);
 
 protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
@@ -54,6 +57,7 @@ private:
     void UpdateRecentFiles(QMenu* menu, QAction* placeholder);
     bool IsEnabled(int id) const;
     bool IsChecked(int id) const;
+    void Prompt(int id);
 
     QWidget* m_canvas;
     QToolBar* m_toolbar;

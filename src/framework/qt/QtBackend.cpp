@@ -15,22 +15,32 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
+
+#include <cmath>
 
 namespace fw::qt {
 
 namespace {
 
 // Base units of a dialog font as the original framework measured them:
-// the average width of the 52 letters, rounded, and the font's height.
+// the average width of the 52 letters, rounded, and the font's height with
+// ascent and descent each rounded up, as the original's text metrics had
+// it. Templates give a line of text 8 units: the unit is never less than
+// the line spacing of Qt's labels, or the last line of a text is cut.
 DialogBaseUnits MeasureBaseUnits(const FontSpec& spec)
 {
-    const QFontMetrics fm(DialogFont(spec));
+    const QFont font = DialogFont(spec);
+    const QFontMetrics fm(font);
+    const QFontMetricsF fmf(font);
     const int letters = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    return DialogBaseUnits{(letters / 26 + 1) / 2, fm.height()};
+    const int height = static_cast<int>(std::ceil(fmf.ascent()) + std::ceil(fmf.descent()));
+    return DialogBaseUnits{(letters / 26 + 1) / 2, std::max(height, static_cast<int>(std::ceil(fmf.lineSpacing())))};
 }
 
 QMessageBox::StandardButton StandardButtonOf(int id)
@@ -78,7 +88,103 @@ QStringList NameFilters(const FileDialogRequest& request)
 
 } // namespace
 
+// Sees every event of the application before its receiver. Presses are
+// taken where they arrive at their window (a QWindow), so each is offered
+// once, whichever widget it then goes to and whether or not a modal loop
+// runs. A key from the window system passes the shortcut check first (a
+// ShortcutOverride to the focus widget, handed up its parents): it is
+// decided there, or a shortcut such as a menu's Alt+letter would act
+// before the key arrives. The same press seen again (up the widgets, or
+// the check Qt repeats for a key passed on to a widget) is not offered
+// again; it is the same press while key, modifiers and time agree, until
+// the key is released.
+class InputFilterObject : public QObject {
+public:
+    explicit InputFilterObject(InputFilter filter) : m_filter(std::move(filter)) { qApp->installEventFilter(this); }
+    ~InputFilterObject() override
+    {
+        if (qApp) qApp->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress: {
+            if (e->type() == QEvent::KeyPress && !watched->isWindowType()) return false;
+            auto* key = static_cast<QKeyEvent*>(e);
+            if (!IsPending(*key)) {
+                m_pending = Pending{key->key(), key->modifiers(), key->timestamp(), m_filter(KeyPress(*key)), true};
+            }
+            if (!m_pending.taken) return false;
+            e->accept(); // at the check: the key is the filter's, no shortcut acts
+            return true;
+        }
+        case QEvent::KeyRelease:
+            if (watched->isWindowType() && static_cast<QKeyEvent*>(e)->key() == m_pending.key) m_pending.active = false;
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonPress: {
+            if (!watched->isWindowType()) return false;
+            const bool frame = e->type() == QEvent::NonClientAreaMouseButtonPress;
+            const Qt::MouseButton button = static_cast<QMouseEvent*>(e)->button();
+            Press press;
+            if (button == Qt::LeftButton)
+                press = frame ? Press::NcLeftButton : Press::LeftButton;
+            else if (button == Qt::RightButton)
+                press = frame ? Press::NcRightButton : Press::RightButton;
+            else if (button == Qt::MiddleButton)
+                press = frame ? Press::NcMiddleButton : Press::MiddleButton;
+            else
+                return false;
+            if (!m_filter(press)) return false;
+            e->accept();
+            return true;
+        }
+        default: return false;
+        }
+    }
+
+private:
+    struct Pending {
+        int key = 0;
+        Qt::KeyboardModifiers modifiers;
+        quint64 time = 0;
+        bool taken = false;
+        bool active = false;
+    };
+
+    bool IsPending(const QKeyEvent& key) const
+    {
+        return m_pending.active && m_pending.key == key.key() && m_pending.modifiers == key.modifiers() &&
+               m_pending.time == key.timestamp();
+    }
+
+    static Press KeyPress(const QKeyEvent& key)
+    {
+        const bool sys = (key.modifiers() & Qt::AltModifier) || key.key() == Qt::Key_Alt || key.key() == Qt::Key_F10;
+        return sys ? Press::SysKey : Press::Key;
+    }
+
+    InputFilter m_filter;
+    Pending m_pending; // the press last offered
+};
+
 QtBackend::QtBackend() : m_context(std::make_unique<QObject>()) {}
+
+void QtBackend::SetInputFilter(InputFilter filter)
+{
+    m_inputFilter.reset();
+    if (filter && qApp) m_inputFilter = std::make_unique<InputFilterObject>(std::move(filter));
+}
+
+void QtBackend::ShowPrompt(FrameWindow& frame, int commandId)
+{
+    if (!m_prompt || !SurfaceOf(frame)) return;
+    PromptHandler prompt = m_prompt;
+    Deliver(frame, [&] { prompt(frame, commandId); });
+}
 
 QtBackend::~QtBackend()
 {
@@ -304,8 +410,10 @@ void QtBackend::WindowChanged(Window& w)
     } else if (!modalRunning || s->m_loop) {
         if (w.GetShowCommand() == SW_SHOWMAXIMIZED && !widget.isMaximized())
             widget.showMaximized();
-        else if (!widget.isVisible())
+        else if (!widget.isVisible()) {
+            if (auto* plain = dynamic_cast<WindowWidget*>(s)) plain->PlaceOverOwner();
             widget.show();
+        }
     }
 }
 

@@ -21,6 +21,7 @@ class QWidget;
 
 namespace fw {
 class Dialog;
+class FrameWindow;
 class PrintService;
 } // namespace fw
 
@@ -31,6 +32,19 @@ class Surface;
 // The bitmap of a resource name (picture controls, picture-button faces,
 // toolbar buttons); a null bitmap when the program has none.
 using BitmapProvider = std::function<Bitmap(std::string_view name)>;
+
+// A key or mouse press as the program's input filter sees it: a plain key,
+// a key with Alt (or F10), a mouse button in a window's client area, or
+// on its frame.
+enum class Press { Key, SysKey, LeftButton, RightButton, MiddleButton, NcLeftButton, NcRightButton, NcMiddleButton };
+// Offered every press before any window sees it, in modal loops too;
+// true when the filter took it (the press then goes no further).
+using InputFilter = std::function<bool(Press press)>;
+// The pointer rests on a menu item or toolbar button of the main window
+// with this command (0: on none any more); for the fly-by prompt.
+using PromptHandler = std::function<void(FrameWindow& frame, int commandId)>;
+
+class InputFilterObject;
 
 class QtBackend : public Backend {
 public:
@@ -68,6 +82,11 @@ public:
     void SetShowHook(ShowHook hook) { m_showHook = std::move(hook); }
     void SetBitmapProvider(BitmapProvider provider) { m_bitmaps = std::move(provider); }
     Bitmap FindBitmap(std::string_view name) const;
+    // Null: no filter.
+    void SetInputFilter(InputFilter filter);
+    void SetPromptHandler(PromptHandler handler) { m_prompt = std::move(handler); }
+    // Called by the main window when the pointer moves onto a command or off it.
+    void ShowPrompt(FrameWindow& frame, int commandId);
 
     // --- used by the widgets ---
     // Runs a user action on a window model, then brings its widgets up to
@@ -97,6 +116,8 @@ private:
     std::unique_ptr<QObject> m_context; // parent of timers, receiver of queued calls
     ShowHook m_showHook;
     BitmapProvider m_bitmaps;
+    PromptHandler m_prompt;
+    std::unique_ptr<InputFilterObject> m_inputFilter;
     int m_settingFocus = 0;
     int m_suppressInvalidate = 0;
     bool m_purgePending = false;

@@ -27,12 +27,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace fw::qt {
@@ -247,8 +249,17 @@ void Surface::Help()
 
 // --- WindowWidget ----------------------------------------------------------
 
+namespace {
+// An owned window without a caption is a popup (the splash): no frame.
+Qt::WindowFlags OwnedWindowFlags(const Window& model, QWidget* parent)
+{
+    if (!parent) return {};
+    return model.GetWindowText().empty() ? Qt::Window | Qt::FramelessWindowHint : Qt::Window;
+}
+} // namespace
+
 WindowWidget::WindowWidget(QtBackend& backend, Window& model, QWidget* parent)
-    : QWidget(parent, parent ? Qt::Window : Qt::WindowFlags()), Surface(backend, model, *this)
+    : QWidget(parent, OwnedWindowFlags(model, parent)), Surface(backend, model, *this)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -256,6 +267,25 @@ WindowWidget::WindowWidget(QtBackend& backend, Window& model, QWidget* parent)
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
     setAutoFillBackground(true);
+}
+
+void WindowWidget::PlaceOverOwner()
+{
+    if (m_placed || !isWindow() || !parentWidget()) return;
+    m_placed = true;
+    // The model has no position: an owned window first shows centred on its
+    // owner, on the screen. A maximised owner may not have its final size
+    // yet (the window system sets it later): its screen's area is that size.
+    QWidget* owner = parentWidget()->window();
+    const QRect screen = owner->screen() ? owner->screen()->availableGeometry() : QRect();
+    const bool ownerFillsScreen = (owner->isMaximized() || owner->isFullScreen()) && !screen.isEmpty();
+    const QRect area = ownerFillsScreen ? screen : owner->frameGeometry();
+    QPoint at = area.center() - QPoint(width() / 2, height() / 2);
+    if (!screen.isEmpty()) {
+        at.setX(std::clamp(at.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - width())));
+        at.setY(std::clamp(at.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - height())));
+    }
+    move(at);
 }
 
 void WindowWidget::paintEvent(QPaintEvent* e) { PaintCanvas(*this, e->rect()); }
@@ -324,7 +354,14 @@ Dialog* DialogWidget::DialogModel() const { return static_cast<Dialog*>(Model())
 
 QWidget* DialogWidget::ControlWidget(int id) const
 {
-    auto it = m_controls.find(id);
+    Dialog* dlg = DialogModel();
+    Control* c = dlg ? dlg->GetDlgItem(id) : nullptr;
+    return c ? WidgetOfControl(*c) : nullptr;
+}
+
+QWidget* DialogWidget::WidgetOfControl(const Control& c) const
+{
+    auto it = m_controls.find(&c);
     return it == m_controls.end() ? nullptr : it->second;
 }
 
@@ -348,7 +385,7 @@ void DialogWidget::Build()
     for (const auto& c : dlg->Controls()) {
         QWidget* w = MakeControl(*c);
         if (!w) continue;
-        m_controls[c->GetDlgCtrlID()] = w;
+        m_controls[c.get()] = w; // by control: many statics share the id -1
         w->setGeometry(ToQRect(dlg->MapDialogRect(c->DialogRect())));
         if (auto* combo = qobject_cast<QComboBox*>(w)) {
             // The template's height is that of the open list; the closed box is one line.
@@ -356,7 +393,7 @@ void DialogWidget::Build()
         }
     }
     // Group boxes and frames lie under the controls they surround.
-    for (auto& [id, w] : m_controls)
+    for (auto& [control, w] : m_controls)
         if (qobject_cast<QGroupBox*>(w) || w->property("fwFrame").toBool()) w->lower();
     for (const auto& c : dlg->Controls()) SyncControl(*c);
 }
@@ -375,6 +412,13 @@ QWidget* DialogWidget::MakeControl(Control& c)
         label->setTextFormat(Qt::PlainText);
         if (c.HasStyle(st::Border)) label->setFrameShape(QFrame::Box);
         if (c.HasStyle(st::Sunken)) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        // A framed label would indent its text by half an 'x' on every
+        // aligned side, the top too; the original drew it right inside the frame.
+        label->setIndent(0);
+        // A framed cell of one line is a line high with its frame: the text
+        // sits in the middle, so the frame takes from its margins, not its letters.
+        if ((c.HasStyle(st::Border) || c.HasStyle(st::Sunken)) && !c.HasStyle(st::Multiline))
+            label->setAlignment((align & ~Qt::AlignTop) | Qt::AlignVCenter);
         made = label;
         break;
     }
@@ -387,6 +431,7 @@ QWidget* DialogWidget::MakeControl(Control& c)
     }
     case ControlKind::Picture: {
         auto* label = new QLabel(this);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop); // where the original drew a picture
         label->setProperty("fwFrame", false);
         made = label;
         break;
@@ -498,7 +543,7 @@ void DialogWidget::Sync()
 
 void DialogWidget::SyncControl(Control& c)
 {
-    QWidget* w = ControlWidget(c.GetDlgCtrlID());
+    QWidget* w = WidgetOfControl(c);
     if (!w) return;
     const QSignalBlocker block(w);
     if (w->isVisibleTo(this) != c.IsWindowVisible()) w->setVisible(c.IsWindowVisible());
@@ -514,10 +559,15 @@ void DialogWidget::SyncControl(Control& c)
             if (label->property("fwPicture").toString() != name || !label->property("fwPicture").isValid()) {
                 label->setProperty("fwPicture", name);
                 const Bitmap bmp = Backend().FindBitmap(c.PictureName());
-                if (bmp.IsNull())
+                if (bmp.IsNull()) {
                     label->clear();
-                else
-                    label->setPixmap(QPixmap::fromImage(ToQImage(bmp)));
+                } else {
+                    // A picture larger than its control is made to fit it, whole.
+                    QImage image = ToQImage(bmp);
+                    if (image.width() > label->width() || image.height() > label->height())
+                        image = image.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                    label->setPixmap(QPixmap::fromImage(image));
+                }
             }
         } else if (label->text() != PlainLabel(text)) {
             label->setText(PlainLabel(text));

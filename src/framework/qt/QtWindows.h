@@ -76,6 +76,8 @@ private:
 class WindowWidget : public QWidget, public Surface {
 public:
     WindowWidget(QtBackend& backend, Window& model, QWidget* parent);
+    // Before the first show of an owned window: centred on its owner.
+    void PlaceOverOwner();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -86,6 +88,9 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    bool m_placed = false;
 };
 
 // A dialog with a widget for each control of its template.
@@ -122,7 +127,9 @@ private:
     bool RouteKey(int id, QKeyEvent* e);
     void Input(const std::function<void(Dialog&)>& action);
 
-    std::map<int, QWidget*> m_controls;
+    QWidget* WidgetOfControl(const Control& c) const;
+
+    std::map<const Control*, QWidget*> m_controls;
     std::map<int, std::pair<int, int>> m_selections; // last selection applied to edits
 };
 

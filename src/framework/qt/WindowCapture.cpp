@@ -40,6 +40,24 @@ Bitmap RenderWindowDrawing(Window& window)
     return FromQImage(image);
 }
 
+Bitmap RenderBitmap(Size size, const std::function<void(DC& dc)>& draw)
+{
+    if (size.cx <= 0 || size.cy <= 0) return {};
+    QImage image(size.cx, size.cy, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    DeviceInfo info;
+    info.width = size.cx;
+    info.height = size.cy;
+    {
+        QtDC dc(&painter, info);
+        draw(dc);
+    }
+    painter.end();
+    return FromQImage(image);
+}
+
 Bitmap CaptureWindow(Window& window)
 {
     auto* backend = dynamic_cast<QtBackend*>(&GetBackend());

@@ -5,6 +5,7 @@
 
 #include "framework/gfx/DC.h"
 
+#include <functional>
 #include <string>
 
 namespace fw {
@@ -19,6 +20,9 @@ Bitmap RenderWindowDrawing(Window& window);
 // What the user sees of the window's client area: its widget with the
 // controls on it; the drawing alone when the window has no widget.
 Bitmap CaptureWindow(Window& window);
+// A drawing made through the DC on a white bitmap of this size (a null
+// bitmap for an empty size): the program's pictures drawn as code.
+Bitmap RenderBitmap(Size size, const std::function<void(DC& dc)>& draw);
 // Writes a PNG file; false when it cannot be written.
 bool SavePng(const Bitmap& bmp, const std::string& path);
 

@@ -1,0 +1,257 @@
+// The program on the Qt backend (offscreen platform), started through
+// KolvMain with the hooks the program installs: its pictures on the
+// widgets, the splash closing on the first press (in a modal loop too),
+// the fly-by prompts on the status bar, File New with the identification
+// dialog and the about box. Pictures of the main window, the splash over
+// it, the identification dialog and the about box are kept in
+// test-output/app/ for a person to look at.
+
+#include "app/AppIds.h"
+#include "app/AppTestFixture.h"
+#include "app/DesktopHooks.h"
+#include "app/KolvMain.h"
+#include "framework/qt/MainWindow.h"
+#include "framework/qt/QtSession.h"
+#include "framework/ui/Dialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QEnterEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <QToolBar>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using kolv::test::AppTest;
+using kolv::test::ProcessEvents;
+using kolv::test::QtSession;
+
+std::string OutputFolder()
+{
+    const std::string folder = kolv::test::OutputDir() + "/app";
+    QDir().mkpath(QString::fromStdString(folder));
+    return folder;
+}
+
+void SavePicture(const QPixmap& picture, const std::string& name)
+{
+    EXPECT_FALSE(picture.isNull()) << name;
+    EXPECT_TRUE(picture.save(QString::fromStdString(OutputFolder() + "/" + name))) << name;
+}
+
+// Presses as the window system delivers them: to the top-level window
+// that holds the widget, at the widget's place in it.
+void ClickThroughWindow(QWidget* w)
+{
+    ASSERT_NE(w, nullptr);
+    QWindow* window = w->window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QPointF at = w->mapTo(w->window(), QPointF(w->width() / 2.0, w->height() / 2.0));
+    const QPointF global = w->mapToGlobal(QPointF(w->width() / 2.0, w->height() / 2.0));
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &release);
+}
+
+void KeyThroughWindow(QWidget* w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    ASSERT_NE(w, nullptr);
+    QWindow* window = w->window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(window, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(window, &release);
+}
+
+QAction* MenuItem(fw::qt::MainWindow& main, int id)
+{
+    QAction* action = main.MenuAction(id);
+    EXPECT_NE(action, nullptr) << id;
+    return action;
+}
+
+class AppOnQt : public AppTest {
+protected:
+    AppOnQt() { InstallDesktopHooks(m_qt.Backend()); }
+
+    // Starts the program as its main does, past the first screen, and runs
+    // `session` where the event loop would run; returns KolvMain's code.
+    int Run(const std::function<void(CMainFrame& frame, fw::qt::MainWindow& main)>& session)
+    {
+        m_qt.OnDialog("IDD_FIRST_SCREEN", [](QWidget&, fw::Dialog& d) {
+            kolv::test::LeftClick(ControlOf(d, 1116)); // "By clicking here, you confirm ..."
+        });
+        char name[] = "kolv";
+        char* argv[] = {name, nullptr};
+        return KolvMain(1, argv, [&](fw::FrameWindow& frame) {
+            ProcessEvents();
+            auto* main = dynamic_cast<fw::qt::MainWindow*>(m_qt.Backend().WidgetOf(frame));
+            auto* mainFrame = dynamic_cast<CMainFrame*>(&frame);
+            EXPECT_NE(main, nullptr);
+            EXPECT_NE(mainFrame, nullptr);
+            if (main && mainFrame) session(*mainFrame, *main);
+            if (frame.IsCreated()) frame.SendCommand(ID_APP_EXIT);
+            return 0;
+        });
+    }
+
+    static QWidget* ControlOf(fw::Dialog& d, int id)
+    {
+        auto* backend = dynamic_cast<fw::qt::QtBackend*>(&fw::GetBackend());
+        return backend ? backend->ControlWidget(d, id) : nullptr;
+    }
+
+    QtSession m_qt;
+};
+
+TEST_F(AppOnQt, NewProjectWithItsIdentificationAndTheAboutBox)
+{
+    const int code = Run([&](CMainFrame&, fw::qt::MainWindow& main) {
+        EXPECT_TRUE(main.isVisible());
+        EXPECT_EQ(main.windowTitle(), "KOLV");
+        EXPECT_EQ(main.StatusLabel()->text(), "For Help, press F1");
+        // The splash over the new window, with its picture drawn.
+        ASSERT_NE(CSplashWnd::Current(), nullptr);
+        QWidget* splash = m_qt.Backend().WidgetOf(*CSplashWnd::Current());
+        ASSERT_NE(splash, nullptr);
+        EXPECT_TRUE(splash->isVisible());
+        // A frameless picture in the middle of the main window.
+        EXPECT_TRUE(splash->windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_LE((splash->frameGeometry().center() - main.frameGeometry().center()).manhattanLength(), 4);
+        SavePicture(QGuiApplication::primaryScreen()->grabWindow(0), "splash_over_main_window.png");
+        const QImage splashPicture = splash->grab().toImage();
+        EXPECT_NE(splashPicture.pixelColor(splashPicture.width() / 2, splashPicture.height() / 2), QColor(Qt::white));
+        KeyThroughWindow(&main, Qt::Key_Space);
+        EXPECT_EQ(CSplashWnd::Current(), nullptr);
+        ProcessEvents();
+
+        // The toolbar shows the program's button pictures, not words.
+        for (QAction* action : main.ToolBar()->actions())
+            if (!action->isSeparator()) {
+                EXPECT_FALSE(action->icon().isNull()) << action->toolTip().toStdString();
+            }
+
+        m_qt.OnDialog("IDD_PROJECT_DESCRIPTION", [&](QWidget& w, fw::Dialog& d) {
+            SavePicture(w.grab(), "identification.png");
+            EXPECT_EQ(w.windowTitle(), "  KOLV -- Project  Identification");
+            // The product picture beside "PROJECT :".
+            auto* picture = qobject_cast<QLabel*>(ControlOf(d, 141));
+            ASSERT_NE(picture, nullptr);
+            EXPECT_FALSE(picture->pixmap().isNull());
+            kolv::test::TypeInto(ControlOf(d, 1333), "Route 9 abutment");
+            kolv::test::TypeInto(ControlOf(d, 1335), "J. Novak");
+            kolv::test::LeftClick(ControlOf(d, fw::IDOK));
+        });
+        MenuItem(main, ID_FILE_NEW)->trigger();
+        EXPECT_EQ(theApp().m_projectTitle, "Route 9 abutment");
+        EXPECT_EQ(theApp().m_projectDesigner, "J. Novak");
+        ProcessEvents();
+        EXPECT_EQ(main.windowTitle(), "KOLV - KOLV1");
+        EXPECT_NE(main.menuBar()->actions().size(), 0);
+        EXPECT_EQ(main.menuBar()->actions().back()->text(), "&Exit"); // the project's menu
+        SavePicture(main.grab(), "main_window.png");
+
+        m_qt.OnDialog("IDD_ABOUTBOX", [&](QWidget& w, fw::Dialog& d) {
+            SavePicture(w.grab(), "about.png");
+            EXPECT_EQ(w.windowTitle(), "   About   KOLV");
+            auto* picture = qobject_cast<QLabel*>(ControlOf(d, 141));
+            ASSERT_NE(picture, nullptr);
+            EXPECT_FALSE(picture->pixmap().isNull());
+            auto* product = qobject_cast<QLabel*>(ControlOf(d, 2348));
+            ASSERT_NE(product, nullptr);
+            EXPECT_EQ(product->text().toStdString(), "KOLV+    " + theApp().m_updateLabel);
+            kolv::test::LeftClick(ControlOf(d, fw::IDOK));
+        });
+        MenuItem(main, ID_APP_ABOUT)->trigger();
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(m_qt.Shown(), (std::vector<std::string>{"IDD_FIRST_SCREEN", "IDD_PROJECT_DESCRIPTION", "IDD_ABOUTBOX"}));
+}
+
+TEST_F(AppOnQt, SplashTakesTheFirstPressAlsoInAModalWindow)
+{
+    Run([&](CMainFrame& frame, fw::qt::MainWindow& main) {
+        // Ctrl+N while the splash is up only closes it; the next one starts a project.
+        ASSERT_NE(CSplashWnd::Current(), nullptr);
+        KeyThroughWindow(&main, Qt::Key_N, Qt::ControlModifier);
+        EXPECT_EQ(CSplashWnd::Current(), nullptr);
+        EXPECT_EQ(m_qt.Shown().size(), 1u);
+        m_qt.OnDialog("IDD_PROJECT_DESCRIPTION", [&](QWidget&, fw::Dialog& d) { d.EndDialog(fw::IDCANCEL); });
+        KeyThroughWindow(&main, Qt::Key_N, Qt::ControlModifier);
+        EXPECT_EQ(m_qt.Shown().back(), "IDD_PROJECT_DESCRIPTION");
+
+        // Up again while the about box runs its modal loop: the click on
+        // DISCLAIMER closes the splash and goes no further; the next click
+        // opens the disclaimer.
+        CSplashWnd::ResetForTesting();
+        CSplashWnd::ShowSplash(frame);
+        ASSERT_NE(CSplashWnd::Current(), nullptr);
+        m_qt.OnDialog("IDD_ABOUTBOX", [&](QWidget&, fw::Dialog& d) {
+            QWidget* disclaimer = ControlOf(d, 2139);
+            ClickThroughWindow(disclaimer);
+            EXPECT_EQ(CSplashWnd::Current(), nullptr);
+            EXPECT_EQ(m_qt.Shown().back(), "IDD_ABOUTBOX");
+            m_qt.OnDialog("IDD_DISCLAIMER", [](QWidget&, fw::Dialog& note) { note.EndDialog(fw::IDOK); });
+            ClickThroughWindow(disclaimer);
+            EXPECT_EQ(m_qt.Shown().back(), "IDD_DISCLAIMER");
+            d.EndDialog(fw::IDOK);
+        });
+        MenuItem(main, ID_APP_ABOUT)->trigger();
+        // No splash: presses go on as usual.
+        EXPECT_FALSE(CQzWinApp::PreTranslateMessage(CSplashWnd::Input::LButtonDown));
+    });
+}
+
+TEST_F(AppOnQt, PointerOnAMenuItemOrToolbarButtonShowsItsPrompt)
+{
+    Run([&](CMainFrame&, fw::qt::MainWindow& main) {
+        CSplashWnd::HideSplash();
+        QLabel* status = main.StatusLabel();
+        // File > Open, highlighted in the open menu.
+        QAction* open = MenuItem(main, ID_FILE_OPEN);
+        auto* file = qobject_cast<QMenu*>(open->parent());
+        ASSERT_NE(file, nullptr);
+        file->popup(main.mapToGlobal(QPoint(10, 10)));
+        ProcessEvents();
+        file->setActiveAction(open);
+        ProcessEvents();
+        EXPECT_EQ(status->text(), "Open a saved project");
+        file->setActiveAction(MenuItem(main, ID_APP_EXIT));
+        EXPECT_EQ(status->text(), "Leave KOLV; you are asked to save a changed project");
+        file->hide();
+        ProcessEvents();
+        EXPECT_EQ(status->text(), "For Help, press F1");
+
+        // The toolbar's About button: on it and off it again.
+        QAction* about = nullptr;
+        for (QAction* a : main.ToolBar()->actions())
+            if (a->toolTip() == "About") about = a;
+        ASSERT_NE(about, nullptr);
+        QWidget* button = main.ToolBar()->widgetForAction(about);
+        ASSERT_NE(button, nullptr);
+        QEnterEvent enter(QPointF(2, 2), button->mapTo(&main, QPointF(2, 2)), button->mapToGlobal(QPointF(2, 2)));
+        QApplication::sendEvent(button, &enter);
+        EXPECT_EQ(status->text(), "Show the program's description, version and maker");
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(button, &leave);
+        EXPECT_EQ(status->text(), "For Help, press F1");
+    });
+}
+
+} // namespace
