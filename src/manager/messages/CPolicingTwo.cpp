@@ -3,7 +3,6 @@
 #include "manager/messages/CPolicingTwo.h"
 #include "manager/messages/PolicingDialogs.h"
 
-#include "framework/ui/Dialog.h"
 
 namespace {
 
@@ -32,28 +31,6 @@ const fw::ControlTemplate kControls[] = {
 const fw::DialogTemplate kTemplate{445, "IDD_POLICING_TWO", "   You have two separate walls ....",
                                    {150, 100, 253, 138}, {"Arial", 8}, kControls, fw::ds::SysMenu};
 
-class PolicingTwoDialog : public fw::Dialog {
-public:
-    PolicingTwoDialog(const CPolicingTwo& message, int hideDialogIds, fw::Window* parent)
-        : fw::Dialog(kTemplate, {}, parent), m_msg(message), m_hideDialogIds(hideDialogIds)
-    {
-        SetDefaultAnswer(fw::IDOK);
-    }
-
-    bool OnInitDialog() override
-    {
-        fw::Dialog::OnInitDialog();
-        SetDlgItemText(kIdMessage, m_msg.m_message);
-        policing::SetUpMessageDialog(*this, policing::kMessageBackground, m_hideDialogIds, m_msg.m_number,
-                                     m_msg.m_message);
-        return true;
-    }
-
-private:
-    const CPolicingTwo& m_msg;
-    int m_hideDialogIds;
-};
-
 } // namespace
 
 CPolicingTwo::CPolicingTwo(fw::Window* parent) : CPolicingTwo(PolicingContextFromApp(), parent) {}
@@ -64,6 +41,7 @@ CPolicingTwo::CPolicingTwo(const PolicingContext& context, fw::Window* parent) :
 
 int CPolicingTwo::DoModal()
 {
-    PolicingTwoDialog dlg(*this, m_context.m_hideDialogIds, m_parent);
+    policing::TextMessageDialog dlg(kTemplate, kIdMessage, m_message, m_number, m_context.m_hideDialogIds, fw::IDOK,
+                                    m_parent);
     return dlg.DoModal();
 }

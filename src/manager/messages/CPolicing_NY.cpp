@@ -3,7 +3,6 @@
 #include "manager/messages/CPolicing_NY.h"
 #include "manager/messages/PolicingDialogs.h"
 
-#include "framework/ui/Dialog.h"
 
 namespace {
 
@@ -23,29 +22,6 @@ const fw::ControlTemplate kControls[] = {
 const fw::DialogTemplate kTemplate{1039, "IDD_POLICING_NY", "Warning", {150, 100, 253, 95},
                                    {"Arial", 8}, kControls, fw::ds::SysMenu};
 
-// Continue ends with IDOK; Cancel, Esc and the close box with IDCANCEL:
-// the framework's own OK and Cancel.
-class PolicingNYDialog : public fw::Dialog {
-public:
-    PolicingNYDialog(const CPolicing_NY& message, int hideDialogIds, fw::Window* parent)
-        : fw::Dialog(kTemplate, {}, parent), m_msg(message), m_hideDialogIds(hideDialogIds)
-    {
-    }
-
-    bool OnInitDialog() override
-    {
-        fw::Dialog::OnInitDialog();
-        SetDlgItemText(kIdMessage, m_msg.m_message);
-        policing::SetUpMessageDialog(*this, policing::kMessageBackground, m_hideDialogIds, m_msg.m_number,
-                                     m_msg.m_message);
-        return true;
-    }
-
-private:
-    const CPolicing_NY& m_msg;
-    int m_hideDialogIds;
-};
-
 } // namespace
 
 CPolicing_NY::CPolicing_NY(fw::Window* parent) : CPolicing_NY(PolicingContextFromApp(), parent) {}
@@ -54,8 +30,10 @@ CPolicing_NY::CPolicing_NY(const PolicingContext& context, fw::Window* parent) :
 {
 }
 
+// Continue ends with IDOK; Cancel, Esc and the close box with IDCANCEL.
 int CPolicing_NY::DoModal()
 {
-    PolicingNYDialog dlg(*this, m_context.m_hideDialogIds, m_parent);
+    policing::TextMessageDialog dlg(kTemplate, kIdMessage, m_message, m_number, m_context.m_hideDialogIds, fw::IDCANCEL,
+                                    m_parent);
     return dlg.DoModal();
 }

@@ -28,4 +28,21 @@ void SetUpMessageDialog(fw::Dialog& dlg, fw::Color background, int hideDialogIds
     dlg.SetMessageText(recordText);
 }
 
+TextMessageDialog::TextMessageDialog(const fw::DialogTemplate& t, int messageId, const std::string& message,
+                                     const std::string& number, int hideDialogIds, int defaultAnswer,
+                                     fw::Window* parent)
+    : fw::Dialog(t, {}, parent), m_messageId(messageId), m_message(message), m_number(number),
+      m_hideDialogIds(hideDialogIds)
+{
+    SetDefaultAnswer(defaultAnswer);
+}
+
+bool TextMessageDialog::OnInitDialog()
+{
+    fw::Dialog::OnInitDialog();
+    SetDlgItemText(m_messageId, m_message);
+    SetUpMessageDialog(*this, kMessageBackground, m_hideDialogIds, m_number, m_message);
+    return true;
+}
+
 } // namespace policing

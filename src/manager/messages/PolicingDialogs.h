@@ -4,12 +4,9 @@
 // scripts know a message by. Used by the .cpp files of this folder only.
 
 #include "framework/gfx/Geometry.h"
+#include "framework/ui/Dialog.h"
 
 #include <string>
-
-namespace fw {
-class Dialog;
-}
 
 namespace policing {
 
@@ -27,5 +24,21 @@ int MessageNumberOf(const std::string& label);
 // number and text the record shows.
 void SetUpMessageDialog(fw::Dialog& dlg, fw::Color background, int hideDialogIds, const std::string& number,
                         const std::string& recordText);
+
+// A message dialog whose only behaviour is its text: the template's OK
+// and Cancel end it as the framework does. `defaultAnswer` is what a batch
+// run answers.
+class TextMessageDialog : public fw::Dialog {
+public:
+    TextMessageDialog(const fw::DialogTemplate& t, int messageId, const std::string& message, const std::string& number,
+                      int hideDialogIds, int defaultAnswer, fw::Window* parent);
+    bool OnInitDialog() override;
+
+private:
+    int m_messageId;
+    const std::string& m_message;
+    const std::string& m_number;
+    int m_hideDialogIds;
+};
 
 } // namespace policing
