@@ -33,6 +33,11 @@ const NoteTemplate kAlpha045({.resourceId = 968, .name = "IDD_ALPHA_045", .capti
                               .items = kAlpha045Items, .buttons = kReturn, .width = 200});
 
 // --- CHelpCoulomb ---
+// The two texts that name a button of the results leave room on their
+// right for the button's caption (margins of 7, a gap of 4 before the cell).
+constexpr int kCoulombWidth = 400;
+constexpr int kCoulombCell = 130;
+constexpr int kCoulombBeside = kCoulombWidth - 7 - 4 - kCoulombCell - 7;
 const NoteItem kCoulombItems[] = {
     Text("If needed, AASHTO suggests using Coulomb\u2019s approach or GLE to assess Kae.  Consistency implies that it "
          "is also applicable to Ka."),
@@ -48,16 +53,21 @@ const NoteItem kCoulombItems[] = {
          "horizontal.  Pa/Pae acts on a vertical plane at 1/3 of the height defined by the length of the bottom "
          "reinforcement.  For more complex retained soils you may obtain Ka/Kae by another limit-equilibrium method and "
          "enter them in another input section."),
-    Text("To see the outcome of this option, run the problem and in Results click on: \u201cSoil Loads Seismicity Ka, "
-         "Kae\u201d", 0),
-    Beside(Cell(kNoId, "[ Soils Loads Seismicity Ka KAE ]", 130)),
-    Text("You can see there the Ka, Kae values as well as the critical wedges upon clicking on \u201cKa View of "
-         "Critical Wedges\u201d"),
-    Beside(Cell(kNoId, "[ Ka/Kae: View of Critical Wedges ]", 130)),
+    Ctl(Static, kNoId,
+        "To see the outcome of this option, run the problem and in Results click on: \u201cSoil Loads Seismicity Ka, "
+        "Kae\u201d",
+        kCoulombBeside, 0),
+    Beside(Cell(kNoId, "[ Soils Loads Seismicity Ka KAE ]", kCoulombCell)),
+    Ctl(Static, kNoId,
+        "You can see there the Ka, Kae values as well as the critical wedges upon clicking on \u201cKa View of "
+        "Critical Wedges\u201d",
+        kCoulombBeside, 0),
+    Beside(Cell(kNoId, "[ Ka/Kae: View of Critical Wedges ]", kCoulombCell)),
 };
 const NoteTemplate kCoulomb({.resourceId = 988, .name = "IDD_HELP_COULOMB",
                              .caption = "Coulomb's Constrained Wedge (LE) to calculate Ka and Kae",
-                             .background = kNoteWhite, .items = kCoulombItems, .buttons = kReturn, .width = 400});
+                             .background = kNoteWhite, .items = kCoulombItems, .buttons = kReturn,
+                             .width = kCoulombWidth});
 
 // --- CHelpIncline ---
 constexpr int kNhiButton = 2661;

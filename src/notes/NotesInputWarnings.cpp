@@ -99,7 +99,7 @@ const NoteTemplate kW18({.resourceId = 402, .name = "IDD_WARNING18", .caption = 
 
 const NoteItem kW19Items[] = {
     Figure(kFigure1, 70),
-    Ctl(Static, 1841, "", 0, 20),
+    Ctl(Static, 1841, "", 0, 26), // three lines: the sentence takes two, the ratio its own
 };
 const NoteFigure kFooting[] = {{kFigure1, &notefig::AbutmentFooting}};
 const NoteTemplate kW19({.resourceId = 464, .name = "IDD_WARNING19", .caption = "W A R N I N G", .items = kW19Items,

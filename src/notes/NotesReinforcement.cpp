@@ -141,11 +141,16 @@ const CNoteMetalDepth::Depth kGridRoDepth{kDepthGridRo, kDepthSiWide, kDepthImpe
 
 const CNoteMetalDepth::Depth kDepth2001Wide{kDepth2001, kDepthSiWide, kDepthImperialWide};
 
+// The strip notes: a formula cell and its depth cell on one row, inside
+// the margins of 7 of a note 300 wide.
+constexpr int kStripFormulaCell = 150;
+constexpr int kStripDepthCell = 300 - 7 - kStripFormulaCell - 4 - 7;
+
 const NoteItem kStripFstarRibbedItems[] = {
     Text("Default values for ribbed strips are calculated based on  Cu and \u03c6 following DEMO 82 :"),
     Text("F * = 1.2 + log Cu  \u2264  2.0   ....... at top of wall"),
-    Cell(kNoId, "F * = tan \u03c6 .................................", 150),
-    Beside(Cell(2001, "", 140)),
+    Cell(kNoId, "F * = tan \u03c6 .................................", kStripFormulaCell),
+    Beside(Cell(2001, "", kStripDepthCell)),
 };
 const NoteTemplate kStripFstarRibbed({.resourceId = 553, .name = "IDD_NOTE_METAL_STRIP_Fstar_RIBBED",
                                       .caption = " NOTE", .items = kStripFstarRibbedItems,
@@ -154,8 +159,8 @@ const NoteTemplate kStripFstarRibbed({.resourceId = 553, .name = "IDD_NOTE_METAL
 const NoteItem kStripFstarSmoothItems[] = {
     Text("KOLV uses the following default values  for smooth steel strips :"),
     Text("F * = 0.5  tan \u03c6   at top of wall"),
-    Cell(kNoId, "F * = 0.5  tan \u03c6", 150),
-    Beside(Cell(2001, "", 140)),
+    Cell(kNoId, "F * = 0.5  tan \u03c6", kStripFormulaCell),
+    Beside(Cell(2001, "", kStripDepthCell)),
     Text("Ideally, F *  should be determined using pullout tests."),
 };
 const NoteTemplate kStripFstarSmooth({.resourceId = 554, .name = "IDD_NOTE_METAL_STRIP_Fstar_SMOOTH",
@@ -165,8 +170,8 @@ const NoteItem kStripRoRibbedItems[] = {
     Text("DEMO 82 suggests to obtain \u03c1 from tests.  KOLV uses \nequations 3 and 4 in DEMO 82 to estimate default "
          "values :"),
     Text("\u03c1 = tan\u207b\u00b9 (1.2 + log Cu)  .....................  at top of wall"),
-    Cell(kNoId, "\u03c1 = \u03c6  .....................", 150),
-    Beside(Cell(2001, "", 140)),
+    Cell(kNoId, "\u03c1 = \u03c6  .....................", kStripFormulaCell),
+    Beside(Cell(2001, "", kStripDepthCell)),
 };
 const NoteTemplate kStripRoRibbed({.resourceId = 552, .name = "IDD_NOTE_METAL_STRIP_RO_RIBBED", .caption = " NOTE",
                                    .items = kStripRoRibbedItems, .buttons = kDemo82Buttons, .pdfs = kDemo82});
@@ -174,8 +179,8 @@ const NoteTemplate kStripRoRibbed({.resourceId = 552, .name = "IDD_NOTE_METAL_ST
 const NoteItem kStripRoSmoothItems[] = {
     Text("DEMO 82 suggests to obtain \u03c1 from tests.  KOLV uses the following default values:"),
     Text("\u03c1 = tan\u207b\u00b9 (F*)   at top of wall"),
-    Cell(kNoId, "\u03c1 = tan\u207b\u00b9 (F*)", 150),
-    Beside(Cell(2001, "", 140)),
+    Cell(kNoId, "\u03c1 = tan\u207b\u00b9 (F*)", kStripFormulaCell),
+    Beside(Cell(2001, "", kStripDepthCell)),
     Text("where  F * = 0.5 x tan \u03c6"),
     Text("In essence ,  KOLV uses for smooth steel default values of :  ( tan \u03c1 / tan \u03c6 ) = 0.5"),
 };

@@ -227,17 +227,6 @@ std::vector<std::string> Clipped(QWidget& dialog)
     return faults;
 }
 
-// Notes whose own templates do not fit their texts (a cell placed beside a
-// full-width text, a two-line box for a text of three lines); the
-// backend cannot mend those, their layouts must change.
-bool HasKnownLayoutFault(const std::string& className)
-{
-    for (const char* known : {"CHelpCoulomb", "CNoteMetalStripFstarRibbed", "CNoteMetalStripFstarSmooth",
-                              "CNoteMetalStripRoRibbed", "CNoteMetalStripRoSmooth", "CWarning19"})
-        if (className == known) return true;
-    return false;
-}
-
 class NotesOnQt : public ::testing::Test {
 protected:
     void SetUp() override { ResetAppForTesting(); }
@@ -265,8 +254,7 @@ TEST_F(NotesOnQt, EveryNoteShowsWholeOnTheScreen)
             }
             // The resource-name label is hidden while names are off.
             EXPECT_FALSE(Holds(texts, std::string(d.GetTemplate().name)));
-            if (!HasKnownLayoutFault(r.className))
-                for (const std::string& fault : Clipped(w)) ADD_FAILURE() << fault;
+            for (const std::string& fault : Clipped(w)) ADD_FAILURE() << fault;
             EXPECT_TRUE(w.grab().save(QString::fromStdString(folder + "/" + r.className + ".png")));
             d.EndDialog(fw::IDOK);
         });
