@@ -5,11 +5,14 @@
 #include "app/CommandLine.h"
 #include "app/ManualFiles.h"
 #include "framework/ui/Window.h"
+#include "notes/NotesProgramManager.h"
 
 int KolvMain(int argc, char** argv, const EventLoop& runEventLoop)
 {
     // F1 in a window without help of its own opens the main topic.
     fw::SetHelpHandler([](fw::Window&) { OpenHelpTopic(kMainHelpTopic); });
+    // Message dialogs that open notes reach them through this.
+    InstallNoteOpeners();
     CQzWinApp app;
     const CQzWinApp::StartResult started = app.InitInstance(CCommandLineInfo::Parse(argc, argv));
     if (started != CQzWinApp::StartResult::Run) return CQzWinApp::ExitCodeOf(started);
