@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -135,6 +137,9 @@ struct Refusal {
     const char* typed;
     const char* message;
 };
+
+// Shown in the test's description instead of the struct's raw bytes.
+void PrintTo(const Refusal& r, std::ostream* os) { *os << r.id << " \"" << r.typed << "\" -> " << r.message; }
 
 class DataExchangeRefusal : public ::testing::TestWithParam<Refusal> {};
 
