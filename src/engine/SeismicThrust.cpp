@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace engine;
 
@@ -31,6 +32,18 @@ struct WedgeGeometry {
     double abutD = 0.0;   // m
     double tanBeta = 0.0;
 };
+
+// The slope whose angle (as AtanD gives it) is `degrees`: AtanD(s) <= degrees
+// exactly when s <= SlopeOfAngle(degrees). Beyond the range of the arc
+// tangent every slope lies on one side.
+double SlopeOfAngle(double degrees)
+{
+    const double radians = degrees * kDegToRad;
+    constexpr double halfPi = 1.5707963267948966;
+    if (radians >= halfPi) return std::numeric_limits<double>::infinity();
+    if (radians <= -halfPi) return -std::numeric_limits<double>::infinity();
+    return std::tan(radians);
+}
 
 WedgeGeometry GeometryOf(const CQzApp& app)
 {
@@ -171,6 +184,11 @@ WedgeSearchOutcome ComputeSeismicThrustSearch(CQzApp& app, double x, int pass)
     const double cosThetaPhi = CosD(theta - phi), sinThetaPhi = SinD(theta - phi);
     const double cosPDO = CosD(phi + delta - omega), sinPDO = SinD(phi + delta - omega);
     const double wedgeDenom = gamma * w * w;
+    // The two stop rules on the trial angle alpha, as bounds on its slope
+    // (atan is monotonic): the angle itself is needed only for a new maximum.
+    const double stopSlopeLow = SlopeOfAngle(betaP + 5.0);                 // alpha - beta' <= 5
+    const double steepBelow = SlopeOfAngle(phi + delta - omega - 87.0);    // phi + delta - omega - alpha >= 87
+    const double steepAbove = SlopeOfAngle(phi + delta - omega + 87.0);    // alpha - (phi + delta - omega) >= 87
 
     double kMax = 0.0;
     double G = xTop + 0.1;
@@ -182,14 +200,13 @@ WedgeSearchOutcome ComputeSeismicThrustSearch(CQzApp& app, double x, int pass)
         const double e = dist;
         const double width = G - x;
         const double slope = (N - dh) / width;
-        const double alpha = AtanD(slope);
         int f1 = 0;
         int f2 = 0;
-        if (alpha - betaP <= 5.0) {
+        if (slope <= stopSlopeLow) {
             f1 = 1;
             G = D + 1.0;
         }
-        if (std::fabs(phi + delta - omega - alpha) >= 87.0) {
+        if (slope <= steepBelow || slope >= steepAbove) {
             f2 = 1;
             G = D + 1.0;
         }
@@ -211,6 +228,7 @@ WedgeSearchOutcome ComputeSeismicThrustSearch(CQzApp& app, double x, int pass)
         // Not-a-number and infinity never become the maximum.
         if (std::isfinite(K) && K > kMax) {
             kMax = K;
+            const double alpha = AtanD(slope);
             out.criticalAngle = alpha;
             if (record) {
                 const int s = seismicSlots ? 1 : 0;
