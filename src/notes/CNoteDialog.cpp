@@ -118,6 +118,19 @@ CNoteDialog::CNoteDialog(const NoteTemplate& note) : fw::Dialog(note.Template(),
     SetTextColor(fw::kBlack);
 }
 
+using OnReturn = fw::On<CReturnToCorrectNote>;
+const fw::EventEntry CReturnToCorrectNote::kEvents[] = {
+    OnReturn::Command(kReturnToCorrectId, &CReturnToCorrectNote::OnReturnToCorrect),
+};
+
+CReturnToCorrectNote::CReturnToCorrectNote(const NoteTemplate& note) : CNoteDialog(note) { AddEvents(kEvents); }
+
+void CReturnToCorrectNote::OnReturnToCorrect()
+{
+    m_result = 1;
+    EndDialog(fw::IDOK);
+}
+
 bool CNoteDialog::OnInitDialog()
 {
     OnOpen();

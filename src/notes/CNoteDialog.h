@@ -171,6 +171,22 @@ private:
     const NoteTemplate& m_note;
 };
 
+// A warning on an input that offers to go back: its "return to correct"
+// button (kReturnToCorrectId) sets m_result to 1 and closes; every other
+// way out leaves 0.
+class CReturnToCorrectNote : public CNoteDialog {
+public:
+    static constexpr int kReturnToCorrectId = 1097;
+    int m_result = 0;
+
+protected:
+    explicit CReturnToCorrectNote(const NoteTemplate& note);
+
+private:
+    void OnReturnToCorrect();
+    static const fw::EventEntry kEvents[];
+};
+
 // Shows a note of class T modally over whatever is open (for NoteLink).
 template <class T>
 void ShowNote()

@@ -143,7 +143,7 @@ const NoteTemplate kLive({.resourceId = 982, .name = "IDD_LIVE_LOAD_SURCHRGE", .
                           .background = kNoteWhite, .items = kLiveItems, .buttons = kReturn, .width = 330});
 
 // --- CBataLessThanPhi ---
-constexpr int kReturnToCorrect = 1097;
+constexpr int kReturnToCorrect = CReturnToCorrectNote::kReturnToCorrectId;
 const NoteItem kBetaItems[] = {
     Figure(kFigure1, 24, 24),
     Beside(Ctl(Static, kNoId,
@@ -313,18 +313,7 @@ void CHelpLiveLoad::OnOpen()
         m_firstLine = "AASHTO LRFD, Section 3.11.6.4 (Live Load Surcharge) recommends that the";
 }
 
-using OnBeta = fw::On<CBataLessThanPhi>;
-const fw::EventEntry CBataLessThanPhi::kEvents[] = {
-    OnBeta::Command(kReturnToCorrect, &CBataLessThanPhi::OnReturnToCorrect),
-};
-
-CBataLessThanPhi::CBataLessThanPhi() : CNoteDialog(kBeta) { AddEvents(kEvents); }
-
-void CBataLessThanPhi::OnReturnToCorrect()
-{
-    m_result = 1;
-    EndDialog(fw::IDOK);
-}
+CBataLessThanPhi::CBataLessThanPhi() : CReturnToCorrectNote(kBeta) {}
 
 CBackToBackNote::CBackToBackNote() : CNoteDialog(kB2b) {}
 CCoordinatesNote::CCoordinatesNote() : CNoteDialog(kCoord) {}

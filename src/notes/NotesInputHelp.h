@@ -51,14 +51,9 @@ protected:
 };
 
 // "&CONTINUE" leaves 0, "&RETURN TO CORRECT" sets 1; Esc leaves 0.
-class CBataLessThanPhi final : public CNoteDialog {
+class CBataLessThanPhi final : public CReturnToCorrectNote {
 public:
     CBataLessThanPhi();
-    int m_result = 0;
-
-private:
-    void OnReturnToCorrect();
-    static const fw::EventEntry kEvents[];
 };
 
 class CBackToBackNote final : public CNoteDialog {

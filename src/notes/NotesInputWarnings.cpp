@@ -17,7 +17,7 @@ const NoteFigure kEmblem[] = {{kFigure1, &notefig::Emblem}};
 constexpr int kDemo82Button = 2661;
 const NotePdf kDemo82[] = {{kDemo82Button, "FHWA-DEMO-82.pdf"}};
 
-constexpr int kReturnToCorrect = 1097;
+constexpr int kReturnToCorrect = CReturnToCorrectNote::kReturnToCorrectId;
 const NoteItem kPhiItems[] = {
     Figure(kFigure1, 24, 24),
     Beside(Ctl(Static, kNoId,
@@ -190,18 +190,7 @@ const NoteTemplate kDocs({.resourceId = 1066, .name = "IDD_RELEVANT_DOCUMENTS", 
 
 } // namespace
 
-using OnPhi = fw::On<CPhiGreaterThanBeta>;
-const fw::EventEntry CPhiGreaterThanBeta::kEvents[] = {
-    OnPhi::Command(kReturnToCorrect, &CPhiGreaterThanBeta::OnReturnToCorrect),
-};
-
-CPhiGreaterThanBeta::CPhiGreaterThanBeta() : CNoteDialog(kPhi) { AddEvents(kEvents); }
-
-void CPhiGreaterThanBeta::OnReturnToCorrect()
-{
-    m_result = 1;
-    EndDialog(fw::IDOK);
-}
+CPhiGreaterThanBeta::CPhiGreaterThanBeta() : CReturnToCorrectNote(kPhi) {}
 
 CQuestion::CQuestion() : CNoteDialog(kQuestion) {}
 CQuestion2::CQuestion2() : CNoteDialog(kQuestion2) {}

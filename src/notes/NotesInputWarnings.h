@@ -6,14 +6,9 @@
 #include <string>
 
 // "C&ONTINUE" (and Cancel, Esc) leave 0, "RETURN TO &CORRECT" sets 1.
-class CPhiGreaterThanBeta final : public CNoteDialog {
+class CPhiGreaterThanBeta final : public CReturnToCorrectNote {
 public:
     CPhiGreaterThanBeta();
-    int m_result = 0;
-
-private:
-    void OnReturnToCorrect();
-    static const fw::EventEntry kEvents[];
 };
 
 KOLV_PLAIN_NOTE(CQuestion);

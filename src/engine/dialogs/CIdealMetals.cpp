@@ -5,11 +5,9 @@
 #include "app/state/CQzApp.h"
 #include "engine/dialogs/IdealValuesTable.h"
 #include "framework/core/Format.h"
-#include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
-#include "notes/NotesEquations.h"
 
 #include <algorithm>
 
@@ -58,48 +56,16 @@ const fw::EventEntry CIdealMetals::kEvents[] = {
     On::Command(2383, &CIdealMetals::OnExcel),        On::Command(2384, &CIdealMetals::OnPrintTable),
 };
 
-CIdealMetals::CIdealMetals() : fw::Dialog(layout::kTemplate, kEvents)
-{
-    SetBackgroundColor(fw::RGB(192, 192, 192));
-    SetTextColor(fw::kBlack);
-}
-
-void CIdealMetals::DoDataExchange(fw::DataExchange& dx)
-{
-    fw::DDX_Text(dx, 2104, m_textE);
-    fw::DDX_Text(dx, 2040, m_textE1);
-    fw::DDX_Text(dx, 2041, m_textE2);
-    fw::DDX_Radio(dx, 1528, m_view);
-    fw::DDX_Text(dx, 2050, m_targetStrengthText);
-    fw::DDX_Text(dx, 2051, m_targetConnectionText);
-}
+CIdealMetals::CIdealMetals() : ideal::Dialog(layout::kTemplate, kEvents) {}
 
 bool CIdealMetals::OnInitDialog()
 {
-    const CQzApp& app = theApp();
-    m_sheet.Attach(*GetDlgItem(2375)->GetGrid());
-    m_unitSystem = app.m_unitSystem;
-    const UnitFactors u = UnitFactorsFor(m_unitSystem);
-    m_fL = u.length;
-    m_fF = u.forcePerLength;
+    ReadRun();
     m_k = m_unitSystem == UNITS_IMPERIAL ? 12.0 : 1000.0;
-    m_analysis = app.m_mode == MODE_ANALYSIS;
-    m_lrfd = IsLrfdMethod(app.m_designMethod);
-    m_P = m_lrfd ? 100.0 : app.m_seismicFsOverallPercent;
-    m_wrapAround = (m_analysis ? app.m_facingTypeAnl : app.m_facingType) == FACING_WRAP_AROUND;
-    m_layerCount = std::clamp(app.m_layoutLayerCount, 0, 100);
-    for (int i = 0; i < m_layerCount; ++i) m_elevation[i] = app.m_layoutElevation[i] * m_fL;
-
-    const bool seismic = app.m_seismicNotApplicable != 1;
-    GetDlgItem(1528)->EnableWindow(seismic);
-    GetDlgItem(1529)->EnableWindow(seismic);
-    m_view = 0;
 
     BuildGrid();
     ShowView(false);
-    ideal::FinishTable(m_sheet, kColumns, m_layerCount);
-    if (app.m_hideDialogIds == 1) GetDlgItem(2346)->ShowWindow(fw::SW_HIDE);
-    return fw::Dialog::OnInitDialog();
+    return FinishOpening(kColumns);
 }
 
 void CIdealMetals::BuildGrid()
@@ -188,11 +154,7 @@ void CIdealMetals::ShowView(bool seismic)
         ideal::SetCell(m_sheet, 4, row, ideal::Number("%.2f", idealB));
         ideal::SetCell(m_sheet, 5, row, ideal::Number("%.2f", idealRc));
     }
-    const double E1 = m_S1 / ideal::AtLeastMinRatio(m_S3);
-    const double E2 = m_S2 / ideal::AtLeastMinRatio(m_S4);
-    m_textE1 = ideal::Number("%.2f", E1);
-    m_textE2 = m_wrapAround ? "N/A" : ideal::Number("%.2f", E2);
-    m_textE = ideal::Number("%.2f", std::max(E1, E2));
+    ShowEfficiency();
     SetTargetTexts(m_targetStrength, m_targetConnection);
 }
 
@@ -215,14 +177,6 @@ void CIdealMetals::OnIdealNote()
     CIdealNoteMetals note;
     note.DoModal();
 }
-
-void CIdealMetals::OnEfficiency()
-{
-    CEfficiency note;
-    note.DoModal();
-}
-
-void CIdealMetals::OnExcel() { ideal::ExportTable(m_sheet); }
 
 void CIdealMetals::OnPrintTable() { ideal::PrintTable(m_sheet, "Ideal Values for Metal"); }
 

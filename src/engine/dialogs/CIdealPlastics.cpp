@@ -5,11 +5,9 @@
 #include "app/state/CQzApp.h"
 #include "engine/dialogs/IdealValuesTable.h"
 #include "framework/core/Format.h"
-#include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
-#include "notes/NotesEquations.h"
 
 #include <algorithm>
 
@@ -61,48 +59,15 @@ const fw::EventEntry CIdealPlastics::kEvents[] = {
     On::Command(2383, &CIdealPlastics::OnExcel),        On::Command(2384, &CIdealPlastics::OnPrintTable),
 };
 
-CIdealPlastics::CIdealPlastics() : fw::Dialog(layout::kTemplate, kEvents)
-{
-    SetBackgroundColor(fw::RGB(192, 192, 192));
-    SetTextColor(fw::kBlack);
-}
-
-void CIdealPlastics::DoDataExchange(fw::DataExchange& dx)
-{
-    fw::DDX_Text(dx, 2104, m_textE);
-    fw::DDX_Text(dx, 2040, m_textE1);
-    fw::DDX_Text(dx, 2041, m_textE2);
-    fw::DDX_Radio(dx, 1528, m_view);
-    fw::DDX_Text(dx, 2050, m_targetStrength);
-    fw::DDX_Text(dx, 2051, m_targetConnection);
-}
+CIdealPlastics::CIdealPlastics() : ideal::Dialog(layout::kTemplate, kEvents) {}
 
 bool CIdealPlastics::OnInitDialog()
 {
-    const CQzApp& app = theApp();
-    m_sheet.Attach(*GetDlgItem(2375)->GetGrid());
-    m_unitSystem = app.m_unitSystem;
-    const UnitFactors u = UnitFactorsFor(m_unitSystem);
-    m_fL = u.length;
-    m_fF = u.forcePerLength;
-    m_analysis = app.m_mode == MODE_ANALYSIS;
-    m_lrfd = IsLrfdMethod(app.m_designMethod);
-    m_P = m_lrfd ? 100.0 : app.m_seismicFsOverallPercent;
-    m_wrapAround = (m_analysis ? app.m_facingTypeAnl : app.m_facingType) == FACING_WRAP_AROUND;
-    m_layerCount = std::clamp(app.m_layoutLayerCount, 0, 100);
-    for (int i = 0; i < m_layerCount; ++i) m_elevation[i] = app.m_layoutElevation[i] * m_fL;
-
-    const bool seismic = app.m_seismicNotApplicable != 1;
-    GetDlgItem(1528)->EnableWindow(seismic);
-    GetDlgItem(1529)->EnableWindow(seismic);
-    m_view = 0;
-
+    ReadRun();
     BuildGrid();
     for (int i = 0; i < m_layerCount; ++i) SelectParameters(i);
     ShowStatic(true);
-    ideal::FinishTable(m_sheet, kColumns, m_layerCount);
-    if (app.m_hideDialogIds == 1) GetDlgItem(2346)->ShowWindow(fw::SW_HIDE);
-    return fw::Dialog::OnInitDialog();
+    return FinishOpening(kColumns);
 }
 
 void CIdealPlastics::BuildGrid()
@@ -171,15 +136,15 @@ void CIdealPlastics::SelectParameters(int i)
 void CIdealPlastics::SetTargetTexts(double strength, double connection, const char* connectionLabelLrfd)
 {
     if (!m_analysis) {
-        m_targetStrength.clear();
-        m_targetConnection.clear();
+        m_targetStrengthText.clear();
+        m_targetConnectionText.clear();
         return;
     }
     const bool wrapAnalysis = theApp().m_facingTypeAnl == FACING_WRAP_AROUND;
-    m_targetStrength = std::string(m_lrfd ? "Target  CDR (reinforcement strength) = "
+    m_targetStrengthText = std::string(m_lrfd ? "Target  CDR (reinforcement strength) = "
                                           : "Target  Fs-overall (reinforcement strength) = ") +
                        fw::Format("%.3f", strength);
-    m_targetConnection = std::string(m_lrfd ? connectionLabelLrfd : "Target  Fs-overall (connection break) = ") +
+    m_targetConnectionText = std::string(m_lrfd ? connectionLabelLrfd : "Target  Fs-overall (connection break) = ") +
                          (wrapAnalysis ? std::string("N/A") : fw::Format("%.3f", connection));
 }
 
@@ -261,16 +226,6 @@ void CIdealPlastics::ShowSeismic()
     SetTargetTexts(a.m_targetFsStrengthSeismic, a.m_targetFsConnectionSeismic, "Target  CDR (connection break) = ");
 }
 
-void CIdealPlastics::ShowEfficiency()
-{
-    const double E1 = m_S1 / ideal::AtLeastMinRatio(m_S3);
-    const double E2 = m_S2 / ideal::AtLeastMinRatio(m_S4);
-    m_textE1 = ideal::Number("%.2f", E1);
-    m_textE2 = m_wrapAround ? "N/A" : ideal::Number("%.2f", E2);
-    // E takes the computed E2 even where E2 is shown as N/A.
-    m_textE = ideal::Number("%.2f", std::max(E1, E2));
-}
-
 void CIdealPlastics::OnStaticValues()
 {
     m_view = 0;
@@ -291,14 +246,6 @@ void CIdealPlastics::OnIdealNote()
     note.m_variant = m_noteVariant;
     note.DoModal();
 }
-
-void CIdealPlastics::OnEfficiency()
-{
-    CEfficiency note;
-    note.DoModal();
-}
-
-void CIdealPlastics::OnExcel() { ideal::ExportTable(m_sheet); }
 
 void CIdealPlastics::OnPrintTable() { ideal::PrintTable(m_sheet, "Ideal Values"); }
 

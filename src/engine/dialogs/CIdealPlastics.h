@@ -7,59 +7,37 @@
 // reads the design state. In ANALYSIS mode the targets are those of
 // CIdealFsAnalysis; in DESIGN mode the requirements of each layer's type.
 
-#include "framework/grid/CSpread_7065.h"
-#include "framework/ui/Dialog.h"
+#include "engine/dialogs/IdealValuesTable.h"
 #include "notes/CNoteDialog.h"
 
 #include <string>
 
-class CIdealPlastics : public fw::Dialog {
+class CIdealPlastics : public ideal::Dialog {
 public:
     CIdealPlastics();
 
     bool OnInitDialog() override;
-    void DoDataExchange(fw::DataExchange& dx) override;
 
     // Set by the calling screen (1 from its IDEAL_AVAIL button, 0 from
     // IDEAL_ULT) and handed to the note.
     int m_noteVariant = 0;
-
-    CSpread_7065& Sheet() { return m_sheet; }
 
 private:
     static const fw::EventEntry kEvents[];
     void OnStaticValues();
     void OnSeismicValues();
     void OnIdealNote();
-    void OnEfficiency();
-    void OnExcel();
     void OnPrintTable();
 
     void SelectParameters(int i);
     void BuildGrid();
     void ShowStatic(bool opening);
     void ShowSeismic();
-    void ShowEfficiency();
     void SetTargetTexts(double strength, double connection, const char* connectionLabelLrfd);
 
-    int m_unitSystem = 0;
-    double m_fL = 1.0; // m -> display length
-    double m_fF = 1.0; // kN/m -> display force per length
-    double m_elevation[100] = {};
-    int m_layerCount = 0;
     double m_T2[100] = {};
-    double m_S1 = 0, m_S2 = 0, m_S3 = 0, m_S4 = 0;
     double m_FsS[100] = {}, m_FsC[100] = {}, m_Tav[100] = {}, m_Tca[100] = {};
     double m_CRu[100] = {}, m_RFdc[100] = {}, m_RFcc[100] = {};
-    double m_P = 100.0; // percent of the static targets that apply to seismic ones (DESIGN)
-    bool m_analysis = false;
-    bool m_lrfd = false;
-    bool m_wrapAround = false;
-
-    std::string m_textE, m_textE1, m_textE2;
-    int m_view = 0; // 0 static, 1 seismic
-    std::string m_targetStrength, m_targetConnection;
-    CSpread_7065 m_sheet;
 };
 
 // The note on the formulas of the ideal values (dialog 575).

@@ -5,9 +5,13 @@
 #include "framework/core/Format.h"
 #include "framework/core/ProcessLauncher.h"
 #include "framework/grid/CSpread_7065.h"
+#include "framework/ui/Control.h"
+#include "framework/ui/DataExchange.h"
 #include "framework/ui/FileDialog.h"
 #include "framework/ui/MessageBox.h"
+#include "notes/NotesEquations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -142,5 +146,66 @@ bool PrintTable(CSpread_7065& sheet, std::string_view title)
         fw::AfxMessageBox("The table could not be printed:\n" + sheet.LastError(), fw::MB_OK | fw::MB_ICONERROR);
     return false;
 }
+
+Dialog::Dialog(const fw::DialogTemplate& t, std::span<const fw::EventEntry> events) : fw::Dialog(t, events)
+{
+    SetBackgroundColor(fw::RGB(192, 192, 192));
+    SetTextColor(fw::kBlack);
+}
+
+void Dialog::DoDataExchange(fw::DataExchange& dx)
+{
+    fw::DDX_Text(dx, 2104, m_textE);
+    fw::DDX_Text(dx, 2040, m_textE1);
+    fw::DDX_Text(dx, 2041, m_textE2);
+    fw::DDX_Radio(dx, 1528, m_view);
+    fw::DDX_Text(dx, 2050, m_targetStrengthText);
+    fw::DDX_Text(dx, 2051, m_targetConnectionText);
+}
+
+void Dialog::ReadRun()
+{
+    const CQzApp& app = theApp();
+    m_sheet.Attach(*GetDlgItem(2375)->GetGrid());
+    m_unitSystem = app.m_unitSystem;
+    const UnitFactors u = UnitFactorsFor(m_unitSystem);
+    m_fL = u.length;
+    m_fF = u.forcePerLength;
+    m_analysis = app.m_mode == MODE_ANALYSIS;
+    m_lrfd = IsLrfdMethod(app.m_designMethod);
+    m_P = m_lrfd ? 100.0 : app.m_seismicFsOverallPercent;
+    m_wrapAround = (m_analysis ? app.m_facingTypeAnl : app.m_facingType) == FACING_WRAP_AROUND;
+    m_layerCount = std::clamp(app.m_layoutLayerCount, 0, kMaxLayers);
+    for (int i = 0; i < m_layerCount; ++i) m_elevation[i] = app.m_layoutElevation[i] * m_fL;
+
+    const bool seismic = app.m_seismicNotApplicable != 1;
+    GetDlgItem(1528)->EnableWindow(seismic);
+    GetDlgItem(1529)->EnableWindow(seismic);
+    m_view = 0;
+}
+
+bool Dialog::FinishOpening(int columns)
+{
+    FinishTable(m_sheet, columns, m_layerCount);
+    if (theApp().m_hideDialogIds == 1) GetDlgItem(2346)->ShowWindow(fw::SW_HIDE);
+    return fw::Dialog::OnInitDialog();
+}
+
+void Dialog::ShowEfficiency()
+{
+    const double E1 = m_S1 / AtLeastMinRatio(m_S3);
+    const double E2 = m_S2 / AtLeastMinRatio(m_S4);
+    m_textE1 = Number("%.2f", E1);
+    m_textE2 = m_wrapAround ? "N/A" : Number("%.2f", E2);
+    m_textE = Number("%.2f", std::max(E1, E2));
+}
+
+void Dialog::OnEfficiency()
+{
+    CEfficiency note;
+    note.DoModal();
+}
+
+void Dialog::OnExcel() { ExportTable(m_sheet); }
 
 } // namespace ideal

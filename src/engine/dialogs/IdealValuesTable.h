@@ -1,13 +1,15 @@
 #pragma once
 // What the two ideal-value dialogs (geosynthetic and metal reinforcement)
-// share: the layout of their result table in the grid, the formatting of
-// its cells, and its Excel export and printing.
+// share: the run they read, the layout of their result table in the grid,
+// the formatting of its cells, the global efficiency, and the table's
+// Excel export and printing.
+
+#include "framework/grid/CSpread_7065.h"
+#include "framework/ui/Dialog.h"
 
 #include <span>
 #include <string>
 #include <string_view>
-
-class CSpread_7065;
 
 namespace ideal {
 
@@ -50,5 +52,45 @@ bool PrintTable(CSpread_7065& sheet, std::string_view title);
 
 // The message of a workbook that could not be written.
 std::string ExportFailureMessage(const std::string& path, const std::string& reason);
+
+// The common part of the two dialogs: the same efficiency and target
+// controls, the layers and units of the run, and the static/seismic views.
+class Dialog : public fw::Dialog {
+public:
+    void DoDataExchange(fw::DataExchange& dx) override;
+
+    CSpread_7065& Sheet() { return m_sheet; }
+
+protected:
+    Dialog(const fw::DialogTemplate& t, std::span<const fw::EventEntry> events);
+
+    // Attaches the grid, reads units, mode, method, facing and layer
+    // elevations of the run, and enables the views.
+    void ReadRun();
+    // Locks the table rows, hides the dialog id if asked, opens the dialog.
+    bool FinishOpening(int columns);
+    // E1, E2 and E from the sums m_S1..m_S4. E takes the computed E2 even
+    // where E2 is shown as N/A.
+    void ShowEfficiency();
+
+    void OnEfficiency();
+    void OnExcel();
+
+    int m_unitSystem = 0;
+    double m_fL = 1.0; // m -> display length
+    double m_fF = 1.0; // kN/m -> display force per length
+    double m_elevation[100] = {};
+    int m_layerCount = 0;
+    double m_S1 = 0, m_S2 = 0, m_S3 = 0, m_S4 = 0;
+    double m_P = 100.0; // percent of the static targets that apply to seismic ones (DESIGN)
+    bool m_analysis = false;
+    bool m_lrfd = false;
+    bool m_wrapAround = false;
+
+    std::string m_textE, m_textE1, m_textE2;
+    int m_view = 0; // 0 static, 1 seismic
+    std::string m_targetStrengthText, m_targetConnectionText;
+    CSpread_7065 m_sheet;
+};
 
 } // namespace ideal
