@@ -7,7 +7,7 @@
 #include "framework/ui/Dialog.h"
 #include "framework/ui/FileDialog.h"
 #include "framework/ui/MessageBox.h"
-#include "framework/ui/TestMessage.h"
+#include "support/TestMessage.h"
 #include "support/FailureCapture.h"
 
 #include <gtest/gtest.h>

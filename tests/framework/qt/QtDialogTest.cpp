@@ -13,6 +13,7 @@
 #include "framework/ui/FileDialog.h"
 #include "framework/ui/MessageBox.h"
 #include "support/TestEnv.h"
+#include "support/TestMessage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,37 +37,6 @@ using kolv::test::LeftClick;
 using kolv::test::PressKey;
 using kolv::test::QtSession;
 using kolv::test::TypeInto;
-
-// A numbered message: a text, its number and OK.
-namespace note {
-using enum fw::ControlKind;
-using namespace fw::st;
-const fw::ControlTemplate kControls[] = {
-    {1490, Static, "", {8, 7, 236, 66}, Center | Multiline},
-    {fw::IDOK, DefButton, "&OK", {101, 106, 50, 14}},
-    {1757, Static, "", {7, 112, 89, 8}},
-};
-const fw::DialogTemplate kTemplate{269, "IDD_TEST_NOTE", "Message", {150, 100, 252, 127}, {"Arial", 10}, kControls};
-} // namespace note
-
-class Note : public fw::Dialog {
-public:
-    Note(int number, std::string text) : fw::Dialog(note::kTemplate), m_text(std::move(text)), m_number("Error No." + std::to_string(number))
-    {
-        SetMessageNumber(number);
-        SetMessageText(m_text);
-        SetDefaultAnswer(fw::IDOK);
-    }
-    static int Show(int number, std::string text) { return Note(number, std::move(text)).DoModal(); }
-    void DoDataExchange(fw::DataExchange& dx) override
-    {
-        fw::DDX_Text(dx, 1490, m_text);
-        fw::DDX_Text(dx, 1757, m_number);
-    }
-
-private:
-    std::string m_text, m_number;
-};
 
 namespace geometry {
 using enum fw::ControlKind;
@@ -133,7 +103,7 @@ private:
         m_events.push_back("kill 1022");
         if (!UpdateData(true)) return;
         if (m_height < 0.3) {
-            Note::Show(201, "The height must be at least 0.3 m.");
+            kolv::test::TestMessage::Show(201, "The height must be at least 0.3 m.", "Message");
             GotoDlgCtrl(1022);
             return;
         }

@@ -9,7 +9,7 @@
 #include "framework/ui/Dialog.h"
 #include "framework/ui/Document.h"
 #include "framework/ui/MessageBox.h"
-#include "framework/ui/TestMessage.h"
+#include "support/TestMessage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/ui/TestMessage.h"
+#include "support/TestMessage.h"
 
 #include "framework/ui/DataExchange.h"
 
@@ -16,8 +16,9 @@ const fw::ControlTemplate kControls[] = {
 const fw::DialogTemplate kTemplate{269, "IDD_TEST_MESSAGE", "Message", {150, 100, 252, 127}, {"Arial", 10}, kControls};
 } // namespace
 
-TestMessage::TestMessage(int number, std::string text)
-    : fw::Dialog(kTemplate), m_message(std::move(text)), m_number("Error No." + std::to_string(number))
+TestMessage::TestMessage(int number, std::string text, std::string caption)
+    : fw::Dialog(kTemplate), m_message(std::move(text)), m_number("Error No." + std::to_string(number)),
+      m_caption(std::move(caption))
 {
     SetMessageNumber(number);
     SetMessageText(m_message);
@@ -27,7 +28,7 @@ TestMessage::TestMessage(int number, std::string text)
 bool TestMessage::OnInitDialog()
 {
     fw::Dialog::OnInitDialog();
-    SetWindowText("Conflict -- before running . . . .");
+    SetWindowText(m_caption);
     return true;
 }
 
