@@ -1,0 +1,91 @@
+#include "framework/ui/DialogRegistry.h"
+
+#include "framework/ui/Ids.h"
+#include "framework/ui/MessageBox.h"
+
+#include <cmath>
+#include <limits>
+
+namespace fw {
+
+namespace {
+
+std::map<std::string, DialogOpener, std::less<>>& Openers()
+{
+    static std::map<std::string, DialogOpener, std::less<>> openers;
+    return openers;
+}
+
+} // namespace
+
+double DialogArgs::Value(std::string_view name, double fallback) const
+{
+    auto it = values.find(name);
+    return it == values.end() ? fallback : it->second;
+}
+
+int DialogArgs::Int(std::string_view name, int fallback) const
+{
+    auto it = values.find(name);
+    if (it == values.end() || !std::isfinite(it->second))
+        return fallback;
+    // Values are stored as doubles; a code outside the int range is not a
+    // code the opener could have meant.
+    if (it->second > std::numeric_limits<int>::max() || it->second < std::numeric_limits<int>::min())
+        return fallback;
+    return static_cast<int>(std::lround(it->second));
+}
+
+std::string DialogArgs::Text(std::string_view name, std::string_view fallback) const
+{
+    auto it = texts.find(name);
+    return it == texts.end() ? std::string(fallback) : it->second;
+}
+
+void DialogArgs::Set(std::string_view name, double value) { values.insert_or_assign(std::string(name), value); }
+
+void DialogArgs::SetText(std::string_view name, std::string_view text)
+{
+    texts.insert_or_assign(std::string(name), std::string(text));
+}
+
+bool DialogArgs::Has(std::string_view name) const { return values.find(name) != values.end() || texts.find(name) != texts.end(); }
+
+void RegisterDialog(std::string_view className, DialogOpener opener)
+{
+    if (!opener) {
+        auto it = Openers().find(className);
+        if (it != Openers().end())
+            Openers().erase(it);
+        return;
+    }
+    Openers().insert_or_assign(std::string(className), std::move(opener));
+}
+
+bool IsDialogRegistered(std::string_view className) { return Openers().find(className) != Openers().end(); }
+
+std::string NotAvailableText(std::string_view className)
+{
+    return std::string(className) + " is not available in this version of KOLV.";
+}
+
+int OpenDialog(std::string_view className, DialogArgs& args)
+{
+    auto it = Openers().find(className);
+    if (it == Openers().end()) {
+        MessageBox(NotAvailableText(className), kFrameworkCaption, MB_OK | MB_ICONINFORMATION, args.parent);
+        return IDCANCEL;
+    }
+    // A copy, so that an opener may re-register its class while it runs.
+    DialogOpener opener = it->second;
+    return opener(args);
+}
+
+int OpenDialog(std::string_view className, Window* parent)
+{
+    DialogArgs args;
+    args.parent = parent;
+    return OpenDialog(className, args);
+}
+
+} // namespace fw

@@ -1,0 +1,51 @@
+#pragma once
+// Dialogs by class name. A dialog of another subsystem, or of one not yet
+// built, is opened through here so that no subsystem includes a higher one:
+// the owning subsystem registers a function that builds the dialog, hands it
+// what the opener passes and hands back what the opener reads after it
+// closes. An unregistered class says it is not available in this version and
+// counts as cancelled.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace fw {
+
+class Window;
+
+// What an opener passes to a dialog and reads back from it, by name: the
+// facing context, the run's flags, a continue flag, kept results. A value
+// the dialog does not know is ignored; one it does not set keeps the value
+// the opener gave.
+struct DialogArgs {
+    Window* parent = nullptr;
+    std::map<std::string, double, std::less<>> values;
+    std::map<std::string, std::string, std::less<>> texts;
+
+    double Value(std::string_view name, double fallback = 0.0) const;
+    int Int(std::string_view name, int fallback = 0) const;
+    std::string Text(std::string_view name, std::string_view fallback = {}) const;
+    void Set(std::string_view name, double value);
+    void SetText(std::string_view name, std::string_view text);
+    bool Has(std::string_view name) const;
+};
+
+// Builds the dialog, shows it modally and returns its result (IDOK,
+// IDCANCEL or the dialog's own end code).
+using DialogOpener = std::function<int(DialogArgs&)>;
+
+// Registers (or replaces) the opener of a class. An empty opener removes it.
+void RegisterDialog(std::string_view className, DialogOpener opener);
+bool IsDialogRegistered(std::string_view className);
+
+// Opens a dialog by class name. Unregistered: shows "<class> is not
+// available in this version of KOLV." and returns IDCANCEL.
+int OpenDialog(std::string_view className, DialogArgs& args);
+int OpenDialog(std::string_view className, Window* parent = nullptr);
+
+// The text shown for an unregistered class.
+std::string NotAvailableText(std::string_view className);
+
+} // namespace fw
