@@ -2,7 +2,7 @@
 // wall: bearing, sliding and eccentricity, static and seismic, once with
 // the closed-form seismic thrust and once with the trial-wedge search.
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "engine/CStartEngine.h"
 
 #include "../tests/engine/EngineRunSetup.h"

@@ -2,7 +2,7 @@
 // the pullout lengths and checks, the seismic passes with their pullout,
 // and the connection loads, in the order of an ANALYSIS run.
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "engine/CStartEngine.h"
 
 #include "../tests/engine/EngineRunSetup.h"

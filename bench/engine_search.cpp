@@ -3,7 +3,7 @@
 // and seismic, as the design driver runs them. The goal is under 50 ms for
 // 20 layers and under 1 s for 100 layers with wedges reaching 50 m.
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "engine/CStartEngine.h"
 
 #include "../tests/engine/EngineRunSetup.h"

@@ -1,7 +1,7 @@
 // Cost of opening and saving a full project (100 layers in every layout,
 // five types, long texts): each should stay under 5 ms.
 
-#include "app/file/ProjectFile.h"
+#include "projectfile/ProjectFile.h"
 
 #include <benchmark/benchmark.h>
 

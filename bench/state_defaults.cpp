@@ -1,7 +1,7 @@
 // Cost of the design state's defaults: building the record at start and
 // setting it back on File New. Both should stay well below 20 ms.
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // refused with the state left exactly as it was, or be taken over; a
 // taken-over project must save and load again to the same bytes.
 
-#include "app/file/ProjectFile.h"
+#include "projectfile/ProjectFile.h"
 
 #include <cstdint>
 #include <cstdlib>

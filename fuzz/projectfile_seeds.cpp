@@ -1,7 +1,7 @@
 // Writes the seed corpus of the project-file fuzzer: files the program
 // itself saves, from a new project and from a full one.
 
-#include "app/file/ProjectFile.h"
+#include "projectfile/ProjectFile.h"
 
 #include <cstdio>
 #include <fstream>

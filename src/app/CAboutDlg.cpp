@@ -3,7 +3,7 @@
 #include "app/CNevAbout.h"
 #include "app/CVERIN.h"
 #include "app/MakerInfo.h"
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
 #include "notes/NotesInputHelp.h"

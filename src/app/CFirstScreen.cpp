@@ -2,7 +2,7 @@
 
 #include "app/MakerInfo.h"
 #include "app/ManualFiles.h"
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "framework/core/ProcessLauncher.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"

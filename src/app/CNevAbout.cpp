@@ -1,6 +1,6 @@
 #include "app/CNevAbout.h"
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "framework/ui/DataExchange.h"
 
 #include <string>

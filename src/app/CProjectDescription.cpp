@@ -1,6 +1,6 @@
 #include "app/CProjectDescription.h"
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "framework/core/DataFolder.h"
 #include "framework/core/DateTime.h"
 #include "framework/core/TextFile.h"

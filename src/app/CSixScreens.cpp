@@ -1,6 +1,6 @@
 #include "app/CSixScreens.h"
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "framework/ui/Control.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "app/ManualFiles.h"
 
 #include "app/AppIds.h"
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "framework/core/Format.h"
 #include "framework/core/ProcessLauncher.h"
 #include "framework/core/TextFile.h"

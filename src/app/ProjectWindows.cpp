@@ -1,6 +1,6 @@
 #include "app/ProjectWindows.h"
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "framework/ui/Ids.h"
 #include "framework/ui/Window.h"
 

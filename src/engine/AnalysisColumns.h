@@ -6,7 +6,7 @@
 // printed and text reports and the global stability search read one
 // result; each writes its design-state results and the screen's columns.
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 
 namespace engine {
 

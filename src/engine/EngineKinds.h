@@ -2,7 +2,7 @@
 // The geometry kind and the load-factor families as the engine reads them
 // from the design state.
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 
 namespace engine {
 

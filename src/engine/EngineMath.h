@@ -3,7 +3,7 @@
 // into radians with the engine's own factor (pi taken as 3.141593); arc
 // tangents come back in degrees through the same factor.
 
-#include "app/state/Units.h"
+#include "state/Units.h"
 
 #include <cmath>
 

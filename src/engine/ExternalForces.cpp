@@ -2,7 +2,7 @@
 
 #include "engine/ExternalForces.h"
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "engine/DesignStateFunctions.h"
 #include "engine/EngineMath.h"
 

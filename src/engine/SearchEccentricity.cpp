@@ -5,7 +5,7 @@
 
 #include "engine/CStartEngine.h"
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "engine/DesignStateFunctions.h"
 #include "engine/EngineKinds.h"
 #include "engine/EngineMath.h"

@@ -2,7 +2,7 @@
 
 #include "engine/DesignStateFunctions.h"
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 
 #include <cmath>
 

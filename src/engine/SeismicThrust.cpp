@@ -3,7 +3,7 @@
 
 #include "engine/DesignStateFunctions.h"
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "engine/EngineKinds.h"
 #include "engine/EngineMath.h"
 

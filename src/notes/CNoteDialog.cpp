@@ -1,6 +1,6 @@
 #include "notes/CNoteDialog.h"
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "framework/core/Format.h"
 #include "framework/core/ProcessLauncher.h"
 #include "framework/core/TextFile.h"

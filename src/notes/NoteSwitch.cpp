@@ -1,7 +1,7 @@
 #include "notes/NoteSwitch.h"
 
-#include "app/state/CQzApp.h"
-#include "app/state/Codes.h"
+#include "state/CQzApp.h"
+#include "state/Codes.h"
 #include "framework/core/DataFolder.h"
 #include "framework/core/TextFile.h"
 #include "notes/NotesTips.h"

@@ -1,7 +1,7 @@
 #include "notes/NotesInputWarnings.h"
 
-#include "app/state/CQzApp.h"
-#include "app/state/Codes.h"
+#include "state/CQzApp.h"
+#include "state/Codes.h"
 #include "framework/core/Format.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"

@@ -1,6 +1,6 @@
 #include "notes/NotesResults.h"
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "framework/core/Format.h"
 #include "framework/ui/DataExchange.h"
 #include "notes/NoteFigures.h"

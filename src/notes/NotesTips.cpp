@@ -1,7 +1,7 @@
 #include "notes/NotesTips.h"
 
-#include "app/state/CQzApp.h"
-#include "app/state/Codes.h"
+#include "state/CQzApp.h"
+#include "state/Codes.h"
 #include "framework/ui/DataExchange.h"
 #include "notes/NoteSwitch.h"
 

@@ -1,6 +1,6 @@
 #include "notes/NotesWarnings.h"
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "framework/ui/DataExchange.h"
 #include "notes/NoteFigures.h"
 #include "notes/NotesProgramManager.h"

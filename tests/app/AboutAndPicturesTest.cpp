@@ -8,7 +8,7 @@
 #include "app/CSixScreens.h"
 #include "app/CVERIN.h"
 #include "app/MakerInfo.h"
-#include "app/file/ProjectFile.h"
+#include "projectfile/ProjectFile.h"
 #include "framework/gfx/RecordingDC.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "app/CSplashWnd.h"
 #include "app/ManualFiles.h"
 #include "app/ProjectWindows.h"
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "framework/core/Clock.h"
 #include "framework/core/DataFolder.h"
 #include "framework/core/DateTime.h"

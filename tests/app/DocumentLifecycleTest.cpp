@@ -3,8 +3,8 @@
 
 #include "SessionHelpers.h"
 
-#include "app/file/ProjectFile.h"
-#include "app/state/Codes.h"
+#include "projectfile/ProjectFile.h"
+#include "state/Codes.h"
 #include "framework/core/IniFile.h"
 #include "framework/ui/Dialog.h"
 

@@ -3,7 +3,7 @@
 
 #include "SessionHelpers.h"
 
-#include "app/state/Codes.h"
+#include "state/Codes.h"
 #include "framework/ui/Menu.h"
 #include "notes/NoteSwitch.h"
 

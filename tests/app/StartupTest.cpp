@@ -6,7 +6,7 @@
 #include "app/CFirstScreen.h"
 #include "app/KolvMain.h"
 #include "app/MakerInfo.h"
-#include "app/file/ProjectFile.h"
+#include "projectfile/ProjectFile.h"
 #include "framework/ui/Control.h"
 
 #include <filesystem>

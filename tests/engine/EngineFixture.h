@@ -1,7 +1,7 @@
 #pragma once
 // A fresh design state and an engine on it, for the engine tests.
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "engine/CStartEngine.h"
 #include "engine/EngineRunSetup.h"
 

@@ -4,7 +4,7 @@
 // kind, the root term of Ka reset, the wall model, then the layer set-up
 // (equally spaced layers, one length for every layer).
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "engine/CStartEngine.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "engine/EngineWorkingState.h"
 
-#include "app/state/AreaDefaultsChecks.h"
-#include "app/state/CQzApp.h"
+#include "state/AreaDefaultsChecks.h"
+#include "state/CQzApp.h"
 
 #include <gtest/gtest.h>
 

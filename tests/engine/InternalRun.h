@@ -2,7 +2,7 @@
 // The internal steps of an ANALYSIS run in the order its driver calls
 // them, after the layer set-up of EngineRunSetup.h.
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "engine/CStartEngine.h"
 
 namespace kolv::test {

@@ -4,8 +4,8 @@
 
 #include "notes/Notes.h"
 
-#include "app/state/CQzApp.h"
-#include "app/state/Codes.h"
+#include "state/CQzApp.h"
+#include "state/Codes.h"
 #include "framework/core/RecordingLauncher.h"
 #include "framework/gfx/RecordingDC.h"
 #include "framework/headless/Driver.h"

@@ -4,7 +4,7 @@
 
 #include "notes/Notes.h"
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "framework/headless/Driver.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/Control.h"

@@ -4,8 +4,8 @@
 #include "notes/NoteSwitch.h"
 #include "notes/NotesTips.h"
 
-#include "app/state/CQzApp.h"
-#include "app/state/Codes.h"
+#include "state/CQzApp.h"
+#include "state/Codes.h"
 #include "framework/core/TextFile.h"
 #include "framework/headless/Driver.h"
 #include "framework/headless/HeadlessBackend.h"

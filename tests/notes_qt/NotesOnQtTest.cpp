@@ -5,7 +5,7 @@
 
 #include "notes/Notes.h"
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Control.h"
 #include "support/TestEnv.h"

@@ -1,6 +1,6 @@
 // Shared main of every test program.
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "support/TestEnv.h"
 

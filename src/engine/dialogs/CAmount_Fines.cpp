@@ -2,7 +2,7 @@
 
 #include "engine/dialogs/CAmount_Fines.h"
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "engine/dialogs/ExternalOptionsCommon.h"
 #include "framework/core/Format.h"
 #include "framework/ui/DataExchange.h"

@@ -1,6 +1,6 @@
 #include "engine/dialogs/CDeltaCoulomb.h"
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Ids.h"

@@ -2,7 +2,7 @@
 
 #include "engine/dialogs/CEarthCoherentMass.h"
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "engine/dialogs/CEarthPressure.h"
 #include "framework/core/Format.h"
 #include "framework/gfx/DC.h"

@@ -2,7 +2,7 @@
 
 #include "engine/dialogs/CEarthPressure.h"
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "engine/dialogs/CDeltaCoulomb.h"
 #include "framework/core/ProcessLauncher.h"
 #include "framework/gfx/DC.h"

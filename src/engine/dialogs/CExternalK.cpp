@@ -4,7 +4,7 @@
 
 #include "engine/dialogs/CUserInput_Ka.h"
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "engine/EngineKinds.h"
 #include "engine/dialogs/ExternalOptionsCommon.h"
 #include "framework/ui/DataExchange.h"

@@ -2,7 +2,7 @@
 
 #include "engine/dialogs/CM_O_External.h"
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "engine/EngineKinds.h"
 #include "engine/dialogs/ExternalOptionsCommon.h"
 #include "framework/core/Format.h"

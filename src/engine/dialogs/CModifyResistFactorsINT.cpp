@@ -1,6 +1,6 @@
 #include "engine/dialogs/CModifyResistFactorsINT.h"
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "engine/dialogs/CNote102.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"

@@ -2,7 +2,7 @@
 
 #include "engine/dialogs/CNHI_HelpForces.h"
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "engine/EngineMath.h"
 #include "engine/dialogs/ExternalOptionsCommon.h"
 #include "framework/core/Format.h"

@@ -1,6 +1,6 @@
 #include "engine/dialogs/CNcmaEarthInternal.h"
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "engine/dialogs/CDeltaCoulomb.h"
 #include "framework/core/Format.h"
 #include "framework/ui/Control.h"

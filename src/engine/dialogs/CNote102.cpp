@@ -1,6 +1,6 @@
 #include "engine/dialogs/CNote102.h"
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "framework/core/Format.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"

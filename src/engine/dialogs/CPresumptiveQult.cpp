@@ -2,7 +2,7 @@
 
 #include "engine/dialogs/CPresumptiveQult.h"
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "engine/dialogs/ExternalOptionsCommon.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Events.h"

@@ -2,7 +2,7 @@
 
 #include "engine/dialogs/CUserInput_Ka.h"
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "engine/dialogs/CM_O_External.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"

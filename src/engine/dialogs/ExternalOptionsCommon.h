@@ -3,7 +3,7 @@
 // their background, the rounding of their TRUNCATE buttons, showing a
 // control by a flag, and the display factors of the unit system.
 
-#include "app/state/Codes.h"
+#include "state/Codes.h"
 #include "framework/gfx/Geometry.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/Dialog.h"

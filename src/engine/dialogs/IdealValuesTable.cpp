@@ -1,6 +1,6 @@
 #include "engine/dialogs/IdealValuesTable.h"
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "framework/core/DataFolder.h"
 #include "framework/core/Format.h"
 #include "framework/core/ProcessLauncher.h"

@@ -5,7 +5,7 @@
 #include "manager/messages/PolicingDialogs.h"
 #include "manager/messages/PolicingText.h"
 
-#include "app/state/Units.h"
+#include "state/Units.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/Dialog.h"
 

@@ -4,7 +4,7 @@
 #include "manager/messages/CPolicing.h"
 #include "manager/messages/PolicingText.h"
 
-#include "app/state/Codes.h"
+#include "state/Codes.h"
 
 using namespace policing;
 

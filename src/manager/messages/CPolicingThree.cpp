@@ -3,7 +3,7 @@
 #include "manager/messages/CPolicingThree.h"
 #include "manager/messages/PolicingDialogs.h"
 
-#include "app/state/Codes.h"
+#include "state/Codes.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/Dialog.h"
 

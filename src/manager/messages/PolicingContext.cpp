@@ -2,7 +2,7 @@
 
 #include "manager/messages/PolicingContext.h"
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 
 PolicingContext PolicingContextFromApp()
 {

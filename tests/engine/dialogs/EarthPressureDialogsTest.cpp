@@ -12,7 +12,7 @@
 #include "engine/dialogs/CNote102.h"
 #include "engine/dialogs/CUserInput_Ka.h"
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "framework/core/RecordingLauncher.h"
 #include "framework/gfx/RecordingDC.h"
 #include "framework/headless/Driver.h"

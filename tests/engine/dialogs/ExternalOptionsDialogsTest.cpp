@@ -12,7 +12,7 @@
 #include "engine/dialogs/CNcmaExternal.h"
 #include "engine/dialogs/CPresumptiveQult.h"
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "framework/gfx/RecordingDC.h"
 #include "framework/headless/Driver.h"
 #include "framework/headless/HeadlessBackend.h"

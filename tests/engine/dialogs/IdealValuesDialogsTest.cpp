@@ -7,7 +7,7 @@
 #include "engine/dialogs/CIdealPlastics.h"
 #include "engine/dialogs/IdealValuesTable.h"
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "framework/core/DataFolder.h"
 #include "framework/core/RecordingLauncher.h"
 #include "framework/core/TextFile.h"

@@ -8,7 +8,7 @@
 #include "engine/dialogs/CNcmaEarthInternal.h"
 #include "engine/dialogs/CNote102.h"
 
-#include "app/state/CQzApp.h"
+#include "state/CQzApp.h"
 #include "framework/headless/Driver.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/DataExchange.h"

@@ -3,7 +3,7 @@
 
 #include "manager/messages/CPolicing.h"
 
-#include "app/state/Codes.h"
+#include "state/Codes.h"
 
 #include <gtest/gtest.h>
 

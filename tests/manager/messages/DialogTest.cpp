@@ -7,8 +7,8 @@
 #include "manager/messages/CPolicing_1094.h"
 #include "manager/messages/CPolicing_NY.h"
 
-#include "app/state/CQzApp.h"
-#include "app/state/Codes.h"
+#include "state/CQzApp.h"
+#include "state/Codes.h"
 #include "framework/headless/Driver.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/Dialog.h"

@@ -7,7 +7,7 @@
 #include "manager/messages/CPolicing_1094.h"
 #include "manager/messages/CPolicing_NY.h"
 
-#include "app/state/Codes.h"
+#include "state/Codes.h"
 
 #include <gtest/gtest.h>
 
