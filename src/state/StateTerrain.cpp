@@ -8,7 +8,9 @@ QzTerrainState::QzTerrainState()
     double* const xs[kStrata] = {m_stratum1X, m_stratum2X, m_stratum3X, m_stratum4X, m_stratum5X};
     double* const ys[kStrata] = {m_stratum1Y, m_stratum2Y, m_stratum3Y, m_stratum4Y, m_stratum5Y};
     for (int s = 0; s < kStrata; ++s) {
-        const double flat = -5.0 * s; // points 1 to 9
+        // Points 1 to 9; written as 0 - 5 s so stratum 1 lies at +0.0 (-5.0 * 0
+        // is -0.0, which every new file would carry and show as "-0.00").
+        const double flat = 0.0 - 5.0 * s;
         for (int p = 0; p < kBoundaryPoints; ++p) {
             xs[s][p] = kBoundaryX[p];
             ys[s][p] = p < 9 ? flat : flat + 20.0;

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -42,6 +44,10 @@ DirtyPtr<T> ConstructOverDirtyMemory()
     return DirtyPtr<T>(new (raw) T);
 }
 
+// Defaults are compared bit for bit: -0.0 equals 0.0 as a number but every
+// new file would carry its sign and show it as "-0.00".
+inline std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
 // One scalar default: its name, the value found and the value expected.
 struct ScalarRow {
     const char* name;
@@ -52,7 +58,7 @@ struct ScalarRow {
 inline void ExpectScalars(const std::vector<ScalarRow>& rows)
 {
     for (const ScalarRow& row : rows)
-        EXPECT_EQ(row.actual, row.expected) << row.name;
+        EXPECT_EQ(Bits(row.actual), Bits(row.expected)) << row.name << ": " << row.actual << ", expected " << row.expected;
 }
 
 // The extents and the slots, row-major, of a fixed array of any rank.
@@ -100,7 +106,7 @@ inline void ExpectArrays(const std::vector<ArrayRow>& rows)
         std::size_t wrong = 0;
         std::size_t firstWrong = 0;
         for (std::size_t i = 0; i < row.slots.values.size(); ++i) {
-            if (row.slots.values[i] != row.expected) {
+            if (Bits(row.slots.values[i]) != Bits(row.expected)) {
                 if (wrong == 0)
                     firstWrong = i;
                 ++wrong;

@@ -52,8 +52,9 @@ TEST(StateTerrainTest, StrataAreParallelAndStepDownFiveMetres)
     for (int k = 0; k < kStrata; ++k) {
         SCOPED_TRACE(k + 1);
         for (int p = 0; p < kBoundaryPoints; ++p) {
-            EXPECT_EQ(strata[k].x[p], x[p]) << p;
-            EXPECT_EQ(strata[k].y[p], p < 9 ? flatY[k] : highY[k]) << p;
+            // Bit for bit: -0.0 equals 0.0 but shows as "-0.00".
+            EXPECT_EQ(Bits(strata[k].x[p]), Bits(x[p])) << p;
+            EXPECT_EQ(Bits(strata[k].y[p]), Bits(p < 9 ? flatY[k] : highY[k])) << p;
         }
         EXPECT_EQ(strata[k].spare[0], 20);
         EXPECT_EQ(strata[k].spare[1], 20);
@@ -68,8 +69,8 @@ TEST(StateTerrainTest, PhreaticLineRisesUniformly)
 {
     auto area = ConstructOverDirtyMemory<QzTerrainState>();
     for (int i = 0; i < kPhreaticPoints; ++i) {
-        EXPECT_EQ(area->m_waterLineX[i], 10.0 * i) << i;
-        EXPECT_EQ(area->m_waterLineY[i], -25.0 + 2.5 * i) << i;
+        EXPECT_EQ(Bits(area->m_waterLineX[i]), Bits(10.0 * i)) << i;
+        EXPECT_EQ(Bits(area->m_waterLineY[i]), Bits(-25.0 + 2.5 * i)) << i;
     }
     EXPECT_EQ(area->m_waterLineY[10], 0.0);
     EXPECT_EQ(area->m_waterLineSpare[0], 20);
