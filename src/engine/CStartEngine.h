@@ -209,6 +209,10 @@ public:
     double m_runFStar[100] = {};              // F* (metal) or C of F* = C tan(phi)
     double m_runAlpha[100] = {};
     int m_layerHasReserve = 0;                // last layer checked carries its load with margin
+    // kN/m, optimal-spacing layout: each layer's strength before the tension
+    // resistance factor; the internal passes apply the factor to this value,
+    // so that it is applied once however often they run.
+    double m_layoutStrengthBeforePhiT[100] = {};
     double m_facingStressLevels[101] = {};    // kPa, NCMA stress behind the facing at every level
     // Reports of the bounded searches and guarded layouts (1 = it happened).
     int m_pulloutSearchCapped[100] = {};      // static Le search stopped at its bound

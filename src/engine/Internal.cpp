@@ -453,7 +453,11 @@ void ComputePassLoads(CStartEngine& e, const PassGeometry& g, const double K[101
                 out.point[k] = DivideOr(P / (pf[k] - pe[k]), 2.0 * (pf[k] - e.m_modelPointD), 0.0);
             }
         }
-        if (n >= 1) out.point[n] = 2.0 * out.point[n] - out.point[n - 1];
+        // The top value is extrapolated from the two boundaries below. Where
+        // the load's zone at the top starts beyond the slip surface but the
+        // one below does not, the straight line runs below zero; a load
+        // never takes stress away, so the value stops at 0.
+        if (n >= 1) out.point[n] = std::max(2.0 * out.point[n] - out.point[n - 1], 0.0);
     }
     e.m_pulloutPassFlag = savedFlag;
 }
@@ -517,8 +521,10 @@ void ComputeLayerStrengths(CStartEngine& e, int n, double phiT, bool pulloutPass
                 Rc = DivideOr(b * 0.001, Sh, 0.0);
                 T = DivideOr(Rc * app.m_metalTypeFyAnl[row][t] * app.m_metalTypeAcAnl[row][t], b, 0.0);
             } else if (spacing == SPACING_OPTIMAL_SINGLE) {
+                // The layout's strength before phi_t: m_layerLtds already
+                // carries phi_t and is rewritten below.
                 Rc = app.m_layerRc[i];
-                T = app.m_layerLtds[i];
+                T = e.m_layoutStrengthBeforePhiT[i];
                 Q = app.m_layerSpecCdrStatic[i];
                 Sh = app.m_layerSh[i];
             } else {
