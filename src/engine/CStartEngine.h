@@ -206,6 +206,10 @@ public:
     double m_layerTmax[100] = {};             // kN/m, Tmax after redistribution
     double m_tmaxTopLayer = 0.0;              // kN/m, traffic pass, before the impact load
     double m_tmaxSecondLayer = 0.0;           // kN/m
+    // kN/m, traffic pass: the impact loads added to the Tmax of the top layer
+    // and of the layer below (0 where none was added).
+    double m_impactAddedTop = 0.0;
+    double m_impactAddedSecond = 0.0;
     double m_runFStar[100] = {};              // F* (metal) or C of F* = C tan(phi)
     double m_runAlpha[100] = {};
     int m_layerHasReserve = 0;                // last layer checked carries its load with margin
