@@ -55,10 +55,11 @@ void ComputeLayerConnectionRatios(CQzApp& app, const AnalysisScreenValues& s);
 void FillMetalConnectionRatios(CQzApp& app, const AnalysisScreenValues& s);
 void ComputeBarrierImpactRatios(CQzApp& app, const AnalysisScreenValues& s);
 
-// A point of a connection test table whose stress (kPa) or block weight
-// (kN/m) lies above this is not given. The tables mark such a point with
-// 10000001 in the display unit, which is 10000001 kPa when stored in SI and
-// 10000001 / 20.8846 = 478821 kPa when stored from Imperial units.
+// A point of a connection test table whose confining stress (kPa) lies
+// above this is not given. The tables mark such a point with 10000001 in
+// the display unit, which is 10000001 kPa when stored in SI and
+// 10000001 / 20.8846 = 478821 kPa when stored from Imperial units. The NCMA
+// block-weight tables (kN/m) share the curve and the SI marker.
 inline constexpr double kConnectionPointNotGivenAbove = 478800.0;
 inline constexpr bool IsConnectionPointNotGiven(double s) { return s > kConnectionPointNotGivenAbove; }
 
