@@ -55,8 +55,16 @@ void ComputeLayerConnectionRatios(CQzApp& app, const AnalysisScreenValues& s);
 void FillMetalConnectionRatios(CQzApp& app, const AnalysisScreenValues& s);
 void ComputeBarrierImpactRatios(CQzApp& app, const AnalysisScreenValues& s);
 
-// Interpolation in a five-point test curve (s, c); points with s above
-// 10,000,000 extend the last used segment.
+// A point of a connection test table whose confining stress (kPa) lies
+// above this is not given. The tables mark such a point with 10000001 in
+// the display unit, which is 10000001 kPa when stored in SI and
+// 10000001 / 20.8846 = 478821 kPa when stored from Imperial units. The NCMA
+// block-weight tables (kN/m) share the curve and the SI marker.
+inline constexpr double kConnectionPointNotGivenAbove = 478800.0;
+inline constexpr bool IsConnectionPointNotGiven(double s) { return s > kConnectionPointNotGivenAbove; }
+
+// Interpolation in a five-point test curve (s, c): c0 below s0, linear
+// between given points, and the value of the last given point beyond it.
 double TestCurveAt(const double s[5], const double c[5], double x);
 
 } // namespace engine

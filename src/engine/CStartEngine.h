@@ -206,9 +206,17 @@ public:
     double m_layerTmax[100] = {};             // kN/m, Tmax after redistribution
     double m_tmaxTopLayer = 0.0;              // kN/m, traffic pass, before the impact load
     double m_tmaxSecondLayer = 0.0;           // kN/m
+    // kN/m, traffic pass: the impact loads added to the Tmax of the top layer
+    // and of the layer below (0 where none was added).
+    double m_impactAddedTop = 0.0;
+    double m_impactAddedSecond = 0.0;
     double m_runFStar[100] = {};              // F* (metal) or C of F* = C tan(phi)
     double m_runAlpha[100] = {};
     int m_layerHasReserve = 0;                // last layer checked carries its load with margin
+    // kN/m, optimal-spacing layout: each layer's strength before the tension
+    // resistance factor; the internal passes apply the factor to this value,
+    // so that it is applied once however often they run.
+    double m_layoutStrengthBeforePhiT[100] = {};
     double m_facingStressLevels[101] = {};    // kPa, NCMA stress behind the facing at every level
     // Reports of the bounded searches and guarded layouts (1 = it happened).
     int m_pulloutSearchCapped[100] = {};      // static Le search stopped at its bound

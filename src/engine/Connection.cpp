@@ -16,20 +16,17 @@ void CStartEngine::ComputeConnectionLoads()
     const bool design = app.m_mode == MODE_DESIGN;
     const int method = app.m_designMethod;
 
-    // 1. Barrier connection loads of the traffic-impact pass.
+    // 1. Barrier connection loads of the traffic-impact pass. When rupture
+    // is not considered at the connection, the impact load comes off again
+    // exactly as the pass added it: the rupture load divided by the creep
+    // factor, and nothing where the pass added nothing. Taking off the whole
+    // rupture load would leave less than the load without any barrier.
     if (m_trafficPass == 1 && method == METHOD_FHWA_NHI_10_024 && n >= 1) {
-        double rupture[2] = {0.0, 0.0};
-        if (app.m_barrierKind == BARRIER_TRAFFIC) {
-            rupture[0] = app.m_barrierRuptureLoad[0];
-            rupture[1] = app.m_barrierRuptureLoad[1];
-        } else if (app.m_barrierKind == BARRIER_FLEXIBLE_POST) {
-            rupture[0] = app.m_flexPostRuptureLoad[0];
-            rupture[1] = app.m_flexPostRuptureLoad[1];
-        }
+        const double added[2] = {m_impactAddedTop, m_impactAddedSecond};
         for (int k = 0; k < 2; ++k) {
             const int i = n - 1 - k;
             double t = i >= 0 ? app.m_tmaxDesign[i] : 0.0;
-            if (i >= 0 && app.m_barrierRuptureAtConnection != 1) t -= rupture[k];
+            if (i >= 0 && app.m_barrierRuptureAtConnection != 1) t -= added[k];
             app.m_barrierTConnection[k] = t;
         }
     }

@@ -144,6 +144,9 @@ PassGeometry BuildPassGeometry(CStartEngine& e)
         } else if (app.m_kaMethod == KA_COULOMB) {
             psi = CoulombSlipAngle(phi, 0.0, app.m_deltaFacing, omega);
         } else if (omega < 10.0) {
+            // The Rankine plane below a batter of 10 degrees belongs to the
+            // default Ka only: NCMA and a user's Coulomb delta keep the plane
+            // formula at every batter, as the optimal-spacing profile does.
             psi = 45.0 + phi / 2.0;
         } else {
             double i = std::min(beta, phi), delta = beta;
@@ -453,7 +456,11 @@ void ComputePassLoads(CStartEngine& e, const PassGeometry& g, const double K[101
                 out.point[k] = DivideOr(P / (pf[k] - pe[k]), 2.0 * (pf[k] - e.m_modelPointD), 0.0);
             }
         }
-        if (n >= 1) out.point[n] = 2.0 * out.point[n] - out.point[n - 1];
+        // The top value is extrapolated from the two boundaries below. Where
+        // the load's zone at the top starts beyond the slip surface but the
+        // one below does not, the straight line runs below zero; a load
+        // never takes stress away, so the value stops at 0.
+        if (n >= 1) out.point[n] = std::max(2.0 * out.point[n] - out.point[n - 1], 0.0);
     }
     e.m_pulloutPassFlag = savedFlag;
 }
@@ -517,8 +524,10 @@ void ComputeLayerStrengths(CStartEngine& e, int n, double phiT, bool pulloutPass
                 Rc = DivideOr(b * 0.001, Sh, 0.0);
                 T = DivideOr(Rc * app.m_metalTypeFyAnl[row][t] * app.m_metalTypeAcAnl[row][t], b, 0.0);
             } else if (spacing == SPACING_OPTIMAL_SINGLE) {
+                // The layout's strength before phi_t: m_layerLtds already
+                // carries phi_t and is rewritten below.
                 Rc = app.m_layerRc[i];
-                T = app.m_layerLtds[i];
+                T = e.m_layoutStrengthBeforePhiT[i];
                 Q = app.m_layerSpecCdrStatic[i];
                 Sh = app.m_layerSh[i];
             } else {
@@ -846,8 +855,11 @@ void CStartEngine::ComputeInternalStability()
                 deadParts += loads.strip[j].deadPart[k] + loads.iso[j].deadPart[k];
                 liveParts += loads.strip[j].livePart[k] + loads.iso[j].livePart[k];
             }
+            // Below the upper tier of a superimposed wall the sloping fill
+            // loads the boundary by the tier's share a1, as in the other methods.
+            const double a1 = UpperTierShare(*this, g, g.T[k]);
             const double s =
-                (gr * dt * H + K[k] * qs * DivideOr(6.0, H, 0.0)) * kav * phiFb * phiG * pl * app.m_phiFs +
+                (gr * dt * H + K[k] * qs * a1 * DivideOr(6.0, H, 0.0)) * kav * phiFb * phiG * pl * app.m_phiFs +
                 (ES / EV) * K[k] * m_modelDeadSurchargeUnfactored + K[k] * loads.point[k] / ES +
                 (ES / EV) * K[k] * deadParts + (LS / EV) * K[k] * (m_modelLiveSurchargeUnfactored + liveParts) +
                 (loads.horiz[0].s[k] + loads.horiz[1].s[k]) / EV + K[k] * m_abutFootingSoilLoad + water[k];
@@ -975,13 +987,16 @@ void CStartEngine::ComputeInternalStability()
         const int top = n - 1, second = n - 2;
         m_tmaxTopLayer = m_layerTmax[top];
         m_tmaxSecondLayer = second >= 0 ? m_layerTmax[second] : 0.0;
+        m_impactAddedTop = m_impactAddedSecond = 0.0;
         if (m_layerTmax[top] > 0.001) {
             m_layerTmax[top] += impactTop;
             TM[top] += impactTop;
+            m_impactAddedTop = impactTop;
         }
         if (second >= 0 && m_layerTmax[second] > 0.001) {
             m_layerTmax[second] += impactSecond;
             TM[second] += impactSecond;
+            m_impactAddedSecond = impactSecond;
         }
         app.m_barrierTStrength[0] = m_layerTmax[top];
         app.m_barrierTStrength[1] = second >= 0 ? m_layerTmax[second] : 0.0;

@@ -257,9 +257,10 @@ void CStartEngine::CheckLayerCapacity(double sigma, double yb, double yt, int i)
         R = DivideOr(bm, Sh, 0.0);
         Ta = Ta * R / F;
     }
-    Ta *= TensionFactor(app, false);
     if (app.m_designMethod == METHOD_STIFFNESS_2020) Ta *= app.m_rfTensionGeosynSeismic;
     if (i < 0 || i >= kMaxLayers) return;
+    m_layoutStrengthBeforePhiT[i] = Ta;
+    Ta *= TensionFactor(app, false);
     app.m_layerRc[i] = R;
     app.m_layerLtds[i] = Ta;
     app.m_layerSpecCdrStatic[i] = F;

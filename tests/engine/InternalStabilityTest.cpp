@@ -202,27 +202,28 @@ TEST_F(InternalWallTest, ConnectionRatioFollowsTheFacingProfile)
     EXPECT_NEAR(app.m_connForceAnalysisSeis[2], app.m_connForceAnalysis[2], 1e-12);
 }
 
-// The Coulomb plane applies from a batter of 10 degrees; below it 45 + phi / 2.
+// The slip plane of geosynthetics. With the default Ka the Rankine plane
+// 45 + phi / 2 = 62 holds below a batter of 10 degrees; from 10 on the
+// Coulomb plane, which for level ground and delta = beta = 0 is
+// 45 + (phi - omega) / 2: 57.0 at 10 degrees (t = tan 34 = 0.674509,
+// ct = cot 44 = 1.035530, tan(-10) = -0.176327: N = 0.296485, M = 0.698474,
+// 34 + atan 0.424479 = 57.000). A user's Coulomb delta keeps the plane
+// formula on a vertical face: delta = 20, ct = cot 34 = 1.482561,
+// tan 20 = 0.363970: N = 0.822178, M = 1.785109, 34 + atan 0.460576 = 58.7297.
 TEST_F(InternalWallTest, SlipAngleSwitchesAtBatterTen)
 {
     UseGeogrid();
     struct Case {
+        int kaMethod;
         double batter;
-        bool coulomb;
-    } cases[] = {{9.9, false}, {10.0, true}};
+        double psi;
+    } cases[] = {{KA_DEMO82, 0.0, 62.0}, {KA_DEMO82, 9.9, 62.0}, {KA_DEMO82, 10.0, 57.0}, {KA_COULOMB, 0.0, 58.7297}};
+    app.m_deltaFacing = 20.0;
     for (const Case& c : cases) {
+        app.m_kaMethod = c.kaMethod;
         app.m_batter = c.batter;
         Run();
-        if (!c.coulomb) {
-            EXPECT_NEAR(app.m_ksii, 62.0, 1e-9);
-        } else {
-            // Level backfill, delta = beta = 0: psi = phi + atan(N / M).
-            const double t = std::tan(34.0 * kDeg), ct = 1.0 / std::tan(44.0 * kDeg), a = std::tan(-10.0 * kDeg);
-            const double N = -t + std::sqrt(t * (t + ct) * (1.0 + a * ct));
-            const double M = 1.0 + a * (t + ct);
-            EXPECT_NEAR(app.m_ksii, 34.0 + std::atan(N / M) / kDeg, 1e-9);
-            EXPECT_GT(std::fabs(app.m_ksii - 62.0), 0.5);
-        }
+        EXPECT_NEAR(app.m_ksii, c.psi, 0.0001) << c.kaMethod << " batter " << c.batter;
     }
 }
 

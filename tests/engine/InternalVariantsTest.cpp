@@ -223,12 +223,32 @@ TEST_F(VariantsTest, NcmaFacingStressKeepsAllLevels)
     EXPECT_DOUBLE_EQ(app.m_facingLateralStress[99], engine.m_facingStressLevels[99]);
 }
 
-// The screen's derivations: columns from the run, too-short layers at 0,
-// and a wall of one layer gives the barrier check nothing to read below.
-TEST_F(VariantsTest, AnalysisScreenColumnsAndSingleLayerBarrier)
+// The screen's derivations for a wall of one geogrid layer, FHWA NHI-10-024
+// (EV = 1.35, phi_t = phi_conn = phi_po = 0.9), full-height panels, layer at
+// 2.0 m, 4 m long, Hd = 5 m; K = Ka = tan²28 = 0.282715.
+//   The band is the whole wall: Tmax = 5 x 1.35 x 0.282715 x 20 x 5 / 2 = 95.416 kN/m.
+//   Strength: Tal = 100 / (2 x 1 x 1) = 50, x 0.9 = 45 kN/m; 45 / 95.416 = 0.47162.
+//   Pullout: La = 2 / tan 62 = 1.06342, Le = 2.93658 m, sigma_v = 20 x 3 = 60 kPa,
+//     F* = 0.8 tan 34 = 0.53961, alpha = 0.8:
+//     Pr = 2 x 60 x 2.93658 x 0.53961 x 0.8 = 152.12 kN/m; 0.9 x 152.12 / 95.416 = 1.4349.
+//   Connection: r = (5 - 2) / 5 = 0.6, To/Tmax = 0.7 + (0.8 - 0.7) x 0.1 / 0.25 = 0.74
+//     on the profile 0.5, 0.6, 0.7, 0.8, 1.0; To = 0.74 x 95.416 = 70.608 kN/m.
+//     Break: Tc = 100 x 0.9 x CRu 0.8 / (RFd 1.1 x RFc 2) = 32.727 kN/m; 32.727 / 70.608 = 0.46351.
+//     Strength: Tal phi_conn = 50 x 0.9 = 45 kN/m; 45 / 70.608 = 0.63732.
+// A wall of one layer gives the barrier check no layer below the top.
+TEST_F(VariantsTest, AnalysisScreenColumnsOfASingleLayer)
 {
     UseGeogrid();
     app.m_facingTypeAnl = FACING_FULL_HEIGHT_PRECAST;
+    const double profile[5] = {0.5, 0.6, 0.7, 0.8, 1.0};
+    for (int k = 0; k < 5; ++k) app.m_fullHeightToTmaxAnl[k] = profile[k];
+    app.m_lfEvInternal = 1.35;
+    app.m_rfTensionGeosynStatic = 0.9;
+    app.m_rfConnGeosynStatic = 0.9;
+    app.m_rfPulloutGeosynStatic = 0.9;
+    app.m_connCRuAnl[0] = 0.8;
+    app.m_connRFdAnl[0] = 1.1;
+    app.m_connRFcAnl[0] = 2.0;
     PrepareRun(engine, app, {MODE_ANALYSIS, METHOD_FHWA_NHI_10_024, 1, 2.0, 1.0, 4.0});
     RunInternalAnalysis(engine, app);
     app.m_layoutLayerCount = 1;
@@ -238,13 +258,13 @@ TEST_F(VariantsTest, AnalysisScreenColumnsAndSingleLayerBarrier)
     app.m_slidingFsStatic[1] = 2.5;
     const engine::AnalysisScreenValues s = engine::DeriveAnalysisScreenValues(app);
     EXPECT_EQ(s.m_nLayers, 1);
+    EXPECT_NEAR(app.m_tmaxDesign[0], 95.416, 0.001);
+    EXPECT_NEAR(s.m_colStrengthStatic[0], 0.47162, 0.00001);
+    EXPECT_NEAR(s.m_colPulloutStatic[0], 1.4349, 0.002);
     EXPECT_DOUBLE_EQ(s.m_colSlidingStatic[0], 2.5);
-    EXPECT_DOUBLE_EQ(s.m_colPulloutStatic[0], app.m_pulloutCdrStaticAnalysis[0]);
-    EXPECT_DOUBLE_EQ(s.m_colStrengthStatic[0], app.m_intRatioStatic[0]);
-    // Panels: CRu of the type, Rs = 1; break ratio Tc Rc / To.
-    const double f = 1.0;
-    const double tc = 100.0 * f * app.m_rfConnGeosynStatic * app.m_connCRuAnl[0] / (app.m_connRFdAnl[0] * app.m_connRFcAnl[0]);
-    EXPECT_NEAR(app.m_connCdrBreakStatic[0], tc / app.m_connForceAnalysis[0], 1e-9);
+    EXPECT_NEAR(app.m_connForceAnalysis[0], 70.608, 0.001);
+    EXPECT_NEAR(s.m_colConnBreakStatic[0], 0.46351, 0.00001);
+    EXPECT_NEAR(s.m_colConnStrengthStatic[0], 0.63732, 0.00001);
     EXPECT_TRUE(std::isfinite(app.m_barrierCdrStrength[0]));
     EXPECT_DOUBLE_EQ(app.m_barrierCdrStrength[1], 1.0e6);
 }
