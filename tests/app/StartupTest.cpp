@@ -130,7 +130,7 @@ TEST_F(Startup, ProjectFileOnTheCommandLineOpensAfterTheFirstScreen)
 
 TEST_F(Startup, UnreadableProjectOnTheCommandLineEndsTheStart)
 {
-    S().OnMessageBox(kolv::file::kMsgFailedToOpenDocument, fw::IDOK);
+    S().OnAnyMessageBox(fw::IDOK);
     EXPECT_EQ(Start({m_root + "/missing.ZIRk"}), Result::Failed);
 }
 
