@@ -8,6 +8,7 @@
 
 #include "app/AppIds.h"
 #include "app/AppTestFixture.h"
+#include "app/CQzDoc.h"
 #include "app/DesktopHooks.h"
 #include "app/KolvMain.h"
 #include "framework/core/TextFile.h"
@@ -15,6 +16,7 @@
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Dialog.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -31,6 +33,8 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <functional>
 #include <string>
@@ -295,6 +299,36 @@ TEST_F(AppOnQt, ProjectThatCannotBeReadOnTheCommandLineIsToldOverTheMainWindow)
     EXPECT_TRUE(told);
     EXPECT_TRUE(ran); // the program went on to its event loop
     EXPECT_EQ(code, 0);
+}
+
+TEST_F(AppOnQt, SaveIntoAReadOnlyFileAsksForAnotherName)
+{
+    const std::string path = m_root + "/quay wall.ZIRk";
+    Run([&](CMainFrame& frame, fw::qt::MainWindow& main) {
+        CSplashWnd::HideSplash();
+        m_qt.OnDialog("IDD_PROJECT_DESCRIPTION", [&](QWidget&, fw::Dialog& d) {
+            kolv::test::TypeInto(ControlOf(d, 1333), "Quay wall");
+            kolv::test::TypeInto(ControlOf(d, 1335), "J. Novak");
+            kolv::test::LeftClick(ControlOf(d, fw::IDOK));
+        });
+        MenuItem(main, ID_FILE_NEW)->trigger();
+        auto* doc = dynamic_cast<CQzDoc*>(frame.GetActiveDocument());
+        ASSERT_NE(doc, nullptr);
+        ASSERT_TRUE(doc->OnSaveDocument(path));
+        ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+
+        m_qt.OnMessageBox([&](QMessageBox& box) {
+            EXPECT_EQ(box.text().toStdString(), CQzDoc::ReadOnlyPromptText(path));
+            EXPECT_EQ(box.standardButtons(), QMessageBox::Yes | QMessageBox::No);
+            SavePicture(box.grab(), "read_only_save_question.png");
+            kolv::test::LeftClick(box.button(QMessageBox::No));
+        });
+        doc->SetModifiedFlag();
+        MenuItem(main, ID_FILE_SAVE)->trigger();
+        EXPECT_TRUE(doc->IsModified());
+        doc->SetModifiedFlag(false);
+    });
+    EXPECT_EQ(m_qt.Shown().back(), "box: " + CQzDoc::ReadOnlyPromptText(path));
 }
 
 } // namespace
