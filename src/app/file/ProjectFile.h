@@ -31,8 +31,9 @@ inline constexpr const char* kUnitLabelFileName = "\\VUVAZUR.INF";
 // project is about 36 kB); a larger file is refused before it is read.
 inline constexpr std::size_t kMaxProjectFileBytes = 16u * 1024u * 1024u;
 // No stored number of a project comes near this size either (the largest
-// are fill values of 1e7); a number beyond it would overflow the design
-// computations, so a file holding one is refused like NaN or infinity.
+// are fill values of 1e7). A larger one comes only from a damaged file and
+// carries the design searches, which scale with the wall, towards
+// overflow, so it is refused like NaN or infinity.
 inline constexpr double kMaxProjectNumber = 1e15;
 
 enum class LoadStatus {
@@ -97,9 +98,14 @@ ReadOutcome ReadProjectBytes(std::string_view bytes, CQzApp& app);
 // (keeping the fields that belong to the running program rather than to a
 // project: the window pointers, the folders, the program's update label,
 // the resource-name switch, the unit-label variant, the product database
-// path, the open flag and the document path), the file read into it, every
-// bounded value checked; then it replaces the target. On failure the
-// target is untouched.
+// path, the open flag and the document path), the file read into it and
+// checked; then it replaces the target. Refused besides files cut short:
+// what no version of the program wrote (a negative version, bytes after
+// the last group of a version up to the current one, a stored number that
+// is NaN, infinite or beyond kMaxProjectNumber) and bounded values out of
+// their bounds. A version above the current one reads as the current one,
+// and whatever a newer program added after the last group is not read.
+// On failure the target is untouched.
 LoadResult LoadProjectBytes(CQzApp& target, std::string_view bytes);
 
 // Open a project file: LoadProjectBytes on its content; on success the
