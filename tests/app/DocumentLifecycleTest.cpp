@@ -234,6 +234,15 @@ TEST_F(DocumentLifecycle, RefusedFileOpensNothingAndLeavesTheRecentList)
     EXPECT_EQ(theApp().m_wallHeight, 4.5);
     EXPECT_EQ(m_app->RecentFiles().Size(), 0u);
     EXPECT_FALSE(Enabled(ID_FILE_MRU_FIRST));
+
+    // Dropped on the window from the file manager: told the same way.
+    S().OnMessageBox(std::string(kolv::file::kMsgUnexpectedFileFormat) + "\n\n" + bad +
+                         "\nThe file ends after 4 bytes, before the project's data are complete.",
+                     fw::IDOK);
+    Frame().InputDropFiles({bad});
+    EXPECT_EQ(m_app->Document(), nullptr);
+    EXPECT_TRUE(Frame().IsCreated());
+    EXPECT_EQ(m_app->RecentFiles().Size(), 0u);
 }
 
 TEST_F(DocumentLifecycle, DroppedFileWhileAProjectIsOpenClosesThatOneFirst)
