@@ -8,12 +8,15 @@
 
 #include "app/AppIds.h"
 #include "app/AppTestFixture.h"
+#include "app/CQzDoc.h"
 #include "app/DesktopHooks.h"
 #include "app/KolvMain.h"
+#include "framework/core/TextFile.h"
 #include "framework/qt/MainWindow.h"
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Dialog.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -30,6 +33,8 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <functional>
 #include <string>
@@ -92,14 +97,15 @@ protected:
 
     // Starts the program as its main does, past the first screen, and runs
     // `session` where the event loop would run; returns KolvMain's code.
-    int Run(const std::function<void(CMainFrame& frame, fw::qt::MainWindow& main)>& session)
+    // `file`, when given, is the project named on the command line.
+    int Run(const std::function<void(CMainFrame& frame, fw::qt::MainWindow& main)>& session, std::string file = {})
     {
         m_qt.OnDialog("IDD_FIRST_SCREEN", [](QWidget&, fw::Dialog& d) {
             kolv::test::LeftClick(ControlOf(d, 1116)); // "By clicking here, you confirm ..."
         });
         char name[] = "kolv";
-        char* argv[] = {name, nullptr};
-        return KolvMain(1, argv, [&](fw::FrameWindow& frame) {
+        char* argv[] = {name, file.empty() ? nullptr : file.data(), nullptr};
+        return KolvMain(file.empty() ? 1 : 2, argv, [&](fw::FrameWindow& frame) {
             ProcessEvents();
             auto* main = dynamic_cast<fw::qt::MainWindow*>(m_qt.Backend().WidgetOf(frame));
             auto* mainFrame = dynamic_cast<CMainFrame*>(&frame);
@@ -252,6 +258,77 @@ TEST_F(AppOnQt, PointerOnAMenuItemOrToolbarButtonShowsItsPrompt)
         QApplication::sendEvent(button, &leave);
         EXPECT_EQ(status->text(), "For Help, press F1");
     });
+}
+
+TEST_F(AppOnQt, ProjectThatCannotBeReadOnTheCommandLineIsToldOverTheMainWindow)
+{
+    // Bytes of no project: a picture's signature and then noise.
+    const std::string path = m_root + "/site photo.ZIRk";
+    std::string bytes("\x89PNG\r\n\x1A\n", 8);
+    unsigned x = 7;
+    for (int k = 0; k < 5000; ++k) bytes += static_cast<char>((x = x * 1103515245u + 12345u) >> 16);
+    ASSERT_TRUE(fw::WriteTextFile(path, bytes));
+
+    bool told = false;
+    m_qt.OnMessageBox([&](QMessageBox& box) {
+        told = true;
+        // Over the main window, which is up; the splash has gone.
+        QWidget* main = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (dynamic_cast<fw::qt::MainWindow*>(w)) main = w;
+        ASSERT_NE(main, nullptr);
+        EXPECT_TRUE(main->isVisible());
+        EXPECT_EQ(CSplashWnd::Current(), nullptr);
+        const std::string text = box.text().toStdString();
+        EXPECT_EQ(text.rfind("Unexpected file format.\n\n" + path + "\n", 0), 0u) << text;
+        EXPECT_GT(text.size(), ("Unexpected file format.\n\n" + path + "\n").size() + 10); // and the reason
+        EXPECT_EQ(box.icon(), QMessageBox::Warning);
+        SavePicture(box.grab(), "unreadable_project_message.png");
+        SavePicture(QGuiApplication::primaryScreen()->grabWindow(0), "unreadable_project_over_main_window.png");
+        box.accept();
+    });
+    bool ran = false;
+    const int code = Run(
+        [&](CMainFrame&, fw::qt::MainWindow& main) {
+            ran = true;
+            EXPECT_TRUE(main.isVisible());
+            EXPECT_EQ(main.windowTitle(), "KOLV"); // no project open
+            EXPECT_EQ(theApp().m_documentOpen, 0);
+        },
+        path);
+    EXPECT_TRUE(told);
+    EXPECT_TRUE(ran); // the program went on to its event loop
+    EXPECT_EQ(code, 0);
+}
+
+TEST_F(AppOnQt, SaveIntoAReadOnlyFileAsksForAnotherName)
+{
+    const std::string path = m_root + "/quay wall.ZIRk";
+    Run([&](CMainFrame& frame, fw::qt::MainWindow& main) {
+        CSplashWnd::HideSplash();
+        m_qt.OnDialog("IDD_PROJECT_DESCRIPTION", [&](QWidget&, fw::Dialog& d) {
+            kolv::test::TypeInto(ControlOf(d, 1333), "Quay wall");
+            kolv::test::TypeInto(ControlOf(d, 1335), "J. Novak");
+            kolv::test::LeftClick(ControlOf(d, fw::IDOK));
+        });
+        MenuItem(main, ID_FILE_NEW)->trigger();
+        auto* doc = dynamic_cast<CQzDoc*>(frame.GetActiveDocument());
+        ASSERT_NE(doc, nullptr);
+        ASSERT_TRUE(doc->OnSaveDocument(path));
+        ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+
+        m_qt.OnMessageBox([&](QMessageBox& box) {
+            EXPECT_EQ(box.text().toStdString(), CQzDoc::ReadOnlyPromptText(path));
+            EXPECT_EQ(box.standardButtons(), QMessageBox::Yes | QMessageBox::No);
+            SavePicture(box.grab(), "read_only_save_question.png");
+            kolv::test::LeftClick(box.button(QMessageBox::No));
+        });
+        doc->SetModifiedFlag();
+        MenuItem(main, ID_FILE_SAVE)->trigger();
+        EXPECT_TRUE(doc->IsModified());
+        doc->SetModifiedFlag(false);
+    });
+    EXPECT_EQ(m_qt.Shown().back(), "box: " + CQzDoc::ReadOnlyPromptText(path));
 }
 
 } // namespace
