@@ -6,8 +6,8 @@
 
 #include "projectfile/ProjectFile.h"
 
-#include "app/file/ProjectArchive.h"
-#include "app/file/ProjectFileSchema.h"
+#include "projectfile/ProjectArchive.h"
+#include "projectfile/ProjectFileSchema.h"
 
 #include <cmath>
 #include <cstdio>
