@@ -1,0 +1,350 @@
+// Bearing, sliding and eccentricity at the base of a wall under each kind of
+// load, static and seismic (ASD, method AASHTO 98, every factor 1), against
+// hand calculations. The plain wall and its numbers are those of
+// ExternalCaseTable.h; each load below adds its own terms.
+
+#include "engine/ExternalCaseTable.h"
+
+#include <cmath>
+#include <string>
+
+using namespace kolv::test;
+
+namespace {
+
+enum class Load { Surcharge, Strip, Isolated, Point, Horizontal, Water, BrokenBackslope, UserDelta };
+
+void Configure(CQzApp& app, Load load)
+{
+    switch (load) {
+    case Load::Surcharge:
+        // qD = 10 kPa, qL = 5 kPa.
+        app.m_deadSurcharge = 10.0;
+        app.m_liveSurcharge = 5.0;
+        break;
+    case Load::Strip:
+        // Strip 1: width 2 m centred 3.5 m behind the face, 20 kN/m dead
+        // and 10 kN/m live at the surface. It spans 2.5 .. 4.5 m, so its
+        // back half reaches past L = 4: the share beyond is f = 0.5 / 2 = 0.25.
+        //   Beyond: (20 + 10) * 0.25 = 7.5 kN/m. On the block: 30 - 7.5 = 22.5
+        //   with the live load (bearing), (1 - 0.25) * 20 = 15 dead only
+        //   (sliding, eccentricity), at 4 - 1.5 / 2 = 3.25 m (middle of the
+        //   1.5 m inside).
+        //   Lateral: from the load level over h0 = 5 m, ten slices of 0.5 m,
+        //   slice i spreads over 0.25 i + 0.5 m: F_i = 0.5 (7.5 / (0.25 i + 0.5)) / 3
+        //   = 2.5, 1.6667, 1.25, 1.0, 0.8333, 0.7143, 0.625, 0.5556, 0.5, 0.4545;
+        //   sum 10.09939 kN/m; moment sum (1 - i/10) 5 F_i = 35.59631, arm 3.524602 m.
+        app.m_hasStripLoad = 1;
+        app.m_stripB[0] = 2.0;
+        app.m_stripD[0] = 3.5;
+        app.m_stripY[0] = 0.0;
+        app.m_stripPvDead[0] = 20.0;
+        app.m_stripPvLive[0] = 10.0;
+        for (int k = 1; k < 3; ++k) app.m_stripPvDead[k] = app.m_stripPvLive[k] = 0.0;
+        break;
+    case Load::Isolated:
+        // Isolated load 1: 1 m wide, 2 m long, centred 3.75 m behind the face,
+        // 40 kN dead. It spans 3.25 .. 4.25 m: f = 0.25 beyond.
+        //   Beyond: 40 * 0.25 = 10 kN. On the block: 0.75 * 40 = 30 kN over
+        //   its 2 m length (more than 1 m) = 15 kN/m, at 4 - 0.75 / 2 = 3.625 m.
+        //   Lateral: slices of 0.5 m, slice i spreads over (0.5 i + 2) by
+        //   (0.25 i + 0.25): F_i = 0.5 * 10 / ((0.5 i + 2)(0.25 i + 0.25)) / 3
+        //   = 3.3333, 1.3333, 0.7407, 0.4762, 0.3333, 0.2469, 0.1905, 0.1515,
+        //   0.1235, 0.1026; sum 7.031856 kN/m; moment 29.69657, arm 4.223144 m.
+        app.m_hasIsolatedLoad = 1;
+        app.m_isoB[0] = 1.0;
+        app.m_isoL[0] = 2.0;
+        app.m_isoD[0] = 3.75;
+        app.m_isoY[0] = 0.0;
+        app.m_isoPvDead[0] = 40.0;
+        app.m_isoPvLive[0] = 0.0;
+        for (int k = 1; k < 3; ++k) app.m_isoPvDead[k] = app.m_isoPvLive[k] = 0.0;
+        break;
+    case Load::Point:
+        // 50 kN at 4.5 m, 0.5 m beyond L: pressure from the depth 2 * 0.5 = 1 m
+        // over hz = 5 - 1 = 4 m; slice i at the depth 1 + 0.2 i:
+        // sigma_i = 50 / ((1 + 0.2 i) 5), F_i = 0.4 sigma_i / 3
+        //   = 1.3333, 1.1111, 0.9524, 0.8333, 0.7407, 0.6667, 0.6061, 0.5556,
+        //   0.5128, 0.4762; sum 7.788192 kN/m; moment sum (1 - i/10) 4 F_i
+        //   = 20.06249, arm 2.576014 m. No vertical force.
+        app.m_hasPointLoad = 1;
+        app.m_pointPv = 50.0;
+        app.m_pointD = 4.5;
+        break;
+    case Load::Horizontal:
+        // 10 kN/m at 1 m below the top, 5 m behind the face: beyond L = 4 but
+        // within the wedge (4 + 5 tan 30 = 6.887 m). Spread depth
+        // l = 1 / tan(45 - 30/2) + 0.00001 = 1.732061 m; the whole 10 kN/m acts
+        // at 5 - 1 - l / 3 = 3.422646 m (moment 34.22646).
+        app.m_hasHorizontalLoad = 1;
+        app.m_horizPh[0] = 10.0;
+        app.m_horizZh[0] = 1.0;
+        app.m_horizLb[0] = 5.0;
+        app.m_horizPh[1] = 0.0;
+        break;
+    case Load::Water:
+        // Water 2 m high behind, 1 m in front, gamma_w = 9.81:
+        //   uplift U = 9.81 * 2 * 4 = 78.48 kN/m (moment about the toe 156.96);
+        //   behind Ww = 9.81 * 2² / 2 = 19.62 at 0.666666 m, of which
+        //   Wk = Ww Ka = 6.54 is already in the soil thrust;
+        //   in front Wf = 9.81 * 1² / 2 = 4.905 at 0.333333 m.
+        app.m_waterExists = 1;
+        app.m_waterHw1 = 1.0;
+        app.m_waterHw2 = 2.0;
+        break;
+    case Load::BrokenBackslope:
+        // A 1:2 backslope (26.565 degrees) rising S = 1 m over run = 2 m,
+        // level beyond. The crest lies within 2 Hd: beta_eq = atan(1 / 10)
+        // = 5.710593; Rankine on beta_eq:
+        //   Ka = cos b (cos b - r) / (cos b + r), r = sqrt(cos² b - cos² 30)
+        //   = 0.338397; the thrust leans at delta = 5.710593
+        //   (sin 0.0995037, cos 0.995037).
+        // At L = 4 the ground stands at 6 m: F1 = 0.5 * 20 * 6² Ka = 121.8229
+        // at 2 m. Weights: block 400 at 2, slope triangle 20 * 2 * 1 / 2 = 20
+        // at 4/3, soil beyond the crest 20 * (4 - 2) * 1 = 40 at 3: 460 kN/m,
+        // moment 946.6667.
+        // Seismic thrust by trial wedges: inertia zone hb = 5 / (1 - 0.5 * 0.5)
+        // = 6.667 > H + S, so hb = 6 (broken), w = 3: pieces 300 at 2.5,
+        // 20 at 5 + 1/3, (3 - 2) * 1 * 20 = 20 at 5.5: P_IR = 0.25 * 340 = 85,
+        // moment 241.6667. Wedges start at x = hb / 2 = 3, past the crest: the
+        // back plane is 6 m high and the ground level behind it, so after the
+        // slope triangle is cut away beyond the crest each wedge is the
+        // triangle 0.5 * 20 * 6 (G - 3) and the search finds the Coulomb /
+        // Mononobe-Okabe maxima for a level surface with delta = 5.7106:
+        //   Kae = 0.507045 (at about 44.3 degrees), Ka0 = 0.317171 (about 58.7);
+        //   dP = 0.5 * 20 * 6² (Kae - Ka0) = 360 * 0.189874 = 68.3545 kN/m.
+        app.m_backslope = std::atan(0.5) / kDegToRad;
+        app.m_backslopeRise = 1.0;
+        app.m_kaeMethod = KAE_MO_CONSTRAINED_WEDGE;
+        break;
+    case Load::UserDelta:
+        // delta = 20 given: Coulomb, vertical back, level:
+        //   root = sin 50 sin 30 / sin 70 = 0.407604,
+        //   Ka = sin² 120 / ((1 + sqrt root)² sin 70) = 0.297314;
+        //   F1 = 0.5 * 20 * 25 Ka = 74.32844: horizontal 69.84588 at 5/3
+        //   (moment 116.4098), vertical 25.42183 at L (moment 101.6873).
+        // Seismic: Kae (theta 14.036, delta 20, i = 0) = 0.508150,
+        //   Ka0 = 0.297314, dP = 250 * 0.210836 = 52.70914; half of it leans
+        //   at 20 degrees: 26.35457 (horizontal 24.76519, vertical 9.013788).
+        app.m_externalDeltaUserSpecified = 1;
+        app.m_externalDelta = 20.0;
+        break;
+    }
+}
+
+class LoadCaseTest : public EngineTest {
+protected:
+    void RunWall(Load load)
+    {
+        UseLevelWall();
+        app.m_seismicNotApplicable = 0;
+        app.m_seismicA = 0.2;
+        Configure(app, load);
+        PrepareRun(engine, app, RunLayout{});
+        RunExternalChecks(engine, app);
+    }
+};
+
+auto RowName = [](const auto& info) { return std::string(info.param.name); };
+
+// ---- Bearing capacity. V, e = L/2 - (Mr - Mo) / V, B' = L - 2|e|,
+// q-ult = 224.0251 B', ratio = q-ult / (V / B').
+
+struct BearingRow {
+    const char* name;
+    Load load;
+    BearingValues staticValues;
+    BearingValues seismicValues;
+    double tolerance;
+};
+
+const BearingRow kBearing[] = {
+    // Static: F2 = 15 * 5 / 3 = 25 at 2.5; Q = 15 * 4 = 60 at 2 (live and dead).
+    //   V = 460, Mr = 920, Mo = 138.8889 + 62.5 = 201.3889: e = 2 - 718.6111 / 460
+    //   = 0.437802, B' = 3.124396, q-ult = 699.943, sigma = 147.2284: 4.754129.
+    // Seismic: Mo = 201.3889 + 156.25 + 69.3806 = 427.0195: e = 0.928303,
+    //   B' = 2.143394, q-ult = 480.1739, sigma = 214.6129: 2.237395.
+    {"UniformSurcharge", Load::Surcharge, {460.0, 0.4378019, 4.754129}, {460.0, 0.9283032, 2.237395}, kHandTolerance},
+    // Static: V = 400 + 22.5 = 422.5, Mr = 800 + 22.5 * 3.25 = 873.125,
+    //   Mo = 138.8889 + 35.59631 = 174.4852: e = 0.346415, B' = 3.307171: 5.799401.
+    // Seismic: Mo = 174.4852 + 225.6306 = 400.1158: e = 0.880452, B' = 2.239097: 2.658371.
+    {"StripLoad", Load::Strip, {422.5, 0.3464146, 5.799401}, {422.5, 0.8804516, 2.658371}, kHandTolerance},
+    // Static: V = 415, Mr = 800 + 15 * 3.625 = 854.375, Mo = 138.8889 + 29.69657
+    //   = 168.5854: e = 0.347495, B' = 3.305010: 5.896497.
+    // Seismic: Mo = 394.2160: e = 0.891183, B' = 2.217634: 2.654777.
+    {"IsolatedLoad", Load::Isolated, {415.0, 0.3474950, 5.896497}, {415.0, 0.8911832, 2.654777}, kHandTolerance},
+    // Static: V = 400, Mr = 800, Mo = 138.8889 + 20.06249 = 158.9514:
+    //   e = 0.397378, B' = 3.205243: 5.753851.
+    // Seismic: Mo = 384.5820: e = 0.961455, B' = 2.077090: 2.416280.
+    {"PointLoad", Load::Point, {400.0, 0.3973784, 5.753851}, {400.0, 0.9614549, 2.416280}, kHandTolerance},
+    // Static: Mo = 138.8889 + 34.22646 = 173.1153: e = 0.432788, B' = 3.134423: 5.502397.
+    // Seismic: Mo = 398.7459: e = 0.996865, B' = 2.006270: 2.254320.
+    {"HorizontalLoad", Load::Horizontal, {400.0, 0.4327883, 5.502397}, {400.0, 0.9968649, 2.254320}, kHandTolerance},
+    // Static: V = 400 - 78.48 = 321.52;
+    //   Mr = 4.905 * 0.333333 + 6.54 * 0.333333 * 2 + 800 = 805.9950;
+    //   Mo = 78.48 * 2 + 19.62 * 0.333333 * 2 + 138.8889 = 308.9289:
+    //   e = 2 - 497.0661 / 321.52 = 0.454012, B' = 3.091976, sigma = 103.9853: 6.661330.
+    // Seismic: Mo = 308.9289 + 225.6306 = 534.5595: e = 1.155774, B' = 1.688452: 1.986397.
+    {"Water", Load::Water, {321.52, 0.4540118, 6.661330}, {321.52, 1.155774, 1.986397}, kHandTolerance},
+    // Static: V = 460 + 121.8229 sin delta = 472.1218; Mr = 946.6667 + 12.12183 * 4
+    //   = 995.1540; Mo = 121.8229 cos delta * 2 = 242.4366: e = 0.405671,
+    //   B' = 3.188657, sigma = 148.0629: 4.824565.
+    // Seismic: half of dP leans with the thrust and acts at h/2 = 3 (vertical)
+    //   and 0.6 h = 3.6 (horizontal):
+    //   V = 460 + (34.17726 + 121.8229) sin delta = 475.5226;
+    //   Mr = 946.6667 + 34.17726 sin delta * 3 + 48.48732 = 1005.356;
+    //   Mo = 241.6667 + 34.17726 cos delta * 3.6 + 242.4366 = 606.5308:
+    //   e = 1.161290, B' = 1.677420, sigma = 283.4846: 1.325589.
+    {"BrokenBackslopeWedge", Load::BrokenBackslope, {472.1218, 0.4056714, 4.824565}, {475.5226, 1.161290, 1.325589},
+     kWedgeTolerance},
+    // Static: V = 425.4218, Mr = 901.6873, Mo = 116.4098: e = 0.154120,
+    //   B' = 3.691759, sigma = 115.2355: 7.177011.
+    // Seismic: V = 400 + (26.35457 + 74.32844) sin 20 = 434.4356;
+    //   Mr = 800 + 9.013788 * 2.5 + 101.6873 = 924.2218;
+    //   Mo = 156.25 + 24.76519 * 3 + 116.4098 = 346.9554: e = 0.671227,
+    //   B' = 2.657546, sigma = 163.4725: 3.641941.
+    {"UserDelta", Load::UserDelta, {425.4218, 0.1541203, 7.177011}, {434.4356, 0.6712268, 3.641941}, kHandTolerance},
+};
+
+class LoadBearing : public LoadCaseTest, public ::testing::WithParamInterface<BearingRow> {};
+
+TEST_P(LoadBearing, Static)
+{
+    RunWall(GetParam().load);
+    ExpectBearingStatic(app, GetParam().staticValues, GetParam().tolerance);
+}
+
+TEST_P(LoadBearing, Seismic)
+{
+    RunWall(GetParam().load);
+    ExpectBearingSeismic(app, GetParam().seismicValues, GetParam().tolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, LoadBearing, ::testing::ValuesIn(kBearing), RowName);
+
+// ---- Direct sliding at the base. Static D = P_H cos delta + horizontal
+// loads + water; R = min(N tan 30, N tan 34) with N the block, the dead loads
+// on it and P_H sin delta, less the uplift. Seismic D adds P_IR = 62.5 and
+// half the seismic thrust.
+
+struct SlidingRow {
+    const char* name;
+    Load load;
+    SlidingValues staticValues;
+    SlidingValues seismicValues;
+    double tolerance;
+};
+
+const SlidingRow kSliding[] = {
+    // Only the dead surcharge rests on the block: N = 400 + 10 * 4 = 440,
+    //   R = 440 tan 30 = 254.0342. D = 83.3333 + 25 = 108.3333: 2.344931.
+    // Seismic: D = 62.5 + 108.3333 + 23.12687 = 193.9602: 1.309723.
+    {"UniformSurcharge", Load::Surcharge, {254.0342, 108.3333, 2.344931}, {254.0342, 193.9602, 1.309723},
+     kHandTolerance},
+    // Dead part on the block: N = 415, R = 239.6004; D = 83.3333 + 10.09939
+    //   = 93.43271: 2.564417. Seismic: D = 179.0596: 1.338104.
+    {"StripLoad", Load::Strip, {239.6004, 93.43271, 2.564417}, {239.6004, 179.0596, 1.338104}, kHandTolerance},
+    // N = 415, R = 239.6004; D = 83.3333 + 7.031856 = 90.36518: 2.651468.
+    //   Seismic: D = 175.9920: 1.361427.
+    {"IsolatedLoad", Load::Isolated, {239.6004, 90.36518, 2.651468}, {239.6004, 175.9920, 1.361427}, kHandTolerance},
+    // N = 400, R = 230.9401; D = 83.3333 + 7.788192 = 91.12151: 2.534419.
+    //   Seismic: D = 176.7484: 1.306604.
+    {"PointLoad", Load::Point, {230.9401, 91.12151, 2.534419}, {230.9401, 176.7484, 1.306604}, kHandTolerance},
+    // The load lies 1 m deep, above the base: D = 83.3333 + 10 = 93.33333: 2.474359.
+    //   Seismic: D = 178.9602: 1.290455.
+    {"HorizontalLoad", Load::Horizontal, {230.9401, 93.33333, 2.474359}, {230.9401, 178.9602, 1.290455},
+     kHandTolerance},
+    // D = 83.3333 + 19.62 - 6.54 - 4.905 = 91.50832; R = (400 - 78.48) tan 30
+    //   = 185.6297: 2.028555. Seismic: D = 91.50832 + 85.62687 = 177.1352: 1.047955.
+    {"Water", Load::Water, {185.6297, 91.50832, 2.028555}, {185.6297, 177.1352, 1.047955}, kHandTolerance},
+    // D = 121.8229 cos delta = 121.2183; R = (12.12183 + 460) tan 30 = 272.5797: 2.248668.
+    // Seismic: P_H = 121.8229 + 34.17726 = 156.0002; D = 85 + 155.2259 = 240.2260;
+    //   R = (15.52259 + 460) tan 30 = 274.5431: 1.142854.
+    {"BrokenBackslopeWedge", Load::BrokenBackslope, {272.5797, 121.2183, 2.248668}, {274.5431, 240.2260, 1.142854},
+     kWedgeTolerance},
+    // D = 69.84588; R = (400 + 25.42183) tan 30 = 245.6174: 3.516563.
+    // Seismic: P_H = 74.32844 + 26.35457 = 100.6830; D = 62.5 + 94.61108 = 157.1111;
+    //   R = (400 + 34.43562) tan 30 = 250.8216: 1.596460.
+    {"UserDelta", Load::UserDelta, {245.6174, 69.84588, 3.516563}, {250.8216, 157.1111, 1.596460}, kHandTolerance},
+};
+
+class LoadSliding : public LoadCaseTest, public ::testing::WithParamInterface<SlidingRow> {};
+
+TEST_P(LoadSliding, Static)
+{
+    RunWall(GetParam().load);
+    ExpectSlidingStatic(app, GetParam().staticValues, GetParam().tolerance);
+}
+
+TEST_P(LoadSliding, Seismic)
+{
+    RunWall(GetParam().load);
+    ExpectSlidingSeismic(app, GetParam().seismicValues, GetParam().tolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, LoadSliding, ::testing::ValuesIn(kSliding), RowName);
+
+// ---- Eccentricity at the base: xr = (Mr - Mo) / V, e/L = (2 - xr) / 4.
+// Dead loads only on the block; seismic Mo adds 0.6 H2 dP / 2 + M_IR.
+
+struct EccentricityRow {
+    const char* name;
+    Load load;
+    EccentricityValues staticValues;
+    EccentricityValues seismicValues;
+    double tolerance;
+};
+
+const EccentricityRow kEccentricity[] = {
+    // V = 440, Mr = 800 + 40 * 2 = 880, Mo = 201.3889: xr = 1.542298, e/L = 0.114425.
+    // Seismic: Mo = 427.0195: xr = 1.029501, e/L = 0.242625.
+    {"UniformSurcharge", Load::Surcharge, {440.0, 880.0, 201.3889, 0.1144255}, {440.0, 880.0, 427.0195, 0.2426247},
+     kHandTolerance},
+    // V = 415, Mr = 800 + 15 * 3.25 = 848.75, Mo = 174.4852: e/L = 0.0938164.
+    //   Seismic: Mo = 400.1158: e/L = 0.229738.
+    {"StripLoad", Load::Strip, {415.0, 848.75, 174.4852, 0.09381638}, {415.0, 848.75, 400.1158, 0.2297384},
+     kHandTolerance},
+    // V = 415, Mr = 854.375, Mo = 168.5854: e/L = 0.0868737. Seismic: Mo = 394.2160: 0.222796.
+    {"IsolatedLoad", Load::Isolated, {415.0, 854.375, 168.5854, 0.08687374}, {415.0, 854.375, 394.2160, 0.2227958},
+     kHandTolerance},
+    // V = 400, Mr = 800, Mo = 158.9514: e/L = 0.0993446. Seismic: Mo = 384.5820: 0.240364.
+    {"PointLoad", Load::Point, {400.0, 800.0, 158.9514, 0.0993446}, {400.0, 800.0, 384.5820, 0.2403637},
+     kHandTolerance},
+    // Mo = 173.1153: e/L = 0.108197. Seismic: Mo = 398.7459: 0.249216.
+    {"HorizontalLoad", Load::Horizontal, {400.0, 800.0, 173.1153, 0.1081971}, {400.0, 800.0, 398.7459, 0.2492162},
+     kHandTolerance},
+    // The water moments go to the other side here: V = 321.52;
+    //   Mr = 4.905 * 0.333333 + 800 - 9.81 * 2 * 4² / 2 = 644.6750;
+    //   Mo = 19.62 * 0.333333 * 2 + 138.8889 - 6.54 * 0.333333 * 2 = 147.6089:
+    //   xr = 1.545988, e/L = 0.113503. Seismic: Mo = 373.2395: e/L = 0.288944.
+    {"Water", Load::Water, {321.52, 644.6750, 147.6089, 0.1135029}, {321.52, 644.6750, 373.2395, 0.2889435},
+     kHandTolerance},
+    // As the static bearing: e/L = (2 - 752.7174 / 472.1218) / 4 = 0.101418.
+    // Seismic: half of PAE adds 3.400764 at H2/2 = 3 to V and Mr and
+    //   34.17726 cos delta * 0.6 * 6 to Mo: V = 475.5226, Mr = 1005.356,
+    //   Mo = 606.5308: e/L = 0.290323.
+    {"BrokenBackslopeWedge", Load::BrokenBackslope, {472.1218, 995.1540, 242.4366, 0.1014178},
+     {475.5226, 1005.356, 606.5308, 0.2903225}, kWedgeTolerance},
+    // As the static bearing: e/L = 0.0385301. Seismic (half of PAE vertical at
+    //   H2/2 = 2.5): as the seismic bearing, e/L = 0.167807.
+    {"UserDelta", Load::UserDelta, {425.4218, 901.6873, 116.4098, 0.03853008}, {434.4356, 924.2218, 346.9554, 0.1678067},
+     kHandTolerance},
+};
+
+class LoadEccentricity : public LoadCaseTest, public ::testing::WithParamInterface<EccentricityRow> {};
+
+TEST_P(LoadEccentricity, Static)
+{
+    RunWall(GetParam().load);
+    ExpectEccentricityStatic(app, GetParam().staticValues, GetParam().tolerance);
+}
+
+TEST_P(LoadEccentricity, Seismic)
+{
+    RunWall(GetParam().load);
+    ExpectEccentricitySeismic(app, GetParam().seismicValues, GetParam().tolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, LoadEccentricity, ::testing::ValuesIn(kEccentricity), RowName);
+
+} // namespace
