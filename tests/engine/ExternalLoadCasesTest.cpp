@@ -347,4 +347,37 @@ TEST_P(LoadEccentricity, Seismic)
 
 INSTANTIATE_TEST_SUITE_P(Loads, LoadEccentricity, ::testing::ValuesIn(kEccentricity), RowName);
 
+// A battered face (tan omega = 0.1, b = 0.5 m over H = 5 m) under the 1:2
+// backslope of S = 1 m (run 2 m), with a short base L = 2.2 m that ends
+// under the slope: the slope rises from b = 0.5 to b + run = 2.5 m.
+//   Ground at L: 5 + (2.2 - 0.5) 0.5 = 5.85 m. beta_eq = atan(1 / 10),
+//   Rankine Ka = 0.338397, delta = 5.710593 (omega below 10).
+//   F1 = 0.5 * 20 * 5.85² Ka = 115.8079: horizontal 115.2332 at 1.95,
+//   vertical 11.52332 at L.
+//   Weights: block 20 * 1.7 * 5 = 170 at 1.35; slope wedge
+//   20 * 1.7² * 0.5 / 2 = 14.45 at 2 * 1.7 / 3 + 0.5 = 1.633333; soil under
+//   the batter 20 * 0.5 * 5 / 2 = 25 at 1/3: 209.45, moment 261.435.
+//   V = 220.9733, Mr = 261.435 + 11.52332 * 2.2 = 286.7863,
+//   Mo = 115.2332 * 1.95 = 224.7047: e = 1.1 - 62.08162 / 220.9733 = 0.819054,
+//   B' = 0.561892, q-ult = 125.8780, sigma = 393.2662: 0.320083.
+//   Sliding: R = 220.9733 tan 30 = 127.5790, D = 115.2332: 1.107138.
+//   Eccentricity: e/L = (1.1 - 0.2809462) / 2.2 = 0.372297.
+TEST_F(LoadCaseTest, BatteredFaceUnderASlopeTakesTheGroundOnTheSlope)
+{
+    GTEST_SKIP() << "awaits the mend of the battered face's slope ending at run instead of b + run "
+                    "(GroundHeightAt, issue 15, fault 9)";
+    UseLevelWall();
+    app.m_batter = std::atan(0.1) / kDegToRad;
+    app.m_backslope = std::atan(0.5) / kDegToRad;
+    app.m_backslopeRise = 1.0;
+    app.m_seismicNotApplicable = 1;
+    RunLayout run;
+    run.length = 2.2;
+    PrepareRun(engine, app, run);
+    RunExternalChecks(engine, app);
+    ExpectBearingStatic(app, {220.9733, 0.8190538, 0.3200834}, kHandTolerance);
+    ExpectSlidingStatic(app, {127.5790, 115.2332, 1.107138}, kHandTolerance);
+    ExpectEccentricityStatic(app, {220.9733, 286.7863, 224.7047, 0.3722972}, kHandTolerance);
+}
+
 } // namespace
