@@ -12,7 +12,7 @@ using namespace kolv::test;
 
 namespace {
 
-enum class Structure { Abutment, AbutmentLrfd, BenchCaseA, BenchCaseB, Ncma, Method5, Method6 };
+enum class Structure { Abutment, AbutmentLrfd, BenchCaseA, BenchCaseB, Ncma, Method5, Method6, Method6LightStaticThrust };
 
 // Sets the structure up on the level wall and returns the layout of its run.
 RunLayout Configure(CQzApp& app, Structure structure)
@@ -141,6 +141,15 @@ RunLayout Configure(CQzApp& app, Structure structure)
         // P_IR = 62.5 at 2.5; Kae = 0.518348, dK = 0.185015.
         run.method = METHOD_STIFFNESS_2020;
         break;
+    case Structure::Method6LightStaticThrust:
+        // Stiffness Method 2020 with A = 0.5 and EH static 0.5, so that the
+        // static thrust of the third combination is small: kh = 0.5, theta
+        // = 26.5651, Kae = 0.889958, dK = 0.556624; P_IR = 125 at 2.5 (moment
+        // 312.5).
+        app.m_seismicA = 0.5;
+        app.m_lfEhStatic = 0.5;
+        run.method = METHOD_STIFFNESS_2020;
+        break;
     }
     return run;
 }
@@ -233,6 +242,16 @@ const BearingRow kBearing[] = {
     //   3 governs: e = 2 - 715.4167 / 540 = 0.675154, B' = 2.649691,
     //   q-ult = 385.8382, sigma = 203.7973: 1.893245.
     {"Method6Combination3", Structure::Method6, {540.0, 0.3858024, 2.810539}, {540.0, 0.6751543, 1.893245}, nullptr},
+    // Static: Mo = 0.5 * 138.8889 = 69.44444: e = 2 - 1010.556 / 540 = 0.128601,
+    //   B' = 3.742798, q-ult = 545.0124, sigma = 144.2771: 3.777540.
+    // Seismic, dP = 250 * 0.556624 = 139.1561, S3 = 41.66667:
+    //   1: Mo = 5 * 139.1561 / 3 + 156.25 = 388.1768 (2.782238)
+    //   2: Mo = 0.5 * 139.1561 * 5/3 + 312.5 = 428.4634 (2.520635)
+    //   3: Mo = 41.66667 * 5/3 + 312.5 = 381.9444 (2.827636)
+    //   2 governs: e = 2 - 651.5366 / 540 = 0.793451, B' = 2.413099,
+    //   q-ult = 351.3865, sigma = 223.7787: 1.570241.
+    {"Method6Combination2", Structure::Method6LightStaticThrust, {540.0, 0.1286008, 3.777540},
+     {540.0, 0.7934507, 1.570241}, nullptr},
 };
 
 class StructureBearing : public StructureCaseTest, public ::testing::WithParamInterface<BearingRow> {};
@@ -298,6 +317,13 @@ const SlidingRow kSliding[] = {
     //   F1 = R / (31.25 + 129.5871) = 1.435864; F2 = R / (64.79353 + 62.5)
     //   = 1.814233; F3 = R / (125 + 62.5) = 1.231681: 1.231681, D = 187.5.
     {"Method6Combination3", Structure::Method6, {230.9401, 125.0, 1.847521}, {230.9401, 187.5, 1.231681}},
+    // Static: D = 0.5 * 83.3333 = 41.66667: 5.542564.
+    // Seismic: dP = 139.1561 (the increment), soil thrust on Kae 222.4894;
+    //   D_k = 125 + 69.57803 + 222.4894 = 417.0674; B = 222.4894; A = 41.66667.
+    //   F1 = R / (62.5 + 222.4894) = 0.810346; F2 = R / (111.2447 + 125)
+    //   = 0.977546; F3 = R / (41.66667 + 125) = 1.385641: 0.810346, D = 284.9894.
+    {"Method6Combination1", Structure::Method6LightStaticThrust, {230.9401, 41.66667, 5.542564},
+     {230.9401, 284.9894, 0.8103465}},
 };
 
 class StructureSliding : public StructureCaseTest, public ::testing::WithParamInterface<SlidingRow> {};
@@ -362,6 +388,12 @@ const EccentricityRow kEccentricity[] = {
     //   3 governs: e/L = (2 - 435.4167 / 400) / 4 = 0.227865.
     {"Method6Combination3", Structure::Method6, {400.0, 800.0, 208.3333, 0.1302083},
      {400.0, 800.0, 364.5833, 0.2278646}},
+    // Static: Mo = 69.44444: e/L = (2 - 730.5556 / 400) / 4 = 0.0434028.
+    // Seismic: PAE = 222.4894, T3 = 41.66667: combinations 1 and 2 as in the
+    //   method 5 row, 3: Mo = 69.44444 + 312.5 = 381.9444 (2.094546):
+    //   1 governs, e/L = 0.329416.
+    {"Method6Combination1", Structure::Method6LightStaticThrust, {400.0, 800.0, 69.44444, 0.04340277},
+     {400.0, 800.0, 527.0656, 0.3294160}},
 };
 
 class StructureEccentricity : public StructureCaseTest, public ::testing::WithParamInterface<EccentricityRow> {};
