@@ -1,6 +1,6 @@
 // Bearing, sliding and eccentricity at the base of a wall under each kind of
-// load, static and seismic (ASD, method AASHTO 98, every factor 1), against
-// hand calculations. The plain wall and its numbers are those of
+// load, static and seismic (ASD, method AASHTO 98, every factor 1, unless a
+// row says otherwise), against hand calculations. The plain wall and its numbers are those of
 // ExternalCaseTable.h; each load below adds its own terms.
 
 #include "engine/ExternalCaseTable.h"
@@ -12,10 +12,24 @@ using namespace kolv::test;
 
 namespace {
 
-enum class Load { Surcharge, Strip, Isolated, Point, Horizontal, Water, BrokenBackslope, UserDelta };
+enum class Load {
+    Surcharge,
+    Strip,
+    StripBeyond,
+    StripBeyondLrfd,
+    Isolated,
+    Point,
+    Horizontal,
+    HorizontalOverBlock,
+    Water,
+    BrokenBackslope,
+    UserDelta
+};
 
-void Configure(CQzApp& app, Load load)
+// Sets the load up on the level wall and returns the layout of its run.
+RunLayout Configure(CQzApp& app, Load load)
 {
+    RunLayout run;
     switch (load) {
     case Load::Surcharge:
         // qD = 10 kPa, qL = 5 kPa.
@@ -41,6 +55,28 @@ void Configure(CQzApp& app, Load load)
         app.m_stripPvDead[0] = 20.0;
         app.m_stripPvLive[0] = 10.0;
         for (int k = 1; k < 3; ++k) app.m_stripPvDead[k] = app.m_stripPvLive[k] = 0.0;
+        break;
+    case Load::StripBeyond:
+    case Load::StripBeyondLrfd:
+        // Strip 1: 1 m wide centred 5 m behind the face, 20 kN/m dead and
+        // 10 kN/m live: it lies wholly beyond L (front 4.5 m), nothing rests
+        // on the block. Its pressure starts 2 (4.5 - 4) = 1 m down and acts
+        // over 5 - 1 = 4 m: slices of 0.4 m, slice i spreads over 0.2 i + 1 + 1.
+        //   ASD, 30 kN/m: F_i = 0.4 (30 / (0.2 i + 2)) / 3 = 2.0, 1.8182, 1.6667,
+        //   1.5385, 1.4286, 1.3333, 1.25, 1.1765, 1.1111, 1.0526; sum 14.37543;
+        //   moment sum (1 - i/10) 4 F_i = 35.00342, arm 2.434948 m.
+        // FHWA-NHI-10-024: the model holds 20 * 1.5 + 10 * 1.75 = 47.5 kN/m;
+        //   the same slices give 22.76109 kN/m (moment 55.42208) as stored,
+        //   and 15.17406 (moment 36.94805) divided by EH = 1.5 as the sliding
+        //   and eccentricity checks take it before their own factor.
+        app.m_hasStripLoad = 1;
+        app.m_stripB[0] = 1.0;
+        app.m_stripD[0] = 5.0;
+        app.m_stripY[0] = 0.0;
+        app.m_stripPvDead[0] = 20.0;
+        app.m_stripPvLive[0] = 10.0;
+        for (int k = 1; k < 3; ++k) app.m_stripPvDead[k] = app.m_stripPvLive[k] = 0.0;
+        if (load == Load::StripBeyondLrfd) run.method = METHOD_FHWA_NHI_10_024;
         break;
     case Load::Isolated:
         // Isolated load 1: 1 m wide, 2 m long, centred 3.75 m behind the face,
@@ -80,6 +116,15 @@ void Configure(CQzApp& app, Load load)
         app.m_horizPh[0] = 10.0;
         app.m_horizZh[0] = 1.0;
         app.m_horizLb[0] = 5.0;
+        app.m_horizPh[1] = 0.0;
+        break;
+    case Load::HorizontalOverBlock:
+        // 10 kN/m at 1 m below the top, 2 m behind the face, over the block:
+        // the whole load at 5 - 1 = 4 m (moment 40).
+        app.m_hasHorizontalLoad = 1;
+        app.m_horizPh[0] = 10.0;
+        app.m_horizZh[0] = 1.0;
+        app.m_horizLb[0] = 2.0;
         app.m_horizPh[1] = 0.0;
         break;
     case Load::Water:
@@ -130,6 +175,7 @@ void Configure(CQzApp& app, Load load)
         app.m_externalDelta = 20.0;
         break;
     }
+    return run;
 }
 
 class LoadCaseTest : public EngineTest {
@@ -139,8 +185,8 @@ protected:
         UseLevelWall();
         app.m_seismicNotApplicable = 0;
         app.m_seismicA = 0.2;
-        Configure(app, load);
-        PrepareRun(engine, app, RunLayout{});
+        const RunLayout run = Configure(app, load);
+        PrepareRun(engine, app, run);
         RunExternalChecks(engine, app);
     }
 };
@@ -172,6 +218,18 @@ const BearingRow kBearing[] = {
     // Static: V = 415, Mr = 800 + 15 * 3.625 = 854.375, Mo = 138.8889 + 29.69657
     //   = 168.5854: e = 0.347495, B' = 3.305010: 5.896497.
     // Seismic: Mo = 394.2160: e = 0.891183, B' = 2.217634: 2.654777.
+    // Static: Mo = 138.8889 + 35.00342 = 173.8923: e = 0.434731, B' = 3.130539: 5.488766.
+    // Seismic: Mo = 399.5229: e = 0.998807, B' = 2.002385: 2.245598.
+    {"StripLoadBeyondTheBlock", Load::StripBeyond, {400.0, 0.4347307, 5.488766}, {400.0, 0.9988073, 2.245598},
+     kHandTolerance},
+    // Static (EH 1.5, EV 1.35, phi_b 0.65): V = 540, Mr = 1080,
+    //   Mo = 1.5 (55.42208 + 138.8889) = 291.4664: e = 0.539753, B' = 2.920495,
+    //   q-ult = 0.65 * 224.0251 B' = 425.2716, sigma = 184.9002: 2.300006.
+    // Seismic: the stored lateral force divided by EH seismic and multiplied
+    //   back: Mo = 69.3806 + 156.25 + 1.5 (36.94805 + 138.8889) = 489.3860:
+    //   e = 0.906270, B' = 2.187459, sigma = 246.8617: 1.290316.
+    {"StripLoadBeyondLrfd", Load::StripBeyondLrfd, {540.0, 0.5397526, 2.300006}, {540.0, 0.9062704, 1.290316},
+     kHandTolerance},
     {"IsolatedLoad", Load::Isolated, {415.0, 0.3474950, 5.896497}, {415.0, 0.8911832, 2.654777}, kHandTolerance},
     // Static: V = 400, Mr = 800, Mo = 138.8889 + 20.06249 = 158.9514:
     //   e = 0.397378, B' = 3.205243: 5.753851.
@@ -180,6 +238,10 @@ const BearingRow kBearing[] = {
     // Static: Mo = 138.8889 + 34.22646 = 173.1153: e = 0.432788, B' = 3.134423: 5.502397.
     // Seismic: Mo = 398.7459: e = 0.996865, B' = 2.006270: 2.254320.
     {"HorizontalLoad", Load::Horizontal, {400.0, 0.4327883, 5.502397}, {400.0, 0.9968649, 2.254320}, kHandTolerance},
+    // Static: Mo = 138.8889 + 40 = 178.8889: e = 0.447222, B' = 3.105556: 5.401511.
+    // Seismic: Mo = 404.5195: e = 1.011299, B' = 1.977403: 2.189913.
+    {"HorizontalLoadOverTheBlock", Load::HorizontalOverBlock, {400.0, 0.4472222, 5.401511},
+     {400.0, 1.011299, 2.189913}, kHandTolerance},
     // Static: V = 400 - 78.48 = 321.52;
     //   Mr = 4.905 * 0.333333 + 6.54 * 0.333333 * 2 + 800 = 805.9950;
     //   Mo = 78.48 * 2 + 19.62 * 0.333333 * 2 + 138.8889 = 308.9289:
@@ -246,6 +308,14 @@ const SlidingRow kSliding[] = {
     {"StripLoad", Load::Strip, {239.6004, 93.43271, 2.564417}, {239.6004, 179.0596, 1.338104}, kHandTolerance},
     // N = 415, R = 239.6004; D = 83.3333 + 7.031856 = 90.36518: 2.651468.
     //   Seismic: D = 175.9920: 1.361427.
+    // N = 400; D = 83.3333 + 14.37543 = 97.70875: 2.363556.
+    //   Seismic: D = 183.3356: 1.259658.
+    {"StripLoadBeyondTheBlock", Load::StripBeyond, {230.9401, 97.70875, 2.363556}, {230.9401, 183.3356, 1.259658},
+     kHandTolerance},
+    // D = EH (83.3333 + 15.17406) = 147.7611: 1.562929.
+    // Seismic: (23.12687 + 62.5) EQ + 1.5 (83.3333 + 15.17406) = 233.3879: 0.989512.
+    {"StripLoadBeyondLrfd", Load::StripBeyondLrfd, {230.9401, 147.7611, 1.562929}, {230.9401, 233.3879, 0.9895119},
+     kHandTolerance},
     {"IsolatedLoad", Load::Isolated, {239.6004, 90.36518, 2.651468}, {239.6004, 175.9920, 1.361427}, kHandTolerance},
     // N = 400, R = 230.9401; D = 83.3333 + 7.788192 = 91.12151: 2.534419.
     //   Seismic: D = 176.7484: 1.306604.
@@ -256,6 +326,9 @@ const SlidingRow kSliding[] = {
      kHandTolerance},
     // D = 83.3333 + 19.62 - 6.54 - 4.905 = 91.50832; R = (400 - 78.48) tan 30
     //   = 185.6297: 2.028555. Seismic: D = 91.50832 + 85.62687 = 177.1352: 1.047955.
+    // The same force as the load behind the block.
+    {"HorizontalLoadOverTheBlock", Load::HorizontalOverBlock, {230.9401, 93.33333, 2.474359},
+     {230.9401, 178.9602, 1.290455}, kHandTolerance},
     {"Water", Load::Water, {185.6297, 91.50832, 2.028555}, {185.6297, 177.1352, 1.047955}, kHandTolerance},
     // D = 121.8229 cos delta = 121.2183; R = (12.12183 + 460) tan 30 = 272.5797: 2.248668.
     // Seismic: P_H = 121.8229 + 34.17726 = 156.0002; D = 85 + 155.2259 = 240.2260;
@@ -305,6 +378,13 @@ const EccentricityRow kEccentricity[] = {
     {"StripLoad", Load::Strip, {415.0, 848.75, 174.4852, 0.09381638}, {415.0, 848.75, 400.1158, 0.2297384},
      kHandTolerance},
     // V = 415, Mr = 854.375, Mo = 168.5854: e/L = 0.0868737. Seismic: Mo = 394.2160: 0.222796.
+    // Mo = 173.8923: e/L = 0.108683. Seismic: Mo = 399.5229: 0.249702.
+    {"StripLoadBeyondTheBlock", Load::StripBeyond, {400.0, 800.0, 173.8923, 0.1086827},
+     {400.0, 800.0, 399.5229, 0.2497018}, kHandTolerance},
+    // V = 1.0 * 400, Mr = 800, Mo = 1.5 (138.8889 + 36.94805) = 263.7554:
+    //   e/L = 0.164847. Seismic: Mo = 225.6306 + 263.7554 = 489.3860: 0.305866.
+    {"StripLoadBeyondLrfd", Load::StripBeyondLrfd, {400.0, 800.0, 263.7554, 0.1648471},
+     {400.0, 800.0, 489.3860, 0.3058662}, kHandTolerance},
     {"IsolatedLoad", Load::Isolated, {415.0, 854.375, 168.5854, 0.08687374}, {415.0, 854.375, 394.2160, 0.2227958},
      kHandTolerance},
     // V = 400, Mr = 800, Mo = 158.9514: e/L = 0.0993446. Seismic: Mo = 384.5820: 0.240364.
@@ -317,6 +397,9 @@ const EccentricityRow kEccentricity[] = {
     //   Mr = 4.905 * 0.333333 + 800 - 9.81 * 2 * 4² / 2 = 644.6750;
     //   Mo = 19.62 * 0.333333 * 2 + 138.8889 - 6.54 * 0.333333 * 2 = 147.6089:
     //   xr = 1.545988, e/L = 0.113503. Seismic: Mo = 373.2395: e/L = 0.288944.
+    // Mo = 178.8889: e/L = 0.111806. Seismic: Mo = 404.5195: 0.252825.
+    {"HorizontalLoadOverTheBlock", Load::HorizontalOverBlock, {400.0, 800.0, 178.8889, 0.1118055},
+     {400.0, 800.0, 404.5195, 0.2528247}, kHandTolerance},
     {"Water", Load::Water, {321.52, 644.6750, 147.6089, 0.1135029}, {321.52, 644.6750, 373.2395, 0.2889435},
      kHandTolerance},
     // As the static bearing: e/L = (2 - 752.7174 / 472.1218) / 4 = 0.101418.
@@ -346,6 +429,52 @@ TEST_P(LoadEccentricity, Seismic)
 }
 
 INSTANTIATE_TEST_SUITE_P(Loads, LoadEccentricity, ::testing::ValuesIn(kEccentricity), RowName);
+
+// A 10 kN point load 0.5 mm beyond L = 4, with the top layer 0.02 m below
+// the top (layers at 0.98, 1.98, ... 4.98 m).
+class PointLoadJustPastTheBlock : public LoadCaseTest {
+protected:
+    void RunWall()
+    {
+        UseLevelWall();
+        app.m_seismicNotApplicable = 1;
+        app.m_hasPointLoad = 1;
+        app.m_pointPv = 10.0;
+        app.m_pointD = 4.0005;
+        RunLayout run;
+        run.firstElevation = 0.98;
+        PrepareRun(engine, app, run);
+        RunExternalChecks(engine, app);
+    }
+};
+
+TEST_F(PointLoadJustPastTheBlock, SlidingLeavesItOut)
+{
+    // Within 1.005 L = 4.02 of the face the load adds nothing to sliding:
+    // D = 83.3333, R = 230.9401: 2.771282.
+    RunWall();
+    ExpectSlidingStatic(app, {230.9401, 83.33333, 2.771282}, kHandTolerance);
+}
+
+TEST_F(PointLoadJustPastTheBlock, BearingFloorsTheSliceSpread)
+{
+    GTEST_SKIP() << "awaits the mend of the point-load slice without its 0.01 m floor in the bearing check "
+                    "(issue 15, fault 6)";
+    // Bearing takes it (L < 4.0005). The first slice would spread over
+    // 2 * 0.0005 = 0.001 m; it takes 0.01 m, which is also half the height
+    // above the top layer, (5 - 4.98) / 2. hp = 5, hz = 4.999; the others
+    // spread over 0.4999 i / 2 + 0.001 (0.25095, 0.5009, ...):
+    //   F_i = 0.4999 (10 / (z_i 5)) / 3 = 33.32667, 1.32802, 0.66534, 0.44385,
+    //   0.33300, 0.26645, 0.22207, 0.19037, 0.16658, 0.14808; sum 37.09043 kN/m,
+    //   moment sum (1 - i/10) 4.999 F_i = 179.4238, arm 4.837469 m.
+    // Mo = 138.8889 + 179.4238 = 318.3127, V = 400, Mr = 800:
+    // e = 2 - 481.6873 / 400 = 0.795782, B' = 2.408437, q-ult = 539.5502,
+    // sigma = 166.0828: 3.248681.
+    RunWall();
+    ExpectBearingStatic(app, {400.0, 0.7957817, 3.248681}, kHandTolerance);
+    ExpectHand(app.m_bearingForcesStatic[17], 37.09043, kHandTolerance, "point load");
+    ExpectHand(app.m_bearingForcesStatic[18], 4.837469, kHandTolerance, "its arm");
+}
 
 // A battered face (tan omega = 0.1, b = 0.5 m over H = 5 m) under the 1:2
 // backslope of S = 1 m (run 2 m), with a short base L = 2.2 m that ends
