@@ -6,6 +6,7 @@
 #include "engine/ExternalCaseTable.h"
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 using namespace kolv::test;
@@ -204,6 +205,9 @@ struct BearingRow {
     double tolerance;
 };
 
+// Test lists show a row by its name.
+void PrintTo(const BearingRow& row, std::ostream* os) { *os << row.name; }
+
 const BearingRow kBearing[] = {
     // Static: F2 = 15 * 5 / 3 = 25 at 2.5; Q = 15 * 4 = 60 at 2 (live and dead).
     //   V = 460, Mr = 920, Mo = 138.8889 + 62.5 = 201.3889: e = 2 - 718.6111 / 460
@@ -297,6 +301,9 @@ struct SlidingRow {
     double tolerance;
 };
 
+// Test lists show a row by its name.
+void PrintTo(const SlidingRow& row, std::ostream* os) { *os << row.name; }
+
 const SlidingRow kSliding[] = {
     // Only the dead surcharge rests on the block: N = 400 + 10 * 4 = 440,
     //   R = 440 tan 30 = 254.0342. D = 83.3333 + 25 = 108.3333: 2.344931.
@@ -367,6 +374,9 @@ struct EccentricityRow {
     EccentricityValues seismicValues;
     double tolerance;
 };
+
+// Test lists show a row by its name.
+void PrintTo(const EccentricityRow& row, std::ostream* os) { *os << row.name; }
 
 const EccentricityRow kEccentricity[] = {
     // V = 440, Mr = 800 + 40 * 2 = 880, Mo = 201.3889: xr = 1.542298, e/L = 0.114425.

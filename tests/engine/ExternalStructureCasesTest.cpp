@@ -6,6 +6,7 @@
 #include "engine/ExternalCaseTable.h"
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 using namespace kolv::test;
@@ -185,6 +186,9 @@ struct BearingRow {
     const char* seismicAwaits;
 };
 
+// Test lists show a row by its name.
+void PrintTo(const BearingRow& row, std::ostream* os) { *os << row.name; }
+
 const BearingRow kBearing[] = {
     // Static: V = 400 + 40 + 20 + 50 = 510; Mr = 800 + 120 + 60 + 50 = 1030;
     //   Mo = 240 + 60 = 300: e = 2 - 730 / 510 = 0.568627, B' = 2.862745,
@@ -280,6 +284,9 @@ struct SlidingRow {
     SlidingValues seismicValues;
 };
 
+// Test lists show a row by its name.
+void PrintTo(const SlidingRow& row, std::ostream* os) { *os << row.name; }
+
 const SlidingRow kSliding[] = {
     // D = P_s + P_q = 120 + 20 = 140; N = 400 + 40 + 20 + 50 (the footing
     //   load as entered) = 510, R = 510 tan 30 = 294.4487: 2.103205.
@@ -350,6 +357,9 @@ struct EccentricityRow {
     EccentricityValues staticValues;
     EccentricityValues seismicValues;
 };
+
+// Test lists show a row by its name.
+void PrintTo(const EccentricityRow& row, std::ostream* os) { *os << row.name; }
 
 const EccentricityRow kEccentricity[] = {
     // V = 510, Mr = 1030, Mo = 300: e/L = (2 - 730 / 510) / 4 = 0.142157.
