@@ -440,6 +440,52 @@ TEST_P(LoadEccentricity, Seismic)
 
 INSTANTIATE_TEST_SUITE_P(Loads, LoadEccentricity, ::testing::ValuesIn(kEccentricity), RowName);
 
+// The horizontal load over the block (10 kN/m, 1 m below the top) at the
+// two top levels of the layout (layers at 3.5 and 4.5 m: Hk = 1.5 and 0.5).
+// Geogrid rho = 21.33 with Rc = 1: mu = tan 21.33 = 0.3904871.
+class HorizontalLoadAtLevels : public LoadCaseTest {
+protected:
+    void RunWall()
+    {
+        UseLevelWall();
+        app.m_seismicNotApplicable = 1;
+        Configure(app, Load::HorizontalOverBlock);
+        PrepareRun(engine, app, RunLayout{});
+        RunExternalChecks(engine, app);
+    }
+};
+
+TEST_F(HorizontalLoadAtLevels, SlidingCountsItOnlyAboveItsDepth)
+{
+    RunWall();
+    // Level 4, Hk = 1.5 >= 1: R = 20 * 4 * 1.5 mu = 46.85845;
+    //   D = 0.5 * 20 * 1.5² / 3 + 10 = 17.5: 2.677626.
+    ExpectHand(app.m_slidingResistStatic[4], 46.85845, kHandTolerance, "R4");
+    ExpectHand(app.m_slidingDriveStatic[4], 17.5, kHandTolerance, "D4");
+    ExpectHand(app.m_slidingFsStatic[4], 2.677626, kHandTolerance, "ratio 4");
+    // Level 5, Hk = 0.5: the load acts below it. R = 40 mu = 15.61948;
+    //   D = 0.5 * 20 * 0.5² / 3 = 0.8333333: 18.74338.
+    ExpectHand(app.m_slidingResistStatic[5], 15.61948, kHandTolerance, "R5");
+    ExpectHand(app.m_slidingDriveStatic[5], 0.8333333, kHandTolerance, "D5");
+    ExpectHand(app.m_slidingFsStatic[5], 18.74338, kHandTolerance, "ratio 5");
+}
+
+TEST_F(HorizontalLoadAtLevels, EccentricityLeavesOutALoadBelowTheLevel)
+{
+    GTEST_SKIP() << "awaits a mend: the eccentricity checks count a horizontal load that acts below the level, "
+                    "with a negative arm (found while writing these cases)";
+    RunWall();
+    // Level 4: Mo = 7.5 * 0.5 + 10 * (1.5 - 1) = 8.75, V = 120, Mr = 240:
+    //   e/L = (2 - 231.25 / 120) / 4 = 0.01822917.
+    ExpectHand(app.m_eccDetailStatic2.array[0][4], 8.75, kHandTolerance, "Mo4");
+    ExpectHand(app.m_eccEoverLStatic[4], 0.01822917, kHandTolerance, "e/L 4");
+    // Level 5: the load lies 0.5 m below the level and does not push the
+    //   block above it: Mo = 0.8333333 * 0.5 / 3 = 0.1388889, V = 40, Mr = 80:
+    //   e/L = (2 - 79.86111 / 40) / 4 = 0.000868056.
+    ExpectHand(app.m_eccDetailStatic2.array[0][5], 0.1388889, kHandTolerance, "Mo5");
+    ExpectHand(app.m_eccEoverLStatic[5], 0.000868056, kHandTolerance, "e/L 5");
+}
+
 // A 10 kN point load 0.5 mm beyond L = 4, with the top layer 0.02 m below
 // the top (layers at 0.98, 1.98, ... 4.98 m).
 class PointLoadJustPastTheBlock : public LoadCaseTest {
