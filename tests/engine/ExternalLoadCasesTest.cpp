@@ -486,6 +486,37 @@ TEST_F(HorizontalLoadAtLevels, EccentricityLeavesOutALoadBelowTheLevel)
     ExpectHand(app.m_eccEoverLStatic[5], 0.000868056, kHandTolerance, "e/L 5");
 }
 
+// The water of the Water row (2 m behind, 1 m in front) at two levels:
+// layer 1 at 0.5 m stands in it, layer 3 at 2.5 m above it.
+TEST_F(LoadCaseTest, WaterCountsFromEachLevel)
+{
+    UseLevelWall();
+    app.m_seismicNotApplicable = 1;
+    Configure(app, Load::Water);
+    PrepareRun(engine, app, RunLayout{});
+    RunExternalChecks(engine, app);
+    // Level 1, Hk = 4.5: hw2 = 1.5, hw1 = 0.5; behind 0.5 * 9.81 * 1.5² = 11.03625
+    //   (Ka share 3.678750), in front 0.5 * 9.81 * 0.5² = 1.22625; uplift
+    //   9.81 * 1.5 * 4 = 58.86. Soil thrust 0.5 * 20 * 4.5² / 3 = 67.5 at 1.5.
+    //   Sliding: D = 67.5 + 11.03625 - 3.67875 - 1.22625 = 73.63125;
+    //   R = (360 - 58.86) tan 21.33 = 117.5913: 1.597030.
+    ExpectHand(app.m_slidingDriveStatic[1], 73.63125, kHandTolerance, "D1");
+    ExpectHand(app.m_slidingResistStatic[1], 117.5913, kHandTolerance, "R1");
+    ExpectHand(app.m_slidingFsStatic[1], 1.597030, kHandTolerance, "ratio 1");
+    //   Eccentricity: V = 360 - 58.86 = 301.14;
+    //   Mr = 1.22625 * 0.333333 * 0.5 + 720 - 9.81 * 1.5 * 4² / 2 = 602.4844;
+    //   Mo = (11.03625 - 3.67875) 0.333333 * 1.5 + 101.25 = 104.9287:
+    //   e/L = (2 - 497.5556 / 301.14) / 4 = 0.0869399.
+    ExpectHand(app.m_eccDetailStatic2.array[8][1], 301.14, kHandTolerance, "V1");
+    ExpectHand(app.m_eccDetailStatic2.array[1][1], 602.4844, kHandTolerance, "Mr1");
+    ExpectHand(app.m_eccDetailStatic2.array[0][1], 104.9287, kHandTolerance, "Mo1");
+    ExpectHand(app.m_eccEoverLStatic[1], 0.08693993, kHandTolerance, "e/L 1");
+    // Level 3, Hk = 2.5, above the water: D = 20.83333, R = 200 tan 21.33
+    //   = 78.09741: 3.748676; e/L = (2 - 382.6389 / 200) / 4 = 0.0217014.
+    ExpectHand(app.m_slidingFsStatic[3], 3.748676, kHandTolerance, "ratio 3");
+    ExpectHand(app.m_eccEoverLStatic[3], 0.02170139, kHandTolerance, "e/L 3");
+}
+
 // A 10 kN point load 0.5 mm beyond L = 4, with the top layer 0.02 m below
 // the top (layers at 0.98, 1.98, ... 4.98 m).
 class PointLoadJustPastTheBlock : public LoadCaseTest {
