@@ -13,7 +13,18 @@ using namespace kolv::test;
 
 namespace {
 
-enum class Structure { Abutment, AbutmentLrfd, BenchCaseA, BenchCaseB, Ncma, Method5, Method6, Method6LightStaticThrust };
+enum class Structure {
+    Abutment,
+    AbutmentLrfd,
+    BenchCaseA,
+    BenchCaseB,
+    Trapezoidal,
+    BackToBackMeeting,
+    Ncma,
+    Method5,
+    Method6,
+    Method6LightStaticThrust
+};
 
 // Sets the structure up on the level wall and returns the layout of its run.
 RunLayout Configure(CQzApp& app, Structure structure)
@@ -110,6 +121,36 @@ RunLayout Configure(CQzApp& app, Structure structure)
         app.m_superDeadSurcharge = app.m_superLiveSurcharge = 0.0;
         run.length = 5.0;
         break;
+    case Structure::Trapezoidal:
+        // A trapezoidal wall of the plain wall's height, level, with water
+        // 2 m behind and 1 m in front: only a simple wall takes water, so
+        // every value is that of the plain wall.
+        app.m_geometryKind = GEOMETRY_COMPLEX;
+        app.m_structureKind = STRUCTURE_TRAPEZOIDAL;
+        app.m_trapH = 4.5;
+        app.m_trapBatter = 0.0;
+        app.m_trapBackslope = 0.0;
+        app.m_trapBackslopeRise = 0.0;
+        app.m_trapDeadSurcharge = app.m_trapLiveSurcharge = 0.0;
+        app.m_waterExists = 1;
+        app.m_waterHw1 = 1.0;
+        app.m_waterHw2 = 2.0;
+        break;
+    case Structure::BackToBackMeeting:
+        // Back-to-back walls of the plain wall's height, W = 7 m apart, with
+        // L = 4 >= W/2: the reinforcement meets, which the run marks (see
+        // RunWall). Neither wall is pushed by soil from behind; the inertia
+        // of the zone stays.
+        app.m_geometryKind = GEOMETRY_COMPLEX;
+        app.m_structureKind = STRUCTURE_BACK_TO_BACK;
+        app.m_b2bH = 4.5;
+        app.m_b2bBatter = 0.0;
+        app.m_b2bBackslope = 0.0;
+        app.m_b2bBackslopeRise = 0.0;
+        app.m_b2bDeadSurcharge = app.m_b2bLiveSurcharge = 0.0;
+        app.m_b2bDistanceW = 7.0;
+        app.m_b2bReinfLength = 4.0;
+        break;
     case Structure::Ncma:
         // NCMA 1997 on the plain wall: facing units Wu = 0.3 m, Gu = 0.15 m,
         // 24 kN/m³. delta = min(30, 34) - 0 = 30; Coulomb with delta 30:
@@ -164,6 +205,8 @@ protected:
         app.m_seismicA = 0.2;
         const RunLayout run = Configure(app, structure);
         PrepareRun(engine, app, run);
+        // The analysis run marks back-to-back walls whose reinforcement meets.
+        if (structure == Structure::BackToBackMeeting) engine.m_lengthAtHalfDistance = 1;
         RunExternalChecks(engine, app);
     }
 };
@@ -217,6 +260,19 @@ const BearingRow kBearing[] = {
     // Seismic: Mo = 240 + 151.0667 + 119.8897 = 510.9563: e = 0.708579,
     //   B' = 3.582841: 5.751508.
     {"SuperimposedBenchB", Structure::BenchCaseB, {500.0, 0.1666666, 9.757536}, {500.0, 0.7085793, 5.751508}, nullptr},
+    // As the plain wall: V = 400, Mr = 800, Mo = 138.8889: e = 0.347222,
+    //   B' = 3.305556, q-ult = 740.5275, sigma = 121.0084: 6.119635.
+    // Seismic: Mo = 138.8889 + 225.6306 = 364.5195: e = 0.911299,
+    //   B' = 2.177403: 2.655303.
+    {"TrapezoidalWithoutWater", Structure::Trapezoidal, {400.0, 0.3472222, 6.119635}, {400.0, 0.9112987, 2.655303},
+     nullptr},
+    // Static (base length 4 of the back-to-back input): no thrust, V = 400,
+    //   Mr = 800, Mo = 0: e = 0, B' = 4, q-ult = 896.1002, sigma = 100: 8.961002.
+    // Seismic: no seismic thrust, the inertia stays: Mo = 156.25:
+    //   e = 2 - 643.75 / 400 = 0.390625, B' = 3.21875, q-ult = 721.0806,
+    //   sigma = 124.2718: 5.802393.
+    {"BackToBackMeeting", Structure::BackToBackMeeting, {400.0, 0.0, 8.961002}, {400.0, 0.390625, 5.802393},
+     nullptr},
     // Static: e = 2 - (800.9 - 107.2330) / 406 = 0.291461, B' = 3.417079;
     //   q-ult adds the embedment: 224.0251 B' + 20 * 0.5 * 18.40114 = 949.5226
     //   (no resistance factor), sigma = 118.8149: 7.991610.
@@ -303,6 +359,13 @@ const SlidingRow kSliding[] = {
     // N = 500, R = 288.6752; D = 120: 2.405627.
     //   Seismic: D = 65 + 120 + 33.30269 = 218.3027: 1.322362.
     {"SuperimposedBenchB", Structure::BenchCaseB, {288.6752, 120.0, 2.405627}, {288.6752, 218.3027, 1.322362}},
+    // As the plain wall: R = 230.9401, D = 83.33333: 2.771282.
+    //   Seismic: D = 62.5 + 83.33333 + 23.12687 = 168.9602: 1.366832.
+    {"TrapezoidalWithoutWater", Structure::Trapezoidal, {230.9401, 83.33333, 2.771282}, {230.9401, 168.9602, 1.366832}},
+    // Static: the thrusts fall to a token P_H = 0.0001: D = 0.0001,
+    //   R = 230.9401: 2309401. Seismic: P_H = 0, no seismic thrust: D = I = 62.5:
+    //   3.695042.
+    {"BackToBackMeeting", Structure::BackToBackMeeting, {230.9401, 0.0001, 2309401.0}, {230.9401, 62.5, 3.695042}},
     // N = 406 (with the units), R = min(406 tan 30, 406 tan 34) = 234.4042;
     //   D = 64.33980: 3.643223.
     // Seismic: the closed form with delta 30 and i = 0: Kae = 0.372099,
@@ -376,6 +439,14 @@ const EccentricityRow kEccentricity[] = {
     // e/L = (2.5 - 1166.667 / 500) / 5 = 0.0333333. Seismic: Mo = 510.9563: 0.141716.
     {"SuperimposedBenchB", Structure::BenchCaseB, {500.0, 1406.667, 240.0, 0.03333332},
      {500.0, 1406.667, 510.9563, 0.1417159}},
+    // As the plain wall: e/L = 0.0868056. Seismic: Mo = 364.5195: 0.227825.
+    {"TrapezoidalWithoutWater", Structure::Trapezoidal, {400.0, 800.0, 138.8889, 0.08680554},
+     {400.0, 800.0, 364.5195, 0.2278247}},
+    // Static: token thrusts 0.00001 at 5/3 and 2.5: Mo = 4.166667e-5, e/L = 0.
+    // Seismic: no seismic thrust: Mo = 156.25: e/L = (2 - 643.75 / 400) / 4
+    //   = 0.0976563.
+    {"BackToBackMeeting", Structure::BackToBackMeeting, {400.0, 800.0, 4.166667e-5, 0.0},
+     {400.0, 800.0, 156.25, 0.09765625}},
     // e/L = (2 - 693.6670 / 406) / 4 = 0.0728651.
     // Seismic: PAE = 18.73153 (as in sliding) at yN = (0.4 * 5 * 5 - 0.1 * 25)
     //   / (0.8 * 5 - 0.3 * 5) = 3: Mo = 107.2330 + 9.365766 cos 30 * 3 + 64
