@@ -1,6 +1,7 @@
 // Bearing, sliding and eccentricity at the base of a wall under each kind of
 // load, static and seismic (ASD, method AASHTO 98, every factor 1, unless a
-// row says otherwise), against hand calculations. The plain wall and its numbers are those of
+// row says otherwise), against hand calculations; a few loads also at the
+// levels above the base. The plain wall and its numbers are those of
 // ExternalCaseTable.h; each load below adds its own terms.
 
 #include "engine/ExternalCaseTable.h"
@@ -420,8 +421,8 @@ const EccentricityRow kEccentricity[] = {
      {475.5226, 1005.356, 606.5308, 0.2903225}, kWedgeTolerance},
     // As the static bearing: e/L = 0.0385301. Seismic (half of PAE vertical at
     //   H2/2 = 2.5): as the seismic bearing, e/L = 0.167807.
-    {"UserDelta", Load::UserDelta, {425.4218, 901.6873, 116.4098, 0.03853008}, {434.4356, 924.2218, 346.9554, 0.1678067},
-     kHandTolerance},
+    {"UserDelta", Load::UserDelta, {425.4218, 901.6873, 116.4098, 0.03853008},
+     {434.4356, 924.2218, 346.9554, 0.1678067}, kHandTolerance},
 };
 
 class LoadEccentricity : public LoadCaseTest, public ::testing::WithParamInterface<EccentricityRow> {};
