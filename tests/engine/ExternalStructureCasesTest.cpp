@@ -1,6 +1,6 @@
 // Bearing, sliding and eccentricity at the base of each kind of structure
 // and under the design methods with load combinations, static and seismic,
-// against hand calculations. The plain wall and its numbers are those of
+// against hand calculations; a superimposed wall also at an upper-tier level. The plain wall and its numbers are those of
 // ExternalCaseTable.h; each structure below states what it changes.
 
 #include "engine/ExternalCaseTable.h"
@@ -492,5 +492,31 @@ TEST_P(StructureEccentricity, Seismic)
 }
 
 INSTANTIATE_TEST_SUITE_P(Structures, StructureEccentricity, ::testing::ValuesIn(kEccentricity), RowName);
+
+// Bench case A at the layer 3.5 m above the base: Hk = 5.5 - 3.5 = 2 <= the
+// upper tier's 2 + 0.20001, so the level lies in the upper tier: no offset,
+// the upper tier's own column of L = 5 m, the ground level with its top.
+// Geogrid rho = 21.33 with Rc = 1: mu = tan 21.33 = 0.3904871.
+//   Block 20 * 5 * 2 = 200 at 2.5 (moment 500); thrust 0.5 * 20 * 2² / 3
+//   = 13.33333 at 2/3 (moment 8.888889).
+//   Inertia (hb = 2, w = 1): the upper-tier column 2 * 1 * 20 = 40 at 1:
+//   P_IR = 10 (moment 10); dP = 0.5 * 20 * 2² dK = 7.400599.
+TEST_F(StructureCaseTest, SuperimposedUpperTierLevel)
+{
+    RunWall(Structure::BenchCaseA);
+    const int k = 4;
+    // Sliding: R = 200 mu = 78.09741; D = 13.33333: 5.857307.
+    //   Seismic: D = 10 + 13.33333 + 3.700299 = 27.03363: 2.888898.
+    ExpectHand(app.m_slidingResistStatic[k], 78.09741, kHandTolerance, "R");
+    ExpectHand(app.m_slidingFsStatic[k], 5.857307, kHandTolerance, "ratio");
+    ExpectHand(app.m_slidingDriveSeismic[k], 27.03363, kHandTolerance, "seismic D");
+    ExpectHand(app.m_slidingFsSeismic[k], 2.888898, kHandTolerance, "seismic ratio");
+    // Eccentricity: e/L = (2.5 - (500 - 8.888889) / 200) / 5 = 0.008888889.
+    //   Seismic: Mo = 8.888889 + 0.6 * 2 * 3.700299 + 10 = 23.32925:
+    //   e/L = (2.5 - 476.6708 / 200) / 5 = 0.02332925.
+    ExpectHand(app.m_eccEoverLStatic[k], 0.008888889, kHandTolerance, "e/L");
+    ExpectHand(app.m_eccDetailSeismic2.array[0][k], 23.32925, kHandTolerance, "seismic Mo");
+    ExpectHand(app.m_eccEoverLSeismic[k], 0.02332925, kHandTolerance, "seismic e/L");
+}
 
 } // namespace
