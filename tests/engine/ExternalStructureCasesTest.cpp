@@ -15,6 +15,7 @@ namespace {
 
 enum class Structure {
     Abutment,
+    AbutmentHorizontalLoad,
     AbutmentLrfd,
     BenchCaseA,
     BenchCaseB,
@@ -32,6 +33,7 @@ RunLayout Configure(CQzApp& app, Structure structure)
     RunLayout run;
     switch (structure) {
     case Structure::Abutment:
+    case Structure::AbutmentHorizontalLoad:
     case Structure::AbutmentLrfd:
         // A bridge abutment on the plain wall (Hd = 4.5 + 0.5 = 5, L = 4):
         // back footing h' = 1 m of fill (20 kN/m³) behind a spread footing
@@ -72,6 +74,15 @@ RunLayout Configure(CQzApp& app, Structure structure)
         app.m_abutFh = 0.1;
         app.m_abutT = 0.5;
         if (structure == Structure::AbutmentLrfd) run.method = METHOD_FHWA_NHI_10_024;
+        if (structure == Structure::AbutmentHorizontalLoad) {
+            // The bridge's horizontal load, 10 kN/m at the bearings
+            // fh + t = 0.6 m above the top, lb = 2 - 0.2 - 0.5 / 2 = 1.55 m
+            // behind the face, over the block: the whole load at 5 + 0.6
+            // = 5.6 m (moment 56). Seismic sliding adds the seat's inertia
+            // 50 * kh = 12.5 kN/m to the driving force.
+            app.m_abutHasHorizontalLoad = 1;
+            app.m_abutPh = 10.0;
+        }
         break;
     case Structure::BenchCaseA:
     case Structure::BenchCaseB:
@@ -248,6 +259,12 @@ const BearingRow kBearing[] = {
     //   V = 774, Mr = 1482; Mo = 69.3806 + 156.25 + 30 * 2.5 + 1.5 * 120 * 5/3
     //   = 600.6306: e = 2 - 881.3694 / 774 = 0.861280, B' = 2.277440,
     //   q-ult = 331.6324, sigma = 339.8552: 0.975805.
+    // Static: Mo = 300 + 56 = 356: e = 2 - 674 / 510 = 0.678431, B' = 2.643137,
+    //   q-ult = 592.1290, sigma = 192.9525: 3.068781.
+    // Seismic (no seat inertia in bearing): Mo = 475.6306 + 56 = 531.6306:
+    //   e = 1.022805, B' = 1.954390, sigma = 260.9510: 1.677833.
+    {"AbutmentHorizontalLoad", Structure::AbutmentHorizontalLoad, {510.0, 0.6784314, 3.068781},
+     {510.0, 1.022805, 1.677833}, nullptr},
     {"AbutmentLrfd", Structure::AbutmentLrfd, {774.0, 0.6666667, 1.337847}, {774.0, 0.8612799, 0.9758049},
      "the seat weight factored twice in the seismic bearing check (issue 15, fault 3)"},
     // Static: V = 465, Mr = 1292.987, Mo = 184.8611: e = 2.5 - 1108.126 / 465
@@ -348,6 +365,10 @@ const SlidingRow kSliding[] = {
     //   load as entered) = 510, R = 510 tan 30 = 294.4487: 2.103205.
     // Seismic: D = 62.5 + 140 + 23.12687 = 225.6269: 1.305025.
     {"Abutment", Structure::Abutment, {294.4487, 140.0, 2.103205}, {294.4487, 225.6269, 1.305025}},
+    // D = 140 + 10 = 150: 1.962991.
+    // Seismic: I = 62.5 + 12.5 = 75; D = 75 + 163.1269 + 10 = 248.1269: 1.186686.
+    {"AbutmentHorizontalLoad", Structure::AbutmentHorizontalLoad, {294.4487, 150.0, 1.962991},
+     {294.4487, 248.1269, 1.186686}},
     // Geogrid: the seat weight is not in N. N = 1.0 * 440 + 50 * 1.5/1.5
     //   + 15/1.5 * 2 = 510, R = 294.4487; D = 1.5 (30/1.5 + 120) = 210: 1.402137.
     // Seismic: demand (23.12687 + 62.5) EQ + (225.6269 - 62.5 - 23.12687) 1.5
@@ -429,6 +450,11 @@ const EccentricityRow kEccentricity[] = {
     // Seismic (arms over h'' as in the static check): Mo = 300 + 69.3806
     //   + 156.25 = 525.6306: e/L = 0.252760.
     {"Abutment", Structure::Abutment, {510.0, 1030.0, 300.0, 0.1421569}, {510.0, 1030.0, 525.6306, 0.2527601}},
+    // Mo = 300 + 56 = 356: e/L = (2 - 674 / 510) / 4 = 0.169608.
+    // Seismic (the seat's inertia stays out of the moments): Mo = 525.6306
+    //   + 56 = 581.6306: e/L = 0.280211.
+    {"AbutmentHorizontalLoad", Structure::AbutmentHorizontalLoad, {510.0, 1030.0, 356.0, 0.1696078},
+     {510.0, 1030.0, 581.6306, 0.2802111}},
     // V = 1.0 * 440 + 50 + 20 = 510 (no seat weight with geogrid), Mr = 1030;
     //   Mo = 1.5 (30/1.5 * 3 + 120 * 2) = 450: e/L = 0.215686.
     // Seismic: Mo = 1.0 (69.3806 + 156.25) + 1.5 * 300 = 675.6306: e/L = 0.326289.
