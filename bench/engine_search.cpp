@@ -48,6 +48,8 @@ void DesignSearches(benchmark::State& state, WallCase w)
     run.length = 7.0;
     kolv::test::PrepareRun(engine, *app, run);
     for (auto _ : state) {
+        // Every run starts without the wedges of the previous one.
+        engine.ResetWedgeCache();
         engine.m_aborted = 0;
         engine.DesignLengthForBearing(0);
         engine.DesignLengthForBearingSeismic();

@@ -370,9 +370,20 @@ void CStartEngine::WedgeCoefficients(double x, WedgeMemo* memo, double& kae, dou
         ka = memo->ka;
         return;
     }
-    kae = ComputeSeismicThrust(App(), x, THRUST_SEISMIC);
-    ka = ComputeSeismicThrust(App(), x, THRUST_STATIC);
+    kae = WedgeCoefficient(x, THRUST_SEISMIC);
+    ka = WedgeCoefficient(x, THRUST_STATIC);
     if (memo) *memo = WedgeMemo{x, kae, ka};
+}
+
+void CStartEngine::WedgeCacheDeleter::operator()(WedgeCoefficientCache* cache) const
+{
+    DeleteWedgeCoefficientCache(cache);
+}
+
+double CStartEngine::WedgeCoefficient(double x, int pass)
+{
+    if (!m_wedgeCache) m_wedgeCache.reset(NewWedgeCoefficientCache());
+    return CachedSeismicThrust(*m_wedgeCache, App(), x, pass);
 }
 
 void CStartEngine::ComputeSeismicThrustAndInertia(double L) { ComputeSeismicThrustAndInertia(L, nullptr); }
@@ -436,8 +447,8 @@ void CStartEngine::ComputeSeismicThrustAndInertia(double L, WedgeMemo* memo)
         pae = 0.5 * gammaB * Hi * Hi * std::fabs(kae - ka);
     } else if (app.m_externalKhOption == EXT_KH_SAME_AS_INTERNAL_2020 &&
                app.m_kaKaeMethod == KAKAE_CONSTRAINED_WEDGE) {
-        kae = ComputeSeismicThrust(app, L, THRUST_SEISMIC);
-        ComputeSeismicThrust(app, L, THRUST_STATIC);
+        // The static wedge of this rule takes no part in the thrust.
+        kae = WedgeCoefficient(L, THRUST_SEISMIC);
         const double hT =
             (method == METHOD_AASHTO_2017 && kind == WallKind::Abutment && app.m_abutmentIgnoredInPae == 1) ? hL + hp
                                                                                                              : hL;

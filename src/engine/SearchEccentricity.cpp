@@ -519,7 +519,7 @@ void CStartEngine::DesignLengthForEccentricitySeismic()
             PAE = 0.5 * c.gammaB * H2 * H2 * std::fabs(KAE - KA);
         } else if (app.m_externalKhOption == EXT_KH_SAME_AS_INTERNAL_2020 &&
                    app.m_kaKaeMethod == KAKAE_CONSTRAINED_WEDGE) {
-            KAE = ComputeSeismicThrust(app, L, THRUST_SEISMIC);
+            KAE = WedgeCoefficient(L, THRUST_SEISMIC);
             const double hT = abutIgnored ? Hh + c.hp : Hh;
             PAE = 0.5 * c.gammaB * hT * hT * KAE;
         } else {

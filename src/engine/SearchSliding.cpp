@@ -255,8 +255,8 @@ void CStartEngine::DesignLengthForSlidingSeismic()
             dP = 0.5 * c.gammaT * hb * hb * std::fabs(KAE - KA);
         } else if (app.m_externalKhOption == EXT_KH_SAME_AS_INTERNAL_2020 &&
                    app.m_kaKaeMethod == KAKAE_CONSTRAINED_WEDGE) {
-            KAE = ComputeSeismicThrust(app, L, THRUST_SEISMIC);
-            ComputeSeismicThrust(app, L, THRUST_STATIC);
+            // The static wedge of this rule takes no part in the thrust.
+            KAE = WedgeCoefficient(L, THRUST_SEISMIC);
             const double hT = abutIgnored ? hK + c.hp : hK;
             dP = 0.5 * c.gammaT * hT * hT * KAE;
         } else {
