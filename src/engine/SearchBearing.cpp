@@ -128,7 +128,7 @@ void BuildBaseBody(CStartEngine& e, const BaseSetup& s, double L, BaseBody& B)
     const double dp = e.m_modelPointD;
     if (e.m_modelHasPointLoad == 1 && L < dp + B.b + B.D) {
         const double zTop = runP <= dp ? H + S : H + dp * tanBeta;
-        const PointThrust p = PointLoadAtBase(e.m_modelPointPv, zTop, dp + B.b + B.D - L, ka);
+        const PointThrust p = PointLoadAtBase(e.m_modelPointPv, zTop, dp + B.b + B.D - L, ka, e.PointSliceFloorDepth());
         B.Tp = p.force;
         B.ap = p.arm;
         if (s.convert56) B.Tp *= DivideOr(s.gESs, s.gES, 1.0);
