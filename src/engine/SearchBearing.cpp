@@ -282,6 +282,10 @@ void CStartEngine::DesignLengthForBearing(int)
     const FoundationFactors f = FoundationBearingFactors(*this, app.m_runHeight / 1000.0);
     const double sd = SinD(app.m_runSlopeAngleKa), cd = CosD(app.m_runSlopeAngleKa);
     const double bound = LengthSearchBound();
+    if (!SearchableHeight(H, bound)) {
+        StopSearchAtBound(kSearchBearingStatic, 0);
+        return;
+    }
 
     BaseSetup setup;
     setup.qL = m_modelLiveSurcharge;
@@ -504,6 +508,10 @@ void CStartEngine::DesignLengthForBearingSeismic()
     const double sd = SinD(app.m_runSlopeAngleKa), cd = CosD(app.m_runSlopeAngleKa);
     const FoundationFactors f = FoundationBearingFactors(*this, app.m_runHeight / 1000.0);
     const double bound = LengthSearchBound();
+    if (!SearchableHeight(H, bound)) {
+        StopSearchAtBound(kSearchBearingSeismic, 0);
+        return;
+    }
 
     BaseSetup setup;
     setup.seismic = true;
