@@ -334,8 +334,9 @@ void CStartEngine::DesignLengthForBearing(int)
         const double width = B2.L - 2.0 * std::fabs(b2.e);
         q2 = std::max(phiB * UltimateBearing(app, f, width, app.m_qultStatic, false), 0.0);
         sigma2 = DivideOr(b2.V, width, 0.0);
-        // A base without an effective width cannot bear.
-        const bool passes = width > 0.0 && (sigma2 <= 0.0 || q2 / sigma2 >= R);
+        // A base without an effective width, or without a downward stress on
+        // it, cannot bear: its ratio is not positive.
+        const bool passes = width > 0.0 && sigma2 > 0.0 && q2 / sigma2 >= R;
         p2.Advance(passes);
         if (!p2.done && p2.L > bound) {
             StopSearchAtBound(kSearchBearingStatic, 0);
@@ -649,7 +650,8 @@ void CStartEngine::DesignLengthForBearingSeismic()
         if (width <= 0.0) width = kLeastWidth;
         q2 = std::max(capacity(width), 0.0);
         sigma2 = t2.sigmaNum / width;
-        s2.Advance(sigma2 <= 0.0 || q2 / sigma2 >= req);
+        // A base without a downward stress cannot bear: its ratio is negative.
+        s2.Advance(sigma2 > 0.0 && q2 / sigma2 >= req);
         if (!s2.done && s2.L > bound) {
             StopSearchAtBound(kSearchBearingSeismic, 0);
             return;

@@ -138,4 +138,28 @@ TEST(LevelLoopBound, ALevelThatCannotMoveEndsAfterBoundedTrials)
     EXPECT_LE(trials, engine::kMaxTrialsPerPass + 1000);
 }
 
+// A block lighter than the water it stands in cannot bear on its base:
+// level wall H = 5 m of fill at 8 kN/m³ with water 5 m high on both sides
+// (delta = 0). The uplift 9.81 x 5 x L = 49.05 L exceeds the weight
+// 8 x 5 x L = 40 L, so V = -9.05 L and the Meyerhof stress is negative at
+// every trial length: no trial meets the required ratio, and the seismic
+// bearing search ends at 50 H as unsatisfiable instead of taking its first
+// trial.
+TEST_F(SearchCorrectionsTest, BearingTrialWithoutDownwardStressFails)
+{
+    UseLevelWall();
+    app.m_gammaReinforced = 8.0;
+    app.m_waterExists = 1;
+    app.m_waterHw1 = 5.0;
+    app.m_waterHw2 = 5.0;
+    Prepare(METHOD_AASHTO_98, true);
+    app.m_reqLengthBearingSeismic = 7.0;
+    engine.m_aborted = 0;
+    ExpectTerminateNote();
+    engine.DesignLengthForBearingSeismic();
+    EXPECT_EQ(engine.m_lengthUnsatisfiable[CStartEngine::kSearchBearingSeismic][0], 1);
+    EXPECT_EQ(engine.m_aborted, 1);
+    EXPECT_EQ(app.m_reqLengthBearingSeismic, 7.0); // nothing written by an aborted search
+}
+
 } // namespace
