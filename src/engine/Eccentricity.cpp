@@ -290,7 +290,9 @@ void StoreEccLevel(QzLevelDetailBlock<7, 1>& tables, double (*arrays)[101], cons
 void CStartEngine::CheckEccentricity()
 {
     CQzApp& app = App();
-    for (int k = 0; k < 100; ++k) {
+    // All 101 entries, as the searches clear theirs: a level 100 of an
+    // earlier run must not survive a run with fewer layers.
+    for (int k = 0; k < kLevelSlots; ++k) {
         app.m_eccDetailStatic.array[0][k] = 0.0;
         app.m_eccDetailSeismic.array[0][k] = 0.0;
     }

@@ -189,10 +189,14 @@ void BuildBaseBody(CStartEngine& e, const BaseSetup& s, double L, BaseBody& B)
     const double caseCEnd = s.frontCaseC ? b + D : D;
     if (superimposed && L < caseCEnd) {
         lowerBlock(L);
-        if (s.surchargeInCaseC) load(q * Lp, Lp / 2.0);
+        // A block that ends in front of the upper tier's face carries none of
+        // the surcharge (its width L' is negative there).
+        if (s.surchargeInCaseC) load(q * std::max(Lp, 0.0), Lp / 2.0);
         return;
     }
-    if (app.m_structureKind != STRUCTURE_SUPERIMPOSED && L <= b) {
+    // The geometry kind decides, not a structure kind left from an earlier
+    // choice of a special structure.
+    if (!superimposed && L <= b) {
         if (e.m_modelBatter >= 0.001) weight(g * L * L / (2.0 * tanOmega), 2.0 * L / 3.0);
         return;
     }
@@ -562,12 +566,14 @@ void CStartEngine::DesignLengthForBearingSeismic()
             double T[3], A[3];
             int count;
             if (!bearing) {
+                // The inertia takes the earthquake factor once, with the thrust.
+                const double PIRu = DivideOr(PIR, gEQ, PIR);
                 T[0] = PAEs;
                 T[1] = PAEs / 2.0;
                 T[2] = PA;
-                A[0] = (0.5 * PIR * yIR + T[0] * cd * hh / 3.0) * gEQ;
-                A[1] = (PIR * yIR + T[1] * cd * B.aT) * gEQ;
-                A[2] = (PIR * yIR + T[2] * cd * B.aT) * gEQ;
+                A[0] = (0.5 * PIRu * yIR + T[0] * cd * hh / 3.0) * gEQ;
+                A[1] = (PIRu * yIR + T[1] * cd * B.aT) * gEQ;
+                A[2] = (PIRu * yIR + T[2] * cd * B.aT) * gEQ;
                 count = 3;
             } else {
                 T[0] = std::max(B.FT / 2.0, PA);

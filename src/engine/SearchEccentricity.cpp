@@ -176,7 +176,9 @@ void TrialWeights(const EccSearchContext& c, double qDead, EccTrial& v)
         const double d = app.m_abutD;
         weight(g * Lp * Hk, Bk + Dk + Lp / 2.0);
         if (d <= L) weight(app.m_gammaAbutmentFill * (Lp - d) * c.hp, (Lp + d) / 2.0);
-        surcharge(qDead * (Lp - d), Bk + (Lp + d) / 2.0);
+        // Where the footing reaches past the block there is no surcharge on
+        // it; its share beyond the block is in the reduced surcharge thrust.
+        surcharge(qDead * std::max(Lp - d, 0.0), Bk + (Lp + d) / 2.0);
         for (int j = 0; j < 3; ++j) load(r.stripVIn[j], e.m_modelStripD[j] + Bk);
         return;
     }
@@ -196,7 +198,9 @@ void TrialWeights(const EccSearchContext& c, double qDead, EccTrial& v)
         }
         return;
     }
-    if (app.m_structureKind != STRUCTURE_SUPERIMPOSED && L <= Bk) {
+    // The geometry kind decides, not a structure kind left from an earlier
+    // choice of a special structure.
+    if (!superimposed && L <= Bk) {
         if (c.omega >= 0.001) weight(g * L * L / (2.0 * c.tanOmega), 2.0 * L / 3.0);
         return;
     }

@@ -148,4 +148,17 @@ TEST_F(ExternalCorrectionsTest, GroundOverABatteredFaceRisesOverTheWholeRun)
     }
 }
 
+// The eccentricity check clears its trailing arrays at every level, 100 too,
+// as the searches do: a level 100 of an earlier run does not survive.
+TEST_F(ExternalCorrectionsTest, EccentricityCheckClearsAllOneHundredAndOneLevels)
+{
+    UseLevelWall();
+    Prepare(METHOD_AASHTO_98, false);
+    app.m_eccDetailStatic.array[0][100] = 7.0;
+    app.m_eccDetailSeismic.array[0][100] = 7.0;
+    engine.CheckEccentricity();
+    EXPECT_EQ(app.m_eccDetailStatic.array[0][100], 0.0);
+    EXPECT_EQ(app.m_eccDetailSeismic.array[0][100], 0.0);
+}
+
 } // namespace

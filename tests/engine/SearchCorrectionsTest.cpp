@@ -162,4 +162,120 @@ TEST_F(SearchCorrectionsTest, BearingTrialWithoutDownwardStressFails)
     EXPECT_EQ(app.m_reqLengthBearingSeismic, 7.0); // nothing written by an aborted search
 }
 
+// A simple wall battered at 30 degrees (b = 5 tan 30 = 2.89 m) under an
+// 18-degree slope rising 2 m, whose structure kind still holds the
+// superimposed walls of an earlier choice: the searches read the geometry
+// kind, so the leftover changes no length (a trial block no longer than b
+// carries only the wedge under the batter; the lengths found, about 2.06 m,
+// lie within b).
+TEST_F(SearchCorrectionsTest, LeftoverStructureKindChangesNoLength)
+{
+    struct Lengths {
+        double bearing, ecc[6];
+    };
+    auto search = [&](int leftover) {
+        UseLevelWall();
+        app.m_batter = 30.0;
+        app.m_backslope = 18.0;
+        app.m_backslopeRise = 2.0;
+        app.m_structureKind = leftover;
+        Prepare(METHOD_AASHTO_98, false);
+        engine.DesignLengthForBearing(0);
+        engine.DesignLengthForEccentricity();
+        Lengths r{app.m_reqLengthBearingStatic, {}};
+        for (int k = 0; k < 6; ++k) r.ecc[k] = app.m_reqLengthEccStatic[k];
+        return r;
+    };
+    const Lengths plain = search(STRUCTURE_BRIDGE_ABUTMENT);
+    const Lengths leftover = search(STRUCTURE_SUPERIMPOSED);
+    EXPECT_DOUBLE_EQ(leftover.bearing, plain.bearing);
+    for (int k = 0; k < 6; ++k) EXPECT_DOUBLE_EQ(leftover.ecc[k], plain.ecc[k]) << "level " << k;
+}
+
+// A bridge abutment whose footing stands 20 m behind the face: no trial block
+// reaches it, so the dead surcharge behind the footing lies wholly beyond the
+// block (and its reduced thrust h' + h - 2 (d - L) is below 0, hence 0). The
+// eccentricity lengths are the same with and without that surcharge.
+TEST_F(SearchCorrectionsTest, AbutmentSurchargeBeyondTheBlockDoesNotActOnIt)
+{
+    auto search = [&](double deadSurcharge, double* lengths) {
+        UseLevelWall();
+        app.m_geometryKind = GEOMETRY_COMPLEX;
+        app.m_structureKind = STRUCTURE_BRIDGE_ABUTMENT;
+        app.m_abutD = 20.0;
+        app.m_abutDeadSurcharge = deadSurcharge;
+        Prepare(METHOD_AASHTO_2007, true);
+        engine.DesignLengthForEccentricity();
+        engine.DesignLengthForEccentricitySeismic();
+        for (int k = 0; k < 6; ++k) {
+            lengths[k] = app.m_reqLengthEccStatic[k];
+            lengths[6 + k] = app.m_reqLengthEccSeismic[k];
+        }
+    };
+    double without[12], with[12];
+    search(0.0, without);
+    search(20.0, with);
+    for (int k = 0; k < 12; ++k) EXPECT_DOUBLE_EQ(with[k], without[k]) << "entry " << k;
+}
+
+// Superimposed walls: upper tier H1 = 2 m with E1 = 0.5 m, lower tier
+// H2 = 4 m, E = 0.5 m (H = 6.5 m), upper tier set back D = 3 m, level, no
+// batter, surcharge 10 kPa, Ka = 1/3, gamma 20 kN/m³, q-ult given as 300 kPa,
+// Fs 2. A base shorter than b + D = 3 m ends in front of the upper tier: it
+// carries only the lower block, 4 m high (V = 80 L), and no surcharge. The
+// back plane is the 4 m below the upper tier's base:
+//   Mo = 0.5 x 20 x 4² / 3 x 4 / 3 + 10 x 4 / 3 x 4 / 2 = 71.11 + 26.67 = 97.78
+//   e = Mo / V = 1.2222 / L, B' = L - 2.4444 / L, sigma = 80 L / B' <= 150
+//   => 70 L² = 150 x 2.4444, L = 2.2887 m.
+// The last trial lies one final step (6.5 / 10240) beyond the length found.
+TEST_F(SearchCorrectionsTest, BaseInFrontOfTheUpperTierCarriesNoSurcharge)
+{
+    UseLevelWall();
+    app.m_geometryKind = GEOMETRY_COMPLEX;
+    app.m_structureKind = STRUCTURE_SUPERIMPOSED;
+    app.m_superH1 = 2.0;
+    app.m_superH2 = 4.0;
+    app.m_embedmentE1 = 0.5;
+    app.m_superOffset = 3.0;
+    app.m_superBackslope1 = app.m_superBackslope2 = 0.0;
+    app.m_superBackslopeRise1 = app.m_superBackslopeRise2 = 0.0;
+    app.m_superBatter = 0.0;
+    app.m_superLiveSurcharge = 10.0;
+    app.m_foundationWaterOption = FOUNDATION_QULT_GIVEN;
+    app.m_qultStatic = 300.0;
+    app.m_fsBearing = 2.0;
+    Prepare(METHOD_AASHTO_98, false);
+    engine.DesignLengthForBearing(0);
+    const double L2 = app.m_bearingSearchStatic[1];
+    EXPECT_NEAR(L2, 2.2887, 0.0015);
+    EXPECT_NEAR(app.m_bearingSearchStatic[9], 80.0 * (L2 + 6.5 / 10240.0), 0.001);
+}
+
+// AASHTO 2017-2020, level wall H = 5 m, vertical face, closed form with
+// kh = (1.45 - 0.2) 0.2 = 0.25 (theta = 14.036), gEQ = 1.5, gEV = 1.35,
+// e/L limit 0.4, no surcharge. Block weight 20 x 5 x L = 100 L,
+// Kae = cos²(15.964) / (cos²(14.036) (1 + sqrt(sin 30 sin 15.964 / cos 14.036))²)
+//     = 0.51835: P_AE = 0.5 x 20 x 5² x 0.51835 = 129.59 kN/m at 5 / 3;
+// the inertia of a block 2.5 m wide, P_IR = 0.25 x 20 x 2.5 x 5 = 62.5 kN/m
+// at 2.5 m; the static thrust P_A = 0.5 x 20 x 25 / 3 = 83.33 kN/m.
+// Overturning terms, each taking gEQ once:
+//   C1 (0.5 x 62.5 x 2.5 + 129.59 x 5/3) x 1.5 = 441.16
+//   C2 (62.5 x 2.5 + 64.79 x 5/3) x 1.5       = 396.36
+//   C3 (62.5 x 2.5 + 83.33 x 5/3) x 1.5       = 442.71 (governs)
+// e = Mo / (1.35 x 100 L) <= 0.4 L  =>  L = sqrt(442.71 / 54) = 2.8633 m
+// (with the inertia factored twice C3 would be 559.90 and L = 3.2200 m).
+TEST_F(SearchCorrectionsTest, SeismicBearingCandidatesTakeTheEarthquakeFactorOnce)
+{
+    UseLevelWall();
+    app.m_externalKhOption = EXT_KH_SAME_AS_INTERNAL;
+    app.m_lfEqExternal = 1.5;
+    app.m_lfEvBearingSeismic = 1.35;
+    app.m_seismicEoLBearingLrfd = 0.4;
+    Prepare(METHOD_AASHTO_2017, true);
+    engine.m_aborted = 0;
+    engine.DesignLengthForBearingSeismic();
+    EXPECT_EQ(engine.m_aborted, 0);
+    EXPECT_NEAR(app.m_bearingSearchSeismic[0], 2.8633, 0.001);
+}
+
 } // namespace
