@@ -36,6 +36,11 @@ struct BaseSetup {
     bool frontCaseC = false;    // the lower block alone while L < b + D (else while L < D)
     bool surchargeInCaseC = false;
     bool clampAbutSurcharge = true;
+    // Where the block's end starts counting as beyond the slope: at the run
+    // of the slope (the checks, the eccentricity phases, the seismic search),
+    // or at the run counted only from a slope of 0.001 degrees (the static
+    // bearing phase).
+    bool splitWithRunPrime = false;
 };
 
 // The free body of the block on the base for a trial length.
@@ -201,7 +206,8 @@ void BuildBaseBody(CStartEngine& e, const BaseSetup& s, double L, BaseBody& B)
         return;
     }
     weight(g * Lp * H, b + D + Lp / 2.0);
-    if (b + D < L && L <= b + D + X) {
+    const double splitRun = s.splitWithRunPrime ? X : runP;
+    if (b + D < L && L <= b + D + splitRun) {
         weight(g * Lp * Lp * tanBeta / 2.0, b + D + 2.0 * Lp / 3.0);
     } else {
         weight(g * X * S / 2.0, b + D + 2.0 * X / 3.0);
@@ -325,6 +331,7 @@ void CStartEngine::DesignLengthForBearing(int)
 
     // Phase 2, bearing capacity, without water.
     setup.water = false;
+    setup.splitWithRunPrime = true;
     StepSearch p2;
     p2.L = H / 100.0;
     p2.s = H / 10.0;

@@ -278,4 +278,38 @@ TEST_F(SearchCorrectionsTest, SeismicBearingCandidatesTakeTheEarthquakeFactorOnc
     EXPECT_NEAR(app.m_bearingSearchSeismic[0], 2.8633, 0.001);
 }
 
+// Back-to-back walls H = 5 m under a level slope risen S = 1 m (beta = 0: the
+// slope never ends, run = 1e8, and its run counted from 0.001 degrees is 0),
+// vertical face, Ka = 1/3, gamma 20 kN/m³, no surcharge, walls far apart.
+// The back plane is H + S = 6 m high: thrust 0.5 x 20 x 6² / 3 = 120 kN/m at
+// 2 m, Mo = 240. Where the block's end is split at the run (the eccentricity
+// phase, the seismic search) the block lies on the endless slope and carries
+// W1 = 20 x 5 x L = 100 L only; where it is split at the run from 0.001
+// degrees (the static bearing phase) it lies beyond the crest and also
+// carries the soil S over it, 20 x 1 x L = 20 L.
+//   Eccentricity phase: e = L/2 - (50 L² - 240) / (100 L) = 2.4 / L <= 0.1667 L
+//   => L = sqrt(2.4 / 0.1667) = 3.7944 m.
+//   Bearing phase: V of the last trial = 120 (L2 + 5 / 10240).
+//   Seismic bearing search: V of its last bearing trial = 100 (Lb + 5 / 10240).
+TEST_F(SearchCorrectionsTest, BearingSearchesSplitTheSlopeAsTheirPhasesSay)
+{
+    UseLevelWall();
+    app.m_geometryKind = GEOMETRY_COMPLEX;
+    app.m_structureKind = STRUCTURE_BACK_TO_BACK;
+    app.m_b2bH = 4.5;
+    app.m_b2bBackslope = 0.0;
+    app.m_b2bBackslopeRise = 1.0;
+    app.m_b2bBatter = 0.0;
+    app.m_b2bDistanceW = 100.0;
+    app.m_eLLimitSoil = 0.1667;
+    Prepare(METHOD_AASHTO_98, true);
+    engine.m_aborted = 0;
+    engine.DesignLengthForBearing(0);
+    engine.DesignLengthForBearingSeismic();
+    EXPECT_EQ(engine.m_aborted, 0);
+    EXPECT_NEAR(app.m_bearingSearchStatic[0], 3.7944, 0.001);
+    EXPECT_NEAR(app.m_bearingSearchStatic[9], 120.0 * (app.m_bearingSearchStatic[1] + 5.0 / 10240.0), 1e-6);
+    EXPECT_NEAR(app.m_bearingSearchSeismic[9], 100.0 * (app.m_bearingSearchSeismic[1] + 5.0 / 10240.0), 1e-6);
+}
+
 } // namespace
