@@ -422,7 +422,6 @@ void CStartEngine::CheckBearingCapacitySeismic()
     const double L = BearingBaseLength(*this, true);
     app.m_bearingBaseLengthSeismic = L;
 
-    const double gEH = LrfdFactor(app, app.m_lfEhStatic);
     const double gLS = LrfdFactor(app, app.m_lfLsStatic);
     const double gES = LrfdFactor(app, app.m_lfEsStatic);
     const double gEQ = LrfdFactor(app, app.m_lfEqExternal);
@@ -489,8 +488,10 @@ void CStartEngine::CheckBearingCapacitySeismic()
         const double Mo0 = B.U * L / 2.0 + B.Ww * 0.333333 * B.hw2 + B.F2 * cd * h / 2.0 + B.Fh[0] * B.yh[0] +
                            B.Fh[1] * B.yh[1] + cd * B.sumFy;
         const double a0 = WallKindOf(app) == WallKind::Abutment ? (B.hp + h) / 3.0 : h / 3.0;
-        const double S3 = DivideOr(B.Fh[0] + B.Fh[1], gEH, B.Fh[0] + B.Fh[1]) * cd + B.sumF +
-                          app.m_bearingForcesStatic[2] + app.m_bearingForcesStatic[3];
+        // The static thrust of the third combination is the soil's alone (the
+        // static check's earth thrust): the surcharge, the loads beyond the
+        // block and the horizontal loads already act in V0, Mr0 and Mo0.
+        const double S3 = app.m_bearingForcesStatic[2];
         // The inertia takes the earthquake factor once, with the thrust.
         const double Vc[3] = {V0 + dP * sd, V0 + 0.5 * dP * sd, V0 + S3 * sd};
         const double Mrc[3] = {Mr0 + dP * sd * L * gEQ, Mr0 + 0.5 * dP * sd * L * gEQ, Mr0 + S3 * sd * L * gEQ};

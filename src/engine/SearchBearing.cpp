@@ -508,7 +508,6 @@ void CStartEngine::DesignLengthForBearingSeismic()
     const double H = app.m_runHeight;
     const double gLS = lrfd ? app.m_lfLsStatic : 1.0;
     const double gES = lrfd ? app.m_lfEsStatic : 1.0;
-    const double gEH = lrfd ? app.m_lfEhStatic : 1.0;
     const double gLSe = lrfd ? app.m_lfLsSeismic : 1.0;
     const double gESe = lrfd ? app.m_lfEsSeismic : 1.0;
     const double gEQ = lrfd ? app.m_lfEqExternal : 1.0;
@@ -569,7 +568,10 @@ void CStartEngine::DesignLengthForBearingSeismic()
             const double V0 = gEVb * B.W + B.P + (B.FL + B.Fq) * sd - B.uplift;
             const double MR0 = gEVb * B.Wx + B.Px + (B.FL + B.Fq) * sd * L + water;
             const double MO0 = B.ML * cd + B.Mh + B.Fq * cd * hh / 2.0 + front;
-            const double PA = B.FT + B.Fq + B.FL + (B.Fh[0] + B.Fh[1]) * DivideOr(cd, gEH, cd);
+            // The static thrust of the candidates is the soil's alone: the
+            // surcharge, the loads beyond the block and the horizontal loads
+            // already act in V0, MR0 and MO0 and are counted once.
+            const double PA = B.FT;
             double T[3], A[3];
             int count;
             if (!bearing) {

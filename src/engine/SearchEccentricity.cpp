@@ -461,7 +461,6 @@ void CStartEngine::DesignLengthForEccentricitySeismic()
     const bool m56 = lrfd && IsMethod5Or6(method);
     const double gLS = lrfd ? app.m_lfLsStatic : 1.0;
     const double gES = lrfd ? app.m_lfEsStatic : 1.0;
-    const double gEH = lrfd ? app.m_lfEhStatic : 1.0;
     const double gLSs = lrfd ? app.m_lfLsSeismic : 1.0;
     const double gESs = lrfd ? app.m_lfEsSeismic : 1.0;
     const double gEQ = lrfd ? app.m_lfEqExternal : 1.0;
@@ -601,7 +600,9 @@ void CStartEngine::DesignLengthForEccentricitySeismic()
             const double MR0 = gEVs * v.Wx + gP * v.Px + v.Qx + gEHs * FSum * c.sinDelta * L + v.Ub * kThird6 * v.b -
                                uplift * L / 2.0;
             const double MOb = gEHs * (MO0 - Mseis) + v.Ua * kThird6 * v.a - v.UK * kThird6 * v.a;
-            const double Tst = gEHs * (FT0 + v.Fq + loadT) + gEHs * c.cosDelta * DivideOr(v.Fh[0] + v.Fh[1], gEH, 0.0);
+            // The static thrust of the third combination is the soil's alone:
+            // the surcharge and the loads already act in V0, MR0 and MOb.
+            const double Tst = gEHs * FT0;
             const double T[3] = {PAE, PAE / 2.0, Tst};
             const double share[3] = {0.5, 1.0, 1.0};
             double Vc[3], MRc[3], MOc[3], r[3];

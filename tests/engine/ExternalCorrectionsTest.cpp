@@ -161,4 +161,47 @@ TEST_F(ExternalCorrectionsTest, EccentricityCheckClearsAllOneHundredAndOneLevels
     EXPECT_EQ(app.m_eccDetailSeismic.array[0][100], 0.0);
 }
 
+// AASHTO 2017-2020, level wall H = 5 m, vertical face, L = 4 m, live surcharge
+// 10 kPa (static 10 x 1.75 = 17.5 kPa, seismic 10 x 0.5 = 5 kPa), Ka = 1/3,
+// delta = 0, kh = (1.45 - 0.2) 0.2 = 0.25, closed form Kae = 0.51835 (method 5
+// takes the whole thrust P_AE = 0.5 x 20 x 5² x 0.51835 = 129.59 kN/m at
+// 5/3 m), inertia P_IR = 0.25 x 20 x 2.5 x 5 = 62.5 kN/m at 2.5 m. The
+// seismic surcharge thrust 5 x 5 / 3 = 8.333 kN/m (at 2.5 m, 20.83 kN m/m)
+// acts in every combination once; the static thrust of the third one is the
+// soil's alone, 0.5 x 20 x 5² / 3 x gEH.
+TEST_F(ExternalCorrectionsTest, Methods56CountTheSurchargeOnce)
+{
+    auto prepare = [&](double gEH, double gLS) {
+        UseLevelWall();
+        app.m_liveSurcharge = 10.0;
+        app.m_externalKhOption = EXT_KH_SAME_AS_INTERNAL;
+        app.m_lfEhStatic = gEH;
+        app.m_lfLsStatic = gLS;
+        Prepare(METHOD_AASHTO_2017, true);
+    };
+    // Eccentricity at the base, gEH = 1.5: combination 3 governs with
+    //   Mo = 20.83 + 83.33 x 1.5 x 5/3 + 62.5 x 2.5 = 20.83 + 208.33 + 156.25 = 385.42,
+    // Mr = 400 x 2 = 800, V = 400, e/L = (2 - (800 - 385.42) / 400) / 4 = 0.24089.
+    prepare(1.5, 1.75);
+    engine.CheckEccentricity();
+    engine.CheckEccentricitySeismic();
+    EXPECT_NEAR(app.m_eccDetailSeismic2.array[0][0], 385.42, 0.01);
+    EXPECT_NEAR(app.m_eccEoverLSeismic[0], 0.24089, 0.00002);
+    // Bearing, the same combination with gEV = 1.35 and the seismic
+    // surcharge on the block (5 x 4 = 20 kN/m at 2 m): V = 540 + 20 = 560,
+    // Mr = 1080 + 40 = 1120, e = 2 - (1120 - 385.42) / 560 = 0.68824 m.
+    engine.CheckBearingCapacity(0);
+    engine.CheckBearingCapacitySeismic();
+    EXPECT_NEAR(app.m_bearingESeismic, 0.68824, 0.00002);
+    // Sliding at the base, gEH = gLS = 1: the seismic demand without the
+    // inertia and half the increment is 8.333 + 129.59 = 137.92 kN/m, so
+    // F1 = R / (62.5 / 2 + 137.92) = R / 169.17 governs (F3 = R / (83.33 +
+    // 16.67 + 62.5) = R / 162.5), with R = 400 tan 30 = 230.94: F = 1.36513.
+    prepare(1.0, 1.0);
+    engine.CheckDirectSliding();
+    engine.CheckDirectSlidingSeismic();
+    EXPECT_NEAR(app.m_slidingDriveSeismic[0], 169.17, 0.01);
+    EXPECT_NEAR(app.m_slidingFsSeismic[0], 1.36513, 0.00002);
+}
+
 } // namespace

@@ -312,4 +312,38 @@ TEST_F(SearchCorrectionsTest, BearingSearchesSplitTheSlopeAsTheirPhasesSay)
     EXPECT_NEAR(app.m_bearingSearchSeismic[9], 100.0 * (app.m_bearingSearchSeismic[1] + 5.0 / 10240.0), 1e-6);
 }
 
+// The searches of methods 5 and 6 count the surcharge once too. Level wall
+// H = 5 m under AASHTO 2017-2020 with a live surcharge of 10 kPa (seismic
+// 5 kPa: thrust 8.333 kN/m at 2.5 m, 20.83 kN m/m, and 5 L on the block),
+// kh = 0.25, P_AE = 129.59 kN/m at 5/3 m, P_IR = 62.5 kN/m at 2.5 m, the
+// static soil thrust 0.5 x 20 x 5² / 3 = 83.33 kN/m at 5/3 m.
+//  - Seismic bearing, eccentricity phase (gEV 1.35, limit 0.4): the static
+//    candidate governs with Mo = 20.83 + 62.5 x 2.5 + 83.33 x 5/3 = 315.97;
+//    V = 135 L + 5 L, Mr = 67.5 L² + 2.5 L², e = Mo / (140 L) <= 0.4 L
+//    => L = sqrt(315.97 / 56) = 2.3754 m.
+//  - Seismic eccentricity at the base (gEV 1, stepping at 0.999 x 0.4):
+//    the same Mo = 315.97 over V = 100 L: L = sqrt(315.97 / 39.96) = 2.8120 m.
+//  - Seismic sliding at the base: B = 8.333 + 129.59 = 137.92, F1 governs,
+//    F = 100 L tan 30 / (31.25 + 137.92) >= 1.0011 => L = 2.9333 m.
+TEST_F(SearchCorrectionsTest, Methods56SearchesCountTheSurchargeOnce)
+{
+    UseLevelWall();
+    app.m_liveSurcharge = 10.0;
+    app.m_externalKhOption = EXT_KH_SAME_AS_INTERNAL;
+    app.m_seismicEoLBearingLrfd = 0.4;
+    app.m_seismicEoLSlidingLrfd = 0.4;
+    Prepare(METHOD_AASHTO_2017, true);
+    engine.m_aborted = 0;
+    engine.DesignLengthForBearing(0);
+    engine.DesignLengthForBearingSeismic();
+    engine.DesignLengthForSliding();
+    engine.DesignLengthForSlidingSeismic();
+    engine.DesignLengthForEccentricity();
+    engine.DesignLengthForEccentricitySeismic();
+    EXPECT_EQ(engine.m_aborted, 0);
+    EXPECT_NEAR(app.m_bearingSearchSeismic[0], 2.3754, 0.001);
+    EXPECT_NEAR(app.m_reqLengthEccSeismic[0], 2.8120, 0.001);
+    EXPECT_NEAR(app.m_reqLengthSlidingSeismic[0], 2.9333, 0.001);
+}
+
 } // namespace
