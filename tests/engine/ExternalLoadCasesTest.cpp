@@ -546,8 +546,6 @@ TEST_F(PointLoadJustPastTheBlock, SlidingLeavesItOut)
 
 TEST_F(PointLoadJustPastTheBlock, BearingFloorsTheSliceSpread)
 {
-    GTEST_SKIP() << "awaits the mend of the point-load slice without its 0.01 m floor in the bearing check "
-                    "(issue 15, fault 6)";
     // Bearing takes it (L < 4.0005). The first slice would spread over
     // 2 * 0.0005 = 0.001 m; it takes 0.01 m, which is also half the height
     // above the top layer, (5 - 4.98) / 2. hp = 5, hz = 4.999; the others
@@ -581,8 +579,6 @@ TEST_F(PointLoadJustPastTheBlock, BearingFloorsTheSliceSpread)
 //   Eccentricity: e/L = (1.1 - 0.2809462) / 2.2 = 0.372297.
 TEST_F(LoadCaseTest, BatteredFaceUnderASlopeTakesTheGroundOnTheSlope)
 {
-    GTEST_SKIP() << "awaits the mend of the battered face's slope ending at run instead of b + run "
-                    "(GroundHeightAt, issue 15, fault 9)";
     UseLevelWall();
     app.m_batter = std::atan(0.1) / kDegToRad;
     app.m_backslope = std::atan(0.5) / kDegToRad;

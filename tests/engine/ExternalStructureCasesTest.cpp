@@ -265,8 +265,7 @@ const BearingRow kBearing[] = {
     //   e = 1.022805, B' = 1.954390, sigma = 260.9510: 1.677833.
     {"AbutmentHorizontalLoad", Structure::AbutmentHorizontalLoad, {510.0, 0.6784314, 3.068781},
      {510.0, 1.022805, 1.677833}, nullptr},
-    {"AbutmentLrfd", Structure::AbutmentLrfd, {774.0, 0.6666667, 1.337847}, {774.0, 0.8612799, 0.9758049},
-     "the seat weight factored twice in the seismic bearing check (issue 15, fault 3)"},
+    {"AbutmentLrfd", Structure::AbutmentLrfd, {774.0, 0.6666667, 1.337847}, {774.0, 0.8612799, 0.9758049}},
     // Static: V = 465, Mr = 1292.987, Mo = 184.8611: e = 2.5 - 1108.126 / 465
     //   = 0.116934, B' = 4.766131, q-ult = 1067.733, sigma = 97.56340: 10.94399.
     // Seismic: Mo = 184.8611 + 113.9521 + 92.3456 = 391.1588: e = 0.560585,
