@@ -3,6 +3,7 @@
 #include "app/state/CQzApp.h"
 #include "framework/core/Format.h"
 #include "framework/core/ProcessLauncher.h"
+#include "framework/core/ProgramFiles.h"
 #include "framework/core/TextFile.h"
 #include "framework/gfx/DC.h"
 #include "framework/print/PrintService.h"
@@ -11,7 +12,6 @@
 #include "framework/ui/MessageBox.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace {
 
@@ -178,31 +178,27 @@ void CNoteDialog::DrawFigure(int id, fw::DC& dc, const fw::Rect& r)
 std::string MissingDocumentMessage(std::string_view fileName)
 {
     const std::string name(fileName);
-    return fw::Format("KOLV could NOT open '%s': \nthe document does not exist in the same directory as KOLV (%s).",
-                      name.c_str(), theApp().m_programFolder.c_str());
+    return fw::Format("KOLV could NOT locate '%s'. \nIt is in none of the folders where KOLV looks for its "
+                      "manuals:\n%s",
+                      name.c_str(), fw::FolderLines(fw::ManualFolders()).c_str());
 }
 
-std::string MissingViewerMessage(std::string_view fileName)
+std::string MissingViewerMessage(std::string_view fileName, const std::string& reason)
 {
     const std::string name(fileName);
-    return fw::Format("KOLV could NOT locate a program to show '%s' (xdg-open, which starts the desktop's PDF "
-                      "viewer, is not installed; it comes with the package xdg-utils).",
-                      name.c_str());
+    return fw::Format("KOLV could NOT show '%s'. \n%s", name.c_str(), reason.c_str());
 }
 
 bool OpenNoteDocument(std::string_view fileName)
 {
-    const std::filesystem::path path = std::filesystem::path(theApp().m_programFolder) / std::string(fileName);
-    if (!fw::FileExists(path.string())) {
+    const std::string path = fw::FindManual(fileName);
+    if (path.empty()) {
         fw::AfxMessageBox(MissingDocumentMessage(fileName), fw::MB_OK);
         return false;
     }
-    const fw::LaunchResult result = fw::OpenWithAssociatedProgram(path.string());
+    const fw::LaunchResult result = fw::OpenWithAssociatedProgram(path);
     if (result.ok()) return true;
-    if (result.status == fw::LaunchStatus::ProgramNotFound)
-        fw::AfxMessageBox(MissingViewerMessage(fileName), fw::MB_OK);
-    else
-        fw::AfxMessageBox(result.message, fw::MB_OK);
+    fw::AfxMessageBox(MissingViewerMessage(fileName, result.message), fw::MB_OK);
     return false;
 }
 

@@ -195,13 +195,17 @@ void ShowNote()
     note.DoModal();
 }
 
-// Opens a manual of the program folder (m_programFolder) with the
-// desktop's associated program. A missing document or a missing viewer is
-// told in a message box; true when the viewer was started.
+// Opens a manual (looked for in fw::ManualFolders(), beside the program)
+// with the desktop's associated program. The notes' document buttons and
+// the Help menu's manuals all come here. A missing document, or no program
+// to show it, is told in a message box; true when the viewer was started.
 bool OpenNoteDocument(std::string_view fileName);
-// The messages of OpenNoteDocument.
+// The message of a manual that is in none of the folders searched; it
+// names them.
 std::string MissingDocumentMessage(std::string_view fileName);
-std::string MissingViewerMessage(std::string_view fileName);
+// The message when the document exists and could not be shown (the
+// launcher's reason, which says what to install).
+std::string MissingViewerMessage(std::string_view fileName, const std::string& reason);
 
 // Prints a note's fixed lines on one page: the printer dialog (page 1 to
 // 1), a heading and the lines in a font of the printer's dpiY * 14 /
