@@ -18,6 +18,9 @@ namespace {
 constexpr int kMargin = 7;
 constexpr int kRowGap = 3;
 constexpr int kButtonGap = 6;
+// Room between a frame and its text, dialog units.
+constexpr int kFramePadX = 4;
+constexpr int kFramePadY = 3;
 
 int Utf8Length(std::string_view text)
 {
@@ -63,21 +66,35 @@ NoteTemplate::NoteTemplate(const NoteSpec& spec) : m_spec(spec)
         if (item.beside && !first) {
             r.x = prev.x + prev.cx + 4;
             r.y = prev.y;
+        } else if (item.line && !first) {
+            r.x = prev.x;
+            r.y = prev.y + prev.cy;
         } else {
             r.x = kMargin;
             r.y = first ? kMargin : bottom + kRowGap;
         }
         r.cx = item.cx ? item.cx : std::max(10, width - kMargin - r.x);
         unsigned style = item.style;
+        const bool framed = item.kind == fw::ControlKind::Static && (style & fw::st::Border) && item.cx == 0 &&
+                            !item.text.empty();
+        const int padX = framed ? kFramePadX : 0;
+        const int padY = framed ? kFramePadY : 0;
         if (item.cy) {
             r.cy = item.cy;
         } else {
-            const int lines = LinesFor(item.text, r.cx);
-            r.cy = lines * 8 + (lines > 1 ? 2 : 0);
+            const int lines = LinesFor(item.text, r.cx - 2 * padX);
+            r.cy = lines * 8 + (lines > 1 ? 2 : 0) + 2 * padY;
         }
-        if (item.kind == fw::ControlKind::Static && (r.cy > 10 || item.text.find('\n') != std::string_view::npos))
+        if (framed) {
+            // The frame is an empty bordered static; the text lies inside it.
+            m_controls.push_back(fw::ControlTemplate{kNoId, item.kind, {}, r, fw::st::Border});
+            style &= ~fw::st::Border;
+        }
+        const fw::DlgRect textRect{r.x + padX, r.y + padY, r.cx - 2 * padX, r.cy - 2 * padY};
+        if (item.kind == fw::ControlKind::Static &&
+            (textRect.cy > 10 || item.text.find('\n') != std::string_view::npos))
             style |= fw::st::Multiline;
-        m_controls.push_back(fw::ControlTemplate{item.id, item.kind, item.text, r, style});
+        m_controls.push_back(fw::ControlTemplate{item.id, item.kind, item.text, textRect, style});
         bottom = std::max(bottom, r.y + r.cy);
         prev = r;
         first = false;
@@ -167,6 +184,10 @@ void CNoteDialog::DrawFigure(int id, fw::DC& dc, const fw::Rect& r)
     for (const NoteFigure& f : Spec().figures)
         if (f.id == id) {
             const int saved = dc.SaveDC();
+            // A figure stays in its rectangle, and its labels are set on the
+            // note's own colour where a line passes under them.
+            dc.IntersectClipRect(r);
+            dc.SetBkColor(BackgroundColor());
             f.draw(dc, r);
             dc.RestoreDC(saved);
             return;

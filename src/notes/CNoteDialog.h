@@ -8,7 +8,9 @@
 //
 // A note is laid out from a list of items that flow top to bottom (an item
 // marked Beside goes to the right of the one before), with its buttons in
-// a row at the bottom right and the label at the bottom left:
+// a row at the bottom right and the label at the bottom left. A flowing
+// text with a border is a framed paragraph: its text sits inside the frame
+// with some room on every side.
 //
 //   using namespace nt;
 //   const NoteItem kItems[] = {Text("The designer's name must be specified.")};
@@ -62,6 +64,7 @@ struct NoteItem {
     unsigned style = 0;
     bool beside = false; // to the right of the item before, on its row
     bool gap = false;    // empty space of height cy, no control
+    bool line = false;   // one line that continues the paragraph above, without a gap
 };
 
 // Builders of the items, used with `using namespace nt;` in the notes' sources.
@@ -85,6 +88,14 @@ constexpr NoteItem Push(int id, std::string_view text, int cx = 0) { return Note
 constexpr NoteItem DefaultButton(int id, std::string_view text, int cx = 0)
 {
     return NoteItem{fw::ControlKind::DefButton, id, text, cx, 14};
+}
+// One line of a paragraph whose lines are separate statics (callers fill
+// some of them): set directly under the line before, as a paragraph reads.
+constexpr NoteItem Line(int id, std::string_view text = {})
+{
+    NoteItem item{fw::ControlKind::Static, id, text, 0, 8};
+    item.line = true;
+    return item;
 }
 constexpr NoteItem Gap(int cy) { return NoteItem{fw::ControlKind::Static, kNoId, {}, 0, cy, 0, false, true}; }
 constexpr NoteItem Beside(NoteItem item)
