@@ -75,8 +75,8 @@ NoteTemplate::NoteTemplate(const NoteSpec& spec) : m_spec(spec)
         }
         r.cx = item.cx ? item.cx : std::max(10, width - kMargin - r.x);
         unsigned style = item.style;
-        const bool framed = item.kind == fw::ControlKind::Static && (style & fw::st::Border) && item.cx == 0 &&
-                            !item.text.empty();
+        const unsigned frameStyle = style & (fw::st::Border | fw::st::Sunken);
+        const bool framed = item.kind == fw::ControlKind::Static && frameStyle && item.cx == 0 && !item.text.empty();
         const int padX = framed ? kFramePadX : 0;
         const int padY = framed ? kFramePadY : 0;
         if (item.cy) {
@@ -87,8 +87,8 @@ NoteTemplate::NoteTemplate(const NoteSpec& spec) : m_spec(spec)
         }
         if (framed) {
             // The frame is an empty bordered static; the text lies inside it.
-            m_controls.push_back(fw::ControlTemplate{kNoId, item.kind, {}, r, fw::st::Border});
-            style &= ~fw::st::Border;
+            m_controls.push_back(fw::ControlTemplate{kNoId, item.kind, {}, r, frameStyle});
+            style &= ~frameStyle;
         }
         const fw::DlgRect textRect{r.x + padX, r.y + padY, r.cx - 2 * padX, r.cy - 2 * padY};
         if (item.kind == fw::ControlKind::Static &&

@@ -89,11 +89,12 @@ constexpr NoteItem DefaultButton(int id, std::string_view text, int cx = 0)
 {
     return NoteItem{fw::ControlKind::DefButton, id, text, cx, 14};
 }
-// One line of a paragraph whose lines are separate statics (callers fill
-// some of them): set directly under the line before, as a paragraph reads.
-constexpr NoteItem Line(int id, std::string_view text = {})
+// One line (or cy high, several) of a paragraph whose lines are separate
+// statics (callers fill some of them): set directly under the one before,
+// as a paragraph reads.
+constexpr NoteItem Line(int id, std::string_view text = {}, int cy = 8)
 {
-    NoteItem item{fw::ControlKind::Static, id, text, 0, 8};
+    NoteItem item{fw::ControlKind::Static, id, text, 0, cy};
     item.line = true;
     return item;
 }

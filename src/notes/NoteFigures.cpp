@@ -192,7 +192,7 @@ void Meyerhof(fw::DC& dc, const fw::Rect& r)
     Label(dc, f, x1 + 0.07, (ftY + base) / 2, "h/3", kLeft | kVCenter);
     Label(dc, f, x1 + 0.02, (backTop + ftY) / 2, "h", kLeft | kVCenter);
     Label(dc, f, x0 - 0.07, (top + base) / 2, "H", kRight | kVCenter);
-    Label(dc, f, (x0 + x1) / 2, base + 0.05, "L", kHCenter | kVCenter);
+    Label(dc, f, x0 - 0.01, base + 0.05, "L", kRight | kVCenter);
     // Beta above the slope, near the top of the face.
     Label(dc, f, x0 + 0.12, top - slope * 0.12 - 0.02, "\u03b2", kHCenter | kBottom);
 }
@@ -256,7 +256,7 @@ void BrokenBackslope(fw::DC& dc, const fw::Rect& r)
     Pen(dc, fw::PenStyle::Solid);
     Arrow(dc, f, 0.72, 0.62, 0.43, 0.7);
     Label(dc, f, 0.22, 0.26, "\u03b2", kRight | kBottom);
-    Label(dc, f, 0.8, 0.22, "I", kHCenter | kTop);
+    Label(dc, f, 0.8, 0.25, "I", kHCenter | kTop);
     Label(dc, f, 0.07, 0.62, "H", kRight | kVCenter);
     Label(dc, f, 0.26, 0.88, "L", kHCenter | kTop);
     Label(dc, f, 0.6, 0.13, "rise h \u2212 H over 2H", kLeft | kBottom);
@@ -276,7 +276,8 @@ void RorCircle(fw::DC& dc, const fw::Rect& r)
     const double dy = layerY - cy;
     const double px = cx + std::sqrt(std::max(0.0, radius * radius - dy * dy));
     const fw::Point p{static_cast<int>(std::lround(px)), layerY};
-    Seg(dc, {f.X(0.04), layerY}, {f.X(0.96), layerY});
+    // The layer up to P; beyond it the horizontal force stands for it.
+    Seg(dc, {f.X(0.04), layerY}, p);
     const std::vector<fw::Point> arc = ArcPoints(cx, cy, radius, -0.12 * kPi, -0.85 * kPi);
     dc.Polyline(arc);
     // The tangent at P points up the circle (away from the centre's foot).
@@ -295,11 +296,11 @@ void RorCircle(fw::DC& dc, const fw::Rect& r)
     Pen(dc, fw::PenStyle::Solid);
     CentreMark(dc, p.x, p.y);
 
-    Text(dc, r, tip0.x, layerY + 3, "ror = 0.0", kRight | kTop);
+    Text(dc, r, tip0.x + 4, layerY, "ror = 0.0", kLeft | kVCenter);
     Text(dc, r, tip1.x + 4, tip1.y, "ror = 1.0 (tangential)", kLeft | kBottom);
     Text(dc, r, tipMid.x + 4, tipMid.y, "T at \u03b8", kLeft | kVCenter);
-    Text(dc, r, p.x - 4, layerY + 3, "P", kRight | kTop);
-    Text(dc, r, f.X(0.04), layerY + 3, "reinforcement layer", kLeft | kTop);
+    Text(dc, r, p.x - 4, layerY - 3, "P", kRight | kBottom);
+    Text(dc, r, tip0.x, layerY + 4, "reinforcement layer", kRight | kTop);
     Text(dc, r, f.X(0.2), f.Y(0.3), "slip circle", kRight | kVCenter);
 }
 
@@ -344,7 +345,7 @@ void TwoPartWedge(fw::DC& dc, const fw::Rect& r)
     Label(dc, f, 0.56, 0.9, "B", kLeft | kTop);
     Label(dc, f, 0.86, 0.22, "C", kHCenter | kBottom);
     Label(dc, f, 0.32, 0.56, "passive wedge", kHCenter | kVCenter);
-    Label(dc, f, 0.74, 0.3, "active wedge", kHCenter | kTop);
+    Label(dc, f, 0.68, 0.34, "active wedge", kHCenter | kVCenter);
     Label(dc, f, 0.81, 0.56, "Pa, \u03b4", kLeft | kVCenter);
     Label(dc, f, 0.08, 0.56, "\u03c9", kLeft | kVCenter);
 }
@@ -463,7 +464,7 @@ void MinorArc(fw::DC& dc, const Circle& c, double ax, double ay, double bx, doub
 }
 
 // The centre with its label, and a radius drawn to the arc at `angle`.
-void CentreAndRadius(fw::DC& dc, const fw::Rect& r, const Circle& c, double angle)
+void CentreAndRadius(fw::DC& dc, const fw::Rect& r, const Circle& c, double angle, bool labelBelow = false)
 {
     const int x = static_cast<int>(std::lround(c.cx)), y = static_cast<int>(std::lround(c.cy));
     const fw::Point end{static_cast<int>(std::lround(c.cx + c.radius * std::cos(angle))),
@@ -472,7 +473,8 @@ void CentreAndRadius(fw::DC& dc, const fw::Rect& r, const Circle& c, double angl
     CentreMark(dc, x, y);
     // The centre's label on the side away from the radius.
     const bool radiusRight = end.x >= x;
-    Text(dc, r, radiusRight ? x - 5 : x + 5, y - 4, "(Xc, Yc)", (radiusRight ? kRight : kLeft) | kBottom);
+    Text(dc, r, radiusRight ? x - 5 : x + 5, labelBelow ? y + 4 : y - 4, "(Xc, Yc)",
+         (radiusRight ? kRight : kLeft) | (labelBelow ? kTop : kBottom));
     // R beside the outer part of the radius, clear of the line.
     const double ux = std::cos(angle), uy = -std::sin(angle);
     const double nx = uy < 0 ? -uy : uy, ny = uy < 0 ? ux : -ux; // the normal that points right
@@ -545,7 +547,7 @@ void CircleAtFace(fw::DC& dc, const fw::Rect& r)
     const double bx = k.X(1.5), by = k.Y(s.crestY);
     const Circle c = Through(ex, ey, bx, by, 0.15 * k.u);
     MinorArc(dc, c, ex, ey, bx, by);
-    CentreAndRadius(dc, r, c, c.Angle(ex, ey) + 0.45);
+    CentreAndRadius(dc, r, c, c.Angle(ex, ey) + 0.45, true);
     const fw::Point at{static_cast<int>(std::lround(ex)) - 3, static_cast<int>(std::lround(ey))};
     ArrowPx(dc, {at.x - 50, at.y - 14}, at);
     Text(dc, r, at.x - 52, at.y - 14, "emerges at the face", kRight | kVCenter);
@@ -603,7 +605,7 @@ void StripFooting(fw::DC& dc, const fw::Rect& r)
     Setup(dc);
     const Frame f{r};
     const double x0 = 0.06, x1 = 0.62, top = 0.4, base = 0.97;
-    Block(dc, f, x0, x1, top, base, 4);
+    Block(dc, f, x0, x1, top, base, 3);
     Line(dc, f, x1, top, 0.99, top);
     const double b0 = 0.4, b1 = 0.74;
     dc.Rectangle(f.X(b0), f.Y(top - 0.07), f.X(b1), f.Y(top));
@@ -696,8 +698,9 @@ void TerrainSection(fw::DC& dc, const fw::Rect& r)
         dc.Rectangle(p.x - 3, p.y - 3, p.x + 3, p.y + 3);
     }
     dc.SelectBrush(fw::Brush::Hollow());
-    Label(dc, f, 0.06, 0.38, "layer #1", kLeft | kVCenter);
-    Label(dc, f, 0.06, 0.72, "layer #2", kLeft | kVCenter);
+    // The layer names between the first sections.
+    Label(dc, f, 0.04 + 0.092 * 1.5, 0.38, "layer #1", kHCenter | kVCenter);
+    Label(dc, f, 0.04 + 0.092 * 1.5, 0.72, "layer #2", kHCenter | kVCenter);
     // The key below the drawing.
     const int keyY = f.Y(0.93);
     dc.SelectBrush(fw::Brush::SolidBrush(fw::kBlack));

@@ -55,8 +55,8 @@ const NoteItem kQuestion2Items[] = {
         "are replaced by linearly interpolated points on those sections.  Bear this approximation in mind; the drawing "
         "with the global stability results shows the interpolated profile.  (The reinforced and retained soils are "
         "defined in \"Soils\" and \"Geometry\", not in \"Terrain\".)",
-        200, 0),
-    Beside(Figure(kFigure1, 90, 170)),
+        0, 0),
+    Figure(kFigure1, 90),
     Text("Layers may not fully extend from left to right (i.e., from x of point 1 to x of point 11).  In these cases "
          "simply specify the same y-ordinate as the layer above.  Such representation creates 'pseudo' layers of zero "
          "thickness thus has no effects on stability."),

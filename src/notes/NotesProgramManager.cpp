@@ -38,7 +38,6 @@ const NoteItem kTypeItems[] = {
          "h/3, inclined at \u03b4;  \u03c3v acts over L \u2212 2e."),
     Cell(kNoId, "Why Option A is not available ?", 130),
     Beside(Push(kAnswer, "Answer . . .", 60)),
-    Ctl(GroupBox, kNoId, "", 130, 26),
     Ctl(Radio, kOptionA, "Option A", 55, 10, fw::st::Auto | fw::st::Group),
     Beside(Ctl(Radio, kOptionB, "Option B", 55, 10, fw::st::Auto)),
     Beside(Push(kNoteAndComments, "Note and Comments ", 90)),
