@@ -6,6 +6,7 @@
 #include "framework/core/ProgramFiles.h"
 #include "framework/core/TextFile.h"
 #include "framework/gfx/DC.h"
+#include "framework/gfx/FontMetrics.h"
 #include "framework/print/PrintService.h"
 #include "framework/print/PrintableView.h"
 #include "framework/ui/Control.h"
@@ -30,17 +31,32 @@ int Utf8Length(std::string_view text)
     return n;
 }
 
-// Lines a static of this width needs: about 2.8 characters of the note
-// fonts fit in 10 dialog units.
-int LinesFor(std::string_view text, int cx)
+// Lines a static of this width needs when its text wraps at blanks, as
+// the label wraps it, measured with the metrics of the note's font and a
+// little room to spare (the screen's font may set a word a pixel wider).
+int LinesFor(std::string_view text, int cx, const fw::FontSpec& spec)
 {
-    const int perLine = std::max(1, cx * 10 / 36);
+    const fw::DeviceFont font{std::string(spec.face), spec.pointSize * 96.0 / 72.0, spec.weight};
+    // The dialog's horizontal base unit: the average width of the letters.
+    const double letters = fw::gfx::TextWidthPixels(font, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const int baseX = (static_cast<int>(letters) / 26 + 1) / 2;
+    const double width = cx * baseX / 4.0 * 0.96;
     int lines = 0;
     std::size_t start = 0;
     while (true) {
         const std::size_t end = text.find('\n', start);
-        const int n = Utf8Length(text.substr(start, end == std::string_view::npos ? end : end - start));
-        lines += std::max(1, (n + perLine - 1) / perLine);
+        const std::string_view paragraph = text.substr(start, end == std::string_view::npos ? end : end - start);
+        ++lines;
+        std::size_t lineStart = 0, pos = 0;
+        while (pos < paragraph.size()) {
+            std::size_t next = paragraph.find(' ', pos + 1);
+            if (next == std::string_view::npos) next = paragraph.size();
+            if (fw::gfx::TextWidthPixels(font, paragraph.substr(lineStart, next - lineStart)) > width && pos > lineStart) {
+                ++lines;
+                lineStart = pos + 1; // the blank where the line breaks goes with it
+            }
+            pos = next;
+        }
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
@@ -82,7 +98,7 @@ NoteTemplate::NoteTemplate(const NoteSpec& spec) : m_spec(spec)
         if (item.cy) {
             r.cy = item.cy;
         } else {
-            const int lines = LinesFor(item.text, r.cx - 2 * padX);
+            const int lines = LinesFor(item.text, r.cx - 2 * padX, spec.font);
             r.cy = lines * 8 + (lines > 1 ? 2 : 0) + 2 * padY;
         }
         if (framed) {
