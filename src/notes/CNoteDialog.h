@@ -3,7 +3,7 @@
 // dialog whose template is data (resource number and name, caption,
 // background colour, texts, figures, buttons), with a resource-name label
 // (control 2346) hidden while m_hideDialogIds is 1, PDF buttons that open
-// a manual of the program folder, buttons that open a further note, and
+// a manual kept with the program, buttons that open a further note, and
 // figures drawn by small functions of our own.
 //
 // A note is laid out from a list of items that flow top to bottom (an item
@@ -106,7 +106,7 @@ constexpr NoteItem Beside(NoteItem item)
 }
 } // namespace nt
 
-// A button that opens a manual of the program folder.
+// A button that opens a manual kept with the program (OpenNoteDocument).
 struct NotePdf {
     int id;
     std::string_view file;
