@@ -7,6 +7,7 @@
 #include "app/KolvMain.h"
 #include "app/MakerInfo.h"
 #include "projectfile/ProjectFile.h"
+#include "notes/CNoteDialog.h"
 #include "framework/ui/Control.h"
 
 #include <filesystem>
@@ -87,18 +88,24 @@ TEST_F(Startup, FirstScreenAcceptEnterAndEscapeAllGoOn)
 
 TEST_F(Startup, FirstScreenButtonsOpenTheDisclaimerThePagesAndTheOverview)
 {
-    std::filesystem::create_directories(m_root + "/program");
-    S().OnDialog("IDD_FIRST_SCREEN", [](Driver& d) {
+    S().OnDialog("IDD_FIRST_SCREEN", [this](Driver& d) {
         d.Click(2139);
         d.Click(2429);
         d.Click(2430);
         d.Click(2695); // the overview is missing
+        // No browser: the web-site button says so and what to install.
+        m_launcher.FailWith({fw::LaunchStatus::ExitedWithError, "ended with code 3", 3});
+        d.Click(2430);
         d.Click(1116);
     });
     S().OnDialog("IDD_DISCLAIMER", [](Driver& d) { d.Click(fw::IDOK); });
-    S().OnMessageBox(ManualMissingMessage(kOverviewDocument), fw::IDOK);
+    S().OnMessageBox(MissingDocumentMessage(kOverviewDocument), fw::IDOK);
+    S().OnMessageBox("Cannot open \"" + std::string(kMakerWeb) +
+                         "\": no program to open it was found on this computer (xdg-open ended with code 3). "
+                         "Install a web browser (for example firefox-esr or chromium).",
+                     fw::IDOK);
     EXPECT_EQ(m_app->InitInstance(CCommandLineInfo::Parse({})), Result::Run);
-    ASSERT_EQ(m_launcher.Calls().size(), 2u);
+    ASSERT_EQ(m_launcher.Calls().size(), 3u);
     EXPECT_EQ(m_launcher.Calls()[0].args.back(), kMakerDownloads);
     EXPECT_EQ(m_launcher.Calls()[1].args.back(), kMakerWeb);
 }
