@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -182,6 +183,71 @@ TEST_F(AppOnQt, NewProjectWithItsIdentificationAndTheAboutBox)
     });
     EXPECT_EQ(code, 0);
     EXPECT_EQ(m_qt.Shown(), (std::vector<std::string>{"IDD_FIRST_SCREEN", "IDD_PROJECT_DESCRIPTION", "IDD_ABOUTBOX"}));
+}
+
+// Rows of the picture holding dark ink between x0 and x1, grouped into
+// bands: each band is one line of text.
+int TextLines(const QImage& image, int x0, int x1)
+{
+    int lines = 0;
+    bool inLine = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = std::max(0, x0); x < std::min(image.width(), x1) && !ink; ++x) ink = image.pixelColor(x, y).lightness() < 96;
+        if (ink && !inLine) ++lines;
+        inLine = ink;
+    }
+    return lines;
+}
+
+TEST_F(AppOnQt, FirstScreenAcceptanceWrapsInsideItsBoxAndTakesAClickAnywhere)
+{
+    // The acceptance text is longer than its box is wide: it shows whole on
+    // two lines beside the box (once ending "...(Clic" on one cut line).
+    bool looked = false;
+    m_qt.OnDialog("IDD_FIRST_SCREEN", [&](QWidget& w, fw::Dialog& d) {
+        looked = true;
+        SavePicture(w.grab(), "first_screen.png");
+        QWidget* accept = ControlOf(d, 1116);
+        ASSERT_NE(accept, nullptr);
+        const QImage picture = accept->grab().toImage();
+        // Right of the check mark's square (about 20 px): the text.
+        EXPECT_EQ(TextLines(picture, 20, picture.width()), 2);
+        // The last quarter of the box holds the end of the first line only.
+        EXPECT_EQ(TextLines(picture, picture.width() * 3 / 4, picture.width()), 1);
+        // A click on the second line's end, far from the square, accepts.
+        kolv::test::LeftClickAt(accept, accept->width() - 4, accept->height() * 3 / 4);
+        EXPECT_TRUE(d.HasEnded());
+    });
+    char name[] = "kolv";
+    char* argv[] = {name, nullptr};
+    KolvMain(1, argv, [&](fw::FrameWindow& frame) {
+        frame.SendCommand(ID_APP_EXIT);
+        return 0;
+    });
+    EXPECT_TRUE(looked);
+}
+
+TEST_F(AppOnQt, NoteFromTheIdentificationDialogOpensCentredOverIt)
+{
+    Run([&](CMainFrame&, fw::qt::MainWindow& main) {
+        CSplashWnd::HideSplash();
+        m_qt.OnDialog("IDD_PROJECT_DESCRIPTION", [&](QWidget& identification, fw::Dialog& d) {
+            // OK without a designer: the note asking for one.
+            m_qt.OnDialog("IDD_WARNING7", [&](QWidget& note, fw::Dialog& n) {
+                SavePicture(QGuiApplication::primaryScreen()->grabWindow(0), "note_over_identification.png");
+                const QRect over = identification.frameGeometry();
+                EXPECT_TRUE(over.contains(note.frameGeometry().center()));
+                EXPECT_LE((note.geometry().center() - identification.geometry().center()).manhattanLength(), 4);
+                EXPECT_NE(note.frameGeometry().topLeft(), main.frameGeometry().topLeft());
+                n.EndDialog(fw::IDOK);
+            });
+            kolv::test::LeftClick(ControlOf(d, fw::IDOK));
+            d.EndDialog(fw::IDCANCEL);
+        });
+        MenuItem(main, ID_FILE_NEW)->trigger();
+    });
+    EXPECT_EQ(m_qt.Shown(), (std::vector<std::string>{"IDD_FIRST_SCREEN", "IDD_PROJECT_DESCRIPTION", "IDD_WARNING7"}));
 }
 
 TEST_F(AppOnQt, SplashTakesTheFirstPressAlsoInAModalWindow)

@@ -274,6 +274,7 @@ void QtBackend::RunModal(Dialog& dlg)
     const QPointer<QWidget> previous = QApplication::activeWindow();
     w.setWindowModality(Qt::ApplicationModal);
     s->Sync();
+    if (auto* dialog = dynamic_cast<DialogWidget*>(s)) dialog->PlaceBeforeFirstShow();
     w.show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) w.raise(); // offscreen has no stacking
     w.activateWindow();
@@ -412,6 +413,7 @@ void QtBackend::WindowChanged(Window& w)
             widget.showMaximized();
         else if (!widget.isVisible()) {
             if (auto* plain = dynamic_cast<WindowWidget*>(s)) plain->PlaceOverOwner();
+            if (auto* dialog = dynamic_cast<DialogWidget*>(s)) dialog->PlaceBeforeFirstShow();
             widget.show();
         }
     }
