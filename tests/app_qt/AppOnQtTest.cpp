@@ -8,14 +8,23 @@
 
 #include "app/AppIds.h"
 #include "app/AppTestFixture.h"
+#include "app/CVERIN.h"
 #include "app/DesktopHooks.h"
 #include "app/KolvMain.h"
 #include "framework/qt/MainWindow.h"
+#include "framework/qt/QtPrint.h"
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Dialog.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QDir>
 #include <QEnterEvent>
 #include <QKeyEvent>
@@ -248,6 +257,96 @@ TEST_F(AppOnQt, NoteFromTheIdentificationDialogOpensCentredOverIt)
         MenuItem(main, ID_FILE_NEW)->trigger();
     });
     EXPECT_EQ(m_qt.Shown(), (std::vector<std::string>{"IDD_FIRST_SCREEN", "IDD_PROJECT_DESCRIPTION", "IDD_WARNING7"}));
+}
+
+// The text of a PDF file as pdftotext reads it ("" when it cannot).
+std::string PdfText(const std::string& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf), QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    return p.readAllStandardOutput().toStdString();
+}
+
+// On a machine without a printer the contact card's PRINT opens the print
+// dialog; the user picks "Print to File (PDF)", names a file and presses
+// Print: the file holds the card's lines.
+TEST_F(AppOnQt, ContactCardPrintsToThePdfFileNamedInThePrintDialog)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    const std::string pdf = kolv::test::MakeTempDir("card") + "/contact card.pdf";
+    m_qt.OnDialog("IDD_VERIN", [&](QWidget&, fw::Dialog& d) {
+        m_qt.OnOtherWindow([&](QWidget& w) {
+            auto* dialog = qobject_cast<QPrintDialog*>(&w);
+            ASSERT_NE(dialog, nullptr) << w.metaObject()->className();
+            SavePicture(w.grab(), "print_dialog.png");
+            auto* printers = w.findChild<QComboBox*>(QStringLiteral("printers"));
+            ASSERT_NE(printers, nullptr);
+            const int pdfEntry = printers->findText(QStringLiteral("Print to File (PDF)"));
+            ASSERT_GE(pdfEntry, 0);
+            printers->setCurrentIndex(pdfEntry);
+            auto* file = w.findChild<QLineEdit*>(QStringLiteral("filename"));
+            ASSERT_NE(file, nullptr);
+            ASSERT_TRUE(file->isEnabled());
+            file->setText(QString::fromStdString(pdf));
+            QPushButton* print = nullptr;
+            for (QPushButton* b : w.findChildren<QPushButton*>())
+                if (b->text().remove('&') == QStringLiteral("Print")) print = b;
+            ASSERT_NE(print, nullptr);
+            kolv::test::LeftClick(print);
+        });
+        kolv::test::LeftClick(ControlOf(d, 2141)); // PRINT
+        d.EndDialog(fw::IDOK);
+    });
+    CVERIN card;
+    card.DoModal();
+    EXPECT_EQ(m_qt.Shown(), (std::vector<std::string>{"IDD_VERIN", "Print"}));
+    const std::string text = PdfText(pdf);
+    for (const std::string& line : CVERIN::PrintLines())
+        if (!line.empty()) {
+            EXPECT_NE(text.find(line), std::string::npos) << line;
+        }
+}
+
+TEST_F(AppOnQt, PrintSetupOpensThePrinterAndPageSetupNotAPrintDialog)
+{
+    Run([&](CMainFrame& frame, fw::qt::MainWindow&) {
+        CSplashWnd::HideSplash();
+        m_qt.OnOtherWindow([](QWidget& w) {
+            EXPECT_NE(dynamic_cast<fw::qt::PrintSetupDialog*>(&w), nullptr);
+            EXPECT_EQ(qobject_cast<QPrintDialog*>(&w), nullptr);
+            static_cast<QDialog&>(w).reject();
+        });
+        frame.SendCommand(ID_FILE_PRINT_SETUP);
+    });
+    EXPECT_EQ(m_qt.Shown(), (std::vector<std::string>{"IDD_FIRST_SCREEN", "Print Setup"}));
+}
+
+// A print that cannot be written tells the user why; nothing is left half-written.
+TEST_F(AppOnQt, ContactCardPrintThatCannotBeWrittenIsTold)
+{
+    const std::string pdf = kolv::test::MakeTempDir("card") + "/no such folder/card.pdf";
+    std::string told;
+    m_qt.OnDialog("IDD_VERIN", [&](QWidget&, fw::Dialog& d) {
+        m_qt.OnOtherWindow([&](QWidget& w) {
+            auto* printers = w.findChild<QComboBox*>(QStringLiteral("printers"));
+            ASSERT_NE(printers, nullptr);
+            printers->setCurrentIndex(printers->findText(QStringLiteral("Print to File (PDF)")));
+            w.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(QString::fromStdString(pdf));
+            static_cast<QDialog&>(w).accept();
+        });
+        m_qt.OnMessageBox([&](QMessageBox& box) {
+            told = box.text().toStdString();
+            SavePicture(box.grab(), "print_failed_message.png");
+            box.button(QMessageBox::Ok)->click();
+        });
+        kolv::test::LeftClick(ControlOf(d, 2141));
+        d.EndDialog(fw::IDOK);
+    });
+    CVERIN card;
+    card.DoModal();
+    EXPECT_EQ(told, "Nothing was printed.\n\nThe print could not be started: the file " + pdf + " cannot be written");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
 }
 
 TEST_F(AppOnQt, SplashTakesTheFirstPressAlsoInAModalWindow)
