@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QProcess>
@@ -306,6 +307,42 @@ TEST_F(AppOnQt, ContactCardPrintsToThePdfFileNamedInThePrintDialog)
         if (!line.empty()) {
             EXPECT_NE(text.find(line), std::string::npos) << line;
         }
+}
+
+// The identification dialog's logo picker shows the bitmap files of the
+// current folder, in a dialog large enough to read its columns.
+TEST_F(AppOnQt, LogoPickerShowsBitmapFilesInALargeDialog)
+{
+    const std::string folder = kolv::test::MakeTempDir("logos");
+    for (const char* name : {"/logo.bmp", "/notes.txt"}) QFile(QString::fromStdString(folder + name)).open(QIODevice::WriteOnly);
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(folder)); // the picker starts in the current folder
+    Run([&](CMainFrame&, fw::qt::MainWindow& main) {
+        CSplashWnd::HideSplash();
+        m_qt.OnDialog("IDD_PROJECT_DESCRIPTION", [&](QWidget&, fw::Dialog& d) {
+            m_qt.OnDialog("IDD_SHOW_OR_NOT_LOGO", [](QWidget&, fw::Dialog& note) { note.EndDialog(fw::IDOK); });
+            m_qt.OnFileDialog([&](QFileDialog& fd) {
+                ProcessEvents();
+                SavePicture(fd.grab(), "logo_picker.png");
+                EXPECT_EQ(fd.selectedNameFilter(), "*.bmp");
+                EXPECT_EQ(fd.directory().absolutePath().toStdString(), folder);
+                EXPECT_EQ(fd.viewMode(), QFileDialog::Detail);
+                EXPECT_GE(fd.width(), 760);
+                EXPECT_GE(fd.height(), 500);
+                // The file name box starts empty, not with the pattern.
+                auto* name = fd.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(name, nullptr);
+                EXPECT_EQ(name->text(), "");
+                kolv::test::TypeInto(name, "logo");
+                kolv::test::PressKey(name, Qt::Key_Return);
+            });
+            kolv::test::LeftClick(ControlOf(d, 2341)); // Retrieve Bitmap File (Logo)
+            d.EndDialog(fw::IDCANCEL);
+        });
+        MenuItem(main, ID_FILE_NEW)->trigger();
+    });
+    QDir::setCurrent(before);
+    EXPECT_EQ(theApp().m_logoBitmapPath, folder + "/logo.bmp");
 }
 
 TEST_F(AppOnQt, PrintSetupOpensThePrinterAndPageSetupNotAPrintDialog)

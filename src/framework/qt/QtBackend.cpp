@@ -14,6 +14,10 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QScreen>
+#include <QSplitter>
+#include <QTreeView>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -330,8 +334,7 @@ std::optional<std::string> QtBackend::ShowFileDialog(const FileDialogRequest& re
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(!request.save && request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (request.save && !request.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    const QStringList filters = NameFilters(request);
-    if (!filters.isEmpty()) dialog.setNameFilters(filters);
+    QStringList filters = NameFilters(request);
     if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(ToQString(request.defaultExtension));
     if (!request.initialPath.empty()) {
         const QFileInfo start(ToQString(request.initialPath));
@@ -339,8 +342,33 @@ std::optional<std::string> QtBackend::ShowFileDialog(const FileDialogRequest& re
             dialog.setDirectory(start.absoluteFilePath());
         } else {
             dialog.setDirectory(start.absolutePath());
-            dialog.selectFile(start.fileName());
+            const QString name = start.fileName();
+            if (name.contains('*') || name.contains('?')) {
+                // A name with wildcards ("*.bmp") shows only the files it
+                // matches, as the original's dialogs did; it is no file name.
+                if (filters.isEmpty()) filters << name << QStringLiteral("All Files (*)");
+            } else {
+                dialog.selectFile(name);
+            }
         }
+    }
+    if (!filters.isEmpty()) dialog.setNameFilters(filters);
+    // Large enough to read the names, sizes, types and dates of the files.
+    dialog.setViewMode(QFileDialog::Detail);
+    QSize size = dialog.sizeHint().expandedTo(QSize(860, 520));
+    if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    dialog.resize(size);
+    if (auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        // Name, size, type, date: each wide enough for what it holds; the name takes the rest.
+        QHeaderView* header = files->header();
+        const int sizeColumn = 80, type = 150, date = 160;
+        const int sidebar = 170;
+        if (auto* split = dialog.findChild<QSplitter*>(QStringLiteral("splitter"))) split->setSizes({sidebar, size.width() - sidebar});
+        header->resizeSection(0, std::max(160, size.width() - sidebar - 40 - sizeColumn - type - date));
+        header->resizeSection(1, sizeColumn);
+        header->resizeSection(2, type);
+        header->resizeSection(3, date);
     }
     AnnounceShown(dialog, nullptr);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
