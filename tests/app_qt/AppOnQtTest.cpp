@@ -11,8 +11,10 @@
 #include "app/CVERIN.h"
 #include "app/DesktopHooks.h"
 #include "app/KolvMain.h"
+#include "framework/qt/LockKeys.h"
 #include "framework/qt/MainWindow.h"
 #include "framework/qt/QtPrint.h"
+#include "framework/qt/QtWindows.h"
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Dialog.h"
 
@@ -36,6 +38,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QWindow>
 
@@ -374,6 +377,12 @@ TEST_F(AppOnQt, ContactCardPrintThatCannotBeWrittenIsTold)
         });
         m_qt.OnMessageBox([&](QMessageBox& box) {
             told = box.text().toStdString();
+            // In the dialogs' own font.
+            auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            const QFont dialogFont = fw::qt::DialogFont(fw::FontSpec{});
+            EXPECT_EQ(label->font().family(), dialogFont.family());
+            EXPECT_EQ(label->font().pixelSize(), dialogFont.pixelSize());
             SavePicture(box.grab(), "print_failed_message.png");
             box.button(QMessageBox::Ok)->click();
         });
@@ -384,6 +393,61 @@ TEST_F(AppOnQt, ContactCardPrintThatCannotBeWrittenIsTold)
     card.DoModal();
     EXPECT_EQ(told, "Nothing was printed.\n\nThe print could not be started: the file " + pdf + " cannot be written");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
+}
+
+// Pixels with dark ink in a picture.
+int DarkPixels(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y).lightness() < 80;
+    return n;
+}
+
+fw::qt::LockKeys CapsOnly() { return {true, false, false}; }
+fw::qt::LockKeys AllLocks() { return {true, true, true}; }
+
+TEST_F(AppOnQt, ToolbarPicturesShowTheBarThroughAndStatusBarShowsTheLockKeys)
+{
+    Run([&](CMainFrame&, fw::qt::MainWindow& main) {
+        CSplashWnd::HideSplash();
+        ProcessEvents();
+        QToolBar* bar = main.ToolBar();
+        auto button = [&](const char* tip) -> QWidget* {
+            for (QAction* a : bar->actions())
+                if (a->toolTip() == tip) return bar->widgetForAction(a);
+            return nullptr;
+        };
+        // Before a project is open Print is disabled, New is not.
+        QWidget* print = button("Print final report");
+        QWidget* newProject = button("New project");
+        ASSERT_NE(print, nullptr);
+        ASSERT_NE(newProject, nullptr);
+        EXPECT_FALSE(print->isEnabled());
+        SavePicture(bar->grab(), "toolbar.png");
+        // The pictures' corners show the bar, not a grey box of their own.
+        for (QAction* a : bar->actions()) {
+            if (a->isSeparator()) continue;
+            const QImage picture = a->icon().pixmap(16, 15).toImage();
+            EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0) << a->toolTip().toStdString();
+        }
+        // A disabled button's picture is faded: no dark ink left; an enabled one keeps its outline.
+        EXPECT_EQ(DarkPixels(print->grab().toImage()), 0);
+        EXPECT_GT(DarkPixels(newProject->grab().toImage()), 10);
+
+        // The lock keys: CAP alone, then all three.
+        fw::qt::SetLockKeysReader(&CapsOnly);
+        KeyThroughWindow(&main, Qt::Key_CapsLock);
+        EXPECT_EQ(main.Indicator(0)->text(), "CAP");
+        EXPECT_EQ(main.Indicator(1)->text(), "");
+        EXPECT_EQ(main.Indicator(2)->text(), "");
+        fw::qt::SetLockKeysReader(&AllLocks);
+        KeyThroughWindow(&main, Qt::Key_NumLock);
+        EXPECT_EQ(main.Indicator(1)->text(), "NUM");
+        EXPECT_EQ(main.Indicator(2)->text(), "SCRL");
+        SavePicture(main.statusBar()->grab(), "status_bar.png");
+        fw::qt::SetLockKeysReader(nullptr);
+    });
 }
 
 TEST_F(AppOnQt, SplashTakesTheFirstPressAlsoInAModalWindow)

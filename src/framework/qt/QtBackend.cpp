@@ -304,6 +304,7 @@ int QtBackend::ShowMessageBox(const MessageBoxRequest& request)
 {
     QWidget* owner = request.owner ? WidgetOf(*request.owner) : QApplication::activeWindow();
     QMessageBox box(owner);
+    box.setFont(DialogFont(FontSpec{})); // the dialogs' own font
     box.setWindowTitle(ToQString(request.caption));
     box.setTextFormat(Qt::PlainText);
     box.setText(ToQString(request.text));
