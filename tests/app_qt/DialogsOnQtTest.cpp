@@ -94,6 +94,8 @@ std::vector<Row> Rows()
         ROW(CIdealFsAnalysis),
         ROW(CIdealMetals),
         ROW(CIdealPlastics),
+        ROW(CIdealNoteMetals),
+        ROW(CIdealNotePlastics),
         ROW(CM_O_External),
         ROW(CM_O_Results),
         ROW(CModifyResistFactorsEXT),
