@@ -418,6 +418,8 @@ PrintResult QtPrintService::Print(PrintableView& view, bool direct)
         if (QPrinterInfo::availablePrinterNames().isEmpty())
             noTarget = direct ? "No printer is installed.  Use Print... and choose \"Print to File (PDF)\" to write the pages to a PDF file."
                               : "No printer is installed.  Choose \"Print to File (PDF)\" and a file name in the print dialog to write the pages to a PDF file.";
+        else if (printer.outputFormat() == QPrinter::PdfFormat)
+            noTarget = "The pages go to a PDF file (Print Setup): use Print... and name the file in the print dialog.";
         else
             noTarget = "The printer " + FromQString(printer.printerName()) + " is not available.";
         return nullptr;
