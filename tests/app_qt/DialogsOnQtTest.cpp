@@ -49,6 +49,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -157,6 +158,82 @@ TEST_F(DialogsOnQt, EveryDialogShowsItsTextsWhole)
         r.show();
         EXPECT_GE(shown, 1);
     }
+}
+
+// Every numbered message of the catalogue that takes no values, each text
+// in its message dialog as the user reads it.
+TEST_F(DialogsOnQt, EveryNumberedMessageShowsWhole)
+{
+    using Set = void (CPolicing::*)();
+    const Set messages[] = {
+        &CPolicing::SetError102, &CPolicing::SetError103, &CPolicing::SetError104, &CPolicing::SetError105,
+        &CPolicing::SetError106, &CPolicing::SetError107, &CPolicing::SetError108, &CPolicing::SetError109,
+        &CPolicing::SetError110, &CPolicing::SetError111, &CPolicing::SetError112, &CPolicing::SetError113,
+        &CPolicing::SetError114, &CPolicing::SetError115, &CPolicing::SetError116, &CPolicing::SetError117,
+        &CPolicing::SetError120, &CPolicing::SetError121, &CPolicing::SetError122, &CPolicing::SetError123,
+        &CPolicing::SetError124, &CPolicing::SetError125, &CPolicing::SetError129, &CPolicing::SetError130,
+        &CPolicing::SetError131, &CPolicing::SetError132, &CPolicing::SetError133, &CPolicing::SetError134,
+        &CPolicing::SetError135, &CPolicing::SetError136, &CPolicing::SetError137, &CPolicing::SetError138,
+        &CPolicing::SetError139, &CPolicing::SetError140, &CPolicing::SetError141, &CPolicing::SetError142,
+        &CPolicing::SetError143, &CPolicing::SetError144, &CPolicing::SetError146, &CPolicing::SetError147,
+        &CPolicing::SetError149, &CPolicing::SetError150FStarMax, &CPolicing::SetError150UserFStar,
+        &CPolicing::SetError168, &CPolicing::SetError170, &CPolicing::SetError171, &CPolicing::SetError172,
+        &CPolicing::SetError173, &CPolicing::SetError174, &CPolicing::SetError175, &CPolicing::SetError176,
+        &CPolicing::SetError177, &CPolicing::SetError178, &CPolicing::SetError179, &CPolicing::SetError181,
+        &CPolicing::SetError182, &CPolicing::SetError183, &CPolicing::SetError184, &CPolicing::SetError186,
+        &CPolicing::SetError187, &CPolicing::SetError188, &CPolicing::SetError189, &CPolicing::SetError190,
+        &CPolicing::SetError191, &CPolicing::SetError192, &CPolicing::SetError193, &CPolicing::SetError194,
+        &CPolicing::SetError195, &CPolicing::SetError196, &CPolicing::SetError197, &CPolicing::SetError198,
+        &CPolicing::SetError199, &CPolicing::SetError200, &CPolicing::SetError201, &CPolicing::SetError202,
+        &CPolicing::SetError207, &CPolicing::SetError231, &CPolicing::SetError233, &CPolicing::SetError236,
+        &CPolicing::SetError237, &CPolicing::SetError238, &CPolicing::SetError239, &CPolicing::SetError240,
+        &CPolicing::SetError249, &CPolicing::SetError250, &CPolicing::SetError251, &CPolicing::SetError252,
+        &CPolicing::SetError253, &CPolicing::SetError254, &CPolicing::SetError255, &CPolicing::SetError256,
+        &CPolicing::SetError257, &CPolicing::SetError258, &CPolicing::SetError259, &CPolicing::SetError261,
+        &CPolicing::SetError263, &CPolicing::SetError290, &CPolicing::SetError302, &CPolicing::SetError304,
+        &CPolicing::SetError305, &CPolicing::SetError306, &CPolicing::SetError308, &CPolicing::SetError316LayerCount,
+        &CPolicing::SetError319, &CPolicing::SetError322, &CPolicing::SetError323, &CPolicing::SetError324,
+        &CPolicing::SetError325, &CPolicing::SetError326, &CPolicing::SetError327, &CPolicing::SetError400,
+        &CPolicing::SetError401, &CPolicing::SetError402, &CPolicing::SetError403, &CPolicing::SetError405,
+        &CPolicing::SetError407, &CPolicing::SetError408, &CPolicing::SetError409, &CPolicing::SetError410,
+        &CPolicing::SetError411, &CPolicing::SetError412, &CPolicing::SetError413, &CPolicing::SetError414,
+        &CPolicing::SetError415, &CPolicing::SetError416, &CPolicing::SetError417, &CPolicing::SetError418,
+        &CPolicing::SetError419, &CPolicing::SetError420, &CPolicing::SetError421, &CPolicing::SetError422,
+        &CPolicing::SetError423, &CPolicing::SetError424, &CPolicing::SetError425, &CPolicing::SetError426,
+        &CPolicing::SetError541, &CPolicing::SetError542, &CPolicing::SetError543, &CPolicing::SetError544,
+        &CPolicing::SetError545, &CPolicing::SetError546, &CPolicing::SetError547, &CPolicing::SetError548,
+        &CPolicing::SetError549, &CPolicing::SetError550, &CPolicing::SetError551, &CPolicing::SetError613NcmaMetal,
+        &CPolicing::SetError614, &CPolicing::SetError669, &CPolicing::SetError671, &CPolicing::SetError672,
+        &CPolicing::SetError673, &CPolicing::SetError674, &CPolicing::SetError675, &CPolicing::SetError676,
+        &CPolicing::SetError677, &CPolicing::SetError679, &CPolicing::SetError680, &CPolicing::SetError681,
+        &CPolicing::SetError913, &CPolicing::SetError915, &CPolicing::SetError916, &CPolicing::SetError931,
+        &CPolicing::SetError932, &CPolicing::SetError933, &CPolicing::SetError934, &CPolicing::SetError1091,
+        &CPolicing::SetError1093, &CPolicing::SetError1201, &CPolicing::SetError1202, &CPolicing::SetNoteN0001,
+        &CPolicing::SetNote126, &CPolicing::SetNote127, &CPolicing::SetNote180, &CPolicing::SetStatement222,
+        &CPolicing::SetStatement224, &CPolicing::SetConflict914, &CPolicing::SetWarning917, &CPolicing::SetConflict921,
+        &CPolicing::SetConflict922, &CPolicing::SetNoteN1110, &CPolicing::SetNoteN1120, &CPolicing::SetNote1121,
+        &CPolicing::SetNoteN1122, &CPolicing::SetNote1123, &CPolicing::SetNote1124, &CPolicing::SetNote1125,
+        &CPolicing::SetNote1126, &CPolicing::SetNoteN1130, &CPolicing::SetNote2014, &CPolicing::SetNote4001,
+        &CPolicing::SetNote4002, &CPolicing::SetConflict4003,
+
+    };
+    QtSession s;
+    std::string number;
+    std::size_t shown = 0;
+    s.Backend().SetShowHook([&](QWidget& w, fw::Window* model) {
+        kolv::test::ProcessEvents();
+        ++shown;
+        SCOPED_TRACE(number);
+        for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << fault;
+        if (auto* dlg = dynamic_cast<fw::Dialog*>(model)) dlg->EndDialog(fw::IDOK);
+    });
+    for (Set set : messages) {
+        CPolicing d;
+        (d.*set)();
+        number = d.m_number;
+        d.DoModal();
+    }
+    EXPECT_EQ(shown, std::size(messages));
 }
 
 } // namespace
