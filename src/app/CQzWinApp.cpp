@@ -233,11 +233,7 @@ void CQzWinApp::OnFilePrint(bool preview)
     print(preview);
 }
 
-void CQzWinApp::OnFilePrintSetup()
-{
-    fw::PrintInfo info;
-    (void)fw::GetPrintService().DoPreparePrinting(info);
-}
+void CQzWinApp::OnFilePrintSetup() { (void)fw::GetPrintService().PrintSetup(); }
 
 void CQzWinApp::OnAbout()
 {

@@ -536,11 +536,12 @@ TEST_F(NoteBehaviour, DisclaimerPrintsHeadingAndTwentySevenLines)
     EXPECT_EQ(page.Count(fw::ItemKind::Text), 28);
 }
 
-TEST_F(NoteBehaviour, CancelledPrinterDialogPrintsNothing)
+TEST_F(NoteBehaviour, CancelledPrinterDialogPrintsNothingAndSaysSo)
 {
     fw::RecordingPrintService printer;
     printer.cancelPrinterDialog = true;
     fw::ScopedPrintService scoped(printer);
+    S().OnMessageBox("Printing was cancelled.  Nothing was printed.", fw::IDOK);
     S().OnDialog("IDD_HELP_NHI_024", [](Driver& d) {
         EXPECT_EQ(d.Control(2505)->GetCount(), 30);
         d.Click(2209);

@@ -14,7 +14,6 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QDir>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
@@ -246,39 +245,6 @@ bool Holds(const std::vector<std::string>& texts, const std::string& piece)
     return false;
 }
 
-// What of the note cannot be read: a text cut off by its control, or a
-// control that lies outside the note.
-std::vector<std::string> Clipped(QWidget& dialog)
-{
-    std::vector<std::string> faults;
-    const QRect inside = dialog.rect();
-    for (QWidget* w : dialog.findChildren<QWidget*>()) {
-        if (!w->isVisible() || w->parentWidget() != &dialog) continue;
-        if (!inside.contains(w->geometry()))
-            faults.push_back(std::string("outside the note: ") + w->metaObject()->className());
-        if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty()) {
-            // The last line's letters must show; its descenders may touch a frame.
-            const QFontMetrics fm(l->font());
-            const int needed = (l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height()) -
-                               (fm.lineSpacing() - fm.ascent());
-            const bool wide = !l->wordWrap() && l->sizeHint().width() > l->width();
-            if (needed > l->height() || wide)
-                faults.push_back("text cut off (" + std::to_string(needed) + " > " + std::to_string(l->height()) +
-                                 "): " + l->text().left(60).toStdString());
-        }
-        if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) {
-            const QFontMetrics fm(b->font());
-            for (const QString& line : b->text().split('\n')) {
-                QString plain = line;
-                plain.remove('&');
-                if (fm.horizontalAdvance(plain) > b->width() - 4)
-                    faults.push_back("button text cut off: " + b->text().toStdString());
-            }
-        }
-    }
-    return faults;
-}
-
 class NotesOnQt : public ::testing::Test {
 protected:
     void SetUp() override { ResetAppForTesting(); }
@@ -306,7 +272,7 @@ TEST_F(NotesOnQt, EveryNoteShowsWholeOnTheScreen)
             }
             // The resource-name label is hidden while names are off.
             EXPECT_FALSE(Holds(texts, std::string(d.GetTemplate().name)));
-            for (const std::string& fault : Clipped(w)) ADD_FAILURE() << fault;
+            for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << fault;
             EXPECT_TRUE(w.grab().save(QString::fromStdString(folder + "/" + r.className + ".png")));
             d.EndDialog(fw::IDOK);
         });

@@ -65,9 +65,9 @@ const fw::ControlTemplate kControls[] = {
     {2746, Static,
      "For the alternative approach, max(Kae) may represent a wedge defined by the maximum specified value of D.  Such "
      "a case could be a rational substitute to M-O equation.  When in Results, KOLV informs you about the critical D. ",
-     {24, 308, 420, 8}},
+     {24, 308, 500, 16}},
     {2749, Static, "Upon click of a button it also displays the critical seismic and static wedges. ",
-     {24, 314, 420, 8}},
+     {24, 324, 420, 8}},
     {2752, Static, "(5)", {10, 284, 12, 8}},
     {2748, Static,
      "Pa and Pae act on the back of reinforced soil defined by the length of bottom layer.  These active forces act in "
@@ -77,14 +77,14 @@ const fw::ControlTemplate kControls[] = {
     {2747, Static,
      "For the alternative approach, max(Kae) may represent a wedge defined by the maximum specified value of D.  Such "
      "a case could be a rational substitute to M-O equation.  When in Results, KOLV informs you about the critical D. ",
-     {24, 304, 420, 8}},
+     {24, 304, 500, 16}},
     {2750, Static, "Upon click of a button it also displays the critical seismic and static wedges. ",
-     {24, 310, 420, 8}},
+     {24, 320, 420, 8}},
     {1020, Picture, "Soils, Loads, Seismicity, Ka, KAE", {450, 200, 70, 20}},
     {1107, Picture, "Ka/Kae: View of Critical Wedges", {450, 230, 70, 20}},
     {2346, Static, "IDD_M_O_EXTERNAL", {450, 312, 80, 8}},
 };
-const fw::DialogTemplate kTemplate{1016, "IDD_M_O_EXTERNAL", "Mononobe-Okabe (M-O) Wedge", {0, 0, 531, 322},
+const fw::DialogTemplate kTemplate{1016, "IDD_M_O_EXTERNAL", "Mononobe-Okabe (M-O) Wedge", {0, 0, 531, 336},
                                    {"MS Sans Serif", 8}, kControls};
 } // namespace layout
 
