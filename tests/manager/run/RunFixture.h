@@ -98,8 +98,9 @@ protected:
         app.m_uniformBottomHeight = 0.2;
         app.m_uniformSpacing = 0.6;
         app.m_seismicNotApplicable = 1;
-        // An ANALYSIS layout of eight layers, 4.5 m long.
-        SetAnalysisLayout(8, 0.4, 0.7, 4.5);
+        // An ANALYSIS layout of five layers 4.5 m long, up to 2.3 m (below
+        // the design height of every structure at its defaults).
+        SetAnalysisLayout(5, 0.3, 0.5, 4.5);
     }
 
     void SetAnalysisLayout(int n, double z0, double sv, double length)
