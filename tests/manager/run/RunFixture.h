@@ -98,6 +98,8 @@ protected:
         app.m_uniformBottomHeight = 0.2;
         app.m_uniformSpacing = 0.6;
         app.m_seismicNotApplicable = 1;
+        // Methods 5 and 6 take the wall friction as given: within 2/3 phi.
+        app.m_externalDelta = 15.0;
         // An ANALYSIS layout of five layers 4.5 m long, up to 2.3 m (below
         // the design height of every structure at its defaults).
         SetAnalysisLayout(5, 0.3, 0.5, 4.5);
