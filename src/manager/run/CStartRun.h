@@ -55,7 +55,7 @@ public:
     // The DESIGN re-check loop ends when no check asks for longer layers;
     // as a backstop to the engine's own bounds it ends after this many
     // passes, and the layers the last pass still lengthened are reported.
-    static constexpr int kMaxRecheckPasses = 100;
+    int m_maxRecheckPasses = 100;
     int m_recheckPasses = 0;          // passes of the last DESIGN run
     int m_recheckStillShort[100] = {}; // 1: lengthened by the last allowed pass
 

@@ -277,7 +277,7 @@ void CStartRun::RecheckDesignLayout(double B)
 
     m_lengthenAgain = 1;
     m_recheckPasses = 0;
-    while (m_lengthenAgain == 1 && m_recheckPasses < kMaxRecheckPasses) {
+    while (m_lengthenAgain == 1 && m_recheckPasses < m_maxRecheckPasses) {
         ++m_recheckPasses;
         if (m_requiredLength > B && m_modelLengthOption == LENGTH_UNIFORM) {
             app.m_layoutRefLength = m_requiredLength;
