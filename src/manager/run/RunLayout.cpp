@@ -32,11 +32,12 @@ constexpr FactorField kSwappedFactors[33] = {
     // Bearing resistance.
     &CQzApp::m_rfBearingStatic, &CQzApp::m_rfBearingSeismic};
 
-// A length in the words of the unit system: "2.50 m" or "8.20 ft".
+// A length in the words of the unit system: "2.50 m" or "8.20 ft", kept on
+// one line with its unit.
 std::string LengthText(const CQzApp& app, double metres)
 {
-    if (app.m_unitSystem == UNITS_IMPERIAL) return fw::Format("%.2f ft", metres * kFactorLength);
-    return fw::Format("%.2f m", metres);
+    if (app.m_unitSystem == UNITS_IMPERIAL) return fw::Format("%.2f\u00a0ft", metres * kFactorLength);
+    return fw::Format("%.2f\u00a0m", metres);
 }
 
 } // namespace
@@ -61,7 +62,7 @@ void CStartRun::SetUpRunLayout()
     const double H = m_modelHeight;
     // The height divides the spacing and bounds every search of the run.
     if (!std::isfinite(H) || H <= 0.0) {
-        m_layoutRefusal = "The design height of the wall (height plus embedment) must be a positive number; it is H = " +
+        m_layoutRefusal = "The design height of the wall (height plus embedment) must be a positive number; it is H\u00a0=\u00a0" +
                           (std::isfinite(H) ? LengthText(app, H) : std::string("not a number")) +
                           ".  Correct the height of the wall before running KOLV.";
         return;
@@ -75,7 +76,7 @@ void CStartRun::SetUpRunLayout()
     }
 
     auto refuseCount = [&](double n) {
-        m_layoutRefusal = fw::Format("A run takes 1 to 100 layers of reinforcement; this layout gives N = %.0f.  "
+        m_layoutRefusal = fw::Format("A run takes 1 to 100 layers of reinforcement; this layout gives N\u00a0=\u00a0%.0f.  "
                                      "Change the layout of the reinforcement before running KOLV.",
                                      n);
     };
@@ -137,7 +138,7 @@ void CStartRun::SetUpRunLayout()
             spacing = tiers ? (H - z0 - m_modelOffsetRise + m_modelE1) / count : (H - z0) / count;
         }
         if (!std::isfinite(spacing) || spacing <= 0.0) {
-            m_layoutRefusal = "The vertical spacing of the layers must be positive; it is Sv = " +
+            m_layoutRefusal = "The vertical spacing of the layers must be positive; it is Sv\u00a0=\u00a0" +
                               (std::isfinite(spacing) ? LengthText(app, spacing) : std::string("not a number")) +
                               ".  Change the spacing of the reinforcement before running KOLV.";
             return;

@@ -115,23 +115,23 @@ TEST_F(RunLayoutTest, RefusesLayoutsThatGiveNoRun)
 {
     const Refusal cases[] = {
         {"no layer by count", [](CQzApp& a) { a.m_uniformSpacingBy = UNIFORM_BY_LAYER_COUNT; a.m_uniformLayerCount = 0; },
-         "N = 0"},
+         "N\u00a0=\u00a00"},
         {"101 layers by count", [](CQzApp& a) { a.m_uniformSpacingBy = UNIFORM_BY_LAYER_COUNT; a.m_uniformLayerCount = 101; },
-         "N = 101"},
+         "N\u00a0=\u00a0101"},
         // 5.75 / 0.05 + 1 = 116 layers.
-        {"too fine a spacing", [](CQzApp& a) { a.m_uniformSpacing = 0.05; }, "N = 116"},
-        {"zero spacing", [](CQzApp& a) { a.m_uniformSpacing = 0.0; }, "Sv = 0.00 m"},
-        {"negative spacing", [](CQzApp& a) { a.m_uniformSpacing = -0.5; }, "Sv = -0.50 m"},
+        {"too fine a spacing", [](CQzApp& a) { a.m_uniformSpacing = 0.05; }, "N\u00a0=\u00a0116"},
+        {"zero spacing", [](CQzApp& a) { a.m_uniformSpacing = 0.0; }, "Sv\u00a0=\u00a00.00\u00a0m"},
+        {"negative spacing", [](CQzApp& a) { a.m_uniformSpacing = -0.5; }, "Sv\u00a0=\u00a0-0.50\u00a0m"},
         // By count with z0 above the wall: Sv = (6 - 7) / 10 < 0.
         {"count above the wall", [](CQzApp& a) {
              a.m_uniformSpacingBy = UNIFORM_BY_LAYER_COUNT;
              a.m_uniformLayerCount = 10;
              a.m_uniformBottomHeight = 7.0;
          },
-         "Sv = -0.10 m"},
+         "Sv\u00a0=\u00a0-0.10\u00a0m"},
         // trunc((6 - 0.05 - 7) / 0.6) + 1 = trunc(-1.75) + 1 = 0.
-        {"bottom layer above the wall", [](CQzApp& a) { a.m_uniformBottomHeight = 7.0; }, "N = 0"},
-        {"no DESIGN layout", [](CQzApp& a) { a.m_spacingOption = SPACING_MULTIPLE; a.m_geoLayerCount = 0; }, "N = 0"},
+        {"bottom layer above the wall", [](CQzApp& a) { a.m_uniformBottomHeight = 7.0; }, "N\u00a0=\u00a00"},
+        {"no DESIGN layout", [](CQzApp& a) { a.m_spacingOption = SPACING_MULTIPLE; a.m_geoLayerCount = 0; }, "N\u00a0=\u00a00"},
         {"DESIGN layer without type", [](CQzApp& a) {
              a.m_spacingOption = SPACING_MULTIPLE;
              a.m_geoLayerCount = 3;
@@ -144,13 +144,13 @@ TEST_F(RunLayoutTest, RefusesLayoutsThatGiveNoRun)
              a.m_geoLayerTypeAnl[4] = -1;
          },
          "Layer 5 carries the reinforcement type -1"},
-        {"ANALYSIS 101 layers", [](CQzApp& a) { a.m_mode = MODE_ANALYSIS; a.m_geoLayerCountAnl = 101; }, "N = 101"},
+        {"ANALYSIS 101 layers", [](CQzApp& a) { a.m_mode = MODE_ANALYSIS; a.m_geoLayerCountAnl = 101; }, "N\u00a0=\u00a0101"},
         {"ANALYSIS metal no layer", [](CQzApp& a) {
              a.m_mode = MODE_ANALYSIS;
              a.m_reinforcementKind = REINF_METAL_STRIP;
              a.m_metalLayerCountAnl = 0;
          },
-         "N = 0"},
+         "N\u00a0=\u00a00"},
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.what);
@@ -194,7 +194,7 @@ TEST_F(RunLayoutTest, RefusesADesignHeightThatIsNoPositiveNumber)
     app.m_unitSystem = UNITS_IMPERIAL;
     run.m_modelHeight = -1.0;
     run.SetUpRunLayout();
-    EXPECT_NE(run.m_layoutRefusal.find("H = -3.28 ft"), std::string::npos) << run.m_layoutRefusal;
+    EXPECT_NE(run.m_layoutRefusal.find("H\u00a0=\u00a0-3.28\u00a0ft"), std::string::npos) << run.m_layoutRefusal;
 }
 
 TEST_F(RunLayoutTest, RefusedRunShowsThePlainWarningAndStops)
@@ -206,7 +206,7 @@ TEST_F(RunLayoutTest, RefusedRunShowsThePlainWarningAndStops)
         d.Click(fw::IDOK);
     });
     run.OnRun();
-    EXPECT_NE(shown.find("Sv = 0.00 m"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Sv\u00a0=\u00a00.00\u00a0m"), std::string::npos) << shown;
     EXPECT_TRUE(m_screens.empty());
     EXPECT_EQ(app.m_outsideRun, 1);
 }
