@@ -539,3 +539,32 @@ TEST_F(RunDriverTest, DesignRunThatGivesLengthsClearsTheNoLengthsNote)
 
 } // namespace
 } // namespace kolv::test
+
+namespace kolv::test {
+namespace {
+
+TEST_F(RunDriverTest, DesignSlidingSearchReadsFrictionFromTheDesignLayoutOnly)
+{
+    // The per-elevation coverage ratios are ANALYSIS input: the DESIGN
+    // sliding search finds the same lengths whatever they hold, while the
+    // coverage ratio of the DESIGN type changes them.
+    auto requiredAtLevels = [this](double rcInput, double rcDesign) {
+        app.ResetToDefaults();
+        UseQuietWall(MODE_DESIGN);
+        app.m_rcPerElevation = 1;
+        for (int i = 0; i < 100; ++i) app.m_layerRcInput[i] = rcInput;
+        app.m_geosynRc[0] = rcDesign;
+        TestRun r(app);
+        r.m_methodChoice = app.m_designMethod;
+        r.m_reinforcementChoice = app.m_reinforcementKind;
+        r.OnRun();
+        return std::vector<double>(app.m_reqLengthSlidingStatic, app.m_reqLengthSlidingStatic + 11);
+    };
+    const std::vector<double> full = requiredAtLevels(1.0, 1.0);
+    EXPECT_GT(full[1], 0.0);
+    EXPECT_EQ(requiredAtLevels(0.01, 1.0), full);
+    EXPECT_NE(requiredAtLevels(1.0, 0.01)[1], full[1]);
+}
+
+} // namespace
+} // namespace kolv::test

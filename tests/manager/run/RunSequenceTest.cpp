@@ -137,6 +137,27 @@ const std::vector<SequenceCase>& Cases()
              a.m_horizLb[0] = 4.0;
          },
          {{"192", kReturn}}, nullptr, true},
+        {"optimal spacing", MODE_DESIGN,
+         [](CQzApp& a, CStartRun&) { a.m_spacingOption = SPACING_OPTIMAL_SINGLE; }, {}, CStartRun::kDesignResults, true},
+        {"optimal spacing refused by its layout (NCMA with metal)", MODE_DESIGN,
+         [](CQzApp& a, CStartRun& r) {
+             a.m_ncmaActive = 1;
+             a.m_designMethod = r.m_methodChoice = METHOD_NCMA_1997;
+             a.m_reinforcementKind = r.m_reinforcementChoice = REINF_METAL_STRIP;
+             a.m_spacingOption = SPACING_OPTIMAL_SINGLE;
+         },
+         {{"613"}}, nullptr, true},
+        {"more than 10 consecutive short layers", MODE_ANALYSIS,
+         [](CQzApp& a, CStartRun&) {
+             // Twelve layers of 0.1 m: none reaches beyond the failure plane.
+             a.m_geoLayerCountAnl = 12;
+             for (int i = 0; i < 12; ++i) {
+                 a.m_geoLayerElevationAnl[i] = 0.3 + 0.45 * i;
+                 a.m_geoLayerLengthAnl[i] = 0.1;
+                 a.m_geoLayerTypeAnl[i] = 1;
+             }
+         },
+         {{"IDD_WARNING_TOO_SHORT"}}, nullptr, true},
         {"an input check fails", MODE_DESIGN,
          [](CQzApp& a, CStartRun&) { a.m_lengthOption = -1; }, {{"113"}}, nullptr, true},
         {"phi reinforced 40, DESIGN, RETURN", MODE_DESIGN,
