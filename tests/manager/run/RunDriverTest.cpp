@@ -19,21 +19,21 @@ using kolv::file::LoadProjectBytes;
 using kolv::file::WriteProjectBytes;
 
 // ---- The engine called directly, step by step, as the run calls it for a
-// simple wall under an allowable-stress method with user interaction
-// values (no pre-pass, no Coherent Gravity, no NCMA).
+// simple wall with user interaction values (no Coherent Gravity, no NCMA):
+// DESIGN under an allowable-stress method, ANALYSIS under any method.
 
-void ReferencePreliminary(CStartEngine& e, CQzApp& a)
+void ReferencePreliminary(CStartRun& e, CQzApp& a)
 {
     for (int f = 0; f < 4; ++f) a.m_moWedgeFlag[f] = 0;
     a.m_runDepthOffset = 0.0;
-    a.m_externalDeltaUserSpecified = 0;
+    a.m_externalDeltaUserSpecified = a.m_designMethod >= METHOD_AASHTO_2017 ? 1 : 0;
     a.m_useEquivalentBackslopeI = 0;
     a.m_waterInRun = a.m_waterExists == 1 ? 1 : 0;
     a.m_kaRootTerm = 1.0;
     e.PrepareWallModel();
 }
 
-void ReferenceLayers(CStartEngine& e, CQzApp& a, int n, const double* z, const double* given)
+void ReferenceLayers(CStartRun& e, CQzApp& a, int n, const double* z, const double* given)
 {
     e.m_runLayerCount = n;
     a.m_layoutLayerCount = n;
@@ -46,7 +46,7 @@ void ReferenceLayers(CStartEngine& e, CQzApp& a, int n, const double* z, const d
     }
 }
 
-void ReferenceAnalysis(CStartEngine& e, CQzApp& a)
+void ReferenceAnalysis(CStartRun& e, CQzApp& a)
 {
     const bool seismic = a.m_seismicNotApplicable == 0;
     const bool metal = IsMetalReinforcement(a.m_reinforcementKind);
@@ -65,6 +65,33 @@ void ReferenceAnalysis(CStartEngine& e, CQzApp& a)
     const double* G = metal ? a.m_metalLayerLengthAnl : a.m_geoLayerLengthAnl;
     a.m_layoutRefLength = a.m_layoutUniformLength = G[0];
     for (int i = 0; i < n; ++i) a.m_layoutLength[i] = G[i];
+    // The unfactored pre-passes of the factored methods.
+    const int method = a.m_designMethod;
+    const bool m56 = method == METHOD_AASHTO_2017 || method == METHOD_STIFFNESS_2020;
+    if (IsLrfdMethod(method)) {
+        a.m_designMethod = METHOD_AASHTO_2002;
+        e.PrepareWallModel();
+        e.CheckBearingCapacity(0);
+        if (seismic) {
+            const double A = a.m_seismicA;
+            if (a.m_seismicSpec == SEISMIC_AASHTO_2008_2010) a.m_seismicA = a.m_pga2008 * a.m_fpga2008;
+            if (a.m_seismicSpec == SEISMIC_AASHTO_2017_2020) a.m_seismicA = a.m_pga2020 * a.m_fpga2020;
+            e.CheckBearingCapacitySeismic();
+            a.m_seismicA = A;
+        }
+        a.m_designMethod = method;
+        e.PrepareWallModel();
+        if (m56) {
+            e.m_unfactoredPassMark = 2020;
+            e.SaveOrRestoreFactors(0);
+            e.PrepareWallModel();
+            e.CheckBearingCapacity(0);
+            e.CheckBearingCapacitySeismic();
+            e.SaveOrRestoreFactors(1);
+            e.m_unfactoredPassMark = 0;
+            e.PrepareWallModel();
+        }
+    }
     e.CheckBearingCapacity(0);
     if (seismic) e.CheckBearingCapacitySeismic();
     e.CheckDirectSliding();
@@ -77,11 +104,27 @@ void ReferenceAnalysis(CStartEngine& e, CQzApp& a)
     e.ComputeInternalStability();
     e.m_analysisInternalPass = 0;
     e.m_excludeLivePass = 0;
-    e.ComputeInternalStability();
-    a.m_intPassFlagA = 0;
+    if (method == METHOD_AASHTO_2017 && seismic) {
+        e.m_analysisInternalPass = 0; // Simplified
+        e.m_unfactoredModel = 1;
+        e.PrepareWallModel();
+        e.ComputeInternalStability();
+        e.m_unfactoredModel = 0;
+        e.PrepareWallModel();
+    } else {
+        e.ComputeInternalStability();
+        a.m_intPassFlagA = 0;
+    }
     e.ComputeInternalStability();
     e.m_analysisInternalPass = 1;
+    if (method == METHOD_STIFFNESS_2020) {
+        e.m_internalPassOption = 0;
+        e.ComputeInternalStability();
+        e.m_internalPassOption = 1;
+    }
     e.ComputeInternalStability();
+    if (method == METHOD_AASHTO_2017 && !seismic)
+        for (int i = 0; i < 100; ++i) a.m_intRatioSeismicPass[i] = a.m_intRatioStatic[i] * a.m_lfEvInternal;
     e.m_analysisInternalPass = 0;
     e.m_pulloutPassFlag = 1;
     e.ComputePulloutResistance();
@@ -107,7 +150,7 @@ void ReferenceAnalysis(CStartEngine& e, CQzApp& a)
     a.m_outsideRun = 1;
 }
 
-void ReferenceDesign(CStartEngine& e, CQzApp& a)
+void ReferenceDesign(CStartRun& e, CQzApp& a)
 {
     const bool seismic = a.m_seismicNotApplicable == 0;
     ReferencePreliminary(e, a);
@@ -203,6 +246,7 @@ struct Project {
     int mode;
     int reinforcement;
     bool seismic;
+    int method = METHOD_AASHTO_2002;
 };
 
 class RunDriverTest : public RunTest {
@@ -212,7 +256,7 @@ protected:
     {
         UseQuietWall(p.mode);
         app.m_reinforcementKind = run.m_reinforcementChoice = p.reinforcement;
-        run.m_methodChoice = app.m_designMethod;
+        app.m_designMethod = run.m_methodChoice = p.method;
         app.m_seismicNotApplicable = p.seismic ? 0 : 1;
         app.m_seismicA = 0.2;
         app.m_metalSvStrips = 0.75;
@@ -239,6 +283,12 @@ TEST_F(RunDriverTest, RunOfAnOpenedProjectEqualsTheEngineCalledInOrder)
         {"DESIGN geogrid seismic", MODE_DESIGN, REINF_GEOGRID, true},
         {"DESIGN steel strips static", MODE_DESIGN, REINF_METAL_STRIP, false},
         {"DESIGN steel strips seismic", MODE_DESIGN, REINF_METAL_STRIP, true},
+        {"ANALYSIS geogrid static AASHTO 2007", MODE_ANALYSIS, REINF_GEOGRID, false, METHOD_AASHTO_2007},
+        {"ANALYSIS steel strips seismic FHWA-NHI-10-024", MODE_ANALYSIS, REINF_METAL_STRIP, true,
+         METHOD_FHWA_NHI_10_024},
+        {"ANALYSIS geogrid seismic AASHTO 2017", MODE_ANALYSIS, REINF_GEOGRID, true, METHOD_AASHTO_2017},
+        {"ANALYSIS steel strips static AASHTO 2017", MODE_ANALYSIS, REINF_METAL_STRIP, false, METHOD_AASHTO_2017},
+        {"ANALYSIS geogrid static stiffness method", MODE_ANALYSIS, REINF_GEOGRID, false, METHOD_STIFFNESS_2020},
     };
     for (const Project& p : projects) {
         SCOPED_TRACE(p.what);
@@ -259,7 +309,7 @@ TEST_F(RunDriverTest, RunOfAnOpenedProjectEqualsTheEngineCalledInOrder)
         ASSERT_EQ(m_screens.size(), 1u) << "the run reached its results screen";
         EXPECT_TRUE(S().Record().empty()) << "no message";
 
-        CStartEngine direct(reference);
+        CStartRun direct(reference);
         if (p.mode == MODE_ANALYSIS) ReferenceAnalysis(direct, reference);
         else ReferenceDesign(direct, reference);
 
