@@ -248,6 +248,31 @@ TEST_F(RunSequenceTest, ResultsFlagFollowsTheDriver)
     EXPECT_EQ(app.m_outsideRun, 1);
 }
 
+TEST_F(RunSequenceTest, LowerTierShorterThanTheOffsetEndsWithTheTierNote)
+{
+    // Superimposed walls: H2 4 m + E 0.5 m, offset 7 m (4.5 x tan 60 = 7.79
+    // keeps them one structure, phi 30); the lowest layers, each of its own
+    // length, come out shorter than 7 m. The tier note, no results dialog,
+    // and no results of an earlier run left standing.
+    UseQuietWall(MODE_DESIGN);
+    app.m_geometryKind = GEOMETRY_COMPLEX;
+    app.m_structureKind = STRUCTURE_SUPERIMPOSED;
+    app.m_superH2 = 4.0;
+    app.m_superOffset = 7.0;
+    app.m_phiReinforced = 30.0;
+    app.m_lengthOption = LENGTH_PER_LAYER;
+    app.m_minL = 0.5;
+    app.m_minLNormalized = 0.1;
+    app.m_resultsAvailable = 1;
+    S().OnMessage(2166, [](Driver& d) { d.Click(fw::IDOK); });
+    run.OnRun();
+    EXPECT_LT(app.m_layoutLength[0], 7.0);
+    EXPECT_EQ(run.m_resultsSuppressed, 1);
+    EXPECT_TRUE(m_screens.empty());
+    EXPECT_EQ(app.m_resultsAvailable, 0);
+    EXPECT_EQ(app.m_outsideRun, 1);
+}
+
 TEST_F(RunSequenceTest, AnalysisScreenLeftForTheReinforcementKeepsNoResults)
 {
     UseQuietWall(MODE_ANALYSIS);
