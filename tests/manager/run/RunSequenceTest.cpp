@@ -357,3 +357,51 @@ TEST_F(RunSequenceTest, HandsTheRunFlagsToTheResultsScreens)
 
 } // namespace
 } // namespace kolv::test
+
+namespace kolv::test {
+namespace {
+
+TEST_F(RunSequenceTest, LiveLoadPrePassOfCoherentGravityPutsTheLoadsBack)
+{
+    // Steel strips, Coherent Gravity under AASHTO 2007, live surcharge 12 kPa
+    // and a live strip load, live load left out of pullout: a pre-pass
+    // without live load gives the pullout values kept for the results;
+    // the loads are back for the main pass and after the run.
+    UseQuietWall(MODE_ANALYSIS);
+    app.m_reinforcementKind = run.m_reinforcementChoice = REINF_METAL_STRIP;
+    app.m_designMethod = run.m_methodChoice = METHOD_AASHTO_2007;
+    app.m_internalMethod = run.m_internalMethodChoice = INTERNAL_COHERENT_GRAVITY;
+    app.m_liveSurcharge = 12.0;
+    app.m_hasStripLoad = 1;
+    for (int k = 0; k < 3; ++k) app.m_stripPvDead[k] = app.m_stripPvLive[k] = 0.0;
+    app.m_stripPvLive[1] = 20.0;
+    app.m_stripD[1] = 3.0;
+    app.m_liveLoadTmaxOption = LIVE_TMAX_NOT_PULLOUT;
+    for (int i = 0; i < 100; ++i) app.m_anaPulloutValueB[i] = -1.0;
+    std::vector<double> duringMainPass;
+    fw::RegisterDialog(CStartRun::kAnalysisResults, [&](fw::DialogArgs&) {
+        duringMainPass.assign(app.m_pulloutCdrStaticAnalysis, app.m_pulloutCdrStaticAnalysis + 5);
+        return fw::IDOK;
+    });
+    run.OnRun();
+    ASSERT_EQ(duringMainPass.size(), 5u);
+    EXPECT_EQ(run.m_stripLiveLoad, 1);
+    EXPECT_EQ(app.m_liveSurcharge, 12.0);
+    EXPECT_EQ(app.m_stripPvLive[1], 20.0);
+    // The live strip load made the second internal pass clear the pass
+    // flags, and the third marks that with 221.
+    EXPECT_EQ(app.m_intPassFlagB, 221);
+    for (int i = 0; i < 5; ++i) EXPECT_NE(app.m_anaPulloutValueB[i], -1.0) << i;
+    EXPECT_EQ(app.m_anaPulloutValueB[5], -1.0) << "only the run's layers";
+
+    // The same wall without live load: its pullout values are those the
+    // pre-pass kept.
+    const std::vector<double> kept(app.m_anaPulloutValueB, app.m_anaPulloutValueB + 5);
+    app.m_liveSurcharge = 0.0;
+    app.m_stripPvLive[1] = 0.0;
+    run.OnRun();
+    EXPECT_EQ(duringMainPass, kept);
+}
+
+} // namespace
+} // namespace kolv::test
