@@ -17,6 +17,17 @@
 
 CStartRun::CStartRun(CQzApp& app) : CStartEngine(app) {}
 
+struct CStartRun::RunCursor {
+    std::optional<fw::WaitCursor> cursor;
+};
+
+void CStartRun::ShowRunWaitCursor(bool show)
+{
+    if (!m_runCursor) return;
+    if (show && !m_runCursor->cursor) m_runCursor->cursor.emplace();
+    if (!show) m_runCursor->cursor.reset();
+}
+
 void CStartRun::MarkProjectModified()
 {
     fw::FrameWindow* main = fw::GetMainWindow();
@@ -33,7 +44,10 @@ void CStartRun::ShowPlainWarning(const std::string& text)
 void CStartRun::OnRun()
 {
     m_savedConnectionFlag = -1;
+    RunCursor cursor;
+    m_runCursor = &cursor;
     RunSequence();
+    m_runCursor = nullptr;
 
     // Whichever way the run ended: no later run or check sees the values
     // handed to the results screens, the dialogs that ask whether a run is
@@ -131,6 +145,7 @@ bool CStartRun::RunPreliminarySteps()
         note.DoModal();
     }
     MarkProjectModified();
+    ShowRunWaitCursor(true);
 
     app.m_waterInRun = app.m_waterExists == 1 && app.m_geometryKind == GEOMETRY_SIMPLE ? 1 : 0;
     if (app.m_reinforcementKind == REINF_NONE) {
@@ -198,11 +213,10 @@ void CStartRun::RunDesignMode()
     CheckInputBeforeRun();
     if (m_inputCheckFailed != 0) return;
 
-    {
-        fw::WaitCursor wait;
-        m_resultsSuppressed = 0;
-        RunDesign();
-    }
+    ShowRunWaitCursor(true);
+    m_resultsSuppressed = 0;
+    RunDesign();
+    ShowRunWaitCursor(false);
     // A search that gave up has said so.
     if (m_aborted == 1) return;
     // The layout now carries lengths of a DESIGN run.
@@ -252,7 +266,6 @@ void CStartRun::RunAnalysisMode()
                         : 0;
     if (m_inputCheckFailed != 0) return;
 
-    std::optional<fw::WaitCursor> wait(std::in_place);
     if (m_trafficPass == 1) RunAnalysis(1);
 
     m_stripLiveLoad = 0;
@@ -278,7 +291,7 @@ void CStartRun::RunAnalysisMode()
     app.m_intPassFlagA = 0;
     app.m_intPassFlagB = 222;
     RunAnalysis(0);
-    wait.reset();
+    ShowRunWaitCursor(false);
     ShowBoundsReport();
 
     if (m_tooManyShortLayers == 1) {

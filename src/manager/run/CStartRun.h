@@ -86,5 +86,11 @@ private:
     void ShowPlainWarning(const std::string& text);
     bool StiffnessLoadOverReinforcement() const;
 
+    // The wait cursor of a run: from the mark of the modified project until
+    // the computations end.
+    void ShowRunWaitCursor(bool show);
+    struct RunCursor;
+    RunCursor* m_runCursor = nullptr;
+
     int m_savedConnectionFlag = -1; // m_useConnectionCRultCRcr kept by an ANALYSIS run; -1 none
 };

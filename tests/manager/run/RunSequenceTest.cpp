@@ -208,9 +208,13 @@ TEST_F(RunSequenceTest, RefusalsAndWarningsOfTheRun)
             expected.push_back(step.shown);
         }
 
+        const int cursorsBefore = S().WaitCursorShown();
         r.OnRun();
 
         EXPECT_EQ(ShownSteps(), expected);
+        // The wait cursor from the mark of the modified project on, gone at the end.
+        EXPECT_EQ(S().WaitCursorShown() > cursorsBefore, c.modified);
+        EXPECT_EQ(S().WaitCursorDepth(), 0);
         if (c.screen) {
             ASSERT_EQ(m_screens.size(), 1u);
             EXPECT_EQ(m_screens[0].name, c.screen);
