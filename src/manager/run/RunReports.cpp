@@ -43,9 +43,9 @@ std::string CStartRun::BoundsReportText() const
         lines += "- the optimal-spacing layout stopped at 100 layers; the wall above the top layer has none.\n";
     const std::string shortLayers = LayerList(m_recheckStillShort, n);
     if (!shortLayers.empty())
-        lines += fw::Format("- the re-check of the layout stopped after %d passes; still short of the seismic "
+        lines += fw::Format("- the re-check of the layout stopped after %d %s; still short of the seismic "
                             "pullout required: ",
-                            m_recheckPasses) +
+                            m_recheckPasses, m_recheckPasses == 1 ? "pass" : "passes") +
                  shortLayers + ".\n";
     if (lines.empty()) return {};
     return "Some computations of this run reached their limits:\n" + lines +

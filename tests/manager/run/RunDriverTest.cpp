@@ -524,7 +524,7 @@ TEST_F(RunDriverTest, RecheckLoopEndsAtItsBoundAndNamesTheShortLayers)
     run.RunDesign();
     EXPECT_EQ(run.m_recheckPasses, 1);
     const std::string report = run.BoundsReportText();
-    EXPECT_NE(report.find("stopped after 1 passes"), std::string::npos) << report;
+    EXPECT_NE(report.find("stopped after 1 pass;"), std::string::npos) << report;
     EXPECT_NE(report.find("layer"), std::string::npos) << report;
 
     // Through the run: one plain warning, then the results.
