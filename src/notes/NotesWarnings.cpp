@@ -14,10 +14,11 @@ const NoteItem kReturnPlain[] = {DefaultButton(fw::IDOK, "RETURN")};
 const NoteFigure kEmblem[] = {{kFigure1, &notefig::Emblem}};
 
 // --- Part: program manager and run ---
-const NoteItem kW1Items[] = {Figure(kFigure1, 28, 28), Beside(Ctl(Static, 2001, "", 220, 34))};
+// Room for a report of a few lines (the run names layers in it).
+const NoteItem kW1Items[] = {Figure(kFigure1, 28, 28), Beside(Ctl(Static, 2001, "", 300, 120))};
 const NoteItem kOk[] = {DefaultButton(fw::IDOK, "&OK")};
 const NoteTemplate kW1({.resourceId = 174, .name = "IDD_WARNING1", .caption = "", .items = kW1Items, .buttons = kOk,
-                        .width = 270, .figures = kEmblem});
+                        .width = 350, .figures = kEmblem});
 
 const NoteItem kDbItems[] = {
     Text("1.  Reinforced system data was retrieved from database."),
