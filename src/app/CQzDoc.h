@@ -66,6 +66,7 @@ public:
 
 private:
     void CreateProjectWindows();
+    void DestroyProjectWindows();
 
     CQzApp& m_app;
     fw::Window* m_mainWindow;
