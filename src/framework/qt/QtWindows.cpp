@@ -45,6 +45,31 @@ constexpr const char* kIdProperty = "fwControlId";
 
 QString PlainLabel(const std::string& text) { return ToQString(Menu::PlainText(text)); }
 
+// A multi-line push button wraps its text at blanks to its width, as the
+// platform's multi-line buttons do; a Qt push button breaks only at "\n".
+QString WrapButtonText(const QPushButton& button, const QString& text)
+{
+    const QFontMetrics fm(button.font());
+    const int width = button.width() - 8;
+    QStringList lines;
+    for (const QString& paragraph : text.split('\n')) {
+        QString line;
+        for (const QString& word : paragraph.split(' ')) {
+            const QString longer = line.isEmpty() ? word : line + ' ' + word;
+            QString plain = longer;
+            plain.remove('&');
+            if (!line.isEmpty() && fm.horizontalAdvance(plain) > width) {
+                lines << line;
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        lines << line;
+    }
+    return lines.join('\n');
+}
+
 // Multi-line edits keep the program's CR LF line ends; Qt's editors take LF.
 QString ToEditorText(const std::string& text)
 {
@@ -595,7 +620,8 @@ void DialogWidget::SyncControl(Control& c)
         radio->setText(ToQString(text));
         radio->setChecked(c.GetCheck() == BST_CHECKED);
     } else if (auto* button = qobject_cast<QPushButton*>(w)) {
-        if (button->text() != ToQString(text)) button->setText(ToQString(text));
+        const QString shown = c.HasStyle(st::Multiline) ? WrapButtonText(*button, ToQString(text)) : ToQString(text);
+        if (button->text() != shown) button->setText(shown);
     } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
         group->setTitle(ToQString(text));
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
