@@ -6,6 +6,7 @@
 #include "app/ProjectWindows.h"
 #include "framework/ui/DialogRegistry.h"
 #include "manager/CStart.h"
+#include "manager/ManagerDialogs.h"
 #include "manager/ManagerHooks.h"
 #include "state/CQzApp.h"
 
@@ -50,5 +51,6 @@ void InstallSubsystems()
 {
     InstallProgramManager();
     RegisterShellDialogs();
+    RegisterManagerDialogs();
     InstallManagerHooks();
 }

@@ -4,7 +4,8 @@
 // open by class name (CProjectDescription, CNevAbout), and the program
 // manager's way to the help pages and manuals.
 
-// Everything below, in one call (start-up).
+// Everything below and the program manager's own dialogs in the registry
+// (RegisterManagerDialogs), in one call (start-up).
 void InstallSubsystems();
 
 // The program manager CStart as the first project window; "Retrieve lost

@@ -9,6 +9,8 @@
 #include "manager/CStartAnalysis_LRFD.h"
 #include "manager/CStartDesign.h"
 #include "manager/CStartDesignLRFD.h"
+#include "manager/ManagerDialogs.h"
+#include "framework/ui/DialogRegistry.h"
 
 #include <functional>
 
@@ -206,6 +208,25 @@ TEST(LimitValues, LrfdDialogsNameTheirEccentricityReferenceAndOpenTheirNotes)
     });
     EXPECT_EQ(S().DialogNames(), (std::vector<std::string>{"IDD_START_ANALYSIS_LRFD", "IDD_EoverL_NOTE",
                                                            "IDD_FScompNOTE", "IDD_LRFD_RoL_NOTE"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(LimitValues, OthersOpenThemByClassName)
+{
+    RegisterManagerDialogs();
+    for (const char* cls : {"CStartDesign", "CStartDesignLRFD", "CStartAnalysis", "CStartAnalysis_LRFD"})
+        EXPECT_TRUE(fw::IsDialogRegistered(cls)) << cls;
+    theApp().m_fsBearing = 2.5;
+    S().OnDialog("IDD_START_ANALYSIS", [](Driver& d) {
+        EXPECT_EQ(d.Text(L::kBearing), "2.5");
+        d.Click(fw::IDOK);
+    });
+    EXPECT_EQ(fw::OpenDialog("CStartAnalysis"), fw::IDOK);
+    for (const char* cls : {"CStartDesign", "CStartDesignLRFD", "CStartAnalysis", "CStartAnalysis_LRFD"})
+        fw::RegisterDialog(cls, nullptr);
 }
 
 } // namespace
