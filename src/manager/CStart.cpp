@@ -17,6 +17,8 @@
 #include "state/Codes.h"
 #include "state/Units.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -312,7 +314,14 @@ void CStart::RepaintBoth()
 
 // ---- the run ----
 
-void CStart::OnRunButton() { OnRun(); }
+void CStart::OnRunButton()
+{
+    // The note of a search that gives up names what is marked here; marks
+    // of an earlier run's searches that this run does not reach must not
+    // be named with it.
+    for (auto& row : m_lengthUnsatisfiable) std::fill(std::begin(row), std::end(row), 0);
+    OnRun();
+}
 
 void CStart::RefreshMemberValuesFromControls()
 {
