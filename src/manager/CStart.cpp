@@ -175,7 +175,7 @@ const fw::EventEntry CStart::kEvents[] = {
     On::Command(kTrafficYes, &CStart::OnTrafficYes),
 };
 
-CStart::CStart(CQzApp& app) : CStartRun(app), fw::Dialog(kTemplate, kEvents)
+CStart::CStart(CQzApp& app) : fw::Dialog(kTemplate, kEvents), CStartRun(app)
 {
     // Only a file older than version 20 stores its Kr/Ka profiles as
     // integer steps; they are rebuilt once, at the first opening of the

@@ -15,7 +15,9 @@
 
 #include <string>
 
-class CStart : public CStartRun, public fw::Dialog {
+// The window base comes first, so that the window and the whole object share
+// one address (handlers bound in the event table are called through it).
+class CStart : public fw::Dialog, public CStartRun {
 public:
     explicit CStart(CQzApp& app);
     ~CStart() override;
