@@ -29,9 +29,8 @@ public:
 
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
-    // Enter and Esc do not close a modeless project window.
-    void OnOK() override {}
-    void OnCancel() override {}
+    // Enter, Esc and the close box keep the framework's handling: the
+    // window hides ("lost"), and "Retrieve lost window" opens it again.
 
     fw::Window* RunParentWindow() override { return this; }
 

@@ -88,13 +88,17 @@ TEST_F(ProgramManagerSession, OpenChooseModeMethodAndUnitsRetrieveSaveAndReopen)
     S().OnDialog("IDD_PROJECT_DESCRIPTION", [](Driver& d) { d.PressEscape(); });
     pm.Click(CStart::kProjectId);
 
-    // Retrieve "lost" window: the same object, a new window with the choices in force.
+    // Esc "loses" the window; Retrieve "lost" window opens a new window
+    // for the same object, with the choices in force.
+    pm.PressEscape();
+    EXPECT_FALSE(manager->IsWindowVisible());
     manager->m_aborted = 1;
     S().OnDialog("IDD_SIX_SCREENS", [](Driver& d) { d.Click(1320); });
     Command(ID_RETRIEVE_LOST_WINDOW);
     ASSERT_EQ(Manager(), manager);
     EXPECT_EQ(theApp().m_pProgramManager, manager);
     EXPECT_TRUE(manager->IsCreated());
+    EXPECT_TRUE(manager->IsWindowVisible());
     EXPECT_EQ(manager->m_aborted, 1); // the engine state lives on
     Driver again(S(), *manager);
     EXPECT_EQ(again.IsChecked(CStart::kAnalysisMode), fw::BST_CHECKED);
