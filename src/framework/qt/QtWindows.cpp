@@ -504,7 +504,13 @@ QWidget* DialogWidget::MakeControl(Control& c)
     case ControlKind::CheckBox:
     case ControlKind::Radio: {
         QAbstractButton* button;
-        if (c.Kind() == ControlKind::CheckBox) {
+        if (c.HasStyle(st::PushLike)) {
+            // Drawn as a push button that stays down while checked.
+            auto* push = new QPushButton(this);
+            push->setCheckable(true);
+            push->setAutoDefault(false);
+            button = push;
+        } else if (c.Kind() == ControlKind::CheckBox) {
             auto* box = new QCheckBox(this);
             box->setTristate(c.HasStyle(st::TriState));
             button = box;
@@ -622,6 +628,7 @@ void DialogWidget::SyncControl(Control& c)
     } else if (auto* button = qobject_cast<QPushButton*>(w)) {
         const QString shown = c.HasStyle(st::Multiline) ? WrapButtonText(*button, ToQString(text)) : ToQString(text);
         if (button->text() != shown) button->setText(shown);
+        if (button->isCheckable()) button->setChecked(c.GetCheck() == BST_CHECKED);
     } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
         group->setTitle(ToQString(text));
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
