@@ -84,6 +84,15 @@ TEST_F(ProgramManagerSession, OpenChooseModeMethodAndUnitsRetrieveSaveAndReopen)
     EXPECT_EQ(theApp().m_unitSystem, UNITS_IMPERIAL);
     EXPECT_EQ(manager->m_lengthFactor, 1.0);
 
+    // Geometry and reinforcement buttons leave the modified flag; methods set it.
+    m_app->Document()->SetModifiedFlag(false);
+    pm.Click(CStart::kSimple);
+    pm.Click(CStart::kGeogrid);
+    EXPECT_FALSE(m_app->Document()->IsModified());
+    S().OnDialog("IDD_SHOW_OR_NOT_LRFD", [](Driver& d) { d.PressEnter(); });
+    pm.Click(CStart::kMethodAashto2007);
+    EXPECT_TRUE(m_app->Document()->IsModified());
+
     // The identification through the dialog the shell registered.
     S().OnDialog("IDD_PROJECT_DESCRIPTION", [](Driver& d) { d.PressEscape(); });
     pm.Click(CStart::kProjectId);
