@@ -129,6 +129,14 @@ void DrawLayers(Box& b)
     b.Fill(40, 60, 120, 960, kPanel);
 }
 
+// The sign of the two mode warnings (185, 186).
+void DrawWarningSign(Box& b)
+{
+    b.Fill(0, 0, 1000, 1000, RGB(192, 192, 192));
+    b.Poly({{500, 60}, {950, 920}, {50, 920}}, RGB(255, 204, 0), fw::kBlack);
+    b.Text(500, 300, 560, "!", fw::kBlack, fw::FW_BOLD, fw::TA_CENTER | fw::TA_TOP);
+}
+
 void DrawNvFace(Box& b, char face)
 {
     const Color back = face == 'D' ? RGB(160, 160, 160) : RGB(212, 208, 200);
@@ -198,11 +206,13 @@ struct Entry {
     fw::Size size;
 };
 
-constexpr std::array<Entry, 21> kPictures = {{
+constexpr std::array<Entry, 23> kPictures = {{
     {"203", {726, 478}},
     {"141", {120, 40}},
     {"853", {48, 48}},
     {"1088", {96, 48}},
+    {"185", {48, 48}},
+    {"186", {48, 48}},
     {"NVU", {16, 12}},
     {"NVD", {16, 12}},
     {"NVF", {16, 12}},
@@ -254,6 +264,8 @@ bool DrawAppPicture(std::string_view name, fw::DC& dc, const fw::Rect& rect)
         DrawDocument(b);
     else if (name == "1088")
         DrawLayers(b);
+    else if (name == "185" || name == "186")
+        DrawWarningSign(b);
     else if (name.size() == 3 && name.substr(0, 2) == "NV")
         DrawNvFace(b, name[2]);
     else

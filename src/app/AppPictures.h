@@ -1,7 +1,7 @@
 #pragma once
 // The program's pictures, drawn as code through fw::DC: the splash
 // picture (203), the product picture (141), the first screen's pictures
-// (853, 1088), the faces of the tiny "NV" button and the toolbar buttons.
+// (853, 1088), the sign of the mode warnings (185, 186), the faces of the tiny "NV" button and the toolbar buttons.
 // The same function paints a dialog control, a backend's bitmap and a
 // test's recording.
 

@@ -3,11 +3,13 @@
 #include "app/AppHooks.h"
 #include "app/CProjectDescription.h"
 #include "app/CSixScreens.h"
+#include "manager/ManagerHooks.h"
 #include "projectfile/ProjectFile.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 #include "framework/core/Format.h"
 #include "framework/ui/FileDialog.h"
+#include "framework/ui/Window.h"
 #include "framework/ui/MessageBox.h"
 
 #include <filesystem>
@@ -22,10 +24,26 @@ CQzDoc::CQzDoc(CQzApp& app, fw::Window* mainWindow) : m_app(app), m_mainWindow(m
 
 CQzDoc::~CQzDoc()
 {
-    if (m_windows.IsLive()) m_windows.DestroyAll(m_app);
+    if (m_windows.IsLive()) DestroyProjectWindows();
 }
 
-void CQzDoc::CreateProjectWindows() { m_windows.CreateAll(m_app, m_mainWindow); }
+void CQzDoc::CreateProjectWindows()
+{
+    m_windows.CreateAll(m_app, m_mainWindow);
+    // The program manager repaints the drawings of the other two windows
+    // when an option changes the wall.
+    GetManagerHooks().repaintProjectWindows = [this](bool terrainToo) {
+        if (fw::Window* wall = m_windows.Get(ProjectWindowKind::WallGeometry)) wall->Invalidate(true);
+        if (fw::Window* terrain = m_windows.Get(ProjectWindowKind::Terrain); terrain && terrainToo)
+            terrain->Invalidate(true);
+    };
+}
+
+void CQzDoc::DestroyProjectWindows()
+{
+    GetManagerHooks().repaintProjectWindows = nullptr;
+    m_windows.DestroyAll(m_app);
+}
 
 bool CQzDoc::OnNewDocument()
 {
@@ -75,7 +93,7 @@ bool CQzDoc::OnSaveDocument(const std::string& path)
 
 void CQzDoc::OnCloseDocument()
 {
-    m_windows.DestroyAll(m_app);
+    DestroyProjectWindows();
     m_app.m_documentOpen = 0;
     m_app.m_resultsAvailable = 0;
     m_app.m_designMethod = METHOD_AASHTO_98;

@@ -70,6 +70,7 @@ public:
 
 private:
     void CreateProjectWindows();
+    void DestroyProjectWindows();
 
     CQzApp& m_app;
     fw::Window* m_mainWindow;

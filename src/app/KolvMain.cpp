@@ -4,6 +4,7 @@
 #include "app/CQzWinApp.h"
 #include "app/CommandLine.h"
 #include "app/ManualFiles.h"
+#include "app/SubsystemSetup.h"
 #include "framework/ui/Window.h"
 #include "notes/NotesProgramManager.h"
 
@@ -13,6 +14,8 @@ int KolvMain(int argc, char** argv, const EventLoop& runEventLoop)
     fw::SetHelpHandler([](fw::Window&) { OpenHelpTopic(kMainHelpTopic); });
     // Message dialogs that open notes reach them through this.
     InstallNoteOpeners();
+    // The program manager, the shell's dialogs others open, help and manuals.
+    InstallSubsystems();
     CQzWinApp app;
     const CQzWinApp::StartResult started = app.InitInstance(CCommandLineInfo::Parse(argc, argv));
     if (started != CQzWinApp::StartResult::Run) return CQzWinApp::ExitCodeOf(started);

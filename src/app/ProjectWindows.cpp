@@ -70,7 +70,17 @@ void ProjectWindowSet::DestroyAll(CQzApp& app)
 
 bool ProjectWindowSet::Recreate(CQzApp& app, ProjectWindowKind kind, fw::Window* parent)
 {
-    if (!m_live || !Factories()[static_cast<int>(kind)].create) return false;
+    const int i = static_cast<int>(kind);
+    const ProjectWindowFactory& f = Factories()[i];
+    if (!m_live || !f.create) return false;
+    if (f.reopen && m_windows[i]) {
+        if (f.publish) f.publish(app, nullptr);
+        if (m_windows[i]->IsCreated()) m_windows[i]->DestroyWindow();
+        m_hidden[i] = false;
+        const bool opened = f.reopen(*m_windows[i], parent);
+        if (f.publish) f.publish(app, m_windows[i].get());
+        return opened;
+    }
     Destroy(app, kind);
     Create(app, kind, parent);
     return Get(kind) != nullptr;

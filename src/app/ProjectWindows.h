@@ -27,6 +27,10 @@ struct ProjectWindowFactory {
     // Stores the window in its design-state pointer; called with null
     // before the window is destroyed.
     std::function<void(CQzApp&, fw::Window*)> publish;
+    // Opens a new window for the object kept ("Retrieve lost window"), for
+    // a window whose object must live as long as the project (the program
+    // manager holds the engine state of the runs). Unset: a new object.
+    std::function<bool(fw::Window& window, fw::Window* parent)> reopen = nullptr;
 };
 
 // Registers (or, with an empty factory, removes) how a kind is built.
@@ -47,8 +51,9 @@ public:
     void CreateAll(CQzApp& app, fw::Window* parent);
     // Destroys them in the same order and clears their pointers.
     void DestroyAll(CQzApp& app);
-    // Destroys one window and builds it anew ("Retrieve lost window").
-    // False when the kind has no factory or the set is not live.
+    // Destroys one window and builds it anew ("Retrieve lost window"), on
+    // the same object when the factory reopens. False when the kind has no
+    // factory or the set is not live.
     bool Recreate(CQzApp& app, ProjectWindowKind kind, fw::Window* parent);
 
     bool IsLive() const { return m_live; }

@@ -25,26 +25,6 @@ namespace {
 
 using kolv::test::QtSession;
 
-// Labels whose text does not fit them, and controls outside the note.
-std::vector<std::string> Clipped(QWidget& dialog)
-{
-    std::vector<std::string> faults;
-    const QRect inside = dialog.rect();
-    for (QWidget* w : dialog.findChildren<QWidget*>()) {
-        if (!w->isVisible() || w->parentWidget() != &dialog) continue;
-        if (!inside.contains(w->geometry())) faults.push_back(std::string("outside: ") + w->metaObject()->className());
-        if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty()) {
-            const QFontMetrics fm(l->font());
-            const int needed = (l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height()) -
-                               (fm.lineSpacing() - fm.ascent());
-            if (needed > l->height() || (!l->wordWrap() && l->sizeHint().width() > l->width()))
-                faults.push_back("text cut off (" + std::to_string(needed) + " > " + std::to_string(l->height()) +
-                                 "): " + l->text().left(60).toStdString());
-        }
-    }
-    return faults;
-}
-
 class RunWarningsOnQt : public ::testing::Test {
 protected:
     void SetUp() override { ResetAppForTesting(); }
@@ -62,7 +42,7 @@ protected:
             for (QLabel* l : w.findChildren<QLabel*>())
                 if (l->text().toStdString() == text) found = true;
             EXPECT_TRUE(found) << text;
-            for (const std::string& fault : Clipped(w)) ADD_FAILURE() << fault;
+            for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << fault;
             EXPECT_TRUE(w.grab().save(QString::fromStdString(folder + "/" + file + ".png")));
             d.EndDialog(fw::IDOK);
         });

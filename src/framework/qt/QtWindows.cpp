@@ -567,7 +567,13 @@ QWidget* DialogWidget::MakeControl(Control& c)
     case ControlKind::CheckBox:
     case ControlKind::Radio: {
         QAbstractButton* button;
-        if (c.Kind() == ControlKind::CheckBox) {
+        if (c.HasStyle(st::PushLike)) {
+            // Drawn as a push button that stays down while checked.
+            auto* push = new QPushButton(this);
+            push->setCheckable(true);
+            push->setAutoDefault(false);
+            button = push;
+        } else if (c.Kind() == ControlKind::CheckBox) {
             auto* box = new CheckBoxWidget(this);
             box->setTristate(c.HasStyle(st::TriState));
             button = box;
@@ -683,7 +689,10 @@ void DialogWidget::SyncControl(Control& c)
         radio->setText(ToQString(text));
         radio->setChecked(c.GetCheck() == BST_CHECKED);
     } else if (auto* button = qobject_cast<QPushButton*>(w)) {
-        if (button->text() != ToQString(text)) button->setText(ToQString(text));
+        // A text too long for the button wraps when it is painted.
+        const QString shown = ToQString(text);
+        if (button->text() != shown) button->setText(shown);
+        if (button->isCheckable()) button->setChecked(c.GetCheck() == BST_CHECKED);
     } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
         group->setTitle(ToQString(text));
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {

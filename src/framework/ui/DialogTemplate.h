@@ -65,6 +65,7 @@ inline constexpr unsigned HScroll = 1u << 17;
 inline constexpr unsigned Number = 1u << 18;    // an edit that takes digits only
 inline constexpr unsigned Password = 1u << 19;
 inline constexpr unsigned TriState = 1u << 20;  // a check box with a third state
+inline constexpr unsigned PushLike = 1u << 21;  // a radio button or check box drawn as a push button
 } // namespace st
 
 // Dialog styles.

@@ -1,0 +1,17 @@
+#pragma once
+// What the shell puts in place before a project opens: the program-manager
+// window as a project window, the shell's dialogs that other subsystems
+// open by class name (CProjectDescription, CNevAbout), and the program
+// manager's way to the help pages and manuals.
+
+// Everything below and the program manager's own dialogs in the registry
+// (RegisterManagerDialogs), in one call (start-up).
+void InstallSubsystems();
+
+// The program manager CStart as the first project window; "Retrieve lost
+// window" reopens the same object.
+void InstallProgramManager();
+// CProjectDescription and CNevAbout in the registry of dialogs.
+void RegisterShellDialogs();
+// Help pages and manuals of the program manager through the shell's lookup.
+void InstallManagerHooks();

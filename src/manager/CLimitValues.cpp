@@ -1,0 +1,219 @@
+#include "manager/CLimitValues.h"
+
+#include "framework/gfx/DC.h"
+#include "framework/ui/Control.h"
+#include "framework/ui/DataExchange.h"
+#include "framework/ui/Ids.h"
+#include "notes/Notes.h"
+#include "state/CQzApp.h"
+#include "state/Codes.h"
+
+namespace {
+
+constexpr fw::Color kAnalysisGreen = fw::RGB(192, 230, 192);
+constexpr fw::Color kAnalysisText = fw::RGB(0, 156, 0);
+constexpr fw::Color kDesignGrey = fw::RGB(192, 192, 192);
+
+bool MethodOf2007Or10024(int method) { return method == METHOD_AASHTO_2007 || method == METHOD_FHWA_NHI_10_024; }
+
+} // namespace
+
+using On = fw::On<CLimitValues>;
+const fw::EventEntry CLimitValues::kEvents[] = {
+    On::Command(kDefault, &CLimitValues::OnDefault),
+    On::Command(kRock, &CLimitValues::OnRock),
+    On::Command(kSoil, &CLimitValues::OnSoil),
+    On::Command(kEoverLNote, &CLimitValues::OnEoverLNote),
+    On::Command(kFscompNote, &CLimitValues::OnFscompNote),
+    On::Command(kCdrNote, &CLimitValues::OnCdrNote),
+    On::Paint(&CLimitValues::OnPaint),
+};
+
+CLimitValues::CLimitValues(const fw::DialogTemplate& t, Mode mode, Family family)
+    : fw::Dialog(t, kEvents), m_mode(mode), m_family(family)
+{
+    const CQzApp& app = theApp();
+    const bool lrfd = family == Family::Lrfd;
+    m_limitPullout = lrfd ? app.m_cdrPullout : app.m_fsPullout;
+    m_limitSliding = lrfd ? app.m_cdrSliding : app.m_fsSliding;
+    m_limitELLayers = lrfd ? app.m_eLLimitLayersLrfd : app.m_eLLimitLayers;
+    m_limitCompoundStatic = app.m_fsCompoundStatic;
+    m_limitCompoundSeismic = app.m_fsCompoundSeismic;
+    m_limitBearing = lrfd ? app.m_cdrBearing : app.m_fsBearing;
+    m_limitELSoil = lrfd ? app.m_eLLimitSoilLrfd : app.m_eLLimitSoil;
+    if (mode == Mode::Design) {
+        m_limitELRock = lrfd ? app.m_eLLimitRockLrfd : app.m_eLLimitRock;
+        m_limitFoundation = lrfd ? app.m_foundationMaterialLrfd : app.m_foundationMaterial;
+    }
+    if (mode == Mode::Analysis) {
+        SetBackgroundColor(kAnalysisGreen);
+        SetTextColor(kAnalysisText);
+    } else {
+        SetBackgroundColor(kDesignGrey);
+        SetTextColor(fw::kBlack);
+    }
+}
+
+void CLimitValues::DoDataExchange(fw::DataExchange& dx)
+{
+    // In the order of the Enter chain, so a refused value is the first one
+    // the user meets.
+    fw::DDX_Text(dx, kPullout, m_limitPullout);
+    fw::DDV_MinMaxDouble(dx, m_limitPullout, 1.0, 1000.0);
+    fw::DDX_Text(dx, kSliding, m_limitSliding);
+    fw::DDV_MinMaxDouble(dx, m_limitSliding, 1.0, 1000.0);
+    fw::DDX_Text(dx, kELLayers, m_limitELLayers);
+    fw::DDV_MinMaxDouble(dx, m_limitELLayers, 0.00001, 0.49999);
+    fw::DDX_Text(dx, kCompoundStatic, m_limitCompoundStatic);
+    fw::DDV_MinMaxDouble(dx, m_limitCompoundStatic, 1.0, 1000.0);
+    fw::DDX_Text(dx, kCompoundSeismic, m_limitCompoundSeismic);
+    fw::DDV_MinMaxDouble(dx, m_limitCompoundSeismic, 1.0, 1000.0);
+    if (m_mode == Mode::Design) {
+        fw::DDX_Radio(dx, kRock, m_limitFoundation);
+        fw::DDX_Text(dx, kELRock, m_limitELRock);
+        fw::DDV_MinMaxDouble(dx, m_limitELRock, 0.00001, 0.49999);
+    }
+    fw::DDX_Text(dx, kELSoil, m_limitELSoil);
+    fw::DDV_MinMaxDouble(dx, m_limitELSoil, 0.00001, 0.49999);
+    fw::DDX_Text(dx, kBearing, m_limitBearing);
+    fw::DDV_MinMaxDouble(dx, m_limitBearing, 1.0, 1000.0);
+    if (m_family == Family::Lrfd) fw::DDX_Text(dx, kReference, m_eLReference);
+}
+
+bool CLimitValues::OnInitDialog()
+{
+    const CQzApp& app = theApp();
+    if (m_family == Family::Lrfd) {
+        if (MethodOf2007Or10024(app.m_designMethod))
+            m_eLReference = "Reference for e/L:  AASHTO LRFD Bridge Spec., 2007, Article 11.6.3.3";
+        else if (m_mode == Mode::Design)
+            m_eLReference = "Reference for e/L:  AASHTO LRFD Bridge Spec., 2017, Article 10.6.3.3";
+        else
+            m_eLReference.clear();
+    }
+    if (app.m_hideDialogIds == 1) GetDlgItem(2346)->ShowWindow(fw::SW_HIDE);
+    const bool result = fw::Dialog::OnInitDialog();
+    if (m_mode == Mode::Design) EnableFoundationEdits();
+    return result;
+}
+
+void CLimitValues::EnableFoundationEdits()
+{
+    GetDlgItem(kELRock)->EnableWindow(m_limitFoundation == 0);
+    GetDlgItem(kELSoil)->EnableWindow(m_limitFoundation == 1);
+}
+
+void CLimitValues::OnDefault()
+{
+    UpdateData(true);
+    const bool lrfd = m_family == Family::Lrfd;
+    const bool m2007 = MethodOf2007Or10024(theApp().m_designMethod);
+    m_limitPullout = lrfd ? 1.0 : 1.5;
+    m_limitSliding = lrfd ? 1.0 : 1.5;
+    m_limitELLayers = lrfd ? 0.25 : 0.1667;
+    m_limitCompoundStatic = 1.3;
+    m_limitCompoundSeismic = 1.1;
+    m_limitBearing = lrfd ? 1.0 : 2.0;
+    m_limitELSoil = lrfd ? (m2007 ? 0.25 : 0.33) : 0.1667;
+    if (m_mode == Mode::Design) {
+        m_limitELRock = lrfd ? (m2007 ? 0.375 : 0.45) : 0.25;
+        m_limitFoundation = 1;
+        GetDlgItem(kELSoil)->EnableWindow(true);
+        GetDlgItem(kELRock)->EnableWindow(false);
+    }
+    UpdateData(false);
+}
+
+void CLimitValues::OnRock()
+{
+    UpdateData(true);
+    GetDlgItem(kELRock)->EnableWindow(true);
+    GetDlgItem(kELSoil)->EnableWindow(false);
+}
+
+void CLimitValues::OnSoil()
+{
+    UpdateData(true);
+    GetDlgItem(kELRock)->EnableWindow(false);
+    GetDlgItem(kELSoil)->EnableWindow(true);
+}
+
+void CLimitValues::OnEoverLNote()
+{
+    CEoverL_Note note;
+    note.DoModal();
+}
+
+void CLimitValues::OnFscompNote()
+{
+    CFScompNote note;
+    note.DoModal();
+}
+
+void CLimitValues::OnCdrNote()
+{
+    CLRFD_RoLNote note;
+    note.DoModal();
+}
+
+int CLimitValues::NextInEnterChain(int focus) const
+{
+    switch (focus) {
+    case kPullout: return kSliding;
+    case kSliding: return kELLayers;
+    case kELLayers: return kCompoundStatic;
+    case kCompoundStatic: return kCompoundSeismic;
+    case kCompoundSeismic:
+        if (m_mode == Mode::Analysis) return kELSoil;
+        return m_limitFoundation == 1 ? kSoil : kRock;
+    case kRock: return kELRock;
+    case kSoil: return kELSoil;
+    case kELRock:
+    case kELSoil: return kBearing;
+    case kBearing: return kPullout;
+    default: return 0;
+    }
+}
+
+void CLimitValues::OnOK()
+{
+    if (!UpdateData(true)) return;
+    const int focus = GetFocusId();
+    if (focus != fw::IDOK) {
+        if (const int next = NextInEnterChain(focus)) GotoDlgCtrl(next);
+        return;
+    }
+    Store(theApp());
+    fw::Dialog::OnOK();
+}
+
+void CLimitValues::Store(CQzApp& app) const
+{
+    const bool lrfd = m_family == Family::Lrfd;
+    (lrfd ? app.m_cdrPullout : app.m_fsPullout) = m_limitPullout;
+    (lrfd ? app.m_cdrSliding : app.m_fsSliding) = m_limitSliding;
+    (lrfd ? app.m_eLLimitLayersLrfd : app.m_eLLimitLayers) = m_limitELLayers;
+    app.m_fsCompoundStatic = m_limitCompoundStatic;
+    app.m_fsCompoundSeismic = m_limitCompoundSeismic;
+    (lrfd ? app.m_cdrBearing : app.m_fsBearing) = m_limitBearing;
+    (lrfd ? app.m_eLLimitSoilLrfd : app.m_eLLimitSoil) = m_limitELSoil;
+    if (m_mode == Mode::Design) {
+        (lrfd ? app.m_eLLimitRockLrfd : app.m_eLLimitRock) = m_limitELRock;
+        (lrfd ? app.m_foundationMaterialLrfd : app.m_foundationMaterial) = m_limitFoundation;
+    }
+}
+
+void CLimitValues::OnPaint(fw::DC& dc)
+{
+    if (m_mode != Mode::Analysis) return;
+    // The heading of the ANALYSIS dialogs, drawn in green over the background.
+    const fw::Rect client = GetClientRect();
+    const bool lrfd = m_family == Family::Lrfd;
+    const double fx = lrfd ? 0.2962 : 0.3;
+    const double fy = lrfd ? 0.1132 : 0.125;
+    const fw::Font old = dc.SelectFont(dc.PointFont(100, "MS Sans Serif"));
+    dc.SetTextColor(kAnalysisText);
+    dc.SetBkMode(fw::BkMode::Transparent);
+    dc.TextOut(static_cast<int>(fx * client.right), static_cast<int>(fy * client.bottom), "Acceptable Limit Values");
+    dc.SelectFont(old);
+}

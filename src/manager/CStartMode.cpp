@@ -1,0 +1,123 @@
+// The two mode buttons of the program manager. The first choice of a mode,
+// and every press of the current mode's button, opens the limit values of
+// that mode; a change between the modes asks first and then copies the set
+// of the mode left onto the set of the mode entered.
+
+#include "manager/CStart.h"
+
+#include "framework/ui/Ids.h"
+#include "manager/CStartAnalysis.h"
+#include "manager/CStartAnalysis_LRFD.h"
+#include "manager/CStartDesign.h"
+#include "manager/CStartDesignLRFD.h"
+#include "manager/CWarningAnalysisDesign.h"
+#include "manager/CWarningDesignAnalysis.h"
+#include "manager/messages/CPolicing.h"
+#include "manager/messages/CPolicingLarge.h"
+#include "notes/Notes.h"
+#include "state/CQzApp.h"
+#include "state/Codes.h"
+
+void CStart::OnDesignMode()
+{
+    CQzApp& app = App();
+    MarkModified();
+    UpdateData(true);
+    if (app.m_productDatabaseUsed > 1) app.m_productDatabaseUsed = 0;
+    app.m_rcPerElevation = 0;
+
+    if (app.m_ncmaActive == 1) {
+        if (app.m_productDatabaseUsed == 1) {
+            CWarningDatabase warning;
+            warning.DoModal();
+            if (warning.m_result == 1) {
+                // Back to the mode in force: the radio follows it.
+                m_modeChoice = app.m_mode;
+                UpdateData(false);
+                return;
+            }
+        }
+        CPolicing dlg;
+        dlg.SetError290();
+        dlg.DoModal();
+        m_modeChoice = 1;
+        app.m_mode = MODE_ANALYSIS;
+    } else {
+        m_previousMode = app.m_mode;
+        app.m_resultsAvailable = 0;
+        if (m_previousMode == MODE_DESIGN || m_previousMode == MODE_NONE) {
+            Enable(kRunButton, true);
+            app.m_mode = MODE_DESIGN;
+            if (m_methodChoice == METHOD_AASHTO_98 || m_methodChoice == METHOD_AASHTO_2002) {
+                CStartDesign limits;
+                limits.DoModal();
+            } else if (m_methodChoice >= METHOD_AASHTO_2007 && m_methodChoice <= METHOD_STIFFNESS_2020) {
+                CStartDesignLRFD limits;
+                limits.DoModal();
+            }
+        } else {
+            CWarningAnalysisDesign confirm;
+            confirm.DoModal();
+            const bool changed = confirm.m_cancelled == 0;
+            m_modeChoice = changed ? 0 : 1;
+            Enable(kMethodNcma, !changed);
+        }
+    }
+    ShowTraffic(false);
+    if (m_methodChoice == METHOD_STIFFNESS_2020) {
+        // The stiffness method does not design: DESIGN goes on with AASHTO 2017-2020.
+        CPolicingLarge note(this);
+        note.SetNote185();
+        note.DoModal();
+        app.m_designMethod = m_methodChoice = METHOD_AASHTO_2017;
+    }
+    UpdateData(false);
+}
+
+void CStart::OnAnalysisMode()
+{
+    CQzApp& app = App();
+    MarkModified();
+    m_previousMode = app.m_mode;
+    app.m_resultsAvailable = 0;
+    if (app.m_productDatabaseUsed > 1) app.m_productDatabaseUsed = 0;
+
+    if (m_previousMode == MODE_ANALYSIS || m_previousMode == MODE_NONE) {
+        Enable(kRunButton, true);
+        m_modeChoice = 1;
+        app.m_mode = MODE_ANALYSIS;
+        if (m_methodChoice >= METHOD_AASHTO_98 && m_methodChoice <= METHOD_AASHTO_2002) {
+            CStartAnalysis limits;
+            limits.DoModal();
+        } else if (m_methodChoice >= METHOD_AASHTO_2007 && m_methodChoice <= METHOD_STIFFNESS_2020) {
+            CStartAnalysis_LRFD limits;
+            limits.DoModal();
+            if (m_modeChoice == 1 && m_geometryChoice == 1) ShowTraffic(true);
+            if (m_methodChoice == METHOD_STIFFNESS_2020) ShowTraffic(false);
+        }
+        UpdateData(false);
+        return;
+    }
+
+    if (app.m_layoutLength[0] < 0.0001) {
+        // No DESIGN run has produced lengths yet: refused once; the marker
+        // lets the next press go on to the confirmation.
+        CWarningNoLengths note;
+        note.DoModal();
+        Enable(kMethodNcma, false);
+        m_previousMode = MODE_DESIGN;
+        m_modeChoice = 0;
+        app.m_mode = MODE_DESIGN;
+        app.m_layoutLength[0] = 0.0002;
+        UpdateData(false);
+    } else {
+        CWarningDesignAnalysis confirm;
+        confirm.DoModal();
+        const bool changed = confirm.m_cancelled == 0;
+        m_modeChoice = changed ? 1 : 0;
+        Enable(kMethodNcma, changed);
+        UpdateData(false);
+    }
+    TrafficQuestionRule();
+    UpdateData(false);
+}

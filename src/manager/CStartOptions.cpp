@@ -1,0 +1,579 @@
+// The option buttons of the program manager and the rules that link them:
+// method, geometry, reinforcement, facing, internal method with its
+// Coherent Gravity option, and the traffic-impact question; and the
+// control states the window takes when it opens. Every rule acts at once
+// on the design state and on the window's choices.
+
+#include "manager/CStart.h"
+
+#include "framework/ui/Control.h"
+#include "manager/StartRules.h"
+#include "manager/messages/CPolicing.h"
+#include "manager/messages/CPolicingLarge.h"
+#include "notes/Notes.h"
+#include "state/CQzApp.h"
+#include "state/Codes.h"
+
+namespace {
+
+void ShowMessage(void (CPolicing::*set)(), int kind = CPolicing::POLICING_CONFLICT)
+{
+    CPolicing dlg;
+    dlg.m_kind = kind;
+    (dlg.*set)();
+    dlg.DoModal();
+}
+
+void ShowWarning(const char* text)
+{
+    CWarning1 warning;
+    warning.m_message = text;
+    warning.DoModal();
+}
+
+} // namespace
+
+// ---- shared operations ----
+
+void CStart::ShowTraffic(bool show)
+{
+    Show(kTrafficLabel, show);
+    Show(kTrafficNo, show);
+    Show(kTrafficYes, show);
+}
+
+void CStart::TrafficQuestionRule()
+{
+    ShowTraffic(m_modeChoice == 1 && m_geometryChoice == 1 && m_methodChoice == METHOD_FHWA_NHI_10_024);
+}
+
+void CStart::EnableFacings(bool wrapToSegmental, bool blocks)
+{
+    Enable(kWrapAround, wrapToSegmental);
+    Enable(kFullHeight, wrapToSegmental);
+    Enable(kSegmental, wrapToSegmental);
+    Enable(kBlocks, blocks);
+}
+
+void CStart::ClearFacing()
+{
+    m_facingChoice = FACING_NONE;
+    App().m_facingType = FACING_NONE;
+    App().m_facingTypeAnl = FACING_NONE;
+}
+
+bool CStart::MetalKindOrChoice() const
+{
+    const int kind = App().m_reinforcementKind;
+    return kind == REINF_METAL_MAT || kind == REINF_METAL_STRIP || HasMetalChoice();
+}
+
+// ---- method radios ----
+
+void CStart::OnMethodAashto98() { AcceptMethod(METHOD_AASHTO_98); }
+void CStart::OnMethodAashto2002() { AcceptMethod(METHOD_AASHTO_2002); }
+void CStart::OnMethodAashto2007() { AcceptMethod(METHOD_AASHTO_2007); }
+void CStart::OnMethodFhwa() { AcceptMethod(METHOD_FHWA_NHI_10_024); }
+void CStart::OnMethodAashto2017() { AcceptMethod(METHOD_AASHTO_2017); }
+
+// The five methods that are always accepted: AASHTO 98, 2002, 2007-2010,
+// FHWA-NHI-10-024 and 2017-2020.
+void CStart::AcceptMethod(int method)
+{
+    CQzApp& app = App();
+    const bool asd = method == METHOD_AASHTO_98 || method == METHOD_AASHTO_2002;
+    const bool m2017 = method == METHOD_AASHTO_2017;
+    MarkModified();
+    if (!m2017) app.m_rcPerElevation = 0;
+
+    // A complex wall stays complex; the LRFD methods warn about it.
+    if (m_geometryChoice == 2 && !asd) {
+        if (method == METHOD_AASHTO_2007) {
+            ShowMessage(&CPolicing::SetConflict914, CPolicing::POLICING_POSSIBLE_CONFLICT);
+        } else if (method == METHOD_FHWA_NHI_10_024) {
+            ShowMessage(&CPolicing::SetNote4001);
+        } else {
+            CNote_920 note;
+            note.DoModal();
+        }
+        app.m_geometryKind = GEOMETRY_COMPLEX;
+        RepaintBoth();
+    }
+    if (m2017 && app.m_cgmOption == CGM_OPTION_A && HasMetalChoice()) {
+        CPolicingLarge note(this);
+        note.m_kind = CPolicingLarge::KIND_CGM_NOTE;
+        note.SetNoteG1141();
+        note.DoModal();
+        app.m_cgmOption = CGM_OPTION_B;
+        m_optionText = "Selected Option B";
+    }
+
+    m_methodChoice = method;
+    app.m_designMethod = method;
+    if (m2017) {
+        ShowTipIfDue(NoteTip::Aashto2020);
+        ShowTipIfDue(NoteTip::Lrfd);
+    }
+    app.m_ncmaActive = 0;
+    app.m_useConnectionCRultCRcr = method == METHOD_AASHTO_98 ? 0 : 1;
+
+    // The seismic specification follows the family of the method.
+    if (asd) {
+        if (app.m_seismicSpec == SEISMIC_AASHTO_2017_2020) app.m_seismicSpec = SEISMIC_AASHTO_2007;
+    } else if (method == METHOD_AASHTO_2007) {
+        if (app.m_seismicSpec == SEISMIC_AASHTO_2017_2020) {
+            app.m_seismicSpec = SEISMIC_AASHTO_2008_2010;
+            if (app.m_externalKhOption == EXT_KH_SAME_AS_INTERNAL_2020) app.m_externalKhOption = EXT_KH_SAME_AS_INTERNAL;
+            else if (app.m_externalKhOption == EXT_KH_DISPLACEMENT_2020) app.m_externalKhOption = EXT_KH_DISPLACEMENT;
+            app.m_kaeMethod = app.m_kaKaeMethod == KAKAE_USER ? KAE_MO_CONSTRAINED_WEDGE : app.m_kaKaeMethod;
+        }
+    } else if (m2017) {
+        if (app.m_seismicSpec == SEISMIC_AASHTO_2007 || app.m_seismicSpec == SEISMIC_AASHTO_2008_2010) {
+            app.m_seismicSpec = SEISMIC_AASHTO_2017_2020;
+            if (app.m_externalKhOption == EXT_KH_SAME_AS_INTERNAL) app.m_externalKhOption = EXT_KH_SAME_AS_INTERNAL_2020;
+            else if (app.m_externalKhOption == EXT_KH_DISPLACEMENT) app.m_externalKhOption = EXT_KH_DISPLACEMENT_2020;
+            app.m_kaKaeMethod = app.m_kaeMethod;
+        }
+    }
+    if (method == METHOD_FHWA_NHI_10_024) {
+        app.m_liveLoadTmaxOption = LIVE_TMAX_ALL;
+        app.m_abutFoundation = ABUT_ON_SPREAD_FOOTING;
+        app.m_seismicNotApplicable = 1;
+    }
+    if (m2017) {
+        app.m_lfEhSeismic = 1.0;
+        app.m_lfEqExternal = 1.0;
+    }
+    app.m_depthFromRoadway = 1;
+    app.m_resultsAvailable = 0;
+
+    if (asd) {
+        // Metal reinforcement excludes the modular blocks.
+        if (HasMetalChoice()) {
+            if (m_facingChoice == FACING_MODULAR_BLOCKS) ClearFacing();
+            EnableFacings(true, false);
+        } else {
+            EnableFacings(true, true);
+        }
+    } else {
+        EnableFacings(true, true);
+    }
+    if (method == METHOD_FHWA_NHI_10_024)
+        TrafficQuestionRule();
+    else
+        ShowTraffic(false);
+    if (!m2017) {
+        app.m_cgmOption = CGM_OPTION_A;
+        m_optionText = "Selected Option A";
+    }
+
+    if (m2017) {
+        if (HasMetalChoice())
+            Show(kCgmOption, m_internalMethodChoice == 1);
+        else if (m_reinforcementChoice == 1 || m_reinforcementChoice == 2)
+            Show(kCgmOption, false);
+    } else if (MetalKindOrChoice()) {
+        Show(kSimplified, true);
+        Show(kCoherentGravity, true);
+        Show(kCgmOption, false);
+    } else if (asd) {
+        Show(kSimplified, false);
+        Show(kCoherentGravity, false);
+        Show(kCgmOption, false);
+    }
+    Enable(kMetalMat, true);
+    Enable(kMetalStrip, true);
+    Enable(kComplex, true);
+    if (method == METHOD_AASHTO_2007 || method == METHOD_FHWA_NHI_10_024) ShowTipIfDue(NoteTip::Lrfd);
+    if (m2017) ApplyCoherentGravityFactorRule(app);
+    if (method != METHOD_FHWA_NHI_10_024) RepaintWall();
+    UpdateData(false);
+}
+
+void CStart::RefuseNcma(int message)
+{
+    CQzApp& app = App();
+    ++m_ncmaRefusalCount;
+    // The first three refusals of the window's life are told, then no more.
+    if (m_ncmaRefusalCount < 4) {
+        if (message == 184) ShowMessage(&CPolicing::SetError184);
+        else if (message == 182) ShowMessage(&CPolicing::SetError182);
+        else ShowMessage(&CPolicing::SetError181);
+    }
+    m_methodChoice = METHOD_AASHTO_98;
+    app.m_designMethod = METHOD_AASHTO_98;
+    app.m_ncmaActive = 0;
+    EnableFacings(true, true);
+}
+
+void CStart::OnMethodNcma()
+{
+    CQzApp& app = App();
+    MarkModified();
+    ShowTraffic(false);
+    app.m_waterExists = 0;
+    RepaintWall();
+    app.m_rcPerElevation = 0;
+    if (app.m_seismicSpec == SEISMIC_AASHTO_2017_2020) app.m_seismicSpec = SEISMIC_AASHTO_2007;
+
+    const bool metalKind = app.m_reinforcementKind == REINF_METAL_MAT || app.m_reinforcementKind == REINF_METAL_STRIP;
+    if (app.m_mode == MODE_DESIGN) {
+        RefuseNcma(184);
+    } else if (app.m_mode == MODE_ANALYSIS && metalKind) {
+        RefuseNcma(182);
+    } else if (app.m_geometryKind == GEOMETRY_COMPLEX) {
+        RefuseNcma(181);
+    } else {
+        m_methodChoice = METHOD_NCMA_1997;
+        app.m_designMethod = METHOD_NCMA_1997;
+        app.m_ncmaActive = 1;
+        app.m_depthFromRoadway = 0;
+        app.m_resultsAvailable = 0;
+        // NCMA takes the modular blocks only.
+        if (m_facingChoice >= FACING_NONE && m_facingChoice <= FACING_SEGMENTAL_PANELS) {
+            if (m_ncmaRefusalCount < 4) ShowMessage(&CPolicing::SetError179);
+            ClearFacing();
+            EnableFacings(false, true);
+        }
+    }
+    if (MetalKindOrChoice()) {
+        Show(kSimplified, true);
+        Show(kCoherentGravity, true);
+        Show(kCgmOption, true);
+    }
+    Enable(kMetalMat, true);
+    Enable(kMetalStrip, true);
+    RepaintWall();
+    UpdateData(false);
+}
+
+void CStart::OnMethodStiffness2020()
+{
+    CQzApp& app = App();
+    MarkModified();
+    app.m_rcPerElevation = 0;
+    if (m_modeChoice == 0) {
+        // Not in DESIGN: the method chosen before the click stays.
+        CPolicingLarge note(this);
+        note.SetNote185();
+        note.DoModal();
+        m_methodChoice = app.m_designMethod;
+        UpdateData(false);
+        return;
+    }
+    m_methodChoice = METHOD_STIFFNESS_2020;
+    app.m_designMethod = METHOD_STIFFNESS_2020;
+    ShowTipIfDue(NoteTip::Aashto2020);
+    ShowTipIfDue(NoteTip::Lrfd);
+    app.m_lfEhSeismic = 1.0;
+    app.m_ncmaActive = 0;
+    app.m_useConnectionCRultCRcr = 1;
+    if (app.m_seismicSpec == SEISMIC_AASHTO_2007 || app.m_seismicSpec == SEISMIC_AASHTO_2008_2010) {
+        app.m_seismicSpec = SEISMIC_AASHTO_2017_2020;
+        if (app.m_externalKhOption == EXT_KH_SAME_AS_INTERNAL) app.m_externalKhOption = EXT_KH_SAME_AS_INTERNAL_2020;
+        else if (app.m_externalKhOption == EXT_KH_DISPLACEMENT) app.m_externalKhOption = EXT_KH_DISPLACEMENT_2020;
+    }
+    if (app.m_waterExists == 1) app.m_waterExists = 0;
+    app.m_depthFromRoadway = 1;
+    app.m_resultsAvailable = 0;
+    EnableFacings(true, true);
+    ShowTraffic(false);
+    if (HasMetalChoice()) {
+        ShowMessage(&CPolicing::SetError183);
+        m_reinforcementChoice = 1;
+        app.m_reinforcementKind = REINF_GEOGRID;
+    }
+    Enable(kMetalMat, false);
+    Enable(kMetalStrip, false);
+    Show(kSimplified, false);
+    Show(kCoherentGravity, false);
+    Show(kCgmOption, false);
+    if (m_geometryChoice == 2) {
+        ShowMessage(&CPolicing::SetError186);
+        app.m_geometryKind = GEOMETRY_SIMPLE;
+        m_geometryChoice = 1;
+    }
+    app.m_lfEqExternal = 1.0;
+    Enable(kComplex, false);
+    RepaintWall();
+    UpdateData(false);
+}
+
+// ---- geometry ----
+
+void CStart::OnGeometrySimple()
+{
+    UpdateData(true);
+    CQzApp& app = App();
+    app.m_resultsAvailable = 0;
+    m_geometryChoice = 1;
+    app.m_geometryKind = GEOMETRY_SIMPLE;
+    TrafficQuestionRule();
+    RepaintBoth();
+    UpdateData(false);
+}
+
+void CStart::OnGeometryComplex()
+{
+    UpdateData(true);
+    CQzApp& app = App();
+    app.m_resultsAvailable = 0;
+    app.m_waterExists = 0;
+    RepaintWall();
+    if (m_methodChoice == METHOD_NCMA_1997) {
+        m_geometryChoice = 2;
+        app.m_geometryKind = GEOMETRY_COMPLEX;
+        m_methodChoice = METHOD_AASHTO_98;
+        app.m_designMethod = METHOD_AASHTO_98;
+        app.m_useConnectionCRultCRcr = 0;
+        app.m_ncmaActive = 0;
+        RepaintBoth();
+        ShowWarning("NCMA procedure cannot run in COMPLEX Geometry.");
+        EnableFacings(true, true);
+        UpdateData(false);
+        return;
+    }
+    if (m_methodChoice == METHOD_AASHTO_2007) {
+        ShowMessage(&CPolicing::SetConflict914, CPolicing::POLICING_POSSIBLE_CONFLICT);
+    } else if (m_methodChoice == METHOD_AASHTO_2017) {
+        CNote_920 note;
+        note.DoModal();
+    }
+    m_geometryChoice = 2;
+    app.m_geometryKind = GEOMETRY_COMPLEX;
+    RepaintBoth();
+    ShowTraffic(false);
+    UpdateData(false);
+}
+
+// ---- reinforcement ----
+
+void CStart::OnReinforcementGeogrid() { OnGeosynthetic(REINF_GEOGRID); }
+void CStart::OnReinforcementGeotextile() { OnGeosynthetic(REINF_GEOTEXTILE); }
+void CStart::OnReinforcementMetalMat() { OnMetal(REINF_METAL_MAT); }
+void CStart::OnReinforcementMetalStrip() { OnMetal(REINF_METAL_STRIP); }
+
+void CStart::OnGeosynthetic(int choice)
+{
+    UpdateData(true);
+    CQzApp& app = App();
+    m_reinforcementChoice = choice;
+    app.m_resultsAvailable = 0;
+    app.m_reinforcementKind = choice;
+    Enable(kBlocks, true);
+    Enable(kMethodNcma, true);
+    Show(kSimplified, false);
+    Show(kCoherentGravity, false);
+    Show(kCgmOption, false);
+    if (m_methodChoice == METHOD_AASHTO_2017) app.m_cgmOption = CGM_OPTION_A;
+    UpdateData(false);
+}
+
+void CStart::OnMetal(int choice)
+{
+    UpdateData(true);
+    CQzApp& app = App();
+    m_reinforcementChoice = choice;
+    app.m_resultsAvailable = 0;
+    app.m_reinforcementKind = choice;
+    if (app.m_ncmaActive == 1) {
+        m_methodChoice = METHOD_AASHTO_98;
+        app.m_designMethod = METHOD_AASHTO_98;
+        app.m_ncmaActive = 0;
+        app.m_useConnectionCRultCRcr = 0;
+        ShowWarning("NCMA procedure cannot run with metallic reinforcements.\n"
+                    "Only AASHTO procedure can run using metallic reinforcements.");
+    }
+    EnableFacings(true, false);
+    if (m_facingChoice == FACING_NONE || m_facingChoice == FACING_MODULAR_BLOCKS) {
+        if (m_ncmaRefusalCount < 4)
+            ShowMessage(choice == REINF_METAL_MAT ? &CPolicing::SetError178 : &CPolicing::SetError177);
+        ClearFacing();
+        EnableFacings(true, false);
+    }
+    Show(kSimplified, true);
+    Show(kCoherentGravity, true);
+    Show(kCgmOption, m_methodChoice == METHOD_AASHTO_2017);
+    if (m_methodChoice == METHOD_AASHTO_2017) {
+        if (m_internalMethodChoice == 0) {
+            Show(kCgmOption, false);
+            app.m_cgmOption = CGM_OPTION_A;
+        } else if (m_internalMethodChoice == 1) {
+            Show(kCgmOption, true);
+            app.m_cgmOption = CGM_OPTION_B;
+            m_optionText = "Selected Option B";
+        }
+    }
+    UpdateData(false);
+}
+
+// ---- facing ----
+
+void CStart::OnFacingWrapAround()
+{
+    UpdateData(true);
+    App().m_resultsAvailable = 0;
+    CPolicingLarge note(this);
+    note.m_kind = CPolicingLarge::KIND_FYI;
+    note.SetNote2041();
+    note.DoModal();
+    OnFacingPanel(FACING_WRAP_AROUND);
+}
+
+void CStart::OnFacingFullHeight()
+{
+    UpdateData(true);
+    App().m_resultsAvailable = 0;
+    OnFacingPanel(FACING_FULL_HEIGHT_PRECAST);
+}
+
+void CStart::OnFacingSegmental()
+{
+    UpdateData(true);
+    App().m_resultsAvailable = 0;
+    OnFacingPanel(FACING_SEGMENTAL_PANELS);
+}
+
+void CStart::OnFacingPanel(int code)
+{
+    CQzApp& app = App();
+    if (m_methodChoice == METHOD_NCMA_1997) {
+        ClearFacing();
+    } else {
+        m_facingChoice = code;
+        app.m_facingType = code;
+        app.m_facingTypeAnl = code;
+    }
+    UpdateData(false);
+}
+
+void CStart::OnFacingBlocks()
+{
+    UpdateData(true);
+    CQzApp& app = App();
+    app.m_resultsAvailable = 0;
+    if (HasMetalChoice()) {
+        ShowMessage(m_reinforcementChoice == REINF_METAL_MAT ? &CPolicing::SetError178 : &CPolicing::SetError177);
+        // The radio moves to the segmental panels, and so do the codes the
+        // navigator and the run read.
+        m_facingChoice = FACING_SEGMENTAL_PANELS;
+        app.m_facingType = FACING_SEGMENTAL_PANELS;
+        app.m_facingTypeAnl = FACING_SEGMENTAL_PANELS;
+    } else {
+        m_facingChoice = FACING_MODULAR_BLOCKS;
+        app.m_facingType = FACING_MODULAR_BLOCKS;
+        app.m_facingTypeAnl = FACING_MODULAR_BLOCKS;
+    }
+    UpdateData(false);
+}
+
+// ---- internal method, its option, traffic impact ----
+
+void CStart::OnInternalSimplified()
+{
+    CQzApp& app = App();
+    app.m_resultsAvailable = 0;
+    app.m_internalMethod = m_internalMethodChoice = INTERNAL_SIMPLIFIED;
+    Show(kCgmOption, false);
+    UpdateData(false);
+}
+
+void CStart::OnInternalCoherentGravity()
+{
+    CQzApp& app = App();
+    app.m_resultsAvailable = 0;
+    app.m_internalMethod = m_internalMethodChoice = INTERNAL_COHERENT_GRAVITY;
+    Show(kCgmOption, m_methodChoice == METHOD_AASHTO_2017);
+    UpdateData(false);
+}
+
+void CStart::OnCgmOption()
+{
+    CCGM_TypeAorB dlg;
+    dlg.DoModal();
+    m_optionText = App().m_cgmOption != CGM_OPTION_A ? "Selected Option B" : "Selected Option A";
+    UpdateData(false);
+}
+
+void CStart::OnTrafficNo()
+{
+    App().m_resultsAvailable = 0;
+    m_trafficChoice = App().m_considerTrafficImpact = 0;
+    UpdateData(false);
+}
+
+void CStart::OnTrafficYes()
+{
+    App().m_resultsAvailable = 0;
+    m_trafficChoice = App().m_considerTrafficImpact = 1;
+    UpdateData(false);
+}
+
+// ---- opening states ----
+
+void CStart::OpeningStatesFirst()
+{
+    CQzApp& app = App();
+    if (m_methodChoice == METHOD_NCMA_1997) EnableFacings(false, true);
+    if (HasMetalChoice()) Enable(kBlocks, false);
+    if (m_modeChoice == -1) {
+        Enable(kRunButton, false);
+    } else {
+        Enable(kRunButton, true);
+        if (m_modeChoice == 0) Enable(kMethodNcma, false);
+    }
+    if (m_modeChoice == 0) {
+        m_facingChoice = app.m_facingType;
+        app.m_facingTypeAnl = app.m_facingType;
+    } else {
+        m_facingChoice = app.m_facingTypeAnl;
+        app.m_facingType = app.m_facingTypeAnl;
+    }
+    // NCMA with a panel facing stored: only the radio is cleared.
+    if (app.m_ncmaActive == 1 && m_facingChoice >= FACING_WRAP_AROUND && m_facingChoice <= FACING_SEGMENTAL_PANELS) {
+        Enable(kWrapAround, false);
+        Enable(kFullHeight, false);
+        Enable(kSegmental, false);
+        m_facingChoice = FACING_NONE;
+    }
+    ShowTraffic(false);
+    TrafficQuestionRule();
+}
+
+void CStart::OpeningStatesSecond()
+{
+    CQzApp& app = App();
+    if (m_methodChoice == METHOD_STIFFNESS_2020) {
+        m_geometryChoice = 1;
+        app.m_geometryKind = GEOMETRY_SIMPLE;
+        Enable(kComplex, false);
+        Show(kSimplified, false);
+        Show(kCoherentGravity, false);
+        Show(kCgmOption, false);
+        app.m_internalMethod = m_internalMethodChoice = INTERNAL_SIMPLIFIED;
+        Enable(kMetalMat, false);
+        Enable(kMetalStrip, false);
+        if (app.m_reinforcementKind == REINF_METAL_MAT || app.m_reinforcementKind == REINF_METAL_STRIP) {
+            app.m_reinforcementKind = REINF_GEOGRID;
+            m_reinforcementChoice = 1;
+        }
+    } else if (HasMetalChoice()) {
+        m_optionText = app.m_cgmOption == CGM_OPTION_B ? "Selected Option B" : "Selected Option A";
+        if (app.m_designMethod == METHOD_AASHTO_2017 && app.m_cgmOption == CGM_OPTION_A) {
+            CPolicingLarge note(this);
+            note.m_kind = CPolicingLarge::KIND_CGM_NOTE;
+            note.SetNoteG1141();
+            note.DoModal();
+            app.m_cgmOption = CGM_OPTION_B;
+            m_optionText = "Selected Option B";
+            ApplyCoherentGravityFactorRule(app);
+        }
+        Show(kSimplified, true);
+        Show(kCoherentGravity, true);
+        Show(kCgmOption, m_modeChoice == 1 && m_methodChoice == METHOD_AASHTO_2017 && m_internalMethodChoice == 1);
+    } else {
+        Show(kSimplified, false);
+        Show(kCoherentGravity, false);
+        Show(kCgmOption, false);
+    }
+}

@@ -1,0 +1,7 @@
+#include "manager/ManagerHooks.h"
+
+ManagerHooks& GetManagerHooks()
+{
+    static ManagerHooks hooks;
+    return hooks;
+}

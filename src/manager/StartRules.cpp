@@ -1,0 +1,24 @@
+#include "manager/StartRules.h"
+
+#include "state/CQzApp.h"
+#include "state/Codes.h"
+
+void RebuildKrKaProfiles(CQzApp& app)
+{
+    const int* geoSteps = app.m_mode == MODE_DESIGN ? app.m_krKaStepsGeo : app.m_krKaStepsGeoAnl;
+    for (int i = 0; i < 7; ++i) {
+        app.m_krKaMetalStrip[i] = 0.5 + 0.05 * app.m_krKaStepsMetalStrip[i];
+        app.m_krKaMetalGrid[i] = 0.5 + 0.05 * app.m_krKaStepsMetalGrid[i];
+        app.m_krKaGeosynthetic[i] = 0.5 + 0.05 * geoSteps[i];
+    }
+}
+
+void ApplyCoherentGravityFactorRule(CQzApp& app)
+{
+    const bool metal = app.m_reinforcementKind == REINF_METAL_MAT || app.m_reinforcementKind == REINF_METAL_STRIP;
+    if (app.m_internalMethod == INTERNAL_COHERENT_GRAVITY && app.m_cgmOption == CGM_OPTION_B && metal) {
+        app.m_lfEqInternal = 1.0;
+        app.m_lfEvBearingSeismic = 1.0;
+        app.m_lfEvBearingStatic = app.m_lfEvInternal;
+    }
+}
