@@ -572,6 +572,8 @@ QWidget* DialogWidget::MakeControl(Control& c)
             auto* push = new QPushButton(this);
             push->setCheckable(true);
             push->setAutoDefault(false);
+            // The chosen option must be seen at a glance: pressed in and tinted.
+            push->setStyleSheet("QPushButton:checked { background-color: #a8c4e8; border: 2px inset #5a6a80; }");
             button = push;
         } else if (c.Kind() == ControlKind::CheckBox) {
             auto* box = new CheckBoxWidget(this);
