@@ -50,7 +50,7 @@ const fw::ControlTemplate kControls[] = {
     {kIdGeometry,           Button,    "Geometry and Surcharge",                              {26, 65, 247, 17}},
     {kIdSoilData,           Button,    "Soil Data",                                           {26, 85, 247, 17}},
     {kIdWater,              Button,    "WATER",                                               {26, 105, 134, 17}},
-    {-1,                    Static,    "In Simple Geometry Only",                             {172, 109, 80, 8}},
+    {-1,                    Static,    "In Simple Geometry Only",                             {172, 109, 100, 8}},
     {kIdReinforcement,      Button,    "Reinforcement (....)",                                {26, 125, 134, 17}},
     {-1,                    Frame,     "",                                                    {159, 125, 114, 17}},
     {-1,                    Static,    "Three types declared ....",                           {163, 129, 106, 8}, Hidden},
