@@ -464,15 +464,24 @@ TEST_F(NavigatorTest, RegisteredNavigatorOpensTheRealNotesAndFactorDialogs)
     app.m_internalMethod = INTERNAL_SIMPLIFIED;
     S().OnDialog("IDD_MODIFY_INPUT", [](Driver& d) {
         d.Click(kIdCoherentGravity);
+        // Metal under 2017-2020 with the Coherent Gravity Method: the note
+        // opens with Option B chosen and Option A off.
+        d.Click(kIdCgmOption);
+        EXPECT_EQ(d.Text(kIdCgmOption), "Selected Option B");
         d.Click(kIdInternalFactors);
         d.PressEscape();
     });
     S().OnDialog("IDD_HELP_COHERENT_MASS", [](Driver& d) { d.PressEscape(); });
+    S().OnDialog("IDD_CGM_TYPE_AorB", [](Driver& d) {
+        EXPECT_FALSE(d.IsEnabled(1168));
+        d.Click(fw::IDOK);
+    });
     S().OnDialog("IDD_MODIFY_RESIST_FACTORS_INT", [](Driver& d) { d.PressEscape(); });
     fw::DialogArgs args;
     EXPECT_EQ(fw::OpenDialog("CModifyInput", args), fw::IDCANCEL);
     EXPECT_EQ(S().DialogNames(), (std::vector<std::string>{"IDD_MODIFY_INPUT", "IDD_HELP_COHERENT_MASS",
-                                                           "IDD_MODIFY_RESIST_FACTORS_INT"}));
+                                                           "IDD_CGM_TYPE_AorB", "IDD_MODIFY_RESIST_FACTORS_INT"}));
+    EXPECT_EQ(app.m_cgmOption, CGM_OPTION_B);
     fw::RegisterDialog("CModifyInput", {});
 }
 
