@@ -1,7 +1,8 @@
 // Times the DESIGN-mode length searches of external stability on a seismic
 // wall with the trial-wedge rule: bearing, sliding and eccentricity, static
 // and seismic, as the design driver runs them. The goal is under 50 ms for
-// 20 layers and under 1 s for 100 layers with wedges reaching 50 m.
+// 20 layers (under 25 ms with the 2017-2020 wedge at every trial length) and
+// under 1 s for 100 layers with wedges reaching 50 m.
 
 #include "state/CQzApp.h"
 #include "engine/CStartEngine.h"
@@ -48,6 +49,8 @@ void DesignSearches(benchmark::State& state, WallCase w)
     run.length = 7.0;
     kolv::test::PrepareRun(engine, *app, run);
     for (auto _ : state) {
+        // Every run starts without the wedges of the previous one.
+        engine.ResetWedgeCache();
         engine.m_aborted = 0;
         engine.DesignLengthForBearing(0);
         engine.DesignLengthForBearingSeismic();

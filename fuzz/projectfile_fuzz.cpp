@@ -1,6 +1,7 @@
 // libFuzzer target over the project-file loader. Any input must either be
-// refused with the state left exactly as it was, or be taken over; a
-// taken-over project must save and load again to the same bytes.
+// refused with the state left exactly as it was and a reason given, or be
+// taken over; a taken-over project has a version of 0 or more and must
+// save and load again to the same bytes.
 
 #include "projectfile/ProjectFile.h"
 
@@ -30,9 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const kolv::file::LoadResult result = kolv::file::LoadProjectBytes(app, bytes);
     if (!result.ok()) {
-        if (result.message.empty() || kolv::file::WriteProjectBytes(app) != before) std::abort();
+        if (result.reason.empty() || kolv::file::WriteProjectBytes(app) != before) std::abort();
         return 0;
     }
+    if (result.version < 0) std::abort();
     // What was taken over saves, loads back and saves to the same bytes.
     const std::string saved = kolv::file::WriteProjectBytes(app);
     if (!kolv::file::LoadProjectBytes(app, saved).ok()) std::abort();

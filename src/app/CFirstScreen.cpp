@@ -3,7 +3,6 @@
 #include "app/MakerInfo.h"
 #include "app/ManualFiles.h"
 #include "state/CQzApp.h"
-#include "framework/core/ProcessLauncher.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
 #include "notes/NotesInputHelp.h"
@@ -92,8 +91,9 @@ void CFirstScreen::OnDisclaimer()
     disclaimer.DoModal();
 }
 
-// The web pages open in the browser; whether that worked is not looked at.
-void CFirstScreen::OnUpdate() { (void)fw::OpenWithAssociatedProgram(kMakerDownloads); }
-void CFirstScreen::OnWebSite() { (void)fw::OpenWithAssociatedProgram(kMakerWeb); }
+// The web pages open in the browser; a browser that cannot be started is
+// told, with what to install.
+void CFirstScreen::OnUpdate() { OpenWebPage(kMakerDownloads); }
+void CFirstScreen::OnWebSite() { OpenWebPage(kMakerWeb); }
 
 void CFirstScreen::OnOverview() { OpenManual(kOverviewDocument); }

@@ -256,8 +256,8 @@ void CMainFrame::UpdateForProjectState()
 
 void CMainFrame::OnCalculator()
 {
-    // No calculator on this machine: nothing happens.
-    (void)fw::StartCalculator();
+    const fw::LaunchResult result = fw::StartCalculator();
+    if (!result.ok()) fw::AfxMessageBox(result.message, fw::MB_OK | fw::MB_ICONWARNING);
 }
 
 void CMainFrame::OnRetrieveBitmapsLayout()

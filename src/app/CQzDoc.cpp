@@ -57,6 +57,12 @@ bool CQzDoc::OnOpenDocument(const std::string& path)
 bool CQzDoc::OnSaveDocument(const std::string& path)
 {
     const kolv::file::SaveResult result = kolv::file::SaveProject(m_app, path);
+    if (result.readOnly) {
+        // Replacing it would undo what its owner meant by it: another name, if the user wants one.
+        if (fw::AfxMessageBox(ReadOnlyPromptText(path), fw::MB_YESNO | fw::MB_ICONEXCLAMATION) != fw::IDYES)
+            return false;
+        return DoSave({});
+    }
     if (!result.ok) {
         fw::AfxMessageBox(result.message, fw::MB_OK | fw::MB_ICONEXCLAMATION);
         return false;
@@ -94,16 +100,18 @@ bool CQzDoc::DoSave(const std::string& path)
 
 bool CQzDoc::DoFileSave()
 {
-    // A project that has no file yet, or whose file has gone read-only, is saved as a new one.
-    const std::string& path = GetPathName();
-    if (path.empty()) return DoSave({});
-    std::error_code ec;
-    const auto perms = std::filesystem::status(path, ec).permissions();
-    if (!ec && (perms & std::filesystem::perms::owner_write) == std::filesystem::perms::none) return DoSave({});
-    return DoSave(path);
+    // A project that has no file yet is saved as a new one; a file that
+    // has gone read-only is told by the save, which offers another name.
+    return DoSave(GetPathName());
 }
 
 std::string CQzDoc::SavePromptText(const std::string& title) { return fw::Format("Save changes to %s?", title.c_str()); }
+
+std::string CQzDoc::ReadOnlyPromptText(const std::string& path)
+{
+    return fw::Format("%s\nis read-only: KOLV does not replace it.\n\nSave the project under another name?",
+                      path.c_str());
+}
 
 bool CQzDoc::SaveModified()
 {

@@ -32,7 +32,9 @@ public:
     // and changes nothing), then the project windows and the open flag.
     bool OnOpenDocument(const std::string& path);
     // Save to the path; the document path, VUVAZUR.INF and the modified
-    // flag follow only a complete write. A failure is told.
+    // flag follow only a complete write. A failure is told with its
+    // reason. A read-only file is not replaced: the user is told and may
+    // save under another name (Save As) instead.
     bool OnSaveDocument(const std::string& path);
     // Close: the project windows go, the open and results flags are
     // cleared and the design method goes back to its first code.
@@ -47,6 +49,8 @@ public:
     // without saving, Cancel keeps it open. True when closing may go on.
     bool SaveModified();
     static std::string SavePromptText(const std::string& title);
+    // The question when the file to be saved into is read-only.
+    static std::string ReadOnlyPromptText(const std::string& path);
 
     // Command 32781: the window-retrieval dialog, then the chosen window
     // built anew from the current design state.

@@ -72,17 +72,23 @@ CQzWinApp::StartResult CQzWinApp::InitInstance(const CCommandLineInfo& cmdInfo)
     m_frame = std::make_unique<CMainFrame>(*this);
     if (!m_frame->OnCreate()) return StartResult::Failed;
 
-    switch (cmdInfo.m_nShellCommand) {
-    case CCommandLineInfo::FileOpen:
-        if (!OpenDocumentFile(cmdInfo.m_strFileName)) return StartResult::Failed;
-        break;
-    case CCommandLineInfo::FilePrint:
-    case CCommandLineInfo::FilePrintTo: return PrintFromCommandLine(cmdInfo);
-    default: break; // a new document is not asked for: the program starts with none
-    }
+    if (cmdInfo.m_nShellCommand == CCommandLineInfo::FilePrint ||
+        cmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo)
+        return PrintFromCommandLine(cmdInfo);
 
     m_frame->ShowWindow(fw::SW_SHOWMAXIMIZED);
     m_frame->UpdateWindow();
+
+    // A project given on the command line (or by the file manager) opens
+    // in the running program as File > Open would: a file that cannot be
+    // read is told over the main window, and the program stays. The
+    // splash goes first, so that the message is not under it and its
+    // first press is not taken by it. A new document is not asked for:
+    // without a file the program starts with none.
+    if (cmdInfo.m_nShellCommand == CCommandLineInfo::FileOpen) {
+        CSplashWnd::HideSplash();
+        OpenDocumentFile(cmdInfo.m_strFileName);
+    }
     return StartResult::Run;
 }
 
@@ -227,11 +233,7 @@ void CQzWinApp::OnFilePrint(bool preview)
     print(preview);
 }
 
-void CQzWinApp::OnFilePrintSetup()
-{
-    fw::PrintInfo info;
-    (void)fw::GetPrintService().DoPreparePrinting(info);
-}
+void CQzWinApp::OnFilePrintSetup() { (void)fw::GetPrintService().PrintSetup(); }
 
 void CQzWinApp::OnAbout()
 {

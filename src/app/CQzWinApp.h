@@ -22,7 +22,7 @@ public:
         Run,             // the main window is up: run the event loop
         EndNow,          // nothing more to do (embedding, automation, registration, a print switch done)
         ExitFirstScreen, // the user left on the first screen: exit code 2019
-        Failed,          // the main window or the command line failed
+        Failed,          // the main window could not be made, or a print switch failed
     };
 
     CQzWinApp();

@@ -85,6 +85,6 @@ void CVERIN::OnPrint()
 {
     UpdateData(true);
     CardView view;
-    // A cancelled printer dialog or a missing printer prints nothing and says nothing.
+    // A cancelled or failed print is told to the user by the print service.
     (void)fw::PrintView(view);
 }

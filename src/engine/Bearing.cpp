@@ -175,7 +175,7 @@ void BuildBody(CStartEngine& e, const BearingSetup& s, double L, BearingBody& bo
     const double dp = e.m_modelPointD;
     if (e.m_modelHasPointLoad == 1 && L < dp + b + D) {
         const double hpLoad = B.run <= dp ? H + S : H + tanBeta * dp;
-        const PointThrust p = PointLoadAtBase(e.m_modelPointPv, hpLoad, dp + b + D - L, B.ka);
+        const PointThrust p = PointLoadAtBase(e.m_modelPointPv, hpLoad, dp + b + D - L, B.ka, e.PointSliceFloorDepth());
         B.Fp = p.force;
         B.yp = p.arm;
         if (s.convert56) B.Fp *= DivideOr(s.gESs, s.gES, 1.0);
@@ -307,11 +307,15 @@ void CStartEngine::RunStaticBearing(int mode, bool unfactored)
     }
     const FoundationFactors factors = FoundationBearingFactors(*this, L);
 
-    // The constrained-wedge methods take the static wedge coefficient as Ka;
-    // before any wedge search has run there is none, and the wall model's Ka
-    // stays.
-    if (IsMethod5Or6(method) && app.m_kaKaeMethod == KAKAE_CONSTRAINED_WEDGE && app.m_kaeZero > 0.0)
-        m_modelKa = app.m_kaeZero;
+    // Under the constrained wedge of methods 5 and 6 the static wedge at the
+    // back of the reinforced zone gives Ka (and Ka stays so for the checks
+    // that follow). It is searched here, so that the check never takes what
+    // an earlier check or project left in m_kaeZero; where no wedge fits
+    // within the extent the wall model's Ka stays.
+    if (IsMethod5Or6(method) && app.m_kaKaeMethod == KAKAE_CONSTRAINED_WEDGE) {
+        app.m_kaeZero = WedgeCoefficient(L, THRUST_STATIC);
+        if (app.m_kaeZero > 0.0) m_modelKa = app.m_kaeZero;
+    }
 
     BearingSetup setup;
     setup.qL = m_modelLiveSurcharge;
@@ -418,7 +422,6 @@ void CStartEngine::CheckBearingCapacitySeismic()
     const double L = BearingBaseLength(*this, true);
     app.m_bearingBaseLengthSeismic = L;
 
-    const double gEH = LrfdFactor(app, app.m_lfEhStatic);
     const double gLS = LrfdFactor(app, app.m_lfLsStatic);
     const double gES = LrfdFactor(app, app.m_lfEsStatic);
     const double gEQ = LrfdFactor(app, app.m_lfEqExternal);
@@ -461,6 +464,8 @@ void CStartEngine::CheckBearingCapacitySeismic()
 
     const double cd = B.cosDelta, sd = B.sinDelta;
     const double h = B.h;
+    // The abutment's self weight carries its dead-load factor already (the
+    // strip-1 line takes out the same factored weight).
     const double psw = method == METHOD_FHWA_NHI_10_024 ? B.psw : 0.0;
     double Mo, Mr, V, Vsigma;
     if (ncma) {
@@ -471,13 +476,11 @@ void CStartEngine::CheckBearingCapacitySeismic()
         Vsigma = V;
     } else if (IsMethod3Or4(method)) {
         Mr = B.Wf * 0.333333 * B.hw1 + B.Wk * 0.333333 * B.hw2 + 0.5 * dPf * sd * 0.5 * h + B.F2 * sd * L +
-             gEHs * (B.F1 + B.sumF) * sd * L + B.loadsMoment + psw * app.m_abutDSw * gES + gEVs * B.weightsMoment;
+             gEHs * (B.F1 + B.sumF) * sd * L + B.loadsMoment + psw * app.m_abutDSw + gEVs * B.weightsMoment;
         Mo = B.U * L / 2.0 + B.Ww * 0.333333 * B.hw2 + 0.5 * dPf * cd * 0.6 * h + PIRf * yIR + B.F2 * cd * h / 2.0 +
              B.Fh[0] * B.yh[0] + B.Fh[1] * B.yh[1] + gEHs * (cd * B.sumFy + B.F1 * cd * h / 3.0);
-        V = -B.U + 0.5 * dPf * sd + B.F2 * sd + gEHs * (B.F1 + B.sumF) * sd + gEVs * B.weights + psw * gES +
-            B.loads;
-        Vsigma = -B.U + B.F2 * sd + gEHs * (0.5 * dPf + B.F1 + B.sumF) * sd + gEVs * B.weights + psw * gES +
-                 B.loads;
+        V = -B.U + 0.5 * dPf * sd + B.F2 * sd + gEHs * (B.F1 + B.sumF) * sd + gEVs * B.weights + psw + B.loads;
+        Vsigma = -B.U + B.F2 * sd + gEHs * (0.5 * dPf + B.F1 + B.sumF) * sd + gEVs * B.weights + psw + B.loads;
     } else if (m56) {
         const double V0 = -B.U + B.F2 * sd + B.sumF * sd + gEVs * B.weights + B.loads;
         const double Mr0 = B.Wf * 0.333333 * B.hw1 + B.Wk * 0.333333 * B.hw2 + B.F2 * sd * L + B.sumF * sd * L +
@@ -485,8 +488,10 @@ void CStartEngine::CheckBearingCapacitySeismic()
         const double Mo0 = B.U * L / 2.0 + B.Ww * 0.333333 * B.hw2 + B.F2 * cd * h / 2.0 + B.Fh[0] * B.yh[0] +
                            B.Fh[1] * B.yh[1] + cd * B.sumFy;
         const double a0 = WallKindOf(app) == WallKind::Abutment ? (B.hp + h) / 3.0 : h / 3.0;
-        const double S3 = DivideOr(B.Fh[0] + B.Fh[1], gEH, B.Fh[0] + B.Fh[1]) * cd + B.sumF +
-                          app.m_bearingForcesStatic[2] + app.m_bearingForcesStatic[3];
+        // The static thrust of the third combination is the soil's alone (the
+        // static check's earth thrust): the surcharge, the loads beyond the
+        // block and the horizontal loads already act in V0, Mr0 and Mo0.
+        const double S3 = app.m_bearingForcesStatic[2];
         // The inertia takes the earthquake factor once, with the thrust.
         const double Vc[3] = {V0 + dP * sd, V0 + 0.5 * dP * sd, V0 + S3 * sd};
         const double Mrc[3] = {Mr0 + dP * sd * L * gEQ, Mr0 + 0.5 * dP * sd * L * gEQ, Mr0 + S3 * sd * L * gEQ};

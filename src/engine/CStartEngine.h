@@ -11,7 +11,10 @@
 
 #include "engine/EngineWorkingState.h"
 
+#include <memory>
+
 class CQzApp;
+struct WedgeCoefficientCache;
 
 // Horizontal load k of the wall model.
 struct WallModelHorizontalLoad {
@@ -184,6 +187,13 @@ public:
     };
     // K_AE and K_A of the wedge search at x, from the memo when it holds x.
     void WedgeCoefficients(double x, WedgeMemo* memo, double& kae, double& ka);
+    // The coefficient of a plain wedge search (THRUST_STATIC or
+    // THRUST_SEISMIC) at x. The searches try the same lengths level after
+    // level and search after search; each distance is searched once for as
+    // long as the design state the search reads stays the same.
+    double WedgeCoefficient(double x, int pass);
+    // Forgets every kept coefficient (the next searches search afresh).
+    void ResetWedgeCache() { m_wedgeCache.reset(); }
     void ComputeSeismicThrustAndInertia(double L, WedgeMemo* memo);
 
 protected:
@@ -257,5 +267,10 @@ protected:
 private:
     void RunStaticBearing(int mode, bool unfactored);
 
+    struct WedgeCacheDeleter {
+        void operator()(WedgeCoefficientCache* cache) const;
+    };
+
     CQzApp* m_app;
+    std::unique_ptr<WedgeCoefficientCache, WedgeCacheDeleter> m_wedgeCache;
 };

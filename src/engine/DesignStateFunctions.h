@@ -42,6 +42,16 @@ struct WedgeSearchOutcome {
 double ComputeSeismicThrust(CQzApp& app, double x, int pass);
 WedgeSearchOutcome ComputeSeismicThrustSearch(CQzApp& app, double x, int pass);
 
+// The coefficients of the plain passes (THRUST_STATIC, THRUST_SEISMIC) that
+// a run has already searched. A search at a distance asked for before, with
+// the same design state, gives the same coefficient, so the DESIGN searches
+// that try the same lengths level after level take it from here.
+struct WedgeCoefficientCache;
+WedgeCoefficientCache* NewWedgeCoefficientCache();
+void DeleteWedgeCoefficientCache(WedgeCoefficientCache* cache);
+// ComputeSeismicThrust through the cache; the recording passes always search.
+double CachedSeismicThrust(WedgeCoefficientCache& cache, CQzApp& app, double x, int pass);
+
 // The closed form of Mononobe-Okabe (all angles in degrees): the seismic
 // angle theta, the interface angle delta, the batter omega and the slope
 // angle i. A negative square-root term counts as 0.

@@ -290,7 +290,9 @@ void StoreEccLevel(QzLevelDetailBlock<7, 1>& tables, double (*arrays)[101], cons
 void CStartEngine::CheckEccentricity()
 {
     CQzApp& app = App();
-    for (int k = 0; k < 100; ++k) {
+    // All 101 entries, as the searches clear theirs: a level 100 of an
+    // earlier run must not survive a run with fewer layers.
+    for (int k = 0; k < kLevelSlots; ++k) {
         app.m_eccDetailStatic.array[0][k] = 0.0;
         app.m_eccDetailSeismic.array[0][k] = 0.0;
     }
@@ -382,7 +384,6 @@ void CStartEngine::CheckEccentricitySeismic()
     const double EQ = lrfdFactors ? app.m_lfEqExternal : 1.0;
     const double LS = lrfdFactors ? app.m_lfLsStatic : 1.0;
     const double ES = lrfdFactors ? app.m_lfEsStatic : 1.0;
-    const double EH = lrfdFactors ? app.m_lfEhStatic : 1.0;
     double EHs = lrfdFactors ? app.m_lfEhSeismic : 1.0;
     const double EVs = app.m_lfEvSlidingSeismic;
     if (IsMethod5Or6(method)) EHs = 1.0;
@@ -528,7 +529,6 @@ void CStartEngine::CheckEccentricitySeismic()
         const double sd = c.sinDelta, cd = c.cosDelta;
         const double water0 = v.Pw2 * 0.333333 * v.hw2 - v.Pw2K * 0.333333 * v.hw2;
         const double S4 = app.m_eccDetailStatic2.array[3][k];
-        const double S5 = app.m_eccDetailStatic2.array[4][k];
         if (c.ncma) {
             b.V = v.W - v.Wbatter + v.Wncma + v.Q + v.Vl;
             b.Mr = v.Wx - v.WbatterX + v.Wncmax + v.Qx + v.Vlx;
@@ -544,8 +544,10 @@ void CStartEngine::CheckEccentricitySeismic()
             const double Mr0 = v.Pw1 * 0.333333 * v.hw1 + v.F * sd * EHs * L + EVs * v.Wx +
                                v.Vlx * DivideOr(EHs, ES, 1.0) + v.Qx - gw * v.hw2 * L * L / 2.0;
             const double Mo0 = water0 + EHs * (v.Mt - seismicOverturning - MIR);
-            const double T3 = DivideOr(v.loads.horizForce[0] + v.loads.horizForce[1], EH, 0.0) * EHs * cd +
-                              EHs * lateral + S4 + S5;
+            // The static thrust of the third combination is the soil's alone:
+            // the surcharge, the loads beyond the block and the horizontal
+            // loads already act in V0, Mr0 and Mo0 and are counted once.
+            const double T3 = S4;
             const double Vc[3] = {V0 + PAE * sd * EHs, V0 + 0.5 * PAE * sd * EHs, V0 + T3 * sd * EHs};
             const double Mrc[3] = {Mr0 + PAE * sd * L * EQ, Mr0 + 0.5 * PAE * sd * L * EQ, Mr0 + T3 * sd * L * EQ};
             // PIR yIR written as MIR: the same where there is inertia, 0 where there is none.

@@ -378,13 +378,17 @@ double UltimateBearing(const CQzApp& app, const FoundationFactors& f, double wid
     return q;
 }
 
-PointThrust PointLoadAtBase(double P, double zTop, double u, double ka)
+PointThrust PointLoadAtBase(double P, double zTop, double u, double ka, double floorDepth)
 {
     PointThrust p;
     const double hz = std::max(zTop - 2.0 * u, 0.0);
     double moment = 0.0;
     for (int i = 0; i < 10; ++i) {
-        const double sigma = DivideOr(P, (hz / 10.0 * i / 2.0 + 2.0 * u) * zTop, 0.0);
+        // A load right behind the block would spread over no width at all:
+        // as at the levels, a slice narrower than 0.01 m takes the floor.
+        double width = hz / 10.0 * i / 2.0 + 2.0 * u;
+        if (width < 0.01) width = floorDepth;
+        const double sigma = DivideOr(P, width * zTop, 0.0);
         const double slice = hz / 10.0 * sigma * ka;
         p.force += slice;
         moment += (1.0 - i / 10.0) * hz * slice;

@@ -173,11 +173,12 @@ double UltimateBearing(const CQzApp& app, const FoundationFactors& f, double wid
                        bool withEmbedment);
 
 // The lateral force of the point load on the back of the block at the base
-// (no floor on the spread depth) and its arm.
+// and its arm; a slice spread over less than 0.01 m takes floorDepth (m),
+// CStartEngine::PointSliceFloorDepth as at the levels.
 struct PointThrust {
     double force = 0.0; // kN/m
     double arm = 0.0;   // m
 };
-PointThrust PointLoadAtBase(double P, double zTop, double u, double ka);
+PointThrust PointLoadAtBase(double P, double zTop, double u, double ka, double floorDepth);
 
 } // namespace engine

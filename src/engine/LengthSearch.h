@@ -11,8 +11,21 @@
 #include "engine/CStartEngine.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
+
+// The most trials one pass of a level may take. A level that can be
+// satisfied needs far fewer (the slowest, the repeated pass of the base of
+// superimposed walls creeping up to 50 H with its last step of H / 10240,
+// about 512,000); the cap only ends a search whose trial length no longer
+// moves towards the bound.
+inline constexpr long kMaxTrialsPerPass = 1000000;
+
+// A design height the searches can work with: positive, with a finite bound.
+// Any other height (not a number, infinite, so large that 50 H is, zero or
+// negative) has no length to search for.
+inline bool SearchableHeight(double H, double bound) { return H > 0.0 && std::isfinite(bound); }
 
 // A trial length with its step and its count of halvings.
 struct StepSearch {
@@ -68,6 +81,11 @@ template <class Trial, class Store>
 LevelLoopResult RunLevelLoop(const LevelLoopSetup& setup, const double* elevations, Trial trial, Store store)
 {
     LevelLoopResult result;
+    if (!SearchableHeight(setup.H, setup.bound)) {
+        result.complete = false;
+        result.unsatisfiedLevel = 0;
+        return result;
+    }
     StepSearch search;
     search.s = setup.H / 10.0;
     search.L = setup.H / 100.0;
@@ -90,17 +108,22 @@ LevelLoopResult RunLevelLoop(const LevelLoopSetup& setup, const double* elevatio
                 if (setup.resetHalvingsAtRepeat && search.halvings > 9) search.halvings = 0;
             }
             const bool repeated = lowerTier && p == 0;
-            while (!search.done) {
+            // A level without a finite height has no finite length.
+            bool unsatisfied = !std::isfinite(search.L) || !std::isfinite(search.s);
+            long trials = 0;
+            while (!search.done && !unsatisfied) {
                 const TrialOutcome t = trial(k, Hk, search.L, repeated);
                 lastMeets = t.meets;
                 if (!t.meets) fail = true;
                 if (repeated && t.meets) search.done = true;
                 search.Advance(t.stepPass);
-                if (!search.done && search.L > setup.bound) {
-                    result.complete = false;
-                    result.unsatisfiedLevel = k;
-                    return result;
-                }
+                ++trials;
+                if (!search.done && (search.L > setup.bound || trials >= kMaxTrialsPerPass)) unsatisfied = true;
+            }
+            if (unsatisfied) {
+                result.complete = false;
+                result.unsatisfiedLevel = k;
+                return result;
             }
             if (!(repeated && lastMeets && !fail)) store(k, std::max(search.L, 0.0));
             if (lowerTier && p == 1) {

@@ -36,6 +36,11 @@ struct BaseSetup {
     bool frontCaseC = false;    // the lower block alone while L < b + D (else while L < D)
     bool surchargeInCaseC = false;
     bool clampAbutSurcharge = true;
+    // Where the block's end starts counting as beyond the slope: at the run
+    // of the slope (the checks, the eccentricity phases, the seismic search),
+    // or at the run counted only from a slope of 0.001 degrees (the static
+    // bearing phase).
+    bool splitWithRunPrime = false;
 };
 
 // The free body of the block on the base for a trial length.
@@ -128,7 +133,7 @@ void BuildBaseBody(CStartEngine& e, const BaseSetup& s, double L, BaseBody& B)
     const double dp = e.m_modelPointD;
     if (e.m_modelHasPointLoad == 1 && L < dp + B.b + B.D) {
         const double zTop = runP <= dp ? H + S : H + dp * tanBeta;
-        const PointThrust p = PointLoadAtBase(e.m_modelPointPv, zTop, dp + B.b + B.D - L, ka);
+        const PointThrust p = PointLoadAtBase(e.m_modelPointPv, zTop, dp + B.b + B.D - L, ka, e.PointSliceFloorDepth());
         B.Tp = p.force;
         B.ap = p.arm;
         if (s.convert56) B.Tp *= DivideOr(s.gESs, s.gES, 1.0);
@@ -189,15 +194,20 @@ void BuildBaseBody(CStartEngine& e, const BaseSetup& s, double L, BaseBody& B)
     const double caseCEnd = s.frontCaseC ? b + D : D;
     if (superimposed && L < caseCEnd) {
         lowerBlock(L);
-        if (s.surchargeInCaseC) load(q * Lp, Lp / 2.0);
+        // A block that ends in front of the upper tier's face carries none of
+        // the surcharge (its width L' is negative there).
+        if (s.surchargeInCaseC) load(q * std::max(Lp, 0.0), Lp / 2.0);
         return;
     }
-    if (app.m_structureKind != STRUCTURE_SUPERIMPOSED && L <= b) {
+    // The geometry kind decides, not a structure kind left from an earlier
+    // choice of a special structure.
+    if (!superimposed && L <= b) {
         if (e.m_modelBatter >= 0.001) weight(g * L * L / (2.0 * tanOmega), 2.0 * L / 3.0);
         return;
     }
     weight(g * Lp * H, b + D + Lp / 2.0);
-    if (b + D < L && L <= b + D + X) {
+    const double splitRun = s.splitWithRunPrime ? X : runP;
+    if (b + D < L && L <= b + D + splitRun) {
         weight(g * Lp * Lp * tanBeta / 2.0, b + D + 2.0 * Lp / 3.0);
     } else {
         weight(g * X * S / 2.0, b + D + 2.0 * X / 3.0);
@@ -282,6 +292,10 @@ void CStartEngine::DesignLengthForBearing(int)
     const FoundationFactors f = FoundationBearingFactors(*this, app.m_runHeight / 1000.0);
     const double sd = SinD(app.m_runSlopeAngleKa), cd = CosD(app.m_runSlopeAngleKa);
     const double bound = LengthSearchBound();
+    if (!SearchableHeight(H, bound)) {
+        StopSearchAtBound(kSearchBearingStatic, 0);
+        return;
+    }
 
     BaseSetup setup;
     setup.qL = m_modelLiveSurcharge;
@@ -317,6 +331,7 @@ void CStartEngine::DesignLengthForBearing(int)
 
     // Phase 2, bearing capacity, without water.
     setup.water = false;
+    setup.splitWithRunPrime = true;
     StepSearch p2;
     p2.L = H / 100.0;
     p2.s = H / 10.0;
@@ -330,8 +345,9 @@ void CStartEngine::DesignLengthForBearing(int)
         const double width = B2.L - 2.0 * std::fabs(b2.e);
         q2 = std::max(phiB * UltimateBearing(app, f, width, app.m_qultStatic, false), 0.0);
         sigma2 = DivideOr(b2.V, width, 0.0);
-        // A base without an effective width cannot bear.
-        const bool passes = width > 0.0 && (sigma2 <= 0.0 || q2 / sigma2 >= R);
+        // A base without an effective width, or without a downward stress on
+        // it, cannot bear: its ratio is not positive.
+        const bool passes = width > 0.0 && sigma2 > 0.0 && q2 / sigma2 >= R;
         p2.Advance(passes);
         if (!p2.done && p2.L > bound) {
             StopSearchAtBound(kSearchBearingStatic, 0);
@@ -370,9 +386,20 @@ void CStartEngine::WedgeCoefficients(double x, WedgeMemo* memo, double& kae, dou
         ka = memo->ka;
         return;
     }
-    kae = ComputeSeismicThrust(App(), x, THRUST_SEISMIC);
-    ka = ComputeSeismicThrust(App(), x, THRUST_STATIC);
+    kae = WedgeCoefficient(x, THRUST_SEISMIC);
+    ka = WedgeCoefficient(x, THRUST_STATIC);
     if (memo) *memo = WedgeMemo{x, kae, ka};
+}
+
+void CStartEngine::WedgeCacheDeleter::operator()(WedgeCoefficientCache* cache) const
+{
+    DeleteWedgeCoefficientCache(cache);
+}
+
+double CStartEngine::WedgeCoefficient(double x, int pass)
+{
+    if (!m_wedgeCache) m_wedgeCache.reset(NewWedgeCoefficientCache());
+    return CachedSeismicThrust(*m_wedgeCache, App(), x, pass);
 }
 
 void CStartEngine::ComputeSeismicThrustAndInertia(double L) { ComputeSeismicThrustAndInertia(L, nullptr); }
@@ -436,8 +463,8 @@ void CStartEngine::ComputeSeismicThrustAndInertia(double L, WedgeMemo* memo)
         pae = 0.5 * gammaB * Hi * Hi * std::fabs(kae - ka);
     } else if (app.m_externalKhOption == EXT_KH_SAME_AS_INTERNAL_2020 &&
                app.m_kaKaeMethod == KAKAE_CONSTRAINED_WEDGE) {
-        kae = ComputeSeismicThrust(app, L, THRUST_SEISMIC);
-        ComputeSeismicThrust(app, L, THRUST_STATIC);
+        // The static wedge of this rule takes no part in the thrust.
+        kae = WedgeCoefficient(L, THRUST_SEISMIC);
         const double hT =
             (method == METHOD_AASHTO_2017 && kind == WallKind::Abutment && app.m_abutmentIgnoredInPae == 1) ? hL + hp
                                                                                                              : hL;
@@ -481,7 +508,6 @@ void CStartEngine::DesignLengthForBearingSeismic()
     const double H = app.m_runHeight;
     const double gLS = lrfd ? app.m_lfLsStatic : 1.0;
     const double gES = lrfd ? app.m_lfEsStatic : 1.0;
-    const double gEH = lrfd ? app.m_lfEhStatic : 1.0;
     const double gLSe = lrfd ? app.m_lfLsSeismic : 1.0;
     const double gESe = lrfd ? app.m_lfEsSeismic : 1.0;
     const double gEQ = lrfd ? app.m_lfEqExternal : 1.0;
@@ -493,6 +519,10 @@ void CStartEngine::DesignLengthForBearingSeismic()
     const double sd = SinD(app.m_runSlopeAngleKa), cd = CosD(app.m_runSlopeAngleKa);
     const FoundationFactors f = FoundationBearingFactors(*this, app.m_runHeight / 1000.0);
     const double bound = LengthSearchBound();
+    if (!SearchableHeight(H, bound)) {
+        StopSearchAtBound(kSearchBearingSeismic, 0);
+        return;
+    }
 
     BaseSetup setup;
     setup.seismic = true;
@@ -538,16 +568,21 @@ void CStartEngine::DesignLengthForBearingSeismic()
             const double V0 = gEVb * B.W + B.P + (B.FL + B.Fq) * sd - B.uplift;
             const double MR0 = gEVb * B.Wx + B.Px + (B.FL + B.Fq) * sd * L + water;
             const double MO0 = B.ML * cd + B.Mh + B.Fq * cd * hh / 2.0 + front;
-            const double PA = B.FT + B.Fq + B.FL + (B.Fh[0] + B.Fh[1]) * DivideOr(cd, gEH, cd);
+            // The static thrust of the candidates is the soil's alone: the
+            // surcharge, the loads beyond the block and the horizontal loads
+            // already act in V0, MR0 and MO0 and are counted once.
+            const double PA = B.FT;
             double T[3], A[3];
             int count;
             if (!bearing) {
+                // The inertia takes the earthquake factor once, with the thrust.
+                const double PIRu = DivideOr(PIR, gEQ, PIR);
                 T[0] = PAEs;
                 T[1] = PAEs / 2.0;
                 T[2] = PA;
-                A[0] = (0.5 * PIR * yIR + T[0] * cd * hh / 3.0) * gEQ;
-                A[1] = (PIR * yIR + T[1] * cd * B.aT) * gEQ;
-                A[2] = (PIR * yIR + T[2] * cd * B.aT) * gEQ;
+                A[0] = (0.5 * PIRu * yIR + T[0] * cd * hh / 3.0) * gEQ;
+                A[1] = (PIRu * yIR + T[1] * cd * B.aT) * gEQ;
+                A[2] = (PIRu * yIR + T[2] * cd * B.aT) * gEQ;
                 count = 3;
             } else {
                 T[0] = std::max(B.FT / 2.0, PA);
@@ -630,7 +665,8 @@ void CStartEngine::DesignLengthForBearingSeismic()
         if (width <= 0.0) width = kLeastWidth;
         q2 = std::max(capacity(width), 0.0);
         sigma2 = t2.sigmaNum / width;
-        s2.Advance(sigma2 <= 0.0 || q2 / sigma2 >= req);
+        // A base without a downward stress cannot bear: its ratio is negative.
+        s2.Advance(sigma2 > 0.0 && q2 / sigma2 >= req);
         if (!s2.done && s2.L > bound) {
             StopSearchAtBound(kSearchBearingSeismic, 0);
             return;

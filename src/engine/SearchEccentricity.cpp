@@ -176,7 +176,9 @@ void TrialWeights(const EccSearchContext& c, double qDead, EccTrial& v)
         const double d = app.m_abutD;
         weight(g * Lp * Hk, Bk + Dk + Lp / 2.0);
         if (d <= L) weight(app.m_gammaAbutmentFill * (Lp - d) * c.hp, (Lp + d) / 2.0);
-        surcharge(qDead * (Lp - d), Bk + (Lp + d) / 2.0);
+        // Where the footing reaches past the block there is no surcharge on
+        // it; its share beyond the block is in the reduced surcharge thrust.
+        surcharge(qDead * std::max(Lp - d, 0.0), Bk + (Lp + d) / 2.0);
         for (int j = 0; j < 3; ++j) load(r.stripVIn[j], e.m_modelStripD[j] + Bk);
         return;
     }
@@ -196,7 +198,9 @@ void TrialWeights(const EccSearchContext& c, double qDead, EccTrial& v)
         }
         return;
     }
-    if (app.m_structureKind != STRUCTURE_SUPERIMPOSED && L <= Bk) {
+    // The geometry kind decides, not a structure kind left from an earlier
+    // choice of a special structure.
+    if (!superimposed && L <= Bk) {
         if (c.omega >= 0.001) weight(g * L * L / (2.0 * c.tanOmega), 2.0 * L / 3.0);
         return;
     }
@@ -457,7 +461,6 @@ void CStartEngine::DesignLengthForEccentricitySeismic()
     const bool m56 = lrfd && IsMethod5Or6(method);
     const double gLS = lrfd ? app.m_lfLsStatic : 1.0;
     const double gES = lrfd ? app.m_lfEsStatic : 1.0;
-    const double gEH = lrfd ? app.m_lfEhStatic : 1.0;
     const double gLSs = lrfd ? app.m_lfLsSeismic : 1.0;
     const double gESs = lrfd ? app.m_lfEsSeismic : 1.0;
     const double gEQ = lrfd ? app.m_lfEqExternal : 1.0;
@@ -519,7 +522,7 @@ void CStartEngine::DesignLengthForEccentricitySeismic()
             PAE = 0.5 * c.gammaB * H2 * H2 * std::fabs(KAE - KA);
         } else if (app.m_externalKhOption == EXT_KH_SAME_AS_INTERNAL_2020 &&
                    app.m_kaKaeMethod == KAKAE_CONSTRAINED_WEDGE) {
-            KAE = ComputeSeismicThrust(app, L, THRUST_SEISMIC);
+            KAE = WedgeCoefficient(L, THRUST_SEISMIC);
             const double hT = abutIgnored ? Hh + c.hp : Hh;
             PAE = 0.5 * c.gammaB * hT * hT * KAE;
         } else {
@@ -597,7 +600,9 @@ void CStartEngine::DesignLengthForEccentricitySeismic()
             const double MR0 = gEVs * v.Wx + gP * v.Px + v.Qx + gEHs * FSum * c.sinDelta * L + v.Ub * kThird6 * v.b -
                                uplift * L / 2.0;
             const double MOb = gEHs * (MO0 - Mseis) + v.Ua * kThird6 * v.a - v.UK * kThird6 * v.a;
-            const double Tst = gEHs * (FT0 + v.Fq + loadT) + gEHs * c.cosDelta * DivideOr(v.Fh[0] + v.Fh[1], gEH, 0.0);
+            // The static thrust of the third combination is the soil's alone:
+            // the surcharge and the loads already act in V0, MR0 and MOb.
+            const double Tst = gEHs * FT0;
             const double T[3] = {PAE, PAE / 2.0, Tst};
             const double share[3] = {0.5, 1.0, 1.0};
             double Vc[3], MRc[3], MOc[3], r[3];

@@ -255,8 +255,8 @@ void CStartEngine::DesignLengthForSlidingSeismic()
             dP = 0.5 * c.gammaT * hb * hb * std::fabs(KAE - KA);
         } else if (app.m_externalKhOption == EXT_KH_SAME_AS_INTERNAL_2020 &&
                    app.m_kaKaeMethod == KAKAE_CONSTRAINED_WEDGE) {
-            KAE = ComputeSeismicThrust(app, L, THRUST_SEISMIC);
-            ComputeSeismicThrust(app, L, THRUST_STATIC);
+            // The static wedge of this rule takes no part in the thrust.
+            KAE = WedgeCoefficient(L, THRUST_SEISMIC);
             const double hT = abutIgnored ? hK + c.hp : hK;
             dP = 0.5 * c.gammaT * hT * hT * KAE;
         } else {
@@ -349,9 +349,10 @@ void CStartEngine::DesignLengthForSlidingSeismic()
             const double halfThrust = 0.5 * dP * c.cosDelta;
             F = CapacityRatio(R, (halfThrust + I) * gEQ + (D - I - halfThrust) * gEHs);
         } else if (m56) {
-            const double PqSt = app.m_slidingSearchStatic.surchargeThrust[k];
             A = Ps0 + v.Pq + LH + DivideOr(v.Fh[0] + v.Fh[1], gEH, 0.0) * c.cosDelta;
-            const double B = (D - I - 0.5 * dP * c.cosDelta) * gEQ + PqSt * c.cosDelta + LH * c.cosDelta;
+            // The driving force already holds the surcharge thrust and the
+            // lateral forces of the loads: they are counted once.
+            const double B = (D - I - 0.5 * dP * c.cosDelta) * gEQ;
             const double shearB = DivideOr(B, c.cosDelta, 0.0) * c.sinDelta * mu + R;
             F = std::min({CapacityRatio(shearB, I / 2.0 + B), CapacityRatio(shearB, B / 2.0 + I),
                           CapacityRatio(A * c.sinDelta * mu + R, A * c.cosDelta + I)});

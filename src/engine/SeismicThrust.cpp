@@ -9,7 +9,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <unordered_map>
 
 using namespace engine;
 
@@ -146,21 +149,58 @@ double WedgeGroundHeight(const CQzApp& app, double x, double& distBeyondSlope)
     return GroundHeight(GeometryOf(app), x, distBeyondSlope);
 }
 
-WedgeSearchOutcome ComputeSeismicThrustSearch(CQzApp& app, double x, int pass)
+namespace {
+
+// Everything a search reads from the design state besides x.
+struct WedgeSetup {
+    WedgeGeometry g;
+    double step = 0.0;  // m
+    double omega = 0.0; // degrees, the batter the thrust takes
+    double theta = 0.0, phi = 0.0, gamma = 0.0, delta = 0.0;
+    double D = 0.0;     // m, extent of the trial wedges
+    int method = 0;
+};
+
+WedgeSetup SetupOf(const CQzApp& app, int pass)
+{
+    WedgeSetup s;
+    s.g = GeometryOf(app);
+    s.step = 0.01 * StepHeight(app);
+    s.method = app.m_designMethod;
+    s.omega = (s.method == METHOD_AASHTO_2017 || s.method == METHOD_STIFFNESS_2020) ? 0.0 : s.g.omega;
+    if (pass == THRUST_SEISMIC || pass == THRUST_SEISMIC_RECORD) s.theta = AtanD(SeismicCoefficientAm(app));
+    s.phi = app.m_phiRetained;
+    s.gamma = app.m_gammaRetained;
+    s.delta = app.m_runSlopeAngleKa;
+    if (app.m_externalDeltaUserSpecified == 1 && app.m_ncmaActive == 0) s.delta = app.m_externalDelta;
+    s.D = app.m_moWedgeMaxD;
+    return s;
+}
+
+// Two setups give the same coefficient at every x. (A not-a-number input
+// never compares equal, so such a setup is never reused.)
+bool SameSetup(const WedgeSetup& a, const WedgeSetup& b)
+{
+    const WedgeGeometry& p = a.g;
+    const WedgeGeometry& q = b.g;
+    return p.kind == q.kind && p.Hd == q.Hd && p.beta == q.beta && p.S == q.S && p.omega == q.omega &&
+           p.O == q.O && p.Ls == q.Ls && p.LsW == q.LsW && p.T == q.T && p.H1p == q.H1p && p.abutD == q.abutD &&
+           p.tanBeta == q.tanBeta && a.step == b.step && a.omega == b.omega && a.theta == b.theta &&
+           a.phi == b.phi && a.gamma == b.gamma && a.delta == b.delta && a.D == b.D && a.method == b.method;
+}
+
+WedgeSearchOutcome RunSearch(CQzApp& app, const WedgeSetup& setup, double x, int pass)
 {
     WedgeSearchOutcome out;
-    const WedgeGeometry g = GeometryOf(app);
-    const double step = 0.01 * StepHeight(app);
-    const int method = app.m_designMethod;
-    const double omega = (method == METHOD_AASHTO_2017 || method == METHOD_STIFFNESS_2020) ? 0.0 : g.omega;
+    const WedgeGeometry& g = setup.g;
+    const double step = setup.step;
+    const int method = setup.method;
+    const double omega = setup.omega;
     const double beta = g.beta;
-
-    double theta = 0.0;
-    if (pass == THRUST_SEISMIC || pass == THRUST_SEISMIC_RECORD) theta = AtanD(SeismicCoefficientAm(app));
-    const double phi = app.m_phiRetained;
-    const double gamma = app.m_gammaRetained;
-    double delta = app.m_runSlopeAngleKa;
-    if (app.m_externalDeltaUserSpecified == 1 && app.m_ncmaActive == 0) delta = app.m_externalDelta;
+    const double theta = setup.theta;
+    const double phi = setup.phi;
+    const double gamma = setup.gamma;
+    const double delta = setup.delta;
 
     double dist = 0.0;
     const double w = GroundHeight(g, x, dist);
@@ -171,7 +211,7 @@ WedgeSearchOutcome ComputeSeismicThrustSearch(CQzApp& app, double x, int pass)
     const double dh = C - w;
 
     const double betaP = std::max(beta, 0.00001);
-    const double D = app.m_moWedgeMaxD;
+    const double D = setup.D;
     const bool record = pass == THRUST_STATIC_RECORD || pass == THRUST_SEISMIC_RECORD;
     const bool seismicSlots = pass == THRUST_SEISMIC_RECORD;
     const bool method56 = method == METHOD_AASHTO_2017 || method == METHOD_STIFFNESS_2020;
@@ -190,7 +230,13 @@ WedgeSearchOutcome ComputeSeismicThrustSearch(CQzApp& app, double x, int pass)
     const double steepBelow = SlopeOfAngle(phi + delta - omega - 87.0);    // phi + delta - omega - alpha >= 87
     const double steepAbove = SlopeOfAngle(phi + delta - omega + 87.0);    // alpha - (phi + delta - omega) >= 87
 
+    // The critical trial; its angle and the record are taken once, after
+    // the search (each new maximum replaces the previous one whole).
     double kMax = 0.0;
+    bool found = false;
+    double maxSlope = 0.0, maxWidth = 0.0, maxN = 0.0;
+    int maxF1 = 0, maxF2 = 0;
+    const double cosOmega2 = cosOmega * cosOmega;
     double G = xTop + 0.1;
     if (step <= 0.0) G = D; // a wall without height has no wedges
     while (G < D && out.trials < kMaxWedgeTrials) {
@@ -218,7 +264,9 @@ WedgeSearchOutcome ComputeSeismicThrustSearch(CQzApp& app, double x, int pass)
         const double cosAB = cosA * cosBetaP + sinA * sinBetaP;      // cos(alpha - beta')
         const double sinATP = sinA * cosThetaPhi + cosA * sinThetaPhi; // sin(alpha + theta - phi)
         const double cosPDOA = cosPDO * cosA + sinPDO * sinA;        // cos(phi + delta - omega - alpha)
-        const double Z = 0.5 * w * w * cosAO / (cosOmega * cosOmega);
+        // Without batter the division by cos² omega = 1 changes nothing.
+        const double Z0 = 0.5 * w * w * cosAO;
+        const double Z = cosOmega2 == 1.0 ? Z0 : Z0 / cosOmega2;
         const double A1 = Z * (cosAO * cosAB / sinAB + sinAO);
         const double de = e - e0;
         const double A2 = 0.5 * de * de * sinA * sinBetaP / sinAB;
@@ -228,19 +276,27 @@ WedgeSearchOutcome ComputeSeismicThrustSearch(CQzApp& app, double x, int pass)
         // Not-a-number and infinity never become the maximum.
         if (std::isfinite(K) && K > kMax) {
             kMax = K;
-            const double alpha = AtanD(slope);
-            out.criticalAngle = alpha;
-            if (record) {
-                const int s = seismicSlots ? 1 : 0;
-                app.m_moWedgeResult[0 + s] = width;
-                app.m_moWedgeResult[2 + s] = N;
-                app.m_moWedgeResult[4 + s] = method56 ? w : w / 2.0;
-                app.m_moWedgeResult[6 + s] = w;
-                app.m_moWedgeResult[8 + s] = xTop;
-                app.m_moWedgeFlag[seismicSlots ? 2 : 0] = f1;
-                app.m_moWedgeFlag[seismicSlots ? 3 : 1] = f2;
-                app.m_moWedgeExtra[seismicSlots ? 0 : 1] = alpha;
-            }
+            found = true;
+            maxSlope = slope;
+            maxWidth = width;
+            maxN = N;
+            maxF1 = f1;
+            maxF2 = f2;
+        }
+    }
+    if (found) {
+        const double alpha = AtanD(maxSlope);
+        out.criticalAngle = alpha;
+        if (record) {
+            const int s = seismicSlots ? 1 : 0;
+            app.m_moWedgeResult[0 + s] = maxWidth;
+            app.m_moWedgeResult[2 + s] = maxN;
+            app.m_moWedgeResult[4 + s] = method56 ? w : w / 2.0;
+            app.m_moWedgeResult[6 + s] = w;
+            app.m_moWedgeResult[8 + s] = xTop;
+            app.m_moWedgeFlag[seismicSlots ? 2 : 0] = maxF1;
+            app.m_moWedgeFlag[seismicSlots ? 3 : 1] = maxF2;
+            app.m_moWedgeExtra[seismicSlots ? 0 : 1] = alpha;
         }
     }
     out.coefficient = kMax;
@@ -248,9 +304,53 @@ WedgeSearchOutcome ComputeSeismicThrustSearch(CQzApp& app, double x, int pass)
     return out;
 }
 
+} // namespace
+
+WedgeSearchOutcome ComputeSeismicThrustSearch(CQzApp& app, double x, int pass)
+{
+    return RunSearch(app, SetupOf(app, pass), x, pass);
+}
+
 double ComputeSeismicThrust(CQzApp& app, double x, int pass)
 {
     return ComputeSeismicThrustSearch(app, x, pass).coefficient;
+}
+
+// The coefficients already searched, per pass, for the setup they were
+// searched with. Keys are the bits of x.
+struct WedgeCoefficientCache {
+    struct Slot {
+        bool valid = false;
+        WedgeSetup setup;
+        std::unordered_map<std::uint64_t, double> values;
+    };
+    Slot slots[2]; // THRUST_STATIC, THRUST_SEISMIC
+};
+
+// A search's results stay cached for the life of the engine; no run asks
+// for this many distinct distances, so the cache never grows without end.
+constexpr std::size_t kMaxCachedWedges = 200000;
+
+WedgeCoefficientCache* NewWedgeCoefficientCache() { return new WedgeCoefficientCache; }
+void DeleteWedgeCoefficientCache(WedgeCoefficientCache* cache) { delete cache; }
+
+double CachedSeismicThrust(WedgeCoefficientCache& cache, CQzApp& app, double x, int pass)
+{
+    if (pass != THRUST_STATIC && pass != THRUST_SEISMIC) return ComputeSeismicThrust(app, x, pass);
+    const WedgeSetup setup = SetupOf(app, pass);
+    WedgeCoefficientCache::Slot& slot = cache.slots[pass == THRUST_SEISMIC ? 1 : 0];
+    if (!slot.valid || !SameSetup(slot.setup, setup) || slot.values.size() >= kMaxCachedWedges) {
+        slot.values.clear();
+        slot.setup = setup;
+        slot.valid = true;
+    }
+    std::uint64_t key;
+    std::memcpy(&key, &x, sizeof key);
+    const auto found = slot.values.find(key);
+    if (found != slot.values.end()) return found->second;
+    const double k = RunSearch(app, setup, x, pass).coefficient;
+    slot.values.emplace(key, k);
+    return k;
 }
 
 double MononobeOkabeKae(double phi, double theta, double delta, double omega, double i)

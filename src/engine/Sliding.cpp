@@ -418,7 +418,9 @@ void CStartEngine::CheckDirectSlidingSeismic()
             const double PsSt = app.m_slidingDetailStatic.array[7][k];
             const double PqSt = app.m_slidingDetailStatic.array[8][k];
             const double A = PsSt + PqSt + LH + DivideOr(v.Fh[0] + v.Fh[1], gEH, 0.0) * c.cosDelta;
-            const double B = (Dk - I - 0.5 * dP * c.cosDelta) * gEQ + PqSt * c.cosDelta + LH * c.cosDelta;
+            // The driving force already holds the surcharge thrust and the
+            // lateral forces of the loads: they are counted once.
+            const double B = (Dk - I - 0.5 * dP * c.cosDelta) * gEQ;
             const double shearB = DivideOr(B, c.cosDelta, 0.0) * c.sinDelta * mu + R;
             const double dem[3] = {I / 2.0 + B, B / 2.0 + I, A * c.cosDelta + I};
             const double num[3] = {shearB, shearB, A * c.sinDelta * mu + R};

@@ -454,7 +454,8 @@ double CStartEngine::GroundHeightAt(double x, double b, double D, double y, int 
         g = y + S;
     } else if (x <= b + D) {
         g = m_modelBatter < 0.001 ? y : b / tanOmega;
-    } else if (!mode2 && x <= r + D) {
+    } else if (!mode2 && x <= b + D + r) {
+        // The slope rises from the top of the face over its whole run.
         g = y + u * tanBeta;
     } else if (mode2 && x > D && x <= t + D) {
         g = y + DivideOr(x * tanBeta, 1.0 - tanOmega * tanBeta, 0.0);

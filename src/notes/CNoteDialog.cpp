@@ -3,21 +3,25 @@
 #include "state/CQzApp.h"
 #include "framework/core/Format.h"
 #include "framework/core/ProcessLauncher.h"
+#include "framework/core/ProgramFiles.h"
 #include "framework/core/TextFile.h"
 #include "framework/gfx/DC.h"
+#include "framework/gfx/FontMetrics.h"
 #include "framework/print/PrintService.h"
 #include "framework/print/PrintableView.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/MessageBox.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace {
 
 constexpr int kMargin = 7;
 constexpr int kRowGap = 3;
 constexpr int kButtonGap = 6;
+// Room between a frame and its text, dialog units.
+constexpr int kFramePadX = 4;
+constexpr int kFramePadY = 3;
 
 int Utf8Length(std::string_view text)
 {
@@ -27,17 +31,32 @@ int Utf8Length(std::string_view text)
     return n;
 }
 
-// Lines a static of this width needs: about 2.8 characters of the note
-// fonts fit in 10 dialog units.
-int LinesFor(std::string_view text, int cx)
+// Lines a static of this width needs when its text wraps at blanks, as
+// the label wraps it, measured with the metrics of the note's font and a
+// little room to spare (the screen's font may set a word a pixel wider).
+int LinesFor(std::string_view text, int cx, const fw::FontSpec& spec)
 {
-    const int perLine = std::max(1, cx * 10 / 36);
+    const fw::DeviceFont font{std::string(spec.face), spec.pointSize * 96.0 / 72.0, spec.weight};
+    // The dialog's horizontal base unit: the average width of the letters.
+    const double letters = fw::gfx::TextWidthPixels(font, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const int baseX = (static_cast<int>(letters) / 26 + 1) / 2;
+    const double width = cx * baseX / 4.0 * 0.96;
     int lines = 0;
     std::size_t start = 0;
     while (true) {
         const std::size_t end = text.find('\n', start);
-        const int n = Utf8Length(text.substr(start, end == std::string_view::npos ? end : end - start));
-        lines += std::max(1, (n + perLine - 1) / perLine);
+        const std::string_view paragraph = text.substr(start, end == std::string_view::npos ? end : end - start);
+        ++lines;
+        std::size_t lineStart = 0, pos = 0;
+        while (pos < paragraph.size()) {
+            std::size_t next = paragraph.find(' ', pos + 1);
+            if (next == std::string_view::npos) next = paragraph.size();
+            if (fw::gfx::TextWidthPixels(font, paragraph.substr(lineStart, next - lineStart)) > width && pos > lineStart) {
+                ++lines;
+                lineStart = pos + 1; // the blank where the line breaks goes with it
+            }
+            pos = next;
+        }
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
@@ -63,21 +82,35 @@ NoteTemplate::NoteTemplate(const NoteSpec& spec) : m_spec(spec)
         if (item.beside && !first) {
             r.x = prev.x + prev.cx + 4;
             r.y = prev.y;
+        } else if (item.line && !first) {
+            r.x = prev.x;
+            r.y = prev.y + prev.cy;
         } else {
             r.x = kMargin;
             r.y = first ? kMargin : bottom + kRowGap;
         }
         r.cx = item.cx ? item.cx : std::max(10, width - kMargin - r.x);
         unsigned style = item.style;
+        const unsigned frameStyle = style & (fw::st::Border | fw::st::Sunken);
+        const bool framed = item.kind == fw::ControlKind::Static && frameStyle && item.cx == 0 && !item.text.empty();
+        const int padX = framed ? kFramePadX : 0;
+        const int padY = framed ? kFramePadY : 0;
         if (item.cy) {
             r.cy = item.cy;
         } else {
-            const int lines = LinesFor(item.text, r.cx);
-            r.cy = lines * 8 + (lines > 1 ? 2 : 0);
+            const int lines = LinesFor(item.text, r.cx - 2 * padX, spec.font);
+            r.cy = lines * 8 + (lines > 1 ? 2 : 0) + 2 * padY;
         }
-        if (item.kind == fw::ControlKind::Static && (r.cy > 10 || item.text.find('\n') != std::string_view::npos))
+        if (framed) {
+            // The frame is an empty bordered static; the text lies inside it.
+            m_controls.push_back(fw::ControlTemplate{kNoId, item.kind, {}, r, frameStyle});
+            style &= ~frameStyle;
+        }
+        const fw::DlgRect textRect{r.x + padX, r.y + padY, r.cx - 2 * padX, r.cy - 2 * padY};
+        if (item.kind == fw::ControlKind::Static &&
+            (textRect.cy > 10 || item.text.find('\n') != std::string_view::npos))
             style |= fw::st::Multiline;
-        m_controls.push_back(fw::ControlTemplate{item.id, item.kind, item.text, r, style});
+        m_controls.push_back(fw::ControlTemplate{item.id, item.kind, item.text, textRect, style});
         bottom = std::max(bottom, r.y + r.cy);
         prev = r;
         first = false;
@@ -167,6 +200,10 @@ void CNoteDialog::DrawFigure(int id, fw::DC& dc, const fw::Rect& r)
     for (const NoteFigure& f : Spec().figures)
         if (f.id == id) {
             const int saved = dc.SaveDC();
+            // A figure stays in its rectangle, and its labels are set on the
+            // note's own colour where a line passes under them.
+            dc.IntersectClipRect(r);
+            dc.SetBkColor(BackgroundColor());
             f.draw(dc, r);
             dc.RestoreDC(saved);
             return;
@@ -178,31 +215,27 @@ void CNoteDialog::DrawFigure(int id, fw::DC& dc, const fw::Rect& r)
 std::string MissingDocumentMessage(std::string_view fileName)
 {
     const std::string name(fileName);
-    return fw::Format("KOLV could NOT open '%s': \nthe document does not exist in the same directory as KOLV (%s).",
-                      name.c_str(), theApp().m_programFolder.c_str());
+    return fw::Format("KOLV could NOT locate '%s'. \nIt is in none of the folders where KOLV looks for its "
+                      "manuals:\n%s",
+                      name.c_str(), fw::FolderLines(fw::ManualFolders()).c_str());
 }
 
-std::string MissingViewerMessage(std::string_view fileName)
+std::string MissingViewerMessage(std::string_view fileName, const std::string& reason)
 {
     const std::string name(fileName);
-    return fw::Format("KOLV could NOT locate a program to show '%s' (xdg-open, which starts the desktop's PDF "
-                      "viewer, is not installed; it comes with the package xdg-utils).",
-                      name.c_str());
+    return fw::Format("KOLV could NOT show '%s'. \n%s", name.c_str(), reason.c_str());
 }
 
 bool OpenNoteDocument(std::string_view fileName)
 {
-    const std::filesystem::path path = std::filesystem::path(theApp().m_programFolder) / std::string(fileName);
-    if (!fw::FileExists(path.string())) {
+    const std::string path = fw::FindManual(fileName);
+    if (path.empty()) {
         fw::AfxMessageBox(MissingDocumentMessage(fileName), fw::MB_OK);
         return false;
     }
-    const fw::LaunchResult result = fw::OpenWithAssociatedProgram(path.string());
+    const fw::LaunchResult result = fw::OpenWithAssociatedProgram(path);
     if (result.ok()) return true;
-    if (result.status == fw::LaunchStatus::ProgramNotFound)
-        fw::AfxMessageBox(MissingViewerMessage(fileName), fw::MB_OK);
-    else
-        fw::AfxMessageBox(result.message, fw::MB_OK);
+    fw::AfxMessageBox(MissingViewerMessage(fileName, result.message), fw::MB_OK);
     return false;
 }
 

@@ -3,12 +3,14 @@
 // dialog whose template is data (resource number and name, caption,
 // background colour, texts, figures, buttons), with a resource-name label
 // (control 2346) hidden while m_hideDialogIds is 1, PDF buttons that open
-// a manual of the program folder, buttons that open a further note, and
+// a manual kept with the program, buttons that open a further note, and
 // figures drawn by small functions of our own.
 //
 // A note is laid out from a list of items that flow top to bottom (an item
 // marked Beside goes to the right of the one before), with its buttons in
-// a row at the bottom right and the label at the bottom left:
+// a row at the bottom right and the label at the bottom left. A flowing
+// text with a border is a framed paragraph: its text sits inside the frame
+// with some room on every side.
 //
 //   using namespace nt;
 //   const NoteItem kItems[] = {Text("The designer's name must be specified.")};
@@ -62,6 +64,7 @@ struct NoteItem {
     unsigned style = 0;
     bool beside = false; // to the right of the item before, on its row
     bool gap = false;    // empty space of height cy, no control
+    bool line = false;   // one line that continues the paragraph above, without a gap
 };
 
 // Builders of the items, used with `using namespace nt;` in the notes' sources.
@@ -86,6 +89,15 @@ constexpr NoteItem DefaultButton(int id, std::string_view text, int cx = 0)
 {
     return NoteItem{fw::ControlKind::DefButton, id, text, cx, 14};
 }
+// One line (or cy high, several) of a paragraph whose lines are separate
+// statics (callers fill some of them): set directly under the one before,
+// as a paragraph reads.
+constexpr NoteItem Line(int id, std::string_view text = {}, int cy = 8)
+{
+    NoteItem item{fw::ControlKind::Static, id, text, 0, cy};
+    item.line = true;
+    return item;
+}
 constexpr NoteItem Gap(int cy) { return NoteItem{fw::ControlKind::Static, kNoId, {}, 0, cy, 0, false, true}; }
 constexpr NoteItem Beside(NoteItem item)
 {
@@ -94,7 +106,7 @@ constexpr NoteItem Beside(NoteItem item)
 }
 } // namespace nt
 
-// A button that opens a manual of the program folder.
+// A button that opens a manual kept with the program (OpenNoteDocument).
 struct NotePdf {
     int id;
     std::string_view file;
@@ -195,13 +207,17 @@ void ShowNote()
     note.DoModal();
 }
 
-// Opens a manual of the program folder (m_programFolder) with the
-// desktop's associated program. A missing document or a missing viewer is
-// told in a message box; true when the viewer was started.
+// Opens a manual (looked for in fw::ManualFolders(), beside the program)
+// with the desktop's associated program. The notes' document buttons and
+// the Help menu's manuals all come here. A missing document, or no program
+// to show it, is told in a message box; true when the viewer was started.
 bool OpenNoteDocument(std::string_view fileName);
-// The messages of OpenNoteDocument.
+// The message of a manual that is in none of the folders searched; it
+// names them.
 std::string MissingDocumentMessage(std::string_view fileName);
-std::string MissingViewerMessage(std::string_view fileName);
+// The message when the document exists and could not be shown (the
+// launcher's reason, which says what to install).
+std::string MissingViewerMessage(std::string_view fileName, const std::string& reason);
 
 // Prints a note's fixed lines on one page: the printer dialog (page 1 to
 // 1), a heading and the lines in a font of the printer's dpiY * 14 /

@@ -16,7 +16,11 @@ void BrokenBackslope(fw::DC& dc, const fw::Rect& r);  // broken backslope with t
 void RorCircle(fw::DC& dc, const fw::Rect& r);        // slip circle crossing a layer, theta = ror x theta-tangential
 void BackToBack(fw::DC& dc, const fw::Rect& r);       // two reinforced zones across a gap D
 void TwoPartWedge(fw::DC& dc, const fw::Rect& r);     // active and passive wedges, plane AB, Pa at delta
-void SlopeCircle(fw::DC& dc, const fw::Rect& r);      // slope with a slip circle of centre (Xc, Yc), radius R
+void OverhangingCircle(fw::DC& dc, const fw::Rect& r);   // centre below the crest exit, the overhang shaded
+void CircleOnSlopeSurface(fw::DC& dc, const fw::Rect& r); // circle starting and ending on the slope surface
+void CircleAtFace(fw::DC& dc, const fw::Rect& r);         // circle emerging at the face
+void CircleMissingLayers(fw::DC& dc, const fw::Rect& r);  // reinforced slope, circle meeting no layer
+void NonUniformLengths(fw::DC& dc, const fw::Rect& r);    // Figures D and E: short bottom layers
 void Slices(fw::DC& dc, const fw::Rect& r);           // two slices with base angles +alpha and -alpha
 void StripFooting(fw::DC& dc, const fw::Rect& r);     // footing on the crest spreading at 2V:1H
 void AbutmentFooting(fw::DC& dc, const fw::Rect& r);  // footing of width bf with +ef / -ef

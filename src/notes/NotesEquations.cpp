@@ -163,16 +163,21 @@ const NoteTemplate kCdr({.resourceId = 1117, .name = "IDD_HELP_CALC_CDR_STREGTH"
                          .background = kNoteWhite, .items = kCdrItems, .buttons = kReturn, .width = 240});
 
 const NoteItem kEffItems[] = {
-    Text("Efficiency, E, is a measure of global utilization of the reinforcement strength.  Note that by examining the "
-         "calculated value "),
-    TextId(1842, ""),
-    TextId(1852, ""),
-    Text("E is calculated with respect to the allowable reinforcement strength.  It is calculated twice; once at the "
-         "slip surface (where Tmax develops) and once at the connection (where stress concentration may require "
-         "larger strength).  "),
-    TextId(2099, ""),
-    TextId(2100, ""),
-    TextId(2101, ""),
+    // Lines of two paragraphs, three of them filled at opening.
+    Ctl(Static, kNoId,
+        "Efficiency, E, is a measure of global utilization of the reinforcement strength.  Note that by examining the "
+        "calculated value ",
+        0, 8),
+    Line(1842),
+    Line(1852),
+    Ctl(Static, kNoId,
+        "E is calculated with respect to the allowable reinforcement strength.  It is calculated twice; once at the "
+        "slip surface (where Tmax develops) and once at the connection (where stress concentration may require "
+        "larger strength).  ",
+        0, 18),
+    Line(2099),
+    Line(2100),
+    Line(2101),
 };
 const NoteTemplate kEff({.resourceId = 670, .name = "IDD_EFFICIENCY", .caption = "   Efficiency",
                          .items = kEffItems, .buttons = kReturn, .width = 420});

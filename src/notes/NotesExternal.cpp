@@ -108,13 +108,14 @@ const NoteItem kExt2Items[] = {
          "prism above L2 does not slide purely horizontally (the wedge ABC moves along BC).  The tension that layers "
          "crossing AB may develop is ignored; in lieu of it a larger \u03b4 along AB than in the common approach can "
          "be specified.  Considerable judgement is needed; values as high as \u03b4 = \u03c6 might be justified."),
-    Figure(kFigure1, 90),
-    Text("Figure D: the common representation of the problem in external stability analysis (blocks W1 and W2 over "
-         "L1 and L2).   Figure E: its representation in KOLV (section AB, point C, Pa at \u03b4)."),
+    Figure(kFigure1, 100),
+    Ctl(Static, kNoId, "Figure D: the common representation of the problem in external stability analysis.", 180, 18),
+    Beside(Ctl(Static, kNoId, "Figure E: its representation in KOLV.", 180, 18)),
 };
+const NoteFigure kLengths[] = {{kFigure1, &notefig::NonUniformLengths}};
 const NoteTemplate kExt2({.resourceId = 767, .name = "IDD_EXTERNAL_STABILITY",
                           .caption = "External Stability Calculations -- Note #2", .items = kExt2Items,
-                          .buttons = kReturn, .width = 380, .figures = kWedge});
+                          .buttons = kReturn, .width = 380, .figures = kLengths});
 
 const NoteItem kExt3Items[] = {
     Text("In external stability, KOLV assumes that the resultant force of static or seismic lateral earth pressure is "

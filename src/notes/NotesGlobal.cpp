@@ -6,7 +6,10 @@ namespace {
 using namespace nt;
 
 const NoteItem kReturn[] = {DefaultButton(fw::IDOK, "&RETURN")};
-const NoteFigure kCircle[] = {{kFigure1, &notefig::SlopeCircle}};
+const NoteFigure kOverhang[] = {{kFigure1, &notefig::OverhangingCircle}};
+const NoteFigure kOnSurface[] = {{kFigure1, &notefig::CircleOnSlopeSurface}};
+const NoteFigure kAtFace[] = {{kFigure1, &notefig::CircleAtFace}};
+const NoteFigure kMissingLayers[] = {{kFigure1, &notefig::CircleMissingLayers}};
 const NoteFigure kSlices[] = {{kFigure1, &notefig::Slices}};
 
 const NoteItem k10Items[] = {
@@ -79,16 +82,16 @@ const NoteItem k96Items[] = {
                              .buttons = kReturn, .width = 320, .label = false, .font = font_, .figures = figs_})
 constexpr fw::FontSpec kArial10{"Arial", 10};
 constexpr fw::FontSpec kArial8{"Arial", 8};
-KOLV_GLOBAL_NOTE(k10, 630, "IDD_NOTE10", "   Overhanging cliff -- Note #10", k10Items, kCircle, kArial10);
+KOLV_GLOBAL_NOTE(k10, 630, "IDD_NOTE10", "   Overhanging cliff -- Note #10", k10Items, kOverhang, kArial10);
 KOLV_GLOBAL_NOTE(k20, 631, "IDD_NOTE20", "   Not relevant circle -- Note #20", k20Items, std::span<const NoteFigure>{}, kArial10);
-KOLV_GLOBAL_NOTE(k22, 701, "IDD_NOTE22", "   Not relevant circle -- Note #22", k22Items, kCircle, kArial10);
-KOLV_GLOBAL_NOTE(k25, 702, "IDD_NOTE25", "   Not relevant circle -- Note #25", k25Items, kCircle, kArial10);
+KOLV_GLOBAL_NOTE(k22, 701, "IDD_NOTE22", "   Not relevant circle -- Note #22", k22Items, kOnSurface, kArial10);
+KOLV_GLOBAL_NOTE(k25, 702, "IDD_NOTE25", "   Not relevant circle -- Note #25", k25Items, kAtFace, kArial10);
 KOLV_GLOBAL_NOTE(k30, 640, "IDD_NOTE30", "   Non-converging Fs -- Note #30", k30Items, std::span<const NoteFigure>{}, kArial10);
 KOLV_GLOBAL_NOTE(k40, 641, "IDD_NOTE40", "   Negative Fs -- Note #40", k40Items, std::span<const NoteFigure>{}, kArial10);
 KOLV_GLOBAL_NOTE(k50, 642, "IDD_NOTE50", "   M-sub-alpha -- Note #50", k50Items, kSlices, kArial10);
 KOLV_GLOBAL_NOTE(k60, 643, "IDD_NOTE60", "   Shallow critical circles -- Note #60", k60Items, std::span<const NoteFigure>{}, kArial8);
 KOLV_GLOBAL_NOTE(k85, 753, "IDD_NOTE85", "Paradoxical situation -- Note #85", k85Items, std::span<const NoteFigure>{}, kArial10);
-KOLV_GLOBAL_NOTE(k95, 754, "IDD_NOTE95", "Unreinforced Bishop -- Note #95", k95Items, kCircle, kArial10);
+KOLV_GLOBAL_NOTE(k95, 754, "IDD_NOTE95", "Unreinforced Bishop -- Note #95", k95Items, kMissingLayers, kArial10);
 KOLV_GLOBAL_NOTE(k96, 756, "IDD_NOTE96", "Reinforcement not needed -- Note #96", k96Items, std::span<const NoteFigure>{}, kArial10);
 #undef KOLV_GLOBAL_NOTE
 

@@ -36,8 +36,7 @@ constexpr std::string_view kXOrder =
 const NoteItem kQuestionItems[] = {
     Text("It is convenient to use this input data table as a spreadsheet.  Click on the desired cell in the table, type "
          "in the number, and use either the Tab key, the up/down right/left keys, or Enter key to 'navigate.'  The "
-         "drawing on this"),
-    Text("screen will reflect changes in data once you exit a cell."),
+         "drawing on this screen will reflect changes in data once you exit a cell."),
     Text("To delete a data line, click on the line's numeral (numbers on the left side of table)"),
     Text("To insert a data line, simply write on the blank cell."),
     Text(kXOrder, fw::st::Border),
@@ -47,9 +46,8 @@ const NoteTemplate kQuestion({.resourceId = 659, .name = "IDD_QUESTION", .captio
 
 const NoteItem kQuestion2Items[] = {
     Text("It is convenient to use this input data table as a spreadsheet.  Click on the desired cell in the table, type "
-         "in the number, and use either the Tab"),
-    Text("key, the up/down right/left keys, or Enter key to 'navigate.'  The drawing on this screen will reflect "
-         "changes in data once you exit a cell."),
+         "in the number, and use either the Tab key, the up/down right/left keys, or Enter key to 'navigate.'  The "
+         "drawing on this screen will reflect changes in data once you exit a cell."),
     Text(kXOrder, fw::st::Border),
     Ctl(Static, kNoId,
         "Note that 11 vertical sections describe the soil profile and the phreatic table.  The sections are defined by "
@@ -57,12 +55,11 @@ const NoteItem kQuestion2Items[] = {
         "are replaced by linearly interpolated points on those sections.  Bear this approximation in mind; the drawing "
         "with the global stability results shows the interpolated profile.  (The reinforced and retained soils are "
         "defined in \"Soils\" and \"Geometry\", not in \"Terrain\".)",
-        200, 0),
-    Beside(Figure(kFigure1, 90, 170)),
+        0, 0),
+    Figure(kFigure1, 90),
     Text("Layers may not fully extend from left to right (i.e., from x of point 1 to x of point 11).  In these cases "
-         "simply specify the same y-ordinate as the"),
-    Text("layer above.  Such representation creates 'pseudo' layers of zero thickness thus has no effects on "
-         "stability."),
+         "simply specify the same y-ordinate as the layer above.  Such representation creates 'pseudo' layers of zero "
+         "thickness thus has no effects on stability."),
 };
 const NoteFigure kTerrain[] = {{kFigure1, &notefig::TerrainSection}};
 const NoteTemplate kQuestion2({.resourceId = 662, .name = "IDD_QUESTION2", .caption = "  TIP",
@@ -72,8 +69,8 @@ const NoteItem kTrapItems[] = {
     Text("DEMO 82 suggests simplified design rules which are suitable for hand calculations (e.g., the wall  is "
          "represented by an equivalent rectangular block for external stability calculations)."),
     Text("Program KOLV considers the minimum length that is given for each cluster  when calculating layer length so as "
-         "to  satisfy the prescribed design criteria  (i.e. ,  bearing capacity, direct sliding,"),
-    Text("eccentricity, pullout) ."),
+         "to  satisfy the prescribed design criteria  (i.e. ,  bearing capacity, direct sliding, eccentricity, "
+         "pullout) ."),
 };
 const NoteTemplate kTrap({.resourceId = 446, .name = "IDD_TRAPEZOIDAL_NOTE", .caption = "   DESIGN  NOTE",
                           .items = kTrapItems, .buttons = kOk});

@@ -67,7 +67,7 @@ protected:
     void OnOpen() override;
 };
 
-// Eleven buttons, each opening a reference document of the program folder.
+// Eleven buttons, each opening a reference document kept with the program.
 class CRelevantDocuments final : public CNoteDialog {
 public:
     CRelevantDocuments();

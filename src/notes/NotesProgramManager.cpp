@@ -38,7 +38,6 @@ const NoteItem kTypeItems[] = {
          "h/3, inclined at \u03b4;  \u03c3v acts over L \u2212 2e."),
     Cell(kNoId, "Why Option A is not available ?", 130),
     Beside(Push(kAnswer, "Answer . . .", 60)),
-    Ctl(GroupBox, kNoId, "", 130, 26),
     Ctl(Radio, kOptionA, "Option A", 55, 10, fw::st::Auto | fw::st::Group),
     Beside(Ctl(Radio, kOptionB, "Option B", 55, 10, fw::st::Auto)),
     Beside(Push(kNoteAndComments, "Note and Comments ", 90)),
@@ -70,11 +69,16 @@ const NoteItem kFormItems[] = {
          "editions before 2017.  The figure omits the resultants of external surcharges; including them needs minor "
          "changes of the formulation, and a large surcharge right behind the reinforced mass may have significant "
          "effects."),
-    Figure(kFigure1, 110),
-    Text("Tmax = Sv kr \u03c3v                                   (11.10.6.2.1d-1)\n"
-         "\u03c3v = (V1 + V2 + FT sin \u03b2) / (L \u2212 2e)              (11.10.6.2.1d-2)\n"
-         "e = [FT (cos \u03b2) h/3 \u2212 FT (sin \u03b2) L/2 \u2212 V2 (L/6)] / (V1 + V2 + FT sin \u03b2)   (11.10.6.2.1d-3)\n"
-         "H1 = H + (tan \u03b2) 0.3 H / (1 \u2212 0.3 tan \u03b2)        (11.10.6.2.1d-4)"),
+    Figure(kFigure1, 110, 240),
+    // The equations with their numbers in a column of their own.
+    Cell(kNoId, "Tmax = Sv kr \u03c3v", 300),
+    Beside(Cell(kNoId, "(11.10.6.2.1d-1)", 70)),
+    Cell(kNoId, "\u03c3v = (V1 + V2 + FT sin \u03b2) / (L \u2212 2e)", 300),
+    Beside(Cell(kNoId, "(11.10.6.2.1d-2)", 70)),
+    Cell(kNoId, "e = [FT (cos \u03b2) h/3 \u2212 FT (sin \u03b2) L/2 \u2212 V2 (L/6)] / (V1 + V2 + FT sin \u03b2)", 300),
+    Beside(Cell(kNoId, "(11.10.6.2.1d-3)", 70)),
+    Cell(kNoId, "H1 = H + (tan \u03b2) 0.3 H / (1 \u2212 0.3 tan \u03b2)", 300),
+    Beside(Cell(kNoId, "(11.10.6.2.1d-4)", 70)),
 };
 constexpr int kContinue = 2744;
 const NoteItem kFormButtons[] = {Push(kContinue, "C O N T I N U E", 80), DefaultButton(fw::IDOK, "Return")};

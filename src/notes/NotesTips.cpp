@@ -52,9 +52,11 @@ const NoteTemplate kLrfd({.resourceId = 1113, .name = "IDD_SHOW_OR_NOT_LRFD", .c
                           .items = kLrfdItems, .buttons = kOk, .width = 380});
 
 const NoteItem k2020Items[] = {
-    TextId(2509, " ", 0),
-    Ctl(Static, 2510, " ", 0, 40),
-    Ctl(Static, 2511, " ", 0, 40),
+    // Heights for the longer texts (Stiffness Method 2020); the second and
+    // third texts continue one paragraph.
+    Ctl(Static, 2509, " ", 0, 18),
+    Ctl(Static, 2510, " ", 0, 34),
+    Line(2511, " ", 26),
     kCheck,
 };
 const NoteTemplate k2020({.resourceId = 1061, .name = "IDD_SHOW_OR_NOT_2020", .caption = "IMPORTANT TIP",

@@ -14,10 +14,11 @@ const NoteItem kReturnPlain[] = {DefaultButton(fw::IDOK, "RETURN")};
 const NoteFigure kEmblem[] = {{kFigure1, &notefig::Emblem}};
 
 // --- Part: program manager and run ---
-const NoteItem kW1Items[] = {Figure(kFigure1, 28, 28), Beside(Ctl(Static, 2001, "", 220, 34))};
+// Room for a report of a few lines (the run names layers in it).
+const NoteItem kW1Items[] = {Figure(kFigure1, 28, 28), Beside(Ctl(Static, 2001, "", 300, 120))};
 const NoteItem kOk[] = {DefaultButton(fw::IDOK, "&OK")};
 const NoteTemplate kW1({.resourceId = 174, .name = "IDD_WARNING1", .caption = "", .items = kW1Items, .buttons = kOk,
-                        .width = 270, .figures = kEmblem});
+                        .width = 350, .figures = kEmblem});
 
 const NoteItem kDbItems[] = {
     Text("1.  Reinforced system data was retrieved from database."),
@@ -160,10 +161,13 @@ const NoteTemplate kTmaxTmd({.resourceId = 546, .name = "IDD_TMAX_TMD", .caption
                              .items = kTmaxTmdItems, .buttons = kReturn});
 
 const NoteItem kStiffItems[] = {
-    Figure(kFigure1, 60, 100),
-    Text("1.  The basis for calculating Tmax in SS is empirical distribution function, Dtmax."),
-    Text("2.  Tmax for each layer is equal to Sv times X where X is related to Dtmax, other empirical adjustment, and "
-         "horizontal stresses due to surcharge."),
+    // The first two items beside the figure at the top right.
+    Ctl(Static, kNoId,
+        "1.  The basis for calculating Tmax in SS is empirical distribution function, Dtmax.\n\n"
+        "2.  Tmax for each layer is equal to Sv times X where X is related to Dtmax, other empirical adjustment, and "
+        "horizontal stresses due to surcharge.",
+        196, 64),
+    Beside(Figure(kFigure1, 64, 126)),
     Text("3.  Indirectly, this is equivalent in format to Simplified AASHTO in a sense that Tmax = Sv \u03a3\u03c3h "
          "where \u03c3h is the representative horizontal stress over Sv.  Thus X = \u03a3\u03c3h"),
     Text("4.  KOLV allows you to realize the equivalent value of \u03a3\u03c3h at the top (Ztop) and bottom (Zbottom) "
@@ -209,11 +213,9 @@ const NoteTemplate kSeis({.resourceId = 700, .name = "IDD_WTW_SEISMIC_PULLOUT", 
 const NoteItem kDesignWedgeItems[] = {
     Text("The active wedge is wider than WtW/2 (i.e., wider than max(L) that is considered in analysis in KOLV).  "
          "Consequently, some layers are too short for developing their required pullout resistance.  The user can "
-         "assess that length by viewing the"),
-    Text("Intermediate Results (Pullout).  The intermediate results indicate the resistance length regardless of "
-         "reinforcement location.  The user can then estimate the overlapping length needed for some layers so that "
-         "pullout can safely develop for"),
-    Text("either side of the double-faced wall."),
+         "assess that length by viewing the Intermediate Results (Pullout).  The intermediate results indicate the "
+         "resistance length regardless of reinforcement location.  The user can then estimate the overlapping length "
+         "needed for some layers so that pullout can safely develop for either side of the double-faced wall."),
 };
 const NoteTemplate kDesignWedge({.resourceId = 711, .name = "IDD_WTW_DESIGN_WEDGE",
                                  .caption = "Overlapping of reinforcement is required", .background = kNoteSalmon,

@@ -9,10 +9,16 @@
 #include "framework/core/TextFile.h"
 
 #include <cerrno>
+#include <cmath>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kolv::file {
 
@@ -52,7 +58,18 @@ public:
     explicit ReadVisitor(ArchiveReader& in) : m_in(in) {}
 
     void Item(FieldName, int& value) { m_in.ReadInt(value); }
-    void Item(FieldName, double& value) { m_in.ReadDouble(value); }
+    void Item(FieldName name, double& value)
+    {
+        // The first number that no project holds is noted: NaN, an
+        // infinity, or one whose size no design quantity reaches. Noted as
+        // read, so a field stored twice is looked at in both places.
+        if (m_in.ReadDouble(value) && !m_badNumberFound &&
+            !(std::isfinite(value) && std::fabs(value) <= kMaxProjectNumber)) {
+            m_badNumberFound = true;
+            m_badNumberField = FieldNameText(name);
+            m_badNumber = value;
+        }
+    }
     void Item(FieldName, std::string& value) { m_in.ReadString(value); }
     template <class T>
     void Item(FieldName name, const T&, T& into)
@@ -81,6 +98,10 @@ public:
     bool Holds(int version) const { return m_in.Ok() && m_versionRead && m_version >= version; }
 
     int VersionRead() const { return m_version; }
+
+    bool m_badNumberFound = false;
+    std::string m_badNumberField;
+    double m_badNumber = 0.0;
 
 private:
     ArchiveReader& m_in;
@@ -183,6 +204,9 @@ ReadOutcome ReadInto(std::string_view bytes, App& app)
     VisitProjectFile(app, visitor);
     outcome.version = visitor.VersionRead();
     outcome.bytesRead = in.Offset();
+    outcome.badNumberFound = visitor.m_badNumberFound;
+    outcome.badNumberField = std::move(visitor.m_badNumberField);
+    outcome.badNumber = visitor.m_badNumber;
     switch (in.Error()) {
     case ArchiveError::None: outcome.status = LoadStatus::Ok; break;
     case ArchiveError::EndOfFile: outcome.status = LoadStatus::Truncated; break;
@@ -191,15 +215,140 @@ ReadOutcome ReadInto(std::string_view bytes, App& app)
     return outcome;
 }
 
-LoadResult Refused(LoadStatus status, int version)
+const char* HeadlineOf(LoadStatus status)
+{
+    switch (status) {
+    case LoadStatus::CannotOpen:
+    case LoadStatus::NotRegularFile:
+    case LoadStatus::BadStringLength: return kMsgFailedToOpenDocument;
+    default: return kMsgUnexpectedFileFormat;
+    }
+}
+
+LoadResult Refused(LoadStatus status, int version, std::string reason)
 {
     LoadResult result;
     result.status = status;
     result.version = version;
-    result.message = (status == LoadStatus::CannotOpen || status == LoadStatus::BadStringLength)
-                         ? kMsgFailedToOpenDocument
-                         : kMsgUnexpectedFileFormat;
+    result.headline = HeadlineOf(status);
+    result.reason = std::move(reason);
+    result.message = result.headline + "\n\n" + result.reason;
     return result;
+}
+
+std::string NumberText(double value)
+{
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "infinity" : "minus infinity";
+    return fw::Format("%g", value);
+}
+
+// The checks of a file that was read to its end without an error: what
+// no version of the program ever wrote. Nothing when the file passes.
+std::optional<LoadResult> RefuseWhatNoVersionWrote(const FileAreas& loaded, const ReadOutcome& outcome,
+                                                   std::size_t size)
+{
+    if (outcome.version < 0)
+        return Refused(LoadStatus::NegativeVersion, outcome.version,
+                       fw::Format("The file gives the version number %d; no version of KOLV writes a negative one.",
+                                  outcome.version));
+    // A newer version may add groups after the last one read here, so
+    // only a file of a version this program knows must end with it.
+    if (outcome.version <= kCurrentFileVersion && outcome.bytesRead < size) {
+        const std::size_t extra = size - outcome.bytesRead;
+        return Refused(LoadStatus::TrailingBytes, outcome.version,
+                       fw::Format("%zu %s the end of the version-%d project; KOLV never writes any there.", extra,
+                                  extra == 1 ? "byte follows" : "bytes follow", outcome.version));
+    }
+    if (outcome.badNumberFound) {
+        LoadResult result = Refused(
+            LoadStatus::BadNumber, outcome.version,
+            fw::Format("The file gives %s the value %s; a project holds only finite numbers smaller than %g.",
+                       outcome.badNumberField.c_str(), NumberText(outcome.badNumber).c_str(), kMaxProjectNumber));
+        result.field = outcome.badNumberField;
+        return result;
+    }
+    if (const std::optional<RangeViolation> bad = FindValueOutOfRange(loaded)) {
+        LoadResult result =
+            Refused(LoadStatus::ValueOutOfRange, outcome.version,
+                    fw::Format("The file gives %s the value %d; it must lie between %d and %d.", bad->field.c_str(),
+                               bad->value, bad->lo, bad->hi));
+        result.field = bad->field;
+        return result;
+    }
+    return std::nullopt;
+}
+
+std::string ReasonOfReadError(const ReadOutcome& outcome, std::size_t size)
+{
+    switch (outcome.status) {
+    case LoadStatus::Empty: return "The file is empty.";
+    case LoadStatus::BadStringLength:
+        return "A text in the file claims a length of more than 2147483647 characters.";
+    default: return fw::Format("The file ends after %zu bytes, before the project's data are complete.", size);
+    }
+}
+
+// The content of a project file, read only when it is a regular file of
+// a size a project can have. A pipe, a device or a socket is refused on
+// its type alone: it is never opened for reading, so it cannot block the
+// program or feed it without end.
+std::optional<LoadResult> ReadProjectFile(const std::string& path, std::string& bytes)
+{
+    const auto failed = [](LoadStatus status, std::string reason) {
+        return std::optional<LoadResult>(Refused(status, 0, std::move(reason)));
+    };
+    const auto notRegular = [&](const struct stat& st) {
+        return failed(LoadStatus::NotRegularFile, S_ISDIR(st.st_mode)
+                                                      ? "It is a folder, not a project file."
+                                                      : "It is not a regular file (a device, pipe or socket).");
+    };
+    const auto cannot = [&](const char* what, int error) {
+        return failed(LoadStatus::CannotOpen, fw::Format("It cannot be %s: %s.", what, std::strerror(error)));
+    };
+    const auto tooLarge = [&](unsigned long long size) {
+        return failed(LoadStatus::TooLarge,
+                      fw::Format("It holds %llu bytes; no project file is larger than %zu bytes (16 MB).", size,
+                                 kMaxProjectFileBytes));
+    };
+
+    struct stat st {};
+    if (path.empty()) return cannot("opened", ENOENT);
+    if (::stat(path.c_str(), &st) != 0) return cannot("opened", errno);
+    if (!S_ISREG(st.st_mode)) return notRegular(st);
+    if (static_cast<unsigned long long>(st.st_size) > kMaxProjectFileBytes)
+        return tooLarge(static_cast<unsigned long long>(st.st_size));
+
+    // Non-blocking, in case the name was given to a pipe since the check.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return cannot("opened", errno);
+    std::optional<LoadResult> refused;
+    if (::fstat(fd, &st) != 0) {
+        refused = cannot("read", errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        refused = notRegular(st);
+    } else {
+        // Read at most one byte beyond the limit: a file that grew since is refused too.
+        bytes.clear();
+        bytes.reserve(static_cast<std::size_t>(st.st_size));
+        char buffer[65536];
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got < 0) {
+                if (errno == EINTR) continue;
+                refused = cannot("read", errno);
+                break;
+            }
+            if (got == 0) break;
+            bytes.append(buffer, static_cast<std::size_t>(got));
+            if (bytes.size() > kMaxProjectFileBytes) {
+                refused = tooLarge(bytes.size());
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    return refused;
 }
 
 } // namespace
@@ -221,19 +370,13 @@ ReadOutcome ReadProjectBytes(std::string_view bytes, CQzApp& app)
 LoadResult LoadProjectBytes(CQzApp& target, std::string_view bytes)
 {
     // A zero-byte file is no project, whatever an older program made of it.
-    if (bytes.empty()) return Refused(LoadStatus::Empty, 0);
+    if (bytes.empty()) return Refused(LoadStatus::Empty, 0, "The file is empty.");
 
     std::unique_ptr<FileAreas> loaded = MakeOpenState(target);
     const ReadOutcome outcome = ReadInto(bytes, *loaded);
-    if (outcome.status != LoadStatus::Ok) return Refused(outcome.status, outcome.version);
-
-    if (const std::optional<RangeViolation> bad = FindValueOutOfRange(*loaded)) {
-        LoadResult result = Refused(LoadStatus::ValueOutOfRange, outcome.version);
-        result.field = bad->field;
-        result.message += fw::Format("\n\nThe file gives %s the value %d; it must lie between %d and %d.",
-                                     bad->field.c_str(), bad->value, bad->lo, bad->hi);
-        return result;
-    }
+    if (outcome.status != LoadStatus::Ok)
+        return Refused(outcome.status, outcome.version, ReasonOfReadError(outcome, bytes.size()));
+    if (std::optional<LoadResult> refused = RefuseWhatNoVersionWrote(*loaded, outcome, bytes.size())) return *refused;
 
     TakeOver(target, *loaded);
     LoadResult result;
@@ -243,26 +386,56 @@ LoadResult LoadProjectBytes(CQzApp& target, std::string_view bytes)
 
 LoadResult LoadProject(CQzApp& target, const std::string& path)
 {
-    const std::optional<std::string> bytes = fw::ReadWholeFile(path);
-    if (!bytes) return Refused(LoadStatus::CannotOpen, 0);
-    LoadResult result = LoadProjectBytes(target, *bytes);
-    if (result.ok()) target.m_documentPath = path;
+    std::string bytes;
+    LoadResult result;
+    if (std::optional<LoadResult> refused = ReadProjectFile(path, bytes))
+        result = std::move(*refused);
+    else
+        result = LoadProjectBytes(target, bytes);
+    if (result.ok())
+        target.m_documentPath = path;
+    else
+        result.message = result.headline + "\n\n" + path + "\n" + result.reason;
     return result;
 }
 
+namespace {
+
+SaveResult SaveFailed(int error, std::string detail)
+{
+    SaveResult result;
+    result.ok = false;
+    result.error = error;
+    result.detail = std::move(detail);
+    const bool full = error == ENOSPC || error == EDQUOT || error == EFBIG;
+    result.message = std::string(full ? kMsgDiskFull : kMsgFailedToSaveDocument) + "\n\n" + result.detail;
+    return result;
+}
+
+// An existing file that may not be written. The save goes through a new
+// file renamed over the old one, which the folder alone would allow; a
+// file its owner made read-only must not be replaced that way. The mode
+// is looked at too, since access() grants the superuser everything.
+bool IsReadOnlyFile(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+    return ::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS);
+}
+
+} // namespace
+
 SaveResult SaveProject(CQzApp& app, const std::string& path)
 {
-    const std::string bytes = WriteProjectBytes(app);
-    const fw::FileResult written = fw::WriteTextFile(path, bytes);
-    if (!written) {
-        SaveResult result;
-        result.ok = false;
-        result.error = written.error;
-        result.detail = written.message;
-        const bool full = written.error == ENOSPC || written.error == EDQUOT || written.error == EFBIG;
-        result.message = full ? kMsgDiskFull : kMsgFailedToSaveDocument;
+    if (IsReadOnlyFile(path)) {
+        SaveResult result = SaveFailed(EACCES, path + ": the file is read-only.");
+        result.readOnly = true;
         return result;
     }
+    const std::string bytes = WriteProjectBytes(app);
+    const fw::FileResult written = fw::WriteTextFile(path, bytes);
+    if (!written) return SaveFailed(written.error, written.message);
     app.m_documentPath = path;
     WriteUnitLabelFile(app);
     return SaveResult{};

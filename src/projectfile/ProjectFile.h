@@ -27,28 +27,50 @@ inline constexpr const char* kMsgFailedToSaveDocument = "Failed to save document
 // The unit-label file in the data folder.
 inline constexpr const char* kUnitLabelFileName = "\\VUVAZUR.INF";
 
+// No project file comes near this size (a version-23 file of a new
+// project is about 36 kB); a larger file is refused before it is read.
+inline constexpr std::size_t kMaxProjectFileBytes = 16u * 1024u * 1024u;
+// No stored number of a project comes near this size either (the largest
+// are fill values of 1e7). A larger one comes only from a damaged file and
+// carries the design searches, which scale with the wall, towards
+// overflow, so it is refused like NaN or infinity.
+inline constexpr double kMaxProjectNumber = 1e15;
+
 enum class LoadStatus {
     Ok,
     CannotOpen,      // the file cannot be opened or read: "Failed to open document."
+    NotRegularFile,  // a folder, device, pipe or socket: "Failed to open document."
+    TooLarge,        // above kMaxProjectFileBytes: "Unexpected file format."
     Empty,           // a file of zero bytes: "Unexpected file format."
     Truncated,       // the file ends inside an item: "Unexpected file format."
     BadStringLength, // a 64-bit string length above 0x7FFFFFFF: "Failed to open document."
+    NegativeVersion, // no version of the program writes one: "Unexpected file format."
+    TrailingBytes,   // bytes after the last group of a version 0..23: "Unexpected file format."
+    BadNumber,       // NaN, an infinity or a number beyond kMaxProjectNumber: "Unexpected file format."
     ValueOutOfRange, // a count, code or index beyond its bound: "Unexpected file format." and the field
 };
 
 struct LoadResult {
     LoadStatus status = LoadStatus::Ok;
-    std::string message; // the text to show, "" on success
-    std::string field;   // ValueOutOfRange: the field, "m_geoLayerType[12]"
-    int version = 0;     // the version number read, once the header was read
+    // The text to show, "" on success: the headline, a blank line, then
+    // (from LoadProject) the file's path on a line of its own, then the reason.
+    std::string message;
+    std::string headline; // "Unexpected file format." or "Failed to open document."
+    std::string reason;   // why, in a sentence of its own
+    std::string field;    // ValueOutOfRange and BadNumber: the field, "m_geoLayerType[12]"
+    int version = 0;      // the version number read, once the header was read
 
     bool ok() const { return status == LoadStatus::Ok; }
 };
 
 struct SaveResult {
     bool ok = true;
-    std::string message; // the text to show, "" on success
-    std::string detail;  // "<path>: <reason>" of the failure, for a log
+    // The existing file may not be written (no write permission, or a
+    // read-only file system): nothing was written; the document offers
+    // Save As.
+    bool readOnly = false;
+    std::string message; // the text to show, "" on success: the headline, a blank line, the detail
+    std::string detail;  // "<path>: <reason>" of the failure
     int error = 0;       // errno of the failure
 
     explicit operator bool() const { return ok; }
@@ -64,6 +86,11 @@ struct ReadOutcome {
     LoadStatus status = LoadStatus::Ok; // Ok, Empty, Truncated or BadStringLength
     int version = 0;
     std::size_t bytesRead = 0;
+    // The first stored number that is NaN, an infinity or beyond
+    // kMaxProjectNumber in size, as read (it is stored all the same).
+    bool badNumberFound = false;
+    std::string badNumberField;
+    double badNumber = 0.0;
 };
 ReadOutcome ReadProjectBytes(std::string_view bytes, CQzApp& app);
 
@@ -71,19 +98,28 @@ ReadOutcome ReadProjectBytes(std::string_view bytes, CQzApp& app);
 // (keeping the fields that belong to the running program rather than to a
 // project: the window pointers, the folders, the program's update label,
 // the resource-name switch, the unit-label variant, the product database
-// path, the open flag and the document path), the file read into it, every
-// bounded value checked; then it replaces the target. On failure the
-// target is untouched.
+// path, the open flag and the document path), the file read into it and
+// checked; then it replaces the target. Refused besides files cut short:
+// what no version of the program wrote (a negative version, bytes after
+// the last group of a version up to the current one, a stored number that
+// is NaN, infinite or beyond kMaxProjectNumber) and bounded values out of
+// their bounds. A version above the current one reads as the current one,
+// and whatever a newer program added after the last group is not read.
+// On failure the target is untouched.
 LoadResult LoadProjectBytes(CQzApp& target, std::string_view bytes);
 
 // Open a project file: LoadProjectBytes on its content; on success the
-// document path becomes the path.
+// document path becomes the path. Only a regular file of at most
+// kMaxProjectFileBytes is read (a pipe or a device is never opened for
+// reading, so it cannot block or exhaust memory); the message of a
+// refused file names it.
 LoadResult LoadProject(CQzApp& target, const std::string& path);
 
 // Save the state to a project file. Only after the file is complete on
 // disk does the document path become the path and the unit-label file get
 // rewritten (WriteUnitLabelFile). On failure neither changes and the
-// earlier file is left as it was.
+// earlier file is left as it was. An existing file that may not be
+// written is not replaced (readOnly), even where its folder would allow it.
 SaveResult SaveProject(CQzApp& app, const std::string& path);
 
 // The unit-label file VUVAZUR.INF: the variant as "%d\n" in the data

@@ -27,6 +27,10 @@ struct QzProjectState {
     int m_unitLabelVariant = UNIT_LABELS_UNREAD;
     int m_ncmaActive = 0;
     int m_resultsAvailable = 0;
+    // 1 once the switch to ANALYSIS has said that no DESIGN run has given
+    // lengths yet, so that the next press of the button goes on to the
+    // switch; a DESIGN run that gives lengths clears it. Not saved.
+    int m_noLengthsNoteShown = 0;
     // Zoom and pan of the detail drawings, kept between openings.
     double m_detailZoom = 1.0;
     double m_detailZoomEcIs = 1.0;

@@ -122,9 +122,10 @@ TEST_F(AboutBox, ContactCardPrintsSevenLinesOnOnePageNearTheTopLeft)
         EXPECT_EQ(t->points[0], (fw::Point{100 + static_cast<int>(2.5 * h), 100 + top + rows[i] * step})) << i;
     }
 
-    // Cancelled printer dialog: nothing printed, nothing said.
+    // Cancelled printer dialog: nothing printed, and the user is told so.
     m_print.cancelPrinterDialog = true;
     const std::size_t jobs = m_print.Jobs().size();
+    S().OnMessageBox("Printing was cancelled.  Nothing was printed.", fw::IDOK);
     S().OnDialog("IDD_VERIN", [](Driver& d) {
         d.Click(2141);
         d.Click(fw::IDOK);
@@ -132,7 +133,7 @@ TEST_F(AboutBox, ContactCardPrintsSevenLinesOnOnePageNearTheTopLeft)
     CVERIN card;
     card.DoModal();
     EXPECT_TRUE(m_print.Jobs().size() == jobs || m_print.LastJob()->pages.empty());
-    EXPECT_TRUE(S().MessageTexts().empty());
+    EXPECT_EQ(S().MessageTexts(), std::vector<std::string>{"Printing was cancelled.  Nothing was printed."});
 }
 
 TEST(AppPictures, SplashShowsTheProductAndAWallWithinItsPicture)

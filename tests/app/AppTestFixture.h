@@ -13,6 +13,7 @@
 #include "framework/core/Clock.h"
 #include "framework/core/DataFolder.h"
 #include "framework/core/DateTime.h"
+#include "framework/core/ProgramFiles.h"
 #include "framework/core/RecordingLauncher.h"
 #include "framework/core/TextFile.h"
 #include "framework/headless/Driver.h"
@@ -23,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -47,7 +50,10 @@ protected:
         CSplashWnd::ResetForTesting();
         ClearProjectWindowFactories();
         GetAppHooks() = AppHooks{};
-        SetInstalledFolders(m_root + "/doc", m_root + "/help");
+        // The program "lies" in <root>/bin: its manuals are looked for in
+        // <root>/share/doc/kolv and <root>/bin, its help pages in
+        // <root>/share/kolv/help and <root>/bin/help.
+        fw::SetProgramPathForTesting(m_root + "/bin/kolv");
         theApp().m_programFolder = m_root + "/program";
     }
     ~AppTest() override
@@ -55,7 +61,14 @@ protected:
         CSplashWnd::ResetForTesting();
         ClearProjectWindowFactories();
         GetAppHooks() = AppHooks{};
-        SetInstalledFolders("", "");
+        fw::SetProgramPathForTesting("");
+    }
+
+    // A file of that content (folders made as needed).
+    static void WriteFile(const std::string& path, const std::string& content)
+    {
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::ofstream(path) << content;
     }
 
     // A file of the data folder.

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 class CStart;
 class CWalldef;
@@ -224,13 +225,24 @@ TEST_F(DocumentLifecycle, RefusedFileOpensNothingAndLeavesTheRecentList)
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     m_app->RecentFiles().Add(bad);
     theApp().m_wallHeight = 4.5;
-    S().OnMessageBox(kolv::file::kMsgUnexpectedFileFormat, fw::IDOK);
+    S().OnMessageBox(std::string(kolv::file::kMsgUnexpectedFileFormat) + "\n\n" + bad +
+                         "\nThe file ends after 4 bytes, before the project's data are complete.",
+                     fw::IDOK);
     Command(ID_FILE_MRU_FIRST);
     EXPECT_EQ(m_app->Document(), nullptr);
     EXPECT_EQ(theApp().m_documentOpen, 0);
     EXPECT_EQ(theApp().m_wallHeight, 4.5);
     EXPECT_EQ(m_app->RecentFiles().Size(), 0u);
     EXPECT_FALSE(Enabled(ID_FILE_MRU_FIRST));
+
+    // Dropped on the window from the file manager: told the same way.
+    S().OnMessageBox(std::string(kolv::file::kMsgUnexpectedFileFormat) + "\n\n" + bad +
+                         "\nThe file ends after 4 bytes, before the project's data are complete.",
+                     fw::IDOK);
+    Frame().InputDropFiles({bad});
+    EXPECT_EQ(m_app->Document(), nullptr);
+    EXPECT_TRUE(Frame().IsCreated());
+    EXPECT_EQ(m_app->RecentFiles().Size(), 0u);
 }
 
 TEST_F(DocumentLifecycle, DroppedFileWhileAProjectIsOpenClosesThatOneFirst)
@@ -250,6 +262,50 @@ TEST_F(DocumentLifecycle, DroppedFileWhileAProjectIsOpenClosesThatOneFirst)
     ASSERT_NE(m_app->Document(), nullptr);
     EXPECT_EQ(m_app->Document()->GetPathName(), path);
     EXPECT_EQ(theApp().m_projectTitle, "First");
+}
+
+TEST_F(DocumentLifecycle, SaveIntoAReadOnlyFileOffersAnotherNameAndFailuresGiveTheirReason)
+{
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    IdentifyNewProject("Pier wall");
+    Command(ID_FILE_NEW);
+    const std::string path = ProjectPath("pier.ZIRk");
+    S().OnFileDialog(path);
+    Command(ID_FILE_SAVE);
+    const std::optional<std::string> before = fw::ReadWholeFile(path);
+    ASSERT_TRUE(before.has_value());
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+
+    // No: nothing written, the project stays changed.
+    theApp().m_wallHeight = 6.5;
+    m_app->Document()->SetModifiedFlag();
+    S().OnMessageBox(CQzDoc::ReadOnlyPromptText(path), fw::IDNO);
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(fw::ReadWholeFile(path), before);
+    EXPECT_TRUE(m_app->Document()->IsModified());
+    EXPECT_EQ(m_app->Document()->GetPathName(), path);
+
+    // Yes: Save As, into the name the user gives; the read-only file stays as it was.
+    const std::string copy = ProjectPath("pier-2.ZIRk");
+    S().OnMessageBox(CQzDoc::ReadOnlyPromptText(path), fw::IDYES);
+    S().OnFileDialog(copy);
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(fw::ReadWholeFile(path), before);
+    EXPECT_FALSE(m_app->Document()->IsModified());
+    EXPECT_EQ(m_app->Document()->GetPathName(), copy);
+    EXPECT_EQ(theApp().m_documentPath, copy);
+    auto reread = std::make_unique<CQzApp>(fw::XdgEnvironment{});
+    ASSERT_TRUE(kolv::file::LoadProject(*reread, copy).ok());
+    EXPECT_EQ(reread->m_wallHeight, 6.5);
+
+    // A save that fails says why: the file and the system's reason.
+    m_app->Document()->SetModifiedFlag();
+    const std::string nowhere = ProjectPath("no/such/folder/pier.ZIRk");
+    S().OnFileDialog(nowhere);
+    S().OnMessageBox("Failed to save document.\n\n" + nowhere + ": No such file or directory", fw::IDOK);
+    Command(ID_FILE_SAVE_AS);
+    EXPECT_TRUE(m_app->Document()->IsModified());
+    EXPECT_EQ(m_app->Document()->GetPathName(), copy);
 }
 
 } // namespace

@@ -137,52 +137,109 @@ TEST_F(MainFrame, ShowViewingWindowsRewritesTheFourSwitchesThatExist)
     EXPECT_TRUE(S().MessageTexts().empty());
 }
 
-TEST_F(MainFrame, ManualsAreLookedForInTheDocumentationFolderThenTheProgramFolder)
+TEST_F(MainFrame, ManualsAreFoundBesideTheProgramWhateverTheCurrentFolder)
 {
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
-    std::filesystem::create_directories(m_root + "/doc");
-    std::filesystem::create_directories(m_root + "/program");
-    std::ofstream(m_root + "/doc/FHWA-NHI-10-024.pdf") << "%PDF";
-    std::ofstream(m_root + "/program/FHWA-NHI-10-024.pdf") << "%PDF";
-    std::ofstream(m_root + "/program/FHWA-HIF-17-004.pdf") << "%PDF";
+    const std::string doc = m_root + "/share/doc/kolv";
+    WriteFile(doc + "/FHWA-NHI-10-024.pdf", "%PDF");
+    WriteFile(m_root + "/bin/FHWA-NHI-10-024.pdf", "%PDF");
+    WriteFile(m_root + "/bin/FHWA-HIF-17-004.pdf", "%PDF");
+    // A manual in the current folder (or the folder current at start) is
+    // not one of the program's.
+    const std::string elsewhere = kolv::test::MakeTempDir("cwd");
+    WriteFile(elsewhere + "/FHWA-DEMO-82.pdf", "%PDF");
+    WriteFile(m_root + "/program/FHWA-DEMO-82.pdf", "%PDF");
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    std::filesystem::current_path(elsewhere);
 
     Command(ID_MANUAL_10_024);
     Command(ID_MANUAL_17_004);
     ASSERT_EQ(m_launcher.Calls().size(), 2u);
-    EXPECT_EQ(m_launcher.Calls()[0].args.back(), m_root + "/doc/FHWA-NHI-10-024.pdf");
-    EXPECT_EQ(m_launcher.Calls()[1].args.back(), m_root + "/program/FHWA-HIF-17-004.pdf");
+    EXPECT_EQ(m_launcher.Calls()[0].args.back(), doc + "/FHWA-NHI-10-024.pdf");
+    EXPECT_EQ(m_launcher.Calls()[1].args.back(), m_root + "/bin/FHWA-HIF-17-004.pdf");
 
-    // Missing: the manuals' message with this manual's name, and nothing started.
-    S().OnMessageBox(ManualMissingMessage("FHWA-DEMO-82.pdf"), fw::IDOK);
+    // Missing: the message names the manual and both folders searched.
+    S().OnMessageBox("KOLV could NOT locate 'FHWA-DEMO-82.pdf'. \nIt is in none of the folders where KOLV looks "
+                     "for its manuals:\n    " + doc + "\n    " + m_root + "/bin",
+                     fw::IDOK);
     Command(ID_MANUAL_DEMO_82);
+    std::filesystem::current_path(cwd);
     EXPECT_EQ(m_launcher.Calls().size(), 2u);
-    EXPECT_NE(S().MessageTexts().back().find("'FHWA-DEMO-82.pdf'"), std::string::npos);
+}
 
-    // Found, but no opener installed: the same message.
-    m_launcher.Uninstall("xdg-open");
-    S().OnMessageBox(ManualMissingMessage("FHWA-NHI-10-024.pdf"), fw::IDOK);
-    Command(ID_MANUAL_10_024);
+TEST_F(MainFrame, AProgramOfTheBuildTreeFindsTheHelpOfTheSourceTree)
+{
+    // The test programs lie in <build>/tests as the program lies in
+    // <build>/src: the build mirrors the installed folders.
+    fw::SetProgramPathForTesting("");
+    const std::string page = fw::FindHelpPage(kMainHelpTopic);
+    ASSERT_NE(page, "");
+    EXPECT_EQ(std::filesystem::canonical(page),
+              std::filesystem::canonical(std::filesystem::path(KOLV_TEST_DATA_DIR).parent_path().parent_path() / "help/KOLV.htm"));
+}
+
+TEST_F(MainFrame, AManualThatCannotBeShownSaysWhatToInstall)
+{
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    WriteFile(m_root + "/bin/FHWA-NHI-10-024.pdf", "%PDF");
+    struct Case {
+        fw::LaunchResult failure;
+        bool xdgOpenInstalled;
+        const char* mentions;
+    } cases[] = {
+        {{}, false, "Install the package xdg-utils, and a PDF viewer (for example evince"},
+        {{fw::LaunchStatus::ExitedWithError, "ended with code 3", 3}, true,
+         "no program to open it was found on this computer (xdg-open ended with code 3). Install a PDF viewer"},
+        {{fw::LaunchStatus::SpawnFailed, "The program \"xdg-open\" could not be started: Permission denied"}, true,
+         "could not be started: Permission denied"},
+    };
+    for (const Case& c : cases) {
+        if (c.xdgOpenInstalled)
+            m_launcher.Install("xdg-open");
+        else
+            m_launcher.Uninstall("xdg-open");
+        m_launcher.FailWith(c.failure);
+        S().OnAnyMessageBox(fw::IDOK);
+        Command(ID_MANUAL_10_024);
+        const std::string shown = S().MessageTexts().back();
+        EXPECT_EQ(shown.rfind("KOLV could NOT show 'FHWA-NHI-10-024.pdf'. \n", 0), 0u) << shown;
+        EXPECT_NE(shown.find(c.mentions), std::string::npos) << shown;
+    }
 }
 
 TEST_F(MainFrame, HelpOpensTheMainTopicAndTheCalculatorIsTheFirstFound)
 {
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
-    S().OnMessageBox(HelpMissingMessage(kMainHelpTopic), fw::IDOK);
+    S().OnMessageBox("KOLV could NOT show its help: the page 'KOLV.htm' is in none of the folders where KOLV looks "
+                     "for its help pages:\n    " + m_root + "/share/kolv/help\n    " + m_root + "/bin/help",
+                     fw::IDOK);
     Command(ID_HELP_FINDER);
-    std::filesystem::create_directories(m_root + "/help");
-    std::ofstream(m_root + "/help/KOLV.htm") << "<html></html>";
+    WriteFile(m_root + "/bin/help/KOLV.htm", "<html></html>");
     EXPECT_TRUE(Frame().InputAccelerator(fw::KeyF1, 0));
-    ASSERT_EQ(m_launcher.Calls().size(), 1u);
-    EXPECT_EQ(m_launcher.Calls()[0].args.back(), m_root + "/help/KOLV.htm");
+    WriteFile(m_root + "/share/kolv/help/KOLV.htm", "<html></html>");
+    Command(ID_HELP_FINDER);
+    ASSERT_EQ(m_launcher.Calls().size(), 2u);
+    EXPECT_EQ(m_launcher.Calls()[0].args.back(), m_root + "/bin/help/KOLV.htm");
+    EXPECT_EQ(m_launcher.Calls()[1].args.back(), m_root + "/share/kolv/help/KOLV.htm");
 
-    // No calculator: nothing happens. Two installed: the preferred one.
+    // No browser (xdg-open ran and found none): said, with what to install.
+    m_launcher.FailWith({fw::LaunchStatus::ExitedWithError, "ended with code 3", 3});
+    S().OnAnyMessageBox(fw::IDOK);
+    Command(ID_HELP_FINDER);
+    EXPECT_NE(S().MessageTexts().back().find("Install a web browser"), std::string::npos) << S().MessageTexts().back();
+    m_launcher.FailWith({});
+
+    // No calculator: said, with what to install. Two installed: the preferred one.
+    S().OnMessageBox("No calculator program was found. Install a desktop calculator, for example "
+                     "gnome-calculator, kcalc or galculator.",
+                     fw::IDOK);
     Command(ID_CALCULATOR);
-    EXPECT_EQ(m_launcher.Calls().size(), 1u);
+    EXPECT_EQ(m_launcher.Calls().size(), 3u);
     m_launcher.Install("xcalc");
     m_launcher.Install("kcalc");
     Command(ID_CALCULATOR);
-    ASSERT_EQ(m_launcher.Calls().size(), 2u);
-    EXPECT_NE(m_launcher.Calls()[1].program.find("kcalc"), std::string::npos);
+    ASSERT_EQ(m_launcher.Calls().size(), 4u);
+    EXPECT_EQ(m_launcher.Calls()[3].program, "kcalc");
 }
 
 TEST_F(MainFrame, MissingSubsystemsAreToldNotSilentlySkipped)

@@ -7,9 +7,11 @@
 #include "app/KolvMain.h"
 #include "app/MakerInfo.h"
 #include "projectfile/ProjectFile.h"
+#include "notes/CNoteDialog.h"
 #include "framework/ui/Control.h"
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -86,18 +88,24 @@ TEST_F(Startup, FirstScreenAcceptEnterAndEscapeAllGoOn)
 
 TEST_F(Startup, FirstScreenButtonsOpenTheDisclaimerThePagesAndTheOverview)
 {
-    std::filesystem::create_directories(m_root + "/program");
-    S().OnDialog("IDD_FIRST_SCREEN", [](Driver& d) {
+    S().OnDialog("IDD_FIRST_SCREEN", [this](Driver& d) {
         d.Click(2139);
         d.Click(2429);
         d.Click(2430);
         d.Click(2695); // the overview is missing
+        // No browser: the web-site button says so and what to install.
+        m_launcher.FailWith({fw::LaunchStatus::ExitedWithError, "ended with code 3", 3});
+        d.Click(2430);
         d.Click(1116);
     });
     S().OnDialog("IDD_DISCLAIMER", [](Driver& d) { d.Click(fw::IDOK); });
-    S().OnMessageBox(ManualMissingMessage(kOverviewDocument), fw::IDOK);
+    S().OnMessageBox(MissingDocumentMessage(kOverviewDocument), fw::IDOK);
+    S().OnMessageBox("Cannot open \"" + std::string(kMakerWeb) +
+                         "\": no program to open it was found on this computer (xdg-open ended with code 3). "
+                         "Install a web browser (for example firefox-esr or chromium).",
+                     fw::IDOK);
     EXPECT_EQ(m_app->InitInstance(CCommandLineInfo::Parse({})), Result::Run);
-    ASSERT_EQ(m_launcher.Calls().size(), 2u);
+    ASSERT_EQ(m_launcher.Calls().size(), 3u);
     EXPECT_EQ(m_launcher.Calls()[0].args.back(), kMakerDownloads);
     EXPECT_EQ(m_launcher.Calls()[1].args.back(), kMakerWeb);
 }
@@ -128,10 +136,65 @@ TEST_F(Startup, ProjectFileOnTheCommandLineOpensAfterTheFirstScreen)
     EXPECT_EQ(S().DialogNames(), std::vector<std::string>{"IDD_FIRST_SCREEN"});
 }
 
-TEST_F(Startup, UnreadableProjectOnTheCommandLineEndsTheStart)
+TEST_F(Startup, UnreadableProjectOnTheCommandLineIsToldOverTheMainWindowAndTheProgramStays)
 {
-    S().OnMessageBox(kolv::file::kMsgFailedToOpenDocument, fw::IDOK);
-    EXPECT_EQ(Start({m_root + "/missing.ZIRk"}), Result::Failed);
+    const std::string good = kolv::file::WriteProjectBytes(theApp());
+    std::string noise(30000, '\0');
+    unsigned x = 12345;
+    for (char& c : noise) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 16);
+    struct Row {
+        const char* what;
+        std::string name;
+        const char* content; // nullptr: no file
+        std::string bytes;
+        const char* headline;
+        const char* reason;
+    } rows[] = {
+        {"random bytes", "noise.ZIRk", "", noise, "Unexpected file format.", nullptr},
+        {"an empty file", "empty.ZIRk", "", "", "Unexpected file format.", "The file is empty."},
+        {"a truncated file", "cut.ZIRk", "", good.substr(0, 20000), "Unexpected file format.",
+         "The file ends after 20000 bytes, before the project's data are complete."},
+        {"a missing file", "missing.ZIRk", nullptr, "", "Failed to open document.",
+         "It cannot be opened: No such file or directory."},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const std::string path = m_root + "/" + r.name;
+        if (r.content) std::ofstream(path, std::ios::binary) << r.bytes;
+        S().ClearRecord();
+        S().OnAnyMessageBox(fw::IDOK);
+        m_app = std::make_unique<CQzWinApp>();
+        ASSERT_EQ(Start({path}), Result::Run);
+        ASSERT_NE(m_app->MainFrame(), nullptr);
+        EXPECT_TRUE(m_app->MainFrame()->IsWindowVisible());
+        EXPECT_EQ(m_app->Document(), nullptr);
+        EXPECT_EQ(theApp().m_documentOpen, 0);
+        EXPECT_EQ(m_app->RecentFiles().Size(), 0u);
+        // The splash has made way for the message.
+        EXPECT_EQ(CSplashWnd::Current(), nullptr);
+        const std::vector<std::string> messages = S().MessageTexts();
+        ASSERT_EQ(messages.size(), 1u);
+        const std::string& text = messages[0];
+        EXPECT_EQ(text.rfind(std::string(r.headline) + "\n\n" + path + "\n", 0), 0u) << text;
+        if (r.reason) {
+            EXPECT_EQ(text.substr(text.find('\n', std::string(r.headline).size() + 2) + 1), r.reason);
+        }
+        // The program goes on: File New works as ever.
+        kolv::test::IdentifyNewProject();
+        Command(ID_FILE_NEW);
+        ASSERT_NE(m_app->Document(), nullptr);
+        m_app->Document()->SetModifiedFlag(false);
+        Command(ID_FILE_CLOSE);
+        m_app.reset();
+        CSplashWnd::ResetForTesting();
+    }
+}
+
+TEST_F(Startup, UnreadableProjectToPrintEndsTheStart)
+{
+    S().OnAnyMessageBox(fw::IDOK);
+    EXPECT_EQ(Start({"-p", m_root + "/missing.ZIRk"}), Result::Failed);
+    EXPECT_EQ(CQzWinApp::ExitCodeOf(Result::Failed), 1);
 }
 
 TEST_F(Startup, PrintSwitchOpensPrintsAndEnds)
@@ -228,6 +291,22 @@ TEST_F(ProgramStart, ExitCodesOfMain)
 
     EXPECT_EQ(KolvMain(2, embedded, [&](fw::FrameWindow&) { return looped = true, 0; }), 0);
     EXPECT_FALSE(looped);
+
+    // A project that cannot be read: told, and the loop runs all the same.
+    std::string bad = m_root + "/bad.ZIRk";
+    std::ofstream(bad, std::ios::binary) << "KOLV";
+    char* withFile[] = {prog, bad.data(), nullptr};
+    kolv::test::AcceptFirstScreen();
+    S().OnAnyMessageBox(fw::IDOK);
+    EXPECT_EQ(KolvMain(2, withFile, [&](fw::FrameWindow& frame) {
+                  looped = true;
+                  EXPECT_TRUE(frame.IsWindowVisible());
+                  frame.SendCommand(ID_APP_EXIT);
+                  return 0;
+              }),
+              0);
+    EXPECT_TRUE(looped);
+    EXPECT_EQ(S().MessageTexts().back().rfind("Unexpected file format.\n\n" + bad + "\n", 0), 0u);
 
     // A normal start runs the loop over the maximised main window; Exit ends it.
     kolv::test::AcceptFirstScreen();

@@ -8,14 +8,29 @@
 
 #include "app/AppIds.h"
 #include "app/AppTestFixture.h"
+#include "app/CQzDoc.h"
+#include "app/CVERIN.h"
 #include "app/DesktopHooks.h"
 #include "app/KolvMain.h"
+#include "framework/core/TextFile.h"
+#include "framework/qt/LockKeys.h"
 #include "framework/qt/MainWindow.h"
+#include "framework/qt/QtPrint.h"
+#include "framework/qt/QtWindows.h"
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Dialog.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QDir>
 #include <QEnterEvent>
 #include <QKeyEvent>
@@ -26,10 +41,14 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sys/stat.h>
 
 #include <functional>
 #include <string>
@@ -92,14 +111,15 @@ protected:
 
     // Starts the program as its main does, past the first screen, and runs
     // `session` where the event loop would run; returns KolvMain's code.
-    int Run(const std::function<void(CMainFrame& frame, fw::qt::MainWindow& main)>& session)
+    // `file`, when given, is the project named on the command line.
+    int Run(const std::function<void(CMainFrame& frame, fw::qt::MainWindow& main)>& session, std::string file = {})
     {
         m_qt.OnDialog("IDD_FIRST_SCREEN", [](QWidget&, fw::Dialog& d) {
             kolv::test::LeftClick(ControlOf(d, 1116)); // "By clicking here, you confirm ..."
         });
         char name[] = "kolv";
-        char* argv[] = {name, nullptr};
-        return KolvMain(1, argv, [&](fw::FrameWindow& frame) {
+        char* argv[] = {name, file.empty() ? nullptr : file.data(), nullptr};
+        return KolvMain(file.empty() ? 1 : 2, argv, [&](fw::FrameWindow& frame) {
             ProcessEvents();
             auto* main = dynamic_cast<fw::qt::MainWindow*>(m_qt.Backend().WidgetOf(frame));
             auto* mainFrame = dynamic_cast<CMainFrame*>(&frame);
@@ -184,6 +204,258 @@ TEST_F(AppOnQt, NewProjectWithItsIdentificationAndTheAboutBox)
     EXPECT_EQ(m_qt.Shown(), (std::vector<std::string>{"IDD_FIRST_SCREEN", "IDD_PROJECT_DESCRIPTION", "IDD_ABOUTBOX"}));
 }
 
+// Rows of the picture holding dark ink between x0 and x1, grouped into
+// bands: each band is one line of text.
+int TextLines(const QImage& image, int x0, int x1)
+{
+    int lines = 0;
+    bool inLine = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = std::max(0, x0); x < std::min(image.width(), x1) && !ink; ++x) ink = image.pixelColor(x, y).lightness() < 96;
+        if (ink && !inLine) ++lines;
+        inLine = ink;
+    }
+    return lines;
+}
+
+TEST_F(AppOnQt, FirstScreenAcceptanceWrapsInsideItsBoxAndTakesAClickAnywhere)
+{
+    // The acceptance text is longer than its box is wide: it shows whole on
+    // two lines beside the box (once ending "...(Clic" on one cut line).
+    bool looked = false;
+    m_qt.OnDialog("IDD_FIRST_SCREEN", [&](QWidget& w, fw::Dialog& d) {
+        looked = true;
+        SavePicture(w.grab(), "first_screen.png");
+        QWidget* accept = ControlOf(d, 1116);
+        ASSERT_NE(accept, nullptr);
+        const QImage picture = accept->grab().toImage();
+        // Right of the check mark's square (about 20 px): the text.
+        EXPECT_EQ(TextLines(picture, 20, picture.width()), 2);
+        // The last quarter of the box holds the end of the first line only.
+        EXPECT_EQ(TextLines(picture, picture.width() * 3 / 4, picture.width()), 1);
+        // A click on the second line's end, far from the square, accepts.
+        kolv::test::LeftClickAt(accept, accept->width() - 4, accept->height() * 3 / 4);
+        EXPECT_TRUE(d.HasEnded());
+    });
+    char name[] = "kolv";
+    char* argv[] = {name, nullptr};
+    KolvMain(1, argv, [&](fw::FrameWindow& frame) {
+        frame.SendCommand(ID_APP_EXIT);
+        return 0;
+    });
+    EXPECT_TRUE(looked);
+}
+
+TEST_F(AppOnQt, NoteFromTheIdentificationDialogOpensCentredOverIt)
+{
+    Run([&](CMainFrame&, fw::qt::MainWindow& main) {
+        CSplashWnd::HideSplash();
+        m_qt.OnDialog("IDD_PROJECT_DESCRIPTION", [&](QWidget& identification, fw::Dialog& d) {
+            // OK without a designer: the note asking for one.
+            m_qt.OnDialog("IDD_WARNING7", [&](QWidget& note, fw::Dialog& n) {
+                SavePicture(QGuiApplication::primaryScreen()->grabWindow(0), "note_over_identification.png");
+                const QRect over = identification.frameGeometry();
+                EXPECT_TRUE(over.contains(note.frameGeometry().center()));
+                EXPECT_LE((note.geometry().center() - identification.geometry().center()).manhattanLength(), 4);
+                EXPECT_NE(note.frameGeometry().topLeft(), main.frameGeometry().topLeft());
+                n.EndDialog(fw::IDOK);
+            });
+            kolv::test::LeftClick(ControlOf(d, fw::IDOK));
+            d.EndDialog(fw::IDCANCEL);
+        });
+        MenuItem(main, ID_FILE_NEW)->trigger();
+    });
+    EXPECT_EQ(m_qt.Shown(), (std::vector<std::string>{"IDD_FIRST_SCREEN", "IDD_PROJECT_DESCRIPTION", "IDD_WARNING7"}));
+}
+
+// The text of a PDF file as pdftotext reads it ("" when it cannot).
+std::string PdfText(const std::string& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf), QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    return p.readAllStandardOutput().toStdString();
+}
+
+// On a machine without a printer the contact card's PRINT opens the print
+// dialog; the user picks "Print to File (PDF)", names a file and presses
+// Print: the file holds the card's lines.
+TEST_F(AppOnQt, ContactCardPrintsToThePdfFileNamedInThePrintDialog)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    const std::string pdf = kolv::test::MakeTempDir("card") + "/contact card.pdf";
+    m_qt.OnDialog("IDD_VERIN", [&](QWidget&, fw::Dialog& d) {
+        m_qt.OnOtherWindow([&](QWidget& w) {
+            auto* dialog = qobject_cast<QPrintDialog*>(&w);
+            ASSERT_NE(dialog, nullptr) << w.metaObject()->className();
+            SavePicture(w.grab(), "print_dialog.png");
+            auto* printers = w.findChild<QComboBox*>(QStringLiteral("printers"));
+            ASSERT_NE(printers, nullptr);
+            const int pdfEntry = printers->findText(QStringLiteral("Print to File (PDF)"));
+            ASSERT_GE(pdfEntry, 0);
+            printers->setCurrentIndex(pdfEntry);
+            auto* file = w.findChild<QLineEdit*>(QStringLiteral("filename"));
+            ASSERT_NE(file, nullptr);
+            ASSERT_TRUE(file->isEnabled());
+            file->setText(QString::fromStdString(pdf));
+            QPushButton* print = nullptr;
+            for (QPushButton* b : w.findChildren<QPushButton*>())
+                if (b->text().remove('&') == QStringLiteral("Print")) print = b;
+            ASSERT_NE(print, nullptr);
+            kolv::test::LeftClick(print);
+        });
+        kolv::test::LeftClick(ControlOf(d, 2141)); // PRINT
+        d.EndDialog(fw::IDOK);
+    });
+    CVERIN card;
+    card.DoModal();
+    EXPECT_EQ(m_qt.Shown(), (std::vector<std::string>{"IDD_VERIN", "Print"}));
+    const std::string text = PdfText(pdf);
+    for (const std::string& line : CVERIN::PrintLines())
+        if (!line.empty()) {
+            EXPECT_NE(text.find(line), std::string::npos) << line;
+        }
+}
+
+// The identification dialog's logo picker shows the bitmap files of the
+// current folder, in a dialog large enough to read its columns.
+TEST_F(AppOnQt, LogoPickerShowsBitmapFilesInALargeDialog)
+{
+    const std::string folder = kolv::test::MakeTempDir("logos");
+    for (const char* name : {"/logo.bmp", "/notes.txt"}) QFile(QString::fromStdString(folder + name)).open(QIODevice::WriteOnly);
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(folder)); // the picker starts in the current folder
+    Run([&](CMainFrame&, fw::qt::MainWindow& main) {
+        CSplashWnd::HideSplash();
+        m_qt.OnDialog("IDD_PROJECT_DESCRIPTION", [&](QWidget&, fw::Dialog& d) {
+            m_qt.OnDialog("IDD_SHOW_OR_NOT_LOGO", [](QWidget&, fw::Dialog& note) { note.EndDialog(fw::IDOK); });
+            m_qt.OnFileDialog([&](QFileDialog& fd) {
+                ProcessEvents();
+                SavePicture(fd.grab(), "logo_picker.png");
+                EXPECT_EQ(fd.selectedNameFilter(), "*.bmp");
+                EXPECT_EQ(fd.directory().absolutePath().toStdString(), folder);
+                EXPECT_EQ(fd.viewMode(), QFileDialog::Detail);
+                EXPECT_GE(fd.width(), 760);
+                EXPECT_GE(fd.height(), 500);
+                // The file name box starts empty, not with the pattern.
+                auto* name = fd.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(name, nullptr);
+                EXPECT_EQ(name->text(), "");
+                kolv::test::TypeInto(name, "logo");
+                kolv::test::PressKey(name, Qt::Key_Return);
+            });
+            kolv::test::LeftClick(ControlOf(d, 2341)); // Retrieve Bitmap File (Logo)
+            d.EndDialog(fw::IDCANCEL);
+        });
+        MenuItem(main, ID_FILE_NEW)->trigger();
+    });
+    QDir::setCurrent(before);
+    EXPECT_EQ(theApp().m_logoBitmapPath, folder + "/logo.bmp");
+}
+
+TEST_F(AppOnQt, PrintSetupOpensThePrinterAndPageSetupNotAPrintDialog)
+{
+    Run([&](CMainFrame& frame, fw::qt::MainWindow&) {
+        CSplashWnd::HideSplash();
+        m_qt.OnOtherWindow([](QWidget& w) {
+            EXPECT_NE(dynamic_cast<fw::qt::PrintSetupDialog*>(&w), nullptr);
+            EXPECT_EQ(qobject_cast<QPrintDialog*>(&w), nullptr);
+            static_cast<QDialog&>(w).reject();
+        });
+        frame.SendCommand(ID_FILE_PRINT_SETUP);
+    });
+    EXPECT_EQ(m_qt.Shown(), (std::vector<std::string>{"IDD_FIRST_SCREEN", "Print Setup"}));
+}
+
+// A print that cannot be written tells the user why; nothing is left half-written.
+TEST_F(AppOnQt, ContactCardPrintThatCannotBeWrittenIsTold)
+{
+    const std::string pdf = kolv::test::MakeTempDir("card") + "/no such folder/card.pdf";
+    std::string told;
+    m_qt.OnDialog("IDD_VERIN", [&](QWidget&, fw::Dialog& d) {
+        m_qt.OnOtherWindow([&](QWidget& w) {
+            auto* printers = w.findChild<QComboBox*>(QStringLiteral("printers"));
+            ASSERT_NE(printers, nullptr);
+            printers->setCurrentIndex(printers->findText(QStringLiteral("Print to File (PDF)")));
+            w.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(QString::fromStdString(pdf));
+            static_cast<QDialog&>(w).accept();
+        });
+        m_qt.OnMessageBox([&](QMessageBox& box) {
+            told = box.text().toStdString();
+            // In the dialogs' own font.
+            auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            const QFont dialogFont = fw::qt::DialogFont(fw::FontSpec{});
+            EXPECT_EQ(label->font().family(), dialogFont.family());
+            EXPECT_EQ(label->font().pixelSize(), dialogFont.pixelSize());
+            SavePicture(box.grab(), "print_failed_message.png");
+            box.button(QMessageBox::Ok)->click();
+        });
+        kolv::test::LeftClick(ControlOf(d, 2141));
+        d.EndDialog(fw::IDOK);
+    });
+    CVERIN card;
+    card.DoModal();
+    EXPECT_EQ(told, "Nothing was printed.\n\nThe print could not be started: the file " + pdf + " cannot be written");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
+}
+
+// Pixels with dark ink in a picture.
+int DarkPixels(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y).lightness() < 80;
+    return n;
+}
+
+fw::qt::LockKeys CapsOnly() { return {true, false, false}; }
+fw::qt::LockKeys AllLocks() { return {true, true, true}; }
+
+TEST_F(AppOnQt, ToolbarPicturesShowTheBarThroughAndStatusBarShowsTheLockKeys)
+{
+    Run([&](CMainFrame&, fw::qt::MainWindow& main) {
+        CSplashWnd::HideSplash();
+        ProcessEvents();
+        QToolBar* bar = main.ToolBar();
+        auto button = [&](const char* tip) -> QWidget* {
+            for (QAction* a : bar->actions())
+                if (a->toolTip() == tip) return bar->widgetForAction(a);
+            return nullptr;
+        };
+        // Before a project is open Print is disabled, New is not.
+        QWidget* print = button("Print final report");
+        QWidget* newProject = button("New project");
+        ASSERT_NE(print, nullptr);
+        ASSERT_NE(newProject, nullptr);
+        EXPECT_FALSE(print->isEnabled());
+        SavePicture(bar->grab(), "toolbar.png");
+        // The pictures' corners show the bar, not a grey box of their own.
+        for (QAction* a : bar->actions()) {
+            if (a->isSeparator()) continue;
+            const QImage picture = a->icon().pixmap(16, 15).toImage();
+            EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0) << a->toolTip().toStdString();
+        }
+        // A disabled button's picture is faded: no dark ink left; an enabled one keeps its outline.
+        EXPECT_EQ(DarkPixels(print->grab().toImage()), 0);
+        EXPECT_GT(DarkPixels(newProject->grab().toImage()), 10);
+
+        // The lock keys: CAP alone, then all three.
+        fw::qt::SetLockKeysReader(&CapsOnly);
+        KeyThroughWindow(&main, Qt::Key_CapsLock);
+        EXPECT_EQ(main.Indicator(0)->text(), "CAP");
+        EXPECT_EQ(main.Indicator(1)->text(), "");
+        EXPECT_EQ(main.Indicator(2)->text(), "");
+        fw::qt::SetLockKeysReader(&AllLocks);
+        KeyThroughWindow(&main, Qt::Key_NumLock);
+        EXPECT_EQ(main.Indicator(1)->text(), "NUM");
+        EXPECT_EQ(main.Indicator(2)->text(), "SCRL");
+        SavePicture(main.statusBar()->grab(), "status_bar.png");
+        fw::qt::SetLockKeysReader(nullptr);
+    });
+}
+
 TEST_F(AppOnQt, SplashTakesTheFirstPressAlsoInAModalWindow)
 {
     Run([&](CMainFrame& frame, fw::qt::MainWindow& main) {
@@ -252,6 +524,77 @@ TEST_F(AppOnQt, PointerOnAMenuItemOrToolbarButtonShowsItsPrompt)
         QApplication::sendEvent(button, &leave);
         EXPECT_EQ(status->text(), "For Help, press F1");
     });
+}
+
+TEST_F(AppOnQt, ProjectThatCannotBeReadOnTheCommandLineIsToldOverTheMainWindow)
+{
+    // Bytes of no project: a picture's signature and then noise.
+    const std::string path = m_root + "/site photo.ZIRk";
+    std::string bytes("\x89PNG\r\n\x1A\n", 8);
+    unsigned x = 7;
+    for (int k = 0; k < 5000; ++k) bytes += static_cast<char>((x = x * 1103515245u + 12345u) >> 16);
+    ASSERT_TRUE(fw::WriteTextFile(path, bytes));
+
+    bool told = false;
+    m_qt.OnMessageBox([&](QMessageBox& box) {
+        told = true;
+        // Over the main window, which is up; the splash has gone.
+        QWidget* main = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (dynamic_cast<fw::qt::MainWindow*>(w)) main = w;
+        ASSERT_NE(main, nullptr);
+        EXPECT_TRUE(main->isVisible());
+        EXPECT_EQ(CSplashWnd::Current(), nullptr);
+        const std::string text = box.text().toStdString();
+        EXPECT_EQ(text.rfind("Unexpected file format.\n\n" + path + "\n", 0), 0u) << text;
+        EXPECT_GT(text.size(), ("Unexpected file format.\n\n" + path + "\n").size() + 10); // and the reason
+        EXPECT_EQ(box.icon(), QMessageBox::Warning);
+        SavePicture(box.grab(), "unreadable_project_message.png");
+        SavePicture(QGuiApplication::primaryScreen()->grabWindow(0), "unreadable_project_over_main_window.png");
+        box.accept();
+    });
+    bool ran = false;
+    const int code = Run(
+        [&](CMainFrame&, fw::qt::MainWindow& main) {
+            ran = true;
+            EXPECT_TRUE(main.isVisible());
+            EXPECT_EQ(main.windowTitle(), "KOLV"); // no project open
+            EXPECT_EQ(theApp().m_documentOpen, 0);
+        },
+        path);
+    EXPECT_TRUE(told);
+    EXPECT_TRUE(ran); // the program went on to its event loop
+    EXPECT_EQ(code, 0);
+}
+
+TEST_F(AppOnQt, SaveIntoAReadOnlyFileAsksForAnotherName)
+{
+    const std::string path = m_root + "/quay wall.ZIRk";
+    Run([&](CMainFrame& frame, fw::qt::MainWindow& main) {
+        CSplashWnd::HideSplash();
+        m_qt.OnDialog("IDD_PROJECT_DESCRIPTION", [&](QWidget&, fw::Dialog& d) {
+            kolv::test::TypeInto(ControlOf(d, 1333), "Quay wall");
+            kolv::test::TypeInto(ControlOf(d, 1335), "J. Novak");
+            kolv::test::LeftClick(ControlOf(d, fw::IDOK));
+        });
+        MenuItem(main, ID_FILE_NEW)->trigger();
+        auto* doc = dynamic_cast<CQzDoc*>(frame.GetActiveDocument());
+        ASSERT_NE(doc, nullptr);
+        ASSERT_TRUE(doc->OnSaveDocument(path));
+        ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+
+        m_qt.OnMessageBox([&](QMessageBox& box) {
+            EXPECT_EQ(box.text().toStdString(), CQzDoc::ReadOnlyPromptText(path));
+            EXPECT_EQ(box.standardButtons(), QMessageBox::Yes | QMessageBox::No);
+            SavePicture(box.grab(), "read_only_save_question.png");
+            kolv::test::LeftClick(box.button(QMessageBox::No));
+        });
+        doc->SetModifiedFlag();
+        MenuItem(main, ID_FILE_SAVE)->trigger();
+        EXPECT_TRUE(doc->IsModified());
+        doc->SetModifiedFlag(false);
+    });
+    EXPECT_EQ(m_qt.Shown().back(), "box: " + CQzDoc::ReadOnlyPromptText(path));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "state/CQzApp.h"
 #include "state/Codes.h"
+#include "framework/core/ProgramFiles.h"
 #include "framework/core/RecordingLauncher.h"
 #include "framework/gfx/RecordingDC.h"
 #include "framework/headless/Driver.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <set>
 
@@ -31,10 +33,20 @@ protected:
     void SetUp() override
     {
         ResetAppForTesting();
-        theApp().m_programFolder = kolv::test::MakeTempDir("program");
+        // The program lies in <prefix>/bin; the manuals are looked for in
+        // <prefix>/share/doc/kolv, then beside it.
+        m_prefix = kolv::test::MakeTempDir("prefix");
+        std::filesystem::create_directories(m_prefix + "/bin");
+        fw::SetProgramPathForTesting(m_prefix + "/bin/kolv");
         theApp().m_dataFolder = kolv::test::MakeTempDir("data");
     }
-    void TearDown() override { ResetAppForTesting(); }
+    void TearDown() override
+    {
+        fw::SetProgramPathForTesting("");
+        ResetAppForTesting();
+    }
+    std::string ProgramFolder() const { return m_prefix + "/bin"; }
+    std::string m_prefix;
     static Session& S() { return *Session::Current(); }
 };
 
@@ -448,8 +460,8 @@ TEST_F(NoteBehaviour, MissingManualIsToldAndTheNoteStaysOpen)
     CDeviationWTW{}.DoModal();
     const std::vector<std::string> texts = S().MessageTexts();
     ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(texts[0], MissingDocumentMessage("FHWA-DEMO-82.pdf"));
-    EXPECT_NE(texts[0].find("'FHWA-DEMO-82.pdf'"), std::string::npos);
+    EXPECT_EQ(texts[0], "KOLV could NOT locate 'FHWA-DEMO-82.pdf'. \nIt is in none of the folders where KOLV looks "
+                        "for its manuals:\n    " + m_prefix + "/share/doc/kolv\n    " + ProgramFolder());
     EXPECT_TRUE(launcher.Calls().empty());
 }
 
@@ -458,7 +470,7 @@ TEST_F(NoteBehaviour, PresentManualGoesToTheDesktopOpener)
     fw::RecordingLauncher launcher;
     fw::ScopedLauncher scoped(launcher);
     const std::string file = "2015 Seismic --Paper_424_Geosynthetic 2015 Portland.pdf";
-    std::ofstream(theApp().m_programFolder + "/" + file) << "%PDF-1.4\n";
+    std::ofstream(ProgramFolder() + "/" + file) << "%PDF-1.4\n";
     S().OnDialog("IDD_RELEVANT_DOCUMENTS", [](Driver& d) {
         EXPECT_EQ(d.Text(2610), "No-Seismic Design Paper, 2015.pdf");
         d.Click(2610);
@@ -468,7 +480,7 @@ TEST_F(NoteBehaviour, PresentManualGoesToTheDesktopOpener)
     CRelevantDocuments{}.DoModal();
     ASSERT_EQ(launcher.Calls().size(), 1u);
     EXPECT_EQ(launcher.Calls()[0].program, "xdg-open");
-    EXPECT_EQ(launcher.Calls()[0].args, std::vector<std::string>{theApp().m_programFolder + "/" + file});
+    EXPECT_EQ(launcher.Calls()[0].args, std::vector<std::string>{ProgramFolder() + "/" + file});
     EXPECT_TRUE(S().MessageTexts().empty());
 }
 
@@ -476,12 +488,16 @@ TEST_F(NoteBehaviour, MissingViewerIsTold)
 {
     fw::RecordingLauncher launcher(std::set<std::string>{}); // no xdg-open
     fw::ScopedLauncher scoped(launcher);
-    std::ofstream(theApp().m_programFolder + "/FHWA-NHI-10-024.pdf") << "%PDF-1.4\n";
+    std::ofstream(ProgramFolder() + "/FHWA-NHI-10-024.pdf") << "%PDF-1.4\n";
     S().OnDialog("IDD_HELP_INCLINE", [](Driver& d) {
         d.Click(2661);
         d.Click(fw::IDOK);
     });
-    S().OnMessageBox(MissingViewerMessage("FHWA-NHI-10-024.pdf"), fw::IDOK);
+    S().OnMessageBox("KOLV could NOT show 'FHWA-NHI-10-024.pdf'. \nCannot open \"" + ProgramFolder() +
+                         "/FHWA-NHI-10-024.pdf\": the program xdg-open, which opens files with the desktop's "
+                         "associated program, is not installed. Install the package xdg-utils, and a PDF viewer "
+                         "(for example evince, okular or atril).",
+                     fw::IDOK);
     CHelpIncline{}.DoModal();
 }
 
@@ -520,11 +536,12 @@ TEST_F(NoteBehaviour, DisclaimerPrintsHeadingAndTwentySevenLines)
     EXPECT_EQ(page.Count(fw::ItemKind::Text), 28);
 }
 
-TEST_F(NoteBehaviour, CancelledPrinterDialogPrintsNothing)
+TEST_F(NoteBehaviour, CancelledPrinterDialogPrintsNothingAndSaysSo)
 {
     fw::RecordingPrintService printer;
     printer.cancelPrinterDialog = true;
     fw::ScopedPrintService scoped(printer);
+    S().OnMessageBox("Printing was cancelled.  Nothing was printed.", fw::IDOK);
     S().OnDialog("IDD_HELP_NHI_024", [](Driver& d) {
         EXPECT_EQ(d.Control(2505)->GetCount(), 30);
         d.Click(2209);

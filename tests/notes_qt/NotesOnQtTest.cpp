@@ -6,6 +6,7 @@
 #include "notes/Notes.h"
 
 #include "state/CQzApp.h"
+#include "state/Codes.h"
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Control.h"
 #include "support/TestEnv.h"
@@ -13,7 +14,6 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QDir>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
@@ -43,7 +43,36 @@ std::function<std::unique_ptr<CNoteDialog>()> Make()
     return [] { return std::make_unique<T>(); };
 }
 
+// A note shown as its caller shows it: the design state its content
+// follows set first, then the caller's texts and values filled in.
+template <class T>
+std::function<std::unique_ptr<CNoteDialog>()> Make(std::function<void(CQzApp&)> state,
+                                                     std::function<void(T&)> fill = nullptr)
+{
+    return [state, fill] {
+        state(theApp());
+        auto note = std::make_unique<T>();
+        if (fill) fill(*note);
+        return note;
+    };
+}
+
 #define ROW(T, caption, bg, key) Row{#T, Make<T>(), caption, bg, key}
+#define ROW_AS_CALLED(T, caption, bg, key, ...) Row{#T, Make<T>(__VA_ARGS__), caption, bg, key}
+
+void NoChange(CQzApp&) {}
+
+// Layers 3 to 7 of ten under the load.
+void LoadOverLayers3To7(CQzApp& app)
+{
+    app.m_layoutLayerCount = 10;
+    for (int k = 0; k <= 100; ++k) {
+        const int mark = k >= 3 && k <= 7 ? 0 : 1;
+        app.m_levelIsolatedLoadNotIncluded[k] = mark;
+        app.m_levelPointLoadNotIncluded[k] = mark;
+        app.m_levelStripLoadNotIncluded[k] = mark;
+    }
+}
 
 const fw::Color W = kNoteWhite, G = kNoteGrey, S = kNoteSalmon, B = kNoteLightBlue;
 
@@ -53,8 +82,10 @@ std::vector<Row> Rows()
         ROW(CShowOrNotLogo, "IMPORTANT", G, "Or:   7.5 inch x 1.5 inch    or    19 cm x 3.8 cm."),
         ROW(CShowOrNotPaint, "IMPORTANT", G, "Clicking on OK will execute program MS Paint"),
         ROW(CShowOrNotLRFD, "IMPORTANT TIP", G, "and External Stability LRFD dialogs. "),
-        ROW(CShowOrNot_2020, "IMPORTANT TIP", G, "Do NOT show this window in subsequent runs"),
-        ROW(CShowOrNotApprox_Stiff, "IMPORTANT", G, "Do NOT show this window"),
+        ROW_AS_CALLED(CShowOrNot_2020, "IMPORTANT TIP", G, "The method you have selected is Simplified AASHTO.",
+                      [](CQzApp& a) { a.m_designMethod = METHOD_AASHTO_2017; }),
+        ROW_AS_CALLED(CShowOrNotApprox_Stiff, "IMPORTANT", G, "Do NOT show this window",
+                      [](CQzApp& a) { a.m_designMethod = METHOD_STIFFNESS_2020; }),
         ROW(CCGM_TypeAorB, "Coherent Gravity Method", W, "Kr = 1.7 Ka at the top"),
         ROW(CCGM_Form, "Note regarding Coherent Gravity Method", W, "H1 = H + (tan \u03b2) 0.3 H"),
         ROW(CCGM_Form2, "Note regarding Coherent Gravity Method (continue)", W, "\u03b3P-EV = 1.35"),
@@ -105,7 +136,8 @@ std::vector<Row> Rows()
         ROW(CHelpLRFD_Dalet, "Section 11.6.5.2", W, "kho = Fpga PGA = As"),
         ROW(CHelpOmega, "What is Angle Omega ?", W, "Kae remains restricted to omega=0."),
         ROW(CHelpUser_KaKae, "Why Use this Option ?", W, "AASHTO solution assumes cohesionless, homogeneous retained soil."),
-        ROW(CNoteGeneric, "NOTE", W, ""),
+        ROW_AS_CALLED(CNoteGeneric, "NOTE", W, "inertia of facing is ignored in external stability", NoChange,
+                      [](CNoteGeneric& n) { n.SetFacingInertiaNote(); }),
         ROW(CLiveStripLoad, "   Live Strip Load", G, "loads are applied immediately behind the face of the wall."),
         ROW(CMethodology, " Methodology for Traffic Barrier and Flexible Post", W, ""),
         ROW(CHelpNote2, "   NOTE", W, "AASHTO LRFD does NOT provide a load factor"),
@@ -117,13 +149,21 @@ std::vector<Row> Rows()
         ROW(CNoteMetalGridRo, " NOTE", G, "Note that from equations  5  and  6  in DEMO 82"),
         ROW(CNoteMetalStripFstarRibbed, " NOTE", G, "F * = 1.2 + log Cu"),
         ROW(CNoteMetalStripFstarSmooth, " NOTE", G, "Ideally, F *  should be determined using pullout tests."),
-        ROW(CNotationGeogridConn, "  N o t a t i o n", G, "(Allowable strength)  =  (Available strength) / Fs"),
-        ROW(CNotationGeoConnNew, "  N o t a t i o n", G, " (note that block depth is considered.)"),
+        ROW_AS_CALLED(CNotationGeogridConn, "  N o t a t i o n", G, "ultimate tensile strength of geogrid type #1",
+                      [](CQzApp& a) {
+                          a.m_reinforcementKind = REINF_GEOGRID;
+                          a.m_designMethod = METHOD_AASHTO_2017;
+                      }),
+        ROW_AS_CALLED(CNotationGeoConnNew, "  N o t a t i o n", G, "Tensile strength lot of geotextile",
+                      [](CQzApp& a) {
+                          a.m_reinforcementKind = REINF_GEOTEXTILE;
+                          a.m_designMethod = METHOD_STIFFNESS_2020;
+                      }),
         ROW(CNoteFacing, "   Facing thickness", G, "Program KOLV conservatively ignores the facing effects"),
         ROW(CLRFD_RoLNote, "   CDR  NOTE", W, "CDR is not an AASHTO term."),
-        ROW(CLoadNotIncludedIsolat, "   NOTE", G, "isolated load."),
-        ROW(CLoadNotIncludedPoint, "   NOTE", G, "point load."),
-        ROW(CLoadNotIncludedStrip, "   NOTE", G, "strip load."),
+        ROW_AS_CALLED(CLoadNotIncludedIsolat, "   NOTE", G, "isolated load.", LoadOverLayers3To7),
+        ROW_AS_CALLED(CLoadNotIncludedPoint, "   NOTE", G, "point load.", LoadOverLayers3To7),
+        ROW_AS_CALLED(CLoadNotIncludedStrip, "   NOTE", G, "strip load.", LoadOverLayers3To7),
         ROW(CNoteLiveLoad, "   Live Load and Seismicity", W, "KOLV is NOT ignoring live load."),
         ROW(CHelpTmax, "   N O T E", G, "Zbottom and Ztop define the tributary area"),
         ROW(CHelp_CGM, "  Clarification to CGM (Coherent Gravity Method)", W, "T-total-f = Gamma_seis (Tmax+Tmd)"),
@@ -139,7 +179,11 @@ std::vector<Row> Rows()
         ROW(CNote85, "Paradoxical situation -- Note #85", G, "the actual Fs is huge."),
         ROW(CNote95, "Unreinforced Bishop -- Note #95", G, "conventional UNREINFORCED Bishop Stability Analysis"),
         ROW(CNote96, "Reinforcement not needed -- Note #96", G, "no reinforcement is needed."),
-        ROW(CWarning1, "", G, ""),
+        ROW_AS_CALLED(CWarning1, "", G, "Only AASHTO procedure can run using metallic reinforcements.", NoChange,
+                      [](CWarning1& n) {
+                          n.m_message = "NCMA procedure cannot run with metallic reinforcements.\nOnly AASHTO "
+                                        "procedure can run using metallic reinforcements.";
+                      }),
         ROW(CWarningDatabase, "Warning -- Potential Inconsistency", G, "1.  Reinforced system data was retrieved from database."),
         ROW(CWarningNoLengths, "  NOTE", G, "Before switching from  DESIGN  to  ANALYSIS,  run KOLV."),
         ROW(CNote_920, "Note ", B, "Conflict No.920"),
@@ -166,10 +210,17 @@ std::vector<Row> Rows()
         ROW(CTrapezoidalNote, "   DESIGN  NOTE", G, "eccentricity, pullout) ."),
         ROW(CWarning12, "   B  E  W  A  R  E", G, "Data  CANNOT  be changeed while results are displayed"),
         ROW(CWarning18, "   N O T E", G, "Use analysis for simple geometry"),
-        ROW(CWarning19, "W A R N I N G", G, "excessively high eccentricity"),
-        ROW(CWarning5, "  W A R N I N G", G, ""),
-        ROW(CWarning8, "  W A R N I N G", G, "PLEASE  CHECK  point #"),
-        ROW(CWarningGeneric, "", W, ""),
+        ROW_AS_CALLED(CWarning19, "W A R N I N G", G, "(ef / bf = 0.417 )", NoChange,
+                      [](CWarning19& n) { n.m_ratio = 0.4167; }),
+        ROW_AS_CALLED(CWarning5, "  W A R N I N G", G, "Distance to center of gravity cannot be larger", NoChange,
+                      [](CWarning5& n) {
+                          n.m_message = "There is an inconsistancy in the distances .\nDistance to center of gravity "
+                                        "cannot be larger than block width.";
+                      }),
+        ROW_AS_CALLED(CWarning8, "  W A R N I N G", G, "PLEASE  CHECK  point #", NoChange,
+                      [](CWarning8& n) { n.m_point = 7; }),
+        ROW_AS_CALLED(CWarningGeneric, "", W, "Check whether, under seismic loading, local design code allows",
+                      NoChange, [](CWarningGeneric& n) { n.SetLiveLoadNote(); }),
         ROW(CWhatIsDelta, "What is delta?", G, "is the inclination of resultant lateral force"),
     };
 }
@@ -192,39 +243,6 @@ bool Holds(const std::vector<std::string>& texts, const std::string& piece)
     for (const std::string& t : texts)
         if (t.find(piece) != std::string::npos) return true;
     return false;
-}
-
-// What of the note cannot be read: a text cut off by its control, or a
-// control that lies outside the note.
-std::vector<std::string> Clipped(QWidget& dialog)
-{
-    std::vector<std::string> faults;
-    const QRect inside = dialog.rect();
-    for (QWidget* w : dialog.findChildren<QWidget*>()) {
-        if (!w->isVisible() || w->parentWidget() != &dialog) continue;
-        if (!inside.contains(w->geometry()))
-            faults.push_back(std::string("outside the note: ") + w->metaObject()->className());
-        if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty()) {
-            // The last line's letters must show; its descenders may touch a frame.
-            const QFontMetrics fm(l->font());
-            const int needed = (l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height()) -
-                               (fm.lineSpacing() - fm.ascent());
-            const bool wide = !l->wordWrap() && l->sizeHint().width() > l->width();
-            if (needed > l->height() || wide)
-                faults.push_back("text cut off (" + std::to_string(needed) + " > " + std::to_string(l->height()) +
-                                 "): " + l->text().left(60).toStdString());
-        }
-        if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) {
-            const QFontMetrics fm(b->font());
-            for (const QString& line : b->text().split('\n')) {
-                QString plain = line;
-                plain.remove('&');
-                if (fm.horizontalAdvance(plain) > b->width() - 4)
-                    faults.push_back("button text cut off: " + b->text().toStdString());
-            }
-        }
-    }
-    return faults;
 }
 
 class NotesOnQt : public ::testing::Test {
@@ -254,7 +272,7 @@ TEST_F(NotesOnQt, EveryNoteShowsWholeOnTheScreen)
             }
             // The resource-name label is hidden while names are off.
             EXPECT_FALSE(Holds(texts, std::string(d.GetTemplate().name)));
-            for (const std::string& fault : Clipped(w)) ADD_FAILURE() << fault;
+            for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << fault;
             EXPECT_TRUE(w.grab().save(QString::fromStdString(folder + "/" + r.className + ".png")));
             d.EndDialog(fw::IDOK);
         });

@@ -1,6 +1,8 @@
 // Opening a project file: what an open keeps and resets, and every way a
-// file is refused (missing, empty, cut short, impossible lengths, values
-// out of their bounds), each leaving the design state exactly as it was.
+// file is refused (missing, not a file, too large, empty, cut short,
+// impossible lengths, versions and numbers no program wrote, values out of
+// their bounds, files of other kinds), each with its reason and each
+// leaving the design state exactly as it was.
 
 #include "projectfile/ProjectFile.h"
 
@@ -9,7 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/core/TextFile.h"
+
+#include <cmath>
 #include <fstream>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -85,7 +93,7 @@ TEST(ProjectFileLoadTest, OpenStartsFromTheFileNewDefaultsAndKeepsTheProgramsOwn
     app->m_pProgramManager = nullptr;
 }
 
-TEST(ProjectFileLoadTest, FilesThatCannotBeReadAreRefusedWithTheirMessage)
+TEST(ProjectFileLoadTest, FilesThatCannotBeReadAreRefusedWithTheFileAndTheReason)
 {
     const std::string dir = kolv::test::MakeTempDir("refused");
     auto valid = FreshState();
@@ -96,23 +104,42 @@ TEST(ProjectFileLoadTest, FilesThatCannotBeReadAreRefusedWithTheirMessage)
     // A first string that claims 0xFFFFFFFE code units.
     const std::string longLength = std::string("\xFF\xFE\xFF\xFF\xFF\xFF\xFE\xFF\xFF\xFF", 10) + good.substr(4);
 
+    // A pipe named like a project: opening it for reading would wait for a writer.
+    const std::string fifo = dir + "/pipe.ZIRk";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    // 17 MB without a byte on disk: refused on its size before anything is read.
+    const std::string sparse = dir + "/sparse.ZIRk";
+    WriteFile(sparse, good);
+    ASSERT_EQ(::truncate(sparse.c_str(), 17 * 1024 * 1024), 0);
+
     struct Case {
         const char* what;
         std::string path;
-        const char* bytes; // nullptr: no file at all
+        const char* bytes; // nullptr: use the path as it is
         std::string content;
         LoadStatus status;
-        const char* message;
+        const char* headline;
+        const char* reason;
     };
     const Case cases[] = {
-        {"missing", dir + "/missing.ZIRk", nullptr, "", LoadStatus::CannotOpen, "Failed to open document."},
-        {"a folder", dir, nullptr, "", LoadStatus::CannotOpen, "Failed to open document."},
-        {"zero bytes", dir + "/empty.ZIRk", "", "", LoadStatus::Empty, "Unexpected file format."},
+        {"missing", dir + "/missing.ZIRk", nullptr, "", LoadStatus::CannotOpen, "Failed to open document.",
+         "It cannot be opened: No such file or directory."},
+        {"a folder", dir, nullptr, "", LoadStatus::NotRegularFile, "Failed to open document.",
+         "It is a folder, not a project file."},
+        {"a pipe", fifo, nullptr, "", LoadStatus::NotRegularFile, "Failed to open document.",
+         "It is not a regular file (a device, pipe or socket)."},
+        {"an endless device", "/dev/zero", nullptr, "", LoadStatus::NotRegularFile, "Failed to open document.",
+         "It is not a regular file (a device, pipe or socket)."},
+        {"larger than any project", sparse, nullptr, "", LoadStatus::TooLarge, "Unexpected file format.",
+         "It holds 17825792 bytes; no project file is larger than 16777216 bytes (16 MB)."},
+        {"zero bytes", dir + "/empty.ZIRk", "", "", LoadStatus::Empty, "Unexpected file format.",
+         "The file is empty."},
         {"cut inside group 16", dir + "/cut.ZIRk", "", good.substr(0, good.size() - 3000), LoadStatus::Truncated,
-         "Unexpected file format."},
-        {"64-bit length", dir + "/huge.ZIRk", "", hugeLength, LoadStatus::BadStringLength, "Failed to open document."},
+         "Unexpected file format.", "The file ends after 32782 bytes, before the project's data are complete."},
+        {"64-bit length", dir + "/huge.ZIRk", "", hugeLength, LoadStatus::BadStringLength,
+         "Failed to open document.", "A text in the file claims a length of more than 2147483647 characters."},
         {"length beyond the file", dir + "/long.ZIRk", "", longLength, LoadStatus::Truncated,
-         "Unexpected file format."},
+         "Unexpected file format.", "The file ends after 35788 bytes, before the project's data are complete."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -121,9 +148,134 @@ TEST(ProjectFileLoadTest, FilesThatCannotBeReadAreRefusedWithTheirMessage)
         const std::string before = Snapshot(*app);
         const LoadResult result = LoadProject(*app, c.path);
         EXPECT_EQ(result.status, c.status);
-        EXPECT_EQ(result.message, c.message);
+        EXPECT_EQ(result.headline, c.headline);
+        EXPECT_EQ(result.reason, c.reason);
+        // What Open shows: the headline, the file, the reason.
+        EXPECT_EQ(result.message, std::string(c.headline) + "\n\n" + c.path + "\n" + c.reason);
         EXPECT_EQ(Snapshot(*app), before);
     }
+}
+
+// Files no version of the program wrote, though they read to their end.
+TEST(ProjectFileLoadTest, NegativeVersionsAndBytesAfterTheLastGroupAreRefused)
+{
+    auto source = FreshState();
+    FillDistinct(*source);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        LoadStatus status; // Ok: taken
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"version -122047796", FileOfVersion(*source, -122047796), LoadStatus::NegativeVersion,
+         "The file gives the version number -122047796; no version of KOLV writes a negative one."},
+        {"version -1 with a main block after it", FileOfVersion(*source, -1) + FileOfVersion(*source, 23).substr(72),
+         LoadStatus::NegativeVersion,
+         "The file gives the version number -1; no version of KOLV writes a negative one."},
+        {"version 0 with one byte after its strings", FileOfVersion(*source, 0) + "x", LoadStatus::TrailingBytes,
+         "1 byte follows the end of the version-0 project; KOLV never writes any there."},
+        {"version 9 with a main block", FileOfVersion(*source, 9) + FileOfVersion(*source, 10).substr(72 + 0),
+         LoadStatus::TrailingBytes, nullptr},
+        {"version 14 with group 15 after it", FileOfVersion(*source, 14) + std::string(29 * 4, '\0'),
+         LoadStatus::TrailingBytes, "116 bytes follow the end of the version-14 project; KOLV never writes any there."},
+        {"version 23 with a byte more", FileOfVersion(*source, 23) + std::string(1, '\0'), LoadStatus::TrailingBytes,
+         "1 byte follows the end of the version-23 project; KOLV never writes any there."},
+        // A newer version may have groups this one does not know.
+        {"version 24 with a group more", FileOfVersion(*source, 24) + IntBytes(7) + DoubleBytes(2.5), LoadStatus::Ok,
+         ""},
+        {"version 0, nothing more", FileOfVersion(*source, 0), LoadStatus::Ok, ""},
+        {"version 23, nothing more", FileOfVersion(*source, 23), LoadStatus::Ok, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto app = OpenProject();
+        const std::string before = Snapshot(*app);
+        const LoadResult result = LoadProjectBytes(*app, c.bytes);
+        EXPECT_EQ(result.status, c.status);
+        if (c.status == LoadStatus::Ok) continue;
+        EXPECT_EQ(result.headline, "Unexpected file format.");
+        if (c.reason) {
+            EXPECT_EQ(result.reason, c.reason);
+        }
+        EXPECT_EQ(result.message, result.headline + "\n\n" + result.reason);
+        EXPECT_EQ(Snapshot(*app), before);
+    }
+}
+
+TEST(ProjectFileLoadTest, EveryDoubleFieldRefusesNaNAndInfinity)
+{
+    auto source = FreshState();
+    FillDistinct(*source);
+    VersionedWriter writer(23);
+    VisitProjectFile(*source, writer);
+    const std::string good = writer.Bytes();
+    auto app = OpenProject();
+    const std::string before = Snapshot(*app);
+
+    // NaN, then the two infinities and a number no project holds in turn,
+    // in every double the file holds for a field (spare slots are read
+    // and thrown away).
+    const double bad[] = {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e308, -2e15};
+    const char* const shown[] = {"NaN", "infinity", "minus infinity", "1e+308", "-2e+15"};
+    int doubles = 0;
+    for (std::size_t k = 0; k < writer.m_offsets.size(); ++k) {
+        const auto& at = writer.m_offsets[k];
+        if (at.type != 'd' || at.field.empty()) continue;
+        const int which = doubles++ % 5;
+        std::string bytes = good;
+        bytes.replace(at.byte, 8, DoubleBytes(bad[which]));
+        const LoadResult result = LoadProjectBytes(*app, bytes);
+        ASSERT_EQ(result.status, LoadStatus::BadNumber) << at.field;
+        ASSERT_EQ(result.field, at.field);
+        ASSERT_EQ(result.reason, "The file gives " + at.field + " the value " + shown[which] +
+                                     "; a project holds only finite numbers smaller than 1e+15.");
+        ASSERT_EQ(result.headline, "Unexpected file format.");
+    }
+    EXPECT_EQ(doubles, 3536 - 41 - 18 - 48); // the doubles of a version-23 file less the spare ones
+    EXPECT_EQ(Snapshot(*app), before);
+
+    // Large but possible values stay: fill values, a modulus of steel in kPa.
+    source->m_wallHeight = 1e15;
+    source->m_layerRcInput[99] = -0.0;
+    ASSERT_TRUE(LoadProjectBytes(*app, WriteProjectBytes(*source)).ok());
+    EXPECT_EQ(app->m_wallHeight, 1e15);
+}
+
+// What a user may happen to open: random bytes, a picture, a program.
+TEST(ProjectFileLoadTest, FilesOfOtherKindsAreRefusedAndChangeNothing)
+{
+    std::mt19937 random(20261214); // the same files in every run
+    const auto randomBytes = [&](std::size_t size) {
+        std::string bytes(size, '\0');
+        for (char& b : bytes) b = static_cast<char>(random() & 0xFF);
+        return bytes;
+    };
+    std::vector<std::pair<std::string, std::string>> files;
+    for (int k = 0; k < 400; ++k) {
+        // Sizes around that of a project, and short ones.
+        const std::size_t size = k % 4 == 0 ? 1 + random() % 512 : 20000 + random() % 60000;
+        files.emplace_back("random bytes #" + std::to_string(k), randomBytes(size));
+    }
+    // A picture: the PNG signature, a header chunk and compressed-looking data.
+    const std::string png = std::string("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\x02\x80\0\0\x01\xE0\x08\x06\0\0\0", 29) +
+                            randomBytes(40000) + std::string("\0\0\0\0IEND\xAE\x42\x60\x82", 12);
+    files.emplace_back("a PNG picture", png);
+    // A program: this test's own binary, as far as a project file could reach.
+    std::optional<std::string> program = fw::ReadWholeFile("/proc/self/exe");
+    ASSERT_TRUE(program.has_value());
+    ASSERT_EQ(program->substr(0, 4), "\x7F" "ELF");
+    files.emplace_back("an ELF program", program->substr(0, 200000));
+    files.emplace_back("an ELF program's first 64 kB", program->substr(0, 65536));
+
+    auto app = OpenProject();
+    const std::string before = Snapshot(*app);
+    for (const auto& [what, bytes] : files) {
+        const LoadResult result = LoadProjectBytes(*app, bytes);
+        ASSERT_FALSE(result.ok()) << what << " opened as a version-" << result.version << " project";
+        ASSERT_FALSE(result.reason.empty()) << what;
+    }
+    EXPECT_EQ(Snapshot(*app), before);
 }
 
 TEST(ProjectFileLoadTest, AFileCutAtAnyByteIsRefusedAndChangesNothing)
@@ -150,7 +302,7 @@ TEST(ProjectFileLoadTest, AFileCutAtAnyByteIsRefusedAndChangesNothing)
     for (const std::size_t cut : cuts) {
         const LoadResult result = LoadProjectBytes(*app, std::string_view(bytes).substr(0, cut));
         ASSERT_FALSE(result.ok()) << "cut at " << cut;
-        ASSERT_EQ(result.message, "Unexpected file format.");
+        ASSERT_EQ(result.headline, "Unexpected file format.");
     }
     EXPECT_EQ(Snapshot(*app), before);
 }
@@ -196,6 +348,7 @@ TEST(ProjectFileLoadTest, ValuesUsedAsIndexesAreCheckedAgainstTheirBounds)
         EXPECT_EQ(result.field, c.field);
         EXPECT_EQ(result.message.rfind("Unexpected file format.\n\nThe file gives " + std::string(c.field), 0), 0u)
             << result.message;
+        EXPECT_EQ(result.reason.rfind("The file gives " + std::string(c.field) + " the value ", 0), 0u);
         EXPECT_EQ(Snapshot(*app), before);
     }
 

@@ -142,17 +142,17 @@ public:
 
     void Item(FieldName name, const int& value)
     {
-        Mark(name);
+        Mark(name, 'i');
         m_out.WriteInt(value);
     }
     void Item(FieldName name, const double& value)
     {
-        Mark(name);
+        Mark(name, 'd');
         m_out.WriteDouble(value);
     }
     void Item(FieldName name, const std::string& value)
     {
-        Mark(name);
+        Mark(name, 's');
         m_out.WriteString(value);
     }
     template <class T>
@@ -162,7 +162,7 @@ public:
     }
     void Version(const int&)
     {
-        Mark(FieldName{"m_fileVersionRead"});
+        Mark(FieldName{"m_fileVersionRead"}, 'i');
         m_out.WriteInt(m_version);
     }
     template <class T>
@@ -175,13 +175,17 @@ public:
     struct Offset {
         std::string field;
         std::size_t byte;
+        char type; // 'i' int, 'd' double, 's' string
     };
     std::vector<Offset> m_offsets;
 
     std::string Bytes() { return m_out.Bytes(); }
 
 private:
-    void Mark(FieldName name) { m_offsets.push_back({kolv::file::FieldNameText(name), m_out.Bytes().size()}); }
+    void Mark(FieldName name, char type)
+    {
+        m_offsets.push_back({kolv::file::FieldNameText(name), m_out.Bytes().size(), type});
+    }
 
     int m_version;
     kolv::file::ArchiveWriter m_out;

@@ -1,5 +1,7 @@
 // Files of older and newer versions: each version reads exactly the parts
-// it holds, and everything else starts from the File New defaults.
+// it holds, and everything else starts from the File New defaults. (Files
+// that no version wrote, such as negative versions or bytes after the
+// last group, are refused: ProjectFileLoadTest.)
 
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectFileLayout.h"
@@ -41,10 +43,11 @@ TEST(ProjectFileVersionsTest, EachVersionReadsExactlyWhatItHoldsAndStartsTheRest
     const std::vector<StoredItem> written = StoredItems(*saved, true);
     const std::vector<StoredItem> fresh = StoredItems(*defaults, false);
 
-    for (int version : {-3, 0, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 30}) {
+    for (int version : {0, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 30}) {
         SCOPED_TRACE(testing::Message() << "version " << version);
-        // Bytes after the last part the version calls for are never read.
-        const std::string bytes = FileOfVersion(*saved, version) + "trailing bytes";
+        // A newer version reads as 23; what it may hold after group 22 is
+        // never read.
+        const std::string bytes = FileOfVersion(*saved, version) + (version > 23 ? "trailing bytes" : "");
 
         auto target = AnotherProject();
         const LoadResult result = LoadProjectBytes(*target, bytes);

@@ -26,6 +26,7 @@ TEST(StateProjectTest, ScalarDefaults)
         ROW(m_unitLabelVariant, -1),
         ROW(m_ncmaActive, 0),
         ROW(m_resultsAvailable, 0),
+        ROW(m_noLengthsNoteShown, 0),
         ROW(m_detailZoom, 1.0),
         ROW(m_detailZoomEcIs, 1.0),
         ROW(m_detailPanVertical, 0),

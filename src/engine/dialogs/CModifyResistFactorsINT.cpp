@@ -58,16 +58,16 @@ const fw::ControlTemplate kControls954[] = {
     {2372, Static, "Note:                in Internal and External (Bearing Capacity) are set to be identical.", {7, 268, 300, 8}},
     {2800, Picture, "2800", {30, 266, 16, 12}},
     {1013, Button, "&Default", {7, 282, 60, 14}},
-    {2690, Button, "Default for Coherent &Gravity Method:  AASHTO", {72, 282, 110, 14}},
-    {2691, Button, "Default for Coherent &Gravity Method:  \nAMSE", {186, 282, 110, 20}, Multiline},
-    {2407, Button, "LL", {300, 282, 24, 14}},
-    {2408, Button, "LL?", {326, 282, 24, 14}},
+    {2690, Button, "Default for Coherent &Gravity Method:  AASHTO", {72, 282, 133, 20}},
+    {2691, Button, "Default for Coherent &Gravity Method:  \nAMSE", {210, 282, 133, 20}, Multiline},
+    {2407, Button, "LL", {348, 282, 24, 14}},
+    {2408, Button, "LL?", {374, 282, 24, 14}},
     {2346, Static, "IDD_MODIFY_RESIST_FACTORS_INT", {7, 306, 120, 8}},
     {fw::IDOK, DefButton, "OK", {300, 304, 50, 14}},
     {fw::IDCANCEL, Button, "Cancel", {355, 304, 50, 14}},
 };
 const fw::DialogTemplate kTemplate954{954, "IDD_MODIFY_RESIST_FACTORS_INT",
-                                      "Load and Resistance Factors -- INTERNAL STABILITY", {0, 0, 420, 324},
+                                      "Load and Resistance Factors -- INTERNAL STABILITY", {0, 0, 460, 324},
                                       {"MS Sans Serif", 8}, kControls954};
 
 // The edits of dialog 954 in the order of m_v.
@@ -94,7 +94,7 @@ const fw::ControlTemplate kControls1069[] = {
     {-1, Static, "Facing stiffness factor :", {7, 154, 250, 8}},
     {2680, Edit, "", {260, 152, 40, 12}},
     {2743, PictureButton, "NOTE102", {305, 152, 16, 12}},
-    {-1, Static, "KOLV takes the default recommended by AASHTO for flexible facing as 1.0", {325, 154, 90, 16}, Multiline},
+    {-1, Static, "KOLV takes the default recommended by AASHTO for flexible facing as 1.0", {325, 154, 90, 24}, Multiline},
     {-1, Static, "Resistance factor for reinforcement tension in connectors", {7, 174, 250, 8}},
     {-1, Static, "Geogrid + Geotextile", {20, 188, 200, 8}},
     {2401, Edit, "", {260, 186, 40, 12}},

@@ -24,7 +24,7 @@ const fw::ControlTemplate kControls[] = {
     {-1, Static, "F2 = Lateral resultant due to dead and live surcharge", {10, 28, 240, 8}},
     {-1, Static, "F1 = ½ γ h' ² Ka γEH =", {10, 42, 120, 8}},
     {2536, Static, "", {134, 42, 80, 8}},
-    {-1, Static, "F2 = (q-dead γES + q-live γLS) h' Ka =", {10, 54, 120, 8}},
+    {-1, Static, "F2 = (q-dead γES + q-live γLS) h' Ka =", {7, 54, 126, 8}},
     {2537, Static, "", {134, 54, 80, 8}},
     {-1, Static, "H1 = Ph γES =", {10, 66, 120, 8}},
     {2541, Static, "", {134, 66, 80, 8}},

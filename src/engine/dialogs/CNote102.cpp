@@ -24,7 +24,7 @@ const fw::ControlTemplate kControls[] = {
     {-1, Static, "heff =", {160, 130, 30, 8}, Right},
     {2747, Edit, "", {195, 128, 60, 14}},
     {1457, Static, "[m]", {260, 130, 40, 8}},
-    {-1, Static, "Sglobal =", {160, 148, 30, 8}, Right},
+    {-1, Static, "Sglobal =", {160, 148, 34, 8}, Right},
     {2749, Edit, "", {195, 146, 60, 14}},
     {1682, Static, "[kPa]", {260, 148, 40, 8}},
     {2744, Button, "Calculate", {20, 170, 60, 14}},

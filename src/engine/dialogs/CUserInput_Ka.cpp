@@ -20,7 +20,7 @@ using namespace fw::st;
 // sub-option radios form groups of their own further down.
 const fw::ControlTemplate kControls[] = {
     {2722, Radio, "In Coulomb equation for Ka : . . .", {10, 10, 160, 10}, Group | TabStop | Auto},
-    {2723, Radio, "Coulomb's Constrained Wedge (LE) to calculate Ka and Kae . . .", {10, 112, 220, 10}, Auto},
+    {2723, Radio, "Coulomb's Constrained Wedge (LE) to calculate Ka and Kae . . .", {10, 112, 224, 10}, Auto},
     {2762, Radio, "User specified Ka/Kae . . .", {10, 134, 110, 10}, Auto},
     {-1, GroupBox, "", {20, 22, 290, 84}, Group},
     {-1, Static, "Equivalent infinite slope inclined at . . .", {28, 30, 140, 8}},

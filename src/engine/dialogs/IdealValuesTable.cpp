@@ -140,11 +140,8 @@ bool PrintTable(CSpread_7065& sheet, std::string_view title)
     sheet.SetProp88(10);
     sheet.SetProp214(0);
     sheet.SetProp405(1);
-    if (sheet.PrintSheet(1)) return true;
-    // A cancelled printer dialog leaves no error behind.
-    if (!sheet.LastError().empty())
-        fw::AfxMessageBox("The table could not be printed:\n" + sheet.LastError(), fw::MB_OK | fw::MB_ICONERROR);
-    return false;
+    // A cancelled or failed print is told to the user by the print service.
+    return sheet.PrintSheet(1);
 }
 
 Dialog::Dialog(const fw::DialogTemplate& t, std::span<const fw::EventEntry> events) : fw::Dialog(t, events)

@@ -28,7 +28,31 @@ bool IsUrl(std::string_view text)
     return true;
 }
 
+std::string LowerExtension(std::string_view text)
+{
+    const std::size_t slash = text.find_last_of('/');
+    const std::size_t dot = text.find_last_of('.');
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return {};
+    std::string ext(text.substr(dot + 1));
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext;
+}
+
 } // namespace
+
+std::string ProgramToInstallFor(std::string_view pathOrUrl)
+{
+    if (pathOrUrl.rfind("mailto:", 0) == 0) return "an e-mail program (for example thunderbird or evolution)";
+    const std::string ext = LowerExtension(pathOrUrl);
+    const bool web = IsUrl(pathOrUrl) && pathOrUrl.rfind("file:", 0) != 0;
+    if (web || ext == "htm" || ext == "html") return "a web browser (for example firefox-esr or chromium)";
+    if (ext == "pdf") return "a PDF viewer (for example evince, okular or atril)";
+    if (ext == "bmp" || ext == "png" || ext == "jpg" || ext == "jpeg" || ext == "gif")
+        return "an image viewer (for example eog, gwenview or ristretto)";
+    if (ext == "xlsx" || ext == "xls" || ext == "csv")
+        return "a spreadsheet program (for example libreoffice-calc or gnumeric)";
+    return "a program that opens this kind of file";
+}
 
 ProcessLauncher& Launcher()
 {
@@ -65,14 +89,21 @@ LaunchResult OpenWithAssociatedProgram(std::string_view pathOrUrl)
         if (argument.front() == '-') argument = "./" + argument;
     }
 
-    LaunchResult result = Launcher().Start("xdg-open", {argument});
+    LaunchResult result = Launcher().StartOpener("xdg-open", {argument});
     switch (result.status) {
     case LaunchStatus::Started:
         break;
     case LaunchStatus::ProgramNotFound:
         result.message = Format("Cannot open \"%s\": the program xdg-open, which opens files with the desktop's "
-                                "associated program, is not installed (it comes with the package xdg-utils).",
-                                target.c_str());
+                                "associated program, is not installed. Install the package xdg-utils, and %s.",
+                                target.c_str(), ProgramToInstallFor(target).c_str());
+        break;
+    case LaunchStatus::ExitedWithError:
+        // xdg-open ends with 3 when it finds no program for the file; any
+        // other failure has the same remedy for the user.
+        result.message = Format("Cannot open \"%s\": no program to open it was found on this computer "
+                                "(xdg-open ended with code %d). Install %s.",
+                                target.c_str(), result.exitCode, ProgramToInstallFor(target).c_str());
         break;
     default:
         result.message = Format("Cannot open \"%s\": %s", target.c_str(), result.message.c_str());

@@ -22,11 +22,13 @@ enum class LaunchStatus {
     ProgramNotFound, // the program is not installed (not on PATH)
     FileNotFound,    // the file to open does not exist
     SpawnFailed,     // the system could not start it
+    ExitedWithError, // it started and soon ended with a failure (exitCode)
 };
 
 struct LaunchResult {
     LaunchStatus status = LaunchStatus::Started;
     std::string message; // a sentence for the user when it failed, else ""
+    int exitCode = 0;    // of ExitedWithError
 
     bool ok() const { return status == LaunchStatus::Started; }
     explicit operator bool() const { return ok(); }
@@ -45,6 +47,12 @@ public:
     // arguments as argv[1..], detached, and returns once it runs or has
     // failed to start.
     virtual LaunchResult Start(std::string_view program, const std::vector<std::string>& args) = 0;
+
+    // Like Start, for a program that hands its work to another and ends
+    // (xdg-open): when it ends with a failure within a moment of starting,
+    // that is returned as ExitedWithError with its exit code, so that "no
+    // program can open this" reaches the user instead of a terminal.
+    virtual LaunchResult StartOpener(std::string_view program, const std::vector<std::string>& args) = 0;
 };
 
 // The launcher in use: the system's unless a test has set another.
@@ -71,8 +79,13 @@ LaunchResult StartProgram(std::string_view program, const std::vector<std::strin
 // Opens a file (or an http:, https:, file:, mailto: address) with the
 // program the desktop associates with it, through xdg-open. A local file
 // must exist; a relative name beginning with '-' is passed as "./-..." so
-// that it cannot be read as an option.
+// that it cannot be read as an option. Every failure comes with a message
+// for the user that names the file and what to install.
 LaunchResult OpenWithAssociatedProgram(std::string_view pathOrUrl);
+
+// The kind of program that opens this file or address, with examples of
+// packages to install ("a PDF viewer (for example evince or okular)").
+std::string ProgramToInstallFor(std::string_view pathOrUrl);
 
 // The desktop calculators looked for, in order of preference.
 inline constexpr std::array<std::string_view, 7> kCalculatorPrograms = {

@@ -19,9 +19,16 @@ LaunchResult RecordingLauncher::Start(std::string_view program, const std::vecto
         return LaunchResult{LaunchStatus::ProgramNotFound, Format("The program \"%s\" was not found.", name.c_str())};
     }
     // Only what was really started is recorded.
-    if (!m_failure.ok()) return m_failure;
+    if (!m_failure.ok() && m_failure.status != LaunchStatus::ExitedWithError) return m_failure;
     m_calls.push_back(Call{name, args});
     return LaunchResult{};
+}
+
+LaunchResult RecordingLauncher::StartOpener(std::string_view program, const std::vector<std::string>& args)
+{
+    LaunchResult result = Start(program, args);
+    if (result.ok() && m_failure.status == LaunchStatus::ExitedWithError) return m_failure;
+    return result;
 }
 
 } // namespace fw

@@ -27,11 +27,14 @@ public:
 
     void Install(const std::string& program) { m_installed.insert(program); }
     void Uninstall(const std::string& program) { m_installed.erase(program); }
-    // Makes the next starts of installed programs fail with this result.
+    // Makes the next starts of installed programs fail with this result
+    // (an ExitedWithError one fails the StartOpener calls only, as a
+    // program that ends badly is seen only by them).
     void FailWith(LaunchResult result) { m_failure = std::move(result); }
 
     std::string FindProgram(std::string_view name) const override;
     LaunchResult Start(std::string_view program, const std::vector<std::string>& args) override;
+    LaunchResult StartOpener(std::string_view program, const std::vector<std::string>& args) override;
 
     const std::vector<Call>& Calls() const { return m_calls; }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <ctime>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +17,20 @@ extern char** environ;
 namespace fw {
 
 namespace {
+
+// What the children report through the pipe.
+struct Report {
+    int kind;  // kExecFailed or kExited
+    int value; // errno or exit code
+};
+constexpr int kExecFailed = 1;
+constexpr int kExited = 2;
+
+void WriteReport(int fd, int kind, int value)
+{
+    const Report report{kind, value};
+    [[maybe_unused]] ssize_t written = ::write(fd, &report, sizeof report);
+}
 
 bool IsExecutableFile(const std::string& path)
 {
@@ -44,9 +59,28 @@ bool IsExecutableFile(const std::string& path)
     ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
 
     ::execve(path, argv, envp);
-    const int error = errno;
-    [[maybe_unused]] ssize_t written = ::write(reportFd, &error, sizeof error);
+    WriteReport(reportFd, kExecFailed, errno);
     ::_exit(127);
+}
+
+// Runs in the middle child (async-signal-safe calls only): waits up to
+// watchMs for the program to end and reports a failed end. A program still
+// running then is left to the system, as an unwatched one is.
+void WatchChild(pid_t child, int watchMs, int reportFd)
+{
+    const struct timespec tick {0, 10 * 1000 * 1000};
+    for (int waited = 0; waited <= watchMs; waited += 10) {
+        int status = 0;
+        const pid_t done = ::waitpid(child, &status, WNOHANG);
+        if (done == child) {
+            // 127 after a failed exec is reported by the program's side.
+            if (WIFEXITED(status) && WEXITSTATUS(status) != 0) WriteReport(reportFd, kExited, WEXITSTATUS(status));
+            if (WIFSIGNALED(status)) WriteReport(reportFd, kExited, 128 + WTERMSIG(status));
+            return;
+        }
+        if (done < 0 && errno != EINTR) return;
+        ::nanosleep(&tick, nullptr);
+    }
 }
 
 } // namespace
@@ -63,16 +97,26 @@ std::string SystemLauncher::FindProgram(std::string_view name) const
     while (start <= path.size()) {
         std::size_t end = path.find(':', start);
         if (end == std::string::npos) end = path.size();
-        // An empty element of PATH stands for the current folder.
-        const std::string folder = end == start ? std::string(".") : path.substr(start, end - start);
-        const std::string candidate = folder + "/" + program;
-        if (IsExecutableFile(candidate)) return candidate;
+        if (end > start) {
+            const std::string candidate = path.substr(start, end - start) + "/" + program;
+            if (IsExecutableFile(candidate)) return candidate;
+        }
         start = end + 1;
     }
     return std::string();
 }
 
 LaunchResult SystemLauncher::Start(std::string_view program, const std::vector<std::string>& args)
+{
+    return Launch(program, args, 0);
+}
+
+LaunchResult SystemLauncher::StartOpener(std::string_view program, const std::vector<std::string>& args)
+{
+    return Launch(program, args, m_watchMs);
+}
+
+LaunchResult SystemLauncher::Launch(std::string_view program, const std::vector<std::string>& args, int watchMs)
 {
     const std::string name(program);
     const std::string path = FindProgram(name);
@@ -102,16 +146,19 @@ LaunchResult SystemLauncher::Start(std::string_view program, const std::vector<s
     const pid_t middle = ::fork();
     if (middle == 0) {
         ::close(report[0]);
+        // The watch needs the program's end status, whatever we inherited.
+        struct sigaction dfl {};
+        dfl.sa_handler = SIG_DFL;
+        ::sigaction(SIGCHLD, &dfl, nullptr);
         const pid_t child = ::fork();
         if (child == 0) ExecDetached(path.c_str(), argv.data(), envp, report[1]);
-        if (child < 0) {
-            const int error = errno;
-            [[maybe_unused]] ssize_t written = ::write(report[1], &error, sizeof error);
-        }
+        if (child < 0) WriteReport(report[1], kExecFailed, errno);
+        if (child > 0 && watchMs > 0) WatchChild(child, watchMs, report[1]);
         ::_exit(0);
     }
 
     int error = 0;
+    int exitCode = 0;
     if (middle < 0) {
         error = errno;
     } else {
@@ -121,18 +168,29 @@ LaunchResult SystemLauncher::Start(std::string_view program, const std::vector<s
     }
     ::close(report[1]);
     if (middle > 0) {
-        // End of file: the program is running (the pipe closed on exec).
-        int reported = 0;
+        // End of file: the program is running (the pipe closed on exec) and
+        // the watch, if any, is over.
+        Report reported{};
         ssize_t got = 0;
-        while ((got = ::read(report[0], &reported, sizeof reported)) < 0 && errno == EINTR) {
+        for (;;) {
+            got = ::read(report[0], &reported, sizeof reported);
+            if (got < 0 && errno == EINTR) continue;
+            if (got != static_cast<ssize_t>(sizeof reported)) break;
+            if (reported.kind == kExecFailed) error = reported.value;
+            if (reported.kind == kExited) exitCode = reported.value;
         }
-        if (got == static_cast<ssize_t>(sizeof reported)) error = reported;
     }
     ::close(report[0]);
 
     if (error != 0) {
         return LaunchResult{LaunchStatus::SpawnFailed,
                             Format("The program \"%s\" could not be started: %s", name.c_str(), std::strerror(error))};
+    }
+    if (exitCode != 0) {
+        LaunchResult failed{LaunchStatus::ExitedWithError,
+                            Format("The program \"%s\" ended with code %d.", name.c_str(), exitCode)};
+        failed.exitCode = exitCode;
+        return failed;
     }
     return LaunchResult{};
 }

@@ -11,8 +11,21 @@ namespace fw {
 
 class SystemLauncher final : public ProcessLauncher {
 public:
+    // How long StartOpener watches the program for a failed end. xdg-open
+    // that finds no program fails within some tens of milliseconds; one
+    // that runs the viewer in the foreground holds us for this long.
+    explicit SystemLauncher(int openerWatchMilliseconds = 1000) : m_watchMs(openerWatchMilliseconds) {}
+
+    // Empty entries of PATH are skipped: they would stand for the current
+    // folder, and a program lying there must never be started by name.
     std::string FindProgram(std::string_view name) const override;
     LaunchResult Start(std::string_view program, const std::vector<std::string>& args) override;
+    LaunchResult StartOpener(std::string_view program, const std::vector<std::string>& args) override;
+
+private:
+    LaunchResult Launch(std::string_view program, const std::vector<std::string>& args, int watchMs);
+
+    int m_watchMs;
 };
 
 } // namespace fw

@@ -4,7 +4,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -45,6 +47,35 @@ bool WriteAll(int fd, std::string_view content)
         content.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
+}
+
+// The start of the names of the temporary files of writes of `target`;
+// the process id and a counter follow.
+std::string TemporaryPrefix(const fs::path& target) { return "." + target.filename().string() + ".tmp-"; }
+
+// Removes the temporary files that writes of `target` left when their
+// process was killed part-way. A temporary file of a process that still
+// runs (this one included) is left alone: its write may be going on.
+void RemoveLeftoverTemporaries(const fs::path& target)
+{
+    const std::string prefix = TemporaryPrefix(target);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        // "<pid>-<counter>", digits only.
+        const std::string rest = name.substr(prefix.size());
+        const std::size_t dash = rest.find('-');
+        if (dash == std::string::npos || dash == 0 || dash + 1 == rest.size() || dash > 9 ||
+            rest.find_first_not_of("0123456789-") != std::string::npos || rest.find('-', dash + 1) != std::string::npos)
+            continue;
+        const pid_t pid = static_cast<pid_t>(std::strtol(rest.c_str(), nullptr, 10)); // stops at the dash
+        const bool alive = ::kill(pid, 0) == 0 || errno != ESRCH;
+        std::error_code typeError;
+        if (alive || !fs::is_regular_file(fs::symlink_status(it->path(), typeError))) continue;
+        ::unlink(it->path().c_str());
+    }
 }
 
 } // namespace
@@ -127,11 +158,12 @@ FileResult WriteTextFile(const std::string& path, std::string_view content)
     const bool existed = ::stat(target.c_str(), &old) == 0;
     if (existed && S_ISDIR(old.st_mode)) return Failure(path, EISDIR);
 
+    RemoveLeftoverTemporaries(target);
     int fd = -1;
     fs::path temp;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temp = target;
-        temp.replace_filename("." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+        temp.replace_filename(TemporaryPrefix(target) + std::to_string(::getpid()) + "-" +
                               std::to_string(g_tempCounter++));
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;

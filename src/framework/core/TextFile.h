@@ -48,7 +48,9 @@ struct FileResult {
 // the same folder, flushed to disk and renamed over the target, so a
 // reader sees either the old file or the new one, never a part. An
 // existing file keeps its permissions; a symbolic link keeps pointing at
-// the file it named. Nothing is left behind when it fails.
+// the file it named. Nothing is left behind when it fails, and the
+// temporary files that earlier writes of the same file left when their
+// process was killed are removed first.
 FileResult WriteTextFile(const std::string& path, std::string_view content);
 
 // True when the path names an existing regular file (or a link to one).

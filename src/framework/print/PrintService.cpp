@@ -9,6 +9,13 @@ namespace fw {
 namespace {
 
 PrintService* g_service = nullptr;
+PrintOutcomeReporter g_reporter = nullptr;
+
+PrintResult Reported(PrintResult result)
+{
+    if (result != PrintResult::Done && g_reporter) g_reporter(result, GetPrintService().LastError());
+    return result;
+}
 
 RecordingPrintService& DefaultService()
 {
@@ -21,6 +28,12 @@ RecordingPrintService& DefaultService()
 PrintService& GetPrintService() { return g_service ? *g_service : DefaultService(); }
 
 void SetPrintService(PrintService* service) { g_service = service; }
+
+void SetPrintOutcomeReporter(PrintOutcomeReporter reporter) { g_reporter = reporter; }
+
+PrintResult PrintView(PrintableView& view, bool direct) { return Reported(GetPrintService().Print(view, direct)); }
+
+PrintResult PreviewView(PrintableView& view) { return Reported(GetPrintService().Preview(view)); }
 
 ScopedPrintService::ScopedPrintService(PrintService& service) : m_previous(g_service) { g_service = &service; }
 
@@ -90,10 +103,17 @@ PrintResult RecordingPrintService::PrintToPdf(PrintableView&, const std::string&
     return PrintResult::Failed;
 }
 
+bool RecordingPrintService::PrintSetup()
+{
+    ++m_setups;
+    return !cancelPrinterDialog;
+}
+
 void RecordingPrintService::Clear()
 {
     m_jobs.clear();
     m_dialogs = 0;
+    m_setups = 0;
     m_error.clear();
 }
 

@@ -28,6 +28,9 @@ public:
     virtual PrintResult Preview(PrintableView& view) = 0;
     // Prints the view into a PDF file.
     virtual PrintResult PrintToPdf(PrintableView& view, const std::string& path) = 0;
+    // Print Setup: the printer and the page (paper, orientation) for the
+    // prints that follow; nothing is printed. False when the user cancels.
+    virtual bool PrintSetup() = 0;
     // Why the last request failed.
     virtual std::string LastError() const = 0;
 };
@@ -38,8 +41,17 @@ PrintService& GetPrintService();
 // nullptr restores that default. The caller keeps ownership.
 void SetPrintService(PrintService* service);
 
-inline PrintResult PrintView(PrintableView& view, bool direct = false) { return GetPrintService().Print(view, direct); }
-inline PrintResult PreviewView(PrintableView& view) { return GetPrintService().Preview(view); }
+// Print and preview as the program's commands ask for them. A print that
+// printed nothing (it failed, or was cancelled) is told to the user by the
+// reporter below, with the reason, so that no caller leaves it unsaid.
+PrintResult PrintView(PrintableView& view, bool direct = false);
+PrintResult PreviewView(PrintableView& view);
+
+// Tells the user of a print that printed nothing: PrintResult::Failed with
+// the reason, or PrintResult::Cancelled. The user-interface layer installs
+// its message boxes here; without one nothing is told.
+using PrintOutcomeReporter = void (*)(PrintResult result, const std::string& reason);
+void SetPrintOutcomeReporter(PrintOutcomeReporter reporter);
 
 // Sets a service for the lifetime of the object, then restores the one before.
 class ScopedPrintService {

@@ -34,17 +34,20 @@ public:
     PrintResult Print(PrintableView& view, bool direct) override;
     PrintResult Preview(PrintableView& view) override;
     PrintResult PrintToPdf(PrintableView& view, const std::string& path) override;
+    bool PrintSetup() override; // answered by cancelPrinterDialog
     std::string LastError() const override { return m_error; }
 
     const std::vector<Job>& Jobs() const { return m_jobs; }
     const Job* LastJob() const { return m_jobs.empty() ? nullptr : &m_jobs.back(); }
     int PrinterDialogsShown() const { return m_dialogs; }
+    int PrintSetupsShown() const { return m_setups; }
     void Clear();
 
 private:
     PrintResult Run(PrintableView& view, bool preview, bool direct);
     std::vector<Job> m_jobs;
     int m_dialogs = 0;
+    int m_setups = 0;
     std::string m_error;
 };
 

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -23,13 +25,24 @@ struct DesktopApp::Impl {
     int code = 0;
 };
 
-DesktopApp::DesktopApp(int& argc, char** argv)
+void DesktopApp::SetIdentity()
 {
+    // The application name is also the class of the windows on X11, which
+    // the desktop entry's StartupWMClass names.
     QApplication::setApplicationName(QStringLiteral("KOLV"));
     QApplication::setOrganizationName(QStringLiteral("VERIN Engineering, Inc."));
+    // Wayland finds the entry (and its icon) by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("kolv"));
+}
+
+DesktopApp::DesktopApp(int& argc, char** argv)
+{
+    SetIdentity();
     // Windows close through the models; nothing ends behind their back.
     QApplication::setQuitOnLastWindowClosed(false);
     m_impl = std::make_unique<Impl>(argc, argv);
+    // The installed icon, where the desktop's icon theme has it.
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("kolv")));
 }
 
 DesktopApp::~DesktopApp()

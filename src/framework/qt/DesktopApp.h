@@ -19,6 +19,9 @@ class DesktopApp {
 public:
     DesktopApp(int& argc, char** argv);
     ~DesktopApp();
+    // The program's names for the desktop: application and maker, and the
+    // desktop entry (kolv.desktop) whose icon the window shows.
+    static void SetIdentity();
     DesktopApp(const DesktopApp&) = delete;
     DesktopApp& operator=(const DesktopApp&) = delete;
 

@@ -1,15 +1,19 @@
 #include "framework/qt/MainWindow.h"
 
 #include "framework/core/RecentFileList.h"
+#include "framework/qt/LockKeys.h"
 #include "framework/qt/QtBackend.h"
 #include "framework/qt/QtConvert.h"
 #include "framework/ui/FrameWindow.h"
 #include "framework/ui/Menu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -71,6 +75,31 @@ QString MenuText(const MenuItem& item)
     return text;
 }
 
+// A toolbar picture as toolbars showed them: the colour of its corner is
+// the background and shows the toolbar through; a disabled button shows
+// the picture in faded grey.
+QIcon ToolbarIcon(const Bitmap& face)
+{
+    QImage image = ToQImage(face).convertToFormat(QImage::Format_ARGB32);
+    const QRgb background = image.pixel(0, 0);
+    QImage disabled = image;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (c == background) {
+                image.setPixel(x, y, qRgba(0, 0, 0, 0));
+                disabled.setPixel(x, y, qRgba(0, 0, 0, 0));
+            } else {
+                // Grey, lightened towards white: no dark ink is left.
+                const int grey = 128 + qGray(c) / 2;
+                disabled.setPixel(x, y, qRgba(grey, grey, grey, 255));
+            }
+        }
+    QIcon icon(QPixmap::fromImage(image));
+    icon.addPixmap(QPixmap::fromImage(disabled), QIcon::Disabled);
+    return icon;
+}
+
 } // namespace
 
 MainWindow::MainWindow(QtBackend& backend, FrameWindow& model) : Surface(backend, model, *this)
@@ -83,6 +112,17 @@ MainWindow::MainWindow(QtBackend& backend, FrameWindow& model) : Surface(backend
     m_toolbar->setVisible(false);
     m_status = new QLabel(this);
     statusBar()->addWidget(m_status, 1);
+    // The lock-key indicators: a pane each, wide enough for its word, blank while the key is off.
+    for (int k = 0; k < 3; ++k) {
+        m_indicators[k] = new QLabel(this);
+        m_indicators[k]->setAlignment(Qt::AlignCenter);
+        m_indicators[k]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        m_indicators[k]->setMinimumWidth(m_indicators[k]->fontMetrics().horizontalAdvance(QStringLiteral("SCRL")) + 12);
+        statusBar()->addPermanentWidget(m_indicators[k]);
+    }
+    // A lock key pressed in any window of the program changes what they show.
+    qApp->installEventFilter(this);
+    UpdateIndicators();
     const Size client = model.GetClientSize();
     if (client.cx > 0 && client.cy > 0) resize(client.cx, client.cy + 60);
 }
@@ -174,8 +214,7 @@ void MainWindow::SyncMenu()
         }
         const Bitmap face = Backend().FindBitmap(b.bitmap);
         // Where the program has no picture yet the button shows its tooltip's words.
-        QAction* action = face.IsNull() ? m_toolbar->addAction(ToQString(b.tooltip))
-                                        : m_toolbar->addAction(QIcon(QPixmap::fromImage(ToQImage(face))), ToQString(b.tooltip));
+        QAction* action = face.IsNull() ? m_toolbar->addAction(ToQString(b.tooltip)) : m_toolbar->addAction(ToolbarIcon(face), ToQString(b.tooltip));
         action->setToolTip(ToQString(b.tooltip));
         const int id = b.id;
         action->setProperty(kCommandProperty, id);
@@ -268,8 +307,24 @@ bool MainWindow::event(QEvent* e)
     return QMainWindow::event(e);
 }
 
+void MainWindow::UpdateIndicators()
+{
+    const LockKeys keys = CurrentLockKeys();
+    const std::pair<bool, const char*> shown[3] = {{keys.caps, "CAP"}, {keys.num, "NUM"}, {keys.scroll, "SCRL"}};
+    for (int k = 0; k < 3; ++k) {
+        const QString text = shown[k].first ? QString::fromLatin1(shown[k].second) : QString();
+        if (m_indicators[k]->text() != text) m_indicators[k]->setText(text);
+    }
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* e)
 {
+    if (e->type() == QEvent::KeyRelease || e->type() == QEvent::ApplicationActivate) {
+        const int key = e->type() == QEvent::KeyRelease ? static_cast<QKeyEvent*>(e)->key() : 0;
+        if (e->type() == QEvent::ApplicationActivate || key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock)
+            UpdateIndicators();
+        return QMainWindow::eventFilter(watched, e);
+    }
     // The toolbar's buttons: the pointer comes onto one or leaves it.
     if (e->type() == QEvent::Enter || e->type() == QEvent::Leave) {
         const QVariant id = watched->property(kCommandProperty);

@@ -40,6 +40,10 @@ public:
     QAction* MenuAction(int id);
     QToolBar* ToolBar() const { return m_toolbar; }
     QLabel* StatusLabel() const { return m_status; }
+    // The status bar's CAP, NUM and SCRL indicators (empty while the key is off).
+    QLabel* Indicator(int k) const { return m_indicators[k]; }
+    // Shows the lock keys' states now.
+    void UpdateIndicators();
     // Sends a command as the menu or toolbar does.
     void RunCommand(int id);
 
@@ -62,6 +66,7 @@ private:
     QWidget* m_canvas;
     QToolBar* m_toolbar;
     QLabel* m_status;
+    QLabel* m_indicators[3];
 };
 
 } // namespace fw::qt

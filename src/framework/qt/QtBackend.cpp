@@ -14,6 +14,10 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QScreen>
+#include <QSplitter>
+#include <QTreeView>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -274,6 +278,7 @@ void QtBackend::RunModal(Dialog& dlg)
     const QPointer<QWidget> previous = QApplication::activeWindow();
     w.setWindowModality(Qt::ApplicationModal);
     s->Sync();
+    if (auto* dialog = dynamic_cast<DialogWidget*>(s)) dialog->PlaceBeforeFirstShow();
     w.show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) w.raise(); // offscreen has no stacking
     w.activateWindow();
@@ -299,6 +304,7 @@ int QtBackend::ShowMessageBox(const MessageBoxRequest& request)
 {
     QWidget* owner = request.owner ? WidgetOf(*request.owner) : QApplication::activeWindow();
     QMessageBox box(owner);
+    box.setFont(DialogFont(FontSpec{})); // the dialogs' own font
     box.setWindowTitle(ToQString(request.caption));
     box.setTextFormat(Qt::PlainText);
     box.setText(ToQString(request.text));
@@ -329,8 +335,7 @@ std::optional<std::string> QtBackend::ShowFileDialog(const FileDialogRequest& re
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(!request.save && request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (request.save && !request.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    const QStringList filters = NameFilters(request);
-    if (!filters.isEmpty()) dialog.setNameFilters(filters);
+    QStringList filters = NameFilters(request);
     if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(ToQString(request.defaultExtension));
     if (!request.initialPath.empty()) {
         const QFileInfo start(ToQString(request.initialPath));
@@ -338,8 +343,33 @@ std::optional<std::string> QtBackend::ShowFileDialog(const FileDialogRequest& re
             dialog.setDirectory(start.absoluteFilePath());
         } else {
             dialog.setDirectory(start.absolutePath());
-            dialog.selectFile(start.fileName());
+            const QString name = start.fileName();
+            if (name.contains('*') || name.contains('?')) {
+                // A name with wildcards ("*.bmp") shows only the files it
+                // matches, as the original's dialogs did; it is no file name.
+                if (filters.isEmpty()) filters << name << QStringLiteral("All Files (*)");
+            } else {
+                dialog.selectFile(name);
+            }
         }
+    }
+    if (!filters.isEmpty()) dialog.setNameFilters(filters);
+    // Large enough to read the names, sizes, types and dates of the files.
+    dialog.setViewMode(QFileDialog::Detail);
+    QSize size = dialog.sizeHint().expandedTo(QSize(860, 520));
+    if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    dialog.resize(size);
+    if (auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        // Name, size, type, date: each wide enough for what it holds; the name takes the rest.
+        QHeaderView* header = files->header();
+        const int sizeColumn = 80, type = 150, date = 160;
+        const int sidebar = 170;
+        if (auto* split = dialog.findChild<QSplitter*>(QStringLiteral("splitter"))) split->setSizes({sidebar, size.width() - sidebar});
+        header->resizeSection(0, std::max(160, size.width() - sidebar - 40 - sizeColumn - type - date));
+        header->resizeSection(1, sizeColumn);
+        header->resizeSection(2, type);
+        header->resizeSection(3, date);
     }
     AnnounceShown(dialog, nullptr);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -412,6 +442,7 @@ void QtBackend::WindowChanged(Window& w)
             widget.showMaximized();
         else if (!widget.isVisible()) {
             if (auto* plain = dynamic_cast<WindowWidget*>(s)) plain->PlaceOverOwner();
+            if (auto* dialog = dynamic_cast<DialogWidget*>(s)) dialog->PlaceBeforeFirstShow();
             widget.show();
         }
     }

@@ -7,7 +7,11 @@
 #include "framework/ui/Backend.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPageLayout>
@@ -15,7 +19,9 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -75,6 +81,8 @@ DeviceInfo DeviceInfoOf(const PageMetrics& m)
 
 PaintedPrintTarget::PaintedPrintTarget(QPrinter& printer) : m_printer(&printer)
 {
+    // "Print to File (PDF)" of the printer dialog: the printer writes this file.
+    if (printer.outputFormat() == QPrinter::PdfFormat) m_pdfPath = FromQString(printer.outputFileName());
     m_metrics = MetricsOf(printer.pageLayout(), printer.resolution());
     m_attribute = std::make_unique<QtDC>(nullptr, DeviceInfoOf(m_metrics));
 }
@@ -109,7 +117,7 @@ bool PaintedPrintTarget::BeginDoc(const std::string& title)
         started = m_painter->begin(m_pdf.get());
     }
     if (!started) {
-        m_error = m_printer ? "the printer did not accept the document" : "the file " + m_pdfPath + " cannot be written";
+        m_error = m_printer && m_pdfPath.empty() ? "the printer did not accept the document" : "the file " + m_pdfPath + " cannot be written";
         m_painter.reset();
         m_pdf.reset();
         return false;
@@ -157,11 +165,11 @@ bool PaintedPrintTarget::EndDoc()
     m_painter.reset();
     m_pdf.reset(); // closes the file
     if (!ended) {
-        m_error = m_printer ? "the printer did not finish the document" : "the file " + m_pdfPath + " could not be written";
+        m_error = m_pdfPath.empty() ? "the printer did not finish the document" : "the file " + m_pdfPath + " could not be written";
         if (!m_pdfPath.empty()) QFile::remove(ToQString(m_pdfPath));
         return false;
     }
-    if (!m_printer && QFile(ToQString(m_pdfPath)).size() <= 0) {
+    if (!m_pdfPath.empty() && QFile(ToQString(m_pdfPath)).size() <= 0) {
         m_error = "the file " + m_pdfPath + " could not be written";
         return false;
     }
@@ -306,6 +314,66 @@ void PrintPreviewDialog::RequestPrint()
     QDialog::accept();
 }
 
+// --- PrintSetupDialog ------------------------------------------------------------
+
+PrintSetupDialog::PrintSetupDialog(QPrinter& printer, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Print Setup"));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* printerGroup = new QGroupBox(QStringLiteral("Printer"), this);
+    auto* printerForm = new QFormLayout(printerGroup);
+    m_printers = new QComboBox(printerGroup);
+    const QStringList installed = QPrinterInfo::availablePrinterNames();
+    m_printers->addItems(installed);
+    m_printers->addItem(QString::fromLatin1(kPdfEntry));
+    const int current = printer.outputFormat() == QPrinter::PdfFormat ? m_printers->count() - 1 : std::max(0, static_cast<int>(installed.indexOf(printer.printerName())));
+    m_printers->setCurrentIndex(current);
+    printerForm->addRow(QStringLiteral("&Name:"), m_printers);
+    if (installed.isEmpty())
+        printerForm->addRow(new QLabel(QStringLiteral("No printer is installed: pages are printed to a PDF file you name when you print."), printerGroup));
+    layout->addWidget(printerGroup);
+
+    auto* paperGroup = new QGroupBox(QStringLiteral("Paper"), this);
+    auto* paperForm = new QFormLayout(paperGroup);
+    m_paper = new QComboBox(paperGroup);
+    for (QPageSize::PageSizeId id : {QPageSize::Letter, QPageSize::Legal, QPageSize::Ledger, QPageSize::A4, QPageSize::A3, QPageSize::A5})
+        m_paper->addItem(QPageSize::name(id), static_cast<int>(id));
+    const int paper = m_paper->findData(static_cast<int>(printer.pageLayout().pageSize().id()));
+    m_paper->setCurrentIndex(std::max(0, paper));
+    paperForm->addRow(QStringLiteral("Si&ze:"), m_paper);
+    layout->addWidget(paperGroup);
+
+    auto* orientationGroup = new QGroupBox(QStringLiteral("Orientation"), this);
+    auto* orientationRow = new QHBoxLayout(orientationGroup);
+    m_portrait = new QRadioButton(QStringLiteral("P&ortrait"), orientationGroup);
+    m_landscape = new QRadioButton(QStringLiteral("L&andscape"), orientationGroup);
+    orientationRow->addWidget(m_portrait);
+    orientationRow->addWidget(m_landscape);
+    (printer.pageLayout().orientation() == QPageLayout::Landscape ? m_landscape : m_portrait)->setChecked(true);
+    layout->addWidget(orientationGroup);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    resize(std::max(420, sizeHint().width()), sizeHint().height());
+}
+
+QPageSize PrintSetupDialog::Paper() const { return QPageSize(static_cast<QPageSize::PageSizeId>(m_paper->currentData().toInt())); }
+
+void PrintSetupDialog::Apply(QPrinter& printer) const
+{
+    if (m_printers->currentIndex() == m_printers->count() - 1) {
+        printer.setOutputFormat(QPrinter::PdfFormat); // the file is named in the print dialog
+    } else {
+        printer.setOutputFormat(QPrinter::NativeFormat);
+        printer.setPrinterName(m_printers->currentText());
+    }
+    printer.setPageSize(Paper());
+    printer.setPageOrientation(m_landscape->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
 // --- QtPrintService ------------------------------------------------------------
 
 QtPrintService::QtPrintService() = default;
@@ -319,6 +387,8 @@ QPrinter& QtPrintService::Printer()
 
 bool QtPrintService::DoPreparePrinting(PrintInfo& info)
 {
+    // The document's name before the dialog: "Print to File (PDF)" offers it as the file's name.
+    if (!info.m_docTitle.empty()) Printer().setDocName(ToQString(info.m_docTitle));
     QPrintDialog dialog(&Printer(), QApplication::activeWindow());
     const unsigned last = info.GetMaxPage() == PrintInfo::kUnknownMaxPage ? 9999 : info.GetMaxPage();
     dialog.setMinMax(static_cast<int>(info.GetMinPage()), static_cast<int>(last));
@@ -337,12 +407,25 @@ PrintResult QtPrintService::Print(PrintableView& view, bool direct)
     PrintInfo info;
     info.m_bDirect = direct;
     Printer(); // the printer dialog configures this printer
-    PrintJob job(view, [this](const PrintInfo&) -> std::unique_ptr<PrintTarget> {
-        if (!Printer().isValid() || Printer().outputFormat() != QPrinter::NativeFormat) return nullptr;
-        return std::make_unique<PaintedPrintTarget>(Printer());
+    std::string noTarget;
+    PrintJob job(view, [this, direct, &noTarget](const PrintInfo&) -> std::unique_ptr<PrintTarget> {
+        QPrinter& printer = Printer();
+        // The printer dialog's "Print to File (PDF)" writes the file the user
+        // named there. A direct print never writes a file nobody named now.
+        if (!direct && printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+            return std::make_unique<PaintedPrintTarget>(printer);
+        if (printer.isValid() && printer.outputFormat() == QPrinter::NativeFormat) return std::make_unique<PaintedPrintTarget>(printer);
+        if (QPrinterInfo::availablePrinterNames().isEmpty())
+            noTarget = direct ? "No printer is installed.  Use Print... and choose \"Print to File (PDF)\" to write the pages to a PDF file."
+                              : "No printer is installed.  Choose \"Print to File (PDF)\" and a file name in the print dialog to write the pages to a PDF file.";
+        else if (printer.outputFormat() == QPrinter::PdfFormat)
+            noTarget = "The pages go to a PDF file (Print Setup): use Print... and name the file in the print dialog.";
+        else
+            noTarget = "The printer " + FromQString(printer.printerName()) + " is not available.";
+        return nullptr;
     });
     const PrintResult result = job.Run(info);
-    m_error = job.Error();
+    m_error = job.Target() == nullptr && !noTarget.empty() ? noTarget : job.Error();
     return result;
 }
 
@@ -374,6 +457,21 @@ PrintResult QtPrintService::Preview(PrintableView& view)
     m_error.clear();
     if (printAfter) return Print(view, false);
     return PrintResult::Done;
+}
+
+bool QtPrintService::PrintSetup()
+{
+    PrintSetupDialog dialog(Printer(), QApplication::activeWindow());
+    Announce(dialog);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    dialog.Apply(Printer());
+    // PDF output and a preview without a printer take the same sheet.
+    const QSizeF inches = dialog.Paper().size(QPageSize::Inch);
+    PageSetup setup = pdfSetup;
+    setup.widthInches = inches.width();
+    setup.heightInches = inches.height();
+    pdfSetup = dialog.LandscapeButton()->isChecked() ? setup.Landscape() : setup;
+    return true;
 }
 
 PrintResult QtPrintService::PrintToPdf(PrintableView& view, const std::string& path)

@@ -9,12 +9,15 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QPageSize>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+class QComboBox;
 class QLabel;
+class QRadioButton;
 class QPagedPaintDevice;
 class QPageLayout;
 class QPainter;
@@ -99,6 +102,30 @@ private:
     bool m_printRequested = false;
 };
 
+// Print Setup: the printer (or a PDF file when there is none), the paper
+// and its orientation for the prints that follow. It prints nothing and
+// has no Print button.
+class PrintSetupDialog : public QDialog {
+public:
+    // The printer offered first when the printer was printing to a file.
+    static constexpr const char* kPdfEntry = "Print to File (PDF)";
+
+    PrintSetupDialog(QPrinter& printer, QWidget* parent);
+    QComboBox* PrinterBox() const { return m_printers; }
+    QComboBox* PaperBox() const { return m_paper; }
+    QRadioButton* PortraitButton() const { return m_portrait; }
+    QRadioButton* LandscapeButton() const { return m_landscape; }
+    QPageSize Paper() const;
+    // Sets the printer as chosen (after OK).
+    void Apply(QPrinter& printer) const;
+
+private:
+    QComboBox* m_printers;
+    QComboBox* m_paper;
+    QRadioButton* m_portrait;
+    QRadioButton* m_landscape;
+};
+
 class QtPrintService final : public PrintService {
 public:
     QtPrintService();
@@ -111,6 +138,7 @@ public:
     PrintResult Print(PrintableView& view, bool direct) override;
     PrintResult Preview(PrintableView& view) override;
     PrintResult PrintToPdf(PrintableView& view, const std::string& path) override;
+    bool PrintSetup() override;
     std::string LastError() const override { return m_error; }
 
 private:

@@ -116,6 +116,76 @@ private:
     int m_id;
 };
 
+// A button's text wider than its place wraps inside it at word breaks, as
+// the original's multi-line buttons did, instead of being cut at the edge.
+// A text that fits on its lines is drawn by the style as usual.
+constexpr int kWrapFlags = Qt::TextWordWrap | Qt::TextShowMnemonic;
+
+bool FitsUnwrapped(const QFontMetrics& fm, const QRect& area, const QString& text)
+{
+    return fm.boundingRect(area, Qt::TextShowMnemonic, text).width() <= area.width();
+}
+
+class WrappingPushButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+        if (FitsUnwrapped(fontMetrics(), area, opt.text)) {
+            QPushButton::paintEvent(e);
+            return;
+        }
+        QStylePainter p(this);
+        const QString text = opt.text;
+        opt.text.clear();
+        p.drawControl(QStyle::CE_PushButton, opt);
+        p.drawItemText(area, Qt::AlignCenter | kWrapFlags, opt.palette, isEnabled(), text, QPalette::ButtonText);
+    }
+};
+
+// A check box or radio button: the whole rectangle takes the click, as the
+// original's did, and a long text wraps beside the indicator.
+template <class Base, QStyle::SubElement Contents, QStyle::SubElement Indicator, QStyle::PrimitiveElement Mark>
+class WrappingCheck : public Base {
+public:
+    using Base::Base;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QStyleOptionButton opt;
+        this->initStyleOption(&opt);
+        QStyle* style = this->style();
+        const QRect area = style->subElementRect(Contents, &opt, this);
+        if (FitsUnwrapped(this->fontMetrics(), area, opt.text)) {
+            Base::paintEvent(e);
+            return;
+        }
+        QStylePainter p(this);
+        QStyleOptionButton mark = opt;
+        mark.rect = style->subElementRect(Indicator, &opt, this);
+        p.drawPrimitive(Mark, mark);
+        const int flags = Qt::AlignLeft | Qt::AlignVCenter | kWrapFlags;
+        p.drawItemText(area, flags, opt.palette, this->isEnabled(), opt.text, QPalette::WindowText);
+        if (this->hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = style->itemTextRect(this->fontMetrics(), area, flags, this->isEnabled(), opt.text).intersected(this->rect());
+            p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+
+using CheckBoxWidget = WrappingCheck<QCheckBox, QStyle::SE_CheckBoxContents, QStyle::SE_CheckBoxIndicator, QStyle::PE_IndicatorCheckBox>;
+using RadioWidget =
+    WrappingCheck<QRadioButton, QStyle::SE_RadioButtonContents, QStyle::SE_RadioButtonIndicator, QStyle::PE_IndicatorRadioButton>;
+
 } // namespace
 
 QFont DialogFont(const FontSpec& spec)
@@ -269,23 +339,30 @@ WindowWidget::WindowWidget(QtBackend& backend, Window& model, QWidget* parent)
     setAutoFillBackground(true);
 }
 
+void CentreOverOwner(QWidget& window)
+{
+    if (!window.isWindow() || !window.parentWidget()) return;
+    // Centred on the owner, on the screen. A maximised owner may not have
+    // its final size yet (the window system sets it later): its screen's
+    // area is that size.
+    QWidget* owner = window.parentWidget()->window();
+    const QRect screen = owner->screen() ? owner->screen()->availableGeometry() : QRect();
+    const bool ownerFillsScreen = (owner->isMaximized() || owner->isFullScreen()) && !screen.isEmpty();
+    const QRect area = ownerFillsScreen ? screen : owner->frameGeometry();
+    const int width = window.width(), height = window.height();
+    QPoint at = area.center() - QPoint(width / 2, height / 2);
+    if (!screen.isEmpty()) {
+        at.setX(std::clamp(at.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - width)));
+        at.setY(std::clamp(at.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - height)));
+    }
+    window.move(at);
+}
+
 void WindowWidget::PlaceOverOwner()
 {
     if (m_placed || !isWindow() || !parentWidget()) return;
     m_placed = true;
-    // The model has no position: an owned window first shows centred on its
-    // owner, on the screen. A maximised owner may not have its final size
-    // yet (the window system sets it later): its screen's area is that size.
-    QWidget* owner = parentWidget()->window();
-    const QRect screen = owner->screen() ? owner->screen()->availableGeometry() : QRect();
-    const bool ownerFillsScreen = (owner->isMaximized() || owner->isFullScreen()) && !screen.isEmpty();
-    const QRect area = ownerFillsScreen ? screen : owner->frameGeometry();
-    QPoint at = area.center() - QPoint(width() / 2, height() / 2);
-    if (!screen.isEmpty()) {
-        at.setX(std::clamp(at.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - width())));
-        at.setY(std::clamp(at.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - height())));
-    }
-    move(at);
+    CentreOverOwner(*this); // the model has no position
 }
 
 void WindowWidget::paintEvent(QPaintEvent* e) { PaintCanvas(*this, e->rect()); }
@@ -340,14 +417,25 @@ DialogWidget::DialogWidget(QtBackend& backend, Dialog& model, QWidget* parent)
         resize(client.cx, client.cy);
     else
         setFixedSize(client.cx, client.cy);
-    // Placed as the template says: relative to the owner, or centred on it.
+    // Placed as the template says: relative to the owner; a template
+    // without a position (or one that asks for it) is centred on the
+    // owner when it first shows, as the original framework placed it.
     const Rect origin = model.MapDialogRect(DlgRect{t.rect.x, t.rect.y, 0, 0});
     if (t.style & ds::Child) {
         move(origin.left, origin.top);
-    } else if (parent && !(t.style & ds::CenterOnOwner)) {
+    } else if (parent && ((t.style & ds::CenterOnOwner) || (t.rect.x == 0 && t.rect.y == 0))) {
+        m_centre = true;
+    } else if (parent) {
         move(parent->window()->geometry().topLeft() + QPoint(origin.left, origin.top));
     }
     Build();
+}
+
+void DialogWidget::PlaceBeforeFirstShow()
+{
+    if (!m_centre) return;
+    m_centre = false;
+    CentreOverOwner(*this);
 }
 
 Dialog* DialogWidget::DialogModel() const { return static_cast<Dialog*>(Model()); }
@@ -461,7 +549,7 @@ QWidget* DialogWidget::MakeControl(Control& c)
     }
     case ControlKind::Button:
     case ControlKind::DefButton: {
-        auto* button = new QPushButton(this);
+        auto* button = new WrappingPushButton(this);
         button->setAutoDefault(false);
         button->setDefault(c.Kind() == ControlKind::DefButton);
         button->setFocusPolicy(Qt::TabFocus); // the model moves the focus on the click
@@ -480,11 +568,11 @@ QWidget* DialogWidget::MakeControl(Control& c)
     case ControlKind::Radio: {
         QAbstractButton* button;
         if (c.Kind() == ControlKind::CheckBox) {
-            auto* box = new QCheckBox(this);
+            auto* box = new CheckBoxWidget(this);
             box->setTristate(c.HasStyle(st::TriState));
             button = box;
         } else {
-            auto* radio = new QRadioButton(this);
+            auto* radio = new RadioWidget(this);
             radio->setAutoExclusive(false); // the model keeps its groups
             button = radio;
         }

@@ -24,6 +24,9 @@ namespace fw::qt {
 
 class QtBackend;
 
+// Moves a window that has an owner to the middle of it, kept on the screen.
+void CentreOverOwner(QWidget& window);
+
 // The font a dialog template names, at its point size on a 96 dpi screen.
 QFont DialogFont(const FontSpec& spec);
 // Mouse-key flags of a Qt mouse event.
@@ -103,6 +106,8 @@ public:
     void SyncControl(Control& c) override;
     void SyncFocus() override;
     QWidget* ControlWidget(int id) const override;
+    // Before the first show: centred on the owner where the template says so.
+    void PlaceBeforeFirstShow();
 
     // QDialog's own ways of closing are replaced by the model's.
     void done(int) override {}
@@ -131,6 +136,7 @@ private:
 
     std::map<const Control*, QWidget*> m_controls;
     std::map<int, std::pair<int, int>> m_selections; // last selection applied to edits
+    bool m_centre = false;                           // centred on the owner at the first show
 };
 
 } // namespace fw::qt

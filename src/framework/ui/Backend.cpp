@@ -1,5 +1,6 @@
 #include "framework/ui/Backend.h"
 
+#include "framework/print/PrintService.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/FileDialog.h"
 #include "framework/ui/MessageBox.h"
@@ -23,6 +24,16 @@ public:
 
 QuietBackend g_quiet;
 Backend* g_backend = nullptr;
+
+// A print the user asked for that printed nothing is never left unsaid.
+void ReportPrintOutcome(PrintResult result, const std::string& reason)
+{
+    if (result == PrintResult::Cancelled) {
+        AfxMessageBox("Printing was cancelled.  Nothing was printed.", MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    AfxMessageBox("Nothing was printed.\n\n" + (reason.empty() ? std::string("The print failed.") : reason), MB_OK | MB_ICONERROR);
+}
 } // namespace
 
 Backend& GetBackend() { return g_backend ? *g_backend : g_quiet; }
@@ -31,6 +42,7 @@ Backend* SetBackend(Backend* backend)
 {
     Backend* previous = g_backend;
     g_backend = backend;
+    SetPrintOutcomeReporter(&ReportPrintOutcome);
     return previous;
 }
 

@@ -61,13 +61,23 @@ void Dialog::Open()
     if (OnInitDialog() && !m_ended) FocusFirstTabStop();
 }
 
+namespace {
+// The modal dialog whose loop runs innermost: the owner of a dialog
+// opened without one, as the window the user opened it from.
+Dialog* g_innermostModal = nullptr;
+} // namespace
+
 int Dialog::DoModal()
 {
     if (IsCreated()) return -1;
-    if (!GetParent()) SetParent(GetMainWindow());
+    const bool ownerChosen = !GetParent();
+    if (ownerChosen) SetParent(g_innermostModal ? static_cast<Window*>(g_innermostModal) : GetMainWindow());
     m_modal = true;
     Open();
+    Dialog* const outer = g_innermostModal;
+    g_innermostModal = this;
     GetBackend().RunModal(*this);
+    g_innermostModal = outer;
     if (!m_ended) {
         // A loop that stopped without EndDialog (its window was closed by force).
         m_ended = true;
@@ -75,6 +85,7 @@ int Dialog::DoModal()
     }
     DestroyWindow();
     m_modal = false;
+    if (ownerChosen) SetParent(nullptr); // chosen again at the next DoModal
     return m_result;
 }
 

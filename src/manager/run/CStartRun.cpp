@@ -1,5 +1,342 @@
 #include "manager/run/CStartRun.h"
 
+#include "manager/messages/CPolicing.h"
+#include "manager/messages/CPolicingThree.h"
+#include "notes/NotesProgramManager.h"
+#include "notes/NotesWarnings.h"
+#include "state/CQzApp.h"
+#include "state/Codes.h"
+
+#include "framework/ui/DialogRegistry.h"
+#include "framework/ui/Document.h"
+#include "framework/ui/FrameWindow.h"
+#include "framework/ui/WaitCursor.h"
+
+#include <algorithm>
+#include <optional>
+
 CStartRun::CStartRun(CQzApp& app) : CStartEngine(app) {}
 
-void CStartRun::OnRun() {}
+struct CStartRun::RunCursor {
+    std::optional<fw::WaitCursor> cursor;
+};
+
+void CStartRun::ShowRunWaitCursor(bool show)
+{
+    if (!m_runCursor) return;
+    if (show && !m_runCursor->cursor) m_runCursor->cursor.emplace();
+    if (!show) m_runCursor->cursor.reset();
+}
+
+void CStartRun::MarkProjectModified()
+{
+    fw::FrameWindow* main = fw::GetMainWindow();
+    if (main && main->GetActiveDocument()) main->GetActiveDocument()->SetModifiedFlag();
+}
+
+void CStartRun::ShowPlainWarning(const std::string& text)
+{
+    CWarning1 warning;
+    warning.m_message = text;
+    warning.DoModal();
+}
+
+void CStartRun::OnRun()
+{
+    m_savedConnectionFlag = -1;
+    RunCursor cursor;
+    m_runCursor = &cursor;
+    RunSequence();
+    m_runCursor = nullptr;
+
+    // Whichever way the run ended: no later run or check sees the values
+    // handed to the results screens, the dialogs that ask whether a run is
+    // under way hear that none is, and an NCMA run's connection flag is
+    // back.
+    CQzApp& app = App();
+    m_effectiveWidthWarning = 0;
+    m_lengthCappedAtHalfDistance = 0;
+    m_b2bSeismicLengthened = 0;
+    app.m_outsideRun = 1;
+    if (m_savedConnectionFlag >= 0) app.m_useConnectionCRultCRcr = m_savedConnectionFlag;
+    m_savedConnectionFlag = -1;
+}
+
+void CStartRun::RunSequence()
+{
+    if (!RunPreliminarySteps()) return;
+    if (App().m_mode == MODE_DESIGN) RunDesignMode();
+    else RunAnalysisMode();
+}
+
+bool CStartRun::StiffnessLoadOverReinforcement() const
+{
+    const CQzApp& app = App();
+    const int n = std::clamp(app.m_layoutLayerCount, 0, 100);
+    for (int i = 0; i < n; ++i) {
+        const double L = app.m_geoLayerLengthAnl[i];
+        for (int k = 0; k < 3; ++k) {
+            if ((app.m_stripPvDead[k] > 0.001 || app.m_stripPvLive[k] > 0.001) && app.m_hasStripLoad == 1 &&
+                app.m_stripD[k] - app.m_stripB[k] / 2.0 < L)
+                return true;
+            if ((app.m_isoPvDead[k] > 0.001 || app.m_isoPvLive[k] > 0.001) && app.m_hasIsolatedLoad == 1 &&
+                app.m_isoD[k] - app.m_isoB[k] / 2.0 < L)
+                return true;
+        }
+        if (app.m_pointPv > 0.001 && app.m_hasPointLoad == 1 && app.m_pointD < L) return true;
+        for (int k = 0; k < 2; ++k)
+            if (app.m_horizPh[k] > 0.001 && app.m_hasHorizontalLoad == 1 && app.m_horizLb[k] < L) return true;
+    }
+    return false;
+}
+
+bool CStartRun::RunPreliminarySteps()
+{
+    CQzApp& app = App();
+    fw::Window* parent = RunParentWindow();
+    const bool metalChoice = IsMetalReinforcement(m_reinforcementChoice);
+
+    for (int f = 0; f < 4; ++f) app.m_moWedgeFlag[f] = 0;
+    m_layoutCapped = 0;
+    m_layoutStopped = 0;
+
+    const bool roadwayMethod = m_methodChoice == METHOD_AASHTO_98 || m_methodChoice == METHOD_AASHTO_2002 ||
+                               m_methodChoice == METHOD_AASHTO_2007 || m_methodChoice == METHOD_FHWA_NHI_10_024;
+    if (app.m_depthFromRoadway == 1 && roadwayMethod && metalChoice && app.m_geometryKind == GEOMETRY_COMPLEX &&
+        app.m_structureKind == STRUCTURE_BRIDGE_ABUTMENT && app.m_abutFoundation == ABUT_ON_SPREAD_FOOTING)
+        app.m_runDepthOffset = app.m_abutHPrime;
+    else
+        app.m_runDepthOffset = 0.0;
+
+    const bool methodUpTo4 = m_methodChoice >= METHOD_AASHTO_98 && m_methodChoice <= METHOD_FHWA_NHI_10_024;
+    if (app.m_interactionValueSource == INTERACTION_EXPERIMENTAL_FSTAR && (app.m_mode == MODE_DESIGN || methodUpTo4)) {
+        CPolicing msg(parent);
+        msg.SetError170();
+        msg.DoModal();
+        return false;
+    }
+
+    app.m_externalDeltaUserSpecified = methodUpTo4 ? 0 : 1;
+    if (app.m_productDatabaseUsed > 1) app.m_productDatabaseUsed = 0;
+
+    if ((m_methodChoice == METHOD_AASHTO_98 || m_methodChoice == METHOD_AASHTO_2002) && metalChoice &&
+        app.m_internalMethod == INTERNAL_COHERENT_GRAVITY) {
+        CPolicing msg(parent);
+        msg.SetError117();
+        msg.DoModal();
+        return false;
+    }
+
+    int facingFlag = 0;
+    if (app.m_mode == MODE_DESIGN && app.m_facingType == FACING_MODULAR_BLOCKS) facingFlag = 1;
+    if (app.m_mode == MODE_ANALYSIS && app.m_facingTypeAnl == FACING_MODULAR_BLOCKS) facingFlag = 1;
+    if (IsMetalReinforcement(app.m_reinforcementKind)) facingFlag = 0;
+    if (app.m_productDatabaseUsed == 1 && facingFlag == 1) {
+        CWarningDatabase warning;
+        warning.DoModal();
+        if (warning.m_result == 1) return false;
+        app.m_productDatabaseUsed = 0;
+    }
+
+    app.m_useEquivalentBackslopeI = 0;
+    if ((app.m_designMethod == METHOD_AASHTO_2017 || app.m_designMethod == METHOD_STIFFNESS_2020) &&
+        app.m_batter > 10.0 && app.m_backslope > 0.0) {
+        CBackslopeInternal note;
+        note.DoModal();
+    }
+    MarkProjectModified();
+    ShowRunWaitCursor(true);
+
+    app.m_waterInRun = app.m_waterExists == 1 && app.m_geometryKind == GEOMETRY_SIMPLE ? 1 : 0;
+    if (app.m_reinforcementKind == REINF_NONE) {
+        CPolicing msg(parent);
+        msg.SetError102();
+        msg.DoModal();
+        return false;
+    }
+
+    if (app.m_mode == MODE_ANALYSIS && app.m_designMethod == METHOD_STIFFNESS_2020) {
+        // Every slot, whatever the number of types in use.
+        bool weak = false;
+        for (int k = 0; k < 5; ++k)
+            if (0.17 * app.m_geosynJ2[k] > app.m_geosynTultAnl[k]) weak = true;
+        if (weak) {
+            CPolicingThree msg(parent);
+            msg.SetNoteN1202();
+            msg.DoModal();
+            if (msg.m_returnToChange == 1) return false;
+        }
+    }
+
+    if (app.m_mode == MODE_DESIGN && app.m_geometryKind == GEOMETRY_COMPLEX &&
+        app.m_structureKind == STRUCTURE_SUPERIMPOSED && app.m_spacingOption == SPACING_OPTIMAL_SINGLE) {
+        app.m_spacingOption = -1;
+        CPolicing msg(parent);
+        msg.SetError103();
+        msg.DoModal();
+    }
+
+    app.m_kaRootTerm = 1.0;
+    PrepareWallModel();
+    SetUpRunLayout();
+    if (RefuseLayout()) return false;
+
+    if (app.m_designMethod == METHOD_STIFFNESS_2020 && StiffnessLoadOverReinforcement()) {
+        CPolicingThree msg(parent);
+        msg.m_kind = CPolicingThree::KIND_DEVIATION_STIFFNESS;
+        msg.SetNoteN192();
+        msg.DoModal();
+        if (msg.m_returnToChange == 1) return false;
+    }
+
+    m_aborted = 0;
+    return true;
+}
+
+bool CStartRun::RefuseLayout()
+{
+    const CQzApp& app = App();
+    // The optimal-spacing layout has said why it stopped (Error 613).
+    if (app.m_mode == MODE_DESIGN && app.m_spacingOption == SPACING_OPTIMAL_SINGLE && m_layoutStopped == 1)
+        return true;
+    if (m_layoutRefusal.empty()) return false;
+    ShowPlainWarning(m_layoutRefusal);
+    return true;
+}
+
+void CStartRun::RunDesignMode()
+{
+    CQzApp& app = App();
+    fw::Window* parent = RunParentWindow();
+
+    m_inputCheckFailed = 0;
+    CheckInputBeforeRun();
+    if (m_inputCheckFailed != 0) return;
+
+    ShowRunWaitCursor(true);
+    m_resultsSuppressed = 0;
+    RunDesign();
+    ShowRunWaitCursor(false);
+    // A search that gave up has said so.
+    if (m_aborted == 1) return;
+    // The layout now carries lengths of a DESIGN run.
+    app.m_noLengthsNoteShown = 0;
+    ShowBoundsReport();
+
+    if (app.m_phiReinforced >= 40.0) {
+        CPolicingThree msg(parent);
+        msg.m_kind = CPolicingThree::KIND_DEVIATION_AASHTO;
+        msg.SetNoteN1201();
+        msg.DoModal();
+        if (msg.m_returnToChange == 1) return;
+    }
+
+    if (m_resultsSuppressed != 0) return;
+    fw::DialogArgs args;
+    args.parent = parent;
+    args.Set("m_showSymmetryNote", m_lengthCappedAtHalfDistance);
+    args.Set("m_showSeismicPulloutNote", m_b2bSeismicLengthened);
+    // The run relies on nothing the dialog returns; without the screen the
+    // run ends as if it had closed.
+    fw::OpenDialog(kDesignResults, args);
+
+    app.m_resultsAvailable = 1;
+    m_lengthCappedAtHalfDistance = 0;
+    m_b2bSeismicLengthened = 0;
+    if (app.m_designMethod == METHOD_AASHTO_2017) {
+        CPolicing msg(parent);
+        msg.SetNote1125();
+        msg.DoModal();
+    }
+}
+
+void CStartRun::RunAnalysisMode()
+{
+    CQzApp& app = App();
+    fw::Window* parent = RunParentWindow();
+
+    m_savedConnectionFlag = app.m_useConnectionCRultCRcr;
+    if (app.m_ncmaActive == 1 && app.m_useConnectionCRultCRcr == 1) app.m_useConnectionCRultCRcr = 0;
+
+    m_inputCheckFailed = 0;
+    CheckInputBeforeRun();
+    m_trafficPass = app.m_designMethod == METHOD_FHWA_NHI_10_024 && app.m_geometryKind == GEOMETRY_SIMPLE &&
+                            app.m_considerTrafficImpact == 1
+                        ? 1
+                        : 0;
+    if (m_inputCheckFailed != 0) return;
+
+    if (m_trafficPass == 1) RunAnalysis(1);
+
+    m_stripLiveLoad = 0;
+    if (app.m_hasStripLoad == 1)
+        for (int k = 0; k < 3; ++k)
+            if (app.m_stripPvLive[k] > 0.01) m_stripLiveLoad = 1;
+    if (app.m_internalMethod == INTERNAL_COHERENT_GRAVITY && IsMetalReinforcement(app.m_reinforcementKind) &&
+        (app.m_liveSurcharge > 0.01 || m_stripLiveLoad == 1) && app.m_liveLoadTmaxOption == LIVE_TMAX_NOT_PULLOUT) {
+        const double liveSurcharge = app.m_liveSurcharge;
+        double stripLive[3];
+        for (int k = 0; k < 3; ++k) stripLive[k] = app.m_stripPvLive[k];
+        app.m_liveSurcharge = 0.0;
+        for (int k = 0; k < 3; ++k) app.m_stripPvLive[k] = 0.0;
+        app.m_intPassFlagA = 1;
+        app.m_intPassFlagB = 1;
+        RunAnalysis(0);
+        app.m_liveSurcharge = liveSurcharge;
+        for (int k = 0; k < 3; ++k) app.m_stripPvLive[k] = stripLive[k];
+        const int n = LayerCount();
+        for (int i = 0; i < n; ++i) app.m_anaPulloutValueB[i] = app.m_pulloutCdrStaticAnalysis[i];
+    }
+
+    app.m_intPassFlagA = 0;
+    app.m_intPassFlagB = 222;
+    RunAnalysis(0);
+    ShowRunWaitCursor(false);
+    ShowBoundsReport();
+
+    if (m_tooManyShortLayers == 1) {
+        CWarningTooShort warning;
+        warning.DoModal();
+        return;
+    }
+
+    if (app.m_ncmaActive == 1) {
+        const int n = LayerCount();
+        for (int i = 0; i < n; ++i) {
+            if (app.m_layoutLength[i] - app.m_blockDepthWu < app.m_layerFailureX[i] - app.m_layerFaceX[i]) {
+                CPolicing msg(parent);
+                msg.SetError614();
+                msg.DoModal();
+                return;
+            }
+        }
+        bool lowCoverage = false;
+        for (int i = 0; i < n; ++i)
+            if (app.m_layerRc[i] < 1.0) lowCoverage = true;
+        if (lowCoverage) {
+            CPolicingThree msg(parent);
+            msg.m_kind = CPolicingThree::KIND_PROBLEM;
+            msg.SetError3615();
+            msg.DoModal();
+            if (msg.m_returnToChange == 1) return;
+        }
+    }
+
+    if (app.m_phiReinforced >= 40.0) {
+        CPolicingThree msg(parent);
+        msg.m_kind = CPolicingThree::KIND_DEVIATION_AASHTO;
+        msg.SetNoteN1201();
+        msg.DoModal();
+        if (msg.m_returnToChange == 1) return;
+    }
+
+    fw::DialogArgs args;
+    args.parent = parent;
+    args.Set("m_eolWarningPending", m_effectiveWidthWarning);
+    // 1 unless the screen was left through its modify-reinforcement
+    // button; a run without the screen ends as if it had closed normally.
+    args.Set("m_keepResults", 1);
+    fw::OpenDialog(kAnalysisResults, args);
+    m_effectiveWidthWarning = 0;
+    app.m_resultsAvailable = args.Int("m_keepResults", 1) == 0 ? 0 : 1;
+}

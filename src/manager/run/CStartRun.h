@@ -3,8 +3,17 @@
 // state to the results, in DESIGN or ANALYSIS mode. The program-manager
 // window CStart derives from this class and calls OnRun from its run
 // button, so the run builds and is tested without any window.
+//
+// A run is one call of OnRun on the user-interface thread: refusals of
+// option combinations, warnings before any computation, the wall model and
+// the run's layers, the input checks, the driver of the mode, warnings on
+// the results and the results screen (opened by class name through the
+// dialog registry). Every stop simply returns; the values handed to the
+// results screens and m_outsideRun are put right at every end.
 
 #include "engine/CStartEngine.h"
+
+#include <string>
 
 namespace fw {
 class Window;
@@ -20,4 +29,68 @@ public:
     // The window over which the run's messages, notes and result screens
     // open (none for a run without a window).
     virtual fw::Window* RunParentWindow() { return nullptr; }
+
+    // The run's layers: count, elevations and (ANALYSIS) given lengths,
+    // copied into the design state. A layout the arrays cannot hold (no
+    // layer, more than 100, a spacing that is not positive) is not set up;
+    // m_layoutRefusal then says why and the run refuses to go on.
+    void SetUpRunLayout();
+    // 0 saves the 33 load and resistance factors and sets each to 1.0,
+    // 1 puts the saved values back; any other value does nothing.
+    void SaveOrRestoreFactors(int restore);
+    // The drivers of the two modes.
+    void RunDesign();
+    void RunAnalysis(int trafficPass);
+    // The input checks of a run, in their fixed order; m_inputCheckFailed
+    // tells the run whether to stop.
+    void CheckInputBeforeRun();
+
+    // Default interaction coefficients (the DESIGN set or the ANALYSIS set)
+    // from the friction angle and the reinforcement data.
+    void SetDefaultInteractionCoefficients(bool analysisSet);
+
+    // Why the last layer set-up gave no run; empty when it did.
+    std::string m_layoutRefusal;
+
+    // The DESIGN re-check loop ends when no check asks for longer layers;
+    // as a backstop to the engine's own bounds it ends after this many
+    // passes, and the layers the last pass still lengthened are reported.
+    int m_maxRecheckPasses = 100;
+    int m_recheckPasses = 0;          // passes of the last DESIGN run
+    int m_recheckStillShort[100] = {}; // 1: lengthened by the last allowed pass
+
+    // The report of the bounded searches and capped layouts of the last
+    // driver, one line per kind naming the layers; empty when nothing was
+    // bounded.
+    std::string BoundsReportText() const;
+
+    // Names of the results screens, opened through the dialog registry.
+    static constexpr const char* kDesignResults = "CStartResults";
+    static constexpr const char* kAnalysisResults = "CAnalysisLayout";
+
+protected:
+    // Marks the open project modified (the main window's document).
+    virtual void MarkProjectModified();
+
+private:
+    // The run up to the end of its results screen; OnRun puts right what
+    // every end of a run must.
+    void RunSequence();
+    bool RunPreliminarySteps();
+    bool RefuseLayout();
+    void RunDesignMode();
+    void RunAnalysisMode();
+    void RecheckDesignLayout(double baseLength);
+    void ClearBoundReports();
+    void ShowBoundsReport();
+    void ShowPlainWarning(const std::string& text);
+    bool StiffnessLoadOverReinforcement() const;
+
+    // The wait cursor of a run: from the mark of the modified project until
+    // the computations end.
+    void ShowRunWaitCursor(bool show);
+    struct RunCursor;
+    RunCursor* m_runCursor = nullptr;
+
+    int m_savedConnectionFlag = -1; // m_useConnectionCRultCRcr kept by an ANALYSIS run; -1 none
 };

@@ -505,7 +505,7 @@ TEST_F(IdealTableOutput, PrintoutCarriesTitleTableAndProjectAndAFailureIsTold)
     WithDialog([](Driver& d) { d.Click(2384); });
     const std::vector<std::string> messages = S().MessageTexts();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].rfind("The table could not be printed:", 0), 0u);
+    EXPECT_EQ(messages[0].rfind("Nothing was printed.\n\nPage 1 could not be printed", 0), 0u);
 }
 
 TEST_F(IdealTableOutput, NoteAndEfficiencyButtons)

@@ -27,6 +27,59 @@ TEST(SystemLauncher, FindsProgramsOnPath)
     EXPECT_EQ(launcher.FindProgram("/etc/passwd"), ""); // not executable
 }
 
+// An executable file of that content.
+std::string Script(const std::string& path, const std::string& body)
+{
+    std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
+    fs::permissions(path, fs::perms::owner_all);
+    return path;
+}
+
+TEST(SystemLauncher, AnEmptyEntryOfPathIsNeverTheCurrentFolder)
+{
+    // A program planted in the current folder (a project folder from a USB
+    // stick, say) must not be started by name through an empty PATH entry.
+    const std::string dir = kolv::test::MakeTempDir("path");
+    Script(dir + "/kolv-planted", "exit 0");
+    fs::create_directories(dir + "/bin");
+    Script(dir + "/bin/kolv-listed", "exit 0");
+    const fs::path cwd = fs::current_path();
+    const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    fs::current_path(dir);
+
+    fw::SystemLauncher launcher;
+    for (const std::string& path : std::vector<std::string>{":" + dir + "/bin", dir + "/bin:", dir + "/bin::/usr/bin", std::string(":")}) {
+        ::setenv("PATH", path.c_str(), 1);
+        EXPECT_EQ(launcher.FindProgram("kolv-planted"), "") << "PATH=" << path;
+        EXPECT_EQ(launcher.Start("kolv-planted", {}).status, fw::LaunchStatus::ProgramNotFound) << "PATH=" << path;
+        if (path != ":") {
+            EXPECT_EQ(launcher.FindProgram("kolv-listed"), dir + "/bin/kolv-listed") << "PATH=" << path;
+        }
+    }
+    ::setenv("PATH", savedPath.c_str(), 1);
+    fs::current_path(cwd);
+}
+
+TEST(SystemLauncher, AnOpenerThatEndsWithAFailureIsReported)
+{
+    // xdg-open ends with 3 when no program opens the file. The watch is
+    // long here, so the test never depends on how fast the machine is:
+    // the script's end is what the launcher sees.
+    const std::string dir = kolv::test::MakeTempDir("opener");
+    fw::SystemLauncher launcher(600000);
+    const fw::LaunchResult failed = launcher.StartOpener(Script(dir + "/no-handler", "exit 3"), {"a.pdf"});
+    EXPECT_EQ(failed.status, fw::LaunchStatus::ExitedWithError);
+    EXPECT_EQ(failed.exitCode, 3);
+
+    EXPECT_TRUE(launcher.StartOpener(Script(dir + "/handled", "exit 0"), {"a.pdf"}));
+    // Plain starts are not watched: the program's end is its own business.
+    EXPECT_TRUE(launcher.Start(dir + "/no-handler", {}));
+    // A program that cannot run at all is still a failure to start.
+    std::ofstream(dir + "/bogus") << "\x7f" "ELF";
+    fs::permissions(dir + "/bogus", fs::perms::owner_all);
+    EXPECT_EQ(launcher.StartOpener(dir + "/bogus", {}).status, fw::LaunchStatus::SpawnFailed);
+}
+
 TEST(SystemLauncher, StartingTrueSucceeds)
 {
     fw::SystemLauncher launcher;
@@ -161,6 +214,7 @@ TEST_F(Opening, WithoutXdgOpenTheMessageSaysWhatIsMissing)
     EXPECT_NE(result.message.find("xdg-open"), std::string::npos);
     EXPECT_NE(result.message.find("xdg-utils"), std::string::npos);
     EXPECT_NE(result.message.find("logo.bmp"), std::string::npos);
+    EXPECT_NE(result.message.find("an image viewer"), std::string::npos);
     EXPECT_TRUE(m_launcher.Calls().empty());
 }
 
@@ -170,6 +224,29 @@ TEST_F(Opening, ASpawnFailureNamesTheFile)
     const fw::LaunchResult result = fw::OpenWithAssociatedProgram(File("a.pdf"));
     EXPECT_EQ(result.status, fw::LaunchStatus::SpawnFailed);
     EXPECT_EQ(result.message.rfind("Cannot open \"" + m_dir + "/a.pdf\": ", 0), 0u) << result.message;
+}
+
+TEST_F(Opening, NoProgramForTheFileSaysWhatToInstall)
+{
+    m_launcher.FailWith({fw::LaunchStatus::ExitedWithError, "ended with code 3", 3});
+    struct Case {
+        std::string target;
+        const char* install;
+    } cases[] = {
+        {File("FHWA-NHI-10-024.pdf"), "a PDF viewer (for example evince, okular or atril)"},
+        {File("KOLV.htm"), "a web browser (for example firefox-esr or chromium)"},
+        {"https://example.com/downloads", "a web browser (for example firefox-esr or chromium)"},
+        {File("wall.BMP"), "an image viewer (for example eog, gwenview or ristretto)"},
+        {File("ideal.xlsx"), "a spreadsheet program (for example libreoffice-calc or gnumeric)"},
+        {File("notes.v2"), "a program that opens this kind of file"},
+    };
+    for (const Case& c : cases) {
+        const fw::LaunchResult result = fw::OpenWithAssociatedProgram(c.target);
+        EXPECT_EQ(result.status, fw::LaunchStatus::ExitedWithError);
+        EXPECT_EQ(result.message, "Cannot open \"" + c.target +
+                                      "\": no program to open it was found on this computer (xdg-open ended "
+                                      "with code 3). Install " + c.install + ".");
+    }
 }
 
 TEST_F(Opening, TheCalculatorIsTheFirstOneInstalled)

@@ -1,9 +1,11 @@
 #include "framework/grid/CSpread_7065.h"
 #include "framework/grid/GridPrintView.h"
 #include "framework/grid/ResultTableFixture.h"
+#include "framework/headless/HeadlessBackend.h"
 #include "framework/print/PrintJob.h"
 #include "framework/print/RecordingPrintService.h"
 #include "framework/print/RecordingPrintTarget.h"
+#include "framework/ui/Ids.h"
 
 #include "support/TestEnv.h"
 
@@ -137,12 +139,16 @@ TEST_F(GridPrint, WideTablesShrinkToThePageWidth)
 TEST_F(GridPrint, CancelledAndFailedPrintsAreNotSuccesses)
 {
     kolv::test::FillResultTable(sheet, 3);
+    // Each is told to the user (by the print service).
+    auto& user = *headless::Session::Current();
+    user.OnAnyMessageBox(IDOK, headless::Times::Always);
     service.cancelPrinterDialog = true;
     EXPECT_FALSE(sheet.PrintSheet(1, kStamp));
     service.cancelPrinterDialog = false;
     service.failAtPage = 1;
     EXPECT_FALSE(sheet.PrintSheet(1, kStamp));
     EXPECT_FALSE(sheet.LastError().empty());
+    EXPECT_EQ(user.MessageTexts().size(), 2u);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "framework/print/RecordingPrintService.h"
 #include "framework/print/RecordingPrintTarget.h"
 
+#include "framework/headless/HeadlessBackend.h"
+#include "framework/ui/Ids.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -194,9 +196,13 @@ TEST(PrintService, RecordingServiceAnswersPrintPreviewAndPdf)
         EXPECT_EQ(job.title, "Report");
     }
 
+    // A cancelled print is told, never left unsaid.
+    auto& user = *headless::Session::Current();
+    user.OnMessageBox("Printing was cancelled.  Nothing was printed.", IDOK);
     service.cancelPrinterDialog = true;
     EXPECT_EQ(PrintView(view), PrintResult::Cancelled);
     EXPECT_TRUE(service.LastJob()->pages.empty());
+    EXPECT_EQ(user.MessageTexts(), std::vector<std::string>{"Printing was cancelled.  Nothing was printed."});
 
     EXPECT_EQ(service.PrintToPdf(view, "/tmp/x.pdf"), PrintResult::Failed);
     EXPECT_FALSE(service.LastError().empty());
@@ -208,8 +214,13 @@ TEST(PrintService, PrinterStoppingMidwayIsAFailure)
     service.failAtPage = 2;
     ScopedPrintService scoped(service);
     TwoPageView view;
+    // The user is told what failed.
+    auto& user = *headless::Session::Current();
+    const std::string told = "Nothing was printed.\n\nPage 2 could not be printed: The printer stopped at page 2";
+    user.OnMessageBox(told, IDOK);
     EXPECT_EQ(PrintView(view, true), PrintResult::Failed);
     EXPECT_NE(service.LastError().find("Page 2"), std::string::npos);
+    EXPECT_EQ(user.MessageTexts(), std::vector<std::string>{told});
 }
 
 } // namespace

@@ -9,7 +9,11 @@
 #include "framework/qt/QtSession.h"
 #include "support/TestEnv.h"
 
+#include <QDialog>
 #include <QFile>
+#include <QPushButton>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -142,6 +146,36 @@ TEST(QtPrint, PreviewDrawsEachPageWhenShownAndAgainOnZoom)
     EXPECT_EQ(s.Shown(), std::vector<std::string>{"TEST WALL - Print Preview"});
 }
 
+// Print Setup chooses the printer and the page; it has no Print button
+// and prints nothing. Without a printer it offers the PDF file.
+TEST(QtPrint, PrintSetupChoosesPrinterPaperAndOrientation)
+{
+    QtSession s;
+    fw::qt::QtPrintService service;
+    s.OnOtherWindow([&](QWidget& w) {
+        auto* setup = dynamic_cast<fw::qt::PrintSetupDialog*>(&w);
+        ASSERT_NE(setup, nullptr);
+        EXPECT_EQ(w.windowTitle(), "Print Setup");
+        for (QPushButton* b : w.findChildren<QPushButton*>()) EXPECT_NE(b->text().remove('&'), "Print");
+        EXPECT_GE(setup->PrinterBox()->findText(QStringLiteral("Print to File (PDF)")), 0);
+        const QString folder = QString::fromStdString(kolv::test::OutputDir());
+        EXPECT_TRUE(w.grab().save(folder + "/qt_print_setup.png"));
+        setup->PaperBox()->setCurrentIndex(setup->PaperBox()->findText(QStringLiteral("A4")));
+        kolv::test::LeftClickAt(setup->LandscapeButton(), 6, setup->LandscapeButton()->height() / 2);
+        static_cast<QDialog&>(w).accept();
+    });
+    EXPECT_TRUE(service.PrintSetup());
+    EXPECT_EQ(s.Shown(), std::vector<std::string>{"Print Setup"});
+    // A4 turned: 297 x 210 mm, in inches.
+    EXPECT_NEAR(service.pdfSetup.widthInches, 297 / 25.4, 0.01);
+    EXPECT_NEAR(service.pdfSetup.heightInches, 210 / 25.4, 0.01);
+
+    // Cancel changes nothing.
+    s.OnOtherWindow([](QWidget& w) { static_cast<QDialog&>(w).reject(); });
+    EXPECT_FALSE(service.PrintSetup());
+    EXPECT_NEAR(service.pdfSetup.widthInches, 297 / 25.4, 0.01);
+}
+
 TEST(QtPrint, DirectPrintWithoutAPrinterIsAFailureNotASuccess)
 {
     QtSession s;
@@ -150,7 +184,8 @@ TEST(QtPrint, DirectPrintWithoutAPrinterIsAFailureNotASuccess)
     // The offscreen test machine has no printer; a machine that has one would print.
     if (!QFile::exists(QStringLiteral("/run/cups/cups.sock")) && !QFile::exists(QStringLiteral("/var/run/cups/cups.sock"))) {
         EXPECT_EQ(service.Print(report, true), fw::PrintResult::Failed);
-        EXPECT_EQ(service.LastError(), "No printer is available");
+        EXPECT_EQ(service.LastError(),
+                  "No printer is installed.  Use Print... and choose \"Print to File (PDF)\" to write the pages to a PDF file.");
         EXPECT_TRUE(report.printed.empty());
     }
 }

@@ -3,6 +3,12 @@
 #include "framework/ui/Dialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -131,6 +137,70 @@ void QtSession::Dispatch(QWidget& widget, fw::Window* model)
         }
     ADD_FAILURE() << "unscripted " << record;
     CloseUnscripted(widget, model);
+}
+
+// --- what shows ---
+
+namespace {
+
+std::string Fault(const char* what, int needed, int has, const QString& text)
+{
+    return std::string(what) + " cut off (" + std::to_string(needed) + " > " + std::to_string(has) + "): " + text.left(60).toStdString();
+}
+
+// A button's text laid out in its contents area as it is painted: on its
+// lines, wrapped at word breaks where a line is too long. The last line's
+// letters must show; its descenders may touch the frame.
+void CheckButtonText(QAbstractButton& b, std::vector<std::string>& faults)
+{
+    QStyleOptionButton opt;
+    opt.initFrom(&b);
+    opt.text = b.text();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    int align = Qt::AlignCenter;
+    if (qobject_cast<QCheckBox*>(&b)) {
+        contents = QStyle::SE_CheckBoxContents;
+        align = Qt::AlignLeft | Qt::AlignVCenter;
+    } else if (qobject_cast<QRadioButton*>(&b)) {
+        contents = QStyle::SE_RadioButtonContents;
+        align = Qt::AlignLeft | Qt::AlignVCenter;
+    }
+    const QRect area = b.style()->subElementRect(contents, &opt, &b);
+    const QFontMetrics fm(b.font());
+    const QRect needed = fm.boundingRect(area, align | Qt::TextWordWrap | Qt::TextShowMnemonic, b.text());
+    if (needed.width() > area.width()) faults.push_back(Fault("button text too wide", needed.width(), area.width(), b.text()));
+    const int height = needed.height() - (fm.lineSpacing() - fm.ascent());
+    if (height > area.height()) faults.push_back(Fault("button text", height, area.height(), b.text()));
+}
+
+} // namespace
+
+std::vector<std::string> UnreadableTexts(QWidget& dialog)
+{
+    std::vector<std::string> faults;
+    const QRect inside = dialog.rect();
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+        // A control of no size shows nothing (the first screen's OK that only Enter reaches).
+        if (!w->isVisible() || w->parentWidget() != &dialog || w->size().isEmpty()) continue;
+        if (!inside.contains(w->geometry())) faults.push_back(std::string("outside the dialog: ") + w->metaObject()->className());
+        if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty()) {
+            const QFontMetrics fm(l->font());
+            const int needed = (l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height()) - (fm.lineSpacing() - fm.ascent());
+            const bool wide = !l->wordWrap() && l->sizeHint().width() > l->width();
+            if (needed > l->height() || wide)
+                faults.push_back(Fault("text", needed, l->height(), l->text()) + " (one line: " +
+                                 std::to_string(fm.horizontalAdvance(l->text())) + " px, has " + std::to_string(l->width()) + ")");
+        }
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) CheckButtonText(*b, faults);
+        if (auto* g = qobject_cast<QGroupBox*>(w); g && !g->title().isEmpty()) {
+            // The title sits on the frame between its corners.
+            QString plain = g->title();
+            plain.remove('&');
+            const int needed = QFontMetrics(g->font()).horizontalAdvance(plain) + 12;
+            if (needed > g->width()) faults.push_back(Fault("group title", needed, g->width(), g->title()));
+        }
+    }
+    return faults;
 }
 
 // --- events ---

@@ -55,6 +55,11 @@ private:
     std::vector<std::string> m_shown;
 };
 
+// What of a dialog cannot be read: a text cut off by its control (static
+// texts, push buttons, check boxes, radio buttons, group boxes), or a
+// control that lies outside the dialog. Each fault names the text.
+std::vector<std::string> UnreadableTexts(QWidget& dialog);
+
 // --- the user's hands: real Qt events sent to the widgets ---
 void LeftClick(QWidget* w);
 void LeftClickAt(QWidget* w, int x, int y);

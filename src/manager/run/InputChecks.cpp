@@ -1,0 +1,425 @@
+// The input checks of a run: one table, in the order the user sees the
+// messages. Every check whose condition holds shows its message at once and
+// the checks after it still run, so one run lists all that is wrong.
+//
+// The decision (m_inputCheckFailed) only ever gains failures: an error adds
+// one; a question adds one when the user returns; the informative messages
+// and Continue leave it as it is.
+
+#include "manager/run/CStartRun.h"
+
+#include "engine/DesignStateFunctions.h"
+#include "manager/messages/CPolicing.h"
+#include "manager/messages/CPolicingLarge.h"
+#include "manager/messages/CPolicingThree.h"
+#include "manager/messages/CPolicingTwo.h"
+#include "manager/messages/CPolicing_1094.h"
+#include "notes/NotesWarnings.h"
+#include "state/CQzApp.h"
+#include "state/Codes.h"
+#include "state/Units.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// How a check bears on the decision.
+enum class Rule {
+    Fails,         // its message closes, the run will stop
+    AskWhileClear, // asked only while nothing has failed; RETURN fails
+    AskAlways,     // asked whatever failed before; RETURN fails
+    Informs,       // a message, nothing more
+    Corrects,      // silent corrections, no message
+};
+
+// What the checks read, with the shorthands of the table.
+struct CheckView {
+    CStartRun& run;
+    CQzApp& app;
+    fw::Window* parent;
+    bool design, analysis, geo, metal, ncma;
+    int s; // structure kind of a complex geometry, else 0
+    int n; // layers of the run
+};
+
+struct InputCheck {
+    int no;
+    Rule rule;
+    bool (*applies)(const CheckView&);
+    // Shows the message; returns 1 when the user chose to return.
+    int (*show)(CheckView&);
+};
+
+int Show(CheckView& v, void (CPolicing::*set)(), int kind = CPolicing::POLICING_CONFLICT)
+{
+    CPolicing msg(v.parent);
+    msg.m_kind = kind;
+    (msg.*set)();
+    msg.DoModal();
+    return 0;
+}
+
+double DesignElevation(const CheckView& v, int i)
+{
+    return v.metal ? v.app.m_metalLayerElevation[i] : v.app.m_geoLayerElevation[i];
+}
+double AnalysisElevation(const CheckView& v, int i)
+{
+    return v.metal ? v.app.m_metalLayerElevationAnl[i] : v.app.m_geoLayerElevationAnl[i];
+}
+double GivenLength(const CheckView& v, int i)
+{
+    return v.metal ? v.app.m_metalLayerLengthAnl[i] : v.app.m_geoLayerLengthAnl[i];
+}
+
+// Layer of check 15: the 1-based number of the last layer strictly between
+// a and b, 0 when none is.
+int LayerInsideOffset(const CheckView& v)
+{
+    const double a = v.app.m_superH2 + v.app.m_embedment;
+    const double b = a + v.run.m_modelOffsetRise - v.run.m_modelE1;
+    int last = 0;
+    for (int i = 0; i < v.n; ++i) {
+        const double z = v.design ? DesignElevation(v, i) : AnalysisElevation(v, i);
+        if (z > a && z < b) last = i + 1;
+    }
+    return last;
+}
+
+// The backslope limit of checks 19 and 20, degrees.
+double BetaLimit(const CheckView& v)
+{
+    const double theta = v.app.m_seismicNotApplicable == 0 ? std::atan(SeismicCoefficientAm(v.app)) / kDegToRad : 0.0;
+    return std::min(v.run.m_modelPhiRetained - theta, v.app.m_phiReinforced - theta);
+}
+
+bool DeltaAbove(const CheckView& v, double share)
+{
+    return v.app.m_externalDeltaUserSpecified == 1 &&
+           (v.app.m_externalDelta > share * v.app.m_phiReinforced || v.app.m_externalDelta > share * v.app.m_phiRetained);
+}
+
+int FacingOfMode(const CheckView& v) { return v.design ? v.app.m_facingType : v.app.m_facingTypeAnl; }
+
+constexpr double kTwoThirds = 0.6666666666666666;
+
+const InputCheck kInputChecks[] = {
+    {1, Rule::Fails,
+     [](const CheckView& v) { return v.design && v.metal && v.run.m_internalMethodChoice == INTERNAL_COHERENT_GRAVITY; },
+     [](CheckView& v) { return Show(v, &CPolicing::SetNote1126); }},
+    {2, Rule::Fails,
+     [](const CheckView& v) {
+         return v.design && v.app.m_spacingOption == SPACING_MULTIPLE && v.app.m_facingType != FACING_WRAP_AROUND &&
+                v.geo && v.app.m_geoLastType != v.app.m_connTableLastType;
+     },
+     [](CheckView& v) { return Show(v, &CPolicing::SetError104); }},
+    {3, Rule::Fails,
+     [](const CheckView& v) {
+         return v.design && v.app.m_spacingOption == SPACING_MULTIPLE && v.app.m_facingType != FACING_WRAP_AROUND &&
+                v.metal && v.app.m_metalLastType != v.app.m_metalConnLastType;
+     },
+     [](CheckView& v) { return Show(v, &CPolicing::SetError105); }},
+    {4, Rule::Fails,
+     [](const CheckView& v) {
+         return v.geo && v.design &&
+                (v.app.m_spacingOption == SPACING_EQUAL_SINGLE || v.app.m_spacingOption == SPACING_OPTIMAL_SINGLE) &&
+                v.app.m_connTableLastType != 0 && v.app.m_facingType != FACING_WRAP_AROUND;
+     },
+     [](CheckView& v) { return Show(v, &CPolicing::SetError106); }},
+    {5, Rule::Fails,
+     [](const CheckView& v) {
+         return v.metal && v.design &&
+                (v.app.m_spacingOption == SPACING_EQUAL_SINGLE || v.app.m_spacingOption == SPACING_OPTIMAL_SINGLE) &&
+                v.app.m_metalConnLastType != 0 && v.app.m_facingType != FACING_WRAP_AROUND;
+     },
+     [](CheckView& v) { return Show(v, &CPolicing::SetError107); }},
+    {6, Rule::Fails,
+     [](const CheckView& v) {
+         return v.analysis && v.app.m_facingTypeAnl != FACING_WRAP_AROUND && v.geo &&
+                v.app.m_geoLastTypeAnl != v.app.m_connTableLastTypeAnl;
+     },
+     [](CheckView& v) { return Show(v, &CPolicing::SetError108); }},
+    {7, Rule::Fails,
+     [](const CheckView& v) {
+         return (v.design && v.app.m_facingType == FACING_NONE) || (v.analysis && v.app.m_facingTypeAnl == FACING_NONE);
+     },
+     [](CheckView& v) { return Show(v, &CPolicing::SetError109); }},
+    {8, Rule::Fails,
+     [](const CheckView& v) {
+         return v.analysis && v.app.m_facingTypeAnl != FACING_WRAP_AROUND && v.metal &&
+                v.app.m_metalLastTypeAnl != v.app.m_metalConnLastTypeAnl;
+     },
+     [](CheckView& v) { return Show(v, &CPolicing::SetError112); }},
+    {9, Rule::Fails, [](const CheckView& v) { return v.design && v.app.m_lengthOption == -1; },
+     [](CheckView& v) { return Show(v, &CPolicing::SetError113); }},
+    {10, Rule::Fails,
+     [](const CheckView& v) {
+         return v.design && (v.app.m_spacingOption == -1 || (v.app.m_lengthOption == -1 && (v.s == 1 || v.s == 2)) ||
+                             (v.s == 1 && v.app.m_lengthOption == LENGTH_PER_LAYER));
+     },
+     [](CheckView& v) { return Show(v, &CPolicing::SetError115); }},
+    {11, Rule::Fails,
+     [](const CheckView& v) { return v.design && v.s == 1 && v.app.m_lengthOption == LENGTH_PER_LAYER; },
+     [](CheckView& v) { return Show(v, &CPolicing::SetError120); }},
+    {12, Rule::Fails,
+     [](const CheckView& v) {
+         if (!v.analysis || v.s != 1) return false;
+         double shortest = 100000000.0;
+         for (int i = 0; i < v.n; ++i) shortest = std::min(shortest, GivenLength(v, i));
+         return v.app.m_abutD > shortest;
+     },
+     [](CheckView& v) { return Show(v, &CPolicing::SetError129); }},
+    {13, Rule::AskWhileClear,
+     [](const CheckView& v) {
+         const double half = v.app.m_b2bDistanceW / 2.0;
+         return v.design && v.s == 4 && (half + 0.001 < v.app.m_minLe || half + 0.001 < v.app.m_minL);
+     },
+     [](CheckView& v) {
+         const double f = v.app.m_unitSystem == UNITS_IMPERIAL ? kFactorLength : 1.0;
+         const double minLe = v.app.m_minLe * f, minL = v.app.m_minL * f, half = v.app.m_b2bDistanceW / 2.0 * f;
+         CPolicingThree msg(v.parent);
+         msg.m_kind = CPolicingThree::KIND_CONSTRAINTS;
+         msg.SetError3545(minLe, minL, half);
+         msg.DoModal();
+         return msg.m_returnToChange;
+     }},
+    {14, Rule::Fails,
+     [](const CheckView& v) {
+         for (int i = 0; i < v.n; ++i)
+             if (v.run.m_runElevation[i] >= v.run.m_modelHeight) return true;
+         return false;
+     },
+     [](CheckView& v) { return Show(v, &CPolicing::SetError116); }},
+    {15, Rule::Fails, [](const CheckView& v) { return v.s == 2 && LayerInsideOffset(v) > 0; },
+     [](CheckView& v) {
+         const double a = v.app.m_superH2 + v.app.m_embedment;
+         const double b = a + v.run.m_modelOffsetRise - v.run.m_modelE1;
+         CPolicing msg(v.parent);
+         msg.SetError167(LayerInsideOffset(v), a, b);
+         msg.DoModal();
+         return 0;
+     }},
+    {16, Rule::Fails,
+     [](const CheckView& v) {
+         if (!v.analysis || v.s != 2) return false;
+         for (int i = 0; i < v.n; ++i)
+             if (v.app.m_superOffset > GivenLength(v, i) &&
+                 v.run.m_runElevation[i] < v.app.m_superH2 + v.app.m_embedment)
+                 return true;
+         return false;
+     },
+     [](CheckView& v) {
+         CPolicingLarge msg(v.parent);
+         msg.SetNote2166(2);
+         msg.DoModal();
+         return 0;
+     }},
+    {17, Rule::Fails,
+     [](const CheckView& v) {
+         if (!v.geo) return false;
+         for (int i = 0; i < v.n; ++i) {
+             if (v.design && v.app.m_geoLayerType[i] > v.app.m_geoLastType + 1) return true;
+             if (v.analysis && v.app.m_geoLayerTypeAnl[i] > v.app.m_geoLastTypeAnl + 1) return true;
+         }
+         return false;
+     },
+     [](CheckView& v) { return Show(v, &CPolicing::SetError171); }},
+    {18, Rule::Fails,
+     [](const CheckView& v) {
+         if (!v.metal) return false;
+         for (int i = 0; i < v.n; ++i) {
+             if (v.design && v.app.m_metalLayerType[i] > v.app.m_metalLastType + 1) return true;
+             if (v.analysis && v.app.m_metalLayerTypeAnl[i] > v.app.m_metalLastTypeAnl + 1) return true;
+         }
+         return false;
+     },
+     [](CheckView& v) { return Show(v, &CPolicing::SetError172); }},
+    {19, Rule::AskWhileClear,
+     [](const CheckView& v) {
+         return v.app.m_geometryKind == GEOMETRY_SIMPLE && v.run.m_modelBackslope > BetaLimit(v) &&
+                (v.app.m_externalKhOption != EXT_KH_SAME_AS_INTERNAL || v.app.m_kaeMethod != KAE_MO_CONSTRAINED_WEDGE);
+     },
+     [](CheckView& v) {
+         CPolicingThree msg(v.parent);
+         msg.m_kind = CPolicingThree::KIND_WARNING_SUMMARY_BUTTON;
+         msg.SetError3203(BetaLimit(v));
+         msg.DoModal();
+         return msg.m_returnToChange;
+     }},
+    {20, Rule::AskWhileClear,
+     [](const CheckView& v) {
+         return v.run.m_modelBackslope > BetaLimit(v) && !v.ncma &&
+                v.app.m_externalKhOption == EXT_KH_SAME_AS_INTERNAL && v.app.m_kaeMethod == KAE_MO_CONSTRAINED_WEDGE &&
+                v.app.m_geometryKind == GEOMETRY_SIMPLE;
+     },
+     [](CheckView& v) {
+         CPolicingThree msg(v.parent);
+         msg.m_kind = CPolicingThree::KIND_WARNING_WEDGE_BUTTONS;
+         msg.SetError3205(BetaLimit(v));
+         msg.DoModal();
+         return msg.m_returnToChange;
+     }},
+    {21, Rule::Fails,
+     [](const CheckView& v) {
+         return !v.ncma && v.app.m_externalKhOption == EXT_KH_SAME_AS_INTERNAL &&
+                v.app.m_kaeMethod == KAE_MO_CONSTRAINED_WEDGE && v.app.m_geometryKind == GEOMETRY_COMPLEX &&
+                v.app.m_structureKind == STRUCTURE_BACK_TO_BACK;
+     },
+     [](CheckView& v) { return Show(v, &CPolicing::SetError207); }},
+    {22, Rule::Fails,
+     [](const CheckView& v) {
+         return v.design && v.s == 2 &&
+                (v.app.m_superH2 + v.app.m_embedment) * std::tan((90.0 - v.app.m_phiReinforced) * kDegToRad) <
+                    v.app.m_superOffset;
+     },
+     [](CheckView& v) {
+         CPolicingTwo msg(v.parent);
+         msg.SetStatement221();
+         msg.DoModal();
+         return 0;
+     }},
+    {23, Rule::Fails,
+     [](const CheckView& v) {
+         return v.analysis && v.s == 2 &&
+                (v.app.m_superH2 + v.app.m_embedment) * std::tan((90.0 - v.app.m_phiReinforced) * kDegToRad) <
+                    v.app.m_superOffset;
+     },
+     [](CheckView& v) {
+         CPolicingTwo msg(v.parent);
+         msg.SetStatement223();
+         msg.DoModal();
+         return 0;
+     }},
+    {24, Rule::Fails, [](const CheckView& v) { return v.analysis && v.s == 3; },
+     [](CheckView& v) { return Show(v, &CPolicing::SetStatement222); }},
+    {25, Rule::Fails,
+     [](const CheckView& v) { return v.metal && v.analysis && v.app.m_facingTypeAnl == FACING_MODULAR_BLOCKS; },
+     [](CheckView& v) { return Show(v, &CPolicing::SetError251); }},
+    {26, Rule::Fails,
+     [](const CheckView& v) { return v.metal && v.design && v.app.m_facingType == FACING_MODULAR_BLOCKS; },
+     [](CheckView& v) { return Show(v, &CPolicing::SetError252); }},
+    {27, Rule::Fails,
+     [](const CheckView& v) { return DeltaAbove(v, 1.0) && v.app.m_designMethod < METHOD_AASHTO_2017; },
+     [](CheckView& v) { return Show(v, &CPolicing::SetStatement224); }},
+    {28, Rule::Fails,
+     [](const CheckView& v) { return v.app.m_kaMethod == KA_COULOMB && IsLrfdMethod(v.app.m_designMethod); },
+     [](CheckView& v) { return Show(v, &CPolicing::SetError1091); }},
+    {29, Rule::Fails,
+     [](const CheckView& v) {
+         return DeltaAbove(v, 1.0) && v.app.m_designMethod >= METHOD_AASHTO_98 &&
+                v.app.m_designMethod <= METHOD_AASHTO_2002;
+     },
+     [](CheckView& v) { return Show(v, &CPolicing::SetError1093); }},
+    {30, Rule::AskAlways,
+     [](const CheckView& v) { return DeltaAbove(v, kTwoThirds) && IsLrfdMethod(v.app.m_designMethod); },
+     [](CheckView& v) {
+         CPolicing_1094 msg(v.parent);
+         msg.SetError1094();
+         msg.DoModal();
+         return msg.m_returnToCorrect;
+     }},
+    {31, Rule::Fails,
+     [](const CheckView& v) {
+         return !v.ncma && v.app.m_kaMethod == KA_COULOMB && v.app.m_phiReinforced < v.app.m_deltaFacing;
+     },
+     [](CheckView& v) { return Show(v, &CPolicing::SetError191); }},
+    {32, Rule::Fails,
+     [](const CheckView& v) { return v.app.m_kaMethod == KA_COULOMB && FacingOfMode(v) == FACING_WRAP_AROUND; },
+     [](CheckView& v) { return Show(v, &CPolicing::SetError192); }},
+    {33, Rule::Fails,
+     [](const CheckView& v) { return v.design && v.s == 2 && v.app.m_spacingOption == SPACING_OPTIMAL_SINGLE; },
+     [](CheckView& v) { return Show(v, &CPolicing::SetError193); }},
+    {34, Rule::Corrects, [](const CheckView&) { return true; },
+     [](CheckView& v) {
+         if (v.app.m_globalMethod > GLOBAL_METHOD_DEMO82_MODIFIED) v.app.m_globalMethod = GLOBAL_METHOD_DEMO82;
+         if (v.app.m_globalSoilRF < 0.01) v.app.m_globalSoilRF = 1.3;
+         if (v.design && v.app.m_fsCompoundSeismic < 1.0) v.app.m_fsCompoundSeismic = 1.1;
+         return 0;
+     }},
+    {35, Rule::Fails,
+     [](const CheckView& v) {
+         return v.app.m_globalMethod == GLOBAL_METHOD_DEMO82_MODIFIED && v.app.m_globalSoilRF < 1.0;
+     },
+     [](CheckView& v) { return Show(v, &CPolicing::SetError194); }},
+    {36, Rule::Informs,
+     [](const CheckView& v) { return v.ncma && v.run.m_modelBatter > kTwoThirds * v.app.m_phiReinforced; },
+     [](CheckView& v) { return Show(v, &CPolicing::SetError195); }},
+    {37, Rule::Informs,
+     [](const CheckView& v) {
+         return v.ncma && v.run.m_modelBatter > std::min(v.app.m_phiReinforced, v.app.m_phiRetained);
+     },
+     [](CheckView& v) { return Show(v, &CPolicing::SetError196); }},
+    {38, Rule::Fails, [](const CheckView& v) { return v.ncma && v.app.m_geometryKind == GEOMETRY_COMPLEX; },
+     [](CheckView& v) { return Show(v, &CPolicing::SetError197); }},
+    {39, Rule::Fails, [](const CheckView& v) { return v.ncma && v.run.m_modelHasStripLoad == 1; },
+     [](CheckView& v) { return Show(v, &CPolicing::SetError198); }},
+    {40, Rule::Fails, [](const CheckView& v) { return v.ncma && v.run.m_modelHasIsolatedLoad == 1; },
+     [](CheckView& v) { return Show(v, &CPolicing::SetError199); }},
+    {41, Rule::Fails, [](const CheckView& v) { return v.ncma && v.run.m_modelHasPointLoad == 1; },
+     [](CheckView& v) { return Show(v, &CPolicing::SetError190); }},
+    {42, Rule::Fails, [](const CheckView& v) { return v.ncma && v.run.m_modelHasHorizontalLoad == 1; },
+     [](CheckView& v) { return Show(v, &CPolicing::SetError189); }},
+    {43, Rule::Fails,
+     [](const CheckView& v) { return v.app.m_designMethod == METHOD_STIFFNESS_2020 && v.app.m_finesPercent > 15.0; },
+     [](CheckView& v) { return Show(v, &CPolicing::SetNote180); }},
+    {44, Rule::Fails, [](const CheckView& v) { return v.ncma && v.metal; },
+     [](CheckView& v) { return Show(v, &CPolicing::SetError188); }},
+    {45, Rule::Fails, [](const CheckView& v) { return v.ncma && FacingOfMode(v) != FACING_MODULAR_BLOCKS; },
+     [](CheckView& v) { return Show(v, &CPolicing::SetError187); }},
+    {46, Rule::Fails,
+     [](const CheckView& v) {
+         return IsLrfdMethod(v.app.m_designMethod) && v.app.m_geometryKind == GEOMETRY_COMPLEX &&
+                v.app.m_structureKind != STRUCTURE_BRIDGE_ABUTMENT;
+     },
+     [](CheckView& v) {
+         const int method = v.app.m_designMethod;
+         if (method == METHOD_AASHTO_2017) {
+             CNote_920 note;
+             note.DoModal();
+             return 0;
+         }
+         if (method == METHOD_STIFFNESS_2020) return Show(v, &CPolicing::SetConflict921, CPolicing::POLICING_POSSIBLE_CONFLICT);
+         return Show(v, &CPolicing::SetConflict914, CPolicing::POLICING_POSSIBLE_CONFLICT);
+     }},
+    {47, Rule::Fails,
+     [](const CheckView& v) {
+         return v.app.m_designMethod == METHOD_FHWA_NHI_10_024 && v.analysis &&
+                v.app.m_geometryKind == GEOMETRY_SIMPLE && v.app.m_considerTrafficImpact == 1 &&
+                v.app.m_layoutLayerCount < 2;
+     },
+     [](CheckView& v) { return Show(v, &CPolicing::SetError915); }},
+};
+
+static_assert(sizeof(kInputChecks) / sizeof(kInputChecks[0]) == 47, "one row per input check");
+
+} // namespace
+
+void CStartRun::CheckInputBeforeRun()
+{
+    CQzApp& app = App();
+    CheckView v{*this,
+                app,
+                RunParentWindow(),
+                app.m_mode == MODE_DESIGN,
+                app.m_mode == MODE_ANALYSIS,
+                app.m_reinforcementKind == REINF_GEOGRID || app.m_reinforcementKind == REINF_GEOTEXTILE,
+                IsMetalReinforcement(app.m_reinforcementKind),
+                app.m_ncmaActive == 1,
+                app.m_geometryKind == GEOMETRY_COMPLEX ? app.m_structureKind : 0,
+                LayerCount()};
+    for (const InputCheck& check : kInputChecks) {
+        if (check.rule == Rule::AskWhileClear && m_inputCheckFailed != 0) continue;
+        if (!check.applies(v)) continue;
+        const int returned = check.show(v);
+        switch (check.rule) {
+        case Rule::Fails: m_inputCheckFailed = 1; break;
+        case Rule::AskWhileClear:
+        case Rule::AskAlways:
+            if (returned == 1) m_inputCheckFailed = 1;
+            break;
+        case Rule::Informs:
+        case Rule::Corrects: break;
+        }
+    }
+}

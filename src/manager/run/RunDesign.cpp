@@ -1,0 +1,312 @@
+// The DESIGN driver: default interaction coefficients, the length searches
+// and internal computations, the lengths of the layers, the back-to-back
+// cap, the re-check of the designed layout and the tier check of
+// superimposed walls.
+
+#include "manager/run/CStartRun.h"
+
+#include "manager/messages/CPolicingLarge.h"
+#include "state/CQzApp.h"
+#include "state/Codes.h"
+#include "state/Units.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Three decimals kept by truncation toward zero.
+double T3(double x) { return std::trunc(x * 1000.0) * 0.001; }
+
+double AtanDegrees(double x) { return std::atan(x) / kDegToRad; }
+
+// One set of interaction arrays (DESIGN or ANALYSIS), five entries each.
+struct InteractionSet {
+    double* geosynAlpha;
+    double* geosynFStarCoef;
+    double* geosynRho;
+    double* metalAlpha;
+    double* fStarTopMats;
+    double* fStar6mMats;
+    double* rhoTopMats;
+    double* rho6mMats;
+    double* fStarTopSmooth;
+    double* fStar6mSmooth;
+    double* rhoTopSmooth;
+    double* rho6mSmooth;
+    double* fStarTopRibbed;
+    double* fStar6mRibbed;
+    double* rhoTopRibbed;
+    double* rho6mRibbed;
+};
+
+InteractionSet SetOf(CQzApp& a, bool analysis)
+{
+    if (analysis)
+        return {a.m_geosynAlphaAnl,        a.m_geosynFStarCoefAnl,    a.m_geosynRhoAnl,         a.m_metalAlphaAnl,
+                a.m_metalFStarTopMatsAnl,  a.m_metalFStar6mMatsAnl,   a.m_metalRhoTopMatsAnl,   a.m_metalRho6mMatsAnl,
+                a.m_metalFStarTopSmoothAnl, a.m_metalFStar6mSmoothAnl, a.m_metalRhoTopSmoothAnl, a.m_metalRho6mSmoothAnl,
+                a.m_metalFStarTopRibbedAnl, a.m_metalFStar6mRibbedAnl, a.m_metalRhoTopRibbedAnl, a.m_metalRho6mRibbedAnl};
+    return {a.m_geosynAlpha,        a.m_geosynFStarCoef,    a.m_geosynRho,         a.m_metalAlpha,
+            a.m_metalFStarTopMats,  a.m_metalFStar6mMats,   a.m_metalRhoTopMats,   a.m_metalRho6mMats,
+            a.m_metalFStarTopSmooth, a.m_metalFStar6mSmooth, a.m_metalRhoTopSmooth, a.m_metalRho6mSmooth,
+            a.m_metalFStarTopRibbed, a.m_metalFStar6mRibbed, a.m_metalRhoTopRibbed, a.m_metalRho6mRibbed};
+}
+
+} // namespace
+
+void CStartRun::SetDefaultInteractionCoefficients(bool analysisSet)
+{
+    CQzApp& app = App();
+    if (app.m_interactionValueSource != INTERACTION_DEFAULT_VALUES) return;
+    const InteractionSet s = SetOf(app, analysisSet);
+    const double phi = app.m_phiReinforced;
+    const double tanPhi = std::tan(phi * kDegToRad);
+    for (int k = 0; k < 5; ++k) {
+        switch (app.m_reinforcementKind) {
+        case REINF_GEOGRID: {
+            const double cf =
+                app.m_designMethod == METHOD_AASHTO_98 || app.m_designMethod == METHOD_NCMA_1997 ? 0.8 : 0.667;
+            s.geosynAlpha[k] = 0.8;
+            s.geosynFStarCoef[k] = cf;
+            s.geosynRho[k] = AtanDegrees(cf * tanPhi);
+            break;
+        }
+        case REINF_GEOTEXTILE:
+            s.geosynAlpha[k] = 0.6;
+            s.geosynFStarCoef[k] = 0.667;
+            s.geosynRho[k] = AtanDegrees(0.667 * tanPhi);
+            break;
+        case REINF_METAL_MAT: {
+            const double t = app.m_matThicknessT[k];    // mm
+            const double st = app.m_matBarSpacingSt[k]; // mm
+            s.metalAlpha[k] = 1.0;
+            s.fStarTopMats[k] = T3(20.0 * t / st);
+            s.fStar6mMats[k] = T3(10.0 * t / st);
+            s.rhoTopMats[k] = 20.0 * t / tanPhi >= st ? T3(AtanDegrees(s.fStarTopMats[k])) : T3(phi);
+            s.rho6mMats[k] = 10.0 * t / tanPhi >= st ? T3(AtanDegrees(s.fStar6mMats[k])) : T3(phi);
+            break;
+        }
+        case REINF_METAL_STRIP:
+            s.metalAlpha[k] = 1.0;
+            if (app.m_steelStripSurface == STEEL_STRIP_SMOOTH) {
+                s.fStarTopSmooth[k] = s.fStar6mSmooth[k] = T3(0.5 * tanPhi);
+                s.rhoTopSmooth[k] = s.rho6mSmooth[k] = T3(AtanDegrees(0.5 * tanPhi));
+            } else {
+                const double f0 = std::min(1.2 + std::log10(app.m_uniformityCu), 2.0);
+                s.fStarTopRibbed[k] = T3(f0);
+                s.fStar6mRibbed[k] = T3(tanPhi);
+                s.rhoTopRibbed[k] = T3(AtanDegrees(f0));
+                s.rho6mRibbed[k] = T3(phi);
+            }
+            break;
+        default: break;
+        }
+    }
+}
+
+void CStartRun::ClearBoundReports()
+{
+    for (int i = 0; i < 100; ++i) {
+        m_pulloutSearchCapped[i] = 0;
+        m_pulloutSearchCappedSeismic[i] = 0;
+        m_seismicLengthCapped[i] = 0;
+        m_cgmInfeasible[i] = 0;
+        m_recheckStillShort[i] = 0;
+    }
+    m_recheckPasses = 0;
+}
+
+void CStartRun::RunDesign()
+{
+    CQzApp& app = App();
+    const bool seismic = app.m_seismicNotApplicable != 1;
+    const int n = LayerCount();
+    const double H = m_modelHeight;
+
+    app.m_outsideRun = 0;
+    // Results of an earlier run no longer describe what the state will hold.
+    app.m_resultsAvailable = 0;
+    m_lengthAtHalfDistance = 0;
+    ClearBoundReports();
+
+    SetDefaultInteractionCoefficients(false);
+
+    m_minLengthRatio = app.m_minLNormalized;
+    if (app.m_ncmaActive == 1) {
+        m_modelLengthOption = LENGTH_UNIFORM;
+        m_minLengthRatio = 0.6;
+    }
+
+    // Searches and internal computations.
+    DesignLengthForBearing(0);
+    if (seismic) DesignLengthForBearingSeismic();
+    m_enginePhase = 1;
+    if (app.m_ncmaActive == 1) ComputeNcmaFacingCapacity();
+    DesignLengthForSliding();
+    if (seismic) DesignLengthForSlidingSeismic();
+    DesignLengthForEccentricity();
+    if (seismic) DesignLengthForEccentricitySeismic();
+    m_excludeLivePass = 1;
+    ComputeInternalStability();
+    m_excludeLivePass = 0;
+    if (app.m_designMethod == METHOD_AASHTO_2017 && seismic) {
+        m_unfactoredModel = 1;
+        PrepareWallModel();
+        ComputeInternalStability();
+        m_unfactoredModel = 0;
+        PrepareWallModel();
+        ComputeInternalStability();
+    } else {
+        ComputeInternalStability();
+    }
+    m_pulloutPassFlag = 1;
+    ComputePulloutResistance();
+    m_pulloutPassFlag = 0;
+    ComputePulloutResistance();
+    if (seismic) {
+        m_excludeLivePass = 1;
+        ComputeInternalStabilitySeismic();
+        m_excludeLivePass = 0;
+        ComputeInternalStabilitySeismic();
+        m_pulloutPassFlag = 1;
+        ComputePulloutResistanceSeismic();
+        m_pulloutPassFlag = 0;
+        ComputePulloutResistanceSeismic();
+    }
+    ApplyTrafficImpactLoads();
+
+    // Lengths from the searches; B is the base length.
+    m_requiredLength = 0.0;
+    double B = std::max({0.0, app.m_reqLengthBearingStatic, app.m_reqLengthBearingSeismic,
+                         app.m_reqLengthSlidingStatic[0], app.m_reqLengthSlidingSeismic[0], app.m_reqLengthEccStatic[0],
+                         app.m_reqLengthEccSeismic[0]});
+    app.m_layoutUniformLength = B;
+    double L[100] = {};
+    for (int i = 0; i < n; ++i) {
+        L[i] = std::max({0.0, app.m_reqLengthSlidingStatic[i + 1], app.m_reqLengthSlidingSeismic[i + 1],
+                         app.m_reqLengthEccStatic[i + 1], app.m_reqLengthEccSeismic[i + 1]});
+        const double La = app.m_layerFailureX[i] - app.m_layerFaceX[i];
+        L[i] = std::max(L[i], std::max(app.m_pulloutLeRequiredStatic[i], app.m_minLe) + La);
+        if (seismic) L[i] = std::max(L[i], std::max(app.m_pulloutLeRequiredSeismic[i], app.m_minLe) + La);
+        app.m_layoutLength[i] = L[i];
+    }
+    if (n > 0) {
+        B = std::max(B, L[0]);
+        app.m_layoutUniformLength = B;
+        L[0] = std::max(L[0], B);
+        app.m_layoutLength[0] = L[0];
+    }
+
+    // Minimum lengths.
+    const double Lmin = H * app.m_minLNormalized;
+    const bool backToBack = app.m_geometryKind == GEOMETRY_COMPLEX && app.m_structureKind == STRUCTURE_BACK_TO_BACK;
+    const bool trapezoidal = app.m_geometryKind == GEOMETRY_COMPLEX && app.m_structureKind == STRUCTURE_TRAPEZOIDAL;
+    if (m_modelLengthOption == LENGTH_UNIFORM && !backToBack) B = std::max({B, Lmin, app.m_minL});
+    double Z[3] = {0.0, 0.0, 0.0};
+    int cluster[100] = {};
+    for (int i = 0; i < n; ++i) {
+        const double z = m_runElevation[i];
+        if (trapezoidal) {
+            int c = 1;
+            if (z < app.m_trapClusterBottom[1]) c = 3;
+            else if (z < app.m_trapClusterBottom[0]) c = 2;
+            cluster[i] = c;
+            L[i] = std::max(L[i], app.m_trapClusterMinLength[c - 1] * H);
+            Z[c - 1] = std::max(Z[c - 1], L[i]);
+        } else if (!backToBack) {
+            L[i] = std::max(L[i], Lmin);
+        }
+    }
+    for (int i = 0; i < n; ++i) L[i] = std::max(L[i], app.m_minL);
+    if (trapezoidal) {
+        for (int i = 0; i < n; ++i) app.m_layoutLength[i] = Z[cluster[i] - 1];
+    } else if (m_modelLengthOption == LENGTH_UNIFORM) {
+        for (int i = 0; i < n; ++i) B = std::max(B, L[i]);
+        app.m_layoutRefLength = B;
+        app.m_layoutUniformLength = B;
+        for (int i = 0; i < n; ++i) app.m_layoutLength[i] = B;
+    } else {
+        for (int i = 0; i < n; ++i) app.m_layoutLength[i] = L[i];
+    }
+
+    // Back-to-back walls: at most half the distance between the walls.
+    if (backToBack) {
+        const double W = app.m_b2bDistanceW;
+        if (2.0 * B < W) {
+            m_lengthAtHalfDistance = 0;
+        } else {
+            m_lengthAtHalfDistance = 1;
+            app.m_layoutRefLength = B;
+            app.m_layoutUniformLength = B;
+            for (int i = 0; i < n; ++i) app.m_layoutLength[i] = B;
+        }
+        if (W / 2.0 < B) {
+            m_lengthCappedAtHalfDistance = 1;
+            for (int i = 0; i < n; ++i) app.m_layoutLength[i] = W / 2.0;
+            app.m_layoutUniformLength = W / 2.0;
+            app.m_bearingBaseLengthStatic = W / 2.0;
+            app.m_bearingBaseLengthSeismic = W / 2.0;
+            app.m_layoutRefLength = W / 2.0;
+        }
+    }
+
+    RecheckDesignLayout(B);
+
+    // Superimposed walls: the lower tier must reach beyond the offset.
+    if (app.m_geometryKind == GEOMETRY_COMPLEX && app.m_structureKind == STRUCTURE_SUPERIMPOSED) {
+        const double a = app.m_superH2 + app.m_embedment;
+        for (int i = 0; i < n; ++i) {
+            if (app.m_superOffset > app.m_layoutLength[i] && m_runElevation[i] < a) {
+                m_resultsSuppressed = 1;
+                CPolicingLarge msg(RunParentWindow());
+                msg.SetNote2166(1);
+                msg.DoModal();
+                break;
+            }
+        }
+    }
+}
+
+void CStartRun::RecheckDesignLayout(double B)
+{
+    CQzApp& app = App();
+    const bool seismic = app.m_seismicNotApplicable != 1;
+    const int n = LayerCount();
+    double before[100] = {};
+
+    m_lengthenAgain = 1;
+    m_recheckPasses = 0;
+    while (m_lengthenAgain == 1 && m_recheckPasses < m_maxRecheckPasses) {
+        ++m_recheckPasses;
+        if (m_requiredLength > B && m_modelLengthOption == LENGTH_UNIFORM) {
+            app.m_layoutRefLength = m_requiredLength;
+            app.m_layoutUniformLength = m_requiredLength;
+            for (int i = 0; i < n; ++i) app.m_layoutLength[i] = m_requiredLength;
+        }
+        for (int i = 0; i < n; ++i) before[i] = app.m_layoutLength[i];
+        m_lengthenAgain = 0;
+        CheckBearingCapacity(0);
+        if (seismic) CheckBearingCapacitySeismic();
+        CheckDirectSliding();
+        if (seismic) CheckDirectSlidingSeismic();
+        CheckEccentricity();
+        if (seismic) CheckEccentricitySeismic();
+        CheckPullout();
+        m_enginePhase = 2;
+        if (seismic) {
+            m_excludeLivePass = 1;
+            ComputeInternalStabilitySeismic();
+            m_excludeLivePass = 0;
+            ComputeInternalStabilitySeismic();
+            CheckPulloutSeismic();
+        }
+        m_enginePhase = 1;
+    }
+    // Out of passes while a check still asked for more: the layers the last
+    // pass lengthened are still short of what they need.
+    if (m_lengthenAgain == 1) {
+        for (int i = 0; i < n; ++i)
+            if (app.m_layoutLength[i] > before[i]) m_recheckStillShort[i] = 1;
+    }
+}

@@ -1,0 +1,349 @@
+// Corrections of the DESIGN length searches: heights they cannot search,
+// the bounded number of trials, bearing trials without a downward force,
+// and the mends of the checks carried over to the searches.
+
+#include "engine/EngineFixture.h"
+#include "engine/LengthSearch.h"
+
+#include "framework/headless/Driver.h"
+#include "framework/headless/HeadlessBackend.h"
+#include "framework/ui/Dialog.h"
+#include "framework/ui/Ids.h"
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+using namespace kolv::test;
+
+namespace {
+
+fw::headless::Session& S() { return *fw::headless::Session::Current(); }
+
+// Every double of a plain block of doubles (the search detail records).
+template <class Block>
+bool AllFinite(const Block& block)
+{
+    static_assert(sizeof(Block) % sizeof(double) == 0);
+    const double* d = reinterpret_cast<const double*>(&block);
+    for (std::size_t i = 0; i < sizeof(Block) / sizeof(double); ++i)
+        if (!std::isfinite(d[i])) return false;
+    return true;
+}
+
+class SearchCorrectionsTest : public EngineTest {
+protected:
+    void Prepare(int method, bool seismic, int layers = 5)
+    {
+        app.m_seismicNotApplicable = seismic ? 0 : 1;
+        app.m_seismicA = 0.2;
+        RunLayout run;
+        run.mode = MODE_DESIGN;
+        run.method = method;
+        run.layers = layers;
+        PrepareRun(engine, app, run);
+    }
+    void ExpectTerminateNote()
+    {
+        S().ClearRecord();
+        S().OnDialog("IDD_TERMINATE", [](fw::headless::Driver& d) { d.Click(fw::IDOK); });
+    }
+};
+
+struct SearchRow {
+    const char* name;
+    int search;
+    std::function<void(CStartEngine&)> run;
+};
+
+const std::vector<SearchRow>& AllSearches()
+{
+    static const std::vector<SearchRow> rows = {
+        {"bearing", CStartEngine::kSearchBearingStatic, [](CStartEngine& e) { e.DesignLengthForBearing(0); }},
+        {"bearing seismic", CStartEngine::kSearchBearingSeismic,
+         [](CStartEngine& e) { e.DesignLengthForBearingSeismic(); }},
+        {"sliding", CStartEngine::kSearchSlidingStatic, [](CStartEngine& e) { e.DesignLengthForSliding(); }},
+        {"sliding seismic", CStartEngine::kSearchSlidingSeismic,
+         [](CStartEngine& e) { e.DesignLengthForSlidingSeismic(); }},
+        {"eccentricity", CStartEngine::kSearchEccStatic, [](CStartEngine& e) { e.DesignLengthForEccentricity(); }},
+        {"eccentricity seismic", CStartEngine::kSearchEccSeismic,
+         [](CStartEngine& e) { e.DesignLengthForEccentricitySeismic(); }},
+    };
+    return rows;
+}
+
+// A design height that is not a number, infinite, so large that 50 H is,
+// or zero has no length to search for: every search returns at once with
+// its base marked unsatisfiable and the run aborted (one note), and stores
+// nothing that is not a finite number.
+TEST_F(SearchCorrectionsTest, HeightsWithoutALengthEndAtOnce)
+{
+    const double heights[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                              1e308, 0.0, -5.0};
+    for (double H : heights) {
+        SCOPED_TRACE(H);
+        UseLevelWall();
+        Prepare(METHOD_AASHTO_98, true);
+        app.m_runHeight = H;
+        engine.m_aborted = 0;
+        ExpectTerminateNote();
+        for (const SearchRow& r : AllSearches()) {
+            SCOPED_TRACE(r.name);
+            r.run(engine);
+            EXPECT_EQ(engine.m_lengthUnsatisfiable[r.search][0], 1);
+        }
+        EXPECT_EQ(engine.m_aborted, 1);
+        EXPECT_EQ(S().DialogNames(), std::vector<std::string>{"IDD_TERMINATE"});
+        for (int k = 0; k < 101; ++k) {
+            EXPECT_TRUE(std::isfinite(app.m_reqLengthSlidingStatic[k]));
+            EXPECT_TRUE(std::isfinite(app.m_reqLengthSlidingSeismic[k]));
+            EXPECT_TRUE(std::isfinite(app.m_reqLengthEccStatic[k]));
+            EXPECT_TRUE(std::isfinite(app.m_reqLengthEccSeismic[k]));
+        }
+        EXPECT_TRUE(std::isfinite(app.m_reqLengthBearingStatic));
+        EXPECT_TRUE(std::isfinite(app.m_reqLengthBearingSeismic));
+        EXPECT_TRUE(AllFinite(app.m_bearingSearchStatic));
+        EXPECT_TRUE(AllFinite(app.m_bearingSearchSeismic));
+        EXPECT_TRUE(AllFinite(app.m_seismicThrustDesign));
+        EXPECT_TRUE(AllFinite(app.m_slidingSearchStatic));
+        EXPECT_TRUE(AllFinite(app.m_slidingSearchSeismic));
+        EXPECT_TRUE(AllFinite(app.m_eccSearchStatic));
+        EXPECT_TRUE(AllFinite(app.m_eccSearchSeismic));
+    }
+}
+
+// A level whose trial length cannot move (no height above it, so a step of
+// 0) and whose criterion never holds still ends, after a bounded number of
+// trials, as unsatisfiable.
+TEST(LevelLoopBound, ALevelThatCannotMoveEndsAfterBoundedTrials)
+{
+    engine::LevelLoopSetup setup;
+    setup.H = 10.0;
+    setup.n = 1;
+    setup.bound = 500.0;
+    double elevations[100] = {10.0}; // the layer at the top: H_1 = 0
+    long trials = 0;
+    const engine::LevelLoopResult r = engine::RunLevelLoop(
+        setup, elevations,
+        [&](int k, double, double L, bool) {
+            ++trials;
+            // The base holds at 2 m; the level above never does.
+            return engine::TrialOutcome{k == 0 && L >= 2.0, k == 0 && L >= 2.0};
+        },
+        [](int, double) {});
+    EXPECT_FALSE(r.complete);
+    EXPECT_EQ(r.unsatisfiedLevel, 1);
+    EXPECT_LE(trials, engine::kMaxTrialsPerPass + 1000);
+}
+
+// A block lighter than the water it stands in cannot bear on its base:
+// level wall H = 5 m of fill at 8 kN/m³ with water 5 m high on both sides
+// (delta = 0). The uplift 9.81 x 5 x L = 49.05 L exceeds the weight
+// 8 x 5 x L = 40 L, so V = -9.05 L and the Meyerhof stress is negative at
+// every trial length: no trial meets the required ratio, and the seismic
+// bearing search ends at 50 H as unsatisfiable instead of taking its first
+// trial.
+TEST_F(SearchCorrectionsTest, BearingTrialWithoutDownwardStressFails)
+{
+    UseLevelWall();
+    app.m_gammaReinforced = 8.0;
+    app.m_waterExists = 1;
+    app.m_waterHw1 = 5.0;
+    app.m_waterHw2 = 5.0;
+    Prepare(METHOD_AASHTO_98, true);
+    app.m_reqLengthBearingSeismic = 7.0;
+    engine.m_aborted = 0;
+    ExpectTerminateNote();
+    engine.DesignLengthForBearingSeismic();
+    EXPECT_EQ(engine.m_lengthUnsatisfiable[CStartEngine::kSearchBearingSeismic][0], 1);
+    EXPECT_EQ(engine.m_aborted, 1);
+    EXPECT_EQ(app.m_reqLengthBearingSeismic, 7.0); // nothing written by an aborted search
+}
+
+// A simple wall battered at 30 degrees (b = 5 tan 30 = 2.89 m) under an
+// 18-degree slope rising 2 m, whose structure kind still holds the
+// superimposed walls of an earlier choice: the searches read the geometry
+// kind, so the leftover changes no length (a trial block no longer than b
+// carries only the wedge under the batter; the lengths found, about 2.06 m,
+// lie within b).
+TEST_F(SearchCorrectionsTest, LeftoverStructureKindChangesNoLength)
+{
+    struct Lengths {
+        double bearing, ecc[6];
+    };
+    auto search = [&](int leftover) {
+        UseLevelWall();
+        app.m_batter = 30.0;
+        app.m_backslope = 18.0;
+        app.m_backslopeRise = 2.0;
+        app.m_structureKind = leftover;
+        Prepare(METHOD_AASHTO_98, false);
+        engine.DesignLengthForBearing(0);
+        engine.DesignLengthForEccentricity();
+        Lengths r{app.m_reqLengthBearingStatic, {}};
+        for (int k = 0; k < 6; ++k) r.ecc[k] = app.m_reqLengthEccStatic[k];
+        return r;
+    };
+    const Lengths plain = search(STRUCTURE_BRIDGE_ABUTMENT);
+    const Lengths leftover = search(STRUCTURE_SUPERIMPOSED);
+    EXPECT_DOUBLE_EQ(leftover.bearing, plain.bearing);
+    for (int k = 0; k < 6; ++k) EXPECT_DOUBLE_EQ(leftover.ecc[k], plain.ecc[k]) << "level " << k;
+}
+
+// A bridge abutment whose footing stands 20 m behind the face: no trial block
+// reaches it, so the dead surcharge behind the footing lies wholly beyond the
+// block (and its reduced thrust h' + h - 2 (d - L) is below 0, hence 0). The
+// eccentricity lengths are the same with and without that surcharge.
+TEST_F(SearchCorrectionsTest, AbutmentSurchargeBeyondTheBlockDoesNotActOnIt)
+{
+    auto search = [&](double deadSurcharge, double* lengths) {
+        UseLevelWall();
+        app.m_geometryKind = GEOMETRY_COMPLEX;
+        app.m_structureKind = STRUCTURE_BRIDGE_ABUTMENT;
+        app.m_abutD = 20.0;
+        app.m_abutDeadSurcharge = deadSurcharge;
+        Prepare(METHOD_AASHTO_2007, true);
+        engine.DesignLengthForEccentricity();
+        engine.DesignLengthForEccentricitySeismic();
+        for (int k = 0; k < 6; ++k) {
+            lengths[k] = app.m_reqLengthEccStatic[k];
+            lengths[6 + k] = app.m_reqLengthEccSeismic[k];
+        }
+    };
+    double without[12], with[12];
+    search(0.0, without);
+    search(20.0, with);
+    for (int k = 0; k < 12; ++k) EXPECT_DOUBLE_EQ(with[k], without[k]) << "entry " << k;
+}
+
+// Superimposed walls: upper tier H1 = 2 m with E1 = 0.5 m, lower tier
+// H2 = 4 m, E = 0.5 m (H = 6.5 m), upper tier set back D = 3 m, level, no
+// batter, surcharge 10 kPa, Ka = 1/3, gamma 20 kN/m³, q-ult given as 300 kPa,
+// Fs 2. A base shorter than b + D = 3 m ends in front of the upper tier: it
+// carries only the lower block, 4 m high (V = 80 L), and no surcharge. The
+// back plane is the 4 m below the upper tier's base:
+//   Mo = 0.5 x 20 x 4² / 3 x 4 / 3 + 10 x 4 / 3 x 4 / 2 = 71.11 + 26.67 = 97.78
+//   e = Mo / V = 1.2222 / L, B' = L - 2.4444 / L, sigma = 80 L / B' <= 150
+//   => 70 L² = 150 x 2.4444, L = 2.2887 m.
+// The last trial lies one final step (6.5 / 10240) beyond the length found.
+TEST_F(SearchCorrectionsTest, BaseInFrontOfTheUpperTierCarriesNoSurcharge)
+{
+    UseLevelWall();
+    app.m_geometryKind = GEOMETRY_COMPLEX;
+    app.m_structureKind = STRUCTURE_SUPERIMPOSED;
+    app.m_superH1 = 2.0;
+    app.m_superH2 = 4.0;
+    app.m_embedmentE1 = 0.5;
+    app.m_superOffset = 3.0;
+    app.m_superBackslope1 = app.m_superBackslope2 = 0.0;
+    app.m_superBackslopeRise1 = app.m_superBackslopeRise2 = 0.0;
+    app.m_superBatter = 0.0;
+    app.m_superLiveSurcharge = 10.0;
+    app.m_foundationWaterOption = FOUNDATION_QULT_GIVEN;
+    app.m_qultStatic = 300.0;
+    app.m_fsBearing = 2.0;
+    Prepare(METHOD_AASHTO_98, false);
+    engine.DesignLengthForBearing(0);
+    const double L2 = app.m_bearingSearchStatic[1];
+    EXPECT_NEAR(L2, 2.2887, 0.0015);
+    EXPECT_NEAR(app.m_bearingSearchStatic[9], 80.0 * (L2 + 6.5 / 10240.0), 0.001);
+}
+
+// AASHTO 2017-2020, level wall H = 5 m, vertical face, closed form with
+// kh = (1.45 - 0.2) 0.2 = 0.25 (theta = 14.036), gEQ = 1.5, gEV = 1.35,
+// e/L limit 0.4, no surcharge. Block weight 20 x 5 x L = 100 L,
+// Kae = cos²(15.964) / (cos²(14.036) (1 + sqrt(sin 30 sin 15.964 / cos 14.036))²)
+//     = 0.51835: P_AE = 0.5 x 20 x 5² x 0.51835 = 129.59 kN/m at 5 / 3;
+// the inertia of a block 2.5 m wide, P_IR = 0.25 x 20 x 2.5 x 5 = 62.5 kN/m
+// at 2.5 m; the static thrust P_A = 0.5 x 20 x 25 / 3 = 83.33 kN/m.
+// Overturning terms, each taking gEQ once:
+//   C1 (0.5 x 62.5 x 2.5 + 129.59 x 5/3) x 1.5 = 441.16
+//   C2 (62.5 x 2.5 + 64.79 x 5/3) x 1.5       = 396.36
+//   C3 (62.5 x 2.5 + 83.33 x 5/3) x 1.5       = 442.71 (governs)
+// e = Mo / (1.35 x 100 L) <= 0.4 L  =>  L = sqrt(442.71 / 54) = 2.8633 m
+// (with the inertia factored twice C3 would be 559.90 and L = 3.2200 m).
+TEST_F(SearchCorrectionsTest, SeismicBearingCandidatesTakeTheEarthquakeFactorOnce)
+{
+    UseLevelWall();
+    app.m_externalKhOption = EXT_KH_SAME_AS_INTERNAL;
+    app.m_lfEqExternal = 1.5;
+    app.m_lfEvBearingSeismic = 1.35;
+    app.m_seismicEoLBearingLrfd = 0.4;
+    Prepare(METHOD_AASHTO_2017, true);
+    engine.m_aborted = 0;
+    engine.DesignLengthForBearingSeismic();
+    EXPECT_EQ(engine.m_aborted, 0);
+    EXPECT_NEAR(app.m_bearingSearchSeismic[0], 2.8633, 0.001);
+}
+
+// Back-to-back walls H = 5 m under a level slope risen S = 1 m (beta = 0: the
+// slope never ends, run = 1e8, and its run counted from 0.001 degrees is 0),
+// vertical face, Ka = 1/3, gamma 20 kN/m³, no surcharge, walls far apart.
+// The back plane is H + S = 6 m high: thrust 0.5 x 20 x 6² / 3 = 120 kN/m at
+// 2 m, Mo = 240. Where the block's end is split at the run (the eccentricity
+// phase, the seismic search) the block lies on the endless slope and carries
+// W1 = 20 x 5 x L = 100 L only; where it is split at the run from 0.001
+// degrees (the static bearing phase) it lies beyond the crest and also
+// carries the soil S over it, 20 x 1 x L = 20 L.
+//   Eccentricity phase: e = L/2 - (50 L² - 240) / (100 L) = 2.4 / L <= 0.1667 L
+//   => L = sqrt(2.4 / 0.1667) = 3.7944 m.
+//   Bearing phase: V of the last trial = 120 (L2 + 5 / 10240).
+//   Seismic bearing search: V of its last bearing trial = 100 (Lb + 5 / 10240).
+TEST_F(SearchCorrectionsTest, BearingSearchesSplitTheSlopeAsTheirPhasesSay)
+{
+    UseLevelWall();
+    app.m_geometryKind = GEOMETRY_COMPLEX;
+    app.m_structureKind = STRUCTURE_BACK_TO_BACK;
+    app.m_b2bH = 4.5;
+    app.m_b2bBackslope = 0.0;
+    app.m_b2bBackslopeRise = 1.0;
+    app.m_b2bBatter = 0.0;
+    app.m_b2bDistanceW = 100.0;
+    app.m_eLLimitSoil = 0.1667;
+    Prepare(METHOD_AASHTO_98, true);
+    engine.m_aborted = 0;
+    engine.DesignLengthForBearing(0);
+    engine.DesignLengthForBearingSeismic();
+    EXPECT_EQ(engine.m_aborted, 0);
+    EXPECT_NEAR(app.m_bearingSearchStatic[0], 3.7944, 0.001);
+    EXPECT_NEAR(app.m_bearingSearchStatic[9], 120.0 * (app.m_bearingSearchStatic[1] + 5.0 / 10240.0), 1e-6);
+    EXPECT_NEAR(app.m_bearingSearchSeismic[9], 100.0 * (app.m_bearingSearchSeismic[1] + 5.0 / 10240.0), 1e-6);
+}
+
+// The searches of methods 5 and 6 count the surcharge once too. Level wall
+// H = 5 m under AASHTO 2017-2020 with a live surcharge of 10 kPa (seismic
+// 5 kPa: thrust 8.333 kN/m at 2.5 m, 20.83 kN m/m, and 5 L on the block),
+// kh = 0.25, P_AE = 129.59 kN/m at 5/3 m, P_IR = 62.5 kN/m at 2.5 m, the
+// static soil thrust 0.5 x 20 x 5² / 3 = 83.33 kN/m at 5/3 m.
+//  - Seismic bearing, eccentricity phase (gEV 1.35, limit 0.4): the static
+//    candidate governs with Mo = 20.83 + 62.5 x 2.5 + 83.33 x 5/3 = 315.97;
+//    V = 135 L + 5 L, Mr = 67.5 L² + 2.5 L², e = Mo / (140 L) <= 0.4 L
+//    => L = sqrt(315.97 / 56) = 2.3754 m.
+//  - Seismic eccentricity at the base (gEV 1, stepping at 0.999 x 0.4):
+//    the same Mo = 315.97 over V = 100 L: L = sqrt(315.97 / 39.96) = 2.8120 m.
+//  - Seismic sliding at the base: B = 8.333 + 129.59 = 137.92, F1 governs,
+//    F = 100 L tan 30 / (31.25 + 137.92) >= 1.0011 => L = 2.9333 m.
+TEST_F(SearchCorrectionsTest, Methods56SearchesCountTheSurchargeOnce)
+{
+    UseLevelWall();
+    app.m_liveSurcharge = 10.0;
+    app.m_externalKhOption = EXT_KH_SAME_AS_INTERNAL;
+    app.m_seismicEoLBearingLrfd = 0.4;
+    app.m_seismicEoLSlidingLrfd = 0.4;
+    Prepare(METHOD_AASHTO_2017, true);
+    engine.m_aborted = 0;
+    engine.DesignLengthForBearing(0);
+    engine.DesignLengthForBearingSeismic();
+    engine.DesignLengthForSliding();
+    engine.DesignLengthForSlidingSeismic();
+    engine.DesignLengthForEccentricity();
+    engine.DesignLengthForEccentricitySeismic();
+    EXPECT_EQ(engine.m_aborted, 0);
+    EXPECT_NEAR(app.m_bearingSearchSeismic[0], 2.3754, 0.001);
+    EXPECT_NEAR(app.m_reqLengthEccSeismic[0], 2.8120, 0.001);
+    EXPECT_NEAR(app.m_reqLengthSlidingSeismic[0], 2.9333, 0.001);
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+#pragma once
+// A run on the test's design state, with stand-ins for the two results
+// screens (they are built by another subsystem) that record what the run
+// handed them.
+
+#include "manager/run/CStartRun.h"
+#include "state/CQzApp.h"
+#include "state/Codes.h"
+
+#include "framework/headless/Driver.h"
+#include "framework/headless/HeadlessBackend.h"
+#include "framework/ui/DialogRegistry.h"
+#include "framework/ui/Ids.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace kolv::test {
+
+inline fw::headless::Session& S()
+{
+    fw::headless::Session* s = fw::headless::Session::Current();
+    if (!s) throw std::logic_error("no headless session");
+    return *s;
+}
+
+// A run that counts how often it marked the project modified.
+class TestRun : public CStartRun {
+public:
+    using CStartRun::CStartRun;
+    int m_markedModified = 0;
+
+protected:
+    void MarkProjectModified() override { ++m_markedModified; }
+};
+
+// What a stand-in results screen saw.
+struct ScreenVisit {
+    std::string name;
+    fw::DialogArgs args;
+    int outsideRun = -1; // m_outsideRun while the screen was up
+};
+
+class RunTest : public ::testing::Test {
+protected:
+    CQzApp& app = theApp();
+    std::unique_ptr<TestRun> m_runOwner = std::make_unique<TestRun>(app);
+    TestRun& run = *m_runOwner;
+    std::vector<ScreenVisit> m_screens;
+    int m_analysisKeepResults = 1; // what the ANALYSIS stand-in hands back
+
+    void SetUp() override
+    {
+        fw::RegisterDialog(CStartRun::kDesignResults, [this](fw::DialogArgs& args) {
+            m_screens.push_back({CStartRun::kDesignResults, args, app.m_outsideRun});
+            return fw::IDOK;
+        });
+        fw::RegisterDialog(CStartRun::kAnalysisResults, [this](fw::DialogArgs& args) {
+            m_screens.push_back({CStartRun::kAnalysisResults, args, app.m_outsideRun});
+            args.Set("m_keepResults", m_analysisKeepResults);
+            return fw::IDOK;
+        });
+    }
+    void TearDown() override
+    {
+        fw::RegisterDialog(CStartRun::kDesignResults, {});
+        fw::RegisterDialog(CStartRun::kAnalysisResults, {});
+    }
+
+    // The wall of the hand checks: H = 5.5 m + E = 0.5 m (Hd = 6 m), level
+    // backfill, no surcharge, phi 34 degrees reinforced, 30 retained, static.
+    // A geogrid wall under AASHTO 2002 (ASD) with wrap-around facing and
+    // user interaction values, so that a run shows no message at all.
+    void UseQuietWall(int mode)
+    {
+        app.m_mode = mode;
+        app.m_designMethod = METHOD_AASHTO_2002;
+        run.m_methodChoice = METHOD_AASHTO_2002;
+        app.m_reinforcementKind = REINF_GEOGRID;
+        run.m_reinforcementChoice = REINF_GEOGRID;
+        app.m_wallHeight = 5.5;
+        app.m_embedment = 0.5;
+        app.m_backslope = 0.0;
+        app.m_backslopeRise = 0.0;
+        app.m_batter = 0.0;
+        app.m_hasStripLoad = app.m_hasIsolatedLoad = app.m_hasPointLoad = app.m_hasHorizontalLoad = 0;
+        app.m_phiRetained = 30.0;
+        app.m_phiReinforced = 34.0;
+        app.m_facingType = FACING_WRAP_AROUND;
+        app.m_facingTypeAnl = FACING_WRAP_AROUND;
+        app.m_lengthOption = LENGTH_UNIFORM;
+        app.m_spacingOption = SPACING_EQUAL_SINGLE;
+        app.m_uniformSpacingBy = UNIFORM_BY_SPACING;
+        app.m_uniformBottomHeight = 0.2;
+        app.m_uniformSpacing = 0.6;
+        app.m_seismicNotApplicable = 1;
+        // Methods 5 and 6 take the wall friction as given: within 2/3 phi.
+        app.m_externalDelta = 15.0;
+        // An ANALYSIS layout of five layers 4.5 m long, up to 2.3 m (below
+        // the design height of every structure at its defaults).
+        SetAnalysisLayout(5, 0.3, 0.5, 4.5);
+    }
+
+    void SetAnalysisLayout(int n, double z0, double sv, double length)
+    {
+        app.m_geoLayerCountAnl = app.m_metalLayerCountAnl = n;
+        for (int i = 0; i < 100; ++i) {
+            const bool used = i < n;
+            app.m_geoLayerElevationAnl[i] = app.m_metalLayerElevationAnl[i] = used ? z0 + i * sv : kUnusedElevation;
+            app.m_geoLayerLengthAnl[i] = app.m_metalLayerLengthAnl[i] = used ? length : 0.0;
+            app.m_geoLayerTypeAnl[i] = app.m_metalLayerTypeAnl[i] = used ? 1 : 0;
+        }
+    }
+
+    // Numbers of the numbered messages shown, in order.
+    std::vector<int> MessageNumbers() const
+    {
+        std::vector<int> numbers;
+        for (const fw::headless::Shown& shown : S().Record())
+            if (shown.number != 0) numbers.push_back(shown.number);
+        return numbers;
+    }
+    // Resource names of the dialogs shown, in order.
+    std::vector<std::string> DialogNames() const { return S().DialogNames(); }
+};
+
+} // namespace kolv::test
