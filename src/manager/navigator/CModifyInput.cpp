@@ -65,8 +65,9 @@ const fw::ControlTemplate kControls[] = {
     {fw::IDOK,              DefButton, "&OK",                                                 {124, 288, 50, 14}},
     {kIdResourceName,       Static,    "IDD_MODIFY_INPUT",                                    {197, 294, 70, 8}},
 };
-// Placed at the top left corner of the program manager.
-const fw::DialogTemplate kTemplate{879, "IDD_MODIFY_INPUT", "Modify Input Data", {0, 0, 299, 328},
+// Placed at the top left corner of the program manager's client area (one
+// dialog unit in: a template at 0, 0 is one the framework centres).
+const fw::DialogTemplate kTemplate{879, "IDD_MODIFY_INPUT", "Modify Input Data", {1, 1, 299, 328},
                                    {"MS Shell Dlg", 8}, kControls, fw::ds::SysMenu};
 } // namespace layout
 
