@@ -1,6 +1,9 @@
 #pragma once
-// The program manager's dialogs that other subsystems open by class name
-// (the navigator's "General Factors of Safety" opens the limit values of
-// the mode and method): CStartDesign, CStartDesignLRFD, CStartAnalysis and
-// CStartAnalysis_LRFD in the registry of dialogs.
+// The dialogs of the program manager that others open by class name (the
+// navigator "CModifyInput"; the limit values of the mode and method,
+// CStartDesign, CStartDesignLRFD, CStartAnalysis, CStartAnalysis_LRFD), and
+// the existing dialogs of lower subsystems that the input navigator opens by
+// class name (notes, load and resistance factors), registered with the
+// framework's registry of dialogs. The shell calls this once at start-up.
+
 void RegisterManagerDialogs();
