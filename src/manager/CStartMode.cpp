@@ -4,6 +4,7 @@
 // of the mode left onto the set of the mode entered.
 
 #include "manager/CStart.h"
+#include "manager/ModeSwitch.h"
 
 #include "framework/ui/Ids.h"
 #include "manager/CStartAnalysis.h"
@@ -99,16 +100,17 @@ void CStart::OnAnalysisMode()
         return;
     }
 
-    if (app.m_layoutLength[0] < 0.0001) {
-        // No DESIGN run has produced lengths yet: refused once; the marker
-        // lets the next press go on to the confirmation.
+    if (!HasDesignLengths(app) && app.m_noLengthsNoteShown == 0) {
+        // No DESIGN run has produced lengths yet: refused once; the flag
+        // lets the next press go on to the confirmation (the layout's own
+        // lengths are left alone, so no length is made up for the copy).
         CWarningNoLengths note;
         note.DoModal();
         Enable(kMethodNcma, false);
         m_previousMode = MODE_DESIGN;
         m_modeChoice = 0;
         app.m_mode = MODE_DESIGN;
-        app.m_layoutLength[0] = 0.0002;
+        app.m_noLengthsNoteShown = 1;
         UpdateData(false);
     } else {
         CWarningDesignAnalysis confirm;

@@ -109,16 +109,21 @@ void CopyFacingTwins(CQzApp& a, TwinDirection direction)
     twin(a.m_connCRsValue, a.m_connCRsValueAnl);
 }
 
+bool HasDesignLengths(const CQzApp& a) { return a.m_layoutLength[0] >= 0.0001; }
+
 void CopyDesignToAnalysisSet(CQzApp& a)
 {
-    if (a.m_geometryKind == GEOMETRY_COMPLEX && a.m_structureKind == STRUCTURE_BACK_TO_BACK)
+    // Without lengths of a DESIGN run the ANALYSIS layout and the
+    // back-to-back length stay as they are: there is nothing to take over.
+    const bool lengths = HasDesignLengths(a);
+    if (lengths && a.m_geometryKind == GEOMETRY_COMPLEX && a.m_structureKind == STRUCTURE_BACK_TO_BACK)
         a.m_b2bReinfLength = a.m_layoutLength[0];
     CopyInputTwins(a, TwinDirection::ToAnalysis);
 
     // The layout of the last run becomes the ANALYSIS layout of the family.
     const int n = LayoutCount(a.m_layoutLayerCount);
     const bool given = a.m_spacingOption == SPACING_MULTIPLE;
-    if (IsGeosynthetic(a.m_reinforcementKind)) {
+    if (lengths && IsGeosynthetic(a.m_reinforcementKind)) {
         for (int i = 0; i < 100; ++i) {
             const bool layer = i < n;
             a.m_geoLayerElevationAnl[i] = layer ? (given ? a.m_geoLayerElevation[i] : a.m_layoutElevation[i]) : kEmptyElevation;
@@ -127,7 +132,7 @@ void CopyDesignToAnalysisSet(CQzApp& a)
         }
         a.m_geoLayoutSpareAnl = a.m_geoLayoutSpare;
         a.m_geoLayerCountAnl = n;
-    } else {
+    } else if (lengths) {
         for (int i = 0; i < 100; ++i) {
             const bool layer = i < n;
             a.m_metalLayerElevationAnl[i] =

@@ -112,6 +112,40 @@ TEST_F(ManagerTest, SwitchBeforeAnyDesignRunIsRefusedOnceThenAsksAndCancelKeepsE
     EXPECT_EQ(a.m_geoLayerCountAnl, 7);
 }
 
+// After the refusal the second press may go on; with no DESIGN lengths the
+// confirmed switch takes the input set but keeps the ANALYSIS layout and the
+// back-to-back length: no length that no run produced is copied.
+TEST_F(ManagerTest, ConfirmedSwitchWithoutDesignLengthsKeepsTheAnalysisLayout)
+{
+    CQzApp& a = App();
+    a.m_mode = MODE_DESIGN;
+    a.m_geometryKind = GEOMETRY_COMPLEX;
+    a.m_structureKind = STRUCTURE_BACK_TO_BACK;
+    a.m_reinforcementKind = REINF_GEOGRID;
+    a.m_geosynTult[0] = 55.0;
+    a.m_b2bReinfLength = 6.5;
+    a.m_geoLayerCountAnl = 2;
+    a.m_geoLayerElevationAnl[0] = 0.4;
+    a.m_geoLayerElevationAnl[1] = 1.2;
+    a.m_geoLayerLengthAnl[0] = a.m_geoLayerLengthAnl[1] = 5.0;
+    a.m_layoutLayerCount = 9;
+    Driver d = Open();
+    S().ClearRecord();
+    Dismiss("IDD_WARNING_NO_LENGTHS");
+    d.Click(CStart::kAnalysisMode);
+    EXPECT_EQ(a.m_mode, MODE_DESIGN);
+    EXPECT_EQ(a.m_layoutLength[0], 0.0); // no marker written into the results
+
+    Change("IDD_WARNING_DESIGN_ANALYSIS");
+    d.Click(CStart::kAnalysisMode);
+    EXPECT_EQ(a.m_mode, MODE_ANALYSIS);
+    EXPECT_EQ(a.m_geosynTultAnl[0], 55.0); // the input set is taken over
+    EXPECT_EQ(a.m_geoLayerCountAnl, 2);
+    EXPECT_EQ(a.m_geoLayerElevationAnl[1], 1.2);
+    EXPECT_EQ(a.m_geoLayerLengthAnl[0], 5.0);
+    EXPECT_EQ(a.m_b2bReinfLength, 6.5);
+}
+
 // An ANALYSIS layout of 8 metal layers switched to DESIGN.
 TEST_F(ManagerTest, SwitchToDesignTakesTheAnalysisLayoutWithoutLengths)
 {
