@@ -6,6 +6,7 @@
 #include "app/ProjectWindows.h"
 #include "framework/ui/DialogRegistry.h"
 #include "input/InputDialogs.h"
+#include "input/common/InputHooks.h"
 #include "manager/CStart.h"
 #include "manager/ManagerDialogs.h"
 #include "manager/ManagerHooks.h"
@@ -46,6 +47,7 @@ void InstallManagerHooks()
     ManagerHooks& hooks = GetManagerHooks();
     hooks.openHelpTopic = [](std::string_view topic) { return OpenHelpTopic(topic); };
     hooks.openManual = [](std::string_view fileName) { return OpenManual(fileName); };
+    input::GetInputHooks().openHelpTopic = [](std::string_view topic) { return OpenHelpTopic(topic); };
 }
 
 void InstallSubsystems()
