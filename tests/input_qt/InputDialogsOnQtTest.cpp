@@ -10,7 +10,10 @@
 #include "input/geometry/CGeometry.h"
 #include "input/geometry/CModifyWater.h"
 
+#include "framework/qt/QtDC.h"
 #include "framework/qt/QtSession.h"
+#include "input/geometry/GeometrySketch.h"
+#include "input/geometry/WaterSketch.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/Ids.h"
 #include "state/CQzApp.h"
@@ -19,6 +22,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -137,6 +141,49 @@ TEST_F(InputOnQt, WaterWithItsSketch)
     });
     app.m_waterExists = 0;
     Show<CModifyWater>("IDD_MODIFY_WATER", "water_none.png");
+}
+
+// The recorded sketches as pictures: the water sketch of the worked frame
+// (600 x 400, H = 4.5 m, E = 0.5 m, hw1 = 1 m), and the geometry sketch
+// with a flat and with a cut backslope.
+TEST_F(InputOnQt, SketchPictures)
+{
+    CQzApp& app = theApp();
+    auto paint = [](int w, int h, const std::function<void(fw::DC&)>& draw, const std::string& png) {
+        QImage image(w, h, QImage::Format_RGB32);
+        image.fill(QColor(192, 192, 192));
+        {
+            QPainter painter(&image);
+            fw::qt::DeviceInfo info;
+            info.width = w;
+            info.height = h;
+            fw::qt::QtDC dc(&painter, info);
+            draw(dc);
+        }
+        EXPECT_TRUE(image.save(QString::fromStdString(Picture(png))));
+        return image;
+    };
+    input::WaterSketchValues water;
+    water.width = 600;
+    water.height = 400;
+    water.water = true;
+    water.hw1 = 1.0;
+    water.hw2 = 3.0;
+    const QImage w = paint(600, 400, [&](fw::DC& dc) { input::DrawWaterSketch(dc, water, app); }, "sketch_water_600x400.png");
+    // The hw1 dimension line at x = 120 between y = 230 and 310.
+    EXPECT_EQ(w.pixelColor(120, 300), QColor(0, 0, 0));
+
+    input::GeometrySketchValues g;
+    g.width = 800;
+    g.height = 600;
+    g.wallHeight = 4.5;
+    g.deadSurcharge = 10.0;
+    g.backslope = 0.0;
+    g.backslopeRise = 0.0;
+    paint(800, 600, [&](fw::DC& dc) { input::DrawGeometrySketch(dc, g, app); }, "sketch_geometry_beta0.png");
+    g.backslope = 5.0;
+    g.backslopeRise = 20.0;
+    paint(800, 600, [&](fw::DC& dc) { input::DrawGeometrySketch(dc, g, app); }, "sketch_geometry_cut_backslope.png");
 }
 
 } // namespace
