@@ -346,4 +346,37 @@ TEST_F(SearchCorrectionsTest, Methods56SearchesCountTheSurchargeOnce)
     EXPECT_NEAR(app.m_reqLengthSlidingSeismic[0], 2.9333, 0.001);
 }
 
+// A horizontal load acts only on the block above a level that lies deeper
+// than the load. Level wall H = 5 m (layers at 0.5 ... 4.5 m, ASD), 10 kN/m
+// at zh = 1 m, 0.1 m behind the face (over the block at every length the
+// search reaches). At layer 5 (Hk = 0.5) it lies 0.5 m below the level:
+//  - static: Mo = 0.5 * 20 * 0.5² / 3 * 0.5 / 3 = 0.1388889 whatever L;
+//    V = 10 L, Mr = 5 L², e/L = Mo / (10 L²) <= 0.999 * 0.1667
+//    => L = sqrt(0.1388889 / 1.665333) = 0.288791 m;
+//  - seismic (kh 0.25, Kae - Ka0 = 0.185015): Mo = 0.1388889 + P_IR 0.625
+//    at 0.25 + half of PAE 0.4625375 at 0.3 = 0.3645195; e/L <= 0.999 * 0.33
+//    => L = sqrt(0.3645195 / 3.2967) = 0.332522 m.
+// At layer 4 (Hk = 1.5) it acts, 10 at 0.5 m: static Mo = 7.5 * 0.5 + 5 = 8.75,
+// V = 30 L, Mr = 15 L² => L = sqrt(8.75 / (30 * 0.999 * 0.1667)) = 1.323405 m.
+TEST_F(SearchCorrectionsTest, EccentricitySearchesLeaveOutAHorizontalLoadBelowTheLevel)
+{
+    UseLevelWall();
+    app.m_hasHorizontalLoad = 1;
+    app.m_horizPh[0] = 10.0;
+    app.m_horizZh[0] = 1.0;
+    app.m_horizLb[0] = 0.1;
+    app.m_horizPh[1] = 0.0;
+    Prepare(METHOD_AASHTO_98, true);
+    engine.m_aborted = 0;
+    engine.DesignLengthForEccentricity();
+    engine.DesignLengthForEccentricitySeismic();
+    EXPECT_EQ(engine.m_aborted, 0);
+    EXPECT_NEAR(app.m_eccSearchStatic.m_eccStaticOverturningMoment[5], 0.1388889, 1e-6);
+    EXPECT_NEAR(app.m_reqLengthEccStatic[5], 0.288791, 0.0005);
+    EXPECT_NEAR(app.m_eccSearchSeismic.m_eccSeismicOverturningMoment[5], 0.3645195, 1e-6);
+    EXPECT_NEAR(app.m_reqLengthEccSeismic[5], 0.332522, 0.0005);
+    EXPECT_NEAR(app.m_eccSearchStatic.m_eccStaticOverturningMoment[4], 8.75, 1e-6);
+    EXPECT_NEAR(app.m_reqLengthEccStatic[4], 1.323405, 0.0005);
+}
+
 } // namespace
