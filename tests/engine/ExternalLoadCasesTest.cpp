@@ -507,6 +507,27 @@ TEST_F(HorizontalLoadAtLevels, SeismicEccentricityLeavesOutALoadBelowTheLevel)
     ExpectHand(app.m_eccEoverLSeismic[5], 0.00227825, kHandTolerance, "e/L 5");
 }
 
+// The Coherent Gravity pass takes the static bearing moments of the wall
+// above each level (the run height set to the level's height). Method
+// AASHTO 2007 (EH = ES = 1.5); the load enters the model as 10 * 1.5 = 15.
+//   Hk = 1.5: Mo = 1.5 * 7.5 * 0.5 + 15 * (1.5 - 1) = 13.125.
+//   Hk = 0.5, the load 0.5 m below: Mo = 1.5 * 0.8333333 * 0.5 / 3 = 0.2083333.
+TEST_F(HorizontalLoadAtLevels, BearingOfTheWallAboveALevelLeavesOutALoadBelowIt)
+{
+    UseLevelWall();
+    app.m_seismicNotApplicable = 1;
+    Configure(app, Load::HorizontalOverBlock);
+    RunLayout run;
+    run.method = METHOD_AASHTO_2007;
+    PrepareRun(engine, app, run);
+    app.m_runHeight = 1.5;
+    engine.CheckBearingCapacity(1);
+    ExpectHand(engine.m_levelMomentO, 13.125, kHandTolerance, "Mo at Hk 1.5");
+    app.m_runHeight = 0.5;
+    engine.CheckBearingCapacity(1);
+    ExpectHand(engine.m_levelMomentO, 0.2083333, kHandTolerance, "Mo at Hk 0.5");
+}
+
 // The water of the Water row (2 m behind, 1 m in front) at two levels:
 // layer 1 at 0.5 m stands in it, layer 3 at 2.5 m above it.
 TEST_F(LoadCaseTest, WaterCountsFromEachLevel)
