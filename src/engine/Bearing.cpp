@@ -653,8 +653,12 @@ void CStartEngine::SeismicBearingThrust(double L)
         double deltaK, omegaK, i;
         const bool userDelta = app.m_externalDeltaUserSpecified != 0 && !ncma;
         if (!userDelta) {
+            // NCMA leans the thrust at the smaller friction angle, but the
+            // ground behind still rises at the seismic slope angle, as in the
+            // NCMA sliding and eccentricity checks: taking i = phi there would
+            // leave no root and overstate Kae several times on a level wall.
             deltaK = ncma ? std::min(app.m_phiRetained, app.m_phiReinforced) : m_modelSlopeAngleSeismic;
-            i = deltaK;
+            i = m_modelSlopeAngleSeismic;
             omegaK = m_modelBatter;
         } else {
             deltaK = app.m_externalDelta;

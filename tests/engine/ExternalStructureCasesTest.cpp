@@ -302,13 +302,17 @@ const BearingRow kBearing[] = {
     // Static: e = 2 - (800.9 - 107.2330) / 406 = 0.291461, B' = 3.417079;
     //   q-ult adds the embedment: 224.0251 B' + 20 * 0.5 * 18.40114 = 949.5226
     //   (no resistance factor), sigma = 118.8149: 7.991610.
-    // Seismic: the bearing check takes delta = i = 30 for NCMA; i = phi
-    //   leaves no root: Kae = cos² 24.2894 / (cos 5.7106 cos 35.7106)
-    //   = 1.028280, Ka0 = cos 30 = 0.866025; dP = 250 * 0.162255 = 40.56363,
-    //   half of it at 0.6 h: 20.28182 cos 30 * 3 = 52.69385.
-    //   Mo = 64 + 52.69385 + 107.2330 = 223.9267: e = 0.578884,
-    //   B' = 2.842233, q-ult = 820.7428, sigma = 142.8454: 5.745670.
-    {"Ncma", Structure::Ncma, {406.0, 0.2914606, 7.991610}, {406.0, 0.5788835, 5.745670}, nullptr},
+    // Seismic: the thrust leans at delta = 30 and the ground stays level
+    //   (i = 0), as in sliding and eccentricity: Mononobe-Okabe with
+    //   theta = 5.7106: X = sin 60 sin 24.2894 / cos 35.7106 = 0.438727,
+    //   Kae = cos² 24.2894 / (cos 5.7106 cos 35.7106 (1 + sqrt X)²)
+    //   = 0.830795 / (0.807946 * 2.763457) = 0.372099; Ka0 = 0.297173;
+    //   dP = 250 * 0.074926 = 18.73153 over hN = 5, half of it at 0.6 h:
+    //   9.365766 cos 30 * 3 = 24.33297.
+    //   Mo = 64 + 24.33297 + 107.2330 = 195.5660: e = 2 - 605.3340 / 406
+    //   = 0.509029, B' = 2.981941, q-ult = 224.0251 B' + 184.0114 = 852.0410,
+    //   sigma = 136.1529: 6.257971.
+    {"Ncma", Structure::Ncma, {406.0, 0.2914606, 7.991610}, {406.0, 0.5090295, 6.257971}, nullptr},
     // Static: V = 1.35 * 400 = 540, Mr = 1080, Mo = 1.0 * 138.8889:
     //   e = 0.257202, B' = 3.485597, q-ult = 0.65 * 224.0251 B' = 507.5597,
     //   sigma = 154.9233: 3.276201.
@@ -545,6 +549,17 @@ TEST_P(StructureEccentricity, Seismic)
 }
 
 INSTANTIATE_TEST_SUITE_P(Structures, StructureEccentricity, ::testing::ValuesIn(kEccentricity), RowName);
+
+// The NCMA seismic bearing check takes the coefficients of the Ncma bearing
+// row: Kae = 0.372099 (delta 30, i = 0, theta 5.7106) and Ka0 = 0.297173,
+// the static Coulomb Ka of the wall; the thrust increment 18.73153 kN/m.
+TEST_F(StructureCaseTest, NcmaSeismicBearingKeepsTheSlopeAngle)
+{
+    RunWall(Structure::Ncma);
+    ExpectHand(engine.m_seismicKae, 0.3720991, kHandTolerance, "Kae");
+    ExpectHand(app.m_kaeZero, 0.2971729, kHandTolerance, "Ka0");
+    ExpectHand(engine.m_seismicThrustIncrement, 18.73153, kHandTolerance, "dP");
+}
 
 // Bench case A at the layer 3.5 m above the base: Hk = 5.5 - 3.5 = 2 <= the
 // upper tier's 2 + 0.20001, so the level lies in the upper tier: no offset,
