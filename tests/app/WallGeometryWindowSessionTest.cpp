@@ -32,7 +32,10 @@ protected:
         fw::RegisterDialog("CProjectDescription", nullptr);
         fw::RegisterDialog("CNevAbout", nullptr);
     }
-    CWalldef* Wall() { return dynamic_cast<CWalldef*>(m_app->Document()->Windows().Get(ProjectWindowKind::WallGeometry)); }
+    CWalldef* Wall()
+    {
+        return dynamic_cast<CWalldef*>(m_app->Document()->Windows().Get(ProjectWindowKind::WallGeometry));
+    }
     std::vector<std::string> LastTexts(const fw::Window& w)
     {
         for (auto it = S().Paints().rbegin(); it != S().Paints().rend(); ++it)
@@ -57,7 +60,8 @@ TEST_F(WallGeometryWindowSession, OpensWithTheProjectRepaintsOnOkHidesAndComesBa
     EXPECT_TRUE(wall->IsWindowVisible());
     // Created right after the program manager.
     const std::vector<fw::Window*>& created = fw::Window::CreatedWindows();
-    const auto manager = std::find(created.begin(), created.end(), m_app->Document()->Windows().Get(ProjectWindowKind::ProgramManager));
+    const fw::Window* pm = m_app->Document()->Windows().Get(ProjectWindowKind::ProgramManager);
+    const auto manager = std::find(created.begin(), created.end(), pm);
     ASSERT_NE(manager, created.end());
     ASSERT_NE(manager + 1, created.end());
     EXPECT_EQ(*(manager + 1), wall);

@@ -187,13 +187,14 @@ TEST_F(CWalldefTest, RecordedDrawingsOfTheFiveKindsWithWater)
     struct Row {
         const char* name;
         int geometry, structure;
-        WallLayer own; // the layer that only this kind draws, or its soil
+        WallLayer own;  // the layer that only this kind draws, or its soil
+        const char* hd; // the design height H + E
     } rows[] = {
-        {"simple", GEOMETRY_SIMPLE, STRUCTURE_BRIDGE_ABUTMENT, WallLayer::Water},
-        {"abutment", GEOMETRY_COMPLEX, STRUCTURE_BRIDGE_ABUTMENT, WallLayer::Structure},
-        {"superimposed", GEOMETRY_COMPLEX, STRUCTURE_SUPERIMPOSED, WallLayer::SoilBehind},
-        {"trapezoidal", GEOMETRY_COMPLEX, STRUCTURE_TRAPEZOIDAL, WallLayer::SoilBehind},
-        {"back_to_back", GEOMETRY_COMPLEX, STRUCTURE_BACK_TO_BACK, WallLayer::Structure},
+        {"simple", GEOMETRY_SIMPLE, STRUCTURE_BRIDGE_ABUTMENT, WallLayer::Water, "Hd = 5.0 m"},
+        {"abutment", GEOMETRY_COMPLEX, STRUCTURE_BRIDGE_ABUTMENT, WallLayer::Structure, "Hd = 5.0 m"},
+        {"superimposed", GEOMETRY_COMPLEX, STRUCTURE_SUPERIMPOSED, WallLayer::SoilBehind, "Hd = 5.8 m"},
+        {"trapezoidal", GEOMETRY_COMPLEX, STRUCTURE_TRAPEZOIDAL, WallLayer::SoilBehind, "Hd = 5.0 m"},
+        {"back_to_back", GEOMETRY_COMPLEX, STRUCTURE_BACK_TO_BACK, WallLayer::Structure, "Hd = 5.0 m"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -226,10 +227,7 @@ TEST_F(CWalldefTest, RecordedDrawingsOfTheFiveKindsWithWater)
                 EXPECT_EQ(it.bkMode, fw::BkMode::Transparent);
             }
         EXPECT_EQ(hatched, r.geometry == GEOMETRY_SIMPLE ? 1 : 0);
-        EXPECT_NE(dc.FindText("Hd = " + std::string(r.structure == STRUCTURE_SUPERIMPOSED && r.geometry == GEOMETRY_COMPLEX
-                                                          ? "5.8 m"
-                                                          : "5.0 m")),
-                  nullptr);
+        EXPECT_NE(dc.FindText(r.hd), nullptr);
     }
 }
 
