@@ -106,6 +106,22 @@ TEST_F(WallPictureTest, DefaultSimpleWallStandsWhereTheHandCalculationPutsIt)
     EXPECT_EQ(p.captionRows, 0);
 }
 
+TEST_F(WallPictureTest, LevelButRaisedBackslopeIsCutAtTheRightEdge)
+{
+    // beta = 0 with a rise of 2 m: Ls = 2 / tan(0.0001 deg) * 31.2 = 3.575e7 px,
+    // far beyond the window; at the right edge the slope has risen
+    // 640 * 62.4 / 3.575e7 = 0.0011 px: Q = (800, 323.9989).
+    a.m_backslope = 0;
+    EXPECT_EQ(Only(Picture(), WallLayer::SoilBehind, WallShapeKind::Polygon).points,
+              (Pts{{160, 480}, {160, 324}, {800, 323}, {800, 323}, {800, 480}}));
+    // 30 deg, 12 m: Ls = 12 / tan 30 * 31.2 = 648.5 px ends past the window
+    // (160 + 648.5 > 800), Rs = 374.4; at the edge the slope has risen
+    // 640 * 374.4 / 648.5 = 369.5 px: Q = (800, 324 - 369.5 = -45.5).
+    a.m_backslope = 30;
+    a.m_backslopeRise = 12;
+    EXPECT_EQ(Only(Picture(), WallLayer::SoilBehind, WallShapeKind::Polygon).points[2], (Point{800, -45}));
+}
+
 TEST_F(WallPictureTest, BatteredFaceAndWaterStepBesideIt)
 {
     // Batter 10 deg: Hv = 156 cos 10 = 153.63, dx = 156 sin 10 = 27.09.
