@@ -5,6 +5,7 @@
 #include "app/ManualFiles.h"
 #include "app/ProjectWindows.h"
 #include "framework/ui/DialogRegistry.h"
+#include "input/InputDialogs.h"
 #include "manager/CStart.h"
 #include "manager/ManagerDialogs.h"
 #include "manager/ManagerHooks.h"
@@ -52,5 +53,6 @@ void InstallSubsystems()
     InstallProgramManager();
     RegisterShellDialogs();
     RegisterManagerDialogs();
+    RegisterInputDialogs();
     InstallManagerHooks();
 }
