@@ -90,8 +90,8 @@ TEST_F(ChildFrameSession, CreatedOutOfSightWithTheProjectAndGoneWithIt)
     EXPECT_EQ(child->GetClientSize().cx, 100);
     EXPECT_EQ(child->GetClientSize().cy, 100);
     EXPECT_EQ(child->GetParent(), &Frame());
-    // The project's frame is the one window of the project: the main frame's
-    // fly-by tells it the command under the pointer.
+    // The main frame's fly-by prompt tells the project's frame which
+    // command is under the pointer.
     Frame().ShowPrompt(ID_FILE_SAVE);
     EXPECT_EQ(child->GetTrackingCommand(), ID_FILE_SAVE);
     Frame().ShowPrompt(0);

@@ -232,8 +232,10 @@ TEST_F(RunSession, RunThroughTheProgramManagerEqualsItsOperationsCalledDirectly)
         // report is not printed.
         const bool designUnder2017 = c.mode == MODE_DESIGN && c.method == METHOD_AASHTO_2017;
         if (designUnder2017) S().OnMessage(1125, [](Driver& d) { d.PressEnter(); });
+        const std::size_t shownBefore = S().Record().size();
         pm.Click(CStart::kRunButton);
         ASSERT_EQ(m_screens.size(), 1u) << "the run reached its results screen";
+        EXPECT_EQ(S().Record().size(), shownBefore + (designUnder2017 ? 1u : 0u)) << "no other message";
         EXPECT_EQ(m_screens[0], c.mode == MODE_DESIGN ? CStartRun::kDesignResults : CStartRun::kAnalysisResults);
         EXPECT_EQ(m_resultsWhileOpen, 0);
         const CQzApp& app = theApp();
