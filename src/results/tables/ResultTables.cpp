@@ -1,0 +1,45 @@
+#include "results/tables/ResultTables.h"
+
+#include "results/tables/CAnalysisLayoutTable.h"
+#include "state/Codes.h"
+#include "framework/ui/DialogRegistry.h"
+
+namespace {
+
+// A screen that takes nothing from its opener but the window it opens over.
+template <class Dlg>
+void Register(const char* className)
+{
+    fw::RegisterDialog(className, [](fw::DialogArgs& args) {
+        Dlg dlg;
+        if (args.parent) dlg.SetParent(args.parent);
+        return dlg.DoModal();
+    });
+}
+
+} // namespace
+
+void RegisterResultTables()
+{
+    Register<CAnalysisLayoutTable>("CAnalysisLayoutTable");
+}
+
+namespace results::tables {
+
+const char* AnalysisTableClass(int designMethod)
+{
+    return designMethod == METHOD_STIFFNESS_2020 ? "CAnalysisLayoutTable_Stiff" : "CAnalysisLayoutTable";
+}
+
+const char* SoilSummaryClass(int designMethod)
+{
+    return designMethod == METHOD_AASHTO_2017 || designMethod == METHOD_STIFFNESS_2020 ? "CSoilLoadDisplay_2020"
+                                                                                        : "CSoilLoadDisplay";
+}
+
+const char* LoadFactorClass(int designMethod)
+{
+    return designMethod == METHOD_STIFFNESS_2020 ? "CLRFD_Data_Stiff" : "CLRFD_Data";
+}
+
+} // namespace results::tables
