@@ -1,6 +1,8 @@
 #include "results/tables/ResultTables.h"
 
 #include "results/tables/CAnalysisLayoutTable.h"
+#include "results/tables/CAnalysisLayoutTable_Stiff.h"
+#include "results/tables/CDesignLayoutTable.h"
 #include "state/Codes.h"
 #include "framework/ui/DialogRegistry.h"
 
@@ -22,6 +24,8 @@ void Register(const char* className)
 void RegisterResultTables()
 {
     Register<CAnalysisLayoutTable>("CAnalysisLayoutTable");
+    Register<CAnalysisLayoutTable_Stiff>("CAnalysisLayoutTable_Stiff");
+    Register<CDesignLayoutTable>("CDesignLayoutTable");
 }
 
 namespace results::tables {
