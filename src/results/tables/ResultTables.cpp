@@ -3,6 +3,8 @@
 #include "results/tables/CAnalysisLayoutTable.h"
 #include "results/tables/CAnalysisLayoutTable_Stiff.h"
 #include "results/tables/CDesignLayoutTable.h"
+#include "results/tables/CLRFD_Data.h"
+#include "results/tables/CRequiredFacingResist.h"
 #include "state/Codes.h"
 #include "framework/ui/DialogRegistry.h"
 
@@ -26,6 +28,9 @@ void RegisterResultTables()
     Register<CAnalysisLayoutTable>("CAnalysisLayoutTable");
     Register<CAnalysisLayoutTable_Stiff>("CAnalysisLayoutTable_Stiff");
     Register<CDesignLayoutTable>("CDesignLayoutTable");
+    Register<CLRFD_Data>("CLRFD_Data");
+    Register<CLRFD_Data_Stiff>("CLRFD_Data_Stiff");
+    Register<CRequiredFacingResist>("CRequiredFacingResist");
 }
 
 namespace results::tables {
