@@ -5,6 +5,7 @@
 #include "results/tables/CDesignLayoutTable.h"
 #include "results/tables/CLRFD_Data.h"
 #include "results/tables/CRequiredFacingResist.h"
+#include "results/tables/CSoilLoadDisplay.h"
 #include "state/Codes.h"
 #include "framework/ui/DialogRegistry.h"
 
@@ -31,6 +32,8 @@ void RegisterResultTables()
     Register<CLRFD_Data>("CLRFD_Data");
     Register<CLRFD_Data_Stiff>("CLRFD_Data_Stiff");
     Register<CRequiredFacingResist>("CRequiredFacingResist");
+    Register<CSoilLoadDisplay>("CSoilLoadDisplay");
+    Register<CSoilLoadDisplay_2020>("CSoilLoadDisplay_2020");
 }
 
 namespace results::tables {
