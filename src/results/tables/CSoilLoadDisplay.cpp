@@ -154,29 +154,29 @@ std::vector<fw::ControlTemplate> LayoutFirst()
            "erroneous and are provided for information only.",
            12, 232, 382, Multiline | Hidden, 16);
     // Internal stability.
-    b.Label("Coefficient for Internal Stability (\u03c6 = \u03c6reinf.)", 6, 250, 220);
-    b.Label("Ka =", 12, 261, 18);
-    b.Value(kKaInt, 30, 261, 34);
-    b.Text(kDeltaIntPicture, "(\u03b4 =", 66, 261, 18, Hidden);
-    b.Value(kDeltaInt, 84, 261, 40);
-    b.Text(kNoteIntEq17, "(Equation 17 is used to calculate Ka for all batters)", 12, 271, 186, Multiline, 16);
+    b.Label("Coefficient for Internal Stability (\u03c6 = \u03c6reinf.)", 6, 253, 220);
+    b.Label("Ka =", 12, 264, 18);
+    b.Value(kKaInt, 30, 264, 34);
+    b.Text(kDeltaIntPicture, "(\u03b4 =", 66, 264, 18, Hidden);
+    b.Value(kDeltaInt, 84, 264, 40);
+    b.Text(kNoteIntEq17, "(Equation 17 is used to calculate Ka for all batters)", 12, 274, 186, Multiline, 16);
     b.Text(kNoteIntEq15, "(if batter is less than 10\u00b0, Ka is calculated from eq. 15. Otherwise, eq. 38 is utilized)",
-           12, 271, 186, Multiline, 16);
-    b.Text(kSlipLabel, "Inclination of internal slip  plan,", 204, 261, 120, Hidden);
-    b.Text(kPsiPicture, "\u03c8=", 324, 261, 12, Hidden);
-    b.Value(kPsi, 338, 261, 50);
+           12, 274, 186, Multiline, 16);
+    b.Text(kSlipLabel, "Inclination of internal slip  plan,", 204, 264, 120, Hidden);
+    b.Text(kPsiPicture, "\u03c8=", 324, 264, 12, Hidden);
+    b.Value(kPsi, 338, 264, 50);
     b.Text(kNoteRightGeoCoulomb,
            "Since backslope over the reinforcement is represented by equivalent vertical stress (click on 'Hs "
            "definition' above), \u03b2 is taken as ZERO in calculating both Ka and \u03c8.",
-           204, 271, 190, Multiline, 24);
+           204, 274, 190, Multiline, 24);
     b.Text(kNoteRightGeoDemo,
            "(see Fig. 28 in DEMO 82. If \u03c9 < 10\u00b0 \u03c8 = 45 + \u03c6/2, otherwise, \u03c8 is a function of \u03c9 and \u03b2)",
-           204, 271, 190, Multiline, 24);
+           204, 274, 190, Multiline, 24);
     b.Text(kNoteRightMetalCoulomb,
            "The bilinear surface representing the location of reinforcement maximum tensile force is assumed to be "
            "unchanged by using \u03b4. Since backslope over the reinforcement is represented by equivalent vertical "
            "stress (click on 'Hs definition' above), \u03b2 is taken as ZERO in calculating Ka.",
-           204, 271, 190, Multiline, 32);
+           204, 274, 190, Multiline, 32);
     // Bearing.
     b.Label("Bearing Capacity Coefficients", 6, 298, 120);
     b.Text(kNcLabel, "Nc =", 12, 309, 18);
@@ -214,8 +214,8 @@ std::vector<fw::ControlTemplate> LayoutSecond()
     b.Value(kLeftKa, 30, 210, 34);
     b.Text(kDeltaPicture, "(\u03b4 =", 66, 210, 18, Hidden);
     b.Value(kDelta, 84, 210, 40);
-    b.Text(kLeftKaeLabel, "Kae =", 12, 220, 18);
-    b.Value(kLeftKae, 30, 220, 34);
+    b.Text(kLeftKaeLabel, "Kae =", 12, 220, 22);
+    b.Value(kLeftKae, 34, 220, 34);
     b.Text(kRightLine1, "Coulomb wedge for finite/broken backslope renders ", 234, 183, 212);
     b.Text(kRightLine2, "Ka and Kae used in external stability calcs.:", 234, 193, 212);
     b.Text(kRightStar1, "*", 234, 204, 6);

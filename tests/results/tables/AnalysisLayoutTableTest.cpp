@@ -10,9 +10,17 @@
 #include "results/ResultRules.h"
 #include "state/CQzApp.h"
 #include "support/TestEnv.h"
+#include "framework/core/DataFolder.h"
+#include "framework/core/RecordingLauncher.h"
+#include "framework/print/PrintService.h"
+#include "framework/print/RecordingPrintService.h"
 #include "results/tables/TableTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -414,6 +422,47 @@ TEST_F(TablePullout, MetalGridRatioAppliesOnlyInItsCase)
     a.m_reinforcementKind = REINF_METAL_STRIP;
     results::tables::AnalysisTableKrKaRatios(a, r);
     EXPECT_EQ(r[0], 1.0);
+}
+
+} // namespace
+
+namespace {
+
+std::string Unzipped(const std::string& workbook)
+{
+    std::string out;
+    const std::string command = "unzip -p '" + workbook + "' xl/worksheets/sheet1.xml xl/sharedStrings.xml";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return out;
+    char buf[4096];
+    size_t n = 0;
+    while ((n = fread(buf, 1, sizeof buf, pipe.get())) > 0) out.append(buf, n);
+    return out;
+}
+
+TEST_F(AnalysisTable, ExcelButtonWritesTheTableAndPrintButtonItsTitle)
+{
+    fw::RecordingLauncher launcher;
+    fw::ScopedLauncher scoped{launcher};
+    const std::string folder = kolv::test::MakeTempDir("table-export");
+    S().OnFileDialog(folder + "/north");
+    Open([](const fw::Grid&, fw::headless::Driver& d) { d.Click(2383); });
+    const std::string sheet = Unzipped(folder + "/north.xlsx");
+    for (const char* text : {"LAYER #", "Results of Analysis", "Fs-overall (pullout criterion)", "0.1667", "-0.1000"})
+        EXPECT_NE(sheet.find(text), std::string::npos) << text;
+    EXPECT_TRUE(std::filesystem::exists(fw::JoinDataPath(theApp().m_dataFolder, "temp_A.ss7")));
+    ASSERT_EQ(launcher.Calls().size(), 1u);
+
+    fw::RecordingPrintService service;
+    fw::ScopedPrintService scopedPrint{service};
+    theApp().m_documentPath = "Not saved, yet";
+    Open([](const fw::Grid&, fw::headless::Driver& d) { d.Click(2384); });
+    ASSERT_NE(service.LastJob(), nullptr);
+    const std::vector<std::string> texts = service.LastJob()->pages[0]->Texts();
+    EXPECT_NE(std::find_if(texts.begin(), texts.end(),
+                           [](const std::string& t) { return t.rfind("Summary of Analysis Layout Results  on  ", 0) == 0; }),
+              texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Not saved, yet"), texts.end());
 }
 
 } // namespace
