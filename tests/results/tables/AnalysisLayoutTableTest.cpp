@@ -466,3 +466,22 @@ TEST_F(AnalysisTable, ExcelButtonWritesTheTableAndPrintButtonItsTitle)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AnalysisTable, CalculatorStartsTheDesktopCalculatorOrSaysWhyNot)
+{
+    fw::RecordingLauncher launcher({"xdg-open", "galculator"});
+    fw::ScopedLauncher scoped{launcher};
+    Open([](const fw::Grid&, fw::headless::Driver& d) { d.Click(1857); });
+    ASSERT_EQ(launcher.Calls().size(), 1u);
+    EXPECT_NE(launcher.Calls()[0].program.find("galculator"), std::string::npos);
+    EXPECT_TRUE(S().MessageTexts().empty());
+
+    launcher.Uninstall("galculator");
+    S().OnAnyMessageBox(fw::IDOK);
+    Open([](const fw::Grid&, fw::headless::Driver& d) { d.Click(1857); });
+    EXPECT_EQ(S().MessageTexts().size(), 1u);
+}
+
+} // namespace
