@@ -10,6 +10,7 @@
 #include "manager/CStart.h"
 #include "manager/ManagerDialogs.h"
 #include "manager/ManagerHooks.h"
+#include "results/tables/ResultTables.h"
 #include "state/CQzApp.h"
 
 #include <memory>
@@ -69,5 +70,6 @@ void InstallSubsystems()
     RegisterShellDialogs();
     RegisterManagerDialogs();
     RegisterInputDialogs();
+    RegisterResultTables();
     InstallManagerHooks();
 }
