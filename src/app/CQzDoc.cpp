@@ -30,6 +30,7 @@ CQzDoc::~CQzDoc()
 
 void CQzDoc::CreateProjectWindows()
 {
+    m_childFrame.CreateFrame(m_mainWindow);
     m_windows.CreateAll(m_app, m_mainWindow);
     // The program manager repaints the drawings of the other two windows
     // when an option changes the wall.
@@ -53,6 +54,7 @@ void CQzDoc::DestroyProjectWindows()
     input::GetInputHooks().repaintWallWindow = nullptr;
     input::GetInputHooks().repaintTerrainWindow = nullptr;
     m_windows.DestroyAll(m_app);
+    m_childFrame.DestroyWindow();
 }
 
 bool CQzDoc::OnNewDocument()

@@ -7,9 +7,11 @@
 #include "framework/ui/DialogRegistry.h"
 #include "input/InputDialogs.h"
 #include "input/common/InputHooks.h"
+#include "input/wall/CWalldef.h"
 #include "manager/CStart.h"
 #include "manager/ManagerDialogs.h"
 #include "manager/ManagerHooks.h"
+#include "results/tables/ResultTables.h"
 #include "state/CQzApp.h"
 
 #include <memory>
@@ -28,6 +30,19 @@ void InstallProgramManager()
         return manager && manager->Reopen(parent);
     };
     SetProjectWindowFactory(ProjectWindowKind::ProgramManager, std::move(factory));
+}
+
+void InstallWallGeometryWindow()
+{
+    ProjectWindowFactory factory;
+    factory.create = [](fw::Window* parent) -> std::unique_ptr<fw::Window> {
+        auto wall = std::make_unique<CWalldef>(theApp());
+        wall->Create(parent);
+        return wall;
+    };
+    factory.publish = [](CQzApp& app, fw::Window* window) { app.m_pWallGeometryWnd = dynamic_cast<CWalldef*>(window); };
+    SetProjectWindowFactory(ProjectWindowKind::WallGeometry, std::move(factory));
+    SetWallHelpOpener([](std::string_view topic) { return OpenHelpTopic(topic); });
 }
 
 void RegisterShellDialogs()
@@ -53,8 +68,10 @@ void InstallManagerHooks()
 void InstallSubsystems()
 {
     InstallProgramManager();
+    InstallWallGeometryWindow();
     RegisterShellDialogs();
     RegisterManagerDialogs();
     RegisterInputDialogs();
+    RegisterResultTables();
     InstallManagerHooks();
 }

@@ -52,6 +52,7 @@ struct BearingBody {
     double stripF[3] = {}, stripY[3] = {}, isoF[3] = {}, isoY[3] = {};
     double Fp = 0, yp = 0;
     double Fh[2] = {}, yh[2] = {};
+    double Mh = 0;                          // moment of the horizontal loads that act on the wall
     double sumF = 0, sumFy = 0;             // strip, isolated and point lateral forces; their moments
     double weights = 0, weightsMoment = 0;  // W1 W2 W3 W4 W7 W8 W9
     double W4 = 0, W4Moment = 0;
@@ -188,6 +189,9 @@ void BuildBody(CStartEngine& e, const BearingSetup& s, double L, BearingBody& bo
             B.yh[k] = e.m_horizLoadArm;
             if (s.convert56) B.Fh[k] *= DivideOr(s.gESs, s.gES, 1.0);
         }
+        // A load deeper than the wall's height (a level of the Coherent
+        // Gravity pass) acts below it.
+        B.Mh = HorizontalLoadMoment(e, B.Fh, B.yh, H);
     }
 
     // Overlapping back-to-back walls: nothing pushes from behind.
@@ -329,8 +333,8 @@ void CStartEngine::RunStaticBearing(int mode, bool unfactored)
     const double cd = B.cosDelta, sd = B.sinDelta;
     if (!ncma) {
         const double psw = method == METHOD_FHWA_NHI_10_024 ? B.psw : 0.0;
-        Mo = B.U * L / 2.0 + B.Ww * 0.333333 * B.hw2 + B.hpp * B.F2 * cd / 2.0 + B.Fh[0] * B.yh[0] +
-             B.Fh[1] * B.yh[1] + gEH * (B.sumFy * cd + B.hpp * B.F1 * cd / 3.0);
+        Mo = B.U * L / 2.0 + B.Ww * 0.333333 * B.hw2 + B.hpp * B.F2 * cd / 2.0 + B.Mh +
+             gEH * (B.sumFy * cd + B.hpp * B.F1 * cd / 3.0);
         Mr = B.Wf * 0.333333 * B.hw1 + B.Wk * 0.333333 * B.hw2 + B.F2 * sd * L + gEH * (B.F1 + B.sumF) * sd * L +
              B.loadsMoment + psw * B.pswArm + gEV * B.weightsMoment;
         V = -B.U + B.F2 * sd + gEH * (B.F1 + B.sumF) * sd + gEV * B.weights + B.loads + psw;
@@ -340,8 +344,7 @@ void CStartEngine::RunStaticBearing(int mode, bool unfactored)
             m_levelVertical = V;
         }
     } else {
-        Mo = B.Fh[0] * B.yh[0] + B.Fh[1] * B.yh[1] + B.sumFy * cd + B.hpp * B.F2 * cd / 2.0 +
-             B.hpp * B.F1 * cd / 3.0;
+        Mo = B.Mh + B.sumFy * cd + B.hpp * B.F2 * cd / 2.0 + B.hpp * B.F1 * cd / 3.0;
         Mr = B.weightsMoment - B.W4Moment + B.facingMoment + B.loadsMoment;
         V = B.weights - B.W4 + B.facing + B.loads;
     }
@@ -471,22 +474,21 @@ void CStartEngine::CheckBearingCapacitySeismic()
     if (ncma) {
         Mr = B.weightsMoment - B.W4Moment + B.facingMoment + B.loadsMoment;
         V = B.weights - B.W4 + B.facing + B.loads;
-        Mo = PIRf * yIR + B.Fh[0] * B.yh[0] + B.Fh[1] * B.yh[1] + cd * B.sumFy + 0.5 * dPf * cd * 0.6 * h +
-             B.F2 * cd * h / 2.0 + B.F1 * cd * h / 3.0;
+        Mo = PIRf * yIR + B.Mh + cd * B.sumFy + 0.5 * dPf * cd * 0.6 * h + B.F2 * cd * h / 2.0 +
+             B.F1 * cd * h / 3.0;
         Vsigma = V;
     } else if (IsMethod3Or4(method)) {
         Mr = B.Wf * 0.333333 * B.hw1 + B.Wk * 0.333333 * B.hw2 + 0.5 * dPf * sd * 0.5 * h + B.F2 * sd * L +
              gEHs * (B.F1 + B.sumF) * sd * L + B.loadsMoment + psw * app.m_abutDSw + gEVs * B.weightsMoment;
         Mo = B.U * L / 2.0 + B.Ww * 0.333333 * B.hw2 + 0.5 * dPf * cd * 0.6 * h + PIRf * yIR + B.F2 * cd * h / 2.0 +
-             B.Fh[0] * B.yh[0] + B.Fh[1] * B.yh[1] + gEHs * (cd * B.sumFy + B.F1 * cd * h / 3.0);
+             B.Mh + gEHs * (cd * B.sumFy + B.F1 * cd * h / 3.0);
         V = -B.U + 0.5 * dPf * sd + B.F2 * sd + gEHs * (B.F1 + B.sumF) * sd + gEVs * B.weights + psw + B.loads;
         Vsigma = -B.U + B.F2 * sd + gEHs * (0.5 * dPf + B.F1 + B.sumF) * sd + gEVs * B.weights + psw + B.loads;
     } else if (m56) {
         const double V0 = -B.U + B.F2 * sd + B.sumF * sd + gEVs * B.weights + B.loads;
         const double Mr0 = B.Wf * 0.333333 * B.hw1 + B.Wk * 0.333333 * B.hw2 + B.F2 * sd * L + B.sumF * sd * L +
                            B.loadsMoment + gEVs * B.weightsMoment;
-        const double Mo0 = B.U * L / 2.0 + B.Ww * 0.333333 * B.hw2 + B.F2 * cd * h / 2.0 + B.Fh[0] * B.yh[0] +
-                           B.Fh[1] * B.yh[1] + cd * B.sumFy;
+        const double Mo0 = B.U * L / 2.0 + B.Ww * 0.333333 * B.hw2 + B.F2 * cd * h / 2.0 + B.Mh + cd * B.sumFy;
         const double a0 = WallKindOf(app) == WallKind::Abutment ? (B.hp + h) / 3.0 : h / 3.0;
         // The static thrust of the third combination is the soil's alone (the
         // static check's earth thrust): the surcharge, the loads beyond the
@@ -509,8 +511,8 @@ void CStartEngine::CheckBearingCapacitySeismic()
     } else {
         Mr = B.Wf * 0.333333 * B.hw1 + B.Wk * 0.333333 * B.hw2 + 0.5 * dPf * sd * 0.5 * h +
              (B.F1 + B.F2 + B.sumF) * sd * L + B.loadsMoment + B.weightsMoment;
-        Mo = B.U * L / 2.0 + B.Ww * 0.333333 * B.hw2 + PIRf * yIR + B.Fh[0] * B.yh[0] + B.Fh[1] * B.yh[1] +
-             cd * B.sumFy + 0.5 * dPf * cd * 0.6 * h + B.F2 * cd * h / 2.0 + B.F1 * cd * h / 3.0;
+        Mo = B.U * L / 2.0 + B.Ww * 0.333333 * B.hw2 + PIRf * yIR + B.Mh + cd * B.sumFy +
+             0.5 * dPf * cd * 0.6 * h + B.F2 * cd * h / 2.0 + B.F1 * cd * h / 3.0;
         V = -B.U + (0.5 * dPf + B.F1 + B.F2 + B.sumF) * sd + B.weights + B.loads;
         Vsigma = V;
     }
@@ -651,8 +653,12 @@ void CStartEngine::SeismicBearingThrust(double L)
         double deltaK, omegaK, i;
         const bool userDelta = app.m_externalDeltaUserSpecified != 0 && !ncma;
         if (!userDelta) {
+            // NCMA leans the thrust at the smaller friction angle, but the
+            // ground behind still rises at the seismic slope angle, as in the
+            // NCMA sliding and eccentricity checks: taking i = phi there would
+            // leave no root and overstate Kae several times on a level wall.
             deltaK = ncma ? std::min(app.m_phiRetained, app.m_phiReinforced) : m_modelSlopeAngleSeismic;
-            i = deltaK;
+            i = m_modelSlopeAngleSeismic;
             omegaK = m_modelBatter;
         } else {
             deltaK = app.m_externalDelta;

@@ -322,7 +322,8 @@ void CStartEngine::CheckEccentricity()
         v.F += v.loads.pointH;
         v.Mt += c.cosDelta * v.loads.pointH * v.loads.pointArm;
         LevelHorizontalLoads(*this, c.kind, v.loads, v.Hk, v.s, v.L, v.D);
-        for (int m = 0; m < 2; ++m) v.Mt += DivideOr(v.loads.horizForce[m] * v.loads.horizArm[m], EH, 0.0);
+        // Only the loads within the block's height push on it, as in sliding.
+        v.Mt += DivideOr(HorizontalLoadMoment(*this, v.loads.horizForce, v.loads.horizArm, v.Hk), EH, 0.0);
         EccVerticalForces(c, DivideOr(m_modelDeadSurcharge, ES, m_modelDeadSurcharge), v);
         if (m_lengthAtHalfDistance == 1) v.F = 0.0001;
 
@@ -511,7 +512,7 @@ void CStartEngine::CheckEccentricitySeismic()
         lateral += v.loads.pointH;
         v.F += lateral;
         v.Mt += c.cosDelta * v.loads.pointH * v.loads.pointArm;
-        for (int m = 0; m < 2; ++m) v.Mt += DivideOr(v.loads.horizForce[m] * v.loads.horizArm[m], EHs, 0.0);
+        v.Mt += DivideOr(HorizontalLoadMoment(*this, v.loads.horizForce, v.loads.horizArm, v.Hk), EHs, 0.0);
 
         EccVerticalForces(c, DivideOr(m_modelDeadSurcharge, ES, m_modelDeadSurcharge), v);
         if (m_lengthAtHalfDistance == 1) v.F = 0.0001;

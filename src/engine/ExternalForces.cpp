@@ -183,7 +183,7 @@ void SlidingHorizontalLoads(const SlidingContext& c, SlidingLevel& v)
     CStartEngine& e = *c.e;
     LevelHorizontalLoads(e, c.kind, v.loads, v.Hk, v.xb, v.Lk, v.xo);
     for (int m = 0; m < 2; ++m)
-        v.Fh[m] = v.Hk >= e.m_modelHoriz[m].m_modelHorizZh ? v.loads.horizForce[m] : 0.0;
+        v.Fh[m] = HorizontalLoadActsOn(e, m, v.Hk) ? v.loads.horizForce[m] : 0.0;
 }
 
 void SlidingVerticalForces(const SlidingContext& c, double qDeadOnBlock, SlidingLevel& v)

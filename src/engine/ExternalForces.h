@@ -76,6 +76,24 @@ void LevelPointLoad(const CStartEngine& e, LevelLoadResults& r, double Hk, doubl
 void LevelHorizontalLoads(CStartEngine& e, WallKind kind, LevelLoadResults& r, double Hk, double xb, double L,
                           double xo);
 
+// Whether horizontal load m (0 or 1) acts on the block above a level of
+// height Hk: a load deeper than the level (zh > Hk) pushes on the soil below
+// the level, not on the block above it.
+inline bool HorizontalLoadActsOn(const CStartEngine& e, int m, double Hk)
+{
+    return Hk >= e.m_modelHoriz[m].m_modelHorizZh;
+}
+
+// The moment of the horizontal loads that act on the block above a level,
+// about the level (kN m/m): force times arm of each that acts.
+inline double HorizontalLoadMoment(const CStartEngine& e, const double force[2], const double arm[2], double Hk)
+{
+    double moment = 0.0;
+    for (int m = 0; m < 2; ++m)
+        if (HorizontalLoadActsOn(e, m, Hk)) moment += force[m] * arm[m];
+    return moment;
+}
+
 // The arm from the toe of a strip or isolated load at d behind the face on a
 // block of length L set back by b + D: its centre, or the middle of its part
 // on the block where it straddles the block's end.

@@ -151,8 +151,9 @@ void BuildBaseBody(CStartEngine& e, const BaseSetup& s, double L, BaseBody& B)
             B.Fh[m] = e.m_horizLoadForce;
             if (s.convert56) B.Fh[m] *= DivideOr(s.gESs, s.gES, 1.0);
             B.ah[m] = e.m_horizLoadArm;
-            B.Mh += B.Fh[m] * B.ah[m];
         }
+        // A load deeper than the wall's height acts below its base.
+        B.Mh = HorizontalLoadMoment(e, B.Fh, B.ah, H);
     }
 
     // Weights and vertical loads with their arms from the toe.

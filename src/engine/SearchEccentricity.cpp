@@ -414,7 +414,8 @@ void CStartEngine::DesignLengthForEccentricity()
         FSum += v.loads.pointH;
         MO0 += v.loads.pointH * c.cosDelta * v.loads.pointArm;
         TrialHorizontalLoads(c, v);
-        MO0 += DivideOr(v.Fh[0] * v.loads.horizArm[0] + v.Fh[1] * v.loads.horizArm[1], gEH, 0.0);
+        // Only the loads within the block's height push on it, as in sliding.
+        MO0 += DivideOr(HorizontalLoadMoment(*this, v.Fh, v.loads.horizArm, Hk), gEH, 0.0);
         StoreTrialLoads(detail, k, v.loads, stripT, isoT, v.loads.pointH * gEH, v.Fh);
         TrialWeights(c, qDead, v);
 
@@ -576,7 +577,7 @@ void CStartEngine::DesignLengthForEccentricitySeismic()
             v.Fh[0] *= DivideOr(gESs, gES, 1.0);
             v.Fh[1] *= DivideOr(gESs, gES, 1.0);
         }
-        MO0 += DivideOr(v.Fh[0] * v.loads.horizArm[0] + v.Fh[1] * v.loads.horizArm[1], gEHs, 0.0);
+        MO0 += DivideOr(HorizontalLoadMoment(*this, v.Fh, v.loads.horizArm, Hk), gEHs, 0.0);
         StoreTrialLoads(detail, k, v.loads, stripT, isoT, v.loads.pointH * gEHs, v.Fh);
 
         // The soil thrust: in the sums, or under methods 5 and 6 only in the combinations.

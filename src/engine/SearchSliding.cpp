@@ -353,9 +353,11 @@ void CStartEngine::DesignLengthForSlidingSeismic()
             // The driving force already holds the surcharge thrust and the
             // lateral forces of the loads: they are counted once.
             const double B = (D - I - 0.5 * dP * c.cosDelta) * gEQ;
+            // The inertia takes the earthquake factor once, as the seismic thrust in B does.
+            const double Ieq = I * gEQ;
             const double shearB = DivideOr(B, c.cosDelta, 0.0) * c.sinDelta * mu + R;
-            F = std::min({CapacityRatio(shearB, I / 2.0 + B), CapacityRatio(shearB, B / 2.0 + I),
-                          CapacityRatio(A * c.sinDelta * mu + R, A * c.cosDelta + I)});
+            F = std::min({CapacityRatio(shearB, Ieq / 2.0 + B), CapacityRatio(shearB, B / 2.0 + Ieq),
+                          CapacityRatio(A * c.sinDelta * mu + R, A * c.cosDelta + Ieq)});
             app.m_slidingSearchSeismicExtra.array[0][k] = A;
             app.m_slidingSearchSeismicExtra.array[1][k] = dP;
             app.m_slidingSearchSeismicExtra.array[2][k] = I;

@@ -421,8 +421,11 @@ void CStartEngine::CheckDirectSlidingSeismic()
             // The driving force already holds the surcharge thrust and the
             // lateral forces of the loads: they are counted once.
             const double B = (Dk - I - 0.5 * dP * c.cosDelta) * gEQ;
+            // The inertia is an earthquake load as the seismic thrust in B is:
+            // it takes the earthquake factor once, as in bearing and eccentricity.
+            const double Ieq = I * gEQ;
             const double shearB = DivideOr(B, c.cosDelta, 0.0) * c.sinDelta * mu + R;
-            const double dem[3] = {I / 2.0 + B, B / 2.0 + I, A * c.cosDelta + I};
+            const double dem[3] = {Ieq / 2.0 + B, B / 2.0 + Ieq, A * c.cosDelta + Ieq};
             const double num[3] = {shearB, shearB, A * c.sinDelta * mu + R};
             int pick = 0;
             F = CapacityRatio(num[0], dem[0]);

@@ -446,10 +446,11 @@ INSTANTIATE_TEST_SUITE_P(Loads, LoadEccentricity, ::testing::ValuesIn(kEccentric
 // Geogrid rho = 21.33 with Rc = 1: mu = tan 21.33 = 0.3904871.
 class HorizontalLoadAtLevels : public LoadCaseTest {
 protected:
-    void RunWall()
+    void RunWall(bool seismic)
     {
         UseLevelWall();
-        app.m_seismicNotApplicable = 1;
+        app.m_seismicNotApplicable = seismic ? 0 : 1;
+        app.m_seismicA = 0.2;
         Configure(app, Load::HorizontalOverBlock);
         PrepareRun(engine, app, RunLayout{});
         RunExternalChecks(engine, app);
@@ -458,7 +459,7 @@ protected:
 
 TEST_F(HorizontalLoadAtLevels, SlidingCountsItOnlyAboveItsDepth)
 {
-    RunWall();
+    RunWall(false);
     // Level 4, Hk = 1.5 >= 1: R = 20 * 4 * 1.5 mu = 46.85845;
     //   D = 0.5 * 20 * 1.5² / 3 + 10 = 17.5: 2.677626.
     ExpectHand(app.m_slidingResistStatic[4], 46.85845, kHandTolerance, "R4");
@@ -473,9 +474,7 @@ TEST_F(HorizontalLoadAtLevels, SlidingCountsItOnlyAboveItsDepth)
 
 TEST_F(HorizontalLoadAtLevels, EccentricityLeavesOutALoadBelowTheLevel)
 {
-    GTEST_SKIP() << "awaits a mend: the eccentricity checks count a horizontal load that acts below the level, "
-                    "with a negative arm (found while writing these cases)";
-    RunWall();
+    RunWall(false);
     // Level 4: Mo = 7.5 * 0.5 + 10 * (1.5 - 1) = 8.75, V = 120, Mr = 240:
     //   e/L = (2 - 231.25 / 120) / 4 = 0.01822917.
     ExpectHand(app.m_eccDetailStatic2.array[0][4], 8.75, kHandTolerance, "Mo4");
@@ -485,6 +484,48 @@ TEST_F(HorizontalLoadAtLevels, EccentricityLeavesOutALoadBelowTheLevel)
     //   e/L = (2 - 79.86111 / 40) / 4 = 0.000868056.
     ExpectHand(app.m_eccDetailStatic2.array[0][5], 0.1388889, kHandTolerance, "Mo5");
     ExpectHand(app.m_eccEoverLStatic[5], 0.000868056, kHandTolerance, "e/L 5");
+}
+
+TEST_F(HorizontalLoadAtLevels, SeismicEccentricityLeavesOutALoadBelowTheLevel)
+{
+    RunWall(true);
+    // kh = 0.25, Kae - Ka0 = 0.185015 (closed form, level, delta 0); the
+    // zone above a level of a level wall is hb = Hk high and Hk/2 wide.
+    // Level 4, Hk = 1.5: zone 0.75 * 1.5 * 20 = 22.5 at 0.75: P_IR = 5.625
+    //   (moment 4.21875); PAE = 0.5 * 20 * 1.5² * 0.185015 = 4.162838, half
+    //   of it at 0.6 * 1.5: 1.873277; soil 7.5 at 0.5: 3.75; the load 10 at
+    //   1.5 - 1 = 0.5: 5. Mo = 14.84203, V = 120, Mr = 240:
+    //   e/L = (2 - 225.1580 / 120) / 4 = 0.0309209.
+    ExpectHand(app.m_eccDetailSeismic2.array[0][4], 14.84203, kHandTolerance, "Mo4");
+    ExpectHand(app.m_eccEoverLSeismic[4], 0.03092090, kHandTolerance, "e/L 4");
+    // Level 5, Hk = 0.5, the load 0.5 m below it: zone 0.25 * 0.5 * 20
+    //   = 2.5 at 0.25: P_IR = 0.625 (moment 0.15625); PAE = 0.5 * 20 * 0.25
+    //   * 0.185015 = 0.4625375, half of it at 0.3: 0.06938063; soil
+    //   0.8333333 at 1/6: 0.1388889. Mo = 0.3645195, V = 40, Mr = 80:
+    //   e/L = (2 - 79.63548 / 40) / 4 = 0.00227825.
+    ExpectHand(app.m_eccDetailSeismic2.array[0][5], 0.3645195, kHandTolerance, "Mo5");
+    ExpectHand(app.m_eccEoverLSeismic[5], 0.00227825, kHandTolerance, "e/L 5");
+}
+
+// The Coherent Gravity pass takes the static bearing moments of the wall
+// above each level (the run height set to the level's height). Method
+// AASHTO 2007 (EH = ES = 1.5); the load enters the model as 10 * 1.5 = 15.
+//   Hk = 1.5: Mo = 1.5 * 7.5 * 0.5 + 15 * (1.5 - 1) = 13.125.
+//   Hk = 0.5, the load 0.5 m below: Mo = 1.5 * 0.8333333 * 0.5 / 3 = 0.2083333.
+TEST_F(HorizontalLoadAtLevels, BearingOfTheWallAboveALevelLeavesOutALoadBelowIt)
+{
+    UseLevelWall();
+    app.m_seismicNotApplicable = 1;
+    Configure(app, Load::HorizontalOverBlock);
+    RunLayout run;
+    run.method = METHOD_AASHTO_2007;
+    PrepareRun(engine, app, run);
+    app.m_runHeight = 1.5;
+    engine.CheckBearingCapacity(1);
+    ExpectHand(engine.m_levelMomentO, 13.125, kHandTolerance, "Mo at Hk 1.5");
+    app.m_runHeight = 0.5;
+    engine.CheckBearingCapacity(1);
+    ExpectHand(engine.m_levelMomentO, 0.2083333, kHandTolerance, "Mo at Hk 0.5");
 }
 
 // The water of the Water row (2 m behind, 1 m in front) at two levels:

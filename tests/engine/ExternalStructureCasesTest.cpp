@@ -23,6 +23,7 @@ enum class Structure {
     BackToBackMeeting,
     Ncma,
     Method5,
+    Method5HalfEarthquakeFactor,
     Method6,
     Method6LightStaticThrust
 };
@@ -188,6 +189,14 @@ RunLayout Configure(CQzApp& app, Structure structure)
         app.m_lfEhStatic = 1.0;
         run.method = METHOD_AASHTO_2017;
         break;
+    case Structure::Method5HalfEarthquakeFactor:
+        // The method 5 wall with EQ = 0.5: the seismic thrust and the
+        // inertia each take the factor once.
+        app.m_seismicA = 0.5;
+        app.m_lfEhStatic = 1.0;
+        app.m_lfEqExternal = 0.5;
+        run.method = METHOD_AASHTO_2017;
+        break;
     case Structure::Method6:
         // Stiffness Method 2020 on the plain wall, A = 0.2, the default
         // factors (EH 1.5, EV 1.35 bearing, 1.0 sliding, phi_b 0.65, EQ 1.0):
@@ -265,7 +274,8 @@ const BearingRow kBearing[] = {
     //   e = 1.022805, B' = 1.954390, sigma = 260.9510: 1.677833.
     {"AbutmentHorizontalLoad", Structure::AbutmentHorizontalLoad, {510.0, 0.6784314, 3.068781},
      {510.0, 1.022805, 1.677833}, nullptr},
-    {"AbutmentLrfd", Structure::AbutmentLrfd, {774.0, 0.6666667, 1.337847}, {774.0, 0.8612799, 0.9758049}},
+    {"AbutmentLrfd", Structure::AbutmentLrfd, {774.0, 0.6666667, 1.337847}, {774.0, 0.8612799, 0.9758049},
+     nullptr},
     // Static: V = 465, Mr = 1292.987, Mo = 184.8611: e = 2.5 - 1108.126 / 465
     //   = 0.116934, B' = 4.766131, q-ult = 1067.733, sigma = 97.56340: 10.94399.
     // Seismic: Mo = 184.8611 + 113.9521 + 92.3456 = 391.1588: e = 0.560585,
@@ -292,13 +302,17 @@ const BearingRow kBearing[] = {
     // Static: e = 2 - (800.9 - 107.2330) / 406 = 0.291461, B' = 3.417079;
     //   q-ult adds the embedment: 224.0251 B' + 20 * 0.5 * 18.40114 = 949.5226
     //   (no resistance factor), sigma = 118.8149: 7.991610.
-    // Seismic: the bearing check takes delta = i = 30 for NCMA; i = phi
-    //   leaves no root: Kae = cos² 24.2894 / (cos 5.7106 cos 35.7106)
-    //   = 1.028280, Ka0 = cos 30 = 0.866025; dP = 250 * 0.162255 = 40.56363,
-    //   half of it at 0.6 h: 20.28182 cos 30 * 3 = 52.69385.
-    //   Mo = 64 + 52.69385 + 107.2330 = 223.9267: e = 0.578884,
-    //   B' = 2.842233, q-ult = 820.7428, sigma = 142.8454: 5.745670.
-    {"Ncma", Structure::Ncma, {406.0, 0.2914606, 7.991610}, {406.0, 0.5788835, 5.745670}, nullptr},
+    // Seismic: the thrust leans at delta = 30 and the ground stays level
+    //   (i = 0), as in sliding and eccentricity: Mononobe-Okabe with
+    //   theta = 5.7106: X = sin 60 sin 24.2894 / cos 35.7106 = 0.438727,
+    //   Kae = cos² 24.2894 / (cos 5.7106 cos 35.7106 (1 + sqrt X)²)
+    //   = 0.830795 / (0.807946 * 2.763457) = 0.372099; Ka0 = 0.297173;
+    //   dP = 250 * 0.074926 = 18.73153 over hN = 5, half of it at 0.6 h:
+    //   9.365766 cos 30 * 3 = 24.33297.
+    //   Mo = 64 + 24.33297 + 107.2330 = 195.5660: e = 2 - 605.3340 / 406
+    //   = 0.509029, B' = 2.981941, q-ult = 224.0251 B' + 184.0114 = 852.0410,
+    //   sigma = 136.1529: 6.257971.
+    {"Ncma", Structure::Ncma, {406.0, 0.2914606, 7.991610}, {406.0, 0.5090295, 6.257971}, nullptr},
     // Static: V = 1.35 * 400 = 540, Mr = 1080, Mo = 1.0 * 138.8889:
     //   e = 0.257202, B' = 3.485597, q-ult = 0.65 * 224.0251 B' = 507.5597,
     //   sigma = 154.9233: 3.276201.
@@ -310,6 +324,12 @@ const BearingRow kBearing[] = {
     //   1 governs: e = 2 - 552.9344 / 540 = 0.976047, B' = 2.047905,
     //   q-ult = 298.2083, sigma = 263.6841: 1.130930.
     {"Method5Combination1", Structure::Method5, {540.0, 0.2572016, 3.276201}, {540.0, 0.9760475, 1.130930}, nullptr},
+    // Static as above. Seismic, EQ = 0.5 on every moment of the three
+    //   combinations (their order stays): 1 governs with Mo = 0.5 * 527.0657
+    //   = 263.5328: e = 2 - 816.4672 / 540 = 0.488024, B' = 3.023952,
+    //   q-ult = 0.65 * 224.0251 B' = 440.3368, sigma = 178.5742: 2.465847.
+    {"Method5HalfEarthquakeFactor", Structure::Method5HalfEarthquakeFactor, {540.0, 0.2572016, 3.276201},
+     {540.0, 0.4880238, 2.465847}, nullptr},
     // Static: Mo = 1.5 * 138.8889 = 208.3333: e = 0.385802, B' = 3.228395: 2.810539.
     // Seismic, dP = 46.25374 (the increment under this method), S3 = 125:
     //   1: Mo = 5 * 46.25374 / 3 + 78.125 = 155.2146 (6.958110)
@@ -401,6 +421,13 @@ const SlidingRow kSliding[] = {
     //   F1 = R / (I/2 + B) = 0.810346; F2 = R / (B/2 + I) = 0.977546;
     //   F3 = R / (A + I) = 1.108513: 0.810346, D = R / F1 = 284.9894.
     {"Method5Combination1", Structure::Method5, {230.9401, 83.33333, 2.771282}, {230.9401, 284.9894, 0.8103465}},
+    // Seismic with EQ = 0.5: the thrusts in B and the inertia each take it
+    //   once: B = 0.5 * 222.4894 = 111.2447, I EQ = 62.5; A = 83.3333.
+    //   F1 = R / (31.25 + 111.2447) = 1.620693; F2 = R / (55.62235 + 62.5)
+    //   = 1.955092; F3 = R / (83.3333 + 62.5) = 1.583589: 1.583589,
+    //   D = 145.8333.
+    {"Method5HalfEarthquakeFactor", Structure::Method5HalfEarthquakeFactor, {230.9401, 83.33333, 2.771282},
+     {230.9401, 145.8333, 1.583589}},
     // Static: D = 1.5 * 83.3333 = 125: 1.847521.
     // Seismic: dP = 46.25374 (the increment), soil thrust on Kae 129.5871;
     //   D_k = 62.5 + 23.12687 + 129.5871 = 215.2139; B = 129.5871; A = 125.
@@ -485,6 +512,11 @@ const EccentricityRow kEccentricity[] = {
     //   1 governs: e/L = (2 - 272.9344 / 400) / 4 = 0.329416.
     {"Method5Combination1", Structure::Method5, {400.0, 800.0, 138.8889, 0.08680554},
      {400.0, 800.0, 527.0656, 0.3294160}},
+    // Seismic with EQ = 0.5 on the thrust and the inertia of each
+    //   combination: 1 governs with Mo = 0.5 * 527.0657 = 263.5328:
+    //   e/L = (2 - 536.4672 / 400) / 4 = 0.164708.
+    {"Method5HalfEarthquakeFactor", Structure::Method5HalfEarthquakeFactor, {400.0, 800.0, 138.8889, 0.08680554},
+     {400.0, 800.0, 263.5328, 0.1647080}},
     // Static: Mo = 208.3333: e/L = 0.130208.
     // Seismic: this check takes the whole thrust under both methods:
     //   PAE = 250 * 0.518348 = 129.5871, T3 = 125:
@@ -517,6 +549,17 @@ TEST_P(StructureEccentricity, Seismic)
 }
 
 INSTANTIATE_TEST_SUITE_P(Structures, StructureEccentricity, ::testing::ValuesIn(kEccentricity), RowName);
+
+// The NCMA seismic bearing check takes the coefficients of the Ncma bearing
+// row: Kae = 0.372099 (delta 30, i = 0, theta 5.7106) and Ka0 = 0.297173,
+// the static Coulomb Ka of the wall; the thrust increment 18.73153 kN/m.
+TEST_F(StructureCaseTest, NcmaSeismicBearingKeepsTheSlopeAngle)
+{
+    RunWall(Structure::Ncma);
+    ExpectHand(engine.m_seismicKae, 0.3720991, kHandTolerance, "Kae");
+    ExpectHand(app.m_kaeZero, 0.2971729, kHandTolerance, "Ka0");
+    ExpectHand(engine.m_seismicThrustIncrement, 18.73153, kHandTolerance, "dP");
+}
 
 // Bench case A at the layer 3.5 m above the base: Hk = 5.5 - 3.5 = 2 <= the
 // upper tier's 2 + 0.20001, so the level lies in the upper tier: no offset,

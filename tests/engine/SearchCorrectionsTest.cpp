@@ -35,10 +35,10 @@ bool AllFinite(const Block& block)
 
 class SearchCorrectionsTest : public EngineTest {
 protected:
-    void Prepare(int method, bool seismic, int layers = 5)
+    void Prepare(int method, bool seismic, int layers = 5, double A = 0.2)
     {
         app.m_seismicNotApplicable = seismic ? 0 : 1;
-        app.m_seismicA = 0.2;
+        app.m_seismicA = A;
         RunLayout run;
         run.mode = MODE_DESIGN;
         run.method = method;
@@ -344,6 +344,78 @@ TEST_F(SearchCorrectionsTest, Methods56SearchesCountTheSurchargeOnce)
     EXPECT_NEAR(app.m_bearingSearchSeismic[0], 2.3754, 0.001);
     EXPECT_NEAR(app.m_reqLengthEccSeismic[0], 2.8120, 0.001);
     EXPECT_NEAR(app.m_reqLengthSlidingSeismic[0], 2.9333, 0.001);
+}
+
+// A horizontal load acts only on the block above a level that lies deeper
+// than the load. Level wall H = 5 m (layers at 0.5 ... 4.5 m, ASD), 10 kN/m
+// at zh = 1 m, 0.1 m behind the face (over the block at every length the
+// search reaches). At layer 5 (Hk = 0.5) it lies 0.5 m below the level:
+//  - static: Mo = 0.5 * 20 * 0.5² / 3 * 0.5 / 3 = 0.1388889 whatever L;
+//    V = 10 L, Mr = 5 L², e/L = Mo / (10 L²) <= 0.999 * 0.1667
+//    => L = sqrt(0.1388889 / 1.665333) = 0.288791 m;
+//  - seismic (kh 0.25, Kae - Ka0 = 0.185015): Mo = 0.1388889 + P_IR 0.625
+//    at 0.25 + half of PAE 0.4625375 at 0.3 = 0.3645195; e/L <= 0.999 * 0.33
+//    => L = sqrt(0.3645195 / 3.2967) = 0.332522 m.
+// At layer 4 (Hk = 1.5) it acts, 10 at 0.5 m: static Mo = 7.5 * 0.5 + 5 = 8.75,
+// V = 30 L, Mr = 15 L² => L = sqrt(8.75 / (30 * 0.999 * 0.1667)) = 1.323405 m.
+TEST_F(SearchCorrectionsTest, EccentricitySearchesLeaveOutAHorizontalLoadBelowTheLevel)
+{
+    UseLevelWall();
+    app.m_hasHorizontalLoad = 1;
+    app.m_horizPh[0] = 10.0;
+    app.m_horizZh[0] = 1.0;
+    app.m_horizLb[0] = 0.1;
+    app.m_horizPh[1] = 0.0;
+    Prepare(METHOD_AASHTO_98, true);
+    engine.m_aborted = 0;
+    engine.DesignLengthForEccentricity();
+    engine.DesignLengthForEccentricitySeismic();
+    EXPECT_EQ(engine.m_aborted, 0);
+    EXPECT_NEAR(app.m_eccSearchStatic.m_eccStaticOverturningMoment[5], 0.1388889, 1e-6);
+    EXPECT_NEAR(app.m_reqLengthEccStatic[5], 0.288791, 0.0005);
+    EXPECT_NEAR(app.m_eccSearchSeismic.m_eccSeismicOverturningMoment[5], 0.3645195, 1e-6);
+    EXPECT_NEAR(app.m_reqLengthEccSeismic[5], 0.332522, 0.0005);
+    EXPECT_NEAR(app.m_eccSearchStatic.m_eccStaticOverturningMoment[4], 8.75, 1e-6);
+    EXPECT_NEAR(app.m_reqLengthEccStatic[4], 1.323405, 0.0005);
+}
+
+// The searches of method 5 apply the earthquake factor once to the inertia,
+// as to the seismic thrust. Level wall H = 5 m under AASHTO 2017 with
+// A = 0.5 (kh = 0.5, Kae = 0.889958: the whole thrust PAE = 250 Kae
+// = 222.4894 at 5/3 m), EH static 1, EQ = 0.5; P_IR = 125 at 2.5 m
+// (moment 312.5), the static soil thrust 83.3333 at 5/3 m.
+//  - Eccentricity at the base (gEV 1, stepping at 0.999 x 0.4): the first
+//    combination governs (the moments differ, the resisting ones do not):
+//    Mo = 0.5 (222.4894 * 5/3 + 312.5 / 2) = 263.5328 whatever L; V = 100 L,
+//    Mr = 50 L² => L = sqrt(263.5328 / 39.96) = 2.568057 m.
+//  - Seismic bearing, eccentricity phase (gEV 1.35, limit 0.4): the same
+//    Mo over V = 135 L, Mr = 67.5 L²: e = Mo / (135 L) <= 0.4 L
+//    => L = sqrt(263.5328 / 54) = 2.209126 m.
+//  - Seismic sliding at the base: B = 0.5 * 222.4894 = 111.2447, the
+//    inertia 0.5 * 125 = 62.5: F1 = R / (31.25 + 111.2447), F2 = R / (55.62
+//    + 62.5), F3 = R / (83.3333 + 62.5) governs with R = 100 L tan 30:
+//    F3 >= 1.0011 => L = 1.0011 * 145.8333 / 57.73503 = 2.528686 m.
+TEST_F(SearchCorrectionsTest, Method5SearchesFactorTheInertiaOnce)
+{
+    UseLevelWall();
+    app.m_externalKhOption = EXT_KH_SAME_AS_INTERNAL;
+    app.m_seismicEoLBearingLrfd = 0.4;
+    app.m_seismicEoLSlidingLrfd = 0.4;
+    app.m_lfEhStatic = 1.0;
+    app.m_lfEqExternal = 0.5;
+    Prepare(METHOD_AASHTO_2017, true, 5, 0.5);
+    engine.m_aborted = 0;
+    engine.DesignLengthForBearing(0);
+    engine.DesignLengthForBearingSeismic();
+    engine.DesignLengthForSliding();
+    engine.DesignLengthForSlidingSeismic();
+    engine.DesignLengthForEccentricity();
+    engine.DesignLengthForEccentricitySeismic();
+    EXPECT_EQ(engine.m_aborted, 0);
+    EXPECT_NEAR(app.m_eccSearchSeismic.m_eccSeismicOverturningMoment[0], 263.5328, 0.0001);
+    EXPECT_NEAR(app.m_reqLengthEccSeismic[0], 2.568057, 0.001);
+    EXPECT_NEAR(app.m_bearingSearchSeismic[0], 2.209126, 0.001);
+    EXPECT_NEAR(app.m_reqLengthSlidingSeismic[0], 2.528686, 0.001);
 }
 
 } // namespace
