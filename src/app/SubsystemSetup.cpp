@@ -5,7 +5,10 @@
 #include "app/ManualFiles.h"
 #include "app/ProjectWindows.h"
 #include "framework/ui/DialogRegistry.h"
+#include "global/GlobalDialogs.h"
 #include "input/InputDialogs.h"
+#include "input/terrain/CTerrain.h"
+#include "input/terrain/TerrainDialogs.h"
 #include "manager/CStart.h"
 #include "manager/ManagerDialogs.h"
 #include "manager/ManagerHooks.h"
@@ -27,6 +30,18 @@ void InstallProgramManager()
         return manager && manager->Reopen(parent);
     };
     SetProjectWindowFactory(ProjectWindowKind::ProgramManager, std::move(factory));
+}
+
+void InstallTerrainWindow()
+{
+    ProjectWindowFactory factory;
+    factory.create = [](fw::Window* parent) -> std::unique_ptr<fw::Window> {
+        auto terrain = std::make_unique<CTerrain>();
+        terrain->Create(parent);
+        return terrain;
+    };
+    factory.publish = [](CQzApp& app, fw::Window* window) { app.m_pTerrainWnd = dynamic_cast<CTerrain*>(window); };
+    SetProjectWindowFactory(ProjectWindowKind::Terrain, std::move(factory));
 }
 
 void RegisterShellDialogs()
@@ -54,5 +69,8 @@ void InstallSubsystems()
     RegisterShellDialogs();
     RegisterManagerDialogs();
     RegisterInputDialogs();
+    InstallTerrainWindow();
+    RegisterTerrainDialogs();
+    RegisterGlobalDialogs();
     InstallManagerHooks();
 }

@@ -11,6 +11,8 @@ void InstallSubsystems();
 // The program manager CStart as the first project window; "Retrieve lost
 // window" reopens the same object.
 void InstallProgramManager();
+// The terrain window CTerrain as the third project window.
+void InstallTerrainWindow();
 // CProjectDescription and CNevAbout in the registry of dialogs.
 void RegisterShellDialogs();
 // Help pages and manuals of the program manager through the shell's lookup.
