@@ -221,8 +221,10 @@ bool CTerrainStratum::OnInitDialog()
     const bool ok = input::InputDialog::OnInitDialog();
 
     if (GammaId()) {
-        SetDlgItemText(1839, UnitLabel(input::Quantity::UnitWeight));
-        SetDlgItemText(1838, UnitLabel(input::Quantity::Pressure));
+        // The cohesion is labelled as a force per area, as the unit weight is.
+        const std::string base = Imperial() ? "[lb/ft" : "[kN/m";
+        SetDlgItemText(1839, base + (Caret() ? "^3]" : " \u00b3]"));
+        SetDlgItemText(1838, base + (Caret() ? "^2]" : " \u00b2]"));
     }
     if (m_stratum == 1) SetDlgItemText(1573, UnitLabel(input::Quantity::Length));
     SetDlgItemText(kAxisTop, fw::Format("%6.0f", m_datumOffset + mv / 2.0));
