@@ -20,10 +20,6 @@ void DrawFaceZone(fw::DC& dc, const fw::Rect& r)
     const int crest = r.left + w * 55 / 100;
     const int top = r.top + h / 6;
 
-    // The band under the face, hatched red.
-    dc.SelectPen(fw::Pen{fw::PenStyle::Null, 0, fw::kBlack});
-    dc.SelectBrush(fw::Brush::Hatch(fw::BrushStyle::BDiagonal, fw::RGB(200, 0, 0)));
-    dc.Rectangle(toe + 1, top, crest + 1, ground + 1);
     // Soil in front of and behind the wall.
     dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 1, fw::kBlack});
     dc.SelectBrush(fw::Brush::SolidBrush(fw::RGB(204, 153, 51)));
@@ -32,6 +28,11 @@ void DrawFaceZone(fw::DC& dc, const fw::Rect& r)
     const fw::Point behind[] = {{crest, top}, {r.right - 1, top}, {r.right - 1, r.bottom - 1}, {toe, r.bottom - 1},
                                 {toe, ground}};
     dc.Polygon(behind);
+    // The band under the face, from the toe to below the crest, hatched red.
+    dc.SetBkMode(fw::BkMode::Transparent);
+    dc.SelectPen(fw::Pen{fw::PenStyle::Dash, 1, fw::RGB(200, 0, 0)});
+    dc.SelectBrush(fw::Brush::Hatch(fw::BrushStyle::BDiagonal, fw::RGB(200, 0, 0)));
+    dc.Rectangle(toe + 1, top, crest + 1, r.bottom);
     // The battered face.
     dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 3, fw::kBlack});
     dc.MoveTo(toe, ground);
@@ -42,11 +43,13 @@ void DrawFaceZone(fw::DC& dc, const fw::Rect& r)
     dc.Ellipse(toe - 3, ground - 3, toe + 4, ground + 4);
     dc.Ellipse(crest - 3, top - 3, crest + 4, top + 4);
 
-    dc.SetBkMode(fw::BkMode::Transparent);
     dc.SelectFont(dc.PointFont(80, "Arial"));
     dc.SetTextColor(fw::RGB(200, 0, 0));
     dc.SetTextAlign(fw::TA_CENTER | fw::TA_TOP);
-    dc.TextOut((toe + crest) / 2, ground + 4, "no X here");
+    dc.SetBkMode(fw::BkMode::Opaque);
+    dc.SetBkColor(fw::RGB(255, 255, 255));
+    dc.TextOut((toe + crest) / 2, ground + 6, "no X here");
+    dc.SetBkMode(fw::BkMode::Transparent);
     dc.SetTextColor(fw::RGB(0, 0, 160));
     dc.TextOut(toe, r.top + 2, "toe");
     dc.TextOut(crest + (r.right - crest) / 2, r.top + 2, "crest");

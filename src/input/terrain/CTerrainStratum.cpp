@@ -89,8 +89,8 @@ EditorTemplate BuildTemplate(int stratum)
     }
     if (stratum == 1) {
         c.push_back({-1, Static, "X - coordinate of toe of wall", {212, 9, 112, 8}});
-        c.push_back({CTerrainStratum::kToeX, Edit, "", {326, 7, 50, 12}});
-        c.push_back({1573, Static, "[m]", {380, 9, 30, 8}});
+        c.push_back({CTerrainStratum::kToeX, Edit, "", {326, 7, 72, 12}});
+        c.push_back({1573, Static, "[m]", {402, 9, 30, 8}});
         c.push_back({-1, Static, "( relative to the  X = 0  selected for this screen )", {212, 24, 220, 8}});
     }
     for (int k = 0; k < 5; ++k) {
@@ -100,10 +100,10 @@ EditorTemplate BuildTemplate(int stratum)
         c.push_back({s.modify[k], Button, kModifyTexts[k], {210 + col * 65, 7 + row * 18, 62, 14}});
     }
     c.push_back({CTerrainStratum::kGrid, GridControl, "", {7, 64, 140, 160}});
-    c.push_back({CTerrainStratum::kCalculator, PictureButton, "CALCULATOR", {210, 46, 40, 14}});
-    c.push_back({CTerrainStratum::kYellowArrow, PictureButton, "YELLOW_ARROW", {255, 46, 40, 14}});
-    if (stratum != 0) c.push_back({CTerrainStratum::kTruncate, PictureButton, "TRUNCATE", {300, 46, 40, 14}});
-    c.push_back({CTerrainStratum::kCoordinates, PictureButton, "COORDINATES", {345, 46, 50, 14}});
+    c.push_back({CTerrainStratum::kCalculator, PictureButton, "CALCULATOR", {210, 46, 58, 14}});
+    c.push_back({CTerrainStratum::kYellowArrow, PictureButton, "YELLOW_ARROW", {272, 46, 68, 14}});
+    if (stratum != 0) c.push_back({CTerrainStratum::kTruncate, PictureButton, "TRUNCATE", {344, 46, 54, 14}});
+    c.push_back({CTerrainStratum::kCoordinates, PictureButton, "COORDINATES", {402, 46, 66, 14}});
 
     // Axis texts around the frame.
     c.push_back({-1, Static, "Y", {kFrame.x - 4, kFrame.y - 9, 8, 8}, Center});
@@ -232,6 +232,8 @@ bool CTerrainStratum::OnInitDialog()
     SetDlgItemText(kAxisBottom, fw::Format("%6.0f", m_datumOffset - mv / 2.0));
     SetDlgItemText(kAxisXRight, fw::Format("%6.0f", mh));
     SetDlgItemText(kAxisXMiddle, fw::Format("%6.0f", mh / 2.0));
+    SetDlgItemText(kReadoutX, "X = N/A");
+    SetDlgItemText(kReadoutY, "Y = N/A");
 
     if (GammaId())
         SetEnterChain(m_stratum == 1 ? std::initializer_list<int>{GammaId(), PhiId(), CohesionId(), kToeX}
