@@ -7,6 +7,7 @@
 #include "framework/ui/DialogRegistry.h"
 #include "global/GlobalDialogs.h"
 #include "input/InputDialogs.h"
+#include "input/common/InputHooks.h"
 #include "input/terrain/CTerrain.h"
 #include "input/terrain/TerrainDialogs.h"
 #include "manager/CStart.h"
@@ -61,6 +62,7 @@ void InstallManagerHooks()
     ManagerHooks& hooks = GetManagerHooks();
     hooks.openHelpTopic = [](std::string_view topic) { return OpenHelpTopic(topic); };
     hooks.openManual = [](std::string_view fileName) { return OpenManual(fileName); };
+    input::GetInputHooks().openHelpTopic = [](std::string_view topic) { return OpenHelpTopic(topic); };
 }
 
 void InstallSubsystems()

@@ -2,6 +2,7 @@
 
 #include "framework/ui/Control.h"
 #include "framework/ui/Ids.h"
+#include "input/common/InputHooks.h"
 #include "input/terrain/TerrainDrawing.h"
 #include "state/CQzApp.h"
 #include "state/Units.h"
@@ -64,4 +65,4 @@ void CTerrain::OnPaint(fw::DC& dc)
 // Every new size refits the whole drawing.
 void CTerrain::OnSize(int, int) { Invalidate(true); }
 
-void CTerrain::OnHelp() { fw::ShowHelpTopic("Window_terrain.htm"); }
+void CTerrain::OnHelp() { input::OpenInputHelp("Window_terrain.htm"); }

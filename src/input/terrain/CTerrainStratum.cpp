@@ -341,27 +341,9 @@ CTerrainStratum::BadCell CTerrainStratum::ReadRows()
 void CTerrainStratum::SortRowsByX()
 {
     if (!m_spread) return;
-    fw::Grid& g = m_spread->Grid();
-    struct Row {
-        std::string x, y;
-        double key;
-        bool number;
-    };
-    std::vector<Row> rows;
-    for (int r = 1; r <= kTerrainPoints; ++r) {
-        Row row{g.CellText(1, r), g.CellText(2, r), 0.0, false};
-        row.number = fw::ParseDouble(row.x, row.key);
-        rows.push_back(std::move(row));
-    }
-    // Ascending X; cells that are not numbers go last, rows of equal X keep their order.
-    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
-        if (a.number != b.number) return a.number;
-        return a.number && a.key < b.key;
-    });
-    for (int r = 1; r <= kTerrainPoints; ++r) {
-        g.SetCellText(1, r, rows[r - 1].x);
-        g.SetCellText(2, r, rows[r - 1].y);
-    }
+    m_spread->SetProp221(1, 1);
+    m_spread->SetProp222(1, 1);
+    m_spread->Method484(1, 1, 2, kTerrainPoints, 0, 0, 0);
 }
 
 void CTerrainStratum::InvalidatePlot()
@@ -614,6 +596,7 @@ void CTerrainStratum::OnMouseMove(unsigned, fw::Point point)
         x = fw::Format("X = %.2f%s", dx, unit);
         y = fw::Format("Y = %.2f%s", dy, unit);
     }
+    SetCursor(inside ? fw::CursorShape::Cross : fw::CursorShape::Arrow);
     if (GetDlgItemText(kReadoutX) != x) SetDlgItemText(kReadoutX, x);
     if (GetDlgItemText(kReadoutY) != y) SetDlgItemText(kReadoutY, y);
 }

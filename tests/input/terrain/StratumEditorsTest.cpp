@@ -393,7 +393,9 @@ TEST(TerrainStrata, ReadOutFollowsThePlot)
             EXPECT_NEAR(std::stod(y.substr(4)), 100.0, 0.5 / box.view.sy + 0.005) << y;
             EXPECT_EQ(y.substr(y.size() - 3), " m.");
         }
+        EXPECT_EQ(d.Window().GetCursor(), fw::CursorShape::Cross);
         d.MouseMove(20, 200);
+        EXPECT_EQ(d.Window().GetCursor(), fw::CursorShape::Arrow);
         EXPECT_EQ(d.Text(CTerrainStratum::kReadoutX), "X = N/A");
         EXPECT_EQ(d.Text(CTerrainStratum::kReadoutY), "Y = N/A");
         d.Click(fw::IDCANCEL);
