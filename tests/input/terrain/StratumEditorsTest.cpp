@@ -6,6 +6,8 @@
 #include "input/terrain/CTerrainStratum.h"
 #include "input/terrain/TerrainDrawing.h"
 
+#include "input/geometry/InputFixture.h"
+
 #include "framework/grid/Grid.h"
 #include "framework/headless/Driver.h"
 #include "framework/headless/HeadlessBackend.h"
@@ -401,6 +403,31 @@ TEST(TerrainStrata, ReadOutFollowsThePlot)
         d.Click(fw::IDCANCEL);
     });
     RunTerrainEditor(2, DefaultOutline());
+}
+
+// Enter in the cohesion edit moves the focus back to the unit weight and
+// marks the project modified without storing; a refused OK marks it too.
+class TerrainEditorProject : public inputtest::InputFixture {};
+
+TEST_F(TerrainEditorProject, EveryEnterAndOkMarksTheProject)
+{
+    const double gamma = app.m_stratum3Gamma;
+    S().OnMessage(320, [](Driver& m) { m.Click(fw::IDOK); });
+    S().OnDialog("IDD_TERRAIN_THIRD_LAYER", [this](Driver& d) {
+        d.Type(1425, "5");
+        d.PressEnter();
+        EXPECT_EQ(d.FocusId(), 1423);
+        EXPECT_TRUE(Modified());
+        ClearModified();
+        d.Type(1423, "1.49");
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_TRUE(Modified());
+        d.Click(fw::IDCANCEL);
+    });
+    EXPECT_EQ(RunTerrainEditor(3, DefaultOutline()), fw::IDCANCEL);
+    EXPECT_EQ(app.m_stratum3Gamma, gamma);
+    EXPECT_EQ(terrainRepaints, 0); // the editors leave the terrain window alone
 }
 
 } // namespace

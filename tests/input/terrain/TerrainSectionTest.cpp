@@ -285,4 +285,46 @@ TEST(TerrainWindowDrawing, ZeroExtentDrawsOnlyTheBackground)
     EXPECT_EQ(dc.Items()[0].kind, fw::ItemKind::FillRect);
 }
 
+// ---- the editors' plot
+
+// A 1000 x 500 client area: the box from x = 397 (0.397 W) over 590 px and
+// from y = 415 (0.83 H) up 275 px; MH 100 m and MV 50 m give 5.9 and 5.5
+// px/m. With the datum 100 the displayed elevation 100 (Y = 0) lies at
+// 415 - 25 x 5.5 = 277.5. The toe at 20 m: x = 397 + 118 = 515; the wall
+// base at y = 277, the finished grade 0.5 m higher at 274.75 -> 274.
+TEST(StratumPlotDrawing, FirstStratumInTheFramedBox)
+{
+    CQzApp& app = theApp();
+    Points x = kDefaultX, y = kDefaultY;
+    for (double& v : y) v += 100.0;
+    StratumPlot plot{.edited = 1, .client = {1000, 500}, .lengthFactor = 1.0, .datum = 100.0, .x = x, .y = y,
+                     .toeX = 20.0, .startCrest = 0, .outline = DefaultWall(), .figures = Embedment(0.5)};
+    fw::RecordingDC dc;
+    DrawStratumPlot(dc, app, plot);
+    ASSERT_FALSE(dc.Items().empty());
+    EXPECT_EQ(dc.Items()[0].kind, fw::ItemKind::FillRect);
+    EXPECT_EQ(dc.Items()[0].rect, (fw::Rect{397, 140, 987, 415}));
+    const fw::RecordedItem* ground = NthPolygon(dc, 0);
+    ASSERT_NE(ground, nullptr);
+    ASSERT_EQ(ground->points.size(), 17u);
+    EXPECT_EQ(ground->points[0], (fw::Point{397, 415}));
+    EXPECT_EQ(ground->points[7], (fw::Point{515, 274}));
+    EXPECT_EQ(ground->points[8], (fw::Point{515, 277}));
+    EXPECT_EQ(ground->points[16], (fw::Point{987, 415}));
+    EXPECT_EQ(dc.Count(fw::ItemKind::Ellipse), 11); // a marker on every point
+}
+
+// MH or MV of zero has no scale: the box alone.
+TEST(StratumPlotDrawing, ZeroExtentDrawsTheBoxAlone)
+{
+    CQzApp& app = theApp();
+    app.m_globalMaxVertDistMV = 0.0;
+    Points x = kDefaultX, y = kDefaultY;
+    StratumPlot plot{.edited = 2, .client = {700, 400}, .x = x, .y = y};
+    fw::RecordingDC dc;
+    DrawStratumPlot(dc, app, plot);
+    ASSERT_EQ(dc.Items().size(), 1u);
+    EXPECT_EQ(dc.Items()[0].kind, fw::ItemKind::FillRect);
+}
+
 } // namespace
