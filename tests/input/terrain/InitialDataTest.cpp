@@ -121,6 +121,25 @@ TEST(TerrainInitialData, Error327DoublesUntilTheWallFits)
     EXPECT_EQ(app.m_globalMaxVertDistMV, 24.0);
 }
 
+// A wall higher than MH (4.5 m against MH = MV = 3 m, ground's end at
+// 5 m): both become 2 H = 9 m, which still leaves 5 > 4.5, so both double
+// again to 18 m and the wall fits (the single enlargement of the program
+// this replaces stored 9 and 9).
+TEST(TerrainInitialData, Error327ForAWallHigherThanMH)
+{
+    CQzApp& app = theApp();
+    app.m_globalMaxHorzDistMH = 3.0;
+    app.m_globalMaxVertDistMV = 3.0;
+    app.m_stratum1Y[10] = 5.0;
+    S().OnMessage(327, [](Driver& m) { m.Click(fw::IDOK); });
+    S().OnDialog("IDD_TERRAIN_INITIALDATA", [](Driver& d) { d.Click(fw::IDOK); });
+    CancelEveryEditor();
+    CTrrainInitialData dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(app.m_globalMaxHorzDistMH, 18.0);
+    EXPECT_EQ(app.m_globalMaxVertDistMV, 18.0);
+}
+
 // MH 6000 m and MV 3 m: doubling until the wall fits would take MH past
 // the largest extent the dialog takes (10000), so nothing is stored, no
 // editor opens and the dialog stays open with the values typed.

@@ -16,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -272,6 +273,35 @@ TEST(TerrainWindowDrawing, FiveStrataAndWaterTheSameInEitherUnits)
     DrawTerrainWindow(imperial, app, fw::Size{500, 400});
     ASSERT_EQ(imperial.Items().size(), si.Items().size());
     for (size_t i = 0; i < si.Items().size(); ++i) EXPECT_EQ(imperial.Items()[i].points, si.Items()[i].points);
+}
+
+// Superimposed walls in a 400 x 300 window (4 px/m, elevation 0 at
+// y = 200, toe at x = 80): the lower wall (H2 = 2 m, E = 0.5 m) stands
+// vertical from y = 200 to 200 - 2.5 x 4 = 190; the upper face, 0.5 m
+// behind (x = 82), starts E1 = 0.3 m below the level bench (2.2 m,
+// y = 191.2 -> 191) and rises to H1 + H2 + E = 5 m (y = 180).
+TEST(TerrainWindowDrawing, SuperimposedWallsStandOnTheirBench)
+{
+    CQzApp& app = theApp();
+    app.m_geometryKind = GEOMETRY_COMPLEX;
+    app.m_structureKind = STRUCTURE_SUPERIMPOSED;
+    app.m_superH1 = 2.5;
+    app.m_superH2 = 2.0;
+    app.m_superOffset = 0.5;
+    app.m_superBackslope2 = 0.0;
+    app.m_superBackslopeRise2 = 0.0;
+    app.m_superBatter = 0.0;
+    app.m_embedment = 0.5;
+    app.m_embedmentE1 = 0.3;
+    fw::RecordingDC dc;
+    DrawTerrainWindow(dc, app, fw::Size{400, 300});
+    std::vector<std::vector<fw::Point>> faces;
+    for (const fw::RecordedItem& item : dc.Items())
+        if (item.kind == fw::ItemKind::Line && item.pen.width == 3) faces.push_back(item.points);
+    ASSERT_EQ(faces.size(), 3u);
+    EXPECT_EQ(faces[0], (std::vector<fw::Point>{{75, 200}, {85, 200}}));
+    EXPECT_EQ(faces[1], (std::vector<fw::Point>{{80, 200}, {80, 190}}));
+    EXPECT_EQ(faces[2], (std::vector<fw::Point>{{82, 191}, {82, 180}}));
 }
 
 // An MH of zero has no scale: only the background is drawn.
