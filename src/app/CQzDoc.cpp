@@ -3,6 +3,7 @@
 #include "app/AppHooks.h"
 #include "app/CProjectDescription.h"
 #include "app/CSixScreens.h"
+#include "input/common/InputHooks.h"
 #include "manager/ManagerHooks.h"
 #include "projectfile/ProjectFile.h"
 #include "state/CQzApp.h"
@@ -38,11 +39,20 @@ void CQzDoc::CreateProjectWindows()
         if (fw::Window* terrain = m_windows.Get(ProjectWindowKind::Terrain); terrain && terrainToo)
             terrain->Invalidate(true);
     };
+    // The input dialogs repaint them after their OK.
+    input::GetInputHooks().repaintWallWindow = [this] {
+        if (fw::Window* wall = m_windows.Get(ProjectWindowKind::WallGeometry)) wall->Invalidate(true);
+    };
+    input::GetInputHooks().repaintTerrainWindow = [this] {
+        if (fw::Window* terrain = m_windows.Get(ProjectWindowKind::Terrain)) terrain->Invalidate(true);
+    };
 }
 
 void CQzDoc::DestroyProjectWindows()
 {
     GetManagerHooks().repaintProjectWindows = nullptr;
+    input::GetInputHooks().repaintWallWindow = nullptr;
+    input::GetInputHooks().repaintTerrainWindow = nullptr;
     m_windows.DestroyAll(m_app);
     m_childFrame.DestroyWindow();
 }

@@ -5,8 +5,12 @@
 #include "app/ManualFiles.h"
 #include "app/ProjectWindows.h"
 #include "framework/ui/DialogRegistry.h"
+#include "global/GlobalDialogs.h"
 #include "input/InputDialogs.h"
 #include "input/wall/CWalldef.h"
+#include "input/common/InputHooks.h"
+#include "input/terrain/CTerrain.h"
+#include "input/terrain/TerrainDialogs.h"
 #include "manager/CStart.h"
 #include "manager/ManagerDialogs.h"
 #include "manager/ManagerHooks.h"
@@ -44,6 +48,18 @@ void InstallWallGeometryWindow()
     SetWallHelpOpener([](std::string_view topic) { return OpenHelpTopic(topic); });
 }
 
+void InstallTerrainWindow()
+{
+    ProjectWindowFactory factory;
+    factory.create = [](fw::Window* parent) -> std::unique_ptr<fw::Window> {
+        auto terrain = std::make_unique<CTerrain>();
+        terrain->Create(parent);
+        return terrain;
+    };
+    factory.publish = [](CQzApp& app, fw::Window* window) { app.m_pTerrainWnd = dynamic_cast<CTerrain*>(window); };
+    SetProjectWindowFactory(ProjectWindowKind::Terrain, std::move(factory));
+}
+
 void RegisterShellDialogs()
 {
     fw::RegisterDialog("CProjectDescription", [](fw::DialogArgs&) {
@@ -61,6 +77,7 @@ void InstallManagerHooks()
     ManagerHooks& hooks = GetManagerHooks();
     hooks.openHelpTopic = [](std::string_view topic) { return OpenHelpTopic(topic); };
     hooks.openManual = [](std::string_view fileName) { return OpenManual(fileName); };
+    input::GetInputHooks().openHelpTopic = [](std::string_view topic) { return OpenHelpTopic(topic); };
 }
 
 void InstallSubsystems()
@@ -71,5 +88,8 @@ void InstallSubsystems()
     RegisterManagerDialogs();
     RegisterInputDialogs();
     RegisterResultTables();
+    InstallTerrainWindow();
+    RegisterTerrainDialogs();
+    RegisterGlobalDialogs();
     InstallManagerHooks();
 }

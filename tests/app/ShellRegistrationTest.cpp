@@ -115,6 +115,9 @@ TEST_F(ShellRegistration, GeneralFactorsOfSafetyOpenTheLimitValuesOfModeAndMetho
                 limits.Click(fw::IDOK);
             });
             d.Click(1036);
+            // A dialog whose subsystem is missing (taken out of the registry
+            // here) says so and the navigator stays.
+            fw::RegisterDialog("CGeometry", nullptr);
             S().OnMessageBox(fw::NotAvailableText("CGeometry"), fw::IDOK);
             d.Click(1028);
             d.PressEscape();

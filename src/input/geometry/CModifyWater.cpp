@@ -1,0 +1,148 @@
+// Dialog 1041: hydrostatic water of the simple wall.
+
+#include "input/geometry/CModifyWater.h"
+
+#include "framework/ui/DataExchange.h"
+#include "framework/ui/Events.h"
+#include "framework/ui/Ids.h"
+#include "input/common/InputHooks.h"
+#include "input/common/InputRounding.h"
+#include "input/geometry/WaterSketch.h"
+#include "manager/messages/CPolicing.h"
+#include "state/CQzApp.h"
+
+namespace {
+
+namespace layout {
+using enum fw::ControlKind;
+using namespace fw::st;
+// The controls sit in the upper left corner and along the bottom, over the sketch.
+const fw::ControlTemplate kControls[] = {
+    {2567, CheckBox, "Hydrostatic water pressure EXISTS", {8, 8, 140, 10}, Auto},
+    {2509, Static, "Heights are measured from leveling pad:", {8, 24, 140, 8}},
+    {2510, Static, "hw1 =", {8, 38, 24, 8}},
+    {2568, Edit, "", {34, 36, 40, 12}},
+    {2570, Static, "", {78, 38, 24, 8}},
+    {2511, Static, "hw2 =", {8, 54, 24, 8}},
+    {2569, Edit, "", {34, 52, 40, 12}},
+    {2571, Static, "", {78, 54, 24, 8}},
+    {1395, Button, "Refresh", {106, 44, 40, 14}},
+    {1013, Button, "&Default", {8, 236, 50, 14}},
+    {2098, PictureButton, "TRUNCATE_W", {64, 236, 50, 14}},
+    {2346, Static, "IDD_MODIFY_WATER", {120, 240, 80, 8}},
+    {fw::IDOK, DefButton, "&OK", {280, 236, 50, 14}},
+    {fw::IDCANCEL, Button, "&Cancel", {336, 236, 50, 14}},
+};
+const fw::DialogTemplate kTemplate{1041, "IDD_MODIFY_WATER", "Hydrostatic Water Pressure", {0, 0, 394, 256},
+                                   {"MS Sans Serif", 8}, kControls};
+} // namespace layout
+
+constexpr int kHeightControls[] = {2509, 2510, 2511, 2568, 2569, 2570, 2571, 1395};
+
+} // namespace
+
+using On = fw::On<CModifyWater>;
+const fw::EventEntry CModifyWater::kEvents[] = {
+    On::Command(2567, &CModifyWater::OnWaterExists),
+    On::KillFocus(2568, &CModifyWater::OnKillfocusHeight),
+    On::KillFocus(2569, &CModifyWater::OnKillfocusHeight),
+    On::Command(1013, &CModifyWater::OnDefault),
+    On::Command(2098, &CModifyWater::OnTruncate),
+    On::Paint(&CModifyWater::OnPaint),
+};
+
+CModifyWater::CModifyWater(fw::Window* parent) : input::InputDialog(layout::kTemplate, kEvents, parent)
+{
+    CQzApp& app = theApp();
+    BindNumber(2568, m_hw1, input::Quantity::Length, &app.m_waterHw1);
+    BindNumber(2569, m_hw2, input::Quantity::Length, &app.m_waterHw2);
+    m_waterExists = app.m_waterExists;
+    SetEnterChain({2568, 2569});
+}
+
+bool CModifyWater::OnInitDialog()
+{
+    m_unitHw1 = m_unitHw2 = Imperial() ? "[ ft ]" : "[ m ]";
+    ShowHeights();
+    return input::InputDialog::OnInitDialog();
+}
+
+void CModifyWater::ShowHeights()
+{
+    for (int id : kHeightControls) ShowControl(id, m_waterExists != 0);
+}
+
+void CModifyWater::DoDataExchange(fw::DataExchange& dx)
+{
+    fw::DDX_Check(dx, 2567, m_waterExists);
+    input::InputDialog::DoDataExchange(dx);
+    fw::DDX_Text(dx, 2570, m_unitHw1);
+    fw::DDX_Text(dx, 2571, m_unitHw2);
+}
+
+void CModifyWater::OnOK()
+{
+    if (UpdateData(true) && !MoveAlongEnterChain() && GetFocusId() == fw::IDOK) {
+        const CQzApp& app = theApp();
+        const double designHeight = (app.m_wallHeight + app.m_embedment) * FactorOf(input::Quantity::Length);
+        const input::OkCheck checks[] = {
+            {[&] { return m_hw2 > designHeight; }, [](CPolicing& p) { p.SetError174(); }},
+            {[this] { return m_hw1 < 0.0 || m_hw2 < 0.0; }, [](CPolicing& p) { p.SetError175(); }},
+            {[this] { return m_hw2 < m_hw1; }, [](CPolicing& p) { p.SetError176(); }},
+        };
+        if (RunChecks(checks)) {
+            StoreNumbers();
+            theApp().m_waterExists = m_waterExists;
+            // The water is part of the project: a stored change is a change to save.
+            MarkProjectModified();
+            EndDialog(fw::IDOK);
+        }
+    }
+    if (!HasEnded()) UpdateData(false);
+    input::RepaintWallWindow();
+}
+
+void CModifyWater::OnWaterExists()
+{
+    UpdateData(true);
+    ShowHeights();
+    Invalidate(true);
+}
+
+void CModifyWater::OnKillfocusHeight()
+{
+    UpdateData(true);
+    Invalidate(true);
+}
+
+void CModifyWater::OnDefault()
+{
+    m_hw1 = m_hw2 = 0.0;
+    UpdateData(false);
+    Invalidate(true);
+}
+
+void CModifyWater::OnTruncate()
+{
+    if (!UpdateData(true)) return;
+    m_hw1 = input::Truncate3(m_hw1);
+    m_hw2 = input::Truncate3(m_hw2);
+    UpdateData(false);
+}
+
+void CModifyWater::OnPaint(fw::DC& dc)
+{
+    const fw::Size size = GetClientSize();
+    m_clientWidth = size.cx;
+    m_clientHeight = size.cy;
+    input::WaterSketchValues v;
+    v.width = size.cx;
+    v.height = size.cy;
+    v.water = m_waterExists != 0;
+    v.hw1 = m_hw1;
+    v.hw2 = m_hw2;
+    v.fLength = FactorOf(input::Quantity::Length);
+    v.fForcePerLength = FactorOf(input::Quantity::ForcePerLength);
+    v.fForce = FactorOf(input::Quantity::Force);
+    input::DrawWaterSketch(dc, v, theApp());
+}

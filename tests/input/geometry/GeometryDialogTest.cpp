@@ -1,0 +1,400 @@
+// The simple-wall geometry dialog driven as the engineer drives it: the
+// field checks with their numbered messages and focus, the checks of OK,
+// the live share, the conversions of Imperial units, the Enter chain, the
+// load boxes and the dialogs it opens.
+
+#include "input/InputDialogs.h"
+#include "input/geometry/CEmbedment.h"
+#include "input/geometry/CEmbedment_2020.h"
+#include "input/geometry/CGeometry.h"
+#include "input/geometry/InputFixture.h"
+
+#include "framework/ui/Ids.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace inputtest;
+
+class Geometry : public InputFixture {};
+
+// Types a value into a field and leaves it for the next field.
+void TypeAndLeave(Driver& d, int id, const char* text, int next)
+{
+    d.Type(id, text);
+    d.SetFocus(next);
+}
+
+TEST_F(Geometry, HeightCheckOnLeavingTheFieldBySystem)
+{
+    struct Case {
+        int units;
+        const char* height;
+        bool refused;
+    };
+    // The least height is 0.3 m under SI and 0.9 ft under Imperial units
+    // (not 0.3 x 3.28084 = 0.98 ft).
+    const Case cases[] = {{UNITS_SI, "0.3", false},      {UNITS_SI, "0.29", true},
+                          {UNITS_IMPERIAL, "0.9", false}, {UNITS_IMPERIAL, "0.89", true}};
+    for (const Case& c : cases) {
+        app.m_unitSystem = c.units;
+        int messages = 0;
+        if (c.refused) S().OnMessage(201, [&](Driver& d) {
+                ++messages;
+                d.Click(fw::IDOK);
+            });
+        S().OnDialog("IDD_GEOMETRY", [&](Driver& d) {
+            TypeAndLeave(d, 1022, c.height, 1047);
+            EXPECT_EQ(d.FocusId(), c.refused ? 1022 : 1047) << c.height;
+            d.Type(1022, "5");
+            d.Click(fw::IDCANCEL);
+        });
+        CGeometry dlg;
+        dlg.DoModal();
+        EXPECT_EQ(messages, c.refused ? 1 : 0) << c.height;
+    }
+}
+
+TEST_F(Geometry, BatterAndBackslopeBounds)
+{
+    struct Case {
+        int field;
+        const char* value;
+        int message; // 0: passes
+    };
+    const Case cases[] = {{1047, "20", 0},    {1047, "20.01", 202}, {1047, "-0.01", 202}, {1047, "0", 0},
+                          {1049, "45", 0},    {1049, "45.5", 204},  {1049, "-1", 204}};
+    for (const Case& c : cases) {
+        std::string text;
+        if (c.message) S().OnMessage(c.message, [&](Driver& d) {
+                text = d.Dialog().GetMessageText();
+                d.Click(fw::IDOK);
+            });
+        S().OnDialog("IDD_GEOMETRY", [&](Driver& d) {
+            TypeAndLeave(d, c.field, c.value, 1050);
+            EXPECT_EQ(d.FocusId(), c.message ? c.field : 1050) << c.value;
+            d.Type(c.field, c.field == 1047 ? "0" : "20");
+            d.Click(fw::IDCANCEL);
+        });
+        CGeometry dlg;
+        dlg.DoModal();
+        if (c.message == 204) {
+            // The text names the bound that was passed.
+            EXPECT_NE(text.find(c.value[0] == '-' ? "greater than" : "45"), std::string::npos) << text;
+        }
+    }
+}
+
+TEST_F(Geometry, RiseZeroWithASlopeIsRefusedAndNothingIsWritten)
+{
+    app.m_phiRetained = app.m_phiReinforced = 34.0;
+    S().OnMessage(672, [](Driver& d) { d.Click(fw::IDOK); });
+    S().OnDialog("IDD_GEOMETRY", [&](Driver& d) {
+        d.Type(1022, "6");
+        d.Type(1049, "20");
+        d.Type(1050, "0");
+        d.SetFocus(fw::IDOK);
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_DOUBLE_EQ(app.m_wallHeight, 4.5);
+        EXPECT_TRUE(Modified()); // a refused OK marks the project too
+        d.Type(1049, "0");
+        d.SetFocus(fw::IDOK);
+        d.Click(fw::IDOK);
+    });
+    CGeometry dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_DOUBLE_EQ(app.m_wallHeight, 6.0);
+    EXPECT_DOUBLE_EQ(app.m_backslope, 0.0);
+    EXPECT_DOUBLE_EQ(app.m_backslopeRise, 0.0);
+    // Every OK press repaints both windows.
+    EXPECT_EQ(wallRepaints, 2);
+    EXPECT_EQ(terrainRepaints, 2);
+}
+
+TEST_F(Geometry, NegativeRiseAndSurchargeComeBeforeTheZeroRise)
+{
+    struct Case {
+        const char* rise;
+        const char* dead;
+        int message;
+    };
+    const Case cases[] = {{"-1", "-5", 669}, {"0", "-5", 671}, {"2", "0", 0}};
+    for (const Case& c : cases) {
+        int shown = 0;
+        if (c.message) S().OnMessage(c.message, [&](Driver& d) {
+                ++shown;
+                d.Click(fw::IDOK);
+            });
+        S().OnDialog("IDD_GEOMETRY", [&](Driver& d) {
+            d.Type(1050, c.rise);
+            d.Type(1052, c.dead);
+            d.SetFocus(fw::IDOK);
+            d.Click(fw::IDOK);
+            if (d.IsOpen()) d.Click(fw::IDCANCEL);
+        });
+        CGeometry dlg;
+        dlg.DoModal();
+        EXPECT_EQ(shown, c.message ? 1 : 0) << c.rise;
+    }
+}
+
+TEST_F(Geometry, LiveShareOfTheUniformSurcharge)
+{
+    struct Case {
+        const char* dead;
+        const char* live;
+        int percent;
+    };
+    // 100 x 5 / 15 = 33.3 -> 33; a dead load up to 0.001 counts as none.
+    const Case cases[] = {{"0", "10", 100}, {"10", "5", 33}, {"0.001", "5", 100}};
+    for (const Case& c : cases) {
+        S().OnDialog("IDD_GEOMETRY", [&](Driver& d) {
+            d.Type(1052, c.dead);
+            d.Type(1786, c.live);
+            d.SetFocus(fw::IDOK);
+            d.Click(fw::IDOK);
+        });
+        CGeometry dlg;
+        EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+        EXPECT_EQ(app.m_livePercent, c.percent) << c.dead << " " << c.live;
+    }
+}
+
+TEST_F(Geometry, ImperialShowsFeetAndPoundsAndStoresSi)
+{
+    app.m_unitSystem = UNITS_IMPERIAL;
+    S().OnDialog("IDD_GEOMETRY", [&](Driver& d) {
+        EXPECT_EQ(d.Text(1226), "[ft]");
+        EXPECT_EQ(d.Text(1787), "[lb/ft \u00b2]");
+        d.Type(1022, "15");
+        d.Type(1052, "100");
+        d.SetFocus(fw::IDOK);
+        d.Click(fw::IDOK);
+    });
+    CGeometry dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    // 15 / 3.28084 = 4.57200 m; 100 / 20.8846 = 4.78822 kPa.
+    EXPECT_NEAR(app.m_wallHeight, 4.572, 5e-6);
+    EXPECT_NEAR(app.m_deadSurcharge, 4.788, 5e-4);
+}
+
+TEST_F(Geometry, DefaultAndTruncate)
+{
+    app.m_unitSystem = UNITS_IMPERIAL;
+    app.m_unitLabelVariant = UNIT_LABELS_ASIAN_PACIFIC;
+    S().OnDialog("IDD_GEOMETRY", [&](Driver& d) {
+        EXPECT_EQ(d.Text(1682), "[lb/ft^2]");
+        d.Click(1013);
+        EXPECT_EQ(d.Text(1022), "15");
+        EXPECT_EQ(d.Text(1050), "6.5");
+        EXPECT_EQ(d.Text(1049), "20");
+        d.Type(1022, "4.56789");
+        d.Type(1047, "3.33333");
+        d.Click(2098);
+        EXPECT_EQ(d.Text(1022), "4.568");
+        EXPECT_EQ(d.Text(1047), "3.33333"); // angles are not rounded
+        d.Click(fw::IDCANCEL);
+    });
+    CGeometry dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
+    EXPECT_DOUBLE_EQ(app.m_wallHeight, 4.5); // Cancel writes nothing
+}
+
+TEST_F(Geometry, EnterMovesAlongTheFieldsAndTheLoadBoxes)
+{
+    S().OnDialog("IDD_GEOMETRY", [&](Driver& d) {
+        d.SetFocus(1786);
+        d.PressEnter();
+        EXPECT_EQ(d.FocusId(), 1053); // no load dialog opens
+        d.SetFocus(1056);
+        d.PressEnter();
+        EXPECT_EQ(d.FocusId(), 1022);
+        EXPECT_TRUE(d.IsOpen());
+        d.Click(fw::IDCANCEL);
+    });
+    CGeometry dlg;
+    dlg.DoModal();
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(Modified());
+}
+
+TEST_F(Geometry, CheckingALoadOpensItsDialogAndEnablesViewModify)
+{
+    StandIn("CStripload", fw::IDCANCEL);
+    StandIn("CPointLoad");
+    S().OnDialog("IDD_GEOMETRY", [&](Driver& d) {
+        EXPECT_FALSE(d.IsEnabled(1142));
+        d.Click(1053);
+        EXPECT_EQ(d.IsChecked(1053), fw::BST_CHECKED); // cancelling the load dialog keeps the box
+        EXPECT_TRUE(d.IsEnabled(1142));
+        d.Click(1053); // unchecking opens nothing
+        EXPECT_FALSE(d.IsEnabled(1142));
+        d.Click(1055);
+        d.Click(1144);
+        d.SetFocus(fw::IDOK);
+        d.Click(fw::IDOK);
+    });
+    CGeometry dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(opened, (std::vector<std::string>{"CStripload", "CPointLoad", "CPointLoad"}));
+    EXPECT_EQ(app.m_hasStripLoad, 0);
+    EXPECT_EQ(app.m_hasPointLoad, 1);
+}
+
+TEST_F(Geometry, BackslopeAboveFrictionAngleWarns)
+{
+    app.m_phiRetained = 30.0;
+    app.m_phiReinforced = 34.0;
+    for (bool returnToCorrect : {true, false}) {
+        S().OnDialog("IDD_BETA_PHI", [&](Driver& d) { d.Click(returnToCorrect ? 1097 : fw::IDOK); });
+        S().OnDialog("IDD_GEOMETRY", [&](Driver& d) {
+            d.Type(1049, "35");
+            d.SetFocus(fw::IDOK);
+            d.Click(fw::IDOK);
+            if (returnToCorrect) {
+                EXPECT_TRUE(d.IsOpen());
+                EXPECT_EQ(d.FocusId(), 1049);
+                d.Click(fw::IDCANCEL);
+            }
+        });
+        CGeometry dlg;
+        EXPECT_EQ(dlg.DoModal(), returnToCorrect ? fw::IDCANCEL : fw::IDOK);
+        EXPECT_DOUBLE_EQ(app.m_backslope, returnToCorrect ? 20.0 : 35.0);
+    }
+}
+
+TEST_F(Geometry, LiveLoadOptionsByMethod)
+{
+    // Outside methods 5 and 6 ignoring the live load shows Note N0001.
+    std::string caption;
+    S().OnMessage(1, [&](Driver& d) {
+        caption = d.Window().GetWindowText();
+        d.Click(fw::IDOK);
+    });
+    S().OnDialog("IDD_GEOMETRY", [&](Driver& d) {
+        EXPECT_EQ(d.Text(2001), "              Live Load :");
+        d.Type(1022, "7.5"); // typed, not yet read
+        d.Click(1169);
+        EXPECT_EQ(d.Text(1022), "7.5"); // the radio keeps what was typed
+        d.SetFocus(fw::IDOK);
+        d.Click(fw::IDOK);
+    });
+    CGeometry dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(caption, "  N O T E");
+    EXPECT_EQ(app.m_liveLoadTmaxOption, LIVE_TMAX_IGNORED);
+
+    // Under NCMA the group is hidden and its code passes through.
+    app.m_ncmaActive = 1;
+    app.m_designMethod = METHOD_NCMA_1997;
+    S().OnDialog("IDD_GEOMETRY", [&](Driver& d) {
+        EXPECT_FALSE(d.IsVisible(1168));
+        EXPECT_FALSE(d.IsVisible(2001));
+        EXPECT_FALSE(d.IsVisible(2156)); // LS? belongs to methods 3 to 6
+        d.SetFocus(fw::IDOK);
+        d.Click(fw::IDOK);
+    });
+    CGeometry ncma;
+    ncma.DoModal();
+    EXPECT_EQ(app.m_liveLoadTmaxOption, LIVE_TMAX_IGNORED);
+}
+
+TEST_F(Geometry, BarrierOptionsOnlyForNhiAnalysisWithTrafficImpact)
+{
+    app.m_designMethod = METHOD_FHWA_NHI_10_024;
+    app.m_considerTrafficImpact = 1;
+    StandIn("CHelpTrafficSurcharge");
+    for (int mode : {MODE_DESIGN, MODE_ANALYSIS}) {
+        app.m_mode = mode;
+        S().OnDialog("IDD_GEOMETRY", [&](Driver& d) {
+            EXPECT_EQ(d.IsEnabled(1087), mode == MODE_ANALYSIS);
+            if (mode == MODE_ANALYSIS) {
+                d.Click(1088);
+                d.SetFocus(fw::IDOK);
+                d.Click(fw::IDOK);
+            } else {
+                d.Click(fw::IDCANCEL);
+            }
+        });
+        CGeometry dlg;
+        dlg.DoModal();
+    }
+    ASSERT_EQ(opened, std::vector<std::string>{"CHelpTrafficSurcharge"});
+    EXPECT_EQ(lastArgs.Int(kArgBarrierKind), BARRIER_FLEXIBLE_POST);
+    EXPECT_EQ(app.m_barrierKind, BARRIER_FLEXIBLE_POST);
+}
+
+TEST_F(Geometry, EmbedmentButtonOpensTheDialogOfTheMethod)
+{
+    app.m_unitSystem = UNITS_IMPERIAL;
+    app.m_cFoundation = 10.0;
+    app.m_gammaFoundation = 19.0;
+    for (int method : {METHOD_AASHTO_2002, METHOD_AASHTO_2017}) {
+        app.m_designMethod = method;
+        double height = 0, cohesion = 0, gamma = 0;
+        S().OnDialog(method == METHOD_AASHTO_2017 ? "IDD_EMBEDMENT_2020" : "IDD_EMBEDMENT", [&](Driver& d) {
+            if (method == METHOD_AASHTO_2017) {
+                auto& e = static_cast<CEmbedment_2020&>(d.Dialog());
+                height = e.m_height;
+                cohesion = e.m_cohesion;
+                gamma = e.m_unitWeight;
+            } else {
+                height = static_cast<CEmbedment&>(d.Dialog()).m_height;
+            }
+            d.Click(fw::IDCANCEL);
+        });
+        S().OnDialog("IDD_GEOMETRY", [&](Driver& d) {
+            d.Type(1022, "20"); // the height as typed, in feet
+            d.Click(1225);
+            d.Click(fw::IDCANCEL);
+        });
+        CGeometry dlg;
+        dlg.DoModal();
+        EXPECT_DOUBLE_EQ(height, 20.0);
+        if (method == METHOD_AASHTO_2017) {
+            EXPECT_DOUBLE_EQ(cohesion, 10.0); // SI, as stored
+            EXPECT_DOUBLE_EQ(gamma, 19.0);
+        }
+    }
+}
+
+TEST_F(Geometry, PointerReadoutInSketchUnits)
+{
+    app.m_embedment = 0.5;
+    S().OnDialog("IDD_GEOMETRY", [&](Driver& d) {
+        const fw::Size size = d.Dialog().GetClientSize();
+        // H + E = 5 m drawn 0.25 Hc tall: a = 0.05 Hc pixels per metre.
+        const double a = 0.25 * size.cy / 5.0;
+        const int x = static_cast<int>(0.58 * size.cx + 2 * a + 0.5);
+        const int y = static_cast<int>(0.55 * size.cy - a + 0.5);
+        d.MouseMove(x, y);
+        EXPECT_EQ(d.Text(2334).substr(0, 7), "X = 2.0");
+        EXPECT_EQ(d.Text(2335).substr(0, 7), "Y = 1.0");
+        EXPECT_EQ(d.Text(2334).substr(d.Text(2334).size() - 3), " m.");
+        d.MouseMove(x, static_cast<int>(std::ceil(0.75 * size.cy))); // below the sketch
+        EXPECT_EQ(d.Text(2334), "X = N/A");
+        EXPECT_EQ(d.Text(2335), "Y = N/A");
+        d.Click(fw::IDCANCEL);
+    });
+    CGeometry dlg;
+    dlg.DoModal();
+}
+
+// The navigator opens it by class name and reads whether the user went on.
+TEST_F(Geometry, RegisteredForTheNavigatorWithTheContinueFlag)
+{
+    RegisterInputDialogs();
+    for (int button : {fw::IDOK, fw::IDCANCEL}) {
+        S().OnDialog("IDD_GEOMETRY", [&](Driver& d) {
+            d.SetFocus(button);
+            d.Click(button);
+        });
+        fw::DialogArgs args;
+        fw::OpenDialog("CGeometry", args);
+        EXPECT_EQ(args.Int(kArgContinue, -1), button == fw::IDOK ? 1 : 0);
+    }
+}
+
+} // namespace
