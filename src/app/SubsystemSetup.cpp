@@ -6,6 +6,7 @@
 #include "app/ProjectWindows.h"
 #include "framework/ui/DialogRegistry.h"
 #include "input/InputDialogs.h"
+#include "input/loads/LoadDialogs.h"
 #include "manager/CStart.h"
 #include "manager/ManagerDialogs.h"
 #include "manager/ManagerHooks.h"
@@ -54,5 +55,6 @@ void InstallSubsystems()
     RegisterShellDialogs();
     RegisterManagerDialogs();
     RegisterInputDialogs();
+    RegisterLoadDialogs();
     InstallManagerHooks();
 }

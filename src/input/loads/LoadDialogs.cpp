@@ -1,0 +1,24 @@
+#include "input/loads/LoadDialogs.h"
+
+#include "input/loads/CStripload.h"
+
+#include "framework/ui/DialogRegistry.h"
+
+namespace {
+
+// A dialog that needs nothing from its opener but the window it opens over.
+template <class Dlg>
+void Register(const char* className)
+{
+    fw::RegisterDialog(className, [](fw::DialogArgs& args) {
+        Dlg dlg(args.parent);
+        return dlg.DoModal();
+    });
+}
+
+} // namespace
+
+void RegisterLoadDialogs()
+{
+    Register<CStripload>("CStripload");
+}
