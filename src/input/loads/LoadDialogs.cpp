@@ -1,5 +1,8 @@
 #include "input/loads/LoadDialogs.h"
 
+#include "input/loads/CHorizontalLoad.h"
+#include "input/loads/CIsolatedLoad.h"
+#include "input/loads/CPointLoad.h"
 #include "input/loads/CStripload.h"
 
 #include "framework/ui/DialogRegistry.h"
@@ -21,4 +24,7 @@ void Register(const char* className)
 void RegisterLoadDialogs()
 {
     Register<CStripload>("CStripload");
+    Register<CIsolatedLoad>("CIsolatedLoad");
+    Register<CPointLoad>("CPointLoad");
+    Register<CHorizontalLoad>("CHorizontalLoad");
 }
