@@ -1,9 +1,11 @@
 #include "input/loads/LoadDialogs.h"
 
 #include "input/loads/CHorizontalLoad.h"
+#include "input/loads/CHorizontalLoadBridge.h"
 #include "input/loads/CIsolatedLoad.h"
 #include "input/loads/CPointLoad.h"
 #include "input/loads/CStripload.h"
+#include "input/loads/CStriploadBridge.h"
 
 #include "framework/ui/DialogRegistry.h"
 
@@ -27,4 +29,6 @@ void RegisterLoadDialogs()
     Register<CIsolatedLoad>("CIsolatedLoad");
     Register<CPointLoad>("CPointLoad");
     Register<CHorizontalLoad>("CHorizontalLoad");
+    Register<CStriploadBridge>("CStriploadBridge");
+    Register<CHorizontalLoadBridge>("CHorizontalLoadBridge");
 }
