@@ -1,5 +1,6 @@
 #include "input/loads/LoadDialogs.h"
 
+#include "input/loads/CHelpTrafficSurcharge.h"
 #include "input/loads/CHorizontalLoad.h"
 #include "input/loads/CHorizontalLoadBridge.h"
 #include "input/loads/CIsolatedLoad.h"
@@ -8,6 +9,7 @@
 #include "input/loads/CStriploadBridge.h"
 
 #include "framework/ui/DialogRegistry.h"
+#include "state/CQzApp.h"
 
 namespace {
 
@@ -31,4 +33,11 @@ void RegisterLoadDialogs()
     Register<CHorizontalLoad>("CHorizontalLoad");
     Register<CStriploadBridge>("CStriploadBridge");
     Register<CHorizontalLoadBridge>("CHorizontalLoadBridge");
+    // The barrier kind comes from the opener ("barrierKind"), or else from
+    // the design state's current choice.
+    fw::RegisterDialog("CHelpTrafficSurcharge", [](fw::DialogArgs& args) {
+        CHelpTrafficSurcharge dlg(args.parent);
+        dlg.m_barrierKind = args.Int("barrierKind", theApp().m_barrierKind);
+        return dlg.DoModal();
+    });
 }
