@@ -39,12 +39,13 @@ void ArrowDown(fw::DC& dc, int x, int y, int length)
     dc.Polygon(head);
 }
 
-// A horizontal arrow pointing left to (x, y).
-void ArrowLeft(fw::DC& dc, int x, int y, int length)
+// A horizontal arrow from x0 to its head at x1, at height y.
+void ArrowAcross(fw::DC& dc, int x0, int x1, int y)
 {
-    dc.MoveTo(x + length, y);
-    dc.LineTo(x, y);
-    const std::array<fw::Point, 3> head{fw::Point{x, y}, fw::Point{x + 6, y - 3}, fw::Point{x + 6, y + 3}};
+    dc.MoveTo(x0, y);
+    dc.LineTo(x1, y);
+    const int back = x1 < x0 ? 6 : -6;
+    const std::array<fw::Point, 3> head{fw::Point{x1, y}, fw::Point{x1 + back, y - 3}, fw::Point{x1 + back, y + 3}};
     dc.Polygon(head);
 }
 
@@ -78,10 +79,10 @@ void DimensionY(fw::DC& dc, int x, int y0, int y1, const char* text)
     dc.TextOut(x + 4, (y0 + y1) / 2 - 6, text);
 }
 
-void LoadText(fw::DC& dc, int x, int y, const char* text)
+void LoadText(fw::DC& dc, int x, int y, const char* text, unsigned align = fw::TA_LEFT)
 {
     dc.SetTextColor(kLoad);
-    dc.SetTextAlign(fw::TA_LEFT | fw::TA_BOTTOM);
+    dc.SetTextAlign(align | fw::TA_BOTTOM);
     dc.TextOut(x, y, text);
 }
 
@@ -136,7 +137,7 @@ void DrawSketch(fw::DC& dc, const fw::Rect& r, Sketch sketch)
         }
         DimensionX(dc, fx - fw2, fx + fw2, r.top + h * 12 / 100, sketch == Sketch::Isolated ? "b (x L)" : "b");
         DimensionX(dc, face, fx, surface + h * 10 / 100, "d");
-        DimensionY(dc, r.right - w * 12 / 100, surface, surface + h * 18 / 100, "Depth");
+        DimensionY(dc, fx + fw2 + 4, surface, surface + h * 18 / 100, "Depth");
         break;
     }
     case Sketch::Point:
@@ -148,11 +149,9 @@ void DrawSketch(fw::DC& dc, const fw::Rect& r, Sketch sketch)
     case Sketch::Horizontal: {
         const int zh = surface + h * 14 / 100;
         dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 0, kLoad});
-        dc.MoveTo(back, zh);
-        dc.LineTo(fx, zh);
-        ArrowLeft(dc, back + 2, zh - 6, fx - back);
-        LoadText(dc, fx + 4, zh - 4, "Ph");
-        DimensionY(dc, fx + 10, surface, zh, "Zh");
+        ArrowAcross(dc, fx, back + 2, zh);
+        LoadText(dc, (back + fx) / 2, zh - 2, "Ph", fw::TA_CENTER);
+        DimensionY(dc, fx + 8, surface, zh, "Zh");
         DimensionX(dc, face, fx, zh + h * 14 / 100, "Lb");
         break;
     }
@@ -164,12 +163,13 @@ void DrawSketch(fw::DC& dc, const fw::Rect& r, Sketch sketch)
         dc.FillSolidRect(fw::Rect{face, seatTop, back + w * 10 / 100, surface}, kWall);
         dc.FillSolidRect(fw::Rect{back, backTop, back + w * 10 / 100, seatTop}, kWall);
         dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 0, kLoad});
+        // The loads act on the seat in front of the back footing.
         if (sketch == Sketch::BridgeVertical) {
             ArrowDown(dc, (face + back) / 2, seatTop, h / 5);
-            LoadText(dc, (face + back) / 2 + 4, seatTop - h / 10, "Pv-d, Pv-l");
+            LoadText(dc, (face + back) / 2 - 4, seatTop - h / 10, "Pv-d, Pv-l", fw::TA_RIGHT);
         } else {
-            ArrowLeft(dc, back - 2, seatTop - 6, w / 5);
-            LoadText(dc, back - 2 - w / 5, seatTop - 10, "Ph");
+            ArrowAcross(dc, face - w / 10, back - 2, seatTop - 6);
+            LoadText(dc, face - w / 10, seatTop - 10, "Ph");
         }
         DimensionY(dc, back + w * 10 / 100 + 6, backTop, seatTop, "h'");
         DimensionX(dc, face, back + w * 10 / 100, surface + h * 10 / 100, "d = bf + Cf");
