@@ -11,6 +11,7 @@
 #include "input/common/InputHooks.h"
 #include "input/terrain/CTerrain.h"
 #include "input/terrain/TerrainDialogs.h"
+#include "input/loads/LoadDialogs.h"
 #include "manager/CStart.h"
 #include "manager/ManagerDialogs.h"
 #include "manager/ManagerHooks.h"
@@ -91,5 +92,6 @@ void InstallSubsystems()
     InstallTerrainWindow();
     RegisterTerrainDialogs();
     RegisterGlobalDialogs();
+    RegisterLoadDialogs();
     InstallManagerHooks();
 }
