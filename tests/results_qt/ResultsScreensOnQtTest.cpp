@@ -4,9 +4,11 @@
 // person to look at.
 
 #include "results/ResultsDialogs.h"
+#include "results/ResultsPictures.h"
 #include "results/design/CRequiredDesignV.h"
 
 #include "framework/qt/QtSession.h"
+#include "framework/qt/WindowCapture.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/DialogRegistry.h"
 #include "framework/ui/Ids.h"
@@ -79,6 +81,14 @@ protected:
     void ShowAndKeep(const char* className, const char* resourceName, const std::string& png)
     {
         QtSession s;
+        // The button faces as the program draws them.
+        s.Backend().SetBitmapProvider([](std::string_view name) -> fw::Bitmap {
+            const fw::Size size = results::ResultsPictureSize(name);
+            if (size.cx == 0) return {};
+            return fw::qt::RenderBitmap(size, [&](fw::DC& dc) {
+                results::DrawResultsPicture(name, dc, fw::Rect{0, 0, size.cx, size.cy});
+            });
+        });
         bool shown = false;
         s.OnDialog(resourceName, [&](QWidget& w, fw::Dialog& d) {
             shown = true;
