@@ -15,6 +15,7 @@
 #include "manager/CStart.h"
 #include "manager/ManagerDialogs.h"
 #include "manager/ManagerHooks.h"
+#include "results/ResultsDialogs.h"
 #include "results/tables/ResultTables.h"
 #include "state/CQzApp.h"
 
@@ -93,5 +94,6 @@ void InstallSubsystems()
     RegisterTerrainDialogs();
     RegisterGlobalDialogs();
     RegisterLoadDialogs();
+    RegisterResultsDialogs();
     InstallManagerHooks();
 }
