@@ -1,6 +1,7 @@
 #include "app/AppPictures.h"
 
 #include "framework/gfx/DC.h"
+#include "results/ResultsPictures.h"
 #include "results/tables/ResultTablePictures.h"
 
 #include <algorithm>
@@ -240,6 +241,8 @@ fw::Size AppPictureSize(std::string_view name)
     if (name.empty()) return {};
     for (const Entry& e : kPictures)
         if (e.name == name) return e.size;
+    const fw::Size resultsFace = results::ResultsPictureSize(name);
+    if (resultsFace.cx != 0) return resultsFace;
     return results::tables::ResultTablePictureSize(name);
 }
 
@@ -248,12 +251,14 @@ std::vector<std::string> AppPictureNames()
     std::vector<std::string> names;
     for (const Entry& e : kPictures)
         if (!e.name.empty()) names.emplace_back(e.name);
+    for (std::string& face : results::ResultsPictureNames()) names.push_back(std::move(face));
     for (std::string& n : results::tables::ResultTablePictureNames()) names.push_back(std::move(n));
     return names;
 }
 
 bool DrawAppPicture(std::string_view name, fw::DC& dc, const fw::Rect& rect)
 {
+    if (results::DrawResultsPicture(name, dc, rect)) return true;
     if (results::tables::DrawResultTablePicture(name, dc, rect)) return true;
     if (AppPictureSize(name).cx == 0) return false;
     const int saved = dc.SaveDC();

@@ -12,6 +12,7 @@ int KolvMain(int argc, char** argv, const EventLoop& runEventLoop)
 {
     // F1 in a window without help of its own opens the main topic.
     fw::SetHelpHandler([](fw::Window&) { OpenHelpTopic(kMainHelpTopic); });
+    fw::SetHelpTopicHandler([](std::string_view topic) { return OpenHelpTopic(topic); });
     // Message dialogs that open notes reach them through this.
     InstallNoteOpeners();
     // The program manager, the shell's dialogs others open, help and manuals.
@@ -21,5 +22,6 @@ int KolvMain(int argc, char** argv, const EventLoop& runEventLoop)
     if (started != CQzWinApp::StartResult::Run) return CQzWinApp::ExitCodeOf(started);
     const int code = runEventLoop ? runEventLoop(*app.MainFrame()) : 0;
     fw::SetHelpHandler(nullptr);
+    fw::SetHelpTopicHandler(nullptr);
     return code;
 }

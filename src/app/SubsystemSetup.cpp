@@ -5,12 +5,17 @@
 #include "app/ManualFiles.h"
 #include "app/ProjectWindows.h"
 #include "framework/ui/DialogRegistry.h"
+#include "global/GlobalDialogs.h"
 #include "input/InputDialogs.h"
-#include "input/common/InputHooks.h"
 #include "input/wall/CWalldef.h"
+#include "input/common/InputHooks.h"
+#include "input/terrain/CTerrain.h"
+#include "input/terrain/TerrainDialogs.h"
+#include "input/loads/LoadDialogs.h"
 #include "manager/CStart.h"
 #include "manager/ManagerDialogs.h"
 #include "manager/ManagerHooks.h"
+#include "results/ResultsDialogs.h"
 #include "results/tables/ResultTables.h"
 #include "state/CQzApp.h"
 
@@ -45,6 +50,18 @@ void InstallWallGeometryWindow()
     SetWallHelpOpener([](std::string_view topic) { return OpenHelpTopic(topic); });
 }
 
+void InstallTerrainWindow()
+{
+    ProjectWindowFactory factory;
+    factory.create = [](fw::Window* parent) -> std::unique_ptr<fw::Window> {
+        auto terrain = std::make_unique<CTerrain>();
+        terrain->Create(parent);
+        return terrain;
+    };
+    factory.publish = [](CQzApp& app, fw::Window* window) { app.m_pTerrainWnd = dynamic_cast<CTerrain*>(window); };
+    SetProjectWindowFactory(ProjectWindowKind::Terrain, std::move(factory));
+}
+
 void RegisterShellDialogs()
 {
     fw::RegisterDialog("CProjectDescription", [](fw::DialogArgs&) {
@@ -73,5 +90,10 @@ void InstallSubsystems()
     RegisterManagerDialogs();
     RegisterInputDialogs();
     RegisterResultTables();
+    InstallTerrainWindow();
+    RegisterTerrainDialogs();
+    RegisterGlobalDialogs();
+    RegisterLoadDialogs();
+    RegisterResultsDialogs();
     InstallManagerHooks();
 }

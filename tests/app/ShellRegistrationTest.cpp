@@ -31,13 +31,13 @@ const char* const kRegistered[] = {
     "CStartDesign",  "CStartDesignLRFD",        "CStartAnalysis",
     "CStartAnalysis_LRFD", "CModifyResistFactorsINT", "CModifyResistFactorsINT_Stiffness",
     "CModifyResistFactorsEXT", "CHelpCoherentMass", "CCGM_TypeAorB",
-    "CNote_920",     "CGeometry",               "CFoundationSoil",
-    "CFoundSoilBridge", "CModifyWater",
+    "CNote_920",
 };
 // Input dialogs and results screens of subsystems not in this version
 // (each registers its dialogs as it comes).
 const char* const kNotYetAvailable[] = {
-    "CStartResults", "CAnalysisLayout", "CComplex", "CGeogrid", "CGeogridA", "CGeotextile", "CGeotextileA", "CMetalMats", "CMetalMatsA",
+    "CStartResults", "CAnalysisLayout", "CGeometry", "CComplex", "CFoundationSoil", "CFoundSoilBridge",
+    "CModifyWater", "CGeogrid", "CGeogridA", "CGeotextile", "CGeotextileA", "CMetalMats", "CMetalMatsA",
     "CMetalStrip", "CMetalStripA", "CGeogridRFactors", "CGeogridRFactorsA", "CGeogridRFactorsA_2020",
     "CGeogridRFactorsD_LRFD", "CGeogridRFactNew", "CGeogridRFactNew_2020", "CGeogridRFactNew_LRFD",
     "CGeogridCRuCRs", "CGeogridCRultCRcr", "CGeogridCRultCRcr_2020", "CMetalRFactors", "CMetalRFactorsA",
@@ -104,8 +104,8 @@ TEST_F(ShellRegistration, GeneralFactorsOfSafetyOpenTheLimitValuesOfModeAndMetho
         S().OnDialog("IDD_START_ANALYSIS", [](Driver& d) { d.Click(fw::IDOK); });
         pm.Click(CStart::kAnalysisMode);
 
-        // The navigator: General Factors of Safety, then the geometry
-        // dialog of the input subsystem, cancelled; Esc leaves it.
+        // The navigator: General Factors of Safety, then a dialog of an
+        // input subsystem not in this version; Esc leaves it.
         S().ClearRecord();
         S().OnDialog("IDD_MODIFY_INPUT", [](Driver& d) {
             S().OnDialog("IDD_START_ANALYSIS", [](Driver& limits) {
@@ -115,13 +115,15 @@ TEST_F(ShellRegistration, GeneralFactorsOfSafetyOpenTheLimitValuesOfModeAndMetho
                 limits.Click(fw::IDOK);
             });
             d.Click(1036);
-            S().OnDialog("IDD_GEOMETRY", [](Driver& g) { g.Click(fw::IDCANCEL); });
+            // A dialog whose subsystem is missing (taken out of the registry
+            // here) says so and the navigator stays.
+            fw::RegisterDialog("CGeometry", nullptr);
+            S().OnMessageBox(fw::NotAvailableText("CGeometry"), fw::IDOK);
             d.Click(1028);
             d.PressEscape();
         });
         pm.Click(CStart::kModifyInput);
-        EXPECT_EQ(S().DialogNames(),
-                  (std::vector<std::string>{"IDD_MODIFY_INPUT", "IDD_START_ANALYSIS", "IDD_GEOMETRY"}));
+        EXPECT_EQ(S().DialogNames(), (std::vector<std::string>{"IDD_MODIFY_INPUT", "IDD_START_ANALYSIS"}));
         EXPECT_EQ(theApp().m_fsPullout, 1.7);
         EXPECT_EQ(theApp().m_fsBearing, 2.6);
 

@@ -9,7 +9,9 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTextOption>
+#include <QResizeEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace fw::qt {
@@ -148,7 +150,27 @@ void GridView::SyncFromModel()
             if (it->background() != backBrush) it->setBackground(backBrush);
         }
     }
+    FitRows();
     --m_syncing;
+}
+
+void GridView::resizeEvent(QResizeEvent* event)
+{
+    QTableWidget::resizeEvent(event);
+    FitRows();
+}
+
+void GridView::FitRows()
+{
+    const int shown = m_grid.VisibleRows();
+    if (shown <= 0) return;
+    const int lines = m_grid.ColHeaderRows() + shown;
+    const int least = QFontMetrics(font()).height() + 4;
+    const int fit = std::max(least, viewport()->height() / lines);
+    const int height = std::min(fit, verticalHeader()->defaultSectionSize());
+    verticalHeader()->setMinimumSectionSize(std::min(least, height));
+    for (int r = 0; r < rowCount(); ++r)
+        if (rowHeight(r) != height) setRowHeight(r, height);
 }
 
 void GridView::UserChanged(QTableWidgetItem* item)

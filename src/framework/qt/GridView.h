@@ -31,8 +31,15 @@ public:
     // Width in pixels of a column of so many characters of the table's font.
     int PixelsForChars(double chars) const;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void UserChanged(QTableWidgetItem* item);
+    // With a number of rows to show without scrolling, the rows are made
+    // low enough for the header rows and those rows to fit (never lower
+    // than the font needs).
+    void FitRows();
     Grid& m_grid;
     Deliver m_deliver;
     std::vector<CellSpan> m_spans;

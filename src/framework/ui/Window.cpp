@@ -13,6 +13,11 @@ std::function<void(Window&)>& HelpHandler()
     static std::function<void(Window&)> handler;
     return handler;
 }
+std::function<bool(std::string_view)>& HelpTopicHandler()
+{
+    static std::function<bool(std::string_view)> handler;
+    return handler;
+}
 std::vector<Window*>& Created()
 {
     static std::vector<Window*> windows;
@@ -23,6 +28,8 @@ std::vector<Window*>& Created()
 const std::vector<Window*>& Window::CreatedWindows() { return Created(); }
 
 void SetHelpHandler(std::function<void(Window&)> handler) { HelpHandler() = std::move(handler); }
+void SetHelpTopicHandler(std::function<bool(std::string_view)> handler) { HelpTopicHandler() = std::move(handler); }
+bool ShowHelpTopic(std::string_view topic) { return HelpTopicHandler() && HelpTopicHandler()(topic); }
 
 Window::Window(std::span<const EventEntry> events, Window* parent) : m_parent(parent)
 {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fw {
@@ -137,5 +138,10 @@ private:
 // The program's F1 action for windows without a Help handler (opening the
 // help at its main topic); nothing until the program installs one.
 void SetHelpHandler(std::function<void(Window&)> handler);
+// The program's way to a named help page ("Window_terrain.htm"), for
+// windows whose F1 opens a topic of their own; ShowHelpTopic is false when
+// none is installed or the page could not be shown.
+void SetHelpTopicHandler(std::function<bool(std::string_view topic)> handler);
+bool ShowHelpTopic(std::string_view topic);
 
 } // namespace fw

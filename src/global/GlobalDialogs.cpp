@@ -1,0 +1,14 @@
+#include "global/GlobalDialogs.h"
+
+#include "framework/ui/DialogRegistry.h"
+#include "global/CGlobalNoteRestrict.h"
+
+void RegisterGlobalDialogs()
+{
+    fw::RegisterDialog("CGlobalNoteRestrict", [](fw::DialogArgs& args) {
+        CGlobalNoteRestrict dlg;
+        if (args.parent) dlg.SetParent(args.parent);
+        dlg.m_pointNumber = args.Int("m_pointNumber");
+        return dlg.DoModal();
+    });
+}

@@ -1,0 +1,5 @@
+#pragma once
+// Registers the global stability dialogs that other subsystems open by
+// class name: CGlobalNoteRestrict takes the value "m_pointNumber".
+
+void RegisterGlobalDialogs();

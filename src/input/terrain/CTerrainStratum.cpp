@@ -1,0 +1,617 @@
+#include "input/terrain/CTerrainStratum.h"
+
+#include "framework/core/Format.h"
+#include "framework/core/ProcessLauncher.h"
+#include "framework/gfx/DC.h"
+#include "framework/grid/CSpread_7065.h"
+#include "framework/ui/Control.h"
+#include "framework/ui/DataExchange.h"
+#include "framework/ui/DialogRegistry.h"
+#include "framework/ui/MessageBox.h"
+#include "input/common/InputRounding.h"
+#include "input/terrain/TerrainDrawing.h"
+#include "input/terrain/TerrainStrata.h"
+#include "manager/messages/CPolicing.h"
+#include "notes/NotesInputHelp.h"
+#include "notes/NotesInputWarnings.h"
+#include "state/CQzApp.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using enum fw::ControlKind;
+using fw::st::Right;
+using fw::st::Center;
+
+// What one editor has of its own.
+struct EditorSpec {
+    int resourceId;
+    std::string_view name;
+    std::string_view caption;
+    int gamma, phi, cohesion; // edits, the Enter order; 0 for the water line
+    fw::Color oddRows, evenRows;
+    double lowV, highV;       // default elevations of points 1-9 and 10-11, in twentieths of MV
+    std::array<int, 5> modify; // "Modify Layer 1".. buttons, 0 none
+    std::string_view defaultText;
+    fw::Color reference;      // the lines at X = 0 and Y = 0
+};
+
+const EditorSpec kSpecs[] = {
+    {259, "IDD_TERRAIN_WATER_L", " Terrain - Water", 0, 0, 0, fw::RGB(147, 187, 255), fw::RGB(221, 234, 255), 0, 0,
+     {1451, 1450, 1449, 1448, 1404}, "&Default", fw::kWhite},
+    {249, "IDD_TERRAIN_FIRST_LAYER", " Terrain - First  layer", 1394, 1295, 1296, fw::RGB(252, 222, 120),
+     fw::RGB(218, 181, 112), 0, 8, {0, 0, 0, 0, 0}, "&Default", fw::kWhite},
+    {251, "IDD_TERRAIN_SECOND_LAYER", " Terrain - Second layer", 1397, 1398, 1399, fw::RGB(255, 163, 70),
+     fw::RGB(255, 244, 206), -2, 6, {1400, 0, 0, 0, 0}, "&Default", fw::kWhite},
+    {253, "IDD_TERRAIN_THIRD_LAYER", " Terrain - Third  layer", 1423, 1424, 1425, fw::RGB(251, 222, 179),
+     fw::RGB(253, 241, 223), -4, 4, {1400, 1401, 0, 0, 0}, "&Default", fw::RGB(0, 0, 255)},
+    {257, "IDD_TERRAIN_FOURTH_LAYER", " Terrain - Fourth layer", 1433, 1434, 1435, fw::RGB(221, 221, 0),
+     fw::RGB(255, 255, 149), -6, 2, {1400, 1401, 1402, 0, 0}, "Default", fw::kWhite},
+    {258, "IDD_TERRAIN_FIFTH_LAYER", " Terrain - Fifth  layer", 1439, 1440, 1441, fw::RGB(211, 211, 211),
+     fw::RGB(232, 232, 232), -8, 0, {1400, 1401, 1402, 1403, 0}, "&Default", fw::kWhite},
+};
+
+const EditorSpec& SpecOf(int stratum) { return kSpecs[std::clamp(stratum, 0, 5)]; }
+
+constexpr std::string_view kModifyTexts[] = {"Modify Layer 1", "Modify Layer 2", "Modify Layer 3", "Modify Layer 4",
+                                             "Modify Layer 5"};
+
+// The plot's frame in dialog units; the drawing is fitted to the same
+// place as fractions of the client area.
+constexpr fw::DlgRect kFrame{188, 70, 281, 138};
+
+// The template of one editor, built once and kept for the program's life.
+struct EditorTemplate {
+    std::vector<fw::ControlTemplate> controls;
+    fw::DialogTemplate dialog;
+};
+
+EditorTemplate BuildTemplate(int stratum)
+{
+    const EditorSpec& s = SpecOf(stratum);
+    std::vector<fw::ControlTemplate> c;
+    if (s.gamma) {
+        c.push_back({-1, Static, "Unit weight ,  \u03b3", {7, 9, 100, 8}});
+        c.push_back({s.gamma, Edit, "", {110, 7, 50, 12}});
+        c.push_back({1839, Static, "[kN/m \u00b3]", {164, 9, 40, 8}});
+        c.push_back({-1, Static, "Design value of internal", {7, 24, 100, 8}});
+        c.push_back({-1, Static, "angle of friction ,  \u03c6", {7, 32, 100, 8}});
+        c.push_back({s.phi, Edit, "", {110, 27, 50, 12}});
+        c.push_back({-1, Static, "[deg.]", {164, 29, 40, 8}});
+        c.push_back({-1, Static, "Design value of cohesion,  c", {7, 47, 100, 8}});
+        c.push_back({s.cohesion, Edit, "", {110, 45, 50, 12}});
+        c.push_back({1838, Static, "[kN/m \u00b3]", {164, 47, 40, 8}});
+    }
+    if (stratum == 1) {
+        c.push_back({-1, Static, "X - coordinate of toe of wall", {212, 9, 112, 8}});
+        c.push_back({CTerrainStratum::kToeX, Edit, "", {326, 7, 72, 12}});
+        c.push_back({1573, Static, "[m]", {402, 9, 30, 8}});
+        c.push_back({-1, Static, "( relative to the  X = 0  selected for this screen )", {212, 24, 220, 8}});
+    }
+    for (int k = 0; k < 5; ++k) {
+        if (!s.modify[k]) continue;
+        const int row = k / 4;
+        const int col = k % 4;
+        c.push_back({s.modify[k], Button, kModifyTexts[k], {210 + col * 65, 7 + row * 18, 62, 14}});
+    }
+    c.push_back({CTerrainStratum::kGrid, GridControl, "", {7, 64, 140, 160}});
+    c.push_back({CTerrainStratum::kCalculator, PictureButton, "CALCULATOR", {210, 46, 58, 14}});
+    c.push_back({CTerrainStratum::kYellowArrow, PictureButton, "YELLOW_ARROW", {272, 46, 68, 14}});
+    if (stratum != 0) c.push_back({CTerrainStratum::kTruncate, PictureButton, "TRUNCATE", {344, 46, 54, 14}});
+    c.push_back({CTerrainStratum::kCoordinates, PictureButton, "COORDINATES", {402, 46, 66, 14}});
+
+    // Axis texts around the frame.
+    c.push_back({-1, Static, "Y", {kFrame.x - 4, kFrame.y - 9, 8, 8}, Center});
+    c.push_back({CTerrainStratum::kAxisTop, Static, "1.0", {150, kFrame.y - 3, 34, 8}, Right});
+    c.push_back({CTerrainStratum::kAxisMiddle, Static, "0.5", {150, kFrame.y + kFrame.cy / 2 - 4, 34, 8}, Right});
+    c.push_back({CTerrainStratum::kAxisBottom, Static, "0.0", {150, kFrame.y + kFrame.cy - 5, 34, 8}, Right});
+    c.push_back({-1, Static, "0", {kFrame.x - 4, kFrame.y + kFrame.cy + 3, 8, 8}, Center});
+    c.push_back({CTerrainStratum::kAxisXMiddle, Static, "0.5",
+                 {kFrame.x + kFrame.cx / 2 - 17, kFrame.y + kFrame.cy + 3, 34, 8}, Center});
+    c.push_back({CTerrainStratum::kAxisXRight, Static, "1.0", {kFrame.x + kFrame.cx - 40, kFrame.y + kFrame.cy + 3, 34, 8},
+                 Right});
+    c.push_back({-1, Static, "X", {kFrame.x + kFrame.cx - 4, kFrame.y + kFrame.cy + 3, 8, 8}, Center});
+    c.push_back({CTerrainStratum::kReadoutX, Static, "x = 123456789", {kFrame.x, 222, 130, 8}});
+    c.push_back({CTerrainStratum::kReadoutY, Static, "y = 123456789", {kFrame.x, 233, 130, 8}});
+
+    c.push_back({CTerrainStratum::kDefault, Button, s.defaultText, {7, 231, 45, 14}});
+    c.push_back({fw::IDOK, DefButton, "&OK", {55, 231, 45, 14}});
+    c.push_back({fw::IDCANCEL, Button, "&Cancel", {103, 231, 45, 14}});
+    c.push_back({input::kDialogIdLabel, Static, s.name, {330, 233, 130, 8}});
+
+    EditorTemplate t{std::move(c), {}};
+    t.dialog = fw::DialogTemplate{s.resourceId, s.name, s.caption, {40, 30, 475, 251}, {"Arial", 8}, t.controls,
+                                  fw::ds::SysMenu | fw::ds::CenterOnOwner};
+    return t;
+}
+
+const fw::DialogTemplate& TemplateOf(int stratum)
+{
+    static const std::array<std::unique_ptr<EditorTemplate>, 6> templates = [] {
+        std::array<std::unique_ptr<EditorTemplate>, 6> all;
+        for (int s = 0; s < 6; ++s) all[s] = std::make_unique<EditorTemplate>(BuildTemplate(s));
+        return all;
+    }();
+    return templates[std::clamp(stratum, 0, 5)]->dialog;
+}
+
+void ShowPolicing(void (CPolicing::*entry)())
+{
+    CPolicing dlg;
+    (dlg.*entry)();
+    dlg.DoModal();
+}
+
+} // namespace
+
+using On = fw::On<CTerrainStratum>;
+const fw::EventEntry CTerrainStratum::kEvents[] = {
+    On::Command(kDefault, &CTerrainStratum::OnDefault),
+    On::Command(kTruncate, &CTerrainStratum::OnTruncate),
+    On::Command(kCalculator, &CTerrainStratum::OnCalculator),
+    On::Command(kYellowArrow, &CTerrainStratum::OnYellowArrow),
+    On::Command(kCoordinates, &CTerrainStratum::OnCoordinates),
+    On::KillFocus(kToeX, &CTerrainStratum::OnKillfocusToeX),
+    On::Paint(&CTerrainStratum::OnPaint),
+    On::MouseMove(&CTerrainStratum::OnMouseMove),
+    // The stratum editors number their Modify Layer buttons from 1400,
+    // the water-line editor from 1451 down.
+    On::Command(1400, &CTerrainStratum::OnModifyLayer1),
+    On::Command(1401, &CTerrainStratum::OnModifyLayer2),
+    On::Command(1402, &CTerrainStratum::OnModifyLayer3),
+    On::Command(1403, &CTerrainStratum::OnModifyLayer4),
+    On::Command(1451, &CTerrainStratum::OnModifyLayer1),
+    On::Command(1450, &CTerrainStratum::OnModifyLayer2),
+    On::Command(1449, &CTerrainStratum::OnModifyLayer3),
+    On::Command(1448, &CTerrainStratum::OnModifyLayer4),
+    On::Command(1404, &CTerrainStratum::OnModifyLayer5),
+};
+
+CTerrainStratum::CTerrainStratum(int stratum) : input::InputDialog(TemplateOf(stratum), kEvents), m_stratum(stratum)
+{
+    CQzApp& app = theApp();
+    const StratumFields fields = StratumFieldsOf(app, stratum);
+    // The working copy in SI until the dialog opens.
+    std::copy_n(fields.x, kTerrainPoints, m_pointX);
+    std::copy_n(fields.y, kTerrainPoints, m_pointY);
+    if (fields.gamma) {
+        BindNumber(GammaId(), m_gamma, input::Quantity::UnitWeight, fields.gamma);
+        BindNumber(PhiId(), m_phi, input::Quantity::None, fields.phi);
+        BindNumber(CohesionId(), m_cohesion, input::Quantity::Pressure, fields.cohesion);
+    }
+    if (stratum == 1) {
+        BindNumber(kToeX, m_toeX, input::Quantity::Length, &app.m_terrainToeX);
+        m_crestPoint = app.m_terrainCrestPoint;
+    }
+}
+
+CTerrainStratum::~CTerrainStratum() = default;
+
+int CTerrainStratum::GammaId() const { return SpecOf(m_stratum).gamma; }
+int CTerrainStratum::PhiId() const { return SpecOf(m_stratum).phi; }
+int CTerrainStratum::CohesionId() const { return SpecOf(m_stratum).cohesion; }
+int CTerrainStratum::ModifyLayerId(int k) const { return k >= 1 && k <= 5 ? SpecOf(m_stratum).modify[k - 1] : 0; }
+
+double CTerrainStratum::Raise() const { return m_stratum == 1 ? m_figures.embedment : 0.0; }
+
+bool CTerrainStratum::OnInitDialog()
+{
+    const CQzApp& app = theApp();
+    const UnitFactors factors = UnitFactorsFor(app.m_unitSystem);
+    m_lenFactor = factors.length;
+    m_pressureFactor = factors.pressure;
+    m_unitWeightFactor = factors.unitWeight;
+    const double f = m_lenFactor;
+    const double mh = app.m_globalMaxHorzDistMH * f;
+    const double mv = app.m_globalMaxVertDistMV * f;
+    m_datumOffset = mv > 100.0 ? 1000.0 : 100.0;
+    for (int i = 0; i < kTerrainPoints; ++i) {
+        m_pointX[i] *= f;
+        m_pointY[i] = m_pointY[i] * f + m_datumOffset;
+    }
+    m_markerX = 0.0;
+    m_markerY = 0.0;
+    m_figures = StructureFiguresOf(app, f);
+
+    const bool ok = input::InputDialog::OnInitDialog();
+
+    if (GammaId()) {
+        // The cohesion is labelled as a force per area, as the unit weight is.
+        const std::string base = Imperial() ? "[lb/ft" : "[kN/m";
+        SetDlgItemText(1839, base + (Caret() ? "^3]" : " \u00b3]"));
+        SetDlgItemText(1838, base + (Caret() ? "^2]" : " \u00b2]"));
+    }
+    if (m_stratum == 1) SetDlgItemText(1573, UnitLabel(input::Quantity::Length));
+    SetDlgItemText(kAxisTop, fw::Format("%6.0f", m_datumOffset + mv / 2.0));
+    SetDlgItemText(kAxisMiddle, fw::Format("%6.0f", m_datumOffset));
+    SetDlgItemText(kAxisBottom, fw::Format("%6.0f", m_datumOffset - mv / 2.0));
+    SetDlgItemText(kAxisXRight, fw::Format("%6.0f", mh));
+    SetDlgItemText(kAxisXMiddle, fw::Format("%6.0f", mh / 2.0));
+    SetDlgItemText(kReadoutX, "X = N/A");
+    SetDlgItemText(kReadoutY, "Y = N/A");
+
+    if (GammaId())
+        SetEnterChain(m_stratum == 1 ? std::initializer_list<int>{GammaId(), PhiId(), CohesionId(), kToeX}
+                                     : std::initializer_list<int>{GammaId(), PhiId(), CohesionId()});
+    // The water line may reach up to the strata the terrain has.
+    if (m_stratum == 0)
+        for (int k = 2; k <= 5; ++k) EnableControl(ModifyLayerId(k), k <= app.m_terrainLastLayer + 1);
+
+    SetUpGrid();
+    WriteRows();
+    return ok;
+}
+
+void CTerrainStratum::SetUpGrid()
+{
+    fw::Control* grid = GetDlgItem(kGrid);
+    if (!grid || !grid->GetGrid()) return;
+    m_spread = std::make_unique<CSpread_7065>(*grid->GetGrid());
+    CSpread_7065& sp = *m_spread;
+    const EditorSpec& spec = SpecOf(m_stratum);
+    sp.SetColHeaderRows(3);
+    sp.AddCellSpan(0, -1000, 1, 3);
+    sp.AddCellSpan(1, -1000, 1, 2);
+    sp.AddCellSpan(2, -1000, 1, 2);
+    sp.SetRow(-1000);
+    sp.SetRow2(-1000);
+    sp.SetCol(0);
+    sp.SetCol2(0);
+    sp.SetProp373(3);
+    sp.SetText("POINT #");
+    sp.SetCol(1);
+    sp.SetText("X");
+    sp.SetCol(2);
+    sp.SetText("Y");
+    sp.SetRow(-998);
+    const char* unit = Imperial() ? "[ft.]" : "[m]";
+    sp.SetCol(1);
+    sp.SetText(unit);
+    sp.SetCol(2);
+    sp.SetText(unit);
+    sp.SetColWidth(1, 9.0);
+    sp.SetColWidth(2, 9.0);
+    sp.SetProp203(2);
+    sp.SetProp204(11);
+    sp.SetBlockMode(false);
+    sp.SetProp68(11);
+    sp.SetRow(-1);
+    for (int col = 1; col <= 2; ++col) {
+        sp.SetCol(col);
+        sp.SetCol2(col);
+        sp.SetCellType(13);
+        sp.SetTypeNumberDecPlaces(2);
+    }
+    sp.SetOddEvenRowColor(spec.oddRows, fw::kBlack, spec.evenRows, fw::kBlack);
+    fw::Grid& g = sp.Grid();
+    g.SetChangeHandler([this](int, int) { OnChangeGrid(); });
+    g.SetClickHandler([this](int, int) { OnClickGrid(); });
+}
+
+void CTerrainStratum::WriteRows()
+{
+    if (!m_spread) return;
+    CSpread_7065& sp = *m_spread;
+    for (int r = 1; r <= kTerrainPoints; ++r) {
+        const double x = m_pointX[r - 1];
+        const double y = m_pointY[r - 1] + (m_stratum == 1 && x < m_toeX ? Raise() : 0.0);
+        sp.SetRow(r);
+        sp.SetRow2(r);
+        sp.SetCol(1);
+        sp.SetCol2(1);
+        sp.SetTypeHAlign(2);
+        sp.SetValue(fw::Format("%.2f", x));
+        sp.SetCol(2);
+        sp.SetCol2(2);
+        sp.SetTypeHAlign(2);
+        sp.SetValue(fw::Format("%.2f", y));
+    }
+}
+
+CTerrainStratum::BadCell CTerrainStratum::ReadRows()
+{
+    BadCell bad;
+    if (!m_spread) return bad;
+    CSpread_7065& sp = *m_spread;
+    for (int r = 1; r <= kTerrainPoints; ++r) {
+        double value[2] = {m_pointX[r - 1], m_pointY[r - 1]};
+        bool read[2] = {false, false};
+        for (int col = 1; col <= 2; ++col) {
+            sp.SetCol(col);
+            sp.SetRow(r);
+            double v = 0.0;
+            read[col - 1] = fw::ParseDouble(sp.GetValue(), v);
+            if (read[col - 1])
+                value[col - 1] = v;
+            else if (!bad.row)
+                bad = {r, col};
+        }
+        m_pointX[r - 1] = value[0];
+        // The table shows the points in front of the wall at the finished grade.
+        if (read[1]) m_pointY[r - 1] = value[1] - (m_stratum == 1 && value[0] < m_toeX ? Raise() : 0.0);
+    }
+    return bad;
+}
+
+void CTerrainStratum::SortRowsByX()
+{
+    if (!m_spread) return;
+    m_spread->SetProp221(1, 1);
+    m_spread->SetProp222(1, 1);
+    m_spread->Method484(1, 1, 2, kTerrainPoints, 0, 0, 0);
+}
+
+void CTerrainStratum::InvalidatePlot()
+{
+    InvalidateRect(StratumPlotInvalidRect(GetClientSize()), true);
+}
+
+ToeAndCrest CTerrainStratum::CurrentToeAndCrest() const
+{
+    return FindToeAndCrest(m_pointX, m_pointY, m_toeX, *this, m_figures, m_crestPoint);
+}
+
+void CTerrainStratum::OnOK()
+{
+    const bool read = UpdateData(true);
+    MarkProjectModified();
+    if (!read) return; // the exchange has told the user and holds the focus
+    if (MoveAlongEnterChain()) return;
+    if (GetFocusId() != fw::IDOK) return;
+    if (CheckAndStore()) EndDialog(fw::IDOK);
+}
+
+bool CTerrainStratum::CheckAndStore()
+{
+    if (const BadCell bad = ReadRows(); bad.row) {
+        fw::AfxMessageBox(fw::Format("Enter a number for %s of point #%d.", bad.col == 1 ? "X" : "Y", bad.row),
+                          fw::MB_OK | fw::MB_ICONEXCLAMATION);
+        return false;
+    }
+    const CQzApp& app = theApp();
+    const double maxX = app.m_globalMaxHorzDistMH * m_lenFactor;
+    SeparateEqualX(m_pointX, maxX);
+    for (int i = 0; i < kTerrainPoints; ++i)
+        if (m_pointX[i] > maxX) {
+            CWarning8 w;
+            w.m_point = i + 1;
+            w.DoModal();
+            return false;
+        }
+    for (int i = 0; i < kTerrainPoints; ++i)
+        if (m_pointX[i] < 0.0) {
+            CWarning8 w;
+            w.m_point = i + 1;
+            w.DoModal();
+            return false;
+        }
+
+    ToeAndCrest tc;
+    if (m_stratum == 1) {
+        tc = CurrentToeAndCrest();
+        if (!tc.surfaceAboveCrest) {
+            ShowPolicing(&CPolicing::SetError325);
+            return false;
+        }
+        for (int i = 0; i < kTerrainPoints; ++i) {
+            double& x = m_pointX[i];
+            x -= 9e-11;
+            if (std::fabs(x) < 0.00001) x = 1e-10;
+            if (m_toeX < x && x <= m_toeX + m_outlineSetback) {
+                fw::DialogArgs args;
+                args.parent = this;
+                args.Set("m_pointNumber", i + 1);
+                fw::OpenDialog("CGlobalNoteRestrict", args);
+                return false;
+            }
+        }
+    }
+
+    if (GammaId()) {
+        const double minGamma = Imperial() ? 10.0 : 1.5;
+        const double maxGamma = Imperial() ? 190.0 : 30.0;
+        std::vector<input::OkCheck> checks;
+        checks.push_back({[&] { return m_gamma < minGamma; }, [&](CPolicing& p) { p.SetError320(m_gamma); }, 0, 0});
+        if (m_stratum == 1)
+            checks.push_back({[&] { return m_toeX < 0.0; }, [](CPolicing& p) { p.SetError326(); }, 0, 0});
+        checks.push_back({[&] { return m_gamma > maxGamma; }, [&](CPolicing& p) { p.SetError321(m_gamma); }, 0, 0});
+        checks.push_back({[&] { return m_cohesion < 0.0; }, [](CPolicing& p) { p.SetError322(); }, 0, 0});
+        checks.push_back({[&] { return m_phi < 0.0; }, [](CPolicing& p) { p.SetError323(); }, 0, 0});
+        checks.push_back(
+            {[&] { return m_cohesion < 0.001 && m_phi < 0.001; }, [](CPolicing& p) { p.SetError324(); }, 0, 0});
+        if (!RunChecks(checks)) return false;
+    }
+
+    CQzApp& state = theApp();
+    StoreNumbers();
+    const StratumFields fields = StratumFieldsOf(state, m_stratum);
+    for (int i = 0; i < kTerrainPoints; ++i) {
+        fields.x[i] = m_pointX[i] / m_lenFactor;
+        fields.y[i] = (m_pointY[i] - m_datumOffset) / m_lenFactor;
+    }
+    if (m_stratum == 1) {
+        state.m_terrainToeY = (tc.toeY - m_datumOffset) / m_lenFactor;
+        state.m_terrainCrestPoint = tc.crestPoint;
+        state.m_terrainToePoint = tc.toePoint;
+        m_crestPoint = tc.crestPoint;
+    }
+    return true;
+}
+
+void CTerrainStratum::OnDefault()
+{
+    ReadQuietly();
+    const CQzApp& app = theApp();
+    const double w = app.m_globalMaxHorzDistMH * m_lenFactor;
+    const double v = app.m_globalMaxVertDistMV * m_lenFactor / 20.0;
+    if (m_stratum == 0) {
+        for (int i = 0; i < kTerrainPoints; ++i) {
+            m_pointX[i] = i * w / 10.0;
+            m_pointY[i] = (i - 10) * v + m_datumOffset;
+        }
+    } else {
+        const double a = w / 20.0;
+        const double b = w / 50.0;
+        const double xs[kTerrainPoints] = {0.0,           b,         2 * b,         3 * b, 4 * b, w - 2 * a - 3 * b,
+                                           w - 2 * a - 2 * b, w - 2 * a - b, w - 2 * a, w - a, w};
+        const EditorSpec& spec = SpecOf(m_stratum);
+        for (int i = 0; i < kTerrainPoints; ++i) {
+            m_pointX[i] = xs[i];
+            m_pointY[i] = i < 9 ? m_datumOffset + spec.lowV * v : m_datumOffset + spec.highV * v - 0.0001;
+        }
+        if (m_stratum == 1) {
+            m_toeX = w / 3.0;
+            m_gamma = input::Truncate3(app.m_gammaFoundation * m_unitWeightFactor);
+            m_cohesion = input::Truncate3(app.m_cFoundation * m_pressureFactor);
+            m_phi = app.m_phiFoundation;
+        } else {
+            m_gamma = 20.0 * m_unitWeightFactor;
+            m_cohesion = 0.0;
+            m_phi = 28.0;
+        }
+    }
+    WriteRows();
+    UpdateData(false);
+    InvalidatePlot();
+}
+
+void CTerrainStratum::OnTruncate()
+{
+    if (!UpdateData(true)) return;
+    if (m_stratum == 1) m_toeX = input::Truncate3(m_toeX);
+    m_gamma = input::Truncate3(m_gamma);
+    m_cohesion = input::Truncate3(m_cohesion);
+    m_phi = input::Truncate3(m_phi);
+    UpdateData(false);
+}
+
+void CTerrainStratum::OnCalculator()
+{
+    const fw::LaunchResult result = fw::StartCalculator();
+    if (!result.ok()) fw::AfxMessageBox(result.message, fw::MB_OK | fw::MB_ICONWARNING);
+}
+
+void CTerrainStratum::OnYellowArrow()
+{
+    CQuestion2 tip;
+    tip.DoModal();
+}
+
+void CTerrainStratum::OnCoordinates()
+{
+    CCoordinatesNote note;
+    note.DoModal();
+}
+
+// The table shows the points in front of the wall at the finished grade, so
+// a new toe X changes which rows are raised: the rows are read with the
+// toe they were written with and written again with the new one.
+void CTerrainStratum::OnKillfocusToeX()
+{
+    ReadRows();
+    ReadNumberQuietly(kToeX, m_toeX);
+    WriteRows();
+    InvalidatePlot();
+}
+
+void CTerrainStratum::OnChangeGrid()
+{
+    SortRowsByX();
+    ReadRows();
+    ReadQuietly();
+    UpdateData(false);
+    InvalidatePlot();
+}
+
+void CTerrainStratum::OnClickGrid()
+{
+    ReadRows();
+    InvalidatePlot();
+}
+
+void CTerrainStratum::ModifyLayer(int stratum)
+{
+    RunTerrainEditor(stratum, *this);
+    InvalidatePlot();
+}
+
+void CTerrainStratum::OnPaint(fw::DC& dc)
+{
+    const CQzApp& app = theApp();
+    const fw::Size client = GetClientSize();
+    m_clientWidth = client.cx;
+    m_clientHeight = client.cy;
+
+    StratumPlot plot{.edited = m_stratum,
+                     .client = client,
+                     .lengthFactor = m_lenFactor,
+                     .datum = m_datumOffset,
+                     .x = std::span<const double, kTerrainPoints>(m_pointX),
+                     .y = std::span<const double, kTerrainPoints>(m_pointY),
+                     .toeX = m_toeX,
+                     .startCrest = m_crestPoint,
+                     .outline = *this,
+                     .figures = m_figures,
+                     .referenceColor = SpecOf(m_stratum).reference};
+    DrawStratumPlot(dc, app, plot);
+
+    // The frame with its ticks over the plot.
+    const fw::Rect box = StratumPlotBoxOf(app, client, m_lenFactor, m_datumOffset).rect;
+    dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 1, fw::kBlack});
+    dc.SelectBrush(fw::Brush::Hollow());
+    dc.Rectangle(box.left, box.top, box.right + 1, box.bottom + 1);
+    for (int i = 0; i <= 10; ++i) {
+        const int y = box.bottom - box.Height() * i / 10;
+        dc.MoveTo(box.left - 4, y);
+        dc.LineTo(box.left, y);
+        const int x = box.left + box.Width() * i / 10;
+        dc.MoveTo(x, box.bottom);
+        dc.LineTo(x, box.bottom + 4);
+    }
+}
+
+// The position under the pointer read out in the section's coordinates:
+// the plot's own mapping turned round, whatever the size of the dialog.
+void CTerrainStratum::OnMouseMove(unsigned, fw::Point point)
+{
+    const CQzApp& app = theApp();
+    const fw::Size client = GetClientSize();
+    const StratumPlotBox box = StratumPlotBoxOf(app, client, m_lenFactor, m_datumOffset);
+    const double w = client.cx;
+    const double h = client.cy;
+    const bool inside = point.x > fw::ToCoord(0.378 * w) && point.x < client.cx && point.y > fw::ToCoord(0.25 * h) &&
+                        point.y < fw::ToCoord(0.852 * h);
+    std::string x = "X = N/A";
+    std::string y = "Y = N/A";
+    if (inside && box.valid) {
+        const fw::Point p = point;
+        const double dx = (p.x - box.view.originX) / box.view.sx;
+        const double dy = (box.view.originY - p.y) / box.view.sy;
+        const char* unit = Imperial() ? " ft." : " m.";
+        x = fw::Format("X = %.2f%s", dx, unit);
+        y = fw::Format("Y = %.2f%s", dy, unit);
+    }
+    SetCursor(inside ? fw::CursorShape::Cross : fw::CursorShape::Arrow);
+    if (GetDlgItemText(kReadoutX) != x) SetDlgItemText(kReadoutX, x);
+    if (GetDlgItemText(kReadoutY) != y) SetDlgItemText(kReadoutY, y);
+}
+
+int RunTerrainEditor(int stratum, const WallOutline& outline)
+{
+    std::unique_ptr<CTerrainStratum> dlg;
+    switch (stratum) {
+    case 1: dlg = std::make_unique<CTerrainFirstL>(); break;
+    case 2: dlg = std::make_unique<CTerrainSecondL>(); break;
+    case 3: dlg = std::make_unique<CTerrainThirdL>(); break;
+    case 4: dlg = std::make_unique<CTerrainFourthL>(); break;
+    case 5: dlg = std::make_unique<CTerrainFifthL>(); break;
+    default: dlg = std::make_unique<CTerrainWaterL>(); break;
+    }
+    static_cast<WallOutline&>(*dlg) = outline;
+    return dlg->DoModal();
+}

@@ -1,0 +1,138 @@
+#pragma once
+// The editors of the terrain: one for each of the five strata and one for
+// the water line, all one design. Each shows the 11 points of its boundary
+// in a table (elevations raised by a datum so that they read positive),
+// the stratum's soil (not for the water line), and a plot of the section
+// beside the table that follows every edit. The first stratum also holds
+// the X of the wall's toe: its table shows the points in front of the wall
+// at the finished grade, and its OK places the wall on the terrain.
+//
+// The opener sets the wall outline (the WallOutline members) before
+// DoModal. The design state changes only at a successful OK.
+
+#include "framework/gfx/Geometry.h"
+#include "input/common/InputDialog.h"
+#include "input/terrain/TerrainSection.h"
+
+#include <memory>
+#include <string>
+
+class CSpread_7065;
+
+class CTerrainStratum : public input::InputDialog, public WallOutline {
+public:
+    // 1 to 5 a stratum, 0 the water line.
+    explicit CTerrainStratum(int stratum);
+    ~CTerrainStratum() override;
+
+    int Stratum() const { return m_stratum; }
+
+    bool OnInitDialog() override;
+    void OnOK() override;
+
+    // Control ids shared by every editor.
+    static constexpr int kGrid = 2374;
+    static constexpr int kToeX = 1367;
+    static constexpr int kAxisTop = 1386, kAxisMiddle = 1387, kAxisBottom = 1388;
+    static constexpr int kAxisXMiddle = 1390, kAxisXRight = 1391;
+    static constexpr int kReadoutX = 2333, kReadoutY = 2334;
+    static constexpr int kDefault = 1013;
+    static constexpr int kCalculator = 1857, kYellowArrow = 2156, kTruncate = 2098, kCoordinates = 2214;
+    // The soil edits of this editor (0 for the water line).
+    int GammaId() const;
+    int PhiId() const;
+    int CohesionId() const;
+    // The "Modify Layer k" button, 0 when this editor has none.
+    int ModifyLayerId(int k) const;
+
+    // --- working values, display units ---
+    double m_lenFactor = 1.0;
+    double m_pressureFactor = 1.0;
+    double m_unitWeightFactor = 1.0;
+    double m_datumOffset = 100.0;
+    double m_markerX = 0.0, m_markerY = 0.0;
+    // The points as the table holds them; elevations with the datum and,
+    // in the first stratum, without the raise of the finished grade.
+    double m_pointX[kTerrainPoints] = {};
+    double m_pointY[kTerrainPoints] = {};
+    double m_gamma = 0.0;
+    double m_cohesion = 0.0;
+    double m_phi = 0.0;
+    double m_toeX = 0.0;       // first stratum
+    int m_crestPoint = 0;      // first stratum: the crest kept when no point lies below the crest level
+    StructureFigures m_figures;
+    int m_clientWidth = 0, m_clientHeight = 0;
+
+    // The toe and crest the first stratum's points and toe X give now.
+    ToeAndCrest CurrentToeAndCrest() const;
+
+private:
+    void OnDefault();
+    void OnTruncate();
+    void OnCalculator();
+    void OnYellowArrow();
+    void OnCoordinates();
+    void OnKillfocusToeX();
+    void OnPaint(fw::DC& dc);
+    void OnMouseMove(unsigned flags, fw::Point point);
+    void OnModifyLayer1() { ModifyLayer(1); }
+    void OnModifyLayer2() { ModifyLayer(2); }
+    void OnModifyLayer3() { ModifyLayer(3); }
+    void OnModifyLayer4() { ModifyLayer(4); }
+    void OnModifyLayer5() { ModifyLayer(5); }
+    void ModifyLayer(int stratum);
+    void OnChangeGrid();
+    void OnClickGrid();
+
+    void SetUpGrid();
+    // Writes the working copy into the table ("%.2f"); the first stratum
+    // shows the points left of the toe at the finished grade.
+    void WriteRows();
+    // Reads the table into the working copy. A cell that is not a number
+    // leaves its value as it was; the first such cell is returned as
+    // (row 1..11, column 1 or 2), or row 0 when every cell read.
+    struct BadCell {
+        int row = 0;
+        int col = 0;
+    };
+    BadCell ReadRows();
+    // The rows in order of increasing X.
+    void SortRowsByX();
+    void InvalidatePlot();
+    double Raise() const; // the finished grade above the stored points (first stratum)
+    bool CheckAndStore();
+
+    static const fw::EventEntry kEvents[];
+    int m_stratum;
+    std::unique_ptr<CSpread_7065> m_spread;
+};
+
+// The editors under their own names.
+class CTerrainFirstL final : public CTerrainStratum {
+public:
+    CTerrainFirstL() : CTerrainStratum(1) {}
+};
+class CTerrainSecondL final : public CTerrainStratum {
+public:
+    CTerrainSecondL() : CTerrainStratum(2) {}
+};
+class CTerrainThirdL final : public CTerrainStratum {
+public:
+    CTerrainThirdL() : CTerrainStratum(3) {}
+};
+class CTerrainFourthL final : public CTerrainStratum {
+public:
+    CTerrainFourthL() : CTerrainStratum(4) {}
+};
+class CTerrainFifthL final : public CTerrainStratum {
+public:
+    CTerrainFifthL() : CTerrainStratum(5) {}
+};
+class CTerrainWaterL final : public CTerrainStratum {
+public:
+    CTerrainWaterL() : CTerrainStratum(0) {}
+};
+
+// Builds the editor of a stratum (0 the water line), hands it the wall
+// outline and runs it modally; returns its result.
+int RunTerrainEditor(int stratum, const WallOutline& outline);

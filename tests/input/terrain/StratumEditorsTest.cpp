@@ -1,0 +1,433 @@
+// The stratum and water-line editors of the terrain driven as a user
+// drives them: the table and axes they open with, Default, the checks of
+// OK with their messages, what OK stores, the nested Modify Layer, the
+// read-out under the pointer.
+
+#include "input/terrain/CTerrainStratum.h"
+#include "input/terrain/TerrainDrawing.h"
+
+#include "input/geometry/InputFixture.h"
+
+#include "framework/grid/Grid.h"
+#include "framework/headless/Driver.h"
+#include "framework/headless/HeadlessBackend.h"
+#include "framework/ui/Control.h"
+#include "framework/ui/DialogRegistry.h"
+#include "framework/ui/Ids.h"
+#include "state/CQzApp.h"
+#include "state/Codes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using fw::headless::Driver;
+fw::headless::Session& S() { return *fw::headless::Session::Current(); }
+
+constexpr int kGrid = CTerrainStratum::kGrid;
+
+fw::Grid& GridOf(Driver& d) { return *d.Control(kGrid)->GetGrid(); }
+std::string Cell(Driver& d, int col, int row) { return GridOf(d).CellText(col, row); }
+
+// The outline the initial data hands on for the default simple wall:
+// H 4.5 m, a backslope of 20 degrees rising 2 m, no batter.
+// The strata's soil starts without strength (c 0, phi 0), which OK refuses;
+// the tests that store give it a friction angle first.
+WallOutline DefaultOutline(double f = 1.0)
+{
+    CQzApp& app = theApp();
+    for (double* phi : {&app.m_stratum1Phi, &app.m_stratum2Phi, &app.m_stratum3Phi}) *phi = 30.0;
+    return InitialDataOutline(app, f);
+}
+
+// SI, MH 100 m, MV 50 m, E 0.5 m, foundation soil 20 kN/m³, c 0, phi 28:
+// Default puts the toe at 100 / 3 and the default surface in the table,
+// the five points left of the toe at the finished grade (100.50); the axes
+// read 125, 100 and 75 (datum 100 +- 25) and 50 and 100 along X. OK reads
+// the table: point 1 is stored at X 1e-10 (0 less 9e-11, then lifted off
+// zero), the points 10 and 11 (119.9999 shown as 120.00) at 20 m.
+TEST(TerrainFirstLayer, DefaultTableAxesAndStore)
+{
+    CQzApp& app = theApp();
+    S().OnDialog("IDD_TERRAIN_FIRST_LAYER", [](Driver& d) {
+        EXPECT_EQ(d.Text(CTerrainStratum::kAxisTop), "   125");
+        EXPECT_EQ(d.Text(CTerrainStratum::kAxisMiddle), "   100");
+        EXPECT_EQ(d.Text(CTerrainStratum::kAxisBottom), "    75");
+        EXPECT_EQ(d.Text(CTerrainStratum::kAxisXMiddle), "    50");
+        EXPECT_EQ(d.Text(CTerrainStratum::kAxisXRight), "   100");
+        EXPECT_EQ(d.Text(1839), "[kN/m \u00b3]");
+        EXPECT_EQ(d.Text(1838), "[kN/m \u00b2]");
+        EXPECT_EQ(d.Text(1573), "[m]");
+        EXPECT_EQ(Cell(d, 0, -1000), "POINT #");
+        EXPECT_EQ(Cell(d, 1, -998), "[m]");
+        d.Type(1394, "17");
+        d.Click(CTerrainStratum::kDefault);
+        EXPECT_EQ(d.Text(1367), "33.3333333333333");
+        EXPECT_EQ(d.Text(1394), "20");
+        EXPECT_EQ(d.Text(1295), "28");
+        const char* xs[] = {"0.00",  "2.00",  "4.00",  "6.00",  "8.00",  "84.00",
+                            "86.00", "88.00", "90.00", "95.00", "100.00"};
+        const char* ys[] = {"100.50", "100.50", "100.50", "100.50", "100.50", "100.00",
+                            "100.00", "100.00", "100.00", "120.00", "120.00"};
+        for (int r = 1; r <= 11; ++r) {
+            EXPECT_EQ(Cell(d, 1, r), xs[r - 1]) << r;
+            EXPECT_EQ(Cell(d, 2, r), ys[r - 1]) << r;
+        }
+        d.Click(fw::IDOK);
+    });
+    EXPECT_EQ(RunTerrainEditor(1, DefaultOutline()), fw::IDOK);
+    EXPECT_EQ(app.m_stratum1X[0], 1e-10);
+    EXPECT_NEAR(app.m_stratum1Y[0], 0.0, 1e-12);
+    EXPECT_NEAR(app.m_stratum1X[5], 84.0, 1e-9);
+    EXPECT_NEAR(app.m_stratum1Y[9], 20.0, 1e-12);
+    EXPECT_NEAR(app.m_stratum1Y[10], 20.0, 1e-12);
+    EXPECT_NEAR(app.m_terrainToeX, 33.3333333333333, 1e-12);
+    EXPECT_EQ(app.m_stratum1Gamma, 20.0);
+    EXPECT_EQ(app.m_stratum1Phi, 28.0);
+}
+
+// Imperial: MV = 50 x 3.28084 = 164.04 ft > 100, so the datum is 1000 and
+// the axes read 1082, 1000 and 918; X reads 164 and 328 ft. Point 2 shows
+// X = 2 m = 6.56 ft and Y = 1000 + 0.5 x 3.28084 = 1001.64 (left of the
+// toe, raised); OK stores the table's feet, less the 9e-11 ft every X of
+// the first stratum is moved left by: (6.56 - 9e-11) / 3.28084 m.
+TEST(TerrainFirstLayer, ImperialShowsFeetAroundDatum1000)
+{
+    CQzApp& app = theApp();
+    app.m_unitSystem = UNITS_IMPERIAL;
+    S().OnDialog("IDD_TERRAIN_FIRST_LAYER", [](Driver& d) {
+        EXPECT_EQ(d.Text(CTerrainStratum::kAxisTop), "  1082");
+        EXPECT_EQ(d.Text(CTerrainStratum::kAxisMiddle), "  1000");
+        EXPECT_EQ(d.Text(CTerrainStratum::kAxisBottom), "   918");
+        EXPECT_EQ(d.Text(CTerrainStratum::kAxisXMiddle), "   164");
+        EXPECT_EQ(d.Text(CTerrainStratum::kAxisXRight), "   328");
+        EXPECT_EQ(d.Text(1839), "[lb/ft \u00b3]");
+        EXPECT_EQ(d.Text(1573), "[ft]");
+        EXPECT_EQ(Cell(d, 1, -998), "[ft.]");
+        EXPECT_EQ(Cell(d, 1, 2), "6.56");
+        EXPECT_EQ(Cell(d, 2, 2), "1001.64");
+        d.Click(fw::IDOK);
+    });
+    EXPECT_EQ(RunTerrainEditor(1, DefaultOutline(3.28084)), fw::IDOK);
+    EXPECT_NEAR(app.m_stratum1X[1], (6.56 - 9e-11) / 3.28084, 1e-14);
+    // 1001.64 less the raise 1.64042 and the datum: 1.64 - 1.64042 ft.
+    EXPECT_NEAR(app.m_stratum1Y[1], (1001.64 - 0.5 * 3.28084 - 1000.0) / 3.28084, 1e-9);
+}
+
+// The default terrain with the toe at 20 m, opened and OK'd: OK finds the
+// toe and crest itself (the paint keeps nothing): toe point 4 (X = 8 m) at
+// elevation 0, crest point 8 (X = 90 m) below Q = 0 + 4.5 + 0.5 + 2 = 7 m,
+// the crest level meeting the slope at 90 + 7 x 5 / 20 = 91.75 m. The
+// stale values stored before are replaced.
+TEST(TerrainFirstLayer, OkStoresToeAndCrestFoundAtOk)
+{
+    CQzApp& app = theApp();
+    app.m_terrainToePoint = 0;
+    app.m_terrainToeY = -3.0;
+    app.m_terrainCrestPoint = 0;
+    S().OnDialog("IDD_TERRAIN_FIRST_LAYER", [](Driver& d) { d.Click(fw::IDOK); });
+    CTerrainFirstL dlg;
+    static_cast<WallOutline&>(dlg) = DefaultOutline();
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(app.m_terrainToePoint, 4);
+    EXPECT_NEAR(app.m_terrainToeY, 0.0, 1e-12);
+    EXPECT_EQ(app.m_terrainCrestPoint, 8);
+    const ToeAndCrest tc = dlg.CurrentToeAndCrest();
+    EXPECT_NEAR(tc.crestLevel - dlg.m_datumOffset, 7.0, 1e-12);
+    EXPECT_NEAR(tc.crestX, 91.75, 1e-9);
+}
+
+// A new toe X moves the boundary between raised and stored rows: the
+// table is rewritten with it, so point 6 (84 m), now left of a toe at
+// 85 m, shows 100.50 and is still stored at 0 (read with the old toe it
+// would have lost 0.5 m).
+TEST(TerrainFirstLayer, NewToeRewritesTheRaisedRows)
+{
+    CQzApp& app = theApp();
+    S().OnDialog("IDD_TERRAIN_FIRST_LAYER", [](Driver& d) {
+        EXPECT_EQ(Cell(d, 2, 6), "100.00");
+        d.Type(1367, "85");
+        d.Click(fw::IDOK);
+        EXPECT_EQ(Cell(d, 2, 6), "100.50");
+    });
+    EXPECT_EQ(RunTerrainEditor(1, DefaultOutline()), fw::IDOK);
+    EXPECT_NEAR(app.m_stratum1Y[5], 0.0, 1e-12);
+    EXPECT_EQ(app.m_terrainToeX, 85.0);
+    EXPECT_EQ(app.m_terrainToePoint, 5);
+}
+
+// Flat ground at the toe with a wall: nothing bounds the fill on the
+// right, Error 325; a point under the battered face (setback 2 m, toe
+// 20 m, a point at 21 m) is named by the note of the global search.
+TEST(TerrainFirstLayer, Error325AndThePointUnderTheFace)
+{
+    CQzApp& app = theApp();
+    app.m_stratum1Y[9] = 0.0;
+    app.m_stratum1Y[10] = 0.0;
+    S().OnMessage(325, [](Driver& d) { d.Click(fw::IDOK); });
+    S().OnDialog("IDD_TERRAIN_FIRST_LAYER", [](Driver& d) {
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        d.Click(fw::IDCANCEL);
+    });
+    EXPECT_EQ(RunTerrainEditor(1, DefaultOutline()), fw::IDCANCEL);
+
+    app.m_stratum1Y[9] = 20.0;
+    app.m_stratum1Y[10] = 20.0;
+    app.m_stratum1X[5] = 21.0;
+    int named = 0;
+    fw::RegisterDialog("CGlobalNoteRestrict", [&](fw::DialogArgs& args) {
+        named = args.Int("m_pointNumber");
+        return fw::IDOK;
+    });
+    S().OnDialog("IDD_TERRAIN_FIRST_LAYER", [](Driver& d) {
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        d.Click(fw::IDCANCEL);
+    });
+    WallOutline battered = DefaultOutline();
+    battered.m_outlineSetback = 2.0;
+    EXPECT_EQ(RunTerrainEditor(1, battered), fw::IDCANCEL);
+    EXPECT_EQ(named, 6);
+    fw::RegisterDialog("CGlobalNoteRestrict", nullptr);
+}
+
+// Enter walks gamma, phi, c, the toe X and back, and never closes.
+TEST(TerrainFirstLayer, EnterWalksTheEditsAndTheToe)
+{
+    S().OnDialog("IDD_TERRAIN_FIRST_LAYER", [](Driver& d) {
+        d.SetFocus(1394);
+        const int chain[] = {1295, 1296, 1367, 1394};
+        for (int next : chain) {
+            d.PressEnter();
+            EXPECT_EQ(d.FocusId(), next);
+        }
+        EXPECT_TRUE(d.IsOpen());
+        d.PressEscape();
+    });
+    EXPECT_EQ(RunTerrainEditor(1, DefaultOutline()), fw::IDCANCEL);
+}
+
+struct SoilCase {
+    const char* gamma;
+    const char* phi;
+    const char* cohesion;
+    int message; // 0: stored
+};
+
+// The soil of a stratum: 1.5 and 30 kN/m³ pass, 1.49 and 30.01 are
+// refused quoting their limits; c = 0 with phi = 0.0009 has no strength
+// (Error 324), c = 0.001 with phi = 0 has.
+TEST(TerrainStrata, SoilLimits)
+{
+    const SoilCase cases[] = {
+        {"1.5", "28", "0", 0},     {"30", "28", "0", 0},  {"1.49", "28", "0", 320}, {"30.01", "28", "0", 321},
+        {"20", "28", "-1", 322},   {"20", "-1", "5", 323}, {"20", "0.0009", "0", 324}, {"20", "0", "0.001", 0},
+    };
+    for (const SoilCase& c : cases) {
+        SCOPED_TRACE(std::string(c.gamma) + " " + c.phi + " " + c.cohesion);
+        ResetAppForTesting();
+        std::string text;
+        if (c.message)
+            S().OnMessage(c.message, [&](Driver& m) {
+                text = m.Dialog().GetMessageText();
+                m.Click(fw::IDOK);
+            });
+        S().OnDialog("IDD_TERRAIN_SECOND_LAYER", [&](Driver& d) {
+            d.Type(1397, c.gamma);
+            d.Type(1398, c.phi);
+            d.Type(1399, c.cohesion);
+            d.Click(fw::IDOK);
+            if (d.IsOpen()) d.Click(fw::IDCANCEL);
+        });
+        const int result = RunTerrainEditor(2, DefaultOutline());
+        EXPECT_EQ(result, c.message ? fw::IDCANCEL : fw::IDOK);
+        if (c.message == 320) {
+            EXPECT_NE(text.find("1.5 kN/m"), std::string::npos) << text;
+        } else if (c.message == 321) {
+            EXPECT_NE(text.find("30 kN/m"), std::string::npos) << text;
+        } else if (!c.message) {
+            EXPECT_EQ(theApp().m_stratum2Gamma, std::stod(c.gamma));
+        }
+    }
+}
+
+// Stratum 3, Default with MV 50 m: the datum is 100 and the points lie at
+// 100 - 4 x 2.5 = 90.00 and 100 + 10 - 0.0001 = 110.00 in the table; OK
+// reads the table and stores -10 and 10 m.
+TEST(TerrainStrata, ThirdLayerDefaultStoredFromTheTable)
+{
+    CQzApp& app = theApp();
+    S().OnDialog("IDD_TERRAIN_THIRD_LAYER", [](Driver& d) {
+        d.Click(CTerrainStratum::kDefault);
+        EXPECT_EQ(Cell(d, 2, 1), "90.00");
+        EXPECT_EQ(Cell(d, 2, 11), "110.00");
+        EXPECT_EQ(d.Text(1423), "20");
+        EXPECT_EQ(d.Text(1424), "28");
+        d.Click(fw::IDOK);
+    });
+    EXPECT_EQ(RunTerrainEditor(3, DefaultOutline()), fw::IDOK);
+    for (int i = 0; i < 9; ++i) EXPECT_NEAR(app.m_stratum3Y[i], -10.0, 1e-12) << i;
+    EXPECT_NEAR(app.m_stratum3Y[9], 10.0, 1e-12);
+    EXPECT_NEAR(app.m_stratum3Y[10], 10.0, 1e-12);
+    EXPECT_EQ(app.m_stratum3Phi, 28.0);
+}
+
+// The water line, Default with MH 100 m and MV 50 m: X = 0 to 100 by 10,
+// Y from 75.00 to 100.00 in the table, stored -25 to 0 m. With three
+// strata only "Modify Layer 1" to "Modify Layer 3" can be used.
+TEST(TerrainStrata, WaterLineDefaultAndTheStrataItReaches)
+{
+    CQzApp& app = theApp();
+    app.m_terrainLastLayer = 2;
+    S().OnDialog("IDD_TERRAIN_WATER_L", [](Driver& d) {
+        EXPECT_TRUE(d.IsEnabled(1451));
+        EXPECT_TRUE(d.IsEnabled(1450));
+        EXPECT_TRUE(d.IsEnabled(1449));
+        EXPECT_FALSE(d.IsEnabled(1448));
+        EXPECT_FALSE(d.IsEnabled(1404));
+        d.Click(CTerrainStratum::kDefault);
+        EXPECT_EQ(Cell(d, 2, 1), "75.00");
+        EXPECT_EQ(Cell(d, 2, 2), "77.50");
+        EXPECT_EQ(Cell(d, 2, 11), "100.00");
+        d.Click(fw::IDOK);
+    });
+    EXPECT_EQ(RunTerrainEditor(0, DefaultOutline()), fw::IDOK);
+    for (int i = 0; i <= 10; ++i) {
+        EXPECT_NEAR(app.m_waterLineX[i], 10.0 * i, 1e-12) << i;
+        EXPECT_NEAR(app.m_waterLineY[i], 2.5 * i - 25.0, 1e-12) << i;
+    }
+}
+
+// Three equal X in the table are stored X, X + 0.001, X + 0.002. (The
+// program this replaces stored X, X + 0.001, X: two points at one X again;
+// this asserts the mended separation.) A point at MH with its twin ends at
+// MH, the twin 0.001 inside.
+TEST(TerrainStrata, EqualXAreSeparatedAtOk)
+{
+    CQzApp& app = theApp();
+    S().OnDialog("IDD_TERRAIN_THIRD_LAYER", [](Driver& d) {
+        fw::Grid& g = GridOf(d);
+        g.EditCell(1, 5, "6.00");
+        g.EditCell(1, 6, "6.00");
+        g.EditCell(1, 10, "100.00");
+        d.Click(fw::IDOK);
+    });
+    EXPECT_EQ(RunTerrainEditor(3, DefaultOutline()), fw::IDOK);
+    EXPECT_NEAR(app.m_stratum3X[3], 6.0, 1e-12);
+    EXPECT_NEAR(app.m_stratum3X[4], 6.001, 1e-12);
+    EXPECT_NEAR(app.m_stratum3X[5], 6.002, 1e-12);
+    EXPECT_NEAR(app.m_stratum3X[9], 99.999, 1e-12);
+    EXPECT_NEAR(app.m_stratum3X[10], 100.0, 1e-12);
+}
+
+// A cell that is not a number is refused naming its point (it was read as
+// 0 before); X beyond MH and below 0 name their point, MH first.
+TEST(TerrainStrata, BadCellsAndXOutOfRangeAreNamed)
+{
+    CQzApp& app = theApp();
+    const double before = app.m_stratum2X[2];
+    S().OnMessageBox("Enter a number for X of point #3.", fw::IDOK);
+    S().OnDialog("IDD_WARNING8", [](Driver& d) {
+        EXPECT_EQ(d.Text(1428), "11");
+        d.Click(fw::IDOK);
+    });
+    S().OnDialog("IDD_WARNING8", [](Driver& d) {
+        EXPECT_EQ(d.Text(1428), "1");
+        d.Click(fw::IDOK);
+    });
+    S().OnDialog("IDD_TERRAIN_SECOND_LAYER", [](Driver& d) {
+        fw::Grid& g = GridOf(d);
+        g.SetCellText(1, 3, "abc");
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        g.SetCellText(1, 3, "4.00");
+        g.SetCellText(1, 1, "-0.01");
+        g.SetCellText(1, 11, "100.01");
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        g.SetCellText(1, 11, "100.00");
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        d.Click(fw::IDCANCEL);
+    });
+    EXPECT_EQ(RunTerrainEditor(2, DefaultOutline()), fw::IDCANCEL);
+    EXPECT_EQ(app.m_stratum2X[2], before);
+}
+
+// "Modify Layer 1" of the second stratum: the first stratum's OK is kept
+// when the second is cancelled afterwards.
+TEST(TerrainStrata, NestedModifyLayerKeepsItsOk)
+{
+    CQzApp& app = theApp();
+    S().OnDialog("IDD_TERRAIN_FIRST_LAYER", [](Driver& d) {
+        d.Type(1394, "18");
+        d.Click(fw::IDOK);
+    });
+    S().OnDialog("IDD_TERRAIN_SECOND_LAYER", [](Driver& d) {
+        d.Click(1400);
+        d.Click(fw::IDCANCEL);
+    });
+    EXPECT_EQ(RunTerrainEditor(2, DefaultOutline()), fw::IDCANCEL);
+    EXPECT_EQ(app.m_stratum1Gamma, 18.0);
+}
+
+// The read-out turns the plot's mapping round whatever the size of the
+// dialog: the pixel of (X 50, displayed Y 100) reads 50.00 and 100.00 at
+// the dialog's own size and after it was made larger. Over the table it
+// reads N/A.
+TEST(TerrainStrata, ReadOutFollowsThePlot)
+{
+    S().OnDialog("IDD_TERRAIN_SECOND_LAYER", [](Driver& d) {
+        for (fw::Size size : {d.Window().GetClientSize(), fw::Size{1100, 700}}) {
+            if (size != d.Window().GetClientSize()) d.Resize(size.cx, size.cy);
+            const StratumPlotBox box = StratumPlotBoxOf(theApp(), size, 1.0, 100.0);
+            ASSERT_TRUE(box.valid);
+            d.MouseMove(fw::ToCoord(box.view.Px(50.0) + 0.5), fw::ToCoord(box.view.Py(100.0) + 0.5));
+            // Within half a pixel of the point, whatever a pixel is worth.
+            const std::string x = d.Text(CTerrainStratum::kReadoutX);
+            const std::string y = d.Text(CTerrainStratum::kReadoutY);
+            ASSERT_EQ(x.substr(0, 4), "X = ");
+            ASSERT_EQ(y.substr(0, 4), "Y = ");
+            EXPECT_NEAR(std::stod(x.substr(4)), 50.0, 0.5 / box.view.sx + 0.005) << x;
+            EXPECT_NEAR(std::stod(y.substr(4)), 100.0, 0.5 / box.view.sy + 0.005) << y;
+            EXPECT_EQ(y.substr(y.size() - 3), " m.");
+        }
+        EXPECT_EQ(d.Window().GetCursor(), fw::CursorShape::Cross);
+        d.MouseMove(20, 200);
+        EXPECT_EQ(d.Window().GetCursor(), fw::CursorShape::Arrow);
+        EXPECT_EQ(d.Text(CTerrainStratum::kReadoutX), "X = N/A");
+        EXPECT_EQ(d.Text(CTerrainStratum::kReadoutY), "Y = N/A");
+        d.Click(fw::IDCANCEL);
+    });
+    RunTerrainEditor(2, DefaultOutline());
+}
+
+// Enter in the cohesion edit moves the focus back to the unit weight and
+// marks the project modified without storing; a refused OK marks it too.
+class TerrainEditorProject : public inputtest::InputFixture {};
+
+TEST_F(TerrainEditorProject, EveryEnterAndOkMarksTheProject)
+{
+    const double gamma = app.m_stratum3Gamma;
+    S().OnMessage(320, [](Driver& m) { m.Click(fw::IDOK); });
+    S().OnDialog("IDD_TERRAIN_THIRD_LAYER", [this](Driver& d) {
+        d.Type(1425, "5");
+        d.PressEnter();
+        EXPECT_EQ(d.FocusId(), 1423);
+        EXPECT_TRUE(Modified());
+        ClearModified();
+        d.Type(1423, "1.49");
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_TRUE(Modified());
+        d.Click(fw::IDCANCEL);
+    });
+    EXPECT_EQ(RunTerrainEditor(3, DefaultOutline()), fw::IDCANCEL);
+    EXPECT_EQ(app.m_stratum3Gamma, gamma);
+    EXPECT_EQ(terrainRepaints, 0); // the editors leave the terrain window alone
+}
+
+} // namespace

@@ -1,0 +1,169 @@
+// The terrain window, the initial data, the six editors and the note of a
+// point under the wall's face on the Qt backend (offscreen platform):
+// every text readable and inside its window, the section drawn where it
+// belongs, and a picture of each kept in test-output/input/terrain/ for a
+// person to look at.
+
+#include "global/CGlobalNoteRestrict.h"
+#include "global/GlobalDialogs.h"
+#include "input/terrain/CTerrain.h"
+#include "input/terrain/CTerrainStratum.h"
+#include "input/terrain/CTrrainInitialData.h"
+#include "input/terrain/TerrainDrawing.h"
+
+#include "framework/qt/QtSession.h"
+#include "framework/ui/Dialog.h"
+#include "framework/ui/DialogRegistry.h"
+#include "framework/ui/Ids.h"
+#include "state/CQzApp.h"
+#include "state/Codes.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using kolv::test::LeftClick;
+using kolv::test::ProcessEvents;
+using kolv::test::QtSession;
+
+std::string Folder()
+{
+    const std::string folder = kolv::test::OutputDir() + "/input/terrain";
+    QDir().mkpath(QString::fromStdString(folder));
+    return folder;
+}
+
+QImage Keep(QWidget& w, const std::string& name)
+{
+    for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << name << ": " << fault;
+    const QImage image = w.grab().toImage();
+    EXPECT_TRUE(image.save(QString::fromStdString(Folder() + "/" + name))) << name;
+    return image;
+}
+
+int CountColour(const QImage& image, const QRect& r, QColor colour)
+{
+    int n = 0;
+    for (int y = std::max(0, r.top()); y <= r.bottom() && y < image.height(); ++y)
+        for (int x = std::max(0, r.left()); x <= r.right() && x < image.width(); ++x)
+            n += image.pixelColor(x, y) == colour;
+    return n;
+}
+
+class TerrainOnQt : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetAppForTesting();
+        RegisterGlobalDialogs();
+    }
+    void TearDown() override
+    {
+        fw::RegisterDialog("CGlobalNoteRestrict", nullptr);
+        ResetAppForTesting();
+    }
+    QtSession m_qt;
+};
+
+// The window at its place and size, then wider: the picture is refitted
+// (stratum 1 reaches the right edge at either size).
+TEST_F(TerrainOnQt, TerrainWindowDrawsTheSectionAndRefitsOnResize)
+{
+    CQzApp& app = theApp();
+    app.m_terrainLastLayer = 2;
+    app.m_phreaticSpecified = 1;
+    app.m_batter = 5.0;
+    CTerrain terrain;
+    terrain.Create(nullptr);
+    ProcessEvents();
+    QWidget* w = m_qt.Backend().WidgetOf(terrain);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle().toStdString(), "  TERRAIN");
+    QImage small = Keep(*w, "terrain_window.png");
+    EXPECT_GT(CountColour(small, small.rect(), QColor(204, 153, 51)), 20);
+    EXPECT_GT(CountColour(small, small.rect(), QColor(128, 0, 0)), 5);
+
+    w->resize(640, 360);
+    ProcessEvents();
+    EXPECT_EQ(terrain.m_clientWidth, terrain.GetClientSize().cx);
+    QImage wide = Keep(*w, "terrain_window_wide.png");
+    // The wall's toe at 20 m of 100 lies a fifth of the way across.
+    const int toeX = terrain.GetClientSize().cx / 5;
+    EXPECT_GT(CountColour(wide, QRect(toeX - 2, 0, 6, wide.height()), QColor(128, 0, 0)), 0);
+    terrain.DestroyWindow();
+}
+
+TEST_F(TerrainOnQt, InitialDataShowsItsPicture)
+{
+    CQzApp& app = theApp();
+    app.m_terrainLastLayer = 2;
+    app.m_phreaticSpecified = 1;
+    m_qt.OnDialog("IDD_TERRAIN_INITIALDATA", [&](QWidget& w, fw::Dialog& d) {
+        ProcessEvents();
+        const QImage image = Keep(w, "terrain_initial_data.png");
+        int blue = 0; // the water line and its sign (smoothed edges are blends)
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                blue += c.blue() > 200 && c.red() < 80 && c.green() < 80;
+            }
+        EXPECT_GT(blue, 50);
+        d.EndDialog(fw::IDCANCEL);
+    });
+    CTrrainInitialData dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
+}
+
+// Every editor after Default, over a battered simple wall and five strata.
+TEST_F(TerrainOnQt, EditorsShowTheirTableAndPlot)
+{
+    CQzApp& app = theApp();
+    app.m_terrainLastLayer = 4;
+    app.m_batter = 5.0;
+    const WallOutline outline = InitialDataOutline(app, 1.0);
+    const char* names[] = {"terrain_water_line.png", "terrain_first_layer.png", "terrain_second_layer.png",
+                           "terrain_third_layer.png", "terrain_fourth_layer.png", "terrain_fifth_layer.png"};
+    const char* resources[] = {"IDD_TERRAIN_WATER_L",     "IDD_TERRAIN_FIRST_LAYER", "IDD_TERRAIN_SECOND_LAYER",
+                               "IDD_TERRAIN_THIRD_LAYER", "IDD_TERRAIN_FOURTH_LAYER", "IDD_TERRAIN_FIFTH_LAYER"};
+    for (int stratum = 0; stratum <= 5; ++stratum) {
+        SCOPED_TRACE(names[stratum]);
+        bool shown = false;
+        m_qt.OnDialog(resources[stratum], [&](QWidget& w, fw::Dialog& d) {
+            shown = true;
+            LeftClick(m_qt.Backend().ControlWidget(d, CTerrainStratum::kDefault));
+            ProcessEvents();
+            const QImage image = Keep(w, names[stratum]);
+            // The plot's box, and the edited stratum's fill or the water in it.
+            const fw::Rect box = StratumPlotBoxOf(app, d.GetClientSize(), 1.0, 100.0).rect;
+            const QRect plot(box.left, box.top, box.Width(), box.Height());
+            const fw::Color fill = stratum == 0 ? kWaterBlue : StratumColor(stratum);
+            EXPECT_GT(CountColour(image, plot, QColor(fill.r, fill.g, fill.b)), 10);
+            EXPECT_GT(CountColour(image, plot, QColor(166, 202, 240)), 10);
+            d.EndDialog(fw::IDCANCEL);
+        });
+        RunTerrainEditor(stratum, outline);
+        EXPECT_TRUE(shown);
+    }
+}
+
+TEST_F(TerrainOnQt, NoteOfAPointUnderTheFace)
+{
+    m_qt.OnDialog("IDD_GLOBAL_NOTE_RESTRICT", [&](QWidget& w, fw::Dialog& d) {
+        ProcessEvents();
+        Keep(w, "global_note_restrict.png");
+        LeftClick(m_qt.Backend().ControlWidget(d, fw::IDOK));
+    });
+    fw::DialogArgs args;
+    args.Set("m_pointNumber", 3);
+    EXPECT_EQ(fw::OpenDialog("CGlobalNoteRestrict", args), fw::IDOK);
+}
+
+} // namespace
