@@ -82,4 +82,26 @@ TEST_F(InputDialogsSession, GeometryAndWaterOkRepaintTheWallWindow)
     Command(ID_FILE_CLOSE);
 }
 
+// The barrier radios hand the kind to the barrier dialog of the loads
+// subsystem, which shows the set of that kind.
+TEST_F(InputDialogsSession, BarrierRadioOpensTheBarrierDialogOfThatKind)
+{
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    CQzApp& app = theApp();
+    app.m_designMethod = METHOD_FHWA_NHI_10_024;
+    app.m_mode = MODE_ANALYSIS;
+    app.m_considerTrafficImpact = 1;
+    std::string caption;
+    S().OnDialog("IDD_HELP_TRAFFIC_SURCHARGE", [&](Driver& d) {
+        caption = d.Window().GetWindowText();
+        d.Click(fw::IDCANCEL);
+    });
+    S().OnDialog("IDD_GEOMETRY", [](Driver& d) {
+        d.Click(1088);
+        d.Click(fw::IDCANCEL);
+    });
+    fw::OpenDialog("CGeometry");
+    EXPECT_EQ(caption, "Flexible Post and Beam Barrier Surcharge");
+}
+
 } // namespace
