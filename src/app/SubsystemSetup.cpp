@@ -8,6 +8,7 @@
 #include "manager/CStart.h"
 #include "manager/ManagerDialogs.h"
 #include "manager/ManagerHooks.h"
+#include "results/layouts/LayoutScreens.h"
 #include "state/CQzApp.h"
 
 #include <memory>
@@ -52,5 +53,6 @@ void InstallSubsystems()
     InstallProgramManager();
     RegisterShellDialogs();
     RegisterManagerDialogs();
+    RegisterLayoutScreens();
     InstallManagerHooks();
 }
