@@ -79,6 +79,15 @@ WallTerms WallTermsOf(const CQzApp& app, const LayoutView& v, const Frame& f)
     return w;
 }
 
+// "%.2f" without a minus sign on a value that rounds to zero: the foot of
+// the face reads 0.00 whatever the last bit of the origin's product.
+std::string TwoDecimals(double v)
+{
+    std::string text = fw::Format("%.2f", v);
+    if (text == "-0.00") text = "0.00";
+    return text;
+}
+
 void DrawText(fw::DC& dc, double x, double y, const std::string& text) { dc.TextOut(T(x), T(y), text); }
 
 } // namespace
@@ -410,7 +419,7 @@ Readout LayoutReadout(const CQzApp& app, const LayoutView& v, int x, int y)
     if (!inside) return {"X = N/A", "Y = N/A"};
     const double x0 = 0.55 * W, y0 = 0.45 * H;
     const char* unit = v.units == UNITS_IMPERIAL ? " ft." : " m.";
-    return {"X = " + fw::Format("%.2f", (x - x0) / G) + unit, "Y = " + fw::Format("%.2f", (y0 - y) / G) + unit};
+    return {"X = " + TwoDecimals((x - x0) / G) + unit, "Y = " + TwoDecimals((y0 - y) / G) + unit};
 }
 
 } // namespace layouts
