@@ -17,6 +17,7 @@
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
+#include "framework/ui/MessageBox.h"
 #include "manager/messages/CPolicing.h"
 #include "notes/CNoteDialog.h"
 
@@ -566,8 +567,9 @@ void CAnalysisLayout::OnLargeTable()
 
 void CAnalysisLayout::OnCalculator()
 {
-    // As specified, a calculator that cannot be started is not reported.
-    fw::StartCalculator();
+    // As the main window's calculator: a missing one is said, not ignored.
+    const fw::LaunchResult result = fw::StartCalculator();
+    if (!result.ok()) fw::AfxMessageBox(result.message, fw::MB_OK | fw::MB_ICONWARNING);
 }
 
 void CAnalysisLayout::OnIdealUlt()
