@@ -267,7 +267,7 @@ void CDesignLayout::BuildGrid()
         const int row = i + 1;
         PlainCell(sheet, 1, row, fw::Format("%.2f", m_draw.layerElevation[i]));
         PlainCell(sheet, 2, row, fw::Format("%.2f", app.m_layoutLength[i] * m_fLength));
-        if (app.m_spacingOption == 2)
+        if (app.m_spacingOption == SPACING_MULTIPLE)
             PlainCell(sheet, 3, row, fw::Format("%d", metal ? app.m_metalLayerType[i] : app.m_geoLayerType[i]));
         else
             PlainCell(sheet, 3, row, "N/A");
