@@ -8,6 +8,7 @@
 #include "manager/CStart.h"
 #include "manager/ManagerDialogs.h"
 #include "manager/ManagerHooks.h"
+#include "results/ResultsDialogs.h"
 #include "results/layouts/LayoutScreens.h"
 #include "state/CQzApp.h"
 
@@ -53,6 +54,7 @@ void InstallSubsystems()
     InstallProgramManager();
     RegisterShellDialogs();
     RegisterManagerDialogs();
+    RegisterResultsDialogs();
     RegisterLayoutScreens();
     InstallManagerHooks();
 }

@@ -5,6 +5,7 @@
 #include "results/layouts/LayoutCommands.h"
 #include "results/layouts/LayoutGrid.h"
 #include "engine/AnalysisColumns.h"
+#include "results/AnalysisResults.h"
 #include "engine/dialogs/CIdealFsAnalysis.h"
 #include "engine/dialogs/CIdealMetals.h"
 #include "engine/dialogs/CIdealPlastics.h"
@@ -173,19 +174,11 @@ bool CAnalysisLayout::OnInitDialog()
     ShowControl(2352, method != METHOD_STIFFNESS_2020);
     ReadLayout();
 
-    // The trial-wedge search of the seismic thrust stopped short of the distance given.
-    double wedgeDistance = 0.0;
-    int wedgeNote = 0;
-    if (app.m_moWedgeFlag[2] == 1 || app.m_moWedgeFlag[3] == 1) {
-        wedgeDistance = (app.m_moWedgeResult[1] + app.m_moWedgeResult[5]) * m_fLength;
-        wedgeNote = 1;
-    } else if (app.m_moWedgeFlag[0] == 1 || app.m_moWedgeFlag[1] == 1) {
-        wedgeDistance = (app.m_moWedgeResult[0] + app.m_moWedgeResult[4]) * m_fLength;
-        wedgeNote = 1;
-    }
-    if (wedgeNote == 1) {
+    // What the run derived before the screen opened; the screen formats it.
+    const results::AnalysisSummary summary = results::BuildAnalysisSummary(app);
+    if (summary.m_moWedgeNotePending == 1) {
         CPolicing msg(this);
-        msg.SetNote2010(wedgeDistance);
+        msg.SetNote2010(summary.m_moWedgeDistance);
         msg.DoModal();
     }
 
@@ -195,26 +188,21 @@ bool CAnalysisLayout::OnInitDialog()
     ShowControl(2545, barrier);
     ShowControl(1930, barrier);
 
-    m_stripLiveActive = 0;
-    if (app.m_hasStripLoad == 1)
-        for (int k = 0; k < 3; ++k)
-            if (app.m_stripPvLive[k] > 0.01) m_stripLiveActive = 1;
-
-    if (lrfd) {
-        m_minPullout = app.m_cdrPullout;
-        m_minSliding = app.m_cdrSliding;
-        m_maxEoverL = app.m_eLLimitLayersLrfd;
-        m_minBearing = app.m_cdrBearing;
-        m_seismicSlidingPercent = m_seismicBearingPercent = m_seismicPulloutPercent = m_seismicOverallPercent = 100.0;
-    } else {
-        m_minPullout = app.m_fsPullout;
-        m_minSliding = app.m_fsSliding;
-        m_maxEoverL = app.m_eLLimitLayers;
-        m_minBearing = app.m_fsBearing;
-        m_seismicSlidingPercent = app.m_seismicFsSlidingPercent;
-        m_seismicBearingPercent = app.m_seismicFsBearingPercent;
-        m_seismicPulloutPercent = app.m_seismicFsPulloutPercent;
-        m_seismicOverallPercent = app.m_seismicFsOverallPercent;
+    m_stripLiveActive = summary.m_stripLiveActive;
+    m_minPullout = summary.m_minPullout;
+    m_minSliding = summary.m_minSliding;
+    m_maxEoverL = summary.m_maxEoverL;
+    m_minBearing = summary.m_minBearing;
+    m_seismicSlidingPercent = summary.m_seismicSlidingPercent;
+    m_seismicBearingPercent = summary.m_seismicBearingPercent;
+    m_seismicPulloutPercent = summary.m_seismicPulloutPercent;
+    m_seismicOverallPercent = summary.m_seismicOverallPercent;
+    m_draw.isolatedNotePending = summary.m_isolatedNotePending;
+    m_draw.stripNotePending = summary.m_stripNotePending;
+    m_draw.pointNotePending = summary.m_pointNotePending;
+    for (int i = 0; i < 100; ++i) {
+        m_strainDefined[i] = summary.m_strainDefined[i] ? 1 : 0;
+        m_layerEpsMax[i] = summary.m_layerEpsMax[i];
     }
     m_draw.minBearing = m_minBearing;
     m_draw.minSliding = m_minSliding;
@@ -244,25 +232,7 @@ bool CAnalysisLayout::OnInitDialog()
     m_eolText = fw::Format("%.4f", app.m_eccEoverLStatic[0]);
     m_bearingText = fw::Format("%.2f", app.m_bearingFsStatic);
 
-    // The per-layer values of the run: pullout, sliding, eccentricity,
-    // strength and connection columns, NCMA facing, barrier ratios.
-    const engine::AnalysisScreenValues s = engine::DeriveAnalysisScreenValues(app);
-    for (int i = 0; i < 100; ++i) {
-        m_pulloutStatic[i] = s.m_colPulloutStatic[i];
-        m_pulloutSeismic[i] = s.m_colPulloutSeismic[i];
-        m_slidingStatic[i] = s.m_colSlidingStatic[i];
-        m_slidingSeismic[i] = s.m_colSlidingSeismic[i];
-        m_eccStatic[i] = s.m_colEccStatic[i];
-        m_eccSeismic[i] = s.m_colEccSeismic[i];
-        m_strengthStatic[i] = s.m_colStrengthStatic[i];
-        m_strengthSeismic[i] = s.m_colStrengthSeismic[i];
-        m_connPulloutStatic[i] = s.m_colConnPullStatic[i];
-        m_connPulloutSeismic[i] = s.m_colConnPullSeismic[i];
-        m_connBreakStatic[i] = s.m_colConnBreakStatic[i];
-        m_connBreakSeismic[i] = s.m_colConnBreakSeismic[i];
-        m_connStrengthStatic[i] = s.m_colConnStrengthStatic[i];
-        m_connStrengthSeismic[i] = s.m_colConnStrengthSeismic[i];
-    }
+    ReadColumns();
 
     BuildHead(m_grid, false);
     FillRows(m_grid, false, false);
@@ -279,6 +249,37 @@ bool CAnalysisLayout::OnInitDialog()
     ShowControl(2346, app.m_hideDialogIds != 1);
     UpdateData(false);
     return true;
+}
+
+void CAnalysisLayout::ReadColumns()
+{
+    const CQzApp& app = theApp();
+    const int n = m_draw.layerCount;
+    for (double* table : {m_pulloutStatic, m_pulloutSeismic, m_slidingStatic, m_slidingSeismic, m_eccStatic, m_eccSeismic,
+                          m_strengthStatic, m_strengthSeismic, m_connPulloutStatic, m_connPulloutSeismic, m_connBreakStatic,
+                          m_connBreakSeismic, m_connStrengthStatic, m_connStrengthSeismic})
+        std::fill(table, table + 100, 0.0);
+    engine::AnalysisScreenValues s;
+    engine::SetAnalysisScreenMembers(app, s);
+    engine::LoadStrengthResults(app, s);
+    const bool connection = app.m_facingTypeAnl != FACING_WRAP_AROUND;
+    for (int i = 0; i < n; ++i) {
+        m_pulloutStatic[i] = app.m_sumPulloutCdrStatic[i];
+        m_pulloutSeismic[i] = app.m_sumPulloutCdrSeismic[i];
+        m_slidingStatic[i] = app.m_slidingFsStatic[i + 1];
+        m_slidingSeismic[i] = app.m_slidingFsSeismic[i + 1];
+        m_eccStatic[i] = app.m_eccEoverLStatic[i + 1];
+        m_eccSeismic[i] = app.m_eccEoverLSeismic[i + 1];
+        m_strengthStatic[i] = s.m_colStrengthStatic[i];
+        m_strengthSeismic[i] = s.m_colStrengthSeismic[i];
+        if (!connection) continue;
+        m_connPulloutStatic[i] = app.m_sumConnCdrPullStatic[i];
+        m_connPulloutSeismic[i] = app.m_sumConnCdrPullSeismic[i];
+        m_connBreakStatic[i] = app.m_sumConnCdrBreakStatic[i];
+        m_connBreakSeismic[i] = app.m_sumConnCdrBreakSeismic[i];
+        m_connStrengthStatic[i] = app.m_sumConnCdrStrengthStatic[i];
+        m_connStrengthSeismic[i] = app.m_sumConnCdrStrengthSeismic[i];
+    }
 }
 
 void CAnalysisLayout::OnOK()
@@ -432,13 +433,10 @@ void CAnalysisLayout::FillRows(CSpread_7065& sheet, bool stiffness, bool seismic
             ValueCell(sheet, 7, row, strength, app.m_reqCdrStrength, Rule::Three, "%.3f");
             // Strain against the maximum strain of the layer's type; without
             // a stiffness the strain has no value.
-            const int t = app.m_geoLayerTypeAnl[i];
-            const double j2 = t >= 1 && t <= 5 ? app.m_geosynJ2[t - 1] : 0.0;
-            const double epsMax = t >= 1 && t <= 5 ? app.m_geosynEpsMax[t - 1] : 0.0;
-            if (seismic || app.m_phiSf * j2 == 0.0 || !std::isfinite(app.m_strainStatic[i]))
+            if (seismic || m_strainDefined[i] != 1)
                 NotApplicableCell(sheet, 8, row);
             else
-                ValueCell(sheet, 8, row, app.m_strainStatic[i], epsMax, Rule::Strain, "%.3f");
+                ValueCell(sheet, 8, row, app.m_strainStatic[i], m_layerEpsMax[i], Rule::Strain, "%.3f");
             ValueCell(sheet, 9, row, pullout, pulloutReq, Rule::Two, "%.3f");
             ValueCell(sheet, 10, row, sliding, slidingReq, Rule::Two, "%.3f");
             ValueCell(sheet, 11, row, ecc, eccLimit, Rule::Eccentricity, "%.4f");

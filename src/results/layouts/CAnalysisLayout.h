@@ -30,6 +30,9 @@ public:
     double m_seismicSlidingPercent = 100.0, m_seismicBearingPercent = 100.0;
     double m_seismicPulloutPercent = 100.0, m_seismicOverallPercent = 100.0;
     int m_stripLiveActive = 0;
+    // Stiffness method: whether a layer's strain has a value, and its limit (%).
+    int m_strainDefined[100] = {};
+    double m_layerEpsMax[100] = {};
 
     std::string m_bearingText, m_slidingText, m_eolText;
     std::string m_eccButtonLabel, m_connButtonLabel, m_bearingLabel, m_slidingLabel;
@@ -49,6 +52,8 @@ private:
     void OnStaticResults();
     void OnSeismicResults();
     void ShowView(int view);
+    // The per-layer results the run derived, from the design state.
+    void ReadColumns();
     void OnStrengs();
     void OnConnecs();
     void OnPulls();

@@ -1,5 +1,6 @@
 #include "results/layouts/LayoutDrawing.h"
 
+#include "results/ResultRules.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 #include "framework/core/Format.h"
@@ -303,10 +304,11 @@ std::vector<LayoutNote> DrawLayout(fw::DC& dc, const CQzApp& app, LayoutView& v,
         const double slidingReq = seismic ? v.seismicSlidingPercent / 100.0 * v.minSliding : v.minSliding;
         const double eccLimit = seismic ? (IsLrfdMethod(app.m_designMethod) ? app.m_seismicEoLSlidingLrfd : app.m_seismicEoLSliding)
                                         : v.maxEoverL;
-        dc.SetTextColor(bearingReq <= bearing ? kPass : kRed);
-        DrawText(dc, 0.1565 * W, 0.4645 * H, fw::Format("%.2f", bearing));
-        dc.SetTextColor(slidingReq <= sliding ? kPass : kRed);
-        DrawText(dc, 0.24 * W, 0.495 * H, fw::Format("%.3f", sliding));
+        // A ratio of a zero demand reads "N/A" and passes.
+        dc.SetTextColor(results::IsUnboundedRatio(bearing) || bearingReq <= bearing ? kPass : kRed);
+        DrawText(dc, 0.1565 * W, 0.4645 * H, results::RatioText(bearing, "%.2f"));
+        dc.SetTextColor(results::IsUnboundedRatio(sliding) || slidingReq <= sliding ? kPass : kRed);
+        DrawText(dc, 0.24 * W, 0.495 * H, results::RatioText(sliding, "%.3f"));
         dc.SetTextColor(std::fabs(ecc) < eccLimit ? kPass : kRed);
         DrawText(dc, 0.34 * W, 0.495 * H, fw::Format("%.4f", ecc));
     } else {

@@ -1,5 +1,6 @@
 #include "results/layouts/LayoutGrid.h"
 
+#include "results/ResultRules.h"
 #include "framework/core/Format.h"
 #include "framework/grid/Grid.h"
 
@@ -78,7 +79,10 @@ void PlainCell(CSpread_7065& sheet, int col, int row, const std::string& text)
 
 void ValueCell(CSpread_7065& sheet, int col, int row, double value, double requirement, Rule rule, const char* format)
 {
-    if (!std::isfinite(value)) {
+    // A ratio of a zero demand (or of a criterion that does not apply) has
+    // no value to show and is no failure; e/L and strain are no ratios.
+    const bool ratio = rule == Rule::Three || rule == Rule::Two;
+    if (!std::isfinite(value) || (ratio && results::IsUnboundedRatio(value))) {
         NotApplicableCell(sheet, col, row);
         return;
     }

@@ -5,6 +5,7 @@
 
 #include "results/layouts/CAnalysisLayout.h"
 #include "results/layouts/LayoutScreens.h"
+#include "results/AnalysisResults.h"
 
 #include "results/layouts/LayoutTestSupport.h"
 #include "manager/run/RunFixture.h"
@@ -94,6 +95,7 @@ protected:
 TEST_F(AnalysisLayout, TableOfBothViewsWithColoursAtEquality)
 {
     AnalysisWall(app);
+    results::DeriveAnalysisResults(theApp()); // as the run does before the screen
     CAnalysisLayout screen;
     S().OnDialog("IDD_ANALYSIS_LAYOUT", [&](Driver& d) {
         EXPECT_EQ(screen.GetWindowText(), "Results of Analysis -- AASHTO 2007-2010 (LRFD)");
@@ -150,6 +152,7 @@ TEST_F(AnalysisLayout, ImperialAsdStaticOnly)
     app.m_unitSystem = UNITS_IMPERIAL;
     app.m_designMethod = METHOD_AASHTO_2002;
     app.m_seismicNotApplicable = 1;
+    results::DeriveAnalysisResults(theApp()); // as the run does before the screen
     CAnalysisLayout screen;
     S().OnDialog("IDD_ANALYSIS_LAYOUT", [&](Driver& d) {
         const fw::Grid& g = screen.Grid().Grid();
@@ -178,7 +181,7 @@ TEST_F(AnalysisLayout, NotApplicableMarks)
         std::vector<int> values; // columns that keep a value
     };
     const Case cases[] = {
-        {"precast panels", [](CQzApp& a) { a.m_facingTypeAnl = FACING_FULL_HEIGHT_PRECAST; }, {4}, {5, 6, 9}},
+        {"precast panels", [](CQzApp& a) { a.m_facingTypeAnl = FACING_FULL_HEIGHT_PRECAST; }, {4}, {7, 9}},
         {"blocks with CRu/CRcr",
          [](CQzApp& a) {
              a.m_facingTypeAnl = FACING_MODULAR_BLOCKS;
@@ -211,7 +214,9 @@ TEST_F(AnalysisLayout, NotApplicableMarks)
         CQzApp& a = theApp();
         AnalysisWall(a);
         c.setup(a);
-        CAnalysisLayout screen;
+        results::DeriveAnalysisResults(theApp()); // as the run does before the screen
+        results::DeriveAnalysisResults(theApp()); // as the run does before the screen
+    CAnalysisLayout screen;
         S().OnDialog("IDD_ANALYSIS_LAYOUT", [&](Driver& d) {
             const fw::Grid& g = screen.Grid().Grid();
             for (int col : c.na) EXPECT_EQ(g.CellText(col, 1), "N/A") << col;
@@ -237,9 +242,12 @@ TEST_F(AnalysisLayout, StiffnessMethodTableWithStrain)
     app.m_geosynJ2[0] = app.m_geosynJ2[1] = 1000.0;
     app.m_geosynEpsMax[0] = 2.5;
     app.m_geosynEpsMax[1] = 2.5;
-    app.m_strainStatic[0] = 2.5;
-    app.m_strainStatic[1] = 1.25;
-    app.m_strainStatic[2] = 0.0;
+    app.m_phiSf = 1.0;
+    // Strain = T x 100 / (phi_sf J2): 25 kN/m -> 2.5 % (= the limit), 12.5 -> 1.25 %.
+    app.m_tmaxAnalysisFirstPass[0] = 25.0;
+    app.m_tmaxAnalysisFirstPass[1] = 12.5;
+    app.m_tmaxAnalysisFirstPass[2] = 12.5;
+    results::DeriveAnalysisResults(theApp()); // as the run does before the screen
     CAnalysisLayout screen;
     S().OnDialog("IDD_ANALYSIS_LAYOUT", [&](Driver& d) {
         EXPECT_TRUE(d.IsVisible(2363));
@@ -330,7 +338,9 @@ TEST_F(AnalysisLayout, ReturnMarksTheRunOverEscDoesNot)
     AnalysisWall(app);
     for (bool viaReturn : {true, false}) {
         app.m_outsideRun = 0;
-        CAnalysisLayout screen;
+        results::DeriveAnalysisResults(theApp()); // as the run does before the screen
+        results::DeriveAnalysisResults(theApp()); // as the run does before the screen
+    CAnalysisLayout screen;
         S().OnDialog("IDD_ANALYSIS_LAYOUT", [&](Driver& d) {
             if (viaReturn) d.Click(fw::IDOK);
             else d.PressEscape();
@@ -422,7 +432,9 @@ TEST_F(AnalysisLayout, CommandsOpenTheirScreens)
         AnalysisWall(a);
         c.setup(a);
         StandIns standIns(kClasses);
-        CAnalysisLayout screen;
+        results::DeriveAnalysisResults(theApp()); // as the run does before the screen
+        results::DeriveAnalysisResults(theApp()); // as the run does before the screen
+    CAnalysisLayout screen;
         S().OnDialog("IDD_ANALYSIS_LAYOUT", [&](Driver& d) {
             d.Click(c.button);
             d.Click(fw::IDOK);
@@ -444,7 +456,9 @@ TEST_F(AnalysisLayout, ShortLayerWarningOnEveryPress)
     app.m_layerFailureX[1] = 4.2; // = the length: not short
     StandIns standIns(kClasses);
     {
-        CAnalysisLayout screen;
+        results::DeriveAnalysisResults(theApp()); // as the run does before the screen
+        results::DeriveAnalysisResults(theApp()); // as the run does before the screen
+    CAnalysisLayout screen;
         S().OnDialog("IDD_ANALYSIS_LAYOUT", [&](Driver& d) {
             d.Click(1621);
             d.Click(fw::IDOK);
@@ -461,6 +475,7 @@ TEST_F(AnalysisLayout, ShortLayerWarningOnEveryPress)
     // The drawing's own warning pair comes once, at the first paint.
     S().OnDialog("IDD_WARNING_PULLOUT", [](Driver& d) { d.Click(fw::IDOK); }, fw::headless::Times::Always);
     S().OnDialog("IDD_WTW_ANALYSIS_WEDGE", [](Driver& d) { d.Click(fw::IDOK); }, fw::headless::Times::Always);
+    results::DeriveAnalysisResults(theApp()); // as the run does before the screen
     CAnalysisLayout screen;
     S().OnDialog("IDD_ANALYSIS_LAYOUT", [&](Driver& d) {
         d.Click(1636);
@@ -480,6 +495,7 @@ TEST_F(AnalysisLayout, CalculatorStartsTheDesktopCalculator)
     AnalysisWall(app);
     fw::RecordingLauncher launcher({"kcalc"});
     fw::SetLauncher(&launcher);
+    results::DeriveAnalysisResults(theApp()); // as the run does before the screen
     CAnalysisLayout screen;
     S().OnDialog("IDD_ANALYSIS_LAYOUT", [&](Driver& d) {
         d.Click(1857);
@@ -493,6 +509,30 @@ TEST_F(AnalysisLayout, CalculatorStartsTheDesktopCalculator)
     ASSERT_EQ(launcher.Calls().size(), 1u);
     EXPECT_NE(launcher.Calls()[0].program.find("kcalc"), std::string::npos);
     EXPECT_EQ(S().MessageTexts().size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// A zero demand leaves the ratio unbounded: "N/A" in black, no failure;
+// an e/L stays a number (the engine's value at a zero length fails).
+TEST_F(AnalysisLayout, ZeroDemandRatioReadsNotApplicable)
+{
+    AnalysisWall(app);
+    app.m_pulloutCdrStaticAnalysis[0] = 1.0e6;
+    app.m_eccEoverLStatic[2] = 1.0e6;
+    results::DeriveAnalysisResults(app);
+    CAnalysisLayout screen;
+    S().OnDialog("IDD_ANALYSIS_LAYOUT", [&](Driver& d) {
+        const fw::Grid& g = screen.Grid().Grid();
+        EXPECT_EQ(g.CellText(8, 1), "N/A");
+        EXPECT_EQ(g.TextColor(8, 1), kBlack);
+        EXPECT_EQ(g.CellText(10, 2), "1000000.0000");
+        EXPECT_EQ(g.TextColor(10, 2), kRed);
+        d.Click(fw::IDOK);
+    });
+    screen.DoModal();
 }
 
 } // namespace
