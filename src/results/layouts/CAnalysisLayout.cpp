@@ -72,9 +72,9 @@ const fw::ControlTemplate kControls[] = {
     {1930, Static, "Flexible Barrier / Post", {114, 122, 50, 16}, Multiline},
     {2697, Button, "Implementation of Stiffness Method in KOLV", {166, 120, 106, 20}, Multiline},
     // Overall results: the drawing writes the values beside these labels.
-    {1841, Static, "", {6, 152, 84, 8}},
+    {1841, Static, "", {3, 152, 89, 8}},
     {1652, Static, "1.2345", {96, 152, 30, 8}, Hidden},
-    {1842, Static, "", {6, 163, 136, 8}},
+    {1842, Static, "", {3, 163, 139, 8}},
     {2108, Static, "1.2345", {144, 163, 30, 8}, Hidden},
     {-1, Static, "e/L =", {183, 163, 20, 8}},
     {1635, Static, "9.9999", {204, 163, 30, 8}, Hidden},
