@@ -281,6 +281,11 @@ protected:
         RunTest::SetUp();
         RegisterLayoutScreens();
     }
+    void TearDown() override
+    {
+        RunTest::TearDown();
+        fw::RegisterDialog("CDesignLayout", {});
+    }
 };
 
 // The search from the screen runs to its end through stand-ins of the
@@ -533,6 +538,56 @@ TEST_F(AnalysisLayout, ZeroDemandRatioReadsNotApplicable)
         d.Click(fw::IDOK);
     });
     screen.DoModal();
+}
+
+} // namespace
+
+namespace {
+
+// The seismic trial-wedge search stopped short: Note 2010 at the opening
+// with the distance (m_moWedgeResult[1] + [5]) = 3.25 + 1.5 m.
+TEST_F(AnalysisLayout, WedgeSearchNoteAtOpening)
+{
+    AnalysisWall(app);
+    app.m_moWedgeFlag[3] = 1;
+    app.m_moWedgeResult[1] = 3.25;
+    app.m_moWedgeResult[5] = 1.5;
+    results::DeriveAnalysisResults(app);
+    std::string text;
+    S().OnMessage(2010, [&](Driver& d) {
+        text = d.Dialog().GetMessageText();
+        d.Click(fw::IDOK);
+    });
+    CAnalysisLayout screen;
+    S().OnDialog("IDD_ANALYSIS_LAYOUT", [](Driver& d) { d.Click(fw::IDOK); });
+    screen.DoModal();
+    EXPECT_NE(text.find("max(4.75) m., "), std::string::npos) << text;
+}
+
+// A strip load left out at some levels: its note opens after the first
+// paint, once; switching the view repaints without raising it again.
+TEST_F(AnalysisLayout, LoadNoteOnceAfterTheFirstPaint)
+{
+    AnalysisWall(app);
+    app.m_levelStripLoadNotIncluded[0] = 1;
+    app.m_levelStripLoadNotIncluded[1] = 0;
+    app.m_levelStripLoadNotIncluded[2] = 0;
+    results::DeriveAnalysisResults(app);
+    int notes = 0;
+    S().OnDialog("IDD_LOAD_NOT_INCLUDED_STRIP", [&](Driver& d) {
+        ++notes;
+        d.Click(fw::IDOK);
+    }, fw::headless::Times::Always);
+    CAnalysisLayout screen;
+    S().OnDialog("IDD_ANALYSIS_LAYOUT", [&](Driver& d) {
+        d.Click(1529);
+        d.Click(1528);
+        EXPECT_TRUE(S().Repainted(screen, fw::Rect{int(0.014 * screen.m_draw.clientWidth), int(0.4408 * screen.m_draw.clientHeight),
+                                                    int(0.474 * screen.m_draw.clientWidth), int(0.5263 * screen.m_draw.clientHeight)}));
+        d.Click(fw::IDOK);
+    });
+    screen.DoModal();
+    EXPECT_EQ(notes, 1);
 }
 
 } // namespace
