@@ -591,3 +591,54 @@ TEST_F(AnalysisLayout, LoadNoteOnceAfterTheFirstPaint)
 }
 
 } // namespace
+
+namespace {
+
+// IDEAL_ULT: the targets first; Cancel there opens no ideal values, OK
+// stores the targets and opens them. The design screen opens them directly.
+TEST_F(AnalysisLayout, IdealValuesAfterTheTargets)
+{
+    AnalysisWall(app);
+    app.m_designMethod = METHOD_AASHTO_2002;
+    results::DeriveAnalysisResults(app);
+    CAnalysisLayout screen;
+    S().OnDialog("IDD_IDEAL_Fs_ANALYSIS", [](Driver& d) { d.Click(fw::IDCANCEL); });
+    S().OnDialog("IDD_IDEAL_Fs_ANALYSIS", [](Driver& d) {
+        d.Type(1294, "1.6");
+        d.Click(fw::IDOK);
+    });
+    S().OnDialog("IDD_IDEAL_PLASTICS", [](Driver& d) { d.Click(fw::IDOK); });
+    S().OnDialog("IDD_ANALYSIS_LAYOUT", [](Driver& d) {
+        d.Click(2038);
+        d.Click(2038);
+        d.Click(fw::IDOK);
+    });
+    screen.DoModal();
+    EXPECT_EQ(S().DialogNames(), (std::vector<std::string>{"IDD_ANALYSIS_LAYOUT", "IDD_IDEAL_Fs_ANALYSIS",
+                                                           "IDD_IDEAL_Fs_ANALYSIS", "IDD_IDEAL_PLASTICS"}));
+    EXPECT_DOUBLE_EQ(app.m_targetFsStrength, 1.6);
+}
+
+// The stiffness-method document opens from the program's folders; when it
+// is not there the user is told which file is missing.
+TEST_F(AnalysisLayout, StiffnessDocumentMissingIsSaid)
+{
+    AnalysisWall(app);
+    app.m_designMethod = METHOD_STIFFNESS_2020;
+    results::DeriveAnalysisResults(app);
+    fw::RecordingLauncher launcher;
+    fw::SetLauncher(&launcher);
+    CAnalysisLayout screen;
+    S().OnDialog("IDD_ANALYSIS_LAYOUT", [](Driver& d) {
+        d.Click(2697);
+        d.Click(fw::IDOK);
+    });
+    S().OnAnyMessageBox(fw::IDOK);
+    screen.DoModal();
+    fw::SetLauncher(nullptr);
+    ASSERT_EQ(S().MessageTexts().size(), 1u);
+    EXPECT_NE(S().MessageTexts()[0].find("Implementation of Stiffness Method in KOLV.pdf"), std::string::npos);
+    EXPECT_TRUE(launcher.Calls().empty());
+}
+
+} // namespace
