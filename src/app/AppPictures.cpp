@@ -1,6 +1,8 @@
 #include "app/AppPictures.h"
 
 #include "framework/gfx/DC.h"
+#include "results/ResultsPictures.h"
+#include "results/layouts/LayoutButtonFaces.h"
 
 #include <algorithm>
 #include <array>
@@ -239,7 +241,8 @@ fw::Size AppPictureSize(std::string_view name)
     if (name.empty()) return {};
     for (const Entry& e : kPictures)
         if (e.name == name) return e.size;
-    return {};
+    if (const fw::Size face = results::ResultsPictureSize(name); face.cx != 0) return face;
+    return layouts::LayoutFaceSize(name);
 }
 
 std::vector<std::string> AppPictureNames()
@@ -247,11 +250,15 @@ std::vector<std::string> AppPictureNames()
     std::vector<std::string> names;
     for (const Entry& e : kPictures)
         if (!e.name.empty()) names.emplace_back(e.name);
+    for (std::string& face : results::ResultsPictureNames()) names.push_back(std::move(face));
+    for (std::string& face : layouts::LayoutFaceNames()) names.push_back(std::move(face));
     return names;
 }
 
 bool DrawAppPicture(std::string_view name, fw::DC& dc, const fw::Rect& rect)
 {
+    if (results::DrawResultsPicture(name, dc, rect)) return true;
+    if (layouts::DrawLayoutFace(name, dc, rect)) return true;
     if (AppPictureSize(name).cx == 0) return false;
     const int saved = dc.SaveDC();
     dc.IntersectClipRect(rect);

@@ -14,7 +14,6 @@
 #include "app/CSplashWnd.h"
 #include "framework/qt/QtBackend.h"
 #include "framework/qt/WindowCapture.h"
-#include "results/layouts/LayoutButtonFaces.h"
 
 #include <map>
 #include <memory>
@@ -47,11 +46,7 @@ inline fw::qt::BitmapProvider AppPictureProvider()
     return [drawn](std::string_view name) -> fw::Bitmap {
         if (auto it = drawn->find(name); it != drawn->end()) return it->second;
         const fw::Size size = AppPictureSize(name);
-        fw::Bitmap bmp;
-        if (size.cx != 0)
-            bmp = fw::qt::RenderBitmap(size, [&](fw::DC& dc) { DrawAppPicture(name, dc, fw::Rect{0, 0, size.cx, size.cy}); });
-        else if (const fw::Size face = layouts::LayoutFaceSize(name); face.cx != 0)
-            bmp = fw::qt::RenderBitmap(face, [&](fw::DC& dc) { layouts::DrawLayoutFace(name, dc, fw::Rect{0, 0, face.cx, face.cy}); });
+        fw::Bitmap bmp = fw::qt::RenderBitmap(size, [&](fw::DC& dc) { DrawAppPicture(name, dc, fw::Rect{0, 0, size.cx, size.cy}); });
         drawn->emplace(std::string(name), bmp);
         return bmp;
     };

@@ -239,6 +239,28 @@ AnalysisSummary BuildAnalysisSummary(const CQzApp& app)
     return s;
 }
 
+engine::AnalysisScreenValues AnalysisColumnsOf(const CQzApp& app)
+{
+    engine::AnalysisScreenValues s;
+    engine::SetAnalysisScreenMembers(app, s);
+    engine::LoadSlidingResults(app, s);
+    engine::LoadEccentricityResults(app, s);
+    engine::LoadStrengthResults(app, s);
+    const bool connection = app.m_facingTypeAnl != FACING_WRAP_AROUND;
+    for (int i = 0; i < s.m_nLayers; ++i) {
+        s.m_colPulloutStatic[i] = app.m_sumPulloutCdrStatic[i];
+        s.m_colPulloutSeismic[i] = app.m_sumPulloutCdrSeismic[i];
+        if (!connection) continue;
+        s.m_colConnPullStatic[i] = app.m_sumConnCdrPullStatic[i];
+        s.m_colConnPullSeismic[i] = app.m_sumConnCdrPullSeismic[i];
+        s.m_colConnBreakStatic[i] = app.m_sumConnCdrBreakStatic[i];
+        s.m_colConnBreakSeismic[i] = app.m_sumConnCdrBreakSeismic[i];
+        s.m_colConnStrengthStatic[i] = app.m_sumConnCdrStrengthStatic[i];
+        s.m_colConnStrengthSeismic[i] = app.m_sumConnCdrStrengthSeismic[i];
+    }
+    return s;
+}
+
 AnalysisResults DeriveAnalysisResults(CQzApp& app)
 {
     AnalysisResults r;

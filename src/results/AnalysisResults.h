@@ -80,4 +80,11 @@ void ComputeStiffnessStrain(CQzApp& app);
 // The summary of the current design state (reads only).
 AnalysisSummary BuildAnalysisSummary(const CQzApp& app);
 
+// The screen's columns as the derivation left them in the design state
+// (reads only): what a screen, report or export shows without deriving
+// again. A criterion that does not apply (the connection pullout of metal
+// layers) reads as the unbounded ratio and is shown "N/A"; without a
+// connection (wrap-around facing) the connection columns are 0.
+engine::AnalysisScreenValues AnalysisColumnsOf(const CQzApp& app);
+
 } // namespace results

@@ -23,13 +23,13 @@ namespace layout {
 using enum fw::ControlKind;
 using namespace fw::st;
 const fw::ControlTemplate kControls[] = {
-    {2352, GridControl, "", {8, 8, 484, 104}},
-    {2509, Static, "", {12, 118, 300, 8}},
-    {2510, Static, "", {12, 130, 340, 8}},
-    {2384, PictureButton, "PRINT_TABLE", {360, 150, 14, 12}, Group | TabStop},
-    {2383, PictureButton, "EXCEL", {382, 150, 14, 12}, TabStop},
-    {fw::IDOK, DefButton, "&RETURN", {420, 148, 60, 15}},
-    {2346, Static, "IDD_RESULTS_BARRIER", {8, 167, 100, 8}},
+    {2352, GridControl, "", {8, 6, 484, 122}},
+    {2509, Static, "", {12, 133, 300, 8}},
+    {2510, Static, "", {12, 145, 340, 8}},
+    {2384, PictureButton, "PRINT_TABLE", {360, 157, 14, 12}, Group | TabStop},
+    {2383, PictureButton, "EXCEL", {382, 157, 14, 12}, TabStop},
+    {fw::IDOK, DefButton, "&RETURN", {420, 155, 60, 15}},
+    {2346, Static, "IDD_RESULTS_BARRIER", {8, 168, 100, 8}},
 };
 const fw::DialogTemplate kTemplate{1035, "IDD_RESULTS_BARRIER", " Barrier Impact / Flexible Post -- Results",
                                    {0, 0, 500, 178}, {"MS Sans Serif", 8}, kControls};

@@ -225,3 +225,25 @@ TEST_F(AnalysisResultsTest, RequirementSetsByMethod)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AnalysisResultsTest, ZeroTensionFactorLeavesNoConnectionStrength)
+{
+    // Metal strips under AASHTO 2007: connection factor 0.9 over a tension
+    // factor of 0 has no value; the available strengths become 0 and fail
+    // rather than taking the connection factor unreduced.
+    app.m_designMethod = METHOD_AASHTO_2007;
+    app.m_reinforcementKind = REINF_METAL_STRIP;
+    app.m_rfConnStripsStatic = 0.9;
+    app.m_rfTensionStripsStatic = 0.0;
+    engine::AnalysisScreenValues s;
+    engine::SetAnalysisScreenMembers(app, s);
+    EXPECT_EQ(s.m_phiConnStaticRel, 0.0);
+    EXPECT_EQ(s.m_phiConnSeismicRel, 0.0);
+    app.m_rfTensionStripsStatic = 0.75;
+    engine::SetAnalysisScreenMembers(app, s);
+    EXPECT_DOUBLE_EQ(s.m_phiConnStaticRel, 1.2);
+}
+
+} // namespace

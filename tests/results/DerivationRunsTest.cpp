@@ -5,6 +5,7 @@
 
 #include "manager/run/RunFixture.h"
 
+#include "results/AnalysisResults.h"
 #include "results/ResultRules.h"
 #include "state/StateGlobalResults.h"
 
@@ -114,6 +115,46 @@ TEST_F(DerivationRunsTest, StiffnessStrainOfAGeogridAnalysis)
     for (int i = 0; i < app.m_layoutLayerCount; ++i) {
         EXPECT_GT(app.m_tmaxAnalysisFirstPass[i], 0.0) << i;
         EXPECT_NEAR(app.m_strainStatic[i], app.m_tmaxAnalysisFirstPass[i] / 10.0, 1e-12) << i;
+    }
+}
+
+} // namespace
+} // namespace kolv::test
+
+namespace kolv::test {
+namespace {
+
+TEST_F(DerivationRunsTest, ColumnsReadBackEqualTheDerivedOnes)
+{
+    // Geogrid with blocks (connection columns) and steel strips with panels
+    // (no connection pullout), seismic ANALYSIS under AASHTO 2007.
+    for (int kind : {REINF_GEOGRID, REINF_METAL_STRIP}) {
+        SCOPED_TRACE(kind);
+        app.ResetToDefaults();
+        UseQuietWall(MODE_ANALYSIS);
+        app.m_reinforcementKind = kind;
+        run.m_reinforcementChoice = kind;
+        app.m_designMethod = METHOD_AASHTO_2007;
+        run.m_methodChoice = METHOD_AASHTO_2007;
+        app.m_facingTypeAnl = kind == REINF_GEOGRID ? FACING_MODULAR_BLOCKS : FACING_SEGMENTAL_PANELS;
+        app.m_seismicNotApplicable = 0;
+        app.m_seismicA = 0.2;
+        S().AllowUnscripted(true);
+        run.OnRun();
+        const results::AnalysisResults derived = results::DeriveAnalysisResults(app);
+        const engine::AnalysisScreenValues read = results::AnalysisColumnsOf(app);
+        ASSERT_GT(read.m_nLayers, 0);
+        for (int i = 0; i < read.m_nLayers; ++i) {
+            const auto& d = derived.columns;
+            EXPECT_EQ(read.m_colPulloutSeismic[i], d.m_colPulloutSeismic[i]);
+            EXPECT_EQ(read.m_colSlidingStatic[i], d.m_colSlidingStatic[i]);
+            EXPECT_EQ(read.m_colEccSeismic[i], d.m_colEccSeismic[i]);
+            EXPECT_EQ(read.m_colStrengthSeismic[i], d.m_colStrengthSeismic[i]);
+            EXPECT_EQ(read.m_colConnBreakStatic[i], d.m_colConnBreakStatic[i]);
+            EXPECT_EQ(read.m_colConnStrengthSeismic[i], d.m_colConnStrengthSeismic[i]);
+            if (kind == REINF_GEOGRID) EXPECT_EQ(read.m_colConnPullStatic[i], d.m_colConnPullStatic[i]);
+            else EXPECT_EQ(read.m_colConnPullStatic[i], results::kUnboundedRatio);
+        }
     }
 }
 

@@ -5,7 +5,9 @@
 
 #include "manager/run/RunFixture.h"
 
+#include "framework/gfx/RecordingDC.h"
 #include "framework/grid/Grid.h"
+#include "results/ResultsPictures.h"
 #include "results/CResultsBarrier.h"
 #include "results/ResultsDialogs.h"
 #include "results/design/CIntermResults.h"
@@ -172,12 +174,50 @@ TEST_F(DesignRunScreensTest, BackToBackNotesComeInTheirOrderBeforeTheLayout)
 
 TEST_F(DesignRunScreensTest, HeadingFollowsTheSpacingOption)
 {
+    // Painted in yellow on the grey, at 5 % of the client width, y = 0.
+    app.m_spacingOption = SPACING_MULTIPLE;
+    S().OnDialog("IDD_START_RESULTS", [&](Driver& d) {
+        fw::RecordingDC dc;
+        d.Dialog().Invalidate();
+        d.Dialog().Paint(dc);
+        const fw::RecordedItem* heading =
+            dc.FindText("Design Based on Given Height and Strength of  Reinforcement Layers");
+        ASSERT_NE(heading, nullptr);
+        EXPECT_EQ(heading->textColor, fw::RGB(255, 255, 0));
+        EXPECT_EQ(heading->points[0].x, static_cast<int>(d.Dialog().GetClientSize().cx * 0.05));
+        EXPECT_EQ(heading->points[0].y, 0);
+        const fw::RecordedItem* words = dc.FindText("Minimum values required");
+        ASSERT_NE(words, nullptr);
+        EXPECT_EQ(words->textColor, fw::RGB(0, 0, 255));
+        d.PressEnter();
+    });
+    CStartResults dlg;
+    dlg.DoModal();
+
     EXPECT_STREQ(CStartResults::HeadingText(SPACING_EQUAL_SINGLE),
                  "Design Based on Equally Spaced Single Type of  Reinforcement");
     EXPECT_STREQ(CStartResults::HeadingText(SPACING_OPTIMAL_SINGLE),
                  "Design Based on Optimal Spacing, Single Type of  Reinforcement");
     EXPECT_STREQ(CStartResults::HeadingText(SPACING_MULTIPLE),
                  "Design Based on Given Height and Strength of  Reinforcement Layers");
+}
+
+TEST_F(DesignRunScreensTest, ButtonFacesAreDrawnForEveryState)
+{
+    for (const std::string& name : results::ResultsPictureNames()) {
+        const fw::Size size = results::ResultsPictureSize(name);
+        ASSERT_GT(size.cx, 0) << name;
+        fw::RecordingDC dc;
+        EXPECT_TRUE(results::DrawResultsPicture(name, dc, {0, 0, size.cx, size.cy})) << name;
+        EXPECT_GT(dc.Items().size(), 5u) << name;
+    }
+    fw::RecordingDC dc;
+    EXPECT_FALSE(results::DrawResultsPicture("LAYOUT", dc, {0, 0, 10, 10}));
+    EXPECT_FALSE(results::DrawResultsPicture("NVU", dc, {0, 0, 10, 10}));
+    // The layout face names itself; a disabled face is grey.
+    results::DrawResultsPicture("LAYOUTX", dc, {0, 0, 165, 100});
+    ASSERT_NE(dc.FindText("LAYOUT"), nullptr);
+    EXPECT_EQ(dc.FindText("LAYOUT")->textColor, fw::RGB(150, 150, 150));
 }
 
 // ---- The navigator.

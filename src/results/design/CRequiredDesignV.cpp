@@ -22,9 +22,9 @@ namespace layout {
 using enum fw::ControlKind;
 using namespace fw::st;
 const fw::ControlTemplate kControls[] = {
-    {-1, Static, "Static", {250, 6, 50, 8}, Center},
-    {-1, Static, "Seismic", {320, 6, 50, 8}, Center},
-    {-1, Static, "..................................................................", {240, 14, 140, 6}},
+    {-1, Static, "Static", {250, 4, 50, 8}, Center},
+    {-1, Static, "Seismic", {320, 4, 50, 8}, Center},
+    {-1, Static, "......................................................", {240, 12, 140, 8}},
     {1841, Static, "", {20, 22, 220, 8}, Right},
     {2241, Static, "", {250, 22, 50, 8}, Center},
     {2244, Static, "", {320, 22, 50, 8}, Center},

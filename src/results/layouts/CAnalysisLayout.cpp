@@ -253,32 +253,22 @@ bool CAnalysisLayout::OnInitDialog()
 
 void CAnalysisLayout::ReadColumns()
 {
-    const CQzApp& app = theApp();
-    const int n = m_draw.layerCount;
-    for (double* table : {m_pulloutStatic, m_pulloutSeismic, m_slidingStatic, m_slidingSeismic, m_eccStatic, m_eccSeismic,
-                          m_strengthStatic, m_strengthSeismic, m_connPulloutStatic, m_connPulloutSeismic, m_connBreakStatic,
-                          m_connBreakSeismic, m_connStrengthStatic, m_connStrengthSeismic})
-        std::fill(table, table + 100, 0.0);
-    engine::AnalysisScreenValues s;
-    engine::SetAnalysisScreenMembers(app, s);
-    engine::LoadStrengthResults(app, s);
-    const bool connection = app.m_facingTypeAnl != FACING_WRAP_AROUND;
-    for (int i = 0; i < n; ++i) {
-        m_pulloutStatic[i] = app.m_sumPulloutCdrStatic[i];
-        m_pulloutSeismic[i] = app.m_sumPulloutCdrSeismic[i];
-        m_slidingStatic[i] = app.m_slidingFsStatic[i + 1];
-        m_slidingSeismic[i] = app.m_slidingFsSeismic[i + 1];
-        m_eccStatic[i] = app.m_eccEoverLStatic[i + 1];
-        m_eccSeismic[i] = app.m_eccEoverLSeismic[i + 1];
+    const engine::AnalysisScreenValues s = results::AnalysisColumnsOf(theApp());
+    for (int i = 0; i < 100; ++i) {
+        m_pulloutStatic[i] = s.m_colPulloutStatic[i];
+        m_pulloutSeismic[i] = s.m_colPulloutSeismic[i];
+        m_slidingStatic[i] = s.m_colSlidingStatic[i];
+        m_slidingSeismic[i] = s.m_colSlidingSeismic[i];
+        m_eccStatic[i] = s.m_colEccStatic[i];
+        m_eccSeismic[i] = s.m_colEccSeismic[i];
         m_strengthStatic[i] = s.m_colStrengthStatic[i];
         m_strengthSeismic[i] = s.m_colStrengthSeismic[i];
-        if (!connection) continue;
-        m_connPulloutStatic[i] = app.m_sumConnCdrPullStatic[i];
-        m_connPulloutSeismic[i] = app.m_sumConnCdrPullSeismic[i];
-        m_connBreakStatic[i] = app.m_sumConnCdrBreakStatic[i];
-        m_connBreakSeismic[i] = app.m_sumConnCdrBreakSeismic[i];
-        m_connStrengthStatic[i] = app.m_sumConnCdrStrengthStatic[i];
-        m_connStrengthSeismic[i] = app.m_sumConnCdrStrengthSeismic[i];
+        m_connPulloutStatic[i] = s.m_colConnPullStatic[i];
+        m_connPulloutSeismic[i] = s.m_colConnPullSeismic[i];
+        m_connBreakStatic[i] = s.m_colConnBreakStatic[i];
+        m_connBreakSeismic[i] = s.m_colConnBreakSeismic[i];
+        m_connStrengthStatic[i] = s.m_colConnStrengthStatic[i];
+        m_connStrengthSeismic[i] = s.m_colConnStrengthSeismic[i];
     }
 }
 

@@ -55,6 +55,17 @@ std::string LayoutFaceCaption(std::string_view picture)
     return {};
 }
 
+std::vector<std::string> LayoutFaceNames()
+{
+    std::vector<std::string> names;
+    auto add = [&](std::string_view picture) {
+        for (char state : {'U', 'D', 'F', 'X'}) names.push_back(std::string(picture) + state);
+    };
+    for (const auto& face : kFaces) add(face.first);
+    add(kBarrier);
+    return names;
+}
+
 fw::Size LayoutFaceSize(std::string_view faceName)
 {
     std::string_view picture;

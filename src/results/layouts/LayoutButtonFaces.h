@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fw {
 class DC;
@@ -20,6 +21,8 @@ namespace layouts {
 fw::Size LayoutFaceSize(std::string_view faceName);
 // Draws the face scaled into the rectangle; false when the name is unknown.
 bool DrawLayoutFace(std::string_view faceName, fw::DC& dc, const fw::Rect& rect);
+// Every face name (each picture in its four states).
+std::vector<std::string> LayoutFaceNames();
 // The caption a face shows ("" when unknown).
 std::string LayoutFaceCaption(std::string_view pictureName);
 
