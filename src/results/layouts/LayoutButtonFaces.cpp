@@ -9,8 +9,9 @@ namespace layouts {
 
 namespace {
 
-// Picture name and the caption of its face; "\n" breaks the line.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 19> kFaces = {{
+// Picture name and the caption of its face; "\n" breaks the line. The
+// calculator's face is the result tables' one.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 18> kFaces = {{
     {"BEARS", "Bearing"},
     {"SLIDS", "Sliding"},
     {"ECCENTS", "Eccentricity"},
@@ -19,7 +20,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 19> kFaces =
     {"PULLS", "Pullout"},
     {"SOIL1", "Soil, loads\nseismicity"},
     {"LOAD_FACT", "Load\nfactors"},
-    {"CALCULATOR", "Calculator"},
     {"LARGE_TABLE", "Large\ntable"},
     {"MODIF_REINF", "Modify\nreinforcement"},
     {"COMPOUND", "Global\nstability"},
