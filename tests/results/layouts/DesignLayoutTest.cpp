@@ -6,6 +6,8 @@
 #include "results/layouts/LayoutScreens.h"
 
 #include "results/layouts/LayoutTestSupport.h"
+#include "manager/run/RunFixture.h"
+#include "results/ResultsDialogs.h"
 
 #include "state/CQzApp.h"
 #include "state/Codes.h"
@@ -143,6 +145,28 @@ TEST_F(DesignLayout, WrapAroundSingleTypeImperialSeismic)
         EXPECT_TRUE(d.IsVisible(2113));
         EXPECT_TRUE(d.IsVisible(2472));
         EXPECT_TRUE(d.IsVisible(2224)); // live load with seismicity
+        d.Click(fw::IDOK);
+    });
+    screen.DoModal();
+}
+
+// The read-out follows the mouse: positions inside the drawing in metres,
+// "N/A" outside it (left of 0.4 W here).
+TEST_F(DesignLayout, ReadOutFollowsTheMouse)
+{
+    DesignWall(app);
+    CDesignLayout screen;
+    S().OnDialog("IDD_DESIGN_LAYOUT", [&](Driver& d) {
+        d.MouseMove(10, 10);
+        EXPECT_EQ(d.Text(2334), "X = N/A");
+        EXPECT_EQ(d.Text(2335), "Y = N/A");
+        const int W = screen.m_draw.clientWidth, Hc = screen.m_draw.clientHeight;
+        d.MouseMove(W - 2, 5);
+        EXPECT_EQ(d.Text(2334).substr(0, 4), "X = ");
+        EXPECT_NE(d.Text(2334), "X = N/A");
+        EXPECT_EQ(d.Text(2335).substr(d.Text(2335).size() - 3), " m.");
+        EXPECT_EQ(screen.m_xText, d.Text(2334));
+        EXPECT_GT(Hc, 0);
         d.Click(fw::IDOK);
     });
     screen.DoModal();
@@ -304,6 +328,68 @@ TEST_F(DesignLayout, Method5HidesTablesAndUnregisteredScreensSaySo)
     });
     S().OnMessageBox(fw::NotAvailableText("CBearingSynergy"), fw::IDOK);
     screen.DoModal();
+}
+
+} // namespace
+
+
+namespace {
+
+class DesignRun : public kolv::test::RunTest {
+protected:
+    void SetUp() override
+    {
+        RunTest::SetUp();
+        RegisterResultsDialogs();
+        RegisterLayoutScreens();
+    }
+    void TearDown() override
+    {
+        RunTest::TearDown();
+        for (const char* name : {"CStartResults", "CIntermResults", "CRequiredDesignV", "CResultsBarrier", "CAnalysisLayout",
+                                 "CDesignLayout"})
+            fw::RegisterDialog(name, {});
+    }
+};
+
+// A DESIGN run under AASHTO 2017-2020 ends on the layout screen itself;
+// whichever way it is left after a completed search, the report learns of
+// the search, and Note 1125 follows.
+TEST_F(DesignRun, Method5EndsOnTheLayoutScreen)
+{
+    StandIns search({"CGlobalROR", "CGlobalSearchGrid", "CGlobalRun"}, [](const std::string& name, fw::DialogArgs& args) {
+        if (name == "CGlobalRun") args.Set("m_completed", 1);
+        else args.Set("m_proceed", 1);
+    });
+    struct Way {
+        const char* name;
+        void (*leave)(Driver&);
+    };
+    const Way ways[] = {
+        {"RETURN", [](Driver& d) { d.Click(fw::IDOK); }},
+        {"Esc", [](Driver& d) { d.PressEscape(); }},
+        {"close box", [](Driver& d) { d.Close(); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        app.ResetToDefaults();
+        UseQuietWall(MODE_DESIGN);
+        app.m_designMethod = run.m_methodChoice = METHOD_AASHTO_2017;
+        app.m_stratum1Phi = 30.0;
+        app.m_globalRunDone = 0;
+        S().ClearRecord();
+        S().OnMessage(1125, [](Driver& d) { d.PressEnter(); });
+        S().OnDialog("IDD_DESIGN_LAYOUT", [&](Driver& d) {
+            EXPECT_EQ(d.Dialog().GetWindowText(), "Design Layout -- AASHTO 2017-2020");
+            d.Click(1562);
+            way.leave(d);
+        });
+        run.OnRun();
+        EXPECT_EQ(app.m_globalRunDone, 1);
+        EXPECT_EQ(app.m_resultsAvailable, 1);
+        EXPECT_EQ(app.m_outsideRun, 1);
+        EXPECT_EQ(MessageNumbers(), std::vector<int>{1125});
+    }
 }
 
 } // namespace
