@@ -642,3 +642,60 @@ TEST_F(AnalysisLayout, StiffnessDocumentMissingIsSaid)
 }
 
 } // namespace
+
+namespace {
+
+// The note buttons: CDR NOTE, the two deviations and live load with
+// seismicity; COMPOUND_RESULTS after a search opens the global results.
+TEST_F(AnalysisLayout, NoteButtons)
+{
+    AnalysisWall(app);
+    app.m_geometryKind = GEOMETRY_COMPLEX;
+    app.m_structureKind = STRUCTURE_BACK_TO_BACK;
+    app.m_b2bH = 5.5;
+    app.m_b2bLiveSurcharge = 12.0;
+    results::DeriveAnalysisResults(app);
+    for (const char* note : {"IDD_LRFD_RoL_NOTE", "IDD_DEVIATION_EoL", "IDD_DEVIATION_WTW", "IDD_NOTE_LIVE_LOAD"})
+        S().OnDialog(note, [](Driver& d) { d.PressEnter(); });
+    StandIns standIns({"CGlobalROR", "CGlobalSearchGrid", "CGlobalRun", "CGlobalResults"},
+                      [](const std::string& name, fw::DialogArgs& args) {
+                          if (name == "CGlobalRun") args.Set("m_completed", 1);
+                          else args.Set("m_proceed", 1);
+                      });
+    CAnalysisLayout screen;
+    S().OnDialog("IDD_ANALYSIS_LAYOUT", [&](Driver& d) {
+        EXPECT_TRUE(d.IsVisible(2026));
+        EXPECT_TRUE(d.IsVisible(2224));
+        for (int id : {2391, 2025, 2026, 2224}) d.Click(id);
+        d.Click(1562);
+        d.Click(1990);
+        d.Click(fw::IDOK);
+    });
+    screen.DoModal();
+    const std::vector<std::string> names = S().DialogNames();
+    EXPECT_EQ(std::vector<std::string>(names.begin() + 1, names.begin() + 5),
+              (std::vector<std::string>{"IDD_LRFD_RoL_NOTE", "IDD_DEVIATION_EoL", "IDD_DEVIATION_WTW", "IDD_NOTE_LIVE_LOAD"}));
+    EXPECT_EQ(standIns.Names().back(), "CGlobalResults");
+}
+
+// A layout without layers: the heads only, no note, nothing longest.
+TEST_F(AnalysisLayout, LayoutWithoutLayers)
+{
+    AnalysisWall(app);
+    app.m_layoutLayerCount = 0;
+    results::DeriveAnalysisResults(app);
+    CAnalysisLayout screen;
+    S().OnDialog("IDD_ANALYSIS_LAYOUT", [&](Driver& d) {
+        const fw::Grid& g = screen.Grid().Grid();
+        EXPECT_EQ(g.MaxRows(), 0);
+        EXPECT_EQ(g.CellText(1, H(2)), "Elevation");
+        EXPECT_EQ(g.CellText(1, 1), "");
+        EXPECT_EQ(screen.m_maxLength, 0.0);
+        d.Click(1529);
+        d.Click(fw::IDOK);
+    });
+    screen.DoModal();
+    EXPECT_EQ(S().DialogNames(), std::vector<std::string>{"IDD_ANALYSIS_LAYOUT"});
+}
+
+} // namespace
