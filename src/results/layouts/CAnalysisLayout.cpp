@@ -359,7 +359,7 @@ void CAnalysisLayout::BuildHead(CSpread_7065& sheet, bool stiffness)
     static const double kWidths[] = {9, 9, 5, 9, 9, 9, 9, 9, 9, 9};
     static const double kWidthsStiff[] = {9, 8, 5, 8, 8, 8, 8, 9, 8, 8, 8};
     const char* unit = app.m_unitSystem == UNITS_IMPERIAL ? "[ft]" : "[m]";
-    layouts::grid::HeadSpec head;
+    layouts::grid::TableHead head;
     head.lastCol = L;
     head.kindTitle = KindTitle(kind);
     head.unit = unit;

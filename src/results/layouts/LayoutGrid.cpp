@@ -41,7 +41,7 @@ fw::Color ColourOf(Rule rule, double v, double r)
     return kMeets;
 }
 
-void BuildAnalysisHead(CSpread_7065& sheet, const HeadSpec& head)
+void BuildAnalysisHead(CSpread_7065& sheet, const TableHead& head)
 {
     const int L = head.lastCol;
     sheet.SetColHeaderRows(4);

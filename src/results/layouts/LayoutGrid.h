@@ -29,7 +29,7 @@ enum class Rule {
 // The colour of a value under a rule (finite values).
 fw::Color ColourOf(Rule rule, double value, double requirement);
 
-struct HeadSpec {
+struct TableHead {
     int lastCol = 10;
     std::string kindTitle; // over columns 1-3
     std::string unit;      // "[m]" or "[ft]" in header row 4 of columns 1 and 2
@@ -38,7 +38,7 @@ struct HeadSpec {
 };
 // The ANALYSIS table's head: "LAYER #", kind title, "Connection Strength"
 // over 4-6, "Results of Analysis" over 7-L, the column heads and widths.
-void BuildAnalysisHead(CSpread_7065& sheet, const HeadSpec& head);
+void BuildAnalysisHead(CSpread_7065& sheet, const TableHead& head);
 
 void SetRowColours(CSpread_7065& sheet);
 // A one-cell block, centred, in black.

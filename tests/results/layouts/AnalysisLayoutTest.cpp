@@ -449,6 +449,12 @@ TEST_F(AnalysisLayout, CommandsOpenTheirScreens)
         if (c.button == 2306) {
             EXPECT_EQ(standIns.OpenedDialogs()[0].args.Int("m_drawingKind", -1), 0);
         }
+        if (c.button == 2545) {
+            // The ratios just recomputed for the two top layers are handed over.
+            const fw::DialogArgs& args = standIns.OpenedDialogs()[0].args;
+            EXPECT_DOUBLE_EQ(args.Value("m_cdrStrength0", -1.0), a.m_barrierCdrStrength[0]);
+            EXPECT_DOUBLE_EQ(args.Value("m_cdrPullout1", -1.0), a.m_barrierCdrPullout[1]);
+        }
     }
 }
 
