@@ -177,3 +177,63 @@ TEST_F(LayoutScreensOnQt, DesignScreenWithOverlays)
 }
 
 } // namespace
+
+namespace {
+
+// The other geometry kinds on the design screen, kept for a person to
+// look at: superimposed walls, a bridge abutment, back-to-back walls whose
+// layers reach past the centre line (the second wall's in red).
+TEST_F(LayoutScreensOnQt, DesignScreenOfEveryGeometryKind)
+{
+    struct Kind {
+        const char* name;
+        void (*setup)(CQzApp&);
+    };
+    const Kind kinds[] = {
+        {"superimposed",
+         [](CQzApp& a) {
+             a.m_structureKind = STRUCTURE_SUPERIMPOSED;
+             a.m_superH1 = 2.5;
+             a.m_superH2 = 3.0;
+             a.m_superOffset = 1.0;
+             a.m_superBackslope2 = 20.0;
+             a.m_superBackslopeRise2 = 0.3;
+             a.m_superBackslope1 = 26.57;
+             a.m_superBackslopeRise1 = 1.5;
+         }},
+        {"abutment",
+         [](CQzApp& a) {
+             a.m_structureKind = STRUCTURE_BRIDGE_ABUTMENT;
+             a.m_abutH = 5.4;
+         }},
+        {"back_to_back",
+         [](CQzApp& a) {
+             a.m_structureKind = STRUCTURE_BACK_TO_BACK;
+             a.m_b2bH = 5.4;
+             a.m_b2bDistanceW = 7.0;
+         }},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.name);
+        ResetAppForTesting();
+        CQzApp& a = theApp();
+        Wall(a, MODE_DESIGN);
+        a.m_waterExists = 0;
+        a.m_geometryKind = GEOMETRY_COMPLEX;
+        k.setup(a);
+        QtSession s;
+        UseButtonFaces(s);
+        s.OnDialog("IDD_DESIGN_LAYOUT", [&](QWidget& w, fw::Dialog& d) {
+            ProcessEvents();
+            for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << fault;
+            const QImage image = w.grab().toImage();
+            EXPECT_TRUE(image.save(QString::fromStdString(Picture(std::string("design_layout_") + k.name + ".png"))));
+            EXPECT_GT(CountColour(image, QColor(166, 202, 240)), 1000);
+            LeftClick(s.Backend().ControlWidget(d, fw::IDOK));
+        });
+        CDesignLayout screen;
+        screen.DoModal();
+    }
+}
+
+} // namespace

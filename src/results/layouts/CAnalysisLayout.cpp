@@ -57,7 +57,7 @@ const fw::ControlTemplate kControls[] = {
     {1990, PictureButton, "COMPOUND_RESULTS", {50, 68, 40, 18}, Disabled},
     {2025, PictureButton, "DEVIATION", {94, 68, 40, 18}},
     {2026, PictureButton, "DEVIATION", {138, 68, 40, 18}},
-    {1872, Static, "Back-to-back", {138, 87, 40, 8}, Center},
+    {1872, Static, "Back-to-back", {132, 87, 52, 8}, Center},
     {2038, PictureButton, "IDEAL_ULT", {182, 68, 40, 18}},
     {2059, PictureButton, "IDEAL_METAL", {182, 68, 40, 18}},
     {2039, PictureButton, "IDEAL_AVAIL", {226, 68, 40, 18}, Hidden},

@@ -46,7 +46,7 @@ const fw::ControlTemplate kControls[] = {
     {1990, PictureButton, "COMPOUND_RESULTS", {50, 68, 40, 18}},
     {2025, PictureButton, "DEVIATION", {94, 68, 40, 18}},
     {2026, PictureButton, "DEVIATION", {138, 68, 40, 18}},
-    {1872, Static, "Back-to-back", {138, 87, 40, 8}, Center},
+    {1872, Static, "Back-to-back", {132, 87, 52, 8}, Center},
     {2305, PictureButton, "CALL_PAINT", {182, 68, 40, 18}},
     {2306, PictureButton, "CALL_DXF", {226, 68, 40, 18}},
     {2345, Button, "Export to Pelro", {6, 96, 62, 14}},
