@@ -35,8 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (result.version < 0) std::abort();
-    // What was taken over saves, loads back and saves to the same bytes.
+    // What was taken over saves (the save's own check lets it through),
+    // loads back and saves to the same bytes.
     const std::string saved = kolv::file::WriteProjectBytes(app);
+    if (!kolv::file::CheckProjectBytes(saved).ok()) std::abort();
     if (!kolv::file::LoadProjectBytes(app, saved).ok()) std::abort();
     if (kolv::file::WriteProjectBytes(app) != saved) std::abort();
     return 0;

@@ -188,6 +188,8 @@ void CMainFrame::ShowPrompt(int id)
 {
     const std::string prompt = id ? GetMessageString(id) : std::string();
     SetStatusText(prompt.empty() ? std::string(kIdleText) : prompt);
+    // The project's frame helps on the command being tracked.
+    if (CQzDoc* d = m_app.Document(); d && d->ChildFrame()) d->ChildFrame()->SetTrackingCommand(id);
 }
 
 bool CMainFrame::OnCreate()
@@ -237,7 +239,8 @@ void CMainFrame::BindCommands()
     c.Add(ID_CALCULATOR, [this] { OnCalculator(); }, always);
     for (int id : kManualCommands) c.Add(id, [this, id] { OnManual(id); }, always);
     c.Add(ID_APP_ABOUT, [&app] { app.OnAbout(); }, always);
-    for (int id : {ID_HELP_FINDER, ID_HELP, ID_DEFAULT_HELP, ID_CONTEXT_HELP}) c.Add(id, [this] { WinHelp(); }, always);
+    for (int id : {ID_HELP_FINDER, ID_DEFAULT_HELP, ID_CONTEXT_HELP}) c.Add(id, [this] { WinHelp(); }, always);
+    c.Add(ID_HELP, [this] { OnHelp(); }, always);
     c.Add(ID_APP_EXIT, [&app] { app.OnAppExit(); }, always);
     // Toolbar and Status Bar are the backend's own.
 }
@@ -249,7 +252,9 @@ void CMainFrame::UpdateForProjectState()
     // While a project is open the recent files are not listed.
     SetRecentFileList(open ? nullptr : &m_app.RecentFiles());
     SetActiveDocument(m_app.Document());
-    const CQzDoc* d = m_app.Document();
+    CQzDoc* d = m_app.Document();
+    // The application's help operation ignores the context, as WinHelp does.
+    if (d && d->ChildFrame()) d->ChildFrame()->SetHelpOperation([this](std::uint32_t) { WinHelp(); });
     SetWindowText(d ? "KOLV - " + d->GetTitle() : std::string("KOLV"));
     MenuChanged();
 }
@@ -273,5 +278,12 @@ void CMainFrame::OnShowViewingWindows() { ResetNoteSwitches(); }
 void CMainFrame::OnManual(int id) { OpenManual(ManualOfCommand(id)); }
 
 void CMainFrame::WinHelp() { OpenHelpTopic(kMainHelpTopic); }
+
+void CMainFrame::OnHelp()
+{
+    CQzDoc* d = m_app.Document();
+    if (CChildFrame* child = d ? d->ChildFrame() : nullptr; child && child->OnCommandHelp(0, 0)) return;
+    WinHelp();
+}
 
 void CMainFrame::OnClose() { m_app.OnAppExit(); }

@@ -48,6 +48,9 @@ public:
     void OnManual(int id);
     // Every help request (Help Topics, F1, Shift+F1) opens the main topic.
     void WinHelp();
+    // F1: while a project is open its child frame answers first (it ends
+    // in WinHelp as well); help is given whatever it answers.
+    void OnHelp();
 
 private:
     void BindCommands();

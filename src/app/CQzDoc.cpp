@@ -29,6 +29,7 @@ CQzDoc::~CQzDoc()
 
 void CQzDoc::CreateProjectWindows()
 {
+    m_childFrame.CreateFrame(m_mainWindow);
     m_windows.CreateAll(m_app, m_mainWindow);
     // The program manager repaints the drawings of the other two windows
     // when an option changes the wall.
@@ -43,6 +44,7 @@ void CQzDoc::DestroyProjectWindows()
 {
     GetManagerHooks().repaintProjectWindows = nullptr;
     m_windows.DestroyAll(m_app);
+    m_childFrame.DestroyWindow();
 }
 
 bool CQzDoc::OnNewDocument()

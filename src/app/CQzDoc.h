@@ -6,6 +6,7 @@
 // The modified flag is the document's: subsystems set it through
 // fw::GetMainWindow()->GetActiveDocument()->SetModifiedFlag().
 
+#include "app/CChildFrame.h"
 #include "app/ProjectWindows.h"
 #include "framework/ui/Document.h"
 
@@ -63,6 +64,9 @@ public:
     void ShowProjectWindows() { m_windows.ShowAll(); }
     ProjectWindowSet& Windows() { return m_windows; }
     bool HasProjectWindows() const { return m_windows.IsLive(); }
+    // The frame of the document type, off the screen while the project is
+    // open; null otherwise.
+    CChildFrame* ChildFrame() { return m_childFrame.IsCreated() ? &m_childFrame : nullptr; }
 
     // The file dialog filter and extension of project files.
     static constexpr const char* kFilter = "KOLV Files (*.ZIRk)|*.ZIRk|All Files (*.*)|*||";
@@ -75,4 +79,5 @@ private:
     CQzApp& m_app;
     fw::Window* m_mainWindow;
     ProjectWindowSet m_windows;
+    CChildFrame m_childFrame;
 };

@@ -157,7 +157,11 @@ void CQzWinApp::ReadUnitLabelFile()
     std::string text = line->substr(0, 9);
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
     int variant = UNIT_LABELS_UNREAD;
-    if (std::sscanf(text.c_str(), "%d", &variant) == 1) app.m_unitLabelVariant = variant;
+    // Only a variant the program knows is taken: any other value would go
+    // into the next saved project, which an open then refuses.
+    if (std::sscanf(text.c_str(), "%d", &variant) == 1 && variant >= UNIT_LABELS_UNREAD &&
+        variant <= UNIT_LABELS_ASIAN_PACIFIC)
+        app.m_unitLabelVariant = variant;
 }
 
 void CQzWinApp::OnFileOpen()

@@ -5,11 +5,14 @@
 #include "app/ManualFiles.h"
 #include "app/ProjectWindows.h"
 #include "framework/ui/DialogRegistry.h"
+#include "input/InputDialogs.h"
+#include "input/wall/CWalldef.h"
 #include "manager/CStart.h"
 #include "manager/ManagerDialogs.h"
 #include "manager/ManagerHooks.h"
 #include "results/ResultsDialogs.h"
 #include "results/layouts/LayoutScreens.h"
+#include "results/tables/ResultTables.h"
 #include "state/CQzApp.h"
 
 #include <memory>
@@ -28,6 +31,19 @@ void InstallProgramManager()
         return manager && manager->Reopen(parent);
     };
     SetProjectWindowFactory(ProjectWindowKind::ProgramManager, std::move(factory));
+}
+
+void InstallWallGeometryWindow()
+{
+    ProjectWindowFactory factory;
+    factory.create = [](fw::Window* parent) -> std::unique_ptr<fw::Window> {
+        auto wall = std::make_unique<CWalldef>(theApp());
+        wall->Create(parent);
+        return wall;
+    };
+    factory.publish = [](CQzApp& app, fw::Window* window) { app.m_pWallGeometryWnd = dynamic_cast<CWalldef*>(window); };
+    SetProjectWindowFactory(ProjectWindowKind::WallGeometry, std::move(factory));
+    SetWallHelpOpener([](std::string_view topic) { return OpenHelpTopic(topic); });
 }
 
 void RegisterShellDialogs()
@@ -52,8 +68,11 @@ void InstallManagerHooks()
 void InstallSubsystems()
 {
     InstallProgramManager();
+    InstallWallGeometryWindow();
     RegisterShellDialogs();
     RegisterManagerDialogs();
+    RegisterInputDialogs();
+    RegisterResultTables();
     RegisterResultsDialogs();
     RegisterLayoutScreens();
     InstallManagerHooks();

@@ -1,6 +1,6 @@
 #pragma once
 // What the shell puts in place before a project opens: the program-manager
-// window as a project window, the shell's dialogs that other subsystems
+// and wall-geometry windows as project windows, the shell's dialogs that other subsystems
 // open by class name (CProjectDescription, CNevAbout), and the program
 // manager's way to the help pages and manuals.
 
@@ -11,6 +11,9 @@ void InstallSubsystems();
 // The program manager CStart as the first project window; "Retrieve lost
 // window" reopens the same object.
 void InstallProgramManager();
+// The wall-geometry window CWalldef as the second project window (a new
+// object on "Retrieve lost window"), its F1 through the shell's help pages.
+void InstallWallGeometryWindow();
 // CProjectDescription and CNevAbout in the registry of dialogs.
 void RegisterShellDialogs();
 // Help pages and manuals of the program manager through the shell's lookup.

@@ -6,6 +6,7 @@
 #include "engine/EngineKinds.h"
 #include "engine/EngineMath.h"
 #include "engine/InternalCommon.h"
+#include "engine/KrKaRatio.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,14 +19,6 @@ namespace {
 constexpr double kNotApplicable = kUnboundedRatio;
 
 double RatioOf(double capacity, double demand) { return CapacityRatio(capacity, demand); }
-
-double StripBandValue(double depth)
-{
-    if (depth <= 1.0) return 1.7;
-    if (depth > 6.0) return 1.2;
-    const int band = static_cast<int>(std::ceil(depth)) - 1; // 1..5
-    return 1.7 - band / 12.0;
-}
 
 } // namespace
 
@@ -60,7 +53,7 @@ void SetAnalysisScreenMembers(const CQzApp& app, AnalysisScreenValues& s)
         app.m_internalMethod == INTERNAL_SIMPLIFIED && app.m_metalGridPulloutMode == PULLOUT_AASHTO_2007_2010) {
         for (int i = 0; i < s.m_nLayers; ++i) {
             const double depth = app.m_runHeight - app.m_layoutElevation[i];
-            s.m_pulloutFactor[i] = ProfileAt(app.m_krKaMetalGrid, depth) / StripBandValue(depth);
+            s.m_pulloutFactor[i] = MetalGridKrKaRatio(app.m_krKaMetalGrid, depth);
         }
     }
     s.m_phiConnStatic = s.m_phiConnSeismic = s.m_phiTensionStatic = 1.0;

@@ -35,16 +35,16 @@ public:
     fw::Window* RunParentWindow() override { return this; }
 
     // Choice members (radio groups: the position within the group, -1 none).
+    // The method, reinforcement and internal-method choices are the
+    // engine's own (m_methodChoice, m_reinforcementChoice,
+    // m_internalMethodChoice): the run reads what the buttons set.
     int m_modeChoice = -1;
-    int m_methodChoice = 0;
     int m_geometryChoice = 1;
-    int m_reinforcementChoice = -1;
     int m_facingChoice = -1;
     int m_unitsChoice = 0;
     int m_unitLabelChoice = -1;
     int m_languageChoice = 0;
     int m_trafficChoice = 0;
-    int m_internalMethodChoice = 0;
 
     // Caption members, exchanged as the texts of their controls.
     std::string m_modeGroupText, m_designText, m_analysisText, m_targetsText, m_referenceText;

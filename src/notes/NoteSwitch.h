@@ -15,7 +15,7 @@ inline constexpr std::string_view kSwitchStiff = "SHOW_STIFF.INF";
 
 // The topic lines the tips write.
 inline constexpr std::string_view kTopicLogo = "In order to see the Note about your Logo Retrieval";
-inline constexpr std::string_view kTopicPaint = "In order to see the Note about using Paint Brush to capture drawing";
+inline constexpr std::string_view kTopicPaint = "In order to see the Note about viewing a saved drawing in the image program";
 inline constexpr std::string_view kTopicLrfd = "In order to see the Note about your switching LRFD methods Retrieval";
 inline constexpr std::string_view kTopic2020 = "In order to see the Note about using AASHTO 2017-2020";
 inline constexpr std::string_view kTopicStiff = "In order to see the Note about approximate Stress distribution";

@@ -29,12 +29,14 @@ const NoteTemplate kLogo({.resourceId = 856, .name = "IDD_SHOW_OR_NOT_LOGO", .ca
                           .items = kLogoItems, .buttons = kOk});
 
 const NoteItem kPaintItems[] = {
-    Text("Clicking on OK will execute program MS Paint, which is part of the Microsoft (c) Windows (c) system."),
-    Text("Paint will display the drawing.  In Paint you can:\n"
+    Text("Clicking on OK will open the drawing, saved as a bitmap file,\n"
+         "in the image program of your desktop."),
+    Text("The image program will display the drawing.  In it you can:\n"
          "1.  modify the drawing (add text, change colours),\n"
-         "2.  save it with 'File' then 'Save As',\n"
-         "3.  print it with 'File' then 'Print'."),
-    Text("To save computer resources, exit Paint when done before returning to KOLV."),
+         "2.  save it under a name and in a format of your choice,\n"
+         "3.  print it."),
+    Text("To save computer resources, close the image program when done,\n"
+         "before returning to KOLV."),
     kCheck,
 };
 const NoteTemplate kPaint({.resourceId = 822, .name = "IDD_SHOW_OR_NOT_PAINT", .caption = "IMPORTANT",

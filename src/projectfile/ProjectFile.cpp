@@ -245,8 +245,9 @@ std::string NumberText(double value)
 
 // The checks of a file that was read to its end without an error: what
 // no version of the program ever wrote. Nothing when the file passes.
+// The reasons speak of "The file", or of "The project" when a save asks.
 std::optional<LoadResult> RefuseWhatNoVersionWrote(const FileAreas& loaded, const ReadOutcome& outcome,
-                                                   std::size_t size)
+                                                   std::size_t size, const char* subject = "The file")
 {
     if (outcome.version < 0)
         return Refused(LoadStatus::NegativeVersion, outcome.version,
@@ -263,7 +264,7 @@ std::optional<LoadResult> RefuseWhatNoVersionWrote(const FileAreas& loaded, cons
     if (outcome.badNumberFound) {
         LoadResult result = Refused(
             LoadStatus::BadNumber, outcome.version,
-            fw::Format("The file gives %s the value %s; a project holds only finite numbers smaller than %g.",
+            fw::Format("%s gives %s the value %s; a project holds only finite numbers smaller than %g.", subject,
                        outcome.badNumberField.c_str(), NumberText(outcome.badNumber).c_str(), kMaxProjectNumber));
         result.field = outcome.badNumberField;
         return result;
@@ -271,8 +272,8 @@ std::optional<LoadResult> RefuseWhatNoVersionWrote(const FileAreas& loaded, cons
     if (const std::optional<RangeViolation> bad = FindValueOutOfRange(loaded)) {
         LoadResult result =
             Refused(LoadStatus::ValueOutOfRange, outcome.version,
-                    fw::Format("The file gives %s the value %d; it must lie between %d and %d.", bad->field.c_str(),
-                               bad->value, bad->lo, bad->hi));
+                    fw::Format("%s gives %s the value %d; it must lie between %d and %d.", subject,
+                               bad->field.c_str(), bad->value, bad->lo, bad->hi));
         result.field = bad->field;
         return result;
     }
@@ -384,6 +385,19 @@ LoadResult LoadProjectBytes(CQzApp& target, std::string_view bytes)
     return result;
 }
 
+LoadResult CheckProjectBytes(std::string_view bytes)
+{
+    const auto loaded = std::make_unique<FileAreas>();
+    const ReadOutcome outcome = ReadInto(bytes, *loaded);
+    if (outcome.status != LoadStatus::Ok)
+        return Refused(outcome.status, outcome.version, ReasonOfReadError(outcome, bytes.size()));
+    if (std::optional<LoadResult> refused = RefuseWhatNoVersionWrote(*loaded, outcome, bytes.size(), "The project"))
+        return *refused;
+    LoadResult result;
+    result.version = outcome.version;
+    return result;
+}
+
 LoadResult LoadProject(CQzApp& target, const std::string& path)
 {
     std::string bytes;
@@ -434,6 +448,14 @@ SaveResult SaveProject(CQzApp& app, const std::string& path)
         return result;
     }
     const std::string bytes = WriteProjectBytes(app);
+    // A file that Open would refuse is not written at all: the project
+    // could not be opened again, and an earlier file of it would be lost.
+    if (const LoadResult check = CheckProjectBytes(bytes); !check.ok()) {
+        SaveResult result =
+            SaveFailed(0, path + ": " + check.reason + " KOLV could not open such a file again; nothing was written.");
+        result.field = check.field;
+        return result;
+    }
     const fw::FileResult written = fw::WriteTextFile(path, bytes);
     if (!written) return SaveFailed(written.error, written.message);
     app.m_documentPath = path;

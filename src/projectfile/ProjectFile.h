@@ -71,7 +71,8 @@ struct SaveResult {
     bool readOnly = false;
     std::string message; // the text to show, "" on success: the headline, a blank line, the detail
     std::string detail;  // "<path>: <reason>" of the failure
-    int error = 0;       // errno of the failure
+    int error = 0;       // errno of the failure; 0 for a project no file could hold
+    std::string field;   // a project no file could hold: the field, "m_unitLabelVariant"
 
     explicit operator bool() const { return ok; }
 };
@@ -108,6 +109,11 @@ ReadOutcome ReadProjectBytes(std::string_view bytes, CQzApp& app);
 // On failure the target is untouched.
 LoadResult LoadProjectBytes(CQzApp& target, std::string_view bytes);
 
+// What an open would say of these bytes, without loading them anywhere:
+// the same reading and the same checks as LoadProjectBytes, with reasons
+// that speak of "The project". A save asks it before it writes anything.
+LoadResult CheckProjectBytes(std::string_view bytes);
+
 // Open a project file: LoadProjectBytes on its content; on success the
 // document path becomes the path. Only a regular file of at most
 // kMaxProjectFileBytes is read (a pipe or a device is never opened for
@@ -115,11 +121,14 @@ LoadResult LoadProjectBytes(CQzApp& target, std::string_view bytes);
 // refused file names it.
 LoadResult LoadProject(CQzApp& target, const std::string& path);
 
-// Save the state to a project file. Only after the file is complete on
-// disk does the document path become the path and the unit-label file get
-// rewritten (WriteUnitLabelFile). On failure neither changes and the
-// earlier file is left as it was. An existing file that may not be
-// written is not replaced (readOnly), even where its folder would allow it.
+// Save the state to a project file. A state that Open would refuse (a
+// count, code or index out of its bound, a number that is NaN, infinite or
+// beyond kMaxProjectNumber) is not written: the save fails naming the
+// field and its value. Only after the file is complete on disk does the
+// document path become the path and the unit-label file get rewritten
+// (WriteUnitLabelFile). On failure neither changes and the earlier file
+// is left as it was. An existing file that may not be written is not
+// replaced (readOnly), even where its folder would allow it.
 SaveResult SaveProject(CQzApp& app, const std::string& path);
 
 // The unit-label file VUVAZUR.INF: the variant as "%d\n" in the data

@@ -5,6 +5,7 @@
 #include "engine/dialogs/IdealValuesTable.h"
 #include "framework/core/Format.h"
 #include "framework/ui/Control.h"
+#include "framework/ui/GridTableOutput.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
@@ -137,6 +138,6 @@ void CResultsBarrier::FillRows()
     }
 }
 
-void CResultsBarrier::OnExcel() { ideal::ExportTable(m_grid); }
+void CResultsBarrier::OnExcel() { fw::ExportGridTable(m_grid, theApp().m_dataFolder); }
 
-void CResultsBarrier::OnPrintTable() { ideal::PrintTable(m_grid, kTitle); }
+void CResultsBarrier::OnPrintTable() { fw::PrintGridTable(m_grid, kTitle, theApp().m_documentPath); }

@@ -155,16 +155,6 @@ void Glyph(Box& b, std::string_view name, Color ink, Color accent)
         b.Arrow(350, 415, 80, 415, accent);
         b.Line(500, 180, 700, 640, ink, 1);
         b.Text(500, 700, 170, "Le", ink);
-    } else if (name == "EXCEL") {
-        b.Poly({{120, 120}, {880, 120}, {880, 880}, {120, 880}}, RGB(33, 115, 70), RGB(20, 80, 45));
-        b.Line(270, 260, 730, 740, kLight, 2);
-        b.Line(730, 260, 270, 740, kLight, 2);
-    } else if (name == "PRINT_TABLE") {
-        b.Poly({{280, 100}, {720, 100}, {720, 380}, {280, 380}}, kLight, ink);
-        b.Poly({{100, 380}, {900, 380}, {900, 720}, {100, 720}}, RGB(120, 120, 130), ink);
-        b.Poly({{280, 620}, {720, 620}, {720, 900}, {280, 900}}, kLight, ink);
-        b.Line(340, 700, 660, 700, ink, 1);
-        b.Line(340, 790, 660, 790, ink, 1);
     } else if (name == "NV2") {
         b.Text(500, 150, 700, "NV", ink);
     }
@@ -175,7 +165,8 @@ struct Entry {
     fw::Size size;
 };
 
-constexpr std::array<Entry, 13> kFaces = {{
+// EXCEL and PRINT_TABLE are the result tables' faces.
+constexpr std::array<Entry, 11> kFaces = {{
     {"LAYOUT", {165, 100}},
     {"INTERM_RESULTS", {165, 100}},
     {"SAVE_DOC", {78, 48}},
@@ -186,8 +177,6 @@ constexpr std::array<Entry, 13> kFaces = {{
     {"STRENGTH", {81, 52}},
     {"CONNECTION", {81, 52}},
     {"PULLOUT", {81, 52}},
-    {"EXCEL", {21, 19}},
-    {"PRINT_TABLE", {21, 19}},
     {"NV2", {18, 16}},
 }};
 

@@ -196,9 +196,16 @@ TEST_F(DocumentLifecycle, UnitLabelFileSteersTheNextNewProject)
         {"0\r\n", UNIT_LABELS_WESTERN},
         {"1", UNIT_LABELS_ASIAN_PACIFIC}, // no line end: nothing is lost
         {"x\n", UNIT_LABELS_UNREAD},
+        {"", UNIT_LABELS_UNREAD},
+        {"-1\n", UNIT_LABELS_UNREAD},
+        // A variant the program does not know counts as unread: kept, it
+        // would go into the saved project, which Open then refuses.
+        {"2\n", UNIT_LABELS_UNREAD},
+        {"-2\n", UNIT_LABELS_UNREAD},
         {nullptr, UNIT_LABELS_UNREAD},
     };
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    int saved = 0;
     for (const Row& r : rows) {
         SCOPED_TRACE(r.content ? r.content : "(no file)");
         const std::string file = DataFile("\\VUVAZUR.INF");
@@ -207,9 +214,19 @@ TEST_F(DocumentLifecycle, UnitLabelFileSteersTheNextNewProject)
         IdentifyNewProject();
         Command(ID_FILE_NEW);
         EXPECT_EQ(theApp().m_unitLabelVariant, r.variant);
+        // The project saves and opens again.
+        const std::string path = ProjectPath(("labels" + std::to_string(++saved) + ".ZIRk").c_str());
+        S().OnFileDialog(path);
+        Command(ID_FILE_SAVE);
+        EXPECT_EQ(theApp().m_documentPath, path);
+        Command(ID_FILE_CLOSE);
+        Command(ID_FILE_MRU_FIRST);
+        EXPECT_NE(m_app->Document(), nullptr);
+        EXPECT_EQ(theApp().m_documentPath, path);
         Command(ID_FILE_CLOSE);
     }
     // Saving with no variant chosen makes it 0 and writes "0".
+    std::filesystem::remove(DataFile("\\VUVAZUR.INF"));
     IdentifyNewProject();
     Command(ID_FILE_NEW);
     S().OnFileDialog(ProjectPath("labels.ZIRk"));

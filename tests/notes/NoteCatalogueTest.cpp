@@ -43,7 +43,7 @@ std::vector<Row> Rows()
 {
     return {
         ROW(CShowOrNotLogo, "IDD_SHOW_OR_NOT_LOGO", 856, "IMPORTANT", G, "Or:   7.5 inch x 1.5 inch    or    19 cm x 3.8 cm."),
-        ROW(CShowOrNotPaint, "IDD_SHOW_OR_NOT_PAINT", 822, "IMPORTANT", G, "Clicking on OK will execute program MS Paint"),
+        ROW(CShowOrNotPaint, "IDD_SHOW_OR_NOT_PAINT", 822, "IMPORTANT", G, "in the image program of your desktop."),
         ROW(CShowOrNotLRFD, "IDD_SHOW_OR_NOT_LRFD", 1113, "IMPORTANT TIP", G, "and External Stability LRFD dialogs. "),
         ROW(CShowOrNot_2020, "IDD_SHOW_OR_NOT_2020", 1061, "IMPORTANT TIP", G, "Do NOT show this window in subsequent runs"),
         ROW(CShowOrNotApprox_Stiff, "IDD_SHOW_OR_NOT_APPROX_STIFF", 1086, "IMPORTANT", G, "Do NOT show this window"),

@@ -80,7 +80,7 @@ std::vector<Row> Rows()
 {
     return {
         ROW(CShowOrNotLogo, "IMPORTANT", G, "Or:   7.5 inch x 1.5 inch    or    19 cm x 3.8 cm."),
-        ROW(CShowOrNotPaint, "IMPORTANT", G, "Clicking on OK will execute program MS Paint"),
+        ROW(CShowOrNotPaint, "IMPORTANT", G, "in the image program of your desktop."),
         ROW(CShowOrNotLRFD, "IMPORTANT TIP", G, "and External Stability LRFD dialogs. "),
         ROW_AS_CALLED(CShowOrNot_2020, "IMPORTANT TIP", G, "The method you have selected is Simplified AASHTO.",
                       [](CQzApp& a) { a.m_designMethod = METHOD_AASHTO_2017; }),

@@ -84,18 +84,25 @@ TEST_F(DerivationRunsTest, EveryModeKindAndMethodLeavesFiniteResults)
                 EXPECT_EQ(app.m_requiredValueStatic[4][i], lrfd ? app.m_cdrPullout : app.m_fsPullout);
                 EXPECT_EQ(app.m_requiredValueSeismic[5][i],
                           lrfd ? app.m_cdrSliding : app.m_fsSliding * app.m_seismicFsSlidingPercent / 100.0);
-                if (lrfd) EXPECT_EQ(app.m_requiredValueStatic[3][i], 1.0);
-                else if (p.kind == REINF_GEOGRID) EXPECT_EQ(app.m_requiredValueStatic[3][i], app.m_geosynFs[0]);
-                else EXPECT_DOUBLE_EQ(app.m_requiredValueStatic[3][i], 1.0 / app.m_metalStrengthFactorStrips);
-                if (p.kind == REINF_METAL_STRIP) EXPECT_EQ(app.m_dsnConnCdrPullStatic[i], results::kUnboundedRatio);
+                const double strength = lrfd                        ? 1.0
+                                        : p.kind == REINF_GEOGRID ? app.m_geosynFs[0]
+                                                                  : 1.0 / app.m_metalStrengthFactorStrips;
+                EXPECT_DOUBLE_EQ(app.m_requiredValueStatic[3][i], strength);
+                if (p.kind == REINF_METAL_STRIP) {
+                    EXPECT_EQ(app.m_dsnConnCdrPullStatic[i], results::kUnboundedRatio);
+                }
             } else {
                 for (double v : {app.m_strainStatic[i], app.m_strainSeismic[i], app.m_sumPulloutCdrStatic[i],
                                  app.m_sumConnCdrBreakStatic[i], app.m_sumConnCdrStrengthSeismic[i]})
                     EXPECT_TRUE(std::isfinite(v)) << i;
-                if (p.kind == REINF_METAL_STRIP) EXPECT_EQ(app.m_strainStatic[i], 0.0) << i;
+                if (p.kind == REINF_METAL_STRIP) {
+                    EXPECT_EQ(app.m_strainStatic[i], 0.0) << i;
+                }
             }
         }
-        if (p.mode == MODE_DESIGN) EXPECT_EQ(app.m_globalStatusStatic[101], GLOBAL_STATUS_CLEARED);
+        if (p.mode == MODE_DESIGN) {
+            EXPECT_EQ(app.m_globalStatusStatic[101], GLOBAL_STATUS_CLEARED);
+        }
     }
     EXPECT_EQ(reached, 36);
 }
@@ -152,8 +159,8 @@ TEST_F(DerivationRunsTest, ColumnsReadBackEqualTheDerivedOnes)
             EXPECT_EQ(read.m_colStrengthSeismic[i], d.m_colStrengthSeismic[i]);
             EXPECT_EQ(read.m_colConnBreakStatic[i], d.m_colConnBreakStatic[i]);
             EXPECT_EQ(read.m_colConnStrengthSeismic[i], d.m_colConnStrengthSeismic[i]);
-            if (kind == REINF_GEOGRID) EXPECT_EQ(read.m_colConnPullStatic[i], d.m_colConnPullStatic[i]);
-            else EXPECT_EQ(read.m_colConnPullStatic[i], results::kUnboundedRatio);
+            const double pull = kind == REINF_GEOGRID ? d.m_colConnPullStatic[i] : results::kUnboundedRatio;
+            EXPECT_EQ(read.m_colConnPullStatic[i], pull);
         }
     }
 }

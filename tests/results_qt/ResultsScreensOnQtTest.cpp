@@ -5,6 +5,7 @@
 
 #include "results/ResultsDialogs.h"
 #include "results/ResultsPictures.h"
+#include "results/tables/ResultTablePictures.h"
 #include "results/design/CRequiredDesignV.h"
 
 #include "framework/qt/QtSession.h"
@@ -83,10 +84,12 @@ protected:
         QtSession s;
         // The button faces as the program draws them.
         s.Backend().SetBitmapProvider([](std::string_view name) -> fw::Bitmap {
-            const fw::Size size = results::ResultsPictureSize(name);
+            fw::Size size = results::ResultsPictureSize(name);
+            if (size.cx == 0) size = results::tables::ResultTablePictureSize(name);
             if (size.cx == 0) return {};
             return fw::qt::RenderBitmap(size, [&](fw::DC& dc) {
-                results::DrawResultsPicture(name, dc, fw::Rect{0, 0, size.cx, size.cy});
+                const fw::Rect r{0, 0, size.cx, size.cy};
+                if (!results::DrawResultsPicture(name, dc, r)) results::tables::DrawResultTablePicture(name, dc, r);
             });
         });
         bool shown = false;

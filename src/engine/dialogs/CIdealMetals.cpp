@@ -4,6 +4,7 @@
 
 #include "state/CQzApp.h"
 #include "engine/dialogs/IdealValuesTable.h"
+#include "framework/ui/GridTableOutput.h"
 #include "framework/core/Format.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Events.h"
@@ -178,7 +179,7 @@ void CIdealMetals::OnIdealNote()
     note.DoModal();
 }
 
-void CIdealMetals::OnPrintTable() { ideal::PrintTable(m_sheet, "Ideal Values for Metal"); }
+void CIdealMetals::OnPrintTable() { fw::PrintGridTable(m_sheet, "Ideal Values for Metal", theApp().m_documentPath); }
 
 // ---- the note
 

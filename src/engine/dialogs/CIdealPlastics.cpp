@@ -4,6 +4,7 @@
 
 #include "state/CQzApp.h"
 #include "engine/dialogs/IdealValuesTable.h"
+#include "framework/ui/GridTableOutput.h"
 #include "framework/core/Format.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Events.h"
@@ -247,7 +248,7 @@ void CIdealPlastics::OnIdealNote()
     note.DoModal();
 }
 
-void CIdealPlastics::OnPrintTable() { ideal::PrintTable(m_sheet, "Ideal Values"); }
+void CIdealPlastics::OnPrintTable() { fw::PrintGridTable(m_sheet, "Ideal Values", theApp().m_documentPath); }
 
 // ---- the note
 

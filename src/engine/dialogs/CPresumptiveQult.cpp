@@ -4,6 +4,7 @@
 
 #include "state/CQzApp.h"
 #include "engine/dialogs/ExternalOptionsCommon.h"
+#include "input/common/InputRounding.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
@@ -100,7 +101,7 @@ void CPresumptiveQult::OnDefault()
 void CPresumptiveQult::OnTruncate()
 {
     if (!UpdateData(true)) return;
-    m_static = extdlg::Truncate3(m_static);
-    m_seismic = extdlg::Truncate3(m_seismic);
+    m_static = input::Truncate3(m_static);
+    m_seismic = input::Truncate3(m_seismic);
     UpdateData(false);
 }

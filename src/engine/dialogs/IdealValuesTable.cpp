@@ -1,19 +1,15 @@
 #include "engine/dialogs/IdealValuesTable.h"
 
 #include "state/CQzApp.h"
-#include "framework/core/DataFolder.h"
 #include "framework/core/Format.h"
-#include "framework/core/ProcessLauncher.h"
 #include "framework/grid/CSpread_7065.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
-#include "framework/ui/FileDialog.h"
-#include "framework/ui/MessageBox.h"
+#include "framework/ui/GridTableOutput.h"
 #include "notes/NotesEquations.h"
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace ideal {
 
@@ -101,49 +97,6 @@ void SetCell(CSpread_7065& sheet, int col, int row, const std::string& text)
     sheet.SetValue(text);
 }
 
-std::string ExportFailureMessage(const std::string& path, const std::string& reason)
-{
-    return fw::Format("The workbook\n%s\ncould not be written:\n%s", path.c_str(), reason.c_str());
-}
-
-bool ExportTable(CSpread_7065& sheet)
-{
-    fw::FileDialogRequest request;
-    request.save = true;
-    // The workbook is written in the .xlsx format, so it gets that extension.
-    request.defaultExtension = "xlsx";
-    request.initialPath = "*.xlsx";
-    request.overwritePrompt = true;
-    const std::optional<std::string> path = fw::GetSaveFileName(request);
-    if (!path) return false;
-
-    // The scratch copy of the table in the data folder; the workbook is
-    // written from the grid itself, so a copy that cannot be saved (an
-    // unusable data folder) does not stop the export.
-    const std::string scratch = fw::JoinDataPath(theApp().m_dataFolder, "\\temp_A.ss7");
-    if (!scratch.empty()) (void)sheet.SaveToFile(scratch, true);
-    sheet.SetProp381(1);
-    if (!sheet.ExportToExcel(*path, scratch)) {
-        fw::AfxMessageBox(ExportFailureMessage(*path, sheet.LastError()), fw::MB_OK | fw::MB_ICONERROR);
-        return false;
-    }
-    const fw::LaunchResult opened = fw::OpenWithAssociatedProgram(*path);
-    if (!opened.ok()) fw::AfxMessageBox(opened.message, fw::MB_OK | fw::MB_ICONWARNING);
-    return true;
-}
-
-bool PrintTable(CSpread_7065& sheet, std::string_view title)
-{
-    sheet.SetPrintHeader("/c" + std::string(title) + "  on  /date  at  /time/n");
-    sheet.SetPrintFooter("/c" + theApp().m_documentPath);
-    sheet.SetProp87(700);
-    sheet.SetProp88(10);
-    sheet.SetProp214(0);
-    sheet.SetProp405(1);
-    // A cancelled or failed print is told to the user by the print service.
-    return sheet.PrintSheet(1);
-}
-
 Dialog::Dialog(const fw::DialogTemplate& t, std::span<const fw::EventEntry> events) : fw::Dialog(t, events)
 {
     SetBackgroundColor(fw::RGB(192, 192, 192));
@@ -203,6 +156,6 @@ void Dialog::OnEfficiency()
     note.DoModal();
 }
 
-void Dialog::OnExcel() { ExportTable(m_sheet); }
+void Dialog::OnExcel() { fw::ExportGridTable(m_sheet, theApp().m_dataFolder); }
 
 } // namespace ideal

@@ -1,8 +1,8 @@
 #pragma once
 // What the two ideal-value dialogs (geosynthetic and metal reinforcement)
 // share: the run they read, the layout of their result table in the grid,
-// the formatting of its cells, the global efficiency, and the table's
-// Excel export and printing.
+// the formatting of its cells and the global efficiency. The table's Excel
+// export and printing are the grid screens' shared pair (GridTableOutput).
 
 #include "framework/grid/CSpread_7065.h"
 #include "framework/ui/Dialog.h"
@@ -40,18 +40,6 @@ void BuildTable(CSpread_7065& sheet, int headerRows, std::span<const Group> grou
 // The rows 1..n of the table read-only, and the rows below it removed.
 void FinishTable(CSpread_7065& sheet, int cols, int layers);
 void SetCell(CSpread_7065& sheet, int col, int row, const std::string& text);
-
-// Asks for the workbook's name, writes it and opens it with the desktop's
-// program for it. A workbook that cannot be written is reported with the
-// reason. False when nothing was written (cancelled or failed).
-bool ExportTable(CSpread_7065& sheet);
-
-// Prints the table under the header "<title>  on  <date>  at  <time>" and
-// the project path as footer; a failed printout is reported.
-bool PrintTable(CSpread_7065& sheet, std::string_view title);
-
-// The message of a workbook that could not be written.
-std::string ExportFailureMessage(const std::string& path, const std::string& reason);
 
 // The common part of the two dialogs: the same efficiency and target
 // controls, the layers and units of the run, and the static/seismic views.

@@ -22,6 +22,12 @@
 //   SetProp88(pt)  point size of the printed header and footer text
 //   SetProp214(n)  page orientation: 0 the printer's own, 1 portrait, 2 landscape
 //   SetProp405(n)  1 shrinks a table wider than the page to its width
+//   SetProp221(k, col)    sort key k (1, 2, ...) is column col
+//   SetProp222(k, order)  order of sort key k: 1 ascending, 2 descending
+//   Method484(col, row, col2, row2, 0, none, 0)
+//                  sorts the rows of that block by the sort keys; the
+//                  last three arguments (sort by rows, keys and orders
+//                  given inline) are always passed empty and are ignored
 
 #include "framework/grid/Grid.h"
 
@@ -75,6 +81,15 @@ public:
     void SetProp97(bool readOnly) { m_grid->SetLocked(readOnly); }
     void SetProp68(long rows) { m_grid->SetMaxRows(int(rows)); }
     void SetProp373(long mode) { m_grid->SetTextMode(int(mode)); }
+
+    // --- sorting (see the table above) ---
+    void SetProp221(long key, long col) { m_grid->SetSortKey(int(key), int(col)); }
+    void SetProp222(long key, long order) { m_grid->SetSortKeyOrder(int(key), int(order)); }
+    void Method484(long col, long row, long col2, long row2, long /*sortBy*/ = 0, long /*keys*/ = 0,
+                   long /*orders*/ = 0)
+    {
+        m_grid->SortBlock(int(col), int(row), int(col2), int(row2));
+    }
 
     // --- files ---
     // The whole grid is saved either way; `dataOnly` is what the screens

@@ -302,18 +302,94 @@ Color Grid::TextColor(int col, int row) const
 
 void Grid::Click(int col, int row)
 {
+    if (m_pending.active && (m_pending.col != col || m_pending.row != ResolveRow(row))) LeaveCell();
     if (m_onClick) m_onClick(col, row);
 }
 
-bool Grid::EditCell(int col, int row, std::string_view text)
+bool Grid::TypeCell(int col, int row, std::string_view text)
 {
     if (!InRange(col, row) || col == 0 || IsHeaderRow(row)) return false;
     if (StyleAt(col, row).locked) return false;
     if (StyleAt(col, row).type == CellType::CheckBox && text != "0" && text != "1") return false;
-    if (CellText(col, row) == text) return true;
+    const int resolved = ResolveRow(row);
+    if (m_pending.active && (m_pending.col != col || m_pending.row != resolved)) LeaveCell();
+    if (!m_pending.active) m_pending = PendingEdit{true, col, resolved, CellText(col, row)};
     SetCellText(col, row, text);
-    if (m_onChange) m_onChange(col, ResolveRow(row));
     return true;
+}
+
+void Grid::LeaveCell()
+{
+    if (!m_pending.active) return;
+    const PendingEdit left = m_pending;
+    m_pending = PendingEdit{};
+    if (CellText(left.col, left.row) != left.before && m_onChange) m_onChange(left.col, left.row);
+}
+
+bool Grid::EditCell(int col, int row, std::string_view text)
+{
+    if (!TypeCell(col, row, text)) return false;
+    LeaveCell();
+    return true;
+}
+
+void Grid::SetSortKey(int key, int col) { m_sortKeys[key].col = col; }
+void Grid::SetSortKeyOrder(int key, int order) { m_sortKeys[key].order = order; }
+
+void Grid::SortBlock(int col, int row, int col2, int row2)
+{
+    if (col2 < col) std::swap(col, col2);
+    if (row2 < row) std::swap(row, row2);
+    col = std::max(col, 0);
+    row = std::max(row, 1);
+    col2 = std::min(col2, m_maxCols);
+    row2 = std::min(row2, m_maxRows);
+    if (col > col2 || row >= row2) return;
+    struct Line {
+        std::vector<std::string> cells;
+    };
+    std::vector<Line> lines;
+    for (int r = row; r <= row2; ++r) {
+        Line line;
+        for (int c = col; c <= col2; ++c) {
+            auto it = m_text.find({c, r});
+            line.cells.push_back(it == m_text.end() ? std::string() : it->second);
+        }
+        lines.push_back(std::move(line));
+    }
+    std::vector<std::pair<int, int>> keys; // (cell index in the line, order)
+    for (const auto& [key, k] : m_sortKeys)
+        if (k.col >= col && k.col <= col2) keys.push_back({k.col - col, k.order});
+    if (keys.empty()) return;
+    auto number = [](const std::string& s, double& v) {
+        char* end = nullptr;
+        if (s.empty()) return false;
+        v = std::strtod(s.c_str(), &end);
+        while (end && *end == ' ') ++end;
+        return end && *end == '\0' && std::isfinite(v);
+    };
+    // -1, 0, 1 as a is before, with, after b in ascending order.
+    auto compare = [&](const std::string& a, const std::string& b) {
+        double x = 0, y = 0;
+        const bool nx = number(a, x), ny = number(b, y);
+        if (nx && ny) return x < y ? -1 : (x > y ? 1 : 0);
+        if (nx != ny) return nx ? -1 : 1;
+        return a < b ? -1 : (a > b ? 1 : 0);
+    };
+    std::stable_sort(lines.begin(), lines.end(), [&](const Line& a, const Line& b) {
+        for (const auto& [index, order] : keys) {
+            int c = compare(a.cells[index], b.cells[index]);
+            if (order == 2) c = -c;
+            if (c != 0) return c < 0;
+        }
+        return false;
+    });
+    for (int r = row; r <= row2; ++r)
+        for (int c = col; c <= col2; ++c) {
+            const std::string& text = lines[r - row].cells[c - col];
+            if (text.empty()) m_text.erase({c, r});
+            else m_text[{c, r}] = text;
+        }
 }
 
 // --- comparison ----------------------------------------------------------

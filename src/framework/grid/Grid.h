@@ -139,10 +139,29 @@ public:
     using CellHandler = std::function<void(int col, int row)>;
     void SetClickHandler(CellHandler handler) { m_onClick = std::move(handler); }
     void SetChangeHandler(CellHandler handler) { m_onChange = std::move(handler); }
+    // A click in a cell; a cell changed and not yet left is left first.
     void Click(int col, int row);
-    // The user typed into a cell (or toggled a check box): false, and no
-    // change, when the cell is locked or outside the grid.
+    // The user typed into a cell: false, and no change, when the cell is
+    // locked or outside the grid. The change handler runs when the cell is
+    // left (LeaveCell, a click or typing in another cell), once, and only
+    // when its text then differs from the text it had before.
+    bool TypeCell(int col, int row, std::string_view text);
+    void LeaveCell();
+    bool HasPendingChange() const { return m_pending.active; }
+    // A finished edit: typed and left (a toggled check box, an editor that
+    // commits when the user moves on).
     bool EditCell(int col, int row, std::string_view text);
+
+    // --- sorting ---
+    // Sort key `key` (1, 2, ...) is column `col` in `order` (1 ascending,
+    // 2 descending). Keys apply in their order; a key without a column is
+    // passed over.
+    void SetSortKey(int key, int col);
+    void SetSortKeyOrder(int key, int order);
+    // Sorts the data rows row..row2 of the block col..col2 by the keys:
+    // numbers by value before other texts, texts as written; rows that tie
+    // keep their order. Only the texts of the block move.
+    void SortBlock(int col, int row, int col2, int row2);
 
     // --- printing and files ---
     void SetPrintHeader(std::string_view text) { m_printHeader = text; }
@@ -217,6 +236,16 @@ private:
     bool m_exportFormatting = true;
 
     CellHandler m_onClick, m_onChange;
+    struct PendingEdit {
+        bool active = false;
+        int col = 0, row = 0;
+        std::string before;
+    } m_pending;
+    struct SortKey {
+        int col = 0;
+        int order = 1;
+    };
+    std::map<int, SortKey> m_sortKeys;
 };
 
 } // namespace fw

@@ -1,5 +1,6 @@
 #include "framework/headless/Driver.h"
 
+#include "framework/grid/Grid.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/Dialog.h"
@@ -133,6 +134,61 @@ void Driver::SelectString(int id, std::string_view item)
     int index = c->FindStringExact(-1, item);
     if (index < 0) return Refused("Select in", id, "no item \"" + std::string(item) + "\"");
     SelectIndex(id, index);
+}
+
+void Driver::PickFromList(int id, int index)
+{
+    SelectIndex(id, index);
+    CloseUp(id);
+}
+
+void Driver::CloseUp(int id)
+{
+    if (!Usable("CloseUp")) return;
+    fw::Control* c = Require(id, "Close the list of");
+    if (!c) return;
+    std::string why = Unreachable(*c);
+    if (why.empty() && c->Kind() != ControlKind::ComboBox) why = "not a combo box";
+    if (why.empty() && !m_dialog->InputCloseUp(id)) why = "the list could not close";
+    if (!why.empty()) Refused("Close the list of", id, why);
+    After();
+}
+
+void Driver::TypeCell(int id, int col, int row, std::string_view text)
+{
+    if (!Usable("TypeCell")) return;
+    fw::Control* c = Require(id, "Type into a cell of");
+    if (!c) return;
+    std::string why = Unreachable(*c);
+    if (why.empty() && !c->GetGrid()) why = "not a grid";
+    if (why.empty() && m_dialog->GetFocusId() != id && !m_dialog->InputFocus(id))
+        why = "the focus stayed on " + std::to_string(m_dialog->GetFocusId());
+    if (why.empty() && !c->GetGrid()->TypeCell(col, row, text))
+        why = "cell (" + std::to_string(col) + ", " + std::to_string(row) + ") cannot be edited";
+    if (!why.empty()) Refused("Type into a cell of", id, why);
+    After();
+}
+
+void Driver::LeaveCell(int id)
+{
+    if (!Usable("LeaveCell")) return;
+    fw::Control* c = Require(id, "Leave a cell of");
+    if (!c) return;
+    if (!c->GetGrid()) return Refused("Leave a cell of", id, "not a grid");
+    c->GetGrid()->LeaveCell();
+    After();
+}
+
+void Driver::ClickCell(int id, int col, int row)
+{
+    if (!Usable("ClickCell")) return;
+    fw::Control* c = Require(id, "Click a cell of");
+    if (!c) return;
+    std::string why = Unreachable(*c);
+    if (why.empty() && !c->GetGrid()) why = "not a grid";
+    if (!why.empty()) return Refused("Click a cell of", id, why);
+    c->GetGrid()->Click(col, row);
+    After();
 }
 
 void Driver::SetFocus(int id)

@@ -37,6 +37,16 @@ public:
     void SelectIndex(int id, int index);
     // Selects the item with this text (a failure when there is none).
     void SelectString(int id, std::string_view item);
+    // Opens the drop-down list of a combo box, picks an item and closes
+    // the list: the selection change, then the close-up.
+    void PickFromList(int id, int index);
+    // Opens and closes the drop-down list without a pick.
+    void CloseUp(int id);
+    // Grid controls: types into a cell (the change is reported when the
+    // cell is left), leaves the cell being edited, clicks a cell.
+    void TypeCell(int id, int col, int row, std::string_view text);
+    void LeaveCell(int id);
+    void ClickCell(int id, int col, int row);
     void SetFocus(int id);
     void PressEnter();
     void PressEscape();

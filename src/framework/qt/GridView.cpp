@@ -3,18 +3,70 @@
 #include "framework/grid/Grid.h"
 #include "framework/qt/QtConvert.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTextOption>
 
 #include <cmath>
 
 namespace fw::qt {
+
+namespace {
+
+// Cells as the result tables need them: check boxes in the middle of their
+// cell, and texts that wrap between words and, where a word is wider than
+// its column ("Eccentricity," in a column of 9), inside the word instead
+// of being cut off with an ellipsis.
+class CellDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        const QString text = opt.text;
+        const bool check = (opt.features & QStyleOptionViewItem::HasCheckIndicator) != 0;
+        const Qt::CheckState state = opt.checkState;
+        // The background, selection and focus as the style draws them.
+        opt.text.clear();
+        opt.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        if (check) {
+            QStyleOptionViewItem box = opt;
+            const int w = style->pixelMetric(QStyle::PM_IndicatorWidth, &opt, widget);
+            const int h = style->pixelMetric(QStyle::PM_IndicatorHeight, &opt, widget);
+            box.rect = QRect(0, 0, w, h);
+            box.rect.moveCenter(option.rect.center());
+            box.state &= ~(QStyle::State_On | QStyle::State_Off | QStyle::State_NoChange);
+            box.state |= state == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
+            style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, widget);
+        }
+        if (text.isEmpty()) return;
+        painter->save();
+        const bool selected = (opt.state & QStyle::State_Selected) != 0;
+        painter->setPen(opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setFont(opt.font);
+        QTextOption wrap(opt.displayAlignment);
+        wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        painter->drawText(QRectF(option.rect.adjusted(2, 1, -2, -1)), text, wrap);
+        painter->restore();
+    }
+};
+
+} // namespace
 
 GridView::GridView(Grid& grid, QWidget* parent, Deliver deliver) : QTableWidget(parent), m_grid(grid), m_deliver(std::move(deliver))
 {
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setItemDelegate(new CellDelegate(this));
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { UserChanged(item); });
     connect(this, &QTableWidget::cellClicked, this, [this](int row, int col) {

@@ -40,6 +40,20 @@
 namespace fw::qt {
 
 namespace {
+// A combo box that tells when its drop-down list has closed.
+class DropDownCombo : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> onCloseUp;
+    void hidePopup() override
+    {
+        QComboBox::hidePopup();
+        if (onCloseUp) onCloseUp();
+    }
+};
+} // namespace
+
+namespace {
 
 constexpr const char* kIdProperty = "fwControlId";
 
@@ -259,6 +273,8 @@ void Surface::SyncWindowState()
     if (pal != m_widget.palette()) m_widget.setPalette(pal);
     const QSize size(w->GetClientSize().cx, w->GetClientSize().cy);
     if (!size.isEmpty() && Canvas().size() != size && &Canvas() == &m_widget) m_widget.resize(size);
+    const Qt::CursorShape cursor = w->GetCursor() == CursorShape::Cross ? Qt::CrossCursor : Qt::ArrowCursor;
+    if (Canvas().cursor().shape() != cursor) Canvas().setCursor(cursor);
 }
 
 void Surface::PaintCanvas(QWidget& canvas, const QRect& area)
@@ -592,10 +608,15 @@ QWidget* DialogWidget::MakeControl(Control& c)
     }
     case ControlKind::GroupBox: made = new QGroupBox(this); break;
     case ControlKind::ComboBox: {
-        auto* combo = new QComboBox(this);
+        auto* combo = new DropDownCombo(this);
         combo->setEditable(!c.HasStyle(st::DropList));
         combo->setInsertPolicy(QComboBox::NoInsert);
         connect(combo, &QComboBox::activated, this, [this, id](int index) { Input([id, index](Dialog& d) { d.InputSelect(id, index); }); });
+        // Qt hides the list before it reports the pick; the close-up is
+        // queued so that the model sees the selection first.
+        combo->onCloseUp = [this, combo, id] {
+            QTimer::singleShot(0, combo, [this, id] { Input([id](Dialog& d) { d.InputCloseUp(id); }); });
+        };
         if (QLineEdit* edit = combo->lineEdit()) {
             connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& text) {
                 const std::string s = FromQString(text);

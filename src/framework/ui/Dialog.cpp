@@ -1,5 +1,7 @@
 #include "framework/ui/Dialog.h"
 
+#include "framework/grid/Grid.h"
+
 #include "framework/ui/Backend.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
@@ -196,6 +198,9 @@ bool Dialog::ChangeFocus(int id)
     }
     if (id == m_focus) return true;
     const int old = m_focus;
+    // Leaving a grid leaves its cell: a changed cell reports its change
+    // before the grid's own kill-focus.
+    if (Control* c = GetDlgItem(old); c && c->GetGrid()) c->GetGrid()->LeaveCell();
     m_inFocusChange = true;
     m_focusRedirect = -1;
     if (old != 0) Dispatch(EventKind::KillFocus, old);
@@ -381,6 +386,15 @@ bool Dialog::InputSelect(int id, int index)
     if (!ChangeFocus(id) || m_ended) return false;
     c->SetCurSel(index);
     Dispatch(EventKind::SelChange, id);
+    return true;
+}
+
+bool Dialog::InputCloseUp(int id)
+{
+    Control* c = nullptr;
+    if (!PrepareInput(id, c)) return false;
+    if (c->Kind() != ControlKind::ComboBox) return false;
+    Dispatch(EventKind::CloseUp, id);
     return true;
 }
 

@@ -101,6 +101,8 @@ public:
     bool InputDoubleClick(int id);
     bool InputText(int id, std::string_view text);
     bool InputSelect(int id, int index);
+    // The drop-down list of a combo box closed (after a pick, or without one).
+    bool InputCloseUp(int id);
     bool InputKey(int key);
     void InputClose() override;
     void SendCommand(int id) override;

@@ -59,6 +59,7 @@ enum class EventKind : unsigned char {
     Size,         // the client area was resized; the handler gets its width and height
     Close,        // the close box of a window (dialogs without one treat it as Cancel)
     Destroy,      // the window is being destroyed
+    CloseUp,      // the drop-down list of a combo box has closed
 };
 
 struct EventEntry {
@@ -105,6 +106,7 @@ struct On {
     }
     static constexpr EventEntry Change(int id, Plain f) { return Make(EventKind::Change, id, id, f); }
     static constexpr EventEntry SelChange(int id, Plain f) { return Make(EventKind::SelChange, id, id, f); }
+    static constexpr EventEntry CloseUp(int id, Plain f) { return Make(EventKind::CloseUp, id, id, f); }
     static constexpr EventEntry DoubleClick(int id, Plain f) { return Make(EventKind::DoubleClick, id, id, f); }
     static constexpr EventEntry KillFocus(int id, Plain f) { return Make(EventKind::KillFocus, id, id, f); }
     static constexpr EventEntry SetFocus(int id, Plain f) { return Make(EventKind::SetFocus, id, id, f); }

@@ -107,6 +107,13 @@ void Window::SetTextColor(Color c)
     Invalidate();
 }
 
+void Window::SetCursor(CursorShape shape)
+{
+    if (m_cursor == shape) return;
+    m_cursor = shape;
+    NotifyChanged();
+}
+
 void Window::Invalidate(bool erase) { InvalidateRect(GetClientRect(), erase); }
 
 void Window::InvalidateRect(const Rect& rect, bool /*erase*/)

@@ -18,6 +18,9 @@ namespace fw {
 
 class DC;
 
+// The mouse pointer shown over a window's client area.
+enum class CursorShape : unsigned char { Arrow, Cross };
+
 class Window {
 public:
     explicit Window(std::span<const EventEntry> events = {}, Window* parent = nullptr);
@@ -50,6 +53,10 @@ public:
     void SetTextColor(Color c);
     std::optional<Color> GetBackgroundColor() const { return m_background; }
     std::optional<Color> GetTextColor() const { return m_textColor; }
+
+    // The pointer over the client area; a mouse-move handler sets it.
+    void SetCursor(CursorShape shape);
+    CursorShape GetCursor() const { return m_cursor; }
 
     // --- painting ---
     // Marks a part of the client area (or all of it) for painting; the
@@ -116,6 +123,7 @@ private:
     std::string m_caption;
     Size m_clientSize{};
     std::optional<Color> m_background, m_textColor;
+    CursorShape m_cursor = CursorShape::Arrow;
     std::vector<Rect> m_invalid;
     Rect m_updateRect{};
     std::vector<std::function<void()>> m_afterPaint;

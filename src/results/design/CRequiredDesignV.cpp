@@ -4,6 +4,7 @@
 
 #include "engine/dialogs/IdealValuesTable.h"
 #include "framework/ui/Control.h"
+#include "framework/ui/GridTableOutput.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
@@ -210,6 +211,6 @@ void CRequiredDesignV::OnSeismicValues()
     results::SetHeaderCell(m_grid, 2, 6, "S   E   I   S   M   I   C");
 }
 
-void CRequiredDesignV::OnExcel() { ideal::ExportTable(m_grid); }
+void CRequiredDesignV::OnExcel() { fw::ExportGridTable(m_grid, theApp().m_dataFolder); }
 
-void CRequiredDesignV::OnPrintTable() { ideal::PrintTable(m_grid, "Target Design Values"); }
+void CRequiredDesignV::OnPrintTable() { fw::PrintGridTable(m_grid, "Target Design Values", theApp().m_documentPath); }

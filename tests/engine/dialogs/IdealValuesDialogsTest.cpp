@@ -3,6 +3,7 @@
 // modes, the wrap-around and unit variants; their notes; the Excel export
 // (written, opened, cancelled, failed) and the printout.
 
+#include "framework/ui/GridTableOutput.h"
 #include "engine/dialogs/CIdealMetals.h"
 #include "engine/dialogs/CIdealPlastics.h"
 #include "engine/dialogs/IdealValuesTable.h"
@@ -481,8 +482,8 @@ TEST_F(IdealTableOutput, WorkbookThatCannotBeWrittenIsReported)
     WithDialog([](Driver& d) { d.Click(2383); });
     const std::vector<std::string> texts = S().MessageTexts();
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0].rfind(ideal::ExportFailureMessage(workbook, ""), 0), 0u) << texts[0];
-    EXPECT_GT(texts[0].size(), ideal::ExportFailureMessage(workbook, "").size()); // the reason follows
+    EXPECT_EQ(texts[0].rfind(fw::GridExportFailureMessage(workbook, ""), 0), 0u) << texts[0];
+    EXPECT_GT(texts[0].size(), fw::GridExportFailureMessage(workbook, "").size()); // the reason follows
     EXPECT_TRUE(launcher.Calls().empty());
 }
 

@@ -212,3 +212,64 @@ TEST(GridFile, BadFilesAndUnwritablePathsAreReported)
 
 } // namespace
 } // namespace fw
+
+// The change event comes when a changed cell is left, once; typing and
+// leaving without a net change reports nothing.
+TEST(Grid, ChangeIsReportedWhenTheChangedCellIsLeft)
+{
+    fw::Grid g;
+    g.SetMaxCols(2);
+    g.SetMaxRows(11);
+    g.SetCellText(1, 3, "8");
+    std::vector<std::pair<int, int>> changes;
+    g.SetChangeHandler([&](int c, int r) { changes.push_back({c, r}); });
+
+    EXPECT_TRUE(g.TypeCell(1, 3, "9"));
+    EXPECT_TRUE(g.TypeCell(1, 3, "90")); // still in the cell
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(g.CellText(1, 3), "90");
+    g.TypeCell(2, 3, "5"); // moving on leaves (1, 3)
+    EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{1, 3}}));
+    g.Click(2, 3); // a click in the same cell does not leave it
+    EXPECT_EQ(changes.size(), 1u);
+    g.LeaveCell();
+    EXPECT_EQ(changes.back(), (std::pair<int, int>{2, 3}));
+
+    g.TypeCell(1, 4, "x");
+    g.TypeCell(1, 4, ""); // back to what it held
+    g.LeaveCell();
+    EXPECT_EQ(changes.size(), 2u);
+}
+
+// The terrain tables sort their 11 points by X (key 1 = column 1,
+// ascending) over the block of both columns.
+TEST(CSpread_7065, SortsABlockByAKeyColumn)
+{
+    CSpread_7065 s;
+    s.SetProp203(2);
+    s.SetProp68(5);
+    const char* xs[] = {"10", "2", "-1.5", "2", "abc"};
+    const char* ys[] = {"a", "b", "c", "d", "e"};
+    for (int r = 1; r <= 5; ++r) {
+        s.Grid().SetCellText(1, r, xs[r - 1]);
+        s.Grid().SetCellText(2, r, ys[r - 1]);
+    }
+    s.SetProp221(1, 1);
+    s.SetProp222(1, 1);
+    s.Method484(1, 1, 2, 5, 0, 0, 0);
+    // Numbers by value (2 and 2 keep their order), text after them.
+    const char* sortedX[] = {"-1.5", "2", "2", "10", "abc"};
+    const char* sortedY[] = {"c", "b", "d", "a", "e"};
+    for (int r = 1; r <= 5; ++r) {
+        EXPECT_EQ(s.Grid().CellText(1, r), sortedX[r - 1]) << r;
+        EXPECT_EQ(s.Grid().CellText(2, r), sortedY[r - 1]) << r;
+    }
+    // Descending, and a block of rows 2..3 only.
+    s.SetProp222(1, 2);
+    s.Method484(1, 2, 2, 3, 0, 0, 0);
+    EXPECT_EQ(s.Grid().CellText(2, 2), "b");
+    s.Method484(1, 1, 2, 5, 0, 0, 0);
+    EXPECT_EQ(s.Grid().CellText(1, 1), "abc");
+    EXPECT_EQ(s.Grid().CellText(1, 2), "10");
+    EXPECT_EQ(s.Grid().CellText(1, 5), "-1.5");
+}

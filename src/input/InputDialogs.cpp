@@ -1,0 +1,5 @@
+#include "input/InputDialogs.h"
+
+#include "framework/ui/DialogRegistry.h"
+
+void RegisterInputDialogs() {}

@@ -1,0 +1,162 @@
+#include "input/common/InputDialog.h"
+
+#include "framework/ui/Control.h"
+#include "framework/ui/DataExchange.h"
+#include "framework/ui/Document.h"
+#include "framework/ui/FrameWindow.h"
+#include "manager/messages/CPolicing.h"
+#include "state/CQzApp.h"
+
+namespace input {
+
+InputDialog::InputDialog(const fw::DialogTemplate& t, std::span<const fw::EventEntry> events, fw::Window* parent)
+    : fw::Dialog(t, events, parent)
+{
+    SetBackgroundColor(kInputGrey);
+    SetTextColor(fw::kBlack);
+    const CQzApp& app = theApp();
+    m_factors = UnitFactorsFor(app.m_unitSystem);
+    m_imperial = app.m_unitSystem == UNITS_IMPERIAL;
+    m_caret = CaretNotation(app.m_unitLabelVariant);
+}
+
+bool InputDialog::OnInitDialog()
+{
+    const CQzApp& app = theApp();
+    m_factors = UnitFactorsFor(app.m_unitSystem);
+    m_imperial = app.m_unitSystem == UNITS_IMPERIAL;
+    m_caret = CaretNotation(app.m_unitLabelVariant);
+    for (NumberBinding& b : m_numbers)
+        if (b.field) *b.display = *b.field * FactorOf(b.quantity);
+    if (app.m_hideDialogIds == 1) ShowControl(kDialogIdLabel, false);
+    return fw::Dialog::OnInitDialog();
+}
+
+void InputDialog::DoDataExchange(fw::DataExchange& dx)
+{
+    for (NumberBinding& b : m_numbers) {
+        fw::DDX_Text(dx, b.id, *b.display);
+        if (b.ranged) fw::DDV_MinMaxDouble(dx, *b.display, b.min, b.max);
+    }
+}
+
+void InputDialog::BindNumber(int id, double& display, Quantity q, double* field)
+{
+    m_numbers.push_back(NumberBinding{id, &display, q, field, false, 0.0, 0.0});
+}
+
+void InputDialog::BindNumber(int id, double& display, Quantity q, double* field, double min, double max)
+{
+    m_numbers.push_back(NumberBinding{id, &display, q, field, true, min, max});
+}
+
+void InputDialog::StoreNumbers()
+{
+    for (const NumberBinding& b : m_numbers)
+        if (b.field) *b.field = *b.display / FactorOf(b.quantity);
+}
+
+bool InputDialog::ReadNumberQuietly(int id, double& value) const
+{
+    const fw::Control* c = GetDlgItem(id);
+    if (!c) return false;
+    double read = 0.0;
+    if (!fw::ParseDouble(c->GetWindowText(), read)) return false;
+    value = read;
+    return true;
+}
+
+bool InputDialog::ReadQuietly()
+{
+    bool all = true;
+    for (NumberBinding& b : m_numbers)
+        if (!ReadNumberQuietly(b.id, *b.display)) all = false;
+    return all;
+}
+
+void InputDialog::SetEnterChain(std::initializer_list<int> ids)
+{
+    SetEnterChain(std::span<const int>(ids.begin(), ids.size()));
+}
+
+void InputDialog::SetEnterChain(std::span<const int> ids)
+{
+    m_enterLinks.clear();
+    for (std::size_t i = 0; i < ids.size(); ++i) m_enterLinks.push_back({ids[i], ids[(i + 1) % ids.size()]});
+}
+
+void InputDialog::SetEnterLinks(std::vector<EnterLink> links) { m_enterLinks = std::move(links); }
+
+bool InputDialog::IsAvailable(int id) const
+{
+    const fw::Control* c = GetDlgItem(id);
+    return c && c->IsWindowEnabled() && c->IsWindowVisible();
+}
+
+int InputDialog::NextInEnterChain(int from) const
+{
+    auto linkFrom = [this](int id) -> int {
+        for (const EnterLink& l : m_enterLinks)
+            if (l.from == id) return l.to;
+        return 0;
+    };
+    int next = linkFrom(from);
+    // Pass over what the user could not reach; a chain with no control
+    // left to reach ends where it began.
+    for (std::size_t steps = 0; next != 0 && steps <= m_enterLinks.size(); ++steps) {
+        if (next == from) return IsAvailable(from) ? from : 0;
+        if (IsAvailable(next)) return next;
+        next = linkFrom(next);
+    }
+    return 0;
+}
+
+bool InputDialog::MoveAlongEnterChain()
+{
+    const int from = GetFocusId();
+    const int next = NextInEnterChain(from);
+    if (next == 0) return false;
+    if (next != from) GotoDlgCtrl(next);
+    return true;
+}
+
+bool InputDialog::RunCheck(const OkCheck& check)
+{
+    if (!check.fails || !check.fails()) return true;
+    if (check.entry) ShowMessage(check.entry, check.kind);
+    if (check.focusId != 0) GotoDlgCtrl(check.focusId);
+    return false;
+}
+
+bool InputDialog::RunChecks(std::span<const OkCheck> checks)
+{
+    for (const OkCheck& check : checks)
+        if (!RunCheck(check)) return false;
+    return true;
+}
+
+void InputDialog::ShowMessage(const std::function<void(CPolicing&)>& entry, int kind)
+{
+    CPolicing dlg;
+    dlg.m_kind = kind;
+    entry(dlg);
+    dlg.DoModal();
+}
+
+void InputDialog::MarkProjectModified()
+{
+    if (fw::FrameWindow* main = fw::GetMainWindow())
+        if (fw::Document* doc = main->GetActiveDocument()) doc->SetModifiedFlag(true);
+}
+
+void InputDialog::ShowControl(int id, bool show)
+{
+    if (fw::Control* c = GetDlgItem(id)) c->ShowWindow(show ? fw::SW_SHOW : fw::SW_HIDE);
+}
+
+void InputDialog::EnableControl(int id, bool enable)
+{
+    if (fw::Control* c = GetDlgItem(id)) c->EnableWindow(enable);
+}
+
+} // namespace input

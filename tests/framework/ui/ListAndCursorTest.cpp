@@ -1,0 +1,111 @@
+// The close-up of a drop-down list, the pointer a mouse-move handler sets,
+// and a grid's change reported when the user leaves the grid.
+
+#include "framework/grid/Grid.h"
+#include "framework/headless/Driver.h"
+#include "framework/headless/HeadlessBackend.h"
+#include "framework/ui/Control.h"
+#include "framework/ui/Dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using fw::headless::Driver;
+fw::headless::Session& S() { return *fw::headless::Session::Current(); }
+
+namespace layout {
+using enum fw::ControlKind;
+using namespace fw::st;
+const fw::ControlTemplate kControls[] = {
+    {10, ComboBox, "", {10, 10, 80, 60}, DropList},
+    {11, GridControl, "", {10, 30, 120, 60}},
+    {12, Edit, "", {140, 30, 40, 12}},
+    {fw::IDOK, DefButton, "&OK", {140, 80, 50, 14}},
+};
+const fw::DialogTemplate kTemplate{9002, "IDD_LIST_CURSOR", "List", {0, 0, 200, 100}, {}, kControls};
+} // namespace layout
+
+class ListDialog : public fw::Dialog {
+public:
+    ListDialog();
+    bool OnInitDialog() override
+    {
+        GetDlgItem(10)->AddString("2H : 1V");
+        GetDlgItem(10)->AddString("3H : 1V");
+        GetDlgItem(11)->GetGrid()->SetMaxCols(2);
+        GetDlgItem(11)->GetGrid()->SetMaxRows(11);
+        GetDlgItem(11)->GetGrid()->SetChangeHandler([this](int c, int r) {
+            events.push_back("change " + std::to_string(c) + "," + std::to_string(r));
+        });
+        return fw::Dialog::OnInitDialog();
+    }
+    std::vector<std::string> events;
+
+private:
+    static const fw::EventEntry kEvents[];
+    void OnSelChange() { events.push_back("sel " + std::to_string(GetDlgItem(10)->GetCurSel())); }
+    void OnCloseUp() { events.push_back("closeup " + std::to_string(GetDlgItem(10)->GetCurSel())); }
+    void OnGridKillFocus() { events.push_back("grid left"); }
+    // A cross over the left half, the arrow elsewhere.
+    void OnMouseMove(unsigned, fw::Point p)
+    {
+        SetCursor(p.x < GetClientSize().cx / 2 ? fw::CursorShape::Cross : fw::CursorShape::Arrow);
+    }
+};
+
+using On = fw::On<ListDialog>;
+const fw::EventEntry ListDialog::kEvents[] = {
+    On::SelChange(10, &ListDialog::OnSelChange),
+    On::CloseUp(10, &ListDialog::OnCloseUp),
+    On::KillFocus(11, &ListDialog::OnGridKillFocus),
+    On::MouseMove(&ListDialog::OnMouseMove),
+};
+ListDialog::ListDialog() : fw::Dialog(layout::kTemplate, kEvents) {}
+
+TEST(DropDownList, PickSendsSelectionThenCloseUp)
+{
+    S().OnDialog("IDD_LIST_CURSOR", [](Driver& d) {
+        auto& dlg = static_cast<ListDialog&>(d.Dialog());
+        d.PickFromList(10, 1);
+        d.CloseUp(10); // opened and closed without a pick
+        EXPECT_EQ(dlg.events, (std::vector<std::string>{"sel 1", "closeup 1", "closeup 1"}));
+        d.Click(fw::IDOK);
+    });
+    ListDialog dlg;
+    dlg.DoModal();
+}
+
+TEST(Cursor, MouseMoveHandlerSetsCrossOrArrow)
+{
+    S().OnDialog("IDD_LIST_CURSOR", [](Driver& d) {
+        const int w = d.Dialog().GetClientSize().cx;
+        EXPECT_EQ(d.Dialog().GetCursor(), fw::CursorShape::Arrow);
+        d.MouseMove(w / 4, 5);
+        EXPECT_EQ(d.Dialog().GetCursor(), fw::CursorShape::Cross);
+        d.MouseMove(3 * w / 4, 5);
+        EXPECT_EQ(d.Dialog().GetCursor(), fw::CursorShape::Arrow);
+        d.Click(fw::IDOK);
+    });
+    ListDialog dlg;
+    dlg.DoModal();
+}
+
+TEST(GridControl, ChangedCellReportsWhenTheFocusLeavesTheGrid)
+{
+    S().OnDialog("IDD_LIST_CURSOR", [](Driver& d) {
+        auto& dlg = static_cast<ListDialog&>(d.Dialog());
+        d.TypeCell(11, 1, 4, "12.5");
+        EXPECT_TRUE(dlg.events.empty());
+        d.SetFocus(12);
+        EXPECT_EQ(dlg.events, (std::vector<std::string>{"change 1,4", "grid left"}));
+        d.Click(fw::IDOK);
+    });
+    ListDialog dlg;
+    dlg.DoModal();
+}
+
+} // namespace
