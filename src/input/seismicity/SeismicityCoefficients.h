@@ -18,8 +18,6 @@ namespace seismicity {
 
 inline constexpr double kLambdaMm = 1.66;
 inline constexpr double kLambdaInch = 0.74;
-// Millimetres to inches as the displacement dialogs convert them.
-inline constexpr double kMmToInch = 0.03937;
 // What a text shows in place of a coefficient that cannot be computed.
 inline constexpr const char* kNotComputed = "(cannot be computed)";
 
