@@ -22,20 +22,20 @@ const fw::ControlTemplate kControls993[] = {
     {-1, Static,
      "Equation C11.6.5-1 in AASHTO provides an alternative approach for flexible earth structures allowing for "
      "limited displacement :",
-     {10, 6, 320, 16}, Multiline},
+     {10, 6, 348, 16}, Multiline},
     {-1, Static, "Limitations:", {10, 26, 80, 8}},
     {-1, Static, "1.  Allowable wall lateral displacement", {16, 36, 140, 8}},
     {-1, Static, "200 mm \u2265 d \u2265 25 mm", {160, 36, 100, 8}},
     {-1, Static, "2. Not recommended for tiered walls, back-to-back walls, walls with trapezoidal reinforcement,",
-     {16, 46, 314, 8}},
-    {-1, Static, "     and walls higher than 15 m (50 ft).", {16, 55, 300, 8}},
-    {-1, Static, "3.  Not recommended for walls with peak ground acceleration of 0.3g or higher ", {16, 65, 314, 8}},
+     {16, 46, 344, 8}},
+    {-1, Static, "     and walls higher than 15 m.", {16, 55, 300, 8}},
+    {-1, Static, "3.  Not recommended for walls with peak ground acceleration of 0.3g or higher ", {16, 65, 344, 8}},
     {-1, Static,
      "4. FHWA-NHI-00-043 document recommend limiting the use of this equation to external stability only.  ",
-     {16, 75, 314, 8}},
+     {16, 75, 344, 8}},
     {-1, Static, "     For internal stability the design should be based on", {16, 84, 190, 8}},
     {-1, Static, "kh = Am = (1.45 \u2212 A) A", {206, 84, 110, 8}},
-    {-1, GroupBox, "", {6, 96, 324, 110}},
+    {-1, GroupBox, "", {6, 96, 352, 110}},
     {1168, Radio, "FHWA-NHI-00-043", {12, 104, 90, 10}, Group | Auto},
     {1841, Static, "kh_d = 1.66 Am (Am / d)^0.25   with  Am = (1.45-A)A", {106, 105, 210, 8}},
     {-1, Static, "d =", {24, 120, 14, 8}},
@@ -52,30 +52,30 @@ const fw::ControlTemplate kControls993[] = {
     {1396, Button, "Refresh  Kh_d", {124, 169, 64, 14}},
     {2451, Static, "", {24, 186, 290, 8}},
     {2438, Static, "", {24, 195, 290, 8}},
-    {fw::IDOK, DefButton, "OK", {214, 214, 54, 14}},
-    {fw::IDCANCEL, Button, "Cancel", {274, 214, 54, 14}},
+    {fw::IDOK, DefButton, "OK", {242, 214, 54, 14}},
+    {fw::IDCANCEL, Button, "Cancel", {302, 214, 54, 14}},
     {input::kDialogIdLabel, Static, "IDD_SEISMIC_EXTERN", {10, 218, 110, 8}},
 };
 const fw::DialogTemplate kTemplate993{993, "IDD_SEISMIC_EXTERN", "Acceleration Coefficient for External Stability",
-                                      {0, 0, 336, 236}, {"MS Sans Serif", 8}, kControls993};
+                                      {0, 0, 364, 236}, {"MS Sans Serif", 8}, kControls993};
 
 // --- dialog 1015: AASHTO 2007 and AASHTO 2008-2010 ---
 const fw::ControlTemplate kControls1015[] = {
     {-1, Static,
      "Equation C11.6.5-1 in AASHTO 2007 provides an alternative approach for flexible earth structures allowing for "
      "limited displacement :",
-     {10, 6, 320, 16}, Multiline},
+     {10, 6, 348, 16}, Multiline},
     {1841, Static, "kh_d = 1.66 A (A / d)^0.25", {110, 26, 120, 8}},
     {1842, Static, "kh_d = 0.74 A (A / d)^0.25", {110, 26, 120, 8}, Hidden},
     {-1, Static, "where kh_d is the horizontal acceleration coefficient that may", {10, 38, 320, 8}},
-    {2102, Static, "", {10, 47, 320, 8}},
+    {2102, Static, "", {10, 47, 350, 8}},
     {-1, Static, "Limitations:", {10, 60, 80, 8}},
     {-1, Static, "1.  Allowable wall lateral displacement", {16, 70, 140, 8}},
     {2100, Static, "200 mm \u2265 d \u2265 25 mm", {160, 70, 100, 8}},
     {2101, Static, "8 inch \u2265 d \u2265 1 inch", {160, 70, 100, 8}, Hidden},
     {-1, Static, "2. Not recommended for walls with height in excess of 50 ft (15 m.)", {16, 80, 300, 8}},
     {-1, Static, "3. Not recommended for walls where A or As is 0.3 or higher.", {16, 90, 300, 8}},
-    {-1, GroupBox, "", {6, 102, 324, 104}},
+    {-1, GroupBox, "", {6, 102, 352, 104}},
     {2485, Static, "AASHTO 2007", {12, 110, 90, 8}},
     {1852, Static, "d =", {24, 124, 14, 8}},
     {2486, Edit, "", {40, 122, 44, 12}},
@@ -92,29 +92,29 @@ const fw::ControlTemplate kControls1015[] = {
     {2440, Static, "", {24, 197, 300, 8}},
     {1013, Button, "&Default", {10, 214, 54, 14}},
     {2098, PictureButton, "TRUNCATE", {70, 214, 54, 14}},
-    {fw::IDOK, DefButton, "OK", {214, 214, 54, 14}},
-    {fw::IDCANCEL, Button, "Cancel", {274, 214, 54, 14}},
+    {fw::IDOK, DefButton, "OK", {242, 214, 54, 14}},
+    {fw::IDCANCEL, Button, "Cancel", {302, 214, 54, 14}},
     {input::kDialogIdLabel, Static, "IDD_SEISMIC_EXTERN_LRFD", {130, 218, 80, 8}},
 };
 const fw::DialogTemplate kTemplate1015{1015, "IDD_SEISMIC_EXTERN_LRFD", "Acceleration Coefficient for External Stability",
-                                       {0, 0, 336, 236}, {"MS Sans Serif", 8}, kControls1015};
+                                       {0, 0, 364, 236}, {"MS Sans Serif", 8}, kControls1015};
 
 // --- dialog 1079: the appendix form of AASHTO 2017-2020 ---
 const fw::ControlTemplate kControls1079[] = {
     {-1, Static,
      "Appendix of Section II provides an alternative approach for flexible earth structures allowing for limited "
      "displacement :",
-     {10, 6, 320, 16}, Multiline},
+     {10, 6, 348, 16}, Multiline},
     {1841, Static, "kh = 1.66 As (As / d)^0.25", {110, 26, 120, 8}},
     {1842, Static, "kh = 0.74 As (As / d)^0.25", {110, 26, 120, 8}, Hidden},
     {-1, Static, "where kh is the horizontal acceleration coefficient that may", {10, 38, 320, 8}},
-    {2102, Static, "", {10, 47, 320, 8}},
+    {2102, Static, "", {10, 47, 350, 8}},
     {-1, Static, "Limitations:", {10, 60, 80, 8}},
     {-1, Static, "1.  Wall lateral displacement", {16, 70, 140, 8}},
     {2100, Static, "200 mm \u2265 d \u2265 25 mm", {160, 70, 100, 8}},
     {2101, Static, "8 inch \u2265 d \u2265 1 inch", {160, 70, 100, 8}, Hidden},
     {-1, Static, "2. Not recommended for walls with height in excess of 60 ft (18 m.)", {16, 80, 300, 8}},
-    {-1, GroupBox, "", {6, 94, 324, 56}},
+    {-1, GroupBox, "", {6, 94, 352, 56}},
     {1852, Static, "d =", {24, 106, 14, 8}},
     {2705, Edit, "", {40, 104, 44, 12}},
     {1855, Static, "[mm]", {88, 106, 24, 8}},
@@ -123,12 +123,12 @@ const fw::ControlTemplate kControls1079[] = {
     {2707, Static, "", {24, 132, 290, 8}},
     {1013, Button, "&Default", {10, 158, 54, 14}},
     {2098, PictureButton, "TRUNCATE", {70, 158, 54, 14}},
-    {fw::IDOK, DefButton, "OK", {214, 158, 54, 14}},
-    {fw::IDCANCEL, Button, "Cancel", {274, 158, 54, 14}},
+    {fw::IDOK, DefButton, "OK", {242, 158, 54, 14}},
+    {fw::IDCANCEL, Button, "Cancel", {302, 158, 54, 14}},
     {input::kDialogIdLabel, Static, "IDD_SEISMIC_EXTERN_LRFD_2020", {10, 176, 120, 8}},
 };
 const fw::DialogTemplate kTemplate1079{1079, "IDD_SEISMIC_EXTERN_LRFD_2020",
-                                       "Acceleration Coefficient for External Stability", {0, 0, 336, 180},
+                                       "Acceleration Coefficient for External Stability", {0, 0, 364, 180},
                                        {"MS Sans Serif", 8}, kControls1079};
 
 } // namespace
