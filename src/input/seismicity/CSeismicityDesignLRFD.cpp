@@ -30,7 +30,7 @@ using namespace fw::st;
 // labels of the design twin's limit-value area, the note beside edit 2490.
 constexpr int kLabelPga2008 = 3402, kLabelFpga2008 = 3403, kLabelPga2020 = 3406, kLabelFpga2020 = 3407;
 constexpr int kLimitLabels[] = {3301, 3302, 3303, 3304};
-constexpr int kNotComputedNote = 3203;
+constexpr int kNotComputed2007 = 3201, kNotComputed2008 = 3202, kNotComputedNote = 3203;
 constexpr int kKaKaeHeading = 3410;
 
 // One layout for both twins; the e/L edits stand where the analysis twin
@@ -67,9 +67,12 @@ const fw::ControlTemplate kControls[] = {
     {2510, Static, "AASHTO 2017-2020 :         Kh = Fpga x PGA = As =", {100, 146, 248, 8}, Right},
     {2490, Edit, "", {350, 144, 60, 12}, ReadOnly},
     {2653, Static, "\u2714", {414, 146, 10, 8}},
+    // Beside each coefficient: the note that it cannot be computed.
+    {kNotComputed2007, Static, "cannot be computed", {426, 118, 90, 8}, Hidden},
+    {kNotComputed2008, Static, "cannot be computed", {426, 132, 90, 8}, Hidden},
     {kNotComputedNote, Static, "cannot be computed", {426, 146, 90, 8}, Hidden},
-    {-1, Static, "(internal)", {430, 132, 40, 8}},
-    {1395, Button, "Refresh  Kh", {456, 116, 56, 14}},
+    {-1, Static, "(internal)", {430, 104, 40, 8}},
+    {1395, Button, "Refresh  Kh", {456, 156, 56, 14}},
     // External Kh.
     {-1, Static, "Design acceleration coefficient for External Stability:", {8, 158, 220, 8}},
     {-1, Static, "(external)", {230, 158, 40, 8}},
@@ -374,8 +377,10 @@ void CSeismicityDesignLRFD::RefreshKh()
     m_display = seismicity::RefreshKh(in);
     const seismicity::KhDisplay& out = m_display;
 
-    m_kh2007Text = fw::FormatDouble(out.kh2007);
-    m_kh2008Text = fw::FormatDouble(out.kh2008);
+    if (out.kh2007Computed) m_kh2007Text = fw::FormatDouble(out.kh2007);
+    if (out.kh2008Computed) m_kh2008Text = fw::FormatDouble(out.kh2008);
+    ShowControl(kNotComputed2007, !out.kh2007Computed);
+    ShowControl(kNotComputed2008, !out.kh2008Computed);
     if (out.kh2020Computed) {
         m_kh2020 = out.kh2020;
         m_kh2020Text = fw::FormatDouble(m_kh2020);

@@ -5,20 +5,28 @@
 #include "input/common/InputRounding.h"
 #include "state/StateSoils.h"
 
+#include <cmath>
+
 namespace seismicity {
 
 double Am(double x) { return SeismicRule145(x); }
+
+std::optional<double> Finite(double value)
+{
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
 
 std::optional<double> DisplacementKh(double lambda, double a, double d)
 {
     // The fourth root of a / d is real and finite only for these.
     if (!(d > 0.0) || !(a >= 0.0)) return std::nullopt;
-    return SeismicDisplacementKh(lambda, a, d);
+    return Finite(SeismicDisplacementKh(lambda, a, d));
 }
 
 std::string Format3(std::optional<double> value)
 {
-    return value ? fw::Format("%.3f", *value) : std::string(kNotComputed);
+    return value && std::isfinite(*value) ? fw::Format("%.3f", *value) : std::string(kNotComputed);
 }
 
 std::string FhwaAmLine(double a) { return " Am(Int.) = " + Format3(Am(a)); }
@@ -53,8 +61,11 @@ KhDisplay RefreshKh(const KhInputs& in)
     const bool edition2020 = in.spec == SEISMIC_AASHTO_2017_2020;
     out.invoke2020 = in.invoke2020;
 
-    out.kh2007 = Am(in.a);
-    out.kh2008 = Am(as2008);
+    // PGA and Fpga take any number: a product beyond the doubles is no As.
+    if (const auto am = Finite(Am(in.a))) out.kh2007 = *am;
+    else out.kh2007Computed = false;
+    if (const auto am = Finite(Am(as2008))) out.kh2008 = *am;
+    else out.kh2008Computed = false;
 
     // The displacement-based value of the chosen edition.
     std::optional<double> kd;
@@ -68,13 +79,13 @@ KhDisplay RefreshKh(const KhInputs& in)
     if (edition2020) {
         std::optional<double> kh2020;
         if (in.externalOption != EXT_KH_DISPLACEMENT_2020) {
-            kh2020 = as2020;
+            kh2020 = Finite(as2020);
             out.label2510 = "AASHTO 2017-2020 :       Kh = Fpga x PGA = As =";
         } else if (in.source2020 == SEISMIC_2020_APPENDIX) {
             kh2020 = kd;
             out.label2510 = "AASHTO 2017-2020 :         Kh = Empirical =";
         } else {
-            kh2020 = 0.5 * as2020;
+            kh2020 = Finite(0.5 * as2020);
             out.label2510 = "AASHTO 2017-2020 :     Kh = 0.5 x Fpga x PGA = As =";
         }
         if (kh2020) out.kh2020 = input::Truncate3(*kh2020);
@@ -82,8 +93,8 @@ KhDisplay RefreshKh(const KhInputs& in)
     }
 
     const std::string sameAsInternal = "Same as in Internal Stability  [ Kh ]";
-    if (in.spec == SEISMIC_AASHTO_2007) out.caption2661 = "Same as in Internal Stability  [Kh = " + Format3(out.kh2007) + "]";
-    else if (in.spec == SEISMIC_AASHTO_2008_2010) out.caption2661 = "Same as in Internal Stability  [Kh = " + Format3(out.kh2008) + "]";
+    if (in.spec == SEISMIC_AASHTO_2007) out.caption2661 = "Same as in Internal Stability  [Kh = " + Format3(Am(in.a)) + "]";
+    else if (in.spec == SEISMIC_AASHTO_2008_2010) out.caption2661 = "Same as in Internal Stability  [Kh = " + Format3(Am(as2008)) + "]";
     else out.caption2661 = sameAsInternal;
 
     if (edition2020) {
@@ -108,7 +119,7 @@ KhDisplay RefreshKh(const KhInputs& in)
             out.captionKaKae[0] = same + ",  Kh = As =" + n;
             out.captionKaKae[1] = wedge + ", Kh = As = " + n;
             out.captionKaKae[2] = user + ",  Kh = As = " + n;
-            out.current2020 = as2020;
+            out.current2020 = Finite(as2020);
         } else if (in.source2020 == SEISMIC_2020_APPENDIX) {
             const std::string n = Format3(kd);
             out.static1933 = same + ",  Kh (empirical) = " + n;
@@ -122,7 +133,7 @@ KhDisplay RefreshKh(const KhInputs& in)
             out.captionKaKae[0] = same + ",  Kh = As/2 =" + n;
             out.captionKaKae[1] = wedge + ", Kh = As/2 = " + n;
             out.captionKaKae[2] = user + ",  Kh = As/2 = " + n;
-            out.current2020 = half;
+            out.current2020 = Finite(half);
         }
     } else {
         out.caption2649 = "Empirical displacement-based value:  [ Kh_d = " + Format3(kd) + ",  Kh = Am(Ext.) = " +

@@ -23,10 +23,12 @@ inline constexpr const char* kNotComputed = "(cannot be computed)";
 
 // (1.45 - x) x up to 0.45, x above.
 double Am(double x);
+// The value when it is a finite number, else nothing.
+std::optional<double> Finite(double value);
 // lambda a (a / d)^0.25; nothing when d <= 0 or a < 0 (a = 0 gives 0).
 std::optional<double> DisplacementKh(double lambda, double a, double d);
 
-// "%.3f", or kNotComputed.
+// "%.3f", or kNotComputed for nothing or a value that is not finite.
 std::string Format3(std::optional<double> value);
 
 // --- result lines of the acceleration-coefficient dialogs (a, As in g; d in
@@ -60,8 +62,12 @@ struct KhInputs {
 };
 
 struct KhDisplay {
-    double kh2007 = 0.0;                  // edit 2484, Am(A)
-    double kh2008 = 0.0;                  // edit 2485, Am(As 2008-2010)
+    // Edits 2484, Am(A), and 2485, Am(As 2008-2010); a value that is not
+    // finite is not computed and the edit keeps what it showed.
+    double kh2007 = 0.0;
+    bool kh2007Computed = true;
+    double kh2008 = 0.0;
+    bool kh2008Computed = true;
     // Edit 2490: the 2017-2020 value rounded to three decimals; when the
     // refresh could not compute it, the previous value (rounded) stays and
     // kh2020Computed is false.

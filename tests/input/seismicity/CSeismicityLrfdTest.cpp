@@ -227,15 +227,31 @@ TEST_F(SeismicityLrfd, CoefficientsWhileTheUserTypes)
 {
     // 2008-2010: PGA 0.3 x Fpga 1.2 = As 0.36; Am = 1.09 x 0.36 = 0.3924.
     App().m_designMethod = METHOD_AASHTO_2007;
+    int notes045 = 0;
+    S().OnDialog("IDD_ALPHA_045", [&](Driver& d) {
+        ++notes045;
+        d.Click(fw::IDOK);
+    }, fw::headless::Times::Always);
     App().m_seismicSpec = SEISMIC_AASHTO_2008_2010;
-    Run(false, [](Driver& d) {
+    Run(false, [&](Driver& d) {
         d.Type(2482, "0.3");
         d.Type(2483, "1.2");
         d.SetFocus(1488);
         EXPECT_EQ(d.Text(2485), "0.3924");
         EXPECT_EQ(d.Text(2661), "Same as in Internal Stability  [Kh = 0.392]");
+        EXPECT_FALSE(d.IsVisible(3202));
+        // A product beyond the doubles: the edit keeps its last number
+        // (1e200 x 1.2 when PGA was left), the note says why.
+        d.Type(2482, "1e200");
+        d.Type(2483, "1e200");
+        d.SetFocus(1488);
+        EXPECT_EQ(d.Text(2485), "1.2e+200");
+        EXPECT_TRUE(d.IsVisible(3202));
+        EXPECT_EQ(d.Text(2661), "Same as in Internal Stability  [Kh = (cannot be computed)]");
+        EXPECT_EQ(notes045, 2); // As above 0.45 on leaving each edit
         d.Click(fw::IDCANCEL);
     });
+    S().ClearRecord();
     // 2017-2020, option 2: PGA 0.12346 shows 0.123, 0.12351 shows 0.124.
     App().m_designMethod = METHOD_AASHTO_2017;
     App().m_pga2020 = 0.5;
@@ -264,8 +280,8 @@ TEST_F(SeismicityLrfd, CoefficientsWhileTheUserTypes)
                   "Kh has the same value in Internal and external stability,  Kh (empirical) = (cannot be computed)");
         PressOk(d);
     });
-    EXPECT_EQ(S().DialogNames(), (std::vector<std::string>{"IDD_SEISMICITY_DESIGN_LRFD", "IDD_SEISMICITY_DESIGN_LRFD",
-                                                           "IDD_SEISMICITY_DESIGN_LRFD"}));
+    // No AASHTO 2017 question came.
+    EXPECT_EQ(S().DialogNames(), (std::vector<std::string>{"IDD_SEISMICITY_DESIGN_LRFD", "IDD_SEISMICITY_DESIGN_LRFD"}));
 }
 
 TEST_F(SeismicityLrfd, EmpiricalCheckAsksOnKhHalfAs)

@@ -171,6 +171,18 @@ TEST(SeismicityCoefficients, RefreshKhOf2017To2020)
     q.pga2020 = -0.1;
     EXPECT_FALSE(RefreshKh(q).current2020);
     EXPECT_EQ(RefreshKh(q).static1933, "Kh has the same value in Internal and external stability,  Kh (empirical) = (cannot be computed)");
+
+    // PGA and Fpga have no range: 1e200 x 1e200 is beyond the doubles, so no
+    // As, no Am and no Kh of it is shown or asked about.
+    KhInputs huge = Edition(SEISMIC_AASHTO_2017_2020, EXT_KH_SAME_AS_INTERNAL_2020);
+    huge.pga2008 = huge.fpga2008 = huge.pga2020 = huge.fpga2020 = 1e200;
+    huge.shown2020 = 0.48;
+    const KhDisplay h = RefreshKh(huge);
+    EXPECT_FALSE(h.kh2008Computed);
+    EXPECT_FALSE(h.kh2020Computed);
+    EXPECT_DOUBLE_EQ(h.kh2020, 0.48);
+    EXPECT_FALSE(h.current2020);
+    EXPECT_EQ(h.caption1086, "Same as in Internal Stability  [Kh = (cannot be computed)]");
 }
 
 } // namespace
