@@ -71,7 +71,7 @@ const fw::ControlTemplate kControls[] = {
     {kNotComputed2007, Static, "cannot be computed", {426, 118, 90, 8}, Hidden},
     {kNotComputed2008, Static, "cannot be computed", {426, 132, 90, 8}, Hidden},
     {kNotComputedNote, Static, "cannot be computed", {426, 146, 90, 8}, Hidden},
-    {-1, Static, "(internal)", {430, 104, 40, 8}},
+    {-1, Static, "(internal)", {8, 132, 60, 8}},
     {1395, Button, "Refresh  Kh", {456, 156, 56, 14}},
     // External Kh.
     {-1, Static, "Design acceleration coefficient for External Stability:", {8, 158, 220, 8}},
