@@ -173,6 +173,27 @@ TEST_F(Seismicity, RadiosKeepWhatWasTyped)
     EXPECT_EQ(App().m_kaeMethod, KAE_MO_CONSTRAINED_WEDGE);
 }
 
+// After the acceleration dialog closes, even by Cancel, the caption of 1086
+// follows the displacement that dialog last read: FHWA form, A 0.1, d 25 mm:
+// 1.66 x 0.135 x (0.135 / 25)^0.25 = 0.2241 x 0.271081 = 0.0607.
+TEST_F(Seismicity, EmpiricalCaptionFollowsTheAccelerationDialog)
+{
+    App().m_displacementFormula = DISPLACEMENT_FHWA_NHI_00_043;
+    S().OnDialog("IDD_SEISMIC_EXTERN", [](Driver& d) {
+        d.Type(2433, "25");
+        d.Click(2452);
+        EXPECT_EQ(d.Text(2435), " Kh_d = Am(Ext.) = 0.061");
+        d.Click(fw::IDCANCEL);
+    });
+    Run(false, [](Driver& d) {
+        EXPECT_EQ(d.Text(1086), "Displacement-based (empirically): ( Kh_d = 0.043));");
+        d.Click(1086);
+        EXPECT_EQ(d.Text(1086), "Displacement-based (empirically): ( Kh_d = 0.061));");
+        d.Click(fw::IDCANCEL);
+    });
+    EXPECT_DOUBLE_EQ(App().m_allowDisplacementFhwa, 100.0);
+}
+
 TEST_F(Seismicity, EnterChainsOfTheTwins)
 {
     // Design twin: along all eight edits to the box, then back to A; every
