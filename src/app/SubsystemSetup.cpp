@@ -7,6 +7,7 @@
 #include "framework/ui/DialogRegistry.h"
 #include "global/GlobalDialogs.h"
 #include "input/InputDialogs.h"
+#include "input/seismicity/SeismicityDialogs.h"
 #include "input/wall/CWalldef.h"
 #include "input/common/InputHooks.h"
 #include "input/terrain/CTerrain.h"
@@ -97,5 +98,6 @@ void InstallSubsystems()
     RegisterLoadDialogs();
     RegisterResultsDialogs();
     RegisterLayoutScreens();
+    RegisterSeismicityDialogs();
     InstallManagerHooks();
 }
