@@ -6,6 +6,7 @@
 #include "app/ProjectWindows.h"
 #include "framework/ui/DialogRegistry.h"
 #include "input/InputDialogs.h"
+#include "input/reinforcement/GeosyntheticDialogs.h"
 #include "input/wall/CWalldef.h"
 #include "manager/CStart.h"
 #include "manager/ManagerDialogs.h"
@@ -69,5 +70,6 @@ void InstallSubsystems()
     RegisterShellDialogs();
     RegisterManagerDialogs();
     RegisterInputDialogs();
+    RegisterGeosyntheticDialogs();
     InstallManagerHooks();
 }
