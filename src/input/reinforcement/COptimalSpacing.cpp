@@ -1,5 +1,6 @@
 #include "input/reinforcement/COptimalSpacing.h"
 
+#include "framework/gfx/DC.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Ids.h"
 #include "input/common/InputRounding.h"
@@ -7,6 +8,8 @@
 #include "input/reinforcement/DesignHeight.h"
 #include "manager/messages/CPolicing.h"
 #include "state/CQzApp.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -24,8 +27,8 @@ const fw::ControlTemplate kControls[] = {
     {1512, Static, "Height of bottom layer above the top of leveling pad,  D1", {10, 48, 200, 8}},
     {C::IDC_D1_UNIT, Static, "[m]", {212, 48, 24, 8}},
     {C::IDC_D1, Edit, "", {238, 46, 50, 12}},
-    {1513, Picture, "OPTIMAL_SPACING", {300, 8, 90, 110}},
-    {1514, GroupBox, "", {6, 122, 384, 88}},
+    {C::IDC_PICTURE, Custom, "", {300, 8, 90, 110}},
+    {1514, GroupBox, "", {6, 122, 384, 80}},
     {1515, Static,
      "Notes:\n   (1)      KOLV will vary spacing between D-min and D-max, in increments \n              of  D-min, "
      "until maximum utilization of the specified strength of the\n              reinforcement  is achieved.  It is "
@@ -34,15 +37,15 @@ const fw::ControlTemplate kControls[] = {
     {1516, Static,
      "thickness of soil layer lift after compaction.   Also,  elevation of connections to facing needs to be "
      "considered when selecting D-min, D-max and  D1.",
-     {60, 164, 324, 18}, Multiline},
+     {42, 164, 342, 18}, Multiline},
     {1517, Static, "(2)     Optimization of spacings is based on static (not seismic) conditions.", {24, 188, 360, 10}},
     {C::IDC_TRUNCATE, PictureButton, "TRUNCATE", {10, 70, 60, 20}},
     {C::IDC_DEFAULT, Button, "&Default", {10, 98, 56, 16}},
     {fw::IDOK, DefButton, "&OK", {110, 98, 56, 16}},
     {fw::IDCANCEL, Button, "&Cancel", {174, 98, 56, 16}},
-    {input::kDialogIdLabel, Static, "IDD_OPTIMAL_SPACING", {10, 214, 120, 8}},
+    {input::kDialogIdLabel, Static, "IDD_OPTIMAL_SPACING", {10, 206, 120, 8}},
 };
-const fw::DialogTemplate kTemplate{1607, "IDD_OPTIMAL_SPACING", "  Optimal  vertical  spacing", {0, 0, 396, 226}, {},
+const fw::DialogTemplate kTemplate{1607, "IDD_OPTIMAL_SPACING", "  Optimal  vertical  spacing", {0, 0, 396, 218}, {},
                                    kControls};
 
 } // namespace
@@ -51,6 +54,7 @@ using On = fw::On<COptimalSpacing>;
 const fw::EventEntry COptimalSpacing::kEvents[] = {
     On::Command(IDC_DEFAULT, &COptimalSpacing::OnDefault),
     On::Command(IDC_TRUNCATE, &COptimalSpacing::OnTruncate),
+    On::DrawItem(IDC_PICTURE, &COptimalSpacing::OnDrawPicture),
 };
 
 COptimalSpacing::COptimalSpacing() : input::InputDialog(kTemplate, kEvents)
@@ -128,4 +132,39 @@ void COptimalSpacing::OnTruncate()
     m_dmax = input::Truncate3(m_dmax);
     m_dmin = input::Truncate3(m_dmin);
     UpdateData(false);
+}
+
+// A wall face with its layers: D-max between two upper layers, D-min
+// between two lower ones, D1 from the leveling pad to the bottom layer.
+void COptimalSpacing::OnDrawPicture(fw::DC& dc, const fw::Rect& r)
+{
+    dc.FillSolidRect(r, fw::kWhite);
+    const int w = r.Width(), h = r.Height();
+    const int face = r.left + w / 4;
+    const int base = r.bottom - h / 8;
+    dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 2, fw::kBlack});
+    dc.MoveTo(face, r.top + h / 12);
+    dc.LineTo(face, base);
+    dc.LineTo(r.right - 4, base);
+    // Layers: wider spacing above, closer below.
+    const int layers[] = {base - h * 12 / 100, base - h * 27 / 100, base - h * 42 / 100, base - h * 62 / 100,
+                          base - h * 82 / 100};
+    dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 1, fw::RGB(0, 0, 160)});
+    for (int y : layers) {
+        dc.MoveTo(face, y);
+        dc.LineTo(r.right - 10, y);
+    }
+    dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 1, fw::RGB(160, 0, 0)});
+    dc.SetBkMode(fw::BkMode::Transparent);
+    dc.SetTextColor(fw::RGB(160, 0, 0));
+    dc.SelectFont(fw::Font{"Arial", -std::max(9, h / 14)});
+    const int x = r.left + w * 3 / 5;
+    auto dimension = [&](int y1, int y2, const char* label) {
+        dc.MoveTo(x, y1);
+        dc.LineTo(x, y2);
+        dc.TextOut(x + 4, (y1 + y2) / 2 - h / 28, label);
+    };
+    dimension(layers[4], layers[3], "D-max");
+    dimension(layers[1], layers[0], "D-min");
+    dimension(layers[0], base, "D1");
 }

@@ -8,6 +8,11 @@
 
 #include <string>
 
+namespace fw {
+class DC;
+struct Rect;
+}
+
 class COptimalSpacing : public input::InputDialog {
 public:
     static constexpr int IDC_DMAX = 1501;
@@ -18,6 +23,7 @@ public:
     static constexpr int IDC_D1_UNIT = 1506;
     static constexpr int IDC_DEFAULT = 1013;
     static constexpr int IDC_TRUNCATE = 2098;
+    static constexpr int IDC_PICTURE = 1513;
 
     COptimalSpacing();
 
@@ -36,4 +42,5 @@ private:
     static const fw::EventEntry kEvents[];
     void OnDefault();
     void OnTruncate();
+    void OnDrawPicture(fw::DC& dc, const fw::Rect& r);
 };
