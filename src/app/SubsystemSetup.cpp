@@ -7,6 +7,7 @@
 #include "framework/ui/DialogRegistry.h"
 #include "input/InputDialogs.h"
 #include "input/reinforcement/GeosyntheticDialogs.h"
+#include "input/reinforcement/GeosyntheticTypes.h"
 #include "input/wall/CWalldef.h"
 #include "manager/CStart.h"
 #include "manager/ManagerDialogs.h"
@@ -71,5 +72,6 @@ void InstallSubsystems()
     RegisterManagerDialogs();
     RegisterInputDialogs();
     RegisterGeosyntheticDialogs();
+    input::SetReinforcementHelpOpener([](std::string_view topic) { return OpenHelpTopic(topic); });
     InstallManagerHooks();
 }

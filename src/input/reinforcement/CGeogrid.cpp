@@ -83,6 +83,7 @@ const input::GeosyntheticTwin kGeotextileTwin{
 
 using On = fw::On<CGeogrid>;
 const fw::EventEntry CGeogrid::kEvents[] = {
+    On::Help(&CGeogrid::OnHelpInfo),
     On::Command(IDC_EQUAL, &CGeogrid::OnEquallySpaced),
     On::Command(IDC_OPTIMAL, &CGeogrid::OnOptimallySpaced),
     On::Command(IDC_MULTIPLE, &CGeogrid::OnMultipleTypes),
@@ -301,3 +302,5 @@ void CGeogrid::OnDatabase()
 {
     input::OpenProductDatabase(input::DatabaseDialogForFacing(theApp().m_facingDatabaseName), "DataBase", nullptr);
 }
+
+void CGeogrid::OnHelpInfo() { input::OpenReinforcementHelp(m_twin.help); }

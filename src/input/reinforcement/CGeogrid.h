@@ -78,6 +78,7 @@ private:
     void OnDefault();
     void OnTruncate();
     void OnDatabase();
+    void OnHelpInfo();
     int NextFocus(int from) const;
     bool IsBackToBack() const;
 

@@ -53,6 +53,7 @@ const input::GeosyntheticAnalysisTwin kGeotextileTwin{
 
 using On = fw::On<CGeogridA>;
 const fw::EventEntry CGeogridA::kEvents[] = {
+    On::Help(&CGeogridA::OnHelpInfo),
     On::Command(IDC_SPECIFY, &CGeogridA::OnSpecifyLayers),
     On::Command(IDC_IP, &CGeogridA::OnInteractionParameters),
     On::Command(IDC_INTERNAL_K, &CGeogridA::OnInternalK),
@@ -142,3 +143,5 @@ void CGeogridA::OnDatabase()
         app.m_ncmaActive == 1 ? std::string("CDatabaseNcma") : input::DatabaseDialogForFacing(app.m_facingDatabaseName);
     input::OpenProductDatabase(dialogClass, "DataBase", nullptr);
 }
+
+void CGeogridA::OnHelpInfo() { input::OpenReinforcementHelp(m_twin.help); }

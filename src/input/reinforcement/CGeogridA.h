@@ -42,6 +42,7 @@ private:
     void OnInternalK();
     void OnExternalK();
     void OnDatabase();
+    void OnHelpInfo();
 
     const input::GeosyntheticAnalysisTwin& m_twin;
 };

@@ -11,6 +11,7 @@
 #include "input/reinforcement/CGeogridSpace.h"
 #include "input/reinforcement/CUVSpacing.h"
 #include "input/reinforcement/GeosyntheticDialogs.h"
+#include "input/reinforcement/GeosyntheticTypes.h"
 #include "input/reinforcement/StandIns.h"
 
 #include "framework/headless/Driver.h"
@@ -403,6 +404,29 @@ TEST_F(GeosyntheticChains, HubDatabaseButtonOpensTheDatabaseOfTheFacingToViewIt)
     EXPECT_EQ(later.Log()[0].name, "CDatabaseGeogridRevised");
     EXPECT_EQ(later.Log()[0].target, "DataBase");
     EXPECT_EQ(later.Log()[1].name, "CDatabaseNcma");
+}
+
+TEST_F(GeosyntheticChains, F1OpensTheHelpPageOfTheTwin)
+{
+    std::vector<std::string> topics;
+    input::SetReinforcementHelpOpener([&](std::string_view t) {
+        topics.emplace_back(t);
+        return true;
+    });
+    S().OnDialog("IDD_GEOTEXTILE", [](Driver& d) {
+        d.F1();
+        d.PressEscape();
+    });
+    S().OnDialog("IDD_GEOGRID_A", [](Driver& d) {
+        d.F1();
+        d.PressEscape();
+    });
+    CGeotextile design;
+    design.DoModal();
+    CGeogridA analysis;
+    analysis.DoModal();
+    input::SetReinforcementHelpOpener({});
+    EXPECT_EQ(topics, (std::vector<std::string>{"::/Geotextile_material.htm", "::/Geogrid_Analysis.htm"}));
 }
 
 } // namespace

@@ -173,7 +173,9 @@ TEST_F(SpacingDialogs, OptimalBoundsInTheirOrder)
         COptimalSpacing dlg;
         dlg.Run();
         EXPECT_EQ(shown, c.message ? std::vector<int>{c.message} : std::vector<int>{}) << c.dmax << " " << c.dmin;
-        if (!c.message) EXPECT_DOUBLE_EQ(a.m_optimalSpacingDmin, 0.05);
+        if (!c.message) {
+            EXPECT_DOUBLE_EQ(a.m_optimalSpacingDmin, 0.05);
+        }
         S().ClearRecord();
     }
 }
