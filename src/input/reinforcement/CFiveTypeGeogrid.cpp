@@ -9,6 +9,7 @@
 #include "input/common/InputRounding.h"
 #include "state/CQzApp.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -34,7 +35,7 @@ using enum fw::ControlKind;
 using namespace fw::st;
 using C = CFiveTypeGeogrid;
 
-const fw::ControlTemplate kControls[] = {
+constexpr fw::ControlTemplate kControls[] = {
     {1910, Static, "Retrieve \ndata from:", {4, 4, 44, 18}, Multiline | Center},
     {C::IDC_KIND, Static, "Geogrid", {4, 24, 44, 8}, Center},
     {1911, Static, "Type  #", {48, 24, 20, 18}, Multiline | Center},
@@ -121,17 +122,35 @@ const fw::ControlTemplate kControls[] = {
 
 constexpr fw::DlgRect kRect{0, 0, 528, 224};
 
+// The tables without the Fs column: Rc and everything right of it move
+// into its place.
+constexpr int kFsColumn = 44;
+constexpr auto WithoutFsColumn()
+{
+    auto out = std::to_array(kControls);
+    for (fw::ControlTemplate& c : out) {
+        const bool rc = (c.id >= C::IDC_RC && c.id < C::IDC_RC + 5) || c.id == 1920;
+        const bool right = c.id == C::IDC_DEFAULT || c.id == fw::IDOK || c.id == fw::IDCANCEL;
+        if (rc || right) c.rect.x -= kFsColumn;
+        if (c.id == 1915 || c.id == C::IDC_RC_FRAME) c.rect.cx -= kFsColumn;
+        if (c.id == C::IDC_RC_EACH_ELEVATION) c.rect.cx -= kFsColumn;
+    }
+    return out;
+}
+constexpr auto kControlsNoFs = WithoutFsColumn();
+constexpr fw::DlgRect kRectNoFs{0, 0, 528 - kFsColumn, 224};
+
 const input::FiveTypeTwin kDesign{
     {153, "IDD_FIVETYPE_GEOGRID", "Five  types  of  REINFORCEMENT -- Design", kRect, {}, kControls},
     "Design", false, true, false, false, true, "CHeightAndStrength"};
 const input::FiveTypeTwin kDesignLrfd{
-    {960, "IDD_FIVETYPE_GEOGRID_LRFD", "Five  types  of  REINFORCEMENT -- Design (LRFD)", kRect, {}, kControls},
+    {960, "IDD_FIVETYPE_GEOGRID_LRFD", "Five  types  of  REINFORCEMENT -- Design (LRFD)", kRectNoFs, {}, kControlsNoFs},
     "Design (LRFD)", false, false, true, false, true, "CHeightAndStrength"};
 const input::FiveTypeTwin kAnalysis{
-    {216, "IDD_FIVETYPE_GEOGRID_A", "Five  types  of  REINFORCEMENT -- Analysis", kRect, {}, kControls},
+    {216, "IDD_FIVETYPE_GEOGRID_A", "Five  types  of  REINFORCEMENT -- Analysis", kRectNoFs, {}, kControlsNoFs},
     "Analysis", true, false, false, false, false, "CHeightAndStrengthA"};
 const input::FiveTypeTwin kAnalysisLrfd{
-    {961, "IDD_FIVETYPE_GEOGRID_A_LRFD", "Five  types  of  REINFORCEMENT -- Analysis (LRFD)", kRect, {}, kControls},
+    {961, "IDD_FIVETYPE_GEOGRID_A_LRFD", "Five  types  of  REINFORCEMENT -- Analysis (LRFD)", kRectNoFs, {}, kControlsNoFs},
     "Analysis (LRFD)", true, false, true, true, false, "CHeightAndStrengthA"};
 
 double RoundedHalfUp(double v) { return std::trunc(v * 1000.0 + 0.5) / 1000.0; }
