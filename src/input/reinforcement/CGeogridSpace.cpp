@@ -8,6 +8,7 @@
 #include "input/common/InputRounding.h"
 #include "state/CQzApp.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -16,7 +17,7 @@ using enum fw::ControlKind;
 using namespace fw::st;
 using C = CGeogridSpace;
 
-const fw::ControlTemplate kControls[] = {
+constexpr fw::ControlTemplate kControls[] = {
     {1720, Static, "Retrieve\ndata from :", {8, 8, 44, 18}, Multiline},
     {C::IDC_DATABASE, PictureButton, "DATABASE", {8, 30, 44, 20}},
     {1721, Static, "Product name *", {58, 30, 80, 8}},
@@ -53,9 +54,24 @@ const fw::ControlTemplate kControls[] = {
 };
 const fw::DialogTemplate kAsd{1608, "IDD_GEOGRID_SPACING", "Type of reinforcement for uniform or optimal vertical spacing",
                               {0, 0, 542, 130}, {}, kControls};
+// The LRFD twin has no Fs: Rc and the buttons move into its column, and
+// the T-allowable legend has no fraction.
+constexpr int kFsColumn = 48;
+constexpr auto WithoutFsColumn()
+{
+    auto out = std::to_array(kControls);
+    for (fw::ControlTemplate& c : out) {
+        if (c.id == C::IDC_RC || c.id == 1729 || c.id == C::IDC_DEFAULT || c.id == fw::IDOK || c.id == fw::IDCANCEL)
+            c.rect.x -= kFsColumn;
+        if (c.id == 1724) c.rect.cx -= kFsColumn;
+        if (c.id == 1735) c.rect.y += 6;
+    }
+    return out;
+}
+constexpr auto kControlsLrfd = WithoutFsColumn();
 const fw::DialogTemplate kLrfd{1609, "IDD_GEOGRID_SPACING_LRFD",
                                "Type of reinforcement for uniform or optimal vertical spacing (LRFD)",
-                               {0, 0, 542, 130}, {}, kControls};
+                               {0, 0, 542 - kFsColumn, 130}, {}, kControlsLrfd};
 
 } // namespace
 

@@ -406,6 +406,25 @@ TEST_F(GeosyntheticChains, HubDatabaseButtonOpensTheDatabaseOfTheFacingToViewIt)
     EXPECT_EQ(later.Log()[1].name, "CDatabaseNcma");
 }
 
+TEST_F(GeosyntheticChains, PerLayerLengthShowsTheNoteOnLengthsAtEachClick)
+{
+    int notes = 0;
+    for (int i = 0; i < 2; ++i)
+        S().OnDialog("IDD_HELP_LENGTHS", [&](Driver& d) {
+            ++notes;
+            d.PressEscape();
+        });
+    S().OnDialog("IDD_GEOGRID", [](Driver& d) {
+        d.Click(Hub::IDC_PER_LAYER);
+        d.Click(Hub::IDC_PER_LAYER); // the radio already selected reacts too
+        d.PressEscape();
+    });
+    CGeogrid hub;
+    hub.DoModal();
+    EXPECT_EQ(notes, 2);
+    EXPECT_EQ(app.m_lengthOption, -1); // Cancel stores nothing
+}
+
 TEST_F(GeosyntheticChains, F1OpensTheHelpPageOfTheTwin)
 {
     std::vector<std::string> topics;
