@@ -6,7 +6,7 @@
 // parameters, the K windows and the product database.
 //
 // CGeogrid and CGeotextile are one dialog; they differ only in the texts of
-// their twin entry (GeogridTwin).
+// their twin entry (GeosyntheticTwin).
 
 #include "input/common/InputDialog.h"
 

@@ -425,6 +425,33 @@ TEST_F(GeosyntheticChains, PerLayerLengthShowsTheNoteOnLengthsAtEachClick)
     EXPECT_EQ(app.m_lengthOption, -1); // Cancel stores nothing
 }
 
+TEST_F(GeosyntheticChains, EnterMovesAlongTheHub)
+{
+    app.m_spacingOption = SPACING_OPTIMAL_SINGLE;
+    app.m_lengthOption = LENGTH_PER_LAYER;
+    S().OnDialog("IDD_GEOGRID", [](Driver& d) {
+        struct Step {
+            int from, to;
+        };
+        const Step steps[] = {
+            {Hub::IDC_PER_LAYER, Hub::IDC_OPTIMAL}, // the radio of the spacing chosen
+            {Hub::IDC_OPTIMAL, Hub::IDC_IP},
+            {Hub::IDC_LE, Hub::IDC_L_HD},
+            {Hub::IDC_L_HD, Hub::IDC_L},
+            {Hub::IDC_L, Hub::IDC_INTERNAL_K},
+        };
+        for (const Step& s : steps) {
+            d.SetFocus(s.from);
+            d.PressEnter();
+            EXPECT_EQ(d.FocusId(), s.to) << s.from;
+        }
+        EXPECT_TRUE(d.IsOpen());
+        d.PressEscape();
+    });
+    CGeogrid hub;
+    EXPECT_EQ(hub.DoModal(), fw::IDCANCEL);
+}
+
 TEST_F(GeosyntheticChains, F1OpensTheHelpPageOfTheTwin)
 {
     std::vector<std::string> topics;
