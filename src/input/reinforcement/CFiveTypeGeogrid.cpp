@@ -252,16 +252,27 @@ bool CFiveTypeGeogrid::OnInitDialog()
     return input::InputDialog::OnInitDialog();
 }
 
+bool CFiveTypeGeogrid::Taken(int id, int k) const
+{
+    if (k < m_typeCount) return true;
+    const fw::Control* c = GetDlgItem(id);
+    return c && c->IsWindowEnabled();
+}
+
 void CFiveTypeGeogrid::DoDataExchange(fw::DataExchange& dx)
 {
-    // Reading takes the rows in use only; showing shows all five.
-    const int rows = dx.IsSaving() ? m_typeCount : 5;
+    // Reading takes what the user can edit: the rows in use, and of the
+    // rows beyond them only the edits that Default has enabled. Showing
+    // shows all five rows.
+    const bool saving = dx.IsSaving();
     auto numbers = [&](int base, double* values, double lo, double hi) {
-        for (int k = 0; k < rows; ++k) {
+        for (int k = 0; k < 5; ++k) {
+            if (saving && !Taken(base + k, k)) continue;
             fw::DDX_Text(dx, base + k, values[k]);
             fw::DDV_MinMaxDouble(dx, values[k], lo, hi);
         }
     };
+    const int rows = saving ? m_typeCount : 5;
     if (m_twin.fs) numbers(IDC_FS, m_fs, 1.0, 1000.0);
     for (int k = 0; k < rows; ++k) fw::DDX_CBString(dx, IDC_POLYMER + k, m_polymer[k]);
     numbers(IDC_RFC, m_rfc, 1.0, 1000.0);
@@ -289,14 +300,18 @@ void CFiveTypeGeogrid::OnOK()
     for (int k = 0; k < m_typeCount; ++k) {
         app.m_reinfProductName[k] = m_productName[k];
         (a ? app.m_geosynPolymerAnl : app.m_geosynPolymer)[k] = m_polymer[k];
-        (a ? app.m_geosynRFcAnl : app.m_geosynRFc)[k] = m_rfc[k];
-        (a ? app.m_geosynRFdAnl : app.m_geosynRFd)[k] = m_rfd[k];
-        (a ? app.m_geosynRFidAnl : app.m_geosynRFid)[k] = m_rfid[k];
-        (a ? app.m_geosynTultAnl : app.m_geosynTult)[k] = m_tult[k] / f;
         (a ? app.m_geosynRcAnl : app.m_geosynRc)[k] = m_rc[k];
         (a ? app.m_geosynAuxCAnl : app.m_geosynAuxC)[k] = m_creep[k].polyester;
         (a ? app.m_geosynAuxEAnl : app.m_geosynAuxE)[k] = m_creep[k].other;
         if (m_twin.fs) app.m_geosynFs[k] = m_fs[k];
+    }
+    // The strength columns of the rows beyond the type count only where
+    // Default has opened them to the user.
+    for (int k = 0; k < 5; ++k) {
+        if (Taken(IDC_RFC + k, k)) (a ? app.m_geosynRFcAnl : app.m_geosynRFc)[k] = m_rfc[k];
+        if (Taken(IDC_RFD + k, k)) (a ? app.m_geosynRFdAnl : app.m_geosynRFd)[k] = m_rfd[k];
+        if (Taken(IDC_RFID + k, k)) (a ? app.m_geosynRFidAnl : app.m_geosynRFid)[k] = m_rfid[k];
+        if (Taken(IDC_TULT + k, k)) (a ? app.m_geosynTultAnl : app.m_geosynTult)[k] = m_tult[k] / f;
     }
     if (a) (m_twin.lrfd ? app.m_reqCdrStrength : app.m_reqFsStrength) = m_targetValue;
     if (m_twin.rcEachElevation) app.m_rcPerElevation = m_rcAtEachElevation;
@@ -320,13 +335,17 @@ void CFiveTypeGeogrid::OnCloseupPolymer5() { PolymerClosed(4); }
 
 void CFiveTypeGeogrid::ReadRowsQuietly()
 {
+    auto number = [&](int base, double* values) {
+        for (int k = 0; k < 5; ++k)
+            if (Taken(base + k, k)) ReadNumberQuietly(base + k, values[k]);
+    };
+    if (m_twin.fs) number(IDC_FS, m_fs);
+    number(IDC_TULT, m_tult);
+    number(IDC_RFD, m_rfd);
+    number(IDC_RFID, m_rfid);
+    number(IDC_RFC, m_rfc);
+    number(IDC_RC, m_rc);
     for (int k = 0; k < m_typeCount; ++k) {
-        if (m_twin.fs) ReadNumberQuietly(IDC_FS + k, m_fs[k]);
-        ReadNumberQuietly(IDC_TULT + k, m_tult[k]);
-        ReadNumberQuietly(IDC_RFD + k, m_rfd[k]);
-        ReadNumberQuietly(IDC_RFID + k, m_rfid[k]);
-        ReadNumberQuietly(IDC_RFC + k, m_rfc[k]);
-        ReadNumberQuietly(IDC_RC + k, m_rc[k]);
         m_productName[k] = GetDlgItemText(IDC_NAME + k);
         if (const fw::Control* list = GetDlgItem(IDC_POLYMER + k); list && list->GetCurSel() >= 0)
             m_polymer[k] = list->GetLBText(list->GetCurSel());

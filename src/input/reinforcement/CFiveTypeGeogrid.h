@@ -10,8 +10,10 @@
 // (DESIGN, LRFD), CFiveTypeGeogridA (ANALYSIS, allowable stress) and
 // CFiveTypeGeogridA_LRFD (ANALYSIS, LRFD, with Rc per elevation).
 //
-// Only the rows in use (the type count) are read, checked and stored; the
-// disabled rows keep what the design state holds.
+// Only what the user can edit is read, checked and stored: the rows in use
+// (the type count), and of the rows beyond them the strength edits that
+// Default enables in DESIGN; every disabled entry keeps what the design
+// state holds.
 
 #include "input/common/InputDialog.h"
 #include "input/reinforcement/GeosyntheticTypes.h"
@@ -76,6 +78,8 @@ private:
     void OnRcAtEachElevation();
     void PolymerClosed(int k);
     void ReadRowsQuietly();
+    // Whether the edit `id` of row k is read: rows in use, and enabled edits.
+    bool Taken(int id, int k) const;
     void EnableRcOfRowsInUse(bool enable);
 
     const input::FiveTypeTwin& m_twin;

@@ -168,6 +168,31 @@ TEST_F(FiveTypeTables, DefaultsOfTheTwins)
     EXPECT_DOUBLE_EQ(app.m_reqFsStrength, 1.5);
 }
 
+TEST_F(FiveTypeTables, DefaultOpensTheStrengthsOfTheRowsBeyondTheCount)
+{
+    // n = 1. After Default the T-ult to RFc edits of rows 2 to 5 can be
+    // edited and are read, checked and stored; their Fs and Rc stay as stored.
+    app.m_geoLastType = 0;
+    app.m_geosynRc[3] = 0.6;
+    S().OnMessageBox("Enter a number between 1 and 1000.", fw::IDOK);
+    S().OnDialog("IDD_FIVETYPE_GEOGRID", [](Driver& d) {
+        d.Click(T::IDC_DEFAULT);
+        d.Type(T::IDC_RFD + 3, "0.5");
+        d.SetFocus(fw::IDOK);
+        d.Click(fw::IDOK); // refused: the row can be edited now
+        EXPECT_EQ(d.FocusId(), T::IDC_RFD + 3);
+        d.Type(T::IDC_RFD + 3, "1.5");
+        d.Type(T::IDC_TULT + 3, "500");
+        d.SetFocus(fw::IDOK);
+        d.Click(fw::IDOK);
+    });
+    CFiveTypeGeogrid table;
+    EXPECT_EQ(table.DoModal(), fw::IDOK);
+    EXPECT_DOUBLE_EQ(app.m_geosynTult[3], 500.0);
+    EXPECT_DOUBLE_EQ(app.m_geosynRFd[3], 1.5);
+    EXPECT_DOUBLE_EQ(app.m_geosynRc[3], 0.6); // its Rc stayed disabled and stored unchanged
+}
+
 TEST_F(FiveTypeTables, RcAtEachElevationUnderAashto2017)
 {
     app.m_designMethod = METHOD_AASHTO_2017;
