@@ -452,6 +452,37 @@ TEST_F(GeosyntheticChains, EnterMovesAlongTheHub)
     EXPECT_EQ(hub.DoModal(), fw::IDCANCEL);
 }
 
+TEST_F(GeosyntheticChains, KButtonsOpenTheWindowsOfTheModeAndOfNcma)
+{
+    for (const char* name : {"IDD_EARTHPRESSURE", "IDD_EXTERNAL_K", "IDD_EARTHPRESSURE_A", "IDD_EXTERNAL_K",
+                             "IDD_NCMA_EARTHPRESSURE", "IDD_NCMA_EXTERNAL"})
+        S().OnDialog(name, [](Driver& d) { d.PressEscape(); });
+    S().OnDialog("IDD_GEOGRID", [](Driver& d) {
+        d.Click(Hub::IDC_INTERNAL_K);
+        d.Click(Hub::IDC_EXTERNAL_K);
+        d.PressEscape();
+    });
+    for (int i = 0; i < 2; ++i)
+        S().OnDialog("IDD_GEOGRID_A", [](Driver& d) {
+            d.Click(CGeogridA::IDC_INTERNAL_K);
+            d.Click(CGeogridA::IDC_EXTERNAL_K);
+            d.PressEscape();
+        });
+    CGeogrid design;
+    design.DoModal();
+    app.m_mode = MODE_ANALYSIS;
+    CGeogridA analysis;
+    analysis.DoModal();
+    app.m_ncmaActive = 1;
+    app.m_designMethod = METHOD_NCMA_1997;
+    CGeogridA ncma;
+    ncma.DoModal();
+    EXPECT_EQ(S().DialogNames(),
+              (std::vector<std::string>{"IDD_GEOGRID", "IDD_EARTHPRESSURE", "IDD_EXTERNAL_K", "IDD_GEOGRID_A",
+                                        "IDD_EARTHPRESSURE_A", "IDD_EXTERNAL_K", "IDD_GEOGRID_A",
+                                        "IDD_NCMA_EARTHPRESSURE", "IDD_NCMA_EXTERNAL"}));
+}
+
 TEST_F(GeosyntheticChains, F1OpensTheHelpPageOfTheTwin)
 {
     std::vector<std::string> topics;
