@@ -483,6 +483,34 @@ TEST_F(GeosyntheticChains, KButtonsOpenTheWindowsOfTheModeAndOfNcma)
                                         "IDD_NCMA_EARTHPRESSURE", "IDD_NCMA_EXTERNAL"}));
 }
 
+TEST_F(GeosyntheticChains, TypeCountStaysWhenTheTableIsCancelled)
+{
+    app.m_designMethod = METHOD_AASHTO_2017;
+    app.m_geoLastType = 3;
+    S().OnDialog("IDD_GEOGRID_HOWMANY", [](Driver& d) {
+        EXPECT_TRUE(d.IsVisible(CGeogridHowMany::IDC_NOTE)); // shown, not enforced
+        d.Click(CGeogridHowMany::IDC_DEFAULT);
+        EXPECT_EQ(d.Text(CGeogridHowMany::IDC_COUNT), "1");
+        d.PressEscape();
+    });
+    {
+        CGeogridHowMany count;
+        EXPECT_EQ(count.DoModal(), fw::IDCANCEL);
+    }
+    EXPECT_EQ(app.m_geoLastType, 3); // Default then Cancel stores nothing
+    S().OnDialog("IDD_GEOGRID_HOWMANY", [](Driver& d) {
+        d.SelectString(CGeogridHowMany::IDC_COUNT, "3");
+        d.PressEnter(); // in the list: the focus stays
+        EXPECT_TRUE(d.IsOpen());
+        d.SetFocus(fw::IDOK);
+        d.Click(fw::IDOK);
+    });
+    S().OnDialog("IDD_FIVETYPE_GEOGRID_LRFD", [](Driver& d) { d.PressEscape(); });
+    CGeogridHowMany count;
+    EXPECT_EQ(count.DoModal(), fw::IDOK);
+    EXPECT_EQ(app.m_geoLastType, 2);
+}
+
 TEST_F(GeosyntheticChains, F1OpensTheHelpPageOfTheTwin)
 {
     std::vector<std::string> topics;
