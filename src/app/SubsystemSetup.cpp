@@ -8,6 +8,8 @@
 #include "global/GlobalDialogs.h"
 #include "input/InputDialogs.h"
 #include "input/seismicity/SeismicityDialogs.h"
+#include "input/reinforcement/GeosyntheticDialogs.h"
+#include "input/reinforcement/GeosyntheticTypes.h"
 #include "input/wall/CWalldef.h"
 #include "input/common/InputHooks.h"
 #include "input/terrain/CTerrain.h"
@@ -99,5 +101,7 @@ void InstallSubsystems()
     RegisterResultsDialogs();
     RegisterLayoutScreens();
     RegisterSeismicityDialogs();
+    RegisterGeosyntheticDialogs();
+    input::SetReinforcementHelpOpener([](std::string_view topic) { return OpenHelpTopic(topic); });
     InstallManagerHooks();
 }
