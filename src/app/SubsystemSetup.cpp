@@ -6,6 +6,7 @@
 #include "app/ProjectWindows.h"
 #include "framework/ui/DialogRegistry.h"
 #include "input/InputDialogs.h"
+#include "input/reinforcement/MetalDialogs.h"
 #include "input/wall/CWalldef.h"
 #include "manager/CStart.h"
 #include "manager/ManagerDialogs.h"
@@ -70,6 +71,7 @@ void InstallSubsystems()
     RegisterShellDialogs();
     RegisterManagerDialogs();
     RegisterInputDialogs();
+    RegisterMetalDialogs();
     RegisterResultTables();
     InstallManagerHooks();
 }
