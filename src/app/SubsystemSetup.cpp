@@ -6,6 +6,8 @@
 #include "app/ProjectWindows.h"
 #include "framework/ui/DialogRegistry.h"
 #include "input/InputDialogs.h"
+#include "input/reinforcement/GeosyntheticDialogs.h"
+#include "input/reinforcement/GeosyntheticTypes.h"
 #include "input/reinforcement/MetalDialogs.h"
 #include "input/wall/CWalldef.h"
 #include "manager/CStart.h"
@@ -71,7 +73,9 @@ void InstallSubsystems()
     RegisterShellDialogs();
     RegisterManagerDialogs();
     RegisterInputDialogs();
+    RegisterGeosyntheticDialogs();
     RegisterMetalDialogs();
+    input::SetReinforcementHelpOpener([](std::string_view topic) { return OpenHelpTopic(topic); });
     RegisterResultTables();
     InstallManagerHooks();
 }

@@ -14,6 +14,7 @@
 #include "input/reinforcement/CMetalEqualSpacing.h"
 #include "input/reinforcement/CMetalOptimalSpacing.h"
 #include "input/reinforcement/CMetalStripData.h"
+#include "input/reinforcement/GeosyntheticTypes.h"
 #include "input/reinforcement/MetalCommon.h"
 #include "manager/messages/CPolicing.h"
 #include "manager/messages/CPolicingThree.h"
@@ -35,7 +36,7 @@ enum : int {
 // The twins' differences.
 struct Twin {
     std::string_view name, caption, uniform, perLayer, equal, optimal, multiple, database, interaction, leFirst,
-        noteButton;
+        noteButton, help;
 };
 constexpr Twin kMatsTwin{"IDD_METAL_MATS",
                          "  Metal Grids -- Design",
@@ -47,7 +48,8 @@ constexpr Twin kMatsTwin{"IDD_METAL_MATS",
                          "Modify or create database for METAL GRIDS",
                          "Metal grids--reinforced soil interaction parameters",
                          "Prescribed   minimum   resistive",
-                         "NHI ?"};
+                         "NHI ?",
+                         "::/Metal_Mats.htm"};
 constexpr Twin kStripTwin{"IDD_METAL_STRIP",
                           "  Metal Strips -- Design",
                           "Uniform length of metal strip layers (common in construction)",
@@ -58,7 +60,8 @@ constexpr Twin kStripTwin{"IDD_METAL_STRIP",
                           "Modify or create database for METAL STRIPS",
                           "Metal strips--reinforced soil interaction parameters",
                           "Prescribed minimum resistive",
-                          "?"};
+                          "?",
+                          "::/Metal_Strip.htm"};
 
 namespace layout {
 using enum fw::ControlKind;
@@ -161,6 +164,7 @@ const fw::EventEntry CMetalHub::kEvents[] = {
     On::Command(kNhiNote, &CMetalHub::OnNhiNote),
     On::Command(kPulloutNote, &CMetalHub::OnPulloutNote),
     On::Command(input::metal::kIdTruncate, &CMetalHub::OnTruncate),
+    On::Help(&CMetalHub::OnHelpInfo),
 };
 
 CMetalHub::CMetalHub(const fw::DialogTemplate& t, bool mats) : input::InputDialog(t, kEvents), m_mats(mats)
@@ -370,3 +374,5 @@ void CMetalHub::OnTruncate()
     m_minLDisp = input::Truncate3(m_minLDisp);
     UpdateData(false);
 }
+
+void CMetalHub::OnHelpInfo() { input::OpenReinforcementHelp(m_mats ? kMatsTwin.help : kStripTwin.help); }

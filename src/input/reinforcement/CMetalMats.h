@@ -39,6 +39,7 @@ private:
     void OnNhiNote();
     void OnPulloutNote();
     void OnTruncate();
+    void OnHelpInfo();
     bool SpecialStructure(int kind) const;
 
     bool m_mats = false;

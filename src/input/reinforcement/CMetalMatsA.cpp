@@ -7,6 +7,7 @@
 #include "input/reinforcement/CMetalMats.h"
 #include "input/reinforcement/CMetalMatsData.h"
 #include "input/reinforcement/CMetalStripData.h"
+#include "input/reinforcement/GeosyntheticTypes.h"
 #include "input/reinforcement/MetalCommon.h"
 #include "notes/NotesInputWarnings.h"
 #include "notes/NotesReinforcement.h"
@@ -24,12 +25,14 @@ enum : int {
 
 // The twins' differences.
 struct Twin {
-    std::string_view name, caption, database, layerLine, interaction, noteButton;
+    std::string_view name, caption, database, layerLine, interaction, noteButton, help;
 };
 constexpr Twin kMatsTwin{"IDD_METAL_MATS_A", "  Metal Grids -- Analysis", "Modify or create database for METAL GRIDS",
-                         "of each metal grid layer", "Metal grids--reinforced soil interaction parameters", "NHI ?"};
+                         "of each metal grid layer", "Metal grids--reinforced soil interaction parameters", "NHI ?",
+                         "::/Metal_Mats_A.htm"};
 constexpr Twin kStripTwin{"IDD_METAL_STRIP_A", "  Metal Strips -- Analysis", "Modify or create database for METAL STRIPS",
-                          "of each metal strips layer", "Metal strips--reinforced soil interaction parameters", "?"};
+                          "of each metal strips layer", "Metal strips--reinforced soil interaction parameters", "?",
+                          "::/Metal_Strip_A.htm"};
 
 namespace layout {
 using enum fw::ControlKind;
@@ -73,6 +76,7 @@ const fw::EventEntry CMetalHubA::kEvents[] = {
     On::Command(kDatabase, &CMetalHubA::OnDatabase),
     On::Command(kNhiNote, &CMetalHubA::OnNhiNote),
     On::Command(kPulloutNote, &CMetalHubA::OnPulloutNote),
+    On::Help(&CMetalHubA::OnHelpInfo),
 };
 
 CMetalHubA::CMetalHubA(const fw::DialogTemplate& t, bool mats) : input::InputDialog(t, kEvents), m_mats(mats)
@@ -146,3 +150,5 @@ void CMetalHubA::OnPulloutNote()
     CHelpPullout note;
     note.DoModal();
 }
+
+void CMetalHubA::OnHelpInfo() { input::OpenReinforcementHelp(m_mats ? kMatsTwin.help : kStripTwin.help); }

@@ -24,6 +24,7 @@ private:
     void OnDatabase();
     void OnNhiNote();
     void OnPulloutNote();
+    void OnHelpInfo();
 
     bool m_mats = false;
 };

@@ -4,6 +4,8 @@
 // above the leveling pad plus the embedment E, and for superimposed walls
 // the rise S2* of the slope between the walls over the upper wall's offset.
 
+#include "state/Units.h"
+
 class CQzApp;
 
 namespace input {
@@ -11,8 +13,8 @@ namespace input {
 // Degrees to radians as the geosynthetic spacing dialogs take it
 // (3.1415926535 / 180) and as the metal spacing dialogs take it (pi taken
 // as 3.141593).
-inline constexpr double kDegreesToRadiansGeosynthetic = 0.017453292519444445;
-inline constexpr double kDegreesToRadiansMetal = 0.017453294444444444;
+inline constexpr double kDegreesToRadiansGeosynthetic = kDegToRadFine;
+inline constexpr double kDegreesToRadiansMetal = kDegToRad;
 
 // Hd in display length: every term (m) times `lengthFactor` (1 in SI,
 // 3.28084 in feet). The simple wall whenever m_geometryKind says so;

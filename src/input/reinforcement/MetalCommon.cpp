@@ -6,6 +6,7 @@
 #include "framework/ui/MessageBox.h"
 #include "input/common/InputRounding.h"
 #include "input/reinforcement/CMetalNoteMats.h"
+#include "input/reinforcement/GeosyntheticTypes.h"
 #include "state/CQzApp.h"
 
 #include <cmath>
@@ -44,12 +45,7 @@ void ShowCorrosionNote()
     }
 }
 
-void OpenMetalDatabase(std::string_view target)
-{
-    fw::DialogArgs args;
-    args.SetText("target", target);
-    fw::OpenDialog("CDatabaseMetal", args);
-}
+void OpenMetalDatabase(std::string_view target) { OpenProductDatabase("CDatabaseMetal", std::string(target), nullptr); }
 
 void OpenByName(std::string_view className)
 {

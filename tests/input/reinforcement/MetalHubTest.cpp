@@ -6,6 +6,7 @@
 #include "input/reinforcement/CMetalMatsA.h"
 
 #include "MetalTestSupport.h"
+#include "input/reinforcement/GeosyntheticTypes.h"
 #include "state/CQzApp.h"
 
 #include <gtest/gtest.h>
@@ -260,6 +261,26 @@ TEST_F(MetalHub, AnalysisSpecifyLayersStoresTheCountEvenWhenTheTableIsCancelled)
     EXPECT_EQ(hub.DoModal(), fw::IDOK);
     EXPECT_EQ(App().m_metalLastTypeAnl, 1);
     EXPECT_EQ(m_standIns.opened, std::vector<std::string>{"CInteractionParmMetalA"});
+}
+
+TEST_F(MetalHub, F1OpensTheHelpPageOfEachTwin)
+{
+    std::vector<std::string> topics;
+    input::SetReinforcementHelpOpener([&topics](std::string_view topic) {
+        topics.emplace_back(topic);
+        return true;
+    });
+    for (const char* name : {"IDD_METAL_MATS", "IDD_METAL_STRIP_A"})
+        S().OnDialog(name, [](Driver& d) {
+            d.F1();
+            d.PressEscape();
+        });
+    CMetalMats design;
+    design.DoModal();
+    CMetalStripA analysis;
+    analysis.DoModal();
+    input::SetReinforcementHelpOpener({});
+    EXPECT_EQ(topics, (std::vector<std::string>{"::/Metal_Mats.htm", "::/Metal_Strip_A.htm"}));
 }
 
 TEST_F(MetalHub, AnalysisSpecifyLayersOfATrapezoidalWallShowsOnlyTheNote)

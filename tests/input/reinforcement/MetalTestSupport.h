@@ -49,12 +49,13 @@ public:
     {
         for (const std::string& name : m_names) fw::RegisterDialog(name, {});
     }
-    // The stand-in records that it was opened (with its target text) and runs `act`.
+    // The stand-in records that it was opened (with the target text of a
+    // product database) and runs `act`.
     void Add(const std::string& className, std::function<void(const fw::DialogArgs&)> act = {})
     {
         m_names.push_back(className);
         fw::RegisterDialog(className, [this, className, act](fw::DialogArgs& args) {
-            opened.push_back(args.Has("target") ? className + ":" + args.Text("target") : className);
+            opened.push_back(args.Has("m_replaceTarget") ? className + ":" + args.Text("m_replaceTarget") : className);
             if (act) act(args);
             return fw::IDOK;
         });
