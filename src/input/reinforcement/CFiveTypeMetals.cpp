@@ -74,7 +74,7 @@ std::vector<fw::ControlTemplate> Controls(Variant v, std::string_view label)
     int y = kRowTop + 5 * kRowStep + 2;
     c.push_back({-1, Static, "*  Name will appear in some tables in printout", {96, y, 200, 8}});
     y += 14;
-    c.push_back({-1, GroupBox, "", {8, y, width - 16, 30}});
+    c.push_back({-1, GroupBox, "", {8, y, width - 16, 40}});
     c.push_back({-1, Static,
                  analysis ? "The factor of safety on yield strength, Fs, can be defined in a conventional\ngeotechnical "
                             "engineering fashion :   Fs = (Yield strength) / (Actual stress).  This is equivalent to "
@@ -82,17 +82,17 @@ std::vector<fw::ControlTemplate> Controls(Variant v, std::string_view label)
                           : "The factor of safety on yield strength, Fs, can be defined in a conventional\ngeotechnical "
                             "engineering fashion :   Fs = (Yield Strength) / (Actual Stress).  This is equivalent to "
                             "the traditional value used in steel as follows : FS =  1/Fs",
-                 {14, y + 6, width - 28, 22}, Multiline});
-    y += 34;
-    c.push_back({-1, GroupBox, "", {8, y, width - 16, 42}});
+                 {14, y + 6, width - 28, 32}, Multiline});
+    y += 44;
+    c.push_back({-1, GroupBox, "", {8, y, width - 16, 52}});
     c.push_back({-1, Static,
                  lrfd ? "T long-term strength  =  Fy \u00b7 (Ac / b) \u00b7 Rc"
                       : "T available  =  FS \u00b7 Fy \u00b7 (Ac / b) \u00b7 Rc  =  (Fy / Fs) \u00b7 (Ac / b) \u00b7 Rc",
                  {14, y + 6, 260, 8}});
-    c.push_back({-1, Static, "T allowable  \u2264  T available", {280, y + 6, width - 296, 8}});
-    c.push_back({-1, Static, "NOTE:  Tavailable   and  Tallowable   represent force per unit width", {14, y + 18, 260, 8}});
-    c.push_back({-1, Static, "Rc = b / Sh = Coverage ratio", {14, y + 28, 260, 8}});
-    y += 48;
+    c.push_back({-1, Static, "T allowable  \u2264  T available", {14, y + 16, 260, 8}});
+    c.push_back({-1, Static, "NOTE:  Tavailable   and  Tallowable   represent force per unit width", {14, y + 28, 260, 8}});
+    c.push_back({-1, Static, "Rc = b / Sh = Coverage ratio", {14, y + 38, 260, 8}});
+    y += 58;
     if (analysis) {
         c.push_back({kTargetLabel, Static, v == Variant::AnalysisLrfd ? "Target CDR as a Reference" : "Target Fs as a Reference",
                      {8, y + 2, 100, 8}});
@@ -112,7 +112,7 @@ std::vector<fw::ControlTemplate> Controls(Variant v, std::string_view label)
 int HeightOf(Variant v)
 {
     const bool analysis = v == Variant::AnalysisAsd || v == Variant::AnalysisLrfd;
-    return kRowTop + 5 * kRowStep + 2 + 14 + 34 + 48 + (analysis ? 18 : 0) + 30;
+    return kRowTop + 5 * kRowStep + 2 + 14 + 44 + 58 + (analysis ? 18 : 0) + 30;
 }
 int WidthOf(Variant v) { return (v == Variant::DesignAsd ? 352 : 244) + 54 + 80; }
 
