@@ -5,6 +5,7 @@
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
 #include "input/common/InputRounding.h"
+#include "input/reinforcement/GeosyntheticTypes.h"
 #include "input/reinforcement/MetalCommon.h"
 #include "manager/messages/CPolicing.h"
 #include "state/CQzApp.h"
@@ -134,8 +135,6 @@ const fw::DialogTemplate kTemplates[] = {
 };
 } // namespace layout
 
-const char* const kCountWords[] = {"One type", "Two types", "Three types", "Four types", "Five types"};
-
 } // namespace
 
 using On = fw::On<CMetalTypeTable>;
@@ -187,10 +186,9 @@ bool CMetalTypeTable::OnInitDialog()
     const CQzApp& app = theApp();
     const int last = IsAnalysis() ? app.m_metalLastTypeAnl : app.m_metalLastType;
     m_typeCount = (last < 0 ? 0 : last > 4 ? 4 : last) + 1;
-    std::string caption = std::string("   ") + kCountWords[m_typeCount - 1] + " of  REINFORCEMENT -- " +
-                          (IsAnalysis() ? "Analysis" : "Design");
-    if (m_variant == Variant::AnalysisLrfd) caption += " (LRFD)";
-    SetWindowText(caption);
+    SetWindowText(input::TypesCaption(m_typeCount, !IsAnalysis()                        ? "Design"
+                                                   : m_variant == Variant::AnalysisLrfd ? "Analysis (LRFD)"
+                                                                                        : "Analysis"));
 
     const bool mats = m_row == 0;
     const char* matHeader = m_variant == Variant::AnalysisAsd ? "Metal Mat\ntype  #" : "Metal mat\ntype  #";

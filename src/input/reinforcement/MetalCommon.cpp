@@ -32,7 +32,7 @@ bool FsRounded(double fsFactor, double& fs)
 
 std::string FsText(double fs) { return fw::FormatDouble(fs); }
 
-std::string ShownProductName(const std::string& name) { return name == "Not used" ? "---" : name; }
+std::string ShownProductName(const std::string& name) { return name == kNotUsed ? "---" : name; }
 
 void ShowCorrosionNote()
 {

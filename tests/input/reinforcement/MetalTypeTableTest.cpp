@@ -92,6 +92,11 @@ TEST_F(MetalTypeTable, AnalysisChecksWidthsFirstWithTheImperialBounds)
     // The message says 0.4 inch although the bound is 0.3937.
     TypeAndOk<CFiveTypeMetalA>("IDD_FIVETYPE_METAL_A", {{kWidth, "0.39"}});
     EXPECT_NE(S().MessageTexts().at(0).find("0.4 inch."), std::string::npos);
+    // In SI the bound is 10 mm, equal passing.
+    App().m_unitSystem = UNITS_SI;
+    EXPECT_TRUE(TypeAndOk<CFiveTypeMetalA>("IDD_FIVETYPE_METAL_A", {{kWidth, "10"}}).second);
+    EXPECT_DOUBLE_EQ(App().m_metalTypeWidthBAnl[0][0], 10.0);
+    EXPECT_EQ(TypeAndOk<CFiveTypeMetalA>("IDD_FIVETYPE_METAL_A", {{kWidth + 1, "9.999"}}).first, std::vector<int>{240});
 }
 
 TEST_F(MetalTypeTable, RowsBeyondTheCountAreNeitherCheckedNorChanged)
