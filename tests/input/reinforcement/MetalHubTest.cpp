@@ -62,6 +62,7 @@ TEST_F(MetalHub, EqualSpacingChainThenTheHubsOwnChecks)
         EXPECT_EQ(App().m_spacingOption, SPACING_EQUAL_SINGLE); // at once
         PressOk(d); // now the length choice: Error 145
         EXPECT_TRUE(d.IsOpen());
+        d.Click(kPerLayer); // the note on per-layer lengths, then the user thinks again
         d.Click(kUniform);
         d.Type(kLe, "1.2");
         d.Type(kLNormalized, "0.8");
@@ -72,6 +73,7 @@ TEST_F(MetalHub, EqualSpacingChainThenTheHubsOwnChecks)
         d.Type(kEqualSv, "0.75");
         PressOk(d);
     });
+    S().OnDialog("IDD_HELP_LENGTHS", [](Driver& d) { d.PressEscape(); });
     CMetalMats hub;
     EXPECT_EQ(hub.DoModal(), fw::IDOK);
     EXPECT_EQ(ShownNumbers(), (std::vector<int>{144, 145}));
