@@ -10,6 +10,7 @@
 #include "input/seismicity/SeismicityDialogs.h"
 #include "input/reinforcement/GeosyntheticDialogs.h"
 #include "input/reinforcement/GeosyntheticTypes.h"
+#include "input/reinforcement/MetalDialogs.h"
 #include "input/wall/CWalldef.h"
 #include "input/common/InputHooks.h"
 #include "input/terrain/CTerrain.h"
@@ -102,6 +103,7 @@ void InstallSubsystems()
     RegisterLayoutScreens();
     RegisterSeismicityDialogs();
     RegisterGeosyntheticDialogs();
+    RegisterMetalDialogs();
     input::SetReinforcementHelpOpener([](std::string_view topic) { return OpenHelpTopic(topic); });
     InstallManagerHooks();
 }
