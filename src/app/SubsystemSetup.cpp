@@ -11,6 +11,7 @@
 #include "input/common/InputHooks.h"
 #include "input/terrain/CTerrain.h"
 #include "input/terrain/TerrainDialogs.h"
+#include "input/layout/LayoutEditors.h"
 #include "input/loads/LoadDialogs.h"
 #include "manager/CStart.h"
 #include "manager/ManagerDialogs.h"
@@ -93,5 +94,6 @@ void InstallSubsystems()
     RegisterTerrainDialogs();
     RegisterGlobalDialogs();
     RegisterLoadDialogs();
+    RegisterLayoutEditors();
     InstallManagerHooks();
 }
