@@ -15,10 +15,10 @@ using namespace layout;
 
 const fw::ControlTemplate kControls[] = {
     {-1, Static, "Data from \"Reinforcements strength and reduction factors\" :", {14, 6, 300, 9}},
-    {kGrid, GridControl, "", {7, 98, 178, 140}},
-    {kGridRc, GridControl, "", {7, 98, 178, 140}, Hidden},
-    {-1, Static, "<-- Click numeral to delete a layer", {190, 100, 64, 18}, Multiline},
-    {kTip, PictureButton, "YELLOW_ARROW", {190, 122, 60, 14}},
+    {kGrid, GridControl, "", {7, 98, 186, 140}},
+    {kGridRc, GridControl, "", {7, 98, 186, 140}, Hidden},
+    {-1, Static, "<-- Click numeral to delete a layer", {196, 100, 64, 18}, Multiline},
+    {kTip, PictureButton, "YELLOW_ARROW", {196, 120, 66, 14}},
     {kHdText, Static, "Hd = 0.0 m.", {200, 134, 60, 9}, Right},
     {-1, Static, "H d = 0", {200, 218, 60, 9}, Right},
     {kXReadout, Static, "X = N/A", {390, 266, 85, 9}},
