@@ -120,8 +120,7 @@ TEST_F(LayoutEditorTest, AddTopLayerConvertsTheSpacingEntry)
         const char* unit;
     } cases[] = {{UNITS_SI, "1", 0.01, "cm."}, {UNITS_IMPERIAL, "12", 0.9999996, "inch"}};
     for (const Case& c : cases) {
-        ResetAppForTesting();
-        theApp().m_unitSystem = c.units;
+        app.m_unitSystem = c.units;
         DesignLayout(0);
         S().OnDialog("IDD_HEIGHT_STRENGTH", [&](Driver& d) {
             EXPECT_EQ(d.Text(kSpacingUnit), c.unit);
