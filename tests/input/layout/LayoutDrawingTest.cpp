@@ -2,6 +2,7 @@
 // positions worked by hand, and the read-outs against the drawn lines.
 
 #include "input/layout/CHeightAndStrengthA.h"
+#include "input/layout/CHeightAndStrengthMetalA.h"
 #include "input/layout/LayoutDrawing.h"
 
 #include "input/geometry/InputFixture.h"
@@ -275,6 +276,43 @@ TEST(AnalysisPicture, BackToBackBoxAndZeroHeight)
     EXPECT_EQ(AnalysisReadout(p, false, {600, 400}).y, "Y = N/A");
 }
 
+// Superimposed walls, 800 x 600: H2 2 m, H1 2.5 m, E 0.5 m, no slope
+// between the walls (S2* = 0), offset D 0.5 m, 20 degrees rising 2 m
+// above the upper wall; s = 32.112 px/m. The lower face tops at A =
+// (440, 444 - 2.5 x 32.112 = 363.72); the level step runs to the upper
+// face at 440 + 16.056; its top T at 363.72 - 80.28 = 283.44; the crest
+// F at T + (2 x 32.112 / tan 20.0001 deg = 176.45, -64.224) = (632.5,
+// 219.2). A layer of the upper wall (3 m >= 2.5 m) starts at the upper
+// face: 440 + 2 + 16.056.
+TEST(AnalysisPicture, SuperimposedWallsOutlineAndUpperLayers)
+{
+    AnalysisPicture p = SimpleWall(false);
+    p.geometryKind = GEOMETRY_COMPLEX;
+    p.structureKind = STRUCTURE_SUPERIMPOSED;
+    p.superH1 = 2.5;
+    p.superH2 = 2.0;
+    p.superOffset = 0.5;
+    p.superBackslope1 = 20.0;
+    p.superRise1 = 2.0;
+    const double h[] = {1.0, 3.0};
+    const double len[] = {3.0, 3.0};
+    const int t[] = {1, 2};
+    p.layers = {2, h, len, t};
+    fw::RecordingDC dc = Record(p.client);
+    DrawAnalysisPicture(dc, p);
+    const fw::RecordedItem* soil = nullptr;
+    for (const auto& it : dc.Items())
+        if (it.kind == fw::ItemKind::Polygon) soil = &it;
+    ASSERT_TRUE(soil);
+    const std::vector<fw::Point> outline = {{440, 444}, {440, 363}, {440, 363}, {456, 363},
+                                            {456, 283}, {632, 219}, {800, 219}, {800, 444}};
+    EXPECT_EQ(soil->points, outline);
+    const auto lines = LayerLines(dc);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].points[0].x, 442);
+    EXPECT_EQ(lines[1].points[0].x, 458);
+}
+
 double ReadValue(const std::string& text) // "Y = 2.52 m."
 {
     return std::atof(text.c_str() + 4);
@@ -324,6 +362,26 @@ TEST_F(ReadoutTest, AnalysisReadoutFollowsTheDrawnLines)
     CHeightAndStrengthA dlg;
     dlg.DoModal();
     EXPECT_TRUE(S().MessageTexts().empty());
+}
+
+// Adding or deleting the top layer of the metal ANALYSIS editor redraws
+// the whole side view, up to the right edge, as every other change does.
+TEST_F(ReadoutTest, MetalAnalysisAddAndDeleteRedrawTheWholeSideView)
+{
+    app.m_reinforcementKind = REINF_METAL_MAT;
+    S().OnDialog("IDD_HEIGHT_STRENGTH_METAL_A", [](Driver& d) {
+        d.Resize(900, 640);
+        const fw::Rect sideView{432, 192, 900, 640}; // 0.48 W, 0.3 Hc to W, Hc
+        S().ClearPaints();
+        d.Click(kAddTop);
+        EXPECT_TRUE(S().Repainted(d.Window(), sideView));
+        S().ClearPaints();
+        d.Click(kDeleteTop);
+        EXPECT_TRUE(S().Repainted(d.Window(), sideView));
+        d.Click(fw::IDCANCEL);
+    });
+    CHeightAndStrengthMetalA dlg;
+    dlg.DoModal();
 }
 
 } // namespace

@@ -401,6 +401,39 @@ TEST_F(LayoutEditorTest, SuperimposedShortLowerLayerContinueOrReturn)
     EXPECT_NEAR(app.m_geoLayerLengthAnl[0], 0.4, 1e-12);
 }
 
+// Superimposed walls: the lower tier's facing ends at a = (2 + 0.5) m and
+// the upper tier's begins at b = a + S2* - E1 = 2.5 + 0.288675 - 0 m, with
+// S2* = min(tan 30 deg x 0.5, 0.3) = 0.288675 m: a layer at 2.6 m lies
+// where there is no facing (Error No.167, the bounds in metres).
+TEST_F(LayoutEditorTest, SuperimposedLayerBetweenTheFacings)
+{
+    app.m_geometryKind = GEOMETRY_COMPLEX;
+    app.m_structureKind = STRUCTURE_SUPERIMPOSED;
+    app.m_superH1 = 2.5;
+    app.m_superH2 = 2.0;
+    app.m_superOffset = 0.5;
+    app.m_superBackslope2 = 30.0;
+    app.m_superBackslopeRise2 = 0.3;
+    app.m_embedmentE1 = 0.0;
+    DesignLayout(3);
+    std::string text;
+    S().OnMessage(167, [&](Driver& m) {
+        text = m.Dialog().GetMessageText();
+        m.Click(fw::IDOK);
+    });
+    S().OnDialog("IDD_HEIGHT_STRENGTH", [](Driver& d) {
+        d.TypeCell(kGrid, 1, 3, "2.60");
+        d.LeaveCell(kGrid);
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        d.Click(fw::IDCANCEL);
+    });
+    CHeightAndStrength dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
+    EXPECT_NE(text.find("Reinforcement layer #3 "), std::string::npos) << text;
+    EXPECT_NE(text.find("2.50 and 2.79"), std::string::npos) << text;
+}
+
 // --- CHeightAndStrengthMetal ---------------------------------------------
 
 // Metal strips in Imperial units: Default gives Sh = 0.75 x 3.28084 =
