@@ -43,7 +43,7 @@ const fw::ControlTemplate kControls[] = {
     {kDefault, Button, "&Default", {255, 284, 45, 14}},
     {fw::IDOK, DefButton, "&OK", {303, 284, 45, 14}},
     {fw::IDCANCEL, Button, "&Cancel", {351, 284, 45, 14}},
-    {input::kDialogIdLabel, Static, "IDD_HEIGHT_STRENGTH_METAL_A", {140, 290, 130, 8}},
+    {input::kDialogIdLabel, Static, "IDD_HEIGHT_STRENGTH_METAL_A", {140, 278, 112, 8}},
 };
 const fw::DialogTemplate kTemplate{439, "IDD_HEIGHT_STRENGTH_METAL_A",
                                    " Specified heights, lengths and strengths of reinforcements -- Analysis  ",
