@@ -3,7 +3,7 @@
 #include "input/layout/LayoutEditor.h"
 #include "state/CQzApp.h"
 
-namespace layout {
+namespace layoutedit {
 
 AnalysisPicture AnalysisPictureOf(const LayoutEditor& e, bool metal)
 {
@@ -53,4 +53,4 @@ fw::Rect SideViewArea(int clientWidth, int clientHeight)
     return {fw::ToCoord(0.48 * clientWidth), fw::ToCoord(0.3 * clientHeight), clientWidth, clientHeight};
 }
 
-} // namespace layout
+} // namespace layoutedit

@@ -4,7 +4,7 @@
 
 #include "input/layout/LayoutDrawing.h"
 
-namespace layout {
+namespace layoutedit {
 class LayoutEditor;
 
 // Fills everything but the legend.
@@ -14,4 +14,4 @@ void ShowAnalysisReadouts(LayoutEditor& editor, const AnalysisPicture& picture, 
 // The area the side view and its read-outs cover.
 fw::Rect SideViewArea(int clientWidth, int clientHeight);
 
-} // namespace layout
+} // namespace layoutedit

@@ -10,7 +10,7 @@ namespace {
 
 using enum fw::ControlKind;
 using namespace fw::st;
-using namespace layout;
+using namespace layoutedit;
 
 const fw::ControlTemplate kControls[] = {
     {-1, Static, "From \"Reinf. strength and reduction factors\" :", {16, 6, 205, 9}},
@@ -53,8 +53,8 @@ CHeightAndStrength::CHeightAndStrength(fw::Window* parent) : LayoutEditor(kTempl
 void CHeightAndStrength::LoadLayout()
 {
     const CQzApp& app = theApp();
-    std::copy_n(app.m_geoLayerElevation, layout::kMaxLayers, m_layerElevation);
-    std::copy_n(app.m_geoLayerType, layout::kMaxLayers, m_layerType);
+    std::copy_n(app.m_geoLayerElevation, layoutedit::kMaxLayers, m_layerElevation);
+    std::copy_n(app.m_geoLayerType, layoutedit::kMaxLayers, m_layerType);
     m_layerCount = app.m_geoLayerCount;
     m_lastType = app.m_geoLastType;
 }

@@ -5,17 +5,17 @@
 
 #include "input/layout/LayoutEditor.h"
 
-class CHeightAndStrength final : public layout::LayoutEditor {
+class CHeightAndStrength final : public layoutedit::LayoutEditor {
 public:
     explicit CHeightAndStrength(fw::Window* parent = nullptr);
 
     double m_tAllowable[5] = {}; // display units, recomputed at every paint
 
 protected:
-    std::vector<layout::LayerField> Columns(bool rcGrid) const override;
+    std::vector<layoutedit::LayerField> Columns(bool rcGrid) const override;
     void BuildHeaders(CSpread_7065& grid, bool rcGrid) override;
-    std::vector<layout::LayoutCheck> Checks() override;
-    std::vector<layout::LayoutStore> Stores() override;
+    std::vector<layoutedit::LayoutCheck> Checks() override;
+    std::vector<layoutedit::LayoutStore> Stores() override;
     void LoadLayout() override;
     void StoreExtras() override;
     void DrawPicture(fw::DC& dc) override;

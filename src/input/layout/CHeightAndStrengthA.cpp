@@ -11,7 +11,7 @@ namespace {
 
 using enum fw::ControlKind;
 using namespace fw::st;
-using namespace layout;
+using namespace layoutedit;
 
 const fw::ControlTemplate kControls[] = {
     {-1, Static, "Data from \"Reinforcements strength and reduction factors\" :", {14, 6, 300, 9}},
@@ -54,10 +54,10 @@ CHeightAndStrengthA::CHeightAndStrengthA(fw::Window* parent) : LayoutEditor(kTem
 void CHeightAndStrengthA::LoadLayout()
 {
     const CQzApp& app = theApp();
-    std::copy_n(app.m_geoLayerElevationAnl, layout::kMaxLayers, m_layerElevation);
-    std::copy_n(app.m_geoLayerLengthAnl, layout::kMaxLayers, m_layerLength);
-    std::copy_n(app.m_geoLayerTypeAnl, layout::kMaxLayers, m_layerType);
-    std::copy_n(app.m_layerRcInput, layout::kMaxLayers, m_layerRcEntry);
+    std::copy_n(app.m_geoLayerElevationAnl, layoutedit::kMaxLayers, m_layerElevation);
+    std::copy_n(app.m_geoLayerLengthAnl, layoutedit::kMaxLayers, m_layerLength);
+    std::copy_n(app.m_geoLayerTypeAnl, layoutedit::kMaxLayers, m_layerType);
+    std::copy_n(app.m_layerRcInput, layoutedit::kMaxLayers, m_layerRcEntry);
     m_layerCount = app.m_geoLayerCountAnl;
     m_lastType = app.m_geoLastTypeAnl;
 }

@@ -11,7 +11,7 @@ namespace {
 
 using enum fw::ControlKind;
 using namespace fw::st;
-using namespace layout;
+using namespace layoutedit;
 
 const fw::ControlTemplate kControls[] = {
     {-1, Static, "From \"Reinf. strength and spacing data\" :", {16, 6, 205, 9}},
@@ -61,9 +61,9 @@ CHeightAndStrengthMetal::CHeightAndStrengthMetal(fw::Window* parent) : LayoutEdi
 void CHeightAndStrengthMetal::LoadLayout()
 {
     const CQzApp& app = theApp();
-    std::copy_n(app.m_metalLayerElevation, layout::kMaxLayers, m_layerElevation);
-    std::copy_n(app.m_metalLayerSh, layout::kMaxLayers, m_layerShEntry);
-    std::copy_n(app.m_metalLayerType, layout::kMaxLayers, m_layerType);
+    std::copy_n(app.m_metalLayerElevation, layoutedit::kMaxLayers, m_layerElevation);
+    std::copy_n(app.m_metalLayerSh, layoutedit::kMaxLayers, m_layerShEntry);
+    std::copy_n(app.m_metalLayerType, layoutedit::kMaxLayers, m_layerType);
     m_layerCount = app.m_metalLayerCount;
     m_lastType = app.m_metalLastType;
 }

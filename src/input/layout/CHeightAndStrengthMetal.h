@@ -5,17 +5,17 @@
 
 #include "input/layout/LayoutEditor.h"
 
-class CHeightAndStrengthMetal final : public layout::LayoutEditor {
+class CHeightAndStrengthMetal final : public layoutedit::LayoutEditor {
 public:
     explicit CHeightAndStrengthMetal(fw::Window* parent = nullptr);
 
     double m_fsFy[5] = {}; // the table's third column, display units
 
 protected:
-    std::vector<layout::LayerField> Columns(bool rcGrid) const override;
+    std::vector<layoutedit::LayerField> Columns(bool rcGrid) const override;
     void BuildHeaders(CSpread_7065& grid, bool rcGrid) override;
-    std::vector<layout::LayoutCheck> Checks() override;
-    std::vector<layout::LayoutStore> Stores() override;
+    std::vector<layoutedit::LayoutCheck> Checks() override;
+    std::vector<layoutedit::LayoutStore> Stores() override;
     void LoadLayout() override;
     void StoreExtras() override;
     double DefaultSh() const override;

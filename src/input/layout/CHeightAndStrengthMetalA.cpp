@@ -11,7 +11,7 @@ namespace {
 
 using enum fw::ControlKind;
 using namespace fw::st;
-using namespace layout;
+using namespace layoutedit;
 
 const fw::ControlTemplate kControls[] = {
     {-1, Static, "Data from \"Reinf. strength and spacing data\" :", {16, 6, 170, 9}},
@@ -61,10 +61,10 @@ CHeightAndStrengthMetalA::CHeightAndStrengthMetalA(fw::Window* parent) : LayoutE
 void CHeightAndStrengthMetalA::LoadLayout()
 {
     const CQzApp& app = theApp();
-    std::copy_n(app.m_metalLayerElevationAnl, layout::kMaxLayers, m_layerElevation);
-    std::copy_n(app.m_metalLayerLengthAnl, layout::kMaxLayers, m_layerLength);
-    std::copy_n(app.m_metalLayerShAnl, layout::kMaxLayers, m_layerShEntry);
-    std::copy_n(app.m_metalLayerTypeAnl, layout::kMaxLayers, m_layerType);
+    std::copy_n(app.m_metalLayerElevationAnl, layoutedit::kMaxLayers, m_layerElevation);
+    std::copy_n(app.m_metalLayerLengthAnl, layoutedit::kMaxLayers, m_layerLength);
+    std::copy_n(app.m_metalLayerShAnl, layoutedit::kMaxLayers, m_layerShEntry);
+    std::copy_n(app.m_metalLayerTypeAnl, layoutedit::kMaxLayers, m_layerType);
     m_layerCount = app.m_metalLayerCountAnl;
     m_lastType = app.m_metalLastTypeAnl;
 }

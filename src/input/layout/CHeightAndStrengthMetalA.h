@@ -5,21 +5,21 @@
 
 #include "input/layout/LayoutEditor.h"
 
-namespace layout {
+namespace layoutedit {
 struct AnalysisPicture;
 }
 
-class CHeightAndStrengthMetalA final : public layout::LayoutEditor {
+class CHeightAndStrengthMetalA final : public layoutedit::LayoutEditor {
 public:
     explicit CHeightAndStrengthMetalA(fw::Window* parent = nullptr);
 
-    layout::AnalysisPicture Picture() const;
+    layoutedit::AnalysisPicture Picture() const;
 
 protected:
-    std::vector<layout::LayerField> Columns(bool rcGrid) const override;
+    std::vector<layoutedit::LayerField> Columns(bool rcGrid) const override;
     void BuildHeaders(CSpread_7065& grid, bool rcGrid) override;
-    std::vector<layout::LayoutCheck> Checks() override;
-    std::vector<layout::LayoutStore> Stores() override;
+    std::vector<layoutedit::LayoutCheck> Checks() override;
+    std::vector<layoutedit::LayoutStore> Stores() override;
     void LoadLayout() override;
     void StoreExtras() override;
     double DefaultSh() const override;

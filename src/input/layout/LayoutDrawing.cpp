@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-namespace layout {
+namespace layoutedit {
 
 namespace {
 
@@ -399,4 +399,4 @@ XYReadout AnalysisReadout(const AnalysisPicture& p, bool imperial, fw::Point at)
             fw::Format("Y = %.2f%s", (f.y0 - at.y) / f.vertical, Unit(imperial))};
 }
 
-} // namespace layout
+} // namespace layoutedit

@@ -22,7 +22,7 @@ namespace fw {
 class DC;
 }
 
-namespace layout {
+namespace layoutedit {
 
 // Colours of the five reinforcement types, in every picture and table.
 fw::Color TypeColor(int type);
@@ -115,4 +115,4 @@ struct XYReadout {
 };
 XYReadout AnalysisReadout(const AnalysisPicture& p, bool imperial, fw::Point at);
 
-} // namespace layout
+} // namespace layoutedit

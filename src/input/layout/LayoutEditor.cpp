@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace layout {
+namespace layoutedit {
 
 namespace {
 
@@ -59,7 +59,7 @@ const fw::EventEntry LayoutEditor::kEvents[] = {
     On::MouseMove(&LayoutEditor::OnMouseMove),
 };
 
-LayoutEditor::LayoutEditor(const fw::DialogTemplate& t, Spec spec) : input::InputDialog(t, kEvents), m_spec(spec)
+LayoutEditor::LayoutEditor(const fw::DialogTemplate& t, Variant variant) : input::InputDialog(t, kEvents), m_variant(variant)
 {
     const CQzApp& app = theApp();
     m_newSpacing = app.m_newLayerSpacing;
@@ -67,9 +67,9 @@ LayoutEditor::LayoutEditor(const fw::DialogTemplate& t, Spec spec) : input::Inpu
     m_newHorzSpacing = app.m_newLayerHorzSpacing;
     m_newType = app.m_newLayerType;
     BindNumber(kNewSpacing, m_newSpacing, input::Quantity::None);
-    if (spec.analysis) BindNumber(kNewLength, m_newLength, input::Quantity::None);
-    if (spec.metal) BindNumber(kNewHorzSpacing, m_newHorzSpacing, input::Quantity::None);
-    if (spec.analysis && spec.metal) BindNumber(kNewType, m_newType, input::Quantity::None);
+    if (variant.analysis) BindNumber(kNewLength, m_newLength, input::Quantity::None);
+    if (variant.metal) BindNumber(kNewHorzSpacing, m_newHorzSpacing, input::Quantity::None);
+    if (variant.analysis && variant.metal) BindNumber(kNewType, m_newType, input::Quantity::None);
 }
 
 LayoutEditor::~LayoutEditor() = default;
@@ -83,7 +83,7 @@ bool LayoutEditor::IsSuperimposed() const
 bool LayoutEditor::IsBackToBack() const
 {
     const CQzApp& app = theApp();
-    return m_spec.analysis && app.m_geometryKind == GEOMETRY_COMPLEX && app.m_structureKind == STRUCTURE_BACK_TO_BACK;
+    return m_variant.analysis && app.m_geometryKind == GEOMETRY_COMPLEX && app.m_structureKind == STRUCTURE_BACK_TO_BACK;
 }
 
 double LayoutEditor::BackToBackLength() const { return theApp().m_b2bReinfLength * m_lengthFactor; }
@@ -126,8 +126,8 @@ bool LayoutEditor::OnInitDialog()
     for (int i = kMaxLayers; i < kSlots; ++i) m_layerElevation[i] = kAboveTop * f;
 
     if (m_newSpacing <= 0.0001) m_newSpacing = 1.0;
-    if (m_spec.analysis && m_newLength <= 0.0001) m_newLength = 1.0;
-    if (m_spec.metal && m_newHorzSpacing <= 0.0001) m_newHorzSpacing = 1.0;
+    if (m_variant.analysis && m_newLength <= 0.0001) m_newLength = 1.0;
+    if (m_variant.metal && m_newHorzSpacing <= 0.0001) m_newHorzSpacing = 1.0;
     if (m_newType == 0.0) m_newType = 1.0;
 
     // The geometry in display length.
@@ -167,7 +167,7 @@ bool LayoutEditor::OnInitDialog()
     m_hdText = fw::Format("Hd = %.1f", hd) + (m_imperial ? " ft." : " m.");
     m_halfHdText = fw::Format("%.1f", hd / 2.0);
 
-    m_rcGridShown = m_spec.analysis && !m_spec.metal && app.m_rcPerElevationOpen == 1;
+    m_rcGridShown = m_variant.analysis && !m_variant.metal && app.m_rcPerElevationOpen == 1;
     if (IsBackToBack()) {
         m_newLength = BackToBackLength();
         for (int i = 0; i < kMaxLayers; ++i) m_layerLength[i] = BackToBackLength();
@@ -183,7 +183,7 @@ bool LayoutEditor::OnInitDialog()
     SetDlgItemText(kLengthUnit, m_imperial ? "ft." : "m.");
     SetDlgItemText(kXReadout, m_xReadout);
     SetDlgItemText(kYReadout, m_yReadout);
-    if (!m_spec.analysis && !m_spec.metal)
+    if (!m_variant.analysis && !m_variant.metal)
         SetDlgItemText(kTAllowDenominator, IsLrfdMethod(app.m_designMethod) ? "RFd x RFid x RFc" : "RFd x RFid x RFc x Fs");
 
     // The grids, filled from the working list.
@@ -205,7 +205,7 @@ bool LayoutEditor::OnInitDialog()
 void LayoutEditor::DoDataExchange(fw::DataExchange& dx)
 {
     input::InputDialog::DoDataExchange(dx);
-    if (!(m_spec.analysis && m_spec.metal) && GetDlgItem(kNewType)) {
+    if (!(m_variant.analysis && m_variant.metal) && GetDlgItem(kNewType)) {
         int type = static_cast<int>(m_newType);
         fw::DDX_Text(dx, kNewType, type);
         m_newType = type;
@@ -231,7 +231,7 @@ void LayoutEditor::SetUpGrid(CSpread_7065& sp, bool rcGrid)
         sp.SetTypeNumberDecPlaces(columns[c - 1] == LayerField::Type ? 0 : 2);
         sp.SetTypeHAlign(2);
     }
-    if (m_spec.analysis)
+    if (m_variant.analysis)
         sp.SetOddEvenRowColor(fw::RGB(164, 209, 255), fw::kBlack, fw::RGB(217, 236, 255), fw::kBlack);
     else
         sp.SetOddEvenRowColor(fw::RGB(250, 250, 250), fw::kBlack, fw::kWhite, fw::kBlack);
@@ -255,7 +255,7 @@ void LayoutEditor::SetUpGrid(CSpread_7065& sp, bool rcGrid)
     CSpread_7065* keep = &sp;
     for (int r = 1; r <= kMaxLayers; ++r) {
         const int s = r - 1;
-        const bool shown = m_spec.analysis ? m_layerElevation[s] <= 100000.0 : m_layerType[s] > 0;
+        const bool shown = m_variant.analysis ? m_layerElevation[s] <= 100000.0 : m_layerType[s] > 0;
         if (!shown) continue;
         for (int c = 1; c <= n; ++c) {
             const LayerField f = columns[c - 1];
@@ -666,4 +666,4 @@ void LayoutEditor::OnPaint(fw::DC& dc)
 
 void LayoutEditor::OnMouseMove(unsigned, fw::Point point) { UpdateReadouts(point); }
 
-} // namespace layout
+} // namespace layoutedit

@@ -26,7 +26,7 @@
 
 class CSpread_7065;
 
-namespace layout {
+namespace layoutedit {
 
 inline constexpr int kSlots = 110;
 inline constexpr int kMaxLayers = 100;
@@ -71,11 +71,11 @@ inline constexpr int kFormulaAllowable = 1542;   // T allowable <= T available
 
 class LayoutEditor : public input::InputDialog {
 public:
-    struct Spec {
+    struct Variant {
         bool analysis = false;
         bool metal = false;
     };
-    LayoutEditor(const fw::DialogTemplate& t, Spec spec);
+    LayoutEditor(const fw::DialogTemplate& t, Variant variant);
     ~LayoutEditor() override;
 
     bool OnInitDialog() override;
@@ -164,7 +164,7 @@ protected:
     bool IsSuperimposed() const;
     bool IsBackToBack() const;
     double BackToBackLength() const;
-    Spec m_spec;
+    Variant m_variant;
     bool m_rcGridShown = false;
 
     // Handlers, for the editors' event tables.
@@ -202,4 +202,4 @@ private:
     double m_rcRead[kMaxLayers] = {};
 };
 
-} // namespace layout
+} // namespace layoutedit

@@ -19,7 +19,7 @@
 
 namespace {
 
-using namespace layout;
+using namespace layoutedit;
 using inputtest::Driver;
 using inputtest::S;
 

@@ -27,7 +27,7 @@ namespace {
 
 using inputtest::Driver;
 using inputtest::S;
-using namespace layout;
+using namespace layoutedit;
 
 fw::Grid& GridOf(Driver& d, int id = kGrid) { return *d.Control(id)->GetGrid(); }
 std::string Cell(Driver& d, int col, int row, int id = kGrid) { return GridOf(d, id).CellText(col, row); }
