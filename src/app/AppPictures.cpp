@@ -1,6 +1,8 @@
 #include "app/AppPictures.h"
 
 #include "framework/gfx/DC.h"
+#include "results/ResultsPictures.h"
+#include "results/layouts/LayoutButtonFaces.h"
 #include "results/tables/ResultTablePictures.h"
 
 #include <algorithm>
@@ -240,7 +242,9 @@ fw::Size AppPictureSize(std::string_view name)
     if (name.empty()) return {};
     for (const Entry& e : kPictures)
         if (e.name == name) return e.size;
-    return results::tables::ResultTablePictureSize(name);
+    if (const fw::Size face = results::ResultsPictureSize(name); face.cx != 0) return face;
+    if (const fw::Size face = results::tables::ResultTablePictureSize(name); face.cx != 0) return face;
+    return layouts::LayoutFaceSize(name);
 }
 
 std::vector<std::string> AppPictureNames()
@@ -248,13 +252,17 @@ std::vector<std::string> AppPictureNames()
     std::vector<std::string> names;
     for (const Entry& e : kPictures)
         if (!e.name.empty()) names.emplace_back(e.name);
+    for (std::string& face : results::ResultsPictureNames()) names.push_back(std::move(face));
     for (std::string& n : results::tables::ResultTablePictureNames()) names.push_back(std::move(n));
+    for (std::string& face : layouts::LayoutFaceNames()) names.push_back(std::move(face));
     return names;
 }
 
 bool DrawAppPicture(std::string_view name, fw::DC& dc, const fw::Rect& rect)
 {
+    if (results::DrawResultsPicture(name, dc, rect)) return true;
     if (results::tables::DrawResultTablePicture(name, dc, rect)) return true;
+    if (layouts::DrawLayoutFace(name, dc, rect)) return true;
     if (AppPictureSize(name).cx == 0) return false;
     const int saved = dc.SaveDC();
     dc.IntersectClipRect(rect);

@@ -7,6 +7,9 @@
 #include "framework/ui/DialogRegistry.h"
 #include "global/GlobalDialogs.h"
 #include "input/InputDialogs.h"
+#include "input/seismicity/SeismicityDialogs.h"
+#include "input/reinforcement/GeosyntheticDialogs.h"
+#include "input/reinforcement/GeosyntheticTypes.h"
 #include "input/wall/CWalldef.h"
 #include "input/common/InputHooks.h"
 #include "input/terrain/CTerrain.h"
@@ -16,6 +19,8 @@
 #include "manager/CStart.h"
 #include "manager/ManagerDialogs.h"
 #include "manager/ManagerHooks.h"
+#include "results/ResultsDialogs.h"
+#include "results/layouts/LayoutScreens.h"
 #include "results/tables/ResultTables.h"
 #include "state/CQzApp.h"
 
@@ -94,6 +99,11 @@ void InstallSubsystems()
     RegisterTerrainDialogs();
     RegisterGlobalDialogs();
     RegisterLoadDialogs();
+    RegisterResultsDialogs();
+    RegisterLayoutScreens();
+    RegisterSeismicityDialogs();
+    RegisterGeosyntheticDialogs();
+    input::SetReinforcementHelpOpener([](std::string_view topic) { return OpenHelpTopic(topic); });
     RegisterLayoutEditors();
     InstallManagerHooks();
 }

@@ -74,8 +74,11 @@ void SetAnalysisScreenMembers(const CQzApp& app, AnalysisScreenValues& s)
             s.m_phiTensionStatic = app.m_rfTensionGeosynStatic;
         }
         if (unitMetal) s.m_phiConnStatic = s.m_phiConnSeismic = s.m_phiTensionStatic = 1.0;
-        s.m_phiConnStaticRel = DivideOr(s.m_phiConnStatic, s.m_phiTensionStatic, 1.0);
-        s.m_phiConnSeismicRel = DivideOr(s.m_phiConnSeismic, s.m_phiTensionStatic, 1.0);
+        // A tension resistance factor of 0 gives no ratio: 0, so the
+        // strengths built on it count as not met, as every result screen
+        // judges an unusable factor.
+        s.m_phiConnStaticRel = DivideOr(s.m_phiConnStatic, s.m_phiTensionStatic, 0.0);
+        s.m_phiConnSeismicRel = DivideOr(s.m_phiConnSeismic, s.m_phiTensionStatic, 0.0);
     }
     s.m_liveStripLoad = 0;
     if (app.m_hasStripLoad == 1)

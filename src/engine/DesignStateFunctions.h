@@ -18,6 +18,8 @@ inline constexpr int THRUST_SEISMIC_RECORD = 11;
 double SeismicRule145(double k);
 // The displacement form 1.66 k (k / d)^0.25, d the allowable displacement in mm.
 double SeismicDisplacementKh(double k, double displacementMm);
+// The same form with its multiplier: 1.66 for d in mm, 0.74 for d in inches.
+double SeismicDisplacementKh(double lambda, double k, double displacement);
 
 double SeismicCoefficientAm(const CQzApp& app);
 // Writes m_seismicKhExternalResult and m_seismicAExternalResult.

@@ -13,10 +13,15 @@ double SeismicRule145(double k)
 
 double SeismicDisplacementKh(double k, double displacementMm)
 {
+    return SeismicDisplacementKh(1.66, k, displacementMm);
+}
+
+double SeismicDisplacementKh(double lambda, double k, double displacement)
+{
     // A displacement of 0 (or a negative k) leaves the form undefined; the
     // input dialogs refuse both, so a zero coefficient is the safe reading.
-    if (displacementMm <= 0.0 || k <= 0.0) return 0.0;
-    return 1.66 * k * std::pow(k / displacementMm, 0.25);
+    if (displacement <= 0.0 || k <= 0.0) return 0.0;
+    return lambda * k * std::pow(k / displacement, 0.25);
 }
 
 namespace {

@@ -10,6 +10,6 @@ inline constexpr std::string_view kArgHeight = "m_height";        // embedment d
 inline constexpr std::string_view kArgCohesion = "m_cohesion";    // CEmbedment_2020: c, kPa
 inline constexpr std::string_view kArgUnitWeight = "m_unitWeight"; // CEmbedment_2020: γ, kN/m³
 // CHelpTrafficSurcharge: the barrier kind, named as the design state names it.
-inline constexpr std::string_view kArgBarrierKind = "m_barrierKind";
+inline constexpr std::string_view kArgBarrierKind = "barrierKind";
 
 void RegisterInputDialogs();

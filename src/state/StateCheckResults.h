@@ -14,7 +14,7 @@ struct QzCheckResultsState {
     double m_pulloutCdrSeismicAnalysis[100] = {};
     double m_pulloutPrSeismic[100] = {};        // kN/m
 
-    // Design criteria: nonzero where the layer fails the criterion.
+    // Design criteria: 1 where the layer meets the criterion, 0 where not.
     int m_designFailConnection[100] = {};
     int m_designFailStrength[100] = {};
     int m_designFailPullout[100] = {};

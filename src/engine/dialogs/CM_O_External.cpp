@@ -5,7 +5,7 @@
 #include "state/CQzApp.h"
 #include "engine/EngineKinds.h"
 #include "engine/dialogs/ExternalOptionsCommon.h"
-#include "input/common/InputRounding.h"
+#include "framework/core/Rounding.h"
 #include "framework/core/Format.h"
 #include "framework/gfx/DC.h"
 #include "framework/ui/DataExchange.h"
@@ -331,7 +331,7 @@ void CM_O_External::OnOK()
 
 void CM_O_External::OnDefault()
 {
-    m_dDisplay = input::Truncate3(5.0 * theApp().m_runHeight * m_lengthFactor);
+    m_dDisplay = fw::Truncate3(5.0 * theApp().m_runHeight * m_lengthFactor);
     UpdateData(false);
     Invalidate();
 }
@@ -345,7 +345,7 @@ void CM_O_External::OnRefresh()
 void CM_O_External::OnTruncate()
 {
     if (!UpdateData(true)) return;
-    m_dDisplay = input::Truncate3(m_dDisplay);
+    m_dDisplay = fw::Truncate3(m_dDisplay);
     UpdateData(false);
     Invalidate();
 }

@@ -4,7 +4,7 @@
 
 #include "state/CQzApp.h"
 #include "engine/dialogs/ExternalOptionsCommon.h"
-#include "input/common/InputRounding.h"
+#include "framework/core/Rounding.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
@@ -101,7 +101,7 @@ void CPresumptiveQult::OnDefault()
 void CPresumptiveQult::OnTruncate()
 {
     if (!UpdateData(true)) return;
-    m_static = input::Truncate3(m_static);
-    m_seismic = input::Truncate3(m_seismic);
+    m_static = fw::Truncate3(m_static);
+    m_seismic = fw::Truncate3(m_seismic);
     UpdateData(false);
 }

@@ -1,8 +1,7 @@
 #pragma once
 // Small pieces the external-stability option dialogs share: the grey of
 // their background, showing a control by a flag, and the display factors
-// of the unit system. (The TRUNCATE rounding is the input kit's,
-// input/common/InputRounding.h, a header of its own with no dependencies.)
+// of the unit system. (The TRUNCATE rounding is framework/core/Rounding.h.)
 
 #include "state/Codes.h"
 #include "framework/gfx/Geometry.h"

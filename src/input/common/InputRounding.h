@@ -1,23 +1,12 @@
 #pragma once
-// Roundings of the input dialogs, in display units. Plain functions with no
-// dependencies, so that every dialog that offers a TRUNCATE button shares
-// one rule.
+// The roundings of the input dialogs (TRUNCATE, database refills); they live
+// in the framework so that the engine's option dialogs share the same rule.
 
-#include <cmath>
+#include "framework/core/Rounding.h"
 
 namespace input {
 
-// TRUNCATE: three decimals, half away from zero. A positive value becomes
-// the integer part of (x + 0.0005) x 1000, divided by 1000; a negative
-// value is rounded as its magnitude (adding 0.0005 and cutting toward zero
-// would turn -5 into -4.999).
-inline double Truncate3(double value)
-{
-    const double magnitude = static_cast<long long>((std::fabs(value) + 0.0005) * 1000.0) / 1000.0;
-    return value < 0.0 ? -magnitude : magnitude;
-}
-
-// Three decimals, half upward: values refilled from a product database.
-inline double RoundHalfUp3(double value) { return std::floor(value * 1000.0 + 0.5) / 1000.0; }
+using fw::RoundHalfUp3;
+using fw::Truncate3;
 
 } // namespace input

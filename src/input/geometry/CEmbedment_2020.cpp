@@ -7,8 +7,11 @@
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
+#include "framework/gfx/DC.h"
 #include "input/common/InputRounding.h"
 #include "state/CQzApp.h"
+
+#include <vector>
 
 namespace {
 
@@ -27,47 +30,42 @@ const fw::ControlTemplate kControls[] = {
     {1313, Static, "Horizontal part in front of wall, bs =", {10, 74, 150, 8}, Right},
     {1789, Edit, "", {164, 72, 44, 12}},
     {1458, Static, "", {212, 74, 24, 8}},
-    {2668, Picture, "BETA", {10, 90, 10, 8}},
+    {2668, Static, "\u03b2", {48, 90, 10, 8}},
     {1314, Static, "Angle of slope in front,         s =", {22, 90, 138, 8}, Right},
     {1790, Edit, "", {164, 88, 44, 12}},
     {1459, Static, "", {212, 90, 24, 8}},
-    {2671, Picture, "NS", {10, 106, 30, 8}},
-    {2664, Static, "", {44, 106, 110, 8}},
+    {2671, Static, "Ns =", {110, 106, 50, 8}, Right},
+    {2664, Static, "", {164, 106, 80, 8}},
     {2035, Static, "Embedment depth, E1", {10, 124, 150, 8}, Right},
     {1237, Edit, "", {164, 122, 44, 12}},
     {1475, Static, "", {212, 124, 24, 8}},
-    {1932, Picture, "TOE_SLOPING", {250, 10, 150, 90}},
-    {2414, Picture, "TOE_HORIZONTAL", {250, 10, 150, 90}},
-    {1933, Picture, "TOE_BEARING", {250, 104, 150, 50}},
+    {1932, Custom, "", {250, 10, 150, 90}},
+    {2414, Custom, "", {250, 10, 150, 90}},
+    {1933, Custom, "", {250, 104, 150, 50}},
+    // The note reads as one paragraph: the five texts one after another.
     {2420, Static,
      "NOTE: Complying with AASHTO rules, the trapezoid having height E is ignored in bearing capacity, BC, calculations. "
-     "This has both conservative and ",
-     {10, 160, 390, 8}},
-    {2421, Static,
+     "This has both conservative and "
      "unconservative effects on BC.  Generaly,  ignoring embedment depth results in lower BC. However, reducing the "
-     "surcharge on the slope, increase BC with ",
-     {10, 169, 390, 8}},
-    {2422, Static,
+     "surcharge on the slope, increase BC with "
      "respect to slope stability.  See illustration to realize the impacts on BC.  The overall outcome of ignoring E in "
-     "terms of conservatism depends on the problem.  Generally, in MSE walls, ",
-     {10, 178, 390, 8}},
-    {2423, Static,
+     "terms of conservatism depends on the problem.  Generally, in MSE walls, "
      "E is small and therefore, its impact is small.  To be (overly?) conservative, one can specify Hs to extend between "
-     "the bench (top of E) and the bottom of the slope.  This will result ",
-     {10, 187, 390, 8}},
-    {2424, Static, "in larger Ns leading to lower BC while the effects of E are still ignored. ", {10, 196, 390, 8}},
-    {2665, Static, "", {10, 210, 90, 8}, Hidden},
-    {2669, Static, "B/H =", {104, 210, 22, 8}, Hidden},
-    {2666, Static, "", {128, 210, 30, 8}, Hidden},
-    {2670, Static, "b/B =", {162, 210, 22, 8}, Hidden},
-    {2667, Static, "", {186, 210, 30, 8}, Hidden},
-    {1013, Button, "&Default", {10, 224, 50, 14}},
-    {2098, PictureButton, "TRUNCATE", {66, 224, 50, 14}},
-    {fw::IDOK, DefButton, "&OK", {290, 224, 50, 14}},
-    {fw::IDCANCEL, Button, "&Cancel", {346, 224, 50, 14}},
-    {2346, Static, "IDD_EMBEDMENT_2020", {122, 228, 90, 8}},
+     "the bench (top of E) and the bottom of the slope.  This will result "
+     "in larger Ns leading to lower BC while the effects of E are still ignored. ",
+     {10, 160, 390, 66}, Multiline},
+    {2665, Static, "", {10, 234, 90, 8}, Hidden},
+    {2669, Static, "B/H =", {104, 234, 22, 8}, Hidden},
+    {2666, Static, "", {128, 234, 30, 8}, Hidden},
+    {2670, Static, "b/B =", {162, 234, 22, 8}, Hidden},
+    {2667, Static, "", {186, 234, 30, 8}, Hidden},
+    {1013, Button, "&Default", {10, 248, 50, 14}},
+    {2098, PictureButton, "TRUNCATE", {66, 248, 50, 14}},
+    {fw::IDOK, DefButton, "&OK", {290, 248, 50, 14}},
+    {fw::IDCANCEL, Button, "&Cancel", {346, 248, 50, 14}},
+    {2346, Static, "IDD_EMBEDMENT_2020", {122, 252, 90, 8}},
 };
-const fw::DialogTemplate kTemplate{1068, "IDD_EMBEDMENT_2020", "Wall Embedment / Sloping Toe", {0, 0, 410, 246},
+const fw::DialogTemplate kTemplate{1068, "IDD_EMBEDMENT_2020", "Wall Embedment / Sloping Toe", {0, 0, 410, 270},
                                    {"MS Sans Serif", 8}, kControls};
 } // namespace layout
 
@@ -96,10 +94,77 @@ double BottomLength(const CQzApp& app)
 // A quotient as "%.2f", "N/A" when the divisor is 0.
 std::string Ratio(double num, double den) { return den != 0.0 ? fw::Format("%.2f", num / den) : "N/A"; }
 
+// The pictures of the ground in front of the wall: the face, the embedment
+// E below the finished grade and, for a sloping toe, the bench bs and the
+// slope of height Hs and angle s.
+void DrawToe(fw::DC& dc, const fw::Rect& r, bool sloping)
+{
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    auto X = [&](double f) { return r.left + static_cast<int>(f * w); };
+    auto Y = [&](double f) { return r.top + static_cast<int>(f * h); };
+    dc.FillSolidRect(r, fw::RGB(192, 192, 192));
+    const fw::Pen old = dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 1, fw::RGB(204, 153, 51)});
+    const fw::Brush oldBrush = dc.SelectBrush(fw::Brush::SolidBrush(fw::RGB(255, 251, 240)));
+    std::vector<fw::Point> ground;
+    if (sloping)
+        ground = {{X(0.6), Y(0.55)}, {X(0.45), Y(0.55)}, {X(0.15), Y(0.85)}, {X(0.0), Y(0.85)}, {X(0.0), Y(1.0)},
+                  {X(1.0), Y(1.0)}, {X(1.0), Y(0.7)}, {X(0.6), Y(0.7)}};
+    else
+        ground = {{X(0.6), Y(0.55)}, {X(0.0), Y(0.55)}, {X(0.0), Y(1.0)}, {X(1.0), Y(1.0)}, {X(1.0), Y(0.7)},
+                  {X(0.6), Y(0.7)}};
+    dc.Polygon(ground);
+    dc.SelectBrush(fw::Brush::SolidBrush(fw::RGB(166, 202, 240)));
+    const std::vector<fw::Point> fill{{X(0.6), Y(0.7)}, {X(0.6), Y(0.1)}, {X(1.0), Y(0.1)}, {X(1.0), Y(0.7)}};
+    dc.Polygon(fill);
+    dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 3, fw::kBlack});
+    dc.MoveTo(X(0.6), Y(0.7));
+    dc.LineTo(X(0.6), Y(0.1));
+    dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 1, fw::kBlack});
+    dc.SetBkMode(fw::BkMode::Transparent);
+    dc.SetTextColor(fw::kBlack);
+    dc.TextOut(X(0.62), Y(0.56), "E");
+    if (sloping) {
+        dc.TextOut(X(0.48), Y(0.45), "bs");
+        dc.TextOut(X(0.05), Y(0.62), "Hs");
+        dc.TextOut(X(0.32), Y(0.72), "s");
+    }
+    dc.SelectBrush(oldBrush);
+    dc.SelectPen(old);
+}
+
+// The bearing picture: the trapezoid of height E in front of the base that
+// the bearing capacity leaves out, hatched.
+void DrawBearing(fw::DC& dc, const fw::Rect& r)
+{
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    auto X = [&](double f) { return r.left + static_cast<int>(f * w); };
+    auto Y = [&](double f) { return r.top + static_cast<int>(f * h); };
+    dc.FillSolidRect(r, fw::RGB(192, 192, 192));
+    const fw::Pen old = dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 1, fw::RGB(204, 153, 51)});
+    const fw::Brush oldBrush = dc.SelectBrush(fw::Brush::SolidBrush(fw::RGB(255, 251, 240)));
+    const std::vector<fw::Point> ground{{X(0.0), Y(0.6)}, {X(1.0), Y(0.6)}, {X(1.0), Y(1.0)}, {X(0.0), Y(1.0)}};
+    dc.Polygon(ground);
+    dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 1, fw::kBlack});
+    dc.SelectBrush(fw::Brush::Hatch(fw::BrushStyle::BDiagonal, fw::kBlack));
+    const std::vector<fw::Point> trapezoid{{X(0.2), Y(0.3)}, {X(0.6), Y(0.3)}, {X(0.6), Y(0.6)}, {X(0.05), Y(0.6)}};
+    dc.Polygon(trapezoid);
+    dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 3, fw::kBlack});
+    dc.MoveTo(X(0.6), Y(0.6));
+    dc.LineTo(X(0.6), Y(0.0));
+    dc.SetBkMode(fw::BkMode::Transparent);
+    dc.SetTextColor(fw::kBlack);
+    dc.TextOut(X(0.65), Y(0.3), "E ignored in BC");
+    dc.SelectBrush(oldBrush);
+    dc.SelectPen(old);
+}
+
 } // namespace
 
 using On = fw::On<CEmbedment_2020>;
 const fw::EventEntry CEmbedment_2020::kEvents[] = {
+    On::DrawItem(1932, &CEmbedment_2020::OnDrawSloping),
+    On::DrawItem(2414, &CEmbedment_2020::OnDrawLevel),
+    On::DrawItem(1933, &CEmbedment_2020::OnDrawBearing),
     On::Command(1013, &CEmbedment_2020::OnDefault),
     On::Command(2098, &CEmbedment_2020::OnTruncate),
     On::Command(1168, &CEmbedment_2020::OnSoilHorizontal),
@@ -223,6 +288,10 @@ void CEmbedment_2020::OnSoilSloping()
     ShowRows();
     UpdateData(false);
 }
+
+void CEmbedment_2020::OnDrawSloping(fw::DC& dc, const fw::Rect& r) { DrawToe(dc, r, true); }
+void CEmbedment_2020::OnDrawLevel(fw::DC& dc, const fw::Rect& r) { DrawToe(dc, r, false); }
+void CEmbedment_2020::OnDrawBearing(fw::DC& dc, const fw::Rect& r) { DrawBearing(dc, r); }
 
 void CEmbedment_2020::OnKillfocusSlopeHeight()
 {

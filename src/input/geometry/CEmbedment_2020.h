@@ -33,6 +33,9 @@ private:
     void OnSoilHorizontal();
     void OnSoilSloping();
     void OnKillfocusSlopeHeight();
+    void OnDrawSloping(fw::DC& dc, const fw::Rect& r);
+    void OnDrawLevel(fw::DC& dc, const fw::Rect& r);
+    void OnDrawBearing(fw::DC& dc, const fw::Rect& r);
     void ShowRows();
     void ComputeNs();
     bool Superimposed() const;

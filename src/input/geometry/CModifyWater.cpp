@@ -28,8 +28,8 @@ const fw::ControlTemplate kControls[] = {
     {2571, Static, "", {78, 54, 24, 8}},
     {1395, Button, "Refresh", {106, 44, 40, 14}},
     {1013, Button, "&Default", {8, 236, 50, 14}},
-    {2098, PictureButton, "TRUNCATE_W", {64, 236, 50, 14}},
-    {2346, Static, "IDD_MODIFY_WATER", {120, 240, 80, 8}},
+    {2098, PictureButton, "TRUNCATE_W", {64, 236, 60, 14}},
+    {2346, Static, "IDD_MODIFY_WATER", {130, 240, 80, 8}},
     {fw::IDOK, DefButton, "&OK", {280, 236, 50, 14}},
     {fw::IDCANCEL, Button, "&Cancel", {336, 236, 50, 14}},
 };

@@ -4,6 +4,8 @@
 #include "manager/messages/CPolicingThree.h"
 #include "notes/NotesProgramManager.h"
 #include "notes/NotesWarnings.h"
+#include "results/AnalysisResults.h"
+#include "results/design/DesignResults.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 
@@ -232,6 +234,9 @@ void CStartRun::RunDesignMode()
     }
 
     if (m_resultsSuppressed != 0) return;
+    // The marks, required values and connection results are in the design
+    // state before any screen, report or export reads them.
+    results::DeriveDesignResults(app);
     fw::DialogArgs args;
     args.parent = parent;
     args.Set("m_showSymmetryNote", m_lengthCappedAtHalfDistance);
@@ -330,6 +335,9 @@ void CStartRun::RunAnalysisMode()
         if (msg.m_returnToChange == 1) return;
     }
 
+    // The per-layer results and the strain are in the design state before
+    // any screen, report or export reads them.
+    results::DeriveAnalysisResults(app);
     fw::DialogArgs args;
     args.parent = parent;
     args.Set("m_eolWarningPending", m_effectiveWidthWarning);

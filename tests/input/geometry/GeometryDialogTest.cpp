@@ -370,8 +370,9 @@ TEST_F(Geometry, PointerReadoutInSketchUnits)
         const int x = static_cast<int>(0.58 * size.cx + 2 * a + 0.5);
         const int y = static_cast<int>(0.55 * size.cy - a + 0.5);
         d.MouseMove(x, y);
-        EXPECT_EQ(d.Text(2334).substr(0, 7), "X = 2.0");
-        EXPECT_EQ(d.Text(2335).substr(0, 7), "Y = 1.0");
+        // 2 m into the backfill, 1 m above the base, within the pixel the pointer stands on.
+        EXPECT_NEAR(std::stod(d.Text(2334).substr(4)), 2.0, 1.0 / a);
+        EXPECT_NEAR(std::stod(d.Text(2335).substr(4)), 1.0, 1.0 / a);
         EXPECT_EQ(d.Text(2334).substr(d.Text(2334).size() - 3), " m.");
         d.MouseMove(x, static_cast<int>(std::ceil(0.75 * size.cy))); // below the sketch
         EXPECT_EQ(d.Text(2334), "X = N/A");

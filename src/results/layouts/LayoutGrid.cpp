@@ -1,0 +1,124 @@
+#include "results/layouts/LayoutGrid.h"
+
+#include "results/ResultRules.h"
+#include "framework/core/Format.h"
+#include "framework/grid/Grid.h"
+
+#include <cmath>
+
+namespace layouts::grid {
+
+namespace {
+constexpr long kCentred = 2;
+
+void Block(CSpread_7065& sheet, int col, int row, int lastCol, int lastRow)
+{
+    sheet.SetCol(col);
+    sheet.SetRow(row);
+    sheet.SetCol2(lastCol);
+    sheet.SetRow2(lastRow);
+}
+
+void HeaderText(CSpread_7065& sheet, int col, int k, const std::string& text)
+{
+    sheet.SetBlockMode(false);
+    sheet.SetCol(col);
+    sheet.SetRow(HeaderRow(k));
+    sheet.SetText(text);
+}
+} // namespace
+
+int HeaderRow(int k) { return fw::Grid::kHeaderRowBase + k - 1; }
+
+fw::Color ColourOf(Rule rule, double v, double r)
+{
+    switch (rule) {
+    case Rule::Three: return v < r ? kFail : v < 1.0 ? kPurple : kMeets;
+    case Rule::Two: return v < r ? kFail : kMeets;
+    case Rule::Eccentricity: return std::fabs(v) < r ? kMeets : kFail;
+    case Rule::Strain: return v < r ? kMeets : kFail;
+    }
+    return kMeets;
+}
+
+void BuildAnalysisHead(CSpread_7065& sheet, const TableHead& head)
+{
+    const int L = head.lastCol;
+    sheet.SetColHeaderRows(4);
+    sheet.SetCellType(1);
+    // Merged cells.
+    sheet.AddCellSpan(1, HeaderRow(1), 3, 1);
+    sheet.AddCellSpan(4, HeaderRow(1), 3, 1);
+    sheet.AddCellSpan(7, HeaderRow(1), L - 6, 1);
+    sheet.AddCellSpan(0, HeaderRow(1), 1, 4);
+    sheet.AddCellSpan(1, HeaderRow(2), 1, 2);
+    sheet.AddCellSpan(2, HeaderRow(2), 1, 2);
+    for (int c = 3; c <= L; ++c) sheet.AddCellSpan(c, HeaderRow(2), 1, 3);
+
+    HeaderText(sheet, 0, 1, "LAYER #");
+    sheet.SetProp373(3);
+    HeaderText(sheet, 1, 1, head.kindTitle);
+    HeaderText(sheet, 4, 1, "Connection Strength");
+    HeaderText(sheet, 7, 1, "Results of Analysis");
+    for (int c = 1; c <= L && c < static_cast<int>(head.heads.size()); ++c) HeaderText(sheet, c, 2, head.heads[c]);
+    HeaderText(sheet, 1, 4, head.unit);
+    HeaderText(sheet, 2, 4, head.unit);
+    for (int c = 1; c <= L && c - 1 < static_cast<int>(head.widths.size()); ++c) sheet.SetColWidth(c, head.widths[c - 1]);
+}
+
+void SetRowColours(CSpread_7065& sheet) { sheet.SetOddEvenRowColor(kOddRow, fw::kBlack, kEvenRow, fw::kBlack); }
+
+void PlainCell(CSpread_7065& sheet, int col, int row, const std::string& text)
+{
+    sheet.SetBlockMode(true);
+    Block(sheet, col, row, col, row);
+    sheet.SetTypeHAlign(kCentred);
+    sheet.SetForeColor(fw::kBlack);
+    sheet.SetValue(text);
+}
+
+void ValueCell(CSpread_7065& sheet, int col, int row, double value, double requirement, Rule rule, const char* format)
+{
+    // A ratio of a zero demand (or of a criterion that does not apply) has
+    // no value to show and is no failure; e/L and strain are no ratios.
+    const bool ratio = rule == Rule::Three || rule == Rule::Two;
+    if (!std::isfinite(value) || (ratio && results::IsUnboundedRatio(value))) {
+        NotApplicableCell(sheet, col, row);
+        return;
+    }
+    sheet.SetBlockMode(true);
+    Block(sheet, col, row, col, row);
+    sheet.SetTypeHAlign(kCentred);
+    sheet.SetForeColor(ColourOf(rule, value, requirement));
+    sheet.SetValue(fw::Format(format, value));
+}
+
+void NotApplicableCell(CSpread_7065& sheet, int col, int row)
+{
+    sheet.SetBlockMode(true);
+    Block(sheet, col, row, col, row);
+    sheet.SetTypeHAlign(kCentred);
+    sheet.SetForeColor(fw::kBlack);
+    sheet.SetText("N/A");
+}
+
+void CloseBlocks(CSpread_7065& sheet, int lastCol, int layers)
+{
+    sheet.SetBlockMode(true);
+    if (layers >= 1) {
+        Block(sheet, 1, 1, lastCol, layers);
+        sheet.SetProp12(true);
+        sheet.SetProp64(true);
+        sheet.SetProp97(true);
+    }
+    if (layers + 1 <= 100) {
+        Block(sheet, 1, layers + 1, lastCol, 100);
+        sheet.SetProp12(true);
+        sheet.SetProp64(true);
+        sheet.SetProp97(true);
+    }
+    sheet.SetBlockMode(false);
+    sheet.SetProp68(layers);
+}
+
+} // namespace layouts::grid

@@ -1,0 +1,189 @@
+// The wall input dialogs on the real widgets of the Qt backend (offscreen
+// platform): each opens with its texts readable and inside the dialog, the
+// sketches paint, typed values and OK reach the design state as with the
+// scripted user. Pictures are kept in test-output/input/ for a person to
+// look at.
+
+#include "input/geometry/CEmbedment.h"
+#include "input/geometry/CEmbedment_2020.h"
+#include "input/geometry/CFoundationSoil.h"
+#include "input/geometry/CGeometry.h"
+#include "input/geometry/CModifyWater.h"
+
+#include "framework/qt/QtDC.h"
+#include "framework/qt/QtSession.h"
+#include "input/geometry/GeometrySketch.h"
+#include "input/geometry/WaterSketch.h"
+#include "framework/ui/Dialog.h"
+#include "framework/ui/Ids.h"
+#include "state/CQzApp.h"
+#include "state/Codes.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using kolv::test::LeftClick;
+using kolv::test::ProcessEvents;
+using kolv::test::QtSession;
+
+std::string Picture(const std::string& name)
+{
+    const std::string folder = kolv::test::OutputDir() + "/input";
+    QDir().mkpath(QString::fromStdString(folder));
+    return folder + "/" + name;
+}
+
+class InputOnQt : public ::testing::Test {
+protected:
+    void SetUp() override { ResetAppForTesting(); }
+    void TearDown() override { ResetAppForTesting(); }
+
+    // Opens the dialog, checks its texts, keeps its picture, runs `more`
+    // and leaves with Cancel unless `more` ended it.
+    template <class Dlg>
+    int Show(const char* resource, const std::string& png, std::function<void(QtSession&, QWidget&, fw::Dialog&)> more = {})
+    {
+        QtSession s;
+        s.OnDialog(resource, [&](QWidget& w, fw::Dialog& d) {
+            ProcessEvents();
+            for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << png << ": " << fault;
+            EXPECT_TRUE(w.grab().toImage().save(QString::fromStdString(Picture(png))));
+            if (more) more(s, w, d);
+            if (!d.HasEnded()) d.EndDialog(fw::IDCANCEL);
+        });
+        Dlg dlg;
+        return dlg.DoModal();
+    }
+};
+
+// The sketch's colours where they belong: retained soil right of the face,
+// foundation below it.
+TEST_F(InputOnQt, GeometryWithItsSketch)
+{
+    CQzApp& app = theApp();
+    app.m_deadSurcharge = 10.0;
+    app.m_hasStripLoad = 1;
+    app.m_hasPointLoad = 1;
+    Show<CGeometry>("IDD_GEOMETRY", "geometry.png", [](QtSession&, QWidget& w, fw::Dialog&) {
+        const QImage image = w.grab().toImage();
+        // Right of the face, a quarter of the height above the base: retained soil.
+        EXPECT_EQ(image.pixelColor(static_cast<int>(0.9 * w.width()), static_cast<int>(0.45 * w.height())),
+                  QColor(166, 202, 240));
+        EXPECT_EQ(image.pixelColor(static_cast<int>(0.95 * w.width()), static_cast<int>(0.55 * w.height()) + 10),
+                  QColor(255, 251, 240));
+    });
+    app.m_unitSystem = UNITS_IMPERIAL;
+    app.m_designMethod = METHOD_AASHTO_2017;
+    Show<CGeometry>("IDD_GEOMETRY", "geometry_imperial_method5.png");
+}
+
+TEST_F(InputOnQt, TypedHeightAndOkStoreAsWithTheScriptedUser)
+{
+    const int result = Show<CGeometry>("IDD_GEOMETRY", "geometry_typed.png", [](QtSession& s, QWidget&, fw::Dialog& d) {
+        kolv::test::TypeInto(s.Backend().ControlWidget(d, 1022), "6");
+        LeftClick(s.Backend().ControlWidget(d, fw::IDOK));
+        ProcessEvents();
+    });
+    EXPECT_EQ(result, fw::IDOK);
+    EXPECT_DOUBLE_EQ(theApp().m_wallHeight, 6.0);
+}
+
+TEST_F(InputOnQt, EmbedmentDialogs)
+{
+    CQzApp& app = theApp();
+    app.m_frontSlopeKind = FRONT_SLOPE_2H_1V;
+    Show<CEmbedment>("IDD_EMBEDMENT", "embedment.png");
+    app.m_geometryKind = GEOMETRY_COMPLEX;
+    app.m_structureKind = STRUCTURE_SUPERIMPOSED;
+    Show<CEmbedment>("IDD_EMBEDMENT", "embedment_superimposed.png");
+    app.m_geometryKind = GEOMETRY_SIMPLE;
+    app.m_frontSoilSloping = 1;
+    Show<CEmbedment_2020>("IDD_EMBEDMENT_2020", "embedment_2020_sloping.png");
+    app.m_frontSoilSloping = 0;
+    app.m_hideDialogIds = 0;
+    Show<CEmbedment_2020>("IDD_EMBEDMENT_2020", "embedment_2020_level_ids.png");
+}
+
+TEST_F(InputOnQt, SoilDialogs)
+{
+    CQzApp& app = theApp();
+    Show<CFoundationSoil>("IDD_FOUNDATION_SOIL", "foundation_soil.png");
+    app.m_unitSystem = UNITS_IMPERIAL;
+    app.m_language = LANGUAGE_CZECH;
+    Show<CFoundationSoil>("IDD_FOUNDATION_SOIL", "foundation_soil_imperial_czech.png");
+    app.m_language = LANGUAGE_ENGLISH;
+    Show<CFoundSoilBridge>("IDD_FOUND_SOIL_BRIDGE", "found_soil_bridge.png");
+}
+
+TEST_F(InputOnQt, WaterWithItsSketch)
+{
+    CQzApp& app = theApp();
+    app.m_waterExists = 1;
+    app.m_waterHw1 = 1.0;
+    app.m_waterHw2 = 2.5;
+    app.m_hasIsolatedLoad = 1;
+    app.m_liveSurcharge = 5.0;
+    Show<CModifyWater>("IDD_MODIFY_WATER", "water.png", [](QtSession&, QWidget& w, fw::Dialog&) {
+        const QImage image = w.grab().toImage();
+        // Behind the face, just above the pad: retained soil under the hatch.
+        const QColor c = image.pixelColor(static_cast<int>(0.75 * w.width()), static_cast<int>(0.7 * w.height()) - 3);
+        EXPECT_NE(c, QColor(192, 192, 192));
+    });
+    app.m_waterExists = 0;
+    Show<CModifyWater>("IDD_MODIFY_WATER", "water_none.png");
+}
+
+// The recorded sketches as pictures: the water sketch of the worked frame
+// (600 x 400, H = 4.5 m, E = 0.5 m, hw1 = 1 m), and the geometry sketch
+// with a flat and with a cut backslope.
+TEST_F(InputOnQt, SketchPictures)
+{
+    CQzApp& app = theApp();
+    auto paint = [](int w, int h, const std::function<void(fw::DC&)>& draw, const std::string& png) {
+        QImage image(w, h, QImage::Format_RGB32);
+        image.fill(QColor(192, 192, 192));
+        {
+            QPainter painter(&image);
+            fw::qt::DeviceInfo info;
+            info.width = w;
+            info.height = h;
+            fw::qt::QtDC dc(&painter, info);
+            draw(dc);
+        }
+        EXPECT_TRUE(image.save(QString::fromStdString(Picture(png))));
+        return image;
+    };
+    input::WaterSketchValues water;
+    water.width = 600;
+    water.height = 400;
+    water.water = true;
+    water.hw1 = 1.0;
+    water.hw2 = 3.0;
+    const QImage w = paint(600, 400, [&](fw::DC& dc) { input::DrawWaterSketch(dc, water, app); }, "sketch_water_600x400.png");
+    // The hw1 dimension line at x = 120 between y = 230 and 310.
+    EXPECT_EQ(w.pixelColor(120, 300), QColor(0, 0, 0));
+
+    input::GeometrySketchValues g;
+    g.width = 800;
+    g.height = 600;
+    g.wallHeight = 4.5;
+    g.deadSurcharge = 10.0;
+    g.backslope = 0.0;
+    g.backslopeRise = 0.0;
+    paint(800, 600, [&](fw::DC& dc) { input::DrawGeometrySketch(dc, g, app); }, "sketch_geometry_beta0.png");
+    g.backslope = 5.0;
+    g.backslopeRise = 20.0;
+    paint(800, 600, [&](fw::DC& dc) { input::DrawGeometrySketch(dc, g, app); }, "sketch_geometry_cut_backslope.png");
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+// The seismicity dialogs on the real widgets of the Qt backend (offscreen
+// platform): no text is cut off and no control lies outside its dialog, in
+// the states the user meets them in. A picture of each is kept in
+// test-output/input/seismicity/ for a person to look at.
+
+#include "input/seismicity/CSeismicExternal.h"
+#include "input/seismicity/CSeismicExternal_2020.h"
+#include "input/seismicity/CSeismicity.h"
+#include "input/seismicity/CSeismicityDesignLRFD.h"
+
+#include "framework/qt/QtSession.h"
+#include "framework/ui/Dialog.h"
+#include "state/CQzApp.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using kolv::test::QtSession;
+
+struct Row {
+    const char* picture;
+    std::function<void(CQzApp&)> prepare;
+    std::function<void()> show;
+};
+
+template <class T>
+std::function<void()> Modal(double a = 0.0, double as = 0.0, int spec = 0)
+{
+    return [=] {
+        T dlg;
+        if constexpr (std::is_base_of_v<CSeismicExternalFamily, T>) {
+            dlg.m_inputA = a;
+            dlg.m_inputAs = as;
+            dlg.m_inputSpec = spec;
+        }
+        dlg.DoModal();
+    };
+}
+
+void Seismic(CQzApp& app, int method)
+{
+    app.m_seismicNotApplicable = 0;
+    app.m_designMethod = method;
+    app.m_reinforcementKind = REINF_GEOGRID;
+    app.m_pga2020 = 0.4;
+    app.m_fpga2020 = 1.2;
+}
+
+std::vector<Row> Rows()
+{
+    return {
+        {"CSeismicity", [](CQzApp& a) { Seismic(a, METHOD_AASHTO_2002); }, Modal<CSeismicity>()},
+        {"CSeismicityAnalysis", [](CQzApp& a) { Seismic(a, METHOD_AASHTO_98); }, Modal<CSeismicityAnalysis>()},
+        {"CSeismicityAnalysis_static_only", [](CQzApp& a) { Seismic(a, METHOD_AASHTO_98); a.m_seismicNotApplicable = 1; },
+         Modal<CSeismicityAnalysis>()},
+        {"CSeismicityDesignLRFD_2007", [](CQzApp& a) { Seismic(a, METHOD_AASHTO_2007); }, Modal<CSeismicityDesignLRFD>()},
+        {"CSeismicityDesignLRFD_2008",
+         [](CQzApp& a) { Seismic(a, METHOD_AASHTO_2007); a.m_seismicSpec = SEISMIC_AASHTO_2008_2010; a.m_khEmpirical = 1; },
+         Modal<CSeismicityDesignLRFD>()},
+        {"CSeismicityDesignLRFD_2017",
+         [](CQzApp& a) { Seismic(a, METHOD_AASHTO_2017); a.m_khEmpirical = 1; a.m_kaKaeMethod = KAKAE_USER; },
+         Modal<CSeismicityDesignLRFD>()},
+        {"CSeismicityAnalysisLRFD_2017", [](CQzApp& a) { Seismic(a, METHOD_STIFFNESS_2020); }, Modal<CSeismicityAnalysisLRFD>()},
+        {"CSeismicityAnalysisLRFD_static_only",
+         [](CQzApp& a) { Seismic(a, METHOD_AASHTO_2007); a.m_seismicNotApplicable = 1; }, Modal<CSeismicityAnalysisLRFD>()},
+        {"CSeismicExternal", [](CQzApp& a) { a.m_displacementFormula = DISPLACEMENT_AASHTO; },
+         Modal<CSeismicExternal>(0.3)},
+        {"CSeismicExternal_LRFD", [](CQzApp&) {}, Modal<CSeismicExternal_LRFD>(0.3, 0.36, SEISMIC_AASHTO_2007)},
+        {"CSeismicExternal_LRFD_imperial", [](CQzApp& a) { a.m_unitSystem = UNITS_IMPERIAL; },
+         Modal<CSeismicExternal_LRFD>(0.3, 0.36, SEISMIC_AASHTO_2008_2010)},
+        {"CSeismicExternal_LRFD_2020", [](CQzApp&) {}, Modal<CSeismicExternal_LRFD_2020>(0.0, 0.2)},
+        {"CSeismicExternal_2020", [](CQzApp&) {}, Modal<CSeismicExternal_2020>()},
+        {"CSeismicExternal_2020_info", [](CQzApp&) {}, [] {
+             CSeismicExternal_2020 dlg;
+             dlg.m_infoOnly = 1;
+             dlg.DoModal();
+         }},
+    };
+}
+
+class SeismicityOnQt : public ::testing::Test {
+protected:
+    void SetUp() override { ResetAppForTesting(); }
+    void TearDown() override { ResetAppForTesting(); }
+};
+
+TEST_F(SeismicityOnQt, EveryDialogShowsItsTextsWhole)
+{
+    const std::string folder = kolv::test::OutputDir() + "/input/seismicity";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    for (const Row& r : Rows()) {
+        SCOPED_TRACE(r.picture);
+        ResetAppForTesting();
+        r.prepare(theApp());
+        QtSession s;
+        int shown = 0;
+        s.Backend().SetShowHook([&](QWidget& w, fw::Window* model) {
+            kolv::test::ProcessEvents();
+            auto* dlg = dynamic_cast<fw::Dialog*>(model);
+            ++shown;
+            for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << fault;
+            if (shown == 1) EXPECT_TRUE(w.grab().save(QString::fromStdString(folder + "/" + r.picture + ".png")));
+            if (dlg) dlg->EndDialog(fw::IDCANCEL);
+        });
+        r.show();
+        EXPECT_EQ(shown, 1);
+    }
+}
+
+} // namespace

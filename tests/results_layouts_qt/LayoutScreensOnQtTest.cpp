@@ -1,0 +1,245 @@
+// The two layout screens on the real widgets of the Qt backend (offscreen
+// platform): a six-layer wall with a sloping backfill and water, the
+// analysis screen in both views and the design screen with overlays. No
+// text may be cut off; the pictures are kept in test-output/results/layouts/
+// for a person to look at.
+
+#include "results/layouts/CAnalysisLayout.h"
+#include "results/layouts/CDesignLayout.h"
+
+#include "results/AnalysisResults.h"
+#include "results/layouts/LayoutButtonFaces.h"
+#include "results/tables/ResultTablePictures.h"
+#include "state/CQzApp.h"
+#include "state/Codes.h"
+#include "framework/qt/QtSession.h"
+#include "framework/qt/WindowCapture.h"
+#include "framework/ui/Dialog.h"
+#include "framework/ui/Ids.h"
+#include "support/TestEnv.h"
+
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using kolv::test::LeftClick;
+using kolv::test::ProcessEvents;
+using kolv::test::QtSession;
+
+std::string Picture(const std::string& name)
+{
+    const std::string folder = kolv::test::OutputDir() + "/results/layouts";
+    QDir().mkpath(QString::fromStdString(folder));
+    return folder + "/" + name;
+}
+
+// H = 5.4 m + E = 0.6 m, batter 2 deg, backslope 2 m at 26.57 deg (2H:1V),
+// six geogrid layers 4.2 m long every 0.8 m from 0.4 m, failure surface at
+// 0.3 H tan(45 - 34/2) from the face, water 1.0 m in front and 1.5 m behind.
+void Wall(CQzApp& a, int mode)
+{
+    a.m_mode = mode;
+    a.m_designMethod = METHOD_AASHTO_2007;
+    a.m_reinforcementKind = REINF_GEOGRID;
+    a.m_facingType = a.m_facingTypeAnl = FACING_MODULAR_BLOCKS;
+    a.m_spacingOption = SPACING_MULTIPLE;
+    a.m_geometryKind = GEOMETRY_SIMPLE;
+    a.m_wallHeight = 5.4;
+    a.m_embedment = 0.6;
+    a.m_batter = a.m_runBatter = 2.0;
+    a.m_runBackslopeAngle = 26.57;
+    a.m_backslopeRise = 2.0;
+    a.m_seismicNotApplicable = 0;
+    a.m_waterExists = 1;
+    a.m_waterHw1 = 1.0;
+    a.m_waterHw2 = 1.5;
+    a.m_layoutLayerCount = 6;
+    for (int i = 0; i < 6; ++i) {
+        a.m_layoutElevation[i] = 0.4 + 0.8 * i;
+        a.m_layoutLength[i] = 4.2;
+        a.m_layerFaceX[i] = a.m_layoutElevation[i] * 0.0349;
+        a.m_layerFailureX[i] = a.m_layerFaceX[i] + 1.6 * (1.0 - a.m_layoutElevation[i] / 6.0) + 0.3;
+        a.m_geoLayerType[i] = a.m_geoLayerTypeAnl[i] = 1 + i / 2;
+        a.m_intRatioStatic[i] = 1.1 + 0.1 * i;
+        a.m_strengthCdrSeismicAnalysis[i] = 0.95 + 0.1 * i;
+        a.m_pulloutCdrStaticAnalysis[i] = 1.6 + 0.2 * i;
+        a.m_pulloutCdrSeismicAnalysis[i] = 1.2 + 0.2 * i;
+        a.m_slidingFsStatic[i + 1] = 1.4 + 0.1 * i;
+        a.m_slidingFsSeismic[i + 1] = 1.1 + 0.1 * i;
+        a.m_eccEoverLStatic[i + 1] = 0.05 + 0.01 * i;
+        a.m_eccEoverLSeismic[i + 1] = 0.12 + 0.01 * i;
+        a.m_designFailConnection[i] = a.m_designFailStrength[i] = a.m_designFailPullout[i] = 1;
+        a.m_designFailSliding[i] = a.m_designFailEccentricity[i] = 1;
+        a.m_reqLengthSlidingStatic[i + 1] = 3.0 - 0.3 * i;
+        a.m_reqLengthSlidingSeismic[i + 1] = 3.4 - 0.3 * i;
+    }
+    a.m_designFailStrength[4] = 0;
+    a.m_reqLengthSlidingStatic[0] = 3.3;
+    a.m_reqLengthSlidingSeismic[0] = 3.8;
+    a.m_bearingFsStatic = 2.35;
+    a.m_bearingFsSeismic = 0.97;
+    a.m_slidingFsStatic[0] = 1.62;
+    a.m_slidingFsSeismic[0] = 1.21;
+    a.m_eccEoverLStatic[0] = 0.081;
+    a.m_eccEoverLSeismic[0] = 0.19;
+    a.m_stratum1Phi = 30.0;
+}
+
+// Pixels of a colour (within a few steps) in the picture.
+int CountColour(const QImage& image, QColor c)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor p = image.pixelColor(x, y);
+            if (std::abs(p.red() - c.red()) < 8 && std::abs(p.green() - c.green()) < 8 && std::abs(p.blue() - c.blue()) < 8)
+                ++n;
+        }
+    return n;
+}
+
+// The faces of the screens' picture buttons, as the program provides them
+// (the calculator's is the result tables' one).
+void UseButtonFaces(QtSession& s)
+{
+    s.Backend().SetBitmapProvider([](std::string_view name) {
+        if (const fw::Size size = results::tables::ResultTablePictureSize(name); size.cx != 0)
+            return fw::qt::RenderBitmap(size, [&](fw::DC& dc) {
+                results::tables::DrawResultTablePicture(name, dc, fw::Rect{0, 0, size.cx, size.cy});
+            });
+        const fw::Size size = layouts::LayoutFaceSize(name);
+        if (size.cx == 0) return fw::Bitmap{};
+        return fw::qt::RenderBitmap(size, [&](fw::DC& dc) { layouts::DrawLayoutFace(name, dc, fw::Rect{0, 0, size.cx, size.cy}); });
+    });
+}
+
+class LayoutScreensOnQt : public ::testing::Test {
+protected:
+    void SetUp() override { ResetAppForTesting(); }
+    void TearDown() override { ResetAppForTesting(); }
+};
+
+TEST_F(LayoutScreensOnQt, AnalysisScreenBothViews)
+{
+    Wall(theApp(), MODE_ANALYSIS);
+    results::DeriveAnalysisResults(theApp());
+    QtSession s;
+    UseButtonFaces(s);
+    bool shown = false;
+    s.OnDialog("IDD_ANALYSIS_LAYOUT", [&](QWidget& w, fw::Dialog& d) {
+        shown = true;
+        ProcessEvents();
+        EXPECT_EQ(w.windowTitle().toStdString(), "Results of Analysis -- AASHTO 2007-2010 (LRFD)");
+        for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << fault;
+        const QImage staticView = w.grab().toImage();
+        EXPECT_TRUE(staticView.save(QString::fromStdString(Picture("analysis_layout_static.png"))));
+        // The soil region and the water are drawn.
+        EXPECT_GT(CountColour(staticView, QColor(166, 202, 240)), 1000);
+        EXPECT_GT(CountColour(staticView, QColor(92, 161, 255)), 100);
+        LeftClick(s.Backend().ControlWidget(d, 1529));
+        ProcessEvents();
+        const QImage seismicView = w.grab().toImage();
+        EXPECT_TRUE(seismicView.save(QString::fromStdString(Picture("analysis_layout_seismic.png"))));
+        // The seismic bearing value 0.97 fails: red text appears.
+        EXPECT_GT(CountColour(seismicView, QColor(255, 0, 0)), CountColour(staticView, QColor(255, 0, 0)));
+        LeftClick(s.Backend().ControlWidget(d, fw::IDOK));
+    });
+    CAnalysisLayout screen;
+    screen.DoModal();
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(LayoutScreensOnQt, DesignScreenWithOverlays)
+{
+    Wall(theApp(), MODE_DESIGN);
+    QtSession s;
+    UseButtonFaces(s);
+    bool shown = false;
+    s.OnDialog("IDD_DESIGN_LAYOUT", [&](QWidget& w, fw::Dialog& d) {
+        shown = true;
+        ProcessEvents();
+        EXPECT_EQ(w.windowTitle().toStdString(), "Design Layout -- AASHTO 2007-2010 (LRFD)");
+        for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << fault;
+        EXPECT_TRUE(w.grab().save(QString::fromStdString(Picture("design_layout.png"))));
+        LeftClick(s.Backend().ControlWidget(d, 2466));
+        LeftClick(s.Backend().ControlWidget(d, 2470));
+        ProcessEvents();
+        const QImage overlays = w.grab().toImage();
+        EXPECT_TRUE(overlays.save(QString::fromStdString(Picture("design_layout_sliding_overlays.png"))));
+        EXPECT_GT(CountColour(overlays, QColor(0, 255, 255)), 50);
+        EXPECT_FALSE(s.Backend().ControlWidget(d, 2465)->isEnabled());
+        LeftClick(s.Backend().ControlWidget(d, fw::IDOK));
+    });
+    CDesignLayout screen;
+    screen.DoModal();
+    EXPECT_TRUE(shown);
+}
+
+} // namespace
+
+namespace {
+
+// The other geometry kinds on the design screen, kept for a person to
+// look at: superimposed walls, a bridge abutment, back-to-back walls whose
+// layers reach past the centre line (the second wall's in red).
+TEST_F(LayoutScreensOnQt, DesignScreenOfEveryGeometryKind)
+{
+    struct Kind {
+        const char* name;
+        void (*setup)(CQzApp&);
+    };
+    const Kind kinds[] = {
+        {"superimposed",
+         [](CQzApp& a) {
+             a.m_structureKind = STRUCTURE_SUPERIMPOSED;
+             a.m_superH1 = 2.5;
+             a.m_superH2 = 3.0;
+             a.m_superOffset = 1.0;
+             a.m_superBackslope2 = 20.0;
+             a.m_superBackslopeRise2 = 0.3;
+             a.m_superBackslope1 = 26.57;
+             a.m_superBackslopeRise1 = 1.5;
+         }},
+        {"abutment",
+         [](CQzApp& a) {
+             a.m_structureKind = STRUCTURE_BRIDGE_ABUTMENT;
+             a.m_abutH = 5.4;
+         }},
+        {"back_to_back",
+         [](CQzApp& a) {
+             a.m_structureKind = STRUCTURE_BACK_TO_BACK;
+             a.m_b2bH = 5.4;
+             a.m_b2bDistanceW = 7.0;
+         }},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.name);
+        ResetAppForTesting();
+        CQzApp& a = theApp();
+        Wall(a, MODE_DESIGN);
+        a.m_waterExists = 0;
+        a.m_geometryKind = GEOMETRY_COMPLEX;
+        k.setup(a);
+        QtSession s;
+        UseButtonFaces(s);
+        s.OnDialog("IDD_DESIGN_LAYOUT", [&](QWidget& w, fw::Dialog& d) {
+            ProcessEvents();
+            for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << fault;
+            const QImage image = w.grab().toImage();
+            EXPECT_TRUE(image.save(QString::fromStdString(Picture(std::string("design_layout_") + k.name + ".png"))));
+            EXPECT_GT(CountColour(image, QColor(166, 202, 240)), 1000);
+            LeftClick(s.Backend().ControlWidget(d, fw::IDOK));
+        });
+        CDesignLayout screen;
+        screen.DoModal();
+    }
+}
+
+} // namespace
