@@ -15,6 +15,7 @@
 #include "input/common/InputHooks.h"
 #include "input/terrain/CTerrain.h"
 #include "input/terrain/TerrainDialogs.h"
+#include "input/layout/LayoutEditors.h"
 #include "input/loads/LoadDialogs.h"
 #include "manager/CStart.h"
 #include "manager/ManagerDialogs.h"
@@ -105,5 +106,6 @@ void InstallSubsystems()
     RegisterGeosyntheticDialogs();
     RegisterMetalDialogs();
     input::SetReinforcementHelpOpener([](std::string_view topic) { return OpenHelpTopic(topic); });
+    RegisterLayoutEditors();
     InstallManagerHooks();
 }

@@ -1,0 +1,669 @@
+#include "input/layout/LayoutEditor.h"
+
+#include "framework/core/Format.h"
+#include "framework/gfx/DC.h"
+#include "framework/grid/CSpread_7065.h"
+#include "framework/ui/Control.h"
+#include "framework/ui/DataExchange.h"
+#include "framework/ui/MessageBox.h"
+#include "manager/messages/CPolicing.h"
+#include "manager/messages/CPolicingThree.h"
+#include "notes/NotesInputHelp.h"
+#include "notes/NotesInputWarnings.h"
+#include "state/CQzApp.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace layoutedit {
+
+namespace {
+
+// Elevations that mark the slots above the top layer, in display units
+// (only "above 100000" and type 0 matter).
+constexpr double kAboveTop = 100001.0;
+// On OK an empty or non-positive height above the first row reads as this.
+constexpr double kEmptyHeight = 1000000.0;
+// The range of a layer's coverage ratio.
+constexpr double kRcMin = 0.05, kRcMax = 1.0;
+
+template <class Entry>
+void ShowPolicing(Entry entry)
+{
+    CPolicing dlg;
+    entry(dlg);
+    dlg.DoModal();
+}
+
+const char* FieldName(LayerField f)
+{
+    switch (f) {
+    case LayerField::Elevation: return "the height";
+    case LayerField::Length: return "the length";
+    case LayerField::Sh: return "the horizontal spacing";
+    case LayerField::Type: return "the type";
+    case LayerField::Rc: return "the coverage ratio";
+    }
+    return "";
+}
+
+} // namespace
+
+using On = fw::On<LayoutEditor>;
+const fw::EventEntry LayoutEditor::kEvents[] = {
+    On::Command(kAddTop, &LayoutEditor::OnAddTopLayer),
+    On::Command(kDeleteTop, &LayoutEditor::OnDeleteTopLayer),
+    On::Command(kDefault, &LayoutEditor::OnDefault),
+    On::Command(kTip, &LayoutEditor::OnTip),
+    On::Paint(&LayoutEditor::OnPaint),
+    On::MouseMove(&LayoutEditor::OnMouseMove),
+};
+
+LayoutEditor::LayoutEditor(const fw::DialogTemplate& t, Variant variant) : input::InputDialog(t, kEvents), m_variant(variant)
+{
+    const CQzApp& app = theApp();
+    m_newSpacing = app.m_newLayerSpacing;
+    m_newLength = app.m_newLayerLength;
+    m_newHorzSpacing = app.m_newLayerHorzSpacing;
+    m_newType = app.m_newLayerType;
+    BindNumber(kNewSpacing, m_newSpacing, input::Quantity::None);
+    if (variant.analysis) BindNumber(kNewLength, m_newLength, input::Quantity::None);
+    if (variant.metal) BindNumber(kNewHorzSpacing, m_newHorzSpacing, input::Quantity::None);
+    if (variant.analysis && variant.metal) BindNumber(kNewType, m_newType, input::Quantity::None);
+}
+
+LayoutEditor::~LayoutEditor() = default;
+
+bool LayoutEditor::IsSuperimposed() const
+{
+    const CQzApp& app = theApp();
+    return app.m_geometryKind == GEOMETRY_COMPLEX && app.m_structureKind == STRUCTURE_SUPERIMPOSED;
+}
+
+bool LayoutEditor::IsBackToBack() const
+{
+    const CQzApp& app = theApp();
+    return m_variant.analysis && app.m_geometryKind == GEOMETRY_COMPLEX && app.m_structureKind == STRUCTURE_BACK_TO_BACK;
+}
+
+double LayoutEditor::BackToBackLength() const { return theApp().m_b2bReinfLength * m_lengthFactor; }
+
+double LayoutEditor::DesignHeight() const { return theApp().m_embedment * m_lengthFactor + m_wallHeightDisp; }
+
+CSpread_7065* LayoutEditor::ActiveGrid() const { return m_rcGridShown ? m_gridRc.get() : m_grid.get(); }
+
+int LayoutEditor::TypeOfCell(double value) const
+{
+    return static_cast<int>(std::trunc(std::clamp(value, -1e6, 1e6)));
+}
+
+double LayoutEditor::NewRowRc(int type) const
+{
+    return type >= 1 && type <= 5 ? theApp().m_geosynRcAnl[type - 1] : 1.0;
+}
+
+bool LayoutEditor::OnInitDialog()
+{
+    const CQzApp& app = theApp();
+    const UnitFactors u = UnitFactorsFor(app.m_unitSystem);
+    m_imperial = app.m_unitSystem == UNITS_IMPERIAL ? 1 : 0;
+    m_lengthFactor = u.length;
+    m_pressureFactor = u.pressure;
+    m_strengthFactor = u.forcePerLength;
+    m_forceFactor = u.force;
+    m_unitWeightFactor = u.unitWeight;
+    m_mmFactor = u.smallLength;
+    m_stressFactor = u.steelStrength;
+    m_areaFactor = u.area;
+    m_spacingInputFactor = m_imperial ? 0.0833333 : 0.01;
+    const double f = m_lengthFactor;
+
+    for (int i = 0; i < kMaxLayers; ++i) {
+        m_layerElevation[i] *= f;
+        m_layerLength[i] *= f;
+        m_layerShEntry[i] *= f;
+    }
+    for (int i = kMaxLayers; i < kSlots; ++i) m_layerElevation[i] = kAboveTop * f;
+
+    if (m_newSpacing <= 0.0001) m_newSpacing = 1.0;
+    if (m_variant.analysis && m_newLength <= 0.0001) m_newLength = 1.0;
+    if (m_variant.metal && m_newHorzSpacing <= 0.0001) m_newHorzSpacing = 1.0;
+    if (m_newType == 0.0) m_newType = 1.0;
+
+    // The geometry in display length.
+    m_superOffsetDisp = app.m_superOffset * f;
+    const double step = std::tan(app.m_superBackslope2 * kDegToRadFine) * m_superOffsetDisp;
+    m_superStepRiseDisp = step < app.m_superBackslopeRise2 * f ? step : app.m_superBackslopeRise2 * f;
+    m_superE1Disp = app.m_embedmentE1 * f;
+    m_wallBatter = app.m_batter;
+    m_wallBackslope = app.m_backslope;
+    if (app.m_geometryKind == GEOMETRY_SIMPLE) {
+        m_wallHeightDisp = f * app.m_wallHeight;
+    } else {
+        switch (app.m_structureKind) {
+        case STRUCTURE_BRIDGE_ABUTMENT:
+            m_wallHeightDisp = f * app.m_abutH;
+            m_wallBatter = app.m_abutBatter;
+            m_wallBackslope = app.m_abutBackslope;
+            break;
+        case STRUCTURE_SUPERIMPOSED:
+            m_wallHeightDisp = (app.m_superH1 + app.m_superH2) * f + m_superStepRiseDisp;
+            m_wallBatter = app.m_superBatter;
+            m_wallBackslope = app.m_superBackslope1;
+            break;
+        case STRUCTURE_TRAPEZOIDAL:
+            m_wallHeightDisp = f * app.m_trapH;
+            m_wallBatter = app.m_trapBatter;
+            m_wallBackslope = app.m_trapBackslope;
+            break;
+        default:
+            m_wallHeightDisp = f * app.m_b2bH;
+            m_wallBatter = app.m_b2bBatter;
+            m_wallBackslope = app.m_b2bBackslope;
+            break;
+        }
+    }
+    const double hd = DesignHeight();
+    m_hdText = fw::Format("Hd = %.1f", hd) + (m_imperial ? " ft." : " m.");
+    m_halfHdText = fw::Format("%.1f", hd / 2.0);
+
+    m_rcGridShown = m_variant.analysis && !m_variant.metal && app.m_rcPerElevationOpen == 1;
+    if (IsBackToBack()) {
+        m_newLength = BackToBackLength();
+        for (int i = 0; i < kMaxLayers; ++i) m_layerLength[i] = BackToBackLength();
+    }
+
+    const bool ok = input::InputDialog::OnInitDialog();
+
+    EnableControl(kNewLength, !IsBackToBack());
+    SetDlgItemText(kHdText, m_hdText);
+    SetDlgItemText(kHalfHdText, m_halfHdText);
+    SetDlgItemText(kSpacingUnit, m_imperial ? "inch" : "cm.");
+    SetDlgItemText(kHorzSpacingUnit, m_imperial ? "inch" : "cm.");
+    SetDlgItemText(kLengthUnit, m_imperial ? "ft." : "m.");
+    SetDlgItemText(kXReadout, m_xReadout);
+    SetDlgItemText(kYReadout, m_yReadout);
+    if (!m_variant.analysis && !m_variant.metal)
+        SetDlgItemText(kTAllowDenominator, IsLrfdMethod(app.m_designMethod) ? "RFd x RFid x RFc" : "RFd x RFid x RFc x Fs");
+
+    // The grids, filled from the working list.
+    if (fw::Control* c = GetDlgItem(kGrid); c && c->GetGrid()) {
+        m_grid = std::make_unique<CSpread_7065>(*c->GetGrid());
+        SetUpGrid(*m_grid, false);
+    }
+    if (fw::Control* c = GetDlgItem(kGridRc); c && c->GetGrid()) {
+        m_gridRc = std::make_unique<CSpread_7065>(*c->GetGrid());
+        SetUpGrid(*m_gridRc, true);
+    }
+    ShowControl(kGrid, !m_rcGridShown);
+    ShowControl(kGridRc, m_rcGridShown);
+    const int n = std::clamp(m_layerCount, 0, kMaxLayers);
+    m_layerCount = n;
+    return ok;
+}
+
+void LayoutEditor::DoDataExchange(fw::DataExchange& dx)
+{
+    input::InputDialog::DoDataExchange(dx);
+    if (!(m_variant.analysis && m_variant.metal) && GetDlgItem(kNewType)) {
+        int type = static_cast<int>(m_newType);
+        fw::DDX_Text(dx, kNewType, type);
+        m_newType = type;
+    }
+}
+
+// --- the grid ------------------------------------------------------------
+
+void LayoutEditor::SetUpGrid(CSpread_7065& sp, bool rcGrid)
+{
+    const std::vector<LayerField> columns = Columns(rcGrid);
+    const int n = static_cast<int>(columns.size());
+    BuildHeaders(sp, rcGrid);
+    sp.SetProp203(n);
+    sp.SetProp204(10);
+    sp.SetBlockMode(true);
+    for (int c = 1; c <= n; ++c) {
+        sp.SetCol(c);
+        sp.SetCol2(c);
+        sp.SetRow(1);
+        sp.SetRow2(kMaxLayers);
+        sp.SetCellType(13);
+        sp.SetTypeNumberDecPlaces(columns[c - 1] == LayerField::Type ? 0 : 2);
+        sp.SetTypeHAlign(2);
+    }
+    if (m_variant.analysis)
+        sp.SetOddEvenRowColor(fw::RGB(164, 209, 255), fw::kBlack, fw::RGB(217, 236, 255), fw::kBlack);
+    else
+        sp.SetOddEvenRowColor(fw::RGB(250, 250, 250), fw::kBlack, fw::kWhite, fw::kBlack);
+    if (IsBackToBack()) {
+        // The length is the back-to-back walls' own: shown grey, not to be edited.
+        const int lc = static_cast<int>(std::find(columns.begin(), columns.end(), LayerField::Length) - columns.begin()) + 1;
+        sp.SetCol(lc);
+        sp.SetCol2(lc);
+        sp.SetRow(1);
+        sp.SetRow2(kMaxLayers);
+        sp.SetBackColor(fw::RGB(220, 220, 220));
+        sp.SetForeColor(fw::RGB(100, 100, 100));
+        sp.SetProp12(true);
+        sp.SetProp64(true);
+        sp.SetProp97(true);
+    }
+    sp.SetBlockMode(false);
+    sp.SetProp68(kMaxLayers);
+
+    // Rows 1..100 from the slots; a slot above the top layer stays empty.
+    CSpread_7065* keep = &sp;
+    for (int r = 1; r <= kMaxLayers; ++r) {
+        const int s = r - 1;
+        const bool shown = m_variant.analysis ? m_layerElevation[s] <= 100000.0 : m_layerType[s] > 0;
+        if (!shown) continue;
+        for (int c = 1; c <= n; ++c) {
+            const LayerField f = columns[c - 1];
+            double v = 0.0;
+            switch (f) {
+            case LayerField::Elevation: v = m_layerElevation[s]; break;
+            case LayerField::Length: v = m_layerLength[s]; break;
+            case LayerField::Sh: v = m_layerShEntry[s]; break;
+            case LayerField::Type: v = m_layerType[s]; break;
+            case LayerField::Rc: v = m_layerRcEntry[s]; break;
+            }
+            keep->Grid().SetCellText(c, r, fw::Format(f == LayerField::Type ? "%.0f" : "%.2f", v));
+        }
+    }
+    fw::Grid& g = sp.Grid();
+    g.SetChangeHandler([this](int col, int row) { OnGridChange(col, row); });
+    g.SetClickHandler([this](int col, int row) { OnGridClick(col, row); });
+}
+
+void LayoutEditor::Header(CSpread_7065& sp, int col, int row, int cols, int rows, std::string_view text)
+{
+    const int r = fw::Grid::kHeaderRowBase + row;
+    if (cols > 1 || rows > 1) sp.AddCellSpan(col, r, cols, rows);
+    sp.SetBlockMode(false);
+    sp.SetCol(col);
+    sp.SetRow(r);
+    sp.SetProp373(3);
+    sp.SetText(text);
+}
+
+int LayoutEditor::ColumnOf(LayerField field) const
+{
+    const std::vector<LayerField> columns = Columns(m_rcGridShown);
+    const auto it = std::find(columns.begin(), columns.end(), field);
+    return it == columns.end() ? 0 : static_cast<int>(it - columns.begin()) + 1;
+}
+
+void LayoutEditor::WriteRow(int row)
+{
+    CSpread_7065* sp = ActiveGrid();
+    if (!sp) return;
+    const int s = row - 1;
+    fw::Grid& g = sp->Grid();
+    const std::vector<LayerField> columns = Columns(m_rcGridShown);
+    for (int c = 1; c <= static_cast<int>(columns.size()); ++c) {
+        switch (columns[c - 1]) {
+        case LayerField::Elevation: g.SetCellText(c, row, fw::Format("%.2f", m_layerElevation[s])); break;
+        case LayerField::Length:
+            g.SetCellText(c, row, fw::Format("%.2f", IsBackToBack() ? BackToBackLength() : m_layerLength[s]));
+            break;
+        case LayerField::Sh: g.SetCellText(c, row, fw::Format("%.2f", m_layerShEntry[s])); break;
+        case LayerField::Type: g.SetCellText(c, row, fw::Format("%.0f", double(m_layerType[s]))); break;
+        case LayerField::Rc:
+            // The rows that stay keep their Rc; a new row takes its type's.
+            if (g.CellText(c, row).empty()) g.SetCellText(c, row, fw::Format("%.2f", NewRowRc(m_layerType[s])));
+            break;
+        }
+    }
+}
+
+void LayoutEditor::EmptyRow(int row)
+{
+    CSpread_7065* sp = ActiveGrid();
+    if (!sp) return;
+    const int n = static_cast<int>(Columns(m_rcGridShown).size());
+    for (int c = 1; c <= n; ++c) sp->Grid().SetCellText(c, row, "");
+}
+
+void LayoutEditor::RewriteRows()
+{
+    for (int r = 1; r <= m_layerCount; ++r) WriteRow(r);
+    for (int r = m_layerCount + 1; r <= kMaxLayers; ++r) EmptyRow(r);
+}
+
+LayoutEditor::BadCell LayoutEditor::ReadRows(int n, bool onOk)
+{
+    BadCell bad;
+    CSpread_7065* sp = ActiveGrid();
+    if (!sp) return bad;
+    n = std::clamp(n, 0, kMaxLayers);
+    const std::vector<LayerField> columns = Columns(m_rcGridShown);
+    for (int r = 1; r <= n; ++r) {
+        const int s = r - 1;
+        for (int c = 1; c <= static_cast<int>(columns.size()); ++c) {
+            const LayerField f = columns[c - 1];
+            const std::string text = sp->Grid().CellText(c, r);
+            double v = 0.0;
+            // An empty cell reads as 0; text that is no number is refused on OK.
+            if (!text.empty() && !fw::ParseDouble(text, v)) {
+                v = 0.0;
+                if (onOk && !bad.row) bad = {r, f};
+            }
+            switch (f) {
+            case LayerField::Elevation:
+                m_layerElevation[s] = onOk && r > 1 && v <= 0.00001 ? kEmptyHeight : v;
+                break;
+            case LayerField::Length: m_layerLength[s] = IsBackToBack() ? BackToBackLength() : v; break;
+            case LayerField::Sh: m_layerShEntry[s] = v; break;
+            case LayerField::Type: m_layerType[s] = TypeOfCell(v); break;
+            case LayerField::Rc:
+                if (onOk) m_rcRead[s] = v;
+                break;
+            }
+        }
+    }
+    return bad;
+}
+
+void LayoutEditor::ClearSlotsFrom(int first, double elevation, double shFill)
+{
+    for (int i = std::max(first, 0); i < kSlots; ++i) {
+        m_layerElevation[i] = elevation;
+        m_layerType[i] = 0;
+        m_layerLength[i] = 0.0;
+        m_layerShEntry[i] = shFill;
+    }
+}
+
+void LayoutEditor::Redraw(const fw::Rect& area) { InvalidateRect(area, true); }
+
+void LayoutEditor::OnGridChange(int col, int row)
+{
+    CSpread_7065* sp = ActiveGrid();
+    if (!sp) return;
+    const int ncols = static_cast<int>(Columns(m_rcGridShown).size());
+    if (IsBackToBack())
+        if (const int lc = ColumnOf(LayerField::Length)) sp->Grid().SetCellText(lc, row, fw::Format("%.2f", BackToBackLength()));
+    int n = static_cast<int>(sp->GetProp34());
+    sp->SetProp221(1, 1);
+    sp->SetProp222(1, 1);
+    sp->Method484(1, 1, ncols, n, 0, 0, 0);
+    // Rows left empty above the new one have sorted to the end: they are
+    // no layers.
+    n = std::min(static_cast<int>(sp->GetProp34()), kMaxLayers);
+    m_layerCount = n;
+    ReadRows(n, false);
+    sp->SetCol(col);
+    sp->SetRow(row);
+    sp->SetTypeHAlign(2);
+    Redraw(ChangedArea());
+}
+
+void LayoutEditor::OnGridClick(int col, int row)
+{
+    CSpread_7065* sp = ActiveGrid();
+    if (!sp) return;
+    if (col == 0 && row >= 1) sp->Method471(row, 1);
+    const int n = std::min(static_cast<int>(sp->GetProp34()), kMaxLayers);
+    m_layerCount = n;
+    ReadRows(n, false);
+    ClearSlotsFrom(n, kAboveTop * m_lengthFactor, 0.0);
+    Redraw(ChangedArea());
+}
+
+// --- the buttons ---------------------------------------------------------
+
+void LayoutEditor::OnAddTopLayer()
+{
+    if (!UpdateData(true)) return;
+    if (m_layerCount >= kMaxLayers) {
+        fw::AfxMessageBox("The layout holds at most 100 layers.", fw::MB_OK | fw::MB_ICONEXCLAMATION);
+        return;
+    }
+    if (m_layerCount > 0 && m_layerElevation[m_layerCount - 1] < 0.0) m_layerElevation[m_layerCount - 1] = 0.0;
+    const double below = m_layerCount > 0 ? m_layerElevation[m_layerCount - 1] : 0.0;
+    const int s = m_layerCount++;
+    m_layerElevation[s] = below + m_newSpacing * m_spacingInputFactor;
+    m_layerType[s] = TypeOfCell(m_newType);
+    m_layerLength[s] = m_newLength;
+    m_layerShEntry[s] = m_newHorzSpacing * m_spacingInputFactor;
+    ClearSlotsFrom(m_layerCount, 100000.0 * m_lengthFactor + 2.0, 0.0);
+    RewriteRows();
+    UpdateData(false);
+    Redraw(AddDeleteArea());
+}
+
+void LayoutEditor::OnDeleteTopLayer()
+{
+    if (m_layerCount < 2) {
+        ShowPolicing([](CPolicing& p) { p.SetError166(0); });
+    } else {
+        --m_layerCount;
+        ClearSlotsFrom(m_layerCount, 100000.0 * m_lengthFactor + 2.0, 0.0);
+    }
+    RewriteRows();
+    UpdateData(false);
+    Redraw(AddDeleteArea());
+}
+
+void LayoutEditor::OnDefault()
+{
+    if (!UpdateData(true)) return;
+    CDefaultSpacing note;
+    note.DoModal();
+    if (theApp().m_defaultSpacingAnswer == 0) {
+        const double hd = DesignHeight();
+        m_layerCount = 10;
+        for (int i = 0; i < 10; ++i) {
+            m_layerElevation[i] = (2 * i + 1) * hd / 20.0;
+            m_layerType[i] = 1;
+            m_layerLength[i] = IsBackToBack() ? BackToBackLength() : 0.7 * hd;
+            m_layerShEntry[i] = DefaultSh();
+        }
+        ClearSlotsFrom(10, kAboveTop, DefaultShFill());
+        RewriteRows();
+        UpdateData(false);
+    }
+    Redraw(ChangedArea());
+}
+
+void LayoutEditor::OnTip()
+{
+    CQuestion tip;
+    tip.DoModal();
+}
+
+// --- OK ------------------------------------------------------------------
+
+void LayoutEditor::OnOK()
+{
+    const bool read = UpdateData(true);
+    MarkProjectModified();
+    if (!read) return; // the exchange has told the user and holds the focus
+    if (GetFocusId() != fw::IDOK) return;
+
+    CSpread_7065* sp = ActiveGrid();
+    const int gridId = m_rcGridShown ? kGridRc : kGrid;
+    if (const BadCell bad = ReadRows(kMaxLayers, true); bad.row) {
+        fw::AfxMessageBox(fw::Format("Enter a number for %s of layer #%d.", FieldName(bad.field), bad.row),
+                          fw::MB_OK | fw::MB_ICONEXCLAMATION);
+        if (sp) {
+            sp->SetCol(ColumnOf(bad.field));
+            sp->SetRow(bad.row);
+        }
+        SetFocus(gridId);
+        return;
+    }
+    if (m_rcGridShown) {
+        for (int i = 0; i < m_layerCount; ++i) {
+            if (m_rcRead[i] >= kRcMin && m_rcRead[i] <= kRcMax) continue;
+            fw::AfxMessageBox(fw::FormatMessage("Enter a number between %1 and %2.",
+                                                {fw::FormatDouble(kRcMin), fw::FormatDouble(kRcMax)}),
+                              fw::MB_OK | fw::MB_ICONEXCLAMATION);
+            if (sp) {
+                sp->SetCol(ColumnOf(LayerField::Rc));
+                sp->SetRow(i + 1);
+            }
+            SetFocus(gridId);
+            return;
+        }
+    }
+
+    // Every check runs and reports; any failure keeps the dialog open.
+    bool failed = false;
+    for (const LayoutCheck& check : Checks())
+        if (check()) failed = true;
+    if (failed) return;
+
+    const int count = std::clamp(m_layerCount, 0, kMaxLayers);
+    for (const LayoutStore& st : Stores()) {
+        for (int i = 0; i < kMaxLayers; ++i) {
+            const bool layer = i < count;
+            if (st.types) {
+                st.types[i] = layer ? m_layerType[i] : static_cast<int>(st.fill);
+                continue;
+            }
+            double v = st.fill;
+            if (layer) {
+                switch (st.field) {
+                case LayerField::Elevation: v = m_layerElevation[i] / m_lengthFactor; break;
+                case LayerField::Length: v = m_layerLength[i] / m_lengthFactor; break;
+                case LayerField::Sh: v = m_layerShEntry[i] / m_lengthFactor; break;
+                case LayerField::Rc: v = m_rcRead[i]; break;
+                case LayerField::Type: v = m_layerType[i]; break;
+                }
+            }
+            st.values[i] = v;
+        }
+    }
+    StoreExtras();
+    EndDialog(fw::IDOK);
+}
+
+// --- the checks ----------------------------------------------------------
+
+LayoutCheck LayoutEditor::CheckCount()
+{
+    return [this] {
+        if (m_layerCount >= 1) return false;
+        ShowPolicing([](CPolicing& p) { p.SetError166(1); });
+        return true;
+    };
+}
+
+LayoutCheck LayoutEditor::CheckFacingGap()
+{
+    return [this] {
+        if (!IsSuperimposed()) return false;
+        const CQzApp& app = theApp();
+        const double a = (app.m_superH2 + app.m_embedment) * m_lengthFactor;
+        const double b = a + m_superStepRiseDisp - m_superE1Disp;
+        int failing = 0;
+        for (int i = 0; i < m_layerCount; ++i)
+            if (m_layerElevation[i] > a && m_layerElevation[i] < b) failing = i + 1;
+        if (!failing) return false;
+        // The message takes metres and shows them in the display unit.
+        ShowPolicing([&](CPolicing& p) { p.SetError167(failing, a / m_lengthFactor, b / m_lengthFactor); });
+        return true;
+    };
+}
+
+LayoutCheck LayoutEditor::CheckLowerTierLength()
+{
+    return [this] {
+        if (!IsSuperimposed()) return false;
+        const CQzApp& app = theApp();
+        const double a = (app.m_superH2 + app.m_embedment) * m_lengthFactor;
+        bool shortLayer = false;
+        for (int i = 0; i < m_layerCount; ++i)
+            if (m_layerElevation[i] < a && m_layerLength[i] < m_superOffsetDisp) shortLayer = true;
+        if (!shortLayer) return false;
+        CPolicingThree dlg;
+        dlg.m_kind = CPolicingThree::KIND_PROBLEM;
+        dlg.SetError3166();
+        dlg.DoModal();
+        return dlg.m_returnToChange != 0;
+    };
+}
+
+LayoutCheck LayoutEditor::CheckTypes(bool onlyBelowSentinel)
+{
+    return [this, onlyBelowSentinel] {
+        int failing = 0, type = 0;
+        for (int i = 0; i < m_layerCount; ++i) {
+            const int t = m_layerType[i];
+            const bool below = m_layerElevation[i] < 100000.0;
+            const bool bad = onlyBelowSentinel ? (t > m_lastType + 1 || t < 1) && below
+                                               : t > m_lastType + 1 || (t <= 0 && below);
+            if (bad) failing = i + 1, type = t;
+        }
+        if (!failing) return false;
+        ShowPolicing([&](CPolicing& p) { p.SetError164(failing, type); });
+        return true;
+    };
+}
+
+LayoutCheck LayoutEditor::CheckAboveWall(bool needsLength)
+{
+    return [this, needsLength] {
+        const double hd = DesignHeight();
+        int failing = 0;
+        for (int i = 0; i < std::min(m_layerCount, kMaxLayers); ++i)
+            if (m_layerElevation[i] >= hd && m_layerType[i] > 0 && (!needsLength || m_layerLength[i] > 0.001)) failing = i + 1;
+        if (!failing) return false;
+        ShowPolicing([&](CPolicing& p) { p.SetError165(failing, m_layerElevation[failing - 1]); });
+        return true;
+    };
+}
+
+LayoutCheck LayoutEditor::CheckSameElevation()
+{
+    return [this] {
+        int failing = 0;
+        for (int k = 1; k < std::min(m_layerCount, kMaxLayers); ++k)
+            if (std::fabs(m_layerElevation[k - 1] - m_layerElevation[k]) < 1e-10 && m_layerElevation[k - 1] < 100000.0)
+                failing = k;
+        if (!failing) return false;
+        ShowPolicing([&](CPolicing& p) { p.SetError161(failing, m_layerElevation[failing - 1]); });
+        return true;
+    };
+}
+
+LayoutCheck LayoutEditor::CheckZero(LayerField field)
+{
+    return [this, field] {
+        const double* values = field == LayerField::Length ? m_layerLength : m_layerShEntry;
+        int failing = 0;
+        for (int i = 0; i < m_layerCount; ++i)
+            if (m_layerType[i] >= 1 && m_layerType[i] <= 5 && values[i] < 0.0001) failing = i + 1;
+        if (!failing) return false;
+        if (field == LayerField::Length) ShowPolicing([&](CPolicing& p) { p.SetError163(failing); });
+        else ShowPolicing([&](CPolicing& p) { p.SetError162(failing); });
+        return true;
+    };
+}
+
+LayoutCheck LayoutEditor::CheckNegative()
+{
+    return [this] {
+        for (int i = 0; i < m_layerCount; ++i)
+            if (m_layerElevation[i] < 0.0) {
+                ShowPolicing([](CPolicing& p) { p.SetError168(); });
+                return true;
+            }
+        return false;
+    };
+}
+
+// --- the picture ---------------------------------------------------------
+
+void LayoutEditor::OnPaint(fw::DC& dc)
+{
+    const fw::Size client = GetClientSize();
+    m_clientWidth = client.cx;
+    m_clientHeight = client.cy;
+    DrawPicture(dc);
+}
+
+void LayoutEditor::OnMouseMove(unsigned, fw::Point point) { UpdateReadouts(point); }
+
+} // namespace layoutedit

@@ -1,0 +1,205 @@
+#pragma once
+// The base of the four layer layout editors (DESIGN and ANALYSIS, for
+// geosynthetic and metal reinforcement). It holds the whole mechanics:
+//
+// - a working list of 110 slots in display units, bottom layer first;
+//   slots above the top layer hold type 0 and an elevation above 100000;
+// - the layer grid: 100 rows, kept sorted by height after every edit, a
+//   click on a row number deletes that layer;
+// - "Click to add top layer", "Click to delete top layer", "&Default";
+// - OK: only with the focus on OK; every check is run in its order and
+//   every failure reported, and only a list without failure is written
+//   back in SI with the fill values above the layer count.
+//
+// What an editor has of its own is data: the columns of its grid, its
+// checks in their order and its write-back (LayoutStore rows), plus its
+// picture. No editor creates a 101st layer: the grid has 100 rows and
+// the add button refuses.
+
+#include "input/common/InputDialog.h"
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+class CSpread_7065;
+
+namespace layoutedit {
+
+inline constexpr int kSlots = 110;
+inline constexpr int kMaxLayers = 100;
+
+// What a grid column holds.
+enum class LayerField : unsigned char { Elevation, Length, Sh, Type, Rc };
+
+// One write-back row: slot i of the working list / lengthFactor (or as is)
+// into values[i] (or types[i]) below the count, `fill` from the count to 99.
+struct LayoutStore {
+    LayerField field;
+    double* values = nullptr;
+    int* types = nullptr;
+    double fill = 0.0;
+};
+
+// One check of OK: true when it failed (it has shown its message).
+using LayoutCheck = std::function<bool()>;
+
+// Control ids of the editors.
+inline constexpr int kGrid = 2374;
+inline constexpr int kGridRc = 2375;
+inline constexpr int kNewSpacing = 1520;
+inline constexpr int kNewLength = 1521;
+inline constexpr int kNewHorzSpacing = 1522;
+inline constexpr int kNewType = 1523;
+inline constexpr int kAddTop = 1524;
+inline constexpr int kDeleteTop = 1525;
+inline constexpr int kDefault = 1013;
+inline constexpr int kTip = 2156;
+inline constexpr int kHdText = 1530;
+inline constexpr int kHalfHdText = 1531;
+inline constexpr int kSpacingUnit = 1532;
+inline constexpr int kLengthUnit = 1533;
+inline constexpr int kHorzSpacingUnit = 1534;
+inline constexpr int kXReadout = 1535;
+inline constexpr int kYReadout = 1536;
+inline constexpr int kTAllowDenominator = 1537;
+inline constexpr int kFormulaAvailable = 1540;   // T available = ...
+inline constexpr int kFormulaLongTerm = 1541;    // T long-term strength = ...
+inline constexpr int kFormulaAllowable = 1542;   // T allowable <= T available
+
+class LayoutEditor : public input::InputDialog {
+public:
+    struct Variant {
+        bool analysis = false;
+        bool metal = false;
+    };
+    LayoutEditor(const fw::DialogTemplate& t, Variant variant);
+    ~LayoutEditor() override;
+
+    bool OnInitDialog() override;
+    void DoDataExchange(fw::DataExchange& dx) override;
+    void OnOK() override;
+
+    // --- display factors (fixed at opening) ---
+    int m_imperial = 0;
+    double m_lengthFactor = 1.0;
+    double m_pressureFactor = 1.0, m_strengthFactor = 1.0, m_forceFactor = 1.0, m_unitWeightFactor = 1.0;
+    double m_mmFactor = 1.0, m_stressFactor = 1.0, m_areaFactor = 1.0;
+    double m_spacingInputFactor = 0.01; // cm (SI) or inch (Imperial) to display length
+
+    // --- the working list, display units ---
+    int m_layerCount = 0;
+    double m_layerElevation[kSlots] = {};
+    double m_layerLength[kSlots] = {};
+    double m_layerShEntry[kSlots] = {};
+    double m_layerRcEntry[kSlots] = {};
+    int m_layerType[kSlots] = {};
+    int m_lastType = 0;
+
+    // --- geometry, display length ---
+    double m_wallHeightDisp = 0.0;
+    double m_superOffsetDisp = 0.0, m_superStepRiseDisp = 0.0, m_superE1Disp = 0.0;
+    double m_wallBatter = 0.0, m_wallBackslope = 0.0; // degrees
+
+    // --- the new top layer, as typed ---
+    double m_newSpacing = 1.0;     // cm or inch
+    double m_newLength = 1.0;      // display length
+    double m_newHorzSpacing = 1.0; // cm or inch
+    double m_newType = 1.0;        // an integer edit but in the metal ANALYSIS editor
+
+    std::string m_hdText, m_halfHdText, m_xReadout = "X = N/A", m_yReadout = "Y = N/A";
+
+    // Client size recorded by the last paint; the read-outs and the
+    // redrawn areas are fractions of it.
+    int m_clientWidth = 0, m_clientHeight = 0;
+
+    // The design height Hd = E + H in display length.
+    double DesignHeight() const;
+    // The grid being edited (the one shown).
+    CSpread_7065* ActiveGrid() const;
+    bool ShowsRcGrid() const { return m_rcGridShown; }
+
+protected:
+    // --- what each editor gives ---
+    virtual std::vector<LayerField> Columns(bool rcGrid) const = 0;
+    // Header cells and widths of a grid (after the base has set the shape).
+    virtual void BuildHeaders(CSpread_7065& grid, bool rcGrid) = 0;
+    virtual std::vector<LayoutCheck> Checks() = 0;
+    virtual std::vector<LayoutStore> Stores() = 0;
+    // The layout in the design state, read when the dialog opens (SI).
+    virtual void LoadLayout() = 0;
+    // The count and the new-layer values written with the layout.
+    virtual void StoreExtras() = 0;
+    // Sh of the ten default layers and of the slots above them.
+    virtual double DefaultSh() const { return 0.0; }
+    virtual double DefaultShFill() const { return 0.0; }
+    // The type a cell reads as.
+    virtual int TypeOfCell(double value) const;
+    // The picture and its read-outs.
+    virtual void DrawPicture(fw::DC& dc) = 0;
+    virtual void UpdateReadouts(fw::Point at) = 0;
+    // Areas redrawn after a change of the list, in client pixels.
+    virtual fw::Rect ChangedArea() const = 0;
+    virtual fw::Rect AddDeleteArea() const { return ChangedArea(); }
+    // Rc of a new row of the Rc grid (the ANALYSIS Rc of its type).
+    virtual double NewRowRc(int type) const;
+
+    // --- shared checks, in the wording of their messages ---
+    LayoutCheck CheckCount();
+    LayoutCheck CheckFacingGap();                 // 167, superimposed walls
+    LayoutCheck CheckLowerTierLength();           // 3166, superimposed walls
+    LayoutCheck CheckTypes(bool onlyBelowSentinel); // 164
+    LayoutCheck CheckAboveWall(bool needsLength); // 165
+    LayoutCheck CheckSameElevation();             // 161
+    LayoutCheck CheckZero(LayerField field);      // 163 (Length), 162 (Sh)
+    LayoutCheck CheckNegative();                  // 168
+
+    // A header cell spanning `cols` x `rows` from (col, header row index
+    // `row`, 0 the top one), its text wrapped.
+    static void Header(CSpread_7065& grid, int col, int row, int cols, int rows, std::string_view text);
+    const char* LengthUnitLabel() const { return m_imperial ? "[ft.]" : "[m]"; }
+
+    bool IsSuperimposed() const;
+    bool IsBackToBack() const;
+    double BackToBackLength() const;
+    Variant m_variant;
+    bool m_rcGridShown = false;
+
+    // Handlers, for the editors' event tables.
+    void OnAddTopLayer();
+    void OnDeleteTopLayer();
+    void OnDefault();
+    void OnTip();
+    void OnPaint(fw::DC& dc);
+    void OnMouseMove(unsigned flags, fw::Point point);
+
+    static const fw::EventEntry kEvents[];
+
+private:
+    void SetUpGrid(CSpread_7065& grid, bool rcGrid);
+    void OnGridChange(int col, int row);
+    void OnGridClick(int col, int row);
+    int ColumnOf(LayerField field) const;
+    // Writes rows 1..count from the slots and empties the rows above.
+    void RewriteRows();
+    void WriteRow(int row);
+    void EmptyRow(int row);
+    // Reads rows 1..n into slots 0..n-1; a cell that is not a number reads
+    // as 0 while editing. With `onOk`, all 100 rows are read, an empty or
+    // non-positive height above the first row becomes 1000000, and the
+    // first cell that holds text that is no number is returned (row, col).
+    struct BadCell {
+        int row = 0;
+        LayerField field = LayerField::Elevation;
+    };
+    BadCell ReadRows(int n, bool onOk);
+    void ClearSlotsFrom(int first, double elevation, double shFill);
+    void Redraw(const fw::Rect& area);
+
+    std::unique_ptr<CSpread_7065> m_grid, m_gridRc;
+    double m_rcRead[kMaxLayers] = {};
+};
+
+} // namespace layoutedit

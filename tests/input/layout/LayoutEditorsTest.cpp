@@ -1,0 +1,559 @@
+// The four layer layout editors driven as a user drives them: cells typed
+// and left, row numbers clicked, layers added and deleted, Default
+// answered OK and Cancel, Enter, and OK with the numbered messages it
+// shows and what it writes to the design state.
+
+#include "input/layout/CHeightAndStrength.h"
+#include "input/layout/CHeightAndStrengthA.h"
+#include "input/layout/CHeightAndStrengthMetal.h"
+#include "input/layout/CHeightAndStrengthMetalA.h"
+#include "input/layout/LayoutEditors.h"
+
+#include "input/geometry/InputFixture.h"
+
+#include "framework/core/Format.h"
+#include "framework/grid/Grid.h"
+#include "framework/ui/Control.h"
+#include "framework/ui/DialogRegistry.h"
+#include "framework/ui/Ids.h"
+#include "state/Codes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using inputtest::Driver;
+using inputtest::S;
+using namespace layoutedit;
+
+fw::Grid& GridOf(Driver& d, int id = kGrid) { return *d.Control(id)->GetGrid(); }
+std::string Cell(Driver& d, int col, int row, int id = kGrid) { return GridOf(d, id).CellText(col, row); }
+
+// Numbered messages shown, in order.
+std::vector<int> Numbers()
+{
+    std::vector<int> out;
+    for (const auto& shown : S().Record())
+        if (shown.number) out.push_back(shown.number);
+    return out;
+}
+
+void AnswerMessages(std::initializer_list<int> numbers)
+{
+    for (int n : numbers) S().OnMessage(n, [](Driver& m) { m.Click(fw::IDOK); });
+}
+
+class LayoutEditorTest : public inputtest::InputFixture {
+protected:
+    void SetUp() override
+    {
+        InputFixture::SetUp();
+        // A simple wall H 4.5 m, E 0.5 m: Hd = 5 m.
+        app.m_wallHeight = 4.5;
+        app.m_embedment = 0.5;
+        app.m_reinforcementKind = REINF_GEOGRID;
+    }
+    // Leaves the design layout with `n` layers at 0.5, 1.0, ... m of type 1.
+    void DesignLayout(int n)
+    {
+        for (int i = 0; i < 100; ++i) {
+            app.m_geoLayerElevation[i] = i < n ? 0.5 * (i + 1) : 100001.0;
+            app.m_geoLayerType[i] = i < n ? 1 : 0;
+        }
+        app.m_geoLayerCount = n;
+    }
+};
+
+// --- CHeightAndStrength --------------------------------------------------
+
+// Default on Hd = 4.5 + 0.5 = 5 m gives the mid-heights of ten slices of
+// 0.5 m: 0.25, 0.75, ..., 4.75 m, all of type 1. OK writes them, with
+// 100001.0 and type 0 above the count. Default answered Cancel before
+// leaves the two typed layers alone.
+TEST_F(LayoutEditorTest, DesignDefaultCancelThenOkWritesTenLayers)
+{
+    DesignLayout(2);
+    S().OnDialog("IDD_DEFAULT_SPACE", [](Driver& n) { n.Click(fw::IDCANCEL); });
+    S().OnDialog("IDD_DEFAULT_SPACE", [](Driver& n) { n.Click(fw::IDOK); });
+    S().OnDialog("IDD_HEIGHT_STRENGTH", [](Driver& d) {
+        EXPECT_EQ(Cell(d, 0, -1000), "LAYER #");
+        EXPECT_EQ(Cell(d, 1, -997), "[m]");
+        EXPECT_EQ(d.Text(kHdText), "Hd = 5.0 m.");
+        EXPECT_EQ(d.Text(kHalfHdText), "2.5");
+        EXPECT_EQ(Cell(d, 1, 2), "1.00");
+        EXPECT_EQ(Cell(d, 1, 3), "");
+        d.Click(kDefault); // Cancel in the note
+        EXPECT_EQ(Cell(d, 1, 3), "");
+        d.Click(kDefault); // OK in the note
+        for (int r = 1; r <= 10; ++r) {
+            EXPECT_EQ(Cell(d, 1, r), fw::Format("%.2f", 0.25 + 0.5 * (r - 1))) << r;
+            EXPECT_EQ(Cell(d, 2, r), "1") << r;
+        }
+        EXPECT_EQ(Cell(d, 1, 11), "");
+        d.Click(fw::IDOK);
+    });
+    CHeightAndStrength dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(app.m_geoLayerCount, 10);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_NEAR(app.m_geoLayerElevation[i], 0.25 + 0.5 * i, 1e-12) << i;
+        EXPECT_EQ(app.m_geoLayerType[i], 1);
+    }
+    for (int i = 10; i < 100; ++i) {
+        EXPECT_EQ(app.m_geoLayerElevation[i], 100001.0) << i;
+        EXPECT_EQ(app.m_geoLayerType[i], 0) << i;
+    }
+    EXPECT_TRUE(Modified());
+}
+
+// "Click to add top layer" on an empty list: 1 cm above the base is
+// 0.01 m in SI; in Imperial 12 inch x 0.0833333 = 0.9999996 ft.
+TEST_F(LayoutEditorTest, AddTopLayerConvertsTheSpacingEntry)
+{
+    struct Case {
+        int units;
+        const char* spacing;
+        double expected;
+        const char* unit;
+    } cases[] = {{UNITS_SI, "1", 0.01, "cm."}, {UNITS_IMPERIAL, "12", 0.9999996, "inch"}};
+    for (const Case& c : cases) {
+        app.m_unitSystem = c.units;
+        DesignLayout(0);
+        S().OnDialog("IDD_HEIGHT_STRENGTH", [&](Driver& d) {
+            EXPECT_EQ(d.Text(kSpacingUnit), c.unit);
+            d.Type(kNewSpacing, c.spacing);
+            d.Type(kNewType, "1");
+            d.Click(kAddTop);
+            d.Click(fw::IDCANCEL);
+        });
+        CHeightAndStrength dlg;
+        dlg.DoModal();
+        EXPECT_EQ(dlg.m_layerCount, 1);
+        EXPECT_NEAR(dlg.m_layerElevation[0], c.expected, 1e-12);
+        EXPECT_EQ(dlg.m_layerType[0], 1);
+    }
+}
+
+// Typing h into the first empty row below the existing layers sorts it
+// into place; a click on row 3's number deletes it and renumbers. Enter in
+// "Vertical distance =" neither closes nor writes. OK stores the sorted
+// list; a type cell reading 2.9 is stored as type 2.
+TEST_F(LayoutEditorTest, DesignGridSortsDeletesAndTruncatesTypes)
+{
+    DesignLayout(5); // 0.5 .. 2.5 m
+    app.m_geoLastType = 2;
+    S().OnDialog("IDD_HEIGHT_STRENGTH", [](Driver& d) {
+        // Each cell left sorts the rows: the type first, then the height.
+        d.TypeCell(kGrid, 2, 6, "2.9");
+        d.TypeCell(kGrid, 1, 6, "0.20");
+        d.LeaveCell(kGrid);
+        EXPECT_EQ(Cell(d, 1, 1), "0.20");
+        EXPECT_EQ(Cell(d, 2, 1), "2.9");
+        EXPECT_EQ(Cell(d, 1, 2), "0.50");
+        d.ClickCell(kGrid, 0, 3); // layer 3 at 1.00 m
+        EXPECT_EQ(Cell(d, 1, 3), "1.50");
+        EXPECT_EQ(Cell(d, 1, 6), "");
+        d.Type(kNewSpacing, "30");
+        d.PressEnter();
+        EXPECT_TRUE(d.IsOpen());
+        d.Click(fw::IDOK);
+    });
+    CHeightAndStrength dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(app.m_geoLayerCount, 5);
+    const double h[] = {0.2, 0.5, 1.5, 2.0, 2.5};
+    for (int i = 0; i < 5; ++i) EXPECT_NEAR(app.m_geoLayerElevation[i], h[i], 1e-12) << i;
+    EXPECT_EQ(app.m_geoLayerType[0], 2);
+    EXPECT_EQ(app.m_geoLayerElevation[5], 100001.0);
+    EXPECT_EQ(app.m_newLayerSpacing, 30.0);
+}
+
+// One OK reports every failing check in order, naming the highest layer:
+// type 3 of two types (164), a layer at Hd = 5 m (165), two layers at
+// 1.00 m (161, the lower). The layout is not written; after a fix it is.
+// A layer at Hd - 0.01 passes.
+TEST_F(LayoutEditorTest, DesignOkReportsEveryFailureInOrder)
+{
+    DesignLayout(3);
+    app.m_geoLastType = 1;
+    AnswerMessages({164, 165, 161});
+    S().OnDialog("IDD_HEIGHT_STRENGTH", [](Driver& d) {
+        d.TypeCell(kGrid, 2, 1, "3");
+        d.TypeCell(kGrid, 1, 3, "5.00");
+        d.TypeCell(kGrid, 2, 4, "1");
+        d.TypeCell(kGrid, 1, 4, "1.00");
+        d.LeaveCell(kGrid);
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        // Rows now 0.50, 1.00, 1.00, 5.00.
+        d.TypeCell(kGrid, 2, 1, "2");
+        d.TypeCell(kGrid, 1, 4, "4.99");
+        d.TypeCell(kGrid, 1, 3, "1.50");
+        d.LeaveCell(kGrid);
+        d.Click(fw::IDOK);
+    });
+    CHeightAndStrength dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(Numbers(), (std::vector<int>{164, 165, 161}));
+    EXPECT_EQ(app.m_geoLayerCount, 4);
+    EXPECT_NEAR(app.m_geoLayerElevation[3], 4.99, 1e-12);
+}
+// Deleting the only layer is refused with Error No.166 (without "NONE
+// was specified."); a list emptied by clicking its row number is refused
+// on OK with Error No.166 and its NONE line. Nothing is written.
+TEST_F(LayoutEditorTest, DesignRefusesAnEmptyLayout)
+{
+    DesignLayout(1);
+    std::vector<std::string> texts;
+    for (int k = 0; k < 2; ++k)
+        S().OnMessage(166, [&](Driver& m) {
+            texts.push_back(m.Dialog().GetMessageText());
+            m.Click(fw::IDOK);
+        });
+    S().OnDialog("IDD_HEIGHT_STRENGTH", [](Driver& d) {
+        d.Click(kDeleteTop);
+        EXPECT_EQ(Cell(d, 1, 1), "0.50");
+        d.ClickCell(kGrid, 0, 1);
+        EXPECT_EQ(Cell(d, 1, 1), "");
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        d.Click(fw::IDCANCEL);
+    });
+    CHeightAndStrength dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].find("NONE was specified."), std::string::npos);
+    EXPECT_NE(texts[1].find("NONE was specified."), std::string::npos);
+    EXPECT_EQ(app.m_geoLayerCount, 1);
+    EXPECT_TRUE(Modified()); // every OK marks the project
+}
+
+// A height cell holding text that is no number is refused on OK, naming
+// the layer (the text has sorted after the numbers, to row 3); nothing is
+// checked or written until it is a number.
+TEST_F(LayoutEditorTest, TextThatIsNoNumberIsRefusedNamingItsRow)
+{
+    DesignLayout(3);
+    S().OnMessageBox("Enter a number for the height of layer #3.", fw::IDOK);
+    S().OnDialog("IDD_HEIGHT_STRENGTH", [](Driver& d) {
+        d.TypeCell(kGrid, 1, 2, "1.o");
+        d.LeaveCell(kGrid);
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), kGrid);
+        d.TypeCell(kGrid, 1, 3, "1.25");
+        d.LeaveCell(kGrid);
+        d.Click(fw::IDOK);
+    });
+    CHeightAndStrength dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_TRUE(Numbers().empty());
+    EXPECT_NEAR(app.m_geoLayerElevation[1], 1.25, 1e-12);
+}
+
+// With 100 layers the add button refuses a 101st; the grid has no row 101.
+TEST_F(LayoutEditorTest, TheHundredAndFirstLayerIsRefused)
+{
+    for (int i = 0; i < 100; ++i) {
+        app.m_geoLayerElevation[i] = 0.04 * (i + 1);
+        app.m_geoLayerType[i] = 1;
+    }
+    app.m_geoLayerCount = 100;
+    S().OnMessageBox("The layout holds at most 100 layers.", fw::IDOK);
+    S().OnDialog("IDD_HEIGHT_STRENGTH", [](Driver& d) {
+        EXPECT_EQ(GridOf(d).MaxRows(), 100);
+        EXPECT_FALSE(GridOf(d).TypeCell(1, 101, "4.50"));
+        d.Click(kAddTop);
+        d.Click(fw::IDOK);
+    });
+    CHeightAndStrength dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(app.m_geoLayerCount, 100);
+    EXPECT_NEAR(app.m_geoLayerElevation[99], 4.0, 1e-12);
+}
+
+// --- CHeightAndStrengthA -------------------------------------------------
+
+// Hd = 5.5 + 0.5 = 6 m: Default gives ten layers of L = 0.7 x 6 = 4.2 m at
+// 0.3, 0.9, ..., 5.7 m. With Rc per layer the grid with Rc is shown; the
+// new rows take the ANALYSIS Rc of type 1 (0.80 here), and OK writes
+// m_layerRcInput with 0 above the count.
+TEST_F(LayoutEditorTest, AnalysisDefaultWithRcPerLayer)
+{
+    app.m_wallHeight = 5.5;
+    app.m_rcPerElevationOpen = 1;
+    app.m_geosynRcAnl[0] = 0.8;
+    app.m_geoLayerCountAnl = 0;
+    for (int i = 0; i < 100; ++i) {
+        app.m_geoLayerElevationAnl[i] = 100001.0;
+        app.m_geoLayerTypeAnl[i] = 0;
+    }
+    S().OnDialog("IDD_DEFAULT_SPACE", [](Driver& n) { n.Click(fw::IDOK); });
+    S().OnDialog("IDD_HEIGHT_STRENGTH_A", [](Driver& d) {
+        EXPECT_FALSE(d.IsVisible(kGrid));
+        EXPECT_TRUE(d.IsVisible(kGridRc));
+        EXPECT_EQ(Cell(d, 4, -998, kGridRc), "Coverage Ratio, Rc");
+        d.Click(kDefault);
+        EXPECT_EQ(Cell(d, 1, 1, kGridRc), "0.30");
+        EXPECT_EQ(Cell(d, 2, 10, kGridRc), "4.20");
+        EXPECT_EQ(Cell(d, 4, 10, kGridRc), "0.80");
+        // A low layer typed into row 11 moves with its Rc to the bottom.
+        d.TypeCell(kGridRc, 4, 11, "0.6");
+        d.TypeCell(kGridRc, 3, 11, "1");
+        d.TypeCell(kGridRc, 2, 11, "3");
+        d.TypeCell(kGridRc, 1, 11, "0.1");
+        d.LeaveCell(kGridRc);
+        EXPECT_EQ(Cell(d, 4, 1, kGridRc), "0.6");
+        d.Click(fw::IDOK);
+    });
+    CHeightAndStrengthA dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(app.m_geoLayerCountAnl, 11);
+    EXPECT_NEAR(app.m_geoLayerElevationAnl[0], 0.1, 1e-12);
+    EXPECT_NEAR(app.m_layerRcInput[0], 0.6, 1e-12);
+    for (int i = 1; i <= 10; ++i) {
+        EXPECT_NEAR(app.m_geoLayerElevationAnl[i], 0.3 + 0.6 * (i - 1), 1e-12) << i;
+        EXPECT_NEAR(app.m_geoLayerLengthAnl[i], 4.2, 1e-12) << i;
+        EXPECT_NEAR(app.m_layerRcInput[i], 0.8, 1e-12) << i;
+    }
+    for (int i = 11; i < 100; ++i) {
+        EXPECT_EQ(app.m_layerRcInput[i], 0.0) << i;
+        EXPECT_EQ(app.m_geoLayerLengthAnl[i], 0.0) << i;
+        EXPECT_EQ(app.m_geoLayerElevationAnl[i], 100001.0) << i;
+    }
+}
+
+// An Rc cell of a layer in use must hold 0.05 to 1: an emptied cell (a
+// zero strength) is refused with the range prompt on that cell.
+TEST_F(LayoutEditorTest, AnalysisRefusesAnRcOutsideItsRange)
+{
+    app.m_rcPerElevationOpen = 1;
+    const double before = app.m_layerRcInput[2];
+    S().OnMessageBox("Enter a number between 0.05 and 1.", fw::IDOK);
+    S().OnDialog("IDD_HEIGHT_STRENGTH_A", [](Driver& d) {
+        d.TypeCell(kGridRc, 4, 3, "");
+        d.LeaveCell(kGridRc);
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(GridOf(d, kGridRc).GetRow(), 3);
+        EXPECT_EQ(GridOf(d, kGridRc).GetCol(), 4);
+        d.Click(fw::IDCANCEL);
+    });
+    CHeightAndStrengthA dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
+    EXPECT_EQ(app.m_layerRcInput[2], before);
+}
+
+// Back-to-back walls: every row shows L = 5.00 m grey and locked, an edit
+// of a length is undone when the cell is left, "Length =" is disabled and
+// an added layer takes the walls' length.
+TEST_F(LayoutEditorTest, BackToBackLengthsAreTheWallsOwn)
+{
+    app.m_geometryKind = GEOMETRY_COMPLEX;
+    app.m_structureKind = STRUCTURE_BACK_TO_BACK;
+    app.m_b2bH = 4.5;
+    app.m_b2bReinfLength = 5.0;
+    S().OnDialog("IDD_HEIGHT_STRENGTH_A", [](Driver& d) {
+        EXPECT_FALSE(d.IsEnabled(kNewLength));
+        EXPECT_EQ(Cell(d, 2, 1), "5.00");
+        EXPECT_EQ(GridOf(d).BackColor(2, 1), fw::RGB(220, 220, 220));
+        EXPECT_EQ(GridOf(d).TextColor(2, 7), fw::RGB(100, 100, 100));
+        EXPECT_FALSE(GridOf(d).TypeCell(2, 1, "3.00"));
+        EXPECT_EQ(Cell(d, 1, -1000), "Length is specified in the screen of Back-to-Back Walls (Complex Structures)");
+        d.Type(kNewSpacing, "20");
+        d.Click(kAddTop);
+        EXPECT_EQ(Cell(d, 2, 11), "5.00");
+        d.Click(fw::IDOK);
+    });
+    CHeightAndStrengthA dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(app.m_geoLayerCountAnl, 11);
+    EXPECT_NEAR(app.m_geoLayerLengthAnl[10], 5.0, 1e-12);
+    EXPECT_NEAR(app.m_geoLayerElevationAnl[10], 4.95, 1e-12); // 4.75 m + 20 cm
+}
+
+// Superimposed walls with a lower-tier layer shorter than the offset D =
+// 0.5 m: Error No.3166; "&RETURN to Change" keeps the dialog open,
+// "C&ontinue" lets the layout be written.
+TEST_F(LayoutEditorTest, SuperimposedShortLowerLayerContinueOrReturn)
+{
+    app.m_geometryKind = GEOMETRY_COMPLEX;
+    app.m_structureKind = STRUCTURE_SUPERIMPOSED;
+    app.m_superH1 = 2.5;
+    app.m_superH2 = 2.0;
+    app.m_superBackslopeRise2 = 0.0;
+    app.m_superOffset = 0.5;
+    S().OnMessage(3166, [](Driver& m) { m.Click(fw::IDCANCEL); });
+    S().OnMessage(3166, [](Driver& m) { m.Click(fw::IDOK); });
+    S().OnDialog("IDD_HEIGHT_STRENGTH_A", [](Driver& d) {
+        d.TypeCell(kGrid, 2, 1, "0.40");
+        d.LeaveCell(kGrid);
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        d.Click(fw::IDOK);
+    });
+    CHeightAndStrengthA dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(Numbers(), (std::vector<int>{3166, 3166}));
+    EXPECT_NEAR(app.m_geoLayerLengthAnl[0], 0.4, 1e-12);
+}
+
+// Superimposed walls: the lower tier's facing ends at a = (2 + 0.5) m and
+// the upper tier's begins at b = a + S2* - E1 = 2.5 + 0.288675 - 0 m, with
+// S2* = min(tan 30 deg x 0.5, 0.3) = 0.288675 m: a layer at 2.6 m lies
+// where there is no facing (Error No.167, the bounds in metres).
+TEST_F(LayoutEditorTest, SuperimposedLayerBetweenTheFacings)
+{
+    app.m_geometryKind = GEOMETRY_COMPLEX;
+    app.m_structureKind = STRUCTURE_SUPERIMPOSED;
+    app.m_superH1 = 2.5;
+    app.m_superH2 = 2.0;
+    app.m_superOffset = 0.5;
+    app.m_superBackslope2 = 30.0;
+    app.m_superBackslopeRise2 = 0.3;
+    app.m_embedmentE1 = 0.0;
+    DesignLayout(3);
+    std::string text;
+    S().OnMessage(167, [&](Driver& m) {
+        text = m.Dialog().GetMessageText();
+        m.Click(fw::IDOK);
+    });
+    S().OnDialog("IDD_HEIGHT_STRENGTH", [](Driver& d) {
+        d.TypeCell(kGrid, 1, 3, "2.60");
+        d.LeaveCell(kGrid);
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        d.Click(fw::IDCANCEL);
+    });
+    CHeightAndStrength dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
+    EXPECT_NE(text.find("Reinforcement layer #3 "), std::string::npos) << text;
+    EXPECT_NE(text.find("2.50 and 2.79"), std::string::npos) << text;
+}
+
+// --- CHeightAndStrengthMetal ---------------------------------------------
+
+// Metal strips in Imperial units: Default gives Sh = 0.75 x 3.28084 =
+// 2.46063 ft on all ten layers; OK stores 0.75 m and fills Sh 100001.0.
+TEST_F(LayoutEditorTest, MetalDesignDefaultStripsImperial)
+{
+    app.m_unitSystem = UNITS_IMPERIAL;
+    app.m_reinforcementKind = REINF_METAL_STRIP;
+    S().OnDialog("IDD_DEFAULT_SPACE", [](Driver& n) { n.Click(fw::IDOK); });
+    CHeightAndStrengthMetal* seen = nullptr;
+    S().OnDialog("IDD_HEIGHT_STRENGTH_METAL", [&](Driver& d) {
+        EXPECT_EQ(Cell(d, 1, -1000), "Metal Strip Height Above Top of Leveling Pad, h");
+        EXPECT_EQ(Cell(d, 2, -996), "[ft.]");
+        d.Click(kDefault);
+        seen = static_cast<CHeightAndStrengthMetal*>(&d.Dialog());
+        for (int i = 0; i < 10; ++i) EXPECT_NEAR(seen->m_layerShEntry[i], 2.46063, 1e-12) << i;
+        EXPECT_EQ(Cell(d, 2, 1), "2.46");
+        d.Click(fw::IDOK);
+    });
+    CHeightAndStrengthMetal dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_NEAR(app.m_metalLayerSh[0], 2.46 / 3.28084, 1e-12); // through the grid's two decimals
+    EXPECT_EQ(app.m_metalLayerSh[10], 100001.0);
+    EXPECT_EQ(app.m_metalLayerElevation[10], 100001.0);
+    EXPECT_EQ(app.m_metalLayerType[10], 0);
+}
+
+// "Horz. Spacing =" 75 cm gives the added layer Sh 0.75 m; a layer whose
+// Sh cell is emptied gives Error No.162 and nothing is written; a type cell
+// reading 2.99995 counts as type 3.
+TEST_F(LayoutEditorTest, MetalDesignHorizontalSpacing)
+{
+    app.m_reinforcementKind = REINF_METAL_MAT;
+    app.m_metalLastType = 2;
+    AnswerMessages({162});
+    S().OnDialog("IDD_HEIGHT_STRENGTH_METAL", [](Driver& d) {
+        d.Type(kNewSpacing, "20");
+        d.Type(kNewHorzSpacing, "75");
+        d.Type(kNewType, "2");
+        d.Click(kAddTop); // layer 11 at 4.75 + 0.20 = 4.95 m
+        auto& dlg = static_cast<CHeightAndStrengthMetal&>(d.Dialog());
+        EXPECT_NEAR(dlg.m_layerShEntry[10], 0.75, 1e-12);
+        EXPECT_EQ(Cell(d, 2, 11), "0.75");
+        d.TypeCell(kGrid, 2, 4, "");
+        d.LeaveCell(kGrid);
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        d.TypeCell(kGrid, 2, 4, "0.80");
+        d.TypeCell(kGrid, 3, 4, "2.99995");
+        d.LeaveCell(kGrid);
+        d.Click(fw::IDOK);
+    });
+    const double before = app.m_metalLayerSh[3];
+    EXPECT_EQ(before, 0.75);
+    CHeightAndStrengthMetal dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(Numbers(), (std::vector<int>{162}));
+    EXPECT_EQ(app.m_metalLayerCount, 11);
+    EXPECT_NEAR(app.m_metalLayerSh[10], 0.75, 1e-12);
+    EXPECT_NEAR(app.m_metalLayerSh[3], 0.8, 1e-12);
+    EXPECT_EQ(app.m_metalLayerType[3], 3);
+    EXPECT_EQ(app.m_metalLayerType[10], 2);
+}
+
+// --- CHeightAndStrengthMetalA --------------------------------------------
+
+// "Type # =" 2.7 adds a layer of type 2; a layer with both L and Sh empty
+// gives Error No.163, then Error No.162, in one OK. Default for metal mats
+// with Hd = 5 m: ten layers of L 3.5 m and Sh 1.0 m.
+TEST_F(LayoutEditorTest, MetalAnalysisTypesZerosAndDefault)
+{
+    app.m_reinforcementKind = REINF_METAL_MAT;
+    app.m_metalLastTypeAnl = 1;
+    AnswerMessages({163, 162});
+    S().OnDialog("IDD_DEFAULT_SPACE", [](Driver& n) { n.Click(fw::IDOK); });
+    S().OnDialog("IDD_HEIGHT_STRENGTH_METAL_A", [](Driver& d) {
+        d.Type(kNewType, "2.7");
+        d.Type(kNewSpacing, "10");
+        d.Click(kAddTop);
+        EXPECT_EQ(Cell(d, 4, 11), "2");
+        d.TypeCell(kGrid, 2, 5, "");
+        d.TypeCell(kGrid, 3, 5, "");
+        d.LeaveCell(kGrid);
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        d.Click(kDefault);
+        d.Click(fw::IDOK);
+    });
+    CHeightAndStrengthMetalA dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(Numbers(), (std::vector<int>{163, 162}));
+    EXPECT_EQ(app.m_metalLayerCountAnl, 10);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_NEAR(app.m_metalLayerLengthAnl[i], 3.5, 1e-12) << i;
+        EXPECT_NEAR(app.m_metalLayerShAnl[i], 1.0, 1e-12) << i;
+    }
+    EXPECT_EQ(app.m_metalLayerShAnl[10], 0.0);
+    EXPECT_EQ(app.m_metalLayerLengthAnl[10], 0.0);
+    EXPECT_EQ(app.m_metalLayerElevationAnl[10], 100001.0);
+    EXPECT_EQ(app.m_metalLayerTypeAnl[10], 0);
+    EXPECT_EQ(app.m_newLayerType, 2);
+}
+
+// The editors open by class name and hand back whether the user went on.
+TEST_F(LayoutEditorTest, RegisteredEditorsHandBackContinue)
+{
+    RegisterLayoutEditors();
+    const char* names[] = {"CHeightAndStrength", "CHeightAndStrengthA", "CHeightAndStrengthMetal",
+                           "CHeightAndStrengthMetalA"};
+    const char* resources[] = {"IDD_HEIGHT_STRENGTH", "IDD_HEIGHT_STRENGTH_A", "IDD_HEIGHT_STRENGTH_METAL",
+                               "IDD_HEIGHT_STRENGTH_METAL_A"};
+    for (int k = 0; k < 4; ++k) {
+        for (int button : {fw::IDOK, fw::IDCANCEL}) {
+            S().OnDialog(resources[k], [button](Driver& d) { d.Click(button); });
+            fw::DialogArgs args;
+            EXPECT_EQ(fw::OpenDialog(names[k], args), button) << names[k];
+            EXPECT_EQ(args.Int("continue", -1), button == fw::IDOK ? 1 : 0) << names[k];
+        }
+        fw::RegisterDialog(names[k], {});
+    }
+}
+
+} // namespace
