@@ -16,6 +16,7 @@
 #include "manager/ManagerDialogs.h"
 #include "manager/ManagerHooks.h"
 #include "results/ResultsDialogs.h"
+#include "results/external/ExternalScreens.h"
 #include "results/tables/ResultTables.h"
 #include "state/CQzApp.h"
 
@@ -95,5 +96,6 @@ void InstallSubsystems()
     RegisterGlobalDialogs();
     RegisterLoadDialogs();
     RegisterResultsDialogs();
+    RegisterExternalScreens();
     InstallManagerHooks();
 }
