@@ -2,6 +2,7 @@
 
 #include "framework/gfx/DC.h"
 #include "results/ResultsPictures.h"
+#include "results/external/ResultFramePictures.h"
 #include "results/tables/ResultTablePictures.h"
 
 #include <algorithm>
@@ -243,6 +244,8 @@ fw::Size AppPictureSize(std::string_view name)
         if (e.name == name) return e.size;
     const fw::Size resultsFace = results::ResultsPictureSize(name);
     if (resultsFace.cx != 0) return resultsFace;
+    const fw::Size frameFace = external::ResultFramePictureSize(name);
+    if (frameFace.cx != 0) return frameFace;
     return results::tables::ResultTablePictureSize(name);
 }
 
@@ -253,6 +256,7 @@ std::vector<std::string> AppPictureNames()
         if (!e.name.empty()) names.emplace_back(e.name);
     for (std::string& face : results::ResultsPictureNames()) names.push_back(std::move(face));
     for (std::string& n : results::tables::ResultTablePictureNames()) names.push_back(std::move(n));
+    for (std::string& n : external::ResultFramePictureNames()) names.push_back(std::move(n));
     return names;
 }
 
@@ -260,6 +264,7 @@ bool DrawAppPicture(std::string_view name, fw::DC& dc, const fw::Rect& rect)
 {
     if (results::DrawResultsPicture(name, dc, rect)) return true;
     if (results::tables::DrawResultTablePicture(name, dc, rect)) return true;
+    if (external::DrawResultFramePicture(name, dc, rect)) return true;
     if (AppPictureSize(name).cx == 0) return false;
     const int saved = dc.SaveDC();
     dc.IntersectClipRect(rect);
