@@ -52,7 +52,7 @@ const fw::ControlTemplate kControls[] = {
     {2335, Static, "y = 123456789", {337, 198, 66, 8}},
     {1528, Radio, "Sta&tic lengths", {383, 228, 60, 15}, Group | Auto},
     {1529, Radio, "Seis&mic lengths", {317, 228, 60, 15}, Auto},
-    {1530, Radio, "Mi&nimum lengths required for design", {242, 228, 70, 22}, Auto | Multiline},
+    {1530, Radio, "Mi&nimum lengths required for design", {242, 227, 70, 24}, Auto | Multiline},
     {2346, Static, "IDD_DIRECT_SLIDING", {261, 271, 69, 8}},
     {fw::IDOK, DefButton, "&RETURN", {358, 261, 50, 15}},
 };

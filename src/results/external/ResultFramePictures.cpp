@@ -90,7 +90,7 @@ bool DrawResultFramePicture(std::string_view name, fw::DC& dc, const fw::Rect& r
     fw::Font f;
     f.face = "Arial";
     f.weight = fw::FW_BOLD;
-    f.height = -std::max(6, std::min(tall ? w / 4 : h / (two ? 3 : 2), 13));
+    f.height = -std::max(6, std::min(tall ? w / 3 : h / (two ? 3 : 2), 13));
     dc.SelectFont(f);
     dc.SetBkMode(fw::BkMode::Transparent);
     dc.SetTextColor(state == 'X' ? fw::RGB(128, 128, 128) : fw::RGB(0, 0, 128));
