@@ -15,11 +15,13 @@
 #include "framework/qt/QtSession.h"
 #include "framework/qt/WindowCapture.h"
 #include "framework/ui/Dialog.h"
+#include "framework/ui/DialogRegistry.h"
 #include "framework/ui/Ids.h"
 #include "state/CQzApp.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
+#include <QTableWidget>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -156,6 +158,48 @@ TEST(ExternalScreensOnQt, EveryScreenShowsItsTextsWholeAndLeavesAPicture)
         sc.show();
         EXPECT_EQ(shown, 1);
     }
+}
+
+// On the real grid a click on the corner "0" (merged over two header rows)
+// opens the detail of the foundation interface, and a row number that of
+// its layer, each once; the pointer over the origin reads about 0.
+TEST(ExternalScreensOnQt, CornerAndRowNumbersOpenTheirDetails)
+{
+    ResetAppForTesting();
+    CQzApp& a = theApp();
+    Wall(a, METHOD_AASHTO_2002, true);
+    a.m_mode = MODE_ANALYSIS;
+    std::vector<std::string> levels;
+    fw::RegisterDialog("CM100Grid", [&](fw::DialogArgs& args) {
+        levels.push_back(args.Text("m_layerText"));
+        return fw::IDOK;
+    });
+    QtSession s;
+    s.Backend().SetBitmapProvider(Pictures());
+    s.OnDialog("IDD_DIRECTS_SYNERGY", [&](QWidget& w, fw::Dialog& d) {
+        auto* table = dynamic_cast<QTableWidget*>(s.Backend().ControlWidget(d, 2362));
+        ASSERT_TRUE(table);
+        emit table->cellClicked(0, 0); // the top row of the corner cell
+        kolv::test::ProcessEvents();
+        w.repaint();
+        kolv::test::ProcessEvents();
+        emit table->cellClicked(6 + 2, 0); // row number 3
+        kolv::test::ProcessEvents();
+        w.repaint();
+        kolv::test::ProcessEvents();
+        auto& screen = dynamic_cast<CDirectSlidSynergy&>(d);
+        kolv::test::MouseMoveTo(&w, int(screen.Picture().width * 0.55), int(screen.Picture().height * 0.42));
+        kolv::test::ProcessEvents();
+        // Within a pixel (1/s = 1/19 m) of the origin.
+        ASSERT_EQ(screen.m_xReadout.substr(0, 4), "X = ");
+        EXPECT_NEAR(std::stod(screen.m_xReadout.substr(4)), 0.0, 0.06) << screen.m_xReadout;
+        EXPECT_NE(screen.m_xReadout.find(" m."), std::string::npos);
+        d.EndDialog(fw::IDOK);
+    });
+    CDirectSlidSynergy dlg;
+    dlg.DoModal();
+    fw::RegisterDialog("CM100Grid", {});
+    EXPECT_EQ(levels, (std::vector<std::string>{"0", "3"}));
 }
 
 } // namespace
