@@ -6,7 +6,10 @@
 #include "manager/run/RunFixture.h"
 
 #include "framework/core/Format.h"
+#include "framework/core/DataFolder.h"
+#include "framework/core/RecordingLauncher.h"
 #include "framework/gfx/RecordingDC.h"
+#include "framework/print/RecordingPrintService.h"
 #include "framework/ui/Control.h"
 #include "results/external/CDirectSlidSynergy.h"
 #include "results/external/CDirectSliding.h"
@@ -496,6 +499,38 @@ TEST_F(ExternalScreensTest, EveryWallKindDrawsOnEveryScreen)
                                     [&](CEccentricity& dlg, Driver& d) { check(dlg, d, "eccentricity"); });
             }
         }
+}
+
+TEST_F(ExternalScreensTest, ExcelAndPrintTakeTheWholeGridWithItsTitle)
+{
+    RunProject(MODE_DESIGN, METHOD_AASHTO_2002, true, false);
+    // Several types, one with a name longer than the old 49 characters.
+    const std::string longName = "Geogrid of a maker whose product names run past fifty characters";
+    app.m_spacingOption = SPACING_MULTIPLE;
+    for (int i = 0; i < app.m_layoutLayerCount; ++i) app.m_geoLayerType[i] = 2;
+    app.m_reinfProductName[1] = longName;
+    app.m_documentPath = "Not saved, yet";
+    fw::RecordingLauncher launcher;
+    fw::ScopedLauncher scopedLauncher{launcher};
+    fw::RecordingPrintService service;
+    fw::ScopedPrintService scopedPrint{service};
+    const std::string folder = MakeTempDir("sliding-export");
+    S().OnFileDialog(folder + "/sliding.xlsx");
+    Open<CDirectSliding>("CDirectSliding", "IDD_DIRECT_SLIDING", [&](CDirectSliding& dlg, Driver& d) {
+        EXPECT_EQ(dlg.Sheet().Grid().CellText(3, 1), "2");
+        EXPECT_EQ(dlg.Sheet().Grid().CellText(4, 1), longName);
+        d.Click(2383);
+        d.Click(2384);
+    });
+    EXPECT_TRUE(std::filesystem::exists(folder + "/sliding.xlsx"));
+    EXPECT_TRUE(std::filesystem::exists(fw::JoinDataPath(app.m_dataFolder, "temp_A.ss7")));
+    ASSERT_NE(service.LastJob(), nullptr);
+    const std::vector<std::string> texts = service.LastJob()->pages[0]->Texts();
+    EXPECT_NE(std::find_if(texts.begin(), texts.end(),
+                           [](const std::string& t) { return t.rfind("Summary of Direct Sliding Results  on  ", 0) == 0; }),
+              texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Not saved, yet"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), longName), texts.end());
 }
 
 TEST_F(ExternalScreensTest, ExportFailureIsReported)
