@@ -533,6 +533,44 @@ TEST_F(ExternalScreensTest, ExcelAndPrintTakeTheWholeGridWithItsTitle)
     EXPECT_NE(std::find(texts.begin(), texts.end(), longName), texts.end());
 }
 
+TEST_F(ExternalScreensTest, SharedButtonsOpenTheirDialogsByTheRules)
+{
+    std::vector<std::string> opened;
+    const char* names[] = {"CSoilLoadDisplay", "CSoilLoadDisplay_2020", "CInterParmShow", "CInterParmShowA",
+                           "CInterParmMetalShow", "CInterParmMetalShowA", "CLRFD_Data", "CLRFD_Data_Stiff",
+                           "CDirectSlidSynergyTable", "CRequiredFacingResist"};
+    for (const char* name : names)
+        fw::RegisterDialog(name, [&opened, name](fw::DialogArgs&) {
+            opened.push_back(name);
+            return fw::IDOK;
+        });
+    struct Case {
+        int mode, method, kind;
+        std::vector<std::string> expected; // SOIL1, INTERFACE, LOAD_FACT, LARGE_TABLE (when shown)
+    };
+    const Case cases[] = {
+        {MODE_ANALYSIS, METHOD_AASHTO_2007, REINF_GEOGRID,
+         {"CSoilLoadDisplay", "CInterParmShowA", "CLRFD_Data", "CDirectSlidSynergyTable"}},
+        {MODE_DESIGN, METHOD_STIFFNESS_2020, REINF_GEOTEXTILE, {"CSoilLoadDisplay_2020", "CInterParmShow", "CLRFD_Data_Stiff"}},
+        {MODE_ANALYSIS, METHOD_AASHTO_2017, REINF_METAL_STRIP, {"CSoilLoadDisplay_2020", "CInterParmMetalShowA", "CLRFD_Data"}},
+        {MODE_DESIGN, METHOD_AASHTO_2007, REINF_METAL_STRIP,
+         {"CSoilLoadDisplay", "CInterParmMetalShow", "CLRFD_Data", "CDirectSlidSynergyTable"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected[1]);
+        app.m_mode = c.mode;
+        app.m_designMethod = c.method;
+        app.m_reinforcementKind = c.kind;
+        opened.clear();
+        Open<CDirectSlidSynergy>("CDirectSlidSynergy", "IDD_DIRECTS_SYNERGY", [&](CDirectSlidSynergy&, Driver& d) {
+            for (int id : {1679, 1680, 1681, 1843})
+                if (d.IsVisible(id)) d.Click(id);
+        });
+        EXPECT_EQ(opened, c.expected);
+    }
+    for (const char* name : names) fw::RegisterDialog(name, {});
+}
+
 TEST_F(ExternalScreensTest, ExportFailureIsReported)
 {
     RunProject(MODE_ANALYSIS, METHOD_AASHTO_2002, false, false);
