@@ -47,9 +47,11 @@ protected:
     virtual void InitExternal() {}
 
     // Opens the detail screen `className` after the paint, with the values
-    // the detail screens read: the level, the mass height and length, the
-    // condition (1 static, 2 seismic), the caller tag, the wall height and
-    // the level text.
+    // the detail screens read, under their own member names: "m_layer" (-1
+    // the interface, 0.. a layer), "m_massHeight", "m_massLength",
+    // "m_condition" (1 static, 2 seismic), "m_viewWallHeight" (display
+    // lengths) and the texts "m_source" ("RESULTS" or "SYNERGY") and
+    // "m_layerText" ("0" for the interface).
     void QueueDetail(const char* className, double massLength, int condition, const char* source);
 
     ExternalDrawingValues m_drawing;

@@ -300,6 +300,13 @@ TEST(ExternalDrawing, BackToBackArrowsStayBetweenTheWallsAndAZeroWidthEnds)
     }
     EXPECT_GT(arrows, 0);
 
+    // The centre line's "C": 8 points on the sliding screens, the 12-point
+    // title font on the DESIGN eccentricity screen.
+    fw::RecordingDC ecc({W, Hc});
+    DrawWallAndLoads(ecc, v, Picture(ExternalScreenKind::Eccentricity, L.L, 4.0));
+    ASSERT_TRUE(ecc.FindText("C") && dc.FindText("C"));
+    EXPECT_NEAR(ecc.FindText("C")->font.emPixels / dc.FindText("C")->font.emPixels, 1.5, 0.1);
+
     // A window of no width: the step is 0, no arrow, and the paint ends.
     fw::RecordingDC zero({1, Hc});
     WallPicture p = Picture(ExternalScreenKind::EccentricSynergy, L.L, 4.0);
