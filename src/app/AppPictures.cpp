@@ -3,6 +3,7 @@
 #include "framework/gfx/DC.h"
 #include "results/ResultsPictures.h"
 #include "results/layouts/LayoutButtonFaces.h"
+#include "results/external/ResultFramePictures.h"
 #include "results/tables/ResultTablePictures.h"
 
 #include <algorithm>
@@ -235,6 +236,22 @@ constexpr std::array<Entry, 23> kPictures = {{
     {"", {0, 0}},
 }};
 
+
+
+// The picture faces the subsystems draw as code, asked in this order.
+struct FaceProvider {
+    fw::Size (*size)(std::string_view name);
+    std::vector<std::string> (*names)();
+    bool (*draw)(std::string_view name, fw::DC& dc, const fw::Rect& rect);
+};
+const FaceProvider kFaceProviders[] = {
+    {results::ResultsPictureSize, results::ResultsPictureNames, results::DrawResultsPicture},
+    {external::ResultFramePictureSize, external::ResultFramePictureNames, external::DrawResultFramePicture},
+    {results::tables::ResultTablePictureSize, results::tables::ResultTablePictureNames,
+     results::tables::DrawResultTablePicture},
+    {layouts::LayoutFaceSize, layouts::LayoutFaceNames, layouts::DrawLayoutFace},
+};
+
 } // namespace
 
 fw::Size AppPictureSize(std::string_view name)
@@ -242,9 +259,9 @@ fw::Size AppPictureSize(std::string_view name)
     if (name.empty()) return {};
     for (const Entry& e : kPictures)
         if (e.name == name) return e.size;
-    if (const fw::Size face = results::ResultsPictureSize(name); face.cx != 0) return face;
-    if (const fw::Size face = results::tables::ResultTablePictureSize(name); face.cx != 0) return face;
-    return layouts::LayoutFaceSize(name);
+    for (const FaceProvider& p : kFaceProviders)
+        if (const fw::Size face = p.size(name); face.cx != 0) return face;
+    return {};
 }
 
 std::vector<std::string> AppPictureNames()
@@ -252,17 +269,15 @@ std::vector<std::string> AppPictureNames()
     std::vector<std::string> names;
     for (const Entry& e : kPictures)
         if (!e.name.empty()) names.emplace_back(e.name);
-    for (std::string& face : results::ResultsPictureNames()) names.push_back(std::move(face));
-    for (std::string& n : results::tables::ResultTablePictureNames()) names.push_back(std::move(n));
-    for (std::string& face : layouts::LayoutFaceNames()) names.push_back(std::move(face));
+    for (const FaceProvider& p : kFaceProviders)
+        for (std::string& face : p.names()) names.push_back(std::move(face));
     return names;
 }
 
 bool DrawAppPicture(std::string_view name, fw::DC& dc, const fw::Rect& rect)
 {
-    if (results::DrawResultsPicture(name, dc, rect)) return true;
-    if (results::tables::DrawResultTablePicture(name, dc, rect)) return true;
-    if (layouts::DrawLayoutFace(name, dc, rect)) return true;
+    for (const FaceProvider& p : kFaceProviders)
+        if (p.draw(name, dc, rect)) return true;
     if (AppPictureSize(name).cx == 0) return false;
     const int saved = dc.SaveDC();
     dc.IntersectClipRect(rect);

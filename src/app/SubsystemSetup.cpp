@@ -22,6 +22,7 @@
 #include "manager/ManagerHooks.h"
 #include "results/ResultsDialogs.h"
 #include "results/layouts/LayoutScreens.h"
+#include "results/external/ExternalScreens.h"
 #include "results/tables/ResultTables.h"
 #include "state/CQzApp.h"
 
@@ -107,5 +108,6 @@ void InstallSubsystems()
     RegisterMetalDialogs();
     input::SetReinforcementHelpOpener([](std::string_view topic) { return OpenHelpTopic(topic); });
     RegisterLayoutEditors();
+    RegisterExternalScreens();
     InstallManagerHooks();
 }
