@@ -120,6 +120,7 @@ inline constexpr int FRONT_HORIZONTAL_WALL = 4;
 // m_steelStripSurface
 inline constexpr int STEEL_STRIP_SMOOTH = 0;
 inline constexpr int STEEL_STRIP_RIBBED = 1;
+inline constexpr int STEEL_STRIP_BREVICK = 2; // the third strip kind
 
 // m_strapFStarSource
 inline constexpr int FSTAR_DEFAULT_GEOSYNTHETIC = 0;
