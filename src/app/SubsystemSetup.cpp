@@ -12,6 +12,7 @@
 #include "input/terrain/CTerrain.h"
 #include "input/terrain/TerrainDialogs.h"
 #include "input/loads/LoadDialogs.h"
+#include "input/interaction/InteractionDialogs.h"
 #include "manager/CStart.h"
 #include "manager/ManagerDialogs.h"
 #include "manager/ManagerHooks.h"
@@ -93,5 +94,6 @@ void InstallSubsystems()
     RegisterTerrainDialogs();
     RegisterGlobalDialogs();
     RegisterLoadDialogs();
+    RegisterInteractionDialogs();
     InstallManagerHooks();
 }
