@@ -10,6 +10,7 @@
 #include "framework/ui/MessageBox.h"
 #include "input/interaction/CUserInputFstar.h"
 #include "input/interaction/InteractionDefaults.h"
+#include "input/interaction/InteractionReading.h"
 #include "manager/messages/CPolicing.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
@@ -240,7 +241,7 @@ int CInteractionParm::EnterTarget(int from) const
 
 void CInteractionParm::OnOK()
 {
-    UpdateData(true);
+    input::ReadFieldsAtOk(*this);
     for (int k = 0; k < m_typeCount; ++k)
         if (m_ci[k] > 1.0) {
             ShowMessage([](CPolicing& p) { p.SetError931(); }, CPolicing::POLICING_CONFLICT);

@@ -9,6 +9,7 @@
 #include "framework/ui/MessageBox.h"
 #include "input/interaction/CUserInputFstar.h"
 #include "input/interaction/InteractionDefaults.h"
+#include "input/interaction/InteractionReading.h"
 #include "manager/messages/CPolicing.h"
 #include "manager/messages/CPolicingThree.h"
 #include "notes/NotesReinforcement.h"
@@ -340,7 +341,7 @@ int CInteractionParmMetal::EnterTarget(int from) const
 
 void CInteractionParmMetal::OnOK()
 {
-    UpdateData(true);
+    input::ReadFieldsAtOk(*this);
     const int focus = GetFocusId();
     if (const int next = EnterTarget(focus)) {
         if (IsAvailable(next)) GotoDlgCtrl(next);

@@ -6,6 +6,7 @@
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
 #include "input/common/InputRounding.h"
+#include "input/interaction/InteractionReading.h"
 #include "manager/messages/CPolicing.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
@@ -164,7 +165,7 @@ int CInteraction_TaVO_Input::EnterTarget(int from) const
 
 void CInteraction_TaVO_Input::OnOK()
 {
-    UpdateData(true);
+    input::ReadFieldsAtOk(*this);
     const int focus = GetFocusId();
     if (const int next = EnterTarget(focus)) {
         if (IsAvailable(next)) GotoDlgCtrl(next);
