@@ -20,33 +20,33 @@ using enum fw::ControlKind;
 using namespace fw::st;
 using C = CInteraction_TaVO_Input;
 // One block per strap type: ρ and α beside four depth lines.
-#define LINE(k, j, y) {-1, Static, "F* =", {176, y + 2, 18, 8}}, {C::CiId(k, j), Edit, "", {196, y, 40, 11}}, \
-                      {-1, Static, "x  tan \u03c6", {240, y + 2, 34, 8}}
+#define LINE(k, j, y) {-1, Static, "F* =", {198, y + 2, 18, 8}}, {C::CiId(k, j), Edit, "", {218, y, 40, 11}}, \
+                      {-1, Static, "x  tan \u03c6", {262, y + 2, 34, 8}}
 #define BLOCK(k, y)                                                                                           \
-    {-1, Static, "# " #k, {14, y + 20, 24, 8}}, {C::RhoId(k - 1), Edit, "", {44, y + 18, 44, 12}},          \
-        {C::DepthLabelId(k - 1, 0), Static, "", {104, y + 2, 66, 8}}, LINE(k - 1, 0, y),                     \
-        {-1, Static, "Z =", {104, y + 14, 16, 8}}, {C::Z1Id(k - 1), Edit, "", {122, y + 12, 44, 11}},        \
-        LINE(k - 1, 1, y + 12), {-1, Static, "Z =", {104, y + 26, 16, 8}},                                  \
-        {C::Z2Id(k - 1), Edit, "", {122, y + 24, 44, 11}}, LINE(k - 1, 2, y + 24),                          \
-        {C::DepthLabelId(k - 1, 1), Static, "", {104, y + 38, 66, 8}}, LINE(k - 1, 3, y + 36),               \
-        {C::AlphaId(k - 1), Edit, "", {286, y + 18, 44, 12}}
+    {-1, Static, "# " #k, {12, y + 20, 24, 8}}, {C::RhoId(k - 1), Edit, "", {44, y + 18, 44, 12}},          \
+        {C::DepthLabelId(k - 1, 0), Static, "", {100, y + 2, 80, 8}}, LINE(k - 1, 0, y),                     \
+        {-1, Static, "Z =", {100, y + 14, 16, 8}}, {C::Z1Id(k - 1), Edit, "", {118, y + 12, 76, 11}},        \
+        LINE(k - 1, 1, y + 12), {-1, Static, "Z =", {100, y + 26, 16, 8}},                                  \
+        {C::Z2Id(k - 1), Edit, "", {118, y + 24, 76, 11}}, LINE(k - 1, 2, y + 24),                          \
+        {C::DepthLabelId(k - 1, 1), Static, "", {100, y + 38, 80, 8}}, LINE(k - 1, 3, y + 36),               \
+        {C::AlphaId(k - 1), Edit, "", {304, y + 18, 44, 12}}
 const fw::ControlTemplate kControls[] = {
-    {-1, Static, "Geosynthetic Strap  type #", {6, 6, 40, 18}, Multiline},
-    {-1, Static, "\u03c1  [degrees]", {44, 10, 50, 8}},
-    {-1, Static, "Z  (depth measured\n    from top)", {104, 4, 70, 18}, Multiline},
-    {-1, Static, "F* = Ci \u00b7 tan \u03c6", {196, 10, 80, 8}},
-    {-1, Static, "\u03b1", {304, 10, 12, 8}},
+    {-1, Static, "Geosynthetic Strap  type #", {2, 2, 52, 24}, Multiline},
+    {-1, Static, "\u03c1  [degrees]", {56, 10, 44, 8}},
+    {-1, Static, "Z  (depth measured\n    from top)", {100, 2, 76, 24}, Multiline},
+    {-1, Static, "F* = Ci \u00b7 tan \u03c6", {218, 10, 80, 8}},
+    {-1, Static, "\u03b1", {322, 10, 12, 8}},
     BLOCK(1, 28), BLOCK(2, 80), BLOCK(3, 132), BLOCK(4, 184), BLOCK(5, 236),
     {C::kTruncate, PictureButton, "TRUNCATE", {8, 292, 60, 14}},
-    {fw::IDOK, DefButton, "OK", {224, 292, 50, 14}},
-    {fw::IDCANCEL, Button, "Cancel", {282, 292, 50, 14}},
+    {fw::IDOK, DefButton, "OK", {242, 292, 50, 14}},
+    {fw::IDCANCEL, Button, "Cancel", {300, 292, 50, 14}},
     {2346, Static, "IDD_INTERACTION_TAVO_INPUT", {76, 296, 130, 8}},
 };
 #undef BLOCK
 #undef LINE
 const fw::DialogTemplate kTemplate{2214, "IDD_INTERACTION_TAVO_INPUT",
                                    "Polyester Straps-reinforced soil interaction parameters (TAVo)",
-                                   {0, 0, 340, 312}, {"MS Sans Serif", 8}, kControls};
+                                   {0, 0, 358, 312}, {"MS Sans Serif", 8}, kControls};
 } // namespace layout
 
 } // namespace

@@ -47,9 +47,8 @@ const fw::ControlTemplate kControls[] = {
      "resistive length of upper layers; i.e., possibly shorter reinforcement and less volume of select",
      {8, 62, 440, 8}},
     {2398, Static, "reinforced soil. ", {8, 70, 440, 8}},
-    {CUserInputFstar::kGrid, GridControl, "", {8, 84, 172, 170}},
+    {CUserInputFstar::kGrid, GridControl, "", {8, 84, 214, 170}},
     {CUserInputFstar::kFormulaText, Static, "F* = Ci \u00b7 tan \u03c6", {30, 260, 70, 10}},
-    {CUserInputFstar::kFormulaCi, Static, "Ci", {104, 260, 20, 10}},
     {CUserInputFstar::kArrow, Static, "\u2191", {150, 258, 10, 12}},
     {CUserInputFstar::kDefault, Button, "DEFAULT", {8, 278, 50, 14}},
     {fw::IDOK, DefButton, "OK", {330, 278, 50, 14}},
@@ -182,7 +181,6 @@ bool CUserInputFstar::OnInitDialog()
     }
     m_layerCount = m_rowCount = std::clamp(m_layerCount, 0, 100);
     const bool metal = IsMetalReinforcement(app.m_reinforcementKind);
-    ShowControl(kFormulaCi, !metal);
     ShowControl(kFormulaText, !metal);
     const bool shown = input::InputDialog::OnInitDialog();
     SetUpGrid();
@@ -199,7 +197,8 @@ void CUserInputFstar::SetUpGrid()
     sp.SetColHeaderRows(5);
     sp.SetColWidth(1, 8);
     sp.SetColWidth(2, 8);
-    sp.SetColWidth(3, 10);
+    // Wide enough for "Experimental Value Ci" on one line of its heading.
+    sp.SetColWidth(3, 19);
     sp.AddCellSpan(0, -1000, 1, 5);
     sp.AddCellSpan(1, -1000, 3, 2);
     sp.AddCellSpan(1, -998, 1, 2);

@@ -40,7 +40,7 @@ public:
 
     static constexpr int kGrid = 2380;
     static constexpr int kDefault = 1013;
-    static constexpr int kFormulaCi = 2381, kFormulaText = 2382, kArrow = 2383;
+    static constexpr int kFormulaText = 2382, kArrow = 2383;
 
     int m_imperial = 0;
     double m_lengthFactor = 1.0;

@@ -5,6 +5,7 @@
 // taking the ANALYSIS ones on OK only.
 
 #include "input/interaction/CInteraction_TaVO_Input.h"
+#include "input/interaction/InteractionDialogs.h"
 #include "input/interaction/InteractionSequence.h"
 
 #include "input/interaction/InteractionTestSupport.h"
@@ -229,6 +230,40 @@ TEST_F(StrapSequence, ImperialDepthsAndTruncate)
     EXPECT_NEAR(app.m_strapDepthZ[0][0], 1.235 / 3.28084, 1e-12);
     EXPECT_NEAR(app.m_strapDepthZ[0][1], 19.68 / 3.28084, 1e-12);
     EXPECT_DOUBLE_EQ(app.m_strapFStarCi[0][1], 1.23456);
+}
+
+} // namespace
+
+namespace {
+
+// Opened by class name, as the entry windows on other branches do: the
+// source chosen and "continue" come back, the type count goes in.
+TEST_F(StrapSequence, OpenedByClassName)
+{
+    RegisterInteractionDialogs();
+    app.m_strapFStarSource = 0;
+    S().OnDialog("IDD_IP_TAVO_WAY", [](Driver& d) {
+        d.Click(kStrap);
+        d.Click(fw::IDOK);
+    });
+    fw::DialogArgs args;
+    EXPECT_EQ(fw::OpenDialog("CIP_TaVO_way", args), fw::IDOK);
+    EXPECT_EQ(args.Int("m_fstarSource"), 1);
+    EXPECT_EQ(args.Int("continue"), 1);
+
+    S().OnDialog("IDD_INTERACTION_TAVO_INPUT", [](Driver& d) {
+        EXPECT_TRUE(d.IsEnabled(T::RhoId(1)));
+        EXPECT_FALSE(d.IsEnabled(T::RhoId(2)));
+        d.Click(fw::IDCANCEL);
+    });
+    fw::DialogArgs two;
+    two.Set("m_typeCount", 2);
+    EXPECT_EQ(fw::OpenDialog("CInteraction_TaVO_Input", two), fw::IDCANCEL);
+    EXPECT_EQ(two.Int("continue"), 0);
+    for (const char* name : {"CInteractionParm", "CInteractionParmA", "CInteractionParmMetal", "CInteractionParmMetalA",
+                             "CUserInputFstar", "CInterParmShow", "CInterParmShowA", "CInterParmMetalShow",
+                             "CInterParmMetalShowA"})
+        EXPECT_TRUE(fw::IsDialogRegistered(name)) << name;
 }
 
 } // namespace

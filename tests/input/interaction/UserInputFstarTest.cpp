@@ -48,7 +48,7 @@ TEST_F(UserInputFstar, TableShowsTheLayersAndOkStoresTheValues)
         EXPECT_EQ(Cell(d, 3, 3), "1.00");
         EXPECT_EQ(Cell(d, 3, -998), "Experimental Value Ci\nF*=Ci*Tan(phi)");
         EXPECT_EQ(Cell(d, 1, -996), "[m]");
-        EXPECT_TRUE(d.IsVisible(U::kFormulaCi));
+        EXPECT_TRUE(d.IsVisible(U::kFormulaText));
         d.TypeCell(U::kGrid, 3, 2, "0.1");
         d.TypeCell(U::kGrid, 3, 1, "1000");
         d.LeaveCell(U::kGrid);
@@ -151,7 +151,7 @@ TEST_F(UserInputFstar, BackToBackAndMetalHeadings)
         EXPECT_EQ(Cell(d, 1, -1000), "Length is specified in the screen of Back-to-Back Walls (Complex Structures)");
         EXPECT_EQ(Cell(d, 3, -998), "Experimental Value F*");
         EXPECT_EQ(Cell(d, 1, -996), "[ft.]");
-        EXPECT_FALSE(d.IsVisible(U::kFormulaCi));
+        EXPECT_FALSE(d.IsVisible(U::kFormulaText));
         EXPECT_EQ(d.Control(U::kGrid)->GetGrid()->MaxRows(), 2);
         d.Click(fw::IDCANCEL);
     });
