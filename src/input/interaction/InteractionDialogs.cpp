@@ -33,6 +33,7 @@ void RegisterWithTypeCount(const char* className)
 {
     fw::RegisterDialog(className, [](fw::DialogArgs& args) {
         Dlg dlg(args.parent);
+        if (args.Has("types")) dlg.m_typeCount = args.Int("types");
         if (args.Has("m_typeCount")) dlg.m_typeCount = args.Int("m_typeCount");
         return Finish(args, dlg.DoModal());
     });
@@ -46,6 +47,7 @@ void RegisterInteractionDialogs()
         CIP_TaVO_way dlg(args.parent);
         const int result = dlg.DoModal();
         args.Set("m_fstarSource", dlg.m_fstarSource);
+        args.Set("choice", dlg.m_fstarSource);
         return Finish(args, result);
     });
     RegisterWithTypeCount<CInteractionParm>("CInteractionParm");

@@ -249,6 +249,7 @@ TEST_F(StrapSequence, OpenedByClassName)
     fw::DialogArgs args;
     EXPECT_EQ(fw::OpenDialog("CIP_TaVO_way", args), fw::IDOK);
     EXPECT_EQ(args.Int("m_fstarSource"), 1);
+    EXPECT_EQ(args.Int("choice"), 1);
     EXPECT_EQ(args.Int("continue"), 1);
 
     S().OnDialog("IDD_INTERACTION_TAVO_INPUT", [](Driver& d) {
@@ -257,7 +258,7 @@ TEST_F(StrapSequence, OpenedByClassName)
         d.Click(fw::IDCANCEL);
     });
     fw::DialogArgs two;
-    two.Set("m_typeCount", 2);
+    two.Set("types", 2);
     EXPECT_EQ(fw::OpenDialog("CInteraction_TaVO_Input", two), fw::IDCANCEL);
     EXPECT_EQ(two.Int("continue"), 0);
     for (const char* name : {"CInteractionParm", "CInteractionParmA", "CInteractionParmMetal", "CInteractionParmMetalA",
