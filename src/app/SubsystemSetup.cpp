@@ -9,10 +9,10 @@
 #include "input/InputDialogs.h"
 #include "input/wall/CWalldef.h"
 #include "input/common/InputHooks.h"
+#include "input/interaction/InteractionDialogs.h"
 #include "input/terrain/CTerrain.h"
 #include "input/terrain/TerrainDialogs.h"
 #include "input/loads/LoadDialogs.h"
-#include "input/interaction/InteractionDialogs.h"
 #include "manager/CStart.h"
 #include "manager/ManagerDialogs.h"
 #include "manager/ManagerHooks.h"
@@ -89,11 +89,11 @@ void InstallSubsystems()
     RegisterShellDialogs();
     RegisterManagerDialogs();
     RegisterInputDialogs();
+    RegisterInteractionDialogs();
     RegisterResultTables();
     InstallTerrainWindow();
     RegisterTerrainDialogs();
     RegisterGlobalDialogs();
     RegisterLoadDialogs();
-    RegisterInteractionDialogs();
     InstallManagerHooks();
 }
