@@ -13,6 +13,7 @@
 #include "input/reinforcement/MetalDialogs.h"
 #include "input/wall/CWalldef.h"
 #include "input/common/InputHooks.h"
+#include "input/interaction/InteractionDialogs.h"
 #include "input/terrain/CTerrain.h"
 #include "input/terrain/TerrainDialogs.h"
 #include "input/layout/LayoutEditors.h"
@@ -96,6 +97,7 @@ void InstallSubsystems()
     RegisterShellDialogs();
     RegisterManagerDialogs();
     RegisterInputDialogs();
+    RegisterInteractionDialogs();
     RegisterResultTables();
     InstallTerrainWindow();
     RegisterTerrainDialogs();

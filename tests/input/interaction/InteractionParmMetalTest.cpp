@@ -1,0 +1,273 @@
+// The interaction parameters of metal reinforcement, DESIGN and ANALYSIS,
+// driven as a user would: defaults at opening stored into the kind's set
+// and the general arrays, the Enter order, Error 149 for smooth strips
+// only, the warning 3616 with Continue and RETURN, the hard limit of
+// Error 150, the third strip kind and the experimental option.
+
+#include "input/interaction/CInteractionParmMetal.h"
+
+#include "input/interaction/InteractionTestSupport.h"
+#include "state/Codes.h"
+
+namespace {
+
+using namespace interactiontest;
+using M = CInteractionParmMetal;
+
+class InteractionParmMetal : public InteractionTest {
+protected:
+    void SetUp() override
+    {
+        InteractionTest::SetUp();
+        app.m_phiReinforced = 34.0;
+        app.m_spacingOption = SPACING_MULTIPLE;
+    }
+};
+
+// Mats t 10, St 300, φ 34° with source 0: F* 0.666 / 0.333 and ρ 34 (the
+// Demo 82 rule fails at 20 × 10 / tan 34° = 296.5 < 300) shown, disabled,
+// stored on OK into the mats set and the general arrays.
+TEST_F(InteractionParmMetal, MatDefaultsStoredIntoTheKindAndGeneralArrays)
+{
+    app.m_reinforcementKind = REINF_METAL_MAT;
+    app.m_interactionValueSource = INTERACTION_DEFAULT_VALUES;
+    S().OnDialog("IDD_INTERACTION_PARM_METAL", [](Driver& d) {
+        EXPECT_EQ(d.Text(M::FStarTopId(0)), "0.666");
+        EXPECT_EQ(d.Text(M::FStar6mId(0)), "0.333");
+        EXPECT_EQ(d.Text(M::RhoTopId(0)), "34");
+        EXPECT_FALSE(d.IsEnabled(M::RhoTopId(0)));
+        EXPECT_TRUE(d.IsVisible(M::kInsertTSt));
+        EXPECT_FALSE(d.IsVisible(M::kInsertCu));
+        EXPECT_FALSE(d.IsVisible(M::kDefaultButton));
+        EXPECT_EQ(d.Text(M::kTitle), "");
+        EXPECT_EQ(d.Text(M::kDepthLabelRho), "6 m   and\nbelow");
+        d.Click(fw::IDOK);
+    });
+    M dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_NEAR(app.m_metalFStarTopMats[k], 0.666, 1e-12);
+        EXPECT_NEAR(app.m_metalFStarTop[k], 0.666, 1e-12);
+        EXPECT_NEAR(app.m_metalRho6mMats[k], 34.0, 1e-12);
+        EXPECT_NEAR(app.m_metalRho6m[k], 34.0, 1e-12);
+        EXPECT_DOUBLE_EQ(app.m_metalAlpha[k], 1.0);
+    }
+    EXPECT_DOUBLE_EQ(app.m_metalFStarTopRibbed[0], 1.802); // other kinds untouched
+    EXPECT_TRUE(Modified());
+}
+
+// One type in use (DESIGN with a single-type spacing, whatever
+// m_metalLastType says): α #1 leads back to ρ top #1. Two types in the
+// ANALYSIS set: α #2 back to ρ top #1.
+TEST_F(InteractionParmMetal, EnterOrder)
+{
+    app.m_reinforcementKind = REINF_METAL_STRIP;
+    app.m_interactionValueSource = INTERACTION_USER_VALUES;
+    app.m_spacingOption = SPACING_EQUAL_SINGLE;
+    app.m_metalLastType = 3;
+    S().OnDialog("IDD_INTERACTION_PARM_METAL", [](Driver& d) {
+        EXPECT_FALSE(d.IsEnabled(M::RhoTopId(1)));
+        d.SetFocus(M::RhoTopId(0));
+        for (int id : {M::Rho6mId(0), M::FStarTopId(0), M::FStar6mId(0), M::AlphaId(0), M::RhoTopId(0)}) {
+            d.PressEnter();
+            EXPECT_EQ(d.FocusId(), id);
+        }
+        d.Click(fw::IDCANCEL);
+    });
+    {
+        M dlg;
+        dlg.DoModal();
+    }
+    app.m_metalLastTypeAnl = 1;
+    S().OnDialog("IDD_INTERACTION_PARM_METAL_A", [](Driver& d) {
+        d.SetFocus(M::AlphaId(0));
+        d.PressEnter();
+        EXPECT_EQ(d.FocusId(), M::RhoTopId(1));
+        d.SetFocus(M::AlphaId(1));
+        d.PressEnter();
+        EXPECT_EQ(d.FocusId(), M::RhoTopId(0));
+        d.Click(fw::IDCANCEL);
+    });
+    CInteractionParmMetalA dlg;
+    dlg.DoModal();
+}
+
+// ρ equal to φ passes; 0.001 more is refused with Error 149 for smooth
+// strips (focus on that field), and passes for ribbed strips and mats.
+TEST_F(InteractionParmMetal, RhoAboveThePhiOfTheSoilForSmoothStripsOnly)
+{
+    app.m_interactionValueSource = INTERACTION_USER_VALUES;
+    struct Case {
+        int kind, surface;
+        bool refused;
+    } cases[] = {{REINF_METAL_STRIP, STEEL_STRIP_SMOOTH, true},
+                 {REINF_METAL_STRIP, STEEL_STRIP_RIBBED, false},
+                 {REINF_METAL_MAT, STEEL_STRIP_SMOOTH, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << "/" << c.surface);
+        app.m_reinforcementKind = c.kind;
+        app.m_steelStripSurface = c.surface;
+        S().ClearRecord();
+        if (c.refused) S().OnMessage(149, [](Driver& d) { d.Click(fw::IDOK); });
+        S().OnDialog("IDD_INTERACTION_PARM_METAL", [&](Driver& d) {
+            d.Type(M::RhoTopId(0), "34");
+            d.Type(M::Rho6mId(0), "34.001");
+            d.Click(fw::IDOK);
+            if (c.refused) {
+                EXPECT_TRUE(d.IsOpen());
+                EXPECT_EQ(d.FocusId(), M::Rho6mId(0));
+                d.Type(M::Rho6mId(0), "34");
+                d.Click(fw::IDOK);
+            }
+        });
+        M dlg;
+        EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+        EXPECT_EQ(Shown(149), c.refused ? 1 : 0);
+    }
+    EXPECT_DOUBLE_EQ(app.m_metalRho6mMats[0], 34.001);
+    EXPECT_DOUBLE_EQ(app.m_metalRho6mSmooth[0], 34.0);
+}
+
+// F* at the top of 2.0 passes silently; 2.001 raises 3616 once: RETURN
+// keeps the dialog with nothing stored, Continue stores. 3.0 in a type not
+// in use raises nothing.
+TEST_F(InteractionParmMetal, Warning3616ContinueAndReturn)
+{
+    app.m_reinforcementKind = REINF_METAL_STRIP;
+    app.m_steelStripSurface = STEEL_STRIP_RIBBED;
+    app.m_interactionValueSource = INTERACTION_USER_VALUES;
+    app.m_metalLastType = 1;
+    app.m_metalFStarTopRibbed[3] = 3.0;
+    S().OnMessage(3616, [](Driver& d) { d.Click(fw::IDCANCEL); }); // RETURN to Change
+    S().OnMessage(3616, [](Driver& d) { d.Click(fw::IDOK); });     // Continue
+    S().OnDialog("IDD_INTERACTION_PARM_METAL", [&](Driver& d) {
+        d.Type(M::FStarTopId(0), "2.0");
+        d.Type(M::FStarTopId(1), "2.001");
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_DOUBLE_EQ(app.m_metalFStarTopRibbed[1], 1.802);
+        d.Click(fw::IDOK);
+    });
+    M dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(Shown(3616), 2);
+    EXPECT_DOUBLE_EQ(app.m_metalFStarTopRibbed[1], 2.001);
+    EXPECT_DOUBLE_EQ(app.m_metalFStarTop[1], 2.001);
+    EXPECT_DOUBLE_EQ(app.m_metalFStarTopRibbed[3], 3.0);
+}
+
+// Defaults of mats with t 100 and St 300: F* at 6 m = 10 × 100/300 = 3.333,
+// shown in a disabled field. Its range is told, the hard 2.0 limit
+// (Error 150) then stops the OK, and nothing is stored.
+TEST_F(InteractionParmMetal, HardLimitOnFStarAtSixMetres)
+{
+    app.m_reinforcementKind = REINF_METAL_MAT;
+    app.m_interactionValueSource = INTERACTION_DEFAULT_VALUES;
+    for (double& t : app.m_matThicknessT) t = 100.0;
+    S().OnMessageBox("Enter a number between 0.01 and 2.", fw::IDOK);
+    S().OnMessage(150, [](Driver& d) { d.Click(fw::IDOK); });
+    S().OnDialog("IDD_INTERACTION_PARM_METAL", [](Driver& d) {
+        EXPECT_EQ(d.Text(M::FStar6mId(0)), "3.333");
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        d.Click(fw::IDCANCEL);
+    });
+    M dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
+    EXPECT_NE(TextOf(150).find("F* should not exceed the value of 2.0."), std::string::npos);
+    EXPECT_DOUBLE_EQ(app.m_metalFStar6mMats[0], 0.333);
+}
+
+// The third strip kind: no title, the Cu insert button, the ribbed set
+// shown; the insert replaces what was typed with the members (no rule).
+TEST_F(InteractionParmMetal, ThirdStripKindKeepsTheRibbedSet)
+{
+    app.m_reinforcementKind = REINF_METAL_STRIP;
+    app.m_steelStripSurface = STEEL_STRIP_BREVICK;
+    app.m_interactionValueSource = INTERACTION_DEFAULT_VALUES;
+    app.m_metalFStarTopRibbed[0] = 1.5;
+    S().OnDialog("IDD_INTERACTION_PARM_METAL", [](Driver& d) {
+        EXPECT_EQ(d.Text(M::kTitle), "");
+        EXPECT_TRUE(d.IsVisible(M::kInsertCu));
+        EXPECT_EQ(d.Text(M::FStarTopId(0)), "1.5");
+        d.Click(M::kUserOption);
+        d.Type(M::FStarTopId(0), "1.7");
+        d.Click(M::kInsertCu);
+        EXPECT_EQ(d.Text(M::FStarTopId(0)), "1.5");
+        d.Type(M::FStarTopId(0), "1.6");
+        d.Click(fw::IDOK);
+    });
+    M dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_DOUBLE_EQ(app.m_metalFStarTopRibbed[0], 1.6);
+    EXPECT_EQ(app.m_interactionValueSource, INTERACTION_USER_VALUES);
+}
+
+// ANALYSIS under AASHTO 2017-2020 opened with source 2: fields disabled,
+// "View Modify" enabled, no defaults. Under AASHTO 2007 the option is
+// absent and OK stores 1; the DESIGN dialog does the same.
+TEST_F(InteractionParmMetal, ExperimentalSource)
+{
+    app.m_reinforcementKind = REINF_METAL_MAT;
+    app.m_interactionValueSource = INTERACTION_EXPERIMENTAL_FSTAR;
+    app.m_designMethod = METHOD_AASHTO_2017;
+    S().OnDialog("IDD_INTERACTION_PARM_METAL_A", [](Driver& d) {
+        EXPECT_EQ(d.IsChecked(M::kExperimentalOption), 1);
+        EXPECT_TRUE(d.IsEnabled(M::kViewModify));
+        EXPECT_FALSE(d.IsEnabled(M::FStarTopId(0)));
+        EXPECT_EQ(d.Text(M::FStarTopId(0)), "0.667"); // stored, no defaults computed
+        d.Click(M::kUserOption);
+        EXPECT_FALSE(d.IsEnabled(M::kViewModify));
+        d.Click(fw::IDCANCEL);
+    });
+    {
+        CInteractionParmMetalA dlg;
+        dlg.DoModal();
+    }
+    EXPECT_EQ(app.m_interactionValueSource, INTERACTION_EXPERIMENTAL_FSTAR);
+
+    for (bool analysis : {true, false}) {
+        app.m_designMethod = METHOD_AASHTO_2007;
+        app.m_interactionValueSource = INTERACTION_EXPERIMENTAL_FSTAR;
+        S().OnDialog(analysis ? "IDD_INTERACTION_PARM_METAL_A" : "IDD_INTERACTION_PARM_METAL", [](Driver& d) {
+            EXPECT_FALSE(d.IsVisible(M::kExperimentalOption));
+            EXPECT_EQ(d.IsChecked(M::kUserOption), 1);
+            d.Click(fw::IDOK);
+        });
+        if (analysis) {
+            CInteractionParmMetalA dlg;
+            dlg.DoModal();
+        } else {
+            M dlg;
+            dlg.DoModal();
+        }
+        EXPECT_EQ(app.m_interactionValueSource, INTERACTION_USER_VALUES);
+    }
+}
+
+// The notes over the columns follow the kind; Imperial changes only the labels.
+TEST_F(InteractionParmMetal, NotesAndImperialLabels)
+{
+    app.m_reinforcementKind = REINF_METAL_STRIP;
+    app.m_steelStripSurface = STEEL_STRIP_SMOOTH;
+    app.m_unitSystem = UNITS_IMPERIAL;
+    app.m_interactionValueSource = INTERACTION_USER_VALUES;
+    S().AllowUnscripted();
+    S().OnDialog("IDD_INTERACTION_PARM_METAL", [](Driver& d) {
+        EXPECT_EQ(d.Text(M::kTitle), "SMOOTH  STEEL  STRIPS");
+        EXPECT_EQ(d.Text(M::kDepthLabelFStar), "19.7 ft  and\nbelow");
+        EXPECT_EQ(d.Text(M::kDepthNote), "NOTE:    At depths between 0 and   19.7 ft,");
+        EXPECT_EQ(d.Text(M::FStarTopId(0)), "0.312");
+        EXPECT_TRUE(d.IsVisible(M::kDefaultButton));
+        d.Click(M::kNoteRho);
+        d.Click(M::kNoteFStar);
+        d.Click(fw::IDCANCEL);
+    });
+    M dlg;
+    dlg.DoModal();
+    const auto names = S().DialogNames();
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_NE(names[1], names[2]);
+}
+
+} // namespace

@@ -1,0 +1,237 @@
+// The interaction parameters of geosynthetics, DESIGN and ANALYSIS, driven
+// as a user would: defaults at opening, the Enter order, Error 931, the
+// rows not in use, the experimental option of the ANALYSIS twin and NCMA.
+
+#include "input/interaction/CInteractionParm.h"
+
+#include "input/interaction/InteractionTestSupport.h"
+#include "state/Codes.h"
+
+namespace {
+
+using namespace interactiontest;
+using C = CInteractionParm;
+
+class InteractionParm : public InteractionTest {
+protected:
+    void SetUp() override
+    {
+        InteractionTest::SetUp();
+        app.m_reinforcementKind = REINF_GEOGRID;
+        app.m_phiReinforced = 34.0;
+    }
+};
+
+// Source 0 under AASHTO 2002 at φ 34°: the fields show Ci 0.667, α 0.8 and
+// ρ = atan(0.667 tan 34°) = 24.223 in place of the stored values and are
+// disabled; Cancel keeps the stored values, OK stores the defaults in all
+// five rows and the project is marked modified.
+TEST_F(InteractionParm, DefaultsShownAtOpeningCancelKeepsOkStores)
+{
+    app.m_designMethod = METHOD_AASHTO_2002;
+    app.m_interactionValueSource = INTERACTION_DEFAULT_VALUES;
+    app.m_geoLastType = 1;
+    S().OnDialog("IDD_INTERACTION_PARM", [](Driver& d) {
+        EXPECT_EQ(d.Text(C::RhoId(0)), "24.223");
+        EXPECT_EQ(d.Text(C::CiId(1)), "0.667");
+        EXPECT_EQ(d.Text(C::AlphaId(4)), "0.8");
+        EXPECT_FALSE(d.IsEnabled(C::RhoId(0)));
+        EXPECT_FALSE(d.IsEnabled(C::CiId(1)));
+        EXPECT_EQ(d.IsChecked(C::kDefaultOption), 1);
+        EXPECT_FALSE(d.IsVisible(C::kExperimentalOption));
+        EXPECT_EQ(d.Text(C::kTypeHeading), "Geogrid\ntype");
+        d.Click(fw::IDCANCEL);
+    });
+    {
+        C dlg;
+        dlg.m_typeCount = 2;
+        EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
+    }
+    EXPECT_DOUBLE_EQ(app.m_geosynRho[0], 21.33);
+    EXPECT_FALSE(Modified());
+
+    S().OnDialog("IDD_INTERACTION_PARM", [](Driver& d) { d.Click(fw::IDOK); });
+    C dlg;
+    dlg.m_typeCount = 2;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_NEAR(app.m_geosynRho[k], 24.223, 1e-12);
+        EXPECT_DOUBLE_EQ(app.m_geosynFStarCoef[k], 0.667);
+        EXPECT_DOUBLE_EQ(app.m_geosynAlpha[k], 0.8);
+    }
+    EXPECT_EQ(app.m_interactionValueSource, INTERACTION_DEFAULT_VALUES);
+    EXPECT_TRUE(Modified());
+}
+
+// With two types: ρ #1 → Ci #1 → α #1 → ρ #2 → Ci #2 → α #2 → ρ #1; nothing stored.
+// A single-type spacing with m_geoLastType 2: α #1 aims at ρ #2, which is
+// disabled, and the focus stays.
+TEST_F(InteractionParm, EnterOrder)
+{
+    app.m_interactionValueSource = INTERACTION_USER_VALUES;
+    app.m_geoLastType = 1;
+    S().OnDialog("IDD_INTERACTION_PARM", [](Driver& d) {
+        d.SetFocus(C::RhoId(0));
+        const int expected[] = {C::CiId(0), C::AlphaId(0), C::RhoId(1), C::CiId(1), C::AlphaId(1), C::RhoId(0)};
+        for (int id : expected) {
+            d.PressEnter();
+            EXPECT_EQ(d.FocusId(), id);
+        }
+        EXPECT_TRUE(d.IsOpen());
+        d.Click(fw::IDCANCEL);
+    });
+    {
+        C dlg;
+        dlg.m_typeCount = 2;
+        dlg.DoModal();
+    }
+    app.m_geoLastType = 2;
+    S().OnDialog("IDD_INTERACTION_PARM", [](Driver& d) {
+        EXPECT_FALSE(d.IsEnabled(C::RhoId(1)));
+        d.SetFocus(C::AlphaId(0));
+        d.PressEnter();
+        EXPECT_EQ(d.FocusId(), C::AlphaId(0));
+        d.Click(fw::IDCANCEL);
+    });
+    C dlg;
+    dlg.m_typeCount = 1;
+    dlg.DoModal();
+}
+
+// Ci 1.001 is refused with Error 931 and nothing is stored; 1.0 passes. A
+// Ci above 1 or an α out of range in a row not in use neither blocks OK nor
+// stops the reading: the rows in use are stored, that row keeps its values.
+TEST_F(InteractionParm, Error931AndRowsNotInUse)
+{
+    app.m_interactionValueSource = INTERACTION_USER_VALUES;
+    app.m_geoLastType = 2;
+    app.m_geosynFStarCoef[3] = 5.0;
+    app.m_geosynAlpha[3] = 7.0;
+    S().OnMessage(931, [](Driver& d) { d.Click(fw::IDOK); });
+    S().OnDialog("IDD_INTERACTION_PARM", [](Driver& d) {
+        d.Type(C::CiId(1), "1.001");
+        d.Type(C::RhoId(2), "30");
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        d.Type(C::CiId(1), "1.0");
+        d.Click(fw::IDOK);
+    });
+    C dlg;
+    dlg.m_typeCount = 3;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(Shown(931), 1);
+    EXPECT_EQ(TextOf(931), "F* values are limited between 0.1 and 1.0.\nPlease correct.");
+    EXPECT_DOUBLE_EQ(app.m_geosynFStarCoef[1], 1.0);
+    EXPECT_DOUBLE_EQ(app.m_geosynRho[2], 30.0);
+    EXPECT_DOUBLE_EQ(app.m_geosynFStarCoef[3], 5.0);
+    EXPECT_DOUBLE_EQ(app.m_geosynAlpha[3], 7.0);
+}
+
+// Text that is not a number, or a ρ above 80, is refused by the framework
+// in a row in use; the OK then moves on as Enter would and stores nothing.
+TEST_F(InteractionParm, FieldsOfRowsInUseAreReadWithTheirRanges)
+{
+    app.m_interactionValueSource = INTERACTION_USER_VALUES;
+    S().OnMessageBox("Enter a number.", fw::IDOK);
+    S().OnMessageBox("Enter a number between 1 and 80.", fw::IDOK);
+    S().OnDialog("IDD_INTERACTION_PARM", [](Driver& d) {
+        d.Type(C::RhoId(0), "abc");
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), C::CiId(0)); // back on ρ, then on as Enter
+        d.Type(C::RhoId(0), "80.5");
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        d.Type(C::RhoId(0), "80");
+        d.Click(fw::IDOK);
+    });
+    C dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_DOUBLE_EQ(app.m_geosynRho[0], 80.0);
+}
+
+// "&Default" under user values fills the defaults into fields that stay
+// editable; OK stores source 1.
+TEST_F(InteractionParm, DefaultButtonKeepsUserValues)
+{
+    app.m_designMethod = METHOD_AASHTO_98;
+    app.m_interactionValueSource = INTERACTION_USER_VALUES;
+    S().OnDialog("IDD_INTERACTION_PARM", [](Driver& d) {
+        d.Click(C::kDefault);
+        EXPECT_EQ(d.Text(C::RhoId(0)), "28.352"); // atan(0.8 tan 34°)
+        EXPECT_TRUE(d.IsEnabled(C::RhoId(0)));
+        d.Click(fw::IDOK);
+    });
+    C dlg;
+    dlg.DoModal();
+    EXPECT_EQ(app.m_interactionValueSource, INTERACTION_USER_VALUES);
+    EXPECT_NEAR(app.m_geosynRho[0], 28.352, 1e-12);
+}
+
+// A stored source 2 opens the DESIGN dialog (and the ANALYSIS twin under
+// AASHTO 2007) with the user's values marked, and OK stores 1.
+TEST_F(InteractionParm, StoredExperimentalSourceBecomesUserValuesWhereNotOffered)
+{
+    for (bool analysis : {false, true}) {
+        SCOPED_TRACE(analysis ? "analysis" : "design");
+        app.m_designMethod = METHOD_AASHTO_2007;
+        app.m_interactionValueSource = INTERACTION_EXPERIMENTAL_FSTAR;
+        S().OnDialog(analysis ? "IDD_INTERACTION_PARM_A" : "IDD_INTERACTION_PARM", [](Driver& d) {
+            EXPECT_EQ(d.IsChecked(C::kUserOption), 1);
+            EXPECT_FALSE(d.IsVisible(C::kExperimentalOption));
+            EXPECT_FALSE(d.IsVisible(C::kViewModify));
+            EXPECT_TRUE(d.IsEnabled(C::RhoId(0)));
+            d.Click(fw::IDOK);
+        });
+        if (analysis) {
+            CInteractionParmA dlg;
+            dlg.DoModal();
+        } else {
+            C dlg;
+            dlg.DoModal();
+        }
+        EXPECT_EQ(app.m_interactionValueSource, INTERACTION_USER_VALUES);
+    }
+}
+
+// ANALYSIS under AASHTO 2017-2020 with source 1: the third option and
+// "View Modify" shown, the button disabled until the option is marked;
+// it opens the experimental F* table; OK stores 2.
+TEST_F(InteractionParm, AnalysisExperimentalOption)
+{
+    app.m_designMethod = METHOD_AASHTO_2017;
+    app.m_interactionValueSource = INTERACTION_USER_VALUES;
+    S().OnDialog("IDD_USER_INPUT_FSTAR", [](Driver& d) { d.Click(fw::IDCANCEL); });
+    S().OnDialog("IDD_INTERACTION_PARM_A", [](Driver& d) {
+        EXPECT_EQ(d.Dialog().GetWindowText(), "Reinforcement-reinforced soil interaction parameters -- Analysis");
+        EXPECT_TRUE(d.IsVisible(C::kExperimentalOption));
+        EXPECT_FALSE(d.IsEnabled(C::kViewModify));
+        d.Click(C::kExperimentalOption);
+        EXPECT_TRUE(d.IsEnabled(C::kViewModify));
+        EXPECT_FALSE(d.IsEnabled(C::RhoId(0)));
+        d.Click(C::kViewModify);
+        d.Click(fw::IDOK);
+    });
+    CInteractionParmA dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(S().DialogNames().size(), 2u);
+    EXPECT_EQ(app.m_interactionValueSource, INTERACTION_EXPERIMENTAL_FSTAR);
+}
+
+// NCMA 1997: no α field visible in the ANALYSIS twin; OK keeps the α values.
+TEST_F(InteractionParm, NcmaHidesAlpha)
+{
+    app.m_ncmaActive = 1;
+    app.m_designMethod = METHOD_NCMA_1997;
+    app.m_interactionValueSource = INTERACTION_USER_VALUES;
+    app.m_geosynAlphaAnl[0] = 0.55;
+    S().OnDialog("IDD_INTERACTION_PARM_A", [](Driver& d) {
+        for (int k = 0; k < 5; ++k) EXPECT_FALSE(d.IsVisible(C::AlphaId(k)));
+        d.Click(fw::IDOK);
+    });
+    CInteractionParmA dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_DOUBLE_EQ(app.m_geosynAlphaAnl[0], 0.55);
+}
+
+} // namespace

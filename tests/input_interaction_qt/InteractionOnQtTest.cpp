@@ -1,0 +1,184 @@
+// The interaction dialogs on the Qt backend (offscreen platform): every
+// text readable and inside its dialog, the experimental F* graph drawn in
+// its colours, and a picture of each in test-output/input/interaction/ for
+// a person to look at.
+
+#include "input/interaction/CIP_TaVO_way.h"
+#include "input/interaction/CInterParmMetalShow.h"
+#include "input/interaction/CInterParmShow.h"
+#include "input/interaction/CInteractionParm.h"
+#include "input/interaction/CInteractionParmMetal.h"
+#include "input/interaction/CInteraction_TaVO_Input.h"
+#include "input/interaction/CUserInputFstar.h"
+
+#include "framework/qt/QtSession.h"
+#include "framework/ui/Dialog.h"
+#include "framework/ui/Ids.h"
+#include "state/CQzApp.h"
+#include "state/Codes.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QImage>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using kolv::test::ProcessEvents;
+using kolv::test::QtSession;
+
+std::string Folder()
+{
+    const std::string folder = kolv::test::OutputDir() + "/input/interaction";
+    QDir().mkpath(QString::fromStdString(folder));
+    return folder;
+}
+
+QImage Keep(QWidget& w, const std::string& name)
+{
+    for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << name << ": " << fault;
+    const QImage image = w.grab().toImage();
+    EXPECT_TRUE(image.save(QString::fromStdString(Folder() + "/" + name))) << name;
+    return image;
+}
+
+int CountColour(const QImage& image, QColor colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour;
+    return n;
+}
+
+class InteractionOnQt : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetAppForTesting();
+        CQzApp& app = theApp();
+        app.m_phiReinforced = 34.0;
+        app.m_geoLastType = 2;
+        app.m_geoLastTypeAnl = 2;
+        app.m_metalLastType = 1;
+        app.m_metalLastTypeAnl = 1;
+        app.m_spacingOption = SPACING_MULTIPLE;
+    }
+    void TearDown() override { ResetAppForTesting(); }
+
+    // Shows a dialog, keeps its picture and cancels it.
+    void Picture(const char* resource, const std::string& file, const std::function<int()>& run)
+    {
+        bool shown = false;
+        m_qt.OnDialog(resource, [&](QWidget& w, fw::Dialog& d) {
+            shown = true;
+            ProcessEvents();
+            Keep(w, file);
+            d.EndDialog(fw::IDCANCEL);
+        });
+        run();
+        EXPECT_TRUE(shown) << resource;
+    }
+    QtSession m_qt;
+};
+
+TEST_F(InteractionOnQt, GeosyntheticDialogs)
+{
+    CQzApp& app = theApp();
+    app.m_reinforcementKind = REINF_GEOGRID;
+    app.m_interactionValueSource = INTERACTION_USER_VALUES;
+    Picture("IDD_INTERACTION_PARM", "interaction_parm.png", [] {
+        CInteractionParm dlg;
+        dlg.m_typeCount = 3;
+        return dlg.DoModal();
+    });
+    app.m_designMethod = METHOD_AASHTO_2017;
+    app.m_interactionValueSource = INTERACTION_EXPERIMENTAL_FSTAR;
+    Picture("IDD_INTERACTION_PARM_A", "interaction_parm_a.png", [] {
+        CInteractionParmA dlg;
+        dlg.m_typeCount = 3;
+        return dlg.DoModal();
+    });
+    Picture("IDD_IP_TAVO_WAY", "ip_tavo_way.png", [] {
+        CIP_TaVO_way dlg;
+        return dlg.DoModal();
+    });
+    Picture("IDD_INTERACTION_TAVO_INPUT", "interaction_tavo_input.png", [] {
+        CInteraction_TaVO_Input dlg;
+        dlg.m_typeCount = 3;
+        return dlg.DoModal();
+    });
+    Picture("IDD_INTER_PARM_SHOW", "inter_parm_show.png", [] {
+        CInterParmShow dlg;
+        return dlg.DoModal();
+    });
+    app.m_ncmaActive = 1;
+    Picture("IDD_INTER_PARM_SHOW_A", "inter_parm_show_a_ncma.png", [] {
+        CInterParmShowA dlg;
+        return dlg.DoModal();
+    });
+}
+
+TEST_F(InteractionOnQt, MetalDialogs)
+{
+    CQzApp& app = theApp();
+    app.m_reinforcementKind = REINF_METAL_STRIP;
+    app.m_steelStripSurface = STEEL_STRIP_RIBBED;
+    app.m_interactionValueSource = INTERACTION_DEFAULT_VALUES;
+    Picture("IDD_INTERACTION_PARM_METAL", "interaction_parm_metal_ribbed.png", [] {
+        CInteractionParmMetal dlg;
+        return dlg.DoModal();
+    });
+    app.m_reinforcementKind = REINF_METAL_MAT;
+    app.m_designMethod = METHOD_AASHTO_2017;
+    app.m_interactionValueSource = INTERACTION_USER_VALUES;
+    app.m_unitSystem = UNITS_IMPERIAL;
+    Picture("IDD_INTERACTION_PARM_METAL_A", "interaction_parm_metal_a_mats.png", [] {
+        CInteractionParmMetalA dlg;
+        return dlg.DoModal();
+    });
+    app.m_reinforcementKind = REINF_METAL_STRIP;
+    app.m_steelStripSurface = STEEL_STRIP_SMOOTH;
+    Picture("IDD_INTER_PARM_METAL_SHOW", "inter_parm_metal_show.png", [] {
+        CInterParmMetalShow dlg;
+        return dlg.DoModal();
+    });
+    Picture("IDD_INTER_PARM_METAL_SHOW_A", "inter_parm_metal_show_a.png", [] {
+        CInterParmMetalShowA dlg;
+        return dlg.DoModal();
+    });
+}
+
+// Ten layers of a 6 m wall with values rising toward the top: the violet
+// bars and the blue line of the graph are drawn beside the table.
+TEST_F(InteractionOnQt, ExperimentalFStarTableAndGraph)
+{
+    CQzApp& app = theApp();
+    app.m_reinforcementKind = REINF_GEOGRID;
+    app.m_wallHeight = 6.0;
+    app.m_embedment = 0.5;
+    app.m_geoLayerCountAnl = 10;
+    for (int i = 0; i < 10; ++i) {
+        app.m_geoLayerElevationAnl[i] = 0.3 + 0.6 * i;
+        app.m_geoLayerLengthAnl[i] = 4.2;
+        app.m_layerUserFstar[i] = 0.6 + 0.1 * i;
+    }
+    bool shown = false;
+    m_qt.OnDialog("IDD_USER_INPUT_FSTAR", [&](QWidget& w, fw::Dialog& d) {
+        shown = true;
+        ProcessEvents();
+        const QImage image = Keep(w, "user_input_fstar.png");
+        EXPECT_GT(CountColour(image, QColor(128, 0, 255)), 50);
+        EXPECT_GT(CountColour(image, QColor(0, 0, 255)), 50);
+        d.EndDialog(fw::IDCANCEL);
+    });
+    CUserInputFstar dlg;
+    dlg.DoModal();
+    EXPECT_TRUE(shown);
+}
+
+} // namespace
