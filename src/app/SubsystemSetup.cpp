@@ -4,6 +4,7 @@
 #include "app/CProjectDescription.h"
 #include "app/ManualFiles.h"
 #include "app/ProjectWindows.h"
+#include "connection/ConnectionDialogs.h"
 #include "framework/ui/DialogRegistry.h"
 #include "global/GlobalDialogs.h"
 #include "input/InputDialogs.h"
@@ -99,5 +100,6 @@ void InstallSubsystems()
     RegisterResultsDialogs();
     RegisterLayoutScreens();
     RegisterSeismicityDialogs();
+    RegisterConnectionDialogs();
     InstallManagerHooks();
 }
