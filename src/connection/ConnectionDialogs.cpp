@@ -2,6 +2,8 @@
 
 #include "connection/CBlocks.h"
 #include "connection/CCRu.h"
+#include "connection/CGeogridCRuCRs.h"
+#include "connection/CGeogridCRultCRcr.h"
 #include "framework/ui/DialogRegistry.h"
 
 #include <string>
@@ -55,6 +57,8 @@ void RegisterConnectionDialogs()
     RegisterFacing<CBlocks>("CBlocks");
     RegisterFacing<CBlocksFull>("CBlocksFull");
     RegisterFacing<CBlocksSegmental>("CBlocksSegmental");
+    RegisterPlain<CGeogridCRuCRs>("CGeogridCRuCRs");
+    RegisterPlain<CGeogridCRultCRcr>("CGeogridCRultCRcr");
     RegisterRatioTable<CCRu>("CCRu");
     RegisterRatioTable<CCRs>("CCRs");
     RegisterRatioTable<CCRult>("CCRult");

@@ -158,3 +158,16 @@ void MakeNonDecreasing(double values[5])
 double TestTableValueAt(const double sigma[5], const double ratio[5], double s) { return engine::TestCurveAt(sigma, ratio, s); }
 
 } // namespace connection
+
+namespace connection {
+bool PointTableIsBlank(CSpread_7065& sheet)
+{
+    for (int r = 1; r <= kTablePoints; ++r)
+        for (int col = 1; col <= 2; ++col) {
+            sheet.SetCol(col);
+            sheet.SetRow(r);
+            if (sheet.GetValue().find_first_not_of(" \t") != std::string::npos) return false;
+        }
+    return true;
+}
+} // namespace connection

@@ -90,3 +90,8 @@ inline bool IsNotGiven(double first, double notGivenAbove) { return first > notG
 double TestTableValueAt(const double sigma[5], const double ratio[5], double s);
 
 } // namespace connection
+
+namespace connection {
+// Whether every cell of the five rows is blank.
+bool PointTableIsBlank(CSpread_7065& sheet);
+} // namespace connection
