@@ -4,6 +4,7 @@
 #include "connection/CCRu.h"
 #include "connection/CGeogridCRuCRs.h"
 #include "connection/CGeogridCRultCRcr.h"
+#include "connection/CGeogridCRultCRcr_2020.h"
 #include "framework/ui/DialogRegistry.h"
 
 #include <string>
@@ -59,6 +60,7 @@ void RegisterConnectionDialogs()
     RegisterFacing<CBlocksSegmental>("CBlocksSegmental");
     RegisterPlain<CGeogridCRuCRs>("CGeogridCRuCRs");
     RegisterPlain<CGeogridCRultCRcr>("CGeogridCRultCRcr");
+    RegisterPlain<CGeogridCRultCRcr_2020>("CGeogridCRultCRcr_2020");
     RegisterRatioTable<CCRu>("CCRu");
     RegisterRatioTable<CCRs>("CCRs");
     RegisterRatioTable<CCRult>("CCRult");
