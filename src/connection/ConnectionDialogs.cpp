@@ -5,6 +5,7 @@
 #include "connection/CGeogridCRuCRs.h"
 #include "connection/CGeogridCRultCRcr.h"
 #include "connection/CGeogridCRultCRcr_2020.h"
+#include "connection/CT_ultconn.h"
 #include "framework/ui/DialogRegistry.h"
 
 #include <string>
@@ -51,6 +52,26 @@ void RegisterRatioTable(const char* className)
     });
 }
 
+template <class Dlg>
+void RegisterWeightTable(const char* className)
+{
+    fw::RegisterDialog(className, [](fw::DialogArgs& args) {
+        Dlg dlg(args.parent);
+        dlg.m_callerTag = args.Text("origin");
+        dlg.m_itemIndex = args.Int("itemIndex");
+        for (int k = 0; k < 5; ++k) {
+            dlg.m_weight[k] = args.Value("weight" + std::to_string(k + 1));
+            dlg.m_value[k] = args.Value("value" + std::to_string(k + 1));
+        }
+        const int result = dlg.DoModal();
+        for (int k = 0; k < 5; ++k) {
+            args.Set("weight" + std::to_string(k + 1), dlg.m_weight[k]);
+            args.Set("value" + std::to_string(k + 1), dlg.m_value[k]);
+        }
+        return result;
+    });
+}
+
 } // namespace
 
 void RegisterConnectionDialogs()
@@ -65,4 +86,8 @@ void RegisterConnectionDialogs()
     RegisterRatioTable<CCRs>("CCRs");
     RegisterRatioTable<CCRult>("CCRult");
     RegisterRatioTable<CCRcr>("CCRcr");
+    RegisterWeightTable<CT_ultconn>("CT_ultconn");
+    RegisterWeightTable<CT_conn3o4>("CT_conn3o4");
+    RegisterWeightTable<CVuu>("CVuu");
+    RegisterWeightTable<CVup>("CVup");
 }
