@@ -5,6 +5,7 @@
 #include "connection/CGeogridCRuCRs.h"
 #include "connection/CGeogridCRultCRcr.h"
 #include "connection/CGeogridCRultCRcr_2020.h"
+#include "connection/CHingeHeight.h"
 #include "connection/CT_ultconn.h"
 #include "framework/ui/DialogRegistry.h"
 
@@ -82,6 +83,7 @@ void RegisterConnectionDialogs()
     RegisterPlain<CGeogridCRuCRs>("CGeogridCRuCRs");
     RegisterPlain<CGeogridCRultCRcr>("CGeogridCRultCRcr");
     RegisterPlain<CGeogridCRultCRcr_2020>("CGeogridCRultCRcr_2020");
+    RegisterPlain<CHingeHeight>("CHingeHeight");
     RegisterRatioTable<CCRu>("CCRu");
     RegisterRatioTable<CCRs>("CCRs");
     RegisterRatioTable<CCRult>("CCRult");
