@@ -47,19 +47,19 @@ const fw::ControlTemplate kBlocksControls[] = {
     {2680, Edit, "", {126, 142, 40, 12}},
     {2694, Button, "Note", {172, 141, 36, 14}},
     {2510, Static, "KOLV takes the default recommended by AASHTO for flexible facing as 1.0", {8, 158, 300, 8}},
-    {CFacingUnitDialog::kFacingNote, Button, "", {8, 172, 250, 20}, Multiline},
-    {CFacingUnitDialog::kSpecifyToTmax, Button, "Specify: To / Tmax", {266, 172, 106, 20}},
+    {CFacingUnitDialog::kFacingNote, Button, "", {8, 172, 250, 28}, Multiline},
+    {CFacingUnitDialog::kSpecifyToTmax, Button, "Specify: To / Tmax", {266, 172, 106, 28}},
     {CFacingUnitDialog::kRfrNote, Static,
      "KOLV produces the facing resistance Rf_r needed to render sufficient direct sliding resistance; "
-     "the \"Direct sliding\" results give Rf_r at each elevation.", {8, 198, 364, 16}, Multiline | Border},
-    {CFacingUnitDialog::kDefault, Button, "&Default", {8, 222, 50, 14}},
-    {CFacingUnitDialog::kTruncate, PictureButton, "TRUNCATE", {66, 222, 50, 14}},
-    {kCalculator, PictureButton, "CALCULATOR", {124, 218, 33, 20}},
-    {input::kDialogIdLabel, Static, "IDD_BLOCKS", {166, 226, 60, 8}},
-    {fw::IDOK, PictureButton, "NEXT", {262, 222, 50, 14}},
-    {fw::IDCANCEL, Button, "&Cancel", {322, 222, 50, 14}},
+     "the \"Direct sliding\" results give Rf_r at each elevation.", {8, 206, 364, 16}, Multiline | Border},
+    {CFacingUnitDialog::kDefault, Button, "&Default", {8, 230, 50, 14}},
+    {CFacingUnitDialog::kTruncate, PictureButton, "TRUNCATE", {66, 230, 50, 14}},
+    {kCalculator, PictureButton, "CALCULATOR", {124, 226, 33, 20}},
+    {input::kDialogIdLabel, Static, "IDD_BLOCKS", {166, 234, 60, 8}},
+    {fw::IDOK, PictureButton, "NEXT", {262, 230, 50, 14}},
+    {fw::IDCANCEL, Button, "&Cancel", {322, 230, 50, 14}},
 };
-const fw::DialogTemplate kBlocksTemplate{341, "IDD_BLOCKS", "Facing Data", {0, 0, 380, 244}, {}, kBlocksControls};
+const fw::DialogTemplate kBlocksTemplate{341, "IDD_BLOCKS", "Facing Data", {0, 0, 380, 252}, {}, kBlocksControls};
 
 template <const char* Name>
 struct PanelLayout {
@@ -75,25 +75,25 @@ struct PanelLayout {
                     "the panel,            Gu", {112, 46, 150, 26}, Multiline},
         {1756, Edit, "", {266, 52, 50, 12}},
         {1457, Static, "", {320, 54, 40, 8}},
-        {CFacingUnitDialog::kFacingNote, Button, "", {8, 86, 250, 20}, Multiline},
-        {CFacingUnitDialog::kSpecifyToTmax, Button, "Specify : To / Tmax", {266, 86, 106, 20}},
+        {CFacingUnitDialog::kFacingNote, Button, "", {8, 86, 250, 28}, Multiline},
+        {CFacingUnitDialog::kSpecifyToTmax, Button, "Specify : To / Tmax", {266, 86, 106, 28}},
         {CFacingUnitDialog::kRfrNote, Static,
          "KOLV produces the facing resistance Rf_r needed to render sufficient direct sliding resistance; "
-         "the \"Direct sliding\" results give Rf_r at each elevation.", {8, 112, 364, 16}, Multiline | Border},
-        {CFacingUnitDialog::kDefault, Button, "&Default", {8, 136, 50, 14}},
-        {CFacingUnitDialog::kTruncate, PictureButton, "TRUNCATE", {66, 136, 50, 14}},
-        {kCalculator, PictureButton, "CALCULATOR", {124, 132, 33, 20}},
-        {input::kDialogIdLabel, Static, Name, {166, 140, 80, 8}},
-        {fw::IDOK, PictureButton, "NEXT", {262, 136, 50, 14}},
-        {fw::IDCANCEL, Button, "&Cancel", {322, 136, 50, 14}},
+         "the \"Direct sliding\" results give Rf_r at each elevation.", {8, 120, 364, 16}, Multiline | Border},
+        {CFacingUnitDialog::kDefault, Button, "&Default", {8, 144, 50, 14}},
+        {CFacingUnitDialog::kTruncate, PictureButton, "TRUNCATE", {66, 144, 50, 14}},
+        {kCalculator, PictureButton, "CALCULATOR", {124, 140, 33, 20}},
+        {input::kDialogIdLabel, Static, Name, {166, 148, 80, 8}},
+        {fw::IDOK, PictureButton, "NEXT", {262, 144, 50, 14}},
+        {fw::IDCANCEL, Button, "&Cancel", {322, 144, 50, 14}},
     };
 };
 constexpr char kFullName[] = "IDD_BLOCKS_FULL";
 constexpr char kSegmentName[] = "IDD_BLOCKS_SEGMENT";
 const fw::DialogTemplate kFullTemplate{353, kFullName, "\"Full height precast concrete panels\" -- data",
-                                       {0, 0, 380, 158}, {}, PanelLayout<kFullName>::kControls};
+                                       {0, 0, 380, 166}, {}, PanelLayout<kFullName>::kControls};
 const fw::DialogTemplate kSegmentTemplate{365, kSegmentName, "\"Segmental precast concrete panels\" -- data",
-                                          {0, 0, 380, 158}, {}, PanelLayout<kSegmentName>::kControls};
+                                          {0, 0, 380, 166}, {}, PanelLayout<kSegmentName>::kControls};
 
 using On = fw::On<CFacingUnitDialog>;
 using OnBlocks = fw::On<CBlocks>;

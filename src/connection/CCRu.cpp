@@ -15,15 +15,15 @@ using namespace fw::st;
 template <int Grid, const char* Name>
 struct Layout {
     static constexpr fw::ControlTemplate kControls[] = {
-        {Grid, GridControl, "", {16, 17, 111, 100}},
-        {CRatioPointTable::kMark1, Frame, "", {26, 117, 1, 8}},
-        {CRatioPointTable::kMark2, Frame, "", {27, 124, 5, 1}},
+        {Grid, GridControl, "", {8, 8, 127, 118}},
+        {CRatioPointTable::kMark1, Frame, "", {26, 127, 1, 8}},
+        {CRatioPointTable::kMark2, Frame, "", {27, 134, 5, 1}},
         {CRatioPointTable::kHint, Static, " Click on button to delete a row \n(Except for row number 1)",
-         {33, 120, 103, 16}, Center | Multiline},
-        {fw::IDOK, DefButton, "&OK", {18, 144, 50, 14}},
-        {CRatioPointTable::kReturn, Button, "&RETURN", {46, 144, 50, 14}},
-        {fw::IDCANCEL, Button, "&Cancel", {75, 144, 50, 14}},
-        {input::kDialogIdLabel, Static, Name, {80, 132, 60, 8}},
+         {33, 130, 103, 16}, Center | Multiline},
+        {fw::IDOK, DefButton, "&OK", {18, 154, 50, 14}},
+        {CRatioPointTable::kReturn, Button, "&RETURN", {46, 154, 50, 14}},
+        {fw::IDCANCEL, Button, "&Cancel", {75, 154, 50, 14}},
+        {input::kDialogIdLabel, Static, Name, {80, 142, 60, 8}},
     };
 };
 
@@ -32,11 +32,11 @@ constexpr char kNameCRs[] = "IDD_CRs";
 constexpr char kNameCRult[] = "IDD_CRult";
 constexpr char kNameCRcr[] = "IDD_CRcr";
 
-const fw::DialogTemplate kCRu{794, kNameCRu, "CRu vs. Sigma", {0, 0, 143, 165}, {}, Layout<2362, kNameCRu>::kControls};
-const fw::DialogTemplate kCRs{798, kNameCRs, "CRs vs. Sigma", {0, 0, 143, 165}, {}, Layout<2363, kNameCRs>::kControls};
-const fw::DialogTemplate kCRult{824, kNameCRult, "CRult vs. Sigma", {0, 0, 143, 165}, {},
+const fw::DialogTemplate kCRu{794, kNameCRu, "CRu vs. Sigma", {0, 0, 143, 175}, {}, Layout<2362, kNameCRu>::kControls};
+const fw::DialogTemplate kCRs{798, kNameCRs, "CRs vs. Sigma", {0, 0, 143, 175}, {}, Layout<2363, kNameCRs>::kControls};
+const fw::DialogTemplate kCRult{824, kNameCRult, "CRult vs. Sigma", {0, 0, 143, 175}, {},
                                 Layout<2362, kNameCRult>::kControls};
-const fw::DialogTemplate kCRcr{823, kNameCRcr, "CRcr vs. Sigma", {0, 0, 143, 165}, {},
+const fw::DialogTemplate kCRcr{823, kNameCRcr, "CRcr vs. Sigma", {0, 0, 143, 175}, {},
                                Layout<2363, kNameCRcr>::kControls};
 
 using On = fw::On<CRatioPointTable>;

@@ -17,14 +17,14 @@ using B = CBlockWeightTable;
 template <const char* Name>
 struct Layout {
     static constexpr fw::ControlTemplate kControls[] = {
-        {B::kGrid, GridControl, "", {24, 17, 117, 100}},
-        {1841, Frame, "", {30, 117, 1, 8}},
-        {1842, Frame, "", {31, 124, 5, 1}},
-        {B::kHint, Static, " Click on button to delete a row \n(Except for row number 1)", {37, 120, 110, 16},
+        {B::kGrid, GridControl, "", {12, 8, 141, 118}},
+        {1841, Frame, "", {30, 127, 1, 8}},
+        {1842, Frame, "", {31, 134, 5, 1}},
+        {B::kHint, Static, " Click on button to delete a row \n(Except for row number 1)", {37, 130, 110, 16},
          Center | Multiline},
-        {fw::IDOK, DefButton, "&OK", {22, 144, 50, 14}},
-        {B::kReturn, Button, "&RETURN", {58, 144, 50, 14}},
-        {fw::IDCANCEL, Button, "&Cancel", {93, 144, 50, 14}},
+        {fw::IDOK, DefButton, "&OK", {22, 154, 50, 14}},
+        {B::kReturn, Button, "&RETURN", {58, 154, 50, 14}},
+        {fw::IDCANCEL, Button, "&Cancel", {93, 154, 50, 14}},
         {input::kDialogIdLabel, Static, Name, {90, 6, 70, 8}},
     };
 };
@@ -32,10 +32,10 @@ constexpr char kUlt[] = "IDD_T_ULTCONN";
 constexpr char k3o4[] = "IDD_T_CONN_3o4";
 constexpr char kVuu[] = "IDD_Vuu";
 constexpr char kVup[] = "IDD_Vup";
-const fw::DialogTemplate kUltT{847, kUlt, "T-ultconn vs. Block's weight", {0, 0, 165, 165}, {}, Layout<kUlt>::kControls};
-const fw::DialogTemplate k3o4T{848, k3o4, "T@ 3/4\" vs. Block's weight", {0, 0, 165, 165}, {}, Layout<k3o4>::kControls};
-const fw::DialogTemplate kVuuT{849, kVuu, "Vu (peak) vs. Block's weight", {0, 0, 165, 165}, {}, Layout<kVuu>::kControls};
-const fw::DialogTemplate kVupT{850, kVup, "Vu' (service) vs. Block's weight", {0, 0, 165, 165}, {},
+const fw::DialogTemplate kUltT{847, kUlt, "T-ultconn vs. Block's weight", {0, 0, 165, 175}, {}, Layout<kUlt>::kControls};
+const fw::DialogTemplate k3o4T{848, k3o4, "T@ 3/4\" vs. Block's weight", {0, 0, 165, 175}, {}, Layout<k3o4>::kControls};
+const fw::DialogTemplate kVuuT{849, kVuu, "Vu (peak) vs. Block's weight", {0, 0, 165, 175}, {}, Layout<kVuu>::kControls};
+const fw::DialogTemplate kVupT{850, kVup, "Vu' (service) vs. Block's weight", {0, 0, 165, 175}, {},
                                Layout<kVup>::kControls};
 
 const B::Kind kUltKind{&kUltT, "T-ultconn vs. Block's Weight (item # ", "Tultconn", fw::RGB(119, 255, 119),

@@ -30,7 +30,6 @@ void SetUpPointTable(CSpread_7065& sheet, const PointTableLook& look)
     sheet.AddCellSpan(1, kFirstHeaderRow, 2, 1);
     sheet.AddCellSpan(1, -999, 1, 3);
     sheet.AddCellSpan(2, -999, 1, look.secondUnit.empty() ? 4 : 3);
-    sheet.SetCellType(13);
     sheet.SetTypeHAlign(2);
     sheet.SetCol(0);
     sheet.SetRow(kFirstHeaderRow);
@@ -41,10 +40,18 @@ void SetUpPointTable(CSpread_7065& sheet, const PointTableLook& look)
     SetHeaderCell(sheet, 2, -999, look.secondHeader);
     SetHeaderCell(sheet, 1, kUnitRow, look.firstUnit);
     if (!look.secondUnit.empty()) SetHeaderCell(sheet, 2, kUnitRow, look.secondUnit);
+    sheet.SetColWidth(0, 6.0);
     sheet.SetColWidth(1, look.firstWidth);
     sheet.SetColWidth(2, look.secondWidth);
     sheet.SetProp203(2);
     sheet.SetProp204(kTablePoints);
+    sheet.SetRow(-1);
+    for (int col = 1; col <= 2; ++col) {
+        sheet.SetCol(col);
+        sheet.SetCol2(col);
+        sheet.SetCellType(13);
+        sheet.SetTypeNumberDecPlaces(2);
+    }
     sheet.SetBlockMode(true);
     sheet.SetOddEvenRowColor(look.oddBack, fw::kBlack, look.evenBack, fw::kBlack);
     sheet.SetBlockMode(false);
