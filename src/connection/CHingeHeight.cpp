@@ -103,7 +103,6 @@ bool CHingeHeight::OnInitDialog()
         g.SetColHeaderRows(6);
         g.AddCellSpan(0, -1000, 1, 6);
         for (int col = 1; col <= 8; ++col) g.AddCellSpan(col, -1000, 1, 5);
-        g.SetCellType(13);
         g.SetTypeHAlign(2);
         g.SetCol(0);
         g.SetRow(-1000);
@@ -144,6 +143,13 @@ bool CHingeHeight::OnInitDialog()
         for (int col = 1; col <= 8; ++col) g.SetColWidth(col, widths[col - 1]);
         g.SetProp203(8);
         g.SetProp204(15);
+        g.SetRow(-1);
+        for (int col = 1; col <= 8; ++col) {
+            g.SetCol(col);
+            g.SetCol2(col);
+            g.SetCellType(13);
+            g.SetTypeNumberDecPlaces(2);
+        }
         g.SetBlockMode(true);
         g.SetOddEvenRowColor(fw::RGB(206, 255, 255), fw::kBlack, fw::RGB(255, 255, 185), fw::kBlack);
         g.SetBlockMode(false);
