@@ -3,6 +3,7 @@
 #include "connection/CFaciaFullHeight.h"
 #include "engine/dialogs/CNote102.h"
 #include "framework/core/ProcessLauncher.h"
+#include "framework/gfx/DC.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
@@ -21,7 +22,7 @@ using namespace fw::st;
 constexpr int kCalculator = 1857;
 
 const fw::ControlTemplate kBlocksControls[] = {
-    {0, Picture, "BLOCK_SKETCH", {8, 8, 96, 70}},
+    {CFacingUnitDialog::kSketch, Custom, "", {8, 8, 96, 84}},
     {0, Static, "Depth of facing unit,  Wu", {112, 12, 150, 8}},
     {1548, Edit, "", {266, 10, 50, 12}},
     {1456, Static, "", {320, 12, 40, 8}},
@@ -64,7 +65,7 @@ const fw::DialogTemplate kBlocksTemplate{341, "IDD_BLOCKS", "Facing Data", {0, 0
 template <const char* Name>
 struct PanelLayout {
     static constexpr fw::ControlTemplate kControls[] = {
-        {0, Picture, "PANEL_SKETCH", {8, 8, 96, 70}},
+        {CFacingUnitDialog::kSketch, Custom, "", {8, 8, 96, 70}},
         {0, Static, "Depth of concrete panel,  Wu", {112, 12, 150, 8}},
         {1754, Edit, "", {266, 10, 50, 12}},
         {1456, Static, "", {320, 12, 40, 8}},
@@ -103,6 +104,7 @@ const fw::EventEntry kPanelEvents[] = {
     On::Command(CFacingUnitDialog::kFacingNote, &CFacingUnitDialog::OnFacingNote),
     On::Command(CFacingUnitDialog::kSpecifyToTmax, &CFacingUnitDialog::OnSpecifyToTmax),
     On::Command(kCalculator, &CFacingUnitDialog::OnCalculator),
+    On::DrawItem(CFacingUnitDialog::kSketch, &CFacingUnitDialog::OnDrawSketch),
 };
 const fw::EventEntry kBlocksEvents[] = {
     On::Command(CFacingUnitDialog::kDefault, &CFacingUnitDialog::OnDefault),
@@ -110,6 +112,7 @@ const fw::EventEntry kBlocksEvents[] = {
     On::Command(CFacingUnitDialog::kFacingNote, &CFacingUnitDialog::OnFacingNote),
     On::Command(CFacingUnitDialog::kSpecifyToTmax, &CFacingUnitDialog::OnSpecifyToTmax),
     On::Command(kCalculator, &CFacingUnitDialog::OnCalculator),
+    On::DrawItem(CFacingUnitDialog::kSketch, &CFacingUnitDialog::OnDrawSketch),
     OnBlocks::Command(2694, &CBlocks::OnStiffnessNote),
 };
 
@@ -243,6 +246,48 @@ void CFacingUnitDialog::OnCalculator()
 }
 
 void CFacingUnitDialog::Store() { StoreNumbers(); }
+
+// A section through the facing unit with its depth Wu (front at the left),
+// the height Hu of a block, and the centre of gravity at Gu from the front.
+void CFacingUnitDialog::OnDrawSketch(fw::DC& dc, const fw::Rect& r)
+{
+    const bool blocks = IsBlocks();
+    const int w = r.Width(), h = r.Height();
+    const int left = r.left + w / 4, right = r.left + 3 * w / 4;
+    const int top = r.top + h / 8, bottom = r.top + (blocks ? 5 * h / 8 : 6 * h / 8);
+    const fw::Font oldFont = dc.SelectFont(dc.PointFont(80, "MS Sans Serif"));
+    const fw::Pen oldPen = dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 1, fw::kBlack});
+    const fw::Brush oldBrush = dc.SelectBrush(fw::Brush::SolidBrush(fw::RGB(200, 200, 200)));
+    dc.SetBkMode(fw::BkMode::Transparent);
+    dc.SetTextColor(fw::kBlack);
+    dc.Rectangle(left, top, right, bottom);
+    // Wu across the bottom, Hu (blocks) along the right side.
+    const int dimY = bottom + 8;
+    dc.MoveTo(left, dimY);
+    dc.LineTo(right, dimY);
+    for (int x : {left, right}) {
+        dc.MoveTo(x, dimY - 3);
+        dc.LineTo(x, dimY + 4);
+    }
+    dc.TextOut((left + right) / 2 - 8, dimY + 3, "Wu");
+    if (blocks) {
+        dc.MoveTo(right + 8, top);
+        dc.LineTo(right + 8, bottom);
+        dc.TextOut(right + 12, (top + bottom) / 2 - 6, "Hu");
+    }
+    // Gu from the front face to the centre of gravity.
+    const int cg = left + (right - left) * 2 / 5;
+    dc.SelectBrush(fw::Brush::SolidBrush(fw::kBlack));
+    dc.Ellipse(cg - 3, (top + bottom) / 2 - 3, cg + 4, (top + bottom) / 2 + 4);
+    dc.MoveTo(left, top - 6);
+    dc.LineTo(cg, top - 6);
+    dc.MoveTo(cg, top - 9);
+    dc.LineTo(cg, (top + bottom) / 2);
+    dc.TextOut(left - 18, top - 12, "Gu");
+    dc.SelectBrush(oldBrush);
+    dc.SelectPen(oldPen);
+    dc.SelectFont(oldFont);
+}
 
 // --- modular blocks ---
 

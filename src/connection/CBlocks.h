@@ -9,6 +9,10 @@
 
 #include <string>
 
+namespace fw {
+class DC;
+}
+
 class CFacingUnitDialog : public input::InputDialog {
 public:
     static constexpr int kTruncate = 2098;
@@ -16,6 +20,7 @@ public:
     static constexpr int kSpecifyToTmax = 2166;
     static constexpr int kDefault = 1013;
     static constexpr int kRfrNote = 2504;
+    static constexpr int kSketch = 2590; // the section through the unit
 
     bool OnInitDialog() override;
     void OnOK() override;
@@ -25,6 +30,7 @@ public:
     void OnFacingNote();
     void OnSpecifyToTmax();
     void OnCalculator();
+    void OnDrawSketch(fw::DC& dc, const fw::Rect& r);
 
     int m_accepted = 1;
 

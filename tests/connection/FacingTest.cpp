@@ -260,3 +260,39 @@ TEST(Facia, StiffnessMethodSpeaksOfStaticForcesOnly)
 }
 
 } // namespace
+
+namespace {
+
+// Under NCMA 1997 "Specify: To / Tmax" is disabled and the Rf_r note is
+// hidden; in ANALYSIS without NCMA it shows. Cancel after Default stores
+// nothing.
+TEST(Blocks, NcmaAndTheSlidingResistanceNote)
+{
+    CQzApp& app = theApp();
+    app.m_mode = MODE_ANALYSIS;
+    app.m_facingType = FACING_MODULAR_BLOCKS;
+    app.m_ncmaActive = 1;
+    S().OnDialog("IDD_BLOCKS", [](Driver& d) {
+        EXPECT_FALSE(d.IsEnabled(CFacingUnitDialog::kSpecifyToTmax));
+        EXPECT_FALSE(d.IsVisible(CFacingUnitDialog::kRfrNote));
+        d.Type(1548, "0.5");
+        d.Click(CFacingUnitDialog::kDefault);
+        EXPECT_EQ(d.Text(1548), "0.3");
+        d.Click(fw::IDCANCEL);
+    });
+    app.m_blockDepthWu = 0.45;
+    CBlocks dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
+    EXPECT_EQ(app.m_blockDepthWu, 0.45);
+
+    app.m_ncmaActive = 0;
+    S().OnDialog("IDD_BLOCKS", [](Driver& d) {
+        EXPECT_TRUE(d.IsEnabled(CFacingUnitDialog::kSpecifyToTmax));
+        EXPECT_TRUE(d.IsVisible(CFacingUnitDialog::kRfrNote));
+        d.Click(fw::IDCANCEL);
+    });
+    CBlocks again;
+    again.DoModal();
+}
+
+} // namespace
