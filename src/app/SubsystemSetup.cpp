@@ -4,6 +4,7 @@
 #include "app/CProjectDescription.h"
 #include "app/ManualFiles.h"
 #include "app/ProjectWindows.h"
+#include "connection/ConnectionDialogs.h"
 #include "framework/ui/DialogRegistry.h"
 #include "global/GlobalDialogs.h"
 #include "input/InputDialogs.h"
@@ -111,5 +112,6 @@ void InstallSubsystems()
     input::SetReinforcementHelpOpener([](std::string_view topic) { return OpenHelpTopic(topic); });
     RegisterLayoutEditors();
     RegisterExternalScreens();
+    RegisterConnectionDialogs();
     InstallManagerHooks();
 }

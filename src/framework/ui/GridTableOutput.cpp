@@ -39,16 +39,19 @@ bool ExportGridTable(CSpread_7065& sheet, const std::string& dataFolder)
     return true;
 }
 
-std::string GridTablePrintHeader(std::string_view title)
+std::string GridTablePrintHeader(std::string_view title, std::string_view note)
 {
-    return "/c" + std::string(title) + "  on  /date  at  /time/n";
+    std::string header = "/c" + std::string(title) + "  on  /date  at  /time";
+    if (!note.empty()) header += "/n" + std::string(note);
+    return header + "/n";
 }
 
 std::string GridTablePrintFooter(const std::string& documentPath) { return "/c" + documentPath; }
 
-bool PrintGridTable(CSpread_7065& sheet, std::string_view title, const std::string& documentPath)
+bool PrintGridTable(CSpread_7065& sheet, std::string_view title, const std::string& documentPath,
+                    std::string_view note)
 {
-    sheet.SetPrintHeader(GridTablePrintHeader(title));
+    sheet.SetPrintHeader(GridTablePrintHeader(title, note));
     sheet.SetPrintFooter(GridTablePrintFooter(documentPath));
     sheet.SetProp87(700);
     sheet.SetProp88(10);

@@ -25,14 +25,16 @@ inline constexpr std::string_view kGridScratchFile = "temp_A.ss7";
 bool ExportGridTable(CSpread_7065& sheet, const std::string& dataFolder);
 
 // PRINT_TABLE: prints the grid under the bold header
-// "<title>  on  <date>  at  <time>" (centred) and above the centred
+// "<title>  on  <date>  at  <time>" (centred), with `note` on a line of its
+// own below it when there is one, and above the centred
 // footer `documentPath` (the project's path, "Not saved, yet" before its
 // first save). A print that printed nothing is told to the user by the
 // print service's reporter, with the reason. False when nothing printed.
-bool PrintGridTable(CSpread_7065& sheet, std::string_view title, const std::string& documentPath);
+bool PrintGridTable(CSpread_7065& sheet, std::string_view title, const std::string& documentPath,
+                    std::string_view note = {});
 
 // The header and footer texts with the grid's print codes.
-std::string GridTablePrintHeader(std::string_view title);
+std::string GridTablePrintHeader(std::string_view title, std::string_view note = {});
 std::string GridTablePrintFooter(const std::string& documentPath);
 
 // The message of a workbook that could not be written.

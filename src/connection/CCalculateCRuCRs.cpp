@@ -1,0 +1,174 @@
+#include "connection/CCalculateCRuCRs.h"
+
+#include "connection/PointTable.h"
+#include "engine/AnalysisColumns.h"
+#include "framework/core/Format.h"
+#include "framework/ui/Control.h"
+#include "framework/ui/DataExchange.h"
+#include "framework/ui/Ids.h"
+#include "manager/messages/CPolicing.h"
+#include "state/CQzApp.h"
+
+#include <algorithm>
+
+namespace {
+
+using enum fw::ControlKind;
+using namespace fw::st;
+
+template <const char* Name, bool Revised>
+struct Layout {
+    static constexpr fw::ControlTemplate kControls[] = {
+        {2362, GridControl, "", {4, 8, 126, 118}},
+        {2363, GridControl, "", {136, 8, 126, 118}},
+        {0, Frame, "", {20, 130, 1, 8}},
+        {0, Frame, "", {21, 137, 5, 1}},
+        {0, Static, "Click on button to delete a row", {60, 133, 146, 8}, Center},
+        {0, Frame, "", {148, 130, 1, 8}},
+        {0, Static, "Legend :", {13, 148, 60, 8}},
+        {0, Static, "(1)  Confining stress between stacked blocks =", {13, 162, 160, 8}},
+        {0, Static, " Weight of blocks", {176, 157, 90, 8}},
+        {0, Frame, "", {176, 166, 86, 1}},
+        {0, Static, " Wu, Depth of facing unit", {176, 168, 90, 8}},
+        {0, Static, "(2)", {13, 186, 14, 8}},
+        {0, Static, Revised ? "CRult =" : "CRu =", {30, 186, 30, 8}},
+        {0, Static, "Tc-ult", {62, 181, 34, 8}, Center},
+        {0, Frame, "", {62, 190, 34, 1}},
+        {2509, Static, "Tult-i", {62, 192, 34, 8}, Center},
+        {0, Static, "(3)", {130, 186, 14, 8}},
+        {0, Static, Revised ? "CRcr =" : "CRs =", {147, 186, 30, 8}},
+        {0, Static, Revised ? "Tcre" : "Tc-po", {179, 181, 34, 8}, Center},
+        {0, Frame, "", {179, 190, 34, 1}},
+        {2510, Static, "Tult-i", {179, 192, 34, 8}, Center},
+        {0, Static, " Where :", {13, 206, 40, 8}},
+        {2511, Static, "Tc-ult is peak rupture strength of the reinforcement at the connection.", {6, 216, 258, 8}},
+        {2516, Static, "Tult-i is ultimate tensile strength of reinforcement type i .", {6, 226, 258, 8}},
+        {0, Static, Revised ? "Tcre is the extrapolated (75 to 100 years) connection strength of reinforcement."
+                            : "Tc-po is the peak pullout strength of reinforcement between stacked blocks.",
+         {6, 236, 258, 8}},
+        {input::kDialogIdLabel, Static, Name, {13, 252, 100, 8}},
+        {fw::IDOK, DefButton, "&OK", {150, 249, 50, 14}},
+        {fw::IDCANCEL, Button, "&Cancel", {206, 249, 50, 14}},
+    };
+};
+
+constexpr char kNameCRuCRs[] = "IDD_CALCULATE_CRuCRs";
+constexpr char kNameCRultCRcr[] = "IDD_CALCULATE_CRultCRcr";
+const fw::DialogTemplate kCRuCRs{863, kNameCRuCRs, "Raw Data Translated to \"CRu\" and \"CRs\"", {0, 0, 266, 270}, {},
+                                 Layout<kNameCRuCRs, false>::kControls};
+const fw::DialogTemplate kCRultCRcr{862, kNameCRultCRcr, "Raw Data Translated to \"Rult\" and \"CRcr\"",
+                                    {0, 0, 266, 270}, {}, Layout<kNameCRultCRcr, true>::kControls};
+
+const CRawDataConverter::Kind kKindCRuCRs{&kCRuCRs, false, "Tc-po", true, fw::RGB(0x77, 0xFF, 0x77),
+                                          fw::RGB(0xB7, 0xFF, 0xB7), fw::RGB(0xFF, 0xFF, 0x97),
+                                          fw::RGB(0xFF, 0xFF, 0xB7)};
+const CRawDataConverter::Kind kKindCRultCRcr{&kCRultCRcr, true, "Tcre", false, fw::RGB(0x96, 0xD5, 0xD5),
+                                             fw::RGB(0xCE, 0xFF, 0xFF), fw::RGB(0xFF, 0xB0, 0x62),
+                                             fw::RGB(0xFF, 0xDC, 0xB9)};
+
+constexpr fw::Color kConverterGrey = fw::RGB(156, 156, 156);
+
+} // namespace
+
+CRawDataConverter::CRawDataConverter(const Kind& kind, fw::Window* parent)
+    : input::InputDialog(*kind.tmpl, {}, parent), m_kind(kind)
+{
+    SetBackgroundColor(kConverterGrey);
+}
+
+CCalculateCRuCRs::CCalculateCRuCRs(fw::Window* parent) : CRawDataConverter(kKindCRuCRs, parent) {}
+CCalculateCRultCRcr::CCalculateCRultCRcr(fw::Window* parent) : CRawDataConverter(kKindCRultCRcr, parent) {}
+
+void CRawDataConverter::DoDataExchange(fw::DataExchange& dx)
+{
+    if (!m_kind.perTypeHeaders) return;
+    fw::DDX_Text(dx, 2509, m_tultLabel1);
+    fw::DDX_Text(dx, 2510, m_tultLabel2);
+    fw::DDX_Text(dx, 2511, m_tcultNote);
+    fw::DDX_Text(dx, 2516, m_tultNote);
+}
+
+bool CRawDataConverter::OnInitDialog()
+{
+    // Every opening starts with empty tables, whatever the arrays held.
+    for (int k = 0; k < 6; ++k) m_sigma1[k] = m_sigma2[k] = connection::kPointNotGiven;
+    for (int k = 0; k < 5; ++k) m_ratio1[k] = m_ratio2[k] = 0.0;
+    SetWindowText(fw::Format("Raw Data for Connection Strength for Type #%d", m_typeIndex + 1));
+    if (m_kind.perTypeHeaders) {
+        const int method = theApp().m_designMethod;
+        const bool lot = method == METHOD_AASHTO_2017 || method == METHOD_STIFFNESS_2020;
+        m_tultLabel1 = m_tultLabel2 = lot ? "T-lot-i" : "Tult-i";
+        m_tcultNote = "Tc-ult is peak strength of the reinforcement at the connection.";
+        m_tultNote = lot ? "T-lot-i is lot tensile strength of reinforcement type i ."
+                         : "Tult-i is ultimate tensile strength of reinforcement type i .";
+    }
+    const std::string unit = UnitLabel(input::Quantity::ForcePerLength);
+    const std::string n = m_kind.perTypeHeaders ? std::to_string(m_typeIndex + 1) : "1";
+    struct Side {
+        CSpread_7065& sheet;
+        int id;
+        std::string header;
+        fw::Color odd, even;
+        const double* sigma;
+        const double* ratio;
+    };
+    Side sides[2] = {{m_grid1, 2362, "Tc-ult (#" + n + ")", m_kind.odd1, m_kind.even1, m_sigma1, m_ratio1},
+                     {m_grid2, 2363, std::string(m_kind.secondStrength) + " (#" + n + ")", m_kind.odd2, m_kind.even2,
+                      m_sigma2, m_ratio2}};
+    for (Side& s : sides) {
+        fw::Control* c = GetDlgItem(s.id);
+        if (!c || !c->GetGrid()) continue;
+        s.sheet.Attach(*c->GetGrid());
+        connection::PointTableLook look{"Weight of Blocks", s.header, unit, unit, s.odd, s.even, 9.0, 8.0};
+        connection::SetUpPointTable(s.sheet, look);
+        connection::FillPointTable(s.sheet, s.sigma, s.ratio, engine::kConnectionPointNotGivenAbove);
+    }
+    return input::InputDialog::OnInitDialog();
+}
+
+void CRawDataConverter::OnOK()
+{
+    UpdateData(true);
+    double w1[5], t1[5], w2[5], t2[5];
+    const std::string second = std::string(m_kind.secondStrength);
+    if (connection::RefuseUnreadCell(connection::ReadPointTable(m_grid1, w1, t1), "the weight", "Tc-ult")) return;
+    if (connection::RefuseUnreadCell(connection::ReadPointTable(m_grid2, w2, t2), "the weight", second)) return;
+
+    const CQzApp& app = theApp();
+    const int type = std::clamp(m_typeIndex, 0, 4);
+    const double tult = (app.m_mode == MODE_DESIGN ? app.m_geosynTult : app.m_geosynTultAnl)[type] *
+                        FactorOf(input::Quantity::ForcePerLength);
+    for (int k = 0; k < 5; ++k) {
+        if (t1[k] > tult || t2[k] > tult) {
+            ShowMessage([k, tult](CPolicing& p) { p.SetError911(k, tult); });
+            return;
+        }
+        if (m_kind.checksNegative && (w1[k] < 0.0 || w2[k] < 0.0 || t1[k] < 0.0 || t2[k] < 0.0)) {
+            ShowMessage([k](CPolicing& p) { p.SetError912(k); });
+            return;
+        }
+    }
+    // A table left all blank gives no point to translate.
+    if (connection::PointTableIsBlank(m_grid1) || connection::PointTableIsBlank(m_grid2)) {
+        ShowMessage([](CPolicing& p) { p.SetError913(); });
+        return;
+    }
+    // The translation divides by both: neither may be zero.
+    const double wu = app.m_blockDepthWu * FactorOf(input::Quantity::Length);
+    if (!(wu > 0.0)) {
+        ShowMessage([](CPolicing& p) { p.SetError114(); });
+        return;
+    }
+    if (!(tult > 0.0)) {
+        ShowMessage([tult](CPolicing& p) { p.SetError911(0, tult); });
+        return;
+    }
+    for (int k = 0; k < 5; ++k) {
+        // A point not given keeps the plain marker, whatever Wu is.
+        m_sigma1[k] = w1[k] == connection::kPointNotGiven ? connection::kPointNotGiven : w1[k] / wu;
+        m_ratio1[k] = t1[k] / tult;
+        m_sigma2[k] = w2[k] == connection::kPointNotGiven ? connection::kPointNotGiven : w2[k] / wu;
+        m_ratio2[k] = t2[k] / tult;
+    }
+    EndDialog(fw::IDOK);
+}

@@ -1,0 +1,456 @@
+#include "connection/CGeogridCRultCRcr_2020.h"
+
+#include "connection/CurvePlot.h"
+#include "connection/PointTable.h"
+#include "framework/core/Format.h"
+#include "framework/core/ProcessLauncher.h"
+#include "framework/gfx/DC.h"
+#include "framework/ui/Control.h"
+#include "framework/ui/Events.h"
+#include "framework/ui/Ids.h"
+#include "framework/ui/MessageBox.h"
+#include "manager/messages/CPolicing.h"
+#include "notes/NotesInputWarnings.h"
+#include "notes/NotesReinforcement.h"
+#include "state/CQzApp.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using enum fw::ControlKind;
+using namespace fw::st;
+using D = CGeogridCRultCRcr_2020;
+constexpr double kNotGivenAbove = connection::kNormalLoadNotGivenAbove;
+constexpr double kMarker = connection::kPointNotGiven;
+constexpr fw::Color kTeal = fw::RGB(0, 128, 128);
+constexpr fw::Color kOrange = fw::RGB(230, 74, 0);
+
+const fw::ControlTemplate kControls[] = {
+    {2509, Static, "NOTES:  (1) CRu is relevant for short-term connection strength.", {5, 6, 336, 8}},
+    {2510, Static, "(2) CRu and CRcr are normalized relative to T-lot.", {34, 15, 217, 8}},
+    {2511, Static, "(3) CRcr here is implied by Tult-conn.", {34, 24, 217, 8}},
+    {1735, Button, "Notation", {288, 28, 50, 22}},
+    {D::kGrid, GridControl, "", {4, 36, 120, 118}},
+    {2156, PictureButton, "YELLOW_ARROW", {125, 36, 15, 26}},
+    {0, Static, "Tult-conn", {127, 78, 27, 24}, Center | Multiline},
+    {0, GroupBox, "", {255, 50, 83, 78}},
+    {1877, Static, "", {258, 55, 76, 8}},
+    {D::kFirstType, Radio, "Type #1", {263, 67, 70, 10}, Auto | Group},
+    {D::kFirstType + 1, Radio, "Type #2", {263, 79, 70, 10}, Auto},
+    {D::kFirstType + 2, Radio, "Type #3", {263, 91, 70, 10}, Auto},
+    {D::kFirstType + 3, Radio, "Type #4", {263, 103, 70, 10}, Auto},
+    {D::kFirstType + 4, Radio, "Type #5", {263, 115, 70, 10}, Auto | Group},
+    {1842, Static, "", {164, 135, 80, 8}},
+    {0, Static, " Click on button to delete a row \n(Except for row #1)", {6, 158, 80, 24}, Multiline},
+    {0, GroupBox, "", {90, 148, 83, 91}},
+    {0, GroupBox, "", {190, 148, 83, 91}},
+    {2517, Static, "", {95, 150, 40, 24}, Multiline},
+    {2518, Static, "", {137, 162, 34, 8}},
+    {2529, Static, "", {194, 150, 40, 24}, Multiline},
+    {2709, Static, "", {241, 162, 30, 8}},
+    {2519, Static, "", {95, 175, 36, 8}},
+    {2520, Static, "", {194, 175, 36, 8}},
+    {2720, Static, "", {94, 189, 36, 8}, Right},
+    {2721, Static, "", {94, 199, 36, 8}, Right},
+    {2722, Static, "", {94, 209, 36, 8}, Right},
+    {2723, Static, "", {94, 219, 36, 8}, Right},
+    {2724, Static, "", {94, 229, 36, 8}, Right},
+    {2710, Static, "", {131, 189, 36, 8}, Right},
+    {2711, Static, "", {131, 199, 36, 8}, Right},
+    {2712, Static, "", {131, 209, 36, 8}, Right},
+    {2713, Static, "", {131, 219, 36, 8}, Right},
+    {2714, Static, "", {131, 229, 36, 8}, Right},
+    {2725, Static, "", {196, 189, 36, 8}, Right},
+    {2726, Static, "", {196, 199, 36, 8}, Right},
+    {2727, Static, "", {196, 209, 36, 8}, Right},
+    {2728, Static, "", {196, 219, 36, 8}, Right},
+    {2729, Static, "", {196, 229, 36, 8}, Right},
+    {2715, Static, "", {234, 189, 36, 8}, Right},
+    {2716, Static, "", {234, 199, 36, 8}, Right},
+    {2717, Static, "", {234, 209, 36, 8}, Right},
+    {2718, Static, "", {234, 219, 36, 8}, Right},
+    {2719, Static, "", {234, 229, 36, 8}, Right},
+    {2516, Static, "", {7, 199, 59, 8}},
+    {1857, PictureButton, "CALCULATOR", {309, 304, 33, 24}},
+    {input::kDialogIdLabel, Static, "IDD_GEOGRID_CRultCRcr_2020", {229, 329, 115, 8}},
+    {D::kDefault, Button, "&Default", {7, 340, 50, 14}},
+    {fw::IDOK, DefButton, "&OK", {239, 340, 50, 14}},
+    {fw::IDCANCEL, Button, "&Cancel", {293, 340, 50, 14}},
+};
+const fw::DialogTemplate kTemplate{1081, "IDD_GEOGRID_CRultCRcr_2020", "  Available  Connection  Strength",
+                                   {0, 0, 350, 360}, {"Arial", 8}, kControls};
+
+using On = fw::On<D>;
+const fw::EventEntry kEvents[] = {
+    On::CommandRange(D::kFirstType, D::kFirstType + 4, &D::OnType),
+    On::Command(D::kDefault, &D::OnDefault),
+    On::Command(1735, &D::OnNotation),
+    On::Command(2156, &D::OnTip),
+    On::Command(1857, &D::OnCalculator),
+    On::Paint(&D::OnPaint),
+};
+
+bool NotGiven(double n) { return n > kNotGivenAbove; }
+// A quotient the dialog may show or store: 0 where the divisor is not
+// positive (a zero T-lot, RFc or block depth), so no value is infinite.
+double Quotient(double a, double b) { return b > 0.0 ? a / b : 0.0; }
+
+int Px(double v) { return static_cast<int>(v); }
+
+} // namespace
+
+CGeogridCRultCRcr_2020::CGeogridCRultCRcr_2020(fw::Window* parent) : input::InputDialog(kTemplate, kEvents, parent)
+{
+    m_lastTypeIndex = theApp().m_connTableLastType;
+}
+
+double CGeogridCRultCRcr_2020::TlotOf(int t)
+{
+    const CQzApp& app = theApp();
+    if (app.m_tlotOption == TLOT_USER) return app.m_typeTlot[t];
+    return (app.m_mode == MODE_DESIGN ? app.m_geosynTult : app.m_geosynTultAnl)[t];
+}
+
+double CGeogridCRultCRcr_2020::RFcOf(int t)
+{
+    const CQzApp& app = theApp();
+    return (app.m_mode == MODE_DESIGN ? app.m_geosynRFc : app.m_geosynRFcAnl)[t];
+}
+
+bool CGeogridCRultCRcr_2020::OnInitDialog()
+{
+    const CQzApp& app = theApp();
+    const bool imperial = app.m_unitSystem == UNITS_IMPERIAL;
+    m_lengthFactor = imperial ? 3.28084 : 1.0;
+    m_stressFactor = imperial ? 20.8846 : 1.0;
+    m_forceFactor = imperial ? 68.519 : 1.0;
+    for (int t = 0; t < 5; ++t) {
+        for (int k = 0; k < 5; ++k) {
+            m_normalLoad[t][k] = app.m_connSigma2020[t][k] * m_forceFactor;
+            m_tultConn[t][k] = app.m_connSigma2020[5 + t][k] * m_forceFactor;
+        }
+        for (int k = 1; k < 5; ++k) m_tultConn[t][k] = std::max(m_tultConn[t][k], m_tultConn[t][k - 1]);
+        m_normalLoad[t][5] = kMarker;
+    }
+    SetDlgItemText(2519, imperial ? "[lb/ft\u00b2]" : "[kPa]");
+    SetDlgItemText(2520, imperial ? "[lb/ft\u00b2]" : "[kPa]");
+    SetDlgItemText(1842, imperial ? "Normal Load, N  [lb/ft]" : "Normal Load, N  [kN/m]");
+    m_lastTypeIndex = app.m_mode == MODE_DESIGN ? app.m_connTableLastType : app.m_connTableLastTypeAnl;
+    for (int k = 0; k < 5; ++k) {
+        SetDlgItemText(kFirstType + k, std::to_string(k + 1) + ". " + app.m_reinfProductName[k]);
+        EnableControl(kFirstType + k, k <= m_lastTypeIndex);
+    }
+    CheckRadioButton(kFirstType, kFirstType + 4, kFirstType);
+    SetDlgItemText(1877, app.m_reinforcementKind == REINF_GEOGRID      ? "GEOGRID:"
+                         : app.m_reinforcementKind == REINF_GEOTEXTILE ? "GEOTEXTILE:"
+                                                                        : "");
+    if (fw::Control* c = GetDlgItem(kGrid); c && c->GetGrid()) {
+        m_grid.Attach(*c->GetGrid());
+        const std::string unit = imperial ? "[lb/ft]" : "[kN/m]";
+        connection::PointTableLook look{"Normal Load, N-1", "Tult-conn-1", unit, unit, fw::RGB(150, 213, 213),
+                                        fw::RGB(206, 255, 255), 9.0, 8.0};
+        connection::SetUpPointTable(m_grid, look);
+        c->GetGrid()->SetChangeHandler([this](int, int) { OnGridChange(); });
+        c->GetGrid()->SetClickHandler([this](int col, int row) { OnGridClick(col, row); });
+    }
+    ShowType(0);
+    return input::InputDialog::OnInitDialog();
+}
+
+void CGeogridCRultCRcr_2020::RecomputeRatios()
+{
+    const double wu = theApp().m_blockDepthWu * m_lengthFactor;
+    for (int u = 0; u < 5; ++u) {
+        const double tlot = TlotOf(u) * m_forceFactor;
+        const double rfc = RFcOf(u);
+        for (int k = 0; k < 5; ++k) {
+            m_crU[u][k] = Quotient(m_tultConn[u][k], tlot);
+            m_crCr[u][k] = Quotient(m_crU[u][k], rfc);
+            m_sigma[u][k] = Quotient(m_normalLoad[u][k], wu);
+        }
+        for (int k = 1; k < 5; ++k) m_crCr[u][k] = std::max(m_crCr[u][k], m_crCr[u][k - 1]);
+    }
+    ShowTexts();
+}
+
+void CGeogridCRultCRcr_2020::ShowTexts()
+{
+    const int t = m_selectedType;
+    const std::string n = std::to_string(t + 1);
+    SetDlgItemText(2517, "Confining Stress Sigma-" + n);
+    SetDlgItemText(2529, "Confining Stress Sigma-" + n);
+    SetDlgItemText(2518, "CRu-" + n);
+    SetDlgItemText(2709, "CRcr-" + n);
+    for (int k = 0; k < 5; ++k) {
+        const bool show = k == 0 || !NotGiven(m_normalLoad[t][k]);
+        SetDlgItemText(2710 + k, show ? fw::Format("%.2f", m_crU[t][k]) : "");
+        SetDlgItemText(2715 + k, show ? fw::Format("%.2f", m_crCr[t][k]) : "");
+        SetDlgItemText(2720 + k, show ? fw::Format("%.2f", m_sigma[t][k]) : "");
+        SetDlgItemText(2725 + k, show ? fw::Format("%.2f", m_sigma[t][k]) : "");
+    }
+}
+
+void CGeogridCRultCRcr_2020::FillGrid(int t, double notGivenAbove)
+{
+    connection::FillPointTable(m_grid, m_normalLoad[t], m_tultConn[t], notGivenAbove);
+}
+
+void CGeogridCRultCRcr_2020::BlankDuplicateRows(int t)
+{
+    for (int k = 0; k < 5; ++k)
+        if (std::fabs(m_normalLoad[t][k] - m_normalLoad[t][k + 1]) <= 0.0001) connection::BlankPointRow(m_grid, k + 1);
+}
+
+void CGeogridCRultCRcr_2020::ShowType(int t)
+{
+    m_selectedType = t;
+    const std::string n = std::to_string(t + 1);
+    connection::SetPointHeader(m_grid, 1, "Normal Load, N-" + n);
+    connection::SetPointHeader(m_grid, 2, "Tult-conn-" + n);
+    FillGrid(t, kNotGivenAbove);
+    BlankDuplicateRows(t);
+    RecomputeRatios();
+    Redraw();
+}
+
+void CGeogridCRultCRcr_2020::OnType(int id)
+{
+    const int t = id - kFirstType;
+    if (t >= 0 && t < 5 && t != m_selectedType) ShowType(t);
+}
+
+void CGeogridCRultCRcr_2020::ReadShownType(bool duplicateRule)
+{
+    const int t = m_selectedType;
+    double n[5], tc[5];
+    connection::ReadPointTable(m_grid, n, tc);
+    for (int k = 0; k < 5; ++k) {
+        m_normalLoad[t][k] = n[k];
+        m_tultConn[t][k] = tc[k];
+    }
+    if (!duplicateRule) return;
+    for (int k = 0; k < 5; ++k)
+        if (std::fabs(m_normalLoad[t][k] - m_normalLoad[t][k + 1]) <= 0.0001) {
+            m_normalLoad[t][k] = kMarker;
+            m_tultConn[t][k] = m_tultConn[t][4];
+        }
+    // The readers take the points in stored order: the given points first,
+    // so a dropped point leaves no gap before them.
+    double keptN[5], keptT[5];
+    int count = 0;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int k = 0; k < 5; ++k)
+            if (NotGiven(m_normalLoad[t][k]) == (pass == 1)) {
+                keptN[count] = m_normalLoad[t][k];
+                keptT[count] = m_tultConn[t][k];
+                ++count;
+            }
+    std::copy_n(keptN, 5, m_normalLoad[t]);
+    std::copy_n(keptT, 5, m_tultConn[t]);
+}
+
+void CGeogridCRultCRcr_2020::OnGridChange()
+{
+    connection::SortPointRows(m_grid);
+    ReadShownType(true);
+    RecomputeRatios();
+    Redraw();
+}
+
+void CGeogridCRultCRcr_2020::OnGridClick(int col, int row)
+{
+    if (col != 0) return;
+    if (row >= 2 && row <= 5) {
+        const int t = m_selectedType;
+        ReadShownType(false);
+        double n[5], tc[5];
+        std::copy_n(m_normalLoad[t], 5, n);
+        std::copy_n(m_tultConn[t], 5, tc);
+        connection::RemovePoint(n, tc, row);
+        std::copy_n(n, 5, m_normalLoad[t]);
+        std::copy_n(tc, 5, m_tultConn[t]);
+        FillGrid(t, kNotGivenAbove);
+    }
+    connection::SortPointRows(m_grid);
+    RecomputeRatios();
+    Redraw();
+}
+
+void CGeogridCRultCRcr_2020::OnDefault()
+{
+    const int t = m_selectedType;
+    const double tult = theApp().m_geosynTultAnl[t] * m_forceFactor;
+    const double f[5] = {0.1, 0.3, 0.5, 0.7, 0.9};
+    for (int k = 0; k < 5; ++k) {
+        m_normalLoad[t][k] = f[k] * tult;
+        m_tultConn[t][k] = 0.9 * tult;
+    }
+    FillGrid(t, kNotGivenAbove);
+    RecomputeRatios();
+    Redraw();
+}
+
+void CGeogridCRultCRcr_2020::OnOK()
+{
+    UpdateData(true);
+    double n[5], tc[5];
+    if (connection::RefuseUnreadCell(connection::ReadPointTable(m_grid, n, tc), "the normal load", "Tult-conn")) return;
+    CQzApp& app = theApp();
+    const double wu = app.m_blockDepthWu * m_lengthFactor;
+    if (!(wu > 0.0)) {
+        ShowMessage([](CPolicing& p) { p.SetError114(); });
+        return;
+    }
+    const bool design = app.m_mode == MODE_DESIGN;
+    const bool geosynthetic = app.m_reinforcementKind == REINF_GEOGRID || app.m_reinforcementKind == REINF_GEOTEXTILE;
+    const int last = geosynthetic ? (design ? app.m_geoLastType : app.m_geoLastTypeAnl)
+                                  : (design ? app.m_metalLastType : app.m_metalLastTypeAnl);
+    int badType = 0, badPoint = 0;
+    for (int t = 0; t <= std::clamp(last, 0, 4); ++t) {
+        const double tlot = TlotOf(t) * m_forceFactor;
+        for (int k = 0; k < 5; ++k)
+            if (m_tultConn[t][k] > tlot) {
+                badType = t + 1;
+                badPoint = k + 1;
+            }
+    }
+    if (badType) {
+        ShowMessage([badType, badPoint](CPolicing& p) { p.SetError613TultConn(badType, badPoint); });
+        return; // nothing written until every check passes
+    }
+    RecomputeRatios();
+    for (int t = 0; t < 5; ++t) {
+        const double tlot = TlotOf(t) * m_forceFactor;
+        for (int k = 0; k < 5; ++k) {
+            app.m_connSigma2020[t][k] = m_normalLoad[t][k] / m_forceFactor;
+            app.m_connSigma2020[5 + t][k] = m_tultConn[t][k] / m_forceFactor;
+            // A point not given keeps the SI marker, whatever Wu and the units.
+            const double sigma = NotGiven(m_normalLoad[t][k])
+                                     ? kMarker
+                                     : m_normalLoad[t][k] / (wu * m_stressFactor);
+            app.m_connCRultSigma[t][k] = sigma;
+            app.m_connCRcrSigma[t][k] = sigma;
+            app.m_connCRultValue[t][k] = Quotient(m_tultConn[t][k], tlot);
+            app.m_connCRcrValue[t][k] = m_crCr[t][k];
+        }
+    }
+    MarkProjectModified();
+    EndDialog(fw::IDOK);
+}
+
+void CGeogridCRultCRcr_2020::OnNotation()
+{
+    CNotationGeoConnNew note;
+    note.DoModal();
+}
+
+void CGeogridCRultCRcr_2020::OnTip()
+{
+    CQuestion tip;
+    tip.DoModal();
+}
+
+void CGeogridCRultCRcr_2020::OnCalculator()
+{
+    const fw::LaunchResult result = fw::StartCalculator();
+    if (!result.ok()) fw::AfxMessageBox(result.message, fw::MB_OK | fw::MB_ICONWARNING);
+}
+
+void CGeogridCRultCRcr_2020::Redraw()
+{
+    const double w = m_clientWidth, h = m_clientHeight;
+    InvalidateRect({Px(0.01 * w), Px(0.01 * h), Px(0.9 * w), Px(0.45 * h)}, true);
+    InvalidateRect({Px(0.01 * w), Px(0.48 * h), Px(0.9 * w), Px(0.99 * h)}, true);
+}
+
+void CGeogridCRultCRcr_2020::OnPaint(fw::DC& dc)
+{
+    const fw::Size client = GetClientSize();
+    m_clientWidth = client.cx;
+    m_clientHeight = client.cy;
+    DrawLower(dc);
+    DrawUpper(dc);
+}
+
+void CGeogridCRultCRcr_2020::DrawLower(fw::DC& dc)
+{
+    const int t = m_selectedType;
+    double n[5], tc[5];
+    connection::ReadPointTable(m_grid, n, tc);
+    const double wu = theApp().m_blockDepthWu * m_lengthFactor;
+    connection::RatioPlotCurve cru, crcr;
+    for (int k = 0; k < 5; ++k) {
+        const bool carried = k > 0 && NotGiven(n[k]);
+        if (carried) n[k] = n[k - 1];
+        cru.sigma[k] = crcr.sigma[k] = Quotient(n[k], wu);
+        cru.ratio[k] = carried ? cru.ratio[k - 1] : m_crU[t][k];
+        crcr.ratio[k] = carried ? crcr.ratio[k - 1] : m_crCr[t][k];
+    }
+    cru.color = kTeal;
+    cru.label = "CRu";
+    cru.labelDy = 7;
+    crcr.color = kOrange;
+    crcr.label = "CRcr";
+    crcr.labelDy = 37;
+    connection::RatioPlotLayout layout{0.25, 0.85, 0.55, 0.18, -10, "Confining Stress", true};
+    connection::DrawRatioPlot(dc, {m_clientWidth, m_clientHeight}, layout, crcr, cru, Imperial());
+    // Frames around the two small tables, in the colours of their curves.
+    const int w = m_clientWidth, h = m_clientHeight;
+    const fw::Pen old = dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 3, kOrange});
+    const fw::Brush oldBrush = dc.SelectBrush(fw::Brush::Hollow());
+    dc.Rectangle(190 * w / 350, 148 * h / 360, 190 * w / 350 + 83 * w / 350, 148 * h / 360 + 90 * h / 360);
+    dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 3, kTeal});
+    dc.Rectangle(90 * w / 350, 148 * h / 360, 90 * w / 350 + 83 * w / 350, 148 * h / 360 + 90 * h / 360);
+    dc.SelectBrush(oldBrush);
+    dc.SelectPen(old);
+}
+
+void CGeogridCRultCRcr_2020::DrawUpper(fw::DC& dc)
+{
+    const int t = m_selectedType;
+    const int w = m_clientWidth, h = m_clientHeight;
+    float n[5], tc[5];
+    for (int k = 0; k < 5; ++k) {
+        n[k] = static_cast<float>(m_normalLoad[t][k]);
+        tc[k] = static_cast<float>(m_tultConn[t][k]);
+        if (k > 0 && n[k] > kNotGivenAbove) {
+            n[k] = n[k - 1];
+            tc[k] = tc[k - 1];
+        }
+    }
+    const double nEnd = connection::PlotAxisEnd(*std::max_element(n, n + 5));
+    const double tEnd = connection::PlotAxisEnd(*std::max_element(tc, tc + 5)) + 100.0;
+    const int x0 = 165 * w / 350, y0 = 120 * h / 360;
+    const double len = 0.2 * w, height = 0.18 * h;
+
+    const fw::Font oldFont = dc.SelectFont(dc.PointFont(80, "MS Sans Serif"));
+    const fw::Pen oldPen = dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 1, fw::kBlack});
+    dc.SetBkColor(fw::RGB(192, 192, 192));
+    dc.SetBkMode(fw::BkMode::Opaque);
+    dc.SetTextColor(fw::kBlack);
+    for (int k = 0; k <= 5; ++k) {
+        const int y = Px(y0 - height * k / 5.0);
+        dc.MoveTo(x0, y);
+        dc.LineTo(Px(x0 + len), y);
+        if (k == 0)
+            dc.TextOut(x0 - 30, y0 - 10, "0");
+        else
+            dc.TextOut(x0 - 40, y - 10, connection::PlotTickText(tEnd, k));
+        const int x = Px(x0 + len * k / 5.0);
+        dc.MoveTo(x, y0 + 5);
+        dc.LineTo(x, Px(y0 - height));
+        if (k == 0 || k == 1 || k == 3 || k == 5) dc.TextOut(x - 20, y0 + 10, connection::PlotTickText(nEnd, k));
+    }
+    dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 3, fw::kBlack});
+    for (int k = 0; k < 5; ++k) {
+        const fw::Point p{Px(x0 + len * n[k] / nEnd), Px(y0 - height * tc[k] / tEnd)};
+        if (k == 0)
+            dc.MoveTo(p);
+        else
+            dc.LineTo(p);
+    }
+    dc.SelectPen(oldPen);
+    dc.SelectFont(oldFont);
+}

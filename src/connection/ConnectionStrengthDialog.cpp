@@ -1,0 +1,238 @@
+#include "connection/ConnectionStrengthDialog.h"
+
+#include "connection/CWarningCRuCRs.h"
+#include "connection/PointTable.h"
+#include "engine/AnalysisColumns.h"
+#include "framework/core/Format.h"
+#include "framework/core/ProcessLauncher.h"
+#include "framework/ui/Control.h"
+#include "framework/ui/Ids.h"
+#include "framework/ui/MessageBox.h"
+#include "notes/NotesInputWarnings.h"
+#include "state/CQzApp.h"
+
+#include <algorithm>
+
+namespace {
+constexpr double kNotGivenAbove = engine::kConnectionPointNotGivenAbove;
+} // namespace
+
+CConnectionStrengthDialog::CConnectionStrengthDialog(const Kind& kind, std::span<const fw::EventEntry> events,
+                                                     fw::Window* parent)
+    : input::InputDialog(*kind.tmpl, events, parent), m_kind(kind)
+{
+}
+
+bool CConnectionStrengthDialog::OnInitDialog()
+{
+    const CQzApp& app = theApp();
+    m_stressFactor = FactorOf(input::Quantity::Pressure);
+    Load(m_points);
+    for (TypeData& t : m_points) {
+        for (Table* table : {&t.first, &t.second}) {
+            for (int k = 0; k < 5; ++k) table->sigma[k] *= m_stressFactor;
+            table->sigma[5] = connection::kPointNotGiven;
+        }
+    }
+    for (int k = 0; k < 5; ++k) {
+        m_typeCaption[k] = std::to_string(k + 1) + ". " + app.m_reinfProductName[k];
+        SetDlgItemText(kFirstType + k, m_typeCaption[k]);
+        EnableControl(kFirstType + k, k <= m_lastType);
+    }
+    CheckRadioButton(kFirstType, kFirstType + 4, kFirstType);
+    const int kind = app.m_reinforcementKind;
+    m_kindLabel = kind == REINF_GEOGRID       ? "GEOGRID:"
+                  : kind == REINF_GEOTEXTILE  ? "GEOTEXTILE:"
+                  : kind == REINF_METAL_MAT   ? "Metal Mats:"
+                  : kind == REINF_METAL_STRIP ? "Metal Strip:"
+                                              : "";
+    SetDlgItemText(kKindLabel, m_kindLabel);
+    const std::string unit = m_stressFactor == 1.0 && !Imperial() ? "[kPa]"
+                             : app.m_unitLabelVariant == 0        ? "[lb/ft \u00b2]"
+                                                                  : "[lb/ft^2]";
+    const fw::Color colours[2][2] = {{m_kind.odd1, m_kind.even1}, {m_kind.odd2, m_kind.even2}};
+    for (int which = 0; which < 2; ++which) {
+        fw::Control* c = GetDlgItem(which == 0 ? kFirstGrid : kSecondGrid);
+        if (!c || !c->GetGrid()) continue;
+        m_grid[which].Attach(*c->GetGrid());
+        connection::PointTableLook look;
+        look.firstHeader = "Confining Stress, Sigma";
+        look.firstUnit = unit;
+        look.oddBack = colours[which][0];
+        look.evenBack = colours[which][1];
+        connection::SetUpPointTable(m_grid[which], look);
+        c->GetGrid()->SetClickHandler([this, which](int col, int row) { OnGridClick(which, col, row); });
+        c->GetGrid()->SetChangeHandler([this, which](int, int) { OnGridChange(which); });
+    }
+    ShowType(0);
+    return input::InputDialog::OnInitDialog();
+}
+
+void CConnectionStrengthDialog::SetHeaders()
+{
+    const std::string n = std::to_string(m_curType + 1);
+    connection::SetPointHeader(m_grid[0], 2, std::string(m_kind.firstName) + "-" + n);
+    connection::SetPointHeader(m_grid[1], 2, std::string(m_kind.secondName) + "-" + n);
+    m_convertCaption = "Use KOLV to convert raw experimental data -- Type #" + n;
+    SetDlgItemText(kConvert, m_convertCaption);
+}
+
+void CConnectionStrengthDialog::FillGrid(int which, const Table& table)
+{
+    connection::FillPointTable(m_grid[which], table.sigma, table.ratio, kNotGivenAbove);
+}
+
+void CConnectionStrengthDialog::ShowType(int t)
+{
+    m_curType = t;
+    SetHeaders();
+    FillGrid(0, m_points[t].first);
+    FillGrid(1, m_points[t].second);
+    InvalidateRect(GraphRegion(), true);
+}
+
+bool CConnectionStrengthDialog::ReadShown()
+{
+    const char* names[2] = {m_kind.firstName, m_kind.secondName};
+    Table read[2];
+    for (int which = 0; which < 2; ++which) {
+        const connection::UnreadCell bad = connection::ReadPointTable(m_grid[which], read[which].sigma, read[which].ratio);
+        if (connection::RefuseUnreadCell(bad, "Sigma", names[which])) return false;
+    }
+    for (int which = 0; which < 2; ++which) {
+        Table& table = which == 0 ? m_points[m_curType].first : m_points[m_curType].second;
+        std::copy_n(read[which].sigma, 5, table.sigma);
+        std::copy_n(read[which].ratio, 5, table.ratio);
+    }
+    return true;
+}
+
+void CConnectionStrengthDialog::OnType(int id)
+{
+    const int t = id - kFirstType;
+    if (t == m_curType || t < 0 || t > 4) return;
+    if (!ReadShown()) {
+        CheckRadioButton(kFirstType, kFirstType + 4, kFirstType + m_curType);
+        return;
+    }
+    ShowType(t);
+}
+
+void CConnectionStrengthDialog::OnDefault()
+{
+    DefaultPoints(m_points[m_curType]);
+    for (Table* table : {&m_points[m_curType].first, &m_points[m_curType].second})
+        table->sigma[5] = connection::kPointNotGiven;
+    ShowType(m_curType);
+}
+
+void CConnectionStrengthDialog::OnConvertRawData()
+{
+    double s1[6], r1[5], s2[6], r2[5];
+    if (Convert(s1, r1, s2, r2) == fw::IDOK) {
+        connection::FillPointTable(m_grid[0], s1, r1, kNotGivenAbove);
+        connection::FillPointTable(m_grid[1], s2, r2, kNotGivenAbove);
+    }
+    InvalidateRect(GraphRegion(), true);
+}
+
+void CConnectionStrengthDialog::OnTip()
+{
+    CQuestion tip;
+    tip.DoModal();
+}
+
+void CConnectionStrengthDialog::OnCalculator()
+{
+    const fw::LaunchResult result = fw::StartCalculator();
+    if (!result.ok()) fw::AfxMessageBox(result.message, fw::MB_OK | fw::MB_ICONWARNING);
+}
+
+void CConnectionStrengthDialog::OnGridClick(int which, int col, int row)
+{
+    if (col != 0) return;
+    if (row >= 2 && row <= 5) {
+        Table read;
+        const char* names[2] = {m_kind.firstName, m_kind.secondName};
+        if (connection::RefuseUnreadCell(connection::ReadPointTable(m_grid[which], read.sigma, read.ratio), "Sigma",
+                                         names[which]))
+            return;
+        Table& table = which == 0 ? m_points[m_curType].first : m_points[m_curType].second;
+        std::copy_n(read.sigma, 5, table.sigma);
+        std::copy_n(read.ratio, 5, table.ratio);
+        connection::RemovePoint(table.sigma, table.ratio, row);
+        FillGrid(which, table);
+    }
+    connection::SortPointRows(m_grid[which]);
+    InvalidateRect(GraphRegion(), true);
+}
+
+void CConnectionStrengthDialog::OnGridChange(int which)
+{
+    connection::SortPointRows(m_grid[which]);
+    InvalidateRect(GraphRegion(), true);
+}
+
+void CConnectionStrengthDialog::OnOK()
+{
+    UpdateData(true);
+    if (!ReadShown()) return;
+    if (GetFocusId() != fw::IDOK) return;
+    // The ratios are limited to 1.00 in the types in use; the tables of the
+    // types beyond are neither shown nor reachable, so they are not checked.
+    const int last = std::clamp(m_lastType, 0, 4);
+    for (int t = 0; t <= last; ++t) {
+        for (int which = 0; which < 2; ++which) {
+            const Table& table = which == 0 ? m_points[t].first : m_points[t].second;
+            CWarningCRuCRs warning(this);
+            bool flagged = false;
+            for (int k = 0; k < 5; ++k) {
+                warning.m_sigmaFlags[k] = 0;
+                warning.m_pointFlags[k] = table.ratio[k] > 1.0 ? 1 : 0;
+                flagged = flagged || warning.m_pointFlags[k] == 1;
+            }
+            if (!flagged) continue;
+            warning.m_typeNumber = t + 1;
+            warning.m_tableKind = which;
+            warning.m_listKind = which;
+            warning.m_ratioWording = m_kind.wording;
+            warning.DoModal();
+            return;
+        }
+    }
+    TypeData stored[5];
+    for (int t = 0; t < 5; ++t) {
+        stored[t] = m_points[t];
+        for (Table* table : {&stored[t].first, &stored[t].second})
+            for (int k = 0; k < 5; ++k) table->sigma[k] /= m_stressFactor;
+    }
+    Store(stored);
+    MarkProjectModified();
+    EndDialog(fw::IDOK);
+}
+
+fw::Rect CConnectionStrengthDialog::GraphRegion() const
+{
+    return connection::RatioPlotRegion({m_clientWidth, m_clientHeight});
+}
+
+void CConnectionStrengthDialog::OnPaint(fw::DC& dc)
+{
+    const fw::Size client = GetClientSize();
+    m_clientWidth = client.cx;
+    m_clientHeight = client.cy;
+    connection::RatioPlotCurve curves[2];
+    for (int which = 0; which < 2; ++which) {
+        connection::RatioPlotCurve& c = curves[which];
+        connection::ReadPointTable(m_grid[which], c.sigma, c.ratio);
+        connection::CarryForwardNotGiven(c.sigma, c.ratio, kNotGivenAbove);
+    }
+    // The second curve is drawn first; the first covers it where they meet.
+    curves[1].color = m_kind.secondColor;
+    curves[1].label = m_kind.secondName;
+    curves[1].labelDy = m_kind.secondLabelDy;
+    curves[0].color = m_kind.firstColor;
+    curves[0].label = m_kind.firstName;
+    curves[0].labelDy = m_kind.firstLabelDy;
+    connection::DrawRatioPlot(dc, client, m_kind.plot, curves[1], curves[0], Imperial());
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The shared body of the available connection strength dialogs of the
+// CRu/CRs form (CGeogridCRuCRs) and the CRult/CRcr form (CGeogridCRultCRcr):
+// two five-point tables per reinforcement type, the type shown in two
+// grids beside each other, type radios, Default, the raw-data converter,
+// row deletion by the row numbers, and the graph of both curves below.
+//
+// The grids are the working copy of the type shown; every operation that
+// needs its points reads them back first (type change, deletion, OK, the
+// graph). Every given point is shown, also one whose stress repeats the
+// next one; only points not given (a stress above 478800) show as empty
+// rows. OK checks the ratios of the types in use and writes all five types.
+
+#include "connection/CurvePlot.h"
+#include "framework/grid/CSpread_7065.h"
+#include "input/common/InputDialog.h"
+
+#include <string>
+
+namespace fw {
+class DC;
+}
+
+class CConnectionStrengthDialog : public input::InputDialog {
+public:
+    static constexpr int kConvert = 2343;
+    static constexpr int kTip = 2156;
+    static constexpr int kNotation = 1735;
+    static constexpr int kCalculator = 1857;
+    static constexpr int kDefault = 1013;
+    static constexpr int kKindLabel = 1877;
+    static constexpr int kFirstType = 1168;
+    static constexpr int kFirstGrid = 2362;
+    static constexpr int kSecondGrid = 2363;
+
+    struct Table {
+        double sigma[6] = {}; // display units; the sixth holds the marker
+        double ratio[5] = {};
+    };
+    struct TypeData {
+        Table first, second; // CRu and CRs, or CRult and CRcr
+    };
+
+    bool OnInitDialog() override;
+    void OnOK() override;
+    void OnType(int id);
+    void OnDefault();
+    void OnConvertRawData();
+    void OnTip();
+    void OnNotation() { OpenNotation(); }
+    void OnCalculator();
+    void OnPaint(fw::DC& dc);
+    void OnGridClick(int which, int col, int row);
+    void OnGridChange(int which);
+
+    // The region of the graph, which the handlers repaint.
+    fw::Rect GraphRegion() const;
+
+    TypeData m_points[5];
+    int m_curType = 0;
+    int m_lastType = 0;
+    double m_stressFactor = 1.0;
+    std::string m_kindLabel, m_convertCaption, m_typeCaption[5];
+
+    struct Kind {
+        const fw::DialogTemplate* tmpl;
+        const char* firstName;  // "CRu"
+        const char* secondName; // "CRs"
+        fw::Color odd1, even1, odd2, even2;
+        int wording;            // of the off-limit warning: 0 CRu/CRs, 1 CRult/CRcr
+        connection::RatioPlotLayout plot;
+        fw::Color firstColor, secondColor;
+        int firstLabelDy, secondLabelDy;
+    };
+
+protected:
+    CConnectionStrengthDialog(const Kind& kind, std::span<const fw::EventEntry> events, fw::Window* parent);
+    // The five types from the design state, SI.
+    virtual void Load(TypeData (&points)[5]) const = 0;
+    // Writes the five types (display units) to the design state.
+    virtual void Store(const TypeData (&points)[5]) = 0;
+    virtual void DefaultPoints(TypeData& type) const = 0;
+    // Runs the converter for the type shown; IDOK with its four arrays.
+    virtual int Convert(double sigma1[6], double ratio1[5], double sigma2[6], double ratio2[5]) = 0;
+    virtual void OpenNotation() = 0;
+    CSpread_7065& Grid(int which) { return m_grid[which]; }
+
+private:
+    bool ReadShown();
+    void ShowType(int t);
+    void SetHeaders();
+    void FillGrid(int which, const Table& table);
+
+    const Kind& m_kind;
+    CSpread_7065 m_grid[2];
+    int m_clientWidth = 0, m_clientHeight = 0;
+};

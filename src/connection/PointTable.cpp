@@ -1,0 +1,180 @@
+#include "connection/PointTable.h"
+
+#include "engine/AnalysisColumns.h"
+#include "framework/core/Format.h"
+#include "framework/grid/CSpread_7065.h"
+#include "framework/ui/DataExchange.h"
+#include "framework/ui/MessageBox.h"
+
+namespace connection {
+
+namespace {
+
+constexpr int kHeaderRows = 5;
+constexpr int kFirstHeaderRow = -1000;
+constexpr int kUnitRow = -996;
+
+void SetHeaderCell(CSpread_7065& sheet, int col, int row, std::string_view text)
+{
+    sheet.SetCol(col);
+    sheet.SetRow(row);
+    sheet.SetText(text);
+}
+
+} // namespace
+
+void SetUpPointTable(CSpread_7065& sheet, const PointTableLook& look)
+{
+    sheet.SetColHeaderRows(kHeaderRows);
+    sheet.AddCellSpan(0, kFirstHeaderRow, 1, 5);
+    sheet.AddCellSpan(1, kFirstHeaderRow, 2, 1);
+    sheet.AddCellSpan(1, -999, 1, 3);
+    sheet.AddCellSpan(2, -999, 1, look.secondUnit.empty() ? 4 : 3);
+    sheet.SetTypeHAlign(2);
+    sheet.SetCol(0);
+    sheet.SetRow(kFirstHeaderRow);
+    sheet.SetProp373(3);
+    sheet.SetText("Experimental Point #");
+    SetHeaderCell(sheet, 1, kFirstHeaderRow, "Experimental Data");
+    SetHeaderCell(sheet, 1, -999, look.firstHeader);
+    SetHeaderCell(sheet, 2, -999, look.secondHeader);
+    SetHeaderCell(sheet, 1, kUnitRow, look.firstUnit);
+    if (!look.secondUnit.empty()) SetHeaderCell(sheet, 2, kUnitRow, look.secondUnit);
+    sheet.SetColWidth(0, 6.0);
+    sheet.SetColWidth(1, look.firstWidth);
+    sheet.SetColWidth(2, look.secondWidth);
+    sheet.SetProp203(2);
+    sheet.SetProp204(kTablePoints);
+    sheet.SetRow(-1);
+    for (int col = 1; col <= 2; ++col) {
+        sheet.SetCol(col);
+        sheet.SetCol2(col);
+        sheet.SetCellType(13);
+        sheet.SetTypeNumberDecPlaces(2);
+    }
+    sheet.SetBlockMode(true);
+    sheet.SetOddEvenRowColor(look.oddBack, fw::kBlack, look.evenBack, fw::kBlack);
+    sheet.SetBlockMode(false);
+    sheet.SetProp68(kTablePoints);
+}
+
+void SetPointHeader(CSpread_7065& sheet, int col, std::string_view text) { SetHeaderCell(sheet, col, -999, text); }
+
+void LockPointRows(CSpread_7065& sheet, bool readOnly)
+{
+    sheet.SetCol(1);
+    sheet.SetCol2(2);
+    sheet.SetRow(1);
+    sheet.SetRow2(kTablePoints);
+    sheet.SetBlockMode(true);
+    sheet.SetProp12(true);
+    sheet.SetProp64(true);
+    sheet.SetProp97(readOnly);
+    sheet.SetBlockMode(false);
+    sheet.SetProp68(kTablePoints);
+}
+
+namespace {
+void WriteCell(CSpread_7065& sheet, int col, int row, std::string_view text)
+{
+    sheet.SetRow(row);
+    sheet.SetRow2(row);
+    sheet.SetCol(col);
+    sheet.SetCol2(col);
+    sheet.SetTypeHAlign(2);
+    sheet.SetValue(text);
+}
+} // namespace
+
+void FillPointTable(CSpread_7065& sheet, const double first[5], const double second[5], double notGivenAbove)
+{
+    for (int r = 1; r <= kTablePoints; ++r) {
+        if (IsNotGiven(first[r - 1], notGivenAbove)) {
+            BlankPointRow(sheet, r);
+            continue;
+        }
+        WriteCell(sheet, 1, r, fw::Format("%.2f", first[r - 1]));
+        WriteCell(sheet, 2, r, fw::Format("%.2f", second[r - 1]));
+    }
+}
+
+void BlankPointRow(CSpread_7065& sheet, int row)
+{
+    WriteCell(sheet, 1, row, "");
+    WriteCell(sheet, 2, row, "");
+}
+
+UnreadCell ReadPointTable(CSpread_7065& sheet, double first[5], double second[5])
+{
+    UnreadCell bad;
+    for (int r = 1; r <= kTablePoints; ++r) {
+        double v[2] = {0.0, 0.0};
+        for (int col = 1; col <= 2; ++col) {
+            sheet.SetCol(col);
+            sheet.SetRow(r);
+            const std::string text = sheet.GetValue();
+            if (text.find_first_not_of(" \t") == std::string::npos) continue; // a blank cell reads 0
+            if (!fw::ParseDouble(text, v[col - 1])) {
+                v[col - 1] = 0.0;
+                if (!bad) bad = {r, col};
+            }
+        }
+        if (r > 1 && v[0] <= kBlankFirstColumnAtMost) v[0] = kPointNotGiven;
+        first[r - 1] = v[0];
+        second[r - 1] = v[1];
+    }
+    return bad;
+}
+
+std::string UnreadCellText(const UnreadCell& cell, std::string_view firstName, std::string_view secondName)
+{
+    return fw::Format("Enter a number for %s in row #%d.", std::string(cell.col == 1 ? firstName : secondName).c_str(),
+                      cell.row);
+}
+
+bool RefuseUnreadCell(const UnreadCell& cell, std::string_view firstName, std::string_view secondName)
+{
+    if (!cell) return false;
+    fw::AfxMessageBox(UnreadCellText(cell, firstName, secondName), fw::MB_OK | fw::MB_ICONEXCLAMATION);
+    return true;
+}
+
+void SortPointRows(CSpread_7065& sheet)
+{
+    sheet.SetProp221(1, 1);
+    sheet.SetProp222(1, 1);
+    sheet.Method484(1, 1, 2, kTablePoints, 0, 0, 0);
+}
+
+void RemovePoint(double first[5], double second[5], int point)
+{
+    if (point < 2 || point > kTablePoints) return;
+    for (int i = point - 1; i < kTablePoints - 1; ++i) {
+        first[i] = first[i + 1];
+        second[i] = second[i + 1];
+    }
+    first[kTablePoints - 1] = kPointNotGiven;
+}
+
+void MakeNonDecreasing(double values[5])
+{
+    for (int k = 1; k < kTablePoints; ++k)
+        if (values[k] < values[k - 1]) values[k] = values[k - 1];
+}
+
+double TestTableValueAt(const double sigma[5], const double ratio[5], double s) { return engine::TestCurveAt(sigma, ratio, s); }
+
+} // namespace connection
+
+namespace connection {
+bool PointTableIsBlank(CSpread_7065& sheet)
+{
+    for (int r = 1; r <= kTablePoints; ++r)
+        for (int col = 1; col <= 2; ++col) {
+            sheet.SetCol(col);
+            sheet.SetRow(r);
+            if (sheet.GetValue().find_first_not_of(" \t") != std::string::npos) return false;
+        }
+    return true;
+}
+} // namespace connection

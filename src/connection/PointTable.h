@@ -1,0 +1,97 @@
+#pragma once
+// The five-point test tables of the connection and product dialogs: two
+// grid columns (a confining stress, a normal load or a block weight, and
+// the value measured there) over five rows, one row per test point.
+//
+// - A point not given carries the marker 10000001 in its first column; a
+//   table shows it as an empty row. Each table has its own bound above
+//   which a first-column value counts as not given (the bounds below, or
+//   the engine's kConnectionPointNotGivenAbove for the confining stresses).
+// - Reading back: a blank cell reads 0; in rows 2 to 5 a first column of
+//   0.00001 or less becomes the marker. A cell holding text that is no
+//   number is reported by its row, so that OK can refuse it.
+// - The grid keeps its rows sorted by the first column while the user edits;
+//   blank rows sort after the filled ones.
+
+#include "framework/gfx/Geometry.h"
+
+#include <string>
+#include <string_view>
+
+class CSpread_7065;
+
+namespace connection {
+
+inline constexpr int kTablePoints = 5;
+// The first column of a point not given, in display units.
+inline constexpr double kPointNotGiven = 10000001.0;
+// A first column read back at or below this (a blank cell) in rows 2 to 5
+// is a point not given.
+inline constexpr double kBlankFirstColumnAtMost = 0.00001;
+// Bounds above which a first column counts as not given, by table:
+// the product point tables (stresses of a product record),
+inline constexpr double kProductPointNotGivenAbove = 478000.0;
+// the normal loads of the 2017-2020 connection data (kN/m or lb/ft),
+inline constexpr double kNormalLoadNotGivenAbove = 145900.0;
+// the block weights of the NCMA test tables (kN/m or lb/ft).
+inline constexpr double kBlockWeightNotGivenAbove = 145940.0;
+
+// The look of one table: header texts, units and row colours.
+struct PointTableLook {
+    std::string firstHeader;  // "Confining Stress, Sigma", "Weight of Blocks"
+    std::string secondHeader; // "CRu", "Tc-ult (#1)"
+    std::string firstUnit;    // "[kPa]"
+    std::string secondUnit;   // empty: the second header runs down to the unit row
+    fw::Color oddBack = fw::kWhite;
+    fw::Color evenBack = fw::kWhite;
+    double firstWidth = 10.0; // characters
+    double secondWidth = 7.0;
+};
+
+// Five header rows, the merged header cells, widths, row colours; five rows.
+void SetUpPointTable(CSpread_7065& sheet, const PointTableLook& look);
+// Replaces the text of a header cell of the second row (column 1 or 2).
+void SetPointHeader(CSpread_7065& sheet, int col, std::string_view text);
+// Makes the five rows editable or read-only.
+void LockPointRows(CSpread_7065& sheet, bool readOnly);
+
+// Writes the five rows ("%.2f", centred); rows whose first column is above
+// `notGivenAbove` are left empty.
+void FillPointTable(CSpread_7065& sheet, const double first[5], const double second[5], double notGivenAbove);
+// Empties both cells of one row (1 to 5).
+void BlankPointRow(CSpread_7065& sheet, int row);
+
+// The first cell (row 1 to 5, column 1 or 2) holding text that is no number.
+struct UnreadCell {
+    int row = 0;
+    int col = 0;
+    explicit operator bool() const { return row != 0; }
+};
+// Reads the five rows back (see above). A cell that is no number reads 0.
+UnreadCell ReadPointTable(CSpread_7065& sheet, double first[5], double second[5]);
+// "Enter a number for <name> in row #<row>." for the cell.
+std::string UnreadCellText(const UnreadCell& cell, std::string_view firstName, std::string_view secondName);
+// Shows that text; true when there was such a cell.
+bool RefuseUnreadCell(const UnreadCell& cell, std::string_view firstName, std::string_view secondName);
+
+// Sorts the five rows by the first column, ascending.
+void SortPointRows(CSpread_7065& sheet);
+
+// Removes point `point` (2 to 5): the points below move up by one, the last
+// point gets the marker and keeps its value.
+void RemovePoint(double first[5], double second[5], int point);
+// Raises every value below the one before it (points 2 to 5 in order).
+void MakeNonDecreasing(double values[5]);
+// Whether a first column counts as a point not given under a bound.
+inline bool IsNotGiven(double first, double notGivenAbove) { return first > notGivenAbove; }
+
+// The value of a stored test curve at stress s (kPa): the value of point 1
+// below it, linear between given points, the last given value beyond.
+double TestTableValueAt(const double sigma[5], const double ratio[5], double s);
+
+} // namespace connection
+
+namespace connection {
+// Whether every cell of the five rows is blank.
+bool PointTableIsBlank(CSpread_7065& sheet);
+} // namespace connection
