@@ -17,6 +17,7 @@
 #include "manager/ManagerHooks.h"
 #include "results/ResultsDialogs.h"
 #include "results/layouts/LayoutScreens.h"
+#include "results/external/ExternalScreens.h"
 #include "results/tables/ResultTables.h"
 #include "state/CQzApp.h"
 
@@ -97,5 +98,6 @@ void InstallSubsystems()
     RegisterLoadDialogs();
     RegisterResultsDialogs();
     RegisterLayoutScreens();
+    RegisterExternalScreens();
     InstallManagerHooks();
 }

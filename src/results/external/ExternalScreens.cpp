@@ -1,0 +1,5 @@
+#include "results/external/ExternalScreens.h"
+
+#include "framework/ui/DialogRegistry.h"
+
+void RegisterExternalScreens() {}
