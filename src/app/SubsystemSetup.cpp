@@ -18,6 +18,7 @@
 #include "results/ResultsDialogs.h"
 #include "results/layouts/LayoutScreens.h"
 #include "results/external/ExternalScreens.h"
+#include "results/bearing/BearingScreens.h"
 #include "results/tables/ResultTables.h"
 #include "state/CQzApp.h"
 
@@ -99,5 +100,6 @@ void InstallSubsystems()
     RegisterResultsDialogs();
     RegisterLayoutScreens();
     RegisterExternalScreens();
+    RegisterBearingAndDetailScreens();
     InstallManagerHooks();
 }
