@@ -309,8 +309,10 @@ void ReadOut(const CQzApp& app, const BearingDrawInputs& in, double lengthM, int
         return;
     }
     const char* unit = in.m_units == 0 ? " m." : " ft.";
-    xText = "X = " + fw::Format("%.2f", (x - sc.x0) / sc.s) + unit;
-    yText = "Y = " + fw::Format("%.2f", (sc.y0 - y) / sc.s) + unit;
+    // The origin lies a rounding error off a whole pixel: it reads 0.00, not -0.00.
+    auto shown = [](double v) { return std::fabs(v) < 0.005 ? 0.0 : v; };
+    xText = "X = " + fw::Format("%.2f", shown((x - sc.x0) / sc.s)) + unit;
+    yText = "Y = " + fw::Format("%.2f", shown((sc.y0 - y) / sc.s)) + unit;
 }
 
 namespace {
@@ -322,6 +324,7 @@ void DrawLoads(fw::DC& dc, const BearingDrawInputs& in, const FreeBodyForces& F,
     const double s = fr.s, x0 = fr.x0, y0 = fr.y0, hd = fr.hd, f = fr.f, g = fr.g, r = fr.r, t = fr.t, w = fr.w, h = fr.h;
     const double fL = in.m_factorLength;
     const bool abutment = in.m_drawAbutLoadX != 0.0 || in.m_drawFootingHeight != 0.0;
+    // The legend's row counter: "Horizontal Load" sets it to 0, every other kind adds 1.
     int row = -1;
     auto legend = [&](const char* text, fw::Color c, bool first) {
         row = first ? 0 : row + 1;
@@ -332,7 +335,7 @@ void DrawLoads(fw::DC& dc, const BearingDrawInputs& in, const FreeBodyForces& F,
     auto resultantText = [&](double xb, double yb, double force, fw::Color c) {
         dc.SetBkColor(kSoil);
         dc.SetTextColor(c);
-        Text(dc, xb + 78, yb - 5, LineLoadText(in, "", force).substr(0));
+        Text(dc, xb + 78, yb - 5, LineLoadText(in, "", force));
     };
     const double xb = x0 + fr.l;
     auto groundAt = [&](double X, double d) {
@@ -390,7 +393,7 @@ void DrawLoads(fw::DC& dc, const BearingDrawInputs& in, const FreeBodyForces& F,
         }
     };
     if (in.m_drawHasIsolated == 1) {
-        legend("Isolated Load", fw::kBlack, row < 0 && false);
+        legend("Isolated Load", fw::kBlack, false);
         vertical(in.m_drawIsoP, in.m_drawIsoD, in.m_drawIsoB, in.m_drawIsoY, F.iso, F.isoHeight, fw::kBlack, true);
     }
     if (in.m_drawHasStrip == 1) {
@@ -415,7 +418,6 @@ void DrawLoads(fw::DC& dc, const BearingDrawInputs& in, const FreeBodyForces& F,
             FilledHead(dc, kRed, {{T(xb + 21), T(yb - 7 - 21 * t)}, {T(xb), T(yb)}, {T(xb + 21), T(yb + 7 - 21 * t)}});
         }
     }
-    (void)resultantText;
 }
 
 } // namespace
