@@ -2,8 +2,11 @@
 
 #include "results/bearing/CBearingCapacity.h"
 #include "results/bearing/CBearingSynergy.h"
+#include "results/detail/CM100Grid.h"
 
 #include "framework/ui/DialogRegistry.h"
+
+#include <string>
 
 namespace {
 
@@ -17,10 +20,28 @@ void Register(const char* className)
     });
 }
 
+// A detail screen takes the level and the caller's values by the names of its members.
+void RegisterDetail()
+{
+    fw::RegisterDialog("CM100Grid", [](fw::DialogArgs& args) {
+        CM100Grid screen;
+        screen.SetParent(args.parent);
+        screen.m_layer = args.Int("m_layer", 0);
+        screen.m_layerText = args.Text("m_layerText", std::to_string(screen.m_layer + 1));
+        screen.m_massHeight = args.Value("m_massHeight");
+        screen.m_massLength = args.Value("m_massLength");
+        screen.m_viewWallHeight = args.Value("m_viewWallHeight");
+        screen.m_source = args.Text("m_source", "RESULTS");
+        screen.m_condition = args.Int("m_condition", 1);
+        return screen.DoModal();
+    });
+}
+
 } // namespace
 
 void RegisterBearingAndDetailScreens()
 {
+    RegisterDetail();
     Register<CBearingCapacity>("CBearingCapacity");
     Register<CBearingSynergy>("CBearingSynergy");
 }
