@@ -3,6 +3,7 @@
 #include "results/bearing/CBearingCapacity.h"
 #include "results/bearing/CBearingSynergy.h"
 #include "results/detail/CM100Grid.h"
+#include "results/detail/CM100GridEC.h"
 
 #include "framework/ui/DialogRegistry.h"
 
@@ -20,11 +21,13 @@ void Register(const char* className)
     });
 }
 
-// A detail screen takes the level and the caller's values by the names of its members.
-void RegisterDetail()
+// A detail screen of a level takes the level and the caller's values by
+// the names of its members.
+template <class Screen>
+void RegisterLevelDetail(const char* className)
 {
-    fw::RegisterDialog("CM100Grid", [](fw::DialogArgs& args) {
-        CM100Grid screen;
+    fw::RegisterDialog(className, [](fw::DialogArgs& args) {
+        Screen screen;
         screen.SetParent(args.parent);
         screen.m_layer = args.Int("m_layer", 0);
         screen.m_layerText = args.Text("m_layerText", std::to_string(screen.m_layer + 1));
@@ -41,7 +44,8 @@ void RegisterDetail()
 
 void RegisterBearingAndDetailScreens()
 {
-    RegisterDetail();
+    RegisterLevelDetail<CM100Grid>("CM100Grid");
+    RegisterLevelDetail<CM100GridEC>("CM100GridEC");
     Register<CBearingCapacity>("CBearingCapacity");
     Register<CBearingSynergy>("CBearingSynergy");
 }

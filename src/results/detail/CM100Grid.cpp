@@ -78,7 +78,7 @@ void CM100Grid::DoDataExchange(fw::DataExchange& dx)
     fw::DDX_Text(dx, 2662, m_pirText);
 }
 
-detail::SlidingDetailSet CM100Grid::DetailSet() const
+detail::LevelDetailSet CM100Grid::DetailSet() const
 {
     return detail::ReadSlidingDetail(theApp(), m_source, m_condition, m_staticSeismic, m_layer);
 }
@@ -92,7 +92,7 @@ void CM100Grid::ShowCombination(bool show)
         m_ftText = m_paeText = m_pirText = "";
         return;
     }
-    const detail::SlidingDetailSet d = DetailSet();
+    const detail::LevelDetailSet d = DetailSet();
     const char* unit = m_imperial ? " lb/ft" : " kN/m";
     m_ftText = "Ft = " + fw::Format("%.2f", d.comboFt * m_fForcePerLength) + unit;
     m_paeText = "Pae = " + fw::Format("%.2f", d.comboPae * m_fForcePerLength) + unit;
@@ -133,5 +133,5 @@ void CM100Grid::OnPaint(fw::DC& dc)
     const fw::Size size = GetClientSize();
     m_clientWidth = size.cx;
     m_clientHeight = size.cy;
-    detail::DrawSlidingDetail(dc, theApp(), *this, m_loads, DetailSet());
+    detail::DrawLevelDetail(dc, theApp(), *this, m_loads, DetailSet());
 }

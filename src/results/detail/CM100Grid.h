@@ -3,7 +3,7 @@
 // distributions on the back of the reinforced mass.
 
 #include "results/detail/CDetailFrame.h"
-#include "results/detail/SlidingDetail.h"
+#include "results/detail/LevelDetail.h"
 
 #include <string>
 
@@ -17,7 +17,7 @@ public:
     void DoDataExchange(fw::DataExchange& dx) override;
     double MassLengthMetres() const override;
     // The detail set the paint draws, for the current view.
-    detail::SlidingDetailSet DetailSet() const;
+    detail::LevelDetailSet DetailSet() const;
 
     void OnStatic();
     void OnSeismic();

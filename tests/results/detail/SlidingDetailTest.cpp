@@ -195,7 +195,7 @@ protected:
         grid.m_clientHeight = 600;
         grid.m_loads = detail::TakeDetailSnapshot(app, {});
         auto dc = std::make_unique<fw::RecordingDC>();
-        detail::DrawSlidingDetail(*dc, app, grid, grid.m_loads, grid.DetailSet());
+        detail::DrawLevelDetail(*dc, app, grid, grid.m_loads, grid.DetailSet());
         return dc;
     }
 };

@@ -1,4 +1,4 @@
-#include "results/detail/SlidingDetail.h"
+#include "results/detail/LevelDetail.h"
 
 #include "results/detail/CDetailFrame.h"
 
@@ -69,9 +69,9 @@ int LevelSlot(int layer) { return std::clamp(layer + 1, 0, 100); }
 
 } // namespace
 
-SlidingDetailSet ReadSlidingDetail(const CQzApp& app, std::string_view source, int condition, int staticSeismic, int layer)
+LevelDetailSet ReadSlidingDetail(const CQzApp& app, std::string_view source, int condition, int staticSeismic, int layer)
 {
-    SlidingDetailSet d;
+    LevelDetailSet d;
     const int k = LevelSlot(layer);
     auto fromSearch = [&](const QzSlidingSearchDetail& s) {
         for (int j = 0; j < 3; ++j) {
@@ -176,9 +176,159 @@ SlidingDetailSet ReadSlidingDetail(const CQzApp& app, std::string_view source, i
     return d;
 }
 
-void DrawSlidingDetail(fw::DC& dc, const CQzApp& app, const CDetailFrame& v, DetailLoadSnapshot& loads,
-                       const SlidingDetailSet& d)
+LevelDetailSet ReadEccentricityDetail(const CQzApp& app, std::string_view source, int condition, int staticSeismic,
+                                      int layer)
 {
+    LevelDetailSet d;
+    const int k = LevelSlot(layer);
+    if (source == "RESULTS") {
+        // The two searches keep the same per-level layout under their own names.
+        auto fill = [&](const auto& s, auto strip, auto stripH, auto stripArm, auto stripF, auto iso, auto isoH, auto isoArm,
+                        auto isoF) {
+            for (int j = 0; j < 3; ++j) {
+                for (int i = 0; i < 10; ++i) {
+                    d.stripStress[j][i] = (s.*strip)[j][k][i];
+                    d.isoStress[j][i] = (s.*iso)[j][k][i];
+                }
+                d.stripHeight[j] = (s.*stripH)[j][k];
+                d.stripResultantHeight[j] = (s.*stripArm)[j][k];
+                d.stripForce[j] = (s.*stripF)[j][k];
+                d.isoHeight[j] = (s.*isoH)[j][k];
+                d.isoResultantHeight[j] = (s.*isoArm)[j][k];
+                d.isoForce[j] = (s.*isoF)[j][k];
+            }
+        };
+        if (condition == 2) {
+            const QzEccSearchSeismicDetail& s = app.m_eccSearchSeismic;
+            using S = QzEccSearchSeismicDetail;
+            fill(s, &S::m_eccSeismicStripSlices, &S::m_eccSeismicStripZoneHeight, &S::m_eccSeismicStripArm,
+                 &S::m_eccSeismicStripThrust, &S::m_eccSeismicIsoSlices, &S::m_eccSeismicIsoZoneHeight,
+                 &S::m_eccSeismicIsoArm, &S::m_eccSeismicIsoThrust);
+            for (int i = 0; i < 10; ++i) d.pointStress[i] = s.m_eccSeismicPointSlices[k][i];
+            d.pointHeight = s.m_eccSeismicPointZoneHeight[k];
+            d.pointResultantHeight = s.m_eccSeismicPointArm[k];
+            d.pointForce = s.m_eccSeismicPointThrust[k];
+            for (int m = 0; m < 2; ++m) {
+                d.horizResultantHeight[m] = s.m_eccSeismicHorizArm[m][k];
+                d.horizTopHeight[m] = s.m_eccSeismicHorizTop[m][k];
+                d.horizBottomHeight[m] = s.m_eccSeismicHorizBottom[m][k];
+                d.horizTopStress[m] = s.m_eccSeismicHorizPressTop[m][k];
+                d.horizBottomStress[m] = s.m_eccSeismicHorizPressBottom[m][k];
+                d.horizForce[m] = s.m_eccSeismicHorizForce[m][k];
+            }
+            d.thrustForce = s.m_eccSeismicSoilThrust[k];
+            d.surchargeThrust = s.m_eccSeismicSurchargeThrust[k];
+            d.thrustHeight = s.m_eccSeismicSoilThrustArm[k];
+            d.surchargeThrustHeight = s.m_eccSeismicSurchargeThrustArm[k];
+            d.drivingMoment = s.m_eccSeismicOverturningMoment[k];
+            d.resistingMoment = s.m_eccSeismicResistingMoment[k];
+            d.resultantDistance = s.m_eccSeismicResultantX[k];
+            d.eOverL = s.m_eccSeismicEccRatio[k];
+            d.momentRatio = s.m_eccSeismicMomentRatio[k];
+            d.verticalResultant = s.m_eccSeismicVerticalForce[k];
+            d.hasSeismic = true;
+            d.inertiaHeight = s.m_eccSeismicInertiaHeight[k];
+            d.backHeight = s.m_eccSeismicBackHeight[k];
+            d.dynamicThrust = s.m_eccSeismicPae[k];
+            d.inertiaCentroidHeight = s.m_eccSeismicPirArm[k];
+            d.inertiaForce = s.m_eccSeismicPir[k];
+            d.hasCombination = true;
+            d.comboFt = app.m_eccSearchSeismicExtra.array[0][k];
+            d.comboPae = app.m_eccSearchSeismicExtra.array[1][k];
+            d.comboPir = app.m_eccSearchSeismicExtra.array[2][k];
+            d.length = app.m_reqLengthEccSeismic[k];
+        } else {
+            const QzEccSearchStaticDetail& s = app.m_eccSearchStatic;
+            using S = QzEccSearchStaticDetail;
+            fill(s, &S::m_eccStaticStripSlices, &S::m_eccStaticStripZoneHeight, &S::m_eccStaticStripArm,
+                 &S::m_eccStaticStripThrust, &S::m_eccStaticIsoSlices, &S::m_eccStaticIsoZoneHeight, &S::m_eccStaticIsoArm,
+                 &S::m_eccStaticIsoThrust);
+            for (int i = 0; i < 10; ++i) d.pointStress[i] = s.m_eccStaticPointSlices[k][i];
+            d.pointHeight = s.m_eccStaticPointZoneHeight[k];
+            d.pointResultantHeight = s.m_eccStaticPointArm[k];
+            d.pointForce = s.m_eccStaticPointThrust[k];
+            for (int m = 0; m < 2; ++m) {
+                d.horizResultantHeight[m] = s.m_eccStaticHorizArm[m][k];
+                d.horizTopHeight[m] = s.m_eccStaticHorizTop[m][k];
+                d.horizBottomHeight[m] = s.m_eccStaticHorizBottom[m][k];
+                d.horizTopStress[m] = s.m_eccStaticHorizPressTop[m][k];
+                d.horizBottomStress[m] = s.m_eccStaticHorizPressBottom[m][k];
+                d.horizForce[m] = s.m_eccStaticHorizForce[m][k];
+            }
+            d.thrustForce = s.m_eccStaticSoilThrust[k];
+            d.surchargeThrust = s.m_eccStaticSurchargeThrust[k];
+            d.thrustHeight = s.m_eccStaticSoilThrustArm[k];
+            d.surchargeThrustHeight = s.m_eccStaticSurchargeThrustArm[k];
+            d.drivingMoment = s.m_eccStaticOverturningMoment[k];
+            d.resistingMoment = s.m_eccStaticResistingMoment[k];
+            d.resultantDistance = s.m_eccStaticResultantX[k];
+            d.eOverL = s.m_eccStaticEccRatio[k];
+            d.momentRatio = s.m_eccStaticMomentRatio[k];
+            d.verticalResultant = s.m_eccStaticVerticalForce[k];
+            d.length = app.m_reqLengthEccStatic[k];
+        }
+        return d;
+    }
+    const bool seismic = staticSeismic == 1;
+    const QzLevelDetailBlock<7, 1>& t = seismic ? app.m_eccDetailSeismic : app.m_eccDetailStatic;
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 10; ++i) {
+            d.stripStress[j][i] = t.table[j][k][i];
+            d.isoStress[j][i] = t.table[3 + j][k][i];
+        }
+    for (int i = 0; i < 10; ++i) d.pointStress[i] = t.table[6][k][i];
+    d.eOverL = seismic ? app.m_eccEoverLSeismic[k] : app.m_eccEoverLStatic[k];
+    auto A = [&](int n) { return seismic ? app.m_eccDetailSeismic2.array[n][k] : app.m_eccDetailStatic2.array[n][k]; };
+    d.drivingMoment = A(0);
+    d.resistingMoment = A(1);
+    d.momentRatio = A(2);
+    d.thrustForce = A(3);
+    d.surchargeThrust = A(4);
+    d.thrustHeight = A(5);
+    d.surchargeThrustHeight = A(6);
+    d.resultantDistance = A(7);
+    d.verticalResultant = A(8);
+    for (int j = 0; j < 3; ++j) {
+        d.stripHeight[j] = A(9 + j);
+        d.isoHeight[j] = A(12 + j);
+        d.stripForce[j] = A(16 + j);
+        d.stripResultantHeight[j] = A(19 + j);
+        d.isoForce[j] = A(22 + j);
+        d.isoResultantHeight[j] = A(25 + j);
+    }
+    d.pointHeight = A(15);
+    d.pointForce = A(28);
+    d.pointResultantHeight = A(29);
+    for (int m = 0; m < 2; ++m) {
+        d.horizResultantHeight[m] = A(30 + m);
+        d.horizForce[m] = A(32 + m);
+        d.horizTopHeight[m] = A(34 + m);
+        d.horizBottomHeight[m] = A(36 + m);
+        d.horizTopStress[m] = A(38 + m);
+        d.horizBottomStress[m] = A(40 + m);
+    }
+    if (seismic) {
+        const QzLevelArrayBlock<47>& b = app.m_eccDetailSeismic2;
+        d.hasSeismic = true;
+        d.inertiaHeight = b.array[42][k];
+        d.backHeight = b.array[43][k];
+        d.dynamicThrust = b.array[44][k];
+        d.inertiaCentroidHeight = b.array[45][k];
+        d.inertiaForce = b.array[46][k];
+        d.hasCombination = true;
+        d.comboFt = app.m_eccDetailSeismicB.array[0][k];
+        d.comboPae = app.m_eccDetailSeismicB.array[1][k];
+        d.comboPir = app.m_eccDetailSeismicB.array[2][k];
+    }
+    d.length = layer < 0 ? app.m_bearingBaseLengthStatic : app.m_layoutLength[std::clamp(layer, 0, 99)];
+    return d;
+}
+
+void DrawLevelDetail(fw::DC& dc, const CQzApp& app, const CDetailFrame& v, DetailLoadSnapshot& loads,
+                     const LevelDetailSet& d)
+{
+    // Where the eccentricity screen draws otherwise than the sliding one.
+    const bool ecc = v.Kind() == DetailKind::Eccentricity;
     const double s = v.Scale();
     if (!(s > 0.0)) return; // no mass height or length: nothing is defined to draw
     const int saved = dc.SaveDC();
@@ -405,7 +555,7 @@ void DrawSlidingDetail(fw::DC& dc, const CQzApp& app, const CDetailFrame& v, Det
         Text(dc, x0 + 0.1 * a, y0 - hC + 5, "Pir", kRed, kMass);
         const bool asian = app.m_unitLabelVariant == UNIT_LABELS_ASIAN_PACIFIC;
         if (app.m_ncmaActive == 1 || !method56) {
-            const double xP = app.m_ncmaActive == 1 ? x0 + Lp : x0 + 0.5 * hI;
+            const double xP = app.m_ncmaActive == 1 ? x0 + Lp - (ecc ? s * loads.structureOffset : 0.0) : x0 + 0.5 * hI;
             const double yP = app.m_ncmaActive == 1 ? y0 - 0.6 * hB : y0 - 0.6 * hI;
             Circle(dc, xP, yP, fw::kBlack);
             dc.SelectPen(PenOf(3, kRed));
@@ -421,10 +571,36 @@ void DrawSlidingDetail(fw::DC& dc, const CQzApp& app, const CDetailFrame& v, Det
         Path(dc, {P(x0 + a / 2 - 9, y0 + 18), P(x0 + a / 2, y0 + 15), P(x0 + a / 2 - 9, y0 + 12)});
         Text(dc, x0 + a / 4 - 0.05 * W, y0 + 10, fw::Format("%.2f", (a / 2) / s), kRed, kSilver);
         if (!method56) {
-            Text(dc, 0.02 * W, y0 + 5, "Pir = " + fw::Format("%.1f", Pir), kRed, kSilver);
-            Text(dc, 0.02 * W, y0 + 25, std::string(asian ? "1/2 Pae = " : "½ Pae = ") + fw::Format("%.1f", 0.5 * dP), kRed, kSilver);
-            Text(dc, 0.02 * W + 15, y0 + 40, v.m_imperial ? "lb/ft" : "kN/m", kRed, kSilver);
+            const double lx = ecc ? 0.01 * W : 0.02 * W;
+            Text(dc, lx, y0 + 5, "Pir = " + fw::Format("%.1f", Pir), kRed, kSilver);
+            Text(dc, lx, y0 + 25, std::string(asian ? "1/2 Pae = " : "½ Pae = ") + fw::Format("%.1f", 0.5 * dP), kRed, kSilver);
+            Text(dc, lx + 15, y0 + 40, v.m_imperial ? "lb/ft" : "kN/m", kRed, kSilver);
         }
+    }
+
+    // Eccentricity: the level, the centre of the base, R and its eccentricity e.
+    if (ecc) {
+        dc.SelectPen(PenOf(v.m_layer < 0 ? 2 : 4, fw::kBlack));
+        Line(dc, x0, y0, x0 + Lp, y0);
+        const double xc = x0 + Lp / 2;
+        dc.SelectPen(PenOf(1, fw::kBlack, fw::PenStyle::DashDot));
+        Line(dc, xc, y0 + 15, xc, y0 - 140);
+        Text(dc, xc - 4, y0 - 85, "C", fw::kBlack, kMass);
+        dc.SelectPen(PenOf(1, fw::kBlack));
+        Path(dc, {P(xc, y0 - 80), P(xc, y0 - 70), P(xc + 6, y0 - 70)});
+        const double xr = s * d.resultantDistance * fL;
+        dc.SelectPen(PenOf(3, kRed));
+        Line(dc, x0 + xr, y0, x0 + xr, y0 + 50);
+        Triangle(dc, kRed, {P(x0 + xr - 7, y0 + 21), P(x0 + xr, y0), P(x0 + xr + 7, y0 + 21)});
+        Text(dc, x0 + xr + 10, y0 + 30, "R = " + fw::Format("%.1f", d.verticalResultant * fF) + unit, kRed, kSilver);
+        dc.SelectPen(PenOf(1, fw::kBlack));
+        Line(dc, x0 + xr, y0 - 5, x0 + xr, y0 - 30);
+        Line(dc, xc + 15, y0 - 10, x0 + xr - 15, y0 - 10);
+        Path(dc, {P(xc + 9, y0 - 13), P(xc, y0 - 10), P(xc + 9, y0 - 7)});
+        Path(dc, {P(x0 + xr - 9, y0 - 13), P(x0 + xr, y0 - 10), P(x0 + xr - 9, y0 - 7)});
+        double e = L / 2 - xr / s;
+        if (std::fabs(e) < 0.005) e = 0.0;
+        Text(dc, x0 + xr + 10, y0 - 30, "e = " + fw::Format("%.2f", e) + lengthUnit, fw::kBlack, kMass);
     }
 
     // 8.-10. Concentrated loads and their messages.
@@ -511,7 +687,8 @@ void DrawSlidingDetail(fw::DC& dc, const CQzApp& app, const CDetailFrame& v, Det
             if (L < xl && Zh < Hm) {
                 if (sT >= 0.0001) {
                     dc.SelectPen(PenOf(2, kGreen));
-                    Path(dc, {P(xb + 50, y0 - s * zT), P(xb + g * sB, y0 - s * zB), P(xb, y0 - s * zB), P(xb, y0 - s * zT),
+                    const double xBottom = ecc ? xb + sB * 50 / sT : xb + g * sB;
+                    Path(dc, {P(xb + 50, y0 - s * zT), P(xBottom, y0 - s * zB), P(xb, y0 - s * zB), P(xb, y0 - s * zT),
                               P(xb + 50, y0 - s * zT)});
                 }
                 if (R > 0.0001) {
@@ -521,7 +698,9 @@ void DrawSlidingDetail(fw::DC& dc, const CQzApp& app, const CDetailFrame& v, Det
                     Text(dc, xa + 78, ya - 5, value, kDarkGreen, kSoil);
                     Triangle(dc, kGreen, {P(xa + 21, ya - 7), P(xa, ya), P(xa + 21, ya + 7)});
                 }
-                if (sT < 0.00001) message(name + " acts too far to exert lateral force on reinforced soil mass.", kDarkGreen);
+                if (sT < 0.00001)
+                    message(name + (ecc ? " acts acts too far" : " acts too far") + " to exert lateral force on reinforced soil mass.",
+                            kDarkGreen);
             } else if (L >= xl && Zh < Hm) {
                 if (R > 0.0001) {
                     const double offset = abutment ? loads.structureOffset / 2 : loads.structureOffset;
@@ -534,14 +713,16 @@ void DrawSlidingDetail(fw::DC& dc, const CQzApp& app, const CDetailFrame& v, Det
                     message(name + " acts inside the reinforced soil mass.", kDarkGreen);
                 }
             } else {
-                message(name + " acts lower than reinforced soil mass.", kDarkGreen);
+                message(name + (ecc ? " acts acts lower" : " acts lower") + " than reinforced soil mass.", kDarkGreen);
             }
         }
     }
 
     // 11. Sliding plane.
-    dc.SelectPen(PenOf(v.m_layer < 0 ? 2 : 4, fw::kBlack));
-    Line(dc, x0, y0, xb, y0);
+    if (!ecc) {
+        dc.SelectPen(PenOf(v.m_layer < 0 ? 2 : 4, fw::kBlack));
+        Line(dc, x0, y0, xb, y0);
+    }
 
     // 12. Water, measured from the level.
     if (app.m_waterExists == 1) {
