@@ -4,6 +4,7 @@
 #include "results/bearing/CBearingSynergy.h"
 #include "results/detail/CM100Grid.h"
 #include "results/detail/CM100GridEC.h"
+#include "results/detail/CM100GridIS.h"
 
 #include "framework/ui/DialogRegistry.h"
 
@@ -40,12 +41,29 @@ void RegisterLevelDetail(const char* className)
     });
 }
 
+void RegisterTmaxDetail()
+{
+    fw::RegisterDialog("CM100GridIS", [](fw::DialogArgs& args) {
+        CM100GridIS screen;
+        screen.SetParent(args.parent);
+        screen.m_layer = args.Int("m_layer", 0);
+        screen.m_layerCount = args.Int("m_layerCount", 0);
+        screen.m_tmax = args.Value("m_tmax");
+        screen.m_viewWallHeight = args.Value("m_viewWallHeight");
+        screen.m_layerText = args.Text("m_layerText", std::to_string(screen.m_layer + 1));
+        screen.m_minimumText = args.Text("m_minimumText", "N/A");
+        screen.m_actualText = args.Text("m_actualText", "N/A");
+        return screen.DoModal();
+    });
+}
+
 } // namespace
 
 void RegisterBearingAndDetailScreens()
 {
     RegisterLevelDetail<CM100Grid>("CM100Grid");
     RegisterLevelDetail<CM100GridEC>("CM100GridEC");
+    RegisterTmaxDetail();
     Register<CBearingCapacity>("CBearingCapacity");
     Register<CBearingSynergy>("CBearingSynergy");
 }
