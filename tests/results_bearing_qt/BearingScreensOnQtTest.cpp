@@ -6,6 +6,10 @@
 
 #include "results/bearing/CBearingCapacity.h"
 #include "results/bearing/CBearingSynergy.h"
+#include "results/bearing/BearingButtonFaces.h"
+#include "results/detail/CM100Grid.h"
+#include "results/detail/CM100GridEC.h"
+#include "results/detail/CM100GridIS.h"
 
 #include "results/layouts/LayoutButtonFaces.h"
 #include "results/tables/ResultTablePictures.h"
@@ -58,6 +62,8 @@ void UseButtonFaces(QtSession& s)
             return fw::qt::RenderBitmap(size, [&](fw::DC& dc) {
                 results::tables::DrawResultTablePicture(name, dc, fw::Rect{0, 0, size.cx, size.cy});
             });
+        if (const fw::Size size = bearing::BearingFaceSize(name); size.cx != 0)
+            return fw::qt::RenderBitmap(size, [&](fw::DC& dc) { bearing::DrawBearingFace(name, dc, fw::Rect{0, 0, size.cx, size.cy}); });
         const fw::Size size = layouts::LayoutFaceSize(name);
         if (size.cx == 0) return fw::Bitmap{};
         return fw::qt::RenderBitmap(size, [&](fw::DC& dc) { layouts::DrawLayoutFace(name, dc, fw::Rect{0, 0, size.cx, size.cy}); });
@@ -210,6 +216,142 @@ TEST_F(BearingScreensOnQt, LayoutScreenOfEveryGeometryKind)
     theApp().m_mode = MODE_ANALYSIS;
     theApp().m_designMethod = METHOD_AASHTO_2017;
     Shoot<CBearingSynergy>("IDD_BEARING_SYNERGY", "bearing_synergy_analysis_resultants", true, true);
+}
+
+// The three detail screens of a level on the wall above: the sliding and
+// eccentricity checks of the layout at layer 1 (0.4 m) in the seismic
+// view with their loads shown, and the Tmax of layer 2 with the
+// approximate stress distribution.
+void DetailSets(CQzApp& a)
+{
+    a.m_layoutLayerCount = 3;
+    for (int i = 0; i < 3; ++i) {
+        a.m_layoutElevation[i] = 0.4 + 2.0 * i;
+        a.m_layoutLength[i] = 4.2;
+        a.m_intElevation[i] = a.m_layoutElevation[i];
+        a.m_layerFaceX[i] = a.m_layoutElevation[i] * 0.07;
+        a.m_layerFailureX[i] = 0.3 * 6.0 + a.m_layerFaceX[i] * 0.5;
+    }
+    for (int j = 0; j <= 3; ++j) {
+        a.m_tributaryZ[j] = j == 3 ? 6.0 : (j == 0 ? 0.0 : 1.4 + 2.0 * (j - 1));
+        a.m_intLevelValueB[j] = a.m_tributaryZ[j] * 0.07;
+        a.m_intLevelValueC[j] = 40.0 - 6.0 * j;
+    }
+    a.m_intScalarA = 1.8 + 0.42;
+    a.m_intScalarB = 0.0;
+    a.m_kProfileDepth[2] = 16.0;
+    a.m_kProfileDepth2[2] = 24.0;
+    const int k = 1; // layer 1
+    auto fillSliding = [&](QzLevelDetailBlock<7, 37>& b) {
+        for (int i = 0; i < 10; ++i) b.table[0][k][i] = 8.0 - 0.6 * i;
+        b.array[0][k] = 3.6;  // strip height
+        b.array[31][k] = 9.5; // strip force
+        b.array[34][k] = 2.1; // its height
+        b.array[7][k] = 48.0; // Ft
+        b.array[8][k] = 12.0; // Fq
+        b.array[9][k] = 1.9;
+        b.array[10][k] = 2.8;
+        b.array[13][k] = 6.0;  // horizontal force
+        b.array[11][k] = 4.6;  // its height
+        b.array[15][k] = 5.6;  // top
+        b.array[17][k] = 3.6;  // bottom
+        b.array[19][k] = 4.0;  // top stress
+    };
+    fillSliding(a.m_slidingDetailSeismic);
+    a.m_slidingDetailSeismicA.array[0][k] = 2.8;
+    a.m_slidingDetailSeismicA.array[1][k] = 5.6;
+    a.m_slidingDetailSeismicA.array[2][k] = 18.0;
+    a.m_slidingDetailSeismicA.array[3][k] = 2.8;
+    a.m_slidingDetailSeismicA.array[4][k] = 14.0;
+    for (int i = 0; i < 10; ++i) a.m_eccDetailSeismic.table[0][k][i] = 8.0 - 0.6 * i;
+    QzLevelArrayBlock<47>& e = a.m_eccDetailSeismic2;
+    e.array[0][k] = 95.0;
+    e.array[1][k] = 310.0;
+    e.array[2][k] = 3.26;
+    e.array[3][k] = 48.0;
+    e.array[4][k] = 12.0;
+    e.array[5][k] = 1.9;
+    e.array[6][k] = 2.8;
+    e.array[7][k] = 1.9;
+    e.array[8][k] = 160.0;
+    e.array[9][k] = 3.6;
+    e.array[16][k] = 9.5;
+    e.array[19][k] = 2.1;
+    e.array[42][k] = 2.8;
+    e.array[43][k] = 5.6;
+    e.array[44][k] = 18.0;
+    e.array[45][k] = 2.8;
+    e.array[46][k] = 14.0;
+    a.m_eccEoverLSeismic[k] = 0.048;
+}
+
+template <class Screen>
+void ShootDetail(const char* resource, const std::string& name, void (*setup)(Screen&), bool seismic, bool strip)
+{
+    QtSession s;
+    UseButtonFaces(s);
+    bool shown = false;
+    s.OnDialog(resource, [&](QWidget& w, fw::Dialog& d) {
+        shown = true;
+        ProcessEvents();
+        for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << name << ": " << fault;
+        if (seismic) LeftClick(s.Backend().ControlWidget(d, 1529));
+        if (strip) {
+            LeftClick(s.Backend().ControlWidget(d, 1107)); // strip load #1, or the Tmax screen's view button
+            if (std::string(resource) != "IDD_M100GRID_IS") LeftClick(s.Backend().ControlWidget(d, 1118));
+        }
+        ProcessEvents();
+        const QImage image = w.grab().toImage();
+        EXPECT_TRUE(image.save(QString::fromStdString(Picture(name + ".png"))));
+        EXPECT_GT(CountColour(image, QColor(166, 202, 240)), 1000) << name;
+        LeftClick(s.Backend().ControlWidget(d, fw::IDOK));
+    });
+    Screen screen;
+    setup(screen);
+    screen.DoModal();
+    EXPECT_TRUE(shown) << name;
+}
+
+TEST_F(BearingScreensOnQt, DetailScreens)
+{
+    const std::string out = kolv::test::OutputDir() + "/results/detail";
+    QDir().mkpath(QString::fromStdString(out));
+    Wall(theApp());
+    DetailSets(theApp());
+    ShootDetail<CM100Grid>("IDD_M100GRID_DS", "../detail/sliding_details_layer1_seismic",
+                           +[](CM100Grid& g) {
+                               g.m_layer = 0;
+                               g.m_layerText = "1";
+                               g.m_massHeight = 5.6;
+                               g.m_viewWallHeight = 5.4;
+                               g.m_source = "SYNERGY";
+                               g.m_condition = 1;
+                           },
+                           true, true);
+    ShootDetail<CM100GridEC>("IDD_M100GRID_EC", "../detail/eccentricity_details_layer1_seismic",
+                             +[](CM100GridEC& g) {
+                                 g.m_layer = 0;
+                                 g.m_layerText = "1";
+                                 g.m_massHeight = 5.6;
+                                 g.m_viewWallHeight = 5.4;
+                                 g.m_source = "SYNERGY";
+                                 g.m_condition = 1;
+                             },
+                             true, true);
+    theApp().m_reinforcementKind = REINF_GEOGRID;
+    theApp().m_spacingOption = SPACING_MULTIPLE;
+    theApp().m_geoLayerType[1] = 2;
+    ShootDetail<CM100GridIS>("IDD_M100GRID_IS", "../detail/tmax_details_layer2",
+                             +[](CM100GridIS& g) {
+                                 g.m_layer = 1;
+                                 g.m_layerCount = 3;
+                                 g.m_tmax = 14.72;
+                                 g.m_layerText = "2";
+                                 g.m_minimumText = "1.000";
+                                 g.m_actualText = "1.317";
+                                 g.m_viewWallHeight = 5.4;
+                             },
+                             false, true);
 }
 
 } // namespace

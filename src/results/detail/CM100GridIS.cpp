@@ -20,7 +20,7 @@ using namespace fw::st;
 // its type and its two values under it, the view cluster at the lower right.
 const fw::ControlTemplate kControls[] = {
     {1107, CheckBox, "", {6, 4, 176, 20}, Auto | Multiline | TabStop},
-    {2401, Button, "NOTE", {188, 6, 40, 14}},
+    {2401, Button, "NOTE", {6, 26, 40, 14}},
     {-1, Static, "Tmax  FOR LAYER No. ", {6, 236, 80, 8}},
     {1513, Static, "", {86, 236, 30, 8}},
     {1563, Static, "", {6, 248, 120, 8}},

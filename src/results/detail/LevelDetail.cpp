@@ -470,12 +470,14 @@ void DrawLevelDetail(fw::DC& dc, const CQzApp& app, const CDetailFrame& v, Detai
     Path(dc, {P(x0 - 28, y0 - Hp + 9), P(x0 - 25, y0 - Hp), P(x0 - 22, y0 - Hp + 9)});
     Path(dc, {P(x0 - 28, y0 - 9), P(x0 - 25, y0), P(x0 - 22, y0 - 9)});
     Text(dc, x0 - 45, y0 - Hp / 2, fw::Format("%.2f", Hm) + lengthUnit, kBlue, kSilver);
-    Line(dc, x0, y0 + 5, x0, y0 + 50);
-    Line(dc, x0 + Lp, y0 + 5, x0 + Lp, y0 + 50);
-    Line(dc, x0, y0 + 40, x0 + Lp, y0 + 40);
-    Path(dc, {P(x0 + 9, y0 + 37), P(x0, y0 + 40), P(x0 + 9, y0 + 43)});
-    Path(dc, {P(x0 + Lp - 9, y0 + 37), P(x0 + Lp, y0 + 40), P(x0 + Lp - 9, y0 + 43)});
-    Text(dc, x0 + Lp / 2 - 25, y0 + 35, fw::Format("%.2f", L) + lengthUnit, kBlue, kSilver);
+    // The length dimension stands lower on the eccentricity screen, clear of R.
+    const double tick = ecc ? 70 : 50, dim = ecc ? 60 : 40;
+    Line(dc, x0, y0 + 5, x0, y0 + tick);
+    Line(dc, x0 + Lp, y0 + 5, x0 + Lp, y0 + tick);
+    Line(dc, x0, y0 + dim, x0 + Lp, y0 + dim);
+    Path(dc, {P(x0 + 9, y0 + dim - 3), P(x0, y0 + dim), P(x0 + 9, y0 + dim + 3)});
+    Path(dc, {P(x0 + Lp - 9, y0 + dim - 3), P(x0 + Lp, y0 + dim), P(x0 + Lp - 9, y0 + dim + 3)});
+    Text(dc, x0 + Lp / 2 - (ecc ? 20 : 25), y0 + dim - 5, fw::Format("%.2f", L) + lengthUnit, kBlue, kSilver);
 
     // 5. Earth thrust and the surcharge thrust.
     const double xb = x0 + Lp;
