@@ -1,5 +1,205 @@
-// The external stability screens on real widgets (offscreen), kept as PNGs.
+// The external stability screens on the real widgets of the Qt backend
+// (offscreen platform): every screen shows its texts whole and leaves a
+// picture in test-output/results/external/ for a person to look at.
+
+#include "results/external/CDirectSlidSynergy.h"
+#include "results/external/CDirectSliding.h"
+#include "results/external/CEccentricSynergy.h"
+#include "results/external/CEccentricity.h"
+#include "results/external/CExternalTables.h"
+#include "results/external/ResultFramePictures.h"
+#include "results/tables/ResultTablePictures.h"
+
+#include "engine/EngineRunSetup.h"
+#include "framework/gfx/DC.h"
+#include "framework/qt/QtSession.h"
+#include "framework/qt/WindowCapture.h"
+#include "framework/ui/Dialog.h"
+#include "framework/ui/DialogRegistry.h"
+#include "framework/ui/Ids.h"
+#include "state/CQzApp.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QTableWidget>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
-TEST(ExternalScreensOnQt, Placeholder) {}
+#include <functional>
+#include <string>
+
+namespace {
+
+using kolv::test::QtSession;
+
+std::string Folder()
+{
+    const std::string folder = kolv::test::OutputDir() + "/results/external";
+    QDir().mkpath(QString::fromStdString(folder));
+    return folder;
+}
+
+fw::qt::BitmapProvider Pictures()
+{
+    return [](std::string_view name) -> fw::Bitmap {
+        fw::Size size = external::ResultFramePictureSize(name);
+        if (size.cx == 0) size = results::tables::ResultTablePictureSize(name);
+        return fw::qt::RenderBitmap(size, [&](fw::DC& dc) {
+            const fw::Rect r{0, 0, size.cx, size.cy};
+            if (!external::DrawResultFramePicture(name, dc, r)) results::tables::DrawResultTablePicture(name, dc, r);
+        });
+    };
+}
+
+// A 6 m simple wall of six layers with a surcharge, strip, isolated and
+// horizontal loads and water, its external checks run by the engine as an
+// ANALYSIS run would, and required lengths as a DESIGN run leaves them.
+void Wall(CQzApp& a, int method, bool seismic)
+{
+    a.m_geometryKind = GEOMETRY_SIMPLE;
+    a.m_wallHeight = 5.5;
+    a.m_embedment = 0.5;
+    a.m_deadSurcharge = 10.0;
+    a.m_liveSurcharge = 5.0;
+    a.m_livePercent = 50;
+    a.m_hasStripLoad = a.m_hasIsolatedLoad = a.m_hasHorizontalLoad = 1;
+    a.m_stripPvDead[0] = 30.0;
+    a.m_stripD[0] = 2.0;
+    a.m_stripB[0] = 1.0;
+    a.m_isoPvDead[0] = 40.0;
+    a.m_isoD[0] = 5.0;
+    a.m_isoB[0] = 0.8;
+    a.m_horizPh[0] = 5.0;
+    a.m_waterExists = 1;
+    a.m_waterHw1 = 0.5;
+    a.m_waterHw2 = 1.5;
+    a.m_seismicNotApplicable = seismic ? 0 : 1;
+    a.m_seismicA = 0.2;
+    CStartEngine engine(a);
+    kolv::test::RunLayout run;
+    run.method = method;
+    run.layers = 6;
+    run.firstElevation = 0.4;
+    run.spacing = 0.9;
+    run.length = 4.5;
+    kolv::test::PrepareRun(engine, a, run);
+    a.m_layoutLayerCount = run.layers;
+    for (int i = 0; i < run.layers; ++i) a.m_layoutElevation[i] = engine.m_runElevation[i];
+    kolv::test::RunExternalChecks(engine, a);
+    for (int k = 0; k <= run.layers; ++k) {
+        a.m_reqLengthSlidingStatic[k] = 3.0 + 0.1 * k;
+        a.m_reqLengthSlidingSeismic[k] = 3.6 - 0.1 * k;
+        a.m_reqLengthEccStatic[k] = 3.4 - 0.2 * k;
+        a.m_reqLengthEccSeismic[k] = 4.1 - 0.3 * k;
+    }
+    a.m_slidingSearchStaticScalars[1] = 3.6;
+    a.m_slidingSearchSeismicScalars[1] = 3.6;
+    a.m_slidingSearchSeismicScalars[2] = 1.125;
+    a.m_eccSearchStaticScalars[1] = 3.4;
+    a.m_eccSearchSeismicScalars[1] = 4.1;
+    a.m_bearingBaseLengthStatic = 4.5;
+}
+
+struct Screen {
+    std::string name;
+    int mode, method, units;
+    bool seismic;
+    std::function<void()> show;
+};
+
+template <class Dlg>
+std::function<void()> Show(int view = 0)
+{
+    return [view] {
+        Dlg dlg;
+        if constexpr (std::is_base_of_v<CExternalScreen, Dlg>) dlg.m_lengthView = view;
+        dlg.DoModal();
+    };
+}
+
+TEST(ExternalScreensOnQt, EveryScreenShowsItsTextsWholeAndLeavesAPicture)
+{
+    const Screen screens[] = {
+        {"CDirectSliding", MODE_DESIGN, METHOD_AASHTO_2002, UNITS_SI, true, Show<CDirectSliding>()},
+        {"CDirectSliding_minimum_Imperial", MODE_DESIGN, METHOD_AASHTO_2007, UNITS_IMPERIAL, true,
+         Show<CDirectSliding>(2)},
+        {"CEccentricity", MODE_DESIGN, METHOD_AASHTO_2007, UNITS_SI, true, Show<CEccentricity>()},
+        {"CEccentricity_seismic_view", MODE_DESIGN, METHOD_AASHTO_98, UNITS_IMPERIAL, true, Show<CEccentricity>(1)},
+        {"CDirectSlidSynergy", MODE_ANALYSIS, METHOD_AASHTO_2002, UNITS_SI, true, Show<CDirectSlidSynergy>()},
+        {"CDirectSlidSynergy_design_LRFD", MODE_DESIGN, METHOD_AASHTO_2007, UNITS_IMPERIAL, true,
+         Show<CDirectSlidSynergy>()},
+        {"CEccentricSynergy", MODE_ANALYSIS, METHOD_AASHTO_2002, UNITS_SI, true, Show<CEccentricSynergy>()},
+        {"CEccentricSynergy_design_static", MODE_DESIGN, METHOD_AASHTO_98, UNITS_SI, false, Show<CEccentricSynergy>()},
+        {"CDirectSlidSynergyTable", MODE_ANALYSIS, METHOD_AASHTO_2002, UNITS_SI, true, Show<CDirectSlidSynergyTable>()},
+        {"CEccentricSynergyTable", MODE_ANALYSIS, METHOD_AASHTO_2002, UNITS_IMPERIAL, true,
+         Show<CEccentricSynergyTable>()},
+    };
+    const std::string folder = Folder();
+    for (const Screen& sc : screens) {
+        SCOPED_TRACE(sc.name);
+        ResetAppForTesting();
+        CQzApp& a = theApp();
+        Wall(a, sc.method, sc.seismic);
+        a.m_mode = sc.mode;
+        a.m_unitSystem = sc.units;
+        QtSession s;
+        s.Backend().SetBitmapProvider(Pictures());
+        int shown = 0;
+        s.Backend().SetShowHook([&](QWidget& w, fw::Window* model) {
+            kolv::test::ProcessEvents();
+            auto* dlg = dynamic_cast<fw::Dialog*>(model);
+            if (!dlg) return;
+            ++shown;
+            for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << fault;
+            EXPECT_TRUE(w.grab().save(QString::fromStdString(folder + "/" + sc.name + ".png")));
+            dlg->EndDialog(fw::IDOK);
+        });
+        sc.show();
+        EXPECT_EQ(shown, 1);
+    }
+}
+
+// On the real grid a click on the corner "0" (merged over two header rows)
+// opens the detail of the foundation interface, and a row number that of
+// its layer, each once; the pointer over the origin reads about 0.
+TEST(ExternalScreensOnQt, CornerAndRowNumbersOpenTheirDetails)
+{
+    ResetAppForTesting();
+    CQzApp& a = theApp();
+    Wall(a, METHOD_AASHTO_2002, true);
+    a.m_mode = MODE_ANALYSIS;
+    std::vector<std::string> levels;
+    fw::RegisterDialog("CM100Grid", [&](fw::DialogArgs& args) {
+        levels.push_back(args.Text("m_layerText"));
+        return fw::IDOK;
+    });
+    QtSession s;
+    s.Backend().SetBitmapProvider(Pictures());
+    s.OnDialog("IDD_DIRECTS_SYNERGY", [&](QWidget& w, fw::Dialog& d) {
+        auto* table = dynamic_cast<QTableWidget*>(s.Backend().ControlWidget(d, 2362));
+        ASSERT_TRUE(table);
+        emit table->cellClicked(0, 0); // the top row of the corner cell
+        kolv::test::ProcessEvents();
+        w.repaint();
+        kolv::test::ProcessEvents();
+        emit table->cellClicked(6 + 2, 0); // row number 3
+        kolv::test::ProcessEvents();
+        w.repaint();
+        kolv::test::ProcessEvents();
+        auto& screen = dynamic_cast<CDirectSlidSynergy&>(d);
+        kolv::test::MouseMoveTo(&w, int(screen.Picture().width * 0.55), int(screen.Picture().height * 0.42));
+        kolv::test::ProcessEvents();
+        // Within a pixel (1/s = 1/19 m) of the origin.
+        ASSERT_EQ(screen.m_xReadout.substr(0, 4), "X = ");
+        EXPECT_NEAR(std::stod(screen.m_xReadout.substr(4)), 0.0, 0.06) << screen.m_xReadout;
+        EXPECT_NE(screen.m_xReadout.find(" m."), std::string::npos);
+        d.EndDialog(fw::IDOK);
+    });
+    CDirectSlidSynergy dlg;
+    dlg.DoModal();
+    fw::RegisterDialog("CM100Grid", {});
+    EXPECT_EQ(levels, (std::vector<std::string>{"0", "3"}));
+}
+
+} // namespace

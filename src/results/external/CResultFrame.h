@@ -13,7 +13,8 @@
 //
 // Grid click convention (every result screen): OnGridClick(col, row) gets
 // the column (0 the row-number column) and the row: data rows 1..n, header
-// rows -1000 and up (the corner cell of the second header row is -999).
+// rows -1000 and up (the corner cell of the second header row is -999; a
+// click anywhere on a corner cell merged over that row reads -999).
 // A screen whose rule speaks of "row 0" for a header click tests
 // IsHeaderRow(row), which also takes row 0 as a header row.
 

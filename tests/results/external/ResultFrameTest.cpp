@@ -40,6 +40,8 @@ protected:
     void FillGrid() override
     {
         BeginGrid(6);
+        Header(0, 0, "0");
+        HeaderSpan(0, 0, 1, 2);
         Header(1, 0, "Elevation");
         HeaderSpan(1, 0, 1, 5);
         Header(1, 5, m_units ? "[ft.]" : "[m]");
@@ -88,9 +90,12 @@ TEST(ResultFrame, OpensWithFactorsGridAndLabelAsTheSettingsSay)
             EXPECT_EQ(dlg.GetDlgItem(2346)->IsWindowVisible(), units == 0);
             // The click as the grid reports it: header rows from -1000.
             dlg.Sheet().Grid().Click(0, -999);
+            // The corner merged over two rows, clicked on its top row.
+            dlg.Sheet().Grid().Click(0, -1000);
+            dlg.Sheet().Grid().Click(1, -1000);
             dlg.Sheet().Grid().Click(0, 2);
         });
-        EXPECT_EQ(dlg.clicks, (std::vector<std::pair<int, int>>{{0, -999}, {0, 2}}));
+        EXPECT_EQ(dlg.clicks, (std::vector<std::pair<int, int>>{{0, -999}, {0, -999}, {1, -1000}, {0, 2}}));
     }
     EXPECT_TRUE(CResultFrame::IsHeaderRow(0));
     EXPECT_TRUE(CResultFrame::IsHeaderRow(-995));
