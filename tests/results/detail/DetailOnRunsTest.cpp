@@ -5,9 +5,11 @@
 #include "results/bearing/BearingScreens.h"
 #include "results/detail/CM100Grid.h"
 #include "results/detail/CM100GridEC.h"
+#include "results/external/ExternalScreens.h"
 
 #include "framework/core/Format.h"
 #include "framework/gfx/RecordingDC.h"
+#include "framework/headless/Driver.h"
 #include "manager/run/RunFixture.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +74,49 @@ TEST_F(DetailOnRuns, LevelsOfDesignAndAnalysisRuns)
             EXPECT_NE(dc->FindText("R = " + fw::Format("%.1f", app.m_eccSearchStatic.m_eccStaticVerticalForce[0]) + " kN/m"),
                       nullptr);
         }
+    }
+}
+
+// The layout screens' sliding and eccentricity screens open the detail
+// screen of the level whose number is clicked, once, with its number,
+// mass height and length.
+TEST_F(DetailOnRuns, OpenedByTheExternalScreensAtAClickedLevel)
+{
+    RegisterExternalScreens();
+    RegisterBearingAndDetailScreens();
+    UseQuietWall(MODE_ANALYSIS);
+    S().AllowUnscripted(true);
+    run.OnRun();
+    S().AllowUnscripted(false);
+    ASSERT_GT(app.m_layoutLayerCount, 1);
+    const double Hd = app.m_wallHeight + app.m_embedment;
+    struct Case {
+        const char* opener;
+        const char* resource;
+        const char* detail;
+        int grid;
+    };
+    for (const Case& c : {Case{"CDirectSlidSynergy", "IDD_DIRECTS_SYNERGY", "IDD_M100GRID_DS", 2362},
+                          Case{"CEccentricSynergy", "IDD_ECCENTRIC_SYNERGY", "IDD_M100GRID_EC", 2363}}) {
+        int opened = 0;
+        S().OnDialog(c.detail, [&](fw::headless::Driver& d) {
+            ++opened;
+            auto& frame = dynamic_cast<detail::CDetailFrame&>(d.Dialog());
+            EXPECT_EQ(d.Text(1513), "1");
+            EXPECT_EQ(frame.m_layer, 0);
+            EXPECT_NEAR(frame.m_massHeight, Hd - app.m_layoutElevation[0], 1e-9);
+            EXPECT_DOUBLE_EQ(frame.MassLengthMetres(), app.m_layoutLength[0]);
+            d.Click(fw::IDOK);
+        }, fw::headless::Times::Always);
+        S().OnDialog(c.resource, [&](fw::headless::Driver& d) {
+            d.ClickCell(c.grid, 0, 1);
+            d.Resize(950, 650); // a later repaint opens no second detail
+            if (d.IsOpen()) d.Click(fw::IDOK);
+        });
+        S().AllowUnscripted(true);
+        fw::OpenDialog(c.opener);
+        S().AllowUnscripted(false);
+        EXPECT_EQ(opened, 1) << c.opener;
     }
 }
 
