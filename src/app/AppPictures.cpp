@@ -2,8 +2,9 @@
 
 #include "framework/gfx/DC.h"
 #include "results/ResultsPictures.h"
-#include "results/layouts/LayoutButtonFaces.h"
+#include "results/bearing/BearingButtonFaces.h"
 #include "results/external/ResultFramePictures.h"
+#include "results/layouts/LayoutButtonFaces.h"
 #include "results/tables/ResultTablePictures.h"
 
 #include <algorithm>
@@ -249,6 +250,7 @@ const FaceProvider kFaceProviders[] = {
     {external::ResultFramePictureSize, external::ResultFramePictureNames, external::DrawResultFramePicture},
     {results::tables::ResultTablePictureSize, results::tables::ResultTablePictureNames,
      results::tables::DrawResultTablePicture},
+    {bearing::BearingFaceSize, bearing::BearingFaceNames, bearing::DrawBearingFace},
     {layouts::LayoutFaceSize, layouts::LayoutFaceNames, layouts::DrawLayoutFace},
 };
 

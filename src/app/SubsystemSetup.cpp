@@ -25,6 +25,7 @@
 #include "results/ResultsDialogs.h"
 #include "results/layouts/LayoutScreens.h"
 #include "results/external/ExternalScreens.h"
+#include "results/bearing/BearingScreens.h"
 #include "results/tables/ResultTables.h"
 #include "state/CQzApp.h"
 
@@ -113,5 +114,6 @@ void InstallSubsystems()
     RegisterLayoutEditors();
     RegisterExternalScreens();
     RegisterConnectionDialogs();
+    RegisterBearingAndDetailScreens();
     InstallManagerHooks();
 }

@@ -1,0 +1,790 @@
+#include "results/bearing/BearingDrawing.h"
+
+#include "framework/core/Format.h"
+#include "framework/gfx/DC.h"
+#include "state/CQzApp.h"
+#include "state/Codes.h"
+#include "state/Units.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace bearing {
+
+namespace {
+
+// Degrees to radians as the screens compute (pi taken as 3.1415926535).
+constexpr double kDeg = 0.017453292519444445;
+constexpr fw::Color kSilver = fw::RGB(192, 192, 192);
+constexpr fw::Color kSoil = fw::RGB(166, 202, 240);
+constexpr fw::Color kZone = fw::RGB(128, 128, 128);
+constexpr fw::Color kBlue = fw::RGB(0, 0, 255);
+constexpr fw::Color kRed = fw::RGB(255, 0, 0);
+constexpr fw::Color kYellow = fw::RGB(255, 255, 0);
+constexpr fw::Color kFtGreen = fw::RGB(0, 128, 0);
+constexpr fw::Color kLight = fw::RGB(0, 255, 0);
+constexpr fw::Color kWater = fw::RGB(92, 161, 255);
+
+// Every coordinate is computed in floating point and truncated toward zero.
+int T(double v)
+{
+    if (!std::isfinite(v)) return v > 0 ? 1000000 : -1000000;
+    return static_cast<int>(std::clamp(v, -1.0e6, 1.0e6));
+}
+
+fw::Pen PenOf(int width, fw::Color c, fw::PenStyle style = fw::PenStyle::Solid) { return fw::Pen{style, width, c}; }
+
+void Line(fw::DC& dc, double x1, double y1, double x2, double y2)
+{
+    dc.MoveTo(T(x1), T(y1));
+    dc.LineTo(T(x2), T(y2));
+}
+
+void Text(fw::DC& dc, double x, double y, const std::string& text) { dc.TextOut(T(x), T(y), text); }
+
+bool IsComplex(const CQzApp& app, int kind) { return app.m_geometryKind == GEOMETRY_COMPLEX && app.m_structureKind == kind; }
+bool IsSimple(const CQzApp& app) { return app.m_geometryKind != GEOMETRY_COMPLEX; }
+
+// An open head: two strokes meeting at the tip, `len` back along (dx, dy) and `side` to each side.
+void OpenHead(fw::DC& dc, double tipX, double tipY, double dx, double dy, double len, double side)
+{
+    const double n = std::hypot(dx, dy);
+    if (n <= 0.0) return;
+    const double ux = dx / n, uy = dy / n;
+    Line(dc, tipX + ux * len - uy * side, tipY + uy * len + ux * side, tipX, tipY);
+    dc.LineTo(T(tipX + ux * len + uy * side), T(tipY + uy * len - ux * side));
+}
+
+// A filled triangle in the pen and brush of one colour.
+void FilledHead(fw::DC& dc, fw::Color c, std::initializer_list<fw::Point> pts)
+{
+    dc.SelectPen(PenOf(1, c));
+    dc.SelectBrush(fw::Brush::SolidBrush(c));
+    std::vector<fw::Point> v(pts);
+    dc.Polygon(v);
+}
+
+// A force inclined like Ft: 3-px shaft of 50 px and a filled head at its base point.
+void InclinedForce(fw::DC& dc, fw::Color c, double xb, double yb, double t, double shaft = 50.0)
+{
+    dc.SelectPen(PenOf(3, c));
+    Line(dc, xb, yb, xb + shaft, yb - shaft * t);
+    FilledHead(dc, c, {{T(xb + 21), T(yb - 7 - 21 * t)}, {T(xb), T(yb)}, {T(xb + 21), T(yb + 7 - 21 * t)}});
+}
+
+// A vertical dimension line with open heads at both ends.
+void VerticalDimension(fw::DC& dc, double x, double yTop, double yBottom)
+{
+    Line(dc, x, yTop, x, yBottom);
+    OpenHead(dc, x, yTop, 0, yBottom > yTop ? 1 : -1, 9, 3);
+    OpenHead(dc, x, yBottom, 0, yBottom > yTop ? -1 : 1, 9, 3);
+}
+
+std::string LineLoadText(const BearingDrawInputs& in, const char* label, double valueKnPerM)
+{
+    return std::string(label) + fw::Format("%.1f", valueKnPerM * in.m_factorForcePerLength) +
+           (in.m_units == 0 ? " kN/m" : " lb/ft");
+}
+
+// Backslope rise of the kind, in metres.
+double BackslopeRise(const CQzApp& app)
+{
+    if (IsComplex(app, STRUCTURE_SUPERIMPOSED)) return app.m_superBackslopeRise1;
+    if (IsComplex(app, STRUCTURE_TRAPEZOIDAL)) return app.m_trapBackslopeRise;
+    if (IsComplex(app, STRUCTURE_BACK_TO_BACK)) return app.m_b2bBackslopeRise;
+    return app.m_backslopeRise;
+}
+
+// The frame of one paint in pixels (names as the drawing's description uses them).
+struct Frame {
+    double w = 0, h = 0, x0 = 0, y0 = 0, s = 0, hd = 0, l = 0, L = 0, t = 0, f = 0, g = 0, r = 0;
+    // Superimposed walls.
+    double o = 0, hL = 0, hU = 0, rU = 0, g1 = 0, r1 = 0, g2 = 0, r2 = 0;
+    double b = 0; // back-to-back distance
+};
+
+double SlopeRun(double riseM, double angleDeg, double fLength, double s)
+{
+    const double tg = std::tan(angleDeg * kDeg);
+    return tg != 0.0 ? riseM * fLength / tg * s : 100000000.0;
+}
+
+} // namespace
+
+BearingDrawInputs TakeBearingDrawInputs(const CQzApp& app)
+{
+    BearingDrawInputs in;
+    in.m_units = app.m_unitSystem == UNITS_SI ? 0 : 1;
+    const UnitFactors uf = UnitFactorsFor(in.m_units == 0 ? UNITS_SI : UNITS_IMPERIAL);
+    const double fL = in.m_factorLength = uf.length;
+    const double fS = in.m_factorStress = uf.pressure;
+    const double fP = in.m_factorForcePerLength = uf.forcePerLength;
+    const double fF = uf.force;
+
+    in.m_drawBatter = app.m_runBatter;
+    in.m_drawBackslope = app.m_runBackslopeAngle;
+    in.m_drawSuperOffset = app.m_superOffset * fL;
+    in.m_drawE1 = app.m_embedmentE1 * fL;
+    in.m_drawSuperRise = std::min(app.m_superBackslopeRise2 * fL, std::tan(app.m_superBackslope2 * kDeg) * in.m_drawSuperOffset);
+
+    auto simpleLoads = [&] {
+        for (int i = 0; i < 3; ++i) {
+            in.m_drawIsoP[i] = (app.m_isoPvDead[i] + app.m_isoPvLive[i]) * fF;
+            in.m_drawIsoD[i] = app.m_isoD[i] * fL;
+            in.m_drawIsoB[i] = app.m_isoB[i] * fL;
+            in.m_drawIsoY[i] = app.m_isoY[i] * fL;
+            in.m_drawStripP[i] = (app.m_stripPvDead[i] + app.m_stripPvLive[i]) * fP;
+            in.m_drawStripD[i] = app.m_stripD[i] * fL;
+            in.m_drawStripB[i] = app.m_stripB[i] * fL;
+            in.m_drawStripY[i] = app.m_stripY[i] * fL;
+        }
+        for (int i = 0; i < 2; ++i) {
+            in.m_drawHorizP[i] = app.m_horizPh[i] * fP;
+            in.m_drawHorizLb[i] = app.m_horizLb[i] * fL;
+            in.m_drawHorizZh[i] = app.m_horizZh[i] * fL;
+        }
+        in.m_drawPointD = app.m_pointD * fL;
+    };
+
+    if (IsSimple(app) || app.m_structureKind < STRUCTURE_BRIDGE_ABUTMENT || app.m_structureKind > STRUCTURE_BACK_TO_BACK) {
+        in.m_drawH = app.m_wallHeight * fL;
+        in.m_drawSurcharge = (app.m_deadSurcharge + app.m_liveSurcharge) * fS;
+        in.m_drawHasStrip = app.m_hasStripLoad;
+        in.m_drawHasIsolated = app.m_hasIsolatedLoad;
+        in.m_drawHasPoint = app.m_hasPointLoad;
+        in.m_drawHasHorizontal = app.m_hasHorizontalLoad;
+        simpleLoads();
+    } else if (app.m_structureKind == STRUCTURE_BRIDGE_ABUTMENT) {
+        in.m_drawH = app.m_abutH * fL;
+        in.m_drawSurcharge = (app.m_abutDeadSurcharge + app.m_abutLiveSurcharge) * fS;
+        in.m_drawOffset = app.m_abutD * fL;
+        in.m_drawFootingHeight = app.m_abutHPrime * fL;
+        in.m_drawHasStrip = app.m_abutFoundation == ABUT_ON_SPREAD_FOOTING ? app.m_abutHasVerticalLoad : 0;
+        in.m_drawHasIsolated = app.m_abutHasIsolatedLoad;
+        in.m_drawHasPoint = app.m_abutHasPointLoad;
+        in.m_drawHasHorizontal = app.m_abutHasHorizontalLoad;
+        in.m_drawAbutLoadX = app.m_abutD * fL;
+        in.m_drawStripP[0] = (app.m_abutPvDead + app.m_abutPvLive) * fP;
+        in.m_drawStripD[0] = app.m_abutLoadDistance * fL;
+        in.m_drawHorizP[0] = app.m_abutPh * fP;
+        in.m_drawHorizLb[0] = (app.m_abutD - app.m_abutB - app.m_abutFw / 2.0) * fL;
+        in.m_drawHorizZh[0] = -(app.m_abutT + app.m_abutFh) * fL;
+    } else if (app.m_structureKind == STRUCTURE_SUPERIMPOSED) {
+        in.m_drawH = app.m_superH2 * fL + app.m_superH1 * fL + in.m_drawSuperRise;
+        in.m_drawSurcharge = (app.m_superDeadSurcharge + app.m_superLiveSurcharge) * fS;
+        in.m_drawOffset = app.m_superOffset * fL;
+        in.m_drawHasStrip = app.m_superHasStripLoad;
+        in.m_drawHasIsolated = app.m_superHasIsolatedLoad;
+        in.m_drawHasPoint = app.m_superHasPointLoad;
+        in.m_drawHasHorizontal = app.m_superHasHorizontalLoad;
+        simpleLoads();
+    } else if (app.m_structureKind == STRUCTURE_TRAPEZOIDAL) {
+        in.m_drawH = app.m_trapH * fL;
+        in.m_drawSurcharge = (app.m_trapDeadSurcharge + app.m_trapLiveSurcharge) * fS;
+        in.m_drawHasStrip = app.m_trapHasStripLoad;
+        in.m_drawHasIsolated = app.m_trapHasIsolatedLoad;
+        in.m_drawHasPoint = app.m_trapHasPointLoad;
+        in.m_drawHasHorizontal = app.m_trapHasHorizontalLoad;
+        simpleLoads();
+    } else {
+        in.m_drawH = app.m_b2bH * fL;
+        in.m_drawSurcharge = (app.m_b2bDeadSurcharge + app.m_b2bLiveSurcharge) * fS;
+        in.m_drawHasStrip = app.m_b2bHasStripLoad;
+        in.m_drawHasIsolated = app.m_b2bHasIsolatedLoad;
+        in.m_drawHasPoint = app.m_b2bHasPointLoad;
+        in.m_drawHasHorizontal = app.m_b2bHasHorizontalLoad;
+        simpleLoads();
+    }
+    return in;
+}
+
+FreeBodyForces ForcesOfDesignSearch(const CQzApp& app, int view)
+{
+    FreeBodyForces f;
+    const bool seismic = view == 1;
+    const double* block = seismic ? app.m_bearingSearchSeismic : app.m_bearingSearchStatic;
+    const std::string& governing = seismic ? app.m_bearingGoverningSeismic : app.m_bearingGoverningStatic;
+    const int k = governing == "ECCENT" ? 0 : 20;
+    for (int i = 0; i < 3; ++i) {
+        f.strip[i] = block[12 + i + k];
+        f.stripHeight[i] = block[15 + i + k];
+        f.iso[i] = block[18 + i + k];
+        f.isoHeight[i] = block[21 + i + k];
+    }
+    f.point = block[24 + k];
+    f.pointHeight = block[25 + k];
+    for (int i = 0; i < 2; ++i) {
+        f.horizHeight[i] = block[26 + i + k];
+        f.horiz[i] = block[28 + i + k];
+    }
+    f.heightFt = block[30 + k];
+    f.heightFq = block[31 + k];
+    if (seismic) {
+        f.ft = app.m_bearingSearchSeismic2[0];
+        f.fq = app.m_bearingSearchSeismic2[1];
+        f.r = app.m_bearingSearchSeismic2[2];
+        f.e = app.m_bearingSearchSeismic2[3];
+        f.length = app.m_reqLengthBearingSeismic;
+    } else {
+        f.ft = app.m_bearingSearchStatic2[0];
+        f.fq = app.m_bearingSearchStatic2[1];
+        f.r = app.m_bearingSearchStatic2[2];
+        f.e = app.m_bearingSearchStatic2[4];
+        f.length = app.m_reqLengthBearingStatic;
+    }
+    const double* terms = app.m_mode == MODE_DESIGN ? app.m_seismicThrustDesign : app.m_bearingFactorTerms;
+    std::copy(terms, terms + 5, f.seismic);
+    return f;
+}
+
+FreeBodyForces ForcesOfLayoutCheck(const CQzApp& app, int view)
+{
+    FreeBodyForces f;
+    const bool seismic = view == 1;
+    const double* F = seismic ? app.m_bearingForcesSeismic : app.m_bearingForcesStatic;
+    const double* S = app.m_bearingForcesStatic; // heights of the load resultants
+    f.heightFt = F[0];
+    f.heightFq = F[1];
+    f.ft = F[2];
+    f.fq = F[3];
+    f.r = F[4];
+    for (int i = 0; i < 3; ++i) {
+        f.strip[i] = F[5 + i];
+        f.stripHeight[i] = S[8 + i];
+        f.iso[i] = F[11 + i];
+        f.isoHeight[i] = S[14 + i];
+    }
+    f.point = F[17];
+    f.pointHeight = S[18];
+    for (int i = 0; i < 2; ++i) {
+        f.horizHeight[i] = S[19 + i];
+        f.horiz[i] = F[21 + i];
+    }
+    f.e = seismic ? app.m_bearingESeismic : app.m_bearingEStatic;
+    f.length = seismic ? app.m_bearingBaseLengthSeismic : app.m_bearingBaseLengthStatic;
+    std::copy(app.m_bearingFactorTerms, app.m_bearingFactorTerms + 5, f.seismic);
+    return f;
+}
+
+FreeBodyStyle DesignSearchStyle() { return FreeBodyStyle{}; }
+
+FreeBodyStyle LayoutCheckStyle()
+{
+    FreeBodyStyle s;
+    s.titlesInDesignModeOnly = true;
+    s.setbackForAllButAbutment = true;
+    s.abutmentFootingLine = true;
+    s.angleTextIsTheta = true;
+    s.fqDimensionX = 30;
+    s.fqValueX = 20;
+    s.massWidthForEveryMethod = true;
+    s.legendX = 0.48;
+    s.firstHorizontalDarkGreen = true;
+    return s;
+}
+
+FreeBodyScale ScaleOf(const CQzApp& app, const BearingDrawInputs& in, double lengthM, int w, int h)
+{
+    FreeBodyScale sc;
+    sc.x0 = 0.55 * w;
+    sc.y0 = 0.5 * h;
+    sc.hd = app.m_embedment * in.m_factorLength + in.m_drawH;
+    sc.lengthShown = lengthM * in.m_factorLength;
+    // Without a positive design height there is no scale: nothing is drawn to it.
+    if (!(sc.hd > 0.0) || h <= 0) return sc;
+    const double k = IsSimple(app) ? 0.2 : 0.25;
+    sc.s = k * h / sc.hd;
+    if (sc.lengthShown > 0.0 && 2.0 * sc.hd <= sc.lengthShown) sc.s *= sc.hd / sc.lengthShown;
+    return sc;
+}
+
+void ReadOut(const CQzApp& app, const BearingDrawInputs& in, double lengthM, int w, int h, int x, int y,
+             std::string& xText, std::string& yText)
+{
+    const FreeBodyScale sc = ScaleOf(app, in, lengthM, w, h);
+    const bool inside = x > T(0.4 * w) && x < w && y > 0 && y < T(0.75 * h);
+    if (!inside || sc.s <= 0.0) {
+        xText = "X = N/A";
+        yText = "Y = N/A";
+        return;
+    }
+    const char* unit = in.m_units == 0 ? " m." : " ft.";
+    // The origin lies a rounding error off a whole pixel: it reads 0.00, not -0.00.
+    auto shown = [](double v) { return std::fabs(v) < 0.005 ? 0.0 : v; };
+    xText = "X = " + fw::Format("%.2f", shown((x - sc.x0) / sc.s)) + unit;
+    yText = "Y = " + fw::Format("%.2f", shown((sc.y0 - y) / sc.s)) + unit;
+}
+
+namespace {
+
+// Step 11: the external loads, their legend and their resultants on the back of the zone.
+void DrawLoads(fw::DC& dc, const BearingDrawInputs& in, const FreeBodyForces& F, const FreeBodyStyle& style,
+               const FreeBodyView& view, const Frame& fr)
+{
+    const double s = fr.s, x0 = fr.x0, y0 = fr.y0, hd = fr.hd, f = fr.f, g = fr.g, r = fr.r, t = fr.t, w = fr.w, h = fr.h;
+    const double fL = in.m_factorLength;
+    const bool abutment = in.m_drawAbutLoadX != 0.0 || in.m_drawFootingHeight != 0.0;
+    // The legend's row counter: "Horizontal Load" sets it to 0, every other kind adds 1.
+    int row = -1;
+    auto legend = [&](const char* text, fw::Color c, bool first) {
+        row = first ? 0 : row + 1;
+        dc.SetBkColor(kSilver);
+        dc.SetTextColor(c);
+        Text(dc, style.legendX * w, 0.03 * h * row, text);
+    };
+    auto resultantText = [&](double xb, double yb, double force, fw::Color c) {
+        dc.SetBkColor(kSoil);
+        dc.SetTextColor(c);
+        Text(dc, xb + 78, yb - 5, LineLoadText(in, "", force));
+    };
+    const double xb = x0 + fr.l;
+    auto groundAt = [&](double X, double d) {
+        if (f + g + s * in.m_drawOffset > X - x0) return y0 - hd - std::tan(in.m_drawBackslope * 3.1415926535 / 180.0) * s * d;
+        return y0 - hd - r;
+    };
+
+    if (in.m_drawHasHorizontal == 1) {
+        legend("Horizontal Load", kLight, true);
+        for (int i = 0; i < 2; ++i) {
+            const double X = abutment ? x0 + f + s * in.m_drawHorizLb[i] : x0 + f + s * in.m_drawHorizLb[i] + s * in.m_drawOffset;
+            const double Y = y0 - hd + s * in.m_drawHorizZh[i];
+            if (in.m_drawHorizP[i] > 0.001) {
+                dc.SelectPen(PenOf(3, kFtGreen));
+                Line(dc, X - s * in.m_drawHorizLb[i], Y + 1, X, Y + 1);
+                dc.LineTo(T(X), T(Y - s * in.m_drawHorizZh[i]));
+                dc.SelectPen(PenOf(3, kLight));
+                Line(dc, X - 48, Y, X, Y);
+                dc.SelectPen(PenOf(1, kLight));
+                OpenHead(dc, X - 50, Y, 1, 0, 10, 3);
+                if (view.m_showResultants == 1 && f / s + in.m_drawHorizLb[i] > fr.L) {
+                    const double yb = y0 - s * fL * F.horizHeight[i];
+                    const fw::Color c = style.firstHorizontalDarkGreen && i == 0 ? fw::RGB(0, 125, 0) : kLight;
+                    dc.SelectPen(PenOf(3, kLight));
+                    Line(dc, xb, yb, xb + 70, yb);
+                    resultantText(xb, yb, F.horiz[i], c);
+                    FilledHead(dc, kLight, {{T(xb + 21), T(yb - 7)}, {T(xb), T(yb)}, {T(xb + 21), T(yb + 7)}});
+                }
+            }
+        }
+    }
+    auto vertical = [&](const double* P, const double* D, const double* B, const double* Yd, const double* force,
+                        const double* height, fw::Color c, bool footing) {
+        for (int i = 0; i < 3; ++i) {
+            const double X = x0 + f + s * (D[i] + in.m_drawOffset - in.m_drawAbutLoadX);
+            const double Y = groundAt(X, D[i]) + s * Yd[i];
+            if (!(P[i] > 0.001)) continue;
+            if (footing) {
+                dc.SelectPen(PenOf(4, fw::kBlack));
+                Line(dc, X - s * B[i] / 2, Y, X + s * B[i] / 2, Y);
+            }
+            dc.SelectPen(PenOf(3, c));
+            Line(dc, X, Y - 2, X, Y - 50);
+            dc.SelectPen(PenOf(1, c));
+            OpenHead(dc, X, Y, 0, -1, 10, 3);
+            if (view.m_showResultants == 1 && f / s + D[i] + B[i] / 2 > fr.L) {
+                const double yb = y0 - s * fL * height[i];
+                dc.SelectPen(PenOf(3, c));
+                Line(dc, xb, yb, xb + 70, yb - 70 * t);
+                dc.SetBkColor(kSoil);
+                dc.SetTextColor(c);
+                Text(dc, xb + 78, yb - 70 * t - 5, LineLoadText(in, "", force[i]));
+                FilledHead(dc, c, {{T(xb + 21), T(yb - 7 - 21 * t)}, {T(xb), T(yb)}, {T(xb + 21), T(yb + 7 - 21 * t)}});
+            }
+        }
+    };
+    if (in.m_drawHasIsolated == 1) {
+        legend("Isolated Load", fw::kBlack, false);
+        vertical(in.m_drawIsoP, in.m_drawIsoD, in.m_drawIsoB, in.m_drawIsoY, F.iso, F.isoHeight, fw::kBlack, true);
+    }
+    if (in.m_drawHasStrip == 1) {
+        legend(abutment ? "Strip Load (dead+live)" : "Strip Load", kBlue, false);
+        vertical(in.m_drawStripP, in.m_drawStripD, in.m_drawStripB, in.m_drawStripY, F.strip, F.stripHeight, kBlue, true);
+    }
+    if (in.m_drawHasPoint == 1) {
+        legend("Point Load", kRed, false);
+        const double X = x0 + f + s * (in.m_drawPointD + in.m_drawOffset - in.m_drawAbutLoadX);
+        const double Y = groundAt(X, in.m_drawPointD);
+        dc.SelectPen(PenOf(3, kRed));
+        Line(dc, X, Y - 2, X, Y - 50);
+        dc.SelectPen(PenOf(1, kRed));
+        OpenHead(dc, X, Y, 0, -1, 10, 3);
+        if (view.m_showResultants == 1 && f / s + in.m_drawPointD > fr.L && F.point * in.m_factorStress > 0.001) {
+            const double yb = y0 - s * fL * F.pointHeight;
+            dc.SelectPen(PenOf(3, kRed));
+            Line(dc, xb, yb, xb + 70, yb - 70 * t);
+            dc.SetBkColor(kSoil);
+            dc.SetTextColor(kRed);
+            Text(dc, xb + 78, yb - 70 * t - 5, LineLoadText(in, "", F.point));
+            FilledHead(dc, kRed, {{T(xb + 21), T(yb - 7 - 21 * t)}, {T(xb), T(yb)}, {T(xb + 21), T(yb + 7 - 21 * t)}});
+        }
+    }
+}
+
+} // namespace
+
+FreeBodyNotes DrawFreeBody(fw::DC& dc, const CQzApp& app, const BearingDrawInputs& in, const FreeBodyForces& F,
+                           const FreeBodyStyle& style, FreeBodyView& view, int width, int height)
+{
+    FreeBodyNotes notes;
+    view.m_clientWidth = width;
+    view.m_clientHeight = height;
+    const int saved = dc.SaveDC();
+    const double fL = in.m_factorLength;
+    const bool seismicView = view.m_view == 1;
+    const bool method56 = app.m_designMethod == METHOD_AASHTO_2017 || app.m_designMethod == METHOD_STIFFNESS_2020;
+    const bool asian = app.m_unitLabelVariant == UNIT_LABELS_ASIAN_PACIFIC;
+
+    // 1. Preparation.
+    dc.SelectFont(dc.PointFont(80, "MS Sans Serif"));
+    dc.SelectBrush(fw::Brush::SolidBrush(kSilver));
+    dc.SelectPen(PenOf(1, fw::kBlack));
+    dc.SetBkMode(fw::BkMode::Opaque);
+    dc.SetBkColor(kSilver);
+    dc.SetTextColor(kBlue);
+    const double w = width, h = height;
+
+    // 2. Titles.
+    if (!style.titlesInDesignModeOnly) {
+        Text(dc, 0.202 * w, 0.085 * h, seismicView ? "SEISMIC  DESIGN  REQUIREMENTS" : "STATIC  DESIGN  REQUIREMENTS");
+        Text(dc, 0.202 * w, 0.255 * h, seismicView ? "SEISMIC  RESULTS" : "STATIC  RESULTS");
+    } else if (app.m_mode == MODE_DESIGN) {
+        Text(dc, 0.08 * w, 0.14 * h, seismicView ? "SEISMIC  PARAMETERS" : "STATIC  PARAMETERS");
+    }
+
+    // 3. Frame and scale; without a positive design height nothing more is defined.
+    const FreeBodyScale sc = ScaleOf(app, in, F.length, width, height);
+    if (!(sc.s > 0.0)) {
+        dc.RestoreDC(saved);
+        return notes;
+    }
+    Frame fr;
+    fr.w = w;
+    fr.h = h;
+    fr.x0 = sc.x0;
+    fr.y0 = sc.y0;
+    fr.s = sc.s;
+    fr.L = sc.lengthShown;
+    fr.hd = sc.s * sc.hd;
+    fr.l = sc.s * fr.L;
+    const double s = fr.s, x0 = fr.x0, y0 = fr.y0, hd = fr.hd, l = fr.l, Hd = sc.hd;
+    double theta = app.m_runSlopeAngleKa;
+    if (app.m_ncmaActive == 1) theta = std::min(app.m_phiReinforced, app.m_phiRetained) - app.m_runBatter;
+    const double t = fr.t = std::tan(theta * kDeg);
+    const bool simple = IsSimple(app);
+    const bool abutment = IsComplex(app, STRUCTURE_BRIDGE_ABUTMENT);
+    const bool superimposed = IsComplex(app, STRUCTURE_SUPERIMPOSED);
+    const bool backToBack = IsComplex(app, STRUCTURE_BACK_TO_BACK);
+    const bool setback = simple || superimposed || (style.setbackForAllButAbutment && !abutment);
+    const double f = fr.f = setback ? std::tan(in.m_drawBatter * kDeg) * Hd * s : 0.0;
+    const double beta = in.m_drawBackslope;
+    const double S = BackslopeRise(app);
+    double g = beta < 0.0001 ? 100000000.0 : S * fL / std::tan(beta * kDeg) * s;
+    double r = S * fL * s;
+    if (abutment) g = r = 0.0;
+    fr.g = g;
+    fr.r = r;
+    if (superimposed) {
+        fr.o = s * app.m_superOffset * fL;
+        fr.hL = s * (app.m_superH2 + app.m_embedment) * fL;
+        fr.hU = s * app.m_superH1 * fL;
+        fr.rU = s * in.m_drawSuperRise;
+        fr.g2 = SlopeRun(app.m_superBackslopeRise2, app.m_superBackslope2 + 0.0001, fL, s);
+        fr.r2 = s * app.m_superBackslopeRise2 * fL;
+        fr.g1 = SlopeRun(app.m_superBackslopeRise1, app.m_superBackslope1 + 0.0001, fL, s);
+        fr.r1 = s * app.m_superBackslopeRise1 * fL;
+    }
+    if (backToBack) fr.b = s * app.m_b2bDistanceW * fL;
+
+    // 4. Soil outline.
+    dc.SelectPen(PenOf(1, backToBack ? fw::kBlack : kBlue));
+    dc.SelectBrush(fw::Brush::SolidBrush(kSoil));
+    fw::Point P{T(x0 + f + g), T(y0 - hd - r)};
+    if (!(T(x0 + f + g) < w)) P = {T(w), T(y0 - hd - (g > 0 ? (w - x0 - f) * r / g : 0.0))};
+    std::vector<fw::Point> soil;
+    double yUpperEnd = 0; // superimposed: the end of the upper slope
+    fw::Point upperEnd{};
+    if (abutment) {
+        const double xs = x0 + s * app.m_abutD * fL, ys = y0 - hd - s * app.m_abutHPrime * fL;
+        soil = {{T(x0), T(y0)}, {T(x0), T(y0 - hd)}, {T(xs), T(y0 - hd)}, {T(xs), T(ys)}, {T(w), T(ys)}, {T(w), T(y0)}};
+    } else if (superimposed) {
+        const double y1 = y0 - fr.hL, o = fr.o;
+        soil = {{T(x0), T(y0)}, {T(x0), T(y1)}};
+        double ySlope;
+        if (T(fr.g2) > o) {
+            ySlope = fr.g2 > 0 ? y1 - o * fr.r2 / fr.g2 : y1;
+            soil.push_back({T(x0 + o), T(ySlope)});
+        } else {
+            ySlope = y1 - fr.r2;
+            soil.push_back({T(x0 + fr.g2), T(ySlope)});
+        }
+        soil.push_back({T(x0 + o), T(ySlope)});
+        const double y4 = y0 - fr.hL - fr.hU - fr.rU;
+        soil.push_back({T(x0 + o), T(y4)});
+        if (T(x0 + o + fr.g1) < w) {
+            upperEnd = {T(x0 + o + fr.g1), T(y4 - fr.r1)};
+            yUpperEnd = y4 - fr.r1;
+        } else {
+            yUpperEnd = y4 - (fr.g1 > 0 ? (w - x0 - o) * fr.r1 / fr.g1 : 0.0);
+            upperEnd = {T(w), T(yUpperEnd)};
+        }
+        soil.push_back(upperEnd);
+        soil.push_back({T(w), T(yUpperEnd)});
+        soil.push_back({T(w), T(y0)});
+    } else if (backToBack) {
+        soil = {{T(x0), T(y0)}, {T(x0), T(y0 - hd)}, {T(x0 + fr.b), T(y0 - hd)}, {T(x0 + fr.b), T(y0)}};
+    } else {
+        soil = {{T(x0), T(y0)}, {T(x0 + f), T(y0 - hd)}, P, {T(w), P.y}, {T(w), T(y0)}};
+    }
+    dc.Polygon(soil);
+    if (backToBack) {
+        // The axis of symmetry, dashed by hand upward from below the base.
+        const double xc = x0 + fr.b / 2;
+        const double parts[] = {hd / 4, hd / 10, hd / 10, hd / 10, hd / 4, hd / 10, hd / 10, hd / 10, hd / 3};
+        double y = y0 + hd / 8;
+        dc.SelectPen(PenOf(3, fw::kBlack));
+        for (int i = 0; i < 9; ++i) {
+            if (i % 2 == 0) Line(dc, xc, y, xc, y - parts[i]);
+            y -= parts[i];
+        }
+        dc.SetBkColor(kSilver);
+        dc.SetTextColor(fw::kBlack);
+        Text(dc, xc - 5, y - 25, "C");
+        dc.SelectPen(PenOf(1, fw::kBlack));
+        Line(dc, xc, y - 20, xc, y - 8);
+        dc.LineTo(T(xc + 8), T(y - 8));
+    }
+
+    // 5. Reinforced zone, in the pen still selected.
+    dc.SelectBrush(fw::Brush::SolidBrush(kZone));
+    double topY;
+    if (l <= f && f > 0) topY = y0 - hd * l / f;
+    else if (l <= f + g && g > 0) topY = y0 - hd - r * (l - f) / g;
+    else topY = y0 - hd - r;
+    std::vector<fw::Point> zone;
+    if (abutment || backToBack) {
+        zone = {{T(x0), T(y0)}, {T(x0), T(y0 - hd)}, {T(x0 + l), T(y0 - hd)}, {T(x0 + l), T(y0)}};
+    } else if (superimposed) {
+        const double o = fr.o, y1 = y0 - fr.hL, y4 = y0 - fr.hL - fr.hU - fr.rU;
+        if (l <= o) {
+            zone = {{T(x0), T(y0)}, {T(x0), T(y1)}, {T(x0 + l), T(y1)}, {T(x0 + l), T(y0)}};
+        } else {
+            zone.assign(soil.begin(), soil.begin() + 5); // up to the top of the upper wall
+            if (l <= o + fr.g1) {
+                zone.push_back({T(x0 + l), T(y4 - (fr.g1 > 0 ? (l - o) * fr.r1 / fr.g1 : 0.0))});
+            } else {
+                zone.push_back(upperEnd);
+                zone.push_back({T(x0 + l), T(yUpperEnd)});
+            }
+            zone.push_back({T(x0 + l), T(y0)});
+        }
+    } else {
+        zone = {{T(x0), T(y0)}, {T(x0 + f), T(y0 - hd)}};
+        if (l > f + g) zone.push_back(P);
+        else zone.push_back({T(x0 + f), T(y0 - hd)});
+        zone.push_back({T(x0 + l), T(topY)});
+        zone.push_back({T(x0 + l), T(y0)});
+    }
+    dc.Polygon(zone);
+    if (abutment && style.abutmentFootingLine) {
+        dc.SelectPen(PenOf(1, kBlue, fw::PenStyle::Dash));
+        Line(dc, x0 + l, y0 - hd, x0 + l, y0 - hd - s * app.m_abutHPrime * fL);
+    }
+
+    // 6. Effective backslope.
+    if (!backToBack) {
+        const double shift = superimposed ? fr.o : 0.0;
+        dc.SelectPen(PenOf(1, kBlue, fw::PenStyle::Dash));
+        Line(dc, x0 + f + shift, y0 - hd, x0 + f + shift + 2 * hd, y0 - hd - 2 * hd * std::tan(app.m_runSlopeAngleEq * kDeg));
+    }
+
+    // 7. Dimensions.
+    dc.SelectPen(PenOf(1, fw::kBlack));
+    dc.SetBkColor(kSilver);
+    dc.SetTextColor(kBlue);
+    dc.SelectFont(dc.PointFont(80, "MS Sans Serif"));
+    Line(dc, x0 - 5, y0, x0 - 50, y0);
+    Line(dc, x0 + f - 5, y0 - hd, x0 - 50, y0 - hd);
+    VerticalDimension(dc, x0 - 25, y0 - hd, y0);
+    Text(dc, x0 - 40, y0 - hd / 2, fw::Format("%.2f", Hd));
+    Line(dc, x0, y0 + 5, x0, y0 + 80);
+    Line(dc, x0 + l, y0 + 5, x0 + l, y0 + 80);
+    Line(dc, x0, y0 + 70, x0 + l, y0 + 70);
+    OpenHead(dc, x0, y0 + 70, 1, 0, 9, 3);
+    OpenHead(dc, x0 + l, y0 + 70, -1, 0, 9, 3);
+    Text(dc, x0 + l / 2 - 10, y0 + 60, fw::Format("%.2f", fr.L));
+    dc.SetBkColor(kSoil);
+
+    const double xb = x0 + l;
+    // 8. Ft.
+    if (view.m_showResultants == 0) {
+        const double a = fL * F.heightFt, ya = y0 - s * a;
+        dc.SelectPen(PenOf(1, kFtGreen));
+        Line(dc, xb, ya, xb + 150, ya - 150 * t);
+        dc.SetTextColor(kFtGreen);
+        Text(dc, xb + 130, ya - 150 * t + 10, "Angle of Ft=");
+        Text(dc, xb + 130, ya - 150 * t + 25,
+             fw::Format("%.2f", style.angleTextIsTheta ? theta : app.m_runSlopeAngleKa) + (asian ? "deg." : "°"));
+        InclinedForce(dc, kRed, xb, ya, t);
+        dc.SetTextColor(kRed);
+        Text(dc, xb + 50, ya - 50 * t + 5, LineLoadText(in, method56 && seismicView ? "Pae = " : "Ft = ", F.ft));
+        dc.SelectPen(PenOf(1, fw::kBlack));
+        Line(dc, xb + 20, ya, xb + 50, ya);
+        VerticalDimension(dc, xb + 30, ya, y0);
+        dc.SetTextColor(kBlue);
+        Text(dc, xb + 20, y0 - (y0 - ya) / 2, fw::Format("%.2f", a));
+    }
+
+    // 9. Surcharge.
+    const double q = in.m_drawSurcharge;
+    if (q > 0.01) {
+        if (view.m_showResultants == 0) {
+            const double bh = fL * F.heightFq, yb = y0 - s * bh;
+            InclinedForce(dc, kYellow, xb, yb, t);
+            dc.SetTextColor(kYellow);
+            Text(dc, xb + 50, yb - 50 * t + 5, LineLoadText(in, "Fq = ", F.fq));
+            dc.SelectPen(PenOf(1, fw::kBlack));
+            Line(dc, xb + 20, y0 - hd, xb + 50, y0 - hd);
+            Line(dc, xb + 20, yb, xb + 50, yb);
+            VerticalDimension(dc, xb + style.fqDimensionX, y0 - hd, yb);
+            dc.SetTextColor(kBlue);
+            Text(dc, xb + style.fqValueX, y0 - hd + 20, fw::Format("%.2f", Hd - bh));
+        }
+        // The arrows step by a fraction of the width: a window without width draws none.
+        const double dx = 0.014 * w;
+        if (dx > 0.0) {
+            dc.SelectPen(PenOf(1, kYellow));
+            const double xs = x0 + s * in.m_drawOffset, ys = y0 - s * in.m_drawFootingHeight;
+            const double limit = backToBack ? fr.b : w;
+            for (int i = 0; i * dx < limit; ++i) {
+                const double x = xs + f + i * dx;
+                double tip = ys - hd - r;
+                if (!abutment && !backToBack && i * dx < g) tip = ys - hd - i * dx * r / g;
+                Line(dc, x, tip - 0.05 * h, x, tip);
+                OpenHead(dc, x, tip, 0, -1, 10, 5);
+            }
+        }
+    }
+
+    // 10. R.
+    {
+        const double e = fL * F.e, lr = s * (fr.L - 2 * e), xr = x0 + lr / 2;
+        dc.SelectPen(PenOf(3, kRed));
+        Line(dc, xr, y0, xr, y0 + 50);
+        FilledHead(dc, kRed, {{T(xr - 7), T(y0 + 21)}, {T(xr), T(y0)}, {T(xr + 7), T(y0 + 21)}});
+        dc.SetBkColor(kSilver);
+        dc.SetTextColor(kRed);
+        Text(dc, xr + 10, y0 + 35, LineLoadText(in, "R = ", F.r));
+    }
+
+    // 11. External loads.
+    DrawLoads(dc, in, F, style, view, fr);
+
+    // 12. Centre line of the reinforced zone.
+    {
+        const double xc = x0 + l / 2;
+        dc.SelectPen(PenOf(1, fw::kBlack, fw::PenStyle::DashDot));
+        Line(dc, xc, y0 + 15, xc, y0 - 140);
+        dc.SetBkColor(kZone);
+        dc.SetTextColor(fw::kBlack);
+        Text(dc, xc - 4, y0 - 85, "C");
+        dc.SelectPen(PenOf(1, fw::kBlack));
+        Line(dc, xc, y0 - 80, xc, y0 - 70);
+        dc.LineTo(T(xc + 6), T(y0 - 70));
+    }
+
+    // 13. Seismic forces.
+    if (app.m_seismicNotApplicable == 0 && seismicView) {
+        const double hP = s * fL * F.seismic[4], yP = y0 - s * fL * F.seismic[2];
+        dc.SelectPen(PenOf(1, kRed));
+        Line(dc, x0 + 0.5 * hP, y0, x0 + 0.5 * hP, y0 - hP);
+        dc.SelectPen(PenOf(1, fw::kBlack));
+        dc.SelectBrush(fw::Brush::SolidBrush(fw::kBlack));
+        const double cx = x0 + 0.25 * hP;
+        dc.Ellipse(T(cx - 5), T(yP - 5), T(cx + 5), T(yP + 5));
+        dc.SelectPen(PenOf(3, kRed));
+        Line(dc, x0 + 0.1 * hP, yP, x0 + 0.4 * hP, yP);
+        dc.SelectPen(PenOf(1, kRed));
+        OpenHead(dc, x0 + 0.1 * hP, yP, 1, 0, 15, 5);
+        dc.SetBkColor(kZone);
+        dc.SetTextColor(kRed);
+        Text(dc, x0 + 0.1 * hP, yP + 5, "Pir");
+        bool half = true;
+        double xq = 0, yq = 0, lx = 0;
+        if (app.m_ncmaActive == 1) {
+            xq = x0 + l;
+            yq = y0 - 0.6 * s * fL * F.seismic[0];
+            lx = xq - 0.05 * w;
+        } else if (method56) {
+            half = false;
+        } else {
+            xq = x0 + 0.5 * hP;
+            yq = y0 - 0.6 * hP;
+            lx = xq - 0.07 * w;
+        }
+        if (half) {
+            dc.SelectPen(PenOf(1, fw::kBlack));
+            dc.SelectBrush(fw::Brush::SolidBrush(fw::kBlack));
+            dc.Ellipse(T(xq - 5), T(yq - 5), T(xq + 5), T(yq + 5));
+            dc.SelectPen(PenOf(3, kRed));
+            Line(dc, xq, yq, xq + 50, yq - 50 * t);
+            dc.SetBkColor(kSilver);
+            dc.SetTextColor(kRed);
+            Text(dc, lx, yq - 20, asian ? "1/2 Pae" : "½ Pae");
+            dc.SelectPen(PenOf(1, kRed));
+            Line(dc, xq + 15, yq - 5 - 15 * t, xq, yq);
+            dc.LineTo(T(xq + 15), T(yq + 5 - 15 * t));
+        }
+        dc.SelectPen(PenOf(1, kRed));
+        Line(dc, x0 + 0.5 * hP, y0 + 5, x0 + 0.5 * hP, y0 + 20);
+        Line(dc, x0, y0 + 15, x0 + 0.5 * hP, y0 + 15);
+        OpenHead(dc, x0, y0 + 15, 1, 0, 9, 3);
+        OpenHead(dc, x0 + 0.5 * hP, y0 + 15, -1, 0, 9, 3);
+        dc.SetBkColor(kSilver);
+        dc.SetTextColor(kRed);
+        if (!method56 || style.massWidthForEveryMethod)
+            Text(dc, x0 + 0.25 * hP - 0.05 * w, y0 + 10, fw::Format("%.2f", 0.5 * hP / s));
+        if (!method56) {
+            Text(dc, x0 - 0.1 * w, y0 + 5, "Pir = " + fw::Format("%.1f", in.m_factorForcePerLength * F.seismic[3]));
+            Text(dc, x0 - 0.1 * w, y0 + 25,
+                 std::string(asian ? "1/2 Pae = " : "½ Pae = ") + fw::Format("%.1f", in.m_factorForcePerLength * 0.5 * F.seismic[1]));
+            Text(dc, x0 - 0.1 * w + 15, y0 + 40, in.m_units == 0 ? "kN/m" : "lb/ft");
+        }
+    }
+
+    // 14. Notes, each once per opening; the flag is set before the note opens.
+    if (q > 0.001 && view.m_surchargeNoteShown == 0) {
+        view.m_surchargeNoteShown = 1;
+        notes.surcharge = true;
+    }
+    if (in.m_drawHasPoint == 1 && fr.L >= in.m_drawPointD && view.m_pointLoadNoteShown == 0) {
+        view.m_pointLoadNoteShown = 1;
+        notes.pointLoad = true;
+    }
+
+    // 15. Water.
+    if (app.m_waterExists == 1) {
+        const double hw1 = s * fL * app.m_waterHw1, hw2 = s * fL * app.m_waterHw2;
+        dc.SetBkMode(fw::BkMode::Transparent);
+        dc.SelectPen(PenOf(1, kRed));
+        dc.SelectBrush(fw::Brush::Hatch(fw::BrushStyle::DiagCross, kWater));
+        const std::vector<fw::Point> water = {{T(x0 - 51), T(y0)},
+                                              {T(w), T(y0)},
+                                              {T(w), T(y0 - hw2)},
+                                              {T(x0 + f * hw2 / hd + 2), T(y0 - hw2)},
+                                              {T(x0 + f * hw1 / hd + 2), T(y0 - hw1)},
+                                              {T(x0 - 51), T(y0 - hw1)}};
+        dc.Polygon(water);
+        dc.SelectPen(PenOf(1, fw::kBlack));
+        Line(dc, w - 30, y0 + 30, w - 30, y0 - hw2 - 30);
+        OpenHead(dc, w - 30, y0 - hw2, 0, -1, 12, 4);
+        OpenHead(dc, w - 30, y0, 0, 1, 12, 4);
+        dc.SetTextColor(fw::kBlack);
+        Text(dc, w - 25, y0 - hw2 - 25, "hw2");
+    }
+
+    // 16. Restore what was selected before.
+    dc.RestoreDC(saved);
+    return notes;
+}
+
+} // namespace bearing
