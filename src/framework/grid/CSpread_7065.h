@@ -14,6 +14,11 @@
 //                  every table passes TRUE for both together with
 //                  SetProp97 over its rows; they carry nothing of their
 //                  own, so they are accepted and leave the grid as it is
+//   GetProp34()    the number of rows that hold data: the last data row
+//                  with a text (tables are filled from row 1 down)
+//   GetProp31()    the same for columns
+//   Method471(row, 1)
+//                  deletes that data row; the rows below move up by one
 //   SetProp373(n)  on a header cell: 3 keeps the text's line breaks and
 //                  wraps it ("LAYER #" over several header rows)
 //   SetProp381(n)  1 writes the cells' look (alignment, colours, borders)
@@ -66,6 +71,7 @@ public:
     void SetColWidth(long col, double widthInChars) { m_grid->SetColWidth(int(col), widthInChars); }
     void SetTypeHAlign(long align);
     void SetForeColor(fw::Color color) { m_grid->SetForeColor(color); }
+    void SetBackColor(fw::Color color) { m_grid->SetBackColor(color); }
     void SetOddEvenRowColor(fw::Color oddBack, fw::Color oddFore, fw::Color evenBack, fw::Color evenFore)
     {
         m_grid->SetOddEvenRowColor(oddBack, oddFore, evenBack, evenFore);
@@ -81,6 +87,11 @@ public:
     void SetProp97(bool readOnly) { m_grid->SetLocked(readOnly); }
     void SetProp68(long rows) { m_grid->SetMaxRows(int(rows)); }
     void SetProp373(long mode) { m_grid->SetTextMode(int(mode)); }
+    long GetProp34() const { return m_grid->LastDataRow(); }
+    long GetProp31() const { return m_grid->LastDataCol(); }
+
+    // --- rows ---
+    void Method471(long row, long /*count*/ = 1) { m_grid->DeleteRow(int(row)); }
 
     // --- sorting (see the table above) ---
     void SetProp221(long key, long col) { m_grid->SetSortKey(int(key), int(col)); }

@@ -76,6 +76,14 @@ int Grid::LastDataRow() const
     return last;
 }
 
+int Grid::LastDataCol() const
+{
+    int last = 0;
+    for (const auto& [key, text] : m_text)
+        if (key.first >= 1 && key.second >= 1 && key.second <= m_maxRows && !text.empty()) last = std::max(last, key.first);
+    return last;
+}
+
 bool Grid::InRange(int col, int row) const
 {
     row = ResolveRow(row);
@@ -215,6 +223,11 @@ void Grid::SetForeColor(Color color)
     ApplyStyle([&](StyleLayer& l, std::uint64_t s) { l.fore = {color, s}; });
 }
 
+void Grid::SetBackColor(Color color)
+{
+    ApplyStyle([&](StyleLayer& l, std::uint64_t s) { l.back = {color, s}; });
+}
+
 void Grid::SetCellType(CellType type)
 {
     ApplyStyle([&](StyleLayer& l, std::uint64_t s) { l.type = {type, s}; });
@@ -245,7 +258,7 @@ void Grid::SetOddEvenRowColor(Color oddBack, Color oddFore, Color evenBack, Colo
     m_evenFore = evenFore;
 }
 
-void Grid::Merge(CellStyle& out, const StyleLayer& l, std::uint64_t (&best)[6])
+void Grid::Merge(CellStyle& out, const StyleLayer& l, std::uint64_t (&best)[7])
 {
     auto take = [](auto& dst, const auto& attr, std::uint64_t& b) {
         if (attr.stamp > b) {
@@ -262,13 +275,17 @@ void Grid::Merge(CellStyle& out, const StyleLayer& l, std::uint64_t (&best)[6])
     }
     take(out.locked, l.locked, best[4]);
     take(out.textMode, l.textMode, best[5]);
+    if (l.back.stamp > best[6]) {
+        out.back = l.back.value;
+        best[6] = l.back.stamp;
+    }
 }
 
 CellStyle Grid::StyleAt(int col, int row) const
 {
     row = ResolveRow(row);
     CellStyle style;
-    std::uint64_t best[6] = {};
+    std::uint64_t best[7] = {};
     Merge(style, m_sheetStyle, best);
     if (auto it = m_colStyles.find(col); it != m_colStyles.end()) Merge(style, it->second, best);
     if (auto it = m_rowStyles.find(row); it != m_rowStyles.end()) Merge(style, it->second, best);
@@ -296,6 +313,14 @@ Color Grid::TextColor(int col, int row) const
         if (auto fore = RowForeColor(ResolveRow(row))) return *fore;
     }
     return kBlack;
+}
+
+std::optional<Color> Grid::BackColor(int col, int row) const
+{
+    row = ResolveRow(row);
+    if (col < 1 || row < 1) return std::nullopt;
+    if (auto back = StyleAt(col, row).back) return back;
+    return RowBackColor(row);
 }
 
 // --- user actions --------------------------------------------------------
@@ -330,6 +355,19 @@ bool Grid::EditCell(int col, int row, std::string_view text)
 {
     if (!TypeCell(col, row, text)) return false;
     LeaveCell();
+    return true;
+}
+
+bool Grid::DeleteRow(int row)
+{
+    if (row < 1 || row > m_maxRows) return false;
+    if (m_pending.active && m_pending.row >= row) m_pending = PendingEdit{};
+    std::map<Key, std::string> moved;
+    for (auto& [key, text] : m_text) {
+        if (key.second < row || key.second > m_maxRows) moved.emplace(key, std::move(text));
+        else if (key.second > row) moved.emplace(Key{key.first, key.second - 1}, std::move(text));
+    }
+    m_text = std::move(moved);
     return true;
 }
 
@@ -397,7 +435,7 @@ void Grid::SortBlock(int col, int row, int col2, int row2)
 bool Grid::StyleLayer::operator==(const StyleLayer& o) const
 {
     auto same = [](const auto& a, const auto& b) { return (a.stamp == 0) == (b.stamp == 0) && (a.stamp == 0 || a.value == b.value); };
-    return same(type, o.type) && same(decimals, o.decimals) && same(align, o.align) && same(fore, o.fore) && same(locked, o.locked) &&
+    return same(type, o.type) && same(decimals, o.decimals) && same(align, o.align) && same(fore, o.fore) && same(back, o.back) && same(locked, o.locked) &&
            same(textMode, o.textMode);
 }
 
@@ -419,7 +457,7 @@ bool Grid::operator==(const Grid& o) const
         if (ColWidth(c) != o.ColWidth(c)) return false;
         auto rowSame = [&](int r) {
             CellStyle x = StyleAt(c, r), y = o.StyleAt(c, r);
-            return x.type == y.type && x.decimals == y.decimals && x.align == y.align && x.fore == y.fore && x.locked == y.locked &&
+            return x.type == y.type && x.decimals == y.decimals && x.align == y.align && x.fore == y.fore && x.back == y.back && x.locked == y.locked &&
                    x.textMode == y.textMode;
         };
         for (int i = 0; i < m_headerRows; ++i)

@@ -50,6 +50,7 @@ struct CellStyle {
     int decimals = 2;                // shown by number cells
     HAlign align = HAlign::Left;
     std::optional<Color> fore;       // unset: the row colours or black
+    std::optional<Color> back;       // unset: the row colours or none
     bool locked = false;             // the user cannot change the cell
     int textMode = 0;                // 3: the text keeps its line breaks and wraps (header cells)
 };
@@ -99,7 +100,10 @@ public:
     void SetVisibleRows(int rows) { m_visibleRows = rows < 0 ? 0 : rows; }
     int VisibleRows() const { return m_visibleRows; }
     // The last data row with a text in a column of 1 and more; 0 if none.
+    // A table filled from row 1 down counts its filled rows this way.
     int LastDataRow() const;
+    // The last column of 1 and more with a text in a data row; 0 if none.
+    int LastDataCol() const;
 
     // --- content ---
     // Text of the current cell (of every cell of the block in block mode).
@@ -123,6 +127,8 @@ public:
     double ColWidth(int col) const;
     void SetTypeHAlign(HAlign align);
     void SetForeColor(Color color);
+    // Background of the current cell or block, over the row colours.
+    void SetBackColor(Color color);
     void SetCellType(CellType type);
     void SetTypeNumberDecPlaces(int decimals);
     void SetLocked(bool locked);
@@ -134,6 +140,8 @@ public:
     std::optional<Color> RowForeColor(int row) const;
     // Text colour the cell is drawn in.
     Color TextColor(int col, int row) const;
+    // Background the data cell is drawn on: its own, else the row colour.
+    std::optional<Color> BackColor(int col, int row) const;
 
     // --- user actions, as the backend or a test script reports them ---
     using CellHandler = std::function<void(int col, int row)>;
@@ -151,6 +159,12 @@ public:
     // A finished edit: typed and left (a toggled check box, an editor that
     // commits when the user moves on).
     bool EditCell(int col, int row, std::string_view text);
+
+    // Deletes data row `row`: the texts of the rows below move up by one
+    // and the last row of the table is left empty. The look of the cells
+    // (types, colours, locks) stays where it is: it belongs to the table's
+    // columns, not to the values. False when the row is not a data row.
+    bool DeleteRow(int row);
 
     // --- sorting ---
     // Sort key `key` (1, 2, ...) is column `col` in `order` (1 ascending,
@@ -199,6 +213,7 @@ private:
         Attr<int> decimals;
         Attr<HAlign> align;
         Attr<Color> fore;
+        Attr<Color> back;
         Attr<bool> locked;
         Attr<int> textMode;
         bool operator==(const StyleLayer& o) const;
@@ -207,7 +222,7 @@ private:
 
     template <class F>
     void ApplyStyle(F set);
-    static void Merge(CellStyle& out, const StyleLayer& layer, std::uint64_t (&best)[6]);
+    static void Merge(CellStyle& out, const StyleLayer& layer, std::uint64_t (&best)[7]);
     bool InRange(int col, int row) const;
     int ResolveRow(int row) const { return row == 0 ? kHeaderRowBase : row; }
 

@@ -129,7 +129,7 @@ private:
             key.align = int(style.align);
             key.bold = header;
             key.fore = ToLxw(m_grid.TextColor(col, row));
-            if (auto back = m_grid.RowBackColor(row); back && col >= 1) key.back = ToLxw(*back);
+            if (auto back = m_grid.BackColor(col, row)) key.back = ToLxw(*back);
         }
         auto it = m_formats.find(key);
         if (it != m_formats.end()) return it->second;

@@ -99,6 +99,7 @@ bool GridFile::Save(const Grid& g, const std::string& path, std::string* error)
         put("decimals", l.decimals.stamp, std::to_string(l.decimals.value));
         put("align", l.align.stamp, std::to_string(int(l.align.value)));
         put("fore", l.fore.stamp, Hex(l.fore.value));
+        put("back", l.back.stamp, Hex(l.back.value));
         put("locked", l.locked.stamp, l.locked.value ? "1" : "0");
         put("textmode", l.textMode.stamp, std::to_string(l.textMode.value));
     };
@@ -213,10 +214,10 @@ bool GridFile::Load(Grid& grid, const std::string& path, std::string* error)
             else if (attr == "align") l->align = {HAlign(n), stamp};
             else if (attr == "locked") l->locked = {n != 0, stamp};
             else if (attr == "textmode") l->textMode = {n, stamp};
-            else if (attr == "fore") {
+            else if (attr == "fore" || attr == "back") {
                 Color c;
                 if (!ParseHex(value, c)) return fail("bad colour");
-                l->fore = {c, stamp};
+                (attr == "fore" ? l->fore : l->back) = {c, stamp};
             } else {
                 return fail("unknown style " + attr);
             }

@@ -233,7 +233,7 @@ void GridPrintView::DrawCell(DC& dc, int col, int row, const Rect& r)
     const bool header = m_grid.IsHeaderRow(row);
     std::optional<Color> back;
     if (header || col == 0) back = kHeaderBack;
-    else back = m_grid.RowBackColor(row);
+    else back = m_grid.BackColor(col, row);
     if (back) dc.FillSolidRect(r, *back);
     dc.SelectPen(Pen{PenStyle::Solid, 0, kBlack});
     dc.SelectBrush(Brush::Hollow());

@@ -145,7 +145,7 @@ void GridView::SyncFromModel()
             if (it->textAlignment() != static_cast<int>(align)) it->setTextAlignment(align);
             const QColor fore = ToQColor(m_grid.TextColor(c, modelRow));
             if (it->foreground().color() != fore) it->setForeground(fore);
-            std::optional<Color> back = fixed ? std::nullopt : m_grid.RowBackColor(modelRow);
+            std::optional<Color> back = fixed ? std::nullopt : m_grid.BackColor(c, modelRow);
             const QBrush backBrush = fixed ? QBrush(headerBack) : back ? QBrush(ToQColor(*back)) : QBrush();
             if (it->background() != backBrush) it->setBackground(backBrush);
         }

@@ -273,3 +273,84 @@ TEST(CSpread_7065, SortsABlockByAKeyColumn)
     EXPECT_EQ(s.Grid().CellText(1, 2), "10");
     EXPECT_EQ(s.Grid().CellText(1, 5), "-1.5");
 }
+
+// A layer table of five filled rows: a click on the number of row 3
+// deletes it, the rows below move up, the count of filled rows drops to 4
+// and the last row is empty; the row look (centred number cells) stays.
+TEST(CSpread_7065, DeletesARowAndCountsTheFilledRows)
+{
+    CSpread_7065 s;
+    s.SetProp203(3);
+    s.SetProp68(100);
+    s.SetBlockMode(true);
+    s.SetCol(1);
+    s.SetCol2(3);
+    s.SetRow(1);
+    s.SetRow2(100);
+    s.SetCellType(13);
+    s.SetTypeHAlign(2);
+    s.SetBlockMode(false);
+    EXPECT_EQ(s.GetProp34(), 0);
+    EXPECT_EQ(s.GetProp31(), 0);
+    for (int r = 1; r <= 5; ++r) {
+        s.Grid().SetCellText(1, r, std::to_string(r) + ".00");
+        s.Grid().SetCellText(2, r, std::to_string(r * 10));
+    }
+    s.Grid().SetCellText(3, 100, "x"); // the last row of the table holds data
+    EXPECT_EQ(s.GetProp34(), 100);
+    EXPECT_EQ(s.GetProp31(), 3);
+    s.Method471(100, 1);
+    EXPECT_EQ(s.GetProp34(), 5);
+    EXPECT_EQ(s.GetProp31(), 2);
+
+    s.Method471(3, 1);
+    EXPECT_EQ(s.GetProp34(), 4);
+    const char* hs[] = {"1.00", "2.00", "4.00", "5.00", ""};
+    for (int r = 1; r <= 5; ++r) EXPECT_EQ(s.Grid().CellText(1, r), hs[r - 1]) << r;
+    EXPECT_EQ(s.Grid().CellText(2, 3), "40");
+    EXPECT_EQ(s.Grid().CellText(0, 3), "3"); // row numbers stay the rows' own
+    EXPECT_EQ(s.Grid().StyleAt(1, 5).align, fw::HAlign::Center);
+    EXPECT_EQ(s.Grid().StyleAt(2, 5).type, fw::CellType::Number);
+    // Rows outside the table are no rows.
+    EXPECT_FALSE(s.Grid().DeleteRow(0));
+    EXPECT_FALSE(s.Grid().DeleteRow(101));
+    EXPECT_EQ(s.GetProp34(), 4);
+}
+
+// The grey locked column of the back-to-back walls: every row of column 2
+// on RGB(220, 220, 220) with grey text and closed to typing; the other
+// columns keep the alternating row colours. The file keeps the colour.
+TEST(CSpread_7065, GreyLockedColumnOverTheRowColours)
+{
+    CSpread_7065 s;
+    s.SetProp203(3);
+    s.SetProp68(10);
+    s.SetOddEvenRowColor(fw::RGB(164, 209, 255), fw::kBlack, fw::RGB(217, 236, 255), fw::kBlack);
+    s.SetBlockMode(true);
+    s.SetCol(2);
+    s.SetCol2(2);
+    s.SetRow(1);
+    s.SetRow2(10);
+    s.SetBackColor(fw::RGB(220, 220, 220));
+    s.SetForeColor(fw::RGB(100, 100, 100));
+    s.SetProp12(true);
+    s.SetProp64(true);
+    s.SetProp97(true);
+    s.SetBlockMode(false);
+    const fw::Grid& g = s.Grid();
+    EXPECT_EQ(g.BackColor(2, 1), fw::RGB(220, 220, 220));
+    EXPECT_EQ(g.BackColor(2, 10), fw::RGB(220, 220, 220));
+    EXPECT_EQ(g.TextColor(2, 4), fw::RGB(100, 100, 100));
+    EXPECT_EQ(g.BackColor(1, 1), fw::RGB(164, 209, 255));
+    EXPECT_EQ(g.BackColor(3, 2), fw::RGB(217, 236, 255));
+    EXPECT_FALSE(g.BackColor(2, -1000).has_value()); // header cells keep the header look
+    EXPECT_FALSE(s.Grid().TypeCell(2, 3, "7.00"));
+    EXPECT_TRUE(s.Grid().TypeCell(1, 3, "7.00"));
+
+    const std::string path = kolv::test::MakeTempDir("grey") + "/grey.grid";
+    ASSERT_TRUE(s.SaveToFile(path, true));
+    fw::Grid back;
+    ASSERT_TRUE(back.LoadFromFile(path));
+    EXPECT_EQ(back.BackColor(2, 5), fw::RGB(220, 220, 220));
+    EXPECT_TRUE(back == s.Grid());
+}
