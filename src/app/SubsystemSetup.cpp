@@ -6,6 +6,7 @@
 #include "app/ProjectWindows.h"
 #include "framework/ui/DialogRegistry.h"
 #include "global/GlobalDialogs.h"
+#include "input/database/DatabaseDialogs.h"
 #include "input/InputDialogs.h"
 #include "input/wall/CWalldef.h"
 #include "input/common/InputHooks.h"
@@ -95,6 +96,7 @@ void InstallSubsystems()
     RegisterTerrainDialogs();
     RegisterGlobalDialogs();
     RegisterLoadDialogs();
+    RegisterDatabaseDialogs();
     RegisterResultsDialogs();
     RegisterLayoutScreens();
     InstallManagerHooks();
