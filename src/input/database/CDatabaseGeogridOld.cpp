@@ -18,7 +18,7 @@ const fw::ControlTemplate kControls[] = {
     {kHint, Static, "", {29, 203, 112, 16}, Multiline},
     {kAddLineFrame, Frame, "", {149, 202, 325, 23}},
     {kAddLineText, Static, "To add a line in the table, just fill in your data.\nIf you want to delete a line in your data base -->", {163, 204, 158, 16}, Multiline},
-    {kLineNumberLabel, Static, "Line number :", {323, 212, 44, 8}},
+    {kLineNumberLabel, Static, "Line number :", {323, 212, 46, 8}},
     {kLineNumber, Edit, "", {372, 209, 30, 13}},
     {kDeleteLine, Button, "&Delete Line", {409, 209, 51, 12}},
     {kChoose, Button, "&OK", {71, 228, 51, 15}},

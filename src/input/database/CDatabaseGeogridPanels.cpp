@@ -18,7 +18,7 @@ const fw::ControlTemplate kControls[] = {
     {kHint, Static, "", {29, 204, 112, 16}, Multiline},
     {kAddLineFrame, Frame, "", {149, 203, 325, 23}},
     {kAddLineText, Static, "To add a line in the table, just fill in your data.\nIf you want to delete a line in your data base -->", {163, 205, 158, 16}, Multiline},
-    {kLineNumberLabel, Static, "Line number :", {323, 213, 44, 8}},
+    {kLineNumberLabel, Static, "Line number :", {323, 213, 46, 8}},
     {kLineNumber, Edit, "", {372, 210, 30, 13}},
     {kDeleteLine, Button, "&Delete Line", {409, 210, 51, 12}},
     {kChoose, Button, "&OK", {71, 233, 51, 15}},

@@ -18,7 +18,7 @@ const fw::ControlTemplate kControls[] = {
     {kHint, Static, "", {29, 203, 112, 16}, Multiline},
     {kAddLineFrame, Frame, "", {138, 202, 325, 23}},
     {kAddLineText, Static, "To add a line in the table, just fill in your data.\nIf you want to delete a line in your data base -->", {152, 204, 158, 16}, Multiline},
-    {kLineNumberLabel, Static, "Line number :", {312, 212, 44, 8}},
+    {kLineNumberLabel, Static, "Line number :", {312, 212, 46, 8}},
     {kLineNumber, Edit, "", {361, 209, 30, 13}},
     {kDeleteLine, Button, "&Delete Line", {398, 209, 51, 12}},
     {kChoose, Button, "&OK", {71, 232, 51, 15}},

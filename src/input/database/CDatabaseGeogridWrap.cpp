@@ -18,7 +18,7 @@ const fw::ControlTemplate kControls[] = {
     {kHint, Static, "", {29, 203, 112, 16}, Multiline},
     {kAddLineFrame, Frame, "", {149, 202, 198, 44}},
     {kAddLineText, Static, "To add a line in the table, just fill in your data.\nIf you want to delete a line in your data base -->", {163, 206, 84, 32}, Multiline},
-    {kLineNumberLabel, Static, "Line number :", {249, 230, 44, 8}},
+    {kLineNumberLabel, Static, "Line number :", {249, 230, 46, 8}},
     {kLineNumber, Edit, "", {295, 227, 30, 12}},
     {kDeleteLine, Button, "&Delete Line", {284, 210, 51, 12}},
     {kChoose, Button, "&OK", {38, 258, 51, 15}},
