@@ -7,6 +7,7 @@
 #include "input/database/CDatabaseDialog.h"
 #include "input/database/DatabaseDialogs.h"
 #include "input/database/ProductDatabaseCodec.h"
+#include "input/database/ProductDatabaseFile.h"
 
 #include "input/geometry/InputFixture.h"
 #include "support/TestEnv.h"
@@ -500,6 +501,77 @@ TEST_F(DatabaseDialogs, NcmaChoiceWritesBulgingTables)
         EXPECT_EQ(app.m_ncmaBulgUltNormalLoad[p], 1024.5 + p);
         EXPECT_EQ(app.m_ncmaBulgServShear[p], 1039.5 + p);
     }
+}
+
+// Locate: a file that is no database of the kind is refused and the
+// missing-file dialog asks again; the file located next is read and
+// remembered.
+TEST_F(DatabaseDialogs, LocateRefusesABadFileAndAsksAgain)
+{
+    app.m_reinforcementKind = REINF_GEOGRID;
+    const std::string bad = m_dir + "/NOTES_GEOGRID.INF";
+    ASSERT_TRUE(fw::WriteTextFile(bad, "Shopping list\r\n"));
+    productdb::Table t = Numbered(Kind::Geosynthetic, 1);
+    const std::string good = m_dir + "/GOOD_GEOGRID.INF";
+    ASSERT_TRUE(fw::WriteTextFile(good, productdb::Write(t, kSI).bytes));
+    S().OnDialog("IDD_DATA_PROBLEM", [](Driver& d) { d.Click(fw::IDOK); });
+    S().OnFileDialog(bad);
+    S().OnMessageBox(productdb::CannotReadText(bad, {1, "the format code or item count is not a whole number"}), fw::IDOK);
+    S().OnDialog("IDD_DATA_PROBLEM", [](Driver& d) { d.Click(fw::IDOK); });
+    S().OnFileDialog(good);
+    S().OnDialog("IDD_DATABASE_GEOGRID_OLD", [](Driver& d) {
+        EXPECT_EQ(Cell(d, 1, 1), "Product 1");
+        d.Click(fw::IDCANCEL);
+    });
+    EXPECT_EQ(Open("CDatabaseGeogridOld", "DataBase"), fw::IDCANCEL);
+    EXPECT_EQ(app.m_databaseFilePath, good);
+    EXPECT_EQ(app.m_lastDatabaseName, good);
+    EXPECT_EQ(Bytes(bad), "Shopping list\r\n");
+}
+
+// Imperial: T-ult 1000 kN/m in the file shows 1000 x 68.519 = 68519.000
+// under "[lb/ft]"; choosing stores 1000 kN/m again.
+TEST_F(DatabaseDialogs, ImperialDisplayAndChoiceBackInSI)
+{
+    app.m_unitSystem = UNITS_IMPERIAL;
+    app.m_reinforcementKind = REINF_GEOGRID;
+    productdb::Table t = Numbered(Kind::Geosynthetic, 1);
+    t.items[0].values[1] = 1000.0;
+    UseFile(t, "A_GEOGRID.INF");
+    S().OnDialog("IDD_DATABASE_GEOGRID_OLD", [](Driver& d) {
+        EXPECT_EQ(Cell(d, 2, -994), "[lb/ft]");
+        EXPECT_EQ(Cell(d, 3, -994), " ");
+        EXPECT_EQ(Cell(d, 2, 1), "68519.000");
+        d.ClickCell(kGrid, 0, 1);
+    });
+    EXPECT_EQ(Open("CDatabaseGeogridOld", "Geogrid5"), fw::IDOK);
+    EXPECT_NEAR(app.m_geosynTult[4], 1000.0, 1e-9);
+    EXPECT_NEAR(app.m_geosynTultAnl[4], 1000.0, 1e-9);
+}
+
+// Metal with a wrap-around facing in the edit mode: a line typed below the
+// items shows "N/A" for CRu and is saved with the CRu 0.9 of a new slot;
+// the items read keep their own.
+TEST_F(DatabaseDialogs, MetalWrapAroundNewLineKeepsDefaultCRu)
+{
+    app.m_reinforcementKind = REINF_METAL_MAT;
+    app.m_facingDatabaseName = "Wrap Around";
+    productdb::Table t = Numbered(Kind::Metal, 1);
+    t.items[0].values[4] = 0.7;
+    const std::string path = UseFile(t, "A_MATS.INF");
+    S().OnDialog("IDD_DATABASE_METAL", [](Driver& d) {
+        const char* typed[] = {"New mat", "420", "300", "0.5", "120"};
+        for (int c = 1; c <= 5; ++c) d.TypeCell(kGrid, c, 2, typed[c - 1]);
+        d.LeaveCell(kGrid);
+        EXPECT_EQ(Cell(d, 6, 2), "N/A");
+        d.Click(fw::IDOK);
+    });
+    EXPECT_EQ(Open("CDatabaseMetal", "DataBase"), fw::IDOK);
+    const productdb::Table saved = Saved(path, Kind::Metal);
+    ASSERT_EQ(saved.items.size(), 2u);
+    EXPECT_FLOAT_EQ(static_cast<float>(saved.items[0].values[4]), 0.7f);
+    EXPECT_FLOAT_EQ(static_cast<float>(saved.items[1].values[4]), 0.9f);
+    EXPECT_EQ(saved.items[1].values[1], 300.0);
 }
 
 TEST(DatabaseDialogChoice, ByFacingAndKind)
