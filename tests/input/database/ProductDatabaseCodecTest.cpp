@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestEnv.h"
+
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -236,6 +240,20 @@ TEST(ProductDatabaseCodec, RoundTripOfGeneratedTables)
         }
 }
 
+// Switches the numbers of the C library to a decimal-comma locale: an
+// installed one, else one built from the system's locale sources into a
+// folder of the test. False when neither is there.
+bool CommaLocale()
+{
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"})
+        if (std::setlocale(LC_NUMERIC, name)) return true;
+    const std::string dir = kolv::test::MakeTempDir("locale");
+    const std::string command = "localedef -i de_DE -f UTF-8 '" + dir + "/de_DE.UTF-8' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) return false;
+    setenv("LOCPATH", dir.c_str(), 1);
+    return std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+}
+
 // LF and CR LF files read alike, and a decimal-comma locale changes
 // neither what is read nor what is written.
 TEST(ProductDatabaseCodec, LineEndsAndLocaleAgree)
@@ -249,16 +267,14 @@ TEST(ProductDatabaseCodec, LineEndsAndLocaleAgree)
     EXPECT_EQ(Write(*b.table, kSI).bytes, crlf);
 
     const std::string before = std::setlocale(LC_ALL, nullptr);
-    const char* comma = nullptr;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"})
-        if (std::setlocale(LC_NUMERIC, name)) {
-            comma = name;
-            break;
-        }
-    if (!comma) GTEST_SKIP() << "no decimal-comma locale installed";
+    if (!CommaLocale()) GTEST_SKIP() << "no decimal-comma locale available";
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.1f", 1.5);
     const ParseResult c = Parse(crlf, Kind::Geosynthetic, kSI);
     const std::string written = c.ok() ? Write(*c.table, kSI).bytes : std::string();
     std::setlocale(LC_ALL, before.c_str());
+    unsetenv("LOCPATH");
+    EXPECT_STREQ(probe, "1,5"); // the locale was in force
     EXPECT_EQ(written, crlf);
 }
 
