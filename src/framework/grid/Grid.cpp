@@ -354,6 +354,7 @@ bool Grid::TypeCell(int col, int row, std::string_view text)
     if (!InRange(col, row) || col == 0 || IsHeaderRow(row)) return false;
     if (StyleAt(col, row).locked) return false;
     if (StyleAt(col, row).type == CellType::CheckBox && text != "0" && text != "1") return false;
+    if (StyleAt(col, row).type == CellType::Button) return false; // a button holds no text
     const int resolved = ResolveRow(row);
     if (m_pending.active && (m_pending.col != col || m_pending.row != resolved)) LeaveCell();
     if (!m_pending.active) m_pending = PendingEdit{true, col, resolved, CellText(col, row)};

@@ -165,7 +165,7 @@ public:
     // A click in a cell; a cell changed and not yet left is left first.
     void Click(int col, int row);
     // The user typed into a cell: false, and no change, when the cell is
-    // locked or outside the grid. The change handler runs when the cell is
+    // locked, a button or outside the grid. The change handler runs when the cell is
     // left (LeaveCell, a click or typing in another cell), once, and only
     // when its text then differs from the text it had before.
     bool TypeCell(int col, int row, std::string_view text);

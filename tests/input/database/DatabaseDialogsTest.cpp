@@ -14,12 +14,15 @@
 
 #include "framework/core/TextFile.h"
 #include "framework/grid/Grid.h"
+#include "framework/print/PrintService.h"
+#include "framework/print/RecordingPrintService.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/Ids.h"
 #include "state/Codes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -572,6 +575,32 @@ TEST_F(DatabaseDialogs, MetalWrapAroundNewLineKeepsDefaultCRu)
     EXPECT_FLOAT_EQ(static_cast<float>(saved.items[0].values[4]), 0.7f);
     EXPECT_FLOAT_EQ(static_cast<float>(saved.items[1].values[4]), 0.9f);
     EXPECT_EQ(saved.items[1].values[1], 300.0);
+}
+
+// PRINT_TABLE: the page is headed by the caption with the facing, shows
+// the products and carries the project's path at its foot.
+TEST_F(DatabaseDialogs, PrintTableShowsCaptionProductsAndProject)
+{
+    fw::RecordingPrintService service;
+    fw::ScopedPrintService scopedPrint{service};
+    app.m_documentPath = "/home/eva/walls/north.ZIRk";
+    app.m_facingDatabaseName = "Segmental Precast Panels";
+    UseFile(Numbered(Kind::Geosynthetic, 2));
+    S().OnDialog("IDD_DATABASE_GEOGRID_PANELS", [](Driver& d) {
+        d.Click(kPrintTable);
+        d.Click(fw::IDCANCEL);
+    });
+    EXPECT_EQ(Open("CDatabaseGeogridPanels", "DataBase"), fw::IDCANCEL);
+    ASSERT_NE(service.LastJob(), nullptr);
+    ASSERT_FALSE(service.LastJob()->pages.empty());
+    const std::vector<std::string> texts = service.LastJob()->pages[0]->Texts();
+    auto has = [&](auto pred) { return std::any_of(texts.begin(), texts.end(), pred); };
+    EXPECT_TRUE(has([](const std::string& t) {
+        return t.rfind(" Database for GEOTEXTILE  with  Segmental Precast Panels  on  ", 0) == 0;
+    }));
+    EXPECT_TRUE(has([](const std::string& t) { return t == "Product 2"; }));
+    EXPECT_TRUE(has([](const std::string& t) { return t == "2001.500"; }));
+    EXPECT_TRUE(has([](const std::string& t) { return t == "/home/eva/walls/north.ZIRk"; }));
 }
 
 TEST(DatabaseDialogChoice, ByFacingAndKind)
