@@ -154,8 +154,7 @@ void CDatabaseDialog::LayOutGrid()
 void CDatabaseDialog::FormatRow(int row)
 {
     CSpread_7065& sp = *m_sheet;
-    const bool block = true;
-    sp.SetBlockMode(block);
+    sp.SetBlockMode(true);
     sp.SetRow(row);
     sp.SetRow2(row);
     for (std::size_t i = 0; i < m_layout.columns.size(); ++i) {

@@ -428,6 +428,14 @@ TEST_F(DatabaseDialogs, CreateFileWritesThePlaceholder)
     EXPECT_EQ(app.m_databaseFilePath, path);
     EXPECT_EQ(app.m_lastDatabaseName, path);
     EXPECT_EQ(Saved(path, Kind::Geosynthetic).items.at(0).name, "DummyLayer #1");
+    // The file dialog started in the data folder with the kind's pattern.
+    bool asked = false;
+    for (const fw::headless::Shown& shown : S().Record())
+        if (shown.kind == fw::headless::ShownKind::FileDialog) {
+            asked = true;
+            EXPECT_EQ(shown.name, m_dir + "/*_GEOGRID.INF");
+        }
+    EXPECT_TRUE(asked);
 }
 
 // A save that cannot replace its file is told, the dialog stays open and
@@ -529,6 +537,9 @@ TEST_F(DatabaseDialogs, LocateRefusesABadFileAndAsksAgain)
     EXPECT_EQ(Open("CDatabaseGeogridOld", "DataBase"), fw::IDCANCEL);
     EXPECT_EQ(app.m_databaseFilePath, good);
     EXPECT_EQ(app.m_lastDatabaseName, good);
+    // Later dialogs of any kind open the remembered file without asking.
+    S().OnDialog("IDD_DATABASE_GEOGRID_REVISED", [](Driver& d) { d.Click(fw::IDCANCEL); });
+    EXPECT_EQ(Open("CDatabaseGeogridRevised", "DataBase"), fw::IDCANCEL);
     EXPECT_EQ(Bytes(bad), "Shopping list\r\n");
 }
 
