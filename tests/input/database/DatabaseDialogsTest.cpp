@@ -614,6 +614,33 @@ TEST_F(DatabaseDialogs, PrintTableShowsCaptionProductsAndProject)
     EXPECT_TRUE(has([](const std::string& t) { return t == "/home/eva/walls/north.ZIRk"; }));
 }
 
+// NCMA: the Vu' button of a product opens its service shear table against
+// the weight of blocks; the points it hands back stay with the product.
+TEST_F(DatabaseDialogs, NcmaTableButtonsOpenTheirTables)
+{
+    app.m_reinforcementKind = REINF_GEOGRID;
+    app.m_ncmaActive = 1;
+    const std::string path = UseFile(Numbered(Kind::Ncma, 2), "B_NCMA.INF");
+    fw::DialogArgs seen;
+    StandIn("CVup");
+    fw::RegisterDialog("CVup", [&](fw::DialogArgs& args) {
+        seen = args;
+        args.Set("m_capacity2", 33.0);
+        return fw::IDOK;
+    });
+    S().OnDialog("IDD_DATABASE_NCMA", [](Driver& d) {
+        d.PressCellButton(kGrid, 9, 2);
+        d.Click(fw::IDOK);
+    });
+    EXPECT_EQ(Open("CDatabaseNcma", "DataBase"), fw::IDOK);
+    EXPECT_EQ(seen.Int("m_itemIndex"), 1);
+    EXPECT_EQ(seen.Value("m_blockWeight0"), 2034.5);
+    EXPECT_EQ(seen.Value("m_capacity4"), 2043.5);
+    const productdb::Table saved = Saved(path, Kind::Ncma);
+    EXPECT_EQ(saved.items.at(1).values[41], 33.0);
+    EXPECT_EQ(saved.items.at(0).values[41], 1041.5);
+}
+
 TEST(DatabaseDialogChoice, ByFacingAndKind)
 {
     EXPECT_EQ(GeosyntheticDatabaseFor("Wrap Around"), "CDatabaseGeogridWrap");
