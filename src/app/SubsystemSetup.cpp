@@ -7,6 +7,7 @@
 #include "connection/ConnectionDialogs.h"
 #include "framework/ui/DialogRegistry.h"
 #include "global/GlobalDialogs.h"
+#include "input/database/DatabaseDialogs.h"
 #include "input/InputDialogs.h"
 #include "input/seismicity/SeismicityDialogs.h"
 #include "input/reinforcement/GeosyntheticDialogs.h"
@@ -105,6 +106,7 @@ void InstallSubsystems()
     RegisterTerrainDialogs();
     RegisterGlobalDialogs();
     RegisterLoadDialogs();
+    RegisterDatabaseDialogs();
     RegisterResultsDialogs();
     RegisterLayoutScreens();
     RegisterSeismicityDialogs();

@@ -19,6 +19,9 @@
 //   GetProp31()    the same for columns
 //   Method471(row, 1)
 //                  deletes that data row; the rows below move up by one
+//   SetProp137(n)  4: a button cell shows only its picture; accepted, as
+//                  every picture button cell passes 4
+//   SetProp140(n)  0: the picture sits in the middle of the button; accepted
 //   SetProp373(n)  on a header cell: 3 keeps the text's line breaks and
 //                  wraps it ("LAYER #" over several header rows)
 //   SetProp381(n)  1 writes the cells' look (alignment, colours, borders)
@@ -78,6 +81,11 @@ public:
     }
     void SetCellType(long type);
     void SetTypeNumberDecPlaces(short decimals) { m_grid->SetTypeNumberDecPlaces(decimals); }
+    // Button cells (cell type 7): type, then SetProp137 4, the picture, then
+    // SetProp140 0. The picture is copied; the caller keeps its bitmap.
+    void SetTypeButtonPicture(const fw::ButtonPicture& picture) { m_grid->SetButtonPicture(picture); }
+    void SetProp137(short) {}
+    void SetProp140(long) {}
 
     // --- set-up values (see the table above) ---
     void SetProp203(long cols) { m_grid->SetMaxCols(int(cols)); }

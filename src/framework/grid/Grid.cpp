@@ -249,6 +249,11 @@ void Grid::SetTextMode(int mode)
     ApplyStyle([&](StyleLayer& l, std::uint64_t s) { l.textMode = {mode, s}; });
 }
 
+void Grid::SetButtonPicture(const ButtonPicture& picture)
+{
+    ApplyStyle([&](StyleLayer& l, std::uint64_t s) { l.picture = {picture, s}; });
+}
+
 void Grid::SetOddEvenRowColor(Color oddBack, Color oddFore, Color evenBack, Color evenFore)
 {
     m_hasRowColors = true;
@@ -258,7 +263,7 @@ void Grid::SetOddEvenRowColor(Color oddBack, Color oddFore, Color evenBack, Colo
     m_evenFore = evenFore;
 }
 
-void Grid::Merge(CellStyle& out, const StyleLayer& l, std::uint64_t (&best)[7])
+void Grid::Merge(CellStyle& out, const StyleLayer& l, std::uint64_t (&best)[8])
 {
     auto take = [](auto& dst, const auto& attr, std::uint64_t& b) {
         if (attr.stamp > b) {
@@ -279,13 +284,17 @@ void Grid::Merge(CellStyle& out, const StyleLayer& l, std::uint64_t (&best)[7])
         out.back = l.back.value;
         best[6] = l.back.stamp;
     }
+    if (l.picture.stamp > best[7]) {
+        out.picture = l.picture.value;
+        best[7] = l.picture.stamp;
+    }
 }
 
 CellStyle Grid::StyleAt(int col, int row) const
 {
     row = ResolveRow(row);
     CellStyle style;
-    std::uint64_t best[7] = {};
+    std::uint64_t best[8] = {};
     Merge(style, m_sheetStyle, best);
     if (auto it = m_colStyles.find(col); it != m_colStyles.end()) Merge(style, it->second, best);
     if (auto it = m_rowStyles.find(row); it != m_rowStyles.end()) Merge(style, it->second, best);
@@ -331,11 +340,21 @@ void Grid::Click(int col, int row)
     if (m_onClick) m_onClick(col, row);
 }
 
+bool Grid::PressButton(int col, int row)
+{
+    if (!InRange(col, row) || col == 0 || IsHeaderRow(row)) return false;
+    if (StyleAt(col, row).type != CellType::Button) return false;
+    Click(col, row);
+    if (m_onButton) m_onButton(col, row, 0);
+    return true;
+}
+
 bool Grid::TypeCell(int col, int row, std::string_view text)
 {
     if (!InRange(col, row) || col == 0 || IsHeaderRow(row)) return false;
     if (StyleAt(col, row).locked) return false;
     if (StyleAt(col, row).type == CellType::CheckBox && text != "0" && text != "1") return false;
+    if (StyleAt(col, row).type == CellType::Button) return false; // a button holds no text
     const int resolved = ResolveRow(row);
     if (m_pending.active && (m_pending.col != col || m_pending.row != resolved)) LeaveCell();
     if (!m_pending.active) m_pending = PendingEdit{true, col, resolved, CellText(col, row)};
@@ -436,7 +455,7 @@ bool Grid::StyleLayer::operator==(const StyleLayer& o) const
 {
     auto same = [](const auto& a, const auto& b) { return (a.stamp == 0) == (b.stamp == 0) && (a.stamp == 0 || a.value == b.value); };
     return same(type, o.type) && same(decimals, o.decimals) && same(align, o.align) && same(fore, o.fore) && same(back, o.back) && same(locked, o.locked) &&
-           same(textMode, o.textMode);
+           same(textMode, o.textMode) && same(picture, o.picture);
 }
 
 bool Grid::operator==(const Grid& o) const
@@ -458,7 +477,7 @@ bool Grid::operator==(const Grid& o) const
         auto rowSame = [&](int r) {
             CellStyle x = StyleAt(c, r), y = o.StyleAt(c, r);
             return x.type == y.type && x.decimals == y.decimals && x.align == y.align && x.fore == y.fore && x.back == y.back && x.locked == y.locked &&
-                   x.textMode == y.textMode;
+                   x.textMode == y.textMode && x.picture == y.picture;
         };
         for (int i = 0; i < m_headerRows; ++i)
             if (!rowSame(HeaderRow(i))) return false;

@@ -44,6 +44,15 @@ struct CellSpan {
     friend bool operator==(const CellSpan&, const CellSpan&) = default;
 };
 
+// The picture on a button cell: a bitmap of the program shown as its
+// text in its colours, as the picture buttons of the dialogs are drawn.
+struct ButtonPicture {
+    std::string text;
+    Color fore{};
+    Color back{};
+    friend bool operator==(const ButtonPicture&, const ButtonPicture&) = default;
+};
+
 // What a cell looks like once every setting that reaches it is applied.
 struct CellStyle {
     CellType type = CellType::Edit;
@@ -53,6 +62,7 @@ struct CellStyle {
     std::optional<Color> back;       // unset: the row colours or none
     bool locked = false;             // the user cannot change the cell
     int textMode = 0;                // 3: the text keeps its line breaks and wraps (header cells)
+    std::optional<ButtonPicture> picture; // the face of a button cell
 };
 
 // Date and time as the print codes "/date" and "/time" show them.
@@ -133,6 +143,8 @@ public:
     void SetTypeNumberDecPlaces(int decimals);
     void SetLocked(bool locked);
     void SetTextMode(int mode);
+    // The picture shown on the button cells of the current cell or block.
+    void SetButtonPicture(const ButtonPicture& picture);
     void SetOddEvenRowColor(Color oddBack, Color oddFore, Color evenBack, Color evenFore);
     CellStyle StyleAt(int col, int row) const;
     // Back colour of a data row from the odd/even colours, if they were set.
@@ -147,14 +159,21 @@ public:
     using CellHandler = std::function<void(int col, int row)>;
     void SetClickHandler(CellHandler handler) { m_onClick = std::move(handler); }
     void SetChangeHandler(CellHandler handler) { m_onChange = std::move(handler); }
+    // A button cell pressed: its column, row and the button state (0).
+    using ButtonHandler = std::function<void(int col, int row, int state)>;
+    void SetButtonHandler(ButtonHandler handler) { m_onButton = std::move(handler); }
     // A click in a cell; a cell changed and not yet left is left first.
     void Click(int col, int row);
     // The user typed into a cell: false, and no change, when the cell is
-    // locked or outside the grid. The change handler runs when the cell is
+    // locked, a button or outside the grid. The change handler runs when the cell is
     // left (LeaveCell, a click or typing in another cell), once, and only
     // when its text then differs from the text it had before.
     bool TypeCell(int col, int row, std::string_view text);
     void LeaveCell();
+    // The user pressed the button of a button cell: the click on the cell
+    // is reported first, then the button. False, and nothing reported,
+    // when the cell is not a button cell of a data row.
+    bool PressButton(int col, int row);
     bool HasPendingChange() const { return m_pending.active; }
     // A finished edit: typed and left (a toggled check box, an editor that
     // commits when the user moves on).
@@ -216,13 +235,14 @@ private:
         Attr<Color> back;
         Attr<bool> locked;
         Attr<int> textMode;
+        Attr<ButtonPicture> picture;
         bool operator==(const StyleLayer& o) const;
     };
     using Key = std::pair<int, int>; // (col, row)
 
     template <class F>
     void ApplyStyle(F set);
-    static void Merge(CellStyle& out, const StyleLayer& layer, std::uint64_t (&best)[7]);
+    static void Merge(CellStyle& out, const StyleLayer& layer, std::uint64_t (&best)[8]);
     bool InRange(int col, int row) const;
     int ResolveRow(int row) const { return row == 0 ? kHeaderRowBase : row; }
 
@@ -251,6 +271,7 @@ private:
     bool m_exportFormatting = true;
 
     CellHandler m_onClick, m_onChange;
+    ButtonHandler m_onButton;
     struct PendingEdit {
         bool active = false;
         int col = 0, row = 0;

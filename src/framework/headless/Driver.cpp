@@ -191,6 +191,20 @@ void Driver::ClickCell(int id, int col, int row)
     After();
 }
 
+void Driver::PressCellButton(int id, int col, int row)
+{
+    if (!Usable("PressCellButton")) return;
+    fw::Control* c = Require(id, "Press a button cell of");
+    if (!c) return;
+    std::string why = Unreachable(*c);
+    if (why.empty() && !c->GetGrid()) why = "not a grid";
+    if (why.empty() && c->GetGrid()->StyleAt(col, row).type != fw::CellType::Button)
+        why = "cell (" + std::to_string(col) + ", " + std::to_string(row) + ") is no button";
+    if (!why.empty()) return Refused("Press a button cell of", id, why);
+    c->GetGrid()->PressButton(col, row);
+    After();
+}
+
 void Driver::SetFocus(int id)
 {
     if (!Usable("SetFocus")) return;

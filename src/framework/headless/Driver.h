@@ -47,6 +47,8 @@ public:
     void TypeCell(int id, int col, int row, std::string_view text);
     void LeaveCell(int id);
     void ClickCell(int id, int col, int row);
+    // Presses the button of a button cell (the click on the cell, then the button).
+    void PressCellButton(int id, int col, int row);
     void SetFocus(int id);
     void PressEnter();
     void PressEscape();

@@ -185,6 +185,7 @@ std::optional<std::string> HeadlessBackend::ShowFileDialog(const FileDialogReque
 {
     Shown shown;
     shown.kind = ShownKind::FileDialog;
+    shown.name = request.initialPath;
     shown.caption = request.title;
     std::optional<std::string> path;
     if (Script* script = Take(ScriptKind::FileDialog, {}, 0)) {

@@ -46,7 +46,7 @@ enum class ShownKind { Dialog, MessageBox, FileDialog };
 // One entry of the record: a dialog, message box or file dialog shown.
 struct Shown {
     ShownKind kind = ShownKind::Dialog;
-    std::string name;  // resource name of a dialog
+    std::string name;  // resource name of a dialog; the initial path of a file dialog
     int resourceId = 0;
     std::string caption;
     int number = 0;    // message number of a numbered message dialog

@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QPainter>
+#include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 #include <QTextOption>
 #include <QResizeEvent>
@@ -22,9 +23,33 @@ namespace {
 // cell, and texts that wrap between words and, where a word is wider than
 // its column ("Eccentricity," in a column of 9), inside the word instead
 // of being cut off with an ellipsis.
+// A button cell's picture: its text, fore and back colour as names.
+constexpr int kPictureRole = Qt::UserRole + 7;
+
 class CellDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    // A raised button filling the cell with its picture in the middle.
+    static void PaintButton(QPainter* painter, const QRect& cell, const QStringList& face, QStyle* style,
+                            const QWidget* widget)
+    {
+        QStyleOptionButton button;
+        button.rect = cell.adjusted(1, 1, -1, -1);
+        button.state = QStyle::State_Enabled | QStyle::State_Raised;
+        style->drawControl(QStyle::CE_PushButtonBevel, &button, painter, widget);
+        if (face.size() < 3) return;
+        QFontMetrics metrics(painter->font());
+        const int w = std::min(button.rect.width() - 6, metrics.horizontalAdvance(face[0]) + 8);
+        const int h = std::min(button.rect.height() - 4, metrics.height() + 2);
+        QRect picture(0, 0, std::max(w, 1), std::max(h, 1));
+        picture.moveCenter(button.rect.center());
+        painter->save();
+        painter->fillRect(picture, QColor(face[2]));
+        painter->setPen(QColor(face[1]));
+        painter->drawText(picture, Qt::AlignCenter, face[0]);
+        painter->restore();
+    }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -48,6 +73,10 @@ public:
             box.state &= ~(QStyle::State_On | QStyle::State_Off | QStyle::State_NoChange);
             box.state |= state == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
             style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, widget);
+        }
+        if (const QVariant face = index.data(kPictureRole); face.isValid()) {
+            PaintButton(painter, option.rect, face.toStringList(), style, widget);
+            return;
         }
         if (text.isEmpty()) return;
         painter->save();
@@ -73,7 +102,10 @@ GridView::GridView(Grid& grid, QWidget* parent, Deliver deliver) : QTableWidget(
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { UserChanged(item); });
     connect(this, &QTableWidget::cellClicked, this, [this](int row, int col) {
         const int modelRow = ModelRow(row);
-        m_deliver([this, col, modelRow] { m_grid.Click(col, modelRow); });
+        // A button cell reports the click and then its button.
+        m_deliver([this, col, modelRow] {
+            if (!m_grid.PressButton(col, modelRow)) m_grid.Click(col, modelRow);
+        });
     });
     SyncFromModel();
 }
@@ -134,7 +166,7 @@ void GridView::SyncFromModel()
             const QString text = check ? QString() : ToQString(m_grid.DisplayText(c, modelRow));
             if (it->text() != text) it->setText(text);
             Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-            if (!fixed && !style.locked) flags |= check ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
+            if (!fixed && !style.locked && style.type != CellType::Button) flags |= check ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
             if (it->flags() != flags) it->setFlags(flags);
             if (check) {
                 const Qt::CheckState state = m_grid.CellText(c, modelRow) == "1" ? Qt::Checked : Qt::Unchecked;
@@ -148,6 +180,11 @@ void GridView::SyncFromModel()
             std::optional<Color> back = fixed ? std::nullopt : m_grid.BackColor(c, modelRow);
             const QBrush backBrush = fixed ? QBrush(headerBack) : back ? QBrush(ToQColor(*back)) : QBrush();
             if (it->background() != backBrush) it->setBackground(backBrush);
+            QVariant face;
+            if (!fixed && style.type == CellType::Button && style.picture)
+                face = QStringList{ToQString(style.picture->text), ToQColor(style.picture->fore).name(),
+                                   ToQColor(style.picture->back).name()};
+            if (it->data(kPictureRole) != face) it->setData(kPictureRole, face);
         }
     }
     FitRows();

@@ -6,7 +6,7 @@
 // What these dialogs hand to the dialogs they open by class name:
 // - product databases (CDatabaseGeogridWrap, CDatabaseGeogridPanels,
 //   CDatabaseGeogridOld, CDatabaseGeogridRevised, CDatabaseNcma): the text
-//   "m_replaceTarget", "DataBase" to view and edit, or the type to fill
+//   "m_origin", "DataBase" to view and edit, or the type to fill
 //   ("Geogrid3", "Geotextile1", "Ncma2");
 // - CIP_TaVO_way: the value "choice" holds m_strapFStarSource and is read
 //   back as the source chosen;

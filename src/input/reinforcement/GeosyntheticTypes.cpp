@@ -56,7 +56,7 @@ void OpenProductDatabase(const std::string& dialogClass, const std::string& targ
     if (dialogClass.empty()) return;
     fw::DialogArgs args;
     args.parent = parent;
-    args.SetText("m_replaceTarget", target);
+    args.SetText("m_origin", target);
     fw::OpenDialog(dialogClass, args);
 }
 

@@ -43,7 +43,7 @@ std::string GeosyntheticTarget(int reinforcementKind, int type);
 
 // Opens a product database dialog by class name with its mode or target
 // string ("DataBase", "Geogrid1", "Ncma2"...), handed over as the text
-// "m_replaceTarget". The result is not looked at.
+// "m_origin". The result is not looked at.
 void OpenProductDatabase(const std::string& dialogClass, const std::string& target, fw::Window* parent);
 
 // How F1 opens a help page of the hubs (the shell's lookup of its help

@@ -55,7 +55,7 @@ public:
     {
         m_names.push_back(className);
         fw::RegisterDialog(className, [this, className, act](fw::DialogArgs& args) {
-            opened.push_back(args.Has("m_replaceTarget") ? className + ":" + args.Text("m_replaceTarget") : className);
+            opened.push_back(args.Has("m_origin") ? className + ":" + args.Text("m_origin") : className);
             if (act) act(args);
             return fw::IDOK;
         });

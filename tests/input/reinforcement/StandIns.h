@@ -18,7 +18,7 @@ class StandIns {
 public:
     struct Opened {
         std::string name;
-        std::string target; // the text "m_replaceTarget"
+        std::string target; // the text "m_origin"
         int types = 0;      // the value "types"
     };
 
@@ -37,7 +37,7 @@ public:
     {
         m_names.push_back(name);
         fw::RegisterDialog(name, [this, name, act](fw::DialogArgs& args) {
-            m_opened.push_back({name, args.Text("m_replaceTarget"), args.Int("types")});
+            m_opened.push_back({name, args.Text("m_origin"), args.Int("types")});
             if (act) act(args);
             return fw::IDOK;
         });

@@ -1,0 +1,142 @@
+// The product database dialogs on the real widgets of the Qt backend
+// (offscreen platform): the grid with its header groups, units, rows and
+// curve buttons readable, and a curve button pressed with the mouse opens
+// the point table of its product. Pictures are kept in
+// test-output/input/database/ for a person to look at.
+
+#include "input/database/CDatabaseDialog.h"
+#include "input/database/DatabaseDialogs.h"
+#include "input/database/ProductDatabaseCodec.h"
+
+#include "framework/core/TextFile.h"
+#include "framework/qt/GridView.h"
+#include "framework/qt/QtSession.h"
+#include "framework/ui/Dialog.h"
+#include "framework/ui/DialogRegistry.h"
+#include "framework/ui/Ids.h"
+#include "state/CQzApp.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QTableWidget>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using kolv::test::ProcessEvents;
+using kolv::test::QtSession;
+
+std::string Picture(const std::string& name)
+{
+    const std::string folder = kolv::test::OutputDir() + "/input/database";
+    QDir().mkpath(QString::fromStdString(folder));
+    return folder + "/" + name;
+}
+
+// Three geogrids as an engineer keeps them (kN/m and factors).
+productdb::Table Geogrids()
+{
+    productdb::Table t = productdb::PlaceholderTable(productdb::Kind::Geosynthetic, false, false, UnitFactors{});
+    struct Row {
+        const char* name;
+        double tult, rfd, rfid, rfc, connRfd, connRfc;
+    };
+    const Row rows[] = {{"Uniaxial grid 40", 40.0, 1.10, 1.15, 2.60, 1.10, 2.60},
+                        {"Uniaxial grid 70", 70.0, 1.10, 1.12, 2.60, 1.10, 2.60},
+                        {"Woven polyester strap 120", 120.0, 1.15, 1.05, 1.55, 1.15, 1.55}};
+    const productdb::Item base = t.items[0];
+    t.items.clear();
+    for (const Row& r : rows) {
+        productdb::Item item = base;
+        item.name = r.name;
+        item.values[1] = r.tult;
+        item.values[2] = r.rfd;
+        item.values[3] = r.rfid;
+        item.values[4] = r.rfc;
+        item.values[6] = r.connRfd;
+        item.values[7] = r.connRfc;
+        t.items.push_back(item);
+    }
+    return t;
+}
+
+class DatabaseDialogsOnQt : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetAppForTesting();
+        RegisterDatabaseDialogs();
+    }
+    void TearDown() override
+    {
+        fw::RegisterDialog("CCRu", {});
+        ResetAppForTesting();
+    }
+};
+
+TEST_F(DatabaseDialogsOnQt, GeogridDatabaseReadableAndItsCurveButtonOpensTheTable)
+{
+    CQzApp& app = theApp();
+    const std::string dir = kolv::test::MakeTempDir("dbqt");
+    const std::string path = dir + "/SITE_GEOGRID.INF";
+    ASSERT_TRUE(fw::WriteTextFile(path, productdb::Write(Geogrids(), UnitFactors{}).bytes));
+    app.m_databaseFilePath = path;
+    app.m_reinforcementKind = REINF_GEOGRID;
+    app.m_facingDatabaseName = "Blocks -- AASHTO 98";
+    int opened = -1;
+    fw::RegisterDialog("CCRu", [&](fw::DialogArgs& args) {
+        opened = args.Int("itemIndex");
+        return fw::IDCANCEL;
+    });
+    QtSession s;
+    s.OnDialog("IDD_DATABASE_GEOGRID_OLD", [&](QWidget& w, fw::Dialog& d) {
+        ProcessEvents();
+        EXPECT_TRUE(kolv::test::UnreadableTexts(w).empty()) << ::testing::PrintToString(kolv::test::UnreadableTexts(w));
+        EXPECT_TRUE(w.grab().toImage().save(QString::fromStdString(Picture("geogrid_blocks_edit.png"))));
+        auto* table = dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, input::database::kGrid));
+        ASSERT_NE(table, nullptr);
+        // The CRu button of the second product.
+        const QRect cell = table->visualItemRect(table->item(table->TableRow(2), 8));
+        kolv::test::LeftClickAt(table->viewport(), cell.center().x(), cell.center().y());
+        ProcessEvents();
+        d.EndDialog(fw::IDCANCEL);
+    });
+    fw::DialogArgs args;
+    args.SetText("m_origin", "DataBase");
+    EXPECT_EQ(fw::OpenDialog("CDatabaseGeogridOld", args), fw::IDCANCEL);
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(DatabaseDialogsOnQt, MetalDatabaseInImperialUnitsIsReadable)
+{
+    CQzApp& app = theApp();
+    const std::string dir = kolv::test::MakeTempDir("dbqt");
+    const std::string path = dir + "/SITE_STRIPS.INF";
+    productdb::Table t = productdb::PlaceholderTable(productdb::Kind::Metal, true, false, UnitFactors{});
+    t.items.push_back(t.items[0]);
+    t.items[1].name = "Ribbed strip 50 x 4";
+    t.items[1].values = {450.0, 50.0, 0.55, 200.0, 0.85};
+    ASSERT_TRUE(fw::WriteTextFile(path, productdb::Write(t, UnitFactors{}).bytes));
+    app.m_databaseFilePath = path;
+    app.m_reinforcementKind = REINF_METAL_STRIP;
+    app.m_unitSystem = UNITS_IMPERIAL;
+    app.m_facingDatabaseName = "Segmental Precast Panels";
+    QtSession s;
+    s.OnDialog("IDD_DATABASE_METAL", [&](QWidget& w, fw::Dialog& d) {
+        ProcessEvents();
+        EXPECT_TRUE(kolv::test::UnreadableTexts(w).empty()) << ::testing::PrintToString(kolv::test::UnreadableTexts(w));
+        EXPECT_TRUE(w.grab().toImage().save(QString::fromStdString(Picture("metal_strips_choose_imperial.png"))));
+        d.EndDialog(fw::IDCANCEL);
+    });
+    fw::DialogArgs args;
+    args.SetText("m_origin", "Strips2");
+    EXPECT_EQ(fw::OpenDialog("CDatabaseMetal", args), fw::IDCANCEL);
+}
+
+} // namespace
