@@ -64,6 +64,14 @@ void RegisterDialog(std::string_view className, DialogOpener opener)
 
 bool IsDialogRegistered(std::string_view className) { return Openers().find(className) != Openers().end(); }
 
+std::vector<std::string> RegisteredDialogNames()
+{
+    std::vector<std::string> names;
+    names.reserve(Openers().size());
+    for (const auto& entry : Openers()) names.push_back(entry.first);
+    return names;
+}
+
 std::string NotAvailableText(std::string_view className)
 {
     return std::string(className) + " is not available in this version of KOLV.";

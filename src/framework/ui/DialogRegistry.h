@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fw {
 
@@ -39,6 +40,8 @@ using DialogOpener = std::function<int(DialogArgs&)>;
 // Registers (or replaces) the opener of a class. An empty opener removes it.
 void RegisterDialog(std::string_view className, DialogOpener opener);
 bool IsDialogRegistered(std::string_view className);
+// Every registered class name, in name order.
+std::vector<std::string> RegisteredDialogNames();
 
 // Opens a dialog by class name. Unregistered: shows "<class> is not
 // available in this version of KOLV." and returns IDCANCEL.
