@@ -3,6 +3,7 @@
 #include "framework/gfx/DC.h"
 #include "results/ResultsPictures.h"
 #include "results/layouts/LayoutButtonFaces.h"
+#include "results/external/ResultFramePictures.h"
 #include "results/tables/ResultTablePictures.h"
 
 #include <algorithm>
@@ -243,6 +244,7 @@ fw::Size AppPictureSize(std::string_view name)
     for (const Entry& e : kPictures)
         if (e.name == name) return e.size;
     if (const fw::Size face = results::ResultsPictureSize(name); face.cx != 0) return face;
+    if (const fw::Size face = external::ResultFramePictureSize(name); face.cx != 0) return face;
     if (const fw::Size face = results::tables::ResultTablePictureSize(name); face.cx != 0) return face;
     return layouts::LayoutFaceSize(name);
 }
@@ -255,6 +257,7 @@ std::vector<std::string> AppPictureNames()
     for (std::string& face : results::ResultsPictureNames()) names.push_back(std::move(face));
     for (std::string& n : results::tables::ResultTablePictureNames()) names.push_back(std::move(n));
     for (std::string& face : layouts::LayoutFaceNames()) names.push_back(std::move(face));
+    for (std::string& n : external::ResultFramePictureNames()) names.push_back(std::move(n));
     return names;
 }
 
@@ -263,6 +266,7 @@ bool DrawAppPicture(std::string_view name, fw::DC& dc, const fw::Rect& rect)
     if (results::DrawResultsPicture(name, dc, rect)) return true;
     if (results::tables::DrawResultTablePicture(name, dc, rect)) return true;
     if (layouts::DrawLayoutFace(name, dc, rect)) return true;
+    if (external::DrawResultFramePicture(name, dc, rect)) return true;
     if (AppPictureSize(name).cx == 0) return false;
     const int saved = dc.SaveDC();
     dc.IntersectClipRect(rect);

@@ -20,6 +20,7 @@
 #include "manager/ManagerHooks.h"
 #include "results/ResultsDialogs.h"
 #include "results/layouts/LayoutScreens.h"
+#include "results/external/ExternalScreens.h"
 #include "results/tables/ResultTables.h"
 #include "state/CQzApp.h"
 
@@ -103,5 +104,6 @@ void InstallSubsystems()
     RegisterSeismicityDialogs();
     RegisterGeosyntheticDialogs();
     input::SetReinforcementHelpOpener([](std::string_view topic) { return OpenHelpTopic(topic); });
+    RegisterExternalScreens();
     InstallManagerHooks();
 }
