@@ -21,6 +21,7 @@
 #include "results/ResultsDialogs.h"
 #include "results/layouts/LayoutScreens.h"
 #include "results/external/ExternalScreens.h"
+#include "results/internal/InternalScreens.h"
 #include "results/tables/ResultTables.h"
 #include "state/CQzApp.h"
 
@@ -105,5 +106,6 @@ void InstallSubsystems()
     RegisterGeosyntheticDialogs();
     input::SetReinforcementHelpOpener([](std::string_view topic) { return OpenHelpTopic(topic); });
     RegisterExternalScreens();
+    RegisterInternalScreens();
     InstallManagerHooks();
 }

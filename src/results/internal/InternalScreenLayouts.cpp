@@ -1,0 +1,81 @@
+#include "results/internal/InternalScreenLayouts.h"
+
+#include "framework/ui/Ids.h"
+
+namespace internal {
+
+namespace {
+
+using enum fw::ControlKind;
+using namespace fw::st;
+
+#define KOLV_CHART_SCREEN_CONTROLS(NAME)                                                                   \
+    {1679, PictureButton, "SOIL1", {7, 7, 47, 20}},                                                         \
+    {1681, PictureButton, "LOAD_FACT", {62, 7, 47, 20}},                                                   \
+    {2790, Button, "Calculated CDR", {114, 7, 56, 20}},                                                     \
+    {1790, PictureButton, "EQUATION", {7, 30, 47, 20}},                                                     \
+    {2391, Button, "CDR NOTE", {62, 31, 46, 14}},                                                           \
+    {2025, PictureButton, "DEVIATION", {62, 50, 50, 14}},                                                   \
+    {2038, PictureButton, "IDEAL_ULT", {118, 30, 47, 20}},                                                  \
+    {2039, PictureButton, "IDEAL_AVAIL", {118, 52, 47, 20}},                                                \
+    {2059, PictureButton, "IDEAL_METAL", {95, 134, 79, 33}, Hidden},                                        \
+    {1578, Static, "", {7, 69, 168, 8}},                                                                    \
+    {1843, PictureButton, "LARGE_TABLE", {7, 98, 24, 68}},                                                  \
+    {1841, Static, "CLICK  <-  to view a larger table below", {35, 128, 56, 24}, Multiline},               \
+    {2346, Static, NAME, {35, 156, 140, 8}},                                                                \
+    {1857, PictureButton, "CALCULATOR", {135, 92, 33, 24}},                                                 \
+    {-1, Frame, "", {180, 7, 263, 162}},                                                                    \
+    {1781, Static, "Prescribed\nFs-overall", {184, 43, 34, 18}, Multiline},                                 \
+    {2418, Static, "Prescribed\nCDR", {184, 43, 34, 18}, Multiline | Hidden},                               \
+    {-1, Static, "L a y e r     N u m b e r", {279, 151, 79, 8}},                                           \
+    {-1, Frame, "", {17, 278, 1, 9}},                                                                       \
+    {-1, Frame, "", {17, 286, 9, 1}},                                                                       \
+    {-1, Frame, "", {26, 280, 120, 22}},                                                                    \
+    {1519, Static, "", {32, 283, 110, 16}, Center | Multiline},                                             \
+    {1792, PictureButton, "NOTE", {220, 280, 27, 20}},                                                      \
+    {2384, PictureButton, "PRINT_TABLE", {167, 282, 12, 10}},                                               \
+    {2383, PictureButton, "EXCEL", {189, 282, 12, 10}},                                                     \
+    {1528, Radio, "Sta&tic Results", {320, 282, 66, 15}, Group | Auto},                                     \
+    {1529, Radio, "Seis&mic Results", {252, 282, 66, 15}, Auto},                                            \
+    {2365, GridControl, "", {7, 173, 437, 106}},                                                            \
+    {fw::IDOK, DefButton, "&RETURN", {393, 282, 50, 15}},
+
+const fw::ControlTemplate kDesignControls[] = {KOLV_CHART_SCREEN_CONTROLS("IDD_INTERNAL_STABILITY")};
+const fw::ControlTemplate kAnalysisControls[] = {KOLV_CHART_SCREEN_CONTROLS("IDD_INTERNAL_STABILITY_A")};
+const fw::ControlTemplate kMetalControls[] = {KOLV_CHART_SCREEN_CONTROLS("IDD_INTERNAL_STABIL_METAL")};
+#undef KOLV_CHART_SCREEN_CONTROLS
+
+#define KOLV_TABLE_CONTROLS(NAME)                                                                          \
+    {2365, GridControl, "", {6, 7, 437, 252}},                                                              \
+    {-1, Frame, "", {18, 258, 1, 9}},                                                                       \
+    {-1, Frame, "", {18, 266, 9, 1}},                                                                       \
+    {-1, Frame, "", {27, 262, 110, 21}},                                                                    \
+    {1519, Static, "", {35, 264, 95, 16}, Center | Multiline},                                              \
+    {1857, PictureButton, "CALCULATOR", {144, 262, 33, 24}},                                                \
+    {2384, PictureButton, "PRINT_TABLE", {184, 262, 12, 10}},                                               \
+    {2383, PictureButton, "EXCEL", {206, 262, 12, 10}},                                                     \
+    {1528, Radio, "Sta&tic Results", {306, 278, 70, 15}, Group | Auto},                                     \
+    {1529, Radio, "Seis&mic Results", {230, 278, 70, 15}, Auto},                                            \
+    {2346, Static, NAME, {300, 264, 141, 8}},                                                               \
+    {fw::IDOK, DefButton, "&RETURN", {393, 279, 50, 14}},
+
+const fw::ControlTemplate kTableControls[] = {KOLV_TABLE_CONTROLS("IDD_INTERNAL_STABILITY_TABLE")};
+const fw::ControlTemplate kATableControls[] = {KOLV_TABLE_CONTROLS("IDD_INTERNAL_STABILITY_A_TABLE")};
+#undef KOLV_TABLE_CONTROLS
+
+} // namespace
+
+const fw::DialogTemplate kInternalStabilityTemplate{
+    301, "IDD_INTERNAL_STABILITY", "  Internal Stability", {0, 0, 450, 303}, {"Arial", 8}, kDesignControls};
+const fw::DialogTemplate kInternalStabilityATemplate{
+    386, "IDD_INTERNAL_STABILITY_A", "  Internal Stability", {0, 0, 450, 303}, {"Arial", 8}, kAnalysisControls};
+const fw::DialogTemplate kInternalStabilMetalTemplate{
+    495, "IDD_INTERNAL_STABIL_METAL", "  Internal Stability", {50, 15, 450, 303}, {"Arial", 8}, kMetalControls};
+const fw::DialogTemplate kInternalStabilityTableTemplate{
+    414, "IDD_INTERNAL_STABILITY_TABLE", "  Internal stability  --  extended table", {0, 0, 450, 300}, {"Arial", 8},
+    kTableControls};
+const fw::DialogTemplate kInternalStabilityATableTemplate{
+    416, "IDD_INTERNAL_STABILITY_A_TABLE", "Internal Stability -- extended table", {0, 0, 450, 300}, {"Arial", 8},
+    kATableControls};
+
+} // namespace internal
