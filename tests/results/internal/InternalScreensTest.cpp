@@ -1,0 +1,435 @@
+// The internal stability screens opened as their openers open them, driven
+// as a user would: headers, units, cells and STATUS through the view
+// switches in SI and Imperial, the buttons each opening shows, the layer
+// detail opened once per click after the paint, EXCEL and PRINT_TABLE.
+
+#include "results/internal/CInternalStabilMetal.h"
+#include "results/internal/CInternalStability.h"
+#include "results/internal/CInternalStabilityA.h"
+#include "results/internal/CInternalStabilityATable.h"
+#include "results/internal/CInternalStabilityTable.h"
+#include "results/internal/InternalScreens.h"
+
+#include "framework/core/RecordingLauncher.h"
+#include "framework/print/RecordingPrintService.h"
+#include "framework/ui/Control.h"
+#include "framework/ui/DialogRegistry.h"
+#include "results/tables/TableTestSupport.h"
+#include "state/CQzApp.h"
+#include "support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tabletest;
+using fw::headless::Driver;
+
+// A geogrid wall of three layers, DESIGN run under AASHTO 2002 with
+// seismicity: layer 1 meets its minimum exactly, layer 2 passes, layer 3
+// fails; the seismic values differ by opening.
+void GeogridDesign(CQzApp& a)
+{
+    a.m_mode = MODE_DESIGN;
+    a.m_designMethod = METHOD_AASHTO_2002;
+    a.m_ncmaActive = 0;
+    a.m_reinforcementKind = REINF_GEOGRID;
+    a.m_seismicNotApplicable = 0;
+    a.m_seismicFsOverallPercent = 75.0;
+    a.m_spacingOption = SPACING_MULTIPLE;
+    a.m_geometryKind = GEOMETRY_SIMPLE;
+    a.m_wallHeight = 6.0;
+    a.m_liveLoadTmaxOption = LIVE_TMAX_ALL;
+    a.m_layoutLayerCount = 3;
+    for (int t = 0; t < 5; ++t) a.m_geosynFs[t] = 1.5;
+    const double ratios[] = {1.5, 2.0, 1.2};
+    for (int i = 0; i < 3; ++i) {
+        a.m_layoutElevation[i] = 0.5 + 2.0 * i;
+        a.m_tributaryZ[i] = 2.0 * i;
+        a.m_geoLayerType[i] = 1;
+        a.m_layerLtds[i] = 30.0;
+        a.m_tmaxDesign[i] = 10.0 + i;
+        a.m_intRatioStatic[i] = ratios[i];
+        a.m_seisIntValueA[i] = 12.0;
+        a.m_tmdAnalysis[i] = 2.0;
+        a.m_strengthCdrSeismicAnalysis[i] = 1.125; // equals 1.5 x 75 %
+        a.m_tmaxDesignSeis[i] = 13.0;
+        a.m_tmdDesign[i] = 3.0;
+        a.m_strengthCdrSeismicDesign[i] = 1.0;
+    }
+    a.m_tributaryZ[3] = 6.0;
+}
+
+class InternalScreens : public ::testing::Test {
+protected:
+    CQzApp& app = theApp();
+    std::vector<fw::DialogArgs> details;
+    void SetUp() override
+    {
+        RegisterInternalScreens();
+        // The layer detail belongs to another screen family: a stand-in records what it is given.
+        fw::RegisterDialog("CM100GridIS", [this](fw::DialogArgs& args) {
+            details.push_back(args);
+            return fw::IDOK;
+        });
+        GeogridDesign(app);
+    }
+    void TearDown() override { fw::RegisterDialog("CM100GridIS", {}); }
+
+    // Opens a screen by class name with the opener's value and runs `act`.
+    void Open(const char* className, const char* resourceName, int openedFrom,
+              const std::function<void(fw::Dialog&, const fw::Grid&, Driver&)>& act)
+    {
+        S().OnDialog(resourceName, [&](Driver& d) {
+            fw::Dialog& dlg = d.Dialog();
+            const fw::Grid& g = *dlg.GetDlgItem(2365)->GetGrid();
+            act(dlg, g, d);
+            if (d.IsOpen()) d.Click(fw::IDOK);
+        });
+        fw::DialogArgs args;
+        if (openedFrom != 0) args.Set("m_openedFrom", openedFrom);
+        fw::OpenDialog(className, args);
+    }
+};
+
+bool Shown(fw::Dialog& d, int id) { return d.GetDlgItem(id)->IsWindowVisible(); }
+
+TEST_F(InternalScreens, DesignGeosyntheticFromTheNavigatorStaticAndSeismic)
+{
+    Open("CInternalStability", "IDD_INTERNAL_STABILITY", 1, [](fw::Dialog& dlg, const fw::Grid& g, Driver& d) {
+        EXPECT_EQ(dlg.GetWindowText(), "  Internal Stability -- Design -- AASHTO 2002 (ASD)");
+        EXPECT_EQ(g.CellText(0, -1000), "LAYER #");
+        EXPECT_EQ(g.CellText(1, -1000), "Geogrid");
+        EXPECT_EQ(g.CellText(6, -1000), "Calculated Values");
+        EXPECT_EQ(g.CellText(6, -999), "T max\n(LL included)");
+        EXPECT_EQ(g.CellText(8, -999), "Prescribed Minimum Fs-overall");
+        EXPECT_EQ(g.CellText(1, -996), "[m]");
+        EXPECT_EQ(g.CellText(5, -996), "[kN/m]");
+        EXPECT_TRUE(HasSpan(g, 0, -1000, 1, 5));
+        EXPECT_TRUE(HasSpan(g, 6, -1000, 5, 1));
+        EXPECT_TRUE(HasSpan(g, 8, -999, 1, 4));
+        EXPECT_EQ(g.MaxRows(), 3);
+        EXPECT_EQ(RowTexts(g, 1, 1, 10),
+                  (Row{"0.50", "0.00", "2.00", "1.00", "30.00", "10.00", "0.00", "1.500", "1.500", "1"}));
+        EXPECT_EQ(RowTexts(g, 3, 8, 10), (Row{"1.500", "1.200", "0"}));
+        EXPECT_EQ(g.StyleAt(10, 1).type, fw::CellType::CheckBox);
+        EXPECT_EQ(dlg.GetDlgItem(1578)->GetWindowText(), "( Fs-overall ) seismic = 0.75 x ( Fs-overall ) static");
+        // From the navigator: EXCEL and PRINT_TABLE, no large table, no ideal values.
+        EXPECT_TRUE(Shown(dlg, 2383));
+        EXPECT_TRUE(Shown(dlg, 2384));
+        EXPECT_FALSE(Shown(dlg, 1843));
+        EXPECT_FALSE(Shown(dlg, 2038));
+        EXPECT_FALSE(Shown(dlg, 2039));
+        EXPECT_TRUE(Shown(dlg, 1790));
+        EXPECT_FALSE(Shown(dlg, 2391));
+
+        d.Click(1529);
+        EXPECT_EQ(dlg.GetDlgItem(1519)->GetWindowText(), "Click on numeral buttons to view Tmax and Tmd");
+        // Seismic prescribed 1.5 x 75 % = 1.125, met exactly by the minimum-length ratio.
+        EXPECT_EQ(RowTexts(g, 1, 5, 10), (Row{"30.00", "12.00", "2.00", "1.125", "1.125", "1"}));
+        EXPECT_FALSE(Shown(dlg, 2790));
+        d.Click(1528);
+        EXPECT_EQ(RowTexts(g, 1, 5, 10), (Row{"30.00", "10.00", "0.00", "1.500", "1.500", "1"}));
+        EXPECT_EQ(dlg.GetDlgItem(1519)->GetWindowText(), "Click on numeral buttons to view Tmax ");
+    });
+}
+
+TEST_F(InternalScreens, DesignGeosyntheticFromTheLayoutImperialAndCdr)
+{
+    app.m_unitSystem = 1;
+    Open("CInternalStability", "IDD_INTERNAL_STABILITY", 2, [](fw::Dialog& dlg, const fw::Grid& g, Driver& d) {
+        EXPECT_EQ(g.CellText(1, -996), "[ft]");
+        EXPECT_EQ(g.CellText(6, -996), "[lb/ft]");
+        // 0.5 m = 1.64 ft; 30 kN/m = 2055.57 lb/ft; ratios unchanged.
+        EXPECT_EQ(RowTexts(g, 1, 1, 9),
+                  (Row{"1.64", "0.00", "6.56", "1.00", "2055.57", "685.19", "0.00", "1.500", "1.500"}));
+        EXPECT_FALSE(Shown(dlg, 2383));
+        EXPECT_TRUE(Shown(dlg, 1843));
+        EXPECT_TRUE(Shown(dlg, 2038));
+        d.Click(1529);
+        // The final layout's values: 13 kN/m = 890.75 lb/ft, 3 kN/m = 205.56 lb/ft.
+        EXPECT_EQ(RowTexts(g, 1, 6, 10), (Row{"890.75", "205.56", "1.125", "1.000", "0"}));
+    });
+    app.m_unitSystem = 0;
+    app.m_designMethod = METHOD_AASHTO_2017;
+    app.m_facingInertiaInternal = 1;
+    app.m_intRatioFactored[0] = 1.3;
+    Open("CInternalStability", "IDD_INTERNAL_STABILITY", 2, [](fw::Dialog& dlg, const fw::Grid& g, Driver& d) {
+        EXPECT_EQ(g.CellText(5, -999), "Factored LTDS Adjusted for Rc");
+        EXPECT_EQ(g.CellText(6, -999), "Factored Tmax\n(LL included)");
+        EXPECT_EQ(g.CellText(7, -999), "Factored Tmd, Includes Face Inertia");
+        EXPECT_EQ(g.CellText(8, -999), "Prescribed Minimum CDR");
+        EXPECT_EQ(g.CellText(9, 1), "1.300"); // the factored ratio under method 5
+        EXPECT_FALSE(Shown(dlg, 1843));
+        EXPECT_FALSE(Shown(dlg, 2038));
+        EXPECT_TRUE(Shown(dlg, 2391));
+        EXPECT_TRUE(Shown(dlg, 1681));
+        EXPECT_FALSE(Shown(dlg, 1790));
+        EXPECT_FALSE(Shown(dlg, 2790));
+        d.Click(1529);
+        EXPECT_TRUE(Shown(dlg, 2790));
+        EXPECT_EQ(g.CellText(8, 1), "1.000"); // CDR: 100 %
+        d.Click(1528);
+        EXPECT_FALSE(Shown(dlg, 2790));
+    });
+}
+
+TEST_F(InternalScreens, StaticOnlyDisablesTheViewsAndTheNote)
+{
+    app.m_seismicNotApplicable = 1;
+    Open("CInternalStability", "IDD_INTERNAL_STABILITY", 1, [](fw::Dialog& dlg, const fw::Grid&, Driver&) {
+        EXPECT_FALSE(dlg.GetDlgItem(1528)->IsWindowEnabled());
+        EXPECT_FALSE(dlg.GetDlgItem(1529)->IsWindowEnabled());
+        EXPECT_FALSE(dlg.GetDlgItem(1792)->IsWindowEnabled());
+        EXPECT_EQ(dlg.GetDlgItem(1578)->GetWindowText(), "");
+    });
+}
+
+// A layer number opens its detail once, after the paint, with the members
+// of the detail screen; header rows and other columns open nothing.
+TEST_F(InternalScreens, LayerNumberOpensTheDetailOncePerClick)
+{
+    Open("CInternalStability", "IDD_INTERNAL_STABILITY", 1, [](fw::Dialog&, const fw::Grid&, Driver& d) {
+        d.ClickCell(2365, 0, -1000);
+        d.ClickCell(2365, 0, -999);
+        d.ClickCell(2365, 3, 2);
+        d.Click(1529);
+        d.ClickCell(2365, 0, 2);
+        d.Click(1528); // repaints: no second detail
+        d.ClickCell(2365, 0, 2);
+    });
+    ASSERT_EQ(details.size(), 2u);
+    const fw::DialogArgs& s = details[0];
+    EXPECT_EQ(s.Int("m_layer"), 1);
+    EXPECT_EQ(s.Int("m_layerCount"), 3);
+    EXPECT_DOUBLE_EQ(s.Value("m_tmax"), 14.0); // 12 + 2: seismic Tmax with Tmd
+    EXPECT_EQ(s.Text("m_layerText"), "2");
+    EXPECT_EQ(s.Text("m_minimumText"), "1.125");
+    EXPECT_EQ(s.Text("m_actualText"), "1.125");
+    EXPECT_DOUBLE_EQ(s.Value("m_viewWallHeight"), 6.0);
+    EXPECT_DOUBLE_EQ(details[1].Value("m_tmax"), 11.0);
+    EXPECT_EQ(details[1].Text("m_minimumText"), "1.500");
+}
+
+// The extended table: the final layout's values, the detail at once.
+TEST_F(InternalScreens, DesignTableOpensFromLargeTableWithItsValues)
+{
+    app.m_designMethod = METHOD_AASHTO_2007;
+    app.m_layerLtds[0] = 90.0;
+    S().OnDialog("IDD_INTERNAL_STABILITY_TABLE", [&](Driver& d) {
+        const fw::Grid& g = *d.Dialog().GetDlgItem(2365)->GetGrid();
+        EXPECT_EQ(d.Dialog().GetWindowText(), "  Internal stability  --  extended table");
+        EXPECT_EQ(g.CellText(5, -999), "T available");
+        EXPECT_EQ(g.CellText(9, -999), "Actual Calculated CDR");
+        EXPECT_EQ(RowTexts(g, 1, 5, 10), (Row{"90.00", "10.00", "0.00", "1.000", "1.500", "1"}));
+        d.Click(1529);
+        // 90 x 1.2 / 0.9 = 120.
+        EXPECT_EQ(RowTexts(g, 1, 5, 10), (Row{"120.00", "13.00", "3.00", "1.000", "1.000", "1"}));
+        d.ClickCell(2365, 0, 3);
+        d.ClickCell(2365, 0, 4); // beyond the last layer
+        d.ClickCell(2365, 0, -999);
+        d.Click(fw::IDOK);
+    });
+    Open("CInternalStability", "IDD_INTERNAL_STABILITY", 2, [](fw::Dialog&, const fw::Grid&, Driver& d) {
+        d.Click(1843);
+    });
+    ASSERT_EQ(details.size(), 1u);
+    EXPECT_EQ(details[0].Int("m_layer"), 2);
+    EXPECT_DOUBLE_EQ(details[0].Value("m_tmax"), 16.0);
+    EXPECT_EQ(details[0].Text("m_actualText"), "1.000");
+}
+
+// A geogrid ANALYSIS run under each method family and NCMA.
+void GeogridAnalysis(CQzApp& a, int method)
+{
+    GeogridDesign(a);
+    a.m_mode = MODE_ANALYSIS;
+    a.m_designMethod = method;
+    for (int t = 0; t < 5; ++t) a.m_geosynRcAnl[t] = 0.8;
+    for (int i = 0; i < 3; ++i) {
+        a.m_geoLayerTypeAnl[i] = 1;
+        a.m_tmaxAnalysis[i] = 9.0;
+        a.m_seisIntValueB[i] = 11.0;
+        a.m_tmaxUnfactoredPass[i] = 8.0;
+        a.m_intTmaxNominal[i] = 7.0;
+        a.m_intRatioFactored[i] = 1.4;
+        a.m_strengthCdrSeismicAnalysis[i] = 1.6;
+    }
+    a.m_lfEqInternal = 1.0;
+    a.m_layerTooShort[2] = 1;
+}
+
+TEST_F(InternalScreens, AnalysisScreenUnderMethodsZeroThreeFiveAndNcma)
+{
+    struct Case {
+        int method, ncma;
+        const char* caption;
+        Row staticRow, seismicRow;
+        bool equation, cdrNote, idealUlt;
+    };
+    const Case cases[] = {
+        {METHOD_AASHTO_98, 0, "  Internal Stability -- Analysis -- AASHTO 98 / Demo 82  (ASD)",
+         {"30.00", "9.00", "0.00", "1.500"}, {"30.00", "11.00", "2.00", "1.600"}, true, false, true},
+        {METHOD_AASHTO_2007, 0, "  Internal Stability -- Analysis -- AASHTO 2007-2010 (LRFD)",
+         {"30.00", "9.00", "0.00", "1.500"}, {"40.00", "11.00", "2.00", "1.600"}, false, true, true},
+        // Method 5: strength x Rc 0.8, factored ratio, unfactored Tmax x EQ.
+        {METHOD_AASHTO_2017, 0, "  Internal Stability -- Analysis -- AASHTO 2017-2020",
+         {"24.00", "9.00", "0.00", "1.400"}, {"32.00", "8.00", "2.00", "1.600"}, false, true, false},
+        // NCMA: the dynamic increment and its own ratio.
+        {METHOD_NCMA_1997, 1, "  Internal Stability -- Analysis -- NCMA Procedure",
+         {"30.00", "9.00", "0.00", "1.500"}, {"30.00", "11.00", "4.00", "1.900"}, false, false, true},
+    };
+    for (const Case& c : cases) {
+        GeogridAnalysis(app, c.method);
+        app.m_ncmaActive = c.ncma;
+        for (int i = 0; i < 3; ++i) {
+            app.m_seisDynIncrement[i] = 4.0;
+            app.m_seisStrengthRatio[i] = 1.9;
+        }
+        Open("CInternalStabilityA", "IDD_INTERNAL_STABILITY_A", 0, [&](fw::Dialog& dlg, const fw::Grid& g, Driver& d) {
+            SCOPED_TRACE(c.caption);
+            EXPECT_EQ(dlg.GetWindowText(), c.caption);
+            EXPECT_EQ(RowTexts(g, 1, 5, 8), c.staticRow);
+            EXPECT_EQ(g.CellText(4, 1), "0.80");
+            EXPECT_EQ(g.CellText(8, 3), "0.000"); // too short
+            EXPECT_EQ(Shown(dlg, 1790), c.equation);
+            EXPECT_EQ(Shown(dlg, 2391), c.cdrNote);
+            EXPECT_EQ(Shown(dlg, 2038), c.idealUlt);
+            EXPECT_FALSE(Shown(dlg, 2039));
+            d.Click(1529);
+            EXPECT_EQ(RowTexts(g, 1, 5, 8), c.seismicRow);
+            EXPECT_EQ(Shown(dlg, 2790), c.method == METHOD_AASHTO_2017);
+        });
+    }
+    // Method 5's Tmd header by who writes it.
+    GeogridAnalysis(app, METHOD_AASHTO_2017);
+    app.m_ncmaActive = 0;
+    app.m_facingInertiaInternal = 0;
+    Open("CInternalStabilityA", "IDD_INTERNAL_STABILITY_A", 0, [](fw::Dialog&, const fw::Grid& g, Driver& d) {
+        EXPECT_EQ(g.CellText(7, -999), "Factored Tmd, eXCLUDES Face Inertia");
+        d.Click(1528);
+        EXPECT_EQ(g.CellText(7, -999), "T md, Excludes Face Inertia");
+    });
+}
+
+TEST_F(InternalScreens, AnalysisDetailAndTableUnderMethodFive)
+{
+    GeogridAnalysis(app, METHOD_AASHTO_2017);
+    app.m_lfEqInternal = 1.5;
+    app.m_liveLoadTmaxOption = LIVE_TMAX_IGNORED;
+    Open("CInternalStabilityA", "IDD_INTERNAL_STABILITY_A", 0, [](fw::Dialog&, const fw::Grid&, Driver& d) {
+        d.Click(1529);
+        d.ClickCell(2365, 0, 1);
+        d.ClickCell(2365, 0, 3);
+    });
+    ASSERT_EQ(details.size(), 2u);
+    EXPECT_DOUBLE_EQ(details[0].Value("m_tmax"), 14.0); // 8 x 1.5 + 2
+    EXPECT_EQ(details[0].Text("m_minimumText"), "N/A");
+    EXPECT_EQ(details[0].Text("m_actualText"), "1.600");
+    EXPECT_EQ(details[1].Text("m_actualText"), "N/A"); // too short
+    details.clear();
+    S().OnDialog("IDD_INTERNAL_STABILITY_A_TABLE", [](Driver& d) {
+        const fw::Grid& g = *d.Dialog().GetDlgItem(2365)->GetGrid();
+        EXPECT_EQ(g.CellText(6, -999), "Factored Tmax\n(LL excluded)");
+        d.Click(1529);
+        EXPECT_EQ(g.CellText(6, -999), "Nominal Tmax\n(LL excluded)");
+        EXPECT_EQ(g.CellText(6, 1), "8.00"); // without the EQ factor
+        d.ClickCell(2365, 0, 1);
+        d.Click(fw::IDOK);
+    });
+    Open("CInternalStabilityA", "IDD_INTERNAL_STABILITY_A", 0, [](fw::Dialog&, const fw::Grid&, Driver& d) {
+        d.Click(1843);
+    });
+    ASSERT_EQ(details.size(), 1u);
+    EXPECT_DOUBLE_EQ(details[0].Value("m_tmax"), 14.0); // the detail keeps the EQ factor
+}
+
+// Metal strips under AASHTO 2007: strength over Tmax + Tmd computed by the grid.
+TEST_F(InternalScreens, MetalDesignScreenStripsAndMats)
+{
+    app.m_reinforcementKind = REINF_METAL_STRIP;
+    app.m_designMethod = METHOD_AASHTO_2007;
+    for (int i = 0; i < 3; ++i) {
+        app.m_layerRc[i] = 0.1;
+        app.m_layerSh[i] = 0.5;
+        app.m_layerSpecCdrStatic[i] = 1.0;
+    }
+    Open("CInternalStabilMetal", "IDD_INTERNAL_STABIL_METAL", 2, [](fw::Dialog& dlg, const fw::Grid& g, Driver& d) {
+        EXPECT_EQ(g.ColHeaderRows(), 6);
+        EXPECT_EQ(g.CellText(1, -1000), "Metal  Strip");
+        EXPECT_EQ(g.CellText(6, -999), "Long Term Strength =\n(Fy Ac Rc)/b");
+        EXPECT_EQ(g.CellText(5, -995), "[m]");
+        EXPECT_EQ(RowTexts(g, 1, 4, 11),
+                  (Row{"0.10", "0.50", "30.00", "10.00", "0.00", "1.000", "1.500", "1"}));
+        EXPECT_TRUE(Shown(dlg, 2059));
+        EXPECT_TRUE(Shown(dlg, 1843));
+        d.Click(1529);
+        // 30 x 1 / 0.75 = 40; 40 / (13 + 3) = 2.5.
+        EXPECT_EQ(RowTexts(g, 1, 6, 11), (Row{"40.00", "13.00", "3.00", "1.000", "2.500", "1"}));
+    });
+    app.m_reinforcementKind = REINF_METAL_MAT;
+    Open("CInternalStabilMetal", "IDD_INTERNAL_STABIL_METAL", 1, [](fw::Dialog& dlg, const fw::Grid& g, Driver& d) {
+        EXPECT_EQ(g.CellText(1, -1000), "Metal  Mats");
+        EXPECT_FALSE(Shown(dlg, 2059));
+        EXPECT_TRUE(Shown(dlg, 2383));
+        d.Click(1529);
+        // 30 x 0.85 / 0.65 = 39.23; Tmax from the navigator 12 x EQ 1, Tmd 2: 39.23 / 14 = 2.802.
+        EXPECT_EQ(RowTexts(g, 1, 6, 10), (Row{"39.23", "12.00", "2.00", "1.000", "2.802"}));
+    });
+}
+
+std::string Unzipped(const std::string& path)
+{
+    std::string out;
+    FILE* p = popen(("unzip -p '" + path + "' xl/worksheets/sheet1.xml xl/sharedStrings.xml 2>/dev/null").c_str(), "r");
+    if (!p) return out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    pclose(p);
+    return out;
+}
+
+// EXCEL writes the view shown; PRINT_TABLE prints its title and the footer.
+TEST_F(InternalScreens, ExcelHoldsTheCurrentViewAndPrintCarriesHeaderAndFooter)
+{
+    fw::RecordingLauncher launcher;
+    fw::ScopedLauncher scoped{launcher};
+    const std::string folder = kolv::test::MakeTempDir("internal-export");
+    S().OnFileDialog(folder + "/strength");
+    Open("CInternalStability", "IDD_INTERNAL_STABILITY", 1, [](fw::Dialog&, const fw::Grid&, Driver& d) {
+        d.Click(1529);
+        d.Click(2383);
+    });
+    const std::string sheet = Unzipped(folder + "/strength.xlsx");
+    for (const char* text : {"LAYER #", "Calculated Values", "1.125", "12.00"})
+        EXPECT_NE(sheet.find(text), std::string::npos) << text;
+    EXPECT_EQ(sheet.find("10.00"), std::string::npos); // the static Tmax is not the view shown
+
+    fw::RecordingPrintService service;
+    fw::ScopedPrintService scopedPrint{service};
+    app.m_documentPath = "Not saved, yet";
+    Open("CInternalStability", "IDD_INTERNAL_STABILITY", 1, [](fw::Dialog&, const fw::Grid&, Driver& d) { d.Click(2384); });
+    ASSERT_NE(service.LastJob(), nullptr);
+    const std::vector<std::string> texts = service.LastJob()->pages[0]->Texts();
+    EXPECT_NE(std::find_if(texts.begin(), texts.end(),
+                           [](const std::string& t) { return t.rfind("Summary of Internal Strength Results  on  ", 0) == 0; }),
+              texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Not saved, yet"), texts.end());
+
+    // A workbook that cannot be written is told.
+    S().OnFileDialog(folder + "/no such folder/t.xlsx");
+    S().OnAnyMessageBox(fw::IDOK);
+    S().ClearRecord();
+    Open("CInternalStability", "IDD_INTERNAL_STABILITY", 1, [](fw::Dialog&, const fw::Grid&, Driver& d) { d.Click(2383); });
+    EXPECT_EQ(S().MessageTexts().size(), 1u);
+}
+
+} // namespace
