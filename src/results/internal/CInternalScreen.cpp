@@ -75,7 +75,8 @@ void CInternalScreen::PutHeader(int headerRows, const std::vector<Group>& groups
         const Column& c = columns[i];
         Header(col, 1, c.header);
         HeaderSpan(col, 1, 1, c.unit == 0 ? headerRows - 1 : headerRows - 2);
-        if (c.unit != 0) Header(col, headerRows - 1, c.unit == 1 ? LengthUnit() : ForceUnit());
+        if (c.unit != 0)
+            Header(col, headerRows - 1, c.unit == 1 ? LengthUnit() : c.unit == 2 ? ForceUnit() : std::string("[ % ]"));
         g.SetColWidth(col, c.width);
     }
 }
@@ -88,7 +89,15 @@ void CInternalScreen::WriteRows()
     for (size_t i = 0; i < rows.size(); ++i) {
         const int r = static_cast<int>(i) + 1;
         const internal::Row& row = rows[i];
-        for (size_t c = 0; c < row.cells.size(); ++c) Value(static_cast<int>(c) + 1, r, row.cells[c]);
+        for (size_t c = 0; c < row.cells.size(); ++c) {
+            const int col = static_cast<int>(c) + 1;
+            if (col == row.colourCol && row.colour != internal::Row::Colour::Black)
+                Value(col, r, row.cells[c],
+                      row.colour == internal::Row::Colour::DarkGreen ? results::tables::kDarkGreen
+                                                                     : results::tables::kRed);
+            else
+                Value(col, r, row.cells[c]);
+        }
         if (row.status >= 0) {
             const int col = static_cast<int>(row.cells.size()) + 1;
             g.SetCol(col);
@@ -113,11 +122,13 @@ void CInternalScreen::ShowView(int choice)
         const double W = m_clientWidth, H = m_clientHeight;
         InvalidateRect({int(0.45 * W), 0, int(W), int(0.45 * H)});
     }
-    m_clickLabel = choice == 1 ? kSeismicHint : kStaticHint;
+    m_clickLabel = choice == 1 ? SeismicHint() : kStaticHint;
     UpdateData(false);
     ViewHeaders(choice == 1);
     WriteRows();
 }
+
+std::string CInternalScreen::SeismicHint() const { return kSeismicHint; }
 
 void CInternalScreen::OnStaticResults() { ShowView(0); }
 void CInternalScreen::OnSeismicResults() { ShowView(1); }
@@ -125,7 +136,7 @@ void CInternalScreen::OnSeismicResults() { ShowView(1); }
 void CInternalScreen::OnGridClick(int col, int row)
 {
     // Only the layer numbers open a detail; header rows and cells do nothing.
-    if (col != 0 || IsHeaderRow(row)) return;
+    if (col != 0 || IsHeaderRow(row) || !ClickOpens(m_resultsChoice == 1)) return;
     const int k = row - 1;
     if (!m_hasChart) {
         if (k < 0 || k >= m_layerCount) return;

@@ -53,11 +53,15 @@ protected:
     virtual internal::LayerDetail Detail(int layer, bool seismic) const = 0;
     // The stiffness screen opens no detail in its seismic view.
     virtual bool OpensDetail(bool) const { return true; }
+    // The hint under the grid in the seismic view.
+    virtual std::string SeismicHint() const;
+    // Whether a click on a layer number opens anything in this view.
+    virtual bool ClickOpens(bool) const { return true; }
     // The methods 5 and 6 show "Calculated CDR" in the seismic view.
     virtual bool HasCalculatedCdr() const { return true; }
 
     // One data column of the header: its text (second header row down),
-    // its unit (0 none, 1 length, 2 line load, in the last header row) and
+    // its unit (0 none, 1 length, 2 line load, 3 percent; in the last header row) and
     // its width in characters.
     struct Column {
         std::string header;

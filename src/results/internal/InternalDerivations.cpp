@@ -291,6 +291,64 @@ LayerDetail DesignMetalDetail(const CQzApp& app, const Factors& f, int i, bool s
     return d;
 }
 
+double StiffnessEpsMax(const CQzApp& app, int i)
+{
+    const int t = app.m_geoLayerTypeAnl[i];
+    return t >= 1 && t <= 5 ? app.m_geosynEpsMax[t - 1] : 0.0;
+}
+
+std::vector<Row> StiffnessRows(const CQzApp& app, const Factors& f, bool seismic, bool table)
+{
+    const int n = LayerCount(app);
+    double ratio = 1.0;
+    const bool ratioUsable = !seismic || (results::IsUsableLimit(app.m_rfTensionGeosynStatic) &&
+                                          std::isfinite(ratio = app.m_rfTensionGeosynSeismic / app.m_rfTensionGeosynStatic));
+    const std::string na = results::kNotApplicableText;
+    std::vector<Row> rows(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const double rc = app.m_geosynRcAnl[TypeSlot(app.m_geoLayerTypeAnl[i])];
+        const double strength = app.m_layerLtds[i] * f.forcePerLength * rc;
+        const double epsMax = StiffnessEpsMax(app, i);
+        const double eps = app.m_strainStatic[i];
+        const bool tooShort = app.m_layerTooShort[i] != 0;
+        Row& r = rows[static_cast<size_t>(i)];
+        r.colourCol = 8;
+        if (!seismic) {
+            const bool green = table ? epsMax >= eps : epsMax > eps;
+            r.colour = green ? Row::Colour::DarkGreen : Row::Colour::Red;
+            r.cells = {Fixed(app.m_layoutElevation[i] * f.length), Fixed(app.m_tributaryZ[i] * f.length),
+                       Fixed(app.m_tributaryZ[i + 1] * f.length), Fixed(rc), Fixed(strength),
+                       Fixed(app.m_tmaxAnalysis[i] * f.forcePerLength),
+                       Fixed(app.m_tmaxAnalysisFirstPass[i] * f.forcePerLength), Fixed(eps, "%.3f"),
+                       Fixed(epsMax, "%.3f"), Fixed(0.0),
+                       tooShort ? Fixed(0.0, "%.3f") : results::RatioText(app.m_intRatioStatic[i], "%.3f")};
+        } else {
+            r.colour = Row::Colour::Black;
+            const double tmax = app.m_intTmaxNominal[i] * f.forcePerLength * (table ? 1.0 : app.m_lfEqInternal);
+            r.cells = {Fixed(app.m_layoutElevation[i] * f.length), Fixed(app.m_tributaryZ[i] * f.length),
+                       Fixed(app.m_tributaryZ[i + 1] * f.length), Fixed(rc),
+                       ratioUsable ? Fixed(strength * ratio) : na, Fixed(tmax), na, na, na,
+                       Fixed(app.m_tmdAnalysis[i] * f.forcePerLength),
+                       tooShort ? Fixed(0.0, "%.3f") : results::RatioText(app.m_strengthCdrSeismicAnalysis[i], "%.3f")};
+        }
+    }
+    return rows;
+}
+
+LayerDetail StiffnessDetail(const CQzApp& app, const Factors& f, int i, double wallHeight)
+{
+    LayerDetail d;
+    d.layer = i;
+    d.layerCount = LayerCount(app);
+    d.wallHeight = wallHeight;
+    d.layerText = fw::Format("%d", i + 1);
+    d.minimumText = results::kNotApplicableText;
+    d.tmax = app.m_tmaxAnalysis[i] * f.forcePerLength;
+    d.actualText = app.m_layerTooShort[i] != 0 ? results::kNotApplicableText
+                                               : results::RatioText(app.m_intRatioStatic[i], "%.3f");
+    return d;
+}
+
 LayerDetail DesignGeosynDetail(const CQzApp& app, const Factors& f, int i, bool seismic, int openedFrom,
                                double wallHeight, bool table)
 {

@@ -28,6 +28,11 @@ struct Factors {
 struct Row {
     std::vector<std::string> cells;
     int status = -1;
+    // One cell written in a colour of its own (column colourCol, 0 none):
+    // the strain of the stiffness method.
+    enum class Colour { Black, DarkGreen, Red };
+    int colourCol = 0;
+    Colour colour = Colour::Black;
 };
 
 // --- per-layer values ---
@@ -102,6 +107,14 @@ bool MetalSeismicStrengthRatio(const CQzApp& app, double& ratio);
 MetalValues DesignMetalValues(const CQzApp& app, const Factors& f, int layer, bool seismic, int openedFrom);
 std::vector<Row> DesignMetalRows(const CQzApp& app, const Factors& f, bool seismic, int openedFrom);
 
+// The stiffness method (ANALYSIS, method 6): columns 1 to 11 with the
+// strain coloured. Rc by the analysis type (outside 1 to 5: type 5); the
+// given maximum strain of types 1 to 5, 0 for any other type number. On the
+// screen a strain equal to its maximum is red, on the extended table
+// (`table`) green; the table's seismic Tmax is the nominal one without EQ.
+double StiffnessEpsMax(const CQzApp& app, int layer);
+std::vector<Row> StiffnessRows(const CQzApp& app, const Factors& f, bool seismic, bool table);
+
 // --- the layer detail ---
 
 // What CM100GridIS takes of one layer: the load already holds Tmd in the
@@ -117,6 +130,8 @@ LayerDetail DesignGeosynDetail(const CQzApp& app, const Factors& f, int layer, b
                                double wallHeight, bool table);
 LayerDetail DesignMetalDetail(const CQzApp& app, const Factors& f, int layer, bool seismic, int openedFrom,
                               double wallHeight);
+// The stiffness method's detail: static view only.
+LayerDetail StiffnessDetail(const CQzApp& app, const Factors& f, int layer, double wallHeight);
 LayerDetail AnalysisGeosynDetail(const CQzApp& app, const Factors& f, int layer, bool seismic, double wallHeight);
 // The members of the detail screen as the registry hands them over.
 void PutDetailArgs(const LayerDetail& d, fw::DialogArgs& args);

@@ -63,7 +63,59 @@ const fw::ControlTemplate kTableControls[] = {KOLV_TABLE_CONTROLS("IDD_INTERNAL_
 const fw::ControlTemplate kATableControls[] = {KOLV_TABLE_CONTROLS("IDD_INTERNAL_STABILITY_A_TABLE")};
 #undef KOLV_TABLE_CONTROLS
 
+const fw::ControlTemplate kStiffControls[] = {
+    {1679, PictureButton, "SOIL1", {7, 7, 47, 20}},
+    {1790, PictureButton, "EQUATION", {7, 29, 47, 20}, Hidden},
+    {1681, PictureButton, "LOAD_FACT", {60, 7, 50, 20}},
+    {2391, Button, "CDR NOTE", {60, 29, 50, 14}},
+    {2025, PictureButton, "DEVIATION", {60, 47, 50, 14}},
+    {2691, Button, "Intermediate Parameters", {131, 7, 57, 28}, Multiline},
+    {2689, Button, "Stiffness Note", {131, 37, 57, 14}},
+    {2697, Button, "Implementation of Stiffness Method in KOLV", {131, 53, 57, 37}, Multiline},
+    {2039, PictureButton, "IDEAL_AVAIL", {7, 64, 77, 28}, Hidden},
+    {2038, PictureButton, "IDEAL_ULT", {7, 64, 62, 9}, Hidden},
+    {2790, Button, "Calculated CDR", {196, 7, 56, 20}, Hidden},
+    {1843, PictureButton, "LARGE_TABLE", {7, 98, 24, 68}},
+    {1841, Static, "CLICK  <-  to view a larger table below", {35, 132, 39, 33}, Multiline},
+    {2346, Static, "IDD_INTERNAL_STABILITY_STIFF_A", {75, 118, 135, 8}},
+    {1857, PictureButton, "CALCULATOR", {137, 134, 33, 24}},
+    {-1, Frame, "", {281, 7, 278, 162}},
+    {2418, Static, "Calculated\nCDR", {285, 47, 34, 18}, Multiline},
+    {1781, Static, "Calculated\nFs-overall", {285, 47, 34, 18}, Multiline | Hidden},
+    {-1, Static, "L a y e r     N u m b e r", {380, 156, 79, 8}},
+    {2365, GridControl, "", {7, 170, 555, 106}},
+    {-1, Frame, "", {18, 277, 1, 9}},
+    {-1, Frame, "", {18, 285, 9, 1}},
+    {-1, Frame, "", {27, 278, 120, 21}},
+    {1519, Static, "", {34, 280, 110, 16}, Center | Multiline},
+    {1528, Radio, "Sta&tic Results", {368, 282, 70, 15}, Group | Auto},
+    {1529, Radio, "Seis&mic Results", {296, 282, 70, 15}, Auto},
+    {fw::IDOK, DefButton, "&RETURN", {494, 283, 50, 14}},
+};
+
+const fw::ControlTemplate kStiffTableControls[] = {
+    {2365, GridControl, "", {7, 7, 556, 252}},
+    {-1, Frame, "", {18, 259, 1, 9}},
+    {-1, Frame, "", {18, 267, 9, 1}},
+    {-1, Frame, "", {27, 263, 110, 21}},
+    {1519, Static, "", {34, 265, 95, 16}, Center | Multiline},
+    {1857, PictureButton, "CALCULATOR", {147, 263, 33, 24}},
+    {2384, PictureButton, "PRINT_TABLE", {192, 263, 12, 10}},
+    {2383, PictureButton, "EXCEL", {214, 263, 12, 10}},
+    {1528, Radio, "Sta&tic Results", {388, 280, 70, 14}, Group | Auto},
+    {1529, Radio, "Seis&mic Results", {314, 280, 70, 14}, Auto},
+    {2346, Static, "IDD_INTERNAL_STABILITY_STIFF_A_TABLE", {300, 267, 159, 8}},
+    {fw::IDOK, DefButton, "&RETURN", {513, 280, 50, 14}},
+};
+
 } // namespace
+
+const fw::DialogTemplate kInternalStabilityStiffATemplate{
+    1072, "IDD_INTERNAL_STABILITY_STIFF_A", "  Internal stability  --  Analysis", {50, 15, 571, 303}, {"Arial", 8},
+    kStiffControls};
+const fw::DialogTemplate kInternalStabilityStiffATableTemplate{
+    1073, "IDD_INTERNAL_STABILITY_STIFF_A_TABLE", "Internal Stability -- Stiffness Method 2020 -- extended table",
+    {0, 0, 570, 301}, {"Arial", 8}, kStiffTableControls};
 
 const fw::DialogTemplate kInternalStabilityTemplate{
     301, "IDD_INTERNAL_STABILITY", "  Internal Stability", {0, 0, 450, 303}, {"Arial", 8}, kDesignControls};

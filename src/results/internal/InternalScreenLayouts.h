@@ -13,5 +13,7 @@ extern const fw::DialogTemplate kInternalStabilityATemplate;     // 386
 extern const fw::DialogTemplate kInternalStabilMetalTemplate;    // 495
 extern const fw::DialogTemplate kInternalStabilityTableTemplate; // 414
 extern const fw::DialogTemplate kInternalStabilityATableTemplate; // 416
+extern const fw::DialogTemplate kInternalStabilityStiffATemplate; // 1072
+extern const fw::DialogTemplate kInternalStabilityStiffATableTemplate; // 1073
 
 } // namespace internal

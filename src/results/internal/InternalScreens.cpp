@@ -6,6 +6,8 @@
 #include "results/internal/CInternalStabilityA.h"
 #include "results/internal/CInternalStabilityATable.h"
 #include "results/internal/CInternalStabilityTable.h"
+#include "results/internal/CInternalStabilityStiff_A.h"
+#include "results/internal/CInternalStabilityStiff_ATable.h"
 
 namespace {
 
@@ -31,4 +33,6 @@ void RegisterInternalScreens()
     Register<CInternalStabilityA>("CInternalStabilityA");
     Register<CInternalStabilityATable>("CInternalStabilityATable");
     Register<CInternalStabilMetal>("CInternalStabilMetal");
+    Register<CInternalStabilityStiff_A>("CInternalStabilityStiff_A");
+    Register<CInternalStabilityStiff_ATable>("CInternalStabilityStiff_ATable");
 }

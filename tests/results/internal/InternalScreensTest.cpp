@@ -8,6 +8,7 @@
 #include "results/internal/CInternalStabilityA.h"
 #include "results/internal/CInternalStabilityATable.h"
 #include "results/internal/CInternalStabilityTable.h"
+#include "results/tables/ResultTableGrid.h"
 #include "results/internal/InternalScreens.h"
 
 #include "framework/core/RecordingLauncher.h"
@@ -430,6 +431,103 @@ TEST_F(InternalScreens, ExcelHoldsTheCurrentViewAndPrintCarriesHeaderAndFooter)
     S().ClearRecord();
     Open("CInternalStability", "IDD_INTERNAL_STABILITY", 1, [](fw::Dialog&, const fw::Grid&, Driver& d) { d.Click(2383); });
     EXPECT_EQ(S().MessageTexts().size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// A geogrid ANALYSIS run under the stiffness method: layer 1's strain
+// equals its type's maximum 2.5 %, layer 2 is below, layer 3 has a type
+// number outside 1 to 5 (Rc of type 5, no given maximum: red).
+void StiffnessWall(CQzApp& a)
+{
+    GeogridAnalysis(a, METHOD_STIFFNESS_2020);
+    for (int t = 0; t < 5; ++t) {
+        a.m_geosynEpsMax[t] = 2.5;
+        a.m_geosynRcAnl[t] = 1.0;
+    }
+    a.m_geosynRcAnl[4] = 0.5;
+    a.m_geoLayerTypeAnl[2] = 9;
+    const double strain[] = {2.5, 1.0, 1.0};
+    for (int i = 0; i < 3; ++i) {
+        a.m_strainStatic[i] = strain[i];
+        a.m_tmaxAnalysisFirstPass[i] = 6.0;
+        a.m_layerLtds[i] = 90.0;
+    }
+    a.m_layerTooShort[2] = 0;
+    a.m_lfEqInternal = 1.0;
+}
+
+TEST_F(InternalScreens, StiffnessScreenStrainColoursHeadersAndViews)
+{
+    StiffnessWall(app);
+    Open("CInternalStabilityStiff_A", "IDD_INTERNAL_STABILITY_STIFF_A", 0, [](fw::Dialog& dlg, const fw::Grid& g, Driver& d) {
+        EXPECT_EQ(dlg.GetWindowText(), "  Internal Stability -- Analysis -- Stiffness Method 2020");
+        EXPECT_EQ(g.CellText(6, -999), "Limit State\nT max\n(LL included)");
+        EXPECT_EQ(g.CellText(8, -999), "Reinforcemet Strain");
+        EXPECT_EQ(g.CellText(8, -996), "[ % ]");
+        EXPECT_EQ(RowTexts(g, 1, 4, 11),
+                  (Row{"1.00", "90.00", "9.00", "6.00", "2.500", "2.500", "0.00", "1.500"}));
+        // Equal strain red here; below green; a type outside 1 to 5: Rc of type 5, limit 0.
+        EXPECT_EQ(g.StyleAt(8, 1).fore, results::tables::kRed);
+        EXPECT_EQ(g.StyleAt(8, 2).fore, results::tables::kDarkGreen);
+        EXPECT_EQ(RowTexts(g, 3, 4, 5), (Row{"0.50", "45.00"}));
+        EXPECT_EQ(g.CellText(9, 3), "0.000");
+        EXPECT_EQ(g.StyleAt(8, 3).fore, results::tables::kRed);
+        EXPECT_FALSE(Shown(dlg, 1790));
+        EXPECT_TRUE(Shown(dlg, 2391));
+        d.Click(1529);
+        EXPECT_EQ(dlg.GetDlgItem(1519)->GetWindowText(), "N/A");
+        EXPECT_EQ(g.CellText(6, -999), "Factored\nT max\n(LL included)");
+        EXPECT_EQ(g.CellText(10, -999), "Factored T md, Excludes Face Inertia");
+        // 90 x 1.2 / 0.9 = 120; nominal 7 x EQ 1.
+        EXPECT_EQ(RowTexts(g, 1, 5, 11), (Row{"120.00", "7.00", "N/A", "N/A", "N/A", "2.00", "1.600"}));
+        EXPECT_EQ(g.StyleAt(8, 1).fore, fw::kBlack);
+        d.ClickCell(2365, 0, 1); // the seismic view opens no detail
+        d.Click(1528);
+        EXPECT_EQ(g.CellText(6, -999), "Limt State\nT max\n(LL included)");
+        d.ClickCell(2365, 0, 2);
+    });
+    ASSERT_EQ(details.size(), 1u);
+    EXPECT_EQ(details[0].Int("m_layer"), 1);
+    EXPECT_DOUBLE_EQ(details[0].Value("m_tmax"), 9.0);
+    EXPECT_EQ(details[0].Text("m_actualText"), "2.000");
+}
+
+TEST_F(InternalScreens, StiffnessTableGreenAtEqualityAndNominalTmax)
+{
+    StiffnessWall(app);
+    app.m_lfEqInternal = 1.5;
+    S().OnDialog("IDD_INTERNAL_STABILITY_STIFF_A_TABLE", [](Driver& d) {
+        const fw::Grid& g = *d.Dialog().GetDlgItem(2365)->GetGrid();
+        EXPECT_EQ(g.CellText(6, -999), "Factored Limit State Tmax\n(LL included)");
+        EXPECT_EQ(g.StyleAt(8, 1).fore, results::tables::kDarkGreen);
+        EXPECT_EQ(g.StyleAt(8, 3).fore, results::tables::kRed);
+        d.Click(1529);
+        EXPECT_EQ(g.CellText(6, -999), "Nominal\nT max\n(LL included)");
+        EXPECT_EQ(g.CellText(6, 1), "7.00"); // without EQ
+        d.ClickCell(2365, 0, 1);            // nothing in the seismic view
+        d.Click(1528);
+        d.ClickCell(2365, 0, 2);
+        d.ClickCell(2365, 0, 2);
+        d.Click(fw::IDOK);
+    });
+    Open("CInternalStabilityStiff_A", "IDD_INTERNAL_STABILITY_STIFF_A", 0,
+         [](fw::Dialog&, const fw::Grid&, Driver& d) { d.Click(1843); });
+    EXPECT_EQ(details.size(), 2u); // once per click
+}
+
+TEST_F(InternalScreens, StiffnessManualMissingIsTold)
+{
+    StiffnessWall(app);
+    fw::RecordingLauncher launcher;
+    fw::ScopedLauncher scoped{launcher};
+    S().OnAnyMessageBox(fw::IDOK);
+    Open("CInternalStabilityStiff_A", "IDD_INTERNAL_STABILITY_STIFF_A", 0,
+         [](fw::Dialog&, const fw::Grid&, Driver& d) { d.Click(2697); });
+    ASSERT_EQ(S().MessageTexts().size(), 1u);
+    EXPECT_NE(S().MessageTexts()[0].find("Implementation of Stiffness Method in KOLV.pdf"), std::string::npos);
 }
 
 } // namespace
