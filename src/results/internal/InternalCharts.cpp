@@ -170,7 +170,7 @@ void DrawActualChart(fw::DC& dc, const ActualChart& c)
           (c.stiffness ? 0.52 : 0.42) * w, what + (c.seismic ? "SEISMIC  Loading" : "STATIC  Loading"));
 
     const double x0 = (c.stiffness ? 0.58 : 0.5) * w, S = (c.stiffness ? 0.395 : 0.465) * w;
-    const double y0 = 0.48 * h, U = 0.115 * h;
+    const double y0 = c.baseline * h, U = 0.115 * h;
     // Without layers there is no pitch: the frame and axes only.
     const double V = n > 0 ? S / n : 0.0;
     if (n > 0) {

@@ -31,6 +31,7 @@ void DrawPrescribedChart(fw::DC& dc, const PrescribedChart& c);
 struct ActualChart {
     int width = 0, height = 0;
     bool stiffness = false; // the stiffness-method screen's positions
+    double baseline = 0.48; // y0 as a fraction of the height (the metal screen 0.49)
     bool seismic = false;
     bool cdr = false;
     bool requiredLine = true; // every method but 3 and 4

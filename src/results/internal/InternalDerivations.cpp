@@ -349,6 +349,164 @@ LayerDetail StiffnessDetail(const CQzApp& app, const Factors& f, int i, double w
     return d;
 }
 
+namespace {
+
+// The seismic over the static tension resistance factor of the layer's kind
+// (geosynthetics only where `withGeosyn`); false when it has no value.
+bool KindStrengthRatio(const CQzApp& app, bool withGeosyn, double& ratio)
+{
+    ratio = 1.0;
+    double st = 1.0, se = 1.0;
+    switch (app.m_reinforcementKind) {
+    case REINF_METAL_MAT: st = app.m_rfTensionMatsStatic; se = app.m_rfTensionMatsSeismic; break;
+    case REINF_METAL_STRIP: st = app.m_rfTensionStripsStatic; se = app.m_rfTensionStripsSeismic; break;
+    case REINF_GEOGRID:
+    case REINF_GEOTEXTILE:
+        if (!withGeosyn) return true;
+        st = app.m_rfTensionGeosynStatic;
+        se = app.m_rfTensionGeosynSeismic;
+        break;
+    default: return true;
+    }
+    if (!results::IsUsableLimit(st) || !std::isfinite(se)) return false;
+    ratio = se / st;
+    return std::isfinite(ratio);
+}
+
+std::string RatioCell(bool known, double ratio)
+{
+    return known ? results::RatioText(ratio, "%.3f") : std::string(results::kNotApplicableText);
+}
+
+} // namespace
+
+std::vector<Row> AnalysisMetalRows(const CQzApp& app, const Factors& f, bool seismic, bool table)
+{
+    const int n = LayerCount(app);
+    const double F = f.forcePerLength;
+    const int m = app.m_designMethod;
+    const bool m56 = m == METHOD_AASHTO_2017 || m == METHOD_STIFFNESS_2020;
+    const bool cgm = app.m_internalMethod == INTERNAL_COHERENT_GRAVITY;
+    double ratio = 1.0;
+    bool ratioUsable = true;
+    if (seismic && IsCdrMethod(m)) ratioUsable = KindStrengthRatio(app, table, ratio);
+    std::vector<Row> rows(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const double strength = app.m_layerLtds[i] * F * ratio;
+        double tmax = app.m_tmaxAnalysis[i] * F, tmd = 0.0, e = app.m_cgmLevelValue[i] * f.length;
+        if (seismic) {
+            if (m == METHOD_AASHTO_2017)
+                tmax = cgm ? app.m_cgmLevelForce[i] * F : app.m_tmaxUnfactoredPass[i] * F * app.m_lfEqInternal;
+            else
+                tmax = app.m_seisIntValueB[i] * F;
+            tmd = app.m_tmdAnalysis[i] * F;
+            e = app.m_cgmEccentricity[i + 1] * f.length;
+        }
+        bool known = ratioUsable;
+        double actual = 0.0;
+        if (app.m_layerTooShort[i] != 0) {
+            known = true;
+            actual = 0.0;
+        } else if (seismic || m56) {
+            actual = results::RatioOrUnbounded(strength, tmax + tmd);
+        } else {
+            actual = app.m_intRatioStatic[i];
+            known = true;
+        }
+        Row& r = rows[static_cast<size_t>(i)];
+        r.cells = {Fixed(app.m_layoutElevation[i] * f.length), Fixed(app.m_tributaryZ[i] * f.length),
+                   Fixed(app.m_tributaryZ[i + 1] * f.length), Fixed(app.m_layerRc[i]),
+                   Fixed(app.m_layerSh[i] * f.length),
+                   ratioUsable ? Fixed(strength) : std::string(results::kNotApplicableText)};
+        if (!table) r.cells.push_back(Fixed(e, "%.3f"));
+        r.cells.push_back(Fixed(tmax));
+        r.cells.push_back(Fixed(tmd));
+        r.cells.push_back(RatioCell(known, actual));
+    }
+    return rows;
+}
+
+std::vector<Row> DesignMetalTableRows(const CQzApp& app, const Factors& f, bool seismic, int openedFrom)
+{
+    const int n = LayerCount(app);
+    const double F = f.forcePerLength;
+    const int m = app.m_designMethod;
+    double ratio = 1.0;
+    bool ratioUsable = true;
+    if (seismic && (m == METHOD_AASHTO_2007 || m == METHOD_FHWA_NHI_10_024))
+        ratioUsable = KindStrengthRatio(app, true, ratio);
+    std::vector<Row> rows(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const double strength = app.m_layerLtds[i] * F * ratio;
+        double tmax = app.m_tmaxDesign[i] * F, tmd = 0.0, prescribed = app.m_layerSpecCdrStatic[i];
+        bool known = true;
+        double actual = 0.0;
+        if (!seismic) {
+            // Method 5 shows the unfactored-pass ratio over EV here and hands the static one to the detail.
+            actual = m == METHOD_AASHTO_2017 ? results::QuotientOr(app.m_intRatioSeismicPass[i], app.m_lfEvInternal, std::nan(""))
+                                             : app.m_intRatioStatic[i];
+            known = std::isfinite(actual);
+        } else {
+            if (openedFrom == 1) {
+                tmax = app.m_seisIntValueA[i] * F * app.m_lfEqInternal;
+                tmd = app.m_tmdAnalysis[i] * F;
+            } else {
+                tmax = results::QuotientOr(app.m_tmaxDesignSeis[i] * F, app.m_lfEvInternal, std::nan("")) * app.m_lfEqInternal;
+                tmd = app.m_tmdDesign[i] * F;
+            }
+            prescribed *= SeismicOverallPercent(app) / 100.0;
+            known = ratioUsable && std::isfinite(tmax);
+            if (known) actual = results::RatioOrUnbounded(strength, tmax + tmd);
+        }
+        Row& r = rows[static_cast<size_t>(i)];
+        r.cells = {Fixed(app.m_layoutElevation[i] * f.length), Fixed(app.m_tributaryZ[i] * f.length),
+                   Fixed(app.m_tributaryZ[i + 1] * f.length), Fixed(app.m_layerRc[i]),
+                   Fixed(app.m_layerSh[i] * f.length),
+                   ratioUsable ? Fixed(strength) : std::string(results::kNotApplicableText), Fixed(tmax), Fixed(tmd),
+                   results::LimitText(prescribed, "%.3f"), RatioCell(known, actual)};
+        r.status = known && StrengthPasses(prescribed, actual) ? 1 : 0;
+    }
+    return rows;
+}
+
+LayerDetail AnalysisMetalDetail(const CQzApp& app, const Factors& f, int i, bool seismic, double wallHeight)
+{
+    LayerDetail d;
+    d.layer = i;
+    d.layerCount = LayerCount(app);
+    d.wallHeight = wallHeight;
+    d.layerText = fw::Format("%d", i + 1);
+    d.minimumText = results::kNotApplicableText;
+    d.tmax = (seismic ? app.m_seisIntValueB[i] + app.m_tmdAnalysis[i] : app.m_tmaxAnalysis[i]) * f.forcePerLength;
+    d.actualText = app.m_layerTooShort[i] != 0
+                       ? std::string(results::kNotApplicableText)
+                       : results::RatioText(seismic ? app.m_strengthCdrSeismicAnalysis[i] : app.m_intRatioStatic[i], "%.3f");
+    return d;
+}
+
+LayerDetail DesignMetalTableDetail(const CQzApp& app, const Factors& f, int i, bool seismic, int openedFrom,
+                                   double wallHeight)
+{
+    LayerDetail d;
+    d.layer = i;
+    d.layerCount = LayerCount(app);
+    d.wallHeight = wallHeight;
+    d.layerText = fw::Format("%d", i + 1);
+    double prescribed = app.m_layerSpecCdrStatic[i];
+    if (!seismic) {
+        d.tmax = app.m_tmaxDesign[i] * f.forcePerLength;
+        d.actualText = results::RatioText(app.m_intRatioStatic[i], "%.3f");
+    } else {
+        prescribed *= SeismicOverallPercent(app) / 100.0;
+        d.tmax = (openedFrom == 1 ? app.m_seisIntValueA[i] + app.m_tmdAnalysis[i]
+                                  : app.m_tmaxDesignSeis[i] + app.m_tmdDesign[i]) * f.forcePerLength;
+        d.actualText = results::RatioText(
+            openedFrom == 1 ? app.m_strengthCdrSeismicAnalysis[i] : app.m_strengthCdrSeismicDesign[i], "%.3f");
+    }
+    d.minimumText = results::LimitText(prescribed, "%.3f");
+    return d;
+}
+
 LayerDetail DesignGeosynDetail(const CQzApp& app, const Factors& f, int i, bool seismic, int openedFrom,
                                double wallHeight, bool table)
 {

@@ -115,6 +115,13 @@ std::vector<Row> DesignMetalRows(const CQzApp& app, const Factors& f, bool seism
 double StiffnessEpsMax(const CQzApp& app, int layer);
 std::vector<Row> StiffnessRows(const CQzApp& app, const Factors& f, bool seismic, bool table);
 
+// The ANALYSIS screen of metals and its extended table: columns 1 to 10
+// (with the Coherent Gravity eccentricity e in column 7) on the screen, 1
+// to 9 on the table. The ratio it computes is "N/A" for a zero demand.
+std::vector<Row> AnalysisMetalRows(const CQzApp& app, const Factors& f, bool seismic, bool table);
+// The extended DESIGN table of metals: columns 1 to 10 and STATUS.
+std::vector<Row> DesignMetalTableRows(const CQzApp& app, const Factors& f, bool seismic, int openedFrom);
+
 // --- the layer detail ---
 
 // What CM100GridIS takes of one layer: the load already holds Tmd in the
@@ -132,6 +139,9 @@ LayerDetail DesignMetalDetail(const CQzApp& app, const Factors& f, int layer, bo
                               double wallHeight);
 // The stiffness method's detail: static view only.
 LayerDetail StiffnessDetail(const CQzApp& app, const Factors& f, int layer, double wallHeight);
+LayerDetail AnalysisMetalDetail(const CQzApp& app, const Factors& f, int layer, bool seismic, double wallHeight);
+LayerDetail DesignMetalTableDetail(const CQzApp& app, const Factors& f, int layer, bool seismic, int openedFrom,
+                                   double wallHeight);
 LayerDetail AnalysisGeosynDetail(const CQzApp& app, const Factors& f, int layer, bool seismic, double wallHeight);
 // The members of the detail screen as the registry hands them over.
 void PutDetailArgs(const LayerDetail& d, fw::DialogArgs& args);

@@ -108,7 +108,62 @@ const fw::ControlTemplate kStiffTableControls[] = {
     {fw::IDOK, DefButton, "&RETURN", {513, 280, 50, 14}},
 };
 
+const fw::ControlTemplate kMetalAControls[] = {
+    {1679, PictureButton, "SOIL1", {7, 7, 47, 20}},
+    {1681, PictureButton, "LOAD_FACT", {62, 7, 47, 20}},
+    {2790, Button, "Calculated CDR", {112, 7, 50, 20}, Multiline},
+    {1790, PictureButton, "EQUATION", {7, 30, 47, 20}},
+    {2391, Button, "CDR NOTE", {62, 29, 46, 14}, Multiline},
+    {2025, PictureButton, "DEVIATION", {60, 49, 50, 14}},
+    {2059, PictureButton, "IDEAL_METAL", {7, 65, 79, 33}},
+    {1857, PictureButton, "CALCULATOR", {148, 66, 33, 24}},
+    {2734, Button, "CGM Basic Formulation", {58, 99, 50, 32}, Multiline},
+    {1843, PictureButton, "LARGE_TABLE", {7, 100, 28, 68}},
+    {1841, Static, "CLICK  <-  to view a larger table below", {38, 132, 39, 33}, Multiline},
+    {2798, Button, "CGM Clarification \n( * )", {132, 136, 53, 32}, Multiline},
+    {-1, Frame, "", {188, 7, 279, 165}},
+    {1781, Static, "Calculated\nFs-overall", {192, 47, 34, 18}, Multiline},
+    {2418, Static, "Calculated\nCDR", {192, 47, 34, 18}, Multiline},
+    {2346, Static, "IDD_INTERNAL_STABIL_METAL_A", {197, 144, 120, 8}},
+    {-1, Static, "L a y e r     N u m b e r", {300, 159, 79, 8}},
+    {2365, GridControl, "", {7, 172, 459, 97}},
+    {2509, Static, "(*)  See CGM Clarification button, above", {297, 271, 163, 8}},
+    {-1, Frame, "", {17, 273, 1, 9}},
+    {-1, Frame, "", {17, 281, 9, 1}},
+    {-1, Frame, "", {26, 276, 110, 22}},
+    {1519, Static, "", {32, 279, 95, 16}, Center | Multiline},
+    {1528, Radio, "Sta&tic Results", {327, 283, 65, 15}, Group | Auto},
+    {1529, Radio, "Seis&mic Results", {257, 283, 65, 15}, Auto},
+    {1530, Radio, "Minimum Results\nfor design", {141, 278, 70, 20}, Auto | Hidden | Multiline},
+    {fw::IDOK, DefButton, "&RETURN", {417, 283, 50, 15}},
+};
+
+#define KOLV_METAL_TABLE_CONTROLS(NAME)                                                                    \
+    {2365, GridControl, "", {7, 7, 456, 252}},                                                              \
+    {-1, Frame, "", {26, 262, 110, 22}},                                                                    \
+    {1519, Static, "", {32, 265, 95, 16}, Center | Multiline},                                              \
+    {1857, PictureButton, "CALCULATOR", {145, 262, 33, 24}},                                                \
+    {2384, PictureButton, "PRINT_TABLE", {196, 262, 12, 10}},                                               \
+    {2383, PictureButton, "EXCEL", {218, 262, 12, 10}},                                                     \
+    {1528, Radio, "Sta&tic Results", {286, 278, 70, 15}, Group | Auto},                                     \
+    {1529, Radio, "Seis&mic Results", {214, 278, 70, 15}, Auto},                                            \
+    {fw::IDOK, DefButton, "&RETURN", {384, 279, 50, 14}},                                                   \
+    {2346, Static, NAME, {240, 267, 153, 8}},
+
+const fw::ControlTemplate kMetalATableControls[] = {KOLV_METAL_TABLE_CONTROLS("IDD_INTERNAL_STABIL_METAL_A_TABLE")};
+const fw::ControlTemplate kMetalTableControls[] = {KOLV_METAL_TABLE_CONTROLS("IDD_INTERNAL_STABIL_METAL_TABLE")};
+#undef KOLV_METAL_TABLE_CONTROLS
+
 } // namespace
+
+const fw::DialogTemplate kInternalStabilMetalATemplate{
+    498, "IDD_INTERNAL_STABIL_METAL_A", "  Internal Stability", {0, 0, 473, 301}, {"Arial", 8}, kMetalAControls};
+const fw::DialogTemplate kInternalStabilMetalATableTemplate{
+    499, "IDD_INTERNAL_STABIL_METAL_A_TABLE", "Internal Stability -- extended table", {0, 0, 470, 300}, {"Arial", 8},
+    kMetalATableControls};
+const fw::DialogTemplate kInternalStabilMetalTableTemplate{
+    496, "IDD_INTERNAL_STABIL_METAL_TABLE", "  Internal stability  --  extended table", {0, 0, 470, 300},
+    {"Arial", 8}, kMetalTableControls};
 
 const fw::DialogTemplate kInternalStabilityStiffATemplate{
     1072, "IDD_INTERNAL_STABILITY_STIFF_A", "  Internal stability  --  Analysis", {50, 15, 571, 303}, {"Arial", 8},

@@ -15,5 +15,8 @@ extern const fw::DialogTemplate kInternalStabilityTableTemplate; // 414
 extern const fw::DialogTemplate kInternalStabilityATableTemplate; // 416
 extern const fw::DialogTemplate kInternalStabilityStiffATemplate; // 1072
 extern const fw::DialogTemplate kInternalStabilityStiffATableTemplate; // 1073
+extern const fw::DialogTemplate kInternalStabilMetalATemplate;      // 498
+extern const fw::DialogTemplate kInternalStabilMetalATableTemplate; // 499
+extern const fw::DialogTemplate kInternalStabilMetalTableTemplate;  // 496
 
 } // namespace internal

@@ -2,6 +2,8 @@
 
 #include "framework/ui/DialogRegistry.h"
 #include "results/internal/CInternalStabilMetal.h"
+#include "results/internal/CInternalStabilMetalA.h"
+#include "results/internal/CInternalStabilMetalTables.h"
 #include "results/internal/CInternalStability.h"
 #include "results/internal/CInternalStabilityA.h"
 #include "results/internal/CInternalStabilityATable.h"
@@ -33,6 +35,9 @@ void RegisterInternalScreens()
     Register<CInternalStabilityA>("CInternalStabilityA");
     Register<CInternalStabilityATable>("CInternalStabilityATable");
     Register<CInternalStabilMetal>("CInternalStabilMetal");
+    Register<CInternalStabilMetalA>("CInternalStabilMetalA");
+    Register<CInternalStabilMetalATable>("CInternalStabilMetalATable");
+    Register<CInternalStabilMetalTable>("CInternalStabilMetalTable");
     Register<CInternalStabilityStiff_A>("CInternalStabilityStiff_A");
     Register<CInternalStabilityStiff_ATable>("CInternalStabilityStiff_ATable");
 }

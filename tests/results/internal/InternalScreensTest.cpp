@@ -4,6 +4,8 @@
 // detail opened once per click after the paint, EXCEL and PRINT_TABLE.
 
 #include "results/internal/CInternalStabilMetal.h"
+#include "results/internal/CInternalStabilMetalA.h"
+#include "framework/gfx/RecordingDC.h"
 #include "results/internal/CInternalStability.h"
 #include "results/internal/CInternalStabilityA.h"
 #include "results/internal/CInternalStabilityATable.h"
@@ -528,6 +530,144 @@ TEST_F(InternalScreens, StiffnessManualMissingIsTold)
          [](fw::Dialog&, const fw::Grid&, Driver& d) { d.Click(2697); });
     ASSERT_EQ(S().MessageTexts().size(), 1u);
     EXPECT_NE(S().MessageTexts()[0].find("Implementation of Stiffness Method in KOLV.pdf"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// Metal strips after an ANALYSIS run: strength 30 kN/m, Tmax 10, seismic
+// B value 12 and Tmd 3; Coherent Gravity eccentricities and level forces.
+void MetalAnalysis(CQzApp& a, int method, int internalMethod)
+{
+    GeogridDesign(a);
+    a.m_mode = MODE_ANALYSIS;
+    a.m_reinforcementKind = REINF_METAL_STRIP;
+    a.m_designMethod = method;
+    a.m_internalMethod = internalMethod;
+    a.m_cgmOption = CGM_OPTION_A;
+    a.m_lfEqInternal = 1.0;
+    for (int i = 0; i < 3; ++i) {
+        a.m_layerRc[i] = 0.1;
+        a.m_layerSh[i] = 0.5;
+        a.m_tmaxAnalysis[i] = 10.0;
+        a.m_seisIntValueB[i] = 12.0;
+        a.m_tmdAnalysis[i] = 3.0;
+        a.m_tmaxUnfactoredPass[i] = 9.0;
+        a.m_cgmLevelValue[i] = 0.125;
+        a.m_cgmEccentricity[i + 1] = 0.25;
+        a.m_cgmLevelForce[i] = 11.0;
+        a.m_intRatioStatic[i] = 2.2;
+        a.m_strengthCdrSeismicAnalysis[i] = 1.7;
+        a.m_layerTooShort[i] = 0;
+    }
+}
+
+TEST_F(InternalScreens, MetalAnalysisScreenCoherentGravityAndRecomputedRatio)
+{
+    MetalAnalysis(app, METHOD_AASHTO_2017, INTERNAL_COHERENT_GRAVITY);
+    Open("CInternalStabilMetalA", "IDD_INTERNAL_STABIL_METAL_A", 0, [](fw::Dialog& dlg, const fw::Grid& g, Driver& d) {
+        EXPECT_EQ(dlg.GetWindowText(),
+                  "  Internal Stability -- Analysis -- AASHTO 2017-2020, CGM, Selected Option \"A\"");
+        EXPECT_EQ(g.CellText(7, -999), "Eccen.\n e");
+        EXPECT_EQ(g.CellText(8, -999), "Factored Tmax (*)\n(LL included)");
+        EXPECT_GT(g.ColWidth(7), 0.0);
+        EXPECT_TRUE(Shown(dlg, 2734));
+        EXPECT_TRUE(Shown(dlg, 2509));
+        EXPECT_FALSE(Shown(dlg, 2059));
+        // Static under method 5: 30 / 10 = 3.000, e of the level 0.125.
+        EXPECT_EQ(RowTexts(g, 1, 6, 10), (Row{"30.00", "0.125", "10.00", "0.00", "3.000"}));
+        d.Click(1529);
+        // Seismic: 30 x 1 / 0.75 = 40 over CGM force 11 + Tmd 3 = 2.857; e of entry i + 1.
+        EXPECT_EQ(RowTexts(g, 1, 6, 10), (Row{"40.00", "0.250", "11.00", "3.00", "2.857"}));
+    });
+    // Simplified method: the e column has no width; seismic Tmax 9 x EQ.
+    MetalAnalysis(app, METHOD_AASHTO_2017, INTERNAL_SIMPLIFIED);
+    app.m_tmdAnalysis[1] = 0.0;
+    app.m_tmaxUnfactoredPass[1] = 0.0;
+    Open("CInternalStabilMetalA", "IDD_INTERNAL_STABIL_METAL_A", 0, [](fw::Dialog& dlg, const fw::Grid& g, Driver& d) {
+        EXPECT_EQ(dlg.GetWindowText(), "  Internal Stability -- Analysis -- AASHTO 2017-2020");
+        EXPECT_EQ(g.ColWidth(7), 0.0);
+        EXPECT_FALSE(Shown(dlg, 2734));
+        d.Click(1529);
+        EXPECT_EQ(g.CellText(8, 1), "9.00");
+        EXPECT_EQ(g.CellText(10, 2), "N/A"); // no demand: never inf
+        d.ClickCell(2365, 0, 1);
+    });
+    ASSERT_EQ(details.size(), 1u);
+    EXPECT_DOUBLE_EQ(details[0].Value("m_tmax"), 15.0); // B value 12 + Tmd 3
+    EXPECT_EQ(details[0].Text("m_actualText"), "1.700");
+}
+
+TEST_F(InternalScreens, MetalAnalysisChartUsesStoredRatios)
+{
+    MetalAnalysis(app, METHOD_AASHTO_2002, INTERNAL_SIMPLIFIED);
+    app.m_layoutLayerCount = 2;
+    app.m_intRatioStatic[0] = 3.0;
+    app.m_intRatioStatic[1] = 3.01;
+    CInternalStabilMetalA screen;
+    screen.m_layerCount = 2;
+    screen.m_clientWidth = 800;
+    screen.m_clientHeight = 600;
+    fw::RecordingDC dc{fw::RecordingDC::DeviceInfo{800, 600}};
+    screen.DrawChart(dc);
+    // y0 = 0.49 x 600 = 294, U = 69: 3.0 ends at 87 solid; 3.01 at 87 with a dotted tail to 52.5.
+    std::vector<const fw::RecordedItem*> bars;
+    for (const fw::RecordedItem& it : dc.Items())
+        if (it.kind == fw::ItemKind::Line && it.pen.color == fw::RGB(128, 0, 0)) bars.push_back(&it);
+    ASSERT_EQ(bars.size(), 3u);
+    EXPECT_EQ(bars[0]->points[0].y, 294);
+    EXPECT_EQ(bars[0]->points[1].y, 87);
+    EXPECT_EQ(bars[1]->points[1].y, 87);
+    EXPECT_EQ(bars[2]->pen.style, fw::PenStyle::Dot);
+    EXPECT_EQ(bars[2]->points[1].y, 52);
+    EXPECT_EQ(bars[0]->pen.width, 3);
+}
+
+TEST_F(InternalScreens, MetalTablesByOpeningAndMethodFive)
+{
+    MetalAnalysis(app, METHOD_AASHTO_2007, INTERNAL_SIMPLIFIED);
+    S().OnDialog("IDD_INTERNAL_STABIL_METAL_A_TABLE", [](Driver& d) {
+        const fw::Grid& g = *d.Dialog().GetDlgItem(2365)->GetGrid();
+        EXPECT_EQ(g.CellText(9, -999), "Actual Calculated CDR");
+        EXPECT_EQ(RowTexts(g, 1, 6, 9), (Row{"30.00", "10.00", "0.00", "2.200"}));
+        d.Click(1529);
+        EXPECT_EQ(RowTexts(g, 1, 6, 9), (Row{"40.00", "12.00", "3.00", "2.667"})); // 40 / 15
+        d.Click(fw::IDOK);
+    });
+    Open("CInternalStabilMetalA", "IDD_INTERNAL_STABIL_METAL_A", 0,
+         [](fw::Dialog&, const fw::Grid&, Driver& d) { d.Click(1843); });
+
+    // DESIGN table under method 5 from the design layout: the static value
+    // is the seismic-pass ratio over EV (2.7 / 1.35 = 2.000) while the detail
+    // gets the static ratio; no rescaled strength under method 5.
+    GeogridDesign(app);
+    app.m_reinforcementKind = REINF_METAL_MAT;
+    app.m_designMethod = METHOD_AASHTO_2017;
+    app.m_lfEvInternal = 1.35;
+    app.m_lfEqInternal = 1.0;
+    for (int i = 0; i < 3; ++i) {
+        app.m_intRatioSeismicPass[i] = 2.7;
+        app.m_layerSpecCdrStatic[i] = 1.0;
+        app.m_tmaxDesignSeis[i] = 13.5;
+    }
+    S().OnDialog("IDD_INTERNAL_STABIL_METAL_TABLE", [](Driver& d) {
+        const fw::Grid& g = *d.Dialog().GetDlgItem(2365)->GetGrid();
+        EXPECT_EQ(g.CellText(11, -999), "STATUS");
+        EXPECT_EQ(g.CellText(7, -999), "T max\n(LL included)");
+        EXPECT_EQ(RowTexts(g, 1, 6, 11), (Row{"30.00", "10.00", "0.00", "1.000", "2.000", "1"}));
+        d.ClickCell(2365, 0, 1);
+        d.Click(1529);
+        // 13.5 / 1.35 x 1 = 10, Tmd 3: 30 / 13 = 2.308.
+        EXPECT_EQ(RowTexts(g, 1, 6, 11), (Row{"30.00", "10.00", "3.00", "1.000", "2.308", "1"}));
+        d.Click(fw::IDOK);
+    });
+    // Under method 5 the screen hides LARGE_TABLE: the table is opened as the screen would open it.
+    fw::DialogArgs args;
+    args.Set("m_openedFrom", 2);
+    fw::OpenDialog("CInternalStabilMetalTable", args);
+    ASSERT_EQ(details.size(), 1u);
+    EXPECT_EQ(details[0].Text("m_actualText"), "1.500"); // the static ratio, not the shown 2.000
 }
 
 } // namespace
