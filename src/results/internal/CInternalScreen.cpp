@@ -76,7 +76,11 @@ void CInternalScreen::PutHeader(int headerRows, const std::vector<Group>& groups
         Header(col, 1, c.header);
         HeaderSpan(col, 1, 1, c.unit == 0 ? headerRows - 1 : headerRows - 2);
         if (c.unit != 0)
-            Header(col, headerRows - 1, c.unit == 1 ? LengthUnit() : c.unit == 2 ? ForceUnit() : std::string("[ % ]"));
+            Header(col, headerRows - 1,
+                   c.unit == 1   ? LengthUnit()
+                   : c.unit == 2 ? ForceUnit()
+                   : c.unit == 3 ? std::string("[ % ]")
+                                 : std::string(m_units != 0 ? "[lb/ft²]" : "[kPa]"));
         g.SetColWidth(col, c.width);
     }
 }

@@ -61,7 +61,7 @@ protected:
     virtual bool HasCalculatedCdr() const { return true; }
 
     // One data column of the header: its text (second header row down),
-    // its unit (0 none, 1 length, 2 line load, 3 percent; in the last header row) and
+    // its unit (0 none, 1 length, 2 line load, 3 percent, 4 stress; in the last header row) and
     // its width in characters.
     struct Column {
         std::string header;

@@ -507,6 +507,71 @@ LayerDetail DesignMetalTableDetail(const CQzApp& app, const Factors& f, int i, b
     return d;
 }
 
+std::vector<Row> StiffnessParameterRows(const CQzApp& app, const Factors& f, double P)
+{
+    const int n = LayerCount(app);
+    std::vector<Row> rows(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const double height = app.m_tributaryZ[i + 1] - app.m_tributaryZ[i]; // m
+        rows[static_cast<size_t>(i)].cells = {
+            Fixed(app.m_layoutElevation[i] * f.length), Fixed(app.m_tributaryZ[i] * f.length),
+            Fixed(app.m_tributaryZ[i + 1] * f.length), Fixed(height * app.m_intSigmaH[i] * f.forcePerLength),
+            Fixed(app.m_stiffDtmax[i]), Fixed(app.m_phiFs, "%.3f"), Fixed(app.m_stiffPhiFb, "%.3f"),
+            Fixed(app.m_stiffPhiLocal[i], "%.3f"), Fixed(app.m_stiffSLocal[i] * P, "%.0f"),
+            Fixed(app.m_stiffPhiGlobal, "%.3f"), Fixed(app.m_stiffSGlobal * P, "%.0f")};
+    }
+    return rows;
+}
+
+ConnectionTexts ConnectionSummary(const CQzApp& app, const ConnectionValues& v)
+{
+    const bool cdr = IsCdrMethod(app.m_designMethod);
+    const bool m56 = app.m_designMethod == METHOD_AASHTO_2017 || app.m_designMethod == METHOD_STIFFNESS_2020;
+    const bool design = app.m_mode == 0;
+    const bool geosyn = app.m_reinforcementKind == REINF_GEOGRID || app.m_reinforcementKind == REINF_GEOTEXTILE;
+    const int facing = design ? app.m_facingType : app.m_facingTypeAnl;
+    const std::string na = results::kNotApplicableText;
+    // A specified value is shown as given (0.000 when the caller set none); an
+    // actual ratio that stands for "unbounded" or is no number reads "N/A".
+    auto specified = [](double x) { return Fixed(x, "%.3f"); };
+    auto actual = [](double x) { return results::RatioText(x, "%.3f"); };
+    ConnectionTexts t;
+    t.caption = cdr ? "    CDR values at the connection" : "   Fs values at the connection";
+    t.valueHeading = cdr ? "CDR" : "Fs-overall";
+    const char* kind = "";
+    const char* strength = "";
+    switch (app.m_reinforcementKind) {
+    case REINF_GEOGRID: kind = "Geogrid #"; strength = "Geogrid strength"; break;
+    case REINF_GEOTEXTILE: kind = "Geotextile #"; strength = "Geotextile strength"; break;
+    case REINF_METAL_MAT: kind = "Metal mat #"; strength = "Metal Mats strength"; break;
+    case REINF_METAL_STRIP: kind = "Metal strip #"; strength = "Metal Strip strength"; break;
+    default: break;
+    }
+    t.title = kind + fw::Format("%d", v.layerNumber) +
+              (v.seismicView == 0 ? "   for STATIC conditions." : "   for SEISMIC conditions.");
+    t.breakActual = actual(v.breakActual);
+    t.breakSpecified = specified(v.breakSpecified);
+    if (!(m56 && design)) t.strengthActual = actual(v.strengthActual);
+    if (m56 && !design && geosyn) t.strengthRowShown = false;
+    t.strengthSpecified = specified(v.strengthSpecified);
+    if (facing == FACING_FULL_HEIGHT_PRECAST || facing == FACING_SEGMENTAL_PANELS) {
+        t.pulloutActual = t.pulloutSpecified = na;
+    } else {
+        t.pulloutActual = actual(v.pulloutActual);
+        t.pulloutSpecified = specified(v.pulloutSpecified);
+    }
+    if (!design) t.breakSpecified = t.pulloutSpecified = t.strengthSpecified = na;
+    t.strengthLabel = strength;
+    if (app.m_useConnectionCRultCRcr == 1 && facing == FACING_MODULAR_BLOCKS) {
+        t.pulloutRowShown = false;
+        t.breakLabel = "Connection strength";
+    } else {
+        t.breakLabel = "Connection break";
+        t.pulloutLabel = app.m_ncmaActive == 0 ? "Connection pullout" : "Connection service";
+    }
+    return t;
+}
+
 LayerDetail DesignGeosynDetail(const CQzApp& app, const Factors& f, int i, bool seismic, int openedFrom,
                                double wallHeight, bool table)
 {

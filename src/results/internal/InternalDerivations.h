@@ -122,6 +122,27 @@ std::vector<Row> AnalysisMetalRows(const CQzApp& app, const Factors& f, bool sei
 // The extended DESIGN table of metals: columns 1 to 10 and STATUS.
 std::vector<Row> DesignMetalTableRows(const CQzApp& app, const Factors& f, bool seismic, int openedFrom);
 
+// The stiffness method's intermediate parameters (columns 1 to 11); the
+// unfactored Tmax is the tributary height (m) times the horizontal stress
+// at the layer (kPa). `stressFactor` turns kPa into the display pressure.
+std::vector<Row> StiffnessParameterRows(const CQzApp& app, const Factors& f, double stressFactor);
+
+// The connection summary of one layer: the title and the six cells (break,
+// pullout, strength; specified and actual), by the rules of the design state.
+struct ConnectionValues {
+    int layerNumber = -1;
+    int seismicView = 0;
+    double breakActual = 0, breakSpecified = 0, pulloutActual = 0, pulloutSpecified = 0, strengthActual = 0,
+           strengthSpecified = 0;
+};
+struct ConnectionTexts {
+    std::string caption, title, valueHeading;
+    std::string breakLabel, pulloutLabel, strengthLabel;
+    std::string breakSpecified, breakActual, pulloutSpecified, pulloutActual, strengthSpecified, strengthActual;
+    bool pulloutRowShown = true, strengthRowShown = true;
+};
+ConnectionTexts ConnectionSummary(const CQzApp& app, const ConnectionValues& v);
+
 // --- the layer detail ---
 
 // What CM100GridIS takes of one layer: the load already holds Tmd in the

@@ -1,6 +1,8 @@
 #include "results/internal/InternalScreens.h"
 
 #include "framework/ui/DialogRegistry.h"
+#include "results/internal/CFs100Connection.h"
+#include "results/internal/CInternalStiff_InternediateParam.h"
 #include "results/internal/CInternalStabilMetal.h"
 #include "results/internal/CInternalStabilMetalA.h"
 #include "results/internal/CInternalStabilMetalTables.h"
@@ -30,6 +32,21 @@ void Register(const char* className)
 
 void RegisterInternalScreens()
 {
+    // The connection screens hand over the layer, their view and the six ratios.
+    fw::RegisterDialog("CFs100Connection", [](fw::DialogArgs& args) {
+        CFs100Connection dlg;
+        if (args.parent) dlg.SetParent(args.parent);
+        dlg.m_layerNumber = args.Int("m_layerNumber", -1);
+        dlg.m_seismicView = args.Int("m_seismicView", 0);
+        dlg.m_breakActual = args.Value("m_breakActual");
+        dlg.m_breakSpecified = args.Value("m_breakSpecified");
+        dlg.m_pulloutActual = args.Value("m_pulloutActual");
+        dlg.m_pulloutSpecified = args.Value("m_pulloutSpecified");
+        dlg.m_strengthActual = args.Value("m_strengthActual");
+        dlg.m_strengthSpecified = args.Value("m_strengthSpecified");
+        return dlg.DoModal();
+    });
+    Register<CInternalStiff_InternediateParam>("CInternalStiff_InternediateParam");
     Register<CInternalStability>("CInternalStability");
     Register<CInternalStabilityTable>("CInternalStabilityTable");
     Register<CInternalStabilityA>("CInternalStabilityA");

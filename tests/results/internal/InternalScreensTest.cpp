@@ -671,3 +671,101 @@ TEST_F(InternalScreens, MetalTablesByOpeningAndMethodFive)
 }
 
 } // namespace
+
+namespace {
+
+// 0.5 m of tributary height under 20 kPa: 10.00 kN/m, or 10 x 68.519 =
+// 685.19 lb/ft; the stiffnesses 1234 kPa x 20.8846 = 25771.6, shown 25772 lb/ft².
+TEST_F(InternalScreens, StiffnessParametersTenKilonewtonsAndImperial)
+{
+    StiffnessWall(app);
+    app.m_layoutLayerCount = 1;
+    app.m_tributaryZ[0] = 0.0;
+    app.m_tributaryZ[1] = 0.5;
+    app.m_intSigmaH[0] = 20.0;
+    app.m_stiffDtmax[0] = 0.8;
+    app.m_phiFs = 0.5;
+    app.m_stiffPhiFb = 0.75;
+    app.m_stiffPhiLocal[0] = 1.1;
+    app.m_stiffSLocal[0] = 1234.0;
+    app.m_stiffPhiGlobal = 0.9;
+    app.m_stiffSGlobal = 1234.0;
+    for (int units : {0, 1}) {
+        app.m_unitSystem = units;
+        S().OnDialog("IDD_INTERNAL_STIFF_INTERM_PARAM", [units](Driver& d) {
+            const fw::Grid& g = *d.Dialog().GetDlgItem(2365)->GetGrid();
+            EXPECT_EQ(d.Dialog().GetWindowText(), "Internal Stability -- Stiffness Intermediate Parameters");
+            EXPECT_EQ(g.CellText(4, -1000), "Intermediate Parameters");
+            EXPECT_EQ(g.CellText(4, -999), "Unfactored (Nominal)\nTmax");
+            EXPECT_EQ(g.CellText(9, -996), units ? "[lb/ft²]" : "[kPa]");
+            EXPECT_EQ(g.MaxRows(), 1);
+            if (units == 0)
+                EXPECT_EQ(RowTexts(g, 1, 4, 11),
+                          (Row{"10.00", "0.80", "0.500", "0.750", "1.100", "1234", "0.900", "1234"}));
+            else
+                EXPECT_EQ(RowTexts(g, 1, 4, 11),
+                          (Row{"685.19", "0.80", "0.500", "0.750", "1.100", "25772", "0.900", "25772"}));
+            d.Click(fw::IDOK);
+        });
+        Open("CInternalStabilityStiff_A", "IDD_INTERNAL_STABILITY_STIFF_A", 0,
+             [](fw::Dialog&, const fw::Grid&, Driver& d) { d.Click(2691); });
+    }
+    app.m_unitSystem = 0;
+}
+
+// The connection summary as a connection screen opens it.
+TEST_F(InternalScreens, ConnectionSummaryTitleRowsAndNotApplicable)
+{
+    auto open = [](fw::DialogArgs args, const std::function<void(Driver&)>& act) {
+        S().OnDialog("IDD_FS100_CONNECT", [&](Driver& d) {
+            act(d);
+            d.Click(fw::IDOK);
+        });
+        fw::OpenDialog("CFs100Connection", args);
+    };
+    auto text = [](Driver& d, int id) { return d.Dialog().GetDlgItem(id)->GetWindowText(); };
+    app.m_mode = MODE_DESIGN;
+    app.m_reinforcementKind = REINF_METAL_STRIP;
+    app.m_designMethod = METHOD_AASHTO_2007;
+    app.m_facingType = FACING_MODULAR_BLOCKS;
+    app.m_useConnectionCRultCRcr = 0;
+    fw::DialogArgs a;
+    a.Set("m_layerNumber", 4);
+    a.Set("m_seismicView", 1);
+    a.Set("m_breakActual", 1.5);
+    a.Set("m_breakSpecified", 1.0);
+    a.Set("m_strengthActual", 1.0e6); // no demand
+    a.Set("m_strengthSpecified", 1.0);
+    open(a, [&](Driver& d) {
+        EXPECT_EQ(d.Dialog().GetWindowText(), "    CDR values at the connection");
+        EXPECT_EQ(text(d, 1808), "Metal strip #4   for SEISMIC conditions.");
+        EXPECT_EQ(text(d, 1841), "CDR");
+        EXPECT_EQ(text(d, 1809), "1.000");
+        EXPECT_EQ(text(d, 1810), "1.500");
+        EXPECT_EQ(text(d, 1811), "0.000"); // metal screens pass no pullout values
+        EXPECT_EQ(text(d, 1814), "N/A");
+        EXPECT_EQ(text(d, 1877), "Metal Strip strength");
+    });
+    // ANALYSIS, geogrid, method 5, panels: no strength row, N/A specified and pullout.
+    app.m_mode = MODE_ANALYSIS;
+    app.m_reinforcementKind = REINF_GEOGRID;
+    app.m_designMethod = METHOD_AASHTO_2017;
+    app.m_facingTypeAnl = FACING_SEGMENTAL_PANELS;
+    open(a, [&](Driver& d) {
+        EXPECT_EQ(text(d, 1809), "N/A");
+        EXPECT_EQ(text(d, 1811), "N/A");
+        EXPECT_EQ(text(d, 1812), "N/A");
+        EXPECT_FALSE(d.Dialog().GetDlgItem(1877)->IsWindowVisible());
+    });
+    // Modular blocks with the CRult/CRcr tables: two rows, "Connection strength".
+    app.m_mode = MODE_DESIGN;
+    app.m_designMethod = METHOD_AASHTO_98;
+    app.m_useConnectionCRultCRcr = 1;
+    open(a, [&](Driver& d) {
+        EXPECT_EQ(d.Dialog().GetWindowText(), "   Fs values at the connection");
+        EXPECT_EQ(text(d, 2303), "Connection strength");
+        EXPECT_FALSE(d.Dialog().GetDlgItem(2302)->IsWindowVisible());
+    });
+}
+
+} // namespace
