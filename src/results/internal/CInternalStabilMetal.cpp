@@ -67,17 +67,17 @@ void CInternalStabilMetal::LayoutGrid()
         tmd = app.m_facingInertiaInternal == 1 ? "Factored Tmd, Includes Face Inertia"
                                                : "Factored Tmd, Excludes Face Inertia";
     PutHeader(6, {{1, 1, kind}, {2, 2, "Tributary Range"}, {4, 3, "Given Information"}, {7, 5, "Calculated Values"}},
-              {{"Elevation", 1, 6},
+              {{"Elevation", 1, 9},
                {"Z bottom", 1, 6},
                {"Z top", 1, 6},
-               {"Coverage Ratio, Rc", 0, 7},
-               {"Horizontal Spacing, Sh", 1, 7},
+               {"Coverage Ratio, Rc", 0, 8},
+               {"Horizontal Spacing, Sh", 1, 9},
                {m56 ? "Factored LTDS =\nPhi(Fy Ac Rc)/b" : "Long Term Strength =\n(Fy Ac Rc)/b", 2, 9},
                {internal::TmaxHeader(m56 ? "Factored Tmax" : "T max", app.m_liveLoadTmaxOption), 2, 7},
                {tmd, 2, 8},
-               {cdr ? "Prescribed Minimum CDR" : "Prescribed Minimum Fs-overall", 0, 7},
-               {cdr ? "Actual Calculated CDR" : "Actual Calculated Fs-overall", 0, 7},
-               {"STATUS", 0, 3}});
+               {cdr ? "Prescribed Minimum CDR" : "Prescribed Minimum Fs-overall", 0, 9},
+               {cdr ? "Actual Calculated CDR" : "Actual Calculated Fs-overall", 0, 9},
+               {"STATUS", 0, 7}});
     BeginData(11, 4);
 }
 

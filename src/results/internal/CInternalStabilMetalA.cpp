@@ -62,8 +62,8 @@ void CInternalStabilMetalA::LayoutGrid()
                                                : "Factored Tmd, Excludes Face Inertia";
     const std::string tmax = std::string(m56 ? "Factored Tmax" : "T max") + (cgm ? " (*)" : "");
     // Under the Simplified method the e column has no width: it is not shown.
-    const double w[] = {8, 7, 7, 7, 8, 10, 7, 9, 9, 7};
-    const double ws[] = {8, 8, 8, 7, 9, 11, 0, 10, 10, 8};
+    const double w[] = {10, 7, 7, 8, 8, 10, 7, 9, 10, 8};
+    const double ws[] = {10, 8, 8, 8, 9, 11, 0, 10, 10, 8};
     const double* widths = cgm ? w : ws;
     PutHeader(5, {{1, 1, kind}, {2, 2, "Tributary Range"}, {4, 3, "Given Information"}, {7, 4, "Calculated Values"}},
               {{"Elevation", 1, widths[0]},

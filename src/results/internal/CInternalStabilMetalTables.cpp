@@ -40,7 +40,7 @@ void CInternalStabilMetalATable::LayoutGrid()
                {"Z bottom", 1, 8},
                {"Z top", 1, 8},
                {"Coverage Ratio, Rc", 0, 8},
-               {"Horizontal Spacing, Sh", 1, 8},
+               {"Horizontal Spacing, Sh", 1, 9},
                {m56 ? "Factored LTDS =\nPhi(Fy Ac Rc)/b" : "Long Term Strength =\n(Fy Ac Rc)/b", 2, 11},
                {internal::TmaxHeader(m56 ? "Factored Tmax" : "T max", app.m_liveLoadTmaxOption), 2, 9},
                {tmd, 2, 9},
@@ -82,14 +82,14 @@ void CInternalStabilMetalTable::LayoutGrid()
               {{"Elevation", 1, 9},
                {"Z bottom", 1, 7},
                {"Z top", 1, 7},
-               {"Coverage Ratio, Rc", 0, 7},
-               {"Horizontal Spacing, Sh", 1, 7},
+               {"Coverage Ratio, Rc", 0, 8},
+               {"Horizontal Spacing, Sh", 1, 9},
                {"T available", 2, 9},
                {internal::TmaxHeader("T max", app.m_liveLoadTmaxOption), 2, 7},
                {tmd, 2, 7},
                {cdr ? "Prescribed Minimum CDR" : "Prescribed Minimum Fs-overall", 0, 7},
                {cdr ? "Actual Calculated CDR" : "Actual Calculated Fs-overall", 0, 7},
-               {"STATUS", 0, 4}});
+               {"STATUS", 0, 7}});
     Sheet().SetCol(11);
     Sheet().SetRow(HeaderRow(1));
     Sheet().SetProp373(3);

@@ -78,9 +78,9 @@ void CInternalStability::LayoutGrid()
                {m56 ? "Factored LTDS Adjusted for Rc" : "T available", 2, 10},
                {internal::TmaxHeader(m56 ? "Factored Tmax" : "T max", app.m_liveLoadTmaxOption), 2, 10},
                {tmd, 2, 10},
-               {cdr ? "Prescribed Minimum CDR" : "Prescribed Minimum Fs-overall", 0, 7},
-               {cdr ? "Actual Calculated CDR" : "Actual Calculated Fs-overall", 0, 7},
-               {"STATUS", 0, 4}});
+               {cdr ? "Prescribed Minimum CDR" : "Prescribed Minimum Fs-overall", 0, 9},
+               {cdr ? "Actual Calculated CDR" : "Actual Calculated Fs-overall", 0, 9},
+               {"STATUS", 0, 7}});
     Sheet().SetCol(10);
     Sheet().SetRow(HeaderRow(0));
     Sheet().SetProp373(3);

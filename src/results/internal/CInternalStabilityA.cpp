@@ -25,7 +25,7 @@ std::string TmdHeader(const CQzApp& app, bool staticView)
 CInternalStabilityA::CInternalStabilityA() : CInternalScreen(internal::kInternalStabilityATemplate, kInfo, true)
 {
     m_dataCols = 8;
-    m_gridCols = 10;
+    m_gridCols = 8;
 }
 
 void CInternalStabilityA::InitInternal()
@@ -59,11 +59,11 @@ void CInternalStabilityA::LayoutGrid()
                {"Z bottom", 1, 9},
                {"Z top", 1, 9},
                {"Coverage Ratio, Rc", 0, 9},
-               {m56 ? "Factored LTDS Adjusted for Rc" : "T available", 2, 10},
-               {internal::TmaxHeader(m56 ? "Factored Tmax" : "T max", app.m_liveLoadTmaxOption), 2, 10},
-               {TmdHeader(app, false), 2, 10},
+               {m56 ? "Factored LTDS Adjusted for Rc" : "T available", 2, 12},
+               {internal::TmaxHeader(m56 ? "Factored Tmax" : "T max", app.m_liveLoadTmaxOption), 2, 12},
+               {TmdHeader(app, false), 2, 12},
                {cdr ? "Actual Calculated CDR" : "Actual Calculated Fs-overall", 0, 9}});
-    BeginData(10, 5);
+    BeginData(8, 5);
 }
 
 void CInternalStabilityA::ViewHeaders(bool seismic)

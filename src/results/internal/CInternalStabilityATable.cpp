@@ -19,7 +19,7 @@ CInternalStabilityATable::CInternalStabilityATable()
     : CInternalScreen(internal::kInternalStabilityATableTemplate, kInfo, false)
 {
     m_dataCols = 8;
-    m_gridCols = 10;
+    m_gridCols = 8;
 }
 
 void CInternalStabilityATable::LayoutGrid()
@@ -37,11 +37,11 @@ void CInternalStabilityATable::LayoutGrid()
                {"Z bottom", 1, 9},
                {"Z top", 1, 9},
                {"Coverage Ratio, Rc", 0, 9},
-               {m56 ? "Factored LTDS Adjusted for Rc" : "T available", 2, 10},
-               {TmaxText(app, false), 2, 10},
-               {tmd, 2, 10},
+               {m56 ? "Factored LTDS Adjusted for Rc" : "T available", 2, 12},
+               {TmaxText(app, false), 2, 12},
+               {tmd, 2, 12},
                {cdr ? "Actual Calculated CDR" : "Actual Calculated Fs-overall", 0, 9}});
-    BeginData(10, 20);
+    BeginData(8, 20);
 }
 
 void CInternalStabilityATable::ViewHeaders(bool seismic) { SetColumnHeader(6, TmaxText(theApp(), seismic)); }

@@ -27,7 +27,7 @@ void CInternalStabilityStiff_ATable::LayoutGrid()
                {"Factored LTDS Adj. for Rc", 2, 9},
                {internal::TmaxHeader("Factored Limit State Tmax", app.m_liveLoadTmaxOption), 2, 10},
                {internal::StiffnessServiceHeader(app), 2, 10},
-               {"Reinforcemet Strain", 3, 9},
+               {"Reinforcemet Strain", 3, 10},
                {"Given Epsilon- mxmx", 3, 8},
                {internal::StiffnessTmdHeader(app, false), 2, 10},
                {"Actual Calculated CDR", 0, 8}});

@@ -32,7 +32,7 @@ void CInternalStabilityTable::LayoutGrid()
                {"T md", 2, 8},
                {cdr ? "Prescribed Minimum CDR" : "Prescribed Minimum Fs-overall", 0, 8},
                {cdr ? "Actual Calculated CDR" : "Actual Calculated Fs-overall", 0, 8},
-               {"STATUS", 0, 4}});
+               {"STATUS", 0, 7}});
     BeginData(10, 20);
 }
 

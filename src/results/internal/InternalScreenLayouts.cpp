@@ -17,22 +17,22 @@ using namespace fw::st;
     {2391, Button, "CDR NOTE", {62, 31, 46, 14}},                                                           \
     {2025, PictureButton, "DEVIATION", {62, 50, 50, 14}},                                                   \
     {2038, PictureButton, "IDEAL_ULT", {118, 30, 47, 20}},                                                  \
-    {2039, PictureButton, "IDEAL_AVAIL", {118, 52, 47, 20}},                                                \
+    {2039, PictureButton, "IDEAL_AVAIL", {118, 30, 47, 20}, Hidden},                                                \
     {2059, PictureButton, "IDEAL_METAL", {95, 134, 79, 33}, Hidden},                                        \
     {1578, Static, "", {7, 69, 168, 8}},                                                                    \
     {1843, PictureButton, "LARGE_TABLE", {7, 98, 24, 68}},                                                  \
     {1841, Static, "CLICK  <-  to view a larger table below", {35, 128, 56, 24}, Multiline},               \
-    {2346, Static, NAME, {35, 156, 140, 8}},                                                                \
+    {2346, Static, NAME, {7, 84, 125, 8}},                                                                  \
     {1857, PictureButton, "CALCULATOR", {135, 92, 33, 24}},                                                 \
     {-1, Frame, "", {180, 7, 263, 162}},                                                                    \
-    {1781, Static, "Prescribed\nFs-overall", {184, 43, 34, 18}, Multiline},                                 \
-    {2418, Static, "Prescribed\nCDR", {184, 43, 34, 18}, Multiline | Hidden},                               \
+    {1781, Static, "Prescribed\nFs-overall", {184, 75, 34, 18}, Multiline},                                 \
+    {2418, Static, "Prescribed\nCDR", {184, 75, 34, 18}, Multiline | Hidden},                               \
     {-1, Static, "L a y e r     N u m b e r", {279, 151, 79, 8}},                                           \
     {-1, Frame, "", {17, 278, 1, 9}},                                                                       \
     {-1, Frame, "", {17, 286, 9, 1}},                                                                       \
     {-1, Frame, "", {26, 280, 120, 22}},                                                                    \
     {1519, Static, "", {32, 283, 110, 16}, Center | Multiline},                                             \
-    {1792, PictureButton, "NOTE", {220, 280, 27, 20}},                                                      \
+    {1792, PictureButton, "NOTE", {7, 52, 47, 15}},                                                      \
     {2384, PictureButton, "PRINT_TABLE", {167, 282, 12, 10}},                                               \
     {2383, PictureButton, "EXCEL", {189, 282, 12, 10}},                                                     \
     {1528, Radio, "Sta&tic Results", {320, 282, 66, 15}, Group | Auto},                                     \
@@ -132,8 +132,8 @@ const fw::ControlTemplate kMetalAControls[] = {
     {-1, Frame, "", {17, 281, 9, 1}},
     {-1, Frame, "", {26, 276, 110, 22}},
     {1519, Static, "", {32, 279, 95, 16}, Center | Multiline},
-    {1528, Radio, "Sta&tic Results", {327, 283, 65, 15}, Group | Auto},
-    {1529, Radio, "Seis&mic Results", {257, 283, 65, 15}, Auto},
+    {1528, Radio, "Sta&tic Results", {335, 283, 72, 15}, Group | Auto},
+    {1529, Radio, "Seis&mic Results", {258, 283, 72, 15}, Auto},
     {1530, Radio, "Minimum Results\nfor design", {141, 278, 70, 20}, Auto | Hidden | Multiline},
     {fw::IDOK, DefButton, "&RETURN", {417, 283, 50, 15}},
 };
