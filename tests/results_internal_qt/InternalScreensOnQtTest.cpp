@@ -189,3 +189,70 @@ TEST(InternalScreensOnQt, ConnectionSummary)
 }
 
 } // namespace
+
+#include "framework/print/PrintService.h"
+#include "framework/qt/QtPrint.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <filesystem>
+
+namespace {
+
+// Prints what the program asks to print into a PDF file instead of on a printer.
+class PdfInsteadOfPrinter final : public fw::PrintService {
+public:
+    explicit PdfInsteadOfPrinter(std::string path) : m_path(std::move(path)) {}
+    bool DoPreparePrinting(fw::PrintInfo&) override { return true; }
+    fw::PrintResult Print(fw::PrintableView& view, bool) override { return m_qt.PrintToPdf(view, m_path); }
+    fw::PrintResult Preview(fw::PrintableView& view) override { return m_qt.Preview(view); }
+    fw::PrintResult PrintToPdf(fw::PrintableView& view, const std::string& path) override { return m_qt.PrintToPdf(view, path); }
+    bool PrintSetup() override { return true; }
+    std::string LastError() const override { return m_qt.LastError(); }
+
+private:
+    std::string m_path;
+    fw::qt::QtPrintService m_qt;
+};
+
+std::string PdfText(const std::string& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf), QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    return p.readAllStandardOutput().toStdString();
+}
+
+// PRINT_TABLE of the screen opened from the navigator, in its seismic view.
+TEST(InternalScreensOnQt, PrintTablePrintsHeaderCurrentViewAndFooter)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    ResetAppForTesting();
+    Wall(theApp());
+    theApp().m_documentPath = "Not saved, yet";
+    RegisterInternalScreens();
+    const std::string pdf = Folder() + "/CInternalStability_print.pdf";
+    std::filesystem::remove(pdf);
+    QtSession s;
+    s.Backend().SetBitmapProvider(Pictures());
+    PdfInsteadOfPrinter printer(pdf);
+    fw::ScopedPrintService scoped(printer);
+    s.OnDialog("IDD_INTERNAL_STABILITY", [&](QWidget&, fw::Dialog& d) {
+        kolv::test::LeftClick(s.Backend().ControlWidget(d, 1529));
+        kolv::test::LeftClick(s.Backend().ControlWidget(d, 2384));
+        kolv::test::LeftClick(s.Backend().ControlWidget(d, fw::IDOK));
+    });
+    fw::DialogArgs args;
+    args.Set("m_openedFrom", 1);
+    fw::OpenDialog("CInternalStability", args);
+    const std::string text = PdfText(pdf);
+    ASSERT_FALSE(text.empty()) << "no PDF written";
+    // pdftotext gives runs of blanks back as one.
+    EXPECT_NE(text.find("Summary of Internal Strength Results on "), std::string::npos) << text.substr(0, 400);
+    EXPECT_NE(text.find("Not saved, yet"), std::string::npos);
+    EXPECT_NE(text.find("LAYER #"), std::string::npos);
+    EXPECT_NE(text.find("1.125"), std::string::npos); // the seismic prescribed minimum
+}
+
+} // namespace

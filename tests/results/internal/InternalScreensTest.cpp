@@ -769,3 +769,41 @@ TEST_F(InternalScreens, ConnectionSummaryTitleRowsAndNotApplicable)
 }
 
 } // namespace
+
+namespace {
+
+// IDEAL_ULT of the ANALYSIS screen: the targets first; Cancel there opens
+// no ideal values, OK opens them for the ultimate strength.
+TEST_F(InternalScreens, IdealValuesAfterTheTargetsOnTheAnalysisScreen)
+{
+    GeogridAnalysis(app, METHOD_AASHTO_2002);
+    S().OnDialog("IDD_IDEAL_Fs_ANALYSIS", [](Driver& d) { d.Click(fw::IDCANCEL); });
+    S().OnDialog("IDD_IDEAL_Fs_ANALYSIS", [](Driver& d) {
+        d.Type(1294, "1.6");
+        d.Click(fw::IDOK);
+    });
+    S().OnDialog("IDD_IDEAL_PLASTICS", [](Driver& d) { d.Click(fw::IDOK); });
+    Open("CInternalStabilityA", "IDD_INTERNAL_STABILITY_A", 0, [](fw::Dialog&, const fw::Grid&, Driver& d) {
+        d.Click(2038);
+        d.Click(2038);
+    });
+    EXPECT_EQ(S().DialogNames(), (std::vector<std::string>{"IDD_INTERNAL_STABILITY_A", "IDD_IDEAL_Fs_ANALYSIS",
+                                                           "IDD_IDEAL_Fs_ANALYSIS", "IDD_IDEAL_PLASTICS"}));
+}
+
+// LARGE_TABLE hands the metal table the screen's opening.
+TEST_F(InternalScreens, LargeTableTakesTheOpening)
+{
+    std::vector<int> openings;
+    fw::RegisterDialog("CInternalStabilMetalTable", [&](fw::DialogArgs& a) {
+        openings.push_back(a.Int("m_openedFrom"));
+        return fw::IDOK;
+    });
+    app.m_reinforcementKind = REINF_METAL_MAT;
+    Open("CInternalStabilMetal", "IDD_INTERNAL_STABIL_METAL", 2,
+         [](fw::Dialog&, const fw::Grid&, Driver& d) { d.Click(1843); });
+    EXPECT_EQ(openings, std::vector<int>{2});
+    RegisterInternalScreens();
+}
+
+} // namespace
