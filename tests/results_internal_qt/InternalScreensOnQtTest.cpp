@@ -89,6 +89,7 @@ void Wall(CQzApp& a)
         a.m_stiffSLocal[i] = 1500.0;
     }
     a.m_tributaryZ[12] = 7.2;
+    a.m_stiffSGlobal = 2100.0;
     a.m_layerTooShort[11] = 1;
 }
 
@@ -165,6 +166,7 @@ TEST(InternalScreensOnQt, ConnectionSummary)
 {
     ResetAppForTesting();
     CQzApp& a = theApp();
+    a.m_mode = MODE_DESIGN;
     a.m_reinforcementKind = REINF_METAL_STRIP;
     a.m_designMethod = METHOD_AASHTO_2007;
     a.m_facingType = FACING_MODULAR_BLOCKS;

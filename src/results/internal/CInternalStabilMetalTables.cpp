@@ -85,10 +85,10 @@ void CInternalStabilMetalTable::LayoutGrid()
                {"Coverage Ratio, Rc", 0, 8},
                {"Horizontal Spacing, Sh", 1, 9},
                {"T available", 2, 9},
-               {internal::TmaxHeader("T max", app.m_liveLoadTmaxOption), 2, 7},
+               {internal::TmaxHeader("T max", app.m_liveLoadTmaxOption), 2, 9},
                {tmd, 2, 7},
-               {cdr ? "Prescribed Minimum CDR" : "Prescribed Minimum Fs-overall", 0, 7},
-               {cdr ? "Actual Calculated CDR" : "Actual Calculated Fs-overall", 0, 7},
+               {cdr ? "Prescribed Minimum CDR" : "Prescribed Minimum Fs-overall", 0, 9},
+               {cdr ? "Actual Calculated CDR" : "Actual Calculated Fs-overall", 0, 9},
                {"STATUS", 0, 7}});
     Sheet().SetCol(11);
     Sheet().SetRow(HeaderRow(1));

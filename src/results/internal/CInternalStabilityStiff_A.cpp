@@ -17,6 +17,7 @@ const fw::EventEntry CInternalStabilityStiff_A::kEvents[] = {
     On::Command(2689, &CInternalStabilityStiff_A::OnStiffnessNote),
     On::Command(2691, &CInternalStabilityStiff_A::OnIntermediateParameters),
     On::Command(2697, &CInternalStabilityStiff_A::OnStiffnessManual),
+    On::Command(1843, &CInternalStabilityStiff_A::OnStiffnessLargeTable),
 };
 
 CInternalStabilityStiff_A::CInternalStabilityStiff_A()
@@ -45,7 +46,7 @@ void CInternalStabilityStiff_A::LayoutGrid()
                {"Factored LTDS Adj. for Rc", 2, 9},
                {internal::TmaxHeader("Limit State\nT max", app.m_liveLoadTmaxOption), 2, 10},
                {internal::StiffnessServiceHeader(app), 2, 10},
-               {"Reinforcemet Strain", 3, 10},
+               {"Reinforcemet Strain", 3, 11},
                {"Given Epsilon- mxmx", 3, 8},
                {internal::StiffnessTmdHeader(app, false), 2, 10},
                {"Actual Calculated CDR", 0, 8}});
@@ -92,6 +93,13 @@ void CInternalStabilityStiff_A::OnStiffnessNote()
 {
     CNoteStiffness note;
     note.DoModal();
+}
+
+// The stiffness table under the stiffness method, the geosynthetic table under any other.
+void CInternalStabilityStiff_A::OnStiffnessLargeTable()
+{
+    OpenByName(theApp().m_designMethod == METHOD_STIFFNESS_2020 ? "CInternalStabilityStiff_ATable"
+                                                                : "CInternalStabilityATable");
 }
 
 void CInternalStabilityStiff_A::OnIntermediateParameters() { OpenByName("CInternalStiff_InternediateParam"); }

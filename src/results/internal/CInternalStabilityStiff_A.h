@@ -16,6 +16,7 @@ public:
     void OnStiffnessNote();
     void OnIntermediateParameters();
     void OnStiffnessManual();
+    void OnStiffnessLargeTable();
 
 protected:
     void InitInternal() override;

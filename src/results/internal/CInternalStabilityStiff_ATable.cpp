@@ -25,9 +25,9 @@ void CInternalStabilityStiff_ATable::LayoutGrid()
                {"Z top", 1, 8},
                {"Coverage Ratio, Rc", 0, 8},
                {"Factored LTDS Adj. for Rc", 2, 9},
-               {internal::TmaxHeader("Factored Limit State Tmax", app.m_liveLoadTmaxOption), 2, 10},
+               {internal::TmaxHeader("Factored Limit State Tmax", app.m_liveLoadTmaxOption), 2, 13},
                {internal::StiffnessServiceHeader(app), 2, 10},
-               {"Reinforcemet Strain", 3, 10},
+               {"Reinforcemet Strain", 3, 11},
                {"Given Epsilon- mxmx", 3, 8},
                {internal::StiffnessTmdHeader(app, false), 2, 10},
                {"Actual Calculated CDR", 0, 8}});
