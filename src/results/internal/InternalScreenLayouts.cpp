@@ -74,7 +74,6 @@ const fw::ControlTemplate kStiffControls[] = {
     {2697, Button, "Implementation of Stiffness Method in KOLV", {131, 53, 57, 37}, Multiline},
     {2039, PictureButton, "IDEAL_AVAIL", {7, 64, 77, 28}, Hidden},
     {2038, PictureButton, "IDEAL_ULT", {7, 64, 62, 9}, Hidden},
-    {2790, Button, "Calculated CDR", {196, 7, 56, 20}, Hidden},
     {1843, PictureButton, "LARGE_TABLE", {7, 98, 24, 68}},
     {1841, Static, "CLICK  <-  to view a larger table below", {35, 132, 39, 33}, Multiline},
     {2346, Static, "IDD_INTERNAL_STABILITY_STIFF_A", {75, 118, 135, 8}},

@@ -486,6 +486,7 @@ TEST_F(InternalScreens, StiffnessScreenStrainColoursHeadersAndViews)
         // 90 x 1.2 / 0.9 = 120; nominal 7 x EQ 1.
         EXPECT_EQ(RowTexts(g, 1, 5, 11), (Row{"120.00", "7.00", "N/A", "N/A", "N/A", "2.00", "1.600"}));
         EXPECT_EQ(g.StyleAt(8, 1).fore, fw::kBlack);
+        EXPECT_EQ(dlg.GetDlgItem(2790), nullptr); // no "Calculated CDR" on this screen
         d.ClickCell(2365, 0, 1); // the seismic view opens no detail
         d.Click(1528);
         EXPECT_EQ(g.CellText(6, -999), "Limt State\nT max\n(LL included)");
