@@ -808,3 +808,32 @@ TEST_F(InternalScreens, LargeTableTakesTheOpening)
 }
 
 } // namespace
+
+#include "results/design/CIntermResults.h"
+
+namespace {
+
+// The navigator's STRENGTH button opens the geosynthetic screen as its
+// first opening (EXCEL and PRINT_TABLE shown), or the metal one for metals.
+TEST_F(InternalScreens, NavigatorOpensTheScreenOfTheReinforcementKind)
+{
+    std::vector<std::string> seen;
+    for (int kind : {REINF_GEOGRID, REINF_METAL_MAT}) {
+        app.m_reinforcementKind = kind;
+        const char* name = kind == REINF_GEOGRID ? "IDD_INTERNAL_STABILITY" : "IDD_INTERNAL_STABIL_METAL";
+        S().OnDialog(name, [&](Driver& d) {
+            seen.push_back(d.Dialog().GetDlgItem(2346)->GetWindowText());
+            EXPECT_TRUE(d.Dialog().GetDlgItem(2383)->IsWindowVisible());
+            d.Click(fw::IDOK);
+        });
+        S().OnDialog("IDD_INTERM_RESULTS", [](Driver& d) {
+            d.Click(1460);
+            d.Click(fw::IDOK);
+        });
+        CIntermResults navigator;
+        navigator.DoModal();
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"IDD_INTERNAL_STABILITY", "IDD_INTERNAL_STABIL_METAL"}));
+}
+
+} // namespace
