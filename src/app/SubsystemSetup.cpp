@@ -27,6 +27,7 @@
 #include "results/layouts/LayoutScreens.h"
 #include "results/external/ExternalScreens.h"
 #include "results/bearing/BearingScreens.h"
+#include "results/internal/InternalScreens.h"
 #include "results/tables/ResultTables.h"
 #include "state/CQzApp.h"
 
@@ -117,5 +118,6 @@ void InstallSubsystems()
     RegisterExternalScreens();
     RegisterConnectionDialogs();
     RegisterBearingAndDetailScreens();
+    RegisterInternalScreens();
     InstallManagerHooks();
 }

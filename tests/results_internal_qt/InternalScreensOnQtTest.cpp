@@ -1,0 +1,260 @@
+// The internal stability screens on the real widgets of the Qt backend
+// (offscreen platform): each shows its texts whole and leaves a picture in
+// test-output/results/internal/ for a person to look at; the seismic views
+// are taken after the radio button was pressed, so the chart follows.
+
+#include "results/internal/InternalScreens.h"
+
+#include "framework/gfx/DC.h"
+#include "framework/qt/QtSession.h"
+#include "framework/qt/WindowCapture.h"
+#include "framework/ui/Dialog.h"
+#include "framework/ui/DialogRegistry.h"
+#include "framework/ui/Ids.h"
+#include "results/external/ResultFramePictures.h"
+#include "results/tables/ResultTablePictures.h"
+#include "state/CQzApp.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using kolv::test::QtSession;
+
+std::string Folder()
+{
+    const std::string folder = kolv::test::OutputDir() + "/results/internal";
+    QDir().mkpath(QString::fromStdString(folder));
+    return folder;
+}
+
+fw::qt::BitmapProvider Pictures()
+{
+    return [](std::string_view name) -> fw::Bitmap {
+        fw::Size size = external::ResultFramePictureSize(name);
+        if (size.cx > 0)
+            return fw::qt::RenderBitmap(size, [&](fw::DC& dc) {
+                external::DrawResultFramePicture(name, dc, fw::Rect{0, 0, size.cx, size.cy});
+            });
+        size = results::tables::ResultTablePictureSize(name);
+        return fw::qt::RenderBitmap(size, [&](fw::DC& dc) {
+            results::tables::DrawResultTablePicture(name, dc, fw::Rect{0, 0, size.cx, size.cy});
+        });
+    };
+}
+
+// Twelve layers of a geosynthetic or metal wall with results that pass,
+// sit at their minimum and fail, static and seismic.
+void Wall(CQzApp& a)
+{
+    a.m_designMethod = METHOD_AASHTO_2002;
+    a.m_reinforcementKind = REINF_GEOGRID;
+    a.m_seismicNotApplicable = 0;
+    a.m_spacingOption = SPACING_MULTIPLE;
+    a.m_geometryKind = GEOMETRY_SIMPLE;
+    a.m_wallHeight = 7.2;
+    a.m_layoutLayerCount = 12;
+    a.m_reqFsStrength = 1.5;
+    for (int t = 0; t < 5; ++t) {
+        a.m_geosynFs[t] = 1.5;
+        a.m_geosynEpsMax[t] = 2.5;
+    }
+    for (int i = 0; i < 12; ++i) {
+        a.m_layoutElevation[i] = 0.3 + 0.6 * i;
+        a.m_tributaryZ[i] = 0.6 * i;
+        a.m_geoLayerType[i] = a.m_geoLayerTypeAnl[i] = 1 + i % 2;
+        a.m_layerLtds[i] = 40.0;
+        a.m_layerRc[i] = 0.1;
+        a.m_layerSh[i] = 0.75;
+        a.m_layerSpecCdrStatic[i] = 1.0;
+        a.m_tmaxDesign[i] = a.m_tmaxAnalysis[i] = 30.0 - 2.0 * i;
+        a.m_intRatioStatic[i] = 1.2 + 0.25 * i;
+        a.m_seisIntValueA[i] = a.m_seisIntValueB[i] = a.m_tmaxDesignSeis[i] = 32.0 - 2.0 * i;
+        a.m_tmdAnalysis[i] = a.m_tmdDesign[i] = 4.0;
+        a.m_strengthCdrSeismicAnalysis[i] = a.m_strengthCdrSeismicDesign[i] = 0.9 + 0.2 * i;
+        a.m_strainStatic[i] = 1.0 + 0.15 * i;
+        a.m_tmaxAnalysisFirstPass[i] = 20.0;
+        a.m_tmaxUnfactoredPass[i] = a.m_intTmaxNominal[i] = 22.0 - 1.5 * i;
+        a.m_cgmLevelValue[i] = 0.05 * i;
+        a.m_cgmLevelForce[i] = 25.0 - 1.5 * i;
+        a.m_intSigmaH[i] = 30.0;
+        a.m_stiffDtmax[i] = 0.8;
+        a.m_stiffSLocal[i] = 1500.0;
+    }
+    a.m_tributaryZ[12] = 7.2;
+    a.m_stiffSGlobal = 2100.0;
+    a.m_layerTooShort[11] = 1;
+}
+
+struct Screen {
+    std::string file, className;
+    int openedFrom;
+    std::function<void(CQzApp&)> set;
+    bool seismic;
+};
+
+TEST(InternalScreensOnQt, EveryScreenShowsItsTextsWholeAndLeavesAPicture)
+{
+    const auto design = [](CQzApp& a) { a.m_mode = MODE_DESIGN; };
+    const auto analysis = [](CQzApp& a) { a.m_mode = MODE_ANALYSIS; };
+    const auto metal = [](CQzApp& a) { a.m_reinforcementKind = REINF_METAL_STRIP; };
+    const Screen screens[] = {
+        {"CInternalStability_navigator", "CInternalStability", 1, design, false},
+        {"CInternalStability_layout_seismic", "CInternalStability", 2, design, true},
+        {"CInternalStability_imperial", "CInternalStability", 2, [](CQzApp& a) { a.m_unitSystem = 1; }, false},
+        {"CInternalStabilityTable", "CInternalStabilityTable", 2, design, false},
+        {"CInternalStabilityA", "CInternalStabilityA", 0, analysis, false},
+        {"CInternalStabilityA_seismic_lrfd", "CInternalStabilityA", 0,
+         [](CQzApp& a) { a.m_designMethod = METHOD_AASHTO_2017; }, true},
+        {"CInternalStabilityATable", "CInternalStabilityATable", 0, analysis, false},
+        {"CInternalStabilityStiff_A", "CInternalStabilityStiff_A", 0,
+         [](CQzApp& a) { a.m_designMethod = METHOD_STIFFNESS_2020; }, false},
+        {"CInternalStabilityStiff_ATable", "CInternalStabilityStiff_ATable", 0,
+         [](CQzApp& a) { a.m_designMethod = METHOD_STIFFNESS_2020; }, false},
+        {"CInternalStiff_InternediateParam", "CInternalStiff_InternediateParam", 0,
+         [](CQzApp& a) { a.m_designMethod = METHOD_STIFFNESS_2020; }, false},
+        {"CInternalStabilMetal", "CInternalStabilMetal", 1, metal, false},
+        {"CInternalStabilMetal_seismic", "CInternalStabilMetal", 2, metal, true},
+        {"CInternalStabilMetalA_cgm", "CInternalStabilMetalA", 0,
+         [](CQzApp& a) {
+             a.m_reinforcementKind = REINF_METAL_MAT;
+             a.m_designMethod = METHOD_AASHTO_2017;
+             a.m_internalMethod = INTERNAL_COHERENT_GRAVITY;
+         },
+         false},
+        {"CInternalStabilMetalATable", "CInternalStabilMetalATable", 0, metal, false},
+        {"CInternalStabilMetalTable", "CInternalStabilMetalTable", 2, metal, true},
+    };
+    const std::string folder = Folder();
+    RegisterInternalScreens();
+    for (const Screen& sc : screens) {
+        SCOPED_TRACE(sc.file);
+        ResetAppForTesting();
+        Wall(theApp());
+        sc.set(theApp());
+        QtSession s;
+        s.Backend().SetBitmapProvider(Pictures());
+        int shown = 0;
+        s.Backend().SetShowHook([&](QWidget& w, fw::Window* model) {
+            kolv::test::ProcessEvents();
+            auto* dlg = dynamic_cast<fw::Dialog*>(model);
+            if (!dlg) return;
+            ++shown;
+            if (sc.seismic) {
+                kolv::test::LeftClick(s.Backend().ControlWidget(*dlg, 1529));
+                kolv::test::ProcessEvents();
+            }
+            for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << fault;
+            EXPECT_TRUE(w.grab().save(QString::fromStdString(folder + "/" + sc.file + ".png")));
+            dlg->EndDialog(fw::IDOK);
+        });
+        fw::DialogArgs args;
+        if (sc.openedFrom != 0) args.Set("m_openedFrom", sc.openedFrom);
+        fw::OpenDialog(sc.className, args);
+        EXPECT_EQ(shown, 1);
+    }
+}
+
+TEST(InternalScreensOnQt, ConnectionSummary)
+{
+    ResetAppForTesting();
+    CQzApp& a = theApp();
+    a.m_mode = MODE_DESIGN;
+    a.m_reinforcementKind = REINF_METAL_STRIP;
+    a.m_designMethod = METHOD_AASHTO_2007;
+    a.m_facingType = FACING_MODULAR_BLOCKS;
+    RegisterInternalScreens();
+    QtSession s;
+    s.Backend().SetShowHook([&](QWidget& w, fw::Window* model) {
+        kolv::test::ProcessEvents();
+        auto* dlg = dynamic_cast<fw::Dialog*>(model);
+        if (!dlg) return;
+        for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << fault;
+        EXPECT_TRUE(w.grab().save(QString::fromStdString(Folder() + "/CFs100Connection.png")));
+        dlg->EndDialog(fw::IDOK);
+    });
+    fw::DialogArgs args;
+    args.Set("m_layerNumber", 4);
+    args.Set("m_seismicView", 1);
+    args.Set("m_breakActual", 1.52);
+    args.Set("m_breakSpecified", 1.0);
+    args.Set("m_strengthActual", 1.31);
+    args.Set("m_strengthSpecified", 1.0);
+    fw::OpenDialog("CFs100Connection", args);
+}
+
+} // namespace
+
+#include "framework/print/PrintService.h"
+#include "framework/qt/QtPrint.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <filesystem>
+
+namespace {
+
+// Prints what the program asks to print into a PDF file instead of on a printer.
+class PdfInsteadOfPrinter final : public fw::PrintService {
+public:
+    explicit PdfInsteadOfPrinter(std::string path) : m_path(std::move(path)) {}
+    bool DoPreparePrinting(fw::PrintInfo&) override { return true; }
+    fw::PrintResult Print(fw::PrintableView& view, bool) override { return m_qt.PrintToPdf(view, m_path); }
+    fw::PrintResult Preview(fw::PrintableView& view) override { return m_qt.Preview(view); }
+    fw::PrintResult PrintToPdf(fw::PrintableView& view, const std::string& path) override { return m_qt.PrintToPdf(view, path); }
+    bool PrintSetup() override { return true; }
+    std::string LastError() const override { return m_qt.LastError(); }
+
+private:
+    std::string m_path;
+    fw::qt::QtPrintService m_qt;
+};
+
+std::string PdfText(const std::string& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf), QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    return p.readAllStandardOutput().toStdString();
+}
+
+// PRINT_TABLE of the screen opened from the navigator, in its seismic view.
+TEST(InternalScreensOnQt, PrintTablePrintsHeaderCurrentViewAndFooter)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    ResetAppForTesting();
+    Wall(theApp());
+    theApp().m_documentPath = "Not saved, yet";
+    RegisterInternalScreens();
+    const std::string pdf = Folder() + "/CInternalStability_print.pdf";
+    std::filesystem::remove(pdf);
+    QtSession s;
+    s.Backend().SetBitmapProvider(Pictures());
+    PdfInsteadOfPrinter printer(pdf);
+    fw::ScopedPrintService scoped(printer);
+    s.OnDialog("IDD_INTERNAL_STABILITY", [&](QWidget&, fw::Dialog& d) {
+        kolv::test::LeftClick(s.Backend().ControlWidget(d, 1529));
+        kolv::test::LeftClick(s.Backend().ControlWidget(d, 2384));
+        kolv::test::LeftClick(s.Backend().ControlWidget(d, fw::IDOK));
+    });
+    fw::DialogArgs args;
+    args.Set("m_openedFrom", 1);
+    fw::OpenDialog("CInternalStability", args);
+    const std::string text = PdfText(pdf);
+    ASSERT_FALSE(text.empty()) << "no PDF written";
+    // pdftotext gives runs of blanks back as one.
+    EXPECT_NE(text.find("Summary of Internal Strength Results on "), std::string::npos) << text.substr(0, 400);
+    EXPECT_NE(text.find("Not saved, yet"), std::string::npos);
+    EXPECT_NE(text.find("LAYER #"), std::string::npos);
+    EXPECT_NE(text.find("1.125"), std::string::npos); // the seismic prescribed minimum
+}
+
+} // namespace
