@@ -119,8 +119,21 @@ protected:
         QStyleOptionButton opt;
         opt.initFrom(this);
         opt.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
-        opt.text = ToQString(c->PictureName());
-        style()->drawControl(QStyle::CE_PushButton, &opt, &p, this);
+        style()->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, this);
+        // The name stands in for the picture: it is made smaller until it
+        // fits the face, so a small button never shows a cut word.
+        const QString name = ToQString(c->PictureName());
+        const QRect area = rect().adjusted(3, 2, -3, -2);
+        QFont font = p.font();
+        qreal size = font.pointSizeF() > 0 ? font.pointSizeF() : 8.0;
+        for (; size > 4.0; size -= 0.5) {
+            font.setPointSizeF(size);
+            const QFontMetrics fm(font);
+            if (fm.horizontalAdvance(name) <= area.width() && fm.height() <= area.height()) break;
+        }
+        p.setFont(font);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        p.drawText(area, Qt::AlignCenter, name);
     }
     QSize sizeHint() const override { return {40, 20}; }
 
