@@ -24,6 +24,7 @@
 #include "results/ResultsDialogs.h"
 #include "results/layouts/LayoutScreens.h"
 #include "results/external/ExternalScreens.h"
+#include "results/pullout/PulloutScreens.h"
 #include "results/tables/ResultTables.h"
 #include "state/CQzApp.h"
 
@@ -111,5 +112,6 @@ void InstallSubsystems()
     input::SetReinforcementHelpOpener([](std::string_view topic) { return OpenHelpTopic(topic); });
     RegisterLayoutEditors();
     RegisterExternalScreens();
+    RegisterPulloutScreens();
     InstallManagerHooks();
 }

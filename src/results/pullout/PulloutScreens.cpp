@@ -1,0 +1,26 @@
+#include "results/pullout/PulloutScreens.h"
+
+#include "framework/ui/DialogRegistry.h"
+#include "results/pullout/CPullout.h"
+
+namespace {
+
+// The DESIGN screens take nothing from the navigator but the window they
+// open over.
+template <class Dlg>
+void Register(const char* className)
+{
+    fw::RegisterDialog(className, [](fw::DialogArgs& args) {
+        Dlg dlg;
+        if (args.parent) dlg.SetParent(args.parent);
+        return dlg.DoModal();
+    });
+}
+
+} // namespace
+
+void RegisterPulloutScreens()
+{
+    Register<CPullout>("CPullout");
+    Register<CPulloutMetal>("CPulloutMetal");
+}

@@ -1,0 +1,265 @@
+// The wall sketch of the DESIGN pullout screens, drawn in client pixels.
+#include "results/pullout/CPullout.h"
+
+#include "framework/core/Format.h"
+#include "framework/gfx/DC.h"
+#include "state/CQzApp.h"
+#include "state/Units.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+using namespace results::pullout;
+
+namespace {
+
+constexpr double kSketchDegToRad = 0.017453292519444445; // pi taken as 3.1415926535
+
+fw::Pen P(fw::Color c, int w = 1) { return fw::Pen{fw::PenStyle::Solid, w, c}; }
+int I(double v) { return static_cast<int>(v); }
+
+void Line(fw::DC& dc, double x1, double y1, double x2, double y2)
+{
+    dc.MoveTo(I(x1), I(y1));
+    dc.LineTo(I(x2), I(y2));
+}
+
+struct Kind {
+    double backslopeRise = 0; // m
+    double surcharge = 0, liveSurcharge = 0;
+    bool abutment = false, backToBack = false;
+};
+
+Kind KindOf(const CQzApp& app)
+{
+    Kind k;
+    if (app.m_geometryKind == GEOMETRY_SIMPLE) {
+        k.backslopeRise = app.m_backslopeRise;
+        k.surcharge = app.m_deadSurcharge + app.m_liveSurcharge;
+        k.liveSurcharge = app.m_liveSurcharge;
+        return k;
+    }
+    switch (app.m_structureKind) {
+    case STRUCTURE_BRIDGE_ABUTMENT:
+        k.abutment = true;
+        k.surcharge = app.m_abutDeadSurcharge + app.m_abutLiveSurcharge;
+        k.liveSurcharge = app.m_abutLiveSurcharge;
+        break;
+    case STRUCTURE_SUPERIMPOSED:
+        k.backslopeRise = app.m_superBackslopeRise1;
+        k.surcharge = app.m_superDeadSurcharge + app.m_superLiveSurcharge;
+        k.liveSurcharge = app.m_superLiveSurcharge;
+        break;
+    case STRUCTURE_TRAPEZOIDAL:
+        k.backslopeRise = app.m_trapBackslopeRise;
+        k.surcharge = app.m_trapDeadSurcharge + app.m_trapLiveSurcharge;
+        k.liveSurcharge = app.m_trapLiveSurcharge;
+        break;
+    default:
+        k.backToBack = true;
+        k.backslopeRise = app.m_b2bBackslopeRise;
+        k.surcharge = app.m_b2bDeadSurcharge + app.m_b2bLiveSurcharge;
+        k.liveSurcharge = app.m_b2bLiveSurcharge;
+        break;
+    }
+    return k;
+}
+
+const char* TitleOf(int view)
+{
+    switch (view) {
+    case 1: return "Pullout  lengths  under  SEISMIC  loading";
+    case 2: return "Pullout  lengths  for  PREVAILING  loading";
+    default: return "Pullout  lengths  under  STATIC  loading";
+    }
+}
+
+} // namespace
+
+void DrawPulloutSketch(fw::DC& dc, const CQzApp& app, int width, int height, int view, int highlight, bool metal,
+                       double lengthFactor, double wallHeightDisplay)
+{
+    const double W = width, H = height, f = lengthFactor;
+    const fw::Pen penBefore = dc.CurrentPen();
+    const fw::Brush brushBefore = dc.CurrentBrush();
+    const fw::Font fontBefore = dc.CurrentFont();
+
+    // 1. The title band.
+    dc.FillRect(fw::Rect{I(0.4 * W), I(0.0033 * H), I(0.4 * W) + I(0.584 * W), I(0.0033 * H) + I(0.0528 * H)},
+                fw::Brush::SolidBrush(fw::RGB(128, 128, 128)));
+    dc.SelectFont(dc.PointFont(120, "Arial Narrow"));
+    dc.SetTextColor(fw::RGB(255, 255, 255));
+    dc.SetBkColor(fw::RGB(128, 128, 128));
+    dc.TextOut(I(0.43 * W), I(0.01 * H), TitleOf(view));
+
+    const SketchTransform t =
+        PulloutSketchTransform(width, height, app.m_embedment * f, wallHeightDisplay, metal ? 0.5 : 0.48);
+    if (!t.valid) {
+        // No height to scale by: the band alone.
+        dc.SelectFont(fontBefore);
+        return;
+    }
+    const double s = t.scale, x0 = t.x0, y0 = t.y0;
+    const double Hs = app.m_embedment * f + wallHeightDisplay;
+    const double Hp = Hs * s, yT = y0 - Hp;
+    const Kind kind = KindOf(app);
+    const double bp = kind.abutment ? 0.0 : std::tan(app.m_runBatter * kSketchDegToRad) * Hp;
+    const double beta = app.m_runBackslopeAngle;
+    double rp = kind.abutment ? 0.0 : kind.backslopeRise * f * s;
+    double qp = 100000000.0;
+    if (!kind.abutment && beta >= 0.0001) qp = kind.backslopeRise * f / std::tan(beta * kSketchDegToRad) * s;
+    if (kind.abutment) qp = 0.0;
+    double xk = x0 + bp + qp, yk = yT - rp;
+    if (I(xk) >= width) {
+        xk = W;
+        yk = yT - (qp > 0 ? (W - x0 - bp) * rp / qp : 0.0);
+    }
+
+    // 2. The soil mass.
+    dc.SelectBrush(fw::Brush::SolidBrush(fw::RGB(166, 202, 240)));
+    dc.SelectPen(P(kind.backToBack ? fw::RGB(0, 0, 0) : fw::RGB(0, 0, 255)));
+    if (kind.abutment) {
+        const double d = app.m_abutD * f * s, hp = app.m_abutHPrime * f * s;
+        const std::array<fw::Point, 6> pts{{{I(x0), I(y0)},
+                                            {I(x0), I(yT)},
+                                            {I(x0 + d), I(yT)},
+                                            {I(x0 + d), I(yT - hp)},
+                                            {width, I(yT - hp)},
+                                            {width, I(y0)}}};
+        dc.Polygon(pts);
+    } else if (kind.backToBack) {
+        const double wb = app.m_b2bDistanceW * f * s;
+        const std::array<fw::Point, 4> pts{{{I(x0), I(y0)}, {I(x0), I(yT)}, {I(x0 + wb), I(yT)}, {I(x0 + wb), I(y0)}}};
+        dc.Polygon(pts);
+    } else {
+        const std::array<fw::Point, 5> pts{
+            {{I(x0), I(y0)}, {I(x0 + bp), I(yT)}, {I(xk), I(yk)}, {width, I(yk)}, {width, I(y0)}}};
+        dc.Polygon(pts);
+    }
+
+    // 3. The height dimension.
+    dc.SelectPen(P(fw::RGB(0, 0, 0)));
+    Line(dc, x0 - 5, y0, x0 - 50, y0);
+    Line(dc, x0 + bp - 5, yT, x0 - 50, yT);
+    Line(dc, x0 - 25, y0, x0 - 25, yT);
+    Line(dc, x0 - 28, yT + 9, x0 - 25, yT);
+    dc.LineTo(I(x0 - 22), I(yT + 9));
+    Line(dc, x0 - 28, y0 - 9, x0 - 25, y0);
+    dc.LineTo(I(x0 - 22), I(y0 - 9));
+    const fw::Font small = dc.PointFont(80, "MS Sans Serif");
+    dc.SelectFont(small);
+    dc.SetTextColor(fw::RGB(0, 0, 255));
+    dc.SetBkColor(fw::RGB(192, 192, 192));
+    dc.TextOut(I(x0 - 40), I(y0 - Hp / 2), fw::Format("%.2f", Hs));
+
+    // 4. The layers: in front of the line of maximum tension thin, behind it
+    // the resisting length thick; the highlighted one with its tension.
+    const int n = std::clamp(app.m_layoutLayerCount, 0, 100);
+    const PulloutUnits u = PulloutUnitsOf(app);
+    for (int i = 0; i < n; ++i) {
+        const double yi = y0 - app.m_intElevation[i] * f * s;
+        const double xa = x0 + app.m_layerFaceX[i] * f * s, xf = x0 + app.m_layerFailureX[i] * f * s;
+        const double leSt = std::max(app.m_pulloutLeRequiredStatic[i], app.m_minLe);
+        const double leSe = std::max(app.m_pulloutLeRequiredSeismic[i], app.m_minLe);
+        const double le = view == 0 ? leSt : view == 1 ? leSe : std::max(leSt, leSe);
+        dc.SelectPen(P(fw::RGB(0, 0, 0)));
+        Line(dc, xa, yi, xf, yi);
+        dc.SelectPen(P(fw::RGB(0, 0, 0), 3));
+        Line(dc, xf, yi, x0 + (app.m_layerFailureX[i] + le) * f * s, yi);
+        if (i == highlight) {
+            const double tmaxSt = app.m_tmaxPulloutDesign[i] * u.force;
+            // The seismic label is the static Tmax plus Tmd.
+            const double tmaxSe = tmaxSt + app.m_tmdPulloutAnalysis[i] * u.force;
+            const bool seismicPrevails = !(leSe < leSt);
+            const double value = view == 0 ? tmaxSt : view == 1 ? tmaxSe : seismicPrevails ? tmaxSe : tmaxSt;
+            const double xt = xf - 0.15 * W;
+            dc.SelectPen(P(fw::RGB(0, 255, 255), 3));
+            Line(dc, xf, yi, xt, yi);
+            dc.SelectPen(P(fw::RGB(0, 255, 255)));
+            Line(dc, xt + 20, yi - 7, xt, yi);
+            dc.LineTo(I(xt + 20), I(yi + 7));
+            dc.SetTextColor(fw::RGB(0, 0, 0));
+            dc.SetBkColor(fw::RGB(0, 255, 255));
+            dc.TextOut(I(xt + 25), I(yi - 5), fw::Format("%.2f", value));
+        }
+    }
+
+    // 5. The line of maximum tension: bilinear for metals, else straight.
+    dc.SelectPen(P(fw::RGB(0, 0, 0), 2));
+    const double xe = x0 + app.m_intScalarA * f * s, ye = yT - app.m_intScalarB * f * s;
+    if (IsMetalReinforcement(app.m_reinforcementKind)) {
+        Line(dc, x0, y0, x0 + app.m_intProfileRatio * f * s, y0 - app.m_intProfileValue * f * s);
+        dc.LineTo(I(xe), I(ye));
+    } else {
+        Line(dc, x0, y0, xe, ye);
+    }
+
+    // 6. The dots where the layers cross that line.
+    dc.SelectPen(P(fw::RGB(255, 0, 0)));
+    dc.SelectBrush(fw::Brush::SolidBrush(fw::RGB(255, 0, 0)));
+    for (int i = 0; i < n; ++i) {
+        const double yi = y0 - app.m_intElevation[i] * f * s, xf = x0 + app.m_layerFailureX[i] * f * s;
+        dc.Ellipse(I(xf - 3), I(yi - 3), I(xf + 3), I(yi + 3));
+    }
+
+    // 7a. The uniform surcharge (static and seismic views).
+    // The dead part, compared as shown (display stress).
+    const double stressFactor = UnitFactorsFor(app.m_unitSystem != 0 ? UNITS_IMPERIAL : UNITS_SI).pressure;
+    const double dead = (kind.surcharge - kind.liveSurcharge) * stressFactor;
+    if (view != 2 && dead > 0.01) {
+        dc.SelectPen(P(fw::RGB(255, 255, 0)));
+        for (double x : {0.43 * W, 0.445 * W, 0.46 * W, 0.475 * W}) {
+            Line(dc, x, 0.066 * H, x, 0.096 * H);
+            Line(dc, x + 3, 0.096 * H - 6, x, 0.096 * H);
+            dc.LineTo(I(x - 3), I(0.096 * H - 6));
+        }
+        dc.SetTextColor(fw::RGB(255, 255, 0));
+        dc.SetBkColor(fw::RGB(192, 192, 192));
+        dc.TextOut(I(0.51 * W), I(0.03 * H + 0.036 * H),
+                   metal ? "Uniform surcharge" : "Uniform dead load surcharge");
+        const double sp = 0.014 * W;
+        // A zero step would never leave the loop.
+        if (sp > 0.0) {
+            const double offsetX = kind.abutment ? app.m_abutD * f : 0.0;
+            const double offsetY = kind.abutment ? app.m_abutHPrime * f : 0.0;
+            const double yb = y0 - offsetY * s, yc = yb - Hp - rp;
+            const double limit = kind.backToBack ? app.m_b2bDistanceW * f * s : W;
+            for (int k = 0; k * sp < limit; ++k) {
+                const double x = x0 + offsetX * s + bp + k * sp;
+                double y = yc;
+                if (!kind.backToBack && !kind.abutment && k * sp < qp) y = yb - Hp - k * sp * rp / qp;
+                Line(dc, x, y, x, y - 0.07 * H);
+                Line(dc, x - 5, y - 10, x, y);
+                dc.LineTo(I(x + 5), I(y - 10));
+            }
+        }
+    }
+
+    // 8. Water, in every view.
+    if (app.m_waterExists == 1) {
+        const double h1 = app.m_waterHw1 * f * s, h2 = app.m_waterHw2 * f * s;
+        dc.SetBkMode(fw::BkMode::Transparent);
+        dc.SelectBrush(fw::Brush::Hatch(fw::BrushStyle::DiagCross, fw::RGB(92, 161, 255)));
+        dc.SelectPen(P(fw::RGB(255, 0, 0)));
+        const std::array<fw::Point, 6> pts{{{I(x0 - 51), I(y0)},
+                                            {width, I(y0)},
+                                            {width, I(y0 - h2)},
+                                            {I(x0 + h2 * bp / Hp + 2), I(y0 - h2)},
+                                            {I(x0 + h1 * bp / Hp + 2), I(y0 - h1)},
+                                            {I(x0 - 51), I(y0 - h1)}}};
+        dc.Polygon(pts);
+        dc.SelectPen(P(fw::RGB(0, 0, 0)));
+        Line(dc, W - 30, y0 + 30, W - 30, y0 - h2 - 30);
+        Line(dc, W - 34, y0 - h2 - 12, W - 30, y0 - h2);
+        dc.LineTo(I(W - 26), I(y0 - h2 - 12));
+        Line(dc, W - 34, y0 + 12, W - 30, y0);
+        dc.LineTo(I(W - 26), I(y0 + 12));
+        dc.SetTextColor(fw::RGB(0, 0, 0));
+        dc.TextOut(I(W - 25), I(y0 - h2 - 25), "hw2");
+    }
+
+    dc.SelectPen(penBefore);
+    dc.SelectBrush(brushBefore);
+    dc.SelectFont(fontBefore);
+}
