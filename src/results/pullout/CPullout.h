@@ -64,8 +64,43 @@ public:
     CPulloutMetal();
 };
 
-// Draws the sketch of the DESIGN pullout screens (title band, soil mass,
-// layers split at the line of maximum tension, that line, the highlighted
-// layer's tension) into `dc` at client size width x height.
+// What the one pullout sketch is told by its screen.
+struct PulloutSketchOptions {
+    int width = 0, height = 0; // client size
+    int view = 0;              // 0 static, 1 seismic, 2 prevailing
+    int highlight = 102;       // 0-based layer with its tension arrow; others none
+    bool metal = false;
+    double lengthFactor = 1.0;
+    double wallHeightDisplay = 0.0;
+    double originYShare = 0.48;
+    double heightShare = 0.2;
+    // Layout screens: the resisting length shown per layer (display
+    // lengths); the whole reinforcement is drawn and Le over it in white.
+    // Null on the DESIGN screens, which draw the required lengths.
+    const double* layoutLe = nullptr;
+    // Layout screens: the tension of the highlighted layer as the screen
+    // works it out.
+    double highlightValue = 0.0;
+};
+
+// Draws the pullout sketch: title band, soil mass, height, layers split at
+// the line of maximum tension, that line, the highlighted layer's tension
+// and the uniform surcharge (items before the water).
+void DrawPulloutSketch(fw::DC& dc, const CQzApp& app, const PulloutSketchOptions& o);
+// The water in front of and behind the wall, drawn last.
+void DrawPulloutWater(fw::DC& dc, const CQzApp& app, const PulloutSketchOptions& o);
+// Both, in order, as the DESIGN screens paint them.
 void DrawPulloutSketch(fw::DC& dc, const CQzApp& app, int width, int height, int view, int highlight, bool metal,
                        double lengthFactor, double wallHeightDisplay);
+
+// The CDR (or Fs) plot of the layout screens: scale 0 to 3, the required
+// lines, a static and a seismic bar per layer. Values that are not finite
+// draw no bar; without layers only the scale and the required lines.
+struct CdrPlotValues {
+    int layerCount = 0;
+    const double* staticRatio = nullptr;
+    const double* seismicRatio = nullptr;
+    double required = 1.0, seismicPercent = 100.0;
+    bool seismic = false, markers = true, cdr = false;
+};
+void DrawCdrPlot(fw::DC& dc, int width, int height, const CdrPlotValues& v);

@@ -126,12 +126,12 @@ bool PulloutHasLiveLoad(const CQzApp& app)
 }
 
 SketchTransform PulloutSketchTransform(int clientWidth, int clientHeight, double embedmentDisplay,
-                                       double wallHeightDisplay, double originYShare)
+                                       double wallHeightDisplay, double originYShare, double heightShare)
 {
     SketchTransform t;
     t.x0 = 0.6 * clientWidth;
     t.y0 = originYShare * clientHeight;
-    const double s = QuotientOr(0.2 * clientHeight, embedmentDisplay + wallHeightDisplay, 0.0);
+    const double s = QuotientOr(heightShare * clientHeight, embedmentDisplay + wallHeightDisplay, 0.0);
     t.scale = s;
     t.valid = s > 0.0;
     return t;

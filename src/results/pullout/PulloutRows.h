@@ -71,9 +71,10 @@ struct SketchTransform {
     double LengthX(double px) const { return (px - x0) / scale; }
     double LengthY(double py) const { return (y0 - py) / scale; }
 };
-// originYShare is 0.48 for geosynthetics and 0.5 for metals.
+// originYShare is 0.48 for geosynthetics and 0.5 for metals and the layout
+// screens; the wall with its embedment is drawn heightShare x H tall.
 SketchTransform PulloutSketchTransform(int clientWidth, int clientHeight, double embedmentDisplay,
-                                       double wallHeightDisplay, double originYShare);
+                                       double wallHeightDisplay, double originYShare, double heightShare = 0.2);
 
 // The pointer read-out texts ("X = 1.23 m." / "X = N/A").
 struct ReadoutTexts {

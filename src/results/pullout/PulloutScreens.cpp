@@ -2,11 +2,12 @@
 
 #include "framework/ui/DialogRegistry.h"
 #include "results/pullout/CPullout.h"
+#include "results/pullout/CPulloutSynergy.h"
 
 namespace {
 
-// The DESIGN screens take nothing from the navigator but the window they
-// open over.
+// The screens take nothing from their openers (the DESIGN navigator, the
+// two layout screens) but the window they open over.
 template <class Dlg>
 void Register(const char* className)
 {
@@ -23,4 +24,6 @@ void RegisterPulloutScreens()
 {
     Register<CPullout>("CPullout");
     Register<CPulloutMetal>("CPulloutMetal");
+    Register<CPulloutSynergy>("CPulloutSynergy");
+    Register<CPulloutMetalSynergy>("CPulloutMetalSynergy");
 }

@@ -80,7 +80,24 @@ const char* TitleOf(int view)
 void DrawPulloutSketch(fw::DC& dc, const CQzApp& app, int width, int height, int view, int highlight, bool metal,
                        double lengthFactor, double wallHeightDisplay)
 {
-    const double W = width, H = height, f = lengthFactor;
+    PulloutSketchOptions o;
+    o.width = width;
+    o.height = height;
+    o.view = view;
+    o.highlight = highlight;
+    o.metal = metal;
+    o.lengthFactor = lengthFactor;
+    o.wallHeightDisplay = wallHeightDisplay;
+    o.originYShare = metal ? 0.5 : 0.48;
+    DrawPulloutSketch(dc, app, o);
+    DrawPulloutWater(dc, app, o);
+}
+
+void DrawPulloutSketch(fw::DC& dc, const CQzApp& app, const PulloutSketchOptions& o)
+{
+    const int width = o.width, height = o.height, view = o.view, highlight = o.highlight;
+    const bool metal = o.metal;
+    const double W = width, H = height, f = o.lengthFactor, wallHeightDisplay = o.wallHeightDisplay;
     const fw::Pen penBefore = dc.CurrentPen();
     const fw::Brush brushBefore = dc.CurrentBrush();
     const fw::Font fontBefore = dc.CurrentFont();
@@ -94,7 +111,7 @@ void DrawPulloutSketch(fw::DC& dc, const CQzApp& app, int width, int height, int
     dc.TextOut(I(0.43 * W), I(0.01 * H), TitleOf(view));
 
     const SketchTransform t =
-        PulloutSketchTransform(width, height, app.m_embedment * f, wallHeightDisplay, metal ? 0.5 : 0.48);
+        PulloutSketchTransform(width, height, app.m_embedment * f, wallHeightDisplay, o.originYShare, o.heightShare);
     if (!t.valid) {
         // No height to scale by: the band alone.
         dc.SelectFont(fontBefore);
@@ -162,17 +179,32 @@ void DrawPulloutSketch(fw::DC& dc, const CQzApp& app, int width, int height, int
         const double xa = x0 + app.m_layerFaceX[i] * f * s, xf = x0 + app.m_layerFailureX[i] * f * s;
         const double leSt = std::max(app.m_pulloutLeRequiredStatic[i], app.m_minLe);
         const double leSe = std::max(app.m_pulloutLeRequiredSeismic[i], app.m_minLe);
-        const double le = view == 0 ? leSt : view == 1 ? leSe : std::max(leSt, leSe);
-        dc.SelectPen(P(fw::RGB(0, 0, 0)));
-        Line(dc, xa, yi, xf, yi);
-        dc.SelectPen(P(fw::RGB(0, 0, 0), 3));
-        Line(dc, xf, yi, x0 + (app.m_layerFailureX[i] + le) * f * s, yi);
+        if (o.layoutLe) {
+            // The whole reinforcement, NCMA geosynthetics measured from the
+            // front of the units; over it the resisting length shown.
+            double xe = x0 + (app.m_layerFaceX[i] + app.m_layoutLength[i]) * f * s;
+            if (!metal && app.m_ncmaActive != 0) xe -= app.m_blockDepthWu * f * s;
+            dc.SelectPen(P(fw::RGB(0, 0, 0), 2));
+            Line(dc, xa, yi, xe, yi);
+            dc.SelectPen(P(fw::RGB(255, 255, 255), 3));
+            Line(dc, xf, yi, xf + o.layoutLe[i] * s, yi);
+        } else {
+            const double le = view == 0 ? leSt : view == 1 ? leSe : std::max(leSt, leSe);
+            dc.SelectPen(P(fw::RGB(0, 0, 0)));
+            Line(dc, xa, yi, xf, yi);
+            dc.SelectPen(P(fw::RGB(0, 0, 0), 3));
+            Line(dc, xf, yi, x0 + (app.m_layerFailureX[i] + le) * f * s, yi);
+        }
         if (i == highlight) {
             const double tmaxSt = app.m_tmaxPulloutDesign[i] * u.force;
             // The seismic label is the static Tmax plus Tmd.
             const double tmaxSe = tmaxSt + app.m_tmdPulloutAnalysis[i] * u.force;
             const bool seismicPrevails = !(leSe < leSt);
-            const double value = view == 0 ? tmaxSt : view == 1 ? tmaxSe : seismicPrevails ? tmaxSe : tmaxSt;
+            const double value = o.layoutLe          ? o.highlightValue
+                                 : view == 0         ? tmaxSt
+                                 : view == 1         ? tmaxSe
+                                 : seismicPrevails   ? tmaxSe
+                                                     : tmaxSt;
             const double xt = xf - 0.15 * W;
             dc.SelectPen(P(fw::RGB(0, 255, 255), 3));
             Line(dc, xf, yi, xt, yi);
@@ -236,10 +268,30 @@ void DrawPulloutSketch(fw::DC& dc, const CQzApp& app, int width, int height, int
         }
     }
 
+    dc.SelectPen(penBefore);
+    dc.SelectBrush(brushBefore);
+    dc.SelectFont(fontBefore);
+}
+
+void DrawPulloutWater(fw::DC& dc, const CQzApp& app, const PulloutSketchOptions& o)
+{
+    const double W = o.width, f = o.lengthFactor;
+    const SketchTransform t = PulloutSketchTransform(o.width, o.height, app.m_embedment * f, o.wallHeightDisplay,
+                                                     o.originYShare, o.heightShare);
+    if (!t.valid) return;
+    const int width = o.width;
+    const double s = t.scale, x0 = t.x0, y0 = t.y0;
+    const double Hp = (app.m_embedment * f + o.wallHeightDisplay) * s;
+    const Kind kind = KindOf(app);
+    const double bp = kind.abutment ? 0.0 : std::tan(app.m_runBatter * kSketchDegToRad) * Hp;
+    const fw::Pen penBefore = dc.CurrentPen();
+    const fw::Brush brushBefore = dc.CurrentBrush();
+    const fw::Font fontBefore = dc.CurrentFont();
     // 8. Water, in every view.
     if (app.m_waterExists == 1) {
+        dc.SelectFont(dc.PointFont(80, "MS Sans Serif"));
         const double h1 = app.m_waterHw1 * f * s, h2 = app.m_waterHw2 * f * s;
-        dc.SetBkMode(fw::BkMode::Transparent);
+        const fw::BkMode bkBefore = dc.SetBkMode(fw::BkMode::Transparent);
         dc.SelectBrush(fw::Brush::Hatch(fw::BrushStyle::DiagCross, fw::RGB(92, 161, 255)));
         dc.SelectPen(P(fw::RGB(255, 0, 0)));
         const std::array<fw::Point, 6> pts{{{I(x0 - 51), I(y0)},
@@ -257,9 +309,84 @@ void DrawPulloutSketch(fw::DC& dc, const CQzApp& app, int width, int height, int
         dc.LineTo(I(W - 26), I(y0 + 12));
         dc.SetTextColor(fw::RGB(0, 0, 0));
         dc.TextOut(I(W - 25), I(y0 - h2 - 25), "hw2");
+        dc.SetBkMode(bkBefore);
     }
 
     dc.SelectPen(penBefore);
     dc.SelectBrush(brushBefore);
+    dc.SelectFont(fontBefore);
+}
+
+void DrawCdrPlot(fw::DC& dc, int width, int height, const CdrPlotValues& v)
+{
+    const double W = width, H = height;
+    const int yb = I(0.5 * H), u = I(0.06 * H);
+    const int y1 = yb - u, y2 = yb - 2 * u, y3 = yb - 3 * u, ya = I(0.32 * H);
+    const int xl = I(0.2444 * W), xr = I(0.4556 * W);
+    const fw::Pen penBefore = dc.CurrentPen();
+    const fw::Font fontBefore = dc.CurrentFont();
+    const fw::Color blue = fw::RGB(0, 0, 255), red = fw::RGB(255, 0, 0), white = fw::RGB(255, 255, 255),
+                    black = fw::RGB(0, 0, 0), green = fw::RGB(0, 255, 0);
+    dc.SelectFont(dc.PointFont(80, "MS Sans Serif"));
+    dc.SetBkMode(fw::BkMode::Opaque);
+    dc.SetBkColor(fw::RGB(192, 192, 192));
+    dc.SetTextColor(blue);
+    const auto hline = [&](fw::Color c, double y) {
+        dc.SelectPen(P(c));
+        Line(dc, xl, y, xr, y);
+    };
+    hline(blue, yb);
+    dc.TextOut(xl - 20, yb - 8, "0.0");
+    hline(red, y1);
+    dc.TextOut(xl - 20, y1 - 8, "1.0");
+    hline(blue, y2);
+    dc.TextOut(xl - 20, y2 - 8, "2.0");
+    hline(blue, y3);
+    const double R = v.required, Rs = v.required * v.seismicPercent / 100.0;
+    if (std::isfinite(R)) hline(white, y1 - (R - 1.0) * u);
+    if (v.seismic && std::isfinite(Rs)) hline(black, y1 - (Rs - 1.0) * u);
+    dc.TextOut(xl - 20, y3 - 8, "3.0");
+    if (v.cdr)
+        dc.TextOut(xl - 25, y3 + 9, "CDR");
+    else
+        dc.TextOut(xl - 20, y3 + 9, "Fs");
+    dc.SelectPen(P(blue));
+    Line(dc, xl, yb, xl, ya);
+
+    // Bars: a pitch needs at least one layer.
+    const int n = std::clamp(v.layerCount, 0, 100);
+    if (n > 0) {
+        const int p = (xr - xl) / n;
+        const auto bar = [&](double x, double value, fw::Color c, double required) {
+            if (!std::isfinite(value)) return; // nothing to show
+            dc.SelectPen(P(c));
+            const double hv = value > 3.1 ? 3.1 * u : value * u;
+            Line(dc, x, yb - 1, x, yb - hv);
+            if (value > 3.1) {
+                Line(dc, x, yb - hv - 3, x, yb - hv - 10);
+                Line(dc, x, yb - hv - 13, x, yb - hv - 20);
+            } else if (v.markers) {
+                const int t = I(yb - hv);
+                dc.SelectPen(P(value >= required ? green : red));
+                dc.Ellipse(I(x), t - 1, I(x) + 1, t + 1);
+            }
+        };
+        for (int i = 0; i < n; ++i) {
+            const double xi = xl + p / 2 + i * p;
+            dc.SetTextColor(white);
+            bar(xi, v.staticRatio ? v.staticRatio[i] : NAN, white, R);
+            dc.SelectPen(P(white));
+            Line(dc, xl - 20, yb + 18, xl, yb + 18);
+            dc.TextOut(xl + 5, yb + 10, "Static");
+            if (v.seismic) {
+                dc.SetTextColor(black);
+                bar(xi + 3, v.seismicRatio ? v.seismicRatio[i] : NAN, black, Rs);
+                dc.SelectPen(P(black));
+                Line(dc, xl - 20, yb + 33, xl, yb + 33);
+                dc.TextOut(xl + 5, yb + 25, "Seismic");
+            }
+        }
+    }
+    dc.SelectPen(penBefore);
     dc.SelectFont(fontBefore);
 }
