@@ -3,6 +3,7 @@
 // test-output/results/pullout/ for a person to look at.
 
 #include "results/pullout/CPullout.h"
+#include "results/pullout/CPulloutSynergy.h"
 #include "results/external/ResultFramePictures.h"
 #include "results/tables/ResultTablePictures.h"
 
@@ -129,6 +130,60 @@ TEST(PulloutScreensOnQt, EveryScreenShowsItsTextsWholeAndLeavesAPicture)
         } else {
             CPullout dlg;
             dlg.m_view = sc.view;
+            dlg.DoModal();
+        }
+        EXPECT_EQ(shown, 1);
+    }
+}
+
+TEST(PulloutScreensOnQt, LayoutScreensShowTheirTextsWholeAndLeaveAPicture)
+{
+    struct Screen {
+        std::string name;
+        int kind, method, mode, units;
+        bool metal;
+    };
+    const Screen screens[] = {
+        {"CPulloutSynergy_analysis", REINF_GEOGRID, METHOD_AASHTO_2007, MODE_ANALYSIS, UNITS_SI, false},
+        {"CPulloutSynergy_design_ASD_Imperial", REINF_GEOGRID, METHOD_AASHTO_98, MODE_DESIGN, UNITS_IMPERIAL, false},
+        {"CPulloutMetalSynergy", REINF_METAL_STRIP, METHOD_AASHTO_2007, MODE_ANALYSIS, UNITS_SI, true},
+        {"CPulloutMetalSynergy_design", REINF_METAL_MAT, METHOD_AASHTO_98, MODE_DESIGN, UNITS_SI, true},
+    };
+    const std::string folder = Folder();
+    for (const Screen& sc : screens) {
+        SCOPED_TRACE(sc.name);
+        ResetAppForTesting();
+        CQzApp& a = theApp();
+        Wall(a, sc.kind, sc.method);
+        a.m_mode = sc.mode;
+        a.m_unitSystem = sc.units;
+        for (int i = 0; i < 8; ++i) {
+            a.m_layoutLength[i] = 4.2;
+            a.m_pulloutCdrStaticAnalysis[i] = a.m_pulloutFsDesign[i] = 0.9 + 0.3 * i;
+            a.m_pulloutCdrSeismicAnalysis[i] = 0.8 + 0.25 * i;
+            a.m_tmaxPulloutAnalysis[i] = 6.0 + 1.5 * i;
+            a.m_tmaxPulloutAnalysisSeis[i] = 7.0 + 1.5 * i;
+        }
+        QtSession s;
+        s.Backend().SetBitmapProvider(Pictures());
+        int shown = 0;
+        s.Backend().SetShowHook([&](QWidget& w, fw::Window* model) {
+            kolv::test::ProcessEvents();
+            auto* dlg = dynamic_cast<CPulloutSynergyScreen*>(model);
+            if (!dlg) return;
+            ++shown;
+            dlg->m_highlightLayer = 4;
+            w.repaint();
+            kolv::test::ProcessEvents();
+            for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << fault;
+            EXPECT_TRUE(w.grab().save(QString::fromStdString(folder + "/" + sc.name + ".png")));
+            dlg->EndDialog(fw::IDOK);
+        });
+        if (sc.metal) {
+            CPulloutMetalSynergy dlg;
+            dlg.DoModal();
+        } else {
+            CPulloutSynergy dlg;
             dlg.DoModal();
         }
         EXPECT_EQ(shown, 1);
