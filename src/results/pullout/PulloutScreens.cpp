@@ -3,6 +3,7 @@
 #include "framework/ui/DialogRegistry.h"
 #include "results/pullout/CPullout.h"
 #include "results/pullout/CPulloutSynergy.h"
+#include "results/pullout/CPulloutSynergyTable.h"
 
 namespace {
 
@@ -26,4 +27,6 @@ void RegisterPulloutScreens()
     Register<CPulloutMetal>("CPulloutMetal");
     Register<CPulloutSynergy>("CPulloutSynergy");
     Register<CPulloutMetalSynergy>("CPulloutMetalSynergy");
+    Register<CPulloutSynergyTable>("CPulloutSynergyTable");
+    Register<CPulloutMetalSynergyTable>("CPulloutMetalSynergyTable");
 }

@@ -204,4 +204,47 @@ std::vector<SynergyRow> MetalSynergyRows(const CQzApp& app, int view)
     return rows;
 }
 
+std::vector<SynergyRow> ExtendedTableRows(const CQzApp& app, int view, bool metal)
+{
+    const PulloutUnits u = PulloutUnitsOf(app);
+    const double f = u.length, F = u.force;
+    const bool design = app.m_mode == MODE_DESIGN;
+    const int method = app.m_designMethod;
+    const double threshold = SynergyThreshold(app, view);
+    std::vector<SynergyRow> rows(static_cast<size_t>(LayerCount(app)));
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        SynergyRow& r = rows[static_cast<size_t>(i)];
+        r.elevation = app.m_layoutElevation[i] * f;
+        r.length = app.m_layoutLength[i] * f;
+        if (metal) {
+            r.rc = app.m_layerRc[i];
+            r.sh = app.m_layerSh[i] * f;
+        } else {
+            r.rc = app.m_rcPerElevation == 1 ? app.m_layerRcInput[i] : GeosyntheticRc(app, i);
+            r.fStar = app.m_layerFStar[i] * std::tan(app.m_phiReinforced * kPi / 180.0);
+        }
+        r.la = (app.m_layerFailureX[i] - app.m_layerFaceX[i]) * f;
+        r.le = ShownLe(app, r.length, r.la, f, !metal);
+        if (view == 0) {
+            r.tmax = app.m_tmaxPulloutAnalysis[i] * F;
+            r.ratio = design ? app.m_pulloutFsDesign[i] : app.m_pulloutCdrStaticAnalysis[i];
+        } else {
+            const double eq = metal ? 1.0 : app.m_lfEqInternal;
+            if (method == METHOD_AASHTO_2017)
+                r.tmax = app.m_tmaxUnfactoredPass[i] * F * eq;
+            else if (method == METHOD_STIFFNESS_2020)
+                r.tmax = app.m_intTmaxNominal[i] * F * eq;
+            else
+                r.tmax = (design ? app.m_tmaxPulloutDesignSeis[i] : app.m_tmaxPulloutAnalysisSeis[i]) * F;
+            r.tmd = (design                    ? app.m_tmdPulloutDesign[i]
+                     : app.m_ncmaActive != 0   ? app.m_seisDynIncrement[i]
+                                               : app.m_tmdPulloutAnalysis[i]) *
+                    F;
+            r.ratio = app.m_pulloutCdrSeismicAnalysis[i];
+        }
+        Judge(r, threshold);
+    }
+    return rows;
+}
+
 } // namespace results::pullout

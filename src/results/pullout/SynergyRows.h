@@ -31,4 +31,9 @@ double SynergyThreshold(const CQzApp& app, int view);
 std::vector<SynergyRow> GeoSynergyRows(const CQzApp& app, int view);
 std::vector<SynergyRow> MetalSynergyRows(const CQzApp& app, int view);
 
+// The rows of the extended pullout tables: the run's stored ratios as they
+// stand (no divisor); the metal table's seismic Tmax of methods 5 and 6
+// without the earthquake load factor.
+std::vector<SynergyRow> ExtendedTableRows(const CQzApp& app, int view, bool metal);
+
 } // namespace results::pullout

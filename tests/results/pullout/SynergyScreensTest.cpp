@@ -10,6 +10,8 @@
 #include "framework/ui/Control.h"
 #include "results/pullout/CPullout.h"
 #include "results/pullout/CPulloutSynergy.h"
+#include "results/pullout/CPulloutSynergyTable.h"
+#include "framework/print/RecordingPrintService.h"
 #include "results/pullout/PulloutScreens.h"
 #include "results/ResultRules.h"
 
@@ -245,6 +247,80 @@ TEST_F(SynergyScreensTest, CdrPlotBarsAtThePitchOfTheLayers)
     DrawCdrPlot(st2, 750, 600, v);
     EXPECT_NE(st2.FindText("Fs"), nullptr);
     EXPECT_EQ(st2.FindText("Seismic"), nullptr);
+}
+
+TEST_F(SynergyScreensTest, ExtendedTableFromLargeTableWithItsThresholdsAndPrintTitle)
+{
+    RunProject(MODE_DESIGN, METHOD_AASHTO_98, true);
+    app.m_fsPullout = 1.5;
+    app.m_seismicFsPulloutPercent = 75.0;
+    // 1.5 x 75 / 100 = 1.125: 1.13 passes, 1.12 fails; the static 1.5 at equality passes.
+    app.m_pulloutCdrSeismicAnalysis[0] = 1.13;
+    app.m_pulloutCdrSeismicAnalysis[1] = 1.12;
+    app.m_pulloutFsDesign[0] = 1.5;
+    app.m_documentPath = "Not saved, yet";
+    fw::RecordingPrintService service;
+    fw::ScopedPrintService scopedPrint{service};
+    bool tableShown = false;
+    S().OnDialog("IDD_PULLOUT_SYNERGY_TABLE", [&](Driver& d) {
+        tableShown = true;
+        auto& dlg = dynamic_cast<CPulloutSynergyTable&>(d.Dialog());
+        const fw::Grid& g = dlg.Sheet().Grid();
+        EXPECT_EQ(dlg.GetWindowText(), "Pullout -- extended table");
+        EXPECT_EQ(g.ColHeaderRows(), 4);
+        EXPECT_EQ(g.CellText(8, -999), "F*");
+        EXPECT_EQ(g.CellText(10, 1), "1");
+        d.Click(1529);
+        EXPECT_EQ(g.CellText(9, 1), "1.13");
+        EXPECT_EQ(g.CellText(10, 1), "1");
+        EXPECT_EQ(g.CellText(10, 2), "0");
+        d.Click(2384);
+        d.Click(fw::IDOK);
+    });
+    Open<CPulloutSynergy>("CPulloutSynergy", "IDD_PULLOUT_SYNERGY", [&](CPulloutSynergy&, Driver& d) {
+        d.Click(1843);
+    });
+    EXPECT_TRUE(tableShown);
+    ASSERT_NE(service.LastJob(), nullptr);
+    const std::vector<std::string> texts = service.LastJob()->pages[0]->Texts();
+    EXPECT_NE(std::find_if(texts.begin(), texts.end(),
+                           [](const std::string& t) { return t.rfind("Pullout Results  on  ", 0) == 0; }),
+              texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Not saved, yet"), texts.end());
+}
+
+TEST_F(SynergyScreensTest, MetalExtendedTableLeavesTheEarthquakeFactorOut)
+{
+    app.ResetToDefaults();
+    app.m_mode = MODE_ANALYSIS;
+    app.m_designMethod = METHOD_AASHTO_2017;
+    app.m_reinforcementKind = REINF_METAL_STRIP;
+    app.m_seismicNotApplicable = 0;
+    app.m_lfEqInternal = 1.0;
+    app.m_layoutLayerCount = 1;
+    app.m_layoutLength[0] = 5.0;
+    app.m_layerFailureX[0] = 6.0; // L - La < 0: Le 0.00 in ANALYSIS mode
+    app.m_tmaxUnfactoredPass[0] = 10.0;
+    app.m_lfEqInternal = 1.5;
+    Open<CPulloutMetalSynergyTable>("CPulloutMetalSynergyTable", "IDD_PULLOUT_METAL_SYNERGY_TABLE",
+                                    [&](CPulloutMetalSynergyTable& dlg, Driver& d) {
+                                        const fw::Grid& g = dlg.Sheet().Grid();
+                                        EXPECT_EQ(g.ColHeaderRows(), 5);
+                                        EXPECT_EQ(g.CellText(5, -999), "T max\n(LL included)");
+                                        EXPECT_EQ(g.CellText(7, 1), "0.00");
+                                        EXPECT_EQ(g.CellText(6, 1), "0.00");
+                                        d.Click(1529);
+                                        EXPECT_EQ(g.CellText(5, 1), "10.00") << "no 1.5 applied";
+                                        EXPECT_EQ(g.CellText(10, 1), "N/A");
+                                    });
+    // The geosynthetic table applies it: 10 x 1.5.
+    app.m_reinforcementKind = REINF_GEOGRID;
+    Open<CPulloutSynergyTable>("CPulloutSynergyTable", "IDD_PULLOUT_SYNERGY_TABLE",
+                               [&](CPulloutSynergyTable& dlg, Driver& d) {
+                                   EXPECT_EQ(dlg.Sheet().Grid().CellText(4, -999), "Factored Tmax\n(LL included)");
+                                   d.Click(1529);
+                                   EXPECT_EQ(dlg.Sheet().Grid().CellText(4, 1), "15.00");
+                               });
 }
 
 } // namespace
