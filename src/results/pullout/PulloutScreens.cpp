@@ -4,6 +4,7 @@
 #include "results/pullout/CPullout.h"
 #include "results/pullout/CPulloutSynergy.h"
 #include "results/pullout/CPulloutSynergyTable.h"
+#include "results/pullout/CUnfactoredBearing.h"
 
 namespace {
 
@@ -29,4 +30,11 @@ void RegisterPulloutScreens()
     Register<CPulloutMetalSynergy>("CPulloutMetalSynergy");
     Register<CPulloutSynergyTable>("CPulloutSynergyTable");
     Register<CPulloutMetalSynergyTable>("CPulloutMetalSynergyTable");
+    // The bearing screen of the layouts hands over its view (0 static, 1 seismic).
+    fw::RegisterDialog("CUnfactoredBearing", [](fw::DialogArgs& args) {
+        CUnfactoredBearing dlg;
+        if (args.parent) dlg.SetParent(args.parent);
+        dlg.m_view = args.Int("m_view", 0);
+        return dlg.DoModal();
+    });
 }
