@@ -4,6 +4,7 @@
 #include "results/pullout/CPullout.h"
 #include "results/pullout/CPulloutSynergy.h"
 #include "results/pullout/CPulloutSynergyTable.h"
+#include "results/pullout/CTrapezData.h"
 #include "results/pullout/CUnfactoredBearing.h"
 
 namespace {
@@ -30,6 +31,14 @@ void RegisterPulloutScreens()
     Register<CPulloutMetalSynergy>("CPulloutMetalSynergy");
     Register<CPulloutSynergyTable>("CPulloutSynergyTable");
     Register<CPulloutMetalSynergyTable>("CPulloutMetalSynergyTable");
+    // The bearing screens hand over the result set (0/1 DESIGN search,
+    // 2/3 DESIGN layout, 4/5 ANALYSIS layout; odd ones seismic).
+    fw::RegisterDialog("CTrapezData", [](fw::DialogArgs& args) {
+        CTrapezData dlg;
+        if (args.parent) dlg.SetParent(args.parent);
+        dlg.m_nCase = args.Int("m_nCase", 0);
+        return dlg.DoModal();
+    });
     // The bearing screen of the layouts hands over its view (0 static, 1 seismic).
     fw::RegisterDialog("CUnfactoredBearing", [](fw::DialogArgs& args) {
         CUnfactoredBearing dlg;
