@@ -25,6 +25,7 @@
 #include "results/layouts/LayoutScreens.h"
 #include "results/external/ExternalScreens.h"
 #include "results/pullout/PulloutScreens.h"
+#include "results/pullout/ResultsHelp.h"
 #include "results/tables/ResultTables.h"
 #include "state/CQzApp.h"
 
@@ -113,5 +114,6 @@ void InstallSubsystems()
     RegisterLayoutEditors();
     RegisterExternalScreens();
     RegisterPulloutScreens();
+    results::SetResultsHelpOpener([](std::string_view topic) { return OpenHelpTopic(topic); });
     InstallManagerHooks();
 }

@@ -1,9 +1,12 @@
 #include "results/pullout/PulloutScreens.h"
 
 #include "framework/ui/DialogRegistry.h"
+
+#include <string>
 #include "results/pullout/CPullout.h"
 #include "results/pullout/CPulloutSynergy.h"
 #include "results/pullout/CPulloutSynergyTable.h"
+#include "results/pullout/CTdistribution.h"
 #include "results/pullout/CTrapezData.h"
 #include "results/pullout/CUnfactoredBearing.h"
 
@@ -31,6 +34,23 @@ void RegisterPulloutScreens()
     Register<CPulloutMetalSynergy>("CPulloutMetalSynergy");
     Register<CPulloutSynergyTable>("CPulloutSynergyTable");
     Register<CPulloutMetalSynergyTable>("CPulloutMetalSynergyTable");
+    // The reinforcement-contribution screen hands over the layer, its view,
+    // the six points in display units, the crossing and the point texts.
+    fw::RegisterDialog("CTdistribution", [](fw::DialogArgs& args) {
+        CTdistribution dlg;
+        if (args.parent) dlg.SetParent(args.parent);
+        dlg.m_nLayer = args.Int("m_nLayer", 0);
+        dlg.m_view = args.Int("m_view", 0);
+        for (int k = 0; k < 6; ++k) {
+            const std::string n = std::to_string(k);
+            dlg.m_x[k] = args.Value("m_x" + n, 0.0);
+            dlg.m_t[k] = args.Value("m_t" + n, 0.0);
+            dlg.m_strX[k] = args.Text("m_strX" + n);
+            dlg.m_strT[k] = args.Text("m_strT" + n);
+        }
+        dlg.m_xCircle = args.Value("m_xCircle", 0.0);
+        return dlg.DoModal();
+    });
     // The bearing screens hand over the result set (0/1 DESIGN search,
     // 2/3 DESIGN layout, 4/5 ANALYSIS layout; odd ones seismic).
     fw::RegisterDialog("CTrapezData", [](fw::DialogArgs& args) {
