@@ -4,6 +4,11 @@
 
 #include "results/pullout/CPullout.h"
 #include "results/pullout/CPulloutSynergy.h"
+#include "results/pullout/CPulloutSynergyTable.h"
+#include "results/pullout/CTdistribution.h"
+#include "results/pullout/CTrapezData.h"
+#include "results/pullout/CUnfactoredBearing.h"
+#include "framework/gfx/OffscreenImage.h"
 #include "results/external/ResultFramePictures.h"
 #include "results/tables/ResultTablePictures.h"
 
@@ -21,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include "framework/core/Format.h"
 #include <string>
 
 namespace {
@@ -188,6 +195,111 @@ TEST(PulloutScreensOnQt, LayoutScreensShowTheirTextsWholeAndLeaveAPicture)
         }
         EXPECT_EQ(shown, 1);
     }
+}
+
+// The smaller screens: each shown once, texts whole, a picture kept.
+TEST(PulloutScreensOnQt, SmallScreensShowTheirTextsWholeAndLeaveAPicture)
+{
+    const std::string folder = Folder();
+    const auto show = [&](const std::string& name, fw::Dialog& dlg) {
+        QtSession s;
+        s.Backend().SetBitmapProvider(Pictures());
+        int shown = 0;
+        s.Backend().SetShowHook([&](QWidget& w, fw::Window* model) {
+            kolv::test::ProcessEvents();
+            if (model != &dlg) return;
+            ++shown;
+            w.repaint();
+            kolv::test::ProcessEvents();
+            for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << name << ": " << fault;
+            EXPECT_TRUE(w.grab().save(QString::fromStdString(folder + "/" + name + ".png")));
+            dlg.EndDialog(fw::IDOK);
+        });
+        dlg.DoModal();
+        EXPECT_EQ(shown, 1) << name;
+    };
+    ResetAppForTesting();
+    CQzApp& a = theApp();
+    Wall(a, REINF_GEOGRID, METHOD_AASHTO_2007);
+    a.m_mode = MODE_ANALYSIS;
+    for (int i = 0; i < 8; ++i) a.m_layoutLength[i] = 4.2;
+    {
+        CPulloutSynergyTable dlg;
+        show("CPulloutSynergyTable", dlg);
+    }
+    a.m_reinforcementKind = REINF_METAL_STRIP;
+    {
+        CPulloutMetalSynergyTable dlg;
+        show("CPulloutMetalSynergyTable", dlg);
+    }
+    a.m_bearingUnfactoredSeismic[0] = 180.0;
+    a.m_bearingUnfactoredSeismic[1] = 3.5;
+    a.m_bearingUnfactoredSeismic[2] = 0.51;
+    a.m_bearingUnfactoredSeismic[3] = 72.87;
+    a.m_unitSystem = UNITS_IMPERIAL;
+    {
+        CUnfactoredBearing dlg;
+        dlg.m_view = 1;
+        show("CUnfactoredBearing_seismic_Imperial", dlg);
+    }
+    a.m_unitSystem = UNITS_SI;
+    a.m_bearingBaseLengthStatic = 4.2;
+    a.m_bearingEStatic = -1.05; // -L/4: a triangle from the right end
+    a.m_bearingForcesStatic[4] = 180.0;
+    a.m_bearingSigmaVStatic = 85.7;
+    {
+        CTrapezData dlg;
+        dlg.m_nCase = 4;
+        show("CTrapezData_triangle", dlg);
+    }
+    a.m_bearingEStatic = 0.3;
+    {
+        CTrapezData dlg;
+        dlg.m_nCase = 4;
+        show("CTrapezData_trapezoid", dlg);
+    }
+    {
+        CTdistribution dlg;
+        const double x[6] = {0.0, 1.2, 4.2, 0, 0, 0}, t[6] = {11.5, 18.0, 0.0, 0, 0, 0};
+        for (int k = 0; k < 6; ++k) {
+            dlg.m_x[k] = x[k];
+            dlg.m_t[k] = t[k];
+        }
+        for (int k = 0; k < 3; ++k) {
+            dlg.m_strX[k] = fw::Format("%.2f [m]", x[k]);
+            dlg.m_strT[k] = fw::Format("%.2f [kN/m]", t[k]);
+        }
+        dlg.m_xCircle = 2.6;
+        dlg.m_nLayer = 3;
+        show("CTdistribution", dlg);
+    }
+}
+
+// The backend draws the CALL_PAINT band with the screen's own routine.
+TEST(PulloutScreensOnQt, BandOfTheStressDistributionsRendersOffScreen)
+{
+    ResetAppForTesting();
+    CQzApp& a = theApp();
+    Wall(a, REINF_GEOGRID, METHOD_AASHTO_2002);
+    a.m_bearingBaseLengthStatic = 4.2;
+    a.m_bearingForcesStatic[4] = 180.0;
+    QtSession s;
+    struct Ctx {
+        int cx, cy;
+    } ctx{600, 400};
+    const fw::Bitmap b = fw::RenderOffscreen(
+        fw::Size{600, 400},
+        [](fw::DC& dc, void* c) {
+            auto* p = static_cast<Ctx*>(c);
+            DrawTrapezData(dc, theApp(), p->cx, p->cy, 4, 5.5);
+        },
+        &ctx);
+    ASSERT_FALSE(b.IsNull());
+    EXPECT_EQ(b.width, 600);
+    int dark = 0;
+    for (const fw::Color& c : b.pixels)
+        if (c.r < 60 && c.g < 60 && c.b < 60) ++dark;
+    EXPECT_GT(dark, 100) << "the base lines are drawn";
 }
 
 } // namespace
