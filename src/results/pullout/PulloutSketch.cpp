@@ -29,6 +29,8 @@ struct Kind {
     double backslopeRise = 0; // m
     double surcharge = 0, liveSurcharge = 0;
     bool abutment = false, backToBack = false;
+    double offsetX = 0; // m: the abutment's footing distance, the superimposed walls' offset
+    int hasStrip = 0, hasIsolated = 0, hasPoint = 0, hasHorizontal = 0;
 };
 
 Kind KindOf(const CQzApp& app)
@@ -38,6 +40,10 @@ Kind KindOf(const CQzApp& app)
         k.backslopeRise = app.m_backslopeRise;
         k.surcharge = app.m_deadSurcharge + app.m_liveSurcharge;
         k.liveSurcharge = app.m_liveSurcharge;
+        k.hasStrip = app.m_hasStripLoad;
+        k.hasIsolated = app.m_hasIsolatedLoad;
+        k.hasPoint = app.m_hasPointLoad;
+        k.hasHorizontal = app.m_hasHorizontalLoad;
         return k;
     }
     switch (app.m_structureKind) {
@@ -45,22 +51,41 @@ Kind KindOf(const CQzApp& app)
         k.abutment = true;
         k.surcharge = app.m_abutDeadSurcharge + app.m_abutLiveSurcharge;
         k.liveSurcharge = app.m_abutLiveSurcharge;
+        k.offsetX = app.m_abutD;
+        // A strip load only on spread footings.
+        k.hasStrip = app.m_abutFoundation == ABUT_ON_SPREAD_FOOTING ? app.m_abutHasVerticalLoad : 0;
+        k.hasIsolated = app.m_abutHasIsolatedLoad;
+        k.hasPoint = app.m_abutHasPointLoad;
+        k.hasHorizontal = app.m_abutHasHorizontalLoad;
         break;
     case STRUCTURE_SUPERIMPOSED:
         k.backslopeRise = app.m_superBackslopeRise1;
         k.surcharge = app.m_superDeadSurcharge + app.m_superLiveSurcharge;
         k.liveSurcharge = app.m_superLiveSurcharge;
+        k.offsetX = app.m_superOffset;
+        k.hasStrip = app.m_superHasStripLoad;
+        k.hasIsolated = app.m_superHasIsolatedLoad;
+        k.hasPoint = app.m_superHasPointLoad;
+        k.hasHorizontal = app.m_superHasHorizontalLoad;
         break;
     case STRUCTURE_TRAPEZOIDAL:
         k.backslopeRise = app.m_trapBackslopeRise;
         k.surcharge = app.m_trapDeadSurcharge + app.m_trapLiveSurcharge;
         k.liveSurcharge = app.m_trapLiveSurcharge;
+        k.hasStrip = app.m_trapHasStripLoad;
+        k.hasIsolated = app.m_trapHasIsolatedLoad;
+        k.hasPoint = app.m_trapHasPointLoad;
+        k.hasHorizontal = app.m_trapHasHorizontalLoad;
         break;
     default:
         k.backToBack = true;
         k.backslopeRise = app.m_b2bBackslopeRise;
         k.surcharge = app.m_b2bDeadSurcharge + app.m_b2bLiveSurcharge;
         k.liveSurcharge = app.m_b2bLiveSurcharge;
+        k.hasStrip = app.m_b2bHasStripLoad;
+        k.hasIsolated = app.m_b2bHasIsolatedLoad;
+        k.hasPoint = app.m_b2bHasPointLoad;
+        k.hasHorizontal = app.m_b2bHasHorizontalLoad;
         break;
     }
     return k;
@@ -253,7 +278,7 @@ void DrawPulloutSketch(fw::DC& dc, const CQzApp& app, const PulloutSketchOptions
         const double sp = 0.014 * W;
         // A zero step would never leave the loop.
         if (sp > 0.0) {
-            const double offsetX = kind.abutment ? app.m_abutD * f : 0.0;
+            const double offsetX = kind.offsetX * f;
             const double offsetY = kind.abutment ? app.m_abutHPrime * f : 0.0;
             const double yb = y0 - offsetY * s, yc = yb - Hp - rp;
             const double limit = kind.backToBack ? app.m_b2bDistanceW * f * s : W;
@@ -265,6 +290,82 @@ void DrawPulloutSketch(fw::DC& dc, const CQzApp& app, const PulloutSketchOptions
                 Line(dc, x - 5, y - 10, x, y);
                 dc.LineTo(I(x + 5), I(y - 10));
             }
+        }
+    }
+
+    // 7b-7e. The concentrated loads with their legend rows (static and
+    // seismic views); the rows close up over absent items.
+    if (view != 2) {
+        const UnitFactors uf = UnitFactorsFor(app.m_unitSystem != 0 ? UNITS_IMPERIAL : UNITS_SI);
+        const double F = uf.forcePerLength, Fp = uf.force;
+        int row = dead > 0.01 ? 1 : 0;
+        const auto legend = [&](const char* text, fw::Color c) {
+            ++row;
+            dc.SelectFont(dc.PointFont(80, "MS Sans Serif"));
+            dc.SetTextColor(c);
+            dc.SetBkColor(fw::RGB(192, 192, 192));
+            dc.TextOut(I(0.43 * W), I(0.03 * H * row + 0.046 * H), text);
+        };
+        const double offX = kind.offsetX * f * s, shift = kind.abutment ? app.m_abutD * f : 0.0;
+        const auto vertical = [&](double D, double B, double Y, bool footing, fw::Color shaft) {
+            const double xv = x0 + bp + (D - shift) * s + offX;
+            const double tanBeta = std::tan(beta * kSketchDegToRad);
+            const double yv = xv - x0 < bp + qp + offX ? yT - tanBeta * D * s + Y * s : yT - rp + Y * s;
+            if (footing) {
+                dc.SelectPen(P(fw::RGB(0, 0, 0), 4));
+                Line(dc, xv - B * s / 2, yv, xv + B * s / 2, yv);
+            }
+            dc.SelectPen(P(shaft, 3));
+            Line(dc, xv, yv - 2, xv, yv - 50);
+            dc.SelectPen(P(shaft));
+            Line(dc, xv - 3, yv - 10, xv, yv);
+            dc.LineTo(I(xv + 3), I(yv - 10));
+        };
+        if (kind.hasHorizontal == 1) {
+            legend("Horizontal Load", fw::RGB(0, 255, 0));
+            for (int j = 0; j < 2; ++j) {
+                double Ph = app.m_horizPh[j] * F, X = app.m_horizLb[j] * f, Z = app.m_horizZh[j] * f;
+                if (kind.abutment) {
+                    Ph = j == 0 ? app.m_abutPh * F : 0.0;
+                    X = j == 0 ? (app.m_abutD - app.m_abutB - app.m_abutFw / 2) * f : 0.0;
+                    Z = j == 0 ? -(app.m_abutT + app.m_abutFh) * f : 0.0;
+                }
+                if (!(Ph > 0.001)) continue;
+                const double yh = yT + Z * s;
+                const double xh = x0 + bp + X * s + (kind.abutment ? 0.0 : offX);
+                dc.SelectPen(P(fw::RGB(0, 128, 0), 3));
+                Line(dc, xh - X * s, yh + 1, xh, yh + 1);
+                dc.LineTo(I(xh), I(yh - Z * s));
+                dc.SelectPen(P(fw::RGB(0, 255, 0), 3));
+                Line(dc, xh - 48, yh, xh, yh);
+                dc.SelectPen(P(fw::RGB(0, 255, 0)));
+                Line(dc, xh - 40, yh - 3, xh - 50, yh);
+                dc.LineTo(I(xh - 40), I(yh + 3));
+            }
+        }
+        if (kind.hasIsolated == 1) {
+            legend("Isolated Load", fw::RGB(0, 0, 0));
+            if (!kind.abutment)
+                for (int k = 0; k < 3; ++k)
+                    if ((app.m_isoPvDead[k] + app.m_isoPvLive[k]) * Fp > 0.001)
+                        vertical(app.m_isoD[k] * f, app.m_isoB[k] * f, app.m_isoY[k] * f, true, fw::RGB(0, 0, 0));
+        }
+        if (kind.hasStrip == 1) {
+            legend(kind.abutment ? "Strip Load (dead+live)" : "Strip Load", fw::RGB(0, 0, 255));
+            for (int k = 0; k < 3; ++k) {
+                double load = (app.m_stripPvDead[k] + app.m_stripPvLive[k]) * F;
+                double D = app.m_stripD[k] * f, B = app.m_stripB[k] * f, Y = app.m_stripY[k] * f;
+                if (kind.abutment) {
+                    load = k == 0 ? (app.m_abutPvDead + app.m_abutPvLive) * F : 0.0;
+                    D = k == 0 ? app.m_abutLoadDistance * f : 0.0;
+                    B = Y = 0.0;
+                }
+                if (load > 0.001) vertical(D, B, Y, true, fw::RGB(0, 0, 255));
+            }
+        }
+        if (kind.hasPoint == 1) {
+            legend("Point Load", fw::RGB(255, 0, 0));
+            vertical(kind.abutment ? 0.0 : app.m_pointD * f, 0.0, 0.0, false, fw::RGB(255, 0, 0));
         }
     }
 

@@ -358,6 +358,51 @@ TEST_F(PulloutScreensTest, SketchDrawsLayersAtTheTransformAndFollowsTheView)
     EXPECT_NE(geo.FindText("Uniform dead load surcharge"), nullptr);
 }
 
+TEST_F(PulloutScreensTest, SketchLoadsAndTheirLegendRows)
+{
+    HandSetMetalWall();
+    app.m_geometryKind = GEOMETRY_SIMPLE;
+    app.m_runBackslopeAngle = 0.0; // level ground
+    app.m_runBatter = 0.0;
+    app.m_deadSurcharge = 0.0;
+    app.m_hasPointLoad = 1;
+    app.m_pointD = 2.0;
+    // W 1000, H 600, s 20, origin (600, 300), top of the wall yT = 180.
+    fw::RecordingDC dc({1000, 600});
+    DrawPulloutSketch(dc, app, 1000, 600, 0, 102, true, 1.0, 5.5);
+    // Alone, the point load takes row 1: y = 0.03 x 600 + 0.046 x 600 = 45.6.
+    const fw::RecordedItem* legend = dc.FindText("Point Load");
+    ASSERT_NE(legend, nullptr);
+    EXPECT_EQ(legend->points[0], (fw::Point{430, 45}));
+    // Its arrow at D = 2 m: x = 600 + 40 = 640, on the level ground: shaft
+    // from 178 up to 130, red, 3 px.
+    const fw::RecordedItem* shaft = LineFrom(dc, {640, 178}, 3);
+    ASSERT_NE(shaft, nullptr);
+    EXPECT_EQ(shaft->points[1], (fw::Point{640, 130}));
+    EXPECT_EQ(shaft->pen.color, fw::RGB(255, 0, 0));
+
+    // With a strip load too: strip in row 1, the point load in row 2.
+    app.m_hasStripLoad = 1;
+    app.m_stripPvDead[0] = 20.0;
+    app.m_stripD[0] = 1.0;
+    app.m_stripB[0] = 1.0;
+    app.m_stripY[0] = 0.0;
+    fw::RecordingDC two({1000, 600});
+    DrawPulloutSketch(two, app, 1000, 600, 1, 102, true, 1.0, 5.5);
+    EXPECT_EQ(two.FindText("Strip Load")->points[0], (fw::Point{430, 45}));
+    EXPECT_EQ(two.FindText("Point Load")->points[0], (fw::Point{430, 63})); // 0.06 H + 0.046 H
+    const fw::RecordedItem* footing = LineFrom(two, {610, 180}, 4);
+    ASSERT_NE(footing, nullptr) << "the strip's footing, B = 1 m wide around x = 620";
+    EXPECT_EQ(footing->points[1], (fw::Point{630, 180}));
+
+    // The prevailing view draws no loads and no legend.
+    fw::RecordingDC pr({1000, 600});
+    DrawPulloutSketch(pr, app, 1000, 600, 2, 102, true, 1.0, 5.5);
+    EXPECT_EQ(pr.FindText("Strip Load"), nullptr);
+    EXPECT_EQ(pr.FindText("Point Load"), nullptr);
+    EXPECT_EQ(LineFrom(pr, {640, 178}, 3), nullptr);
+}
+
 TEST_F(PulloutScreensTest, SketchWithoutHeightOrWidthEnds)
 {
     HandSetMetalWall();
