@@ -66,6 +66,13 @@ void Wall(CQzApp& a, int kind, int method)
     a.m_runBackslopeAngle = 0.0;
     a.m_deadSurcharge = 10.0;
     a.m_liveSurcharge = 5.0;
+    a.m_hasStripLoad = a.m_hasHorizontalLoad = 1;
+    a.m_stripPvDead[0] = 30.0;
+    a.m_stripD[0] = 2.0;
+    a.m_stripB[0] = 1.0;
+    a.m_horizPh[0] = 5.0;
+    a.m_horizLb[0] = 1.0;
+    a.m_horizZh[0] = 0.5;
     a.m_waterExists = 1;
     a.m_waterHw1 = 0.5;
     a.m_waterHw2 = 1.5;
