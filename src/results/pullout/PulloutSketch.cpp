@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 using namespace results::pullout;
 
@@ -158,6 +159,20 @@ void DrawPulloutSketch(fw::DC& dc, const CQzApp& app, const PulloutSketchOptions
         yk = yT - (qp > 0 ? (W - x0 - bp) * rp / qp : 0.0);
     }
 
+    // Superimposed walls: the lower wall with its embedment, the upper
+    // wall set back by the offset, the slope between them and above.
+    const bool super = !kind.abutment && !kind.backToBack && app.m_geometryKind != GEOMETRY_SIMPLE &&
+                       app.m_structureKind == STRUCTURE_SUPERIMPOSED;
+    const double superOffset = std::max(app.m_superOffset * f, 0.00001);
+    const double superRise = std::min(app.m_superOffset * f * std::tan(app.m_superBackslope2 * kSketchDegToRad),
+                                      app.m_superBackslopeRise2 * f);
+    const double hL = (app.m_superH2 + app.m_embedment) * f * s, hU = app.m_superH1 * f * s;
+    const double op = app.m_superOffset * f * s, rU = superRise * s;
+    const double q2 = app.m_superBackslopeRise2 * f / std::tan((app.m_superBackslope2 + 0.0001) * kSketchDegToRad) * s;
+    const double r2 = app.m_superBackslopeRise2 * f * s;
+    const double q1 = app.m_superBackslopeRise1 * f / std::tan((app.m_superBackslope1 + 0.0001) * kSketchDegToRad) * s;
+    const double r1 = app.m_superBackslopeRise1 * f * s;
+
     // 2. The soil mass.
     dc.SelectBrush(fw::Brush::SolidBrush(fw::RGB(166, 202, 240)));
     dc.SelectPen(P(kind.backToBack ? fw::RGB(0, 0, 0) : fw::RGB(0, 0, 255)));
@@ -173,6 +188,46 @@ void DrawPulloutSketch(fw::DC& dc, const CQzApp& app, const PulloutSketchOptions
     } else if (kind.backToBack) {
         const double wb = app.m_b2bDistanceW * f * s;
         const std::array<fw::Point, 4> pts{{{I(x0), I(y0)}, {I(x0), I(yT)}, {I(x0 + wb), I(yT)}, {I(x0 + wb), I(y0)}}};
+        dc.Polygon(pts);
+        // The centre line between the walls, dashed upward from below the
+        // base, with its symbol above.
+        const double xc = x0 + wb / 2;
+        dc.SelectPen(P(fw::RGB(0, 0, 0), 3));
+        double y = y0 + Hp / 8;
+        const double pattern[] = {Hp / 4, Hp / 10, Hp / 10, Hp / 10, Hp / 4, Hp / 10, Hp / 10, Hp / 10, Hp / 3};
+        for (int k = 0; k < 9; ++k) {
+            if (k % 2 == 0) Line(dc, xc, y, xc, y - pattern[k]);
+            y -= pattern[k];
+        }
+        const double ye = y0 - 1.3083 * Hp;
+        dc.SelectFont(dc.PointFont(120, "Arial Narrow"));
+        dc.SetTextColor(fw::RGB(0, 0, 0));
+        dc.SetBkColor(fw::RGB(192, 192, 192));
+        dc.TextOut(I(xc - 5), I(ye - 25), "C");
+        dc.SelectPen(P(fw::RGB(0, 0, 0)));
+        Line(dc, xc, ye - 20, xc, ye - 8);
+        dc.LineTo(I(xc + 8), I(ye - 8));
+        dc.SelectPen(P(fw::RGB(0, 0, 0)));
+    } else if (super) {
+        std::vector<fw::Point> pts;
+        pts.push_back({I(x0), I(y0)});
+        pts.push_back({I(x0), I(y0 - hL)});
+        if (I(q2) > op) {
+            pts.push_back({I(x0 + op), I(y0 - hL - op * r2 / q2)});
+        } else {
+            pts.push_back({I(x0 + q2), I(y0 - hL - r2)});
+            pts.push_back({I(x0 + op), I(y0 - hL - r2)});
+        }
+        const double yTop = y0 - hL - rU - hU;
+        pts.push_back({I(x0 + op), I(yTop)});
+        double cx1 = x0 + op + q1, cy1 = yTop - r1;
+        if (I(cx1) >= width) {
+            cx1 = W;
+            cy1 = yTop - (q1 > 0 ? (W - x0 - op) * r1 / q1 : 0.0);
+        }
+        pts.push_back({I(cx1), I(cy1)});
+        pts.push_back({width, I(cy1)});
+        pts.push_back({width, I(y0)});
         dc.Polygon(pts);
     } else {
         const std::array<fw::Point, 5> pts{
@@ -245,7 +300,23 @@ void DrawPulloutSketch(fw::DC& dc, const CQzApp& app, const PulloutSketchOptions
     // 5. The line of maximum tension: bilinear for metals, else straight.
     dc.SelectPen(P(fw::RGB(0, 0, 0), 2));
     const double xe = x0 + app.m_intScalarA * f * s, ye = yT - app.m_intScalarB * f * s;
-    if (IsMetalReinforcement(app.m_reinforcementKind)) {
+    const double e1 = app.m_embedmentE1 * f;
+    const double alpha =
+        std::atan((app.m_superH2 * f + app.m_embedment * f + superRise - e1) / superOffset) / kSketchDegToRad;
+    if (super && app.m_ksii > alpha) {
+        // One line for each wall: the slip plane passes in front of the upper wall's toe.
+        const double ha = hL + rU - e1 * s, hb = hU + e1 * s;
+        const double tk = std::tan(app.m_ksii * kSketchDegToRad);
+        if (IsMetalReinforcement(app.m_reinforcementKind)) {
+            Line(dc, x0, y0, x0 + 0.3 * ha, y0 - 0.5 * ha);
+            dc.LineTo(I(x0 + 0.3 * ha), I(y0 - ha));
+            Line(dc, x0 + op, y0 - ha, x0 + op + 0.3 * hb, y0 - hL - rU - 0.5 * hb);
+            dc.LineTo(I(x0 + op + 0.3 * hb), I(y0 - hL - rU - hU));
+        } else if (tk > 0.0) {
+            Line(dc, x0, y0, x0 + ha / tk, y0 - ha);
+            Line(dc, x0 + op, y0 - ha, x0 + op + hb / tk, y0 - ha - hb);
+        }
+    } else if (IsMetalReinforcement(app.m_reinforcementKind)) {
         Line(dc, x0, y0, x0 + app.m_intProfileRatio * f * s, y0 - app.m_intProfileValue * f * s);
         dc.LineTo(I(xe), I(ye));
     } else {

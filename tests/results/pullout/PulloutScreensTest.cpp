@@ -403,6 +403,46 @@ TEST_F(PulloutScreensTest, SketchLoadsAndTheirLegendRows)
     EXPECT_EQ(LineFrom(pr, {640, 178}, 3), nullptr);
 }
 
+TEST_F(PulloutScreensTest, SketchOfSuperimposedAndBackToBackWalls)
+{
+    HandSetMetalWall();
+    app.m_reinforcementKind = REINF_GEOGRID;
+    app.m_geometryKind = GEOMETRY_COMPLEX;
+    app.m_structureKind = STRUCTURE_BACK_TO_BACK;
+    app.m_b2bDistanceW = 10.0;
+    // s 20, origin (600, 288): the soil between the faces 200 px wide; the
+    // centre line at 700 with its "C" above y0 - 1.3083 x 120 = 131 (at 106).
+    fw::RecordingDC b({1000, 600});
+    DrawPulloutSketch(b, app, 1000, 600, 0, 102, false, 1.0, 5.5);
+    const fw::RecordedItem* c = b.FindText("C");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->points[0], (fw::Point{695, 106}));
+    int dashes = 0;
+    for (const fw::RecordedItem& it : b.Items())
+        if (it.kind == fw::ItemKind::Line && it.pen.width == 3 && it.points[0].x == 700 && it.points[1].x == 700) ++dashes;
+    EXPECT_EQ(dashes, 5);
+
+    // Superimposed: the lower wall H2 + E, the upper wall set back; a bench
+    // without rise gives the toe, the top of the lower face (288 - 70), the
+    // bench at 600 and at the upper face (620), the top of the upper face
+    // (218 - 2.5 x 20), the crest, the edge and the corner.
+    app.m_structureKind = STRUCTURE_SUPERIMPOSED;
+    app.m_superH1 = 2.5;
+    app.m_superH2 = 3.0;
+    app.m_superOffset = 1.0;
+    app.m_superBackslopeRise2 = 0.0;
+    fw::RecordingDC sp({1000, 600});
+    DrawPulloutSketch(sp, app, 1000, 600, 0, 102, false, 1.0, 5.5);
+    const fw::RecordedItem* soil = nullptr;
+    for (const fw::RecordedItem& it : sp.Items())
+        if (it.kind == fw::ItemKind::Polygon && it.brush.color == fw::RGB(166, 202, 240)) soil = &it;
+    ASSERT_NE(soil, nullptr);
+    ASSERT_EQ(soil->points.size(), 8u);
+    EXPECT_EQ(soil->points[1], (fw::Point{600, 218})) << "hL = (3 + 0.5) x 20 = 70";
+    EXPECT_EQ(soil->points[3], (fw::Point{620, 218})) << "the upper face 1 m back";
+    EXPECT_EQ(soil->points[4], (fw::Point{620, 168})) << "2.5 m tall";
+}
+
 TEST_F(PulloutScreensTest, SketchWithoutHeightOrWidthEnds)
 {
     HandSetMetalWall();
