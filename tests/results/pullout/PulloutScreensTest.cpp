@@ -12,6 +12,7 @@
 #include "framework/gfx/RecordingDC.h"
 #include "framework/print/RecordingPrintService.h"
 #include "framework/ui/Control.h"
+#include "results/design/CIntermResults.h"
 #include "results/pullout/CPullout.h"
 #include "results/pullout/PulloutScreens.h"
 #include "support/TestEnv.h"
@@ -154,6 +155,27 @@ TEST_F(PulloutScreensTest, GeosyntheticScreenShowsTheRunsLengthsInEveryView)
             EXPECT_EQ(d.Text(1631), "SPECIFIED SEISMIC PULLOUT") << "the prevailing view keeps the texts";
             check(2);
         });
+    }
+}
+
+TEST_F(PulloutScreensTest, NavigatorOpensTheScreenOfTheReinforcement)
+{
+    RunProject(METHOD_AASHTO_2002, true, false);
+    for (int kind : {REINF_GEOGRID, REINF_GEOTEXTILE, REINF_METAL_MAT, REINF_METAL_STRIP}) {
+        app.m_reinforcementKind = kind;
+        const bool metal = kind >= REINF_METAL_MAT;
+        std::string shown;
+        S().OnDialog(metal ? "IDD_PULLOUT_METAL" : "IDD_PULLOUT", [&](Driver& d) {
+            shown = d.Dialog().GetWindowText();
+            d.Click(fw::IDOK);
+        });
+        S().OnDialog("IDD_INTERM_RESULTS", [&](Driver& d) {
+            d.Click(1458);
+            d.Click(fw::IDOK);
+        });
+        CIntermResults navigator;
+        navigator.DoModal();
+        EXPECT_EQ(shown, "  Pullout and Total Length -- AASHTO 2002 (ASD)") << kind;
     }
 }
 

@@ -171,6 +171,32 @@ TEST_F(SynergyRowsTest, KrKaDivisorOfMetalGrids)
     EXPECT_TRUE(std::isfinite(z.tmax));
 }
 
+TEST_F(SynergyRowsTest, CoherentGravityWithLiveLoadKeptOutOfPullout)
+{
+    app.m_reinforcementKind = REINF_METAL_STRIP;
+    app.m_internalMethod = INTERNAL_COHERENT_GRAVITY;
+    app.m_liveLoadTmaxOption = LIVE_TMAX_NOT_PULLOUT;
+    app.m_tmaxAnalysisCgm[0] = 14.0;
+    app.m_anaPulloutValueB[0] = 1.7;
+    // 0.005 kPa does not exceed 0.01: the ordinary Tmax and ratio.
+    app.m_liveSurcharge = 0.005;
+    SynergyRow r = MetalSynergyRows(app, 0)[0];
+    EXPECT_DOUBLE_EQ(r.tmax, 10.0);
+    EXPECT_DOUBLE_EQ(r.ratio, 2.0);
+    // 0.02 kPa: the Coherent Gravity values.
+    app.m_liveSurcharge = 0.02;
+    r = MetalSynergyRows(app, 0)[0];
+    EXPECT_DOUBLE_EQ(r.tmax, 14.0);
+    EXPECT_DOUBLE_EQ(r.ratio, 1.7);
+    // Seismic, method 3: Pr / (Tmd + Tcgm / EV x EQ) = 30 / (2 + 14 / 1.4 x 1) = 2.5.
+    app.m_designMethod = METHOD_AASHTO_2007;
+    app.m_lfEvInternal = 1.4;
+    app.m_lfEqInternal = 1.0;
+    app.m_pulloutPrSeismic[0] = 30.0;
+    r = MetalSynergyRows(app, 1)[0];
+    EXPECT_NEAR(r.ratio, 2.5, 1e-12);
+}
+
 TEST_F(SynergyRowsTest, MetalSeismicRatioKeepsTheStoredValueAtDivisorOne)
 {
     app.m_reinforcementKind = REINF_METAL_STRIP;
