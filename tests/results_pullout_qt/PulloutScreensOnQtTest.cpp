@@ -229,7 +229,12 @@ TEST(PulloutScreensOnQt, SmallScreensShowTheirTextsWholeAndLeaveAPicture)
     CQzApp& a = theApp();
     Wall(a, REINF_GEOGRID, METHOD_AASHTO_2007);
     a.m_mode = MODE_ANALYSIS;
-    for (int i = 0; i < 8; ++i) a.m_layoutLength[i] = 4.2;
+    for (int i = 0; i < 8; ++i) {
+        a.m_layoutLength[i] = 4.2;
+        a.m_tmaxPulloutAnalysis[i] = 6.0 + 1.5 * i;
+        a.m_pulloutCdrStaticAnalysis[i] = 0.9 + 0.3 * i;
+        a.m_pulloutCdrSeismicAnalysis[i] = 0.8 + 0.25 * i;
+    }
     {
         CPulloutSynergyTable dlg;
         show("CPulloutSynergyTable", dlg);
