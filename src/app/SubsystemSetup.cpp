@@ -28,6 +28,8 @@
 #include "results/external/ExternalScreens.h"
 #include "results/bearing/BearingScreens.h"
 #include "results/internal/InternalScreens.h"
+#include "results/pullout/PulloutScreens.h"
+#include "results/pullout/ResultsHelp.h"
 #include "results/tables/ResultTables.h"
 #include "state/CQzApp.h"
 
@@ -119,5 +121,7 @@ void InstallSubsystems()
     RegisterConnectionDialogs();
     RegisterBearingAndDetailScreens();
     RegisterInternalScreens();
+    RegisterPulloutScreens();
+    results::SetResultsHelpOpener([](std::string_view topic) { return OpenHelpTopic(topic); });
     InstallManagerHooks();
 }

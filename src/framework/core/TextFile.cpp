@@ -141,6 +141,11 @@ bool FileExists(const std::string& path)
     return !path.empty() && fs::is_regular_file(path, ec);
 }
 
+FileResult WriteBinaryFile(const std::string& path, std::span<const std::uint8_t> bytes)
+{
+    return WriteTextFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
 FileResult WriteTextFile(const std::string& path, std::string_view content)
 {
     if (path.empty()) return Failure(path, ENOENT);

@@ -7,6 +7,8 @@
 // its default applies. Writers replace the whole file at once.
 
 #include <optional>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +54,10 @@ struct FileResult {
 // temporary files that earlier writes of the same file left when their
 // process was killed are removed first.
 FileResult WriteTextFile(const std::string& path, std::string_view content);
+
+// The same for bytes that are not text (pictures): replaced atomically,
+// nothing left behind when it fails.
+FileResult WriteBinaryFile(const std::string& path, std::span<const std::uint8_t> bytes);
 
 // True when the path names an existing regular file (or a link to one).
 bool FileExists(const std::string& path);

@@ -3,6 +3,8 @@
 #include "framework/qt/MainWindow.h"
 #include "framework/qt/QtConvert.h"
 #include "framework/qt/QtPrint.h"
+#include "framework/qt/WindowCapture.h"
+#include "framework/gfx/OffscreenImage.h"
 #include "framework/qt/QtWindows.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/FileDialog.h"
@@ -175,7 +177,15 @@ private:
     Pending m_pending; // the press last offered
 };
 
-QtBackend::QtBackend() : m_context(std::make_unique<QObject>()) {}
+namespace {
+// Pictures the program writes to files are drawn by the same DC as the screen.
+Bitmap RenderWithQt(Size size, OffscreenDraw draw, void* context)
+{
+    return RenderBitmap(size, [&](DC& dc) { draw(dc, context); });
+}
+} // namespace
+
+QtBackend::QtBackend() : m_context(std::make_unique<QObject>()) { SetOffscreenRenderer(&RenderWithQt); }
 
 void QtBackend::SetInputFilter(InputFilter filter)
 {
@@ -192,6 +202,7 @@ void QtBackend::ShowPrompt(FrameWindow& frame, int commandId)
 
 QtBackend::~QtBackend()
 {
+    SetOffscreenRenderer(nullptr);
     // Widgets still shown belong to windows that outlive the backend: drop them.
     // One at a time: deleting a widget deletes the windows it owns, and
     // each surface leaves the map as it goes.
