@@ -1,0 +1,38 @@
+#include "connection/ConnectionFactorForms.h"
+
+#include "connection/CGeogridRFactNew.h"
+#include "connection/CGeogridRFactors.h"
+#include "connection/CMetalRFactors.h"
+#include "connection/CNcmaRFactors.h"
+#include "framework/ui/DialogRegistry.h"
+
+namespace {
+
+template <class Form>
+void RegisterForm(const char* className)
+{
+    fw::RegisterDialog(className, [](fw::DialogArgs& args) {
+        Form form(args.parent);
+        if constexpr (requires { form.m_facingCase; })
+            if (args.Has("facingContext")) form.m_facingCase = args.Int("facingContext");
+        const int result = form.DoModal();
+        args.Set("continue", form.m_confirmed);
+        return result;
+    });
+}
+
+} // namespace
+
+void RegisterConnectionFactorForms()
+{
+    RegisterForm<CGeogridRFactors>("CGeogridRFactors");
+    RegisterForm<CGeogridRFactorsA>("CGeogridRFactorsA");
+    RegisterForm<CGeogridRFactorsD_LRFD>("CGeogridRFactorsD_LRFD");
+    RegisterForm<CGeogridRFactorsA_2020>("CGeogridRFactorsA_2020");
+    RegisterForm<CGeogridRFactNew>("CGeogridRFactNew");
+    RegisterForm<CGeogridRFactNew_LRFD>("CGeogridRFactNew_LRFD");
+    RegisterForm<CGeogridRFactNew_2020>("CGeogridRFactNew_2020");
+    RegisterForm<CMetalRFactors>("CMetalRFactors");
+    RegisterForm<CMetalRFactorsA>("CMetalRFactorsA");
+    RegisterForm<CNcmaRFactors>("CNcmaRFactors");
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Registers the connection factor forms, the NCMA connection data and the
+// bulging screens with the dialog registry, for the navigator's facing
+// chain and the connection result screens.
+//
+// - The reduction-factor forms (CGeogridRFactors, CGeogridRFactorsA,
+//   CGeogridRFactorsD_LRFD, CGeogridRFactorsA_2020, CGeogridRFactNew,
+//   CGeogridRFactNew_LRFD, CGeogridRFactNew_2020, CMetalRFactors,
+//   CMetalRFactorsA, CNcmaRFactors): the opener may pass "facingContext"
+//   (the facing case of the geosynthetic panel and block forms) and reads
+//   "continue" back: the form's m_confirmed.
+
+void RegisterConnectionFactorForms();
