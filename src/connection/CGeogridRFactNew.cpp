@@ -26,7 +26,7 @@ FactorFormLook LookNew(bool fsColumn)
 {
     FactorFormLook l;
     l.boxHeading = kBox;
-    l.columns = {{kRFd, kRFdHeading, 0}};
+    l.columns = {{kRFd, kRFdHeading, 0, 2}};
     if (fsColumn) l.columns.push_back({kFsLongTerm, "CONNECTION\nFs Overall", 2});
     l.seismic = true;
     l.seismicBefore = kRsBefore;
@@ -45,7 +45,8 @@ FactorFormLook LookNew2020()
                    "2. T-lot is used in interpreting results of connection test data.\n3. T-lot > T-MARV.\n"
                    "4. For normalization and denormalization of connection experimental strength data, KOLV+ allows "
                    "you to select either T-lot = T-ult or to specifiy T-lot.";
-    l.columns = {{kRFd, kRFdHeading, 0}, {kTlot, "User's specified T-lot", 2}};
+    l.columns = {{kRFd, kRFdHeading, 0, 2}, {kTlot, "User's specified T-lot", 2}};
+    l.boxHeight = 60;
     l.seismic = true;
     l.seismicBefore = "In a seismic analysis (if applicable),  reduce frictional strength to resist \n"
                       "seismic loads by :   Rs  =";

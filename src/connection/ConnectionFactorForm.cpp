@@ -49,8 +49,8 @@ fw::DialogTemplate MakeFactorFormTemplate(int resourceId, std::string_view resou
     const int width = std::max(kSlotX + slots * kSlotWidth + 8, 400);
     int y = 6;
     if (look.boxHeading) {
-        c.push_back({formid::kBoxHeading, Static, look.boxHeading, {kLeft, y, width - 16, 34}, Multiline | Border});
-        y += 40;
+        c.push_back({formid::kBoxHeading, Static, look.boxHeading, {kLeft, y, width - 16, look.boxHeight}, Multiline | Border});
+        y += look.boxHeight + 6;
     }
     if (look.group1 || look.group2) {
         if (look.group1)
@@ -63,8 +63,10 @@ fw::DialogTemplate MakeFactorFormTemplate(int resourceId, std::string_view resou
     c.push_back({formid::kTypeHeading, Static, "", {kLeft, y, 60, 34}, Center | Multiline});
     for (const FactorColumnLook& col : look.columns)
         c.push_back({col.firstId + formid::kHeadingOffset, Static, col.heading,
-                     {kSlotX + col.slot * kSlotWidth - 4, y, kSlotWidth, 40}, Center | Multiline});
-    if (look.tlotOption) c.push_back({formid::kUnitLabel, Static, "", {kSlotX + 4, y + 44, 44, 8}, Center});
+                     {kSlotX + col.slot * kSlotWidth - 4, y, col.span * kSlotWidth, 40}, Center | Multiline});
+    for (const FactorColumnLook& col : look.columns)
+        if (look.tlotOption && col.firstId == formid::kTlot)
+            c.push_back({formid::kUnitLabel, Static, "", {kSlotX + col.slot * kSlotWidth, y + 44, kEditWidth, 8}, Center});
     y += look.tlotOption ? 56 : 44;
     for (int k = 0; k < 5; ++k) {
         const int ry = y + k * kRowHeight;
@@ -105,11 +107,13 @@ fw::DialogTemplate MakeFactorFormTemplate(int resourceId, std::string_view resou
         tx += 100;
     }
     if (look.breakTarget) {
-        c.push_back({formid::kBreakPanel, Static, "Target Fs as a Reference", {tx, by, 104, 8}, Center | Border});
-        c.push_back({formid::kBreakPanelCdr, Static, "Target CDR as a Reference", {tx, by, 104, 8}, Center | Border | Hidden});
-        c.push_back({formid::kBreakLabel, Static, look.breakLabel, {tx, by + 14, 56, 8}});
-        c.push_back({formid::kBreakTarget, Edit, "", {tx + 58, by + 12, 44, 12}});
-        tx += 110;
+        const int labelWidth = std::string_view(look.breakLabel).size() > 12 ? 92 : 48;
+        c.push_back({formid::kBreakPanel, Static, "Target Fs as a Reference", {tx, by, labelWidth + 48, 8}, Center | Border});
+        c.push_back({formid::kBreakPanelCdr, Static, "Target CDR as a Reference", {tx, by, labelWidth + 48, 8},
+                     Center | Border | Hidden});
+        c.push_back({formid::kBreakLabel, Static, look.breakLabel, {tx, by + 14, labelWidth, 8}});
+        c.push_back({formid::kBreakTarget, Edit, "", {tx + labelWidth + 4, by + 12, 44, 12}});
+        tx += labelWidth + 56;
     }
     const int buttonsY = by + 34;
     int x = kLeft;
@@ -120,8 +124,8 @@ fw::DialogTemplate MakeFactorFormTemplate(int resourceId, std::string_view resou
         x += 56;
     }
     if (look.calculator) {
-        c.push_back({formid::kCalculator, PictureButton, "CALCULATOR", {x, buttonsY - 4, 33, 20}});
-        x += 40;
+        c.push_back({formid::kCalculator, PictureButton, "CALCULATOR", {x, buttonsY, 56, 14}});
+        x += 62;
     }
     c.push_back({input::kDialogIdLabel, Static, resourceName, {x + 4, buttonsY + 3, 120, 8}});
     if (look.okText)

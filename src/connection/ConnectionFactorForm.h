@@ -35,11 +35,11 @@ inline constexpr int kGroupHeading2 = 1886;
 inline constexpr int kQuote = 1887;
 inline constexpr int kUnitLabel = 1888;
 inline constexpr int kRadioCaption = 1889;
-inline constexpr int kBreakPanel = 1841;   // "Target Fs as a Reference"
-inline constexpr int kBreakPanelCdr = 1842; // "Target CDR as a Reference"
-inline constexpr int kPulloutPanel = 1843;
-inline constexpr int kBreakLabel = 1844;
-inline constexpr int kPulloutLabel = 1845;
+inline constexpr int kBreakPanel = 1891;   // "Target Fs as a Reference"
+inline constexpr int kBreakPanelCdr = 1892; // "Target CDR as a Reference"
+inline constexpr int kPulloutPanel = 1893;
+inline constexpr int kBreakLabel = 1894;
+inline constexpr int kPulloutLabel = 1895;
 inline constexpr int kSeismic = 1290;
 inline constexpr int kBreakTarget = 1295;
 inline constexpr int kPulloutTarget = 1296;
@@ -58,7 +58,7 @@ inline constexpr int kCRu = 1741;
 inline constexpr int kTlot = 1751;
 inline constexpr int kFsLongTerm = 1761;
 inline constexpr int kMetalCRu = 1946;
-inline constexpr int kHeadingOffset = 100; // heading of column c: c + 100 (e.g. 1801)
+inline constexpr int kHeadingOffset = 100; // heading of column c: c + 100 (1801 to 1861, 2046)
 } // namespace formid
 
 // How a form is laid out: which columns, which single entries.
@@ -66,9 +66,11 @@ struct FactorColumnLook {
     int firstId = 0;
     const char* heading = "";
     int slot = 0; // column position; two columns may share one
+    int span = 1; // slots the heading spans
 };
 struct FactorFormLook {
     const char* boxHeading = nullptr; // a heading box above the table
+    int boxHeight = 34;
     const char* group1 = nullptr;     // over slots 0-1
     const char* group2 = nullptr;     // over slots 2-3
     std::vector<FactorColumnLook> columns;
