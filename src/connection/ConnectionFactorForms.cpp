@@ -1,5 +1,7 @@
 #include "connection/ConnectionFactorForms.h"
 
+#include "connection/CBulging.h"
+#include "connection/CBulgingSRW.h"
 #include "connection/CGeogridRFactNew.h"
 #include "connection/CGeogridRFactors.h"
 #include "connection/CMetalRFactors.h"
@@ -35,4 +37,21 @@ void RegisterConnectionFactorForms()
     RegisterForm<CMetalRFactors>("CMetalRFactors");
     RegisterForm<CMetalRFactorsA>("CMetalRFactorsA");
     RegisterForm<CNcmaRFactors>("CNcmaRFactors");
+    fw::RegisterDialog("CBulging", [](fw::DialogArgs& args) {
+        CBulging screen(args.parent);
+        return screen.DoModal();
+    });
+    fw::RegisterDialog("CBulgingSRW", [](fw::DialogArgs& args) {
+        CBulgingSRW srw(args.parent);
+        connection::BulgingSrwInput& in = srw.m_input;
+        in.view = args.Int("view");
+        in.blockWeight = args.Value("weight");
+        in.hasFactors = args.Int("hasFactors", 1) != 0;
+        in.fsVu = args.Value("fsVu");
+        in.fsVuService = args.Value("fsVuService");
+        in.stressTop = args.Value("stressTop");
+        in.stressTopLayer = args.Value("stressTopLayer");
+        in.height = args.Value("height");
+        return srw.DoModal();
+    });
 }

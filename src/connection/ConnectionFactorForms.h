@@ -9,5 +9,9 @@
 //   CMetalRFactorsA, CNcmaRFactors): the opener may pass "facingContext"
 //   (the facing case of the geosynthetic panel and block forms) and reads
 //   "continue" back: the form's m_confirmed.
+// - CBulging: nothing passed, nothing read back (it reads the run's results).
+// - CBulgingSRW: the top layer's values in display units: "view" (0 static,
+//   1 seismic), "weight", "hasFactors" (0: the factors read "N/A"), "fsVu",
+//   "fsVuService", "stressTop", "stressTopLayer", "height".
 
 void RegisterConnectionFactorForms();

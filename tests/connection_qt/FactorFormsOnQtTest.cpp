@@ -2,6 +2,8 @@
 // of the Qt backend (offscreen platform): no text cut off, and a picture of
 // each in test-output/connection/ (forms_*, bulging_*) for a person to look at.
 
+#include "connection/CBulging.h"
+#include "connection/CBulgingSRW.h"
 #include "connection/CGeogridRFactNew.h"
 #include "connection/CGeogridRFactors.h"
 #include "connection/CMetalRFactors.h"
@@ -55,6 +57,26 @@ void Products(CQzApp& a, int mode, int method, int kind = REINF_GEOGRID)
     for (int k = 0; k < 5; ++k) a.m_reinfProductName[k] = names[k];
 }
 
+// Eight layers of a 4.8 m block wall, the upper ones short of the target.
+void BulgingRun(CQzApp& a)
+{
+    a.m_seismicNotApplicable = 0;
+    a.m_layoutLayerCount = 8;
+    a.m_runHeight = 4.8;
+    a.m_ncmaFsBulging = 1.5;
+    for (int i = 0; i < 8; ++i) {
+        a.m_layoutElevation[i] = 0.2 + 0.6 * i;
+        a.m_facingLateralStress[i] = 3.0 * (4.8 - a.m_layoutElevation[i]);
+        a.m_tmaxDesign[i] = 1.2 + 0.4 * (4.8 - a.m_layoutElevation[i]);
+        a.m_connForceAnalysis[i] = 5.0 - 0.3 * i;
+        a.m_bulgBlockWeight[i] = 12.0 * (4.8 - a.m_layoutElevation[i]);
+        a.m_bulgUltCapacity[i] = 2.0 + 1.5 * (4.8 - a.m_layoutElevation[i]);
+        a.m_bulgServCapacity[i] = 1.0 + 1.0 * (4.8 - a.m_layoutElevation[i]);
+        a.m_geoLayerTypeAnl[i] = 1 + i % 2;
+    }
+    a.m_intLevelValueC[8] = 0.0;
+}
+
 std::vector<Row> Rows()
 {
     return {
@@ -74,6 +96,13 @@ std::vector<Row> Rows()
         {"forms_CMetalRFactors", [](CQzApp& a) { Products(a, MODE_DESIGN, 0, REINF_METAL_STRIP); }, Form<CMetalRFactors>()},
         {"forms_CMetalRFactorsA", [](CQzApp& a) { Products(a, MODE_ANALYSIS, 3, REINF_METAL_MAT); }, Form<CMetalRFactorsA>()},
         {"forms_CNcmaRFactors", [](CQzApp& a) { Products(a, MODE_ANALYSIS, 1); }, Form<CNcmaRFactors>()},
+        {"bulging_CBulging", BulgingRun, Form<CBulging>()},
+        {"bulging_CBulging_imperial", [](CQzApp& a) { BulgingRun(a); a.m_unitSystem = UNITS_IMPERIAL; }, Form<CBulging>()},
+        {"bulging_CBulgingSRW", BulgingRun, [] {
+             CBulgingSRW srw;
+             connection::BulgingSrwInputFrom(theApp(), connection::ComputeBulging(theApp(), 0), srw.m_input);
+             srw.DoModal();
+         }},
     };
 }
 
