@@ -5,6 +5,8 @@
 #include "connection/CGeogridRFactNew.h"
 #include "connection/CGeogridRFactors.h"
 #include "connection/CMetalRFactors.h"
+#include "connection/CNcmaBulging.h"
+#include "connection/CNcmaCRuCRs.h"
 #include "connection/CNcmaRFactors.h"
 #include "framework/ui/DialogRegistry.h"
 
@@ -37,6 +39,14 @@ void RegisterConnectionFactorForms()
     RegisterForm<CMetalRFactors>("CMetalRFactors");
     RegisterForm<CMetalRFactorsA>("CMetalRFactorsA");
     RegisterForm<CNcmaRFactors>("CNcmaRFactors");
+    fw::RegisterDialog("CNcmaCRuCRs", [](fw::DialogArgs& args) {
+        CNcmaCRuCRs dlg(args.parent);
+        return dlg.DoModal();
+    });
+    fw::RegisterDialog("CNcmaBulging", [](fw::DialogArgs& args) {
+        CNcmaBulging dlg(args.parent);
+        return dlg.DoModal();
+    });
     fw::RegisterDialog("CBulging", [](fw::DialogArgs& args) {
         CBulging screen(args.parent);
         return screen.DoModal();

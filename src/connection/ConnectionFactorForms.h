@@ -9,6 +9,8 @@
 //   CMetalRFactorsA, CNcmaRFactors): the opener may pass "facingContext"
 //   (the facing case of the geosynthetic panel and block forms) and reads
 //   "continue" back: the form's m_confirmed.
+// - CNcmaCRuCRs, CNcmaBulging: nothing passed, nothing read back (the
+//   chain goes on whatever closed them).
 // - CBulging: nothing passed, nothing read back (it reads the run's results).
 // - CBulgingSRW: the top layer's values in display units: "view" (0 static,
 //   1 seismic), "weight", "hasFactors" (0: the factors read "N/A"), "fsVu",
