@@ -5,6 +5,8 @@
 #include "connection/CBulging.h"
 #include "connection/CBulgingSRW.h"
 #include "connection/CGeogridRFactNew.h"
+#include "connection/CNcmaBulging.h"
+#include "connection/CNcmaCRuCRs.h"
 #include "connection/CGeogridRFactors.h"
 #include "connection/CMetalRFactors.h"
 #include "connection/CNcmaRFactors.h"
@@ -96,6 +98,24 @@ std::vector<Row> Rows()
         {"forms_CMetalRFactors", [](CQzApp& a) { Products(a, MODE_DESIGN, 0, REINF_METAL_STRIP); }, Form<CMetalRFactors>()},
         {"forms_CMetalRFactorsA", [](CQzApp& a) { Products(a, MODE_ANALYSIS, 3, REINF_METAL_MAT); }, Form<CMetalRFactorsA>()},
         {"forms_CNcmaRFactors", [](CQzApp& a) { Products(a, MODE_ANALYSIS, 1); }, Form<CNcmaRFactors>()},
+        {"forms_CNcmaCRuCRs", [](CQzApp& a) {
+             Products(a, MODE_ANALYSIS, 1);
+             const double w[5] = {2, 8, 20, 10000001, 10000001}, u[5] = {12, 18, 24, 24, 24}, s[5] = {6, 11, 15, 15, 15};
+             for (int k = 0; k < 5; ++k) {
+                 a.m_ncmaUltBlockWeight[0][k] = a.m_ncmaServBlockWeight[0][k] = w[k];
+                 a.m_ncmaUltConnStrength[0][k] = u[k];
+                 a.m_ncmaServConnStrength[0][k] = s[k];
+             }
+         }, Form<CNcmaCRuCRs>()},
+        {"forms_CNcmaBulging", [](CQzApp& a) {
+             const double w[5] = {0, 2, 5, 30, 10000001}, u[5] = {0, 7, 60, 80, 80}, s[5] = {0, 7, 45, 50, 50};
+             for (int k = 0; k < 5; ++k) {
+                 a.m_ncmaBulgUltNormalLoad[k] = a.m_ncmaBulgServNormalLoad[k] = w[k];
+                 a.m_ncmaBulgUltShear[k] = u[k];
+                 a.m_ncmaBulgServShear[k] = s[k];
+             }
+         }, Form<CNcmaBulging>()},
+        {"forms_CNcmaBulging_imperial", [](CQzApp& a) { a.m_unitSystem = UNITS_IMPERIAL; }, Form<CNcmaBulging>()},
         {"bulging_CBulging", BulgingRun, Form<CBulging>()},
         {"bulging_CBulging_imperial", [](CQzApp& a) { BulgingRun(a); a.m_unitSystem = UNITS_IMPERIAL; }, Form<CBulging>()},
         {"bulging_CBulgingSRW", BulgingRun, [] {
