@@ -8,6 +8,8 @@
 #include "framework/grid/Grid.h"
 #include "framework/headless/Driver.h"
 #include "framework/headless/HeadlessBackend.h"
+#include "framework/print/PrintService.h"
+#include "framework/print/RecordingPrintService.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/DialogRegistry.h"
 #include "framework/ui/Ids.h"
@@ -72,10 +74,18 @@ TEST(BulgingScreen, RowsMarksAndSwitchingViews)
         d.Click(CBulging::kStatic);
         EXPECT_NE(g.BackColor(11, 2), fw::RGB(255, 0, 0));
         EXPECT_EQ(g.BackColor(10, 2), fw::RGB(255, 0, 0));
+        EXPECT_EQ(g.CellText(5, -1000), "Calculated Connection Force, To");
+        EXPECT_EQ(g.CellText(5, -996), "[kN/m]");
+        d.Click(CBulging::kPrint);
+        EXPECT_EQ(g.PrintHeader(), "/cBulging + max. unreinforced SRW height  on  /date  at  /time/n");
         d.Click(fw::IDOK);
     });
+    fw::RecordingPrintService printer;
+    fw::SetPrintService(&printer);
     CBulging screen;
     screen.DoModal();
+    fw::SetPrintService(nullptr);
+    EXPECT_EQ(printer.Jobs().size(), 1u);
 }
 
 // Static-only: both view buttons disabled; without layers the
