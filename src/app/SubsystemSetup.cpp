@@ -5,6 +5,7 @@
 #include "app/ManualFiles.h"
 #include "app/ProjectWindows.h"
 #include "connection/ConnectionDialogs.h"
+#include "connection/ConnectionFactorForms.h"
 #include "framework/ui/DialogRegistry.h"
 #include "global/GlobalDialogs.h"
 #include "input/database/DatabaseDialogs.h"
@@ -119,6 +120,7 @@ void InstallSubsystems()
     RegisterLayoutEditors();
     RegisterExternalScreens();
     RegisterConnectionDialogs();
+    RegisterConnectionFactorForms();
     RegisterBearingAndDetailScreens();
     RegisterInternalScreens();
     RegisterPulloutScreens();

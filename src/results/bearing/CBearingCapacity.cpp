@@ -262,6 +262,6 @@ void CBearingCapacity::OnMeyerhof()
 {
     UpdateData(true);
     fw::DialogArgs args;
-    args.Set("m_resultSet", m_view);
+    args.Set("m_nCase", m_view);
     OpenByName("CTrapezData", args);
 }

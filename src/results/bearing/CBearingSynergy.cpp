@@ -219,6 +219,6 @@ void CBearingSynergy::OnSeismic()
 void CBearingSynergy::OnMeyerhof()
 {
     fw::DialogArgs args;
-    args.Set("m_resultSet", m_view + (theApp().m_mode == MODE_DESIGN ? 2 : 4));
+    args.Set("m_nCase", m_view + (theApp().m_mode == MODE_DESIGN ? 2 : 4));
     OpenByName("CTrapezData", args);
 }

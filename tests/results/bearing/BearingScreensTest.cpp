@@ -248,7 +248,7 @@ TEST_F(BearingScreens, ButtonsOpenTheirDialogsAndTheForcesNoteOnce)
     });
     EXPECT_EQ(forcesNotes, 1);
     ASSERT_EQ(stand.Names(), (std::vector<std::string>{"CTrapezData", "CSoilLoadDisplay_2020", "CLRFD_Data_Stiff"}));
-    EXPECT_EQ(stand.OpenedDialogs()[0].args.Int("m_resultSet", -1), 1);
+    EXPECT_EQ(stand.OpenedDialogs()[0].args.Int("m_nCase", -1), 1);
 }
 
 // The layout check, DESIGN and ANALYSIS.
@@ -327,7 +327,7 @@ TEST_F(BearingScreens, LayoutCheckMeyerhofSelectorAndForceLabels)
     }
     std::vector<int> sets;
     for (const auto& o : stand.OpenedDialogs())
-        if (o.name == "CTrapezData") sets.push_back(o.args.Int("m_resultSet", -1));
+        if (o.name == "CTrapezData") sets.push_back(o.args.Int("m_nCase", -1));
     EXPECT_EQ(sets, (std::vector<int>{2, 3, 4, 5}));
     ASSERT_EQ(stand.Names().back(), "CUnfactoredBearing");
     EXPECT_EQ(stand.OpenedDialogs().back().args.Int("m_view", -1), 1);

@@ -1,0 +1,174 @@
+#include "connection/NcmaCurveDialog.h"
+
+#include "connection/CurvePlot.h"
+#include "connection/PointTable.h"
+#include "framework/core/Format.h"
+#include "framework/gfx/DC.h"
+#include "framework/ui/Control.h"
+
+#include <algorithm>
+
+namespace connection {
+
+namespace {
+
+constexpr fw::Color kPlotGrey = fw::RGB(192, 192, 192);
+int Px(double v) { return static_cast<int>(v); }
+
+void Line(fw::DC& dc, int x1, int y1, int x2, int y2)
+{
+    dc.MoveTo(x1, y1);
+    dc.LineTo(x2, y2);
+}
+
+void Text(fw::DC& dc, int x, int y, std::string_view text, fw::Color color)
+{
+    dc.SetTextColor(color);
+    dc.TextOut(x, y, text);
+}
+
+struct Frame {
+    double x0, y0, width, height, sx, sy;
+    fw::Point At(double w, double v) const { return {Px(x0 + sx * w), Px(y0 - sy * v)}; }
+};
+
+void DrawCurve(fw::DC& dc, const Frame& f, const NcmaPlotCurve& c)
+{
+    fw::Point p[5];
+    for (int k = 0; k < kTablePoints; ++k) p[k] = f.At(c.points.weight[k], c.points.value[k]);
+    const fw::Pen dotted{fw::PenStyle::Dot, 1, c.color};
+    dc.SelectPen(dotted);
+    for (int d = 1; d >= -1; --d) Line(dc, Px(f.x0), p[0].y + d, p[0].x, p[0].y + d);
+    dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 3, c.color});
+    dc.MoveTo(p[0].x, p[0].y - 1);
+    for (int k = 1; k < kTablePoints; ++k) dc.LineTo(p[k]);
+    dc.SelectPen(dotted);
+    for (int d = 1; d >= -1; --d) Line(dc, p[4].x, p[4].y + d, Px(f.x0 + f.width), p[4].y + d);
+}
+
+} // namespace
+
+NcmaCurve PlotPointsOf(CSpread_7065& sheet)
+{
+    NcmaCurve c;
+    ReadPointTable(sheet, c.weight, c.value); // a cell that is no number reads 0 here
+    CarryForwardNotGiven(c.weight, c.value, kBlockWeightNotGivenAbove);
+    return c;
+}
+
+NcmaPlotAxes NcmaAxisEnds(const NcmaCurve& a, const NcmaCurve& b)
+{
+    double maxW = 0.0, maxV = 0.0;
+    for (const NcmaCurve* c : {&a, &b})
+        for (int k = 0; k < kTablePoints; ++k) {
+            maxW = std::max(maxW, c->weight[k]);
+            maxV = std::max(maxV, c->value[k]);
+        }
+    return {PlotAxisEnd(maxW), PlotAxisEnd(maxV)};
+}
+
+void DrawNcmaPlot(fw::DC& dc, fw::Size client, const NcmaPlotCurve& first, const NcmaPlotCurve& second,
+                  std::string_view axisTitle, double titleX)
+{
+    const double W = client.cx, H = client.cy;
+    const NcmaPlotAxes axes = NcmaAxisEnds(first.points, second.points);
+    const Frame f{0.13 * W, 0.85 * H, 0.7 * W, 0.35 * H, 0.7 * W / axes.weightEnd, 0.35 * H / axes.valueEnd};
+
+    const fw::Font oldFont = dc.SelectFont(dc.PointFont(80, "MS Sans Serif"));
+    const fw::Pen oldPen = dc.CurrentPen();
+    dc.SetBkColor(kPlotGrey);
+    dc.SetBkMode(fw::BkMode::Opaque);
+
+    dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 1, fw::kWhite});
+    for (int k = 0; k <= 5; ++k) {
+        const int y = Px(f.y0 - f.height * k / 5.0);
+        Text(dc, Px(f.x0 - 50), y - 10, PlotTickText(axes.valueEnd, k), fw::kWhite);
+        if (k > 0) Line(dc, Px(f.x0), y, Px(f.x0 + f.width), y);
+    }
+    for (int k = 0; k <= 5; ++k) {
+        const int x = Px(f.x0 + f.width * k / 5.0);
+        Text(dc, x - 10, Px(f.y0 + 10), PlotTickText(axes.weightEnd, k), fw::kWhite);
+        if (k > 0) Line(dc, x, Px(f.y0), x, Px(f.y0 - f.height));
+    }
+    for (const NcmaPlotCurve* c : {&first, &second}) {
+        DrawCurve(dc, f, *c);
+        Text(dc, Px(f.x0 - c->dx1 * W), Px(f.y0 - f.height + c->dy1), c->label1, c->labelColor);
+        if (!c->label2.empty()) Text(dc, Px(f.x0 - c->dx2 * W), Px(f.y0 - f.height + c->dy2), c->label2, c->labelColor);
+    }
+    dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 3, fw::kBlack});
+    dc.MoveTo(Px(f.x0), Px(f.y0 - f.height));
+    dc.LineTo(Px(f.x0), Px(f.y0));
+    dc.LineTo(Px(f.x0 + f.width), Px(f.y0));
+    Text(dc, Px(titleX * W), Px(f.y0 + 0.05 * W), axisTitle, fw::kBlack);
+    DrawCurveLegend(dc, client);
+    dc.SelectPen(oldPen);
+    dc.SelectFont(oldFont);
+}
+
+CNcmaCurveDialog::CNcmaCurveDialog(const fw::DialogTemplate& t, std::span<const fw::EventEntry> events,
+                                   fw::Window* parent)
+    : input::InputDialog(t, events, parent)
+{
+}
+
+void CNcmaCurveDialog::SetUpGrids(const Look& look)
+{
+    const std::string unit = Imperial() ? "[lb/ft]" : "[kN/m]";
+    for (int which = 0; which < 2; ++which) {
+        fw::Control* c = GetDlgItem(which == 0 ? kFailureGrid : kServiceGrid);
+        if (!c || !c->GetGrid()) continue;
+        m_grid[which].Attach(*c->GetGrid());
+        PointTableLook l{"Weight of Blocks", look.secondHeader[which], unit, unit, look.odd[which], look.even[which],
+                         9.0, 8.0};
+        SetUpPointTable(m_grid[which], l);
+        c->GetGrid()->SetClickHandler([this, which](int col, int row) { OnGridClick(which, col, row); });
+        c->GetGrid()->SetChangeHandler([this, which](int, int) { OnGridChange(which); });
+    }
+}
+
+void CNcmaCurveDialog::FillGrid(int which, const NcmaCurve& curve)
+{
+    // Every given point is shown, equal neighbours too; vacant rows are blank.
+    FillPointTable(m_grid[which], curve.weight, curve.value, kBlockWeightNotGivenAbove);
+}
+
+bool CNcmaCurveDialog::ReadGrid(int which, NcmaCurve& curve)
+{
+    NcmaCurve read;
+    const UnreadCell bad = ReadPointTable(m_grid[which], read.weight, read.value);
+    if (RefuseUnreadCell(bad, "the weight", which == 0 ? "the failure value" : "the service value")) return false;
+    curve = read;
+    return true;
+}
+
+void CNcmaCurveDialog::OnGridClick(int which, int col, int row)
+{
+    if (col != 0) return;
+    if (row >= 2 && row <= kTablePoints) {
+        NcmaCurve& curve = CurveOf(which);
+        if (!ReadGrid(which, curve)) return;
+        RemovePoint(curve.weight, curve.value, row);
+        UpdateData(true);
+        FillGrid(which, curve);
+        InvalidatePlot(false);
+    }
+    SortPointRows(m_grid[which]);
+    InvalidatePlot(true);
+}
+
+void CNcmaCurveDialog::OnGridChange(int which)
+{
+    SortPointRows(m_grid[which]);
+    InvalidatePlot(true);
+}
+
+void CNcmaCurveDialog::InvalidatePlot(bool wide)
+{
+    const fw::Size s = GetClientSize();
+    const fw::Rect r{Px(0.01 * s.cx), Px(0.48 * s.cy), Px((wide ? 0.9 : 0.86) * s.cx), Px(0.99 * s.cy)};
+    InvalidateRect(r, true);
+}
+
+void CNcmaCurveDialog::OnPaint(fw::DC& dc) { DrawPlot(dc, GetClientSize()); }
+
+} // namespace connection

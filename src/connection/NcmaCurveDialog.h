@@ -1,0 +1,83 @@
+#pragma once
+// The base of the two NCMA test-curve dialogs (CNcmaCRuCRs, CNcmaBulging):
+// two five-point tables against the weight of blocks (the shared point
+// table) and, below them, the plot of both curves. Every given point is
+// shown; only vacant points (weight above 145940 in display units) leave
+// their rows blank. The grids are the authoritative copy of the curves
+// shown while the dialog is open.
+
+#include "framework/grid/CSpread_7065.h"
+#include "input/common/InputDialog.h"
+
+#include <string>
+
+namespace fw {
+class DC;
+}
+
+namespace connection {
+
+struct NcmaCurve {
+    double weight[5] = {};
+    double value[5] = {};
+};
+
+// What the plot draws for one curve: colour and labels near the top of the
+// value axis (x at x0 - dx W, y at y0 - plot height + dy).
+struct NcmaPlotCurve {
+    NcmaCurve points;
+    fw::Color color = fw::kBlack;
+    fw::Color labelColor = fw::kBlack;
+    std::string label1, label2;
+    double dx1 = 0.11, dx2 = 0.12;
+    int dy1 = 0, dy2 = 0;
+};
+
+// The points a plot reads from a table: a vacant row takes the point
+// before it (a vacant first row is drawn as read).
+NcmaCurve PlotPointsOf(CSpread_7065& sheet);
+
+struct NcmaPlotAxes {
+    double weightEnd = 100.0;
+    double valueEnd = 100.0;
+};
+NcmaPlotAxes NcmaAxisEnds(const NcmaCurve& a, const NcmaCurve& b);
+
+// Draws both curves (`first` under `second`), the axes, grid, labels and legend.
+void DrawNcmaPlot(fw::DC& dc, fw::Size client, const NcmaPlotCurve& first, const NcmaPlotCurve& second,
+                  std::string_view axisTitle, double titleX);
+
+class CNcmaCurveDialog : public input::InputDialog {
+public:
+    static constexpr int kFailureGrid = 2362;
+    static constexpr int kServiceGrid = 2363;
+
+    void OnPaint(fw::DC& dc);
+    CSpread_7065& Sheet(int which) { return m_grid[which]; }
+
+protected:
+    struct Look {
+        std::string secondHeader[2];
+        fw::Color odd[2], even[2];
+    };
+    CNcmaCurveDialog(const fw::DialogTemplate& t, std::span<const fw::EventEntry> events, fw::Window* parent);
+    // Sets up both grids; call from OnInitDialog.
+    void SetUpGrids(const Look& look);
+    void FillGrid(int which, const NcmaCurve& curve);
+    // Reads a grid back; false (with the message) when a cell is no number.
+    bool ReadGrid(int which, NcmaCurve& curve);
+    // The curve of a grid in the working copy.
+    virtual NcmaCurve& CurveOf(int which) = 0;
+    virtual void DrawPlot(fw::DC& dc, fw::Size client) = 0;
+    void InvalidatePlot(bool wide);
+
+    double m_forceFactor = 1.0;
+
+private:
+    void OnGridClick(int which, int col, int row);
+    void OnGridChange(int which);
+
+    CSpread_7065 m_grid[2];
+};
+
+} // namespace connection
