@@ -117,7 +117,7 @@ void CStart::AcceptMethod(int method)
     app.m_ncmaActive = 0;
     app.m_useConnectionCRultCRcr = method == METHOD_AASHTO_98 ? 0 : 1;
 
-    // The seismic specification follows the family of the method.
+    // The seismic edition follows the family of the method.
     if (asd) {
         if (app.m_seismicSpec == SEISMIC_AASHTO_2017_2020) app.m_seismicSpec = SEISMIC_AASHTO_2007;
     } else if (method == METHOD_AASHTO_2007) {
