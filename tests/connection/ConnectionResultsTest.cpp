@@ -10,6 +10,7 @@
 
 #include "engine/AnalysisColumns.h"
 #include "results/ResultRules.h"
+#include "results/design/DesignResults.h"
 #include "state/CQzApp.h"
 
 #include <gtest/gtest.h>
@@ -232,6 +233,24 @@ TEST(ConnectionDesign, ImperialGivesTheSameRatios)
         EXPECT_NEAR(a.*m, b.*m, 1e-9 * (a.*m));
     EXPECT_NEAR(b.to, 20.0 * 68.519, 1e-9);
     EXPECT_NEAR(b.elevation, 0.5 * 3.28084, 1e-12);
+}
+
+TEST(ConnectionDesign, AgreesWithTheRunsStoredConnectionValues)
+{
+    // The DESIGN results derive the same break, strength and seismic break
+    // values for the layout screen's opener; one LRFD run, blocks.
+    CQzApp& app = DesignRun();
+    app.m_designMethod = METHOD_AASHTO_2007;
+    results::DesignResultsValues v;
+    results::SetDesignRequirements(app, v);
+    results::ComputeDesignConnection(app, v);
+    const ConnectionResultSet rs = Design(2);
+    const conn::ConnectionLayer& L = rs.layers[0];
+    EXPECT_NEAR(L.tcS, app.m_dsnConnTcBreakStatic[0], 1e-9);
+    EXPECT_NEAR(L.breakS, app.m_dsnConnCdrBreakStatic[0], 1e-9);
+    EXPECT_NEAR(L.strS, app.m_dsnConnCdrTavailStatic[0], 1e-9);
+    EXPECT_NEAR(L.breakE, app.m_dsnConnCdrBreakSeismic[0], 1e-9);
+    EXPECT_NEAR(L.pullS, app.m_dsnConnCdrPullStatic[0], 1e-9);
 }
 
 // ANALYSIS run, method 2, one layer: To = 20, S = 15, Tmd = 10, r = 0.8,
