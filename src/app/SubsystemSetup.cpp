@@ -5,6 +5,7 @@
 #include "app/ManualFiles.h"
 #include "app/ProjectWindows.h"
 #include "connection/ConnectionDialogs.h"
+#include "connection/ConnectionScreens.h"
 #include "framework/ui/DialogRegistry.h"
 #include "global/GlobalDialogs.h"
 #include "input/InputDialogs.h"
@@ -114,6 +115,7 @@ void InstallSubsystems()
     RegisterLayoutEditors();
     RegisterExternalScreens();
     RegisterConnectionDialogs();
+    RegisterConnectionScreens();
     RegisterBearingAndDetailScreens();
     InstallManagerHooks();
 }
