@@ -46,8 +46,10 @@ const fw::ControlTemplate kScreenControls[] = {
     {2346, Static, "", {396, 270, 90, 8}},
     {fw::IDOK, DefButton, "&RETURN", {396, 280, 50, 15}},
 };
-const fw::DialogTemplate kScreenTemplate{315, "IDD_CONNECTION_D", "  Connection", {0, 0, 490, 300}, {"Arial", 8},
-                                         kScreenControls};
+constexpr fw::DialogTemplate Screen(int id, std::string_view name)
+{
+    return fw::DialogTemplate{id, name, "  Connection", {0, 0, 490, 300}, {"Arial", 8}, kScreenControls};
+}
 
 // The extended table: the grid over the whole window.
 const fw::ControlTemplate kTableControls[] = {
@@ -62,8 +64,36 @@ const fw::ControlTemplate kTableControls[] = {
     {2346, Static, "", {341, 271, 85, 8}},
     {fw::IDOK, DefButton, "&RETURN", {392, 281, 50, 15}},
 };
-const fw::DialogTemplate kTableTemplate{316, "IDD_CONNECTION_TABLE", "Connection -- Extended Table", {0, 0, 490, 300},
-                                        {"Arial", 8}, kTableControls};
+constexpr fw::DialogTemplate Table(int id, std::string_view name)
+{
+    return fw::DialogTemplate{id, name, "Connection -- Extended Table", {0, 0, 490, 300}, {"Arial", 8}, kTableControls};
+}
+
+// Each screen and table under its own resource name.
+const fw::DialogTemplate& TemplateFor(conn::ConnectionScreenKind kind, bool table)
+{
+    using K = conn::ConnectionScreenKind;
+    static const fw::DialogTemplate kDesign = Screen(315, "IDD_CONNECTION_D");
+    static const fw::DialogTemplate kDesignTable = Table(316, "IDD_CONNECTION_TABLE");
+    static const fw::DialogTemplate kAnalysis = Screen(328, "IDD_CONNECTION_A");
+    static const fw::DialogTemplate kAnalysisTable = Table(329, "IDD_CONNECTION_A_TABLE");
+    static const fw::DialogTemplate kAnalysis2020 = Screen(1084, "IDD_CONNECTION_A_2020");
+    static const fw::DialogTemplate kAnalysisTable2020 = Table(1085, "IDD_CONNECTION_A_TABLE_2020");
+    static const fw::DialogTemplate kDesign2020 = Screen(1086, "IDD_CONNECTION_D_2020");
+    static const fw::DialogTemplate kMetal = Screen(505, "IDD_CONNECTION_METAL");
+    static const fw::DialogTemplate kMetalA = Screen(506, "IDD_CONNECTION_METAL_A");
+    static const fw::DialogTemplate kMetalTable = Table(507, "IDD_CONNECTION_METAL_TABLE");
+    static const fw::DialogTemplate kMetalATable = Table(508, "IDD_CONNECTION_METAL_A_TABLE");
+    switch (kind) {
+    case K::Design: return table ? kDesignTable : kDesign;
+    case K::Analysis: return table ? kAnalysisTable : kAnalysis;
+    case K::Analysis2020: return table ? kAnalysisTable2020 : kAnalysis2020;
+    case K::Design2020: return kDesign2020;
+    case K::Metal: return table ? kMetalTable : kMetal;
+    case K::MetalAnalysis: return table ? kMetalATable : kMetalA;
+    }
+    return kDesign;
+}
 
 ResultFrameInfo InfoFor(bool table)
 {
@@ -87,7 +117,7 @@ const fw::EventEntry CConnectionScreen::kEvents[] = {
 };
 
 CConnectionScreen::CConnectionScreen(conn::ConnectionScreenKind kind, bool extendedTable)
-    : CResultFrame(extendedTable ? kTableTemplate : kScreenTemplate, InfoFor(extendedTable)), m_kind(kind),
+    : CResultFrame(TemplateFor(kind, extendedTable), InfoFor(extendedTable)), m_kind(kind),
       m_table(extendedTable)
 {
     AddEvents(kEvents);
