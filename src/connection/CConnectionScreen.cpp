@@ -20,20 +20,20 @@ constexpr int kGrid = 2361;
 const fw::ControlTemplate kScreenControls[] = {
     {1679, PictureButton, "SOIL1", {7, 7, 47, 20}},
     {1790, PictureButton, "EQUATION", {62, 7, 47, 20}},
-    {2391, Button, "CDR NOTE", {117, 7, 52, 14}},
+    {2391, Button, "CDR NOTE", {62, 7, 52, 14}}, // where EQUATION stands: never both
     {1815, Static, "Results", {10, 33, 40, 8}},
-    {1612, Static, "STATIC CONNECTION STRENGTH:", {10, 45, 118, 8}},
-    {1614, Static, "", {130, 45, 30, 8}},
+    {1612, Static, "STATIC CONNECTION STRENGTH:", {10, 45, 132, 8}},
+    {1614, Static, "", {144, 45, 30, 8}},
     {1616, Static, "connections meet design requirements.", {10, 54, 170, 8}},
-    {1613, Static, "SEISMIC CONNECTION STRENGTH:", {10, 67, 118, 8}},
-    {1615, Static, "", {130, 67, 30, 8}},
+    {1613, Static, "SEISMIC CONNECTION STRENGTH:", {10, 67, 132, 8}},
+    {1615, Static, "", {144, 67, 30, 8}},
     {1634, Static, "", {10, 76, 170, 8}},
     {1843, PictureButton, "LARGE_TABLE", {7, 88, 24, 62}},
     {1841, Static, "<- larger table", {34, 116, 50, 8}},
     {1857, PictureButton, "CALCULATOR", {150, 88, 33, 24}},
     {2038, PictureButton, "IDEAL_ULT", {90, 118, 79, 30}},
     {2059, PictureButton, "IDEAL_METAL", {90, 118, 79, 30}},
-    {-1, Frame, "", {190, 5, 294, 148}},
+    {1999, Frame, "", {190, 5, 294, 148}},
     {1657, Static, "", {300, 143, 170, 8}},
     {kGrid, GridControl, "", {7, 156, 476, 112}},
     {-1, Frame, "", {26, 273, 125, 22}},
@@ -157,6 +157,7 @@ void CConnectionScreen::InitScreen()
         show(2038, m_model.showIdealUlt);
         show(2059, m_model.showIdealMetal);
         show(2028, m_model.showHinge);
+        show(1999, !m_model.barChart); // the bar chart draws over a wider area than the status frame
         for (int id : {1612, 1613, 1614, 1615, 1616, 1634}) show(id, m_model.statements);
         m_staticStatement = m_model.staticStatement;
         m_seismicStatement = m_model.seismicStatement;
