@@ -46,9 +46,46 @@ const fw::ControlTemplate kScreenControls[] = {
     {2346, Static, "", {396, 270, 90, 8}},
     {fw::IDOK, DefButton, "&RETURN", {396, 280, 50, 15}},
 };
+
+// The metal ANALYSIS screen: its bar chart reaches further left, so the
+// buttons stand in a column and the calculator moves to the bottom.
+const fw::ControlTemplate kMetalAnalysisControls[] = {
+    {1679, PictureButton, "SOIL1", {8, 7, 47, 20}},
+    {1790, PictureButton, "EQUATION", {8, 30, 47, 20}},
+    {2391, Button, "CDR\nNOTE", {60, 7, 28, 20}, Multiline},
+    {1815, Static, "", {10, 33, 1, 1}, Hidden},
+    {1612, Static, "STATIC CONNECTION STRENGTH:", {10, 45, 132, 8}},
+    {1614, Static, "", {144, 45, 30, 8}},
+    {1616, Static, "connections meet design requirements.", {10, 54, 170, 8}},
+    {1613, Static, "SEISMIC CONNECTION STRENGTH:", {10, 67, 132, 8}},
+    {1615, Static, "", {144, 67, 30, 8}},
+    {1634, Static, "", {10, 76, 170, 8}},
+    {1843, PictureButton, "LARGE_TABLE", {8, 93, 24, 60}},
+    {1841, Static, "<- larger table", {35, 120, 50, 8}},
+    {1857, PictureButton, "CALCULATOR", {168, 273, 33, 24}},
+    {2038, PictureButton, "IDEAL_ULT", {8, 63, 79, 28}, Hidden},
+    {2059, PictureButton, "IDEAL_METAL", {8, 63, 79, 28}},
+    {1999, Frame, "", {190, 5, 294, 148}},
+    {1657, Static, "", {300, 143, 170, 8}},
+    {kGrid, GridControl, "", {7, 156, 476, 112}},
+    {-1, Frame, "", {26, 273, 125, 22}},
+    {2419, Static, "", {31, 276, 115, 16}, Center | Multiline},
+    {2028, Button, "&Hinge\nHeight", {205, 273, 45, 22}, Multiline},
+    {2384, PictureButton, "PRINT_TABLE", {254, 266, 12, 10}},
+    {2383, PictureButton, "EXCEL", {270, 266, 12, 10}},
+    {1528, Radio, "Sta&tic results", {326, 280, 64, 15}, Group | Auto | PushLike},
+    {1529, Radio, "Seis&mic results", {258, 280, 64, 15}, Auto | PushLike},
+    {2346, Static, "", {396, 270, 90, 8}},
+    {fw::IDOK, DefButton, "&RETURN", {396, 280, 50, 15}},
+};
 constexpr fw::DialogTemplate Screen(int id, std::string_view name)
 {
     return fw::DialogTemplate{id, name, "  Connection", {0, 0, 490, 300}, {"Arial", 8}, kScreenControls};
+}
+
+constexpr fw::DialogTemplate MetalAnalysisScreen(int id, std::string_view name)
+{
+    return fw::DialogTemplate{id, name, "  Connection", {0, 0, 500, 310}, {"Arial", 8}, kMetalAnalysisControls};
 }
 
 // The extended table: the grid over the whole window.
@@ -81,7 +118,7 @@ const fw::DialogTemplate& TemplateFor(conn::ConnectionScreenKind kind, bool tabl
     static const fw::DialogTemplate kAnalysisTable2020 = Table(1085, "IDD_CONNECTION_A_TABLE_2020");
     static const fw::DialogTemplate kDesign2020 = Screen(1086, "IDD_CONNECTION_D_2020");
     static const fw::DialogTemplate kMetal = Screen(505, "IDD_CONNECTION_METAL");
-    static const fw::DialogTemplate kMetalA = Screen(506, "IDD_CONNECTION_METAL_A");
+    static const fw::DialogTemplate kMetalA = MetalAnalysisScreen(506, "IDD_CONNECTION_METAL_A");
     static const fw::DialogTemplate kMetalTable = Table(507, "IDD_CONNECTION_METAL_TABLE");
     static const fw::DialogTemplate kMetalATable = Table(508, "IDD_CONNECTION_METAL_A_TABLE");
     switch (kind) {

@@ -129,7 +129,7 @@ void DrawConnectionBarChart(fw::DC& dc, const BarChart& c)
     dc.SetBkMode(fw::BkMode::Opaque);
     Title(dc, W, H, c.titleX, c.titleWidth, c.titleTextX, c.seismicView);
 
-    const double x0 = c.x0 * W, y0 = c.y0 * H, N = c.chartWidth * W, P = 0.11 * H;
+    const double x0 = c.x0 * W, y0 = c.y0 * H, N = c.chartWidth * W, P = c.unitHeight * H;
     const int n = c.n;
     const double Q = n > 0 ? N / n : N;
     const int barWidth = n > 30 ? 1 : 3;

@@ -41,6 +41,7 @@ struct BarChart {
     // Geometry as fractions of the client size.
     double titleX = 0.285, titleWidth = 0.7, titleTextX = 0.34;
     double x0 = 0.47, y0 = 0.465, chartWidth = 0.49, legendX = 0.165;
+    double unitHeight = 0.11; // one unit of ratio, fraction of the height
     struct Bars {
         fw::Color color;
         int dx = 0;                 // offset from the layer's centre, pixels

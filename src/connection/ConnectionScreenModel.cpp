@@ -498,20 +498,32 @@ void BuildMetal(const CQzApp& app, int openedFrom, bool analysis, ConnectionScre
         values[1][0].push_back(L.strE);
         values[1][1].push_back(L.breakE);
     }
+    const bool lrfd34 = rs->method == METHOD_AASHTO_2007 || rs->method == METHOD_FHWA_NHI_10_024;
     for (int v = 0; v < 2; ++v) {
         MarkerChart& c = m.markers[v];
         c.seismicView = v == 1;
-        c.circleLegend = mats ? "Metal mat strength" : "Metal strip strength";
-        c.squareLegend = cr ? "Connection strength" : "Connection break";
+        c.plusInKey = c.plusInLegend = app.m_facingType == FACING_MODULAR_BLOCKS;
+        c.circleLegend = mats ? "Metal mats strength" : "Metal strip strength";
+        c.squareLegend = "Connection break";
+        c.plusLegend = "Connection pullout";
         BarChart& b = m.bars[v];
         b.seismicView = v == 1;
         b.n = rs->n;
-        b.bars.push_back({kChartBlue, -2, values[v][0]});
-        b.bars.push_back({kChartYellow, 2, values[v][1]});
+        b.titleX = 0.2089;
+        b.titleWidth = 0.776;
+        b.titleTextX = 0.27;
+        b.x0 = 0.385;
+        b.chartWidth = 0.57;
+        b.unitHeight = 0.115;
+        b.bars.push_back({kChartBlue, -3, values[v][0]});
+        b.bars.push_back({kChartYellow, 0, values[v][1]});
         b.references.push_back({kChartRed, 2, 1.0, 0});
-        if (!rs->lrfd) b.references.push_back({kChartYellow, 1, app.m_reqFsConnBreak * (v == 1 ? rs->seismicPercent / 100.0 : 1.0), 0});
+        if (!lrfd34)
+            b.references.push_back(
+                {kChartGreen, 2, app.m_reqFsConnBreak * (v == 1 ? rs->seismicPercent / 100.0 : 1.0), 0});
         b.legend.push_back({"Available strength", kChartBlue, 0.062});
-        b.legend.push_back({cr ? "Connection strength" : "Connection break", kChartYellow, 0.089});
+        b.legend.push_back({"Connection break", kChartYellow, 0.089});
+        if (app.m_facingTypeAnl == FACING_MODULAR_BLOCKS) b.legend.push_back({"Connection pullout", kChartMaroon, 0.115});
     }
 }
 
