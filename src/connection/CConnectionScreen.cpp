@@ -132,13 +132,14 @@ const fw::DialogTemplate& TemplateFor(conn::ConnectionScreenKind kind, bool tabl
     return kDesign;
 }
 
-ResultFrameInfo InfoFor(bool table)
+ResultFrameInfo InfoFor(conn::ConnectionScreenKind kind)
 {
+    using K = conn::ConnectionScreenKind;
     ResultFrameInfo info;
     info.gridId = kGrid;
     info.printTitle = "Summary of Connection Results";
     info.family = ResultFamily::Connection;
-    (void)table;
+    info.analysisScreen = kind == K::Analysis || kind == K::Analysis2020 || kind == K::MetalAnalysis;
     return info;
 }
 
@@ -150,11 +151,12 @@ const fw::EventEntry CConnectionScreen::kEvents[] = {
     On::Command(1529, &CConnectionScreen::OnSeismicResults),
     On::Command(2028, &CConnectionScreen::OnHingeHeight),
     On::Command(1790, &CConnectionScreen::OnEquationNote),
+    On::Command(1843, &CConnectionScreen::OnLargerTable),
     On::Paint(&CConnectionScreen::OnPaint),
 };
 
 CConnectionScreen::CConnectionScreen(conn::ConnectionScreenKind kind, bool extendedTable)
-    : CResultFrame(TemplateFor(kind, extendedTable), InfoFor(extendedTable)), m_kind(kind),
+    : CResultFrame(TemplateFor(kind, extendedTable), InfoFor(kind)), m_kind(kind),
       m_table(extendedTable)
 {
     AddEvents(kEvents);
@@ -226,6 +228,15 @@ void CConnectionScreen::OnHingeHeight()
     // The metal screens keep the button without an action: a metal wall
     // has no modular-block connection data for the table to show.
     if (m_model.hingeOpensTable) OpenByName("CHingeHeight");
+}
+
+void CConnectionScreen::OnLargerTable()
+{
+    if (m_model.largeTable.empty()) return;
+    // The extended table of a DESIGN screen takes the layout screen's code.
+    fw::DialogArgs args;
+    args.Set("m_openedFrom", 2);
+    OpenByName(m_model.largeTable, args);
 }
 
 void CConnectionScreen::OnEquationNote()

@@ -152,9 +152,19 @@ TEST(ConnectionScreen, FromTheLayoutScreenAndStaticOnly)
         fw::RecordingDC dc;
         screen.DrawChart(dc, 800, 600);
         EXPECT_NE(dc.FindText("Status  of  CONNECTION  for  STATIC  Loading"), nullptr);
+        d.Click(1843);
+        d.Click(fw::IDOK);
+    });
+    bool tableShown = false;
+    S().OnDialog("IDD_CONNECTION_TABLE", [&](Driver& d) {
+        tableShown = true;
+        const fw::Grid& g = *d.Control(kGrid)->GetGrid();
+        EXPECT_EQ(g.CellText(3, 1), "4.500");
+        EXPECT_TRUE(d.IsVisible(2383));
         d.Click(fw::IDOK);
     });
     EXPECT_EQ(Open("CConnection", 2), fw::IDOK);
+    EXPECT_TRUE(tableShown);
 }
 
 std::string Unzipped(const std::string& workbook)
