@@ -255,6 +255,29 @@ TEST(ConnectionScreen, EveryScreenOpensByClassName)
     }
 }
 
+TEST(ConnectionScreen, NcmaAnalysisHeadersAndCells)
+{
+    CQzApp& app = DesignWall();
+    app.m_mode = MODE_ANALYSIS;
+    app.m_ncmaActive = 1;
+    app.m_facingTypeAnl = FACING_MODULAR_BLOCKS;
+    app.m_geoLayerTypeAnl[0] = app.m_geoLayerTypeAnl[1] = 1;
+    app.m_connForceAnalysis[0] = app.m_connForceAnalysis[1] = 20.0;
+    app.m_layerCRuAnl[0][0] = 30.0; // Tcl: failure 30 / 20 = 1.500
+    S().OnDialog("IDD_CONNECTION_A", [](Driver& d) {
+        EXPECT_EQ(d.Dialog().GetWindowText(), "  Connection -- Analysis -- NCMA Procedure");
+        EXPECT_FALSE(d.IsVisible(1790)); // no equation note under NCMA
+        const fw::Grid& g = *d.Control(kGrid)->GetGrid();
+        EXPECT_EQ(g.CellText(2, -999), "Fs-overall\n(failure criterion)");
+        EXPECT_EQ(g.CellText(9, -1000), "N/A");
+        EXPECT_EQ(g.CellText(2, 1), "1.500");
+        EXPECT_EQ(g.CellText(9, 1), "N/A");
+        EXPECT_EQ(g.CellText(11, 1), "30.0");
+        d.Click(fw::IDOK);
+    });
+    EXPECT_EQ(Open("CConnectionsA", 0), fw::IDOK);
+}
+
 // --- charts ---
 
 int LinesOf(const fw::RecordingDC& dc, fw::Color c, int width, fw::PenStyle style = fw::PenStyle::Solid)
