@@ -6,6 +6,7 @@
 #include "app/ProjectWindows.h"
 #include "connection/ConnectionDialogs.h"
 #include "connection/ConnectionFactorForms.h"
+#include "connection/ConnectionScreens.h"
 #include "framework/ui/DialogRegistry.h"
 #include "global/GlobalDialogs.h"
 #include "input/database/DatabaseDialogs.h"
@@ -121,6 +122,7 @@ void InstallSubsystems()
     RegisterExternalScreens();
     RegisterConnectionDialogs();
     RegisterConnectionFactorForms();
+    RegisterConnectionScreens();
     RegisterBearingAndDetailScreens();
     RegisterInternalScreens();
     RegisterPulloutScreens();

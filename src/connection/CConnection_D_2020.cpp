@@ -1,0 +1,1 @@
+#include "connection/CConnection_D_2020.h"

@@ -1,0 +1,1 @@
+#include "connection/CConnectionsATable_2020.h"
