@@ -521,17 +521,21 @@ ExternalDrawingValues TakeDrawingValues(const CQzApp& a, double lf, double pf, d
             v.m_drawHorizZh[j] = a.m_horizZh[j] * lf;
         }
     };
+    // The kinds with the loads of a plain wall: height, surcharge and its
+    // live share, the four load flags and the backslope rise.
+    auto ordinary = [&](double height, double dead, double live, double livePercent, const int (&flags)[4],
+                        double rise) {
+        v.m_drawHeight = height;
+        v.m_drawSurcharge = (dead + live) * pf;
+        v.m_drawLiveShare = livePercent / 100.0;
+        for (int j = 0; j < 4; ++j) v.m_drawLoadFlags[j] = flags[j];
+        v.backslopeRise = rise;
+        sharedLoads();
+    };
     switch (v.kind) {
     case WallKind::Simple:
-        v.m_drawHeight = a.m_wallHeight * lf;
-        v.m_drawSurcharge = (a.m_deadSurcharge + a.m_liveSurcharge) * pf;
-        v.m_drawLiveShare = a.m_livePercent / 100.0;
-        v.m_drawLoadFlags[0] = a.m_hasStripLoad;
-        v.m_drawLoadFlags[1] = a.m_hasIsolatedLoad;
-        v.m_drawLoadFlags[2] = a.m_hasPointLoad;
-        v.m_drawLoadFlags[3] = a.m_hasHorizontalLoad;
-        v.backslopeRise = a.m_backslopeRise;
-        sharedLoads();
+        ordinary(a.m_wallHeight * lf, a.m_deadSurcharge, a.m_liveSurcharge, a.m_livePercent,
+                 {a.m_hasStripLoad, a.m_hasIsolatedLoad, a.m_hasPointLoad, a.m_hasHorizontalLoad}, a.m_backslopeRise);
         break;
     case WallKind::Abutment:
         v.m_drawHeight = a.m_abutH * lf;
@@ -551,38 +555,21 @@ ExternalDrawingValues TakeDrawingValues(const CQzApp& a, double lf, double pf, d
         v.m_drawHorizZh[0] = -(a.m_abutT + a.m_abutFh) * lf;
         break;
     case WallKind::Superimposed:
-        v.m_drawHeight = (a.m_superH1 + a.m_superH2) * lf + v.m_drawUpperRise;
-        v.m_drawSurcharge = (a.m_superDeadSurcharge + a.m_superLiveSurcharge) * pf;
         v.m_drawSurchargeOffset = a.m_superOffset * lf;
-        v.m_drawLiveShare = a.m_superLivePercent / 100.0;
-        v.m_drawLoadFlags[0] = a.m_superHasStripLoad;
-        v.m_drawLoadFlags[1] = a.m_superHasIsolatedLoad;
-        v.m_drawLoadFlags[2] = a.m_superHasPointLoad;
-        v.m_drawLoadFlags[3] = a.m_superHasHorizontalLoad;
-        v.backslopeRise = a.m_superBackslopeRise1;
-        sharedLoads();
+        ordinary((a.m_superH1 + a.m_superH2) * lf + v.m_drawUpperRise, a.m_superDeadSurcharge, a.m_superLiveSurcharge,
+                 a.m_superLivePercent,
+                 {a.m_superHasStripLoad, a.m_superHasIsolatedLoad, a.m_superHasPointLoad, a.m_superHasHorizontalLoad},
+                 a.m_superBackslopeRise1);
         break;
     case WallKind::Trapezoidal:
-        v.m_drawHeight = a.m_trapH * lf;
-        v.m_drawSurcharge = (a.m_trapDeadSurcharge + a.m_trapLiveSurcharge) * pf;
-        v.m_drawLiveShare = a.m_trapLivePercent / 100.0;
-        v.m_drawLoadFlags[0] = a.m_trapHasStripLoad;
-        v.m_drawLoadFlags[1] = a.m_trapHasIsolatedLoad;
-        v.m_drawLoadFlags[2] = a.m_trapHasPointLoad;
-        v.m_drawLoadFlags[3] = a.m_trapHasHorizontalLoad;
-        v.backslopeRise = a.m_trapBackslopeRise;
-        sharedLoads();
+        ordinary(a.m_trapH * lf, a.m_trapDeadSurcharge, a.m_trapLiveSurcharge, a.m_trapLivePercent,
+                 {a.m_trapHasStripLoad, a.m_trapHasIsolatedLoad, a.m_trapHasPointLoad, a.m_trapHasHorizontalLoad},
+                 a.m_trapBackslopeRise);
         break;
     case WallKind::BackToBack:
-        v.m_drawHeight = a.m_b2bH * lf;
-        v.m_drawSurcharge = (a.m_b2bDeadSurcharge + a.m_b2bLiveSurcharge) * pf;
-        v.m_drawLiveShare = a.m_b2bLivePercent / 100.0;
-        v.m_drawLoadFlags[0] = a.m_b2bHasStripLoad;
-        v.m_drawLoadFlags[1] = a.m_b2bHasIsolatedLoad;
-        v.m_drawLoadFlags[2] = a.m_b2bHasPointLoad;
-        v.m_drawLoadFlags[3] = a.m_b2bHasHorizontalLoad;
-        v.backslopeRise = a.m_b2bBackslopeRise;
-        sharedLoads();
+        ordinary(a.m_b2bH * lf, a.m_b2bDeadSurcharge, a.m_b2bLiveSurcharge, a.m_b2bLivePercent,
+                 {a.m_b2bHasStripLoad, a.m_b2bHasIsolatedLoad, a.m_b2bHasPointLoad, a.m_b2bHasHorizontalLoad},
+                 a.m_b2bBackslopeRise);
         break;
     }
     v.embedment = a.m_embedment;
