@@ -421,18 +421,24 @@ std::pair<double, double> LoadPlace(const ExternalDrawingValues& v, const Geo& g
     return {V, Yg};
 }
 
+// A load arrow with its tip on (x, y): a shaft 48 pixels up and a head.
+void DownArrow(fw::DC& dc, double x, double y, fw::Color c)
+{
+    dc.SelectPen(P(c, 3));
+    Line(dc, x, y - 2, x, y - 50);
+    dc.SelectPen(P(c, 1));
+    dc.MoveTo(T(x - 3), T(y - 10));
+    dc.LineTo(T(x), T(y));
+    dc.LineTo(T(x + 3), T(y - 10));
+}
+
 void VerticalLoad(fw::DC& dc, const ExternalDrawingValues& v, const Geo& g, double d, double b, double y, fw::Color c)
 {
     const auto [V, Yg] = LoadPlace(v, g, d);
     const double U = Yg + g.s * y, a = g.s * b / 2;
     dc.SelectPen(P(fw::kBlack, 4));
     Line(dc, V - a, U, V + a, U);
-    dc.SelectPen(P(c, 3));
-    Line(dc, V, U - 2, V, U - 50);
-    dc.SelectPen(P(c, 1));
-    dc.MoveTo(T(V - 3), T(U - 10));
-    dc.LineTo(T(V), T(U));
-    dc.LineTo(T(V + 3), T(U - 10));
+    DownArrow(dc, V, U, c);
 }
 
 void DrawVerticalLoads(fw::DC& dc, const ExternalDrawingValues& v, const Geo& g, Legend& lg)
@@ -452,12 +458,7 @@ void DrawVerticalLoads(fw::DC& dc, const ExternalDrawingValues& v, const Geo& g,
     if (v.m_drawLoadFlags[2] == 1) {
         LegendText(dc, lg, g, "Point Load", kRed);
         const auto [V, Yg] = LoadPlace(v, g, v.m_drawPointD);
-        dc.SelectPen(P(kRed, 3));
-        Line(dc, V, Yg - 2, V, Yg - 50);
-        dc.SelectPen(P(kRed, 1));
-        dc.MoveTo(T(V - 3), T(Yg - 10));
-        dc.LineTo(T(V), T(Yg));
-        dc.LineTo(T(V + 3), T(Yg - 10));
+        DownArrow(dc, V, Yg, kRed);
     }
 }
 
