@@ -1,6 +1,7 @@
 #include "app/AppPictures.h"
 
 #include "framework/gfx/DC.h"
+#include "framework/gfx/DesignBox.h"
 #include "results/ResultsPictures.h"
 #include "results/bearing/BearingButtonFaces.h"
 #include "results/external/ResultFramePictures.h"
@@ -23,56 +24,7 @@ constexpr Color kPanelEdge = RGB(70, 70, 80);
 constexpr Color kGrid = RGB(30, 110, 60);
 constexpr Color kInk = RGB(20, 40, 90);
 
-// Coordinates in a 1000 x 1000 design box mapped onto the target rectangle.
-class Box {
-public:
-    Box(fw::DC& dc, const fw::Rect& r) : m_dc(dc), m_r(r) {}
-    int X(int x) const { return m_r.left + static_cast<int>(static_cast<long long>(x) * m_r.Width() / 1000); }
-    int Y(int y) const { return m_r.top + static_cast<int>(static_cast<long long>(y) * m_r.Height() / 1000); }
-    fw::Point P(int x, int y) const { return {X(x), Y(y)}; }
-    fw::Rect R(int l, int t, int r, int b) const { return {X(l), Y(t), X(r), Y(b)}; }
-    int H(int h) const { return std::max(1, static_cast<int>(static_cast<long long>(h) * m_r.Height() / 1000)); }
-
-    void Fill(int l, int t, int r, int b, Color c) { m_dc.FillSolidRect(R(l, t, r, b), c); }
-    void Line(int x1, int y1, int x2, int y2, Color c, int width = 0)
-    {
-        const fw::Pen old = m_dc.SelectPen(fw::Pen{fw::PenStyle::Solid, width, c});
-        m_dc.MoveTo(P(x1, y1));
-        m_dc.LineTo(P(x2, y2));
-        m_dc.SelectPen(old);
-    }
-    void Poly(std::initializer_list<fw::Point> designPoints, Color fill, Color edge)
-    {
-        std::vector<fw::Point> pts;
-        for (fw::Point p : designPoints) pts.push_back(P(p.x, p.y));
-        const fw::Pen oldPen = m_dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 0, edge});
-        const fw::Brush oldBrush = m_dc.SelectBrush(fw::Brush::SolidBrush(fill));
-        m_dc.Polygon(pts);
-        m_dc.SelectBrush(oldBrush);
-        m_dc.SelectPen(oldPen);
-    }
-    void Text(int x, int y, int height, std::string_view text, Color c, int weight = fw::FW_BOLD,
-              unsigned align = fw::TA_LEFT | fw::TA_TOP)
-    {
-        fw::Font f;
-        f.face = "Arial";
-        f.height = -H(height);
-        f.weight = weight;
-        const fw::Font oldFont = m_dc.SelectFont(f);
-        const Color oldColor = m_dc.SetTextColor(c);
-        const fw::BkMode oldMode = m_dc.SetBkMode(fw::BkMode::Transparent);
-        const unsigned oldAlign = m_dc.SetTextAlign(align);
-        m_dc.TextOut(X(x), Y(y), text);
-        m_dc.SetTextAlign(oldAlign);
-        m_dc.SetBkMode(oldMode);
-        m_dc.SetTextColor(oldColor);
-        m_dc.SelectFont(oldFont);
-    }
-
-private:
-    fw::DC& m_dc;
-    fw::Rect m_r;
-};
+using Box = fw::DesignBox;
 
 // A reinforced-earth wall in section: foundation, retained soil, the
 // reinforced fill with its layers, and the facing panels at the front.

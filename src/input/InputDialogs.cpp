@@ -8,38 +8,26 @@
 #include "input/geometry/CGeometry.h"
 #include "input/geometry/CModifyWater.h"
 
-namespace {
-
-// A dialog of the navigator's chains: it hands back whether the user went
-// on (OK) so that the chain goes on or ends.
-template <class Dlg>
-void RegisterChainDialog(const char* className)
+int RunChainDialog(fw::Dialog& dlg, fw::DialogArgs& args)
 {
-    fw::RegisterDialog(className, [](fw::DialogArgs& args) {
-        Dlg dlg(args.parent);
-        const int result = dlg.DoModal();
-        args.Set(kArgContinue, result == fw::IDOK ? 1 : 0);
-        return result;
-    });
+    const int result = dlg.DoModal();
+    args.Set(kArgContinue, result == fw::IDOK ? 1 : 0);
+    return result;
 }
-
-} // namespace
 
 void RegisterInputDialogs()
 {
-    RegisterChainDialog<CGeometry>("CGeometry");
-    RegisterChainDialog<CFoundationSoil>("CFoundationSoil");
-    RegisterChainDialog<CFoundSoilBridge>("CFoundSoilBridge");
-    RegisterChainDialog<CModifyWater>("CModifyWater");
+    fw::RegisterDialogClass<CGeometry>("CGeometry", RunChainDialog);
+    fw::RegisterDialogClass<CFoundationSoil>("CFoundationSoil", RunChainDialog);
+    fw::RegisterDialogClass<CFoundSoilBridge>("CFoundSoilBridge", RunChainDialog);
+    fw::RegisterDialogClass<CModifyWater>("CModifyWater", RunChainDialog);
     // The embedment dialogs of the special structures: the wall height in
     // display units, and for the 2020 form the foundation's c and γ (SI).
-    fw::RegisterDialog("CEmbedment", [](fw::DialogArgs& args) {
-        CEmbedment dlg(args.parent);
+    fw::RegisterDialogClass<CEmbedment>("CEmbedment", [](CEmbedment& dlg, fw::DialogArgs& args) {
         dlg.m_height = args.Value(kArgHeight);
         return dlg.DoModal();
     });
-    fw::RegisterDialog("CEmbedment_2020", [](fw::DialogArgs& args) {
-        CEmbedment_2020 dlg(args.parent);
+    fw::RegisterDialogClass<CEmbedment_2020>("CEmbedment_2020", [](CEmbedment_2020& dlg, fw::DialogArgs& args) {
         dlg.m_height = args.Value(kArgHeight);
         dlg.m_cohesion = args.Value(kArgCohesion);
         dlg.m_unitWeight = args.Value(kArgUnitWeight);

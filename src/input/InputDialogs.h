@@ -4,6 +4,11 @@
 
 #include <string_view>
 
+namespace fw {
+class Dialog;
+struct DialogArgs;
+} // namespace fw
+
 // What openers hand over and read back by name.
 inline constexpr std::string_view kArgContinue = "continue";     // 1 after OK, 0 otherwise
 inline constexpr std::string_view kArgHeight = "m_height";        // embedment dialogs: H, display units
@@ -11,5 +16,9 @@ inline constexpr std::string_view kArgCohesion = "m_cohesion";    // CEmbedment_
 inline constexpr std::string_view kArgUnitWeight = "m_unitWeight"; // CEmbedment_2020: γ, kN/m³
 // CHelpTrafficSurcharge: the barrier kind, named as the design state names it.
 inline constexpr std::string_view kArgBarrierKind = "barrierKind";
+
+// A dialog of the navigator's chains: shows it and hands back whether the
+// user went on (OK), so that the chain goes on or ends.
+int RunChainDialog(fw::Dialog& dlg, fw::DialogArgs& args);
 
 void RegisterInputDialogs();

@@ -18,6 +18,71 @@ bool MethodOf2007Or10024(int method) { return method == METHOD_AASHTO_2007 || me
 
 } // namespace
 
+std::vector<fw::ControlTemplate> CLimitValues::Controls(Mode mode, Family family, std::string_view resourceName)
+{
+    using enum fw::ControlKind;
+    using namespace fw::st;
+    const bool design = mode == Mode::Design;
+    const bool lrfd = family == Family::Lrfd;
+    std::vector<fw::ControlTemplate> c;
+    if (design) c.push_back({-1, Static, "Desired Limit Values", {0, 30, 300, 10}, Center});
+    c.insert(c.end(), {
+        {-1, GroupBox, "Reinforced soil mass", {7, 52, 286, 62}},
+        {-1, Static, lrfd ? "Minimum CDR against pullout :" : "Minimum factor of safety against pullout :",
+         {14, 66, 200, 8}, Right},
+        {kPullout, Edit, "", {222, 64, 56, 12}},
+        {-1, Static,
+         lrfd ? "Minimum CDR against direct sliding :" : "Minimum factor of safety against direct sliding :",
+         {14, 81, 200, 8}, Right},
+        {kSliding, Edit, "", {222, 79, 56, 12}},
+        {-1, Static, "Maximum eccentricity ratio e/L :", {14, 96, 200, 8}, Right},
+        {kELLayers, Edit, "", {222, 94, 56, 12}},
+        {-1, GroupBox, "Compound failure", {7, 118, 286, 42}},
+        {-1, Static, "Minimum factor of safety, static :", {14, 130, 200, 8}, Right},
+        {kCompoundStatic, Edit, "", {222, 128, 56, 12}},
+        {-1, Static, "Minimum factor of safety, seismic :", {14, 145, 200, 8}, Right},
+        {kCompoundSeismic, Edit, "", {222, 143, 56, 12}},
+    });
+    const std::string_view bearing =
+        lrfd ? "Minimum CDR against bearing :" : "Minimum factor of safety against bearing :";
+    if (design) {
+        c.insert(c.end(), {
+            {-1, GroupBox, "Bearing capacity  ( foundation )", {7, 164, 286, 58}},
+            {kRock, Radio, "Rock", {14, 190, 40, 10}, Auto | Group},
+            {kSoil, Radio, "Soil", {14, 205, 40, 10}, Auto},
+            {-1, Static, "Maximum e/L,  rock :", {60, 192, 154, 8}, Right | Group},
+            {kELRock, Edit, "", {222, 190, 56, 12}},
+            {-1, Static, "Maximum e/L,  soil :", {60, 207, 154, 8}, Right},
+            {kELSoil, Edit, "", {222, 205, 56, 12}},
+            {-1, Static, bearing, {14, 176, 200, 8}, Right},
+            {kBearing, Edit, "", {222, 174, 56, 12}},
+        });
+    } else {
+        c.insert(c.end(), {
+            {-1, GroupBox, "Bearing capacity", {7, 164, 286, 58}},
+            {-1, Static, bearing, {14, 178, 200, 8}, Right},
+            {kBearing, Edit, "", {222, 176, 56, 12}},
+            {-1, Static, "Maximum permissible eccentricity ratio e/L :", {14, 198, 200, 8}, Right},
+            {kELSoil, Edit, "", {222, 196, 56, 12}},
+        });
+    }
+    c.insert(c.end(), {
+        {fw::IDOK, DefButton, "&OK", {188, 230, 48, 16}},
+        {fw::IDCANCEL, Button, "&Cancel", {242, 230, 48, 16}},
+        {kDefault, Button, "&Default", {7, 230, 44, 16}},
+        {kEoverLNote, Button, "e/L\nNOTE", {57, 228, 38, 20}, Multiline},
+        {kFscompNote, Button, "Fs comp\nNOTE", {99, 228, 38, 20}, Multiline},
+    });
+    if (lrfd) {
+        c.insert(c.end(), {
+            {kCdrNote, Button, "CDR\nNOTE", {141, 228, 38, 20}, Multiline},
+            {kReference, Static, "", {7, 254, 286, 8}},
+        });
+    }
+    c.push_back({2346, Static, resourceName, {7, 266, 150, 8}});
+    return c;
+}
+
 using On = fw::On<CLimitValues>;
 const fw::EventEntry CLimitValues::kEvents[] = {
     On::Command(kDefault, &CLimitValues::OnDefault),

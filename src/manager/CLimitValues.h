@@ -12,6 +12,8 @@
 #include "framework/ui/Dialog.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 class CQzApp;
 
@@ -23,6 +25,11 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
+
+    // The controls of the dialog of `mode` and `family`, whose template is
+    // `resourceName`: the four dialogs differ only in their words and in the
+    // foundation fields of DESIGN.
+    static std::vector<fw::ControlTemplate> Controls(Mode mode, Family family, std::string_view resourceName);
 
     // The field the Enter key moves to from `focus`; 0 keeps the focus.
     int NextInEnterChain(int focus) const;

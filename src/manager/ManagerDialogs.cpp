@@ -11,36 +11,18 @@
 #include "notes/NotesProgramManager.h"
 #include "notes/NotesWarnings.h"
 
-namespace {
-
-// A dialog that needs nothing from its opener but the window it opens over.
-template <class Dlg>
-void Register(const char* className)
-{
-    fw::RegisterDialog(className, [](fw::DialogArgs& args) {
-        Dlg dlg;
-        if (args.parent) dlg.SetParent(args.parent);
-        return dlg.DoModal();
-    });
-}
-
-} // namespace
-
 void RegisterManagerDialogs()
 {
-    fw::RegisterDialog("CModifyInput", [](fw::DialogArgs& args) {
-        CModifyInput dlg(args.parent);
-        return dlg.DoModal();
-    });
-    Register<CStartDesign>("CStartDesign");
-    Register<CStartDesignLRFD>("CStartDesignLRFD");
-    Register<CStartAnalysis>("CStartAnalysis");
-    Register<CStartAnalysis_LRFD>("CStartAnalysis_LRFD");
+    fw::RegisterDialogClass<CModifyInput>("CModifyInput");
+    fw::RegisterDialogClass<CStartDesign>("CStartDesign");
+    fw::RegisterDialogClass<CStartDesignLRFD>("CStartDesignLRFD");
+    fw::RegisterDialogClass<CStartAnalysis>("CStartAnalysis");
+    fw::RegisterDialogClass<CStartAnalysis_LRFD>("CStartAnalysis_LRFD");
     // Dialogs of lower subsystems that the navigator opens by class name.
-    Register<CModifyResistFactorsINT>("CModifyResistFactorsINT");
-    Register<CModifyResistFactorsINT_Stiffness>("CModifyResistFactorsINT_Stiffness");
-    Register<CModifyResistFactorsEXT>("CModifyResistFactorsEXT");
-    Register<CHelpCoherentMass>("CHelpCoherentMass");
-    Register<CCGM_TypeAorB>("CCGM_TypeAorB");
-    Register<CNote_920>("CNote_920");
+    fw::RegisterDialogClass<CModifyResistFactorsINT>("CModifyResistFactorsINT");
+    fw::RegisterDialogClass<CModifyResistFactorsINT_Stiffness>("CModifyResistFactorsINT_Stiffness");
+    fw::RegisterDialogClass<CModifyResistFactorsEXT>("CModifyResistFactorsEXT");
+    fw::RegisterDialogClass<CHelpCoherentMass>("CHelpCoherentMass");
+    fw::RegisterDialogClass<CCGM_TypeAorB>("CCGM_TypeAorB");
+    fw::RegisterDialogClass<CNote_920>("CNote_920");
 }

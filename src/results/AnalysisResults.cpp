@@ -103,46 +103,36 @@ void SetWallAndLoads(const CQzApp& app, AnalysisSummary& s)
         return;
     }
 
+    // Height (display), backslope rise (m), surcharges (kPa) and the four
+    // load flags of a kind with the simple wall's loads.
+    auto plain = [&](double height, double rise, double dead, double live, int strip, int isolated, int point,
+                     int horizontal) {
+        s.m_drawH = height;
+        s.m_drawBackslopeRise = rise * fL;
+        s.m_drawDeadSurcharge = dead * fS;
+        s.m_drawLiveSurcharge = live * LLF * fS;
+        s.m_drawHasStrip = strip;
+        s.m_drawHasIsolated = isolated;
+        s.m_drawHasPoint = point;
+        s.m_drawHasHorizontal = horizontal;
+    };
     switch (wall) {
     case engine::WallKind::Simple:
-        s.m_drawH = app.m_wallHeight * fL;
-        s.m_drawBackslopeRise = app.m_backslopeRise * fL;
-        s.m_drawDeadSurcharge = app.m_deadSurcharge * fS;
-        s.m_drawLiveSurcharge = app.m_liveSurcharge * LLF * fS;
-        s.m_drawHasStrip = app.m_hasStripLoad;
-        s.m_drawHasIsolated = app.m_hasIsolatedLoad;
-        s.m_drawHasPoint = app.m_hasPointLoad;
-        s.m_drawHasHorizontal = app.m_hasHorizontalLoad;
+        plain(app.m_wallHeight * fL, app.m_backslopeRise, app.m_deadSurcharge, app.m_liveSurcharge,
+              app.m_hasStripLoad, app.m_hasIsolatedLoad, app.m_hasPointLoad, app.m_hasHorizontalLoad);
         break;
     case engine::WallKind::Superimposed:
-        s.m_drawH = app.m_superH1 * fL + app.m_superH2 * fL + s.m_drawSuperRise;
-        s.m_drawBackslopeRise = app.m_superBackslopeRise1 * fL;
-        s.m_drawDeadSurcharge = app.m_superDeadSurcharge * fS;
-        s.m_drawLiveSurcharge = app.m_superLiveSurcharge * LLF * fS;
-        s.m_drawHasStrip = app.m_superHasStripLoad;
-        s.m_drawHasIsolated = app.m_superHasIsolatedLoad;
-        s.m_drawHasPoint = app.m_superHasPointLoad;
-        s.m_drawHasHorizontal = app.m_superHasHorizontalLoad;
+        plain(app.m_superH1 * fL + app.m_superH2 * fL + s.m_drawSuperRise, app.m_superBackslopeRise1,
+              app.m_superDeadSurcharge, app.m_superLiveSurcharge, app.m_superHasStripLoad, app.m_superHasIsolatedLoad,
+              app.m_superHasPointLoad, app.m_superHasHorizontalLoad);
         break;
     case engine::WallKind::Trapezoidal:
-        s.m_drawH = app.m_trapH * fL;
-        s.m_drawBackslopeRise = app.m_trapBackslopeRise * fL;
-        s.m_drawDeadSurcharge = app.m_trapDeadSurcharge * fS;
-        s.m_drawLiveSurcharge = app.m_trapLiveSurcharge * LLF * fS;
-        s.m_drawHasStrip = app.m_trapHasStripLoad;
-        s.m_drawHasIsolated = app.m_trapHasIsolatedLoad;
-        s.m_drawHasPoint = app.m_trapHasPointLoad;
-        s.m_drawHasHorizontal = app.m_trapHasHorizontalLoad;
+        plain(app.m_trapH * fL, app.m_trapBackslopeRise, app.m_trapDeadSurcharge, app.m_trapLiveSurcharge,
+              app.m_trapHasStripLoad, app.m_trapHasIsolatedLoad, app.m_trapHasPointLoad, app.m_trapHasHorizontalLoad);
         break;
     default:
-        s.m_drawH = app.m_b2bH * fL;
-        s.m_drawBackslopeRise = app.m_b2bBackslopeRise * fL;
-        s.m_drawDeadSurcharge = app.m_b2bDeadSurcharge * fS;
-        s.m_drawLiveSurcharge = app.m_b2bLiveSurcharge * LLF * fS;
-        s.m_drawHasStrip = app.m_b2bHasStripLoad;
-        s.m_drawHasIsolated = app.m_b2bHasIsolatedLoad;
-        s.m_drawHasPoint = app.m_b2bHasPointLoad;
-        s.m_drawHasHorizontal = app.m_b2bHasHorizontalLoad;
+        plain(app.m_b2bH * fL, app.m_b2bBackslopeRise, app.m_b2bDeadSurcharge, app.m_b2bLiveSurcharge,
+              app.m_b2bHasStripLoad, app.m_b2bHasIsolatedLoad, app.m_b2bHasPointLoad, app.m_b2bHasHorizontalLoad);
         break;
     }
     // These kinds share the simple wall's load fields.

@@ -1,10 +1,10 @@
 #include "results/ResultsPictures.h"
 
 #include "framework/gfx/DC.h"
+#include "framework/gfx/DesignBox.h"
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <initializer_list>
 
 namespace results {
@@ -26,65 +26,10 @@ constexpr Color kReinf = RGB(30, 120, 60);
 constexpr Color kArrow = RGB(200, 0, 0);
 constexpr Color kGreyed = RGB(150, 150, 150);
 
-// Coordinates in a 1000 x 1000 design box mapped onto the face; `shift`
-// moves the content of a pressed face down and right.
-class Box {
-public:
-    Box(fw::DC& dc, const fw::Rect& r, int shift) : m_dc(dc), m_r(r), m_shift(shift) {}
-    int X(int x) const { return m_r.left + static_cast<int>(static_cast<long long>(x + m_shift) * m_r.Width() / 1000); }
-    int Y(int y) const { return m_r.top + static_cast<int>(static_cast<long long>(y + m_shift) * m_r.Height() / 1000); }
-    fw::Point P(int x, int y) const { return {X(x), Y(y)}; }
-    int H(int h) const { return std::max(1, static_cast<int>(static_cast<long long>(h) * m_r.Height() / 1000)); }
+// A pressed face's content sits this many design units down and right.
+constexpr int kPressedShift = 20;
 
-    void Fill(int l, int t, int r, int b, Color c) { m_dc.FillSolidRect({X(l), Y(t), X(r), Y(b)}, c); }
-    void Line(int x1, int y1, int x2, int y2, Color c, int width = 0)
-    {
-        const fw::Pen old = m_dc.SelectPen(fw::Pen{fw::PenStyle::Solid, width, c});
-        m_dc.MoveTo(P(x1, y1));
-        m_dc.LineTo(P(x2, y2));
-        m_dc.SelectPen(old);
-    }
-    void Poly(std::initializer_list<fw::Point> pts, Color fill, Color edge)
-    {
-        std::vector<fw::Point> device;
-        for (fw::Point p : pts) device.push_back(P(p.x, p.y));
-        const fw::Pen oldPen = m_dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 0, edge});
-        const fw::Brush oldBrush = m_dc.SelectBrush(fw::Brush::SolidBrush(fill));
-        m_dc.Polygon(device);
-        m_dc.SelectBrush(oldBrush);
-        m_dc.SelectPen(oldPen);
-    }
-    // An arrow from (x1, y1) to its head at (x2, y2).
-    void Arrow(int x1, int y1, int x2, int y2, Color c)
-    {
-        Line(x1, y1, x2, y2, c, 2);
-        const int dx = x2 - x1, dy = y2 - y1;
-        const int len = std::max(1, std::abs(dx) + std::abs(dy));
-        const int ux = dx * 90 / len, uy = dy * 90 / len;
-        Poly({{x2, y2}, {x2 - ux - uy / 2, y2 - uy + ux / 2}, {x2 - ux + uy / 2, y2 - uy - ux / 2}}, c, c);
-    }
-    void Text(int x, int y, int height, std::string_view text, Color c)
-    {
-        fw::Font f;
-        f.face = "Arial";
-        f.height = -H(height);
-        f.weight = fw::FW_BOLD;
-        const fw::Font oldFont = m_dc.SelectFont(f);
-        const Color oldColor = m_dc.SetTextColor(c);
-        const fw::BkMode oldMode = m_dc.SetBkMode(fw::BkMode::Transparent);
-        const unsigned oldAlign = m_dc.SetTextAlign(fw::TA_CENTER | fw::TA_TOP);
-        m_dc.TextOut(X(x), Y(y), text);
-        m_dc.SetTextAlign(oldAlign);
-        m_dc.SetBkMode(oldMode);
-        m_dc.SetTextColor(oldColor);
-        m_dc.SelectFont(oldFont);
-    }
-
-private:
-    fw::DC& m_dc;
-    fw::Rect m_r;
-    int m_shift;
-};
+using Box = fw::DesignBox;
 
 enum class Face { Up, Down, Focused, Disabled };
 
@@ -242,7 +187,7 @@ bool DrawResultsPicture(std::string_view name, fw::DC& dc, const fw::Rect& rect)
     else edge(kLight, kDark);
     const int inset = std::max(2, std::min(rect.Width(), rect.Height()) / 12);
     const fw::Rect inner{rect.left + inset, rect.top + inset, rect.right - inset, rect.bottom - inset};
-    Box b(dc, inner, down ? 20 : 0);
+    Box b(dc, inner, down ? kPressedShift : 0, fw::TA_CENTER | fw::TA_TOP);
     const bool greyed = face == Face::Disabled;
     Glyph(b, base, greyed ? kGreyed : kInk, greyed ? kGreyed : kArrow);
     if (face == Face::Focused) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include <type_traits>
 
 namespace fw {
 
@@ -50,5 +51,31 @@ int OpenDialog(std::string_view className, Window* parent = nullptr);
 
 // The text shown for an unregistered class.
 std::string NotAvailableText(std::string_view className);
+
+// Registers class Dlg under className: each opening builds one over the
+// opener's window (through its constructor where it takes the window),
+// hands it and the arguments to `run` and returns what `run` returns. Only
+// the registration files include this header, so the template stays there.
+template <class Dlg, class Run>
+void RegisterDialogClass(std::string_view className, Run run)
+{
+    RegisterDialog(className, [run](DialogArgs& args) {
+        if constexpr (std::is_constructible_v<Dlg, Window*>) {
+            Dlg dlg(args.parent);
+            return run(dlg, args);
+        } else {
+            Dlg dlg;
+            if (args.parent) dlg.SetParent(args.parent);
+            return run(dlg, args);
+        }
+    });
+}
+
+// A dialog that needs nothing from its opener but the window it opens over.
+template <class Dlg>
+void RegisterDialogClass(std::string_view className)
+{
+    RegisterDialogClass<Dlg>(className, [](Dlg& dlg, DialogArgs&) { return dlg.DoModal(); });
+}
 
 } // namespace fw

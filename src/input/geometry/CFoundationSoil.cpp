@@ -2,13 +2,12 @@
 
 #include "input/geometry/CFoundationSoil.h"
 
-#include "engine/dialogs/CExternalK.h"
-#include "engine/dialogs/CNcmaExternal.h"
 #include "engine/dialogs/CPresumptiveQult.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
+#include "input/ExternalKDialogs.h"
 #include "input/common/InputRounding.h"
 #include "input/geometry/CEmbedment.h"
 #include "input/geometry/CEmbedment_2020.h"
@@ -373,16 +372,7 @@ void CFoundationSoil::OnQultGiven()
     dlg.DoModal();
 }
 
-void CFoundationSoil::OnSpecifyK()
-{
-    if (theApp().m_ncmaActive == 1) {
-        CNcmaExternal dlg;
-        dlg.DoModal();
-    } else {
-        CExternalK dlg;
-        dlg.DoModal();
-    }
-}
+void CFoundationSoil::OnSpecifyK() { input::OpenExternalKDialog(); }
 
 void CFoundationSoil::OnEmbedment()
 {

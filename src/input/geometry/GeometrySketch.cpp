@@ -2,6 +2,7 @@
 
 #include "framework/core/Format.h"
 #include "framework/gfx/DC.h"
+#include "input/geometry/SketchKit.h"
 #include "state/CQzApp.h"
 
 #include <cmath>
@@ -16,33 +17,16 @@ constexpr double kRad = 3.1415926535 / 180.0;
 constexpr double kRadFront = 0.017453292519444445;
 
 constexpr fw::Color kGrey = fw::RGB(192, 192, 192);
-constexpr fw::Color kRetained = fw::RGB(166, 202, 240);
-constexpr fw::Color kFoundation = fw::RGB(255, 251, 240);
-constexpr fw::Color kFoundationEdge = fw::RGB(204, 153, 51);
-constexpr fw::Color kYellow = fw::RGB(255, 255, 0);
-constexpr fw::Color kRed = fw::RGB(255, 0, 0);
-constexpr fw::Color kBlue = fw::RGB(0, 0, 255);
-constexpr fw::Color kGreen = fw::RGB(0, 255, 0);
-constexpr fw::Color kDarkGreen = fw::RGB(0, 128, 0);
 
-int I(double v) { return static_cast<int>(v); } // toward zero, as drawn
+using namespace sketch;
 
 bool IsMethod5Or6(int method) { return method == METHOD_AASHTO_2017 || method == METHOD_STIFFNESS_2020; }
-
-void Line(fw::DC& dc, double x1, double y1, double x2, double y2)
-{
-    dc.MoveTo(I(x1), I(y1));
-    dc.LineTo(I(x2), I(y2));
-}
 
 // A downward arrow whose tip stands on (x, y): a shaft 48 pixels up and a head.
 void LoadArrow(fw::DC& dc, double x, double y, fw::Color color)
 {
-    const fw::Pen oldPen = dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 3, color});
-    Line(dc, x, y - 2, x, y - 50);
-    dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 1, color});
-    Line(dc, x - 3, y - 10, x, y);
-    Line(dc, x, y, x + 3, y - 10);
+    const fw::Pen oldPen = dc.CurrentPen();
+    DownArrow(dc, x, y, color);
     dc.SelectPen(oldPen);
 }
 
@@ -87,10 +71,7 @@ void DrawGeometrySketch(fw::DC& dc, const GeometrySketchValues& v, const CQzApp&
     auto surface = [&](double d) { return d < o ? y0 - HdPx - d * slopeTan : y0 - HdPx - t; };
 
     // 1. Setup.
-    fw::Font font;
-    font.face = "MS Sans Serif";
-    font.height = -(8 * dc.GetDeviceCaps(fw::DeviceCap::LogPixelsY) + 36) / 72;
-    const fw::Font oldFont = dc.SelectFont(font);
+    const fw::Font oldFont = dc.SelectFont(SketchFont(dc));
     const fw::Brush oldBrush = dc.SelectBrush(fw::Brush::SolidBrush(kGrey));
     const fw::Pen oldPen = dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 1, fw::kBlack});
     dc.SetTextColor(kRed);

@@ -1,6 +1,7 @@
 #include "input/geometry/WaterSketch.h"
 
 #include "framework/gfx/DC.h"
+#include "input/geometry/SketchKit.h"
 #include "state/CQzApp.h"
 
 #include <cmath>
@@ -12,32 +13,9 @@ namespace {
 
 constexpr double kRad = 3.1415926535 / 180.0;
 
-constexpr fw::Color kRetained = fw::RGB(166, 202, 240);
-constexpr fw::Color kFoundation = fw::RGB(255, 251, 240);
-constexpr fw::Color kFoundationEdge = fw::RGB(204, 153, 51);
-constexpr fw::Color kYellow = fw::RGB(255, 255, 0);
-constexpr fw::Color kRed = fw::RGB(255, 0, 0);
-constexpr fw::Color kBlue = fw::RGB(0, 0, 255);
-constexpr fw::Color kGreen = fw::RGB(0, 255, 0);
-constexpr fw::Color kDarkGreen = fw::RGB(0, 128, 0);
+using namespace sketch;
+
 constexpr fw::Color kWater = fw::RGB(92, 161, 255);
-
-int I(double v) { return static_cast<int>(v); }
-
-void Line(fw::DC& dc, double x1, double y1, double x2, double y2)
-{
-    dc.MoveTo(I(x1), I(y1));
-    dc.LineTo(I(x2), I(y2));
-}
-
-void DownArrow(fw::DC& dc, double x, double y, fw::Color color)
-{
-    dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 3, color});
-    Line(dc, x, y - 2, x, y - 50);
-    dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 1, color});
-    Line(dc, x - 3, y - 10, x, y);
-    Line(dc, x, y, x + 3, y - 10);
-}
 
 } // namespace
 
@@ -59,10 +37,7 @@ void DrawWaterSketch(fw::DC& dc, const WaterSketchValues& v, const CQzApp& app)
     const double et = h > 0.0 ? e * t / h : 0.0; // the face's offset at the ground in front
     auto surface = [&](double d) { return d < u ? yb - h - d * slopeTan : yb - h - v2; };
 
-    fw::Font font;
-    font.face = "MS Sans Serif";
-    font.height = -(8 * dc.GetDeviceCaps(fw::DeviceCap::LogPixelsY) + 36) / 72;
-    const fw::Font oldFont = dc.SelectFont(font);
+    const fw::Font oldFont = dc.SelectFont(SketchFont(dc));
     const fw::Pen oldPen = dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 1, fw::kBlack});
     const fw::Brush oldBrush = dc.SelectBrush(fw::Brush::SolidBrush(kRetained));
 

@@ -10,6 +10,7 @@
 #include "framework/ui/MessageBox.h"
 #include "input/interaction/CUserInputFstar.h"
 #include "input/interaction/InteractionDefaults.h"
+#include "input/interaction/InteractionExchange.h"
 #include "input/interaction/InteractionReading.h"
 #include "manager/messages/CPolicing.h"
 #include "state/CQzApp.h"
@@ -104,24 +105,10 @@ double* CInteractionParm::RhoField() const
 
 void CInteractionParm::DoDataExchange(fw::DataExchange& dx)
 {
-    // Shown for every type; read and checked for the types in use only, so
-    // that a row nobody can edit neither stops the reading nor blocks OK.
-    const bool saving = dx.IsSaving();
-    for (int k = 0; k < 5; ++k)
-        if (!saving || InUse(k)) {
-            fw::DDX_Text(dx, AlphaId(k), m_alpha[k]);
-            fw::DDV_MinMaxDouble(dx, m_alpha[k], 0.1, 1.0);
-        }
-    for (int k = 0; k < 5; ++k)
-        if (!saving || InUse(k)) {
-            fw::DDX_Text(dx, CiId(k), m_ci[k]);
-            fw::DDV_MinMaxDouble(dx, m_ci[k], 0.1, 100.0);
-        }
-    for (int k = 0; k < 5; ++k)
-        if (!saving || InUse(k)) {
-            fw::DDX_Text(dx, RhoId(k), m_rho[k]);
-            fw::DDV_MinMaxDouble(dx, m_rho[k], 1.0, 80.0);
-        }
+    auto inUse = [this](int k) { return InUse(k); };
+    input::ExchangeTypeColumn(dx, inUse, AlphaId, m_alpha, 0.1, 1.0);
+    input::ExchangeTypeColumn(dx, inUse, CiId, m_ci, 0.1, 100.0);
+    input::ExchangeTypeColumn(dx, inUse, RhoId, m_rho, 1.0, 80.0);
     fw::DDX_Text(dx, kTypeHeading, m_typeHeading);
     fw::DDX_Text(dx, kRhoLegend, m_rhoLegend);
     fw::DDX_Radio(dx, kDefaultOption, m_valueSource);

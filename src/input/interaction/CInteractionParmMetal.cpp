@@ -9,6 +9,7 @@
 #include "framework/ui/MessageBox.h"
 #include "input/interaction/CUserInputFstar.h"
 #include "input/interaction/InteractionDefaults.h"
+#include "input/interaction/InteractionExchange.h"
 #include "input/interaction/InteractionReading.h"
 #include "manager/messages/CPolicing.h"
 #include "manager/messages/CPolicingThree.h"
@@ -134,33 +135,12 @@ CInteractionParmMetal::KindSet CInteractionParmMetal::GeneralSet() const
 void CInteractionParmMetal::DoDataExchange(fw::DataExchange& dx)
 {
     // Every type is shown; only the types in use are read and checked.
-    const bool saving = dx.IsSaving();
-    auto used = [&](int k) { return !saving || InUse(k); };
-    for (int k = 0; k < 5; ++k)
-        if (used(k)) {
-            fw::DDX_Text(dx, AlphaId(k), m_alpha[k]);
-            fw::DDV_MinMaxDouble(dx, m_alpha[k], 0.3, 2.0);
-        }
-    for (int k = 0; k < 5; ++k)
-        if (used(k)) {
-            fw::DDX_Text(dx, FStarTopId(k), m_fStarTop[k]);
-            fw::DDV_MinMaxDouble(dx, m_fStarTop[k], 0.01, 200.0);
-        }
-    for (int k = 0; k < 5; ++k)
-        if (used(k)) {
-            fw::DDX_Text(dx, FStar6mId(k), m_fStar6m[k]);
-            fw::DDV_MinMaxDouble(dx, m_fStar6m[k], 0.01, 2.0);
-        }
-    for (int k = 0; k < 5; ++k)
-        if (used(k)) {
-            fw::DDX_Text(dx, RhoTopId(k), m_rhoTop[k]);
-            fw::DDV_MinMaxDouble(dx, m_rhoTop[k], 1.0, 80.0);
-        }
-    for (int k = 0; k < 5; ++k)
-        if (used(k)) {
-            fw::DDX_Text(dx, Rho6mId(k), m_rho6m[k]);
-            fw::DDV_MinMaxDouble(dx, m_rho6m[k], 1.0, 80.0);
-        }
+    auto inUse = [this](int k) { return InUse(k); };
+    input::ExchangeTypeColumn(dx, inUse, AlphaId, m_alpha, 0.3, 2.0);
+    input::ExchangeTypeColumn(dx, inUse, FStarTopId, m_fStarTop, 0.01, 200.0);
+    input::ExchangeTypeColumn(dx, inUse, FStar6mId, m_fStar6m, 0.01, 2.0);
+    input::ExchangeTypeColumn(dx, inUse, RhoTopId, m_rhoTop, 1.0, 80.0);
+    input::ExchangeTypeColumn(dx, inUse, Rho6mId, m_rho6m, 1.0, 80.0);
     fw::DDX_Text(dx, kTypeHeading, m_typeHeading);
     fw::DDX_Text(dx, kRhoLegend, m_rhoLegend);
     fw::DDX_Text(dx, kTitle, m_title);

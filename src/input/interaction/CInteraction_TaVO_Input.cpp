@@ -6,6 +6,7 @@
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
 #include "input/common/InputRounding.h"
+#include "input/interaction/InteractionExchange.h"
 #include "input/interaction/InteractionReading.h"
 #include "manager/messages/CPolicing.h"
 #include "state/CQzApp.h"
@@ -75,17 +76,10 @@ void CInteraction_TaVO_Input::DoDataExchange(fw::DataExchange& dx)
 {
     // Every type is shown; only the types in use are read and checked.
     const bool saving = dx.IsSaving();
-    auto used = [&](int k) { return !saving || InUse(k); };
-    for (int k = 0; k < 5; ++k)
-        if (used(k)) {
-            fw::DDX_Text(dx, AlphaId(k), m_alpha[k]);
-            fw::DDV_MinMaxDouble(dx, m_alpha[k], 0.1, 1.0);
-        }
-    for (int k = 0; k < 5; ++k)
-        if (used(k)) {
-            fw::DDX_Text(dx, RhoId(k), m_rho[k]);
-            fw::DDV_MinMaxDouble(dx, m_rho[k], 1.0, 80.0);
-        }
+    auto inUse = [this](int k) { return InUse(k); };
+    auto used = [&](int k) { return !saving || inUse(k); };
+    input::ExchangeTypeColumn(dx, inUse, AlphaId, m_alpha, 0.1, 1.0);
+    input::ExchangeTypeColumn(dx, inUse, RhoId, m_rho, 1.0, 80.0);
     for (int k = 0; k < 5; ++k) {
         fw::DDX_Text(dx, DepthLabelId(k, 0), m_depthLabel[2 * k]);
         fw::DDX_Text(dx, DepthLabelId(k, 1), m_depthLabel[2 * k + 1]);

@@ -45,7 +45,8 @@ const fw::DialogTemplate kTemplate{438, "IDD_HEIGHT_STRENGTH_A",
 
 } // namespace
 
-CHeightAndStrengthA::CHeightAndStrengthA(fw::Window* parent) : LayoutEditor(kTemplate, {true, false})
+CHeightAndStrengthA::CHeightAndStrengthA(fw::Window* parent)
+    : AnalysisLayoutEditor(kTemplate, {true, false})
 {
     if (parent) SetParent(parent);
     LoadLayout();
@@ -134,9 +135,3 @@ AnalysisPicture CHeightAndStrengthA::Picture() const
     }
     return p;
 }
-
-void CHeightAndStrengthA::DrawPicture(fw::DC& dc) { DrawAnalysisPicture(dc, Picture()); }
-
-void CHeightAndStrengthA::UpdateReadouts(fw::Point at) { ShowAnalysisReadouts(*this, Picture(), at); }
-
-fw::Rect CHeightAndStrengthA::ChangedArea() const { return SideViewArea(m_clientWidth, m_clientHeight); }

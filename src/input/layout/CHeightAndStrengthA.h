@@ -3,18 +3,13 @@
 // and type of every layer (and its coverage ratio when Rc is given per
 // layer), with the legend of the types and a side view of the wall.
 
-#include "input/layout/LayoutEditor.h"
+#include "input/layout/AnalysisLayoutEditor.h"
 
-namespace layoutedit {
-struct AnalysisPicture;
-}
-
-class CHeightAndStrengthA final : public layoutedit::LayoutEditor {
+class CHeightAndStrengthA final : public layoutedit::AnalysisLayoutEditor {
 public:
     explicit CHeightAndStrengthA(fw::Window* parent = nullptr);
 
-    // What the picture and the read-outs are drawn from.
-    layoutedit::AnalysisPicture Picture() const;
+    layoutedit::AnalysisPicture Picture() const override;
 
 protected:
     std::vector<layoutedit::LayerField> Columns(bool rcGrid) const override;
@@ -23,7 +18,4 @@ protected:
     std::vector<layoutedit::LayoutStore> Stores() override;
     void LoadLayout() override;
     void StoreExtras() override;
-    void DrawPicture(fw::DC& dc) override;
-    void UpdateReadouts(fw::Point at) override;
-    fw::Rect ChangedArea() const override;
 };

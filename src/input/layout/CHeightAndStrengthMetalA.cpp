@@ -52,7 +52,8 @@ const fw::DialogTemplate kTemplate{439, "IDD_HEIGHT_STRENGTH_METAL_A",
 
 } // namespace
 
-CHeightAndStrengthMetalA::CHeightAndStrengthMetalA(fw::Window* parent) : LayoutEditor(kTemplate, {true, true})
+CHeightAndStrengthMetalA::CHeightAndStrengthMetalA(fw::Window* parent)
+    : AnalysisLayoutEditor(kTemplate, {true, true})
 {
     if (parent) SetParent(parent);
     LoadLayout();
@@ -132,11 +133,3 @@ AnalysisPicture CHeightAndStrengthMetalA::Picture() const
     for (int j = 0; j < 5; ++j) p.legend[0][j] = app.m_metalTypeFyAnl[r][j] * m_stressFactor;
     return p;
 }
-
-void CHeightAndStrengthMetalA::DrawPicture(fw::DC& dc) { DrawAnalysisPicture(dc, Picture()); }
-
-void CHeightAndStrengthMetalA::UpdateReadouts(fw::Point at) { ShowAnalysisReadouts(*this, Picture(), at); }
-
-// Adding or deleting a layer redraws the same area as any other change, so
-// no part of the side view keeps a stale picture.
-fw::Rect CHeightAndStrengthMetalA::ChangedArea() const { return SideViewArea(m_clientWidth, m_clientHeight); }

@@ -3,17 +3,13 @@
 // horizontal spacing and type of every layer, with the legend of the
 // types' yield strengths and a side view of the wall on its foundation.
 
-#include "input/layout/LayoutEditor.h"
+#include "input/layout/AnalysisLayoutEditor.h"
 
-namespace layoutedit {
-struct AnalysisPicture;
-}
-
-class CHeightAndStrengthMetalA final : public layoutedit::LayoutEditor {
+class CHeightAndStrengthMetalA final : public layoutedit::AnalysisLayoutEditor {
 public:
     explicit CHeightAndStrengthMetalA(fw::Window* parent = nullptr);
 
-    layoutedit::AnalysisPicture Picture() const;
+    layoutedit::AnalysisPicture Picture() const override;
 
 protected:
     std::vector<layoutedit::LayerField> Columns(bool rcGrid) const override;
@@ -23,7 +19,4 @@ protected:
     void LoadLayout() override;
     void StoreExtras() override;
     double DefaultSh() const override;
-    void DrawPicture(fw::DC& dc) override;
-    void UpdateReadouts(fw::Point at) override;
-    fw::Rect ChangedArea() const override;
 };

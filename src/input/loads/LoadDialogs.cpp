@@ -11,33 +11,19 @@
 #include "framework/ui/DialogRegistry.h"
 #include "state/CQzApp.h"
 
-namespace {
-
-// A dialog that needs nothing from its opener but the window it opens over.
-template <class Dlg>
-void Register(const char* className)
-{
-    fw::RegisterDialog(className, [](fw::DialogArgs& args) {
-        Dlg dlg(args.parent);
-        return dlg.DoModal();
-    });
-}
-
-} // namespace
-
 void RegisterLoadDialogs()
 {
-    Register<CStripload>("CStripload");
-    Register<CIsolatedLoad>("CIsolatedLoad");
-    Register<CPointLoad>("CPointLoad");
-    Register<CHorizontalLoad>("CHorizontalLoad");
-    Register<CStriploadBridge>("CStriploadBridge");
-    Register<CHorizontalLoadBridge>("CHorizontalLoadBridge");
+    fw::RegisterDialogClass<CStripload>("CStripload");
+    fw::RegisterDialogClass<CIsolatedLoad>("CIsolatedLoad");
+    fw::RegisterDialogClass<CPointLoad>("CPointLoad");
+    fw::RegisterDialogClass<CHorizontalLoad>("CHorizontalLoad");
+    fw::RegisterDialogClass<CStriploadBridge>("CStriploadBridge");
+    fw::RegisterDialogClass<CHorizontalLoadBridge>("CHorizontalLoadBridge");
     // The barrier kind comes from the opener ("barrierKind"), or else from
     // the design state's current choice.
-    fw::RegisterDialog("CHelpTrafficSurcharge", [](fw::DialogArgs& args) {
-        CHelpTrafficSurcharge dlg(args.parent);
-        dlg.m_barrierKind = args.Int("barrierKind", theApp().m_barrierKind);
-        return dlg.DoModal();
-    });
+    fw::RegisterDialogClass<CHelpTrafficSurcharge>(
+        "CHelpTrafficSurcharge", [](CHelpTrafficSurcharge& dlg, fw::DialogArgs& args) {
+            dlg.m_barrierKind = args.Int("barrierKind", theApp().m_barrierKind);
+            return dlg.DoModal();
+        });
 }

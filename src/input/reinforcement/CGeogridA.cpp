@@ -1,11 +1,10 @@
 #include "input/reinforcement/CGeogridA.h"
 
 #include "engine/dialogs/CEarthPressure.h"
-#include "engine/dialogs/CExternalK.h"
 #include "engine/dialogs/CNcmaEarthInternal.h"
-#include "engine/dialogs/CNcmaExternal.h"
 #include "framework/ui/DialogRegistry.h"
 #include "framework/ui/Ids.h"
+#include "input/ExternalKDialogs.h"
 #include "input/reinforcement/CGeogridHowMany.h"
 #include "input/reinforcement/GeosyntheticTypes.h"
 #include "notes/NotesInputWarnings.h"
@@ -125,16 +124,7 @@ void CGeogridA::OnInternalK()
     }
 }
 
-void CGeogridA::OnExternalK()
-{
-    if (theApp().m_ncmaActive == 1) {
-        CNcmaExternal dlg;
-        dlg.DoModal();
-    } else {
-        CExternalK dlg;
-        dlg.DoModal();
-    }
-}
+void CGeogridA::OnExternalK() { input::OpenExternalKDialog(); }
 
 void CGeogridA::OnDatabase()
 {

@@ -126,6 +126,30 @@ bool GridPulloutChoiceApplies()
            app.m_geometryKind == GEOMETRY_SIMPLE && app.m_internalMethod == INTERNAL_SIMPLIFIED;
 }
 
+void OpenInteractionParameters(bool mats, const char* interactionClass)
+{
+    if (mats) {
+        CMetalMatsData data;
+        data.DoModal();
+    } else {
+        CMetalStripData data;
+        data.DoModal();
+    }
+    OpenByName(interactionClass);
+}
+
+void OpenExternalK()
+{
+    CExternalK dlg;
+    dlg.DoModal();
+}
+
+void ShowNhiNote()
+{
+    CHelpNhi024 note;
+    note.DoModal();
+}
+
 void OpenInternalK(bool mats)
 {
     const CQzApp& app = theApp();
@@ -333,33 +357,15 @@ void CMetalHub::OnMinimumLengthEachLayer()
     note.DoModal();
 }
 
-void CMetalHub::OnInteractionParameters()
-{
-    if (m_mats) {
-        CMetalMatsData data;
-        data.DoModal();
-    } else {
-        CMetalStripData data;
-        data.DoModal();
-    }
-    input::metal::OpenByName("CInteractionParmMetal");
-}
+void CMetalHub::OnInteractionParameters() { input::metal::OpenInteractionParameters(m_mats, "CInteractionParmMetal"); }
 
 void CMetalHub::OnInternalK() { input::metal::OpenInternalK(m_mats); }
 
-void CMetalHub::OnExternalK()
-{
-    CExternalK dlg;
-    dlg.DoModal();
-}
+void CMetalHub::OnExternalK() { input::metal::OpenExternalK(); }
 
 void CMetalHub::OnDatabase() { input::metal::OpenMetalDatabase("DataBase"); }
 
-void CMetalHub::OnNhiNote()
-{
-    CHelpNhi024 note;
-    note.DoModal();
-}
+void CMetalHub::OnNhiNote() { input::metal::ShowNhiNote(); }
 
 void CMetalHub::OnPulloutNote()
 {

@@ -65,4 +65,10 @@ void OpenInternalK(bool mats);
 // The two-line caption of the grids' internal-K button and whether "P.O. ?"
 // shows: methods 3 and 5, simple wall, Simplified method.
 bool GridPulloutChoiceApplies();
+// "Interaction parameters": the data of the kind, then the interaction
+// dialog `interactionClass` (DESIGN or ANALYSIS form).
+void OpenInteractionParameters(bool mats, const char* interactionClass);
+// "External K" and the NHI note of both hubs.
+void OpenExternalK();
+void ShowNhiNote();
 } // namespace input::metal

@@ -1,12 +1,9 @@
 #include "input/reinforcement/CMetalMatsA.h"
 
-#include "engine/dialogs/CExternalK.h"
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
 #include "input/reinforcement/CMetalHowMany.h"
 #include "input/reinforcement/CMetalMats.h"
-#include "input/reinforcement/CMetalMatsData.h"
-#include "input/reinforcement/CMetalStripData.h"
 #include "input/reinforcement/GeosyntheticTypes.h"
 #include "input/reinforcement/MetalCommon.h"
 #include "notes/NotesInputWarnings.h"
@@ -117,33 +114,15 @@ void CMetalHubA::OnSpecifyLayers()
     dlg.DoModal();
 }
 
-void CMetalHubA::OnInteractionParameters()
-{
-    if (m_mats) {
-        CMetalMatsData data;
-        data.DoModal();
-    } else {
-        CMetalStripData data;
-        data.DoModal();
-    }
-    input::metal::OpenByName("CInteractionParmMetalA");
-}
+void CMetalHubA::OnInteractionParameters() { input::metal::OpenInteractionParameters(m_mats, "CInteractionParmMetalA"); }
 
 void CMetalHubA::OnInternalK() { input::metal::OpenInternalK(m_mats); }
 
-void CMetalHubA::OnExternalK()
-{
-    CExternalK dlg;
-    dlg.DoModal();
-}
+void CMetalHubA::OnExternalK() { input::metal::OpenExternalK(); }
 
 void CMetalHubA::OnDatabase() { input::metal::OpenMetalDatabase("DataBase"); }
 
-void CMetalHubA::OnNhiNote()
-{
-    CHelpNhi024 note;
-    note.DoModal();
-}
+void CMetalHubA::OnNhiNote() { input::metal::ShowNhiNote(); }
 
 void CMetalHubA::OnPulloutNote()
 {

@@ -2,7 +2,6 @@
 
 #include "input/seismicity/CSeismicity.h"
 
-#include "engine/dialogs/CM_O_External.h"
 #include "framework/core/Format.h"
 #include "framework/gfx/DC.h"
 #include "framework/ui/Control.h"
@@ -12,7 +11,6 @@
 #include "input/seismicity/CSeismicExternal.h"
 #include "input/seismicity/SeismicityCoefficients.h"
 #include "input/seismicity/SeismicityShared.h"
-#include "manager/messages/CPolicingLarge.h"
 #include "notes/NotesInputHelp.h"
 #include "state/CQzApp.h"
 
@@ -133,19 +131,6 @@ const char* KindWord(int kind)
     }
 }
 
-const char* FstarLabel(int kind)
-{
-    switch (kind) {
-    case REINF_GEOGRID: return "Seismic soil-geogrid friction coefficient ,  F *,  is";
-    case REINF_GEOTEXTILE: return "Seismic soil-geotextile friction coefficient ,  F *,  is";
-    case REINF_METAL_MAT: return "Seismic soil-metal Mats friction coefficient ,  F *,  is";
-    case REINF_METAL_STRIP: return "Seismic soil-metal Strip friction coefficient ,  F *,  is";
-    default: return nullptr;
-    }
-}
-
-std::string Reminder(double limit) { return fw::Format("( Specified max static eccentricity is %.4f )", limit); }
-
 } // namespace
 
 using On = fw::On<CSeismicity>;
@@ -209,14 +194,14 @@ bool CSeismicity::OnInitDialog()
     }
     seismicity::EnableControls(*this, {1170, 1171}, m_externalOption == EXT_KH_SAME_AS_INTERNAL);
 
-    const char* fstar = FstarLabel(app.m_reinforcementKind);
+    const char* fstar = seismicity::FstarLabel(app.m_reinforcementKind);
     SetDlgItemText(1879, fstar ? fstar : m_twin.otherFstarLabel);
     std::string note = std::string("     The reduction of Fs-overall pertains to ") + KindWord(app.m_reinforcementKind);
     if (NcmaF()) note += "strength";
     else note += std::string("strength and connection strength \n") + m_twin.noteSecondLine;
     SetDlgItemText(1877, note);
-    SetDlgItemText(1777, Reminder(app.m_eLLimitLayers));
-    SetDlgItemText(1491, Reminder(app.m_foundationMaterial == FOUNDATION_ROCK ? app.m_eLLimitRock : app.m_eLLimitSoil));
+    SetDlgItemText(1777, seismicity::EccentricityReminder(app.m_eLLimitLayers));
+    SetDlgItemText(1491, seismicity::EccentricityReminder(app.m_foundationMaterial == FOUNDATION_ROCK ? app.m_eLLimitRock : app.m_eLLimitSoil));
 
     ApplySwitch();
     RefreshDisplay();
@@ -361,16 +346,12 @@ void CSeismicity::OnKaeWedge()
     ReadQuietly();
     m_kaeMethod = KAE_MO_CONSTRAINED_WEDGE;
     UpdateData(false);
-    CM_O_External wedge;
-    wedge.DoModal();
+    seismicity::ShowWedgeNote();
 }
 
 void CSeismicity::OnNote2099()
 {
-    CPolicingLarge note;
-    note.m_kind = CPolicingLarge::KIND_FYI;
-    note.SetNote2099();
-    note.DoModal();
+    seismicity::ShowNote2099();
 }
 
 void CSeismicity::OnDefault()

@@ -2,7 +2,6 @@
 
 #include "input/seismicity/CSeismicityDesignLRFD.h"
 
-#include "engine/dialogs/CM_O_External.h"
 #include "framework/core/Format.h"
 #include "framework/gfx/DC.h"
 #include "framework/ui/Control.h"
@@ -14,7 +13,6 @@
 #include "input/seismicity/SeismicityLrfdLayout.h"
 #include "input/seismicity/SeismicityShared.h"
 #include "manager/messages/CPolicing.h"
-#include "manager/messages/CPolicingLarge.h"
 #include "notes/NotesInputHelp.h"
 #include "notes/NotesLrfdHelp.h"
 #include "state/CQzApp.h"
@@ -187,19 +185,6 @@ const CSeismicityDesignLRFD::TwinTraits kTwins[] = {
      "What is angle I ?", kAnalysisLinks},
 };
 
-const char* FstarLabel(int kind)
-{
-    switch (kind) {
-    case REINF_GEOGRID: return "Seismic soil-geogrid friction coefficient ,  F *,  is";
-    case REINF_GEOTEXTILE: return "Seismic soil-geotextile friction coefficient ,  F *,  is";
-    case REINF_METAL_MAT: return "Seismic soil-metal Mats friction coefficient ,  F *,  is";
-    case REINF_METAL_STRIP: return "Seismic soil-metal Strip friction coefficient ,  F *,  is";
-    default: return nullptr;
-    }
-}
-
-std::string Reminder(double limit) { return fw::Format("( Specified max static eccentricity is %.4f )", limit); }
-
 void SetText(fw::Dialog& dlg, int id, const std::string& text)
 {
     if (fw::Control* c = dlg.GetDlgItem(id)) c->SetWindowText(text);
@@ -302,13 +287,13 @@ bool CSeismicityDesignLRFD::OnInitDialog()
         SetDlgItemText(2722, "In Coulomb equation for Ka : . . . . . . . . . . . . . . . . . . . .");
         SetDlgItemText(2723, "Coulomb\u2019s Constrained Wedge (LE) to calculate Ka and Kae . . . . . . . . . . . . . . .");
         SetDlgItemText(2762, "User specified Ka/Kae . . . . . . . . . . . . . . . . .");
-        SetDlgItemText(1777, Reminder(app.m_eLLimitLayersLrfd));
-        SetDlgItemText(1491, Reminder(app.m_foundationMaterialLrfd == FOUNDATION_ROCK ? app.m_eLLimitRockLrfd
+        SetDlgItemText(1777, seismicity::EccentricityReminder(app.m_eLLimitLayersLrfd));
+        SetDlgItemText(1491, seismicity::EccentricityReminder(app.m_foundationMaterialLrfd == FOUNDATION_ROCK ? app.m_eLLimitRockLrfd
                                                                                        : app.m_eLLimitSoilLrfd));
     }
     seismicity::ShowControls(*this, {1086, 2650, 2700}, false);
     m_externalOption = m_khEmpirical == 1 ? EXT_KH_DISPLACEMENT_2020 : EXT_KH_SAME_AS_INTERNAL_2020;
-    const char* fstar = FstarLabel(app.m_reinforcementKind);
+    const char* fstar = seismicity::FstarLabel(app.m_reinforcementKind);
     SetDlgItemText(1879, fstar ? fstar : m_twin.otherFstarLabel);
     if (m_notApplicable == 0) seismicity::CoerceToMethod(app.m_designMethod, m_spec, m_externalOption);
     ApplyLayout(true);
@@ -638,8 +623,7 @@ void CSeismicityDesignLRFD::OnKaeWedge()
     ReadChoicesQuietly();
     m_kaeMethod = KAE_MO_CONSTRAINED_WEDGE;
     UpdateData(false);
-    CM_O_External wedge;
-    wedge.DoModal();
+    seismicity::ShowWedgeNote();
 }
 
 void CSeismicityDesignLRFD::OnKaKaeCoulomb()
@@ -658,8 +642,7 @@ void CSeismicityDesignLRFD::OnKaKaeWedge()
     for (int id : kAnglesAndOmega) EnableControl(id, false);
     seismicity::EnableControls(*this, {2756, 2760}, false);
     UpdateData(false);
-    CM_O_External wedge;
-    wedge.DoModal();
+    seismicity::ShowWedgeNote();
 }
 
 void CSeismicityDesignLRFD::OnKaKaeUser()
@@ -696,10 +679,7 @@ void CSeismicityDesignLRFD::OnCalculator() { seismicity::StartCalculatorFor(*thi
 
 void CSeismicityDesignLRFD::OnNote2099()
 {
-    CPolicingLarge note;
-    note.m_kind = CPolicingLarge::KIND_FYI;
-    note.SetNote2099();
-    note.DoModal();
+    seismicity::ShowNote2099();
 }
 
 void CSeismicityDesignLRFD::OnSiteClasses()

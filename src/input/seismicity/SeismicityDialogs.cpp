@@ -1,7 +1,7 @@
 #include "input/seismicity/SeismicityDialogs.h"
 
 #include "framework/ui/DialogRegistry.h"
-#include "framework/ui/Ids.h"
+#include "input/InputDialogs.h"
 #include "input/seismicity/CSeismicExternal.h"
 #include "input/seismicity/CSeismicExternal_2020.h"
 #include "input/seismicity/CSeismicity.h"
@@ -9,23 +9,11 @@
 
 namespace {
 
-template <class Dlg>
-void Register(const char* className)
-{
-    fw::RegisterDialog(className, [](fw::DialogArgs& args) {
-        Dlg dlg(args.parent);
-        const int result = dlg.DoModal();
-        args.Set("continue", result == fw::IDOK ? 1 : 0);
-        return result;
-    });
-}
-
 // "inputA", "inputAs" (fractions of g) and "inputSpec" (the edition).
 template <class Dlg>
 void RegisterAcceleration(const char* className)
 {
-    fw::RegisterDialog(className, [](fw::DialogArgs& args) {
-        Dlg dlg(args.parent);
+    fw::RegisterDialogClass<Dlg>(className, [](Dlg& dlg, fw::DialogArgs& args) {
         dlg.m_inputA = args.Value("inputA");
         dlg.m_inputAs = args.Value("inputAs");
         dlg.m_inputSpec = args.Int("inputSpec");
@@ -37,19 +25,19 @@ void RegisterAcceleration(const char* className)
 
 void RegisterSeismicityDialogs()
 {
-    Register<CSeismicity>("CSeismicity");
-    Register<CSeismicityAnalysis>("CSeismicityAnalysis");
-    Register<CSeismicityDesignLRFD>("CSeismicityDesignLRFD");
-    Register<CSeismicityAnalysisLRFD>("CSeismicityAnalysisLRFD");
+    fw::RegisterDialogClass<CSeismicity>("CSeismicity", RunChainDialog);
+    fw::RegisterDialogClass<CSeismicityAnalysis>("CSeismicityAnalysis", RunChainDialog);
+    fw::RegisterDialogClass<CSeismicityDesignLRFD>("CSeismicityDesignLRFD", RunChainDialog);
+    fw::RegisterDialogClass<CSeismicityAnalysisLRFD>("CSeismicityAnalysisLRFD", RunChainDialog);
     // The acceleration-coefficient dialogs take their inputs by name.
     RegisterAcceleration<CSeismicExternal>("CSeismicExternal");
     RegisterAcceleration<CSeismicExternal_LRFD>("CSeismicExternal_LRFD");
     RegisterAcceleration<CSeismicExternal_LRFD_2020>("CSeismicExternal_LRFD_2020");
-    fw::RegisterDialog("CSeismicExternal_2020", [](fw::DialogArgs& args) {
-        CSeismicExternal_2020 dlg(args.parent);
-        dlg.m_infoOnly = args.Int("infoOnly");
-        const int result = dlg.DoModal();
-        args.Set("invokeAnswer", dlg.m_invokeAnswer);
-        return result;
-    });
+    fw::RegisterDialogClass<CSeismicExternal_2020>(
+        "CSeismicExternal_2020", [](CSeismicExternal_2020& dlg, fw::DialogArgs& args) {
+            dlg.m_infoOnly = args.Int("infoOnly");
+            const int result = dlg.DoModal();
+            args.Set("invokeAnswer", dlg.m_invokeAnswer);
+            return result;
+        });
 }

@@ -3,6 +3,7 @@
 // button and the switching of groups of controls.
 
 #include <initializer_list>
+#include <string>
 
 namespace input {
 class InputDialog;
@@ -15,5 +16,14 @@ void StartCalculatorFor(input::InputDialog& dlg);
 // Enables (or shows) every control of the list that the dialog has.
 void EnableControls(input::InputDialog& dlg, std::initializer_list<int> ids, bool enable);
 void ShowControls(input::InputDialog& dlg, std::initializer_list<int> ids, bool show);
+
+// The seismic F* label of a reinforcement kind; nullptr for another kind.
+const char* FstarLabel(int reinforcementKind);
+// "( Specified max static eccentricity is 0.1667 )".
+std::string EccentricityReminder(double limit);
+// Note 2099, for information.
+void ShowNote2099();
+// Picks the constrained wedge for Kae: its note.
+void ShowWedgeNote();
 
 } // namespace seismicity

@@ -6,11 +6,7 @@
 
 void RegisterTerrainDialogs()
 {
-    fw::RegisterDialog("CTrrainInitialData", [](fw::DialogArgs& args) {
-        CTrrainInitialData dlg;
-        if (args.parent) dlg.SetParent(args.parent);
-        return dlg.DoModal();
-    });
+    fw::RegisterDialogClass<CTrrainInitialData>("CTrrainInitialData");
     const char* const editors[] = {"CTerrainWaterL",  "CTerrainFirstL",  "CTerrainSecondL",
                                    "CTerrainThirdL",  "CTerrainFourthL", "CTerrainFifthL"};
     for (int stratum = 0; stratum <= 5; ++stratum) {

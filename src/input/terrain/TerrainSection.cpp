@@ -78,26 +78,25 @@ WallOutline TerrainWindowOutline(const CQzApp& app)
 {
     WallOutline o;
     double batter = 0.0;
+    // Height (m), batter and backslope (degrees) and rise (m) of a kind.
+    auto take = [&](double height, double kindBatter, double beta, double rise) {
+        o.m_outlineHeight = height;
+        batter = kindBatter;
+        Backslope(beta, rise, o);
+    };
     switch (TerrainWallKindOf(app)) {
     case TerrainWallKind::Simple:
-        o.m_outlineHeight = app.m_wallHeight;
-        batter = app.m_batter;
-        Backslope(app.m_backslope, app.m_backslopeRise, o);
+        take(app.m_wallHeight, app.m_batter, app.m_backslope, app.m_backslopeRise);
         break;
     case TerrainWallKind::Abutment:
-        o.m_outlineHeight = app.m_abutH;
-        batter = app.m_abutBatter;
-        Backslope(app.m_abutBackslope, app.m_abutBackslopeRise, o);
+        take(app.m_abutH, app.m_abutBatter, app.m_abutBackslope, app.m_abutBackslopeRise);
         break;
     case TerrainWallKind::Superimposed:
-        o.m_outlineHeight = app.m_superH1 + app.m_superH2 + BenchRise(app, 1.0);
-        batter = app.m_superBatter;
-        Backslope(app.m_superBackslope1, app.m_superBackslopeRise1, o);
+        take(app.m_superH1 + app.m_superH2 + BenchRise(app, 1.0), app.m_superBatter, app.m_superBackslope1,
+             app.m_superBackslopeRise1);
         break;
     case TerrainWallKind::Trapezoidal:
-        o.m_outlineHeight = app.m_trapH;
-        batter = app.m_trapBatter;
-        Backslope(app.m_trapBackslope, app.m_trapBackslopeRise, o);
+        take(app.m_trapH, app.m_trapBatter, app.m_trapBackslope, app.m_trapBackslopeRise);
         break;
     case TerrainWallKind::BackToBack:
         o.m_outlineHeight = app.m_b2bH;

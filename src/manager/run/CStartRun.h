@@ -81,6 +81,11 @@ private:
     void RunDesignMode();
     void RunAnalysisMode();
     void RecheckDesignLayout(double baseLength);
+    // The internal passes both drivers make: static pullout once with the
+    // pass flag and once without; seismic internal stability without and
+    // with the live load, then seismic pullout the same two ways.
+    void RunPulloutPasses();
+    void RunSeismicInternalPasses();
     void ClearBoundReports();
     void ShowBoundsReport();
     void ShowPlainWarning(const std::string& text);

@@ -135,23 +135,13 @@ void CStartRun::RunAnalysis(int trafficPass)
         for (int i = 0; i < 100; ++i) app.m_intRatioSeismicPass[i] = app.m_intRatioStatic[i] * app.m_lfEvInternal;
 
     m_analysisInternalPass = 0;
-    m_pulloutPassFlag = 1;
-    ComputePulloutResistance();
-    m_pulloutPassFlag = 0;
-    ComputePulloutResistance();
+    RunPulloutPasses();
     CheckPullout();
 
     if (trafficPass != 1) {
         m_enginePhase = 3;
         if (seismic) {
-            m_excludeLivePass = 1;
-            ComputeInternalStabilitySeismic();
-            m_excludeLivePass = 0;
-            ComputeInternalStabilitySeismic();
-            m_pulloutPassFlag = 1;
-            ComputePulloutResistanceSeismic();
-            m_pulloutPassFlag = 0;
-            ComputePulloutResistanceSeismic();
+            RunSeismicInternalPasses();
             CheckPulloutSeismic();
         }
     }

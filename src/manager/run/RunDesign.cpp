@@ -160,19 +160,9 @@ void CStartRun::RunDesign()
     } else {
         ComputeInternalStability();
     }
-    m_pulloutPassFlag = 1;
-    ComputePulloutResistance();
-    m_pulloutPassFlag = 0;
-    ComputePulloutResistance();
+    RunPulloutPasses();
     if (seismic) {
-        m_excludeLivePass = 1;
-        ComputeInternalStabilitySeismic();
-        m_excludeLivePass = 0;
-        ComputeInternalStabilitySeismic();
-        m_pulloutPassFlag = 1;
-        ComputePulloutResistanceSeismic();
-        m_pulloutPassFlag = 0;
-        ComputePulloutResistanceSeismic();
+        RunSeismicInternalPasses();
     }
     ApplyTrafficImpactLoads();
 
@@ -266,6 +256,26 @@ void CStartRun::RunDesign()
             }
         }
     }
+}
+
+void CStartRun::RunPulloutPasses()
+{
+    m_pulloutPassFlag = 1;
+    ComputePulloutResistance();
+    m_pulloutPassFlag = 0;
+    ComputePulloutResistance();
+}
+
+void CStartRun::RunSeismicInternalPasses()
+{
+    m_excludeLivePass = 1;
+    ComputeInternalStabilitySeismic();
+    m_excludeLivePass = 0;
+    ComputeInternalStabilitySeismic();
+    m_pulloutPassFlag = 1;
+    ComputePulloutResistanceSeismic();
+    m_pulloutPassFlag = 0;
+    ComputePulloutResistanceSeismic();
 }
 
 void CStartRun::RecheckDesignLayout(double B)

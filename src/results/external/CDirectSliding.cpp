@@ -62,20 +62,17 @@ const fw::DialogTemplate kTemplate{267, "IDD_DIRECT_SLIDING", "  Direct  Sliding
 
 const ResultFrameInfo kInfo{"  Direct Sliding", 2362, "Summary of Direct Sliding Results", ResultFamily::Sliding, false,
                             {}};
-const char* const kHint = "Click on numeral buttons to view detailed intermediate results";
+
+// Its lengths, the span of the grid title, its detail screen and what a view change repaints.
+const CRequiredLengthScreen::Lengths kLengths{
+    &CQzApp::m_reqLengthSlidingStatic, &CQzApp::m_reqLengthSlidingSeismic, 6, "CM100Grid",
+    {{0.52, 0, 1, 0.617}, {0, 0.25, 0.53, 0.5}, {0.07, 0.4, 0.6, 0.6}}};
 
 } // namespace
 
-using On = fw::On<CDirectSliding>;
-const fw::EventEntry CDirectSliding::kEvents[] = {
-    On::Command(1528, &CDirectSliding::OnStaticLengths),
-    On::Command(1529, &CDirectSliding::OnSeismicLengths),
-    On::Command(1530, &CDirectSliding::OnMinimumLengths),
-};
-
-CDirectSliding::CDirectSliding() : CExternalScreen(layout::kTemplate, kInfo, ExternalScreenKind::DirectSliding)
+CDirectSliding::CDirectSliding()
+    : CRequiredLengthScreen(layout::kTemplate, kInfo, ExternalScreenKind::DirectSliding, kLengths)
 {
-    AddEvents(kEvents);
 }
 
 void CDirectSliding::DoDataExchange(fw::DataExchange& dx)
@@ -96,22 +93,6 @@ void CDirectSliding::DoDataExchange(fw::DataExchange& dx)
     fw::DDX_Text(dx, 1513, m_baseLengthText);
 }
 
-double CDirectSliding::RequiredLength(int k) const
-{
-    const CQzApp& app = theApp();
-    const double st = app.m_reqLengthSlidingStatic[k], se = app.m_reqLengthSlidingSeismic[k];
-    switch (m_lengthView) {
-    case 1: return se * m_factorLength;
-    case 2: return (se < st ? st : se) * m_factorLength;
-    default: return st * m_factorLength;
-    }
-}
-
-void CDirectSliding::LevelLengths(double (&out)[101]) const
-{
-    for (int k = 1; k <= 100; ++k) out[k] = RequiredLength(k) / m_factorLength;
-}
-
 void CDirectSliding::InitExternal()
 {
     const CQzApp& app = theApp();
@@ -123,7 +104,6 @@ void CDirectSliding::InitExternal()
     const std::string unit = m_units != 0 ? "[ft]" : "[m]";
     m_staticLengthUnit = m_designLengthUnit = unit;
     m_seismicLengthUnit = m_baseLengthUnit = seismic ? unit : " ";
-    m_hintText = kHint;
     for (int id : {2391, 1681}) GetDlgItem(id)->ShowWindow(lrfd ? fw::SW_SHOW : fw::SW_HIDE);
     for (int id : {1814, 1815}) GetDlgItem(id)->SetTextColor(fw::RGB(0, 0, 255));
     m_requiredStaticText = std::string(lrfd ? "Minimum specified CDR against direct sliding = "
@@ -151,94 +131,13 @@ void CDirectSliding::SetBaseLine()
         "%.2f", (seismicBase ? app.m_reqLengthSlidingSeismic[0] : app.m_reqLengthSlidingStatic[0]) * m_factorLength);
 }
 
-void CDirectSliding::FillGrid()
+std::string CDirectSliding::ViewTitle(int view) const
 {
-    CSpread_7065& g = Sheet();
-    const char* headers[] = {"LAYER #", "Elevation", "Required Minimum Length", "TYPE", "Designated Name"};
-    external::PutExternalHeader(g, m_units, "0", "", 6, headers, 5);
-    const double widths[] = {8, 8, 3, 17};
-    for (int c = 1; c <= 4; ++c) g.SetColWidth(c, widths[c - 1]);
-    g.SetProp203(4);
-    g.SetProp204(5);
-    g.SetBlockMode(true);
-    results::tables::SetRowColors(g);
-    WriteTitleAndRows();
-    const CQzApp& app = theApp();
-    for (int r = 1; r <= m_drawing.m_layerCount; ++r)
-        results::tables::PutCell(g, 4, r, {external::DesignatedName(app, external::DesignTypeNumber(app, r - 1))});
-    FinishGrid(4, m_drawing.m_layerCount);
-}
-
-// The title cell and columns 1 to 3 of the current view.
-void CDirectSliding::WriteTitleAndRows()
-{
-    const CQzApp& app = theApp();
-    CSpread_7065& g = Sheet();
-    const std::string unit = m_units != 0 ? " [ft]" : " [m]";
-    std::string title;
-    switch (m_lengthView) {
-    case 1:
-        title = "Required length based on seismic sliding along\nreinforced and foundation soils interface, " +
-                fw::Format("%.2f", app.m_reqLengthSlidingSeismic[0] * m_factorLength) + unit;
-        break;
+    switch (view) {
+    case 1: return "Required length based on seismic sliding along\nreinforced and foundation soils interface, ";
     case 2:
-        title = "Longest required length based on static/seismic sliding along reinforced and foundation soils "
-                "interface, " +
-                fw::Format("%.2f", RequiredLength(0)) + unit;
-        break;
-    default:
-        title = "Required length based on static sliding along\nreinforced and foundation soils interface, " +
-                fw::Format("%.2f", app.m_reqLengthSlidingStatic[0] * m_factorLength) + unit;
-        break;
+        return "Longest required length based on static/seismic sliding along reinforced and foundation soils "
+               "interface, ";
+    default: return "Required length based on static sliding along\nreinforced and foundation soils interface, ";
     }
-    results::tables::PutHeader(g, 1, external::Header(0), title);
-    const bool blockMode = g.Grid().GetBlockMode();
-    g.SetBlockMode(true);
-    for (int r = 1; r <= m_drawing.m_layerCount; ++r) {
-        results::tables::PutCell(g, 1, r, {fw::Format("%.2f", m_drawing.m_layerElevation[r - 1])});
-        results::tables::PutCell(g, 2, r, {fw::Format("%.2f", RequiredLength(r))});
-        results::tables::PutCell(g, 3, r, {external::TypeText(external::DesignTypeNumber(app, r - 1))});
-    }
-    g.SetBlockMode(blockMode);
 }
-
-void CDirectSliding::ChangeView(int view)
-{
-    m_lengthView = view;
-    m_hintText = view == 2 ? " " : kHint;
-    SetBaseLine();
-    UpdateData(false);
-    const double W = m_clientWidth, H = m_clientHeight;
-    InvalidateRect({int(0.52 * W), 0, int(W), int(0.617 * H)});
-    InvalidateRect({0, int(0.25 * H), int(0.53 * W), int(0.5 * H)});
-    InvalidateRect({int(0.07 * W), int(0.4 * H), int(0.6 * W), int(0.6 * H)});
-    WriteTitleAndRows();
-}
-
-void CDirectSliding::OnStaticLengths() { ChangeView(0); }
-void CDirectSliding::OnSeismicLengths() { ChangeView(1); }
-void CDirectSliding::OnMinimumLengths() { ChangeView(2); }
-
-void CDirectSliding::OnGridClick(int col, int row)
-{
-    // Every click records its level first; only the row numbers go on.
-    m_selectedLevel = m_lengthView == 2 ? 102 : row - 1;
-    if (col != 0) return;
-    if (row == -999) m_selectedLevel = m_lengthView == 2 ? 102 : -1;
-    m_detailShown = 0;
-    const double W = m_clientWidth, H = m_clientHeight;
-    InvalidateRect({int(0.52 * W), 0, int(W), int(0.617 * H)});
-}
-
-void CDirectSliding::OpenChosenDetail()
-{
-    if (m_selectedLevel < -1 || m_selectedLevel >= m_drawing.m_layerCount || m_detailShown != 0 || m_lengthView == 2)
-        return;
-    const CQzApp& app = theApp();
-    const bool seismicView = m_lengthView == 1;
-    const double length =
-        (seismicView ? app.m_reqLengthSlidingSeismic : app.m_reqLengthSlidingStatic)[m_selectedLevel + 1] * m_factorLength;
-    QueueDetail("CM100Grid", length, seismicView ? 2 : 1, "RESULTS");
-}
-
-bool CDirectSliding::PointLoadNoteDue() const { return RequiredLength(0) >= m_drawing.m_drawPointD; }

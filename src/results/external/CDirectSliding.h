@@ -3,39 +3,25 @@
 // sliding requires at the foundation interface and at every layer level,
 // static, seismic or the larger of the two, with the wall picture.
 
-#include "results/external/CExternalScreen.h"
+#include "results/external/CRequiredLengthScreen.h"
 
 #include <string>
 
-class CDirectSliding : public CExternalScreen {
+class CDirectSliding : public CRequiredLengthScreen {
 public:
     CDirectSliding();
 
     double m_requiredFs = 1.0;
     std::string m_staticLengthUnit, m_seismicLengthUnit, m_designLengthUnit, m_baseLengthUnit;
     std::string m_seismicLengthText, m_staticLengthText, m_requiredStaticText, m_requiredSeismicText;
-    std::string m_hintText, m_designLengthText, m_baseLengthLabel, m_baseLengthText;
-
-    void OnGridClick(int col, int row) override;
-    void OnStaticLengths();
-    void OnSeismicLengths();
-    void OnMinimumLengths();
-
-    // The view's required length at level k (0 the interface), display length.
-    double RequiredLength(int k) const;
+    std::string m_designLengthText, m_baseLengthLabel, m_baseLengthText;
 
 protected:
     void InitExternal() override;
-    void FillGrid() override;
     void DoDataExchange(fw::DataExchange& dx) override;
-    double BaseLength() const override { return RequiredLength(0); }
-    void LevelLengths(double (&out)[101]) const override;
-    void OpenChosenDetail() override;
-    bool PointLoadNoteDue() const override;
+    std::string ViewTitle(int view) const override;
+    void OnViewChanged() override { SetBaseLine(); }
 
 private:
-    static const fw::EventEntry kEvents[];
-    void ChangeView(int view);
-    void WriteTitleAndRows();
     void SetBaseLine();
 };

@@ -62,20 +62,17 @@ const fw::DialogTemplate kTemplate{275, "IDD_ECCENTRICITY", "  Eccentricity", {0
 
 const ResultFrameInfo kInfo{"  Eccentricity", 2363, "Summary of Eccentricity Results", ResultFamily::Eccentricity,
                             false, {}};
-const char* const kHint = "Click on numeral buttons to view detailed intermediate results";
+
+// Its lengths, the span of the grid title, its detail screen and what a view change repaints.
+const CRequiredLengthScreen::Lengths kLengths{
+    &CQzApp::m_reqLengthEccStatic, &CQzApp::m_reqLengthEccSeismic, 4, "CM100GridEC",
+    {{0.529, 0, 1, 0.638}, {0.01, 0.267, 0.57, 0.429}, {0.07, 0.5, 0.57, 0.58}}};
 
 } // namespace
 
-using On = fw::On<CEccentricity>;
-const fw::EventEntry CEccentricity::kEvents[] = {
-    On::Command(1528, &CEccentricity::OnStaticLengths),
-    On::Command(1529, &CEccentricity::OnSeismicLengths),
-    On::Command(1530, &CEccentricity::OnMinimumLengths),
-};
-
-CEccentricity::CEccentricity() : CExternalScreen(layout::kTemplate, kInfo, ExternalScreenKind::Eccentricity)
+CEccentricity::CEccentricity()
+    : CRequiredLengthScreen(layout::kTemplate, kInfo, ExternalScreenKind::Eccentricity, kLengths)
 {
-    AddEvents(kEvents);
 }
 
 void CEccentricity::DoDataExchange(fw::DataExchange& dx)
@@ -93,22 +90,6 @@ void CEccentricity::DoDataExchange(fw::DataExchange& dx)
     fw::DDX_Text(dx, 1539, m_seismicEoLText);
 }
 
-double CEccentricity::RequiredLength(int k) const
-{
-    const CQzApp& app = theApp();
-    const double st = app.m_reqLengthEccStatic[k], se = app.m_reqLengthEccSeismic[k];
-    switch (m_lengthView) {
-    case 1: return se * m_factorLength;
-    case 2: return (se < st ? st : se) * m_factorLength;
-    default: return st * m_factorLength;
-    }
-}
-
-void CEccentricity::LevelLengths(double (&out)[101]) const
-{
-    for (int k = 1; k <= 100; ++k) out[k] = RequiredLength(k) / m_factorLength;
-}
-
 void CEccentricity::InitExternal()
 {
     const CQzApp& app = theApp();
@@ -122,7 +103,6 @@ void CEccentricity::InitExternal()
     const std::string unit = m_units != 0 ? "[ft]" : "[m]";
     m_staticLengthUnit = m_designLengthUnit = unit;
     m_seismicLengthUnit = seismic ? unit : " ";
-    m_hintText = kHint;
     const double Ls = app.m_eccSearchStaticScalars[1] * m_factorLength;
     const double Lq = app.m_eccSearchSeismicScalars[1] * m_factorLength;
     m_staticLengthText = fw::Format("%.2f", Ls);
@@ -133,91 +113,13 @@ void CEccentricity::InitExternal()
         seismic ? fw::Format("%.4f", lrfd ? app.m_seismicEoLSlidingLrfd : app.m_seismicEoLSliding) : std::string("N/A");
 }
 
-void CEccentricity::FillGrid()
+std::string CEccentricity::ViewTitle(int view) const
 {
-    CSpread_7065& g = Sheet();
-    const char* headers[] = {"LAYER #", "Elevation", "Required Minimum Length", "TYPE", "Designated Name"};
-    external::PutExternalHeader(g, m_units, "0", "", 4, headers, 5);
-    const double widths[] = {8, 8, 3, 17};
-    for (int c = 1; c <= 4; ++c) g.SetColWidth(c, widths[c - 1]);
-    g.SetProp203(4);
-    g.SetProp204(5);
-    g.SetBlockMode(true);
-    results::tables::SetRowColors(g);
-    WriteTitleAndRows();
-    const CQzApp& app = theApp();
-    for (int r = 1; r <= m_drawing.m_layerCount; ++r)
-        results::tables::PutCell(g, 4, r, {external::DesignatedName(app, external::DesignTypeNumber(app, r - 1))});
-    FinishGrid(4, m_drawing.m_layerCount);
-}
-
-void CEccentricity::WriteTitleAndRows()
-{
-    const CQzApp& app = theApp();
-    CSpread_7065& g = Sheet();
-    const std::string unit = m_units != 0 ? " [ft]" : " [m]";
-    std::string title;
-    switch (m_lengthView) {
-    case 1:
-        title = "Required length based on seismic eccentricity at the reinforced and foundation soils interface, " +
-                fw::Format("%.2f", app.m_reqLengthEccSeismic[0] * m_factorLength) + unit;
-        break;
+    switch (view) {
+    case 1: return "Required length based on seismic eccentricity at the reinforced and foundation soils interface, ";
     case 2:
-        title = "Longest required length based on static/seismic eccent. at the reinforced and foundation soils "
-                "interface, " +
-                fw::Format("%.2f", RequiredLength(0)) + unit;
-        break;
-    default:
-        title = "Required length based on static eccentricity at the reinforced and foundation soils interface, " +
-                fw::Format("%.2f", app.m_reqLengthEccStatic[0] * m_factorLength) + unit;
-        break;
+        return "Longest required length based on static/seismic eccent. at the reinforced and foundation soils "
+               "interface, ";
+    default: return "Required length based on static eccentricity at the reinforced and foundation soils interface, ";
     }
-    results::tables::PutHeader(g, 1, external::Header(0), title);
-    const bool blockMode = g.Grid().GetBlockMode();
-    g.SetBlockMode(true);
-    for (int r = 1; r <= m_drawing.m_layerCount; ++r) {
-        results::tables::PutCell(g, 1, r, {fw::Format("%.2f", m_drawing.m_layerElevation[r - 1])});
-        results::tables::PutCell(g, 2, r, {fw::Format("%.2f", RequiredLength(r))});
-        results::tables::PutCell(g, 3, r, {external::TypeText(external::DesignTypeNumber(app, r - 1))});
-    }
-    g.SetBlockMode(blockMode);
 }
-
-void CEccentricity::ChangeView(int view)
-{
-    m_lengthView = view;
-    WriteTitleAndRows();
-    m_hintText = view == 2 ? " " : kHint;
-    UpdateData(false);
-    const double W = m_clientWidth, H = m_clientHeight;
-    InvalidateRect({int(0.529 * W), 0, int(W), int(0.638 * H)});
-    InvalidateRect({int(0.01 * W), int(0.267 * H), int(0.57 * W), int(0.429 * H)});
-    InvalidateRect({int(0.07 * W), int(0.5 * H), int(0.57 * W), int(0.58 * H)});
-}
-
-void CEccentricity::OnStaticLengths() { ChangeView(0); }
-void CEccentricity::OnSeismicLengths() { ChangeView(1); }
-void CEccentricity::OnMinimumLengths() { ChangeView(2); }
-
-void CEccentricity::OnGridClick(int col, int row)
-{
-    m_selectedLevel = m_lengthView == 2 ? 102 : row - 1;
-    if (col != 0) return;
-    if (row == -999) m_selectedLevel = m_lengthView == 2 ? 102 : -1;
-    m_detailShown = 0;
-    const double W = m_clientWidth, H = m_clientHeight;
-    InvalidateRect({int(0.529 * W), 0, int(W), int(0.638 * H)});
-}
-
-void CEccentricity::OpenChosenDetail()
-{
-    if (m_selectedLevel < -1 || m_selectedLevel >= m_drawing.m_layerCount || m_detailShown != 0 || m_lengthView == 2)
-        return;
-    const CQzApp& app = theApp();
-    const bool seismicView = m_lengthView == 1;
-    const double length =
-        (seismicView ? app.m_reqLengthEccSeismic : app.m_reqLengthEccStatic)[m_selectedLevel + 1] * m_factorLength;
-    QueueDetail("CM100GridEC", length, seismicView ? 2 : 1, "RESULTS");
-}
-
-bool CEccentricity::PointLoadNoteDue() const { return RequiredLength(0) >= m_drawing.m_drawPointD; }

@@ -421,18 +421,24 @@ std::pair<double, double> LoadPlace(const ExternalDrawingValues& v, const Geo& g
     return {V, Yg};
 }
 
+// A load arrow with its tip on (x, y): a shaft 48 pixels up and a head.
+void DownArrow(fw::DC& dc, double x, double y, fw::Color c)
+{
+    dc.SelectPen(P(c, 3));
+    Line(dc, x, y - 2, x, y - 50);
+    dc.SelectPen(P(c, 1));
+    dc.MoveTo(T(x - 3), T(y - 10));
+    dc.LineTo(T(x), T(y));
+    dc.LineTo(T(x + 3), T(y - 10));
+}
+
 void VerticalLoad(fw::DC& dc, const ExternalDrawingValues& v, const Geo& g, double d, double b, double y, fw::Color c)
 {
     const auto [V, Yg] = LoadPlace(v, g, d);
     const double U = Yg + g.s * y, a = g.s * b / 2;
     dc.SelectPen(P(fw::kBlack, 4));
     Line(dc, V - a, U, V + a, U);
-    dc.SelectPen(P(c, 3));
-    Line(dc, V, U - 2, V, U - 50);
-    dc.SelectPen(P(c, 1));
-    dc.MoveTo(T(V - 3), T(U - 10));
-    dc.LineTo(T(V), T(U));
-    dc.LineTo(T(V + 3), T(U - 10));
+    DownArrow(dc, V, U, c);
 }
 
 void DrawVerticalLoads(fw::DC& dc, const ExternalDrawingValues& v, const Geo& g, Legend& lg)
@@ -452,12 +458,7 @@ void DrawVerticalLoads(fw::DC& dc, const ExternalDrawingValues& v, const Geo& g,
     if (v.m_drawLoadFlags[2] == 1) {
         LegendText(dc, lg, g, "Point Load", kRed);
         const auto [V, Yg] = LoadPlace(v, g, v.m_drawPointD);
-        dc.SelectPen(P(kRed, 3));
-        Line(dc, V, Yg - 2, V, Yg - 50);
-        dc.SelectPen(P(kRed, 1));
-        dc.MoveTo(T(V - 3), T(Yg - 10));
-        dc.LineTo(T(V), T(Yg));
-        dc.LineTo(T(V + 3), T(Yg - 10));
+        DownArrow(dc, V, Yg, kRed);
     }
 }
 
@@ -521,17 +522,21 @@ ExternalDrawingValues TakeDrawingValues(const CQzApp& a, double lf, double pf, d
             v.m_drawHorizZh[j] = a.m_horizZh[j] * lf;
         }
     };
+    // The kinds with the loads of a plain wall: height, surcharge and its
+    // live share, the four load flags and the backslope rise.
+    auto ordinary = [&](double height, double dead, double live, double livePercent, const int (&flags)[4],
+                        double rise) {
+        v.m_drawHeight = height;
+        v.m_drawSurcharge = (dead + live) * pf;
+        v.m_drawLiveShare = livePercent / 100.0;
+        for (int j = 0; j < 4; ++j) v.m_drawLoadFlags[j] = flags[j];
+        v.backslopeRise = rise;
+        sharedLoads();
+    };
     switch (v.kind) {
     case WallKind::Simple:
-        v.m_drawHeight = a.m_wallHeight * lf;
-        v.m_drawSurcharge = (a.m_deadSurcharge + a.m_liveSurcharge) * pf;
-        v.m_drawLiveShare = a.m_livePercent / 100.0;
-        v.m_drawLoadFlags[0] = a.m_hasStripLoad;
-        v.m_drawLoadFlags[1] = a.m_hasIsolatedLoad;
-        v.m_drawLoadFlags[2] = a.m_hasPointLoad;
-        v.m_drawLoadFlags[3] = a.m_hasHorizontalLoad;
-        v.backslopeRise = a.m_backslopeRise;
-        sharedLoads();
+        ordinary(a.m_wallHeight * lf, a.m_deadSurcharge, a.m_liveSurcharge, a.m_livePercent,
+                 {a.m_hasStripLoad, a.m_hasIsolatedLoad, a.m_hasPointLoad, a.m_hasHorizontalLoad}, a.m_backslopeRise);
         break;
     case WallKind::Abutment:
         v.m_drawHeight = a.m_abutH * lf;
@@ -551,38 +556,21 @@ ExternalDrawingValues TakeDrawingValues(const CQzApp& a, double lf, double pf, d
         v.m_drawHorizZh[0] = -(a.m_abutT + a.m_abutFh) * lf;
         break;
     case WallKind::Superimposed:
-        v.m_drawHeight = (a.m_superH1 + a.m_superH2) * lf + v.m_drawUpperRise;
-        v.m_drawSurcharge = (a.m_superDeadSurcharge + a.m_superLiveSurcharge) * pf;
         v.m_drawSurchargeOffset = a.m_superOffset * lf;
-        v.m_drawLiveShare = a.m_superLivePercent / 100.0;
-        v.m_drawLoadFlags[0] = a.m_superHasStripLoad;
-        v.m_drawLoadFlags[1] = a.m_superHasIsolatedLoad;
-        v.m_drawLoadFlags[2] = a.m_superHasPointLoad;
-        v.m_drawLoadFlags[3] = a.m_superHasHorizontalLoad;
-        v.backslopeRise = a.m_superBackslopeRise1;
-        sharedLoads();
+        ordinary((a.m_superH1 + a.m_superH2) * lf + v.m_drawUpperRise, a.m_superDeadSurcharge, a.m_superLiveSurcharge,
+                 a.m_superLivePercent,
+                 {a.m_superHasStripLoad, a.m_superHasIsolatedLoad, a.m_superHasPointLoad, a.m_superHasHorizontalLoad},
+                 a.m_superBackslopeRise1);
         break;
     case WallKind::Trapezoidal:
-        v.m_drawHeight = a.m_trapH * lf;
-        v.m_drawSurcharge = (a.m_trapDeadSurcharge + a.m_trapLiveSurcharge) * pf;
-        v.m_drawLiveShare = a.m_trapLivePercent / 100.0;
-        v.m_drawLoadFlags[0] = a.m_trapHasStripLoad;
-        v.m_drawLoadFlags[1] = a.m_trapHasIsolatedLoad;
-        v.m_drawLoadFlags[2] = a.m_trapHasPointLoad;
-        v.m_drawLoadFlags[3] = a.m_trapHasHorizontalLoad;
-        v.backslopeRise = a.m_trapBackslopeRise;
-        sharedLoads();
+        ordinary(a.m_trapH * lf, a.m_trapDeadSurcharge, a.m_trapLiveSurcharge, a.m_trapLivePercent,
+                 {a.m_trapHasStripLoad, a.m_trapHasIsolatedLoad, a.m_trapHasPointLoad, a.m_trapHasHorizontalLoad},
+                 a.m_trapBackslopeRise);
         break;
     case WallKind::BackToBack:
-        v.m_drawHeight = a.m_b2bH * lf;
-        v.m_drawSurcharge = (a.m_b2bDeadSurcharge + a.m_b2bLiveSurcharge) * pf;
-        v.m_drawLiveShare = a.m_b2bLivePercent / 100.0;
-        v.m_drawLoadFlags[0] = a.m_b2bHasStripLoad;
-        v.m_drawLoadFlags[1] = a.m_b2bHasIsolatedLoad;
-        v.m_drawLoadFlags[2] = a.m_b2bHasPointLoad;
-        v.m_drawLoadFlags[3] = a.m_b2bHasHorizontalLoad;
-        v.backslopeRise = a.m_b2bBackslopeRise;
-        sharedLoads();
+        ordinary(a.m_b2bH * lf, a.m_b2bDeadSurcharge, a.m_b2bLiveSurcharge, a.m_b2bLivePercent,
+                 {a.m_b2bHasStripLoad, a.m_b2bHasIsolatedLoad, a.m_b2bHasPointLoad, a.m_b2bHasHorizontalLoad},
+                 a.m_b2bBackslopeRise);
         break;
     }
     v.embedment = a.m_embedment;

@@ -74,46 +74,14 @@ void PutExternalHeader(CSpread_7065& sheet, int units, const std::string& corner
     PutHeader(sheet, 2, Header(5), GridLengthUnit(units));
 }
 
-void FillSlidingSynergyGrid(CSpread_7065& sheet, const CQzApp& app, int units, double lf, int visibleRows)
-{
-    const bool cdr = IsLrfdMethod(app.m_designMethod);
-    const bool seismic = app.m_seismicNotApplicable == 0;
-    std::string title = std::string(cdr ? "CDR" : "Fs") + " along reinforced and foundation soils interface\n" +
-                        (cdr ? "Static CDR = " : "Static Fs = ") + fw::Format("%.3f", app.m_slidingFsStatic[0]);
-    if (seismic)
-        title += std::string(cdr ? "   Seismic CDR = " : "   Seismic Fs = ") + fw::Format("%.3f", app.m_slidingFsSeismic[0]);
-    const char* headers[] = {"LAYER #", "Elevation", "Length", cdr ? "CDR\nStatic" : "Fs\nStatic",
-                             cdr ? "CDR\nSeismic" : "Fs\nSeismic", "TYPE", "Designated Name"};
-    PutExternalHeader(sheet, units, "0", title, 6, headers, 7);
-    const double widths[] = {7, 7, 7, 7, 3, 15};
-    for (int c = 1; c <= 6; ++c) sheet.SetColWidth(c, widths[c - 1]);
-    sheet.SetProp203(6);
-    sheet.SetProp204(visibleRows);
-    sheet.SetBlockMode(true);
-    SetRowColors(sheet);
-    const int n = LayerCount(app);
-    for (int r = 1; r <= n; ++r) {
-        const int i = r - 1;
-        const int t = SynergyTypeNumber(app, i);
-        PutCell(sheet, 1, r, {fw::Format("%.2f", app.m_layoutElevation[i] * lf)});
-        PutCell(sheet, 2, r, {fw::Format("%.2f", app.m_layoutLength[i] * lf)});
-        PutCell(sheet, 3, r, {fw::Format("%.2f", app.m_slidingFsStatic[r])});
-        PutCell(sheet, 4, r, {app.m_seismicNotApplicable == 1 ? std::string("N/A")
-                                                               : fw::Format("%.2f", app.m_slidingFsSeismic[r])});
-        PutCell(sheet, 5, r, {app.m_mode == 0 ? TypeText(t) : fw::Format("%d", t)});
-        PutCell(sheet, 6, r, {DesignatedName(app, t)});
-    }
-    FinishRows(sheet, 6, n);
-}
+namespace {
 
-void FillEccentricSynergyGrid(CSpread_7065& sheet, const CQzApp& app, int units, double lf, int visibleRows,
-                              const std::string& corner)
+// The six-column grid of an ANALYSIS screen: elevation, length, the static
+// and seismic ratios of every layer (index 1..n, in `format`), type, name.
+void FillSynergyGrid(CSpread_7065& sheet, const CQzApp& app, int units, double lf, int visibleRows,
+                     const std::string& corner, const std::string& title, const char* const (&headers)[7],
+                     const double* staticRatio, const double* seismicRatio, const char* format)
 {
-    const bool seismic = app.m_seismicNotApplicable == 0;
-    std::string title =
-        "e/L along reinforced and foundation soils interface\nStatic e/L = " + fw::Format("%.4f", app.m_eccEoverLStatic[0]);
-    if (seismic) title += "   Seismic e/L = " + fw::Format("%.4f", app.m_eccEoverLSeismic[0]);
-    const char* headers[] = {"LAYER #", "Elevation", "Length", "e/L Static", "e/L Seismic", "TYPE", "Designated Name"};
     PutExternalHeader(sheet, units, corner, title, 6, headers, 7);
     const double widths[] = {7, 7, 7, 7, 3, 15};
     for (int c = 1; c <= 6; ++c) sheet.SetColWidth(c, widths[c - 1]);
@@ -127,13 +95,42 @@ void FillEccentricSynergyGrid(CSpread_7065& sheet, const CQzApp& app, int units,
         const int t = SynergyTypeNumber(app, i);
         PutCell(sheet, 1, r, {fw::Format("%.2f", app.m_layoutElevation[i] * lf)});
         PutCell(sheet, 2, r, {fw::Format("%.2f", app.m_layoutLength[i] * lf)});
-        PutCell(sheet, 3, r, {fw::Format("%.3f", app.m_eccEoverLStatic[r])});
-        PutCell(sheet, 4, r, {app.m_seismicNotApplicable == 1 ? std::string("N/A")
-                                                               : fw::Format("%.3f", app.m_eccEoverLSeismic[r])});
+        PutCell(sheet, 3, r, {fw::Format(format, staticRatio[r])});
+        PutCell(sheet, 4, r,
+                {app.m_seismicNotApplicable == 1 ? std::string("N/A") : fw::Format(format, seismicRatio[r])});
         PutCell(sheet, 5, r, {app.m_mode == 0 ? TypeText(t) : fw::Format("%d", t)});
         PutCell(sheet, 6, r, {DesignatedName(app, t)});
     }
     FinishRows(sheet, 6, n);
+}
+
+} // namespace
+
+void FillSlidingSynergyGrid(CSpread_7065& sheet, const CQzApp& app, int units, double lf, int visibleRows)
+{
+    const bool cdr = IsLrfdMethod(app.m_designMethod);
+    const bool seismic = app.m_seismicNotApplicable == 0;
+    std::string title = std::string(cdr ? "CDR" : "Fs") + " along reinforced and foundation soils interface\n" +
+                        (cdr ? "Static CDR = " : "Static Fs = ") + fw::Format("%.3f", app.m_slidingFsStatic[0]);
+    if (seismic)
+        title += std::string(cdr ? "   Seismic CDR = " : "   Seismic Fs = ") + fw::Format("%.3f", app.m_slidingFsSeismic[0]);
+    const char* const headers[] = {"LAYER #", "Elevation", "Length", cdr ? "CDR\nStatic" : "Fs\nStatic",
+                                   cdr ? "CDR\nSeismic" : "Fs\nSeismic", "TYPE", "Designated Name"};
+    FillSynergyGrid(sheet, app, units, lf, visibleRows, "0", title, headers, app.m_slidingFsStatic,
+                    app.m_slidingFsSeismic, "%.2f");
+}
+
+void FillEccentricSynergyGrid(CSpread_7065& sheet, const CQzApp& app, int units, double lf, int visibleRows,
+                              const std::string& corner)
+{
+    const bool seismic = app.m_seismicNotApplicable == 0;
+    std::string title =
+        "e/L along reinforced and foundation soils interface\nStatic e/L = " + fw::Format("%.4f", app.m_eccEoverLStatic[0]);
+    if (seismic) title += "   Seismic e/L = " + fw::Format("%.4f", app.m_eccEoverLSeismic[0]);
+    const char* const headers[] = {"LAYER #",     "Elevation", "Length", "e/L Static",
+                                   "e/L Seismic", "TYPE",      "Designated Name"};
+    FillSynergyGrid(sheet, app, units, lf, visibleRows, corner, title, headers, app.m_eccEoverLStatic,
+                    app.m_eccEoverLSeismic, "%.3f");
 }
 
 } // namespace external

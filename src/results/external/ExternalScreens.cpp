@@ -9,24 +9,11 @@
 
 namespace {
 
-// A screen that takes nothing from its opener but the window it opens over.
-template <class Dlg>
-void Register(const char* className)
-{
-    fw::RegisterDialog(className, [](fw::DialogArgs& args) {
-        Dlg dlg;
-        if (args.parent) dlg.SetParent(args.parent);
-        return dlg.DoModal();
-    });
-}
-
 // The DESIGN screens take the level their opener chose (102: none).
 template <class Dlg>
 void RegisterWithLevel(const char* className)
 {
-    fw::RegisterDialog(className, [](fw::DialogArgs& args) {
-        Dlg dlg;
-        if (args.parent) dlg.SetParent(args.parent);
+    fw::RegisterDialogClass<Dlg>(className, [](Dlg& dlg, fw::DialogArgs& args) {
         dlg.m_selectedLevel = args.Int("m_selectedLevel", 102);
         return dlg.DoModal();
     });
@@ -38,8 +25,8 @@ void RegisterExternalScreens()
 {
     RegisterWithLevel<CDirectSliding>("CDirectSliding");
     RegisterWithLevel<CEccentricity>("CEccentricity");
-    Register<CDirectSlidSynergy>("CDirectSlidSynergy");
-    Register<CEccentricSynergy>("CEccentricSynergy");
-    Register<CDirectSlidSynergyTable>("CDirectSlidSynergyTable");
-    Register<CEccentricSynergyTable>("CEccentricSynergyTable");
+    fw::RegisterDialogClass<CDirectSlidSynergy>("CDirectSlidSynergy");
+    fw::RegisterDialogClass<CEccentricSynergy>("CEccentricSynergy");
+    fw::RegisterDialogClass<CDirectSlidSynergyTable>("CDirectSlidSynergyTable");
+    fw::RegisterDialogClass<CEccentricSynergyTable>("CEccentricSynergyTable");
 }

@@ -93,16 +93,6 @@ const fw::DialogTemplate kTemplate{321, "IDD_ANALYSIS_LAYOUT", "  Results of ana
                                    {"Arial", 8}, kControls, fw::ds::SysMenu | fw::ds::CenterOnOwner};
 } // namespace layout
 
-const char* KindTitle(int kind)
-{
-    switch (kind) {
-    case REINF_GEOGRID: return "G e o g r i d";
-    case REINF_GEOTEXTILE: return "G e o t e x t i l e";
-    case REINF_METAL_MAT: return "M e t a l   M a t s";
-    default: return "M e t a l   S t r i p";
-    }
-}
-
 // By kind: geogrid, geotextile, metal mats, metal strip.
 const char* ByKind(int kind, const char* geogrid, const char* geotextile, const char* mats, const char* strip)
 {
@@ -361,7 +351,7 @@ void CAnalysisLayout::BuildHead(CSpread_7065& sheet, bool stiffness)
     const char* unit = app.m_unitSystem == UNITS_IMPERIAL ? "[ft]" : "[m]";
     layouts::grid::TableHead head;
     head.lastCol = L;
-    head.kindTitle = KindTitle(kind);
+    head.kindTitle = layouts::grid::KindTitle(kind);
     head.unit = unit;
     head.heads = heads;
     head.widths.assign(stiffness ? std::begin(kWidthsStiff) : std::begin(kWidths),

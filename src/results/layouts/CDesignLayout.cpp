@@ -87,16 +87,6 @@ const fw::DialogTemplate kTemplate{316, "IDD_DESIGN_LAYOUT", "  Design  layout",
 constexpr int kStaticBoxes[4] = {2465, 2466, 2425, 2467};
 constexpr int kSeismicBoxes[4] = {2468, 2470, 2471, 2472};
 
-const char* KindTitle(int kind)
-{
-    switch (kind) {
-    case REINF_GEOGRID: return "G e o g r i d";
-    case REINF_GEOTEXTILE: return "G e o t e x t i l e";
-    case REINF_METAL_MAT: return "M e t a l   M a t s";
-    default: return "M e t a l   S t r i p";
-    }
-}
-
 const char* StrengthHead(int kind)
 {
     switch (kind) {
@@ -250,7 +240,7 @@ void CDesignLayout::BuildGrid()
         sheet.SetText(text);
     };
     header(0, 1, heads[0]);
-    header(1, 1, KindTitle(kind));
+    header(1, 1, layouts::grid::KindTitle(kind));
     header(4, 1, "S  T  A  T  U  S      O  F :");
     for (int c = 1; c <= 8; ++c) header(c, 2, heads[c]);
     header(1, 4, unit);

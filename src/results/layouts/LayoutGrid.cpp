@@ -3,6 +3,7 @@
 #include "results/ResultRules.h"
 #include "framework/core/Format.h"
 #include "framework/grid/Grid.h"
+#include "state/Codes.h"
 
 #include <cmath>
 
@@ -119,6 +120,16 @@ void CloseBlocks(CSpread_7065& sheet, int lastCol, int layers)
     }
     sheet.SetBlockMode(false);
     sheet.SetProp68(layers);
+}
+
+const char* KindTitle(int reinforcementKind)
+{
+    switch (reinforcementKind) {
+    case REINF_GEOGRID: return "G e o g r i d";
+    case REINF_GEOTEXTILE: return "G e o t e x t i l e";
+    case REINF_METAL_MAT: return "M e t a l   M a t s";
+    default: return "M e t a l   S t r i p";
+    }
 }
 
 } // namespace layouts::grid

@@ -19,6 +19,8 @@ inline constexpr fw::Color kEvenRow = fw::RGB(255, 255, 185);
 
 // Header row k (1 to 4) of the grid.
 int HeaderRow(int k);
+// The spaced reinforcement-kind title over columns 1-3 ("G e o g r i d").
+const char* KindTitle(int reinforcementKind);
 
 enum class Rule {
     Three,        // v < r red; else v < 1 purple; else green

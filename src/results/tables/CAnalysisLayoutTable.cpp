@@ -4,10 +4,6 @@
 
 #include "results/tables/ResultTableGrid.h"
 #include "state/CQzApp.h"
-#include "framework/ui/Control.h"
-#include "framework/ui/DataExchange.h"
-#include "framework/ui/Events.h"
-#include "framework/ui/GridTableOutput.h"
 #include "framework/ui/Ids.h"
 
 namespace {
@@ -160,140 +156,29 @@ std::string CAnalysisLayoutTable::ColumnTitle(const CQzApp& app, int col)
     return "";
 }
 
-using On = fw::On<CAnalysisLayoutTable>;
-const fw::EventEntry CAnalysisLayoutTable::kEvents[] = {
-    On::Command(1528, &CAnalysisLayoutTable::OnStaticResults), On::Command(1529, &CAnalysisLayoutTable::OnSeismicResults),
-    On::Command(1857, &CAnalysisLayoutTable::OnCalculator),    On::Command(2383, &CAnalysisLayoutTable::OnExcel),
-    On::Command(2384, &CAnalysisLayoutTable::OnPrintTable),
-};
+const double kWidths[kCols] = {8, 8, 5, 8, 8, 8, 8, 8, 8, 9};
 
-CAnalysisLayoutTable::CAnalysisLayoutTable() : fw::Dialog(layout::kTemplate, kEvents) { SetGreyLook(*this); }
+CAnalysisLayoutTable::CAnalysisLayoutTable() : CAnalysisExtendedTable(layout::kTemplate, {2352, kCols, kWidths, 9}) {}
 
-void CAnalysisLayoutTable::DoDataExchange(fw::DataExchange& dx) { fw::DDX_Radio(dx, 1528, m_view); }
+void CAnalysisLayoutTable::DeriveValues(const CQzApp& app) { DeriveAnalysisTableValues(app, false, m_values); }
 
-bool CAnalysisLayoutTable::OnInitDialog()
+void CAnalysisLayoutTable::WriteChecks(const CQzApp& app, int i, bool seismic)
 {
-    const CQzApp& app = theApp();
-    m_sheet.Attach(*GetDlgItem(2352)->GetGrid());
-    const bool seismic = app.m_seismicNotApplicable != 1;
-    GetDlgItem(1528)->EnableWindow(seismic);
-    GetDlgItem(1529)->EnableWindow(seismic);
-    DeriveAnalysisTableValues(app, false, m_values);
-    BuildHeader();
-    m_view = 0;
-    m_sheet.SetProp203(kCols);
-    m_sheet.SetProp204(20);
-    m_sheet.SetBlockMode(true);
-    SetRowColors(m_sheet);
-    WriteRows();
-    FinishRows(m_sheet, kCols, m_values.n);
-    HideDialogIdIfAsked(*this, app);
-    return fw::Dialog::OnInitDialog();
-}
-
-void CAnalysisLayoutTable::BuildHeader()
-{
-    const CQzApp& app = theApp();
-    m_sheet.SetColHeaderRows(4);
-    m_sheet.AddCellSpan(1, HeaderRow(0), 3, 1);
-    m_sheet.AddCellSpan(4, HeaderRow(0), 3, 1);
-    m_sheet.AddCellSpan(7, HeaderRow(0), 4, 1);
-    m_sheet.SetCellType(1);
-    m_sheet.AddCellSpan(0, HeaderRow(0), 1, 4);
-    for (int c = 1; c <= 2; ++c) m_sheet.AddCellSpan(c, HeaderRow(1), 1, 2);
-    for (int c = 3; c <= kCols; ++c) m_sheet.AddCellSpan(c, HeaderRow(1), 1, 3);
-
-    m_sheet.SetCol(0);
-    m_sheet.SetRow(HeaderRow(0));
-    m_sheet.SetProp373(3);
-    PutHeader(m_sheet, 0, HeaderRow(0), "LAYER #");
-    PutHeader(m_sheet, 1, HeaderRow(0), SpacedKindName(app.m_reinforcementKind));
-    PutHeader(m_sheet, 4, HeaderRow(0), "Connection Strength");
-    PutHeader(m_sheet, 7, HeaderRow(0), "Results of Analysis");
-    PutHeader(m_sheet, 1, HeaderRow(1), "Elevation");
-    PutHeader(m_sheet, 2, HeaderRow(1), "Length");
-    PutHeader(m_sheet, 3, HeaderRow(1), "Type");
-    for (int c = 4; c <= kCols; ++c) PutHeader(m_sheet, c, HeaderRow(1), ColumnTitle(app, c));
-    PutHeader(m_sheet, 1, HeaderRow(3), LengthUnit(app.m_unitSystem));
-    PutHeader(m_sheet, 2, HeaderRow(3), LengthUnit(app.m_unitSystem));
-
-    const double widths[kCols] = {8, 8, 5, 8, 8, 8, 8, 8, 8, 9};
-    for (int c = 1; c <= kCols; ++c) m_sheet.SetColWidth(c, widths[c - 1]);
-}
-
-void CAnalysisLayoutTable::WriteRows()
-{
-    const CQzApp& app = theApp();
     const AnalysisTableValues& v = m_values;
-    const bool seismic = m_view == 1;
     const int s = seismic ? 1 : 0;
+    const int row = i + 1;
     const bool aashto2017Geo = app.m_designMethod == METHOD_AASHTO_2017 && IsGeosynthetic(app.m_reinforcementKind);
-    m_sheet.SetBlockMode(true);
-    for (int i = 0; i < v.n; ++i) {
-        const int row = i + 1;
-        auto ratio = [&](int col, double value, const char* format) {
-            const Requirement q = RequirementOf(app, v, col, seismic);
-            if (q.notApplicable) return NotApplicableCell();
-            return RatioCell(value, format, q.rule, q.r);
-        };
-        PutCell(m_sheet, 1, row, RatioCell(v.elevation[i], "%.2f", Rule::None, 0));
-        PutCell(m_sheet, 2, row, RatioCell(v.length[i], "%.2f", Rule::None, 0));
-        PutCell(m_sheet, 3, row, {std::to_string(v.type[i])});
-        PutCell(m_sheet, 4, row, ratio(4, v.connPull[s][i], "%.2f"));
-        PutCell(m_sheet, 5, row, ratio(5, aashto2017Geo ? v.connTavail[s][i] : v.connBreak[s][i], "%.2f"));
-        PutCell(m_sheet, 6, row, aashto2017Geo ? NotApplicableCell() : ratio(6, v.connTavail[s][i], "%.2f"));
-        PutCell(m_sheet, 7, row, ratio(7, v.strength[s][i], "%.3f"));
-        const PulloutRatio& p = v.pullout[s][i];
-        PutCell(m_sheet, 8, row, p.defined ? ratio(8, p.value, "%.3f") : NotApplicableCell());
-        PutCell(m_sheet, 9, row, ratio(9, v.sliding[s][i], "%.3f"));
-        PutCell(m_sheet, 10, row, ratio(10, v.ecc[s][i], "%.4f"));
-    }
-    ApplyNotApplicableRules();
-}
-
-void CAnalysisLayoutTable::ApplyNotApplicableRules()
-{
-    const CQzApp& app = theApp();
-    const int n = m_values.n;
-    if (n <= 0) return;
-    auto block = [&](int firstCol, int lastCol) {
-        m_sheet.SetBlockMode(true);
-        m_sheet.SetCol(firstCol);
-        m_sheet.SetCol2(lastCol);
-        m_sheet.SetRow(1);
-        m_sheet.SetRow2(n);
-        m_sheet.SetTypeHAlign(2);
-        m_sheet.SetForeColor(fw::kBlack);
-        m_sheet.SetValue("N/A");
+    auto ratio = [&](int col, double value, const char* format) {
+        const Requirement q = RequirementOf(app, v, col, seismic);
+        if (q.notApplicable) return NotApplicableCell();
+        return RatioCell(value, format, q.rule, q.r);
     };
-    const int facing = app.m_facingTypeAnl;
-    if (facing == FACING_WRAP_AROUND) block(4, 6);
-    if (facing == FACING_FULL_HEIGHT_PRECAST || facing == FACING_SEGMENTAL_PANELS) block(4, 4);
-    if (app.m_geometryKind == GEOMETRY_COMPLEX && app.m_structureKind == STRUCTURE_BACK_TO_BACK &&
-        2.0 * app.m_b2bReinfLength > app.m_b2bDistanceW)
-        block(9, 9);
-    if (app.m_ncmaActive == 0 && app.m_useConnectionCRultCRcr == 1 && facing == FACING_MODULAR_BLOCKS) block(4, 4);
-}
-
-void CAnalysisLayoutTable::OnStaticResults()
-{
-    m_view = 0;
-    WriteRows();
-    UpdateData(false);
-}
-
-void CAnalysisLayoutTable::OnSeismicResults()
-{
-    m_view = 1;
-    WriteRows();
-    UpdateData(false);
-}
-
-void CAnalysisLayoutTable::OnCalculator() { StartCalculator(); }
-
-void CAnalysisLayoutTable::OnExcel() { fw::ExportGridTable(m_sheet, theApp().m_dataFolder); }
-
-void CAnalysisLayoutTable::OnPrintTable()
-{
-    fw::PrintGridTable(m_sheet, "Summary of Analysis Layout Results", theApp().m_documentPath);
+    PutCell(m_sheet, 4, row, ratio(4, v.connPull[s][i], "%.2f"));
+    PutCell(m_sheet, 5, row, ratio(5, aashto2017Geo ? v.connTavail[s][i] : v.connBreak[s][i], "%.2f"));
+    PutCell(m_sheet, 6, row, aashto2017Geo ? NotApplicableCell() : ratio(6, v.connTavail[s][i], "%.2f"));
+    PutCell(m_sheet, 7, row, ratio(7, v.strength[s][i], "%.3f"));
+    const PulloutRatio& p = v.pullout[s][i];
+    PutCell(m_sheet, 8, row, p.defined ? ratio(8, p.value, "%.3f") : NotApplicableCell());
+    PutCell(m_sheet, 9, row, ratio(9, v.sliding[s][i], "%.3f"));
+    PutCell(m_sheet, 10, row, ratio(10, v.ecc[s][i], "%.4f"));
 }

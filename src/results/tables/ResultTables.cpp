@@ -9,31 +9,16 @@
 #include "state/Codes.h"
 #include "framework/ui/DialogRegistry.h"
 
-namespace {
-
-// A screen that takes nothing from its opener but the window it opens over.
-template <class Dlg>
-void Register(const char* className)
-{
-    fw::RegisterDialog(className, [](fw::DialogArgs& args) {
-        Dlg dlg;
-        if (args.parent) dlg.SetParent(args.parent);
-        return dlg.DoModal();
-    });
-}
-
-} // namespace
-
 void RegisterResultTables()
 {
-    Register<CAnalysisLayoutTable>("CAnalysisLayoutTable");
-    Register<CAnalysisLayoutTable_Stiff>("CAnalysisLayoutTable_Stiff");
-    Register<CDesignLayoutTable>("CDesignLayoutTable");
-    Register<CLRFD_Data>("CLRFD_Data");
-    Register<CLRFD_Data_Stiff>("CLRFD_Data_Stiff");
-    Register<CRequiredFacingResist>("CRequiredFacingResist");
-    Register<CSoilLoadDisplay>("CSoilLoadDisplay");
-    Register<CSoilLoadDisplay_2020>("CSoilLoadDisplay_2020");
+    fw::RegisterDialogClass<CAnalysisLayoutTable>("CAnalysisLayoutTable");
+    fw::RegisterDialogClass<CAnalysisLayoutTable_Stiff>("CAnalysisLayoutTable_Stiff");
+    fw::RegisterDialogClass<CDesignLayoutTable>("CDesignLayoutTable");
+    fw::RegisterDialogClass<CLRFD_Data>("CLRFD_Data");
+    fw::RegisterDialogClass<CLRFD_Data_Stiff>("CLRFD_Data_Stiff");
+    fw::RegisterDialogClass<CRequiredFacingResist>("CRequiredFacingResist");
+    fw::RegisterDialogClass<CSoilLoadDisplay>("CSoilLoadDisplay");
+    fw::RegisterDialogClass<CSoilLoadDisplay_2020>("CSoilLoadDisplay_2020");
 }
 
 namespace results::tables {
