@@ -97,7 +97,7 @@ void UpperHalf(Builder& b, int loadsX, int loadsW, bool v2020)
         b.Value(r.unit, ux, y, 28);
         y += 10;
     }
-    if (!v2020) b.Button(kDemo82, "Access DEMO 82", x + loadsW - 66, 116, 60, 12);
+    if (!v2020) b.Button(kDemo82, "Access DEMO 82", x + loadsW - 72, 116, 66, 12);
 }
 
 std::vector<fw::ControlTemplate> LayoutFirst()
