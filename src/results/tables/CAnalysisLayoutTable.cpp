@@ -217,7 +217,7 @@ void CAnalysisLayoutTable::BuildHeader()
     PutHeader(m_sheet, 1, HeaderRow(3), LengthUnit(app.m_unitSystem));
     PutHeader(m_sheet, 2, HeaderRow(3), LengthUnit(app.m_unitSystem));
 
-    const double widths[kCols] = {8, 8, 5, 8, 8, 8, 8, 8, 8, 9};
+    const double widths[kCols] = {8, 8, 5, 8, 8, 8, 8, 10, 8, 9}; // "Resistance" whole on its line
     for (int c = 1; c <= kCols; ++c) m_sheet.SetColWidth(c, widths[c - 1]);
 }
 

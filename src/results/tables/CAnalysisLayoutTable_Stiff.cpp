@@ -130,7 +130,7 @@ void CAnalysisLayoutTable_Stiff::BuildHeader()
     PutHeader(m_sheet, 1, HeaderRow(3), LengthUnit(app.m_unitSystem));
     PutHeader(m_sheet, 2, HeaderRow(3), LengthUnit(app.m_unitSystem));
 
-    const double widths[kCols] = {8, 8, 5, 8, 8, 8, 8, 9, 8, 8, 9};
+    const double widths[kCols] = {8, 8, 5, 8, 8, 8, 8, 12, 10, 8, 9}; // strain and pullout headings whole on their lines
     for (int c = 1; c <= kCols; ++c) m_sheet.SetColWidth(c, widths[c - 1]);
 }
 
