@@ -85,7 +85,7 @@ void FillSlidingSynergyGrid(CSpread_7065& sheet, const CQzApp& app, int units, d
     const char* headers[] = {"LAYER #", "Elevation", "Length", cdr ? "CDR\nStatic" : "Fs\nStatic",
                              cdr ? "CDR\nSeismic" : "Fs\nSeismic", "TYPE", "Designated Name"};
     PutExternalHeader(sheet, units, "0", title, 6, headers, 7);
-    const double widths[] = {7, 7, 7, 7, 3, 15};
+    const double widths[] = {7, 7, 7, 7, 5, 13}; // "TYPE" on one line
     for (int c = 1; c <= 6; ++c) sheet.SetColWidth(c, widths[c - 1]);
     sheet.SetProp203(6);
     sheet.SetProp204(visibleRows);
@@ -115,7 +115,7 @@ void FillEccentricSynergyGrid(CSpread_7065& sheet, const CQzApp& app, int units,
     if (seismic) title += "   Seismic e/L = " + fw::Format("%.4f", app.m_eccEoverLSeismic[0]);
     const char* headers[] = {"LAYER #", "Elevation", "Length", "e/L Static", "e/L Seismic", "TYPE", "Designated Name"};
     PutExternalHeader(sheet, units, corner, title, 6, headers, 7);
-    const double widths[] = {7, 7, 7, 7, 3, 15};
+    const double widths[] = {7, 7, 7, 7, 5, 13}; // "TYPE" on one line
     for (int c = 1; c <= 6; ++c) sheet.SetColWidth(c, widths[c - 1]);
     sheet.SetProp203(6);
     sheet.SetProp204(visibleRows);
