@@ -32,7 +32,7 @@ const fw::ControlTemplate kControls[] = {
     {2510, Static, "(2) CRu and CRcr are normalized relative to T-lot.", {34, 15, 217, 8}},
     {2511, Static, "(3) CRcr here is implied by Tult-conn.", {34, 24, 217, 8}},
     {1735, Button, "Notation", {288, 28, 50, 22}},
-    {D::kGrid, GridControl, "", {4, 32, 120, 117}},
+    {D::kGrid, GridControl, "", {4, 32, 120, 116}},
     {2156, PictureButton, "YELLOW_ARROW", {127, 32, 15, 26}},
     {0, Static, "Tult-conn", {127, 78, 27, 24}, Center | Multiline},
     {0, GroupBox, "", {255, 50, 83, 78}},
