@@ -94,7 +94,7 @@ void UpperHalf(Builder& b, int loadsX, int loadsW, bool v2020)
     for (const Row& r : rows) {
         b.Label(r.text, x + 6, y, 74);
         for (int k = 0; k < r.count; ++k) b.Value(r.first + k, vx + k * (vw + 2), y, vw);
-        b.Value(r.unit, ux, y, 28);
+        b.Value(r.unit, ux, y, 23); // inside the loads box
         y += 10;
     }
     if (!v2020) b.Button(kDemo82, "Access DEMO 82", x + loadsW - 72, 116, 66, 12);
