@@ -193,6 +193,7 @@ std::string ControlName(QWidget& w)
 {
     QString text;
     if (auto* l = qobject_cast<QLabel*>(&w)) text = l->text();
+    else if (auto* g = qobject_cast<QGroupBox*>(&w)) text = g->title();
     else if (auto* b = qobject_cast<QAbstractButton*>(&w)) text = b->text();
     text.remove('&');
     text.replace('\n', ' ');
@@ -239,6 +240,14 @@ std::vector<std::string> UnreadableTexts(QWidget& dialog)
         for (size_t j = i + 1; j < placed.size(); ++j)
             if (placed[i]->geometry().intersects(placed[j]->geometry()))
                 faults.push_back("overlap: " + ControlName(*placed[i]) + " and " + ControlName(*placed[j]));
+    // A group box or frame holds a control whole; one that straddles its edge has the line drawn through it.
+    for (QWidget* box : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const bool surrounds = qobject_cast<QGroupBox*>(box) || box->property("fwFrame").toBool();
+        if (!surrounds || !box->isVisible() || box->width() < 4 || box->height() < 4) continue;
+        for (QWidget* w : placed)
+            if (box->geometry().intersects(w->geometry()) && !box->geometry().contains(w->geometry()))
+                faults.push_back("across the edge of " + ControlName(*box) + ": " + ControlName(*w));
+    }
     return faults;
 }
 
