@@ -18,7 +18,7 @@ constexpr const char* kNote2672 = "NOTE:  In AASHTO, (To/Tmax)=1.0.  Hence, use 
 template <int E, const char* Name, bool Other>
 struct Layout {
     static constexpr fw::ControlTemplate kControls[] = {
-        {0, Static, "Z/Hd", {20, 16, 30, 8}},
+        {0, Static, "Z/Hd", {20, 16, 24, 8}},
         {2674, Static, "To, Tod / Tmax, Tmd", {44, 8, 72, 16}, Center | Multiline},
         {2676, Static, "To / Tmax", {44, 12, 72, 8}, Center},
         {0, Static, "0.00", {20, 30, 30, 8}},

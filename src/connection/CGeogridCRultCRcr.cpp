@@ -23,7 +23,7 @@ const fw::ControlTemplate kControls[] = {
     {2511, Static, " ", {7, 43, 200, 8}},
     {2516, Static, " ", {210, 43, 100, 8}},
     {D::kNotation, Button, "Notation", {288, 52, 50, 18}},
-    {D::kTip, PictureButton, "YELLOW_ARROW", {258, 50, 22, 24}},
+    {D::kTip, PictureButton, "YELLOW_ARROW", {258, 52, 22, 24}},
     {D::kFirstGrid, GridControl, "", {4, 52, 124, 116}},
     {D::kSecondGrid, GridControl, "", {130, 52, 124, 116}},
     {0, Frame, "", {20, 173, 10, 1}},

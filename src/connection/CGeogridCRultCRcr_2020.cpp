@@ -32,8 +32,8 @@ const fw::ControlTemplate kControls[] = {
     {2510, Static, "(2) CRu and CRcr are normalized relative to T-lot.", {34, 15, 217, 8}},
     {2511, Static, "(3) CRcr here is implied by Tult-conn.", {34, 24, 217, 8}},
     {1735, Button, "Notation", {288, 28, 50, 22}},
-    {D::kGrid, GridControl, "", {4, 36, 120, 118}},
-    {2156, PictureButton, "YELLOW_ARROW", {125, 36, 15, 26}},
+    {D::kGrid, GridControl, "", {4, 32, 120, 116}},
+    {2156, PictureButton, "YELLOW_ARROW", {127, 32, 15, 26}},
     {0, Static, "Tult-conn", {127, 78, 27, 24}, Center | Multiline},
     {0, GroupBox, "", {255, 50, 83, 78}},
     {1877, Static, "", {258, 55, 76, 8}},
@@ -42,7 +42,7 @@ const fw::ControlTemplate kControls[] = {
     {D::kFirstType + 2, Radio, "Type #3", {263, 91, 70, 10}, Auto},
     {D::kFirstType + 3, Radio, "Type #4", {263, 103, 70, 10}, Auto},
     {D::kFirstType + 4, Radio, "Type #5", {263, 115, 70, 10}, Auto | Group},
-    {1842, Static, "", {164, 135, 80, 8}},
+    {1842, Static, "", {176, 135, 78, 8}},
     {0, Static, " Click on button to delete a row \n(Except for row #1)", {6, 158, 80, 24}, Multiline},
     {0, GroupBox, "", {90, 148, 83, 91}},
     {0, GroupBox, "", {190, 148, 83, 91}},
@@ -422,7 +422,7 @@ void CGeogridCRultCRcr_2020::DrawUpper(fw::DC& dc)
     }
     const double nEnd = connection::PlotAxisEnd(*std::max_element(n, n + 5));
     const double tEnd = connection::PlotAxisEnd(*std::max_element(tc, tc + 5)) + 100.0;
-    const int x0 = 165 * w / 350, y0 = 120 * h / 360;
+    const int x0 = 180 * w / 350, y0 = 120 * h / 360; // clear of the "Tult-conn" label beside the grid
     const double len = 0.2 * w, height = 0.18 * h;
 
     const fw::Font oldFont = dc.SelectFont(dc.PointFont(80, "MS Sans Serif"));

@@ -41,12 +41,12 @@ const fw::ControlTemplate kControls[] = {
     {2246, Button, "What is Delta ?", {118, 86, 60, 14}},
     {2756, Button, "Options for Ka/Kae to produce resultant force Pa/Pae on a \nvertical plane", {10, 104, 200, 20},
      Multiline},
-    {1013, Button, "&Default", {230, 26, 50, 14}},
-    {fw::IDOK, DefButton, "&OK", {230, 86, 50, 14}},
-    {fw::IDCANCEL, Button, "&Cancel", {230, 104, 50, 14}},
+    {1013, Button, "&Default", {284, 26, 50, 14}},
+    {fw::IDOK, DefButton, "&OK", {284, 86, 50, 14}},
+    {fw::IDCANCEL, Button, "&Cancel", {284, 104, 50, 14}},
     {2346, Static, "IDD_EXTERNAL_K", {10, 128, 80, 8}},
 };
-const fw::DialogTemplate kTemplate{719, "IDD_EXTERNAL_K", "K for External Stability Computations", {0, 0, 290, 140},
+const fw::DialogTemplate kTemplate{719, "IDD_EXTERNAL_K", "K for External Stability Computations", {0, 0, 344, 140},
                                    {"MS Sans Serif", 8}, kControls};
 } // namespace layout
 

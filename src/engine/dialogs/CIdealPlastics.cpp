@@ -91,7 +91,7 @@ void CIdealPlastics::BuildGrid()
         {"Elevation", imperial ? "[ft.]" : "[m]", 8, 2},
         {app.m_seismicNotApplicable != 0 ? "Required Strength, Tmax" : "Required Strength, Tmax+Tmd", force, 9, 2},
         {"Required Strength at Connection, To", force, 9, 2},
-        {"Reinforcement Strength,\n" + ratio, "", 10, 3},
+        {"Reinforcement Strength,\n" + ratio, "", 12, 3}, // "Reinforcement" whole on its line
         {connection, "", 10, 3},
         {"Either :  T-ult", force, 10, 2},
         {"Or :  Coverage ratio, Rc", "", 10, 2},

@@ -147,7 +147,8 @@ void DrawPanel(fw::DC& dc, const CQzApp& app, const WedgeFigureGeometry& g, int 
     dc.LineTo(base.x - 20, base.y);
     dc.MoveTo(base.x - 70, yw);
     dc.LineTo(P(xTop, 0).x - 10, yw);
-    dc.TextOut(base.x - 70, static_cast<int>(base.y - w * s / 2.0 - 14),
+    // A low back plane would put its height on the "Toe" below; it stays above it.
+    dc.TextOut(base.x - 70, std::min(static_cast<int>(base.y - w * s / 2.0 - 14), base.y - 34),
                fw::Format("H2 = %.2f", w * lf) + (imperial ? " ft." : " m."));
 
     // The toe.

@@ -70,7 +70,7 @@ const fw::ControlTemplate kControls[] = {
     {2409, Picture, "PAE and PIR", {300, 116, 28, 8}},
     {2410, Edit, "", {330, 114, 36, 12}, TabStop},
     {2411, Button, "NOTE", {370, 114, 30, 12}},
-    {-1, Static, "Resistance factor for shear resistance along common interfaces,", {10, 130, 300, 8}},
+    {-1, Static, "Resistance factor for shear resistance along common interfaces,", {10, 130, 238, 8}},
     {2772, Static, "", {250, 130, 120, 8}},
     {-1, Static, "Reinforced Soil and Foundation Soil: Static", {20, 142, 160, 8}},
     {2393, Edit, "", {190, 140, 36, 12}, TabStop},

@@ -11,9 +11,9 @@ using namespace fw::st;
 using Cell = DatabaseColumn::Cell;
 
 const fw::ControlTemplate kControls[] = {
-    {kGrid, GridControl, "", {7, 23, 486, 176}},
+    {kGrid, GridControl, "", {7, 23, 506, 176}},
     {-1, Static, "File :", {7, 3, 16, 8}},
-    {kFileText, Static, "", {25, 3, 471, 16}, Multiline},
+    {kFileText, Static, "", {25, 3, 491, 16}, Multiline},
     {kArrow, Picture, "790", {10, 200, 17, 15}},
     {kHint, Static, "", {29, 203, 112, 16}, Multiline},
     {kAddLineFrame, Frame, "", {149, 202, 325, 23}},
@@ -28,19 +28,19 @@ const fw::ControlTemplate kControls[] = {
     {fw::IDOK, Button, "&SAVE  and exit", {373, 228, 64, 15}},
     {input::kDialogIdLabel, Static, "IDD_DATABASE_GEOGRID_OLD", {161, 241, 109, 8}},
 };
-const fw::DialogTemplate kTemplate{906, "IDD_DATABASE_GEOGRID_OLD", "", {0, 0, 500, 250}, {"Arial", 8}, kControls,
+const fw::DialogTemplate kTemplate{906, "IDD_DATABASE_GEOGRID_OLD", "", {0, 0, 520, 250}, {"Arial", 8}, kControls,
                                    fw::ds::SysMenu | fw::ds::CenterOnOwner};
 
 const DatabaseColumn kColumns[] = {
-    {.cell = Cell::Name, .title = "Designated\nName", .shortName = "the name", .width = 20.0},
+    {.cell = Cell::Name, .title = "Designated\nName", .shortName = "the name", .width = 24.0},
     {.title = "Ultimate Strength\n", .shortName = "T-ult", .width = 8.0, .value = 1, .unitSI = "[kN/m]", .unitImperial = "[lb/ft]"},
     {.title = "Strength Reduction Factor for Durability,\nRFd", .shortName = "RFd", .width = 8.0, .value = 2},
     {.title = "Strength Reduction Factor for Installation Damage, RFid", .shortName = "RFid", .width = 10.0, .value = 3},
     {.title = "Strength Reduction Factor for Creep,\nRFc", .shortName = "RFc", .width = 8.0, .value = 4},
     {.title = "Reduction Factor for Durability,\nRFd", .shortName = "RFd in Facia", .width = 8.0, .value = 6},
-    {.title = "Reduction Factor for Creep,\nRFc", .shortName = "RFc in Facia", .width = 7.0, .value = 7},
-    {.cell = Cell::Button, .title = "CRu vs. Confinning Stress, Sigma", .width = 7.0, .pointTable = "CCRu", .xFirst = 29, .yFirst = 34, .picture = kPictureCRu},
-    {.cell = Cell::Button, .title = "CRs vs. Confinning Stress, Sigma", .width = 7.0, .pointTable = "CCRs", .xFirst = 39, .yFirst = 44, .picture = kPictureCRs},
+    {.title = "Reduction Factor for Creep,\nRFc", .shortName = "RFc in Facia", .width = 8.0, .value = 7},
+    {.cell = Cell::Button, .title = "CRu vs. Confinning Stress, Sigma", .width = 9.0, .pointTable = "CCRu", .xFirst = 29, .yFirst = 34, .picture = kPictureCRu},
+    {.cell = Cell::Button, .title = "CRs vs. Confinning Stress, Sigma", .width = 9.0, .pointTable = "CCRs", .xFirst = 39, .yFirst = 44, .picture = kPictureCRs},
 };
 const DatabaseGroup kGroups[] = {{"Reinforcement", 2, 4}, {"FACIA", 6, 4}};
 const DatabaseCheck kChecks[] = {

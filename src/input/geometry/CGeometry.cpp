@@ -44,11 +44,11 @@ const fw::ControlTemplate kControls[] = {
     {1050, Edit, "", {224, 24, 36, 12}},
     {1227, Static, "", {263, 26, 20, 8}},
 
-    {2407, GroupBox, "Wall embedment", {4, 40, 282, 58}},
+    {2407, GroupBox, "Wall embedment", {4, 40, 282, 55}},
     {2408, Static, "Click to change wall embedment from its adjoining finished ", {10, 50, 232, 8}},
     {2409, Static, "grade to top of excavated foundation soil ,    E =", {8, 62, 178, 8}, Right},
     {1225, Button, "&E", {236, 70, 22, 14}},
-    {2410, Static, "Hd = \nDesign height =\n H + E", {10, 72, 90, 24}, Multiline},
+    {2410, Static, "Hd = \nDesign height =\n H + E", {10, 71, 90, 24}, Multiline},
 
     {2411, Static, "Dead load surcharge", {8, 98, 76, 8}},
     {1052, Edit, "", {86, 96, 44, 12}},

@@ -24,7 +24,7 @@ constexpr fw::ControlTemplate kControls[] = {
     {C::IDC_NAME, Edit, "", {58, 40, 90, 12}},
     {1722, Static, "Polymer", {154, 30, 70, 8}},
     {C::IDC_POLYMER, ComboBox, "", {154, 40, 70, 60}, DropList | Sort | VScroll},
-    {1723, Static, "Ultimate \nstrength\nT-ult", {230, 8, 50, 26}, Multiline | Center},
+    {1723, Static, "Ultimate \nstrength\nT-ult", {230, 6, 50, 26}, Multiline | Center},
     {C::IDC_TULT_UNIT, Static, "[kN/m]", {230, 32, 50, 8}, Center},
     {C::IDC_TULT, Edit, "", {230, 40, 50, 12}},
     {1724, Static, "Strength Reduction Factors", {286, 2, 186, 8}, Center},

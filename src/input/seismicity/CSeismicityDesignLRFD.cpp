@@ -92,8 +92,8 @@ const fw::ControlTemplate kControls[] = {
     // Seismic earth pressure of 2017-2020.
     {kKaKaeHeading, Static, "Ka and Kae:", {8, 238, 70, 8}},
     // The Ka/Kae radios stand together in the template: one radio group.
-    {2722, Radio, "", {80, 237, 360, 10}, Group | Auto},
-    {2723, Radio, "", {80, 293, 360, 10}, Auto},
+    {2722, Radio, "", {80, 237, 346, 10}, Group | Auto},
+    {2723, Radio, "", {80, 293, 346, 10}, Auto},
     {2762, Radio, "", {80, 306, 190, 10}, Auto},
     {2725, Button, "Facing NOTE", {430, 236, 86, 13}},
     {2418, Static, "In Coulomb equation for Ka : . . . . . . . . . . . . . . . . . . . .", {8, 250, 202, 8}, Hidden},

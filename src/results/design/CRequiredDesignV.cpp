@@ -163,7 +163,7 @@ void CRequiredDesignV::BuildHead()
     SetHeaderCell(m_grid, 8, 2, "Eccentricity e/L\n", 1, 4);
     SetHeaderCell(m_grid, 2, 6, "S   T   A   T   I   C", 7, 1);
 
-    const double widths[kColumns] = {9, 9, 9, 8, 8, 8, 9, 9};
+    const double widths[kColumns] = {9, 9, 9, 8, 8, 10, 9, 9}; // "Resistance" whole on its line
     for (int c = 1; c <= kColumns; ++c) {
         m_grid.SetColWidth(c, widths[c - 1]);
         m_grid.SetCol(c);

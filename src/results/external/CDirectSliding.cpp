@@ -35,7 +35,7 @@ const fw::ControlTemplate kControls[] = {
     {1641, Static, "", {10, 106, 174, 8}},
     {1513, Static, "", {184, 106, 24, 8}, Right},
     {1478, Static, "", {212, 106, 11, 8}},
-    {-1, Frame, "", {6, 120, 228, 21}},
+    {-1, Frame, "", {6, 116, 228, 25}},
     {-1, Static, "  Prevailing results  ", {87, 118, 62, 8}},
     {-1, Static, "Longest length for design :", {20, 128, 91, 8}},
     {1523, Static, "", {122, 128, 25, 8}, Right},

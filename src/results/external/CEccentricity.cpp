@@ -34,7 +34,7 @@ const fw::ControlTemplate kControls[] = {
      Multiline},
     {1511, Static, "", {167, 109, 24, 8}, Right},
     {1457, Static, "", {202, 109, 15, 8}},
-    {-1, Frame, "", {7, 121, 226, 21}},
+    {-1, Frame, "", {7, 117, 226, 25}},
     {-1, Static, "  Prevailing results  ", {87, 119, 62, 8}},
     {-1, Static, "Longest length for design :", {19, 129, 91, 8}},
     {1523, Static, "", {122, 129, 25, 8}, Right},

@@ -52,7 +52,7 @@ void CRequiredLengthScreen::FillGrid()
     CSpread_7065& g = Sheet();
     const char* headers[] = {"LAYER #", "Elevation", "Required Minimum Length", "TYPE", "Designated Name"};
     external::PutExternalHeader(g, m_units, "0", "", m_required.headerTitleCols, headers, 5);
-    const double widths[] = {8, 8, 3, 17};
+    const double widths[] = {8, 8, 5, 15}; // "TYPE" on one line
     for (int c = 1; c <= 4; ++c) g.SetColWidth(c, widths[c - 1]);
     g.SetProp203(4);
     g.SetProp204(5);

@@ -83,7 +83,7 @@ void FillSynergyGrid(CSpread_7065& sheet, const CQzApp& app, int units, double l
                      const double* staticRatio, const double* seismicRatio, const char* format)
 {
     PutExternalHeader(sheet, units, corner, title, 6, headers, 7);
-    const double widths[] = {7, 7, 7, 7, 3, 15};
+    const double widths[] = {7, 7, 7, 7, 5, 13}; // "TYPE" on one line
     for (int c = 1; c <= 6; ++c) sheet.SetColWidth(c, widths[c - 1]);
     sheet.SetProp203(6);
     sheet.SetProp204(visibleRows);

@@ -30,7 +30,7 @@ void CInternalStabilityTable::LayoutGrid()
                {"T available", 2, 8},
                {internal::TmaxHeader("T max", app.m_liveLoadTmaxOption), 2, 8},
                {"T md", 2, 8},
-               {cdr ? "Prescribed Minimum CDR" : "Prescribed Minimum Fs-overall", 0, 8},
+               {cdr ? "Prescribed Minimum CDR" : "Prescribed Minimum Fs-overall", 0, 9}, // "Prescribed" whole
                {cdr ? "Actual Calculated CDR" : "Actual Calculated Fs-overall", 0, 8},
                {"STATUS", 0, 7}});
     BeginData(10, 20);

@@ -245,7 +245,7 @@ void CDesignLayout::BuildGrid()
     for (int c = 1; c <= 8; ++c) header(c, 2, heads[c]);
     header(1, 4, unit);
     header(2, 4, unit);
-    const double widths[8] = {8, 8, 5, 8, 8, 8, 8, 8};
+    const double widths[8] = {8, 8, 5, 10, 10, 10, 10, 10}; // "Connection" and "Eccentricity" whole on a line
     for (int c = 1; c <= 8; ++c) sheet.SetColWidth(c, widths[c - 1]);
 
     sheet.SetProp203(8);

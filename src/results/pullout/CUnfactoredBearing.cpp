@@ -19,7 +19,7 @@ const fw::ControlTemplate kControls[] = {
     {-1, Static, "Unfactored R", {162, 33, 44, 8}},
     {-1, Static, "L \u2013 2 (Unfactored e)", {151, 49, 67, 8}, Center},
     {2471, Static, "", {232, 33, 88, 8}, Center},
-    {2472, Static, "", {232, 48, 88, 8}, Center},
+    {2472, Static, "", {232, 49, 88, 8}, Center},
     {2473, Static, "", {335, 42, 98, 8}},
     {2346, Static, "IDD_UNFACTORED_BEARING", {174, 84, 96, 9}},
     {fw::IDOK, DefButton, "&OK", {197, 103, 50, 15}},

@@ -156,7 +156,7 @@ std::string CAnalysisLayoutTable::ColumnTitle(const CQzApp& app, int col)
     return "";
 }
 
-const double kWidths[kCols] = {8, 8, 5, 8, 8, 8, 8, 8, 8, 9};
+const double kWidths[kCols] = {8, 8, 5, 8, 8, 8, 8, 10, 8, 9}; // "Resistance" whole on its line
 
 CAnalysisLayoutTable::CAnalysisLayoutTable() : CAnalysisExtendedTable(layout::kTemplate, {2352, kCols, kWidths, 9}) {}
 

@@ -62,7 +62,7 @@ std::string CAnalysisLayoutTable_Stiff::ColumnTitle(const CQzApp& app, int col)
     }
 }
 
-const double kWidths[kCols] = {8, 8, 5, 8, 8, 8, 8, 9, 8, 8, 9};
+const double kWidths[kCols] = {8, 8, 5, 8, 8, 8, 8, 12, 10, 8, 9}; // strain and pullout headings whole on their lines
 
 CAnalysisLayoutTable_Stiff::CAnalysisLayoutTable_Stiff()
     : CAnalysisExtendedTable(layout::kTemplate, {2363, kCols, kWidths, 10})

@@ -79,7 +79,7 @@ bool CDesignLayoutTable::OnInitDialog()
         PutHeader(m_sheet, c, HeaderRow(1), c == 5 ? StrengthHeading(app.m_reinforcementKind) : titles[c - 1]);
     PutHeader(m_sheet, 1, HeaderRow(3), LengthUnit(app.m_unitSystem));
     PutHeader(m_sheet, 2, HeaderRow(3), LengthUnit(app.m_unitSystem));
-    const double widths[kCols] = {8, 8, 5, 8, 8, 8, 7, 8};
+    const double widths[kCols] = {8, 8, 5, 10, 8, 10, 7, 10}; // headings whole on their lines
     for (int c = 1; c <= kCols; ++c) m_sheet.SetColWidth(c, widths[c - 1]);
 
     m_sheet.SetProp203(kCols);

@@ -127,8 +127,9 @@ bool CRequiredFacingResist::OnInitDialog()
     PutHeader(m_sheet, 3, HeaderRow(5), imperial ? "[lb/ft]" : "[kN/m]");
 
     m_sheet.SetColWidth(1, 10);
-    m_sheet.SetColWidth(2, 13);
-    m_sheet.SetColWidth(3, 13);
+    // Wide enough that the interface title above keeps to its two lines.
+    m_sheet.SetColWidth(2, 18);
+    m_sheet.SetColWidth(3, 18);
     m_sheet.SetProp203(3);
     m_sheet.SetProp204(10);
     m_sheet.SetBlockMode(true);

@@ -65,7 +65,7 @@ void UpperHalf(Builder& b, int loadsX, int loadsW, bool v2020)
     b.Value(kPhiFound, 136, 90, 44);
 
     const int x = loadsX;
-    b.Box("EXTERNAL LOADS", x, 4, loadsW, 124);
+    b.Box("EXTERNAL LOADS", x, 4, loadsW, 126);
     b.Label("Seismicity", x + 6, 15, 40);
     b.Label("A=", x + 50, 15, 12);
     b.Value(kA, x + 62, 15, 36);
@@ -94,10 +94,10 @@ void UpperHalf(Builder& b, int loadsX, int loadsW, bool v2020)
     for (const Row& r : rows) {
         b.Label(r.text, x + 6, y, 74);
         for (int k = 0; k < r.count; ++k) b.Value(r.first + k, vx + k * (vw + 2), y, vw);
-        b.Value(r.unit, ux, y, 28);
+        b.Value(r.unit, ux, y, 23); // inside the loads box
         y += 10;
     }
-    if (!v2020) b.Button(kDemo82, "Access DEMO 82", x + loadsW - 66, 114, 60, 12);
+    if (!v2020) b.Button(kDemo82, "Access DEMO 82", x + loadsW - 72, 116, 66, 12);
 }
 
 std::vector<fw::ControlTemplate> LayoutFirst()

@@ -3,8 +3,11 @@
 #include "framework/ui/Dialog.h"
 
 #include <QApplication>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
@@ -173,6 +176,35 @@ void CheckButtonText(QAbstractButton& b, std::vector<std::string>& faults)
     if (height > area.height()) faults.push_back(Fault("button text", height, area.height(), b.text()));
 }
 
+
+// A control that the engineer reads or works: an edit, a button of any kind,
+// a combo, a list or grid, or a static text that has text. Group boxes and
+// frames surround others by design, and a picture holds no text.
+bool TakesPlace(QWidget& w)
+{
+    if (qobject_cast<QGroupBox*>(&w) || w.property("fwFrame").toBool()) return false;
+    if (auto* l = qobject_cast<QLabel*>(&w)) return !l->text().trimmed().isEmpty();
+    return qobject_cast<QLineEdit*>(&w) || qobject_cast<QAbstractButton*>(&w) || qobject_cast<QComboBox*>(&w) ||
+           qobject_cast<QAbstractScrollArea*>(&w);
+}
+
+// A control named as the engineer sees it: its text, else its class and id.
+std::string ControlName(QWidget& w)
+{
+    QString text;
+    if (auto* l = qobject_cast<QLabel*>(&w)) text = l->text();
+    else if (auto* g = qobject_cast<QGroupBox*>(&w)) text = g->title();
+    else if (auto* b = qobject_cast<QAbstractButton*>(&w)) text = b->text();
+    text.remove('&');
+    text.replace('\n', ' ');
+    if (!text.isEmpty()) return "\"" + text.left(40).toStdString() + "\"";
+    std::string name = w.metaObject()->className();
+    if (name == "QAbstractButton") name = "picture button"; // ours, drawn from its bitmap
+    const QVariant id = w.property("fwControlId");
+    if (id.isValid()) name += " " + std::to_string(id.toInt());
+    return name;
+}
+
 } // namespace
 
 std::vector<std::string> UnreadableTexts(QWidget& dialog)
@@ -199,6 +231,22 @@ std::vector<std::string> UnreadableTexts(QWidget& dialog)
             const int needed = QFontMetrics(g->font()).horizontalAdvance(plain) + 12;
             if (needed > g->width()) faults.push_back(Fault("group title", needed, g->width(), g->title()));
         }
+    }
+    // Two controls on the same spot: one hides the other, or its letters run into the other's.
+    std::vector<QWidget*> placed;
+    for (QWidget* w : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible() && !w->size().isEmpty() && TakesPlace(*w)) placed.push_back(w);
+    for (size_t i = 0; i < placed.size(); ++i)
+        for (size_t j = i + 1; j < placed.size(); ++j)
+            if (placed[i]->geometry().intersects(placed[j]->geometry()))
+                faults.push_back("overlap: " + ControlName(*placed[i]) + " and " + ControlName(*placed[j]));
+    // A group box or frame holds a control whole; one that straddles its edge has the line drawn through it.
+    for (QWidget* box : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const bool surrounds = qobject_cast<QGroupBox*>(box) || box->property("fwFrame").toBool();
+        if (!surrounds || !box->isVisible() || box->width() < 4 || box->height() < 4) continue;
+        for (QWidget* w : placed)
+            if (box->geometry().intersects(w->geometry()) && !box->geometry().contains(w->geometry()))
+                faults.push_back("across the edge of " + ControlName(*box) + ": " + ControlName(*w));
     }
     return faults;
 }

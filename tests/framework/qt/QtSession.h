@@ -57,7 +57,10 @@ private:
 
 // What of a dialog cannot be read: a text cut off by its control (static
 // texts, push buttons, check boxes, radio buttons, group boxes), or a
-// control that lies outside the dialog. Each fault names the text.
+// control that lies outside the dialog, or two visible controls that
+// overlap (edits, buttons, combos, lists, grids, static texts with text;
+// group boxes and frames surround others and are left out). Each fault
+// names the text, or the class of a control without one.
 std::vector<std::string> UnreadableTexts(QWidget& dialog);
 
 // --- the user's hands: real Qt events sent to the widgets ---
