@@ -6,6 +6,8 @@
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
 #include "notes/Notes.h"
+#include "results/detail/LevelDetail.h"
+#include "results/external/ExternalDrawing.h"
 #include "results/tables/ResultTableGrid.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
@@ -27,22 +29,9 @@ DetailLoadSnapshot TakeDetailSnapshot(const CQzApp& app, const DetailFactors& f)
     const bool simple = app.m_geometryKind == GEOMETRY_SIMPLE;
     const int kind = simple ? 0 : app.m_structureKind;
     auto shared = [&] {
-        s.pointD = app.m_pointD * f.length;
-        for (int i = 0; i < 3; ++i) {
-            s.stripPv[i] = (app.m_stripPvDead[i] + app.m_stripPvLive[i]) * f.forcePerLength;
-            s.stripD[i] = app.m_stripD[i] * f.length;
-            s.stripB[i] = app.m_stripB[i] * f.length;
-            s.stripY[i] = app.m_stripY[i] * f.length;
-            s.isoP[i] = (app.m_isoPvDead[i] + app.m_isoPvLive[i]) * f.force;
-            s.isoD[i] = app.m_isoD[i] * f.length;
-            s.isoB[i] = app.m_isoB[i] * f.length;
-            s.isoY[i] = app.m_isoY[i] * f.length;
-        }
-        for (int i = 0; i < 2; ++i) {
-            s.horizPh[i] = app.m_horizPh[i] * f.forcePerLength;
-            s.horizLb[i] = app.m_horizLb[i] * f.length;
-            s.horizZh[i] = app.m_horizZh[i] * f.length;
-        }
+        TakeSurfaceLoads(app, f.length, f.forcePerLength, f.force,
+                         {s.stripPv, s.stripD, s.stripB, s.stripY, s.isoP, s.isoD, s.isoB, s.isoY, s.horizPh, s.horizLb,
+                          s.horizZh, &s.pointD});
     };
     switch (kind) {
     case 0:
@@ -159,6 +148,19 @@ bool CDetailFrame::OnInitDialog()
     }
     results::tables::HideDialogIdIfAsked(*this, app, kResourceNameLabel);
     return fw::Dialog::OnInitDialog();
+}
+
+void CDetailFrame::ShowCombination(bool show, const LevelDetailSet& d)
+{
+    for (int id : {2660, 2661, 2662, 2799}) ShowControl(id, show);
+    if (!show) {
+        m_ftText = m_paeText = m_pirText = "";
+        return;
+    }
+    const char* unit = m_imperial ? " lb/ft" : " kN/m";
+    m_ftText = "Ft = " + fw::Format("%.2f", d.comboFt * m_fForcePerLength) + unit;
+    m_paeText = "Pae = " + fw::Format("%.2f", d.comboPae * m_fForcePerLength) + unit;
+    m_pirText = "Pir = " + fw::Format("%.2f", d.comboPir * m_fForcePerLength) + unit;
 }
 
 void CDetailFrame::DoDataExchange(fw::DataExchange& dx)
