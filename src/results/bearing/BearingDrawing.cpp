@@ -2,6 +2,7 @@
 
 #include "framework/core/Format.h"
 #include "framework/gfx/DC.h"
+#include "results/detail/DetailPixels.h"
 #include "results/external/ExternalDrawing.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
@@ -26,20 +27,7 @@ constexpr fw::Color kFtGreen = fw::RGB(0, 128, 0);
 constexpr fw::Color kLight = fw::RGB(0, 255, 0);
 constexpr fw::Color kWater = fw::RGB(92, 161, 255);
 
-// Every coordinate is computed in floating point and truncated toward zero.
-int T(double v)
-{
-    if (!std::isfinite(v)) return v > 0 ? 1000000 : -1000000;
-    return static_cast<int>(std::clamp(v, -1.0e6, 1.0e6));
-}
-
-fw::Pen PenOf(int width, fw::Color c, fw::PenStyle style = fw::PenStyle::Solid) { return fw::Pen{style, width, c}; }
-
-void Line(fw::DC& dc, double x1, double y1, double x2, double y2)
-{
-    dc.MoveTo(T(x1), T(y1));
-    dc.LineTo(T(x2), T(y2));
-}
+using namespace detail::px;
 
 void Text(fw::DC& dc, double x, double y, const std::string& text) { dc.TextOut(T(x), T(y), text); }
 
