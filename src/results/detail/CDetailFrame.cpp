@@ -201,24 +201,14 @@ void CDetailFrame::OnSmaller()
     m_zoom /= 1.1;
     ViewChanged();
 }
-void CDetailFrame::OnUp()
+void CDetailFrame::OnUp() { Pan(0, -20); }
+void CDetailFrame::OnDown() { Pan(0, 20); }
+void CDetailFrame::OnLeft() { Pan(-20, 0); }
+void CDetailFrame::OnRight() { Pan(20, 0); }
+void CDetailFrame::Pan(int dx, int dy)
 {
-    m_panY -= 20;
-    ViewChanged();
-}
-void CDetailFrame::OnDown()
-{
-    m_panY += 20;
-    ViewChanged();
-}
-void CDetailFrame::OnLeft()
-{
-    m_panX -= 20;
-    ViewChanged();
-}
-void CDetailFrame::OnRight()
-{
-    m_panX += 20;
+    m_panX += dx;
+    m_panY += dy;
     ViewChanged();
 }
 void CDetailFrame::OnDefault()

@@ -105,6 +105,8 @@ protected:
     virtual void InitScreen() {}
     // The view has changed: controls loaded, whole client repainted.
     void ViewChanged();
+    // Moves the view by (dx, dy) pixels.
+    void Pan(int dx, int dy);
     void OnMouseMove(unsigned flags, fw::Point point);
 
 private:
