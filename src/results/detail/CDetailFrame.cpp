@@ -33,25 +33,28 @@ DetailLoadSnapshot TakeDetailSnapshot(const CQzApp& app, const DetailFactors& f)
                          {s.stripPv, s.stripD, s.stripB, s.stripY, s.isoP, s.isoD, s.isoB, s.isoY, s.horizPh, s.horizLb,
                           s.horizZh, &s.pointD});
     };
+    // The surcharge (dead and live), its live share and the four load flags of a kind.
+    auto kindLoads = [&](double dead, double live, double livePercent, int strip, int isolated, int point,
+                         int horizontal) {
+        s.surcharge = (dead + live) * f.pressure;
+        s.liveShare = livePercent / 100.0;
+        s.hasStrip = strip;
+        s.hasIsolated = isolated;
+        s.hasPoint = point;
+        s.hasHorizontal = horizontal;
+    };
     switch (kind) {
     case 0:
-        s.surcharge = (app.m_deadSurcharge + app.m_liveSurcharge) * f.pressure;
-        s.liveShare = app.m_livePercent / 100.0;
-        s.hasStrip = app.m_hasStripLoad;
-        s.hasIsolated = app.m_hasIsolatedLoad;
-        s.hasPoint = app.m_hasPointLoad;
-        s.hasHorizontal = app.m_hasHorizontalLoad;
+        kindLoads(app.m_deadSurcharge, app.m_liveSurcharge, app.m_livePercent, app.m_hasStripLoad, app.m_hasIsolatedLoad,
+                  app.m_hasPointLoad, app.m_hasHorizontalLoad);
         shared();
         break;
     case STRUCTURE_BRIDGE_ABUTMENT:
-        s.surcharge = (app.m_abutDeadSurcharge + app.m_abutLiveSurcharge) * f.pressure;
+        kindLoads(app.m_abutDeadSurcharge, app.m_abutLiveSurcharge, app.m_abutLivePercent,
+                  app.m_abutFoundation != 0 ? 0 : app.m_abutHasVerticalLoad, app.m_abutHasIsolatedLoad,
+                  app.m_abutHasPointLoad, app.m_abutHasHorizontalLoad);
         s.structureOffset = app.m_abutD * f.length;
         s.footingHeight = app.m_abutHPrime * f.length;
-        s.liveShare = app.m_abutLivePercent / 100.0;
-        s.hasStrip = app.m_abutFoundation != 0 ? 0 : app.m_abutHasVerticalLoad;
-        s.hasIsolated = app.m_abutHasIsolatedLoad;
-        s.hasPoint = app.m_abutHasPointLoad;
-        s.hasHorizontal = app.m_abutHasHorizontalLoad;
         s.abutmentSeat = app.m_abutD * f.length;
         s.stripPv[0] = (app.m_abutPvDead + app.m_abutPvLive) * f.forcePerLength;
         s.stripD[0] = app.m_abutLoadDistance * f.length;
@@ -59,31 +62,19 @@ DetailLoadSnapshot TakeDetailSnapshot(const CQzApp& app, const DetailFactors& f)
         s.horizLb[0] = app.m_abutB * f.length;
         break;
     case STRUCTURE_SUPERIMPOSED:
-        s.surcharge = (app.m_superDeadSurcharge + app.m_superLiveSurcharge) * f.pressure;
+        kindLoads(app.m_superDeadSurcharge, app.m_superLiveSurcharge, app.m_superLivePercent, app.m_superHasStripLoad,
+                  app.m_superHasIsolatedLoad, app.m_superHasPointLoad, app.m_superHasHorizontalLoad);
         s.structureOffset = app.m_superOffset * f.length;
-        s.liveShare = app.m_superLivePercent / 100.0;
-        s.hasStrip = app.m_superHasStripLoad;
-        s.hasIsolated = app.m_superHasIsolatedLoad;
-        s.hasPoint = app.m_superHasPointLoad;
-        s.hasHorizontal = app.m_superHasHorizontalLoad;
         shared();
         break;
     case STRUCTURE_TRAPEZOIDAL:
-        s.surcharge = (app.m_trapDeadSurcharge + app.m_trapLiveSurcharge) * f.pressure;
-        s.liveShare = app.m_trapLivePercent / 100.0;
-        s.hasStrip = app.m_trapHasStripLoad;
-        s.hasIsolated = app.m_trapHasIsolatedLoad;
-        s.hasPoint = app.m_trapHasPointLoad;
-        s.hasHorizontal = app.m_trapHasHorizontalLoad;
+        kindLoads(app.m_trapDeadSurcharge, app.m_trapLiveSurcharge, app.m_trapLivePercent, app.m_trapHasStripLoad,
+                  app.m_trapHasIsolatedLoad, app.m_trapHasPointLoad, app.m_trapHasHorizontalLoad);
         shared();
         break;
     default:
-        s.surcharge = (app.m_b2bDeadSurcharge + app.m_b2bLiveSurcharge) * f.pressure;
-        s.liveShare = app.m_b2bLivePercent / 100.0;
-        s.hasStrip = app.m_b2bHasStripLoad;
-        s.hasIsolated = app.m_b2bHasIsolatedLoad;
-        s.hasPoint = app.m_b2bHasPointLoad;
-        s.hasHorizontal = app.m_b2bHasHorizontalLoad;
+        kindLoads(app.m_b2bDeadSurcharge, app.m_b2bLiveSurcharge, app.m_b2bLivePercent, app.m_b2bHasStripLoad,
+                  app.m_b2bHasIsolatedLoad, app.m_b2bHasPointLoad, app.m_b2bHasHorizontalLoad);
         shared();
         break;
     }
