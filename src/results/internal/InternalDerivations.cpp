@@ -3,6 +3,7 @@
 #include "framework/core/Format.h"
 #include "framework/ui/DialogRegistry.h"
 #include "results/ResultRules.h"
+#include "results/internal/InternalCharts.h"
 #include "state/CQzApp.h"
 
 #include <algorithm>
@@ -611,6 +612,24 @@ void PutDetailArgs(const LayerDetail& d, fw::DialogArgs& args)
     args.SetText("m_minimumText", d.minimumText);
     args.SetText("m_actualText", d.actualText);
     args.Set("m_viewWallHeight", d.wallHeight);
+}
+
+ActualChart AnalysisActualChart(const CQzApp& app, int width, int height, bool seismic, double seismicOverallPercent,
+                                int layers, LayerRatio staticRatio, LayerRatio seismicRatio)
+{
+    ActualChart c;
+    c.width = width;
+    c.height = height;
+    c.seismic = seismic;
+    c.cdr = IsCdrMethod(app.m_designMethod);
+    c.requiredLine = app.m_designMethod != METHOD_AASHTO_2007 && app.m_designMethod != METHOD_FHWA_NHI_10_024;
+    c.required = app.m_reqFsStrength * (seismic ? seismicOverallPercent / 100.0 : 1.0);
+    for (int k = 0; k < layers; ++k) {
+        double v = seismic ? seismicRatio(app, k) : staticRatio(app, k);
+        if (app.m_layerTooShort[k] != 0) v = 0.0;
+        c.values.push_back(v);
+    }
+    return c;
 }
 
 } // namespace internal
