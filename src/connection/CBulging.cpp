@@ -1,6 +1,7 @@
 #include "connection/CBulging.h"
 
 #include "connection/CBulgingSRW.h"
+#include "connection/PointTable.h"
 #include "framework/core/Format.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
@@ -137,14 +138,7 @@ void CBulging::Fill()
     for (int i = 0; i < n; ++i) {
         const connection::BulgingRow& row = m_results.rows[i];
         const BulgingRowTexts t = BulgingTableRow(row, f);
-        for (int col = 1; col <= 11; ++col) {
-            g.SetRow(i + 1);
-            g.SetRow2(i + 1);
-            g.SetCol(col);
-            g.SetCol2(col);
-            g.SetTypeHAlign(2);
-            g.SetValue(t.cells[col - 1]);
-        }
+        for (int col = 1; col <= 11; ++col) connection::WriteCell(g, col, i + 1, t.cells[col - 1]);
         // Each refill sets the marks of the view shown, clearing those of
         // the other view.
         const fw::Color back = (i + 1) % 2 == 1 ? kOdd : kEven;

@@ -58,13 +58,7 @@ const CConnectionStrengthDialog::Kind kKind{
     50,
 };
 
-struct Sets {
-    double (*cruSigma)[5];
-    double (*cru)[5];
-    double (*crsSigma)[5];
-    double (*crs)[5];
-};
-Sets SetsOf(CQzApp& app)
+CConnectionStrengthDialog::StoredCurves SetsOf(CQzApp& app)
 {
     if (app.m_mode == MODE_DESIGN) return {app.m_connCRuSigma, app.m_connCRuValue, app.m_connCRsSigma, app.m_connCRsValue};
     return {app.m_connCRuSigmaAnl, app.m_connCRuValueAnl, app.m_connCRsSigmaAnl, app.m_connCRsValueAnl};
@@ -80,24 +74,13 @@ CGeogridCRuCRs::CGeogridCRuCRs(fw::Window* parent) : CConnectionStrengthDialog(k
 
 void CGeogridCRuCRs::Load(TypeData (&points)[5]) const
 {
-    const Sets s = SetsOf(theApp());
-    for (int t = 0; t < 5; ++t) {
-        std::copy_n(s.cruSigma[t], 5, points[t].first.sigma);
-        std::copy_n(s.cru[t], 5, points[t].first.ratio);
-        std::copy_n(s.crsSigma[t], 5, points[t].second.sigma);
-        std::copy_n(s.crs[t], 5, points[t].second.ratio);
-    }
+    LoadCurves(SetsOf(theApp()), points);
 }
 
 void CGeogridCRuCRs::Store(const TypeData (&points)[5])
 {
-    const Sets s = SetsOf(theApp());
-    for (int t = 0; t < 5; ++t) {
-        std::copy_n(points[t].first.sigma, 5, s.cruSigma[t]);
-        std::copy_n(points[t].first.ratio, 5, s.cru[t]);
-        std::copy_n(points[t].second.sigma, 5, s.crsSigma[t]);
-        std::copy_n(points[t].second.ratio, 5, s.crs[t]);
-    }
+    const StoredCurves s = SetsOf(theApp());
+    for (int t = 0; t < 5; ++t) StoreCurves(points[t], t, s);
 }
 
 void CGeogridCRuCRs::DefaultPoints(TypeData& type) const
@@ -120,13 +103,7 @@ void CGeogridCRuCRs::DefaultPoints(TypeData& type) const
 int CGeogridCRuCRs::Convert(double sigma1[6], double ratio1[5], double sigma2[6], double ratio2[5])
 {
     CCalculateCRuCRs dlg(this);
-    dlg.m_typeIndex = m_curType;
-    const int result = dlg.DoModal();
-    std::copy_n(dlg.m_sigma1, 6, sigma1);
-    std::copy_n(dlg.m_ratio1, 5, ratio1);
-    std::copy_n(dlg.m_sigma2, 6, sigma2);
-    std::copy_n(dlg.m_ratio2, 5, ratio2);
-    return result;
+    return RunConverter(dlg, sigma1, ratio1, sigma2, ratio2);
 }
 
 void CGeogridCRuCRs::OpenNotation()

@@ -63,6 +63,12 @@ const CConnectionStrengthDialog::Kind kKind{
     35,
 };
 
+// One set for both modes.
+CConnectionStrengthDialog::StoredCurves Curves(CQzApp& app)
+{
+    return {app.m_connCRultSigma, app.m_connCRultValue, app.m_connCRcrSigma, app.m_connCRcrValue};
+}
+
 } // namespace
 
 CGeogridCRultCRcr::CGeogridCRultCRcr(fw::Window* parent)
@@ -74,28 +80,19 @@ CGeogridCRultCRcr::CGeogridCRultCRcr(fw::Window* parent)
 
 void CGeogridCRultCRcr::Load(TypeData (&points)[5]) const
 {
-    const CQzApp& app = theApp();
-    for (int t = 0; t < 5; ++t) {
-        std::copy_n(app.m_connCRultSigma[t], 5, points[t].first.sigma);
-        std::copy_n(app.m_connCRultValue[t], 5, points[t].first.ratio);
-        std::copy_n(app.m_connCRcrSigma[t], 5, points[t].second.sigma);
-        std::copy_n(app.m_connCRcrValue[t], 5, points[t].second.ratio);
-    }
+    LoadCurves(Curves(theApp()), points);
 }
 
 void CGeogridCRultCRcr::Store(const TypeData (&points)[5])
 {
-    CQzApp& app = theApp();
+    const StoredCurves to = Curves(theApp());
     for (int t = 0; t < 5; ++t) {
         TypeData p = points[t];
         // The readers take the stored curves as non-decreasing: points not
         // given carry the last given ratio.
         connection::MakeNonDecreasing(p.first.ratio);
         connection::MakeNonDecreasing(p.second.ratio);
-        std::copy_n(p.first.sigma, 5, app.m_connCRultSigma[t]);
-        std::copy_n(p.first.ratio, 5, app.m_connCRultValue[t]);
-        std::copy_n(p.second.sigma, 5, app.m_connCRcrSigma[t]);
-        std::copy_n(p.second.ratio, 5, app.m_connCRcrValue[t]);
+        StoreCurves(p, t, to);
     }
 }
 
@@ -118,13 +115,7 @@ void CGeogridCRultCRcr::DefaultPoints(TypeData& type) const
 int CGeogridCRultCRcr::Convert(double sigma1[6], double ratio1[5], double sigma2[6], double ratio2[5])
 {
     CCalculateCRultCRcr dlg(this);
-    dlg.m_typeIndex = m_curType;
-    const int result = dlg.DoModal();
-    std::copy_n(dlg.m_sigma1, 6, sigma1);
-    std::copy_n(dlg.m_ratio1, 5, ratio1);
-    std::copy_n(dlg.m_sigma2, 6, sigma2);
-    std::copy_n(dlg.m_ratio2, 5, ratio2);
-    return result;
+    return RunConverter(dlg, sigma1, ratio1, sigma2, ratio2);
 }
 
 void CGeogridCRultCRcr::OpenNotation()

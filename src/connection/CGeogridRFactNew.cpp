@@ -207,13 +207,7 @@ void CGeogridRFactNew_2020::ArrangeMode(bool)
     ShowControl(kBreakPanelCdr, true);
 }
 
-void CGeogridRFactNew_2020::ApplyTlotOption()
-{
-    const bool user = m_tlotOption == TLOT_USER;
-    OfferRows(kTlot, !user);
-    EnableControl(kTlot + kHeadingOffset, user);
-    EnableControl(kUnitLabel, user);
-}
+void CGeogridRFactNew_2020::ApplyTlotOption() { ApplyTlotColumn(m_tlotOption); }
 
 void CGeogridRFactNew_2020::Defaults()
 {

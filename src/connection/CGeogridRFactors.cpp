@@ -305,13 +305,7 @@ void CGeogridRFactorsA_2020::Arrange()
     ApplyTlotOption();
 }
 
-void CGeogridRFactorsA_2020::ApplyTlotOption()
-{
-    const bool user = m_tlotOption == TLOT_USER;
-    OfferRows(kTlot, !user);
-    EnableControl(kTlot + kHeadingOffset, user);
-    EnableControl(kUnitLabel, user);
-}
+void CGeogridRFactorsA_2020::ApplyTlotOption() { ApplyTlotColumn(m_tlotOption); }
 
 void CGeogridRFactorsA_2020::Defaults()
 {

@@ -1,5 +1,6 @@
 #include "connection/CHingeHeight.h"
 
+#include "connection/PointTable.h"
 #include "framework/core/Format.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/Events.h"
@@ -156,14 +157,7 @@ bool CHingeHeight::OnInitDialog()
         const int n = std::clamp(app.m_layoutLayerCount, 0, 100);
         for (int i = 0; i < n; ++i) {
             const HingeRow row = HingeTableRow(app, i);
-            for (int col = 1; col <= 8; ++col) {
-                g.SetRow(i + 1);
-                g.SetRow2(i + 1);
-                g.SetCol(col);
-                g.SetCol2(col);
-                g.SetTypeHAlign(2);
-                g.SetValue(row.cells[col - 1]);
-            }
+            for (int col = 1; col <= 8; ++col) connection::WriteCell(g, col, i + 1, row.cells[col - 1]);
         }
         g.SetCol(1);
         g.SetCol2(8);

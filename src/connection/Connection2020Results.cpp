@@ -214,14 +214,8 @@ void ComputeConnectionDesign2020(const CQzApp& app, Connection2020ResultSet& rs)
         if (!L.passStatic) rs.staticNotAll = true;
         if (!rs.seismicNotApplicable && !seismicOpeningPass) rs.seismicNotAll = true;
     }
-    rs.staticStatement = rs.staticNotAll ? "Not all" : "All";
-    if (rs.seismicNotApplicable) {
-        rs.seismicStatement = " ";
-        rs.seismicStatementTail = "N/A";
-    } else {
-        rs.seismicStatement = rs.seismicNotAll ? "Not all" : "All";
-        rs.seismicStatementTail = "connections meet design requirements.";
-    }
+    SetStatementTexts(rs.staticNotAll, rs.seismicNotAll, rs.seismicNotApplicable, rs.staticStatement, rs.seismicStatement,
+                      rs.seismicStatementTail);
 }
 
 } // namespace conn

@@ -16,8 +16,7 @@ namespace {
 template <class Dlg>
 void RegisterFacing(const char* className)
 {
-    fw::RegisterDialog(className, [](fw::DialogArgs& args) {
-        Dlg dlg(args.parent);
+    fw::RegisterDialogClass<Dlg>(className, [](Dlg& dlg, fw::DialogArgs& args) {
         const int result = dlg.DoModal();
         args.Set("continue", dlg.m_accepted);
         return result;
@@ -25,19 +24,9 @@ void RegisterFacing(const char* className)
 }
 
 template <class Dlg>
-void RegisterPlain(const char* className)
-{
-    fw::RegisterDialog(className, [](fw::DialogArgs& args) {
-        Dlg dlg(args.parent);
-        return dlg.DoModal();
-    });
-}
-
-template <class Dlg>
 void RegisterRatioTable(const char* className)
 {
-    fw::RegisterDialog(className, [](fw::DialogArgs& args) {
-        Dlg dlg(args.parent);
+    fw::RegisterDialogClass<Dlg>(className, [](Dlg& dlg, fw::DialogArgs& args) {
         dlg.m_origin = args.Text("origin");
         dlg.m_itemIndex = args.Int("itemIndex");
         for (int k = 0; k < 5; ++k) {
@@ -56,8 +45,7 @@ void RegisterRatioTable(const char* className)
 template <class Dlg>
 void RegisterWeightTable(const char* className)
 {
-    fw::RegisterDialog(className, [](fw::DialogArgs& args) {
-        Dlg dlg(args.parent);
+    fw::RegisterDialogClass<Dlg>(className, [](Dlg& dlg, fw::DialogArgs& args) {
         dlg.m_callerTag = args.Text("origin");
         dlg.m_itemIndex = args.Int("itemIndex");
         for (int k = 0; k < 5; ++k) {
@@ -80,10 +68,10 @@ void RegisterConnectionDialogs()
     RegisterFacing<CBlocks>("CBlocks");
     RegisterFacing<CBlocksFull>("CBlocksFull");
     RegisterFacing<CBlocksSegmental>("CBlocksSegmental");
-    RegisterPlain<CGeogridCRuCRs>("CGeogridCRuCRs");
-    RegisterPlain<CGeogridCRultCRcr>("CGeogridCRultCRcr");
-    RegisterPlain<CGeogridCRultCRcr_2020>("CGeogridCRultCRcr_2020");
-    RegisterPlain<CHingeHeight>("CHingeHeight");
+    fw::RegisterDialogClass<CGeogridCRuCRs>("CGeogridCRuCRs");
+    fw::RegisterDialogClass<CGeogridCRultCRcr>("CGeogridCRultCRcr");
+    fw::RegisterDialogClass<CGeogridCRultCRcr_2020>("CGeogridCRultCRcr_2020");
+    fw::RegisterDialogClass<CHingeHeight>("CHingeHeight");
     RegisterRatioTable<CCRu>("CCRu");
     RegisterRatioTable<CCRs>("CCRs");
     RegisterRatioTable<CCRult>("CCRult");

@@ -212,6 +212,14 @@ void CConnectionFactorForm::SetTypeHeading(const char* geogrid, const char* geot
     m_typeCaption = theApp().m_reinforcementKind == REINF_GEOTEXTILE ? geotextile : geogrid;
 }
 
+void CConnectionFactorForm::ApplyTlotColumn(int tlotOption)
+{
+    const bool user = tlotOption == TLOT_USER;
+    OfferRows(formid::kTlot, !user);
+    EnableControl(formid::kTlot + formid::kHeadingOffset, user);
+    EnableControl(formid::kUnitLabel, user);
+}
+
 void CConnectionFactorForm::OfferRows(int firstId, bool all)
 {
     for (int k = 0; k < 5; ++k) EnableControl(firstId + k, !all && k <= m_lastTypeIndex);

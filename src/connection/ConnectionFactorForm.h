@@ -129,6 +129,8 @@ protected:
     virtual void Store() = 0;
     // The T-lot entries follow the option (forms with a T-lot column).
     virtual void ApplyTlotOption() {}
+    // The T-lot column offered, its heading and unit enabled, only for the user's own values.
+    void ApplyTlotColumn(int tlotOption);
 
     // Disables the five entries of a column beyond the offered rows (or all).
     void OfferRows(int firstId, bool all = false);

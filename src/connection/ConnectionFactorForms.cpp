@@ -39,20 +39,10 @@ void RegisterConnectionFactorForms()
     RegisterForm<CMetalRFactors>("CMetalRFactors");
     RegisterForm<CMetalRFactorsA>("CMetalRFactorsA");
     RegisterForm<CNcmaRFactors>("CNcmaRFactors");
-    fw::RegisterDialog("CNcmaCRuCRs", [](fw::DialogArgs& args) {
-        CNcmaCRuCRs dlg(args.parent);
-        return dlg.DoModal();
-    });
-    fw::RegisterDialog("CNcmaBulging", [](fw::DialogArgs& args) {
-        CNcmaBulging dlg(args.parent);
-        return dlg.DoModal();
-    });
-    fw::RegisterDialog("CBulging", [](fw::DialogArgs& args) {
-        CBulging screen(args.parent);
-        return screen.DoModal();
-    });
-    fw::RegisterDialog("CBulgingSRW", [](fw::DialogArgs& args) {
-        CBulgingSRW srw(args.parent);
+    fw::RegisterDialogClass<CNcmaCRuCRs>("CNcmaCRuCRs");
+    fw::RegisterDialogClass<CNcmaBulging>("CNcmaBulging");
+    fw::RegisterDialogClass<CBulging>("CBulging");
+    fw::RegisterDialogClass<CBulgingSRW>("CBulgingSRW", [](CBulgingSRW& srw, fw::DialogArgs& args) {
         connection::BulgingSrwInput& in = srw.m_input;
         in.view = args.Int("view");
         in.blockWeight = args.Value("weight");

@@ -78,16 +78,23 @@ void Judge(ConnectionResultSet& rs, ConnectionLayer& L)
 
 int LayerTypeNumber(int storedType) { return storedType >= 1 && storedType <= 4 ? storedType : 5; }
 
+void SetStatementTexts(bool staticNotAll, bool seismicNotAll, bool seismicNotApplicable, std::string& staticStatement,
+                       std::string& seismicStatement, std::string& seismicStatementTail)
+{
+    staticStatement = staticNotAll ? "Not all" : "All";
+    if (seismicNotApplicable) {
+        seismicStatement = " ";
+        seismicStatementTail = "N/A";
+    } else {
+        seismicStatement = seismicNotAll ? "Not all" : "All";
+        seismicStatementTail = "connections meet design requirements.";
+    }
+}
+
 void SetConnectionStatements(ConnectionResultSet& rs)
 {
-    rs.staticStatement = rs.staticNotAll ? "Not all" : "All";
-    if (rs.seismicNotApplicable) {
-        rs.seismicStatement = " ";
-        rs.seismicStatementTail = "N/A";
-    } else {
-        rs.seismicStatement = rs.seismicNotAll ? "Not all" : "All";
-        rs.seismicStatementTail = "connections meet design requirements.";
-    }
+    SetStatementTexts(rs.staticNotAll, rs.seismicNotAll, rs.seismicNotApplicable, rs.staticStatement, rs.seismicStatement,
+                      rs.seismicStatementTail);
 }
 
 void ComputeConnectionDesign(const CQzApp& app, int openedFrom, ConnectionResultSet& rs)

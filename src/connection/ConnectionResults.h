@@ -72,6 +72,8 @@ void ComputeConnectionAnalysis(const CQzApp& app, ConnectionResultSet& out);
 
 // The statements of the two lines under the title ("All"/"Not all", and
 // " " with "N/A" when the project is static only).
+void SetStatementTexts(bool staticNotAll, bool seismicNotAll, bool seismicNotApplicable, std::string& staticStatement,
+                       std::string& seismicStatement, std::string& seismicStatementTail);
 void SetConnectionStatements(ConnectionResultSet& rs);
 
 } // namespace conn

@@ -15,12 +15,11 @@
 
 namespace {
 
+// Each screen takes the code of its opener besides the window it opens over.
 template <class Dlg>
 void Register(const char* className)
 {
-    fw::RegisterDialog(className, [](fw::DialogArgs& args) {
-        Dlg dlg;
-        if (args.parent) dlg.SetParent(args.parent);
+    fw::RegisterDialogClass<Dlg>(className, [](Dlg& dlg, fw::DialogArgs& args) {
         dlg.m_openedFrom = args.Int("m_openedFrom", 0);
         return dlg.DoModal();
     });

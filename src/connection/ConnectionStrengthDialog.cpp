@@ -1,5 +1,6 @@
 #include "connection/ConnectionStrengthDialog.h"
 
+#include "connection/CCalculateCRuCRs.h"
 #include "connection/CWarningCRuCRs.h"
 #include "connection/PointTable.h"
 #include "engine/AnalysisColumns.h"
@@ -235,4 +236,34 @@ void CConnectionStrengthDialog::OnPaint(fw::DC& dc)
     curves[0].label = m_kind.firstName;
     curves[0].labelDy = m_kind.firstLabelDy;
     connection::DrawRatioPlot(dc, client, m_kind.plot, curves[1], curves[0], Imperial());
+}
+
+void CConnectionStrengthDialog::LoadCurves(const StoredCurves& from, TypeData (&points)[5])
+{
+    for (int t = 0; t < 5; ++t) {
+        std::copy_n(from.firstSigma[t], 5, points[t].first.sigma);
+        std::copy_n(from.first[t], 5, points[t].first.ratio);
+        std::copy_n(from.secondSigma[t], 5, points[t].second.sigma);
+        std::copy_n(from.second[t], 5, points[t].second.ratio);
+    }
+}
+
+void CConnectionStrengthDialog::StoreCurves(const TypeData& type, int t, const StoredCurves& to)
+{
+    std::copy_n(type.first.sigma, 5, to.firstSigma[t]);
+    std::copy_n(type.first.ratio, 5, to.first[t]);
+    std::copy_n(type.second.sigma, 5, to.secondSigma[t]);
+    std::copy_n(type.second.ratio, 5, to.second[t]);
+}
+
+int CConnectionStrengthDialog::RunConverter(CRawDataConverter& dlg, double sigma1[6], double ratio1[5], double sigma2[6],
+                                            double ratio2[5])
+{
+    dlg.m_typeIndex = m_curType;
+    const int result = dlg.DoModal();
+    std::copy_n(dlg.m_sigma1, 6, sigma1);
+    std::copy_n(dlg.m_ratio1, 5, ratio1);
+    std::copy_n(dlg.m_sigma2, 6, sigma2);
+    std::copy_n(dlg.m_ratio2, 5, ratio2);
+    return result;
 }

@@ -17,6 +17,8 @@
 
 #include <string>
 
+class CRawDataConverter;
+
 namespace fw {
 class DC;
 }
@@ -39,6 +41,13 @@ public:
     };
     struct TypeData {
         Table first, second; // CRu and CRs, or CRult and CRcr
+    };
+    // The design state's four arrays [type][point] of the two curves.
+    struct StoredCurves {
+        double (*firstSigma)[5];
+        double (*first)[5];
+        double (*secondSigma)[5];
+        double (*second)[5];
     };
 
     bool OnInitDialog() override;
@@ -84,6 +93,11 @@ protected:
     virtual int Convert(double sigma1[6], double ratio1[5], double sigma2[6], double ratio2[5]) = 0;
     virtual void OpenNotation() = 0;
     CSpread_7065& Grid(int which) { return m_grid[which]; }
+
+    static void LoadCurves(const StoredCurves& from, TypeData (&points)[5]);
+    static void StoreCurves(const TypeData& type, int t, const StoredCurves& to);
+    // Runs the converter for the type shown and hands back its four arrays.
+    int RunConverter(CRawDataConverter& dlg, double sigma1[6], double ratio1[5], double sigma2[6], double ratio2[5]);
 
 private:
     bool ReadShown();

@@ -52,18 +52,6 @@ void Start(const CQzApp& app, MetalConnectionResultSet& rs)
     }
 }
 
-void SetStatements(MetalConnectionResultSet& rs)
-{
-    rs.staticStatement = rs.staticNotAll ? "Not all" : "All";
-    if (rs.seismicNotApplicable) {
-        rs.seismicStatement = " ";
-        rs.seismicStatementTail = "N/A";
-    } else {
-        rs.seismicStatement = rs.seismicNotAll ? "Not all" : "All";
-        rs.seismicStatementTail = "connections meet design requirements.";
-    }
-}
-
 } // namespace
 
 void ComputeMetalConnectionDesign(const CQzApp& app, int openedFrom, bool extendedTable, MetalConnectionResultSet& rs)
@@ -122,7 +110,8 @@ void ComputeMetalConnectionDesign(const CQzApp& app, int openedFrom, bool extend
         if (!L.passStatic) rs.staticNotAll = true;
         if (!L.passSeismic) rs.seismicNotAll = true;
     }
-    SetStatements(rs);
+    SetStatementTexts(rs.staticNotAll, rs.seismicNotAll, rs.seismicNotApplicable, rs.staticStatement, rs.seismicStatement,
+                      rs.seismicStatementTail);
 }
 
 void ComputeMetalConnectionAnalysis(const CQzApp& app, bool extendedTable, MetalConnectionResultSet& rs)

@@ -74,7 +74,6 @@ void LockPointRows(CSpread_7065& sheet, bool readOnly)
     sheet.SetProp68(kTablePoints);
 }
 
-namespace {
 void WriteCell(CSpread_7065& sheet, int col, int row, std::string_view text)
 {
     sheet.SetRow(row);
@@ -84,7 +83,6 @@ void WriteCell(CSpread_7065& sheet, int col, int row, std::string_view text)
     sheet.SetTypeHAlign(2);
     sheet.SetValue(text);
 }
-} // namespace
 
 void FillPointTable(CSpread_7065& sheet, const double first[5], const double second[5], double notGivenAbove)
 {

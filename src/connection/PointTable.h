@@ -94,4 +94,6 @@ double TestTableValueAt(const double sigma[5], const double ratio[5], double s);
 namespace connection {
 // Whether every cell of the five rows is blank.
 bool PointTableIsBlank(CSpread_7065& sheet);
+// Writes one cell, centred, as the connection dialogs' tables show theirs.
+void WriteCell(CSpread_7065& sheet, int col, int row, std::string_view text);
 } // namespace connection

@@ -16,8 +16,7 @@ namespace {
 template <class Dlg>
 void RegisterDatabase(const char* className)
 {
-    fw::RegisterDialog(className, [](fw::DialogArgs& args) {
-        Dlg dlg(args.parent);
+    fw::RegisterDialogClass<Dlg>(className, [](Dlg& dlg, fw::DialogArgs& args) {
         dlg.m_origin = args.Text("m_origin");
         return dlg.DoModal();
     });
@@ -33,8 +32,7 @@ void RegisterDatabaseDialogs()
     RegisterDatabase<CDatabaseGeogridWrap>("CDatabaseGeogridWrap");
     RegisterDatabase<CDatabaseMetal>("CDatabaseMetal");
     RegisterDatabase<CDatabaseNcma>("CDatabaseNcma");
-    fw::RegisterDialog("CDataProblem", [](fw::DialogArgs& args) {
-        CDataProblem dlg(args.parent);
+    fw::RegisterDialogClass<CDataProblem>("CDataProblem", [](CDataProblem& dlg, fw::DialogArgs& args) {
         dlg.DoModal();
         args.Set("m_choice", dlg.m_choice);
         return dlg.m_choice == CDataProblem::kCancel ? fw::IDCANCEL : fw::IDOK;

@@ -2,6 +2,8 @@
 
 #include "framework/core/Format.h"
 #include "framework/gfx/DC.h"
+#include "results/detail/DetailPixels.h"
+#include "results/external/ExternalDrawing.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 #include "state/Units.h"
@@ -25,20 +27,7 @@ constexpr fw::Color kFtGreen = fw::RGB(0, 128, 0);
 constexpr fw::Color kLight = fw::RGB(0, 255, 0);
 constexpr fw::Color kWater = fw::RGB(92, 161, 255);
 
-// Every coordinate is computed in floating point and truncated toward zero.
-int T(double v)
-{
-    if (!std::isfinite(v)) return v > 0 ? 1000000 : -1000000;
-    return static_cast<int>(std::clamp(v, -1.0e6, 1.0e6));
-}
-
-fw::Pen PenOf(int width, fw::Color c, fw::PenStyle style = fw::PenStyle::Solid) { return fw::Pen{style, width, c}; }
-
-void Line(fw::DC& dc, double x1, double y1, double x2, double y2)
-{
-    dc.MoveTo(T(x1), T(y1));
-    dc.LineTo(T(x2), T(y2));
-}
+using namespace detail::px;
 
 void Text(fw::DC& dc, double x, double y, const std::string& text) { dc.TextOut(T(x), T(y), text); }
 
@@ -128,22 +117,9 @@ BearingDrawInputs TakeBearingDrawInputs(const CQzApp& app)
     in.m_drawSuperRise = std::min(app.m_superBackslopeRise2 * fL, std::tan(app.m_superBackslope2 * kDeg) * in.m_drawSuperOffset);
 
     auto simpleLoads = [&] {
-        for (int i = 0; i < 3; ++i) {
-            in.m_drawIsoP[i] = (app.m_isoPvDead[i] + app.m_isoPvLive[i]) * fF;
-            in.m_drawIsoD[i] = app.m_isoD[i] * fL;
-            in.m_drawIsoB[i] = app.m_isoB[i] * fL;
-            in.m_drawIsoY[i] = app.m_isoY[i] * fL;
-            in.m_drawStripP[i] = (app.m_stripPvDead[i] + app.m_stripPvLive[i]) * fP;
-            in.m_drawStripD[i] = app.m_stripD[i] * fL;
-            in.m_drawStripB[i] = app.m_stripB[i] * fL;
-            in.m_drawStripY[i] = app.m_stripY[i] * fL;
-        }
-        for (int i = 0; i < 2; ++i) {
-            in.m_drawHorizP[i] = app.m_horizPh[i] * fP;
-            in.m_drawHorizLb[i] = app.m_horizLb[i] * fL;
-            in.m_drawHorizZh[i] = app.m_horizZh[i] * fL;
-        }
-        in.m_drawPointD = app.m_pointD * fL;
+        TakeSurfaceLoads(app, fL, fP, fF,
+                         {in.m_drawStripP, in.m_drawStripD, in.m_drawStripB, in.m_drawStripY, in.m_drawIsoP, in.m_drawIsoD,
+                          in.m_drawIsoB, in.m_drawIsoY, in.m_drawHorizP, in.m_drawHorizLb, in.m_drawHorizZh, &in.m_drawPointD});
     };
 
     if (IsSimple(app) || app.m_structureKind < STRUCTURE_BRIDGE_ABUTMENT || app.m_structureKind > STRUCTURE_BACK_TO_BACK) {

@@ -12,24 +12,12 @@
 
 namespace {
 
-template <class Screen>
-void Register(const char* className)
-{
-    fw::RegisterDialog(className, [](fw::DialogArgs& args) {
-        Screen screen;
-        screen.SetParent(args.parent);
-        return screen.DoModal();
-    });
-}
-
 // A detail screen of a level takes the level and the caller's values by
 // the names of its members.
 template <class Screen>
 void RegisterLevelDetail(const char* className)
 {
-    fw::RegisterDialog(className, [](fw::DialogArgs& args) {
-        Screen screen;
-        screen.SetParent(args.parent);
+    fw::RegisterDialogClass<Screen>(className, [](Screen& screen, fw::DialogArgs& args) {
         screen.m_layer = args.Int("m_layer", 0);
         screen.m_layerText = args.Text("m_layerText", std::to_string(screen.m_layer + 1));
         screen.m_massHeight = args.Value("m_massHeight");
@@ -43,9 +31,7 @@ void RegisterLevelDetail(const char* className)
 
 void RegisterTmaxDetail()
 {
-    fw::RegisterDialog("CM100GridIS", [](fw::DialogArgs& args) {
-        CM100GridIS screen;
-        screen.SetParent(args.parent);
+    fw::RegisterDialogClass<CM100GridIS>("CM100GridIS", [](CM100GridIS& screen, fw::DialogArgs& args) {
         screen.m_layer = args.Int("m_layer", 0);
         screen.m_layerCount = args.Int("m_layerCount", 0);
         screen.m_tmax = args.Value("m_tmax");
@@ -64,6 +50,6 @@ void RegisterBearingAndDetailScreens()
     RegisterLevelDetail<CM100Grid>("CM100Grid");
     RegisterLevelDetail<CM100GridEC>("CM100GridEC");
     RegisterTmaxDetail();
-    Register<CBearingCapacity>("CBearingCapacity");
-    Register<CBearingSynergy>("CBearingSynergy");
+    fw::RegisterDialogClass<CBearingCapacity>("CBearingCapacity");
+    fw::RegisterDialogClass<CBearingSynergy>("CBearingSynergy");
 }

@@ -6,6 +6,8 @@
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
 #include "notes/Notes.h"
+#include "results/detail/LevelDetail.h"
+#include "results/external/ExternalDrawing.h"
 #include "results/tables/ResultTableGrid.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
@@ -27,42 +29,32 @@ DetailLoadSnapshot TakeDetailSnapshot(const CQzApp& app, const DetailFactors& f)
     const bool simple = app.m_geometryKind == GEOMETRY_SIMPLE;
     const int kind = simple ? 0 : app.m_structureKind;
     auto shared = [&] {
-        s.pointD = app.m_pointD * f.length;
-        for (int i = 0; i < 3; ++i) {
-            s.stripPv[i] = (app.m_stripPvDead[i] + app.m_stripPvLive[i]) * f.forcePerLength;
-            s.stripD[i] = app.m_stripD[i] * f.length;
-            s.stripB[i] = app.m_stripB[i] * f.length;
-            s.stripY[i] = app.m_stripY[i] * f.length;
-            s.isoP[i] = (app.m_isoPvDead[i] + app.m_isoPvLive[i]) * f.force;
-            s.isoD[i] = app.m_isoD[i] * f.length;
-            s.isoB[i] = app.m_isoB[i] * f.length;
-            s.isoY[i] = app.m_isoY[i] * f.length;
-        }
-        for (int i = 0; i < 2; ++i) {
-            s.horizPh[i] = app.m_horizPh[i] * f.forcePerLength;
-            s.horizLb[i] = app.m_horizLb[i] * f.length;
-            s.horizZh[i] = app.m_horizZh[i] * f.length;
-        }
+        TakeSurfaceLoads(app, f.length, f.forcePerLength, f.force,
+                         {s.stripPv, s.stripD, s.stripB, s.stripY, s.isoP, s.isoD, s.isoB, s.isoY, s.horizPh, s.horizLb,
+                          s.horizZh, &s.pointD});
+    };
+    // The surcharge (dead and live), its live share and the four load flags of a kind.
+    auto kindLoads = [&](double dead, double live, double livePercent, int strip, int isolated, int point,
+                         int horizontal) {
+        s.surcharge = (dead + live) * f.pressure;
+        s.liveShare = livePercent / 100.0;
+        s.hasStrip = strip;
+        s.hasIsolated = isolated;
+        s.hasPoint = point;
+        s.hasHorizontal = horizontal;
     };
     switch (kind) {
     case 0:
-        s.surcharge = (app.m_deadSurcharge + app.m_liveSurcharge) * f.pressure;
-        s.liveShare = app.m_livePercent / 100.0;
-        s.hasStrip = app.m_hasStripLoad;
-        s.hasIsolated = app.m_hasIsolatedLoad;
-        s.hasPoint = app.m_hasPointLoad;
-        s.hasHorizontal = app.m_hasHorizontalLoad;
+        kindLoads(app.m_deadSurcharge, app.m_liveSurcharge, app.m_livePercent, app.m_hasStripLoad, app.m_hasIsolatedLoad,
+                  app.m_hasPointLoad, app.m_hasHorizontalLoad);
         shared();
         break;
     case STRUCTURE_BRIDGE_ABUTMENT:
-        s.surcharge = (app.m_abutDeadSurcharge + app.m_abutLiveSurcharge) * f.pressure;
+        kindLoads(app.m_abutDeadSurcharge, app.m_abutLiveSurcharge, app.m_abutLivePercent,
+                  app.m_abutFoundation != 0 ? 0 : app.m_abutHasVerticalLoad, app.m_abutHasIsolatedLoad,
+                  app.m_abutHasPointLoad, app.m_abutHasHorizontalLoad);
         s.structureOffset = app.m_abutD * f.length;
         s.footingHeight = app.m_abutHPrime * f.length;
-        s.liveShare = app.m_abutLivePercent / 100.0;
-        s.hasStrip = app.m_abutFoundation != 0 ? 0 : app.m_abutHasVerticalLoad;
-        s.hasIsolated = app.m_abutHasIsolatedLoad;
-        s.hasPoint = app.m_abutHasPointLoad;
-        s.hasHorizontal = app.m_abutHasHorizontalLoad;
         s.abutmentSeat = app.m_abutD * f.length;
         s.stripPv[0] = (app.m_abutPvDead + app.m_abutPvLive) * f.forcePerLength;
         s.stripD[0] = app.m_abutLoadDistance * f.length;
@@ -70,31 +62,19 @@ DetailLoadSnapshot TakeDetailSnapshot(const CQzApp& app, const DetailFactors& f)
         s.horizLb[0] = app.m_abutB * f.length;
         break;
     case STRUCTURE_SUPERIMPOSED:
-        s.surcharge = (app.m_superDeadSurcharge + app.m_superLiveSurcharge) * f.pressure;
+        kindLoads(app.m_superDeadSurcharge, app.m_superLiveSurcharge, app.m_superLivePercent, app.m_superHasStripLoad,
+                  app.m_superHasIsolatedLoad, app.m_superHasPointLoad, app.m_superHasHorizontalLoad);
         s.structureOffset = app.m_superOffset * f.length;
-        s.liveShare = app.m_superLivePercent / 100.0;
-        s.hasStrip = app.m_superHasStripLoad;
-        s.hasIsolated = app.m_superHasIsolatedLoad;
-        s.hasPoint = app.m_superHasPointLoad;
-        s.hasHorizontal = app.m_superHasHorizontalLoad;
         shared();
         break;
     case STRUCTURE_TRAPEZOIDAL:
-        s.surcharge = (app.m_trapDeadSurcharge + app.m_trapLiveSurcharge) * f.pressure;
-        s.liveShare = app.m_trapLivePercent / 100.0;
-        s.hasStrip = app.m_trapHasStripLoad;
-        s.hasIsolated = app.m_trapHasIsolatedLoad;
-        s.hasPoint = app.m_trapHasPointLoad;
-        s.hasHorizontal = app.m_trapHasHorizontalLoad;
+        kindLoads(app.m_trapDeadSurcharge, app.m_trapLiveSurcharge, app.m_trapLivePercent, app.m_trapHasStripLoad,
+                  app.m_trapHasIsolatedLoad, app.m_trapHasPointLoad, app.m_trapHasHorizontalLoad);
         shared();
         break;
     default:
-        s.surcharge = (app.m_b2bDeadSurcharge + app.m_b2bLiveSurcharge) * f.pressure;
-        s.liveShare = app.m_b2bLivePercent / 100.0;
-        s.hasStrip = app.m_b2bHasStripLoad;
-        s.hasIsolated = app.m_b2bHasIsolatedLoad;
-        s.hasPoint = app.m_b2bHasPointLoad;
-        s.hasHorizontal = app.m_b2bHasHorizontalLoad;
+        kindLoads(app.m_b2bDeadSurcharge, app.m_b2bLiveSurcharge, app.m_b2bLivePercent, app.m_b2bHasStripLoad,
+                  app.m_b2bHasIsolatedLoad, app.m_b2bHasPointLoad, app.m_b2bHasHorizontalLoad);
         shared();
         break;
     }
@@ -161,6 +141,19 @@ bool CDetailFrame::OnInitDialog()
     return fw::Dialog::OnInitDialog();
 }
 
+void CDetailFrame::ShowCombination(bool show, const LevelDetailSet& d)
+{
+    for (int id : {2660, 2661, 2662, 2799}) ShowControl(id, show);
+    if (!show) {
+        m_ftText = m_paeText = m_pirText = "";
+        return;
+    }
+    const char* unit = m_imperial ? " lb/ft" : " kN/m";
+    m_ftText = "Ft = " + fw::Format("%.2f", d.comboFt * m_fForcePerLength) + unit;
+    m_paeText = "Pae = " + fw::Format("%.2f", d.comboPae * m_fForcePerLength) + unit;
+    m_pirText = "Pir = " + fw::Format("%.2f", d.comboPir * m_fForcePerLength) + unit;
+}
+
 void CDetailFrame::DoDataExchange(fw::DataExchange& dx)
 {
     if (m_kind != DetailKind::Tmax) {
@@ -199,24 +192,14 @@ void CDetailFrame::OnSmaller()
     m_zoom /= 1.1;
     ViewChanged();
 }
-void CDetailFrame::OnUp()
+void CDetailFrame::OnUp() { Pan(0, -20); }
+void CDetailFrame::OnDown() { Pan(0, 20); }
+void CDetailFrame::OnLeft() { Pan(-20, 0); }
+void CDetailFrame::OnRight() { Pan(20, 0); }
+void CDetailFrame::Pan(int dx, int dy)
 {
-    m_panY -= 20;
-    ViewChanged();
-}
-void CDetailFrame::OnDown()
-{
-    m_panY += 20;
-    ViewChanged();
-}
-void CDetailFrame::OnLeft()
-{
-    m_panX -= 20;
-    ViewChanged();
-}
-void CDetailFrame::OnRight()
-{
-    m_panX += 20;
+    m_panX += dx;
+    m_panY += dy;
     ViewChanged();
 }
 void CDetailFrame::OnDefault()

@@ -15,6 +15,7 @@ class CQzApp;
 namespace detail {
 
 enum class DetailKind { Sliding, Eccentricity, Tmax };
+struct LevelDetailSet;
 
 // The surcharge and the concentrated loads of the active geometry, in display units.
 struct DetailLoadSnapshot {
@@ -65,6 +66,8 @@ public:
     int m_staticSeismic = 0;
     int m_toggles[kToggleCount] = {};
     std::string m_xText, m_yText;
+    // Ft, Pae and Pir of the seismic combination (sliding and eccentricity).
+    std::string m_ftText, m_paeText, m_pirText;
 
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
@@ -96,10 +99,14 @@ protected:
     void ShowControl(int id, bool show);
     void EnableControl(int id, bool enable);
     void InvalidateFraction(double left, double top, double right, double bottom);
+    // Shows the seismic combination of the set, or hides and empties it.
+    void ShowCombination(bool show, const LevelDetailSet& d);
     // The screen's own texts and statics, inside the opening sequence.
     virtual void InitScreen() {}
     // The view has changed: controls loaded, whole client repainted.
     void ViewChanged();
+    // Moves the view by (dx, dy) pixels.
+    void Pan(int dx, int dy);
     void OnMouseMove(unsigned flags, fw::Point point);
 
 private:

@@ -85,32 +85,18 @@ detail::LevelDetailSet CM100Grid::DetailSet() const
 
 double CM100Grid::MassLengthMetres() const { return DetailSet().length; }
 
-void CM100Grid::ShowCombination(bool show)
-{
-    for (int id : {2660, 2661, 2662, 2799}) ShowControl(id, show);
-    if (!show) {
-        m_ftText = m_paeText = m_pirText = "";
-        return;
-    }
-    const detail::LevelDetailSet d = DetailSet();
-    const char* unit = m_imperial ? " lb/ft" : " kN/m";
-    m_ftText = "Ft = " + fw::Format("%.2f", d.comboFt * m_fForcePerLength) + unit;
-    m_paeText = "Pae = " + fw::Format("%.2f", d.comboPae * m_fForcePerLength) + unit;
-    m_pirText = "Pir = " + fw::Format("%.2f", d.comboPir * m_fForcePerLength) + unit;
-}
-
 void CM100Grid::InitScreen()
 {
     const int method = theApp().m_designMethod;
     const bool m56 = method == METHOD_AASHTO_2017 || method == METHOD_STIFFNESS_2020;
-    ShowCombination(m_source == "RESULTS" && m_condition == 2 && m56);
+    ShowCombination(m_source == "RESULTS" && m_condition == 2 && m56, DetailSet());
 }
 
 void CM100Grid::OnStatic()
 {
     m_staticSeismic = 0;
     UpdateData(true);
-    ShowCombination(false);
+    ShowCombination(false, DetailSet());
     UpdateData(false);
     InvalidateFraction(0.0, 0.2, 1.0, 0.8);
 }
@@ -121,7 +107,7 @@ void CM100Grid::OnSeismic()
     UpdateData(true);
     const int method = theApp().m_designMethod;
     if (method == METHOD_AASHTO_2017 || method == METHOD_STIFFNESS_2020) {
-        ShowCombination(true);
+        ShowCombination(true, DetailSet());
         UpdateData(false);
     }
     InvalidateFraction(0.0, 0.2, 1.0, 0.8);

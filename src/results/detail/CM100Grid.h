@@ -12,7 +12,6 @@ public:
     CM100Grid();
 
     std::string m_layerText;
-    std::string m_ftText, m_paeText, m_pirText;
 
     void DoDataExchange(fw::DataExchange& dx) override;
     double MassLengthMetres() const override;
@@ -27,6 +26,5 @@ protected:
 
 private:
     void OnPaint(fw::DC& dc);
-    void ShowCombination(bool show);
     static const fw::EventEntry kEvents[];
 };

@@ -104,20 +104,6 @@ detail::LevelDetailSet CM100GridEC::DetailSet() const
 
 double CM100GridEC::MassLengthMetres() const { return DetailSet().length; }
 
-void CM100GridEC::ShowCombination(bool show)
-{
-    for (int id : {2660, 2661, 2662, 2799}) ShowControl(id, show);
-    if (!show) {
-        m_ftText = m_paeText = m_pirText = "";
-        return;
-    }
-    const detail::LevelDetailSet d = DetailSet();
-    const char* unit = m_imperial ? " lb/ft" : " kN/m";
-    m_ftText = "Ft = " + fw::Format("%.2f", d.comboFt * m_fForcePerLength) + unit;
-    m_paeText = "Pae = " + fw::Format("%.2f", d.comboPae * m_fForcePerLength) + unit;
-    m_pirText = "Pir = " + fw::Format("%.2f", d.comboPir * m_fForcePerLength) + unit;
-}
-
 // The moments table of the state shown; moments with the force factor
 // alone (1 kN·m/m is 224.8 lb·ft/ft).
 void CM100GridEC::FillMoments()
@@ -147,8 +133,8 @@ void CM100GridEC::InitScreen()
 {
     const CQzApp& app = theApp();
     const bool m56 = Method56(app.m_designMethod);
-    if (m_source == "RESULTS") ShowCombination(m_condition == 2 && m56);
-    else if (m_source == "SYNERGY") ShowCombination(m56 && m_staticSeismic == 1);
+    if (m_source == "RESULTS") ShowCombination(m_condition == 2 && m56, DetailSet());
+    else if (m_source == "SYNERGY") ShowCombination(m56 && m_staticSeismic == 1, DetailSet());
     const bool dotted = app.m_unitLabelVariant == UNIT_LABELS_WESTERN || app.m_unitLabelVariant == UNIT_LABELS_UNREAD;
     if (m_imperial) m_momentUnitText = dotted ? "\"M\"  in [lb·ft]" : "\"M\"  in [lb ft]";
     else m_momentUnitText = dotted ? "\"M\"  in [kN·m]" : "\"M\"  in [kN m]";
@@ -161,7 +147,7 @@ void CM100GridEC::OnStatic()
     m_staticSeismic = 0;
     UpdateData(true);
     FillMoments();
-    if (Method56(theApp().m_designMethod)) ShowCombination(false);
+    if (Method56(theApp().m_designMethod)) ShowCombination(false, DetailSet());
     InvalidateFraction(0.0, 0.0, 1.0, 0.75);
     UpdateData(false);
 }
@@ -171,7 +157,7 @@ void CM100GridEC::OnSeismic()
     m_staticSeismic = 1;
     UpdateData(true);
     FillMoments();
-    if (Method56(theApp().m_designMethod)) ShowCombination(true);
+    if (Method56(theApp().m_designMethod)) ShowCombination(true, DetailSet());
     InvalidateFraction(0.0, 0.0, 1.0, 0.75);
     UpdateData(false);
 }

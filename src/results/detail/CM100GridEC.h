@@ -15,7 +15,6 @@ public:
     std::string m_eOverLCaption, m_eOverLText;
     std::string m_resistingMomentText, m_drivingMomentText, m_momentRatioText;
     std::string m_overturningCaption, m_momentUnitText;
-    std::string m_ftText, m_paeText, m_pirText;
 
     void DoDataExchange(fw::DataExchange& dx) override;
     double MassLengthMetres() const override;
@@ -29,7 +28,6 @@ protected:
 
 private:
     void FillMoments();
-    void ShowCombination(bool show);
     void OnPaint(fw::DC& dc);
     static const fw::EventEntry kEvents[];
 };

@@ -4,6 +4,7 @@
 
 #include "framework/core/Format.h"
 #include "framework/gfx/DC.h"
+#include "results/detail/DetailPixels.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 
@@ -28,23 +29,8 @@ constexpr fw::Color kGreen = fw::RGB(0, 255, 0);
 constexpr fw::Color kDarkGreen = fw::RGB(0, 128, 0);
 constexpr fw::Color kWater = fw::RGB(92, 161, 255);
 
-int T(double v)
-{
-    if (!std::isfinite(v)) return v > 0 ? 1000000 : -1000000;
-    return static_cast<int>(std::clamp(v, -1.0e6, 1.0e6));
-}
-fw::Point P(double x, double y) { return {T(x), T(y)}; }
-fw::Pen PenOf(int w, fw::Color c, fw::PenStyle s = fw::PenStyle::Solid) { return fw::Pen{s, w, c}; }
-void Line(fw::DC& dc, double x1, double y1, double x2, double y2)
-{
-    dc.MoveTo(T(x1), T(y1));
-    dc.LineTo(T(x2), T(y2));
-}
-void Path(fw::DC& dc, std::initializer_list<fw::Point> pts)
-{
-    std::vector<fw::Point> v(pts);
-    dc.Polyline(v);
-}
+using namespace detail::px;
+
 void Triangle(fw::DC& dc, fw::Color c, std::initializer_list<fw::Point> pts)
 {
     dc.SelectPen(PenOf(1, c));

@@ -485,6 +485,26 @@ WallKind WallKindOf(int geometryKind, int structureKind)
     }
 }
 
+void TakeSurfaceLoads(const CQzApp& a, double lf, double qf, double ff, const SurfaceLoadFields& to)
+{
+    *to.pointD = a.m_pointD * lf;
+    for (int j = 0; j < 3; ++j) {
+        to.stripLoad[j] = (a.m_stripPvDead[j] + a.m_stripPvLive[j]) * qf;
+        to.stripD[j] = a.m_stripD[j] * lf;
+        to.stripB[j] = a.m_stripB[j] * lf;
+        to.stripY[j] = a.m_stripY[j] * lf;
+        to.isoLoad[j] = (a.m_isoPvDead[j] + a.m_isoPvLive[j]) * ff;
+        to.isoD[j] = a.m_isoD[j] * lf;
+        to.isoB[j] = a.m_isoB[j] * lf;
+        to.isoY[j] = a.m_isoY[j] * lf;
+    }
+    for (int j = 0; j < 2; ++j) {
+        to.horizPh[j] = a.m_horizPh[j] * qf;
+        to.horizLb[j] = a.m_horizLb[j] * lf;
+        to.horizZh[j] = a.m_horizZh[j] * lf;
+    }
+}
+
 ExternalDrawingValues TakeDrawingValues(const CQzApp& a, double lf, double pf, double qf, double ff)
 {
     ExternalDrawingValues v;
@@ -505,22 +525,9 @@ ExternalDrawingValues TakeDrawingValues(const CQzApp& a, double lf, double pf, d
     v.m_drawBackslope = a.m_runBackslopeAngle;
 
     auto sharedLoads = [&] {
-        v.m_drawPointD = a.m_pointD * lf;
-        for (int j = 0; j < 3; ++j) {
-            v.m_drawStripLoad[j] = (a.m_stripPvDead[j] + a.m_stripPvLive[j]) * qf;
-            v.m_drawStripD[j] = a.m_stripD[j] * lf;
-            v.m_drawStripB[j] = a.m_stripB[j] * lf;
-            v.m_drawStripY[j] = a.m_stripY[j] * lf;
-            v.m_drawIsoLoad[j] = (a.m_isoPvDead[j] + a.m_isoPvLive[j]) * ff;
-            v.m_drawIsoD[j] = a.m_isoD[j] * lf;
-            v.m_drawIsoB[j] = a.m_isoB[j] * lf;
-            v.m_drawIsoY[j] = a.m_isoY[j] * lf;
-        }
-        for (int j = 0; j < 2; ++j) {
-            v.m_drawHorizPh[j] = a.m_horizPh[j] * qf;
-            v.m_drawHorizLb[j] = a.m_horizLb[j] * lf;
-            v.m_drawHorizZh[j] = a.m_horizZh[j] * lf;
-        }
+        TakeSurfaceLoads(a, lf, qf, ff,
+                         {v.m_drawStripLoad, v.m_drawStripD, v.m_drawStripB, v.m_drawStripY, v.m_drawIsoLoad, v.m_drawIsoD,
+                          v.m_drawIsoB, v.m_drawIsoY, v.m_drawHorizPh, v.m_drawHorizLb, v.m_drawHorizZh, &v.m_drawPointD});
     };
     // The kinds with the loads of a plain wall: height, surcharge and its
     // live share, the four load flags and the backslope rise.

@@ -76,6 +76,18 @@ struct ExternalDrawingValues {
 ExternalDrawingValues TakeDrawingValues(const CQzApp& app, double lengthFactor, double stressFactor,
                                         double forcePerLengthFactor, double forceFactor);
 
+// Where the strip, isolated, horizontal and point loads of a plain wall go,
+// in display units; the bearing drawing takes the same loads into its own
+// fields.
+struct SurfaceLoadFields {
+    double* stripLoad; double* stripD; double* stripB; double* stripY; // [3]
+    double* isoLoad; double* isoD; double* isoB; double* isoY;         // [3]
+    double* horizPh; double* horizLb; double* horizZh;                 // [2]
+    double* pointD;
+};
+void TakeSurfaceLoads(const CQzApp& app, double lengthFactor, double forcePerLengthFactor, double forceFactor,
+                      const SurfaceLoadFields& to);
+
 // Origin and scale of the wall picture in a client area of W × Hc pixels.
 struct WallScale {
     bool valid = false; // false when the area or the design height is not positive

@@ -92,20 +92,11 @@ internal::LayerDetail CInternalStabilMetalA::Detail(int layer, bool seismic) con
 // The chart draws the run's stored ratios, while the grid recomputes them.
 void CInternalStabilMetalA::DrawChart(fw::DC& dc)
 {
-    const CQzApp& app = theApp();
-    internal::ActualChart c;
+    internal::ActualChart c = internal::AnalysisActualChart(
+        theApp(), m_clientWidth, m_clientHeight, m_resultsChoice == 1, m_seismicOverallPercent, m_layerCount,
+        [](const CQzApp& app, int k) { return app.m_intRatioStatic[k]; },
+        [](const CQzApp& app, int k) { return app.m_strengthCdrSeismicAnalysis[k]; });
     c.baseline = 0.49;
-    c.width = m_clientWidth;
-    c.height = m_clientHeight;
-    c.seismic = m_resultsChoice == 1;
-    c.cdr = internal::IsCdrMethod(app.m_designMethod);
-    c.requiredLine = app.m_designMethod != METHOD_AASHTO_2007 && app.m_designMethod != METHOD_FHWA_NHI_10_024;
-    c.required = app.m_reqFsStrength * (c.seismic ? m_seismicOverallPercent / 100.0 : 1.0);
-    for (int k = 0; k < m_layerCount; ++k) {
-        double v = c.seismic ? app.m_strengthCdrSeismicAnalysis[k] : app.m_intRatioStatic[k];
-        if (app.m_layerTooShort[k] != 0) v = 0.0;
-        c.values.push_back(v);
-    }
     internal::DrawActualChart(dc, c);
 }
 

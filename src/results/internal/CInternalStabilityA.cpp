@@ -84,18 +84,8 @@ internal::LayerDetail CInternalStabilityA::Detail(int layer, bool seismic) const
 
 void CInternalStabilityA::DrawChart(fw::DC& dc)
 {
-    const CQzApp& app = theApp();
-    internal::ActualChart c;
-    c.width = m_clientWidth;
-    c.height = m_clientHeight;
-    c.seismic = m_resultsChoice == 1;
-    c.cdr = internal::IsCdrMethod(app.m_designMethod);
-    c.requiredLine = app.m_designMethod != METHOD_AASHTO_2007 && app.m_designMethod != METHOD_FHWA_NHI_10_024;
-    c.required = app.m_reqFsStrength * (c.seismic ? m_seismicOverallPercent / 100.0 : 1.0);
-    for (int k = 0; k < m_layerCount; ++k) {
-        double v = c.seismic ? internal::AnalysisSeismicActual(app, k) : internal::ActualStatic(app, k);
-        if (app.m_layerTooShort[k] != 0) v = 0.0;
-        c.values.push_back(v);
-    }
+    const internal::ActualChart c =
+        internal::AnalysisActualChart(theApp(), m_clientWidth, m_clientHeight, m_resultsChoice == 1, m_seismicOverallPercent,
+                                      m_layerCount, &internal::ActualStatic, &internal::AnalysisSeismicActual);
     internal::DrawActualChart(dc, c);
 }

@@ -3,6 +3,7 @@
 #include "framework/core/Format.h"
 #include "framework/ui/DialogRegistry.h"
 #include "results/ResultRules.h"
+#include "results/internal/InternalCharts.h"
 #include "state/CQzApp.h"
 
 #include <algorithm>
@@ -16,6 +17,17 @@ namespace {
 constexpr double kScreenDegToRad = 0.0174532925194444;
 
 int LayerCount(const CQzApp& app) { return std::clamp(app.m_layoutLayerCount, 0, 100); }
+
+// A layer's detail with its place: the layer, the count, the wall height, the number shown.
+LayerDetail DetailOf(const CQzApp& app, int i, double wallHeight)
+{
+    LayerDetail d;
+    d.layer = i;
+    d.layerCount = LayerCount(app);
+    d.wallHeight = wallHeight;
+    d.layerText = fw::Format("%d", i + 1);
+    return d;
+}
 
 std::string Fixed(double v, const char* fmt = "%.2f")
 {
@@ -280,11 +292,7 @@ LayerDetail DesignMetalDetail(const CQzApp& app, const Factors& f, int i, bool s
                               double wallHeight)
 {
     const MetalValues v = DesignMetalValues(app, f, i, seismic, openedFrom);
-    LayerDetail d;
-    d.layer = i;
-    d.layerCount = LayerCount(app);
-    d.wallHeight = wallHeight;
-    d.layerText = fw::Format("%d", i + 1);
+    LayerDetail d = DetailOf(app, i, wallHeight);
     d.tmax = results::StoredOr(v.tmax + v.tmd, 0.0);
     d.minimumText = results::LimitText(v.prescribed, "%.3f");
     d.actualText = std::isfinite(v.actual) ? results::RatioText(v.actual, "%.3f") : std::string(results::kNotApplicableText);
@@ -337,11 +345,7 @@ std::vector<Row> StiffnessRows(const CQzApp& app, const Factors& f, bool seismic
 
 LayerDetail StiffnessDetail(const CQzApp& app, const Factors& f, int i, double wallHeight)
 {
-    LayerDetail d;
-    d.layer = i;
-    d.layerCount = LayerCount(app);
-    d.wallHeight = wallHeight;
-    d.layerText = fw::Format("%d", i + 1);
+    LayerDetail d = DetailOf(app, i, wallHeight);
     d.minimumText = results::kNotApplicableText;
     d.tmax = app.m_tmaxAnalysis[i] * f.forcePerLength;
     d.actualText = app.m_layerTooShort[i] != 0 ? results::kNotApplicableText
@@ -471,11 +475,7 @@ std::vector<Row> DesignMetalTableRows(const CQzApp& app, const Factors& f, bool 
 
 LayerDetail AnalysisMetalDetail(const CQzApp& app, const Factors& f, int i, bool seismic, double wallHeight)
 {
-    LayerDetail d;
-    d.layer = i;
-    d.layerCount = LayerCount(app);
-    d.wallHeight = wallHeight;
-    d.layerText = fw::Format("%d", i + 1);
+    LayerDetail d = DetailOf(app, i, wallHeight);
     d.minimumText = results::kNotApplicableText;
     d.tmax = (seismic ? app.m_seisIntValueB[i] + app.m_tmdAnalysis[i] : app.m_tmaxAnalysis[i]) * f.forcePerLength;
     d.actualText = app.m_layerTooShort[i] != 0
@@ -487,11 +487,7 @@ LayerDetail AnalysisMetalDetail(const CQzApp& app, const Factors& f, int i, bool
 LayerDetail DesignMetalTableDetail(const CQzApp& app, const Factors& f, int i, bool seismic, int openedFrom,
                                    double wallHeight)
 {
-    LayerDetail d;
-    d.layer = i;
-    d.layerCount = LayerCount(app);
-    d.wallHeight = wallHeight;
-    d.layerText = fw::Format("%d", i + 1);
+    LayerDetail d = DetailOf(app, i, wallHeight);
     double prescribed = app.m_layerSpecCdrStatic[i];
     if (!seismic) {
         d.tmax = app.m_tmaxDesign[i] * f.forcePerLength;
@@ -575,11 +571,7 @@ ConnectionTexts ConnectionSummary(const CQzApp& app, const ConnectionValues& v)
 LayerDetail DesignGeosynDetail(const CQzApp& app, const Factors& f, int i, bool seismic, int openedFrom,
                                double wallHeight, bool table)
 {
-    LayerDetail d;
-    d.layer = i;
-    d.layerCount = LayerCount(app);
-    d.wallHeight = wallHeight;
-    d.layerText = fw::Format("%d", i + 1);
+    LayerDetail d = DetailOf(app, i, wallHeight);
     double prescribed = DesignPrescribed(app, i);
     if (!seismic) {
         d.tmax = app.m_tmaxDesign[i] * f.forcePerLength;
@@ -598,11 +590,7 @@ LayerDetail DesignGeosynDetail(const CQzApp& app, const Factors& f, int i, bool 
 
 LayerDetail AnalysisGeosynDetail(const CQzApp& app, const Factors& f, int i, bool seismic, double wallHeight)
 {
-    LayerDetail d;
-    d.layer = i;
-    d.layerCount = LayerCount(app);
-    d.wallHeight = wallHeight;
-    d.layerText = fw::Format("%d", i + 1);
+    LayerDetail d = DetailOf(app, i, wallHeight);
     d.minimumText = results::kNotApplicableText;
     const bool tooShort = app.m_layerTooShort[i] != 0;
     if (!seismic) {
@@ -624,6 +612,24 @@ void PutDetailArgs(const LayerDetail& d, fw::DialogArgs& args)
     args.SetText("m_minimumText", d.minimumText);
     args.SetText("m_actualText", d.actualText);
     args.Set("m_viewWallHeight", d.wallHeight);
+}
+
+ActualChart AnalysisActualChart(const CQzApp& app, int width, int height, bool seismic, double seismicOverallPercent,
+                                int layers, LayerRatio staticRatio, LayerRatio seismicRatio)
+{
+    ActualChart c;
+    c.width = width;
+    c.height = height;
+    c.seismic = seismic;
+    c.cdr = IsCdrMethod(app.m_designMethod);
+    c.requiredLine = app.m_designMethod != METHOD_AASHTO_2007 && app.m_designMethod != METHOD_FHWA_NHI_10_024;
+    c.required = app.m_reqFsStrength * (seismic ? seismicOverallPercent / 100.0 : 1.0);
+    for (int k = 0; k < layers; ++k) {
+        double v = seismic ? seismicRatio(app, k) : staticRatio(app, k);
+        if (app.m_layerTooShort[k] != 0) v = 0.0;
+        c.values.push_back(v);
+    }
+    return c;
 }
 
 } // namespace internal

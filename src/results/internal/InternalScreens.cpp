@@ -20,9 +20,7 @@ namespace {
 template <class Dlg>
 void Register(const char* className)
 {
-    fw::RegisterDialog(className, [](fw::DialogArgs& args) {
-        Dlg dlg;
-        if (args.parent) dlg.SetParent(args.parent);
+    fw::RegisterDialogClass<Dlg>(className, [](Dlg& dlg, fw::DialogArgs& args) {
         dlg.m_openedFrom = args.Int("m_openedFrom", 102);
         return dlg.DoModal();
     });
@@ -33,9 +31,7 @@ void Register(const char* className)
 void RegisterInternalScreens()
 {
     // The connection screens hand over the layer, their view and the six ratios.
-    fw::RegisterDialog("CFs100Connection", [](fw::DialogArgs& args) {
-        CFs100Connection dlg;
-        if (args.parent) dlg.SetParent(args.parent);
+    fw::RegisterDialogClass<CFs100Connection>("CFs100Connection", [](CFs100Connection& dlg, fw::DialogArgs& args) {
         dlg.m_layerNumber = args.Int("m_layerNumber", -1);
         dlg.m_seismicView = args.Int("m_seismicView", 0);
         dlg.m_breakActual = args.Value("m_breakActual");

@@ -84,21 +84,6 @@ const ResultFrameInfo kGeoInfo{"  Pullout and Total Length", 2370, "Pullout Resu
 const ResultFrameInfo kMetalInfo{"  Pullout and Total Length", 2370, "Pullout Results",
                                  ResultFamily::InternalMetal, false, {}};
 
-double SketchWallHeight(const CQzApp& app)
-{
-    if (app.m_geometryKind == GEOMETRY_SIMPLE) return app.m_wallHeight;
-    switch (app.m_structureKind) {
-    case STRUCTURE_BRIDGE_ABUTMENT: return app.m_abutH;
-    case STRUCTURE_SUPERIMPOSED:
-        // Both walls and the rise of the ground between them at the upper face.
-        return app.m_superH1 + app.m_superH2 +
-               std::min(app.m_superOffset * std::tan(app.m_superBackslope2 * 3.1415926535 / 180.0),
-                        app.m_superBackslopeRise2);
-    case STRUCTURE_TRAPEZOIDAL: return app.m_trapH;
-    default: return app.m_b2bH;
-    }
-}
-
 std::string TmaxText(const CQzApp& app)
 {
     switch (app.m_liveLoadTmaxOption) {
@@ -157,7 +142,7 @@ void CPulloutScreen::InitScreen()
     GetDlgItem(2391)->ShowWindow(lrfd ? fw::SW_SHOW : fw::SW_HIDE);
     m_fsLabel = lrfd ? "Capacity Demand Ratio, CDR-po =" : "FACTOR OF SAFETY, Fs-po =";
     if (app.m_seismicNotApplicable == 1) GetDlgItem(1792)->EnableWindow(false);
-    m_sketchWallHeight = SketchWallHeight(app) * m_factorLength;
+    m_sketchWallHeight = PulloutSketchWallHeight(app) * m_factorLength;
     m_hasLiveLoad = PulloutHasLiveLoad(app) ? 1 : 0;
     GetDlgItem(2027)->ShowWindow(m_hasLiveLoad == 1 && app.m_seismicNotApplicable == 0 ? fw::SW_SHOW : fw::SW_HIDE);
     m_layerCount = std::clamp(app.m_layoutLayerCount, 0, 100);

@@ -89,21 +89,6 @@ const ResultFrameInfo kGeoInfo{"Pullout", 2370, "Pullout Results", ResultFamily:
 const ResultFrameInfo kMetalInfo{"Pullout", 2370, "Pullout Results", ResultFamily::InternalMetal, true,
                                  "CPulloutMetalSynergyTable"};
 
-double SketchWallHeight(const CQzApp& app)
-{
-    if (app.m_geometryKind == GEOMETRY_SIMPLE) return app.m_wallHeight;
-    switch (app.m_structureKind) {
-    case STRUCTURE_BRIDGE_ABUTMENT: return app.m_abutH;
-    case STRUCTURE_SUPERIMPOSED:
-        // Both walls and the rise of the ground between them at the upper face.
-        return app.m_superH1 + app.m_superH2 +
-               std::min(app.m_superOffset * std::tan(app.m_superBackslope2 * 3.1415926535 / 180.0),
-                        app.m_superBackslopeRise2);
-    case STRUCTURE_TRAPEZOIDAL: return app.m_trapH;
-    default: return app.m_b2bH;
-    }
-}
-
 bool Method56(int m) { return m == METHOD_AASHTO_2017 || m == METHOD_STIFFNESS_2020; }
 
 bool LiveLoadPresent(const CQzApp& app)
@@ -157,7 +142,7 @@ void CPulloutSynergyScreen::InitScreen()
     if (Method56(app.m_designMethod))
         for (int id : {1843, 1841}) GetDlgItem(id)->ShowWindow(fw::SW_HIDE);
     GetDlgItem(2391)->ShowWindow(lrfd ? fw::SW_SHOW : fw::SW_HIDE);
-    m_sketchWallHeight = SketchWallHeight(app) * m_factorLength;
+    m_sketchWallHeight = PulloutSketchWallHeight(app) * m_factorLength;
     m_hasLiveLoad = PulloutHasLiveLoad(app) ? 1 : 0;
     GetDlgItem(2027)->ShowWindow(m_hasLiveLoad == 1 && seismic ? fw::SW_SHOW : fw::SW_HIDE);
     m_layerCount = std::clamp(app.m_layoutLayerCount, 0, 100);

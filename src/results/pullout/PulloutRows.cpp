@@ -125,6 +125,21 @@ bool PulloutHasLiveLoad(const CQzApp& app)
            (isolated == 1 && AnyAbove(app.m_isoPvLive));
 }
 
+double PulloutSketchWallHeight(const CQzApp& app)
+{
+    if (app.m_geometryKind == GEOMETRY_SIMPLE) return app.m_wallHeight;
+    switch (app.m_structureKind) {
+    case STRUCTURE_BRIDGE_ABUTMENT: return app.m_abutH;
+    case STRUCTURE_SUPERIMPOSED:
+        // Both walls and the rise of the ground between them at the upper face.
+        return app.m_superH1 + app.m_superH2 +
+               std::min(app.m_superOffset * std::tan(app.m_superBackslope2 * 3.1415926535 / 180.0),
+                        app.m_superBackslopeRise2);
+    case STRUCTURE_TRAPEZOIDAL: return app.m_trapH;
+    default: return app.m_b2bH;
+    }
+}
+
 SketchTransform PulloutSketchTransform(int clientWidth, int clientHeight, double embedmentDisplay,
                                        double wallHeightDisplay, double originYShare, double heightShare)
 {

@@ -71,6 +71,9 @@ struct SketchTransform {
     double LengthX(double px) const { return (px - x0) / scale; }
     double LengthY(double py) const { return (y0 - py) / scale; }
 };
+// The height the sketch scales by, metres: the wall's height; for
+// superimposed walls both walls and the rise between them.
+double PulloutSketchWallHeight(const CQzApp& app);
 // originYShare is 0.48 for geosynthetics and 0.5 for metals and the layout
 // screens; the wall with its embedment is drawn heightShare x H tall.
 SketchTransform PulloutSketchTransform(int clientWidth, int clientHeight, double embedmentDisplay,

@@ -37,56 +37,43 @@ struct Kind {
 Kind KindOf(const CQzApp& app)
 {
     Kind k;
+    // The rise, the surcharge (dead and live) and the four load flags of a kind.
+    auto take = [&k](double rise, double dead, double live, int strip, int isolated, int point, int horizontal) {
+        k.backslopeRise = rise;
+        k.surcharge = dead + live;
+        k.liveSurcharge = live;
+        k.hasStrip = strip;
+        k.hasIsolated = isolated;
+        k.hasPoint = point;
+        k.hasHorizontal = horizontal;
+    };
     if (app.m_geometryKind == GEOMETRY_SIMPLE) {
-        k.backslopeRise = app.m_backslopeRise;
-        k.surcharge = app.m_deadSurcharge + app.m_liveSurcharge;
-        k.liveSurcharge = app.m_liveSurcharge;
-        k.hasStrip = app.m_hasStripLoad;
-        k.hasIsolated = app.m_hasIsolatedLoad;
-        k.hasPoint = app.m_hasPointLoad;
-        k.hasHorizontal = app.m_hasHorizontalLoad;
+        take(app.m_backslopeRise, app.m_deadSurcharge, app.m_liveSurcharge, app.m_hasStripLoad, app.m_hasIsolatedLoad,
+             app.m_hasPointLoad, app.m_hasHorizontalLoad);
         return k;
     }
     switch (app.m_structureKind) {
     case STRUCTURE_BRIDGE_ABUTMENT:
         k.abutment = true;
-        k.surcharge = app.m_abutDeadSurcharge + app.m_abutLiveSurcharge;
-        k.liveSurcharge = app.m_abutLiveSurcharge;
         k.offsetX = app.m_abutD;
-        // A strip load only on spread footings.
-        k.hasStrip = app.m_abutFoundation == ABUT_ON_SPREAD_FOOTING ? app.m_abutHasVerticalLoad : 0;
-        k.hasIsolated = app.m_abutHasIsolatedLoad;
-        k.hasPoint = app.m_abutHasPointLoad;
-        k.hasHorizontal = app.m_abutHasHorizontalLoad;
+        // No rise; a strip load only on spread footings.
+        take(0.0, app.m_abutDeadSurcharge, app.m_abutLiveSurcharge,
+             app.m_abutFoundation == ABUT_ON_SPREAD_FOOTING ? app.m_abutHasVerticalLoad : 0, app.m_abutHasIsolatedLoad,
+             app.m_abutHasPointLoad, app.m_abutHasHorizontalLoad);
         break;
     case STRUCTURE_SUPERIMPOSED:
-        k.backslopeRise = app.m_superBackslopeRise1;
-        k.surcharge = app.m_superDeadSurcharge + app.m_superLiveSurcharge;
-        k.liveSurcharge = app.m_superLiveSurcharge;
         k.offsetX = app.m_superOffset;
-        k.hasStrip = app.m_superHasStripLoad;
-        k.hasIsolated = app.m_superHasIsolatedLoad;
-        k.hasPoint = app.m_superHasPointLoad;
-        k.hasHorizontal = app.m_superHasHorizontalLoad;
+        take(app.m_superBackslopeRise1, app.m_superDeadSurcharge, app.m_superLiveSurcharge, app.m_superHasStripLoad,
+             app.m_superHasIsolatedLoad, app.m_superHasPointLoad, app.m_superHasHorizontalLoad);
         break;
     case STRUCTURE_TRAPEZOIDAL:
-        k.backslopeRise = app.m_trapBackslopeRise;
-        k.surcharge = app.m_trapDeadSurcharge + app.m_trapLiveSurcharge;
-        k.liveSurcharge = app.m_trapLiveSurcharge;
-        k.hasStrip = app.m_trapHasStripLoad;
-        k.hasIsolated = app.m_trapHasIsolatedLoad;
-        k.hasPoint = app.m_trapHasPointLoad;
-        k.hasHorizontal = app.m_trapHasHorizontalLoad;
+        take(app.m_trapBackslopeRise, app.m_trapDeadSurcharge, app.m_trapLiveSurcharge, app.m_trapHasStripLoad,
+             app.m_trapHasIsolatedLoad, app.m_trapHasPointLoad, app.m_trapHasHorizontalLoad);
         break;
     default:
         k.backToBack = true;
-        k.backslopeRise = app.m_b2bBackslopeRise;
-        k.surcharge = app.m_b2bDeadSurcharge + app.m_b2bLiveSurcharge;
-        k.liveSurcharge = app.m_b2bLiveSurcharge;
-        k.hasStrip = app.m_b2bHasStripLoad;
-        k.hasIsolated = app.m_b2bHasIsolatedLoad;
-        k.hasPoint = app.m_b2bHasPointLoad;
-        k.hasHorizontal = app.m_b2bHasHorizontalLoad;
+        take(app.m_b2bBackslopeRise, app.m_b2bDeadSurcharge, app.m_b2bLiveSurcharge, app.m_b2bHasStripLoad,
+             app.m_b2bHasIsolatedLoad, app.m_b2bHasPointLoad, app.m_b2bHasHorizontalLoad);
         break;
     }
     return k;

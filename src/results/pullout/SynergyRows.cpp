@@ -33,6 +33,14 @@ double ShownLe(const CQzApp& app, double L, double La, double f, bool ncmaDeduct
     return le < 0 ? 0.0 : le;
 }
 
+// The seismic Tmd of a layer, SI: the design's own, else the NCMA dynamic
+// increment or the analysis's.
+double SeismicTmd(const CQzApp& app, int i, bool design)
+{
+    if (design) return app.m_tmdPulloutDesign[i];
+    return app.m_ncmaActive != 0 ? app.m_seisDynIncrement[i] : app.m_tmdPulloutAnalysis[i];
+}
+
 // Pr / (Tmd + T'), the seismic ratio of the live-load option that keeps
 // live load out of pullout: a zero demand is unbounded.
 double SeismicPrRatio(const CQzApp& app, int i, double f, double tPrime)
@@ -109,10 +117,7 @@ std::vector<SynergyRow> GeoSynergyRows(const CQzApp& app, int view)
             } else {
                 r.tmax = (design ? app.m_tmaxPulloutDesignSeis[i] : app.m_tmaxPulloutAnalysisSeis[i]) * F;
             }
-            r.tmd = (design                    ? app.m_tmdPulloutDesign[i]
-                     : app.m_ncmaActive != 0   ? app.m_seisDynIncrement[i]
-                                               : app.m_tmdPulloutAnalysis[i]) *
-                    F;
+            r.tmd = SeismicTmd(app, i, design) * F;
             if (notPullout) {
                 if (r.ratioDefined) r.ratio = SeismicPrRatio(app, i, F, r.tmax);
             } else {
@@ -179,10 +184,7 @@ std::vector<SynergyRow> MetalSynergyRows(const CQzApp& app, int view)
             } else {
                 r.tmax = (design ? app.m_tmaxPulloutDesignSeis[i] : app.m_tmaxPulloutAnalysisSeis[i]) * F;
             }
-            r.tmd = (design                    ? app.m_tmdPulloutDesign[i]
-                     : app.m_ncmaActive != 0   ? app.m_seisDynIncrement[i]
-                                               : app.m_tmdPulloutAnalysis[i]) *
-                    F;
+            r.tmd = SeismicTmd(app, i, design) * F;
             if (design) {
                 r.ratio = app.m_pulloutCdrSeismicAnalysis[i];
             } else if (notPullout) {
@@ -236,10 +238,7 @@ std::vector<SynergyRow> ExtendedTableRows(const CQzApp& app, int view, bool meta
                 r.tmax = app.m_intTmaxNominal[i] * F * eq;
             else
                 r.tmax = (design ? app.m_tmaxPulloutDesignSeis[i] : app.m_tmaxPulloutAnalysisSeis[i]) * F;
-            r.tmd = (design                    ? app.m_tmdPulloutDesign[i]
-                     : app.m_ncmaActive != 0   ? app.m_seisDynIncrement[i]
-                                               : app.m_tmdPulloutAnalysis[i]) *
-                    F;
+            r.tmd = SeismicTmd(app, i, design) * F;
             r.ratio = app.m_pulloutCdrSeismicAnalysis[i];
         }
         Judge(r, threshold);
