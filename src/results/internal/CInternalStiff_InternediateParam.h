@@ -12,6 +12,11 @@ public:
 
 protected:
     void LayoutGrid() override;
-    internal::LayerDetail Detail(int layer, bool) const override { return {layer}; }
+    internal::LayerDetail Detail(int layer, bool) const override
+    {
+        internal::LayerDetail d{};
+        d.layer = layer;
+        return d;
+    }
     bool ClickOpens(bool) const override { return false; }
 };

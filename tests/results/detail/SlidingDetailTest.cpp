@@ -260,8 +260,11 @@ TEST_F(SlidingDrawing, LiveShareShortensTheArrowsOverTheMass)
     // All live: none over the mass.
     app.m_livePercent = 100;
     dc = Draw(-1, 6.0);
-    for (const fw::RecordedItem& it : dc->Items())
-        if (it.kind == fw::ItemKind::Line && it.pen.color == fw::RGB(255, 255, 0)) EXPECT_GE(it.points[0].x, 265);
+    for (const fw::RecordedItem& it : dc->Items()) {
+        if (it.kind == fw::ItemKind::Line && it.pen.color == fw::RGB(255, 255, 0)) {
+            EXPECT_GE(it.points[0].x, 265);
+        }
+    }
 }
 
 TEST_F(SlidingDrawing, LoadMessagesAndWaterAtALayer)
