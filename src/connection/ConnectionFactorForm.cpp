@@ -10,6 +10,8 @@
 #include "state/CQzApp.h"
 
 #include <algorithm>
+#include <deque>
+#include <vector>
 
 namespace connection {
 
@@ -133,10 +135,12 @@ fw::DialogTemplate MakeFactorFormTemplate(int resourceId, std::string_view resou
     else
         c.push_back({fw::IDOK, PictureButton, "NEXT", {width - 116, buttonsY, 50, 14}});
     c.push_back({fw::IDCANCEL, Button, "&Cancel", {width - 58, buttonsY, 50, 14}});
-    // Templates are built while statics are initialised: the controls go
-    // to the heap and stay for the life of the program.
-    const auto* controls = new std::vector<fw::ControlTemplate>(std::move(c));
-    return fw::DialogTemplate{resourceId, resourceName, caption, {0, 0, width, buttonsY + 22}, {}, *controls};
+    // Templates are built while statics are initialised: their controls are
+    // kept in one store that lives as long as the program (a deque never
+    // moves what it holds) and is freed at its end.
+    static std::deque<std::vector<fw::ControlTemplate>> store;
+    const std::vector<fw::ControlTemplate>& controls = store.emplace_back(std::move(c));
+    return fw::DialogTemplate{resourceId, resourceName, caption, {0, 0, width, buttonsY + 22}, {}, controls};
 }
 
 CConnectionFactorForm::CConnectionFactorForm(const fw::DialogTemplate& t, fw::Window* parent)
