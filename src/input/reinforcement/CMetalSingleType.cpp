@@ -221,6 +221,10 @@ bool CMetalSingleType::Checks()
     const double leastSpacing = imperial ? 0.328 : 0.1;
     const double leastWidth = imperial ? 0.3937 : 10.0;
     const double leastFy = imperial ? 14.5032 : 100.0;
+    // The checks run after this block: what they capture by reference must
+    // live as long as the function.
+    const double shMinMm = 1000.0 * app.m_metalShMin;
+    const double widthFactor = FactorOf(input::Quantity::SmallLength);
     using input::OkCheck;
     const int conflict = CPolicing::POLICING_CONFLICT;
     std::vector<OkCheck> checks;
@@ -240,8 +244,6 @@ bool CMetalSingleType::Checks()
         };
     } else {
         const bool lrfd = IsLrfd();
-        const double shMinMm = 1000.0 * app.m_metalShMin;
-        const double widthFactor = FactorOf(input::Quantity::SmallLength);
         checks = {
             {[&] { return m_widthB < leastWidth; },
              [lrfd](CPolicing& p) { lrfd ? p.SetError249() : p.SetError240(); }, conflict, kWidth},

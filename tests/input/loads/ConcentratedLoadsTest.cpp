@@ -232,10 +232,11 @@ TEST_F(ConcentratedLoads, ButtonsFollowTheDesignMethod)
         theApp().m_designMethod = method;
         const bool note = method != METHOD_NCMA_1997;
         for (const char* name : {"IDD_ISOLATED_LOAD", "IDD_POINT_LOAD", "IDD_HORIZONTAL_LOAD"})
-            S().OnDialog(name, [&](Driver& d) {
+            S().OnDialog(name, [&, name](Driver& d) {
                 EXPECT_EQ(d.IsVisible(1792), note) << name << method;
-                if (std::string(name) == "IDD_ISOLATED_LOAD")
+                if (std::string(name) == "IDD_ISOLATED_LOAD") {
                     EXPECT_EQ(d.IsVisible(2156), method == METHOD_FHWA_NHI_10_024) << method;
+                }
                 d.Click(fw::IDCANCEL);
             });
         CIsolatedLoad isolated;
