@@ -7,6 +7,7 @@
 
 #include "EngineFixture.h"
 #include "InternalRun.h"
+#include "SweepCases.h"
 
 #include <cmath>
 #include <string>
@@ -15,77 +16,8 @@
 namespace kolv::test {
 namespace {
 
-struct KindCase {
-    const char* name;
-    int geometryKind;
-    int structureKind;
-};
-
-constexpr KindCase kKinds[] = {
-    {"simple", GEOMETRY_SIMPLE, STRUCTURE_BRIDGE_ABUTMENT},
-    {"abutment", GEOMETRY_COMPLEX, STRUCTURE_BRIDGE_ABUTMENT},
-    {"superimposed", GEOMETRY_COMPLEX, STRUCTURE_SUPERIMPOSED},
-    {"trapezoidal", GEOMETRY_COMPLEX, STRUCTURE_TRAPEZOIDAL},
-    {"back-to-back", GEOMETRY_COMPLEX, STRUCTURE_BACK_TO_BACK},
-};
-
-struct FamilyCase {
-    const char* name;
-    int kind;
-    int internalMethod;
-};
-
-constexpr FamilyCase kFamilies[] = {
-    {"geogrid", REINF_GEOGRID, INTERNAL_SIMPLIFIED},
-    {"geotextile", REINF_GEOTEXTILE, INTERNAL_SIMPLIFIED},
-    {"metal mat", REINF_METAL_MAT, INTERNAL_SIMPLIFIED},
-    {"metal strip", REINF_METAL_STRIP, INTERNAL_SIMPLIFIED},
-    {"metal strip, coherent gravity", REINF_METAL_STRIP, INTERNAL_COHERENT_GRAVITY},
-};
-
 class InternalSweepTest : public EngineTest {
 protected:
-    // Every load on, a battered face, a backslope, water, a bench.
-    void LoadEverything()
-    {
-        app.m_hasStripLoad = app.m_superHasStripLoad = app.m_trapHasStripLoad = app.m_b2bHasStripLoad = 1;
-        app.m_hasIsolatedLoad = app.m_superHasIsolatedLoad = app.m_trapHasIsolatedLoad = app.m_b2bHasIsolatedLoad = 1;
-        app.m_hasPointLoad = app.m_superHasPointLoad = app.m_trapHasPointLoad = app.m_b2bHasPointLoad = 1;
-        app.m_hasHorizontalLoad = app.m_superHasHorizontalLoad = app.m_trapHasHorizontalLoad = 1;
-        app.m_b2bHasHorizontalLoad = app.m_abutHasHorizontalLoad = 1;
-        app.m_stripD[0] = 0.8;
-        app.m_stripY[0] = 0.5;
-        app.m_stripPvDead[0] = 40.0;
-        app.m_stripD[1] = 3.9;
-        app.m_stripPvDead[1] = 20.0;
-        app.m_isoD[1] = 1.0;
-        app.m_isoY[1] = 0.7;
-        app.m_isoPvLive[1] = 15.0;
-        app.m_pointD = 1.6;
-        app.m_horizLb[1] = 4.5;
-        app.m_horizPh[1] = 8.0;
-        app.m_liveSurcharge = app.m_superLiveSurcharge = app.m_trapLiveSurcharge = app.m_b2bLiveSurcharge = 12.0;
-        app.m_abutLiveSurcharge = 12.0;
-        app.m_deadSurcharge = 5.0;
-        app.m_batter = 4.0;
-        app.m_backslope = 15.0;
-        app.m_backslopeRise = 1.0;
-        app.m_superBackslope2 = 20.0;
-        app.m_superBackslopeRise2 = 0.3;
-        app.m_embedmentE1 = 0.2;
-        app.m_waterExists = 1;
-        app.m_waterHw1 = 1.0;
-        app.m_waterHw2 = 2.0;
-        app.m_facingTypeAnl = app.m_facingType = FACING_MODULAR_BLOCKS;
-        app.m_barrierKind = BARRIER_TRAFFIC;
-        app.m_spacingOption = SPACING_OPTIMAL_SINGLE;
-        app.m_optimalSpacingD1 = 0.3;
-        app.m_optimalSpacingDmin = 0.3;
-        app.m_optimalSpacingDmax = 0.9;
-        app.m_metalD1Mats = app.m_metalD1Strips = 0.3;
-        app.m_metalSvMats = app.m_metalSvStrips = 0.6;
-    }
-
     void RunAnalysis()
     {
         RunInternalAnalysis(engine, app);
@@ -169,42 +101,27 @@ protected:
 TEST_F(InternalSweepTest, EveryKindMethodAndFamilyStaysFiniteAndRepeats)
 {
     UseLevelWall();
-    LoadEverything();
+    LoadEverything(app);
     app.m_seismicNotApplicable = 0;
     app.m_seismicA = 0.3;
-    for (int mode : {MODE_ANALYSIS, MODE_DESIGN}) {
-        for (const KindCase& kind : kKinds) {
-            for (int method = METHOD_AASHTO_98; method <= METHOD_STIFFNESS_2020; ++method) {
-                for (const FamilyCase& family : kFamilies) {
-                    // NCMA with metal stops a DESIGN run at its layout (Error 613).
-                    if (mode == MODE_DESIGN && method == METHOD_NCMA_1997 && IsMetalReinforcement(family.kind))
-                        continue;
-                    const std::string where = std::string(mode == MODE_ANALYSIS ? "analysis " : "design ") +
-                                              kind.name + " method " + std::to_string(method) + " " + family.name;
-                    app.m_geometryKind = kind.geometryKind;
-                    app.m_structureKind = kind.structureKind;
-                    app.m_reinforcementKind = family.kind;
-                    app.m_internalMethod = family.internalMethod;
-                    PrepareRun(engine, app, {mode, method, 8, 0.3, 0.6, 3.5});
-                    for (int i = 0; i < 8; ++i) app.m_metalLayerShAnl[i] = 0.75;
-                    if (mode == MODE_DESIGN) engine.DesignOptimalSpacingLayout();
-                    std::vector<double> first;
-                    for (int repeat = 0; repeat < 2; ++repeat) {
-                        if (mode == MODE_ANALYSIS) RunAnalysis();
-                        else RunDesign();
-                        const std::vector<double> v = Results();
-                        if (repeat == 0) {
-                            first = v;
-                            for (size_t k = 0; k < v.size(); ++k)
-                                if (!std::isfinite(v[k])) ADD_FAILURE() << where << ": value " << k << " = " << v[k];
-                        } else if (v != first) {
-                            ADD_FAILURE() << where << ": a second run gives other numbers";
-                        }
-                    }
-                }
+    ForEachSweepCase(app, [&](const SweepCase& c) {
+        PrepareRun(engine, app, {c.mode, c.method, 8, 0.3, 0.6, 3.5});
+        for (int i = 0; i < 8; ++i) app.m_metalLayerShAnl[i] = 0.75;
+        if (c.mode == MODE_DESIGN) engine.DesignOptimalSpacingLayout();
+        std::vector<double> first;
+        for (int repeat = 0; repeat < 2; ++repeat) {
+            if (c.mode == MODE_ANALYSIS) RunAnalysis();
+            else RunDesign();
+            const std::vector<double> v = Results();
+            if (repeat == 0) {
+                first = v;
+                for (size_t k = 0; k < v.size(); ++k)
+                    if (!std::isfinite(v[k])) ADD_FAILURE() << c.where << ": value " << k << " = " << v[k];
+            } else if (v != first) {
+                ADD_FAILURE() << c.where << ": a second run gives other numbers";
             }
         }
-    }
+    });
 }
 
 } // namespace
