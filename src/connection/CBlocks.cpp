@@ -9,7 +9,7 @@
 #include "framework/ui/Ids.h"
 #include "framework/ui/MessageBox.h"
 #include "input/common/InputRounding.h"
-#include "manager/messages/CPolicing.h"
+#include "messages/CPolicing.h"
 #include "notes/NotesInputWarnings.h"
 #include "notes/NotesReinforcement.h"
 #include "state/CQzApp.h"

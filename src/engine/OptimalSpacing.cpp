@@ -10,7 +10,7 @@
 #include "engine/EngineKinds.h"
 #include "engine/EngineMath.h"
 #include "engine/InternalCommon.h"
-#include "manager/messages/CPolicing.h"
+#include "messages/CPolicing.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,8 +8,8 @@
 
 #include "framework/ui/Control.h"
 #include "manager/StartRules.h"
-#include "manager/messages/CPolicing.h"
-#include "manager/messages/CPolicingLarge.h"
+#include "messages/CPolicing.h"
+#include "messages/CPolicingLarge.h"
 #include "notes/Notes.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"

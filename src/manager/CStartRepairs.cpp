@@ -7,7 +7,7 @@
 #include "manager/CStart.h"
 
 #include "manager/StartRules.h"
-#include "manager/messages/CPolicingLarge.h"
+#include "messages/CPolicingLarge.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 

@@ -4,7 +4,7 @@
 #include "state/Codes.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
-#include "manager/messages/CPolicingLarge.h"
+#include "messages/CPolicingLarge.h"
 #include "notes/NoteFigures.h"
 #include "notes/NotesInputHelp.h"
 

@@ -33,12 +33,12 @@
 #include "engine/dialogs/CUserInput_Ka.h"
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Dialog.h"
-#include "manager/messages/CPolicing.h"
-#include "manager/messages/CPolicingLarge.h"
-#include "manager/messages/CPolicingThree.h"
-#include "manager/messages/CPolicingTwo.h"
-#include "manager/messages/CPolicing_1094.h"
-#include "manager/messages/CPolicing_NY.h"
+#include "messages/CPolicing.h"
+#include "messages/CPolicingLarge.h"
+#include "messages/CPolicingThree.h"
+#include "messages/CPolicingTwo.h"
+#include "messages/CPolicing_1094.h"
+#include "messages/CPolicing_NY.h"
 
 #include <QDialog>
 #include <QDir>

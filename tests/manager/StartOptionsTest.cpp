@@ -4,7 +4,7 @@
 
 #include "ManagerFixture.h"
 
-#include "manager/messages/CPolicing.h"
+#include "messages/CPolicing.h"
 
 using namespace kolv::test;
 using fw::headless::Driver;

@@ -11,7 +11,7 @@
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
 #include "framework/ui/MessageBox.h"
-#include "manager/messages/CPolicing.h"
+#include "messages/CPolicing.h"
 #include "notes/CNoteDialog.h"
 
 #include <array>

@@ -10,8 +10,8 @@
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
-#include "manager/messages/CPolicing.h"
-#include "manager/messages/CPolicing_1094.h"
+#include "messages/CPolicing.h"
+#include "messages/CPolicing_1094.h"
 #include "notes/NotesExternal.h"
 #include "notes/NotesInputWarnings.h"
 

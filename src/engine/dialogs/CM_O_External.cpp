@@ -11,7 +11,7 @@
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
-#include "manager/messages/CPolicing.h"
+#include "messages/CPolicing.h"
 
 #include <algorithm>
 #include <cmath>

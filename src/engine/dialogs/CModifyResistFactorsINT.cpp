@@ -5,7 +5,7 @@
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Ids.h"
-#include "manager/messages/CPolicing.h"
+#include "messages/CPolicing.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Document.h"
 #include "framework/ui/FrameWindow.h"
-#include "manager/messages/CPolicing.h"
+#include "messages/CPolicing.h"
 #include "state/CQzApp.h"
 
 namespace input {

@@ -8,7 +8,7 @@
 #include "framework/ui/GridTableOutput.h"
 #include "framework/ui/Ids.h"
 #include "framework/ui/MessageBox.h"
-#include "manager/messages/CPolicing.h"
+#include "messages/CPolicing.h"
 #include "state/CQzApp.h"
 
 namespace input::database {

@@ -1,7 +1,7 @@
 #include "input/database/CDatabaseGeogridPanels.h"
 
 #include "framework/ui/Ids.h"
-#include "manager/messages/CPolicing.h"
+#include "messages/CPolicing.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "input/database/CDatabaseMetal.h"
 
 #include "framework/ui/Ids.h"
-#include "manager/messages/CPolicing.h"
+#include "messages/CPolicing.h"
 #include "state/CQzApp.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "framework/ui/Ids.h"
 #include "input/common/InputHooks.h"
 #include "input/common/InputRounding.h"
-#include "manager/messages/CPolicing.h"
+#include "messages/CPolicing.h"
 #include "state/CQzApp.h"
 
 namespace {

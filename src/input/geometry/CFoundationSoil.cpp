@@ -11,8 +11,8 @@
 #include "input/common/InputRounding.h"
 #include "input/geometry/CEmbedment.h"
 #include "input/geometry/CEmbedment_2020.h"
-#include "manager/messages/CPolicing.h"
-#include "manager/messages/CPolicingThree.h"
+#include "messages/CPolicing.h"
+#include "messages/CPolicingThree.h"
 #include "notes/NotesInputWarnings.h"
 #include "state/CQzApp.h"
 

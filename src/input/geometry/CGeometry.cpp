@@ -16,7 +16,7 @@
 #include "input/geometry/CEmbedment.h"
 #include "input/geometry/CEmbedment_2020.h"
 #include "input/geometry/GeometrySketch.h"
-#include "manager/messages/CPolicing.h"
+#include "messages/CPolicing.h"
 #include "notes/NotesInputHelp.h"
 #include "notes/NotesLrfdHelp.h"
 #include "state/CQzApp.h"

@@ -8,7 +8,7 @@
 #include "input/common/InputHooks.h"
 #include "input/common/InputRounding.h"
 #include "input/geometry/WaterSketch.h"
-#include "manager/messages/CPolicing.h"
+#include "messages/CPolicing.h"
 #include "state/CQzApp.h"
 
 namespace {

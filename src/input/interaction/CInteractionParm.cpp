@@ -12,7 +12,7 @@
 #include "input/interaction/InteractionDefaults.h"
 #include "input/interaction/InteractionExchange.h"
 #include "input/interaction/InteractionReading.h"
-#include "manager/messages/CPolicing.h"
+#include "messages/CPolicing.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 

@@ -8,7 +8,7 @@
 #include "input/common/InputRounding.h"
 #include "input/interaction/InteractionExchange.h"
 #include "input/interaction/InteractionReading.h"
-#include "manager/messages/CPolicing.h"
+#include "messages/CPolicing.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 

@@ -8,8 +8,8 @@
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
-#include "manager/messages/CPolicing.h"
-#include "manager/messages/CPolicingLarge.h"
+#include "messages/CPolicing.h"
+#include "messages/CPolicingLarge.h"
 #include "state/CQzApp.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "input/loads/LoadSketches.h"
 
 #include "framework/gfx/DC.h"
-#include "manager/messages/CPolicingLarge.h"
+#include "messages/CPolicingLarge.h"
 #include "notes/NotesInputHelp.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "framework/ui/MessageBox.h"
 #include "input/common/InputRounding.h"
 #include "input/reinforcement/CCalculator_J.h"
-#include "manager/messages/CPolicingThree.h"
+#include "messages/CPolicingThree.h"
 #include "notes/NotesReinforcement.h"
 #include "state/CQzApp.h"
 

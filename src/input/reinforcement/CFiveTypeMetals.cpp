@@ -7,7 +7,7 @@
 #include "input/common/InputRounding.h"
 #include "input/reinforcement/GeosyntheticTypes.h"
 #include "input/reinforcement/MetalCommon.h"
-#include "manager/messages/CPolicing.h"
+#include "messages/CPolicing.h"
 #include "state/CQzApp.h"
 
 #include <string>

@@ -10,8 +10,8 @@
 #include "input/reinforcement/COptimalSpacing.h"
 #include "input/reinforcement/CUVSpacing.h"
 #include "input/reinforcement/GeosyntheticTypes.h"
-#include "manager/messages/CPolicing.h"
-#include "manager/messages/CPolicingThree.h"
+#include "messages/CPolicing.h"
+#include "messages/CPolicingThree.h"
 #include "notes/NotesInputHelp.h"
 #include "state/CQzApp.h"
 

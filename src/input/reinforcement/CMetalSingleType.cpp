@@ -7,7 +7,7 @@
 #include "input/reinforcement/CMetalDesignArea.h"
 #include "input/reinforcement/DesignHeight.h"
 #include "input/reinforcement/MetalCommon.h"
-#include "manager/messages/CPolicing.h"
+#include "messages/CPolicing.h"
 #include "state/CQzApp.h"
 
 #include <vector>

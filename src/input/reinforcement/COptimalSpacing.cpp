@@ -6,7 +6,7 @@
 #include "input/common/InputRounding.h"
 #include "input/reinforcement/CGeogridSpace.h"
 #include "input/reinforcement/DesignHeight.h"
-#include "manager/messages/CPolicing.h"
+#include "messages/CPolicing.h"
 #include "state/CQzApp.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 #include "input/common/InputRounding.h"
 #include "input/seismicity/SeismicityCoefficients.h"
 #include "input/seismicity/SeismicityShared.h"
-#include "manager/messages/CPolicing.h"
+#include "messages/CPolicing.h"
 #include "state/CQzApp.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "input/seismicity/CSeismicExternal_2020.h"
 #include "input/seismicity/SeismicityLrfdLayout.h"
 #include "input/seismicity/SeismicityShared.h"
-#include "manager/messages/CPolicing.h"
+#include "messages/CPolicing.h"
 #include "notes/NotesInputHelp.h"
 #include "notes/NotesLrfdHelp.h"
 #include "state/CQzApp.h"

@@ -5,7 +5,7 @@
 #include "framework/core/ProcessLauncher.h"
 #include "framework/ui/MessageBox.h"
 #include "input/common/InputDialog.h"
-#include "manager/messages/CPolicingLarge.h"
+#include "messages/CPolicingLarge.h"
 #include "state/Codes.h"
 
 namespace seismicity {

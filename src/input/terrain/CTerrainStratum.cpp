@@ -11,7 +11,7 @@
 #include "input/common/InputRounding.h"
 #include "input/terrain/TerrainDrawing.h"
 #include "input/terrain/TerrainStrata.h"
-#include "manager/messages/CPolicing.h"
+#include "messages/CPolicing.h"
 #include "notes/NotesInputHelp.h"
 #include "notes/NotesInputWarnings.h"
 #include "state/CQzApp.h"

@@ -6,7 +6,7 @@
 #include "input/terrain/CTerrain.h"
 #include "input/terrain/CTerrainStratum.h"
 #include "input/terrain/TerrainDrawing.h"
-#include "manager/messages/CPolicing.h"
+#include "messages/CPolicing.h"
 #include "state/CQzApp.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "manager/run/CStartRun.h"
 
-#include "manager/messages/CPolicing.h"
-#include "manager/messages/CPolicingThree.h"
+#include "messages/CPolicing.h"
+#include "messages/CPolicingThree.h"
 #include "notes/NotesProgramManager.h"
 #include "notes/NotesWarnings.h"
 #include "results/AnalysisResults.h"

@@ -5,7 +5,7 @@
 
 #include "manager/run/CStartRun.h"
 
-#include "manager/messages/CPolicingLarge.h"
+#include "messages/CPolicingLarge.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 #include "state/Units.h"

@@ -4,7 +4,7 @@
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 #include "framework/ui/DialogRegistry.h"
-#include "manager/messages/CPolicing.h"
+#include "messages/CPolicing.h"
 #include "notes/NotesWarnings.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "framework/ui/Control.h"
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
-#include "manager/messages/CPolicing.h"
+#include "messages/CPolicing.h"
 #include "notes/NotesExternal.h"
 #include "notes/NotesResults.h"
 #include "notes/NotesWarnings.h"

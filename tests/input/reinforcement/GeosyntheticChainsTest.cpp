@@ -17,7 +17,7 @@
 #include "framework/headless/Driver.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/Dialog.h"
-#include "manager/messages/CPolicingThree.h"
+#include "messages/CPolicingThree.h"
 #include "state/CQzApp.h"
 
 #include <gtest/gtest.h>

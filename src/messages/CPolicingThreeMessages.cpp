@@ -1,8 +1,8 @@
 // Messages of the continue-or-return warning CPolicingThree. Values come
 // in display units; the unit words follow the unit system.
 
-#include "manager/messages/CPolicingThree.h"
-#include "manager/messages/PolicingText.h"
+#include "messages/CPolicingThree.h"
+#include "messages/PolicingText.h"
 
 using namespace policing;
 

@@ -2,8 +2,8 @@
 // loads, connection strength tables, NCMA and wedge options, F* limits,
 // LRFD restrictions, the search grid of the global stability analysis).
 
-#include "manager/messages/CPolicing.h"
-#include "manager/messages/PolicingText.h"
+#include "messages/CPolicing.h"
+#include "messages/PolicingText.h"
 
 using namespace policing;
 

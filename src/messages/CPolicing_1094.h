@@ -4,7 +4,7 @@
 // m_returnToCorrect: 0 after Continue, 1 after Return to Correct, Esc or
 // the close box.
 
-#include "manager/messages/PolicingContext.h"
+#include "messages/PolicingContext.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // The one place where the message dialogs read the design state.
 
-#include "manager/messages/PolicingContext.h"
+#include "messages/PolicingContext.h"
 
 #include "state/CQzApp.h"
 

@@ -1,6 +1,6 @@
 // Messages of the long note CPolicingLarge, in up to three text areas.
 
-#include "manager/messages/CPolicingLarge.h"
+#include "messages/CPolicingLarge.h"
 
 void CPolicingLarge::SetNote185()
 {

@@ -1,8 +1,8 @@
 // Message catalogue: errors 102 to 199 (reinforcement and facing choices,
 // loads, unit weights, layer data, NCMA restrictions).
 
-#include "manager/messages/CPolicing.h"
-#include "manager/messages/PolicingText.h"
+#include "messages/CPolicing.h"
+#include "messages/PolicingText.h"
 
 #include "state/Codes.h"
 

@@ -1,7 +1,7 @@
 // The two-walls statement: construction and the dialog.
 
-#include "manager/messages/CPolicingTwo.h"
-#include "manager/messages/PolicingDialogs.h"
+#include "messages/CPolicingTwo.h"
+#include "messages/PolicingDialogs.h"
 
 
 namespace {

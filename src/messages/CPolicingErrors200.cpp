@@ -2,8 +2,8 @@
 // connection and product tables, metal reinforcement data, spacing limits,
 // wedge distances, terrain and global stability data).
 
-#include "manager/messages/CPolicing.h"
-#include "manager/messages/PolicingText.h"
+#include "messages/CPolicing.h"
+#include "messages/PolicingText.h"
 
 #include "state/Codes.h"
 

@@ -2,7 +2,7 @@
 // The statement that a superimposed wall is really two independent walls,
 // with the criterion and a hint drawn as pictures, and an "&OK" button.
 
-#include "manager/messages/PolicingContext.h"
+#include "messages/PolicingContext.h"
 
 #include <string>
 

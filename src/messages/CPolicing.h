@@ -19,7 +19,7 @@
 //
 // Light on purpose: this header is included all over the program.
 
-#include "manager/messages/PolicingContext.h"
+#include "messages/PolicingContext.h"
 
 #include <string>
 

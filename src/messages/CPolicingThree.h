@@ -4,7 +4,7 @@
 // caller reads m_returnToChange: 0 after Continue, 1 after RETURN to
 // Change, Esc or the close box.
 
-#include "manager/messages/PolicingContext.h"
+#include "messages/PolicingContext.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The long note: construction, caption and the dialog.
 
-#include "manager/messages/CPolicingLarge.h"
-#include "manager/messages/PolicingDialogs.h"
+#include "messages/CPolicingLarge.h"
+#include "messages/PolicingDialogs.h"
 
 #include "framework/ui/Control.h"
 #include "framework/ui/Dialog.h"

@@ -1,7 +1,7 @@
 // The continue-or-cancel note: construction and the dialog.
 
-#include "manager/messages/CPolicing_NY.h"
-#include "manager/messages/PolicingDialogs.h"
+#include "messages/CPolicing_NY.h"
+#include "messages/PolicingDialogs.h"
 
 
 namespace {

@@ -2,7 +2,7 @@
 // shows its whole text, word for word, in either unit system and either
 // notation of exponents.
 
-#include "manager/messages/CPolicing.h"
+#include "messages/CPolicing.h"
 
 #include "state/Codes.h"
 

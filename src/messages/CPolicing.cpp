@@ -1,9 +1,9 @@
 // The numbered message dialog: construction, caption and the modal dialog.
 // The message texts are in CPolicingErrors*.cpp and CPolicingNotes.cpp.
 
-#include "manager/messages/CPolicing.h"
-#include "manager/messages/PolicingDialogs.h"
-#include "manager/messages/PolicingText.h"
+#include "messages/CPolicing.h"
+#include "messages/PolicingDialogs.h"
+#include "messages/PolicingText.h"
 
 #include "state/Units.h"
 #include "framework/ui/Control.h"

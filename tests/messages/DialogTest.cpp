@@ -1,11 +1,11 @@
 // The message dialogs on screen, driven by the scripted user: captions by
 // kind, what is shown, and the answers of the continue-or-return variants.
 
-#include "manager/messages/CPolicing.h"
-#include "manager/messages/CPolicingLarge.h"
-#include "manager/messages/CPolicingThree.h"
-#include "manager/messages/CPolicing_1094.h"
-#include "manager/messages/CPolicing_NY.h"
+#include "messages/CPolicing.h"
+#include "messages/CPolicingLarge.h"
+#include "messages/CPolicingThree.h"
+#include "messages/CPolicing_1094.h"
+#include "messages/CPolicing_NY.h"
 
 #include "state/CQzApp.h"
 #include "state/Codes.h"

@@ -3,7 +3,7 @@
 // returns fw::IDOK after Continue and fw::IDCANCEL after Cancel, Esc or
 // the close box.
 
-#include "manager/messages/PolicingContext.h"
+#include "messages/PolicingContext.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
 // Texts of the message dialog variants: the values, units and notation
 // they carry, and the variants of the long notes.
 
-#include "manager/messages/CPolicingLarge.h"
-#include "manager/messages/CPolicingThree.h"
-#include "manager/messages/CPolicingTwo.h"
-#include "manager/messages/CPolicing_1094.h"
-#include "manager/messages/CPolicing_NY.h"
+#include "messages/CPolicingLarge.h"
+#include "messages/CPolicingThree.h"
+#include "messages/CPolicingTwo.h"
+#include "messages/CPolicing_1094.h"
+#include "messages/CPolicing_NY.h"
 
 #include "state/Codes.h"
 

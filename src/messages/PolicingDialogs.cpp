@@ -1,4 +1,4 @@
-#include "manager/messages/PolicingDialogs.h"
+#include "messages/PolicingDialogs.h"
 
 #include "framework/ui/Control.h"
 #include "framework/ui/Dialog.h"

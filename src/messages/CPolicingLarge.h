@@ -4,7 +4,7 @@
 // on the Coherent Gravity Method through the opener installed with
 // SetCgmFormulationOpener.
 
-#include "manager/messages/PolicingContext.h"
+#include "messages/PolicingContext.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // Message catalogue: notes, conflicts, a warning and statements. Most of
 // them explain a rule of a design method or a restriction of the program.
 
-#include "manager/messages/CPolicing.h"
-#include "manager/messages/PolicingText.h"
+#include "messages/CPolicing.h"
+#include "messages/PolicingText.h"
 
 using namespace policing;
 

@@ -1,7 +1,7 @@
 // The warning on the wall friction angle: construction and the dialog.
 
-#include "manager/messages/CPolicing_1094.h"
-#include "manager/messages/PolicingDialogs.h"
+#include "messages/CPolicing_1094.h"
+#include "messages/PolicingDialogs.h"
 
 #include "framework/ui/Dialog.h"
 

@@ -1,7 +1,7 @@
 // The continue-or-return warning: construction, caption and the dialog.
 
-#include "manager/messages/CPolicingThree.h"
-#include "manager/messages/PolicingDialogs.h"
+#include "messages/CPolicingThree.h"
+#include "messages/PolicingDialogs.h"
 
 #include "state/Codes.h"
 #include "framework/ui/Control.h"

@@ -1,10 +1,10 @@
 // Messages of the small variants: the two-walls statement, the warning on
 // the wall friction angle and the note on seismicity under NHI-10-024.
 
-#include "manager/messages/CPolicingTwo.h"
-#include "manager/messages/CPolicing_1094.h"
-#include "manager/messages/CPolicing_NY.h"
-#include "manager/messages/PolicingText.h"
+#include "messages/CPolicingTwo.h"
+#include "messages/CPolicing_1094.h"
+#include "messages/CPolicing_NY.h"
+#include "messages/PolicingText.h"
 
 using namespace policing;
 

@@ -1,7 +1,7 @@
 // The message catalogue: every text as the user reads it, in SI and
 // Imperial wording, superscript and caret notation, without a window.
 
-#include "manager/messages/CPolicing.h"
+#include "messages/CPolicing.h"
 
 #include "state/Codes.h"
 
