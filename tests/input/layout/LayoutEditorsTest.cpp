@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -650,6 +651,37 @@ TEST_F(LayoutEditorTest, AnalysisEditorsRefuseALayerLongerThanFiftyHd)
         EXPECT_NEAR(lengths[1], 6.0, 1e-12) << c.resource;
         EXPECT_NEAR(lengths[3], 250.0, 1e-12) << c.resource;
     }
+}
+
+// A project saved with a layer of 1e14 m (and one whose length is no
+// number at all) opens in the editor; its OK refuses both, the one that is
+// no number first, before anything reaches the run that never ended on it.
+TEST_F(LayoutEditorTest, LengthsFromAFileThatNoRunCouldEndAreRefused)
+{
+    for (int i = 0; i < 100; ++i) {
+        app.m_geoLayerElevationAnl[i] = i < 5 ? 0.5 * (i + 1) : 100001.0;
+        app.m_geoLayerLengthAnl[i] = i < 5 ? 3.5 : 0.0;
+        app.m_geoLayerTypeAnl[i] = i < 5 ? 1 : 0;
+    }
+    app.m_geoLayerCountAnl = 5;
+    app.m_geoLayerLengthAnl[2] = 1e14;
+    app.m_geoLayerLengthAnl[4] = std::numeric_limits<double>::quiet_NaN();
+    S().OnMessageBox("Enter a number for the length of layer #5.", fw::IDOK);
+    S().OnMessageBox("Enter a number between 0 and 250.00 (50 x Hd) for the length of layer #3.", fw::IDOK);
+    S().OnDialog("IDD_HEIGHT_STRENGTH_A", [](Driver& d) {
+        d.Click(fw::IDOK);
+        d.TypeCell(kGrid, 2, 5, "4");
+        d.LeaveCell(kGrid);
+        d.Click(fw::IDOK);
+        d.TypeCell(kGrid, 2, 3, "4");
+        d.LeaveCell(kGrid);
+        d.Click(fw::IDOK);
+    });
+    CHeightAndStrengthA dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(S().MessageTexts().size(), 2u);
+    EXPECT_NEAR(app.m_geoLayerLengthAnl[2], 4.0, 1e-12);
+    EXPECT_NEAR(app.m_geoLayerLengthAnl[4], 4.0, 1e-12);
 }
 
 // The editors open by class name and hand back whether the user went on.
