@@ -519,8 +519,8 @@ void LayoutEditor::OnOK()
             return;
         }
     }
-    // A length beyond the bound of the length searches (50 Hd) only makes
-    // the pullout integration of a run endless.
+    // The length searches go no further than 50 Hd, and a run refuses
+    // longer layers too: say so here, naming the layer.
     if (ColumnOf(LayerField::Length)) {
         const double longest = kLongestLayer * DesignHeight();
         for (int i = std::min(m_layerCount, kMaxLayers) - 1; i >= 0; --i) {

@@ -275,8 +275,11 @@ TEST(TerrainStrata, FrictionAngleBelowNinetyDegrees)
             d.Click(fw::IDCANCEL);
         });
         EXPECT_EQ(RunTerrainEditor(2, DefaultOutline()), refused ? fw::IDCANCEL : fw::IDOK);
-        if (refused) EXPECT_LT(theApp().m_stratum2Phi, 90.0);
-        else EXPECT_EQ(theApp().m_stratum2Phi, 89.999);
+        if (refused) {
+            EXPECT_LT(theApp().m_stratum2Phi, 90.0);
+        } else {
+            EXPECT_EQ(theApp().m_stratum2Phi, 89.999);
+        }
     }
 }
 
