@@ -59,24 +59,25 @@ const Curve kService{{{10.0, 15.0}, {30.0, 18.0}}};
 const Curve kPeakShear{{{0.0, 20.0}, {30.0, 60.0}}};
 const Curve kServiceShear{{{0.0, 10.0}, {30.0, 40.0}}};
 
+// Opens a dialog of two curve grids, types the two curves and presses OK.
+template <class CurveDialog>
+void EnterTwoCurves(const char* name, const Curve& failure, const Curve& service, double f)
+{
+    S().OnDialog(name, [&](Driver& d) {
+        TypeCurve(d, CNcmaCurveDialog::kFailureGrid, failure, f);
+        TypeCurve(d, CNcmaCurveDialog::kServiceGrid, service, f);
+        d.Click(fw::IDOK);
+    });
+    CurveDialog dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK) << name;
+}
+
 void EnterCurves(CQzApp& app, int units)
 {
     app.m_unitSystem = units;
     const double f = units == UNITS_IMPERIAL ? 68.519 : 1.0;
-    S().OnDialog("IDD_NCMA_CRuCRs", [f](Driver& d) {
-        TypeCurve(d, CNcmaCurveDialog::kFailureGrid, kUltimate, f);
-        TypeCurve(d, CNcmaCurveDialog::kServiceGrid, kService, f);
-        d.Click(fw::IDOK);
-    });
-    CNcmaCRuCRs connection;
-    ASSERT_EQ(connection.DoModal(), fw::IDOK);
-    S().OnDialog("IDD_NCMA_BULGING", [f](Driver& d) {
-        TypeCurve(d, CNcmaCurveDialog::kFailureGrid, kPeakShear, f);
-        TypeCurve(d, CNcmaCurveDialog::kServiceGrid, kServiceShear, f);
-        d.Click(fw::IDOK);
-    });
-    CNcmaBulging bulging;
-    ASSERT_EQ(bulging.DoModal(), fw::IDOK);
+    EnterTwoCurves<CNcmaCRuCRs>("IDD_NCMA_CRuCRs", kUltimate, kService, f);
+    EnterTwoCurves<CNcmaBulging>("IDD_NCMA_BULGING", kPeakShear, kServiceShear, f);
 }
 
 // An NCMA ANALYSIS wall of modular blocks: Hd = 6 m, five geogrid layers

@@ -71,7 +71,7 @@ std::string UseCommaDecimalLocale()
         fs::remove_all(pattern, ec);
         if (rc != 0)
             return "no decimal-comma locale is installed, and localedef could not build " + name +
-                   " (it needs the locales package's sources)";
+                   " (it takes localedef and the locale sources of the locales package)";
     }
     ::setenv("LOCPATH", cache.c_str(), 1);
     if (std::setlocale(LC_NUMERIC, name.c_str())) return {};
