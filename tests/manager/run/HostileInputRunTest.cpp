@@ -65,10 +65,11 @@ struct HostileCase {
 class HostileInputRunTest : public RunTest {};
 
 // The quiet wall (Hd = 6 m, five layers of 4.5 m): the layer length bound
-// is 50 x 6 = 300 m. Each case's run ends; the steps of its integrations
-// stay within those of one integration per layer, static and seismic, at
-// the most steps one integration takes; and every number that was finite
-// before the run is finite after it.
+// is 50 x 6 = 300 m. Each case's run ends: as it is, the wall runs through
+// with its integrations within the steps of two per layer at the most one
+// integration takes; every hostile value is refused before any
+// integration; and every number that was finite before the run is finite
+// after it.
 TEST_F(HostileInputRunTest, EveryRunEndsAndStoresNothingNonFinite)
 {
     auto length = [](double L) { return [L](CQzApp& a) { a.m_geoLayerLengthAnl[2] = L; }; };
@@ -79,6 +80,7 @@ TEST_F(HostileInputRunTest, EveryRunEndsAndStoresNothingNonFinite)
         };
     };
     const HostileCase cases[] = {
+        {"the wall as it is", [](CQzApp&) {}, {}},
         {"layer 3 of 1e6 m", length(1e6), {169}},
         {"layer 3 of 1e14 m", length(1e14), {169}},
         {"layer 3 of NaN m", length(kNaN), {160, 169}},
@@ -106,9 +108,13 @@ TEST_F(HostileInputRunTest, EveryRunEndsAndStoresNothingNonFinite)
         S().AllowUnscripted(false);
         const long long steps = run.m_integrationSteps - stepsBefore;
         EXPECT_LE(steps, 2LL * 5 * CStartEngine::kMaxIntegrationSteps);
-        if (!c.shown.empty()) {
-            EXPECT_EQ(MessageNumbers(), c.shown);
+        EXPECT_EQ(MessageNumbers(), c.shown);
+        if (c.shown.empty()) {
+            EXPECT_EQ(m_screens.size(), 1u); // the run went through
+            EXPECT_GT(steps, 0);
+        } else {
             EXPECT_TRUE(m_screens.empty()); // refused before any computation
+            EXPECT_EQ(steps, 0);
         }
         const std::vector<Numbers::Value> after = NumbersOf(app);
         ASSERT_EQ(after.size(), finiteBefore.size());
