@@ -76,6 +76,9 @@ bool CQzDoc::OnOpenDocument(const std::string& path)
         return false;
     }
     m_app.m_documentPath = path;
+    // The run layout is not in the file: what it holds belongs to an
+    // earlier project, never lengths the switch to ANALYSIS may take.
+    m_app.m_designRunLengths = 0;
     SetPathName(path);
     SetTitle(FileTitle(path));
     CreateProjectWindows();

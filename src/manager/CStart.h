@@ -117,6 +117,9 @@ private:
     void ShowTraffic(bool show);
     void TrafficQuestionRule();
     void EnableFacings(bool wrapToSegmental, bool blocks);
+    // The Coherent Gravity option button: never in DESIGN mode, where the
+    // Coherent Gravity method does not run (as the window opens).
+    void ShowCgmOption(bool show);
     void ClearFacing();
     void MarkModified();
     void RepaintWall();

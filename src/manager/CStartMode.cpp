@@ -49,6 +49,9 @@ void CStart::OnDesignMode()
         if (m_previousMode == MODE_DESIGN || m_previousMode == MODE_NONE) {
             Enable(kRunButton, true);
             app.m_mode = MODE_DESIGN;
+            // DESIGN refuses NCMA: the radio is unavailable, as when the
+            // window opens in DESIGN mode or the switch enters it.
+            Enable(kMethodNcma, false);
             if (m_methodChoice == METHOD_AASHTO_98 || m_methodChoice == METHOD_AASHTO_2002) {
                 CStartDesign limits;
                 limits.DoModal();
