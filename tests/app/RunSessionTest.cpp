@@ -398,8 +398,7 @@ TEST_F(RunSession, OnlyADesignRunsLengthsReplaceTheAnalysisLayout)
     WriteProject(path, c);
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     KeepLimitValues();
-    S().OnFileDialog(path);
-    Command(ID_FILE_OPEN);
+    OpenFromMenu(path);
     ASSERT_NE(Manager(), nullptr);
     Driver pm(S(), *Manager());
     pm.Click(CStart::kAnalysisMode);
@@ -444,12 +443,7 @@ TEST_F(RunSession, OnlyADesignRunsLengthsReplaceTheAnalysisLayout)
     // Saved, closed and opened again: the run layout still holds the
     // designed lengths in memory, but they are not the opened project's.
     EditAnalysisLayout(app);
-    S().OnFileDialog(path);
-    Command(ID_FILE_SAVE_AS);
-    Command(ID_FILE_CLOSE);
-    ASSERT_EQ(m_app->Document(), nullptr);
-    S().OnFileDialog(path);
-    Command(ID_FILE_OPEN);
+    SaveCloseAndReopen(path);
     ASSERT_NE(Manager(), nullptr);
     Driver reopened(S(), *Manager());
     Answer("IDD_WARNING_ANALYSIS_DESIGN", fw::IDOK);
@@ -487,8 +481,7 @@ TEST_F(RunSession, BulgingOpensFromTheConnectionScreenAfterAnNcmaRun)
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     InstallSubsystems(); // the real results screens
     KeepLimitValues();
-    S().OnFileDialog(path);
-    Command(ID_FILE_OPEN);
+    OpenFromMenu(path);
     ASSERT_NE(Manager(), nullptr);
     Driver pm(S(), *Manager());
     pm.Click(CStart::kAnalysisMode);

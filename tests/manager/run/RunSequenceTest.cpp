@@ -289,6 +289,21 @@ TEST_F(RunSequenceTest, RefusedRunLeavesTheDesignStateAsItWas)
     run.OnRun();
     EXPECT_EQ(app.m_resultsAvailable, 0);
     EXPECT_EQ(app.m_outsideRun, 1);
+
+    // Superimposed walls with optimal spacing: Error 103 clears the spacing
+    // choice and the checks then refuse the run (Error 115). The refused
+    // run puts the user's choice back, so the next run says both again (the
+    // run sequence alone left the choice at -1, none).
+    app.m_geometryKind = GEOMETRY_COMPLEX;
+    app.m_structureKind = STRUCTURE_SUPERIMPOSED;
+    app.m_spacingOption = SPACING_OPTIMAL_SINGLE;
+    app.m_phiReinforced = 34.0;
+    S().ClearRecord();
+    S().OnMessage(103, [](Driver& d) { d.Click(fw::IDOK); });
+    S().OnMessage(115, [](Driver& d) { d.Click(fw::IDOK); });
+    run.OnRun();
+    EXPECT_EQ(MessageNumbers(), (std::vector<int>{103, 115}));
+    EXPECT_EQ(app.m_spacingOption, SPACING_OPTIMAL_SINGLE);
 }
 
 TEST_F(RunSequenceTest, LowerTierShorterThanTheOffsetEndsWithTheTierNote)
