@@ -57,6 +57,12 @@ void CStart::EnableFacings(bool wrapToSegmental, bool blocks)
 
 void CStart::ShowCgmOption(bool show) { Show(kCgmOption, show && m_modeChoice != MODE_DESIGN); }
 
+void CStart::CgmOptionRule()
+{
+    ShowCgmOption(m_methodChoice == METHOD_AASHTO_2017 && HasMetalChoice() &&
+                  m_internalMethodChoice == INTERNAL_COHERENT_GRAVITY);
+}
+
 void CStart::ClearFacing()
 {
     m_facingChoice = FACING_NONE;
@@ -586,8 +592,7 @@ void CStart::OpeningStatesSecond()
         Show(kSimplified, true);
         Show(kCoherentGravity, true);
         // As the option buttons show it: also before a mode is chosen.
-        Show(kCgmOption,
-             m_modeChoice != MODE_DESIGN && m_methodChoice == METHOD_AASHTO_2017 && m_internalMethodChoice == 1);
+        CgmOptionRule();
     } else {
         Show(kSimplified, false);
         Show(kCoherentGravity, false);

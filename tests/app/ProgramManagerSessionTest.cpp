@@ -218,11 +218,22 @@ TEST_F(ProgramManagerSession, ShowsTheSameOptionsAfterSaveAndOpen)
     //   the strips kept Option A (now B, as the strips' radio gives it),
     //   and the option button shown before a mode was chosen or in DESIGN
     //   mode was hidden on opening (now shown before a mode is chosen,
-    //   never in DESIGN mode, where Coherent Gravity does not run).
+    //   never in DESIGN mode, where Coherent Gravity does not run);
+    // - the switches between the modes left that option button as it was;
+    //   the switch into DESIGN under the stiffness method (which goes on
+    //   under AASHTO 2017-2020 after Note 185) left Complex and the metal
+    //   radios greyed out, available when opened again.
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted();
+    // The switches between the modes go through ("C&hange").
+    for (const char* name : {"IDD_WARNING_ANALYSIS_DESIGN", "IDD_WARNING_DESIGN_ANALYSIS", "IDD_WARNING_NO_LENGTHS"})
+        S().OnDialog(name, [](Driver& w) { w.Click(fw::IDOK); }, fw::headless::Times::Always);
     const std::string path = m_root + "/options.ZIRk";
-    const int modes[] = {MODE_NONE, MODE_DESIGN, MODE_ANALYSIS};
+    // The mode chosen first, or one mode first and the switch to the other
+    // once the options are chosen (into ANALYSIS: the note that no DESIGN
+    // run gave lengths, then the switch).
+    const int kAnalysisThenDesign = 2, kDesignThenAnalysis = 3;
+    const int modes[] = {MODE_NONE, MODE_DESIGN, MODE_ANALYSIS, kAnalysisThenDesign, kDesignThenAnalysis};
     const int methods[] = {METHOD_AASHTO_98,      METHOD_AASHTO_2002, METHOD_NCMA_1997,    METHOD_AASHTO_2007,
                            METHOD_FHWA_NHI_10_024, METHOD_AASHTO_2017, METHOD_STIFFNESS_2020};
     // Steel strips also with the Coherent Gravity method pressed last.
@@ -234,15 +245,19 @@ TEST_F(ProgramManagerSession, ShowsTheSameOptionsAfterSaveAndOpen)
             for (int method : methods)
                 for (int reinforcement : reinforcements)
                     for (int facing : facings) {
+                        // The order of the choices matters before the switch, not for it.
+                        if (facingFirst && mode > MODE_ANALYSIS) continue;
                         std::ostringstream what;
-                        what << "mode " << mode << ", method " << method << ", reinforcement button " << reinforcement << (reinforcement < 0 ? " with Coherent Gravity" : "")
+                        what << "mode " << mode << ", method " << method << ", reinforcement button "
+                             << reinforcement << (reinforcement < 0 ? " with Coherent Gravity" : "")
                              << ", facing button " << facing << (facingFirst ? ", facing before method" : "");
                         SCOPED_TRACE(what.str());
                         IdentifyNewProject();
                         Command(ID_FILE_NEW);
                         ASSERT_NE(m_app->Document(), nullptr);
                         Driver pm(S(), *Manager());
-                        if (mode != MODE_NONE) pm.Click(mode == MODE_DESIGN ? CStart::kDesignMode : CStart::kAnalysisMode);
+                        if (mode == MODE_DESIGN || mode == kDesignThenAnalysis) pm.Click(CStart::kDesignMode);
+                        if (mode == MODE_ANALYSIS || mode == kAnalysisThenDesign) pm.Click(CStart::kAnalysisMode);
                         const int reinforcementButton = reinforcement < 0 ? -reinforcement : reinforcement;
                         if (facingFirst) {
                             PressIfAvailable(pm, reinforcementButton);
@@ -254,6 +269,11 @@ TEST_F(ProgramManagerSession, ShowsTheSameOptionsAfterSaveAndOpen)
                             PressIfAvailable(pm, facing);
                         }
                         if (reinforcement < 0) PressIfAvailable(pm, CStart::kCoherentGravity);
+                        if (mode == kAnalysisThenDesign) pm.Click(CStart::kDesignMode);
+                        if (mode == kDesignThenAnalysis) {
+                            pm.Click(CStart::kAnalysisMode);
+                            pm.Click(CStart::kAnalysisMode);
+                        }
                         const std::vector<std::string> before = Shown(*Manager());
 
                         SaveCloseAndReopen(path);
