@@ -230,7 +230,9 @@ TEST_F(AnalysisTable, NotApplicableRules)
                         const bool na = std::find(c.naColumns.begin(), c.naColumns.end(), col) != c.naColumns.end();
                         for (int row = 1; row <= 2; ++row) {
                             EXPECT_EQ(g.CellText(col, row) == "N/A", na) << c.what << " col " << col << " seismic " << seismic;
-                            if (na) EXPECT_EQ(g.TextColor(col, row), fw::kBlack);
+                            if (na) {
+                                EXPECT_EQ(g.TextColor(col, row), fw::kBlack);
+                            }
                         }
                     }
                 },
@@ -381,7 +383,8 @@ TEST_F(TablePullout, ZeroDenominatorsGiveNoInfinity)
     EXPECT_FALSE(p.seismicRatio.defined);
     EXPECT_DOUBLE_EQ(p.staticRatio.value, 30.0 / 12.0);
 
-    // On the screen both read "N/A" in black.
+    // On the screen both read "N/A": the unbounded static ratio in black,
+    // the seismic one without an EV factor in red (not met).
     TwoLayerGeogridWall(a);
     a.m_reinforcementKind = REINF_METAL_MAT;
     a.m_liveLoadTmaxOption = LIVE_TMAX_NOT_PULLOUT;
@@ -392,9 +395,10 @@ TEST_F(TablePullout, ZeroDenominatorsGiveNoInfinity)
     CAnalysisLayoutTable dlg;
     WithScreen(dlg, "IDD_ANALYSIS_LAYOUT_TABLE", [&](fw::headless::Driver& d) {
         EXPECT_EQ(dlg.Sheet().Grid().CellText(8, 1), "N/A");
+        EXPECT_EQ(dlg.Sheet().Grid().TextColor(8, 1), fw::kBlack);
         d.Click(1529);
         EXPECT_EQ(dlg.Sheet().Grid().CellText(8, 1), "N/A");
-        EXPECT_EQ(dlg.Sheet().Grid().TextColor(8, 1), fw::kBlack);
+        EXPECT_EQ(dlg.Sheet().Grid().TextColor(8, 1), fw::RGB(255, 0, 0));
     });
 }
 
