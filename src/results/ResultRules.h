@@ -10,6 +10,9 @@
 //   meaning: the value depending on it is shown as "N/A" and the check
 //   counts as not met.
 //
+// The colour of a judged value follows the same rule (Check, Judge): red
+// for a check not met, "N/A" of an unbounded ratio in black.
+//
 // Nothing here stores infinity or NaN. Plain inline functions so that any
 // screen can include it without pulling in more.
 

@@ -15,6 +15,7 @@
 #include "framework/print/PrintService.h"
 #include "framework/print/RecordingPrintService.h"
 #include "results/tables/TableTestSupport.h"
+#include "support/WorkbookCells.h"
 
 #include <gtest/gtest.h>
 
@@ -452,8 +453,10 @@ TEST_F(AnalysisTable, ExcelButtonWritesTheTableAndPrintButtonItsTitle)
     S().OnFileDialog(folder + "/north");
     Open([](const fw::Grid&, fw::headless::Driver& d) { d.Click(2383); });
     const std::string sheet = Unzipped(folder + "/north.xlsx");
-    for (const char* text : {"LAYER #", "Results of Analysis", "Fs-overall (pullout criterion)", "0.1667", "-0.1000"})
+    for (const char* text : {"LAYER #", "Results of Analysis", "Fs-overall (pullout criterion)"})
         EXPECT_NE(sheet.find(text), std::string::npos) << text;
+    // The values are numbers, shown as "0.1667" and "-0.1000".
+    for (const char* value : {"0.1667", "-0.1"}) EXPECT_TRUE(kolv::test::HasNumberCell(sheet, value)) << value;
     EXPECT_TRUE(std::filesystem::exists(fw::JoinDataPath(theApp().m_dataFolder, "temp_A.ss7")));
     ASSERT_EQ(launcher.Calls().size(), 1u);
 
