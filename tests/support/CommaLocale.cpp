@@ -10,10 +10,15 @@ namespace kolv::test {
 
 namespace {
 
-// The folder of the locale built once per machine (per user).
+// The folder of the locale built once per machine (per user): /var/tmp
+// outlives a restart, the temporary folder where it cannot be written.
 std::filesystem::path BuiltLocales()
 {
-    return std::filesystem::temp_directory_path() / ("kolv-test-locales-" + std::to_string(::getuid()));
+    std::error_code ec;
+    std::filesystem::path base = "/var/tmp";
+    if (!std::filesystem::is_directory(base, ec) || ::access(base.c_str(), W_OK) != 0)
+        base = std::filesystem::temp_directory_path();
+    return base / ("kolv-test-locales-" + std::to_string(::getuid()));
 }
 
 // Builds de_DE.UTF-8 into the folder unless an earlier run did. It is built

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TestEnv.h"
+#include "support/CommaLocale.h"
 
 #include <clocale>
 #include <cstdio>
@@ -252,14 +252,17 @@ TEST(ProductDatabaseCodec, LineEndsAndLocaleAgree)
     EXPECT_EQ(Write(*a.table, kSI).bytes, crlf);
     EXPECT_EQ(Write(*b.table, kSI).bytes, crlf);
 
-    const std::string before = std::setlocale(LC_ALL, nullptr);
-    if (const std::string why = kolv::test::UseCommaDecimalLocale(); !why.empty()) GTEST_SKIP() << why;
     char probe[16];
-    std::snprintf(probe, sizeof probe, "%.1f", 1.5);
-    const ParseResult c = Parse(crlf, Kind::Geosynthetic, kSI);
-    const std::string written = c.ok() ? Write(*c.table, kSI).bytes : std::string();
-    std::setlocale(LC_ALL, before.c_str());
-    unsetenv("LOCPATH");
+    std::string written;
+    {
+        const kolv::test::CommaLocale comma;
+        if (comma.Name().empty())
+            GTEST_SKIP() << "no decimal-comma locale is installed, and localedef could not build de_DE.UTF-8 "
+                            "(it takes localedef and the locale sources of the locales package)";
+        std::snprintf(probe, sizeof probe, "%.1f", 1.5);
+        const ParseResult c = Parse(crlf, Kind::Geosynthetic, kSI);
+        written = c.ok() ? Write(*c.table, kSI).bytes : std::string();
+    }
     EXPECT_STREQ(probe, "1,5"); // the locale was in force
     EXPECT_EQ(written, crlf);
 }
