@@ -1,7 +1,7 @@
 #pragma once
 // The reference wall of the global stability tests and benchmark: the
 // default simple wall (H = 4.5 m, E = 0.5 m, backslope 20 degrees rising
-// 2 m) on the default terrain, eight geogrid layers 4 m long from 0.3 m to
+// 2 m) on the default terrain of sand (phi 30 degrees), eight geogrid layers 4 m long from 0.3 m to
 // 4.5 m, an ANALYSIS run with segmental panels, seismic (A = 0.1), the
 // default grids (11 x 11 centres) and four deep-seated points.
 
@@ -17,6 +17,8 @@ inline void SetReferenceWall(CQzApp& app)
     app.m_seismicNotApplicable = 0;
     app.m_seismicA = 0.1;
     app.m_rorDefaultExtent = 4.0;
+    app.m_stratum1Phi = 30.0; // foundation: sand
+    app.m_stratum1Cohesion = 0.0;
     app.m_layoutLayerCount = 8;
     for (int i = 0; i < 8; ++i) {
         app.m_layoutElevation[i] = 0.3 + 0.6 * i; // m
