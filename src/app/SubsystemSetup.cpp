@@ -9,6 +9,7 @@
 #include "connection/ConnectionScreens.h"
 #include "framework/ui/DialogRegistry.h"
 #include "global/GlobalDialogs.h"
+#include "global/input/GlobalInputDialogs.h"
 #include "input/database/DatabaseDialogs.h"
 #include "input/InputDialogs.h"
 #include "input/seismicity/SeismicityDialogs.h"
@@ -110,6 +111,7 @@ void InstallSubsystems()
     InstallTerrainWindow();
     RegisterTerrainDialogs();
     RegisterGlobalDialogs();
+    RegisterGlobalInputDialogs();
     RegisterLoadDialogs();
     RegisterDatabaseDialogs();
     RegisterResultsDialogs();

@@ -1,0 +1,8 @@
+#pragma once
+// Registers the dialogs of the global stability search that others open by
+// class name, with the values each reads and hands back:
+//   CDeepSeated_YN          -> m_goDeep
+//   CGlobalConflict         m_message, m_errorNumber (texts) or m_conflictCode;
+//                           m_pointId, m_pointX, m_pointY (m)
+
+void RegisterGlobalInputDialogs();
