@@ -2,6 +2,11 @@
 
 #include "global/input/CDeepSeated_YN.h"
 #include "global/input/CGlobalConflict.h"
+#include "global/input/CGlobalReSearchGrid.h"
+#include "global/input/CGlobalReSearchGridDeep.h"
+#include "global/input/CGlobalSearchGrid.h"
+#include "global/input/CStabilityAnalysis.h"
+#include "global/input/GlobalNotes.h"
 
 #include "framework/ui/DialogRegistry.h"
 
@@ -22,4 +27,28 @@ void RegisterGlobalInputDialogs()
         dlg.m_pointY = args.Value("m_pointY");
         return dlg.DoModal();
     });
+    fw::RegisterDialogClass<CGlobalSearchGrid>("CGlobalSearchGrid", [](CGlobalSearchGrid& dlg, fw::DialogArgs& args) {
+        const int result = dlg.DoModal();
+        args.Set("m_proceed", dlg.m_proceed);
+        return result;
+    });
+    fw::RegisterDialogClass<CGlobalReSearchGrid>("CGlobalReSearchGrid",
+                                                 [](CGlobalReSearchGrid& dlg, fw::DialogArgs& args) {
+                                                     dlg.m_exitIndex = args.Int("m_exitIndex");
+                                                     const int result = dlg.DoModal();
+                                                     args.Set("m_accepted", dlg.m_accepted);
+                                                     return result;
+                                                 });
+    fw::RegisterDialogClass<CGlobalReSearchGridDeep>("CGlobalReSearchGridDeep",
+                                                     [](CGlobalReSearchGridDeep& dlg, fw::DialogArgs& args) {
+                                                         dlg.m_gridMode = args.Int("m_gridMode");
+                                                         dlg.m_pointIndex = args.Int("m_pointIndex");
+                                                         const int result = dlg.DoModal();
+                                                         args.Set("m_accepted", dlg.m_accepted);
+                                                         return result;
+                                                     });
+    fw::RegisterDialogClass<CStabilityAnalysis>("CStabilityAnalysis");
+    fw::RegisterDialogClass<CInterpolatedValues>("CInterpolatedValues");
+    fw::RegisterDialogClass<CGlobalNote>("CGlobalNote");
+    fw::RegisterDialogClass<CGlobalImportantNote>("CGlobalImportantNote");
 }
