@@ -1,0 +1,7 @@
+#include "global/model/TensionDiagrams.h"
+
+#include "state/CQzApp.h"
+
+TensionDiagrams BuildTensionDiagrams(const CQzApp&, bool) { return {}; }
+
+void DiagramsToKernel(const TensionDiagrams&, SlipCircleInput&) {}

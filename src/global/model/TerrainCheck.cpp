@@ -1,0 +1,3 @@
+#include "global/model/TerrainCheck.h"
+
+TerrainConflict CheckTerrainConflict(const double*, double (*)[30]) { return {}; }
