@@ -2,6 +2,7 @@
 
 #include "global/input/CDeepSeated_YN.h"
 #include "global/input/CGlobalConflict.h"
+#include "global/input/CGlobalROR.h"
 #include "global/input/CGlobalReSearchGrid.h"
 #include "global/input/CGlobalReSearchGridDeep.h"
 #include "global/input/CGlobalSearchGrid.h"
@@ -26,6 +27,12 @@ void RegisterGlobalInputDialogs()
         dlg.m_pointX = args.Value("m_pointX");
         dlg.m_pointY = args.Value("m_pointY");
         return dlg.DoModal();
+    });
+    fw::RegisterDialogClass<CGlobalROR>("CGlobalROR", [](CGlobalROR& dlg, fw::DialogArgs& args) {
+        const int result = dlg.DoModal();
+        args.Set("m_proceed", dlg.m_proceed);
+        args.Set("m_deepSeatedOnly", dlg.m_deepSeatedOnly);
+        return result;
     });
     fw::RegisterDialogClass<CGlobalSearchGrid>("CGlobalSearchGrid", [](CGlobalSearchGrid& dlg, fw::DialogArgs& args) {
         const int result = dlg.DoModal();
