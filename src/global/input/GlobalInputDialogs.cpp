@@ -2,6 +2,7 @@
 
 #include "global/input/CDeepSeated_YN.h"
 #include "global/input/CGlobalConflict.h"
+#include "global/input/CGlobalExplanation.h"
 #include "global/input/CGlobalROR.h"
 #include "global/input/CGlobalReSearchGrid.h"
 #include "global/input/CGlobalReSearchGridDeep.h"
@@ -33,6 +34,12 @@ void RegisterGlobalInputDialogs()
         args.Set("m_proceed", dlg.m_proceed);
         args.Set("m_deepSeatedOnly", dlg.m_deepSeatedOnly);
         return result;
+    });
+    fw::RegisterDialogClass<CGlobalExplanation>("CGlobalExplanation", [](CGlobalExplanation& dlg, fw::DialogArgs& args) {
+        dlg.m_pointId = args.Int("m_pointId", -1);
+        dlg.m_pointX = args.Value("m_pointX");
+        dlg.m_pointY = args.Value("m_pointY");
+        return dlg.DoModal();
     });
     fw::RegisterDialogClass<CGlobalSearchGrid>("CGlobalSearchGrid", [](CGlobalSearchGrid& dlg, fw::DialogArgs& args) {
         const int result = dlg.DoModal();
