@@ -42,7 +42,7 @@ const fw::ControlTemplate kControls[] = {
     {G::kNy, Edit, "", {182, 191, 40, 12}},
     {-1, Static, ". . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . "
                  ". . . . . . . . . . . . .",
-     {7, 208, 301, 8}},
+     {7, 204, 301, 8}},
     {-1, Static, "Xpi =", {7, 222, 22, 8}},
     {G::kXpInitial, Edit, "", {31, 220, 50, 12}},
     {1604, Static, "", {84, 222, 22, 8}},
@@ -55,8 +55,8 @@ const fw::ControlTemplate kControls[] = {
     {-1, Static, "Ypf =", {112, 238, 22, 8}},
     {G::kYpFinal, Edit, "", {136, 236, 40, 12}, Disabled},
     {1608, Static, "", {179, 238, 22, 8}},
-    {-1, Static, "(Xp,Yp)  =  coordinate of a point through which the potential ", {206, 218, 102, 16}},
-    {-1, Static, "failure circle must pass.", {206, 234, 102, 8}},
+    {-1, Static, "(Xp,Yp)  =  coordinate of a point through which the potential ", {206, 214, 102, 25}},
+    {-1, Static, "failure circle must pass.", {206, 241, 102, 8}},
     {-1, Static, "Subscripts  i  and  f  pertain to initial and final specified points.", {7, 254, 301, 8}},
     {-1, Static, "Np = number of Xp points including initial and final points", {7, 268, 220, 8}},
     {G::kNp, Edit, "", {230, 266, 40, 12}},
@@ -64,7 +64,7 @@ const fw::ControlTemplate kControls[] = {
     {G::kTruncate, PictureButton, "TRUNCATE", {62, 287, 60, 16}},
     {fw::IDOK, DefButton, "&OK", {196, 288, 50, 14}},
     {fw::IDCANCEL, Button, "&Cancel", {256, 288, 50, 14}},
-    {input::kDialogIdLabel, Static, "IDD_GLOBAL_RE_SEARCH_GRID_DEEP", {7, 306, 120, 8}},
+    {input::kDialogIdLabel, Static, "IDD_GLOBAL_RE_SEARCH_GRID_DEEP", {7, 306, 150, 8}},
 };
 const fw::DialogTemplate kTemplate{617, "IDD_GLOBAL_RE_SEARCH_GRID_DEEP", "   Search  Grid  for  Deep-seated  circles",
                                    {0, 0, 315, 316}, {"Arial", 8}, kControls};
