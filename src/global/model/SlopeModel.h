@@ -53,3 +53,9 @@ SlopeModel BuildSlopeModel(const CQzApp& app, const SlopeModelOptions& options =
 // Puts the profile of the model (wall frame) into the kernel input again,
 // for example after the terrain check snapped its rows.
 void ProfileToKernel(SlopeModel& model);
+
+// The circles the search never hands to the kernel (kernel frame): 25 when
+// the centre lies in front of half the exit point's x', 22 when it is
+// nearer the point (exitX, 0) at the toe's level than the top of the
+// facing (22 wins when both hold); 0 otherwise.
+int PreRejection(const SlopeModel& model, double exitX, double centreX, double centreY);
