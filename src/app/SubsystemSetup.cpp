@@ -10,6 +10,7 @@
 #include "framework/ui/DialogRegistry.h"
 #include "global/GlobalDialogs.h"
 #include "global/input/GlobalInputDialogs.h"
+#include "global/screens/GlobalScreens.h"
 #include "input/database/DatabaseDialogs.h"
 #include "input/InputDialogs.h"
 #include "input/seismicity/SeismicityDialogs.h"
@@ -112,6 +113,7 @@ void InstallSubsystems()
     RegisterTerrainDialogs();
     RegisterGlobalDialogs();
     RegisterGlobalInputDialogs();
+    RegisterGlobalScreens();
     RegisterLoadDialogs();
     RegisterDatabaseDialogs();
     RegisterResultsDialogs();
