@@ -12,6 +12,8 @@
 #include "global/input/CGlobalSearchGrid.h"
 #include "global/input/CStabilityAnalysis.h"
 #include "global/input/GlobalNotes.h"
+#include "global/screens/CDriveResistMoments.h"
+#include "global/screens/CReinforcementContribution.h"
 
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Dialog.h"
@@ -152,6 +154,63 @@ TEST_F(GlobalDialogsOnQt, EveryDialogIsReadableAndShowsItsPictures)
         {"IDD_GLOBAL_NOTE", "global_note.png", 0, [](CQzApp&) {}, [] { return std::make_unique<CGlobalNote>(); }},
         {"IDD_GLOBAL_IMPORTANT_NOTE", "important_note.png", 0, [](CQzApp&) {},
          [] { return std::make_unique<CGlobalImportantNote>(); }},
+        {"IDD_DRIVE_RESIST_MOMENT", "moments_demo82.png", CDriveResistMoments::kFormulaDemo82,
+         [](CQzApp& a) {
+             a.m_globalMethod = GLOBAL_METHOD_DEMO82;
+             a.m_globalMomentDrivingStatic[1] = 812.4;
+             a.m_globalMomentSoilStatic[1] = 655.0;
+             a.m_globalMomentReinfStatic[1] = 402.7;
+         },
+         [] {
+             auto dlg = std::make_unique<CDriveResistMoments>();
+             dlg->m_exitIndex = 1;
+             return dlg;
+         }},
+        {"IDD_DRIVE_RESIST_MOMENT", "moments_bishop_imperial.png", CDriveResistMoments::kFormulaBishop,
+         [](CQzApp& a) {
+             a.m_unitSystem = UNITS_IMPERIAL;
+             a.m_globalMethod = GLOBAL_METHOD_BISHOP;
+             a.m_deepMomentDrivingSeismic[2] = 812.4;
+             a.m_deepMomentSoilSeismic[2] = 955.0;
+             a.m_deepMomentBishopESeismic[2] = 35.0;
+             a.m_deepMomentBishopFSeismic[2] = 160.0;
+         },
+         [] {
+             auto dlg = std::make_unique<CDriveResistMoments>();
+             dlg->m_exitIndex = 1002;
+             dlg->m_seismic = 1;
+             dlg->m_exitX = 12.5;
+             return dlg;
+         }},
+        {"IDD_DRIVE_RESIST_MOMENT", "moments_modified_no_driving.png", CDriveResistMoments::kFormulaModified,
+         [](CQzApp& a) { a.m_globalMethod = GLOBAL_METHOD_DEMO82_MODIFIED; },
+         [] {
+             auto dlg = std::make_unique<CDriveResistMoments>();
+             dlg->m_exitIndex = 100;
+             return dlg;
+         }},
+        {"IDD_REINFORCEMENT_CONTRIBUTION", "reinforcement_contribution.png", CReinforcementContribution::kPicture,
+         [](CQzApp& a) {
+             ConflictTerrain(a);
+             a.m_globalMethod = GLOBAL_METHOD_BISHOP;
+             for (int i = 0; i < 7; ++i) {
+                 a.m_layerLtds[i] = 40.0;
+                 a.m_globalPulloutStatic[i] = 1.5;
+                 a.m_connTcBreakStatic[i] = 30.0;
+                 a.m_connTavailStatic[i] = 30.0;
+             }
+             a.m_rorDefaultExtent = 5.0;
+             for (int i = 0; i < 11; ++i) a.m_stratum1Y[i] = i < 4 ? 0.0 : 5.5;
+         },
+         [] {
+             auto dlg = std::make_unique<CReinforcementContribution>();
+             dlg->m_exitIndex = 100;
+             dlg->m_centreX = -1.0;
+             dlg->m_centreY = 8.0;
+             dlg->m_radius = 8.06;
+             dlg->m_fs = 1.4567;
+             return dlg;
+         }},
     };
     for (const Shot& shot : shots) {
         ResetAppForTesting();
