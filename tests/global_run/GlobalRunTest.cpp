@@ -92,10 +92,12 @@ TEST_F(GlobalRun, CompletesThroughTheDeepSeatedQuestion)
     StandIns standIns;
     standIns.goDeep = 1;
     Driver* run = nullptr;
-    std::string toeText, caption;
+    std::string toeText, caption, xc, yc;
     standIns.onDeepQuestion = [&] {
-        // The static toe has just been searched.
+        // The static toe has just been searched; its last centre is shown.
         toeText = run->Text(2131);
+        xc = run->Text(2124);
+        yc = run->Text(2125);
         caption = run->Dialog().GetWindowText();
     };
     S().OnDialog("IDD_GLOBAL_RUN", [&](Driver& d) {
@@ -114,6 +116,8 @@ TEST_F(GlobalRun, CompletesThroughTheDeepSeatedQuestion)
     EXPECT_EQ(args.Int("m_completed"), 1);
     EXPECT_EQ(standIns.opened, (std::vector<std::string>{"CDeepSeated_YN"}));
     EXPECT_EQ(toeText, "TOE");
+    EXPECT_EQ(xc, "5.00"); // the default grid's last centre (5, 12.5)
+    EXPECT_EQ(yc, "12.50");
     EXPECT_EQ(caption, "  Progression of Bishop Analysis -- Static");
     // Results of both passes, layers, toe and deep-seated points.
     EXPECT_EQ(app.m_globalStatusStatic[100], 0);

@@ -243,6 +243,13 @@ bool GlobalSearch::RunExit(int pass, int slot, int deepPoint, double exitX, doub
     m_pool->Run(count, job);
     if (stop.stop_requested()) return false;
     m_circles += count;
+    {
+        double lastX = 0.0, lastY = 0.0;
+        centre(count - 1, lastX, lastY); // the exit's last centre
+        std::lock_guard lock(m_progressMutex);
+        m_progress.centreX = -lastX;
+        m_progress.centreY = -lastY;
+    }
 
     // The critical circle: the lowest Fs, a later centre winning a tie.
     double minFs = kMinFsStart;
