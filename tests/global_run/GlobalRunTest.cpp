@@ -3,6 +3,7 @@
 // conflict, Cancel; and the layout screens' "Global stability" button.
 
 #include "global/GlobalDialogs.h"
+#include "global/input/GlobalInputDialogs.h"
 #include "global/ReferenceWall.h"
 #include "global/search/CGlobalRun.h"
 
@@ -260,6 +261,65 @@ TEST_F(GlobalRun, LayoutScreensButtonCompletesASearch)
         screen.DoModal();
     }
     EXPECT_NE(app.m_globalFsStatic[100], 1.0);
+}
+
+// The same button with the real dialogs of the search: initial values OK,
+// search grid OK, the run, YES to the deep-seated question and OK in its
+// grid; on an ANALYSIS and on a DESIGN result.
+TEST_F(GlobalRun, LayoutScreensButtonWithTheRealDialogs)
+{
+    RegisterGlobalInputDialogs();
+    std::vector<std::string> shown;
+    auto scripts = [&] {
+        S().OnDialog("IDD_GLOBAL_ROR", [&](Driver& d) {
+            shown.push_back("ROR");
+            d.Click(fw::IDOK);
+        });
+        S().OnDialog("IDD_GLOBAL_SEARCH_GRID", [&](Driver& d) {
+            shown.push_back("grid");
+            d.Click(fw::IDOK);
+        });
+        S().OnDialog("IDD_GLOBAL_RUN", [&](Driver& d) {
+            shown.push_back("run");
+            d.Click(fw::IDOK);
+            d.RunPostedTasksUntilClosed();
+        });
+        S().OnDialog("IDD_DEEPSEATED_Y_N", [&](Driver& d) {
+            shown.push_back("deep?");
+            d.Click(fw::IDOK);
+        });
+        S().OnDialog("IDD_GLOBAL_RE_SEARCH_GRID_DEEP", [&](Driver& d) {
+            shown.push_back("deep grid");
+            d.Click(fw::IDOK);
+        });
+    };
+    for (int mode : {MODE_ANALYSIS, MODE_DESIGN}) {
+        app.m_mode = mode;
+        app.m_deepStatusStatic[0] = GLOBAL_STATUS_NOT_COMPUTED;
+        shown.clear();
+        int done = 0;
+        auto press = [&](Driver& d, const int& flag) {
+            scripts();
+            d.Click(1562);
+            done = flag;
+            EXPECT_TRUE(d.IsEnabled(1990)) << mode;
+            d.Click(fw::IDOK);
+        };
+        if (mode == MODE_ANALYSIS) {
+            CAnalysisLayout screen;
+            S().OnDialog("IDD_ANALYSIS_LAYOUT", [&](Driver& d) { press(d, screen.m_globalSearchDone); });
+            screen.DoModal();
+        } else {
+            CDesignLayout screen;
+            S().OnDialog("IDD_DESIGN_LAYOUT", [&](Driver& d) { press(d, screen.m_globalResultsEnabled); });
+            screen.DoModal();
+        }
+        EXPECT_EQ(done, 1) << mode;
+        EXPECT_EQ(shown, (std::vector<std::string>{"ROR", "grid", "run", "deep?", "deep grid"})) << mode;
+        EXPECT_NE(app.m_deepStatusStatic[0], GLOBAL_STATUS_NOT_COMPUTED);
+        EXPECT_NE(app.m_deepStatusStatic[0], -10);
+        EXPECT_GT(app.m_globalFsStatic[100], 0.0);
+    }
 }
 
 } // namespace
