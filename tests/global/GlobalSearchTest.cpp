@@ -142,6 +142,27 @@ TEST(GlobalSearch, FullGridWritesItsRowOnly)
     EXPECT_EQ(s.CirclesEvaluated(), 10000);
 }
 
+// A valid critical circle leaving steeper than 45 + phi/2 of the reinforced
+// soil (45 + 34/2 = 62 degrees) is stored with status 90: the top layer's
+// exit (0, 4.5) with the one centre (-6, 5.5) of its own grid leaves at
+// about 80 degrees (Demo 82 approach).
+TEST(GlobalSearch, SteepExitGivesStatus90)
+{
+    auto app = Wall();
+    app->m_seismicNotApplicable = 1;
+    app->m_globalExitGridCorners[0][7] = app->m_globalExitGridCorners[2][7] = -6.0;
+    app->m_globalExitGridCorners[1][7] = app->m_globalExitGridCorners[3][7] = 5.5;
+    app->m_globalExitGridNx[7] = app->m_globalExitGridNy[7] = 1;
+    app->m_globalMethod = GLOBAL_METHOD_DEMO82;
+    GlobalSearch s(*app, {.rerun = 1, .rerunExit = 7});
+    ASSERT_TRUE(s.RunAll(false));
+    EXPECT_EQ(s.Slot(0, 7).status, 90);
+    EXPECT_GT(s.Slot(0, 7).exitAngle, 62.0);
+    s.Commit(*app);
+    EXPECT_EQ(app->m_globalStatusStatic[7], 90);
+    EXPECT_EQ(app->m_globalStatusStatic[6], GLOBAL_STATUS_NOT_COMPUTED); // a re-run writes its exit only
+}
+
 // A stop request ends the search without a result.
 TEST(GlobalSearch, StopsWhenAsked)
 {
