@@ -9,6 +9,7 @@
 #include "state/CQzApp.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -17,38 +18,16 @@ constexpr int kToe = 100;
 
 namespace layout {
 using enum fw::ControlKind;
-using namespace fw::st;
-const fw::ControlTemplate kControls[] = {
-    {kTitle, Static, "Re-running search for layer emerging at the Toe.", {7, 7, 301, 8}},
-    {-1, Static,
-     "(X1,Y1)  and  (X2,Y2)  are coordinates of the diagonally opposite centers of slip circles that define the "
-     "boundaries of the search grid.  Note that the origin of the axis system, (X0,Y0),  is set at the toe.",
-     {7, 20, 301, 26}},
-    {GlobalGridDialog::kPicture, Custom, "", {7, 50, 180, 130}},
-    {-1, Static, "X1 =", {195, 62, 22, 8}},
-    {GlobalGridDialog::kX1, Edit, "", {219, 60, 55, 12}},
-    {1597, Static, "", {278, 62, 30, 8}},
-    {-1, Static, "Y1 =", {195, 80, 22, 8}},
-    {GlobalGridDialog::kY1, Edit, "", {219, 78, 55, 12}},
-    {1598, Static, "", {278, 80, 30, 8}},
-    {-1, Static, "X2 =", {195, 98, 22, 8}},
-    {GlobalGridDialog::kX2, Edit, "", {219, 96, 55, 12}},
-    {1599, Static, "", {278, 98, 30, 8}},
-    {-1, Static, "Y2 =", {195, 116, 22, 8}},
-    {GlobalGridDialog::kY2, Edit, "", {219, 114, 55, 12}},
-    {1603, Static, "", {278, 116, 30, 8}},
-    {-1, Static, "Nx = number of centers in  X-direction", {7, 190, 150, 8}},
-    {-1, Static, "Nx =", {160, 190, 20, 8}},
-    {GlobalGridDialog::kNx, Edit, "", {182, 188, 40, 12}},
-    {-1, Static, "Ny = number of centers in  Y-direction", {7, 207, 150, 8}},
-    {-1, Static, "Ny =", {160, 207, 20, 8}},
-    {GlobalGridDialog::kNy, Edit, "", {182, 205, 40, 12}},
-    {GlobalGridDialog::kDefault, Button, "&Default", {7, 228, 50, 14}},
-    {GlobalGridDialog::kTruncate, PictureButton, "TRUNCATE", {62, 227, 60, 16}},
-    {fw::IDOK, DefButton, "&OK", {196, 228, 50, 14}},
-    {fw::IDCANCEL, Button, "&Cancel", {256, 228, 50, 14}},
-    {input::kDialogIdLabel, Static, "IDD_GLOBAL_RE_SEARCH_GRID", {7, 246, 110, 8}},
-};
+using G = GlobalGridDialog;
+const std::vector<fw::ControlTemplate> kControls = [] {
+    std::vector<fw::ControlTemplate> c{{kTitle, Static, "Re-running search for layer emerging at the Toe.", {7, 7, 301, 8}}};
+    G::AddExplanation(c, 20);
+    c.push_back({G::kPicture, Custom, "", {7, 50, 180, 130}});
+    G::AddCorners(c, 60);
+    G::AddCounts(c, 188);
+    G::AddButtons(c, 228, "IDD_GLOBAL_RE_SEARCH_GRID");
+    return c;
+}();
 const fw::DialogTemplate kTemplate{616, "IDD_GLOBAL_RE_SEARCH_GRID", "   Re-run  Search  Grid", {0, 0, 315, 256},
                                    {"Arial", 8}, kControls};
 } // namespace layout

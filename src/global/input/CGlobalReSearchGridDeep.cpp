@@ -9,6 +9,8 @@
 #include "state/CQzApp.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -16,56 +18,38 @@ namespace layout {
 using enum fw::ControlKind;
 using namespace fw::st;
 using G = CGlobalReSearchGridDeep;
-const fw::ControlTemplate kControls[] = {
-    {-1, Static,
-     "(X1,Y1)  and  (X2,Y2)  are coordinates of the diagonally opposite centers of slip circles that define the "
-     "boundaries of the search grid.  Note that the origin of the axis system, (X0,Y0),  is set at the toe.",
-     {7, 7, 301, 26}},
-    {G::kPicture, Custom, "", {7, 36, 180, 130}},
-    {-1, Static, "X1 =", {195, 48, 22, 8}},
-    {G::kX1, Edit, "", {219, 46, 55, 12}},
-    {1597, Static, "", {278, 48, 30, 8}},
-    {-1, Static, "Y1 =", {195, 66, 22, 8}},
-    {G::kY1, Edit, "", {219, 64, 55, 12}},
-    {1598, Static, "", {278, 66, 30, 8}},
-    {-1, Static, "X2 =", {195, 84, 22, 8}},
-    {G::kX2, Edit, "", {219, 82, 55, 12}},
-    {1599, Static, "", {278, 84, 30, 8}},
-    {-1, Static, "Y2 =", {195, 102, 22, 8}},
-    {G::kY2, Edit, "", {219, 100, 55, 12}},
-    {1603, Static, "", {278, 102, 30, 8}},
-    {-1, Static, "Nx = number of centers in  X-direction", {7, 176, 150, 8}},
-    {-1, Static, "Nx =", {160, 176, 20, 8}},
-    {G::kNx, Edit, "", {182, 174, 40, 12}},
-    {-1, Static, "Ny = number of centers in  Y-direction", {7, 193, 150, 8}},
-    {-1, Static, "Ny =", {160, 193, 20, 8}},
-    {G::kNy, Edit, "", {182, 191, 40, 12}},
-    {-1, Static, ". . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . "
-                 ". . . . . . . . . . . . .",
-     {7, 204, 301, 8}},
-    {-1, Static, "Xpi =", {7, 222, 22, 8}},
-    {G::kXpInitial, Edit, "", {31, 220, 50, 12}},
-    {1604, Static, "", {84, 222, 22, 8}},
-    {-1, Static, "Ypi =", {112, 222, 22, 8}},
-    {G::kYpInitial, Edit, "", {136, 220, 40, 12}, Disabled},
-    {1605, Static, "", {179, 222, 22, 8}},
-    {-1, Static, "Xpf =", {7, 238, 22, 8}},
-    {G::kXpFinal, Edit, "", {31, 236, 50, 12}},
-    {1606, Static, "", {84, 238, 22, 8}},
-    {-1, Static, "Ypf =", {112, 238, 22, 8}},
-    {G::kYpFinal, Edit, "", {136, 236, 40, 12}, Disabled},
-    {1608, Static, "", {179, 238, 22, 8}},
-    {-1, Static, "(Xp,Yp)  =  coordinate of a point through which the potential ", {206, 214, 102, 25}},
-    {-1, Static, "failure circle must pass.", {206, 241, 102, 8}},
-    {-1, Static, "Subscripts  i  and  f  pertain to initial and final specified points.", {7, 254, 301, 8}},
-    {-1, Static, "Np = number of Xp points including initial and final points", {7, 268, 220, 8}},
-    {G::kNp, Edit, "", {230, 266, 40, 12}},
-    {G::kDefault, Button, "&Default", {7, 288, 50, 14}},
-    {G::kTruncate, PictureButton, "TRUNCATE", {62, 287, 60, 16}},
-    {fw::IDOK, DefButton, "&OK", {196, 288, 50, 14}},
-    {fw::IDCANCEL, Button, "&Cancel", {256, 288, 50, 14}},
-    {input::kDialogIdLabel, Static, "IDD_GLOBAL_RE_SEARCH_GRID_DEEP", {7, 306, 150, 8}},
-};
+const std::vector<fw::ControlTemplate> kControls = [] {
+    std::vector<fw::ControlTemplate> c;
+    G::AddExplanation(c, 7);
+    c.push_back({G::kPicture, Custom, "", {7, 36, 180, 130}});
+    G::AddCorners(c, 46);
+    G::AddCounts(c, 174);
+    const fw::ControlTemplate points[] = {
+        {-1, Static, ". . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . "
+                     ". . . . . . . . . . . . . . . .",
+         {7, 204, 301, 8}},
+        {-1, Static, "Xpi =", {7, 222, 22, 8}},
+        {G::kXpInitial, Edit, "", {31, 220, 50, 12}},
+        {1604, Static, "", {84, 222, 22, 8}},
+        {-1, Static, "Ypi =", {112, 222, 22, 8}},
+        {G::kYpInitial, Edit, "", {136, 220, 40, 12}, Disabled},
+        {1605, Static, "", {179, 222, 22, 8}},
+        {-1, Static, "Xpf =", {7, 238, 22, 8}},
+        {G::kXpFinal, Edit, "", {31, 236, 50, 12}},
+        {1606, Static, "", {84, 238, 22, 8}},
+        {-1, Static, "Ypf =", {112, 238, 22, 8}},
+        {G::kYpFinal, Edit, "", {136, 236, 40, 12}, Disabled},
+        {1608, Static, "", {179, 238, 22, 8}},
+        {-1, Static, "(Xp,Yp)  =  coordinate of a point through which the potential ", {206, 214, 102, 25}},
+        {-1, Static, "failure circle must pass.", {206, 241, 102, 8}},
+        {-1, Static, "Subscripts  i  and  f  pertain to initial and final specified points.", {7, 254, 301, 8}},
+        {-1, Static, "Np = number of Xp points including initial and final points", {7, 268, 220, 8}},
+        {G::kNp, Edit, "", {230, 266, 40, 12}},
+    };
+    c.insert(c.end(), std::begin(points), std::end(points));
+    G::AddButtons(c, 288, "IDD_GLOBAL_RE_SEARCH_GRID_DEEP");
+    return c;
+}();
 const fw::DialogTemplate kTemplate{617, "IDD_GLOBAL_RE_SEARCH_GRID_DEEP", "   Search  Grid  for  Deep-seated  circles",
                                    {0, 0, 315, 316}, {"Arial", 8}, kControls};
 } // namespace layout

@@ -9,6 +9,8 @@
 #include "notes/NotesInputHelp.h"
 #include "state/CQzApp.h"
 
+#include <vector>
+
 namespace {
 
 constexpr int kDocument = 2699;
@@ -16,39 +18,18 @@ constexpr int kCoordinates = 2214;
 
 namespace layout {
 using enum fw::ControlKind;
-using namespace fw::st;
-const fw::ControlTemplate kControls[] = {
-    {-1, Static,
-     "(X1,Y1)  and  (X2,Y2)  are coordinates of the diagonally opposite centers of slip circles that define the "
-     "boundaries of the search grid.  Note that the origin of the axis system, (X0,Y0),  is set at the toe.",
-     {7, 7, 301, 26}},
-    {kDocument, Button, "Compound and Foundation Slope Stability.pdf", {7, 36, 180, 14}},
-    {GlobalGridDialog::kPicture, Custom, "", {7, 54, 180, 130}},
-    {-1, Static, "X1 =", {195, 62, 22, 8}},
-    {GlobalGridDialog::kX1, Edit, "", {219, 60, 55, 12}},
-    {1597, Static, "", {278, 62, 30, 8}},
-    {-1, Static, "Y1 =", {195, 80, 22, 8}},
-    {GlobalGridDialog::kY1, Edit, "", {219, 78, 55, 12}},
-    {1598, Static, "", {278, 80, 30, 8}},
-    {-1, Static, "X2 =", {195, 98, 22, 8}},
-    {GlobalGridDialog::kX2, Edit, "", {219, 96, 55, 12}},
-    {1599, Static, "", {278, 98, 30, 8}},
-    {-1, Static, "Y2 =", {195, 116, 22, 8}},
-    {GlobalGridDialog::kY2, Edit, "", {219, 114, 55, 12}},
-    {1603, Static, "", {278, 116, 30, 8}},
-    {kCoordinates, PictureButton, "COORDINATES", {219, 140, 80, 16}},
-    {-1, Static, "Nx = number of centers in  X-direction", {7, 194, 150, 8}},
-    {-1, Static, "Nx =", {160, 194, 20, 8}},
-    {GlobalGridDialog::kNx, Edit, "", {182, 192, 40, 12}},
-    {-1, Static, "Ny = number of centers in  Y-direction", {7, 211, 150, 8}},
-    {-1, Static, "Ny =", {160, 211, 20, 8}},
-    {GlobalGridDialog::kNy, Edit, "", {182, 209, 40, 12}},
-    {GlobalGridDialog::kDefault, Button, "&Default", {7, 232, 50, 14}},
-    {GlobalGridDialog::kTruncate, PictureButton, "TRUNCATE", {62, 231, 60, 16}},
-    {fw::IDOK, DefButton, "&OK", {196, 232, 50, 14}},
-    {fw::IDCANCEL, Button, "&Cancel", {256, 232, 50, 14}},
-    {input::kDialogIdLabel, Static, "IDD_GLOBAL_SEARCH_GRID", {7, 250, 100, 8}},
-};
+using G = GlobalGridDialog;
+const std::vector<fw::ControlTemplate> kControls = [] {
+    std::vector<fw::ControlTemplate> c;
+    G::AddExplanation(c, 7);
+    c.push_back({kDocument, Button, "Compound and Foundation Slope Stability.pdf", {7, 36, 180, 14}});
+    c.push_back({G::kPicture, Custom, "", {7, 54, 180, 130}});
+    G::AddCorners(c, 60);
+    c.push_back({kCoordinates, PictureButton, "COORDINATES", {219, 140, 80, 16}});
+    G::AddCounts(c, 192);
+    G::AddButtons(c, 232, "IDD_GLOBAL_SEARCH_GRID");
+    return c;
+}();
 const fw::DialogTemplate kTemplate{605, "IDD_GLOBAL_SEARCH_GRID", "   Search  Grid", {0, 0, 315, 260},
                                    {"Arial", 8}, kControls};
 } // namespace layout

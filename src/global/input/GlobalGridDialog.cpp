@@ -12,6 +12,51 @@
 
 #include <array>
 
+void GlobalGridDialog::AddExplanation(std::vector<fw::ControlTemplate>& c, int top)
+{
+    c.push_back({-1, fw::ControlKind::Static,
+                 "(X1,Y1)  and  (X2,Y2)  are coordinates of the diagonally opposite centers of slip circles that define "
+                 "the boundaries of the search grid.  Note that the origin of the axis system, (X0,Y0),  is set at the "
+                 "toe.",
+                 {7, top, 301, 26}});
+}
+
+void GlobalGridDialog::AddCorners(std::vector<fw::ControlTemplate>& c, int top)
+{
+    using enum fw::ControlKind;
+    const struct {
+        const char* label;
+        int edit, unit;
+    } rows[] = {{"X1 =", kX1, 1597}, {"Y1 =", kY1, 1598}, {"X2 =", kX2, 1599}, {"Y2 =", kY2, 1603}};
+    for (int k = 0; k < 4; ++k) {
+        const int y = top + 18 * k;
+        c.push_back({-1, Static, rows[k].label, {195, y + 2, 22, 8}});
+        c.push_back({rows[k].edit, Edit, "", {219, y, 55, 12}});
+        c.push_back({rows[k].unit, Static, "", {278, y + 2, 30, 8}});
+    }
+}
+
+void GlobalGridDialog::AddCounts(std::vector<fw::ControlTemplate>& c, int top)
+{
+    using enum fw::ControlKind;
+    c.push_back({-1, Static, "Nx = number of centers in  X-direction", {7, top + 2, 150, 8}});
+    c.push_back({-1, Static, "Nx =", {160, top + 2, 20, 8}});
+    c.push_back({kNx, Edit, "", {182, top, 40, 12}});
+    c.push_back({-1, Static, "Ny = number of centers in  Y-direction", {7, top + 19, 150, 8}});
+    c.push_back({-1, Static, "Ny =", {160, top + 19, 20, 8}});
+    c.push_back({kNy, Edit, "", {182, top + 17, 40, 12}});
+}
+
+void GlobalGridDialog::AddButtons(std::vector<fw::ControlTemplate>& c, int top, std::string_view resourceName)
+{
+    using enum fw::ControlKind;
+    c.push_back({kDefault, Button, "&Default", {7, top, 50, 14}});
+    c.push_back({kTruncate, PictureButton, "TRUNCATE", {62, top - 1, 60, 16}});
+    c.push_back({fw::IDOK, DefButton, "&OK", {196, top, 50, 14}});
+    c.push_back({fw::IDCANCEL, Button, "&Cancel", {256, top, 50, 14}});
+    c.push_back({input::kDialogIdLabel, Static, resourceName, {7, top + 18, 150, 8}});
+}
+
 using On = fw::On<GlobalGridDialog>;
 const fw::EventEntry GlobalGridDialog::kEvents[] = {
     On::Command(kDefault, &GlobalGridDialog::OnDefault),

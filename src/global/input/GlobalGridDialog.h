@@ -8,6 +8,7 @@
 #include "input/common/InputDialog.h"
 
 #include <string>
+#include <vector>
 
 class GlobalGridDialog : public input::InputDialog {
 public:
@@ -25,6 +26,15 @@ public:
     static constexpr int kX1 = 1294, kY1 = 1060, kX2 = 1295, kY2 = 1061;
     static constexpr int kNx = 2115, kNy = 2116;
     static constexpr int kDefault = 1013, kTruncate = 2098, kPicture = 2235;
+
+    // The rows the family shares, appended to a dialog's template: the
+    // explanation (width 301 from 7, `top`), the corners right of the
+    // picture (from `top`), the counts (from `top`) and the buttons with the
+    // resource-name label (from `top`).
+    static void AddExplanation(std::vector<fw::ControlTemplate>& c, int top);
+    static void AddCorners(std::vector<fw::ControlTemplate>& c, int top);
+    static void AddCounts(std::vector<fw::ControlTemplate>& c, int top);
+    static void AddButtons(std::vector<fw::ControlTemplate>& c, int top, std::string_view resourceName);
 
 protected:
     GlobalGridDialog(const fw::DialogTemplate& t, std::span<const fw::EventEntry> events, fw::Window* parent,

@@ -25,7 +25,7 @@ protected:
         ResetAppForTesting();
         RegisterGlobalInputDialogs();
         S().ClearRecord();
-        AcknowledgeMessages({1201, 1202, 1203, 1204});
+        AcknowledgeAlways({1201, 1202, 1203, 1204});
     }
     void TearDown() override { ResetAppForTesting(); }
 };

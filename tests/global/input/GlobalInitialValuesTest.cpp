@@ -24,7 +24,7 @@ protected:
         ResetAppForTesting();
         RegisterGlobalInputDialogs();
         S().ClearRecord();
-        AcknowledgeMessages({1205, 1206});
+        AcknowledgeAlways({1205, 1206});
         // A simple wall 4.5 m high on 0.5 m embedment, level backfill,
         // toe at Y = 0 on a flat stratum 1, two layers of 4 m.
         CQzApp& app = theApp();
