@@ -22,7 +22,7 @@ const fw::ControlTemplate kControls[] = {
     {kExplain, Button, "&Click to view graphical explanation", {57, 50, 137, 14}},
     {fw::IDOK, DefButton, "&OK", {101, 67, 50, 14}},
     {kNumber, Static, "Error # 1001", {7, 73, 57, 8}},
-    {input::kDialogIdLabel, Static, "IDD_GLOBAL_CONFLICT", {163, 73, 81, 8}},
+    {input::kDialogIdLabel, Static, "IDD_GLOBAL_CONFLICT", {155, 73, 90, 8}},
 };
 const fw::DialogTemplate kTemplate{808, "IDD_GLOBAL_CONFLICT", "Conflict --  before running....", {0, 0, 251, 89},
                                    {"MS Sans Serif", 8}, kControls};

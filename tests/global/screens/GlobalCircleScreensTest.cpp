@@ -15,10 +15,16 @@
 #include "framework/ui/DialogRegistry.h"
 #include "framework/ui/Ids.h"
 #include "state/CQzApp.h"
+#include "support/TestEnv.h"
+#include "framework/core/RecordingLauncher.h"
+#include "framework/print/PrintService.h"
+#include "framework/print/RecordingPrintService.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace {
 
@@ -266,6 +272,34 @@ TEST_F(GlobalCircleScreens, ContributionWithBishopInFeet)
     EXPECT_EQ(t.unit7, "[degrees]");
     EXPECT_EQ(labelXc, "Xc = -3.28 [ft]");
     EXPECT_EQ(t.rows[0][0], "1.64"); // 0.5 m
+}
+
+// EXCEL writes the table to the workbook the user names; PRINT_TABLE prints
+// it under the screen's title, the N.I. rows as shown.
+TEST_F(GlobalCircleScreens, ContributionExportedAndPrinted)
+{
+    ThreeLayerWall(theApp());
+    fw::DialogArgs args;
+    args.Set("m_exitIndex", 100);
+    args.Set("m_radius", std::sqrt(65.0));
+    args.Set("m_centreX", -1.0);
+    args.Set("m_centreY", 8.0);
+    fw::RecordingLauncher launcher;
+    fw::ScopedLauncher scoped{launcher};
+    const std::string folder = kolv::test::MakeTempDir("contribution-export");
+    S().OnFileDialog(folder + "/circle");
+    OpenContribution(args, [](Driver& d) { d.Click(2383); });
+    EXPECT_TRUE(std::filesystem::exists(folder + "/circle.xlsx"));
+
+    fw::RecordingPrintService service;
+    fw::ScopedPrintService scopedPrint{service};
+    OpenContribution(args, [](Driver& d) { d.Click(2384); });
+    ASSERT_NE(service.LastJob(), nullptr);
+    const std::vector<std::string> texts = service.LastJob()->pages[0]->Texts();
+    EXPECT_NE(std::find_if(texts.begin(), texts.end(),
+                           [](const std::string& t) { return t.rfind("Reinforcement Contribution  on  ", 0) == 0; }),
+              texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "N.I."), texts.end());
 }
 
 } // namespace
