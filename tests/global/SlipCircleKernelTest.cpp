@@ -171,6 +171,18 @@ std::unique_ptr<SlipCircleInput> Step(double phi = 30.0, double c = 0.0)
     return Slope({{-1000, -4.5}, {-1, -4.5}, {0, 0}, {1000, 0}}, c, phi, 18.0);
 }
 
+// One layer at y' = -2 whose force line is t from the facing (x' = 0) to
+// x' = -5, falling to 0 at x' = -10.
+void OneLayer(SlipCircleInput& in, double t)
+{
+    in.layerCount = 1;
+    in.layerY[0] = -2.0;
+    in.breakX[0][0] = 0.0;
+    in.breakX[1][0] = -5.0;
+    in.breakX[2][0] = -10.0;
+    in.breakT[0][0] = in.breakT[1][0] = t;
+}
+
 // The arc ends leave in the wall frame: an entry at x' = -6.2, y' = -4.5 is
 // returned as 6.2, 4.5. The centre (cx, -6) is equidistant from the toe
 // and that entry: cx^2 + 36 = (cx + 6.2)^2 + 1.5^2 gives cx = -4.69 / 12.4.
@@ -213,13 +225,7 @@ TEST(SlipCircleKernel, RejectedCirclesKeepNothingOfTheLastOne)
         {"centre at 1e308", -1e308, -1e308, 0.0, 0.0, SLIP_STATUS_NO_ARC},
     };
     auto in = Step();
-    in->layerCount = 1;
-    in->layerY[0] = -2.0;
-    in->breakX[0][0] = 0.0;
-    in->breakX[1][0] = -5.0;
-    in->breakX[2][0] = -10.0;
-    in->breakT[0][0] = 50.0;
-    in->breakT[1][0] = 50.0;
+    OneLayer(*in, 50.0);
     SlipCircleWork work;
     for (const Case& c : cases) {
         SlipCircleResult out;
@@ -255,13 +261,7 @@ TEST(SlipCircleKernel, RejectedCirclesKeepNothingOfTheLastOne)
 TEST(SlipCircleKernel, LayerMomentsForHorizontalAndTangentForces)
 {
     auto in = Step();
-    in->layerCount = 1;
-    in->layerY[0] = -2.0;
-    in->breakX[0][0] = 0.0;
-    in->breakX[1][0] = -5.0;
-    in->breakX[2][0] = -10.0;
-    in->breakT[0][0] = 50.0;
-    in->breakT[1][0] = 50.0;
+    OneLayer(*in, 50.0);
     const double t = 23.4226, r = std::sqrt(68.0), beta = std::acos(6.0 / r);
     struct Case {
         double ror, moment, theta;
@@ -317,11 +317,7 @@ TEST(SlipCircleKernel, MethodStatuses)
         auto in = Step(30.0, 200.0);
         in->method = kSlipMethodDemo82Modified;
         in->soilRF = 1.0;
-        in->layerCount = 1;
-        in->layerY[0] = -2.0;
-        in->breakX[1][0] = -5.0;
-        in->breakX[2][0] = -10.0;
-        in->breakT[0][0] = in->breakT[1][0] = 50.0;
+        OneLayer(*in, 50.0);
         const SlipCircleResult out = EvalAt(*in, -2.0, -8.0);
         EXPECT_EQ(out.status, SLIP_STATUS_NOT_NEEDED);
         EXPECT_EQ(out.fs, kSlipNoFs);
@@ -332,11 +328,7 @@ TEST(SlipCircleKernel, MethodStatuses)
         auto in = Step();
         in->method = kSlipMethodBishop;
         in->ror = 1.0;
-        in->layerCount = 1;
-        in->layerY[0] = -2.0;
-        in->breakX[1][0] = -5.0;
-        in->breakX[2][0] = -10.0;
-        in->breakT[0][0] = in->breakT[1][0] = 1e6;
+        OneLayer(*in, 1e6);
         const SlipCircleResult out = EvalAt(*in, -2.0, -8.0);
         EXPECT_EQ(out.status, SLIP_STATUS_NEGATIVE_FS);
         EXPECT_EQ(out.fs, kSlipNoFs);

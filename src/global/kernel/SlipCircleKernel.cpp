@@ -290,6 +290,7 @@ void CrossLayers(const SlipCircleInput& in, SlipCircleWork& w, SlipCircleResult&
     const int bc = std::clamp(in.breakCount, 1, kSlipBreakpoints);
     w.reinforcement = 0.0;
     w.anyLayerCut = false;
+    w.cutCount = 0;
     for (int i = 0; i < n; ++i) {
         const double dy = in.layerY[i] - yc;
         if (r2 < dy * dy) continue;
@@ -313,6 +314,10 @@ void CrossLayers(const SlipCircleInput& in, SlipCircleWork& w, SlipCircleResult&
         const double m = r * t * std::cos(beta - theta);
         w.reinforcement += m;
         w.anyLayerCut = true;
+        w.cutRTSinTheta[w.cutCount] = r * t * std::sin(theta);
+        w.cutCosBeta[w.cutCount] = std::cos(beta);
+        w.cutSinBeta[w.cutCount] = std::sin(beta);
+        ++w.cutCount;
         out.crossX[i] = crossX;
         out.crossY[i] = in.layerY[i];
         out.forceAvailable[i] = t;
@@ -323,17 +328,11 @@ void CrossLayers(const SlipCircleInput& in, SlipCircleWork& w, SlipCircleResult&
 }
 
 // Term E of the Comprehensive Bishop method for a trial factor.
-double BishopE(const SlipCircleInput& in, const SlipCircleWork& w, const SlipCircleResult& out, double tanPhi1,
-               double f)
+double BishopE(const SlipCircleWork& w, double tanPhi1, double f)
 {
     double e = 0.0;
-    const int n = std::clamp(in.layerCount, 0, kSlipMaxLayers);
-    for (int i = 0; i < n; ++i) {
-        if (out.forceAvailable[i] == 0.0 && out.momentAvailable[i] == 0.0) continue;
-        const double beta = out.thetaTangential[i];
-        e += w.radius * out.forceAvailable[i] * std::sin(out.theta[i]) * tanPhi1 /
-             (std::cos(beta) + std::sin(beta) * tanPhi1 / f);
-    }
+    for (int j = 0; j < w.cutCount; ++j)
+        e += w.cutRTSinTheta[j] * tanPhi1 / (w.cutCosBeta[j] + w.cutSinBeta[j] * tanPhi1 / f);
     return e;
 }
 
@@ -528,7 +527,7 @@ void EvaluateCentre(const SlipCircleInput& in, double centreX, double centreY, S
             f = a / d;
         } else if (method == kSlipMethodBishop) {
             const double t = std::fabs(trial) < 0.00000001 ? 0.00000001 : trial;
-            e = BishopE(in, w, out, tanPhi1, t);
+            e = BishopE(w, tanPhi1, t);
             fTerm = c;
             if (a - e < 0.0 || d - fTerm <= 0.0) status = SLIP_STATUS_PARADOX;
             const double den = d - fTerm;

@@ -123,6 +123,11 @@ struct SlipCircleWork {
     double driving = 0.0, resistingOms = 0.0;
     double reinforcement = 0.0;
     bool anyLayerCut = false;
+    // The cut layers, for term E of the iteration: R T sin(theta), cos and sin of beta.
+    int cutCount = 0;
+    double cutRTSinTheta[kSlipMaxLayers] = {};
+    double cutCosBeta[kSlipMaxLayers] = {};
+    double cutSinBeta[kSlipMaxLayers] = {};
 };
 
 namespace SlipCircleKernel {
