@@ -266,4 +266,33 @@ TEST_F(GlobalDialogsOnQt, ExplanationDrawings)
     }
 }
 
+// The deep-seated grid typed with keys on the real widgets: an Np of 101
+// is refused with Error 1204 and the dialog stays; 12 is stored.
+TEST_F(GlobalDialogsOnQt, DeepGridTypedAndStoredThroughTheWidgets)
+{
+    CQzApp& app = theApp();
+    app.m_runHeight = 4.0;
+    QtSession s;
+    int refused = 0;
+    s.OnDialog("IDD_GLOBAL_RE_SEARCH_GRID_DEEP", [&](QWidget&, fw::Dialog& d) {
+        kolv::test::TypeInto(s.Backend().ControlWidget(d, CGlobalReSearchGridDeep::kXpFinal), "9.5");
+        kolv::test::TypeInto(s.Backend().ControlWidget(d, CGlobalReSearchGridDeep::kNp), "101");
+        kolv::test::LeftClick(s.Backend().ControlWidget(d, fw::IDOK));
+        ProcessEvents();
+        EXPECT_EQ(refused, 1);
+        EXPECT_FALSE(d.HasEnded());
+        kolv::test::TypeInto(s.Backend().ControlWidget(d, CGlobalReSearchGridDeep::kNp), "12");
+        kolv::test::LeftClick(s.Backend().ControlWidget(d, fw::IDOK));
+        ProcessEvents();
+    });
+    s.OnMessage(1204, [&](QWidget&, fw::Dialog& m) {
+        ++refused;
+        kolv::test::LeftClick(s.Backend().ControlWidget(m, fw::IDOK));
+    });
+    CGlobalReSearchGridDeep dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(app.m_deepNp, 12);
+    EXPECT_DOUBLE_EQ(app.m_deepXpFinal, 9.5);
+}
+
 } // namespace
