@@ -5,6 +5,7 @@
 
 #include "global/ReferenceWall.h"
 #include "state/CQzApp.h"
+#include "state/Codes.h"
 
 #include <gtest/gtest.h>
 
@@ -161,6 +162,30 @@ TEST(GlobalSearch, SteepExitGivesStatus90)
     s.Commit(*app);
     EXPECT_EQ(app->m_globalStatusStatic[7], 90);
     EXPECT_EQ(app->m_globalStatusStatic[6], GLOBAL_STATUS_NOT_COMPUTED); // a re-run writes its exit only
+}
+
+// The seismic pass's coefficient: A by the design method (2008 or 2020
+// acceleration where they apply), halved unless the full A is chosen.
+TEST(GlobalSearch, SeismicCoefficientOfTheSeismicPass)
+{
+    struct Case {
+        int method, spec, choice;
+        double kh;
+    } cases[] = {
+        {METHOD_AASHTO_98, 1, GLOBAL_KH_FULL_A, 0.10},        {METHOD_AASHTO_2007, 0, GLOBAL_KH_FULL_A, 0.10},
+        {METHOD_AASHTO_2007, 1, GLOBAL_KH_FULL_A, 0.20},      {METHOD_FHWA_NHI_10_024, 2, GLOBAL_KH_HALF_A, 0.10},
+        {METHOD_AASHTO_2017, 0, GLOBAL_KH_FULL_A, 0.30},      {METHOD_STIFFNESS_2020, 0, GLOBAL_KH_HALF_A, 0.15},
+    };
+    for (const Case& c : cases) {
+        auto app = Wall();
+        app->m_seismicA = 0.1;
+        app->m_pga2008 = 0.2;
+        app->m_pga2020 = 0.3;
+        app->m_designMethod = c.method;
+        app->m_seismicSpec = c.spec;
+        app->m_globalSeismicCoefChoice = c.choice;
+        EXPECT_DOUBLE_EQ(GlobalSearch(*app, {}).SeismicKh(), c.kh) << c.method << " " << c.spec;
+    }
 }
 
 // A stop request ends the search without a result.

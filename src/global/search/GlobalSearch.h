@@ -64,6 +64,7 @@ public:
     bool Refused() const;
 
     int Passes() const { return m_seismic ? 2 : 1; }
+    double SeismicKh() const { return m_kh; } // of the seismic pass
     int LayerCount() const { return m_layerCount; }
     const GlobalSearchOptions& Options() const { return m_options; }
 
