@@ -9,6 +9,8 @@
 #include "connection/ConnectionScreens.h"
 #include "framework/ui/DialogRegistry.h"
 #include "global/GlobalDialogs.h"
+#include "global/input/GlobalInputDialogs.h"
+#include "global/screens/GlobalScreens.h"
 #include "input/database/DatabaseDialogs.h"
 #include "input/InputDialogs.h"
 #include "input/seismicity/SeismicityDialogs.h"
@@ -110,6 +112,8 @@ void InstallSubsystems()
     InstallTerrainWindow();
     RegisterTerrainDialogs();
     RegisterGlobalDialogs();
+    RegisterGlobalInputDialogs();
+    RegisterGlobalScreens();
     RegisterLoadDialogs();
     RegisterDatabaseDialogs();
     RegisterResultsDialogs();

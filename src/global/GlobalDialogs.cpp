@@ -2,6 +2,7 @@
 
 #include "framework/ui/DialogRegistry.h"
 #include "global/CGlobalNoteRestrict.h"
+#include "global/search/GlobalSearchDialogs.h"
 
 void RegisterGlobalDialogs()
 {
@@ -11,4 +12,5 @@ void RegisterGlobalDialogs()
         dlg.m_pointNumber = args.Int("m_pointNumber");
         return dlg.DoModal();
     });
+    RegisterGlobalSearchDialogs();
 }

@@ -301,6 +301,8 @@ public:
     void SetError1202();
     void SetError1203(double wallHeight);
     void SetError1204(int centresX);
+    // The number of deep-seated points Np, held in arrays of 100.
+    void SetError1204Points();
     void SetError1205(int point);
     void SetError1206(int firstPoint, int secondPoint);
 

@@ -405,6 +405,11 @@ void CPolicing::SetError1204(int centresX)
         "Error No.1204");
 }
 
+void CPolicing::SetError1204Points()
+{
+    Put("number of Xp points is limited between 1 and 100.\n\nPlease correct.", "Error No.1204");
+}
+
 void CPolicing::SetError1205(int point)
 {
     Put("ELEVATION'S CONFLICT:\n\n "

@@ -171,11 +171,14 @@ struct QzGlobalResultsState {
     double m_deepMomentBishopESeismic[100];
     double m_deepMomentBishopFSeismic[100];
 
-    // Terrain in the kernel's coordinates, m: up to 30 points; rows of Y
-    // are the ground surface, the strata boundaries and the phreatic line.
+    // The profile handed to the circle kernel, in the wall frame (origin at
+    // the toe, X into the backfill, Y up), m: 30 points; rows of Y are the
+    // ground surface, the reinforced soil's bottom and back, strata 1 to 5
+    // and the phreatic line.
     double m_globalProfileX[30];
     double m_globalProfileY[8][30];
-    // Pullout resistance per layer with a factor of safety of 1, kN/m.
+    // Per layer, the embedment length Le at which pullout resistance equals
+    // the layer's strength, m (written by the engine).
     double m_globalPulloutStatic[100];
     double m_globalPulloutSeismic[100];
 };

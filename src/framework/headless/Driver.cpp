@@ -4,6 +4,7 @@
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/Dialog.h"
+#include "framework/ui/UiTasks.h"
 
 #include <cstdlib>
 
@@ -284,6 +285,18 @@ void Driver::FireTimer(int id)
     }
     m_window.InputTimer(id);
     After();
+}
+
+void Driver::RunPostedTasks(bool wait)
+{
+    if (wait) fw::WaitForPostedTask();
+    fw::RunPostedTasks();
+    After();
+}
+
+void Driver::RunPostedTasksUntilClosed()
+{
+    while (IsOpen()) RunPostedTasks(true);
 }
 
 void Driver::Resize(int cx, int cy)

@@ -61,6 +61,11 @@ public:
     void LeftClick(int x, int y, unsigned flags = 0); // button down and up
     void RightClick(int x, int y, unsigned flags = 0);
     void FireTimer(int id);      // a failure when the timer is not set
+    // Runs what worker threads posted to the user-interface thread; with
+    // `wait`, first waits until something is posted.
+    void RunPostedTasks(bool wait = true);
+    // Runs posted tasks until the dialog has ended.
+    void RunPostedTasksUntilClosed();
     void Resize(int cx, int cy);
 
     // --- what the user sees ---

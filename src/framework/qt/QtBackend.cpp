@@ -12,6 +12,7 @@
 #include "framework/ui/FileDialog.h"
 #include "framework/ui/FrameWindow.h"
 #include "framework/ui/MessageBox.h"
+#include "framework/ui/UiTasks.h"
 #include "framework/print/PrintService.h"
 
 #include <QApplication>
@@ -527,6 +528,12 @@ void QtBackend::MenuChanged(FrameWindow& frame)
 
 void QtBackend::BeginWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 void QtBackend::EndWaitCursor() { QApplication::restoreOverrideCursor(); }
+
+void QtBackend::TasksPosted()
+{
+    // Queued onto the application object's thread, the user-interface thread.
+    QMetaObject::invokeMethod(qApp, [] { fw::RunPostedTasks(); }, Qt::QueuedConnection);
+}
 
 // --- ScopedQtBackend -----------------------------------------------------------
 

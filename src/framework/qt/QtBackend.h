@@ -69,6 +69,7 @@ public:
     void MenuChanged(FrameWindow& frame) override;
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
+    void TasksPosted() override;
 
     // --- for the program, captures and tests ---
     // The widget that shows a window (null when it has none).

@@ -42,6 +42,10 @@ public:
     virtual void MenuChanged(FrameWindow&) {}
     virtual void BeginWaitCursor() {}
     virtual void EndWaitCursor() {}
+    // A worker thread queued a task for the user-interface thread
+    // (UiTasks.h). Called on the worker's thread: a backend with an event
+    // loop wakes it to run RunPostedTasks there.
+    virtual void TasksPosted() {}
 };
 
 // The active backend; a quiet one that gives every dialog and message its

@@ -7,6 +7,7 @@
 #include "framework/ui/Document.h"
 #include "framework/ui/FrameWindow.h"
 #include "framework/ui/Ids.h"
+#include "support/ShownMessages.h"
 
 #include <string>
 #include <vector>
@@ -29,29 +30,9 @@ struct ProjectFrame {
     fw::Document doc;
 };
 
-// Numbered messages in the order shown.
-inline std::vector<int> Messages()
-{
-    std::vector<int> numbers;
-    for (const auto& shown : S().Record())
-        if (shown.number != 0) numbers.push_back(shown.number);
-    return numbers;
-}
-
-// The text of the last numbered message shown.
-inline std::string LastMessageText()
-{
-    std::string text;
-    for (const auto& shown : S().Record())
-        if (shown.number != 0) text = shown.text;
-    return text;
-}
-
-// Answers every numbered message `number` with its OK button.
-inline void AcknowledgeAlways(int number)
-{
-    S().OnMessage(number, [](Driver& d) { d.Click(fw::IDOK); }, fw::headless::Times::Always);
-}
+using kolv::test::AcknowledgeAlways;
+using kolv::test::LastMessageText;
+using kolv::test::Messages;
 
 // Presses OK with the focus on it, as the mouse does.
 inline void PressOk(Driver& d) { d.Click(fw::IDOK); }

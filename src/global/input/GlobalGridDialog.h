@@ -1,0 +1,62 @@
+#pragma once
+// What the search-grid dialogs share: two corner centres (X1, Y1), (X2, Y2)
+// in display lengths with the origin at the toe, the counts Nx and Ny, the
+// four unit labels, the checks of OK (Errors 1201 to 1204 in this order),
+// Default and TRUNCATE. Each dialog says where its grid comes from and
+// goes to, and how its corners are rounded.
+
+#include "input/common/InputDialog.h"
+
+#include <string>
+#include <vector>
+
+class GlobalGridDialog : public input::InputDialog {
+public:
+    bool OnInitDialog() override;
+    void DoDataExchange(fw::DataExchange& dx) override;
+    // Enter along the chain; with the focus on OK the checks, then Store.
+    void OnOK() override;
+    void OnCancel() override;
+
+    double m_x1 = 0.0, m_y1 = 0.0, m_x2 = 0.0, m_y2 = 0.0; // display lengths
+    int m_nx = 11, m_ny = 11;
+    int m_accepted = 0; // 1 after an accepted OK
+
+    // Control ids shared by the family.
+    static constexpr int kX1 = 1294, kY1 = 1060, kX2 = 1295, kY2 = 1061;
+    static constexpr int kNx = 2115, kNy = 2116;
+    static constexpr int kDefault = 1013, kTruncate = 2098, kPicture = 2235;
+
+    // The rows the family shares, appended to a dialog's template: the
+    // explanation (width 301 from 7, `top`), the corners right of the
+    // picture (from `top`), the counts (from `top`) and the buttons with the
+    // resource-name label (from `top`).
+    static void AddExplanation(std::vector<fw::ControlTemplate>& c, int top);
+    static void AddCorners(std::vector<fw::ControlTemplate>& c, int top);
+    static void AddCounts(std::vector<fw::ControlTemplate>& c, int top);
+    static void AddButtons(std::vector<fw::ControlTemplate>& c, int top, std::string_view resourceName);
+
+protected:
+    GlobalGridDialog(const fw::DialogTemplate& t, std::span<const fw::EventEntry> events, fw::Window* parent,
+                     bool deep);
+
+    // Loads the grid into the members (display units) before they are shown.
+    virtual void Load() = 0;
+    // Writes the accepted values into the design state.
+    virtual void Store() = 0;
+    // Checks of the dialog's own after the common ones.
+    virtual bool CheckMore() { return true; }
+    // Values rounded by TRUNCATE besides the corners.
+    virtual void TruncateMore() {}
+
+    double LengthFactor() const { return FactorOf(input::Quantity::Length); }
+    std::string m_unit; // "[m]" or "[ft]"
+
+private:
+    static const fw::EventEntry kEvents[];
+    void OnDefault();
+    void OnTruncate();
+    void OnHelpInfo();
+    void OnDrawPicture(fw::DC& dc, const fw::Rect& r);
+    bool m_deep;
+};

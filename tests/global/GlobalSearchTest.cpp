@@ -1,0 +1,202 @@
+// The circle search without its window: grids, ties, passes, the
+// deep-seated reset, the Fs fields and the thread count.
+
+#include "global/search/GlobalSearch.h"
+
+#include "global/ReferenceWall.h"
+#include "state/CQzApp.h"
+#include "state/Codes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<CQzApp> Wall()
+{
+    auto app = std::make_unique<CQzApp>();
+    SetReferenceWall(*app);
+    return app;
+}
+
+bool SameCircle(const GlobalCircle& a, const GlobalCircle& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The same fields and critical circles, bit for bit, with 1, 2 and 8 threads.
+TEST(GlobalSearch, ResultsDoNotDependOnTheThreadCount)
+{
+    auto app = Wall();
+    GlobalSearch one(*app, {.threads = 1});
+    ASSERT_FALSE(one.Refused());
+    ASSERT_TRUE(one.RunAll(true));
+    EXPECT_EQ(one.Passes(), 2);
+    for (int threads : {2, 8}) {
+        GlobalSearch many(*app, {.threads = threads});
+        ASSERT_TRUE(many.RunAll(true));
+        EXPECT_EQ(many.CirclesEvaluated(), one.CirclesEvaluated());
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int e : {0, 3, 7, 100}) {
+                EXPECT_TRUE(SameCircle(one.Slot(pass, e), many.Slot(pass, e))) << threads << " " << pass << " " << e;
+                EXPECT_EQ(one.FsRow(pass, e), many.FsRow(pass, e));
+            }
+            for (int p = 0; p < 4; ++p) {
+                EXPECT_TRUE(SameCircle(one.Deep(pass, p), many.Deep(pass, p)));
+                EXPECT_EQ(one.DeepFsRow(pass, p), many.DeepFsRow(pass, p));
+            }
+        }
+    }
+    // 8 layers and the toe, 4 deep-seated points, 121 centres each, two passes.
+    EXPECT_EQ(one.CirclesEvaluated(), 2 * (9 + 4) * 121);
+    // A seismic circle is less safe than the static one.
+    EXPECT_LT(one.Slot(1, 100).fs, one.Slot(0, 100).fs);
+    EXPECT_EQ(one.Slot(0, 100).status, 0);
+}
+
+// A grid of one centre evaluates (X1, Y1); a grid of equal corners is a
+// valid grid of one point evaluated Nx x Ny times; of equal factors the
+// later centre is the critical one.
+TEST(GlobalSearch, GridCornersAndTies)
+{
+    auto app = Wall();
+    app->m_globalGridNx = app->m_globalGridNy = 1;
+    app->m_globalGridX1 = -1.0;
+    app->m_globalGridY1 = 9.0;
+    GlobalSearch single(*app, {});
+    ASSERT_TRUE(single.RunAll(false));
+    EXPECT_EQ(single.FsRow(0, 100).size(), 2u);
+    EXPECT_EQ(single.Slot(0, 100).xc, -1.0);
+    EXPECT_EQ(single.Slot(0, 100).yc, 9.0);
+    EXPECT_EQ(single.CirclesEvaluated(), 2 * 9);
+
+    // Centres behind the toe exit (x > 0): all rejected (25) with Fs 1,000,000;
+    // the last of the tied centres, (3, 8), is the critical one.
+    app->m_globalGridX1 = 1.0;
+    app->m_globalGridX2 = 3.0;
+    app->m_globalGridY1 = app->m_globalGridY2 = 8.0;
+    app->m_globalGridNx = 3;
+    GlobalSearch ties(*app, {});
+    ASSERT_TRUE(ties.RunAll(false));
+    const GlobalCircle& toe = ties.Slot(0, 100);
+    EXPECT_EQ(toe.status, 25);
+    EXPECT_EQ(toe.fs, 1000000.0);
+    EXPECT_EQ(toe.xc, 3.0);
+    EXPECT_EQ(toe.yc, 8.0);
+    EXPECT_EQ(toe.momentD + toe.arcX1 + toe.arcY2 + toe.exitAngle, 0.0);
+}
+
+// Absurd grids end normally and store no NaN: every centre gets a status.
+TEST(GlobalSearch, HostileGridsEndWithStatuses)
+{
+    for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 1e308}) {
+        auto app = Wall();
+        app->m_globalGridX1 = bad;
+        app->m_globalGridNx = 0;   // taken as 1
+        app->m_globalGridNy = 500; // taken as 100
+        GlobalSearch s(*app, {.threads = 2});
+        ASSERT_TRUE(s.RunAll(false));
+        const GlobalCircle& toe = s.Slot(0, 100);
+        EXPECT_FALSE(std::isnan(toe.fs));
+        EXPECT_FALSE(std::isnan(toe.momentD));
+        EXPECT_EQ(s.FsRow(0, 100).size(), 101u);
+        for (float f : s.FsRow(0, 100)) ASSERT_FALSE(std::isnan(f));
+    }
+}
+
+// Static-only projects write no seismic result; declining the deep-seated
+// analysis gives every deep-seated point Fs 100 and status -10.
+TEST(GlobalSearch, StaticOnlyAndNoDeepSeatedAnalysis)
+{
+    auto app = Wall();
+    app->m_seismicNotApplicable = 1;
+    app->m_globalFsSeismic[100] = 7.0;
+    GlobalSearch s(*app, {});
+    EXPECT_EQ(s.Passes(), 1);
+    ASSERT_TRUE(s.RunAll(false));
+    s.Commit(*app);
+    EXPECT_EQ(app->m_globalFsSeismic[100], 7.0);
+    EXPECT_EQ(app->m_globalFsStatic[100], s.Slot(0, 100).fs);
+    for (int p : {0, 50, 99}) {
+        EXPECT_EQ(app->m_deepFsStatic[p], 100.0);
+        EXPECT_EQ(app->m_deepStatusStatic[p], -10);
+    }
+    // The profile handed to the kernel is stored in the wall frame.
+    EXPECT_EQ(app->m_globalProfileX[0], s.Model().profileX[0]);
+}
+
+// A 100 x 100 own grid of the toe: elements 1 to 10000 of its row hold the
+// factors; nothing is written past the row.
+TEST(GlobalSearch, FullGridWritesItsRowOnly)
+{
+    auto app = Wall();
+    app->m_seismicNotApplicable = 1;
+    app->m_globalExitGridNx[100] = app->m_globalExitGridNy[100] = 100;
+    app->m_globalFsFieldStatic[101][0] = 5.0f; // the element after row 100
+    GlobalSearch s(*app, {.threads = 8, .rerun = 1, .rerunExit = 100});
+    ASSERT_TRUE(s.RunAll(false));
+    s.Commit(*app);
+    EXPECT_GT(app->m_globalFsFieldStatic[100][1], 0.0f);
+    EXPECT_GT(app->m_globalFsFieldStatic[100][10000], 0.0f);
+    EXPECT_EQ(app->m_globalFsFieldStatic[101][0], 5.0f);
+    EXPECT_EQ(s.CirclesEvaluated(), 10000);
+}
+
+// A valid critical circle leaving steeper than 45 + phi/2 of the reinforced
+// soil (45 + 34/2 = 62 degrees) is stored with status 90: the top layer's
+// exit (0, 4.5) with the one centre (-6, 5.5) of its own grid leaves at
+// about 80 degrees (Demo 82 approach).
+TEST(GlobalSearch, SteepExitGivesStatus90)
+{
+    auto app = Wall();
+    app->m_seismicNotApplicable = 1;
+    app->m_globalExitGridCorners[0][7] = app->m_globalExitGridCorners[2][7] = -6.0;
+    app->m_globalExitGridCorners[1][7] = app->m_globalExitGridCorners[3][7] = 5.5;
+    app->m_globalExitGridNx[7] = app->m_globalExitGridNy[7] = 1;
+    app->m_globalMethod = GLOBAL_METHOD_DEMO82;
+    GlobalSearch s(*app, {.rerun = 1, .rerunExit = 7});
+    ASSERT_TRUE(s.RunAll(false));
+    EXPECT_EQ(s.Slot(0, 7).status, 90);
+    EXPECT_GT(s.Slot(0, 7).exitAngle, 62.0);
+    s.Commit(*app);
+    EXPECT_EQ(app->m_globalStatusStatic[7], 90);
+    EXPECT_EQ(app->m_globalStatusStatic[6], GLOBAL_STATUS_NOT_COMPUTED); // a re-run writes its exit only
+}
+
+// The seismic pass's coefficient: A by the design method (2008 or 2020
+// acceleration where they apply), halved unless the full A is chosen.
+TEST(GlobalSearch, SeismicCoefficientOfTheSeismicPass)
+{
+    struct Case {
+        int method, spec, choice;
+        double kh;
+    } cases[] = {
+        {METHOD_AASHTO_98, 1, GLOBAL_KH_FULL_A, 0.10},        {METHOD_AASHTO_2007, 0, GLOBAL_KH_FULL_A, 0.10},
+        {METHOD_AASHTO_2007, 1, GLOBAL_KH_FULL_A, 0.20},      {METHOD_FHWA_NHI_10_024, 2, GLOBAL_KH_HALF_A, 0.10},
+        {METHOD_AASHTO_2017, 0, GLOBAL_KH_FULL_A, 0.30},      {METHOD_STIFFNESS_2020, 0, GLOBAL_KH_HALF_A, 0.15},
+    };
+    for (const Case& c : cases) {
+        auto app = Wall();
+        app->m_seismicA = 0.1;
+        app->m_pga2008 = 0.2;
+        app->m_pga2020 = 0.3;
+        app->m_designMethod = c.method;
+        app->m_seismicSpec = c.spec;
+        app->m_globalSeismicCoefChoice = c.choice;
+        EXPECT_DOUBLE_EQ(GlobalSearch(*app, {}).SeismicKh(), c.kh) << c.method << " " << c.spec;
+    }
+}
+
+// A stop request ends the search without a result.
+TEST(GlobalSearch, StopsWhenAsked)
+{
+    auto app = Wall();
+    std::stop_source stop;
+    stop.request_stop();
+    GlobalSearch s(*app, {.threads = 2});
+    EXPECT_FALSE(s.RunAll(true, stop.get_token()));
+    EXPECT_EQ(s.CirclesEvaluated(), 0);
+}
+
+} // namespace

@@ -1,0 +1,298 @@
+// The dialogs of the global stability search on the real widgets of the Qt
+// backend (offscreen platform): every text readable inside its control and
+// the pictures painted. Pictures are kept in test-output/global/ for a
+// person to look at.
+
+#include "global/input/CDeepSeated_YN.h"
+#include "global/input/CGlobalConflict.h"
+#include "global/input/CGlobalExplanation.h"
+#include "global/input/CGlobalROR.h"
+#include "global/input/CGlobalReSearchGrid.h"
+#include "global/input/CGlobalReSearchGridDeep.h"
+#include "global/input/CGlobalSearchGrid.h"
+#include "global/input/CStabilityAnalysis.h"
+#include "global/input/GlobalNotes.h"
+#include "global/screens/CDriveResistMoments.h"
+#include "global/screens/CReinforcementContribution.h"
+
+#include "framework/qt/QtSession.h"
+#include "framework/ui/Dialog.h"
+#include "framework/ui/Ids.h"
+#include "state/CQzApp.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+using kolv::test::ProcessEvents;
+using kolv::test::QtSession;
+
+std::string Picture(const std::string& name)
+{
+    const std::string folder = kolv::test::OutputDir() + "/global";
+    QDir().mkpath(QString::fromStdString(folder));
+    return folder + "/" + name;
+}
+
+// Pixels far from grey and white inside a control: something was drawn.
+int DrawnPixels(const QImage& image, const QRect& r)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom() && y < image.height(); ++y)
+        for (int x = r.left(); x <= r.right() && x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - c.green()) > 40 || std::abs(c.green() - c.blue()) > 40) ++n;
+        }
+    return n;
+}
+
+// A wall 5 m high in a terrain 60 m wide whose stratum 1 rises into the
+// reinforced soil behind the wall.
+void ConflictTerrain(CQzApp& app)
+{
+    app.m_globalMaxHorzDistMH = 60.0;
+    app.m_globalMaxVertDistMV = 30.0;
+    const double xs[11] = {0, 6, 12, 18, 21, 24, 30, 36, 42, 50, 60};
+    const double ys[11] = {0, 0, 0, 0, 2.5, 3.0, 5.5, 5.5, 5.5, 5.5, 5.5};
+    for (int i = 0; i < 11; ++i) {
+        app.m_stratum1X[i] = xs[i];
+        app.m_stratum1Y[i] = ys[i];
+        app.m_stratum2X[i] = xs[i];
+        app.m_stratum2Y[i] = -6.0 + 0.05 * xs[i];
+        app.m_waterLineX[i] = xs[i];
+        app.m_waterLineY[i] = -2.0;
+    }
+    app.m_terrainLastLayer = 1;
+    app.m_phreaticSpecified = 1;
+    app.m_terrainToeX = 18.0;
+    app.m_terrainToeY = 0.0;
+    app.m_geometryKind = 1;
+    app.m_wallHeight = 5.0;
+    app.m_embedment = 0.5;
+    app.m_batter = 3.0;
+    app.m_backslope = 0.0;
+    app.m_runHeight = 5.5;
+    app.m_layoutLayerCount = 7;
+    for (int i = 0; i < 7; ++i) {
+        app.m_layoutElevation[i] = 0.4 + 0.75 * i;
+        app.m_layerFaceX[i] = 0.0;
+        app.m_layoutLength[i] = 5.0;
+    }
+}
+
+class GlobalDialogsOnQt : public ::testing::Test {
+protected:
+    void SetUp() override { ResetAppForTesting(); }
+    void TearDown() override { ResetAppForTesting(); }
+};
+
+struct Shot {
+    const char* resource;
+    const char* png;
+    int picture; // a custom control that must show a drawing, 0: none
+    std::function<void(CQzApp&)> state;
+    std::function<std::unique_ptr<fw::Dialog>()> make;
+};
+
+TEST_F(GlobalDialogsOnQt, EveryDialogIsReadableAndShowsItsPictures)
+{
+    const Shot shots[] = {
+        {"IDD_DEEPSEATED_Y_N", "deep_seated_question.png", 0, [](CQzApp&) {},
+         [] { return std::make_unique<CDeepSeated_YN>(); }},
+        {"IDD_GLOBAL_CONFLICT", "conflict.png", 0, [](CQzApp&) {},
+         [] {
+             auto dlg = std::make_unique<CGlobalConflict>();
+             dlg->m_message = GlobalConflictMessage(1);
+             dlg->m_errorNumber = GlobalConflictNumber(1);
+             dlg->m_pointId = 104;
+             return dlg;
+         }},
+        {"IDD_GLOBAL_ROR", "initial_values.png", 2235,
+         [](CQzApp& a) {
+             ConflictTerrain(a);
+             a.m_rorZoneChanged = 1;
+         },
+         [] { return std::make_unique<CGlobalROR>(); }},
+        {"IDD_GLOBAL_ROR", "initial_values_imperial.png", 2236,
+         [](CQzApp& a) {
+             ConflictTerrain(a);
+             a.m_unitSystem = UNITS_IMPERIAL;
+             a.m_globalMethod = GLOBAL_METHOD_DEMO82;
+         },
+         [] { return std::make_unique<CGlobalROR>(); }},
+        {"IDD_GLOBAL_SEARCH_GRID", "search_grid.png", 2235, [](CQzApp&) {},
+         [] { return std::make_unique<CGlobalSearchGrid>(); }},
+        {"IDD_GLOBAL_RE_SEARCH_GRID", "re_search_grid.png", 2235, [](CQzApp&) {},
+         [] {
+             auto dlg = std::make_unique<CGlobalReSearchGrid>();
+             dlg->m_exitIndex = 4;
+             return dlg;
+         }},
+        {"IDD_GLOBAL_RE_SEARCH_GRID_DEEP", "re_search_grid_deep.png", 2235, [](CQzApp&) {},
+         [] { return std::make_unique<CGlobalReSearchGridDeep>(); }},
+        {"IDD_GLOBAL_RE_SEARCH_GRID_DEEP", "re_search_grid_deep_point.png", 2235, [](CQzApp&) {},
+         [] {
+             auto dlg = std::make_unique<CGlobalReSearchGridDeep>();
+             dlg->m_gridMode = 1;
+             dlg->m_pointIndex = 2;
+             return dlg;
+         }},
+        {"IDD_STABILITY_ANALYSIS", "stability_analysis.png", 0, [](CQzApp&) {},
+         [] { return std::make_unique<CStabilityAnalysis>(); }},
+        {"IDD_INTERPOLATED_VALUES", "interpolated_values.png", 3101, [](CQzApp&) {},
+         [] { return std::make_unique<CInterpolatedValues>(); }},
+        {"IDD_GLOBAL_NOTE", "global_note.png", 0, [](CQzApp&) {}, [] { return std::make_unique<CGlobalNote>(); }},
+        {"IDD_GLOBAL_IMPORTANT_NOTE", "important_note.png", 0, [](CQzApp&) {},
+         [] { return std::make_unique<CGlobalImportantNote>(); }},
+        {"IDD_DRIVE_RESIST_MOMENT", "moments_demo82.png", CDriveResistMoments::kFormulaDemo82,
+         [](CQzApp& a) {
+             a.m_globalMethod = GLOBAL_METHOD_DEMO82;
+             a.m_globalMomentDrivingStatic[1] = 812.4;
+             a.m_globalMomentSoilStatic[1] = 655.0;
+             a.m_globalMomentReinfStatic[1] = 402.7;
+         },
+         [] {
+             auto dlg = std::make_unique<CDriveResistMoments>();
+             dlg->m_exitIndex = 1;
+             return dlg;
+         }},
+        {"IDD_DRIVE_RESIST_MOMENT", "moments_bishop_imperial.png", CDriveResistMoments::kFormulaBishop,
+         [](CQzApp& a) {
+             a.m_unitSystem = UNITS_IMPERIAL;
+             a.m_globalMethod = GLOBAL_METHOD_BISHOP;
+             a.m_deepMomentDrivingSeismic[2] = 812.4;
+             a.m_deepMomentSoilSeismic[2] = 955.0;
+             a.m_deepMomentBishopESeismic[2] = 35.0;
+             a.m_deepMomentBishopFSeismic[2] = 160.0;
+         },
+         [] {
+             auto dlg = std::make_unique<CDriveResistMoments>();
+             dlg->m_exitIndex = 1002;
+             dlg->m_seismic = 1;
+             dlg->m_exitX = 12.5;
+             return dlg;
+         }},
+        {"IDD_DRIVE_RESIST_MOMENT", "moments_modified_no_driving.png", CDriveResistMoments::kFormulaModified,
+         [](CQzApp& a) { a.m_globalMethod = GLOBAL_METHOD_DEMO82_MODIFIED; },
+         [] {
+             auto dlg = std::make_unique<CDriveResistMoments>();
+             dlg->m_exitIndex = 100;
+             return dlg;
+         }},
+        {"IDD_REINFORCEMENT_CONTRIBUTION", "reinforcement_contribution.png", CReinforcementContribution::kPicture,
+         [](CQzApp& a) {
+             ConflictTerrain(a);
+             a.m_globalMethod = GLOBAL_METHOD_BISHOP;
+             for (int i = 0; i < 7; ++i) {
+                 a.m_layerLtds[i] = 40.0;
+                 a.m_globalPulloutStatic[i] = 1.5;
+                 a.m_connTcBreakStatic[i] = 30.0;
+                 a.m_connTavailStatic[i] = 30.0;
+             }
+             a.m_rorDefaultExtent = 5.0;
+             for (int i = 0; i < 11; ++i) a.m_stratum1Y[i] = i < 4 ? 0.0 : 5.5;
+         },
+         [] {
+             auto dlg = std::make_unique<CReinforcementContribution>();
+             dlg->m_exitIndex = 100;
+             dlg->m_centreX = -1.0;
+             dlg->m_centreY = 8.0;
+             dlg->m_radius = 8.06;
+             dlg->m_fs = 1.4567;
+             return dlg;
+         }},
+    };
+    for (const Shot& shot : shots) {
+        ResetAppForTesting();
+        CQzApp& app = theApp();
+        app.m_hideDialogIds = 0;
+        shot.state(app);
+        QtSession s;
+        s.OnDialog(shot.resource, [&](QWidget& w, fw::Dialog& d) {
+            ProcessEvents();
+            EXPECT_TRUE(kolv::test::UnreadableTexts(w).empty())
+                << shot.png << ": " << ::testing::PrintToString(kolv::test::UnreadableTexts(w));
+            const QImage image = w.grab().toImage();
+            EXPECT_TRUE(image.save(QString::fromStdString(Picture(shot.png)))) << shot.png;
+            if (shot.picture) {
+                const fw::Rect r = d.GetControlRect(shot.picture);
+                EXPECT_GT(DrawnPixels(image, QRect(r.left, r.top, r.Width(), r.Height())), 200) << shot.png;
+            }
+            d.EndDialog(fw::IDCANCEL);
+        });
+        auto dlg = shot.make();
+        dlg->DoModal();
+    }
+}
+
+// The explanation of a code-1 conflict and of an interpolated point: the
+// drawing fills the client area under the texts.
+TEST_F(GlobalDialogsOnQt, ExplanationDrawings)
+{
+    struct Case {
+        int pointId;
+        double x, y;
+        const char* png;
+    };
+    const Case cases[] = {{104, 3.0, 2.5, "explanation_code1.png"}, {306, 12.0, -3.0, "explanation_interpolated.png"}};
+    for (const Case& c : cases) {
+        ResetAppForTesting();
+        ConflictTerrain(theApp());
+        theApp().m_hideDialogIds = 0;
+        QtSession s;
+        s.OnDialog("IDD_GLOBAL_EXPLANATION", [&](QWidget& w, fw::Dialog& d) {
+            ProcessEvents();
+            const QImage image = w.grab().toImage();
+            EXPECT_TRUE(image.save(QString::fromStdString(Picture(c.png)))) << c.png;
+            EXPECT_GT(DrawnPixels(image, QRect(0, 0, image.width(), image.height())), 20000) << c.png;
+            EXPECT_FALSE(d.GetDlgItemText(CGlobalExplanation::kExplanation).empty()) << c.png;
+            d.EndDialog(fw::IDOK);
+        });
+        CGlobalExplanation dlg;
+        dlg.m_pointId = c.pointId;
+        dlg.m_pointX = c.x;
+        dlg.m_pointY = c.y;
+        dlg.DoModal();
+    }
+}
+
+// The deep-seated grid typed with keys on the real widgets: an Np of 101
+// is refused with Error 1204 and the dialog stays; 12 is stored.
+TEST_F(GlobalDialogsOnQt, DeepGridTypedAndStoredThroughTheWidgets)
+{
+    CQzApp& app = theApp();
+    app.m_runHeight = 4.0;
+    QtSession s;
+    int refused = 0;
+    s.OnDialog("IDD_GLOBAL_RE_SEARCH_GRID_DEEP", [&](QWidget&, fw::Dialog& d) {
+        kolv::test::TypeInto(s.Backend().ControlWidget(d, CGlobalReSearchGridDeep::kXpFinal), "9.5");
+        kolv::test::TypeInto(s.Backend().ControlWidget(d, CGlobalReSearchGridDeep::kNp), "101");
+        kolv::test::LeftClick(s.Backend().ControlWidget(d, fw::IDOK));
+        ProcessEvents();
+        EXPECT_EQ(refused, 1);
+        EXPECT_FALSE(d.HasEnded());
+        kolv::test::TypeInto(s.Backend().ControlWidget(d, CGlobalReSearchGridDeep::kNp), "12");
+        kolv::test::LeftClick(s.Backend().ControlWidget(d, fw::IDOK));
+        ProcessEvents();
+    });
+    s.OnMessage(1204, [&](QWidget&, fw::Dialog& m) {
+        ++refused;
+        kolv::test::LeftClick(s.Backend().ControlWidget(m, fw::IDOK));
+    });
+    CGlobalReSearchGridDeep dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(app.m_deepNp, 12);
+    EXPECT_DOUBLE_EQ(app.m_deepXpFinal, 9.5);
+}
+
+} // namespace

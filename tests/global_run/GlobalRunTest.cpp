@@ -1,0 +1,325 @@
+// The run window of the global stability search driven as a user drives
+// it: OK, the progress texts, the deep-seated question, a terrain
+// conflict, Cancel; and the layout screens' "Global stability" button.
+
+#include "global/GlobalDialogs.h"
+#include "global/input/GlobalInputDialogs.h"
+#include "global/ReferenceWall.h"
+#include "global/search/CGlobalRun.h"
+
+#include "results/layouts/CAnalysisLayout.h"
+#include "results/layouts/CDesignLayout.h"
+
+#include "framework/headless/Driver.h"
+#include "framework/headless/HeadlessBackend.h"
+#include "framework/ui/DialogRegistry.h"
+#include "framework/ui/Ids.h"
+#include "state/CQzApp.h"
+#include "state/Codes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using fw::headless::Driver;
+fw::headless::Session& S() { return *fw::headless::Session::Current(); }
+
+// Test stand-ins of the dialogs the run opens by name; each records the
+// arguments it was given and answers as the test says.
+struct StandIns {
+    int goDeep = 0;
+    int acceptDeepGrid = 1;
+    std::vector<std::string> opened;
+    fw::DialogArgs conflict;
+    std::function<void()> onDeepQuestion;
+
+    StandIns()
+    {
+        fw::RegisterDialog("CDeepSeated_YN", [this](fw::DialogArgs& a) {
+            opened.push_back("CDeepSeated_YN");
+            if (onDeepQuestion) onDeepQuestion();
+            a.Set("m_goDeep", goDeep);
+            return fw::IDOK;
+        });
+        fw::RegisterDialog("CGlobalReSearchGridDeep", [this](fw::DialogArgs& a) {
+            opened.push_back("CGlobalReSearchGridDeep:" + std::to_string(a.Int("m_gridMode", -1)));
+            a.Set("m_accepted", acceptDeepGrid);
+            return acceptDeepGrid == 1 ? fw::IDOK : fw::IDCANCEL;
+        });
+        fw::RegisterDialog("CGlobalConflict", [this](fw::DialogArgs& a) {
+            opened.push_back("CGlobalConflict");
+            conflict = a;
+            return fw::IDOK;
+        });
+        fw::RegisterDialog("CGlobalROR", [](fw::DialogArgs& a) {
+            a.Set("m_proceed", 1);
+            a.Set("m_deepSeatedOnly", 0);
+            return fw::IDOK;
+        });
+        fw::RegisterDialog("CGlobalSearchGrid", [](fw::DialogArgs& a) {
+            a.Set("m_proceed", 1);
+            return fw::IDOK;
+        });
+    }
+    ~StandIns()
+    {
+        for (const char* name :
+             {"CDeepSeated_YN", "CGlobalReSearchGridDeep", "CGlobalConflict", "CGlobalROR", "CGlobalSearchGrid"})
+            fw::RegisterDialog(name, {});
+    }
+};
+
+class GlobalRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        theApp() = CQzApp{};
+        SetReferenceWall(theApp());
+        RegisterGlobalDialogs();
+    }
+    CQzApp& app = theApp();
+};
+
+int OpenRun(fw::DialogArgs& args) { return fw::OpenDialog("CGlobalRun", args); }
+
+// OK runs the search: the static layers and toe, the deep-seated question
+// (YES), the deep-seated points, the seismic pass; then the results are
+// stored and the window closes completed.
+TEST_F(GlobalRun, CompletesThroughTheDeepSeatedQuestion)
+{
+    StandIns standIns;
+    standIns.goDeep = 1;
+    Driver* run = nullptr;
+    std::string toeText, caption, xc, yc;
+    standIns.onDeepQuestion = [&] {
+        // The static toe has just been searched; its last centre is shown.
+        toeText = run->Text(2131);
+        xc = run->Text(2124);
+        yc = run->Text(2125);
+        caption = run->Dialog().GetWindowText();
+    };
+    S().OnDialog("IDD_GLOBAL_RUN", [&](Driver& d) {
+        run = &d;
+        EXPECT_EQ(d.Text(2126), "Click on   OK   button to start analysis");
+        d.Click(fw::IDOK);
+        EXPECT_FALSE(d.IsVisible(fw::IDOK));
+        EXPECT_TRUE(d.IsVisible(fw::IDCANCEL)); // Cancel stops the search at any time
+        d.RunPostedTasksUntilClosed();
+    });
+    fw::DialogArgs args;
+    args.Set("m_singleExitPoint", 0);
+    args.Set("m_deepSeatedOnly", 0);
+    args.Set("m_completed", 0);
+    OpenRun(args);
+    EXPECT_EQ(args.Int("m_completed"), 1);
+    EXPECT_EQ(standIns.opened, (std::vector<std::string>{"CDeepSeated_YN"}));
+    EXPECT_EQ(toeText, "TOE");
+    EXPECT_EQ(xc, "5.00"); // the default grid's last centre (5, 12.5)
+    EXPECT_EQ(yc, "12.50");
+    EXPECT_EQ(caption, "  Progression of Bishop Analysis -- Static");
+    // Results of both passes, layers, toe and deep-seated points.
+    EXPECT_EQ(app.m_globalStatusStatic[100], 0);
+    EXPECT_GT(app.m_globalFsStatic[100], 0.5);
+    EXPECT_LT(app.m_globalFsStatic[100], 100.0);
+    EXPECT_LT(app.m_globalFsSeismic[100], app.m_globalFsStatic[100]);
+    EXPECT_GT(app.m_globalFsStatic[7], 0.0);
+    EXPECT_NE(app.m_deepStatusStatic[0], -10);
+    EXPECT_NE(app.m_deepStatusSeismic[3], -10);
+    EXPECT_EQ(app.m_deepStatusStatic[4], -10); // only Np = 4 points are searched
+    EXPECT_GT(app.m_globalFsFieldStatic[100][121], 0.0f);
+    EXPECT_EQ(app.m_globalFsFieldStatic[100][122], 0.0f);
+}
+
+// NO to the deep-seated question: both passes' deep-seated points read Fs
+// 100 with status -10.
+TEST_F(GlobalRun, NoDeepSeatedAnalysis)
+{
+    StandIns standIns;
+    S().OnDialog("IDD_GLOBAL_RUN", [](Driver& d) {
+        d.Click(fw::IDOK);
+        d.RunPostedTasksUntilClosed();
+    });
+    fw::DialogArgs args;
+    OpenRun(args);
+    EXPECT_EQ(args.Int("m_completed"), 1);
+    EXPECT_EQ(app.m_deepFsStatic[0], 100.0);
+    EXPECT_EQ(app.m_deepStatusStatic[99], -10);
+    EXPECT_EQ(app.m_deepFsSeismic[50], 100.0);
+    EXPECT_EQ(app.m_deepStatusSeismic[0], -10);
+}
+
+// Cancel, pressed while the search runs and after the deep-seated question
+// stored a grid, leaves the design state as it was when the window opened.
+TEST_F(GlobalRun, CancelLeavesTheDesignStateAsItWas)
+{
+    StandIns standIns;
+    standIns.goDeep = 1;
+    standIns.onDeepQuestion = [&] { theApp().m_deepGridNx = 5; }; // the question's grid stores this
+    const CQzApp before = app;
+    S().OnDialog("IDD_GLOBAL_RUN", [](Driver& d) {
+        d.Click(fw::IDOK);
+        d.RunPostedTasks(true); // the static layers and toe are done: the deep-seated question
+        d.Click(fw::IDCANCEL);
+    });
+    fw::DialogArgs args;
+    EXPECT_EQ(OpenRun(args), fw::IDCANCEL);
+    EXPECT_EQ(args.Int("m_completed"), 0);
+    EXPECT_EQ(app.m_deepGridNx, before.m_deepGridNx);
+    EXPECT_EQ(app.m_globalFsStatic[100], before.m_globalFsStatic[100]);
+    EXPECT_EQ(app.m_globalStatusStatic[0], before.m_globalStatusStatic[0]);
+    EXPECT_EQ(app.m_deepStatusStatic[0], before.m_deepStatusStatic[0]);
+    EXPECT_EQ(app.m_globalFsFieldStatic[100][1], before.m_globalFsFieldStatic[100][1]);
+    EXPECT_EQ(app.m_globalProfileX[5], before.m_globalProfileX[5]);
+}
+
+// Stratum 2 above stratum 1 under the wall: the conflict dialog names the
+// point, no circle is evaluated, the run ends not completed.
+TEST_F(GlobalRun, TerrainConflictRefusesTheRun)
+{
+    StandIns standIns;
+    app.m_terrainLastLayer = 1;
+    for (int i = 0; i < 11; ++i) app.m_stratum2Y[i] = 1.0; // above stratum 1 at 0 in front of the hill
+    S().OnDialog("IDD_GLOBAL_RUN", [](Driver& d) { d.Click(fw::IDOK); });
+    fw::DialogArgs args;
+    OpenRun(args);
+    EXPECT_EQ(args.Int("m_completed"), 0);
+    ASSERT_EQ(standIns.opened, (std::vector<std::string>{"CGlobalConflict"}));
+    EXPECT_EQ(standIns.conflict.Text("m_errorNumber"), "Error No.2003");
+    EXPECT_EQ(standIns.conflict.Int("m_pointId") / 100, 3);
+    EXPECT_EQ(app.m_globalStatusStatic[100], GLOBAL_STATUS_NOT_COMPUTED);
+}
+
+// A terrain that never rises to the plateau is refused with its reason.
+TEST_F(GlobalRun, UnreachablePlateauRefusesTheRun)
+{
+    StandIns standIns;
+    for (double& y : app.m_stratum1Y) y = 0.0;
+    S().OnDialog("IDD_GLOBAL_RUN", [](Driver& d) { d.Click(fw::IDOK); });
+    fw::DialogArgs args;
+    OpenRun(args);
+    EXPECT_EQ(args.Int("m_completed"), 0);
+    ASSERT_EQ(standIns.opened, (std::vector<std::string>{"CGlobalConflict"}));
+    EXPECT_NE(standIns.conflict.Text("m_message").find("never rises"), std::string::npos);
+}
+
+// Deep-seated only: the common deep-seated grid is asked first; left
+// without accepting, the window stays open until Cancel.
+TEST_F(GlobalRun, DeepOnlyGridNotAccepted)
+{
+    StandIns standIns;
+    standIns.acceptDeepGrid = 0;
+    S().OnDialog("IDD_GLOBAL_RUN", [](Driver& d) {
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_TRUE(d.IsVisible(fw::IDCANCEL));
+        d.Click(fw::IDCANCEL);
+    });
+    fw::DialogArgs args;
+    args.Set("m_deepSeatedOnly", 1);
+    OpenRun(args);
+    EXPECT_EQ(args.Int("m_completed"), 0);
+    EXPECT_EQ(standIns.opened, (std::vector<std::string>{"CGlobalReSearchGridDeep:0"}));
+}
+
+// The layout screens' "Global stability" button (1562), pressed on an
+// ANALYSIS and on a DESIGN result, completes a search through the real run
+// window and enables "Global results" (1990).
+TEST_F(GlobalRun, LayoutScreensButtonCompletesASearch)
+{
+    StandIns standIns;
+    auto runScript = [](Driver& d) {
+        d.Click(fw::IDOK);
+        d.RunPostedTasksUntilClosed();
+    };
+    app.m_mode = MODE_ANALYSIS;
+    {
+        CAnalysisLayout screen;
+        S().OnDialog("IDD_ANALYSIS_LAYOUT", [&](Driver& d) {
+            S().OnDialog("IDD_GLOBAL_RUN", runScript);
+            d.Click(1562);
+            EXPECT_EQ(screen.m_globalSearchDone, 1);
+            EXPECT_TRUE(d.IsEnabled(1990));
+            d.Click(fw::IDOK);
+        });
+        screen.DoModal();
+    }
+    EXPECT_GT(app.m_globalFsStatic[100], 0.0);
+    app.m_globalFsStatic[100] = 1.0;
+    app.m_mode = MODE_DESIGN;
+    {
+        CDesignLayout screen;
+        S().OnDialog("IDD_DESIGN_LAYOUT", [&](Driver& d) {
+            S().OnDialog("IDD_GLOBAL_RUN", runScript);
+            d.Click(1562);
+            EXPECT_EQ(screen.m_globalResultsEnabled, 1);
+            EXPECT_TRUE(d.IsEnabled(1990));
+            d.Click(fw::IDOK);
+        });
+        screen.DoModal();
+    }
+    EXPECT_NE(app.m_globalFsStatic[100], 1.0);
+}
+
+// The same button with the real dialogs of the search: initial values OK,
+// search grid OK, the run, YES to the deep-seated question and OK in its
+// grid; on an ANALYSIS and on a DESIGN result.
+TEST_F(GlobalRun, LayoutScreensButtonWithTheRealDialogs)
+{
+    RegisterGlobalInputDialogs();
+    std::vector<std::string> shown;
+    auto scripts = [&] {
+        S().OnDialog("IDD_GLOBAL_ROR", [&](Driver& d) {
+            shown.push_back("ROR");
+            d.Click(fw::IDOK);
+        });
+        S().OnDialog("IDD_GLOBAL_SEARCH_GRID", [&](Driver& d) {
+            shown.push_back("grid");
+            d.Click(fw::IDOK);
+        });
+        S().OnDialog("IDD_GLOBAL_RUN", [&](Driver& d) {
+            shown.push_back("run");
+            d.Click(fw::IDOK);
+            d.RunPostedTasksUntilClosed();
+        });
+        S().OnDialog("IDD_DEEPSEATED_Y_N", [&](Driver& d) {
+            shown.push_back("deep?");
+            d.Click(fw::IDOK);
+        });
+        S().OnDialog("IDD_GLOBAL_RE_SEARCH_GRID_DEEP", [&](Driver& d) {
+            shown.push_back("deep grid");
+            d.Click(fw::IDOK);
+        });
+    };
+    for (int mode : {MODE_ANALYSIS, MODE_DESIGN}) {
+        app.m_mode = mode;
+        app.m_deepStatusStatic[0] = GLOBAL_STATUS_NOT_COMPUTED;
+        shown.clear();
+        int done = 0;
+        auto press = [&](Driver& d, const int& flag) {
+            scripts();
+            d.Click(1562);
+            done = flag;
+            EXPECT_TRUE(d.IsEnabled(1990)) << mode;
+            d.Click(fw::IDOK);
+        };
+        if (mode == MODE_ANALYSIS) {
+            CAnalysisLayout screen;
+            S().OnDialog("IDD_ANALYSIS_LAYOUT", [&](Driver& d) { press(d, screen.m_globalSearchDone); });
+            screen.DoModal();
+        } else {
+            CDesignLayout screen;
+            S().OnDialog("IDD_DESIGN_LAYOUT", [&](Driver& d) { press(d, screen.m_globalResultsEnabled); });
+            screen.DoModal();
+        }
+        EXPECT_EQ(done, 1) << mode;
+        EXPECT_EQ(shown, (std::vector<std::string>{"ROR", "grid", "run", "deep?", "deep grid"})) << mode;
+        EXPECT_NE(app.m_deepStatusStatic[0], GLOBAL_STATUS_NOT_COMPUTED);
+        EXPECT_NE(app.m_deepStatusStatic[0], -10);
+        EXPECT_GT(app.m_globalFsStatic[100], 0.0);
+    }
+}
+
+} // namespace
