@@ -109,7 +109,7 @@ TEST(MetalDialogsOnQt, EveryDialogShowsItsTextsWhole)
             auto* dlg = dynamic_cast<fw::Dialog*>(model);
             ++shown;
             for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << fault;
-            if (dlg && shown == 1) EXPECT_TRUE(w.grab().save(QString::fromStdString(folder + "/" + r.file + ".png")));
+            if (dlg && shown == 1) { EXPECT_TRUE(w.grab().save(QString::fromStdString(folder + "/" + r.file + ".png"))); }
             if (dlg) dlg->EndDialog(fw::IDCANCEL);
         });
         r.show();

@@ -110,7 +110,7 @@ TEST_F(SeismicityOnQt, EveryDialogShowsItsTextsWhole)
             auto* dlg = dynamic_cast<fw::Dialog*>(model);
             ++shown;
             for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << fault;
-            if (shown == 1) EXPECT_TRUE(w.grab().save(QString::fromStdString(folder + "/" + r.picture + ".png")));
+            if (shown == 1) { EXPECT_TRUE(w.grab().save(QString::fromStdString(folder + "/" + r.picture + ".png"))); }
             if (dlg) dlg->EndDialog(fw::IDCANCEL);
         });
         r.show();

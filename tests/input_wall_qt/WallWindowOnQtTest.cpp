@@ -59,7 +59,7 @@ protected:
         ProcessEvents();
         const QImage image = w->grab().toImage();
         EXPECT_TRUE(image.save(QString::fromStdString(Picture(file))));
-        if (width > 0) EXPECT_DOUBLE_EQ(wall.m_clientWidth, width);
+        if (width > 0) { EXPECT_DOUBLE_EQ(wall.m_clientWidth, width); }
         wall.DestroyWindow();
         return image;
     }

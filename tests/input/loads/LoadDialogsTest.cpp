@@ -90,7 +90,7 @@ TEST(LoadDialogs, NoteButtonsOpenTheirNotes)
         fw::OpenDialog(c.className);
         const auto names = S().DialogNames();
         ASSERT_EQ(names.size(), 2u) << c.className << c.button;
-        if (*c.note) EXPECT_EQ(names[1], c.note) << c.className << c.button;
+        if (*c.note) { EXPECT_EQ(names[1], c.note) << c.className << c.button; }
     }
     EXPECT_TRUE(S().UnusedScripts().empty());
 }

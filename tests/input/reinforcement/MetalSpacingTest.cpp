@@ -221,8 +221,8 @@ TEST_F(MetalSpacing, StrengthDataChecksTheWidthAgainstShMin)
         SCOPED_TRACE(c.what);
         const auto [shown, ok] = TypeAndOk<CMetalOptimalData>("IDD_METAL_OPTIMAL_DATA", c.typed);
         EXPECT_EQ(ok, c.message == 0);
-        if (c.message != 0) EXPECT_EQ(shown, std::vector<int>{c.message});
-        if (c.message == 254 || c.message == 255) EXPECT_EQ(m_focusAfter, kFs);
+        if (c.message != 0) { EXPECT_EQ(shown, std::vector<int>{c.message}); }
+        if (c.message == 254 || c.message == 255) { EXPECT_EQ(m_focusAfter, kFs); }
     }
     // The last accepted: 11.8 in.
     EXPECT_NEAR(App().m_metalWidthB, 11.8 / 0.03937, 1e-9);

@@ -350,7 +350,7 @@ TEST(StratumPlotDrawing, ZeroExtentDrawsTheBoxAlone)
     CQzApp& app = theApp();
     app.m_globalMaxVertDistMV = 0.0;
     Points x = kDefaultX, y = kDefaultY;
-    StratumPlot plot{.edited = 2, .client = {700, 400}, .x = x, .y = y};
+    StratumPlot plot{.edited = 2, .client = {700, 400}, .x = x, .y = y, .outline = {}, .figures = {}};
     fw::RecordingDC dc;
     DrawStratumPlot(dc, app, plot);
     ASSERT_EQ(dc.Items().size(), 1u);
