@@ -30,6 +30,7 @@ public:
     int TableRow(int modelRow) const;
     // Width in pixels of a column of so many characters of the table's font.
     int PixelsForChars(double chars) const;
+    const Grid& Model() const { return m_grid; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -1,6 +1,12 @@
 #include "framework/qt/QtSession.h"
 
+#include "framework/gfx/RecordingDC.h"
+#include "framework/qt/GridView.h"
+#include "framework/qt/QtWindows.h"
+#include "framework/grid/Grid.h"
+#include "framework/ui/Control.h"
 #include "framework/ui/Dialog.h"
+#include "support/DrawingLabels.h"
 
 #include <QApplication>
 #include <QAbstractScrollArea>
@@ -18,6 +24,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -205,11 +213,110 @@ std::string ControlName(QWidget& w)
     return name;
 }
 
+// The header rows of a grid as they are painted: each cell's text wrapped
+// on whole words inside its cell (its span) at the rows' heights. A word
+// wider than its cell is split or cut; lines below the cell are lost.
+// The verdict columns (STATUS, the CDR and Fs ratios) must show without
+// scrolling at the grid's own size.
+void CheckGrid(fw::qt::GridView& view, std::vector<std::string>& faults)
+{
+    const fw::Grid& grid = view.Model();
+    const QFontMetrics fm(view.font());
+    const int descent = fm.lineSpacing() - fm.ascent();
+    std::vector<int> left(static_cast<size_t>(view.columnCount()), 0);
+    for (int c = 0, x = 0; c < view.columnCount(); ++c) {
+        left[static_cast<size_t>(c)] = x;
+        if (!view.isColumnHidden(c)) x += view.columnWidth(c);
+    }
+    static const QRegularExpression verdict("\\b(STATUS|Status|CDR|Fs|FS)\\b");
+    const int headers = std::min(grid.ColHeaderRows(), view.rowCount());
+    for (int r = 0; r < headers; ++r) {
+        const int modelRow = grid.HeaderRow(r);
+        for (int c = 0; c < view.columnCount(); ++c) {
+            if (view.isColumnHidden(c)) continue;
+            const fw::CellSpan* span = grid.SpanAt(c, modelRow);
+            if (span && (span->col != c || span->row != modelRow)) continue; // covered by its span's first cell
+            const QTableWidgetItem* it = view.item(r, c);
+            const QString text = it ? it->text() : QString();
+            if (text.trimmed().isEmpty()) continue;
+            const int cols = span ? span->cols : 1, rows = span ? span->rows : 1;
+            int w = 0, h = 0;
+            for (int k = c; k < c + cols && k < view.columnCount(); ++k)
+                if (!view.isColumnHidden(k)) w += view.columnWidth(k);
+            for (int k = r; k < r + rows && k < view.rowCount(); ++k) h += view.rowHeight(k);
+            const QRect area = QRect(0, 0, w, h).adjusted(2, 1, -2, -1); // as the cells are painted
+            const QString shown = QString(text).replace('\n', ' ');
+            for (const QString& word : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+                if (fm.horizontalAdvance(word) > area.width()) {
+                    faults.push_back(Fault("heading split inside a word", fm.horizontalAdvance(word), area.width(), word + " in " + shown));
+                    break;
+                }
+            const int needed = fm.boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, text).height() - descent;
+            if (needed > area.height()) faults.push_back(Fault("heading lost below its row", needed, area.height(), shown));
+            if (c > 0 && verdict.match(text).hasMatch()) {
+                const int right = left[static_cast<size_t>(c)] + w;
+                if (right > view.viewport()->width())
+                    faults.push_back(Fault("verdict column out of sight", right, view.viewport()->width(), shown));
+            }
+        }
+    }
+}
+
+// What a window's drawing shows, recorded by painting it once more into a
+// recording device of the canvas's size.
+void CheckDrawing(fw::qt::Surface& surface, std::vector<std::string>& faults)
+{
+    fw::Window* model = surface.Model();
+    QWidget& canvas = surface.Canvas();
+    if (!model || !canvas.isVisible() || canvas.size().isEmpty()) return;
+    fw::RecordingDC::DeviceInfo info;
+    info.width = canvas.width();
+    info.height = canvas.height();
+    fw::RecordingDC dc(info);
+    {
+        fw::qt::QtBackend::Suppress quiet(surface.Backend().SuppressCounter());
+        model->InvalidateRect(fw::Rect{0, 0, info.width, info.height});
+    }
+    model->PaintOnly(dc);
+    const QColor paper = canvas.palette().color(QPalette::Window);
+    for (const std::string& f : UnreadableLabels(dc, fw::Rect{0, 0, info.width, info.height}, fw::RGB(paper.red(), paper.green(), paper.blue())))
+        faults.push_back("drawing: " + f);
+}
+
+// A picture button shows its picture whole: never its resource name in
+// place of a picture that the program lacks, nor a picture squeezed to
+// less than three quarters of its size.
+void CheckPictureButton(QWidget& w, fw::qt::Surface& surface, std::vector<std::string>& faults)
+{
+    auto* dlg = dynamic_cast<fw::Dialog*>(surface.Model());
+    const QVariant id = w.property("fwControlId");
+    if (!dlg || !id.isValid()) return;
+    fw::Control* c = dlg->GetDlgItem(id.toInt());
+    if (!c || c->Kind() != fw::ControlKind::PictureButton) return;
+    const fw::Bitmap bmp = surface.Backend().FindBitmap(c->FaceName(fw::ButtonFace::Up));
+    if (bmp.IsNull()) {
+        faults.push_back("picture button shows its resource name: " + c->PictureName());
+        return;
+    }
+    if (w.width() * 4 < bmp.width * 3 || w.height() * 4 < bmp.height * 3)
+        faults.push_back("picture squeezed into its button (" + std::to_string(bmp.width) + "x" + std::to_string(bmp.height) + " in " +
+                         std::to_string(w.width()) + "x" + std::to_string(w.height()) + "): " + c->PictureName());
+}
+
 } // namespace
 
 std::vector<std::string> UnreadableTexts(QWidget& dialog)
 {
     std::vector<std::string> faults;
+    for (auto* grid : dialog.findChildren<fw::qt::GridView*>())
+        if (grid->isVisible()) CheckGrid(*grid, faults);
+    if (auto* surface = dynamic_cast<fw::qt::Surface*>(&dialog)) {
+        CheckDrawing(*surface, faults);
+        for (QWidget* w : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible() && qobject_cast<QAbstractButton*>(w)) CheckPictureButton(*w, *surface, faults);
+    }
+    for (QWidget* w : dialog.findChildren<QWidget*>())
+        if (auto* child = dynamic_cast<fw::qt::Surface*>(w); child && w->isVisible()) CheckDrawing(*child, faults);
     const QRect inside = dialog.rect();
     for (QWidget* w : dialog.findChildren<QWidget*>()) {
         // A control of no size shows nothing (the first screen's OK that only Enter reaches).

@@ -1,0 +1,130 @@
+// The readability check itself: it sees a cut heading, a verdict column out
+// of sight, a picture button without its picture and crowded or faint
+// labels in a drawing, and finds nothing in the same screen laid out well.
+
+#include "framework/grid/Grid.h"
+#include "framework/qt/QtSession.h"
+#include "framework/ui/Control.h"
+#include "framework/ui/Dialog.h"
+#include "framework/ui/Ids.h"
+#include "support/DrawingLabels.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using kolv::test::QtSession;
+
+namespace layout {
+using enum fw::ControlKind;
+const fw::ControlTemplate kControls[] = {
+    {1300, GridControl, "", {5, 100, 250, 60}},
+    {1301, PictureButton, "NO_SUCH_PICTURE", {5, 165, 16, 14}},
+    {fw::IDOK, DefButton, "&OK", {200, 165, 50, 14}},
+};
+const fw::DialogTemplate kTemplate{901, "IDD_TEST_READABLE", "Checks", {0, 0, 260, 185}, {}, kControls};
+} // namespace layout
+
+// A result screen in miniature: a title band over a bar and two labels,
+// and a table whose last column is the verdict. `broken` lays it out badly.
+class Screen : public fw::Dialog {
+public:
+    explicit Screen(bool broken);
+    bool OnInitDialog() override
+    {
+        fw::Grid& g = *GetDlgItem(1300)->GetGrid();
+        g.SetColHeaderRows(2);
+        g.SetMaxCols(3);
+        g.SetMaxRows(3);
+        g.SetVisibleRows(3);
+        g.SetCellText(1, g.HeaderRow(0), "Minimum Prescribed");
+        g.SetCellText(2, g.HeaderRow(0), "Total Required, L");
+        g.SetCellText(3, g.HeaderRow(0), "STATUS");
+        g.AddCellSpan(3, g.HeaderRow(0), 1, 2);
+        g.AddCellSpan(1, g.HeaderRow(0), 1, 2);
+        g.SetColWidth(0, 3);
+        // Broken: "Prescribed" wider than its column, "L" on a third line
+        // below two rows, STATUS beyond the right edge.
+        g.SetColWidth(1, m_broken ? 7 : 12);
+        g.SetColWidth(2, m_broken ? 9 : 18);
+        if (m_broken) g.SetColWidth(3, 40);
+        g.SetCellText(2, g.HeaderRow(1), m_broken ? "" : "[m]");
+        if (!m_broken) GetDlgItem(1301)->ShowWindow(fw::SW_HIDE);
+        return fw::Dialog::OnInitDialog();
+    }
+
+private:
+    static const fw::EventEntry kEvents[];
+    void OnPaint(fw::DC& dc)
+    {
+        dc.FillSolidRect(fw::Rect{0, 0, 390, 160}, fw::RGB(200, 220, 240));
+        dc.FillSolidRect(fw::Rect{150, 2, 380, 22}, fw::RGB(128, 128, 128));
+        dc.SetBkMode(fw::BkMode::Transparent);
+        dc.SetTextColor(fw::kWhite);
+        dc.TextOut(160, 4, "Results");
+        // A bar of the chart: from the axis at 140 up to 30 (broken: into the band).
+        dc.FillSolidRect(fw::Rect{300, m_broken ? 10 : 30, 320, 140}, fw::RGB(0, 0, 160));
+        dc.SetTextColor(m_broken ? fw::RGB(255, 255, 0) : fw::kBlack);
+        dc.TextOut(70, 60, "Fq = 21.7 kN/m");
+        dc.TextOut(m_broken ? 80 : 70, m_broken ? 64 : 90, "Strip load");
+        if (m_broken) dc.TextOut(370, 120, "3.25 m");
+    }
+    bool m_broken;
+};
+const fw::EventEntry Screen::kEvents[] = {fw::On<Screen>::Paint(&Screen::OnPaint)};
+Screen::Screen(bool broken) : fw::Dialog(layout::kTemplate, kEvents), m_broken(broken) {}
+
+std::vector<std::string> Check(bool broken)
+{
+    QtSession s;
+    Screen dlg(broken);
+    std::vector<std::string> faults;
+    s.OnDialog("IDD_TEST_READABLE", [&](QWidget& w, fw::Dialog& d) {
+        faults = kolv::test::UnreadableTexts(w);
+        d.EndDialog(fw::IDOK);
+    });
+    dlg.DoModal();
+    return faults;
+}
+
+bool Has(const std::vector<std::string>& faults, const std::string& start, const std::string& part)
+{
+    return std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.rfind(start, 0) == 0 && f.find(part) != std::string::npos; });
+}
+
+TEST(ReadabilityCheck, FindsCutHeadingsHiddenVerdictsMissingPicturesAndCrowdedLabels)
+{
+    const std::vector<std::string> faults = Check(true);
+    const std::string all = ::testing::PrintToString(faults);
+    EXPECT_TRUE(Has(faults, "heading split inside a word", "Prescribed")) << all;
+    EXPECT_TRUE(Has(faults, "heading lost below its row", "Total Required, L")) << all;
+    EXPECT_TRUE(Has(faults, "verdict column out of sight", "STATUS")) << all;
+    EXPECT_TRUE(Has(faults, "picture button shows its resource name", "NO_SUCH_PICTURE")) << all;
+    EXPECT_TRUE(Has(faults, "drawing: labels overlap", "\"Fq = 21.7 kN/m\" and \"Strip load\"")) << all;
+    EXPECT_TRUE(Has(faults, "drawing: label leaves the drawing's frame", "3.25 m")) << all;
+    EXPECT_TRUE(Has(faults, "drawing: a shape reaches into the title band", "")) << all;
+    EXPECT_TRUE(Has(faults, "drawing: label too faint", "Fq = 21.7 kN/m")) << all;
+}
+
+TEST(ReadabilityCheck, FindsNothingWhereEverythingReads)
+{
+    const std::vector<std::string> faults = Check(false);
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+}
+
+TEST(ReadabilityCheck, ContrastRatioFollowsTheWcagFormula)
+{
+    // Black on white is (1 + 0.05) / (0 + 0.05) = 21; equal colours 1.
+    EXPECT_NEAR(kolv::test::ContrastRatio(fw::kBlack, fw::kWhite), 21.0, 1e-9);
+    EXPECT_NEAR(kolv::test::ContrastRatio(fw::RGB(90, 90, 90), fw::RGB(90, 90, 90)), 1.0, 1e-9);
+    // Pure yellow: L = 0.2126 + 0.7152 = 0.9278; on white 1.05 / 0.9778 = 1.07.
+    EXPECT_NEAR(kolv::test::ContrastRatio(fw::RGB(255, 255, 0), fw::kWhite), 1.05 / 0.9778, 1e-3);
+}
+
+} // namespace
