@@ -97,31 +97,21 @@ double Luminance(fw::Color c)
 
 bool Blank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
 
-} // namespace
+struct Label {
+    size_t index;
+    Box box;
+    std::optional<fw::Color> outline; // a copy in another colour drawn just before, around the letters
+};
 
-double ContrastRatio(fw::Color a, fw::Color b)
+// The labels of a drawing; the copies of an outlined text, a pixel or two
+// around the last one drawn, are one label.
+std::vector<Label> Labels(const std::vector<fw::RecordedItem>& items)
 {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-std::vector<std::string> UnreadableLabels(const fw::RecordingDC& dc, const fw::Rect& frameRect, fw::Color paper)
-{
-    std::vector<std::string> faults;
-    const auto& items = dc.Items();
-    const Box frame = ToBox(frameRect);
-
-    struct Label {
-        size_t index;
-        Box box;
-        std::optional<fw::Color> outline; // a darker copy drawn just before, around the letters
-    };
     std::vector<Label> labels;
     for (size_t i = 0; i < items.size(); ++i) {
         const fw::RecordedItem& t = items[i];
         if (t.kind != fw::ItemKind::Text || Blank(t.text)) continue;
         const Box box = LabelBox(t);
-        // The copies of an outlined text lie a pixel or two around the last one drawn: one label.
         bool merged = false;
         for (Label& l : labels)
             if (items[l.index].text == t.text && std::abs(l.box.left - box.left) <= 2 && std::abs(l.box.top - box.top) <= 2) {
@@ -133,6 +123,24 @@ std::vector<std::string> UnreadableLabels(const fw::RecordingDC& dc, const fw::R
             }
         if (!merged) labels.push_back({i, box, std::nullopt});
     }
+    return labels;
+}
+
+} // namespace
+
+double ContrastRatio(fw::Color a, fw::Color b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::vector<std::string> UnreadableLabels(const fw::RecordingDC& dc, const fw::Rect& frameRect)
+{
+    std::vector<std::string> faults;
+    const auto& items = dc.Items();
+    const Box frame = ToBox(frameRect);
+
+    const std::vector<Label> labels = Labels(items);
 
     // The frame a label must stay in: the drawing's own, narrowed by a clip.
     for (const Label& l : labels) {
@@ -177,6 +185,14 @@ std::vector<std::string> UnreadableLabels(const fw::RecordingDC& dc, const fw::R
         }
     }
 
+    return faults;
+}
+
+std::vector<std::string> FaintLabels(const fw::RecordingDC& dc, fw::Color paper)
+{
+    std::vector<std::string> faults;
+    const auto& items = dc.Items();
+    const std::vector<Label> labels = Labels(items);
     // Contrast of each label against what lies under its middle: its
     // outline, its own opaque background, or the last filled shape there.
     for (const Label& l : labels) {

@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 #include <QTextOption>
@@ -85,7 +86,7 @@ public:
         painter->setFont(opt.font);
         QTextOption wrap(opt.displayAlignment);
         wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        painter->drawText(QRectF(option.rect.adjusted(2, 1, -2, -1)), text, wrap);
+        painter->drawText(QRectF(option.rect.adjusted(kCellMarginX / 2, kCellMarginY / 2, -kCellMarginX / 2, -kCellMarginY / 2)), text, wrap);
         painter->restore();
     }
 };
@@ -145,10 +146,10 @@ void GridView::SyncFromModel()
             if (r >= 0 && r < rows && s.col >= 0 && s.col < cols) setSpan(r, s.col, s.rows, s.cols);
         }
     }
+    const std::vector<int> widths = ColumnPixels();
     for (int c = 0; c < cols; ++c) {
-        const double chars = m_grid.ColWidth(c);
-        setColumnHidden(c, chars <= 0);
-        if (chars > 0 && columnWidth(c) != PixelsForChars(chars)) setColumnWidth(c, PixelsForChars(chars));
+        setColumnHidden(c, widths[static_cast<size_t>(c)] <= 0);
+        if (widths[static_cast<size_t>(c)] > 0 && columnWidth(c) != widths[static_cast<size_t>(c)]) setColumnWidth(c, widths[static_cast<size_t>(c)]);
     }
     const QColor headerBack = palette().color(QPalette::Button);
     for (int r = 0; r < rows; ++r) {
@@ -197,17 +198,80 @@ void GridView::resizeEvent(QResizeEvent* event)
     FitRows();
 }
 
+// The first cell of each header text: its table row and column, how many
+// rows and columns it covers, and its text.
+std::vector<GridView::HeaderCell> GridView::HeaderCells() const
+{
+    std::vector<HeaderCell> cells;
+    const int headers = std::min(m_grid.ColHeaderRows(), rowCount());
+    for (int r = 0; r < headers; ++r) {
+        const int modelRow = ModelRow(r);
+        for (int c = 0; c < columnCount(); ++c) {
+            const CellSpan* span = m_grid.SpanAt(c, modelRow);
+            if (span && (span->col != c || span->row != modelRow)) continue;
+            const QString text = ToQString(m_grid.DisplayText(c, modelRow));
+            if (text.trimmed().isEmpty()) continue;
+            cells.push_back({r, c, span ? span->rows : 1, span ? span->cols : 1, text});
+        }
+    }
+    return cells;
+}
+
+// Each column as wide as its characters ask, and never narrower than the
+// longest word of its heading: a heading wraps between words, never inside
+// one. A heading over several columns widens the last of them.
+std::vector<int> GridView::ColumnPixels() const
+{
+    const int cols = columnCount();
+    std::vector<int> px(static_cast<size_t>(cols), 0);
+    for (int c = 0; c < cols; ++c) {
+        const double chars = m_grid.ColWidth(c);
+        px[static_cast<size_t>(c)] = chars > 0 ? PixelsForChars(chars) : 0;
+    }
+    const QFontMetrics fm(font());
+    std::vector<HeaderCell> cells = HeaderCells();
+    std::stable_sort(cells.begin(), cells.end(), [](const HeaderCell& a, const HeaderCell& b) { return a.cols < b.cols; });
+    for (const HeaderCell& cell : cells) {
+        int word = 0;
+        for (const QString& w : cell.text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) word = std::max(word, fm.horizontalAdvance(w));
+        const int needed = word + kCellMarginX + 2;
+        int has = 0, last = -1;
+        for (int c = cell.col; c < cell.col + cell.cols && c < cols; ++c)
+            if (px[static_cast<size_t>(c)] > 0) has += px[static_cast<size_t>(c)], last = c;
+        if (last >= 0 && has < needed) px[static_cast<size_t>(last)] += needed - has;
+    }
+    return px;
+}
+
 void GridView::FitRows()
 {
-    const int shown = m_grid.VisibleRows();
-    if (shown <= 0) return;
-    const int lines = m_grid.ColHeaderRows() + shown;
+    const int headers = std::min(m_grid.ColHeaderRows(), rowCount());
     const int least = QFontMetrics(font()).height() + 4;
-    const int fit = std::max(least, viewport()->height() / lines);
-    const int height = std::min(fit, verticalHeader()->defaultSectionSize());
+    int height = verticalHeader()->defaultSectionSize();
+    if (const int shown = m_grid.VisibleRows(); shown > 0)
+        height = std::min(std::max(least, viewport()->height() / (headers + shown)), height);
     verticalHeader()->setMinimumSectionSize(std::min(least, height));
-    for (int r = 0; r < rowCount(); ++r)
-        if (rowHeight(r) != height) setRowHeight(r, height);
+    // Header rows as tall as their texts need, wrapped on whole words in
+    // their cells; a text over several rows makes the last of them taller.
+    std::vector<int> rows(static_cast<size_t>(headers), height);
+    std::vector<HeaderCell> cells = HeaderCells();
+    std::stable_sort(cells.begin(), cells.end(), [](const HeaderCell& a, const HeaderCell& b) { return a.rows < b.rows; });
+    const QFontMetrics fm(font());
+    for (const HeaderCell& cell : cells) {
+        int width = 0;
+        for (int c = cell.col; c < cell.col + cell.cols && c < columnCount(); ++c)
+            if (!isColumnHidden(c)) width += columnWidth(c);
+        if (width <= kCellMarginX) continue;
+        const int needed = fm.boundingRect(QRect(0, 0, width - kCellMarginX, 100000), Qt::AlignCenter | Qt::TextWordWrap, cell.text).height() + kCellMarginY;
+        int has = 0;
+        const int lastRow = std::min(cell.row + cell.rows, headers) - 1;
+        for (int r = cell.row; r <= lastRow; ++r) has += rows[static_cast<size_t>(r)];
+        if (lastRow >= 0 && has < needed) rows[static_cast<size_t>(lastRow)] += needed - has;
+    }
+    for (int r = 0; r < rowCount(); ++r) {
+        const int h = r < headers ? rows[static_cast<size_t>(r)] : height;
+        if (rowHeight(r) != h) setRowHeight(r, h);
+    }
 }
 
 void GridView::UserChanged(QTableWidgetItem* item)

@@ -17,6 +17,10 @@ struct CellSpan;
 
 namespace fw::qt {
 
+// The room a cell's text leaves free inside the cell, in pixels: both sides together.
+inline constexpr int kCellMarginX = 4;
+inline constexpr int kCellMarginY = 2;
+
 class GridView : public QTableWidget {
 public:
     // `deliver` runs a user action on the model and brings the dialog up to date.
@@ -37,10 +41,16 @@ protected:
 
 private:
     void UserChanged(QTableWidgetItem* item);
-    // With a number of rows to show without scrolling, the rows are made
-    // low enough for the header rows and those rows to fit (never lower
-    // than the font needs).
+    // With a number of rows to show without scrolling, the data rows are
+    // made low enough for the header rows and those rows to fit (never
+    // lower than the font needs); the header rows take what their texts need.
     void FitRows();
+    struct HeaderCell {
+        int row, col, rows, cols;
+        QString text;
+    };
+    std::vector<HeaderCell> HeaderCells() const;
+    std::vector<int> ColumnPixels() const;
     Grid& m_grid;
     Deliver m_deliver;
     std::vector<CellSpan> m_spans;

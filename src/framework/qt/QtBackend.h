@@ -81,6 +81,7 @@ public:
     using ShowHook = std::function<void(QWidget& widget, Window* model)>;
     void SetShowHook(ShowHook hook) { m_showHook = std::move(hook); }
     void SetBitmapProvider(BitmapProvider provider) { m_bitmaps = std::move(provider); }
+    bool HasBitmapProvider() const { return static_cast<bool>(m_bitmaps); }
     Bitmap FindBitmap(std::string_view name) const;
     // Null: no filter.
     void SetInputFilter(InputFilter filter);

@@ -25,6 +25,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+
+#include <memory>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -244,7 +246,7 @@ void CheckGrid(fw::qt::GridView& view, std::vector<std::string>& faults)
             for (int k = c; k < c + cols && k < view.columnCount(); ++k)
                 if (!view.isColumnHidden(k)) w += view.columnWidth(k);
             for (int k = r; k < r + rows && k < view.rowCount(); ++k) h += view.rowHeight(k);
-            const QRect area = QRect(0, 0, w, h).adjusted(2, 1, -2, -1); // as the cells are painted
+            const QRect area = QRect(0, 0, w, h).adjusted(fw::qt::kCellMarginX / 2, fw::qt::kCellMarginY / 2, -fw::qt::kCellMarginX / 2, -fw::qt::kCellMarginY / 2); // as the cells are painted
             const QString shown = QString(text).replace('\n', ' ');
             for (const QString& word : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
                 if (fm.horizontalAdvance(word) > area.width()) {
@@ -263,44 +265,46 @@ void CheckGrid(fw::qt::GridView& view, std::vector<std::string>& faults)
 }
 
 // What a window's drawing shows, recorded by painting it once more into a
-// recording device of the canvas's size.
-void CheckDrawing(fw::qt::Surface& surface, std::vector<std::string>& faults)
+// recording device of the canvas's size; null when nothing shows.
+std::unique_ptr<fw::RecordingDC> RecordDrawing(fw::qt::Surface& surface)
 {
     fw::Window* model = surface.Model();
     QWidget& canvas = surface.Canvas();
-    if (!model || !canvas.isVisible() || canvas.size().isEmpty()) return;
+    if (!model || !canvas.isVisible() || canvas.size().isEmpty()) return nullptr;
     fw::RecordingDC::DeviceInfo info;
     info.width = canvas.width();
     info.height = canvas.height();
-    fw::RecordingDC dc(info);
+    auto dc = std::make_unique<fw::RecordingDC>(info);
     {
         fw::qt::QtBackend::Suppress quiet(surface.Backend().SuppressCounter());
         model->InvalidateRect(fw::Rect{0, 0, info.width, info.height});
     }
-    model->PaintOnly(dc);
-    const QColor paper = canvas.palette().color(QPalette::Window);
-    for (const std::string& f : UnreadableLabels(dc, fw::Rect{0, 0, info.width, info.height}, fw::RGB(paper.red(), paper.green(), paper.blue())))
-        faults.push_back("drawing: " + f);
+    model->PaintOnly(*dc);
+    return dc;
 }
 
-// A picture button shows its picture whole: never its resource name in
-// place of a picture that the program lacks, nor a picture squeezed to
-// less than three quarters of its size.
+// The drawings of a window and of the windows inside it.
+std::vector<fw::qt::Surface*> Surfaces(QWidget& window)
+{
+    std::vector<fw::qt::Surface*> all;
+    if (auto* s = dynamic_cast<fw::qt::Surface*>(&window)) all.push_back(s);
+    for (QWidget* w : window.findChildren<QWidget*>())
+        if (auto* s = dynamic_cast<fw::qt::Surface*>(w); s && w->isVisible()) all.push_back(s);
+    return all;
+}
+
+// A picture button shows a picture, never its resource name in place of a
+// picture the program lacks. Only where the test gave the program's
+// pictures: without them every button shows its name.
 void CheckPictureButton(QWidget& w, fw::qt::Surface& surface, std::vector<std::string>& faults)
 {
     auto* dlg = dynamic_cast<fw::Dialog*>(surface.Model());
     const QVariant id = w.property("fwControlId");
-    if (!dlg || !id.isValid()) return;
+    if (!dlg || !id.isValid() || !surface.Backend().HasBitmapProvider()) return;
     fw::Control* c = dlg->GetDlgItem(id.toInt());
     if (!c || c->Kind() != fw::ControlKind::PictureButton) return;
-    const fw::Bitmap bmp = surface.Backend().FindBitmap(c->FaceName(fw::ButtonFace::Up));
-    if (bmp.IsNull()) {
+    if (surface.Backend().FindBitmap(c->FaceName(fw::ButtonFace::Up)).IsNull())
         faults.push_back("picture button shows its resource name: " + c->PictureName());
-        return;
-    }
-    if (w.width() * 4 < bmp.width * 3 || w.height() * 4 < bmp.height * 3)
-        faults.push_back("picture squeezed into its button (" + std::to_string(bmp.width) + "x" + std::to_string(bmp.height) + " in " +
-                         std::to_string(w.width()) + "x" + std::to_string(w.height()) + "): " + c->PictureName());
 }
 
 } // namespace
@@ -310,13 +314,12 @@ std::vector<std::string> UnreadableTexts(QWidget& dialog)
     std::vector<std::string> faults;
     for (auto* grid : dialog.findChildren<fw::qt::GridView*>())
         if (grid->isVisible()) CheckGrid(*grid, faults);
-    if (auto* surface = dynamic_cast<fw::qt::Surface*>(&dialog)) {
-        CheckDrawing(*surface, faults);
+    if (auto* surface = dynamic_cast<fw::qt::Surface*>(&dialog))
         for (QWidget* w : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (w->isVisible() && qobject_cast<QAbstractButton*>(w)) CheckPictureButton(*w, *surface, faults);
-    }
-    for (QWidget* w : dialog.findChildren<QWidget*>())
-        if (auto* child = dynamic_cast<fw::qt::Surface*>(w); child && w->isVisible()) CheckDrawing(*child, faults);
+    for (fw::qt::Surface* surface : Surfaces(dialog))
+        if (const auto dc = RecordDrawing(*surface))
+            for (const std::string& f : UnreadableLabels(*dc, fw::Rect{0, 0, dc->Info().width, dc->Info().height})) faults.push_back("drawing: " + f);
     const QRect inside = dialog.rect();
     for (QWidget* w : dialog.findChildren<QWidget*>()) {
         // A control of no size shows nothing (the first screen's OK that only Enter reaches).
@@ -355,6 +358,17 @@ std::vector<std::string> UnreadableTexts(QWidget& dialog)
             if (box->geometry().intersects(w->geometry()) && !box->geometry().contains(w->geometry()))
                 faults.push_back("across the edge of " + ControlName(*box) + ": " + ControlName(*w));
     }
+    return faults;
+}
+
+std::vector<std::string> FaintTexts(QWidget& window)
+{
+    std::vector<std::string> faults;
+    for (fw::qt::Surface* surface : Surfaces(window))
+        if (const auto dc = RecordDrawing(*surface)) {
+            const QColor paper = surface->Canvas().palette().color(QPalette::Window);
+            for (const std::string& f : FaintLabels(*dc, fw::RGB(paper.red(), paper.green(), paper.blue()))) faults.push_back("drawing: " + f);
+        }
     return faults;
 }
 

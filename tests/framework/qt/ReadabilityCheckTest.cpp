@@ -3,6 +3,7 @@
 // labels in a drawing, and finds nothing in the same screen laid out well.
 
 #include "framework/grid/Grid.h"
+#include "framework/qt/GridView.h"
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/Dialog.h"
@@ -49,11 +50,11 @@ public:
         g.AddCellSpan(3, g.HeaderRow(0), 1, 2);
         g.AddCellSpan(1, g.HeaderRow(0), 1, 2);
         g.SetColWidth(0, 3);
-        // Broken: "Prescribed" wider than its column, "L" on a third line
-        // below two rows, STATUS beyond the right edge.
-        g.SetColWidth(1, m_broken ? 7 : 12);
-        g.SetColWidth(2, m_broken ? 9 : 18);
-        if (m_broken) g.SetColWidth(3, 40);
+        // Broken: STATUS beyond the right edge.
+        g.SetColWidth(1, 12);
+        g.SetColWidth(2, 18);
+        // Good: four characters, and the grid widens the column to "STATUS".
+        g.SetColWidth(3, m_broken ? 40 : 4);
         g.SetCellText(2, g.HeaderRow(1), m_broken ? "" : "[m]");
         if (!m_broken) GetDlgItem(1301)->ShowWindow(fw::SW_HIDE);
         return fw::Dialog::OnInitDialog();
@@ -83,10 +84,22 @@ Screen::Screen(bool broken) : fw::Dialog(layout::kTemplate, kEvents), m_broken(b
 std::vector<std::string> Check(bool broken)
 {
     QtSession s;
+    s.Backend().SetBitmapProvider([](std::string_view) { return fw::Bitmap{}; }); // the program has none of its pictures
     Screen dlg(broken);
     std::vector<std::string> faults;
     s.OnDialog("IDD_TEST_READABLE", [&](QWidget& w, fw::Dialog& d) {
+        if (broken) {
+            // The grid widens a column to its heading's longest word and heightens
+            // the header rows to their texts: cut them back by hand.
+            auto* view = dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, 1300));
+            ASSERT_NE(view, nullptr);
+            view->setColumnWidth(1, 40);
+            view->setColumnWidth(2, 60);
+            view->setRowHeight(0, 16);
+            view->setRowHeight(1, 16);
+        }
         faults = kolv::test::UnreadableTexts(w);
+        for (const std::string& f : kolv::test::FaintTexts(w)) faults.push_back(f);
         d.EndDialog(fw::IDOK);
     });
     dlg.DoModal();
