@@ -11,6 +11,7 @@
 #include "framework/gfx/OffscreenImage.h"
 #include "results/external/ResultFramePictures.h"
 #include "results/tables/ResultTablePictures.h"
+#include "results/layouts/LayoutButtonFaces.h"
 
 #include "framework/gfx/DC.h"
 #include "framework/qt/QtSession.h"
@@ -46,9 +47,11 @@ fw::qt::BitmapProvider Pictures()
     return [](std::string_view name) -> fw::Bitmap {
         fw::Size size = external::ResultFramePictureSize(name);
         if (size.cx == 0) size = results::tables::ResultTablePictureSize(name);
+        if (size.cx == 0) size = layouts::LayoutFaceSize(name);
         return fw::qt::RenderBitmap(size, [&](fw::DC& dc) {
             const fw::Rect r{0, 0, size.cx, size.cy};
-            if (!external::DrawResultFramePicture(name, dc, r)) results::tables::DrawResultTablePicture(name, dc, r);
+            if (!external::DrawResultFramePicture(name, dc, r) && !results::tables::DrawResultTablePicture(name, dc, r))
+                layouts::DrawLayoutFace(name, dc, r);
         });
     };
 }

@@ -1,5 +1,6 @@
 #include "support/DrawingLabels.h"
 
+#include "framework/gfx/FontMetrics.h"
 #include "framework/gfx/RecordingDC.h"
 
 #include <algorithm>
@@ -97,6 +98,27 @@ double Luminance(fw::Color c)
 
 bool Blank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
 
+// The boxes of a level text's words: the spaces between them are room a
+// subscript or another label may use.
+std::vector<Box> WordBoxes(const fw::RecordedItem& t, const Box& box)
+{
+    if (t.font.escapement % 3600 != 0 || t.textWidth <= 0) return {box};
+    std::vector<Box> words;
+    const double scale = (box.right - box.left) / t.textWidth; // the cell's rounding
+    size_t start = std::string::npos;
+    for (size_t i = 0; i <= t.text.size(); ++i) {
+        const bool space = i == t.text.size() || t.text[i] == ' ';
+        if (!space && start == std::string::npos) start = i;
+        if (space && start != std::string::npos) {
+            const double l = fw::gfx::TextWidthPixels(t.font, std::string_view(t.text).substr(0, start)) * scale;
+            const double r = fw::gfx::TextWidthPixels(t.font, std::string_view(t.text).substr(0, i)) * scale;
+            words.push_back({box.left + l, box.top, box.left + r, box.bottom});
+            start = std::string::npos;
+        }
+    }
+    return words.empty() ? std::vector<Box>{box} : words;
+}
+
 struct Label {
     size_t index;
     Box box;
@@ -154,8 +176,13 @@ std::vector<std::string> UnreadableLabels(const fw::RecordingDC& dc, const fw::R
     }
     for (size_t i = 0; i < labels.size(); ++i)
         for (size_t j = i + 1; j < labels.size(); ++j) {
-            const auto [w, h] = Overlap(labels[i].box, labels[j].box);
-            if (w > 2 && h > 2) faults.push_back("labels overlap: " + Quote(items[labels[i].index].text) + " and " + Quote(items[labels[j].index].text));
+            bool overlap = false;
+            for (const Box& a : WordBoxes(items[labels[i].index], labels[i].box))
+                for (const Box& b : WordBoxes(items[labels[j].index], labels[j].box)) {
+                    const auto [w, h] = Overlap(a, b);
+                    overlap = overlap || (w > 2 && h > 2);
+                }
+            if (overlap) faults.push_back("labels overlap: " + Quote(items[labels[i].index].text) + " and " + Quote(items[labels[j].index].text));
         }
 
     // The title band: a filled strip across the top holding a text.
