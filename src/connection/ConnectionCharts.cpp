@@ -3,6 +3,7 @@
 #include "framework/gfx/DC.h"
 #include "results/ResultRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace conn {
@@ -177,7 +178,9 @@ void DrawConnectionBarChart(fw::DC& dc, const BarChart& c)
     const double Dy = 0.03 * H;
     for (const BarChart::Legend& l : c.legend) {
         dc.SetTextColor(l.color);
-        Text(dc, T(x0 - c.legendX * W), T(l.y * H + Dy), l.text);
+        // A long entry ends short of the value axis's numbers.
+        const double x = std::min(x0 - c.legendX * W, x0 - 24 - dc.GetTextExtent(l.text).cx);
+        Text(dc, T(std::max(x, 2.0)), T(l.y * H + Dy), l.text);
     }
     dc.RestoreDC(saved);
 }

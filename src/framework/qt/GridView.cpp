@@ -146,11 +146,7 @@ void GridView::SyncFromModel()
             if (r >= 0 && r < rows && s.col >= 0 && s.col < cols) setSpan(r, s.col, s.rows, s.cols);
         }
     }
-    const std::vector<int> widths = ColumnPixels();
-    for (int c = 0; c < cols; ++c) {
-        setColumnHidden(c, widths[static_cast<size_t>(c)] <= 0);
-        if (widths[static_cast<size_t>(c)] > 0 && columnWidth(c) != widths[static_cast<size_t>(c)]) setColumnWidth(c, widths[static_cast<size_t>(c)]);
-    }
+    FitColumns();
     const QColor headerBack = palette().color(QPalette::Button);
     for (int r = 0; r < rows; ++r) {
         const int modelRow = ModelRow(r);
@@ -195,7 +191,18 @@ void GridView::SyncFromModel()
 void GridView::resizeEvent(QResizeEvent* event)
 {
     QTableWidget::resizeEvent(event);
+    FitColumns();
     FitRows();
+}
+
+void GridView::FitColumns()
+{
+    const std::vector<int> widths = ColumnPixels();
+    for (int c = 0; c < columnCount(); ++c) {
+        const int w = widths[static_cast<size_t>(c)];
+        if (isColumnHidden(c) != (w <= 0)) setColumnHidden(c, w <= 0);
+        if (w > 0 && columnWidth(c) != w) setColumnWidth(c, w);
+    }
 }
 
 // The first cell of each header text: its table row and column, how many
@@ -239,6 +246,30 @@ std::vector<int> GridView::ColumnPixels() const
         for (int c = cell.col; c < cell.col + cell.cols && c < cols; ++c)
             if (px[static_cast<size_t>(c)] > 0) has += px[static_cast<size_t>(c)], last = c;
         if (last >= 0 && has < needed) px[static_cast<size_t>(last)] += needed - has;
+    }
+    // Where a widened column pushes the table past its window, columns wider
+    // than their texts need give back what they can, in proportion to it.
+    const int room = viewport()->width();
+    int total = 0;
+    for (int w : px) total += w;
+    if (room <= 0 || total <= room) return px;
+    std::vector<int> need(static_cast<size_t>(cols), 0);
+    for (const HeaderCell& cell : cells) {
+        if (cell.cols != 1) continue;
+        for (const QString& w : cell.text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+            need[static_cast<size_t>(cell.col)] = std::max(need[static_cast<size_t>(cell.col)], fm.horizontalAdvance(w) + kCellMarginX + 2);
+    }
+    for (int r = 1; r <= m_grid.MaxRows(); ++r)
+        for (int c = 0; c < cols; ++c)
+            if (px[static_cast<size_t>(c)] > 0)
+                need[static_cast<size_t>(c)] = std::max(need[static_cast<size_t>(c)], fm.horizontalAdvance(ToQString(m_grid.DisplayText(c, r))) + kCellMarginX + 2);
+    int slack = 0;
+    for (int c = 0; c < cols; ++c) slack += std::max(0, px[static_cast<size_t>(c)] - need[static_cast<size_t>(c)]);
+    if (slack <= 0) return px;
+    const double share = std::min(1.0, double(total - room) / slack);
+    for (int c = 0; c < cols; ++c) {
+        const int spare = std::max(0, px[static_cast<size_t>(c)] - need[static_cast<size_t>(c)]);
+        px[static_cast<size_t>(c)] -= static_cast<int>(std::ceil(spare * share));
     }
     return px;
 }

@@ -45,6 +45,8 @@ private:
     // made low enough for the header rows and those rows to fit (never
     // lower than the font needs); the header rows take what their texts need.
     void FitRows();
+    // Column widths from the model's characters, widened to the headings' words.
+    void FitColumns();
     struct HeaderCell {
         int row, col, rows, cols;
         QString text;

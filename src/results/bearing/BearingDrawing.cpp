@@ -617,7 +617,13 @@ FreeBodyNotes DrawFreeBody(fw::DC& dc, const CQzApp& app, const BearingDrawInput
             const double bh = fL * F.heightFq, yb = y0 - s * bh;
             InclinedForce(dc, kYellow, xb, yb, t);
             dc.SetTextColor(kYellow);
-            Text(dc, xb + 50, yb - 50 * t + 5, LineLoadText(in, "Fq = ", F.fq));
+            // Above the Ft label where the two forces act close together.
+            double labelY = yb - 50 * t + 5;
+            if (view.m_showResultants == 0) {
+                const double ftY = y0 - s * fL * F.heightFt - 50 * t + 5, line = dc.GetTextExtent("0").cy + 2;
+                if (std::fabs(labelY - ftY) < line) labelY = ftY - line;
+            }
+            Text(dc, xb + 50, labelY, LineLoadText(in, "Fq = ", F.fq));
             dc.SelectPen(PenOf(1, fw::kBlack));
             Line(dc, xb + 20, y0 - hd, xb + 50, y0 - hd);
             Line(dc, xb + 20, yb, xb + 50, yb);
