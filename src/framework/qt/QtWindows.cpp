@@ -109,6 +109,14 @@ protected:
         Control* c = dlg ? dlg->GetDlgItem(m_id) : nullptr;
         if (!c) return;
         ButtonFace face = !isEnabled() ? ButtonFace::Disabled : isDown() ? ButtonFace::Down : hasFocus() ? ButtonFace::Focused : ButtonFace::Up;
+        // Drawn as code at the button's own size where the program can.
+        Bitmap drawn = m_backend.DrawPicture(c->FaceName(face), Size{width(), height()});
+        if (drawn.IsNull() && face != ButtonFace::Up) drawn = m_backend.DrawPicture(c->FaceName(ButtonFace::Up), Size{width(), height()});
+        if (!drawn.IsNull()) {
+            QPainter p(this);
+            p.drawImage(0, 0, ToQImage(drawn));
+            return;
+        }
         Bitmap bmp = m_backend.FindBitmap(c->FaceName(face));
         if (bmp.IsNull() && face != ButtonFace::Up) bmp = m_backend.FindBitmap(c->FaceName(ButtonFace::Up));
         QPainter p(this);

@@ -300,10 +300,10 @@ void CheckPictureButton(QWidget& w, fw::qt::Surface& surface, std::vector<std::s
 {
     auto* dlg = dynamic_cast<fw::Dialog*>(surface.Model());
     const QVariant id = w.property("fwControlId");
-    if (!dlg || !id.isValid() || !surface.Backend().HasBitmapProvider()) return;
+    if (!dlg || !id.isValid() || !surface.Backend().HasPictures()) return;
     fw::Control* c = dlg->GetDlgItem(id.toInt());
     if (!c || c->Kind() != fw::ControlKind::PictureButton) return;
-    if (surface.Backend().FindBitmap(c->FaceName(fw::ButtonFace::Up)).IsNull())
+    if (!surface.Backend().HasPicture(c->FaceName(fw::ButtonFace::Up)))
         faults.push_back("picture button shows its resource name: " + c->PictureName());
 }
 

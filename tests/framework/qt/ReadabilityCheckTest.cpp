@@ -50,11 +50,10 @@ public:
         g.AddCellSpan(3, g.HeaderRow(0), 1, 2);
         g.AddCellSpan(1, g.HeaderRow(0), 1, 2);
         g.SetColWidth(0, 3);
-        // Broken: STATUS beyond the right edge.
         g.SetColWidth(1, 12);
         g.SetColWidth(2, 18);
-        // Good: four characters, and the grid widens the column to "STATUS".
-        g.SetColWidth(3, m_broken ? 40 : 4);
+        // Four characters: the grid widens the column to "STATUS".
+        g.SetColWidth(3, 4);
         g.SetCellText(2, g.HeaderRow(1), m_broken ? "" : "[m]");
         if (!m_broken) GetDlgItem(1301)->ShowWindow(fw::SW_HIDE);
         return fw::Dialog::OnInitDialog();
@@ -97,6 +96,7 @@ std::vector<std::string> Check(bool broken)
             view->setColumnWidth(2, 60);
             view->setRowHeight(0, 16);
             view->setRowHeight(1, 16);
+            view->setColumnWidth(3, 400); // STATUS past the right edge
         }
         faults = kolv::test::UnreadableTexts(w);
         for (const std::string& f : kolv::test::FaintTexts(w)) faults.push_back(f);
