@@ -259,7 +259,7 @@ TEST(InternalScreensOnQt, PrintTablePrintsHeaderCurrentViewAndFooter)
     const std::string text = PdfText(pdf);
     ASSERT_FALSE(text.empty()) << "no PDF written";
     // pdftotext gives runs of blanks back as one.
-    EXPECT_NE(text.find("Summary of Internal Strength Results on "), std::string::npos) << text.substr(0, 400);
+    EXPECT_NE(text.find("Summary of Internal Strength Results (Seismic) on "), std::string::npos) << text.substr(0, 400);
     EXPECT_NE(text.find("Not saved, yet"), std::string::npos);
     EXPECT_NE(text.find("LAYER #"), std::string::npos);
     EXPECT_NE(text.find("1.125"), std::string::npos); // the seismic prescribed minimum

@@ -12,6 +12,7 @@
 #include <QStyledItemDelegate>
 #include <QTextOption>
 #include <QResizeEvent>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
@@ -101,14 +102,64 @@ GridView::GridView(Grid& grid, QWidget* parent, Deliver deliver) : QTableWidget(
     setItemDelegate(new CellDelegate(this));
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { UserChanged(item); });
-    connect(this, &QTableWidget::cellClicked, this, [this](int row, int col) {
-        const int modelRow = ModelRow(row);
-        // A button cell reports the click and then its button.
-        m_deliver([this, col, modelRow] {
-            if (!m_grid.PressButton(col, modelRow)) m_grid.Click(col, modelRow);
-        });
-    });
+    connect(this, &QTableWidget::cellClicked, this, [this](int row, int col) { CellClicked(row, col); });
+    // The header rows again, fixed over the top of the table while the data scroll under them.
+    m_frozen = new QTableView(this);
+    m_frozen->setModel(model());
+    m_frozen->setItemDelegate(new CellDelegate(m_frozen));
+    m_frozen->horizontalHeader()->hide();
+    m_frozen->verticalHeader()->hide();
+    m_frozen->setFocusPolicy(Qt::NoFocus);
+    m_frozen->setFrameShape(QFrame::NoFrame);
+    m_frozen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_frozen->setSelectionMode(QAbstractItemView::NoSelection);
+    m_frozen->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_frozen->hide();
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_frozen->horizontalScrollBar(), &QScrollBar::setValue);
+    connect(m_frozen, &QTableView::clicked, this, [this](const QModelIndex& at) { CellClicked(at.row(), at.column()); });
     SyncFromModel();
+}
+
+void GridView::CellClicked(int row, int col)
+{
+    const int modelRow = ModelRow(row);
+    // A button cell reports the click and then its button.
+    m_deliver([this, col, modelRow] {
+        if (!m_grid.PressButton(col, modelRow)) m_grid.Click(col, modelRow);
+    });
+}
+
+void GridView::FitFrozenHeader()
+{
+    const int headers = std::min(m_grid.ColHeaderRows(), rowCount());
+    int height = 0;
+    for (int r = 0; r < headers; ++r) height += rowHeight(r);
+    if (headers == 0 || height >= viewport()->height()) {
+        m_frozen->hide();
+        return;
+    }
+    for (int c = 0; c < columnCount(); ++c) {
+        if (m_frozen->isColumnHidden(c) != isColumnHidden(c)) m_frozen->setColumnHidden(c, isColumnHidden(c));
+        if (m_frozen->columnWidth(c) != columnWidth(c)) m_frozen->setColumnWidth(c, columnWidth(c));
+    }
+    for (int r = 0; r < rowCount(); ++r) {
+        if (m_frozen->isRowHidden(r) != (r >= headers)) m_frozen->setRowHidden(r, r >= headers);
+        if (r < headers && m_frozen->rowHeight(r) != rowHeight(r)) m_frozen->setRowHeight(r, rowHeight(r));
+    }
+    if (m_frozenSpans != m_spans) {
+        m_frozen->clearSpans();
+        m_frozenSpans = m_spans;
+        for (const CellSpan& sp : m_spans) {
+            const int r = TableRow(sp.row);
+            if (r >= 0 && r < headers && sp.col >= 0 && sp.col < columnCount()) m_frozen->setSpan(r, sp.col, std::min(sp.rows, headers - r), sp.cols);
+        }
+    }
+    const QRect area = viewport()->geometry();
+    m_frozen->setGeometry(area.x(), area.y(), area.width(), height);
+    m_frozen->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    m_frozen->show();
+    m_frozen->raise();
 }
 
 int GridView::ModelRow(int tableRow) const
@@ -185,6 +236,7 @@ void GridView::SyncFromModel()
         }
     }
     FitRows();
+    FitFrozenHeader();
     --m_syncing;
 }
 
@@ -193,6 +245,7 @@ void GridView::resizeEvent(QResizeEvent* event)
     QTableWidget::resizeEvent(event);
     FitColumns();
     FitRows();
+    FitFrozenHeader();
 }
 
 void GridView::FitColumns()
@@ -277,11 +330,10 @@ std::vector<int> GridView::ColumnPixels() const
 void GridView::FitRows()
 {
     const int headers = std::min(m_grid.ColHeaderRows(), rowCount());
-    const int least = QFontMetrics(font()).height() + 4;
-    int height = verticalHeader()->defaultSectionSize();
-    if (const int shown = m_grid.VisibleRows(); shown > 0)
-        height = std::min(std::max(least, viewport()->height() / (headers + shown)), height);
-    verticalHeader()->setMinimumSectionSize(std::min(least, height));
+    // Data rows as high as the font asks, so that the grid shows the rows
+    // its size implies.
+    const int height = QFontMetrics(font()).height() + 4;
+    verticalHeader()->setMinimumSectionSize(height);
     // Header rows as tall as their texts need, wrapped on whole words in
     // their cells; a text over several rows makes the last of them taller.
     std::vector<int> rows(static_cast<size_t>(headers), height);

@@ -41,10 +41,11 @@ protected:
 
 private:
     void UserChanged(QTableWidgetItem* item);
-    // With a number of rows to show without scrolling, the data rows are
-    // made low enough for the header rows and those rows to fit (never
-    // lower than the font needs); the header rows take what their texts need.
+    void CellClicked(int row, int col);
+    // Data rows as high as the font needs; header rows as high as their texts need.
     void FitRows();
+    // The header rows shown again over the top of the table, fixed while the data scroll.
+    void FitFrozenHeader();
     // Column widths from the model's characters, widened to the headings' words.
     void FitColumns();
     struct HeaderCell {
@@ -56,6 +57,8 @@ private:
     Grid& m_grid;
     Deliver m_deliver;
     std::vector<CellSpan> m_spans;
+    QTableView* m_frozen = nullptr;
+    std::vector<CellSpan> m_frozenSpans;
     int m_syncing = 0;
 };
 

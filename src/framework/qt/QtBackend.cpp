@@ -339,7 +339,11 @@ int QtBackend::ShowMessageBox(const MessageBoxRequest& request)
     QWidget* owner = request.owner ? WidgetOf(*request.owner) : QApplication::activeWindow();
     QMessageBox box(owner);
     box.setFont(DialogFont(FontSpec{})); // the dialogs' own font
-    box.setWindowTitle(ToQString(request.caption));
+    // The application title "KOLV - " waits for a name after its dash; with
+    // none, the box shows the title without the dangling dash.
+    QString title = ToQString(request.caption);
+    if (title.endsWith(QStringLiteral(" - "))) title.chop(3);
+    box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);
     box.setText(ToQString(request.text));
     switch (request.Icon()) {
