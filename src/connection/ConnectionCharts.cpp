@@ -180,7 +180,9 @@ void DrawConnectionBarChart(fw::DC& dc, const BarChart& c)
         dc.SetTextColor(l.color);
         // A long entry ends short of the value axis's numbers.
         const double x = std::min(x0 - c.legendX * W, x0 - 24 - dc.GetTextExtent(l.text).cx);
-        Text(dc, T(std::max(x, 2.0)), T(l.y * H + Dy), l.text);
+        // The yellow entry keeps its colour, outlined to read on the silver.
+        if (l.color == kChartYellow) fw::OutlinedTextOut(dc, T(std::max(x, 2.0)), T(l.y * H + Dy), l.text);
+        else Text(dc, T(std::max(x, 2.0)), T(l.y * H + Dy), l.text);
     }
     dc.RestoreDC(saved);
 }

@@ -488,4 +488,16 @@ std::string SymbolToUnicode(std::string_view text)
     return gfx::EncodeUtf8(cps);
 }
 
+void OutlinedTextOut(DC& dc, int x, int y, std::string_view text, Color outline)
+{
+    const Color colour = dc.GetTextColor();
+    dc.TextOut(x, y, text);
+    const BkMode mode = dc.SetBkMode(BkMode::Transparent);
+    dc.SetTextColor(outline);
+    for (const auto& [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) dc.TextOut(x + dx, y + dy, text);
+    dc.SetTextColor(colour);
+    dc.TextOut(x, y, text);
+    dc.SetBkMode(mode);
+}
+
 } // namespace fw

@@ -212,7 +212,7 @@ void DrawGeometrySketch(fw::DC& dc, const GeometrySketchValues& v, const CQzApp&
         dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 1, kYellow});
         for (int j = 0; j <= 7; ++j) Line(dc, 0.52 * W + 5 * j, 0.03 * Hc, 0.52 * W + 5 * j, 0.06 * Hc);
         dc.SetTextColor(kYellow);
-        dc.TextOut(I(0.58 * W), I(0.03 * Hc), "Uniform surcharge");
+        fw::OutlinedTextOut(dc, I(0.58 * W), I(0.03 * Hc), "Uniform surcharge");
     }
     const double topY = y0 - HdPx;
     if (v.horizontal) {

@@ -623,7 +623,7 @@ FreeBodyNotes DrawFreeBody(fw::DC& dc, const CQzApp& app, const BearingDrawInput
                 const double ftY = y0 - s * fL * F.heightFt - 50 * t + 5, line = dc.GetTextExtent("0").cy + 2;
                 if (std::fabs(labelY - ftY) < line) labelY = ftY - line;
             }
-            Text(dc, xb + 50, labelY, LineLoadText(in, "Fq = ", F.fq));
+            fw::OutlinedTextOut(dc, T(xb + 50), T(labelY), LineLoadText(in, "Fq = ", F.fq));
             dc.SelectPen(PenOf(1, fw::kBlack));
             Line(dc, xb + 20, y0 - hd, xb + 50, y0 - hd);
             Line(dc, xb + 20, yb, xb + 50, yb);

@@ -343,8 +343,7 @@ void DrawPulloutSketch(fw::DC& dc, const CQzApp& app, const PulloutSketchOptions
         }
         dc.SetTextColor(fw::RGB(255, 255, 0));
         dc.SetBkColor(fw::RGB(192, 192, 192));
-        dc.TextOut(I(0.51 * W), I(0.03 * H + 0.036 * H),
-                   metal ? "Uniform surcharge" : "Uniform dead load surcharge");
+        fw::OutlinedTextOut(dc, I(0.51 * W), I(0.03 * H + 0.036 * H), metal ? "Uniform surcharge" : "Uniform dead load surcharge");
         const double sp = 0.014 * W;
         // A zero step would never leave the loop.
         if (sp > 0.0) {

@@ -2,6 +2,7 @@
 // of sight, a picture button without its picture and crowded or faint
 // labels in a drawing, and finds nothing in the same screen laid out well.
 
+#include "framework/gfx/RecordingDC.h"
 #include "framework/grid/Grid.h"
 #include "framework/qt/GridView.h"
 #include "framework/qt/QtSession.h"
@@ -129,6 +130,21 @@ TEST(ReadabilityCheck, FindsNothingWhereEverythingReads)
 {
     const std::vector<std::string> faults = Check(false);
     EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+}
+
+// Yellow on light blue reads only with its dark outline.
+TEST(ReadabilityCheck, AnOutlinedLightLabelReadsOnALightGround)
+{
+    fw::RecordingDC dc;
+    dc.FillSolidRect(fw::Rect{0, 0, 400, 100}, fw::RGB(166, 202, 240));
+    dc.SetBkMode(fw::BkMode::Transparent);
+    dc.SetTextColor(fw::RGB(255, 255, 0));
+    dc.TextOut(10, 10, "Uniform surcharge");
+    fw::OutlinedTextOut(dc, 10, 50, "Fq = 21.7 kN/m");
+    const std::vector<std::string> faults = kolv::test::FaintLabels(dc);
+    ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+    EXPECT_NE(faults[0].find("Uniform surcharge"), std::string::npos);
+    EXPECT_TRUE(kolv::test::UnreadableLabels(dc, fw::Rect{0, 0, 400, 100}).empty()) << "the outline is one label with its text";
 }
 
 TEST(ReadabilityCheck, ContrastRatioFollowsTheWcagFormula)
