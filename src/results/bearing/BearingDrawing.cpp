@@ -726,10 +726,15 @@ FreeBodyNotes DrawFreeBody(fw::DC& dc, const CQzApp& app, const BearingDrawInput
         if (!method56 || style.massWidthForEveryMethod)
             Text(dc, x0 + 0.25 * hP - 0.05 * w, y0 + 10, fw::Format("%.2f", 0.5 * hP / s));
         if (!method56) {
-            Text(dc, x0 - 0.1 * w, y0 + 5, "Pir = " + fw::Format("%.1f", in.m_factorForcePerLength * F.seismic[3]));
-            Text(dc, x0 - 0.1 * w, y0 + 25,
-                 std::string(asian ? "1/2 Pae = " : "½ Pae = ") + fw::Format("%.1f", in.m_factorForcePerLength * 0.5 * F.seismic[1]));
-            Text(dc, x0 - 0.1 * w + 15, y0 + 40, in.m_units == 0 ? "kN/m" : "lb/ft");
+            const std::string pir = "Pir = " + fw::Format("%.1f", in.m_factorForcePerLength * F.seismic[3]);
+            const std::string pae = std::string(asian ? "1/2 Pae = " : "½ Pae = ") +
+                                    fw::Format("%.1f", in.m_factorForcePerLength * 0.5 * F.seismic[1]);
+            // Large values end short of the mass width's value beside them.
+            const double widest = std::max(dc.GetTextExtent(pir).cx, dc.GetTextExtent(pae).cx);
+            const double left = std::min(x0 - 0.1 * w, x0 + 0.25 * hP - 0.05 * w - 4 - widest);
+            Text(dc, left, y0 + 5, pir);
+            Text(dc, left, y0 + 25, pae);
+            Text(dc, left + 15, y0 + 40, in.m_units == 0 ? "kN/m" : "lb/ft");
         }
     }
 
