@@ -24,7 +24,7 @@ void Line(fw::DC& dc, int x1, int y1, int x2, int y2)
 void Text(fw::DC& dc, int x, int y, std::string_view text, fw::Color color)
 {
     dc.SetTextColor(color);
-    dc.TextOut(x, y, text);
+    fw::LegibleTextOut(dc, x, y, text);
 }
 
 struct Frame {

@@ -500,4 +500,20 @@ void OutlinedTextOut(DC& dc, int x, int y, std::string_view text, Color outline)
     dc.SetBkMode(mode);
 }
 
+void LegibleTextOut(DC& dc, int x, int y, std::string_view text)
+{
+    // Relative luminance (sRGB, as the contrast guidelines measure it);
+    // above 0.4 no light ground gives dark-enough contrast.
+    const auto channel = [](std::uint8_t v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    const Color c = dc.GetTextColor();
+    const double luminance = 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    if (luminance > 0.4)
+        OutlinedTextOut(dc, x, y, text);
+    else
+        dc.TextOut(x, y, text);
+}
+
 } // namespace fw

@@ -242,6 +242,9 @@ private:
 // where the mode is opaque), then a one-unit outline in `outline` around
 // its letters, then the letters again in their colour.
 void OutlinedTextOut(DC& dc, int x, int y, std::string_view text, Color outline = RGB(40, 40, 40));
+// TextOut for labels whose colour may be light (yellow, light green,
+// white): outlined as above when the text colour is light, plain otherwise.
+void LegibleTextOut(DC& dc, int x, int y, std::string_view text);
 
 // Maps text written for the "Symbol" face to Unicode (Latin letters to
 // Greek, and the few other signs the drawings use).

@@ -218,7 +218,7 @@ void DrawGeometrySketch(fw::DC& dc, const GeometrySketchValues& v, const CQzApp&
     if (v.horizontal) {
         ++n;
         dc.SetTextColor(kGreen);
-        dc.TextOut(I(0.52 * W), legendY(), "Horizontal Load");
+        fw::LegibleTextOut(dc, I(0.52 * W), legendY(), "Horizontal Load");
         for (int i = 0; wall && i < 2; ++i) {
             if (!(app.m_horizPh[i] * v.fForcePerLength > 0.001)) continue;
             const double Z = x0 + m + app.m_horizLb[i] * f * a;

@@ -306,7 +306,7 @@ void DrawLoads(fw::DC& dc, const BearingDrawInputs& in, const FreeBodyForces& F,
         row = first ? 0 : row + 1;
         dc.SetBkColor(kSilver);
         dc.SetTextColor(c);
-        Text(dc, style.legendX * w, 0.03 * h * row, text);
+        fw::LegibleTextOut(dc, T(style.legendX * w), T(0.03 * h * row), text);
     };
     auto resultantText = [&](double xb, double yb, double force, fw::Color c) {
         dc.SetBkColor(kSoil);

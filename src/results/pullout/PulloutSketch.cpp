@@ -373,7 +373,7 @@ void DrawPulloutSketch(fw::DC& dc, const CQzApp& app, const PulloutSketchOptions
             dc.SelectFont(dc.PointFont(80, "MS Sans Serif"));
             dc.SetTextColor(c);
             dc.SetBkColor(fw::RGB(192, 192, 192));
-            dc.TextOut(I(0.43 * W), I(0.03 * H * row + 0.046 * H), text);
+            fw::LegibleTextOut(dc, I(0.43 * W), I(0.03 * H * row + 0.046 * H), text);
         };
         const double offX = kind.offsetX * f * s, shift = kind.abutment ? app.m_abutD * f : 0.0;
         const auto vertical = [&](double D, double B, double Y, bool footing, fw::Color shaft) {
