@@ -76,6 +76,11 @@ bool CQzDoc::OnOpenDocument(const std::string& path)
         return false;
     }
     m_app.m_documentPath = path;
+    // The run layout is not in the file: what it holds belongs to an
+    // earlier project, never lengths the switch to ANALYSIS may take; the
+    // switch says so again for this project.
+    m_app.m_designRunLengths = 0;
+    m_app.m_noLengthsNoteShown = 0;
     SetPathName(path);
     SetTitle(FileTitle(path));
     CreateProjectWindows();

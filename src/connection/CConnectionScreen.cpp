@@ -5,6 +5,7 @@
 #include "framework/ui/DialogRegistry.h"
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
+#include "connection/CBulging.h"
 #include "notes/NotesEquations.h"
 #include "state/CQzApp.h"
 
@@ -21,6 +22,7 @@ const fw::ControlTemplate kScreenControls[] = {
     {1679, PictureButton, "SOIL1", {7, 7, 47, 20}},
     {1790, PictureButton, "EQUATION", {62, 7, 47, 20}},
     {2391, Button, "CDR NOTE", {62, 7, 52, 14}}, // where EQUATION stands: never both
+    {2271, Button, "Bulging", {62, 7, 47, 20}, Hidden}, // where EQUATION stands, under NCMA
     {1815, Static, "Results", {10, 33, 40, 8}},
     {1612, Static, "STATIC CONNECTION STRENGTH:", {10, 45, 132, 8}},
     {1614, Static, "", {144, 45, 30, 8}},
@@ -151,6 +153,7 @@ const fw::EventEntry CConnectionScreen::kEvents[] = {
     On::Command(1529, &CConnectionScreen::OnSeismicResults),
     On::Command(2028, &CConnectionScreen::OnHingeHeight),
     On::Command(1790, &CConnectionScreen::OnEquationNote),
+    On::Command(2271, &CConnectionScreen::OnBulging),
     On::Command(1843, &CConnectionScreen::OnLargerTable),
     On::Paint(&CConnectionScreen::OnPaint),
 };
@@ -197,7 +200,9 @@ void CConnectionScreen::InitScreen()
         show(2059, m_model.showIdealMetal);
         show(2028, m_model.showHinge);
         show(1999, !m_model.barChart); // the bar chart draws over a wider area than the status frame
-        for (int id : {1612, 1613, 1614, 1615, 1616, 1634}) show(id, m_model.statements);
+        show(2271, m_model.showBulging);
+        // The heading goes with the statements under it.
+        for (int id : {1612, 1613, 1614, 1615, 1616, 1634, 1815}) show(id, m_model.statements);
         m_staticStatement = m_model.staticStatement;
         m_seismicStatement = m_model.seismicStatement;
         m_seismicStatementTail = m_model.seismicStatementTail;
@@ -228,6 +233,12 @@ void CConnectionScreen::OnHingeHeight()
     // The metal screens keep the button without an action: a metal wall
     // has no modular-block connection data for the table to show.
     if (m_model.hingeOpensTable) OpenByName("CHingeHeight");
+}
+
+void CConnectionScreen::OnBulging()
+{
+    CBulging bulging(this);
+    bulging.DoModal();
 }
 
 void CConnectionScreen::OnLargerTable()

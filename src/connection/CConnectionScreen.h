@@ -24,6 +24,7 @@ public:
     void OnSeismicResults();
     void OnHingeHeight();
     void OnEquationNote();
+    void OnBulging();
     void OnLargerTable();
     void OnGridClick(int col, int row) override;
     void OnPaint(fw::DC& dc);

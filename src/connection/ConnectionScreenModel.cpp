@@ -164,6 +164,7 @@ void BuildAnalysis(const CQzApp& app, ConnectionScreenModel& m)
     m.caption = "  Connection -- Analysis" + suffix;
     m.resourceName = m.extendedTable ? "IDD_CONNECTION_A_TABLE" : "IDD_CONNECTION_A";
     m.showEquation = !rs->lrfd && !ncma;
+    m.showBulging = !m.extendedTable && app.m_ncmaActive == 1;
     m.equationNote = "CFsOverallTultA";
     m.showCdrNote = rs->lrfd;
     m.showLargeTable = true;

@@ -73,6 +73,7 @@ struct ConnectionScreenModel {
     // Buttons.
     bool showEquation = false, showCdrNote = false, showLargeTable = false, showIdealUlt = false;
     bool showIdealMetal = false, showExcelPrint = false, showHinge = false, hingeOpensTable = false;
+    bool showBulging = false; // the ANALYSIS screen under NCMA, in the place of EQUATION
     std::string largeTable; // class opened by LARGE_TABLE
     std::string equationNote;
 };

@@ -160,7 +160,10 @@ void MakeNonDecreasing(double values[5])
         if (values[k] < values[k - 1]) values[k] = values[k - 1];
 }
 
-double TestTableValueAt(const double sigma[5], const double ratio[5], double s) { return engine::TestCurveAt(sigma, ratio, s); }
+double TestTableValueAt(const double sigma[5], const double ratio[5], double s)
+{
+    return engine::TestCurveAt(sigma, ratio, s, engine::kConnectionPointNotGivenAbove);
+}
 
 } // namespace connection
 

@@ -22,13 +22,13 @@ double RatioOf(double capacity, double demand) { return CapacityRatio(capacity, 
 
 } // namespace
 
-double TestCurveAt(const double s[5], const double c[5], double x)
+double TestCurveAt(const double s[5], const double c[5], double x, double notGivenAbove)
 {
     if (x < s[0]) return c[0];
     // The points in use come first; the first one not given ends the curve,
     // which stays at the last given point from there on.
     int last = 0;
-    while (last < 4 && !IsConnectionPointNotGiven(s[last + 1])) ++last;
+    while (last < 4 && !(s[last + 1] > notGivenAbove)) ++last;
     for (int k = 0; k < last; ++k)
         if (s[k] <= x && x < s[k + 1]) return c[k] + (x - s[k]) * DivideOr(c[k + 1] - c[k], s[k + 1] - s[k], 0.0);
     return c[last];
@@ -261,14 +261,14 @@ void ComputeLayerConnectionRatios(CQzApp& app, const AnalysisScreenValues& s)
         const double x = ncma ? sigma * app.m_blockDepthWu : sigma;
         const int t = TypeIndex(app.m_geoLayerTypeAnl[i]);
         if (!ncma && app.m_useConnectionCRultCRcr == 1) {
-            app.m_layerCRuAnl[t][i] = TestCurveAt(app.m_connCRultSigma[t], app.m_connCRultValue[t], x);
-            app.m_layerCRsAnl[t][i] = TestCurveAt(app.m_connCRcrSigma[t], app.m_connCRcrValue[t], x);
+            app.m_layerCRuAnl[t][i] = TestCurveAt(app.m_connCRultSigma[t], app.m_connCRultValue[t], x, kConnectionPointNotGivenAbove);
+            app.m_layerCRsAnl[t][i] = TestCurveAt(app.m_connCRcrSigma[t], app.m_connCRcrValue[t], x, kConnectionPointNotGivenAbove);
         } else if (!ncma) {
-            app.m_layerCRuAnl[t][i] = TestCurveAt(app.m_connCRuSigmaAnl[t], app.m_connCRuValueAnl[t], x);
-            app.m_layerCRsAnl[t][i] = TestCurveAt(app.m_connCRsSigmaAnl[t], app.m_connCRsValueAnl[t], x);
+            app.m_layerCRuAnl[t][i] = TestCurveAt(app.m_connCRuSigmaAnl[t], app.m_connCRuValueAnl[t], x, kConnectionPointNotGivenAbove);
+            app.m_layerCRsAnl[t][i] = TestCurveAt(app.m_connCRsSigmaAnl[t], app.m_connCRsValueAnl[t], x, kConnectionPointNotGivenAbove);
         } else {
-            app.m_layerCRuAnl[t][i] = TestCurveAt(app.m_ncmaUltBlockWeight[t], app.m_ncmaUltConnStrength[t], x);
-            app.m_layerCRsAnl[t][i] = TestCurveAt(app.m_ncmaServBlockWeight[t], app.m_ncmaServConnStrength[t], x);
+            app.m_layerCRuAnl[t][i] = TestCurveAt(app.m_ncmaUltBlockWeight[t], app.m_ncmaUltConnStrength[t], x, kNcmaPointNotGivenAbove);
+            app.m_layerCRsAnl[t][i] = TestCurveAt(app.m_ncmaServBlockWeight[t], app.m_ncmaServConnStrength[t], x, kNcmaPointNotGivenAbove);
         }
         double head = 0.0;
         if (!ncma && app.m_geometryKind == GEOMETRY_SIMPLE && app.m_waterExists == 1)

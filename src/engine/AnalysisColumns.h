@@ -55,16 +55,22 @@ void ComputeLayerConnectionRatios(CQzApp& app, const AnalysisScreenValues& s);
 void FillMetalConnectionRatios(CQzApp& app, const AnalysisScreenValues& s);
 void ComputeBarrierImpactRatios(CQzApp& app, const AnalysisScreenValues& s);
 
-// A point of a connection test table whose confining stress (kPa) lies
-// above this is not given. The tables mark such a point with 10000001 in
-// the display unit, which is 10000001 kPa when stored in SI and
-// 10000001 / 20.8846 = 478821 kPa when stored from Imperial units. The NCMA
-// block-weight tables (kN/m) share the curve and the SI marker.
+// Points not given in the five-point test tables. The input marks such a
+// point with 10000001 in the display unit of its first column, and stores
+// it divided by the display factor: 10000001 from SI, 10000001 / 20.8846 =
+// 478821 kPa or 10000001 / 68.519 = 145946 kN/m from Imperial units. Each
+// table has one bound on its stored first column, above which a point is
+// not given whichever unit system it was entered in:
+// - the confining stresses (kPa) of the connection tables,
 inline constexpr double kConnectionPointNotGivenAbove = 478800.0;
+// - the weights of blocks (kN/m) of the NCMA connection and bulging tables.
+inline constexpr double kNcmaPointNotGivenAbove = 145940.0;
 inline constexpr bool IsConnectionPointNotGiven(double s) { return s > kConnectionPointNotGivenAbove; }
 
 // Interpolation in a five-point test curve (s, c): c0 below s0, linear
 // between given points, and the value of the last given point beyond it.
-double TestCurveAt(const double s[5], const double c[5], double x);
+// A point whose s lies above `notGivenAbove` is not given, and ends the
+// curve.
+double TestCurveAt(const double s[5], const double c[5], double x, double notGivenAbove);
 
 } // namespace engine

@@ -239,6 +239,9 @@ public:
     // A search for a length stops at this many times the design height,
     // the bound of the external searches.
     static constexpr double kLengthSearchBound = 50.0;
+    // The most steps one integration along a layer takes: those of H/100
+    // up to the bound of the length searches, each halved up to six times.
+    static constexpr long long kMaxIntegrationSteps = (static_cast<long long>(kLengthSearchBound * 100.0) + 1) * 64;
 
     void ComputeInternalStability();
     void ComputeNcmaFacingStress();

@@ -58,6 +58,7 @@ struct EngineWorkingState {
     int m_effectiveWidthWarning = 0;    // L - 2e was 0 or less
     int m_lengthCappedAtHalfDistance = 0;
     int m_b2bSeismicLengthened = 0;
+    long long m_integrationSteps = 0;   // steps of the pullout integrations so far, a measure of a run's work
 
     // The start values a new program manager takes from the design state:
     // its three choices and the minimum normalized length.

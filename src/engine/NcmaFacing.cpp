@@ -4,26 +4,12 @@
 #include "engine/CStartEngine.h"
 
 #include "state/CQzApp.h"
+#include "engine/AnalysisColumns.h"
 #include "engine/EngineMath.h"
 
 #include <algorithm>
 
 using namespace engine;
-
-namespace {
-
-// A five-point capacity curve read at the normal load N; unused points
-// extend the last used segment.
-double CurveAt(const double N[5], const double V[5], double x)
-{
-    if (x < N[0]) return V[0];
-    for (int j = 0; j < 4; ++j) {
-        if (N[j] <= x && x < N[j + 1]) return V[j] + (V[j + 1] - V[j]) * DivideOr(x - N[j], N[j + 1] - N[j], 0.0);
-    }
-    return V[4];
-}
-
-} // namespace
 
 void CStartEngine::ComputeNcmaFacingCapacity()
 {
@@ -36,7 +22,9 @@ void CStartEngine::ComputeNcmaFacingCapacity()
         const double h = std::min(H - m_runElevation[i], hinge);
         const double N = app.m_blockUnitWeight * h * app.m_blockDepthWu;
         app.m_bulgBlockWeight[i] = N;
-        app.m_bulgUltCapacity[i] = CurveAt(app.m_ncmaBulgUltNormalLoad, app.m_ncmaBulgUltShear, N);
-        app.m_bulgServCapacity[i] = CurveAt(app.m_ncmaBulgServNormalLoad, app.m_ncmaBulgServShear, N);
+        // The bulging curves end at their last given point, as the
+        // connection curves do.
+        app.m_bulgUltCapacity[i] = TestCurveAt(app.m_ncmaBulgUltNormalLoad, app.m_ncmaBulgUltShear, N, kNcmaPointNotGivenAbove);
+        app.m_bulgServCapacity[i] = TestCurveAt(app.m_ncmaBulgServNormalLoad, app.m_ncmaBulgServShear, N, kNcmaPointNotGivenAbove);
     }
 }

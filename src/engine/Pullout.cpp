@@ -105,13 +105,19 @@ double StartX(const PulloutLine& l, double sumL, double dL)
 
 // Length behind the failure surface whose resistance reaches `target`;
 // `capped` is set when the search stops at its bound instead.
-double SearchLength(const PulloutLine& l, const LoadSet& loads, double target, bool& capped)
+double SearchLength(const PulloutLine& l, const LoadSet& loads, double target, bool& capped, long long& steps)
 {
     double dL = l.H / 100.0, sumL = 0.0, sumP = 0.0;
     const double bound = CStartEngine::kLengthSearchBound * l.H;
     capped = false;
     int over = 0;
-    while (over < 6) {
+    for (long long step = 0; over < 6; ++step) {
+        if (step == CStartEngine::kMaxIntegrationSteps) {
+            // A demand, an H or a resistance that is not a finite number.
+            capped = true;
+            return bound;
+        }
+        ++steps;
         const double x = StartX(l, sumL, dL);
         sumL += dL;
         const double previous = sumP;
@@ -130,12 +136,16 @@ double SearchLength(const PulloutLine& l, const LoadSet& loads, double target, b
     return sumL + dL;
 }
 
-// Resistance over the available length Le.
-double IntegrateOver(const PulloutLine& l, const LoadSet& loads, double Le)
+// Resistance over the available length Le. A run takes no layer longer
+// than the bound of the length searches; the count of steps ends the
+// integration whatever it is given (a length of 1e14 m took 1e16 steps, and
+// one or an H that is not a finite number never reached its end).
+double IntegrateOver(const PulloutLine& l, const LoadSet& loads, double Le, long long& steps)
 {
     double dL = l.H / 100.0, sumL = 0.0, sumP = 0.0;
     int over = 0;
-    while (over < 6) {
+    for (long long step = 0; over < 6 && step < CStartEngine::kMaxIntegrationSteps; ++step) {
+        ++steps;
         const double x = StartX(l, sumL, dL);
         sumL += dL;
         const double previous = sumP;
@@ -151,12 +161,13 @@ double IntegrateOver(const PulloutLine& l, const LoadSet& loads, double Le)
 }
 
 // Whole steps of H/100 up to the step at which the length reaches `limit`.
-double IntegrateWholeSteps(const PulloutLine& l, const LoadSet& loads, double limit)
+double IntegrateWholeSteps(const PulloutLine& l, const LoadSet& loads, double limit, long long& steps)
 {
     const double dL = l.H / 100.0;
     double sumL = 0.0, sumP = 0.0;
     const int maxSteps = static_cast<int>(CStartEngine::kLengthSearchBound * 100.0) + 1;
     for (int step = 0; step < maxSteps; ++step) {
+        ++steps;
         const double x = StartX(l, sumL, dL);
         sumL += dL;
         sumP += Increment(l, loads, x, dL);
@@ -332,7 +343,7 @@ void CStartEngine::ComputePulloutResistance()
         const PulloutLine line = LineOf(*this, i, phiPo, fES);
         const double T = global ? GlobalDemand(app, i, false) : app.m_tmaxPulloutAnalysis[i];
         bool capped = false;
-        const double Le = SearchLength(line, loads, required * T, capped);
+        const double Le = SearchLength(line, loads, required * T, capped, m_integrationSteps);
         if (global) {
             app.m_globalPulloutStatic[i] = Le;
         } else {
@@ -364,7 +375,7 @@ void CStartEngine::ComputePulloutResistanceSeismic()
         else if (recheck) T = app.m_tmdPulloutDesign[i] + app.m_tmaxPulloutDesignSeis[i];
         else T = app.m_tmdPulloutAnalysis[i] + app.m_tmaxPulloutAnalysisSeis[i];
         bool capped = false;
-        const double Le = SearchLength(line, loads, required * T, capped);
+        const double Le = SearchLength(line, loads, required * T, capped, m_integrationSteps);
         if (global) {
             app.m_globalPulloutSeismic[i] = Le;
         } else {
@@ -411,9 +422,9 @@ void CStartEngine::CheckPullout()
             }
             line.uniformEverywhere = true;
             line.q = app.m_trafficSurcharge + app.m_deadSurcharge;
-            Pr = IntegrateWholeSteps(line, loads, m_runLength[i] - 0.06);
+            Pr = IntegrateWholeSteps(line, loads, m_runLength[i] - 0.06, m_integrationSteps);
         } else {
-            Pr = IntegrateOver(line, loads, Le);
+            Pr = IntegrateOver(line, loads, Le, m_integrationSteps);
         }
         const double ratio = PulloutRatio(Pr, T);
         app.m_pulloutPrStatic[i] = Pr;
@@ -458,7 +469,7 @@ void CStartEngine::CheckPulloutSeismic()
             double T;
             if (design) T = ncma ? app.m_seisTotalLoadB[i] : app.m_seisIntValueF[i];
             else T = ncma ? app.m_seisTotalLoadA[i] : app.m_seisIntValueE[i];
-            const double Pr = IntegrateOver(line, loads, Le[i]);
+            const double Pr = IntegrateOver(line, loads, Le[i], m_integrationSteps);
             const double ratio = PulloutRatio(Pr, T);
             app.m_pulloutPrSeismic[i] = Pr;
             app.m_pulloutCdrSeismicAnalysis[i] = ratio;

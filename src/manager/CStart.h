@@ -117,6 +117,12 @@ private:
     void ShowTraffic(bool show);
     void TrafficQuestionRule();
     void EnableFacings(bool wrapToSegmental, bool blocks);
+    // The Coherent Gravity option button: never in DESIGN mode, where the
+    // Coherent Gravity method does not run (as the window opens).
+    void ShowCgmOption(bool show);
+    // The option button as the window opens with it: ANALYSIS (or no mode
+    // yet), AASHTO 2017-2020, metal reinforcement and Coherent Gravity.
+    void CgmOptionRule();
     void ClearFacing();
     void MarkModified();
     void RepaintWall();

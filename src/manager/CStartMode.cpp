@@ -49,6 +49,9 @@ void CStart::OnDesignMode()
         if (m_previousMode == MODE_DESIGN || m_previousMode == MODE_NONE) {
             Enable(kRunButton, true);
             app.m_mode = MODE_DESIGN;
+            // DESIGN refuses NCMA: the radio is unavailable, as when the
+            // window opens in DESIGN mode or the switch enters it.
+            Enable(kMethodNcma, false);
             if (m_methodChoice == METHOD_AASHTO_98 || m_methodChoice == METHOD_AASHTO_2002) {
                 CStartDesign limits;
                 limits.DoModal();
@@ -71,7 +74,14 @@ void CStart::OnDesignMode()
         note.SetNote185();
         note.DoModal();
         app.m_designMethod = m_methodChoice = METHOD_AASHTO_2017;
+        // What the stiffness method greyed out is available again under
+        // AASHTO 2017-2020, as when the window opens with it.
+        Enable(kComplex, true);
+        Enable(kMetalMat, true);
+        Enable(kMetalStrip, true);
     }
+    // No Coherent Gravity option in DESIGN mode; back with ANALYSIS.
+    CgmOptionRule();
     UpdateData(false);
 }
 
@@ -121,5 +131,6 @@ void CStart::OnAnalysisMode()
         UpdateData(false);
     }
     TrafficQuestionRule();
+    CgmOptionRule();
     UpdateData(false);
 }

@@ -55,6 +55,14 @@ void CStart::EnableFacings(bool wrapToSegmental, bool blocks)
     Enable(kBlocks, blocks);
 }
 
+void CStart::ShowCgmOption(bool show) { Show(kCgmOption, show && m_modeChoice != MODE_DESIGN); }
+
+void CStart::CgmOptionRule()
+{
+    ShowCgmOption(m_methodChoice == METHOD_AASHTO_2017 && HasMetalChoice() &&
+                  m_internalMethodChoice == INTERNAL_COHERENT_GRAVITY);
+}
+
 void CStart::ClearFacing()
 {
     m_facingChoice = FACING_NONE;
@@ -147,17 +155,11 @@ void CStart::AcceptMethod(int method)
     app.m_depthFromRoadway = 1;
     app.m_resultsAvailable = 0;
 
-    if (asd) {
-        // Metal reinforcement excludes the modular blocks.
-        if (HasMetalChoice()) {
-            if (m_facingChoice == FACING_MODULAR_BLOCKS) ClearFacing();
-            EnableFacings(true, false);
-        } else {
-            EnableFacings(true, true);
-        }
-    } else {
-        EnableFacings(true, true);
-    }
+    // Metal reinforcement excludes the modular blocks, under every method:
+    // greyed out as when the window opens with metal reinforcement.
+    const bool metal = HasMetalChoice();
+    if (asd && metal && m_facingChoice == FACING_MODULAR_BLOCKS) ClearFacing();
+    EnableFacings(true, !metal);
     if (method == METHOD_FHWA_NHI_10_024)
         TrafficQuestionRule();
     else
@@ -169,7 +171,7 @@ void CStart::AcceptMethod(int method)
 
     if (m2017) {
         if (HasMetalChoice())
-            Show(kCgmOption, m_internalMethodChoice == 1);
+            ShowCgmOption(m_internalMethodChoice == 1);
         else if (m_reinforcementChoice == 1 || m_reinforcementChoice == 2)
             Show(kCgmOption, false);
     } else if (MetalKindOrChoice()) {
@@ -203,7 +205,8 @@ void CStart::RefuseNcma(int message)
     m_methodChoice = METHOD_AASHTO_98;
     app.m_designMethod = METHOD_AASHTO_98;
     app.m_ncmaActive = 0;
-    EnableFacings(true, true);
+    // Metal reinforcement still excludes the modular blocks.
+    EnableFacings(true, !HasMetalChoice());
 }
 
 void CStart::OnMethodNcma()
@@ -219,7 +222,9 @@ void CStart::OnMethodNcma()
     const bool metalKind = app.m_reinforcementKind == REINF_METAL_MAT || app.m_reinforcementKind == REINF_METAL_STRIP;
     if (app.m_mode == MODE_DESIGN) {
         RefuseNcma(184);
-    } else if (app.m_mode == MODE_ANALYSIS && metalKind) {
+    } else if (metalKind) {
+        // Also before a mode is chosen: NCMA never runs with metal
+        // reinforcement, as the metal radios say when NCMA is in force.
         RefuseNcma(182);
     } else if (app.m_geometryKind == GEOMETRY_COMPLEX) {
         RefuseNcma(181);
@@ -229,17 +234,21 @@ void CStart::OnMethodNcma()
         app.m_ncmaActive = 1;
         app.m_depthFromRoadway = 0;
         app.m_resultsAvailable = 0;
-        // NCMA takes the modular blocks only.
+        // NCMA takes the modular blocks only: the other facings are greyed
+        // out also when the blocks are chosen already, as when the window
+        // opens under NCMA.
         if (m_facingChoice >= FACING_NONE && m_facingChoice <= FACING_SEGMENTAL_PANELS) {
             if (m_ncmaRefusalCount < 4) ShowMessage(&CPolicing::SetError179);
             ClearFacing();
-            EnableFacings(false, true);
         }
+        EnableFacings(false, true);
     }
     if (MetalKindOrChoice()) {
         Show(kSimplified, true);
         Show(kCoherentGravity, true);
-        Show(kCgmOption, true);
+        // The Coherent Gravity option belongs to AASHTO 2017-2020 alone,
+        // never the method this button leaves chosen.
+        Show(kCgmOption, false);
     }
     Enable(kMetalMat, true);
     Enable(kMetalStrip, true);
@@ -361,7 +370,8 @@ void CStart::OnGeosynthetic(int choice)
     app.m_resultsAvailable = 0;
     app.m_reinforcementKind = choice;
     Enable(kBlocks, true);
-    Enable(kMethodNcma, true);
+    // DESIGN refuses NCMA: its radio stays greyed out there.
+    Enable(kMethodNcma, m_modeChoice != MODE_DESIGN);
     Show(kSimplified, false);
     Show(kCoherentGravity, false);
     Show(kCgmOption, false);
@@ -393,13 +403,13 @@ void CStart::OnMetal(int choice)
     }
     Show(kSimplified, true);
     Show(kCoherentGravity, true);
-    Show(kCgmOption, m_methodChoice == METHOD_AASHTO_2017);
+    ShowCgmOption(m_methodChoice == METHOD_AASHTO_2017);
     if (m_methodChoice == METHOD_AASHTO_2017) {
         if (m_internalMethodChoice == 0) {
             Show(kCgmOption, false);
             app.m_cgmOption = CGM_OPTION_A;
         } else if (m_internalMethodChoice == 1) {
-            Show(kCgmOption, true);
+            ShowCgmOption(true);
             app.m_cgmOption = CGM_OPTION_B;
             m_optionText = "Selected Option B";
         }
@@ -483,7 +493,14 @@ void CStart::OnInternalCoherentGravity()
     CQzApp& app = App();
     app.m_resultsAvailable = 0;
     app.m_internalMethod = m_internalMethodChoice = INTERNAL_COHERENT_GRAVITY;
-    Show(kCgmOption, m_methodChoice == METHOD_AASHTO_2017);
+    ShowCgmOption(m_methodChoice == METHOD_AASHTO_2017);
+    // Under AASHTO 2017-2020 the Coherent Gravity method takes Option B,
+    // as when the metal radios are pressed with it chosen and as an opened
+    // project shows it.
+    if (m_methodChoice == METHOD_AASHTO_2017 && HasMetalChoice()) {
+        app.m_cgmOption = CGM_OPTION_B;
+        m_optionText = "Selected Option B";
+    }
     UpdateData(false);
 }
 
@@ -559,7 +576,11 @@ void CStart::OpeningStatesSecond()
         }
     } else if (HasMetalChoice()) {
         m_optionText = app.m_cgmOption == CGM_OPTION_B ? "Selected Option B" : "Selected Option A";
-        if (app.m_designMethod == METHOD_AASHTO_2017 && app.m_cgmOption == CGM_OPTION_A) {
+        // The option belongs to the Coherent Gravity method: with the
+        // Simplified method the reinforcement radio keeps Option A, and an
+        // opened project shows it as it was saved.
+        if (app.m_designMethod == METHOD_AASHTO_2017 && app.m_cgmOption == CGM_OPTION_A &&
+            m_internalMethodChoice == INTERNAL_COHERENT_GRAVITY) {
             CPolicingLarge note(this);
             note.m_kind = CPolicingLarge::KIND_CGM_NOTE;
             note.SetNoteG1141();
@@ -570,7 +591,8 @@ void CStart::OpeningStatesSecond()
         }
         Show(kSimplified, true);
         Show(kCoherentGravity, true);
-        Show(kCgmOption, m_modeChoice == 1 && m_methodChoice == METHOD_AASHTO_2017 && m_internalMethodChoice == 1);
+        // As the option buttons show it: also before a mode is chosen.
+        CgmOptionRule();
     } else {
         Show(kSimplified, false);
         Show(kCoherentGravity, false);

@@ -109,7 +109,7 @@ void CopyFacingTwins(CQzApp& a, TwinDirection direction)
     twin(a.m_connCRsValue, a.m_connCRsValueAnl);
 }
 
-bool HasDesignLengths(const CQzApp& a) { return a.m_layoutLength[0] >= 0.0001; }
+bool HasDesignLengths(const CQzApp& a) { return a.m_designRunLengths == 1; }
 
 void CopyDesignToAnalysisSet(CQzApp& a)
 {

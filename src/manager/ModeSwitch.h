@@ -16,7 +16,8 @@ void CopyFacingTwins(CQzApp& app, TwinDirection direction);
 
 // The whole switch into ANALYSIS: back-to-back length, input twins, the
 // ANALYSIS layout of the current family from the last run, facing twins.
-// True when a DESIGN run has left lengths in the run's layout.
+// True when the run layout holds the lengths of a completed DESIGN run (an
+// ANALYSIS run fills it too, from the given lengths, and clears the mark).
 bool HasDesignLengths(const CQzApp& app);
 void CopyDesignToAnalysisSet(CQzApp& app);
 // The whole switch into DESIGN: multiple spacing, single-type metal values

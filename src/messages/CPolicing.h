@@ -108,6 +108,9 @@ public:
     void SetError149();
     void SetError150FStarMax();
     void SetError150UserFStar();
+    // An input no wall has: the field and its value as the project file's
+    // refusals name them.
+    void SetError160(const std::string& field, const std::string& value);
     void SetError161(int layer, double elevation);
     void SetError162(int layer);
     void SetError163(int layer);
@@ -116,6 +119,9 @@ public:
     void SetError166(int noneFlag);
     void SetError167(int layer, double lowerElevationM, double upperElevationM);
     void SetError168();
+    // A layer longer than the bound of the length searches, or of a length
+    // that is not a number: both lengths in display units.
+    void SetError169(int layer, double length, double bound);
     void SetError170();
     void SetError171();
     void SetError172();

@@ -6,6 +6,8 @@
 
 #include "state/Codes.h"
 
+#include <cmath>
+
 using namespace policing;
 
 namespace {
@@ -347,6 +349,14 @@ void CPolicing::SetError150UserFStar()
         "Error No.150");
 }
 
+void CPolicing::SetError160(const std::string& field, const std::string& value)
+{
+    Put("The input gives " + field + " the value " + value + ".\n" +
+            "KOLV computes only with finite numbers smaller than 1e+15, as a project file holds them.\n" +
+            "Please correct.",
+        "Error No.160");
+}
+
 void CPolicing::SetError161(int layer, double elevation)
 {
     Put("Reinforcement # " + Int(layer) + " is specified at the same elevation as another layer." +
@@ -406,6 +416,17 @@ void CPolicing::SetError168()
     Put("Reinforcement layers should not have negative values.\n"
         "Please correct.",
         "Error No.168");
+}
+
+void CPolicing::SetError169(int layer, double length, double bound)
+{
+    const char* unit = Imperial() ? " ft" : " m";
+    const std::string given = std::isfinite(length) ? "length L = " + Fixed2(length) + unit
+                                                    : std::string("a length that is not a finite number");
+    Put("Reinforcement # " + Int(layer) + ".\nThis layer was specified " + given + ".\n" +
+            "No layer may be longer than 50 times the design height of the wall, " + Fixed2(bound) + unit + ".\n" +
+            "Please correct.",
+        "Error No.169");
 }
 
 void CPolicing::SetError170()

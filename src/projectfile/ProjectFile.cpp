@@ -63,8 +63,7 @@ public:
         // The first number that no project holds is noted: NaN, an
         // infinity, or one whose size no design quantity reaches. Noted as
         // read, so a field stored twice is looked at in both places.
-        if (m_in.ReadDouble(value) && !m_badNumberFound &&
-            !(std::isfinite(value) && std::fabs(value) <= kMaxProjectNumber)) {
+        if (m_in.ReadDouble(value) && !m_badNumberFound && !NumberAProjectHolds(value)) {
             m_badNumberFound = true;
             m_badNumberField = FieldNameText(name);
             m_badNumber = value;
@@ -243,6 +242,31 @@ std::string NumberText(double value)
     return fw::Format("%g", value);
 }
 
+// Finds the first stored number that no project holds.
+class BadNumberVisitor {
+public:
+    void Item(FieldName name, const double& value)
+    {
+        if (!m_found && !NumberAProjectHolds(value)) m_found = NumberNoProjectHolds{FieldNameText(name), NumberText(value)};
+    }
+    void Item(FieldName, const int&) {}
+    void Item(FieldName, const std::string&) {}
+    // A load fills the second field: that is the one a run reads.
+    template <class T>
+    void Item(FieldName name, const T&, const T& into)
+    {
+        Item(name, into);
+    }
+    void Version(const int&) {}
+    template <class T>
+    void Spare(int, T)
+    {
+    }
+    bool Holds(int) const { return true; }
+
+    std::optional<NumberNoProjectHolds> m_found;
+};
+
 // The checks of a file that was read to its end without an error: what
 // no version of the program ever wrote. Nothing when the file passes.
 // The reasons speak of "The file", or of "The project" when a save asks.
@@ -366,6 +390,13 @@ std::string WriteProjectBytes(const CQzApp& app)
 ReadOutcome ReadProjectBytes(std::string_view bytes, CQzApp& app)
 {
     return ReadInto(bytes, app);
+}
+
+std::optional<NumberNoProjectHolds> FindNumberNoProjectHolds(const CQzApp& app)
+{
+    BadNumberVisitor visitor;
+    VisitProjectFile(app, visitor);
+    return visitor.m_found;
 }
 
 LoadResult LoadProjectBytes(CQzApp& target, std::string_view bytes)

@@ -13,6 +13,7 @@
 #include "state/CQzApp.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,20 @@ inline constexpr std::size_t kMaxProjectFileBytes = 16u * 1024u * 1024u;
 // carries the design searches, which scale with the wall, towards
 // overflow, so it is refused like NaN or infinity.
 inline constexpr double kMaxProjectNumber = 1e15;
+
+// Whether a project holds this number: finite and no larger than
+// kMaxProjectNumber in size.
+inline bool NumberAProjectHolds(double value) { return value >= -kMaxProjectNumber && value <= kMaxProjectNumber; }
+
+// The first stored number of the state, in file order, that no project
+// holds, named as a refusal of Open or Save names it ("m_gammaReinforced")
+// with its value as such a refusal words it ("infinity", "1e+308"). A run
+// refuses such a state as Open and Save do.
+struct NumberNoProjectHolds {
+    std::string field;
+    std::string value;
+};
+std::optional<NumberNoProjectHolds> FindNumberNoProjectHolds(const CQzApp& app);
 
 enum class LoadStatus {
     Ok,

@@ -1,6 +1,7 @@
 #include "results/AnalysisResults.h"
 
 #include "engine/EngineKinds.h"
+#include "results/LayerStiffness.h"
 #include "results/ResultRules.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
@@ -12,14 +13,6 @@
 namespace results {
 
 namespace {
-
-// A geosynthetic type number 1 to 5 of the stiffness data; -1 for none.
-int StiffnessSlot(const CQzApp& app, int i)
-{
-    if (IsMetalReinforcement(app.m_reinforcementKind)) return -1;
-    const int t = app.m_geoLayerTypeAnl[i];
-    return (t >= 1 && t <= 5) ? t - 1 : -1;
-}
 
 // 1 when some level holds 1 and the levels do not all agree.
 int MixedLevels(const int* levels, int count)
@@ -203,7 +196,7 @@ AnalysisSummary BuildAnalysisSummary(const CQzApp& app)
             s.m_layerJ2[i] = app.m_geosynJ2[slot];
             s.m_layerEpsMax[i] = app.m_geosynEpsMax[slot];
         }
-        s.m_strainDefined[i] = IsUsableLimit(app.m_phiSf * s.m_layerJ2[i]);
+        s.m_strainDefined[i] = StrainDefined(app, i);
     }
 
     if (app.m_hasStripLoad == 1)

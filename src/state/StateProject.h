@@ -31,6 +31,11 @@ struct QzProjectState {
     // lengths yet, so that the next press of the button goes on to the
     // switch; a DESIGN run that gives lengths clears it. Not saved.
     int m_noLengthsNoteShown = 0;
+    // 1 while the run layout (m_layoutLength) holds the lengths of a
+    // completed DESIGN run: only those may replace the ANALYSIS layout at
+    // the switch. An ANALYSIS run, which fills the run layout from the
+    // given lengths, clears it; so do File New and File Open. Not saved.
+    int m_designRunLengths = 0;
     // Zoom and pan of the detail drawings, kept between openings.
     double m_detailZoom = 1.0;
     double m_detailZoomEcIs = 1.0;

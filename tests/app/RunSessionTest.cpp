@@ -13,6 +13,8 @@
 #include "SessionHelpers.h"
 
 #include "app/SubsystemSetup.h"
+#include "framework/grid/Grid.h"
+#include "framework/ui/Control.h"
 #include "framework/ui/DialogRegistry.h"
 #include "manager/CStart.h"
 #include "manager/ManagerHooks.h"
@@ -339,6 +341,184 @@ TEST_F(RunSession, TheRunTakesTheMethodChosenInTheProgramManager)
     pm.Click(CStart::kRunButton);
     EXPECT_EQ(m_screens, std::vector<std::string>{CStartRun::kAnalysisResults});
     EXPECT_EQ(theApp().m_externalDeltaUserSpecified, 1);
+    S().OnMessageBox(CQzDoc::SavePromptText(m_app->Document()->GetTitle()), fw::IDNO);
+    Command(ID_FILE_CLOSE);
+}
+
+// The limit values of every mode kept with OK whenever they open.
+void KeepLimitValues()
+{
+    for (const char* limits :
+         {"IDD_START_DESIGN", "IDD_START_DESIGN_LRFD", "IDD_START_ANALYSIS", "IDD_START_ANALYSIS_LRFD"})
+        S().OnDialog(limits, [](Driver& d) { d.Click(fw::IDOK); }, fw::headless::Times::Always);
+}
+
+void Answer(const char* dialog, int button)
+{
+    S().OnDialog(dialog, [button](Driver& d) { d.Click(button); });
+}
+
+// The ANALYSIS layout the user keeps with the layout editor's OK: 8 layers
+// of 6 m from 0.3 m at 0.7 m, types 1, 2, 3, 1, 2, 3, 1, 2 (three types
+// in use: the count is kept as the combo index 2).
+void EditAnalysisLayout(CQzApp& a)
+{
+    a.m_geoLastTypeAnl = 2;
+    a.m_geoLayerCountAnl = 8;
+    for (int i = 0; i < 100; ++i) {
+        const bool used = i < 8;
+        a.m_geoLayerElevationAnl[i] = used ? 0.3 + 0.7 * i : kUnusedElevation;
+        a.m_geoLayerLengthAnl[i] = used ? 6.0 : 0.0;
+        a.m_geoLayerTypeAnl[i] = used ? 1 + i % 3 : 0;
+    }
+}
+
+void ExpectEditedLayout(const CQzApp& a)
+{
+    ASSERT_EQ(a.m_geoLayerCountAnl, 8);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_DOUBLE_EQ(a.m_geoLayerElevationAnl[i], 0.3 + 0.7 * i) << i;
+        EXPECT_EQ(a.m_geoLayerLengthAnl[i], 6.0) << i;
+        EXPECT_EQ(a.m_geoLayerTypeAnl[i], 1 + i % 3) << i;
+    }
+}
+
+TEST_F(RunSession, OnlyADesignRunsLengthsReplaceTheAnalysisLayout)
+{
+    // Seen before: run ANALYSIS (5 layers of 4.5 m), edit the ANALYSIS
+    // layout to 8 layers of 6 m with types 1 to 3, switch to DESIGN and
+    // back without a DESIGN run: the layout came back as the run's 5
+    // layers of 4.5 m, since the switch took any lengths in the run layout
+    // (which every ANALYSIS run fills) for a DESIGN run's. Now the switch
+    // says once that no DESIGN run has given lengths and then keeps the
+    // user's layout; a DESIGN run's lengths do replace it; an opened file
+    // brings no run layout, so after opening there are none to take.
+    Case c{"ANALYSIS geogrid static", MODE_ANALYSIS, REINF_GEOGRID, false, METHOD_AASHTO_2002, UNITS_SI};
+    const std::string path = m_root + "/switch.ZIRk";
+    WriteProject(path, c);
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    KeepLimitValues();
+    OpenFromMenu(path);
+    ASSERT_NE(Manager(), nullptr);
+    Driver pm(S(), *Manager());
+    pm.Click(CStart::kAnalysisMode);
+    pm.Click(CStart::kMethodAashto2002);
+    pm.Click(CStart::kRunButton);
+    ASSERT_EQ(m_screens.size(), 1u);
+    CQzApp& app = theApp();
+    ASSERT_EQ(app.m_layoutLayerCount, 5);
+    ASSERT_EQ(app.m_layoutLength[0], 4.5);
+
+    EditAnalysisLayout(app);
+    Answer("IDD_WARNING_ANALYSIS_DESIGN", fw::IDOK);
+    pm.Click(CStart::kDesignMode);
+    ASSERT_EQ(app.m_mode, MODE_DESIGN);
+    S().ClearRecord();
+    Answer("IDD_WARNING_NO_LENGTHS", fw::IDOK);
+    pm.Click(CStart::kAnalysisMode);
+    EXPECT_EQ(app.m_mode, MODE_DESIGN);
+    Answer("IDD_WARNING_DESIGN_ANALYSIS", fw::IDOK);
+    pm.Click(CStart::kAnalysisMode);
+    EXPECT_EQ(S().DialogNames(), (std::vector<std::string>{"IDD_WARNING_NO_LENGTHS", "IDD_WARNING_DESIGN_ANALYSIS"}));
+    EXPECT_EQ(app.m_mode, MODE_ANALYSIS);
+    ExpectEditedLayout(app);
+
+    // DESIGN of the given 8 layers: its lengths become the ANALYSIS layout.
+    Answer("IDD_WARNING_ANALYSIS_DESIGN", fw::IDOK);
+    pm.Click(CStart::kDesignMode);
+    S().ClearRecord();
+    pm.Click(CStart::kRunButton);
+    ASSERT_EQ(m_screens.size(), 2u) << (S().Record().empty() ? "" : S().Record().front().text);
+    ASSERT_EQ(app.m_layoutLayerCount, 8);
+    Answer("IDD_WARNING_DESIGN_ANALYSIS", fw::IDOK);
+    pm.Click(CStart::kAnalysisMode);
+    EXPECT_EQ(S().DialogNames(), (std::vector<std::string>{"IDD_WARNING_DESIGN_ANALYSIS"}));
+    ASSERT_EQ(app.m_geoLayerCountAnl, 8);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(app.m_geoLayerLengthAnl[i], app.m_layoutLength[i]) << i;
+        EXPECT_GT(app.m_geoLayerLengthAnl[i], 1.0) << i;
+        EXPECT_EQ(app.m_geoLayerTypeAnl[i], 1 + i % 3) << i;
+    }
+
+    // Saved, closed and opened again: the run layout still holds the
+    // designed lengths in memory, but they are not the opened project's.
+    EditAnalysisLayout(app);
+    SaveCloseAndReopen(path);
+    ASSERT_NE(Manager(), nullptr);
+    Driver reopened(S(), *Manager());
+    Answer("IDD_WARNING_ANALYSIS_DESIGN", fw::IDOK);
+    reopened.Click(CStart::kDesignMode);
+    S().ClearRecord();
+    Answer("IDD_WARNING_NO_LENGTHS", fw::IDOK);
+    reopened.Click(CStart::kAnalysisMode);
+    Answer("IDD_WARNING_DESIGN_ANALYSIS", fw::IDOK);
+    reopened.Click(CStart::kAnalysisMode);
+    EXPECT_EQ(S().DialogNames(), (std::vector<std::string>{"IDD_WARNING_NO_LENGTHS", "IDD_WARNING_DESIGN_ANALYSIS"}));
+    ExpectEditedLayout(app);
+    S().OnMessageBox(CQzDoc::SavePromptText(m_app->Document()->GetTitle()), fw::IDNO);
+    Command(ID_FILE_CLOSE);
+}
+
+TEST_F(RunSession, BulgingOpensFromTheConnectionScreenAfterAnNcmaRun)
+{
+    // Seen before: after an NCMA ANALYSIS run of a modular-block wall the
+    // connection screen showed no "Bulging" button, only an empty
+    // "Results" heading: NCMA was in force (m_ncmaActive 1, set by the
+    // method button and kept by the run), but the screen had no such
+    // button, and the heading of the DESIGN screen's statements stood over
+    // nothing. The way as the user goes it: ANALYSIS, NCMA, Run, the
+    // connection results of the layout screen, Bulging.
+    Case c{"ANALYSIS geogrid NCMA", MODE_ANALYSIS, REINF_GEOGRID, false, METHOD_AASHTO_98, UNITS_SI};
+    const std::string path = m_root + "/ncma.ZIRk";
+    WriteProject(path, c);
+    {
+        CQzApp p;
+        ASSERT_TRUE(kolv::file::LoadProject(p, path).ok());
+        p.m_facingType = p.m_facingTypeAnl = FACING_MODULAR_BLOCKS;
+        for (int t = 0; t < 5; ++t) p.m_geosynRcAnl[t] = 1.0;
+        ASSERT_TRUE(kolv::file::SaveProject(p, path).ok);
+    }
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    InstallSubsystems(); // the real results screens
+    KeepLimitValues();
+    OpenFromMenu(path);
+    ASSERT_NE(Manager(), nullptr);
+    Driver pm(S(), *Manager());
+    pm.Click(CStart::kAnalysisMode);
+    pm.Click(CStart::kMethodNcma);
+    ASSERT_EQ(theApp().m_ncmaActive, 1);
+
+    int bulgingRows = -1;
+    std::vector<std::string> elevations;
+    S().OnDialog("IDD_ANALYSIS_LAYOUT", [](Driver& d) {
+        d.Click(1637); // connection results
+        d.Click(fw::IDOK);
+    });
+    S().OnDialog("IDD_CONNECTION_A", [](Driver& d) {
+        EXPECT_EQ(d.Dialog().GetWindowText(), "  Connection -- Analysis -- NCMA Procedure");
+        EXPECT_TRUE(d.IsVisible(2271));
+        EXPECT_FALSE(d.IsVisible(1790)); // EQUATION gives way to Bulging
+        EXPECT_FALSE(d.IsVisible(1815)); // no heading over nothing
+        d.Click(2271);
+        d.Click(fw::IDOK);
+    });
+    S().OnDialog("IDD_BULGING", [&](Driver& d) {
+        const fw::Grid& g = *d.Control(2361)->GetGrid();
+        bulgingRows = g.MaxRows();
+        for (int row = 1; row <= 5; ++row) elevations.push_back(g.CellText(1, row));
+        // The factors of safety of each layer are given, or N/A where the
+        // net shear is nil; never blank.
+        for (int row = 1; row <= 5; ++row) {
+            EXPECT_FALSE(g.CellText(10, row).empty()) << row;
+            EXPECT_FALSE(g.CellText(11, row).empty()) << row;
+        }
+        d.Click(fw::IDOK);
+    });
+    pm.Click(CStart::kRunButton);
+    EXPECT_EQ(S().DialogNames().back(), "IDD_BULGING");
+    // One row per layer of the run: 0.3 m up at 0.5 m.
+    EXPECT_EQ(bulgingRows, 5);
+    EXPECT_EQ(elevations, (std::vector<std::string>{"0.30", "0.80", "1.30", "1.80", "2.30"}));
     S().OnMessageBox(CQzDoc::SavePromptText(m_app->Document()->GetTitle()), fw::IDNO);
     Command(ID_FILE_CLOSE);
 }

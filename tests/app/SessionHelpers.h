@@ -42,6 +42,20 @@ protected:
     CMainFrame& Frame() { return *m_app->MainFrame(); }
     void Command(int id) { Frame().SendCommand(id); }
     bool Enabled(int id) { return Frame().IsCommandEnabled(id); }
+    // File Open from the menu, this file chosen in the file dialog.
+    void OpenFromMenu(const std::string& path)
+    {
+        S().OnFileDialog(path);
+        Command(ID_FILE_OPEN);
+    }
+    // File Save As under this name, File Close, and the file opened again.
+    void SaveCloseAndReopen(const std::string& path)
+    {
+        S().OnFileDialog(path);
+        Command(ID_FILE_SAVE_AS);
+        Command(ID_FILE_CLOSE);
+        OpenFromMenu(path);
+    }
 
     std::unique_ptr<CQzWinApp> m_app = std::make_unique<CQzWinApp>();
 };

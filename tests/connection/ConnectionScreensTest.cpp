@@ -20,6 +20,7 @@
 #include "framework/ui/Ids.h"
 #include "state/CQzApp.h"
 #include "support/TestEnv.h"
+#include "support/WorkbookCells.h"
 
 #include <gtest/gtest.h>
 
@@ -196,8 +197,10 @@ TEST(ConnectionScreen, ExcelAndPrint)
     });
     Open("CConnection", 1);
     const std::string sheet = Unzipped(folder + "/conn.xlsx");
-    for (const char* text : {"LAYER #", "Fs Values at Connection", "Connection Pullout", "4.500", "25.000"})
+    for (const char* text : {"LAYER #", "Fs Values at Connection", "Connection Pullout"})
         EXPECT_NE(sheet.find(text), std::string::npos) << text;
+    // The values are numbers, shown as "4.500" and "25.000".
+    for (const char* value : {"4.5", "25"}) EXPECT_TRUE(kolv::test::HasNumberCell(sheet, value)) << value;
     ASSERT_NE(service.LastJob(), nullptr);
     const std::vector<std::string> texts = service.LastJob()->pages[0]->Texts();
     EXPECT_NE(std::find_if(texts.begin(), texts.end(),

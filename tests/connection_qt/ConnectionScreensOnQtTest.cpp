@@ -98,6 +98,13 @@ std::vector<Row> Rows()
          Modal<CConnectionTable>(2)},
         {"screens_CConnectionsA", [](CQzApp& a) { Wall(a, MODE_ANALYSIS, METHOD_AASHTO_2002, REINF_GEOGRID); },
          Modal<CConnectionsA>(0)},
+        // NCMA: the Bulging button in the place of EQUATION, no empty heading.
+        {"screens_CConnectionsA_ncma",
+         [](CQzApp& a) {
+             Wall(a, MODE_ANALYSIS, METHOD_NCMA_1997, REINF_GEOGRID);
+             a.m_ncmaActive = 1;
+         },
+         Modal<CConnectionsA>(0)},
         {"screens_CConnectionsATable", [](CQzApp& a) { Wall(a, MODE_ANALYSIS, METHOD_AASHTO_2007, REINF_GEOTEXTILE); },
          Modal<CConnectionsATable>(0)},
         {"screens_CConnectionsA_2020", [](CQzApp& a) { Wall(a, MODE_ANALYSIS, METHOD_AASHTO_2017, REINF_GEOGRID); },

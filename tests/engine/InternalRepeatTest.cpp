@@ -157,14 +157,44 @@ TEST(ConnectionCurve, PointsNotGivenLeaveTheCurveFlat)
         {imperial, 1.0e8, 0.9},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(engine::TestCurveAt(c.sigma, ratios, c.x), c.expected, 1e-12)
+        EXPECT_NEAR(engine::TestCurveAt(c.sigma, ratios, c.x, engine::kConnectionPointNotGivenAbove), c.expected, 1e-12)
             << (c.sigma == si ? "SI" : "Imperial") << " x = " << c.x;
 
     // Five given points: the last one holds from there on.
     const double full[5] = {0.0, 50.0, 100.0, 150.0, 200.0};
     const double fullRatio[5] = {0.5, 0.6, 0.7, 0.8, 0.85};
-    EXPECT_NEAR(engine::TestCurveAt(full, fullRatio, 175.0), 0.825, 1e-12);
-    EXPECT_NEAR(engine::TestCurveAt(full, fullRatio, 500.0), 0.85, 1e-12);
+    EXPECT_NEAR(engine::TestCurveAt(full, fullRatio, 175.0, engine::kConnectionPointNotGivenAbove), 0.825, 1e-12);
+    EXPECT_NEAR(engine::TestCurveAt(full, fullRatio, 500.0, engine::kConnectionPointNotGivenAbove), 0.85, 1e-12);
+}
+
+// The NCMA tables (weights of blocks, kN/m) end at a weight above 145940:
+// 10000001 stored from SI, 10000001 / 68.519 = 145946 kN/m from Imperial
+// units. Read with the stress tables' bound of 478800 kN/m, the Imperial
+// mark of the placeholder's Tultconn curve (10 kN/m, 20 kN/m; then points
+// not given with the value 1 lb/ft = 0.0146 kN/m) counted as a point:
+// 20 - (50 - 10) x 19.985 / 145936 = 19.9945 at 50 kN/m and
+// 20 - 4990 x 19.985 / 145936 = 19.316 at 5000 kN/m, where both unit
+// systems must read 20.
+TEST(ConnectionCurve, NcmaCurvesEndAtTheirLastGivenPointInBothUnitSystems)
+{
+    const double mark = 10000001.0 / 68.519;
+    const double si[5] = {10.0, 10000001.0, 10000001.0, 10000001.0, 10000001.0};
+    const double imperial[5] = {10.0, mark, mark, mark, mark};
+    const double siValue[5] = {20.0, 1.0, 1.0, 1.0, 1.0};
+    const double imperialValue[5] = {20.0, 1.0 / 68.519, 1.0 / 68.519, 1.0 / 68.519, 1.0 / 68.519};
+    for (double x : {5.0, 50.0, 5000.0, 145945.0, 1.0e7}) {
+        EXPECT_NEAR(engine::TestCurveAt(si, siValue, x, engine::kNcmaPointNotGivenAbove), 20.0, 1e-12) << x;
+        EXPECT_NEAR(engine::TestCurveAt(imperial, imperialValue, x, engine::kNcmaPointNotGivenAbove), 20.0, 1e-12) << x;
+    }
+    // The default peak bulging curve (N 0, 500, 1000, -, -; V 20, 700, 700,
+    // 500, 500) stays at 700 kN/m beyond 1000 kN/m. The bulging reader once
+    // ran on towards the empty points' 500 kN/m (500 at a load of 1e7 and
+    // more), which as stored from Imperial units lie at 145946 kN/m instead.
+    const double bulgN[5] = {0.0, 500.0, 1000.0, 10000001.0, 10000001.0};
+    const double bulgV[5] = {20.0, 700.0, 700.0, 500.0, 500.0};
+    EXPECT_NEAR(engine::TestCurveAt(bulgN, bulgV, 250.0, engine::kNcmaPointNotGivenAbove), 360.0, 1e-12);
+    for (double x : {1000.0, 50000.0, 1.0e7, 2.0e7})
+        EXPECT_EQ(engine::TestCurveAt(bulgN, bulgV, x, engine::kNcmaPointNotGivenAbove), 700.0) << x;
 }
 
 } // namespace

@@ -57,6 +57,7 @@ TEST_F(ManagerTest, SwitchToAnalysisTakesTheLayoutOfTheLastDesignRun)
     a.m_facingType = FACING_MODULAR_BLOCKS;
     a.m_spacingOption = SPACING_EQUAL_SINGLE;
     a.m_layoutLayerCount = 12;
+    a.m_designRunLengths = 1; // a DESIGN run found them
     for (int i = 0; i < 12; ++i) {
         a.m_layoutElevation[i] = 0.3 + 0.6 * i;
         a.m_layoutLength[i] = 4.2;
@@ -197,6 +198,7 @@ TEST_F(ManagerTest, BackToBackSwitchTakesTheDesignedLengthOfTheFirstLayer)
     a.m_structureKind = STRUCTURE_BACK_TO_BACK;
     a.m_layoutLayerCount = 3;
     a.m_layoutLength[0] = 4.0;
+    a.m_designRunLengths = 1;
     CWarningDesignAnalysis confirm;
     S().OnDialog("IDD_WARNING_DESIGN_ANALYSIS", [](Driver& w) { w.PressEnter(); });
     confirm.DoModal();

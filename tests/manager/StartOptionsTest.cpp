@@ -32,20 +32,32 @@ protected:
     }
 };
 
-TEST_F(OptionsTest, NcmaInDesignIsRefusedThreeTimesAloudThenSilently)
+TEST_F(OptionsTest, NcmaIsRefusedThreeTimesAloudThenSilently)
 {
-    Driver d = OpenInDesign();
-    Answer(184, Times::Always);
+    // In DESIGN mode the NCMA method cannot be chosen at all: its radio is
+    // greyed out from the first choice of DESIGN in a new project, as it is
+    // when a project opens in DESIGN mode or the switch enters it, so
+    // Error 184 no longer comes from the window. The count of refusals is
+    // the same with metal reinforcement in ANALYSIS mode (Error 182).
+    {
+        Driver design = OpenInDesign();
+        EXPECT_FALSE(design.IsEnabled(CStart::kMethodNcma));
+        m_start->DestroyWindow();
+    }
+    S().ClearRecord();
+    Driver d = OpenInAnalysis(REINF_METAL_STRIP);
+    Answer(182, Times::Always);
     for (int i = 0; i < 4; ++i) {
         d.Click(CStart::kMethodNcma);
         EXPECT_EQ(d.IsChecked(CStart::kMethodAashto98), fw::BST_CHECKED);
         EXPECT_EQ(App().m_designMethod, METHOD_AASHTO_98);
         EXPECT_EQ(App().m_ncmaActive, 0);
     }
-    EXPECT_EQ(Numbers(), (std::vector<int>{184, 184, 184}));
+    EXPECT_EQ(Numbers(), (std::vector<int>{182, 182, 182}));
     EXPECT_EQ(m_start->m_ncmaRefusalCount, 4);
 
-    // From then on the metal-facing message of the reinforcement radios is silent too.
+    // From then on the metal-facing message of the reinforcement radios is
+    // silent too (no facing chosen yet: Error 178 would be due).
     S().ClearRecord();
     d.Click(CStart::kMetalMat);
     EXPECT_TRUE(Numbers().empty());
@@ -62,7 +74,12 @@ TEST_F(OptionsTest, NcmaRefusalsForMetalAndComplexGeometry)
         d.Click(CStart::kMethodNcma);
         EXPECT_EQ(Numbers(), (std::vector<int>{182}));
         EXPECT_EQ(App().m_designMethod, METHOD_AASHTO_98); // whatever was chosen before
-        EXPECT_TRUE(d.IsEnabled(CStart::kBlocks));         // all four facings
+        // The three panel facings again; the modular blocks stay greyed out
+        // with metal reinforcement, as the window shows them when the
+        // project is opened again.
+        EXPECT_TRUE(d.IsEnabled(CStart::kWrapAround));
+        EXPECT_TRUE(d.IsEnabled(CStart::kSegmental));
+        EXPECT_FALSE(d.IsEnabled(CStart::kBlocks));
         m_start->DestroyWindow();
     }
     S().ClearRecord();
@@ -203,12 +220,13 @@ TEST_F(OptionsTest, ModularBlocksRefusedForMetalMoveRadioAndStoredCodesToSegment
 {
     App().m_facingTypeAnl = FACING_FULL_HEIGHT_PRECAST;
     Driver d = OpenInAnalysis(REINF_METAL_MAT);
-    // An NCMA refusal for metal enables all four facings again.
+    // The button is greyed out with metal reinforcement, whatever method
+    // was chosen or refused before; its handler still refuses the blocks.
     Answer(182);
     d.Click(CStart::kMethodNcma);
-    ASSERT_TRUE(d.IsEnabled(CStart::kBlocks));
+    ASSERT_FALSE(d.IsEnabled(CStart::kBlocks));
     Answer(178);
-    d.Click(CStart::kBlocks);
+    m_start->SendCommand(CStart::kBlocks); // the command as a stale click would send it
     EXPECT_EQ(d.IsChecked(CStart::kSegmental), fw::BST_CHECKED);
     EXPECT_EQ(App().m_facingType, FACING_SEGMENTAL_PANELS);
     EXPECT_EQ(App().m_facingTypeAnl, FACING_SEGMENTAL_PANELS);

@@ -208,10 +208,10 @@ TEST_F(ManagerTest, ProjectIdentificationOpensThroughTheRegistryAndHelpThroughTh
 // refusal count back to 0; the engine state stays.
 TEST_F(ManagerTest, ReopenTakesTheChoicesAgainAndKeepsTheEngineState)
 {
+    App().m_mode = MODE_ANALYSIS;
+    App().m_reinforcementKind = REINF_METAL_STRIP;
     Driver d = Open();
-    Cancel("IDD_START_DESIGN");
-    d.Click(CStart::kDesignMode); // a new project: the NCMA radio stays usable
-    Answer(184);
+    Answer(182); // NCMA refused with metal reinforcement
     d.Click(CStart::kMethodNcma);
     EXPECT_EQ(m_start->m_ncmaRefusalCount, 1);
     m_start->m_aborted = 1; // engine state of the last run

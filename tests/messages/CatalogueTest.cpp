@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <regex>
@@ -177,6 +178,9 @@ const Case kCases[] = {
      "Input angle should be smaller than phi of reinforced soil.\n (Phi reinforced soil = 34.0 °)Please correct."},
     {"149 caret", Caret(Si()), [](D d) { d.SetError149(); }, "Error No.149",
      "Input angle should be smaller than phi of reinforced soil.\n (Phi reinforced soil = 34.0 deg.)Please correct."},
+    {"160", Si(), [](D d) { d.SetError160("m_deadSurcharge", "1e+308"); }, "Error No.160",
+     "The input gives m_deadSurcharge the value 1e+308.\n"
+     "KOLV computes only with finite numbers smaller than 1e+15, as a project file holds them.\nPlease correct."},
     {"161 SI", Si(), [](D d) { d.SetError161(4, 1.5); }, "Error No.161",
      "Reinforcement # 4 is specified at the same elevation as another layer.\n(see  h = 1.50 m.)\n\nPlease remove one layer."},
     {"161 Imperial", Imp(), [](D d) { d.SetError161(4, 4.921); }, "Error No.161",
@@ -196,6 +200,12 @@ const Case kCases[] = {
      "There must be at least one layer of reinforcement.\nNONE was specified.\n\nPlease correct."},
     {"166 other flag", Si(), [](D d) { d.SetError166(0); }, "Error No.166",
      "There must be at least one layer of reinforcement.\n\n\nPlease correct."},
+    {"169 SI", Si(), [](D d) { d.SetError169(3, 1000000.0, 300.0); }, "Error No.169",
+     "Reinforcement # 3.\nThis layer was specified length L = 1000000.00 m.\n"
+     "No layer may be longer than 50 times the design height of the wall, 300.00 m.\nPlease correct."},
+    {"169 Imperial, not a number", Imp(), [](D d) { d.SetError169(1, std::nan(""), 984.25); }, "Error No.169",
+     "Reinforcement # 1.\nThis layer was specified a length that is not a finite number.\n"
+     "No layer may be longer than 50 times the design height of the wall, 984.25 ft.\nPlease correct."},
     {"167 SI keeps metres", Si(), [](D d) { d.SetError167(3, 3.0, 4.5); }, "Error No.167",
      "Reinforcement layer #3 is placed at elevation where wall facing does not exist.\n"
      "(There is no wall facing between elevations: 3.00 and 4.50m. )\nPlease correct."},
@@ -575,6 +585,7 @@ const Entry kAll[] = {
     {"SetError149", "Error No.149", [](CPolicing& d) { d.SetError149(); }},
     {"SetError150FStarMax", "Error No.150", [](CPolicing& d) { d.SetError150FStarMax(); }},
     {"SetError150UserFStar", "Error No.150", [](CPolicing& d) { d.SetError150UserFStar(); }},
+    {"SetError160", "Error No.160", [](CPolicing& d) { d.SetError160("m_gammaReinforced", "infinity"); }},
     {"SetError161", "Error No.161", [](CPolicing& d) { d.SetError161(2, 3.5); }},
     {"SetError162", "Error No.162", [](CPolicing& d) { d.SetError162(2); }},
     {"SetError163", "Error No.163", [](CPolicing& d) { d.SetError163(2); }},
@@ -583,6 +594,7 @@ const Entry kAll[] = {
     {"SetError166", "Error No.166", [](CPolicing& d) { d.SetError166(2); }},
     {"SetError167", "Error No.167", [](CPolicing& d) { d.SetError167(2, 3.5, 3.5); }},
     {"SetError168", "Error No.168", [](CPolicing& d) { d.SetError168(); }},
+    {"SetError169", "Error No.169", [](CPolicing& d) { d.SetError169(2, 400.0, 300.0); }},
     {"SetError170", "Error No.170", [](CPolicing& d) { d.SetError170(); }},
     {"SetError171", "Error No.171", [](CPolicing& d) { d.SetError171(); }},
     {"SetError172", "Error No.172", [](CPolicing& d) { d.SetError172(); }},

@@ -135,6 +135,11 @@ TEST_F(ResultTablesOnQt, EveryScreenShowsItsTextsWholeAndLeavesAPicture)
         {"CAnalysisLayoutTable_Imperial", [](CQzApp& a) { a.m_unitSystem = UNITS_IMPERIAL; }, Show<CAnalysisLayoutTable>()},
         {"CAnalysisLayoutTable_Stiff", [](CQzApp& a) { a.m_designMethod = METHOD_STIFFNESS_2020; },
          Show<CAnalysisLayoutTable_Stiff>()},
+        // Layer 3 of a type without a stiffness: its strain "N/A" in red.
+        {"CAnalysisLayoutTable_Stiff_no_stiffness", [](CQzApp& a) {
+             a.m_designMethod = METHOD_STIFFNESS_2020;
+             a.m_geoLayerTypeAnl[2] = 7;
+         }, Show<CAnalysisLayoutTable_Stiff>()},
         {"CDesignLayoutTable", [](CQzApp& a) { a.m_mode = MODE_DESIGN; }, Show<CDesignLayoutTable>()},
         {"CLRFD_Data", [](CQzApp& a) { a.m_designMethod = METHOD_AASHTO_2007; }, Show<CLRFD_Data>()},
         {"CLRFD_Data_Stiff", [](CQzApp& a) { a.m_designMethod = METHOD_STIFFNESS_2020; }, Show<CLRFD_Data_Stiff>()},

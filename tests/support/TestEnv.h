@@ -20,4 +20,11 @@ std::string OutputDir();
 // Points HOME, XDG_DATA_HOME and XDG_CONFIG_HOME at the temporary HOME.
 void IsolateEnvironment();
 
+// Switches LC_NUMERIC of the C library to a decimal-comma locale: an
+// installed one, else de_DE.UTF-8 built with localedef once per machine
+// into a folder kept for later runs (/var/tmp/kolv-test-locales-<uid>,
+// which LOCPATH then names). Empty on success; otherwise why none could be
+// had, for the test to skip with. The caller restores the locale it had.
+std::string UseCommaDecimalLocale();
+
 } // namespace kolv::test

@@ -1,8 +1,87 @@
 #include "framework/core/Format.h"
 
+#include <charconv>
+#include <clocale>
+#include <cmath>
 #include <cstdio>
+#include <locale.h>
 
 namespace fw {
+
+namespace {
+
+// The "C" locale, made once: formatting under it gives '.' as the decimal
+// point whatever setlocale left in force.
+locale_t CLocale()
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return c;
+}
+
+// Switches this thread to the "C" locale for the lifetime of the object.
+class CLocaleScope {
+public:
+    CLocaleScope() : m_previous(CLocale() ? uselocale(CLocale()) : static_cast<locale_t>(nullptr)) {}
+    ~CLocaleScope()
+    {
+        if (m_previous) uselocale(m_previous);
+    }
+    CLocaleScope(const CLocaleScope&) = delete;
+    CLocaleScope& operator=(const CLocaleScope&) = delete;
+
+private:
+    locale_t m_previous;
+};
+
+std::string_view Trimmed(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+} // namespace
+
+bool ParseNumber(std::string_view text, double& value)
+{
+    text = Trimmed(text);
+    // A leading '+' is a number as the user means it; from_chars wants none.
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && (text.front() == '+' || text.front() == '-')) return false;
+    }
+    if (text.empty()) return false;
+    double v = 0.0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return false;
+    value = v;
+    return true;
+}
+
+bool ParsePlainDecimal(std::string_view text, double& value, int& decimals)
+{
+    text = Trimmed(text);
+    std::string_view body = text;
+    if (!body.empty() && (body.front() == '-' || body.front() == '+')) body.remove_prefix(1);
+    const std::size_t point = body.find('.');
+    const std::string_view whole = body.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : body.substr(point + 1);
+    if (whole.empty() || (point != std::string_view::npos && fraction.empty())) return false;
+    for (char c : whole)
+        if (!IsDigit(c)) return false;
+    for (char c : fraction)
+        if (!IsDigit(c)) return false;
+    if (whole.size() > 1 && whole.front() == '0') return false; // "007" is a code, not a number
+    const std::size_t leading = whole == "0" ? fraction.find_first_not_of('0') : 0;
+    const std::size_t significant = whole == "0" ? (leading == std::string_view::npos ? 0 : fraction.size() - leading)
+                                                 : whole.size() + fraction.size();
+    if (significant > 15) return false;
+    if (!ParseNumber(text, value)) return false;
+    decimals = static_cast<int>(fraction.size());
+    return true;
+}
 
 std::string Format(const char* fmt, ...)
 {
@@ -15,6 +94,7 @@ std::string Format(const char* fmt, ...)
 
 std::string FormatV(const char* fmt, std::va_list args)
 {
+    const CLocaleScope c;
     // Measure first, then write into a string of exactly that size.
     std::va_list measure;
     va_copy(measure, args);

@@ -12,8 +12,22 @@
 namespace fw {
 
 // printf-style formatting. A format the C library rejects gives "".
+// Numbers are written with '.' whatever the locale of the process (a
+// desktop set to a decimal comma included): what is shown is read back,
+// and the files, reports and exports keep their formats.
 std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 std::string FormatV(const char* fmt, std::va_list args) __attribute__((format(printf, 1, 0)));
+
+// A number as the program writes it, read with '.' whatever the locale:
+// blanks around it, an optional sign, digits with an optional fraction and
+// exponent. False for anything else and for a value that is not finite.
+bool ParseNumber(std::string_view text, double& value);
+
+// A plain decimal as a table shows it ("-12.340", "7"): blanks around it,
+// an optional sign, digits without superfluous leading zeros, an optional
+// fraction, at most 15 significant digits so the value is the text.
+// `decimals` is the number of digits after the point.
+bool ParsePlainDecimal(std::string_view text, double& value, int& decimals);
 
 // Replaces %1..%9 in the pattern by the arguments (the first argument for
 // %1). A placeholder without an argument, and a '%' not followed by a

@@ -5,7 +5,9 @@
 
 #include <atomic>
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
+#include <mutex>
 
 namespace fw {
 
@@ -13,6 +15,17 @@ namespace {
 
 SystemLauncher g_systemLauncher;
 std::atomic<ProcessLauncher*> g_launcher{nullptr};
+
+std::mutex& LateReportMutex()
+{
+    static std::mutex m;
+    return m;
+}
+LateLaunchReport& LateReport()
+{
+    static LateLaunchReport report;
+    return report;
+}
 
 // "scheme://..." or "mailto:...": handed to xdg-open as it is.
 bool IsUrl(std::string_view text)
@@ -38,7 +51,32 @@ std::string LowerExtension(std::string_view text)
     return ext;
 }
 
+// xdg-open ends with 3 when it finds no program for the file; any other
+// failure has the same remedy for the user.
+std::string OpenerFailureMessage(const std::string& target, int exitCode)
+{
+    return Format("Cannot open \"%s\": no program to open it was found on this computer "
+                  "(xdg-open ended with code %d). Install %s.",
+                  target.c_str(), exitCode, ProgramToInstallFor(target).c_str());
+}
+
 } // namespace
+
+LateLaunchReport SetLateLaunchReport(LateLaunchReport report)
+{
+    const std::lock_guard<std::mutex> lock(LateReportMutex());
+    std::swap(LateReport(), report);
+    return report;
+}
+
+void ReportLateLaunchFailure(const std::string& message)
+{
+    const std::lock_guard<std::mutex> lock(LateReportMutex());
+    if (LateReport())
+        LateReport()(message);
+    else
+        std::fprintf(stderr, "%s\n", message.c_str());
+}
 
 std::string ProgramToInstallFor(std::string_view pathOrUrl)
 {
@@ -89,7 +127,13 @@ LaunchResult OpenWithAssociatedProgram(std::string_view pathOrUrl)
         if (argument.front() == '-') argument = "./" + argument;
     }
 
-    LaunchResult result = Launcher().StartOpener("xdg-open", {argument});
+    // A failure seen only after the opener's first moment (its search for
+    // a program can take longer) is told all the same.
+    LaunchResult result = Launcher().StartOpener("xdg-open", {argument}, [target](const LaunchResult& late) {
+        ReportLateLaunchFailure(late.status == LaunchStatus::ExitedWithError
+                                    ? OpenerFailureMessage(target, late.exitCode)
+                                    : Format("Cannot open \"%s\": %s", target.c_str(), late.message.c_str()));
+    });
     switch (result.status) {
     case LaunchStatus::Started:
         break;
@@ -99,11 +143,7 @@ LaunchResult OpenWithAssociatedProgram(std::string_view pathOrUrl)
                                 target.c_str(), ProgramToInstallFor(target).c_str());
         break;
     case LaunchStatus::ExitedWithError:
-        // xdg-open ends with 3 when it finds no program for the file; any
-        // other failure has the same remedy for the user.
-        result.message = Format("Cannot open \"%s\": no program to open it was found on this computer "
-                                "(xdg-open ended with code %d). Install %s.",
-                                target.c_str(), result.exitCode, ProgramToInstallFor(target).c_str());
+        result.message = OpenerFailureMessage(target, result.exitCode);
         break;
     default:
         result.message = Format("Cannot open \"%s\": %s", target.c_str(), result.message.c_str());

@@ -9,6 +9,7 @@
 // (RecordingLauncher) so that nothing is really started.
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -34,6 +35,10 @@ struct LaunchResult {
     explicit operator bool() const { return ok(); }
 };
 
+// Told, on a thread of its own, when an opener ends with a failure after
+// StartOpener has returned.
+using LateFailure = std::function<void(const LaunchResult&)>;
+
 class ProcessLauncher {
 public:
     virtual ~ProcessLauncher() = default;
@@ -51,9 +56,21 @@ public:
     // Like Start, for a program that hands its work to another and ends
     // (xdg-open): when it ends with a failure within a moment of starting,
     // that is returned as ExitedWithError with its exit code, so that "no
-    // program can open this" reaches the user instead of a terminal.
-    virtual LaunchResult StartOpener(std::string_view program, const std::vector<std::string>& args) = 0;
+    // program can open this" reaches the user instead of a terminal. One
+    // that is still running then is watched on: should it end with a
+    // failure later (a slow search for a program), `onLateFailure` is told.
+    virtual LaunchResult StartOpener(std::string_view program, const std::vector<std::string>& args,
+                                     LateFailure onLateFailure = {}) = 0;
 };
+
+// Where a failure told late is reported to the user: the desktop backend
+// shows it in a message box on its own thread. Called from any thread;
+// without one the message goes to the standard error. Returns the one
+// before, so that a backend can put it back.
+using LateLaunchReport = std::function<void(const std::string& message)>;
+LateLaunchReport SetLateLaunchReport(LateLaunchReport report);
+// Hands a message to the report set (or the standard error).
+void ReportLateLaunchFailure(const std::string& message);
 
 // The launcher in use: the system's unless a test has set another.
 ProcessLauncher& Launcher();
@@ -80,7 +97,9 @@ LaunchResult StartProgram(std::string_view program, const std::vector<std::strin
 // program the desktop associates with it, through xdg-open. A local file
 // must exist; a relative name beginning with '-' is passed as "./-..." so
 // that it cannot be read as an option. Every failure comes with a message
-// for the user that names the file and what to install.
+// for the user that names the file and what to install; a failure that
+// comes only after this has returned goes to ReportLateLaunchFailure with
+// the same message.
 LaunchResult OpenWithAssociatedProgram(std::string_view pathOrUrl);
 
 // The kind of program that opens this file or address, with examples of

@@ -24,7 +24,7 @@ LaunchResult RecordingLauncher::Start(std::string_view program, const std::vecto
     return LaunchResult{};
 }
 
-LaunchResult RecordingLauncher::StartOpener(std::string_view program, const std::vector<std::string>& args)
+LaunchResult RecordingLauncher::StartOpener(std::string_view program, const std::vector<std::string>& args, LateFailure)
 {
     LaunchResult result = Start(program, args);
     if (result.ok() && m_failure.status == LaunchStatus::ExitedWithError) return m_failure;

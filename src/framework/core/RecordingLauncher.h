@@ -34,7 +34,8 @@ public:
 
     std::string FindProgram(std::string_view name) const override;
     LaunchResult Start(std::string_view program, const std::vector<std::string>& args) override;
-    LaunchResult StartOpener(std::string_view program, const std::vector<std::string>& args) override;
+    LaunchResult StartOpener(std::string_view program, const std::vector<std::string>& args,
+                             LateFailure onLateFailure = {}) override;
 
     const std::vector<Call>& Calls() const { return m_calls; }
 

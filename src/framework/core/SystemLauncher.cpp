@@ -10,6 +10,7 @@
 #include <ctime>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -25,6 +26,7 @@ struct Report {
 };
 constexpr int kExecFailed = 1;
 constexpr int kExited = 2;
+constexpr int kStillRunning = 3; // the watch's moment passed; it watches on
 
 void WriteReport(int fd, int kind, int value)
 {
@@ -63,24 +65,72 @@ bool IsExecutableFile(const std::string& path)
     ::_exit(127);
 }
 
+void ReportEnd(int status, int reportFd)
+{
+    // 127 after a failed exec is reported by the program's side.
+    if (WIFEXITED(status) && WEXITSTATUS(status) != 0) WriteReport(reportFd, kExited, WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) WriteReport(reportFd, kExited, 128 + WTERMSIG(status));
+}
+
 // Runs in the middle child (async-signal-safe calls only): waits up to
 // watchMs for the program to end and reports a failed end. A program still
-// running then is left to the system, as an unwatched one is.
-void WatchChild(pid_t child, int watchMs, int reportFd)
+// running then is left to the system, as an unwatched one is, unless
+// `watchOn`: then that is reported and its end, whenever it comes, too.
+void WatchChild(pid_t child, int watchMs, bool watchOn, int reportFd)
 {
     const struct timespec tick {0, 10 * 1000 * 1000};
     for (int waited = 0; waited <= watchMs; waited += 10) {
         int status = 0;
         const pid_t done = ::waitpid(child, &status, WNOHANG);
-        if (done == child) {
-            // 127 after a failed exec is reported by the program's side.
-            if (WIFEXITED(status) && WEXITSTATUS(status) != 0) WriteReport(reportFd, kExited, WEXITSTATUS(status));
-            if (WIFSIGNALED(status)) WriteReport(reportFd, kExited, 128 + WTERMSIG(status));
-            return;
-        }
+        if (done == child) return ReportEnd(status, reportFd);
         if (done < 0 && errno != EINTR) return;
         ::nanosleep(&tick, nullptr);
     }
+    if (!watchOn) return;
+    WriteReport(reportFd, kStillRunning, 0);
+    int status = 0;
+    pid_t done;
+    while ((done = ::waitpid(child, &status, 0)) < 0 && errno == EINTR) {
+    }
+    if (done == child) ReportEnd(status, reportFd);
+}
+
+// Reads reports until the end of the pipe or a kStillRunning one.
+void ReadReports(int fd, int& error, int& exitCode, bool& stillRunning)
+{
+    Report reported{};
+    for (;;) {
+        const ssize_t got = ::read(fd, &reported, sizeof reported);
+        if (got < 0 && errno == EINTR) continue;
+        if (got != static_cast<ssize_t>(sizeof reported)) return;
+        if (reported.kind == kExecFailed) error = reported.value;
+        if (reported.kind == kExited) exitCode = reported.value;
+        if (reported.kind == kStillRunning) {
+            stillRunning = true;
+            return;
+        }
+    }
+}
+
+void WaitFor(pid_t pid)
+{
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
+LaunchResult Outcome(const std::string& name, int error, int exitCode)
+{
+    if (error != 0) {
+        return LaunchResult{LaunchStatus::SpawnFailed,
+                            Format("The program \"%s\" could not be started: %s", name.c_str(), std::strerror(error))};
+    }
+    if (exitCode != 0) {
+        LaunchResult failed{LaunchStatus::ExitedWithError, Format("The program \"%s\" ended with code %d.", name.c_str(), exitCode)};
+        failed.exitCode = exitCode;
+        return failed;
+    }
+    return LaunchResult{};
 }
 
 } // namespace
@@ -108,15 +158,17 @@ std::string SystemLauncher::FindProgram(std::string_view name) const
 
 LaunchResult SystemLauncher::Start(std::string_view program, const std::vector<std::string>& args)
 {
-    return Launch(program, args, 0);
+    return Launch(program, args, 0, {});
 }
 
-LaunchResult SystemLauncher::StartOpener(std::string_view program, const std::vector<std::string>& args)
+LaunchResult SystemLauncher::StartOpener(std::string_view program, const std::vector<std::string>& args,
+                                         LateFailure onLateFailure)
 {
-    return Launch(program, args, m_watchMs);
+    return Launch(program, args, m_watchMs, std::move(onLateFailure));
 }
 
-LaunchResult SystemLauncher::Launch(std::string_view program, const std::vector<std::string>& args, int watchMs)
+LaunchResult SystemLauncher::Launch(std::string_view program, const std::vector<std::string>& args, int watchMs,
+                                    LateFailure onLateFailure)
 {
     const std::string name(program);
     const std::string path = FindProgram(name);
@@ -143,6 +195,7 @@ LaunchResult SystemLauncher::Launch(std::string_view program, const std::vector<
                             Format("The program \"%s\" could not be started: %s", name.c_str(), std::strerror(errno))};
     }
 
+    const bool watchOn = static_cast<bool>(onLateFailure);
     const pid_t middle = ::fork();
     if (middle == 0) {
         ::close(report[0]);
@@ -153,46 +206,40 @@ LaunchResult SystemLauncher::Launch(std::string_view program, const std::vector<
         const pid_t child = ::fork();
         if (child == 0) ExecDetached(path.c_str(), argv.data(), envp, report[1]);
         if (child < 0) WriteReport(report[1], kExecFailed, errno);
-        if (child > 0 && watchMs > 0) WatchChild(child, watchMs, report[1]);
+        if (child > 0 && watchMs > 0) WatchChild(child, watchMs, watchOn, report[1]);
         ::_exit(0);
     }
 
+    const int forkError = middle < 0 ? errno : 0;
+    ::close(report[1]);
+    if (middle < 0) {
+        ::close(report[0]);
+        return Outcome(name, forkError, 0);
+    }
+    // End of file: the program is running (the pipe closed on exec) and the
+    // watch, if any, is over; or the watch goes on.
     int error = 0;
     int exitCode = 0;
-    if (middle < 0) {
-        error = errno;
-    } else {
-        int status = 0;
-        while (::waitpid(middle, &status, 0) < 0 && errno == EINTR) {
-        }
+    bool stillRunning = false;
+    ReadReports(report[0], error, exitCode, stillRunning);
+    if (!stillRunning) {
+        WaitFor(middle);
+        ::close(report[0]);
+        return Outcome(name, error, exitCode);
     }
-    ::close(report[1]);
-    if (middle > 0) {
-        // End of file: the program is running (the pipe closed on exec) and
-        // the watch, if any, is over.
-        Report reported{};
-        ssize_t got = 0;
-        for (;;) {
-            got = ::read(report[0], &reported, sizeof reported);
-            if (got < 0 && errno == EINTR) continue;
-            if (got != static_cast<ssize_t>(sizeof reported)) break;
-            if (reported.kind == kExecFailed) error = reported.value;
-            if (reported.kind == kExited) exitCode = reported.value;
-        }
-    }
-    ::close(report[0]);
-
-    if (error != 0) {
-        return LaunchResult{LaunchStatus::SpawnFailed,
-                            Format("The program \"%s\" could not be started: %s", name.c_str(), std::strerror(error))};
-    }
-    if (exitCode != 0) {
-        LaunchResult failed{LaunchStatus::ExitedWithError,
-                            Format("The program \"%s\" ended with code %d.", name.c_str(), exitCode)};
-        failed.exitCode = exitCode;
-        return failed;
-    }
-    return LaunchResult{};
+    // The rest of the watch on a thread of its own: the program's end, then
+    // the middle child's.
+    std::thread([fd = report[0], middle, name, onLateFailure = std::move(onLateFailure)] {
+        int lateError = 0;
+        int lateExit = 0;
+        bool more = false;
+        ReadReports(fd, lateError, lateExit, more);
+        ::close(fd);
+        WaitFor(middle);
+        const LaunchResult late = Outcome(name, lateError, lateExit);
+        if (!late.ok()) onLateFailure(late);
+    }).detach();
+    return Outcome(name, error, exitCode);
 }
 
 } // namespace fw

@@ -20,10 +20,11 @@ public:
     // folder, and a program lying there must never be started by name.
     std::string FindProgram(std::string_view name) const override;
     LaunchResult Start(std::string_view program, const std::vector<std::string>& args) override;
-    LaunchResult StartOpener(std::string_view program, const std::vector<std::string>& args) override;
+    LaunchResult StartOpener(std::string_view program, const std::vector<std::string>& args,
+                             LateFailure onLateFailure = {}) override;
 
 private:
-    LaunchResult Launch(std::string_view program, const std::vector<std::string>& args, int watchMs);
+    LaunchResult Launch(std::string_view program, const std::vector<std::string>& args, int watchMs, LateFailure onLateFailure);
 
     int m_watchMs;
 };

@@ -141,4 +141,24 @@ std::string_view TrimBlanks(std::string_view text)
     return text;
 }
 
+std::string FileNameFromTitle(std::string_view title)
+{
+    constexpr std::size_t kMaxBytes = 200;
+    constexpr std::string_view kRefused = "/\\:*?\"<>|";
+    std::string name;
+    for (char c : title) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        name += (u < 0x20 || u == 0x7F || kRefused.find(c) != std::string_view::npos) ? '-' : c;
+    }
+    if (name.size() > kMaxBytes) {
+        std::size_t cut = kMaxBytes;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut; // not inside a character
+        name.resize(cut);
+    }
+    const std::size_t first = name.find_first_not_of(" .");
+    if (first == std::string::npos) return std::string();
+    const std::size_t last = name.find_last_not_of(" .");
+    return name.substr(first, last - first + 1);
+}
+
 } // namespace fw

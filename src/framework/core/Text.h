@@ -29,4 +29,12 @@ std::string_view StripLineEnd(std::string_view text);
 // start and end.
 std::string_view TrimBlanks(std::string_view text);
 
+// A file name proposed from a title ("Pullout Results on 12/14/2026 at
+// 11:35" -> "Pullout Results on 12-14-2026 at 11-35"): path separators,
+// the characters other file systems refuse (\ : * ? " < > |) and control
+// characters become '-'; blanks and dots at either end go, and the name is
+// cut to 200 bytes on a character boundary (room for an extension). ""
+// when nothing is left.
+std::string FileNameFromTitle(std::string_view title);
+
 } // namespace fw

@@ -5,9 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <ctime>
 
 namespace fw {
@@ -18,19 +16,6 @@ namespace {
 // near it, and a stray row number must not fill memory with cells.
 constexpr int kMaxBlockCols = 1024;
 constexpr int kMaxBlockRows = 65536;
-
-bool ParseNumber(const std::string& text, double& value)
-{
-    const char* begin = text.c_str();
-    while (*begin == ' ') ++begin;
-    if (!*begin) return false;
-    char* end = nullptr;
-    errno = 0;
-    value = std::strtod(begin, &end);
-    if (end == begin || errno == ERANGE) return false;
-    while (*end == ' ') ++end;
-    return *end == '\0' && std::isfinite(value);
-}
 
 } // namespace
 
@@ -418,13 +403,8 @@ void Grid::SortBlock(int col, int row, int col2, int row2)
     for (const auto& [key, k] : m_sortKeys)
         if (k.col >= col && k.col <= col2) keys.push_back({k.col - col, k.order});
     if (keys.empty()) return;
-    auto number = [](const std::string& s, double& v) {
-        char* end = nullptr;
-        if (s.empty()) return false;
-        v = std::strtod(s.c_str(), &end);
-        while (end && *end == ' ') ++end;
-        return end && *end == '\0' && std::isfinite(v);
-    };
+    // Numbers as the cells show them, '.' whatever the locale.
+    auto number = [](const std::string& s, double& v) { return ParseNumber(s, v); };
     // -1, 0, 1 as a is before, with, after b in ascending order.
     auto compare = [&](const std::string& a, const std::string& b) {
         double x = 0, y = 0;

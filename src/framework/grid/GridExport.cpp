@@ -1,7 +1,10 @@
 // Grid to .xlsx workbook. One sheet: the header rows first, then the data
 // rows 1..MaxRows; sheet column c is grid column c, so column 0 keeps the
 // row numbers. Spans become merged ranges, number cells numbers with their
-// decimals, check boxes the numbers 1 and 0, everything else text.
+// decimals, check boxes the numbers 1 and 0. A data cell that shows a plain
+// decimal ("1.250", "3") is a number too, with the rounding it shows kept as
+// its number format ("0.000"), so that a spreadsheet computes with it;
+// everything else ("N/A", names, headings) is text.
 
 #include "framework/grid/Grid.h"
 
@@ -9,9 +12,7 @@
 
 #include <xlsxwriter.h>
 
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <map>
 #include <tuple>
 
@@ -33,19 +34,6 @@ struct FormatKey {
 };
 
 std::uint32_t ToLxw(Color c) { return std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b; }
-
-bool ParseNumber(const std::string& text, double& value)
-{
-    const char* begin = text.c_str();
-    while (*begin == ' ') ++begin;
-    if (!*begin) return false;
-    char* end = nullptr;
-    errno = 0;
-    value = std::strtod(begin, &end);
-    if (end == begin || errno == ERANGE) return false;
-    while (*end == ' ') ++end;
-    return *end == '\0' && std::isfinite(value);
-}
 
 class Writer {
 public:
@@ -99,6 +87,7 @@ private:
             lxw_format* fmt = FormatFor(c, row);
             const bool data = !m_grid.IsHeaderRow(row);
             double value = 0;
+            int shownDecimals = 0;
             lxw_error e = LXW_NO_ERROR;
             if (data && c == 0 && !text.empty() && ParseNumber(text, value)) {
                 e = worksheet_write_number(m_sheet, r, lxw_col_t(c), value, fmt);
@@ -106,6 +95,8 @@ private:
                 e = worksheet_write_number(m_sheet, r, lxw_col_t(c), text == "1" ? 1 : 0, fmt);
             } else if (data && style.type == CellType::Number && ParseNumber(text, value)) {
                 e = worksheet_write_number(m_sheet, r, lxw_col_t(c), value, fmt);
+            } else if (data && style.type != CellType::CheckBox && ParsePlainDecimal(text, value, shownDecimals)) {
+                e = worksheet_write_number(m_sheet, r, lxw_col_t(c), value, FormatFor(c, row, shownDecimals));
             } else if (!text.empty()) {
                 e = worksheet_write_string(m_sheet, r, lxw_col_t(c), text.c_str(), fmt);
             } else if (fmt && span) {
@@ -116,12 +107,15 @@ private:
         return LXW_NO_ERROR;
     }
 
-    lxw_format* FormatFor(int col, int row)
+    // The format of a cell; `shownDecimals` >= 0 for a text cell written
+    // as a number with the decimals it shows.
+    lxw_format* FormatFor(int col, int row, int shownDecimals = -1)
     {
         const CellStyle style = m_grid.StyleAt(col, row);
         const bool header = m_grid.IsHeaderRow(row);
         FormatKey key;
         if (style.type == CellType::Number && !header) key.decimals = style.decimals;
+        if (shownDecimals >= 0) key.decimals = shownDecimals;
         key.wrap = CellText(col, row).find('\n') != std::string::npos || style.textMode == 3;
         if (!m_grid.ExportFormatting()) {
             if (key.decimals < 0 && !key.wrap) return nullptr;

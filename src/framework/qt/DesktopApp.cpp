@@ -15,10 +15,18 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <clocale>
+
 namespace fw::qt {
 
 struct DesktopApp::Impl {
-    Impl(int& argc, char** argv) : app(argc, argv) {}
+    Impl(int& argc, char** argv) : app(argc, argv)
+    {
+        // QApplication takes the desktop's locale for the C library; its
+        // decimal comma would reach every number the C library writes or
+        // reads. Numbers are shown, read and written with '.'.
+        std::setlocale(LC_NUMERIC, "C");
+    }
     QApplication app;
     std::unique_ptr<ScopedQtBackend> backend = std::make_unique<ScopedQtBackend>();
     QEventLoop* loop = nullptr;

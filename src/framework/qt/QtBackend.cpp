@@ -1,5 +1,7 @@
 #include "framework/qt/QtBackend.h"
 
+#include "framework/core/ProcessLauncher.h"
+
 #include "framework/qt/MainWindow.h"
 #include "framework/qt/QtConvert.h"
 #include "framework/qt/QtPrint.h"
@@ -185,7 +187,16 @@ Bitmap RenderWithQt(Size size, OffscreenDraw draw, void* context)
 }
 } // namespace
 
-QtBackend::QtBackend() : m_context(std::make_unique<QObject>()) { SetOffscreenRenderer(&RenderWithQt); }
+QtBackend::QtBackend() : m_context(std::make_unique<QObject>())
+{
+    SetOffscreenRenderer(&RenderWithQt);
+    // A program that fails to open a file after the launch returned is told
+    // on this thread, in a message box like every other failure.
+    m_previousLateReport = SetLateLaunchReport([context = m_context.get()](const std::string& message) {
+        QMetaObject::invokeMethod(
+            context, [message] { AfxMessageBox(message, MB_OK | MB_ICONWARNING); }, Qt::QueuedConnection);
+    });
+}
 
 void QtBackend::SetInputFilter(InputFilter filter)
 {
@@ -202,6 +213,7 @@ void QtBackend::ShowPrompt(FrameWindow& frame, int commandId)
 
 QtBackend::~QtBackend()
 {
+    SetLateLaunchReport(std::move(m_previousLateReport));
     SetOffscreenRenderer(nullptr);
     // Widgets still shown belong to windows that outlive the backend: drop them.
     // One at a time: deleting a widget deletes the windows it owns, and

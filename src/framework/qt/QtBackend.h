@@ -123,6 +123,7 @@ private:
     std::map<std::pair<const Window*, int>, QTimer*> m_timers;
     std::map<const Window*, int> m_busy;
     std::unique_ptr<QObject> m_context; // parent of timers, receiver of queued calls
+    std::function<void(const std::string&)> m_previousLateReport;
     ShowHook m_showHook;
     BitmapProvider m_bitmaps;
     PictureDrawer m_drawer;

@@ -1,5 +1,6 @@
 #include "framework/qt/QtPrint.h"
 
+#include "framework/core/Text.h"
 #include "framework/print/PrintJob.h"
 #include "framework/print/PrintableView.h"
 #include "framework/qt/QtBackend.h"
@@ -387,8 +388,11 @@ QPrinter& QtPrintService::Printer()
 
 bool QtPrintService::DoPreparePrinting(PrintInfo& info)
 {
-    // The document's name before the dialog: "Print to File (PDF)" offers it as the file's name.
-    if (!info.m_docTitle.empty()) Printer().setDocName(ToQString(info.m_docTitle));
+    // "Print to File (PDF)" proposes the document's name as the file's, so
+    // the dialog sees it as a file name (a date's slashes would make it a
+    // path); the print itself keeps the title.
+    const std::string fileName = FileNameFromTitle(info.m_docTitle);
+    Printer().setDocName(ToQString(fileName.empty() ? std::string("KOLV") : fileName));
     QPrintDialog dialog(&Printer(), QApplication::activeWindow());
     const unsigned last = info.GetMaxPage() == PrintInfo::kUnknownMaxPage ? 9999 : info.GetMaxPage();
     dialog.setMinMax(static_cast<int>(info.GetMinPage()), static_cast<int>(last));

@@ -192,7 +192,7 @@ void DDV_MinMaxDouble(DataExchange& dx, double value, double minValue, double ma
 {
     if (!dx.Active() || !dx.IsSaving()) return;
     if (value >= minValue && value <= maxValue) return;
-    Refuse(dx, FormatMessage(kNumberBetween, {FormatDouble(minValue), FormatDouble(maxValue)}));
+    Refuse(dx, NumberBetweenPrompt(minValue, maxValue));
 }
 
 void DDV_MinMaxInt(DataExchange& dx, int value, int minValue, int maxValue)
@@ -213,6 +213,11 @@ void DDV_MaxChars(DataExchange& dx, const std::string& value, int maxChars)
     for (unsigned char ch : value)
         if ((ch & 0xC0) != 0x80) ++chars;
     if (chars > maxChars) Refuse(dx, FormatMessage(kMaxChars, {std::to_string(maxChars)}));
+}
+
+std::string NumberBetweenPrompt(double minValue, double maxValue)
+{
+    return FormatMessage(kNumberBetween, {FormatDouble(minValue), FormatDouble(maxValue)});
 }
 
 } // namespace fw

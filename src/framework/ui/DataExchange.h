@@ -68,6 +68,9 @@ void DDV_MaxChars(DataExchange& dx, const std::string& value, int maxChars);
 
 // The text a double is shown with (15 significant digits).
 std::string FormatDouble(double value);
+// The range prompt of DDV_MinMaxDouble, for checks of values outside an
+// edit (grid cells, a rule the range of an edit cannot say).
+std::string NumberBetweenPrompt(double minValue, double maxValue);
 // Reads a whole text as a number, blanks around it allowed.
 bool ParseDouble(const std::string& text, double& value);
 bool ParseInt(const std::string& text, int& value);

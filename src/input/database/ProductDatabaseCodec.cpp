@@ -94,11 +94,17 @@ public:
             if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
         return true;
     }
+    // The lines left up to the last one that is not blank: blank lines at
+    // the end of a file are no part of it.
     int LinesLeft() const
     {
-        int n = 0;
-        for (char c : m_rest) n += c == '\n';
-        return n + (!m_rest.empty() && m_rest.back() != '\n');
+        std::string_view rest = m_rest;
+        while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r' || rest.back() == '\n'))
+            rest.remove_suffix(1);
+        if (rest.empty()) return 0;
+        int n = 1;
+        for (char c : rest) n += c == '\n';
+        return n;
     }
 
 private:
@@ -299,9 +305,11 @@ ParseResult Parse(std::string_view bytes, Kind kind, const UnitFactors& f)
         if (!ParseInt(*line, count)) return Refuse(2, "the item count is not a whole number");
         if (count < 0 || count > kMaxItems)
             return Refuse(2, "the item count " + Str(count) + " is not between 0 and " + Str(kMaxItems));
-        // Geosynthetic files share the code 2001: an NCMA file takes it only
-        // with the NCMA record's 10 lines per item.
-        if (first != code && in.LinesLeft() != 10 * count)
+        // Geosynthetic files share the code 2001: one whose lines are those
+        // of the geosynthetic record (a name and 15 value lines per item) is
+        // refused as such; any other is read as the NCMA file it claims to
+        // be, and a fault of its lines is told by its line.
+        if (first != code && count > 0 && in.LinesLeft() == (1 + static_cast<int>(kGeosynLines.size())) * count)
             return Refuse(1, "format code 2001 of a geosynthetic database file, not of an NCMA one");
     } else if (const char* other = KindOfCode(first)) {
         return Refuse(1, "format code " + Str(first) + " of " + Article(other) + " database file, not of " +

@@ -238,7 +238,11 @@ void CGeometry::OnOK()
                 returnToCorrect = warning.m_result;
                 GotoDlgCtrl(1049);
             }
+            // The height is checked when its field is left; OK checks it
+            // again for a height that came another way (a file, TRUNCATE).
+            const double least = LeastHeight();
             const input::OkCheck checks[] = {
+                {[this, least] { return !(m_height >= least); }, [](CPolicing& p) { p.SetError201(); }, 0, 1022},
                 {[this] { return m_rise < 0.0; }, [](CPolicing& p) { p.SetError669(); }},
                 {[this] { return m_dead < 0.0 || m_live < 0.0; }, [](CPolicing& p) { p.SetError671(); }},
                 {[this] { return m_rise < 0.001 && m_backslope > 0.001; }, [](CPolicing& p) { p.SetError672(); }},
@@ -285,11 +289,13 @@ void CGeometry::OnDefault()
     RepaintSketch();
 }
 
+// The least height is 0.3 m, or 0.9 ft under Imperial units.
+double CGeometry::LeastHeight() const { return Imperial() ? 0.9 : 0.3; }
+
 void CGeometry::OnKillfocusHeight()
 {
     if (!UpdateData(true)) return;
-    // The least height is 0.3 m, or 0.9 ft under Imperial units.
-    const double least = Imperial() ? 0.9 : 0.3;
+    const double least = LeastHeight();
     if (!RunCheck({[&] { return m_height < least; }, [](CPolicing& p) { p.SetError201(); }, 0, 1022})) return;
     RepaintSketch();
 }

@@ -31,6 +31,7 @@ public:
 private:
     static const fw::EventEntry kEvents[];
     void OnDefault();
+    double LeastHeight() const;
     void OnKillfocusHeight();
     void OnKillfocusBatter();
     void OnKillfocusBackslope();

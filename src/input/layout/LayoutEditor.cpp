@@ -26,6 +26,8 @@ constexpr double kAboveTop = 100001.0;
 constexpr double kEmptyHeight = 1000000.0;
 // The range of a layer's coverage ratio.
 constexpr double kRcMin = 0.05, kRcMax = 1.0;
+// The longest layer, in design heights Hd: the bound of the length searches.
+constexpr double kLongestLayer = 50.0;
 
 template <class Entry>
 void ShowPolicing(Entry entry)
@@ -364,6 +366,16 @@ LayoutEditor::BadCell LayoutEditor::ReadRows(int n, bool onOk)
     return bad;
 }
 
+void LayoutEditor::RefuseCell(LayerField field, int row, const std::string& message)
+{
+    fw::AfxMessageBox(message, fw::MB_OK | fw::MB_ICONEXCLAMATION);
+    if (CSpread_7065* sp = ActiveGrid()) {
+        sp->SetCol(ColumnOf(field));
+        sp->SetRow(row);
+    }
+    SetFocus(m_rcGridShown ? kGridRc : kGrid);
+}
+
 void LayoutEditor::ClearSlotsFrom(int first, double elevation, double shFill)
 {
     for (int i = std::max(first, 0); i < kSlots; ++i) {
@@ -376,20 +388,24 @@ void LayoutEditor::ClearSlotsFrom(int first, double elevation, double shFill)
 
 void LayoutEditor::Redraw(const fw::Rect& area) { InvalidateRect(area, true); }
 
+void LayoutEditor::SortRows(CSpread_7065& sp)
+{
+    const int ncols = static_cast<int>(Columns(m_rcGridShown).size());
+    sp.SetProp221(1, 1);
+    sp.SetProp222(1, 1);
+    sp.Method484(1, 1, ncols, static_cast<int>(sp.GetProp34()), 0, 0, 0);
+}
+
 void LayoutEditor::OnGridChange(int col, int row)
 {
     CSpread_7065* sp = ActiveGrid();
     if (!sp) return;
-    const int ncols = static_cast<int>(Columns(m_rcGridShown).size());
     if (IsBackToBack())
         if (const int lc = ColumnOf(LayerField::Length)) sp->Grid().SetCellText(lc, row, fw::Format("%.2f", BackToBackLength()));
-    int n = static_cast<int>(sp->GetProp34());
-    sp->SetProp221(1, 1);
-    sp->SetProp222(1, 1);
-    sp->Method484(1, 1, ncols, n, 0, 0, 0);
+    SortRows(*sp);
     // Rows left empty above the new one have sorted to the end: they are
     // no layers.
-    n = std::min(static_cast<int>(sp->GetProp34()), kMaxLayers);
+    const int n = std::min(static_cast<int>(sp->GetProp34()), kMaxLayers);
     m_layerCount = n;
     ReadRows(n, false);
     sp->SetCol(col);
@@ -417,6 +433,14 @@ void LayoutEditor::OnAddTopLayer()
     if (!UpdateData(true)) return;
     if (m_layerCount >= kMaxLayers) {
         fw::AfxMessageBox("The layout holds at most 100 layers.", fw::MB_OK | fw::MB_ICONEXCLAMATION);
+        return;
+    }
+    // The new layer goes on top: a distance of 0 or less would put it at
+    // or below the layer under it.
+    if (!(m_newSpacing > 0.0)) {
+        fw::AfxMessageBox(fw::Format("Enter a vertical distance greater than 0 %s.", m_imperial ? "inch" : "cm"),
+                          fw::MB_OK | fw::MB_ICONEXCLAMATION);
+        SetFocus(kNewSpacing);
         return;
     }
     if (m_layerCount > 0 && m_layerElevation[m_layerCount - 1] < 0.0) m_layerElevation[m_layerCount - 1] = 0.0;
@@ -481,29 +505,29 @@ void LayoutEditor::OnOK()
     if (!read) return; // the exchange has told the user and holds the focus
     if (GetFocusId() != fw::IDOK) return;
 
-    CSpread_7065* sp = ActiveGrid();
-    const int gridId = m_rcGridShown ? kGridRc : kGrid;
+    // The rows are sorted after every edit; sorting once more here keeps a
+    // list that came in out of order (an older file) from being stored so.
+    if (CSpread_7065* sp = ActiveGrid()) SortRows(*sp);
     if (const BadCell bad = ReadRows(kMaxLayers, true); bad.row) {
-        fw::AfxMessageBox(fw::Format("Enter a number for %s of layer #%d.", FieldName(bad.field), bad.row),
-                          fw::MB_OK | fw::MB_ICONEXCLAMATION);
-        if (sp) {
-            sp->SetCol(ColumnOf(bad.field));
-            sp->SetRow(bad.row);
-        }
-        SetFocus(gridId);
+        RefuseCell(bad.field, bad.row, fw::Format("Enter a number for %s of layer #%d.", FieldName(bad.field), bad.row));
         return;
     }
     if (m_rcGridShown) {
         for (int i = 0; i < m_layerCount; ++i) {
             if (m_rcRead[i] >= kRcMin && m_rcRead[i] <= kRcMax) continue;
-            fw::AfxMessageBox(fw::FormatMessage("Enter a number between %1 and %2.",
-                                                {fw::FormatDouble(kRcMin), fw::FormatDouble(kRcMax)}),
-                              fw::MB_OK | fw::MB_ICONEXCLAMATION);
-            if (sp) {
-                sp->SetCol(ColumnOf(LayerField::Rc));
-                sp->SetRow(i + 1);
-            }
-            SetFocus(gridId);
+            RefuseCell(LayerField::Rc, i + 1, fw::NumberBetweenPrompt(kRcMin, kRcMax));
+            return;
+        }
+    }
+    // The length searches go no further than 50 Hd, and a run refuses
+    // longer layers too: say so here, naming the layer.
+    if (ColumnOf(LayerField::Length)) {
+        const double longest = kLongestLayer * DesignHeight();
+        for (int i = std::min(m_layerCount, kMaxLayers) - 1; i >= 0; --i) {
+            if (m_layerLength[i] <= longest) continue;
+            RefuseCell(LayerField::Length, i + 1,
+                       fw::FormatMessage("Enter a number between %1 and %2 (50 x Hd) for the length of layer #%3.",
+                                         {"0", fw::Format("%.2f", longest), std::to_string(i + 1)}));
             return;
         }
     }

@@ -179,6 +179,8 @@ protected:
 
 private:
     void SetUpGrid(CSpread_7065& grid, bool rcGrid);
+    // Sorts the rows that hold data by height, whole rows moving.
+    void SortRows(CSpread_7065& grid);
     void OnGridChange(int col, int row);
     void OnGridClick(int col, int row);
     int ColumnOf(LayerField field) const;
@@ -195,6 +197,9 @@ private:
         LayerField field = LayerField::Elevation;
     };
     BadCell ReadRows(int n, bool onOk);
+    // Tells `message`, selects the cell of `field` in `row` and gives the
+    // grid the focus: a cell's value refused on OK.
+    void RefuseCell(LayerField field, int row, const std::string& message);
     void ClearSlotsFrom(int first, double elevation, double shFill);
     void Redraw(const fw::Rect& area);
 

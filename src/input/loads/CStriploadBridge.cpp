@@ -86,7 +86,7 @@ CStriploadBridge::CStriploadBridge(fw::Window* parent) : input::InputDialog(layo
     using input::Quantity;
     CQzApp& app = theApp();
     m_geometry.Bind(*this);
-    // The loads are stored by OnOK; no range is checked.
+    // The loads are stored by OnOK, which refuses negative ones.
     m_abutPvDead = app.m_abutPvDead * FactorOf(Quantity::ForcePerLength);
     m_abutPvLive = app.m_abutPvLive * FactorOf(Quantity::ForcePerLength);
     m_abutLoadDistance = app.m_abutLoadDistance * FactorOf(Quantity::Length);
@@ -122,6 +122,12 @@ void CStriploadBridge::OnOK()
     if (!UpdateData(true)) return;
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
+    // Negative loads are refused as in the other load dialogs.
+    const input::OkCheck checks[] = {
+        {[this] { return !(m_abutPvDead >= 0.0); }, [](CPolicing& p) { p.SetError410(); }, 0, kDead},
+        {[this] { return !(m_abutPvLive >= 0.0); }, [](CPolicing& p) { p.SetError410(); }, 0, kLive},
+    };
+    if (!RunChecks(checks)) return;
     // A warning only: the distance is corrected in the abutment dialog,
     // and the loads are stored all the same.
     if (m_abutLoadDistance < (Imperial() ? 3.3 : 1.0)) ShowMessage([](CPolicing& p) { p.SetError405(); });

@@ -168,7 +168,7 @@ CSeismicity::CSeismicity(Twin twin, fw::Window* parent)
     m_externalOption = app.m_externalKhOption;
     m_kaeMethod = app.m_kaeMethod;
     using input::Quantity;
-    BindNumber(1240, m_a, Quantity::None, nullptr, 0.001, 1.45);
+    BindNumber(1240, m_a, Quantity::None, nullptr, seismicity::kAMin, seismicity::kAMax);
     BindNumber(1241, m_fsSliding, Quantity::None, nullptr, 50, 100);
     BindNumber(1488, m_eolSliding, Quantity::None, nullptr, 0.0001, 0.4999);
     BindNumber(1245, m_fsBearing, Quantity::None, nullptr, 50, 100);

@@ -8,6 +8,7 @@
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
+#include "framework/ui/MessageBox.h"
 #include "input/seismicity/CSeismicExternal.h"
 #include "input/seismicity/CSeismicExternal_2020.h"
 #include "input/seismicity/SeismicityLrfdLayout.h"
@@ -258,7 +259,7 @@ CSeismicityDesignLRFD::CSeismicityDesignLRFD(Twin twin, fw::Window* parent)
     m_globalChoice = app.m_globalSeismicCoefChoice;
     m_facingInertia = app.m_facingInertiaInternal;
     using input::Quantity;
-    BindNumber(1240, m_a, Quantity::None, nullptr, 0.001, 1.45);
+    BindNumber(1240, m_a, Quantity::None, nullptr, seismicity::kAMin, seismicity::kAMax);
     BindNumber(2482, m_pga2008, Quantity::None);
     BindNumber(2483, m_fpga2008, Quantity::None);
     BindNumber(2486, m_pga2020, Quantity::None);
@@ -426,6 +427,7 @@ void CSeismicityDesignLRFD::OnOK()
         AskInvokeQuestion();
     if (MoveAlongEnterChain()) return;
     if (!read || GetFocusId() != fw::IDOK) return;
+    if (!GroundMotionAccepted()) return;
     if (app.m_seismicInvoke2020 == 0 && m_notApplicable == 0 &&
         (m_externalOption == EXT_KH_SAME_AS_INTERNAL_2020 || m_externalOption == EXT_KH_DISPLACEMENT_2020)) {
         ShowMessage([](CPolicing& p) { p.SetError934(); }, CPolicing::POLICING_SEISMIC_CHECKMARK);
@@ -455,6 +457,36 @@ void CSeismicityDesignLRFD::OnOK()
     app.m_kaBatterOption = m_batter;
     if (m_twin.analysis) app.m_facingInertiaInternal = m_facingInertia;
     EndDialog(fw::IDOK);
+}
+
+bool CSeismicityDesignLRFD::GroundMotionAccepted()
+{
+    // Only the row of the edition in use reaches a run, which takes its As
+    // for A; the other row may be disabled and is left as it is.
+    if (m_notApplicable != 0) return true;
+    struct Row {
+        const char* edition;
+        int pgaId, fpgaId;
+        double pga, fpga;
+    };
+    Row row;
+    if (m_spec == SEISMIC_AASHTO_2008_2010) row = {"AASHTO 2008-2010", 2482, 2483, m_pga2008, m_fpga2008};
+    else if (m_spec == SEISMIC_AASHTO_2017_2020) row = {"AASHTO 2017-2020", 2486, 2487, m_pga2020, m_fpga2020};
+    else return true;
+    auto refuse = [this](int id, const std::string& text) {
+        fw::AfxMessageBox(text, fw::MB_OK | fw::MB_ICONEXCLAMATION);
+        GotoDlgCtrl(id);
+        return false;
+    };
+    if (row.pga < 0.0) return refuse(row.pgaId, fw::Format("Enter a number of 0 or more for PGA (%s).", row.edition));
+    if (row.fpga < 0.0)
+        return refuse(row.fpgaId, fw::Format("Enter a number of 0 or more for Fpga (%s).", row.edition));
+    const double as = row.pga * row.fpga;
+    if (as >= seismicity::kAMin && as <= seismicity::kAMax) return true;
+    return refuse(row.pgaId, fw::FormatMessage("As = Fpga x PGA = %1 (%2) must lie between %3 and %4: "
+                                               "correct PGA or Fpga.",
+                                               {fw::FormatDouble(as), row.edition, fw::FormatDouble(seismicity::kAMin),
+                                                fw::FormatDouble(seismicity::kAMax)}));
 }
 
 void CSeismicityDesignLRFD::OnStaticOnly()

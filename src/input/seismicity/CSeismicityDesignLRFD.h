@@ -62,6 +62,9 @@ protected:
 
 private:
     static const fw::EventEntry kEvents[];
+    // PGA and Fpga of the edition in use, at OK; false when refused (the
+    // user is told and the focus is in the field).
+    bool GroundMotionAccepted();
     void OnStaticOnly();
     void OnEdition2007();
     void OnEdition2008();

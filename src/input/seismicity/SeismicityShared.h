@@ -11,6 +11,10 @@ class InputDialog;
 
 namespace seismicity {
 
+// The range of the acceleration coefficient A (fraction of g) that the
+// seismicity dialogs accept; As = Fpga x PGA stands for A in a run.
+inline constexpr double kAMin = 0.001, kAMax = 1.45;
+
 // "CALCULATOR": starts the desktop calculator; a failure is shown.
 void StartCalculatorFor(input::InputDialog& dlg);
 // Enables (or shows) every control of the list that the dialog has.

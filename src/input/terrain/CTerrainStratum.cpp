@@ -64,6 +64,9 @@ constexpr std::string_view kModifyTexts[] = {"Modify Layer 1", "Modify Layer 2",
 // The plot's frame in dialog units; the drawing is fitted to the same
 // place as fractions of the client area.
 constexpr fw::DlgRect kFrame{188, 70, 281, 138};
+// The largest friction angle of a stratum (degrees): the last below 90 in
+// thousandths, the precision of TRUNCATE.
+constexpr double kMaxPhi = 89.999;
 
 // The template of one editor, built once and kept for the program's life.
 struct EditorTemplate {
@@ -425,6 +428,13 @@ bool CTerrainStratum::CheckAndStore()
         checks.push_back(
             {[&] { return m_cohesion < 0.001 && m_phi < 0.001; }, [](CPolicing& p) { p.SetError324(); }, 0, 0});
         if (!RunChecks(checks)) return false;
+        // The global search divides by tan(phi): 90 degrees and more are
+        // refused with the range prompt, as the soil dialogs refuse theirs.
+        if (!(m_phi <= kMaxPhi)) {
+            fw::AfxMessageBox(fw::NumberBetweenPrompt(0.0, kMaxPhi), fw::MB_OK | fw::MB_ICONEXCLAMATION);
+            GotoDlgCtrl(PhiId());
+            return false;
+        }
     }
 
     CQzApp& state = theApp();

@@ -82,8 +82,8 @@ const fw::EventEntry CTrrainInitialData::kEvents[] = {
 CTrrainInitialData::CTrrainInitialData() : input::InputDialog(kTemplate, kEvents)
 {
     CQzApp& app = theApp();
-    BindNumber(kMH, m_mh, input::Quantity::Length, &app.m_globalMaxHorzDistMH, 0.0, kMaxExtent);
-    BindNumber(kMV, m_mv, input::Quantity::Length, &app.m_globalMaxVertDistMV, 0.0, kMaxExtent);
+    BindNumber(kMH, m_mh, input::Quantity::Length, &app.m_globalMaxHorzDistMH, kMinExtent, kMaxExtent);
+    BindNumber(kMV, m_mv, input::Quantity::Length, &app.m_globalMaxVertDistMV, kMinExtent, kMaxExtent);
     m_phreatic = app.m_phreaticSpecified;
     m_strataIndex = app.m_terrainLastLayer;
 }

@@ -35,7 +35,9 @@ public:
     WallOutline m_outline;
     int m_clientWidth = 0, m_clientHeight = 0;
 
-    // The largest MH and MV the dialog takes.
+    // The smallest and largest MH and MV the dialog takes: an extent of 0
+    // leaves no point for a stratum editor to accept.
+    static constexpr double kMinExtent = 0.001;
     static constexpr double kMaxExtent = 10000.0;
 
 private:

@@ -15,6 +15,7 @@
 #include "framework/ui/WaitCursor.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 CStartRun::CStartRun(CQzApp& app) : CStartEngine(app) {}
@@ -46,10 +47,15 @@ void CStartRun::ShowPlainWarning(const std::string& text)
 void CStartRun::OnRun()
 {
     m_savedConnectionFlag = -1;
+    // The layer set-up and the per-run values are written before the
+    // checks that may refuse the run; a refused run must not leave a
+    // layout that no longer matches the results still shown and printed.
+    const auto before = std::make_unique<CQzApp>(App());
     RunCursor cursor;
     m_runCursor = &cursor;
-    RunSequence();
+    const bool driverStarted = RunSequence();
     m_runCursor = nullptr;
+    if (!driverStarted) App() = *before;
 
     // Whichever way the run ended: no later run or check sees the values
     // handed to the results screens, the dialogs that ask whether a run is
@@ -64,11 +70,10 @@ void CStartRun::OnRun()
     m_savedConnectionFlag = -1;
 }
 
-void CStartRun::RunSequence()
+bool CStartRun::RunSequence()
 {
-    if (!RunPreliminarySteps()) return;
-    if (App().m_mode == MODE_DESIGN) RunDesignMode();
-    else RunAnalysisMode();
+    if (!RunPreliminarySteps()) return false;
+    return App().m_mode == MODE_DESIGN ? RunDesignMode() : RunAnalysisMode();
 }
 
 bool CStartRun::StiffnessLoadOverReinforcement() const
@@ -206,21 +211,21 @@ bool CStartRun::RefuseLayout()
     return true;
 }
 
-void CStartRun::RunDesignMode()
+bool CStartRun::RunDesignMode()
 {
     CQzApp& app = App();
     fw::Window* parent = RunParentWindow();
 
     m_inputCheckFailed = 0;
     CheckInputBeforeRun();
-    if (m_inputCheckFailed != 0) return;
+    if (m_inputCheckFailed != 0) return false;
 
     ShowRunWaitCursor(true);
     m_resultsSuppressed = 0;
     RunDesign();
     ShowRunWaitCursor(false);
     // A search that gave up has said so.
-    if (m_aborted == 1) return;
+    if (m_aborted == 1) return true;
     // The layout now carries lengths of a DESIGN run.
     app.m_noLengthsNoteShown = 0;
     ShowBoundsReport();
@@ -230,10 +235,10 @@ void CStartRun::RunDesignMode()
         msg.m_kind = CPolicingThree::KIND_DEVIATION_AASHTO;
         msg.SetNoteN1201();
         msg.DoModal();
-        if (msg.m_returnToChange == 1) return;
+        if (msg.m_returnToChange == 1) return true;
     }
 
-    if (m_resultsSuppressed != 0) return;
+    if (m_resultsSuppressed != 0) return true;
     // The marks, required values and connection results are in the design
     // state before any screen, report or export reads them.
     results::DeriveDesignResults(app);
@@ -253,9 +258,10 @@ void CStartRun::RunDesignMode()
         msg.SetNote1125();
         msg.DoModal();
     }
+    return true;
 }
 
-void CStartRun::RunAnalysisMode()
+bool CStartRun::RunAnalysisMode()
 {
     CQzApp& app = App();
     fw::Window* parent = RunParentWindow();
@@ -269,7 +275,7 @@ void CStartRun::RunAnalysisMode()
                             app.m_considerTrafficImpact == 1
                         ? 1
                         : 0;
-    if (m_inputCheckFailed != 0) return;
+    if (m_inputCheckFailed != 0) return false;
 
     if (m_trafficPass == 1) RunAnalysis(1);
 
@@ -302,7 +308,7 @@ void CStartRun::RunAnalysisMode()
     if (m_tooManyShortLayers == 1) {
         CWarningTooShort warning;
         warning.DoModal();
-        return;
+        return true;
     }
 
     if (app.m_ncmaActive == 1) {
@@ -312,7 +318,7 @@ void CStartRun::RunAnalysisMode()
                 CPolicing msg(parent);
                 msg.SetError614();
                 msg.DoModal();
-                return;
+                return true;
             }
         }
         bool lowCoverage = false;
@@ -323,7 +329,7 @@ void CStartRun::RunAnalysisMode()
             msg.m_kind = CPolicingThree::KIND_PROBLEM;
             msg.SetError3615();
             msg.DoModal();
-            if (msg.m_returnToChange == 1) return;
+            if (msg.m_returnToChange == 1) return true;
         }
     }
 
@@ -332,7 +338,7 @@ void CStartRun::RunAnalysisMode()
         msg.m_kind = CPolicingThree::KIND_DEVIATION_AASHTO;
         msg.SetNoteN1201();
         msg.DoModal();
-        if (msg.m_returnToChange == 1) return;
+        if (msg.m_returnToChange == 1) return true;
     }
 
     // The per-layer results and the strain are in the design state before
@@ -347,4 +353,5 @@ void CStartRun::RunAnalysisMode()
     fw::OpenDialog(kAnalysisResults, args);
     m_effectiveWidthWarning = 0;
     app.m_resultsAvailable = args.Int("m_keepResults", 1) == 0 ? 0 : 1;
+    return true;
 }

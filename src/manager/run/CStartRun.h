@@ -9,7 +9,8 @@
 // the run's layers, the input checks, the driver of the mode, warnings on
 // the results and the results screen (opened by class name through the
 // dialog registry). Every stop simply returns; the values handed to the
-// results screens and m_outsideRun are put right at every end.
+// results screens and m_outsideRun are put right at every end, and a run
+// refused before its driver starts leaves the design state as it found it.
 
 #include "engine/CStartEngine.h"
 
@@ -74,12 +75,13 @@ protected:
 
 private:
     // The run up to the end of its results screen; OnRun puts right what
-    // every end of a run must.
-    void RunSequence();
+    // every end of a run must. False when the run was refused before a
+    // driver started (so is each mode's part).
+    bool RunSequence();
     bool RunPreliminarySteps();
     bool RefuseLayout();
-    void RunDesignMode();
-    void RunAnalysisMode();
+    bool RunDesignMode();
+    bool RunAnalysisMode();
     void RecheckDesignLayout(double baseLength);
     // The internal passes both drivers make: static pullout once with the
     // pass flag and once without; seismic internal stability without and

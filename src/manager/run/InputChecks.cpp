@@ -15,6 +15,7 @@
 #include "messages/CPolicingTwo.h"
 #include "messages/CPolicing_1094.h"
 #include "notes/NotesWarnings.h"
+#include "projectfile/ProjectFile.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 #include "state/Units.h"
@@ -87,6 +88,20 @@ int LayerInsideOffset(const CheckView& v)
     return last;
 }
 
+// Layer of check 48: the 1-based number of the first given layer whose
+// length is not a number or lies beyond the bound of the length searches
+// (the pullout integration steps along the whole length), 0 when none is.
+int LayerBeyondLengthBound(const CheckView& v)
+{
+    if (!v.analysis) return 0;
+    const double bound = CStartEngine::kLengthSearchBound * v.run.m_modelHeight;
+    for (int i = 0; i < v.n; ++i) {
+        const double L = GivenLength(v, i);
+        if (!std::isfinite(L) || L > bound) return i + 1;
+    }
+    return 0;
+}
+
 // The backslope limit of checks 19 and 20, degrees.
 double BetaLimit(const CheckView& v)
 {
@@ -105,6 +120,18 @@ int FacingOfMode(const CheckView& v) { return v.design ? v.app.m_facingType : v.
 constexpr double kTwoThirds = 0.6666666666666666;
 
 const InputCheck kInputChecks[] = {
+    // Before every other check, whose conditions would compute with it:
+    // what a project file cannot hold (NaN, infinities, sizes beyond 1e15)
+    // takes the computations to infinities and NaN, or keeps a search from
+    // ever ending.
+    {0, Rule::Fails, [](const CheckView& v) { return kolv::file::FindNumberNoProjectHolds(v.app).has_value(); },
+     [](CheckView& v) {
+         const kolv::file::NumberNoProjectHolds bad = *kolv::file::FindNumberNoProjectHolds(v.app);
+         CPolicing msg(v.parent);
+         msg.SetError160(bad.field, bad.value);
+         msg.DoModal();
+         return 0;
+     }},
     {1, Rule::Fails,
      [](const CheckView& v) { return v.design && v.metal && v.run.m_internalMethodChoice == INTERNAL_COHERENT_GRAVITY; },
      [](CheckView& v) { return Show(v, &CPolicing::SetNote1126); }},
@@ -389,9 +416,18 @@ const InputCheck kInputChecks[] = {
                 v.app.m_layoutLayerCount < 2;
      },
      [](CheckView& v) { return Show(v, &CPolicing::SetError915); }},
+    {48, Rule::Fails, [](const CheckView& v) { return LayerBeyondLengthBound(v) > 0; },
+     [](CheckView& v) {
+         const int layer = LayerBeyondLengthBound(v);
+         const double f = v.app.m_unitSystem == UNITS_IMPERIAL ? kFactorLength : 1.0;
+         CPolicing msg(v.parent);
+         msg.SetError169(layer, GivenLength(v, layer - 1) * f, CStartEngine::kLengthSearchBound * v.run.m_modelHeight * f);
+         msg.DoModal();
+         return 0;
+     }},
 };
 
-static_assert(sizeof(kInputChecks) / sizeof(kInputChecks[0]) == 47, "one row per input check");
+static_assert(sizeof(kInputChecks) / sizeof(kInputChecks[0]) == 49, "one row per input check");
 
 } // namespace
 

@@ -16,6 +16,9 @@ void CStartRun::RunAnalysis(int trafficPass)
     app.m_outsideRun = 0;
     // Results of an earlier run no longer describe what the state will hold.
     app.m_resultsAvailable = 0;
+    // The run layout now takes the given lengths: nothing in it is a DESIGN
+    // run's result any more.
+    app.m_designRunLengths = 0;
     m_lengthAtHalfDistance = 0;
     ClearBoundReports();
     if (app.m_ncmaActive == 1) app.m_liveLoadTmaxOption = LIVE_TMAX_ALL;

@@ -127,6 +127,9 @@ void CStartRun::RunDesign()
     app.m_outsideRun = 0;
     // Results of an earlier run no longer describe what the state will hold.
     app.m_resultsAvailable = 0;
+    // The run layout is rewritten: it holds DESIGN lengths again only once
+    // this run has found them.
+    app.m_designRunLengths = 0;
     m_lengthAtHalfDistance = 0;
     ClearBoundReports();
 
@@ -242,6 +245,8 @@ void CStartRun::RunDesign()
     }
 
     RecheckDesignLayout(B);
+    // A search that gave up leaves no lengths the switch to ANALYSIS may take.
+    app.m_designRunLengths = m_aborted == 1 ? 0 : 1;
 
     // Superimposed walls: the lower tier must reach beyond the offset.
     if (app.m_geometryKind == GEOMETRY_COMPLEX && app.m_structureKind == STRUCTURE_SUPERIMPOSED) {

@@ -2,6 +2,7 @@
 
 #include "framework/core/Format.h"
 #include "framework/ui/DialogRegistry.h"
+#include "results/LayerStiffness.h"
 #include "results/ResultRules.h"
 #include "results/internal/InternalCharts.h"
 #include "state/CQzApp.h"
@@ -322,12 +323,15 @@ std::vector<Row> StiffnessRows(const CQzApp& app, const Factors& f, bool seismic
         Row& r = rows[static_cast<size_t>(i)];
         r.colourCol = 8;
         if (!seismic) {
-            const bool green = table ? epsMax >= eps : epsMax > eps;
+            // As every result grid judges it: a layer without a stiffness has
+            // no strain ("N/A"), and neither that nor a limit of 0 is met.
+            const bool strainKnown = results::StrainDefined(app, i);
+            const bool green = strainKnown && results::IsUsableLimit(epsMax) && (table ? epsMax >= eps : epsMax > eps);
             r.colour = green ? Row::Colour::DarkGreen : Row::Colour::Red;
             r.cells = {Fixed(app.m_layoutElevation[i] * f.length), Fixed(app.m_tributaryZ[i] * f.length),
                        Fixed(app.m_tributaryZ[i + 1] * f.length), Fixed(rc), Fixed(strength),
                        Fixed(app.m_tmaxAnalysis[i] * f.forcePerLength),
-                       Fixed(app.m_tmaxAnalysisFirstPass[i] * f.forcePerLength), Fixed(eps, "%.3f"),
+                       Fixed(app.m_tmaxAnalysisFirstPass[i] * f.forcePerLength), strainKnown ? Fixed(eps, "%.3f") : na,
                        Fixed(epsMax, "%.3f"), Fixed(0.0),
                        tooShort ? Fixed(0.0, "%.3f") : results::RatioText(app.m_intRatioStatic[i], "%.3f")};
         } else {

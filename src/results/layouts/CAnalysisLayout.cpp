@@ -24,7 +24,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -386,13 +385,17 @@ void CAnalysisLayout::FillRows(CSpread_7065& sheet, bool stiffness, bool seismic
         // Seismic strength: under the Coherent Gravity method with metal the
         // capacity over the static plus dynamic force of the level.
         double strengthSeismic = m_strengthSeismic[i];
+        bool strengthMeaningless = false;
         if (app.m_internalMethod == INTERNAL_COHERENT_GRAVITY && metal) {
             const bool mats = kind == REINF_METAL_MAT;
             const double rfSeis = mats ? app.m_rfTensionMatsSeismic : app.m_rfTensionStripsSeismic;
             const double rfStat = mats ? app.m_rfTensionMatsStatic : app.m_rfTensionStripsStatic;
             const double demand = app.m_cgmLevelForce[i] + app.m_tmdAnalysis[i];
-            strengthSeismic = rfStat != 0.0 && demand != 0.0 ? app.m_layerLtds[i] * rfSeis / rfStat / demand
-                                                             : std::numeric_limits<double>::quiet_NaN();
+            // Without a static factor the value has no meaning (not met);
+            // a zero demand leaves it unbounded.
+            const bool factorUsable = results::IsUsableLimit(rfStat);
+            strengthMeaningless = seismic && !factorUsable;
+            if (factorUsable) strengthSeismic = results::RatioOrUnbounded(app.m_layerLtds[i] * rfSeis / rfStat, demand);
         }
         const double strength = seismic ? strengthSeismic : m_strengthStatic[i];
         const double strengthReq = lrfd ? app.m_reqCdrStrength : app.m_reqFsStrength * (seismic ? overall : 1.0);
@@ -410,11 +413,16 @@ void CAnalysisLayout::FillRows(CSpread_7065& sheet, bool stiffness, bool seismic
             ValueCell(sheet, 4, row, connPull, 1.0, Rule::Three, "%.2f");
             ValueCell(sheet, 5, row, connStrength, app.m_reqCdrStrength, Rule::Three, "%.2f");
             NotApplicableCell(sheet, 6, row);
-            ValueCell(sheet, 7, row, strength, app.m_reqCdrStrength, Rule::Three, "%.3f");
+            if (strengthMeaningless)
+                NotMetCell(sheet, 7, row);
+            else
+                ValueCell(sheet, 7, row, strength, app.m_reqCdrStrength, Rule::Three, "%.3f");
             // Strain against the maximum strain of the layer's type; without
             // a stiffness the strain has no value.
-            if (seismic || m_strainDefined[i] != 1)
+            if (seismic)
                 NotApplicableCell(sheet, 8, row);
+            else if (m_strainDefined[i] != 1)
+                NotMetCell(sheet, 8, row);
             else
                 ValueCell(sheet, 8, row, app.m_strainStatic[i], m_layerEpsMax[i], Rule::Strain, "%.3f");
             ValueCell(sheet, 9, row, pullout, pulloutReq, Rule::Two, "%.3f");
@@ -450,7 +458,10 @@ void CAnalysisLayout::FillRows(CSpread_7065& sheet, bool stiffness, bool seismic
                                                                                                       : app.m_reqFsStrength;
             ValueCell(sheet, 6, row, connStrength, c6Req, Rule::Three, "%.2f");
         }
-        ValueCell(sheet, 7, row, strength, strengthReq, Rule::Three, "%.3f");
+        if (strengthMeaningless)
+            NotMetCell(sheet, 7, row);
+        else
+            ValueCell(sheet, 7, row, strength, strengthReq, Rule::Three, "%.3f");
         ValueCell(sheet, 8, row, pullout, pulloutReq, Rule::Two, "%.3f");
         ValueCell(sheet, 9, row, sliding, slidingReq, Rule::Two, "%.3f");
         ValueCell(sheet, 10, row, ecc, eccLimit, Rule::Eccentricity, "%.4f");

@@ -304,12 +304,13 @@ std::vector<LayoutNote> DrawLayout(fw::DC& dc, const CQzApp& app, LayoutView& v,
         const double slidingReq = seismic ? v.seismicSlidingPercent / 100.0 * v.minSliding : v.minSliding;
         const double eccLimit = seismic ? (IsLrfdMethod(app.m_designMethod) ? app.m_seismicEoLSlidingLrfd : app.m_seismicEoLSliding)
                                         : v.maxEoverL;
-        // A ratio of a zero demand reads "N/A" and passes.
-        dc.SetTextColor(results::IsUnboundedRatio(bearing) || bearingReq <= bearing ? kPass : kRed);
+        // As the tables judge them: a ratio of a zero demand reads "N/A" and
+        // passes; a requirement or limit without meaning fails.
+        dc.SetTextColor(results::RatioMeets(bearing, bearingReq, 0.0) ? kPass : kRed);
         DrawText(dc, 0.1565 * W, 0.4645 * H, results::RatioText(bearing, "%.2f"));
-        dc.SetTextColor(results::IsUnboundedRatio(sliding) || slidingReq <= sliding ? kPass : kRed);
+        dc.SetTextColor(results::RatioMeets(sliding, slidingReq, 0.0) ? kPass : kRed);
         DrawText(dc, 0.24 * W, 0.495 * H, results::RatioText(sliding, "%.3f"));
-        dc.SetTextColor(std::fabs(ecc) < eccLimit ? kPass : kRed);
+        dc.SetTextColor(results::BelowLimitCheck(std::fabs(ecc), eccLimit) == results::Check::Meets ? kPass : kRed);
         DrawText(dc, 0.34 * W, 0.495 * H, fw::Format("%.4f", ecc));
     } else {
         // --- failure message, thickened by drawing it twice

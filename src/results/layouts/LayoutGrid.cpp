@@ -31,15 +31,16 @@ void HeaderText(CSpread_7065& sheet, int col, int k, const std::string& text)
 
 int HeaderRow(int k) { return fw::Grid::kHeaderRowBase + k - 1; }
 
-fw::Color ColourOf(Rule rule, double v, double r)
+results::JudgedValue JudgeValue(Rule rule, double v, double r, const char* format)
 {
+    using results::ColourRule;
     switch (rule) {
-    case Rule::Three: return v < r ? kFail : v < 1.0 ? kPurple : kMeets;
-    case Rule::Two: return v < r ? kFail : kMeets;
-    case Rule::Eccentricity: return std::fabs(v) < r ? kMeets : kFail;
-    case Rule::Strain: return v < r ? kMeets : kFail;
+    case Rule::Three: return results::Judge(v, format, ColourRule::A, r);
+    case Rule::Two: return results::Judge(v, format, ColourRule::B, r);
+    case Rule::Eccentricity: return results::Judge(v, format, ColourRule::C, r);
+    case Rule::Strain: break;
     }
-    return kMeets;
+    return results::Judge(v, format, ColourRule::Strain, r);
 }
 
 void BuildAnalysisHead(CSpread_7065& sheet, const TableHead& head)
@@ -69,29 +70,23 @@ void BuildAnalysisHead(CSpread_7065& sheet, const TableHead& head)
 
 void SetRowColours(CSpread_7065& sheet) { sheet.SetOddEvenRowColor(kOddRow, fw::kBlack, kEvenRow, fw::kBlack); }
 
-void PlainCell(CSpread_7065& sheet, int col, int row, const std::string& text)
+namespace {
+void ColouredCell(CSpread_7065& sheet, int col, int row, const std::string& text, fw::Color colour)
 {
     sheet.SetBlockMode(true);
     Block(sheet, col, row, col, row);
     sheet.SetTypeHAlign(kCentred);
-    sheet.SetForeColor(fw::kBlack);
+    sheet.SetForeColor(colour);
     sheet.SetValue(text);
 }
+} // namespace
+
+void PlainCell(CSpread_7065& sheet, int col, int row, const std::string& text) { ColouredCell(sheet, col, row, text, fw::kBlack); }
 
 void ValueCell(CSpread_7065& sheet, int col, int row, double value, double requirement, Rule rule, const char* format)
 {
-    // A ratio of a zero demand (or of a criterion that does not apply) has
-    // no value to show and is no failure; e/L and strain are no ratios.
-    const bool ratio = rule == Rule::Three || rule == Rule::Two;
-    if (!std::isfinite(value) || (ratio && results::IsUnboundedRatio(value))) {
-        NotApplicableCell(sheet, col, row);
-        return;
-    }
-    sheet.SetBlockMode(true);
-    Block(sheet, col, row, col, row);
-    sheet.SetTypeHAlign(kCentred);
-    sheet.SetForeColor(ColourOf(rule, value, requirement));
-    sheet.SetValue(fw::Format(format, value));
+    const results::JudgedValue j = JudgeValue(rule, value, requirement, format);
+    ColouredCell(sheet, col, row, j.text, j.color);
 }
 
 void NotApplicableCell(CSpread_7065& sheet, int col, int row)
@@ -100,7 +95,13 @@ void NotApplicableCell(CSpread_7065& sheet, int col, int row)
     Block(sheet, col, row, col, row);
     sheet.SetTypeHAlign(kCentred);
     sheet.SetForeColor(fw::kBlack);
-    sheet.SetText("N/A");
+    sheet.SetText(results::kNotApplicableText);
+}
+
+void NotMetCell(CSpread_7065& sheet, int col, int row)
+{
+    const results::JudgedValue j = results::NotMetValue();
+    ColouredCell(sheet, col, row, j.text, j.color);
 }
 
 void CloseBlocks(CSpread_7065& sheet, int lastCol, int layers)

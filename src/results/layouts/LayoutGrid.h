@@ -5,15 +5,16 @@
 
 #include "framework/grid/CSpread_7065.h"
 #include "framework/gfx/Geometry.h"
+#include "results/ResultRules.h"
 
 #include <string>
 #include <vector>
 
 namespace layouts::grid {
 
-inline constexpr fw::Color kFail = fw::RGB(255, 0, 0);
-inline constexpr fw::Color kPurple = fw::RGB(146, 0, 146);
-inline constexpr fw::Color kMeets = fw::RGB(0, 85, 0);
+inline constexpr fw::Color kFail = results::kFailsColor;
+inline constexpr fw::Color kPurple = results::kBelowOneColor;
+inline constexpr fw::Color kMeets = results::kMeetsColor;
 inline constexpr fw::Color kOddRow = fw::RGB(206, 255, 255);
 inline constexpr fw::Color kEvenRow = fw::RGB(255, 255, 185);
 
@@ -28,8 +29,9 @@ enum class Rule {
     Eccentricity, // |v| < limit green; else red
     Strain,       // v < maximum green; else red
 };
-// The colour of a value under a rule (finite values).
-fw::Color ColourOf(Rule rule, double value, double requirement);
+// The text and colour of a value under a rule, as every result table
+// judges it (results::Judge).
+results::JudgedValue JudgeValue(Rule rule, double value, double requirement, const char* format);
 
 struct TableHead {
     int lastCol = 10;
@@ -45,9 +47,12 @@ void BuildAnalysisHead(CSpread_7065& sheet, const TableHead& head);
 void SetRowColours(CSpread_7065& sheet);
 // A one-cell block, centred, in black.
 void PlainCell(CSpread_7065& sheet, int col, int row, const std::string& text);
-// A value in its format and colour; a value without a finite number "N/A" in black.
+// A value in its format and colour (JudgeValue).
 void ValueCell(CSpread_7065& sheet, int col, int row, double value, double requirement, Rule rule, const char* format);
+// "N/A" in black: the criterion does not apply.
 void NotApplicableCell(CSpread_7065& sheet, int col, int row);
+// "N/A" in red: the value has no meaning, which counts as not met.
+void NotMetCell(CSpread_7065& sheet, int col, int row);
 // Rows 1..layers and layers+1..100 read-only, block mode off, row count.
 void CloseBlocks(CSpread_7065& sheet, int lastCol, int layers);
 

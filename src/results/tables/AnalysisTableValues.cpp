@@ -1,6 +1,7 @@
 #include "results/tables/AnalysisTableValues.h"
 
 #include "engine/KrKaRatio.h"
+#include "results/LayerStiffness.h"
 #include "results/ResultRules.h"
 #include "state/CQzApp.h"
 #include "state/Units.h"
@@ -128,6 +129,7 @@ void DeriveAnalysisTableValues(const CQzApp& app, bool stiffness, AnalysisTableV
         if (stiffness) {
             v.strain[i] = app.m_strainStatic[i];
             v.strainLimit[i] = StrainLimitOfType(app, app.m_geoLayerTypeAnl[i]);
+            v.strainDefined[i] = StrainDefined(app, i);
         }
     }
 }

@@ -11,7 +11,7 @@ namespace results::tables {
 // A pullout ratio of the table. A zero demand (a Tmax of 0) leaves the
 // ratio unbounded (the stored marker of results::kUnboundedRatio, shown
 // "N/A", not a failure); a zero EV load factor leaves the seismic ratio
-// without a meaning (`defined` false, shown "N/A").
+// without a meaning (`defined` false, shown "N/A" and counted as not met).
 struct PulloutRatio {
     double value = 0.0;
     bool defined = true;
@@ -53,6 +53,7 @@ struct AnalysisTableValues {
     PulloutRatio pullout[2][100] = {};
     double sliding[2][100] = {}, ecc[2][100] = {};
     double strain[100] = {}, strainLimit[100] = {}; // stiffness method, percent
+    bool strainDefined[100] = {};                      // the layer has a stiffness
 };
 
 // Everything the analysis extended table shows;

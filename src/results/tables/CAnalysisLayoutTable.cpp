@@ -178,7 +178,8 @@ void CAnalysisLayoutTable::WriteChecks(const CQzApp& app, int i, bool seismic)
     PutCell(m_sheet, 6, row, aashto2017Geo ? NotApplicableCell() : ratio(6, v.connTavail[s][i], "%.2f"));
     PutCell(m_sheet, 7, row, ratio(7, v.strength[s][i], "%.3f"));
     const PulloutRatio& p = v.pullout[s][i];
-    PutCell(m_sheet, 8, row, p.defined ? ratio(8, p.value, "%.3f") : NotApplicableCell());
+    // A seismic pullout without an EV factor has no meaning: not met.
+    PutCell(m_sheet, 8, row, p.defined ? ratio(8, p.value, "%.3f") : NotMetCell());
     PutCell(m_sheet, 9, row, ratio(9, v.sliding[s][i], "%.3f"));
     PutCell(m_sheet, 10, row, ratio(10, v.ecc[s][i], "%.4f"));
 }

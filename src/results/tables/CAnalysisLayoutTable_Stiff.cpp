@@ -89,14 +89,14 @@ void CAnalysisLayoutTable_Stiff::WriteChecks(const CQzApp& app, int i, bool seis
     PutCell(m_sheet, 5, row, RatioCell(v.connTavail[s][i], "%.2f", Rule::A, app.m_reqCdrStrength));
     PutCell(m_sheet, 6, row, NotApplicableCell());
     PutCell(m_sheet, 7, row, RatioCell(v.strength[s][i], "%.3f", Rule::A, app.m_reqCdrStrength));
-    if (seismic) {
+    // The seismic view has no strain; a layer without a stiffness has none
+    // either, and its check is not met.
+    if (seismic)
         PutCell(m_sheet, 8, row, NotApplicableCell());
-    } else {
-        CellValue strain = RatioCell(v.strain[i], "%.3f", Rule::None, 0);
-        strain.coloured = true;
-        strain.color = v.strain[i] < v.strainLimit[i] ? kDarkGreen : kRed;
-        PutCell(m_sheet, 8, row, strain);
-    }
+    else if (!v.strainDefined[i])
+        PutCell(m_sheet, 8, row, NotMetCell());
+    else
+        PutCell(m_sheet, 8, row, RatioCell(v.strain[i], "%.3f", Rule::Strain, v.strainLimit[i]));
     PutCell(m_sheet, 9, row, RatioCell(v.pullout[s][i].value, "%.3f", Rule::B, app.m_cdrPullout));
     PutCell(m_sheet, 10, row, RatioCell(v.sliding[s][i], "%.3f", Rule::B, app.m_cdrSliding));
     PutCell(m_sheet, 11, row, RatioCell(v.ecc[s][i], "%.4f", Rule::C, eLimit));

@@ -18,26 +18,24 @@ constexpr long kCentred = 2;
 constexpr int kMaxRows = 100;
 } // namespace
 
-fw::Color RuleColor(Rule rule, double v, double r)
-{
-    switch (rule) {
-    case Rule::A: return v < r ? kRed : v < 1.0 ? kPurple : kDarkGreen;
-    case Rule::B: return v < r ? kRed : kDarkGreen;
-    case Rule::C: return std::fabs(v) < r ? kDarkGreen : kRed;
-    case Rule::D: return v < 1.0 ? kRed : kDarkGreen;
-    case Rule::None: break;
-    }
-    return fw::kBlack;
-}
-
 CellValue NotApplicableCell() { return {kNotApplicableText, false, fw::kBlack}; }
+
+CellValue NotMetCell()
+{
+    const JudgedValue v = NotMetValue();
+    return {v.text, true, v.color};
+}
 
 CellValue RatioCell(double v, const char* format, Rule rule, double r)
 {
-    if (!std::isfinite(v) || (rule != Rule::C && IsUnboundedRatio(v))) return NotApplicableCell();
-    CellValue c{fw::Format(format, v), rule != Rule::None, fw::kBlack};
-    if (c.coloured) c.color = RuleColor(rule, v, r);
-    return c;
+    if (rule == Rule::None) return {std::isfinite(v) ? fw::Format(format, v) : std::string(kNotApplicableText), false, fw::kBlack};
+    const ColourRule shared = rule == Rule::A   ? ColourRule::A
+                              : rule == Rule::B ? ColourRule::B
+                              : rule == Rule::C ? ColourRule::C
+                              : rule == Rule::D ? ColourRule::D
+                                                : ColourRule::Strain;
+    const JudgedValue j = Judge(v, format, shared, r);
+    return {j.text, true, j.color};
 }
 
 void PutCell(CSpread_7065& sheet, int col, int row, const CellValue& value)

@@ -3,7 +3,7 @@
 // writing of one centred cell, the header cells and spans, the closing
 // blocks of a fill, the grey look of the screens and the kind headings.
 
-#include "framework/gfx/Geometry.h"
+#include "results/ResultRules.h"
 
 #include <string>
 
@@ -16,9 +16,9 @@ class Dialog;
 
 namespace results::tables {
 
-inline constexpr fw::Color kRed = fw::RGB(255, 0, 0);
-inline constexpr fw::Color kPurple = fw::RGB(146, 0, 146);
-inline constexpr fw::Color kDarkGreen = fw::RGB(0, 85, 0);
+inline constexpr fw::Color kRed = results::kFailsColor;
+inline constexpr fw::Color kPurple = results::kBelowOneColor;
+inline constexpr fw::Color kDarkGreen = results::kMeetsColor;
 inline constexpr fw::Color kOddRow = fw::RGB(206, 255, 255);
 inline constexpr fw::Color kEvenRow = fw::RGB(255, 255, 185);
 inline constexpr fw::Color kDialogGrey = fw::RGB(192, 192, 192);
@@ -26,25 +26,24 @@ inline constexpr fw::Color kDialogGrey = fw::RGB(192, 192, 192);
 // Header row k of the grid, from 0 (the top one, -1000).
 inline constexpr int HeaderRow(int k) { return -1000 + k; }
 
-// Colour rules of a value v against its required value r:
-// A red below r, purple when it meets r < 1 but is below 1, else dark green;
-// B red below r, else dark green;
-// C (e/L) dark green when |v| < r, else red;
-// D red below 1, else dark green.
-enum class Rule { None, A, B, C, D };
-fw::Color RuleColor(Rule rule, double v, double r);
+// Colour rules of a value v against its required value r (the rules of
+// results::ColourRule; None: no colour).
+enum class Rule { None, A, B, C, D, Strain };
 
 // One value of a table: its text and, where it has a rule, its colour.
-// A value that stands for "unbounded" or "does not apply" (the stored
-// marker of a zero demand) or that is not finite shows "N/A" in black.
+// Text and colour follow results::Judge: a ratio that stands for
+// "unbounded" or "does not apply" shows "N/A" in black; a requirement or
+// limit without meaning counts as not met.
 struct CellValue {
     std::string text;
     bool coloured = false;
     fw::Color color = fw::kBlack;
 };
 CellValue RatioCell(double v, const char* format, Rule rule, double r);
-// "N/A" in black.
+// "N/A" in black: the criterion does not apply.
 CellValue NotApplicableCell();
+// "N/A" in red: the value has no meaning, which counts as not met.
+CellValue NotMetCell();
 
 // Writes a data cell as the tables do: the cell current as a one-cell
 // block, centred, its colour (black where it has none), its value.

@@ -51,4 +51,53 @@ TEST(FormatMessage, TakesStringsAndLiterals)
     EXPECT_EQ(fw::FormatMessage("between %1 and %2", {low, std::string("1.5")}), "between 0.5 and 1.5");
 }
 
+// Numbers read as the program writes them, with '.' only; a plain
+// decimal also tells how many decimals it shows (the Excel cell's format).
+TEST(ParseNumber, PointNumbersOnly)
+{
+    struct Case {
+        const char* text;
+        bool number;
+        double value;
+    };
+    const Case cases[] = {
+        {"1.5", true, 1.5},   {" -0.250 ", true, -0.25}, {"+3", true, 3.0},  {"1e3", true, 1000.0},
+        {"1,5", false, 0.0},  {"N/A", false, 0.0},       {"", false, 0.0},   {"1.5 m", false, 0.0},
+        {"inf", false, 0.0},  {"nan", false, 0.0},       {"++1", false, 0.0}, {"+-1", false, 0.0},
+    };
+    for (const Case& c : cases) {
+        double v = -7.0;
+        EXPECT_EQ(fw::ParseNumber(c.text, v), c.number) << c.text;
+        if (c.number) {
+            EXPECT_EQ(v, c.value) << c.text;
+        }
+    }
+}
+
+TEST(ParseNumber, PlainDecimalsKeepTheirShownDecimals)
+{
+    struct Case {
+        const char* text;
+        bool number;
+        double value;
+        int decimals;
+    };
+    const Case cases[] = {
+        {"0.40", true, 0.4, 2},      {"1.250", true, 1.25, 3}, {"-0.1000", true, -0.1, 4}, {"12", true, 12.0, 0},
+        {" 3 ", true, 3.0, 0},       {"0.000", true, 0.0, 3},  {"007", false, 0, 0},       {"1e3", false, 0, 0},
+        {"1.", false, 0, 0},         {".5", false, 0, 0},      {"1,5", false, 0, 0},       {"N/A", false, 0, 0},
+        {"1234567890123456", false, 0, 0}, // 16 digits: not exactly a double
+        {"0.000000000000001", true, 1e-15, 15},
+    };
+    for (const Case& c : cases) {
+        double v = -7.0;
+        int d = -1;
+        EXPECT_EQ(fw::ParsePlainDecimal(c.text, v, d), c.number) << c.text;
+        if (c.number) {
+            EXPECT_EQ(v, c.value) << c.text;
+            EXPECT_EQ(d, c.decimals) << c.text;
+        }
+    }
+}
+
 } // namespace

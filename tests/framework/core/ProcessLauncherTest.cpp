@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -78,6 +82,36 @@ TEST(SystemLauncher, AnOpenerThatEndsWithAFailureIsReported)
     std::ofstream(dir + "/bogus") << "\x7f" "ELF";
     fs::permissions(dir + "/bogus", fs::perms::owner_all);
     EXPECT_EQ(launcher.StartOpener(dir + "/bogus", {}).status, fw::LaunchStatus::SpawnFailed);
+}
+
+// An opener still searching when its first moment is over: xdg-open without
+// a desktop environment tries mailcap, mimeopen and a list of browsers, and
+// ended with "no method available" and code 3 after the launch had already
+// counted as started, so the user was told nothing. Its end is watched on
+// and its failure told. The script waits on a pipe the test opens, so the
+// order never depends on the machine's speed.
+TEST(SystemLauncher, AnOpenerThatFailsLateIsToldAllTheSame)
+{
+    const std::string dir = kolv::test::MakeTempDir("lateopener");
+    const std::string fifo = dir + "/go";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string opener = Script(dir + "/slow-opener", "read line < '" + fifo + "'\nexit 3");
+
+    std::mutex m;
+    std::condition_variable told;
+    std::optional<fw::LaunchResult> late;
+    fw::SystemLauncher launcher(20);
+    const fw::LaunchResult first = launcher.StartOpener(opener, {"a.xlsx"}, [&](const fw::LaunchResult& r) {
+        const std::lock_guard<std::mutex> lock(m);
+        late = r;
+        told.notify_all();
+    });
+    EXPECT_TRUE(first.ok()) << first.message; // still searching: started as far as anyone knows yet
+    std::ofstream(fifo) << "go\n";            // the search ends, without a program
+    std::unique_lock<std::mutex> lock(m);
+    ASSERT_TRUE(told.wait_for(lock, std::chrono::minutes(5), [&] { return late.has_value(); }));
+    EXPECT_EQ(late->status, fw::LaunchStatus::ExitedWithError);
+    EXPECT_EQ(late->exitCode, 3);
 }
 
 TEST(SystemLauncher, StartingTrueSucceeds)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -61,6 +62,31 @@ TEST(Trim, TrimBlanksTakesBothEnds)
 {
     EXPECT_EQ(fw::TrimBlanks(" \t key \r\n"), "key");
     EXPECT_EQ(fw::TrimBlanks("   "), "");
+}
+
+// A title with a date and a time proposed as a PDF's name: no separator
+// and nothing another file system refuses is left in it.
+TEST(FileName, FromTitle)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Pullout Results on 12/14/2026 at 11:35", "Pullout Results on 12-14-2026 at 11-35"},
+        {"a\\b:c*d?e\"f<g>h|i", "a-b-c-d-e-f-g-h-i"},
+        {"tab\there\nline", "tab-here-line"},
+        {"  ..hidden and trailing dots..  ", "hidden and trailing dots"},
+        {"Database for NCMA", "Database for NCMA"},
+        {"Tmax \xc2\xb5 \xc3\xa9", "Tmax \xc2\xb5 \xc3\xa9"}, // UTF-8 kept
+        {"/", "-"},
+        {" . ", ""},
+        {"", ""},
+    };
+    for (const auto& [title, name] : cases) EXPECT_EQ(fw::FileNameFromTitle(title), name) << title;
+
+    // Cut to 200 bytes without splitting a two-byte character.
+    std::string longTitle = "x";
+    for (int i = 0; i < 150; ++i) longTitle += "\xc3\xa9";
+    const std::string cut = fw::FileNameFromTitle(longTitle);
+    EXPECT_EQ(cut.size(), 199u);
+    EXPECT_TRUE(fw::IsValidUtf8(cut));
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 // printer reported as a failure.
 
 #include "framework/gfx/DC.h"
+#include "framework/grid/Grid.h"
+#include "framework/grid/GridPrintView.h"
+#include "framework/ui/GridTableOutput.h"
 #include "framework/print/PrintService.h"
 #include "framework/print/PrintableView.h"
 #include "framework/qt/QtPrint.h"
@@ -11,6 +14,8 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QComboBox>
 #include <QRadioButton>
@@ -188,6 +193,33 @@ TEST(QtPrint, DirectPrintWithoutAPrinterIsAFailureNotASuccess)
                   "No printer is installed.  Use Print... and choose \"Print to File (PDF)\" to write the pages to a PDF file.");
         EXPECT_TRUE(report.printed.empty());
     }
+}
+
+// PRINT_TABLE of a table printed on 12/14/2026 at 11:35: the print
+// dialog's "Print to File (PDF)" proposed "Pullout Results  on  12/14/2026
+// at  11:35.pdf", a path into folders that do not exist, and the print
+// failed as "not writable". The proposal is a plain file name now; the
+// header printed on the page keeps the date as it is.
+TEST(QtPrint, PrintToFileProposesAFileNameWithoutSlashes)
+{
+    QtSession s;
+    fw::qt::QtPrintService service;
+    fw::Grid grid;
+    grid.SetMaxCols(2);
+    grid.SetMaxRows(1);
+    grid.SetPrintHeader(fw::GridTablePrintHeader("Pullout Results"));
+    fw::GridPrintView table(grid, fw::PrintStamp{"12/14/2026", "11:35"});
+    EXPECT_EQ(table.PrintTitle(), "Pullout Results  on  12/14/2026  at  11:35");
+
+    std::string proposed;
+    s.OnOtherWindow([&](QWidget& w) {
+        auto* dialog = dynamic_cast<QPrintDialog*>(&w);
+        ASSERT_NE(dialog, nullptr);
+        proposed = dialog->printer()->docName().toStdString();
+        dialog->reject();
+    });
+    EXPECT_EQ(service.Print(table, false), fw::PrintResult::Cancelled);
+    EXPECT_EQ(proposed, "Pullout Results  on  12-14-2026  at  11-35");
 }
 
 } // namespace

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include <array>
 
 namespace {
@@ -247,6 +250,24 @@ TEST(InputKit, Roundings)
     // Half a thousandth below zero: away from zero here, upward there.
     EXPECT_DOUBLE_EQ(input::Truncate3(-0.0025), -0.003);
     EXPECT_NEAR(input::RoundHalfUp3(-0.0025), -0.002, 1e-12);
+}
+
+// Values a double holds no thousandths of come back as they are, and the
+// sign never changes. Before, TRUNCATE went through a 64-bit integer: a
+// wall height of 1e20 became -9.22e15 (the integer's overflow), and NaN
+// was undefined behaviour.
+TEST(InputKit, RoundingsKeepHugeAndNonFiniteValues)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double v : {1e20, -1e20, 9.3e15, -9.3e15, 1e13, 1.7e308, -1.7e308, inf, -inf}) {
+        EXPECT_EQ(input::Truncate3(v), v) << v;
+        EXPECT_EQ(input::RoundHalfUp3(v), v) << v;
+    }
+    EXPECT_TRUE(std::isnan(input::Truncate3(std::nan(""))));
+    EXPECT_TRUE(std::isnan(input::RoundHalfUp3(std::nan(""))));
+    // Just below the limit thousandths still count: 9,999,999,999.0004
+    // rounds to 9,999,999,999.000 (the nearest double to it).
+    EXPECT_DOUBLE_EQ(input::Truncate3(9999999999.0004), 9999999999.0);
 }
 
 } // namespace

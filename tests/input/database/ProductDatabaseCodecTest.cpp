@@ -240,20 +240,6 @@ TEST(ProductDatabaseCodec, RoundTripOfGeneratedTables)
         }
 }
 
-// Switches the numbers of the C library to a decimal-comma locale: an
-// installed one, else one built from the system's locale sources into a
-// folder of the test. False when neither is there.
-bool CommaLocale()
-{
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"})
-        if (std::setlocale(LC_NUMERIC, name)) return true;
-    const std::string dir = kolv::test::MakeTempDir("locale");
-    const std::string command = "localedef -i de_DE -f UTF-8 '" + dir + "/de_DE.UTF-8' >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0) return false;
-    setenv("LOCPATH", dir.c_str(), 1);
-    return std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
-}
-
 // LF and CR LF files read alike, and a decimal-comma locale changes
 // neither what is read nor what is written.
 TEST(ProductDatabaseCodec, LineEndsAndLocaleAgree)
@@ -267,7 +253,7 @@ TEST(ProductDatabaseCodec, LineEndsAndLocaleAgree)
     EXPECT_EQ(Write(*b.table, kSI).bytes, crlf);
 
     const std::string before = std::setlocale(LC_ALL, nullptr);
-    if (!CommaLocale()) GTEST_SKIP() << "no decimal-comma locale available";
+    if (const std::string why = kolv::test::UseCommaDecimalLocale(); !why.empty()) GTEST_SKIP() << why;
     char probe[16];
     std::snprintf(probe, sizeof probe, "%.1f", 1.5);
     const ParseResult c = Parse(crlf, Kind::Geosynthetic, kSI);
@@ -321,6 +307,53 @@ TEST(ProductDatabaseCodec, MalformedFilesRefusedNamingTheLine)
     std::string ncma = Lf(Write(PlaceholderTable(Kind::Ncma, false, false, kSI), kSI).bytes);
     ncma.replace(0, 4, "2001");
     EXPECT_TRUE(Parse(ncma, Kind::Ncma, kSI).ok());
+}
+
+// An NCMA file that carries the geosynthetic code 2001 reads like one with
+// 2003 whatever blank lines end it. One trailing blank line used to make
+// its line count 10 n + 1 and the file was refused as "format code 2001 of
+// a geosynthetic database file"; an NCMA file with a fault of its own is
+// told by its line, never called geosynthetic.
+TEST(ProductDatabaseCodec, NcmaFileWithCode2001AndBlankLinesAtTheEnd)
+{
+    Table two = PlaceholderTable(Kind::Ncma, false, false, kSI);
+    two.items.push_back(two.items[0]);
+    two.items[1].name = "Second";
+    std::string crlf = Write(two, kSI).bytes;
+    crlf.replace(0, 4, "2001");
+    const std::string lf = Lf(crlf);
+    const struct {
+        const char* what;
+        std::string bytes;
+    } accepted[] = {
+        {"LF, one blank line", lf + "\n"},
+        {"CR LF, one blank line", crlf + "\r\n"},
+        {"three blank lines", lf + "\n\n\n"},
+        {"a line of blanks", lf + "   \n"},
+        {"a last line of blanks without a break", lf + "  \t "},
+    };
+    for (const auto& c : accepted) {
+        const ParseResult r = Parse(c.bytes, Kind::Ncma, kSI);
+        ASSERT_TRUE(r.ok()) << c.what << ": " << r.diagnostic.Text();
+        ASSERT_EQ(r.table->items.size(), 2u) << c.what;
+        EXPECT_EQ(r.table->items[1].name, "Second") << c.what;
+        EXPECT_EQ(r.table->formatCode, kCodeNcma) << c.what; // the next save writes 2003
+        EXPECT_EQ(r.table->items[1].values, r.table->items[0].values) << c.what;
+    }
+
+    // The count says 3 items, the file holds 2: an NCMA file cut short.
+    std::string three = lf;
+    three.replace(5, 1, "3");
+    const ParseResult cut = Parse(three + "\n", Kind::Ncma, kSI);
+    ASSERT_FALSE(cut.ok());
+    EXPECT_EQ(cut.diagnostic.line, 2 + 2 * 10 + 2) << cut.diagnostic.Text(); // the blank line is the third name
+    EXPECT_EQ(cut.diagnostic.Text().find("geosynthetic"), std::string::npos) << cut.diagnostic.Text();
+
+    // A geosynthetic file is still refused as one, blank lines or not.
+    const ParseResult geo = Parse(std::string(kSIPlaceholder) + "\n\n", Kind::Ncma, kSI);
+    ASSERT_FALSE(geo.ok());
+    EXPECT_EQ(geo.diagnostic.line, 1);
+    EXPECT_NE(geo.diagnostic.problem.find("geosynthetic"), std::string::npos) << geo.diagnostic.Text();
 }
 
 // A file cut at any byte is refused, whatever kind it is.

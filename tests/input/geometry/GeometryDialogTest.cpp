@@ -202,6 +202,27 @@ TEST_F(Geometry, DefaultAndTruncate)
     EXPECT_DOUBLE_EQ(app.m_wallHeight, 4.5); // Cancel writes nothing
 }
 
+// TRUNCATE on a height of 1e20 m: the rounding went through a 64-bit
+// integer and gave -9.22e15, which OK stored (it had no height check; the
+// field's check had passed 1e20 before TRUNCATE). Now a value a double
+// holds no thousandths of stays as it is and is stored; OK checks the
+// height as leaving its field does, so a rounding can never again store a
+// height below 0.3 m.
+TEST_F(Geometry, TruncateKeepsAHugeHeightPositive)
+{
+    S().OnDialog("IDD_GEOMETRY", [&](Driver& d) {
+        TypeAndLeave(d, 1022, "1e20", 1047);
+        d.Click(2098);
+        EXPECT_EQ(d.Text(1022), "1e+20");
+        d.SetFocus(fw::IDOK);
+        d.Click(fw::IDOK);
+    });
+    CGeometry dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_TRUE(S().MessageTexts().empty());
+    EXPECT_EQ(app.m_wallHeight, 1e20);
+}
+
 TEST_F(Geometry, EnterMovesAlongTheFieldsAndTheLoadBoxes)
 {
     S().OnDialog("IDD_GEOMETRY", [&](Driver& d) {

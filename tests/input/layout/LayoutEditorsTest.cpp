@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -273,6 +274,64 @@ TEST_F(LayoutEditorTest, TheHundredAndFirstLayerIsRefused)
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
     EXPECT_EQ(app.m_geoLayerCount, 100);
     EXPECT_NEAR(app.m_geoLayerElevation[99], 4.0, 1e-12);
+}
+
+// "Vertical distance =" of 0 or less is refused by "Click to add top
+// layer" and nothing is added. Before, -30 cm put the new top layer below
+// the one under it and OK stored heights 0.5, 1.0, 0.7 m with no message;
+// the engine assumes ascending layers and gave Tmax 22.3 / 2.7 / 63.6 kN/m
+// for them instead of 18.1 / 6.9 / 63.6 for the same layers sorted.
+TEST_F(LayoutEditorTest, AddTopLayerRefusesADistanceNotAboveZero)
+{
+    DesignLayout(2); // 0.5, 1.0 m
+    S().OnMessageBox("Enter a vertical distance greater than 0 cm.", fw::IDOK);
+    S().OnMessageBox("Enter a vertical distance greater than 0 cm.", fw::IDOK);
+    S().OnDialog("IDD_HEIGHT_STRENGTH", [](Driver& d) {
+        for (const char* distance : {"-30", "0"}) {
+            d.Type(kNewSpacing, distance);
+            d.Click(kAddTop);
+            EXPECT_EQ(d.FocusId(), kNewSpacing) << distance;
+            EXPECT_EQ(Cell(d, 1, 3), "") << distance;
+        }
+        d.Type(kNewSpacing, "20");
+        d.Click(kAddTop);
+        EXPECT_EQ(Cell(d, 1, 3), "1.20");
+        d.SetFocus(fw::IDOK);
+        d.Click(fw::IDOK);
+    });
+    CHeightAndStrength dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(S().MessageTexts().size(), 2u);
+    EXPECT_EQ(app.m_geoLayerCount, 3);
+    const double h[] = {0.5, 1.0, 1.2};
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(app.m_geoLayerElevation[i], h[i], 1e-12) << i;
+}
+
+// A layout that comes in out of order (an older project file holding 0.5,
+// 1.0, 0.7 m, as the negative distance above used to make) is stored in
+// ascending order by OK, each layer keeping its own length and type.
+TEST_F(LayoutEditorTest, OkStoresALayoutReadOutOfOrderSorted)
+{
+    app.m_geoLastTypeAnl = 2;
+    app.m_geoLayerCountAnl = 3;
+    const double h[] = {0.5, 1.0, 0.7}, L[] = {3.0, 4.0, 5.0};
+    const int t[] = {1, 2, 1};
+    for (int i = 0; i < 100; ++i) {
+        app.m_geoLayerElevationAnl[i] = i < 3 ? h[i] : 100001.0;
+        app.m_geoLayerLengthAnl[i] = i < 3 ? L[i] : 0.0;
+        app.m_geoLayerTypeAnl[i] = i < 3 ? t[i] : 0;
+    }
+    S().OnDialog("IDD_HEIGHT_STRENGTH_A", [](Driver& d) { d.Click(fw::IDOK); });
+    CHeightAndStrengthA dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_TRUE(Numbers().empty());
+    const double sortedH[] = {0.5, 0.7, 1.0}, sortedL[] = {3.0, 5.0, 4.0};
+    const int sortedT[] = {1, 1, 2};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(app.m_geoLayerElevationAnl[i], sortedH[i], 1e-12) << i;
+        EXPECT_NEAR(app.m_geoLayerLengthAnl[i], sortedL[i], 1e-12) << i;
+        EXPECT_EQ(app.m_geoLayerTypeAnl[i], sortedT[i]) << i;
+    }
 }
 
 // --- CHeightAndStrengthA -------------------------------------------------
@@ -535,6 +594,94 @@ TEST_F(LayoutEditorTest, MetalAnalysisTypesZerosAndDefault)
     EXPECT_EQ(app.m_metalLayerElevationAnl[10], 100001.0);
     EXPECT_EQ(app.m_metalLayerTypeAnl[10], 0);
     EXPECT_EQ(app.m_newLayerType, 2);
+}
+
+// Both ANALYSIS editors refuse a layer longer than 50 Hd, the bound of
+// the length searches (Hd = 4.5 + 0.5 = 5 m: 250 m), naming the highest
+// such layer and selecting its length cell; nothing is written until it
+// is shortened. Before, lengths of 1e6 m took the run 3.4 s, 1e7 m 19 s,
+// and 1e14 m never ended (the pullout integration has no step limit).
+TEST_F(LayoutEditorTest, AnalysisEditorsRefuseALayerLongerThanFiftyHd)
+{
+    struct Case {
+        const char* resource;
+        int reinforcement;
+    } cases[] = {{"IDD_HEIGHT_STRENGTH_A", REINF_GEOGRID}, {"IDD_HEIGHT_STRENGTH_METAL_A", REINF_METAL_STRIP}};
+    // Five layers of 3.5 m at 0.5 .. 2.5 m in both ANALYSIS layouts.
+    for (int i = 0; i < 100; ++i) {
+        app.m_geoLayerElevationAnl[i] = app.m_metalLayerElevationAnl[i] = i < 5 ? 0.5 * (i + 1) : 100001.0;
+        app.m_geoLayerLengthAnl[i] = app.m_metalLayerLengthAnl[i] = i < 5 ? 3.5 : 0.0;
+        app.m_metalLayerShAnl[i] = i < 5 ? 0.75 : 0.0;
+        app.m_geoLayerTypeAnl[i] = app.m_metalLayerTypeAnl[i] = i < 5 ? 1 : 0;
+    }
+    app.m_geoLayerCountAnl = app.m_metalLayerCountAnl = 5;
+    for (const Case& c : cases) {
+        S().ClearRecord();
+        app.m_reinforcementKind = c.reinforcement;
+        S().OnMessageBox("Enter a number between 0 and 250.00 (50 x Hd) for the length of layer #4.", fw::IDOK);
+        S().OnMessageBox("Enter a number between 0 and 250.00 (50 x Hd) for the length of layer #2.", fw::IDOK);
+        S().OnDialog(c.resource, [](Driver& d) {
+            d.TypeCell(kGrid, 2, 2, "1e14");
+            d.TypeCell(kGrid, 2, 4, "250.01");
+            d.LeaveCell(kGrid);
+            d.Click(fw::IDOK);
+            EXPECT_TRUE(d.IsOpen());
+            EXPECT_EQ(d.FocusId(), kGrid);
+            EXPECT_EQ(GridOf(d).GetRow(), 4);
+            EXPECT_EQ(GridOf(d).GetCol(), 2);
+            d.TypeCell(kGrid, 2, 4, "250");
+            d.LeaveCell(kGrid);
+            d.Click(fw::IDOK);
+            EXPECT_TRUE(d.IsOpen());
+            EXPECT_EQ(GridOf(d).GetRow(), 2);
+            d.TypeCell(kGrid, 2, 2, "6");
+            d.LeaveCell(kGrid);
+            d.Click(fw::IDOK);
+        });
+        const bool metal = c.reinforcement != REINF_GEOGRID;
+        if (metal) {
+            CHeightAndStrengthMetalA dlg;
+            EXPECT_EQ(dlg.DoModal(), fw::IDOK) << c.resource;
+        } else {
+            CHeightAndStrengthA dlg;
+            EXPECT_EQ(dlg.DoModal(), fw::IDOK) << c.resource;
+        }
+        EXPECT_EQ(S().MessageTexts().size(), 2u) << c.resource;
+        const double* lengths = metal ? app.m_metalLayerLengthAnl : app.m_geoLayerLengthAnl;
+        EXPECT_NEAR(lengths[1], 6.0, 1e-12) << c.resource;
+        EXPECT_NEAR(lengths[3], 250.0, 1e-12) << c.resource;
+    }
+}
+
+// A project saved with a layer of 1e14 m (and one whose length is no
+// number at all) opens in the editor; its OK refuses both, the one that is
+// no number first, before anything reaches the run that never ended on it.
+TEST_F(LayoutEditorTest, LengthsFromAFileThatNoRunCouldEndAreRefused)
+{
+    for (int i = 0; i < 100; ++i) {
+        app.m_geoLayerElevationAnl[i] = i < 5 ? 0.5 * (i + 1) : 100001.0;
+        app.m_geoLayerLengthAnl[i] = i < 5 ? 3.5 : 0.0;
+        app.m_geoLayerTypeAnl[i] = i < 5 ? 1 : 0;
+    }
+    app.m_geoLayerCountAnl = 5;
+    app.m_geoLayerLengthAnl[2] = 1e14;
+    app.m_geoLayerLengthAnl[4] = std::numeric_limits<double>::quiet_NaN();
+    S().OnMessageBox("Enter a number for the length of layer #5.", fw::IDOK);
+    S().OnMessageBox("Enter a number between 0 and 250.00 (50 x Hd) for the length of layer #3.", fw::IDOK);
+    S().OnDialog("IDD_HEIGHT_STRENGTH_A", [](Driver& d) {
+        d.Click(fw::IDOK);
+        d.TypeCell(kGrid, 2, 5, "4");
+        d.LeaveCell(kGrid);
+        d.Click(fw::IDOK);
+        d.TypeCell(kGrid, 2, 3, "4");
+        d.LeaveCell(kGrid);
+        d.Click(fw::IDOK);
+    });
+    CHeightAndStrengthA dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(S().MessageTexts().size(), 2u);
+    EXPECT_NEAR(app.m_geoLayerLengthAnl[2], 4.0, 1e-12);
+    EXPECT_NEAR(app.m_geoLayerLengthAnl[4], 4.0, 1e-12);
 }
 
 // The editors open by class name and hand back whether the user went on.

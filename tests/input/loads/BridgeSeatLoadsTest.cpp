@@ -65,6 +65,41 @@ TEST_F(BridgeSeatLoads, ShortLoadDistanceWarnsAndStoresAnyway)
     }
 }
 
+// A negative vertical load is refused with Error No.410, as the strip
+// loads refuse theirs, and the focus goes into the refused edit. Before,
+// -500 / -20 kN/m were stored and an abutment run then reported a static
+// sliding factor of safety of -0.28. Once both are 0 or more they are
+// stored (the short-distance warning comes after the refusal).
+TEST_F(BridgeSeatLoads, NegativeVerticalLoadsAreRefused)
+{
+    CQzApp& app = theApp();
+    app.m_abutPvDead = 50.0;
+    app.m_abutPvLive = 50.0;
+    app.m_abutLoadDistance = 1.5;
+    AcknowledgeAlways(410);
+    S().OnDialog("IDD_STRIP_LOAD_BRIDGE", [](Driver& d) {
+        d.Type(1670, "-500");
+        d.Type(1671, "-20");
+        PressOk(d);
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), 1670);
+        d.Type(1670, "500");
+        d.SetFocus(fw::IDOK);
+        PressOk(d);
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), 1671);
+        d.Type(1671, "0");
+        d.SetFocus(fw::IDOK);
+        PressOk(d);
+    });
+    CStriploadBridge dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(Messages(), (std::vector<int>{410, 410}));
+    EXPECT_EQ(LastMessageText(), "The input value of the load should be positive.\n\nPlease correct.");
+    EXPECT_DOUBLE_EQ(app.m_abutPvDead, 500.0);
+    EXPECT_DOUBLE_EQ(app.m_abutPvLive, 0.0);
+}
+
 // Enter goes 1670 -> 1671 -> (over the disabled distance 1678) -> 1670.
 // Enter then Cancel stores nothing but leaves the project marked.
 TEST_F(BridgeSeatLoads, EnterPassesOverTheDistanceAndMarksTheProject)

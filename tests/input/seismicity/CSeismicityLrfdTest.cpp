@@ -182,6 +182,49 @@ TEST_F(SeismicityLrfd, QuestionOnEveryPassAndError934UntilTheBoxIsChecked)
     EXPECT_EQ(questions, 2);
 }
 
+// PGA and Fpga of the edition in use are refused when negative, and so is
+// their product As outside 0.001 to 1.45, the range of A in the other
+// seismicity dialogs; the message names the field and the focus goes
+// there. Before, PGA -3 x Fpga 1e6 was stored and a run took As = -3e6
+// for A (a seismic bearing ratio of about 1e-13, finite but meaningless).
+TEST_F(SeismicityLrfd, GroundMotionOfTheEditionInUseIsRefusedOutsideItsRange)
+{
+    App().m_designMethod = METHOD_AASHTO_2007;
+    App().m_seismicSpec = SEISMIC_AASHTO_2008_2010;
+    App().m_pga2008 = 0.1;
+    App().m_fpga2008 = 1.0;
+    // The 2017-2020 row is not in use: a negative value there is no fault.
+    App().m_pga2020 = -1.0;
+    S().OnDialog("IDD_ALPHA_045", [](Driver& d) { d.Click(fw::IDOK); }, fw::headless::Times::Always);
+    const char* refusals[] = {
+        "Enter a number of 0 or more for PGA (AASHTO 2008-2010).",
+        "As = Fpga x PGA = 3000000 (AASHTO 2008-2010) must lie between 0.001 and 1.45: correct PGA or Fpga.",
+        "Enter a number of 0 or more for Fpga (AASHTO 2008-2010).",
+        "As = Fpga x PGA = 0 (AASHTO 2008-2010) must lie between 0.001 and 1.45: correct PGA or Fpga.",
+    };
+    for (const char* text : refusals) S().OnMessageBox(text, fw::IDOK);
+    Run(false, [](Driver& d) {
+        struct Step {
+            const char *pga, *fpga;
+            int focus;
+        } steps[] = {{"-3", "1e6", 2482}, {"3", "1e6", 2482}, {"0.3", "-1.2", 2483}, {"0", "1.2", 2482}};
+        for (const Step& s : steps) {
+            d.Type(2482, s.pga);
+            d.Type(2483, s.fpga);
+            PressOk(d);
+            EXPECT_TRUE(d.IsOpen()) << s.pga << " x " << s.fpga;
+            EXPECT_EQ(d.FocusId(), s.focus) << s.pga << " x " << s.fpga;
+        }
+        d.Type(2482, "0.3");
+        d.Type(2483, "1.2");
+        PressOk(d);
+    });
+    EXPECT_EQ(S().MessageTexts().size(), 4u);
+    EXPECT_DOUBLE_EQ(App().m_pga2008, 0.3);
+    EXPECT_DOUBLE_EQ(App().m_fpga2008, 1.2);
+    EXPECT_DOUBLE_EQ(App().m_pga2020, -1.0);
+}
+
 TEST_F(SeismicityLrfd, EnterChainsOfTheTwins)
 {
     App().m_designMethod = METHOD_AASHTO_2007;

@@ -164,6 +164,40 @@ TEST(TerrainInitialData, Error327BeyondTheLargestExtentStaysOpen)
     EXPECT_EQ(S().DialogNames().size(), 2u); // the dialog and the message
 }
 
+// MH or MV of 0 (or less) is refused on NEXT with the range prompt, the
+// focus in the edit, and nothing stored: the range was 0 to 10000, and an
+// MH of 0 was stored, after which every stratum editor refused every
+// point. 0.001 passes the prompt (the wall check then enlarges the extent).
+TEST(TerrainInitialData, NextRefusesAnExtentOfZero)
+{
+    CQzApp& app = theApp();
+    app.m_globalMaxHorzDistMH = 45.0;
+    app.m_globalMaxVertDistMV = 22.5;
+    app.m_stratum1Y[10] = 5.0;
+    for (int k = 0; k < 3; ++k) S().OnMessageBox("Enter a number between 0.001 and 10000.", fw::IDOK);
+    S().OnDialog("IDD_TERRAIN_INITIALDATA", [](Driver& d) {
+        struct Step {
+            int id;
+            const char* text;
+        } steps[] = {{CTrrainInitialData::kMH, "0"}, {CTrrainInitialData::kMH, "-5"}, {CTrrainInitialData::kMV, "0"}};
+        for (const Step& s : steps) {
+            d.Type(CTrrainInitialData::kMH, "45");
+            d.Type(CTrrainInitialData::kMV, "22.5");
+            d.Type(s.id, s.text);
+            d.SetFocus(fw::IDOK);
+            d.Click(fw::IDOK);
+            EXPECT_TRUE(d.IsOpen()) << s.text;
+            EXPECT_EQ(d.FocusId(), s.id) << s.text;
+        }
+        d.Click(fw::IDCANCEL);
+    });
+    CTrrainInitialData dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
+    EXPECT_EQ(S().MessageTexts().size(), 3u);
+    EXPECT_EQ(app.m_globalMaxHorzDistMH, 45.0);
+    EXPECT_EQ(app.m_globalMaxVertDistMV, 22.5);
+}
+
 // NEXT opens the editors of the strata the terrain has, then the water
 // line when it is given; Cancel in any of them goes on to the next.
 // Enter in MH only moves the focus on (MH, MV, the check box, the list).

@@ -254,6 +254,35 @@ TEST(TerrainStrata, SoilLimits)
     }
 }
 
+// Friction angles of 90 degrees and more are refused with the range
+// prompt, the focus in phi, and nothing stored (the global search divides
+// by tan phi); before, phi 90 and 120 were stored. 89.999 passes.
+TEST(TerrainStrata, FrictionAngleBelowNinetyDegrees)
+{
+    for (const char* phi : {"90", "120", "89.999"}) {
+        SCOPED_TRACE(phi);
+        ResetAppForTesting();
+        const bool refused = std::string(phi) != "89.999";
+        if (refused) S().OnMessageBox("Enter a number between 0 and 89.999.", fw::IDOK);
+        S().OnDialog("IDD_TERRAIN_SECOND_LAYER", [&](Driver& d) {
+            d.Type(1397, "20");
+            d.Type(1398, phi);
+            d.Type(1399, "5");
+            d.Click(fw::IDOK);
+            EXPECT_EQ(d.IsOpen(), refused);
+            if (!refused) return;
+            EXPECT_EQ(d.FocusId(), 1398);
+            d.Click(fw::IDCANCEL);
+        });
+        EXPECT_EQ(RunTerrainEditor(2, DefaultOutline()), refused ? fw::IDCANCEL : fw::IDOK);
+        if (refused) {
+            EXPECT_LT(theApp().m_stratum2Phi, 90.0);
+        } else {
+            EXPECT_EQ(theApp().m_stratum2Phi, 89.999);
+        }
+    }
+}
+
 // Stratum 3, Default with MV 50 m: the datum is 100 and the points lie at
 // 100 - 4 x 2.5 = 90.00 and 100 + 10 - 0.0001 = 110.00 in the table; OK
 // reads the table and stores -10 and 10 m.

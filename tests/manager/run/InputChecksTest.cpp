@@ -5,7 +5,9 @@
 
 #include "manager/run/RunFixture.h"
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 namespace kolv::test {
 namespace {
@@ -67,6 +69,11 @@ void Analysis(CQzApp& a) { a.m_mode = MODE_ANALYSIS; }
 const std::vector<CheckCase>& Cases()
 {
     static const std::vector<CheckCase> cases = {
+        // Numbers no project file holds; before every other check.
+        {0, "an infinite unit weight", [](CQzApp& a) { a.m_gammaReinforced = std::numeric_limits<double>::infinity(); },
+         {}, {160}, true},
+        {0, "a surcharge beyond 1e15 kPa", [](CQzApp& a) { a.m_deadSurcharge = 1.1e15; }, {}, {160}, true},
+        {0, "a surcharge of 1e15 kPa", [](CQzApp& a) { a.m_deadSurcharge = 1e15; }, {}, {}, false},
         {1, "Coherent Gravity in DESIGN with metal", Metal,
          [](CQzApp&, CStartRun& r) { r.m_internalMethodChoice = INTERNAL_COHERENT_GRAVITY; }, {1126}, true},
         {2, "DESIGN layout with more types than the connection table", [](CQzApp& a) {
@@ -292,6 +299,20 @@ const std::vector<CheckCase>& Cases()
              a.m_considerTrafficImpact = 1;
              a.m_geoLayerCountAnl = 1;
          }, {}, {915}, true},
+        // The bound of the length searches, 50 Hd = 300 m: the pullout
+        // integration steps along the whole of a given length.
+        {48, "a given layer beyond 50 Hd", [](CQzApp& a) {
+             Analysis(a);
+             a.m_geoLayerLengthAnl[3] = 300.01;
+         }, {}, {169}, true},
+        {48, "a given layer of 50 Hd", [](CQzApp& a) {
+             Analysis(a);
+             a.m_geoLayerLengthAnl[3] = 300.0;
+         }, {}, {}, false},
+        {48, "a given length that is not a number, also no number of a project", [](CQzApp& a) {
+             Analysis(a);
+             a.m_geoLayerLengthAnl[0] = std::nan("");
+         }, {}, {160, 169}, true},
     };
     return cases;
 }

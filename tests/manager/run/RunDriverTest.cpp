@@ -570,9 +570,11 @@ TEST_F(RunDriverTest, AbortedDesignEndsWithoutResultsButOutsideTheRun)
     app.m_fsBearing = 1000.0;
     app.m_fsSliding = 1000.0;
     app.m_resultsAvailable = 1;
+    app.m_designRunLengths = 1; // of an earlier run
     S().OnDialog("IDD_TERMINATE", [](Driver& d) { d.Click(fw::IDOK); });
     run.OnRun();
     EXPECT_EQ(run.m_aborted, 1);
+    EXPECT_EQ(app.m_designRunLengths, 0); // nothing the switch to ANALYSIS may take
     EXPECT_TRUE(m_screens.empty());
     EXPECT_EQ(app.m_resultsAvailable, 0);
     EXPECT_EQ(app.m_outsideRun, 1);
@@ -585,6 +587,13 @@ TEST_F(RunDriverTest, DesignRunThatGivesLengthsClearsTheNoLengthsNote)
     run.OnRun();
     EXPECT_EQ(app.m_noLengthsNoteShown, 0);
     EXPECT_GT(app.m_layoutLength[0], 0.0001);
+    EXPECT_EQ(app.m_designRunLengths, 1);
+    // An ANALYSIS run fills the run layout with the given lengths (4.5 m):
+    // no DESIGN result the switch to ANALYSIS may take.
+    UseQuietWall(MODE_ANALYSIS);
+    run.OnRun();
+    EXPECT_EQ(app.m_layoutLength[0], 4.5);
+    EXPECT_EQ(app.m_designRunLengths, 0);
 }
 
 } // namespace

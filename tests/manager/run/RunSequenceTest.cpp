@@ -5,7 +5,11 @@
 
 #include "manager/run/RunFixture.h"
 
+#include "manager/ModeSwitch.h"
+#include "projectfile/ProjectFile.h"
+
 #include <functional>
+#include <memory>
 
 namespace kolv::test {
 namespace {
@@ -232,24 +236,74 @@ TEST_F(RunSequenceTest, RefusalsAndWarningsOfTheRun)
     }
 }
 
-TEST_F(RunSequenceTest, ResultsFlagFollowsTheDriver)
+TEST_F(RunSequenceTest, RefusedRunLeavesTheDesignStateAsItWas)
 {
-    // A stop before the driver keeps the flag of the earlier run; a stop
-    // after the driver has started leaves none, since the state now holds
-    // partial results of this run.
+    // A DESIGN run of 10 layers: Hd = 6 m, from 0.2 m at 0.6 m,
+    // trunc((6 - 0.05 - 0.2) / 0.6) + 1 = 10 layers (0.2 ... 5.6 m). Then
+    // the spacing goes to 0.35 m (trunc(5.75 / 0.35) + 1 = 17 layers) and
+    // the length option is cleared, so the next run stops at Error 113.
+    // Seen before: the refused run left its layer set-up in the state, 17
+    // layers, while the results stayed available and Print enabled; the
+    // next switch to ANALYSIS copied 17 layers, 7 of them 0 m long. A
+    // refused run now leaves the design state exactly as it was when Run
+    // was pressed (beyond the run sequence, which rolls nothing back, the
+    // per-run values of the preliminary steps are put back too); results
+    // and Print stay.
     UseQuietWall(MODE_DESIGN);
-    app.m_resultsAvailable = 1;
+    run.OnRun();
+    ASSERT_EQ(m_screens.size(), 1u);
+    ASSERT_EQ(app.m_layoutLayerCount, 10);
+    ASSERT_EQ(app.m_resultsAvailable, 1);
+    app.m_uniformSpacing = 0.35;
     app.m_lengthOption = -1;
+    app.m_runDepthOffset = 0.25;   // written by every run's first steps
+    app.m_moWedgeFlag[2] = 1;
+    const auto pressed = std::make_unique<CQzApp>(app);
+
+    S().ClearRecord();
     S().OnMessage(113, [](Driver& d) { d.Click(fw::IDOK); });
     run.OnRun();
+    EXPECT_EQ(MessageNumbers(), (std::vector<int>{113}));
+    EXPECT_EQ(app.m_layoutLayerCount, 10);
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(app.m_layoutElevation[i], pressed->m_layoutElevation[i]) << i;
+        EXPECT_EQ(app.m_layoutLength[i], pressed->m_layoutLength[i]) << i;
+    }
     EXPECT_EQ(app.m_resultsAvailable, 1);
+    EXPECT_EQ(app.m_runDepthOffset, 0.25);
+    EXPECT_EQ(app.m_moWedgeFlag[2], 1);
+    EXPECT_EQ(app.m_designRunLengths, 1);
+    EXPECT_TRUE(kolv::file::WriteProjectBytes(app) == kolv::file::WriteProjectBytes(*pressed));
+    EXPECT_EQ(app.m_outsideRun, 1);
 
-    app.m_lengthOption = LENGTH_UNIFORM;
+    // The switch to ANALYSIS takes the 10 designed layers, each with its length.
+    CopyDesignToAnalysisSet(app);
+    ASSERT_EQ(app.m_geoLayerCountAnl, 10);
+    for (int i = 0; i < 10; ++i) EXPECT_GT(app.m_geoLayerLengthAnl[i], 1.0) << i;
+
+    // A stop after the driver has started leaves no results: the state now
+    // holds partial results of this run.
+    UseQuietWall(MODE_DESIGN);
     app.m_phiReinforced = 40.0;
     S().OnMessage(1201, [](Driver& d) { d.Click(fw::IDCANCEL); });
     run.OnRun();
     EXPECT_EQ(app.m_resultsAvailable, 0);
     EXPECT_EQ(app.m_outsideRun, 1);
+
+    // Superimposed walls with optimal spacing: Error 103 clears the spacing
+    // choice and the checks then refuse the run (Error 115). The refused
+    // run puts the user's choice back, so the next run says both again (the
+    // run sequence alone left the choice at -1, none).
+    app.m_geometryKind = GEOMETRY_COMPLEX;
+    app.m_structureKind = STRUCTURE_SUPERIMPOSED;
+    app.m_spacingOption = SPACING_OPTIMAL_SINGLE;
+    app.m_phiReinforced = 34.0;
+    S().ClearRecord();
+    S().OnMessage(103, [](Driver& d) { d.Click(fw::IDOK); });
+    S().OnMessage(115, [](Driver& d) { d.Click(fw::IDOK); });
+    run.OnRun();
+    EXPECT_EQ(MessageNumbers(), (std::vector<int>{103, 115}));
+    EXPECT_EQ(app.m_spacingOption, SPACING_OPTIMAL_SINGLE);
 }
 
 TEST_F(RunSequenceTest, LowerTierShorterThanTheOffsetEndsWithTheTierNote)

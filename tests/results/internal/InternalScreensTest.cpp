@@ -20,6 +20,7 @@
 #include "results/tables/TableTestSupport.h"
 #include "state/CQzApp.h"
 #include "support/TestEnv.h"
+#include "support/WorkbookCells.h"
 
 #include <gtest/gtest.h>
 
@@ -412,9 +413,10 @@ TEST_F(InternalScreens, ExcelHoldsTheCurrentViewAndPrintCarriesHeaderAndFooter)
         d.Click(2383);
     });
     const std::string sheet = Unzipped(folder + "/strength.xlsx");
-    for (const char* text : {"LAYER #", "Calculated Values", "1.125", "12.00"})
-        EXPECT_NE(sheet.find(text), std::string::npos) << text;
-    EXPECT_EQ(sheet.find("10.00"), std::string::npos); // the static Tmax is not the view shown
+    for (const char* text : {"LAYER #", "Calculated Values"}) EXPECT_NE(sheet.find(text), std::string::npos) << text;
+    // The values are numbers, shown as "1.125" and "12.00".
+    for (const char* value : {"1.125", "12"}) EXPECT_TRUE(kolv::test::HasNumberCell(sheet, value)) << value;
+    EXPECT_FALSE(kolv::test::HasNumberCell(sheet, "10")); // the static Tmax is not the view shown
 
     fw::RecordingPrintService service;
     fw::ScopedPrintService scopedPrint{service};
@@ -439,16 +441,19 @@ TEST_F(InternalScreens, ExcelHoldsTheCurrentViewAndPrintCarriesHeaderAndFooter)
 
 namespace {
 
-// A geogrid ANALYSIS run under the stiffness method: layer 1's strain
-// equals its type's maximum 2.5 %, layer 2 is below, layer 3 has a type
-// number outside 1 to 5 (Rc of type 5, no given maximum: red).
+// A geogrid ANALYSIS run under the stiffness method (J2 400 kN/m, phi_sf
+// 1.0): layer 1's strain equals its type's maximum 2.5 %, layer 2 is
+// below, layer 3 has a type number outside 1 to 5 (Rc of type 5, no
+// stiffness: its strain "N/A", not met, red).
 void StiffnessWall(CQzApp& a)
 {
     GeogridAnalysis(a, METHOD_STIFFNESS_2020);
     for (int t = 0; t < 5; ++t) {
         a.m_geosynEpsMax[t] = 2.5;
         a.m_geosynRcAnl[t] = 1.0;
+        a.m_geosynJ2[t] = 400.0;
     }
+    a.m_phiSf = 1.0;
     a.m_geosynRcAnl[4] = 0.5;
     a.m_geoLayerTypeAnl[2] = 9;
     const double strain[] = {2.5, 1.0, 1.0};
@@ -475,6 +480,7 @@ TEST_F(InternalScreens, StiffnessScreenStrainColoursHeadersAndViews)
         EXPECT_EQ(g.StyleAt(8, 1).fore, results::tables::kRed);
         EXPECT_EQ(g.StyleAt(8, 2).fore, results::tables::kDarkGreen);
         EXPECT_EQ(RowTexts(g, 3, 4, 5), (Row{"0.50", "45.00"}));
+        EXPECT_EQ(g.CellText(8, 3), "N/A"); // was "1.000": no stiffness, no strain
         EXPECT_EQ(g.CellText(9, 3), "0.000");
         EXPECT_EQ(g.StyleAt(8, 3).fore, results::tables::kRed);
         EXPECT_FALSE(Shown(dlg, 1790));
@@ -519,6 +525,27 @@ TEST_F(InternalScreens, StiffnessTableGreenAtEqualityAndNominalTmax)
     Open("CInternalStabilityStiff_A", "IDD_INTERNAL_STABILITY_STIFF_A", 0,
          [](fw::Dialog&, const fw::Grid&, Driver& d) { d.Click(1843); });
     EXPECT_EQ(details.size(), 2u); // once per click
+}
+
+// A type with J2 = 0 gives no strain (stored 0): the screen and its table
+// showed "0.000" in green; like the layout screen they show "N/A", not met.
+TEST_F(InternalScreens, StiffnessStrainWithoutAStiffnessIsNotMet)
+{
+    StiffnessWall(app);
+    app.m_geosynJ2[0] = 0.0; // type 1 of layers 1 and 2
+    app.m_strainStatic[0] = app.m_strainStatic[1] = 0.0;
+    Open("CInternalStabilityStiff_A", "IDD_INTERNAL_STABILITY_STIFF_A", 0, [](fw::Dialog&, const fw::Grid& g, Driver&) {
+        EXPECT_EQ(g.CellText(8, 2), "N/A");
+        EXPECT_EQ(g.StyleAt(8, 2).fore, results::tables::kRed);
+    });
+    S().OnDialog("IDD_INTERNAL_STABILITY_STIFF_A_TABLE", [](Driver& d) {
+        const fw::Grid& g = *d.Dialog().GetDlgItem(2365)->GetGrid();
+        EXPECT_EQ(g.CellText(8, 2), "N/A");
+        EXPECT_EQ(g.StyleAt(8, 2).fore, results::tables::kRed);
+        d.Click(fw::IDOK);
+    });
+    Open("CInternalStabilityStiff_A", "IDD_INTERNAL_STABILITY_STIFF_A", 0,
+         [](fw::Dialog&, const fw::Grid&, Driver& d) { d.Click(1843); });
 }
 
 TEST_F(InternalScreens, StiffnessManualMissingIsTold)

@@ -263,8 +263,9 @@ TEST_F(AnalysisLayout, StiffnessMethodTableWithStrain)
         EXPECT_EQ(g.TextColor(8, 1), kRed);
         EXPECT_EQ(g.CellText(8, 2), "1.250");
         EXPECT_EQ(g.TextColor(8, 2), kGreen);
+        // Type 7 has no stiffness: no strain, and its check is not met.
         EXPECT_EQ(g.CellText(8, 3), "N/A");
-        EXPECT_EQ(g.TextColor(8, 3), kBlack);
+        EXPECT_EQ(g.TextColor(8, 3), kRed);
         d.Click(1529);
         EXPECT_EQ(g.CellText(8, 1), "N/A"); // no seismic strain
         d.Click(fw::IDOK);

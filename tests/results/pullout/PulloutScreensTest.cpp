@@ -16,6 +16,7 @@
 #include "results/pullout/CPullout.h"
 #include "results/pullout/PulloutScreens.h"
 #include "support/TestEnv.h"
+#include "support/WorkbookCells.h"
 
 #include <cmath>
 #include <cstdio>
@@ -301,9 +302,9 @@ TEST_F(PulloutScreensTest, ExcelHoldsTheCurrentViewAndPrintCarriesTitleAndFooter
     });
     ASSERT_TRUE(std::filesystem::exists(book));
     EXPECT_TRUE(std::filesystem::exists(fw::JoinDataPath(app.m_dataFolder, "temp_A.ss7")));
-    // The workbook's shared strings hold the seismic cells (Tmd 2.00 of
-    // the seismic view; the static view shows 0.00 there).
-    const std::string cmd = "unzip -p '" + book + "' xl/sharedStrings.xml";
+    // The workbook holds the seismic cells (Tmd 2.00 of the seismic view;
+    // the static view shows 0.00 there), the values as numbers.
+    const std::string cmd = "unzip -p '" + book + "' xl/sharedStrings.xml xl/worksheets/sheet1.xml";
     std::string xml;
     if (FILE* p = popen(cmd.c_str(), "r")) {
         char buf[4096];
@@ -312,8 +313,8 @@ TEST_F(PulloutScreensTest, ExcelHoldsTheCurrentViewAndPrintCarriesTitleAndFooter
         pclose(p);
     }
     EXPECT_NE(xml.find("Metal Strip"), std::string::npos);
-    EXPECT_NE(xml.find(">0.90<"), std::string::npos) << "the seismic calculated Le of layer 1";
-    EXPECT_NE(xml.find(">2.00<"), std::string::npos);
+    EXPECT_TRUE(kolv::test::HasNumberCell(xml, "0.9")) << "the seismic calculated Le of layer 1";
+    EXPECT_TRUE(kolv::test::HasNumberCell(xml, "2"));
     ASSERT_NE(service.LastJob(), nullptr);
     const std::vector<std::string> texts = service.LastJob()->pages[0]->Texts();
     EXPECT_NE(std::find_if(texts.begin(), texts.end(),

@@ -15,6 +15,7 @@
 #include "framework/print/PrintService.h"
 #include "framework/print/RecordingPrintService.h"
 #include "results/tables/TableTestSupport.h"
+#include "support/WorkbookCells.h"
 
 #include <gtest/gtest.h>
 
@@ -230,7 +231,9 @@ TEST_F(AnalysisTable, NotApplicableRules)
                         const bool na = std::find(c.naColumns.begin(), c.naColumns.end(), col) != c.naColumns.end();
                         for (int row = 1; row <= 2; ++row) {
                             EXPECT_EQ(g.CellText(col, row) == "N/A", na) << c.what << " col " << col << " seismic " << seismic;
-                            if (na) EXPECT_EQ(g.TextColor(col, row), fw::kBlack);
+                            if (na) {
+                                EXPECT_EQ(g.TextColor(col, row), fw::kBlack);
+                            }
                         }
                     }
                 },
@@ -381,7 +384,8 @@ TEST_F(TablePullout, ZeroDenominatorsGiveNoInfinity)
     EXPECT_FALSE(p.seismicRatio.defined);
     EXPECT_DOUBLE_EQ(p.staticRatio.value, 30.0 / 12.0);
 
-    // On the screen both read "N/A" in black.
+    // On the screen both read "N/A": the unbounded static ratio in black,
+    // the seismic one without an EV factor in red (not met).
     TwoLayerGeogridWall(a);
     a.m_reinforcementKind = REINF_METAL_MAT;
     a.m_liveLoadTmaxOption = LIVE_TMAX_NOT_PULLOUT;
@@ -392,9 +396,10 @@ TEST_F(TablePullout, ZeroDenominatorsGiveNoInfinity)
     CAnalysisLayoutTable dlg;
     WithScreen(dlg, "IDD_ANALYSIS_LAYOUT_TABLE", [&](fw::headless::Driver& d) {
         EXPECT_EQ(dlg.Sheet().Grid().CellText(8, 1), "N/A");
+        EXPECT_EQ(dlg.Sheet().Grid().TextColor(8, 1), fw::kBlack);
         d.Click(1529);
         EXPECT_EQ(dlg.Sheet().Grid().CellText(8, 1), "N/A");
-        EXPECT_EQ(dlg.Sheet().Grid().TextColor(8, 1), fw::kBlack);
+        EXPECT_EQ(dlg.Sheet().Grid().TextColor(8, 1), fw::RGB(255, 0, 0));
     });
 }
 
@@ -448,8 +453,10 @@ TEST_F(AnalysisTable, ExcelButtonWritesTheTableAndPrintButtonItsTitle)
     S().OnFileDialog(folder + "/north");
     Open([](const fw::Grid&, fw::headless::Driver& d) { d.Click(2383); });
     const std::string sheet = Unzipped(folder + "/north.xlsx");
-    for (const char* text : {"LAYER #", "Results of Analysis", "Fs-overall (pullout criterion)", "0.1667", "-0.1000"})
+    for (const char* text : {"LAYER #", "Results of Analysis", "Fs-overall (pullout criterion)"})
         EXPECT_NE(sheet.find(text), std::string::npos) << text;
+    // The values are numbers, shown as "0.1667" and "-0.1000".
+    for (const char* value : {"0.1667", "-0.1"}) EXPECT_TRUE(kolv::test::HasNumberCell(sheet, value)) << value;
     EXPECT_TRUE(std::filesystem::exists(fw::JoinDataPath(theApp().m_dataFolder, "temp_A.ss7")));
     ASSERT_EQ(launcher.Calls().size(), 1u);
 

@@ -20,7 +20,8 @@ using results::tables::kRed;
 constexpr int H0 = -1000, H1 = -999, H3 = -997;
 
 // A geogrid wall under the stiffness method with blocks, three layers of
-// types 1, 5 and 7 (7 has no strain limit). Limits 2.0 % and 3.0 %.
+// types 1, 5 and 7 (7 has neither a stiffness nor a strain limit). Limits
+// 2.0 % and 3.0 %; J2 of types 1 and 5 500 kN/m, phi_sf 1.0.
 void StiffWall(CQzApp& a)
 {
     a.m_mode = MODE_ANALYSIS;
@@ -40,7 +41,9 @@ void StiffWall(CQzApp& a)
     a.m_geosynEpsMax[4] = 3.0;
     a.m_strainStatic[0] = 2.0;   // at its limit: red
     a.m_strainStatic[1] = 2.999; // below 3.0 (slot 4 of type 5): green
-    a.m_strainStatic[2] = -0.1;  // limit 0: green only because negative
+    a.m_strainStatic[2] = -0.1;  // no stiffness: "N/A", not met
+    a.m_geosynJ2[0] = a.m_geosynJ2[4] = 500.0;
+    a.m_phiSf = 1.0;
     a.m_cdrPullout = 1.0;
     a.m_cdrSliding = 1.0;
     a.m_reqCdrStrength = 1.0;
@@ -74,7 +77,11 @@ TEST(StiffTable, RowsOfBothViews)
         EXPECT_EQ(g.TextColor(5, 1), kRed); // 0.9 < 1.0
         EXPECT_EQ(g.TextColor(8, 1), kRed); // strain at its limit
         EXPECT_EQ(g.TextColor(8, 2), kDarkGreen);
-        EXPECT_EQ(g.TextColor(8, 3), kDarkGreen);
+        // A type outside 1 to 5 has no stiffness: its strain has no value
+        // and counts as not met, as on the layout screen (it was judged
+        // against a limit of 0 and green only because negative).
+        EXPECT_EQ(g.CellText(8, 3), "N/A");
+        EXPECT_EQ(g.TextColor(8, 3), kRed);
         EXPECT_EQ(g.TextColor(9, 1), kRed);
         EXPECT_EQ(g.TextColor(10, 1), kDarkGreen);
         EXPECT_EQ(g.TextColor(11, 1), kRed); // 0.25 at the static limit
