@@ -55,6 +55,7 @@ inline fw::qt::BitmapProvider AppPictureProvider()
 inline void InstallDesktopHooks(fw::qt::QtBackend& backend)
 {
     backend.SetBitmapProvider(AppPictureProvider());
+    backend.SetPictureDrawer(&DrawAppPicture);
     backend.SetInputFilter([](fw::qt::Press press) { return CQzWinApp::PreTranslateMessage(SplashInputOf(press)); });
     backend.SetPromptHandler([](fw::FrameWindow& frame, int commandId) {
         if (auto* main = dynamic_cast<CMainFrame*>(&frame)) main->ShowPrompt(commandId);

@@ -175,12 +175,10 @@ void CNcmaCRuCRs::DrawPlot(fw::DC& dc, fw::Size client)
     serv.points = connection::PlotPointsOf(Sheet(1));
     serv.color = serv.labelColor = fw::RGB(255, 255, 0);
     serv.label1 = caretLabels ? "Tconn@3/4" : "Tconn@\u00be";
-    serv.dx1 = caretLabels ? 0.12 : 0.11;
     serv.dy1 = 40;
     ult.points = connection::PlotPointsOf(Sheet(0));
     ult.color = ult.labelColor = fw::RGB(0, 128, 0);
     ult.label1 = "Tultconn";
-    ult.dx1 = caretLabels ? 0.12 : 0.11;
     ult.dy1 = 5;
     connection::DrawNcmaPlot(dc, client, serv, ult, Imperial() ? "Weight of blocks [ lb/ft ]" : "Weight of blocks [ kN/m ]",
                              0.3);

@@ -3,6 +3,7 @@
 #include "framework/gfx/DC.h"
 #include "results/ResultRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace conn {
@@ -171,13 +172,17 @@ void DrawConnectionBarChart(fw::DC& dc, const BarChart& c)
     }
     dc.SetTextColor(fw::kWhite);
     dc.SetBkColor(kChartSilver);
-    for (int k = 0; k <= 3; ++k) Text(dc, T(x0 - 20), T(y0 - k * P - 5), std::to_string(k));
+    for (int k = 0; k <= 3; ++k) fw::LegibleTextOut(dc, T(x0 - 20), T(y0 - k * P - 5), std::to_string(k));
     for (int j = 0; j < n; ++j)
-        if (n <= 15 || (j + 1) % 5 == 0) Text(dc, T(x0 + j * Q + Q / 2), T(y0 + 0.08 * P), std::to_string(j + 1));
+        if (n <= 15 || (j + 1) % 5 == 0) fw::LegibleTextOut(dc, T(x0 + j * Q + Q / 2), T(y0 + 0.08 * P), std::to_string(j + 1));
     const double Dy = 0.03 * H;
     for (const BarChart::Legend& l : c.legend) {
         dc.SetTextColor(l.color);
-        Text(dc, T(x0 - c.legendX * W), T(l.y * H + Dy), l.text);
+        // A long entry ends short of the value axis's numbers.
+        const double x = std::min(x0 - c.legendX * W, x0 - 24 - dc.GetTextExtent(l.text).cx);
+        // The yellow entry keeps its colour, outlined to read on the silver.
+        if (l.color == kChartYellow) fw::OutlinedTextOut(dc, T(std::max(x, 2.0)), T(l.y * H + Dy), l.text);
+        else Text(dc, T(std::max(x, 2.0)), T(l.y * H + Dy), l.text);
     }
     dc.RestoreDC(saved);
 }

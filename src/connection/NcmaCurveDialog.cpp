@@ -24,7 +24,7 @@ void Line(fw::DC& dc, int x1, int y1, int x2, int y2)
 void Text(fw::DC& dc, int x, int y, std::string_view text, fw::Color color)
 {
     dc.SetTextColor(color);
-    dc.TextOut(x, y, text);
+    fw::LegibleTextOut(dc, x, y, text);
 }
 
 struct Frame {
@@ -92,8 +92,10 @@ void DrawNcmaPlot(fw::DC& dc, fw::Size client, const NcmaPlotCurve& first, const
     }
     for (const NcmaPlotCurve* c : {&first, &second}) {
         DrawCurve(dc, f, *c);
-        Text(dc, Px(f.x0 - c->dx1 * W), Px(f.y0 - f.height + c->dy1), c->label1, c->labelColor);
-        if (!c->label2.empty()) Text(dc, Px(f.x0 - c->dx2 * W), Px(f.y0 - f.height + c->dy2), c->label2, c->labelColor);
+        // Right of the plot, clear of the value axis and its numbers.
+        const int x = Px(f.x0 + f.width + 0.012 * W);
+        Text(dc, x, Px(f.y0 - f.height + c->dy1), c->label1, c->labelColor);
+        if (!c->label2.empty()) Text(dc, x, Px(f.y0 - f.height + c->dy2), c->label2, c->labelColor);
     }
     dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 3, fw::kBlack});
     dc.MoveTo(Px(f.x0), Px(f.y0 - f.height));

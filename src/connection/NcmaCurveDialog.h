@@ -29,8 +29,7 @@ struct NcmaPlotCurve {
     fw::Color color = fw::kBlack;
     fw::Color labelColor = fw::kBlack;
     std::string label1, label2;
-    double dx1 = 0.11, dx2 = 0.12;
-    int dy1 = 0, dy2 = 0;
+    int dy1 = 0, dy2 = 0; // below the plot's top, in pixels
 };
 
 // The points a plot reads from a table: a vacant row takes the point

@@ -40,7 +40,7 @@ void SetUpPointTable(CSpread_7065& sheet, const PointTableLook& look)
     SetHeaderCell(sheet, 2, -999, look.secondHeader);
     SetHeaderCell(sheet, 1, kUnitRow, look.firstUnit);
     if (!look.secondUnit.empty()) SetHeaderCell(sheet, 2, kUnitRow, look.secondUnit);
-    sheet.SetColWidth(0, 6.0);
+    sheet.SetColWidth(0, 10.0); // "Experimental" whole on its line
     sheet.SetColWidth(1, look.firstWidth);
     sheet.SetColWidth(2, look.secondWidth);
     sheet.SetProp203(2);

@@ -132,6 +132,7 @@ TEST_F(DialogsOnQt, EveryDialogShowsItsTextsWhole)
         SCOPED_TRACE(r.what);
         QtSession s;
         s.Backend().SetBitmapProvider(AppPictureProvider()); // the program's own pictures
+        s.Backend().SetPictureDrawer(&DrawAppPicture);
         int shown = 0;
         // Every window the dialog opens on its way (a tip, a note) is looked at too, then closed.
         s.Backend().SetShowHook([&](QWidget& w, fw::Window* model) {

@@ -204,7 +204,7 @@ TEST(ConnectionScreen, ExcelAndPrint)
     ASSERT_NE(service.LastJob(), nullptr);
     const std::vector<std::string> texts = service.LastJob()->pages[0]->Texts();
     EXPECT_NE(std::find_if(texts.begin(), texts.end(),
-                           [](const std::string& t) { return t.rfind("Summary of Connection Results  on  ", 0) == 0; }),
+                           [](const std::string& t) { return t.rfind("Summary of Connection Results (Static)  on  ", 0) == 0; }),
               texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "/projects/wall.zir"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "1.667"), texts.end());

@@ -52,6 +52,14 @@ fw::qt::BitmapProvider Pictures()
     };
 }
 
+// The program's pictures: drawn at the size of each button, and at their
+// own size for the picture controls.
+void UsePictures(fw::qt::QtBackend& backend)
+{
+    backend.SetBitmapProvider(Pictures());
+    backend.SetPictureDrawer([](std::string_view name, fw::DC& dc, const fw::Rect& r) { return external::DrawResultFramePicture(name, dc, r) || results::tables::DrawResultTablePicture(name, dc, r); });
+}
+
 // A 6 m simple wall of six layers with a surcharge, strip, isolated and
 // horizontal loads and water, its external checks run by the engine as an
 // ANALYSIS run would, and required lengths as a DESIGN run leaves them.
@@ -144,7 +152,7 @@ TEST(ExternalScreensOnQt, EveryScreenShowsItsTextsWholeAndLeavesAPicture)
         a.m_mode = sc.mode;
         a.m_unitSystem = sc.units;
         QtSession s;
-        s.Backend().SetBitmapProvider(Pictures());
+        UsePictures(s.Backend());
         int shown = 0;
         s.Backend().SetShowHook([&](QWidget& w, fw::Window* model) {
             kolv::test::ProcessEvents();
@@ -175,7 +183,7 @@ TEST(ExternalScreensOnQt, CornerAndRowNumbersOpenTheirDetails)
         return fw::IDOK;
     });
     QtSession s;
-    s.Backend().SetBitmapProvider(Pictures());
+    UsePictures(s.Backend());
     s.OnDialog("IDD_DIRECTS_SYNERGY", [&](QWidget& w, fw::Dialog& d) {
         auto* table = dynamic_cast<QTableWidget*>(s.Backend().ControlWidget(d, 2362));
         ASSERT_TRUE(table);

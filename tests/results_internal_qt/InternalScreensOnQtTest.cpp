@@ -50,6 +50,14 @@ fw::qt::BitmapProvider Pictures()
     };
 }
 
+// The program's pictures: drawn at the size of each button, and at their
+// own size for the picture controls.
+void UsePictures(fw::qt::QtBackend& backend)
+{
+    backend.SetBitmapProvider(Pictures());
+    backend.SetPictureDrawer([](std::string_view name, fw::DC& dc, const fw::Rect& r) { return external::DrawResultFramePicture(name, dc, r) || results::tables::DrawResultTablePicture(name, dc, r); });
+}
+
 // Twelve layers of a geosynthetic or metal wall with results that pass,
 // sit at their minimum and fail, static and seismic.
 void Wall(CQzApp& a)
@@ -140,7 +148,7 @@ TEST(InternalScreensOnQt, EveryScreenShowsItsTextsWholeAndLeavesAPicture)
         Wall(theApp());
         sc.set(theApp());
         QtSession s;
-        s.Backend().SetBitmapProvider(Pictures());
+        UsePictures(s.Backend());
         int shown = 0;
         s.Backend().SetShowHook([&](QWidget& w, fw::Window* model) {
             kolv::test::ProcessEvents();
@@ -237,7 +245,7 @@ TEST(InternalScreensOnQt, PrintTablePrintsHeaderCurrentViewAndFooter)
     const std::string pdf = Folder() + "/CInternalStability_print.pdf";
     std::filesystem::remove(pdf);
     QtSession s;
-    s.Backend().SetBitmapProvider(Pictures());
+    UsePictures(s.Backend());
     PdfInsteadOfPrinter printer(pdf);
     fw::ScopedPrintService scoped(printer);
     s.OnDialog("IDD_INTERNAL_STABILITY", [&](QWidget&, fw::Dialog& d) {
@@ -251,7 +259,7 @@ TEST(InternalScreensOnQt, PrintTablePrintsHeaderCurrentViewAndFooter)
     const std::string text = PdfText(pdf);
     ASSERT_FALSE(text.empty()) << "no PDF written";
     // pdftotext gives runs of blanks back as one.
-    EXPECT_NE(text.find("Summary of Internal Strength Results on "), std::string::npos) << text.substr(0, 400);
+    EXPECT_NE(text.find("Summary of Internal Strength Results (Seismic) on "), std::string::npos) << text.substr(0, 400);
     EXPECT_NE(text.find("Not saved, yet"), std::string::npos);
     EXPECT_NE(text.find("LAYER #"), std::string::npos);
     EXPECT_NE(text.find("1.125"), std::string::npos); // the seismic prescribed minimum

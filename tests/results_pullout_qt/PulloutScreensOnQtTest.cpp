@@ -11,6 +11,7 @@
 #include "framework/gfx/OffscreenImage.h"
 #include "results/external/ResultFramePictures.h"
 #include "results/tables/ResultTablePictures.h"
+#include "results/layouts/LayoutButtonFaces.h"
 
 #include "framework/gfx/DC.h"
 #include "framework/qt/QtSession.h"
@@ -46,11 +47,21 @@ fw::qt::BitmapProvider Pictures()
     return [](std::string_view name) -> fw::Bitmap {
         fw::Size size = external::ResultFramePictureSize(name);
         if (size.cx == 0) size = results::tables::ResultTablePictureSize(name);
+        if (size.cx == 0) size = layouts::LayoutFaceSize(name);
         return fw::qt::RenderBitmap(size, [&](fw::DC& dc) {
             const fw::Rect r{0, 0, size.cx, size.cy};
-            if (!external::DrawResultFramePicture(name, dc, r)) results::tables::DrawResultTablePicture(name, dc, r);
+            if (!external::DrawResultFramePicture(name, dc, r) && !results::tables::DrawResultTablePicture(name, dc, r))
+                layouts::DrawLayoutFace(name, dc, r);
         });
     };
+}
+
+// The program's pictures: drawn at the size of each button, and at their
+// own size for the picture controls.
+void UsePictures(fw::qt::QtBackend& backend)
+{
+    backend.SetBitmapProvider(Pictures());
+    backend.SetPictureDrawer([](std::string_view name, fw::DC& dc, const fw::Rect& r) { return external::DrawResultFramePicture(name, dc, r) || results::tables::DrawResultTablePicture(name, dc, r) || layouts::DrawLayoutFace(name, dc, r); });
 }
 
 // Eight layers of a 6 m wall with a surcharge and water, as a DESIGN run
@@ -121,13 +132,18 @@ TEST(PulloutScreensOnQt, EveryScreenShowsItsTextsWholeAndLeavesAPicture)
         Wall(a, sc.kind, sc.method);
         a.m_unitSystem = sc.units;
         QtSession s;
-        s.Backend().SetBitmapProvider(Pictures());
+        UsePictures(s.Backend());
         int shown = 0;
         s.Backend().SetShowHook([&](QWidget& w, fw::Window* model) {
             kolv::test::ProcessEvents();
             auto* dlg = dynamic_cast<CPulloutScreen*>(model);
             if (!dlg) return;
             ++shown;
+            // The view as a user reaches it: its push button, clicked.
+            if (sc.view != 0) {
+                kolv::test::LeftClick(s.Backend().ControlWidget(*dlg, sc.view == 1 ? 1529 : 1530));
+                kolv::test::ProcessEvents();
+            }
             dlg->m_highlightLayer = sc.highlight;
             w.repaint();
             kolv::test::ProcessEvents();
@@ -135,15 +151,11 @@ TEST(PulloutScreensOnQt, EveryScreenShowsItsTextsWholeAndLeavesAPicture)
             EXPECT_TRUE(w.grab().save(QString::fromStdString(folder + "/" + sc.name + ".png")));
             dlg->EndDialog(fw::IDOK);
         });
-        // The view as the screen opens it; the switches are driven in the
-        // headless tests.
         if (sc.metal) {
             CPulloutMetal dlg;
-            dlg.m_view = sc.view;
             dlg.DoModal();
         } else {
             CPullout dlg;
-            dlg.m_view = sc.view;
             dlg.DoModal();
         }
         EXPECT_EQ(shown, 1);
@@ -179,7 +191,7 @@ TEST(PulloutScreensOnQt, LayoutScreensShowTheirTextsWholeAndLeaveAPicture)
             a.m_tmaxPulloutAnalysisSeis[i] = 7.0 + 1.5 * i;
         }
         QtSession s;
-        s.Backend().SetBitmapProvider(Pictures());
+        UsePictures(s.Backend());
         int shown = 0;
         s.Backend().SetShowHook([&](QWidget& w, fw::Window* model) {
             kolv::test::ProcessEvents();
@@ -210,7 +222,7 @@ TEST(PulloutScreensOnQt, SmallScreensShowTheirTextsWholeAndLeaveAPicture)
     const std::string folder = Folder();
     const auto show = [&](const std::string& name, fw::Dialog& dlg) {
         QtSession s;
-        s.Backend().SetBitmapProvider(Pictures());
+        UsePictures(s.Backend());
         int shown = 0;
         s.Backend().SetShowHook([&](QWidget& w, fw::Window* model) {
             kolv::test::ProcessEvents();

@@ -488,4 +488,32 @@ std::string SymbolToUnicode(std::string_view text)
     return gfx::EncodeUtf8(cps);
 }
 
+void OutlinedTextOut(DC& dc, int x, int y, std::string_view text, Color outline)
+{
+    const Color colour = dc.GetTextColor();
+    dc.TextOut(x, y, text);
+    const BkMode mode = dc.SetBkMode(BkMode::Transparent);
+    dc.SetTextColor(outline);
+    for (const auto& [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) dc.TextOut(x + dx, y + dy, text);
+    dc.SetTextColor(colour);
+    dc.TextOut(x, y, text);
+    dc.SetBkMode(mode);
+}
+
+void LegibleTextOut(DC& dc, int x, int y, std::string_view text)
+{
+    // Relative luminance (sRGB, as the contrast guidelines measure it);
+    // above 0.4 no light ground gives dark-enough contrast.
+    const auto channel = [](std::uint8_t v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    const Color c = dc.GetTextColor();
+    const double luminance = 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    if (luminance > 0.4)
+        OutlinedTextOut(dc, x, y, text);
+    else
+        dc.TextOut(x, y, text);
+}
+
 } // namespace fw

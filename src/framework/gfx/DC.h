@@ -237,6 +237,15 @@ private:
     std::vector<Saved> m_saved; // SaveDC stack, innermost last
 };
 
+// Text in a light colour that keeps its colour (it means something) but
+// must read on any ground: first as TextOut draws it (with its background
+// where the mode is opaque), then a one-unit outline in `outline` around
+// its letters, then the letters again in their colour.
+void OutlinedTextOut(DC& dc, int x, int y, std::string_view text, Color outline = RGB(40, 40, 40));
+// TextOut for labels whose colour may be light (yellow, light green,
+// white): outlined as above when the text colour is light, plain otherwise.
+void LegibleTextOut(DC& dc, int x, int y, std::string_view text);
+
 // Maps text written for the "Symbol" face to Unicode (Latin letters to
 // Greek, and the few other signs the drawings use).
 std::string SymbolToUnicode(std::string_view text);

@@ -46,6 +46,51 @@ std::vector<std::string> SplitLines(const std::string& text)
     return lines;
 }
 
+// The text's lines, a line wider than `width` (device units, the DC's
+// font) broken between its words as the screen's grid does.
+std::vector<std::string> WrapLines(const DC& dc, const std::string& text, int width)
+{
+    std::vector<std::string> out;
+    for (const std::string& line : SplitLines(text)) {
+        if (dc.GetTextExtent(line).cx <= width) {
+            out.push_back(line);
+            continue;
+        }
+        std::string current;
+        size_t pos = 0;
+        while (pos <= line.size()) {
+            size_t space = line.find(' ', pos);
+            if (space == std::string::npos) space = line.size();
+            const std::string word = line.substr(pos, space - pos);
+            pos = space + 1;
+            if (word.empty()) continue;
+            const std::string joined = current.empty() ? word : current + " " + word;
+            if (!current.empty() && dc.GetTextExtent(joined).cx > width) {
+                out.push_back(current);
+                current = word;
+            } else {
+                current = joined;
+            }
+        }
+        out.push_back(current);
+    }
+    return out;
+}
+
+// The widest word of a text, in device units of the DC's font.
+int WidestWord(const DC& dc, const std::string& text)
+{
+    int widest = 0;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find_first_of(" \n", pos);
+        if (end == std::string::npos) end = text.size();
+        if (end > pos) widest = std::max(widest, dc.GetTextExtent(std::string_view(text).substr(pos, end - pos)).cx);
+        pos = end + 1;
+    }
+    return widest;
+}
+
 int Scaled(double v, double scale) { return std::max(0, int(std::lround(v * scale))); }
 
 } // namespace
@@ -126,6 +171,22 @@ void GridPrintView::ComputeLayout(DC& dc, const PrintInfo& info)
         m_cols.push_back(c);
         natWidth.push_back(int(std::lround(chars * charWidth)) + 2 * padX);
     }
+    // A column is never narrower than the longest word of its heading: a
+    // heading wraps between words, never inside one. A heading over several
+    // columns widens the last of them.
+    auto indexOf = [&](int col) { return int(std::find(m_cols.begin(), m_cols.end(), col) - m_cols.begin()); };
+    for (int i = 0; i < m_grid.ColHeaderRows(); ++i) {
+        const int row = m_grid.HeaderRow(i);
+        for (int c : m_cols) {
+            const CellSpan* s = m_grid.SpanAt(c, row);
+            if (s && (s->col != c || s->row != row)) continue;
+            const int need = WidestWord(dc, m_grid.DisplayText(c, row)) + 2 * padX;
+            int have = 0, last = -1;
+            for (int k = c; k <= (s ? s->LastCol() : c); ++k)
+                if (const int at = indexOf(k); at < int(m_cols.size())) have += natWidth[size_t(at)], last = at;
+            if (last >= 0 && have < need) natWidth[size_t(last)] += need - have;
+        }
+    }
     int total = 0;
     for (int w : natWidth) total += w;
     const int avail = std::max(1, page.Width() - 2 * m_margin);
@@ -139,13 +200,21 @@ void GridPrintView::ComputeLayout(DC& dc, const PrintInfo& info)
     m_colWidth.clear();
     for (int w : natWidth) m_colWidth.push_back(Scaled(w, m_scale));
 
-    // Row heights: as many text lines as the tallest cell of the row.
+    // Row heights: as many text lines as the tallest cell of the row, each
+    // text wrapped to its cell at the natural size.
+    auto lineCount = [&](int col, int row) {
+        const CellSpan* s = m_grid.SpanAt(col, row);
+        int width = 0;
+        for (int k = col; k <= (s ? s->LastCol() : col); ++k)
+            if (const int at = indexOf(k); at < int(m_cols.size())) width += natWidth[size_t(at)];
+        return WrapLines(dc, m_grid.DisplayText(col, row), width - 2 * padX).size();
+    };
     auto rowHeight = [&](int row) {
         size_t lines = 1;
         for (int c : m_cols) {
             const CellSpan* s = m_grid.SpanAt(c, row);
             if (s && (s->rows > 1 || s->col != c || s->row != row)) continue; // tall spans are settled below
-            lines = std::max(lines, SplitLines(m_grid.DisplayText(c, row)).size());
+            lines = std::max(lines, lineCount(c, row));
         }
         return int(lines) * m_lineHeight + 2 * m_padY;
     };
@@ -156,7 +225,7 @@ void GridPrintView::ComputeLayout(DC& dc, const PrintInfo& info)
     // A span over several rows needs room for its lines; the last row takes the rest.
     for (const CellSpan& s : m_grid.Spans()) {
         if (s.rows < 2) continue;
-        int need = int(SplitLines(m_grid.DisplayText(s.col, s.row)).size()) * m_lineHeight + 2 * m_padY;
+        int need = int(lineCount(s.col, s.row)) * m_lineHeight + 2 * m_padY;
         int have = 0;
         int* last = nullptr;
         for (int r = s.row; r <= s.LastRow(); ++r) {
@@ -253,7 +322,10 @@ void GridPrintView::DrawCell(DC& dc, int col, int row, const Rect& r)
         return;
     }
     if (text.empty()) return;
-    const std::vector<std::string> lines = SplitLines(text);
+    int saved = dc.SaveDC();
+    dc.SelectFont(m_cellFont);
+    // One pixel of slack: the layout wrapped the same text at the natural size.
+    const std::vector<std::string> lines = WrapLines(dc, text, r.Width() - 2 * m_padX + 1);
     const int block = int(lines.size()) * m_lineHeight;
     int y = (r.top + r.bottom - block) / 2;
     int x = r.left + m_padX;
@@ -267,9 +339,7 @@ void GridPrintView::DrawCell(DC& dc, int col, int row, const Rect& r)
         x = r.right - m_padX;
         align = TA_RIGHT;
     }
-    int saved = dc.SaveDC();
     dc.IntersectClipRect(r);
-    dc.SelectFont(m_cellFont);
     dc.SetTextAlign(align | TA_TOP);
     dc.SetBkMode(BkMode::Transparent);
     dc.SetTextColor(m_grid.TextColor(col, row));

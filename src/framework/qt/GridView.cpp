@@ -7,10 +7,12 @@
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 #include <QTextOption>
 #include <QResizeEvent>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
@@ -85,7 +87,7 @@ public:
         painter->setFont(opt.font);
         QTextOption wrap(opt.displayAlignment);
         wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        painter->drawText(QRectF(option.rect.adjusted(2, 1, -2, -1)), text, wrap);
+        painter->drawText(QRectF(option.rect.adjusted(kCellMarginX / 2, kCellMarginY / 2, -kCellMarginX / 2, -kCellMarginY / 2)), text, wrap);
         painter->restore();
     }
 };
@@ -100,14 +102,64 @@ GridView::GridView(Grid& grid, QWidget* parent, Deliver deliver) : QTableWidget(
     setItemDelegate(new CellDelegate(this));
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { UserChanged(item); });
-    connect(this, &QTableWidget::cellClicked, this, [this](int row, int col) {
-        const int modelRow = ModelRow(row);
-        // A button cell reports the click and then its button.
-        m_deliver([this, col, modelRow] {
-            if (!m_grid.PressButton(col, modelRow)) m_grid.Click(col, modelRow);
-        });
-    });
+    connect(this, &QTableWidget::cellClicked, this, [this](int row, int col) { CellClicked(row, col); });
+    // The header rows again, fixed over the top of the table while the data scroll under them.
+    m_frozen = new QTableView(this);
+    m_frozen->setModel(model());
+    m_frozen->setItemDelegate(new CellDelegate(m_frozen));
+    m_frozen->horizontalHeader()->hide();
+    m_frozen->verticalHeader()->hide();
+    m_frozen->setFocusPolicy(Qt::NoFocus);
+    m_frozen->setFrameShape(QFrame::NoFrame);
+    m_frozen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_frozen->setSelectionMode(QAbstractItemView::NoSelection);
+    m_frozen->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_frozen->hide();
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_frozen->horizontalScrollBar(), &QScrollBar::setValue);
+    connect(m_frozen, &QTableView::clicked, this, [this](const QModelIndex& at) { CellClicked(at.row(), at.column()); });
     SyncFromModel();
+}
+
+void GridView::CellClicked(int row, int col)
+{
+    const int modelRow = ModelRow(row);
+    // A button cell reports the click and then its button.
+    m_deliver([this, col, modelRow] {
+        if (!m_grid.PressButton(col, modelRow)) m_grid.Click(col, modelRow);
+    });
+}
+
+void GridView::FitFrozenHeader()
+{
+    const int headers = std::min(m_grid.ColHeaderRows(), rowCount());
+    int height = 0;
+    for (int r = 0; r < headers; ++r) height += rowHeight(r);
+    if (headers == 0 || height >= viewport()->height()) {
+        m_frozen->hide();
+        return;
+    }
+    for (int c = 0; c < columnCount(); ++c) {
+        if (m_frozen->isColumnHidden(c) != isColumnHidden(c)) m_frozen->setColumnHidden(c, isColumnHidden(c));
+        if (m_frozen->columnWidth(c) != columnWidth(c)) m_frozen->setColumnWidth(c, columnWidth(c));
+    }
+    for (int r = 0; r < rowCount(); ++r) {
+        if (m_frozen->isRowHidden(r) != (r >= headers)) m_frozen->setRowHidden(r, r >= headers);
+        if (r < headers && m_frozen->rowHeight(r) != rowHeight(r)) m_frozen->setRowHeight(r, rowHeight(r));
+    }
+    if (m_frozenSpans != m_spans) {
+        m_frozen->clearSpans();
+        m_frozenSpans = m_spans;
+        for (const CellSpan& sp : m_spans) {
+            const int r = TableRow(sp.row);
+            if (r >= 0 && r < headers && sp.col >= 0 && sp.col < columnCount()) m_frozen->setSpan(r, sp.col, std::min(sp.rows, headers - r), sp.cols);
+        }
+    }
+    const QRect area = viewport()->geometry();
+    m_frozen->setGeometry(area.x(), area.y(), area.width(), height);
+    m_frozen->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    m_frozen->show();
+    m_frozen->raise();
 }
 
 int GridView::ModelRow(int tableRow) const
@@ -145,11 +197,7 @@ void GridView::SyncFromModel()
             if (r >= 0 && r < rows && s.col >= 0 && s.col < cols) setSpan(r, s.col, s.rows, s.cols);
         }
     }
-    for (int c = 0; c < cols; ++c) {
-        const double chars = m_grid.ColWidth(c);
-        setColumnHidden(c, chars <= 0);
-        if (chars > 0 && columnWidth(c) != PixelsForChars(chars)) setColumnWidth(c, PixelsForChars(chars));
-    }
+    FitColumns();
     const QColor headerBack = palette().color(QPalette::Button);
     for (int r = 0; r < rows; ++r) {
         const int modelRow = ModelRow(r);
@@ -188,26 +236,125 @@ void GridView::SyncFromModel()
         }
     }
     FitRows();
+    FitFrozenHeader();
     --m_syncing;
 }
 
 void GridView::resizeEvent(QResizeEvent* event)
 {
     QTableWidget::resizeEvent(event);
+    FitColumns();
     FitRows();
+    FitFrozenHeader();
+}
+
+void GridView::FitColumns()
+{
+    const std::vector<int> widths = ColumnPixels();
+    for (int c = 0; c < columnCount(); ++c) {
+        const int w = widths[static_cast<size_t>(c)];
+        if (isColumnHidden(c) != (w <= 0)) setColumnHidden(c, w <= 0);
+        if (w > 0 && columnWidth(c) != w) setColumnWidth(c, w);
+    }
+}
+
+// The first cell of each header text: its table row and column, how many
+// rows and columns it covers, and its text.
+std::vector<GridView::HeaderCell> GridView::HeaderCells() const
+{
+    std::vector<HeaderCell> cells;
+    const int headers = std::min(m_grid.ColHeaderRows(), rowCount());
+    for (int r = 0; r < headers; ++r) {
+        const int modelRow = ModelRow(r);
+        for (int c = 0; c < columnCount(); ++c) {
+            const CellSpan* span = m_grid.SpanAt(c, modelRow);
+            if (span && (span->col != c || span->row != modelRow)) continue;
+            const QString text = ToQString(m_grid.DisplayText(c, modelRow));
+            if (text.trimmed().isEmpty()) continue;
+            cells.push_back({r, c, span ? span->rows : 1, span ? span->cols : 1, text});
+        }
+    }
+    return cells;
+}
+
+// Each column as wide as its characters ask, and never narrower than the
+// longest word of its heading: a heading wraps between words, never inside
+// one. A heading over several columns widens the last of them.
+std::vector<int> GridView::ColumnPixels() const
+{
+    const int cols = columnCount();
+    std::vector<int> px(static_cast<size_t>(cols), 0);
+    for (int c = 0; c < cols; ++c) {
+        const double chars = m_grid.ColWidth(c);
+        px[static_cast<size_t>(c)] = chars > 0 ? PixelsForChars(chars) : 0;
+    }
+    const QFontMetrics fm(font());
+    std::vector<HeaderCell> cells = HeaderCells();
+    std::stable_sort(cells.begin(), cells.end(), [](const HeaderCell& a, const HeaderCell& b) { return a.cols < b.cols; });
+    for (const HeaderCell& cell : cells) {
+        int word = 0;
+        for (const QString& w : cell.text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) word = std::max(word, fm.horizontalAdvance(w));
+        const int needed = word + kCellMarginX + 2;
+        int has = 0, last = -1;
+        for (int c = cell.col; c < cell.col + cell.cols && c < cols; ++c)
+            if (px[static_cast<size_t>(c)] > 0) has += px[static_cast<size_t>(c)], last = c;
+        if (last >= 0 && has < needed) px[static_cast<size_t>(last)] += needed - has;
+    }
+    // Where a widened column pushes the table past its window, columns wider
+    // than their texts need give back what they can, in proportion to it.
+    const int room = viewport()->width();
+    int total = 0;
+    for (int w : px) total += w;
+    if (room <= 0 || total <= room) return px;
+    std::vector<int> need(static_cast<size_t>(cols), 0);
+    for (const HeaderCell& cell : cells) {
+        if (cell.cols != 1) continue;
+        for (const QString& w : cell.text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+            need[static_cast<size_t>(cell.col)] = std::max(need[static_cast<size_t>(cell.col)], fm.horizontalAdvance(w) + kCellMarginX + 2);
+    }
+    for (int r = 1; r <= m_grid.MaxRows(); ++r)
+        for (int c = 0; c < cols; ++c)
+            if (px[static_cast<size_t>(c)] > 0)
+                need[static_cast<size_t>(c)] = std::max(need[static_cast<size_t>(c)], fm.horizontalAdvance(ToQString(m_grid.DisplayText(c, r))) + kCellMarginX + 2);
+    int slack = 0;
+    for (int c = 0; c < cols; ++c) slack += std::max(0, px[static_cast<size_t>(c)] - need[static_cast<size_t>(c)]);
+    if (slack <= 0) return px;
+    const double share = std::min(1.0, double(total - room) / slack);
+    for (int c = 0; c < cols; ++c) {
+        const int spare = std::max(0, px[static_cast<size_t>(c)] - need[static_cast<size_t>(c)]);
+        px[static_cast<size_t>(c)] -= static_cast<int>(std::ceil(spare * share));
+    }
+    return px;
 }
 
 void GridView::FitRows()
 {
-    const int shown = m_grid.VisibleRows();
-    if (shown <= 0) return;
-    const int lines = m_grid.ColHeaderRows() + shown;
-    const int least = QFontMetrics(font()).height() + 4;
-    const int fit = std::max(least, viewport()->height() / lines);
-    const int height = std::min(fit, verticalHeader()->defaultSectionSize());
-    verticalHeader()->setMinimumSectionSize(std::min(least, height));
-    for (int r = 0; r < rowCount(); ++r)
-        if (rowHeight(r) != height) setRowHeight(r, height);
+    const int headers = std::min(m_grid.ColHeaderRows(), rowCount());
+    // Data rows as high as the font asks, so that the grid shows the rows
+    // its size implies.
+    const int height = QFontMetrics(font()).height() + 4;
+    verticalHeader()->setMinimumSectionSize(height);
+    // Header rows as tall as their texts need, wrapped on whole words in
+    // their cells; a text over several rows makes the last of them taller.
+    std::vector<int> rows(static_cast<size_t>(headers), height);
+    std::vector<HeaderCell> cells = HeaderCells();
+    std::stable_sort(cells.begin(), cells.end(), [](const HeaderCell& a, const HeaderCell& b) { return a.rows < b.rows; });
+    const QFontMetrics fm(font());
+    for (const HeaderCell& cell : cells) {
+        int width = 0;
+        for (int c = cell.col; c < cell.col + cell.cols && c < columnCount(); ++c)
+            if (!isColumnHidden(c)) width += columnWidth(c);
+        if (width <= kCellMarginX) continue;
+        const int needed = fm.boundingRect(QRect(0, 0, width - kCellMarginX, 100000), Qt::AlignCenter | Qt::TextWordWrap, cell.text).height() + kCellMarginY;
+        int has = 0;
+        const int lastRow = std::min(cell.row + cell.rows, headers) - 1;
+        for (int r = cell.row; r <= lastRow; ++r) has += rows[static_cast<size_t>(r)];
+        if (lastRow >= 0 && has < needed) rows[static_cast<size_t>(lastRow)] += needed - has;
+    }
+    for (int r = 0; r < rowCount(); ++r) {
+        const int h = r < headers ? rows[static_cast<size_t>(r)] : height;
+        if (rowHeight(r) != h) setRowHeight(r, h);
+    }
 }
 
 void GridView::UserChanged(QTableWidgetItem* item)

@@ -17,6 +17,10 @@ struct CellSpan;
 
 namespace fw::qt {
 
+// The room a cell's text leaves free inside the cell, in pixels: both sides together.
+inline constexpr int kCellMarginX = 4;
+inline constexpr int kCellMarginY = 2;
+
 class GridView : public QTableWidget {
 public:
     // `deliver` runs a user action on the model and brings the dialog up to date.
@@ -30,19 +34,31 @@ public:
     int TableRow(int modelRow) const;
     // Width in pixels of a column of so many characters of the table's font.
     int PixelsForChars(double chars) const;
+    const Grid& Model() const { return m_grid; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void UserChanged(QTableWidgetItem* item);
-    // With a number of rows to show without scrolling, the rows are made
-    // low enough for the header rows and those rows to fit (never lower
-    // than the font needs).
+    void CellClicked(int row, int col);
+    // Data rows as high as the font needs; header rows as high as their texts need.
     void FitRows();
+    // The header rows shown again over the top of the table, fixed while the data scroll.
+    void FitFrozenHeader();
+    // Column widths from the model's characters, widened to the headings' words.
+    void FitColumns();
+    struct HeaderCell {
+        int row, col, rows, cols;
+        QString text;
+    };
+    std::vector<HeaderCell> HeaderCells() const;
+    std::vector<int> ColumnPixels() const;
     Grid& m_grid;
     Deliver m_deliver;
     std::vector<CellSpan> m_spans;
+    QTableView* m_frozen = nullptr;
+    std::vector<CellSpan> m_frozenSpans;
     int m_syncing = 0;
 };
 

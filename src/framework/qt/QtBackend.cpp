@@ -247,6 +247,29 @@ QWidget* QtBackend::ControlWidget(const Dialog& dlg, int id) const
 
 Bitmap QtBackend::FindBitmap(std::string_view name) const { return m_bitmaps ? m_bitmaps(name) : Bitmap{}; }
 
+void QtBackend::SetPictureDrawer(PictureDrawer drawer)
+{
+    m_drawer = std::move(drawer);
+    m_drawn.clear();
+}
+
+Bitmap QtBackend::DrawPicture(std::string_view name, Size size) const
+{
+    if (!m_drawer || size.cx <= 0 || size.cy <= 0) return {};
+    auto key = std::make_pair(std::string(name), std::make_pair(size.cx, size.cy));
+    if (auto it = m_drawn.find(key); it != m_drawn.end()) return it->second;
+    bool known = false;
+    Bitmap bmp = RenderBitmap(size, [&](DC& dc) { known = m_drawer(name, dc, Rect{0, 0, size.cx, size.cy}); });
+    if (!known) bmp = Bitmap{};
+    m_drawn.emplace(std::move(key), bmp);
+    return bmp;
+}
+
+bool QtBackend::HasPicture(std::string_view name) const
+{
+    return !DrawPicture(name, Size{16, 16}).IsNull() || !FindBitmap(name).IsNull();
+}
+
 bool QtBackend::IsBusy(const Window& w) const { return m_busy.count(&w) != 0; }
 
 void QtBackend::Deliver(Window& w, const std::function<void()>& action)
@@ -329,7 +352,11 @@ int QtBackend::ShowMessageBox(const MessageBoxRequest& request)
     QWidget* owner = request.owner ? WidgetOf(*request.owner) : QApplication::activeWindow();
     QMessageBox box(owner);
     box.setFont(DialogFont(FontSpec{})); // the dialogs' own font
-    box.setWindowTitle(ToQString(request.caption));
+    // The application title "KOLV - " waits for a name after its dash; with
+    // none, the box shows the title without the dangling dash.
+    QString title = ToQString(request.caption);
+    if (title.endsWith(QStringLiteral(" - "))) title.chop(3);
+    box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);
     box.setText(ToQString(request.text));
     switch (request.Icon()) {

@@ -83,6 +83,15 @@ public:
     void SetShowHook(ShowHook hook) { m_showHook = std::move(hook); }
     void SetBitmapProvider(BitmapProvider provider) { m_bitmaps = std::move(provider); }
     Bitmap FindBitmap(std::string_view name) const;
+    // Pictures drawn as code at the size a button shows them, so that their
+    // lines and letters are laid out for that size; false for an unknown name.
+    using PictureDrawer = std::function<bool(std::string_view name, DC& dc, const Rect& rect)>;
+    void SetPictureDrawer(PictureDrawer drawer);
+    // The picture drawn at that size; a null bitmap when the drawer does not know it.
+    Bitmap DrawPicture(std::string_view name, Size size) const;
+    // Whether the program gave any pictures at all, and whether it has this one.
+    bool HasPictures() const { return m_bitmaps || m_drawer; }
+    bool HasPicture(std::string_view name) const;
     // Null: no filter.
     void SetInputFilter(InputFilter filter);
     void SetPromptHandler(PromptHandler handler) { m_prompt = std::move(handler); }
@@ -118,6 +127,8 @@ private:
     std::function<void(const std::string&)> m_previousLateReport;
     ShowHook m_showHook;
     BitmapProvider m_bitmaps;
+    PictureDrawer m_drawer;
+    mutable std::map<std::pair<std::string, std::pair<int, int>>, Bitmap> m_drawn; // by name and size
     PromptHandler m_prompt;
     std::unique_ptr<InputFilterObject> m_inputFilter;
     int m_settingFocus = 0;

@@ -109,10 +109,34 @@ protected:
         Control* c = dlg ? dlg->GetDlgItem(m_id) : nullptr;
         if (!c) return;
         ButtonFace face = !isEnabled() ? ButtonFace::Disabled : isDown() ? ButtonFace::Down : hasFocus() ? ButtonFace::Focused : ButtonFace::Up;
+        // Drawn as code at the button's own size where the program can.
+        Bitmap drawn = m_backend.DrawPicture(c->FaceName(face), Size{width(), height()});
+        if (drawn.IsNull() && face != ButtonFace::Up) drawn = m_backend.DrawPicture(c->FaceName(ButtonFace::Up), Size{width(), height()});
+        if (!drawn.IsNull()) {
+            QPainter p(this);
+            p.drawImage(0, 0, ToQImage(drawn));
+            return;
+        }
         Bitmap bmp = m_backend.FindBitmap(c->FaceName(face));
         if (bmp.IsNull() && face != ButtonFace::Up) bmp = m_backend.FindBitmap(c->FaceName(ButtonFace::Up));
         QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
         if (!bmp.IsNull()) {
+            // A picture of another shape than its button keeps its shape,
+            // in the middle of a plain face, rather than being squeezed.
+            const double ratio = (double(bmp.width) / bmp.height) / (double(width()) / std::max(1, height()));
+            if (ratio > 1.25 || ratio < 0.8) {
+                QStyleOptionButton opt;
+                opt.initFrom(this);
+                opt.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
+                style()->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, this);
+                QSize fit(bmp.width, bmp.height);
+                fit.scale(size() - QSize(4, 4), Qt::KeepAspectRatio);
+                QRect target(QPoint(0, 0), fit);
+                target.moveCenter(rect().center());
+                p.drawImage(target, ToQImage(bmp));
+                return;
+            }
             p.drawImage(rect(), ToQImage(bmp));
             return;
         }

@@ -212,13 +212,13 @@ void DrawGeometrySketch(fw::DC& dc, const GeometrySketchValues& v, const CQzApp&
         dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 1, kYellow});
         for (int j = 0; j <= 7; ++j) Line(dc, 0.52 * W + 5 * j, 0.03 * Hc, 0.52 * W + 5 * j, 0.06 * Hc);
         dc.SetTextColor(kYellow);
-        dc.TextOut(I(0.58 * W), I(0.03 * Hc), "Uniform surcharge");
+        fw::OutlinedTextOut(dc, I(0.58 * W), I(0.03 * Hc), "Uniform surcharge");
     }
     const double topY = y0 - HdPx;
     if (v.horizontal) {
         ++n;
         dc.SetTextColor(kGreen);
-        dc.TextOut(I(0.52 * W), legendY(), "Horizontal Load");
+        fw::LegibleTextOut(dc, I(0.52 * W), legendY(), "Horizontal Load");
         for (int i = 0; wall && i < 2; ++i) {
             if (!(app.m_horizPh[i] * v.fForcePerLength > 0.001)) continue;
             const double Z = x0 + m + app.m_horizLb[i] * f * a;

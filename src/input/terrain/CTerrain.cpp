@@ -16,7 +16,9 @@ const fw::ControlTemplate kControls[] = {
 const fw::DialogTemplate kTemplate{143,
                                    "IDD_TERRAIN",
                                    "  TERRAIN",
-                                   {480, 225, 111, 151},
+                                   // Beside the program manager (which ends at 446 units), wide enough
+                                   // for its caption and its drawing whole.
+                                   {452, 225, 185, 151},
                                    {"Arial", 8},
                                    kControls,
                                    fw::ds::SysMenu | fw::ds::ClientEdge | fw::ds::Resizable | fw::ds::MaximizeBox};

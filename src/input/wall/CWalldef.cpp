@@ -20,7 +20,9 @@ const fw::ControlTemplate kControls[] = {
 const fw::DialogTemplate kTemplate{137,
                                    "IDD_WALLDEF",
                                    "WALL GEOMETRY",
-                                   {480, 50, 111, 150},
+                                   // Beside the program manager (which ends at 446 units), wide enough
+                                   // for its caption and its drawing whole.
+                                   {452, 50, 185, 150},
                                    {"Arial", 8},
                                    kControls,
                                    fw::ds::SysMenu | fw::ds::Resizable | fw::ds::MaximizeBox | fw::ds::ClientEdge};

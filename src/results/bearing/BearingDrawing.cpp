@@ -306,7 +306,7 @@ void DrawLoads(fw::DC& dc, const BearingDrawInputs& in, const FreeBodyForces& F,
         row = first ? 0 : row + 1;
         dc.SetBkColor(kSilver);
         dc.SetTextColor(c);
-        Text(dc, style.legendX * w, 0.03 * h * row, text);
+        fw::LegibleTextOut(dc, T(style.legendX * w), T(0.03 * h * row), text);
     };
     auto resultantText = [&](double xb, double yb, double force, fw::Color c) {
         dc.SetBkColor(kSoil);
@@ -617,7 +617,13 @@ FreeBodyNotes DrawFreeBody(fw::DC& dc, const CQzApp& app, const BearingDrawInput
             const double bh = fL * F.heightFq, yb = y0 - s * bh;
             InclinedForce(dc, kYellow, xb, yb, t);
             dc.SetTextColor(kYellow);
-            Text(dc, xb + 50, yb - 50 * t + 5, LineLoadText(in, "Fq = ", F.fq));
+            // Above the Ft label where the two forces act close together.
+            double labelY = yb - 50 * t + 5;
+            if (view.m_showResultants == 0) {
+                const double ftY = y0 - s * fL * F.heightFt - 50 * t + 5, line = dc.GetTextExtent("0").cy + 2;
+                if (std::fabs(labelY - ftY) < line) labelY = ftY - line;
+            }
+            fw::OutlinedTextOut(dc, T(xb + 50), T(labelY), LineLoadText(in, "Fq = ", F.fq));
             dc.SelectPen(PenOf(1, fw::kBlack));
             Line(dc, xb + 20, y0 - hd, xb + 50, y0 - hd);
             Line(dc, xb + 20, yb, xb + 50, yb);
@@ -720,10 +726,15 @@ FreeBodyNotes DrawFreeBody(fw::DC& dc, const CQzApp& app, const BearingDrawInput
         if (!method56 || style.massWidthForEveryMethod)
             Text(dc, x0 + 0.25 * hP - 0.05 * w, y0 + 10, fw::Format("%.2f", 0.5 * hP / s));
         if (!method56) {
-            Text(dc, x0 - 0.1 * w, y0 + 5, "Pir = " + fw::Format("%.1f", in.m_factorForcePerLength * F.seismic[3]));
-            Text(dc, x0 - 0.1 * w, y0 + 25,
-                 std::string(asian ? "1/2 Pae = " : "½ Pae = ") + fw::Format("%.1f", in.m_factorForcePerLength * 0.5 * F.seismic[1]));
-            Text(dc, x0 - 0.1 * w + 15, y0 + 40, in.m_units == 0 ? "kN/m" : "lb/ft");
+            const std::string pir = "Pir = " + fw::Format("%.1f", in.m_factorForcePerLength * F.seismic[3]);
+            const std::string pae = std::string(asian ? "1/2 Pae = " : "½ Pae = ") +
+                                    fw::Format("%.1f", in.m_factorForcePerLength * 0.5 * F.seismic[1]);
+            // Large values end short of the mass width's value beside them.
+            const double widest = std::max(dc.GetTextExtent(pir).cx, dc.GetTextExtent(pae).cx);
+            const double left = std::min(x0 - 0.1 * w, x0 + 0.25 * hP - 0.05 * w - 4 - widest);
+            Text(dc, left, y0 + 5, pir);
+            Text(dc, left, y0 + 25, pae);
+            Text(dc, left + 15, y0 + 40, in.m_units == 0 ? "kN/m" : "lb/ft");
         }
     }
 

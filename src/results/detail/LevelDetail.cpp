@@ -487,7 +487,9 @@ void DrawLevelDetail(fw::DC& dc, const CQzApp& app, const CDetailFrame& v, Detai
             dc.SelectPen(PenOf(3, kYellow));
             Line(dc, xb, y0 - hq, xb + 50, y0 - hq - 50 * t);
             Triangle(dc, kYellow, {P(xb + 21, y0 - hq - 7 - 21 * t), P(xb, y0 - hq), P(xb + 21, y0 - hq + 7 - 21 * t)});
-            Text(dc, xb + 50, y0 - hq - 50 * t + 5, "Fq = " + fw::Format("%.1f", Fq) + unit, kYellow, kSoil);
+            dc.SetTextColor(kYellow);
+            dc.SetBkColor(kSoil);
+            fw::OutlinedTextOut(dc, T(xb + 50), T(y0 - hq - 50 * t + 5), "Fq = " + fw::Format("%.1f", Fq) + unit);
             dc.SelectPen(PenOf(1, fw::kBlack));
             Line(dc, xb + 20, y0 - 2 * hq, xb + 50, y0 - 2 * hq);
             Line(dc, xb + 20, y0 - hq, xb + 50, y0 - hq);

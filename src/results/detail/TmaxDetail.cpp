@@ -288,7 +288,8 @@ void DrawTmaxDetail(fw::DC& dc, const CQzApp& app, const TmaxView& v, const Deta
     int row = 0;
     auto legend = [&](const char* text, fw::Color c) {
         ++row;
-        Text(dc, 0.7 * W, 0.03 * Hc * row, text, c);
+        dc.SetTextColor(c);
+        fw::LegibleTextOut(dc, T(0.7 * W), T(0.03 * Hc * row), text);
     };
     const double offset = loads.structureOffset * s;
     const double pi180 = 3.1415926535 / 180.0;

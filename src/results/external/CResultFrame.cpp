@@ -166,7 +166,15 @@ void CResultFrame::OnCalculator() { results::tables::StartCalculator(); }
 
 bool CResultFrame::OnExcel() { return fw::ExportGridTable(m_grid, theApp().m_dataFolder); }
 
-bool CResultFrame::OnPrintTable() { return fw::PrintGridTable(m_grid, m_info.printTitle, theApp().m_documentPath); }
+bool CResultFrame::OnPrintTable()
+{
+    // The title says which view of the table went to paper: the one whose push button is down.
+    std::string title(m_info.printTitle);
+    const std::pair<int, const char*> views[] = {{1528, " (Static)"}, {1529, " (Seismic)"}, {1530, " (Prevailing)"}};
+    for (const auto& [id, name] : views)
+        if (const fw::Control* c = GetDlgItem(id); c && c->Kind() == fw::ControlKind::Radio && c->GetCheck() == fw::BST_CHECKED) title += name;
+    return fw::PrintGridTable(m_grid, title, theApp().m_documentPath);
+}
 
 void CResultFrame::OnSoil()
 {

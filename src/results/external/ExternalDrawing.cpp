@@ -332,7 +332,7 @@ void LegendText(fw::DC& dc, Legend& lg, const Geo& g, const std::string& text, f
     ++lg.row;
     dc.SetTextColor(c);
     dc.SetBkColor(kGrey);
-    Text(dc, 0.52 * g.W + lg.ox, 0.03 * g.Hc * lg.row + lg.oyLater, text);
+    fw::LegibleTextOut(dc, T(0.52 * g.W + lg.ox), T(0.03 * g.Hc * lg.row + lg.oyLater), text);
 }
 
 void DrawSurcharge(fw::DC& dc, const ExternalDrawingValues& v, const WallPicture& p, const Geo& g, Legend& lg)
@@ -350,7 +350,7 @@ void DrawSurcharge(fw::DC& dc, const ExternalDrawingValues& v, const WallPicture
     }
     dc.SetTextColor(kYellow);
     dc.SetBkColor(kGrey);
-    Text(dc, 0.58 * W + ox, 0.03 * Hc * lg.row + oy, "Uniform surcharge");
+    fw::OutlinedTextOut(dc, T(0.58 * W + ox), T(0.03 * Hc * lg.row + oy), "Uniform surcharge");
 
     const double pStep = 0.014 * W;
     // A window without width gives no step: no arrows rather than no end.

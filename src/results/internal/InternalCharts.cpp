@@ -58,9 +58,9 @@ void DrawPrescribedChart(fw::DC& dc, const PrescribedChart& c)
     const fw::Pen pen0 = dc.SelectPen(P(fw::kBlack));
 
     const double x0 = 0.52 * W, y0 = (c.metal ? 0.315 : 0.3056) * H, h = 0.15 * H;
-    const double titleY = (c.metal ? 0.027 : 0.0262) * H;
+    const double titleY = (c.metal ? 0.027 : 0.0262) * H, titleH = (c.metal ? 0.049 : 0.046) * H;
     const std::string what = c.cdr ? "CDR" : "Fs-overall";
-    Title(dc, 0.4 * W, titleY, 0.584 * W, (c.metal ? 0.049 : 0.046) * H, 0.41 * W,
+    Title(dc, 0.4 * W, titleY, 0.584 * W, titleH, 0.41 * W,
           "Prescribed vs. actual " + what + (c.seismic ? " for SEISMIC loading" : " for STATIC loading"));
 
     // Legend.
@@ -108,7 +108,10 @@ void DrawPrescribedChart(fw::DC& dc, const PrescribedChart& c)
         return;
     }
     const double sP = h / pMax;
-    const double sA = dMax >= 0.00001 ? 1.6 * h / dMax : 1.6 * h;
+    // The tallest bar rises 1.6 h above the prescribed level, or less where
+    // that would reach the title band: it stops a little below the band.
+    const double rise = std::min(1.6 * h, y0 - (titleY + titleH) - 0.012 * H);
+    const double sA = dMax >= 0.00001 ? rise / dMax : rise;
     auto level = [&](double a) { return a < pMax ? y0 + h - a * sP : y0 - (a - pMax) * sA; };
 
     const double b = 0.4 * W / (n + 3);

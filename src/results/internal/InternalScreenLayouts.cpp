@@ -9,7 +9,15 @@ namespace {
 using enum fw::ControlKind;
 using namespace fw::st;
 
-#define KOLV_CHART_SCREEN_CONTROLS(NAME)                                                                   \
+// How much wider than 450 units the DESIGN screens are: their grids hold
+// eleven columns (metal) whose headings need more than the first width.
+constexpr int kDesignWider = 10;
+constexpr int kMetalWider = 35;
+constexpr int kMetalTableWider = 16;
+
+// X: dialog units the screen is wider than 450, for a grid whose columns
+// need more room; the chart keeps its share of the width.
+#define KOLV_CHART_SCREEN_CONTROLS(NAME, X)                                                                 \
     {1679, PictureButton, "SOIL1", {7, 7, 47, 20}},                                                         \
     {1681, PictureButton, "LOAD_FACT", {62, 7, 47, 20}},                                                   \
     {2790, Button, "Calculated CDR", {114, 7, 56, 20}},                                                     \
@@ -24,10 +32,10 @@ using namespace fw::st;
     {1841, Static, "CLICK  <-  to view a larger table below", {35, 128, 56, 24}, Multiline},               \
     {2346, Static, NAME, {7, 84, 125, 8}},                                                                  \
     {1857, PictureButton, "CALCULATOR", {135, 92, 33, 24}},                                                 \
-    {-1, Frame, "", {180, 7, 263, 162}},                                                                    \
-    {1781, Static, "Prescribed\nFs-overall", {184, 75, 34, 18}, Multiline},                                 \
-    {2418, Static, "Prescribed\nCDR", {184, 75, 34, 18}, Multiline | Hidden},                               \
-    {-1, Static, "L a y e r     N u m b e r", {279, 151, 79, 8}},                                           \
+    {-1, Frame, "", {180 + (X)*2/5, 7, 263 + (X)*3/5, 162}},                                                                 \
+    {1781, Static, "Prescribed\nFs-overall", {184 + (X)*2/5, 75, 34, 18}, Multiline},                              \
+    {2418, Static, "Prescribed\nCDR", {184 + (X)*2/5, 75, 34, 18}, Multiline | Hidden},                            \
+    {-1, Static, "L a y e r     N u m b e r", {279 + (X)*5/8, 151, 79, 8}},                                        \
     {-1, Frame, "", {17, 278, 1, 9}},                                                                       \
     {-1, Frame, "", {17, 286, 9, 1}},                                                                       \
     {-1, Frame, "", {26, 280, 120, 22}},                                                                    \
@@ -35,14 +43,14 @@ using namespace fw::st;
     {1792, PictureButton, "NOTE", {7, 52, 47, 15}},                                                      \
     {2384, PictureButton, "PRINT_TABLE", {167, 282, 12, 10}},                                               \
     {2383, PictureButton, "EXCEL", {189, 282, 12, 10}},                                                     \
-    {1528, Radio, "Sta&tic Results", {320, 282, 66, 15}, Group | Auto},                                     \
-    {1529, Radio, "Seis&mic Results", {252, 282, 66, 15}, Auto},                                            \
-    {2365, GridControl, "", {7, 173, 437, 106}},                                                            \
-    {fw::IDOK, DefButton, "&RETURN", {393, 282, 50, 15}},
+    {1528, Radio, "Sta&tic Results", {320 + (X), 282, 66, 15}, Group | Auto},                                  \
+    {1529, Radio, "Seis&mic Results", {252 + (X), 282, 66, 15}, Auto},                                         \
+    {2365, GridControl, "", {7, 173, 437 + (X), 106}},                                                         \
+    {fw::IDOK, DefButton, "&RETURN", {393 + (X), 282, 50, 15}},
 
-const fw::ControlTemplate kDesignControls[] = {KOLV_CHART_SCREEN_CONTROLS("IDD_INTERNAL_STABILITY")};
-const fw::ControlTemplate kAnalysisControls[] = {KOLV_CHART_SCREEN_CONTROLS("IDD_INTERNAL_STABILITY_A")};
-const fw::ControlTemplate kMetalControls[] = {KOLV_CHART_SCREEN_CONTROLS("IDD_INTERNAL_STABIL_METAL")};
+const fw::ControlTemplate kDesignControls[] = {KOLV_CHART_SCREEN_CONTROLS("IDD_INTERNAL_STABILITY", kDesignWider)};
+const fw::ControlTemplate kAnalysisControls[] = {KOLV_CHART_SCREEN_CONTROLS("IDD_INTERNAL_STABILITY_A", 0)};
+const fw::ControlTemplate kMetalControls[] = {KOLV_CHART_SCREEN_CONTROLS("IDD_INTERNAL_STABIL_METAL", kMetalWider)};
 #undef KOLV_CHART_SCREEN_CONTROLS
 
 #define KOLV_TABLE_CONTROLS(NAME)                                                                          \
@@ -138,7 +146,7 @@ const fw::ControlTemplate kMetalAControls[] = {
 };
 
 #define KOLV_METAL_TABLE_CONTROLS(NAME)                                                                    \
-    {2365, GridControl, "", {7, 7, 456, 252}},                                                              \
+    {2365, GridControl, "", {7, 7, 456 + kMetalTableWider, 252}},                                                           \
     {-1, Frame, "", {26, 262, 110, 22}},                                                                    \
     {1519, Static, "", {32, 265, 95, 16}, Center | Multiline},                                              \
     {1857, PictureButton, "CALCULATOR", {145, 262, 33, 24}},                                                \
@@ -146,7 +154,7 @@ const fw::ControlTemplate kMetalAControls[] = {
     {2383, PictureButton, "EXCEL", {218, 262, 12, 10}},                                                     \
     {1528, Radio, "Sta&tic Results", {286, 278, 70, 15}, Group | Auto},                                     \
     {1529, Radio, "Seis&mic Results", {214, 278, 70, 15}, Auto},                                            \
-    {fw::IDOK, DefButton, "&RETURN", {384, 279, 50, 14}},                                                   \
+    {fw::IDOK, DefButton, "&RETURN", {384 + kMetalTableWider, 279, 50, 14}},                                                \
     {2346, Static, NAME, {240, 267, 153, 8}},
 
 const fw::ControlTemplate kMetalATableControls[] = {KOLV_METAL_TABLE_CONTROLS("IDD_INTERNAL_STABIL_METAL_A_TABLE")};
@@ -158,10 +166,10 @@ const fw::ControlTemplate kMetalTableControls[] = {KOLV_METAL_TABLE_CONTROLS("ID
 const fw::DialogTemplate kInternalStabilMetalATemplate{
     498, "IDD_INTERNAL_STABIL_METAL_A", "  Internal Stability", {0, 0, 473, 301}, {"Arial", 8}, kMetalAControls};
 const fw::DialogTemplate kInternalStabilMetalATableTemplate{
-    499, "IDD_INTERNAL_STABIL_METAL_A_TABLE", "Internal Stability -- extended table", {0, 0, 470, 300}, {"Arial", 8},
+    499, "IDD_INTERNAL_STABIL_METAL_A_TABLE", "Internal Stability -- extended table", {0, 0, 470 + kMetalTableWider, 300}, {"Arial", 8},
     kMetalATableControls};
 const fw::DialogTemplate kInternalStabilMetalTableTemplate{
-    496, "IDD_INTERNAL_STABIL_METAL_TABLE", "  Internal stability  --  extended table", {0, 0, 470, 300},
+    496, "IDD_INTERNAL_STABIL_METAL_TABLE", "  Internal stability  --  extended table", {0, 0, 470 + kMetalTableWider, 300},
     {"Arial", 8}, kMetalTableControls};
 
 const fw::DialogTemplate kInternalStabilityStiffATemplate{
@@ -172,11 +180,11 @@ const fw::DialogTemplate kInternalStabilityStiffATableTemplate{
     {0, 0, 570, 301}, {"Arial", 8}, kStiffTableControls};
 
 const fw::DialogTemplate kInternalStabilityTemplate{
-    301, "IDD_INTERNAL_STABILITY", "  Internal Stability", {0, 0, 450, 303}, {"Arial", 8}, kDesignControls};
+    301, "IDD_INTERNAL_STABILITY", "  Internal Stability", {0, 0, 450 + kDesignWider, 303}, {"Arial", 8}, kDesignControls};
 const fw::DialogTemplate kInternalStabilityATemplate{
     386, "IDD_INTERNAL_STABILITY_A", "  Internal Stability", {0, 0, 450, 303}, {"Arial", 8}, kAnalysisControls};
 const fw::DialogTemplate kInternalStabilMetalTemplate{
-    495, "IDD_INTERNAL_STABIL_METAL", "  Internal Stability", {50, 15, 450, 303}, {"Arial", 8}, kMetalControls};
+    495, "IDD_INTERNAL_STABIL_METAL", "  Internal Stability", {50, 15, 450 + kMetalWider, 303}, {"Arial", 8}, kMetalControls};
 const fw::DialogTemplate kInternalStabilityTableTemplate{
     414, "IDD_INTERNAL_STABILITY_TABLE", "  Internal stability  --  extended table", {0, 0, 450, 300}, {"Arial", 8},
     kTableControls};

@@ -86,7 +86,7 @@ const fw::DialogTemplate kMetalTemplate{501, "IDD_PULLOUT_METAL_SYNERGY", "  Pul
 
 const ResultFrameInfo kGeoInfo{"Pullout", 2370, "Pullout Results", ResultFamily::Internal, true,
                                "CPulloutSynergyTable"};
-const ResultFrameInfo kMetalInfo{"Pullout", 2370, "Pullout Results", ResultFamily::InternalMetal, true,
+const ResultFrameInfo kMetalInfo{"  Pullout and Total Length", 2370, "Pullout Results", ResultFamily::InternalMetal, true,
                                  "CPulloutMetalSynergyTable"};
 
 bool Method56(int m) { return m == METHOD_AASHTO_2017 || m == METHOD_STIFFNESS_2020; }

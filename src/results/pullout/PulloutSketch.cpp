@@ -235,7 +235,19 @@ void DrawPulloutSketch(fw::DC& dc, const CQzApp& app, const PulloutSketchOptions
     dc.SelectFont(small);
     dc.SetTextColor(fw::RGB(0, 0, 255));
     dc.SetBkColor(fw::RGB(192, 192, 192));
-    dc.TextOut(I(x0 - 40), I(y0 - Hp / 2), fw::Format("%.2f", Hs));
+    // Beside the highlighted layer's tension label the height moves to the
+    // middle of the longer free part of its dimension line.
+    double heightTop = y0 - Hp / 2;
+    const int layers = std::clamp(app.m_layoutLayerCount, 0, 100);
+    if (highlight >= 0 && highlight < layers) {
+        const double line = dc.GetTextExtent("0").cy;
+        const double tensionTop = y0 - app.m_intElevation[highlight] * f * s - 5;
+        if (heightTop < tensionTop + line + 2 && tensionTop < heightTop + line + 2) {
+            const double above = tensionTop - yT, below = y0 - (tensionTop + line);
+            heightTop = above > below ? yT + (above - line) / 2 : tensionTop + line + (below - line) / 2;
+        }
+    }
+    dc.TextOut(I(x0 - 40), I(heightTop), fw::Format("%.2f", Hs));
 
     // 4. The layers: in front of the line of maximum tension thin, behind it
     // the resisting length thick; the highlighted one with its tension.
@@ -331,8 +343,7 @@ void DrawPulloutSketch(fw::DC& dc, const CQzApp& app, const PulloutSketchOptions
         }
         dc.SetTextColor(fw::RGB(255, 255, 0));
         dc.SetBkColor(fw::RGB(192, 192, 192));
-        dc.TextOut(I(0.51 * W), I(0.03 * H + 0.036 * H),
-                   metal ? "Uniform surcharge" : "Uniform dead load surcharge");
+        fw::OutlinedTextOut(dc, I(0.51 * W), I(0.03 * H + 0.036 * H), metal ? "Uniform surcharge" : "Uniform dead load surcharge");
         const double sp = 0.014 * W;
         // A zero step would never leave the loop.
         if (sp > 0.0) {
@@ -362,7 +373,7 @@ void DrawPulloutSketch(fw::DC& dc, const CQzApp& app, const PulloutSketchOptions
             dc.SelectFont(dc.PointFont(80, "MS Sans Serif"));
             dc.SetTextColor(c);
             dc.SetBkColor(fw::RGB(192, 192, 192));
-            dc.TextOut(I(0.43 * W), I(0.03 * H * row + 0.046 * H), text);
+            fw::LegibleTextOut(dc, I(0.43 * W), I(0.03 * H * row + 0.046 * H), text);
         };
         const double offX = kind.offsetX * f * s, shift = kind.abutment ? app.m_abutD * f : 0.0;
         const auto vertical = [&](double D, double B, double Y, bool footing, fw::Color shaft) {

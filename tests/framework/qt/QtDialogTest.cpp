@@ -374,7 +374,7 @@ TEST(QtDialog, MessageBoxAndFileDialogAnswerWithTheButtonAndPathChosen)
 {
     QtSession s;
     s.OnMessageBox([](QMessageBox& box) {
-        EXPECT_EQ(box.windowTitle(), "KOLV - ");
+        EXPECT_EQ(box.windowTitle(), "KOLV"); // the caption "KOLV - " without its dangling dash
         EXPECT_EQ(box.icon(), QMessageBox::Question);
         EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::No)); // MB_DEFBUTTON2
         LeftClick(box.button(QMessageBox::Yes));

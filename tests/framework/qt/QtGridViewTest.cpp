@@ -6,7 +6,9 @@
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/Dialog.h"
+#include "support/TestEnv.h"
 
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -104,6 +106,59 @@ TEST(QtGridView, ShowsHeadersSpansChecksAndColoursAndSendsEditsThroughTheModel)
         kolv::test::LeftClick(s.Backend().ControlWidget(d, fw::IDOK));
     });
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+}
+
+// A table of thirty layers under two header rows, "LAYER #" cut to three
+// characters by its width.
+class LongTable : public fw::Dialog {
+public:
+    LongTable() : fw::Dialog(layout::kTemplate) {}
+    bool OnInitDialog() override
+    {
+        fw::Grid& g = *GetDlgItem(1300)->GetGrid();
+        g.SetColHeaderRows(2);
+        g.SetMaxCols(2);
+        g.SetMaxRows(30);
+        g.AddCellSpan(0, g.HeaderRow(0), 1, 2);
+        g.SetCellText(0, g.HeaderRow(0), "LAYER #");
+        g.SetCellText(1, g.HeaderRow(0), "Total Required, L");
+        g.SetCellText(1, g.HeaderRow(1), "[m]");
+        g.SetColWidth(0, 3);
+        g.SetColWidth(1, 6);
+        for (int r = 1; r <= 30; ++r) g.SetCellText(1, r, std::to_string(r));
+        return fw::Dialog::OnInitDialog();
+    }
+};
+
+TEST(QtGridView, HeadingsShowWholeAndStayWhileTheRowsScrollUnderThem)
+{
+    QtSession s;
+    LongTable dlg;
+    s.OnDialog("IDD_TEST_TABLE", [&](QWidget& w, fw::Dialog& d) {
+        auto* view = dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, 1300));
+        ASSERT_NE(view, nullptr);
+        // The columns take the longest word of their headings, the rows the
+        // lines of their wrapped headings; data rows the font's height.
+        const QFontMetrics fm(view->font());
+        EXPECT_GE(view->columnWidth(0), fm.horizontalAdvance("LAYER") + fw::qt::kCellMarginX);
+        EXPECT_GE(view->columnWidth(1), fm.horizontalAdvance("Required,") + fw::qt::kCellMarginX);
+        EXPECT_EQ(view->rowHeight(5), fm.height() + 4);
+        EXPECT_TRUE(kolv::test::UnreadableTexts(w).empty()) << ::testing::PrintToString(kolv::test::UnreadableTexts(w));
+        // Scrolled to the end: the first data rows have gone up, the headings stay on top.
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+        kolv::test::ProcessEvents();
+        EXPECT_LT(view->rowViewportPosition(view->TableRow(1)), 0);
+        QTableView* fixed = nullptr;
+        for (auto* t : view->findChildren<QTableView*>())
+            if (t != view && t->isVisible()) fixed = t;
+        ASSERT_NE(fixed, nullptr);
+        EXPECT_EQ(fixed->geometry().top(), view->viewport()->geometry().top());
+        EXPECT_EQ(fixed->height(), view->rowHeight(0) + view->rowHeight(1));
+        EXPECT_EQ(fixed->model()->index(0, 1).data().toString(), "Total Required, L");
+        EXPECT_TRUE(view->grab().save(QString::fromStdString(kolv::test::OutputDir() + "/qt_grid_scrolled.png")));
+        d.EndDialog(fw::IDOK);
+    });
+    dlg.DoModal();
 }
 
 } // namespace

@@ -1,6 +1,12 @@
 #include "framework/qt/QtSession.h"
 
+#include "framework/gfx/RecordingDC.h"
+#include "framework/qt/GridView.h"
+#include "framework/qt/QtWindows.h"
+#include "framework/grid/Grid.h"
+#include "framework/ui/Control.h"
 #include "framework/ui/Dialog.h"
+#include "support/DrawingLabels.h"
 
 #include <QApplication>
 #include <QAbstractScrollArea>
@@ -18,6 +24,10 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+
+#include <memory>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -205,11 +215,111 @@ std::string ControlName(QWidget& w)
     return name;
 }
 
+// The header rows of a grid as they are painted: each cell's text wrapped
+// on whole words inside its cell (its span) at the rows' heights. A word
+// wider than its cell is split or cut; lines below the cell are lost.
+// The verdict columns (STATUS, the CDR and Fs ratios) must show without
+// scrolling at the grid's own size.
+void CheckGrid(fw::qt::GridView& view, std::vector<std::string>& faults)
+{
+    const fw::Grid& grid = view.Model();
+    const QFontMetrics fm(view.font());
+    const int descent = fm.lineSpacing() - fm.ascent();
+    std::vector<int> left(static_cast<size_t>(view.columnCount()), 0);
+    for (int c = 0, x = 0; c < view.columnCount(); ++c) {
+        left[static_cast<size_t>(c)] = x;
+        if (!view.isColumnHidden(c)) x += view.columnWidth(c);
+    }
+    static const QRegularExpression verdict("\\b(STATUS|Status|CDR|Fs|FS)\\b");
+    const int headers = std::min(grid.ColHeaderRows(), view.rowCount());
+    for (int r = 0; r < headers; ++r) {
+        const int modelRow = grid.HeaderRow(r);
+        for (int c = 0; c < view.columnCount(); ++c) {
+            if (view.isColumnHidden(c)) continue;
+            const fw::CellSpan* span = grid.SpanAt(c, modelRow);
+            if (span && (span->col != c || span->row != modelRow)) continue; // covered by its span's first cell
+            const QTableWidgetItem* it = view.item(r, c);
+            const QString text = it ? it->text() : QString();
+            if (text.trimmed().isEmpty()) continue;
+            const int cols = span ? span->cols : 1, rows = span ? span->rows : 1;
+            int w = 0, h = 0;
+            for (int k = c; k < c + cols && k < view.columnCount(); ++k)
+                if (!view.isColumnHidden(k)) w += view.columnWidth(k);
+            for (int k = r; k < r + rows && k < view.rowCount(); ++k) h += view.rowHeight(k);
+            const QRect area = QRect(0, 0, w, h).adjusted(fw::qt::kCellMarginX / 2, fw::qt::kCellMarginY / 2, -fw::qt::kCellMarginX / 2, -fw::qt::kCellMarginY / 2); // as the cells are painted
+            const QString shown = QString(text).replace('\n', ' ');
+            for (const QString& word : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+                if (fm.horizontalAdvance(word) > area.width()) {
+                    faults.push_back(Fault("heading split inside a word", fm.horizontalAdvance(word), area.width(), word + " in " + shown));
+                    break;
+                }
+            const int needed = fm.boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, text).height() - descent;
+            if (needed > area.height()) faults.push_back(Fault("heading lost below its row", needed, area.height(), shown));
+            if (c > 0 && verdict.match(text).hasMatch()) {
+                const int right = left[static_cast<size_t>(c)] + w;
+                if (right > view.viewport()->width())
+                    faults.push_back(Fault("verdict column out of sight", right, view.viewport()->width(), shown));
+            }
+        }
+    }
+}
+
+// What a window's drawing shows, recorded by painting it once more into a
+// recording device of the canvas's size; null when nothing shows.
+std::unique_ptr<fw::RecordingDC> RecordDrawing(fw::qt::Surface& surface)
+{
+    fw::Window* model = surface.Model();
+    QWidget& canvas = surface.Canvas();
+    if (!model || !canvas.isVisible() || canvas.size().isEmpty()) return nullptr;
+    fw::RecordingDC::DeviceInfo info;
+    info.width = canvas.width();
+    info.height = canvas.height();
+    auto dc = std::make_unique<fw::RecordingDC>(info);
+    {
+        fw::qt::QtBackend::Suppress quiet(surface.Backend().SuppressCounter());
+        model->InvalidateRect(fw::Rect{0, 0, info.width, info.height});
+    }
+    model->PaintOnly(*dc);
+    return dc;
+}
+
+// The drawings of a window and of the windows inside it.
+std::vector<fw::qt::Surface*> Surfaces(QWidget& window)
+{
+    std::vector<fw::qt::Surface*> all;
+    if (auto* s = dynamic_cast<fw::qt::Surface*>(&window)) all.push_back(s);
+    for (QWidget* w : window.findChildren<QWidget*>())
+        if (auto* s = dynamic_cast<fw::qt::Surface*>(w); s && w->isVisible()) all.push_back(s);
+    return all;
+}
+
+// A picture button shows a picture, never its resource name in place of a
+// picture the program lacks. Only where the test gave the program's
+// pictures: without them every button shows its name.
+void CheckPictureButton(QWidget& w, fw::qt::Surface& surface, std::vector<std::string>& faults)
+{
+    auto* dlg = dynamic_cast<fw::Dialog*>(surface.Model());
+    const QVariant id = w.property("fwControlId");
+    if (!dlg || !id.isValid() || !surface.Backend().HasPictures()) return;
+    fw::Control* c = dlg->GetDlgItem(id.toInt());
+    if (!c || c->Kind() != fw::ControlKind::PictureButton) return;
+    if (!surface.Backend().HasPicture(c->FaceName(fw::ButtonFace::Up)))
+        faults.push_back("picture button shows its resource name: " + c->PictureName());
+}
+
 } // namespace
 
 std::vector<std::string> UnreadableTexts(QWidget& dialog)
 {
     std::vector<std::string> faults;
+    for (auto* grid : dialog.findChildren<fw::qt::GridView*>())
+        if (grid->isVisible()) CheckGrid(*grid, faults);
+    if (auto* surface = dynamic_cast<fw::qt::Surface*>(&dialog))
+        for (QWidget* w : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible() && qobject_cast<QAbstractButton*>(w)) CheckPictureButton(*w, *surface, faults);
+    for (fw::qt::Surface* surface : Surfaces(dialog))
+        if (const auto dc = RecordDrawing(*surface))
+            for (const std::string& f : UnreadableLabels(*dc, fw::Rect{0, 0, dc->Info().width, dc->Info().height})) faults.push_back("drawing: " + f);
     const QRect inside = dialog.rect();
     for (QWidget* w : dialog.findChildren<QWidget*>()) {
         // A control of no size shows nothing (the first screen's OK that only Enter reaches).
@@ -248,6 +358,17 @@ std::vector<std::string> UnreadableTexts(QWidget& dialog)
             if (box->geometry().intersects(w->geometry()) && !box->geometry().contains(w->geometry()))
                 faults.push_back("across the edge of " + ControlName(*box) + ": " + ControlName(*w));
     }
+    return faults;
+}
+
+std::vector<std::string> FaintTexts(QWidget& window)
+{
+    std::vector<std::string> faults;
+    for (fw::qt::Surface* surface : Surfaces(window))
+        if (const auto dc = RecordDrawing(*surface)) {
+            const QColor paper = surface->Canvas().palette().color(QPalette::Window);
+            for (const std::string& f : FaintLabels(*dc, fw::RGB(paper.red(), paper.green(), paper.blue()))) faults.push_back("drawing: " + f);
+        }
     return faults;
 }
 

@@ -61,7 +61,18 @@ private:
 // overlap (edits, buttons, combos, lists, grids, static texts with text;
 // group boxes and frames surround others and are left out). Each fault
 // names the text, or the class of a control without one.
+//
+// Grids: a heading (wrapped on whole words at its cell's width) with a word
+// wider than its cell or lines below its rows' height; a verdict column
+// (STATUS, CDR, Fs) that needs scrolling to reach at the grid's own size.
+// Picture buttons that show their resource name (where the test gave the
+// backend pictures). The window's drawing, recorded: labels that run into
+// each other, leave the window or lie over the title band, and shapes that
+// reach into the title band.
 std::vector<std::string> UnreadableTexts(QWidget& dialog);
+// Labels of the window's drawing too faint against what lies under them
+// (contrast below 3:1).
+std::vector<std::string> FaintTexts(QWidget& window);
 
 // --- the user's hands: real Qt events sent to the widgets ---
 void LeftClick(QWidget* w);

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -132,6 +133,28 @@ TEST_F(FreeBody, ForcesOfTheStaticView)
     const std::string svg = kolv::test::OutputDir() + "/results/bearing";
     std::filesystem::create_directories(svg);
     EXPECT_TRUE(dc->WriteSvg(svg + "/free_body_static.svg"));
+}
+
+// Large seismic thrusts on a short drawing: "Pir = 105.6" and "½ Pae = 39.1"
+// end short of the mass width's value beside them instead of running into it.
+TEST_F(FreeBody, LargeSeismicThrustsStayClearOfTheMassWidth)
+{
+    view.m_view = 1;
+    app.m_designMethod = METHOD_AASHTO_2002;
+    app.m_seismicThrustDesign[3] = 105.6; // Pir
+    app.m_seismicThrustDesign[1] = 78.2;  // Pae: half is 39.1
+    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{560, 420}}) {
+        SCOPED_TRACE(w);
+        const auto dc = Draw(w, h);
+        const fw::RecordedItem* mass = dc->FindText("3.00");
+        ASSERT_NE(mass, nullptr);
+        for (const char* label : {"Pir = 105.6", "½ Pae = 39.1"}) {
+            const fw::RecordedItem* t = dc->FindText(label);
+            ASSERT_NE(t, nullptr) << label;
+            const bool apart = t->rect.right <= mass->rect.left || t->rect.bottom <= mass->rect.top || mass->rect.bottom <= t->rect.top;
+            EXPECT_TRUE(apart) << label << " ends at " << t->rect.right << ", the mass width begins at " << mass->rect.left;
+        }
+    }
 }
 
 TEST_F(FreeBody, SeismicViewByMethod)

@@ -527,10 +527,13 @@ TEST_F(ExternalScreensTest, ExcelAndPrintTakeTheWholeGridWithItsTitle)
     ASSERT_NE(service.LastJob(), nullptr);
     const std::vector<std::string> texts = service.LastJob()->pages[0]->Texts();
     EXPECT_NE(std::find_if(texts.begin(), texts.end(),
-                           [](const std::string& t) { return t.rfind("Summary of Direct Sliding Results  on  ", 0) == 0; }),
+                           [](const std::string& t) { return t.rfind("Summary of Direct Sliding Results (Static)  on  ", 0) == 0; }),
               texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Not saved, yet"), texts.end());
-    EXPECT_NE(std::find(texts.begin(), texts.end(), longName), texts.end());
+    // The long name whole, wrapped between its words in its cell.
+    std::string printed;
+    for (const std::string& t : texts) printed += t + " ";
+    EXPECT_NE(printed.find(longName), std::string::npos) << printed;
 }
 
 TEST_F(ExternalScreensTest, SharedButtonsOpenTheirDialogsByTheRules)

@@ -148,10 +148,12 @@ TEST(InternalCharts, PrescribedChartRedAtEqualityGreenAbove)
     EXPECT_EQ(bars[0]->brush.color, kRed);
     EXPECT_EQ(bars[1]->brush.color, kGreen);
     // y0 = 0.3056 x 600 = 183.36, h = 90: the prescribed level of the
-    // largest prescribed value is y0 itself; 2.0 with D max 0.5 lies at
-    // y0 - 0.5 x 1.6 h / 0.5 = 39.36.
+    // largest prescribed value is y0 itself. The tallest bar would rise
+    // 1.6 h = 144, but the title band ends at (0.0262 + 0.046) x 600 = 43.32
+    // and the bar stops 0.012 x 600 = 7.2 below it: it rises 183.36 - 50.52
+    // = 132.84, so 2.0 with D max 0.5 lies at 50.52.
     EXPECT_EQ(bars[1]->points[0].y, 183);
-    EXPECT_EQ(bars[1]->points[1].y, 39);
+    EXPECT_EQ(bars[1]->points[1].y, 50);
     EXPECT_TRUE(dc.WriteSvg(Svg("prescribed_chart")));
 }
 

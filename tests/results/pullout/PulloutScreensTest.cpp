@@ -318,7 +318,7 @@ TEST_F(PulloutScreensTest, ExcelHoldsTheCurrentViewAndPrintCarriesTitleAndFooter
     ASSERT_NE(service.LastJob(), nullptr);
     const std::vector<std::string> texts = service.LastJob()->pages[0]->Texts();
     EXPECT_NE(std::find_if(texts.begin(), texts.end(),
-                           [](const std::string& t) { return t.rfind("Pullout Results  on  ", 0) == 0; }),
+                           [](const std::string& t) { return t.rfind("Pullout Results (Seismic)  on  ", 0) == 0; }),
               texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Not saved, yet"), texts.end());
 }

@@ -169,7 +169,7 @@ TEST_F(SynergyScreensTest, MetalScreenShowsTheDividedTmaxAndZeroDemandsAsNotAppl
     app.m_pulloutCdrStaticAnalysis[0] = results::kUnboundedRatio;
     Open<CPulloutMetalSynergy>("CPulloutMetalSynergy", "IDD_PULLOUT_METAL_SYNERGY",
                                [&](CPulloutMetalSynergy& dlg, Driver& d) {
-                                   EXPECT_EQ(dlg.GetWindowText(), "Pullout -- AASHTO 2017-2020");
+                                   EXPECT_EQ(dlg.GetWindowText(), "  Pullout and Total Length -- AASHTO 2017-2020");
                                    EXPECT_FALSE(d.IsVisible(2792));
                                    const fw::Grid& g = dlg.Sheet().Grid();
                                    EXPECT_EQ(g.CellText(1, -1000), "Metal Mats");
@@ -284,7 +284,7 @@ TEST_F(SynergyScreensTest, ExtendedTableFromLargeTableWithItsThresholdsAndPrintT
     ASSERT_NE(service.LastJob(), nullptr);
     const std::vector<std::string> texts = service.LastJob()->pages[0]->Texts();
     EXPECT_NE(std::find_if(texts.begin(), texts.end(),
-                           [](const std::string& t) { return t.rfind("Pullout Results  on  ", 0) == 0; }),
+                           [](const std::string& t) { return t.rfind("Pullout Results (Seismic)  on  ", 0) == 0; }),
               texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Not saved, yet"), texts.end());
 }

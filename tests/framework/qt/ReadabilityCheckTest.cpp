@@ -1,0 +1,159 @@
+// The readability check itself: it sees a cut heading, a verdict column out
+// of sight, a picture button without its picture and crowded or faint
+// labels in a drawing, and finds nothing in the same screen laid out well.
+
+#include "framework/gfx/RecordingDC.h"
+#include "framework/grid/Grid.h"
+#include "framework/qt/GridView.h"
+#include "framework/qt/QtSession.h"
+#include "framework/ui/Control.h"
+#include "framework/ui/Dialog.h"
+#include "framework/ui/Ids.h"
+#include "support/DrawingLabels.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using kolv::test::QtSession;
+
+namespace layout {
+using enum fw::ControlKind;
+const fw::ControlTemplate kControls[] = {
+    {1300, GridControl, "", {5, 100, 250, 60}},
+    {1301, PictureButton, "NO_SUCH_PICTURE", {5, 165, 16, 14}},
+    {fw::IDOK, DefButton, "&OK", {200, 165, 50, 14}},
+};
+const fw::DialogTemplate kTemplate{901, "IDD_TEST_READABLE", "Checks", {0, 0, 260, 185}, {}, kControls};
+} // namespace layout
+
+// A result screen in miniature: a title band over a bar and two labels,
+// and a table whose last column is the verdict. `broken` lays it out badly.
+class Screen : public fw::Dialog {
+public:
+    explicit Screen(bool broken);
+    bool OnInitDialog() override
+    {
+        fw::Grid& g = *GetDlgItem(1300)->GetGrid();
+        g.SetColHeaderRows(2);
+        g.SetMaxCols(3);
+        g.SetMaxRows(3);
+        g.SetVisibleRows(3);
+        g.SetCellText(1, g.HeaderRow(0), "Minimum Prescribed");
+        g.SetCellText(2, g.HeaderRow(0), "Total Required, L");
+        g.SetCellText(3, g.HeaderRow(0), "STATUS");
+        g.AddCellSpan(3, g.HeaderRow(0), 1, 2);
+        g.AddCellSpan(1, g.HeaderRow(0), 1, 2);
+        g.SetColWidth(0, 3);
+        g.SetColWidth(1, 12);
+        g.SetColWidth(2, 18);
+        // Four characters: the grid widens the column to "STATUS".
+        g.SetColWidth(3, 4);
+        g.SetCellText(2, g.HeaderRow(1), m_broken ? "" : "[m]");
+        if (!m_broken) GetDlgItem(1301)->ShowWindow(fw::SW_HIDE);
+        return fw::Dialog::OnInitDialog();
+    }
+
+private:
+    static const fw::EventEntry kEvents[];
+    void OnPaint(fw::DC& dc)
+    {
+        dc.FillSolidRect(fw::Rect{0, 0, 390, 160}, fw::RGB(200, 220, 240));
+        dc.FillSolidRect(fw::Rect{150, 2, 380, 22}, fw::RGB(128, 128, 128));
+        dc.SetBkMode(fw::BkMode::Transparent);
+        dc.SetTextColor(fw::kWhite);
+        dc.TextOut(160, 4, "Results");
+        // A bar of the chart: from the axis at 140 up to 30 (broken: into the band).
+        dc.FillSolidRect(fw::Rect{300, m_broken ? 10 : 30, 320, 140}, fw::RGB(0, 0, 160));
+        dc.SetTextColor(m_broken ? fw::RGB(255, 255, 0) : fw::kBlack);
+        dc.TextOut(70, 60, "Fq = 21.7 kN/m");
+        dc.TextOut(m_broken ? 80 : 70, m_broken ? 64 : 90, "Strip load");
+        if (m_broken) dc.TextOut(370, 120, "3.25 m");
+    }
+    bool m_broken;
+};
+const fw::EventEntry Screen::kEvents[] = {fw::On<Screen>::Paint(&Screen::OnPaint)};
+Screen::Screen(bool broken) : fw::Dialog(layout::kTemplate, kEvents), m_broken(broken) {}
+
+std::vector<std::string> Check(bool broken)
+{
+    QtSession s;
+    s.Backend().SetBitmapProvider([](std::string_view) { return fw::Bitmap{}; }); // the program has none of its pictures
+    Screen dlg(broken);
+    std::vector<std::string> faults;
+    s.OnDialog("IDD_TEST_READABLE", [&](QWidget& w, fw::Dialog& d) {
+        if (broken) {
+            // The grid widens a column to its heading's longest word and heightens
+            // the header rows to their texts: cut them back by hand.
+            auto* view = dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, 1300));
+            ASSERT_NE(view, nullptr);
+            view->setColumnWidth(1, 40);
+            view->setColumnWidth(2, 60);
+            view->setRowHeight(0, 16);
+            view->setRowHeight(1, 16);
+            view->setColumnWidth(3, 400); // STATUS past the right edge
+        }
+        faults = kolv::test::UnreadableTexts(w);
+        for (const std::string& f : kolv::test::FaintTexts(w)) faults.push_back(f);
+        d.EndDialog(fw::IDOK);
+    });
+    dlg.DoModal();
+    return faults;
+}
+
+bool Has(const std::vector<std::string>& faults, const std::string& start, const std::string& part)
+{
+    return std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.rfind(start, 0) == 0 && f.find(part) != std::string::npos; });
+}
+
+TEST(ReadabilityCheck, FindsCutHeadingsHiddenVerdictsMissingPicturesAndCrowdedLabels)
+{
+    const std::vector<std::string> faults = Check(true);
+    const std::string all = ::testing::PrintToString(faults);
+    EXPECT_TRUE(Has(faults, "heading split inside a word", "Prescribed")) << all;
+    EXPECT_TRUE(Has(faults, "heading lost below its row", "Total Required, L")) << all;
+    EXPECT_TRUE(Has(faults, "verdict column out of sight", "STATUS")) << all;
+    EXPECT_TRUE(Has(faults, "picture button shows its resource name", "NO_SUCH_PICTURE")) << all;
+    EXPECT_TRUE(Has(faults, "drawing: labels overlap", "\"Fq = 21.7 kN/m\" and \"Strip load\"")) << all;
+    EXPECT_TRUE(Has(faults, "drawing: label leaves the drawing's frame", "3.25 m")) << all;
+    EXPECT_TRUE(Has(faults, "drawing: a shape reaches into the title band", "")) << all;
+    EXPECT_TRUE(Has(faults, "drawing: label too faint", "Fq = 21.7 kN/m")) << all;
+}
+
+TEST(ReadabilityCheck, FindsNothingWhereEverythingReads)
+{
+    const std::vector<std::string> faults = Check(false);
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+}
+
+// Yellow on light blue reads only with its dark outline.
+TEST(ReadabilityCheck, AnOutlinedLightLabelReadsOnALightGround)
+{
+    fw::RecordingDC dc;
+    dc.FillSolidRect(fw::Rect{0, 0, 400, 100}, fw::RGB(166, 202, 240));
+    dc.SetBkMode(fw::BkMode::Transparent);
+    dc.SetTextColor(fw::RGB(255, 255, 0));
+    dc.TextOut(10, 10, "Uniform surcharge");
+    fw::OutlinedTextOut(dc, 10, 50, "Fq = 21.7 kN/m");
+    const std::vector<std::string> faults = kolv::test::FaintLabels(dc);
+    ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+    EXPECT_NE(faults[0].find("Uniform surcharge"), std::string::npos);
+    EXPECT_TRUE(kolv::test::UnreadableLabels(dc, fw::Rect{0, 0, 400, 100}).empty()) << "the outline is one label with its text";
+}
+
+TEST(ReadabilityCheck, ContrastRatioFollowsTheWcagFormula)
+{
+    // Black on white is (1 + 0.05) / (0 + 0.05) = 21; equal colours 1.
+    EXPECT_NEAR(kolv::test::ContrastRatio(fw::kBlack, fw::kWhite), 21.0, 1e-9);
+    EXPECT_NEAR(kolv::test::ContrastRatio(fw::RGB(90, 90, 90), fw::RGB(90, 90, 90)), 1.0, 1e-9);
+    // Pure yellow: L = 0.2126 + 0.7152 = 0.9278; on white 1.05 / 0.9778 = 1.07.
+    EXPECT_NEAR(kolv::test::ContrastRatio(fw::RGB(255, 255, 0), fw::kWhite), 1.05 / 0.9778, 1e-3);
+}
+
+} // namespace

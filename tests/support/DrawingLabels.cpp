@@ -1,0 +1,250 @@
+#include "support/DrawingLabels.h"
+
+#include "framework/gfx/FontMetrics.h"
+#include "framework/gfx/RecordingDC.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <optional>
+
+namespace kolv::test {
+
+namespace {
+
+struct Box {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    double Width() const { return right - left; }
+    double Height() const { return bottom - top; }
+};
+
+Box ToBox(const fw::Rect& r) { return {double(r.left), double(r.top), double(r.right), double(r.bottom)}; }
+
+// How far two boxes run into each other in each direction (negative: apart).
+std::pair<double, double> Overlap(const Box& a, const Box& b)
+{
+    return {std::min(a.right, b.right) - std::max(a.left, b.left), std::min(a.bottom, b.bottom) - std::max(a.top, b.top)};
+}
+
+bool Inside(const Box& inner, const Box& outer, double slack)
+{
+    return inner.left >= outer.left - slack && inner.top >= outer.top - slack && inner.right <= outer.right + slack &&
+           inner.bottom <= outer.bottom + slack;
+}
+
+// The box a text's letters take on the device, turned with its font.
+Box LabelBox(const fw::RecordedItem& t)
+{
+    const Box cell = ToBox(t.rect);
+    if (t.font.escapement % 3600 == 0 || t.points.empty()) return cell;
+    const double a = t.font.escapement / 10.0 * std::numbers::pi / 180.0;
+    const double ox = t.points[0].x, oy = t.points[0].y;
+    Box b{1e18, 1e18, -1e18, -1e18};
+    for (double x : {cell.left, cell.right})
+        for (double y : {cell.top, cell.bottom}) {
+            // Counter-clockwise on a device whose y runs down.
+            const double dx = x - ox, dy = y - oy;
+            const double rx = ox + dx * std::cos(a) + dy * std::sin(a);
+            const double ry = oy - dx * std::sin(a) + dy * std::cos(a);
+            b = {std::min(b.left, rx), std::min(b.top, ry), std::max(b.right, rx), std::max(b.bottom, ry)};
+        }
+    return b;
+}
+
+bool Filled(const fw::RecordedItem& it)
+{
+    switch (it.kind) {
+    case fw::ItemKind::FillRect: return it.brush.style != fw::BrushStyle::Null;
+    case fw::ItemKind::Rectangle:
+    case fw::ItemKind::Polygon:
+    case fw::ItemKind::Ellipse:
+    case fw::ItemKind::Pie: return it.brush.style == fw::BrushStyle::Solid;
+    default: return false;
+    }
+}
+
+Box ShapeBox(const fw::RecordedItem& it)
+{
+    if (it.kind != fw::ItemKind::Polygon) return ToBox(it.rect);
+    Box b{1e18, 1e18, -1e18, -1e18};
+    for (const fw::Point& p : it.points) b = {std::min(b.left, double(p.x)), std::min(b.top, double(p.y)), std::max(b.right, double(p.x)), std::max(b.bottom, double(p.y))};
+    return b;
+}
+
+bool Covers(const fw::RecordedItem& it, double x, double y)
+{
+    if (it.kind == fw::ItemKind::Polygon) {
+        bool in = false;
+        const auto& p = it.points;
+        for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
+            if ((p[i].y > y) != (p[j].y > y) && x < double(p[j].x - p[i].x) * (y - p[i].y) / double(p[j].y - p[i].y) + p[i].x) in = !in;
+        return in;
+    }
+    const Box b = ToBox(it.rect);
+    return x >= b.left && x < b.right && y >= b.top && y < b.bottom;
+}
+
+std::string Quote(const std::string& text) { return "\"" + text.substr(0, 40) + "\""; }
+
+double Luminance(fw::Color c)
+{
+    auto channel = [](std::uint8_t v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+
+bool Blank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
+
+// The boxes of a level text's words: the spaces between them are room a
+// subscript or another label may use.
+std::vector<Box> WordBoxes(const fw::RecordedItem& t, const Box& box)
+{
+    if (t.font.escapement % 3600 != 0 || t.textWidth <= 0) return {box};
+    std::vector<Box> words;
+    const double scale = (box.right - box.left) / t.textWidth; // the cell's rounding
+    size_t start = std::string::npos;
+    for (size_t i = 0; i <= t.text.size(); ++i) {
+        const bool space = i == t.text.size() || t.text[i] == ' ';
+        if (!space && start == std::string::npos) start = i;
+        if (space && start != std::string::npos) {
+            const double l = fw::gfx::TextWidthPixels(t.font, std::string_view(t.text).substr(0, start)) * scale;
+            const double r = fw::gfx::TextWidthPixels(t.font, std::string_view(t.text).substr(0, i)) * scale;
+            words.push_back({box.left + l, box.top, box.left + r, box.bottom});
+            start = std::string::npos;
+        }
+    }
+    return words.empty() ? std::vector<Box>{box} : words;
+}
+
+struct Label {
+    size_t index;
+    Box box;
+    std::optional<fw::Color> outline; // a copy in another colour drawn just before, around the letters
+};
+
+// The labels of a drawing; the copies of an outlined text, a pixel or two
+// around the last one drawn, are one label.
+std::vector<Label> Labels(const std::vector<fw::RecordedItem>& items)
+{
+    std::vector<Label> labels;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const fw::RecordedItem& t = items[i];
+        if (t.kind != fw::ItemKind::Text || Blank(t.text)) continue;
+        const Box box = LabelBox(t);
+        bool merged = false;
+        for (Label& l : labels)
+            if (items[l.index].text == t.text && std::abs(l.box.left - box.left) <= 2 && std::abs(l.box.top - box.top) <= 2) {
+                if (items[l.index].textColor != t.textColor) l.outline = items[l.index].textColor;
+                l.index = i;
+                l.box = box;
+                merged = true;
+                break;
+            }
+        if (!merged) labels.push_back({i, box, std::nullopt});
+    }
+    return labels;
+}
+
+} // namespace
+
+double ContrastRatio(fw::Color a, fw::Color b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::vector<std::string> UnreadableLabels(const fw::RecordingDC& dc, const fw::Rect& frameRect)
+{
+    std::vector<std::string> faults;
+    const auto& items = dc.Items();
+    const Box frame = ToBox(frameRect);
+
+    const std::vector<Label> labels = Labels(items);
+
+    // The frame a label must stay in: the drawing's own, narrowed by a clip.
+    for (const Label& l : labels) {
+        const fw::RecordedItem& t = items[l.index];
+        Box within = frame;
+        if (t.clipped) {
+            const Box clip = ToBox(t.clip);
+            within = {std::max(within.left, clip.left), std::max(within.top, clip.top), std::min(within.right, clip.right), std::min(within.bottom, clip.bottom)};
+        }
+        if (!Inside(l.box, within, 1.0)) faults.push_back("label leaves the drawing's frame: " + Quote(t.text));
+    }
+    for (size_t i = 0; i < labels.size(); ++i)
+        for (size_t j = i + 1; j < labels.size(); ++j) {
+            bool overlap = false;
+            for (const Box& a : WordBoxes(items[labels[i].index], labels[i].box))
+                for (const Box& b : WordBoxes(items[labels[j].index], labels[j].box)) {
+                    const auto [w, h] = Overlap(a, b);
+                    overlap = overlap || (w > 2 && h > 2);
+                }
+            if (overlap) faults.push_back("labels overlap: " + Quote(items[labels[i].index].text) + " and " + Quote(items[labels[j].index].text));
+        }
+
+    // The title band: a filled strip across the top holding a text.
+    std::optional<Box> band;
+    for (const fw::RecordedItem& it : items) {
+        if (it.kind != fw::ItemKind::FillRect && it.kind != fw::ItemKind::Rectangle) continue;
+        if (!Filled(it)) continue;
+        const Box b = ToBox(it.rect);
+        if (b.top > frame.top + 0.1 * frame.Height() || b.Height() > 0.1 * frame.Height() || b.Width() < 0.3 * frame.Width()) continue;
+        const bool titled = std::any_of(labels.begin(), labels.end(), [&](const Label& l) { return Inside(l.box, b, 1.0); });
+        if (titled) {
+            band = b;
+            break;
+        }
+    }
+    if (band) {
+        for (const Label& l : labels) {
+            const auto [w, h] = Overlap(l.box, *band);
+            if (w > 0 && h > 1 && !Inside(l.box, *band, 1.0)) faults.push_back("label over the title band: " + Quote(items[l.index].text));
+        }
+        for (const fw::RecordedItem& it : items) {
+            if (!Filled(it)) continue;
+            const Box b = ShapeBox(it);
+            if (Inside(*band, b, 0.0) || Inside(b, *band, 0.0)) continue; // the band itself, or what holds it
+            const auto [w, h] = Overlap(b, *band);
+            if (w > 0 && h > 1) faults.push_back("a shape reaches into the title band");
+        }
+    }
+
+    return faults;
+}
+
+std::vector<std::string> FaintLabels(const fw::RecordingDC& dc, fw::Color paper)
+{
+    std::vector<std::string> faults;
+    const auto& items = dc.Items();
+    const std::vector<Label> labels = Labels(items);
+    // Contrast of each label against what lies under its middle: its
+    // outline, its own opaque background, or the last filled shape there.
+    for (const Label& l : labels) {
+        const fw::RecordedItem& t = items[l.index];
+        fw::Color under = paper;
+        if (l.outline) {
+            under = *l.outline;
+        } else if (t.bkMode == fw::BkMode::Opaque) {
+            under = t.bkColor;
+        } else {
+            const double x = (l.box.left + l.box.right) / 2, y = (l.box.top + l.box.bottom) / 2;
+            for (size_t i = l.index; i-- > 0;)
+                if (Filled(items[i]) && Covers(items[i], x, y)) {
+                    under = items[i].brush.color;
+                    break;
+                }
+        }
+        const double ratio = ContrastRatio(t.textColor, under);
+        if (ratio < 3.0) {
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "%.1f", ratio);
+            faults.push_back("label too faint (contrast " + std::string(buf) + ":1): " + Quote(t.text));
+        }
+    }
+    return faults;
+}
+
+} // namespace kolv::test
