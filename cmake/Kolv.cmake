@@ -22,6 +22,42 @@ function(kolv_module name)
   endif()
 endfunction()
 
+# The test programs share one precompiled header: GoogleTest, the design
+# state and the standard headers most tests include, made once in
+# kolv_test_pch and reused by every test target (CI builds on 2 cores).
+# A reused header is only valid under the same code-generation flags, so
+# every test target and the maker compile alike: -fPIC as Qt asks for,
+# one test-data define. ccache must be told to trust the header it cannot
+# preprocess; its other settings stay as configured.
+set(KOLV_TEST_PCH_HEADERS
+  <gtest/gtest.h> "${PROJECT_SOURCE_DIR}/src/state/CQzApp.h"
+  <algorithm> <cmath> <filesystem> <fstream> <functional> <memory> <string> <vector>)
+
+function(kolv_test_flags name)
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests" "${PROJECT_SOURCE_DIR}/src")
+  target_compile_definitions(${name} PRIVATE KOLV_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
+  # Test code is glue around the program's libraries, which keep their own
+  # optimisation: -Og compiles it in well under half the time of -O2 and
+  # debugs better.
+  target_compile_options(${name} PRIVATE -fPIC $<$<NOT:$<CONFIG:Debug>>:-Og>)
+  if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+    set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER
+      "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;${CMAKE_CXX_COMPILER_LAUNCHER}")
+  endif()
+endfunction()
+
+function(kolv_test_pch)
+  if(TARGET kolv_test_pch)
+    return()
+  endif()
+  set(source "${PROJECT_BINARY_DIR}/kolv_test_pch.cpp")
+  file(CONFIGURE OUTPUT "${source}" CONTENT "// Makes the precompiled header of the test programs.\n")
+  add_library(kolv_test_pch OBJECT "${source}")
+  target_link_libraries(kolv_test_pch PRIVATE GTest::gtest)
+  kolv_test_flags(kolv_test_pch)
+  target_precompile_headers(kolv_test_pch PRIVATE ${KOLV_TEST_PCH_HEADERS})
+endfunction()
+
 # kolv_tests(NAME DIRS dir... [DEPS target...])
 #   One GoogleTest executable of every .cpp in the listed test folders
 #   (relative to tests/), linked with the shared test main, registered
@@ -38,8 +74,9 @@ function(kolv_tests name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} kolv_test_main GTest::gtest GTest::gmock)
-  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
-  target_compile_definitions(${name} PRIVATE KOLV_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
+  kolv_test_flags(${name})
+  kolv_test_pch()
+  target_precompile_headers(${name} REUSE_FROM kolv_test_pch)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
     PROPERTIES ENVIRONMENT "KOLV_TEST_OUTPUT=${PROJECT_BINARY_DIR}/test-output")
