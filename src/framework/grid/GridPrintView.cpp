@@ -10,6 +10,22 @@
 
 namespace fw {
 
+std::string GridButtonText(const Grid& grid, int col, int row)
+{
+    if (grid.IsHeaderRow(row) || !grid.CellText(col, row).empty()) return {};
+    const CellStyle style = grid.StyleAt(col, row);
+    return style.type == CellType::Button && style.picture ? style.picture->text : std::string();
+}
+
+namespace {
+// The text shown in a printed cell.
+std::string PrintedText(const Grid& grid, int col, int row)
+{
+    std::string text = grid.DisplayText(col, row);
+    return text.empty() ? GridButtonText(grid, col, row) : text;
+}
+} // namespace
+
 namespace {
 
 constexpr std::string_view kCodes[] = {"/date", "/time", "/c", "/n", "/p"};
@@ -145,7 +161,7 @@ void GridPrintView::ComputeLayout(DC& dc, const PrintInfo& info)
         for (int c : m_cols) {
             const CellSpan* s = m_grid.SpanAt(c, row);
             if (s && (s->rows > 1 || s->col != c || s->row != row)) continue; // tall spans are settled below
-            lines = std::max(lines, SplitLines(m_grid.DisplayText(c, row)).size());
+            lines = std::max(lines, SplitLines(PrintedText(m_grid, c, row)).size());
         }
         return int(lines) * m_lineHeight + 2 * m_padY;
     };
@@ -156,7 +172,7 @@ void GridPrintView::ComputeLayout(DC& dc, const PrintInfo& info)
     // A span over several rows needs room for its lines; the last row takes the rest.
     for (const CellSpan& s : m_grid.Spans()) {
         if (s.rows < 2) continue;
-        int need = int(SplitLines(m_grid.DisplayText(s.col, s.row)).size()) * m_lineHeight + 2 * m_padY;
+        int need = int(SplitLines(PrintedText(m_grid, s.col, s.row)).size()) * m_lineHeight + 2 * m_padY;
         int have = 0;
         int* last = nullptr;
         for (int r = s.row; r <= s.LastRow(); ++r) {
@@ -240,7 +256,7 @@ void GridPrintView::DrawCell(DC& dc, int col, int row, const Rect& r)
     dc.Rectangle(r);
 
     const CellStyle style = m_grid.StyleAt(col, row);
-    const std::string text = m_grid.DisplayText(col, row);
+    const std::string text = PrintedText(m_grid, col, row);
     if (!header && col > 0 && style.type == CellType::CheckBox) {
         const int side = std::max(2, m_lineHeight * 2 / 3);
         const int x = (r.left + r.right - side) / 2, y = (r.top + r.bottom - side) / 2;

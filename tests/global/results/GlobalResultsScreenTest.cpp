@@ -18,12 +18,20 @@
 #include "global/search/GlobalSearchDialogs.h"
 #include "global/input/CGlobalReSearchGrid.h"
 #include "global/input/CGlobalReSearchGridDeep.h"
+#include "framework/core/RecordingLauncher.h"
+#include "framework/print/PrintService.h"
+#include "framework/print/RecordingPrintService.h"
 #include "state/CQzApp.h"
 #include "support/TestEnv.h"
+#include "support/WorkbookCells.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <map>
 #include <string>
 #include <vector>
@@ -600,6 +608,103 @@ TEST_F(GlobalResultsScreens, DisplayOpenersUseTheAgreedNames)
     EXPECT_EQ(names(calls[2]), fieldDeep);
     EXPECT_EQ(names(calls[3]), display);
     EXPECT_EQ(names(calls[4]), all);
+}
+
+// --- tables out ---
+
+std::string Unzipped(const std::string& workbook)
+{
+    std::string out;
+    const std::string command = "unzip -p '" + workbook + "' xl/worksheets/sheet1.xml xl/sharedStrings.xml";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return out;
+    char buf[4096];
+    size_t n = 0;
+    while ((n = fread(buf, 1, sizeof buf, pipe.get())) > 0) out.append(buf, n);
+    return out;
+}
+
+// Each EXCEL button writes its own table: the layer table its titles and
+// layer 1's Fs, the toe table its one row, the deep table its points.
+TEST_F(GlobalResultsScreens, EachTableToItsWorkbook)
+{
+    fw::RecordingLauncher launcher;
+    fw::ScopedLauncher scoped{launcher};
+    const std::string folder = kolv::test::MakeTempDir("global-results-export");
+    S().OnFileDialog(folder + "/layers");
+    S().OnFileDialog(folder + "/toe");
+    S().OnFileDialog(folder + "/deep");
+    S().OnDialog("IDD_GLOBAL_RESULTS", [&](Driver& d) {
+        d.Click(2383);
+        d.Click(2385);
+        d.Click(2387);
+        d.Click(fw::IDOK);
+    });
+    fw::OpenDialog("CGlobalResults");
+    const std::string layers = Unzipped(folder + "/layers.xlsx");
+    for (const char* text : {"LAYER #", "Slip Circle Emerges at :", "Prescribed factor of safety = 1.30", "Negative Fs"})
+        EXPECT_NE(layers.find(text), std::string::npos) << text;
+    EXPECT_TRUE(kolv::test::HasNumberCell(layers, "1.3")) << "layer 1's Fs as a number";
+    EXPECT_TRUE(kolv::test::HasNumberCell(layers, "6.4"));
+    const std::string toe = Unzipped(folder + "/toe.xlsx");
+    EXPECT_TRUE(kolv::test::HasNumberCell(toe, "1.5"));
+    EXPECT_EQ(toe.find("LAYER #"), std::string::npos);
+    const std::string deep = Unzipped(folder + "/deep.xlsx");
+    for (const char* text : {"POINT #", "Not executed", "Minimum static Fs"})
+        EXPECT_NE(deep.find(text), std::string::npos) << text;
+    EXPECT_TRUE(kolv::test::HasNumberCell(deep, "1.25"));
+    EXPECT_EQ(launcher.Calls().size(), 3u);
+}
+
+// A workbook that cannot be written is told with its reason; nothing opens.
+TEST_F(GlobalResultsScreens, FailedExportIsTold)
+{
+    fw::RecordingLauncher launcher;
+    fw::ScopedLauncher scoped{launcher};
+    S().OnFileDialog(std::string("/nonexistent-folder/deep"));
+    S().OnAnyMessageBox(fw::IDOK);
+    S().OnDialog("IDD_GLOBAL_RESULTS_D", [&](Driver& d) {
+        d.Click(2383);
+        d.Click(fw::IDOK);
+    });
+    fw::OpenDialog("CGlobalResultsDeep");
+    ASSERT_EQ(S().MessageTexts().size(), 1u);
+    EXPECT_NE(S().MessageTexts()[0].find("/nonexistent-folder/deep.xlsx"), std::string::npos) << S().MessageTexts()[0];
+    EXPECT_TRUE(launcher.Calls().empty());
+}
+
+// PRINT_TABLE prints each table under its title, the project's path below.
+TEST_F(GlobalResultsScreens, EachTablePrintedUnderItsTitle)
+{
+    fw::RecordingPrintService service;
+    fw::ScopedPrintService scopedPrint{service};
+    theApp().m_documentPath = "/projects/north.kolv";
+    auto printed = [&](const char* title, const char* cell) {
+        ASSERT_NE(service.LastJob(), nullptr);
+        const std::vector<std::string> texts = service.LastJob()->pages[0]->Texts();
+        const std::string head = std::string(title) + "  on  ";
+        EXPECT_NE(std::find_if(texts.begin(), texts.end(), [&](const std::string& t) { return t.rfind(head, 0) == 0; }),
+                  texts.end())
+            << title;
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "/projects/north.kolv"), texts.end());
+        EXPECT_NE(std::find(texts.begin(), texts.end(), cell), texts.end()) << cell;
+    };
+    for (int id : {2384, 2386, 2388}) {
+        S().OnDialog("IDD_GLOBAL_RESULTS", [&](Driver& d) {
+            d.Click(id);
+            d.Click(fw::IDOK);
+        });
+        fw::OpenDialog("CGlobalResults");
+        if (id == 2384) printed("Global Results of Circles Emerging at the Face", "6.40");
+        if (id == 2386) printed("Global Results of Circles Emerging at the Face", "1.500");
+        if (id == 2388) printed("Global Results of Deep Seated Circles", "1.250");
+    }
+    S().OnDialog("IDD_GLOBAL_RESULTS_D", [&](Driver& d) {
+        d.Click(2384);
+        d.Click(fw::IDOK);
+    });
+    fw::OpenDialog("CGlobalResultsDeep");
+    printed("Global Results of Deep Seated Circles", "1.600");
 }
 
 } // namespace
