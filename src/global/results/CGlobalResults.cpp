@@ -24,9 +24,10 @@ using enum fw::ControlKind;
 using namespace fw::st;
 using D = CGlobalResults;
 const fw::ControlTemplate kControls[] = {
-    {-1, Static, "R E S U L T S    O F   C I R C L E S   E M E R G I N G   A T   F A C E", {159, 4, 220, 8}},
-    {D::kGridLayers, GridControl, "", {7, 14, 487, 108}},
-    {1792, PictureButton, "NOTE", {450, 16, 27, 20}},
+    {-1, Static, "R E S U L T S    O F   C I R C L E S   E M E R G I N G   A T   F A C E", {130, 4, 280, 8}, Center},
+    // Narrower than its frame so that NOTE sits beside it, covering no cell.
+    {D::kGridLayers, GridControl, "", {7, 14, 458, 108}},
+    {1792, PictureButton, "NOTE", {467, 16, 27, 20}},
     {2384, PictureButton, "PRINT_TABLE", {54, 123, 12, 10}},
     {2383, PictureButton, "EXCEL", {69, 123, 12, 10}},
     {D::kToe, Button, "Toe", {7, 134, 20, 11}},
@@ -139,7 +140,7 @@ void CGlobalResults::SetUpLayerTable()
     header(11, 2, "Single Run");
     const std::string unit = results::tables::LengthUnit(app.m_unitSystem);
     for (int col = 1; col <= 7; ++col) header(col, 4, unit);
-    const double widths[] = {7, 7, 6, 6, 7, 7, 7, 7, 3, 20, 6};
+    const double widths[] = {7, 7, 6, 6, 7, 7, 7, kFsWidth, kStatusWidth, 20, 6};
     for (int col = 1; col <= 11; ++col) g.SetColWidth(col, widths[col - 1]);
     g.SetProp203(11);
     g.SetProp204(5);
@@ -152,7 +153,7 @@ void CGlobalResults::SetUpLayerTable()
 void CGlobalResults::SetUpToeTable()
 {
     CSpread_7065& g = m_gridToe;
-    const double widths[] = {6, 6, 7, 7, 7, 7, 3, 20, 6};
+    const double widths[] = {6, 6, 7, 7, 7, kFsWidth, kStatusWidth, 20, 6};
     for (int col = 1; col <= 9; ++col) g.SetColWidth(col, widths[col - 1]);
     g.SetTypeHAlign(kCentred);
     g.SetProp203(9);

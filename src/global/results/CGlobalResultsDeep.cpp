@@ -22,7 +22,7 @@ const fw::ControlTemplate kControls[] = {
     {-1, Frame, "", {68, 169, 9, 1}},
     {-1, Frame, "", {77, 163, 125, 22}},
     {-1, Static, "Click on numeral buttons to", {91, 165, 96, 9}, Center},
-    {-1, Static, "view detailed intermediate results", {82, 173, 114, 8}, Center},
+    {-1, Static, "view detailed intermediate results", {82, 174, 114, 8}, Center},
     {1857, PictureButton, "CALCULATOR", {7, 135, 33, 24}},
     {D::kKhStatement, Static, "", {7, 190, 267, 16}, Multiline},
     {2346, Static, "IDD_GLOBAL_RESULTS_D", {314, 202, 88, 8}},

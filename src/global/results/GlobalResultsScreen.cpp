@@ -166,7 +166,7 @@ void GlobalResultsScreen::SetUpDeepTable(int visibleRows)
     results::tables::PutHeader(g, 7, HeaderRow(0), app.m_mode == MODE_DESIGN ? "STATUS" : "N/A");
     results::tables::PutHeader(g, 8, HeaderRow(0), "Calculated Fs :");
     results::tables::PutHeader(g, 9, HeaderRow(0), "Single Run");
-    const double widths[] = {6, 6, 7, 7, 7, 7, 3, 20, 6};
+    const double widths[] = {6, 6, 7, 7, 7, kFsWidth, kStatusWidth, 20, 6};
     for (int col = 1; col <= 9; ++col) g.SetColWidth(col, widths[col - 1]);
     g.SetProp203(9);
     g.SetProp204(visibleRows);

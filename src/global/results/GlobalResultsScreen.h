@@ -46,6 +46,9 @@ public:
 
     static constexpr int kGridDeep = 2378, kStatic = 1528, kSeismic = 1529, kKhStatement = 2137;
     static constexpr int kViewAll = 2134, kCallDxf = 2306;
+    // Widths in characters of the Fs and STATUS columns: wide enough for
+    // "Calculated" and "STATUS" on one line.
+    static constexpr double kFsWidth = 8, kStatusWidth = 4.5;
 
 protected:
     GlobalResultsScreen(const fw::DialogTemplate& t, bool combined);

@@ -612,18 +612,6 @@ TEST_F(GlobalResultsScreens, DisplayOpenersUseTheAgreedNames)
 
 // --- tables out ---
 
-std::string Unzipped(const std::string& workbook)
-{
-    std::string out;
-    const std::string command = "unzip -p '" + workbook + "' xl/worksheets/sheet1.xml xl/sharedStrings.xml";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return out;
-    char buf[4096];
-    size_t n = 0;
-    while ((n = fread(buf, 1, sizeof buf, pipe.get())) > 0) out.append(buf, n);
-    return out;
-}
-
 // Each EXCEL button writes its own table: the layer table its titles and
 // layer 1's Fs, the toe table its one row, the deep table its points.
 TEST_F(GlobalResultsScreens, EachTableToItsWorkbook)
@@ -641,15 +629,15 @@ TEST_F(GlobalResultsScreens, EachTableToItsWorkbook)
         d.Click(fw::IDOK);
     });
     fw::OpenDialog("CGlobalResults");
-    const std::string layers = Unzipped(folder + "/layers.xlsx");
+    const std::string layers = kolv::test::UnzippedSheet(folder + "/layers.xlsx");
     for (const char* text : {"LAYER #", "Slip Circle Emerges at :", "Prescribed factor of safety = 1.30", "Negative Fs"})
         EXPECT_NE(layers.find(text), std::string::npos) << text;
     EXPECT_TRUE(kolv::test::HasNumberCell(layers, "1.3")) << "layer 1's Fs as a number";
     EXPECT_TRUE(kolv::test::HasNumberCell(layers, "6.4"));
-    const std::string toe = Unzipped(folder + "/toe.xlsx");
+    const std::string toe = kolv::test::UnzippedSheet(folder + "/toe.xlsx");
     EXPECT_TRUE(kolv::test::HasNumberCell(toe, "1.5"));
     EXPECT_EQ(toe.find("LAYER #"), std::string::npos);
-    const std::string deep = Unzipped(folder + "/deep.xlsx");
+    const std::string deep = kolv::test::UnzippedSheet(folder + "/deep.xlsx");
     for (const char* text : {"POINT #", "Not executed", "Minimum static Fs"})
         EXPECT_NE(deep.find(text), std::string::npos) << text;
     EXPECT_TRUE(kolv::test::HasNumberCell(deep, "1.25"));
