@@ -5,7 +5,6 @@
 #include "global/results/CGlobalResults.h"
 #include "global/results/CGlobalResultsDeep.h"
 
-#include "app/AppPictures.h"
 #include "framework/gfx/DC.h"
 #include "framework/print/PrintService.h"
 #include "framework/qt/QtPrint.h"
@@ -44,11 +43,16 @@ std::string Folder()
     return folder;
 }
 
+// The picture buttons' faces: their names on grey, as the program draws them
+// from its own pictures.
 fw::qt::BitmapProvider Pictures()
 {
     return [](std::string_view name) -> fw::Bitmap {
-        const fw::Size size = AppPictureSize(name);
-        return fw::qt::RenderBitmap(size, [&](fw::DC& dc) { DrawAppPicture(name, dc, fw::Rect{0, 0, size.cx, size.cy}); });
+        const fw::Size size{64, 28};
+        return fw::qt::RenderBitmap(size, [&](fw::DC& dc) {
+            dc.FillSolidRect(fw::Rect{0, 0, size.cx, size.cy}, fw::RGB(192, 192, 192));
+            dc.TextOut(2, 6, std::string(name));
+        });
     };
 }
 
