@@ -661,6 +661,23 @@ TEST_F(GlobalResultsScreens, FailedExportIsTold)
     EXPECT_TRUE(launcher.Calls().empty());
 }
 
+// A printer that stops on the first page: the failure is told, once.
+TEST_F(GlobalResultsScreens, FailedPrintIsTold)
+{
+    fw::RecordingPrintService service;
+    service.failAtPage = 1;
+    fw::ScopedPrintService scopedPrint{service};
+    S().OnAnyMessageBox(fw::IDOK);
+    S().OnDialog("IDD_GLOBAL_RESULTS", [&](Driver& d) {
+        d.Click(2386);
+        d.Click(fw::IDOK);
+    });
+    fw::OpenDialog("CGlobalResults");
+    ASSERT_NE(service.LastJob(), nullptr);
+    EXPECT_EQ(service.LastJob()->result, fw::PrintResult::Failed);
+    EXPECT_EQ(S().MessageTexts().size(), 1u);
+}
+
 // PRINT_TABLE prints each table under its title, the project's path below.
 TEST_F(GlobalResultsScreens, EachTablePrintedUnderItsTitle)
 {
