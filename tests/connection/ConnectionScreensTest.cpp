@@ -168,18 +168,6 @@ TEST(ConnectionScreen, FromTheLayoutScreenAndStaticOnly)
     EXPECT_TRUE(tableShown);
 }
 
-std::string Unzipped(const std::string& workbook)
-{
-    std::string out;
-    const std::string command = "unzip -p '" + workbook + "' xl/worksheets/sheet1.xml xl/sharedStrings.xml";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return out;
-    char buf[4096];
-    size_t n = 0;
-    while ((n = fread(buf, 1, sizeof buf, pipe.get())) > 0) out.append(buf, n);
-    return out;
-}
-
 TEST(ConnectionScreen, ExcelAndPrint)
 {
     DesignWall();
@@ -196,7 +184,7 @@ TEST(ConnectionScreen, ExcelAndPrint)
         d.Click(fw::IDOK);
     });
     Open("CConnection", 1);
-    const std::string sheet = Unzipped(folder + "/conn.xlsx");
+    const std::string sheet = kolv::test::UnzippedSheet(folder + "/conn.xlsx");
     for (const char* text : {"LAYER #", "Fs Values at Connection", "Connection Pullout"})
         EXPECT_NE(sheet.find(text), std::string::npos) << text;
     // The values are numbers, shown as "4.500" and "25.000".

@@ -20,6 +20,7 @@
 #include "framework/qt/WindowCapture.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/Ids.h"
+#include "framework/qt/PdfPrinting.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
@@ -34,6 +35,9 @@
 #include <string>
 
 namespace {
+
+using kolv::test::PdfInsteadOfPrinter;
+using kolv::test::PdfText;
 
 using kolv::test::QtSession;
 
@@ -180,30 +184,6 @@ TEST_F(ResultTablesOnQt, EveryScreenShowsItsTextsWholeAndLeavesAPicture)
         sc.show();
         EXPECT_EQ(shown, 1);
     }
-}
-
-// Prints what the program asks to print into a PDF file instead of on a printer.
-class PdfInsteadOfPrinter final : public fw::PrintService {
-public:
-    explicit PdfInsteadOfPrinter(std::string path) : m_path(std::move(path)) {}
-    bool DoPreparePrinting(fw::PrintInfo&) override { return true; }
-    fw::PrintResult Print(fw::PrintableView& view, bool) override { return m_qt.PrintToPdf(view, m_path); }
-    fw::PrintResult Preview(fw::PrintableView& view) override { return m_qt.Preview(view); }
-    fw::PrintResult PrintToPdf(fw::PrintableView& view, const std::string& path) override { return m_qt.PrintToPdf(view, path); }
-    bool PrintSetup() override { return true; }
-    std::string LastError() const override { return m_qt.LastError(); }
-
-private:
-    std::string m_path;
-    fw::qt::QtPrintService m_qt;
-};
-
-std::string PdfText(const std::string& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf), QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
-    return p.readAllStandardOutput().toStdString();
 }
 
 TEST_F(ResultTablesOnQt, PrintTableButtonPrintsHeaderTableAndFooter)

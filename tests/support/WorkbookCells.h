@@ -4,9 +4,24 @@
 // (<c r="B4" s="3" t="s"><v>0</v></c>).
 
 #include <cctype>
+#include <cstdio>
+#include <memory>
 #include <string>
 
 namespace kolv::test {
+
+// The first sheet and the shared strings of a workbook, read by unzip.
+inline std::string UnzippedSheet(const std::string& workbook)
+{
+    std::string out;
+    const std::string command = "unzip -p '" + workbook + "' xl/worksheets/sheet1.xml xl/sharedStrings.xml";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return out;
+    char buf[4096];
+    size_t n = 0;
+    while ((n = fread(buf, 1, sizeof buf, pipe.get())) > 0) out.append(buf, n);
+    return out;
+}
 
 // True when the sheet holds a numeric cell of this value, as the workbook
 // writes it ("0.1667", "-0.1", "12").

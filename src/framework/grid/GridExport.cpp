@@ -7,6 +7,7 @@
 // everything else ("N/A", names, headings) is text.
 
 #include "framework/grid/Grid.h"
+#include "framework/grid/GridPrintView.h"
 
 #include "framework/core/Format.h"
 
@@ -82,7 +83,8 @@ private:
         for (int c = 0; c <= m_grid.MaxCols(); ++c) {
             const CellSpan* span = m_grid.SpanAt(c, row);
             if (span && (span->col != c || span->row != row)) continue; // covered by the merge
-            const std::string text = m_grid.CellText(c, row);
+            std::string text = m_grid.CellText(c, row);
+            if (text.empty()) text = GridButtonText(m_grid, c, row);
             const CellStyle style = m_grid.StyleAt(c, row);
             lxw_format* fmt = FormatFor(c, row);
             const bool data = !m_grid.IsHeaderRow(row);

@@ -10,6 +10,22 @@
 
 namespace fw {
 
+std::string GridButtonText(const Grid& grid, int col, int row)
+{
+    if (grid.IsHeaderRow(row) || !grid.CellText(col, row).empty()) return {};
+    const CellStyle style = grid.StyleAt(col, row);
+    return style.type == CellType::Button && style.picture ? style.picture->text : std::string();
+}
+
+namespace {
+// The text shown in a printed cell.
+std::string PrintedText(const Grid& grid, int col, int row)
+{
+    std::string text = grid.DisplayText(col, row);
+    return text.empty() ? GridButtonText(grid, col, row) : text;
+}
+} // namespace
+
 namespace {
 
 constexpr std::string_view kCodes[] = {"/date", "/time", "/c", "/n", "/p"};
@@ -207,7 +223,7 @@ void GridPrintView::ComputeLayout(DC& dc, const PrintInfo& info)
         int width = 0;
         for (int k = col; k <= (s ? s->LastCol() : col); ++k)
             if (const int at = indexOf(k); at < int(m_cols.size())) width += natWidth[size_t(at)];
-        return WrapLines(dc, m_grid.DisplayText(col, row), width - 2 * padX).size();
+        return WrapLines(dc, PrintedText(m_grid, col, row), width - 2 * padX).size();
     };
     auto rowHeight = [&](int row) {
         size_t lines = 1;
@@ -309,7 +325,7 @@ void GridPrintView::DrawCell(DC& dc, int col, int row, const Rect& r)
     dc.Rectangle(r);
 
     const CellStyle style = m_grid.StyleAt(col, row);
-    const std::string text = m_grid.DisplayText(col, row);
+    const std::string text = PrintedText(m_grid, col, row);
     if (!header && col > 0 && style.type == CellType::CheckBox) {
         const int side = std::max(2, m_lineHeight * 2 / 3);
         const int x = (r.left + r.right - side) / 2, y = (r.top + r.bottom - side) / 2;

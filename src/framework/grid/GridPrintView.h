@@ -32,6 +32,10 @@ struct PrintLine {
 
 std::vector<PrintLine> ExpandPrintCodes(std::string_view text, const PrintStamp& stamp, int page);
 
+// What a printed page or a workbook shows for a button cell of a data row
+// that holds no text of its own: its picture's text ("" for none).
+std::string GridButtonText(const Grid& grid, int col, int row);
+
 class GridPrintView final : public PrintableView {
 public:
     GridPrintView(const Grid& grid, PrintStamp stamp);

@@ -4,6 +4,7 @@
 #include "framework/qt/QtConvert.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QPainter>
@@ -41,12 +42,22 @@ public:
         button.state = QStyle::State_Enabled | QStyle::State_Raised;
         style->drawControl(QStyle::CE_PushButtonBevel, &button, painter, widget);
         if (face.size() < 3) return;
-        QFontMetrics metrics(painter->font());
+        painter->save();
+        // A picture wider than its cell is drawn in a smaller font, down to
+        // 6 points, as its bitmap would have been drawn to fit.
+        QFont font = painter->font();
+        const int room = button.rect.width() - 14;
+        if (font.pointSizeF() <= 0) font.setPointSizeF(QFontInfo(font).pointSizeF());
+        for (qreal size = font.pointSizeF(); size > 6.0 && QFontMetrics(font).horizontalAdvance(face[0]) > room;) {
+            size = std::max<qreal>(6.0, size - 0.5);
+            font.setPointSizeF(size);
+        }
+        painter->setFont(font);
+        QFontMetrics metrics(font);
         const int w = std::min(button.rect.width() - 6, metrics.horizontalAdvance(face[0]) + 8);
         const int h = std::min(button.rect.height() - 4, metrics.height() + 2);
         QRect picture(0, 0, std::max(w, 1), std::max(h, 1));
         picture.moveCenter(button.rect.center());
-        painter->save();
         painter->fillRect(picture, QColor(face[2]));
         painter->setPen(QColor(face[1]));
         painter->drawText(picture, Qt::AlignCenter, face[0]);

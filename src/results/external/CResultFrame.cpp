@@ -83,14 +83,7 @@ bool CResultFrame::OnInitDialog()
     if (m_info.gridId != 0) {
         if (fw::Control* c = GetDlgItem(m_info.gridId); c && c->GetGrid()) {
             m_grid.Attach(*c->GetGrid());
-            fw::Grid* grid = c->GetGrid();
-            // A click anywhere on the corner cell reads as its second header
-            // row (-999), however the grid reports a click on a merged cell.
-            grid->SetClickHandler([this, grid](int col, int row) {
-                const fw::CellSpan* span = grid->SpanAt(col, row);
-                if (col == 0 && span && span->Contains(0, HeaderRow(1))) row = HeaderRow(1);
-                OnGridClick(col, row);
-            });
+            BindGridClick(*c->GetGrid(), [this](int col, int row) { OnGridClick(col, row); });
         }
     }
     InitScreen();
@@ -100,6 +93,17 @@ bool CResultFrame::OnInitDialog()
 }
 
 void CResultFrame::OnGridClick(int, int) {}
+
+void CResultFrame::BindGridClick(fw::Grid& grid, std::function<void(int, int)> handler)
+{
+    // A click anywhere on the corner cell reads as its second header row
+    // (-999), however the grid reports a click on a merged cell.
+    grid.SetClickHandler([&grid, handler = std::move(handler)](int col, int row) {
+        const fw::CellSpan* span = grid.SpanAt(col, row);
+        if (col == 0 && span && span->Contains(0, HeaderRow(1))) row = HeaderRow(1);
+        handler(col, row);
+    });
+}
 
 void CResultFrame::OnDestroyFrame() {}
 void CResultFrame::OnExcelCommand() { OnExcel(); }

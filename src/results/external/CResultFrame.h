@@ -21,6 +21,7 @@
 #include "framework/grid/CSpread_7065.h"
 #include "framework/ui/Dialog.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -114,6 +115,9 @@ protected:
     void FinishGrid(int cols, int n);
     // "%.2f" of an SI value times a factor.
     static std::string Fixed(double value, const char* format = "%.2f");
+
+    // Routes the clicks of a grid to `handler` by the click convention above.
+    static void BindGridClick(fw::Grid& grid, std::function<void(int, int)> handler);
 
     // Opens a dialog by class name over this screen.
     int OpenByName(std::string_view className);

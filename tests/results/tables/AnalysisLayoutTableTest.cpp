@@ -433,18 +433,6 @@ TEST_F(TablePullout, MetalGridRatioAppliesOnlyInItsCase)
 
 namespace {
 
-std::string Unzipped(const std::string& workbook)
-{
-    std::string out;
-    const std::string command = "unzip -p '" + workbook + "' xl/worksheets/sheet1.xml xl/sharedStrings.xml";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return out;
-    char buf[4096];
-    size_t n = 0;
-    while ((n = fread(buf, 1, sizeof buf, pipe.get())) > 0) out.append(buf, n);
-    return out;
-}
-
 TEST_F(AnalysisTable, ExcelButtonWritesTheTableAndPrintButtonItsTitle)
 {
     fw::RecordingLauncher launcher;
@@ -452,7 +440,7 @@ TEST_F(AnalysisTable, ExcelButtonWritesTheTableAndPrintButtonItsTitle)
     const std::string folder = kolv::test::MakeTempDir("table-export");
     S().OnFileDialog(folder + "/north");
     Open([](const fw::Grid&, fw::headless::Driver& d) { d.Click(2383); });
-    const std::string sheet = Unzipped(folder + "/north.xlsx");
+    const std::string sheet = kolv::test::UnzippedSheet(folder + "/north.xlsx");
     for (const char* text : {"LAYER #", "Results of Analysis", "Fs-overall (pullout criterion)"})
         EXPECT_NE(sheet.find(text), std::string::npos) << text;
     // The values are numbers, shown as "0.1667" and "-0.1000".

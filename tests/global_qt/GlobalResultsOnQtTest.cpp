@@ -1,0 +1,171 @@
+// The two global results screens on the Qt widgets (offscreen platform):
+// every text readable, a picture of each screen in test-output/global/ for
+// a person to look at, and a table printed into a PDF.
+
+#include "global/results/CGlobalResults.h"
+#include "global/results/CGlobalResultsDeep.h"
+
+#include "framework/gfx/DC.h"
+#include "framework/print/PrintService.h"
+#include "framework/qt/QtPrint.h"
+#include "framework/qt/QtSession.h"
+#include "framework/qt/WindowCapture.h"
+#include "framework/ui/Dialog.h"
+#include "framework/ui/Ids.h"
+#include "state/CQzApp.h"
+#include "framework/qt/PdfPrinting.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+using kolv::test::PdfInsteadOfPrinter;
+using kolv::test::PdfText;
+
+using kolv::test::ProcessEvents;
+using kolv::test::QtSession;
+
+std::string Folder()
+{
+    const std::string folder = kolv::test::OutputDir() + "/global";
+    QDir().mkpath(QString::fromStdString(folder));
+    return folder;
+}
+
+// The picture buttons' faces: their names on grey, as the program draws them
+// from its own pictures.
+fw::qt::BitmapProvider Pictures()
+{
+    return [](std::string_view name) -> fw::Bitmap {
+        const fw::Size size{64, 28};
+        return fw::qt::RenderBitmap(size, [&](fw::DC& dc) {
+            dc.FillSolidRect(fw::Rect{0, 0, size.cx, size.cy}, fw::RGB(192, 192, 192));
+            dc.TextOut(2, 6, std::string(name));
+        });
+    };
+}
+
+// Seven layers, the toe and five deep points with a mix of statuses.
+void Results(CQzApp& app)
+{
+    app.m_mode = MODE_DESIGN;
+    app.m_globalMethod = GLOBAL_METHOD_BISHOP;
+    app.m_fsCompoundStatic = 1.3;
+    app.m_fsCompoundSeismic = 1.1;
+    app.m_seismicNotApplicable = 0;
+    app.m_designMethod = METHOD_AASHTO_2017;
+    app.m_pga2020 = 0.3;
+    app.m_layoutLayerCount = 7;
+    const int status[7] = {0, 0, 90, 20, 100, 0, 60};
+    for (int e = 0; e < 7; ++e) {
+        app.m_layerFaceX[e] = 0.0;
+        app.m_layoutElevation[e] = 0.4 + 0.75 * e;
+        app.m_layoutLength[e] = 5.0;
+        app.m_globalStatusStatic[e] = app.m_globalStatusSeismic[e] = status[e];
+        app.m_globalFsStatic[e] = 1.35 + 0.1 * e;
+        app.m_globalFsSeismic[e] = 1.12 + 0.05 * e;
+        app.m_globalXcStatic[e] = app.m_globalXcSeismic[e] = -2.0 - 0.3 * e;
+        app.m_globalYcStatic[e] = app.m_globalYcSeismic[e] = 8.0 + 0.5 * e;
+    }
+    app.m_globalStatusStatic[100] = app.m_globalStatusSeismic[100] = 0;
+    app.m_globalFsStatic[100] = 1.42;
+    app.m_globalFsSeismic[100] = 1.16;
+    app.m_globalXcStatic[100] = app.m_globalXcSeismic[100] = -1.0;
+    app.m_globalYcStatic[100] = app.m_globalYcSeismic[100] = 7.0;
+    app.m_deepNp = 5;
+    app.m_deepXpInitial = 2.0;
+    app.m_deepXpFinal = 10.0;
+    const int deep[5] = {0, 10, 85, -10, 0};
+    for (int p = 0; p < 5; ++p) {
+        app.m_deepStatusStatic[p] = app.m_deepStatusSeismic[p] = deep[p];
+        app.m_deepFsStatic[p] = 1.31 + 0.07 * p;
+        app.m_deepFsSeismic[p] = 1.09 + 0.04 * p;
+        app.m_deepXcStatic[p] = app.m_deepXcSeismic[p] = 1.0 + p;
+        app.m_deepYcStatic[p] = app.m_deepYcSeismic[p] = 9.0;
+    }
+}
+
+class GlobalResultsOnQt : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetAppForTesting();
+        Results(theApp());
+        theApp().m_hideDialogIds = 0;
+    }
+    void TearDown() override { ResetAppForTesting(); }
+};
+
+TEST_F(GlobalResultsOnQt, ScreensAreReadable)
+{
+    struct Shot {
+        const char* resource;
+        const char* png;
+        bool seismic;
+        std::function<std::unique_ptr<fw::Dialog>()> make;
+    };
+    const Shot shots[] = {
+        {"IDD_GLOBAL_RESULTS", "results_static.png", false, [] { return std::make_unique<CGlobalResults>(); }},
+        {"IDD_GLOBAL_RESULTS", "results_seismic.png", true, [] { return std::make_unique<CGlobalResults>(); }},
+        {"IDD_GLOBAL_RESULTS_D", "results_deep_static.png", false, [] { return std::make_unique<CGlobalResultsDeep>(); }},
+        {"IDD_GLOBAL_RESULTS_D", "results_deep_seismic.png", true, [] { return std::make_unique<CGlobalResultsDeep>(); }},
+    };
+    for (const Shot& shot : shots) {
+        QtSession s;
+        s.Backend().SetBitmapProvider(Pictures());
+        s.OnDialog(shot.resource, [&](QWidget& w, fw::Dialog& d) {
+            if (shot.seismic) kolv::test::LeftClick(s.Backend().ControlWidget(d, CGlobalResults::kSeismic));
+            ProcessEvents();
+            EXPECT_TRUE(kolv::test::UnreadableTexts(w).empty())
+                << shot.png << ": " << ::testing::PrintToString(kolv::test::UnreadableTexts(w));
+            EXPECT_TRUE(w.grab().save(QString::fromStdString(Folder() + "/" + shot.png))) << shot.png;
+            d.EndDialog(fw::IDOK);
+        });
+        auto dlg = shot.make();
+        dlg->DoModal();
+    }
+}
+
+// The layer table printed: header with date and time, the rows with their
+// status texts, the project's path as footer.
+TEST_F(GlobalResultsOnQt, LayerTablePrintedToPdf)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    theApp().m_documentPath = "/projects/north.kolv";
+    const std::string pdf = Folder() + "/results_layers_print.pdf";
+    std::filesystem::remove(pdf);
+    QtSession s;
+    s.Backend().SetBitmapProvider(Pictures());
+    PdfInsteadOfPrinter printer(pdf);
+    fw::ScopedPrintService scoped(printer);
+    s.OnDialog("IDD_GLOBAL_RESULTS", [&](QWidget&, fw::Dialog& d) {
+        kolv::test::LeftClick(s.Backend().ControlWidget(d, 2384));
+        kolv::test::LeftClick(s.Backend().ControlWidget(d, fw::IDOK));
+    });
+    CGlobalResults dlg;
+    dlg.DoModal();
+    const std::string text = PdfText(pdf);
+    ASSERT_FALSE(text.empty()) << "no PDF written";
+    const std::size_t head = text.find("Global Results of Circles Emerging at the Face on ");
+    ASSERT_NE(head, std::string::npos) << text.substr(0, 400);
+    const std::string line = text.substr(head, text.find('\n', head) - head);
+    EXPECT_NE(line.find(" at "), std::string::npos) << line;
+    EXPECT_EQ(line.find("/date"), std::string::npos) << line;
+    EXPECT_NE(text.find("/projects/north.kolv"), std::string::npos);
+    EXPECT_NE(text.find("LAYER #"), std::string::npos);
+    EXPECT_NE(text.find("Shallow critical circle"), std::string::npos);
+    EXPECT_NE(text.find("1.350"), std::string::npos);
+}
+
+} // namespace
