@@ -1,0 +1,31 @@
+#include "report/ReportRenderers.h"
+
+#include <array>
+
+namespace report {
+
+namespace {
+std::array<PageRenderer, static_cast<std::size_t>(PageKind::Count)>& Table()
+{
+    static std::array<PageRenderer, static_cast<std::size_t>(PageKind::Count)> table{};
+    return table;
+}
+} // namespace
+
+void SetPageRenderer(PageKind kind, PageRenderer renderer) { Table()[static_cast<std::size_t>(kind)] = renderer; }
+
+PageRenderer GetPageRenderer(PageKind kind)
+{
+    const auto i = static_cast<std::size_t>(kind);
+    return i < Table().size() ? Table()[i] : nullptr;
+}
+
+} // namespace report
+
+namespace report {
+
+// The renderers of this part come with their pages; until a page exists
+// its slot prints header and footer only.
+void InstallReportRenderers() {}
+
+} // namespace report
