@@ -5,6 +5,7 @@
 #include "framework/gfx/DC.h"
 #include "framework/ui/MessageBox.h"
 #include "report/CPrintSelect.h"
+#include "report/ReportLook.h"
 #include "report/ReportRenderers.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
@@ -31,26 +32,14 @@ std::string ShortenedPath(const std::string& path)
 
 namespace {
 
-// Fonts of header and footer: Times New Roman, character heights in twips.
-fw::Font TimesFont(int height)
-{
-    fw::Font font;
-    font.face = "Times New Roman";
-    font.height = -height;
-    font.weight = fw::FW_NORMAL;
-    return font;
-}
-
 constexpr int kBandHeight = 60;
 constexpr int kHeaderTitleHeight = 190;
 constexpr int kHeaderSmallHeight = 120;
 constexpr int kFooterHeight = 160;
 
-void Rule(fw::DC& dc, int y, int right)
-{
-    dc.MoveTo(500, y);
-    dc.LineTo(right, y);
-}
+void Rule(fw::DC& dc, int y, int right) { report::HLine(dc, 500, right, y); }
+
+using report::TimesFont;
 
 } // namespace
 

@@ -63,6 +63,7 @@ public:
     int m_currentPage = 0;
     int m_pageCount = 0;
     int m_rightMargin = 300;
+    int m_coverBackToBackFlag = 0; // set by the cover
     fw::Rect m_pageRect{0, 0, 11205, -15105};
 
 private:

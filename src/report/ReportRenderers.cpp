@@ -1,5 +1,7 @@
 #include "report/ReportRenderers.h"
 
+#include "report/CoverPage.h"
+
 #include <array>
 
 namespace report {
@@ -24,8 +26,10 @@ PageRenderer GetPageRenderer(PageKind kind)
 
 namespace report {
 
-// The renderers of this part come with their pages; until a page exists
-// its slot prints header and footer only.
-void InstallReportRenderers() {}
+void InstallReportRenderers()
+{
+    SetPageRenderer(PageKind::Cover,
+                    [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) { PrintCoverPage(view, dc); });
+}
 
 } // namespace report
