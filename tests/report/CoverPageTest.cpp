@@ -169,7 +169,9 @@ TEST_F(CoverPage, LogoStretchedIntoItsBoxOrNone)
     auto dc = Print();
     ASSERT_EQ(dc->Count(fw::ItemKind::Bitmap), 1);
     for (const auto& item : dc->Items()) {
-        if (item.kind == fw::ItemKind::Bitmap) EXPECT_EQ(item.rect, (fw::Rect{600, 700, 11100, 2800}));
+        if (item.kind == fw::ItemKind::Bitmap) {
+            EXPECT_EQ(item.rect, (fw::Rect{600, 700, 11100, 2800}));
+        }
     }
 
     app.m_printLogo = 0;
