@@ -19,7 +19,7 @@ namespace layout {
 using enum fw::ControlKind;
 using namespace fw::st;
 const fw::ControlTemplate kControls[] = {
-    {-1, Static, "Select information to be printed", {79, 16, 100, 8}},
+    {-1, Static, "Select information to be printed", {72, 16, 110, 8}},
     {2422, CheckBox, "Cover page (Project information)", {26, 28, 210, 10}, Auto | TabStop},
     {2423, CheckBox, "Input data :  Soils, Seismicity and Bearing Capacity", {26, 39, 210, 10}, Auto | TabStop},
     {2426, CheckBox, "Input data :  Reinforcement", {26, 50, 210, 10}, Auto | TabStop},
