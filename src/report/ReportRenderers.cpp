@@ -1,6 +1,7 @@
 #include "report/ReportRenderers.h"
 
 #include "report/CoverPage.h"
+#include "report/DesignSummaryPage.h"
 
 #include <array>
 
@@ -30,6 +31,9 @@ void InstallReportRenderers()
 {
     SetPageRenderer(PageKind::Cover,
                     [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) { PrintCoverPage(view, dc); });
+    SetPageRenderer(PageKind::DesignSummary, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) {
+        PrintDesignSummaryPage(view, dc);
+    });
 }
 
 } // namespace report

@@ -61,7 +61,14 @@ void Project(CQzApp& a, int mode)
     for (int i = 0; i < 6; ++i) {
         a.m_layoutElevation[i] = 0.3 + 0.6 * i;
         a.m_layoutLength[i] = 3.5;
+        a.m_geoLayerType[i] = 1;
+        a.m_designFailConnection[i] = a.m_designFailStrength[i] = a.m_designFailSliding[i] = 1;
+        a.m_designFailPullout[i] = i > 0 ? 1 : 0;
+        a.m_designFailEccentricity[i] = 1;
     }
+    a.m_spacingOption = SPACING_MULTIPLE;
+    a.m_bearingFsStatic = 2.5;
+    a.m_slidingFsStatic[0] = 1.2;
 }
 
 // Prints the report into `pdf` with the selection accepted as it opens and
@@ -137,6 +144,8 @@ TEST_F(ReportOnQt, DesignReportToPdfHasEveryPlannedPage)
     view.PlanReport();
     SavePagePng(view, 1, "design_cover.png");
     SavePagePng(view, 2, "design_page2.png");
+    ASSERT_EQ(view.Plan()[6].kind, report::PageKind::DesignSummary);
+    SavePagePng(view, 7, "design_summary.png");
 }
 
 TEST_F(ReportOnQt, AnalysisReportToPdfHasEveryPlannedPage)
