@@ -2,6 +2,7 @@
 
 #include "framework/core/Format.h"
 #include "report/CQzView.h"
+#include "report/GlobalBlock.h"
 #include "report/ReportLook.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
@@ -11,8 +12,6 @@
 namespace report {
 
 namespace {
-
-GlobalBlockPrinter g_globalBlock = nullptr;
 
 struct Required {
     double bearing, sliding, eLStatic, bearingPercent, slidingPercent, eLSeismic;
@@ -64,9 +63,6 @@ Marks MarksOf(const CQzApp& a)
 }
 
 } // namespace
-
-void SetGlobalBlockPrinter(GlobalBlockPrinter printer) { g_globalBlock = printer; }
-GlobalBlockPrinter GetGlobalBlockPrinter() { return g_globalBlock; }
 
 ExternalMarks DesignExternalMarks(const CQzApp& a)
 {
@@ -166,8 +162,8 @@ void PrintDesignSummaryPage(CQzView& view, fw::DC& dc)
         if (h + k <= n) layer(h + k, true);
     }
 
-    if (a.m_globalRunDone == 1 && a.m_printSection[PRINT_SECTION_GLOBAL] == 1 && g_globalBlock)
-        g_globalBlock(view, dc, d + h + 1);
+    if (a.m_globalRunDone == 1 && a.m_printSection[PRINT_SECTION_GLOBAL] == 1)
+        PrintGlobalBlock(view, dc, d + h + 1);
 }
 
 } // namespace report

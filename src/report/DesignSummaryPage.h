@@ -22,10 +22,4 @@ struct ExternalMarks {
 };
 ExternalMarks DesignExternalMarks(const CQzApp& app);
 
-// The global block below a summary page, from its first row; installed by
-// the global page when it comes (null: the page ends with its table).
-using GlobalBlockPrinter = void (*)(CQzView& view, fw::DC& dc, int firstRow);
-void SetGlobalBlockPrinter(GlobalBlockPrinter printer);
-GlobalBlockPrinter GetGlobalBlockPrinter();
-
 } // namespace report
