@@ -2,6 +2,7 @@
 
 #include "report/CoverPage.h"
 #include "report/DesignSummaryPage.h"
+#include "report/GlobalStabilityPage.h"
 
 #include <array>
 
@@ -33,6 +34,9 @@ void InstallReportRenderers()
                     [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) { PrintCoverPage(view, dc); });
     SetPageRenderer(PageKind::DesignSummary, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) {
         PrintDesignSummaryPage(view, dc);
+    });
+    SetPageRenderer(PageKind::GlobalStability, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) {
+        PrintGlobalStabilityPage(view, dc);
     });
 }
 

@@ -67,6 +67,21 @@ void Project(CQzApp& a, int mode)
         a.m_designFailEccentricity[i] = 1;
     }
     a.m_spacingOption = SPACING_MULTIPLE;
+    a.m_printSection[PRINT_SECTION_GLOBAL] = 1;
+    for (int e = 0; e < 102; ++e) a.m_globalStatusStatic[e] = a.m_globalStatusSeismic[e] = GLOBAL_STATUS_NOT_COMPUTED;
+    a.m_deepNp = 0;
+    a.m_globalFsStatic[100] = 1.62;
+    a.m_globalXcStatic[100] = 2.0;
+    a.m_globalYcStatic[100] = 6.0;
+    a.m_globalStatusStatic[100] = 0;
+    a.m_globalFsSeismic[100] = 1.21;
+    a.m_globalXcSeismic[100] = 2.5;
+    a.m_globalYcSeismic[100] = 6.0;
+    a.m_globalStatusSeismic[100] = 0;
+    for (int i = 0; i < 11; ++i) {
+        a.m_stratum1X[i] = 10.0 * i;
+        a.m_stratum1Y[i] = 0.0;
+    }
     a.m_bearingFsStatic = 2.5;
     a.m_slidingFsStatic[0] = 1.2;
 }
@@ -146,6 +161,8 @@ TEST_F(ReportOnQt, DesignReportToPdfHasEveryPlannedPage)
     SavePagePng(view, 2, "design_page2.png");
     ASSERT_EQ(view.Plan()[6].kind, report::PageKind::DesignSummary);
     SavePagePng(view, 7, "design_summary.png");
+    ASSERT_EQ(view.Plan()[11].kind, report::PageKind::GlobalStability);
+    SavePagePng(view, 12, "design_global.png");
 }
 
 TEST_F(ReportOnQt, AnalysisReportToPdfHasEveryPlannedPage)
