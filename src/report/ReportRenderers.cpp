@@ -1,5 +1,6 @@
 #include "report/ReportRenderers.h"
 
+#include "report/CalculatedFactorsPage.h"
 #include "report/CoverPage.h"
 #include "report/DesignSummaryPage.h"
 #include "report/GlobalStabilityPage.h"
@@ -34,6 +35,12 @@ void InstallReportRenderers()
                     [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) { PrintCoverPage(view, dc); });
     SetPageRenderer(PageKind::DesignSummary, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) {
         PrintDesignSummaryPage(view, dc);
+    });
+    SetPageRenderer(PageKind::CalculatedFactors, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot& slot) {
+        PrintCalculatedFactorsPage(view, dc, slot.seismic, slot.block);
+    });
+    SetPageRenderer(PageKind::CalculatedFactorsCombined, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) {
+        PrintCalculatedFactorsCombinedPage(view, dc);
     });
     SetPageRenderer(PageKind::GlobalStability, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) {
         PrintGlobalStabilityPage(view, dc);

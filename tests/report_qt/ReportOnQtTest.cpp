@@ -61,12 +61,17 @@ void Project(CQzApp& a, int mode)
     for (int i = 0; i < 6; ++i) {
         a.m_layoutElevation[i] = 0.3 + 0.6 * i;
         a.m_layoutLength[i] = 3.5;
+        a.m_geoLayerLengthAnl[i] = 3.5;
+        a.m_geoLayerTypeAnl[i] = 1;
+        a.m_intRatioStatic[i] = a.m_intRatioFactored[i] = 1.4 + 0.1 * i;
+        a.m_sumPulloutCdrStatic[i] = a.m_sumPulloutCdrSeismic[i] = 2.0 + 0.2 * i;
         a.m_geoLayerType[i] = 1;
         a.m_designFailConnection[i] = a.m_designFailStrength[i] = a.m_designFailSliding[i] = 1;
         a.m_designFailPullout[i] = i > 0 ? 1 : 0;
         a.m_designFailEccentricity[i] = 1;
     }
     a.m_spacingOption = SPACING_MULTIPLE;
+    a.m_reinfProductName[0] = "Grid 55";
     a.m_printSection[PRINT_SECTION_GLOBAL] = 1;
     for (int e = 0; e < 102; ++e) a.m_globalStatusStatic[e] = a.m_globalStatusSeismic[e] = GLOBAL_STATUS_NOT_COMPUTED;
     a.m_deepNp = 0;
@@ -174,7 +179,13 @@ TEST_F(ReportOnQt, AnalysisReportToPdfHasEveryPlannedPage)
     EXPECT_EQ(pages, 12);
     const std::string text = PdfText(pdf);
     ExpectEveryPage(text, pages);
-    EXPECT_NE(text.find("ANALYSIS"), std::string::npos);
+    EXPECT_NE(text.find("ANALYSIS: CALCULATED FACTORS (Seismic conditions)"), std::string::npos);
+
+    CQzView view(theApp());
+    view.PreparePrintValues();
+    view.PlanReport();
+    ASSERT_EQ(view.Plan()[6].kind, report::PageKind::CalculatedFactorsCombined);
+    SavePagePng(view, 7, "analysis_factors.png");
 }
 
 } // namespace
