@@ -5,6 +5,7 @@
 #include "report/CQzView.h"
 #include "report/CalculatedFactorsPage.h"
 
+#include "PageTestSupport.h"
 #include "framework/gfx/RecordingDC.h"
 #include "results/ResultRules.h"
 #include "state/CQzApp.h"
@@ -14,33 +15,7 @@
 
 namespace {
 
-std::unique_ptr<fw::RecordingDC> TwipsDC()
-{
-    fw::RecordingDC::DeviceInfo info;
-    info.width = 11205;
-    info.height = 15105;
-    info.dpiX = info.dpiY = 1440;
-    auto dc = std::make_unique<fw::RecordingDC>(info);
-    dc->SetMapMode(fw::MapMode::Twips);
-    return dc;
-}
-
-std::string TextAt(const fw::RecordingDC& dc, int x, int y)
-{
-    for (const auto& item : dc.Items())
-        if (item.kind == fw::ItemKind::Text && item.points[0] == fw::Point{x, -y}) return item.text;
-    return "<none>";
-}
-
-// Rows of every text with this content, in drawing order: row n covers
-// y from -200 n + 100 (texts 100 above it) to -200 n - 100.
-std::vector<int> RowsOf(const fw::RecordingDC& dc, std::string_view text)
-{
-    std::vector<int> rows;
-    for (const auto& item : dc.Items())
-        if (item.kind == fw::ItemKind::Text && item.text == text) rows.push_back((item.points[0].y + 100) / 200);
-    return rows;
-}
+using namespace reporttest;
 
 // Rows of layer 1's number (texts stand 100 above their row).
 std::vector<int> FirstLayerRows(const fw::RecordingDC& dc)

@@ -6,6 +6,7 @@
 #include "report/CQzView.h"
 
 #include "framework/gfx/BmpFile.h"
+#include "PageTestSupport.h"
 #include "framework/gfx/RecordingDC.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
@@ -16,18 +17,9 @@
 
 namespace {
 
-using report::CoverDescriptionLines;
+using namespace reporttest;
 
-std::unique_ptr<fw::RecordingDC> TwipsDC()
-{
-    fw::RecordingDC::DeviceInfo info;
-    info.width = 11205;
-    info.height = 15105;
-    info.dpiX = info.dpiY = 1440;
-    auto dc = std::make_unique<fw::RecordingDC>(info);
-    dc->SetMapMode(fw::MapMode::Twips);
-    return dc;
-}
+using report::CoverDescriptionLines;
 
 // The twip y of a text (device y is minus the twip y at 1440 dpi).
 int RowOf(const fw::RecordingDC& dc, std::string_view text)

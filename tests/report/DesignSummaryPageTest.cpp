@@ -4,6 +4,7 @@
 #include "report/CQzView.h"
 #include "report/DesignSummaryPage.h"
 
+#include "PageTestSupport.h"
 #include "framework/gfx/RecordingDC.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
@@ -12,30 +13,7 @@
 
 namespace {
 
-std::unique_ptr<fw::RecordingDC> TwipsDC()
-{
-    fw::RecordingDC::DeviceInfo info;
-    info.width = 11205;
-    info.height = 15105;
-    info.dpiX = info.dpiY = 1440;
-    auto dc = std::make_unique<fw::RecordingDC>(info);
-    dc->SetMapMode(fw::MapMode::Twips);
-    return dc;
-}
-
-// Text items at a twip point (device y is minus the twip y).
-const fw::RecordedItem* At(const fw::RecordingDC& dc, int x, int y)
-{
-    for (const auto& item : dc.Items())
-        if (item.kind == fw::ItemKind::Text && item.points[0] == fw::Point{x, -y}) return &item;
-    return nullptr;
-}
-
-std::string TextAt(const fw::RecordingDC& dc, int x, int y)
-{
-    const fw::RecordedItem* item = At(dc, x, y);
-    return item ? item->text : std::string("<none>");
-}
+using namespace reporttest;
 
 class DesignSummary : public ::testing::Test {
 protected:

@@ -7,6 +7,7 @@
 #include "report/GlobalBlock.h"
 #include "results/GlobalGoverning.h"
 
+#include "PageTestSupport.h"
 #include "framework/gfx/RecordingDC.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
@@ -16,6 +17,8 @@
 #include <cmath>
 
 namespace {
+
+using namespace reporttest;
 
 using results::FindGoverningCircle;
 using results::GoverningRule;
@@ -117,17 +120,6 @@ TEST_F(GlobalBlock, StatusOnlyRuleTakesExitsOfZeroOrBelow)
     Exit(1, 1.2, 3.0, 5.0);
     EXPECT_EQ(Static().fs, 1.2);
     EXPECT_EQ(FindGoverningCircle(theApp(), false, 2, 1.0, GoverningRule::StatusOnly).fs, -1.0);
-}
-
-std::unique_ptr<fw::RecordingDC> TwipsDC()
-{
-    fw::RecordingDC::DeviceInfo info;
-    info.width = 11205;
-    info.height = 15105;
-    info.dpiX = info.dpiY = 1440;
-    auto dc = std::make_unique<fw::RecordingDC>(info);
-    dc->SetMapMode(fw::MapMode::Twips);
-    return dc;
 }
 
 TEST_F(GlobalBlock, NoCircleShowsNotApplicableAndStaticOnlyLines)

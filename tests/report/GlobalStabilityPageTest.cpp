@@ -5,6 +5,7 @@
 #include "report/CQzView.h"
 #include "report/GlobalStabilityPage.h"
 
+#include "PageTestSupport.h"
 #include "framework/gfx/RecordingDC.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
@@ -13,29 +14,13 @@
 
 namespace {
 
-std::unique_ptr<fw::RecordingDC> TwipsDC()
-{
-    fw::RecordingDC::DeviceInfo info;
-    info.width = 11205;
-    info.height = 15105;
-    info.dpiX = info.dpiY = 1440;
-    auto dc = std::make_unique<fw::RecordingDC>(info);
-    dc->SetMapMode(fw::MapMode::Twips);
-    return dc;
-}
+using namespace reporttest;
 
 // The twip y of a text at x (device y is minus the twip y).
 int YOf(const fw::RecordingDC& dc, std::string_view text)
 {
     const fw::RecordedItem* item = dc.FindText(text);
     return item ? -item->points[0].y : 1;
-}
-
-std::string TextAt(const fw::RecordingDC& dc, int x, int y)
-{
-    for (const auto& item : dc.Items())
-        if (item.kind == fw::ItemKind::Text && item.points[0] == fw::Point{x, -y}) return item.text;
-    return "<none>";
 }
 
 class GlobalPage : public ::testing::Test {

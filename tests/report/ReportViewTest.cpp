@@ -8,6 +8,7 @@
 
 #include "framework/core/Clock.h"
 #include "framework/core/DateTime.h"
+#include "PageTestSupport.h"
 #include "framework/gfx/RecordingDC.h"
 #include "framework/print/RecordingPrintService.h"
 #include "support/ShownMessages.h"
@@ -20,22 +21,13 @@
 
 namespace {
 
+using namespace reporttest;
+
 using fw::headless::Driver;
 using fw::headless::Session;
 
 // A DC of 1440 dpi: one device pixel per twip, so device x is the twip x
 // and device y is minus the twip y.
-std::unique_ptr<fw::RecordingDC> TwipsDC()
-{
-    fw::RecordingDC::DeviceInfo info;
-    info.width = 11205;
-    info.height = 15105;
-    info.dpiX = info.dpiY = 1440;
-    auto dc = std::make_unique<fw::RecordingDC>(info);
-    dc->SetMapMode(fw::MapMode::Twips);
-    return dc;
-}
-
 const fw::RecordedItem* TextStartingWith(const fw::RecordingDC& dc, std::string_view start)
 {
     for (const fw::RecordedItem& item : dc.Items())
