@@ -4,6 +4,7 @@
 #include "report/CoverPage.h"
 #include "report/DesignSummaryPage.h"
 #include "report/GlobalStabilityPage.h"
+#include "report/UserFStarPage.h"
 
 #include <array>
 
@@ -41,6 +42,9 @@ void InstallReportRenderers()
     });
     SetPageRenderer(PageKind::CalculatedFactorsCombined, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) {
         PrintCalculatedFactorsCombinedPage(view, dc);
+    });
+    SetPageRenderer(PageKind::UserFStar, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) {
+        PrintUserFStarPage(view, dc);
     });
     SetPageRenderer(PageKind::GlobalStability, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) {
         PrintGlobalStabilityPage(view, dc);

@@ -152,3 +152,18 @@ TEST_F(DesignSummary, WrapAroundAndSingleTypePrintNotApplicableInTheBodyFont)
 }
 
 } // namespace
+
+#include "support/CommaLocale.h"
+
+namespace {
+
+TEST_F(DesignSummary, NumbersKeepTheirPointUnderADecimalCommaLocale)
+{
+    kolv::test::CommaLocale comma;
+    if (comma.Name().empty()) GTEST_SKIP() << "no decimal-comma locale could be had";
+    auto dc = Print();
+    EXPECT_EQ(TextAt(*dc, 1258, -4300), "0.40");
+    EXPECT_EQ(TextAt(*dc, 2006, -4300), "5.00");
+}
+
+} // namespace
