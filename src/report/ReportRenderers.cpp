@@ -4,6 +4,7 @@
 #include "report/CoverPage.h"
 #include "report/DesignSummaryPage.h"
 #include "report/GlobalStabilityPage.h"
+#include "report/LrfdFactorsPage.h"
 #include "report/UserFStarPage.h"
 
 #include <array>
@@ -45,6 +46,9 @@ void InstallReportRenderers()
     });
     SetPageRenderer(PageKind::UserFStar, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) {
         PrintUserFStarPage(view, dc);
+    });
+    SetPageRenderer(PageKind::LrfdFactors, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) {
+        PrintLrfdFactorsPage(view, dc);
     });
     SetPageRenderer(PageKind::GlobalStability, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) {
         PrintGlobalStabilityPage(view, dc);

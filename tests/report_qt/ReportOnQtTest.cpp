@@ -164,6 +164,8 @@ TEST_F(ReportOnQt, DesignReportToPdfHasEveryPlannedPage)
     view.PlanReport();
     SavePagePng(view, 1, "design_cover.png");
     SavePagePng(view, 2, "design_page2.png");
+    ASSERT_EQ(view.Plan()[5].kind, report::PageKind::LrfdFactors);
+    SavePagePng(view, 6, "design_lrfd.png");
     ASSERT_EQ(view.Plan()[6].kind, report::PageKind::DesignSummary);
     SavePagePng(view, 7, "design_summary.png");
     ASSERT_EQ(view.Plan()[11].kind, report::PageKind::GlobalStability);
