@@ -4,6 +4,9 @@
 #include "app/CProjectDescription.h"
 #include "app/ManualFiles.h"
 #include "app/ProjectWindows.h"
+#include "app/AppHooks.h"
+#include "app/CQzDoc.h"
+#include "framework/ui/FrameWindow.h"
 #include "connection/ConnectionDialogs.h"
 #include "connection/ConnectionFactorForms.h"
 #include "connection/ConnectionScreens.h"
@@ -28,6 +31,8 @@
 #include "manager/CStart.h"
 #include "manager/ManagerDialogs.h"
 #include "manager/ManagerHooks.h"
+#include "report/ReportPrint.h"
+#include "report/ReportRenderers.h"
 #include "results/ResultsDialogs.h"
 #include "results/layouts/LayoutScreens.h"
 #include "results/external/ExternalScreens.h"
@@ -134,4 +139,23 @@ void InstallSubsystems()
     RegisterPulloutScreens();
     results::SetResultsHelpOpener([](std::string_view topic) { return OpenHelpTopic(topic); });
     InstallManagerHooks();
+    InstallReport();
+}
+
+void InstallReport()
+{
+    report::InstallReportRenderers();
+    GetAppHooks().printReport = [](bool preview) {
+        CQzDoc* doc = nullptr;
+        if (fw::FrameWindow* main = fw::GetMainWindow()) doc = dynamic_cast<CQzDoc*>(main->GetActiveDocument());
+        report::ProjectWindowsSwitch windows;
+        if (doc) {
+            windows.hide = [doc] { doc->HideProjectWindows(); };
+            windows.show = [doc] { doc->ShowProjectWindows(); };
+        }
+        return report::PrintReport(theApp(), preview, windows);
+    };
+    GetAppHooks().printReportDirect = [](const std::string& printerName) {
+        return report::PrintReportDirect(theApp(), printerName);
+    };
 }

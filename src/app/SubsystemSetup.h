@@ -20,3 +20,5 @@ void InstallTerrainWindow();
 void RegisterShellDialogs();
 // Help pages and manuals of the program manager through the shell's lookup.
 void InstallManagerHooks();
+// The printed report: its page renderers and the shell's print hooks.
+void InstallReport();

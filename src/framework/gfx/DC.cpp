@@ -473,6 +473,7 @@ char32_t SymbolChar(char32_t c)
     case 0xB3: return 0x2265; // ≥
     case 0xB4: return 0x00D7; // ×
     case 0xB8: return 0x00F7; // ÷
+    case 0xC4: return 0x2297; // ⊗
     case 0xD6: return 0x221A; // √
     case 0xE5: return 0x2211; // ∑
     default: return c;

@@ -1,6 +1,7 @@
 #include "global/results/GlobalResultRows.h"
 
 #include "framework/core/Format.h"
+#include "global/model/GlobalSeismic.h"
 #include "global/search/GlobalSearch.h"
 #include "results/ResultRules.h"
 #include "state/CQzApp.h"
@@ -194,7 +195,7 @@ bool IsGoverningRow(const Governing& g, Table table, int index)
     return false;
 }
 
-double SeismicCoefficientA(const CQzApp& app) { return GlobalSeismicA(app); }
+double SeismicCoefficientA(const CQzApp& app) { return GlobalAccelerationCoefficient(app); }
 
 std::string KhStatement(const CQzApp& app, bool deepWording)
 {

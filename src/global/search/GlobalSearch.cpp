@@ -1,5 +1,6 @@
 #include "global/search/GlobalSearch.h"
 
+#include "global/model/GlobalSeismic.h"
 #include "global/model/TensionDiagrams.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
@@ -132,7 +133,7 @@ GlobalSearch::GlobalSearch(const CQzApp& app, const GlobalSearchOptions& options
     }
 
     // The seismic coefficient of the seismic pass.
-    const double a = GlobalSeismicA(app);
+    const double a = GlobalAccelerationCoefficient(app);
     m_kh = app.m_globalSeismicCoefChoice == GLOBAL_KH_HALF_A ? a / 2.0 : a;
     m_seismic = app.m_seismicNotApplicable == 0;
     m_phiReinforced = app.m_phiReinforced;
@@ -435,12 +436,4 @@ void GlobalSearch::Commit(CQzApp& app) const
                 putRow(deepField[p], bank.deepRows[p]);
             }
     }
-}
-
-double GlobalSeismicA(const CQzApp& app)
-{
-    if (app.m_designMethod == METHOD_AASHTO_2007 || app.m_designMethod == METHOD_FHWA_NHI_10_024)
-        return app.m_seismicSpec != 0 ? app.m_pga2008 : app.m_seismicA;
-    if (app.m_designMethod == METHOD_AASHTO_2017 || app.m_designMethod == METHOD_STIFFNESS_2020) return app.m_pga2020;
-    return app.m_seismicA;
 }

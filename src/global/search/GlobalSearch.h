@@ -22,10 +22,6 @@
 struct CQzApp;
 class CentrePool;
 
-// The acceleration coefficient A of the seismic pass under the design
-// method (the pass applies A or A / 2 as Kh).
-double GlobalSeismicA(const CQzApp& app);
-
 // The critical circle of one exit point, wall frame, as stored.
 struct GlobalCircle {
     double fs = 0.0;

@@ -1,0 +1,23 @@
+#pragma once
+// The calculated factors of an ANALYSIS: one condition and one layer block
+// a page, or for at most 23 layers with seismicity both conditions on one
+// combined page; the global block below when a search was run and chosen.
+
+#include <string>
+
+class CQzView;
+
+namespace fw {
+class DC;
+}
+
+namespace report {
+
+void PrintCalculatedFactorsPage(CQzView& view, fw::DC& dc, int seismic, int block);
+void PrintCalculatedFactorsCombinedPage(CQzView& view, fw::DC& dc);
+
+// A product name as the table prints it: whole up to 12 characters, else
+// its first 10 and "..".
+std::string ProductDisplayName(const std::string& name);
+
+} // namespace report

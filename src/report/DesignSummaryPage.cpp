@@ -1,0 +1,169 @@
+#include "report/DesignSummaryPage.h"
+
+#include "framework/core/Format.h"
+#include "report/CQzView.h"
+#include "report/GlobalBlock.h"
+#include "report/ReportLook.h"
+#include "state/CQzApp.h"
+#include "state/Codes.h"
+
+#include <string>
+
+namespace report {
+
+namespace {
+
+struct Required {
+    double bearing, sliding, eLStatic, bearingPercent, slidingPercent, eLSeismic;
+};
+
+Required RequiredOf(const CQzApp& a)
+{
+    if (IsLrfdMethod(a.m_designMethod))
+        return {a.m_cdrBearing, a.m_cdrSliding, a.m_eLLimitLayersLrfd, 100.0, 100.0, a.m_seismicEoLSlidingLrfd};
+    return {a.m_fsBearing,       a.m_fsSliding, a.m_eLLimitLayers, a.m_seismicFsBearingPercent,
+            a.m_seismicFsSlidingPercent, a.m_seismicEoLSliding};
+}
+
+const char* StrengthText(int kind)
+{
+    switch (kind) {
+    case REINF_GEOGRID: return "( 2 ) Geogrid strength";
+    case REINF_GEOTEXTILE: return "( 2 ) Geotextile strength";
+    case REINF_METAL_MAT: return "( 2 ) Metal mats strength";
+    case REINF_METAL_STRIP: return "( 2 ) Metal strip strength";
+    default: return nullptr;
+    }
+}
+
+const char* HalfTitle(int kind)
+{
+    switch (kind) {
+    case REINF_GEOGRID: return "G   e   o   g   r   i   d";
+    case REINF_GEOTEXTILE: return "G   e   o   t   e   x   t   i   l   e";
+    case REINF_METAL_MAT: return "M   e   t   a   l       M   a   t   s";
+    case REINF_METAL_STRIP: return "M   e   t   a   l       S   t   r   i   p";
+    default: return nullptr;
+    }
+}
+
+// Satisfactory and unsatisfactory marks: Symbol's radical and circled
+// times, or V and X in the body font under the Asian-Pacific labels.
+struct Marks {
+    fw::Font font;
+    std::string ok, fail;
+    void Draw(fw::DC& dc, int x, int y, bool satisfied) const { TextIn(dc, font, x, y, satisfied ? ok : fail); }
+};
+
+Marks MarksOf(const CQzApp& a)
+{
+    if (a.m_unitLabelVariant != UNIT_LABELS_WESTERN && a.m_unitLabelVariant != UNIT_LABELS_UNREAD)
+        return {BodyFont(), "V", "X"};
+    return {GreekFont(), "\u00D6", "\u00C4"};
+}
+
+} // namespace
+
+ExternalMarks DesignExternalMarks(const CQzApp& a)
+{
+    const Required r = RequiredOf(a);
+    const bool seismic = a.m_seismicNotApplicable == 0;
+    ExternalMarks m;
+    m.bearing = !(a.m_bearingFsStatic < r.bearing || (seismic && r.bearing * r.bearingPercent / 100 > a.m_bearingFsSeismic));
+    m.sliding = !(a.m_slidingFsStatic[0] < r.sliding ||
+                  (seismic && r.slidingPercent / 100 * r.sliding > a.m_slidingFsSeismic[0]));
+    m.eccentricity = !(a.m_eccEoverLStatic[0] >= r.eLStatic || (seismic && a.m_eccEoverLSeismic[0] >= r.eLSeismic));
+    return m;
+}
+
+void PrintDesignSummaryPage(CQzView& view, fw::DC& dc)
+{
+    const CQzApp& a = view.App();
+    PageScope scope(dc);
+    const fw::Font body = BodyFont();
+    const Marks marks = MarksOf(a);
+    const int n = view.m_layerCount;
+    const int g = n < 90 ? 2 : 1;
+
+    TextIn(dc, TitleFont(), 1200, RowY(5), "REINFORCEMENT LAYOUT AND DESIGN CRITERIA");
+
+    const int l = 5 + g;
+    TextIn(dc, body, 600, RowY(l), "LEGEND:");
+    marks.Draw(dc, 4700, RowY(l), true);
+    TextIn(dc, body, 5300, RowY(l), "Satisfactory");
+    marks.Draw(dc, 4700, RowY(l + 1), false);
+    TextIn(dc, body, 5300, RowY(l + 1), "Unsatisfactory");
+    TextIn(dc, body, 1700, RowY(l), "( 1 ) Connection strength");
+    if (const char* t = StrengthText(a.m_reinforcementKind)) TextIn(dc, body, 1700, RowY(l + 1), t);
+    TextIn(dc, body, 1700, RowY(l + 2), "( 3 ) Pullout resistance");
+    TextIn(dc, body, 1700, RowY(l + 3), "( 4 ) Direct sliding");
+    TextIn(dc, body, 1700, RowY(l + 4), "( 5 ) Eccentricity");
+
+    const ExternalMarks external = DesignExternalMarks(a);
+    TextIn(dc, body, 600, RowY(l + 6), "Bearing capacity:");
+    marks.Draw(dc, 2400, RowY(l + 6), external.bearing);
+    TextIn(dc, body, 600, RowY(l + 7), "Foudation Interface:   Direct sliding     ;  Eccentricity");
+    marks.Draw(dc, 3520, RowY(l + 7), external.sliding);
+    marks.Draw(dc, 4900, RowY(l + 7), external.eccentricity);
+
+    // Table frame and headings, a left and a right half.
+    const int t = l + 7 + g;
+    dc.SelectPen(SolidPen(20));
+    HLine(dc, 600, 5420, RowY(t) - 100);
+    HLine(dc, 5700, 10400, RowY(t) - 100);
+    const std::string unit = view.m_printUnits == UNITS_IMPERIAL ? "[ft]" : "[m]";
+    for (int half = 0; half < 2; ++half) {
+        auto x = [half](int left, int right) { return half == 0 ? left : right; };
+        if (const char* title = HalfTitle(a.m_reinforcementKind))
+            TextIn(dc, body, x(1260, 6370), RowY(t + 1) - 100, title);
+        TextIn(dc, body, x(748, 5860), RowY(t + 2) - 100, "#");
+        TextIn(dc, body, x(1060, 6170), RowY(t + 2) - 100, "Elevation");
+        TextIn(dc, body, x(1900, 7020), RowY(t + 2) - 100, "Length");
+        TextIn(dc, body, x(2600, 7720), RowY(t + 2) - 100, "Type");
+        TextIn(dc, body, x(2830, 7950), RowY(t + 3) - 100, "#");
+        const int criteriaLeft[5] = {3060, 3540, 4000, 4450, 4950};
+        const int criteriaRight[5] = {8180, 8650, 9120, 9590, 10060};
+        for (int c = 0; c < 5; ++c)
+            TextIn(dc, body, x(criteriaLeft[c], criteriaRight[c]), RowY(t + 2) - 100, fw::Format("( %d )", c + 1));
+        TextIn(dc, body, x(1300, 6420), RowY(t + 3) - 100, unit);
+        TextIn(dc, body, x(2140, 7260), RowY(t + 3) - 100, unit);
+    }
+    dc.SelectPen(SolidPen(20));
+    HLine(dc, 600, 5420, RowY(t + 4) - 150);
+    HLine(dc, 5700, 10400, RowY(t + 4) - 150);
+
+    // Layer rows: 1..H on the left, H + 1..N on the right.
+    const int h = (n + 1) / 2;
+    const int d = t + 4 + g;
+    const bool singleType = a.m_spacingOption == SPACING_EQUAL_SINGLE || a.m_spacingOption == SPACING_OPTIMAL_SINGLE;
+    const bool metal = IsMetalReinforcement(a.m_reinforcementKind);
+    auto layer = [&](int j, bool right) {
+        const int i = j - 1;
+        const int y = RowY(d + (right ? j - h : j) - 1) + 100;
+        auto x = [right](int left, int r) { return right ? r : left; };
+        TextIn(dc, body, x(848, 5960), y, fw::Format("%d", j));
+        TextIn(dc, body, x(1258, 6370), y, fw::Format("%.2f", view.m_layerElevation[i]));
+        TextIn(dc, body, x(2006, 7120), y, fw::Format("%.2f", view.m_layerLength[i]));
+        TextIn(dc, body, x(2700, 7820), y,
+               singleType ? std::string("N/A") : fw::Format("%d", metal ? a.m_metalLayerType[i] : a.m_geoLayerType[i]));
+        // The N/A of a wrap-around facing in the body font: the mark font
+        // would turn it into Greek.
+        if (a.m_facingType == FACING_WRAP_AROUND)
+            TextIn(dc, body, x(3164, 8276), y, "N/A");
+        else
+            marks.Draw(dc, x(3164, 8276), y, a.m_designFailConnection[i] != 0);
+        marks.Draw(dc, x(3636, 8748), y, a.m_designFailStrength[i] != 0);
+        marks.Draw(dc, x(4106, 9218), y, a.m_designFailPullout[i] != 0);
+        marks.Draw(dc, x(4576, 9688), y, a.m_designFailSliding[i] != 0);
+        marks.Draw(dc, x(5048, 10160), y, a.m_designFailEccentricity[i] != 0);
+    };
+    for (int k = 1; k <= h; ++k) {
+        layer(k, false);
+        if (h + k <= n) layer(h + k, true);
+    }
+
+    if (a.m_globalRunDone == 1 && a.m_printSection[PRINT_SECTION_GLOBAL] == 1)
+        PrintGlobalBlock(view, dc, d + h + 1);
+}
+
+} // namespace report

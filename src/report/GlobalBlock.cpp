@@ -1,0 +1,62 @@
+#include "report/GlobalBlock.h"
+
+#include "framework/core/Format.h"
+#include "report/CQzView.h"
+#include "report/ReportLook.h"
+#include "results/GlobalGoverning.h"
+#include "results/ResultRules.h"
+#include "state/CQzApp.h"
+#include "state/Codes.h"
+
+namespace report {
+
+std::string GlobalMethodClause(const CQzApp& a)
+{
+    std::string clause = a.m_globalMethod == GLOBAL_METHOD_DEMO82   ? "  (Using Demo 82 method and ROR = "
+                         : a.m_globalMethod == GLOBAL_METHOD_BISHOP ? "  (Using Bishop method and ROR = "
+                                                                    : "  (Using D-mod. method, ROR = ";
+    clause += fw::Format("%.1f", a.m_ror);
+    if (a.m_globalMethod == GLOBAL_METHOD_DEMO82_MODIFIED) clause += ", and Fs-soils = " + fw::Format("%.2f", a.m_globalSoilRF);
+    return clause + ")";
+}
+
+namespace {
+
+std::string CircleLine(const results::GoverningCircle& c, bool imperial)
+{
+    return "(it corresponds to a critical circle at Xc = " + fw::Format("%.2f", c.xc) + ", Yc = " +
+           fw::Format("%.2f", c.yc) + " and R = " + fw::Format("%.2f", c.r) + (imperial ? " [ft] )." : " [m] ).");
+}
+
+} // namespace
+
+void PrintGlobalBlock(CQzView& view, fw::DC& dc, int g)
+{
+    const CQzApp& a = view.App();
+    PageScope scope(dc);
+    const bool seismic = a.m_seismicNotApplicable == 0;
+    const bool imperial = view.m_printUnits == UNITS_IMPERIAL;
+    const auto stat = results::FindGoverningCircle(a, false, view.m_layerCount, view.m_factorLength);
+    const auto seis = results::FindGoverningCircle(a, true, view.m_layerCount, view.m_factorLength);
+    const fw::Font body = BodyFont();
+
+    TextIn(dc, TitleFont(), 1200, RowY(g) + 20, "GLOBAL/COMPOUND STABILITY ANALYSIS" + GlobalMethodClause(a));
+    // No qualifying circle keeps the start value, the N/A marker.
+    TextIn(dc, body, 600, RowY(g + 1),
+           std::string(seismic ? "STATIC CONDITIONS: For the specified search grid, " : "For the specified search grid, ") +
+               " the calculated minimum Fs is " + results::RatioText(stat.fs, "%.3f"));
+    TextIn(dc, body, 600, RowY(g + 2) - 50, CircleLine(stat, imperial));
+    dc.SelectPen(SolidPen(5));
+    if (!seismic) {
+        HLine(dc, 1150, 2950, RowY(g + 2) + 10);
+        return;
+    }
+    HLine(dc, 3200, 5000, RowY(g + 2) + 10);
+    TextIn(dc, body, 600, RowY(g + 4),
+           std::string("SEISMIC CONDITIONS: For the specified search grid, ") + " the calculated minimum Fs is " +
+               results::RatioText(seis.fs, "%.3f"));
+    TextIn(dc, body, 600, RowY(g + 5) - 50, CircleLine(seis, imperial));
+    HLine(dc, 3300, 5100, RowY(g + 5) + 10);
+}
+
+} // namespace report

@@ -1,0 +1,67 @@
+#pragma once
+// The page plan of the printed report: from the case (mode, user F*,
+// layer-count class, seismic, connection pages possible) and the ticked
+// sections, the ordered list of pages, each a renderer kind with its
+// arguments. Page n of the print is element n - 1. A pure function, so the
+// print loop can ask again for any page in any order.
+
+#include <span>
+#include <vector>
+
+struct CQzApp;
+
+namespace report {
+
+// One value per page renderer. The result pages are drawn by renderers
+// that another part of the report installs (ReportRenderers.h).
+enum class PageKind {
+    Cover,
+    DesignData,
+    Reinforcement,
+    UserFStar,
+    FaciaConnectionDesign,
+    FaciaConnectionAnalysis,
+    GeometryAndLoads,
+    TrafficBarrier,
+    LrfdFactors,
+    DesignSummary,
+    CalculatedFactors,         // (seismic, block)
+    CalculatedFactorsCombined, // static and seismic, N <= 23
+    BearingCapacity,
+    SlidingEccentricity,       // N <= 23
+    DirectSliding,             // (block)
+    Eccentricity,              // (block)
+    StrengthPullout,           // N <= 23
+    Strength,                  // (block)
+    Pullout,                   // (block)
+    ConnectionCombined,        // static and seismic, N <= 23
+    ConnectionStatic,          // (block)
+    ConnectionSeismic,         // (block)
+    GlobalStability,
+    Count
+};
+
+struct PageSlot {
+    PageKind kind = PageKind::Cover;
+    int seismic = 0; // 0 static, 1 seismic conditions
+    int block = 0;   // 0 layers 1-50, 1 layers 51-100
+    friend bool operator==(const PageSlot&, const PageSlot&) = default;
+};
+
+// What the plan depends on besides the section flags.
+struct PlanCase {
+    bool design = true;          // MODE_DESIGN; any other mode plans as ANALYSIS
+    bool userFStar = false;      // ANALYSIS with experimental F*: its own page
+    int layerCount = 1;          // N
+    bool seismic = false;        // m_seismicNotApplicable != 1
+    bool connectionPages = true; // the mode's facing is not wrap-around
+    bool globalRunDone = false;
+};
+
+PlanCase PlanCaseOf(const CQzApp& app);
+
+// The pages to print, in print order. `sections` holds the flags indexed by
+// PRINT_SECTION_*.
+std::vector<PageSlot> PlanPages(const PlanCase& c, std::span<const int> sections);
+
+} // namespace report

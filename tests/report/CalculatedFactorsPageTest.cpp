@@ -1,0 +1,166 @@
+// The calculated factors pages as recorded primitives: layer rows 17/16 at
+// N 18/19, block 1, the combined page's rows at N 10, 20, 21 and 23, product
+// names, N/A cells and the wrap-around columns.
+
+#include "report/CQzView.h"
+#include "report/CalculatedFactorsPage.h"
+
+#include "PageTestSupport.h"
+#include "framework/gfx/RecordingDC.h"
+#include "results/ResultRules.h"
+#include "state/CQzApp.h"
+#include "state/Codes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace reporttest;
+
+// Rows of layer 1's number (texts stand 100 above their row).
+std::vector<int> FirstLayerRows(const fw::RecordingDC& dc)
+{
+    std::vector<int> rows;
+    for (const auto& item : dc.Items())
+        if (item.kind == fw::ItemKind::Text && item.text == "1" && item.points[0].x == 848)
+            rows.push_back((item.points[0].y + 100) / 200);
+    return rows;
+}
+
+class CalculatedFactors : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetAppForTesting();
+        CQzApp& a = theApp();
+        a.m_mode = MODE_ANALYSIS;
+        a.m_designMethod = METHOD_AASHTO_2002;
+        a.m_reinforcementKind = REINF_GEOGRID;
+        a.m_facingTypeAnl = FACING_MODULAR_BLOCKS;
+        a.m_seismicNotApplicable = 1;
+        a.m_globalRunDone = 1;
+        a.m_printSection[PRINT_SECTION_GLOBAL] = 1;
+        a.m_reinfProductName[0] = "Grid-120-XYZ";  // 12 characters: whole
+        a.m_reinfProductName[1] = "Grid-120-XYZW"; // 13: cut
+        Layers(10);
+    }
+    void TearDown() override { ResetAppForTesting(); }
+
+    static void Layers(int n)
+    {
+        CQzApp& a = theApp();
+        a.m_layoutLayerCount = n;
+        for (int i = 0; i < n; ++i) {
+            a.m_layoutElevation[i] = 0.4 + 0.2 * i;
+            a.m_geoLayerLengthAnl[i] = 5.0;
+            a.m_geoLayerTypeAnl[i] = 1 + i % 2;
+            a.m_intRatioStatic[i] = 1.8;
+            a.m_sumPulloutCdrStatic[i] = 2.5;
+            a.m_sumConnCdrPullStatic[i] = 3.0;
+        }
+    }
+
+    std::unique_ptr<fw::RecordingDC> Page(int seismic, int block)
+    {
+        CQzView view(theApp());
+        view.PreparePrintValues();
+        auto dc = TwipsDC();
+        report::PrintCalculatedFactorsPage(view, *dc, seismic, block);
+        return dc;
+    }
+    std::unique_ptr<fw::RecordingDC> Combined()
+    {
+        CQzView view(theApp());
+        view.PreparePrintValues();
+        auto dc = TwipsDC();
+        report::PrintCalculatedFactorsCombinedPage(view, *dc);
+        return dc;
+    }
+};
+
+TEST_F(CalculatedFactors, LayerRowsStartOn17UpTo18LayersAndOn16From19)
+{
+    Layers(18);
+    auto dc = Page(0, 0);
+    EXPECT_EQ(TextAt(*dc, 848, -3300), "1");
+    Layers(19);
+    dc = Page(0, 0);
+    EXPECT_EQ(TextAt(*dc, 848, -3100), "1");
+    // The global block two rows below the last layer (row 34): row 36.
+    EXPECT_EQ(RowsOf(*dc, "GLOBAL/COMPOUND STABILITY ANALYSIS  (Using Bishop method and ROR = 0.0)"),
+              std::vector<int>{36});
+}
+
+TEST_F(CalculatedFactors, BlockOneHoldsLayer51AloneWithTheGlobalLines)
+{
+    Layers(51);
+    auto dc = Page(1, 1);
+    EXPECT_NE(dc->FindText("ANALYSIS: CALCULATED FACTORS (Seismic conditions)"), nullptr);
+    EXPECT_EQ(TextAt(*dc, 848, -3100), "51");
+    EXPECT_TRUE(FirstLayerRows(*dc).empty()); // no layer 1 on this page
+    EXPECT_EQ(RowsOf(*dc, "GLOBAL/COMPOUND STABILITY ANALYSIS  (Using Bishop method and ROR = 0.0)"),
+              std::vector<int>{18});
+}
+
+TEST_F(CalculatedFactors, CellsNamesAndTheNotApplicableMarker)
+{
+    CQzApp& a = theApp();
+    a.m_sumPulloutCdrStatic[1] = results::kUnboundedRatio; // a zero demand
+    a.m_layerTooShort[2] = 1;
+    a.m_bearingFsStatic = 3.456;
+    a.m_bearingSigmaVStatic = 150.0;
+    auto dc = Page(0, 0);
+    // Layer rows from row 17, texts 100 above: layer 1 at -3300, layer 2 at -3500.
+    EXPECT_EQ(TextAt(*dc, 10100, -3300), "Grid-120-XYZ");
+    EXPECT_EQ(TextAt(*dc, 10100, -3500), "Grid-120-X..");
+    EXPECT_EQ(TextAt(*dc, 7300, -3300), "2.500");
+    EXPECT_EQ(TextAt(*dc, 7300, -3500), "N/A");
+    EXPECT_EQ(TextAt(*dc, 6300, -3300), "1.800");
+    EXPECT_EQ(TextAt(*dc, 6300, -3700), "0.000"); // too short
+    EXPECT_EQ(TextAt(*dc, 3300, -3300), "3.00");  // modular blocks: the pullout connection factor
+    EXPECT_NE(dc->FindText("Bearing capacity, Fs = 3.46, Meyerhof stress = 150.00 kPa."), nullptr);
+
+    // Imperial: the stress without decimals, in lb/ft² (150 kPa is 3133 lb/ft²).
+    a.m_unitSystem = UNITS_IMPERIAL;
+    dc = Page(0, 0);
+    EXPECT_NE(dc->FindText("Bearing capacity, Fs = 3.46, Meyerhof stress = 3133 lb/ft\u00B2."), nullptr);
+}
+
+TEST_F(CalculatedFactors, CombinedPageRowsByLayerCount)
+{
+    theApp().m_seismicNotApplicable = 0;
+    const std::string global = "GLOBAL/COMPOUND STABILITY ANALYSIS  (Using Bishop method and ROR = 0.0)";
+    struct Row {
+        int n;
+        int staticFirst, seismicTitle, seismicFirst, globalRow;
+    };
+    // N 20: layers 15, seismic title 37, its layers 47, global 69.
+    // N 21: layers 12, seismic title 33, its layers 41 (33 + 1 + 7), global 62.
+    // N 23: seismic layers 43 to 65, global 66. N 10: global 4 rows below 56.
+    const Row rows[] = {{20, 15, 37, 47, 69}, {21, 12, 33, 41, 62}, {23, 12, 35, 43, 66}, {10, 15, 27, 37, 50}};
+    for (const Row& r : rows) {
+        Layers(r.n);
+        auto dc = Combined();
+        EXPECT_EQ(FirstLayerRows(*dc), (std::vector<int>{r.staticFirst, r.seismicFirst})) << "N " << r.n;
+        EXPECT_EQ(RowsOf(*dc, "ANALYSIS: CALCULATED FACTORS (Seismic conditions)"), std::vector<int>{r.seismicTitle})
+            << "N " << r.n;
+        EXPECT_EQ(RowsOf(*dc, global), std::vector<int>{r.globalRow}) << "N " << r.n;
+    }
+}
+
+TEST_F(CalculatedFactors, WrapAroundUnderTheNewerLrfdMethodsWithGeogrid)
+{
+    CQzApp& a = theApp();
+    a.m_designMethod = METHOD_AASHTO_2017;
+    a.m_facingTypeAnl = FACING_WRAP_AROUND;
+    auto dc = Page(0, 0);
+    EXPECT_EQ(TextAt(*dc, 4300, -3300), "N/A");
+    EXPECT_EQ(TextAt(*dc, 5300, -3300), "N/A");
+    a.m_seismicNotApplicable = 0;
+    dc = Combined();
+    // N 10: static layers from row 15, text at -2900; column 3 stays empty.
+    EXPECT_EQ(TextAt(*dc, 4300, -2900), "N/A");
+    EXPECT_EQ(TextAt(*dc, 5300, -2900), "<none>");
+}
+
+} // namespace

@@ -1,0 +1,169 @@
+// The DESIGN summary as recorded primitives: rows at 10 and 100 layers,
+// the halves of an odd count, the marks at equality, V and X, N/A.
+
+#include "report/CQzView.h"
+#include "report/DesignSummaryPage.h"
+
+#include "PageTestSupport.h"
+#include "framework/gfx/RecordingDC.h"
+#include "state/CQzApp.h"
+#include "state/Codes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace reporttest;
+
+class DesignSummary : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetAppForTesting();
+        CQzApp& a = theApp();
+        a.m_mode = MODE_DESIGN;
+        a.m_designMethod = METHOD_AASHTO_2002;
+        a.m_reinforcementKind = REINF_GEOGRID;
+        a.m_spacingOption = SPACING_MULTIPLE;
+        a.m_facingType = 1;
+        a.m_seismicNotApplicable = 1;
+        Layers(10);
+    }
+    void TearDown() override { ResetAppForTesting(); }
+
+    static void Layers(int n)
+    {
+        CQzApp& a = theApp();
+        a.m_layoutLayerCount = n;
+        for (int i = 0; i < n; ++i) {
+            a.m_layoutElevation[i] = 0.4 + 0.6 * i;
+            a.m_layoutLength[i] = 5.0;
+            a.m_geoLayerType[i] = 1 + i % 3;
+            a.m_designFailConnection[i] = a.m_designFailStrength[i] = a.m_designFailPullout[i] = 1;
+            a.m_designFailSliding[i] = a.m_designFailEccentricity[i] = 1;
+        }
+    }
+
+    std::unique_ptr<fw::RecordingDC> Print()
+    {
+        CQzView view(theApp());
+        view.PreparePrintValues();
+        auto dc = TwipsDC();
+        report::PrintDesignSummaryPage(view, *dc);
+        return dc;
+    }
+};
+
+TEST_F(DesignSummary, TenLayersInTwoHalvesOfFiveRows)
+{
+    theApp().m_designFailPullout[6] = 0; // layer 7, right half, second row
+    auto dc = Print();
+    EXPECT_EQ(TextAt(*dc, 1200, -1000), "REINFORCEMENT LAYOUT AND DESIGN CRITERIA");
+    EXPECT_EQ(TextAt(*dc, 600, -1400), "LEGEND:"); // row 7
+    // Rows 22 to 26, offset +100: layer 1 at y -4300, layer 6 beside it.
+    EXPECT_EQ(TextAt(*dc, 848, -4300), "1");
+    EXPECT_EQ(TextAt(*dc, 1258, -4300), "0.40");
+    EXPECT_EQ(TextAt(*dc, 2006, -4300), "5.00");
+    EXPECT_EQ(TextAt(*dc, 2700, -4300), "1");
+    EXPECT_EQ(TextAt(*dc, 5960, -4300), "6");
+    EXPECT_EQ(TextAt(*dc, 6370, -4300), "3.40");
+    EXPECT_EQ(TextAt(*dc, 848, -5100), "5"); // row 26
+    EXPECT_EQ(TextAt(*dc, 5960, -5100), "10");
+    EXPECT_EQ(TextAt(*dc, 9218, -4500), "\u2297"); // layer 7's pullout fails
+    EXPECT_EQ(TextAt(*dc, 9218, -4300), "\u221A");
+    // The first rules at row 16.
+    int rules = 0;
+    for (const auto& item : dc->Items())
+        if (item.kind == fw::ItemKind::Line && item.points[0].y == 3300) ++rules;
+    EXPECT_EQ(rules, 2);
+}
+
+TEST_F(DesignSummary, HundredLayersCloseTheGapsAndOddCountsLeaveTheLastRightEmpty)
+{
+    Layers(100);
+    auto dc = Print();
+    EXPECT_EQ(TextAt(*dc, 600, -1200), "LEGEND:"); // row 6
+    EXPECT_EQ(TextAt(*dc, 848, -3700), "1");       // row 19
+    EXPECT_EQ(TextAt(*dc, 848, -13500), "50");     // row 68
+    EXPECT_EQ(TextAt(*dc, 5960, -13500), "100");
+
+    Layers(7);
+    dc = Print();
+    EXPECT_EQ(TextAt(*dc, 848, -4900), "4"); // row 25: layer 4, no right entry
+    EXPECT_EQ(At(*dc, 5960, -4900), nullptr);
+    Layers(1);
+    dc = Print();
+    EXPECT_EQ(TextAt(*dc, 848, -4300), "1");
+    EXPECT_EQ(At(*dc, 5960, -4300), nullptr);
+}
+
+TEST_F(DesignSummary, ExternalMarksAtEqualityAndUnderLrfd)
+{
+    CQzApp& a = theApp();
+    // Bearing and sliding exactly at their required value pass; e/L at its
+    // limit fails.
+    a.m_bearingFsStatic = a.m_fsBearing;
+    a.m_slidingFsStatic[0] = a.m_fsSliding;
+    a.m_eccEoverLStatic[0] = a.m_eLLimitLayers;
+    auto m = report::DesignExternalMarks(a);
+    EXPECT_TRUE(m.bearing);
+    EXPECT_TRUE(m.sliding);
+    EXPECT_FALSE(m.eccentricity);
+
+    // Seismic under LRFD: the thresholds are the static required values
+    // (100 %): CDR 0.99 < 1.00 fails, 1.00 passes.
+    a.m_designMethod = METHOD_AASHTO_2017;
+    a.m_seismicNotApplicable = 0;
+    a.m_cdrBearing = 1.0;
+    a.m_cdrSliding = 1.0;
+    a.m_bearingFsStatic = a.m_slidingFsStatic[0] = 2.0;
+    a.m_bearingFsSeismic = 0.99;
+    a.m_slidingFsSeismic[0] = 1.0;
+    a.m_eccEoverLStatic[0] = a.m_eccEoverLSeismic[0] = 0.1;
+    m = report::DesignExternalMarks(a);
+    EXPECT_FALSE(m.bearing);
+    EXPECT_TRUE(m.sliding);
+    EXPECT_TRUE(m.eccentricity);
+
+    // Asian-Pacific labels draw V and X in the body font.
+    a.m_unitLabelVariant = UNIT_LABELS_ASIAN_PACIFIC;
+    auto dc = Print();
+    const fw::RecordedItem* bearing = At(*dc, 2400, -2600); // row 13
+    ASSERT_NE(bearing, nullptr);
+    EXPECT_EQ(bearing->text, "X");
+    EXPECT_EQ(bearing->font.face, "Times New Roman");
+    EXPECT_EQ(TextAt(*dc, 3520, -2800), "V");
+}
+
+TEST_F(DesignSummary, WrapAroundAndSingleTypePrintNotApplicableInTheBodyFont)
+{
+    CQzApp& a = theApp();
+    a.m_facingType = FACING_WRAP_AROUND;
+    a.m_spacingOption = SPACING_EQUAL_SINGLE;
+    a.m_reinforcementKind = REINF_NONE;
+    auto dc = Print();
+    const fw::RecordedItem* connection = At(*dc, 3164, -4300);
+    ASSERT_NE(connection, nullptr);
+    EXPECT_EQ(connection->text, "N/A");
+    EXPECT_EQ(connection->font.face, "Times New Roman");
+    EXPECT_EQ(TextAt(*dc, 2700, -4300), "N/A");
+    EXPECT_EQ(dc->FindText("G   e   o   g   r   i   d"), nullptr);
+    EXPECT_EQ(At(*dc, 1700, -1600), nullptr); // no criterion ( 2 ) text
+}
+
+} // namespace
+
+#include "support/CommaLocale.h"
+
+namespace {
+
+TEST_F(DesignSummary, NumbersKeepTheirPointUnderADecimalCommaLocale)
+{
+    kolv::test::CommaLocale comma;
+    if (comma.Name().empty()) GTEST_SKIP() << "no decimal-comma locale could be had";
+    auto dc = Print();
+    EXPECT_EQ(TextAt(*dc, 1258, -4300), "0.40");
+    EXPECT_EQ(TextAt(*dc, 2006, -4300), "5.00");
+}
+
+} // namespace

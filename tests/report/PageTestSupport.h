@@ -1,0 +1,50 @@
+#pragma once
+// What the page tests share: a recording DC of 1440 dpi in twips, so one
+// device pixel is one twip and device y is minus the twip y, and lookups
+// of texts by their twip position and row.
+
+#include "framework/gfx/RecordingDC.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace reporttest {
+
+inline std::unique_ptr<fw::RecordingDC> TwipsDC()
+{
+    fw::RecordingDC::DeviceInfo info;
+    info.width = 11205;
+    info.height = 15105;
+    info.dpiX = info.dpiY = 1440;
+    auto dc = std::make_unique<fw::RecordingDC>(info);
+    dc->SetMapMode(fw::MapMode::Twips);
+    return dc;
+}
+
+// The text item drawn at the twip point (x, y), or null.
+inline const fw::RecordedItem* At(const fw::RecordingDC& dc, int x, int y)
+{
+    for (const auto& item : dc.Items())
+        if (item.kind == fw::ItemKind::Text && item.points[0] == fw::Point{x, -y}) return &item;
+    return nullptr;
+}
+
+inline std::string TextAt(const fw::RecordingDC& dc, int x, int y)
+{
+    const fw::RecordedItem* item = At(dc, x, y);
+    return item ? item->text : std::string("<none>");
+}
+
+// Rows of every text with this content, in drawing order: row n covers y
+// from -200 n + 100 (texts 100 above it) to -200 n - 100.
+inline std::vector<int> RowsOf(const fw::RecordingDC& dc, std::string_view text)
+{
+    std::vector<int> rows;
+    for (const auto& item : dc.Items())
+        if (item.kind == fw::ItemKind::Text && item.text == text) rows.push_back((item.points[0].y + 100) / 200);
+    return rows;
+}
+
+} // namespace reporttest

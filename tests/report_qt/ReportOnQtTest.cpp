@@ -1,0 +1,193 @@
+// The printed report on the Qt backend: the selection dialog as the user
+// sees it, a DESIGN and an ANALYSIS report written to PDF and read back
+// with pdftotext (every planned page's "Page n of  N"), and PNGs of pages.
+
+#include "report/CQzView.h"
+#include "report/ReportPrint.h"
+#include "report/ReportRenderers.h"
+
+#include "framework/core/Format.h"
+#include "framework/print/PrintInfo.h"
+#include "framework/qt/QtSession.h"
+#include "framework/qt/WindowCapture.h"
+#include "framework/ui/Dialog.h"
+#include "framework/ui/Ids.h"
+#include "state/CQzApp.h"
+#include "state/Codes.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+namespace {
+
+using kolv::test::QtSession;
+
+std::string Folder()
+{
+    const std::string folder = kolv::test::OutputDir() + "/report";
+    QDir().mkpath(QString::fromStdString(folder));
+    return folder;
+}
+
+std::string PdfText(const std::string& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QString::fromStdString(pdf), QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    return p.readAllStandardOutput().toStdString();
+}
+
+void Project(CQzApp& a, int mode)
+{
+    a.m_mode = mode;
+    a.m_projectTitle = "Route 9 wall";
+    a.m_projectDescription = "Two-tier wall beside the river, reinforced with geogrid.";
+    a.m_companyName = "Example Engineering";
+    a.m_designMethod = METHOD_AASHTO_2017;
+    a.m_reinforcementKind = REINF_GEOGRID;
+    a.m_layoutLayerCount = 6;
+    a.m_facingType = 1;
+    a.m_facingTypeAnl = 1;
+    a.m_globalRunDone = 1;
+    for (int i = 0; i < 6; ++i) {
+        a.m_layoutElevation[i] = 0.3 + 0.6 * i;
+        a.m_layoutLength[i] = 3.5;
+        a.m_geoLayerLengthAnl[i] = 3.5;
+        a.m_geoLayerTypeAnl[i] = 1;
+        a.m_intRatioStatic[i] = a.m_intRatioFactored[i] = 1.4 + 0.1 * i;
+        a.m_sumPulloutCdrStatic[i] = a.m_sumPulloutCdrSeismic[i] = 2.0 + 0.2 * i;
+        a.m_geoLayerType[i] = 1;
+        a.m_designFailConnection[i] = a.m_designFailStrength[i] = a.m_designFailSliding[i] = 1;
+        a.m_designFailPullout[i] = i > 0 ? 1 : 0;
+        a.m_designFailEccentricity[i] = 1;
+    }
+    a.m_spacingOption = SPACING_MULTIPLE;
+    a.m_reinfProductName[0] = "Grid 55";
+    a.m_printSection[PRINT_SECTION_GLOBAL] = 1;
+    for (int e = 0; e < 102; ++e) a.m_globalStatusStatic[e] = a.m_globalStatusSeismic[e] = GLOBAL_STATUS_NOT_COMPUTED;
+    a.m_deepNp = 0;
+    a.m_globalFsStatic[100] = 1.62;
+    a.m_globalXcStatic[100] = 2.0;
+    a.m_globalYcStatic[100] = 6.0;
+    a.m_globalStatusStatic[100] = 0;
+    a.m_globalFsSeismic[100] = 1.21;
+    a.m_globalXcSeismic[100] = 2.5;
+    a.m_globalYcSeismic[100] = 6.0;
+    a.m_globalStatusSeismic[100] = 0;
+    for (int i = 0; i < 11; ++i) {
+        a.m_stratum1X[i] = 10.0 * i;
+        a.m_stratum1Y[i] = 0.0;
+    }
+    a.m_bearingFsStatic = 2.5;
+    a.m_slidingFsStatic[0] = 1.2;
+}
+
+// Prints the report into `pdf` with the selection accepted as it opens and
+// returns the page count of the plan; the dialog is saved as a PNG.
+int PrintToPdf(const std::string& pdf, const std::string& dialogPng)
+{
+    std::filesystem::remove(pdf);
+    QtSession s;
+    s.OnDialog("IDD_PRINT_SELECT", [&](QWidget& w, fw::Dialog& d) {
+        kolv::test::ProcessEvents();
+        EXPECT_TRUE(kolv::test::UnreadableTexts(w).empty())
+            << ::testing::PrintToString(kolv::test::UnreadableTexts(w));
+        EXPECT_TRUE(w.grab().toImage().save(QString::fromStdString(Folder() + "/" + dialogPng)));
+        kolv::test::LeftClick(s.Backend().ControlWidget(d, fw::IDOK));
+    });
+    EXPECT_TRUE(report::PrintReportToPdf(theApp(), pdf));
+    CQzView view(theApp());
+    view.PlanReport();
+    return view.m_pageCount;
+}
+
+void ExpectEveryPage(const std::string& text, int pages)
+{
+    ASSERT_FALSE(text.empty()) << "no PDF written";
+    for (int p = 1; p <= pages; ++p) {
+        const std::regex page("Page " + std::to_string(p) + " of +" + std::to_string(pages));
+        EXPECT_TRUE(std::regex_search(text, page)) << "Page " << p;
+    }
+    EXPECT_FALSE(std::regex_search(text, std::regex("Page " + std::to_string(pages + 1) + " of")));
+}
+
+// One page drawn as OnPrint draws it, at 96 dpi, into a PNG.
+void SavePagePng(CQzView& view, int page, const std::string& name)
+{
+    const fw::Bitmap bmp = fw::qt::RenderBitmap(fw::Size{816, 1056}, [&](fw::DC& dc) {
+        dc.FillSolidRect(fw::Rect{0, 0, 816, 1056}, fw::kWhite);
+        fw::PrintInfo info;
+        info.m_nCurPage = static_cast<unsigned>(page);
+        view.OnPrint(dc, info);
+    });
+    EXPECT_TRUE(fw::qt::SavePng(bmp, Folder() + "/" + name));
+}
+
+class ReportOnQt : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            GTEST_SKIP() << "pdftotext is not installed";
+        ResetAppForTesting();
+        theApp().m_hideDialogIds = 0;
+        report::InstallReportRenderers();
+    }
+    void TearDown() override { ResetAppForTesting(); }
+};
+
+TEST_F(ReportOnQt, DesignReportToPdfHasEveryPlannedPage)
+{
+    Project(theApp(), MODE_DESIGN);
+    const std::string pdf = Folder() + "/design_report.pdf";
+    const int pages = PrintToPdf(pdf, "print_select_design.png");
+    // Cover, data, reinforcement, facia, geometry, LRFD, summary, bearing,
+    // sliding/eccentricity, strength/pullout, connection, global.
+    EXPECT_EQ(pages, 12);
+    const std::string text = PdfText(pdf);
+    ExpectEveryPage(text, pages);
+    EXPECT_NE(text.find("PROJECT IDENTIFICATION"), std::string::npos);
+    EXPECT_NE(text.find("AASHTO 2017-2020"), std::string::npos);
+    EXPECT_NE(text.find("KOLV -- Mechanically Stabilized Earth Walls"), std::string::npos);
+
+    CQzView view(theApp());
+    view.PreparePrintValues();
+    view.PlanReport();
+    SavePagePng(view, 1, "design_cover.png");
+    SavePagePng(view, 2, "design_page2.png");
+    ASSERT_EQ(view.Plan()[5].kind, report::PageKind::LrfdFactors);
+    SavePagePng(view, 6, "design_lrfd.png");
+    ASSERT_EQ(view.Plan()[6].kind, report::PageKind::DesignSummary);
+    SavePagePng(view, 7, "design_summary.png");
+    ASSERT_EQ(view.Plan()[11].kind, report::PageKind::GlobalStability);
+    SavePagePng(view, 12, "design_global.png");
+}
+
+TEST_F(ReportOnQt, AnalysisReportToPdfHasEveryPlannedPage)
+{
+    Project(theApp(), MODE_ANALYSIS);
+    theApp().m_seismicNotApplicable = 0;
+    const std::string pdf = Folder() + "/analysis_report.pdf";
+    const int pages = PrintToPdf(pdf, "print_select_analysis.png");
+    EXPECT_EQ(pages, 12);
+    const std::string text = PdfText(pdf);
+    ExpectEveryPage(text, pages);
+    EXPECT_NE(text.find("ANALYSIS: CALCULATED FACTORS (Seismic conditions)"), std::string::npos);
+
+    CQzView view(theApp());
+    view.PreparePrintValues();
+    view.PlanReport();
+    ASSERT_EQ(view.Plan()[6].kind, report::PageKind::CalculatedFactorsCombined);
+    SavePagePng(view, 7, "analysis_factors.png");
+}
+
+} // namespace
