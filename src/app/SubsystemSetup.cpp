@@ -10,6 +10,7 @@
 #include "framework/ui/DialogRegistry.h"
 #include "global/GlobalDialogs.h"
 #include "global/input/GlobalInputDialogs.h"
+#include "global/drawings/GlobalDrawings.h"
 #include "global/screens/GlobalScreens.h"
 #include "input/database/DatabaseDialogs.h"
 #include "input/InputDialogs.h"
@@ -114,6 +115,7 @@ void InstallSubsystems()
     RegisterGlobalDialogs();
     RegisterGlobalInputDialogs();
     RegisterGlobalScreens();
+    RegisterGlobalDrawings();
     RegisterLoadDialogs();
     RegisterDatabaseDialogs();
     RegisterResultsDialogs();

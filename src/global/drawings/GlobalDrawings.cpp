@@ -1,0 +1,25 @@
+#include "global/drawings/GlobalDrawings.h"
+
+#include "global/drawings/CGlobalCircleDisplay.h"
+#include "global/results/GlobalDisplayArgs.h"
+
+#include "framework/ui/DialogRegistry.h"
+
+void RegisterGlobalDrawings()
+{
+    using namespace globalargs;
+    fw::RegisterDialogClass<CGlobalCircleDisplay>(kCircleDisplay, [](CGlobalCircleDisplay& dlg, fw::DialogArgs& args) {
+        dlg.m_exitPoint = args.Int(kExitPoint);
+        dlg.m_seismic = args.Int(kSeismic);
+        dlg.m_fs = args.Value(kFs);
+        dlg.m_initialScale = args.Value(kInitialScale, 1.0);
+        dlg.m_initialToeX = args.Value(kInitialToeX);
+        dlg.m_initialToeY = args.Value(kInitialToeY);
+        const int result = dlg.DoModal();
+        // The view goes back however the display was closed.
+        args.Set(kScale, dlg.m_scale);
+        args.Set(kToeX, dlg.m_toeX);
+        args.Set(kToeY, dlg.m_toeY);
+        return result;
+    });
+}
