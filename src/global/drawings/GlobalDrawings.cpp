@@ -1,6 +1,7 @@
 #include "global/drawings/GlobalDrawings.h"
 
 #include "global/drawings/CGlobalCircleDisplay.h"
+#include "global/drawings/CGlobalShowCircles.h"
 #include "global/results/GlobalDisplayArgs.h"
 
 #include "framework/ui/DialogRegistry.h"
@@ -21,5 +22,11 @@ void RegisterGlobalDrawings()
         args.Set(kToeX, dlg.m_toeX);
         args.Set(kToeY, dlg.m_toeY);
         return result;
+    });
+    fw::RegisterDialogClass<CGlobalShowCircles>(kShowCircles, [](CGlobalShowCircles& dlg, fw::DialogArgs& args) {
+        dlg.m_seismic = args.Int(kSeismic);
+        dlg.m_governingExitStatic = args.Int(kGoverningExitStatic, -1);
+        dlg.m_governingExitSeismic = args.Int(kGoverningExitSeismic, -1);
+        return dlg.DoModal();
     });
 }
