@@ -1,6 +1,7 @@
 #include "global/drawings/GlobalDrawings.h"
 
 #include "global/drawings/CGlobalCircleDisplay.h"
+#include "global/drawings/CGlobalFsField.h"
 #include "global/drawings/CGlobalShowCircles.h"
 #include "global/results/GlobalDisplayArgs.h"
 
@@ -28,5 +29,12 @@ void RegisterGlobalDrawings()
         dlg.m_governingExitStatic = args.Int(kGoverningExitStatic, -1);
         dlg.m_governingExitSeismic = args.Int(kGoverningExitSeismic, -1);
         return dlg.DoModal();
+    });
+    fw::RegisterDialogClass<CGlobalFsField>(kFsField, [](CGlobalFsField& dlg, fw::DialogArgs& args) {
+        dlg.m_exitPoint = args.Int(kExitPoint);
+        dlg.m_seismic = args.Int(kSeismic);
+        const int result = dlg.DoModal();
+        args.Set(kResult, dlg.m_result);
+        return result;
     });
 }
