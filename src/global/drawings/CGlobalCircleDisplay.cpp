@@ -24,10 +24,10 @@ using enum fw::ControlKind;
 using namespace fw::st;
 using D = CGlobalCircleDisplay;
 const fw::ControlTemplate kControls[] = {
-    {D::kLabelFs, Static, "Fs = 1123.456", {6, 4, 70, 9}},
-    {D::kLabelXc, Static, "Xc = 123.45", {82, 4, 60, 9}},
-    {D::kLabelYc, Static, "Yc = 123.45", {146, 4, 60, 9}},
-    {D::kLabelR, Static, "R = 123.45", {210, 4, 60, 9}},
+    {D::kLabelFs, Static, "Fs = 1123.456", {326, 20, 54, 9}},
+    {D::kLabelXc, Static, "Xc = 123.45", {326, 31, 54, 9}},
+    {D::kLabelYc, Static, "Yc = 123.45", {326, 42, 54, 9}},
+    {D::kLabelR, Static, "R = 123.45", {326, 53, 54, 9}},
     {D::kCallPaint, PictureButton, "CALL_PAINT", {274, 2, 44, 15}},
     {fw::IDOK, DefButton, "&RETURN", {326, 2, 52, 15}},
     {D::kGroupUpDown, GroupBox, "Move up/down", {4, 159, 72, 36}},
@@ -38,14 +38,14 @@ const fw::ControlTemplate kControls[] = {
     {D::kBigger, PictureButton, "BIGGER", {84, 168, 14, 12}},
     {D::kEditScale, Edit, "", {102, 174, 30, 12}, TabStop},
     {D::kSmaller, PictureButton, "SMALLER", {84, 181, 14, 12}},
-    {2232, GroupBox, "Move L/R", {156, 159, 80, 36}},
+    {2232, GroupBox, "Move L/R", {156, 159, 77, 36}},
     {D::kLeft, PictureButton, "LEFT", {160, 173, 12, 15}},
     {D::kRight, PictureButton, "RIGHT", {174, 173, 12, 15}},
     {D::kEditToeX, Edit, "", {192, 174, 34, 12}, TabStop},
-    {D::kDefault, Button, "Default\n&configuration", {240, 163, 48, 28}, Multiline},
-    {D::kMoments, Button, "&Driving/resisting moments", {292, 162, 88, 14}},
-    {D::kContribution, Button, "R&einforcement Contribution", {292, 179, 88, 14}},
-    {2346, Static, "IDD_GLOBAL_CIRCLE_DISPLAY", {274, 148, 106, 8}},
+    {D::kDefault, Button, "Default\n&configuration", {237, 163, 45, 28}, Multiline},
+    {D::kMoments, Button, "&Driving/resisting moments", {283, 161, 98, 15}},
+    {D::kContribution, Button, "R&einforcement Contribution", {283, 178, 98, 15}},
+    {2346, Static, "IDD_GLOBAL_CIRCLE_DISPLAY", {262, 148, 120, 8}},
 };
 const fw::DialogTemplate kTemplate{529, "IDD_GLOBAL_CIRCLE_DISPLAY", "   Display Circle", {0, 0, 384, 198},
                                    {"MS Sans Serif", 8}, kControls};

@@ -21,10 +21,10 @@ using namespace fw::st;
 using D = CGlobalFsField;
 const fw::ControlTemplate kControls[] = {
     {D::kTitle, Static, "", {43, 7, 207, 8}},
-    {1841, Static, "LEGEND :", {267, 0, 34, 8}},
-    {1842, Static, "Maximum", {299, 7, 39, 8}, Right},
-    {D::kMaxText, Static, "", {283, 17, 55, 8}, Right},
-    {D::kLegend, Custom, "", {318, 28, 20, 185}},
+    {1841, Static, "LEGEND :", {252, 0, 44, 8}},
+    {1842, Static, "Maximum", {299, 8, 39, 8}, Right},
+    {D::kMaxText, Static, "", {283, 18, 55, 8}, Right},
+    {D::kLegend, Custom, "", {318, 28, 20, 170}},
     {1855, Static, "Minimum", {299, 201, 39, 8}, Right},
     {D::kMinText, Static, "", {283, 213, 55, 8}, Right},
     {D::kEnlarge, Button, "Enlarge Fs Scale", {7, 20, 35, 20}, Multiline},
@@ -37,7 +37,7 @@ const fw::ControlTemplate kControls[] = {
     {fw::IDOK, DefButton, "&CONTINUE\n( view slip circle )", {52, 219, 76, 23}, Multiline},
     {D::kNote, Button, "&NOTE", {235, 199, 50, 14}},
     {D::kReturn, Button, "&RETURN", {195, 228, 50, 14}},
-    {2346, Static, "IDD_GLOBAL_FS_FIELD", {50, 207, 79, 8}},
+    {2346, Static, "IDD_GLOBAL_FS_FIELD", {50, 207, 100, 8}},
 };
 const fw::DialogTemplate kTemplate{615, "IDD_GLOBAL_FS_FIELD", "   Fs  field", {0, 0, 345, 249}, {"Arial", 8},
                                    kControls};

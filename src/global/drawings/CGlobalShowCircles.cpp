@@ -17,7 +17,7 @@ namespace layout {
 using enum fw::ControlKind;
 const fw::ControlTemplate kControls[] = {
     {fw::IDOK, DefButton, "&RETURN", {328, 179, 45, 14}},
-    {2346, Static, "IDD_GLOBAL_SHOW_CIRCLES", {195, 185, 106, 8}},
+    {2346, Static, "IDD_GLOBAL_SHOW_CIRCLES", {195, 185, 120, 8}},
 };
 const fw::DialogTemplate kTemplate{624, "IDD_GLOBAL_SHOW_CIRCLES", "   Calculated Critical Circles", {200, 100, 450, 200},
                                    {"Arial", 8}, kControls};
