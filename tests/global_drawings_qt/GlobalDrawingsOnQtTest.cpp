@@ -4,6 +4,7 @@
 
 #include "global/drawings/CGlobalCircleDisplay.h"
 #include "global/drawings/CGlobalFsField.h"
+#include "global/drawings/CGlobalFsFieldDeep.h"
 #include "global/drawings/CGlobalShowCircles.h"
 
 #include "framework/qt/QtSession.h"
@@ -78,6 +79,11 @@ void Results(CQzApp& app)
         row[k] = static_cast<float>(1.2 + 0.02 * ((c - 4) * (c - 4) + (rr - 6) * (rr - 6)));
     }
     row[118] = 1.0e6f;
+    app.m_deepGridNx = 11, app.m_deepGridNy = 11;
+    for (int p = 0; p < 2; ++p) {
+        auto deep = app.m_deepFsFieldStatic[p];
+        for (int k = 1; k <= 121; ++k) deep[k] = row[k] + 0.3f * p;
+    }
 }
 
 class GlobalDrawingsOnQt : public ::testing::Test {
@@ -122,6 +128,12 @@ TEST_F(GlobalDrawingsOnQt, EveryDisplayIsReadableAndDrawn)
          [] {
              auto dlg = std::make_unique<CGlobalFsField>();
              dlg->m_exitPoint = 100;
+             return dlg;
+         }},
+        {"IDD_GLOBAL_FS_FIELD_DEEP", "fs_field_deep.png", {},
+         [] {
+             auto dlg = std::make_unique<CGlobalFsFieldDeep>();
+             dlg->m_deepPoint = 1;
              return dlg;
          }},
     };

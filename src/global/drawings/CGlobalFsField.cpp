@@ -88,7 +88,9 @@ const fw::EventEntry CGlobalFsField::kEvents[] = {
     On::Help(&CGlobalFsField::OnHelpInfo),
 };
 
-CGlobalFsField::CGlobalFsField() : fw::Dialog(layout::kTemplate, kEvents)
+CGlobalFsField::CGlobalFsField() : CGlobalFsField(layout::kTemplate, kTitle) {}
+
+CGlobalFsField::CGlobalFsField(const fw::DialogTemplate& t, int titleId) : fw::Dialog(t, kEvents), m_titleId(titleId)
 {
     results::ApplyResultsBackground(*this);
 }
@@ -97,21 +99,26 @@ void CGlobalFsField::DoDataExchange(fw::DataExchange& dx)
 {
     fw::DDX_Text(dx, kMaxText, m_maxText);
     fw::DDX_Text(dx, kMinText, m_minText);
-    fw::DDX_Text(dx, kTitle, m_titleText);
+    fw::DDX_Text(dx, m_titleId, m_titleText);
 }
 
-bool CGlobalFsField::OnInitDialog()
+void CGlobalFsField::LoadField()
 {
     const CQzApp& app = theApp();
     SetWindowText(m_seismic ? "   Fs  field - Seismic" : "   Fs  field - Static");
     m_field = ReadExitFsField(app, m_exitPoint, m_seismic);
     const int e = std::clamp(m_exitPoint, 0, 101);
     m_status = (m_seismic ? app.m_globalStatusSeismic : app.m_globalStatusStatic)[e];
+    m_titleText = m_exitPoint == 100 ? std::string("Failure through TOE")
+                                     : fw::Format("Reinforcement layer #%d", m_exitPoint + 1);
+}
+
+bool CGlobalFsField::OnInitDialog()
+{
+    LoadField();
     if (fw::Control* c = GetDlgItem(kNote)) c->ShowWindow(m_status != 0 ? fw::SW_SHOW : fw::SW_HIDE);
     m_maxText = fw::Format("Fs = %.3f", m_field.fsMax);
     m_minText = fw::Format("Fs = %.3f", m_field.fsMin);
-    m_titleText = m_exitPoint == 100 ? std::string("Failure through TOE")
-                                     : fw::Format("Reinforcement layer #%d", m_exitPoint + 1);
     results::HideResourceNameIfAsked(*this);
     const bool result = fw::Dialog::OnInitDialog();
     Present(0);
@@ -126,6 +133,7 @@ void CGlobalFsField::DrawPicture(fw::DC& dc, fw::Size client)
     const fw::Brush brush = dc.SelectBrush(fw::Brush::SolidBrush(results::kResultsGrey));
     if (m_presentation == 0) DrawFsFieldColoured(dc, m_field);
     else DrawFsField3d(dc, m_field, Fs3dView{m_fsScale, m_viewAngle, client.cx, client.cy});
+    DrawBelow(dc, client);
     dc.SelectFont(font);
     dc.SelectPen(pen);
     dc.SelectBrush(brush);

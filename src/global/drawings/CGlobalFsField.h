@@ -37,6 +37,18 @@ public:
     static constexpr int kEnlarge = 2206, kReduce = 2205, kL = 2263, kM = 2264, kR = 2265;
     static constexpr int kColoured = 2204, k3d = 2203, kNote = 1792, kReturn = 2117;
 
+protected:
+    // The twin of a deep-seated point: its own template and title control.
+    CGlobalFsField(const fw::DialogTemplate& t, int titleId);
+    // Caption, field, status and title of what is shown.
+    virtual void LoadField();
+    // What the twin adds below the field.
+    virtual void DrawBelow(fw::DC&, fw::Size) {}
+
+    FsFieldData m_field;
+    int m_status = 0;
+    std::string m_titleText;
+
 private:
     static const fw::EventEntry kEvents[];
     void OnPaint(fw::DC& dc);
@@ -54,8 +66,7 @@ private:
     void Present(int presentation);
     void Repaint();
 
-    FsFieldData m_field;
-    int m_status = 0;
+    int m_titleId = kTitle;
     fw::Size m_client{0, 0};
-    std::string m_maxText, m_minText, m_titleText;
+    std::string m_maxText, m_minText;
 };

@@ -2,6 +2,7 @@
 
 #include "global/drawings/CGlobalCircleDisplay.h"
 #include "global/drawings/CGlobalFsField.h"
+#include "global/drawings/CGlobalFsFieldDeep.h"
 #include "global/drawings/CGlobalShowCircles.h"
 #include "global/results/GlobalDisplayArgs.h"
 
@@ -32,6 +33,13 @@ void RegisterGlobalDrawings()
     });
     fw::RegisterDialogClass<CGlobalFsField>(kFsField, [](CGlobalFsField& dlg, fw::DialogArgs& args) {
         dlg.m_exitPoint = args.Int(kExitPoint);
+        dlg.m_seismic = args.Int(kSeismic);
+        const int result = dlg.DoModal();
+        args.Set(kResult, dlg.m_result);
+        return result;
+    });
+    fw::RegisterDialogClass<CGlobalFsFieldDeep>(kFsFieldDeep, [](CGlobalFsFieldDeep& dlg, fw::DialogArgs& args) {
+        dlg.m_deepPoint = args.Int(kDeepPoint);
         dlg.m_seismic = args.Int(kSeismic);
         const int result = dlg.DoModal();
         args.Set(kResult, dlg.m_result);
