@@ -56,7 +56,7 @@ const fw::Color kNoteGrey = fw::RGB(213, 213, 213);
 // A zoom too small to draw is drawn at 0.1; the edit keeps what was typed.
 double UsableScale(double scale) { return scale < 0.0001 ? 0.1 : scale; }
 
-int Px(double v) { return static_cast<int>(std::clamp(v, -1.0e9, 1.0e9)); }
+int Px(double v) { return ScenePx(v); }
 
 } // namespace
 
@@ -67,10 +67,7 @@ DisplayedCircle ReadDisplayedCircle(const CQzApp& app, int exitPoint, int seismi
     DisplayedCircle c;
     if (exitPoint >= 1000) {
         const int p = std::clamp(exitPoint - 1000, 0, 99);
-        const double xp = app.m_deepNp == 1
-                              ? app.m_deepXpInitial
-                              : app.m_deepXpInitial + p * (app.m_deepXpFinal - app.m_deepXpInitial) / (app.m_deepNp - 1);
-        c.xe = xp * f;
+        c.xe = DeepPointX(app, p);
         c.ye = 0.0;
         c.xc = (sei ? app.m_deepXcSeismic : app.m_deepXcStatic)[p] * f;
         c.yc = (sei ? app.m_deepYcSeismic : app.m_deepYcStatic)[p] * f;

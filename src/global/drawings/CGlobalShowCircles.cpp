@@ -26,20 +26,13 @@ const fw::DialogTemplate kTemplate{624, "IDD_GLOBAL_SHOW_CIRCLES", "   Calculate
 constexpr double kSceneDeg = 0.017453292519444445;
 constexpr int kDeepNotMade = -10; // status of a deep-seated point not analysed
 
-int Px(double v) { return static_cast<int>(std::clamp(v, -1.0e9, 1.0e9)); }
+int Px(double v) { return ScenePx(v); }
 
 struct Pt {
     double x = 0, y = 0;
 };
 double Dist(Pt a, Pt b) { return std::hypot(a.x - b.x, a.y - b.y); }
 Pt Mid(Pt a, Pt b) { return Pt{(a.x + b.x) / 2, (a.y + b.y) / 2}; }
-
-double DeepPointX(const CQzApp& app, int p)
-{
-    const double f = UnitFactorsFor(app.m_unitSystem).length;
-    if (app.m_deepNp == 1) return app.m_deepXpInitial * f;
-    return (app.m_deepXpInitial + p * (app.m_deepXpFinal - app.m_deepXpInitial) / (app.m_deepNp - 1)) * f;
-}
 
 } // namespace
 
@@ -57,15 +50,7 @@ std::optional<CircleArcEnds> AllCirclesEnds(const CQzApp& app, const GlobalScene
     const double s = EffectiveSceneScale(sc, view.scale, app);
     const double beta = app.m_runBackslopeAngle;
     const bool abutment = kind == SceneKind::Abutment;
-    double rise = 0;
-    switch (kind) {
-    case SceneKind::Simple: rise = app.m_backslopeRise; break;
-    case SceneKind::Trapezoidal: rise = app.m_trapBackslopeRise; break;
-    case SceneKind::BackToBack: rise = app.m_b2bBackslopeRise; break;
-    case SceneKind::Superimposed: rise = app.m_superBackslopeRise1; break;
-    case SceneKind::Abutment: rise = 0; break;
-    }
-    rise *= f;
+    const double rise = SceneBackslopeRise(app) * f;
     const double setBack = abutment ? 0.0 : std::tan(app.m_runBatter * kSceneDeg) * sc.hd;
     const Pt T{setBack, sc.hd};
     double yK = beta >= 0.0001 ? sc.hd + rise : sc.hd;

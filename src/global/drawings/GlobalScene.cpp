@@ -13,8 +13,7 @@ constexpr double kPi = 3.1415926535;
 constexpr double kSceneDeg = 0.017453292519444445; // radians per degree
 constexpr double kFlatSlopeRun = 100000000.0;       // pixels, a slope too flat to end
 
-// Pixels by truncation; far-off points are held where the device clips them.
-int Px(double v) { return static_cast<int>(std::clamp(v, -1.0e9, 1.0e9)); }
+int Px(double v) { return ScenePx(v); }
 
 const fw::Pen kOutline{fw::PenStyle::Solid, 1, fw::RGB(0, 0, 255)};
 const fw::Pen kThinBlack{fw::PenStyle::Solid, 1, fw::kBlack};
@@ -50,18 +49,6 @@ void DownArrow(fw::DC& dc, double x, double tip, double shaft, double k)
 {
     Line(dc, x, tip - k * shaft, x, tip);
     Line3(dc, x - k * 5, tip - k * 10, x, tip, x + k * 5, tip - k * 10);
-}
-
-double BackslopeRise(SceneKind kind, const CQzApp& app)
-{
-    switch (kind) {
-    case SceneKind::Simple: return app.m_backslopeRise;
-    case SceneKind::Trapezoidal: return app.m_trapBackslopeRise;
-    case SceneKind::BackToBack: return app.m_b2bBackslopeRise;
-    case SceneKind::Superimposed: return app.m_superBackslopeRise1;
-    case SceneKind::Abutment: return 0.0;
-    }
-    return 0.0;
 }
 
 // Pixel quantities of one paint.
@@ -374,6 +361,25 @@ SceneKind SceneKindOf(const CQzApp& app)
     }
 }
 
+double SceneBackslopeRise(const CQzApp& app)
+{
+    switch (SceneKindOf(app)) {
+    case SceneKind::Simple: return app.m_backslopeRise;
+    case SceneKind::Trapezoidal: return app.m_trapBackslopeRise;
+    case SceneKind::BackToBack: return app.m_b2bBackslopeRise;
+    case SceneKind::Superimposed: return app.m_superBackslopeRise1;
+    case SceneKind::Abutment: return 0.0;
+    }
+    return 0.0;
+}
+
+double DeepPointX(const CQzApp& app, int p)
+{
+    const double f = UnitFactorsFor(app.m_unitSystem).length;
+    if (app.m_deepNp == 1) return app.m_deepXpInitial * f;
+    return (app.m_deepXpInitial + p * (app.m_deepXpFinal - app.m_deepXpInitial) / (app.m_deepNp - 1)) * f;
+}
+
 GlobalScene PrepareGlobalScene(const CQzApp& app)
 {
     GlobalScene sc;
@@ -488,7 +494,7 @@ void DrawGlobalScene(fw::DC& dc, GlobalScene& sc, const GlobalView& view, int hi
     f.t = sc.hd * f.s;
     if (kind != SceneKind::Abutment) {
         f.l = std::tan(sc.batter * kSceneDeg) * sc.hd * f.s;
-        f.o = BackslopeRise(kind, app) * sc.fLength * f.s;
+        f.o = SceneBackslopeRise(app) * sc.fLength * f.s;
         f.m = sc.backslope >= 0.0001 ? f.o / std::tan(sc.backslope * kSceneDeg) : kFlatSlopeRun;
     }
     f.u = app.m_b2bDistanceW * sc.fLength * f.s;

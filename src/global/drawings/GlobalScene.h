@@ -70,3 +70,10 @@ double EffectiveSceneScale(const GlobalScene& scene, double scale, const CQzApp&
 // Structure kind as the scene distinguishes it.
 enum class SceneKind { Simple, Trapezoidal, BackToBack, Superimposed, Abutment };
 SceneKind SceneKindOf(const CQzApp& app);
+// Rise of the backslope of the structure kind, m (none for the abutment).
+double SceneBackslopeRise(const CQzApp& app);
+// Xp of deep-seated point p, display lengths (Yp is 0).
+double DeepPointX(const CQzApp& app, int p);
+
+// Pixels by truncation; far-off points are held where the device clips them.
+inline int ScenePx(double v) { return static_cast<int>(v < -1.0e9 ? -1.0e9 : v > 1.0e9 ? 1.0e9 : v); }
