@@ -158,15 +158,15 @@ TEST_F(FsField, TiesGapsAndWideGrids)
     DrawFsFieldColoured(map, f);
     EXPECT_EQ(Items(map, fw::ItemKind::FillRect).size(), 120u);
 
-    // 3D: the rows of centre 61 (row 6) and its column (6) break at it:
+    // 3D: the row of centre 61 (row 6) and its column (6) break at it:
     // 11 rows of 10 segments and 11 columns of 10, less 2 + 2.
     fw::RecordingDC surface;
     DrawFsField3d(surface, f, Fs3dView{0.22, 30, 517, 405});
     surface.WriteSvg(OutDir() + "/fs-field-3d.svg");
-    int blue = 0;
-    for (const auto* l : Items(surface, fw::ItemKind::Line))
-        if (l->pen.color == fw::RGB(0, 0, 255)) ++blue;
-    EXPECT_EQ(blue, 220 - 4);
+    size_t blue = 0;
+    for (const auto* l : Items(surface, fw::ItemKind::Polyline))
+        if (l->pen.color == fw::RGB(0, 0, 255)) blue += l->points.size() - 1;
+    EXPECT_EQ(blue, 220u - 4u);
     EXPECT_NE(surface.FindText("Max Fs = 2.500"), nullptr);
 
     app.m_globalGridNx = 25;

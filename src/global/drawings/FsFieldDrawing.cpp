@@ -153,24 +153,25 @@ void DrawFsField3d(fw::DC& dc, const FsFieldData& f, const Fs3dView& v)
         const P p = floor(c, r);
         return std::pair{value, P{p.x, p.y - height(value) - 1}};
     };
-    for (int r = 1; r <= ny; ++r) {
+    // Joined runs go out as one polyline each; a centre without a circle
+    // (or a value above 999999 before it) breaks the run.
+    std::vector<fw::Point> run;
+    auto flush = [&] {
+        if (run.size() >= 2) dc.Polyline(run);
+        run.clear();
+    };
+    auto walk = [&](int count, auto at) {
         float prev = 0;
-        for (int c = 1; c <= nx; ++c) {
-            const auto [value, p] = surface(c, r);
-            if (c > 1 && value < 999999 && !(prev > 999999)) dc.LineTo(pt(p));
-            else dc.MoveTo(pt(p));
+        for (int i = 1; i <= count; ++i) {
+            const auto [value, p] = at(i);
+            if (!(i > 1 && value < 999999 && !(prev > 999999))) flush();
+            run.push_back(pt(p));
             prev = value;
         }
-    }
-    for (int c = 1; c <= nx; ++c) {
-        float prev = 0;
-        for (int r = 1; r <= ny; ++r) {
-            const auto [value, p] = surface(c, r);
-            if (r > 1 && value < 999999 && !(prev > 999999)) dc.LineTo(pt(p));
-            else dc.MoveTo(pt(p));
-            prev = value;
-        }
-    }
+        flush();
+    };
+    for (int r = 1; r <= ny; ++r) walk(nx, [&](int c) { return surface(c, r); });
+    for (int c = 1; c <= nx; ++c) walk(ny, [&](int r) { return surface(c, r); });
 
     dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 1, fw::RGB(150, 150, 150)});
     dc.MoveTo(pt(up(Xe)));
