@@ -14,6 +14,7 @@
 #include "global/GlobalDialogs.h"
 #include "global/input/GlobalInputDialogs.h"
 #include "global/results/GlobalResultsDialogs.h"
+#include "global/drawings/GlobalDrawings.h"
 #include "global/screens/GlobalScreens.h"
 #include "input/database/DatabaseDialogs.h"
 #include "input/InputDialogs.h"
@@ -121,6 +122,7 @@ void InstallSubsystems()
     RegisterGlobalInputDialogs();
     RegisterGlobalScreens();
     RegisterGlobalResultsDialogs();
+    RegisterGlobalDrawings();
     RegisterLoadDialogs();
     RegisterDatabaseDialogs();
     RegisterResultsDialogs();

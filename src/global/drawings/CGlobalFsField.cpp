@@ -1,0 +1,222 @@
+#include "global/drawings/CGlobalFsField.h"
+
+#include "framework/core/Format.h"
+#include "framework/ui/Control.h"
+#include "framework/ui/DataExchange.h"
+#include "framework/ui/Events.h"
+#include "framework/ui/Ids.h"
+#include "framework/ui/Window.h"
+#include "notes/NotesGlobal.h"
+#include "results/ResultsLook.h"
+#include "state/CQzApp.h"
+#include "state/Units.h"
+
+#include <algorithm>
+
+namespace {
+
+namespace layout {
+using enum fw::ControlKind;
+using namespace fw::st;
+using D = CGlobalFsField;
+const fw::ControlTemplate kControls[] = {
+    {D::kTitle, Static, "", {43, 7, 207, 8}},
+    {1841, Static, "LEGEND :", {252, 0, 44, 8}},
+    {1842, Static, "Maximum", {299, 8, 39, 8}, Right},
+    {D::kMaxText, Static, "", {283, 18, 55, 8}, Right},
+    {D::kLegend, Custom, "", {318, 28, 20, 170}},
+    {1855, Static, "Minimum", {299, 201, 39, 8}, Right},
+    {D::kMinText, Static, "", {283, 213, 55, 8}, Right},
+    {D::kEnlarge, Button, "Enlarge Fs Scale", {7, 20, 35, 20}, Multiline},
+    {D::kReduce, Button, "Reduce Fs Scale", {7, 42, 35, 20}, Multiline},
+    {D::kL, Button, "L", {7, 65, 11, 14}},
+    {D::kM, Button, "M", {19, 65, 11, 14}},
+    {D::kR, Button, "R", {31, 65, 11, 14}},
+    {D::kColoured, Button, "Colored presentation", {35, 180, 50, 23}, Multiline},
+    {D::k3d, Button, "3D presentation", {89, 180, 50, 23}, Multiline},
+    {fw::IDOK, DefButton, "&CONTINUE\n( view slip circle )", {52, 219, 76, 23}, Multiline},
+    {D::kNote, Button, "&NOTE", {235, 199, 50, 14}},
+    {D::kReturn, Button, "&RETURN", {195, 228, 50, 14}},
+    {2346, Static, "IDD_GLOBAL_FS_FIELD", {50, 207, 100, 8}},
+};
+const fw::DialogTemplate kTemplate{615, "IDD_GLOBAL_FS_FIELD", "   Fs  field", {0, 0, 345, 249}, {"Arial", 8},
+                                   kControls};
+} // namespace layout
+
+const int kLegendIds[] = {1841, 1842, CGlobalFsField::kLegend, 1855, CGlobalFsField::kMinText,
+                          CGlobalFsField::kMaxText};
+const int k3dIds[] = {CGlobalFsField::kEnlarge, CGlobalFsField::kReduce, CGlobalFsField::kL, CGlobalFsField::kM,
+                      CGlobalFsField::kR};
+
+} // namespace
+
+FsFieldData ReadExitFsField(const CQzApp& app, int exitPoint, int seismic)
+{
+    const int e = std::clamp(exitPoint, 0, 101);
+    const double f = UnitFactorsFor(app.m_unitSystem).length;
+    FsFieldData d;
+    if (app.m_globalExitOwnGrid[e] == 1) {
+        d.nx = app.m_globalExitGridNx[e], d.ny = app.m_globalExitGridNy[e];
+        d.x1 = app.m_globalExitGridCorners[0][e], d.y1 = app.m_globalExitGridCorners[1][e];
+        d.x2 = app.m_globalExitGridCorners[2][e], d.y2 = app.m_globalExitGridCorners[3][e];
+    } else {
+        d.nx = app.m_globalGridNx, d.ny = app.m_globalGridNy;
+        d.x1 = app.m_globalGridX1, d.y1 = app.m_globalGridY1, d.x2 = app.m_globalGridX2, d.y2 = app.m_globalGridY2;
+    }
+    // The grid dialogs keep 1..100; a stored file could hold anything.
+    d.nx = std::clamp(d.nx, 1, 100), d.ny = std::clamp(d.ny, 1, 100);
+    d.x1 *= f, d.y1 *= f, d.x2 *= f, d.y2 *= f;
+    const auto row = (seismic ? app.m_globalFsFieldSeismic : app.m_globalFsFieldStatic)[e];
+    d.values = std::span<const float>(row.data(), row.size());
+    FindFsExtremes(d);
+    return d;
+}
+
+using On = fw::On<CGlobalFsField>;
+const fw::EventEntry CGlobalFsField::kEvents[] = {
+    On::Paint(&CGlobalFsField::OnPaint),
+    On::DrawItem(kLegend, &CGlobalFsField::OnDrawLegend),
+    On::Command(kReturn, &CGlobalFsField::OnReturn),
+    On::Command(k3d, &CGlobalFsField::On3d),
+    On::Command(kColoured, &CGlobalFsField::OnColoured),
+    On::Command(kEnlarge, &CGlobalFsField::OnEnlarge),
+    On::Command(kReduce, &CGlobalFsField::OnReduce),
+    On::Command(kL, &CGlobalFsField::OnLeftView),
+    On::Command(kM, &CGlobalFsField::OnMiddleView),
+    On::Command(kR, &CGlobalFsField::OnRightView),
+    On::Command(kNote, &CGlobalFsField::OnNote),
+    On::Help(&CGlobalFsField::OnHelpInfo),
+};
+
+CGlobalFsField::CGlobalFsField() : CGlobalFsField(layout::kTemplate, kTitle) {}
+
+CGlobalFsField::CGlobalFsField(const fw::DialogTemplate& t, int titleId) : fw::Dialog(t, kEvents), m_titleId(titleId)
+{
+    results::ApplyResultsBackground(*this);
+}
+
+void CGlobalFsField::DoDataExchange(fw::DataExchange& dx)
+{
+    fw::DDX_Text(dx, kMaxText, m_maxText);
+    fw::DDX_Text(dx, kMinText, m_minText);
+    fw::DDX_Text(dx, m_titleId, m_titleText);
+}
+
+void CGlobalFsField::LoadField()
+{
+    const CQzApp& app = theApp();
+    SetWindowText(m_seismic ? "   Fs  field - Seismic" : "   Fs  field - Static");
+    m_field = ReadExitFsField(app, m_exitPoint, m_seismic);
+    const int e = std::clamp(m_exitPoint, 0, 101);
+    m_status = (m_seismic ? app.m_globalStatusSeismic : app.m_globalStatusStatic)[e];
+    m_titleText = m_exitPoint == 100 ? std::string("Failure through TOE")
+                                     : fw::Format("Reinforcement layer #%d", m_exitPoint + 1);
+}
+
+bool CGlobalFsField::OnInitDialog()
+{
+    LoadField();
+    if (fw::Control* c = GetDlgItem(kNote)) c->ShowWindow(m_status != 0 ? fw::SW_SHOW : fw::SW_HIDE);
+    m_maxText = fw::Format("Fs = %.3f", m_field.fsMax);
+    m_minText = fw::Format("Fs = %.3f", m_field.fsMin);
+    results::HideResourceNameIfAsked(*this);
+    const bool result = fw::Dialog::OnInitDialog();
+    Present(0);
+    return result;
+}
+
+void CGlobalFsField::DrawPicture(fw::DC& dc, fw::Size client)
+{
+    m_client = client;
+    const fw::Font font = dc.SelectFont(dc.PointFont(80, "MS Sans Serif"));
+    const fw::Pen pen = dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 1, fw::kBlack});
+    const fw::Brush brush = dc.SelectBrush(fw::Brush::SolidBrush(results::kResultsGrey));
+    if (m_presentation == 0) DrawFsFieldColoured(dc, m_field);
+    else DrawFsField3d(dc, m_field, Fs3dView{m_fsScale, m_viewAngle, client.cx, client.cy});
+    DrawBelow(dc, client);
+    dc.SelectFont(font);
+    dc.SelectPen(pen);
+    dc.SelectBrush(brush);
+}
+
+void CGlobalFsField::OnPaint(fw::DC& dc)
+{
+    const fw::Rect r = GetClientRect();
+    DrawPicture(dc, fw::Size{r.Width(), r.Height()});
+}
+
+void CGlobalFsField::OnDrawLegend(fw::DC& dc, const fw::Rect& r) { DrawFsLegend(dc, r); }
+
+void CGlobalFsField::OnOK()
+{
+    m_result = 2;
+    EndDialog(fw::IDOK);
+}
+
+void CGlobalFsField::OnReturn()
+{
+    m_result = 1;
+    EndDialog(fw::IDOK);
+}
+
+void CGlobalFsField::Present(int presentation)
+{
+    m_presentation = presentation;
+    for (int id : kLegendIds)
+        if (fw::Control* c = GetDlgItem(id)) c->ShowWindow(presentation == 0 ? fw::SW_SHOW : fw::SW_HIDE);
+    for (int id : k3dIds)
+        if (fw::Control* c = GetDlgItem(id)) c->ShowWindow(presentation == 1 ? fw::SW_SHOW : fw::SW_HIDE);
+}
+
+void CGlobalFsField::Repaint()
+{
+    // The buttons in the lowest tenth are left as they are.
+    const fw::Rect r = GetClientRect();
+    InvalidateRect(fw::Rect{0, 0, r.Width(), static_cast<int>(0.9 * r.Height())}, true);
+}
+
+void CGlobalFsField::On3d()
+{
+    Present(1);
+    Repaint();
+}
+
+void CGlobalFsField::OnColoured()
+{
+    Present(0);
+    Repaint();
+}
+
+void CGlobalFsField::OnEnlarge()
+{
+    m_fsScale *= 1.1;
+    Repaint();
+}
+
+void CGlobalFsField::OnReduce()
+{
+    m_fsScale *= 0.9;
+    Repaint();
+}
+
+void CGlobalFsField::OnLeftView()
+{
+    m_viewAngle = 57;
+    Repaint();
+}
+
+void CGlobalFsField::OnMiddleView()
+{
+    m_viewAngle = 30;
+    Repaint();
+}
+
+void CGlobalFsField::OnRightView()
+{
+    m_viewAngle = 3;
+    Repaint();
+}
+
+void CGlobalFsField::OnNote() { ShowGlobalStatusNote(m_status); }
+
+void CGlobalFsField::OnHelpInfo() { fw::ShowHelpTopic("GlobalStability.htm"); }

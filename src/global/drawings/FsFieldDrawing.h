@@ -1,0 +1,36 @@
+#pragma once
+// The field of factors of safety over a grid of centres: its extremes, its
+// colour bands, the coloured map in the fixed 300 × 200 field and the 3D
+// surface. Shared by the field of an exit point and of a deep-seated point.
+
+#include "framework/gfx/DC.h"
+
+#include <span>
+
+// Centre k (1-based) at column ((k − 1) mod Nx) + 1 and row ((k − 1) div Nx)
+// + 1; values of 100 and more are no factor of safety, above 999999 no circle.
+struct FsFieldData {
+    std::span<const float> values; // element k for centre k, element 0 unused
+    int nx = 1, ny = 1;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0; // display lengths
+    float fsMin = 1000.0f, fsMax = 0.0f;
+    int minCentre = 0; // 0: none
+};
+
+// Smallest and largest value below 100 (ties of the minimum to the later
+// centre); with none both are 0 and minCentre 0.
+void FindFsExtremes(FsFieldData& field);
+// 1..10 from the lowest band up, 0 for no band (1000 and more): levels in
+// elevenths of the range; band 10 also takes 100 up to 1000.
+int FsBand(float v, float fsMin, float fsMax);
+fw::Color FsBandColor(int band);
+
+void DrawFsFieldColoured(fw::DC& dc, const FsFieldData& field);
+struct Fs3dView {
+    double fsScale = 0.22; // box height / client height
+    int viewAngle = 30;    // degrees: 57, 30 or 3
+    int width = 0, height = 0;
+};
+void DrawFsField3d(fw::DC& dc, const FsFieldData& field, const Fs3dView& view);
+// The legend strip, highest band at the top, 30 × 300 scaled into r.
+void DrawFsLegend(fw::DC& dc, const fw::Rect& r);

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the global stability displays by class name.
+void RegisterGlobalDrawings();

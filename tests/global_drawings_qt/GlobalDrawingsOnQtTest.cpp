@@ -1,0 +1,161 @@
+// The global stability displays on the real widgets of the Qt backend
+// (offscreen platform): texts readable, the drawing painted. Pictures go to
+// test-output/global/ for a person to look at.
+
+#include "global/drawings/CGlobalCircleDisplay.h"
+#include "global/drawings/CGlobalFsField.h"
+#include "global/drawings/CGlobalFsFieldDeep.h"
+#include "global/drawings/CGlobalShowCircles.h"
+
+#include "framework/qt/QtSession.h"
+#include "framework/ui/Dialog.h"
+#include "framework/ui/Ids.h"
+#include "global_drawings/SceneFixture.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+using kolv::test::ProcessEvents;
+using kolv::test::QtSession;
+
+std::string Picture(const std::string& name)
+{
+    const std::string folder = kolv::test::OutputDir() + "/global";
+    QDir().mkpath(QString::fromStdString(folder));
+    return folder + "/" + name;
+}
+
+// The simple wall of the drawing tests with a surcharge, a terrain that
+// falls in front of the wall, its critical circles and an 11 × 11 field.
+void Results(CQzApp& app)
+{
+    SimpleWall(app);
+    app.m_hideDialogIds = 0;
+    app.m_deadSurcharge = 10.0;
+    app.m_hasStripLoad = 1;
+    app.m_stripPvDead[0] = 20.0, app.m_stripD[0] = 2.0, app.m_stripB[0] = 1.0;
+    for (int k = 0; k < 30; ++k) {
+        const double x = -12.0 + k;
+        app.m_globalProfileX[k] = x;
+        const double ground = x < 0 ? 0.05 * x : 7.0;
+        app.m_globalProfileY[0][k] = ground;
+        app.m_globalProfileY[1][k] = x < 0 ? ground : 0.0; // under the reinforced soil
+        app.m_globalProfileY[2][k] = x < 0 ? ground : 0.0;
+        app.m_globalProfileY[3][k] = -3.0 + 0.05 * x;
+        for (int r = 4; r < 7; ++r) app.m_globalProfileY[r][k] = -30.0;
+        app.m_globalProfileY[7][k] = -2.0;
+    }
+    for (int e = 0; e < 3; ++e) {
+        app.m_globalXcStatic[e] = -1.0, app.m_globalYcStatic[e] = 7.0 + e;
+        app.m_globalStatusStatic[e] = 0;
+    }
+    app.m_globalXcStatic[100] = -1.5, app.m_globalYcStatic[100] = 7.5;
+    app.m_globalStatusStatic[100] = 0;
+    const double r = std::hypot(1.5, 7.5);
+    app.m_globalArcX2Static[100] = 0.0, app.m_globalArcY2Static[100] = 0.0;
+    app.m_globalArcX1Static[100] = -1.5 + std::sqrt(r * r - 0.25), app.m_globalArcY1Static[100] = 7.0;
+    app.m_deepNp = 2;
+    app.m_deepXpInitial = 1.0, app.m_deepXpFinal = 3.0;
+    for (int p = 0; p < 2; ++p) {
+        app.m_deepXcStatic[p] = -6.0 + p, app.m_deepYcStatic[p] = 12.0;
+        app.m_deepStatusStatic[p] = app.m_deepStatusSeismic[p] = 0;
+    }
+    app.m_globalGridNx = 11, app.m_globalGridNy = 11;
+    auto row = app.m_globalFsFieldStatic[100];
+    for (int k = 1; k <= 121; ++k) {
+        const int c = (k - 1) % 11, rr = (k - 1) / 11;
+        row[k] = static_cast<float>(1.2 + 0.02 * ((c - 4) * (c - 4) + (rr - 6) * (rr - 6)));
+    }
+    row[118] = 1.0e6f;
+    app.m_deepGridNx = 11, app.m_deepGridNy = 11;
+    for (int p = 0; p < 2; ++p) {
+        auto deep = app.m_deepFsFieldStatic[p];
+        for (int k = 1; k <= 121; ++k) deep[k] = row[k] + 0.3f * p;
+    }
+}
+
+class GlobalDrawingsOnQt : public ::testing::Test {
+protected:
+    void SetUp() override { ResetAppForTesting(); }
+    void TearDown() override { ResetAppForTesting(); }
+};
+
+struct Shot {
+    const char* resource;
+    const char* png;
+    std::function<void(fw::Dialog&)> act;
+    std::function<std::unique_ptr<fw::Dialog>()> make;
+};
+
+TEST_F(GlobalDrawingsOnQt, EveryDisplayIsReadableAndDrawn)
+{
+    const Shot shots[] = {
+        {"IDD_GLOBAL_CIRCLE_DISPLAY", "circle_display.png", {},
+         [] {
+             auto dlg = std::make_unique<CGlobalCircleDisplay>();
+             dlg->m_exitPoint = 100;
+             dlg->m_fs = 1.234;
+             dlg->m_initialScale = 22.0;
+             dlg->m_initialToeX = 260.0;
+             dlg->m_initialToeY = 170.0;
+             return dlg;
+         }},
+        {"IDD_GLOBAL_SHOW_CIRCLES", "show_circles.png", {},
+         [] {
+             auto dlg = std::make_unique<CGlobalShowCircles>();
+             dlg->m_governingExitStatic = 100;
+             return dlg;
+         }},
+        {"IDD_GLOBAL_FS_FIELD", "fs_field_coloured.png", {},
+         [] {
+             auto dlg = std::make_unique<CGlobalFsField>();
+             dlg->m_exitPoint = 100;
+             return dlg;
+         }},
+        {"IDD_GLOBAL_FS_FIELD", "fs_field_3d.png", [](fw::Dialog& d) { d.InputClick(CGlobalFsField::k3d); },
+         [] {
+             auto dlg = std::make_unique<CGlobalFsField>();
+             dlg->m_exitPoint = 100;
+             return dlg;
+         }},
+        {"IDD_GLOBAL_FS_FIELD_DEEP", "fs_field_deep.png", {},
+         [] {
+             auto dlg = std::make_unique<CGlobalFsFieldDeep>();
+             dlg->m_deepPoint = 1;
+             return dlg;
+         }},
+    };
+    for (const Shot& shot : shots) {
+        ResetAppForTesting();
+        Results(theApp());
+        QtSession s;
+        s.OnDialog(shot.resource, [&](QWidget& w, fw::Dialog& d) {
+            ProcessEvents();
+            if (shot.act) {
+                shot.act(d);
+                ProcessEvents();
+            }
+            EXPECT_TRUE(kolv::test::UnreadableTexts(w).empty())
+                << shot.png << ": " << ::testing::PrintToString(kolv::test::UnreadableTexts(w));
+            const QImage image = w.grab().toImage();
+            EXPECT_TRUE(image.save(QString::fromStdString(Picture(shot.png)))) << shot.png;
+            d.EndDialog(fw::IDCANCEL);
+        });
+        auto dlg = shot.make();
+        dlg->DoModal();
+    }
+}
+
+} // namespace
