@@ -203,15 +203,17 @@ TEST_F(ShowCircles, GroundCheckWithEqualDistancesKeepsB)
     EXPECT_NEAR(toe->by, 8.0, 1e-5);
 }
 
-// Deep-seated start: with the first profile point outside the circle there
-// is no point before it and no arc; a circle through Xp = 0 starts at the
-// toe.
+// Deep-seated start: a circle through Xp = 0 starts at the toe.
 TEST_F(ShowCircles, DeepSeatedStart)
 {
     CQzApp& app = theApp();
     const GlobalScene sc = SceneWithProfile(app);
     const GlobalView view = AllCirclesView(sc, kClient);
-    EXPECT_FALSE(AllCirclesEnds(app, sc, view, CircleOrigin::Deep, 5, 4, 4, 0, 0, 1.0, 0));
+    // The first profile point (−10, 5) outside O = (5, 4), R = 4: the start
+    // is the crossing nearest the wall, on the circle.
+    const auto first = AllCirclesEnds(app, sc, view, CircleOrigin::Deep, 5, 4, 4, 0, 0, 1.0, 1);
+    ASSERT_TRUE(first);
+    EXPECT_NEAR(std::hypot(first->ax - 5, first->ay - 4), 4.0, 0.01);
     // Q0 = (−10, 5) inside O = (2, 14), R = 15: scanning left of the centre,
     // Q1 outside? no: all of row 2 (5 m) with |X − 2| < 12 are inside; the
     // first outside is none, so the bisection runs on Q0 Q1 and ends on the
@@ -220,6 +222,33 @@ TEST_F(ShowCircles, DeepSeatedStart)
     ASSERT_TRUE(deep);
     EXPECT_DOUBLE_EQ(deep->ax, 0.0);
     EXPECT_DOUBLE_EQ(deep->ay, 0.0);
+}
+
+// The terrain rows are stored from the left, so a deep circle's first
+// profile point usually lies far outside it. The start is then the crossing
+// nearest the wall. Front ground level at 0 through (−30, −20, −10, −2, 0);
+// O = (−1, 8) through the deep point (3, 0): R = √(16 + 64) = 8.944, and the
+// ground y = 0 meets the circle again at x = 2·(−1) − 3 = −5, between the
+// outside point −10 (distance √(81 + 64) = 12.04) and the inside point −2
+// (√(1 + 64) = 8.06).
+TEST_F(ShowCircles, DeepSeatedStartFromAProfileStoredFromTheLeft)
+{
+    CQzApp& app = theApp();
+    GlobalScene sc = SceneWithProfile(app);
+    const float front[5] = {-30, -20, -10, -2, 0};
+    for (int k = 0; k < 30; ++k) {
+        sc.profile[0][k] = k < 5 ? front[k] : float(k - 4);
+        sc.profile[3][k] = k < 5 ? 0.0f : 5.0f;
+    }
+    const GlobalView view = AllCirclesView(sc, kClient);
+    const double r = std::sqrt(80.0);
+    auto deep = AllCirclesEnds(app, sc, view, CircleOrigin::Deep, -1, 8, r, 0, 0, 3.0, 1);
+    ASSERT_TRUE(deep);
+    EXPECT_NEAR(deep->ax, -5.0, 0.02);
+    EXPECT_NEAR(deep->ay, 0.0, 1e-9);
+    // A circle that the front ground never enters has no start and no arc:
+    // O = (−1, 20), R = 8 stays above the ground.
+    EXPECT_FALSE(AllCirclesEnds(app, sc, view, CircleOrigin::Deep, -1, 20, 8, 0, 0, 3.0, 1));
 }
 
 } // namespace

@@ -116,8 +116,19 @@ std::optional<CircleArcEnds> AllCirclesEnds(const CQzApp& app, const GlobalScene
         int j = 0;
         for (int k = 0; k < 30; ++k)
             if (X[k] < xc && Dist(Pt{X[k], Y[k]}, O) > r && j == 0) j = k - 1;
-        if (j < 0) return std::nullopt; // no profile point before the first one outside
-        Pt in{X[j], Y[j]}, out{X[j + 1], Y[j + 1]};
+        Pt in, out;
+        if (j >= 0) {
+            in = Pt{X[j], Y[j]}, out = Pt{X[j + 1], Y[j + 1]};
+        } else {
+            // The terrain rows are stored from the left, so the scan above
+            // meets the far field first, outside every deep circle. The
+            // crossing sought is the one nearest the wall: the last point
+            // left of the centre that lies outside, followed by one inside.
+            for (int k = 28; k >= 0 && j < 0; --k)
+                if (X[k] < xc && Dist(Pt{X[k], Y[k]}, O) > r && Dist(Pt{X[k + 1], Y[k + 1]}, O) < r) j = k;
+            if (j < 0) return std::nullopt; // the profile never enters the circle in front of the wall
+            out = Pt{X[j], Y[j]}, in = Pt{X[j + 1], Y[j + 1]};
+        }
         A = out;
         for (int it = 0; it < 200; ++it) {
             const Pt M = Mid(in, out);
