@@ -30,12 +30,7 @@ namespace {
 using kolv::test::ProcessEvents;
 using kolv::test::QtSession;
 
-std::string Picture(const std::string& name)
-{
-    const std::string folder = kolv::test::OutputDir() + "/global";
-    QDir().mkpath(QString::fromStdString(folder));
-    return folder + "/" + name;
-}
+std::string Picture(const std::string& name) { return kolv::test::OutputPicture("global", name); }
 
 // The simple wall of the drawing tests with a surcharge, a terrain that
 // falls in front of the wall, its critical circles and an 11 × 11 field.
@@ -147,10 +142,7 @@ TEST_F(GlobalDrawingsOnQt, EveryDisplayIsReadableAndDrawn)
                 shot.act(d);
                 ProcessEvents();
             }
-            EXPECT_TRUE(kolv::test::UnreadableTexts(w).empty())
-                << shot.png << ": " << ::testing::PrintToString(kolv::test::UnreadableTexts(w));
-            const QImage image = w.grab().toImage();
-            EXPECT_TRUE(image.save(QString::fromStdString(Picture(shot.png)))) << shot.png;
+            const QImage image = kolv::test::ReadableShot(w, Picture(shot.png));
             d.EndDialog(fw::IDCANCEL);
         });
         auto dlg = shot.make();

@@ -37,12 +37,7 @@ namespace {
 using kolv::test::ProcessEvents;
 using kolv::test::QtSession;
 
-std::string Picture(const std::string& name)
-{
-    const std::string folder = kolv::test::OutputDir() + "/global";
-    QDir().mkpath(QString::fromStdString(folder));
-    return folder + "/" + name;
-}
+std::string Picture(const std::string& name) { return kolv::test::OutputPicture("global", name); }
 
 // Pixels far from grey and white inside a control: something was drawn.
 int DrawnPixels(const QImage& image, const QRect& r)
@@ -219,11 +214,7 @@ TEST_F(GlobalDialogsOnQt, EveryDialogIsReadableAndShowsItsPictures)
         shot.state(app);
         QtSession s;
         s.OnDialog(shot.resource, [&](QWidget& w, fw::Dialog& d) {
-            ProcessEvents();
-            EXPECT_TRUE(kolv::test::UnreadableTexts(w).empty())
-                << shot.png << ": " << ::testing::PrintToString(kolv::test::UnreadableTexts(w));
-            const QImage image = w.grab().toImage();
-            EXPECT_TRUE(image.save(QString::fromStdString(Picture(shot.png)))) << shot.png;
+            const QImage image = kolv::test::ReadableShot(w, Picture(shot.png));
             if (shot.picture) {
                 const fw::Rect r = d.GetControlRect(shot.picture);
                 EXPECT_GT(DrawnPixels(image, QRect(r.left, r.top, r.Width(), r.Height())), 200) << shot.png;

@@ -25,12 +25,7 @@
 
 namespace {
 
-std::string Picture(const std::string& name)
-{
-    const std::string folder = kolv::test::OutputDir() + "/global";
-    QDir().mkpath(QString::fromStdString(folder));
-    return folder + "/" + name;
-}
+std::string Picture(const std::string& name) { return kolv::test::OutputPicture("global", name); }
 
 TEST(GlobalRunOnQt, RunsToItsEndThroughTheEventLoop)
 {

@@ -32,12 +32,7 @@ namespace {
 using kolv::test::ProcessEvents;
 using kolv::test::QtSession;
 
-std::string Picture(const std::string& name)
-{
-    const std::string folder = kolv::test::OutputDir() + "/input/database";
-    QDir().mkpath(QString::fromStdString(folder));
-    return folder + "/" + name;
-}
+std::string Picture(const std::string& name) { return kolv::test::OutputPicture("input/database", name); }
 
 // Three geogrids as an engineer keeps them (kN/m and factors).
 productdb::Table Geogrids()

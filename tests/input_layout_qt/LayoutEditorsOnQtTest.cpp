@@ -31,12 +31,7 @@ namespace {
 using kolv::test::ProcessEvents;
 using kolv::test::QtSession;
 
-std::string Picture(const std::string& name)
-{
-    const std::string folder = kolv::test::OutputDir() + "/input/layout";
-    QDir().mkpath(QString::fromStdString(folder));
-    return folder + "/" + name;
-}
+std::string Picture(const std::string& name) { return kolv::test::OutputPicture("input/layout", name); }
 
 // Pixels of a layer colour in the right half of the client area.
 int PixelsOf(const QImage& image, QColor colour)
@@ -108,11 +103,7 @@ TEST_F(LayoutEditorsOnQt, EveryEditorIsReadableAndDrawsItsLayers)
         shot.state(app);
         QtSession s;
         s.OnDialog(shot.resource, [&](QWidget& w, fw::Dialog& d) {
-            ProcessEvents();
-            EXPECT_TRUE(kolv::test::UnreadableTexts(w).empty())
-                << shot.png << ": " << ::testing::PrintToString(kolv::test::UnreadableTexts(w));
-            const QImage image = w.grab().toImage();
-            EXPECT_TRUE(image.save(QString::fromStdString(Picture(shot.png)))) << shot.png;
+            const QImage image = kolv::test::ReadableShot(w, Picture(shot.png));
             // The layers of type 1 are drawn in its red on the right.
             EXPECT_GT(PixelsOf(image, QColor(255, 51, 51)), 100) << shot.png;
             d.EndDialog(fw::IDCANCEL);

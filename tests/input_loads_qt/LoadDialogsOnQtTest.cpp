@@ -34,12 +34,7 @@ using kolv::test::LeftClick;
 using kolv::test::ProcessEvents;
 using kolv::test::QtSession;
 
-std::string Picture(const std::string& name)
-{
-    const std::string folder = kolv::test::OutputDir() + "/input/loads";
-    QDir().mkpath(QString::fromStdString(folder));
-    return folder + "/" + name;
-}
+std::string Picture(const std::string& name) { return kolv::test::OutputPicture("input/loads", name); }
 
 // Pixels of the sketch's red load arrows inside a widget's rectangle.
 int RedPixels(const QImage& image, const QRect& r)
@@ -109,11 +104,7 @@ TEST_F(LoadDialogsOnQt, EveryDialogIsReadableAndShowsItsSketch)
         shot.state(app);
         QtSession s;
         s.OnDialog(shot.resource, [&](QWidget& w, fw::Dialog& d) {
-            ProcessEvents();
-            EXPECT_TRUE(kolv::test::UnreadableTexts(w).empty())
-                << shot.png << ": " << ::testing::PrintToString(kolv::test::UnreadableTexts(w));
-            const QImage image = w.grab().toImage();
-            EXPECT_TRUE(image.save(QString::fromStdString(Picture(shot.png)))) << shot.png;
+            const QImage image = kolv::test::ReadableShot(w, Picture(shot.png));
             if (shot.sketch) {
                 // The sketch is painted by the dialog into its client area.
                 const fw::Rect r = d.GetControlRect(shot.sketch);

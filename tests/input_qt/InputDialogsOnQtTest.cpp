@@ -36,12 +36,7 @@ using kolv::test::LeftClick;
 using kolv::test::ProcessEvents;
 using kolv::test::QtSession;
 
-std::string Picture(const std::string& name)
-{
-    const std::string folder = kolv::test::OutputDir() + "/input";
-    QDir().mkpath(QString::fromStdString(folder));
-    return folder + "/" + name;
-}
+std::string Picture(const std::string& name) { return kolv::test::OutputPicture("input", name); }
 
 class InputOnQt : public ::testing::Test {
 protected:

@@ -25,12 +25,7 @@ namespace {
 using kolv::test::ProcessEvents;
 using kolv::test::QtSession;
 
-std::string Picture(const std::string& name)
-{
-    const std::string folder = kolv::test::OutputDir() + "/input/wall";
-    QDir().mkpath(QString::fromStdString(folder));
-    return folder + "/" + name;
-}
+std::string Picture(const std::string& name) { return kolv::test::OutputPicture("input/wall", name); }
 
 int CountColour(const QImage& image, QColor colour)
 {

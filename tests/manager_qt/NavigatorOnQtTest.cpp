@@ -28,12 +28,7 @@ using kolv::test::LeftClick;
 using kolv::test::ProcessEvents;
 using kolv::test::QtSession;
 
-std::string Picture(const std::string& name)
-{
-    const std::string folder = kolv::test::OutputDir() + "/manager";
-    QDir().mkpath(QString::fromStdString(folder));
-    return folder + "/" + name;
-}
+std::string Picture(const std::string& name) { return kolv::test::OutputPicture("manager", name); }
 
 enum class Hue { Blue, Red };
 

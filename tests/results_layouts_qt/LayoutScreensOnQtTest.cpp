@@ -33,12 +33,7 @@ using kolv::test::LeftClick;
 using kolv::test::ProcessEvents;
 using kolv::test::QtSession;
 
-std::string Picture(const std::string& name)
-{
-    const std::string folder = kolv::test::OutputDir() + "/results/layouts";
-    QDir().mkpath(QString::fromStdString(folder));
-    return folder + "/" + name;
-}
+std::string Picture(const std::string& name) { return kolv::test::OutputPicture("results/layouts", name); }
 
 // H = 5.4 m + E = 0.6 m, batter 2 deg, backslope 2 m at 26.57 deg (2H:1V),
 // six geogrid layers 4.2 m long every 0.8 m from 0.4 m, failure surface at

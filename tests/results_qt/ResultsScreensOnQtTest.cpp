@@ -31,12 +31,7 @@ namespace {
 using kolv::test::LeftClick;
 using kolv::test::QtSession;
 
-std::string Picture(const std::string& name)
-{
-    const std::string folder = kolv::test::OutputDir() + "/results";
-    QDir().mkpath(QString::fromStdString(folder));
-    return folder + "/" + name;
-}
+std::string Picture(const std::string& name) { return kolv::test::OutputPicture("results", name); }
 
 class ResultsScreensOnQt : public ::testing::Test {
 protected:

@@ -39,6 +39,14 @@ std::string OutputDir()
     return dir.string();
 }
 
+std::string OutputPicture(const std::string& subfolder, const std::string& name)
+{
+    const fs::path dir = fs::path(OutputDir()) / subfolder;
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    return (dir / name).string();
+}
+
 void IsolateEnvironment()
 {
     const std::string& home = TempHome();

@@ -17,6 +17,10 @@ std::string MakeTempDir(const std::string& prefix = "t");
 // look at (build/test-output); created on demand.
 std::string OutputDir();
 
+// The path of a picture a test leaves for people to look at:
+// <OutputDir>/<subfolder>/<name>, the folder made when missing.
+std::string OutputPicture(const std::string& subfolder, const std::string& name);
+
 // Points HOME, XDG_DATA_HOME and XDG_CONFIG_HOME at the temporary HOME.
 void IsolateEnvironment();
 

@@ -361,6 +361,16 @@ std::vector<std::string> UnreadableTexts(QWidget& dialog)
     return faults;
 }
 
+QImage ReadableShot(QWidget& window, const std::string& path)
+{
+    ProcessEvents();
+    const std::vector<std::string> faults = UnreadableTexts(window);
+    EXPECT_TRUE(faults.empty()) << path << ": " << ::testing::PrintToString(faults);
+    const QImage image = window.grab().toImage();
+    EXPECT_TRUE(image.save(QString::fromStdString(path))) << path;
+    return image;
+}
+
 std::vector<std::string> FaintTexts(QWidget& window)
 {
     std::vector<std::string> faults;

@@ -5,6 +5,7 @@
 
 #include "framework/qt/QtBackend.h"
 
+#include <QImage>
 #include <qnamespace.h>
 
 #include <functional>
@@ -70,6 +71,9 @@ private:
 // each other, leave the window or lie over the title band, and shapes that
 // reach into the title band.
 std::vector<std::string> UnreadableTexts(QWidget& dialog);
+// Lets the window settle, expects it readable (UnreadableTexts) and saves
+// its picture at `path` for people to look at; gives the picture back.
+QImage ReadableShot(QWidget& window, const std::string& path);
 // Labels of the window's drawing too faint against what lies under them
 // (contrast below 3:1).
 std::vector<std::string> FaintTexts(QWidget& window);
