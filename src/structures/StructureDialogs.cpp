@@ -1,7 +1,8 @@
 #include "structures/StructureDialogs.h"
 
 #include "framework/ui/DialogRegistry.h"
+#include "structures/CComplex.h"
 
 // The structure dialogs are entered here as each is complete; until then
-// the navigator reports them as not available.
-void RegisterStructureDialogs() {}
+// the selector reports a kind's dialog as not available.
+void RegisterStructureDialogs() { fw::RegisterDialogClass<CComplex>("CComplex"); }

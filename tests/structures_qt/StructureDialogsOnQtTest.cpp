@@ -1,0 +1,75 @@
+// The structure dialogs on the real widgets of the Qt backend (offscreen
+// platform): each opens with its texts readable and inside the dialog, and
+// leaves its picture in test-output/structures/ for a person to look at.
+
+#include "structures/CBridgeAbut_Kr_Ka_Distrib.h"
+#include "structures/CComplex.h"
+
+#include "framework/qt/QtSession.h"
+#include "framework/ui/Control.h"
+#include "framework/ui/Dialog.h"
+#include "framework/ui/Ids.h"
+#include "state/CQzApp.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QImage>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using kolv::test::ProcessEvents;
+using kolv::test::QtSession;
+
+std::string Picture(const std::string& name)
+{
+    const std::string folder = kolv::test::OutputDir() + "/structures";
+    QDir().mkpath(QString::fromStdString(folder));
+    return folder + "/" + name;
+}
+
+class StructuresOnQt : public ::testing::Test {
+protected:
+    void SetUp() override { ResetAppForTesting(); }
+    void TearDown() override { ResetAppForTesting(); }
+
+    // Opens the dialog, checks its texts, keeps its picture, runs `more` and
+    // leaves with Cancel unless `more` ended it.
+    template <class Dlg>
+    void Show(const char* resource, const std::string& png,
+              std::function<void(QtSession&, QWidget&, fw::Dialog&)> more = {})
+    {
+        QtSession s;
+        s.OnDialog(resource, [&](QWidget& w, fw::Dialog& d) {
+            ProcessEvents();
+            for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << png << ": " << fault;
+            EXPECT_TRUE(w.grab().toImage().save(QString::fromStdString(Picture(png))));
+            if (more) more(s, w, d);
+            if (!d.HasEnded()) d.EndDialog(fw::IDCANCEL);
+        });
+        Dlg dlg;
+        dlg.DoModal();
+    }
+};
+
+TEST_F(StructuresOnQt, SelectorWithTheBackToBackLampOn)
+{
+    theApp().m_structureKind = STRUCTURE_BACK_TO_BACK;
+    Show<CComplex>("IDD_COMPLEX", "complex.png", [](QtSession&, QWidget&, fw::Dialog& d) {
+        EXPECT_TRUE(d.GetDlgItem(1990)->IsWindowVisible());
+        EXPECT_FALSE(d.GetDlgItem(1983)->IsWindowVisible());
+    });
+}
+
+TEST_F(StructuresOnQt, KrKaOrigin)
+{
+    theApp().m_abutKrKaDatum = ABUT_Z0_ROADWAY;
+    Show<CBridgeAbut_Kr_Ka_Distrib>("IDD_BRIDGE_ABUT_KR_KA_DISTRIB", "bridge_abut_kr_ka_distrib.png");
+}
+
+} // namespace
