@@ -1,8 +1,13 @@
 #include "structures/StructureDialogs.h"
 
 #include "framework/ui/DialogRegistry.h"
+#include "structures/CBridgeAbutm.h"
 #include "structures/CComplex.h"
 
 // The structure dialogs are entered here as each is complete; until then
 // the selector reports a kind's dialog as not available.
-void RegisterStructureDialogs() { fw::RegisterDialogClass<CComplex>("CComplex"); }
+void RegisterStructureDialogs()
+{
+    fw::RegisterDialogClass<CComplex>("CComplex");
+    fw::RegisterDialogClass<CBridgeAbutm>("CBridgeAbutm");
+}

@@ -3,6 +3,8 @@
 // leaves its picture in test-output/structures/ for a person to look at.
 
 #include "structures/CBridgeAbut_Kr_Ka_Distrib.h"
+#include "structures/CAbutmGeometry.h"
+#include "structures/CBridgeAbutm.h"
 #include "structures/CComplex.h"
 
 #include "framework/qt/QtSession.h"
@@ -70,6 +72,28 @@ TEST_F(StructuresOnQt, KrKaOrigin)
 {
     theApp().m_abutKrKaDatum = ABUT_Z0_ROADWAY;
     Show<CBridgeAbut_Kr_Ka_Distrib>("IDD_BRIDGE_ABUT_KR_KA_DISTRIB", "bridge_abut_kr_ka_distrib.png");
+}
+
+TEST_F(StructuresOnQt, BridgeAbutmentWithItsDrawing)
+{
+    CQzApp& app = theApp();
+    app.m_abutDeadSurcharge = 10.0;
+    app.m_abutHasHorizontalLoad = 1;
+    app.m_abutLoadDistance = 1.0;
+    Show<CBridgeAbutm>("IDD_BRIDGE_ABUTM", "bridge_abutm.png", [](QtSession&, QWidget& w, fw::Dialog&) {
+        const QImage image = w.grab().toImage();
+        // Below the foot of the face, the foundation soil; behind the face, the retained soil.
+        EXPECT_EQ(image.pixelColor(static_cast<int>(0.75 * w.width()), static_cast<int>(0.6 * w.height() + 5)),
+                  QColor(255, 251, 240));
+        EXPECT_EQ(image.pixelColor(static_cast<int>(0.8 * w.width()), static_cast<int>(0.5 * w.height())),
+                  QColor(166, 202, 240));
+    });
+}
+
+TEST_F(StructuresOnQt, AbutmentGeometry)
+{
+    theApp().m_designMethod = METHOD_AASHTO_2017;
+    Show<CAbutmGeometry>("IDD_ABUTM_GEOMETRY", "abutm_geometry.png");
 }
 
 } // namespace

@@ -1,0 +1,181 @@
+#include "structures/BridgeAbutmentDrawing.h"
+
+#include "framework/core/Format.h"
+
+#include <string>
+
+namespace structures {
+
+namespace {
+constexpr fw::Color kBlack = fw::RGB(0, 0, 0);
+constexpr fw::Color kGrey = fw::RGB(192, 192, 192);
+constexpr fw::Color kYellow = fw::RGB(255, 255, 0);
+constexpr fw::Color kOchre = fw::RGB(204, 153, 51);
+constexpr fw::Color kNavy = fw::RGB(0, 0, 128);
+constexpr fw::Color kRed = fw::RGB(255, 0, 0);
+constexpr fw::Color kBlue = fw::RGB(0, 0, 255);
+constexpr fw::Color kGreen = fw::RGB(0, 255, 0);
+constexpr fw::Color kSoil = fw::RGB(166, 202, 240);
+constexpr fw::Color kSurcharge = fw::RGB(251, 222, 179);
+constexpr fw::Color kFrontSoil = fw::RGB(255, 251, 240);
+
+fw::Pen Solid(fw::Color c, int width = 1) { return fw::Pen{fw::PenStyle::Solid, width, c}; }
+int I(double v) { return static_cast<int>(v); }
+
+const char* const kPileNote[] = {
+    "KOLV assumes that the resultant horizontal force, F1, due to lateral earth ",
+    "pressure on the abutment backwall, h', is resisted by reinforcement layers.  ",
+    "The load transfer to the reinforcement is defined by the back edge of the ",
+    "wall's base, (cf+bf).  Distribution of F1 onto the reinforcement follows the ",
+    "scheme shown in Fig. 32a, FHWA-NHI-00-043 document (click on Help)",
+};
+} // namespace
+
+DrawingFrame AbutmentFrame(int width, int height, double designHeight)
+{
+    return MakeFrame(width, height, 0.25, designHeight, 0.53, 0.581);
+}
+
+void DrawBridgeAbutment(fw::DC& dc, const AbutmentPicture& p)
+{
+    const int w = p.width, h = p.height;
+    const int saved = dc.SaveDC();
+    dc.SelectFont(DrawingFont(dc));
+    dc.SelectBrush(fw::Brush::SolidBrush(kGrey));
+    dc.SelectPen(Solid(kBlack));
+    dc.SetBkColor(kGrey);
+    dc.SetBkMode(fw::BkMode::Opaque);
+
+    // E beside "foundation soil ,    E =" of the embedment group.
+    dc.SetTextColor(kRed);
+    dc.TextOut(I(0.17 * w), I(0.31 * h + 2), fw::Format("%.2f", p.E) + (p.imperial ? " ft." : " m."));
+    dc.SetTextColor(kBlack);
+
+    const double Hd = p.H + p.E;
+    const DrawingFrame f = AbutmentFrame(w, h, Hd);
+    const bool surcharge = p.dead > 0.01 || p.live > 0.01;
+    int row = 0;
+    if (f.valid) {
+        const double s = f.scale, ox = f.originX, oy = f.originY;
+        const double U = Hd * s;
+        const double yT = oy - U, yR = yT - p.hPrime * s, eps = p.E * s;
+        const double a = 0.044 * w;
+        const int left = I(0.46 * w);
+
+        // 1 Soil behind the face, up to the roadway.
+        dc.SelectBrush(fw::Brush::SolidBrush(kSoil));
+        const fw::Point soil[] = {{I(ox), I(oy)},          {I(ox), I(yT)}, {I(ox + p.d * s), I(yT)},
+                                  {I(ox + p.d * s), I(yR)}, {w, I(yR)},     {w, I(oy)}};
+        dc.Polygon(soil);
+        // 2 The surcharge band on the roadway.
+        if (surcharge) {
+            dc.SelectPen(Solid(kYellow));
+            dc.SelectBrush(fw::Brush::SolidBrush(kSurcharge));
+            dc.Rectangle(I(ox + p.d * s), I(yR), w, I(yR - 40));
+        }
+        // 3 Foundation soil and the soil in front.
+        dc.SelectPen(Solid(kOchre));
+        dc.SelectBrush(fw::Brush::SolidBrush(kFrontSoil));
+        FrontGround ground = p.front;
+        ground.benchPx *= s;
+        ground.heightPx *= s;
+        const std::vector<fw::Point> front = FoundationOutline(I(ox), I(oy), I(eps), a, left, w, ground);
+        dc.Polygon(front);
+        // 4 Grid, a quarter of the wall's drawn height apart.
+        dc.SelectPen(Solid(fw::RGB(255, 255, 255)));
+        Grid(dc, ox, oy, {U / 4.0, -1, 8, -1, 10, I(ox - 50), w - 5, 5, I(oy + 50)});
+        // 5
+        dc.SetBkColor(kFrontSoil);
+        dc.TextOut(I(0.73 * w), I(0.60 * h), "Foundation  soil");
+        dc.SetBkColor(kGrey);
+        // 6 Hd.
+        dc.SelectPen(Solid(kBlack));
+        const int xHd = I(ox - 0.06 * w);
+        dc.MoveTo(xHd, I(oy));
+        dc.LineTo(xHd, I(yT));
+        ArrowHead(dc, {xHd, I(yT)}, true);
+        ArrowHead(dc, {xHd, I(oy)}, false);
+        dc.TextOut(I(ox - 0.108 * w), I(oy - U / 2), "Hd = " + fw::Format("%.1f", Hd));
+        // 7 H and E.
+        const int xH = I(ox - 0.03 * w);
+        dc.MoveTo(xH, I(oy + 20));
+        dc.LineTo(xH, I(yT));
+        ArrowHead(dc, {xH, I(yT)}, true);
+        ArrowHead(dc, {xH, I(oy)}, true);
+        ArrowHead(dc, {xH, I(oy - eps)}, false);
+        dc.TextOut(xH - 5, I(oy - (U + eps) / 2), "H");
+        dc.TextOut(xH, I(oy + 25), "E");
+        const int xExt = I(ox - 0.09 * w + 5);
+        dc.MoveTo(xH + 10, I(oy));
+        dc.LineTo(xExt, I(oy));
+        dc.MoveTo(xH + 10, I(yT));
+        dc.LineTo(xExt, I(yT));
+        // 8 Finished grade in front.
+        dc.SelectPen(fw::Pen{fw::PenStyle::Dot, 1, kBlack});
+        dc.MoveTo(I(ox), I(oy - eps));
+        dc.LineTo(I(ox - 0.045 * w), I(oy - eps));
+        // 9 The face.
+        dc.SelectPen(Solid(kBlack, 3));
+        dc.MoveTo(I(ox - 7), I(oy));
+        dc.LineTo(I(ox + 7), I(oy));
+        dc.MoveTo(I(ox), I(oy));
+        dc.LineTo(I(ox), I(yT));
+        // 10 Footing and back wall.
+        dc.SelectPen(Solid(kBlack));
+        dc.SelectBrush(fw::Brush::SolidBrush(kBlack));
+        const double xBack = ox + p.d * s, xFront = ox + (p.d - p.bf) * s, xWall = ox + (p.d - p.b) * s;
+        const double ySlab = yT - p.t * s - 1;
+        const fw::Point footing[] = {{I(xFront), I(yT)}, {I(xFront), I(ySlab)}, {I(xWall), I(ySlab)},
+                                     {I(xWall), I(yR)},  {I(xBack), I(yR)},     {I(xBack), I(yT)}};
+        dc.Polygon(footing);
+        // 11 Bearing plate on the slab against the back wall.
+        dc.SelectPen(Solid(kNavy));
+        dc.SelectBrush(fw::Brush::SolidBrush(kBlue));
+        dc.Rectangle(I(ox + (p.d - p.b - p.fw) * s), I(yT - p.t * s), I(xWall), I(yT - (p.t + p.fh) * s));
+
+        // 12 Legend and loads.
+        if (surcharge) {
+            dc.FillRect({I(0.52 * w), I(0.03 * h), I(0.57 * w), I(0.06 * h)}, fw::Brush::SolidBrush(kSurcharge));
+            const fw::Color old = dc.SetTextColor(kYellow);
+            dc.TextOut(I(0.58 * w), I(0.03 * h * 1), "Uniform");
+            dc.TextOut(I(0.58 * w), I(0.03 * h * 2), "surcharge");
+            dc.SetTextColor(old);
+            row = 2;
+        }
+        const double yPlate = yT - (p.t + p.fh) * s;
+        if (p.horizontal) {
+            LegendRow(dc, w, h, ++row, kGreen, "Horizontal Load");
+            if (p.ph > 0.01) {
+                const int yH = I(yT - 5 - (p.t + p.fh) * s), xHl = I(ox + (p.d - p.bf / 2) * s);
+                dc.SelectPen(Solid(kGreen, 3));
+                dc.MoveTo(xHl - 48, yH);
+                dc.LineTo(xHl, yH);
+                dc.SelectPen(Solid(kGreen));
+                const fw::Point head[] = {{xHl - 40, yH - 3}, {xHl - 50, yH}, {xHl - 40, yH + 3}};
+                dc.Polyline(head);
+            }
+        }
+        if (p.vertical && !p.piles) {
+            const int x = I(ox + p.e * s);
+            const bool live = p.pvLive > 0.01;
+            if (live) {
+                LegendRow(dc, w, h, ++row, kBlue, "Vertical live load");
+                DownArrow(dc, {x, I(yPlate)}, Solid(kBlue, 3), Solid(kBlue));
+            }
+            if (p.pvDead > 0.01) {
+                LegendRow(dc, w, h, ++row, kRed, "Vertical dead load");
+                DownArrow(dc, {x, I(live ? yPlate - 25 : yPlate)}, Solid(kRed, 3), Solid(kRed));
+            }
+        }
+    }
+    // 13 How an abutment on piles is taken.
+    if (p.piles) {
+        dc.SetTextColor(kRed);
+        const double ys[] = {0.09, 0.12, 0.15, 0.18, 0.21};
+        for (int i = 0; i < 5; ++i) dc.TextOut(I(0.47 * w), I(ys[i] * h), kPileNote[i]);
+        dc.SetTextColor(kBlack);
+    }
+    dc.RestoreDC(saved);
+}
+
+} // namespace structures
