@@ -2,6 +2,7 @@
 
 #include "framework/core/Format.h"
 
+#include <algorithm>
 #include <string>
 
 namespace structures {
@@ -31,9 +32,9 @@ const char* const kPileNote[] = {
 };
 } // namespace
 
-DrawingFrame AbutmentFrame(int width, int height, double designHeight)
+DrawingFrame AbutmentFrame(int width, int height, double designHeight, double ox, double oy)
 {
-    return MakeFrame(width, height, 0.25, designHeight, 0.53, 0.581);
+    return MakeFrame(width, height, 0.25, designHeight, ox, oy);
 }
 
 void DrawBridgeAbutment(fw::DC& dc, const AbutmentPicture& p)
@@ -48,11 +49,11 @@ void DrawBridgeAbutment(fw::DC& dc, const AbutmentPicture& p)
 
     // E beside "foundation soil ,    E =" of the embedment group.
     dc.SetTextColor(kRed);
-    dc.TextOut(I(0.17 * w), I(0.31 * h + 2), fw::Format("%.2f", p.E) + (p.imperial ? " ft." : " m."));
+    dc.TextOut(I(p.eTextX * w), I(p.eTextY * h + p.eTextDy), fw::Format("%.2f", p.E) + (p.imperial ? " ft." : " m."));
     dc.SetTextColor(kBlack);
 
     const double Hd = p.H + p.E;
-    const DrawingFrame f = AbutmentFrame(w, h, Hd);
+    const DrawingFrame f = AbutmentFrame(w, h, Hd, p.originX, p.originY);
     const bool surcharge = p.dead > 0.01 || p.live > 0.01;
     int row = 0;
     if (f.valid) {
@@ -91,6 +92,7 @@ void DrawBridgeAbutment(fw::DC& dc, const AbutmentPicture& p)
         // 6 Hd.
         dc.SelectPen(Solid(kBlack));
         const int xHd = I(ox - 0.06 * w);
+        // (Hd label at 1.8 x 0.06 w = 0.108 w left of the face.)
         dc.MoveTo(xHd, I(oy));
         dc.LineTo(xHd, I(yT));
         ArrowHead(dc, {xHd, I(yT)}, true);
@@ -174,6 +176,146 @@ void DrawBridgeAbutment(fw::DC& dc, const AbutmentPicture& p)
         const double ys[] = {0.09, 0.12, 0.15, 0.18, 0.21};
         for (int i = 0; i < 5; ++i) dc.TextOut(I(0.47 * w), I(ys[i] * h), kPileNote[i]);
         dc.SetTextColor(kBlack);
+    }
+    dc.RestoreDC(saved);
+}
+
+} // namespace structures
+
+namespace structures {
+
+DrawingFrame NhiFootingFrame(int width, int height, double d, double hPrime)
+{
+    return MakeFrame(width, height, 0.25, std::max(d, hPrime), 0.6, 0.75);
+}
+
+namespace {
+// A dimension head at `tip`, its strokes `back` pixels back along x and
+// `side` pixels aside; dx 1 points right, -1 left.
+void SideHead(fw::DC& dc, fw::Point tip, int dx, int back, int side)
+{
+    dc.MoveTo(tip.x - dx * back, tip.y - side);
+    dc.LineTo(tip);
+    dc.MoveTo(tip.x - dx * back, tip.y + side);
+    dc.LineTo(tip);
+}
+
+void HorizontalArrow(fw::DC& dc, fw::Point at)
+{
+    const fw::Pen old = dc.SelectPen(Solid(kGreen, 3));
+    dc.MoveTo(at.x - 48, at.y);
+    dc.LineTo(at);
+    dc.SelectPen(Solid(kGreen));
+    const fw::Point head[] = {{at.x - 40, at.y - 3}, {at.x - 50, at.y}, {at.x - 40, at.y + 3}};
+    dc.Polyline(head);
+    dc.SelectPen(old);
+}
+} // namespace
+
+void DrawNhiFooting(fw::DC& dc, const NhiFootingPicture& p)
+{
+    const int w = p.width, h = p.height;
+    const int saved = dc.SaveDC();
+    dc.SelectFont(DrawingFont(dc));
+    dc.SelectPen(Solid(kBlack));
+    dc.SetBkColor(kGrey);
+    dc.SetTextColor(kBlack);
+    const DrawingFrame f = NhiFootingFrame(w, h, p.d, p.hPrime);
+    const double x0 = f.originX, y0 = f.originY;
+    // The back face of the wall has a place whatever the scale.
+    dc.MoveTo(I(x0), I(y0));
+    dc.LineTo(I(x0), I(y0 + 70));
+    dc.TextOut(I(x0), I(y0 + 70), "<--- Back face of the wall");
+    if (!f.valid) {
+        dc.RestoreDC(saved);
+        return;
+    }
+    const double s = f.scale;
+    auto X = [&](double v) { return I(x0 + v * s); };
+    auto Y = [&](double v) { return I(y0 - v * s); };
+    // 2 Footing: the slab from cf to d and the back wall up to h'.
+    dc.SelectBrush(fw::Brush::SolidBrush(fw::RGB(120, 120, 120)));
+    const fw::Point footing[] = {{I(x0), I(y0)},          {X(p.d), I(y0)},        {X(p.d), Y(p.t)},
+                                 {X(p.d - p.b / 2), Y(p.t)}, {X(p.d - p.b / 2), Y(p.hPrime)},
+                                 {X(p.d - p.b), Y(p.hPrime)}, {X(p.d - p.b), Y(p.t)}, {X(p.cf), Y(p.t)},
+                                 {X(p.cf), I(y0)},        {I(x0), I(y0)}};
+    dc.Polygon(footing);
+    // 4 Bearing, 5 soil on the heel.
+    dc.SelectBrush(fw::Brush::SolidBrush(fw::RGB(0, 100, 180)));
+    dc.Rectangle(X(p.d - p.b - p.fw), Y(p.t + p.fh), X(p.d - p.b), Y(p.t));
+    dc.SelectPen(Solid(fw::RGB(128, 0, 0)));
+    dc.SelectBrush(fw::Brush::SolidBrush(fw::RGB(128, 0, 0)));
+    dc.Rectangle(X(p.d - p.b / 2), Y(p.hPrime), X(p.d), Y(p.t));
+    dc.SelectPen(Solid(kBlack));
+    // 6 b, 10 px above the back wall.
+    const int yb = Y(p.hPrime) - 10;
+    dc.MoveTo(X(p.d - p.b), yb);
+    dc.LineTo(X(p.d), yb);
+    SideHead(dc, {X(p.d - p.b), yb}, -1, 9, 3);
+    SideHead(dc, {X(p.d), yb}, 1, 9, 3);
+    dc.TextOut(X(p.d - p.b / 2) - 2, Y(p.hPrime) - 25, "b");
+    // 7 d = bf + cf.
+    const int yd = I(y0 + 55);
+    dc.MoveTo(I(x0), yd);
+    dc.LineTo(X(p.d), yd);
+    SideHead(dc, {I(x0), yd}, -1, 9, 3);
+    SideHead(dc, {X(p.d), yd}, 1, 9, 3);
+    dc.TextOut(I(x0 + p.d * s / 2 - 2), I(y0 + 40), "bf+cf");
+    dc.TextOut(I(x0 + p.cf * s / 2 - 2), I(y0 - 15), "cf");
+    // 8 Loads at the middle of the bearing.
+    const int xe = X(p.d - p.b - p.fw / 2), yTop = Y(p.t + p.fh);
+    if (p.phSI >= 0.1) HorizontalArrow(dc, {xe, yTop - 5});
+    const bool live = p.pvLive > 0.01;
+    if (live) DownArrow(dc, {xe, yTop}, Solid(kBlue, 3), Solid(kBlue));
+    if (p.pvDead > 0.01) DownArrow(dc, {xe, live ? yTop - 25 : yTop}, Solid(kRed, 3), Solid(kRed));
+    // 9 Centre line: dashes and gaps in parts of h' s, dash first.
+    const int xc = X(p.cf + p.bf / 2);
+    const double parts[] = {1 / 4.0, 1 / 10.0, 1 / 10.0, 1 / 10.0, 1 / 4.0, 1 / 10.0, 1 / 10.0, 1 / 10.0, 1 / 3.0};
+    double y = y0 + p.hPrime * s / 3.5;
+    for (int i = 0; i < 9; ++i) {
+        const double next = y - parts[i] * p.hPrime * s;
+        if (i % 2 == 0) {
+            dc.MoveTo(xc, I(y));
+            dc.LineTo(xc, I(next));
+        }
+        y = next;
+    }
+    const int yt = I(y);
+    dc.TextOut(xc - 5, yt - 25, "C");
+    dc.MoveTo(xc, yt - 20);
+    dc.LineTo(xc, yt - 8);
+    dc.LineTo(xc + 8, yt - 8);
+    // 10 ef, toward the wall when positive.
+    const int xr = X(p.cf + p.bf / 2 - p.ef), ye = I(y0 + 20);
+    dc.MoveTo(xc, ye);
+    dc.LineTo(xr, ye);
+    SideHead(dc, {xr, ye}, p.ef > 0 ? -1 : 1, 6, 2);
+    dc.TextOut(p.ef > 0 ? xc + 2 : xc - 16, I(y0 + 8), "ef");
+    // 11 R, only for ef > 0.
+    if (p.ef > 0) {
+        dc.SelectPen(Solid(kBlack, 3));
+        dc.MoveTo(xr, I(y0 + 30));
+        dc.LineTo(xr, I(y0));
+        dc.SelectPen(Solid(kBlack));
+        dc.MoveTo(xr - 3, I(y0 + 10));
+        dc.LineTo(xr, I(y0));
+        dc.MoveTo(xr + 3, I(y0 + 10));
+        dc.LineTo(xr, I(y0));
+        dc.TextOut(xr - 3, I(y0 + 33), "R");
+    }
+    // 12 Pv-sw.
+    if (p.pvSw > 0.01) {
+        const int xs = X(p.dSw);
+        const int yLow = yTop - 20;
+        dc.SelectPen(Solid(kBlack, 3));
+        dc.MoveTo(xs, yTop - 80);
+        dc.LineTo(xs, yLow);
+        dc.SelectPen(Solid(kBlack));
+        dc.MoveTo(xs - 3, yLow - 10);
+        dc.LineTo(xs, yLow);
+        dc.MoveTo(xs + 3, yLow - 10);
+        dc.LineTo(xs, yLow);
+        dc.TextOut(xs - 3, yTop - 100, "Pv-sw");
     }
     dc.RestoreDC(saved);
 }

@@ -241,6 +241,8 @@ void CBridgeAbutm::Draw(fw::DC& dc, const structures::DrawingFrame&)
     p.pvLive = app.m_abutPvLive * fpl;
     p.front = {app.m_designMethod, app.m_frontSlopeKind, app.m_frontSoilSloping, app.m_frontBenchBs * fl,
                app.m_frontSlopeHs * fl, app.m_frontSlopeAngle};
+    p.originX = Shared().originX;
+    p.originY = Shared().originY;
     structures::DrawBridgeAbutment(dc, p);
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/ui/DialogRegistry.h"
 #include "structures/CBridgeAbutm.h"
+#include "structures/CBridgeAbutm_NHI.h"
 #include "structures/CComplex.h"
 
 // The structure dialogs are entered here as each is complete; until then
@@ -10,4 +11,5 @@ void RegisterStructureDialogs()
 {
     fw::RegisterDialogClass<CComplex>("CComplex");
     fw::RegisterDialogClass<CBridgeAbutm>("CBridgeAbutm");
+    fw::RegisterDialogClass<CBridgeAbutm_NHI>("CBridgeAbutm_NHI");
 }

@@ -4,7 +4,9 @@
 
 #include "structures/CBridgeAbut_Kr_Ka_Distrib.h"
 #include "structures/CAbutmGeometry.h"
+#include "structures/CAbutmGeometry_NHI.h"
 #include "structures/CBridgeAbutm.h"
+#include "structures/CBridgeAbutm_NHI.h"
 #include "structures/CComplex.h"
 
 #include "framework/qt/QtSession.h"
@@ -94,6 +96,20 @@ TEST_F(StructuresOnQt, AbutmentGeometry)
 {
     theApp().m_designMethod = METHOD_AASHTO_2017;
     Show<CAbutmGeometry>("IDD_ABUTM_GEOMETRY", "abutm_geometry.png");
+}
+
+TEST_F(StructuresOnQt, NhiAbutmentWithItsDrawing)
+{
+    CQzApp& app = theApp();
+    app.m_designMethod = METHOD_FHWA_NHI_10_024;
+    app.m_abutDeadSurcharge = 10.0;
+    Show<CBridgeAbutm_NHI>("IDD_BRIDGE_ABUTM_NHI", "bridge_abutm_nhi.png");
+}
+
+TEST_F(StructuresOnQt, NhiFootingWithItsDrawing)
+{
+    theApp().m_abutEf = 0.1;
+    Show<CAbutmGeometry_NHI>("IDD_ABUTM_GEOMETRY_NHI", "abutm_geometry_nhi.png");
 }
 
 } // namespace
