@@ -81,6 +81,44 @@ void StructureDialog::DoDataExchange(fw::DataExchange& dx)
 
 double StructureDialog::EmbedmentShown() const { return theApp().m_embedment * FactorOf(input::Quantity::Length); }
 
+LoadSet StructureDialog::Loads() const
+{
+    const CQzApp& app = theApp();
+    const double fl = FactorOf(input::Quantity::Length);
+    const double fpl = FactorOf(input::Quantity::ForcePerLength);
+    const double ff = FactorOf(input::Quantity::Force);
+    LoadSet l;
+    l.strip = m_loads[0] != 0;
+    l.isolated = m_loads[1] != 0;
+    l.point = m_loads[2] != 0;
+    l.horizontal = m_loads[3] != 0;
+    for (int k = 0; k < 3; ++k) {
+        l.stripB[k] = app.m_stripB[k] * fl;
+        l.stripD[k] = app.m_stripD[k] * fl;
+        l.stripY[k] = app.m_stripY[k] * fl;
+        l.stripPv[k] = (app.m_stripPvDead[k] + app.m_stripPvLive[k]) * fpl;
+        l.isoB[k] = app.m_isoB[k] * fl;
+        l.isoD[k] = app.m_isoD[k] * fl;
+        l.isoY[k] = app.m_isoY[k] * fl;
+        l.isoPv[k] = (app.m_isoPvDead[k] + app.m_isoPvLive[k]) * ff;
+    }
+    l.pointD = app.m_pointD * fl;
+    for (int k = 0; k < 2; ++k) {
+        l.horizPh[k] = app.m_horizPh[k] * fpl;
+        l.horizZh[k] = app.m_horizZh[k] * fl;
+        l.horizLb[k] = app.m_horizLb[k] * fl;
+    }
+    return l;
+}
+
+FrontGround StructureDialog::FrontGroundShown() const
+{
+    const CQzApp& app = theApp();
+    const double fl = FactorOf(input::Quantity::Length);
+    return {app.m_designMethod,       app.m_frontSlopeKind,        app.m_frontSoilSloping,
+            app.m_frontBenchBs * fl, app.m_frontSlopeHs * fl, app.m_frontSlopeAngle};
+}
+
 DrawingFrame StructureDialog::Frame() const
 {
     return MakeFrame(m_clientWidth, m_clientHeight, m_shared.readoutK, DrawingSpan(), m_shared.originX,

@@ -97,6 +97,12 @@ protected:
     void SetTruncated(std::initializer_list<double*> values) { m_truncated.assign(values); }
     // E in display units.
     double EmbedmentShown() const;
+    // The concentrated loads of the design state in display units, with
+    // this dialog's load flags.
+    LoadSet Loads() const;
+    // The front ground of the design state, bench and slope height in
+    // display units.
+    FrontGround FrontGroundShown() const;
 
     // OK and Enter: marks the project, moves along the Enter chain, and
     // with the focus on OK runs the checks in order; true when the dialog

@@ -1,6 +1,7 @@
 #include "structures/StructureDialogs.h"
 
 #include "framework/ui/DialogRegistry.h"
+#include "structures/CBackToBack.h"
 #include "structures/CBridgeAbutm.h"
 #include "structures/CBridgeAbutm_NHI.h"
 #include "structures/CComplex.h"
@@ -12,4 +13,5 @@ void RegisterStructureDialogs()
     fw::RegisterDialogClass<CComplex>("CComplex");
     fw::RegisterDialogClass<CBridgeAbutm>("CBridgeAbutm");
     fw::RegisterDialogClass<CBridgeAbutm_NHI>("CBridgeAbutm_NHI");
+    fw::RegisterDialogClass<CBackToBack>("CBackToBack");
 }

@@ -93,11 +93,11 @@ void ArrowHead(fw::DC& dc, fw::Point tip, bool up)
     dc.LineTo(tip);
 }
 
-void DownArrow(fw::DC& dc, fw::Point tip, const fw::Pen& thick, const fw::Pen& thin)
+void DownArrow(fw::DC& dc, fw::Point tip, const fw::Pen& thick, const fw::Pen& thin, int length)
 {
     const fw::Pen old = dc.SelectPen(thick);
     dc.MoveTo(tip.x, tip.y - 2);
-    dc.LineTo(tip.x, tip.y - 25);
+    dc.LineTo(tip.x, tip.y - length);
     dc.SelectPen(thin);
     const fw::Point head[] = {{tip.x - 3, tip.y - 10}, tip, {tip.x + 3, tip.y - 10}};
     dc.Polyline(head);
@@ -129,15 +129,16 @@ void LegendRow(fw::DC& dc, int width, int height, int row, fw::Color color, std:
 }
 
 std::vector<fw::Point> FoundationOutline(int xo, int yo, int eps, double a, int left, int width,
-                                         const FrontGround& g)
+                                         const FrontGround& g, int faceOffset)
 {
+    const int xf = xo + faceOffset;
     auto X = [&](double k, double plus) { return static_cast<int>(xo + k * a + plus); };
     std::vector<fw::Point> p = {
         {left, yo + 20},        {X(-1, 25), yo + 25},  {X(1, 10), yo + 44},  {X(2, 0), yo + 47},
         {X(3, 0), yo + 40},     {X(3, 10), yo + 48},   {X(4, 9), yo + 45},   {X(4, 20), yo + 40},
         {X(5, 5), yo + 39},     {X(5, 15), yo + 44},   {X(6, 10), yo + 37},  {X(6, 20), yo + 39},
         {X(7, 10), yo + 35},    {X(7, 20), yo + 29},   {X(8, 10), yo + 24},  {width, yo + 20},
-        {width, yo},            {xo, yo},              {xo, yo - eps},
+        {width, yo},            {xo, yo},              {xf, yo - eps},
     };
     const int grade = yo - eps;
     if (g.designMethod <= 4) {
@@ -147,7 +148,7 @@ std::vector<fw::Point> FoundationOutline(int xo, int yo, int eps, double a, int 
         else if (g.slopeKind == FRONT_SLOPE_3H_1V) drop = a / 3.0;
         else if (g.slopeKind == FRONT_SLOPE_3H_2V) drop = 2.0 * a / 3.0;
         const int y = static_cast<int>(grade + drop);
-        p.insert(p.end(), {{xo, grade}, {left, y}, {left, y}});
+        p.insert(p.end(), {{xf, grade}, {left, y}, {left, y}});
         return p;
     }
     const double tanA = std::tan(g.angleDeg * kDegree);
@@ -156,7 +157,7 @@ std::vector<fw::Point> FoundationOutline(int xo, int yo, int eps, double a, int 
         p.insert(p.end(), {{left, grade}, {left, grade}, {left, grade}});
         return p;
     }
-    const int xB = xo - static_cast<int>(g.benchPx);
+    const int xB = xf - static_cast<int>(g.benchPx);
     const double v = g.heightPx;
     const double run = v / tanA;
     if (xB < left) {
@@ -169,6 +170,76 @@ std::vector<fw::Point> FoundationOutline(int xo, int yo, int eps, double a, int 
                            {left, static_cast<int>(grade + v)}});
     }
     return p;
+}
+
+namespace {
+constexpr fw::Color kLoadBlack = fw::RGB(0, 0, 0);
+constexpr fw::Color kLoadGreen = fw::RGB(0, 255, 0);
+constexpr fw::Color kLoadDarkGreen = fw::RGB(0, 128, 0);
+constexpr fw::Color kLoadBlue = fw::RGB(0, 0, 255);
+constexpr fw::Color kLoadRed = fw::RGB(255, 0, 0);
+fw::Pen LoadPen(fw::Color c, int width) { return fw::Pen{fw::PenStyle::Solid, width, c}; }
+int Px(double v) { return Placeable(v) ? static_cast<int>(v) : 0; }
+
+// A footing of width b (pixels) centred at x, black 3 px, and the arrow.
+void FootedArrow(fw::DC& dc, double x, double y, double b, fw::Color arrow)
+{
+    const fw::Pen old = dc.SelectPen(LoadPen(kLoadBlack, 3));
+    dc.MoveTo(Px(x - b / 2), Px(y));
+    dc.LineTo(Px(x + b / 2), Px(y));
+    dc.SelectPen(old);
+    DownArrow(dc, {Px(x), Px(y)}, LoadPen(arrow, 3), LoadPen(arrow, 1), 50);
+}
+} // namespace
+
+int LoadLegends(fw::DC& dc, int width, int height, int row, const LoadSet& l)
+{
+    if (l.horizontal) LegendRow(dc, width, height, ++row, kLoadGreen, "Horizontal Load");
+    if (l.isolated) LegendRow(dc, width, height, ++row, kLoadBlack, "Isolated Load");
+    if (l.strip) LegendRow(dc, width, height, ++row, kLoadBlue, "Strip Load");
+    if (l.point) LegendRow(dc, width, height, ++row, kLoadRed, "Point Load");
+    return row;
+}
+
+void DrawLoads(fw::DC& dc, const LoadSet& l, const LoadPlace& at)
+{
+    if (!(at.scale > 0.0) || !std::isfinite(at.scale)) return;
+    const double s = at.scale;
+    const int dir = at.dir;
+    const fw::Pen old = dc.SelectPen(LoadPen(kLoadBlack, 1));
+    if (l.horizontal) {
+        for (int k = 0; k < 2; ++k) {
+            if (!(l.horizPh[k] > 0.001)) continue;
+            const double lb = l.horizLb[k] * s;
+            const int xh = Px(at.faceX + dir * lb), yh = Px(at.topY + l.horizZh[k] * s);
+            dc.SelectPen(LoadPen(kLoadDarkGreen, 3));
+            const fw::Point bracket[] = {{Px(at.faceX), yh + 1}, {xh, yh + 1}, {xh, Px(at.topY)}};
+            dc.Polyline(bracket);
+            dc.SelectPen(LoadPen(kLoadGreen, 3));
+            dc.MoveTo(xh - dir * 48, yh);
+            dc.LineTo(xh, yh);
+            dc.SelectPen(LoadPen(kLoadGreen, 1));
+            const fw::Point head[] = {{xh - dir * 40, yh - 3}, {xh - dir * 50, yh}, {xh - dir * 40, yh + 3}};
+            dc.Polyline(head);
+        }
+    }
+    if (l.isolated) {
+        for (int k = 0; k < 3; ++k) {
+            if (!(l.isoPv[k] > 0.001)) continue;
+            FootedArrow(dc, at.faceX + dir * l.isoD[k] * s, at.groundY + l.isoY[k] * s, l.isoB[k] * s, kLoadBlack);
+        }
+    }
+    if (l.strip) {
+        for (int k = 0; k < 3; ++k) {
+            if (!(l.stripPv[k] > 0.001)) continue;
+            FootedArrow(dc, at.faceX + dir * l.stripD[k] * s, at.groundY + l.stripY[k] * s, l.stripB[k] * s, kLoadBlue);
+        }
+    }
+    // The point load is drawn whatever its magnitude.
+    if (l.point)
+        DownArrow(dc, {Px(at.faceX + dir * l.pointD * s), Px(at.groundY)}, LoadPen(kLoadRed, 3), LoadPen(kLoadRed, 1),
+                  50);
+    dc.SelectPen(old);
 }
 
 fw::Font DrawingFont(const fw::DC& dc) { return dc.PointFont(80, "MS Sans Serif"); }

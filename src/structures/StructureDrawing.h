@@ -61,9 +61,32 @@ void Outline(fw::DC& dc, const DrawingFrame& f, std::span<const double> xy);
 // and 10 back, pointing up (toward smaller y) or down.
 void ArrowHead(fw::DC& dc, fw::Point tip, bool up);
 // A load arrow pointing down at `tip`: a shaft of the thick pen from
-// 2 to 25 pixels above the tip and a head of the thin pen 3 pixels wide
-// and 10 long.
-void DownArrow(fw::DC& dc, fw::Point tip, const fw::Pen& thick, const fw::Pen& thin);
+// 2 to `length` pixels above the tip and a head of the thin pen 3 pixels
+// wide and 10 long.
+void DownArrow(fw::DC& dc, fw::Point tip, const fw::Pen& thick, const fw::Pen& thin, int length = 25);
+
+// The concentrated loads of a wall in display units, as the load dialogs
+// keep them; each kind is drawn while its box is checked.
+struct LoadSet {
+    bool strip = false, isolated = false, point = false, horizontal = false;
+    double stripB[3]{}, stripD[3]{}, stripY[3]{}, stripPv[3]{}; // Pv: dead + live
+    double isoB[3]{}, isoD[3]{}, isoY[3]{}, isoPv[3]{};
+    double pointD = 0;
+    double horizPh[2]{}, horizZh[2]{}, horizLb[2]{};
+};
+// Where a wall's loads stand: distances run from the face at `faceX` in
+// the direction `dir` (1 right, -1 left for a mirrored wall); horizontal
+// loads hang from the top of the wall `topY`, the others stand on the
+// ground line `groundY`.
+struct LoadPlace {
+    double faceX = 0, topY = 0, groundY = 0, scale = 0;
+    int dir = 1;
+};
+// The legend rows of the checked kinds, from row `row` + 1 on; returns the
+// last row used.
+int LoadLegends(fw::DC& dc, int width, int height, int row, const LoadSet& loads);
+// The arrows (and footings, brackets) of the loads that act.
+void DrawLoads(fw::DC& dc, const LoadSet& loads, const LoadPlace& at);
 // A grid through the origin (ox, oy), `pitch` pixels apart: rows
 // y = oy - i pitch for i in [rowFirst, rowLast], from x `left` to `right`;
 // columns x = ox + i pitch for i in [colFirst, colLast], from y `bottom` up
@@ -91,8 +114,10 @@ struct FrontGround {
     double heightPx = 0.0;   // slope height Hs, pixels
     double angleDeg = 0.0;   // slope angle
 };
+// `faceOffset` moves the face at the finished grade to the right (a
+// battered face).
 std::vector<fw::Point> FoundationOutline(int xo, int yo, int eps, double a, int left, int width,
-                                         const FrontGround& ground);
+                                         const FrontGround& ground, int faceOffset = 0);
 
 // "MS Sans Serif" at 8 points, the font of every structure drawing.
 fw::Font DrawingFont(const fw::DC& dc);

@@ -4,6 +4,7 @@
 
 #include "structures/CBridgeAbut_Kr_Ka_Distrib.h"
 #include "structures/CAbutmGeometry.h"
+#include "structures/CBackToBack.h"
 #include "structures/CAbutmGeometry_NHI.h"
 #include "structures/CBridgeAbutm.h"
 #include "structures/CBridgeAbutm_NHI.h"
@@ -110,6 +111,20 @@ TEST_F(StructuresOnQt, NhiFootingWithItsDrawing)
 {
     theApp().m_abutEf = 0.1;
     Show<CAbutmGeometry_NHI>("IDD_ABUTM_GEOMETRY_NHI", "abutm_geometry_nhi.png");
+}
+
+TEST_F(StructuresOnQt, BackToBackWithItsDrawing)
+{
+    CQzApp& app = theApp();
+    app.m_mode = MODE_ANALYSIS;
+    app.m_b2bDistanceW = 10.0;
+    app.m_b2bReinfLength = 4.0;
+    app.m_b2bBackslope = 15.0;
+    app.m_b2bBackslopeRise = 1.0;
+    app.m_b2bDeadSurcharge = 10.0;
+    app.m_b2bHasStripLoad = 1;
+    app.m_b2bHasHorizontalLoad = 1;
+    Show<CBackToBack>("IDD_BACKtoBACK", "back_to_back.png");
 }
 
 } // namespace
