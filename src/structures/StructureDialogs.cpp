@@ -5,6 +5,7 @@
 #include "structures/CBridgeAbutm.h"
 #include "structures/CBridgeAbutm_NHI.h"
 #include "structures/CComplex.h"
+#include "structures/CSuperImpos.h"
 
 // The structure dialogs are entered here as each is complete; until then
 // the selector reports a kind's dialog as not available.
@@ -14,4 +15,5 @@ void RegisterStructureDialogs()
     fw::RegisterDialogClass<CBridgeAbutm>("CBridgeAbutm");
     fw::RegisterDialogClass<CBridgeAbutm_NHI>("CBridgeAbutm_NHI");
     fw::RegisterDialogClass<CBackToBack>("CBackToBack");
+    fw::RegisterDialogClass<CSuperImpos>("CSuperImpos");
 }

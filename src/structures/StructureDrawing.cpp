@@ -206,6 +206,10 @@ void DrawLoads(fw::DC& dc, const LoadSet& l, const LoadPlace& at)
     if (!(at.scale > 0.0) || !std::isfinite(at.scale)) return;
     const double s = at.scale;
     const int dir = at.dir;
+    // The ground under a load at the distance d (display units).
+    auto ground = [&](double d) {
+        return d * s < at.slopeRun ? at.groundY - at.slopeTan * d * s : at.groundY - at.slopeRise;
+    };
     const fw::Pen old = dc.SelectPen(LoadPen(kLoadBlack, 1));
     if (l.horizontal) {
         for (int k = 0; k < 2; ++k) {
@@ -226,19 +230,21 @@ void DrawLoads(fw::DC& dc, const LoadSet& l, const LoadPlace& at)
     if (l.isolated) {
         for (int k = 0; k < 3; ++k) {
             if (!(l.isoPv[k] > 0.001)) continue;
-            FootedArrow(dc, at.faceX + dir * l.isoD[k] * s, at.groundY + l.isoY[k] * s, l.isoB[k] * s, kLoadBlack);
+            FootedArrow(dc, at.faceX + dir * l.isoD[k] * s, ground(l.isoD[k]) + l.isoY[k] * s, l.isoB[k] * s,
+                        kLoadBlack);
         }
     }
     if (l.strip) {
         for (int k = 0; k < 3; ++k) {
             if (!(l.stripPv[k] > 0.001)) continue;
-            FootedArrow(dc, at.faceX + dir * l.stripD[k] * s, at.groundY + l.stripY[k] * s, l.stripB[k] * s, kLoadBlue);
+            FootedArrow(dc, at.faceX + dir * l.stripD[k] * s, ground(l.stripD[k]) + l.stripY[k] * s, l.stripB[k] * s,
+                        kLoadBlue);
         }
     }
     // The point load is drawn whatever its magnitude.
     if (l.point)
-        DownArrow(dc, {Px(at.faceX + dir * l.pointD * s), Px(at.groundY)}, LoadPen(kLoadRed, 3), LoadPen(kLoadRed, 1),
-                  50);
+        DownArrow(dc, {Px(at.faceX + dir * l.pointD * s), Px(ground(l.pointD))}, LoadPen(kLoadRed, 3),
+                  LoadPen(kLoadRed, 1), 50);
     dc.SelectPen(old);
 }
 

@@ -77,10 +77,13 @@ struct LoadSet {
 // Where a wall's loads stand: distances run from the face at `faceX` in
 // the direction `dir` (1 right, -1 left for a mirrored wall); horizontal
 // loads hang from the top of the wall `topY`, the others stand on the
-// ground line `groundY`.
+// ground, which starts at `groundY` at the face and rises at `slopeTan`
+// over `slopeRun` pixels to `slopeRise` pixels higher (level when the run
+// is 0).
 struct LoadPlace {
     double faceX = 0, topY = 0, groundY = 0, scale = 0;
     int dir = 1;
+    double slopeTan = 0, slopeRun = 0, slopeRise = 0;
 };
 // The legend rows of the checked kinds, from row `row` + 1 on; returns the
 // last row used.

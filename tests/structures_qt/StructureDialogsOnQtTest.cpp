@@ -9,6 +9,7 @@
 #include "structures/CBridgeAbutm.h"
 #include "structures/CBridgeAbutm_NHI.h"
 #include "structures/CComplex.h"
+#include "structures/CSuperImpos.h"
 
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Control.h"
@@ -125,6 +126,18 @@ TEST_F(StructuresOnQt, BackToBackWithItsDrawing)
     app.m_b2bHasStripLoad = 1;
     app.m_b2bHasHorizontalLoad = 1;
     Show<CBackToBack>("IDD_BACKtoBACK", "back_to_back.png");
+}
+
+TEST_F(StructuresOnQt, SuperimposedWithItsDrawing)
+{
+    CQzApp& app = theApp();
+    app.m_superOffset = 1.0;
+    app.m_superBackslope2 = 20.0;
+    app.m_superBackslopeRise2 = 2.0;
+    app.m_superDeadSurcharge = 10.0;
+    app.m_superHasIsolatedLoad = 1;
+    app.m_embedmentE1 = 0.3;
+    Show<CSuperImpos>("IDD_SUPER_IMPOS", "super_impos.png");
 }
 
 } // namespace
