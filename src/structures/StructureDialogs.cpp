@@ -6,6 +6,7 @@
 #include "structures/CBridgeAbutm_NHI.h"
 #include "structures/CComplex.h"
 #include "structures/CSuperImpos.h"
+#include "structures/CTrapezoidal.h"
 
 // The structure dialogs are entered here as each is complete; until then
 // the selector reports a kind's dialog as not available.
@@ -16,4 +17,5 @@ void RegisterStructureDialogs()
     fw::RegisterDialogClass<CBridgeAbutm_NHI>("CBridgeAbutm_NHI");
     fw::RegisterDialogClass<CBackToBack>("CBackToBack");
     fw::RegisterDialogClass<CSuperImpos>("CSuperImpos");
+    fw::RegisterDialogClass<CTrapezoidal>("CTrapezoidal");
 }

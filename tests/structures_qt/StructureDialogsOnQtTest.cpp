@@ -10,6 +10,7 @@
 #include "structures/CBridgeAbutm_NHI.h"
 #include "structures/CComplex.h"
 #include "structures/CSuperImpos.h"
+#include "structures/CTrapezoidal.h"
 
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Control.h"
@@ -138,6 +139,15 @@ TEST_F(StructuresOnQt, SuperimposedWithItsDrawing)
     app.m_superHasIsolatedLoad = 1;
     app.m_embedmentE1 = 0.3;
     Show<CSuperImpos>("IDD_SUPER_IMPOS", "super_impos.png");
+}
+
+TEST_F(StructuresOnQt, TrapezoidalWithItsDrawing)
+{
+    CQzApp& app = theApp();
+    app.m_trapDeadSurcharge = 10.0;
+    app.m_trapHasStripLoad = 1;
+    app.m_trapHasPointLoad = 1;
+    Show<CTrapezoidal>("IDD_TRAPEZOIDAL", "trapezoidal.png");
 }
 
 } // namespace
