@@ -9,20 +9,14 @@ namespace structures {
 
 namespace {
 constexpr double kDegree = 0.017453294444444444;
-constexpr fw::Color kBlack = fw::RGB(0, 0, 0);
-constexpr fw::Color kGrey = fw::RGB(192, 192, 192);
-constexpr fw::Color kYellow = fw::RGB(255, 255, 0);
-constexpr fw::Color kOchre = fw::RGB(204, 153, 51);
+using namespace colors;
 constexpr fw::Color kDarkGreen = fw::RGB(0, 128, 0);
 constexpr fw::Color kPurple = fw::RGB(128, 0, 128);
 constexpr fw::Color kMaroon = fw::RGB(128, 0, 0);
-constexpr fw::Color kLightBlue = fw::RGB(166, 202, 240);
-constexpr fw::Color kTan = fw::RGB(251, 222, 179);
-constexpr fw::Color kCream = fw::RGB(255, 251, 240);
+constexpr fw::Color kLightBlue = kSoil;
 constexpr fw::Color kZone = fw::RGB(0, 153, 102);
-constexpr fw::Color kRed = fw::RGB(255, 0, 0);
 
-fw::Pen Solid(fw::Color c, int width = 1) { return fw::Pen{fw::PenStyle::Solid, width, c}; }
+fw::Pen Solid(fw::Color c, int width = 1) { return SolidPen(c, width); }
 int I(double v) { return static_cast<int>(v); }
 } // namespace
 
@@ -35,15 +29,9 @@ void DrawBackToBack(fw::DC& dc, const BackToBackPicture& p)
 {
     const int w = p.width, h = p.height;
     const int saved = dc.SaveDC();
-    dc.SelectFont(DrawingFont(dc));
-    dc.SelectBrush(fw::Brush::SolidBrush(kGrey));
-    dc.SelectPen(Solid(kBlack));
-    dc.SetBkColor(kGrey);
-    dc.SetBkMode(fw::BkMode::Opaque);
+    BeginDrawing(dc);
     // 2 E beside its label.
-    dc.SetTextColor(kRed);
-    dc.TextOut(I(0.182 * w), I(0.33 * h), fw::Format("%.2f", p.E) + (p.imperial ? " ft." : " m."));
-    dc.SetTextColor(kBlack);
+    EmbedmentValue(dc, I(0.182 * w), I(0.33 * h), p.E, p.imperial);
 
     const DrawingFrame f = BackToBackFrame(w, h, p.H + p.E);
     if (!f.valid) {
@@ -103,29 +91,7 @@ void DrawBackToBack(fw::DC& dc, const BackToBackPicture& p)
     dc.SetBkColor(kGrey);
 
     // 8 Dimensions.
-    dc.SelectPen(Solid(kBlack));
-    const int xHd = I(x0 - 0.06 * w);
-    dc.MoveTo(xHd, I(y0));
-    dc.LineTo(xHd, I(top));
-    ArrowHead(dc, {xHd, I(top)}, true);
-    ArrowHead(dc, {xHd, I(y0)}, false);
-    dc.TextOut(I(x0 - 0.12 * w + 5), I(y0 - Hd / 2), "Hd = " + fw::Format("%.1f", p.E + p.H));
-    const int xH = I(x0 - 0.03 * w);
-    dc.MoveTo(xH, I(y0 + 20));
-    dc.LineTo(xH, I(top));
-    ArrowHead(dc, {xH, I(top)}, true);
-    ArrowHead(dc, {xH, I(y0 - Le)}, false);
-    ArrowHead(dc, {xH, I(y0)}, true);
-    dc.TextOut(xH - 5, I(y0 - (Hd + Le) / 2), "H");
-    dc.TextOut(xH, I(y0 + 25), "E");
-    const int xExt = I(x0 - 0.09 * w + 5);
-    dc.MoveTo(xH + 10, I(y0));
-    dc.LineTo(xExt, I(y0));
-    dc.MoveTo(xH + 10, I(top));
-    dc.LineTo(xExt, I(top));
-    dc.SelectPen(fw::Pen{fw::PenStyle::Dot, 1, kBlack});
-    dc.MoveTo(I(x0), I(y0 - Le));
-    dc.LineTo(I(x0 - 0.045 * w), I(y0 - Le));
+    HeightMarks(dc, x0, y0, top, Le, w, p.E + p.H, x0 - 0.12 * w + 5);
 
     // 9 Reinforced zones, only in ANALYSIS.
     if (p.analysis) {
@@ -170,13 +136,7 @@ void DrawBackToBack(fw::DC& dc, const BackToBackPicture& p)
 
     // 11 Legend and loads of both walls.
     int row = 0;
-    if (surcharge) {
-        row = 1;
-        dc.FillRect({I(0.52 * w), I(0.03 * h), I(0.57 * w), I(0.06 * h)}, fw::Brush::SolidBrush(kTan));
-        dc.SetTextColor(kYellow);
-        dc.TextOut(I(0.58 * w), I(0.03 * h), "Uniform surcharge");
-        dc.SetTextColor(kBlack);
-    }
+    if (surcharge) row = SurchargeLegend(dc, w, h);
     LoadLegends(dc, w, h, row, p.loads);
     DrawLoads(dc, p.loads, {x0 + F, top, top - Sp, s, 1});
     DrawLoads(dc, p.loads, {x0 + K - F, top, top - Sp, s, -1});

@@ -8,19 +8,12 @@
 namespace structures {
 
 namespace {
-constexpr fw::Color kBlack = fw::RGB(0, 0, 0);
-constexpr fw::Color kGrey = fw::RGB(192, 192, 192);
-constexpr fw::Color kYellow = fw::RGB(255, 255, 0);
-constexpr fw::Color kOchre = fw::RGB(204, 153, 51);
+using namespace colors;
 constexpr fw::Color kNavy = fw::RGB(0, 0, 128);
-constexpr fw::Color kRed = fw::RGB(255, 0, 0);
-constexpr fw::Color kBlue = fw::RGB(0, 0, 255);
-constexpr fw::Color kGreen = fw::RGB(0, 255, 0);
-constexpr fw::Color kSoil = fw::RGB(166, 202, 240);
-constexpr fw::Color kSurcharge = fw::RGB(251, 222, 179);
-constexpr fw::Color kFrontSoil = fw::RGB(255, 251, 240);
+constexpr fw::Color kSurcharge = kTan;
+constexpr fw::Color kFrontSoil = kCream;
 
-fw::Pen Solid(fw::Color c, int width = 1) { return fw::Pen{fw::PenStyle::Solid, width, c}; }
+fw::Pen Solid(fw::Color c, int width = 1) { return SolidPen(c, width); }
 int I(double v) { return static_cast<int>(v); }
 
 const char* const kPileNote[] = {
@@ -41,16 +34,9 @@ void DrawBridgeAbutment(fw::DC& dc, const AbutmentPicture& p)
 {
     const int w = p.width, h = p.height;
     const int saved = dc.SaveDC();
-    dc.SelectFont(DrawingFont(dc));
-    dc.SelectBrush(fw::Brush::SolidBrush(kGrey));
-    dc.SelectPen(Solid(kBlack));
-    dc.SetBkColor(kGrey);
-    dc.SetBkMode(fw::BkMode::Opaque);
-
+    BeginDrawing(dc);
     // E beside "foundation soil ,    E =" of the embedment group.
-    dc.SetTextColor(kRed);
-    dc.TextOut(I(p.eTextX * w), I(p.eTextY * h + p.eTextDy), fw::Format("%.2f", p.E) + (p.imperial ? " ft." : " m."));
-    dc.SetTextColor(kBlack);
+    EmbedmentValue(dc, I(p.eTextX * w), I(p.eTextY * h + p.eTextDy), p.E, p.imperial);
 
     const double Hd = p.H + p.E;
     const DrawingFrame f = AbutmentFrame(w, h, Hd, p.originX, p.originY);
@@ -89,33 +75,8 @@ void DrawBridgeAbutment(fw::DC& dc, const AbutmentPicture& p)
         dc.SetBkColor(kFrontSoil);
         dc.TextOut(I(0.73 * w), I(0.60 * h), "Foundation  soil");
         dc.SetBkColor(kGrey);
-        // 6 Hd.
-        dc.SelectPen(Solid(kBlack));
-        const int xHd = I(ox - 0.06 * w);
-        // (Hd label at 1.8 x 0.06 w = 0.108 w left of the face.)
-        dc.MoveTo(xHd, I(oy));
-        dc.LineTo(xHd, I(yT));
-        ArrowHead(dc, {xHd, I(yT)}, true);
-        ArrowHead(dc, {xHd, I(oy)}, false);
-        dc.TextOut(I(ox - 0.108 * w), I(oy - U / 2), "Hd = " + fw::Format("%.1f", Hd));
-        // 7 H and E.
-        const int xH = I(ox - 0.03 * w);
-        dc.MoveTo(xH, I(oy + 20));
-        dc.LineTo(xH, I(yT));
-        ArrowHead(dc, {xH, I(yT)}, true);
-        ArrowHead(dc, {xH, I(oy)}, true);
-        ArrowHead(dc, {xH, I(oy - eps)}, false);
-        dc.TextOut(xH - 5, I(oy - (U + eps) / 2), "H");
-        dc.TextOut(xH, I(oy + 25), "E");
-        const int xExt = I(ox - 0.09 * w + 5);
-        dc.MoveTo(xH + 10, I(oy));
-        dc.LineTo(xExt, I(oy));
-        dc.MoveTo(xH + 10, I(yT));
-        dc.LineTo(xExt, I(yT));
-        // 8 Finished grade in front.
-        dc.SelectPen(fw::Pen{fw::PenStyle::Dot, 1, kBlack});
-        dc.MoveTo(I(ox), I(oy - eps));
-        dc.LineTo(I(ox - 0.045 * w), I(oy - eps));
+        // 6 to 8 Hd, H and E, the finished grade in front.
+        HeightMarks(dc, ox, oy, yT, eps, w, Hd, ox - 0.108 * w);
         // 9 The face.
         dc.SelectPen(Solid(kBlack, 3));
         dc.MoveTo(I(ox - 7), I(oy));

@@ -7,6 +7,7 @@
 #include "framework/ui/Ids.h"
 #include "input/common/InputRounding.h"
 #include "messages/CPolicing.h"
+#include "structures/AbutmentFooting.h"
 #include "state/CQzApp.h"
 
 namespace {
@@ -163,19 +164,8 @@ void CAbutmGeometry::OnOK()
     MarkProjectModified();
     if (MoveAlongEnterChain() || GetFocusId() != fw::IDOK) return;
     const bool si = !Imperial();
-    const input::OkCheck checks[] = {
-        {[&] { return si && m_hPrime < 0.1; }, [](CPolicing& p) { p.SetError411(); }, 0, 1664},
-        {[&] { return !si && m_hPrime < 0.3; }, [](CPolicing& p) { p.SetError412(); }, 0, 1664},
-        {[&] { return si && m_bf < 0.1; }, [](CPolicing& p) { p.SetError413(); }, 0, 1674},
-        {[&] { return !si && m_bf < 0.3; }, [](CPolicing& p) { p.SetError414(); }, 0, 1674},
-        {[&] { return si && m_cf < 0.15; }, [](CPolicing& p) { p.SetError415(); }, 0, 1675},
-        {[&] { return !si && m_cf < 0.5; }, [](CPolicing& p) { p.SetError416(); }, 0, 1675},
-        {[&] { return m_t < 0.0; }, [](CPolicing& p) { p.SetError417(); }, 0, 1669},
-        {[&] { return m_b < 0.0; }, [](CPolicing& p) { p.SetError418(); }, 0, 1667},
-        {[&] { return m_fh < 0.0; }, [](CPolicing& p) { p.SetError419(); }, 0, 1676},
-        {[&] { return m_fw < 0.0; }, [](CPolicing& p) { p.SetError420(); }, 0, 1677},
-        {[&] { return m_t + m_fh <= 0.001; }, [](CPolicing& p) { p.SetError421(); }},
-    };
+    const structures::FootingShown shown{m_hPrime, m_bf, m_cf, m_t, m_b, m_fh, m_fw};
+    const std::vector<input::OkCheck> checks = structures::FootingChecks(shown, si);
     if (!RunChecks(checks)) return;
     // Only a warning here: the abutment dialog refuses the load where it stands.
     if (m_verticalLoad == 1) {

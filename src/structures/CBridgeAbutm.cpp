@@ -147,15 +147,7 @@ void CBridgeAbutm::DoDataExchange(fw::DataExchange& dx)
     fw::DDX_Text(dx, 2566, m_soilNote);
 }
 
-void CBridgeAbutm::BuildSoilNote()
-{
-    const CQzApp& app = theApp();
-    m_soilNote = m_foundation == ABUT_ON_PILES ? "Soil above reinforcement has unit weight of "
-                                               : "Soil above reinforcement, retained by spread footing, has unit weight of ";
-    m_soilNote += fw::Format("%.1f", app.m_gammaAbutmentFill * FactorOf(input::Quantity::UnitWeight));
-    m_soilNote += " " + UnitText(input::Quantity::UnitWeight);
-    m_soilNote += "  and Phi of " + fw::Format("%.1f", app.m_phiAbutmentFill) + " deg.";
-}
+void CBridgeAbutm::BuildSoilNote() { m_soilNote = AbutmentSoilNote(m_foundation == ABUT_ON_PILES); }
 
 void CBridgeAbutm::ComputeEf()
 {

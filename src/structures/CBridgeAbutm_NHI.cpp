@@ -100,17 +100,12 @@ CBridgeAbutm_NHI::CBridgeAbutm_NHI(fw::Window* parent)
 
 bool CBridgeAbutm_NHI::OnInitDialog()
 {
-    const CQzApp& app = theApp();
     structures::StructureDialog::OnInitDialog();
     const std::string length = UnitLabel(input::Quantity::Length);
     SetDlgItemText(1226, length);
     SetDlgItemText(1227, length);
     // Composed once: the radios keep its wording.
-    m_soilNote = m_foundation == ABUT_ON_PILES ? "Soil above reinforcement has unit weight of "
-                                               : "Soil above reinforcement, retained by spread footing, has unit weight of ";
-    m_soilNote += fw::Format("%.1f", app.m_gammaAbutmentFill * FactorOf(input::Quantity::UnitWeight)) + " " +
-                  UnitText(input::Quantity::UnitWeight) + "  and Phi of " + fw::Format("%.1f", app.m_phiAbutmentFill) +
-                  " deg.";
+    m_soilNote = AbutmentSoilNote(m_foundation == ABUT_ON_PILES);
     UpdateData(false);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "structures/StructureDialog.h"
 
+#include "framework/core/Format.h"
 #include "framework/core/ProcessLauncher.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
@@ -109,6 +110,16 @@ LoadSet StructureDialog::Loads() const
         l.horizLb[k] = app.m_horizLb[k] * fl;
     }
     return l;
+}
+
+std::string StructureDialog::AbutmentSoilNote(bool piles) const
+{
+    const CQzApp& app = theApp();
+    return std::string(piles ? "Soil above reinforcement has unit weight of "
+                             : "Soil above reinforcement, retained by spread footing, has unit weight of ") +
+           fw::Format("%.1f", app.m_gammaAbutmentFill * FactorOf(input::Quantity::UnitWeight)) + " " +
+           UnitText(input::Quantity::UnitWeight) + "  and Phi of " + fw::Format("%.1f", app.m_phiAbutmentFill) +
+           " deg.";
 }
 
 FrontGround StructureDialog::FrontGroundShown() const

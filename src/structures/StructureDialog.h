@@ -100,6 +100,9 @@ protected:
     // The concentrated loads of the design state in display units, with
     // this dialog's load flags.
     LoadSet Loads() const;
+    // The abutment's soil note: the fill's unit weight and phi, worded for
+    // a spread footing or for piles.
+    std::string AbutmentSoilNote(bool piles) const;
     // The front ground of the design state, bench and slope height in
     // display units.
     FrontGround FrontGroundShown() const;

@@ -250,4 +250,65 @@ void DrawLoads(fw::DC& dc, const LoadSet& l, const LoadPlace& at)
 
 fw::Font DrawingFont(const fw::DC& dc) { return dc.PointFont(80, "MS Sans Serif"); }
 
+fw::Pen SolidPen(fw::Color c, int width) { return fw::Pen{fw::PenStyle::Solid, width, c}; }
+
+void BeginDrawing(fw::DC& dc)
+{
+    dc.SelectFont(DrawingFont(dc));
+    dc.SelectBrush(fw::Brush::SolidBrush(colors::kGrey));
+    dc.SelectPen(SolidPen(colors::kBlack));
+    dc.SetBkColor(colors::kGrey);
+    dc.SetBkMode(fw::BkMode::Opaque);
+    dc.SetTextColor(colors::kBlack);
+}
+
+void EmbedmentValue(fw::DC& dc, int x, int y, double value, bool imperial)
+{
+    const fw::Color old = dc.SetTextColor(colors::kRed);
+    dc.TextOut(x, y, fw::Format("%.2f", value) + (imperial ? " ft." : " m."));
+    dc.SetTextColor(old);
+}
+
+void HeightMarks(fw::DC& dc, double x0, double y0, double top, double eps, int width, double designHeight,
+                 double hdTextX)
+{
+    auto I = [](double v) { return static_cast<int>(v); };
+    const double U = y0 - top;
+    const fw::Pen old = dc.SelectPen(SolidPen(colors::kBlack));
+    const int xHd = I(x0 - 0.06 * width);
+    dc.MoveTo(xHd, I(y0));
+    dc.LineTo(xHd, I(top));
+    ArrowHead(dc, {xHd, I(top)}, true);
+    ArrowHead(dc, {xHd, I(y0)}, false);
+    dc.TextOut(I(hdTextX), I(y0 - U / 2), "Hd = " + fw::Format("%.1f", designHeight));
+    const int xH = I(x0 - 0.03 * width);
+    dc.MoveTo(xH, I(y0 + 20));
+    dc.LineTo(xH, I(top));
+    ArrowHead(dc, {xH, I(top)}, true);
+    ArrowHead(dc, {xH, I(y0 - eps)}, false);
+    ArrowHead(dc, {xH, I(y0)}, true);
+    dc.TextOut(xH - 5, I(y0 - (U + eps) / 2), "H");
+    dc.TextOut(xH, I(y0 + 25), "E");
+    const int xExt = I(x0 - 0.09 * width + 5);
+    dc.MoveTo(xH + 10, I(y0));
+    dc.LineTo(xExt, I(y0));
+    dc.MoveTo(xH + 10, I(top));
+    dc.LineTo(xExt, I(top));
+    dc.SelectPen(fw::Pen{fw::PenStyle::Dot, 1, colors::kBlack});
+    dc.MoveTo(I(x0), I(y0 - eps));
+    dc.LineTo(I(x0 - 0.045 * width), I(y0 - eps));
+    dc.SelectPen(old);
+}
+
+int SurchargeLegend(fw::DC& dc, int width, int height)
+{
+    auto I = [](double v) { return static_cast<int>(v); };
+    dc.FillRect({I(0.52 * width), I(0.03 * height), I(0.57 * width), I(0.06 * height)},
+                fw::Brush::SolidBrush(colors::kTan));
+    const fw::Color old = dc.SetTextColor(colors::kYellow);
+    dc.TextOut(I(0.58 * width), I(0.03 * height), "Uniform surcharge");
+    dc.SetTextColor(old);
+    return 1;
+}
+
 } // namespace structures

@@ -125,4 +125,35 @@ std::vector<fw::Point> FoundationOutline(int xo, int yo, int eps, double a, int 
 // "MS Sans Serif" at 8 points, the font of every structure drawing.
 fw::Font DrawingFont(const fw::DC& dc);
 
+// The colours the structure drawings share.
+namespace colors {
+inline constexpr fw::Color kBlack = fw::RGB(0, 0, 0);
+inline constexpr fw::Color kWhite = fw::RGB(255, 255, 255);
+inline constexpr fw::Color kGrey = fw::RGB(192, 192, 192);   // the dialogs' background
+inline constexpr fw::Color kYellow = fw::RGB(255, 255, 0);   // surcharge outline and legend
+inline constexpr fw::Color kOchre = fw::RGB(204, 153, 51);   // foundation soil outline
+inline constexpr fw::Color kSoil = fw::RGB(166, 202, 240);   // retained soil
+inline constexpr fw::Color kTan = fw::RGB(251, 222, 179);    // surcharge band
+inline constexpr fw::Color kCream = fw::RGB(255, 251, 240);  // foundation soil
+inline constexpr fw::Color kRed = fw::RGB(255, 0, 0);
+inline constexpr fw::Color kGreen = fw::RGB(0, 255, 0);
+inline constexpr fw::Color kBlue = fw::RGB(0, 0, 255);
+} // namespace colors
+
+fw::Pen SolidPen(fw::Color c, int width = 1);
+// Every structure drawing starts so: its font, the grey brush, the thin
+// black pen, opaque text on grey.
+void BeginDrawing(fw::DC& dc);
+// The embedment in red beside its label in the dialog: "0.50 m.".
+void EmbedmentValue(fw::DC& dc, int x, int y, double value, bool imperial);
+// The marks at the face of a wall whose base is at y0 and top at `top`:
+// Hd (at 0.06 w left of the face, its value at `hdTextX`), H and E (at
+// 0.03 w, E `eps` pixels deep), their extension lines and the dotted
+// ground line in front.
+void HeightMarks(fw::DC& dc, double x0, double y0, double top, double eps, int width, double designHeight,
+                 double hdTextX);
+// The surcharge swatch and "Uniform surcharge" in the first legend row;
+// returns that row.
+int SurchargeLegend(fw::DC& dc, int width, int height);
+
 } // namespace structures

@@ -10,16 +10,12 @@ namespace structures {
 namespace {
 // The angle factor of these two walls, radians per degree.
 constexpr double kDegree = 0.017453292519444445;
-constexpr fw::Color kBlack = fw::RGB(0, 0, 0);
-constexpr fw::Color kGrey = fw::RGB(192, 192, 192);
-constexpr fw::Color kYellow = fw::RGB(255, 255, 0);
-constexpr fw::Color kBrown = fw::RGB(204, 153, 51);
-constexpr fw::Color kLightBlue = fw::RGB(166, 202, 240);
-constexpr fw::Color kPeach = fw::RGB(251, 222, 179);
-constexpr fw::Color kCream = fw::RGB(255, 251, 240);
-constexpr fw::Color kRed = fw::RGB(255, 0, 0);
+using namespace colors;
+constexpr fw::Color kBrown = kOchre;
+constexpr fw::Color kLightBlue = kSoil;
+constexpr fw::Color kPeach = kTan;
 
-fw::Pen Solid(fw::Color c, int width = 1) { return fw::Pen{fw::PenStyle::Solid, width, c}; }
+fw::Pen Solid(fw::Color c, int width = 1) { return SolidPen(c, width); }
 int I(double v) { return static_cast<int>(v); }
 } // namespace
 
@@ -48,17 +44,10 @@ void DrawSuperimposed(fw::DC& dc, const SuperimposedPicture& p)
 {
     const int w = p.width, h = p.height;
     const int saved = dc.SaveDC();
-    dc.SelectFont(DrawingFont(dc));
-    dc.SelectBrush(fw::Brush::SolidBrush(kGrey));
-    dc.SelectPen(Solid(kBlack));
-    dc.SetBkColor(kGrey);
-    dc.SetBkMode(fw::BkMode::Opaque);
+    BeginDrawing(dc);
     // 1 E2 and E1 beside their labels.
-    const char* unit = p.imperial ? " ft." : " m.";
-    dc.SetTextColor(kRed);
-    dc.TextOut(I(0.18 * w), I(0.397 * h), fw::Format("%.2f", p.E2) + unit);
-    dc.TextOut(I(0.28 * w), I(0.397 * h), fw::Format("%.2f", p.E1) + unit);
-    dc.SetTextColor(kBlack);
+    EmbedmentValue(dc, I(0.18 * w), I(0.397 * h), p.E2, p.imperial);
+    EmbedmentValue(dc, I(0.28 * w), I(0.397 * h), p.E1, p.imperial);
 
     const DrawingFrame f = SuperimposedFrame(w, h, p.H1 + p.H2 + p.E2 + p.s2Star);
     if (!f.valid) {
@@ -191,13 +180,7 @@ void DrawSuperimposed(fw::DC& dc, const SuperimposedPicture& p)
 
     // 11 Legend and loads; the ground under a load follows the upper backslope.
     int row = 0;
-    if (surcharge) {
-        row = 1;
-        dc.FillRect({I(0.52 * w), I(0.03 * h), I(0.57 * w), I(0.06 * h)}, fw::Brush::SolidBrush(kPeach));
-        dc.SetTextColor(kYellow);
-        dc.TextOut(I(0.58 * w), I(0.03 * h), "Uniform surcharge");
-        dc.SetTextColor(kBlack);
-    }
+    if (surcharge) row = SurchargeLegend(dc, w, h);
     LoadLegends(dc, w, h, row, p.loads);
     LoadPlace at{xU, yT, yT, s, 1};
     at.slopeTan = t1;

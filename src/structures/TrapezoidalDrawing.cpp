@@ -11,17 +11,12 @@ namespace {
 constexpr double kDegree = 0.017453294444444444;
 // The batter of this drawing is turned with pi = 3.1415926535.
 constexpr double kBatterDegree = 3.1415926535 / 180.0;
-constexpr fw::Color kBlack = fw::RGB(0, 0, 0);
-constexpr fw::Color kGrey = fw::RGB(192, 192, 192);
-constexpr fw::Color kYellow = fw::RGB(255, 255, 0);
-constexpr fw::Color kOchre = fw::RGB(204, 153, 51);
-constexpr fw::Color kLightBlue = fw::RGB(166, 202, 240);
-constexpr fw::Color kBlue = fw::RGB(0, 0, 255);
-constexpr fw::Color kWheat = fw::RGB(251, 222, 179);
-constexpr fw::Color kFloral = fw::RGB(255, 251, 240);
-constexpr fw::Color kRed = fw::RGB(255, 0, 0);
+using namespace colors;
+constexpr fw::Color kLightBlue = kSoil;
+constexpr fw::Color kWheat = kTan;
+constexpr fw::Color kFloral = kCream;
 
-fw::Pen Solid(fw::Color c, int width = 1) { return fw::Pen{fw::PenStyle::Solid, width, c}; }
+fw::Pen Solid(fw::Color c, int width = 1) { return SolidPen(c, width); }
 int I(double v) { return static_cast<int>(v); }
 } // namespace
 
@@ -42,15 +37,9 @@ void DrawTrapezoidal(fw::DC& dc, const TrapezoidalPicture& p)
 {
     const int w = p.width, h = p.height;
     const int saved = dc.SaveDC();
-    dc.SelectFont(DrawingFont(dc));
-    dc.SelectBrush(fw::Brush::SolidBrush(kGrey));
-    dc.SelectPen(Solid(kBlack));
-    dc.SetBkColor(kGrey);
-    dc.SetBkMode(fw::BkMode::Opaque);
+    BeginDrawing(dc);
     // 2 E beside its label.
-    dc.SetTextColor(kRed);
-    dc.TextOut(I(0.181 * w), I(0.418 * h), fw::Format("%.2f", p.E) + (p.imperial ? " ft." : " m."));
-    dc.SetTextColor(kBlack);
+    EmbedmentValue(dc, I(0.181 * w), I(0.418 * h), p.E, p.imperial);
 
     const double Hd = p.E + p.H;
     const DrawingFrame fr = TrapezoidalFrame(w, h, Hd);
@@ -147,31 +136,9 @@ void DrawTrapezoidal(fw::DC& dc, const TrapezoidalPicture& p)
     dc.SetBkColor(kGrey);
 
     // 10, 11 Dimensions.
-    dc.SelectPen(Solid(kBlack));
-    const int xHd = I(x0 - 0.06 * w);
-    dc.MoveTo(xHd, I(y0));
-    dc.LineTo(xHd, I(ty));
-    ArrowHead(dc, {xHd, I(ty)}, true);
-    ArrowHead(dc, {xHd, I(y0)}, false);
-    dc.TextOut(I(x0 - 0.12 * w + 5), I(y0 - e / 2), "Hd = " + fw::Format("%.1f", Hd));
-    const int xH = I(x0 - 0.03 * w);
-    dc.MoveTo(xH, I(y0 + 20));
-    dc.LineTo(xH, I(ty));
-    ArrowHead(dc, {xH, I(ty)}, true);
-    ArrowHead(dc, {xH, I(y0 - F)}, false);
-    dc.TextOut(xH - 5, I(y0 - (e + F) / 2), "H");
-    ArrowHead(dc, {xH, I(y0)}, true);
-    dc.TextOut(xH, I(y0 + 25), "E");
-    const int xExt = I(x0 - 0.09 * w + 5);
-    dc.MoveTo(xH + 10, I(y0));
-    dc.LineTo(xExt, I(y0));
-    dc.MoveTo(xH + 10, I(ty));
-    dc.LineTo(xExt, I(ty));
+    HeightMarks(dc, x0, y0, ty, F, w, Hd, x0 - 0.12 * w + 5);
 
-    // 12 Ground line, levelling mark, facing.
-    dc.SelectPen(fw::Pen{fw::PenStyle::Dot, 1, kBlack});
-    dc.MoveTo(I(x0), I(y0 - F));
-    dc.LineTo(I(x0 - 0.045 * w), I(y0 - F));
+    // 12 Levelling mark and facing (the ground line came with the marks).
     dc.SelectPen(Solid(kBlack, 3));
     dc.MoveTo(I(x0 - 7), I(y0));
     dc.LineTo(I(x0 + 7), I(y0));
@@ -181,13 +148,7 @@ void DrawTrapezoidal(fw::DC& dc, const TrapezoidalPicture& p)
 
     // 13 Legend and loads on the uncut ground surface.
     int row = 0;
-    if (surcharge) {
-        row = 1;
-        dc.FillRect({I(0.52 * w), I(0.03 * h), I(0.57 * w), I(0.06 * h)}, fw::Brush::SolidBrush(kWheat));
-        dc.SetTextColor(kYellow);
-        dc.TextOut(I(0.58 * w), I(0.03 * h), "Uniform surcharge");
-        dc.SetTextColor(kBlack);
-    }
+    if (surcharge) row = SurchargeLegend(dc, w, h);
     LoadLegends(dc, w, h, row, p.loads);
     LoadPlace at{tx, ty, ty, s, 1};
     at.slopeTan = tb;
