@@ -43,6 +43,7 @@
 #include "results/pullout/ResultsHelp.h"
 #include "results/tables/ResultTables.h"
 #include "state/CQzApp.h"
+#include "structures/StructureDialogs.h"
 
 #include <memory>
 
@@ -139,6 +140,7 @@ void InstallSubsystems()
     RegisterBearingAndDetailScreens();
     RegisterInternalScreens();
     RegisterPulloutScreens();
+    RegisterStructureDialogs();
     results::SetResultsHelpOpener([](std::string_view topic) { return OpenHelpTopic(topic); });
     InstallManagerHooks();
     InstallReport();

@@ -237,6 +237,7 @@ public:
     void SetError401();
     void SetError402();
     void SetError403();
+    void SetError404();
     void SetError405();
     void SetError406(int strip);
     void SetError407();

@@ -55,6 +55,13 @@ void CPolicing::SetError403()
         "Error No.403");
 }
 
+void CPolicing::SetError404()
+{
+    Put("Offset should not be negative.\n"
+        "Please correct.",
+        "Error No.404");
+}
+
 void CPolicing::SetError405()
 {
     Put(std::string("The distance of vertical load, from back of wall, should not be smaller ") +

@@ -43,12 +43,12 @@ struct QzStructuresState {
     double m_abutLoadDistance = 1.0; // m
 
     // Superimposed walls.
-    double m_superH1 = 2.5;     // m, lower wall
-    double m_superH2 = 2.0;     // m, upper wall
+    double m_superH1 = 2.5;     // m, upper wall
+    double m_superH2 = 2.0;     // m, lower wall
     double m_superHTotal = 4.5; // m, H1 + H2 + S2*, computed by its dialog
     double m_superBatter = 0.0;     // degrees
-    double m_superBackslope1 = 20.0; // degrees, between the walls
-    double m_superBackslope2 = 0.0;  // degrees, above the upper wall
+    double m_superBackslope1 = 20.0; // degrees, above and behind the upper wall
+    double m_superBackslope2 = 0.0;  // degrees, between the walls
     double m_superBackslopeRise1 = 2.0; // m
     double m_superBackslopeRise2 = 0.0; // m
     double m_superOffset = 0.5;         // m

@@ -36,7 +36,7 @@ const char* const kRegistered[] = {
 // Input dialogs and results screens of subsystems not in this version
 // (each registers its dialogs as it comes).
 const char* const kNotYetAvailable[] = {
-    "CStartResults", "CAnalysisLayout", "CGeometry", "CComplex", "CFoundationSoil", "CFoundSoilBridge",
+    "CStartResults", "CAnalysisLayout", "CGeometry", "CFoundationSoil", "CFoundSoilBridge",
     "CModifyWater", "CGeogrid", "CGeogridA", "CGeotextile", "CGeotextileA", "CMetalMats", "CMetalMatsA",
     "CMetalStrip", "CMetalStripA", "CGeogridRFactors", "CGeogridRFactorsA", "CGeogridRFactorsA_2020",
     "CGeogridRFactorsD_LRFD", "CGeogridRFactNew", "CGeogridRFactNew_2020", "CGeogridRFactNew_LRFD",

@@ -705,6 +705,7 @@ const Entry kAll[] = {
     {"SetError401", "Error No.401", [](CPolicing& d) { d.SetError401(); }},
     {"SetError402", "Error No.402", [](CPolicing& d) { d.SetError402(); }},
     {"SetError403", "Error No.403", [](CPolicing& d) { d.SetError403(); }},
+    {"SetError404", "Error No.404", [](CPolicing& d) { d.SetError404(); }},
     {"SetError405", "Error No.405", [](CPolicing& d) { d.SetError405(); }},
     {"SetError406", "Error No.406", [](CPolicing& d) { d.SetError406(2); }},
     {"SetError407", "Error No.407", [](CPolicing& d) { d.SetError407(); }},

@@ -214,6 +214,9 @@ const FixedText kFixed[] = {
     {"SetError403", [](D d) { d.SetError403(); },
      "Backrise should not be smaller than zero.\n"
      "Please correct."},
+    {"SetError404", [](D d) { d.SetError404(); },
+     "Offset should not be negative.\n"
+     "Please correct."},
     {"SetError407", [](D d) { d.SetError407(); },
      "Depth should be greater than zero.\n\n"
      "Please correct."},

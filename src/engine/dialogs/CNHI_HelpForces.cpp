@@ -65,8 +65,8 @@ NhiFootingExample CNHI_HelpForces::Compute() const
     const double gammaFactor = imperial ? 6.365627 : 1.0;
     const double pressureFactor = imperial ? extdlg::kPsfPerKpa : 1.0;
     const double gamma = app.m_gammaRetained * gammaFactor;
-    const double qDead = app.m_abutDeadSurcharge * pressureFactor;
-    const double qLive = app.m_abutLiveSurcharge * pressureFactor;
+    const double qDead = m_deadSurcharge.value_or(app.m_abutDeadSurcharge * pressureFactor);
+    const double qLive = m_liveSurcharge.value_or(app.m_abutLiveSurcharge * pressureFactor);
     const double EH = app.m_lfEhStatic, ES = app.m_lfEsStatic, LS = app.m_lfLsStatic;
     NhiFootingExample x;
     const double t = engine::TanD(45.0 - app.m_phiRetained / 2.0);

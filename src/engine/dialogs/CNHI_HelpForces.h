@@ -6,6 +6,7 @@
 
 #include "framework/ui/Dialog.h"
 
+#include <optional>
 #include <string>
 
 // The example's numbers (display units).
@@ -23,8 +24,11 @@ public:
     // Handed over by the opener, in its display units.
     double m_d = 0, m_bf = 0, m_cf = 0, m_hPrime = 0, m_t = 0, m_b = 0, m_fh = 0, m_fw = 0;
     double m_pvDead = 0, m_pvLive = 0, m_ph = 0, m_pvSw = 0, m_dSw = 0, m_ef = 0;
+    // The surcharges as the abutment dialog shows them before its OK; when
+    // not handed over, the stored ones.
+    std::optional<double> m_deadSurcharge, m_liveSurcharge;
 
-    // The example with the design state's soil, surcharges and factors.
+    // The example with the design state's soil and factors.
     NhiFootingExample Compute() const;
 
     std::string m_text[9]; // Ka, F1, F2, V1, V2, V3, H1, R, ef

@@ -1,0 +1,42 @@
+#pragma once
+// The eccentricity ef of the bridge-abutment footing, from the footing and
+// loads in the design state and the abutment dialog's surcharges and
+// switches. A plain function, so that the dialog's opening, its handlers
+// and its Default all compute it alike.
+
+class CQzApp;
+
+namespace structures {
+
+// SI throughout: m, kN/m, kPa, kN/m³, degrees.
+struct AbutmentEfInput {
+    int designMethod = 0;
+    bool onPiles = false;
+    bool verticalLoad = false, horizontalLoad = false;
+    double deadSurcharge = 0.0, liveSurcharge = 0.0;
+    double bf = 0.0, b = 0.0, t = 0.0, fh = 0.0, fw = 0.0, hPrime = 0.0;
+    double pvDead = 0.0, pvLive = 0.0, ph = 0.0;
+    double gammaFill = 0.0, phiFill = 0.0;
+    double lfEh = 1.0, lfEs = 1.0, lfLs = 1.0;
+};
+
+// The footing and soil of the design state; the surcharges and switches
+// are the caller's.
+AbutmentEfInput AbutmentEfInputOf(const CQzApp& app);
+
+struct AbutmentEf {
+    double ef = 0.0;       // m
+    // |ef / bf| >= 0.5: the foundation is loaded far off its middle. False
+    // when bf is not positive (no ratio to tell).
+    bool excessive = false;
+    double ratio = 0.0;    // ef / bf, 0 without a ratio
+};
+
+AbutmentEf AbutmentEccentricity(const AbutmentEfInput& in);
+
+// ef as shown and stored: the display value times 10000, plus 0.5, cut
+// toward zero, over 10000 (four decimals; negative values keep the quirk
+// of that rounding).
+double RoundEfForDisplay(double efDisplay);
+
+} // namespace structures

@@ -1,0 +1,153 @@
+// The structure dialogs on the real widgets of the Qt backend (offscreen
+// platform): each opens with its texts readable and inside the dialog, and
+// leaves its picture in test-output/structures/ for a person to look at.
+
+#include "structures/CBridgeAbut_Kr_Ka_Distrib.h"
+#include "structures/CAbutmGeometry.h"
+#include "structures/CBackToBack.h"
+#include "structures/CAbutmGeometry_NHI.h"
+#include "structures/CBridgeAbutm.h"
+#include "structures/CBridgeAbutm_NHI.h"
+#include "structures/CComplex.h"
+#include "structures/CSuperImpos.h"
+#include "structures/CTrapezoidal.h"
+
+#include "framework/qt/QtSession.h"
+#include "framework/ui/Control.h"
+#include "framework/ui/Dialog.h"
+#include "framework/ui/Ids.h"
+#include "state/CQzApp.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QImage>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using kolv::test::ProcessEvents;
+using kolv::test::QtSession;
+
+std::string Picture(const std::string& name)
+{
+    const std::string folder = kolv::test::OutputDir() + "/structures";
+    QDir().mkpath(QString::fromStdString(folder));
+    return folder + "/" + name;
+}
+
+class StructuresOnQt : public ::testing::Test {
+protected:
+    void SetUp() override { ResetAppForTesting(); }
+    void TearDown() override { ResetAppForTesting(); }
+
+    // Opens the dialog, checks its texts, keeps its picture, runs `more` and
+    // leaves with Cancel unless `more` ended it.
+    template <class Dlg>
+    void Show(const char* resource, const std::string& png,
+              std::function<void(QtSession&, QWidget&, fw::Dialog&)> more = {})
+    {
+        QtSession s;
+        s.OnDialog(resource, [&](QWidget& w, fw::Dialog& d) {
+            ProcessEvents();
+            for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << png << ": " << fault;
+            EXPECT_TRUE(w.grab().toImage().save(QString::fromStdString(Picture(png))));
+            if (more) more(s, w, d);
+            if (!d.HasEnded()) d.EndDialog(fw::IDCANCEL);
+        });
+        Dlg dlg;
+        dlg.DoModal();
+    }
+};
+
+TEST_F(StructuresOnQt, SelectorWithTheBackToBackLampOn)
+{
+    theApp().m_structureKind = STRUCTURE_BACK_TO_BACK;
+    Show<CComplex>("IDD_COMPLEX", "complex.png", [](QtSession&, QWidget&, fw::Dialog& d) {
+        EXPECT_TRUE(d.GetDlgItem(1990)->IsWindowVisible());
+        EXPECT_FALSE(d.GetDlgItem(1983)->IsWindowVisible());
+    });
+}
+
+TEST_F(StructuresOnQt, KrKaOrigin)
+{
+    theApp().m_abutKrKaDatum = ABUT_Z0_ROADWAY;
+    Show<CBridgeAbut_Kr_Ka_Distrib>("IDD_BRIDGE_ABUT_KR_KA_DISTRIB", "bridge_abut_kr_ka_distrib.png");
+}
+
+TEST_F(StructuresOnQt, BridgeAbutmentWithItsDrawing)
+{
+    CQzApp& app = theApp();
+    app.m_abutDeadSurcharge = 10.0;
+    app.m_abutHasHorizontalLoad = 1;
+    app.m_abutLoadDistance = 1.0;
+    Show<CBridgeAbutm>("IDD_BRIDGE_ABUTM", "bridge_abutm.png", [](QtSession&, QWidget& w, fw::Dialog&) {
+        const QImage image = w.grab().toImage();
+        // Below the foot of the face, the foundation soil; behind the face, the retained soil.
+        EXPECT_EQ(image.pixelColor(static_cast<int>(0.75 * w.width()), static_cast<int>(0.6 * w.height() + 5)),
+                  QColor(255, 251, 240));
+        EXPECT_EQ(image.pixelColor(static_cast<int>(0.8 * w.width()), static_cast<int>(0.5 * w.height())),
+                  QColor(166, 202, 240));
+    });
+}
+
+TEST_F(StructuresOnQt, AbutmentGeometry)
+{
+    theApp().m_designMethod = METHOD_AASHTO_2017;
+    Show<CAbutmGeometry>("IDD_ABUTM_GEOMETRY", "abutm_geometry.png");
+}
+
+TEST_F(StructuresOnQt, NhiAbutmentWithItsDrawing)
+{
+    CQzApp& app = theApp();
+    app.m_designMethod = METHOD_FHWA_NHI_10_024;
+    app.m_abutDeadSurcharge = 10.0;
+    Show<CBridgeAbutm_NHI>("IDD_BRIDGE_ABUTM_NHI", "bridge_abutm_nhi.png");
+}
+
+TEST_F(StructuresOnQt, NhiFootingWithItsDrawing)
+{
+    theApp().m_abutEf = 0.1;
+    Show<CAbutmGeometry_NHI>("IDD_ABUTM_GEOMETRY_NHI", "abutm_geometry_nhi.png");
+}
+
+TEST_F(StructuresOnQt, BackToBackWithItsDrawing)
+{
+    CQzApp& app = theApp();
+    app.m_mode = MODE_ANALYSIS;
+    app.m_b2bDistanceW = 10.0;
+    app.m_b2bReinfLength = 4.0;
+    app.m_b2bBackslope = 15.0;
+    app.m_b2bBackslopeRise = 1.0;
+    app.m_b2bDeadSurcharge = 10.0;
+    app.m_b2bHasStripLoad = 1;
+    app.m_b2bHasHorizontalLoad = 1;
+    Show<CBackToBack>("IDD_BACKtoBACK", "back_to_back.png");
+}
+
+TEST_F(StructuresOnQt, SuperimposedWithItsDrawing)
+{
+    CQzApp& app = theApp();
+    app.m_superOffset = 1.0;
+    app.m_superBackslope2 = 20.0;
+    app.m_superBackslopeRise2 = 2.0;
+    app.m_superDeadSurcharge = 10.0;
+    app.m_superHasIsolatedLoad = 1;
+    app.m_embedmentE1 = 0.3;
+    Show<CSuperImpos>("IDD_SUPER_IMPOS", "super_impos.png");
+}
+
+TEST_F(StructuresOnQt, TrapezoidalWithItsDrawing)
+{
+    CQzApp& app = theApp();
+    app.m_trapDeadSurcharge = 10.0;
+    app.m_trapHasStripLoad = 1;
+    app.m_trapHasPointLoad = 1;
+    Show<CTrapezoidal>("IDD_TRAPEZOIDAL", "trapezoidal.png");
+}
+
+} // namespace
