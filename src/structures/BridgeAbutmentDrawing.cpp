@@ -262,7 +262,9 @@ void DrawNhiFooting(fw::DC& dc, const NhiFootingPicture& p)
         dc.LineTo(xr, I(y0));
         dc.MoveTo(xr + 3, I(y0 + 10));
         dc.LineTo(xr, I(y0));
-        dc.TextOut(xr - 3, I(y0 + 33), "R");
+        // Left of the shaft: under its tail "R" would sit on the "bf+cf"
+        // label, which stands near the footing's middle as R does.
+        dc.TextOut(xr - 12, I(y0 + 18), "R");
     }
     // 12 Pv-sw.
     if (p.pvSw > 0.01) {
