@@ -133,7 +133,7 @@ TEST_F(GlobalGridDialogs, ImperialCornersRoundedAfterOrBeforeTheDivision)
     theApp().m_unitSystem = UNITS_IMPERIAL;
     theApp().m_runHeight = 2.0; // 6.56 ft
     for (const char* resource : {"IDD_GLOBAL_RE_SEARCH_GRID", "IDD_GLOBAL_RE_SEARCH_GRID_DEEP"}) {
-        S().OnDialog(resource, [&](Driver& d) {
+        S().OnDialog(resource, [resource](Driver& d) {
             if (std::string(resource) == "IDD_GLOBAL_RE_SEARCH_GRID") {
                 EXPECT_EQ(d.Text(2136), "Re-running search for layer emerging at the Toe.");
             }
