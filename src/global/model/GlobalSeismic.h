@@ -1,7 +1,8 @@
 #pragma once
-// The acceleration coefficient A of the global search's seismic pass, by
-// design method and seismic specification; the search and the printed
-// global page take it from here.
+// The acceleration coefficient A of the global search's seismic pass: the
+// design method decides which ground motion counts (the 2008 or 2020 PGA,
+// else A), so the search, its result screens and the printed global page
+// take it from here and always agree.
 
 #include "state/CQzApp.h"
 #include "state/Codes.h"

@@ -222,9 +222,9 @@ TEST_F(GlobalResultRows, GoverningCircle)
     EXPECT_FALSE(IsGoverningRow(g, Table::Deep, 0));
 }
 
-// A by method: 2007 and NHI-10-024 take the 2008 PGA when a spec is chosen,
-// else A; 2017 and the stiffness method the 2020 PGA; the rest A. Both
-// screens choose alike; only the words differ.
+// A by method: 2007 and NHI-10-024 take the 2008 PGA when the 2008 seismic
+// rules are chosen, else A; 2017 and the stiffness method the 2020 PGA; the
+// rest A. Both screens choose alike; only the words differ.
 TEST_F(GlobalResultRows, KhStatements)
 {
     CQzApp& app = theApp();
