@@ -22,4 +22,18 @@ struct FootingShown {
 
 std::vector<input::OkCheck> FootingChecks(const FootingShown& v, bool si);
 
+// The footing's eight lengths as both footing dialogs show them (display
+// units), bound to their edits and to the design state's abutment fields.
+struct FootingEdits {
+    double& bf;
+    double& cf;
+    double& d;
+    double& hPrime;
+    double& b;
+    double& t;
+    double& fh;
+    double& fw;
+};
+void BindFootingGeometry(input::InputDialog& dialog, const FootingEdits& e);
+
 } // namespace structures

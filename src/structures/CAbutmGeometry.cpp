@@ -76,17 +76,8 @@ const fw::EventEntry CAbutmGeometry::kEvents[] = {
 
 CAbutmGeometry::CAbutmGeometry(fw::Window* parent) : input::InputDialog(layout::kTemplate, kEvents, parent)
 {
-    CQzApp& app = theApp();
-    using Q = input::Quantity;
-    BindNumber(1674, m_bf, Q::Length, &app.m_abutBf);
-    BindNumber(1675, m_cf, Q::Length, &app.m_abutCf);
-    BindNumber(1668, m_d, Q::Length, &app.m_abutD);
-    BindNumber(1664, m_hPrime, Q::Length, &app.m_abutHPrime);
-    BindNumber(1667, m_b, Q::Length, &app.m_abutB);
-    BindNumber(1669, m_t, Q::Length, &app.m_abutT);
-    BindNumber(1676, m_fh, Q::Length, &app.m_abutFh);
-    BindNumber(1677, m_fw, Q::Length, &app.m_abutFw);
-    m_hPrimeOption = app.m_abutmentIgnoredInPae;
+    structures::BindFootingGeometry(*this, {m_bf, m_cf, m_d, m_hPrime, m_b, m_t, m_fh, m_fw});
+    m_hPrimeOption = theApp().m_abutmentIgnoredInPae;
     SetEnterChain(kEnterChain);
 }
 
