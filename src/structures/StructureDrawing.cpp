@@ -305,7 +305,7 @@ int SurchargeLegend(fw::DC& dc, int width, int height)
     auto I = [](double v) { return static_cast<int>(v); };
     dc.FillRect({I(0.52 * width), I(0.03 * height), I(0.57 * width), I(0.06 * height)},
                 fw::Brush::SolidBrush(colors::kTan));
-    const fw::Color old = dc.SetTextColor(colors::kYellow);
+    const fw::Color old = dc.SetTextColor(colors::kSurchargeText);
     dc.TextOut(I(0.58 * width), I(0.03 * height), "Uniform surcharge");
     dc.SetTextColor(old);
     return 1;
