@@ -105,9 +105,11 @@ std::string EncodeTextReport(std::string_view text)
         // well formed, and every character above U+00FF, has no byte.
         int length = 0;
         unsigned code = 0;
+        // Lead bytes from 0xC2 on: no overlong form reaches a code below
+        // U+0080 (a hidden line feed), and three or four bytes stay above U+00FF.
         if (c >= 0xC2 && c <= 0xDF) length = 2, code = c & 0x1Fu;
-        else if (c >= 0xE0 && c <= 0xEF) length = 3, code = c & 0x0Fu;
-        else if (c >= 0xF0 && c <= 0xF4) length = 4, code = c & 0x07u;
+        else if (c >= 0xE0 && c <= 0xEF) length = 3, code = 0x100u;
+        else if (c >= 0xF0 && c <= 0xF4) length = 4, code = 0x100u;
         bool good = length > 0 && i + static_cast<std::size_t>(length) <= n;
         for (int k = 1; good && k < length; ++k) {
             const auto cc = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
@@ -119,8 +121,7 @@ std::string EncodeTextReport(std::string_view text)
             ++i; // the next byte starts afresh, so no line end is swallowed
             continue;
         }
-        // Three and four bytes always stand for a character above U+00FF.
-        bytes += length == 2 ? static_cast<char>(code) : '?';
+        bytes += code <= 0xFFu ? static_cast<char>(code) : '?';
         i += static_cast<std::size_t>(length);
     }
     return bytes;
