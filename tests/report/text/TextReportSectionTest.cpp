@@ -7,6 +7,7 @@
 #include "report/text/TextReportFixtures.h"
 
 #include "state/CQzApp.h"
+#include "support/CommaLocale.h"
 #include "state/Codes.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +124,16 @@ TEST_F(TextSections, SoilDataQultAndRootNote)
     lines = Section(WriteTextSoilData);
     EXPECT_EQ(LineStarting(lines, "        Static q-ult"),
               "        Static q-ult = 6265.38 lb/ft \xC2\xB2,  Seismic q-ult = 5221.15 lb/ft \xC2\xB2");
+}
+
+TEST_F(TextSections, NumbersWithAPointWhateverTheLocale)
+{
+    GeogridOnBlocksSeismic(a);
+    const std::string before = BuildTextReport(a, TextReportScreenOf(a, 0));
+    kolv::test::CommaLocale comma;
+    if (comma.Name().empty()) GTEST_SKIP() << "no decimal-comma locale on this machine";
+    EXPECT_EQ(BuildTextReport(a, TextReportScreenOf(a, 0)), before);
+    EXPECT_NE(before.find("Kae ( Alpha_o > 0) = 0.4512"), std::string::npos);
 }
 
 // ---- reinforcement types
