@@ -170,10 +170,14 @@ void WriteTextBearingCapacity(const CQzApp& a, const TextReportScreen& s, std::s
 
 namespace {
 
-// The layer table shared by the sliding and eccentricity sections.
-void LayerLevelRows(const CQzApp& a, const TextReportScreen& s, const double* stat, const double* seis,
-                    const char* statFmt, const char* seisFmt, bool ratio, std::string& out)
+// The rest of the layer table of the sliding and eccentricity sections,
+// after its first head line, and the section's closing.
+void LayerLevelTable(const CQzApp& a, const TextReportScreen& s, const double* stat, const double* seis,
+                     const char* statFmt, const char* seisFmt, bool ratio, std::string& out)
 {
+    Line(out, "          Elevation    Length            Static          Seismic           type  #");
+    Line(out, s.m_imperialUnits != 0 ? "           [ft]         [ft]" : "           [m]          [m]");
+    Line(out, Repeat('-', 92));
     const bool seismic = a.m_seismicNotApplicable == 0;
     const int* types = LayerTypes(a);
     for (int i = 0; i < Layers(s); ++i) {
@@ -184,6 +188,7 @@ void LayerLevelRows(const CQzApp& a, const TextReportScreen& s, const double* st
                       value(statFmt, stat[i + 1]) + (seismic ? value(seisFmt, seis[i + 1]) : "         N/A    ") +
                       Int("%16d", types[i]));
     }
+    Closing(out);
 }
 
 const char* KindWord(int kind)
@@ -223,11 +228,7 @@ void WriteTextDirectSliding(const CQzApp& a, const TextReportScreen& s, std::str
     }
     h += lrfd ? "CDR             CDR             " : "Fs              Fs              ";
     Line(out, h + word);
-    Line(out, "          Elevation    Length            Static          Seismic           type  #");
-    Line(out, s.m_imperialUnits != 0 ? "           [ft]         [ft]" : "           [m]          [m]");
-    Line(out, Repeat('-', 92));
-    LayerLevelRows(a, s, a.m_slidingFsStatic, a.m_slidingFsSeismic, "%19.3f", "%16.3f", true, out);
-    Closing(out);
+    LayerLevelTable(a, s, a.m_slidingFsStatic, a.m_slidingFsSeismic, "%19.3f", "%16.3f", true, out);
 }
 
 void WriteTextEccentricity(const CQzApp& a, const TextReportScreen& s, std::string& out)
@@ -250,11 +251,7 @@ void WriteTextEccentricity(const CQzApp& a, const TextReportScreen& s, std::stri
         break;
     default: Line(out, "   #      Metal strip  Metal strip        e/L             e/L              Metal strip"); break;
     }
-    Line(out, "          Elevation    Length            Static          Seismic           type  #");
-    Line(out, s.m_imperialUnits != 0 ? "           [ft]         [ft]" : "           [m]          [m]");
-    Line(out, Repeat('-', 92));
-    LayerLevelRows(a, s, a.m_eccEoverLStatic, a.m_eccEoverLSeismic, "%19.4f", "%16.4f", false, out);
-    Closing(out);
+    LayerLevelTable(a, s, a.m_eccEoverLStatic, a.m_eccEoverLSeismic, "%19.4f", "%16.4f", false, out);
 }
 
 void WriteTextStrength(const CQzApp& a, const TextReportScreen& s, std::string& out)
