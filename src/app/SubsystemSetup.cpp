@@ -34,6 +34,7 @@
 #include "manager/ManagerHooks.h"
 #include "report/ReportPrint.h"
 #include "report/ReportRenderers.h"
+#include "report/text/TextReportCommand.h"
 #include "results/ResultsDialogs.h"
 #include "results/layouts/LayoutScreens.h"
 #include "results/external/ExternalScreens.h"
@@ -149,6 +150,7 @@ void InstallSubsystems()
 void InstallReport()
 {
     report::InstallReportRenderers();
+    report::text::RegisterTextReport();
     GetAppHooks().printReport = [](bool preview) {
         CQzDoc* doc = nullptr;
         if (fw::FrameWindow* main = fw::GetMainWindow()) doc = dynamic_cast<CQzDoc*>(main->GetActiveDocument());
