@@ -10,6 +10,7 @@
 #include "connection/ConnectionDialogs.h"
 #include "connection/ConnectionFactorForms.h"
 #include "connection/ConnectionScreens.h"
+#include "export/ExportDialogs.h"
 #include "framework/ui/DialogRegistry.h"
 #include "global/GlobalDialogs.h"
 #include "global/input/GlobalInputDialogs.h"
@@ -141,6 +142,7 @@ void InstallSubsystems()
     RegisterInternalScreens();
     RegisterPulloutScreens();
     RegisterStructureDialogs();
+    RegisterExportDialogs();
     results::SetResultsHelpOpener([](std::string_view topic) { return OpenHelpTopic(topic); });
     InstallManagerHooks();
     InstallReport();
