@@ -143,6 +143,7 @@ void InstallSubsystems()
     RegisterPulloutScreens();
     RegisterStructureDialogs();
     RegisterExportDialogs();
+    GetAppHooks().showLayouts = [] { fw::OpenDialog("CDisplay4Layouts", fw::GetMainWindow()); };
     results::SetResultsHelpOpener([](std::string_view topic) { return OpenHelpTopic(topic); });
     InstallManagerHooks();
     InstallReport();
