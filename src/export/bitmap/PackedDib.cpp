@@ -4,14 +4,12 @@
 #include "framework/core/TextFile.h"
 
 #include <algorithm>
-#include <fstream>
+#include <optional>
 
 namespace bitmaps {
 
 namespace {
 
-// A file larger than this is no picture the program made or shows.
-constexpr std::int64_t kMaxFileBytes = 512LL * 1024 * 1024;
 constexpr std::uint32_t kMaxColors = 256;
 // The longest information header of the format (the fifth version).
 constexpr std::uint32_t kMaxInfoHeaderSize = 124;
@@ -186,15 +184,9 @@ PackedDib PackedDibFromFileBytes(std::span<const std::uint8_t> file)
 
 PackedDib ReadBmpToPackedDib(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size <= 0 || size > kMaxFileBytes) return {};
-    in.seekg(0, std::ios::beg);
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return {};
-    return PackedDibFromFileBytes(bytes);
+    const std::optional<std::vector<std::uint8_t>> bytes = fw::ReadBmpBytes(path);
+    if (!bytes) return {};
+    return PackedDibFromFileBytes(*bytes);
 }
 
 int DrawPackedDib(fw::DC& dc, const fw::Rect& destination, const PackedDib& dib, const fw::Rect& source)

@@ -183,6 +183,10 @@ TEST_F(SaveAsBitmapDialog, ImperialTenMetresOpensAs33Feet)
         // 10 x 3.28084 = 32.81, rounded to 33.
         EXPECT_EQ(d.Text(1294), "33");
         EXPECT_EQ(d.Text(1573), "[ft.]");
+        EXPECT_DOUBLE_EQ(app.m_bitmapScaleHeight, 10.0); // opening writes nothing
+        // 20 ft kept as 20 / 3.28084 = 6.096 m.
+        d.Type(1294, "20");
+        EXPECT_NEAR(app.m_bitmapScaleHeight, 6.096, 0.0005);
         d.Click(fw::IDCANCEL);
     });
     fw::OpenDialog("CSaveAsBitmap");
