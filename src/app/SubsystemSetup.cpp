@@ -10,6 +10,7 @@
 #include "connection/ConnectionDialogs.h"
 #include "connection/ConnectionFactorForms.h"
 #include "connection/ConnectionScreens.h"
+#include "export/ExportDialogs.h"
 #include "framework/ui/DialogRegistry.h"
 #include "global/GlobalDialogs.h"
 #include "global/input/GlobalInputDialogs.h"
@@ -142,6 +143,8 @@ void InstallSubsystems()
     RegisterInternalScreens();
     RegisterPulloutScreens();
     RegisterStructureDialogs();
+    RegisterExportDialogs();
+    GetAppHooks().showLayouts = [] { fw::OpenDialog("CDisplay4Layouts", fw::GetMainWindow()); };
     results::SetResultsHelpOpener([](std::string_view topic) { return OpenHelpTopic(topic); });
     InstallManagerHooks();
     InstallReport();

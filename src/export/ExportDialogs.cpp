@@ -1,0 +1,9 @@
+#include "export/ExportDialogs.h"
+
+void RegisterExportDialogs()
+{
+    RegisterDxfDialogs();
+    RegisterSlopeExportDialogs();
+    RegisterBitmapDialogs();
+    RegisterQuantitiesDialogs();
+}
