@@ -116,6 +116,25 @@ std::string Utf8ToCp1252(std::string_view utf8)
     return out;
 }
 
+std::string Utf8ToLatin1(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        char32_t cp = 0;
+        const std::size_t length = DecodeUtf8(utf8, pos, cp);
+        if (length == 0) {
+            out += '?';
+            ++pos;
+            continue;
+        }
+        out += cp <= 0xFF ? static_cast<char>(cp) : '?';
+        pos += length;
+    }
+    return out;
+}
+
 bool IsValidUtf8(std::string_view text)
 {
     std::size_t pos = 0;
