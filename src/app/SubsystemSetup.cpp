@@ -143,6 +143,7 @@ void InstallSubsystems()
     RegisterPulloutScreens();
     RegisterStructureDialogs();
     RegisterExportDialogs();
+    GetAppHooks().showQuantities = [] { fw::OpenDialog("CQuantities"); };
     results::SetResultsHelpOpener([](std::string_view topic) { return OpenHelpTopic(topic); });
     InstallManagerHooks();
     InstallReport();
