@@ -149,7 +149,7 @@ void StrengthSketch(fw::DC& dc, const Area& f, double top, double bottom, std::s
         const char number[2] = {static_cast<char>('1' + i), 0};
         Numbered(dc, points[i], number);
     }
-    Label(dc, f.P(0.60, top), program);
+    Label(dc, f.P(0.75, top), program);
 }
 
 // A strip of tool-bar buttons along the top of a picture; returns the
