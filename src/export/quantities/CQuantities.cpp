@@ -5,7 +5,7 @@
 #include "framework/core/TextFile.h"
 #include "framework/gfx/DC.h"
 #include "framework/print/PrintService.h"
-#include "framework/print/PrintableView.h"
+#include "framework/print/OnePageTextView.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Events.h"
@@ -13,6 +13,7 @@
 #include "framework/ui/Ids.h"
 #include "framework/ui/MessageBox.h"
 #include "messages/CPolicing.h"
+#include "results/tables/ResultTableGrid.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 #include "state/Units.h"
@@ -88,36 +89,12 @@ bool IsGeosynthetic(int kind) { return kind == REINF_GEOGRID || kind == REINF_GE
 // Exponents as superscripts, or with a caret where the labels are read so.
 bool Superscripts(int unitLabelVariant) { return unitLabelVariant == 0 || unitLabelVariant == -1; }
 
-const char* KindName(int kind)
-{
-    switch (kind) {
-    case REINF_GEOGRID: return "Geogrid";
-    case REINF_GEOTEXTILE: return "Geotextile";
-    case REINF_METAL_MAT: return "Metal Mats";
-    case REINF_METAL_STRIP: return "Metal Strip";
-    default: return "";
-    }
-}
-
 // --- the printout ---
 
-class QuantitiesPrintView final : public fw::PrintableView {
+class QuantitiesPrintView final : public fw::OnePageTextView {
 public:
     explicit QuantitiesPrintView(const CQuantities& dlg) : m_dlg(dlg) {}
 
-    bool OnPreparePrinting(fw::PrintInfo& info) override
-    {
-        info.SetMinPage(1);
-        info.SetMaxPage(1);
-        return DoPreparePrinting(info);
-    }
-    // Device pixels, the origin 100 pixels in, texts on their baseline.
-    void OnPrepareDC(fw::DC& dc, fw::PrintInfo&) override
-    {
-        dc.SetMapMode(fw::MapMode::Text);
-        dc.SetViewportOrg(100, 100);
-        dc.SetTextAlign(fw::TA_BASELINE);
-    }
     void OnPrint(fw::DC& dc, fw::PrintInfo&) override;
     std::string PrintTitle() const override { return "test"; }
 
@@ -295,10 +272,11 @@ bool CQuantities::OnInitDialog()
     const bool geo = IsGeosynthetic(kind);
     const bool imperial = m_units != 0;
     const bool sup = Superscripts(app.m_unitLabelVariant);
+    const std::string kindName = results::tables::KindName(kind);
     m_title = std::string(app.m_mode == MODE_DESIGN ? "DESIGN mode : Quantities for " : "ANALYSIS mode : Quantities for ") +
               fw::Format("%d", m_layerCount);
-    if (*KindName(kind)) m_title += std::string(" layers of ") + KindName(kind) + ".";
-    m_typeLabel = *KindName(kind) ? std::string(KindName(kind)) + "\ntype" : std::string();
+    if (!kindName.empty()) m_title += " layers of " + kindName + ".";
+    m_typeLabel = kindName.empty() ? std::string() : kindName + "\ntype";
     if (geo) {
         m_quantityLabel = "Area of reinforcement per unit length of wall";
         m_costLabel = "Cost per unit area";

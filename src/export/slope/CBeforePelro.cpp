@@ -171,6 +171,23 @@ fw::Point ToolBar(fw::DC& dc, const Area& f, int buttons, int marked)
     return centre;
 }
 
+// A step of the import: the slope program's tool bar with the button to
+// press marked, a red arrow from its label pointing at it. Places are
+// fractions of the picture.
+struct Place {
+    double x, y;
+};
+void StepPicture(fw::DC& dc, const fw::Rect& r, int button, Place arrowFrom, Place label, std::string_view text)
+{
+    Begin(dc, r);
+    const Area f{r};
+    const fw::Point target = ToolBar(dc, f, 8, button);
+    dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 2, fw::RGB(255, 0, 0)});
+    Arrow(dc, f.P(arrowFrom.x, arrowFrom.y), target);
+    dc.SetTextColor(fw::RGB(255, 0, 0));
+    Label(dc, f.P(label.x, label.y), text);
+}
+
 } // namespace
 
 using On = fw::On<CBeforePelro>;
@@ -233,24 +250,6 @@ void CBeforePelro::DrawWallFoot(fw::DC& dc, const fw::Rect& r)
     Label(dc, f.P(0.06, 0.84), "Toe");
 }
 
-void CBeforePelro::DrawNewFileStep(fw::DC& dc, const fw::Rect& r)
-{
-    Begin(dc, r);
-    const Area f{r};
-    const fw::Point button = ToolBar(dc, f, 8, 0);
-    dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 2, fw::RGB(255, 0, 0)});
-    Arrow(dc, f.P(0.40, 0.80), button);
-    dc.SetTextColor(fw::RGB(255, 0, 0));
-    Label(dc, f.P(0.42, 0.72), "Step 1");
-}
+void CBeforePelro::DrawNewFileStep(fw::DC& dc, const fw::Rect& r) { StepPicture(dc, r, 0, {0.40, 0.80}, {0.42, 0.72}, "Step 1"); }
 
-void CBeforePelro::DrawImportStep(fw::DC& dc, const fw::Rect& r)
-{
-    Begin(dc, r);
-    const Area f{r};
-    const fw::Point button = ToolBar(dc, f, 8, 5);
-    dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 2, fw::RGB(255, 0, 0)});
-    Arrow(dc, f.P(0.40, 0.85), button);
-    dc.SetTextColor(fw::RGB(255, 0, 0));
-    Label(dc, f.P(0.16, 0.72), "Step 2");
-}
+void CBeforePelro::DrawImportStep(fw::DC& dc, const fw::Rect& r) { StepPicture(dc, r, 5, {0.40, 0.85}, {0.16, 0.72}, "Step 2"); }
