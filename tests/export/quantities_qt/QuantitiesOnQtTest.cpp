@@ -3,6 +3,7 @@
 // a PDF whose text is read back. Both are kept in test-output/export/.
 
 #include "export/quantities/CQuantities.h"
+#include "export/quantities/QuantitiesFixture.h"
 
 #include "framework/qt/PdfPrinting.h"
 #include "framework/qt/QtSession.h"
@@ -22,21 +23,11 @@
 
 namespace {
 
-// Three geogrid layers of 4, 5 and 5 m, types 1, 2, 2, Rc 1.0: 4.00 and
-// 10.00 m2/m.
+// The geogrid layout (4.00 and 10.00 m2/m of types #1 and #2) with unit
+// costs 2 and 12.5 and remarks kept from an earlier opening.
 void Layout(CQzApp& a)
 {
-    a.m_mode = MODE_DESIGN;
-    a.m_reinforcementKind = REINF_GEOGRID;
-    a.m_spacingOption = SPACING_MULTIPLE;
-    a.m_unitLabelVariant = UNIT_LABELS_WESTERN;
-    a.m_layoutLayerCount = 3;
-    const double length[3] = {4.0, 5.0, 5.0};
-    for (int i = 0; i < 3; ++i) {
-        a.m_layoutLength[i] = length[i];
-        a.m_geoLayerType[i] = i == 0 ? 1 : 2;
-    }
-    a.m_geosynRc[0] = a.m_geosynRc[1] = 1.0;
+    kolv::test::GeogridLayout(a);
     a.m_quantityUnitCost[0] = "2";
     a.m_quantityUnitCost[1] = "12.5";
     a.m_quantityRemarks = "Phase 1, north wall";
