@@ -61,6 +61,7 @@ std::string Json(const Expect& e)
             o << sep << "{\"layer\": " << Str(a.layer) << ", \"center\": " << Pt(a.center)
               << ", \"radius\": " << Num(a.radius);
             if (a.hasStartPoint) o << ", \"start_point\": " << Pt(a.startPoint);
+            if (a.hasEndPoint) o << ", \"end_point\": " << Pt(a.endPoint);
             o << "}";
             sep = ", ";
         }

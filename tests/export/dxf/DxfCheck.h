@@ -23,9 +23,11 @@ struct Arc {
     std::string layer;
     XY center;
     double radius = 0;
-    // Checked when set: the start point the start angle gives.
+    // Checked when set: the points the start and end angles give.
     bool hasStartPoint = false;
     XY startPoint;
+    bool hasEndPoint = false;
+    XY endPoint;
 };
 
 struct Expect {

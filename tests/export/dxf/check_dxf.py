@@ -8,7 +8,7 @@ the expectations the tests worked by hand (one JSON file per drawing):
    "polylines": [{"layer": l, "vertices": [[x, y], ...]}, ...],   in order
    "lines": [{"layer": l, "start": [x, y], "end": [x, y]}, ...],  in order
    "arcs": [{"layer": l, "center": [x, y], "radius": r, "start": deg,
-             "end": deg, "start_point": [x, y]}, ...],             in order
+             "end": deg, "start_point": [x, y], "end_point": [x, y]}, ...],             in order
    "tol": 1e-3}
 
 Every key but "file" is optional. Prints one line per mismatch and exits 1
@@ -107,6 +107,10 @@ def check(spec):
                 sx = c.x + r * math.cos(math.radians(a0))
                 sy = c.y + r * math.sin(math.radians(a0))
                 ok = ok and close(sx, want["start_point"][0], tol) and close(sy, want["start_point"][1], tol)
+            if "end_point" in want:
+                ex = c.x + r * math.cos(math.radians(a1))
+                ey = c.y + r * math.sin(math.radians(a1))
+                ok = ok and close(ex, want["end_point"][0], tol) and close(ey, want["end_point"][1], tol)
             if not ok:
                 errors.append(
                     f"{path}: arc {i} {e.dxf.layer} centre ({c.x}, {c.y}) r {r} angles {a0} {a1}, expected {want}"
