@@ -25,8 +25,9 @@ const fw::ControlTemplate kControls[] = {
     {2301, GroupBox, "", {4, 24, 152, 112}},
     {D::kGeometry, CheckBox, "Geometry", {12, 34, 120, 10}, Auto | Group},
     {D::kReinforcement, CheckBox, "Reinforcement", {12, 46, 120, 10}, Auto},
-    {D::kHeadingBlack, Picture, "830", {12, 60, 138, 10}},
-    {D::kHeadingGrey, Picture, "831", {12, 60, 138, 10}, Hidden},
+    // The heading of the circle boxes, in black letters or greyed.
+    {D::kHeadingBlack, Static, "Global Stability Results", {12, 61, 138, 9}},
+    {D::kHeadingGrey, Static, "Global Stability Results", {12, 61, 138, 9}, Hidden | Disabled},
     {D::kCriticalCircle, CheckBox, "Critical circle", {12, 74, 120, 10}, Auto},
     {D::kCirclesAtFace, CheckBox, "All circles emerging at face", {12, 86, 130, 10}, Auto},
     {D::kToeCircle, CheckBox, "Circle through the toe", {12, 98, 130, 10}, Auto},
@@ -96,6 +97,7 @@ bool CCreateDXFfile::OnInitDialog()
         if (fw::Control* c = GetDlgItem(id)) c->EnableWindow(enabled);
     };
     show(kHeadingGrey, layoutKind);
+    if (fw::Control* c = GetDlgItem(kHeadingGrey)) c->SetTextColor(fw::RGB(128, 128, 128)); // greyed letters
     show(kHeadingBlack, !layoutKind);
     for (int id : {kCriticalCircle, kCirclesAtFace, kToeCircle, kDeepCircles}) enable(id, !layoutKind);
     const int circles = layoutKind ? 0 : 1;
