@@ -74,6 +74,14 @@ TEST_F(DxfFile, SimpleWallByteForByte)
             ASSERT_TRUE(i > 0 && (*written)[i - 1] == '\r') << "line " << lines;
         }
     EXPECT_EQ(written->substr(written->size() - 5), "EOF\r\n");
+
+    // As a CAD reader sees it: the thirteen layers, the outline and two lines.
+    ASSERT_TRUE(dxfcheck::EzdxfAvailable()) << "python3-ezdxf (scripts/install-deps)";
+    dxfcheck::Expect e;
+    e.file = path;
+    e.layers = dxfcheck::LayoutLayers();
+    e.counts = {{"POLY1", 1}, {"LINES", 2}};
+    EXPECT_EQ(dxfcheck::CheckAll({e}), "");
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -175,6 +176,27 @@ TEST_F(DxfPreview, CutsAtTheRightEdgeWithoutARun)
     opt.panX = 0.5;
     PaintLayoutPreview(sup, theApp(), opt, kClient);
     EXPECT_EQ(Items(sup, fw::ItemKind::Polygon).back()->points[5], (fw::Point{400, 120}));
+}
+
+// The Scale edit has no upper bound: pixels stay within ±1e7 at any zoom.
+TEST_F(DxfPreview, PixelsHeldAtAnyScale)
+{
+    DxfDrawOptions opt;
+    opt.scale = 1e12;
+    opt.criticalStatic = 1;
+    for (int kind : {0, 2}) {
+        fw::RecordingDC dc{fw::RecordingDC::DeviceInfo{400, 300}};
+        if (kind == 0) PaintLayoutPreview(dc, theApp(), opt, kClient);
+        else PaintGlobalPreview(dc, theApp(), opt, kClient);
+        for (const auto& it : dc.Items()) {
+            for (const fw::Point& p : it.points) {
+                EXPECT_LE(std::abs(p.x), 10000000) << kind;
+                EXPECT_LE(std::abs(p.y), 10000000) << kind;
+            }
+            EXPECT_LE(std::abs(it.rect.left), 10000000) << kind;
+            EXPECT_LE(std::abs(it.rect.bottom), 10000000) << kind;
+        }
+    }
 }
 
 } // namespace
