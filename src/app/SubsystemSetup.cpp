@@ -142,8 +142,8 @@ void InstallSubsystems()
     RegisterInternalScreens();
     RegisterPulloutScreens();
     RegisterStructureDialogs();
-    RegisterExportDialogs();
     GetAppHooks().showQuantities = [] { fw::OpenDialog("CQuantities"); };
+    RegisterExportDialogs();
     results::SetResultsHelpOpener([](std::string_view topic) { return OpenHelpTopic(topic); });
     InstallManagerHooks();
     InstallReport();
