@@ -143,6 +143,7 @@ void InstallSubsystems()
     RegisterInternalScreens();
     RegisterPulloutScreens();
     RegisterStructureDialogs();
+    GetAppHooks().showQuantities = [] { fw::OpenDialog("CQuantities"); };
     RegisterExportDialogs();
     GetAppHooks().showLayouts = [] { fw::OpenDialog("CDisplay4Layouts", fw::GetMainWindow()); };
     results::SetResultsHelpOpener([](std::string_view topic) { return OpenHelpTopic(topic); });
