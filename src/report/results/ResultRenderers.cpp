@@ -1,0 +1,21 @@
+#include "report/results/ResultRenderers.h"
+
+#include "report/ReportRenderers.h"
+#include "report/results/SlidingEccentricityPages.h"
+
+namespace report {
+
+void InstallResultPageRenderers()
+{
+    SetPageRenderer(PageKind::SlidingEccentricity, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) {
+        PrintSlidingEccentricityPage(view, dc);
+    });
+    SetPageRenderer(PageKind::DirectSliding, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot& slot) {
+        PrintDirectSlidingPage(view, dc, slot.block);
+    });
+    SetPageRenderer(PageKind::Eccentricity, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot& slot) {
+        PrintEccentricityPage(view, dc, slot.block);
+    });
+}
+
+} // namespace report
