@@ -2,6 +2,7 @@
 
 #include "report/ReportRenderers.h"
 #include "report/results/SlidingEccentricityPages.h"
+#include "report/results/StrengthPulloutPages.h"
 
 namespace report {
 
@@ -15,6 +16,15 @@ void InstallResultPageRenderers()
     });
     SetPageRenderer(PageKind::Eccentricity, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot& slot) {
         PrintEccentricityPage(view, dc, slot.block);
+    });
+    SetPageRenderer(PageKind::StrengthPullout, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) {
+        PrintStrengthPulloutPage(view, dc);
+    });
+    SetPageRenderer(PageKind::Strength, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot& slot) {
+        PrintStrengthPage(view, dc, slot.block);
+    });
+    SetPageRenderer(PageKind::Pullout, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot& slot) {
+        PrintPulloutPage(view, dc, slot.block);
     });
 }
 
