@@ -2,6 +2,7 @@
 
 #include "report/ReportRenderers.h"
 #include "report/input/GeometryPage.h"
+#include "report/input/TrafficBarrierPage.h"
 
 namespace report {
 
@@ -9,6 +10,9 @@ void InstallInputPageRenderers()
 {
     SetPageRenderer(PageKind::GeometryAndLoads, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) {
         PrintGeometryAndLoadsPage(view, dc);
+    });
+    SetPageRenderer(PageKind::TrafficBarrier, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) {
+        PrintTrafficBarrierPage(view, dc);
     });
 }
 
