@@ -143,7 +143,7 @@ void SavePageOfKind(CQzView& view, report::PageKind kind, const std::string& nam
 // The titles of the input pages, as pdftotext reads them.
 void ExpectInputPageTitles(const std::string& text)
 {
-    for (const char* title : {"Geometry and Surcharge loads"})
+    for (const char* title : {"Geometry and Surcharge loads", "SOIL DATA", "LATERAL EARTH PRESSURE COEFFICIENTS"})
         EXPECT_NE(text.find(title), std::string::npos) << title;
 }
 
@@ -187,6 +187,7 @@ TEST_F(ReportOnQt, DesignReportToPdfHasEveryPlannedPage)
     ASSERT_EQ(view.Plan()[11].kind, report::PageKind::GlobalStability);
     SavePagePng(view, 12, "design_global.png");
     SavePageOfKind(view, report::PageKind::GeometryAndLoads, "design_geometry.png");
+    SavePageOfKind(view, report::PageKind::DesignData, "design_data.png");
 }
 
 TEST_F(ReportOnQt, AnalysisReportToPdfHasEveryPlannedPage)
@@ -207,6 +208,7 @@ TEST_F(ReportOnQt, AnalysisReportToPdfHasEveryPlannedPage)
     ASSERT_EQ(view.Plan()[6].kind, report::PageKind::CalculatedFactorsCombined);
     SavePagePng(view, 7, "analysis_factors.png");
     SavePageOfKind(view, report::PageKind::GeometryAndLoads, "analysis_geometry.png");
+    SavePageOfKind(view, report::PageKind::DesignData, "analysis_data.png");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "report/input/InputRenderers.h"
 
 #include "report/ReportRenderers.h"
+#include "report/input/DesignDataPage.h"
 #include "report/input/GeometryPage.h"
 #include "report/input/TrafficBarrierPage.h"
 
@@ -8,6 +9,9 @@ namespace report {
 
 void InstallInputPageRenderers()
 {
+    SetPageRenderer(PageKind::DesignData, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) {
+        PrintDesignDataPage(view, dc);
+    });
     SetPageRenderer(PageKind::GeometryAndLoads, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) {
         PrintGeometryAndLoadsPage(view, dc);
     });
