@@ -143,7 +143,8 @@ void SavePageOfKind(CQzView& view, report::PageKind kind, const std::string& nam
 // The titles of the input pages, as pdftotext reads them.
 void ExpectInputPageTitles(const std::string& text)
 {
-    for (const char* title : {"Geometry and Surcharge loads", "SOIL DATA", "LATERAL EARTH PRESSURE COEFFICIENTS"})
+    for (const char* title : {"Geometry and Surcharge loads", "SOIL DATA", "LATERAL EARTH PRESSURE COEFFICIENTS",
+                              "Variation of Lateral Earth Pressure Coefficient With Depth"})
         EXPECT_NE(text.find(title), std::string::npos) << title;
 }
 
@@ -188,6 +189,7 @@ TEST_F(ReportOnQt, DesignReportToPdfHasEveryPlannedPage)
     SavePagePng(view, 12, "design_global.png");
     SavePageOfKind(view, report::PageKind::GeometryAndLoads, "design_geometry.png");
     SavePageOfKind(view, report::PageKind::DesignData, "design_data.png");
+    SavePageOfKind(view, report::PageKind::Reinforcement, "design_reinforcement.png");
 }
 
 TEST_F(ReportOnQt, AnalysisReportToPdfHasEveryPlannedPage)
@@ -209,6 +211,7 @@ TEST_F(ReportOnQt, AnalysisReportToPdfHasEveryPlannedPage)
     SavePagePng(view, 7, "analysis_factors.png");
     SavePageOfKind(view, report::PageKind::GeometryAndLoads, "analysis_geometry.png");
     SavePageOfKind(view, report::PageKind::DesignData, "analysis_data.png");
+    SavePageOfKind(view, report::PageKind::Reinforcement, "analysis_reinforcement.png");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "report/ReportRenderers.h"
 #include "report/input/DesignDataPage.h"
 #include "report/input/GeometryPage.h"
+#include "report/input/ReinforcementPage.h"
 #include "report/input/TrafficBarrierPage.h"
 
 namespace report {
@@ -14,6 +15,9 @@ void InstallInputPageRenderers()
     });
     SetPageRenderer(PageKind::GeometryAndLoads, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) {
         PrintGeometryAndLoadsPage(view, dc);
+    });
+    SetPageRenderer(PageKind::Reinforcement, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) {
+        PrintReinforcementPage(view, dc);
     });
     SetPageRenderer(PageKind::TrafficBarrier, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) {
         PrintTrafficBarrierPage(view, dc);
