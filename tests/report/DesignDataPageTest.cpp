@@ -33,15 +33,8 @@ protected:
         a.m_kaRootTerm = 1;
     }
     void TearDown() override { ResetAppForTesting(); }
-    std::unique_ptr<fw::RecordingDC> Print()
-    {
-        CQzView view(theApp());
-        view.PreparePrintValues();
-        auto dc = TwipsDC();
-        report::PrintDesignDataPage(view, *dc);
-        return dc;
-    }
-    static bool Has(const fw::RecordingDC& dc, std::string_view text) { return dc.FindText(text) != nullptr; }
+    static std::unique_ptr<fw::RecordingDC> Print() { return PrintWith(report::PrintDesignDataPage); }
+    static bool Has(const fw::RecordingDC& dc, std::string_view text) { return HasText(dc, text); }
     static bool HasPrefix(const fw::RecordingDC& dc, std::string_view prefix)
     {
         for (const auto& t : dc.Texts())

@@ -40,22 +40,8 @@ protected:
         }
     }
     void TearDown() override { ResetAppForTesting(); }
-    std::unique_ptr<fw::RecordingDC> Design()
-    {
-        CQzView view(theApp());
-        view.PreparePrintValues();
-        auto dc = TwipsDC();
-        report::PrintFaciaConnectionDesignPage(view, *dc);
-        return dc;
-    }
-    std::unique_ptr<fw::RecordingDC> Analysis()
-    {
-        CQzView view(theApp());
-        view.PreparePrintValues();
-        auto dc = TwipsDC();
-        report::PrintFaciaConnectionAnalysisPage(view, *dc);
-        return dc;
-    }
+    static std::unique_ptr<fw::RecordingDC> Design() { return PrintWith(report::PrintFaciaConnectionDesignPage); }
+    static std::unique_ptr<fw::RecordingDC> Analysis() { return PrintWith(report::PrintFaciaConnectionAnalysisPage); }
     // Lines of the section rules (600 to 10600), top down.
     static std::vector<int> RuleLines(const fw::RecordingDC& dc)
     {

@@ -44,15 +44,8 @@ protected:
         a.m_layoutLayerCount = 0;
     }
     void TearDown() override { ResetAppForTesting(); }
-    std::unique_ptr<fw::RecordingDC> Print()
-    {
-        CQzView view(theApp());
-        view.PreparePrintValues();
-        auto dc = TwipsDC();
-        report::PrintGeometryAndLoadsPage(view, *dc);
-        return dc;
-    }
-    static bool Has(const fw::RecordingDC& dc, std::string_view text) { return dc.FindText(text) != nullptr; }
+    static std::unique_ptr<fw::RecordingDC> Print() { return PrintWith(report::PrintGeometryAndLoadsPage); }
+    static bool Has(const fw::RecordingDC& dc, std::string_view text) { return HasText(dc, text); }
     static int CountPolygons(const fw::RecordingDC& dc) { return dc.Count(fw::ItemKind::Polygon); }
     // Every device coordinate of the drawing lies near the page.
     static void ExpectAllOnPage(const fw::RecordingDC& dc)

@@ -38,14 +38,7 @@ protected:
         for (int k = 0; k < 5; ++k) a.m_geosynFStarCoefAnl[k] = a.m_geosynFStarCoef[k] = 0.8;
     }
     void TearDown() override { ResetAppForTesting(); }
-    std::unique_ptr<fw::RecordingDC> Print()
-    {
-        CQzView view(theApp());
-        view.PreparePrintValues();
-        auto dc = TwipsDC();
-        report::PrintReinforcementPage(view, *dc);
-        return dc;
-    }
+    static std::unique_ptr<fw::RecordingDC> Print() { return PrintWith(report::PrintReinforcementPage); }
     // Columns #2 to #5 holding "N/A" on a row.
     static int NAsOnRow(const fw::RecordingDC& dc, int row)
     {

@@ -44,15 +44,8 @@ protected:
         a.m_barrierCdrStrength[1] = a.m_barrierCdrConnection[1] = a.m_barrierCdrPullout[1] = 1.0;
     }
     void TearDown() override { ResetAppForTesting(); }
-    std::unique_ptr<fw::RecordingDC> Print()
-    {
-        CQzView view(theApp());
-        view.PreparePrintValues();
-        auto dc = TwipsDC();
-        report::PrintTrafficBarrierPage(view, *dc);
-        return dc;
-    }
-    static bool Has(const fw::RecordingDC& dc, std::string_view text) { return dc.FindText(text) != nullptr; }
+    static std::unique_ptr<fw::RecordingDC> Print() { return PrintWith(report::PrintTrafficBarrierPage); }
+    static bool Has(const fw::RecordingDC& dc, std::string_view text) { return HasText(dc, text); }
 };
 
 TEST_F(TrafficBarrierPage, LongestCombinationEndsOnLine44)

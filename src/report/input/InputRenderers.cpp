@@ -9,26 +9,25 @@
 
 namespace report {
 
+namespace {
+
+// An input page draws from the view alone; the slot carries nothing for it.
+template <void (*Page)(CQzView&, fw::DC&)>
+void Install(PageKind kind)
+{
+    SetPageRenderer(kind, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) { Page(view, dc); });
+}
+
+} // namespace
+
 void InstallInputPageRenderers()
 {
-    SetPageRenderer(PageKind::DesignData, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) {
-        PrintDesignDataPage(view, dc);
-    });
-    SetPageRenderer(PageKind::GeometryAndLoads, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) {
-        PrintGeometryAndLoadsPage(view, dc);
-    });
-    SetPageRenderer(PageKind::Reinforcement, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) {
-        PrintReinforcementPage(view, dc);
-    });
-    SetPageRenderer(PageKind::FaciaConnectionDesign, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) {
-        PrintFaciaConnectionDesignPage(view, dc);
-    });
-    SetPageRenderer(PageKind::FaciaConnectionAnalysis, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) {
-        PrintFaciaConnectionAnalysisPage(view, dc);
-    });
-    SetPageRenderer(PageKind::TrafficBarrier, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) {
-        PrintTrafficBarrierPage(view, dc);
-    });
+    Install<PrintDesignDataPage>(PageKind::DesignData);
+    Install<PrintReinforcementPage>(PageKind::Reinforcement);
+    Install<PrintFaciaConnectionDesignPage>(PageKind::FaciaConnectionDesign);
+    Install<PrintFaciaConnectionAnalysisPage>(PageKind::FaciaConnectionAnalysis);
+    Install<PrintGeometryAndLoadsPage>(PageKind::GeometryAndLoads);
+    Install<PrintTrafficBarrierPage>(PageKind::TrafficBarrier);
 }
 
 } // namespace report
