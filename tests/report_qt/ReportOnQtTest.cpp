@@ -228,6 +228,15 @@ TEST_F(ReportOnQt, AnalysisReportWithTrafficBarrierAndBlockFacing)
     a.m_printSection[PRINT_SECTION_BARRIER] = 1;
     a.m_facingTypeAnl = FACING_MODULAR_BLOCKS;
     a.m_connTableLastTypeAnl = 1;
+    // Loads, surcharge and water for the drawing of the geometry page.
+    a.m_hasStripLoad = a.m_hasIsolatedLoad = a.m_hasPointLoad = a.m_hasHorizontalLoad = 1;
+    a.m_deadSurcharge = 10;
+    a.m_liveSurcharge = 5;
+    a.m_waterExists = 1;
+    a.m_waterHw1 = 0.5;
+    a.m_waterHw2 = 1.5;
+    a.m_stripD[0] = 3;
+    a.m_pointD = 5;
     const std::string pdf = Folder() + "/analysis_barrier_report.pdf";
     const int pages = PrintToPdf(pdf, "print_select_barrier.png");
     const std::string text = PdfText(pdf);
@@ -240,6 +249,7 @@ TEST_F(ReportOnQt, AnalysisReportWithTrafficBarrierAndBlockFacing)
     view.PlanReport();
     SavePageOfKind(view, report::PageKind::TrafficBarrier, "analysis_barrier.png");
     SavePageOfKind(view, report::PageKind::FaciaConnectionAnalysis, "analysis_facia_blocks.png");
+    SavePageOfKind(view, report::PageKind::GeometryAndLoads, "analysis_geometry_loads.png");
 }
 
 } // namespace
