@@ -4,6 +4,8 @@
 // of texts by their twip position and row.
 
 #include "framework/gfx/RecordingDC.h"
+#include "report/CQzView.h"
+#include "state/CQzApp.h"
 
 #include <memory>
 #include <string>
@@ -46,5 +48,18 @@ inline std::vector<int> RowsOf(const fw::RecordingDC& dc, std::string_view text)
         if (item.kind == fw::ItemKind::Text && item.text == text) rows.push_back((item.points[0].y + 100) / 200);
     return rows;
 }
+
+// A page drawn by a fresh view of the design state, as the print engine
+// prepares it, on a twips DC.
+inline std::unique_ptr<fw::RecordingDC> PrintWith(void (*page)(CQzView&, fw::DC&))
+{
+    CQzView view(theApp());
+    view.PreparePrintValues();
+    auto dc = TwipsDC();
+    page(view, *dc);
+    return dc;
+}
+
+inline bool HasText(const fw::RecordingDC& dc, std::string_view text) { return dc.FindText(text) != nullptr; }
 
 } // namespace reporttest

@@ -128,6 +128,23 @@ void SavePagePng(CQzView& view, int page, const std::string& name)
     EXPECT_TRUE(reporttest::SavePrintedPagePng(view, page, Folder() + "/" + name));
 }
 
+// The first page of a kind in the view's plan into a PNG.
+void SavePageOfKind(CQzView& view, report::PageKind kind, const std::string& name)
+{
+    for (std::size_t i = 0; i < view.Plan().size(); ++i)
+        if (view.Plan()[i].kind == kind) return SavePagePng(view, static_cast<int>(i) + 1, name);
+    ADD_FAILURE() << name << ": no such page in the plan";
+}
+
+// The titles of the input pages, as pdftotext reads them.
+void ExpectInputPageTitles(const std::string& text)
+{
+    for (const char* title : {"Geometry and Surcharge loads", "SOIL DATA", "LATERAL EARTH PRESSURE COEFFICIENTS",
+                              "Variation of Lateral Earth Pressure Coefficient With Depth",
+                              "Facia and Connection"})
+        EXPECT_NE(text.find(title), std::string::npos) << title;
+}
+
 class ReportOnQt : public ::testing::Test {
 protected:
     void SetUp() override
@@ -154,6 +171,7 @@ TEST_F(ReportOnQt, DesignReportToPdfHasEveryPlannedPage)
     EXPECT_NE(text.find("PROJECT IDENTIFICATION"), std::string::npos);
     EXPECT_NE(text.find("AASHTO 2017-2020"), std::string::npos);
     EXPECT_NE(text.find("KOLV -- Mechanically Stabilized Earth Walls"), std::string::npos);
+    ExpectInputPageTitles(text);
 
     CQzView view(theApp());
     view.PreparePrintValues();
@@ -166,6 +184,10 @@ TEST_F(ReportOnQt, DesignReportToPdfHasEveryPlannedPage)
     SavePagePng(view, 7, "design_summary.png");
     ASSERT_EQ(view.Plan()[11].kind, report::PageKind::GlobalStability);
     SavePagePng(view, 12, "design_global.png");
+    SavePageOfKind(view, report::PageKind::GeometryAndLoads, "design_geometry.png");
+    SavePageOfKind(view, report::PageKind::DesignData, "design_data.png");
+    SavePageOfKind(view, report::PageKind::Reinforcement, "design_reinforcement.png");
+    SavePageOfKind(view, report::PageKind::FaciaConnectionDesign, "design_facia.png");
 }
 
 TEST_F(ReportOnQt, AnalysisReportToPdfHasEveryPlannedPage)
@@ -178,12 +200,52 @@ TEST_F(ReportOnQt, AnalysisReportToPdfHasEveryPlannedPage)
     const std::string text = PdfText(pdf);
     ExpectEveryPage(text, pages);
     EXPECT_NE(text.find("ANALYSIS: CALCULATED FACTORS (Seismic conditions)"), std::string::npos);
+    ExpectInputPageTitles(text);
 
     CQzView view(theApp());
     view.PreparePrintValues();
     view.PlanReport();
     ASSERT_EQ(view.Plan()[6].kind, report::PageKind::CalculatedFactorsCombined);
     SavePagePng(view, 7, "analysis_factors.png");
+    SavePageOfKind(view, report::PageKind::GeometryAndLoads, "analysis_geometry.png");
+    SavePageOfKind(view, report::PageKind::DesignData, "analysis_data.png");
+    SavePageOfKind(view, report::PageKind::Reinforcement, "analysis_reinforcement.png");
+    SavePageOfKind(view, report::PageKind::FaciaConnectionAnalysis, "analysis_facia.png");
+}
+
+TEST_F(ReportOnQt, AnalysisReportWithTrafficBarrierAndBlockFacing)
+{
+    CQzApp& a = theApp();
+    Project(a, MODE_ANALYSIS);
+    a.m_designMethod = METHOD_FHWA_NHI_10_024;
+    a.m_geometryKind = GEOMETRY_SIMPLE;
+    a.m_considerTrafficImpact = 1;
+    a.m_barrierKind = BARRIER_TRAFFIC;
+    a.m_printSection[PRINT_SECTION_BARRIER] = 1;
+    a.m_facingTypeAnl = FACING_MODULAR_BLOCKS;
+    a.m_connTableLastTypeAnl = 1;
+    // Loads, surcharge and water for the drawing of the geometry page.
+    a.m_hasStripLoad = a.m_hasIsolatedLoad = a.m_hasPointLoad = a.m_hasHorizontalLoad = 1;
+    a.m_deadSurcharge = 10;
+    a.m_liveSurcharge = 5;
+    a.m_waterExists = 1;
+    a.m_waterHw1 = 0.5;
+    a.m_waterHw2 = 1.5;
+    a.m_stripD[0] = 3;
+    a.m_pointD = 5;
+    const std::string pdf = Folder() + "/analysis_barrier_report.pdf";
+    const int pages = PrintToPdf(pdf, "print_select_barrier.png");
+    const std::string text = PdfText(pdf);
+    ExpectEveryPage(text, pages);
+    ExpectInputPageTitles(text);
+    EXPECT_NE(text.find("Traffic Barrier"), std::string::npos);
+
+    CQzView view(theApp());
+    view.PreparePrintValues();
+    view.PlanReport();
+    SavePageOfKind(view, report::PageKind::TrafficBarrier, "analysis_barrier.png");
+    SavePageOfKind(view, report::PageKind::FaciaConnectionAnalysis, "analysis_facia_blocks.png");
+    SavePageOfKind(view, report::PageKind::GeometryAndLoads, "analysis_geometry_loads.png");
 }
 
 } // namespace
