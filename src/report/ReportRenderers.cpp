@@ -6,6 +6,7 @@
 #include "report/GlobalStabilityPage.h"
 #include "report/LrfdFactorsPage.h"
 #include "report/UserFStarPage.h"
+#include "report/results/BearingConnectionRenderers.h"
 
 #include <array>
 
@@ -53,6 +54,7 @@ void InstallReportRenderers()
     SetPageRenderer(PageKind::GlobalStability, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) {
         PrintGlobalStabilityPage(view, dc);
     });
+    InstallBearingAndConnectionRenderers();
 }
 
 } // namespace report
