@@ -7,6 +7,7 @@
 #include "report/LrfdFactorsPage.h"
 #include "report/UserFStarPage.h"
 #include "report/results/BearingConnectionRenderers.h"
+#include "report/results/ResultRenderers.h"
 
 #include <array>
 
@@ -54,6 +55,7 @@ void InstallReportRenderers()
     SetPageRenderer(PageKind::GlobalStability, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) {
         PrintGlobalStabilityPage(view, dc);
     });
+    InstallResultPageRenderers();
     InstallBearingAndConnectionRenderers();
 }
 

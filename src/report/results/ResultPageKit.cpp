@@ -137,7 +137,7 @@ bool HasRowType(const CQzApp& app)
 
 std::string TypeNumberCell(const CQzApp& app, int i)
 {
-    return HasRowType(app) ? fw::Format("%d", RowType(app, i)) : std::string(kNA);
+    return HasRowType(app) ? IntText(RowType(app, i)) : std::string(kNA);
 }
 
 std::string ProductLabel(const std::string& name, int limit)
@@ -163,6 +163,8 @@ std::string Num(const char* fmt, double value)
 {
     return std::isfinite(value) ? fw::Format(fmt, value) : std::string(kNA);
 }
+
+std::string IntText(int value) { return fw::Format("%d", value); }
 
 std::string NumBy(bool imperial, const char* siFmt, const char* imperialFmt, double value)
 {

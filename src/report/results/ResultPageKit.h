@@ -152,6 +152,8 @@ ProductLabels MakeProductLabels(const CQzApp& app, int limit);
 // --- numbers ---
 // printf-style, whole however long; "N/A" for a value that is not finite.
 std::string Num(const char* fmt, double value);
+// "%d" of a layer or type number.
+std::string IntText(int value);
 // The SI or the Imperial format.
 std::string NumBy(bool imperial, const char* siFmt, const char* imperialFmt, double value);
 // A stored ratio: "N/A" for the unbounded marker or a value that is not
