@@ -6,6 +6,7 @@
 #include "report/GlobalStabilityPage.h"
 #include "report/LrfdFactorsPage.h"
 #include "report/UserFStarPage.h"
+#include "report/input/InputRenderers.h"
 #include "report/results/BearingConnectionRenderers.h"
 #include "report/results/ResultRenderers.h"
 
@@ -55,6 +56,7 @@ void InstallReportRenderers()
     SetPageRenderer(PageKind::GlobalStability, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) {
         PrintGlobalStabilityPage(view, dc);
     });
+    InstallInputPageRenderers();
     InstallResultPageRenderers();
     InstallBearingAndConnectionRenderers();
 }

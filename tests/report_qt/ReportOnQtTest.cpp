@@ -132,6 +132,22 @@ void SavePagePng(CQzView& view, int page, const std::string& name)
     EXPECT_TRUE(fw::qt::SavePng(bmp, Folder() + "/" + name));
 }
 
+// The first page of a kind in the view's plan into a PNG.
+void SavePageOfKind(CQzView& view, report::PageKind kind, const std::string& name)
+{
+    for (std::size_t i = 0; i < view.Plan().size(); ++i)
+        if (view.Plan()[i].kind == kind) return SavePagePng(view, static_cast<int>(i) + 1, name);
+    ADD_FAILURE() << name << ": no such page in the plan";
+}
+
+// The titles of the input pages, as pdftotext reads them.
+void ExpectInputPageTitles(const std::string& text)
+{
+    for (const char* title : {"Geometry and Surcharge loads", "SOIL DATA", "LATERAL EARTH PRESSURE COEFFICIENTS",
+                              "Variation of Lateral Earth Pressure Coefficient With Depth"})
+        EXPECT_NE(text.find(title), std::string::npos) << title;
+}
+
 class ReportOnQt : public ::testing::Test {
 protected:
     void SetUp() override
@@ -158,6 +174,7 @@ TEST_F(ReportOnQt, DesignReportToPdfHasEveryPlannedPage)
     EXPECT_NE(text.find("PROJECT IDENTIFICATION"), std::string::npos);
     EXPECT_NE(text.find("AASHTO 2017-2020"), std::string::npos);
     EXPECT_NE(text.find("KOLV -- Mechanically Stabilized Earth Walls"), std::string::npos);
+    ExpectInputPageTitles(text);
 
     CQzView view(theApp());
     view.PreparePrintValues();
@@ -170,6 +187,9 @@ TEST_F(ReportOnQt, DesignReportToPdfHasEveryPlannedPage)
     SavePagePng(view, 7, "design_summary.png");
     ASSERT_EQ(view.Plan()[11].kind, report::PageKind::GlobalStability);
     SavePagePng(view, 12, "design_global.png");
+    SavePageOfKind(view, report::PageKind::GeometryAndLoads, "design_geometry.png");
+    SavePageOfKind(view, report::PageKind::DesignData, "design_data.png");
+    SavePageOfKind(view, report::PageKind::Reinforcement, "design_reinforcement.png");
 }
 
 TEST_F(ReportOnQt, AnalysisReportToPdfHasEveryPlannedPage)
@@ -182,12 +202,16 @@ TEST_F(ReportOnQt, AnalysisReportToPdfHasEveryPlannedPage)
     const std::string text = PdfText(pdf);
     ExpectEveryPage(text, pages);
     EXPECT_NE(text.find("ANALYSIS: CALCULATED FACTORS (Seismic conditions)"), std::string::npos);
+    ExpectInputPageTitles(text);
 
     CQzView view(theApp());
     view.PreparePrintValues();
     view.PlanReport();
     ASSERT_EQ(view.Plan()[6].kind, report::PageKind::CalculatedFactorsCombined);
     SavePagePng(view, 7, "analysis_factors.png");
+    SavePageOfKind(view, report::PageKind::GeometryAndLoads, "analysis_geometry.png");
+    SavePageOfKind(view, report::PageKind::DesignData, "analysis_data.png");
+    SavePageOfKind(view, report::PageKind::Reinforcement, "analysis_reinforcement.png");
 }
 
 } // namespace

@@ -51,10 +51,14 @@ void InputPage::Text(int x, std::string_view text, int dy)
     m_dc.TextOut(x, Y() + dy, text);
 }
 
-int InputPage::Width(std::string_view text)
+int InputPage::Width(std::string_view text) { return WidthIn(body, text); }
+
+int InputPage::WidthIn(const fw::Font& font, std::string_view text)
 {
+    m_dc.SelectFont(font);
+    const int width = m_dc.GetTextExtent(text).cx;
     m_dc.SelectFont(body);
-    return m_dc.GetTextExtent(text).cx;
+    return width;
 }
 
 void InputPage::Right(int xRight, std::string_view text, int dy) { Text(xRight - Width(text), text, dy); }

@@ -108,6 +108,7 @@ public:
     // Any font at an absolute y; the body font is selected again after it.
     void TextIn(const fw::Font& font, int x, int y, std::string_view text);
     int Width(std::string_view text); // in the body font
+    int WidthIn(const fw::Font& font, std::string_view text);
     void HRule(int x1, int x2, int y);
     void VRule(int x, int y1, int y2);
 

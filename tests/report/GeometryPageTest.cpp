@@ -1,0 +1,327 @@
+// The geometry and surcharge loads page: its text block by structure kind
+// and inputs, and its drawing (scale, ground, guards against a design
+// height of zero, zero slope runs and a level front slope).
+
+#include "report/CQzView.h"
+#include "report/input/GeometryDrawing.h"
+#include "report/input/GeometryPage.h"
+
+#include "PageTestSupport.h"
+#include "state/CQzApp.h"
+#include "state/Codes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+using namespace reporttest;
+
+class GeometryPage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetAppForTesting();
+        CQzApp& a = theApp();
+        // A 4.5 m simple wall on 0.5 m embedment, no surcharge, no loads.
+        a.m_geometryKind = GEOMETRY_SIMPLE;
+        a.m_wallHeight = 4.5;
+        a.m_embedment = 0.5;
+        a.m_backslopeRise = 0;
+        a.m_runBackslopeAngle = 0;
+        a.m_runBatter = 0;
+        a.m_deadSurcharge = a.m_liveSurcharge = 0;
+        a.m_hasStripLoad = a.m_hasIsolatedLoad = a.m_hasPointLoad = a.m_hasHorizontalLoad = 0;
+        a.m_waterExists = 0;
+        a.m_liveLoadTmaxOption = LIVE_TMAX_ALL;
+        a.m_useEquivalentBackslopeI = 0;
+        a.m_designMethod = METHOD_AASHTO_2002;
+        a.m_frontSlopeKind = FRONT_HORIZONTAL_WALL;
+        a.m_unitSystem = 0;
+        a.m_unitLabelVariant = UNIT_LABELS_WESTERN;
+        a.m_mode = MODE_DESIGN;
+        a.m_layoutLayerCount = 0;
+    }
+    void TearDown() override { ResetAppForTesting(); }
+    std::unique_ptr<fw::RecordingDC> Print()
+    {
+        CQzView view(theApp());
+        view.PreparePrintValues();
+        auto dc = TwipsDC();
+        report::PrintGeometryAndLoadsPage(view, *dc);
+        return dc;
+    }
+    static bool Has(const fw::RecordingDC& dc, std::string_view text) { return dc.FindText(text) != nullptr; }
+    static int CountPolygons(const fw::RecordingDC& dc) { return dc.Count(fw::ItemKind::Polygon); }
+    // Every device coordinate of the drawing lies near the page.
+    static void ExpectAllOnPage(const fw::RecordingDC& dc)
+    {
+        for (const auto& item : dc.Items())
+            for (const fw::Point& p : item.points) {
+                EXPECT_LT(std::abs(p.x), 200000) << item.text;
+                EXPECT_LT(std::abs(p.y), 200000) << item.text;
+            }
+    }
+};
+
+TEST_F(GeometryPage, SimpleWallWithoutLoadsInSI)
+{
+    auto dc = Print();
+    EXPECT_EQ(TextAt(*dc, 1200, -1000), "INPUT DATA:  Geometry and Surcharge loads  (of a SIMPLE STRUCTURE)");
+    EXPECT_EQ(TextAt(*dc, 500, -1400), "Design height, Hd");
+    EXPECT_EQ(TextAt(*dc, 3000, -1400), "[m]");
+    const fw::RecordedItem* hd = dc->FindText("5.00");
+    ASSERT_NE(hd, nullptr);
+    EXPECT_NEAR(hd->points[0].x + hd->textWidth, 2800, 1); // right-aligned at 2800
+    EXPECT_EQ(TextAt(*dc, 3800, -1400), "{ Embedded depth is E = 0.50 m, and height above top of finished");
+    EXPECT_EQ(TextAt(*dc, 4000, -1600), "bottom grade is H = 4.50 m }");
+    EXPECT_EQ(TextAt(*dc, 500, -1800), "Soil in front of wall is Horizontal.");
+    EXPECT_EQ(TextAt(*dc, 500, -2200), "Batter,");
+    EXPECT_EQ(TextAt(*dc, 1100, -2170), "\u03C9");
+    EXPECT_EQ(TextAt(*dc, 1500, -2370), "\u03B2");
+    EXPECT_EQ(TextAt(*dc, 500, -2600), "Backslope rise");
+    EXPECT_EQ(TextAt(*dc, 4000, -2600), "Broken back equivalent angle, I = 0.00\u00B0  (see Fig. 25 in DEMO 82)");
+    EXPECT_EQ(TextAt(*dc, 500, -3000), "U N I F O R M   S U R C H A R G E");
+    EXPECT_EQ(TextAt(*dc, 500, -3200), "Uniformly distributed dead load is 0.0 [kPa]");
+    EXPECT_EQ(dc->Count(fw::ItemKind::FillRect) - 6, 0); // no swatch: the six cells of the scale bar only
+    EXPECT_EQ(TextAt(*dc, 1100, -7000), "DESIGNED REINFORCEMENT LAYOUT:");
+    EXPECT_FALSE(Has(*dc, "OTHER EXTERNAL LOAD(S)"));
+    EXPECT_EQ(TextAt(*dc, 2000, -13200), "SCALE:");
+}
+
+TEST_F(GeometryPage, ScaleFollowsTheHeight)
+{
+    // Hd = 5 m drawn 2000 twips high: 400 twips a metre; "[m]" after six
+    // units at 2000 + 6 * 400 + 120 = 4520.
+    auto dc = Print();
+    EXPECT_EQ(TextAt(*dc, 4520, -13600), "[m]");
+    EXPECT_EQ(TextAt(*dc, 4400, -13600), "6");
+    // The level backslope (angle below 0.0001) runs at the face top to x 11000.
+    bool level = false;
+    for (const auto& item : dc->Items())
+        if (item.kind == fw::ItemKind::Polygon && item.points.size() == 7)
+            level = level || (item.points[2] == fw::Point{11000, 9500} && item.points[1] == fw::Point{3500, 9500});
+    EXPECT_TRUE(level);
+
+    struct Row {
+        double H;
+        int units;
+        const char* last; // the last number of the scale
+    };
+    // 9.0 keeps the small scale; 9.1 runs to 10; a 4.5 m wall in feet is 14.8.
+    const Row rows[] = {{9.0, 0, "6"}, {9.1, 0, "10"}, {4.5, 1, "10"}, {30.0, 0, "30"}};
+    for (const Row& r : rows) {
+        theApp().m_wallHeight = r.H;
+        theApp().m_unitSystem = r.units;
+        dc = Print();
+        EXPECT_TRUE(Has(*dc, r.last)) << r.H;
+        EXPECT_EQ(Has(*dc, "10"), std::string(r.last) != "6") << r.H;
+        EXPECT_TRUE(Has(*dc, r.units ? "[ft]" : "[m]"));
+    }
+}
+
+TEST_F(GeometryPage, SurchargeBeyondAHundredthPrintsWithItsSwatch)
+{
+    CQzApp& a = theApp();
+    a.m_deadSurcharge = 10;
+    a.m_liveSurcharge = 0.01;
+    auto dc = Print();
+    EXPECT_EQ(TextAt(*dc, 2000, -3200), "Uniformly distributed dead load is 10.0 [kPa]");
+    EXPECT_EQ(dc->Count(fw::ItemKind::FillRect), 7); // swatch + six scale cells
+    a.m_liveSurcharge = 0.011;
+    dc = Print();
+    EXPECT_EQ(TextAt(*dc, 2000, -3200), "Uniformly distributed dead load is 10.0 [kPa], and live load is 0.0 [kPa]");
+}
+
+TEST_F(GeometryPage, TitleAndStructureBlockByKind)
+{
+    CQzApp& a = theApp();
+    a.m_geometryKind = GEOMETRY_COMPLEX;
+    struct Row {
+        int kind;
+        const char* title;
+        const char* line; // a line only this kind prints
+    };
+    const Row rows[] = {
+        {STRUCTURE_BRIDGE_ABUTMENT, "(of a BRIDGE ABUTMENT)", "ABUTMENT GEOMETRY  (On spread footing.)"},
+        {STRUCTURE_SUPERIMPOSED, "(of SUPERIMPOSED wall)",
+         "Offset of upper segment from lower one, Offset = 2.0 m,  Blackslope2 = 0.0 deg.  and Backslope rise, S2 = "
+         "0.0 m."},
+        {STRUCTURE_TRAPEZOIDAL, "(of TRAPEZOIDAL wall)", "Number of zones = 1"},
+        {STRUCTURE_BACK_TO_BACK, "(of BACK to BACK wall)",
+         "Distance between walls (Back to Back) = 20.0 m, and Reinforcement length, L = 7.0 m."},
+    };
+    a.m_abutFoundation = ABUT_ON_SPREAD_FOOTING;
+    a.m_superOffset = 2;
+    a.m_superBackslope2 = 0;
+    a.m_superBackslopeRise2 = 0;
+    a.m_trapClusterCount = 1;
+    a.m_b2bDistanceW = 20;
+    a.m_b2bReinfLength = 7;
+    for (const Row& r : rows) {
+        a.m_structureKind = r.kind;
+        auto dc = Print();
+        EXPECT_EQ(TextAt(*dc, 1200, -1000), std::string("INPUT DATA:  Geometry and Surcharge loads  ") + r.title);
+        EXPECT_TRUE(Has(*dc, r.line)) << r.kind;
+        ExpectAllOnPage(*dc);
+    }
+    // Superimposed: H = H1 + H2 + R2, R2 = min(tan(20 deg) * 2, 1.0) = 0.73.
+    a.m_structureKind = STRUCTURE_SUPERIMPOSED;
+    a.m_superH1 = 2.5;
+    a.m_superH2 = 3.0;
+    a.m_superBackslope2 = 20;
+    a.m_superBackslopeRise2 = 1.0;
+    EXPECT_TRUE(Has(*Print(), "bottom grade is H = 6.23 m, where H1 = 2.50 and H2 = 3.00 }"));
+}
+
+TEST_F(GeometryPage, TrapezoidalZonesBeyondTheCountPrintNA)
+{
+    CQzApp& a = theApp();
+    a.m_geometryKind = GEOMETRY_COMPLEX;
+    a.m_structureKind = STRUCTURE_TRAPEZOIDAL;
+    a.m_trapClusterCount = 1;
+    a.m_trapClusterMinLength[0] = 0.7;
+    a.m_trapClusterBottom[0] = 0.0;
+    auto dc = Print();
+    const auto* head = dc->FindText("#2");
+    ASSERT_NE(head, nullptr);
+    const int headRow = -head->points[0].y;
+    EXPECT_EQ(TextAt(*dc, 5000, headRow - 200), "N/A");
+    EXPECT_EQ(TextAt(*dc, 6500, headRow - 200), "N/A");
+    EXPECT_EQ(TextAt(*dc, 5000, headRow - 400), "N/A");
+    EXPECT_EQ(TextAt(*dc, 6500, headRow - 400), "N/A");
+    const auto* l1 = dc->FindText("0.7");
+    ASSERT_NE(l1, nullptr);
+    EXPECT_NEAR(l1->points[0].x + l1->textWidth, 3750, 1);
+}
+
+TEST_F(GeometryPage, LoadLines)
+{
+    CQzApp& a = theApp();
+    // A strip flag with all strips at zero prints the heading and no strip.
+    a.m_hasStripLoad = 1;
+    for (int k = 0; k < 3; ++k) a.m_stripPvDead[k] = a.m_stripPvLive[k] = 0;
+    auto dc = Print();
+    EXPECT_TRUE(Has(*dc, "OTHER EXTERNAL LOAD(S)"));
+    for (const auto& t : dc->Texts()) EXPECT_EQ(t.find("Strip Load"), std::string::npos) << t;
+
+    // Contact pressures print Qv, yet the test that shows a strip is Pv-d + Pv-l.
+    a.m_stripPvDead[1] = 5;
+    a.m_stripLoadMode = STRIP_LOAD_UNIFORM_PRESSURE;
+    a.m_stripQvDead[1] = 4;
+    a.m_stripQvLive[1] = 2;
+    a.m_stripB[1] = 1.5;
+    a.m_stripD[1] = 2;
+    a.m_stripY[1] = 0;
+    // A point load prints with its flag, whatever its value.
+    a.m_hasPointLoad = 1;
+    a.m_pointPv = 0;
+    a.m_pointD = 3;
+    a.m_hasHorizontalLoad = 1;
+    a.m_horizPh[0] = 10;
+    a.m_horizPh[1] = 0;
+    a.m_horizZh[0] = 0.5;
+    a.m_horizLb[0] = 1;
+    dc = Print();
+    EXPECT_TRUE(Has(*dc, "[S2]      Strip Load, Qv-d = 4.0 and Qv-l = 2.0 [kPa]."));
+    EXPECT_TRUE(Has(*dc, "Footing width, b=1.5 [m].  Distance of center of footing from wall face, d = 2.0 [m] @ "
+                         "depth of 0.0 [m] below soil surface."));
+    EXPECT_TRUE(Has(*dc, "[P]     Point Load, Pv'=0.0 [kN], located at a distance from wall face of d = 3.0 [m]"));
+    EXPECT_TRUE(Has(*dc, "[H1]     Horizontal Load, Ph = 10.0 [kN/m], acting at a depth of Zh = 0.5 [m] and at a "
+                         "distance of  Lb = 1.0 [m]."));
+    EXPECT_FALSE(Has(*dc, "[H2]"));
+    // Symbols: "[S2]", "[P]" and "[H]" in the drawing.
+    EXPECT_TRUE(Has(*dc, "[P]") && Has(*dc, "[H]"));
+}
+
+TEST_F(GeometryPage, AbutmentOnPilesPrintsNoVerticalLoadNorEccentricity)
+{
+    CQzApp& a = theApp();
+    a.m_geometryKind = GEOMETRY_COMPLEX;
+    a.m_structureKind = STRUCTURE_BRIDGE_ABUTMENT;
+    a.m_abutFoundation = ABUT_ON_PILES;
+    a.m_abutHasVerticalLoad = 1;
+    a.m_abutHasHorizontalLoad = 1;
+    auto dc = Print();
+    EXPECT_TRUE(Has(*dc, "ABUTMENT GEOMETRY  (On pile foundation.)"));
+    EXPECT_TRUE(Has(*dc, "[H]     Horizontal Load, Ph = 5.0 [kN/m]."));
+    for (const auto& t : dc->Texts()) {
+        EXPECT_EQ(t.find("Vertical Dead Load"), std::string::npos);
+        EXPECT_EQ(t.find("Eccentricity"), std::string::npos);
+    }
+    a.m_abutFoundation = ABUT_ON_SPREAD_FOOTING;
+    a.m_designMethod = METHOD_FHWA_NHI_10_024;
+    a.m_abutEf = 0.125;
+    dc = Print();
+    EXPECT_TRUE(Has(*dc, "Eccentricity of spread footing ef = 0.1250 [m] (given)."));
+    EXPECT_TRUE(Has(*dc, "[S]"));
+}
+
+TEST_F(GeometryPage, ImperialPlainLabels)
+{
+    CQzApp& a = theApp();
+    a.m_unitSystem = 1;
+    a.m_unitLabelVariant = UNIT_LABELS_ASIAN_PACIFIC;
+    auto dc = Print();
+    EXPECT_TRUE(Has(*dc, "Uniformly distributed dead load is 0.0 [lb/ft^2]"));
+    EXPECT_TRUE(Has(*dc, "Broken back equivalent angle, I = 0.00deg. (see Fig. 25 in DEMO 82)"));
+    a.m_unitSystem = 0;
+    dc = Print();
+    EXPECT_TRUE(Has(*dc, "Uniformly distributed dead load is 0.0 [kPa]"));
+    EXPECT_TRUE(Has(*dc, "Broken back equivalent angle, I = 0.00deg. (see Fig. 25 in DEMO 82)"));
+}
+
+TEST_F(GeometryPage, BetaNoteKeepsTheLinesBelowInPlace)
+{
+    theApp().m_useEquivalentBackslopeI = 1;
+    auto dc = Print();
+    EXPECT_EQ(TextAt(*dc, 4000, -2800), "In Internal Stability, the user specified Beta=I in assessing ");
+    EXPECT_EQ(TextAt(*dc, 6000, -3000), "the inclination of the internal failure plane.");
+    EXPECT_EQ(TextAt(*dc, 500, -3000), "U N I F O R M   S U R C H A R G E");
+}
+
+TEST_F(GeometryPage, DrawingGuards)
+{
+    CQzApp& a = theApp();
+    // No design height: the text prints, the drawing is left out.
+    a.m_wallHeight = 0;
+    a.m_embedment = 0;
+    auto dc = Print();
+    EXPECT_TRUE(Has(*dc, "Design height, Hd"));
+    EXPECT_EQ(CountPolygons(*dc), 0);
+    EXPECT_FALSE(Has(*dc, "SCALE:"));
+
+    // A band that starts beyond x 11000 (an abutment with d >= 3.75 Hd) has
+    // a zero run: it ends where it starts.
+    a.m_wallHeight = 4.5;
+    a.m_embedment = 0.5;
+    a.m_geometryKind = GEOMETRY_COMPLEX;
+    a.m_structureKind = STRUCTURE_BRIDGE_ABUTMENT;
+    a.m_abutD = 20;
+    a.m_abutH = 4.5;
+    a.m_abutDeadSurcharge = 10;
+    dc = Print();
+    ExpectAllOnPage(*dc);
+    EXPECT_EQ(report::GeometryDrawing::GroundPoint(11500, -9000, 0, 0), (fw::Point{11500, -9000}));
+
+    // Methods 5 and 6 with a sloping front at 0 degrees: drawn level.
+    a.m_geometryKind = GEOMETRY_SIMPLE;
+    a.m_designMethod = METHOD_AASHTO_2017;
+    a.m_frontSoilSloping = 1;
+    a.m_frontSlopeAngle = 0;
+    a.m_frontSlopeHs = 1;
+    a.m_frontBenchBs = 1;
+    dc = Print();
+    ExpectAllOnPage(*dc);
+    bool found = false;
+    for (const auto& item : dc->Items())
+        if (item.kind == fw::ItemKind::Polygon && item.points.size() == 22) {
+            found = true;
+            EXPECT_EQ(item.points[20].y, item.points[19].y); // foot of the slope at the bench's level
+            EXPECT_EQ(item.points[21].y, item.points[19].y);
+        }
+    EXPECT_TRUE(found);
+}
+
+} // namespace
