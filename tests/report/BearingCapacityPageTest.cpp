@@ -187,6 +187,16 @@ TEST_F(BearingPage, RunWithoutBaseLengthPrintsNoRatio)
     EXPECT_EQ(TextAt(*dc, 4600, -3200), "0.00");
 }
 
+TEST_F(BearingPage, NumberLongerThanItsFieldPrintsWhole)
+{
+    // 1e60 kPa: sixty digits and ".0", past the 50 characters of a field.
+    theApp().m_bearingQultStatic = 1e60;
+    const std::string q = TextAt(*Print(), 4600, -2200);
+    EXPECT_EQ(q.size(), 62u);
+    EXPECT_EQ(q.find_first_not_of("0123456789"), 60u);
+    EXPECT_EQ(q.substr(60), ".0");
+}
+
 TEST_F(BearingPage, StructureWithoutHeightKeepsItsTable)
 {
     theApp().m_wallHeight = 0.0;
