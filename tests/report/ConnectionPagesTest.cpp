@@ -319,6 +319,8 @@ TEST_F(ConnectionPages, Aashto2017ColumnsAndShortTermStrength)
     EXPECT_EQ(TextAt(*dc, 5600, -7600), "40.0");
     EXPECT_EQ(RowsOf(*dc, "Tmax (LL").size(), 1u);
     EXPECT_EQ(RowsOf(*dc, "Tmax (LL ").size(), 1u);
+    // The seismic page alone keeps the static header.
+    EXPECT_EQ(TextAt(*Print(Page::Seismic), 1600, -1900), "Tmax (LL");
     a.m_internalMethod = 0;
     a.m_tmaxUnfactoredPass[0] = 4.0;
     a.m_lfEqInternal = 1.5;

@@ -85,14 +85,16 @@ struct Header {
     std::vector<std::pair<int, std::string>> lines; // header line, text
 };
 
-std::vector<Header> GeosyntheticHeaders(const Case& c, bool seismic)
+// `combinedSeismic`: the seismic table of the combined page, whose Tmax
+// header keeps a trailing blank.
+std::vector<Header> GeosyntheticHeaders(const Case& c, bool combinedSeismic)
 {
     const std::string word = ReinforcementWord(c.app->m_reinforcementKind), force = ForceUnit(c);
     std::vector<Header> h;
     h.push_back({-2, {{0, "  #"}}});
     h.push_back({0, {{0, word}, {1, "Elevation"}, {2, LengthUnit(c)}}});
     if (Method2017(c))
-        h.push_back({3, {{0, "Factored "}, {1, seismic ? "Tmax (LL " : "Tmax (LL"}, {2, " included)"}, {3, force}}});
+        h.push_back({3, {{0, "Factored "}, {1, combinedSeismic ? "Tmax (LL " : "Tmax (LL"}, {2, " included)"}, {3, force}}});
     else if (Method2020(c))
         h.push_back({3,
                      {{0, "Factored"}, {1, "Long-Term"}, {2, "Connection"}, {3, "Strength,"}, {4, "Tac (req.)"}, {5, force}}});
@@ -351,11 +353,11 @@ std::vector<Cell> MetalRow(const Case& c, int i, bool seismic)
 
 // The table of the case with its first header line F, the layers of
 // `layers` on the lines from F + 7 down.
-void DrawTable(ResultPage& page, const Case& c, bool seismic, int F, LayerRange layers)
+void DrawTable(ResultPage& page, const Case& c, bool seismic, bool combined, int F, LayerRange layers)
 {
     page.TableRules(F, kHeaderLines, ColumnX(-2), ColumnX(50));
     page.UseHeaderFont();
-    const std::vector<Header> headers = c.geosynthetic ? GeosyntheticHeaders(c, seismic) : MetalHeaders(c);
+    const std::vector<Header> headers = c.geosynthetic ? GeosyntheticHeaders(c, seismic && combined) : MetalHeaders(c);
     for (const Header& h : headers) {
         for (const auto& [line, text] : h.lines) page.Header(ColumnX(h.k), F + line, text);
         if (PairColumn(c, h.k)) page.Header(ColumnX(h.k) - 100, F + 4, kSpecifiedActual);
@@ -407,7 +409,7 @@ void SinglePage(CQzView& view, fw::DC& dc, int block, bool seismic)
     ResultPage page(view, dc);
     const Case c = MakeCase(view);
     SectionTitle(page, seismic ? kSeismicTitle : kStaticTitle, kFirstLine, false);
-    DrawTable(page, c, seismic, kFirstLine + 4, BlockLayers(block, view.m_layerCount));
+    DrawTable(page, c, seismic, false, kFirstLine + 4, BlockLayers(block, view.m_layerCount));
 }
 
 } // namespace
@@ -425,11 +427,11 @@ void PrintConnectionPage(CQzView& view, fw::DC& dc)
     const int s0 = CombinedFirstLine(n);
     const int f1 = s0 + 3;
     SectionTitle(page, kStaticTitle, s0, false);
-    DrawTable(page, c, false, f1, layers);
+    DrawTable(page, c, false, true, f1, layers);
     // Three free lines after the static rows, one above 20 layers.
     const int s1 = f1 + 7 + n + (n > 20 ? 1 : 3);
     SectionTitle(page, kSeismicTitle, s1, true);
-    DrawTable(page, c, true, s1 + 3, layers);
+    DrawTable(page, c, true, true, s1 + 3, layers);
 }
 
 } // namespace report
