@@ -58,7 +58,6 @@ void Project(CQzApp& a, int mode)
     a.m_layoutLayerCount = 6;
     a.m_facingType = 1;
     a.m_facingTypeAnl = 1;
-    a.m_globalRunDone = 1;
     for (int i = 0; i < 6; ++i) {
         a.m_layoutElevation[i] = 0.3 + 0.6 * i;
         a.m_layoutLength[i] = 3.5;
@@ -74,20 +73,7 @@ void Project(CQzApp& a, int mode)
     a.m_spacingOption = SPACING_MULTIPLE;
     a.m_reinfProductName[0] = "Grid 55";
     a.m_printSection[PRINT_SECTION_GLOBAL] = 1;
-    for (int e = 0; e < 102; ++e) a.m_globalStatusStatic[e] = a.m_globalStatusSeismic[e] = GLOBAL_STATUS_NOT_COMPUTED;
-    a.m_deepNp = 0;
-    a.m_globalFsStatic[100] = 1.62;
-    a.m_globalXcStatic[100] = 2.0;
-    a.m_globalYcStatic[100] = 6.0;
-    a.m_globalStatusStatic[100] = 0;
-    a.m_globalFsSeismic[100] = 1.21;
-    a.m_globalXcSeismic[100] = 2.5;
-    a.m_globalYcSeismic[100] = 6.0;
-    a.m_globalStatusSeismic[100] = 0;
-    for (int i = 0; i < 11; ++i) {
-        a.m_stratum1X[i] = 10.0 * i;
-        a.m_stratum1Y[i] = 0.0;
-    }
+    reporttest::FillGlobalRun(a);
     a.m_bearingFsStatic = 2.5;
     a.m_slidingFsStatic[0] = 1.2;
 }
