@@ -131,7 +131,8 @@ void SavePageOfKind(CQzView& view, report::PageKind kind, const std::string& nam
 void ExpectInputPageTitles(const std::string& text)
 {
     for (const char* title : {"Geometry and Surcharge loads", "SOIL DATA", "LATERAL EARTH PRESSURE COEFFICIENTS",
-                              "Variation of Lateral Earth Pressure Coefficient With Depth"})
+                              "Variation of Lateral Earth Pressure Coefficient With Depth",
+                              "Facia and Connection"})
         EXPECT_NE(text.find(title), std::string::npos) << title;
 }
 
@@ -177,6 +178,7 @@ TEST_F(ReportOnQt, DesignReportToPdfHasEveryPlannedPage)
     SavePageOfKind(view, report::PageKind::GeometryAndLoads, "design_geometry.png");
     SavePageOfKind(view, report::PageKind::DesignData, "design_data.png");
     SavePageOfKind(view, report::PageKind::Reinforcement, "design_reinforcement.png");
+    SavePageOfKind(view, report::PageKind::FaciaConnectionDesign, "design_facia.png");
 }
 
 TEST_F(ReportOnQt, AnalysisReportToPdfHasEveryPlannedPage)
@@ -199,6 +201,32 @@ TEST_F(ReportOnQt, AnalysisReportToPdfHasEveryPlannedPage)
     SavePageOfKind(view, report::PageKind::GeometryAndLoads, "analysis_geometry.png");
     SavePageOfKind(view, report::PageKind::DesignData, "analysis_data.png");
     SavePageOfKind(view, report::PageKind::Reinforcement, "analysis_reinforcement.png");
+    SavePageOfKind(view, report::PageKind::FaciaConnectionAnalysis, "analysis_facia.png");
+}
+
+TEST_F(ReportOnQt, AnalysisReportWithTrafficBarrierAndBlockFacing)
+{
+    CQzApp& a = theApp();
+    Project(a, MODE_ANALYSIS);
+    a.m_designMethod = METHOD_FHWA_NHI_10_024;
+    a.m_geometryKind = GEOMETRY_SIMPLE;
+    a.m_considerTrafficImpact = 1;
+    a.m_barrierKind = BARRIER_TRAFFIC;
+    a.m_printSection[PRINT_SECTION_BARRIER] = 1;
+    a.m_facingTypeAnl = FACING_MODULAR_BLOCKS;
+    a.m_connTableLastTypeAnl = 1;
+    const std::string pdf = Folder() + "/analysis_barrier_report.pdf";
+    const int pages = PrintToPdf(pdf, "print_select_barrier.png");
+    const std::string text = PdfText(pdf);
+    ExpectEveryPage(text, pages);
+    ExpectInputPageTitles(text);
+    EXPECT_NE(text.find("Traffic Barrier"), std::string::npos);
+
+    CQzView view(theApp());
+    view.PreparePrintValues();
+    view.PlanReport();
+    SavePageOfKind(view, report::PageKind::TrafficBarrier, "analysis_barrier.png");
+    SavePageOfKind(view, report::PageKind::FaciaConnectionAnalysis, "analysis_facia_blocks.png");
 }
 
 // The title each result page starts with, as pdftotext reads it.

@@ -64,7 +64,14 @@ int InputPage::WidthIn(const fw::Font& font, std::string_view text)
 void InputPage::Right(int xRight, std::string_view text, int dy) { Text(xRight - Width(text), text, dy); }
 
 void InputPage::Greek(int x, std::string_view letter) { Greek(x, letter, greekRaise); }
-void InputPage::Greek(int x, std::string_view letter, int raise) { TextIn(greek, x, Y() + raise, letter); }
+// A raised letter's cell reaches into the line above it: drawn without
+// background so that it does not blank that line's text.
+void InputPage::Greek(int x, std::string_view letter, int raise)
+{
+    const fw::BkMode old = m_dc.SetBkMode(fw::BkMode::Transparent);
+    TextIn(greek, x, Y() + raise, letter);
+    m_dc.SetBkMode(old);
+}
 
 void InputPage::Sub(int x, std::string_view text, int drop) { Small(x, Y() - drop, text); }
 void InputPage::Small(int x, int y, std::string_view text) { TextIn(small, x, y, text); }

@@ -2,6 +2,7 @@
 
 #include "report/ReportRenderers.h"
 #include "report/input/DesignDataPage.h"
+#include "report/input/FaciaPages.h"
 #include "report/input/GeometryPage.h"
 #include "report/input/ReinforcementPage.h"
 #include "report/input/TrafficBarrierPage.h"
@@ -18,6 +19,12 @@ void InstallInputPageRenderers()
     });
     SetPageRenderer(PageKind::Reinforcement, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) {
         PrintReinforcementPage(view, dc);
+    });
+    SetPageRenderer(PageKind::FaciaConnectionDesign, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) {
+        PrintFaciaConnectionDesignPage(view, dc);
+    });
+    SetPageRenderer(PageKind::FaciaConnectionAnalysis, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) {
+        PrintFaciaConnectionAnalysisPage(view, dc);
     });
     SetPageRenderer(PageKind::TrafficBarrier, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) {
         PrintTrafficBarrierPage(view, dc);
