@@ -8,6 +8,7 @@
 
 #include "manager/run/RunFixture.h"
 
+#include "connection/Connection2020Results.h"
 #include "connection/ConnectionResults.h"
 #include "connection/MetalConnectionResults.h"
 #include "report/CQzView.h"
@@ -52,6 +53,8 @@ const std::vector<Wall>& Walls()
             }
         // The stiffness method keeps the metal connector factors on the page.
         w.push_back({MODE_DESIGN, REINF_METAL_STRIP, METHOD_STIFFNESS_2020, true});
+        // AASHTO 2017-2020: the geosynthetic connection screen of its own.
+        for (bool seismic : {false, true}) w.push_back({MODE_ANALYSIS, REINF_GEOGRID, METHOD_AASHTO_2017, seismic});
         return w;
     }();
     return walls;
@@ -163,7 +166,15 @@ TEST_F(PagesAgainstScreens, ConnectionPagesShowWhatTheConnectionScreensShow)
     //   seismic values, which carry the strips' connector factor (0.75),
     //   where the screen takes 1 under this method; its strength CDR
     //   (x 8400), the stored value x phi-e / phi-s, agrees with the screen.
+    // Found between the run and the screen (not made by the page):
+    // - AASHTO 2017-2020, ANALYSIS, connection pullout CDR (x 8400): the
+    //   page prints the run's stored CDR; the method's connection screen
+    //   works out its own, static with phi-s on it (33.51 against the
+    //   stored 37.24 = 33.51 / 0.9), seismic against its own seismic demand
+    //   (35.83 against 24.94).
     const std::map<std::string, std::set<std::string>> expected = {
+        {"ANALYSIS geogrid method 5 static SI", {"static 8400"}},
+        {"ANALYSIS geogrid method 5 seismic Imperial", {"static 8400", "seismic 3200", "seismic 8400"}},
         {"DESIGN geogrid method 2 seismic Imperial", {"seismic 3200"}},
         {"ANALYSIS geogrid method 2 seismic Imperial", {"seismic 3200"}},
         {"DESIGN metal strip method 6 seismic Imperial", {"seismic 5000", "seismic 5800", "seismic 7200"}},
@@ -182,7 +193,18 @@ TEST_F(PagesAgainstScreens, ConnectionPagesShowWhatTheConnectionScreensShow)
             const std::string tag = seismic ? "seismic " : "static ";
             const auto cell = [&](int x, int i) { return reporttest::TextAt(*dc, x, -3200 - 200 * i); };
             for (int i = 0; i < n; ++i) {
-                if (w.kind == REINF_GEOGRID) {
+                if (w.kind == REINF_GEOGRID && w.method == METHOD_AASHTO_2017) {
+                    conn::Connection2020ResultSet rs;
+                    conn::ComputeConnectionAnalysis2020(app, false, rs);
+                    const conn::Connection2020Layer& L = rs.layers[i];
+                    Compare(differ, tag + "1600", cell(1600, i), seismic ? L.tmaxSeismic : L.tmax);
+                    Compare(differ, tag + "2400", cell(2400, i), L.cru);
+                    Compare(differ, tag + "3200", cell(3200, i), L.crs);
+                    Compare(differ, tag + "4800", cell(4800, i), seismic ? L.tserE : L.tser);
+                    Compare(differ, tag + "5600", cell(5600, i), L.tultCon);
+                    Compare(differ, tag + "7200", cell(7200, i), seismic ? L.cdrE : L.cdrS);
+                    Compare(differ, tag + "8400", cell(8400, i), seismic ? L.pullE : L.pullS);
+                } else if (w.kind == REINF_GEOGRID) {
                     conn::ConnectionResultSet rs;
                     if (w.mode == MODE_DESIGN) conn::ComputeConnectionDesign(app, 2, rs);
                     else conn::ComputeConnectionAnalysis(app, rs);
