@@ -19,6 +19,7 @@
 namespace {
 
 using namespace reporttest;
+using namespace report::loads;
 
 constexpr fw::Color kSilver = fw::RGB(192, 192, 192);
 constexpr fw::Color kSoil = fw::RGB(204, 102, 102);
@@ -76,14 +77,15 @@ protected:
         return dc;
     }
 
-    std::array<double, 37> loads{};
+    report::PrintLoads loads{};
 };
 
 TEST_F(BearingLayout, FlatBackfillRunsAtTheFaceTopToTheRightEdge)
 {
     // H 6 m, E 0: 2000 twips for 6 m; the face top at y -11500 + 2000.
     const auto outline = Outline(*Draw());
-    const std::vector<fw::Point> expected = {{3500, -11500}, {3500, -9500}, {11000, -9500}, {11000, -9500}, {11000, -11500}};
+    const std::vector<fw::Point> expected = {
+        {3500, -11500}, {3500, -9500}, {11000, -9500}, {11000, -9500}, {11000, -11500}};
     EXPECT_EQ(outline, expected);
 }
 
@@ -182,7 +184,8 @@ TEST_F(BearingLayout, ShortBaseDrawsTheZoneAsTheTriangleUnderTheFace)
     theApp().m_runBatter = 10.0;
     theApp().m_bearingBaseLengthStatic = 0.5;
     const auto zone = Polygons(*Draw(), kSilver).at(0);
-    const std::vector<fw::Point> expected = {{3500, -11500}, {3852, -9500}, {3666, -10554}, {3666, -10554}, {3666, -11500}};
+    const std::vector<fw::Point> expected = {
+        {3500, -11500}, {3852, -9500}, {3666, -10554}, {3666, -10554}, {3666, -11500}};
     EXPECT_EQ(zone, expected);
 }
 
@@ -227,16 +230,16 @@ TEST_F(BearingLayout, LoadsAboveTheirThresholdAndThePointLoadAlways)
 {
     CQzApp& a = theApp();
     a.m_hasStripLoad = a.m_hasIsolatedLoad = a.m_hasPointLoad = a.m_hasHorizontalLoad = 1;
-    loads[1] = 10.0;   // strip 1 dead
-    loads[5] = 0.0005; // strip 2 live only: below the threshold
-    loads[7] = 1.5;    // strip 1 at 1.5 m (500 twips)
-    loads[10] = 0.6;   // 200 twips wide
-    loads[17] = 0.0009; // isolated 2: left out
-    loads[16] = 50.0;
-    loads[19] = 3.0;
-    loads[31] = 5.0;    // horizontal 1
-    loads[33] = 1.2;
-    loads[35] = 0.3;
+    loads[kStripPvDead] = 10.0;   // strip 1 dead
+    loads[kStripPvLive + 1] = 0.0005; // strip 2 live only: below the threshold
+    loads[kStripD] = 1.5;    // strip 1 at 1.5 m (500 twips)
+    loads[kStripB] = 0.6;   // 200 twips wide
+    loads[kIsoTotal + 1] = 0.0009; // isolated 2: left out
+    loads[kIsoTotal] = 50.0;
+    loads[kIsoD] = 3.0;
+    loads[kHorizPh] = 5.0;    // horizontal 1
+    loads[kHorizLb] = 1.2;
+    loads[kHorizZh] = 0.3;
     const auto dc = Draw();
     for (const char* shown : {"[S1]", "[ I1 ]", "[P]", "[H1]"}) EXPECT_NE(dc->FindText(shown), nullptr) << shown;
     for (const char* hidden : {"[S2]", "[S3]", "[ I2 ]", "[H2]"}) EXPECT_EQ(dc->FindText(hidden), nullptr) << hidden;
@@ -259,8 +262,8 @@ TEST_F(BearingLayout, AbutmentLoadsAreLabelledAsItsOwn)
     a.m_abutFoundation = 0;
     a.m_abutHasVerticalLoad = 1;
     a.m_abutHasHorizontalLoad = 1;
-    loads[1] = 100.0;
-    loads[31] = 20.0;
+    loads[kStripPvDead] = 100.0;
+    loads[kHorizPh] = 20.0;
     auto dc = Draw();
     EXPECT_NE(dc->FindText("[S]"), nullptr);
     EXPECT_NE(dc->FindText("[H]"), nullptr);

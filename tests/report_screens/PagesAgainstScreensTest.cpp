@@ -145,7 +145,9 @@ TEST_F(PagesAgainstScreens, BearingPageShowsWhatTheBearingScreenShows)
             const std::string se = reporttest::TextAt(*dc, 5800, lines[k]);
             // The screen prints two decimals where the page prints fewer, so
             // the page's text must be the screen's number rounded.
-            const auto value = [](const std::string& s) { return s == "N/A" ? results::kUnboundedRatio : std::atof(s.c_str()); };
+            const auto value = [](const std::string& s) {
+                return s == "N/A" ? results::kUnboundedRatio : std::atof(s.c_str());
+            };
             Compare(differ, "static row " + std::to_string(11 + k), st, value(screen[staticIds[k]]));
             if (w.seismic) Compare(differ, "seismic row " + std::to_string(11 + k), se, value(screen[seismicIds[k]]));
             else EXPECT_EQ(se, "N/A");

@@ -3,6 +3,7 @@
 #include "framework/gfx/DC.h"
 #include "report/CQzView.h"
 #include "report/ReportLook.h"
+#include "report/input/PrintLoads.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 
@@ -37,23 +38,6 @@ fw::Point P(double x, double y) { return {Twip(x), Twip(y)}; }
 
 // num / den, 0 where den is zero.
 double Over(double num, double den) { return std::fabs(den) > 1e-12 ? num / den : 0.0; }
-
-// Indexes of the view's load table (display units).
-enum LoadIndex {
-    kPointD = 0,
-    kStripDead = 1,
-    kStripLive = 4,
-    kStripD = 7,
-    kStripB = 10,
-    kStripY = 13,
-    kIsoPv = 16,
-    kIsoD = 19,
-    kIsoB = 22,
-    kIsoY = 28,
-    kHorizPh = 31,
-    kHorizLb = 33,
-    kHorizZh = 35,
-};
 
 enum class Kind { Simple, Abutment, Superimposed, Trapezoidal, BackToBack };
 
@@ -170,7 +154,8 @@ Layout MakeLayout(const CQzView& view)
         const double h2 = g.h2 = (a.m_superH2 * L + g.E) * s;
         const double r2 = run(a.m_superBackslopeRise2, a.m_superBackslope2);
         const double t2 = a.m_superBackslopeRise2 * L * s;
-        g.K2 = Twip(r2) <= g.o ? LayoutPoint{X0 + r2, Y0 + h2 + t2} : LayoutPoint{X0 + g.o, Y0 + h2 + g.o * Over(t2, r2)};
+        g.K2 = Twip(r2) <= g.o ? LayoutPoint{X0 + r2, Y0 + h2 + t2}
+                               : LayoutPoint{X0 + g.o, Y0 + h2 + g.o * Over(t2, r2)};
         g.T = {X0 + g.o, Y0 + h2 + h1 + q * s};
         g.K = SlopeCrest(g.T.x, g.T.y, g.r, g.t);
     } else {
@@ -199,8 +184,8 @@ void Outline(fw::DC& dc, const Layout& g)
                      P(XR, Y0 + g.h + g.fy), P(XR, Y0)});
         break;
     case Kind::Superimposed:
-        Polygon(dc, {P(X0, Y0), P(X0, Y0 + g.h2), P(g.K2.x, g.K2.y), P(X0 + g.o, g.K2.y), P(g.T.x, g.T.y), P(g.K.x, g.K.y),
-                     P(XR, g.K.y), P(XR, Y0)});
+        Polygon(dc, {P(X0, Y0), P(X0, Y0 + g.h2), P(g.K2.x, g.K2.y), P(X0 + g.o, g.K2.y), P(g.T.x, g.T.y),
+                     P(g.K.x, g.K.y), P(XR, g.K.y), P(XR, Y0)});
         break;
     case Kind::BackToBack:
         Polygon(dc, {P(X0, Y0), P(X0, Y0 + g.h), P(X0 + g.w, Y0 + g.h), P(X0 + g.w, Y0)});
@@ -351,7 +336,7 @@ void DownArrow(fw::DC& dc, double x, double y, fw::Color color, const char* labe
     dc.TextOut(Twip(x - 60), Twip(y + 1200), label);
 }
 
-void Loads(fw::DC& dc, const CQzView& view, const Layout& g, std::span<const double, 37> loads)
+void DrawLoads(fw::DC& dc, const CQzView& view, const Layout& g, std::span<const double, kPrintLoadCount> table)
 {
     const CQzApp& a = view.App();
     const double s = g.s, xf = X0 + g.b + g.o;
@@ -364,8 +349,8 @@ void Loads(fw::DC& dc, const CQzView& view, const Layout& g, std::span<const dou
     };
     if (g.horizontal) {
         for (int k = 0; k < 2; ++k) {
-            if (!(loads[kHorizPh + k] > 0.001)) continue;
-            const double lb = loads[kHorizLb + k] * s, zh = loads[kHorizZh + k] * s;
+            if (!(table[loads::kHorizPh + k] > 0.001)) continue;
+            const double lb = table[loads::kHorizLb + k] * s, zh = table[loads::kHorizZh + k] * s;
             const double x = xf + lb, y = Y0 + g.h - zh;
             dc.SelectPen(SolidPen(40));
             dc.MoveTo(Twip(x - lb), Twip(y - 20));
@@ -391,17 +376,19 @@ void Loads(fw::DC& dc, const CQzView& view, const Layout& g, std::span<const dou
     if (g.isolated) {
         static constexpr const char* labels[] = {"[ I1 ]", "[ I2 ]", "[ I3 ]"};
         for (int k = 0; k < 3; ++k)
-            if (loads[kIsoPv + k] > 0.001)
-                footed(loads[kIsoD + k], loads[kIsoY + k], loads[kIsoB + k], fw::RGB(255, 255, 0), labels[k]);
+            if (table[loads::kIsoTotal + k] > 0.001)
+                footed(table[loads::kIsoD + k], table[loads::kIsoDepth + k], table[loads::kIsoB + k],
+                       fw::RGB(255, 255, 0), labels[k]);
     }
     if (g.strip) {
         const char* labels[] = {abutment ? "[S]" : "[S1]", "[S2]", "[S3]"};
         for (int k = 0; k < 3; ++k)
-            if (loads[kStripDead + k] + loads[kStripLive + k] > 0.001)
-                footed(loads[kStripD + k], loads[kStripY + k], loads[kStripB + k], fw::RGB(0, 0, 255), labels[k]);
+            if (table[loads::kStripPvDead + k] + table[loads::kStripPvLive + k] > 0.001)
+                footed(table[loads::kStripD + k], table[loads::kStripDepth + k], table[loads::kStripB + k],
+                       fw::RGB(0, 0, 255), labels[k]);
     }
     if (g.point) {
-        const double d = loads[kPointD];
+        const double d = table[loads::kPointD];
         DownArrow(dc, xf + d * s, ground(d), fw::RGB(255, 0, 0), "[P]");
     }
 }
@@ -455,7 +442,7 @@ LayoutPoint SlopeCrest(double ax, double ay, double run, double rise)
 namespace report {
 
 void DrawBearingLayout(const CQzView& view, fw::DC& dc, const fw::Font& textFont, const fw::Font& titleFont,
-                       std::span<const double, 37> loads)
+                       std::span<const double, kPrintLoadCount> table)
 {
     const Layout g = MakeLayout(view);
     if (g.s <= 0) {
@@ -472,7 +459,7 @@ void DrawBearingLayout(const CQzView& view, fw::DC& dc, const fw::Font& textFont
     FoundationSoil(dc, view, g);
     ReinforcedZone(dc, g);
     dc.SelectFont(textFont);
-    Loads(dc, view, g, loads);
+    DrawLoads(dc, view, g, table);
     ScaleBar(dc, view, g);
     dc.SelectPen(pen);
     dc.SelectBrush(brush);

@@ -7,6 +7,8 @@
 // Twips, y upward: the toe of the face stands at (3500, -11500), the wall
 // is drawn 2000 high, the ground ends at x 11000.
 
+#include "report/input/PrintLoads.h"
+
 #include <span>
 
 class CQzView;
@@ -33,11 +35,11 @@ struct LayoutPoint {
 };
 LayoutPoint SlopeCrest(double ax, double ay, double run, double rise);
 
-// Draws the cross-section, its loads from the view's load table `loads`
-// (display units) and the scale bar. Entered with the page's title font
+// Draws the cross-section, its loads from the load table in print units
+// (ConvertLoadsForPrint) and the scale bar. Entered with the page's title font
 // selected; leaves the text font selected and the pen and brush of entry.
 // Without a scale (E + H = 0) only the text font is selected.
 void DrawBearingLayout(const CQzView& view, fw::DC& dc, const fw::Font& textFont, const fw::Font& titleFont,
-                       std::span<const double, 37> loads);
+                       std::span<const double, kPrintLoadCount> table);
 
 } // namespace report

@@ -94,10 +94,12 @@ std::vector<Header> GeosyntheticHeaders(const Case& c, bool combinedSeismic)
     h.push_back({-2, {{0, "  #"}}});
     h.push_back({0, {{0, word}, {1, "Elevation"}, {2, LengthUnit(c)}}});
     if (Method2017(c))
-        h.push_back({3, {{0, "Factored "}, {1, combinedSeismic ? "Tmax (LL " : "Tmax (LL"}, {2, " included)"}, {3, force}}});
+        h.push_back(
+            {3, {{0, "Factored "}, {1, combinedSeismic ? "Tmax (LL " : "Tmax (LL"}, {2, " included)"}, {3, force}}});
     else if (Method2020(c))
         h.push_back({3,
-                     {{0, "Factored"}, {1, "Long-Term"}, {2, "Connection"}, {3, "Strength,"}, {4, "Tac (req.)"}, {5, force}}});
+                     {{0, "Factored"}, {1, "Long-Term"}, {2, "Connection"}, {3, "Strength,"}, {4, "Tac (req.)"},
+                      {5, force}}});
     else
         h.push_back({3, {{0, "Connection"}, {1, "force, To"}, {2, force}}});
     const std::vector<std::pair<int, std::string>> reduction = {{0, "Reduction"}, {1, "factor for"}, {2, "connection"}};
@@ -126,8 +128,8 @@ std::vector<Header> GeosyntheticHeaders(const Case& c, bool combinedSeismic)
     };
     if (Method2020(c))
         h.push_back({15,
-                     {{0, "Fact. Avail."}, {1, "Long Term"}, {2, "Conn.Streng."}, {3, "Adj. for Rc,"}, {4, "Tac (avail)"},
-                      {5, force}}});
+                     {{0, "Fact. Avail."}, {1, "Long Term"}, {2, "Conn.Streng."}, {3, "Adj. for Rc,"},
+                      {4, "Tac (avail)"}, {5, force}}});
     else if (c.ncma)
         h.push_back({15, criterion("Tcl-failure")});
     else if (c.crultCrcr)
@@ -162,7 +164,8 @@ std::vector<Header> MetalHeaders(const Case& c)
             {8, {{0, "Horizontal"}, {1, "spacing, Sh"}, {2, LengthUnit(c)}}},
             {12, {{0, "Connection"}, {1, "force, To"}, {2, force}}},
             {16, {{0, "Reduction"}, {1, "factor for"}, {2, "connection"}, {3, "break,"}, {4, "CRu"}}},
-            {20, {{0, "Long-term"}, {1, "connection"}, {2, "strength,Tac"}, {3, "(break"}, {4, "criterion)"}, {5, force}}},
+            {20,
+             {{0, "Long-term"}, {1, "connection"}, {2, "strength,Tac"}, {3, "(break"}, {4, "criterion)"}, {5, force}}},
             {24, {{0, word}, {1, "long-term"}, {2, "strength,"}, {3, force}}},
             {28, {{0, CdrWord(c)}, {1, "connection"}, {2, "break"}}},
             {34, {{0, CdrWord(c)}, {1, word}, {2, "strength"}}},
