@@ -277,7 +277,7 @@ TEST(ResultPagesAgainstScreens, Strength)
         }
         // Columns of the page.
         const bool singleAnalysisGeo = !combined && !design && !metal;
-        const int xSpec = metal ? 7000 : singleAnalysisGeo ? 5000 : 5000;
+        const int xSpec = metal ? 7000 : 5000;
         const int xActual = metal ? 8200 : singleAnalysisGeo ? 6000 : 6200;
         const int xSpecSeis = metal ? 9200 : singleAnalysisGeo ? 7000 : 7200;
         const int xActualSeis = metal ? 10400 : singleAnalysisGeo ? 8000 : 8400;
@@ -365,7 +365,7 @@ TEST(ResultPagesAgainstScreens, Pullout)
             const int strengthEnd = 15 + w.layers;
             first = strengthEnd + 3 + 1 + 3 + (w.method == METHOD_AASHTO_2017 ? 1 : 0) + 4;
         }
-        const int xSeisPr = combined ? 8500 : 8500;
+        const int xSeisPr = 8500;
         const int xActualSeis = combined ? 10300 : design ? 10300 : 10000;
         for (int i = 0; i < w.layers; ++i) {
             const int line = first + i;

@@ -460,4 +460,42 @@ TEST_F(StrengthPullout, CombinedKrKaRatio)
     EXPECT_TRUE(Place(*dc, "Factored: Stat./Seis."));
 }
 
+TEST_F(StrengthPullout, CombinedStiffnessMethodAndLiveLoadWording)
+{
+    CQzApp& a = theApp();
+    Layers(10);
+    a.m_designMethod = METHOD_STIFFNESS_2020;
+    a.m_liveLoadTmaxOption = LIVE_TMAX_NOT_PULLOUT;
+    a.m_strainStatic[0] = 0.5;
+    a.m_strainSeismic[0] = 0.75;
+    auto dc = Combined();
+    // U 180 in the strength table: number at 640, strain pair at 4400, names
+    // at 10540, rules to 11260; the pullout section at U 200 again.
+    EXPECT_EQ(TextAt(*dc, 640, -3000), "1");
+    EXPECT_EQ(TextAt(*dc, 4400, -3000), "0.500/0.750");
+    EXPECT_EQ(TextAt(*dc, 10540, -3000), "ABCDEFGHIJ..");
+    EXPECT_EQ(RuleXs(*dc)[0], 640);
+    EXPECT_EQ(RuleXs(*dc)[1], 11260);
+    EXPECT_EQ(RuleXs(*dc)[4], 600);
+    EXPECT_EQ(RuleXs(*dc)[5], 11000);
+    // The strength section counts the live load in, the pullout section not.
+    EXPECT_EQ(Places(*dc, "Live Load included in calculating Tmax").size(), 1u);
+    EXPECT_EQ(Places(*dc, "Live Load NOT included in calculating Tmax").size(), 1u);
+    EXPECT_EQ(Place(*dc, "Live Load included in calculating Tmax")->y, -1200); // line 6, under the strength title
+    // The stiffness method never prints the pullout caption.
+    EXPECT_FALSE(Place(*dc, "Factored: Stat./Seis."));
+}
+
+TEST_F(StrengthPullout, LongNumbersPrintWhole)
+{
+    CQzApp& a = theApp();
+    // The double nearest 1e60 has 60 digits: with "%.1f" 62 characters, more
+    // than the 50 of a field.
+    a.m_pulloutPrStatic[0] = 1e60;
+    auto dc = Pullout();
+    const std::string cell = TextAt(*dc, 5900, -2600);
+    EXPECT_EQ(cell.size(), 62u);
+    EXPECT_EQ(cell.substr(0, 6), "999999");
+}
+
 } // namespace

@@ -6,6 +6,8 @@
 #include "report/ReportPrint.h"
 #include "report/ReportRenderers.h"
 
+#include "PrintedPagePng.h"
+
 #include "framework/core/Format.h"
 #include "framework/print/PrintInfo.h"
 #include "framework/qt/QtSession.h"
@@ -110,13 +112,7 @@ void ExpectEveryPage(const std::string& text, int pages)
 // One page drawn as OnPrint draws it, at 96 dpi, into a PNG.
 void SavePagePng(CQzView& view, int page, const std::string& name)
 {
-    const fw::Bitmap bmp = fw::qt::RenderBitmap(fw::Size{816, 1056}, [&](fw::DC& dc) {
-        dc.FillSolidRect(fw::Rect{0, 0, 816, 1056}, fw::kWhite);
-        fw::PrintInfo info;
-        info.m_nCurPage = static_cast<unsigned>(page);
-        view.OnPrint(dc, info);
-    });
-    EXPECT_TRUE(fw::qt::SavePng(bmp, Folder() + "/" + name));
+    EXPECT_TRUE(reporttest::SavePrintedPagePng(view, page, Folder() + "/" + name));
 }
 
 // The first page of a kind in the view's plan into a PNG.

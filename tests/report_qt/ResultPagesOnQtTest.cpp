@@ -5,8 +5,7 @@
 #include "report/CQzView.h"
 #include "report/ReportRenderers.h"
 
-#include "framework/print/PrintInfo.h"
-#include "framework/qt/WindowCapture.h"
+#include "PrintedPagePng.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 #include "support/TestEnv.h"
@@ -86,13 +85,7 @@ void SavePage(CQzView& view, report::PageKind kind, const std::string& name)
     for (std::size_t p = 0; p < view.Plan().size(); ++p)
         if (view.Plan()[p].kind == kind) page = static_cast<int>(p) + 1;
     ASSERT_GT(page, 0) << name;
-    const fw::Bitmap bmp = fw::qt::RenderBitmap(fw::Size{816, 1056}, [&](fw::DC& dc) {
-        dc.FillSolidRect(fw::Rect{0, 0, 816, 1056}, fw::kWhite);
-        fw::PrintInfo info;
-        info.m_nCurPage = static_cast<unsigned>(page);
-        view.OnPrint(dc, info);
-    });
-    EXPECT_TRUE(fw::qt::SavePng(bmp, Folder() + "/" + name));
+    EXPECT_TRUE(reporttest::SavePrintedPagePng(view, page, Folder() + "/" + name));
 }
 
 class ResultPagesOnQt : public ::testing::Test {

@@ -68,6 +68,16 @@ struct PulloutContext {
         const double tmax = DivideOrNaN(a.m_tmaxPulloutAnalysisSeis[i] * f, ev) * eq;
         return Num("%.3f", DivideOrNaN(a.m_pulloutPrSeismic[i] * f, a.m_tmdPulloutAnalysis[i] * f + tmax));
     }
+    // The Tmax cell; R the Kr/Ka divisor of the combined page (1 on the
+    // single page, which has none).
+    std::string Tmax(int i, double R) const
+    {
+        if (design) return Num("%.1f", (staticOnly ? a.m_tmaxPulloutDesign[i] : a.m_tmaxPulloutDesignSeis[i]) * f);
+        if (staticOnly) return Num("%.1f", (cgll ? a.m_tmaxAnalysisCgm[i] : a.m_tmaxPulloutAnalysis[i]) * f);
+        if (!m56) return P1(a.m_tmaxPulloutAnalysisSeis[i] * f);
+        if (cgll) return P1(a.m_tmaxAnalysisCgm[i] * f) + "/" + P1(a.m_anaPulloutValueA[i] * f);
+        return P1(DivideOrNaN(a.m_tmaxPulloutAnalysisSeis[i] * f, R)) + "/" + P1(DivideOrNaN(AnalysisSeismicTmax(i), R));
+    }
     std::string Tmd(int i) const
     {
         if (staticOnly) return kNA;
@@ -82,6 +92,37 @@ const char* FsOrCdr(const CQzApp& a) { return CdrOr(a.m_designMethod, "Fs"); }
 // The note under the live-load line when a live load acts.
 constexpr const char* kLiveLoadNote =
     "NOTE: Live load is not included in calculating the overburden pressure used to assess pullout resistance.";
+
+// Where the two pullout tables differ in their headers.
+struct SeismicHeaderPlaces {
+    int pr, prUnit, specifiedWord, actual, actualWord;
+    const char* seismic; // "Seismic" on the single page, "seismic" on the combined one
+};
+
+void PulloutHeaders(ResultPage& p, const PulloutContext& c, int F, const SeismicHeaderPlaces& at)
+{
+    const CQzApp& a = c.a;
+    const char* len = LengthUnitLabel(c.imperial, false);
+    const char* force = ForceUnitLabel(c.imperial);
+    const char* word = FsOrCdr(a);
+    DrawHeaders(p, F,
+                {{600, 0, "  #"},
+                 {1000, 0, ReinforcementWord(a.m_reinforcementKind)}, {1000, 1, "Elevation"}, {1200, 2, len},
+                 {2000, 0, "Coverage"}, {2000, 1, "Ratio"},
+                 {3000, 0, "Tmax"}, {3000, 2, force},
+                 {3900, 0, "Tmd"}, {3900, 2, force},
+                 {4600, 0, "Le"}, {4600, 2, len},
+                 {5300, 0, "La"}, {5300, 2, len},
+                 {5700, 0, "Avail.Static"}, {5700, 1, "Pullout, Pr"}, {5900, 2, force},
+                 {6800, 0, "Specified"}, {6800, 1, "Static"}, {7000, 2, word},
+                 {7700, 0, "Actual"}, {7700, 1, "Static"}, {7900, 2, word},
+                 {at.pr, 0, "Avail.Seism."}, {at.pr, 1, "Pullout, Pr"}, {at.prUnit, 2, force},
+                 {9300, 0, "Specified"}, {9300, 1, at.seismic}, {at.specifiedWord, 2, word},
+                 {at.actual, 0, "Actual"}, {at.actual, 1, at.seismic}, {at.actualWord, 2, word}});
+    if (IsMetalReinforcement(a.m_reinforcementKind)) p.Header(2000, F + 2, "Rc=b/Sh");
+    // Drawn after the unit label and over it.
+    if (c.liveLoad) p.Header(4400, F + 2, "(see NOTE)");
+}
 
 } // namespace
 
@@ -108,26 +149,8 @@ void PrintPulloutPage(CQzView& view, fw::DC& dc, int block)
     const int F = p.line;
     p.Rule(600, 11000, LineY(F + 3), kPen);
 
-    const char* len = LengthUnitLabel(c.imperial, false);
-    const char* force = ForceUnitLabel(c.imperial);
-    const char* word = FsOrCdr(a);
+    PulloutHeaders(p, c, F, {8300, 8500, 9500, 10200, 10400, "Seismic"});
     const bool fStar = view.m_strapFStarExperimental == 1 && IsGeosynthetic(a.m_reinforcementKind);
-    DrawHeaders(p, F,
-                {{600, 0, "  #"},
-                 {1000, 0, ReinforcementWord(a.m_reinforcementKind)}, {1000, 1, "Elevation"}, {1200, 2, len},
-                 {2000, 0, "Coverage"}, {2000, 1, "Ratio"},
-                 {3000, 0, "Tmax"}, {3000, 2, force},
-                 {3900, 0, "Tmd"}, {3900, 2, force},
-                 {4600, 0, "Le"}, {4600, 2, len},
-                 {5300, 0, "La"}, {5300, 2, len},
-                 {5700, 0, "Avail.Static"}, {5700, 1, "Pullout, Pr"}, {5900, 2, force},
-                 {6800, 0, "Specified"}, {6800, 1, "Static"}, {7000, 2, word},
-                 {7700, 0, "Actual"}, {7700, 1, "Static"}, {7900, 2, word},
-                 {8300, 0, "Avail.Seism."}, {8300, 1, "Pullout, Pr"}, {8500, 2, force},
-                 {9300, 0, "Specified"}, {9300, 1, "Seismic"}, {9500, 2, word},
-                 {10200, 0, "Actual"}, {10200, 1, "Seismic"}, {10400, 2, word}});
-    if (IsMetalReinforcement(a.m_reinforcementKind)) p.Header(2000, F + 2, "Rc=b/Sh");
-    if (c.liveLoad) p.Header(4400, F + 2, "(see NOTE)");
     if (fStar) p.Header(10900, F + 1, "F*");
 
     p.Advance(4);
@@ -138,18 +161,7 @@ void PrintPulloutPage(CQzView& view, fw::DC& dc, int block)
         p.Body(600, y, IntText(i + 1));
         p.Body(1000, y, Num("%.2f", view.m_layerElevation[i]));
         p.Body(2000, y, Num("%.3f", a.m_layerRc[i]));
-        std::string tmax;
-        if (c.design)
-            tmax = Num("%.1f", (c.staticOnly ? a.m_tmaxPulloutDesign[i] : a.m_tmaxPulloutDesignSeis[i]) * c.f);
-        else if (c.staticOnly)
-            tmax = Num("%.1f", (c.cgll ? a.m_tmaxAnalysisCgm[i] : a.m_tmaxPulloutAnalysis[i]) * c.f);
-        else if (!c.m56)
-            tmax = c.P1(a.m_tmaxPulloutAnalysisSeis[i] * c.f);
-        else if (c.cgll)
-            tmax = c.P1(a.m_tmaxAnalysisCgm[i] * c.f) + "/" + c.P1(a.m_anaPulloutValueA[i] * c.f);
-        else
-            tmax = c.P1(a.m_tmaxPulloutAnalysisSeis[i] * c.f) + "/" + c.P1(c.AnalysisSeismicTmax(i));
-        p.Body(3000, y, tmax);
+        p.Body(3000, y, c.Tmax(i, 1.0));
         p.Body(3900, y, c.Tmd(i));
         p.Body(4600, y, Num("%.2f", c.Le(i)));
         p.Body(5300, y, Num("%.2f", c.La(i)));
@@ -198,25 +210,7 @@ void PrintPulloutSection(ResultPage& p)
     }
     const int F = p.line;
     p.Rule(600, 11000, LineY(F + 3));
-    const char* len = LengthUnitLabel(c.imperial, false);
-    const char* force = ForceUnitLabel(c.imperial);
-    const char* word = FsOrCdr(a);
-    DrawHeaders(p, F,
-                {{600, 0, "  #"},
-                 {1000, 0, ReinforcementWord(a.m_reinforcementKind)}, {1000, 1, "Elevation"}, {1200, 2, len},
-                 {2000, 0, "Coverage"}, {2000, 1, "Ratio"},
-                 {3000, 0, "Tmax"}, {3000, 2, force},
-                 {3900, 0, "Tmd"}, {3900, 2, force},
-                 {4600, 0, "Le"}, {4600, 2, len},
-                 {5300, 0, "La"}, {5300, 2, len},
-                 {5700, 0, "Avail.Static"}, {5700, 1, "Pullout, Pr"}, {5900, 2, force},
-                 {6800, 0, "Specified"}, {6800, 1, "Static"}, {7000, 2, word},
-                 {7700, 0, "Actual"}, {7700, 1, "Static"}, {7900, 2, word},
-                 {8260, 0, "Avail.Seism."}, {8260, 1, "Pullout, Pr"}, {8460, 2, force},
-                 {9300, 0, "Specified"}, {9300, 1, "seismic"}, {9400, 2, word},
-                 {10100, 0, "Actual"}, {10100, 1, "seismic"}, {10300, 2, word}});
-    if (IsMetalReinforcement(a.m_reinforcementKind)) p.Header(2000, F + 2, "Rc=b/Sh");
-    if (c.liveLoad) p.Header(4400, F + 2, "(see NOTE)");
+    PulloutHeaders(p, c, F, {8260, 8460, 9400, 10100, 10300, "seismic"});
     p.Advance(4);
     p.UseTextFont();
 
@@ -228,19 +222,7 @@ void PrintPulloutSection(ResultPage& p)
         p.Body(600, y, IntText(i + 1));
         p.Body(1000, y, Num("%.2f", c.v.m_layerElevation[i]));
         p.Body(2000, y, Num("%.3f", a.m_layerRc[i]));
-        std::string tmax;
-        if (c.design)
-            tmax = Num("%.1f", (c.staticOnly ? a.m_tmaxPulloutDesign[i] : a.m_tmaxPulloutDesignSeis[i]) * c.f);
-        else if (c.staticOnly)
-            tmax = Num("%.1f", (c.cgll ? a.m_tmaxAnalysisCgm[i] : a.m_tmaxPulloutAnalysis[i]) * c.f);
-        else if (!c.m56)
-            tmax = c.P1(a.m_tmaxPulloutAnalysisSeis[i] * c.f);
-        else if (c.cgll)
-            tmax = c.P1(a.m_tmaxAnalysisCgm[i] * c.f) + "/" + c.P1(a.m_anaPulloutValueA[i] * c.f);
-        else
-            tmax = c.P1(DivideOrNaN(a.m_tmaxPulloutAnalysisSeis[i] * c.f, R)) + "/" +
-                   c.P1(DivideOrNaN(c.AnalysisSeismicTmax(i), R));
-        p.Body(2920, y, tmax);
+        p.Body(2920, y, c.Tmax(i, R));
         p.Body(3900, y, c.Tmd(i));
         p.Body(4600, y, Num("%.2f", c.Le(i)));
         p.Body(5300, y, Num("%.2f", c.La(i)));

@@ -52,6 +52,23 @@ struct StrengthContext {
         const int t = a.m_geoLayerType[i];
         return t >= 1 && t <= 4 ? a.m_geosynFs[t - 1] : a.m_geosynFs[4];
     }
+    // The ANALYSIS Tmd: NCMA's dynamic increment, else the stored Tmd.
+    std::string AnalysisTmd(int i) const
+    {
+        return staticOnly ? std::string(kNA)
+                          : Num("%.2f", (ncma ? a.m_seisDynIncrement[i] : a.m_tmdAnalysis[i]) * f);
+    }
+    // The ANALYSIS Tmax of metals; methods 3/4 drop the decimal in Imperial
+    // on the single page (`wholeImperial34`), not on the combined one.
+    std::string MetalAnalysisTmax(int i, bool wholeImperial34) const
+    {
+        const int m = a.m_designMethod;
+        if (staticOnly) return Num("%.1f", a.m_tmaxAnalysis[i] * f);
+        if (m56) return PairCell(a.m_tmaxAnalysis[i] * f, cg ? a.m_cgmLevelForce[i] * f : a.m_tmaxUnfactoredPass[i] * f * eq);
+        if (m == METHOD_AASHTO_2007 || m == METHOD_FHWA_NHI_10_024)
+            return wholeImperial34 ? P1(a.m_tmaxAnalysis[i] * f) : Num("%.1f", a.m_tmaxAnalysis[i] * f);
+        return Num("%.1f", a.m_tmaxDesign[i] * f);
+    }
     // The seismic value of the ANALYSIS Tmax pair of methods 5 and 6.
     double AnalysisSeismicTmax(int i) const
     {
@@ -187,9 +204,7 @@ void SingleGeoTable(ResultPage& p, const StrengthContext& c, int H, LayerRange l
             else
                 p.Body(p.X(20) - 200, y, Pair("%.3f", a.m_strainStatic[i], a.m_strainSeismic[i]));
         }
-        p.Body(p.X(d + 15), y,
-               c.staticOnly ? std::string(kNA)
-                            : Num("%.2f", (c.ncma ? a.m_seisDynIncrement[i] : a.m_tmdAnalysis[i]) * c.f));
+        p.Body(p.X(d + 15), y, c.AnalysisTmd(i));
         p.Body(p.X(d + 20), y, kNA);
         p.Body(p.X(d + 25), y, c.ActualStatic(i));
         p.Body(p.X(d + 30), y, kNA);
@@ -262,17 +277,8 @@ void SingleMetalTable(ResultPage& p, const StrengthContext& c, int H, LayerRange
             else
                 tmd = c.m56 ? c.ZeroSlash(a.m_tmdDesign[i] * c.f * c.eq) : c.P1(a.m_tmdDesign[i] * c.f * c.eq);
         } else {
-            if (c.staticOnly)
-                tmax = Num("%.1f", a.m_tmaxAnalysis[i] * c.f);
-            else if (c.m56)
-                tmax = c.PairCell(a.m_tmaxAnalysis[i] * c.f,
-                                  c.cg ? a.m_cgmLevelForce[i] * c.f : a.m_tmaxUnfactoredPass[i] * c.f * c.eq);
-            else if (m34)
-                tmax = c.P1(a.m_tmaxAnalysis[i] * c.f);
-            else
-                tmax = Num("%.1f", a.m_tmaxDesign[i] * c.f);
-            tmd = c.staticOnly ? std::string(kNA)
-                               : Num("%.2f", (c.ncma ? a.m_seisDynIncrement[i] : a.m_tmdAnalysis[i]) * c.f);
+            tmax = c.MetalAnalysisTmax(i, true);
+            tmd = c.AnalysisTmd(i);
         }
         p.Body(5000, y, tmax);
         p.Body(6000, y, tmd);
@@ -407,8 +413,7 @@ void CombinedGeoTable(ResultPage& p, const StrengthContext& c, LayerRange layers
         } else {
             tmax = !c.staticOnly && c.m56 ? c.PairCell(a.m_tmaxAnalysis[i] * c.f, c.AnalysisSeismicTmax(i))
                                           : Num("%.1f", a.m_tmaxAnalysis[i] * c.f);
-            tmd = c.staticOnly ? std::string(kNA)
-                               : Num("%.2f", (c.ncma ? a.m_seisDynIncrement[i] : a.m_tmdAnalysis[i]) * c.f);
+            tmd = c.AnalysisTmd(i);
         }
         p.Body(p.X(10), y, tmax);
         if (shifted) {
@@ -508,17 +513,8 @@ void CombinedMetalTable(ResultPage& p, const StrengthContext& c, LayerRange laye
                 tmax = Num("%.1f", a.m_tmaxDesign[i] * c.f);
             tmd = c.staticOnly ? std::string(kNA) : c.ZeroSlash(a.m_tmdDesign[i] * c.f * c.eq);
         } else {
-            if (c.staticOnly)
-                tmax = Num("%.1f", a.m_tmaxAnalysis[i] * c.f);
-            else if (c.m56)
-                tmax = c.PairCell(a.m_tmaxAnalysis[i] * c.f,
-                                  c.cg ? a.m_cgmLevelForce[i] * c.f : a.m_tmaxUnfactoredPass[i] * c.f * c.eq);
-            else if (m34)
-                tmax = Num("%.1f", a.m_tmaxAnalysis[i] * c.f);
-            else
-                tmax = Num("%.1f", a.m_tmaxDesign[i] * c.f);
-            tmd = c.staticOnly ? std::string(kNA)
-                               : Num("%.2f", (c.ncma ? a.m_seisDynIncrement[i] : a.m_tmdAnalysis[i]) * c.f);
+            tmax = c.MetalAnalysisTmax(i, false);
+            tmd = c.AnalysisTmd(i);
         }
         p.Body(p.X(20), y, tmax);
         p.Body(p.X(25), y, tmd);
