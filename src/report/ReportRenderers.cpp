@@ -7,6 +7,7 @@
 #include "report/LrfdFactorsPage.h"
 #include "report/UserFStarPage.h"
 #include "report/input/InputRenderers.h"
+#include "report/results/BearingConnectionRenderers.h"
 #include "report/results/ResultRenderers.h"
 
 #include <array>
@@ -57,6 +58,7 @@ void InstallReportRenderers()
     });
     InstallInputPageRenderers();
     InstallResultPageRenderers();
+    InstallBearingAndConnectionRenderers();
 }
 
 } // namespace report

@@ -17,6 +17,7 @@
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 #include "support/TestEnv.h"
+#include "report/ReportCases.h"
 
 #include <QDir>
 #include <QImage>
@@ -59,7 +60,6 @@ void Project(CQzApp& a, int mode)
     a.m_layoutLayerCount = 6;
     a.m_facingType = 1;
     a.m_facingTypeAnl = 1;
-    a.m_globalRunDone = 1;
     for (int i = 0; i < 6; ++i) {
         a.m_layoutElevation[i] = 0.3 + 0.6 * i;
         a.m_layoutLength[i] = 3.5;
@@ -75,20 +75,7 @@ void Project(CQzApp& a, int mode)
     a.m_spacingOption = SPACING_MULTIPLE;
     a.m_reinfProductName[0] = "Grid 55";
     a.m_printSection[PRINT_SECTION_GLOBAL] = 1;
-    for (int e = 0; e < 102; ++e) a.m_globalStatusStatic[e] = a.m_globalStatusSeismic[e] = GLOBAL_STATUS_NOT_COMPUTED;
-    a.m_deepNp = 0;
-    a.m_globalFsStatic[100] = 1.62;
-    a.m_globalXcStatic[100] = 2.0;
-    a.m_globalYcStatic[100] = 6.0;
-    a.m_globalStatusStatic[100] = 0;
-    a.m_globalFsSeismic[100] = 1.21;
-    a.m_globalXcSeismic[100] = 2.5;
-    a.m_globalYcSeismic[100] = 6.0;
-    a.m_globalStatusSeismic[100] = 0;
-    for (int i = 0; i < 11; ++i) {
-        a.m_stratum1X[i] = 10.0 * i;
-        a.m_stratum1Y[i] = 0.0;
-    }
+    reporttest::FillGlobalRun(a);
     a.m_bearingFsStatic = 2.5;
     a.m_slidingFsStatic[0] = 1.2;
 }
@@ -246,6 +233,90 @@ TEST_F(ReportOnQt, AnalysisReportWithTrafficBarrierAndBlockFacing)
     SavePageOfKind(view, report::PageKind::TrafficBarrier, "analysis_barrier.png");
     SavePageOfKind(view, report::PageKind::FaciaConnectionAnalysis, "analysis_facia_blocks.png");
     SavePageOfKind(view, report::PageKind::GeometryAndLoads, "analysis_geometry_loads.png");
+}
+
+// The title each result page starts with, as pdftotext reads it.
+const char* ResultTitle(report::PageKind kind)
+{
+    switch (kind) {
+    case report::PageKind::BearingCapacity: return "BEARING CAPACITY for";
+    case report::PageKind::SlidingEccentricity:
+    case report::PageKind::DirectSliding: return "DIRECT SLIDING for";
+    case report::PageKind::Eccentricity: return "ECCENTRICITY for";
+    case report::PageKind::StrengthPullout:
+    case report::PageKind::Strength: return "RESULTS for STRENGTH";
+    case report::PageKind::Pullout: return "RESULTS for PULLOUT";
+    case report::PageKind::ConnectionStatic:
+    case report::PageKind::ConnectionCombined: return "RESULTS for CONNECTION (static conditions)";
+    case report::PageKind::ConnectionSeismic: return "RESULTS for CONNECTION (seismic conditions)";
+    default: return nullptr;
+    }
+}
+
+// Each result page of the PDF (pages split at form feeds) holds its title
+// and the elevations of the first and last layer it lists.
+void ExpectResultPages(const CQzView& view, const std::string& text)
+{
+    std::vector<std::string> pages;
+    std::size_t from = 0;
+    for (std::size_t ff; (ff = text.find('\f', from)) != std::string::npos; from = ff + 1)
+        pages.push_back(text.substr(from, ff - from));
+    ASSERT_GE(pages.size(), view.Plan().size());
+    int checked = 0;
+    for (std::size_t p = 0; p < view.Plan().size(); ++p) {
+        const report::PageSlot& slot = view.Plan()[p];
+        const char* title = ResultTitle(slot.kind);
+        if (!title || !report::GetPageRenderer(slot.kind)) continue;
+        ++checked;
+        const std::string& page = pages[p];
+        EXPECT_NE(page.find(title), std::string::npos) << "page " << p + 1 << ": " << title;
+        if (slot.kind == report::PageKind::BearingCapacity) {
+            EXPECT_NE(page.find("Base length"), std::string::npos);
+            continue;
+        }
+        const int n = view.m_layerCount;
+        const int first = slot.block == 0 ? 0 : 50, last = std::min(n, first + 50) - 1;
+        for (int i : {first, last})
+            EXPECT_NE(page.find(fw::Format("%.2f", view.m_layerElevation[i])), std::string::npos)
+                << "page " << p + 1 << " layer " << i + 1;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+TEST_F(ReportOnQt, LargestAnalysisReportPrintsEveryResultPage)
+{
+    reporttest::LargestAnalysis(theApp());
+    const std::string pdf = Folder() + "/analysis_100_layers.pdf";
+    const int pages = PrintToPdf(pdf, "print_select_analysis_100.png");
+    EXPECT_EQ(pages, 26);
+    const std::string text = PdfText(pdf);
+    ExpectEveryPage(text, pages);
+
+    CQzView view(theApp());
+    view.PreparePrintValues();
+    view.PlanReport();
+    ExpectResultPages(view, text);
+    SavePageOfKind(view, report::PageKind::BearingCapacity, "analysis_100_bearing.png");
+    SavePagePng(view, static_cast<int>(view.Plan().size()) - 1, "analysis_100_connection_seismic_block1.png");
+}
+
+TEST_F(ReportOnQt, TenLayerDesignReportPrintsItsCombinedPages)
+{
+    reporttest::TenLayerDesign(theApp());
+    const std::string pdf = Folder() + "/design_10_layers.pdf";
+    const int pages = PrintToPdf(pdf, "print_select_design_10.png");
+    const std::string text = PdfText(pdf);
+    ExpectEveryPage(text, pages);
+
+    CQzView view(theApp());
+    view.PreparePrintValues();
+    view.PlanReport();
+    ExpectResultPages(view, text);
+    EXPECT_NE(text.find("RESULTS for CONNECTION (seismic conditions)"), std::string::npos);
+    SavePageOfKind(view, report::PageKind::BearingCapacity, "design_10_bearing.png");
+    SavePageOfKind(view, report::PageKind::SlidingEccentricity, "design_10_sliding_eccentricity.png");
+    SavePageOfKind(view, report::PageKind::StrengthPullout, "design_10_strength_pullout.png");
+    SavePageOfKind(view, report::PageKind::ConnectionCombined, "design_10_connection.png");
 }
 
 } // namespace

@@ -1,0 +1,46 @@
+// Times every page of the printed report's largest plan (a seismic ANALYSIS
+// of 100 layers with every section ticked: 26 pages) drawn as the print
+// loop draws it, header, body and footer, on the recording DC. Goal: under
+// 50 ms for the whole report.
+
+#include "report/CQzView.h"
+#include "report/ReportCases.h"
+#include "report/ReportRenderers.h"
+
+#include "framework/gfx/RecordingDC.h"
+#include "framework/print/PrintInfo.h"
+#include "state/CQzApp.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void LargestPlanOnTheRecordingDC(benchmark::State& state)
+{
+    ResetAppForTesting();
+    reporttest::LargestAnalysis(theApp());
+    report::InstallReportRenderers();
+    CQzView view(theApp());
+    view.PreparePrintValues();
+    view.PlanReport();
+    fw::RecordingDC::DeviceInfo device;
+    device.width = 11205;
+    device.height = 15105;
+    device.dpiX = device.dpiY = 1440;
+    std::size_t items = 0;
+    for (auto _ : state) {
+        for (int page = 1; page <= view.m_pageCount; ++page) {
+            fw::RecordingDC dc(device);
+            fw::PrintInfo info;
+            info.m_nCurPage = static_cast<unsigned>(page);
+            view.OnPrint(dc, info);
+            items += dc.Items().size();
+        }
+    }
+    benchmark::DoNotOptimize(items);
+    state.counters["pages"] = view.m_pageCount;
+}
+
+BENCHMARK(LargestPlanOnTheRecordingDC)->Unit(benchmark::kMillisecond);
+
+} // namespace
