@@ -289,7 +289,7 @@ TEST_F(StrengthPullout, PulloutPositionsAndCells)
     EXPECT_EQ(TextStarting(*dc, "NOTE: Live load"), TextAt(*dc, 600, -1400));
     EXPECT_EQ(RuleYs(*dc), (std::vector<int>{-1800, -2800}));
     EXPECT_EQ(TextAt(*dc, 2950, -1880), "Factored: Stat./Seis.");
-    EXPECT_EQ(TextAt(*dc, 4400, -2500), "(see NOTE)");
+    EXPECT_EQ(TextAt(*dc, 4600, -2300), "(see NOTE)"); // under "Le", clear of the units
     EXPECT_EQ(TextAt(*dc, 3900, -3200), "0/1.0"); // methods 5/6: the static Tmd 0 first
     a.m_liveSurcharge = 0.001;
     dc = Pullout();

@@ -120,8 +120,9 @@ void PulloutHeaders(ResultPage& p, const PulloutContext& c, int F, const Seismic
                  {9300, 0, "Specified"}, {9300, 1, at.seismic}, {at.specifiedWord, 2, word},
                  {at.actual, 0, "Actual"}, {at.actual, 1, at.seismic}, {at.actualWord, 2, word}});
     if (IsMetalReinforcement(a.m_reinforcementKind)) p.Header(2000, F + 2, "Rc=b/Sh");
-    // Drawn after the unit label and over it.
-    if (c.liveLoad) p.Header(4400, F + 2, "(see NOTE)");
+    // Under "Le", on the header line the column leaves empty: beside the unit
+    // labels it would run into "[kN/m]" and "[m]".
+    if (c.liveLoad) p.Header(4600, F + 1, "(see NOTE)");
 }
 
 } // namespace
