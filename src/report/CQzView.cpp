@@ -111,6 +111,9 @@ void CQzView::OnPrint(fw::DC& dc, fw::PrintInfo& info)
 {
     m_pageRect = info.m_rectDraw;
     dc.SetMapMode(fw::MapMode::Twips);
+    // Texts on white paper: an opaque text cell, taller than the 200-twip
+    // line on some fonts, would wipe the descenders of the line above.
+    dc.SetBkMode(fw::BkMode::Transparent);
     m_currentPage = static_cast<int>(info.m_nCurPage);
     PrintPageHeader(dc);
     if (m_currentPage >= 1 && m_currentPage <= static_cast<int>(m_plan.size())) {

@@ -100,7 +100,7 @@ TEST_F(FaciaPages, DesignBlocksLinePlan)
     EXPECT_EQ(Line(*dc, 600, 51), "Product Name");
     EXPECT_EQ(Line(*dc, 600, 54), "Overall factor of safety: connection break, Fs");
     EXPECT_EQ(Line(*dc, 600, 55), "Overall factor of safety: connection pullout, Fs");
-    EXPECT_EQ(Line(*dc, 7200, 55), "N/A"); // type 3 not in use
+    EXPECT_EQ(Line(*dc, 7300, 55), "N/A"); // type 3 not in use
     EXPECT_EQ(RuleLines(*dc), (std::vector<int>{48, 50, 57}));
 }
 
@@ -119,10 +119,10 @@ TEST_F(FaciaPages, DesignWrapAroundStaticLinePlan)
     EXPECT_EQ(Line(*dc, 2200, 10, -120), "           To-static / Tmax");
     EXPECT_EQ(Line(*dc, 2000, 14), "N/A");
     EXPECT_EQ(Line(*dc, 700, 29, 100), "D  A  T  A  (for connection only)");
-    EXPECT_EQ(Line(*dc, 4600, 31), "TenLetters");
-    EXPECT_EQ(Line(*dc, 5900, 31), "ElevenCha..");
+    EXPECT_EQ(Line(*dc, 4800, 31), "TenLetters");
+    EXPECT_EQ(Line(*dc, 6050, 31), "ElevenCha..");
     for (int line = 32; line <= 35; ++line)
-        for (int k = 0; k < 5; ++k) EXPECT_EQ(Line(*dc, 4600 + 1300 * k, line), "N/A") << line;
+        for (int k = 0; k < 5; ++k) EXPECT_EQ(Line(*dc, 4800 + 1250 * k, line), "N/A") << line;
     EXPECT_EQ(RuleLines(*dc), (std::vector<int>{28, 30, 37}));
     EXPECT_EQ(dc->Count(fw::ItemKind::Polyline), 1); // the frame; no curve
 }
@@ -238,9 +238,9 @@ TEST_F(FaciaPages, AnalysisNcmaBlocksLinePlan)
     EXPECT_EQ(Line(*dc, 1600, E + 23), "Weight of blocks, Tultconn., Tconn@3/4\", Vu and Vu' are in [kN/m]");
     EXPECT_EQ(Line(*dc, 600, E + 25), "In seismic analysis, Tc-pullout is reduced to 80% of its static value.");
     EXPECT_EQ(Line(*dc, 700, E + 28, 100), "D  A  T  A  (for connection only)");
-    EXPECT_EQ(Line(*dc, 4600, E + 31), "1.00"); // RFd under NCMA
+    EXPECT_EQ(Line(*dc, 4800, E + 31), "1.00"); // RFd under NCMA
     EXPECT_EQ(Line(*dc, 600, E + 33), "Overall factor of safety: connection break, Fs");
-    EXPECT_EQ(Line(*dc, 4600, E + 34), "N/A");
+    EXPECT_EQ(Line(*dc, 4800, E + 34), "N/A");
     EXPECT_EQ(RuleLines(*dc), (std::vector<int>{E + 27, E + 29, E + 37}));
     // The marks beside the heads of the later tables.
     EXPECT_EQ(Line(*dc, 1800, 26 + 22, 60), "(4)");
@@ -284,8 +284,8 @@ TEST_F(FaciaPages, AnalysisDataTableByCase)
     a.m_connTableLastTypeAnl = 4;
     auto dc = Analysis();
     const int D = RuleLines(*dc)[1] - 1;
-    EXPECT_EQ(Line(*dc, 4600, D + 3), "N/A");
-    EXPECT_EQ(Line(*dc, 4600, D + 4), "N/A");
+    EXPECT_EQ(Line(*dc, 4800, D + 3), "N/A");
+    EXPECT_EQ(Line(*dc, 4800, D + 4), "N/A");
 }
 
 } // namespace

@@ -103,7 +103,9 @@ private:
             const bool crult = layout == Layout::CRult;
             MarkAt(800, T, "(1)");
             MarkAt(crult ? 1900 : 1800, T, "(2)");
-            MarkAt(crult ? 1850 : 1800, T + 8, "(3)");
+            // Beside the CRs head of the service-strength table, as "(2)" stands
+            // beside CRu; a line higher it would sit on "Type #1".
+            MarkAt(crult ? 1850 : 1800, T + 9, "(3)");
         }
 
         switch (layout) {

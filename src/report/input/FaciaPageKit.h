@@ -16,7 +16,11 @@ namespace report::input {
 constexpr int ConnCol(int k) { return 600 + 1800 * (k - 1); }
 
 // Value columns of the closing table "D  A  T  A  (for connection only)".
-constexpr int DataCol(int k) { return 4600 + 1300 * (k - 1); }
+// Type k's column of the connection data table. Column 1 stands 200 twips
+// right of where the printed layout had it, so the longest row label
+// ("Capacity Demand Ratio: Connection strength, CDR") ends before it; the
+// others close up to keep type 5 where it was.
+constexpr int DataCol(int k) { return 4800 + 1250 * (k - 1); }
 
 // A test point given by the user is at most this (stored SI values); one
 // not given holds 1e7.
