@@ -3,7 +3,7 @@
 #include "app/MakerInfo.h"
 #include "framework/gfx/DC.h"
 #include "framework/print/PrintService.h"
-#include "framework/print/PrintableView.h"
+#include "framework/print/OnePageTextView.h"
 
 namespace {
 using enum fw::ControlKind;
@@ -26,15 +26,8 @@ const fw::ControlTemplate kControls[] = {
 const fw::DialogTemplate kTemplate{652, "IDD_VERIN", kMakerName, {90, 60, 250, 148}, {"Arial", 10}, kControls};
 
 // The card on one page, in a 14-point font.
-class CardView final : public fw::PrintableView {
+class CardView final : public fw::OnePageTextView {
 public:
-    bool OnPreparePrinting(fw::PrintInfo& info) override
-    {
-        info.SetMinPage(1);
-        info.SetMaxPage(1);
-        return DoPreparePrinting(info);
-    }
-    void OnPrepareDC(fw::DC& dc, fw::PrintInfo&) override { CVERIN::PreparePrintDC(dc); }
     void OnPrint(fw::DC& dc, fw::PrintInfo&) override
     {
         const int dpiY = dc.GetDeviceCaps(fw::DeviceCap::LogPixelsY);
@@ -72,13 +65,6 @@ std::array<std::string, 7> CVERIN::PrintLines()
 {
     return {std::string(kMakerName), std::string(kMakerStateCountry), "", std::string(kMakerPhone),
             std::string(kMakerEmail), "", std::string(kMakerWeb)};
-}
-
-void CVERIN::PreparePrintDC(fw::DC& dc)
-{
-    dc.SetMapMode(fw::MapMode::Text);
-    dc.SetViewportOrg(100, 100);
-    dc.SetTextAlign(fw::TA_BASELINE);
 }
 
 void CVERIN::OnPrint()

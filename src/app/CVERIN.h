@@ -6,10 +6,6 @@
 #include <array>
 #include <string>
 
-namespace fw {
-class DC;
-}
-
 class CVERIN : public fw::Dialog {
 public:
     CVERIN();
@@ -17,8 +13,6 @@ public:
     // The seven printed lines: name, state and country, a blank line,
     // telephone, e-mail, a blank line, web address.
     static std::array<std::string, 7> PrintLines();
-    // One unit per device pixel, the origin 100 pixels in, text on its baseline.
-    static void PreparePrintDC(fw::DC& dc);
 
 private:
     void OnPrint();

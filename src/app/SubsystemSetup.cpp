@@ -35,6 +35,7 @@
 #include "manager/ManagerHooks.h"
 #include "report/ReportPrint.h"
 #include "report/ReportRenderers.h"
+#include "report/text/TextReportCommand.h"
 #include "results/ResultsDialogs.h"
 #include "results/layouts/LayoutScreens.h"
 #include "results/external/ExternalScreens.h"
@@ -142,7 +143,9 @@ void InstallSubsystems()
     RegisterInternalScreens();
     RegisterPulloutScreens();
     RegisterStructureDialogs();
+    GetAppHooks().showQuantities = [] { fw::OpenDialog("CQuantities"); };
     RegisterExportDialogs();
+    GetAppHooks().showLayouts = [] { fw::OpenDialog("CDisplay4Layouts", fw::GetMainWindow()); };
     results::SetResultsHelpOpener([](std::string_view topic) { return OpenHelpTopic(topic); });
     InstallManagerHooks();
     InstallReport();
@@ -151,6 +154,7 @@ void InstallSubsystems()
 void InstallReport()
 {
     report::InstallReportRenderers();
+    report::text::RegisterTextReport();
     GetAppHooks().printReport = [](bool preview) {
         CQzDoc* doc = nullptr;
         if (fw::FrameWindow* main = fw::GetMainWindow()) doc = dynamic_cast<CQzDoc*>(main->GetActiveDocument());

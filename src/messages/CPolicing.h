@@ -298,6 +298,8 @@ public:
     void SetError934();
     void SetError1091();
     void SetError1093();
+    // A unit cost of the quantities holds a character that is not a digit or a point.
+    void SetError1100();
     void SetError1201();
     void SetError1202();
     void SetError1203(double wallHeight);

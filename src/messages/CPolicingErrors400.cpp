@@ -390,6 +390,11 @@ void CPolicing::SetError1093()
         "Error No.1093");
 }
 
+void CPolicing::SetError1100()
+{
+    Put("Please insert a number and not a character.", "Error No.1100");
+}
+
 void CPolicing::SetError1201() { Put(WithRequest("X1 should be smaller than X2.\n\n"), "Error No.1201"); }
 void CPolicing::SetError1202() { Put(WithRequest("Y1 should be smaller than Y2.\n\n"), "Error No.1202"); }
 

@@ -8,7 +8,7 @@
 #include "framework/gfx/DC.h"
 #include "framework/gfx/FontMetrics.h"
 #include "framework/print/PrintService.h"
-#include "framework/print/PrintableView.h"
+#include "framework/print/OnePageTextView.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/MessageBox.h"
 
@@ -243,7 +243,7 @@ bool OpenNoteDocument(std::string_view fileName)
 
 namespace {
 
-class NoteLinesView final : public fw::PrintableView {
+class NoteLinesView final : public fw::OnePageTextView {
 public:
     NoteLinesView(const std::string& docName, std::string_view heading, std::span<const std::string> lines,
                   int fontDivisor, int firstLineSteps)
@@ -251,20 +251,6 @@ public:
     {
     }
 
-    bool OnPreparePrinting(fw::PrintInfo& info) override
-    {
-        info.SetMinPage(1);
-        info.SetMaxPage(1);
-        return DoPreparePrinting(info);
-    }
-    // One logical unit is one device pixel, the origin 100 pixels in, text
-    // written on its baseline.
-    void OnPrepareDC(fw::DC& dc, fw::PrintInfo&) override
-    {
-        dc.SetMapMode(fw::MapMode::Text);
-        dc.SetViewportOrg(100, 100);
-        dc.SetTextAlign(fw::TA_BASELINE);
-    }
     void OnPrint(fw::DC& dc, fw::PrintInfo&) override
     {
         const int f = dc.GetDeviceCaps(fw::DeviceCap::LogPixelsY) * 14 / m_divisor;

@@ -27,7 +27,9 @@ GoverningCircle FindGoverningCircle(const CQzApp& a, bool seismic, int layerCoun
         g.found = true;
     };
     const bool positive = rule == GoverningRule::PrintedPages;
-    if (a.m_globalDeepSeatedOnly != 1) {
+    // The status-only rule visits every kind of exit point: the status of
+    // each entry alone decides, whatever the last search computed.
+    if (!positive || a.m_globalDeepSeatedOnly != 1) {
         const int n = std::clamp(layerCount, 0, 100);
         auto exit = [&](int e, double px, double py) {
             if (g.fs > fs[e] && (!positive || fs[e] > 0) && status[e] == 0) take(fs[e], xc[e], yc[e], px, py);

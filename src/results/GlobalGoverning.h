@@ -16,7 +16,7 @@ enum class GoverningRule {
     // The printed pages: an exit needs Fs > 0 and status 0; a deep-seated
     // point status 0 only.
     PrintedPages,
-    // Status 0 alone, for every exit kind.
+    // Status 0 alone, for every exit kind whatever the deep-seated-only flag.
     StatusOnly,
 };
 

@@ -45,11 +45,11 @@ const fw::ControlTemplate kControls[] = {
     {1832, Edit, "", {100, 90, 30, 12}, Disabled},
     {1228, Static, "", {134, 92, 16, 8}},
 
-    {2412, GroupBox, "Wall embedment", {7, 106, 200, 48}},
-    {2413, Static, "Click to change wall embedment from its", {12, 110, 150, 7}},
-    {2414, Static, "adjoining finished grade to top of excavated", {12, 117, 150, 7}},
-    // E is painted at (0.181 w, 0.418 h), right of "E =".
-    {2415, Static, "foundation soil ,    E =", {10, 125, 74, 8}, Right},
+    {2412, GroupBox, "Wall embedment", {7, 103, 200, 51}},
+    {2413, Static, "Click to change wall embedment from its", {12, 112, 150, 7}},
+    {2414, Static, "adjoining finished grade to top of excavated", {12, 119, 150, 7}},
+    // E is painted at (0.181 w, 0.425 h), right of "E =" (the lines sit below the group's title).
+    {2415, Static, "foundation soil ,    E =", {10, 127, 74, 8}, Right},
     {1225, Button, "E", {165, 112, 34, 22}},
     {2416, Static, "Hd = Design height = H + E", {12, 142, 150, 8}},
 

@@ -292,6 +292,19 @@ TEST_F(RunSession, RunThroughTheProgramManagerEqualsItsOperationsCalledDirectly)
         EXPECT_EQ(Enabled(ID_FILE_PRINT), printable);
         EXPECT_EQ(Enabled(ID_FILE_PRINT_PREVIEW), printable);
         EXPECT_TRUE(Enabled(ID_QUANTITIES));
+        // The quantities of the layout just run, from the document's command.
+        bool quantitiesShown = false;
+        S().OnDialog("IDD_QUANTITIES", [&](fw::headless::Driver& d) {
+            quantitiesShown = true;
+            const std::string title = d.Text(2225);
+            EXPECT_EQ(title.rfind(c.mode == MODE_DESIGN ? "DESIGN mode" : "ANALYSIS mode", 0), 0u) << title;
+            double sum = 0.0;
+            for (int id = 2212; id <= 2216; ++id) sum += std::stod(d.Text(id));
+            EXPECT_GT(sum, 0.0);
+            d.PressEscape();
+        });
+        Command(ID_QUANTITIES);
+        EXPECT_TRUE(quantitiesShown);
 
         S().OnMessageBox(CQzDoc::SavePromptText(m_app->Document()->GetTitle()), fw::IDNO);
         Command(ID_FILE_CLOSE);

@@ -1,8 +1,11 @@
 #include "export/ExportDialogs.h"
 
+#include "export/quantities/CQuantities.h"
 #include "framework/ui/DialogRegistry.h"
 
-// Each dialog is entered here once it works.
+// "CQuantities": the document's command opens it without a parent and
+// ignores how it ends.
 void RegisterQuantitiesDialogs()
 {
+    fw::RegisterDialogClass<CQuantities>("CQuantities");
 }

@@ -96,7 +96,12 @@ std::string Cp1252ToUtf8(std::string_view cp1252)
     return out;
 }
 
-std::string Utf8ToCp1252(std::string_view utf8)
+namespace {
+
+// One byte per character by `toByte` (a negative answer, and a byte that
+// is not valid UTF-8, give '?').
+template <class ToByte>
+std::string Utf8ToSingleBytes(std::string_view utf8, ToByte toByte)
 {
     std::string out;
     out.reserve(utf8.size());
@@ -109,11 +114,20 @@ std::string Utf8ToCp1252(std::string_view utf8)
             ++pos;
             continue;
         }
-        const int byte = ToCp1252(cp);
+        const int byte = toByte(cp);
         out += byte < 0 ? '?' : static_cast<char>(byte);
         pos += length;
     }
     return out;
+}
+
+} // namespace
+
+std::string Utf8ToCp1252(std::string_view utf8) { return Utf8ToSingleBytes(utf8, ToCp1252); }
+
+std::string Utf8ToLatin1(std::string_view utf8)
+{
+    return Utf8ToSingleBytes(utf8, [](char32_t cp) { return cp <= 0xFF ? static_cast<int>(cp) : -1; });
 }
 
 bool IsValidUtf8(std::string_view text)

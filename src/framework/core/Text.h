@@ -17,6 +17,10 @@ std::string Cp1252ToUtf8(std::string_view cp1252);
 // is not valid UTF-8, become '?', Windows' default character.
 std::string Utf8ToCp1252(std::string_view utf8);
 
+// UTF-8 to ISO 8859-1, the one byte per character of the export files: a
+// character above U+00FF, and a byte that is not valid UTF-8, become '?'.
+std::string Utf8ToLatin1(std::string_view utf8);
+
 // True when the text is well-formed UTF-8 (no overlong forms, no
 // surrogates, nothing above U+10FFFF).
 bool IsValidUtf8(std::string_view text);

@@ -159,17 +159,24 @@ Bitmap DecodeBmp(std::span<const std::uint8_t> b)
     return bmp;
 }
 
-Bitmap LoadBmp(const std::string& path)
+std::optional<std::vector<std::uint8_t>> ReadBmpBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
+    if (!in) return std::nullopt;
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
-    if (size <= 0 || static_cast<std::uintmax_t>(size) > kMaxFileBytes) return {};
+    if (size <= 0 || static_cast<std::uintmax_t>(size) > kMaxFileBytes) return std::nullopt;
     in.seekg(0, std::ios::beg);
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return {};
-    return DecodeBmp(bytes);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+    return bytes;
+}
+
+Bitmap LoadBmp(const std::string& path)
+{
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadBmpBytes(path);
+    if (!bytes) return {};
+    return DecodeBmp(*bytes);
 }
 
 std::vector<std::uint8_t> EncodeBmp(const Bitmap& bmp)

@@ -4,6 +4,7 @@
 #include "framework/gfx/DC.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@ namespace fw {
 // top-down. A file that cannot be read or is not such a BMP gives a null
 // Bitmap.
 Bitmap LoadBmp(const std::string& path);
+// The bytes of a picture file as LoadBmp reads them: nothing when the file
+// cannot be read, is empty or is larger than any picture read here.
+std::optional<std::vector<std::uint8_t>> ReadBmpBytes(const std::string& path);
 Bitmap DecodeBmp(std::span<const std::uint8_t> bytes);
 
 // Writes a 24-bit bottom-up BMP; false when the bitmap is null or the file

@@ -727,9 +727,15 @@ void DialogWidget::SyncControl(Control& c)
             label->setText(PlainLabel(text));
         }
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        if (edit->text() != ToQString(text)) edit->setText(ToQString(text));
+        // Qt sets the text again on every change of the limit, moving the cursor to its end.
+        const int limit = c.GetLimitText() > 0 ? c.GetLimitText() : 32767;
+        if (edit->maxLength() != limit) edit->setMaxLength(limit);
+        if (edit->text() != ToQString(text)) {
+            edit->setText(ToQString(text));
+            // A value set by the program reads from its start, as a user reads it.
+            if (!edit->hasFocus()) edit->setCursorPosition(0);
+        }
         edit->setReadOnly(c.IsReadOnly());
-        edit->setMaxLength(c.GetLimitText() > 0 ? c.GetLimitText() : 32767);
         const auto sel = c.GetSel();
         auto& last = m_selections[c.GetDlgCtrlID()];
         if (sel != last) {

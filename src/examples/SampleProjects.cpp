@@ -1,0 +1,202 @@
+#include "examples/SampleProjects.h"
+
+#include "state/CQzApp.h"
+#include "state/Codes.h"
+
+namespace examples {
+namespace {
+
+// Every sample starts from one wall: H = 5.5 m on E = 0.5 m, level backfill
+// without surcharge, phi 34 degrees reinforced and 30 retained, 28 below;
+// a wrap-around facing; DESIGN with one uniform length at equal spacing
+// (0.6 m from 0.2 m for geosynthetics, the strips' 0.75 m from 0.375 m);
+// the ANALYSIS layout eight layers 4.5 m long from 0.3 m at 0.7 m.
+void BaseWall(CQzApp& a, int mode, int method, int reinforcement)
+{
+    a.m_mode = mode;
+    a.m_designMethod = method;
+    a.m_reinforcementKind = reinforcement;
+    a.m_geometryKind = GEOMETRY_SIMPLE;
+    a.m_wallHeight = 5.5;
+    a.m_embedment = 0.5;
+    a.m_backslope = a.m_backslopeRise = a.m_batter = 0.0;
+    a.m_hasStripLoad = a.m_hasIsolatedLoad = a.m_hasPointLoad = a.m_hasHorizontalLoad = 0;
+    a.m_phiRetained = 30.0;
+    a.m_phiReinforced = 34.0;
+    a.m_facingType = a.m_facingTypeAnl = FACING_WRAP_AROUND;
+    a.m_lengthOption = LENGTH_UNIFORM;
+    a.m_spacingOption = SPACING_EQUAL_SINGLE;
+    a.m_uniformSpacingBy = UNIFORM_BY_SPACING;
+    a.m_uniformBottomHeight = 0.2;
+    a.m_uniformSpacing = 0.6;
+    a.m_metalSvStrips = 0.75;
+    a.m_metalD1Strips = 0.375;
+    a.m_seismicNotApplicable = 1;
+    a.m_externalDelta = 15.0;
+    const int n = 8;
+    a.m_geoLayerCountAnl = a.m_metalLayerCountAnl = n;
+    for (int i = 0; i < 100; ++i) {
+        const bool used = i < n;
+        a.m_geoLayerElevationAnl[i] = a.m_metalLayerElevationAnl[i] = used ? 0.3 + i * 0.7 : kUnusedElevation;
+        a.m_geoLayerLengthAnl[i] = a.m_metalLayerLengthAnl[i] = used ? 4.5 : 0.0;
+        a.m_geoLayerTypeAnl[i] = a.m_metalLayerTypeAnl[i] = used ? 1 : 0;
+    }
+}
+
+void Seismic(CQzApp& a, double A)
+{
+    a.m_seismicNotApplicable = 0;
+    a.m_seismicA = A;
+}
+
+void Structure(CQzApp& a, int kind)
+{
+    a.m_geometryKind = GEOMETRY_COMPLEX;
+    a.m_structureKind = kind;
+    a.m_embedmentE1 = 0.0;
+}
+
+void GeogridWall(CQzApp& a) { BaseWall(a, MODE_DESIGN, METHOD_AASHTO_2002, REINF_GEOGRID); }
+void GeotextileWall(CQzApp& a) { BaseWall(a, MODE_ANALYSIS, METHOD_AASHTO_2002, REINF_GEOTEXTILE); }
+void SteelStripWall(CQzApp& a)
+{
+    BaseWall(a, MODE_ANALYSIS, METHOD_AASHTO_2007, REINF_METAL_STRIP);
+    a.m_unitSystem = UNITS_IMPERIAL;
+}
+void BarMatWall(CQzApp& a) { BaseWall(a, MODE_DESIGN, METHOD_AASHTO_2002, REINF_METAL_MAT); }
+
+void BridgeAbutment(CQzApp& a)
+{
+    BaseWall(a, MODE_DESIGN, METHOD_AASHTO_2002, REINF_GEOGRID);
+    Structure(a, STRUCTURE_BRIDGE_ABUTMENT);
+}
+void BackToBack(CQzApp& a)
+{
+    BaseWall(a, MODE_ANALYSIS, METHOD_AASHTO_2002, REINF_GEOGRID);
+    Structure(a, STRUCTURE_BACK_TO_BACK);
+    a.m_b2bH = 5.5;
+    a.m_b2bReinfLength = 4.5;
+}
+void Superimposed(CQzApp& a)
+{
+    BaseWall(a, MODE_DESIGN, METHOD_AASHTO_2002, REINF_GEOGRID);
+    Structure(a, STRUCTURE_SUPERIMPOSED);
+    a.m_superBackslope1 = 20.0;
+}
+void Trapezoidal(CQzApp& a)
+{
+    BaseWall(a, MODE_DESIGN, METHOD_AASHTO_2002, REINF_GEOGRID);
+    Structure(a, STRUCTURE_TRAPEZOIDAL);
+    a.m_trapBackslope = 20.0;
+}
+
+void SeismicAsd(CQzApp& a)
+{
+    BaseWall(a, MODE_ANALYSIS, METHOD_AASHTO_2002, REINF_GEOGRID);
+    Seismic(a, 0.2);
+    a.m_unitSystem = UNITS_IMPERIAL;
+}
+void SeismicLrfd(CQzApp& a)
+{
+    BaseWall(a, MODE_DESIGN, METHOD_AASHTO_2007, REINF_METAL_STRIP);
+    Seismic(a, 0.2);
+}
+void Seismic2017(CQzApp& a)
+{
+    BaseWall(a, MODE_ANALYSIS, METHOD_AASHTO_2017, REINF_GEOGRID);
+    Seismic(a, 0.2);
+}
+void SeismicStiffness(CQzApp& a)
+{
+    BaseWall(a, MODE_ANALYSIS, METHOD_STIFFNESS_2020, REINF_GEOGRID);
+    Seismic(a, 0.2);
+}
+
+void NcmaWall(CQzApp& a)
+{
+    BaseWall(a, MODE_ANALYSIS, METHOD_NCMA_1997, REINF_GEOGRID);
+    a.m_ncmaActive = 1;
+    a.m_facingType = a.m_facingTypeAnl = FACING_MODULAR_BLOCKS;
+    for (int t = 0; t < 5; ++t) a.m_geosynRcAnl[t] = 1.0;
+}
+
+// Sand over clay, the water table 2 m below the toe: stratum 1 (sand, phi
+// 30 degrees) from the surface, stratum 2 (clay, c 20 kPa, phi 20 degrees)
+// from 5 m below it.
+void GlobalStrataWater(CQzApp& a)
+{
+    BaseWall(a, MODE_ANALYSIS, METHOD_AASHTO_2002, REINF_GEOGRID);
+    a.m_terrainLastLayer = 1;
+    a.m_stratum1Gamma = 19.0;
+    a.m_stratum1Phi = 30.0;
+    a.m_stratum1Cohesion = 0.0;
+    a.m_stratum2Gamma = 18.0;
+    a.m_stratum2Phi = 20.0;
+    a.m_stratum2Cohesion = 20.0;
+    a.m_phreaticSpecified = 1;
+    for (int i = 0; i < 11; ++i) a.m_waterLineY[i] = -2.0;
+}
+
+} // namespace
+
+const std::vector<SampleProject>& SampleProjects()
+{
+    static const std::vector<SampleProject> samples = {
+        {"geogrid_wall.ZIRk", "DESIGN of a 5.5 m geogrid wall with a wrap-around facing, AASHTO 2002, SI.", false,
+         GeogridWall},
+        {"geotextile_wall.ZIRk", "ANALYSIS of a geotextile wall of eight layers 4.5 m long, AASHTO 2002, SI.", false,
+         GeotextileWall},
+        {"steel_strip_wall_imperial.ZIRk", "ANALYSIS of a steel-strip wall, AASHTO 2007 (LRFD), Imperial units.",
+         false, SteelStripWall},
+        {"bar_mat_wall.ZIRk", "DESIGN of a wall on bar mats, AASHTO 2002, SI.", false, BarMatWall},
+        {"bridge_abutment.ZIRk", "DESIGN of a bridge abutment on a spread footing over a geogrid wall, AASHTO 2002.",
+         false, BridgeAbutment},
+        {"back_to_back.ZIRk", "ANALYSIS of two geogrid walls built back to back, 10 m apart.", false, BackToBack},
+        {"superimposed.ZIRk", "DESIGN of two superimposed geogrid walls, the upper set back 0.5 m.", false,
+         Superimposed},
+        {"trapezoidal.ZIRk", "DESIGN of a trapezoidal geogrid wall with three clusters of reinforcement.", false,
+         Trapezoidal},
+        {"seismic_asd_imperial.ZIRk", "ANALYSIS of a geogrid wall under an earthquake, A = 0.2, AASHTO 2002 (ASD), "
+                                      "Imperial units.",
+         false, SeismicAsd},
+        {"seismic_lrfd.ZIRk", "DESIGN of a steel-strip wall under an earthquake, A = 0.2, AASHTO 2007 (LRFD).", false,
+         SeismicLrfd},
+        {"seismic_aashto_2017.ZIRk", "ANALYSIS of a geogrid wall under an earthquake, AASHTO 2017-2020.", false,
+         Seismic2017},
+        {"seismic_stiffness.ZIRk", "ANALYSIS of a geogrid wall under an earthquake by the Stiffness Method.", false,
+         SeismicStiffness},
+        {"ncma_wall.ZIRk", "ANALYSIS of a modular-block geogrid wall by the NCMA procedure.", false, NcmaWall},
+        {"global_strata_water.ZIRk", "ANALYSIS of a geogrid wall on sand over clay with a water table, for the "
+                                     "global stability search.",
+         true, GlobalStrataWater},
+    };
+    return samples;
+}
+
+void BuildSample(const SampleProject& sample, CQzApp& app)
+{
+    app.ResetToDefaults();
+    sample.build(app);
+    app.m_projectTitle = sample.file;
+    app.m_projectTitle.erase(app.m_projectTitle.rfind('.'));
+    app.m_projectDesigner = "KOLV samples";
+    app.m_projectDescription = sample.description;
+}
+
+std::string SampleReadme()
+{
+    std::string text = "# Sample projects\n\n"
+                       "Walls to open in KOLV (File > Open), run (Run in the program manager) and read. "
+                       "Each is written by the program itself (`kolv-make-examples`), so it opens as it stands.\n\n";
+    for (const SampleProject& s : SampleProjects()) {
+        text += "- `";
+        text += s.file;
+        text += "`: ";
+        text += s.description;
+        if (s.globalSearch) text += " After its run, start the global stability search from the results.";
+        text += "\n";
+    }
+    return text;
+}
+
+} // namespace examples

@@ -1,0 +1,231 @@
+// The pictures of the exports on the Qt backend (offscreen platform): BMP
+// files that Qt's own reader reads back pixel for pixel, the save-as-bitmap
+// dialog and the layout viewer as a person sees them (kept in
+// test-output/export/), and CALL_PAINT of the DESIGN layout writing exactly
+// the screen's own drawing.
+
+#include "export/ExportDialogs.h"
+#include "export/bitmap/CDisplay4Layouts.h"
+#include "export/bitmap/CSaveAsBitmap.h"
+#include "export/bitmap/CallPaint.h"
+#include "export/bitmap/PackedDib.h"
+
+#include "results/layouts/CDesignLayout.h"
+#include "framework/core/RecordingLauncher.h"
+#include "framework/qt/QtSession.h"
+#include "framework/qt/WindowCapture.h"
+#include "framework/ui/Dialog.h"
+#include "framework/ui/DialogRegistry.h"
+#include "framework/ui/Ids.h"
+#include "notes/NoteSwitch.h"
+#include "state/CQzApp.h"
+#include "state/Codes.h"
+#include "support/TestEnv.h"
+
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+using kolv::test::QtSession;
+
+std::string Picture(const std::string& name) { return kolv::test::OutputPicture("export", name); }
+
+fw::Bitmap Gradient(int w, int h)
+{
+    fw::Bitmap b;
+    b.width = w;
+    b.height = h;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            b.pixels.push_back(fw::RGB(std::uint8_t(x), std::uint8_t(y * 3), std::uint8_t(x ^ y)));
+    return b;
+}
+
+fw::Bitmap Crop(const fw::Bitmap& b, const fw::Rect& r)
+{
+    fw::Bitmap out;
+    out.width = r.Width();
+    out.height = r.Height();
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) out.pixels.push_back(b.pixels[std::size_t(y) * b.width + x]);
+    return out;
+}
+
+// Pixels of the file as Qt reads it that differ from the picture; -1 when
+// the sizes differ.
+int Differences(const std::string& path, const fw::Bitmap& expected)
+{
+    const QImage image(QString::fromStdString(path));
+    if (image.width() != expected.width || image.height() != expected.height) return -1;
+    int diff = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            const fw::Color e = expected.pixels[std::size_t(y) * expected.width + x];
+            if (qRed(c) != e.r || qGreen(c) != e.g || qBlue(c) != e.b) ++diff;
+        }
+    return diff;
+}
+
+void PickFile(QtSession& s, const std::string& path)
+{
+    s.OnFileDialog([path](QFileDialog& fd) {
+        auto* name = fd.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        kolv::test::TypeInto(name, path);
+        kolv::test::PressKey(name, Qt::Key_Return);
+    });
+}
+
+// H 5.5 m + E 0.5 m on a 4.2 m base, batter 2 deg, a 2 m backslope at
+// 26.57 deg, 6 kPa dead and 12 kPa live surcharge, a strip load, three
+// layers of 4.2 m.
+void Wall(CQzApp& a)
+{
+    a.m_mode = MODE_DESIGN;
+    a.m_designMethod = METHOD_AASHTO_2007;
+    a.m_reinforcementKind = REINF_GEOGRID;
+    a.m_facingType = FACING_MODULAR_BLOCKS;
+    a.m_spacingOption = SPACING_MULTIPLE;
+    a.m_geometryKind = GEOMETRY_SIMPLE;
+    a.m_wallHeight = 5.5;
+    a.m_embedment = 0.5;
+    a.m_batter = a.m_runBatter = 2.0;
+    a.m_runBackslopeAngle = 26.57;
+    a.m_backslopeRise = 2.0;
+    a.m_bearingBaseLengthStatic = 4.2;
+    a.m_deadSurcharge = 6.0;
+    a.m_liveSurcharge = 12.0;
+    a.m_livePercent = 67;
+    a.m_hasStripLoad = 1;
+    a.m_stripD[0] = 2.0;
+    a.m_stripB[0] = 1.0;
+    a.m_projectTitle = "Route 9 wall, station 12+40";
+    a.m_layoutLayerCount = 3;
+    for (int i = 0; i < 3; ++i) {
+        a.m_layoutElevation[i] = 0.4 + 2.0 * i;
+        a.m_layoutLength[i] = 4.2;
+        a.m_layerFaceX[i] = a.m_layoutElevation[i] * 0.0349;
+        a.m_layerFailureX[i] = 1.5;
+        a.m_geoLayerType[i] = 1;
+    }
+}
+
+class BitmapsOnQt : public ::testing::Test {
+protected:
+    std::string folder = kolv::test::MakeTempDir("bitmaps-qt");
+    void SetUp() override
+    {
+        ResetAppForTesting();
+        Wall(theApp());
+        RegisterBitmapDialogs();
+        ASSERT_TRUE(WriteNoteSwitch(kSwitchPaint, false, kTopicPaint));
+    }
+};
+
+TEST_F(BitmapsOnQt, QtReadsTheFilesBackWithTheSamePixels)
+{
+    QtSession s;
+    const fw::Bitmap g = Gradient(270, 150);
+    ASSERT_EQ(bitmaps::WritePackedDibToBmp(bitmaps::PackedDibFromBitmap(g), folder + "/g.bmp"), bitmaps::kBmpWritten);
+    EXPECT_EQ(Differences(folder + "/g.bmp", g), 0);
+    // A width whose rows need padding.
+    const fw::Bitmap odd = Gradient(7, 5);
+    ASSERT_EQ(bitmaps::WritePackedDibToBmp(bitmaps::PackedDibFromBitmap(odd), folder + "/odd.bmp"),
+              bitmaps::kBmpWritten);
+    EXPECT_EQ(Differences(folder + "/odd.bmp", odd), 0);
+    // A palette picture Qt wrote, read into a packed DIB and written again.
+    QImage indexed(9, 4, QImage::Format_Indexed8);
+    indexed.setColorCount(3);
+    indexed.setColor(0, qRgb(255, 0, 0));
+    indexed.setColor(1, qRgb(0, 128, 0));
+    indexed.setColor(2, qRgb(10, 20, 30));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 9; ++x) indexed.setPixel(x, y, uint((x + y) % 3));
+    ASSERT_TRUE(indexed.save(QString::fromStdString(folder + "/qt8.bmp"), "BMP"));
+    const bitmaps::PackedDib dib = bitmaps::ReadBmpToPackedDib(folder + "/qt8.bmp");
+    ASSERT_FALSE(dib.empty());
+    ASSERT_EQ(bitmaps::WritePackedDibToBmp(dib, folder + "/again8.bmp"), bitmaps::kBmpWritten);
+    EXPECT_EQ(Differences(folder + "/again8.bmp", bitmaps::PackedDibToBitmap(dib)), 0);
+    EXPECT_EQ(QImage(QString::fromStdString(folder + "/again8.bmp")).pixel(1, 0), qRgb(0, 128, 0));
+}
+
+TEST_F(BitmapsOnQt, SaveAsBitmapWritesTheDrawnSection)
+{
+    QtSession s;
+    const std::string path = folder + "/section.bmp";
+    fw::Bitmap expected;
+    s.OnDialog("IDD_SAVE_AS_BITMAP", [&](QWidget& w, fw::Dialog& d) {
+        kolv::test::ReadableShot(w, Picture("CSaveAsBitmap.png"));
+        expected = Crop(fw::qt::RenderWindowDrawing(d), CSaveAsBitmap::PictureArea(d.GetClientSize()));
+        PickFile(s, path);
+        kolv::test::LeftClick(s.Backend().ControlWidget(d, fw::IDOK));
+    });
+    EXPECT_EQ(fw::OpenDialog("CSaveAsBitmap"), fw::IDOK);
+    ASSERT_EQ(expected.width, 270);
+    EXPECT_EQ(Differences(path, expected), 0);
+    int blue = 0;
+    for (const fw::Color& c : expected.pixels)
+        if (c == fw::RGB(166, 202, 240)) ++blue;
+    EXPECT_GT(blue, 1000) << "the retained soil is in the picture";
+    ASSERT_TRUE(QImage(QString::fromStdString(path)).save(QString::fromStdString(Picture("section_saved.png"))));
+}
+
+TEST_F(BitmapsOnQt, ViewerShowsAndKeepsTheRetrievedPictures)
+{
+    QtSession s;
+    const fw::Bitmap g = Gradient(270, 150), big = Gradient(400, 260);
+    ASSERT_EQ(bitmaps::WritePackedDibToBmp(bitmaps::PackedDibFromBitmap(g), folder + "/one.bmp"), 0);
+    ASSERT_EQ(bitmaps::WritePackedDibToBmp(bitmaps::PackedDibFromBitmap(big), folder + "/big.bmp"), 0);
+    s.OnDialog("IDD_DISPLAY_4_LAYOUTS", [&](QWidget& w, fw::Dialog& d) {
+        PickFile(s, folder + "/one.bmp");
+        kolv::test::LeftClick(s.Backend().ControlWidget(d, 2171));
+        PickFile(s, folder + "/big.bmp");
+        kolv::test::LeftClick(s.Backend().ControlWidget(d, 2174));
+        w.repaint();
+        kolv::test::ProcessEvents();
+        kolv::test::ReadableShot(w, Picture("CDisplay4Layouts.png"));
+        const fw::Bitmap shown = fw::qt::RenderWindowDrawing(d);
+        EXPECT_TRUE(Crop(shown, {91, 20, 361, 170}).pixels == g.pixels);
+        EXPECT_TRUE(Crop(shown, {379, 216, 649, 366}).pixels == Crop(big, {0, 0, 270, 150}).pixels);
+        d.EndDialog(fw::IDOK);
+    });
+    fw::OpenDialog("CDisplay4Layouts");
+}
+
+TEST_F(BitmapsOnQt, CallPaintWritesTheScreensOwnDrawing)
+{
+    QtSession s;
+    fw::RecordingLauncher launcher;
+    fw::ScopedLauncher scoped{launcher};
+    const std::string path = folder + "/layout.bmp";
+    fw::Bitmap expected;
+    s.OnDialog("IDD_DESIGN_LAYOUT", [&](QWidget&, fw::Dialog& d) {
+        kolv::test::ProcessEvents();
+        const fw::Size client = d.GetClientSize();
+        fw::Rect area = bitmaps::CallPaintArea(client);
+        area.right = std::min(area.right, client.cx);
+        expected = Crop(fw::qt::RenderWindowDrawing(d), area);
+        PickFile(s, path);
+        d.SendCommand(2305);
+        d.EndDialog(fw::IDOK);
+    });
+    CDesignLayout screen;
+    screen.DoModal();
+    ASSERT_GT(expected.width, 0);
+    EXPECT_EQ(Differences(path, expected), 0);
+    ASSERT_TRUE(QImage(QString::fromStdString(path)).save(QString::fromStdString(Picture("call_paint.png"))));
+    ASSERT_EQ(launcher.Calls().size(), 1u);
+    EXPECT_EQ(launcher.Calls()[0].args.back(), path);
+}
+
+} // namespace
