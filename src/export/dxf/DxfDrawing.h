@@ -6,10 +6,6 @@
 
 #include "framework/gfx/DC.h"
 
-#include <utility>
-
-#include <optional>
-#include <string>
 #include <vector>
 
 struct CQzApp;

@@ -93,6 +93,30 @@ void DrawText(fw::DC& dc, double x, double y, const std::string& text) { dc.Text
 
 } // namespace
 
+void DrawCentreLineMark(fw::DC& dc, double xc, double y0, double height)
+{
+    // Dashes and gaps upwards from below the base.
+    const double h = height;
+    const double parts[] = {h / 4, h / 10, h / 10, h / 10, h / 4, h / 10, h / 10, h / 10, h / 3};
+    double y = y0 + h / 8.0;
+    dc.SelectPen(PenOf(3, fw::kBlack));
+    for (int k = 0; k < 9; ++k) {
+        const double next = y - parts[k];
+        if (k % 2 == 0) {
+            dc.MoveTo(T(xc), T(y));
+            dc.LineTo(T(xc), T(next));
+        }
+        y = next;
+    }
+    const double ye = y;
+    dc.SetTextColor(fw::kBlack);
+    DrawText(dc, xc - 5, ye - 25, "C");
+    dc.SelectPen(PenOf(1, fw::kBlack));
+    dc.MoveTo(T(xc), T(ye - 20));
+    dc.LineTo(T(xc), T(ye - 8));
+    dc.LineTo(T(xc + 8), T(ye - 8));
+}
+
 bool IsBackToBackLayout(const CQzApp& app)
 {
     return app.m_geometryKind == GEOMETRY_COMPLEX && !(app.m_structureKind >= STRUCTURE_BRIDGE_ABUTMENT &&
@@ -199,28 +223,7 @@ std::vector<LayoutNote> DrawLayout(fw::DC& dc, const CQzApp& app, LayoutView& v,
         }
         dc.Polygon(pts);
 
-        if (b2b) {
-            // Centre line: dashes and gaps upwards from below the base.
-            const double xc = x0 + Wb / 2.0;
-            const double parts[] = {Hp / 4, Hp / 10, Hp / 10, Hp / 10, Hp / 4, Hp / 10, Hp / 10, Hp / 10, Hp / 3};
-            double y = y0 + Hp / 8.0;
-            dc.SelectPen(PenOf(3, fw::kBlack));
-            for (int k = 0; k < 9; ++k) {
-                const double next = y - parts[k];
-                if (k % 2 == 0) {
-                    dc.MoveTo(T(xc), T(y));
-                    dc.LineTo(T(xc), T(next));
-                }
-                y = next;
-            }
-            const double ye = y;
-            dc.SetTextColor(fw::kBlack);
-            DrawText(dc, xc - 5, ye - 25, "C");
-            dc.SelectPen(PenOf(1, fw::kBlack));
-            dc.MoveTo(T(xc), T(ye - 20));
-            dc.LineTo(T(xc), T(ye - 8));
-            dc.LineTo(T(xc + 8), T(ye - 8));
-        }
+        if (b2b) DrawCentreLineMark(dc, x0 + Wb / 2.0, y0, Hp);
 
         // --- height dimension
         dc.SelectPen(PenOf(1, fw::kBlack));

@@ -54,6 +54,11 @@ enum class LayoutNote { Pullout, AnalysisWedge, AnalysisEoL, LoadIsolated, LoadP
 // Overlay indexes of m_superimposeStatic / m_superimposeSeismic.
 enum Overlay { kOverlayBearing = 0, kOverlaySliding = 1, kOverlayEccentricity = 2, kOverlayPullout = 3 };
 
+// The centre-line mark between back-to-back walls: a dashed line of 3 px
+// at x = xc upward from height/8 below the base y0, with its "C" and the
+// L beside it (pixels; text in the current background).
+void DrawCentreLineMark(fw::DC& dc, double xc, double y0, double height);
+
 // The drawn wall height without embedment (display length) by geometry kind.
 double DrawHeightOf(const CQzApp& app, double fLength, double drawSuperRise);
 // Pixels per display unit of the drawing for a client height; 0 when the

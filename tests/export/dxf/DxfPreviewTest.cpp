@@ -178,6 +178,29 @@ TEST_F(DxfPreview, CutsAtTheRightEdgeWithoutARun)
     EXPECT_EQ(Items(sup, fw::ItemKind::Polygon).back()->points[5], (fw::Point{400, 120}));
 }
 
+// Back-to-back walls H 5.4 (Hd 6), W 20 at 10 px/m from (280, 180): the
+// space between the faces outlined in black, the centre line at x = 380
+// with its "C", every layer from both faces, layer index 1's mirror 3 px.
+TEST_F(DxfPreview, BackToBackCentreLineAndMirroredLayers)
+{
+    Complex(theApp(), STRUCTURE_BACK_TO_BACK);
+    theApp().m_b2bH = 5.4, theApp().m_b2bDistanceW = 20.0;
+    DxfDrawOptions opt;
+    opt.scale = 20;
+    opt.drawGeometry = 1;
+    fw::RecordingDC dc{fw::RecordingDC::DeviceInfo{400, 300}};
+    PaintGlobalPreview(dc, theApp(), opt, kClient);
+    const auto* outline = Items(dc, fw::ItemKind::Polygon).front();
+    EXPECT_EQ(outline->points, (std::vector<fw::Point>{{280, 180}, {280, 120}, {480, 120}, {480, 180}}));
+    EXPECT_EQ(outline->pen.color, fw::kBlack);
+    ASSERT_NE(dc.FindText("C"), nullptr);
+    // Layer 1 at 2.25 m (157.5 px) from x = 480 leftwards by 42 px.
+    bool thickMirror = false;
+    for (const auto* l : Items(dc, fw::ItemKind::Line))
+        if (l->points == std::vector<fw::Point>{{480, 157}, {438, 157}}) thickMirror = l->pen.width == 3;
+    EXPECT_TRUE(thickMirror);
+}
+
 // The Scale edit has no upper bound: pixels stay within ±1e7 at any zoom.
 TEST_F(DxfPreview, PixelsHeldAtAnyScale)
 {

@@ -270,6 +270,18 @@ TEST_F(GlobalDxf, WallKindsAndCirclesThatMissTheirLevel)
     abut.polylines = {{"POLY_W", {{0, 0}, {0, 5.6}, {0, 5.6}, {1.45, 5.6}, {1.45, 7.1}, {101.45, 7.1}, {101.45, 0}, {0, 0}}}};
     expects.push_back(abut);
 
+    // Trapezoidal H 5.4 (Hd 6) as the simple wall: flat, 1e8 on, 100 m more.
+    ResetAppForTesting();
+    GlobalResultSi(theApp());
+    Complex(theApp(), STRUCTURE_TRAPEZOIDAL);
+    theApp().m_trapH = 5.4;
+    theApp().m_trapBackslopeRise = 0.0;
+    Expect trap = Write("trapezoidal", outlineOnly);
+    trap.counts = {{"POLY_W", 1}, {"LINES", 2}};
+    trap.checkPolylines = true;
+    trap.polylines = {Outline()};
+    expects.push_back(trap);
+
     // Back-to-back H 5.4 (Hd 6), W 20: every layer from both faces.
     ResetAppForTesting();
     GlobalResultSi(theApp());
