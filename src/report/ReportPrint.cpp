@@ -20,14 +20,18 @@ bool PrintReport(CQzApp& app, bool preview, const ProjectWindowsSwitch& windows)
 
 bool PrintReportDirect(CQzApp& app, const std::string& printerName)
 {
+    // A printer the command line names but nobody has: said before the
+    // selection is asked for.
+    fw::PrintService& service = fw::GetPrintService();
+    if (!service.SelectPrinter(printerName)) {
+        std::cerr << "kolv: " << service.LastError() << " Nothing was printed.\n";
+        return false;
+    }
     CQzView view(app);
     if (!view.PrepareReport()) {
         std::cerr << "kolv: nothing selected to print; nothing was printed.\n";
         return false;
     }
-    // The print service prints directly to its current printer; a named
-    // printer is left to the backend's default choice.
-    (void)printerName;
     return fw::PrintView(view, true) == fw::PrintResult::Done;
 }
 

@@ -230,6 +230,22 @@ TEST_F(ReportPrint, EscapePrintsTheEarlierFlagsAndNothingSelectedStartsNoJob)
     EXPECT_EQ(service.Jobs().size(), 1u);
 }
 
+TEST_F(ReportPrint, DirectPrintGoesToTheNamedPrinter)
+{
+    // The command line names a printer: the job goes there; a name no
+    // printer has prints nothing.
+    service.printers = {"Office", "Plotter"};
+    Session::Current()->OnDialog("IDD_PRINT_SELECT", [](Driver& d) { d.Click(fw::IDOK); });
+    EXPECT_TRUE(report::PrintReportDirect(theApp(), "Plotter"));
+    ASSERT_EQ(service.Jobs().size(), 1u);
+    EXPECT_TRUE(service.LastJob()->direct);
+    EXPECT_EQ(service.printer, "Plotter");
+
+    EXPECT_FALSE(report::PrintReportDirect(theApp(), "Basement")); // no selection asked
+    EXPECT_EQ(service.Jobs().size(), 1u);
+    EXPECT_EQ(service.printer, "Plotter");
+}
+
 TEST_F(ReportPrint, PreviewHidesTheProjectWindowsAndShowsThemAfter)
 {
     std::vector<std::string> calls;

@@ -4,6 +4,8 @@
 #include "framework/print/RecordingPrintService.h"
 #include "framework/print/RecordingPrintTarget.h"
 
+#include <algorithm>
+
 namespace fw {
 
 namespace {
@@ -107,6 +109,17 @@ bool RecordingPrintService::PrintSetup()
 {
     ++m_setups;
     return !cancelPrinterDialog;
+}
+
+bool RecordingPrintService::SelectPrinter(const std::string& name)
+{
+    if (name.empty()) return true;
+    if (std::find(printers.begin(), printers.end(), name) == printers.end()) {
+        m_error = "There is no printer named \"" + name + "\".";
+        return false;
+    }
+    printer = name;
+    return true;
 }
 
 void RecordingPrintService::Clear()

@@ -31,6 +31,10 @@ public:
     // Print Setup: the printer and the page (paper, orientation) for the
     // prints that follow; nothing is printed. False when the user cancels.
     virtual bool PrintSetup() = 0;
+    // The printer of the direct prints that follow, by its name; "" keeps the
+    // current one. False, with the reason in LastError, when no printer has
+    // that name.
+    virtual bool SelectPrinter(const std::string& name) = 0;
     // Why the last request failed.
     virtual std::string LastError() const = 0;
 };

@@ -35,6 +35,10 @@ public:
     PrintResult Preview(PrintableView& view) override;
     PrintResult PrintToPdf(PrintableView& view, const std::string& path) override;
     bool PrintSetup() override; // answered by cancelPrinterDialog
+    // Only the names in `printers` exist; the chosen one is kept in `printer`.
+    bool SelectPrinter(const std::string& name) override;
+    std::vector<std::string> printers;
+    std::string printer;
     std::string LastError() const override { return m_error; }
 
     const std::vector<Job>& Jobs() const { return m_jobs; }

@@ -386,6 +386,18 @@ QPrinter& QtPrintService::Printer()
     return *m_printer;
 }
 
+bool QtPrintService::SelectPrinter(const std::string& name)
+{
+    if (name.empty()) return true;
+    const QPrinterInfo info = QPrinterInfo::printerInfo(ToQString(name));
+    if (info.isNull()) {
+        m_error = "There is no printer named \"" + name + "\".";
+        return false;
+    }
+    Printer().setPrinterName(info.printerName());
+    return true;
+}
+
 bool QtPrintService::DoPreparePrinting(PrintInfo& info)
 {
     // "Print to File (PDF)" proposes the document's name as the file's, so

@@ -139,6 +139,7 @@ public:
     PrintResult Preview(PrintableView& view) override;
     PrintResult PrintToPdf(PrintableView& view, const std::string& path) override;
     bool PrintSetup() override;
+    bool SelectPrinter(const std::string& name) override;
     std::string LastError() const override { return m_error; }
 
 private:

@@ -22,6 +22,7 @@ public:
     fw::PrintResult Preview(fw::PrintableView& view) override { return m_qt.Preview(view); }
     fw::PrintResult PrintToPdf(fw::PrintableView& view, const std::string& path) override { return m_qt.PrintToPdf(view, path); }
     bool PrintSetup() override { return true; }
+    bool SelectPrinter(const std::string&) override { return true; }
     std::string LastError() const override { return m_qt.LastError(); }
 
 private:
