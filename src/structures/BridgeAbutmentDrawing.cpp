@@ -100,8 +100,8 @@ void DrawBridgeAbutment(fw::DC& dc, const AbutmentPicture& p)
         if (surcharge) {
             dc.FillRect({I(0.52 * w), I(0.03 * h), I(0.57 * w), I(0.06 * h)}, fw::Brush::SolidBrush(kSurcharge));
             const fw::Color old = dc.SetTextColor(kYellow);
-            dc.TextOut(I(0.58 * w), I(0.03 * h * 1), "Uniform");
-            dc.TextOut(I(0.58 * w), I(0.03 * h * 2), "surcharge");
+            fw::OutlinedTextOut(dc, I(0.58 * w), I(0.03 * h * 1), "Uniform");
+            fw::OutlinedTextOut(dc, I(0.58 * w), I(0.03 * h * 2), "surcharge");
             dc.SetTextColor(old);
             row = 2;
         }

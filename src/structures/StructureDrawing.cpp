@@ -123,7 +123,8 @@ void Grid(fw::DC& dc, double ox, double oy, const GridLines& g)
 
 void LegendRow(fw::DC& dc, int width, int height, int row, fw::Color color, std::string_view text)
 {
-    const fw::Color old = dc.SetTextColor(color);
+    // The load's hue, dark enough to read on the silver.
+    const fw::Color old = dc.SetTextColor(fw::ReadableOn(color, colors::kGrey));
     dc.TextOut(static_cast<int>(0.52 * width), static_cast<int>(0.03 * height * row), text);
     dc.SetTextColor(old);
 }
@@ -264,7 +265,7 @@ void BeginDrawing(fw::DC& dc)
 
 void EmbedmentValue(fw::DC& dc, int x, int y, double value, bool imperial)
 {
-    const fw::Color old = dc.SetTextColor(colors::kRed);
+    const fw::Color old = dc.SetTextColor(fw::kTextRed);
     dc.TextOut(x, y, fw::Format("%.2f", value) + (imperial ? " ft." : " m."));
     dc.SetTextColor(old);
 }
@@ -306,7 +307,7 @@ int SurchargeLegend(fw::DC& dc, int width, int height)
     dc.FillRect({I(0.52 * width), I(0.03 * height), I(0.57 * width), I(0.06 * height)},
                 fw::Brush::SolidBrush(colors::kTan));
     const fw::Color old = dc.SetTextColor(colors::kYellow);
-    dc.TextOut(I(0.58 * width), I(0.03 * height), "Uniform surcharge");
+    fw::OutlinedTextOut(dc, I(0.58 * width), I(0.03 * height), "Uniform surcharge");
     dc.SetTextColor(old);
     return 1;
 }
