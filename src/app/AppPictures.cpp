@@ -12,11 +12,7 @@ using fw::Color;
 using fw::RGB;
 
 constexpr Color kSky = RGB(214, 230, 245);
-constexpr Color kFill = RGB(222, 200, 150);
-constexpr Color kPanel = RGB(150, 150, 160);
-constexpr Color kPanelEdge = RGB(70, 70, 80);
-constexpr Color kGrid = RGB(30, 110, 60);
-constexpr Color kInk = RGB(20, 40, 90);
+using namespace faces::palette;
 
 using Box = fw::DesignBox;
 using faces::DrawWallSection;

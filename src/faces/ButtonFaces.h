@@ -20,6 +20,18 @@ class DesignBox;
 
 namespace faces {
 
+// The colours of the program's pictures: the emblem's soil, reinforced fill,
+// reinforcement, facing panels and their edges, and the ink of texts and
+// symbols.
+namespace palette {
+inline constexpr fw::Color kSoil = fw::RGB(196, 164, 118);
+inline constexpr fw::Color kFill = fw::RGB(222, 200, 150);
+inline constexpr fw::Color kPanel = fw::RGB(150, 150, 160);
+inline constexpr fw::Color kPanelEdge = fw::RGB(70, 70, 80);
+inline constexpr fw::Color kGrid = fw::RGB(30, 110, 60);
+inline constexpr fw::Color kInk = fw::RGB(20, 40, 90);
+} // namespace palette
+
 // The natural size in pixels; {0, 0} for a name that is no button face.
 fw::Size ButtonFaceSize(std::string_view name);
 // Draws the face scaled into the rectangle; false for an unknown name.
