@@ -1,8 +1,9 @@
 #pragma once
 // The program's pictures, drawn as code through fw::DC: the splash
 // picture (203), the product picture (141), the first screen's pictures
-// (853, 1088), the sign of the mode warnings (185, 186), the faces of the tiny "NV" button, the toolbar buttons and
-// the symbol faces of the picture buttons (program manager, water, terrain, notes).
+// (853, 1088), the sign of the mode warnings (185, 186), the faces of the
+// tiny "NV" button and the toolbar buttons; with them every button face of
+// src/faces.
 // The same function paints a dialog control, a backend's bitmap and a
 // test's recording.
 

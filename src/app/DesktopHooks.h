@@ -13,12 +13,6 @@
 #include "app/CQzWinApp.h"
 #include "app/CSplashWnd.h"
 #include "framework/qt/QtBackend.h"
-#include "framework/qt/WindowCapture.h"
-
-#include <map>
-#include <memory>
-#include <string>
-#include <string_view>
 
 // The press as the splash's filter knows it.
 inline CSplashWnd::Input SplashInputOf(fw::qt::Press press)
@@ -38,24 +32,9 @@ inline CSplashWnd::Input SplashInputOf(fw::qt::Press press)
     return I::Other;
 }
 
-// Each picture drawn once at its natural size, then kept: a picture
-// button asks for its face at every paint.
-inline fw::qt::BitmapProvider AppPictureProvider()
-{
-    auto drawn = std::make_shared<std::map<std::string, fw::Bitmap, std::less<>>>();
-    return [drawn](std::string_view name) -> fw::Bitmap {
-        if (auto it = drawn->find(name); it != drawn->end()) return it->second;
-        const fw::Size size = AppPictureSize(name);
-        fw::Bitmap bmp = fw::qt::RenderBitmap(size, [&](fw::DC& dc) { DrawAppPicture(name, dc, fw::Rect{0, 0, size.cx, size.cy}); });
-        drawn->emplace(std::string(name), bmp);
-        return bmp;
-    };
-}
-
 inline void InstallDesktopHooks(fw::qt::QtBackend& backend)
 {
-    backend.SetBitmapProvider(AppPictureProvider());
-    backend.SetPictureDrawer(&DrawAppPicture);
+    fw::qt::InstallPictures(backend, &AppPictureSize, &DrawAppPicture);
     backend.SetInputFilter([](fw::qt::Press press) { return CQzWinApp::PreTranslateMessage(SplashInputOf(press)); });
     backend.SetPromptHandler([](fw::FrameWindow& frame, int commandId) {
         if (auto* main = dynamic_cast<CMainFrame*>(&frame)) main->ShowPrompt(commandId);

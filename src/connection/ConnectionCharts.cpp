@@ -57,9 +57,9 @@ void DrawConnectionMarkerChart(fw::DC& dc, const MarkerChart& c)
 
     // Colour key.
     dc.SetBkColor(kChartSilver);
-    dc.SetTextColor(kChartGreen);
+    dc.SetTextColor(fw::kTextGreen);
     Text(dc, T(0.46 * W), T(0.45 * H), "Satisfactory");
-    dc.SetTextColor(kChartRed);
+    dc.SetTextColor(fw::kTextRed);
     Text(dc, T(0.46 * W), T(0.483 * H - 3), "Unsatisfactory");
     const int shapes = c.plusInKey ? 3 : 2;
     const double keyX[3] = {0.42, 0.435, 0.45};

@@ -114,24 +114,25 @@ void DrawRatioPlot(fw::DC& dc, fw::Size client, const RatioPlotLayout& layout, c
 
     // Ratio grid, 0 to 1.00.
     dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 1, fw::kWhite});
-    Text(dc, f.x0 - 30, f.y0 - 10, "0.00", fw::kWhite);
+    // The grid's lines stay white; its numbers and the curves' names in ink that reads on the silver.
+    Text(dc, f.x0 - 30, f.y0 - 10, "0.00", fw::kBlack);
     for (int k = 1; k <= 5; ++k) {
         const int y = Px(f.y0 - f.height * k / 5.0);
         Line(dc, f.x0, y, Px(f.x0 + f.width), y);
-        Text(dc, f.x0 - 30, y - 10, fw::Format("%.2f", 0.2 * k), fw::kWhite);
+        Text(dc, f.x0 - 30, y - 10, fw::Format("%.2f", 0.2 * k), fw::kBlack);
     }
     // Stress grid.
     for (int k = 0; k <= 5; ++k) {
         const int x = Px(f.x0 + f.width * k / 5.0);
-        Text(dc, x - 10, f.y0 + 10, PlotTickText(f.axisEnd, k), fw::kWhite);
+        Text(dc, x - 10, f.y0 + 10, PlotTickText(f.axisEnd, k), fw::kBlack);
         if (k > 0) Line(dc, x, f.y0, x, Px(f.y0 - f.height));
     }
 
     const int labelX = Px(f.x0 - 0.1 * w) + layout.labelDx;
     DrawCurve(dc, f, first, layout.holdZeroRatios);
-    Text(dc, labelX, Px(f.y0 - f.height) + first.labelDy, first.label, first.color);
+    Text(dc, labelX, Px(f.y0 - f.height) + first.labelDy, first.label, fw::ReadableOn(first.color, kPlotGrey));
     DrawCurve(dc, f, second, layout.holdZeroRatios);
-    Text(dc, labelX, Px(f.y0 - f.height) + second.labelDy, second.label, second.color);
+    Text(dc, labelX, Px(f.y0 - f.height) + second.labelDy, second.label, fw::ReadableOn(second.color, kPlotGrey));
 
     dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 3, fw::kBlack});
     dc.MoveTo(f.x0, Px(f.y0 - f.height));

@@ -21,10 +21,11 @@ void Line(fw::DC& dc, int x1, int y1, int x2, int y2)
     dc.LineTo(x2, y2);
 }
 
+// In the colour's hue, dark enough to read on the plot's silver.
 void Text(fw::DC& dc, int x, int y, std::string_view text, fw::Color color)
 {
-    dc.SetTextColor(color);
-    fw::LegibleTextOut(dc, x, y, text);
+    dc.SetTextColor(fw::ReadableOn(color, kPlotGrey));
+    dc.TextOut(x, y, text);
 }
 
 struct Frame {
@@ -82,12 +83,12 @@ void DrawNcmaPlot(fw::DC& dc, fw::Size client, const NcmaPlotCurve& first, const
     dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 1, fw::kWhite});
     for (int k = 0; k <= 5; ++k) {
         const int y = Px(f.y0 - f.height * k / 5.0);
-        Text(dc, Px(f.x0 - 50), y - 10, PlotTickText(axes.valueEnd, k), fw::kWhite);
+        Text(dc, Px(f.x0 - 50), y - 10, PlotTickText(axes.valueEnd, k), fw::kBlack);
         if (k > 0) Line(dc, Px(f.x0), y, Px(f.x0 + f.width), y);
     }
     for (int k = 0; k <= 5; ++k) {
         const int x = Px(f.x0 + f.width * k / 5.0);
-        Text(dc, x - 10, Px(f.y0 + 10), PlotTickText(axes.weightEnd, k), fw::kWhite);
+        Text(dc, x - 10, Px(f.y0 + 10), PlotTickText(axes.weightEnd, k), fw::kBlack);
         if (k > 0) Line(dc, x, Px(f.y0), x, Px(f.y0 - f.height));
     }
     for (const NcmaPlotCurve* c : {&first, &second}) {

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr fw::Color kAnalysisGreen = fw::RGB(192, 230, 192);
-constexpr fw::Color kAnalysisText = fw::RGB(0, 156, 0);
+constexpr fw::Color kAnalysisText = fw::kTextGreen;
 constexpr fw::Color kDesignGrey = fw::RGB(192, 192, 192);
 
 bool MethodOf2007Or10024(int method) { return method == METHOD_AASHTO_2007 || method == METHOD_FHWA_NHI_10_024; }

@@ -99,9 +99,9 @@ void DrawBridgeAbutment(fw::DC& dc, const AbutmentPicture& p)
         // 12 Legend and loads.
         if (surcharge) {
             dc.FillRect({I(0.52 * w), I(0.03 * h), I(0.57 * w), I(0.06 * h)}, fw::Brush::SolidBrush(kSurcharge));
-            const fw::Color old = dc.SetTextColor(kSurchargeText);
-            dc.TextOut(I(0.58 * w), I(0.03 * h * 1), "Uniform");
-            dc.TextOut(I(0.58 * w), I(0.03 * h * 2), "surcharge");
+            const fw::Color old = dc.SetTextColor(kYellow);
+            fw::OutlinedTextOut(dc, I(0.58 * w), I(0.03 * h * 1), "Uniform");
+            fw::OutlinedTextOut(dc, I(0.58 * w), I(0.03 * h * 2), "surcharge");
             dc.SetTextColor(old);
             row = 2;
         }

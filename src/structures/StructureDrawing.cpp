@@ -121,30 +121,10 @@ void Grid(fw::DC& dc, double ox, double oy, const GridLines& g)
     }
 }
 
-namespace {
-double Linear(int channel)
-{
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-// The legend names each load in the colour of its arrow, darkened where that
-// colour is too light to read on the drawing's pale ground (bright green).
-fw::Color LegendTextColor(fw::Color c)
-{
-    int r = c.r, g = c.g, b = c.b;
-    while (0.2126 * Linear(r) + 0.7152 * Linear(g) + 0.0722 * Linear(b) > 0.17) {
-        r = r * 9 / 10;
-        g = g * 9 / 10;
-        b = b * 9 / 10;
-    }
-    return fw::RGB(r, g, b);
-}
-} // namespace
-
 void LegendRow(fw::DC& dc, int width, int height, int row, fw::Color color, std::string_view text)
 {
-    const fw::Color old = dc.SetTextColor(LegendTextColor(color));
+    // The load's hue, dark enough to read on the silver.
+    const fw::Color old = dc.SetTextColor(fw::ReadableOn(color, colors::kGrey));
     dc.TextOut(static_cast<int>(0.52 * width), static_cast<int>(0.03 * height * row), text);
     dc.SetTextColor(old);
 }
@@ -285,7 +265,7 @@ void BeginDrawing(fw::DC& dc)
 
 void EmbedmentValue(fw::DC& dc, int x, int y, double value, bool imperial)
 {
-    const fw::Color old = dc.SetTextColor(colors::kRed);
+    const fw::Color old = dc.SetTextColor(fw::kTextRed);
     dc.TextOut(x, y, fw::Format("%.2f", value) + (imperial ? " ft." : " m."));
     dc.SetTextColor(old);
 }
@@ -326,8 +306,8 @@ int SurchargeLegend(fw::DC& dc, int width, int height)
     auto I = [](double v) { return static_cast<int>(v); };
     dc.FillRect({I(0.52 * width), I(0.03 * height), I(0.57 * width), I(0.06 * height)},
                 fw::Brush::SolidBrush(colors::kTan));
-    const fw::Color old = dc.SetTextColor(colors::kSurchargeText);
-    dc.TextOut(I(0.58 * width), I(0.03 * height), "Uniform surcharge");
+    const fw::Color old = dc.SetTextColor(colors::kYellow);
+    fw::OutlinedTextOut(dc, I(0.58 * width), I(0.03 * height), "Uniform surcharge");
     dc.SetTextColor(old);
     return 1;
 }

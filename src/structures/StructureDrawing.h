@@ -130,8 +130,7 @@ namespace colors {
 inline constexpr fw::Color kBlack = fw::RGB(0, 0, 0);
 inline constexpr fw::Color kWhite = fw::RGB(255, 255, 255);
 inline constexpr fw::Color kGrey = fw::RGB(192, 192, 192);   // the dialogs' background
-inline constexpr fw::Color kYellow = fw::RGB(255, 255, 0);   // surcharge outline
-inline constexpr fw::Color kSurchargeText = fw::RGB(150, 100, 0); // surcharge legend, dark enough to read on grey
+inline constexpr fw::Color kYellow = fw::RGB(255, 255, 0);   // surcharge outline and legend
 inline constexpr fw::Color kOchre = fw::RGB(204, 153, 51);   // foundation soil outline
 inline constexpr fw::Color kSoil = fw::RGB(166, 202, 240);   // retained soil
 inline constexpr fw::Color kTan = fw::RGB(251, 222, 179);    // surcharge band

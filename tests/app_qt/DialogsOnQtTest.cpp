@@ -131,8 +131,7 @@ TEST_F(DialogsOnQt, EveryDialogShowsItsTextsWhole)
     for (const Row& r : Rows()) {
         SCOPED_TRACE(r.what);
         QtSession s;
-        s.Backend().SetBitmapProvider(AppPictureProvider()); // the program's own pictures
-        s.Backend().SetPictureDrawer(&DrawAppPicture);
+        fw::qt::InstallPictures(s.Backend(), &AppPictureSize, &DrawAppPicture); // the program's own pictures
         int shown = 0;
         // Every window the dialog opens on its way (a tip, a note) is looked at too, then closed.
         s.Backend().SetShowHook([&](QWidget& w, fw::Window* model) {

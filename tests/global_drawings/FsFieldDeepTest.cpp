@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -100,6 +101,21 @@ TEST_F(FsFieldDeep, ChartOfMinima)
     for (const char* label : {"1", "2", "3", "4", "1.800", "1.100", "Toe", "Np", "Fs"})
         EXPECT_NE(dc.FindText(label), nullptr) << label;
     EXPECT_EQ(dc.FindText("1.100")->points[0].y, 360);
+}
+
+// The point shown has the largest minimum: its value is the top's, and the
+// axis carries it once (not "1.500" twice, 20 px apart).
+TEST_F(FsFieldDeep, TheTopValueIsWrittenOnce)
+{
+    DeepChart c;
+    c.minima = {1.3, 1.5};
+    c.toe = 1.2;
+    c.top = 1.5;
+    fw::RecordingDC dc;
+    DrawDeepChart(dc, c, 1);
+    const auto tops = std::count_if(dc.Items().begin(), dc.Items().end(),
+                                    [](const fw::RecordedItem& it) { return it.kind == fw::ItemKind::Text && it.text == "1.500"; });
+    EXPECT_EQ(tops, 1);
 }
 
 // Np = 25: bars 6 px wide, labels only at 5, 10, 15, 20, 25; a toe without

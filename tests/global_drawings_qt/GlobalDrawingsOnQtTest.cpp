@@ -7,6 +7,7 @@
 #include "global/drawings/CGlobalFsFieldDeep.h"
 #include "global/drawings/CGlobalShowCircles.h"
 
+#include "faces/InstallButtonFaces.h"
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/Ids.h"
@@ -136,6 +137,7 @@ TEST_F(GlobalDrawingsOnQt, EveryDisplayIsReadableAndDrawn)
         ResetAppForTesting();
         Results(theApp());
         QtSession s;
+        faces::InstallButtonFaces(s.Backend());
         s.OnDialog(shot.resource, [&](QWidget& w, fw::Dialog& d) {
             ProcessEvents();
             if (shot.act) {

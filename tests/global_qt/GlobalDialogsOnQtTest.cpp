@@ -15,6 +15,7 @@
 #include "global/screens/CDriveResistMoments.h"
 #include "global/screens/CReinforcementContribution.h"
 
+#include "faces/InstallButtonFaces.h"
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/Ids.h"
@@ -213,6 +214,7 @@ TEST_F(GlobalDialogsOnQt, EveryDialogIsReadableAndShowsItsPictures)
         app.m_hideDialogIds = 0;
         shot.state(app);
         QtSession s;
+        faces::InstallButtonFaces(s.Backend());
         s.OnDialog(shot.resource, [&](QWidget& w, fw::Dialog& d) {
             const QImage image = kolv::test::ReadableShot(w, Picture(shot.png));
             if (shot.picture) {
@@ -241,6 +243,7 @@ TEST_F(GlobalDialogsOnQt, ExplanationDrawings)
         ConflictTerrain(theApp());
         theApp().m_hideDialogIds = 0;
         QtSession s;
+        faces::InstallButtonFaces(s.Backend());
         s.OnDialog("IDD_GLOBAL_EXPLANATION", [&](QWidget& w, fw::Dialog& d) {
             ProcessEvents();
             const QImage image = w.grab().toImage();

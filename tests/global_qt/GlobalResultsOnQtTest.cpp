@@ -8,6 +8,7 @@
 #include "framework/gfx/DC.h"
 #include "framework/print/PrintService.h"
 #include "framework/qt/QtPrint.h"
+#include "faces/InstallButtonFaces.h"
 #include "framework/qt/QtSession.h"
 #include "framework/qt/WindowCapture.h"
 #include "framework/ui/Dialog.h"
@@ -41,19 +42,6 @@ std::string Folder()
     const std::string folder = kolv::test::OutputDir() + "/global";
     QDir().mkpath(QString::fromStdString(folder));
     return folder;
-}
-
-// The picture buttons' faces: their names on grey, as the program draws them
-// from its own pictures.
-fw::qt::BitmapProvider Pictures()
-{
-    return [](std::string_view name) -> fw::Bitmap {
-        const fw::Size size{64, 28};
-        return fw::qt::RenderBitmap(size, [&](fw::DC& dc) {
-            dc.FillSolidRect(fw::Rect{0, 0, size.cx, size.cy}, fw::RGB(192, 192, 192));
-            dc.TextOut(2, 6, std::string(name));
-        });
-    };
 }
 
 // Seven layers, the toe and five deep points with a mix of statuses.
@@ -123,7 +111,7 @@ TEST_F(GlobalResultsOnQt, ScreensAreReadable)
     };
     for (const Shot& shot : shots) {
         QtSession s;
-        s.Backend().SetBitmapProvider(Pictures());
+        faces::InstallButtonFaces(s.Backend());
         s.OnDialog(shot.resource, [&](QWidget& w, fw::Dialog& d) {
             if (shot.seismic) kolv::test::LeftClick(s.Backend().ControlWidget(d, CGlobalResults::kSeismic));
             ProcessEvents();
@@ -146,7 +134,7 @@ TEST_F(GlobalResultsOnQt, LayerTablePrintedToPdf)
     const std::string pdf = Folder() + "/results_layers_print.pdf";
     std::filesystem::remove(pdf);
     QtSession s;
-    s.Backend().SetBitmapProvider(Pictures());
+    faces::InstallButtonFaces(s.Backend());
     PdfInsteadOfPrinter printer(pdf);
     fw::ScopedPrintService scoped(printer);
     s.OnDialog("IDD_GLOBAL_RESULTS", [&](QWidget&, fw::Dialog& d) {

@@ -6,6 +6,7 @@
 #include "global/ReferenceWall.h"
 #include "global/search/CGlobalRun.h"
 
+#include "faces/InstallButtonFaces.h"
 #include "framework/qt/QtSession.h"
 #include "framework/ui/DialogRegistry.h"
 #include "framework/ui/Ids.h"
@@ -32,6 +33,7 @@ TEST(GlobalRunOnQt, RunsToItsEndThroughTheEventLoop)
     theApp() = CQzApp{};
     SetReferenceWall(theApp());
     kolv::test::QtSession s;
+    faces::InstallButtonFaces(s.Backend());
     QWidget* runWidget = nullptr;
     std::string progressToe;
     // The deep-seated question, answered NO; the run window shows the toe just searched.

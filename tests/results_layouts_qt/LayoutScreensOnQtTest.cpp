@@ -142,8 +142,9 @@ TEST_F(LayoutScreensOnQt, AnalysisScreenBothViews)
         ProcessEvents();
         const QImage seismicView = w.grab().toImage();
         EXPECT_TRUE(seismicView.save(QString::fromStdString(Picture("analysis_layout_seismic.png"))));
-        // The seismic bearing value 0.97 fails: red text appears.
-        EXPECT_GT(CountColour(seismicView, QColor(255, 0, 0)), CountColour(staticView, QColor(255, 0, 0)));
+        // The seismic bearing value 0.97 fails: red text appears (the red of texts on the silver).
+        const QColor red(fw::kTextRed.r, fw::kTextRed.g, fw::kTextRed.b);
+        EXPECT_GT(CountColour(seismicView, red), CountColour(staticView, red));
         LeftClick(s.Backend().ControlWidget(d, fw::IDOK));
     });
     CAnalysisLayout screen;

@@ -239,9 +239,11 @@ std::vector<std::string> FaintLabels(const fw::RecordingDC& dc, fw::Color paper)
         }
         const double ratio = ContrastRatio(t.textColor, under);
         if (ratio < 3.0) {
-            char buf[32];
-            std::snprintf(buf, sizeof buf, "%.1f", ratio);
-            faults.push_back("label too faint (contrast " + std::string(buf) + ":1): " + Quote(t.text));
+            // The colours too, so that a fault leads to the colour that causes it.
+            char buf[96];
+            std::snprintf(buf, sizeof buf, "%.1f:1, RGB(%d, %d, %d) on RGB(%d, %d, %d)", ratio, t.textColor.r, t.textColor.g,
+                          t.textColor.b, under.r, under.g, under.b);
+            faults.push_back("label too faint (contrast " + std::string(buf) + "): " + Quote(t.text));
         }
     }
     return faults;

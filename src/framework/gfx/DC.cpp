@@ -501,17 +501,37 @@ void OutlinedTextOut(DC& dc, int x, int y, std::string_view text, Color outline)
     dc.SetBkMode(mode);
 }
 
-void LegibleTextOut(DC& dc, int x, int y, std::string_view text)
+namespace {
+
+// Relative luminance (sRGB, as the contrast guidelines measure it).
+double Luminance(Color c)
 {
-    // Relative luminance (sRGB, as the contrast guidelines measure it);
-    // above 0.4 no light ground gives dark-enough contrast.
     const auto channel = [](std::uint8_t v) {
         const double s = v / 255.0;
         return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
     };
-    const Color c = dc.GetTextColor();
-    const double luminance = 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
-    if (luminance > 0.4)
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+
+} // namespace
+
+Color ReadableOn(Color colour, Color ground)
+{
+    const double lg = Luminance(ground);
+    Color c = colour;
+    // A little above 3:1, so that rounding on the device does not take it below.
+    for (double k = 1.0; k > 0.0; k -= 0.02) {
+        c = RGB(static_cast<int>(colour.r * k), static_cast<int>(colour.g * k), static_cast<int>(colour.b * k));
+        const double lc = Luminance(c);
+        if ((std::max(lc, lg) + 0.05) / (std::min(lc, lg) + 0.05) >= 3.2) return c;
+    }
+    return kBlack;
+}
+
+void LegibleTextOut(DC& dc, int x, int y, std::string_view text)
+{
+    // Above 0.4 no light ground gives dark-enough contrast.
+    if (Luminance(dc.GetTextColor()) > 0.4)
         OutlinedTextOut(dc, x, y, text);
     else
         dc.TextOut(x, y, text);

@@ -246,6 +246,11 @@ void OutlinedTextOut(DC& dc, int x, int y, std::string_view text, Color outline 
 // white): outlined as above when the text colour is light, plain otherwise.
 void LegibleTextOut(DC& dc, int x, int y, std::string_view text);
 
+// A text colour with the hue of `colour` (a curve's, a load's: it means
+// something) darkened until it reads on `ground` at a contrast of 3:1 or
+// better; `colour` itself where it already does.
+Color ReadableOn(Color colour, Color ground);
+
 // Maps text written for the "Symbol" face to Unicode (Latin letters to
 // Greek, and the few other signs the drawings use).
 std::string SymbolToUnicode(std::string_view text);

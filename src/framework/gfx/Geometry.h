@@ -18,6 +18,12 @@ constexpr Color RGB(int r, int g, int b)
 
 inline constexpr Color kBlack = RGB(0, 0, 0);
 inline constexpr Color kWhite = RGB(255, 255, 255);
+// Green and red for text that keeps its meaning (a pass, a failure, a
+// force drawn red) and reads on the screens' light grounds (silver
+// RGB(192, 192, 192), light blue, light green) at a contrast of 3:1 or
+// better; lines and shapes keep the bright colours.
+inline constexpr Color kTextGreen = RGB(0, 100, 0);
+inline constexpr Color kTextRed = RGB(176, 0, 0);
 
 struct Point {
     int x = 0, y = 0;

@@ -265,6 +265,19 @@ Bitmap QtBackend::DrawPicture(std::string_view name, Size size) const
     return bmp;
 }
 
+void InstallPictures(QtBackend& backend, std::function<Size(std::string_view name)> size, QtBackend::PictureDrawer draw)
+{
+    auto drawn = std::make_shared<std::map<std::string, Bitmap, std::less<>>>();
+    backend.SetBitmapProvider([drawn, size, draw](std::string_view name) -> Bitmap {
+        if (auto it = drawn->find(name); it != drawn->end()) return it->second;
+        const Size natural = size(name);
+        Bitmap bmp = RenderBitmap(natural, [&](DC& dc) { draw(name, dc, Rect{0, 0, natural.cx, natural.cy}); });
+        drawn->emplace(std::string(name), bmp);
+        return bmp;
+    });
+    backend.SetPictureDrawer(std::move(draw));
+}
+
 bool QtBackend::HasPicture(std::string_view name) const
 {
     return !DrawPicture(name, Size{16, 16}).IsNull() || !FindBitmap(name).IsNull();

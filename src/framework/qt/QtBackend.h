@@ -138,6 +138,12 @@ private:
     friend class DialogWidget;
 };
 
+// Hands the backend the program's pictures drawn as code: each picture
+// drawn once at its natural size `size(name)` for picture controls and
+// toolbars, then kept (a picture button asks for its face at every paint),
+// and drawn at a button's own size for picture buttons.
+void InstallPictures(QtBackend& backend, std::function<Size(std::string_view name)> size, QtBackend::PictureDrawer draw);
+
 // Installs a Qt backend for as long as it lives: the backend, the dialog
 // base units measured with the real dialog fonts, and the Qt print
 // service; restores what was there before.

@@ -28,7 +28,7 @@ const fw::ControlTemplate kControls[] = {
     {D::kLabelXc, Static, "Xc = 123.45", {326, 31, 54, 9}},
     {D::kLabelYc, Static, "Yc = 123.45", {326, 42, 54, 9}},
     {D::kLabelR, Static, "R = 123.45", {326, 53, 54, 9}},
-    {D::kCallPaint, PictureButton, "CALL_PAINT", {274, 2, 44, 15}},
+    {D::kCallPaint, PictureButton, "CALL_PAINT", {266, 2, 56, 21}},
     {fw::IDOK, DefButton, "&RETURN", {326, 2, 52, 15}},
     {D::kGroupUpDown, GroupBox, "Move up/down", {4, 159, 72, 36}},
     {D::kUp, PictureButton, "UP", {8, 169, 15, 10}},
@@ -45,7 +45,8 @@ const fw::ControlTemplate kControls[] = {
     {D::kDefault, Button, "Default\n&configuration", {237, 163, 45, 28}, Multiline},
     {D::kMoments, Button, "&Driving/resisting moments", {283, 161, 98, 15}},
     {D::kContribution, Button, "R&einforcement Contribution", {283, 178, 98, 15}},
-    {2346, Static, "IDD_GLOBAL_CIRCLE_DISPLAY", {262, 148, 120, 8}},
+    // Left of the note box, which starts at the toe (0.27 of the width in the default view).
+    {2346, Static, "IDD_GLOBAL_CIRCLE_DISPLAY", {4, 150, 116, 8}},
 };
 const fw::DialogTemplate kTemplate{529, "IDD_GLOBAL_CIRCLE_DISPLAY", "   Display Circle", {0, 0, 384, 198},
                                    {"MS Sans Serif", 8}, kControls};

@@ -32,13 +32,14 @@ const fw::ControlTemplate kControls[] = {
     {fw::IDOK, DefButton, "&CONTINUE\n( view slip circle )", {131, 291, 76, 23}, Multiline},
     {D::kNote, Button, "&NOTE", {288, 257, 50, 14}},
     {D::kReturn, Button, "&RETURN", {288, 296, 50, 14}},
-    {2346, Static, "IDD_GLOBAL_FS_FIELD_DEEP", {212, 306, 72, 8}},
+    {2346, Static, "IDD_GLOBAL_FS_FIELD_DEEP", {212, 311, 126, 8}},
 };
 const fw::DialogTemplate kTemplate{618, "IDD_GLOBAL_FS_FIELD_DEEP", "   Fs  field  for  Deep-seated  circles",
-                                   {0, 0, 345, 318}, {"Arial", 8}, kControls};
+                                   {0, 0, 345, 320}, {"Arial", 8}, kControls};
 } // namespace layout
 // The buttons stand below the chart's labels (y 446 to 463 px), so the
-// dialog is 16 units taller than the field's twin would be.
+// dialog is 16 units taller than the field's twin would be; the resource
+// name has the row under RETURN to itself, the others being the chart's.
 
 int T(double v) { return static_cast<int>(std::clamp(v, -1.0e9, 1.0e9)); }
 
@@ -122,7 +123,7 @@ void DrawDeepChart(fw::DC& dc, const DeepChart& c, int shownPoint)
         dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 1, fw::kBlack});
         dc.MoveTo(x, 435);
         dc.LineTo(x, 445);
-        dc.SetTextColor(green);
+        dc.SetTextColor(fw::kTextGreen);
         if (!dense) dc.TextOut(x - 5, 450, fw::Format("%d", j + 1));
         else if ((j + 1) % 5 == 0) dc.TextOut(x - 3, 446, fw::Format("%d", j + 1));
         if (c.minima[j] <= 500) {
@@ -130,11 +131,13 @@ void DrawDeepChart(fw::DC& dc, const DeepChart& c, int shownPoint)
             dc.FillSolidRect(fw::Rect{x - K, T(440 - h), x + K, T(440 - h) + T(h)}, j == shownPoint ? bright : green);
         }
     }
-    dc.SetTextColor(yellow);
+    // The axes yellow and the bars green; their texts in ink that reads on the silver.
+    dc.SetTextColor(fw::kBlack);
     dc.TextOut(410, 450, "Np");
     dc.TextOut(20, 270, "Fs");
-    dc.SetTextColor(green);
-    dc.TextOut(20, 290, fw::Format("%.3f", F));
+    dc.SetTextColor(fw::kTextGreen);
+    const std::string top = fw::Format("%.3f", F);
+    dc.TextOut(20, 290, top);
     dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 1, green});
     dc.MoveTo(45, 310);
     dc.LineTo(55, 310);
@@ -142,7 +145,8 @@ void DrawDeepChart(fw::DC& dc, const DeepChart& c, int shownPoint)
         const double m = c.minima[shownPoint];
         const int y = T(440 - 130 * m / F);
         dc.SetTextColor(bright);
-        dc.TextOut(20, y, fw::Format("%.3f", m));
+        // The point shown with the largest minimum already has its value written at the top.
+        if (const std::string value = fw::Format("%.3f", m); value != top) fw::OutlinedTextOut(dc, 20, y, value);
         dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 1, bright});
         dc.MoveTo(45, y);
         dc.LineTo(55, y);
@@ -153,7 +157,7 @@ void DrawDeepChart(fw::DC& dc, const DeepChart& c, int shownPoint)
         const double h = 130 * c.toe / F;
         dc.FillSolidRect(fw::Rect{55, T(440 - h), 65, 440}, toeColour);
     }
-    dc.SetTextColor(toeColour);
+    dc.SetTextColor(fw::ReadableOn(toeColour, grey));
     dc.TextOut(50, 450, "Toe");
 }
 

@@ -70,7 +70,7 @@ void DrawFsFieldColoured(fw::DC& dc, const FsFieldData& f)
     }
     const fw::Pen thin{fw::PenStyle::Solid, 1, kYellow};
     dc.SelectPen(thin);
-    dc.SetTextColor(kYellow);
+    dc.SetTextColor(fw::kBlack); // the frame and its arrows yellow, their values in ink that reads on the silver
     dc.SetBkColor(kGrey);
     dc.SetBkMode(fw::BkMode::Opaque);
     auto xLabel = [&](double x, const char* prefix, double value) {
@@ -199,7 +199,7 @@ void DrawFsField3d(fw::DC& dc, const FsFieldData& f, const Fs3dView& v)
         dc.SelectBrush(fw::Brush::SolidBrush(fw::RGB(0, 255, 0)));
         dc.Ellipse(T(p.x - 5), T(p.y - 5), T(p.x + 5), T(p.y + 5));
     };
-    dc.SetTextColor(green);
+    dc.SetTextColor(fw::kTextGreen); // the marks' green, dark enough to read on the silver
     dc.SetBkColor(fw::RGB(192, 192, 192));
     dc.SetBkMode(fw::BkMode::Opaque);
     auto text = [&](P p, double dx, double dy, const std::string& s) { dc.TextOut(T(p.x + dx), T(p.y + dy), s); };

@@ -228,7 +228,7 @@ void DrawLegendAndLoads(fw::DC& dc, const GlobalScene& sc, const Frame& f, Scene
             Line3(dc, x + 3, 0.07 * Hc - 6, x, 0.07 * Hc, x - 3, 0.07 * Hc - 6);
         }
         dc.SetTextColor(style.surcharge);
-        dc.TextOut(Px(xL + 0.06 * W), Px(0.04 * Hc * n), "Uniform surcharge");
+        fw::OutlinedTextOut(dc, Px(xL + 0.06 * W), Px(0.04 * Hc * n), "Uniform surcharge"); // yellow as its arrows
         DrawSurchargeArrows(dc, sc, f, kind, app, style);
     }
 

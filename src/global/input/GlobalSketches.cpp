@@ -17,6 +17,7 @@ constexpr fw::Color kReinforced = fw::RGB(230, 200, 140);
 constexpr fw::Color kWall = fw::RGB(128, 0, 0);
 constexpr fw::Color kCentre = fw::RGB(0, 0, 160);
 constexpr fw::Color kCircle = fw::RGB(200, 0, 0);
+constexpr fw::Color kCircleText = fw::RGB(140, 0, 0); // the circle's red, dark enough for labels on the soil
 constexpr fw::Color kLayer = fw::RGB(0, 120, 0);
 
 // Model units (x right, y up) onto a rectangle of the control: the box
@@ -184,7 +185,7 @@ void DrawReinforcedExtent(fw::DC& dc, const fw::Rect& r)
         const fw::Point p = f.At(pts[k][1], pts[k][0]);
         Dot(dc, p, 2, kCircle);
         const char* names[] = {"1", "2", "3", "4", "5"};
-        Label(dc, {p.x + 3, p.y - 12}, names[k], kCircle);
+        Label(dc, {p.x + 3, p.y - 12}, names[k], kCircleText);
     }
     Label(dc, {f.At(7.0, h).x + 3, f.At(7.0, h).y + 2}, "L", kCentre);
     Axes(dc, f, 10.5, 7.6);

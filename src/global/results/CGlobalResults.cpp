@@ -48,9 +48,9 @@ const fw::ControlTemplate kControls[] = {
     {-1, Static, "Click on numeral buttons to", {100, 259, 119, 8}, Center},
     {-1, Static, "view detailed intermediate results", {100, 267, 119, 8}, Center},
     {D::kViewAll, Button, "View all calculated critical circles", {352, 257, 72, 22}, Multiline},
-    {D::kCallDxf, PictureButton, "CALL_DXF", {428, 257, 66, 13}},
+    {D::kCallDxf, PictureButton, "CALL_DXF", {428, 257, 66, 17}},
     {D::kKhStatement, Static, "", {7, 279, 270, 16}, Multiline},
-    {2346, Static, "IDD_GLOBAL_RESULTS", {343, 285, 79, 8}},
+    {2346, Static, "IDD_GLOBAL_RESULTS", {337, 285, 88, 8}},
     {fw::IDOK, DefButton, "&RETURN", {429, 278, 50, 15}},
 };
 const fw::DialogTemplate kTemplate{519, "IDD_GLOBAL_RESULTS", "Compound/Global Analysis Results",

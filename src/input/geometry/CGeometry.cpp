@@ -44,32 +44,33 @@ const fw::ControlTemplate kControls[] = {
     {1050, Edit, "", {224, 24, 36, 12}},
     {1227, Static, "", {263, 26, 20, 8}},
 
-    {2407, GroupBox, "Wall embedment", {4, 40, 282, 55}},
+    {2407, GroupBox, "Wall embedment", {4, 40, 282, 64}},
     {2408, Static, "Click to change wall embedment from its adjoining finished ", {10, 50, 232, 8}},
     {2409, Static, "grade to top of excavated foundation soil ,    E =", {8, 62, 178, 8}, Right},
     {1225, Button, "&E", {236, 70, 22, 14}},
-    {2410, Static, "Hd = \nDesign height =\n H + E", {10, 71, 90, 24}, Multiline},
+    // Right-aligned as "E =" above it: the sketch writes the design height after "H + E".
+    {2410, Static, "Hd = \nDesign height =\n H + E", {58, 72, 90, 28}, Multiline | Right},
 
-    {2411, Static, "Dead load surcharge", {8, 98, 76, 8}},
-    {1052, Edit, "", {86, 96, 44, 12}},
-    {1787, Static, "", {134, 98, 30, 8}},
-    {2412, Static, "Live load surcharge", {8, 114, 76, 8}},
-    {1786, Edit, "", {86, 112, 44, 12}},
-    {1682, Static, "", {134, 114, 30, 8}},
-    {2156, Button, "LS?", {170, 111, 22, 14}},
-    {2413, Static, "Live Load Surcharge:", {200, 98, 70, 8}, Hidden},
-    {2778, CheckBox, "IGNORED under seismic conditions", {200, 110, 60, 10}, Hidden | Auto},
-    {2158, Button, "?", {262, 110, 12, 12}, Hidden},
+    {2411, Static, "Dead load surcharge", {8, 107, 76, 8}},
+    {1052, Edit, "", {86, 105, 44, 12}},
+    {1787, Static, "", {134, 107, 30, 8}},
+    {2412, Static, "Live load surcharge", {8, 123, 76, 8}},
+    {1786, Edit, "", {86, 121, 44, 12}},
+    {1682, Static, "", {134, 123, 30, 8}},
+    {2156, Button, "LS?", {170, 120, 22, 14}},
+    {2413, Static, "Live Load Surcharge:", {200, 107, 70, 8}, Hidden},
+    {2778, CheckBox, "IGNORED under seismic conditions", {200, 119, 60, 10}, Hidden | Auto},
+    {2158, Button, "?", {262, 119, 12, 12}, Hidden},
 
-    {2414, GroupBox, "Concentrated loads", {4, 128, 240, 68}},
-    {1053, CheckBox, "Strip  Load,  P v", {10, 140, 110, 10}, Auto},
-    {1142, Button, "View / Modify", {170, 138, 60, 13}},
-    {1054, CheckBox, "Isolated  Load,  P v '", {10, 154, 110, 10}, Auto},
-    {1143, Button, "View / Modify", {170, 152, 60, 13}},
-    {1055, CheckBox, "Point  Load,    P v '", {10, 168, 110, 10}, Auto},
-    {1144, Button, "View / Modify", {170, 166, 60, 13}},
-    {1056, CheckBox, "Horizontal  Load,  P h", {10, 182, 110, 10}, Auto},
-    {1145, Button, "View / Modify", {170, 180, 60, 13}},
+    {2414, GroupBox, "Concentrated loads", {4, 137, 240, 68}},
+    {1053, CheckBox, "Strip  Load,  P v", {10, 149, 110, 10}, Auto},
+    {1142, Button, "View / Modify", {170, 147, 60, 13}},
+    {1054, CheckBox, "Isolated  Load,  P v '", {10, 163, 110, 10}, Auto},
+    {1143, Button, "View / Modify", {170, 161, 60, 13}},
+    {1055, CheckBox, "Point  Load,    P v '", {10, 177, 110, 10}, Auto},
+    {1144, Button, "View / Modify", {170, 175, 60, 13}},
+    {1056, CheckBox, "Horizontal  Load,  P h", {10, 191, 110, 10}, Auto},
+    {1145, Button, "View / Modify", {170, 189, 60, 13}},
 
     {2415, GroupBox, "", {4, 238, 592, 58}},
     {2001, Static, "", {10, 244, 420, 16}, Multiline},
@@ -77,12 +78,12 @@ const fw::ControlTemplate kControls[] = {
     {1169, Radio, "", {14, 271, 560, 10}, Auto},
     {1085, Radio, "", {14, 282, 560, 10}, Auto},
 
-    {2417, Static, "Consider vehicular impact load following FHWA-NHI-10-024 :", {8, 200, 200, 8}},
-    {1086, Radio, "None", {10, 212, 34, 10}, Auto | Group},
-    {1087, Radio, "Traffic barrier", {46, 212, 60, 10}, Auto},
-    {1088, Radio, "Flexible post and beam barrier", {108, 212, 140, 10}, Auto},
-    {2508, Button, "?", {210, 198, 12, 12}},
-    {2563, Button, "Methodology", {226, 198, 50, 12}},
+    {2417, Static, "Consider vehicular impact load following FHWA-NHI-10-024 :", {8, 209, 200, 8}},
+    {1086, Radio, "None", {10, 221, 34, 10}, Auto | Group},
+    {1087, Radio, "Traffic barrier", {46, 221, 60, 10}, Auto},
+    {1088, Radio, "Flexible post and beam barrier", {108, 221, 140, 10}, Auto},
+    {2508, Button, "?", {210, 207, 12, 12}},
+    {2563, Button, "Methodology", {226, 207, 50, 12}},
     {2509, Static, "The NHI methodology considers \"rupture\".  \nShould rupture be considered also at the connection?",
      {300, 216, 200, 18}, Multiline},
     {2565, Radio, "No", {504, 220, 24, 10}, Auto | Group},
@@ -221,8 +222,13 @@ void CGeometry::DoDataExchange(fw::DataExchange& dx)
 
 void CGeometry::RepaintSketch()
 {
-    if (m_clientWidth > 0) InvalidateRect(input::GeometrySketchRegion(m_clientWidth, m_clientHeight), true);
-    else Invalidate(true);
+    if (m_clientWidth > 0) {
+        InvalidateRect(input::GeometrySketchRegion(m_clientWidth, m_clientHeight), true);
+        // The design height written beside the fields follows H too.
+        InvalidateRect(input::GeometryEmbedmentValueRegion(m_clientWidth, m_clientHeight), true);
+    } else {
+        Invalidate(true);
+    }
 }
 
 void CGeometry::OnOK()
@@ -382,7 +388,6 @@ void CGeometry::OnEmbedment()
         dlg.m_height = m_height;
         dlg.DoModal();
     }
-    if (m_clientWidth > 0) InvalidateRect(input::GeometryEmbedmentValueRegion(m_clientWidth, m_clientHeight), true);
     RepaintSketch();
 }
 

@@ -74,12 +74,16 @@ void DrawGeometrySketch(fw::DC& dc, const GeometrySketchValues& v, const CQzApp&
     const fw::Font oldFont = dc.SelectFont(SketchFont(dc));
     const fw::Brush oldBrush = dc.SelectBrush(fw::Brush::SolidBrush(kGrey));
     const fw::Pen oldPen = dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 1, fw::kBlack});
-    dc.SetTextColor(kRed);
+    dc.SetTextColor(fw::kTextRed);
     dc.SetBkMode(fw::BkMode::Opaque);
     dc.SetBkColor(kGrey);
 
-    // 2. Embedment value, after the dialog's "E =".
-    dc.TextOut(I(0.3163636 * W), I(0.196875 * Hc), fw::Format("%.2f", Ed) + (v.imperial ? " ft." : " m."));
+    // 2. Embedment value, after the dialog's "E ="; the design height after
+    // its "Hd = / Design height = / H + E" (151 and 90 of the template's 600
+    // by 326 units), in the same region.
+    const char* unit = v.imperial ? " ft." : " m.";
+    dc.TextOut(I(0.3163636 * W), I(0.196875 * Hc), fw::Format("%.2f", Ed) + unit);
+    dc.TextOut(I(0.2516667 * W), I(0.2760736 * Hc), "= " + fw::Format("%.2f", HdD) + unit);
 
     const bool surcharge = v.deadSurcharge > 0.01 || v.liveSurcharge > 0.01;
     if (wall) {
@@ -260,7 +264,7 @@ void DrawGeometrySketch(fw::DC& dc, const GeometrySketchValues& v, const CQzApp&
     }
     if (v.point) {
         ++n;
-        dc.SetTextColor(kRed);
+        dc.SetTextColor(fw::kTextRed);
         dc.TextOut(I(0.52 * W), legendY(), "Point Load");
         if (wall) {
             const double Z = x0 + m + app.m_pointD * f * a;

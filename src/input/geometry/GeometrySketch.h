@@ -34,7 +34,7 @@ void DrawGeometrySketch(fw::DC& dc, const GeometrySketchValues& v, const CQzApp&
 
 // The region the dialog repaints when a drawn value changes.
 fw::Rect GeometrySketchRegion(int width, int height);
-// Where the sketch prints the embedment value.
+// Where the sketch prints the embedment value and the design height.
 fw::Rect GeometryEmbedmentValueRegion(int width, int height);
 
 } // namespace input

@@ -88,7 +88,7 @@ void DrawUserFstarGraph(fw::DC& dc, const UserFstarGraph& g)
     dc.SetTextColor(fw::kBlack);
     dc.TextOut(I(x0 + 0.2 * w), I(y0 + 0.1 * h), "User input F*");
     dc.TextOut(I(x0 - 0.2 * w), I(y0 - h - 15), "Layer #");
-    dc.SetTextColor(kBrown);
+    dc.SetTextColor(fw::ReadableOn(kBrown, input::kInputGrey)); // the lines brown, their names darker
     dc.TextOut(I(x0 + 0.6 * w), I(y0 - h - 15), "Top of wall elevation");
     dc.TextOut(I(x0 + 0.6 * w), I(y0 + 5), "Toe elevation");
 

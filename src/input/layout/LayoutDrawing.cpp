@@ -11,7 +11,6 @@ namespace layoutedit {
 
 namespace {
 
-constexpr fw::Color kRed = fw::RGB(255, 0, 0);
 constexpr fw::Color kBlue = fw::RGB(0, 0, 255);
 constexpr fw::Color kGray = fw::RGB(192, 192, 192);
 constexpr fw::Color kWhite = fw::RGB(255, 255, 255);
@@ -103,7 +102,7 @@ void DrawDesignPicture(fw::DC& dc, const DesignPicture& p)
     dc.SelectFont(dc.PointFont(80, "MS Sans Serif"));
     dc.SetBkMode(fw::BkMode::Opaque);
     dc.SetBkColor(kGray);
-    dc.SetTextColor(kRed);
+    dc.SetTextColor(fw::kTextRed);
 
     // Header row.
     const double hy = y0 + 0.9 * rh;
@@ -135,7 +134,7 @@ void DrawDesignPicture(fw::DC& dc, const DesignPicture& p)
     static constexpr float kRowAt[5] = {2.07f, 3.07f, 4.07f, 5.07f, 6.07f};
     const int n = RowsOf(p.lastType);
     for (int j = 1; j <= n; ++j) {
-        dc.SetTextColor(TypeColor(j));
+        dc.SetTextColor(fw::ReadableOn(TypeColor(j), dc.GetBkColor())); // the type's hue, readable on its cell
         Text(dc, x0 + 5 + 0.4 * cw, y0 + 2 + kRowAt[j - 1] * rh, fw::Format("   %d", j));
     }
     dc.SetBkColor(kGray);
@@ -194,7 +193,7 @@ void DrawLegend(fw::DC& dc, const AnalysisPicture& p)
     const double w = p.client.cx, hc = p.client.cy;
     const double cw = 0.135 * w, rh = 0.034 * hc, x0 = (p.metal ? 0.024 : 0.019) * w, y0 = 0.038 * hc;
     dc.SetBkColor(kGray);
-    dc.SetTextColor(kRed);
+    dc.SetTextColor(fw::kTextRed);
     const int n = RowsOf(p.lastType);
     if (p.metal) {
         static constexpr double kRowAt[5] = {3.052, 4.062, 5.072, 6.082, 7.092};
@@ -211,7 +210,7 @@ void DrawLegend(fw::DC& dc, const AnalysisPicture& p)
         Line(dc, x0 + 2.8 * cw, y0 - 0.8 * rh, x0 + 2.8 * cw, y0 + 8 * rh - 1);
         Line(dc, x0 + 1.3 * cw, y0 + 0.7 * rh, x0 + 1.3 * cw, y0 + 8 * rh - 1);
         for (int j = 1; j <= n; ++j) {
-            dc.SetTextColor(TypeColor(j));
+            dc.SetTextColor(fw::ReadableOn(TypeColor(j), dc.GetBkColor())); // the type's hue, readable on its cell
             Text(dc, x0 + 5 + 0.6 * cw, y0 + kRowAt[j - 1] * rh, fw::Format("   %d", j));
         }
         dc.SetBkColor(kGray);
@@ -246,7 +245,7 @@ void DrawLegend(fw::DC& dc, const AnalysisPicture& p)
     for (double c : {1.0, 2.0}) Line(dc, x0 + c * cw, y0 + 0.7 * rh, x0 + c * cw, y0 + 8 * rh);
     for (double c : {3.0, 4.0}) Line(dc, x0 + c * cw, y0 + 1.7 * rh, x0 + c * cw, y0 + 8 * rh);
     for (int j = 1; j <= n; ++j) {
-        dc.SetTextColor(TypeColor(j));
+        dc.SetTextColor(fw::ReadableOn(TypeColor(j), dc.GetBkColor())); // the type's hue, readable on its cell
         Text(dc, x0 + 5 + 0.4 * cw, y0 + 2 + kRowAt[j - 1] * rh, fw::Format("   %d", j));
     }
     dc.SetBkColor(kGray);

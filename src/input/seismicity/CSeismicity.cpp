@@ -384,7 +384,7 @@ void PaintSeismicityLimitPanel(fw::DC& dc, int width, int height)
     auto X = [W](double f) { return static_cast<int>(f * W); };
     auto Y = [H](double f) { return static_cast<int>(f * H); };
     const fw::Color panel = fw::RGB(192, 230, 192);
-    const fw::Color text = fw::RGB(0, 156, 0);
+    const fw::Color text = fw::kTextGreen;
 
     dc.FillSolidRect(fw::Rect{static_cast<int>(W * 7 / 350), static_cast<int>(H * 145 / 320),
                               static_cast<int>(W * 7 / 350) + static_cast<int>(W * 338 / 350),

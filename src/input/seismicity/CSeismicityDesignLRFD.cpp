@@ -790,7 +790,7 @@ void PaintSeismicityLrfdLimitPanel(fw::DC& dc, int width, int height)
     const int left = X(0.0134615), top = Y(0.675);
     dc.FillSolidRect(fw::Rect{left, top, left + X(0.9615385), top + static_cast<int>(0.1625 * H)}, panel);
     const fw::Font oldFont = dc.SelectFont(dc.PointFont(100, "MS Sans Serif"));
-    const fw::Color oldText = dc.SetTextColor(fw::RGB(0, 156, 0));
+    const fw::Color oldText = dc.SetTextColor(fw::kTextGreen);
     const fw::Color oldBk = dc.SetBkColor(fw::RGB(192, 192, 192));
     dc.TextOut(X(0.3846154), Y(0.65, 46), "Desired Limit Values");
 

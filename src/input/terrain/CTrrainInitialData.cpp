@@ -271,7 +271,7 @@ void CTrrainInitialData::OnPaint(fw::DC& dc)
     line(0.06, 0.65, 0.07, 0.67);
     line(0.07, 0.67, 0.08, 0.65);
     line(0.05, 0.67, 0.09, 0.67);
-    text(0.05, 0.37, "MV", fw::RGB(255, 0, 0), input::kInputGrey);
+    text(0.05, 0.37, "MV", fw::kTextRed, input::kInputGrey);
     dc.SelectPen(red);
     line(0.10, 0.69, 0.10, 0.74);
     line(0.90, 0.69, 0.90, 0.74);
@@ -280,10 +280,10 @@ void CTrrainInitialData::OnPaint(fw::DC& dc)
     line(0.10, 0.72, 0.12, 0.73);
     line(0.88, 0.71, 0.90, 0.72);
     line(0.90, 0.72, 0.88, 0.73);
-    text(0.47, 0.705, " MH ", fw::RGB(255, 0, 0), input::kInputGrey);
+    text(0.47, 0.705, " MH ", fw::kTextRed, input::kInputGrey);
     // The toe.
-    text(0.15, 0.25, "Intersection of wall face with", fw::RGB(255, 0, 0), input::kInputGrey);
-    text(0.15, 0.28, "soil surface (toe).", fw::RGB(255, 0, 0), input::kInputGrey);
+    text(0.15, 0.25, "Intersection of wall face with", fw::kTextRed, input::kInputGrey);
+    text(0.15, 0.28, "soil surface (toe).", fw::kTextRed, input::kInputGrey);
     dc.SelectPen(red);
     line(0.38, 0.309, 0.45, 0.325);
     line(0.43, 0.315, 0.45, 0.325);

@@ -601,7 +601,7 @@ FreeBodyNotes DrawFreeBody(fw::DC& dc, const CQzApp& app, const BearingDrawInput
         Text(dc, xb + 130, ya - 150 * t + 25,
              fw::Format("%.2f", style.angleTextIsTheta ? theta : app.m_runSlopeAngleKa) + (asian ? "deg." : "°"));
         InclinedForce(dc, kRed, xb, ya, t);
-        dc.SetTextColor(kRed);
+        dc.SetTextColor(fw::kTextRed);
         Text(dc, xb + 50, ya - 50 * t + 5, LineLoadText(in, method56 && seismicView ? "Pae = " : "Ft = ", F.ft));
         dc.SelectPen(PenOf(1, fw::kBlack));
         Line(dc, xb + 20, ya, xb + 50, ya);
@@ -654,7 +654,7 @@ FreeBodyNotes DrawFreeBody(fw::DC& dc, const CQzApp& app, const BearingDrawInput
         Line(dc, xr, y0, xr, y0 + 50);
         FilledHead(dc, kRed, {{T(xr - 7), T(y0 + 21)}, {T(xr), T(y0)}, {T(xr + 7), T(y0 + 21)}});
         dc.SetBkColor(kSilver);
-        dc.SetTextColor(kRed);
+        dc.SetTextColor(fw::kTextRed);
         Text(dc, xr + 10, y0 + 35, LineLoadText(in, "R = ", F.r));
     }
 

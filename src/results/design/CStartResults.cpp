@@ -207,7 +207,7 @@ void CStartResults::OnPaint(fw::DC& dc)
     heading.face = "Arial Rounded MT Bold";
     heading.height = -16; // 12 points
     const fw::Font old = dc.SelectFont(heading);
-    dc.TextOut(static_cast<int>(m_clientWidth * 0.05), 0, HeadingText(theApp().m_spacingOption));
+    fw::OutlinedTextOut(dc, static_cast<int>(m_clientWidth * 0.05), 0, HeadingText(theApp().m_spacingOption)); // yellow, outlined to read on the silver
 
     // The words of the hidden static under INTERM_RESULTS, in blue.
     fw::Font words;

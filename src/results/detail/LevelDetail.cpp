@@ -38,9 +38,10 @@ void Triangle(fw::DC& dc, fw::Color c, std::initializer_list<fw::Point> pts)
     std::vector<fw::Point> v(pts);
     dc.Polygon(v);
 }
+// In the colour's hue, dark enough to read on its ground.
 void Text(fw::DC& dc, double x, double y, const std::string& s, fw::Color fg, fw::Color bg)
 {
-    dc.SetTextColor(fg);
+    dc.SetTextColor(fw::ReadableOn(fg, bg));
     dc.SetBkColor(bg);
     dc.TextOut(T(x), T(y), s);
 }

@@ -272,12 +272,13 @@ void DrawMinimumOutlines(fw::DC& dc, const ExternalDrawingValues& v, const WallP
     const double oy = (p.screen == ExternalScreenKind::Eccentricity ? 0.036 : 0.03) * Hc;
     dc.SetBkColor(kGrey);
     dc.SetTextColor(fw::kWhite);
-    Text(dc, 0.7 * W + ox, 0.025 * Hc + oy, "STATIC");
+    // The names keep their lines' light colours, outlined to read on the silver.
+    fw::LegibleTextOut(dc, T(0.7 * W + ox), T(0.025 * Hc + oy), "STATIC");
     dc.SelectPen(P(fw::kWhite, 2));
     Line(dc, 0.58 * W + ox, 0.035 * Hc + oy, 0.68 * W + ox, 0.035 * Hc + oy);
     DrawOutline(dc, v, g, p.staticLengths, fw::kWhite);
     dc.SetTextColor(kCyan);
-    Text(dc, 0.7 * W + ox, 0.055 * Hc + oy, "SEISMIC");
+    fw::LegibleTextOut(dc, T(0.7 * W + ox), T(0.055 * Hc + oy), "SEISMIC");
     dc.SelectPen(P(kCyan, 2));
     Line(dc, 0.58 * W + ox, 0.065 * Hc + oy, 0.68 * W + ox, 0.065 * Hc + oy);
     DrawOutline(dc, v, g, p.seismicLengths, kCyan);
@@ -811,7 +812,7 @@ void DrawSlidingChart(fw::DC& dc, const SlidingChart& c)
         bar(c.fsStatic ? c.fsStatic[k] : 0.0, T(xc), c.requiredFs, P(fw::kWhite));
         dc.SelectPen(P(fw::kWhite));
         Line(dc, xL + 130, yBase + 18, xL + 150, yBase + 18);
-        Text(dc, xL + 155, yBase + 10, "Static");
+        fw::LegibleTextOut(dc, T(xL + 155), T(yBase + 10), "Static"); // white as its bars, outlined
         if (c.seismic) {
             dc.SetTextColor(fw::kBlack);
             bar(c.fsSeismic ? c.fsSeismic[k] : 0.0, T(xc + 3), Rs, P(fw::kBlack));

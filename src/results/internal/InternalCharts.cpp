@@ -65,9 +65,9 @@ void DrawPrescribedChart(fw::DC& dc, const PrescribedChart& c)
 
     // Legend.
     dc.SetBkColor(kGrey);
-    dc.SetTextColor(kGreen);
+    dc.SetTextColor(fw::kTextGreen);
     dc.TextOut(T(0.476 * W), T(0.489 * H), "Satisfactory");
-    dc.SetTextColor(kRed);
+    dc.SetTextColor(fw::kTextRed);
     dc.TextOut(T(0.476 * W), T((c.metal ? 0.522 : 0.515) * H), "Unsatisfactory");
     const double boxG = (c.metal ? 0.492 : 0.48) * H, boxR = (c.metal ? 0.525 : 0.512) * H;
     dc.FillSolidRect(fw::Rect{T(0.42 * W), T(boxG), T(0.46 * W), T(boxG + 0.025 * H)}, kGreen);
@@ -207,7 +207,7 @@ void DrawActualChart(fw::DC& dc, const ActualChart& c)
     Line(dc, x0 - 5, y0 - U, x0, y0 - U);
     Line(dc, x0 - 5, y0 - 2 * U, x0 + S, y0 - 2 * U);
     Line(dc, x0 - 5, y0 - 3 * U, x0 + S, y0 - 3 * U);
-    dc.SetTextColor(fw::kWhite);
+    dc.SetTextColor(fw::kBlack); // the numbers read on the silver ground; the axes stay white
     dc.SetBkColor(kGrey);
     for (int j = 0; j <= 3; ++j) dc.TextOut(T(x0 - 20), T(y0 - j * U - 5), fw::Format("%d", j));
     for (int k = 0; k < n; ++k)

@@ -19,7 +19,6 @@ constexpr fw::Color kSoil = fw::RGB(166, 202, 240);
 constexpr fw::Color kGrey = fw::RGB(192, 192, 192);
 constexpr fw::Color kBlue = fw::RGB(0, 0, 255);
 constexpr fw::Color kRed = fw::RGB(255, 0, 0);
-constexpr fw::Color kPass = fw::RGB(0, 156, 0);
 constexpr fw::Color kWater = fw::RGB(92, 161, 255);
 constexpr fw::Color kLineBlue = fw::RGB(0, 0, 192);
 constexpr fw::Color kWhite = fw::RGB(255, 255, 255);
@@ -309,11 +308,11 @@ std::vector<LayoutNote> DrawLayout(fw::DC& dc, const CQzApp& app, LayoutView& v,
                                         : v.maxEoverL;
         // As the tables judge them: a ratio of a zero demand reads "N/A" and
         // passes; a requirement or limit without meaning fails.
-        dc.SetTextColor(results::RatioMeets(bearing, bearingReq, 0.0) ? kPass : kRed);
+        dc.SetTextColor(results::RatioMeets(bearing, bearingReq, 0.0) ? fw::kTextGreen : fw::kTextRed);
         DrawText(dc, 0.1565 * W, 0.4645 * H, results::RatioText(bearing, "%.2f"));
-        dc.SetTextColor(results::RatioMeets(sliding, slidingReq, 0.0) ? kPass : kRed);
+        dc.SetTextColor(results::RatioMeets(sliding, slidingReq, 0.0) ? fw::kTextGreen : fw::kTextRed);
         DrawText(dc, 0.24 * W, 0.495 * H, results::RatioText(sliding, "%.3f"));
-        dc.SetTextColor(results::BelowLimitCheck(std::fabs(ecc), eccLimit) == results::Check::Meets ? kPass : kRed);
+        dc.SetTextColor(results::BelowLimitCheck(std::fabs(ecc), eccLimit) == results::Check::Meets ? fw::kTextGreen : fw::kTextRed);
         DrawText(dc, 0.34 * W, 0.495 * H, fw::Format("%.4f", ecc));
     } else {
         // --- failure message, thickened by drawing it twice
@@ -322,7 +321,7 @@ std::vector<LayoutNote> DrawLayout(fw::DC& dc, const CQzApp& app, LayoutView& v,
                                                        : nullptr;
         if (failure) {
             dc.SelectFont(dc.PointFont(150, "Modern"));
-            dc.SetTextColor(kRed);
+            dc.SetTextColor(fw::kTextRed);
             DrawText(dc, 0.0156 * W, 0.57 * H, failure);
             DrawText(dc, 0.0166 * W, 0.57 * H, failure);
             dc.SelectFont(font);

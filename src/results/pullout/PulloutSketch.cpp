@@ -547,7 +547,7 @@ void DrawCdrPlot(fw::DC& dc, int width, int height, const CdrPlotValues& v)
             bar(xi, v.staticRatio ? v.staticRatio[i] : NAN, white, R);
             dc.SelectPen(P(white));
             Line(dc, xl - 20, yb + 18, xl, yb + 18);
-            dc.TextOut(xl + 5, yb + 10, "Static");
+            fw::LegibleTextOut(dc, xl + 5, yb + 10, "Static"); // white as its bars, outlined
             if (v.seismic) {
                 dc.SetTextColor(black);
                 bar(xi + 3, v.seismicRatio ? v.seismicRatio[i] : NAN, black, Rs);

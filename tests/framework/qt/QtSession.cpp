@@ -358,6 +358,7 @@ std::vector<std::string> UnreadableTexts(QWidget& dialog)
             if (box->geometry().intersects(w->geometry()) && !box->geometry().contains(w->geometry()))
                 faults.push_back("across the edge of " + ControlName(*box) + ": " + ControlName(*w));
     }
+    for (const std::string& f : FaintTexts(dialog)) faults.push_back(f);
     return faults;
 }
 

@@ -68,8 +68,8 @@ private:
 // (STATUS, CDR, Fs) that needs scrolling to reach at the grid's own size.
 // Picture buttons that show their resource name (where the test gave the
 // backend pictures). The window's drawing, recorded: labels that run into
-// each other, leave the window or lie over the title band, and shapes that
-// reach into the title band.
+// each other, leave the window or lie over the title band, shapes that
+// reach into the title band, and labels too faint to read (FaintTexts).
 std::vector<std::string> UnreadableTexts(QWidget& dialog);
 // Lets the window settle, expects it readable (UnreadableTexts) and saves
 // its picture at `path` for people to look at; gives the picture back.

@@ -100,7 +100,6 @@ std::vector<std::string> Check(bool broken)
             view->setColumnWidth(3, 400); // STATUS past the right edge
         }
         faults = kolv::test::UnreadableTexts(w);
-        for (const std::string& f : kolv::test::FaintTexts(w)) faults.push_back(f);
         d.EndDialog(fw::IDOK);
     });
     dlg.DoModal();

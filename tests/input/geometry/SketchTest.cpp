@@ -185,6 +185,8 @@ TEST_F(GeometrySketchTest, FlatBackslope)
     EXPECT_EQ(arrows, 63);
     EXPECT_NE(dc.FindText("0.50 m."), nullptr);
     EXPECT_NE(dc.FindText("Hd = 5.0"), nullptr);
+    // Beside the dialog's "Hd = / Design height = / H + E": 4.5 + 0.5.
+    EXPECT_NE(dc.FindText("= 5.00 m."), nullptr);
 }
 
 // beta = 5 and S = 20 m: the run 600 / tan 5.0001 = 6858 px passes the

@@ -277,7 +277,7 @@ TEST_F(Seismicity, AnalysisTwinPaintsTheLimitPanel)
         const fw::RecordedItem* title = dc.FindText("Desired Limit Values");
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(title->points.at(0), (fw::Point{307, 274}));
-        EXPECT_EQ(title->textColor, fw::RGB(0, 156, 0));
+        EXPECT_EQ(title->textColor, fw::kTextGreen);
         EXPECT_EQ(title->bkColor, fw::RGB(192, 192, 192));
         EXPECT_EQ(title->bkMode, fw::BkMode::Opaque);
         // Three frames from x 0.0429 x 780 = 33.5 to 0.9571 x 780 = 746.5; the first

@@ -120,7 +120,7 @@ TEST_F(FreeBody, ForcesOfTheStaticView)
     const fw::RecordedItem* ft = dc->FindText("Ft = 60.0 kN/m");
     ASSERT_NE(ft, nullptr);
     EXPECT_EQ(ft->points[0], (fw::Point{574, 263}));
-    EXPECT_EQ(ft->textColor, fw::RGB(255, 0, 0));
+    EXPECT_EQ(ft->textColor, fw::kTextRed); // the force's red, dark enough to read on the soil
     EXPECT_NE(dc->FindText("2.10"), nullptr);
     // R: e = 0.6, lr = 20 × (4.2 − 1.2) = 60, xr = 470; label at (480, 335).
     const fw::RecordedItem* r = dc->FindText("R = 250.0 kN/m");

@@ -290,7 +290,7 @@ TEST_F(LayoutDrawing, AnalysisResultsInPassAndFailColours)
     v.minBearing = 1.0;
     v.minSliding = 1.0;
     v.maxEoverL = 0.25;
-    const fw::Color green = fw::RGB(0, 156, 0), red = fw::RGB(255, 0, 0);
+    const fw::Color green = fw::kTextGreen, red = fw::kTextRed; // the text colours that read on the silver
     Drawn s;
     Draw(s, v, "analysis_results_static");
     ASSERT_NE(s.dc.FindText("1.00"), nullptr);
@@ -334,7 +334,7 @@ TEST_F(LayoutDrawing, MinimumLengthLinesAndFailureMessage)
         if (it.kind == fw::ItemKind::Text && it.text == "A layer does not meet design requirements") {
             ++failures;
             EXPECT_EQ(it.font.face, "Modern");
-            EXPECT_EQ(it.textColor, fw::RGB(255, 0, 0));
+            EXPECT_EQ(it.textColor, fw::kTextRed);
         }
     EXPECT_EQ(failures, 2); // drawn twice, one pixel apart
 
