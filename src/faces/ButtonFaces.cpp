@@ -24,8 +24,26 @@ using Box = fw::DesignBox;
 // The faces of the picture buttons that show a symbol, in the states
 // U (up), D (down), F (focused) and X (disabled): a raised grey face with
 // the symbol drawn large enough to read at the button's size.
-constexpr std::string_view kSymbolFaces[] = {"ID",       "REVEL_LANG", "WORK_K", "KOLV",  "NOTE102", "TRUNCATE",
-                                             "TRUNCATE_W", "YELLOW_ARROW", "COORDINATES", "DATABASE", "NEXT"};
+constexpr std::string_view kSymbolFaces[] = {"ID",          "REVEL_LANG", "WORK_K",       "KOLV",     "NOTE102",
+                                             "TRUNCATE",    "TRUNCATE_W", "YELLOW_ARROW", "COORDINATES", "DATABASE",
+                                             "NEXT",        "BRIDGE",     "SUPERIMPOSED", "TRAPEZOIDAL", "BACKTOBACK",
+                                             "WTW_NOTE",    "DESIGNNOTE"};
+
+// A wall in elevation on the symbol square: facing at x `face` (its soil to
+// the right), from `top` down to `base`, reinforcement `length` long (a
+// negative length runs to the left), `layers` layers.
+void SymbolWall(Box& b, int face, int top, int base, int length, int layers, bool off)
+{
+    const Color panel = off ? RGB(170, 170, 170) : kPanel;
+    const Color grid = off ? RGB(150, 150, 150) : kGrid;
+    const int dir = length < 0 ? -1 : 1;
+    const int panelWidth = 60 * dir;
+    b.Poly({{face - panelWidth, top}, {face, top}, {face, base}, {face - panelWidth, base}}, panel, kPanelEdge);
+    for (int i = 0; i < layers; ++i) {
+        const int y = top + (base - top) * (2 * i + 1) / (2 * layers);
+        b.Line(face, y, face + length, y, grid, 2);
+    }
+}
 
 // The base of a symbol face's name and its state letter; an empty base
 // when the name is none of them.
@@ -82,7 +100,7 @@ void DrawSymbolFace(fw::DC& dc, const fw::Rect& rect, std::string_view base, cha
         DrawWallSection(wall, 0, 0, 1000, 1000);
         Box run(dc, fw::Rect{rect.left + rect.Width() * 6 / 10, rect.top + rect.Height() / 5, rect.right - 3, rect.bottom - rect.Height() / 5});
         run.Poly({{100, 0}, {950, 500}, {100, 1000}}, off ? RGB(160, 160, 160) : RGB(0, 150, 60), edge);
-    } else if (base == "NOTE102") { // a note: a page with its corner turned
+    } else if (base == "NOTE102" || base == "WTW_NOTE" || base == "DESIGNNOTE") { // a note: a page with its corner turned
         b.Poly({{180, 40}, {680, 40}, {820, 180}, {820, 960}, {180, 960}}, RGB(255, 255, 210), edge);
         for (int y = 300; y <= 800; y += 125) b.Line(260, y, 740, y, ink, 2);
     } else if (base == "TRUNCATE" || base == "TRUNCATE_W") { // a bar (water: waves) cut short by a red line
@@ -109,6 +127,34 @@ void DrawSymbolFace(fw::DC& dc, const fw::Rect& rect, std::string_view base, cha
             const int t = 120 + i * 270;
             b.Poly({{140, t}, {860, t}, {860, t + 220}, {140, t + 220}}, off ? RGB(200, 200, 200) : RGB(180, 210, 240), edge);
             b.Line(220, t + 110, 700, t + 110, ink);
+        }
+    } else if (base == "BRIDGE" || base == "SUPERIMPOSED" || base == "TRAPEZOIDAL" || base == "BACKTOBACK") {
+        const Color soil = off ? RGB(225, 225, 225) : kSoil;
+        b.Fill(0, 860, 1000, 1000, soil); // foundation
+        if (base == "BRIDGE") { // the wall under a seat carrying the deck
+            b.Fill(180, 300, 1000, 860, off ? RGB(235, 235, 235) : kFill);
+            SymbolWall(b, 180, 300, 860, 620, 5, off);
+            b.Poly({{240, 200}, {520, 200}, {520, 300}, {240, 300}}, off ? RGB(190, 190, 190) : RGB(170, 170, 170), edge);
+            b.Poly({{0, 120}, {520, 120}, {520, 200}, {0, 200}}, off ? RGB(200, 200, 200) : RGB(120, 120, 130), edge);
+        } else if (base == "SUPERIMPOSED") { // an upper wall set back on a lower one
+            b.Fill(120, 560, 1000, 860, off ? RGB(235, 235, 235) : kFill);
+            b.Fill(380, 160, 1000, 560, off ? RGB(235, 235, 235) : kFill);
+            SymbolWall(b, 120, 560, 860, 560, 3, off);
+            SymbolWall(b, 380, 160, 560, 460, 3, off);
+        } else if (base == "TRAPEZOIDAL") { // layers shorter towards the base
+            b.Fill(160, 140, 1000, 860, off ? RGB(235, 235, 235) : kFill);
+            const Color panel = off ? RGB(170, 170, 170) : kPanel;
+            b.Poly({{100, 140}, {160, 140}, {160, 860}, {100, 860}}, panel, kPanelEdge);
+            const int lengths[] = {780, 780, 620, 620, 460, 460};
+            for (int i = 0; i < 6; ++i) {
+                const int y = 140 + 720 * (2 * i + 1) / 12;
+                b.Line(160, y, 160 + lengths[i], y, off ? RGB(150, 150, 150) : kGrid, 2);
+            }
+        } else { // two walls back to back, their layers meeting in the middle
+            b.Fill(120, 200, 880, 860, off ? RGB(235, 235, 235) : kFill);
+            SymbolWall(b, 120, 200, 860, 360, 5, off);
+            SymbolWall(b, 880, 200, 860, -360, 5, off);
+            b.Line(500, 160, 500, 900, edge, 1);
         }
     } else { // NEXT: an arrow to the right
         b.Poly({{140, 120}, {860, 500}, {140, 880}}, off ? RGB(160, 160, 160) : kInk, edge);
@@ -162,6 +208,8 @@ fw::Size ButtonFaceSize(std::string_view name)
         if (base == "REVEL_LANG") return {78, 18};
         if (base == "NOTE102") return {24, 20};
         if (base == "DATABASE") return {60, 26};
+        if (base == "BRIDGE" || base == "SUPERIMPOSED" || base == "TRAPEZOIDAL" || base == "BACKTOBACK") return {59, 57};
+        if (base == "WTW_NOTE" || base == "DESIGNNOTE") return {60, 39};
         if (base == "YELLOW_ARROW" || base == "COORDINATES") return {100, 23};
         return {84, 23};
     }

@@ -19,6 +19,7 @@
 #include "framework/ui/Dialog.h"
 #include "state/CQzApp.h"
 #include "support/TestEnv.h"
+#include "faces/InstallButtonFaces.h"
 
 #include <QDir>
 #include <QWidget>
@@ -140,6 +141,7 @@ TEST_F(ConnectionScreensOnQt, EveryScreenShowsItsTextsWhole)
         ResetAppForTesting();
         r.prepare(theApp());
         QtSession s;
+        faces::InstallButtonFaces(s.Backend());
         int shown = 0;
         s.Backend().SetShowHook([&](QWidget& w, fw::Window* model) {
             kolv::test::ProcessEvents();

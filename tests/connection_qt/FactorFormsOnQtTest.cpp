@@ -15,6 +15,7 @@
 #include "framework/ui/Dialog.h"
 #include "state/CQzApp.h"
 #include "support/TestEnv.h"
+#include "faces/InstallButtonFaces.h"
 
 #include <QDir>
 #include <QPixmap>
@@ -141,6 +142,7 @@ TEST_F(FactorFormsOnQt, EveryScreenShowsItsTextsWhole)
         ResetAppForTesting();
         r.prepare(theApp());
         QtSession s;
+        faces::InstallButtonFaces(s.Backend());
         int shown = 0;
         s.Backend().SetShowHook([&](QWidget& w, fw::Window* model) {
             kolv::test::ProcessEvents();

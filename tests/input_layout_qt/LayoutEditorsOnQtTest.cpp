@@ -14,6 +14,7 @@
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 #include "support/TestEnv.h"
+#include "faces/InstallButtonFaces.h"
 
 #include <QDir>
 #include <QImage>
@@ -102,6 +103,7 @@ TEST_F(LayoutEditorsOnQt, EveryEditorIsReadableAndDrawsItsLayers)
         app.m_hideDialogIds = 0;
         shot.state(app);
         QtSession s;
+        faces::InstallButtonFaces(s.Backend());
         s.OnDialog(shot.resource, [&](QWidget& w, fw::Dialog& d) {
             const QImage image = kolv::test::ReadableShot(w, Picture(shot.png));
             // The layers of type 1 are drawn in its red on the right.

@@ -16,6 +16,7 @@
 #include "framework/ui/Ids.h"
 #include "state/CQzApp.h"
 #include "support/TestEnv.h"
+#include "faces/InstallButtonFaces.h"
 
 #include <QDir>
 #include <QImage>
@@ -103,6 +104,7 @@ TEST_F(LoadDialogsOnQt, EveryDialogIsReadableAndShowsItsSketch)
         app.m_hideDialogIds = 0;
         shot.state(app);
         QtSession s;
+        faces::InstallButtonFaces(s.Backend());
         s.OnDialog(shot.resource, [&](QWidget& w, fw::Dialog& d) {
             const QImage image = kolv::test::ReadableShot(w, Picture(shot.png));
             if (shot.sketch) {
@@ -124,6 +126,7 @@ TEST_F(LoadDialogsOnQt, StripLoadTypedAndStoredThroughTheWidgets)
 {
     CQzApp& app = theApp();
     QtSession s;
+    faces::InstallButtonFaces(s.Backend());
     s.OnDialog("IDD_STRIP_LOAD", [&](QWidget&, fw::Dialog& d) {
         LeftClick(s.Backend().ControlWidget(d, 1169));
         ProcessEvents();

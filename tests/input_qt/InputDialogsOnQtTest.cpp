@@ -19,6 +19,7 @@
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 #include "support/TestEnv.h"
+#include "faces/InstallButtonFaces.h"
 
 #include <QDir>
 #include <QImage>
@@ -49,6 +50,7 @@ protected:
     int Show(const char* resource, const std::string& png, std::function<void(QtSession&, QWidget&, fw::Dialog&)> more = {})
     {
         QtSession s;
+        faces::InstallButtonFaces(s.Backend());
         s.OnDialog(resource, [&](QWidget& w, fw::Dialog& d) {
             ProcessEvents();
             for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << png << ": " << fault;

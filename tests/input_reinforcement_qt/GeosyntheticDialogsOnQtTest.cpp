@@ -18,6 +18,7 @@
 #include "framework/ui/Dialog.h"
 #include "state/CQzApp.h"
 #include "support/TestEnv.h"
+#include "faces/InstallButtonFaces.h"
 
 #include <QDir>
 #include <QPixmap>
@@ -76,6 +77,7 @@ TEST(GeosyntheticDialogsOnQt, EveryDialogShowsItsTextsWhole)
         ResetAppForTesting();
         r.state(theApp());
         QtSession s;
+        faces::InstallButtonFaces(s.Backend());
         int shown = 0;
         s.Backend().SetShowHook([&](QWidget& w, fw::Window* model) {
             kolv::test::ProcessEvents();

@@ -20,6 +20,7 @@
 #include "framework/ui/Dialog.h"
 #include "state/CQzApp.h"
 #include "support/TestEnv.h"
+#include "faces/InstallButtonFaces.h"
 
 #include <QDir>
 #include <QPixmap>
@@ -103,6 +104,7 @@ TEST(MetalDialogsOnQt, EveryDialogShowsItsTextsWhole)
         ResetAppForTesting();
         r.state(theApp());
         QtSession s;
+        faces::InstallButtonFaces(s.Backend());
         int shown = 0;
         s.Backend().SetShowHook([&](QWidget& w, fw::Window* model) {
             kolv::test::ProcessEvents();

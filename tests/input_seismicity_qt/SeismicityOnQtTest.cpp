@@ -12,6 +12,7 @@
 #include "framework/ui/Dialog.h"
 #include "state/CQzApp.h"
 #include "support/TestEnv.h"
+#include "faces/InstallButtonFaces.h"
 
 #include <QDir>
 #include <QImage>
@@ -104,6 +105,7 @@ TEST_F(SeismicityOnQt, EveryDialogShowsItsTextsWhole)
         ResetAppForTesting();
         r.prepare(theApp());
         QtSession s;
+        faces::InstallButtonFaces(s.Backend());
         int shown = 0;
         s.Backend().SetShowHook([&](QWidget& w, fw::Window* model) {
             kolv::test::ProcessEvents();

@@ -18,6 +18,7 @@
 #include "framework/ui/Ids.h"
 #include "state/CQzApp.h"
 #include "support/TestEnv.h"
+#include "faces/InstallButtonFaces.h"
 
 #include <QDir>
 #include <QImage>
@@ -52,6 +53,7 @@ protected:
               std::function<void(QtSession&, QWidget&, fw::Dialog&)> more = {})
     {
         QtSession s;
+        faces::InstallButtonFaces(s.Backend());
         s.OnDialog(resource, [&](QWidget& w, fw::Dialog& d) {
             ProcessEvents();
             for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << png << ": " << fault;
