@@ -20,10 +20,8 @@
 #include "input/InputDialogs.h"
 #include "input/seismicity/SeismicityDialogs.h"
 #include "input/reinforcement/GeosyntheticDialogs.h"
-#include "input/reinforcement/GeosyntheticTypes.h"
 #include "input/reinforcement/MetalDialogs.h"
 #include "input/wall/CWalldef.h"
-#include "input/common/InputHooks.h"
 #include "input/interaction/InteractionDialogs.h"
 #include "input/terrain/CTerrain.h"
 #include "input/terrain/TerrainDialogs.h"
@@ -41,7 +39,6 @@
 #include "results/bearing/BearingScreens.h"
 #include "results/internal/InternalScreens.h"
 #include "results/pullout/PulloutScreens.h"
-#include "results/pullout/ResultsHelp.h"
 #include "results/tables/ResultTables.h"
 #include "state/CQzApp.h"
 #include "structures/StructureDialogs.h"
@@ -74,7 +71,6 @@ void InstallWallGeometryWindow()
     };
     factory.publish = [](CQzApp& app, fw::Window* window) { app.m_pWallGeometryWnd = dynamic_cast<CWalldef*>(window); };
     SetProjectWindowFactory(ProjectWindowKind::WallGeometry, std::move(factory));
-    SetWallHelpOpener([](std::string_view topic) { return OpenHelpTopic(topic); });
 }
 
 void InstallTerrainWindow()
@@ -104,9 +100,7 @@ void RegisterShellDialogs()
 void InstallManagerHooks()
 {
     ManagerHooks& hooks = GetManagerHooks();
-    hooks.openHelpTopic = [](std::string_view topic) { return OpenHelpTopic(topic); };
     hooks.openManual = [](std::string_view fileName) { return OpenManual(fileName); };
-    input::GetInputHooks().openHelpTopic = [](std::string_view topic) { return OpenHelpTopic(topic); };
 }
 
 void InstallSubsystems()
@@ -132,7 +126,6 @@ void InstallSubsystems()
     RegisterSeismicityDialogs();
     RegisterGeosyntheticDialogs();
     RegisterMetalDialogs();
-    input::SetReinforcementHelpOpener([](std::string_view topic) { return OpenHelpTopic(topic); });
     RegisterLayoutEditors();
     RegisterExternalScreens();
     RegisterConnectionDialogs();
@@ -142,7 +135,6 @@ void InstallSubsystems()
     RegisterInternalScreens();
     RegisterPulloutScreens();
     RegisterStructureDialogs();
-    results::SetResultsHelpOpener([](std::string_view topic) { return OpenHelpTopic(topic); });
     InstallManagerHooks();
     InstallReport();
 }
