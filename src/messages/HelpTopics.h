@@ -28,9 +28,21 @@ inline constexpr std::string_view kMetalMatsAnalysis = "::/Metal_Mats_A.htm";
 inline constexpr std::string_view kMetalStripsAnalysis = "::/Metal_Strip_A.htm";
 
 inline constexpr std::array kAllTopics = {
-    kMain,           kStartWindow,       kWallWindow,         kTerrainWindow,    kEmbedment,
-    kGlobalStability, kStabilityAnalysis, kGeogridDesign,      kGeotextileDesign, kGeogridAnalysis,
-    kGeotextileAnalysis, kMetalMatsDesign, kMetalStripsDesign, kMetalMatsAnalysis, kMetalStripsAnalysis,
+    kMain,
+    kStartWindow,
+    kWallWindow,
+    kTerrainWindow,
+    kEmbedment,
+    kGlobalStability,
+    kStabilityAnalysis,
+    kGeogridDesign,
+    kGeotextileDesign,
+    kGeogridAnalysis,
+    kGeotextileAnalysis,
+    kMetalMatsDesign,
+    kMetalStripsDesign,
+    kMetalMatsAnalysis,
+    kMetalStripsAnalysis,
 };
 
 } // namespace help
