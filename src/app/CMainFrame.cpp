@@ -277,7 +277,7 @@ void CMainFrame::OnShowViewingWindows() { ResetNoteSwitches(); }
 
 void CMainFrame::OnManual(int id) { OpenManual(ManualOfCommand(id)); }
 
-void CMainFrame::WinHelp() { OpenHelpTopic(kMainHelpTopic); }
+void CMainFrame::WinHelp() { fw::ShowHelpTopic(fw::kMainHelpTopic); }
 
 void CMainFrame::OnHelp()
 {

@@ -17,6 +17,7 @@
 #include "framework/print/PrintService.h"
 #include "framework/ui/FileDialog.h"
 #include "framework/ui/MessageBox.h"
+#include "framework/ui/Window.h"
 
 #include <cstdio>
 #include <iostream>
@@ -58,6 +59,8 @@ CQzWinApp::StartResult CQzWinApp::InitInstance(const CCommandLineInfo& cmdInfo)
     // anything could be shown; its messages come now.
     theApp();
     ShowDataFolderMessages();
+    // F1 on every window and dialog, and the Help menu, open their pages here.
+    fw::SetHelpTopicHandler(OpenHelpTopic);
 
     m_settings.Load();
     m_recent.Load(m_settings.Ini());

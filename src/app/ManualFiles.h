@@ -8,17 +8,15 @@
 #include <string>
 #include <string_view>
 
-// The main help topic.
-inline constexpr std::string_view kMainHelpTopic = "KOLV.htm";
-
 // The message of a help page in none of the help folders; it names them.
 std::string HelpMissingMessage(std::string_view topic);
 
 // Opens the manual; a missing file or no viewer shows a message box (OK
 // only). True when the viewer was started.
 bool OpenManual(std::string_view fileName);
-// Opens a help page in the browser; a clear message when it cannot.
-bool OpenHelpTopic(std::string_view topic = kMainHelpTopic);
+// Opens a help page ("Window_terrain.htm") in the browser; a clear message
+// when it cannot. The program's help hook (fw::SetHelpTopicHandler).
+bool OpenHelpTopic(std::string_view page);
 
 // Opens a web page in the browser; a failure to start one is told, with
 // what to install.

@@ -21,10 +21,8 @@
 #include "input/InputDialogs.h"
 #include "input/seismicity/SeismicityDialogs.h"
 #include "input/reinforcement/GeosyntheticDialogs.h"
-#include "input/reinforcement/GeosyntheticTypes.h"
 #include "input/reinforcement/MetalDialogs.h"
 #include "input/wall/CWalldef.h"
-#include "input/common/InputHooks.h"
 #include "input/interaction/InteractionDialogs.h"
 #include "input/terrain/CTerrain.h"
 #include "input/terrain/TerrainDialogs.h"
@@ -42,7 +40,6 @@
 #include "results/bearing/BearingScreens.h"
 #include "results/internal/InternalScreens.h"
 #include "results/pullout/PulloutScreens.h"
-#include "results/pullout/ResultsHelp.h"
 #include "results/tables/ResultTables.h"
 #include "state/CQzApp.h"
 #include "structures/StructureDialogs.h"
@@ -75,7 +72,6 @@ void InstallWallGeometryWindow()
     };
     factory.publish = [](CQzApp& app, fw::Window* window) { app.m_pWallGeometryWnd = dynamic_cast<CWalldef*>(window); };
     SetProjectWindowFactory(ProjectWindowKind::WallGeometry, std::move(factory));
-    SetWallHelpOpener([](std::string_view topic) { return OpenHelpTopic(topic); });
 }
 
 void InstallTerrainWindow()
@@ -105,9 +101,7 @@ void RegisterShellDialogs()
 void InstallManagerHooks()
 {
     ManagerHooks& hooks = GetManagerHooks();
-    hooks.openHelpTopic = [](std::string_view topic) { return OpenHelpTopic(topic); };
     hooks.openManual = [](std::string_view fileName) { return OpenManual(fileName); };
-    input::GetInputHooks().openHelpTopic = [](std::string_view topic) { return OpenHelpTopic(topic); };
 }
 
 void InstallSubsystems()
@@ -133,7 +127,6 @@ void InstallSubsystems()
     RegisterSeismicityDialogs();
     RegisterGeosyntheticDialogs();
     RegisterMetalDialogs();
-    input::SetReinforcementHelpOpener([](std::string_view topic) { return OpenHelpTopic(topic); });
     RegisterLayoutEditors();
     RegisterExternalScreens();
     RegisterConnectionDialogs();
@@ -146,7 +139,6 @@ void InstallSubsystems()
     GetAppHooks().showQuantities = [] { fw::OpenDialog("CQuantities"); };
     RegisterExportDialogs();
     GetAppHooks().showLayouts = [] { fw::OpenDialog("CDisplay4Layouts", fw::GetMainWindow()); };
-    results::SetResultsHelpOpener([](std::string_view topic) { return OpenHelpTopic(topic); });
     InstallManagerHooks();
     InstallReport();
 }

@@ -3,6 +3,7 @@
 #include "framework/core/Format.h"
 #include "framework/gfx/DC.h"
 #include "framework/ui/DataExchange.h"
+#include "messages/HelpTopics.h"
 
 namespace {
 
@@ -83,4 +84,4 @@ void CGlobalNoteRestrict::OnOpen()
     m_pointText = fw::Format("X-coordinate of point %d was specified under the slope", m_pointNumber);
 }
 
-void CGlobalNoteRestrict::OnHelp() { fw::ShowHelpTopic("GlobalStability.htm"); }
+void CGlobalNoteRestrict::OnHelp() { fw::ShowHelpTopic(help::kGlobalStability); }

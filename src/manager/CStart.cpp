@@ -12,6 +12,7 @@
 #include "manager/CStartDesign.h"
 #include "manager/CStartDesignLRFD.h"
 #include "manager/ManagerHooks.h"
+#include "messages/HelpTopics.h"
 #include "notes/Notes.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
@@ -422,7 +423,7 @@ void CStart::OnRelevantDocuments()
 
 void CStart::OnOverviewDocument()
 {
-    static constexpr std::string_view kOverviewFile = "Working with KOLV.pdf";
+    static constexpr std::string_view kOverviewFile = kUserGuide;
     if (GetManagerHooks().openManual)
         GetManagerHooks().openManual(kOverviewFile);
     else
@@ -430,13 +431,7 @@ void CStart::OnOverviewDocument()
 }
 
 void CStart::OnHelpInfo()
-{
-    static constexpr std::string_view kTopic = "Window_start.htm";
-    if (GetManagerHooks().openHelpTopic)
-        GetManagerHooks().openHelpTopic(kTopic);
-    else
-        fw::AfxMessageBox("The help page Window_start.htm is not available in this version of KOLV.", fw::MB_OK);
-}
+{ fw::ShowHelpTopic(help::kStartWindow); }
 
 // ---- units and language ----
 

@@ -215,9 +215,16 @@ void CNoteDialog::DrawFigure(int id, fw::DC& dc, const fw::Rect& r)
 std::string MissingDocumentMessage(std::string_view fileName)
 {
     const std::string name(fileName);
-    return fw::Format("KOLV could NOT locate '%s'. \nIt is in none of the folders where KOLV looks for its "
-                      "manuals:\n%s",
-                      name.c_str(), fw::FolderLines(fw::ManualFolders()).c_str());
+    const std::string folders = fw::FolderLines(fw::ManualFolders());
+    if (fileName == kUserGuide)
+        return fw::Format("KOLV could NOT locate '%s'. \nIt is in none of the folders where KOLV looks for its "
+                          "manuals:\n%s",
+                          name.c_str(), folders.c_str());
+    // Every other document is published elsewhere and not shipped.
+    return fw::Format("KOLV does not come with '%s', a published document. \nTo read it from KOLV, put a copy of "
+                      "it under this name in one of the folders where KOLV looks for its manuals%s:\n%s",
+                      name.c_str(), fw::UserManualFolder().empty() ? "" : " (the first is your own)",
+                      folders.c_str());
 }
 
 std::string MissingViewerMessage(std::string_view fileName, const std::string& reason)

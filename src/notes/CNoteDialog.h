@@ -212,8 +212,11 @@ void ShowNote()
 // the Help menu's manuals all come here. A missing document, or no program
 // to show it, is told in a message box; true when the viewer was started.
 bool OpenNoteDocument(std::string_view fileName);
+// The program's own user guide, built and installed with it.
+inline constexpr std::string_view kUserGuide = "Working with KOLV.pdf";
 // The message of a manual that is in none of the folders searched; it
-// names them.
+// names them. For a published document (every one but the user guide) it
+// says that KOLV does not come with it and where a copy may be put.
 std::string MissingDocumentMessage(std::string_view fileName);
 // The message when the document exists and could not be shown (the
 // launcher's reason, which says what to install).

@@ -158,13 +158,24 @@ TEST_F(MainFrame, ManualsAreFoundBesideTheProgramWhateverTheCurrentFolder)
     EXPECT_EQ(m_launcher.Calls()[0].args.back(), doc + "/FHWA-NHI-10-024.pdf");
     EXPECT_EQ(m_launcher.Calls()[1].args.back(), m_root + "/bin/FHWA-HIF-17-004.pdf");
 
-    // Missing: the message names the manual and both folders searched.
-    S().OnMessageBox("KOLV could NOT locate 'FHWA-DEMO-82.pdf'. \nIt is in none of the folders where KOLV looks "
-                     "for its manuals:\n    " + doc + "\n    " + m_root + "/bin",
+    // Missing: a published manual does not come with KOLV; the message says
+    // where a copy may be put, the user's own folder first.
+    const std::string own = m_root + "/data/kolv/manuals";
+    S().OnMessageBox("KOLV does not come with 'FHWA-DEMO-82.pdf', a published document. \nTo read it from KOLV, put "
+                     "a copy of it under this name in one of the folders where KOLV looks for its manuals (the "
+                     "first is your own):\n    " + own + "\n    " + doc + "\n    " + m_root + "/bin",
                      fw::IDOK);
     Command(ID_MANUAL_DEMO_82);
     std::filesystem::current_path(cwd);
     EXPECT_EQ(m_launcher.Calls().size(), 2u);
+    // A copy put there is found, before the installed one.
+    WriteFile(own + "/FHWA-DEMO-82.pdf", "%PDF");
+    WriteFile(own + "/FHWA-NHI-10-024.pdf", "%PDF");
+    Command(ID_MANUAL_DEMO_82);
+    Command(ID_MANUAL_10_024);
+    ASSERT_EQ(m_launcher.Calls().size(), 4u);
+    EXPECT_EQ(m_launcher.Calls()[2].args.back(), own + "/FHWA-DEMO-82.pdf");
+    EXPECT_EQ(m_launcher.Calls()[3].args.back(), own + "/FHWA-NHI-10-024.pdf");
 }
 
 TEST_F(MainFrame, AProgramOfTheBuildTreeFindsTheHelpOfTheSourceTree)
@@ -172,7 +183,7 @@ TEST_F(MainFrame, AProgramOfTheBuildTreeFindsTheHelpOfTheSourceTree)
     // The test programs lie in <build>/tests as the program lies in
     // <build>/src: the build mirrors the installed folders.
     fw::SetProgramPathForTesting("");
-    const std::string page = fw::FindHelpPage(kMainHelpTopic);
+    const std::string page = fw::FindHelpPage(fw::kMainHelpTopic);
     ASSERT_NE(page, "");
     EXPECT_EQ(std::filesystem::canonical(page),
               std::filesystem::canonical(std::filesystem::path(KOLV_TEST_DATA_DIR).parent_path().parent_path() / "help/KOLV.htm"));

@@ -28,7 +28,6 @@ protected:
     ~WallGeometryWindowSession() override
     {
         GetManagerHooks() = ManagerHooks{};
-        SetWallHelpOpener(nullptr);
         fw::RegisterDialog("CProjectDescription", nullptr);
         fw::RegisterDialog("CNevAbout", nullptr);
     }

@@ -12,6 +12,7 @@
 #include "app/CVERIN.h"
 #include "app/DesktopHooks.h"
 #include "app/KolvMain.h"
+#include "framework/core/ProgramFiles.h"
 #include "framework/core/TextFile.h"
 #include "framework/qt/LockKeys.h"
 #include "framework/qt/MainWindow.h"
@@ -19,6 +20,7 @@
 #include "framework/qt/QtWindows.h"
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Dialog.h"
+#include "notes/CNoteDialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -276,6 +278,29 @@ std::string PdfText(const std::string& pdf)
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf), QStringLiteral("-")});
     if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
     return p.readAllStandardOutput().toStdString();
+}
+
+// The user guide built with the program lies where the Help buttons look
+// (the build tree mirrors the installed folders); its text walks through
+// every step and its pictures are in it.
+TEST(UserGuide, IsBuiltWhereTheHelpButtonsLookWithEveryStepAndItsPictures)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    fw::SetProgramPathForTesting("");
+    const std::string guide = fw::FindManual(kUserGuide);
+    ASSERT_FALSE(guide.empty()) << "no guide in " << fw::FolderLines(fw::ManualFolders());
+    const std::string text = PdfText(guide);
+    for (const char* step : {"Working with KOLV", "1. Start a project", "2. Choose how the wall is computed",
+                             "3. Enter the input", "4. Run", "5. Read the results", "6. Global stability",
+                             "7. Reports and exports", "8. Save and open again", "9. Manuals"})
+        EXPECT_NE(text.find(step), std::string::npos) << step;
+
+    QProcess images;
+    images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), QString::fromStdString(guide)});
+    ASSERT_TRUE(images.waitForFinished(60000));
+    // Two lines of heading, then one line per picture.
+    const QString list = QString::fromUtf8(images.readAllStandardOutput());
+    EXPECT_GE(list.split('\n', Qt::SkipEmptyParts).size() - 2, 3) << list.toStdString();
 }
 
 // On a machine without a printer the contact card's PRINT opens the print

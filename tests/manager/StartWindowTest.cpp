@@ -189,10 +189,10 @@ TEST_F(ManagerTest, ProjectIdentificationOpensThroughTheRegistryAndHelpThroughTh
     d.Click(CStart::kProjectId);
 
     std::vector<std::string> opened;
-    GetManagerHooks().openHelpTopic = [&](std::string_view t) {
+    fw::SetHelpTopicHandler([&](std::string_view t) {
         opened.emplace_back(t);
         return true;
-    };
+    });
     GetManagerHooks().openManual = [&](std::string_view f) {
         opened.emplace_back(f);
         return true;
@@ -200,6 +200,7 @@ TEST_F(ManagerTest, ProjectIdentificationOpensThroughTheRegistryAndHelpThroughTh
     d.F1();
     d.Click(CStart::kOverview);
     GetManagerHooks() = ManagerHooks{};
+    fw::SetHelpTopicHandler(nullptr);
     EXPECT_EQ(opened, (std::vector<std::string>{"Window_start.htm", "Working with KOLV.pdf"}));
 }
 

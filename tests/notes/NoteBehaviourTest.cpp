@@ -460,8 +460,10 @@ TEST_F(NoteBehaviour, MissingManualIsToldAndTheNoteStaysOpen)
     CDeviationWTW{}.DoModal();
     const std::vector<std::string> texts = S().MessageTexts();
     ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(texts[0], "KOLV could NOT locate 'FHWA-DEMO-82.pdf'. \nIt is in none of the folders where KOLV looks "
-                        "for its manuals:\n    " + m_prefix + "/share/doc/kolv\n    " + ProgramFolder());
+    EXPECT_EQ(texts[0], "KOLV does not come with 'FHWA-DEMO-82.pdf', a published document. \nTo read it from KOLV, "
+                        "put a copy of it under this name in one of the folders where KOLV looks for its manuals "
+                        "(the first is your own):\n    " + fw::UserManualFolder() + "\n    " + m_prefix +
+                            "/share/doc/kolv\n    " + ProgramFolder());
     EXPECT_TRUE(launcher.Calls().empty());
 }
 

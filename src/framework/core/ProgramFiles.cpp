@@ -1,5 +1,7 @@
 #include "framework/core/ProgramFiles.h"
 
+#include "framework/core/XdgEnvironment.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -49,10 +51,21 @@ std::string ProgramPath()
 
 void SetProgramPathForTesting(std::string path) { PathForTesting() = std::move(path); }
 
+std::string UserManualFolder()
+{
+    std::string data;
+    if (!GetLocalAppDataFolder(XdgEnvironment::FromProcess(), data)) return {};
+    return (fs::path(data) / "kolv/manuals").string();
+}
+
 std::vector<std::string> ManualFolders()
 {
-    if (ProgramPath().empty()) return {};
-    return {(Prefix() / "share/doc/kolv").string(), ProgramFolder().string()};
+    std::vector<std::string> folders;
+    if (std::string user = UserManualFolder(); !user.empty()) folders.push_back(std::move(user));
+    if (ProgramPath().empty()) return folders;
+    folders.push_back((Prefix() / "share/doc/kolv").string());
+    folders.push_back(ProgramFolder().string());
+    return folders;
 }
 
 std::vector<std::string> HelpFolders()

@@ -7,7 +7,9 @@
 //   build tree  <build>/src/kolv; the build mirrors the same folders
 //               (<build>/share/...) by links into the source tree;
 // and, as a last place, the program's own folder, where a user may have
-// put the manuals beside it.
+// put the manuals beside it. The published manuals the Help menu names do
+// not come with the program: a user keeps a copy in a folder of their own,
+// looked in first.
 
 #include <string>
 #include <string_view>
@@ -20,6 +22,10 @@ std::string ProgramPath();
 
 // Tests pretend the program lies elsewhere; "" goes back to the real one.
 void SetProgramPathForTesting(std::string path);
+
+// <local application-data folder>/kolv/manuals, where a user puts copies of
+// the published manuals; "" when there is no such folder (no HOME).
+std::string UserManualFolder();
 
 // The folders searched, in order.
 std::vector<std::string> ManualFolders();

@@ -1,6 +1,7 @@
 #include "framework/ui/Window.h"
 
 #include "framework/ui/Backend.h"
+#include "framework/ui/MessageBox.h"
 
 #include <algorithm>
 #include <utility>
@@ -8,11 +9,6 @@
 namespace fw {
 
 namespace {
-std::function<void(Window&)>& HelpHandler()
-{
-    static std::function<void(Window&)> handler;
-    return handler;
-}
 std::function<bool(std::string_view)>& HelpTopicHandler()
 {
     static std::function<bool(std::string_view)> handler;
@@ -27,9 +23,22 @@ std::vector<Window*>& Created()
 
 const std::vector<Window*>& Window::CreatedWindows() { return Created(); }
 
-void SetHelpHandler(std::function<void(Window&)> handler) { HelpHandler() = std::move(handler); }
 void SetHelpTopicHandler(std::function<bool(std::string_view)> handler) { HelpTopicHandler() = std::move(handler); }
-bool ShowHelpTopic(std::string_view topic) { return HelpTopicHandler() && HelpTopicHandler()(topic); }
+
+std::string_view HelpPageOfTopic(std::string_view topic)
+{
+    constexpr std::string_view kCompiledPrefix = "::/";
+    if (topic.starts_with(kCompiledPrefix)) topic.remove_prefix(kCompiledPrefix.size());
+    return topic;
+}
+
+bool ShowHelpTopic(std::string_view topic)
+{
+    const std::string_view page = HelpPageOfTopic(topic);
+    if (HelpTopicHandler()) return HelpTopicHandler()(page);
+    AfxMessageBox("The help page " + std::string(page) + " is not available.", MB_OK | MB_ICONINFORMATION);
+    return false;
+}
 
 Window::Window(std::span<const EventEntry> events, Window* parent) : m_parent(parent)
 {
@@ -257,7 +266,7 @@ void Window::InputHelp()
 
 void Window::OnHelpDefault()
 {
-    if (HelpHandler()) HelpHandler()(*this);
+    ShowHelpTopic(kMainHelpTopic);
 }
 
 void Window::InputClose()

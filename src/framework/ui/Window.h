@@ -135,13 +135,17 @@ private:
     std::vector<TimerEntry> m_timers;
 };
 
-// The program's F1 action for windows without a Help handler (opening the
-// help at its main topic); nothing until the program installs one.
-void SetHelpHandler(std::function<void(Window&)> handler);
-// The program's way to a named help page ("Window_terrain.htm"), for
-// windows whose F1 opens a topic of their own; ShowHelpTopic is false when
-// none is installed or the page could not be shown.
-void SetHelpTopicHandler(std::function<bool(std::string_view topic)> handler);
+// The program's one way to its help pages. F1 on a window or dialog with a
+// Help handler asks for that window's topic, F1 anywhere else for the main
+// topic; the Help menu goes the same way. The hook receives the page's file
+// name ("Window_terrain.htm") and is true when the page was shown; the
+// program installs it once at start-up. Without one, F1 says that help is
+// not available.
+inline constexpr std::string_view kMainHelpTopic = "KOLV.htm";
+void SetHelpTopicHandler(std::function<bool(std::string_view page)> handler);
+// A topic's page file: some topics carry the "::/" of a compiled help file
+// ("::/Geogrid_Design.htm"), a page in the help folder does not.
+std::string_view HelpPageOfTopic(std::string_view topic);
 bool ShowHelpTopic(std::string_view topic);
 
 } // namespace fw

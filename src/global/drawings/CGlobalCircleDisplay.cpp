@@ -8,6 +8,7 @@
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
 #include "framework/ui/Window.h"
+#include "messages/HelpTopics.h"
 #include "results/PaintPicture.h"
 #include "results/ResultRules.h"
 #include "results/ResultsLook.h"
@@ -393,4 +394,4 @@ bool CGlobalCircleDisplay::OnCallPaint()
 
 void CGlobalCircleDisplay::OnCallPaintCommand() { OnCallPaint(); }
 
-void CGlobalCircleDisplay::OnHelpInfo() { fw::ShowHelpTopic("GlobalStability.htm"); }
+void CGlobalCircleDisplay::OnHelpInfo() { fw::ShowHelpTopic(help::kGlobalStability); }

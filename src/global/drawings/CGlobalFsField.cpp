@@ -6,6 +6,7 @@
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
 #include "framework/ui/Window.h"
+#include "messages/HelpTopics.h"
 #include "notes/NotesGlobal.h"
 #include "results/ResultsLook.h"
 #include "state/CQzApp.h"
@@ -219,4 +220,4 @@ void CGlobalFsField::OnRightView()
 
 void CGlobalFsField::OnNote() { ShowGlobalStatusNote(m_status); }
 
-void CGlobalFsField::OnHelpInfo() { fw::ShowHelpTopic("GlobalStability.htm"); }
+void CGlobalFsField::OnHelpInfo() { fw::ShowHelpTopic(help::kGlobalStability); }

@@ -3,6 +3,7 @@
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
 #include "framework/ui/Window.h"
+#include "messages/HelpTopics.h"
 #include "results/ResultsLook.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
@@ -231,4 +232,4 @@ void CGlobalShowCircles::OnPaint(fw::DC& dc)
     DrawPicture(dc, fw::Size{client.Width(), client.Height()});
 }
 
-void CGlobalShowCircles::OnHelpInfo() { fw::ShowHelpTopic("GlobalStability.htm"); }
+void CGlobalShowCircles::OnHelpInfo() { fw::ShowHelpTopic(help::kGlobalStability); }

@@ -5,7 +5,7 @@
 #include "framework/ui/DialogRegistry.h"
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
-#include "input/common/InputHooks.h"
+#include "messages/HelpTopics.h"
 
 namespace {
 
@@ -53,4 +53,4 @@ void CDeepSeated_YN::OnCancel()
     EndDialog(fw::IDCANCEL);
 }
 
-void CDeepSeated_YN::OnHelpInfo() { input::OpenInputHelp("GlobalStability.htm"); }
+void CDeepSeated_YN::OnHelpInfo() { fw::ShowHelpTopic(help::kGlobalStability); }

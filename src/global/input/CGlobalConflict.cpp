@@ -6,7 +6,7 @@
 #include "framework/ui/DialogRegistry.h"
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
-#include "input/common/InputHooks.h"
+#include "messages/HelpTopics.h"
 
 namespace {
 
@@ -86,4 +86,4 @@ void CGlobalConflict::OnViewExplanation()
     fw::OpenDialog("CGlobalExplanation", args);
 }
 
-void CGlobalConflict::OnHelpInfo() { input::OpenInputHelp("GlobalStability.htm"); }
+void CGlobalConflict::OnHelpInfo() { fw::ShowHelpTopic(help::kGlobalStability); }

@@ -5,7 +5,7 @@
 #include "framework/ui/Control.h"
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
-#include "input/common/InputHooks.h"
+#include "messages/HelpTopics.h"
 #include "state/CQzApp.h"
 
 namespace {
@@ -107,4 +107,4 @@ void CGlobalExplanation::OnRight()
     Invalidate();
 }
 
-void CGlobalExplanation::OnHelpInfo() { input::OpenInputHelp("GlobalStability.htm"); }
+void CGlobalExplanation::OnHelpInfo() { fw::ShowHelpTopic(help::kGlobalStability); }

@@ -11,8 +11,8 @@
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
-#include "input/common/InputHooks.h"
 #include "messages/CPolicing.h"
+#include "messages/HelpTopics.h"
 #include "notes/NotesInputHelp.h"
 #include "state/CQzApp.h"
 
@@ -419,6 +419,6 @@ void CGlobalROR::OnStabilityMethod()
 void CGlobalROR::OnCoordinates() { ShowNote<CCoordinatesNote>(); }
 void CGlobalROR::OnRorExplanation() { ShowNote<CAAA>(); }
 void CGlobalROR::OnOpenPdf() { OpenNoteDocument("Compound and Foundation Slope Stability.pdf"); }
-void CGlobalROR::OnHelpInfo() { input::OpenInputHelp("GlobalStability.htm"); }
+void CGlobalROR::OnHelpInfo() { fw::ShowHelpTopic(help::kGlobalStability); }
 void CGlobalROR::OnDrawExtent(fw::DC& dc, const fw::Rect& r) { globalsketch::DrawReinforcedExtent(dc, r); }
 void CGlobalROR::OnDrawRor(fw::DC& dc, const fw::Rect& r) { globalsketch::DrawRorAngle(dc, r); }

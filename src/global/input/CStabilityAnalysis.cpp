@@ -5,7 +5,7 @@
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
-#include "input/common/InputHooks.h"
+#include "messages/HelpTopics.h"
 #include "notes/CNoteDialog.h"
 #include "state/CQzApp.h"
 
@@ -84,4 +84,4 @@ void CStabilityAnalysis::OnDefault()
 
 void CStabilityAnalysis::OnDocument() { OpenNoteDocument("Compound and Foundation Slope Stability.pdf"); }
 
-void CStabilityAnalysis::OnHelpInfo() { input::OpenInputHelp("Stability_Analysis.htm"); }
+void CStabilityAnalysis::OnHelpInfo() { fw::ShowHelpTopic(help::kStabilityAnalysis); }

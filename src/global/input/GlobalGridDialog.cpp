@@ -6,8 +6,8 @@
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
-#include "input/common/InputHooks.h"
 #include "messages/CPolicing.h"
+#include "messages/HelpTopics.h"
 #include "state/CQzApp.h"
 
 #include <array>
@@ -140,6 +140,6 @@ void GlobalGridDialog::OnTruncate()
     UpdateData(false);
 }
 
-void GlobalGridDialog::OnHelpInfo() { input::OpenInputHelp("GlobalStability.htm"); }
+void GlobalGridDialog::OnHelpInfo() { fw::ShowHelpTopic(help::kGlobalStability); }
 
 void GlobalGridDialog::OnDrawPicture(fw::DC& dc, const fw::Rect& r) { globalsketch::DrawSearchGrid(dc, r, m_deep); }

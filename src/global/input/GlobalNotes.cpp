@@ -4,6 +4,7 @@
 
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
+#include "messages/HelpTopics.h"
 
 namespace {
 
@@ -55,11 +56,11 @@ const NoteTemplate kInterpolation({.resourceId = 781, .name = "IDD_INTERPOLATED_
 using OnNote = fw::On<CGlobalNote>;
 const fw::EventEntry CGlobalNote::kEvents[] = {OnNote::Help(&CGlobalNote::OnHelpInfo)};
 CGlobalNote::CGlobalNote() : CNoteDialog(kGlobalNote) { AddEvents(kEvents); }
-void CGlobalNote::OnHelpInfo() { fw::ShowHelpTopic("GlobalStability.htm"); }
+void CGlobalNote::OnHelpInfo() { fw::ShowHelpTopic(help::kGlobalStability); }
 
 using OnImportant = fw::On<CGlobalImportantNote>;
 const fw::EventEntry CGlobalImportantNote::kEvents[] = {OnImportant::Help(&CGlobalImportantNote::OnHelpInfo)};
 CGlobalImportantNote::CGlobalImportantNote() : CNoteDialog(kImportant) { AddEvents(kEvents); }
-void CGlobalImportantNote::OnHelpInfo() { fw::ShowHelpTopic("GlobalStability.htm"); }
+void CGlobalImportantNote::OnHelpInfo() { fw::ShowHelpTopic(help::kGlobalStability); }
 
 CInterpolatedValues::CInterpolatedValues() : CNoteDialog(kInterpolation) {}

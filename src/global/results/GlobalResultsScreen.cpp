@@ -8,6 +8,7 @@
 #include "framework/ui/GridTableOutput.h"
 #include "framework/ui/Window.h"
 #include "global/results/GlobalDisplayArgs.h"
+#include "messages/HelpTopics.h"
 #include "notes/NotesGlobal.h"
 #include "results/tables/ResultTableGrid.h"
 #include "state/CQzApp.h"
@@ -78,7 +79,7 @@ void GlobalResultsScreen::DoDataExchange(fw::DataExchange& dx)
     fw::DDX_Radio(dx, kStatic, m_seismicShown);
 }
 
-void GlobalResultsScreen::OnGlobalHelp() { fw::ShowHelpTopic("GlobalStability.htm"); }
+void GlobalResultsScreen::OnGlobalHelp() { fw::ShowHelpTopic(help::kGlobalStability); }
 
 std::string GlobalResultsScreen::CaptionBase() const
 {

@@ -10,6 +10,7 @@
 #include "framework/ui/Ids.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/Window.h"
+#include "messages/HelpTopics.h"
 #include "results/ResultRules.h"
 #include "state/CQzApp.h"
 #include "state/Units.h"
@@ -229,4 +230,4 @@ void CReinforcementContribution::OnDrawCrossing(fw::DC& dc, const fw::Rect& r)
     dc.TextOut(r.left + 4, r.top + 2, "R");
 }
 
-void CReinforcementContribution::OnHelpInfo() { fw::ShowHelpTopic("GlobalStability.htm"); }
+void CReinforcementContribution::OnHelpInfo() { fw::ShowHelpTopic(help::kGlobalStability); }

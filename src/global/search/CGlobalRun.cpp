@@ -8,6 +8,7 @@
 #include "framework/ui/Ids.h"
 #include "framework/ui/UiTasks.h"
 #include "global/search/GlobalSearch.h"
+#include "messages/HelpTopics.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 #include "state/Units.h"
@@ -145,7 +146,7 @@ bool CGlobalRun::OnInitDialog()
     return fw::Dialog::OnInitDialog();
 }
 
-void CGlobalRun::OnHelp() { fw::ShowHelpTopic("GlobalStability.htm"); }
+void CGlobalRun::OnHelp() { fw::ShowHelpTopic(help::kGlobalStability); }
 
 bool CGlobalRun::Refuse()
 {

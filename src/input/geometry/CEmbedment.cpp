@@ -7,9 +7,9 @@
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
-#include "input/common/InputHooks.h"
 #include "input/common/InputRounding.h"
 #include "messages/CPolicing.h"
+#include "messages/HelpTopics.h"
 #include "state/CQzApp.h"
 
 namespace {
@@ -176,4 +176,4 @@ void CEmbedment::OnSelchangeFrontSlope()
 
 void CEmbedment::OnKillfocusEmbedment() { UpdateData(true); }
 
-void CEmbedment::OnHelpInfo() { input::OpenInputHelp("Embedment.htm"); }
+void CEmbedment::OnHelpInfo() { fw::ShowHelpTopic(help::kEmbedment); }

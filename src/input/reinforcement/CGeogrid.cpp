@@ -12,6 +12,7 @@
 #include "input/reinforcement/GeosyntheticTypes.h"
 #include "messages/CPolicing.h"
 #include "messages/CPolicingThree.h"
+#include "messages/HelpTopics.h"
 #include "notes/NotesInputHelp.h"
 #include "state/CQzApp.h"
 
@@ -66,7 +67,7 @@ const input::GeosyntheticTwin kGeogridTwin{
     "Optimally spaced single type geogrid",
     "Multiple geogrids",
     "Geogrid--reinforced soil interaction parameters",
-    "::/Geogrid_Design.htm",
+    help::kGeogridDesign,
 };
 const input::GeosyntheticTwin kGeotextileTwin{
     "Uniform length of geotextile layers (common in construction)",
@@ -76,7 +77,7 @@ const input::GeosyntheticTwin kGeotextileTwin{
     "Optimally spaced single type geotextile",
     "Multiple geotextiles",
     "Geotextile--reinforced soil interaction parameters",
-    "::/Geotextile_material.htm",
+    help::kGeotextileDesign,
 };
 
 } // namespace
@@ -303,4 +304,4 @@ void CGeogrid::OnDatabase()
     input::OpenProductDatabase(input::DatabaseDialogForFacing(theApp().m_facingDatabaseName), "DataBase", nullptr);
 }
 
-void CGeogrid::OnHelpInfo() { input::OpenReinforcementHelp(m_twin.help); }
+void CGeogrid::OnHelpInfo() { fw::ShowHelpTopic(m_twin.help); }

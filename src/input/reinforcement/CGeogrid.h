@@ -11,6 +11,7 @@
 #include "input/common/InputDialog.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace input {
@@ -24,7 +25,7 @@ struct GeosyntheticTwin {
     const char* optimal;
     const char* multiple;
     const char* interaction;
-    const char* help;
+    std::string_view help;
 };
 
 } // namespace input

@@ -7,6 +7,7 @@
 #include "input/ExternalKDialogs.h"
 #include "input/reinforcement/CGeogridHowMany.h"
 #include "input/reinforcement/GeosyntheticTypes.h"
+#include "messages/HelpTopics.h"
 #include "notes/NotesInputWarnings.h"
 #include "state/CQzApp.h"
 
@@ -39,13 +40,13 @@ const input::GeosyntheticAnalysisTwin kGeogridTwin{
     "Modify or create database for &GEOGRID",
     " Specify height, length and  strength\nof each geogrid layer",
     "Geogrid--reinforced soil interaction\nparameters",
-    "::/Geogrid_Analysis.htm",
+    help::kGeogridAnalysis,
 };
 const input::GeosyntheticAnalysisTwin kGeotextileTwin{
     "Modify or create database for &GEOTEXTILE",
     " Specify height, length and  strength\nof each geotextile layer",
     "Geotextile--reinforced soil interaction parameters",
-    "::/Geotextile_material_A.htm",
+    help::kGeotextileAnalysis,
 };
 
 } // namespace
@@ -134,4 +135,4 @@ void CGeogridA::OnDatabase()
     input::OpenProductDatabase(dialogClass, "DataBase", nullptr);
 }
 
-void CGeogridA::OnHelpInfo() { input::OpenReinforcementHelp(m_twin.help); }
+void CGeogridA::OnHelpInfo() { fw::ShowHelpTopic(m_twin.help); }

@@ -8,12 +8,14 @@
 
 #include "input/common/InputDialog.h"
 
+#include <string_view>
+
 namespace input {
 struct GeosyntheticAnalysisTwin {
     const char* database;
     const char* specify;
     const char* interaction;
-    const char* help;
+    std::string_view help;
 };
 } // namespace input
 

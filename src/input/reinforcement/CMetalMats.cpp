@@ -18,6 +18,7 @@
 #include "input/reinforcement/MetalCommon.h"
 #include "messages/CPolicing.h"
 #include "messages/CPolicingThree.h"
+#include "messages/HelpTopics.h"
 #include "notes/NotesInputHelp.h"
 #include "notes/NotesReinforcement.h"
 #include "state/CQzApp.h"
@@ -49,7 +50,7 @@ constexpr Twin kMatsTwin{"IDD_METAL_MATS",
                          "Metal grids--reinforced soil interaction parameters",
                          "Prescribed   minimum   resistive",
                          "NHI ?",
-                         "::/Metal_Mats.htm"};
+                         help::kMetalMatsDesign};
 constexpr Twin kStripTwin{"IDD_METAL_STRIP",
                           "  Metal Strips -- Design",
                           "Uniform length of metal strip layers (common in construction)",
@@ -61,7 +62,7 @@ constexpr Twin kStripTwin{"IDD_METAL_STRIP",
                           "Metal strips--reinforced soil interaction parameters",
                           "Prescribed minimum resistive",
                           "?",
-                          "::/Metal_Strip.htm"};
+                          help::kMetalStripsDesign};
 
 namespace layout {
 using enum fw::ControlKind;
@@ -381,4 +382,4 @@ void CMetalHub::OnTruncate()
     UpdateData(false);
 }
 
-void CMetalHub::OnHelpInfo() { input::OpenReinforcementHelp(m_mats ? kMatsTwin.help : kStripTwin.help); }
+void CMetalHub::OnHelpInfo() { fw::ShowHelpTopic(m_mats ? kMatsTwin.help : kStripTwin.help); }

@@ -6,6 +6,7 @@
 #include "input/reinforcement/CMetalMats.h"
 #include "input/reinforcement/GeosyntheticTypes.h"
 #include "input/reinforcement/MetalCommon.h"
+#include "messages/HelpTopics.h"
 #include "notes/NotesInputWarnings.h"
 #include "notes/NotesReinforcement.h"
 #include "state/CQzApp.h"
@@ -26,10 +27,10 @@ struct Twin {
 };
 constexpr Twin kMatsTwin{"IDD_METAL_MATS_A", "  Metal Grids -- Analysis", "Modify or create database for METAL GRIDS",
                          "of each metal grid layer", "Metal grids--reinforced soil interaction parameters", "NHI ?",
-                         "::/Metal_Mats_A.htm"};
+                         help::kMetalMatsAnalysis};
 constexpr Twin kStripTwin{"IDD_METAL_STRIP_A", "  Metal Strips -- Analysis", "Modify or create database for METAL STRIPS",
                           "of each metal strips layer", "Metal strips--reinforced soil interaction parameters", "?",
-                          "::/Metal_Strip_A.htm"};
+                          help::kMetalStripsAnalysis};
 
 namespace layout {
 using enum fw::ControlKind;
@@ -130,4 +131,4 @@ void CMetalHubA::OnPulloutNote()
     note.DoModal();
 }
 
-void CMetalHubA::OnHelpInfo() { input::OpenReinforcementHelp(m_mats ? kMatsTwin.help : kStripTwin.help); }
+void CMetalHubA::OnHelpInfo() { fw::ShowHelpTopic(m_mats ? kMatsTwin.help : kStripTwin.help); }

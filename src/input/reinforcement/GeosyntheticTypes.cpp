@@ -1,28 +1,9 @@
 #include "input/reinforcement/GeosyntheticTypes.h"
 
 #include "framework/ui/DialogRegistry.h"
-#include "framework/ui/MessageBox.h"
 #include "state/Codes.h"
 
 namespace input {
-
-namespace {
-std::function<bool(std::string_view)>& HelpOpener()
-{
-    static std::function<bool(std::string_view)> opener;
-    return opener;
-}
-} // namespace
-
-void SetReinforcementHelpOpener(std::function<bool(std::string_view topic)> opener) { HelpOpener() = std::move(opener); }
-
-void OpenReinforcementHelp(std::string_view topic)
-{
-    if (HelpOpener())
-        HelpOpener()(topic);
-    else
-        fw::AfxMessageBox("The help page " + std::string(topic) + " is not available in this version of KOLV.", fw::MB_OK);
-}
 
 void SwapCreepFactor(std::string_view oldPolymer, std::string_view newPolymer, double& rfc, CreepMemory& memory)
 {

@@ -3,7 +3,6 @@
 // creep memories, the captions that count the types, and the retrieval of
 // a product from the user's product database by the facing label.
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -45,10 +44,5 @@ std::string GeosyntheticTarget(int reinforcementKind, int type);
 // string ("DataBase", "Geogrid1", "Ncma2"...), handed over as the text
 // "m_origin". The result is not looked at.
 void OpenProductDatabase(const std::string& dialogClass, const std::string& target, fw::Window* parent);
-
-// How F1 opens a help page of the hubs (the shell's lookup of its help
-// folders); without one F1 says the page is not available.
-void SetReinforcementHelpOpener(std::function<bool(std::string_view topic)> opener);
-void OpenReinforcementHelp(std::string_view topic);
 
 } // namespace input

@@ -2,8 +2,8 @@
 
 #include "framework/ui/Control.h"
 #include "framework/ui/Ids.h"
-#include "input/common/InputHooks.h"
 #include "input/terrain/TerrainDrawing.h"
+#include "messages/HelpTopics.h"
 #include "state/CQzApp.h"
 #include "state/Units.h"
 
@@ -67,4 +67,4 @@ void CTerrain::OnPaint(fw::DC& dc)
 // Every new size refits the whole drawing.
 void CTerrain::OnSize(int, int) { Invalidate(true); }
 
-void CTerrain::OnHelp() { input::OpenInputHelp("Window_terrain.htm"); }
+void CTerrain::OnHelp() { fw::ShowHelpTopic(help::kTerrainWindow); }

@@ -6,7 +6,7 @@
 #include "framework/ui/Control.h"
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
-#include "framework/ui/MessageBox.h"
+#include "messages/HelpTopics.h"
 
 #include <string>
 #include <utility>
@@ -27,15 +27,7 @@ const fw::DialogTemplate kTemplate{137,
                                    kControls,
                                    fw::ds::SysMenu | fw::ds::Resizable | fw::ds::MaximizeBox | fw::ds::ClientEdge};
 
-std::function<bool(std::string_view)>& HelpOpener()
-{
-    static std::function<bool(std::string_view)> opener;
-    return opener;
-}
-
 } // namespace
-
-void SetWallHelpOpener(std::function<bool(std::string_view topic)> opener) { HelpOpener() = std::move(opener); }
 
 using On = fw::On<CWalldef>;
 const fw::EventEntry CWalldef::kEvents[] = {
@@ -86,10 +78,4 @@ void CWalldef::OnPaint(fw::DC& dc)
 }
 
 void CWalldef::OnHelpInfo()
-{
-    if (HelpOpener())
-        HelpOpener()(kHelpTopic);
-    else
-        fw::AfxMessageBox("The help page " + std::string(kHelpTopic) + " is not available in this version of KOLV.",
-                          fw::MB_OK);
-}
+{ fw::ShowHelpTopic(help::kWallWindow); }

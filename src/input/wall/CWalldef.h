@@ -10,7 +10,6 @@
 #include "framework/ui/Dialog.h"
 #include "input/wall/WallScene.h"
 
-#include <functional>
 #include <string_view>
 
 class CQzApp;
@@ -34,8 +33,6 @@ public:
     // The values of the last paint.
     WallScene m_scene;
 
-    static constexpr std::string_view kHelpTopic = "Window_wall.htm";
-
 private:
     static const fw::EventEntry kEvents[];
     void OnPaint(fw::DC& dc);
@@ -44,7 +41,3 @@ private:
 
     CQzApp& m_app;
 };
-
-// How F1 opens a help page (the shell's lookup of its help folders);
-// without one F1 says the page is not available.
-void SetWallHelpOpener(std::function<bool(std::string_view topic)> opener);

@@ -5,8 +5,8 @@
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Ids.h"
+#include "messages/HelpTopics.h"
 #include "results/ResultsLook.h"
-#include "results/pullout/ResultsHelp.h"
 #include "results/tables/ResultTableGrid.h"
 #include "state/CQzApp.h"
 
@@ -193,4 +193,4 @@ void CTdistribution::OnPaint(fw::DC& dc)
     DrawTdistribution(dc, client.Width(), client.Height(), m_x, m_t, m_xCircle, b2b);
 }
 
-void CTdistribution::OnHelpInfo() { results::OpenResultsHelp("GlobalStability.htm"); }
+void CTdistribution::OnHelpInfo() { fw::ShowHelpTopic(help::kGlobalStability); }

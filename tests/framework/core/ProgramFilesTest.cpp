@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <stdlib.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -19,6 +21,7 @@ protected:
         fs::create_directories(m_prefix + "/share/doc/kolv");
         fs::create_directories(m_prefix + "/share/kolv/help");
         fw::SetProgramPathForTesting(m_prefix + "/bin/kolv");
+        ::setenv("XDG_DATA_HOME", (m_prefix + "/data").c_str(), 1);
     }
     ~ProgramFiles() override { fw::SetProgramPathForTesting(""); }
     void Touch(const std::string& relative) { std::ofstream(m_prefix + "/" + relative) << "x"; }
@@ -32,13 +35,19 @@ TEST_F(ProgramFiles, TheRealProgramIsThisTestProgram)
     EXPECT_EQ(fs::path(fw::ProgramPath()).filename(), "fw_core_tests");
 }
 
-TEST_F(ProgramFiles, ManualsComeFromTheDocumentationFolderThenBesideTheProgram)
+TEST_F(ProgramFiles, ManualsComeFromTheUsersOwnFolderThenTheDocumentationFolderThenBesideTheProgram)
 {
-    EXPECT_EQ(fw::ManualFolders(), (std::vector<std::string>{m_prefix + "/share/doc/kolv", m_prefix + "/bin"}));
+    const std::string own = m_prefix + "/data/kolv/manuals";
+    EXPECT_EQ(fw::UserManualFolder(), own);
+    EXPECT_EQ(fw::ManualFolders(), (std::vector<std::string>{own, m_prefix + "/share/doc/kolv", m_prefix + "/bin"}));
     Touch("bin/a.pdf");
     EXPECT_EQ(fw::FindManual("a.pdf"), m_prefix + "/bin/a.pdf");
     Touch("share/doc/kolv/a.pdf");
     EXPECT_EQ(fw::FindManual("a.pdf"), m_prefix + "/share/doc/kolv/a.pdf");
+    fs::create_directories(own);
+    Touch("data/kolv/manuals/a.pdf");
+    EXPECT_EQ(fw::FindManual("a.pdf"), own + "/a.pdf");
+    fs::remove(own + "/a.pdf");
 
     // Whatever the current folder holds.
     const fs::path cwd = fs::current_path();
@@ -68,7 +77,8 @@ TEST_F(ProgramFiles, OnlyPlainFileNamesAreLookedFor)
 
 TEST_F(ProgramFiles, TheFoldersOfAMessageAreOnePerLine)
 {
-    EXPECT_EQ(fw::FolderLines(fw::ManualFolders()), "    " + m_prefix + "/share/doc/kolv\n    " + m_prefix + "/bin");
+    EXPECT_EQ(fw::FolderLines(fw::ManualFolders()), "    " + m_prefix + "/data/kolv/manuals\n    " + m_prefix +
+                                                       "/share/doc/kolv\n    " + m_prefix + "/bin");
     EXPECT_EQ(fw::FolderLines({}), "    (the program's own folder is unknown)");
 }
 

@@ -136,16 +136,17 @@ TEST_F(Embedment, EnterChainByGeometryAndSlope)
 TEST_F(Embedment, HelpOpensTheEmbedmentPage)
 {
     std::string topic;
-    input::GetInputHooks().openHelpTopic = [&](std::string_view t) {
+    fw::SetHelpTopicHandler([&](std::string_view t) {
         topic = t;
         return true;
-    };
+    });
     S().OnDialog("IDD_EMBEDMENT", [&](Driver& d) {
         d.F1();
         d.Click(fw::IDCANCEL);
     });
     CEmbedment dlg;
     dlg.DoModal();
+    fw::SetHelpTopicHandler(nullptr);
     EXPECT_EQ(topic, "Embedment.htm");
 }
 

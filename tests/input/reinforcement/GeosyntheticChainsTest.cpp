@@ -514,7 +514,7 @@ TEST_F(GeosyntheticChains, TypeCountStaysWhenTheTableIsCancelled)
 TEST_F(GeosyntheticChains, F1OpensTheHelpPageOfTheTwin)
 {
     std::vector<std::string> topics;
-    input::SetReinforcementHelpOpener([&](std::string_view t) {
+    fw::SetHelpTopicHandler([&](std::string_view t) {
         topics.emplace_back(t);
         return true;
     });
@@ -530,8 +530,8 @@ TEST_F(GeosyntheticChains, F1OpensTheHelpPageOfTheTwin)
     design.DoModal();
     CGeogridA analysis;
     analysis.DoModal();
-    input::SetReinforcementHelpOpener({});
-    EXPECT_EQ(topics, (std::vector<std::string>{"::/Geotextile_material.htm", "::/Geogrid_Analysis.htm"}));
+    fw::SetHelpTopicHandler(nullptr);
+    EXPECT_EQ(topics, (std::vector<std::string>{"Geotextile_material.htm", "Geogrid_Analysis.htm"}));
 }
 
 } // namespace

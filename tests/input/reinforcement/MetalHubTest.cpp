@@ -268,7 +268,7 @@ TEST_F(MetalHub, AnalysisSpecifyLayersStoresTheCountEvenWhenTheTableIsCancelled)
 TEST_F(MetalHub, F1OpensTheHelpPageOfEachTwin)
 {
     std::vector<std::string> topics;
-    input::SetReinforcementHelpOpener([&topics](std::string_view topic) {
+    fw::SetHelpTopicHandler([&topics](std::string_view topic) {
         topics.emplace_back(topic);
         return true;
     });
@@ -281,8 +281,8 @@ TEST_F(MetalHub, F1OpensTheHelpPageOfEachTwin)
     design.DoModal();
     CMetalStripA analysis;
     analysis.DoModal();
-    input::SetReinforcementHelpOpener({});
-    EXPECT_EQ(topics, (std::vector<std::string>{"::/Metal_Mats.htm", "::/Metal_Strip_A.htm"}));
+    fw::SetHelpTopicHandler(nullptr);
+    EXPECT_EQ(topics, (std::vector<std::string>{"Metal_Mats.htm", "Metal_Strip_A.htm"}));
 }
 
 TEST_F(MetalHub, AnalysisSpecifyLayersOfATrapezoidalWallShowsOnlyTheNote)

@@ -34,7 +34,7 @@ protected:
     void SetUp() override { ResetAppForTesting(); }
     void TearDown() override
     {
-        SetWallHelpOpener(nullptr);
+        fw::SetHelpTopicHandler(nullptr);
         ResetAppForTesting();
     }
 
@@ -129,7 +129,7 @@ TEST_F(CWalldefTest, F1OpensTheWindowsHelpPage)
     CWalldef wall(theApp());
     wall.Create(nullptr);
     std::vector<std::string> opened;
-    SetWallHelpOpener([&](std::string_view topic) {
+    fw::SetHelpTopicHandler([&](std::string_view topic) {
         opened.emplace_back(topic);
         return true;
     });
@@ -137,8 +137,8 @@ TEST_F(CWalldefTest, F1OpensTheWindowsHelpPage)
     EXPECT_EQ(opened, std::vector<std::string>{"Window_wall.htm"});
 
     // Without the shell's lookup the user is told.
-    SetWallHelpOpener(nullptr);
-    s.OnMessageBox("The help page Window_wall.htm is not available in this version of KOLV.", fw::IDOK);
+    fw::SetHelpTopicHandler(nullptr);
+    s.OnMessageBox("The help page Window_wall.htm is not available.", fw::IDOK);
     Driver(s, wall).F1();
     wall.DestroyWindow();
 }

@@ -4,7 +4,6 @@
 
 #include "results/pullout/CTdistribution.h"
 #include "results/pullout/PulloutScreens.h"
-#include "results/pullout/ResultsHelp.h"
 
 #include "framework/gfx/RecordingDC.h"
 #include "framework/headless/Driver.h"
@@ -34,7 +33,7 @@ bool RecordTopic(std::string_view topic)
 TEST(Tdistribution, OpensWithTheOpenersValuesAndHelp)
 {
     RegisterPulloutScreens();
-    results::SetResultsHelpOpener(&RecordTopic);
+    fw::SetHelpTopicHandler(&RecordTopic);
     CQzApp& app = theApp();
     app.ResetToDefaults();
     for (bool b2b : {false, true}) {
@@ -60,7 +59,7 @@ TEST(Tdistribution, OpensWithTheOpenersValuesAndHelp)
         EXPECT_TRUE(shown);
         EXPECT_EQ(g_topics, std::vector<std::string>{"GlobalStability.htm"});
     }
-    results::SetResultsHelpOpener(nullptr);
+    fw::SetHelpTopicHandler(nullptr);
 }
 
 const fw::RecordedItem* Filled(const fw::RecordingDC& dc)

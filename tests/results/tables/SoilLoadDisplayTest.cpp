@@ -307,7 +307,7 @@ TEST(SoilSummary, Demo82WithoutTheDocumentIsTold)
     Open<CSoilLoadDisplay>("IDD_SOIL_LOAD_DISPLAY", [](Driver& d) { d.Click(kDemo82); });
     const std::vector<std::string> texts = S().MessageTexts();
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0].rfind("KOLV could NOT locate 'FHWA-DEMO-82.pdf'", 0), 0u) << texts[0];
+    EXPECT_EQ(texts[0].rfind("KOLV does not come with 'FHWA-DEMO-82.pdf'", 0), 0u) << texts[0];
 }
 
 } // namespace
