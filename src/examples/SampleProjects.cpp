@@ -6,6 +6,25 @@
 namespace examples {
 namespace {
 
+// The method as the program manager's button for it sets it on File New's
+// defaults: the connection tables of every method after AASHTO 98, depths
+// from the roadway, and for the 2017-2020 family its seismic edition, its
+// external kh option and load factors of 1.0 on EH and EQ under seismic
+// conditions. (The NCMA button sets none of these.)
+void ChooseMethod(CQzApp& a, int method)
+{
+    a.m_designMethod = method;
+    if (method == METHOD_NCMA_1997) return;
+    a.m_useConnectionCRultCRcr = method == METHOD_AASHTO_98 ? 0 : 1;
+    a.m_depthFromRoadway = 1;
+    if (method == METHOD_AASHTO_2017 || method == METHOD_STIFFNESS_2020) {
+        a.m_seismicSpec = SEISMIC_AASHTO_2017_2020;
+        a.m_externalKhOption = EXT_KH_SAME_AS_INTERNAL_2020;
+        a.m_lfEhSeismic = 1.0;
+        a.m_lfEqExternal = 1.0;
+    }
+}
+
 // Every sample starts from one wall: H = 5.5 m on E = 0.5 m, level backfill
 // without surcharge, phi 34 degrees reinforced and 30 retained, 28 below;
 // a wrap-around facing; DESIGN with one uniform length at equal spacing
@@ -14,7 +33,7 @@ namespace {
 void BaseWall(CQzApp& a, int mode, int method, int reinforcement)
 {
     a.m_mode = mode;
-    a.m_designMethod = method;
+    ChooseMethod(a, method);
     a.m_reinforcementKind = reinforcement;
     a.m_geometryKind = GEOMETRY_SIMPLE;
     a.m_wallHeight = 5.5;
