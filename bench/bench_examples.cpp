@@ -14,13 +14,13 @@
 #include "projectfile/ProjectFile.h"
 #include "report/CQzView.h"
 #include "report/ReportRenderers.h"
+#include "report/PageTestSupport.h"
+#include "report/ReportCases.h"
 #include "report/text/TextReport.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 
-#include "framework/gfx/RecordingDC.h"
 #include "framework/headless/HeadlessBackend.h"
-#include "framework/print/PrintInfo.h"
 #include "framework/ui/DialogRegistry.h"
 #include "framework/ui/Ids.h"
 
@@ -59,21 +59,11 @@ Outputs WholeSample(const std::string& bytes, bool globalSearch)
     }
     app.m_globalRunDone = o.searched ? 1 : 0;
 
-    for (int& s : app.m_printSection) s = 1;
+    reporttest::TickEverySection(app);
     CQzView view(app);
     view.PreparePrintValues();
     view.PlanReport();
-    fw::RecordingDC::DeviceInfo device;
-    device.width = 11205;
-    device.height = 15105;
-    device.dpiX = device.dpiY = 1440;
-    for (int page = 1; page <= view.m_pageCount; ++page) {
-        fw::RecordingDC dc(device);
-        fw::PrintInfo info;
-        info.m_nCurPage = static_cast<unsigned>(page);
-        view.OnPrint(dc, info);
-        o.drawn += dc.Items().size();
-    }
+    o.drawn += reporttest::PrintEveryPage(view);
     o.pages = view.m_pageCount;
 
     using namespace report::text;

@@ -33,7 +33,7 @@ TEST(SampleProjects, ShippedFilesAreWhatTheProgramWritesForThem)
     EXPECT_EQ(ReadBytes(kExamples + "README.md"), examples::SampleReadme());
 }
 
-using SampleRun = kolv::test::SampleSession;
+using SampleRun = kolv::test::RunSession;
 
 TEST_F(SampleRun, EachSampleRunsInItsModeToItsResults)
 {

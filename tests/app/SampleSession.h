@@ -1,15 +1,9 @@
 #pragma once
-// A started program for the tests of the sample projects of examples/: the
-// subsystems installed, the two results screens replaced by stand-ins that
-// record which opened (so a run ends at its results), and the program
-// manager of the open project at hand.
+// What the tests of the sample projects of examples/ share: where the
+// samples lie, their bytes, and what differs between two states.
 
-#include "SessionHelpers.h"
+#include "RunSession.h"
 
-#include "app/SubsystemSetup.h"
-#include "framework/ui/DialogRegistry.h"
-#include "manager/CStart.h"
-#include "manager/ManagerHooks.h"
 #include "projectfile/ProjectFileTestSupport.h"
 
 #include <filesystem>
@@ -18,7 +12,6 @@
 #include <sstream>
 #include <variant>
 #include <string>
-#include <vector>
 
 namespace kolv::test {
 
@@ -52,36 +45,5 @@ inline std::string StoredDifferences(const CQzApp& was, const CQzApp& is)
             out += before[k].field + ": " + text(before[k].value) + " -> " + text(after[k].value) + "\n";
     return out;
 }
-
-class SampleSession : public SessionTest {
-protected:
-    SampleSession()
-    {
-        InstallSubsystems();
-        for (const char* screen : {CStartRun::kDesignResults, CStartRun::kAnalysisResults})
-            fw::RegisterDialog(screen, [this, screen](fw::DialogArgs&) {
-                m_screens.push_back(screen);
-                return fw::IDOK;
-            });
-    }
-    ~SampleSession() override
-    {
-        GetManagerHooks() = ManagerHooks{};
-        for (const char* cls : {CStartRun::kDesignResults, CStartRun::kAnalysisResults})
-            fw::RegisterDialog(cls, nullptr);
-    }
-    CStart* Manager()
-    {
-        return dynamic_cast<CStart*>(m_app->Document()->Windows().Get(ProjectWindowKind::ProgramManager));
-    }
-    // Run in the program manager of the open project.
-    void Run()
-    {
-        CStart* manager = Manager();
-        ASSERT_NE(manager, nullptr);
-        fw::headless::Driver(S(), *manager).Click(CStart::kRunButton);
-    }
-    std::vector<std::string> m_screens;
-};
 
 } // namespace kolv::test

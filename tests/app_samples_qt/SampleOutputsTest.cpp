@@ -18,6 +18,7 @@
 #include "framework/qt/QtSession.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectFileTestSupport.h"
+#include "report/ReportCases.h"
 #include "report/ReportPrint.h"
 #include "report/text/TextReport.h"
 #include "results/layouts/LayoutCommands.h"
@@ -108,7 +109,7 @@ dxfcheck::Expect Drawing(const std::string& file, std::map<std::string, int> lay
 
 void WriteBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
-class SampleOutputs : public kolv::test::SampleSession {
+class SampleOutputs : public kolv::test::RunSession {
 protected:
     void SetUp() override
     {
@@ -138,7 +139,7 @@ protected:
     std::string PrintedReport(const std::string& pdf)
     {
         std::filesystem::remove(pdf);
-        for (int& s : theApp().m_printSection) s = 1;
+        reporttest::TickEverySection(theApp());
         S().OnDialog("IDD_PRINT_SELECT", [](Driver& d) {
             if (d.IsEnabled(2433)) d.Check(2433); // the facing resistance, unticked at every opening
             d.Click(fw::IDOK);
