@@ -4,11 +4,10 @@
 // 50 ms for the whole report.
 
 #include "report/CQzView.h"
+#include "report/PageTestSupport.h"
 #include "report/ReportCases.h"
 #include "report/ReportRenderers.h"
 
-#include "framework/gfx/RecordingDC.h"
-#include "framework/print/PrintInfo.h"
 #include "state/CQzApp.h"
 
 #include <benchmark/benchmark.h>
@@ -23,20 +22,8 @@ void LargestPlanOnTheRecordingDC(benchmark::State& state)
     CQzView view(theApp());
     view.PreparePrintValues();
     view.PlanReport();
-    fw::RecordingDC::DeviceInfo device;
-    device.width = 11205;
-    device.height = 15105;
-    device.dpiX = device.dpiY = 1440;
     std::size_t items = 0;
-    for (auto _ : state) {
-        for (int page = 1; page <= view.m_pageCount; ++page) {
-            fw::RecordingDC dc(device);
-            fw::PrintInfo info;
-            info.m_nCurPage = static_cast<unsigned>(page);
-            view.OnPrint(dc, info);
-            items += dc.Items().size();
-        }
-    }
+    for (auto _ : state) items += reporttest::PrintEveryPage(view);
     benchmark::DoNotOptimize(items);
     state.counters["pages"] = view.m_pageCount;
 }

@@ -6,15 +6,34 @@
 namespace examples {
 namespace {
 
+// The method as the program manager's button for it sets it on File New's
+// defaults: the connection tables of every method after AASHTO 98, depths
+// from the roadway, and for the 2017-2020 family its seismic edition, its
+// external kh option and load factors of 1.0 on EH and EQ under seismic
+// conditions. (The NCMA button sets none of these.)
+void ChooseMethod(CQzApp& a, int method)
+{
+    a.m_designMethod = method;
+    if (method == METHOD_NCMA_1997) return;
+    a.m_useConnectionCRultCRcr = method == METHOD_AASHTO_98 ? 0 : 1;
+    a.m_depthFromRoadway = 1;
+    if (method == METHOD_AASHTO_2017 || method == METHOD_STIFFNESS_2020) {
+        a.m_seismicSpec = SEISMIC_AASHTO_2017_2020;
+        a.m_externalKhOption = EXT_KH_SAME_AS_INTERNAL_2020;
+        a.m_lfEhSeismic = 1.0;
+        a.m_lfEqExternal = 1.0;
+    }
+}
+
 // Every sample starts from one wall: H = 5.5 m on E = 0.5 m, level backfill
 // without surcharge, phi 34 degrees reinforced and 30 retained, 28 below;
-// a wrap-around facing; DESIGN with one uniform length at equal spacing
-// (0.6 m from 0.2 m for geosynthetics, the strips' 0.75 m from 0.375 m);
-// the ANALYSIS layout eight layers 4.5 m long from 0.3 m at 0.7 m.
+// DESIGN with one uniform length at equal spacing (0.6 m from 0.2 m for
+// geosynthetics, the strips' 0.75 m from 0.375 m); the ANALYSIS layout
+// eight layers 4.5 m long (0.75 H) from 0.3 m at 0.7 m.
 void BaseWall(CQzApp& a, int mode, int method, int reinforcement)
 {
     a.m_mode = mode;
-    a.m_designMethod = method;
+    ChooseMethod(a, method);
     a.m_reinforcementKind = reinforcement;
     a.m_geometryKind = GEOMETRY_SIMPLE;
     a.m_wallHeight = 5.5;
@@ -23,7 +42,10 @@ void BaseWall(CQzApp& a, int mode, int method, int reinforcement)
     a.m_hasStripLoad = a.m_hasIsolatedLoad = a.m_hasPointLoad = a.m_hasHorizontalLoad = 0;
     a.m_phiRetained = 30.0;
     a.m_phiReinforced = 34.0;
-    a.m_facingType = a.m_facingTypeAnl = FACING_WRAP_AROUND;
+    // Metal reinforcement behind segmental precast panels, geosynthetics
+    // wrapped around at the face.
+    const bool metal = reinforcement == REINF_METAL_STRIP || reinforcement == REINF_METAL_MAT;
+    a.m_facingType = a.m_facingTypeAnl = metal ? FACING_SEGMENTAL_PANELS : FACING_WRAP_AROUND;
     a.m_lengthOption = LENGTH_UNIFORM;
     a.m_spacingOption = SPACING_EQUAL_SINGLE;
     a.m_uniformSpacingBy = UNIFORM_BY_SPACING;
@@ -142,33 +164,38 @@ void GlobalStrataWater(CQzApp& a)
 const std::vector<SampleProject>& SampleProjects()
 {
     static const std::vector<SampleProject> samples = {
-        {"geogrid_wall.ZIRk", "DESIGN of a 5.5 m geogrid wall with a wrap-around facing, AASHTO 2002, SI.", false,
-         GeogridWall},
-        {"geotextile_wall.ZIRk", "ANALYSIS of a geotextile wall of eight layers 4.5 m long, AASHTO 2002, SI.", false,
-         GeotextileWall},
-        {"steel_strip_wall_imperial.ZIRk", "ANALYSIS of a steel-strip wall, AASHTO 2007 (LRFD), Imperial units.",
-         false, SteelStripWall},
-        {"bar_mat_wall.ZIRk", "DESIGN of a wall on bar mats, AASHTO 2002, SI.", false, BarMatWall},
-        {"bridge_abutment.ZIRk", "DESIGN of a bridge abutment on a spread footing over a geogrid wall, AASHTO 2002.",
-         false, BridgeAbutment},
-        {"back_to_back.ZIRk", "ANALYSIS of two geogrid walls built back to back, 10 m apart.", false, BackToBack},
-        {"superimposed.ZIRk", "DESIGN of two superimposed geogrid walls, the upper set back 0.5 m.", false,
-         Superimposed},
-        {"trapezoidal.ZIRk", "DESIGN of a trapezoidal geogrid wall with three clusters of reinforcement.", false,
-         Trapezoidal},
-        {"seismic_asd_imperial.ZIRk", "ANALYSIS of a geogrid wall under an earthquake, A = 0.2, AASHTO 2002 (ASD), "
-                                      "Imperial units.",
-         false, SeismicAsd},
-        {"seismic_lrfd.ZIRk", "DESIGN of a steel-strip wall under an earthquake, A = 0.2, AASHTO 2007 (LRFD).", false,
-         SeismicLrfd},
-        {"seismic_aashto_2017.ZIRk", "ANALYSIS of a geogrid wall under an earthquake, AASHTO 2017-2020.", false,
-         Seismic2017},
-        {"seismic_stiffness.ZIRk", "ANALYSIS of a geogrid wall under an earthquake by the Stiffness Method.", false,
+        {"geogrid_wall.ZIRk", "Geogrid wall, 5.5 m",
+         "DESIGN of a 5.5 m geogrid wall with a wrap-around facing, AASHTO 2002, SI.", false, GeogridWall},
+        {"geotextile_wall.ZIRk", "Geotextile wall, 5.5 m",
+         "ANALYSIS of a geotextile wall of eight layers 4.5 m long, AASHTO 2002, SI.", false, GeotextileWall},
+        {"steel_strip_wall_imperial.ZIRk", "Steel-strip wall, 18 ft",
+         "ANALYSIS of a steel-strip wall behind segmental precast panels, AASHTO 2007 (LRFD), Imperial units.", false,
+         SteelStripWall},
+        {"bar_mat_wall.ZIRk", "Bar-mat wall, 5.5 m",
+         "DESIGN of a wall on bar mats behind segmental precast panels, AASHTO 2002, SI.", false, BarMatWall},
+        {"bridge_abutment.ZIRk", "Bridge abutment on a geogrid wall",
+         "DESIGN of a bridge abutment on a spread footing over a geogrid wall, AASHTO 2002.", false, BridgeAbutment},
+        {"back_to_back.ZIRk", "Back-to-back geogrid walls",
+         "ANALYSIS of two geogrid walls built back to back, 10 m apart.", false, BackToBack},
+        {"superimposed.ZIRk", "Superimposed geogrid walls",
+         "DESIGN of two superimposed geogrid walls, the upper set back 0.5 m.", false, Superimposed},
+        {"trapezoidal.ZIRk", "Trapezoidal geogrid wall",
+         "DESIGN of a trapezoidal geogrid wall with three clusters of reinforcement.", false, Trapezoidal},
+        {"seismic_asd_imperial.ZIRk", "Geogrid wall, earthquake (ASD)",
+         "ANALYSIS of a geogrid wall under an earthquake, A = 0.2, AASHTO 2002 (ASD), Imperial units.", false,
+         SeismicAsd},
+        {"seismic_lrfd.ZIRk", "Steel-strip wall, earthquake (LRFD)",
+         "DESIGN of a steel-strip wall under an earthquake, A = 0.2, AASHTO 2007 (LRFD).", false, SeismicLrfd},
+        {"seismic_aashto_2017.ZIRk", "Geogrid wall, earthquake (AASHTO 2017-2020)",
+         "ANALYSIS of a geogrid wall under an earthquake, A = 0.2, AASHTO 2017-2020.", false, Seismic2017},
+        {"seismic_stiffness.ZIRk", "Geogrid wall, earthquake (Stiffness Method)",
+         "ANALYSIS of a geogrid wall under an earthquake, A = 0.2, by the Stiffness Method.", false,
          SeismicStiffness},
-        {"ncma_wall.ZIRk", "ANALYSIS of a modular-block geogrid wall by the NCMA procedure.", false, NcmaWall},
-        {"global_strata_water.ZIRk", "ANALYSIS of a geogrid wall on sand over clay with a water table, for the "
-                                     "global stability search.",
-         true, GlobalStrataWater},
+        {"ncma_wall.ZIRk", "Modular-block wall (NCMA)",
+         "ANALYSIS of a modular-block geogrid wall by the NCMA procedure.", false, NcmaWall},
+        {"global_strata_water.ZIRk", "Geogrid wall on sand over clay, water table",
+         "ANALYSIS of a geogrid wall on sand over clay with a water table, for the global stability search.", true,
+         GlobalStrataWater},
     };
     return samples;
 }
@@ -177,8 +204,7 @@ void BuildSample(const SampleProject& sample, CQzApp& app)
 {
     app.ResetToDefaults();
     sample.build(app);
-    app.m_projectTitle = sample.file;
-    app.m_projectTitle.erase(app.m_projectTitle.rfind('.'));
+    app.m_projectTitle = sample.title;
     app.m_projectDesigner = "KOLV samples";
     app.m_projectDescription = sample.description;
 }

@@ -14,6 +14,7 @@ namespace examples {
 
 struct SampleProject {
     const char* file;        // "geogrid_wall.ZIRk"
+    const char* title;       // the project's title, as the report heads its pages
     const char* description; // one line of examples/README.md
     bool globalSearch;       // the sample is meant for a global stability search after its run
     void (*build)(CQzApp&);  // the wall, on File New's defaults

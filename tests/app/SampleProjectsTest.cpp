@@ -3,37 +3,22 @@
 // its own mode to its results screen, with finite results and no message
 // but those its wall is known to raise.
 
-#include "SessionHelpers.h"
+#include "SampleSession.h"
 
-#include "app/SubsystemSetup.h"
 #include "examples/SampleProjects.h"
-#include "framework/ui/DialogRegistry.h"
-#include "manager/CStart.h"
-#include "manager/ManagerHooks.h"
 #include "projectfile/ProjectFile.h"
 #include "state/Codes.h"
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace {
 
 using fw::headless::Driver;
+using kolv::test::ReadBytes;
 using kolv::test::S;
-using kolv::test::SessionTest;
 
-// examples/ of the source tree (tests/data need not exist).
-const std::string kExamples =
-    (std::filesystem::path(KOLV_TEST_DATA_DIR).parent_path().parent_path() / "examples").string() + "/";
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+const std::string kExamples = kolv::test::ExamplesFolder();
 
 TEST(SampleProjects, ShippedFilesAreWhatTheProgramWritesForThem)
 {
@@ -41,36 +26,14 @@ TEST(SampleProjects, ShippedFilesAreWhatTheProgramWritesForThem)
     for (const examples::SampleProject& sample : examples::SampleProjects()) {
         auto app = std::make_unique<CQzApp>();
         examples::BuildSample(sample, *app);
-        const std::string shipped = ReadFile(kExamples + sample.file);
+        const std::string shipped = ReadBytes(kExamples + sample.file);
         EXPECT_FALSE(shipped.empty()) << kExamples + sample.file;
         EXPECT_TRUE(shipped == kolv::file::WriteProjectBytes(*app)) << sample.file << " differs";
     }
-    EXPECT_EQ(ReadFile(kExamples + "README.md"), examples::SampleReadme());
+    EXPECT_EQ(ReadBytes(kExamples + "README.md"), examples::SampleReadme());
 }
 
-class SampleRun : public SessionTest {
-protected:
-    SampleRun()
-    {
-        InstallSubsystems();
-        for (const char* screen : {CStartRun::kDesignResults, CStartRun::kAnalysisResults})
-            fw::RegisterDialog(screen, [this, screen](fw::DialogArgs&) {
-                m_screens.push_back(screen);
-                return fw::IDOK;
-            });
-    }
-    ~SampleRun() override
-    {
-        GetManagerHooks() = ManagerHooks{};
-        for (const char* cls : {CStartRun::kDesignResults, CStartRun::kAnalysisResults})
-            fw::RegisterDialog(cls, nullptr);
-    }
-    CStart* Manager()
-    {
-        return dynamic_cast<CStart*>(m_app->Document()->Windows().Get(ProjectWindowKind::ProgramManager));
-    }
-    std::vector<std::string> m_screens;
-};
+using SampleRun = kolv::test::RunSession;
 
 TEST_F(SampleRun, EachSampleRunsInItsModeToItsResults)
 {
@@ -81,8 +44,6 @@ TEST_F(SampleRun, EachSampleRunsInItsModeToItsResults)
         OpenFromMenu(kExamples + sample.file);
         ASSERT_NE(m_app->Document(), nullptr);
         S().ClearRecord();
-        CStart* manager = Manager();
-        ASSERT_NE(manager, nullptr);
         // The program takes the sample's choices as it stands.
         auto built = std::make_unique<CQzApp>();
         examples::BuildSample(sample, *built);
@@ -94,7 +55,7 @@ TEST_F(SampleRun, EachSampleRunsInItsModeToItsResults)
         EXPECT_EQ(theApp().m_geometryKind, built->m_geometryKind);
         EXPECT_EQ(theApp().m_structureKind, built->m_structureKind);
         m_screens.clear();
-        Driver(S(), *manager).Click(CStart::kRunButton);
+        Run();
         ASSERT_EQ(m_screens.size(), 1u) << "the run reached its results screen";
         EXPECT_EQ(m_screens[0], mode == MODE_DESIGN ? CStartRun::kDesignResults : CStartRun::kAnalysisResults);
         // A sample raises nothing on its way to the results.
@@ -110,6 +71,39 @@ TEST_F(SampleRun, EachSampleRunsInItsModeToItsResults)
             EXPECT_TRUE(std::isfinite(app.m_layoutElevation[i])) << i;
             EXPECT_GT(app.m_layoutLength[i], 0.0) << i;
         }
+        S().OnAnyMessageBox(fw::IDNO);
+        Command(ID_FILE_CLOSE);
+        ASSERT_EQ(m_app->Document(), nullptr);
+    }
+}
+
+// A sample is a wall a user makes in the program: pressing the design
+// method it holds in the program manager (which sets what goes with that
+// method: the seismic edition, the load factors, the connection tables)
+// changes nothing that the file keeps, and neither does opening it.
+TEST_F(SampleRun, EachSampleHoldsWhatItsMethodButtonSets)
+{
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true); // the method's tips and notes
+    for (const examples::SampleProject& sample : examples::SampleProjects()) {
+        SCOPED_TRACE(sample.file);
+        OpenFromMenu(kExamples + sample.file);
+        ASSERT_NE(m_app->Document(), nullptr);
+        auto built = std::make_unique<CQzApp>();
+        examples::BuildSample(sample, *built);
+        const int method = theApp().m_ncmaActive == 1 ? CStart::kMethodNcma : [&] {
+            switch (theApp().m_designMethod) {
+            case METHOD_AASHTO_98: return CStart::kMethodAashto98;
+            case METHOD_AASHTO_2002: return CStart::kMethodAashto2002;
+            case METHOD_AASHTO_2007: return CStart::kMethodAashto2007;
+            case METHOD_FHWA_NHI_10_024: return CStart::kMethodFhwa;
+            case METHOD_AASHTO_2017: return CStart::kMethodAashto2017;
+            default: return CStart::kMethodStiffness;
+            }
+        }();
+        ASSERT_NE(Manager(), nullptr);
+        Driver(S(), *Manager()).Click(method);
+        EXPECT_EQ(kolv::test::StoredDifferences(*built, theApp()), "");
         S().OnAnyMessageBox(fw::IDNO);
         Command(ID_FILE_CLOSE);
         ASSERT_EQ(m_app->Document(), nullptr);

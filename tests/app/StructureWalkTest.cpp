@@ -5,12 +5,8 @@
 // run reaches its results screen. Notes that the run raises on the way
 // are answered by default: this walk checks the way, not the numbers.
 
-#include "SessionHelpers.h"
+#include "RunSession.h"
 
-#include "app/SubsystemSetup.h"
-#include "framework/ui/DialogRegistry.h"
-#include "manager/CStart.h"
-#include "manager/ManagerHooks.h"
 #include "projectfile/ProjectFile.h"
 #include "state/Codes.h"
 
@@ -77,28 +73,7 @@ void WriteProject(const std::string& path, const Walk& w)
     ASSERT_TRUE(kolv::file::SaveProject(p, path).ok);
 }
 
-class StructureWalk : public SessionTest {
-protected:
-    StructureWalk()
-    {
-        InstallSubsystems();
-        for (const char* screen : {CStartRun::kDesignResults, CStartRun::kAnalysisResults})
-            fw::RegisterDialog(screen, [this, screen](fw::DialogArgs&) {
-                m_screens.push_back(screen);
-                return fw::IDOK;
-            });
-    }
-    ~StructureWalk() override
-    {
-        GetManagerHooks() = ManagerHooks{};
-        for (const char* cls : {CStartRun::kDesignResults, CStartRun::kAnalysisResults}) fw::RegisterDialog(cls, nullptr);
-    }
-    CStart* Manager()
-    {
-        return dynamic_cast<CStart*>(m_app->Document()->Windows().Get(ProjectWindowKind::ProgramManager));
-    }
-    std::vector<std::string> m_screens;
-};
+using StructureWalk = kolv::test::RunSession;
 
 TEST_F(StructureWalk, EveryKindReachesItsResults)
 {

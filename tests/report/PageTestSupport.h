@@ -4,6 +4,7 @@
 // of texts by their twip position and row.
 
 #include "framework/gfx/RecordingDC.h"
+#include "framework/print/PrintInfo.h"
 #include "report/CQzView.h"
 #include "state/CQzApp.h"
 
@@ -23,6 +24,26 @@ inline std::unique_ptr<fw::RecordingDC> TwipsDC()
     auto dc = std::make_unique<fw::RecordingDC>(info);
     dc->SetMapMode(fw::MapMode::Twips);
     return dc;
+}
+
+// Every page of the view's plan drawn as the print loop draws it (header,
+// page, footer), each on a fresh recording DC of the report's page at
+// 1440 dpi; the number of items recorded on them all.
+inline std::size_t PrintEveryPage(CQzView& view)
+{
+    fw::RecordingDC::DeviceInfo device;
+    device.width = 11205;
+    device.height = 15105;
+    device.dpiX = device.dpiY = 1440;
+    std::size_t items = 0;
+    for (int page = 1; page <= view.m_pageCount; ++page) {
+        fw::RecordingDC dc(device);
+        fw::PrintInfo info;
+        info.m_nCurPage = static_cast<unsigned>(page);
+        view.OnPrint(dc, info);
+        items += dc.Items().size();
+    }
+    return items;
 }
 
 // The text item drawn at the twip point (x, y), or null.
