@@ -12,10 +12,12 @@
 #include "app/CVERIN.h"
 #include "app/DesktopHooks.h"
 #include "app/KolvMain.h"
+#include "app_qt/KolvOnQt.h"
 #include "framework/core/ProgramFiles.h"
 #include "framework/core/TextFile.h"
 #include "framework/qt/LockKeys.h"
 #include "framework/qt/MainWindow.h"
+#include "framework/qt/PdfPrinting.h"
 #include "framework/qt/QtPrint.h"
 #include "framework/qt/QtWindows.h"
 #include "framework/qt/QtSession.h"
@@ -30,7 +32,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPrintDialog>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QDir>
@@ -54,6 +55,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -119,18 +121,7 @@ protected:
         m_qt.OnDialog("IDD_FIRST_SCREEN", [](QWidget&, fw::Dialog& d) {
             kolv::test::LeftClick(ControlOf(d, 1116)); // "By clicking here, you confirm ..."
         });
-        char name[] = "kolv";
-        char* argv[] = {name, file.empty() ? nullptr : file.data(), nullptr};
-        return KolvMain(file.empty() ? 1 : 2, argv, [&](fw::FrameWindow& frame) {
-            ProcessEvents();
-            auto* main = dynamic_cast<fw::qt::MainWindow*>(m_qt.Backend().WidgetOf(frame));
-            auto* mainFrame = dynamic_cast<CMainFrame*>(&frame);
-            EXPECT_NE(main, nullptr);
-            EXPECT_NE(mainFrame, nullptr);
-            if (main && mainFrame) session(*mainFrame, *main);
-            if (frame.IsCreated()) frame.SendCommand(ID_APP_EXIT);
-            return 0;
-        });
+        return kolv::test::RunKolvOnQt(m_qt.Backend(), session, std::move(file));
     }
 
     static QWidget* ControlOf(fw::Dialog& d, int id)
@@ -271,14 +262,7 @@ TEST_F(AppOnQt, NoteFromTheIdentificationDialogOpensCentredOverIt)
     EXPECT_EQ(m_qt.Shown(), (std::vector<std::string>{"IDD_FIRST_SCREEN", "IDD_PROJECT_DESCRIPTION", "IDD_WARNING7"}));
 }
 
-// The text of a PDF file as pdftotext reads it ("" when it cannot).
-std::string PdfText(const std::string& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf), QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
-    return p.readAllStandardOutput().toStdString();
-}
+using kolv::test::PdfText;
 
 // The user guide built with the program lies where the Help buttons look
 // (the build tree mirrors the installed folders); its text walks through
@@ -312,23 +296,8 @@ TEST_F(AppOnQt, ContactCardPrintsToThePdfFileNamedInThePrintDialog)
     const std::string pdf = kolv::test::MakeTempDir("card") + "/contact card.pdf";
     m_qt.OnDialog("IDD_VERIN", [&](QWidget&, fw::Dialog& d) {
         m_qt.OnOtherWindow([&](QWidget& w) {
-            auto* dialog = qobject_cast<QPrintDialog*>(&w);
-            ASSERT_NE(dialog, nullptr) << w.metaObject()->className();
             SavePicture(w.grab(), "print_dialog.png");
-            auto* printers = w.findChild<QComboBox*>(QStringLiteral("printers"));
-            ASSERT_NE(printers, nullptr);
-            const int pdfEntry = printers->findText(QStringLiteral("Print to File (PDF)"));
-            ASSERT_GE(pdfEntry, 0);
-            printers->setCurrentIndex(pdfEntry);
-            auto* file = w.findChild<QLineEdit*>(QStringLiteral("filename"));
-            ASSERT_NE(file, nullptr);
-            ASSERT_TRUE(file->isEnabled());
-            file->setText(QString::fromStdString(pdf));
-            QPushButton* print = nullptr;
-            for (QPushButton* b : w.findChildren<QPushButton*>())
-                if (b->text().remove('&') == QStringLiteral("Print")) print = b;
-            ASSERT_NE(print, nullptr);
-            kolv::test::LeftClick(print);
+            kolv::test::PrintToPdfInDialog(w, pdf);
         });
         kolv::test::LeftClick(ControlOf(d, 2141)); // PRINT
         d.EndDialog(fw::IDOK);

@@ -4,9 +4,16 @@
 
 #include "framework/print/PrintService.h"
 #include "framework/qt/QtPrint.h"
+#include "framework/qt/QtSession.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QProcess>
+#include <QPushButton>
 #include <QString>
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
@@ -29,6 +36,27 @@ private:
     std::string m_path;
     fw::qt::QtPrintService m_qt;
 };
+
+// The user at the print dialog: "Print to File (PDF)" chosen, the file
+// named, Print pressed.
+inline void PrintToPdfInDialog(QWidget& w, const std::string& pdf)
+{
+    ASSERT_NE(qobject_cast<QPrintDialog*>(&w), nullptr) << w.metaObject()->className();
+    auto* printers = w.findChild<QComboBox*>(QStringLiteral("printers"));
+    ASSERT_NE(printers, nullptr);
+    const int pdfEntry = printers->findText(QStringLiteral("Print to File (PDF)"));
+    ASSERT_GE(pdfEntry, 0);
+    printers->setCurrentIndex(pdfEntry);
+    auto* file = w.findChild<QLineEdit*>(QStringLiteral("filename"));
+    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(file->isEnabled());
+    file->setText(QString::fromStdString(pdf));
+    QPushButton* print = nullptr;
+    for (QPushButton* b : w.findChildren<QPushButton*>())
+        if (b->text().remove('&') == QStringLiteral("Print")) print = b;
+    ASSERT_NE(print, nullptr);
+    LeftClick(print);
+}
 
 // The text of a PDF laid out as printed; empty when it cannot be read.
 inline std::string PdfText(const std::string& pdf)
