@@ -626,7 +626,10 @@ QWidget* DialogWidget::MakeControl(Control& c)
             push->setCheckable(true);
             push->setAutoDefault(false);
             // The chosen option must be seen at a glance: pressed in and tinted.
-            push->setStyleSheet("QPushButton:checked { background-color: #a8c4e8; border: 2px inset #5a6a80; }");
+            // A chosen option that cannot be changed keeps a readable text:
+            // a lighter tint and dark grey, not grey on blue.
+            push->setStyleSheet("QPushButton:checked { background-color: #a8c4e8; border: 2px inset #5a6a80; }"
+                                "QPushButton:checked:disabled { background-color: #d3deec; color: #505050; }");
             button = push;
         } else if (c.Kind() == ControlKind::CheckBox) {
             auto* box = new CheckBoxWidget(this);
