@@ -168,15 +168,10 @@ TEST_F(PagesAgainstScreens, ConnectionPagesShowWhatTheConnectionScreensShow)
     //   seismic values, which carry the strips' connector factor (0.75),
     //   where the screen takes 1 under this method; its strength CDR
     //   (x 8400), the stored value x phi-e / phi-s, agrees with the screen.
-    // Found between the run and the screen (not made by the page):
-    // - AASHTO 2017-2020, ANALYSIS, connection pullout CDR (x 8400): the
-    //   page prints the run's stored CDR; the method's connection screen
-    //   works out its own, static with phi-s on it (33.51 against the
-    //   stored 37.24 = 33.51 / 0.9), seismic against its own seismic demand
-    //   (35.83 against 24.94).
+    // The connection pullout CDR (x 8400) of AASHTO 2017-2020 in ANALYSIS
+    // is the run's on the page and on the method's screen alike.
     const std::map<std::string, std::set<std::string>> expected = {
-        {"ANALYSIS geogrid method 5 static SI", {"static 8400"}},
-        {"ANALYSIS geogrid method 5 seismic Imperial", {"static 8400", "seismic 3200", "seismic 8400"}},
+        {"ANALYSIS geogrid method 5 seismic Imperial", {"seismic 3200"}},
         {"DESIGN geogrid method 2 seismic Imperial", {"seismic 3200"}},
         {"ANALYSIS geogrid method 2 seismic Imperial", {"seismic 3200"}},
         {"DESIGN metal strip method 6 seismic Imperial", {"seismic 5000", "seismic 5800", "seismic 7200"}},
@@ -254,3 +249,4 @@ TEST_F(PagesAgainstScreens, ConnectionPagesShowWhatTheConnectionScreensShow)
 
 } // namespace
 } // namespace kolv::test
+
