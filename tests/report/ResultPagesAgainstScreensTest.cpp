@@ -330,9 +330,14 @@ TEST(ResultPagesAgainstScreens, Strength)
 // ---- pullout: the pullout screens' rows ----
 
 // The differences the pullout pages make (each seen in this table):
-// - "tmax": in DESIGN mode the layout pullout screens show the ANALYSIS
-//   pullout Tmax (static view) and, under method 5, the unfactored pass
-//   times EQ (seismic view); the pages print the DESIGN pullout Tmax.
+// - "tmax static design": in DESIGN mode the layout pullout screens show
+//   the ANALYSIS pullout Tmax, the pages the DESIGN one; a DESIGN run stores
+//   both from the same pass (no redistribution in DESIGN), so they differ
+//   only in this table's fill.
+// - "tmax seismic design metal": under method 5 the metal screen shows the
+//   ANALYSIS pullout Tmax / EV x EQ; the pages print the Tmax of the run's
+//   seismic demand, the unfactored pass times EQ (the geosynthetic screen
+//   shows that one and agrees).
 // - "actual seismic single": in ANALYSIS mode the single page divides Pr by
 //   Tmd + Tmax / EV x EQ where the screens show the stored ratio (live load
 //   in pullout); the combined page prints the stored ratio scaled by R(i).
@@ -342,7 +347,8 @@ TEST(ResultPagesAgainstScreens, Strength)
 // these walls are not metal grids under AASHTO 2017, so R(i) = 1 and the
 // single page's Tmax and ratio without R(i) cannot show here (the combined
 // page's R(i) is tested in StrengthPulloutPagesTest).
-const std::set<std::string> kPulloutDiffers = {"tmax", "actual seismic single", "rc geosynthetic"};
+const std::set<std::string> kPulloutDiffers = {"tmax static design", "tmax seismic design metal",
+                                               "actual seismic single", "rc geosynthetic"};
 
 TEST(ResultPagesAgainstScreens, Pullout)
 {
@@ -377,7 +383,10 @@ TEST(ResultPagesAgainstScreens, Pullout)
                 {"la", Cell(*page, 5300, line), F2(s.la)},
                 {"le", Cell(*page, 4600, line), F2(s.le)},
                 // The seismic value of a static/seismic pair is its last number.
-                {"tmax", Parts(Cell(*page, combined ? 2920 : 3000, line)).back(), F2(seismic ? z.tmax : s.tmax)},
+                {!design ? "tmax" : !seismic                                     ? "tmax static design"
+                 : metal && w.method == METHOD_AASHTO_2017 ? "tmax seismic design metal"
+                                                           : "tmax",
+                 Parts(Cell(*page, combined ? 2920 : 3000, line)).back(), F2(seismic ? z.tmax : s.tmax)},
                 {"actual static", Cell(*page, 7700, line), F3(s.ratio)},
             };
             if (seismic) {
