@@ -243,14 +243,11 @@ TEST(ResultPagesAgainstScreens, EccentricityAndSliding)
 //   m_tmaxDesignSeis); the DESIGN screens show the final layout's Tmax with
 //   EQ in place of EV; ANALYSIS metal screens of methods 0-4 show
 //   m_seisIntValueB where the pages print m_tmaxAnalysis or m_tmaxDesign.
-// - "actual static metal": the combined DESIGN page prints the stored ratio
-//   over EV; under methods 5/6 the metal screens compute strength over Tmax.
+// - "actual static metal": the pages print the stored ratio; under methods
+//   5/6 the metal screens compute strength over Tmax.
 // - "actual seismic metal": the pages print the stored seismic ratio; the
 //   metal screens compute strength over Tmax + Tmd.
-// - "tmax static metal design": a static-only metal DESIGN page prints
-//   m_tmaxDesign times EV, the screen m_tmaxDesign.
-const std::set<std::string> kStrengthDiffers = {"ltds", "tmax seismic", "actual static metal", "actual seismic metal",
-                                                "tmax static metal design"};
+const std::set<std::string> kStrengthDiffers = {"ltds", "tmax seismic", "actual static metal", "actual seismic metal"};
 
 TEST(ResultPagesAgainstScreens, Strength)
 {
@@ -303,8 +300,7 @@ TEST(ResultPagesAgainstScreens, Strength)
             }
             pairs.push_back({"ltds", Part(Cell(*page, xLtds, line), 0), s[sStrength]});
             if (!seismic)
-                pairs.push_back({metal && design ? "tmax static metal design" : "tmax static", Cell(*page, xTmax, line),
-                                 s[sTmax]});
+                pairs.push_back({"tmax static", Cell(*page, xTmax, line), s[sTmax]});
             const std::string actualName = metal ? "actual static metal" : "actual static";
             pairs.push_back({actualName, Cell(*page, xActual, line), s[sActual]});
             if (design) {

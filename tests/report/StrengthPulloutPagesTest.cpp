@@ -205,7 +205,8 @@ TEST_F(StrengthPullout, StrengthImperialAndDesignCells)
     a.m_rfTensionGeosynSeismic = 1.2;
     dc = Strength();
     EXPECT_EQ(TextAt(*dc, 2000, -3000), "1370/1827"); // 20 x 68.519 and x 1.2/0.9
-    EXPECT_EQ(TextAt(*dc, 3000, -3000), "925/685");
+    // The stored Tmax carries its factors: no EV on the static one.
+    EXPECT_EQ(TextAt(*dc, 3000, -3000), "685/685");
     EXPECT_EQ(TextAt(*dc, 4000, -3000), "0.0 /69");
     EXPECT_EQ(TextAt(*dc, 5000, -3000), "1.000");
     EXPECT_EQ(TextAt(*dc, 7200, -3000), "1.000");
@@ -404,14 +405,11 @@ TEST_F(StrengthPullout, CombinedZeroDivisorsPrintNA)
     dc = Combined();
     EXPECT_EQ(TextAt(*dc, 10400, -3000), "N/A");
     EXPECT_EQ(TextAt(*dc, 4000, -3000), "20.0/N/A");
-    // DESIGN metal actual static over EV; EV 0 gives N/A.
+    // DESIGN metal actual static: the stored ratio, whatever EV.
     a.m_mode = MODE_DESIGN;
-    a.m_lfEvInternal = 2.0;
-    dc = Combined();
-    EXPECT_EQ(TextAt(*dc, 8200, -3000), "1.000");
     a.m_lfEvInternal = 0.0;
     dc = Combined();
-    EXPECT_EQ(TextAt(*dc, 8200, -3000), "N/A");
+    EXPECT_EQ(TextAt(*dc, 8200, -3000), "2.000");
     for (const auto& item : dc->Items())
         if (item.kind == fw::ItemKind::Text) {
             EXPECT_EQ(item.text.find("inf"), std::string::npos) << item.text;

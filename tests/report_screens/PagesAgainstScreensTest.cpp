@@ -14,6 +14,7 @@
 #include "report/CQzView.h"
 #include "report/results/BearingCapacityPage.h"
 #include "report/results/ConnectionPages.h"
+#include "report/results/StrengthPulloutPages.h"
 #include "report/PageTestSupport.h"
 #include "results/ResultRules.h"
 #include "results/bearing/CBearingSynergy.h"
@@ -247,6 +248,35 @@ TEST_F(PagesAgainstScreens, ConnectionPagesShowWhatTheConnectionScreensShow)
     EXPECT_GT(m_compared, 500);
 }
 
+// The strength rows of DESIGN runs of a metal-strip wall, static-only
+// (eight layers: the combined strength and pullout page), under an ASD
+// method, which applies no load factor, and an LRFD one, whose Tmax already
+// carries EV: the page prints the run's Tmax and ratio, so a layer that the
+// design made pass prints an actual value at or above the specified one.
+// (With EV 1.35 on top, layer 1 printed Tmax 35.9 for 26.6 and Fs 1.670
+// against 1.818 under AASHTO 2002.)
+TEST_F(PagesAgainstScreens, DesignStrengthRowsOfMetalPrintTheRunsTmaxAndRatio)
+{
+    for (int method : {METHOD_AASHTO_2002, METHOD_AASHTO_2007}) {
+        const Wall w{MODE_DESIGN, REINF_METAL_STRIP, method, false};
+        SCOPED_TRACE(Describe(w));
+        ASSERT_TRUE(Run(w));
+        ASSERT_DOUBLE_EQ(app.m_lfEvInternal, 1.35);
+        const int n = app.m_layoutLayerCount;
+        ASSERT_LE(n, 23);
+        const auto dc = Page([](CQzView& v, fw::DC& d) { report::PrintStrengthPulloutPage(v, d); });
+        for (int i = 0; i < n; ++i) {
+            const int y = -200 * (15 + i);
+            const std::string tmax = reporttest::TextAt(*dc, 5000, y);
+            const std::string specified = reporttest::TextAt(*dc, 7000, y);
+            const std::string actual = reporttest::TextAt(*dc, 8200, y);
+            SCOPED_TRACE("layer " + std::to_string(i + 1) + ": " + tmax + " " + specified + " " + actual);
+            EXPECT_TRUE(Agrees(tmax, app.m_tmaxDesign[i]));
+            EXPECT_TRUE(Agrees(actual, app.m_intRatioStatic[i]));
+            EXPECT_GE(std::atof(actual.c_str()), std::atof(specified.c_str()));
+        }
+    }
+}
+
 } // namespace
 } // namespace kolv::test
-
