@@ -216,6 +216,35 @@ TEST_F(StrengthPullout, StrengthImperialAndDesignCells)
     EXPECT_EQ(TextAt(*dc, 2000, -3000), "1370/N/A");
 }
 
+// The metal title of the Fs methods, with its note on Fs-overall, runs in
+// the title font past x 8500: the internal-method line then ends at the
+// footer's right edge (11100), clear of the title, on both pages; under
+// the CDR methods it stays at 8500 (above).
+TEST_F(StrengthPullout, InternalMethodLineClearOfTheLongTitle)
+{
+    CQzApp& a = theApp();
+    a.m_reinforcementKind = REINF_METAL_STRIP;
+    a.m_designMethod = METHOD_AASHTO_2002;
+    for (int method : {INTERNAL_SIMPLIFIED, INTERNAL_COHERENT_GRAVITY})
+        for (bool combined : {false, true}) {
+            SCOPED_TRACE(std::to_string(method) + (combined ? " combined" : " single"));
+            a.m_internalMethod = method;
+            auto dc = combined ? Combined() : Strength();
+            const int y = combined ? -800 : -1000;
+            const fw::RecordedItem* title = At(*dc, 1200, y);
+            ASSERT_NE(title, nullptr);
+            EXPECT_EQ(title->text,
+                      "RESULTS for STRENGTH     [ Note: Actual Fs-overall = (Yield stress) / (Actual stress) ]");
+            const fw::RecordedItem* line = nullptr;
+            for (const auto& item : dc->Items())
+                if (item.kind == fw::ItemKind::Text && item.text.rfind("For ", 0) == 0) line = &item;
+            ASSERT_NE(line, nullptr);
+            EXPECT_EQ(line->points[0].y, title->points[0].y);
+            EXPECT_GT(line->rect.left, title->rect.right);
+            EXPECT_EQ(line->rect.right, 11100);
+        }
+}
+
 TEST_F(StrengthPullout, StrengthMetalTable)
 {
     CQzApp& a = theApp();

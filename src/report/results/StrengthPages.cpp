@@ -310,9 +310,11 @@ void PrintStrengthPage(CQzView& view, fw::DC& dc, int block)
     const StrengthContext c(view, 20);
     const CQzApp& a = c.a;
     const bool geo = IsGeosynthetic(a.m_reinforcementKind);
-    p.Title(p.line, StrengthTitle(a));
+    const std::string title = StrengthTitle(a);
+    p.Title(p.line, title);
+    const int titleEnd = kTitleX + p.Dc().GetTextExtent(title).cx;
     LiveLoadLine(p, p.line + 1, LiveLoadWording::Strength);
-    InternalMethodLine(p, p.line);
+    InternalMethodLine(p, p.line, titleEnd);
     if (AnyLayerTooShort(a, c.lf)) {
         p.UseTextFont();
         p.Advance(2);
@@ -561,9 +563,11 @@ void PrintStrengthSection(ResultPage& p)
 {
     const StrengthContext c(p.View(), 12);
     const CQzApp& a = c.a;
-    p.Title(p.line, StrengthTitle(a));
+    const std::string title = StrengthTitle(a);
+    p.Title(p.line, title);
+    const int titleEnd = kTitleX + p.Dc().GetTextExtent(title).cx;
     LiveLoadLine(p, p.line + 1, LiveLoadWording::Strength);
-    InternalMethodLine(p, p.line);
+    InternalMethodLine(p, p.line, titleEnd);
     p.unit = c.stiffness ? 180 : kUnit;
     if (AnyLayerTooShort(a, c.lf)) {
         p.Advance(2);
