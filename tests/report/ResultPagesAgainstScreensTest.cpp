@@ -238,10 +238,11 @@ TEST(ResultPagesAgainstScreens, EccentricityAndSliding)
 // table; every other value agrees):
 // - "ltds": the pages print the available strength m_layerTavailable (times
 //   Rc under methods 5/6); the screens the design strength m_layerLtds.
-// - "tmax seismic": the DESIGN pages print the stored seismic Tmax times EQ
-//   (the combined geosynthetic page m_tmaxDesign in place of
-//   m_tmaxDesignSeis); the DESIGN screens show the final layout's Tmax with
-//   EQ in place of EV; ANALYSIS metal screens of methods 0-4 show
+// - "tmax seismic": the DESIGN pages print the Tmax of the seismic demand
+//   (methods 5/6: the unfactored pass or the nominal Tmax times EQ; the
+//   others: the stored seismic Tmax times EQ); the DESIGN screens show the
+//   final layout's Tmax with EQ in place of EV; ANALYSIS metal screens of
+//   methods 0-4 show
 //   m_seisIntValueB where the pages print m_tmaxAnalysis or m_tmaxDesign.
 // - "actual static metal": the pages print the stored ratio; under methods
 //   5/6 the metal screens compute strength over Tmax.

@@ -201,12 +201,14 @@ TEST_F(StrengthPullout, StrengthImperialAndDesignCells)
     // Methods 5/6 in DESIGN: pairs without decimals in Imperial, 0.0 / Tmd.
     a.m_designMethod = METHOD_AASHTO_2017;
     a.m_lfEvInternal = 1.35;
+    a.m_tmaxUnfactoredPass[0] = 8.0; // 548.15 lb/ft
     a.m_rfTensionGeosynStatic = 0.9;
     a.m_rfTensionGeosynSeismic = 1.2;
     dc = Strength();
     EXPECT_EQ(TextAt(*dc, 2000, -3000), "1370/1827"); // 20 x 68.519 and x 1.2/0.9
-    // The stored Tmax carries its factors: no EV on the static one.
-    EXPECT_EQ(TextAt(*dc, 3000, -3000), "685/685");
+    // The stored Tmax carries its factors: no EV on the static one; the
+    // seismic one is that of the seismic demand, the unfactored pass 8 x EQ.
+    EXPECT_EQ(TextAt(*dc, 3000, -3000), "685/548");
     EXPECT_EQ(TextAt(*dc, 4000, -3000), "0.0 /69");
     EXPECT_EQ(TextAt(*dc, 5000, -3000), "1.000");
     EXPECT_EQ(TextAt(*dc, 7200, -3000), "1.000");

@@ -19,7 +19,9 @@
 #include "results/ResultRules.h"
 #include "results/bearing/CBearingSynergy.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -274,6 +276,31 @@ TEST_F(PagesAgainstScreens, DesignStrengthRowsOfMetalPrintTheRunsTmaxAndRatio)
             EXPECT_TRUE(Agrees(tmax, app.m_tmaxDesign[i]));
             EXPECT_TRUE(Agrees(actual, app.m_intRatioStatic[i]));
             EXPECT_GE(std::atof(actual.c_str()), std::atof(specified.c_str()));
+        }
+    }
+}
+
+// DESIGN runs under the Stiffness Method 2020 with seismicity (Imperial):
+// the Tmax pair of the strength rows is the factored static Tmax and the
+// Tmax of the seismic strength demand, the nominal Tmax x EQ, which the
+// printed seismic CDR divides by (not the static Tmax again, 568 beside
+// a nominal 421 lb/ft in the geogrid wall's first layer).
+TEST_F(PagesAgainstScreens, DesignStrengthPairOfTheStiffnessMethod)
+{
+    for (int kind : {REINF_GEOGRID, REINF_METAL_STRIP}) {
+        const Wall w{MODE_DESIGN, kind, METHOD_STIFFNESS_2020, true};
+        SCOPED_TRACE(Describe(w));
+        ASSERT_TRUE(Run(w));
+        const int n = app.m_layoutLayerCount;
+        ASSERT_LE(n, 23);
+        const auto dc = Page([](CQzView& v, fw::DC& d) { report::PrintStrengthPulloutPage(v, d); });
+        const double F = 68.519;
+        for (int i = 0; i < n; ++i) {
+            char pair[64];
+            std::snprintf(pair, sizeof pair, "%.0f/%.0f", app.m_tmaxDesignSeis[i] * F,
+                          app.m_intTmaxNominal[i] * F * app.m_lfEqInternal);
+            const auto rows = reporttest::RowsOf(*dc, pair);
+            EXPECT_NE(std::find(rows.begin(), rows.end(), 15 + i), rows.end()) << "layer " << i + 1 << ": " << pair;
         }
     }
 }

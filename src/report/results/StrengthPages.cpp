@@ -72,6 +72,15 @@ struct StrengthContext {
             return wholeImperial34 ? P1(a.m_tmaxAnalysis[i] * f) : Num("%.1f", a.m_tmaxAnalysis[i] * f);
         return Num("%.1f", a.m_tmaxDesign[i] * f);
     }
+    // The seismic value of the DESIGN Tmax pair: under methods 5 and 6 the
+    // Tmax of the run's seismic strength demand, the unfactored pass
+    // (method 5) or the nominal Tmax (method 6) times EQ; under the others
+    // the stored seismic Tmax times EQ.
+    double DesignSeismicTmax(int i) const
+    {
+        if (!m56) return a.m_tmaxDesignSeis[i] * f * eq;
+        return (stiffness ? a.m_intTmaxNominal[i] : a.m_tmaxUnfactoredPass[i]) * f * eq;
+    }
     // The seismic value of the ANALYSIS Tmax pair of methods 5 and 6.
     double AnalysisSeismicTmax(int i) const
     {
@@ -176,7 +185,7 @@ void SingleGeoTable(ResultPage& p, const StrengthContext& c, int H, LayerRange l
                 tmax = Num("%.1f", a.m_tmaxDesign[i] * c.f);
                 tmd = kNA;
             } else if (c.m56) {
-                tmax = c.PairCell(a.m_tmaxDesignSeis[i] * c.f, a.m_tmaxDesignSeis[i] * c.f * c.eq);
+                tmax = c.PairCell(a.m_tmaxDesignSeis[i] * c.f, c.DesignSeismicTmax(i));
                 tmd = c.ZeroSlash(a.m_tmdDesign[i] * c.f * c.eq);
             } else {
                 tmax = NumBy(c.imperial, "%.2f", "%.1f", a.m_tmaxDesignSeis[i] * c.f * c.eq);
@@ -270,7 +279,7 @@ void SingleMetalTable(ResultPage& p, const StrengthContext& c, int H, LayerRange
             if (c.staticOnly)
                 tmax = Num("%.1f", a.m_tmaxDesign[i] * c.f);
             else if (c.m56)
-                tmax = c.PairCell(a.m_tmaxDesignSeis[i] * c.f, a.m_tmaxDesignSeis[i] * c.f * c.eq);
+                tmax = c.PairCell(a.m_tmaxDesignSeis[i] * c.f, c.DesignSeismicTmax(i));
             else if (m34)
                 tmax = c.P1(a.m_tmaxDesignSeis[i] * c.f * c.eq);
             else
@@ -407,7 +416,7 @@ void CombinedGeoTable(ResultPage& p, const StrengthContext& c, LayerRange layers
             if (c.staticOnly)
                 tmax = Num("%.1f", a.m_tmaxDesign[i] * c.f);
             else if (c.m56)
-                tmax = c.PairCell(a.m_tmaxDesign[i] * c.f, a.m_tmaxDesign[i] * c.f * c.eq);
+                tmax = c.PairCell(a.m_tmaxDesign[i] * c.f, c.DesignSeismicTmax(i));
             else
                 tmax = NumBy(c.imperial, "%.2f", "%.1f", a.m_tmaxDesign[i] * c.f * c.eq);
             if (c.staticOnly)
@@ -513,7 +522,7 @@ void CombinedMetalTable(ResultPage& p, const StrengthContext& c, LayerRange laye
             if (c.staticOnly)
                 tmax = Num("%.1f", a.m_tmaxDesign[i] * c.f);
             else if (c.cdr)
-                tmax = c.PairCell(a.m_tmaxDesignSeis[i] * c.f, a.m_tmaxDesignSeis[i] * c.f * c.eq);
+                tmax = c.PairCell(a.m_tmaxDesignSeis[i] * c.f, c.DesignSeismicTmax(i));
             else
                 tmax = Num("%.1f", a.m_tmaxDesign[i] * c.f);
             tmd = c.staticOnly ? std::string(kNA) : c.ZeroSlash(a.m_tmdDesign[i] * c.f * c.eq);
