@@ -335,9 +335,6 @@ TEST(ResultPagesAgainstScreens, Strength)
 //   ANALYSIS pullout Tmax / EV x EQ; the pages print the Tmax of the run's
 //   seismic demand, the unfactored pass times EQ (the geosynthetic screen
 //   shows that one and agrees).
-// - "actual seismic single": in ANALYSIS mode the single page divides Pr by
-//   Tmd + Tmax / EV x EQ where the screens show the stored ratio (live load
-//   in pullout); the combined page prints the stored ratio scaled by R(i).
 // - "rc geosynthetic": the pages print m_layerRc; the screens the Rc of the
 //   layer's type, or the Rc given at each elevation.
 // The single page has no R(i) (the screens and the combined page have it);
@@ -345,7 +342,7 @@ TEST(ResultPagesAgainstScreens, Strength)
 // single page's Tmax and ratio without R(i) cannot show here (the combined
 // page's R(i) is tested in StrengthPulloutPagesTest).
 const std::set<std::string> kPulloutDiffers = {"tmax static design", "tmax seismic design metal",
-                                               "actual seismic single", "rc geosynthetic"};
+                                               "rc geosynthetic"};
 
 TEST(ResultPagesAgainstScreens, Pullout)
 {
@@ -388,7 +385,7 @@ TEST(ResultPagesAgainstScreens, Pullout)
             };
             if (seismic) {
                 pairs.push_back({"tmd", Parts(Cell(*page, 3900, line)).back(), F2(z.tmd)});
-                pairs.push_back({combined || design ? "actual seismic" : "actual seismic single",
+                pairs.push_back({"actual seismic",
                                  Cell(*page, xActualSeis, line), z.ratioDefined ? F3(z.ratio) : "N/A"});
                 pairs.push_back({"pr seismic", Cell(*page, xSeisPr, line),
                                  fw::Format("%.1f", a.m_pulloutPrSeismic[i] * (w.units ? 68.519 : 1.0))});

@@ -296,15 +296,21 @@ TEST_F(StrengthPullout, PulloutPositionsAndCells)
         if (line.kind == fw::ItemKind::Line) {
             EXPECT_EQ(line.pen.width, 5);
         }
-    // Row 1 at -2600: Le = 6 - 2, seismic ratio 24 / (4 + 8 / 1.35 x EQ 1).
+    // Row 1 at -2600: Le = 6 - 2, the run's seismic ratio with live load in
+    // pullout.
     a.m_lfEvInternal = 1.35;
     a.m_lfEqInternal = 1.0;
     dc = Pullout();
     EXPECT_EQ(LineTexts(*dc, 13), (std::vector<std::string>{"600:1", "1000:0.25", "2000:1.000", "3000:8.0",
                                                               "3900:4.0", "4600:4.00", "5300:2.00", "5900:30.0",
                                                               "6800:N/A", "7700:3.000", "8500:24.0", "9300:N/A",
-                                                              "10000:2.418"}));
-    // 24 / (4 + 5.926) = 2.418: the quotient without Tmax and Tmd, or EV 0, is N/A.
+                                                              "10000:2.000"}));
+    // Live load kept out of pullout: 24 / (4 + 8 / 1.35 x EQ 1) = 24 /
+    // (4 + 5.926) = 2.418; the quotient without Tmax and Tmd, or EV 0, is N/A.
+    const int liveOption = a.m_liveLoadTmaxOption;
+    a.m_liveLoadTmaxOption = LIVE_TMAX_NOT_PULLOUT;
+    dc = Pullout();
+    EXPECT_EQ(TextAt(*dc, 10000, -2600), "2.418");
     a.m_tmaxPulloutAnalysisSeis[0] = 0;
     a.m_tmdPulloutAnalysis[0] = 0;
     a.m_lfEvInternal = 0;
@@ -312,6 +318,7 @@ TEST_F(StrengthPullout, PulloutPositionsAndCells)
     dc = Pullout();
     EXPECT_EQ(TextAt(*dc, 10000, -2600), "N/A");
     EXPECT_EQ(TextAt(*dc, 10000, -2800), "N/A");
+    a.m_liveLoadTmaxOption = liveOption;
 
     // A live load adds the note on line 7 and moves the table one line down;
     // methods 5/6 another line with the caption 80 under the upper rule.

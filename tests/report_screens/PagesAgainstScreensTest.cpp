@@ -305,5 +305,43 @@ TEST_F(PagesAgainstScreens, DesignStrengthPairOfTheStiffnessMethod)
     }
 }
 
+// ANALYSIS runs of 25 layers (the single pullout page) with seismicity and
+// live load in pullout: the actual seismic CDR or Fs is the run's, Pr over
+// its demand Tmax + Tmd. Dividing Tmax by EV as well, which an ASD run or
+// the AASHTO 2007 demand never applied, printed 47.507 for the run's
+// 38.724 (362.33 / (6.67 + 2.68)) in the geogrid wall's first layer.
+TEST_F(PagesAgainstScreens, AnalysisSeismicPulloutRatioIsTheRuns)
+{
+    for (int kind : {REINF_GEOGRID, REINF_METAL_STRIP})
+        for (int method : {METHOD_AASHTO_2002, METHOD_AASHTO_2007, METHOD_AASHTO_2017}) {
+            app.ResetToDefaults();
+            UseQuietWall(MODE_ANALYSIS);
+            SetAnalysisLayout(25, 0.1, 0.2, 4.5);
+            app.m_reinforcementKind = kind;
+            run.m_reinforcementChoice = kind;
+            app.m_designMethod = method;
+            run.m_methodChoice = method;
+            app.m_seismicNotApplicable = 0;
+            app.m_seismicA = 0.2;
+            S().AllowUnscripted(true);
+            run.OnRun();
+            SCOPED_TRACE(std::to_string(kind) + " " + std::to_string(method));
+            ASSERT_EQ(app.m_layoutLayerCount, 25);
+            ASSERT_EQ(app.m_liveLoadTmaxOption, LIVE_TMAX_ALL);
+            const auto dc = Page([](CQzView& v, fw::DC& d) { report::PrintPulloutPage(v, d, 0); });
+            const int first = method == METHOD_AASHTO_2017 ? 14 : 13;
+            for (int i = 0; i < 25; ++i) {
+                const std::string text = reporttest::TextAt(*dc, 10000, -200 * (first + i));
+                // Pr / (Tmax + Tmd) of the run's own demand, within the
+                // rounding of the stored arrays.
+                EXPECT_TRUE(Agrees(text, app.m_pulloutCdrSeismicAnalysis[i])) << "layer " << i + 1 << ": " << text;
+                if (method != METHOD_AASHTO_2017) {
+                    const double demand = app.m_tmaxPulloutAnalysisSeis[i] + app.m_tmdPulloutAnalysis[i];
+                    EXPECT_NEAR(std::atof(text.c_str()), app.m_pulloutPrSeismic[i] / demand, 0.002 * std::atof(text.c_str()));
+                }
+            }
+        }
+}
+
 } // namespace
 } // namespace kolv::test

@@ -199,8 +199,10 @@ void PrintPulloutPage(CQzView& view, fw::DC& dc, int block)
             p.Body(c.staticOnly ? 9400 : 9300, y, kNA);
             if (c.staticOnly)
                 p.Body(10100, y, kNA);
-            else
+            else if (a.m_liveLoadTmaxOption == LIVE_TMAX_NOT_PULLOUT)
                 p.Body(10000, y, c.cgll ? Ratio("%.3f", a.m_anaPulloutValueC[i]) : c.SeismicQuotient(i));
+            else // the run's ratio: its demand carries no EV to take off
+                p.Body(10000, y, Ratio("%.3f", a.m_pulloutCdrSeismicAnalysis[i]));
         }
         if (fStar) p.Body(10940, y, Num("%.3f", tanPhi * a.m_layerFStar[i]));
     }
