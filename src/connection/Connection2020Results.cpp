@@ -1,6 +1,7 @@
 #include "connection/Connection2020Results.h"
 
 #include "connection/ConnectionResults.h"
+#include "engine/AnalysisColumns.h"
 #include "results/ResultRules.h"
 #include "state/CQzApp.h"
 #include "state/Units.h"
@@ -107,18 +108,20 @@ void ComputeConnectionAnalysis2020(const CQzApp& app, bool extendedTable, Connec
         L.tserE = tserE.v;
         // Static ratios.
         L.cdrS = Ratio(tac, treq);
-        L.pullS = Ratio(Mul(tser, rct), treq);
+        // The serviceability (pullout) ratios are the run's: Tser x Rc over
+        // the connection force, without a resistance factor, as every other
+        // method and the printed report take them.
+        L.pullS = Ratio(Mul(tser, rc), G{L.to});
         L.strS = Ratio(Mul(tal, phiS), treq);
         L.reqStatic = Shown(Mul(Mul(treq, rc), phiS));
         L.availStatic = Shown(Mul(Mul(tac, rc), phiS));
         L.rp = app.m_connFsPullout[t];
         // Seismic.
         if (!rs.seismicNotApplicable) {
-            G treqE = Add(Div(tmd, rfc), t0);
-            if (extendedTable) treqE = Mul(treqE, phiE);
             const G teqS = Mul(Add(s, Div(tmd, rfc)), r);
             const G deq = Mul(Add(Div(G{L.tmax}, G{app.m_lfEvInternal}), Div(tmd, rfc)), G{app.m_lfEqInternal});
-            L.pullE = Ratio(Mul(tserE, rct), treqE);
+            const G tos{app.m_connForceAnalysisSeis[i] * F};
+            L.pullE = Ratio(Mul(G{tser.v * engine::ConnectionSeismicReduction(app)}, rc), tos);
             L.strE = Ratio(Mul(Mul(tal, phiE), rct), teqS);
             // The seismic view's CDR: method 5 against TreqQ, method 6 as
             // the opening computes it, against Deq.

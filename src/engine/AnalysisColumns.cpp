@@ -285,6 +285,17 @@ void FillMetalConnectionRatios(CQzApp& app, const AnalysisScreenValues& s)
     }
 }
 
+double ConnectionSeismicReduction(const CQzApp& app)
+{
+    if (app.m_ncmaActive == 1) return 1.0;
+    const int facingMode = app.m_mode == MODE_DESIGN ? app.m_facingType : app.m_facingTypeAnl;
+    if (app.m_useConnectionCRultCRcr == 1 && facingMode == FACING_MODULAR_BLOCKS)
+        return app.m_connSeismicRsPercent / 100.0;
+    if (app.m_facingTypeAnl == FACING_FULL_HEIGHT_PRECAST || app.m_facingTypeAnl == FACING_SEGMENTAL_PANELS)
+        return 1.0;
+    return app.m_connSeismicPulloutPercentAnl / 100.0;
+}
+
 void ComputeConnectionResults(CQzApp& app, AnalysisScreenValues& s)
 {
     const int n = s.m_nLayers;
@@ -296,12 +307,7 @@ void ComputeConnectionResults(CQzApp& app, AnalysisScreenValues& s)
     const double phiS = s.m_phiConnStatic, phiQ = s.m_phiConnSeismic;
 
     // A. Seismic reduction.
-    const int facingMode = app.m_mode == MODE_DESIGN ? app.m_facingType : app.m_facingTypeAnl;
-    double Rs;
-    if (!ncma && longTerm && facingMode == FACING_MODULAR_BLOCKS) Rs = app.m_connSeismicRsPercent / 100.0;
-    else if (app.m_facingTypeAnl == FACING_FULL_HEIGHT_PRECAST || app.m_facingTypeAnl == FACING_SEGMENTAL_PANELS) Rs = 1.0;
-    else Rs = app.m_connSeismicPulloutPercentAnl / 100.0;
-    if (ncma) Rs = 1.0;
+    const double Rs = ConnectionSeismicReduction(app);
 
     auto store = [&](int i, double pullS, double breakS, double strS, double pullQ, double breakQ, double strQ) {
         s.m_colConnPullStatic[i] = app.m_connCdrPullStatic[i] = app.m_sumConnCdrPullStatic[i] = pullS;

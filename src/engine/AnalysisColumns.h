@@ -51,6 +51,9 @@ void LoadSlidingResults(const CQzApp& app, AnalysisScreenValues& s);
 void LoadEccentricityResults(const CQzApp& app, AnalysisScreenValues& s);
 void LoadStrengthResults(const CQzApp& app, AnalysisScreenValues& s);
 void ComputeConnectionResults(CQzApp& app, AnalysisScreenValues& s);
+// Rs, the share of the connection's pullout (and long-term) strength kept
+// under seismic loading in an ANALYSIS run's connection results.
+double ConnectionSeismicReduction(const CQzApp& app);
 void ComputeLayerConnectionRatios(CQzApp& app, const AnalysisScreenValues& s);
 void FillMetalConnectionRatios(CQzApp& app, const AnalysisScreenValues& s);
 void ComputeBarrierImpactRatios(CQzApp& app, const AnalysisScreenValues& s);

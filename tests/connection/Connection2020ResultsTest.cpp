@@ -3,7 +3,8 @@
 //
 // Common data: Tult = 1000 kN/m, RFc = 5, RFd = 2, RFid = 3 (Tal = 33.333),
 // connection RFd = 2, φs = 0.9, φe = 1.2, Rc = 1; To = 20, Tmax = 25,
-// Tmd = 10, T0 = 12, r = 0.8, S = 15; EQ load factor 1.0, EV 1.35.
+// Tmd = 10, T0 = 12, r = 0.8, S = 15, seismic To = 16; EQ load factor 1.0,
+// EV 1.35.
 
 #include "connection/Connection2020Results.h"
 
@@ -41,6 +42,7 @@ CQzApp& AnalysisRun(int method)
     app.m_lfEvInternal = 1.35;
     app.m_tmaxDesign[0] = 25.0;
     app.m_connForceAnalysis[0] = 20.0;
+    app.m_connForceAnalysisSeis[0] = 16.0;
     app.m_tmdAnalysis[0] = 10.0;
     app.m_seisIntValueA[0] = 15.0;
     app.m_connRatioAnalysis[0] = 0.8;
@@ -98,27 +100,51 @@ TEST(Connection2020Analysis, SeismicViewByMethodAndTheExtendedTablesVariant)
     EXPECT_NEAR(rs.layers[0].reqSeismic, 14.0, 1e-9);
     EXPECT_NEAR(rs.layers[0].cdrE, 76.8 / 14.0, 1e-9);
     EXPECT_NEAR(rs.layers[0].cdrE, rs.layers[0].availSeismic / rs.layers[0].reqSeismic, 1e-12);
-    // Method 6: Deq = (25/1.35 + 2) × 1.0 = 20.5185 → 76.8 / 20.5185 = 3.7430;
-    // TreqE = 2 + 12 = 14 → pullout 500 × 0.8 / 14 = 28.571.
+    // Method 6: Deq = (25/1.35 + 2) × 1.0 = 20.5185 → 76.8 / 20.5185 = 3.7430.
     AnalysisRun(METHOD_STIFFNESS_2020);
     rs = Analysis();
     EXPECT_NEAR(rs.layers[0].cdrE, 3.74296, 1e-5);
     EXPECT_NEAR(rs.layers[0].reqSeismic, 14.0, 1e-9);
-    EXPECT_NEAR(rs.layers[0].pullE, 28.5714, 1e-4);
-    // Extended table: p = 1 outside the CRult/CRcr case, φe on TreqE and on
-    // the method-6 TreqQ: 96 / 20.5185 = 4.6787; TreqQ = 14 × 1.2 = 16.8;
-    // pullout 500 / 16.8 = 29.762.
+    // Extended table: p = 1 outside the CRult/CRcr case, φe on the method-6
+    // TreqQ: 96 / 20.5185 = 4.6787; TreqQ = 14 × 1.2 = 16.8.
     rs = Analysis(true);
     EXPECT_DOUBLE_EQ(rs.p, 1.0);
     EXPECT_NEAR(rs.layers[0].cdrE, 4.67870, 1e-5);
     EXPECT_NEAR(rs.layers[0].reqSeismic, 16.8, 1e-9);
-    EXPECT_NEAR(rs.layers[0].pullE, 29.7619, 1e-4);
+}
+
+TEST(Connection2020Analysis, PulloutRatiosAreTheRunsServiceabilityRatios)
+{
+    // Tser = 1000 × CRs 0.5 = 500, over the connection force and without a
+    // resistance factor: static 500 × Rc / 20; seismic 500 × 80 % × Rc / 16
+    // (the seismic To of the run). Not 500 × Rc × Rc × φs / 20, nor against
+    // Tmd / RFc + T0 = 14.
+    struct Case {
+        const char* what;
+        int method, rcPerElevation;
+        double rc, pullS, pullE;
+    };
+    const Case cases[] = {{"method 5", METHOD_AASHTO_2017, 0, 1.0, 25.0, 25.0},
+                          {"method 6", METHOD_STIFFNESS_2020, 0, 1.0, 25.0, 25.0},
+                          {"Rc 0.5 at the elevation", METHOD_AASHTO_2017, 1, 0.5, 12.5, 12.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CQzApp& app = AnalysisRun(c.method);
+        app.m_rcPerElevation = c.rcPerElevation;
+        app.m_layerRcInput[0] = c.rc;
+        for (bool extended : {false, true}) {
+            const Connection2020ResultSet rs = Analysis(extended);
+            EXPECT_NEAR(rs.layers[0].pullS, c.pullS, 1e-9);
+            EXPECT_NEAR(rs.layers[0].pullE, c.pullE, 1e-9);
+        }
+        app.m_rcPerElevation = 0;
+    }
 }
 
 TEST(Connection2020Analysis, ZeroLoadAndZeroFactorsGiveNotApplicable)
 {
     CQzApp& app = AnalysisRun(METHOD_AASHTO_2017);
-    app.m_connForceAnalysis[0] = 0.0;
+    app.m_connForceAnalysis[0] = app.m_connForceAnalysisSeis[0] = 0.0;
     app.m_geosynRFcAnl[0] = 0.0;
     const Connection2020ResultSet rs = Analysis();
     const auto& L = rs.layers[0];

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 using namespace reporttest;
@@ -173,6 +175,35 @@ TEST_F(DesignDataPage, LongestCombinationEndsOnLine77)
                          "equation)"));
     EXPECT_EQ(TextAt(*dc, 600, -56 * 200),
               "likely erroneous and ARE PROVIDED FOR INFORMATION ONLY"); // the M-O note, lines 54-56
+}
+
+// Methods 5 and 6 write their Ka/Kae remark from x 4600; the delta-Kae of
+// a seismic specification before 2017 (x 6800/7000) takes a line of its own
+// instead of printing over the remark.
+TEST_F(DesignDataPage, DeltaKaeClearOfTheKaKaeRemark)
+{
+    CQzApp& a = theApp();
+    a.m_seismicSpec = SEISMIC_AASHTO_2008_2010;
+    a.m_dKae = 0.2018;
+    a.m_moWedgeMaxD = 10.0;
+    for (int method : {METHOD_AASHTO_2017, METHOD_STIFFNESS_2020})
+        for (int kaKae : {KAKAE_CONSTRAINED_WEDGE, KAKAE_USER, KAKAE_COULOMB}) {
+            SCOPED_TRACE(std::to_string(method) + " " + std::to_string(kaKae));
+            a.m_designMethod = method;
+            a.m_kaKaeMethod = kaKae;
+            auto dc = Print();
+            const fw::RecordedItem* dKae = nullptr;
+            for (const auto& item : dc->Items())
+                if (item.kind == fw::ItemKind::Text && item.text == "Kae = 0.2018" && item.points[0].x == 7000)
+                    dKae = &item;
+            ASSERT_NE(dKae, nullptr);
+            for (const auto& item : dc->Items()) {
+                if (item.kind != fw::ItemKind::Text || &item == dKae) continue;
+                const bool sameLine = std::abs(item.rect.top - dKae->rect.top) < 100; // cells of one line
+                const bool across = item.rect.left < dKae->rect.right && dKae->rect.left < item.rect.right;
+                EXPECT_FALSE(sameLine && across) << item.text;
+            }
+        }
 }
 
 TEST_F(DesignDataPage, TrapezoidalClusterLengthsInFeet)

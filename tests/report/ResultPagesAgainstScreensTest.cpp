@@ -238,19 +238,17 @@ TEST(ResultPagesAgainstScreens, EccentricityAndSliding)
 // table; every other value agrees):
 // - "ltds": the pages print the available strength m_layerTavailable (times
 //   Rc under methods 5/6); the screens the design strength m_layerLtds.
-// - "tmax seismic": the DESIGN pages print the stored seismic Tmax times EQ
-//   (the combined geosynthetic page m_tmaxDesign in place of
-//   m_tmaxDesignSeis); the DESIGN screens show the final layout's Tmax with
-//   EQ in place of EV; ANALYSIS metal screens of methods 0-4 show
+// - "tmax seismic": the DESIGN pages print the Tmax of the seismic demand
+//   (methods 5/6: the unfactored pass or the nominal Tmax times EQ; the
+//   others: the stored seismic Tmax times EQ); the DESIGN screens show the
+//   final layout's Tmax with EQ in place of EV; ANALYSIS metal screens of
+//   methods 0-4 show
 //   m_seisIntValueB where the pages print m_tmaxAnalysis or m_tmaxDesign.
-// - "actual static metal": the combined DESIGN page prints the stored ratio
-//   over EV; under methods 5/6 the metal screens compute strength over Tmax.
+// - "actual static metal": the pages print the stored ratio; under methods
+//   5/6 the metal screens compute strength over Tmax.
 // - "actual seismic metal": the pages print the stored seismic ratio; the
 //   metal screens compute strength over Tmax + Tmd.
-// - "tmax static metal design": a static-only metal DESIGN page prints
-//   m_tmaxDesign times EV, the screen m_tmaxDesign.
-const std::set<std::string> kStrengthDiffers = {"ltds", "tmax seismic", "actual static metal", "actual seismic metal",
-                                                "tmax static metal design"};
+const std::set<std::string> kStrengthDiffers = {"ltds", "tmax seismic", "actual static metal", "actual seismic metal"};
 
 TEST(ResultPagesAgainstScreens, Strength)
 {
@@ -303,8 +301,7 @@ TEST(ResultPagesAgainstScreens, Strength)
             }
             pairs.push_back({"ltds", Part(Cell(*page, xLtds, line), 0), s[sStrength]});
             if (!seismic)
-                pairs.push_back({metal && design ? "tmax static metal design" : "tmax static", Cell(*page, xTmax, line),
-                                 s[sTmax]});
+                pairs.push_back({"tmax static", Cell(*page, xTmax, line), s[sTmax]});
             const std::string actualName = metal ? "actual static metal" : "actual static";
             pairs.push_back({actualName, Cell(*page, xActual, line), s[sActual]});
             if (design) {
@@ -330,19 +327,22 @@ TEST(ResultPagesAgainstScreens, Strength)
 // ---- pullout: the pullout screens' rows ----
 
 // The differences the pullout pages make (each seen in this table):
-// - "tmax": in DESIGN mode the layout pullout screens show the ANALYSIS
-//   pullout Tmax (static view) and, under method 5, the unfactored pass
-//   times EQ (seismic view); the pages print the DESIGN pullout Tmax.
-// - "actual seismic single": in ANALYSIS mode the single page divides Pr by
-//   Tmd + Tmax / EV x EQ where the screens show the stored ratio (live load
-//   in pullout); the combined page prints the stored ratio scaled by R(i).
+// - "tmax static design": in DESIGN mode the layout pullout screens show
+//   the ANALYSIS pullout Tmax, the pages the DESIGN one; a DESIGN run stores
+//   both from the same pass (no redistribution in DESIGN), so they differ
+//   only in this table's fill.
+// - "tmax seismic design metal": under method 5 the metal screen shows the
+//   ANALYSIS pullout Tmax / EV x EQ; the pages print the Tmax of the run's
+//   seismic demand, the unfactored pass times EQ (the geosynthetic screen
+//   shows that one and agrees).
 // - "rc geosynthetic": the pages print m_layerRc; the screens the Rc of the
 //   layer's type, or the Rc given at each elevation.
 // The single page has no R(i) (the screens and the combined page have it);
 // these walls are not metal grids under AASHTO 2017, so R(i) = 1 and the
 // single page's Tmax and ratio without R(i) cannot show here (the combined
 // page's R(i) is tested in StrengthPulloutPagesTest).
-const std::set<std::string> kPulloutDiffers = {"tmax", "actual seismic single", "rc geosynthetic"};
+const std::set<std::string> kPulloutDiffers = {"tmax static design", "tmax seismic design metal",
+                                               "rc geosynthetic"};
 
 TEST(ResultPagesAgainstScreens, Pullout)
 {
@@ -377,12 +377,15 @@ TEST(ResultPagesAgainstScreens, Pullout)
                 {"la", Cell(*page, 5300, line), F2(s.la)},
                 {"le", Cell(*page, 4600, line), F2(s.le)},
                 // The seismic value of a static/seismic pair is its last number.
-                {"tmax", Parts(Cell(*page, combined ? 2920 : 3000, line)).back(), F2(seismic ? z.tmax : s.tmax)},
+                {!design ? "tmax" : !seismic                                     ? "tmax static design"
+                 : metal && w.method == METHOD_AASHTO_2017 ? "tmax seismic design metal"
+                                                           : "tmax",
+                 Parts(Cell(*page, combined ? 2920 : 3000, line)).back(), F2(seismic ? z.tmax : s.tmax)},
                 {"actual static", Cell(*page, 7700, line), F3(s.ratio)},
             };
             if (seismic) {
                 pairs.push_back({"tmd", Parts(Cell(*page, 3900, line)).back(), F2(z.tmd)});
-                pairs.push_back({combined || design ? "actual seismic" : "actual seismic single",
+                pairs.push_back({"actual seismic",
                                  Cell(*page, xActualSeis, line), z.ratioDefined ? F3(z.ratio) : "N/A"});
                 pairs.push_back({"pr seismic", Cell(*page, xSeisPr, line),
                                  fw::Format("%.1f", a.m_pulloutPrSeismic[i] * (w.units ? 68.519 : 1.0))});

@@ -201,11 +201,14 @@ TEST_F(StrengthPullout, StrengthImperialAndDesignCells)
     // Methods 5/6 in DESIGN: pairs without decimals in Imperial, 0.0 / Tmd.
     a.m_designMethod = METHOD_AASHTO_2017;
     a.m_lfEvInternal = 1.35;
+    a.m_tmaxUnfactoredPass[0] = 8.0; // 548.15 lb/ft
     a.m_rfTensionGeosynStatic = 0.9;
     a.m_rfTensionGeosynSeismic = 1.2;
     dc = Strength();
     EXPECT_EQ(TextAt(*dc, 2000, -3000), "1370/1827"); // 20 x 68.519 and x 1.2/0.9
-    EXPECT_EQ(TextAt(*dc, 3000, -3000), "925/685");
+    // The stored Tmax carries its factors: no EV on the static one; the
+    // seismic one is that of the seismic demand, the unfactored pass 8 x EQ.
+    EXPECT_EQ(TextAt(*dc, 3000, -3000), "685/548");
     EXPECT_EQ(TextAt(*dc, 4000, -3000), "0.0 /69");
     EXPECT_EQ(TextAt(*dc, 5000, -3000), "1.000");
     EXPECT_EQ(TextAt(*dc, 7200, -3000), "1.000");
@@ -213,6 +216,35 @@ TEST_F(StrengthPullout, StrengthImperialAndDesignCells)
     a.m_rfTensionGeosynStatic = 0.0;
     dc = Strength();
     EXPECT_EQ(TextAt(*dc, 2000, -3000), "1370/N/A");
+}
+
+// The metal title of the Fs methods, with its note on Fs-overall, runs in
+// the title font past x 8500: the internal-method line then ends at the
+// footer's right edge (11100), clear of the title, on both pages; under
+// the CDR methods it stays at 8500 (above).
+TEST_F(StrengthPullout, InternalMethodLineClearOfTheLongTitle)
+{
+    CQzApp& a = theApp();
+    a.m_reinforcementKind = REINF_METAL_STRIP;
+    a.m_designMethod = METHOD_AASHTO_2002;
+    for (int method : {INTERNAL_SIMPLIFIED, INTERNAL_COHERENT_GRAVITY})
+        for (bool combined : {false, true}) {
+            SCOPED_TRACE(std::to_string(method) + (combined ? " combined" : " single"));
+            a.m_internalMethod = method;
+            auto dc = combined ? Combined() : Strength();
+            const int y = combined ? -800 : -1000;
+            const fw::RecordedItem* title = At(*dc, 1200, y);
+            ASSERT_NE(title, nullptr);
+            EXPECT_EQ(title->text,
+                      "RESULTS for STRENGTH     [ Note: Actual Fs-overall = (Yield stress) / (Actual stress) ]");
+            const fw::RecordedItem* line = nullptr;
+            for (const auto& item : dc->Items())
+                if (item.kind == fw::ItemKind::Text && item.text.rfind("For ", 0) == 0) line = &item;
+            ASSERT_NE(line, nullptr);
+            EXPECT_EQ(line->points[0].y, title->points[0].y);
+            EXPECT_GT(line->rect.left, title->rect.right);
+            EXPECT_EQ(line->rect.right, 11100);
+        }
 }
 
 TEST_F(StrengthPullout, StrengthMetalTable)
@@ -264,15 +296,21 @@ TEST_F(StrengthPullout, PulloutPositionsAndCells)
         if (line.kind == fw::ItemKind::Line) {
             EXPECT_EQ(line.pen.width, 5);
         }
-    // Row 1 at -2600: Le = 6 - 2, seismic ratio 24 / (4 + 8 / 1.35 x EQ 1).
+    // Row 1 at -2600: Le = 6 - 2, the run's seismic ratio with live load in
+    // pullout.
     a.m_lfEvInternal = 1.35;
     a.m_lfEqInternal = 1.0;
     dc = Pullout();
     EXPECT_EQ(LineTexts(*dc, 13), (std::vector<std::string>{"600:1", "1000:0.25", "2000:1.000", "3000:8.0",
                                                               "3900:4.0", "4600:4.00", "5300:2.00", "5900:30.0",
                                                               "6800:N/A", "7700:3.000", "8500:24.0", "9300:N/A",
-                                                              "10000:2.418"}));
-    // 24 / (4 + 5.926) = 2.418: the quotient without Tmax and Tmd, or EV 0, is N/A.
+                                                              "10000:2.000"}));
+    // Live load kept out of pullout: 24 / (4 + 8 / 1.35 x EQ 1) = 24 /
+    // (4 + 5.926) = 2.418; the quotient without Tmax and Tmd, or EV 0, is N/A.
+    const int liveOption = a.m_liveLoadTmaxOption;
+    a.m_liveLoadTmaxOption = LIVE_TMAX_NOT_PULLOUT;
+    dc = Pullout();
+    EXPECT_EQ(TextAt(*dc, 10000, -2600), "2.418");
     a.m_tmaxPulloutAnalysisSeis[0] = 0;
     a.m_tmdPulloutAnalysis[0] = 0;
     a.m_lfEvInternal = 0;
@@ -280,6 +318,7 @@ TEST_F(StrengthPullout, PulloutPositionsAndCells)
     dc = Pullout();
     EXPECT_EQ(TextAt(*dc, 10000, -2600), "N/A");
     EXPECT_EQ(TextAt(*dc, 10000, -2800), "N/A");
+    a.m_liveLoadTmaxOption = liveOption;
 
     // A live load adds the note on line 7 and moves the table one line down;
     // methods 5/6 another line with the caption 80 under the upper rule.
@@ -404,14 +443,11 @@ TEST_F(StrengthPullout, CombinedZeroDivisorsPrintNA)
     dc = Combined();
     EXPECT_EQ(TextAt(*dc, 10400, -3000), "N/A");
     EXPECT_EQ(TextAt(*dc, 4000, -3000), "20.0/N/A");
-    // DESIGN metal actual static over EV; EV 0 gives N/A.
+    // DESIGN metal actual static: the stored ratio, whatever EV.
     a.m_mode = MODE_DESIGN;
-    a.m_lfEvInternal = 2.0;
-    dc = Combined();
-    EXPECT_EQ(TextAt(*dc, 8200, -3000), "1.000");
     a.m_lfEvInternal = 0.0;
     dc = Combined();
-    EXPECT_EQ(TextAt(*dc, 8200, -3000), "N/A");
+    EXPECT_EQ(TextAt(*dc, 8200, -3000), "2.000");
     for (const auto& item : dc->Items())
         if (item.kind == fw::ItemKind::Text) {
             EXPECT_EQ(item.text.find("inf"), std::string::npos) << item.text;

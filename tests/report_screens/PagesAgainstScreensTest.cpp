@@ -14,11 +14,14 @@
 #include "report/CQzView.h"
 #include "report/results/BearingCapacityPage.h"
 #include "report/results/ConnectionPages.h"
+#include "report/results/StrengthPulloutPages.h"
 #include "report/PageTestSupport.h"
 #include "results/ResultRules.h"
 #include "results/bearing/CBearingSynergy.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -168,15 +171,10 @@ TEST_F(PagesAgainstScreens, ConnectionPagesShowWhatTheConnectionScreensShow)
     //   seismic values, which carry the strips' connector factor (0.75),
     //   where the screen takes 1 under this method; its strength CDR
     //   (x 8400), the stored value x phi-e / phi-s, agrees with the screen.
-    // Found between the run and the screen (not made by the page):
-    // - AASHTO 2017-2020, ANALYSIS, connection pullout CDR (x 8400): the
-    //   page prints the run's stored CDR; the method's connection screen
-    //   works out its own, static with phi-s on it (33.51 against the
-    //   stored 37.24 = 33.51 / 0.9), seismic against its own seismic demand
-    //   (35.83 against 24.94).
+    // The connection pullout CDR (x 8400) of AASHTO 2017-2020 in ANALYSIS
+    // is the run's on the page and on the method's screen alike.
     const std::map<std::string, std::set<std::string>> expected = {
-        {"ANALYSIS geogrid method 5 static SI", {"static 8400"}},
-        {"ANALYSIS geogrid method 5 seismic Imperial", {"static 8400", "seismic 3200", "seismic 8400"}},
+        {"ANALYSIS geogrid method 5 seismic Imperial", {"seismic 3200"}},
         {"DESIGN geogrid method 2 seismic Imperial", {"seismic 3200"}},
         {"ANALYSIS geogrid method 2 seismic Imperial", {"seismic 3200"}},
         {"DESIGN metal strip method 6 seismic Imperial", {"seismic 5000", "seismic 5800", "seismic 7200"}},
@@ -250,6 +248,99 @@ TEST_F(PagesAgainstScreens, ConnectionPagesShowWhatTheConnectionScreensShow)
         EXPECT_EQ(differ, it == expected.end() ? std::set<std::string>{} : it->second);
     }
     EXPECT_GT(m_compared, 500);
+}
+
+// The strength rows of DESIGN runs of a metal-strip wall, static-only
+// (eight layers: the combined strength and pullout page), under an ASD
+// method, which applies no load factor, and an LRFD one, whose Tmax already
+// carries EV: the page prints the run's Tmax and ratio, so a layer that the
+// design made pass prints an actual value at or above the specified one.
+// (With EV 1.35 on top, layer 1 printed Tmax 35.9 for 26.6 and Fs 1.670
+// against 1.818 under AASHTO 2002.)
+TEST_F(PagesAgainstScreens, DesignStrengthRowsOfMetalPrintTheRunsTmaxAndRatio)
+{
+    for (int method : {METHOD_AASHTO_2002, METHOD_AASHTO_2007}) {
+        const Wall w{MODE_DESIGN, REINF_METAL_STRIP, method, false};
+        SCOPED_TRACE(Describe(w));
+        ASSERT_TRUE(Run(w));
+        ASSERT_DOUBLE_EQ(app.m_lfEvInternal, 1.35);
+        const int n = app.m_layoutLayerCount;
+        ASSERT_LE(n, 23);
+        const auto dc = Page([](CQzView& v, fw::DC& d) { report::PrintStrengthPulloutPage(v, d); });
+        for (int i = 0; i < n; ++i) {
+            const int y = -200 * (15 + i);
+            const std::string tmax = reporttest::TextAt(*dc, 5000, y);
+            const std::string specified = reporttest::TextAt(*dc, 7000, y);
+            const std::string actual = reporttest::TextAt(*dc, 8200, y);
+            SCOPED_TRACE("layer " + std::to_string(i + 1) + ": " + tmax + " " + specified + " " + actual);
+            EXPECT_TRUE(Agrees(tmax, app.m_tmaxDesign[i]));
+            EXPECT_TRUE(Agrees(actual, app.m_intRatioStatic[i]));
+            EXPECT_GE(std::atof(actual.c_str()), std::atof(specified.c_str()));
+        }
+    }
+}
+
+// DESIGN runs under the Stiffness Method 2020 with seismicity (Imperial):
+// the Tmax pair of the strength rows is the factored static Tmax and the
+// Tmax of the seismic strength demand, the nominal Tmax x EQ, which the
+// printed seismic CDR divides by (not the static Tmax again, 568 beside
+// a nominal 421 lb/ft in the geogrid wall's first layer).
+TEST_F(PagesAgainstScreens, DesignStrengthPairOfTheStiffnessMethod)
+{
+    for (int kind : {REINF_GEOGRID, REINF_METAL_STRIP}) {
+        const Wall w{MODE_DESIGN, kind, METHOD_STIFFNESS_2020, true};
+        SCOPED_TRACE(Describe(w));
+        ASSERT_TRUE(Run(w));
+        const int n = app.m_layoutLayerCount;
+        ASSERT_LE(n, 23);
+        const auto dc = Page([](CQzView& v, fw::DC& d) { report::PrintStrengthPulloutPage(v, d); });
+        const double F = 68.519;
+        for (int i = 0; i < n; ++i) {
+            char pair[64];
+            std::snprintf(pair, sizeof pair, "%.0f/%.0f", app.m_tmaxDesignSeis[i] * F,
+                          app.m_intTmaxNominal[i] * F * app.m_lfEqInternal);
+            const auto rows = reporttest::RowsOf(*dc, pair);
+            EXPECT_NE(std::find(rows.begin(), rows.end(), 15 + i), rows.end()) << "layer " << i + 1 << ": " << pair;
+        }
+    }
+}
+
+// ANALYSIS runs of 25 layers (the single pullout page) with seismicity and
+// live load in pullout: the actual seismic CDR or Fs is the run's, Pr over
+// its demand Tmax + Tmd. Dividing Tmax by EV as well, which an ASD run or
+// the AASHTO 2007 demand never applied, printed 47.507 for the run's
+// 38.724 (362.33 / (6.67 + 2.68)) in the geogrid wall's first layer.
+TEST_F(PagesAgainstScreens, AnalysisSeismicPulloutRatioIsTheRuns)
+{
+    for (int kind : {REINF_GEOGRID, REINF_METAL_STRIP})
+        for (int method : {METHOD_AASHTO_2002, METHOD_AASHTO_2007, METHOD_AASHTO_2017}) {
+            app.ResetToDefaults();
+            UseQuietWall(MODE_ANALYSIS);
+            SetAnalysisLayout(25, 0.1, 0.2, 4.5);
+            app.m_reinforcementKind = kind;
+            run.m_reinforcementChoice = kind;
+            app.m_designMethod = method;
+            run.m_methodChoice = method;
+            app.m_seismicNotApplicable = 0;
+            app.m_seismicA = 0.2;
+            S().AllowUnscripted(true);
+            run.OnRun();
+            SCOPED_TRACE(std::to_string(kind) + " " + std::to_string(method));
+            ASSERT_EQ(app.m_layoutLayerCount, 25);
+            ASSERT_EQ(app.m_liveLoadTmaxOption, LIVE_TMAX_ALL);
+            const auto dc = Page([](CQzView& v, fw::DC& d) { report::PrintPulloutPage(v, d, 0); });
+            const int first = method == METHOD_AASHTO_2017 ? 14 : 13;
+            for (int i = 0; i < 25; ++i) {
+                const std::string text = reporttest::TextAt(*dc, 10000, -200 * (first + i));
+                // Pr / (Tmax + Tmd) of the run's own demand, within the
+                // rounding of the stored arrays.
+                EXPECT_TRUE(Agrees(text, app.m_pulloutCdrSeismicAnalysis[i])) << "layer " << i + 1 << ": " << text;
+                if (method != METHOD_AASHTO_2017) {
+                    const double demand = app.m_tmaxPulloutAnalysisSeis[i] + app.m_tmdPulloutAnalysis[i];
+                    EXPECT_NEAR(std::atof(text.c_str()), app.m_pulloutPrSeismic[i] / demand, 0.002 * std::atof(text.c_str()));
+                }
+            }
+        }
 }
 
 } // namespace

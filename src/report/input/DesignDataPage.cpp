@@ -498,6 +498,9 @@ private:
             page.Text(4000, "Kae ( Kh = 0 )  = " + Num("%.4f", a.m_kaeZero));
         }
         if (a.m_seismicSpec != SEISMIC_AASHTO_2017_2020) {
+            // The remark of methods 5 and 6 runs from x 4600 past 6800: the
+            // delta-Kae goes on the next line.
+            if (method56) page.Next();
             page.Text(7000, "Kae = " + Num("%.4f", a.m_dKae));
             page.Greek(6800, "D");
         }

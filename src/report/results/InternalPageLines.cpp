@@ -4,6 +4,8 @@
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 
+#include <algorithm>
+
 namespace report::page {
 
 void LiveLoadLine(ResultPage& p, int line, LiveLoadWording wording)
@@ -24,7 +26,7 @@ void LiveLoadLine(ResultPage& p, int line, LiveLoadWording wording)
                                           : "Calculation of Tmd Excludes Face Inertia");
 }
 
-void InternalMethodLine(ResultPage& p, int line)
+void InternalMethodLine(ResultPage& p, int line, int occupiedTo)
 {
     const CQzApp& a = p.App();
     if (!IsMetalReinforcement(a.m_reinforcementKind)) return;
@@ -34,7 +36,10 @@ void InternalMethodLine(ResultPage& p, int line)
     else if (a.m_designMethod == METHOD_AASHTO_2017)
         text = a.m_cgmOption == CGM_OPTION_A ? "For Coherent Mass Method, Option A"
                                              : "For Coherent Mass Method, Option B";
-    p.Body(8500, line, text);
+    constexpr int kGap = 100, kRightEdge = 11100; // the footer's "Page n of N" ends at 11100
+    int x = 8500;
+    if (occupiedTo + kGap > x) x = std::max(occupiedTo + kGap, kRightEdge - p.Dc().GetTextExtent(text).cx);
+    p.Body(x, line, text);
 }
 
 bool AnyLayerTooShort(const CQzApp& a, double lf)

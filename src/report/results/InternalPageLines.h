@@ -17,8 +17,9 @@ enum class LiveLoadWording { Strength, Pullout };
 // in the text font; nothing (and no font change) for an unknown option.
 void LiveLoadLine(ResultPage& p, int line, LiveLoadWording wording);
 // Metal kinds only: the internal method at x 8500 on `line`, in the font
-// selected now.
-void InternalMethodLine(ResultPage& p, int line);
+// selected now; when a text of the line already reaches there (the title
+// ending at `occupiedTo`), it ends at the footer's right edge instead.
+void InternalMethodLine(ResultPage& p, int line, int occupiedTo);
 
 // The strength pages' own test: some layer of the layout is shorter than
 // its distance from the facing to the failure surface (ANALYSIS only).

@@ -62,6 +62,14 @@ struct PulloutContext {
             return a.m_cgmLevelForce[i] * f;
         return a.m_tmaxUnfactoredPass[i] * f * eq;
     }
+    // The seismic Tmax of a DESIGN run's seismic pullout demand under methods
+    // 5 and 6: the unfactored pass (method 5) or the nominal Tmax (method 6)
+    // times EQ, the Tmax that the stored seismic CDR divides by.
+    double DesignSeismicTmax(int i) const
+    {
+        const double t = a.m_designMethod == METHOD_STIFFNESS_2020 ? a.m_intTmaxNominal[i] : a.m_tmaxUnfactoredPass[i];
+        return t * f * eq;
+    }
     // Pr seismic / (Tmd + Tmax / EV x EQ), N/A without a divisor.
     std::string SeismicQuotient(int i) const
     {
@@ -72,7 +80,13 @@ struct PulloutContext {
     // single page, which has none).
     std::string Tmax(int i, double R) const
     {
-        if (design) return Num("%.1f", (staticOnly ? a.m_tmaxPulloutDesign[i] : a.m_tmaxPulloutDesignSeis[i]) * f);
+        if (design) {
+            if (staticOnly) return Num("%.1f", a.m_tmaxPulloutDesign[i] * f);
+            if (!m56) return Num("%.1f", a.m_tmaxPulloutDesignSeis[i] * f);
+            // "Factored: Stat./Seis." as in ANALYSIS: the seismic one is the
+            // Tmax of the seismic demand, not the factored static Tmax.
+            return P1(a.m_tmaxPulloutDesignSeis[i] * f) + "/" + P1(DesignSeismicTmax(i));
+        }
         if (staticOnly) return Num("%.1f", (cgll ? a.m_tmaxAnalysisCgm[i] : a.m_tmaxPulloutAnalysis[i]) * f);
         if (!m56) return P1(a.m_tmaxPulloutAnalysisSeis[i] * f);
         if (cgll) return P1(a.m_tmaxAnalysisCgm[i] * f) + "/" + P1(a.m_anaPulloutValueA[i] * f);
@@ -81,7 +95,10 @@ struct PulloutContext {
     std::string Tmd(int i) const
     {
         if (staticOnly) return kNA;
-        if (design) return NumBy(imperial, "%.2f", "%.1f", a.m_tmdPulloutDesign[i] * f);
+        if (design) {
+            const std::string d = NumBy(imperial, "%.2f", "%.1f", a.m_tmdPulloutDesign[i] * f);
+            return m56 ? "0/" + d : d;
+        }
         const double d = (ncma ? a.m_seisDynIncrement[i] : a.m_tmdPulloutAnalysis[i]) * f;
         return m56 ? "0/" + Num("%.1f", d) : Num("%.1f", d);
     }
@@ -182,8 +199,10 @@ void PrintPulloutPage(CQzView& view, fw::DC& dc, int block)
             p.Body(c.staticOnly ? 9400 : 9300, y, kNA);
             if (c.staticOnly)
                 p.Body(10100, y, kNA);
-            else
+            else if (a.m_liveLoadTmaxOption == LIVE_TMAX_NOT_PULLOUT)
                 p.Body(10000, y, c.cgll ? Ratio("%.3f", a.m_anaPulloutValueC[i]) : c.SeismicQuotient(i));
+            else // the run's ratio: its demand carries no EV to take off
+                p.Body(10000, y, Ratio("%.3f", a.m_pulloutCdrSeismicAnalysis[i]));
         }
         if (fStar) p.Body(10940, y, Num("%.3f", tanPhi * a.m_layerFStar[i]));
     }

@@ -25,7 +25,10 @@ struct StrengthContext {
     const CQzApp& a;
     const CQzView& v;
     bool imperial, staticOnly, design, cdr, m56, stiffness, ncma, cg;
-    double f, lf, ev, eq, phiRatio, percent;
+    // The run stores Tmax as its method factors it (EV under the LRFD
+    // methods, no load factor under the others): the DESIGN cells print it
+    // so, with no further EV on it, beside the stored ratio.
+    double f, lf, eq, phiRatio, percent;
     ProductLabels labels;
 
     StrengthContext(const CQzView& view, int nameLimit)
@@ -33,7 +36,7 @@ struct StrengthContext {
           cdr(UsesCdr(a.m_designMethod)), m56(IsMethod56(a.m_designMethod)),
           stiffness(a.m_designMethod == METHOD_STIFFNESS_2020), ncma(a.m_ncmaActive != 0),
           cg(a.m_internalMethod == INTERNAL_COHERENT_GRAVITY), f(view.m_factorLineLoad), lf(view.m_factorLength),
-          ev(a.m_lfEvInternal), eq(a.m_lfEqInternal), phiRatio(TensionResistanceFactors(a).Ratio()),
+          eq(a.m_lfEqInternal), phiRatio(TensionResistanceFactors(a).Ratio()),
           percent(StrengthSeismicPercent(a)), labels(MakeProductLabels(a, nameLimit))
     {
     }
@@ -68,6 +71,15 @@ struct StrengthContext {
         if (m == METHOD_AASHTO_2007 || m == METHOD_FHWA_NHI_10_024)
             return wholeImperial34 ? P1(a.m_tmaxAnalysis[i] * f) : Num("%.1f", a.m_tmaxAnalysis[i] * f);
         return Num("%.1f", a.m_tmaxDesign[i] * f);
+    }
+    // The seismic value of the DESIGN Tmax pair: under methods 5 and 6 the
+    // Tmax of the run's seismic strength demand, the unfactored pass
+    // (method 5) or the nominal Tmax (method 6) times EQ; under the others
+    // the stored seismic Tmax times EQ.
+    double DesignSeismicTmax(int i) const
+    {
+        if (!m56) return a.m_tmaxDesignSeis[i] * f * eq;
+        return (stiffness ? a.m_intTmaxNominal[i] : a.m_tmaxUnfactoredPass[i]) * f * eq;
     }
     // The seismic value of the ANALYSIS Tmax pair of methods 5 and 6.
     double AnalysisSeismicTmax(int i) const
@@ -173,7 +185,7 @@ void SingleGeoTable(ResultPage& p, const StrengthContext& c, int H, LayerRange l
                 tmax = Num("%.1f", a.m_tmaxDesign[i] * c.f);
                 tmd = kNA;
             } else if (c.m56) {
-                tmax = c.PairCell(a.m_tmaxDesignSeis[i] * c.f * c.ev, a.m_tmaxDesignSeis[i] * c.f * c.eq);
+                tmax = c.PairCell(a.m_tmaxDesignSeis[i] * c.f, c.DesignSeismicTmax(i));
                 tmd = c.ZeroSlash(a.m_tmdDesign[i] * c.f * c.eq);
             } else {
                 tmax = NumBy(c.imperial, "%.2f", "%.1f", a.m_tmaxDesignSeis[i] * c.f * c.eq);
@@ -265,13 +277,13 @@ void SingleMetalTable(ResultPage& p, const StrengthContext& c, int H, LayerRange
         std::string tmax, tmd;
         if (c.design) {
             if (c.staticOnly)
-                tmax = Num("%.1f", a.m_tmaxDesign[i] * c.f * c.ev);
+                tmax = Num("%.1f", a.m_tmaxDesign[i] * c.f);
             else if (c.m56)
-                tmax = c.PairCell(a.m_tmaxDesignSeis[i] * c.f * c.ev, a.m_tmaxDesignSeis[i] * c.f * c.eq);
+                tmax = c.PairCell(a.m_tmaxDesignSeis[i] * c.f, c.DesignSeismicTmax(i));
             else if (m34)
                 tmax = c.P1(a.m_tmaxDesignSeis[i] * c.f * c.eq);
             else
-                tmax = Num("%.1f", a.m_tmaxDesignSeis[i] * c.f * c.ev);
+                tmax = Num("%.1f", a.m_tmaxDesignSeis[i] * c.f);
             if (c.staticOnly)
                 tmd = kNA;
             else
@@ -307,9 +319,11 @@ void PrintStrengthPage(CQzView& view, fw::DC& dc, int block)
     const StrengthContext c(view, 20);
     const CQzApp& a = c.a;
     const bool geo = IsGeosynthetic(a.m_reinforcementKind);
-    p.Title(p.line, StrengthTitle(a));
+    const std::string title = StrengthTitle(a);
+    p.Title(p.line, title);
+    const int titleEnd = kTitleX + p.Dc().GetTextExtent(title).cx;
     LiveLoadLine(p, p.line + 1, LiveLoadWording::Strength);
-    InternalMethodLine(p, p.line);
+    InternalMethodLine(p, p.line, titleEnd);
     if (AnyLayerTooShort(a, c.lf)) {
         p.UseTextFont();
         p.Advance(2);
@@ -402,7 +416,7 @@ void CombinedGeoTable(ResultPage& p, const StrengthContext& c, LayerRange layers
             if (c.staticOnly)
                 tmax = Num("%.1f", a.m_tmaxDesign[i] * c.f);
             else if (c.m56)
-                tmax = c.PairCell(a.m_tmaxDesign[i] * c.f * c.ev, a.m_tmaxDesign[i] * c.f * c.eq);
+                tmax = c.PairCell(a.m_tmaxDesign[i] * c.f, c.DesignSeismicTmax(i));
             else
                 tmax = NumBy(c.imperial, "%.2f", "%.1f", a.m_tmaxDesign[i] * c.f * c.eq);
             if (c.staticOnly)
@@ -506,9 +520,9 @@ void CombinedMetalTable(ResultPage& p, const StrengthContext& c, LayerRange laye
         std::string tmax, tmd;
         if (c.design) {
             if (c.staticOnly)
-                tmax = Num("%.1f", a.m_tmaxDesign[i] * c.f * c.ev);
+                tmax = Num("%.1f", a.m_tmaxDesign[i] * c.f);
             else if (c.cdr)
-                tmax = c.PairCell(a.m_tmaxDesignSeis[i] * c.f * c.ev, a.m_tmaxDesignSeis[i] * c.f * c.eq);
+                tmax = c.PairCell(a.m_tmaxDesignSeis[i] * c.f, c.DesignSeismicTmax(i));
             else
                 tmax = Num("%.1f", a.m_tmaxDesign[i] * c.f);
             tmd = c.staticOnly ? std::string(kNA) : c.ZeroSlash(a.m_tmdDesign[i] * c.f * c.eq);
@@ -523,11 +537,6 @@ void CombinedMetalTable(ResultPage& p, const StrengthContext& c, LayerRange laye
         std::string actual;
         if (c.TooShort(i))
             actual = "0.000";
-        else if (c.design)
-            // The stored ratio over EV; N/A for an EV of 0.
-            actual = results::IsUnboundedRatio(c.v.m_layerRatio[i])
-                         ? std::string(kNA)
-                         : Num("%.3f", DivideOrNaN(c.v.m_layerRatio[i], c.ev));
         else
             actual = Ratio("%.3f", c.v.m_layerRatio[i]);
         p.Body(p.X(36), y, actual);
@@ -563,9 +572,11 @@ void PrintStrengthSection(ResultPage& p)
 {
     const StrengthContext c(p.View(), 12);
     const CQzApp& a = c.a;
-    p.Title(p.line, StrengthTitle(a));
+    const std::string title = StrengthTitle(a);
+    p.Title(p.line, title);
+    const int titleEnd = kTitleX + p.Dc().GetTextExtent(title).cx;
     LiveLoadLine(p, p.line + 1, LiveLoadWording::Strength);
-    InternalMethodLine(p, p.line);
+    InternalMethodLine(p, p.line, titleEnd);
     p.unit = c.stiffness ? 180 : kUnit;
     if (AnyLayerTooShort(a, c.lf)) {
         p.Advance(2);
