@@ -177,7 +177,20 @@ TEST_F(BitmapsOnQt, SaveAsBitmapWritesTheDrawnSection)
     for (const fw::Color& c : expected.pixels)
         if (c == fw::RGB(166, 202, 240)) ++blue;
     EXPECT_GT(blue, 1000) << "the retained soil is in the picture";
-    ASSERT_TRUE(QImage(QString::fromStdString(path)).save(QString::fromStdString(Picture("section_saved.png"))));
+    // The picture is the white frame of the drawing, whole: nothing of the
+    // dialog's grey around it, and its top rows (the load legend) kept.
+    const QImage saved(QString::fromStdString(path));
+    ASSERT_EQ(saved.height(), 150);
+    int grey = 0, inkOnTop = 0;
+    for (int y = 0; y < saved.height(); ++y)
+        for (int x = 0; x < saved.width(); ++x) {
+            const QRgb c = saved.pixel(x, y);
+            if (c == qRgb(192, 192, 192)) ++grey;
+            if (y < 20 && c != qRgb(255, 255, 255)) ++inkOnTop;
+        }
+    EXPECT_EQ(grey, 0) << "the picture runs off the drawing's frame";
+    EXPECT_GT(inkOnTop, 20) << "the legend at the top of the drawing is cut off";
+    ASSERT_TRUE(saved.save(QString::fromStdString(Picture("section_saved.png"))));
 }
 
 TEST_F(BitmapsOnQt, ViewerShowsAndKeepsTheRetrievedPictures)
