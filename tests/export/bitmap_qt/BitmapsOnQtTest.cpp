@@ -210,6 +210,32 @@ TEST_F(BitmapsOnQt, ViewerShowsAndKeepsTheRetrievedPictures)
         const fw::Bitmap shown = fw::qt::RenderWindowDrawing(d);
         EXPECT_TRUE(Crop(shown, {91, 20, 361, 170}).pixels == g.pixels);
         EXPECT_TRUE(Crop(shown, {379, 216, 649, 366}).pixels == Crop(big, {0, 0, 270, 150}).pixels);
+        // The saved inner screen holds the first and the fourth picture
+        // whole, at the distance they have on the screen.
+        PickFile(s, folder + "/inner.bmp");
+        ASSERT_TRUE(dynamic_cast<CDisplay4Layouts&>(d).OnSaveInnerScreen());
+        const QImage inner(QString::fromStdString(folder + "/inner.bmp"));
+        ASSERT_EQ(inner.width(), 593);
+        ASSERT_EQ(inner.height(), 400);
+        auto holds = [&](const fw::Bitmap& p, int ox, int oy) {
+            if (ox < 0 || oy < 0 || ox + p.width > inner.width() || oy + p.height > inner.height()) return false;
+            for (int y = 0; y < p.height; ++y)
+                for (int x = 0; x < p.width; ++x) {
+                    const fw::Color c = p.pixels[std::size_t(y) * p.width + x];
+                    if (inner.pixel(ox + x, oy + y) != qRgb(c.r, c.g, c.b)) return false;
+                }
+            return true;
+        };
+        int found = -1;
+        for (int oy = 0; oy + 150 <= inner.height() && found < 0; ++oy)
+            for (int ox = 0; ox + 270 <= inner.width(); ++ox)
+                if (holds(g, ox, oy)) {
+                    found = oy * 1000 + ox;
+                    EXPECT_TRUE(holds(Crop(big, {0, 0, 270, 150}), ox + 288, oy + 196)) << "the fourth picture is cut";
+                    break;
+                }
+        EXPECT_GE(found, 0) << "the first picture is not whole in the saved inner screen";
+        ASSERT_TRUE(inner.save(QString::fromStdString(Picture("inner_screen_saved.png"))));
         d.EndDialog(fw::IDOK);
     });
     fw::OpenDialog("CDisplay4Layouts");
