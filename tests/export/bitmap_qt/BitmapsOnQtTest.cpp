@@ -226,15 +226,13 @@ TEST_F(BitmapsOnQt, ViewerShowsAndKeepsTheRetrievedPictures)
                 }
             return true;
         };
-        int found = -1;
-        for (int oy = 0; oy + 150 <= inner.height() && found < 0; ++oy)
-            for (int ox = 0; ox + 270 <= inner.width(); ++ox)
-                if (holds(g, ox, oy)) {
-                    found = oy * 1000 + ox;
-                    EXPECT_TRUE(holds(Crop(big, {0, 0, 270, 150}), ox + 288, oy + 196)) << "the fourth picture is cut";
-                    break;
-                }
-        EXPECT_GE(found, 0) << "the first picture is not whole in the saved inner screen";
+        // (The part of the big picture shown is the same gradient as the
+        // first one, so both are looked for together.)
+        bool found = false;
+        for (int oy = 0; oy + 150 <= inner.height() && !found; ++oy)
+            for (int ox = 0; ox + 270 <= inner.width() && !found; ++ox)
+                found = holds(g, ox, oy) && holds(Crop(big, {0, 0, 270, 150}), ox + 288, oy + 196);
+        EXPECT_TRUE(found) << "the first and the fourth picture are not both whole in the saved inner screen";
         ASSERT_TRUE(inner.save(QString::fromStdString(Picture("inner_screen_saved.png"))));
         d.EndDialog(fw::IDOK);
     });
