@@ -105,16 +105,20 @@ void CDisplay4Layouts::OnRetrieveLayout(int buttonId)
     InvalidateRect(PlaceRect(k), false);
 }
 
-fw::Rect CDisplay4Layouts::InnerScreenArea(fw::Size client)
+fw::Rect CDisplay4Layouts::InnerScreenArea() const
 {
-    const int left = static_cast<int>(0.1 * client.cx), top = static_cast<int>(0.075 * client.cy);
-    return fw::Rect{left, top, static_cast<int>(0.1 * client.cx + 593), static_cast<int>(0.075 * client.cy + 400)};
+    // The screen rectangle from (0.1 Wc, 0.075 Hc) of a dialog at the
+    // screen's corner, taken in the client area: its corner 18 px left of
+    // and above the first place, so the four pictures, their paths and the
+    // grid lie inside and the buttons' row stays out.
+    const int left = m_origin[0].x - 18, top = m_origin[0].y - 18;
+    return fw::Rect{left, top, left + 593, top + 400};
 }
 
 bool CDisplay4Layouts::OnSaveInnerScreen()
 {
     UpdateData(true);
-    const bitmaps::PackedDib picture = bitmaps::CaptureAreaToDib(*this, InnerScreenArea(GetClientSize()));
+    const bitmaps::PackedDib picture = bitmaps::CaptureAreaToDib(*this, InnerScreenArea());
     return bitmaps::SavePictureAs(picture, this) == bitmaps::SaveOutcome::Written;
 }
 

@@ -29,8 +29,9 @@ public:
     void OnRetrieveLayout(int buttonId);
     // The capture of the four places; true when a file was written.
     bool OnSaveInnerScreen();
-    // The capture rectangle in client pixels.
-    static fw::Rect InnerScreenArea(fw::Size client);
+    // The capture rectangle in client pixels: 593 x 400 around the four
+    // places and their paths, clear of the buttons below.
+    fw::Rect InnerScreenArea() const;
 
 private:
     void OnPaint(fw::DC& dc);

@@ -91,7 +91,11 @@ void CSaveAsBitmap::OnChangeScaleHeight()
 
 fw::Rect CSaveAsBitmap::PictureArea(fw::Size client)
 {
-    const int left = static_cast<int>(0.377 * client.cx), top = static_cast<int>(0.115 * client.cy);
+    // The white frame of the drawing (0.367 Wc, 0.05 Hc), 270 x 150 at the
+    // dialog's size: the picture is taken in the client area, where the
+    // screen point (0.377 Wc, 0.115 Hc) of a dialog at the screen's corner
+    // fell after its border and caption.
+    const int left = static_cast<int>(0.367 * client.cx), top = static_cast<int>(0.05 * client.cy);
     return fw::Rect{left, top, left + kPictureWidth, top + kPictureHeight};
 }
 

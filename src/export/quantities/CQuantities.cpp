@@ -209,7 +209,8 @@ float ReadUnitCost(const std::string& text)
     float value = 0.0f;
     const char* first = text.data() + pos;
     const std::from_chars_result r = std::from_chars(first, text.data() + text.size(), value);
-    return r.ec == std::errc() ? value : 0.0f;
+    // "inf" and "nan" are no cost: 0, as for a text without a number.
+    return r.ec == std::errc() && std::isfinite(value) ? value : 0.0f;
 }
 
 using On = fw::On<CQuantities>;

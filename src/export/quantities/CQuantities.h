@@ -23,7 +23,8 @@ struct QuantityTable {
 QuantityTable ComputeQuantities(const CQzApp& app);
 
 // The unit cost as "%f" reads it into a float: leading blanks, a sign and
-// as much of a number as the text starts with; 0 when it starts with none.
+// as much of a number as the text starts with; 0 when it starts with none
+// or the number is not finite ("inf", "nan").
 float ReadUnitCost(const std::string& text);
 
 class CQuantities : public fw::Dialog {

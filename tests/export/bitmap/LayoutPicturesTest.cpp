@@ -137,17 +137,18 @@ TEST_F(Viewer, InnerScreenIsSavedFromTheClientAreaAndAFailedWriteIsTold)
     S().OnFileDialog(folder + "/missing-folder/four.bmp");
     S().OnAnyMessageBox(fw::IDOK);
     fw::Size client{};
+    fw::Rect area{};
     S().OnDialog("IDD_DISPLAY_4_LAYOUTS", [&](Driver& d) {
         auto& dlg = dynamic_cast<CDisplay4Layouts&>(d.Dialog());
         client = dlg.GetClientSize();
+        area = dlg.InnerScreenArea();
         EXPECT_TRUE(dlg.OnSaveInnerScreen());
         EXPECT_FALSE(dlg.OnSaveInnerScreen());
         EXPECT_TRUE(d.IsOpen());
         d.Click(fw::IDOK);
     });
     fw::OpenDialog("CDisplay4Layouts");
-    // 593 x 400 from (0.1 Wc, 0.075 Hc), cut to the client area.
-    const fw::Rect area = CDisplay4Layouts::InnerScreenArea(client);
+    // 593 x 400, cut to the client area.
     const std::vector<std::uint8_t> b = ReadBytes(path);
     ASSERT_GE(b.size(), 54u);
     EXPECT_EQ(U32(b, 18), std::uint32_t(std::min(area.right, client.cx) - area.left));

@@ -177,7 +177,20 @@ TEST_F(BitmapsOnQt, SaveAsBitmapWritesTheDrawnSection)
     for (const fw::Color& c : expected.pixels)
         if (c == fw::RGB(166, 202, 240)) ++blue;
     EXPECT_GT(blue, 1000) << "the retained soil is in the picture";
-    ASSERT_TRUE(QImage(QString::fromStdString(path)).save(QString::fromStdString(Picture("section_saved.png"))));
+    // The picture is the white frame of the drawing, whole: nothing of the
+    // dialog's grey around it, and its top rows (the load legend) kept.
+    const QImage saved(QString::fromStdString(path));
+    ASSERT_EQ(saved.height(), 150);
+    int grey = 0, inkOnTop = 0;
+    for (int y = 0; y < saved.height(); ++y)
+        for (int x = 0; x < saved.width(); ++x) {
+            const QRgb c = saved.pixel(x, y);
+            if (c == qRgb(192, 192, 192)) ++grey;
+            if (y < 20 && c != qRgb(255, 255, 255)) ++inkOnTop;
+        }
+    EXPECT_EQ(grey, 0) << "the picture runs off the drawing's frame";
+    EXPECT_GT(inkOnTop, 20) << "the legend at the top of the drawing is cut off";
+    ASSERT_TRUE(saved.save(QString::fromStdString(Picture("section_saved.png"))));
 }
 
 TEST_F(BitmapsOnQt, ViewerShowsAndKeepsTheRetrievedPictures)
@@ -197,6 +210,30 @@ TEST_F(BitmapsOnQt, ViewerShowsAndKeepsTheRetrievedPictures)
         const fw::Bitmap shown = fw::qt::RenderWindowDrawing(d);
         EXPECT_TRUE(Crop(shown, {91, 20, 361, 170}).pixels == g.pixels);
         EXPECT_TRUE(Crop(shown, {379, 216, 649, 366}).pixels == Crop(big, {0, 0, 270, 150}).pixels);
+        // The saved inner screen holds the first and the fourth picture
+        // whole, at the distance they have on the screen.
+        PickFile(s, folder + "/inner.bmp");
+        ASSERT_TRUE(dynamic_cast<CDisplay4Layouts&>(d).OnSaveInnerScreen());
+        const QImage inner(QString::fromStdString(folder + "/inner.bmp"));
+        ASSERT_EQ(inner.width(), 593);
+        ASSERT_EQ(inner.height(), 400);
+        auto holds = [&](const fw::Bitmap& p, int ox, int oy) {
+            if (ox < 0 || oy < 0 || ox + p.width > inner.width() || oy + p.height > inner.height()) return false;
+            for (int y = 0; y < p.height; ++y)
+                for (int x = 0; x < p.width; ++x) {
+                    const fw::Color c = p.pixels[std::size_t(y) * p.width + x];
+                    if (inner.pixel(ox + x, oy + y) != qRgb(c.r, c.g, c.b)) return false;
+                }
+            return true;
+        };
+        // (The part of the big picture shown is the same gradient as the
+        // first one, so both are looked for together.)
+        bool found = false;
+        for (int oy = 0; oy + 150 <= inner.height() && !found; ++oy)
+            for (int ox = 0; ox + 270 <= inner.width() && !found; ++ox)
+                found = holds(g, ox, oy) && holds(Crop(big, {0, 0, 270, 150}), ox + 288, oy + 196);
+        EXPECT_TRUE(found) << "the first and the fourth picture are not both whole in the saved inner screen";
+        ASSERT_TRUE(inner.save(QString::fromStdString(Picture("inner_screen_saved.png"))));
         d.EndDialog(fw::IDOK);
     });
     fw::OpenDialog("CDisplay4Layouts");

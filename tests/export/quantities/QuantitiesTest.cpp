@@ -114,6 +114,14 @@ TEST_F(Quantities, Error1100PerCharacterPerChange)
         EXPECT_EQ(d.Text(kCostText1 + 1), "10.00");
         d.Type(kCost1 + 1, "abc");
         EXPECT_EQ(d.Text(kCostText1 + 1), "0.00");
+        // A unit cost with no finite value reads as 0: no "inf" or "nan"
+        // in the costs and the total (type #1 costs 2 x 4.00 = 8.00).
+        d.Type(kCost1, "2");
+        for (const char* text : {"inf", "nan", "-INFINITY", "1e39"}) {
+            d.Type(kCost1 + 1, text);
+            EXPECT_EQ(d.Text(kCostText1 + 1), "0.00") << text;
+            EXPECT_EQ(d.Text(kTotal), "8.00") << text;
+        }
         d.PressEscape();
     });
     ASSERT_FALSE(S().MessageTexts().empty());
