@@ -401,8 +401,15 @@ std::optional<std::string> QtBackend::ShowFileDialog(const FileDialogRequest& re
     if (request.save && !request.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     QStringList filters = NameFilters(request);
     if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(ToQString(request.defaultExtension));
-    if (!request.initialPath.empty()) {
-        const QFileInfo start(ToQString(request.initialPath));
+    // A request without a folder ("", "*.txt", "wall.dxf") starts where the
+    // user last chose a file, as the desktop's own dialogs do.
+    QString startPath = ToQString(request.initialPath);
+    if (!m_lastFileFolder.empty() && !startPath.contains('/')) {
+        const QString last = ToQString(m_lastFileFolder);
+        startPath = startPath.isEmpty() ? last : last + '/' + startPath;
+    }
+    if (!startPath.isEmpty()) {
+        const QFileInfo start(startPath);
         if (start.isDir()) {
             dialog.setDirectory(start.absoluteFilePath());
         } else {
@@ -439,6 +446,7 @@ std::optional<std::string> QtBackend::ShowFileDialog(const FileDialogRequest& re
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return std::nullopt;
+    m_lastFileFolder = FromQString(QFileInfo(chosen.front()).absolutePath());
     return FromQString(chosen.front());
 }
 

@@ -134,6 +134,9 @@ private:
     int m_settingFocus = 0;
     int m_suppressInvalidate = 0;
     bool m_purgePending = false;
+    // The folder of the last file chosen in a file dialog: the next dialog
+    // that names no folder of its own starts there.
+    std::string m_lastFileFolder;
     friend class Surface;
     friend class DialogWidget;
 };

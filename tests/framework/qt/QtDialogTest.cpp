@@ -406,6 +406,16 @@ TEST(QtDialog, MessageBoxAndFileDialogAnswerWithTheButtonAndPathChosen)
     s.OnFileDialog([](QFileDialog& fd) { static_cast<QDialog&>(fd).reject(); });
     EXPECT_EQ(fw::GetOpenFileName(save), std::nullopt);
     EXPECT_EQ(s.Shown().size(), 4u);
+
+    // A dialog that names no folder ("*.txt") starts where the last file was
+    // chosen, not in the program's current folder.
+    s.OnFileDialog([&](QFileDialog& fd) {
+        EXPECT_EQ(fd.directory().absolutePath().toStdString(), dir);
+        static_cast<QDialog&>(fd).reject();
+    });
+    fw::FileDialogRequest text;
+    text.initialPath = "*.txt";
+    EXPECT_EQ(fw::GetSaveFileName(text), std::nullopt);
 }
 
 // A modeless window of the frame: shown once its creator is done, hidden
