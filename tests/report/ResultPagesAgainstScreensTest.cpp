@@ -242,8 +242,8 @@ TEST(ResultPagesAgainstScreens, EccentricityAndSliding)
 //   (methods 5/6: the unfactored pass or the nominal Tmax times EQ; the
 //   others: the stored seismic Tmax times EQ); the DESIGN screens show the
 //   final layout's Tmax with EQ in place of EV; ANALYSIS metal screens of
-//   methods 0-4 show
-//   m_seisIntValueB where the pages print m_tmaxAnalysis or m_tmaxDesign.
+//   methods 0-4 show m_seisIntValueB where the pages print m_tmaxAnalysis
+//   (a run stores the same Tmax in both).
 // - "actual static metal": the pages print the stored ratio; under methods
 //   5/6 the metal screens compute strength over Tmax.
 // - "actual seismic metal": the pages print the stored seismic ratio; the
