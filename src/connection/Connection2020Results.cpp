@@ -3,6 +3,7 @@
 #include "connection/ConnectionResults.h"
 #include "engine/AnalysisColumns.h"
 #include "results/ResultRules.h"
+#include "results/design/DesignResults.h"
 #include "state/CQzApp.h"
 #include "state/Units.h"
 
@@ -188,8 +189,11 @@ void ComputeConnectionDesign2020(const CQzApp& app, Connection2020ResultSet& rs)
             const G tmdA{F * app.m_tmdAnalysis[i]};
             const G teqS = Mul(r, Add(G{F * app.m_tmaxDesignSeis[i]}, Div(G{F * app.m_tmdDesign[i]}, rfc)));
             L.strE = Ratio(Mul(Mul(tal, phiE), rc), teqS);
-            const G yq = Mul(Add(Div(tmdA, rfc), G{tmaxU}), phiE);
-            L.pullE = Ratio(G{tult.v * L.crs * rs.p * L.rc}, yq);
+            // The run's seismic serviceability ratio: Tser x Rs x Rc over the
+            // seismic connection force, (Tmax / EV + Tmd) x EQ x the
+            // connection ratio, with no resistance factor on the demand.
+            const G toE{F * app.m_tTotalSeismicB[i] * app.m_connRatioDesign[i]};
+            L.pullE = Ratio(G{L.tser * results::DesignConnectionSeismicReduction(app) * L.rc}, toE);
             // The set-up's seismic CDR, behind the seismic statement.
             const G dq = Mul(r, Add(Div(G{F * app.m_seisIntValueA[i] * app.m_lfEqInternal}, G{app.m_lfEvInternal}),
                                     Div(tmdA, rfc)));

@@ -200,6 +200,9 @@ CQzApp& DesignRun()
     app.m_tmdDesign[0] = 10.0;
     app.m_tmdAnalysis[0] = 10.0;
     app.m_seisIntValueA[0] = 15.0;
+    // The run's seismic load: (Tmax / EV + Tmd) x EQ = 25 / 1.35 + 10.
+    app.m_tTotalSeismicB[0] = 25.0 / 1.35 + 10.0;
+    app.m_connSeismicPulloutPercent = 80;
     return app;
 }
 
@@ -216,11 +219,12 @@ TEST(Connection2020Design, StaticSeismicAndTheStatementFromDq)
     EXPECT_NEAR(L.strS, 1.5, 1e-9);
     EXPECT_NEAR(L.pullS, 25.0, 1e-9);
     // Seismic: TeqS = 0.8 × (15 + 2) = 13.6 → 40 / 13.6 = 2.9412;
-    // Yq = (2 + 12) × 1.2 = 16.8 → 500 / 16.8 = 29.762;
+    // serviceability, the run's: 500 × 80 % / (0.8 × 28.5185) = 400 /
+    // 22.8148 = 17.532 (not against (2 + 12) × φe 1.2 = 16.8, 29.762);
     // Dq = 0.8 × (15 / 1.35 + 2) = 10.4889 → 108 / 10.4889 = 10.2966;
     // the view: TreqQ = 12 + 2 = 14 → 108 / 14 = 7.7143.
     EXPECT_NEAR(L.strE, 2.94118, 1e-5);
-    EXPECT_NEAR(L.pullE, 29.7619, 1e-4);
+    EXPECT_NEAR(L.pullE, 17.5325, 1e-4);
     EXPECT_NEAR(L.cdrEOpening, 10.2966, 1e-4);
     EXPECT_NEAR(L.cdrE, 7.71429, 1e-5);
     EXPECT_EQ(rs.staticStatement, "All");

@@ -242,8 +242,8 @@ TEST(ResultPagesAgainstScreens, EccentricityAndSliding)
 //   (methods 5/6: the unfactored pass or the nominal Tmax times EQ; the
 //   others: the stored seismic Tmax times EQ); the DESIGN screens show the
 //   final layout's Tmax with EQ in place of EV; ANALYSIS metal screens of
-//   methods 0-4 show
-//   m_seisIntValueB where the pages print m_tmaxAnalysis or m_tmaxDesign.
+//   methods 0-4 show m_seisIntValueB where the pages print m_tmaxAnalysis
+//   (a run stores the same Tmax in both).
 // - "actual static metal": the pages print the stored ratio; under methods
 //   5/6 the metal screens compute strength over Tmax.
 // - "actual seismic metal": the pages print the stored seismic ratio; the
@@ -331,18 +331,13 @@ TEST(ResultPagesAgainstScreens, Strength)
 //   the ANALYSIS pullout Tmax, the pages the DESIGN one; a DESIGN run stores
 //   both from the same pass (no redistribution in DESIGN), so they differ
 //   only in this table's fill.
-// - "tmax seismic design metal": under method 5 the metal screen shows the
-//   ANALYSIS pullout Tmax / EV x EQ; the pages print the Tmax of the run's
-//   seismic demand, the unfactored pass times EQ (the geosynthetic screen
-//   shows that one and agrees).
 // - "rc geosynthetic": the pages print m_layerRc; the screens the Rc of the
 //   layer's type, or the Rc given at each elevation.
 // The single page has no R(i) (the screens and the combined page have it);
 // these walls are not metal grids under AASHTO 2017, so R(i) = 1 and the
 // single page's Tmax and ratio without R(i) cannot show here (the combined
 // page's R(i) is tested in StrengthPulloutPagesTest).
-const std::set<std::string> kPulloutDiffers = {"tmax static design", "tmax seismic design metal",
-                                               "rc geosynthetic"};
+const std::set<std::string> kPulloutDiffers = {"tmax static design", "rc geosynthetic"};
 
 TEST(ResultPagesAgainstScreens, Pullout)
 {
@@ -377,9 +372,7 @@ TEST(ResultPagesAgainstScreens, Pullout)
                 {"la", Cell(*page, 5300, line), F2(s.la)},
                 {"le", Cell(*page, 4600, line), F2(s.le)},
                 // The seismic value of a static/seismic pair is its last number.
-                {!design ? "tmax" : !seismic                                     ? "tmax static design"
-                 : metal && w.method == METHOD_AASHTO_2017 ? "tmax seismic design metal"
-                                                           : "tmax",
+                {!design || seismic ? "tmax" : "tmax static design",
                  Parts(Cell(*page, combined ? 2920 : 3000, line)).back(), F2(seismic ? z.tmax : s.tmax)},
                 {"actual static", Cell(*page, 7700, line), F3(s.ratio)},
             };

@@ -281,6 +281,51 @@ TEST_F(StrengthPullout, StrengthMetalTable)
     EXPECT_EQ(TextAt(*dc, 4000, -1200), "<none>");
 }
 
+// ANALYSIS, metal, an ASD method with seismicity: the Tmax cell prints the
+// Tmax after too-short layers have handed on their load, the one the
+// seismic ratio beside it divides by, on the single and the combined page.
+// Layers at 0.25, 0.75 and 1.25 m carry 10 kN/m each; the middle one is
+// 1.5 m long against La = 2 m, so it hands half its 10 to each neighbour
+// (d_up = d_down = 0.5 m): 15, 0.0001 and 15. With strength 30 and Tmd 2
+// the first layer's seismic Fs-overall is 30 / (15 + 2) = 1.765, printed
+// beside 15.0 (it used to stand beside the 10.0 before the hand-on).
+TEST_F(StrengthPullout, MetalAnalysisTmaxIsTheOneAfterTooShortLayersHandOn)
+{
+    CQzApp& a = theApp();
+    a.m_reinforcementKind = REINF_METAL_STRIP;
+    a.m_internalMethod = INTERNAL_SIMPLIFIED;
+    for (int method : {METHOD_AASHTO_98, METHOD_AASHTO_2002})
+        for (int layers : {30, 5}) {
+            SCOPED_TRACE(std::to_string(method) + " " + std::to_string(layers));
+            Layers(layers);
+            a.m_designMethod = method;
+            a.m_layoutLength[1] = 1.5;
+            a.m_layerTooShort[1] = 1;
+            const double before[3] = {10.0, 10.0, 10.0}, after[3] = {15.0, 0.0001, 15.0};
+            for (int i = 0; i < 3; ++i) {
+                a.m_tmaxDesign[i] = before[i];
+                a.m_tmaxAnalysis[i] = after[i];
+            }
+            a.m_strengthCdrSeismicAnalysis[0] = 30.0 / 17.0;
+            auto dc = layers > 23 ? Strength() : Combined();
+            // The rows by their elevations.
+            auto row = [&](const char* elevation) {
+                for (const auto& item : dc->Items())
+                    if (item.kind == fw::ItemKind::Text && item.points[0].x == 1000 && item.text == elevation)
+                        return -item.points[0].y;
+                return 1;
+            };
+            const int y1 = row("0.25"), y2 = row("0.75"), y3 = row("1.25");
+            ASSERT_LT(y1, 0);
+            EXPECT_EQ(TextAt(*dc, 5000, y1), "15.0");
+            EXPECT_EQ(TextAt(*dc, 6000, y1), "2.00");
+            EXPECT_EQ(TextAt(*dc, 10400, y1), "1.765");
+            EXPECT_EQ(TextAt(*dc, 5000, y2), "0.0");
+            EXPECT_EQ(TextAt(*dc, 10400, y2), "0.000");
+            EXPECT_EQ(TextAt(*dc, 5000, y3), "15.0");
+        }
+}
+
 // ---- pullout page ----
 
 TEST_F(StrengthPullout, PulloutPositionsAndCells)

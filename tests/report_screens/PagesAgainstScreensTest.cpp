@@ -250,6 +250,29 @@ TEST_F(PagesAgainstScreens, ConnectionPagesShowWhatTheConnectionScreensShow)
     EXPECT_GT(m_compared, 500);
 }
 
+// A DESIGN run under AASHTO 2017-2020 with seismicity (Imperial), geogrid
+// behind modular blocks: the connection screen of the method shows the
+// seismic pullout (serviceability) ratio that the run stored and the
+// seismic page prints, Tser x Rs x Rc over the seismic connection force.
+TEST_F(PagesAgainstScreens, DesignMethod5ConnectionPulloutRatioIsTheRuns)
+{
+    const Wall w{MODE_DESIGN, REINF_GEOGRID, METHOD_AASHTO_2017, true};
+    SCOPED_TRACE(Describe(w));
+    ASSERT_TRUE(Run(w));
+    conn::Connection2020ResultSet rs;
+    conn::ComputeConnectionDesign2020(app, rs);
+    const auto dc = Page([](CQzView& v, fw::DC& d) { report::PrintConnectionSeismicPage(v, d, 0); });
+    const int n = std::min(app.m_layoutLayerCount, 50);
+    ASSERT_GT(n, 0);
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE("layer " + std::to_string(i + 1));
+        const double pullE = rs.layers[i].pullE;
+        EXPECT_NEAR(pullE, app.m_dsnConnCdrPullSeismic[i], 1e-9 * std::fabs(pullE));
+        const std::string printed = reporttest::TextAt(*dc, 8400, -3200 - 200 * i);
+        EXPECT_TRUE(Agrees(printed, pullE)) << printed << " against " << pullE;
+    }
+}
+
 // The strength rows of DESIGN runs of a metal-strip wall, static-only
 // (eight layers: the combined strength and pullout page), under an ASD
 // method, which applies no load factor, and an LRFD one, whose Tmax already

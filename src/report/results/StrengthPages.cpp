@@ -62,15 +62,17 @@ struct StrengthContext {
                           : Num("%.2f", (ncma ? a.m_seisDynIncrement[i] : a.m_tmdAnalysis[i]) * f);
     }
     // The ANALYSIS Tmax of metals; methods 3/4 drop the decimal in Imperial
-    // on the single page (`wholeImperial34`), not on the combined one.
+    // on the single page (`wholeImperial34`), not on the combined one. Every
+    // method prints the Tmax after too-short layers have handed on their
+    // load, the one the seismic ratio beside it divides by.
     std::string MetalAnalysisTmax(int i, bool wholeImperial34) const
     {
         const int m = a.m_designMethod;
-        if (staticOnly) return Num("%.1f", a.m_tmaxAnalysis[i] * f);
-        if (m56) return PairCell(a.m_tmaxAnalysis[i] * f, cg ? a.m_cgmLevelForce[i] * f : a.m_tmaxUnfactoredPass[i] * f * eq);
-        if (m == METHOD_AASHTO_2007 || m == METHOD_FHWA_NHI_10_024)
-            return wholeImperial34 ? P1(a.m_tmaxAnalysis[i] * f) : Num("%.1f", a.m_tmaxAnalysis[i] * f);
-        return Num("%.1f", a.m_tmaxDesign[i] * f);
+        if (!staticOnly && m56)
+            return PairCell(a.m_tmaxAnalysis[i] * f, cg ? a.m_cgmLevelForce[i] * f : a.m_tmaxUnfactoredPass[i] * f * eq);
+        if (!staticOnly && wholeImperial34 && (m == METHOD_AASHTO_2007 || m == METHOD_FHWA_NHI_10_024))
+            return P1(a.m_tmaxAnalysis[i] * f);
+        return Num("%.1f", a.m_tmaxAnalysis[i] * f);
     }
     // The seismic value of the DESIGN Tmax pair: under methods 5 and 6 the
     // Tmax of the run's seismic strength demand, the unfactored pass

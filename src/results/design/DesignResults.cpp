@@ -328,6 +328,16 @@ struct ConnectionResult {
 
 } // namespace
 
+double DesignConnectionSeismicReduction(const CQzApp& app)
+{
+    const int facing = app.m_facingType;
+    if (app.m_useConnectionCRultCRcr == 1) {
+        if (facing == FACING_MODULAR_BLOCKS) return app.m_connSeismicRsPercent / 100.0;
+        if (facing == FACING_FULL_HEIGHT_PRECAST || facing == FACING_SEGMENTAL_PANELS) return 1.0;
+    }
+    return app.m_connSeismicPulloutPercent / 100.0;
+}
+
 void ComputeDesignConnection(CQzApp& app, const DesignResultsValues& v)
 {
     const int n = std::clamp(app.m_layoutLayerCount, 0, kMaxLayers);
@@ -345,9 +355,7 @@ void ComputeDesignConnection(CQzApp& app, const DesignResultsValues& v)
     const double q = v.m_rfConnStatic, r = v.m_rfConnSeismic;
     const double qs = v.m_rfConnRatioStatic, rs = v.m_rfConnRatioSeismic;
 
-    double Rs = app.m_connSeismicPulloutPercent / 100.0;
-    if (longTerm && blocks) Rs = app.m_connSeismicRsPercent / 100.0;
-    else if (longTerm && panels) Rs = 1.0;
+    const double Rs = DesignConnectionSeismicReduction(app);
 
     for (int i = 0; i < n; ++i) {
         const int t = ReinforcementTypeSlot(app, i);

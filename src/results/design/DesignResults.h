@@ -49,6 +49,12 @@ DesignResultsValues DeriveDesignResults(CQzApp& app);
 // DESIGN mode, then the strengths, ratios, required values and marks).
 void ComputeDesignConnection(CQzApp& app, const DesignResultsValues& v);
 
+// The share of the static connection serviceability strength that holds
+// under seismic loading in a DESIGN run: the long-term Rs of modular blocks
+// with CRult/CRcr data, 1 for panels with them, otherwise the seismic
+// pullout percentage.
+double DesignConnectionSeismicReduction(const CQzApp& app);
+
 // The five-slot index of a reinforcement type number: 1 to 5 give slots 0
 // to 4, any other number type 5.
 int TypeSlot(int typeNumber);

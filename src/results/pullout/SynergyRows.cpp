@@ -167,9 +167,10 @@ std::vector<SynergyRow> MetalSynergyRows(const CQzApp& app, int view)
         } else {
             if (method == METHOD_AASHTO_2017) {
                 if (design) {
-                    const double t = QuotientOr(app.m_tmaxPulloutAnalysisSeis[i] * F, app.m_lfEvInternal, NAN);
-                    r.tmax = std::isfinite(t) && divisorUsable ? t * app.m_lfEqInternal / divisor : 0.0;
-                    r.ratioDefined = std::isfinite(t) && divisorUsable;
+                    // The Tmax of the run's seismic demand, which the stored
+                    // ratio divides by: the unfactored pass times EQ.
+                    r.tmax = divisorUsable ? app.m_tmaxUnfactoredPass[i] * F * app.m_lfEqInternal / divisor : 0.0;
+                    r.ratioDefined = divisorUsable;
                 } else if (notPullout) {
                     r.tmax = std::isfinite(tPrime) ? tPrime : 0.0;
                     r.ratioDefined = std::isfinite(tPrime);

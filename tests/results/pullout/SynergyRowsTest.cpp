@@ -197,6 +197,34 @@ TEST_F(SynergyRowsTest, CoherentGravityWithLiveLoadKeptOutOfPullout)
     EXPECT_NEAR(r.ratio, 2.5, 1e-12);
 }
 
+// DESIGN, AASHTO 2017, seismic view: the Tmax shown beside the run's
+// seismic ratio is the one that ratio divides by, the unfactored pass times
+// EQ, for metals as for geosynthetics. Unfactored Tmax 8, EQ 1.0, Tmd 2:
+// demand 8 x 1.0 + 2 = 10, so Pr 30 gives the stored 3.0 = 30 / (8 + 2).
+// Not the pullout pass's factored Tmax over EV, 11 / 1.35 x 1.0 = 8.15.
+TEST_F(SynergyRowsTest, DesignMethod5SeismicTmaxIsTheDemands)
+{
+    app.m_mode = MODE_DESIGN;
+    app.m_designMethod = METHOD_AASHTO_2017;
+    app.m_internalMethod = INTERNAL_SIMPLIFIED;
+    app.m_lfEvInternal = 1.35;
+    app.m_lfEqInternal = 1.0;
+    app.m_tmaxUnfactoredPass[0] = 8.0;
+    app.m_tmdPulloutDesign[0] = 2.0;
+    app.m_pulloutPrSeismic[0] = 30.0;
+    app.m_pulloutCdrSeismicAnalysis[0] = 3.0;
+    for (int kind : {REINF_METAL_STRIP, REINF_GEOGRID}) {
+        SCOPED_TRACE(kind);
+        app.m_reinforcementKind = kind;
+        const SynergyRow r = IsMetalReinforcement(kind) ? MetalSynergyRows(app, 1)[0] : GeoSynergyRows(app, 1)[0];
+        EXPECT_NEAR(r.tmax, 8.0, 1e-12);
+        EXPECT_NEAR(r.tmd, 2.0, 1e-12);
+        EXPECT_TRUE(r.ratioDefined);
+        EXPECT_NEAR(r.ratio, 3.0, 1e-12);
+        EXPECT_NEAR((r.tmax + r.tmd) * r.ratio, app.m_pulloutPrSeismic[0], 1e-9);
+    }
+}
+
 TEST_F(SynergyRowsTest, MetalSeismicRatioKeepsTheStoredValueAtDivisorOne)
 {
     app.m_reinforcementKind = REINF_METAL_STRIP;
