@@ -177,9 +177,10 @@ TEST_F(DesignDataPage, LongestCombinationEndsOnLine77)
               "likely erroneous and ARE PROVIDED FOR INFORMATION ONLY"); // the M-O note, lines 54-56
 }
 
-// Methods 5 and 6 write their Ka/Kae remark from x 4600; the delta-Kae of
-// a seismic specification before 2017 (x 6800/7000) takes a line of its own
-// instead of printing over the remark.
+// Methods 5 and 6 write their Ka/Kae remark from x 4600; the delta-Kae line
+// (x 6800/7000), printed when the seismic coefficients follow an edition
+// before 2017 (m_seismicSpec), takes a line of its own instead of printing
+// over the remark.
 TEST_F(DesignDataPage, DeltaKaeClearOfTheKaKaeRemark)
 {
     CQzApp& a = theApp();
