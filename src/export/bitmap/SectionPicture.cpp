@@ -5,6 +5,7 @@
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 #include "state/Units.h"
+#include "state/WallSurcharge.h"
 
 #include <algorithm>
 #include <cmath>
@@ -143,61 +144,37 @@ SectionValues CollectSectionValues(const CQzApp& app)
     switch (v.kind) {
     case SectionKind::Simple:
         v.wallHeight = app.m_wallHeight;
-        v.q = app.m_deadSurcharge + app.m_liveSurcharge;
-        v.liveShare = app.m_livePercent / 100.0;
-        v.hasStrip = app.m_hasStripLoad;
-        v.hasIsolated = app.m_hasIsolatedLoad;
-        v.hasPoint = app.m_hasPointLoad;
-        v.hasHorizontal = app.m_hasHorizontalLoad;
         simpleLoads();
         break;
     case SectionKind::BridgeAbutment:
         v.wallHeight = app.m_abutH;
-        v.q = app.m_abutDeadSurcharge + app.m_abutLiveSurcharge;
-        v.liveShare = app.m_abutLivePercent / 100.0;
         v.faceOffset = app.m_abutD * f;
         v.backFootingHeight = app.m_abutHPrime * f;
-        v.hasStrip = app.m_abutFoundation == ABUT_ON_SPREAD_FOOTING ? app.m_abutHasVerticalLoad : 0;
-        v.hasIsolated = app.m_abutHasIsolatedLoad;
-        v.hasPoint = app.m_abutHasPointLoad;
-        v.hasHorizontal = app.m_abutHasHorizontalLoad;
         v.strip[0] = {(app.m_abutPvDead + app.m_abutPvLive) * u.forcePerLength, app.m_abutLoadDistance * f, 0, 0};
         v.horizontal[0] = {app.m_abutPh * u.forcePerLength, app.m_abutB * f, 0};
         break;
     case SectionKind::Superimposed:
         v.wallHeight = app.m_superH1 + app.m_superH2;
-        v.q = app.m_superDeadSurcharge + app.m_superLiveSurcharge;
-        v.liveShare = app.m_superLivePercent / 100.0;
         v.faceOffset = app.m_superOffset * f;
-        v.hasStrip = app.m_superHasStripLoad;
-        v.hasIsolated = app.m_superHasIsolatedLoad;
-        v.hasPoint = app.m_superHasPointLoad;
-        v.hasHorizontal = app.m_superHasHorizontalLoad;
         simpleLoads();
         break;
     case SectionKind::Trapezoidal:
         v.wallHeight = app.m_trapH;
-        v.q = app.m_trapDeadSurcharge + app.m_trapLiveSurcharge;
-        v.liveShare = app.m_trapLivePercent / 100.0;
-        v.hasStrip = app.m_trapHasStripLoad;
-        v.hasIsolated = app.m_trapHasIsolatedLoad;
-        v.hasPoint = app.m_trapHasPointLoad;
-        v.hasHorizontal = app.m_trapHasHorizontalLoad;
         simpleLoads();
         break;
     case SectionKind::BackToBack:
         v.wallHeight = app.m_b2bH;
-        v.q = app.m_b2bDeadSurcharge + app.m_b2bLiveSurcharge;
-        v.liveShare = app.m_b2bLivePercent / 100.0;
-        v.hasStrip = app.m_b2bHasStripLoad;
-        v.hasIsolated = app.m_b2bHasIsolatedLoad;
-        v.hasPoint = app.m_b2bHasPointLoad;
-        v.hasHorizontal = app.m_b2bHasHorizontalLoad;
         simpleLoads();
         break;
     }
+    const WallSurcharge load = WallSurchargeOf(app);
+    v.q = (load.dead + load.live) * u.pressure;
+    v.liveShare = load.livePercent / 100.0;
+    v.hasStrip = load.strip;
+    v.hasIsolated = load.isolated;
+    v.hasPoint = load.point;
+    v.hasHorizontal = load.horizontal;
     v.wallHeight *= f;
-    v.q *= u.pressure;
     v.batter = app.m_runBatter;
     v.backslopeAngle = app.m_runBackslopeAngle;
     v.layerCount = std::clamp(app.m_layoutLayerCount, 0, 100);

@@ -1,10 +1,12 @@
 #include "report/input/GeometryPage.h"
 
+
 #include "report/CQzView.h"
 #include "report/input/GeometryDrawing.h"
 #include "report/input/InputPageKit.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
+#include "state/WallSurcharge.h"
 
 #include <cmath>
 #include <string>
@@ -29,22 +31,10 @@ GeometryValues GeometryValuesOf(const CQzView& view)
     case StructureShape::Simple:
         v.H = a.m_wallHeight * fL;
         v.S = a.m_backslopeRise * fL;
-        v.dead = a.m_deadSurcharge;
-        v.live = a.m_liveSurcharge;
-        v.stripFlag = a.m_hasStripLoad;
-        v.isolatedFlag = a.m_hasIsolatedLoad;
-        v.pointFlag = a.m_hasPointLoad;
-        v.horizontalFlag = a.m_hasHorizontalLoad;
         break;
     case StructureShape::Abutment:
         v.H = a.m_abutH * fL;
         v.S = 0;
-        v.dead = a.m_abutDeadSurcharge;
-        v.live = a.m_abutLiveSurcharge;
-        v.stripFlag = a.m_abutFoundation == ABUT_ON_SPREAD_FOOTING ? a.m_abutHasVerticalLoad : 0;
-        v.isolatedFlag = a.m_abutHasIsolatedLoad;
-        v.pointFlag = a.m_abutHasPointLoad;
-        v.horizontalFlag = a.m_abutHasHorizontalLoad;
         break;
     case StructureShape::Superimposed: {
         const double offset = a.m_superOffset * fL;
@@ -53,37 +43,24 @@ GeometryValues GeometryValuesOf(const CQzView& view)
         v.R2 = r < rise2 ? r : rise2;
         v.H = a.m_superH1 * fL + a.m_superH2 * fL + v.R2;
         v.S = a.m_superBackslopeRise1 * fL;
-        v.dead = a.m_superDeadSurcharge;
-        v.live = a.m_superLiveSurcharge;
-        v.stripFlag = a.m_superHasStripLoad;
-        v.isolatedFlag = a.m_superHasIsolatedLoad;
-        v.pointFlag = a.m_superHasPointLoad;
-        v.horizontalFlag = a.m_superHasHorizontalLoad;
         break;
     }
     case StructureShape::Trapezoidal:
         v.H = a.m_trapH * fL;
         v.S = a.m_trapBackslopeRise * fL;
-        v.dead = a.m_trapDeadSurcharge;
-        v.live = a.m_trapLiveSurcharge;
-        v.stripFlag = a.m_trapHasStripLoad;
-        v.isolatedFlag = a.m_trapHasIsolatedLoad;
-        v.pointFlag = a.m_trapHasPointLoad;
-        v.horizontalFlag = a.m_trapHasHorizontalLoad;
         break;
     case StructureShape::BackToBack:
         v.H = a.m_b2bH * fL;
         v.S = a.m_b2bBackslopeRise * fL;
-        v.dead = a.m_b2bDeadSurcharge;
-        v.live = a.m_b2bLiveSurcharge;
-        v.stripFlag = a.m_b2bHasStripLoad;
-        v.isolatedFlag = a.m_b2bHasIsolatedLoad;
-        v.pointFlag = a.m_b2bHasPointLoad;
-        v.horizontalFlag = a.m_b2bHasHorizontalLoad;
         break;
     }
-    v.dead *= fP;
-    v.live *= fP;
+    const WallSurcharge load = WallSurchargeOf(a);
+    v.dead = load.dead * fP;
+    v.live = load.live * fP;
+    v.stripFlag = load.strip;
+    v.isolatedFlag = load.isolated;
+    v.pointFlag = load.point;
+    v.horizontalFlag = load.horizontal;
     v.E = a.m_embedment * fL;
     return v;
 }

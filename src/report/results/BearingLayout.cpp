@@ -1,11 +1,13 @@
 #include "report/results/BearingLayout.h"
 
+
 #include "framework/gfx/DC.h"
 #include "report/CQzView.h"
 #include "report/ReportLook.h"
 #include "report/input/PrintLoads.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
+#include "state/WallSurcharge.h"
 
 #include <array>
 #include <climits>
@@ -96,56 +98,41 @@ Layout MakeLayout(const CQzView& view)
     // Run of a slope of the given rise behind a structure's top; a level
     // slope (tan 0) has no end within the page.
     const auto run = [&](double rise, double angle) { return Over(rise * L, std::tan(Deg(angle + 0.0001))) * s; };
-    // Surcharges in display units; a load flag is on when it is 1 (the
-    // strip flag is given as a condition).
-    const auto surcharges = [&](double dead, double live) {
-        g.dead = dead * view.m_factorPressure;
-        g.live = live * view.m_factorPressure;
-    };
-    const auto flags = [&](bool strip, int isolated, int point, int horizontal) {
-        g.strip = strip;
-        g.isolated = isolated == 1;
-        g.point = point == 1;
-        g.horizontal = horizontal == 1;
-    };
+    // Surcharges in display units.
+    const WallSurcharge load = WallSurchargeOf(a);
+    g.dead = load.dead * view.m_factorPressure;
+    g.live = load.live * view.m_factorPressure;
+    g.strip = load.strip;
+    g.isolated = load.isolated;
+    g.point = load.point;
+    g.horizontal = load.horizontal;
     switch (g.kind) {
     case Kind::Simple:
         g.b = std::tan(Deg(a.m_runBatter)) * EH * s;
         g.r = a.m_runBackslopeAngle < 0.0001 ? 100000000.0
                                               : Over(a.m_backslopeRise * L, std::tan(Deg(a.m_runBackslopeAngle))) * s;
         g.t = a.m_backslopeRise * L * s;
-        surcharges(a.m_deadSurcharge, a.m_liveSurcharge);
-        flags(a.m_hasStripLoad == 1, a.m_hasIsolatedLoad, a.m_hasPointLoad, a.m_hasHorizontalLoad);
         break;
     case Kind::Abutment:
         g.fx = a.m_abutD * L * s;
         g.fy = a.m_abutHPrime * L * s;
-        surcharges(a.m_abutDeadSurcharge, a.m_abutLiveSurcharge);
-        flags(a.m_abutFoundation == 0 && a.m_abutHasVerticalLoad == 1, a.m_abutHasIsolatedLoad, a.m_abutHasPointLoad,
-              a.m_abutHasHorizontalLoad);
         break;
     case Kind::Superimposed:
         g.r = run(a.m_superBackslopeRise1, a.m_superBackslope1);
         g.t = a.m_superBackslopeRise1 * L * s;
         g.o = a.m_superOffset * L * s;
         g.fx = g.o;
-        surcharges(a.m_superDeadSurcharge, a.m_superLiveSurcharge);
-        flags(a.m_superHasStripLoad == 1, a.m_superHasIsolatedLoad, a.m_superHasPointLoad, a.m_superHasHorizontalLoad);
         break;
     case Kind::Trapezoidal:
         g.b = std::tan(Deg(a.m_trapBatter)) * EH * s;
         g.r = run(a.m_trapBackslopeRise, a.m_trapBackslope);
         g.t = a.m_trapBackslopeRise * L * s;
-        surcharges(a.m_trapDeadSurcharge, a.m_trapLiveSurcharge);
-        flags(a.m_trapHasStripLoad == 1, a.m_trapHasIsolatedLoad, a.m_trapHasPointLoad, a.m_trapHasHorizontalLoad);
         break;
     case Kind::BackToBack:
         g.b = std::tan(Deg(a.m_b2bBatter)) * EH * s;
         g.r = run(a.m_b2bBackslopeRise, a.m_b2bBackslope);
         g.t = a.m_b2bBackslopeRise * L * s;
         g.w = a.m_b2bDistanceW * L * s;
-        surcharges(a.m_b2bDeadSurcharge, a.m_b2bLiveSurcharge);
-        flags(a.m_b2bHasStripLoad == 1, a.m_b2bHasIsolatedLoad, a.m_b2bHasPointLoad, a.m_b2bHasHorizontalLoad);
         break;
     }
 
