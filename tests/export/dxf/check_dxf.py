@@ -32,10 +32,10 @@ def angle_close(a, b, tol):
     return min(d, 360.0 - d) <= tol * 10
 
 
-def check(spec):
+def check(expected):
     errors = []
-    path = spec["file"]
-    tol = spec.get("tol", 1e-3)
+    path = expected["file"]
+    tol = expected.get("tol", 1e-3)
     try:
         doc = ezdxf.readfile(path)
     except Exception as exc:  # the reader's own complaint is the message
@@ -44,7 +44,7 @@ def check(spec):
     if audit.errors:
         errors.append(f"{path}: audit errors: {[str(e.message) for e in audit.errors]}")
     layers = {layer.dxf.name: layer.color for layer in doc.layers}
-    for name, colour in spec.get("layers", {}).items():
+    for name, colour in expected.get("layers", {}).items():
         if name not in layers:
             errors.append(f"{path}: layer {name} missing")
         elif layers[name] != colour:
@@ -53,21 +53,21 @@ def check(spec):
     for e in msp:
         if e.dxftype() not in ALLOWED:
             errors.append(f"{path}: entity {e.dxftype()} on {e.dxf.layer}")
-    if "counts" in spec:
+    if "counts" in expected:
         counts = {}
         for e in msp:
             counts[e.dxf.layer] = counts.get(e.dxf.layer, 0) + 1
-        if counts != spec["counts"]:
-            errors.append(f"{path}: entities per layer {counts}, expected {spec['counts']}")
+        if counts != expected["counts"]:
+            errors.append(f"{path}: entities per layer {counts}, expected {expected['counts']}")
 
     def by_type(kind):
         return [e for e in msp if e.dxftype() == kind]
 
-    if "polylines" in spec:
+    if "polylines" in expected:
         got = by_type("POLYLINE")
-        if len(got) != len(spec["polylines"]):
-            errors.append(f"{path}: {len(got)} polylines, expected {len(spec['polylines'])}")
-        for i, (e, want) in enumerate(zip(got, spec["polylines"])):
+        if len(got) != len(expected["polylines"]):
+            errors.append(f"{path}: {len(got)} polylines, expected {len(expected['polylines'])}")
+        for i, (e, want) in enumerate(zip(got, expected["polylines"])):
             pts = [(v.dxf.location.x, v.dxf.location.y) for v in e.vertices]
             if e.dxf.layer != want["layer"]:
                 errors.append(f"{path}: polyline {i} on {e.dxf.layer}, expected {want['layer']}")
@@ -75,22 +75,22 @@ def check(spec):
                 close(p[0], w[0], tol) and close(p[1], w[1], tol) for p, w in zip(pts, want["vertices"])
             ):
                 errors.append(f"{path}: polyline {i} vertices {pts}, expected {want['vertices']}")
-    if "lines" in spec:
+    if "lines" in expected:
         got = by_type("LINE")
-        if len(got) != len(spec["lines"]):
-            errors.append(f"{path}: {len(got)} lines, expected {len(spec['lines'])}")
-        for i, (e, want) in enumerate(zip(got, spec["lines"])):
+        if len(got) != len(expected["lines"]):
+            errors.append(f"{path}: {len(got)} lines, expected {len(expected['lines'])}")
+        for i, (e, want) in enumerate(zip(got, expected["lines"])):
             s, t = e.dxf.start, e.dxf.end
             ok = e.dxf.layer == want["layer"] and all(
                 close(a, b, tol) for a, b in zip((s.x, s.y, t.x, t.y), want["start"] + want["end"])
             )
             if not ok:
                 errors.append(f"{path}: line {i} {e.dxf.layer} {tuple(s)}-{tuple(t)}, expected {want}")
-    if "arcs" in spec:
+    if "arcs" in expected:
         got = by_type("ARC")
-        if len(got) != len(spec["arcs"]):
-            errors.append(f"{path}: {len(got)} arcs, expected {len(spec['arcs'])}")
-        for i, (e, want) in enumerate(zip(got, spec["arcs"])):
+        if len(got) != len(expected["arcs"]):
+            errors.append(f"{path}: {len(got)} arcs, expected {len(expected['arcs'])}")
+        for i, (e, want) in enumerate(zip(got, expected["arcs"])):
             c, r = e.dxf.center, e.dxf.radius
             a0, a1 = e.dxf.start_angle, e.dxf.end_angle
             ok = (
