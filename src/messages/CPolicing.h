@@ -155,6 +155,9 @@ public:
     // A data line is passed as its index, counted from 0.
     void SetError200();
     void SetError201();
+    // Error 201 naming the height it is about ("H1", "H2" of superimposed
+    // walls); "" names none, as SetError201.
+    void SetError201Tier(const char* height);
     void SetError202();
     void SetError203(int dataLine);
     void SetError204(double beta);

@@ -166,7 +166,7 @@ void CBackToBack::Draw(fw::DC& dc, const structures::DrawingFrame&)
 void CBackToBack::OnKillfocusHeight()
 {
     if (!UpdateData(true)) return;
-    const double least = Imperial() ? 0.9 : 0.3;
+    const double least = LeastWallHeight();
     if (!RunCheck({[&] { return m_height < least; }, [](CPolicing& p) { p.SetError201(); }, 0, 1022})) return;
     RepaintDrawing();
 }
