@@ -274,6 +274,8 @@ public:
     void SetError549();
     void SetError550();
     void SetError551();
+    // Back-to-back walls whose faces are no distance apart.
+    void SetError552();
     void SetError613TultConn(int type, int tableLine);
     void SetError613NcmaMetal();
     void SetError614();

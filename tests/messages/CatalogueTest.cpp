@@ -436,6 +436,8 @@ const Case kCases[] = {
     {"406 strip 7 reads #3", Si(), [](D d) { d.SetError406(7); }, "Error No.406",
      "The input values of strip  #3 does not correspond to the given wall geometry.  That is, part of the base of the "
      "footing is in the air (located to the left of the top of the wall).\nPlease correct."},
+    {"552", Si(), [](D d) { d.SetError552(); }, "Error No.552",
+     "DIMENSION CONFLICT:\n\n Distance between walls, WtW, should be longer than zero.\nPlease correct."},
     {"613 type and line as passed", Si(), [](D d) { d.SetError613TultConn(2, 0); }, "Error No.613",
      "Value of T-ult-conn for reinforcement type #2 has a value (in line 0) which is greater than T-lot.\n\nPlease correct."},
     {"661 SI", Si(), [](D d) { d.SetError661(2.46); }, "Error No.661",
@@ -743,6 +745,7 @@ const Entry kAll[] = {
     {"SetError549", "Error No.549", [](CPolicing& d) { d.SetError549(); }},
     {"SetError550", "Error No.550", [](CPolicing& d) { d.SetError550(); }},
     {"SetError551", "Error No.551", [](CPolicing& d) { d.SetError551(); }},
+    {"SetError552", "Error No.552", [](CPolicing& d) { d.SetError552(); }},
     {"SetError613TultConn", "Error No.613", [](CPolicing& d) { d.SetError613TultConn(2, 2); }},
     {"SetError613NcmaMetal", "Error No.613", [](CPolicing& d) { d.SetError613NcmaMetal(); }},
     {"SetError614", "Error No.614", [](CPolicing& d) { d.SetError614(); }},
