@@ -155,6 +155,9 @@ public:
     // A data line is passed as its index, counted from 0.
     void SetError200();
     void SetError201();
+    // Error 201 naming the height it is about ("H1", "H2" of superimposed
+    // walls); "" names none, as SetError201.
+    void SetError201Tier(const char* height);
     void SetError202();
     void SetError203(int dataLine);
     void SetError204(double beta);
@@ -271,6 +274,8 @@ public:
     void SetError549();
     void SetError550();
     void SetError551();
+    // Back-to-back walls whose faces are no distance apart.
+    void SetError552();
     void SetError613TultConn(int type, int tableLine);
     void SetError613NcmaMetal();
     void SetError614();

@@ -61,10 +61,13 @@ void CPolicing::SetError200()
         "Error No.200");
 }
 
-void CPolicing::SetError201()
+void CPolicing::SetError201() { SetError201Tier(""); }
+
+void CPolicing::SetError201Tier(const char* height)
 {
-    Put(std::string("The input height exceeds the limits:\n ") +
-            (Imperial() ? "Height should be greater than 0.9 ft." : "Height should be greater than 0.3 m."),
+    const std::string name = *height ? std::string(" ") + height : std::string();
+    Put("The input height exceeds the limits:\n Height" + name +
+            (Imperial() ? " should be greater than 0.9 ft." : " should be greater than 0.3 m."),
         "Error No.201");
 }
 

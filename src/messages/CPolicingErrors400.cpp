@@ -204,6 +204,14 @@ void CPolicing::SetError549() { Put(BackToBackLoad("Strip-load #1"), "Error No.5
 void CPolicing::SetError550() { Put(BackToBackLoad("Strip-load #2"), "Error No.550"); }
 void CPolicing::SetError551() { Put(BackToBackLoad("Strip-load #3"), "Error No.551"); }
 
+void CPolicing::SetError552()
+{
+    Put("DIMENSION CONFLICT:\n\n "
+        "Distance between walls, WtW, should be longer than zero.\n"
+        "Please correct.",
+        "Error No.552");
+}
+
 void CPolicing::SetError613TultConn(int type, int tableLine)
 {
     Put("Value of T-ult-conn for reinforcement type #" + Int(type) + " has a value (in line " + Int(tableLine) +

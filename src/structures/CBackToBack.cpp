@@ -166,7 +166,7 @@ void CBackToBack::Draw(fw::DC& dc, const structures::DrawingFrame&)
 void CBackToBack::OnKillfocusHeight()
 {
     if (!UpdateData(true)) return;
-    const double least = Imperial() ? 0.9 : 0.3;
+    const double least = LeastWallHeight();
     if (!RunCheck({[&] { return m_height < least; }, [](CPolicing& p) { p.SetError201(); }, 0, 1022})) return;
     RepaintDrawing();
 }
@@ -209,6 +209,8 @@ void CBackToBack::OnOK()
         return strip && (app.m_stripPvDead[k] + app.m_stripPvLive[k]) * fpl > 0.001 && half < app.m_stripD[k] * fl;
     };
     const input::OkCheck checks[] = {
+        // Walls no distance apart have no W/2 to measure anything against.
+        {[&] { return !(m_distanceW > 0.0); }, [](CPolicing& p) { p.SetError552(); }, 0, 1836},
         // L is only entered in ANALYSIS: a stored 0 must not block DESIGN.
         {[&] { return analysis && m_lengthL <= 0.0; }, [](CPolicing& p) { p.SetError541(); }},
         {[&] { return analysis && m_lengthL > half + 0.001; }, [](CPolicing& p) { p.SetError542(); }},

@@ -216,7 +216,11 @@ void CSuperImpos::OnKillfocusSurcharge()
 void CSuperImpos::OnOK()
 {
     const double e1 = theApp().m_embedmentE1 * FactorOf(input::Quantity::Length);
+    // Each wall at least as high as a simple wall may be.
+    const double least = LeastWallHeight();
     const input::OkCheck checks[] = {
+        {[&] { return !(m_h1 >= least); }, [](CPolicing& p) { p.SetError201Tier("H1"); }, 0, 1822},
+        {[&] { return !(m_h2 >= least); }, [](CPolicing& p) { p.SetError201Tier("H2"); }, 0, 1023},
         {[&] { return e1 > m_s2Star; }, [](CPolicing& p) { p.SetError400(); }},
         {[&] { return m_batter < 0.0 || m_batter > 20.0; }, [](CPolicing& p) { p.SetError401(); }},
         {[&] { return m_beta1 < 0.0 || m_beta1 > 34.0 || m_beta2 < 0.0 || m_beta2 > 34.0; },

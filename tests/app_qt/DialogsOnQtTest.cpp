@@ -202,7 +202,7 @@ TEST_F(DialogsOnQt, EveryNumberedMessageShowsWhole)
         &CPolicing::SetError423, &CPolicing::SetError424, &CPolicing::SetError425, &CPolicing::SetError426,
         &CPolicing::SetError541, &CPolicing::SetError542, &CPolicing::SetError543, &CPolicing::SetError544,
         &CPolicing::SetError545, &CPolicing::SetError546, &CPolicing::SetError547, &CPolicing::SetError548,
-        &CPolicing::SetError549, &CPolicing::SetError550, &CPolicing::SetError551, &CPolicing::SetError613NcmaMetal,
+        &CPolicing::SetError549, &CPolicing::SetError550, &CPolicing::SetError551, &CPolicing::SetError552, &CPolicing::SetError613NcmaMetal,
         &CPolicing::SetError614, &CPolicing::SetError669, &CPolicing::SetError671, &CPolicing::SetError672,
         &CPolicing::SetError673, &CPolicing::SetError674, &CPolicing::SetError675, &CPolicing::SetError676,
         &CPolicing::SetError677, &CPolicing::SetError679, &CPolicing::SetError680, &CPolicing::SetError681,

@@ -60,6 +60,52 @@ TEST_F(BackToBack, LengthAgainstHalfTheDistanceInAnalysis)
     EXPECT_DOUBLE_EQ(theApp().m_b2bReinfLength, 5.0009);
 }
 
+TEST_F(BackToBack, DistanceBetweenWallsMustBePositive)
+{
+    struct Case {
+        int mode;
+        const char* W;
+        int message;
+    };
+    // A distance of 0 or less is refused in both modes, before anything is
+    // measured against half of it: it once passed in DESIGN, where the run
+    // then gave every layer W/2 (-5.00 m for W = -10, 0.00 m for W = 0), and
+    // in ANALYSIS only Error 542 stopped it, about the reinforcement length.
+    // W = 8 m passes with L = 4 m; 0.002 m passes in DESIGN, where L is not
+    // entered.
+    const Case cases[] = {{MODE_DESIGN, "-10", 552}, {MODE_DESIGN, "0", 552}, {MODE_ANALYSIS, "0", 552},
+                          {MODE_ANALYSIS, "-10", 552}, {MODE_DESIGN, "0.002", 0}, {MODE_ANALYSIS, "8", 0}};
+    CQzApp& app = theApp();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", W " << c.W);
+        app.m_mode = c.mode;
+        app.m_b2bDistanceW = 10.0;
+        app.m_b2bReinfLength = 4.0;
+        std::string text;
+        if (c.message) S().OnMessage(c.message, [&](Driver& d) {
+                text = d.Dialog().GetMessageText();
+                d.Click(fw::IDOK);
+            });
+        S().OnDialog("IDD_BACKtoBACK", [&](Driver& d) {
+            d.Type(1836, c.W);
+            Ok(d);
+            EXPECT_EQ(d.IsOpen(), c.message != 0);
+            if (d.IsOpen()) {
+                EXPECT_EQ(d.FocusId(), 1836);
+                d.Click(fw::IDCANCEL);
+            }
+        });
+        CBackToBack dlg;
+        dlg.DoModal();
+        if (c.message) {
+            EXPECT_NE(text.find("Distance between walls, WtW, should be longer than zero."), std::string::npos) << text;
+            EXPECT_EQ(app.m_b2bDistanceW, 10.0); // nothing written
+        } else {
+            EXPECT_EQ(app.m_b2bDistanceW, std::stod(c.W));
+        }
+    }
+}
+
 TEST_F(BackToBack, HiddenLengthInDesignNeitherBlocksNorChanges)
 {
     // A stored L of 0 no longer blocks OK while L is hidden; Enter in W

@@ -136,6 +136,62 @@ TEST_F(Superimposed, ChecksInOrder)
     }
 }
 
+TEST_F(Superimposed, HeightOfEachWallAtLeastTheLeastWallHeight)
+{
+    struct Case {
+        int units;
+        int field;
+        const char* value;
+        const char* line; // of the message; "" when OK passes
+    };
+    // Each wall at least as high as a simple wall may be (0.3 m, 0.9 ft),
+    // checked before anything is measured with them. Neither height was
+    // checked once: H1 = -2 was stored, and the run of the sample with
+    // H1 = -1 gave 2 layers of 2.50 m and a bearing Fs of 8.79 without a
+    // word, with H1 = 0 four layers.
+    const Case cases[] = {
+        {UNITS_SI, 1822, "-2", "Height H1 should be greater than 0.3 m."},
+        {UNITS_SI, 1822, "0", "Height H1 should be greater than 0.3 m."},
+        {UNITS_SI, 1822, "0.29", "Height H1 should be greater than 0.3 m."},
+        {UNITS_SI, 1023, "-1", "Height H2 should be greater than 0.3 m."},
+        {UNITS_IMPERIAL, 1023, "0.8", "Height H2 should be greater than 0.9 ft."},
+        {UNITS_SI, 1822, "0.3", ""},
+        {UNITS_IMPERIAL, 1023, "0.9", ""},
+    };
+    CQzApp& app = theApp();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.field << " = " << c.value);
+        app.m_unitSystem = c.units;
+        app.m_superH1 = 2.5;
+        app.m_superH2 = 2.0;
+        // E1 above S2* = 0 would be refused too (Error 400): the heights come first.
+        app.m_embedmentE1 = *c.line ? 0.1 : 0.0;
+        std::string text;
+        if (*c.line) S().OnMessage(201, [&](Driver& d) {
+                text = d.Dialog().GetMessageText();
+                d.Click(fw::IDOK);
+            });
+        S().OnDialog("IDD_SUPER_IMPOS", [&](Driver& d) {
+            Enter(d, c.field, c.value);
+            Ok(d);
+            EXPECT_EQ(d.IsOpen(), *c.line != 0);
+            if (d.IsOpen()) {
+                EXPECT_EQ(d.FocusId(), c.field);
+                d.Click(fw::IDCANCEL);
+            }
+        });
+        CSuperImpos dlg;
+        dlg.DoModal();
+        const double stored = c.field == 1822 ? app.m_superH1 : app.m_superH2;
+        if (*c.line) {
+            EXPECT_EQ(text, std::string("The input height exceeds the limits:\n ") + c.line);
+            EXPECT_EQ(stored, c.field == 1822 ? 2.5 : 2.0); // nothing written
+        } else {
+            EXPECT_NEAR(stored * (c.units == UNITS_IMPERIAL ? 3.28084 : 1.0), std::stod(c.value), 1e-12);
+        }
+    }
+}
+
 TEST_F(Superimposed, EmbedmentOfTheUpperWallAgainstS2Star)
 {
     // D 1.0, beta2 20, S2 2.0: S2* = 0.36397. E1 0.5 -> 400; E1 0.36 passes.

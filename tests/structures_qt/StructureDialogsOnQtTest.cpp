@@ -143,6 +143,67 @@ TEST_F(StructuresOnQt, SuperimposedWithItsDrawing)
     Show<CSuperImpos>("IDD_SUPER_IMPOS", "super_impos.png");
 }
 
+// A value typed into the real edit and OK clicked: the refusal names the
+// field, the dialog stays open with the focus in it, nothing is stored.
+// Both pictures are kept: the message, and the dialog behind it.
+TEST_F(StructuresOnQt, RefusalsNameTheirField)
+{
+    struct Case {
+        const char* resource;
+        int edit;
+        const char* typed;
+        int message;
+        const char* line;
+        const char* png;
+    };
+    const Case cases[] = {
+        {"IDD_BACKtoBACK", 1836, "0", 552, "Distance between walls, WtW, should be longer than zero.",
+         "back_to_back_no_distance"},
+        {"IDD_SUPER_IMPOS", 1822, "-1", 201, "Height H1 should be greater than 0.3 m.", "super_impos_negative_h1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.resource);
+        ResetAppForTesting();
+        CQzApp& app = theApp();
+        app.m_mode = MODE_DESIGN;
+        app.m_b2bDistanceW = 10.0;
+        app.m_embedmentE1 = 0.0;
+        QtSession s;
+        faces::InstallButtonFaces(s.Backend());
+        int refused = 0;
+        s.OnDialog(c.resource, [&](QWidget& w, fw::Dialog& d) {
+            ProcessEvents();
+            kolv::test::TypeInto(s.Backend().ControlWidget(d, c.edit), c.typed);
+            kolv::test::LeftClick(s.Backend().ControlWidget(d, fw::IDOK));
+            ProcessEvents();
+            EXPECT_EQ(refused, 1);
+            EXPECT_FALSE(d.HasEnded());
+            EXPECT_EQ(d.GetFocusId(), c.edit);
+            EXPECT_TRUE(w.grab().toImage().save(QString::fromStdString(Picture(std::string(c.png) + ".png"))));
+            d.EndDialog(fw::IDCANCEL);
+        });
+        s.OnMessage(c.message, [&](QWidget& w, fw::Dialog& m) {
+            ++refused;
+            ProcessEvents();
+            for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << fault;
+            EXPECT_NE(m.GetMessageText().find(c.line), std::string::npos) << m.GetMessageText();
+            EXPECT_TRUE(
+                w.grab().toImage().save(QString::fromStdString(Picture(std::string(c.png) + "_message.png"))));
+            kolv::test::LeftClick(s.Backend().ControlWidget(m, fw::IDOK));
+        });
+        if (c.message == 552) {
+            CBackToBack dlg;
+            EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
+        } else {
+            CSuperImpos dlg;
+            EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
+        }
+        EXPECT_EQ(refused, 1);
+        EXPECT_EQ(app.m_b2bDistanceW, 10.0);
+        EXPECT_EQ(app.m_superH1, 2.5);
+    }
+}
+
 TEST_F(StructuresOnQt, TrapezoidalWithItsDrawing)
 {
     CQzApp& app = theApp();

@@ -107,10 +107,13 @@ std::vector<Pt> FileOutline(const Wall& w)
     return {};
 }
 
-// Length of layer i: the common length of a uniform DESIGN layout, else its own.
+// Length of layer i: the common length of a uniform DESIGN layout, else its
+// own. A trapezoidal wall is designed cluster by cluster whatever length
+// option the project holds, and its run writes no common length.
 double LayerLength(const CQzApp& app, int i)
 {
-    if (app.m_mode == MODE_DESIGN && app.m_lengthOption == LENGTH_UNIFORM) return app.m_layoutRefLength;
+    const bool trapezoidal = app.m_geometryKind == GEOMETRY_COMPLEX && app.m_structureKind == STRUCTURE_TRAPEZOIDAL;
+    if (app.m_mode == MODE_DESIGN && app.m_lengthOption == LENGTH_UNIFORM && !trapezoidal) return app.m_layoutRefLength;
     return app.m_layoutLength[i];
 }
 

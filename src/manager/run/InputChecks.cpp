@@ -197,6 +197,11 @@ const InputCheck kInputChecks[] = {
          return v.app.m_abutD > shortest;
      },
      [](CheckView& v) { return Show(v, &CPolicing::SetError129); }},
+    // Back-to-back walls no distance apart, as a file or code may hold them:
+    // nothing can be measured against their W/2, and the DESIGN cap would
+    // give every layer that length.
+    {49, Rule::Fails, [](const CheckView& v) { return v.s == 4 && !(v.app.m_b2bDistanceW > 0.0); },
+     [](CheckView& v) { return Show(v, &CPolicing::SetError552); }},
     {13, Rule::AskWhileClear,
      [](const CheckView& v) {
          const double half = v.app.m_b2bDistanceW / 2.0;
@@ -427,7 +432,7 @@ const InputCheck kInputChecks[] = {
      }},
 };
 
-static_assert(sizeof(kInputChecks) / sizeof(kInputChecks[0]) == 49, "one row per input check");
+static_assert(sizeof(kInputChecks) / sizeof(kInputChecks[0]) == 50, "one row per input check");
 
 } // namespace
 

@@ -1,7 +1,7 @@
 // The DESIGN driver: default interaction coefficients, the length searches
-// and internal computations, the lengths of the layers, the back-to-back
-// cap, the re-check of the designed layout and the tier check of
-// superimposed walls.
+// and internal computations, the lengths of the layers (in the clusters of
+// a trapezoidal wall), the back-to-back cap, the re-check of the designed
+// layout and the tier check of superimposed walls.
 
 #include "manager/run/CStartRun.h"
 
@@ -51,6 +51,43 @@ InteractionSet SetOf(CQzApp& a, bool analysis)
             a.m_metalFStarTopMats,  a.m_metalFStar6mMats,   a.m_metalRhoTopMats,   a.m_metalRho6mMats,
             a.m_metalFStarTopSmooth, a.m_metalFStar6mSmooth, a.m_metalRhoTopSmooth, a.m_metalRho6mSmooth,
             a.m_metalFStarTopRibbed, a.m_metalFStar6mRibbed, a.m_metalRhoTopRibbed, a.m_metalRho6mRibbed};
+}
+
+bool IsTrapezoidal(const CQzApp& app)
+{
+    return app.m_geometryKind == GEOMETRY_COMPLEX && app.m_structureKind == STRUCTURE_TRAPEZOIDAL;
+}
+
+// The cluster of a trapezoidal wall's layer at z above the base: 0 the top
+// one, 2 the bottom one, whose bottom is the base.
+int TrapezoidalCluster(const CQzApp& app, double z)
+{
+    if (z < app.m_trapClusterBottom[1]) return 2;
+    if (z < app.m_trapClusterBottom[0]) return 1;
+    return 0;
+}
+
+// A trapezoidal wall as it is defined: the layers of a cluster share the
+// length of its longest one, and no cluster is longer than the one above
+// it, so a cluster takes at least the length of the cluster below (what the
+// base asks of the bottom cluster reaches up). Layers are only lengthened,
+// which keeps every check met; true when a length changed.
+bool KeepTrapezoidalClusters(const CQzApp& app, const double* z, double* L, int n)
+{
+    double Z[3] = {0.0, 0.0, 0.0};
+    for (int i = 0; i < n; ++i) {
+        const int c = TrapezoidalCluster(app, z[i]);
+        Z[c] = std::max(Z[c], L[i]);
+    }
+    Z[1] = std::max(Z[1], Z[2]);
+    Z[0] = std::max(Z[0], Z[1]);
+    bool changed = false;
+    for (int i = 0; i < n; ++i) {
+        const double Lc = Z[TrapezoidalCluster(app, z[i])];
+        if (L[i] != Lc) changed = true;
+        L[i] = Lc;
+    }
+    return changed;
 }
 
 } // namespace
@@ -194,26 +231,21 @@ void CStartRun::RunDesign()
     // Minimum lengths.
     const double Lmin = H * app.m_minLNormalized;
     const bool backToBack = app.m_geometryKind == GEOMETRY_COMPLEX && app.m_structureKind == STRUCTURE_BACK_TO_BACK;
-    const bool trapezoidal = app.m_geometryKind == GEOMETRY_COMPLEX && app.m_structureKind == STRUCTURE_TRAPEZOIDAL;
+    const bool trapezoidal = IsTrapezoidal(app);
     if (m_modelLengthOption == LENGTH_UNIFORM && !backToBack) B = std::max({B, Lmin, app.m_minL});
-    double Z[3] = {0.0, 0.0, 0.0};
-    int cluster[100] = {};
     for (int i = 0; i < n; ++i) {
-        const double z = m_runElevation[i];
         if (trapezoidal) {
-            int c = 1;
-            if (z < app.m_trapClusterBottom[1]) c = 3;
-            else if (z < app.m_trapClusterBottom[0]) c = 2;
-            cluster[i] = c;
-            L[i] = std::max(L[i], app.m_trapClusterMinLength[c - 1] * H);
-            Z[c - 1] = std::max(Z[c - 1], L[i]);
+            const int c = TrapezoidalCluster(app, m_runElevation[i]);
+            L[i] = std::max(L[i], app.m_trapClusterMinLength[c] * H);
+            // The clusters take their layers' lengths without L min.
+            app.m_layoutLength[i] = L[i];
         } else if (!backToBack) {
             L[i] = std::max(L[i], Lmin);
         }
     }
     for (int i = 0; i < n; ++i) L[i] = std::max(L[i], app.m_minL);
     if (trapezoidal) {
-        for (int i = 0; i < n; ++i) app.m_layoutLength[i] = Z[cluster[i] - 1];
+        KeepTrapezoidalClusters(app, m_runElevation, app.m_layoutLength, n);
     } else if (m_modelLengthOption == LENGTH_UNIFORM) {
         for (int i = 0; i < n; ++i) B = std::max(B, L[i]);
         app.m_layoutRefLength = B;
@@ -287,6 +319,7 @@ void CStartRun::RecheckDesignLayout(double B)
 {
     CQzApp& app = App();
     const bool seismic = app.m_seismicNotApplicable != 1;
+    const bool trapezoidal = IsTrapezoidal(app);
     const int n = LayerCount();
     double before[100] = {};
 
@@ -317,6 +350,9 @@ void CStartRun::RecheckDesignLayout(double B)
             CheckPulloutSeismic();
         }
         m_enginePhase = 1;
+        // The seismic pullout lengthens layer by layer: a trapezoidal wall
+        // gets its clusters back, and that layout is checked once more.
+        if (trapezoidal && KeepTrapezoidalClusters(app, m_runElevation, app.m_layoutLength, n)) m_lengthenAgain = 1;
     }
     // Out of passes while a check still asked for more: the layers the last
     // pass lengthened are still short of what they need.

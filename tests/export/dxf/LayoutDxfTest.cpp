@@ -8,6 +8,7 @@
 #include "export/dxf/DxfWriter.h"
 
 #include "framework/core/TextFile.h"
+#include "manager/run/RunFixture.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -188,6 +189,45 @@ TEST_F(LayoutDxf, OptionsFlatBackfillAndUniformLength)
     expects.push_back(none);
 
     EXPECT_EQ(dxfcheck::CheckAll(expects), "");
+}
+
+// A trapezoidal wall as its DESIGN run leaves it, with a uniform length
+// chosen for the project (trapezoidal walls are designed cluster by
+// cluster whatever that choice): every layer at its cluster's length, none
+// longer than the one above it. The file once drew every layer at the
+// common length of a uniform layout, which the run of a trapezoidal wall
+// never writes (0 m after File New), and the driver put the middle cluster
+// (2.99 m) under the top (6.00 m) and over the bottom (4.78 m).
+class DesignedTrapezoidalDxf : public kolv::test::RunTest {};
+
+TEST_F(DesignedTrapezoidalDxf, LayersAtTheirClustersLengthsInOrder)
+{
+    ASSERT_TRUE(dxfcheck::EzdxfAvailable());
+    UseTrapezoidalWall();
+    // The top cluster at 1.2 Hd = 6.00 m; the base asks 4.78 m of the
+    // bottom one, which the middle one takes too.
+    SetTrapezoidalClusters(3, 3.5, 1.5, 1.2, 0.55, 0.4);
+    ASSERT_EQ(app.m_lengthOption, LENGTH_UNIFORM);
+    RunAsChosen();
+    ASSERT_EQ(m_screens.size(), 1u);
+    ASSERT_EQ(app.m_layoutLayerCount, 8);
+    const double base = app.m_layoutLength[0];
+    EXPECT_NEAR(base, 4.78, 0.005);
+
+    const std::string dir = kolv::test::OutputDir() + "/dxf";
+    std::filesystem::create_directories(dir);
+    Expect e;
+    e.file = dir + "/layout_trapezoidal_designed.dxf";
+    Write(e.file);
+    e.counts = {{"POLY1", 1}, {"LINES", 8}};
+    e.checkLines = true;
+    // Layers every 0.6 m from 0.2 m, from the vertical face: layers 7 and
+    // 8 (3.8 and 4.4 m) in the top cluster.
+    for (int i = 0; i < 8; ++i) {
+        const double z = 0.2 + 0.6 * i;
+        e.lines.push_back({"LINES", {0, z}, {i >= 6 ? 6.0 : base, z}});
+    }
+    EXPECT_EQ(dxfcheck::CheckAll({e}), "");
 }
 
 } // namespace

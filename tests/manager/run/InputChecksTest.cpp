@@ -128,6 +128,21 @@ const std::vector<CheckCase>& Cases()
              a.m_structureKind = STRUCTURE_BRIDGE_ABUTMENT;
              a.m_abutD = 4.5;
          }, {}, {}, false},
+        // No distance between the walls (a state no dialog lets through):
+        // refused in both modes before anything is measured against W/2, so
+        // message 3545 is not asked (it was, and the DESIGN run went on to
+        // give every layer W/2: 0.00 m, or -5.00 m for W = -10).
+        {49, "back-to-back walls at no distance", [](CQzApp& a) {
+             a.m_geometryKind = GEOMETRY_COMPLEX;
+             a.m_structureKind = STRUCTURE_BACK_TO_BACK;
+             a.m_b2bDistanceW = 0.0;
+         }, {}, {552}, true},
+        {49, "back-to-back walls overlapping, ANALYSIS", [](CQzApp& a) {
+             Analysis(a);
+             a.m_geometryKind = GEOMETRY_COMPLEX;
+             a.m_structureKind = STRUCTURE_BACK_TO_BACK;
+             a.m_b2bDistanceW = -10.0;
+         }, {}, {552}, true},
         // W/2 + 0.001 = 2.001 < L min 2.5.
         {13, "back-to-back walls too close, RETURN", [](CQzApp& a) {
              a.m_geometryKind = GEOMETRY_COMPLEX;

@@ -417,6 +417,37 @@ TEST_F(RunDriverTest, BackToBackLayersCappedAtHalfTheDistance)
     EXPECT_EQ(app.m_bearingBaseLengthStatic, 4.0);
 }
 
+TEST_F(RunDriverTest, BackToBackWallsWithoutDistanceGiveNoLengths)
+{
+    // W = -10 m and W = 0 once ran through to the results screen after
+    // message 3545, with every layer at W/2 (-5.00 m, 0.00 m), a bearing
+    // stress of 1000 and a bearing Fs of 0. The run refuses them with the
+    // distance named and leaves the lengths of the last run as they were.
+    for (double W : {-10.0, 0.0}) {
+        SCOPED_TRACE(W);
+        app.ResetToDefaults();
+        UseQuietWall(MODE_DESIGN);
+        app.m_geometryKind = GEOMETRY_COMPLEX;
+        app.m_structureKind = STRUCTURE_BACK_TO_BACK;
+        app.m_b2bDistanceW = W;
+        for (int i = 0; i < 100; ++i) app.m_layoutLength[i] = 3.3; // of an earlier run
+        app.m_bearingFsStatic = 2.5;
+        S().ClearRecord();
+        m_screens.clear();
+        std::string text;
+        S().OnMessage(552, [&](Driver& d) {
+            text = S().Record().back().text;
+            d.Click(fw::IDOK);
+        });
+        run.OnRun();
+        EXPECT_EQ(MessageNumbers(), std::vector<int>{552});
+        EXPECT_NE(text.find("Distance between walls"), std::string::npos) << text;
+        EXPECT_TRUE(m_screens.empty());
+        for (int i = 0; i < run.m_runLayerCount; ++i) EXPECT_EQ(app.m_layoutLength[i], 3.3) << i;
+        EXPECT_EQ(app.m_bearingFsStatic, 2.5);
+    }
+}
+
 TEST_F(RunDriverTest, AnalysisOfBackToBackWallsTakesTheirLength)
 {
     // b2b length 5 m, W 8 m: W/2 = 4 <= 5, the half-distance flag; every

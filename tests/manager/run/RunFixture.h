@@ -105,6 +105,45 @@ protected:
         SetAnalysisLayout(5, 0.3, 0.5, 4.5);
     }
 
+    // The wall of the trapezoidal sample: the quiet wall's soils and
+    // geogrid every 0.6 m from 0.2 m (8 layers, the top one at 4.4 m), H
+    // 4.5 m on E 0.5 m (Hd 5 m), a 20° backslope rising 2 m; clusters from
+    // the top with their bottoms at 3.5, 1.5 and 0 m and minimum lengths
+    // 0.7, 0.55 and 0.4 Hd; DESIGN, static, AASHTO 2002.
+    void UseTrapezoidalWall()
+    {
+        app.ResetToDefaults();
+        UseQuietWall(MODE_DESIGN);
+        app.m_geometryKind = GEOMETRY_COMPLEX;
+        app.m_structureKind = STRUCTURE_TRAPEZOIDAL;
+        app.m_embedmentE1 = 0.0;
+        app.m_trapH = 4.5;
+        app.m_trapBackslope = 20.0;
+        app.m_trapBackslopeRise = 2.0;
+        SetTrapezoidalClusters(3, 3.5, 1.5, 0.7, 0.55, 0.4);
+    }
+    // Bottom heights (m) of the top two clusters, minimum lengths (ratios
+    // to Hd) of all three.
+    void SetTrapezoidalClusters(int count, double bottom1, double bottom2, double min1, double min2, double min3)
+    {
+        app.m_trapClusterCount = count;
+        app.m_trapClusterBottom[0] = bottom1;
+        app.m_trapClusterBottom[1] = bottom2;
+        app.m_trapClusterBottom[2] = 0.0;
+        app.m_trapClusterMinLength[0] = min1;
+        app.m_trapClusterMinLength[1] = min2;
+        app.m_trapClusterMinLength[2] = min3;
+    }
+    // A run as the program manager starts it, for the method and the
+    // reinforcement of the state.
+    void RunAsChosen()
+    {
+        run.m_methodChoice = app.m_designMethod;
+        run.m_reinforcementChoice = app.m_reinforcementKind;
+        m_screens.clear();
+        run.OnRun();
+    }
+
     void SetAnalysisLayout(int n, double z0, double sv, double length)
     {
         app.m_geoLayerCountAnl = app.m_metalLayerCountAnl = n;

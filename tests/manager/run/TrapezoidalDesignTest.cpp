@@ -1,0 +1,161 @@
+// DESIGN of trapezoidal walls: the reinforcement comes out in clusters from
+// the top down, each of one length and none longer than the one above it,
+// whatever governs (the base, the minimum lengths), also after the re-check
+// of the designed layout has lengthened layers; and every check stays met.
+
+#include "manager/run/RunFixture.h"
+
+#include "projectfile/ProjectFile.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kolv::test {
+namespace {
+
+class TrapezoidalDesign : public RunTest {
+protected:
+    void Run()
+    {
+        RunAsChosen();
+        ASSERT_EQ(m_screens.size(), 1u) << "the run reached its results";
+    }
+    // The cluster of the layer at z, 1 the top one: a layer belongs to the
+    // lowest cluster whose bottom it is not below.
+    int ClusterAt(double z) const
+    {
+        if (z < app.m_trapClusterBottom[1]) return 3;
+        if (z < app.m_trapClusterBottom[0]) return 2;
+        return 1;
+    }
+    // The designed length of each cluster, top first (0 for a cluster with
+    // no layer), after checking that its layers share one length.
+    std::vector<double> ClusterLengths() const
+    {
+        std::vector<double> lengths(3, 0.0);
+        std::vector<bool> seen(3, false);
+        for (int i = 0; i < run.m_runLayerCount; ++i) {
+            const int c = ClusterAt(run.m_runElevation[i]) - 1;
+            const double L = app.m_layoutLength[i];
+            if (seen[c]) {
+                EXPECT_NEAR(L, lengths[c], 1e-12) << "layer " << i + 1 << " in cluster " << c + 1;
+            }
+            lengths[c] = std::max(lengths[c], L);
+            seen[c] = true;
+        }
+        return lengths;
+    }
+    // No cluster longer than the one above it, skipping empty clusters.
+    static void ExpectInOrder(const std::vector<double>& lengths)
+    {
+        double above = 1e300;
+        for (double L : lengths) {
+            if (L == 0.0) continue;
+            EXPECT_LE(L, above) << "a cluster longer than the one above it";
+            above = L;
+        }
+    }
+    // The designed layout passes the checks it was designed for (static,
+    // allowable stress): bearing Fs 2.0, sliding Fs 1.5 at the base and at
+    // every layer, e/L within 1/6 at the base and at every layer.
+    void ExpectEveryCheckMet() const
+    {
+        const double slack = 1e-3; // the searches stop within a millimetre
+        EXPECT_GE(app.m_bearingFsStatic, app.m_fsBearing - slack);
+        for (int k = 0; k <= run.m_runLayerCount; ++k) {
+            EXPECT_GE(app.m_slidingFsStatic[k], app.m_fsSliding - slack) << "level " << k;
+            EXPECT_LE(app.m_eccEoverLStatic[k], (k == 0 ? app.m_eLLimitSoil : app.m_eLLimitLayers) + slack)
+                << "level " << k;
+        }
+    }
+};
+
+TEST_F(TrapezoidalDesign, SampleAsShippedKeepsItsClustersInOrder)
+{
+    // examples/trapezoidal.ZIRk once came out upside down: 4.78 m for the
+    // bottom cluster (sliding along the lowest layer asks that much), 2.99 m
+    // for the middle one and 3.50 m (0.7 Hd) for the top one. The clusters
+    // above take the length of the one below them.
+    const std::string path =
+        (std::filesystem::path(KOLV_TEST_DATA_DIR).parent_path().parent_path() / "examples" / "trapezoidal.ZIRk")
+            .string();
+    ASSERT_TRUE(kolv::file::LoadProject(app, path).ok());
+    ASSERT_EQ(app.m_structureKind, STRUCTURE_TRAPEZOIDAL);
+    Run();
+    const std::vector<double> lengths = ClusterLengths();
+    ExpectInOrder(lengths);
+    EXPECT_TRUE(S().Record().empty()) << "no message";
+    ExpectEveryCheckMet();
+}
+
+TEST_F(TrapezoidalDesign, ClustersInOrderWhateverGoverns)
+{
+    // The sample's wall. Unconstrained, sliding along the lowest layer asks
+    // 4.78 m, along layer 4 (2.0 m) 2.99 m, and the layers above ask less
+    // than 2.0 m; every minimum length is its ratio times Hd = 5 m.
+    constexpr double kBelow = -1.0; // the length of the cluster below
+    constexpr double kBase = 4.78;  // what the lowest layer asks, to the centimetre
+    struct Case {
+        const char* what;
+        int count;
+        double bottom1, bottom2;
+        double min1, min2, min3;
+        std::vector<double> lengths; // m, of the clusters with layers, top first
+    };
+    const Case cases[] = {
+        // One cluster: one length for every layer, the lowest layer's.
+        {"one cluster", 1, 0.0, 0.0, 0.7, 0.0, 0.0, {kBase}},
+        // The top cluster (layers 5 to 8, from 2.6 m) would take 0.7 x 5 =
+        // 3.5 m over the 4.78 m below it.
+        {"two clusters, the base governing", 2, 2.5, 0.0, 0.7, 0.4, 0.0, {kBelow, kBase}},
+        // The sample: 3.5 m over 2.99 m over 4.78 m.
+        {"three clusters, the base governing", 3, 3.5, 1.5, 0.7, 0.55, 0.4, {kBelow, kBelow, kBase}},
+        // 1.2, 1.1, 1.0 x 5 m = 6.0, 5.5, 5.0 m, each above what the checks ask.
+        {"three clusters, the minimum lengths governing", 3, 3.5, 1.5, 1.2, 1.1, 1.0, {6.0, 5.5, 5.0}},
+        // The top one at its 6.0 m; the middle one (2.99 m, or 0.55 x 5 =
+        // 2.75 m) takes the 4.78 m of the one below it.
+        {"the top by its minimum, the middle by the base", 3, 3.5, 1.5, 1.2, 0.55, 0.4, {6.0, kBelow, kBase}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseTrapezoidalWall();
+        SetTrapezoidalClusters(c.count, c.bottom1, c.bottom2, c.min1, c.min2, c.min3);
+        Run();
+        std::vector<double> lengths;
+        for (double L : ClusterLengths())
+            if (L != 0.0) lengths.push_back(L);
+        ASSERT_EQ(lengths.size(), c.lengths.size());
+        ExpectInOrder(lengths);
+        for (std::size_t k = 0; k < lengths.size(); ++k) {
+            if (c.lengths[k] == kBelow) EXPECT_EQ(lengths[k], lengths[k + 1]) << "cluster " << k + 1;
+            else if (c.lengths[k] == kBase) EXPECT_NEAR(lengths[k], kBase, 0.005) << "cluster " << k + 1;
+            else EXPECT_NEAR(lengths[k], c.lengths[k], 1e-9) << "cluster " << k + 1;
+        }
+        ExpectEveryCheckMet();
+    }
+}
+
+TEST_F(TrapezoidalDesign, RecheckLoopKeepsTheClusters)
+{
+    // Steel strips under an earthquake (A = 0.1) behind a level backfill:
+    // the seismic pullout check of the re-check lengthens the top layers
+    // pass after pass, layer by layer. It once left the top cluster with
+    // layers of 9.60 m and 20.00 m; each pass now gives the cluster the
+    // length of its longest layer, and the loop checks that layout again.
+    UseTrapezoidalWall();
+    app.m_reinforcementKind = REINF_METAL_STRIP;
+    app.m_metalSvStrips = 0.75;
+    app.m_metalD1Strips = 0.375;
+    app.m_trapBackslope = 0.0;
+    app.m_trapBackslopeRise = 0.0;
+    app.m_seismicNotApplicable = 0;
+    app.m_seismicA = 0.1;
+    Run();
+    EXPECT_GT(run.m_recheckPasses, 1) << "the re-check must lengthen layers";
+    EXPECT_EQ(run.BoundsReportText(), "");
+    ExpectInOrder(ClusterLengths());
+}
+
+} // namespace
+} // namespace kolv::test
