@@ -120,21 +120,6 @@ protected:
         kolv::test::ProcessEvents();
     }
 
-    // The search as the layout screens' "Global stability" starts it: the
-    // initial values and the search grid as they open, OK in the run
-    // window, YES to the deep-seated analysis on its default grid.
-    layouts::GlobalSearchOutcome RunGlobalSearch()
-    {
-        for (const char* accept : {"IDD_GLOBAL_ROR", "IDD_GLOBAL_SEARCH_GRID", "IDD_GLOBAL_RE_SEARCH_GRID_DEEP"})
-            S().OnDialog(accept, [](Driver& d) { d.Click(fw::IDOK); });
-        S().OnDialog("IDD_DEEPSEATED_Y_N", [](Driver& d) { d.Click(fw::IDOK); });
-        S().OnDialog("IDD_GLOBAL_RUN", [](Driver& d) {
-            d.Click(fw::IDOK);
-            d.RunPostedTasksUntilClosed();
-        });
-        return layouts::StartGlobalSearch(theApp(), nullptr);
-    }
-
     // The whole report: every section the selection dialog offers ticked.
     std::string PrintedReport(const std::string& pdf)
     {
@@ -209,7 +194,7 @@ TEST_F(SampleOutputs, EverySampleRunsPrintsAndExports)
         EXPECT_EQ(theApp().m_resultsAvailable, 1);
         int globalDone = 0;
         if (sample.globalSearch) {
-            ASSERT_EQ(RunGlobalSearch(), layouts::GlobalSearchOutcome::Completed);
+            ASSERT_EQ(kolv::test::RunSampleGlobalSearch(), layouts::GlobalSearchOutcome::Completed);
             EXPECT_EQ(theApp().m_globalStatusStatic[100], 0) << "the toe circle was found";
             EXPECT_GT(theApp().m_globalFsStatic[100], 0.5);
             EXPECT_LT(theApp().m_globalFsStatic[100], 100.0);
