@@ -27,10 +27,10 @@ void ChooseMethod(CQzApp& a, int method)
 
 // The products of every sample, type #1 of both modes (the reduction
 // factors of geosynthetics: creep, durability, installation damage):
-// - geogrid: uniaxial polyester, Tult 110 kN/m, 1.6 x 1.15 x 1.2, so a
-//   long-term strength of 110 / 2.208 = 49.8 kN/m; J = 600 kN/m at 2 %
+// - geogrid: uniaxial polyester, Tult 110 kN/m, 1.6 x 1.1 x 1.2, so a
+//   long-term strength of 110 / 2.112 = 52.1 kN/m; J = 600 kN/m at 2 %
 //   strain (12 kN/m);
-// - geotextile: woven polyester, Tult 90 kN/m, 1.6 x 1.15 x 1.4: 34.9 kN/m;
+// - geotextile: woven polyester, Tult 90 kN/m, 1.6 x 1.1 x 1.4: 36.5 kN/m;
 // - steel strips: ribbed, 50 x 4 mm, Fy 450 MPa, one every 0.75 m; 125 mm2
 //   of the 200 mm2 are left after the corrosion of the design life;
 // - bar mats: four longitudinal wires of 9.5 mm over 450 mm, Fy 450 MPa,
@@ -41,7 +41,7 @@ void Products(CQzApp& a)
     a.m_geosynPolymer[0] = a.m_geosynPolymerAnl[0] = "Polyester";
     a.m_geosynTult[0] = a.m_geosynTultAnl[0] = geotextile ? 90.0 : 110.0;
     a.m_geosynRFc[0] = a.m_geosynRFcAnl[0] = 1.6;
-    a.m_geosynRFd[0] = a.m_geosynRFdAnl[0] = 1.15;
+    a.m_geosynRFd[0] = a.m_geosynRFdAnl[0] = 1.1;
     a.m_geosynRFid[0] = a.m_geosynRFidAnl[0] = geotextile ? 1.4 : 1.2;
     a.m_geosynJ2[0] = 600.0;
     a.m_metalWidthBStrips = a.m_metalTypeWidthB[1][0] = a.m_metalTypeWidthBAnl[1][0] = 50.0;
