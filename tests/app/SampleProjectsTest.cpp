@@ -183,7 +183,10 @@ TEST(SampleProjects, ShippedFilesAreWhatTheProgramWritesForThem)
 
 using SampleRun = kolv::test::RunSession;
 
-TEST_F(SampleRun, EachSampleRunsInItsModeToItsResults)
+// A sample shows how the program is used: it runs in its mode to results
+// that meet every check the program makes of it, static and seismic, as
+// the result screens judge them.
+TEST_F(SampleRun, EachSampleRunsInItsModeToResultsThatMeetEveryCheck)
 {
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true);
@@ -219,6 +222,21 @@ TEST_F(SampleRun, EachSampleRunsInItsModeToItsResults)
             EXPECT_TRUE(std::isfinite(app.m_layoutElevation[i])) << i;
             EXPECT_GT(app.m_layoutLength[i], 0.0) << i;
         }
+
+        std::vector<std::string> failures;
+        if (mode == MODE_DESIGN)
+            DesignScreenFailures(failures);
+        else
+            AnalysisScreenFailures(failures);
+        ConnectionFailures(failures);
+        BulgingFailures(failures);
+        if (sample.globalSearch) {
+            ASSERT_EQ(kolv::test::RunSampleGlobalSearch(), layouts::GlobalSearchOutcome::Completed);
+            GlobalFailures(failures);
+        }
+        std::ostringstream all;
+        for (const std::string& f : failures) all << "\n  " << f;
+        EXPECT_TRUE(failures.empty()) << all.str();
         S().OnAnyMessageBox(fw::IDNO);
         Command(ID_FILE_CLOSE);
         ASSERT_EQ(m_app->Document(), nullptr);
@@ -252,39 +270,6 @@ TEST_F(SampleRun, EachSampleHoldsWhatItsMethodButtonSets)
         ASSERT_NE(Manager(), nullptr);
         Driver(S(), *Manager()).Click(method);
         EXPECT_EQ(kolv::test::StoredDifferences(*built, theApp()), "");
-        S().OnAnyMessageBox(fw::IDNO);
-        Command(ID_FILE_CLOSE);
-        ASSERT_EQ(m_app->Document(), nullptr);
-    }
-}
-
-// A sample shows how the program is used: its wall meets every check the
-// program makes of it, static and seismic, as the result screens judge it.
-TEST_F(SampleRun, EverySampleMeetsEveryCheckInItsMode)
-{
-    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
-    S().AllowUnscripted(true);
-    for (const examples::SampleProject& sample : examples::SampleProjects()) {
-        SCOPED_TRACE(sample.file);
-        OpenFromMenu(kExamples + sample.file);
-        ASSERT_NE(m_app->Document(), nullptr);
-        m_screens.clear();
-        Run();
-        ASSERT_EQ(m_screens.size(), 1u) << "the run reached its results screen";
-        std::vector<std::string> failures;
-        if (theApp().m_mode == MODE_DESIGN)
-            DesignScreenFailures(failures);
-        else
-            AnalysisScreenFailures(failures);
-        ConnectionFailures(failures);
-        BulgingFailures(failures);
-        if (sample.globalSearch) {
-            ASSERT_EQ(kolv::test::RunSampleGlobalSearch(), layouts::GlobalSearchOutcome::Completed);
-            GlobalFailures(failures);
-        }
-        std::ostringstream all;
-        for (const std::string& f : failures) all << "\n  " << f;
-        EXPECT_TRUE(failures.empty()) << all.str();
         S().OnAnyMessageBox(fw::IDNO);
         Command(ID_FILE_CLOSE);
         ASSERT_EQ(m_app->Document(), nullptr);
