@@ -25,6 +25,48 @@ void ChooseMethod(CQzApp& a, int method)
     }
 }
 
+// The products of every sample, type #1 of both modes (the reduction
+// factors of geosynthetics: creep, durability, installation damage):
+// - geogrid: uniaxial polyester, Tult 110 kN/m, 1.6 x 1.1 x 1.2, so a
+//   long-term strength of 110 / 2.112 = 52.1 kN/m; J = 600 kN/m at 2 %
+//   strain (12 kN/m);
+// - geotextile: woven polyester, Tult 90 kN/m, 1.6 x 1.1 x 1.4: 36.5 kN/m;
+// - steel strips: ribbed, 50 x 4 mm, Fy 450 MPa, one every 0.75 m; 125 mm2
+//   of the 200 mm2 are left after the corrosion of the design life;
+// - bar mats: four longitudinal wires of 9.5 mm over 450 mm, Fy 450 MPa,
+//   one mat every 1.0 m; 200 mm2 left after corrosion.
+void Products(CQzApp& a)
+{
+    const bool geotextile = a.m_reinforcementKind == REINF_GEOTEXTILE;
+    a.m_geosynPolymer[0] = a.m_geosynPolymerAnl[0] = "Polyester";
+    a.m_geosynTult[0] = a.m_geosynTultAnl[0] = geotextile ? 90.0 : 110.0;
+    a.m_geosynRFc[0] = a.m_geosynRFcAnl[0] = 1.6;
+    a.m_geosynRFd[0] = a.m_geosynRFdAnl[0] = 1.1;
+    a.m_geosynRFid[0] = a.m_geosynRFidAnl[0] = geotextile ? 1.4 : 1.2;
+    a.m_geosynJ2[0] = 600.0;
+    a.m_metalWidthBStrips = a.m_metalTypeWidthB[1][0] = a.m_metalTypeWidthBAnl[1][0] = 50.0;
+    a.m_metalAcStrips = a.m_metalTypeAc[1][0] = a.m_metalTypeAcAnl[1][0] = 125.0;
+    a.m_metalShStrips = 0.75;
+    a.m_metalWidthBMats = a.m_metalTypeWidthB[0][0] = a.m_metalTypeWidthBAnl[0][0] = 450.0;
+    a.m_metalAcMats = a.m_metalTypeAc[0][0] = a.m_metalTypeAcAnl[0][0] = 200.0;
+    a.m_metalShMats = 1.0;
+    if (a.m_reinforcementKind == REINF_METAL_MAT) a.m_metalAc = a.m_metalAcMats;
+    if (a.m_reinforcementKind == REINF_METAL_STRIP) a.m_metalAc = a.m_metalAcStrips;
+}
+
+// The ANALYSIS layout: n layers of type #1, `length` long, from `bottom`
+// at `spacing` (m).
+void AnalysisLayout(CQzApp& a, int n, double bottom, double spacing, double length)
+{
+    a.m_geoLayerCountAnl = a.m_metalLayerCountAnl = n;
+    for (int i = 0; i < 100; ++i) {
+        const bool used = i < n;
+        a.m_geoLayerElevationAnl[i] = a.m_metalLayerElevationAnl[i] = used ? bottom + i * spacing : kUnusedElevation;
+        a.m_geoLayerLengthAnl[i] = a.m_metalLayerLengthAnl[i] = used ? length : 0.0;
+        a.m_geoLayerTypeAnl[i] = a.m_metalLayerTypeAnl[i] = used ? 1 : 0;
+    }
+}
+
 // Every sample starts from one wall: H = 5.5 m on E = 0.5 m, level backfill
 // without surcharge, phi 34 degrees reinforced and 30 retained, 28 below;
 // DESIGN with one uniform length at equal spacing (0.6 m from 0.2 m for
@@ -46,6 +88,7 @@ void BaseWall(CQzApp& a, int mode, int method, int reinforcement)
     // wrapped around at the face.
     const bool metal = reinforcement == REINF_METAL_STRIP || reinforcement == REINF_METAL_MAT;
     a.m_facingType = a.m_facingTypeAnl = metal ? FACING_SEGMENTAL_PANELS : FACING_WRAP_AROUND;
+    Products(a);
     a.m_lengthOption = LENGTH_UNIFORM;
     a.m_spacingOption = SPACING_EQUAL_SINGLE;
     a.m_uniformSpacingBy = UNIFORM_BY_SPACING;
@@ -55,14 +98,7 @@ void BaseWall(CQzApp& a, int mode, int method, int reinforcement)
     a.m_metalD1Strips = 0.375;
     a.m_seismicNotApplicable = 1;
     a.m_externalDelta = 15.0;
-    const int n = 8;
-    a.m_geoLayerCountAnl = a.m_metalLayerCountAnl = n;
-    for (int i = 0; i < 100; ++i) {
-        const bool used = i < n;
-        a.m_geoLayerElevationAnl[i] = a.m_metalLayerElevationAnl[i] = used ? 0.3 + i * 0.7 : kUnusedElevation;
-        a.m_geoLayerLengthAnl[i] = a.m_metalLayerLengthAnl[i] = used ? 4.5 : 0.0;
-        a.m_geoLayerTypeAnl[i] = a.m_metalLayerTypeAnl[i] = used ? 1 : 0;
-    }
+    AnalysisLayout(a, 8, 0.3, 0.7, 4.5);
 }
 
 void Seismic(CQzApp& a, double A)
@@ -117,6 +153,7 @@ void SeismicAsd(CQzApp& a)
     BaseWall(a, MODE_ANALYSIS, METHOD_AASHTO_2002, REINF_GEOGRID);
     Seismic(a, 0.2);
     a.m_unitSystem = UNITS_IMPERIAL;
+    AnalysisLayout(a, 8, 0.3, 0.7, 6.0);
 }
 void SeismicLrfd(CQzApp& a)
 {
@@ -134,12 +171,34 @@ void SeismicStiffness(CQzApp& a)
     Seismic(a, 0.2);
 }
 
+// Blocks 0.2 m high and 0.3 m deep: the layers lie on the course joints,
+// every third one (0.6 m, twice the depth of a block), 4.5 m long. The
+// test curves give the connection and the shear between blocks against
+// the weight of the blocks above (kN/m); the bottom connection carries
+// 24 x 0.3 x 5.6 = 40.3 kN/m of blocks.
 void NcmaWall(CQzApp& a)
 {
     BaseWall(a, MODE_ANALYSIS, METHOD_NCMA_1997, REINF_GEOGRID);
     a.m_ncmaActive = 1;
     a.m_facingType = a.m_facingTypeAnl = FACING_MODULAR_BLOCKS;
     for (int t = 0; t < 5; ++t) a.m_geosynRcAnl[t] = 1.0;
+    AnalysisLayout(a, 9, 0.4, 0.6, 4.5);
+    const double weight[5] = {5.0, 20.0, 40.0, 60.0, kAbsentTestPoint};
+    const double ultimate[5] = {21.0, 29.5, 41.0, 52.5, 52.5};
+    const double service[5] = {17.5, 23.0, 30.0, 37.0, 37.0};
+    for (int r = 0; r < 5; ++r) {
+        a.m_ncmaUltBlockWeight[0][r] = a.m_ncmaServBlockWeight[0][r] = weight[r];
+        a.m_ncmaUltConnStrength[0][r] = ultimate[r];
+        a.m_ncmaServConnStrength[0][r] = service[r];
+    }
+    const double normal[5] = {0.0, 25.0, 50.0, 100.0, kAbsentTestPoint};
+    const double shearUltimate[5] = {20.0, 39.5, 59.0, 98.0, 98.0};
+    const double shearService[5] = {6.0, 20.0, 33.5, 61.0, 61.0};
+    for (int r = 0; r < 5; ++r) {
+        a.m_ncmaBulgUltNormalLoad[r] = a.m_ncmaBulgServNormalLoad[r] = normal[r];
+        a.m_ncmaBulgUltShear[r] = shearUltimate[r];
+        a.m_ncmaBulgServShear[r] = shearService[r];
+    }
 }
 
 // Sand over clay, the water table 2 m below the toe: stratum 1 (sand, phi
@@ -182,7 +241,8 @@ const std::vector<SampleProject>& SampleProjects()
         {"trapezoidal.ZIRk", "Trapezoidal geogrid wall",
          "DESIGN of a trapezoidal geogrid wall with three clusters of reinforcement.", false, Trapezoidal},
         {"seismic_asd_imperial.ZIRk", "Geogrid wall, earthquake (ASD)",
-         "ANALYSIS of a geogrid wall under an earthquake, A = 0.2, AASHTO 2002 (ASD), Imperial units.", false,
+         "ANALYSIS of a geogrid wall under an earthquake, A = 0.2, its layers as long as the wall is high, "
+         "AASHTO 2002 (ASD), Imperial units.", false,
          SeismicAsd},
         {"seismic_lrfd.ZIRk", "Steel-strip wall, earthquake (LRFD)",
          "DESIGN of a steel-strip wall under an earthquake, A = 0.2, AASHTO 2007 (LRFD).", false, SeismicLrfd},
@@ -192,7 +252,8 @@ const std::vector<SampleProject>& SampleProjects()
          "ANALYSIS of a geogrid wall under an earthquake, A = 0.2, by the Stiffness Method.", false,
          SeismicStiffness},
         {"ncma_wall.ZIRk", "Modular-block wall (NCMA)",
-         "ANALYSIS of a modular-block geogrid wall by the NCMA procedure.", false, NcmaWall},
+         "ANALYSIS of a modular-block geogrid wall by the NCMA procedure, with the connection and "
+         "block-shear test curves of its blocks.", false, NcmaWall},
         {"global_strata_water.ZIRk", "Geogrid wall on sand over clay, water table",
          "ANALYSIS of a geogrid wall on sand over clay with a water table, for the global stability search.", true,
          GlobalStrataWater},
@@ -213,7 +274,11 @@ std::string SampleReadme()
 {
     std::string text = "# Sample projects\n\n"
                        "Walls to open in KOLV (File > Open), run (Run in the program manager) and read. "
-                       "Each is written by the program itself (`kolv-make-examples`), so it opens as it stands.\n\n";
+                       "Each is written by the program itself (`kolv-make-examples`), so it opens as it stands, "
+                       "and each meets every check the program makes of it in its mode, static and seismic.\n\n"
+                       "The geosynthetic walls are reinforced with a polyester geogrid of Tult 110 kN/m (the "
+                       "geotextile wall with a woven polyester geotextile of 90 kN/m), the metal walls with ribbed "
+                       "steel strips of 50 x 4 mm or with bar mats of four 9.5 mm wires.\n\n";
     for (const SampleProject& s : SampleProjects()) {
         text += "- `";
         text += s.file;

@@ -4,7 +4,10 @@
 
 #include "RunSession.h"
 
+#include "framework/headless/Driver.h"
+#include "framework/ui/Ids.h"
 #include "projectfile/ProjectFileTestSupport.h"
+#include "results/layouts/LayoutCommands.h"
 
 #include <filesystem>
 #include <fstream>
@@ -44,6 +47,22 @@ inline std::string StoredDifferences(const CQzApp& was, const CQzApp& is)
         if (before[k].field != "m_fileVersionRead" && before[k].value != after[k].value)
             out += before[k].field + ": " + text(before[k].value) + " -> " + text(after[k].value) + "\n";
     return out;
+}
+
+// The global stability search as the layout screens' "Global stability"
+// starts it: the initial values and the search grid as they open, OK in
+// the run window, YES to the deep-seated analysis on its default grid.
+inline layouts::GlobalSearchOutcome RunSampleGlobalSearch()
+{
+    using fw::headless::Driver;
+    for (const char* accept : {"IDD_GLOBAL_ROR", "IDD_GLOBAL_SEARCH_GRID", "IDD_GLOBAL_RE_SEARCH_GRID_DEEP"})
+        S().OnDialog(accept, [](Driver& d) { d.Click(fw::IDOK); });
+    S().OnDialog("IDD_DEEPSEATED_Y_N", [](Driver& d) { d.Click(fw::IDOK); });
+    S().OnDialog("IDD_GLOBAL_RUN", [](Driver& d) {
+        d.Click(fw::IDOK);
+        d.RunPostedTasksUntilClosed();
+    });
+    return layouts::StartGlobalSearch(theApp(), nullptr);
 }
 
 } // namespace kolv::test

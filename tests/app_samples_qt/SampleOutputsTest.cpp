@@ -1,13 +1,16 @@
 // Every sample project of examples/ from its file to everything the
-// program makes of it: opened from the menu, run in its own mode, the
-// global stability search where the sample asks for it, the whole printed
-// report into a PDF (read back with pdftotext), the text report, the DXF
-// drawings (read back with ezdxf), the slope-program file and the
-// quantities file. Each raises no message but those its wall is known to
-// raise, stores only finite results, names itself in the PDF and the text
-// report, and saves again to the bytes it was opened from.
+// program makes of it: opened from the menu, run in its own mode, its
+// results screens (kept as pictures), the global stability search where
+// the sample asks for it, the whole printed report into a PDF (read back
+// with pdftotext), the text report where the program offers one (after an
+// ANALYSIS run), the DXF drawings (read back with ezdxf), the slope-program
+// file and the quantities file. Each raises no message but those its wall
+// is known to raise, stores only finite results, names itself in the PDF
+// and the text report, and saves again to the bytes it was opened from.
 
 #include "app/SampleSession.h"
+
+#include "app/AppPictures.h"
 
 #include "examples/SampleProjects.h"
 #include "export/dxf/DxfCheck.h"
@@ -20,12 +23,15 @@
 #include "projectfile/ProjectFileTestSupport.h"
 #include "report/ReportCases.h"
 #include "report/ReportPrint.h"
-#include "report/text/TextReport.h"
+#include "results/design/CStartResults.h"
+#include "results/layouts/CAnalysisLayout.h"
+#include "results/layouts/CDesignLayout.h"
 #include "results/layouts/LayoutCommands.h"
 #include "state/Codes.h"
 #include "support/TestEnv.h"
 
 #include <QStandardPaths>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -120,21 +126,6 @@ protected:
         kolv::test::ProcessEvents();
     }
 
-    // The search as the layout screens' "Global stability" starts it: the
-    // initial values and the search grid as they open, OK in the run
-    // window, YES to the deep-seated analysis on its default grid.
-    layouts::GlobalSearchOutcome RunGlobalSearch()
-    {
-        for (const char* accept : {"IDD_GLOBAL_ROR", "IDD_GLOBAL_SEARCH_GRID", "IDD_GLOBAL_RE_SEARCH_GRID_DEEP"})
-            S().OnDialog(accept, [](Driver& d) { d.Click(fw::IDOK); });
-        S().OnDialog("IDD_DEEPSEATED_Y_N", [](Driver& d) { d.Click(fw::IDOK); });
-        S().OnDialog("IDD_GLOBAL_RUN", [](Driver& d) {
-            d.Click(fw::IDOK);
-            d.RunPostedTasksUntilClosed();
-        });
-        return layouts::StartGlobalSearch(theApp(), nullptr);
-    }
-
     // The whole report: every section the selection dialog offers ticked.
     std::string PrintedReport(const std::string& pdf)
     {
@@ -150,21 +141,79 @@ protected:
         return kolv::test::PdfText(pdf);
     }
 
-    // "Save as Text" of the ANALYSIS results; for a DESIGN run the same
-    // report from the design state.
+    // "Save as Text" of the ANALYSIS results screen, into `path`.
     std::string TextReport(const std::string& path, int globalDone)
     {
-        std::filesystem::remove(path);
-        if (theApp().m_mode == MODE_ANALYSIS) {
-            S().OnFileDialog(path);
-            fw::DialogArgs args;
-            args.Set("m_globalSearchDone", globalDone);
-            EXPECT_EQ(fw::OpenDialog("Save as Text", args), fw::IDOK);
-        } else {
-            using namespace report::text;
-            WriteBytes(path, EncodeTextReport(BuildTextReport(theApp(), TextReportScreenOf(theApp(), globalDone))));
-        }
+        S().OnFileDialog(path);
+        fw::DialogArgs args;
+        args.Set("m_globalSearchDone", globalDone);
+        EXPECT_EQ(fw::OpenDialog("Save as Text", args), fw::IDOK);
         return ReadBytes(path);
+    }
+
+    // The same button of the DESIGN results dialog: the note that sends the
+    // user to an ANALYSIS run of the designed layout, and no file dialog.
+    void NoTextReportOfDesign()
+    {
+        const std::size_t before = S().Record().size();
+        S().OnDialog("IDD_START_RESULTS", [](Driver& d) {
+            d.Click(2157);
+            d.Click(fw::IDOK);
+        });
+        S().OnDialog("IDD_NOTE_PRINT_DOC", [](Driver& d) { d.Click(fw::IDOK); });
+        CStartResults results;
+        results.DoModal();
+        std::vector<std::string> shown;
+        for (std::size_t k = before; k < S().Record().size(); ++k) shown.push_back(S().Record()[k].name);
+        EXPECT_EQ(shown, (std::vector<std::string>{"IDD_START_RESULTS", "IDD_NOTE_PRINT_DOC"}));
+    }
+
+    // The screens a run ends on, on the real widgets, kept for a person to
+    // look at: the layout screen of the run's mode (the ANALYSIS one in both
+    // views) and, behind a facing with a connection, the connection screen
+    // its CONNECTION opens (with the bulging screen under NCMA).
+    void ResultScreens(const std::string& stem)
+    {
+        const CQzApp& app = theApp();
+        const bool analysis = app.m_mode == MODE_ANALYSIS;
+        const bool seismic = app.m_seismicNotApplicable != 1;
+        const int facing = analysis ? app.m_facingTypeAnl : app.m_facingType;
+        const bool ncma = app.m_ncmaActive == 1;
+        const bool m56 = app.m_designMethod == METHOD_AASHTO_2017 || app.m_designMethod == METHOD_STIFFNESS_2020;
+        const std::string connection = IsMetalReinforcement(app.m_reinforcementKind)
+                                           ? (analysis ? "IDD_CONNECTION_METAL_A" : "IDD_CONNECTION_METAL")
+                                       : m56 ? (analysis ? "IDD_CONNECTION_A_2020" : "IDD_CONNECTION_D_2020")
+                                             : (analysis ? "IDD_CONNECTION_A" : "IDD_CONNECTION_D");
+        kolv::test::QtSession s;
+        fw::qt::InstallPictures(s.Backend(), &AppPictureSize, &DrawAppPicture);
+        auto click = [&s](fw::Dialog& d, int id) { kolv::test::LeftClick(s.Backend().ControlWidget(d, id)); };
+        s.OnDialog(analysis ? "IDD_ANALYSIS_LAYOUT" : "IDD_DESIGN_LAYOUT", [&](QWidget& w, fw::Dialog& d) {
+            kolv::test::ReadableShot(w, stem + "_results.png");
+            if (analysis && seismic) {
+                click(d, 1529);
+                kolv::test::ReadableShot(w, stem + "_results_seismic.png");
+            }
+            if (facing != FACING_WRAP_AROUND) click(d, 1637);
+            click(d, fw::IDOK);
+        });
+        if (facing != FACING_WRAP_AROUND)
+            s.OnDialog(connection, [&](QWidget& w, fw::Dialog& d) {
+                kolv::test::ReadableShot(w, stem + "_connection.png");
+                if (ncma) click(d, 2271);
+                click(d, fw::IDOK);
+            });
+        if (ncma)
+            s.OnDialog("IDD_BULGING", [&](QWidget& w, fw::Dialog& d) {
+                kolv::test::ReadableShot(w, stem + "_bulging.png");
+                click(d, fw::IDOK);
+            });
+        if (analysis) {
+            CAnalysisLayout screen;
+            screen.DoModal();
+        } else {
+            CDesignLayout screen;
+            screen.DoModal();
+        }
     }
 
     // The quantities with a unit cost of 12.50 for type #1, saved as text.
@@ -207,9 +256,10 @@ TEST_F(SampleOutputs, EverySampleRunsPrintsAndExports)
         Run();
         ASSERT_EQ(m_screens.size(), 1u) << "the run reached its results";
         EXPECT_EQ(theApp().m_resultsAvailable, 1);
+        ResultScreens(stem);
         int globalDone = 0;
         if (sample.globalSearch) {
-            ASSERT_EQ(RunGlobalSearch(), layouts::GlobalSearchOutcome::Completed);
+            ASSERT_EQ(kolv::test::RunSampleGlobalSearch(), layouts::GlobalSearchOutcome::Completed);
             EXPECT_EQ(theApp().m_globalStatusStatic[100], 0) << "the toe circle was found";
             EXPECT_GT(theApp().m_globalFsStatic[100], 0.5);
             EXPECT_LT(theApp().m_globalFsStatic[100], 100.0);
@@ -226,10 +276,19 @@ TEST_F(SampleOutputs, EverySampleRunsPrintsAndExports)
             EXPECT_NE(pdfText.find("GLOBAL"), std::string::npos);
         }
 
-        const std::string text = TextReport(stem + ".txt", globalDone);
-        ASSERT_FALSE(text.empty()) << "no text report";
-        EXPECT_NE(text.find(title), std::string::npos) << "the text report names the project";
-        EXPECT_FALSE(ShowsNonFinite(text));
+        // A text report only where the program offers one: after an
+        // ANALYSIS run.
+        const std::string textPath = stem + ".txt";
+        std::filesystem::remove(textPath);
+        if (theApp().m_mode == MODE_ANALYSIS) {
+            const std::string text = TextReport(textPath, globalDone);
+            ASSERT_FALSE(text.empty()) << "no text report";
+            EXPECT_NE(text.find(title), std::string::npos) << "the text report names the project";
+            EXPECT_FALSE(ShowsNonFinite(text));
+        } else {
+            NoTextReportOfDesign();
+        }
+        EXPECT_EQ(std::filesystem::exists(textPath), theApp().m_mode == MODE_ANALYSIS);
 
         // The layout drawing of the run's mode, and the global drawing
         // with the toe circle as the governing one.
