@@ -6,6 +6,7 @@
 
 #include "state/CQzApp.h"
 #include "state/Codes.h"
+#include "state/LayoutLayerLength.h"
 #include "state/Units.h"
 
 #include <algorithm>
@@ -107,15 +108,7 @@ std::vector<Pt> FileOutline(const Wall& w)
     return {};
 }
 
-// Length of layer i: the common length of a uniform DESIGN layout, else its
-// own. A trapezoidal wall is designed cluster by cluster whatever length
-// option the project holds, and its run writes no common length.
-double LayerLength(const CQzApp& app, int i)
-{
-    const bool trapezoidal = app.m_geometryKind == GEOMETRY_COMPLEX && app.m_structureKind == STRUCTURE_TRAPEZOIDAL;
-    if (app.m_mode == MODE_DESIGN && app.m_lengthOption == LENGTH_UNIFORM && !trapezoidal) return app.m_layoutRefLength;
-    return app.m_layoutLength[i];
-}
+double LayerLength(const CQzApp& app, int i) { return LayoutLayerLength(app, app.m_mode == MODE_DESIGN, i); }
 
 int LayerCount(const CQzApp& app) { return std::clamp(app.m_layoutLayerCount, 0, 100); }
 

@@ -5,6 +5,7 @@
 #include "results/ResultRules.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
+#include "state/LayoutLayerLength.h"
 #include "state/Units.h"
 
 #include <algorithm>
@@ -396,7 +397,7 @@ std::string CPelroFile::Write()
 
     const bool single = dsn && (a.m_spacingOption == SPACING_EQUAL_SINGLE || a.m_spacingOption == SPACING_OPTIMAL_SINGLE);
     for (int i = 0; i < n; ++i) {
-        const double length = dsn && a.m_lengthOption == LENGTH_UNIFORM ? a.m_layoutRefLength : a.m_layoutLength[i];
+        const double length = LayoutLayerLength(a, dsn, i);
         int type;
         if (single)
             type = 1;
