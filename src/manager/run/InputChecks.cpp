@@ -61,6 +61,14 @@ int Show(CheckView& v, void (CPolicing::*set)(), int kind = CPolicing::POLICING_
     return 0;
 }
 
+// Lower (m) than the least height of a wall in the project's units (Error
+// 201: 0.3 m, 0.9 ft), or not a number.
+bool SuperimposedWallTooLow(const CQzApp& app, double height)
+{
+    const double least = app.m_unitSystem == UNITS_IMPERIAL ? 0.9 / kFactorLength : 0.3;
+    return !(height >= least - 1e-9);
+}
+
 double DesignElevation(const CheckView& v, int i)
 {
     return v.metal ? v.app.m_metalLayerElevation[i] : v.app.m_geoLayerElevation[i];
@@ -202,6 +210,21 @@ const InputCheck kInputChecks[] = {
     // give every layer that length.
     {49, Rule::Fails, [](const CheckView& v) { return v.s == 4 && !(v.app.m_b2bDistanceW > 0.0); },
      [](CheckView& v) { return Show(v, &CPolicing::SetError552); }},
+    // Superimposed walls lower than a simple wall may be, as a file or code
+    // may hold them (their dialog refuses them): a wall of no height gives
+    // layers and factors of safety of a wall that is not there.
+    {50, Rule::Fails,
+     [](const CheckView& v) {
+         return v.s == 2 && (SuperimposedWallTooLow(v.app, v.app.m_superH1) ||
+                             SuperimposedWallTooLow(v.app, v.app.m_superH2));
+     },
+     [](CheckView& v) {
+         CPolicing msg(v.parent);
+         msg.m_kind = CPolicing::POLICING_CONFLICT;
+         msg.SetError201Tier(SuperimposedWallTooLow(v.app, v.app.m_superH1) ? "H1" : "H2");
+         msg.DoModal();
+         return 0;
+     }},
     {13, Rule::AskWhileClear,
      [](const CheckView& v) {
          const double half = v.app.m_b2bDistanceW / 2.0;
@@ -432,7 +455,7 @@ const InputCheck kInputChecks[] = {
      }},
 };
 
-static_assert(sizeof(kInputChecks) / sizeof(kInputChecks[0]) == 50, "one row per input check");
+static_assert(sizeof(kInputChecks) / sizeof(kInputChecks[0]) == 51, "one row per input check");
 
 } // namespace
 

@@ -143,6 +143,31 @@ const std::vector<CheckCase>& Cases()
              a.m_structureKind = STRUCTURE_BACK_TO_BACK;
              a.m_b2bDistanceW = -10.0;
          }, {}, {552}, true},
+        // Superimposed walls lower than a simple wall may be (a state no
+        // dialog lets through). A run of the superimposed sample with
+        // H1 = -1 gave 2 layers of 2.50 m and a bearing Fs of 8.79 without a
+        // word; H1 = 0 gave 4 layers.
+        {50, "superimposed upper wall of no height", [](CQzApp& a) {
+             Superimposed(a);
+             a.m_superH1 = 0.0;
+         }, {}, {201}, true},
+        {50, "superimposed upper wall of -1 m, ANALYSIS", [](CQzApp& a) {
+             Analysis(a);
+             Superimposed(a);
+             a.m_superH1 = -1.0;
+         }, {}, {201}, true},
+        {50, "superimposed lower wall below 0.3 m", [](CQzApp& a) {
+             Superimposed(a);
+             a.m_superH2 = 0.29; // a = 0.79 m, b = 1.79 m
+             a.m_superOffset = 0.3;
+             DesignLayers(a, {0.5, 2.0, 3.0});
+         }, {}, {201}, true},
+        // 0.9 ft = 0.27432 m, the least height in Imperial units.
+        {50, "superimposed upper wall of 0.9 ft", [](CQzApp& a) {
+             Superimposed(a);
+             a.m_unitSystem = UNITS_IMPERIAL;
+             a.m_superH1 = 0.9 / 3.28084;
+         }, {}, {}, false},
         // W/2 + 0.001 = 2.001 < L min 2.5.
         {13, "back-to-back walls too close, RETURN", [](CQzApp& a) {
              a.m_geometryKind = GEOMETRY_COMPLEX;
