@@ -1,6 +1,7 @@
 // The readability check itself: it sees a cut heading, a verdict column out
-// of sight, a picture button without its picture and crowded or faint
-// labels in a drawing, and finds nothing in the same screen laid out well.
+// of sight, a picture button without its picture, crowded or faint labels
+// in a drawing and a static text (an axis title) over the drawing's
+// labels, and finds nothing in the same screen laid out well.
 
 #include "framework/gfx/RecordingDC.h"
 #include "framework/grid/Grid.h"
@@ -28,6 +29,7 @@ using enum fw::ControlKind;
 const fw::ControlTemplate kControls[] = {
     {1300, GridControl, "", {5, 100, 250, 60}},
     {1301, PictureButton, "NO_SUCH_PICTURE", {5, 165, 16, 14}},
+    {1302, Static, "L a y e r   N u m b e r", {5, 80, 80, 8}},
     {fw::IDOK, DefButton, "&OK", {200, 165, 50, 14}},
 };
 const fw::DialogTemplate kTemplate{901, "IDD_TEST_READABLE", "Checks", {0, 0, 260, 185}, {}, kControls};
@@ -75,6 +77,10 @@ private:
         dc.TextOut(70, 60, "Fq = 21.7 kN/m");
         dc.TextOut(m_broken ? 80 : 70, m_broken ? 64 : 90, "Strip load");
         if (m_broken) dc.TextOut(370, 120, "3.25 m");
+        // The numbers of an axis: under its title (broken: on it).
+        const fw::Rect title = GetControlRect(1302);
+        const int y = m_broken ? title.top : title.bottom + 4;
+        for (int k = 1; k <= 4; ++k) dc.TextOut(title.left + 15 * k, y, std::to_string(k));
     }
     bool m_broken;
 };
@@ -123,6 +129,7 @@ TEST(ReadabilityCheck, FindsCutHeadingsHiddenVerdictsMissingPicturesAndCrowdedLa
     EXPECT_TRUE(Has(faults, "drawing: label leaves the drawing's frame", "3.25 m")) << all;
     EXPECT_TRUE(Has(faults, "drawing: a shape reaches into the title band", "")) << all;
     EXPECT_TRUE(Has(faults, "drawing: label too faint", "Fq = 21.7 kN/m")) << all;
+    EXPECT_TRUE(Has(faults, "drawing: text over a label of the drawing", "\"L a y e r   N u m b e r\" and \"2\"")) << all;
 }
 
 TEST(ReadabilityCheck, FindsNothingWhereEverythingReads)
