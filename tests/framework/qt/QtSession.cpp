@@ -339,15 +339,38 @@ std::vector<ShownText> StaticTexts(fw::qt::Surface& surface)
 // A picture button shows a picture, never its resource name in place of a
 // picture the program lacks. Only where the test gave the program's
 // pictures: without them every button shows its name.
+// The face fits its button: a face drawn at the button's size keeps its
+// words inside it (recorded, they must not leave it nor run into each
+// other), and a bitmap is not larger than the button it would be
+// squeezed into.
 void CheckPictureButton(QWidget& w, fw::qt::Surface& surface, std::vector<std::string>& faults)
 {
     auto* dlg = dynamic_cast<fw::Dialog*>(surface.Model());
     const QVariant id = w.property("fwControlId");
-    if (!dlg || !id.isValid() || !surface.Backend().HasPictures()) return;
+    fw::qt::QtBackend& backend = surface.Backend();
+    if (!dlg || !id.isValid() || !backend.HasPictures()) return;
     fw::Control* c = dlg->GetDlgItem(id.toInt());
     if (!c || c->Kind() != fw::ControlKind::PictureButton) return;
-    if (!surface.Backend().HasPicture(c->FaceName(fw::ButtonFace::Up)))
+    const std::string face = c->FaceName(fw::ButtonFace::Up);
+    if (!backend.HasPicture(face)) {
         faults.push_back("picture button shows its resource name: " + c->PictureName());
+        return;
+    }
+    const fw::Rect rect{0, 0, w.width(), w.height()};
+    if (const auto& draw = backend.GetPictureDrawer()) {
+        fw::RecordingDC::DeviceInfo info;
+        info.width = rect.right;
+        info.height = rect.bottom;
+        fw::RecordingDC dc(info);
+        if (draw(face, dc, rect)) {
+            for (const std::string& f : UnreadableLabels(dc, rect)) faults.push_back("picture button " + face + ": " + f);
+            return;
+        }
+    }
+    const fw::Bitmap bmp = backend.FindBitmap(face);
+    if (!bmp.IsNull() && (bmp.width > rect.right || bmp.height > rect.bottom))
+        faults.push_back("picture button face larger than its button (" + std::to_string(bmp.width) + " x " + std::to_string(bmp.height) +
+                         " > " + std::to_string(rect.right) + " x " + std::to_string(rect.bottom) + "): " + face);
 }
 
 } // namespace
