@@ -142,15 +142,15 @@ void BuildDesign(const CQzApp& app, int openedFrom, ConnectionScreenModel& m)
         const double ta = m56 ? L.ta2 : L.ta;
         const bool noPull = panels || cr;
         AddRow(g, 0, {F("%.2f", L.elevation), L.passStatic ? "1" : "0", RatioText(L.breakS, "%.3f"),
-                             noPull ? kNA : RatioText(L.pullS, "%.3f"), RatioText(L.strS, "%.3f"), F("%.2f", L.rc),
-                             F("%.2f", L.tmax), F("%.2f", 0.0), F("%.2f", L.to), F("%.2f", L.crU),
-                             panels ? kNA : F("%.2f", L.crS), F("%.1f", L.tcS), noPull ? kNA : F("%.1f", L.tpS),
-                             F("%.1f", rs->phiStatic * ta)});
+                      noPull ? kNA : RatioText(L.pullS, "%.3f"), RatioText(L.strS, "%.3f"), F("%.2f", L.rc),
+                      F("%.2f", L.tmax), F("%.2f", 0.0), F("%.2f", L.to), F("%.2f", L.crU),
+                      panels ? kNA : F("%.2f", L.crS), F("%.1f", L.tcS), noPull ? kNA : F("%.1f", L.tpS),
+                      F("%.1f", rs->phiStatic * ta)});
         AddRow(g, 1, {F("%.2f", L.elevation), L.passSeismic ? "1" : "0", RatioText(L.breakE, "%.3f"),
-                             noPull ? kNA : RatioText(L.pullE, "%.3f"), RatioText(L.strE, "%.3f"), F("%.2f", L.rc),
-                             F("%.2f", L.t1), F("%.2f", L.t2), F("%.2f", L.toE), F("%.2f", L.crU),
-                             panels ? kNA : F("%.2f", L.crS * rs->seismicStrengthFactor), F("%.1f", L.tcE),
-                             noPull ? kNA : F("%.1f", L.tpE), F("%.1f", rs->phiSeismic * ta)});
+                      noPull ? kNA : RatioText(L.pullE, "%.3f"), RatioText(L.strE, "%.3f"), F("%.2f", L.rc),
+                      F("%.2f", L.t1), F("%.2f", L.t2), F("%.2f", L.toE), F("%.2f", L.crU),
+                      panels ? kNA : F("%.2f", L.crS * rs->seismicStrengthFactor), F("%.1f", L.tcE),
+                      noPull ? kNA : F("%.1f", L.tpE), F("%.1f", rs->phiSeismic * ta)});
         // Each ratio against the requirement of the pass rule; the pullout
         // only where that rule tests it.
         for (int v = 0; v < 2; ++v) {
@@ -249,15 +249,15 @@ void BuildAnalysis(const CQzApp& app, ConnectionScreenModel& m)
     for (int i = 0; i < rs->n; ++i) {
         const ConnectionLayer& L = rs->layers[i];
         AddRow(g, 0, {F("%.2f", L.elevation), RatioText(L.breakS, "%.3f"),
-                             noPull ? kNA : RatioText(L.pullS, "%.3f"), RatioText(L.strS, "%.3f"), F("%.2f", L.rc),
-                             F("%.2f", L.tmax), F("%.2f", 0.0), F("%.2f", L.to), ncma ? kNA : F("%.2f", L.crU),
-                             (panels || ncma) ? kNA : F("%.2f", L.crS), F("%.1f", L.tcS),
-                             noPull ? kNA : F("%.1f", L.tpS), F("%.1f", L.ta * rs->phiStatic)});
+                      noPull ? kNA : RatioText(L.pullS, "%.3f"), RatioText(L.strS, "%.3f"), F("%.2f", L.rc),
+                      F("%.2f", L.tmax), F("%.2f", 0.0), F("%.2f", L.to), ncma ? kNA : F("%.2f", L.crU),
+                      (panels || ncma) ? kNA : F("%.2f", L.crS), F("%.1f", L.tcS),
+                      noPull ? kNA : F("%.1f", L.tpS), F("%.1f", L.ta * rs->phiStatic)});
         AddRow(g, 1, {F("%.2f", L.elevation), RatioText(L.breakE, "%.3f"),
-                             noPull ? kNA : RatioText(L.pullE, "%.3f"), RatioText(L.strE, "%.3f"), F("%.2f", L.rc),
-                             F("%.2f", L.t1), F("%.2f", L.t2), F("%.2f", L.toE), ncma ? kNA : F("%.2f", L.crU),
-                             (panels || ncma) ? kNA : F("%.2f", L.crS * rs->seismicStrengthFactor),
-                             F("%.1f", L.tcE), noPull ? kNA : F("%.1f", L.tpE), F("%.1f", L.ta * rs->phiSeismic)});
+                      noPull ? kNA : RatioText(L.pullE, "%.3f"), RatioText(L.strE, "%.3f"), F("%.2f", L.rc),
+                      F("%.2f", L.t1), F("%.2f", L.t2), F("%.2f", L.toE), ncma ? kNA : F("%.2f", L.crU),
+                      (panels || ncma) ? kNA : F("%.2f", L.crS * rs->seismicStrengthFactor),
+                      F("%.1f", L.tcE), noPull ? kNA : F("%.1f", L.tpE), F("%.1f", L.ta * rs->phiSeismic)});
         // As the layout screen's table judges the same ratios.
         using results::ConnectionCriterion;
         for (int v = 0; v < 2; ++v) {
@@ -335,11 +335,11 @@ void BuildAnalysis2020(const CQzApp& app, ConnectionScreenModel& m)
     for (int i = 0; i < rs->n; ++i) {
         const Connection2020Layer& L = rs->layers[i];
         AddRow(g, 0, {F("%.2f", L.elevation), RatioText(L.cdrS, "%.3f"), F("%.2f", L.rc), F("%.2f", L.tmax),
-                             F("%.2f", 0.0), F("%.2f", L.reqStatic), F("%.2f", L.cru), F("%.1f", L.tultCon),
-                             F("%.1f", L.availStatic)});
+                      F("%.2f", 0.0), F("%.2f", L.reqStatic), F("%.2f", L.cru), F("%.1f", L.tultCon),
+                      F("%.1f", L.availStatic)});
         AddRow(g, 1, {F("%.2f", L.elevation), RatioText(L.cdrE, "%.3f"), F("%.2f", L.rc),
-                             F("%.2f", L.tmaxSeismic), F("%.2f", L.tmdSeismic), F("%.2f", L.reqSeismic),
-                             F("%.2f", L.cru), F("%.1f", L.tultCon), F("%.1f", L.availSeismic)});
+                      F("%.2f", L.tmaxSeismic), F("%.2f", L.tmdSeismic), F("%.2f", L.reqSeismic),
+                      F("%.2f", L.cru), F("%.1f", L.tultCon), F("%.1f", L.availSeismic)});
         for (int v = 0; v < 2; ++v)
             JudgeCell(g, v, 2, v == 1 ? L.cdrE : L.cdrS, AnalysisRequired(app, results::ConnectionCriterion::Break, v));
         m.details[0].push_back({L.cdrS, 0, L.pullS, 0, L.strS, 0});
@@ -405,12 +405,12 @@ void BuildDesign2020(const CQzApp& app, ConnectionScreenModel& m)
     for (int i = 0; i < rs->n; ++i) {
         const Connection2020Layer& L = rs->layers[i];
         AddRow(g, 0, {F("%.2f", L.elevation), L.passStatic ? "1" : "0", RatioText(L.cdrS, "%.3f"),
-                             F("%.2f", L.rc), F("%.2f", L.tmax), F("%.2f", 0.0), F("%.2f", L.to), F("%.2f", L.cru),
-                             F("%.1f", L.tultCon), F("%.1f", L.availStatic)});
+                      F("%.2f", L.rc), F("%.2f", L.tmax), F("%.2f", 0.0), F("%.2f", L.to), F("%.2f", L.cru),
+                      F("%.1f", L.tultCon), F("%.1f", L.availStatic)});
         AddRow(g, 1, {F("%.2f", L.elevation), L.passSeismic ? "1" : "0", RatioText(L.cdrE, "%.3f"),
-                             F("%.2f", L.rc), F("%.2f", L.tmaxSeismic), F("%.2f", L.tmdSeismic),
-                             F("%.2f", L.reqSeismic), F("%.2f", L.cru), F("%.1f", L.tultCon),
-                             F("%.1f", L.availSeismic)});
+                      F("%.2f", L.rc), F("%.2f", L.tmaxSeismic), F("%.2f", L.tmdSeismic),
+                      F("%.2f", L.reqSeismic), F("%.2f", L.cru), F("%.1f", L.tultCon),
+                      F("%.1f", L.availSeismic)});
         // The connection CDR of both views against 1, as the pass rule has it.
         JudgeCell(g, 0, 3, L.cdrS, Required(1.0));
         JudgeCell(g, 1, 3, L.cdrE, Required(1.0));
