@@ -5,6 +5,7 @@
 #include "connection/MetalConnectionResults.h"
 #include "framework/core/Format.h"
 #include "framework/grid/CSpread_7065.h"
+#include "results/ConnectionRequirements.h"
 #include "results/ResultRules.h"
 #include "results/external/CResultFrame.h"
 #include "results/tables/ResultTableGrid.h"
@@ -53,6 +54,30 @@ std::string StrengthName(int kind)
 }
 
 Mark M(bool met) { return met ? Mark::Met : Mark::Failed; }
+
+// A row of a view, every cell black until it is judged.
+void AddRow(ConnectionGridModel& g, int view, std::vector<std::string> cells)
+{
+    g.colours[view].emplace_back(cells.size(), fw::kBlack);
+    g.rows[view].push_back(std::move(cells));
+}
+
+// The ratio in column `col` of the last row of `view`, judged against its
+// requirement: its text and its colour by the rule of every result table.
+void JudgeCell(ConnectionGridModel& g, int view, int col, double ratio, const results::Requirement& r)
+{
+    const results::JudgedValue j = results::Judge(ratio, "%.3f", r.rule, r.value);
+    g.rows[view].back()[static_cast<size_t>(col - 1)] = j.text;
+    g.colours[view].back()[static_cast<size_t>(col - 1)] = j.color;
+}
+
+// A DESIGN screen's requirement: the screen's own pass rule, three colours.
+results::Requirement Required(double value) { return {value, results::ColourRule::A}; }
+
+results::Requirement AnalysisRequired(const CQzApp& app, results::ConnectionCriterion c, int view)
+{
+    return results::AnalysisConnectionRequirement(app, c, view == 1);
+}
 
 // --- geosynthetic, DESIGN ---
 void BuildDesign(const CQzApp& app, int openedFrom, ConnectionScreenModel& m)
@@ -116,16 +141,24 @@ void BuildDesign(const CQzApp& app, int openedFrom, ConnectionScreenModel& m)
         const ConnectionLayer& L = rs->layers[i];
         const double ta = m56 ? L.ta2 : L.ta;
         const bool noPull = panels || cr;
-        g.rows[0].push_back({F("%.2f", L.elevation), L.passStatic ? "1" : "0", RatioText(L.breakS, "%.3f"),
-                             noPull ? kNA : RatioText(L.pullS, "%.3f"), RatioText(L.strS, "%.3f"), F("%.2f", L.rc),
-                             F("%.2f", L.tmax), F("%.2f", 0.0), F("%.2f", L.to), F("%.2f", L.crU),
-                             panels ? kNA : F("%.2f", L.crS), F("%.1f", L.tcS), noPull ? kNA : F("%.1f", L.tpS),
-                             F("%.1f", rs->phiStatic * ta)});
-        g.rows[1].push_back({F("%.2f", L.elevation), L.passSeismic ? "1" : "0", RatioText(L.breakE, "%.3f"),
-                             noPull ? kNA : RatioText(L.pullE, "%.3f"), RatioText(L.strE, "%.3f"), F("%.2f", L.rc),
-                             F("%.2f", L.t1), F("%.2f", L.t2), F("%.2f", L.toE), F("%.2f", L.crU),
-                             panels ? kNA : F("%.2f", L.crS * rs->seismicStrengthFactor), F("%.1f", L.tcE),
-                             noPull ? kNA : F("%.1f", L.tpE), F("%.1f", rs->phiSeismic * ta)});
+        AddRow(g, 0, {F("%.2f", L.elevation), L.passStatic ? "1" : "0", RatioText(L.breakS, "%.3f"),
+                      noPull ? kNA : RatioText(L.pullS, "%.3f"), RatioText(L.strS, "%.3f"), F("%.2f", L.rc),
+                      F("%.2f", L.tmax), F("%.2f", 0.0), F("%.2f", L.to), F("%.2f", L.crU),
+                      panels ? kNA : F("%.2f", L.crS), F("%.1f", L.tcS), noPull ? kNA : F("%.1f", L.tpS),
+                      F("%.1f", rs->phiStatic * ta)});
+        AddRow(g, 1, {F("%.2f", L.elevation), L.passSeismic ? "1" : "0", RatioText(L.breakE, "%.3f"),
+                      noPull ? kNA : RatioText(L.pullE, "%.3f"), RatioText(L.strE, "%.3f"), F("%.2f", L.rc),
+                      F("%.2f", L.t1), F("%.2f", L.t2), F("%.2f", L.toE), F("%.2f", L.crU),
+                      panels ? kNA : F("%.2f", L.crS * rs->seismicStrengthFactor), F("%.1f", L.tcE),
+                      noPull ? kNA : F("%.1f", L.tpE), F("%.1f", rs->phiSeismic * ta)});
+        // Each ratio against the requirement of the pass rule; the pullout
+        // only where that rule tests it.
+        for (int v = 0; v < 2; ++v) {
+            const double f = v == 1 ? p : 1.0;
+            JudgeCell(g, v, 3, v == 1 ? L.breakE : L.breakS, Required(L.rb * f));
+            if (rs->pulloutTested) JudgeCell(g, v, 4, v == 1 ? L.pullE : L.pullS, Required(L.rp * f));
+            JudgeCell(g, v, 5, v == 1 ? L.strE : L.strS, Required(L.rs * f));
+        }
         m.details[0].push_back({L.breakS, L.rb, L.pullS, L.rp, L.strS, L.rs});
         m.details[1].push_back({L.breakE, L.rb * p, L.pullE, L.rp * p, L.strE, L.rs * p});
         for (int v = 0; v < 2; ++v) {
@@ -215,16 +248,24 @@ void BuildAnalysis(const CQzApp& app, ConnectionScreenModel& m)
     std::vector<double> values[2][3];
     for (int i = 0; i < rs->n; ++i) {
         const ConnectionLayer& L = rs->layers[i];
-        g.rows[0].push_back({F("%.2f", L.elevation), RatioText(L.breakS, "%.3f"),
-                             noPull ? kNA : RatioText(L.pullS, "%.3f"), RatioText(L.strS, "%.3f"), F("%.2f", L.rc),
-                             F("%.2f", L.tmax), F("%.2f", 0.0), F("%.2f", L.to), ncma ? kNA : F("%.2f", L.crU),
-                             (panels || ncma) ? kNA : F("%.2f", L.crS), F("%.1f", L.tcS),
-                             noPull ? kNA : F("%.1f", L.tpS), F("%.1f", L.ta * rs->phiStatic)});
-        g.rows[1].push_back({F("%.2f", L.elevation), RatioText(L.breakE, "%.3f"),
-                             noPull ? kNA : RatioText(L.pullE, "%.3f"), RatioText(L.strE, "%.3f"), F("%.2f", L.rc),
-                             F("%.2f", L.t1), F("%.2f", L.t2), F("%.2f", L.toE), ncma ? kNA : F("%.2f", L.crU),
-                             (panels || ncma) ? kNA : F("%.2f", L.crS * rs->seismicStrengthFactor),
-                             F("%.1f", L.tcE), noPull ? kNA : F("%.1f", L.tpE), F("%.1f", L.ta * rs->phiSeismic)});
+        AddRow(g, 0, {F("%.2f", L.elevation), RatioText(L.breakS, "%.3f"),
+                      noPull ? kNA : RatioText(L.pullS, "%.3f"), RatioText(L.strS, "%.3f"), F("%.2f", L.rc),
+                      F("%.2f", L.tmax), F("%.2f", 0.0), F("%.2f", L.to), ncma ? kNA : F("%.2f", L.crU),
+                      (panels || ncma) ? kNA : F("%.2f", L.crS), F("%.1f", L.tcS),
+                      noPull ? kNA : F("%.1f", L.tpS), F("%.1f", L.ta * rs->phiStatic)});
+        AddRow(g, 1, {F("%.2f", L.elevation), RatioText(L.breakE, "%.3f"),
+                      noPull ? kNA : RatioText(L.pullE, "%.3f"), RatioText(L.strE, "%.3f"), F("%.2f", L.rc),
+                      F("%.2f", L.t1), F("%.2f", L.t2), F("%.2f", L.toE), ncma ? kNA : F("%.2f", L.crU),
+                      (panels || ncma) ? kNA : F("%.2f", L.crS * rs->seismicStrengthFactor),
+                      F("%.1f", L.tcE), noPull ? kNA : F("%.1f", L.tpE), F("%.1f", L.ta * rs->phiSeismic)});
+        // As the layout screen's table judges the same ratios.
+        using results::ConnectionCriterion;
+        for (int v = 0; v < 2; ++v) {
+            JudgeCell(g, v, 2, v == 1 ? L.breakE : L.breakS, AnalysisRequired(app, ConnectionCriterion::Break, v));
+            if (rs->pulloutTested)
+                JudgeCell(g, v, 3, v == 1 ? L.pullE : L.pullS, AnalysisRequired(app, ConnectionCriterion::Pullout, v));
+            JudgeCell(g, v, 4, v == 1 ? L.strE : L.strS, AnalysisRequired(app, ConnectionCriterion::Strength, v));
+        }
         m.details[0].push_back({L.breakS, 0, L.pullS, 0, L.strS, 0});
         m.details[1].push_back({L.breakE, 0, L.pullE, 0, L.strE, 0});
         values[0][0].push_back(L.strS);
@@ -293,12 +334,14 @@ void BuildAnalysis2020(const CQzApp& app, ConnectionScreenModel& m)
     std::vector<double> values[2][2];
     for (int i = 0; i < rs->n; ++i) {
         const Connection2020Layer& L = rs->layers[i];
-        g.rows[0].push_back({F("%.2f", L.elevation), RatioText(L.cdrS, "%.3f"), F("%.2f", L.rc), F("%.2f", L.tmax),
-                             F("%.2f", 0.0), F("%.2f", L.reqStatic), F("%.2f", L.cru), F("%.1f", L.tultCon),
-                             F("%.1f", L.availStatic)});
-        g.rows[1].push_back({F("%.2f", L.elevation), RatioText(L.cdrE, "%.3f"), F("%.2f", L.rc),
-                             F("%.2f", L.tmaxSeismic), F("%.2f", L.tmdSeismic), F("%.2f", L.reqSeismic),
-                             F("%.2f", L.cru), F("%.1f", L.tultCon), F("%.1f", L.availSeismic)});
+        AddRow(g, 0, {F("%.2f", L.elevation), RatioText(L.cdrS, "%.3f"), F("%.2f", L.rc), F("%.2f", L.tmax),
+                      F("%.2f", 0.0), F("%.2f", L.reqStatic), F("%.2f", L.cru), F("%.1f", L.tultCon),
+                      F("%.1f", L.availStatic)});
+        AddRow(g, 1, {F("%.2f", L.elevation), RatioText(L.cdrE, "%.3f"), F("%.2f", L.rc),
+                      F("%.2f", L.tmaxSeismic), F("%.2f", L.tmdSeismic), F("%.2f", L.reqSeismic),
+                      F("%.2f", L.cru), F("%.1f", L.tultCon), F("%.1f", L.availSeismic)});
+        for (int v = 0; v < 2; ++v)
+            JudgeCell(g, v, 2, v == 1 ? L.cdrE : L.cdrS, AnalysisRequired(app, results::ConnectionCriterion::Break, v));
         m.details[0].push_back({L.cdrS, 0, L.pullS, 0, L.strS, 0});
         m.details[1].push_back({L.cdrE, 0, L.pullE, 0, L.strE, 0});
         values[0][0].push_back(L.cdrS);
@@ -361,13 +404,16 @@ void BuildDesign2020(const CQzApp& app, ConnectionScreenModel& m)
     };
     for (int i = 0; i < rs->n; ++i) {
         const Connection2020Layer& L = rs->layers[i];
-        g.rows[0].push_back({F("%.2f", L.elevation), L.passStatic ? "1" : "0", RatioText(L.cdrS, "%.3f"),
-                             F("%.2f", L.rc), F("%.2f", L.tmax), F("%.2f", 0.0), F("%.2f", L.to), F("%.2f", L.cru),
-                             F("%.1f", L.tultCon), F("%.1f", L.availStatic)});
-        g.rows[1].push_back({F("%.2f", L.elevation), L.passSeismic ? "1" : "0", RatioText(L.cdrE, "%.3f"),
-                             F("%.2f", L.rc), F("%.2f", L.tmaxSeismic), F("%.2f", L.tmdSeismic),
-                             F("%.2f", L.reqSeismic), F("%.2f", L.cru), F("%.1f", L.tultCon),
-                             F("%.1f", L.availSeismic)});
+        AddRow(g, 0, {F("%.2f", L.elevation), L.passStatic ? "1" : "0", RatioText(L.cdrS, "%.3f"),
+                      F("%.2f", L.rc), F("%.2f", L.tmax), F("%.2f", 0.0), F("%.2f", L.to), F("%.2f", L.cru),
+                      F("%.1f", L.tultCon), F("%.1f", L.availStatic)});
+        AddRow(g, 1, {F("%.2f", L.elevation), L.passSeismic ? "1" : "0", RatioText(L.cdrE, "%.3f"),
+                      F("%.2f", L.rc), F("%.2f", L.tmaxSeismic), F("%.2f", L.tmdSeismic),
+                      F("%.2f", L.reqSeismic), F("%.2f", L.cru), F("%.1f", L.tultCon),
+                      F("%.1f", L.availSeismic)});
+        // The connection CDR of both views against 1, as the pass rule has it.
+        JudgeCell(g, 0, 3, L.cdrS, Required(1.0));
+        JudgeCell(g, 1, 3, L.cdrE, Required(1.0));
         m.details[0].push_back({L.cdrS, 1.0, L.pullS, L.rp, L.strS, 1.0});
         m.details[1].push_back({L.cdrE, 1.0, L.pullE, L.rp, L.strE, 1.0});
         // The chart has no strength circle (the statement still counts it).
@@ -484,8 +530,21 @@ void BuildMetal(const CQzApp& app, int openedFrom, bool analysis, ConnectionScre
             r.push_back(F(tf, s ? L.tavailS : L.tavailE));
             return r;
         };
-        g.rows[0].push_back(row(true));
-        g.rows[1].push_back(row(false));
+        AddRow(g, 0, row(true));
+        AddRow(g, 1, row(false));
+        // Break and strength: against the specified values on the DESIGN
+        // screen, as the layout screen's table judges them on the ANALYSIS one.
+        const int breakCol = analysis ? 2 : 3, strengthCol = breakCol + 2;
+        for (int v = 0; v < 2; ++v) {
+            const bool s = v == 0;
+            using results::ConnectionCriterion;
+            JudgeCell(g, v, breakCol, s ? L.breakS : L.breakE,
+                      analysis ? AnalysisRequired(app, ConnectionCriterion::Break, v)
+                               : Required(s ? L.requiredS : L.requiredE));
+            JudgeCell(g, v, strengthCol, s ? L.strS : L.strE,
+                      analysis ? AnalysisRequired(app, ConnectionCriterion::Strength, v)
+                               : Required(s ? L.requiredS : L.requiredE));
+        }
         m.details[0].push_back({L.breakS, analysis ? 0 : L.requiredS, 0, 0, L.strS, analysis ? 0 : L.requiredS});
         m.details[1].push_back({L.breakE, analysis ? 0 : L.requiredE, 0, 0, L.strE, analysis ? 0 : L.requiredE});
         for (int v = 0; v < 2; ++v) {
@@ -608,9 +667,11 @@ void WriteConnectionRows(CSpread_7065& sheet, const ConnectionGridModel& g, int 
     for (const auto& [col, text] : g.seismicHeaders)
         results::tables::PutHeader(sheet, col, HeaderRow(0), v == 1 ? text : g.columns[col - 1].header);
     const auto& rows = g.rows[v];
+    const auto& colours = g.colours[v];
     for (size_t i = 0; i < rows.size(); ++i)
         for (size_t c = 0; c < rows[i].size(); ++c)
-            results::tables::PutCell(sheet, static_cast<int>(c) + 1, static_cast<int>(i) + 1, {rows[i][c]});
+            results::tables::PutCell(sheet, static_cast<int>(c) + 1, static_cast<int>(i) + 1,
+                                     {rows[i][c], true, colours[i][c]});
 }
 
 } // namespace conn

@@ -7,6 +7,7 @@
 // grid builder FillConnectionGrid.
 
 #include "connection/ConnectionCharts.h"
+#include "framework/gfx/Geometry.h"
 
 #include <string>
 #include <utility>
@@ -46,6 +47,9 @@ struct ConnectionGridModel {
     std::vector<std::pair<int, std::string>> seismicHeaders;
     // Cells of each view: [view][layer][column - 1].
     std::vector<std::vector<std::string>> rows[2];
+    // Their text colours, the same shape: a ratio judged against its
+    // requirement by the colour rule of every result table, black elsewhere.
+    std::vector<std::vector<fw::Color>> colours[2];
 };
 
 // The six values the per-layer window gets (actual and specified).

@@ -6,6 +6,7 @@
 
 #include "results/bearing/CBearingCapacity.h"
 #include "results/bearing/CBearingSynergy.h"
+#include "faces/InstallButtonFaces.h"
 #include "results/bearing/BearingButtonFaces.h"
 #include "results/detail/CM100Grid.h"
 #include "results/detail/CM100GridEC.h"
@@ -50,20 +51,9 @@ int CountColour(const QImage& image, QColor c)
     return n;
 }
 
-void UseButtonFaces(QtSession& s)
-{
-    s.Backend().SetBitmapProvider([](std::string_view name) {
-        if (const fw::Size size = results::tables::ResultTablePictureSize(name); size.cx != 0)
-            return fw::qt::RenderBitmap(size, [&](fw::DC& dc) {
-                results::tables::DrawResultTablePicture(name, dc, fw::Rect{0, 0, size.cx, size.cy});
-            });
-        if (const fw::Size size = bearing::BearingFaceSize(name); size.cx != 0)
-            return fw::qt::RenderBitmap(size, [&](fw::DC& dc) { bearing::DrawBearingFace(name, dc, fw::Rect{0, 0, size.cx, size.cy}); });
-        const fw::Size size = layouts::LayoutFaceSize(name);
-        if (size.cx == 0) return fw::Bitmap{};
-        return fw::qt::RenderBitmap(size, [&](fw::DC& dc) { layouts::DrawLayoutFace(name, dc, fw::Rect{0, 0, size.cx, size.cy}); });
-    });
-}
+// The faces of the picture buttons as the program draws them, at each
+// button's size.
+void UseButtonFaces(QtSession& s) { faces::InstallButtonFaces(s.Backend()); }
 
 // A DESIGN search and a layout check of a wall H 5.4 + E 0.6 m with a
 // 2H:1V backslope 1.5 m high, 12 kPa surcharge, a strip load beyond the

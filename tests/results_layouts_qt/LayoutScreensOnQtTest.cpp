@@ -10,6 +10,7 @@
 #include "results/AnalysisResults.h"
 #include "results/layouts/LayoutButtonFaces.h"
 #include "results/tables/ResultTablePictures.h"
+#include "faces/InstallButtonFaces.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 #include "framework/qt/QtSession.h"
@@ -100,20 +101,9 @@ int CountColour(const QImage& image, QColor c)
     return n;
 }
 
-// The faces of the screens' picture buttons, as the program provides them
-// (the calculator's is the result tables' one).
-void UseButtonFaces(QtSession& s)
-{
-    s.Backend().SetBitmapProvider([](std::string_view name) {
-        if (const fw::Size size = results::tables::ResultTablePictureSize(name); size.cx != 0)
-            return fw::qt::RenderBitmap(size, [&](fw::DC& dc) {
-                results::tables::DrawResultTablePicture(name, dc, fw::Rect{0, 0, size.cx, size.cy});
-            });
-        const fw::Size size = layouts::LayoutFaceSize(name);
-        if (size.cx == 0) return fw::Bitmap{};
-        return fw::qt::RenderBitmap(size, [&](fw::DC& dc) { layouts::DrawLayoutFace(name, dc, fw::Rect{0, 0, size.cx, size.cy}); });
-    });
-}
+// The faces of the screens' picture buttons as the program draws them: at
+// each button's size, the first face of a name among every screen's faces.
+void UseButtonFaces(QtSession& s) { faces::InstallButtonFaces(s.Backend()); }
 
 class LayoutScreensOnQt : public ::testing::Test {
 protected:

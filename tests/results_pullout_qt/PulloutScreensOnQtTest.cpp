@@ -168,9 +168,13 @@ TEST(PulloutScreensOnQt, LayoutScreensShowTheirTextsWholeAndLeaveAPicture)
         std::string name;
         int kind, method, mode, units;
         bool metal;
+        double fs = 0.0; // every static Fs, static only; 0: the wall's own
     };
     const Screen screens[] = {
         {"CPulloutSynergy_analysis", REINF_GEOGRID, METHOD_AASHTO_2007, MODE_ANALYSIS, UNITS_SI, false},
+        // The first wall of the README after its ANALYSIS run: every Fs off the
+        // scale (30.17), each bar cut at 3.1 with its two dashes above.
+        {"CPulloutSynergy_analysis_off_scale", REINF_GEOGRID, METHOD_AASHTO_2002, MODE_ANALYSIS, UNITS_SI, false, 30.17},
         {"CPulloutSynergy_design_ASD_Imperial", REINF_GEOGRID, METHOD_AASHTO_98, MODE_DESIGN, UNITS_IMPERIAL, false},
         {"CPulloutMetalSynergy", REINF_METAL_STRIP, METHOD_AASHTO_2007, MODE_ANALYSIS, UNITS_SI, true},
         {"CPulloutMetalSynergy_design", REINF_METAL_MAT, METHOD_AASHTO_98, MODE_DESIGN, UNITS_SI, true},
@@ -183,12 +187,14 @@ TEST(PulloutScreensOnQt, LayoutScreensShowTheirTextsWholeAndLeaveAPicture)
         Wall(a, sc.kind, sc.method);
         a.m_mode = sc.mode;
         a.m_unitSystem = sc.units;
+        if (sc.fs > 0.0) a.m_seismicNotApplicable = 1;
         for (int i = 0; i < 8; ++i) {
             a.m_layoutLength[i] = 4.2;
             a.m_pulloutCdrStaticAnalysis[i] = a.m_pulloutFsDesign[i] = 0.9 + 0.3 * i;
             a.m_pulloutCdrSeismicAnalysis[i] = 0.8 + 0.25 * i;
             a.m_tmaxPulloutAnalysis[i] = 6.0 + 1.5 * i;
             a.m_tmaxPulloutAnalysisSeis[i] = 7.0 + 1.5 * i;
+            if (sc.fs > 0.0) a.m_pulloutCdrStaticAnalysis[i] = sc.fs;
         }
         QtSession s;
         UsePictures(s.Backend());

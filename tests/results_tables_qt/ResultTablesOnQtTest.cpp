@@ -10,6 +10,7 @@
 #include "results/tables/CLRFD_Data.h"
 #include "results/tables/CRequiredFacingResist.h"
 #include "results/tables/CSoilLoadDisplay.h"
+#include "faces/InstallButtonFaces.h"
 #include "results/tables/ResultTablePictures.h"
 
 #include "state/CQzApp.h"
@@ -48,15 +49,9 @@ std::string Folder()
     return folder;
 }
 
-fw::qt::BitmapProvider Pictures()
-{
-    return [](std::string_view name) -> fw::Bitmap {
-        const fw::Size size = results::tables::ResultTablePictureSize(name);
-        return fw::qt::RenderBitmap(size, [&](fw::DC& dc) {
-            results::tables::DrawResultTablePicture(name, dc, fw::Rect{0, 0, size.cx, size.cy});
-        });
-    };
-}
+// The faces of the picture buttons as the program draws them, at each
+// button's size.
+void UsePictures(fw::qt::QtBackend& backend) { faces::InstallButtonFaces(backend); }
 
 // A geogrid wall of eight layers under AASHTO 2002 with seismicity, with
 // results that pass, fail and sit in the purple band.
@@ -170,7 +165,7 @@ TEST_F(ResultTablesOnQt, EveryScreenShowsItsTextsWholeAndLeavesAPicture)
         AnalysisWall(theApp());
         sc.set(theApp());
         QtSession s;
-        s.Backend().SetBitmapProvider(Pictures());
+        UsePictures(s.Backend());
         int shown = 0;
         s.Backend().SetShowHook([&](QWidget& w, fw::Window* model) {
             kolv::test::ProcessEvents();
@@ -194,7 +189,7 @@ TEST_F(ResultTablesOnQt, PrintTableButtonPrintsHeaderTableAndFooter)
     const std::string pdf = Folder() + "/CAnalysisLayoutTable_print.pdf";
     std::filesystem::remove(pdf);
     QtSession s;
-    s.Backend().SetBitmapProvider(Pictures());
+    UsePictures(s.Backend());
     PdfInsteadOfPrinter printer(pdf);
     fw::ScopedPrintService scoped(printer);
     s.OnDialog("IDD_ANALYSIS_LAYOUT_TABLE", [&](QWidget&, fw::Dialog& d) {

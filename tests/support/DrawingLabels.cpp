@@ -249,4 +249,29 @@ std::vector<std::string> FaintLabels(const fw::RecordingDC& dc, fw::Color paper)
     return faults;
 }
 
+// --- texts of the window over its drawing ---
+
+std::vector<std::string> TextsOverLabels(const fw::RecordingDC& dc, const std::vector<ShownText>& texts)
+{
+    std::vector<std::string> faults;
+    const auto& items = dc.Items();
+    const std::vector<Label> labels = Labels(items);
+    for (const ShownText& shown : texts)
+        for (const Label& l : labels) {
+            bool overlap = false;
+            // A whole line of the text against the label's words: letters
+            // spaced out in the text are no room for a number.
+            for (const fw::Rect& line : shown.lines)
+                for (const Box& b : WordBoxes(items[l.index], l.box)) {
+                    const auto [w, h] = Overlap(ToBox(line), b);
+                    overlap = overlap || (w > 2 && h > 2);
+                }
+            if (!overlap) continue;
+            std::string text = shown.text;
+            std::replace(text.begin(), text.end(), '\n', ' ');
+            faults.push_back("text over a label of the drawing: " + Quote(text) + " and " + Quote(items[l.index].text));
+        }
+    return faults;
+}
+
 } // namespace kolv::test

@@ -29,4 +29,18 @@ std::vector<std::string> FaintLabels(const fw::RecordingDC& dc, fw::Color paper 
 // WCAG contrast ratio of two colours (1 to 21).
 double ContrastRatio(fw::Color a, fw::Color b);
 
+// --- texts of the window over its drawing ---
+
+// A text the window shows over its drawing (a static text control, such as
+// an axis title beside a chart): the boxes of its lines as laid out, in the
+// drawing's device coordinates.
+struct ShownText {
+    std::string text;
+    std::vector<fw::Rect> lines;
+};
+// Each shown text whose letters run into a label of the drawing (an axis
+// title over tick numbers): the drawing draws the label, the window puts
+// its text on top, and neither reads.
+std::vector<std::string> TextsOverLabels(const fw::RecordingDC& dc, const std::vector<ShownText>& texts);
+
 } // namespace kolv::test

@@ -16,8 +16,12 @@ constexpr int kMetalWider = 35;
 constexpr int kMetalTableWider = 16;
 
 // X: dialog units the screen is wider than 450, for a grid whose columns
-// need more room; the chart keeps its share of the width.
-#define KOLV_CHART_SCREEN_CONTROLS(NAME, X)                                                                 \
+// need more room; the chart keeps its share of the width. TITLE_Y: the top
+// of the vertical axis title, which stands clear of the chart's numbers
+// (beside the prescribed level of the DESIGN chart, between the ticks 2 and
+// 3 of the ANALYSIS one); LAYER_Y: the top of the axis title under the
+// layer numbers.
+#define KOLV_CHART_SCREEN_CONTROLS(NAME, X, TITLE_Y, LAYER_Y)                                               \
     {1679, PictureButton, "SOIL1", {7, 7, 47, 20}},                                                         \
     {1681, PictureButton, "LOAD_FACT", {62, 7, 47, 20}},                                                   \
     {2790, Button, "Calculated CDR", {114, 7, 56, 20}},                                                     \
@@ -33,9 +37,9 @@ constexpr int kMetalTableWider = 16;
     {2346, Static, NAME, {7, 84, 125, 8}},                                                                  \
     {1857, PictureButton, "CALCULATOR", {135, 92, 33, 24}},                                                 \
     {-1, Frame, "", {180 + (X)*2/5, 7, 263 + (X)*3/5, 162}},                                                                 \
-    {1781, Static, "Prescribed\nFs-overall", {184 + (X)*2/5, 75, 34, 18}, Multiline},                              \
-    {2418, Static, "Prescribed\nCDR", {184 + (X)*2/5, 75, 34, 18}, Multiline | Hidden},                            \
-    {-1, Static, "L a y e r     N u m b e r", {279 + (X)*5/8, 151, 79, 8}},                                        \
+    {1781, Static, "Prescribed\nFs-overall", {184 + (X)*2/5, TITLE_Y, 34, 18}, Multiline},                         \
+    {2418, Static, "Prescribed\nCDR", {184 + (X)*2/5, TITLE_Y, 34, 18}, Multiline | Hidden},                       \
+    {-1, Static, "L a y e r     N u m b e r", {279 + (X)*5/8, LAYER_Y, 79, 8}},                                    \
     {-1, Frame, "", {17, 278, 1, 9}},                                                                       \
     {-1, Frame, "", {17, 286, 9, 1}},                                                                       \
     {-1, Frame, "", {26, 280, 120, 22}},                                                                    \
@@ -48,9 +52,9 @@ constexpr int kMetalTableWider = 16;
     {2365, GridControl, "", {7, 173, 437 + (X), 106}},                                                         \
     {fw::IDOK, DefButton, "&RETURN", {393 + (X), 282, 50, 15}},
 
-const fw::ControlTemplate kDesignControls[] = {KOLV_CHART_SCREEN_CONTROLS("IDD_INTERNAL_STABILITY", kDesignWider)};
-const fw::ControlTemplate kAnalysisControls[] = {KOLV_CHART_SCREEN_CONTROLS("IDD_INTERNAL_STABILITY_A", 0)};
-const fw::ControlTemplate kMetalControls[] = {KOLV_CHART_SCREEN_CONTROLS("IDD_INTERNAL_STABIL_METAL", kMetalWider)};
+const fw::ControlTemplate kDesignControls[] = {KOLV_CHART_SCREEN_CONTROLS("IDD_INTERNAL_STABILITY", kDesignWider, 75, 151)};
+const fw::ControlTemplate kAnalysisControls[] = {KOLV_CHART_SCREEN_CONTROLS("IDD_INTERNAL_STABILITY_A", 0, 48, 159)};
+const fw::ControlTemplate kMetalControls[] = {KOLV_CHART_SCREEN_CONTROLS("IDD_INTERNAL_STABIL_METAL", kMetalWider, 75, 151)};
 #undef KOLV_CHART_SCREEN_CONTROLS
 
 #define KOLV_TABLE_CONTROLS(NAME)                                                                          \

@@ -2,6 +2,8 @@
 
 #include "results/layouts/CAnalysisLayout.h"
 
+#include "results/ConnectionRequirements.h"
+
 #include "results/layouts/LayoutCommands.h"
 #include "results/layouts/LayoutGrid.h"
 #include "engine/AnalysisColumns.h"
@@ -365,11 +367,16 @@ void CAnalysisLayout::FillRows(CSpread_7065& sheet, bool stiffness, bool seismic
     const int kind = app.m_reinforcementKind;
     const bool metal = IsMetalReinforcement(kind);
     const bool lrfd = IsLrfdMethod(method);
-    const bool ncma = app.m_ncmaActive == 1;
     const double overall = m_seismicOverallPercent / 100.0;
     const int L = stiffness ? 11 : 10;
     const int n = m_draw.layerCount;
     using namespace layouts::grid;
+    using results::ConnectionCriterion;
+    // The connection ratios as the connection screens judge them.
+    auto ConnectionCell = [&](CSpread_7065& s, int col, int row, double value, ConnectionCriterion criterion) {
+        const results::Requirement r = results::AnalysisConnectionRequirement(app, criterion, seismic);
+        ValueCell(s, col, row, value, r.value, r.rule == results::ColourRule::A ? Rule::Three : Rule::Two, "%.2f");
+    };
 
     sheet.SetProp203(L);
     sheet.SetProp204(5);
@@ -410,8 +417,8 @@ void CAnalysisLayout::FillRows(CSpread_7065& sheet, bool stiffness, bool seismic
         const double connStrength = seismic ? m_connStrengthSeismic[i] : m_connStrengthStatic[i];
 
         if (stiffness) {
-            ValueCell(sheet, 4, row, connPull, 1.0, Rule::Three, "%.2f");
-            ValueCell(sheet, 5, row, connStrength, app.m_reqCdrStrength, Rule::Three, "%.2f");
+            ConnectionCell(sheet, 4, row, connPull, ConnectionCriterion::Pullout);
+            ConnectionCell(sheet, 5, row, connStrength, ConnectionCriterion::Strength);
             NotApplicableCell(sheet, 6, row);
             if (strengthMeaningless)
                 NotMetCell(sheet, 7, row);
@@ -431,33 +438,13 @@ void CAnalysisLayout::FillRows(CSpread_7065& sheet, bool stiffness, bool seismic
             continue;
         }
 
-        const double c4Static = ncma ? app.m_reqFsBulgService : lrfd ? 1.0 : app.m_reqFsConnPullout;
-        const double c4Req = seismic ? (lrfd && !ncma ? 1.0 : c4Static * overall) : c4Static;
-        ValueCell(sheet, 4, row, connPull, c4Req, Rule::Three, "%.2f");
-
+        ConnectionCell(sheet, 4, row, connPull, ConnectionCriterion::Pullout);
         const bool m5 = method == METHOD_AASHTO_2017;
-        const bool m35 = method >= METHOD_AASHTO_2007 && method <= METHOD_AASHTO_2017;
-        const double c5 = m5 && !metal ? connStrength : connBreak;
-        double c5Req = 0.0;
-        if (ncma)
-            c5Req = app.m_reqFsBulgFailure;
-        else if (m35)
-            c5Req = app.m_reqCdrConnBreak;
+        ConnectionCell(sheet, 5, row, m5 && !metal ? connStrength : connBreak, ConnectionCriterion::Break);
+        if (m5 && !metal)
+            NotApplicableCell(sheet, 6, row);
         else
-            c5Req = app.m_reqFsConnBreak * (seismic ? overall : 1.0);
-        ValueCell(sheet, 5, row, c5, c5Req, seismic || m5 ? Rule::Two : Rule::Three, "%.2f");
-
-        if (m5) {
-            if (!metal)
-                NotApplicableCell(sheet, 6, row);
-            else
-                ValueCell(sheet, 6, row, connStrength, 1.0, Rule::Two, "%.2f");
-        } else {
-            const double c6Req = ncma ? app.m_reqFsBulgFailure
-                                 : (method == METHOD_AASHTO_2007 || method == METHOD_FHWA_NHI_10_024) ? app.m_reqCdrStrength
-                                                                                                      : app.m_reqFsStrength;
-            ValueCell(sheet, 6, row, connStrength, c6Req, Rule::Three, "%.2f");
-        }
+            ConnectionCell(sheet, 6, row, connStrength, ConnectionCriterion::Strength);
         if (strengthMeaningless)
             NotMetCell(sheet, 7, row);
         else

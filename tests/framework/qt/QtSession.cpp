@@ -25,7 +25,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTextLayout>
 
+#include <cmath>
 #include <memory>
 #include <QTableWidget>
 
@@ -293,18 +295,82 @@ std::vector<fw::qt::Surface*> Surfaces(QWidget& window)
     return all;
 }
 
+// The static texts a window shows over its drawing, each line's box as
+// the label lays it out (wrapped at its width, aligned in it), in the
+// coordinates of the canvas the drawing is painted on.
+std::vector<ShownText> StaticTexts(fw::qt::Surface& surface)
+{
+    std::vector<ShownText> texts;
+    QWidget& canvas = surface.Canvas();
+    for (QLabel* l : surface.Widget().findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (!l->isVisible() || l->text().trimmed().isEmpty()) continue;
+        const QRect area = l->contentsRect();
+        const QFontMetrics fm(l->font());
+        std::vector<qreal> widths;
+        for (const QString& paragraph : l->text().split('\n')) {
+            QTextLayout layout(paragraph, l->font());
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(l->wordWrap() ? area.width() : 1e6);
+                widths.push_back(line.naturalTextWidth());
+            }
+            layout.endLayout();
+        }
+        const int height = static_cast<int>(widths.size()) * fm.lineSpacing();
+        const Qt::Alignment align = l->alignment();
+        int top = area.top();
+        if (align & Qt::AlignVCenter) top += (area.height() - height) / 2;
+        else if (align & Qt::AlignBottom) top = area.bottom() + 1 - height;
+        ShownText shown{l->text().toStdString(), {}};
+        for (size_t k = 0; k < widths.size(); ++k) {
+            const int w = static_cast<int>(std::ceil(widths[k]));
+            int left = area.left();
+            if (align & Qt::AlignHCenter) left += (area.width() - w) / 2;
+            else if (align & Qt::AlignRight) left = area.right() + 1 - w;
+            const int y = top + static_cast<int>(k) * fm.lineSpacing();
+            const QPoint at = canvas.mapFrom(canvas.window(), l->mapTo(l->window(), QPoint(left, y)));
+            shown.lines.push_back(fw::Rect{at.x(), at.y(), at.x() + w, at.y() + fm.height()});
+        }
+        texts.push_back(std::move(shown));
+    }
+    return texts;
+}
+
 // A picture button shows a picture, never its resource name in place of a
 // picture the program lacks. Only where the test gave the program's
 // pictures: without them every button shows its name.
+// The face fits its button: a face drawn at the button's size keeps its
+// words inside it (recorded, they must not leave it nor run into each
+// other), and a bitmap is not larger than the button it would be
+// squeezed into.
 void CheckPictureButton(QWidget& w, fw::qt::Surface& surface, std::vector<std::string>& faults)
 {
     auto* dlg = dynamic_cast<fw::Dialog*>(surface.Model());
     const QVariant id = w.property("fwControlId");
-    if (!dlg || !id.isValid() || !surface.Backend().HasPictures()) return;
+    fw::qt::QtBackend& backend = surface.Backend();
+    if (!dlg || !id.isValid() || !backend.HasPictures()) return;
     fw::Control* c = dlg->GetDlgItem(id.toInt());
     if (!c || c->Kind() != fw::ControlKind::PictureButton) return;
-    if (!surface.Backend().HasPicture(c->FaceName(fw::ButtonFace::Up)))
+    const std::string face = c->FaceName(fw::ButtonFace::Up);
+    if (!backend.HasPicture(face)) {
         faults.push_back("picture button shows its resource name: " + c->PictureName());
+        return;
+    }
+    const fw::Rect rect{0, 0, w.width(), w.height()};
+    if (const auto& draw = backend.GetPictureDrawer()) {
+        fw::RecordingDC::DeviceInfo info;
+        info.width = rect.right;
+        info.height = rect.bottom;
+        fw::RecordingDC dc(info);
+        if (draw(face, dc, rect)) {
+            for (const std::string& f : UnreadableLabels(dc, rect)) faults.push_back("picture button " + face + ": " + f);
+            return;
+        }
+    }
+    const fw::Bitmap bmp = backend.FindBitmap(face);
+    if (!bmp.IsNull() && (bmp.width > rect.right || bmp.height > rect.bottom))
+        faults.push_back("picture button face larger than its button (" + std::to_string(bmp.width) + " x " + std::to_string(bmp.height) +
+                         " > " + std::to_string(rect.right) + " x " + std::to_string(rect.bottom) + "): " + face);
 }
 
 } // namespace
@@ -318,8 +384,10 @@ std::vector<std::string> UnreadableTexts(QWidget& dialog)
         for (QWidget* w : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (w->isVisible() && qobject_cast<QAbstractButton*>(w)) CheckPictureButton(*w, *surface, faults);
     for (fw::qt::Surface* surface : Surfaces(dialog))
-        if (const auto dc = RecordDrawing(*surface))
+        if (const auto dc = RecordDrawing(*surface)) {
             for (const std::string& f : UnreadableLabels(*dc, fw::Rect{0, 0, dc->Info().width, dc->Info().height})) faults.push_back("drawing: " + f);
+            for (const std::string& f : TextsOverLabels(*dc, StaticTexts(*surface))) faults.push_back("drawing: " + f);
+        }
     const QRect inside = dialog.rect();
     for (QWidget* w : dialog.findChildren<QWidget*>()) {
         // A control of no size shows nothing (the first screen's OK that only Enter reaches).

@@ -69,7 +69,9 @@ private:
 // Picture buttons that show their resource name (where the test gave the
 // backend pictures). The window's drawing, recorded: labels that run into
 // each other, leave the window or lie over the title band, shapes that
-// reach into the title band, and labels too faint to read (FaintTexts).
+// reach into the title band, labels too faint to read (FaintTexts), and
+// static texts of the window laid over its labels (an axis title over the
+// tick numbers).
 std::vector<std::string> UnreadableTexts(QWidget& dialog);
 // Lets the window settle, expects it readable (UnreadableTexts) and saves
 // its picture at `path` for people to look at; gives the picture back.

@@ -1,11 +1,14 @@
 // The readability check itself: it sees a cut heading, a verdict column out
-// of sight, a picture button without its picture and crowded or faint
-// labels in a drawing, and finds nothing in the same screen laid out well.
+// of sight, a picture button without its picture or with a face that does
+// not fit it, crowded or faint labels in a drawing and a static text (an
+// axis title) over the drawing's labels, and finds nothing in the same
+// screen laid out well.
 
 #include "framework/gfx/RecordingDC.h"
 #include "framework/grid/Grid.h"
 #include "framework/qt/GridView.h"
 #include "framework/qt/QtSession.h"
+#include "framework/qt/WindowCapture.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/Ids.h"
@@ -28,6 +31,9 @@ using enum fw::ControlKind;
 const fw::ControlTemplate kControls[] = {
     {1300, GridControl, "", {5, 100, 250, 60}},
     {1301, PictureButton, "NO_SUCH_PICTURE", {5, 165, 16, 14}},
+    {1302, Static, "L a y e r   N u m b e r", {5, 80, 80, 8}},
+    {1303, PictureButton, "WORDY_FACE", {25, 165, 16, 14}},
+    {1304, PictureButton, "BIG_FACE", {45, 165, 16, 14}},
     {fw::IDOK, DefButton, "&OK", {200, 165, 50, 14}},
 };
 const fw::DialogTemplate kTemplate{901, "IDD_TEST_READABLE", "Checks", {0, 0, 260, 185}, {}, kControls};
@@ -75,6 +81,10 @@ private:
         dc.TextOut(70, 60, "Fq = 21.7 kN/m");
         dc.TextOut(m_broken ? 80 : 70, m_broken ? 64 : 90, "Strip load");
         if (m_broken) dc.TextOut(370, 120, "3.25 m");
+        // The numbers of an axis: under its title (broken: on it).
+        const fw::Rect title = GetControlRect(1302);
+        const int y = m_broken ? title.top : title.bottom + 4;
+        for (int k = 1; k <= 4; ++k) dc.TextOut(title.left + 15 * k, y, std::to_string(k));
     }
     bool m_broken;
 };
@@ -84,7 +94,22 @@ Screen::Screen(bool broken) : fw::Dialog(layout::kTemplate, kEvents), m_broken(b
 std::vector<std::string> Check(bool broken)
 {
     QtSession s;
-    s.Backend().SetBitmapProvider([](std::string_view) { return fw::Bitmap{}; }); // the program has none of its pictures
+    // Of the program's pictures only two faces: one drawn at its button's
+    // size (broken: words wider than the button), one a bitmap (broken:
+    // larger than its button, which would squeeze it).
+    s.Backend().SetBitmapProvider([broken](std::string_view name) {
+        if (name != "BIG_FACEU") return fw::Bitmap{};
+        const fw::Size size = broken ? fw::Size{60, 40} : fw::Size{16, 14};
+        return fw::qt::RenderBitmap(size, [&](fw::DC& dc) { dc.FillSolidRect(fw::Rect{0, 0, size.cx, size.cy}, fw::RGB(192, 192, 192)); });
+    });
+    s.Backend().SetPictureDrawer([broken](std::string_view name, fw::DC& dc, const fw::Rect& r) {
+        if (name != "WORDY_FACEU") return false;
+        dc.FillSolidRect(r, fw::RGB(192, 192, 192));
+        dc.SetBkMode(fw::BkMode::Transparent);
+        dc.SetTextAlign(fw::TA_CENTER | fw::TA_TOP);
+        dc.TextOut(r.left + r.Width() / 2, r.top + 2, broken ? "Load & Resist. factors" : "OK");
+        return true;
+    });
     Screen dlg(broken);
     std::vector<std::string> faults;
     s.OnDialog("IDD_TEST_READABLE", [&](QWidget& w, fw::Dialog& d) {
@@ -119,10 +144,13 @@ TEST(ReadabilityCheck, FindsCutHeadingsHiddenVerdictsMissingPicturesAndCrowdedLa
     EXPECT_TRUE(Has(faults, "heading lost below its row", "Total Required, L")) << all;
     EXPECT_TRUE(Has(faults, "verdict column out of sight", "STATUS")) << all;
     EXPECT_TRUE(Has(faults, "picture button shows its resource name", "NO_SUCH_PICTURE")) << all;
+    EXPECT_TRUE(Has(faults, "picture button WORDY_FACEU: label leaves the drawing's frame", "Load & Resist. factors")) << all;
+    EXPECT_TRUE(Has(faults, "picture button face larger than its button (60 x 40 >", "BIG_FACEU")) << all;
     EXPECT_TRUE(Has(faults, "drawing: labels overlap", "\"Fq = 21.7 kN/m\" and \"Strip load\"")) << all;
     EXPECT_TRUE(Has(faults, "drawing: label leaves the drawing's frame", "3.25 m")) << all;
     EXPECT_TRUE(Has(faults, "drawing: a shape reaches into the title band", "")) << all;
     EXPECT_TRUE(Has(faults, "drawing: label too faint", "Fq = 21.7 kN/m")) << all;
+    EXPECT_TRUE(Has(faults, "drawing: text over a label of the drawing", "\"L a y e r   N u m b e r\" and \"2\"")) << all;
 }
 
 TEST(ReadabilityCheck, FindsNothingWhereEverythingReads)

@@ -9,7 +9,15 @@
 // against 0: "v < r" never holds) or purple (0.500 against 0 under the
 // three-colour rule), and a layer without a stiffness read "N/A" on the
 // layout screen but "0.000" in green on its extended table.
+//
+// The connection screens and their extended tables (geosynthetic, metal,
+// NCMA, both modes) judge their ratios by the same rule: against the
+// layout table's requirement after an ANALYSIS run, against their own pass
+// rule after a DESIGN run. Before, every ratio on them was black: the NCMA
+// wall's failing Fs values (0.578 ... 0.846 against 1.5) read black there
+// while the layout table showed the same layers red.
 
+#include "connection/ConnectionScreens.h"
 #include "results/layouts/CAnalysisLayout.h"
 #include "results/tables/CAnalysisLayoutTable.h"
 #include "results/tables/CAnalysisLayoutTable_Stiff.h"
@@ -22,6 +30,8 @@
 #include "state/Codes.h"
 #include "framework/grid/Grid.h"
 #include "framework/headless/Driver.h"
+#include "framework/ui/Control.h"
+#include "framework/ui/DialogRegistry.h"
 #include "framework/ui/Ids.h"
 
 #include <gtest/gtest.h>
@@ -190,6 +200,181 @@ TEST(ResultGridColours, TextAndColourFollowOneRuleOnEveryGrid)
         EXPECT_EQ(table.text, c.text) << "extended table";
         EXPECT_EQ(table.colour, c.colour) << "extended table";
     }
+}
+
+// --- the connection screens ---
+
+// One layer at 0.4 m of type 1, modular blocks with CRu/CRs data, seismic,
+// in both the DESIGN and the ANALYSIS set. Every reduction factor and the
+// coverage ratio are 1, Tult = 100 kN/m, CRu = 0.6, CRs = 0.5 and the
+// connection force To = 50 kN/m, so
+//   break    = 100 x 0.6 / 50 = 1.200,
+//   pullout  = 100 x 0.5 / 50 = 1.000,
+//   strength = 100 / 50       = 2.000;
+// seismic: the static part 40 and Tmd 10 give the same loads of 50 and the
+// same three ratios. Method 2 (AASHTO 2002, allowable stress) asks 1.5 of
+// each, 75 % of it (1.125) under seismic loading.
+void ConnectionWall(CQzApp& a, int mode, int method, int kind)
+{
+    a.m_mode = mode;
+    a.m_designMethod = method;
+    a.m_reinforcementKind = kind;
+    a.m_facingType = a.m_facingTypeAnl = FACING_MODULAR_BLOCKS;
+    a.m_useConnectionCRultCRcr = 0;
+    a.m_geometryKind = GEOMETRY_SIMPLE;
+    a.m_spacingOption = SPACING_EQUAL_SINGLE;
+    a.m_seismicNotApplicable = 0;
+    a.m_seismicFsOverallPercent = 75.0;
+    a.m_connSeismicPulloutPercent = a.m_connSeismicPulloutPercentAnl = 100;
+    a.m_rfConnGeosynStatic = a.m_rfConnGeosynSeismic = 1.0;
+    a.m_layoutLayerCount = 1;
+    a.m_layoutElevation[0] = 0.4;
+    a.m_geoLayerType[0] = a.m_geoLayerTypeAnl[0] = a.m_metalLayerTypeAnl[0] = 1;
+    a.m_geosynTult[0] = a.m_geosynTultAnl[0] = 100.0;
+    a.m_geosynRc[0] = a.m_geosynRcAnl[0] = 1.0;
+    a.m_geosynRFc[0] = a.m_geosynRFd[0] = a.m_geosynRFid[0] = 1.0;
+    a.m_geosynRFcAnl[0] = a.m_geosynRFdAnl[0] = a.m_geosynRFidAnl[0] = 1.0;
+    a.m_connRFd[0] = a.m_connRFc[0] = a.m_connRFdAnl[0] = a.m_connRFcAnl[0] = 1.0;
+    a.m_layerCRu[0][0] = a.m_layerCRuAnl[0][0] = 0.6;
+    a.m_layerCRs[0][0] = a.m_layerCRsAnl[0][0] = 0.5;
+    a.m_connFsBreak[0] = a.m_connFsPullout[0] = a.m_geosynFs[0] = 1.5;
+    a.m_connForceDesign[0] = a.m_connForceAnalysis[0] = 50.0;
+    a.m_connRatioDesign[0] = a.m_connRatioAnalysis[0] = 1.0;
+    a.m_seisIntValueA[0] = a.m_tmaxDesignSeis[0] = 40.0;
+    a.m_tmdAnalysis[0] = a.m_tmdDesign[0] = 10.0;
+    a.m_connForceAnalysisSeis[0] = a.m_tTotalSeismicB[0] = 50.0;
+    // Metal: the DESIGN screen's Tac = 100 x 0.6 = 60 kN/m and its ratios
+    // times the specified 1.5; the ANALYSIS screen the run's ratios.
+    a.m_layerLtds[0] = 100.0;
+    a.m_metalConnCRu[0] = 0.6;
+    a.m_layerSpecCdrStatic[0] = 1.5;
+    a.m_layerRc[0] = 1.0;
+    a.m_connCdrBreakStatic[0] = 1.2;
+    a.m_connCdrTavailStatic[0] = 2.0;
+}
+
+// The ratio cell of data row 1 in a view of a connection screen.
+Cell ConnectionCell(const char* cls, const char* resourceName, int col, int view)
+{
+    RegisterConnectionScreens();
+    Cell cell;
+    S().OnDialog(resourceName, [&](Driver& d) {
+        if (view == 1) d.Click(1529);
+        const fw::Grid& g = *d.Control(2361)->GetGrid();
+        cell = {g.CellText(col, 1), g.TextColor(col, 1)};
+        d.Click(fw::IDOK);
+    });
+    fw::DialogArgs args;
+    args.Set("m_openedFrom", 2);
+    fw::OpenDialog(cls, args);
+    return cell;
+}
+
+struct ConnectionCase {
+    const char* what;
+    const char* cls;
+    const char* resourceName;
+    int mode, method, kind;
+    std::function<void(CQzApp&)> change;
+    int col, view;
+    const char* text;
+    fw::Color colour;
+};
+
+TEST(ResultGridColours, ConnectionScreensJudgeTheirRatiosByTheSameRule)
+{
+    const int D = MODE_DESIGN, A = MODE_ANALYSIS, geogrid = REINF_GEOGRID, strip = REINF_METAL_STRIP;
+    const int asd = METHOD_AASHTO_2002;
+    auto none = [](CQzApp&) {};
+    const ConnectionCase cases[] = {
+        // Geosynthetic DESIGN: against the pass rule of the screen (its STATUS).
+        {"design: break 1.200 below 1.5", "CConnection", "IDD_CONNECTION_D", D, asd, geogrid, none, 3, 0, "1.200", kRed},
+        {"design: pullout 1.000 below 1.5", "CConnection", "IDD_CONNECTION_D", D, asd, geogrid, none, 4, 0, "1.000", kRed},
+        {"design: strength 2.000", "CConnection", "IDD_CONNECTION_D", D, asd, geogrid, none, 5, 0, "2.000", kGreen},
+        {"design, seismic: break 1.200 meets 1.125", "CConnection", "IDD_CONNECTION_D", D, asd, geogrid, none, 3, 1,
+         "1.200", kGreen},
+        {"design, extended table: break 1.200 below 1.5", "CConnectionTable", "IDD_CONNECTION_TABLE", D, asd, geogrid,
+         none, 3, 0, "1.200", kRed},
+        // A wrap-around facing does not test the pullout: its value stays black.
+        {"design, wrap-around: pullout not judged", "CConnection", "IDD_CONNECTION_D", D, asd, geogrid,
+         [](CQzApp& a) { a.m_facingType = FACING_WRAP_AROUND, a.m_connCRu[0] = 0.6; }, 4, 0, "1.000", kBlack},
+        // Geosynthetic ANALYSIS: against the layout table's requirements.
+        {"analysis: break 1.200 below 1.5", "CConnectionsA", "IDD_CONNECTION_A", A, asd, geogrid, none, 2, 0, "1.200",
+         kRed},
+        {"analysis, seismic: break 1.200 meets 1.125", "CConnectionsA", "IDD_CONNECTION_A", A, asd, geogrid, none, 2, 1,
+         "1.200", kGreen},
+        {"analysis, extended table: pullout 1.000 below 1.5", "CConnectionsATable", "IDD_CONNECTION_A_TABLE", A, asd,
+         geogrid, none, 3, 0, "1.000", kRed},
+        // A zero connection force leaves the ratio unbounded: "N/A", black.
+        {"analysis: zero connection force", "CConnectionsA", "IDD_CONNECTION_A", A, asd, geogrid,
+         [](CQzApp& a) { a.m_connForceAnalysis[0] = 0.0; }, 2, 0, "N/A", kBlack},
+        // NCMA: Tcl = 28.9 and Tcs = 42.3 kN/m over To = 50 give the failure
+        // Fs 0.578 against 1.5 and the service Fs 0.846 against 1.0.
+        {"NCMA: failure Fs 0.578 below 1.5", "CConnectionsA", "IDD_CONNECTION_A", A, METHOD_NCMA_1997, geogrid,
+         [](CQzApp& a) { a.m_ncmaActive = 1, a.m_layerCRuAnl[0][0] = 28.9, a.m_layerCRsAnl[0][0] = 42.3; }, 2, 0, "0.578",
+         kRed},
+        {"NCMA: service Fs 0.846 below 1.0", "CConnectionsA", "IDD_CONNECTION_A", A, METHOD_NCMA_1997, geogrid,
+         [](CQzApp& a) { a.m_ncmaActive = 1, a.m_layerCRuAnl[0][0] = 28.9, a.m_layerCRsAnl[0][0] = 42.3; }, 3, 0, "0.846",
+         kRed},
+        // AASHTO 2017-2020: CDR = 100 x CRu / 50 against 1.0.
+        {"2017-2020 analysis: CDR 0.900", "CConnectionsA_2020", "IDD_CONNECTION_A_2020", A, METHOD_AASHTO_2017, geogrid,
+         [](CQzApp& a) { a.m_layerCRuAnl[0][0] = 0.45; }, 2, 0, "0.900", kRed},
+        {"2017-2020 analysis: CDR 1.200", "CConnectionsA_2020", "IDD_CONNECTION_A_2020", A, METHOD_AASHTO_2017, geogrid,
+         none, 2, 0, "1.200", kGreen},
+        {"2017-2020 design: CDR 0.900", "CConnection_D_2020", "IDD_CONNECTION_D_2020", D, METHOD_AASHTO_2017, geogrid,
+         [](CQzApp& a) { a.m_layerCRu[0][0] = 0.45; }, 3, 0, "0.900", kRed},
+        // Metal DESIGN: Tac 60 x 1.5 / To 80 = 1.125 and 100 x 1.5 / 80 = 1.875 against 1.5.
+        {"metal design: break 1.125 below 1.5", "CConnectionMetal", "IDD_CONNECTION_METAL", D, asd, strip,
+         [](CQzApp& a) { a.m_connForceDesign[0] = 80.0; }, 3, 0, "1.125", kRed},
+        {"metal design: strength 1.875", "CConnectionMetal", "IDD_CONNECTION_METAL", D, asd, strip,
+         [](CQzApp& a) { a.m_connForceDesign[0] = 80.0; }, 5, 0, "1.875", kGreen},
+        // Metal ANALYSIS: the run's ratios against the layout table's requirements.
+        {"metal analysis: break 1.200 below 1.5", "CConnectionMetalA", "IDD_CONNECTION_METAL_A", A, asd, strip, none, 2,
+         0, "1.200", kRed},
+        {"metal analysis, extended table: strength 2.000", "CConnectionMetalATable", "IDD_CONNECTION_METAL_A_TABLE", A,
+         asd, strip, none, 4, 0, "2.000", kGreen},
+    };
+    for (const ConnectionCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetAppForTesting();
+        ConnectionWall(theApp(), c.mode, c.method, c.kind);
+        c.change(theApp());
+        const Cell cell = ConnectionCell(c.cls, c.resourceName, c.col, c.view);
+        EXPECT_EQ(cell.text, c.text);
+        EXPECT_EQ(cell.colour, c.colour);
+    }
+}
+
+// The NCMA wall after its run: the layout table and the connection screen
+// show the failing layer in the same red. The product's test curves give
+// Tcl = 28.9 kN/m at every block weight: 28.9 / 50 = 0.578 against 1.5.
+TEST(ResultGridColours, NcmaLayerReadsRedOnTheLayoutTableAndTheConnectionScreen)
+{
+    ResetAppForTesting();
+    CQzApp& a = theApp();
+    ConnectionWall(a, MODE_ANALYSIS, METHOD_NCMA_1997, REINF_GEOGRID);
+    a.m_ncmaActive = 1;
+    a.m_ncmaUltConnStrength[0][0] = 28.9;
+    a.m_ncmaServConnStrength[0][0] = 42.3;
+    a.m_wallHeight = 5.5;
+    a.m_layoutLength[0] = 4.2;
+    a.m_stratum1Phi = 30.0;
+    results::DeriveAnalysisResults(a); // as the run does before its screens
+    const Cell screen = ConnectionCell("CConnectionsA", "IDD_CONNECTION_A", 2, 0);
+    Cell layout;
+    {
+        CAnalysisLayout dlg;
+        S().OnDialog("IDD_ANALYSIS_LAYOUT", [&](Driver& d) {
+            const fw::Grid& g = dlg.Grid().Grid();
+            layout = {g.CellText(5, 1), g.TextColor(5, 1)};
+            d.Click(fw::IDOK);
+        });
+        dlg.DoModal();
+    }
+    EXPECT_EQ(screen.text, "0.578");
+    EXPECT_EQ(screen.colour, kRed);
+    EXPECT_EQ(layout.text, "0.58");
+    EXPECT_EQ(layout.colour, kRed);
 }
 
 // The drawing of the layout screen judges its overall values alike: the

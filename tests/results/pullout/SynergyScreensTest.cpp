@@ -249,6 +249,37 @@ TEST_F(SynergyScreensTest, CdrPlotBarsAtThePitchOfTheLayers)
     EXPECT_EQ(st2.FindText("Seismic"), nullptr);
 }
 
+// The README's first wall after its ANALYSIS run: every Fs 30.17, far off
+// the scale, static only. Each layer keeps its bar, cut at 3.1 with the two
+// dashes above it and no marker.
+TEST_F(SynergyScreensTest, CdrPlotKeepsEveryBarWhenEveryValueIsOffTheScale)
+{
+    double st[8];
+    for (double& v : st) v = 30.17;
+    CdrPlotValues v;
+    v.layerCount = 8;
+    v.staticRatio = st;
+    v.required = 1.5;
+    v.seismicPercent = 75.0;
+    fw::RecordingDC dc({750, 600});
+    DrawCdrPlot(dc, 750, 600, v);
+    // H 600: yb 300, u 36, 3.1 u = 111.6: bars from 299 up to 188, dashes
+    // 185..178 and 175..168. W 750: pitch (341 - 183) / 8 = 19, bars at
+    // 183 + 9 + 19 i = 192 .. 325.
+    std::vector<int> bars, dashes;
+    for (const fw::RecordedItem& it : dc.Items()) {
+        if (it.kind != fw::ItemKind::Line || it.pen.color != fw::RGB(255, 255, 255) || it.points[0].x != it.points[1].x) continue;
+        if (it.points[0].y == 299 && it.points[1].y == 188) bars.push_back(it.points[0].x);
+        if ((it.points[0].y == 185 && it.points[1].y == 178) || (it.points[0].y == 175 && it.points[1].y == 168))
+            dashes.push_back(it.points[0].x);
+    }
+    ASSERT_EQ(bars.size(), 8u);
+    EXPECT_EQ(bars.front(), 192);
+    EXPECT_EQ(bars.back(), 325);
+    EXPECT_EQ(dashes.size(), 16u);
+    for (const fw::RecordedItem& it : dc.Items()) EXPECT_NE(it.kind, fw::ItemKind::Ellipse) << "no marker off the scale";
+}
+
 TEST_F(SynergyScreensTest, ExtendedTableFromLargeTableWithItsThresholdsAndPrintTitle)
 {
     RunProject(MODE_DESIGN, METHOD_AASHTO_98, true);

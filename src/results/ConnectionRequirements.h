@@ -1,0 +1,27 @@
+#pragma once
+// What a connection ratio of an ANALYSIS run is judged against: the layout
+// screen's table and the connection screens take it from here, so a layer
+// reads red on both or on neither.
+
+#include "results/ResultRules.h"
+
+class CQzApp;
+
+namespace results {
+
+// The connection criteria of the result tables: connection pullout (NCMA:
+// serviceability), connection break (NCMA: failure; AASHTO 2017-2020 and
+// the stiffness method: the connection strength) and the reinforcement's
+// own strength at the connection.
+enum class ConnectionCriterion { Pullout, Break, Strength };
+
+struct Requirement {
+    double value = 0.0;
+    ColourRule rule = ColourRule::A; // A: three colours, B: two
+};
+
+// The requirement of a criterion in the static or the seismic view, by the
+// method of the run (and NCMA).
+Requirement AnalysisConnectionRequirement(const CQzApp& app, ConnectionCriterion criterion, bool seismic);
+
+} // namespace results
