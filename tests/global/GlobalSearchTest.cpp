@@ -87,6 +87,38 @@ TEST(GlobalSearch, GridCornersAndTies)
     EXPECT_EQ(toe.momentD + toe.arcX1 + toe.arcY2 + toe.exitAngle, 0.0);
 }
 
+// Layer #7 (slot 6) of the reference wall, static pass, Bishop. Of the
+// 11 x 11 centres (-5..5, 7.5..12.5) the 55 right of the facing (x = 1 to
+// 5 m, beyond half the exit's x = 0) are turned away before the kernel
+// (status 25). Each of the 66 others is evaluated, and its reinforcement
+// outweighs the driving moment (centre (-5, 7.5): C = 201.8 > D =
+// 48.5 kN.m/m): Bishop's paradox, status 85, Fs 1,000,000. All 121 tie at
+// 1,000,000; the last evaluated centre, (0, 12.5), is the critical one,
+// not the last rejected one, (5, 12.5), which read "Circle is not
+// feasible -- Note #25" with no arc while the seismic pass of the same
+// layer reads 7.34.
+TEST(GlobalSearch, RejectedCentresNeverGovernAnEvaluatedOne)
+{
+    auto app = Wall();
+    GlobalSearch s(*app, {.threads = 2});
+    ASSERT_TRUE(s.RunAll(false));
+    for (std::size_t k = 1; k <= 121; ++k) ASSERT_EQ(s.FsRow(0, 6)[k], 1000000.0f) << k;
+    const GlobalCircle& layer7 = s.Slot(0, 6);
+    EXPECT_EQ(layer7.status, SLIP_STATUS_PARADOX);
+    EXPECT_EQ(layer7.fs, 1000000.0);
+    EXPECT_EQ(layer7.xc, 0.0);
+    EXPECT_EQ(layer7.yc, 12.5);
+    EXPECT_GT(layer7.momentC, layer7.momentD);
+    EXPECT_GT(layer7.momentD, 0.0);
+    // Its arc enters the ground behind the wall and leaves at the facing,
+    // at the layer's elevation 0.3 + 6 x 0.6 = 3.9 m.
+    EXPECT_GT(layer7.arcX1, 4.0);
+    EXPECT_NEAR(layer7.arcX2, 0.0, 0.001);
+    EXPECT_NEAR(layer7.arcY2, 3.9, 0.001);
+    EXPECT_NEAR(s.Slot(1, 6).fs, 7.345, 0.001);
+    EXPECT_EQ(s.Slot(1, 6).status, 0);
+}
+
 // Absurd grids end normally and store no NaN: every centre gets a status.
 TEST(GlobalSearch, HostileGridsEndWithStatuses)
 {

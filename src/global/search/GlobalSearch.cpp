@@ -212,6 +212,8 @@ bool GlobalSearch::RunExit(int pass, int slot, int deepPoint, double exitX, doub
     }
     const int count = grid.nx * grid.ny;
     std::vector<double> fs(count, kSlipNoFs);
+    // Centres turned away before the kernel (each written by one thread only).
+    std::vector<unsigned char> rejected(count, 0);
     auto centre = [&](int k, double& cx, double& cy) {
         double x = 0.0, y = 0.0;
         GridCentre(grid.x1, grid.y1, grid.x2, grid.y2, grid.nx, grid.ny, k, x, y);
@@ -225,7 +227,10 @@ bool GlobalSearch::RunExit(int pass, int slot, int deepPoint, double exitX, doub
         for (int k = begin; k < end; ++k) {
             double cx = 0.0, cy = 0.0;
             centre(k, cx, cy);
-            if (PreRejection(model, exitX, cx, cy) != 0) continue; // Fs stays 1,000,000
+            if (PreRejection(model, exitX, cx, cy) != 0) {
+                rejected[k] = 1; // Fs stays 1,000,000
+                continue;
+            }
             SlipCircleKernel::EvaluateCentre(in, cx, cy, a.work, a.result);
             fs[k] = a.result.fs;
         }
@@ -248,11 +253,16 @@ bool GlobalSearch::RunExit(int pass, int slot, int deepPoint, double exitX, doub
         m_progress.centreY = -lastY;
     }
 
-    // The critical circle: the lowest Fs, a later centre winning a tie.
+    // The critical circle: the lowest Fs of the centres evaluated, a later
+    // centre winning a tie. A rejected centre's 1,000,000 is no factor of
+    // safety: it never governs over an evaluated circle, even one that the
+    // kernel could only give 1,000,000 (the reinforcement outweighing the
+    // driving moment). Only when every centre was rejected is the last of
+    // them kept, with its status.
     double minFs = kMinFsStart;
-    int best = 0;
+    int best = count - 1;
     for (int k = 0; k < count; ++k)
-        if (minFs >= fs[k]) {
+        if (!rejected[k] && minFs >= fs[k]) {
             minFs = fs[k];
             best = k;
         }

@@ -6,8 +6,9 @@
 //
 // The centres of an exit point are evaluated on a pool of threads, one
 // kernel work area per thread, each Fs into its own slot; the critical
-// circle is then picked in centre order (lowest Fs, ties to the later
-// centre), so the results are the same, bit for bit, for any thread count.
+// circle is then picked in centre order (lowest Fs of the centres the
+// kernel evaluated, ties to the later centre), so the results are the
+// same, bit for bit, for any thread count.
 
 #include "global/kernel/SlipCircleKernel.h"
 #include "global/model/SlopeModel.h"
