@@ -50,6 +50,14 @@ struct SlopeModelOptions {
 // `refusal` set and nothing else filled.
 SlopeModel BuildSlopeModel(const CQzApp& app, const SlopeModelOptions& options = {});
 
+// The level of the ground behind the wall, terrain frame, m: stratum 1 at
+// the toe plus the plateau's height above it (the wall with its embedment,
+// and the bench of superimposed walls; the backslope's rise where the
+// backslope is steeper than 1.5 degrees; the abutment's back footing). The
+// model needs stratum 1 to reach it behind the toe, and the initial values
+// raise stratum 1 to it where it does not.
+double PlateauLevel(const CQzApp& app);
+
 // Puts the profile of the model (wall frame) into the kernel input again,
 // for example after the terrain check snapped its rows.
 void ProfileToKernel(SlopeModel& model);
