@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,49 @@ TEST_F(GlobalRun, UnreachablePlateauRefusesTheRun)
     EXPECT_EQ(args.Int("m_completed"), 0);
     ASSERT_EQ(standIns.opened, (std::vector<std::string>{"CGlobalConflict"}));
     EXPECT_NE(standIns.conflict.Text("m_message").find("never rises"), std::string::npos);
+}
+
+// A water line that is not a number is refused as a stratum-1 point is:
+// its reason in the conflict dialog, no circle, nothing written.
+TEST_F(GlobalRun, WaterLineThatIsNotANumberRefusesTheRun)
+{
+    StandIns standIns;
+    app.m_phreaticSpecified = 1;
+    app.m_waterLineY[5] = std::numeric_limits<double>::quiet_NaN();
+    const double profileBefore = app.m_globalProfileY[7][10];
+    S().OnDialog("IDD_GLOBAL_RUN", [](Driver& d) { d.Click(fw::IDOK); });
+    fw::DialogArgs args;
+    OpenRun(args);
+    EXPECT_EQ(args.Int("m_completed"), 0);
+    ASSERT_EQ(standIns.opened, (std::vector<std::string>{"CGlobalConflict"}));
+    EXPECT_EQ(standIns.conflict.Text("m_message"),
+              "A point of the water line is not a number.\n\nPlease correct data in 'TERRAIN'.");
+    EXPECT_EQ(app.m_globalStatusStatic[100], GLOBAL_STATUS_NOT_COMPUTED);
+    EXPECT_EQ(app.m_globalProfileY[7][10], profileBefore);
+}
+
+// The deep-seated grid is taken when the question has stored it: one whose
+// corner is not a number ends the run there, refused, with nothing written
+// (the static layers and toe already searched included) and the grid the
+// question stored put back, as after Cancel.
+TEST_F(GlobalRun, DeepSeatedGridThatIsNotANumberRefusesTheRun)
+{
+    StandIns standIns;
+    standIns.goDeep = 1;
+    const double x1 = app.m_deepGridX1;
+    standIns.onDeepQuestion = [] { theApp().m_deepGridX1 = std::numeric_limits<double>::quiet_NaN(); };
+    S().OnDialog("IDD_GLOBAL_RUN", [](Driver& d) {
+        d.Click(fw::IDOK);
+        d.RunPostedTasksUntilClosed();
+    });
+    fw::DialogArgs args;
+    OpenRun(args);
+    EXPECT_EQ(args.Int("m_completed"), 0);
+    EXPECT_EQ(standIns.opened, (std::vector<std::string>{"CDeepSeated_YN", "CGlobalConflict"}));
+    EXPECT_EQ(standIns.conflict.Text("m_message"),
+              "A corner of the deep-seated search grid is not a number.\n\nPlease correct the search grid.");
+    EXPECT_EQ(app.m_globalStatusStatic[100], GLOBAL_STATUS_NOT_COMPUTED);
+    EXPECT_EQ(app.m_deepGridX1, x1);
 }
 
 // Deep-seated only: the common deep-seated grid is asked first; left

@@ -256,14 +256,36 @@ double PlateauLevel(const CQzApp& app)
     return o + PlateauHeightOf(KindOf(app, StructureOf(app)));
 }
 
+// The first boundary the model reads with a point that is not a number:
+// strata 1 to 5 as far as they exist, the water line where it is given.
+// What is refused is never interpolated into the profile.
+std::string BoundaryNotANumber(const CQzApp& app)
+{
+    const double* xs[5] = {app.m_stratum1X, app.m_stratum2X, app.m_stratum3X, app.m_stratum4X, app.m_stratum5X};
+    const double* ys[5] = {app.m_stratum1Y, app.m_stratum2Y, app.m_stratum3Y, app.m_stratum4Y, app.m_stratum5Y};
+    auto numbers = [](const double* x, const double* y) {
+        return std::all_of(x, x + 11, [](double v) { return std::isfinite(v); }) &&
+               std::all_of(y, y + 11, [](double v) { return std::isfinite(v); });
+    };
+    for (int k = 0; k < 5; ++k)
+        if (k <= app.m_terrainLastLayer && !numbers(xs[k], ys[k]))
+            return "A point of foundation layer #" + std::to_string(k + 1) + " is not a number.";
+    if (app.m_phreaticSpecified == 1 && !numbers(app.m_waterLineX, app.m_waterLineY))
+        return "A point of the water line is not a number.";
+    return {};
+}
+
 SlopeModel BuildSlopeModel(const CQzApp& app, const SlopeModelOptions&)
 {
     const double* x1 = app.m_stratum1X;
     const double* y1 = app.m_stratum1Y;
     const double toeX = app.m_terrainToeX;
-    for (int i = 0; i < 11; ++i)
-        if (!std::isfinite(x1[i]) || !std::isfinite(y1[i]))
-            return Refuse(SlopeModelRefusal::ToeOutsideTerrain, "A point of foundation layer #1 is not a number.");
+    if (const std::string bad = BoundaryNotANumber(app); !bad.empty()) {
+        SlopeModel m;
+        m.refusal = SlopeModelRefusal::NotANumber;
+        m.refusalReason = bad;
+        return m;
+    }
     const ToeOnStratum1 toe = ToeOf(app);
     if (!toe.inside)
         return Refuse(SlopeModelRefusal::ToeOutsideTerrain,

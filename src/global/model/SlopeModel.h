@@ -17,6 +17,7 @@ enum class SlopeModelRefusal {
     None = 0,
     ToeOutsideTerrain,  // the toe lies outside stratum 1's X range
     PlateauUnreachable, // stratum 1 never reaches the plateau behind the wall
+    NotANumber,         // a point of a stratum or of the water line the model reads is NaN or infinite
 };
 
 struct SlopeModel {

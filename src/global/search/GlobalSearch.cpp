@@ -6,6 +6,7 @@
 #include "state/Codes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <condition_variable>
 #include <functional>
 #include <span>
@@ -116,6 +117,11 @@ void GridCentre(double x1, double y1, double x2, double y2, int nx, int ny, int 
 // Grid counts are at most 100 each: a grid never has more than 10000 centres.
 int Count(int n) { return std::clamp(n, 1, 100); }
 
+bool CornersAreNumbers(double x1, double y1, double x2, double y2)
+{
+    return std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2);
+}
+
 } // namespace
 
 GlobalSearch::GlobalSearch(const CQzApp& app, const GlobalSearchOptions& options)
@@ -156,18 +162,52 @@ GlobalSearch::GlobalSearch(const CQzApp& app, const GlobalSearchOptions& options
         m_exitGrid[e] = {app.m_globalExitGridCorners[0][e], app.m_globalExitGridCorners[1][e],
                          app.m_globalExitGridCorners[2][e], app.m_globalExitGridCorners[3][e],
                          Count(app.m_globalExitGridNx[e]), Count(app.m_globalExitGridNy[e])};
-    ReadDeepGrid(app);
+    TakeDeepGrid(app);
     m_pool = std::make_unique<CentrePool>(m_options.threads);
+
+    // A corner that is not a number would put every centre nowhere: the
+    // grids the run starts with are refused as the terrain is. The common
+    // deep-seated grid is looked at when it is taken for the search.
+    auto refuse = [&](const Grid& g, std::string which) {
+        if (m_gridRefusal.empty() && !CornersAreNumbers(g.x1, g.y1, g.x2, g.y2))
+            m_gridRefusal = "A corner of " + which + " is not a number.";
+    };
+    if (m_options.rerun != 1) {
+        if (m_options.deepOnly != 1) refuse(m_common, "the search grid");
+    } else if (m_options.rerunExit >= 0 && m_options.rerunExit < 100) {
+        refuse(m_exitGrid[m_options.rerunExit], "the search grid of layer #" + std::to_string(m_options.rerunExit + 1));
+    } else if (m_options.rerunExit == 100) {
+        refuse(m_exitGrid[100], "the search grid of the toe");
+    } else if (m_options.rerunExit == 101 && m_options.rerunDeepPoint >= 0 && m_options.rerunDeepPoint < 100) {
+        refuse(m_deepGrid[m_options.rerunDeepPoint],
+               "the search grid of deep-seated point #" + std::to_string(m_options.rerunDeepPoint + 1));
+    }
 }
 
 GlobalSearch::~GlobalSearch() = default;
 
 bool GlobalSearch::Refused() const
 {
-    return m_model->refusal != SlopeModelRefusal::None || m_conflict.code != 0 || m_restrictedPoint != 0;
+    return m_model->refusal != SlopeModelRefusal::None || m_conflict.code != 0 || m_restrictedPoint != 0 ||
+           !m_gridRefusal.empty();
 }
 
-void GlobalSearch::ReadDeepGrid(const CQzApp& app)
+bool GlobalSearch::ReadDeepGrid(const CQzApp& app)
+{
+    TakeDeepGrid(app);
+    return DeepGridHoldsNumbers();
+}
+
+bool GlobalSearch::DeepGridHoldsNumbers()
+{
+    if (m_options.rerun == 1) return m_gridRefusal.empty(); // a re-run searches its own grid
+    const Grid& g = m_deepCommon;
+    if (!CornersAreNumbers(g.x1, g.y1, g.x2, g.y2) && m_gridRefusal.empty())
+        m_gridRefusal = "A corner of the deep-seated search grid is not a number.";
+    return m_gridRefusal.empty();
+}
+
+void GlobalSearch::TakeDeepGrid(const CQzApp& app)
 {
     m_deepCommon = {app.m_deepGridX1, app.m_deepGridY1, app.m_deepGridX2, app.m_deepGridY2, Count(app.m_deepGridNx),
                     Count(app.m_deepGridNy)};
@@ -355,6 +395,7 @@ bool GlobalSearch::RunAll(bool goDeep, std::stop_token stop)
 {
     if (Refused()) return false;
     const bool full = m_options.rerun != 1;
+    if (full && (goDeep || m_options.deepOnly == 1) && !DeepGridHoldsNumbers()) return false;
     for (int pass = 0; pass < Passes(); ++pass) {
         if (m_options.deepOnly != 1 || !full) {
             if (!RunExits(pass, stop)) return false;
