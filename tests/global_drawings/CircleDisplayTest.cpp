@@ -4,8 +4,7 @@
 
 #include "global/drawings/CGlobalCircleDisplay.h"
 #include "global/drawings/GlobalDrawings.h"
-#include "global/ReferenceWall.h"
-#include "global/search/GlobalSearch.h"
+#include "global/SearchedReferenceWall.h"
 #include "global/results/GlobalDisplayArgs.h"
 
 #include "framework/core/RecordingLauncher.h"
@@ -214,10 +213,7 @@ TEST_F(CircleDisplay, SearchedLayerWithEveryCentreAtTheCeiling)
 {
     ResetAppForTesting();
     CQzApp& app = theApp();
-    SetReferenceWall(app);
-    GlobalSearch search(app, {});
-    ASSERT_TRUE(search.RunAll(false));
-    search.Commit(app);
+    ASSERT_TRUE(SearchReferenceWall(app));
     Opened o = Open(6, 0, app.m_globalFsStatic[6], {}, 20.0);
     o.dc->WriteSvg(OutDir() + "/circle-display-reference-layer7-static.svg");
     EXPECT_EQ(o.caption, "Display Circle for Reinforcement Layer #7 - Static");

@@ -6,8 +6,7 @@
 #include "global/drawings/CGlobalFsField.h"
 #include "global/drawings/CGlobalFsFieldDeep.h"
 #include "global/drawings/CGlobalShowCircles.h"
-#include "global/ReferenceWall.h"
-#include "global/search/GlobalSearch.h"
+#include "global/SearchedReferenceWall.h"
 
 #include "faces/InstallButtonFaces.h"
 #include "framework/qt/QtSession.h"
@@ -164,14 +163,9 @@ TEST_F(GlobalDrawingsOnQt, EveryDisplayIsReadableAndDrawn)
 // Fs 1,000,000): the arc of its evaluated circle, centre (0, 12.5).
 TEST_F(GlobalDrawingsOnQt, SearchedLayerWithEveryCentreAtTheCeiling)
 {
-    SetReferenceWall(theApp());
+    ASSERT_TRUE(SearchReferenceWall(theApp()));
     theApp().m_runBackslopeAngle = 20.0; // as the run leaves it
     theApp().m_hideDialogIds = 0;
-    {
-        GlobalSearch search(theApp(), {});
-        ASSERT_TRUE(search.RunAll(false));
-        search.Commit(theApp());
-    }
     Show({"IDD_GLOBAL_CIRCLE_DISPLAY", "circle_display_reference_layer7_static.png", {}, [] {
               auto dlg = std::make_unique<CGlobalCircleDisplay>();
               dlg->m_exitPoint = 6;

@@ -4,8 +4,7 @@
 
 #include "global/results/CGlobalResults.h"
 #include "global/results/CGlobalResultsDeep.h"
-#include "global/ReferenceWall.h"
-#include "global/search/GlobalSearch.h"
+#include "global/SearchedReferenceWall.h"
 
 #include "framework/gfx/DC.h"
 #include "framework/print/PrintService.h"
@@ -134,13 +133,8 @@ TEST_F(GlobalResultsOnQt, ScreensAreReadable)
 TEST_F(GlobalResultsOnQt, SearchedReferenceWall)
 {
     ResetAppForTesting();
-    SetReferenceWall(theApp());
+    ASSERT_TRUE(SearchReferenceWall(theApp()));
     theApp().m_hideDialogIds = 0;
-    {
-        GlobalSearch search(theApp(), {});
-        ASSERT_TRUE(search.RunAll(false));
-        search.Commit(theApp());
-    }
     QtSession s;
     faces::InstallButtonFaces(s.Backend());
     s.OnDialog("IDD_GLOBAL_RESULTS", [&](QWidget& w, fw::Dialog& d) {

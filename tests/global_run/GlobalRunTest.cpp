@@ -91,6 +91,31 @@ protected:
 
 int OpenRun(fw::DialogArgs& args) { return fw::OpenDialog("CGlobalRun", args); }
 
+// The real dialogs of a search from a layout screen, each answered with
+// OK and noted in `shown`: initial values, search grid, the run, and the
+// deep-seated question, YES with OK in its grid when `goDeep`, else NO.
+void AnswerTheSearchDialogs(std::vector<std::string>& shown, bool goDeep)
+{
+    auto ok = [&shown](const char* resource, const char* name) {
+        S().OnDialog(resource, [&shown, name](Driver& d) {
+            shown.push_back(name);
+            d.Click(fw::IDOK);
+        });
+    };
+    ok("IDD_GLOBAL_ROR", "ROR");
+    ok("IDD_GLOBAL_SEARCH_GRID", "grid");
+    S().OnDialog("IDD_GLOBAL_RUN", [&shown](Driver& d) {
+        shown.push_back("run");
+        d.Click(fw::IDOK);
+        d.RunPostedTasksUntilClosed();
+    });
+    S().OnDialog("IDD_DEEPSEATED_Y_N", [&shown, goDeep](Driver& d) {
+        shown.push_back("deep?");
+        d.Click(goDeep ? fw::IDOK : fw::IDCANCEL);
+    });
+    if (goDeep) ok("IDD_GLOBAL_RE_SEARCH_GRID_DEEP", "deep grid");
+}
+
 // OK runs the search: the static layers and toe, the deep-seated question
 // (YES), the deep-seated points, the seismic pass; then the results are
 // stored and the window closes completed.
@@ -319,36 +344,13 @@ TEST_F(GlobalRun, LayoutScreensButtonWithTheRealDialogs)
 {
     RegisterGlobalInputDialogs();
     std::vector<std::string> shown;
-    auto scripts = [&] {
-        S().OnDialog("IDD_GLOBAL_ROR", [&](Driver& d) {
-            shown.push_back("ROR");
-            d.Click(fw::IDOK);
-        });
-        S().OnDialog("IDD_GLOBAL_SEARCH_GRID", [&](Driver& d) {
-            shown.push_back("grid");
-            d.Click(fw::IDOK);
-        });
-        S().OnDialog("IDD_GLOBAL_RUN", [&](Driver& d) {
-            shown.push_back("run");
-            d.Click(fw::IDOK);
-            d.RunPostedTasksUntilClosed();
-        });
-        S().OnDialog("IDD_DEEPSEATED_Y_N", [&](Driver& d) {
-            shown.push_back("deep?");
-            d.Click(fw::IDOK);
-        });
-        S().OnDialog("IDD_GLOBAL_RE_SEARCH_GRID_DEEP", [&](Driver& d) {
-            shown.push_back("deep grid");
-            d.Click(fw::IDOK);
-        });
-    };
     for (int mode : {MODE_ANALYSIS, MODE_DESIGN}) {
         app.m_mode = mode;
         app.m_deepStatusStatic[0] = GLOBAL_STATUS_NOT_COMPUTED;
         shown.clear();
         int done = 0;
         auto press = [&](Driver& d, const int& flag) {
-            scripts();
+            AnswerTheSearchDialogs(shown, true);
             d.Click(1562);
             done = flag;
             EXPECT_TRUE(d.IsEnabled(1990)) << mode;
@@ -432,23 +434,7 @@ TEST_F(GlobalRun, OrdinaryWallsOnFlatTerrainAreSearched)
         std::vector<std::string> shown;
         std::string toeRow;
         S().OnDialog("IDD_ANALYSIS_LAYOUT", [&](Driver& layout) {
-            S().OnDialog("IDD_GLOBAL_ROR", [&](Driver& d) {
-                shown.push_back("initial values");
-                d.Click(fw::IDOK);
-            });
-            S().OnDialog("IDD_GLOBAL_SEARCH_GRID", [&](Driver& d) {
-                shown.push_back("grid");
-                d.Click(fw::IDOK);
-            });
-            S().OnDialog("IDD_GLOBAL_RUN", [&](Driver& d) {
-                shown.push_back("run");
-                d.Click(fw::IDOK);
-                d.RunPostedTasksUntilClosed();
-            });
-            S().OnDialog("IDD_DEEPSEATED_Y_N", [&](Driver& d) {
-                shown.push_back("deep?");
-                d.Click(fw::IDCANCEL); // NO
-            });
+            AnswerTheSearchDialogs(shown, false);
             // Not expected; shows the reason should the search refuse.
             S().OnDialog(
                 "IDD_GLOBAL_CONFLICT",
@@ -470,7 +456,7 @@ TEST_F(GlobalRun, OrdinaryWallsOnFlatTerrainAreSearched)
         });
         CAnalysisLayout screen;
         screen.DoModal();
-        EXPECT_EQ(shown, (std::vector<std::string>{"initial values", "grid", "run", "deep?", "results"}));
+        EXPECT_EQ(shown, (std::vector<std::string>{"ROR", "grid", "run", "deep?", "results"}));
         EXPECT_NEAR(app.m_stratum1Y[10], c.raisedTo, 0.0005);
         EXPECT_EQ(app.m_globalStatusStatic[100], 0);
         EXPECT_GT(app.m_globalFsStatic[100], 1.0);

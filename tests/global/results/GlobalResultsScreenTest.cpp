@@ -14,8 +14,7 @@
 #include "framework/ui/DialogRegistry.h"
 #include "framework/ui/Ids.h"
 #include "global/input/GlobalInputDialogs.h"
-#include "global/ReferenceWall.h"
-#include "global/search/GlobalSearch.h"
+#include "global/SearchedReferenceWall.h"
 #include "global/search/CGlobalRun.h"
 #include "global/search/GlobalSearchDialogs.h"
 #include "global/input/CGlobalReSearchGrid.h"
@@ -218,13 +217,7 @@ TEST_F(GlobalResultsScreens, StaticTables)
 TEST_F(GlobalResultsScreens, SearchedLayerReadsItsEvaluatedCircle)
 {
     ResetAppForTesting();
-    CQzApp& app = theApp();
-    SetReferenceWall(app);
-    {
-        GlobalSearch search(app, {});
-        ASSERT_TRUE(search.RunAll(false));
-        search.Commit(app);
-    }
+    ASSERT_TRUE(SearchReferenceWall(theApp()));
     std::string staticRow, seismicFs, toe;
     S().OnDialog("IDD_GLOBAL_RESULTS", [&](Driver& d) {
         staticRow = RowText(GridOf(d, R::kGridLayers), 7, 11);
