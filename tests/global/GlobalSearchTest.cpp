@@ -143,7 +143,8 @@ TEST(GlobalSearch, HugeGridsEndWithStatuses)
 // before any circle. Unrefused, a NaN stratum 2 or a NaN or infinite water
 // line let the search complete with exactly the dry result and 30
 // non-finite profile values stored; NaN corners gave Fs 1,000,000 at every
-// exit and NaN centres. A stratum that does not exist is not read.
+// exit and NaN centres. A stratum that does not exist is not read; the
+// deep-seated points (Xp) are refused like the corners of their grid.
 TEST(GlobalSearch, BoundariesAndCornersThatAreNotNumbersAreRefused)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -178,6 +179,10 @@ TEST(GlobalSearch, BoundariesAndCornersThatAreNotNumbersAreRefused)
         {"deep-seated grid", [&](CQzApp& a) { a.m_deepGridX1 = nan; }, {}, true,
          "A corner of the deep-seated search grid is not a number."},
         {"deep-seated grid, not searched", [&](CQzApp& a) { a.m_deepGridX1 = nan; }, {}, false, ""},
+        {"deep-seated points", [&](CQzApp& a) { a.m_deepXpFinal = inf; }, {}, true,
+         "Xp of the deep-seated points is not a number."},
+        {"deep-seated point of a re-run", [&](CQzApp& a) { a.m_deepXpInitial = nan; },
+         {.rerun = 1, .rerunExit = 101, .rerunDeepPoint = 0}, false, "Xp of the deep-seated points is not a number."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

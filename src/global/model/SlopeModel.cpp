@@ -280,12 +280,8 @@ SlopeModel BuildSlopeModel(const CQzApp& app, const SlopeModelOptions&)
     const double* x1 = app.m_stratum1X;
     const double* y1 = app.m_stratum1Y;
     const double toeX = app.m_terrainToeX;
-    if (const std::string bad = BoundaryNotANumber(app); !bad.empty()) {
-        SlopeModel m;
-        m.refusal = SlopeModelRefusal::NotANumber;
-        m.refusalReason = bad;
-        return m;
-    }
+    if (const std::string bad = BoundaryNotANumber(app); !bad.empty())
+        return Refuse(SlopeModelRefusal::NotANumber, bad.c_str());
     const ToeOnStratum1 toe = ToeOf(app);
     if (!toe.inside)
         return Refuse(SlopeModelRefusal::ToeOutsideTerrain,

@@ -181,7 +181,14 @@ GlobalSearch::GlobalSearch(const CQzApp& app, const GlobalSearchOptions& options
     } else if (m_options.rerunExit == 101 && m_options.rerunDeepPoint >= 0 && m_options.rerunDeepPoint < 100) {
         refuse(m_deepGrid[m_options.rerunDeepPoint],
                "the search grid of deep-seated point #" + std::to_string(m_options.rerunDeepPoint + 1));
+        RefuseDeepPoints();
     }
+}
+
+void GlobalSearch::RefuseDeepPoints()
+{
+    if (m_gridRefusal.empty() && !(std::isfinite(m_deepXpInitial) && std::isfinite(m_deepXpFinal)))
+        m_gridRefusal = "Xp of the deep-seated points is not a number.";
 }
 
 GlobalSearch::~GlobalSearch() = default;
@@ -204,6 +211,7 @@ bool GlobalSearch::DeepGridHoldsNumbers()
     const Grid& g = m_deepCommon;
     if (!CornersAreNumbers(g.x1, g.y1, g.x2, g.y2) && m_gridRefusal.empty())
         m_gridRefusal = "A corner of the deep-seated search grid is not a number.";
+    RefuseDeepPoints();
     return m_gridRefusal.empty();
 }
 

@@ -122,6 +122,7 @@ private:
     void SetProgress(int pass, int slot, int p, double xp);
     void TakeDeepGrid(const CQzApp& app);
     bool DeepGridHoldsNumbers();
+    void RefuseDeepPoints(); // Xp that is not a number
 
     GlobalSearchOptions m_options;
     std::unique_ptr<SlopeModel> m_model;
