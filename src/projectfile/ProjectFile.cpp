@@ -1,6 +1,7 @@
 #include "projectfile/ProjectFile.h"
 
 #include "projectfile/ProjectArchive.h"
+#include "projectfile/ProjectFieldPlaces.h"
 #include "projectfile/ProjectFileLimits.h"
 #include "projectfile/ProjectFileSchema.h"
 
@@ -269,10 +270,13 @@ public:
 
 // The checks of a file that was read to its end without an error: what
 // no version of the program ever wrote. Nothing when the file passes.
-// The reasons speak of "The file", or of "The project" when a save asks.
+// The reasons speak of "The file" and name a field as the schema does; of
+// "The project" when a save asks, naming it as the user meets it.
 std::optional<LoadResult> RefuseWhatNoVersionWrote(const FileAreas& loaded, const ReadOutcome& outcome,
-                                                   std::size_t size, const char* subject = "The file")
+                                                   std::size_t size, bool forSave = false)
 {
+    const char* subject = forSave ? "The project" : "The file";
+    auto named = [&](const std::string& field) { return forSave ? FieldAsTheUserSeesIt(field) : field; };
     if (outcome.version < 0)
         return Refused(LoadStatus::NegativeVersion, outcome.version,
                        fw::Format("The file gives the version number %d; no version of KOLV writes a negative one.",
@@ -289,7 +293,8 @@ std::optional<LoadResult> RefuseWhatNoVersionWrote(const FileAreas& loaded, cons
         LoadResult result = Refused(
             LoadStatus::BadNumber, outcome.version,
             fw::Format("%s gives %s the value %s; a project holds only finite numbers smaller than %g.", subject,
-                       outcome.badNumberField.c_str(), NumberText(outcome.badNumber).c_str(), kMaxProjectNumber));
+                       named(outcome.badNumberField).c_str(),
+                       NumberText(outcome.badNumber).c_str(), kMaxProjectNumber));
         result.field = outcome.badNumberField;
         return result;
     }
@@ -297,7 +302,7 @@ std::optional<LoadResult> RefuseWhatNoVersionWrote(const FileAreas& loaded, cons
         LoadResult result =
             Refused(LoadStatus::ValueOutOfRange, outcome.version,
                     fw::Format("%s gives %s the value %d; it must lie between %d and %d.", subject,
-                               bad->field.c_str(), bad->value, bad->lo, bad->hi));
+                               named(bad->field).c_str(), bad->value, bad->lo, bad->hi));
         result.field = bad->field;
         return result;
     }
@@ -422,7 +427,7 @@ LoadResult CheckProjectBytes(std::string_view bytes)
     const ReadOutcome outcome = ReadInto(bytes, *loaded);
     if (outcome.status != LoadStatus::Ok)
         return Refused(outcome.status, outcome.version, ReasonOfReadError(outcome, bytes.size()));
-    if (std::optional<LoadResult> refused = RefuseWhatNoVersionWrote(*loaded, outcome, bytes.size(), "The project"))
+    if (std::optional<LoadResult> refused = RefuseWhatNoVersionWrote(*loaded, outcome, bytes.size(), true))
         return *refused;
     LoadResult result;
     result.version = outcome.version;

@@ -126,7 +126,9 @@ LoadResult LoadProjectBytes(CQzApp& target, std::string_view bytes);
 
 // What an open would say of these bytes, without loading them anywhere:
 // the same reading and the same checks as LoadProjectBytes, with reasons
-// that speak of "The project". A save asks it before it writes anything.
+// that speak of "The project" and name a refused field as the user meets
+// it (its dialog and label, ProjectFieldPlaces.h). A save asks it before
+// it writes anything.
 LoadResult CheckProjectBytes(std::string_view bytes);
 
 // Open a project file: LoadProjectBytes on its content; on success the

@@ -11,6 +11,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <string>
 #include <limits>
 #include <memory>
 
@@ -87,21 +89,119 @@ TEST(GlobalSearch, GridCornersAndTies)
     EXPECT_EQ(toe.momentD + toe.arcX1 + toe.arcY2 + toe.exitAngle, 0.0);
 }
 
-// Absurd grids end normally and store no NaN: every centre gets a status.
-TEST(GlobalSearch, HostileGridsEndWithStatuses)
+// Layer #7 (slot 6) of the reference wall, static pass, Bishop. Of the
+// 11 x 11 centres (-5..5, 7.5..12.5) the 55 right of the facing (x = 1 to
+// 5 m, beyond half the exit's x = 0) are turned away before the kernel
+// (status 25). Each of the 66 others is evaluated, and its reinforcement
+// outweighs the driving moment (centre (-5, 7.5): C = 201.8 > D =
+// 48.5 kN.m/m): Bishop's paradox, status 85, Fs 1,000,000. All 121 tie at
+// 1,000,000; the last evaluated centre, (0, 12.5), is the critical one,
+// not the last rejected one, (5, 12.5), which read "Circle is not
+// feasible -- Note #25" with no arc while the seismic pass of the same
+// layer reads 7.34.
+TEST(GlobalSearch, RejectedCentresNeverGovernAnEvaluatedOne)
 {
-    for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 1e308}) {
+    auto app = Wall();
+    GlobalSearch s(*app, {.threads = 2});
+    ASSERT_TRUE(s.RunAll(false));
+    for (std::size_t k = 1; k <= 121; ++k) ASSERT_EQ(s.FsRow(0, 6)[k], 1000000.0f) << k;
+    const GlobalCircle& layer7 = s.Slot(0, 6);
+    EXPECT_EQ(layer7.status, SLIP_STATUS_PARADOX);
+    EXPECT_EQ(layer7.fs, 1000000.0);
+    EXPECT_EQ(layer7.xc, 0.0);
+    EXPECT_EQ(layer7.yc, 12.5);
+    EXPECT_GT(layer7.momentC, layer7.momentD);
+    EXPECT_GT(layer7.momentD, 0.0);
+    // Its arc enters the ground behind the wall and leaves at the facing,
+    // at the layer's elevation 0.3 + 6 x 0.6 = 3.9 m.
+    EXPECT_GT(layer7.arcX1, 4.0);
+    EXPECT_NEAR(layer7.arcX2, 0.0, 0.001);
+    EXPECT_NEAR(layer7.arcY2, 3.9, 0.001);
+    EXPECT_NEAR(s.Slot(1, 6).fs, 7.345, 0.001);
+    EXPECT_EQ(s.Slot(1, 6).status, 0);
+}
+
+// A grid of absurd size ends normally and stores no NaN: every centre
+// gets a status.
+TEST(GlobalSearch, HugeGridsEndWithStatuses)
+{
+    auto app = Wall();
+    app->m_globalGridX1 = 1e308;
+    app->m_globalGridNx = 0;   // taken as 1
+    app->m_globalGridNy = 500; // taken as 100
+    GlobalSearch s(*app, {.threads = 2});
+    ASSERT_TRUE(s.RunAll(false));
+    const GlobalCircle& toe = s.Slot(0, 100);
+    EXPECT_FALSE(std::isnan(toe.fs));
+    EXPECT_FALSE(std::isnan(toe.momentD));
+    EXPECT_EQ(s.FsRow(0, 100).size(), 101u);
+    for (float f : s.FsRow(0, 100)) ASSERT_FALSE(std::isnan(f));
+}
+
+// Every boundary the model reads and every corner of the grids the run
+// searches is refused when it is not a number, as a stratum-1 point is,
+// before any circle. Unrefused, a NaN stratum 2 or a NaN or infinite water
+// line let the search complete with exactly the dry result and 30
+// non-finite profile values stored; NaN corners gave Fs 1,000,000 at every
+// exit and NaN centres. A stratum that does not exist is not read; the
+// deep-seated points (Xp) are refused like the corners of their grid.
+TEST(GlobalSearch, BoundariesAndCornersThatAreNotNumbersAreRefused)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        std::function<void(CQzApp&)> spoil;
+        GlobalSearchOptions options;
+        bool goDeep;
+        std::string reason; // empty: searched
+    };
+    const Case cases[] = {
+        {"stratum 2", [&](CQzApp& a) { a.m_terrainLastLayer = 1, a.m_stratum2Y[4] = nan; }, {}, false,
+         "A point of foundation layer #2 is not a number."},
+        {"stratum 5", [&](CQzApp& a) { a.m_terrainLastLayer = 4, a.m_stratum5X[10] = inf; }, {}, false,
+         "A point of foundation layer #5 is not a number."},
+        {"stratum 3, not there", [&](CQzApp& a) { a.m_terrainLastLayer = 1, a.m_stratum3Y[4] = nan; }, {}, false, ""},
+        {"water line, NaN", [&](CQzApp& a) { a.m_phreaticSpecified = 1, a.m_waterLineY[3] = nan; }, {}, false,
+         "A point of the water line is not a number."},
+        {"water line, infinite", [&](CQzApp& a) { a.m_phreaticSpecified = 1, a.m_waterLineX[0] = -inf; }, {}, false,
+         "A point of the water line is not a number."},
+        {"water line, not given", [&](CQzApp& a) { a.m_phreaticSpecified = 0, a.m_waterLineY[3] = nan; }, {}, false, ""},
+        {"common grid", [&](CQzApp& a) { a.m_globalGridY2 = nan; }, {}, false,
+         "A corner of the search grid is not a number."},
+        {"toe's own grid", [&](CQzApp& a) { a.m_globalExitGridCorners[0][100] = inf; }, {.rerun = 1, .rerunExit = 100},
+         false, "A corner of the search grid of the toe is not a number."},
+        {"layer's own grid", [&](CQzApp& a) { a.m_globalExitGridCorners[3][2] = nan; }, {.rerun = 1, .rerunExit = 2},
+         false, "A corner of the search grid of layer #3 is not a number."},
+        {"deep point's own grid", [&](CQzApp& a) { a.m_deepPointGridX2[1] = nan; },
+         {.rerun = 1, .rerunExit = 101, .rerunDeepPoint = 1}, false,
+         "A corner of the search grid of deep-seated point #2 is not a number."},
+        {"deep-seated grid", [&](CQzApp& a) { a.m_deepGridX1 = nan; }, {}, true,
+         "A corner of the deep-seated search grid is not a number."},
+        {"deep-seated grid, not searched", [&](CQzApp& a) { a.m_deepGridX1 = nan; }, {}, false, ""},
+        {"deep-seated points", [&](CQzApp& a) { a.m_deepXpFinal = inf; }, {}, true,
+         "Xp of the deep-seated points is not a number."},
+        {"deep-seated point of a re-run", [&](CQzApp& a) { a.m_deepXpInitial = nan; },
+         {.rerun = 1, .rerunExit = 101, .rerunDeepPoint = 0}, false, "Xp of the deep-seated points is not a number."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         auto app = Wall();
-        app->m_globalGridX1 = bad;
-        app->m_globalGridNx = 0;   // taken as 1
-        app->m_globalGridNy = 500; // taken as 100
-        GlobalSearch s(*app, {.threads = 2});
-        ASSERT_TRUE(s.RunAll(false));
-        const GlobalCircle& toe = s.Slot(0, 100);
-        EXPECT_FALSE(std::isnan(toe.fs));
-        EXPECT_FALSE(std::isnan(toe.momentD));
-        EXPECT_EQ(s.FsRow(0, 100).size(), 101u);
-        for (float f : s.FsRow(0, 100)) ASSERT_FALSE(std::isnan(f));
+        app->m_seismicNotApplicable = 1;
+        c.spoil(*app);
+        GlobalSearch s(*app, c.options);
+        const bool searched = s.RunAll(c.goDeep);
+        EXPECT_EQ(searched, c.reason.empty());
+        EXPECT_EQ(s.Refused(), !c.reason.empty());
+        const std::string reason = s.Model().refusal != SlopeModelRefusal::None ? s.Model().refusalReason : s.GridRefusal();
+        EXPECT_EQ(reason, c.reason);
+        if (!c.reason.empty()) {
+            EXPECT_EQ(s.CirclesEvaluated(), 0);
+        }
+        if (!searched) continue;
+        s.Commit(*app);
+        for (int i = 0; i < 30; ++i)
+            for (int r = 0; r < 8; ++r) ASSERT_TRUE(std::isfinite(app->m_globalProfileY[r][i])) << r << " " << i;
     }
 }
 

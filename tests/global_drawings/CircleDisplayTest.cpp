@@ -4,6 +4,7 @@
 
 #include "global/drawings/CGlobalCircleDisplay.h"
 #include "global/drawings/GlobalDrawings.h"
+#include "global/SearchedReferenceWall.h"
 #include "global/results/GlobalDisplayArgs.h"
 
 #include "framework/core/RecordingLauncher.h"
@@ -201,6 +202,27 @@ TEST_F(CircleDisplay, NoArcWithoutOne)
     app.m_globalStatusStatic[100] = 0;
     app.m_globalArcX1Static[100] = app.m_globalArcY1Static[100] = 0.0;
     EXPECT_EQ(Find(*Open(100, 0, 1.5).dc, fw::ItemKind::Arc), nullptr);
+}
+
+// Layer #7 of the reference wall, static, as the search leaves it: every
+// centre ties at Fs 1,000,000, the critical circle is the last evaluated
+// one, centre (0, 12.5), Bishop's paradox (85): the display shows its arc
+// from the facing at 3.9 m (R = 12.5 - 3.9 = 8.60) and "Fs = N/A", where
+// the last rejected centre (5, 12.5, status 25) showed no arc at all.
+TEST_F(CircleDisplay, SearchedLayerWithEveryCentreAtTheCeiling)
+{
+    ResetAppForTesting();
+    CQzApp& app = theApp();
+    ASSERT_TRUE(SearchReferenceWall(app));
+    Opened o = Open(6, 0, app.m_globalFsStatic[6], {}, 20.0);
+    o.dc->WriteSvg(OutDir() + "/circle-display-reference-layer7-static.svg");
+    EXPECT_EQ(o.caption, "Display Circle for Reinforcement Layer #7 - Static");
+    EXPECT_EQ(o.fs, "Fs = N/A");
+    EXPECT_EQ(o.xc, "Xc = 0.00");
+    EXPECT_EQ(o.yc, "Yc = 12.50");
+    EXPECT_EQ(o.r, "R = 8.60");
+    EXPECT_FALSE(o.momentsEnabled);
+    EXPECT_NE(Find(*o.dc, fw::ItemKind::Arc), nullptr);
 }
 
 // Layer 0 at 0.5 m is not below E = 0.5 m: no note; E = 0.6 m brings it.

@@ -6,6 +6,7 @@
 #include "global/drawings/CGlobalFsField.h"
 #include "global/drawings/CGlobalFsFieldDeep.h"
 #include "global/drawings/CGlobalShowCircles.h"
+#include "global/SearchedReferenceWall.h"
 
 #include "faces/InstallButtonFaces.h"
 #include "framework/qt/QtSession.h"
@@ -95,6 +96,24 @@ struct Shot {
     std::function<std::unique_ptr<fw::Dialog>()> make;
 };
 
+// Opens the display of a shot, checks its texts and saves its picture.
+void Show(const Shot& shot)
+{
+    QtSession s;
+    faces::InstallButtonFaces(s.Backend());
+    s.OnDialog(shot.resource, [&](QWidget& w, fw::Dialog& d) {
+        ProcessEvents();
+        if (shot.act) {
+            shot.act(d);
+            ProcessEvents();
+        }
+        const QImage image = kolv::test::ReadableShot(w, Picture(shot.png));
+        d.EndDialog(fw::IDCANCEL);
+    });
+    auto dlg = shot.make();
+    dlg->DoModal();
+}
+
 TEST_F(GlobalDrawingsOnQt, EveryDisplayIsReadableAndDrawn)
 {
     const Shot shots[] = {
@@ -136,20 +155,27 @@ TEST_F(GlobalDrawingsOnQt, EveryDisplayIsReadableAndDrawn)
     for (const Shot& shot : shots) {
         ResetAppForTesting();
         Results(theApp());
-        QtSession s;
-        faces::InstallButtonFaces(s.Backend());
-        s.OnDialog(shot.resource, [&](QWidget& w, fw::Dialog& d) {
-            ProcessEvents();
-            if (shot.act) {
-                shot.act(d);
-                ProcessEvents();
-            }
-            const QImage image = kolv::test::ReadableShot(w, Picture(shot.png));
-            d.EndDialog(fw::IDCANCEL);
-        });
-        auto dlg = shot.make();
-        dlg->DoModal();
+        Show(shot);
     }
 }
 
+// Layer #7 of the reference wall as the search leaves it (every centre at
+// Fs 1,000,000): the arc of its evaluated circle, centre (0, 12.5).
+TEST_F(GlobalDrawingsOnQt, SearchedLayerWithEveryCentreAtTheCeiling)
+{
+    ASSERT_TRUE(SearchReferenceWall(theApp()));
+    theApp().m_runBackslopeAngle = 20.0; // as the run leaves it
+    theApp().m_hideDialogIds = 0;
+    Show({"IDD_GLOBAL_CIRCLE_DISPLAY", "circle_display_reference_layer7_static.png", {}, [] {
+              auto dlg = std::make_unique<CGlobalCircleDisplay>();
+              dlg->m_exitPoint = 6;
+              dlg->m_fs = theApp().m_globalFsStatic[6];
+              dlg->m_initialScale = 24.0;
+              dlg->m_initialToeX = 150.0;
+              dlg->m_initialToeY = 235.0;
+              return dlg;
+          }});
+}
+
 } // namespace
+

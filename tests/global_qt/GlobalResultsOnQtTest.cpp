@@ -4,6 +4,7 @@
 
 #include "global/results/CGlobalResults.h"
 #include "global/results/CGlobalResultsDeep.h"
+#include "global/SearchedReferenceWall.h"
 
 #include "framework/gfx/DC.h"
 #include "framework/print/PrintService.h"
@@ -17,7 +18,9 @@
 #include "framework/qt/PdfPrinting.h"
 #include "support/TestEnv.h"
 
+#include <QAbstractScrollArea>
 #include <QDir>
+#include <QScrollBar>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QWidget>
@@ -123,6 +126,30 @@ TEST_F(GlobalResultsOnQt, ScreensAreReadable)
         auto dlg = shot.make();
         dlg->DoModal();
     }
+}
+
+// The reference wall as the search leaves it: layer #7 static reads its
+// evaluated circle, "Paradoxical situation", beside the other layers.
+TEST_F(GlobalResultsOnQt, SearchedReferenceWall)
+{
+    ResetAppForTesting();
+    ASSERT_TRUE(SearchReferenceWall(theApp()));
+    theApp().m_hideDialogIds = 0;
+    QtSession s;
+    faces::InstallButtonFaces(s.Backend());
+    s.OnDialog("IDD_GLOBAL_RESULTS", [&](QWidget& w, fw::Dialog& d) {
+        ProcessEvents();
+        // Rows 7 and 8 lie below the table's first view.
+        auto* layers = qobject_cast<QAbstractScrollArea*>(s.Backend().ControlWidget(d, CGlobalResults::kGridLayers));
+        ASSERT_NE(layers, nullptr);
+        layers->verticalScrollBar()->setValue(layers->verticalScrollBar()->maximum());
+        ProcessEvents();
+        EXPECT_TRUE(kolv::test::UnreadableTexts(w).empty()) << ::testing::PrintToString(kolv::test::UnreadableTexts(w));
+        EXPECT_TRUE(w.grab().save(QString::fromStdString(Folder() + "/results_reference_wall_static.png")));
+        d.EndDialog(fw::IDOK);
+    });
+    CGlobalResults dlg;
+    dlg.DoModal();
 }
 
 // The layer table printed: header with date and time, the rows with their

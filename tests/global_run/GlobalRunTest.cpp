@@ -4,14 +4,19 @@
 
 #include "global/GlobalDialogs.h"
 #include "global/input/GlobalInputDialogs.h"
+#include "global/results/CGlobalResults.h"
+#include "global/results/GlobalResultsDialogs.h"
 #include "global/ReferenceWall.h"
 #include "global/search/CGlobalRun.h"
 
 #include "results/layouts/CAnalysisLayout.h"
 #include "results/layouts/CDesignLayout.h"
 
+#include "framework/core/Format.h"
+#include "framework/grid/Grid.h"
 #include "framework/headless/Driver.h"
 #include "framework/headless/HeadlessBackend.h"
+#include "framework/ui/Control.h"
 #include "framework/ui/DialogRegistry.h"
 #include "framework/ui/Ids.h"
 #include "state/CQzApp.h"
@@ -19,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -84,6 +90,31 @@ protected:
 };
 
 int OpenRun(fw::DialogArgs& args) { return fw::OpenDialog("CGlobalRun", args); }
+
+// The real dialogs of a search from a layout screen, each answered with
+// OK and noted in `shown`: initial values, search grid, the run, and the
+// deep-seated question, YES with OK in its grid when `goDeep`, else NO.
+void AnswerTheSearchDialogs(std::vector<std::string>& shown, bool goDeep)
+{
+    auto ok = [&shown](const char* resource, const char* name) {
+        S().OnDialog(resource, [&shown, name](Driver& d) {
+            shown.push_back(name);
+            d.Click(fw::IDOK);
+        });
+    };
+    ok("IDD_GLOBAL_ROR", "ROR");
+    ok("IDD_GLOBAL_SEARCH_GRID", "grid");
+    S().OnDialog("IDD_GLOBAL_RUN", [&shown](Driver& d) {
+        shown.push_back("run");
+        d.Click(fw::IDOK);
+        d.RunPostedTasksUntilClosed();
+    });
+    S().OnDialog("IDD_DEEPSEATED_Y_N", [&shown, goDeep](Driver& d) {
+        shown.push_back("deep?");
+        d.Click(goDeep ? fw::IDOK : fw::IDCANCEL);
+    });
+    if (goDeep) ok("IDD_GLOBAL_RE_SEARCH_GRID_DEEP", "deep grid");
+}
 
 // OK runs the search: the static layers and toe, the deep-seated question
 // (YES), the deep-seated points, the seismic pass; then the results are
@@ -205,6 +236,49 @@ TEST_F(GlobalRun, UnreachablePlateauRefusesTheRun)
     EXPECT_NE(standIns.conflict.Text("m_message").find("never rises"), std::string::npos);
 }
 
+// A water line that is not a number is refused as a stratum-1 point is:
+// its reason in the conflict dialog, no circle, nothing written.
+TEST_F(GlobalRun, WaterLineThatIsNotANumberRefusesTheRun)
+{
+    StandIns standIns;
+    app.m_phreaticSpecified = 1;
+    app.m_waterLineY[5] = std::numeric_limits<double>::quiet_NaN();
+    const double profileBefore = app.m_globalProfileY[7][10];
+    S().OnDialog("IDD_GLOBAL_RUN", [](Driver& d) { d.Click(fw::IDOK); });
+    fw::DialogArgs args;
+    OpenRun(args);
+    EXPECT_EQ(args.Int("m_completed"), 0);
+    ASSERT_EQ(standIns.opened, (std::vector<std::string>{"CGlobalConflict"}));
+    EXPECT_EQ(standIns.conflict.Text("m_message"),
+              "A point of the water line is not a number.\n\nPlease correct data in 'TERRAIN'.");
+    EXPECT_EQ(app.m_globalStatusStatic[100], GLOBAL_STATUS_NOT_COMPUTED);
+    EXPECT_EQ(app.m_globalProfileY[7][10], profileBefore);
+}
+
+// The deep-seated grid is taken when the question has stored it: one whose
+// corner is not a number ends the run there, refused, with nothing written
+// (the static layers and toe already searched included) and the grid the
+// question stored put back, as after Cancel.
+TEST_F(GlobalRun, DeepSeatedGridThatIsNotANumberRefusesTheRun)
+{
+    StandIns standIns;
+    standIns.goDeep = 1;
+    const double x1 = app.m_deepGridX1;
+    standIns.onDeepQuestion = [] { theApp().m_deepGridX1 = std::numeric_limits<double>::quiet_NaN(); };
+    S().OnDialog("IDD_GLOBAL_RUN", [](Driver& d) {
+        d.Click(fw::IDOK);
+        d.RunPostedTasksUntilClosed();
+    });
+    fw::DialogArgs args;
+    OpenRun(args);
+    EXPECT_EQ(args.Int("m_completed"), 0);
+    EXPECT_EQ(standIns.opened, (std::vector<std::string>{"CDeepSeated_YN", "CGlobalConflict"}));
+    EXPECT_EQ(standIns.conflict.Text("m_message"),
+              "A corner of the deep-seated search grid is not a number.\n\nPlease correct the search grid.");
+    EXPECT_EQ(app.m_globalStatusStatic[100], GLOBAL_STATUS_NOT_COMPUTED);
+    EXPECT_EQ(app.m_deepGridX1, x1);
+}
+
 // Deep-seated only: the common deep-seated grid is asked first; left
 // without accepting, the window stays open until Cancel.
 TEST_F(GlobalRun, DeepOnlyGridNotAccepted)
@@ -270,36 +344,13 @@ TEST_F(GlobalRun, LayoutScreensButtonWithTheRealDialogs)
 {
     RegisterGlobalInputDialogs();
     std::vector<std::string> shown;
-    auto scripts = [&] {
-        S().OnDialog("IDD_GLOBAL_ROR", [&](Driver& d) {
-            shown.push_back("ROR");
-            d.Click(fw::IDOK);
-        });
-        S().OnDialog("IDD_GLOBAL_SEARCH_GRID", [&](Driver& d) {
-            shown.push_back("grid");
-            d.Click(fw::IDOK);
-        });
-        S().OnDialog("IDD_GLOBAL_RUN", [&](Driver& d) {
-            shown.push_back("run");
-            d.Click(fw::IDOK);
-            d.RunPostedTasksUntilClosed();
-        });
-        S().OnDialog("IDD_DEEPSEATED_Y_N", [&](Driver& d) {
-            shown.push_back("deep?");
-            d.Click(fw::IDOK);
-        });
-        S().OnDialog("IDD_GLOBAL_RE_SEARCH_GRID_DEEP", [&](Driver& d) {
-            shown.push_back("deep grid");
-            d.Click(fw::IDOK);
-        });
-    };
     for (int mode : {MODE_ANALYSIS, MODE_DESIGN}) {
         app.m_mode = mode;
         app.m_deepStatusStatic[0] = GLOBAL_STATUS_NOT_COMPUTED;
         shown.clear();
         int done = 0;
         auto press = [&](Driver& d, const int& flag) {
-            scripts();
+            AnswerTheSearchDialogs(shown, true);
             d.Click(1562);
             done = flag;
             EXPECT_TRUE(d.IsEnabled(1990)) << mode;
@@ -319,6 +370,98 @@ TEST_F(GlobalRun, LayoutScreensButtonWithTheRealDialogs)
         EXPECT_NE(app.m_deepStatusStatic[0], GLOBAL_STATUS_NOT_COMPUTED);
         EXPECT_NE(app.m_deepStatusStatic[0], -10);
         EXPECT_GT(app.m_globalFsStatic[100], 0.0);
+    }
+}
+
+// Ordinary walls on flat terrain (stratum 1 level at 0 m), searched as a
+// user reaches the search: COMPOUND on the ANALYSIS layout screen, OK in
+// the initial values, which raise the last stratum-1 point above the
+// ground behind the wall, OK in the search grid and in the run, NO to the
+// deep-seated question, then the global results. The model meets stratum 1
+// at that ground:
+//   a simple wall, H 4.5 m on E 0.5 m, its backslope of 1.8 degrees rising
+//   1 m: 0 + 5.0 + 1.0 = 6.0 m, the last point raised to 6.2 m (counting
+//   the rise only above 2 degrees raised it to 5.2 m, and the search
+//   refused: "Foundation layer #1 never rises to the level of the ground
+//   behind the wall.");
+//   superimposed walls, H2 2.0 m on E 0.5 m under H1 2.5 m, the bench of
+//   20 degrees over D = 2 m rising at most 1 m: s = 2 tan 20 = 0.728 m
+//   (below 1 m), the upper backslope 20 degrees rising 2 m: 2.5 + 0.5 +
+//   2.0 + 0.728 + 2.0 = 7.728 m, raised to 7.928 m (without the bench to
+//   7.2 m, refused the same way).
+TEST_F(GlobalRun, OrdinaryWallsOnFlatTerrainAreSearched)
+{
+    RegisterGlobalInputDialogs();
+    RegisterGlobalResultsDialogs();
+    struct Case {
+        const char* wall;
+        void (*shape)(CQzApp&);
+        double raisedTo; // m
+    };
+    const Case cases[] = {
+        {"simple wall, 1.8-degree backslope",
+         [](CQzApp& a) {
+             a.m_backslope = 1.8;
+             a.m_backslopeRise = 1.0;
+         },
+         6.2},
+        {"superimposed walls, 20-degree bench",
+         [](CQzApp& a) {
+             a.m_geometryKind = GEOMETRY_COMPLEX;
+             a.m_structureKind = STRUCTURE_SUPERIMPOSED;
+             a.m_superH1 = 2.5;
+             a.m_superH2 = 2.0;
+             a.m_superOffset = 2.0;
+             a.m_superBackslope2 = 20.0;
+             a.m_superBackslopeRise2 = 1.0;
+             a.m_superBackslope1 = 20.0;
+             a.m_superBackslopeRise1 = 2.0;
+             // Four layers in the lower wall, four in the upper one set back by D.
+             for (int i = 0; i < 8; ++i) {
+                 a.m_layerFaceX[i] = i < 4 ? 0.0 : 2.0;
+                 a.m_layoutElevation[i] = i < 4 ? 0.3 + 0.6 * i : 3.5 + 0.6 * (i - 4);
+             }
+         },
+         7.928},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wall);
+        theApp() = CQzApp{};
+        SetReferenceWall(app);
+        for (double& y : app.m_stratum1Y) y = 0.0;
+        app.m_terrainToeY = 0.0;
+        c.shape(app);
+        std::vector<std::string> shown;
+        std::string toeRow;
+        S().OnDialog("IDD_ANALYSIS_LAYOUT", [&](Driver& layout) {
+            AnswerTheSearchDialogs(shown, false);
+            // Not expected; shows the reason should the search refuse.
+            S().OnDialog(
+                "IDD_GLOBAL_CONFLICT",
+                [&](Driver& d) {
+                    shown.push_back("refused: " + d.Text(1490));
+                    d.Click(fw::IDOK);
+                },
+                fw::headless::Times::Always);
+            S().OnDialog("IDD_GLOBAL_RESULTS", [&](Driver& d) {
+                shown.push_back("results");
+                const fw::Grid& toe = *d.Dialog().GetDlgItem(CGlobalResults::kGridToe)->GetGrid();
+                toeRow = toe.CellText(6, 1) + "|" + toe.StyleAt(8, 1).picture->text;
+                d.Click(fw::IDOK);
+            });
+            layout.Click(1562);
+            ASSERT_TRUE(layout.IsEnabled(1990));
+            layout.Click(1990);
+            layout.Click(fw::IDOK);
+        });
+        CAnalysisLayout screen;
+        screen.DoModal();
+        EXPECT_EQ(shown, (std::vector<std::string>{"ROR", "grid", "run", "deep?", "results"}));
+        EXPECT_NEAR(app.m_stratum1Y[10], c.raisedTo, 0.0005);
+        EXPECT_EQ(app.m_globalStatusStatic[100], 0);
+        EXPECT_GT(app.m_globalFsStatic[100], 1.0);
+        EXPECT_LT(app.m_globalFsStatic[100], 10.0);
+        EXPECT_EQ(toeRow, fw::Format("%.3f", app.m_globalFsStatic[100]) + "|Minimum static Fs");
     }
 }
 

@@ -164,23 +164,38 @@ TEST(ProjectFileReachableStatesTest, AStateOpenWouldRefuseIsNotSavedAndTheEarlie
         void (*spoil)(CQzApp&);
         const char* detail; // after "<path>: "
     };
+    // The detail names the field as the user meets it, its dialog and label.
     const Case cases[] = {
         {"m_unitLabelVariant", [](CQzApp& a) { a.m_unitLabelVariant = 2; },
-         "The project gives m_unitLabelVariant the value 2; it must lie between -1 and 1."},
+         "The project gives Version: Western or Asian Pacific (dialog \"PROGRAM MANAGER\") the value 2; it must "
+         "lie between -1 and 1."},
         {"m_designMethod", [](CQzApp& a) { a.m_designMethod = 7; },
-         "The project gives m_designMethod the value 7; it must lie between 0 and 6."},
+         "The project gives Method (dialog \"PROGRAM MANAGER\") the value 7; it must lie between 0 and 6."},
         {"m_geoLayerType[3]",
          [](CQzApp& a) {
              a.m_geoLayerCount = 4;
              for (int i = 0; i < 4; ++i) a.m_geoLayerType[i] = 1;
              a.m_geoLayerType[3] = 0;
          },
-         "The project gives m_geoLayerType[3] the value 0; it must lie between 1 and 5."},
+         "The project gives Type of layer #4 (dialog \"Specified heights and strengths of reinforcements -- "
+         "Design\") the value 0; it must lie between 1 and 5."},
         {"m_wallHeight", [](CQzApp& a) { a.m_wallHeight = std::numeric_limits<double>::quiet_NaN(); },
-         "The project gives m_wallHeight the value NaN; a project holds only finite numbers smaller than 1e+15."},
+         "The project gives Height, H (dialog \"SIMPLE WALL - Geometry / Surcharge\") the value NaN; a project "
+         "holds only finite numbers smaller than 1e+15."},
         {"m_layerRcInput[99]", [](CQzApp& a) { a.m_layerRcInput[99] = -2e15; },
-         "The project gives m_layerRcInput[99] the value -2e+15; a project holds only finite numbers smaller "
-         "than 1e+15."},
+         "The project gives Rc of layer #100 (dialog \"Specified heights, lengths and strengths of reinforcements "
+         "-- Analysis\") the value -2e+15; a project holds only finite numbers smaller than 1e+15."},
+        // The corner a search-grid dialog once let through.
+        {"m_globalGridX1", [](CQzApp& a) { a.m_globalGridX1 = -1e16; },
+         "The project gives X1 (dialog \"Search Grid\") the value -1e+16; a project holds only finite numbers "
+         "smaller than 1e+15."},
+        {"m_globalExitGridCorners[3][100]", [](CQzApp& a) { a.m_globalExitGridCorners[3][100] = 3e15; },
+         "The project gives Y2 of the grid of the toe (dialog \"Re-run Search Grid\") the value 3e+15; a project "
+         "holds only finite numbers smaller than 1e+15."},
+        {"m_stratum2Y[4]",
+         [](CQzApp& a) { a.m_stratum2Y[4] = std::numeric_limits<double>::infinity(); },
+         "The project gives Y of point #5 (dialog \"Terrain - Second layer\") the value infinity; a project holds "
+         "only finite numbers smaller than 1e+15."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);

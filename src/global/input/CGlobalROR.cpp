@@ -5,6 +5,7 @@
 #include "global/input/CStabilityAnalysis.h"
 #include "global/input/GlobalNotes.h"
 #include "global/input/GlobalSketches.h"
+#include "global/model/SlopeModel.h"
 
 #include "framework/core/Format.h"
 #include "framework/core/Rounding.h"
@@ -87,9 +88,6 @@ const fw::DialogTemplate kTemplate{516, "IDD_GLOBAL_ROR", "  Compound / Global  
 
 // Three decimals cut toward zero (the defaults).
 double Cut3(double v) { return static_cast<double>(static_cast<long long>(v * 1000.0)) / 1000.0; }
-
-// An entry slope counts only above 2 degrees.
-double RiseAbove2Degrees(double angleDeg, double rise) { return angleDeg > 2.0 ? rise : 0.0; }
 
 } // namespace
 
@@ -271,26 +269,15 @@ void CGlobalROR::AcceptInputs(int deepSeatedOnly)
     CQzApp& app = theApp();
     const double f = FactorOf(input::Quantity::Length);
 
-    // The top of the structure; where no stratum-1 point rises above it the
+    // The ground behind the wall, at the level the search's model meets
+    // stratum 1: where no stratum-1 point behind the toe reaches it, the
     // last one is raised 0.2 display units above it, and stays raised
     // whatever the checks below say.
-    double height = app.m_wallHeight + RiseAbove2Degrees(app.m_backslope, app.m_backslopeRise);
-    if (app.m_geometryKind == GEOMETRY_COMPLEX) {
-        switch (app.m_structureKind) {
-        case STRUCTURE_BRIDGE_ABUTMENT: height = app.m_abutH + app.m_abutHPrime; break;
-        case STRUCTURE_SUPERIMPOSED:
-            height = app.m_superH1 + app.m_superH2 +
-                     RiseAbove2Degrees(app.m_superBackslope1, app.m_superBackslopeRise1);
-            break;
-        case STRUCTURE_TRAPEZOIDAL:
-            height = app.m_trapH + RiseAbove2Degrees(app.m_trapBackslope, app.m_trapBackslopeRise);
-            break;
-        default: height = app.m_b2bH + RiseAbove2Degrees(app.m_b2bBackslope, app.m_b2bBackslopeRise); break;
-        }
-    }
-    const double top = app.m_terrainToeY + app.m_embedment + height;
-    if (std::none_of(std::begin(app.m_stratum1Y), std::end(app.m_stratum1Y), [&](double y) { return y > top; }))
-        app.m_stratum1Y[10] = top + 0.2 / f;
+    const double plateau = PlateauLevel(app);
+    bool reached = false;
+    for (int i = 0; i < 11; ++i)
+        reached = reached || (app.m_stratum1X[i] > app.m_terrainToeX && app.m_stratum1Y[i] >= plateau);
+    if (!reached && std::isfinite(plateau)) app.m_stratum1Y[10] = plateau + 0.2 / f;
 
     if (m_zoneChanged == 1) {
         const double wall = app.m_runHeight * f;

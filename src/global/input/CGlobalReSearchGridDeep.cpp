@@ -75,8 +75,10 @@ void CGlobalReSearchGridDeep::DoDataExchange(fw::DataExchange& dx)
 {
     GlobalGridDialog::DoDataExchange(dx);
     fw::DDX_Text(dx, kXpInitial, m_xpInitial);
+    DDV_ProjectLength(dx, m_xpInitial);
     fw::DDX_Text(dx, kYpInitial, m_ypInitial);
     fw::DDX_Text(dx, kXpFinal, m_xpFinal);
+    DDV_ProjectLength(dx, m_xpFinal);
     fw::DDX_Text(dx, kYpFinal, m_ypFinal);
     fw::DDX_Text(dx, kNp, m_np);
     for (int id : {1604, 1605, 1606, 1608}) fw::DDX_Text(dx, id, m_unit);

@@ -8,9 +8,11 @@
 #include "framework/ui/Ids.h"
 #include "messages/CPolicing.h"
 #include "messages/HelpTopics.h"
+#include "projectfile/ProjectFile.h"
 #include "state/CQzApp.h"
 
 #include <array>
+#include <utility>
 
 void GlobalGridDialog::AddExplanation(std::vector<fw::ControlTemplate>& c, int top)
 {
@@ -82,13 +84,22 @@ bool GlobalGridDialog::OnInitDialog()
 void GlobalGridDialog::DoDataExchange(fw::DataExchange& dx)
 {
     input::InputDialog::DoDataExchange(dx);
-    fw::DDX_Text(dx, kX1, m_x1);
-    fw::DDX_Text(dx, kY1, m_y1);
-    fw::DDX_Text(dx, kX2, m_x2);
-    fw::DDX_Text(dx, kY2, m_y2);
+    const std::pair<int, double*> corners[] = {{kX1, &m_x1}, {kY1, &m_y1}, {kX2, &m_x2}, {kY2, &m_y2}};
+    for (auto [id, value] : corners) {
+        fw::DDX_Text(dx, id, *value);
+        DDV_ProjectLength(dx, *value);
+    }
     fw::DDX_Text(dx, kNx, m_nx);
     fw::DDX_Text(dx, kNy, m_ny);
     for (int id : {1597, 1598, 1599, 1603}) fw::DDX_Text(dx, id, m_unit);
+}
+
+// No corner beyond what a project file holds: the file could not be saved,
+// and the search would find no centre there. The bound is taken in display
+// units, which keeps the stored metres within it under either unit system.
+void GlobalGridDialog::DDV_ProjectLength(fw::DataExchange& dx, double value)
+{
+    fw::DDV_MinMaxDouble(dx, value, -kolv::file::kMaxProjectNumber, kolv::file::kMaxProjectNumber);
 }
 
 void GlobalGridDialog::OnOK()

@@ -50,6 +50,8 @@ protected:
     virtual void TruncateMore() {}
 
     double LengthFactor() const { return FactorOf(input::Quantity::Length); }
+    // Refuses a length (display units) that no project file holds.
+    static void DDV_ProjectLength(fw::DataExchange& dx, double value);
     std::string m_unit; // "[m]" or "[ft]"
 
 private:

@@ -115,6 +115,58 @@ Kind KindOf(const CQzApp& app, int structure)
     return k;
 }
 
+// The structure kind of the model: 0 the simple wall, else the special
+// structure's code (any code beyond trapezoidal is a pair of back-to-back walls).
+int StructureOf(const CQzApp& app)
+{
+    if (app.m_geometryKind != GEOMETRY_COMPLEX) return 0;
+    return app.m_structureKind >= 1 && app.m_structureKind <= 3 ? app.m_structureKind : STRUCTURE_BACK_TO_BACK;
+}
+
+// The backslope behind the top of the facing: its rise S and run v. One of
+// 1.5 degrees or less counts as level.
+struct Backslope {
+    double rise = 0.0;
+    double run = 0.0001;
+};
+Backslope BackslopeOf(const Kind& k)
+{
+    Backslope b;
+    if (k.betaDeg > 1.5) {
+        b.rise = k.rise;
+        b.run = std::max(0.0001, b.rise / std::tan(k.betaDeg * kDegToRadFine));
+    }
+    return b;
+}
+
+// Height of the plateau behind the wall above the toe: the model wall
+// (embedment and, for superimposed walls, the bench included), the
+// backslope's rise and the abutment's back footing.
+double PlateauHeightOf(const Kind& k) { return k.hd + BackslopeOf(k).rise + k.stepH; }
+
+// Where the toe stands on stratum 1: fb, the last point at or in front of
+// it, and the level between that point and the next.
+struct ToeOnStratum1 {
+    bool inside = false; // within the points, every one a number
+    int fb = 0;
+    double level = 0.0;
+};
+ToeOnStratum1 ToeOf(const CQzApp& app)
+{
+    const double* x1 = app.m_stratum1X;
+    const double* y1 = app.m_stratum1Y;
+    const double toeX = app.m_terrainToeX;
+    ToeOnStratum1 toe;
+    for (int i = 0; i < 11; ++i)
+        if (!std::isfinite(x1[i]) || !std::isfinite(y1[i])) return toe;
+    if (!std::isfinite(toeX) || toeX < x1[0] || toeX >= x1[10]) return toe;
+    for (int i = 0; i < 11; ++i)
+        if (x1[i] <= toeX) toe.fb = i;
+    toe.level = Lerp(x1[toe.fb], y1[toe.fb], x1[toe.fb + 1], y1[toe.fb + 1], toeX);
+    toe.inside = true;
+    return toe;
+}
+
 SlopeModel Refuse(SlopeModelRefusal why, const char* reason)
 {
     SlopeModel m;
@@ -197,26 +249,47 @@ void FillLoads(const CQzApp& app, int structure, const Kind& kind, double t, dou
 
 } // namespace
 
+double PlateauLevel(const CQzApp& app)
+{
+    const ToeOnStratum1 toe = ToeOf(app);
+    const double o = toe.inside ? toe.level : app.m_terrainToeY;
+    return o + PlateauHeightOf(KindOf(app, StructureOf(app)));
+}
+
+// The first boundary the model reads with a point that is not a number:
+// strata 1 to 5 as far as they exist, the water line where it is given.
+// What is refused is never interpolated into the profile.
+std::string BoundaryNotANumber(const CQzApp& app)
+{
+    const double* xs[5] = {app.m_stratum1X, app.m_stratum2X, app.m_stratum3X, app.m_stratum4X, app.m_stratum5X};
+    const double* ys[5] = {app.m_stratum1Y, app.m_stratum2Y, app.m_stratum3Y, app.m_stratum4Y, app.m_stratum5Y};
+    auto numbers = [](const double* x, const double* y) {
+        return std::all_of(x, x + 11, [](double v) { return std::isfinite(v); }) &&
+               std::all_of(y, y + 11, [](double v) { return std::isfinite(v); });
+    };
+    for (int k = 0; k < 5; ++k)
+        if (k <= app.m_terrainLastLayer && !numbers(xs[k], ys[k]))
+            return "A point of foundation layer #" + std::to_string(k + 1) + " is not a number.";
+    if (app.m_phreaticSpecified == 1 && !numbers(app.m_waterLineX, app.m_waterLineY))
+        return "A point of the water line is not a number.";
+    return {};
+}
+
 SlopeModel BuildSlopeModel(const CQzApp& app, const SlopeModelOptions&)
 {
     const double* x1 = app.m_stratum1X;
     const double* y1 = app.m_stratum1Y;
     const double toeX = app.m_terrainToeX;
-    for (int i = 0; i < 11; ++i)
-        if (!std::isfinite(x1[i]) || !std::isfinite(y1[i]))
-            return Refuse(SlopeModelRefusal::ToeOutsideTerrain, "A point of foundation layer #1 is not a number.");
-    if (!std::isfinite(toeX) || toeX < x1[0] || toeX >= x1[10])
+    if (const std::string bad = BoundaryNotANumber(app); !bad.empty())
+        return Refuse(SlopeModelRefusal::NotANumber, bad.c_str());
+    const ToeOnStratum1 toe = ToeOf(app);
+    if (!toe.inside)
         return Refuse(SlopeModelRefusal::ToeOutsideTerrain,
                       "The toe of the wall lies outside the points of foundation layer #1.");
-    int fb = 0;
-    for (int i = 0; i < 11; ++i)
-        if (x1[i] <= toeX) fb = i;
-    const double o = Lerp(x1[fb], y1[fb], x1[fb + 1], y1[fb + 1], toeX);
+    const int fb = toe.fb;
+    const double o = toe.level;
 
-    const int structure = app.m_geometryKind == GEOMETRY_COMPLEX
-                              ? (app.m_structureKind >= 1 && app.m_structureKind <= 3 ? app.m_structureKind
-                                                                                      : STRUCTURE_BACK_TO_BACK)
-                              : 0;
+    const int structure = StructureOf(app);
     const bool b2b = structure == STRUCTURE_BACK_TO_BACK;
     const bool abut = structure == STRUCTURE_BRIDGE_ABUTMENT;
     const bool superimposed = structure == STRUCTURE_SUPERIMPOSED;
@@ -224,12 +297,9 @@ SlopeModel BuildSlopeModel(const CQzApp& app, const SlopeModelOptions&)
     const double hd = kind.hd, e = app.m_embedment, w = app.m_b2bDistanceW;
     const double tanOmega = std::tan(kind.batterDeg * kDegToRadFine);
     const double t = std::max(0.0001, hd * tanOmega);
-    double s = 0.0, v = 0.0001;
-    if (kind.betaDeg > 1.5) {
-        s = kind.rise;
-        v = std::max(0.0001, s / std::tan(kind.betaDeg * kDegToRadFine));
-    }
-    const double fg = o + hd + s + kind.stepH; // the plateau behind the wall
+    const Backslope slope = BackslopeOf(kind);
+    const double s = slope.rise, v = slope.run;
+    const double fg = o + PlateauHeightOf(kind); // the plateau behind the wall
     const double ext = app.m_rorDefaultExtent;
 
     // Where the natural terrain meets the plateau (back-to-back: the far facing).

@@ -17,6 +17,7 @@ enum class SlopeModelRefusal {
     None = 0,
     ToeOutsideTerrain,  // the toe lies outside stratum 1's X range
     PlateauUnreachable, // stratum 1 never reaches the plateau behind the wall
+    NotANumber,         // a point of a stratum or of the water line the model reads is NaN or infinite
 };
 
 struct SlopeModel {
@@ -49,6 +50,14 @@ struct SlopeModelOptions {
 // Builds the model from the design state. A refused model has
 // `refusal` set and nothing else filled.
 SlopeModel BuildSlopeModel(const CQzApp& app, const SlopeModelOptions& options = {});
+
+// The level of the ground behind the wall, terrain frame, m: stratum 1 at
+// the toe plus the plateau's height above it (the wall with its embedment,
+// and the bench of superimposed walls; the backslope's rise where the
+// backslope is steeper than 1.5 degrees; the abutment's back footing). The
+// model needs stratum 1 to reach it behind the toe, and the initial values
+// raise stratum 1 to it where it does not.
+double PlateauLevel(const CQzApp& app);
 
 // Puts the profile of the model (wall frame) into the kernel input again,
 // for example after the terrain check snapped its rows.

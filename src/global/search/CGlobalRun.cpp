@@ -161,6 +161,16 @@ bool CGlobalRun::Refuse()
         fw::OpenDialog("CGlobalConflict", args);
         return true;
     }
+    if (!s.GridRefusal().empty()) {
+        m_conflictCode = 9;
+        fw::DialogArgs args;
+        args.parent = this;
+        args.Set("m_pointId", -1);
+        args.SetText("m_message", s.GridRefusal() + "\n\nPlease correct the search grid.");
+        args.SetText("m_errorNumber", "");
+        fw::OpenDialog("CGlobalConflict", args);
+        return true;
+    }
     if (s.Conflict().code != 0) {
         const TerrainConflict& c = s.Conflict();
         m_conflictCode = c.code;
@@ -212,7 +222,10 @@ void CGlobalRun::OnOK()
             return;
         }
         m_deepInProgress = 1;
-        m_search->ReadDeepGrid(theApp());
+        if (!m_search->ReadDeepGrid(theApp())) {
+            EndRefused();
+            return;
+        }
     }
     SetTimer(kProgressTimer, kProgressInterval);
     const bool deepFirst = (m_rerun != 1 && m_deepOnly == 1) || (m_rerun == 1 && m_rerunExit == 101);
@@ -255,7 +268,10 @@ void CGlobalRun::AfterExits()
         m_search->ResetDeep(0);
         if (ask.Int("m_goDeep") == 1) {
             m_deepInProgress = 1;
-            m_search->ReadDeepGrid(theApp());
+            if (!m_search->ReadDeepGrid(theApp())) {
+                EndRefused();
+                return;
+            }
             Start(0, Stage::Deep);
             return;
         }
@@ -287,6 +303,17 @@ void CGlobalRun::Finish()
     m_search->Commit(theApp());
     m_search.reset();
     m_completed = 1;
+    EndDialog(fw::IDOK);
+}
+
+void CGlobalRun::EndRefused()
+{
+    Refuse();
+    KillTimer(kProgressTimer);
+    if (m_worker.joinable()) m_worker.join();
+    m_search.reset();
+    if (m_deepGrid) m_deepGrid->Restore(theApp());
+    m_completed = 0;
     EndDialog(fw::IDOK);
 }
 

@@ -46,6 +46,9 @@ public:
 private:
     enum class Stage { Exits, Deep };
     bool Refuse();
+    // A refusal met once the search has begun: nothing is written, and what
+    // the run's dialogs stored goes, as after Cancel.
+    void EndRefused();
     void Start(int pass, Stage stage);
     void StageDone(bool finished);
     void AfterExits();

@@ -6,6 +6,7 @@
 #include "state/Codes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <condition_variable>
 #include <functional>
 #include <span>
@@ -116,6 +117,11 @@ void GridCentre(double x1, double y1, double x2, double y2, int nx, int ny, int 
 // Grid counts are at most 100 each: a grid never has more than 10000 centres.
 int Count(int n) { return std::clamp(n, 1, 100); }
 
+bool CornersAreNumbers(double x1, double y1, double x2, double y2)
+{
+    return std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2);
+}
+
 } // namespace
 
 GlobalSearch::GlobalSearch(const CQzApp& app, const GlobalSearchOptions& options)
@@ -156,18 +162,60 @@ GlobalSearch::GlobalSearch(const CQzApp& app, const GlobalSearchOptions& options
         m_exitGrid[e] = {app.m_globalExitGridCorners[0][e], app.m_globalExitGridCorners[1][e],
                          app.m_globalExitGridCorners[2][e], app.m_globalExitGridCorners[3][e],
                          Count(app.m_globalExitGridNx[e]), Count(app.m_globalExitGridNy[e])};
-    ReadDeepGrid(app);
+    TakeDeepGrid(app);
     m_pool = std::make_unique<CentrePool>(m_options.threads);
+
+    // A corner that is not a number would put every centre nowhere: the
+    // grids the run starts with are refused as the terrain is. The common
+    // deep-seated grid is looked at when it is taken for the search.
+    auto refuse = [&](const Grid& g, std::string which) {
+        if (m_gridRefusal.empty() && !CornersAreNumbers(g.x1, g.y1, g.x2, g.y2))
+            m_gridRefusal = "A corner of " + which + " is not a number.";
+    };
+    if (m_options.rerun != 1) {
+        if (m_options.deepOnly != 1) refuse(m_common, "the search grid");
+    } else if (m_options.rerunExit >= 0 && m_options.rerunExit < 100) {
+        refuse(m_exitGrid[m_options.rerunExit], "the search grid of layer #" + std::to_string(m_options.rerunExit + 1));
+    } else if (m_options.rerunExit == 100) {
+        refuse(m_exitGrid[100], "the search grid of the toe");
+    } else if (m_options.rerunExit == 101 && m_options.rerunDeepPoint >= 0 && m_options.rerunDeepPoint < 100) {
+        refuse(m_deepGrid[m_options.rerunDeepPoint],
+               "the search grid of deep-seated point #" + std::to_string(m_options.rerunDeepPoint + 1));
+        RefuseDeepPoints();
+    }
+}
+
+void GlobalSearch::RefuseDeepPoints()
+{
+    if (m_gridRefusal.empty() && !(std::isfinite(m_deepXpInitial) && std::isfinite(m_deepXpFinal)))
+        m_gridRefusal = "Xp of the deep-seated points is not a number.";
 }
 
 GlobalSearch::~GlobalSearch() = default;
 
 bool GlobalSearch::Refused() const
 {
-    return m_model->refusal != SlopeModelRefusal::None || m_conflict.code != 0 || m_restrictedPoint != 0;
+    return m_model->refusal != SlopeModelRefusal::None || m_conflict.code != 0 || m_restrictedPoint != 0 ||
+           !m_gridRefusal.empty();
 }
 
-void GlobalSearch::ReadDeepGrid(const CQzApp& app)
+bool GlobalSearch::ReadDeepGrid(const CQzApp& app)
+{
+    TakeDeepGrid(app);
+    return DeepGridHoldsNumbers();
+}
+
+bool GlobalSearch::DeepGridHoldsNumbers()
+{
+    if (m_options.rerun == 1) return m_gridRefusal.empty(); // a re-run searches its own grid
+    const Grid& g = m_deepCommon;
+    if (!CornersAreNumbers(g.x1, g.y1, g.x2, g.y2) && m_gridRefusal.empty())
+        m_gridRefusal = "A corner of the deep-seated search grid is not a number.";
+    RefuseDeepPoints();
+    return m_gridRefusal.empty();
+}
+
+void GlobalSearch::TakeDeepGrid(const CQzApp& app)
 {
     m_deepCommon = {app.m_deepGridX1, app.m_deepGridY1, app.m_deepGridX2, app.m_deepGridY2, Count(app.m_deepGridNx),
                     Count(app.m_deepGridNy)};
@@ -212,6 +260,8 @@ bool GlobalSearch::RunExit(int pass, int slot, int deepPoint, double exitX, doub
     }
     const int count = grid.nx * grid.ny;
     std::vector<double> fs(count, kSlipNoFs);
+    // Centres turned away before the kernel (each written by one thread only).
+    std::vector<unsigned char> rejected(count, 0);
     auto centre = [&](int k, double& cx, double& cy) {
         double x = 0.0, y = 0.0;
         GridCentre(grid.x1, grid.y1, grid.x2, grid.y2, grid.nx, grid.ny, k, x, y);
@@ -225,7 +275,10 @@ bool GlobalSearch::RunExit(int pass, int slot, int deepPoint, double exitX, doub
         for (int k = begin; k < end; ++k) {
             double cx = 0.0, cy = 0.0;
             centre(k, cx, cy);
-            if (PreRejection(model, exitX, cx, cy) != 0) continue; // Fs stays 1,000,000
+            if (PreRejection(model, exitX, cx, cy) != 0) {
+                rejected[k] = 1; // Fs stays 1,000,000
+                continue;
+            }
             SlipCircleKernel::EvaluateCentre(in, cx, cy, a.work, a.result);
             fs[k] = a.result.fs;
         }
@@ -248,11 +301,16 @@ bool GlobalSearch::RunExit(int pass, int slot, int deepPoint, double exitX, doub
         m_progress.centreY = -lastY;
     }
 
-    // The critical circle: the lowest Fs, a later centre winning a tie.
+    // The critical circle: the lowest Fs of the centres evaluated, a later
+    // centre winning a tie. A rejected centre's 1,000,000 is no factor of
+    // safety: it never governs over an evaluated circle, even one that the
+    // kernel could only give 1,000,000 (the reinforcement outweighing the
+    // driving moment). Only when every centre was rejected is the last of
+    // them kept, with its status.
     double minFs = kMinFsStart;
-    int best = 0;
+    int best = count - 1;
     for (int k = 0; k < count; ++k)
-        if (minFs >= fs[k]) {
+        if (!rejected[k] && minFs >= fs[k]) {
             minFs = fs[k];
             best = k;
         }
@@ -345,6 +403,7 @@ bool GlobalSearch::RunAll(bool goDeep, std::stop_token stop)
 {
     if (Refused()) return false;
     const bool full = m_options.rerun != 1;
+    if (full && (goDeep || m_options.deepOnly == 1) && !DeepGridHoldsNumbers()) return false;
     for (int pass = 0; pass < Passes(); ++pass) {
         if (m_options.deepOnly != 1 || !full) {
             if (!RunExits(pass, stop)) return false;

@@ -6,8 +6,9 @@
 //
 // The centres of an exit point are evaluated on a pool of threads, one
 // kernel work area per thread, each Fs into its own slot; the critical
-// circle is then picked in centre order (lowest Fs, ties to the later
-// centre), so the results are the same, bit for bit, for any thread count.
+// circle is then picked in centre order (lowest Fs of the centres the
+// kernel evaluated, ties to the later centre), so the results are the
+// same, bit for bit, for any thread count.
 
 #include "global/kernel/SlipCircleKernel.h"
 #include "global/model/SlopeModel.h"
@@ -17,6 +18,7 @@
 #include <memory>
 #include <mutex>
 #include <stop_token>
+#include <string>
 #include <vector>
 
 struct CQzApp;
@@ -61,6 +63,9 @@ public:
     const TerrainConflict& Conflict() const { return m_conflict; }
     // 1-based number of the last stratum-1 point under the battered facing; 0 none.
     int RestrictedPoint() const { return m_restrictedPoint; }
+    // Why a grid of centres the run reads cannot be searched (a corner that
+    // is not a number); empty when every one can.
+    const std::string& GridRefusal() const { return m_gridRefusal; }
     bool Refused() const;
 
     int Passes() const { return m_seismic ? 2 : 1; }
@@ -68,8 +73,9 @@ public:
     int LayerCount() const { return m_layerCount; }
     const GlobalSearchOptions& Options() const { return m_options; }
 
-    // Takes the deep-seated grid and points again, after a dialog stored them.
-    void ReadDeepGrid(const CQzApp& app);
+    // Takes the deep-seated grid and points again, after a dialog stored them;
+    // false, and refused, when a corner of the common one is not a number.
+    bool ReadDeepGrid(const CQzApp& app);
 
     // Worker stages; false when stopped before the end.
     // The layer and toe exits of a full run, or the one exit of a re-run.
@@ -114,11 +120,15 @@ private:
     bool RunExit(int pass, int slot, int deepPoint, double exitX, double exitY, const Grid& grid,
                  std::stop_token stop, GlobalCircle& circle, std::vector<float>& row);
     void SetProgress(int pass, int slot, int p, double xp);
+    void TakeDeepGrid(const CQzApp& app);
+    bool DeepGridHoldsNumbers();
+    void RefuseDeepPoints(); // Xp that is not a number
 
     GlobalSearchOptions m_options;
     std::unique_ptr<SlopeModel> m_model;
     TerrainConflict m_conflict;
     int m_restrictedPoint = 0;
+    std::string m_gridRefusal;
     bool m_seismic = false;
     double m_kh = 0.0;
     double m_phiReinforced = 0.0;

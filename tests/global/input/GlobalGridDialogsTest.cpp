@@ -87,6 +87,67 @@ TEST_F(GlobalGridDialogs, ChecksOfOkInOrder)
     }
 }
 
+// A corner or a deep-seated point beyond what a project file holds (1e15,
+// in display units) is refused with the range prompt, the focus on it and
+// nothing stored. Accepted, -1e16 m as X1 of the search grid made File >
+// Save refuse the project afterwards; an exact 1e15 ft is 3.048e14 m, which
+// a file holds.
+TEST_F(GlobalGridDialogs, CornersAProjectCannotHoldAreRefused)
+{
+    struct Case {
+        const char* resource;
+        int id;
+        const char* typed;
+        bool imperial;
+    };
+    const Case cases[] = {
+        {"IDD_GLOBAL_SEARCH_GRID", G::kX1, "-1e16", false},
+        {"IDD_GLOBAL_SEARCH_GRID", G::kY2, "2e15", true},
+        {"IDD_GLOBAL_RE_SEARCH_GRID", G::kY1, "1.5e15", false},
+        {"IDD_GLOBAL_RE_SEARCH_GRID_DEEP", CGlobalReSearchGridDeep::kXpFinal, "1e300", false},
+        {"IDD_GLOBAL_SEARCH_GRID", G::kY2, "1e15", true}, // accepted
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ResetAppForTesting();
+        theApp().m_unitSystem = c.imperial ? UNITS_IMPERIAL : UNITS_SI;
+        theApp().m_runHeight = 1.0;
+        const CQzApp& app = theApp();
+        const double x1 = app.m_globalGridX1, y2 = app.m_globalGridY2, exitY1 = app.m_globalExitGridCorners[1][3];
+        const double xpFinal = app.m_deepXpFinal;
+        const bool accepted = std::string(c.typed) == "1e15";
+        S().ClearRecord();
+        if (!accepted) S().OnMessageBox("Enter a number between -1e+15 and 1e+15.", fw::IDOK);
+        int focus = 0;
+        S().OnDialog(c.resource, [&](Driver& d) {
+            TypeGrid(d, "-5", "5", "5", "10", "11", "11");
+            d.Type(c.id, c.typed);
+            d.Click(fw::IDOK);
+            if (accepted) return;
+            EXPECT_TRUE(d.IsOpen());
+            focus = d.FocusId();
+            d.Click(fw::IDCANCEL);
+        });
+        fw::DialogArgs args;
+        args.Set("m_exitIndex", 3);
+        args.Set("m_gridMode", 0);
+        fw::OpenDialog(c.resource == std::string("IDD_GLOBAL_SEARCH_GRID")        ? "CGlobalSearchGrid"
+                       : c.resource == std::string("IDD_GLOBAL_RE_SEARCH_GRID") ? "CGlobalReSearchGrid"
+                                                                                : "CGlobalReSearchGridDeep",
+                       args);
+        if (accepted) {
+            EXPECT_DOUBLE_EQ(app.m_globalGridY2, 1e15 / 3.28084);
+            continue;
+        }
+        EXPECT_EQ(focus, c.id);
+        EXPECT_EQ(args.Int("m_accepted"), 0);
+        EXPECT_EQ(app.m_globalGridX1, x1);
+        EXPECT_EQ(app.m_globalGridY2, y2);
+        EXPECT_EQ(app.m_globalExitGridCorners[1][3], exitY1);
+        EXPECT_EQ(app.m_deepXpFinal, xpFinal);
+    }
+}
+
 // Opened for layer index 4 the title names layer #5; Default on a 5 m wall
 // gives -2.5, 7.5, 2.5, 12.5 and 11 x 11; Enter walks X1 ... Ny and back to
 // X1 without closing; TRUNCATE keeps -2.5 and turns -2.3456 into -2.346.

@@ -73,6 +73,51 @@ TEST_F(GlobalInitialValues, AcceptRaisesTheLastTerrainPointAndStores)
     EXPECT_EQ(app.m_rorZoneChanged, 0);
 }
 
+// The last stratum-1 point is raised 0.2 m above the ground behind the
+// wall as the search's model takes it (toe at 0 m on a flat stratum 1,
+// the stratum's points at X = 0, 2, 4, 6, 8, 84 ... 100, the toe at 20):
+//   a backslope of 1.8 degrees rising 1 m counts (above 1.5 degrees):
+//     0.5 + 4.5 + 1.0 = 6.0 m, raised to 6.2 m (not 5.2 m);
+//   one of 1.5 degrees is level: 5.0 m, raised to 5.2 m;
+//   a point behind the toe already at 6.0 m reaches the ground: no raise;
+//   a point in front of the toe at 10 m does not: raised to 6.2 m;
+//   superimposed walls, E 0.5 + H2 2.0 + H1 2.5, the bench of 20 degrees
+//     over D = 2 m (2 tan 20 = 0.728 m, below its 1 m rise), the upper
+//     backslope 20 degrees rising 2 m: 7.728 m, raised to 7.928 m.
+TEST_F(GlobalInitialValues, RaisesStratum1ToTheGroundBehindTheWall)
+{
+    struct Case {
+        const char* wall;
+        void (*shape)(CQzApp&);
+        double last; // m, after OK
+    };
+    const Case cases[] = {
+        {"1.8 degrees", [](CQzApp& a) { a.m_backslope = 1.8, a.m_backslopeRise = 1.0; }, 6.2},
+        {"1.5 degrees", [](CQzApp& a) { a.m_backslope = 1.5, a.m_backslopeRise = 1.0; }, 5.2},
+        {"reached behind the toe",
+         [](CQzApp& a) { a.m_backslope = 1.8, a.m_backslopeRise = 1.0, a.m_stratum1Y[6] = 6.0; }, 0.0},
+        {"high in front of the toe",
+         [](CQzApp& a) { a.m_backslope = 1.8, a.m_backslopeRise = 1.0, a.m_stratum1Y[1] = 10.0; }, 6.2},
+        {"superimposed walls",
+         [](CQzApp& a) {
+             a.m_geometryKind = GEOMETRY_COMPLEX, a.m_structureKind = STRUCTURE_SUPERIMPOSED;
+             a.m_superH1 = 2.5, a.m_superH2 = 2.0, a.m_superOffset = 2.0;
+             a.m_superBackslope2 = 20.0, a.m_superBackslopeRise2 = 1.0;
+             a.m_superBackslope1 = 20.0, a.m_superBackslopeRise1 = 2.0;
+         },
+         7.928},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wall);
+        SetUp();
+        c.shape(theApp());
+        S().OnDialog("IDD_GLOBAL_ROR", [](Driver& d) { d.Click(fw::IDOK); });
+        fw::DialogArgs args;
+        EXPECT_EQ(Open(args), fw::IDOK);
+        EXPECT_NEAR(theApp().m_stratum1Y[10], c.last, 0.0005);
+    }
+}
+
 // Default on a 5 m wall: Y = 0, 1.666, 1.666, 3.332, 3.332 (k = trunc(5000/3)
 // = 1666), L = the longest length, ror 0. TRUNCATE: 1.23456 -> 1.235,
 // 1.2344 -> 1.234.

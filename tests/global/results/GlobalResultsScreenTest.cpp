@@ -14,6 +14,7 @@
 #include "framework/ui/DialogRegistry.h"
 #include "framework/ui/Ids.h"
 #include "global/input/GlobalInputDialogs.h"
+#include "global/SearchedReferenceWall.h"
 #include "global/search/CGlobalRun.h"
 #include "global/search/GlobalSearchDialogs.h"
 #include "global/input/CGlobalReSearchGrid.h"
@@ -203,6 +204,32 @@ TEST_F(GlobalResultsScreens, StaticTables)
     EXPECT_EQ(headers[3], "STATUS");
     EXPECT_DOUBLE_EQ(theApp().m_globalFsStatic[1], -100.0);
     EXPECT_DOUBLE_EQ(theApp().m_globalFsSeismic[1], 0.5) << "the seismic bank is written by its own view";
+}
+
+// The reference wall as the search leaves it. Layer #7, static: all 121
+// centres at Fs 1,000,000, the 55 right of the facing turned away (25),
+// the 66 others Bishop's paradox (85, the reinforcement outweighing the
+// driving moment). Its row reads its evaluated circle, centre (0, 12.5),
+// R = 12.5 - 3.9 = 8.60, "Paradoxical situation" (note #85: the actual Fs
+// is huge), not "Circle is not feasible -- Note #25" at (5, 12.5). The
+// seismic row of the same layer reads 7.345; the toe governs the static
+// view (1.552).
+TEST_F(GlobalResultsScreens, SearchedLayerReadsItsEvaluatedCircle)
+{
+    ResetAppForTesting();
+    ASSERT_TRUE(SearchReferenceWall(theApp()));
+    std::string staticRow, seismicFs, toe;
+    S().OnDialog("IDD_GLOBAL_RESULTS", [&](Driver& d) {
+        staticRow = RowText(GridOf(d, R::kGridLayers), 7, 11);
+        toe = RowText(GridOf(d, R::kGridToe), 1, 9);
+        d.Click(R::kSeismic);
+        seismicFs = GridOf(d, R::kGridLayers).CellText(8, 7);
+        d.Click(fw::IDOK);
+    });
+    fw::OpenDialog("CGlobalResults");
+    EXPECT_EQ(staticRow, "7|3.90|4.00|0.00|3.90|8.60|0.00|12.50|N/A| |[Paradoxical situation   Note #85]|[Re-Run]");
+    EXPECT_EQ(toe.substr(toe.find("1.552")), "1.552| |[Minimum static Fs]|[Re-Run]");
+    EXPECT_EQ(seismicFs, "7.345");
 }
 
 // The seismic view: its caption and statement, STATUS against 1.1 while
