@@ -270,13 +270,13 @@ public:
 
 // The checks of a file that was read to its end without an error: what
 // no version of the program ever wrote. Nothing when the file passes.
-// The reasons speak of "The file" and name a field as the schema does; of
-// "The project" when a save asks, naming it as the user meets it.
+// The reasons speak of "The file", or of "The project" when a save asks,
+// and name a field as the user meets it.
 std::optional<LoadResult> RefuseWhatNoVersionWrote(const FileAreas& loaded, const ReadOutcome& outcome,
                                                    std::size_t size, bool forSave = false)
 {
     const char* subject = forSave ? "The project" : "The file";
-    auto named = [&](const std::string& field) { return forSave ? FieldAsTheUserSeesIt(field) : field; };
+    auto named = [](const std::string& field) { return FieldAsTheUserSeesIt(field); };
     if (outcome.version < 0)
         return Refused(LoadStatus::NegativeVersion, outcome.version,
                        fw::Format("The file gives the version number %d; no version of KOLV writes a negative one.",

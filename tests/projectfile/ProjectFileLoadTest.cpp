@@ -7,6 +7,7 @@
 #include "projectfile/ProjectFile.h"
 
 #include "ProjectFileTestSupport.h"
+#include "projectfile/ProjectFieldPlaces.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -228,7 +229,9 @@ TEST(ProjectFileLoadTest, EveryDoubleFieldRefusesNaNAndInfinity)
         const LoadResult result = LoadProjectBytes(*app, bytes);
         ASSERT_EQ(result.status, LoadStatus::BadNumber) << at.field;
         ASSERT_EQ(result.field, at.field);
-        ASSERT_EQ(result.reason, "The file gives " + at.field + " the value " + shown[which] +
+        // The field as the user meets it (its dialog and label), never its
+        // name in the code.
+        ASSERT_EQ(result.reason, "The file gives " + FieldAsTheUserSeesIt(at.field) + " the value " + shown[which] +
                                      "; a project holds only finite numbers smaller than 1e+15.");
         ASSERT_EQ(result.headline, "Unexpected file format.");
     }
@@ -346,9 +349,11 @@ TEST(ProjectFileLoadTest, ValuesUsedAsIndexesAreCheckedAgainstTheirBounds)
         const LoadResult result = LoadProjectBytes(*app, WriteProjectBytes(*source));
         EXPECT_EQ(result.status, LoadStatus::ValueOutOfRange);
         EXPECT_EQ(result.field, c.field);
-        EXPECT_EQ(result.message.rfind("Unexpected file format.\n\nThe file gives " + std::string(c.field), 0), 0u)
+        const std::string named = FieldAsTheUserSeesIt(c.field);
+        EXPECT_EQ(result.message.rfind("Unexpected file format.\n\nThe file gives " + named, 0), 0u)
             << result.message;
-        EXPECT_EQ(result.reason.rfind("The file gives " + std::string(c.field) + " the value ", 0), 0u);
+        EXPECT_EQ(result.reason.rfind("The file gives " + named + " the value ", 0), 0u);
+        EXPECT_EQ(result.reason.find("m_"), std::string::npos) << result.reason;
         EXPECT_EQ(Snapshot(*app), before);
     }
 

@@ -15,6 +15,7 @@
 #include "messages/CPolicingTwo.h"
 #include "messages/CPolicing_1094.h"
 #include "notes/NotesWarnings.h"
+#include "projectfile/ProjectFieldPlaces.h"
 #include "projectfile/ProjectFile.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
@@ -136,7 +137,7 @@ const InputCheck kInputChecks[] = {
      [](CheckView& v) {
          const kolv::file::NumberNoProjectHolds bad = *kolv::file::FindNumberNoProjectHolds(v.app);
          CPolicing msg(v.parent);
-         msg.SetError160(bad.field, bad.value);
+         msg.SetError160(kolv::file::FieldAsTheUserSeesIt(bad.field), bad.value);
          msg.DoModal();
          return 0;
      }},

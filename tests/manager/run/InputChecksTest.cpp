@@ -396,6 +396,21 @@ TEST_F(InputChecksTest, QuietWallPassesEveryCheckInBothModes)
     }
 }
 
+// Error 160 names the value as the user meets it, its dialog and label;
+// it once read "The input gives m_deadSurcharge the value 1.1e+15".
+TEST_F(InputChecksTest, NumberNoProjectHoldsIsNamedAsTheUserSeesIt)
+{
+    CheckCase c{0, "a surcharge beyond 1e15 kPa", [](CQzApp& a) { a.m_deadSurcharge = 1.1e15; }, {}, {160}, true};
+    std::vector<int> shown;
+    int failed = -1;
+    RunCase(c, shown, failed);
+    ASSERT_EQ(shown, std::vector<int>{160});
+    const std::string text = S().Record().front().text;
+    EXPECT_NE(text.find("Dead load surcharge (dialog \"SIMPLE WALL - Geometry / Surcharge\")"), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("m_"), std::string::npos) << text;
+}
+
 TEST_F(InputChecksTest, EachCaseShowsItsCheckAndDecides)
 {
     for (const CheckCase& c : Cases()) {
