@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <QWidget>
 
@@ -94,6 +95,8 @@ struct Shot {
     const char* png;
     std::function<void(fw::Dialog&)> act;
     std::function<std::unique_ptr<fw::Dialog>()> make;
+    // Looks at the picture taken.
+    std::function<void(QWidget&, const QImage&)> inspect = {};
 };
 
 // Opens the display of a shot, checks its texts and saves its picture.
@@ -108,6 +111,7 @@ void Show(const Shot& shot)
             ProcessEvents();
         }
         const QImage image = kolv::test::ReadableShot(w, Picture(shot.png));
+        if (shot.inspect) shot.inspect(w, image);
         d.EndDialog(fw::IDCANCEL);
     });
     auto dlg = shot.make();
@@ -174,6 +178,21 @@ TEST_F(GlobalDrawingsOnQt, SearchedLayerWithEveryCentreAtTheCeiling)
               dlg->m_initialToeX = 150.0;
               dlg->m_initialToeY = 235.0;
               return dlg;
+          },
+          // The labels stand over the retained soil (dark red) in this view:
+          // each is black on the dialog's silver, as a static text is, not
+          // on the soil ("Yc = 12.50" and "R = 8.60" could hardly be read).
+          [](QWidget& w, const QImage& image) {
+              int labels = 0;
+              for (QLabel* l : w.findChildren<QLabel*>()) {
+                  const QString t = l->text();
+                  if (!t.startsWith("Fs =") && !t.startsWith("Xc =") && !t.startsWith("Yc =") && !t.startsWith("R =")) continue;
+                  ++labels;
+                  // The right end of the label, past its text.
+                  const QPoint blank = l->geometry().topRight() + QPoint(-2, l->height() / 2);
+                  EXPECT_EQ(QColor(image.pixel(blank)).name().toStdString(), "#c0c0c0") << t.toStdString();
+              }
+              EXPECT_EQ(labels, 4);
           }});
 }
 

@@ -175,6 +175,13 @@ bool CGlobalCircleDisplay::OnInitDialog()
     m_labelXc = fw::Format("Xc = %.2f", m_circle.xc);
     m_labelYc = fw::Format("Yc = %.2f", m_circle.yc);
     m_labelR = fw::Format("R = %.2f", m_circle.r);
+    // The labels stand over the drawing: black on the dialog's silver, so
+    // they read over any soil the view puts behind them.
+    for (int id : {kLabelFs, kLabelXc, kLabelYc, kLabelR, 2346})
+        if (fw::Control* c = GetDlgItem(id)) {
+            c->SetTextColor(fw::kBlack);
+            c->SetBackgroundColor(fw::RGB(192, 192, 192));
+        }
     // The moments are those of a valid circle only.
     if (fw::Control* c = GetDlgItem(kMoments)) c->EnableWindow(m_circle.status == 0);
     results::HideResourceNameIfAsked(*this);
