@@ -73,7 +73,10 @@ public:
     explicit User(fw::qt::QtBackend& backend) : m_backend(backend)
     {
         m_backend.SetShowHook([this](QWidget& w, fw::Window* m) { Answer(w, m); });
-        QDir().mkpath(QString::fromStdString(Folder()));
+        // The pictures of this way only: an earlier way numbered them otherwise.
+        QDir folder(QString::fromStdString(Folder()));
+        folder.mkpath(".");
+        for (const QString& old : folder.entryList({"*.png"}, QDir::Files)) folder.remove(old);
     }
     ~User()
     {
@@ -450,6 +453,10 @@ TEST_F(FirstWallOnQt, NewGeogridWallDesignedAnalysedReportedSavedAndReopened)
         });
         m_user.OnDialog("IDD_ANALYSIS_LAYOUT", [&](QWidget&, fw::Dialog& d) {
             first = ReadOutcome(d);
+            // Each check's screen, looked at and left with RETURN.
+            const std::pair<int, const char*> checks[] = {{1623, "Bearing"},  {1617, "Sliding"},  {1622, "Eccentricity"},
+                                                         {1636, "Strength"}, {1621, "Pullout"}};
+            for (const auto& [id, name] : checks) Press(m_user.Control(d, id), name);
             Press(m_user.Control(d, 1562), "COMPOUND");
             Press(m_user.Control(d, 1990), "COMPOUND RESULTS");
             m_user.OnFileDialog(textReport);
