@@ -189,19 +189,40 @@ int DrawTable(CQzView& view, fw::DC& dc, bool seismic, int first, int last, cons
     return row;
 }
 
-bool GlobalLinesWanted(const CQzApp& a) { return a.m_globalRunDone == 1 && a.m_printSection[PRINT_SECTION_GLOBAL] == 1; }
+// The table of a single page and its layers: block 0 holds layers 1-50,
+// block 1 layers 51-100.
+struct SinglePage {
+    TablePlace at;
+    int first, last;
+    int GlobalRow() const { return at.firstLayerRow + (last - first) + 2; }
+};
+
+SinglePage SinglePageOf(int layerCount, int block)
+{
+    const int first = 50 * block + 1;
+    return {{5, 6, 7, 10, layerCount <= 18 ? 17 : 16, false}, first, std::min(layerCount, first + 49)};
+}
 
 } // namespace
 
-void PrintCalculatedFactorsPage(CQzView& view, fw::DC& dc, int seismic, int block)
+bool CalculatedFactorsContinue(const CQzView& view, int block)
+{
+    const CQzApp& a = view.App();
+    return GlobalLinesWanted(a) &&
+           !GlobalBlockFits(a.m_seismicNotApplicable == 0, SinglePageOf(view.m_layerCount, block).GlobalRow());
+}
+
+void PrintCalculatedFactorsPage(CQzView& view, fw::DC& dc, int seismic, int block, int part)
 {
     PageScope scope(dc);
-    const int n = view.m_layerCount;
-    const int first = 50 * block + 1;
-    const int last = std::min(n, 50 * block + 50);
-    const TablePlace at{5, 6, 7, 10, n <= 18 ? 17 : 16, false};
-    const int lastRow = DrawTable(view, dc, seismic != 0, first, last, at);
-    if (GlobalLinesWanted(view.App())) PrintGlobalBlock(view, dc, lastRow + 2);
+    const bool continues = CalculatedFactorsContinue(view, block);
+    if (part != 0) {
+        if (continues) PrintGlobalBlock(view, dc, kContinuedRow);
+        return;
+    }
+    const SinglePage page = SinglePageOf(view.m_layerCount, block);
+    DrawTable(view, dc, seismic != 0, page.first, page.last, page.at);
+    if (GlobalLinesWanted(view.App()) && !continues) PrintGlobalBlock(view, dc, page.GlobalRow());
 }
 
 void PrintCalculatedFactorsCombinedPage(CQzView& view, fw::DC& dc)
