@@ -7,6 +7,7 @@
 #include "report/input/DesignDataPage.h"
 
 #include "PageTestSupport.h"
+#include "support/DrawingLabels.h"
 #include "report/ReportRenderers.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
@@ -206,6 +207,24 @@ TEST_F(DesignDataPage, LongestCombinationContinuesItsSeismicityOnTheNextPage)
               "pullout modes of failure.");
     EXPECT_NE(pages[1]->FindText("Page 2 of  2"), nullptr);
     EXPECT_EQ(pages[1]->FindText("SOIL DATA"), nullptr);
+}
+
+// The slip-plane line under Coulomb's Ka: "Inclination of internal slip
+// plane,     = 0.00°       (see Fig. 28 in DEMO 82;     is for all
+// batters)." with a psi in each run of five blanks. At x 6570 the second
+// psi stood over "for"; it goes in its blanks, after "82;".
+TEST_F(DesignDataPage, SlipPlaneLettersStandInTheirBlanks)
+{
+    CQzApp& a = theApp();
+    a.m_kaMethod = KA_COULOMB;
+    for (int variant : {UNIT_LABELS_WESTERN, UNIT_LABELS_ASIAN_PACIFIC})
+        for (double ksii : {0.0, 62.57}) {
+            a.m_unitLabelVariant = variant;
+            a.m_ksii = ksii;
+            auto dc = Print();
+            ASSERT_EQ(RowsOf(*dc, "\u03C8").size(), 2u);
+            EXPECT_EQ(kolv::test::MarksOverWords(*dc), std::vector<std::string>{}) << variant << " " << ksii;
+        }
 }
 
 // Methods 5 and 6 write their Ka/Kae remark from x 4600; the delta-Kae line

@@ -332,9 +332,15 @@ private:
             else
                 suffix = u.plain ? "deg.    (see Fig. 28 in DEMO 82;     is for all batters)."
                                  : "\u00B0       (see Fig. 28 in DEMO 82;     is for all batters).";
-            page.Text(600, "Inclination of internal slip plane,     = " + Num("%.2f", a.m_ksii) + suffix);
+            const std::string line = "Inclination of internal slip plane,     = " + Num("%.2f", a.m_ksii) + suffix;
+            page.Text(600, line);
             page.Greek(3170, "y");
-            if (coulomb) page.Greek(6570, "y");
+            if (coulomb) {
+                // In the blanks before "is for all batters", wherever the
+                // angle and its unit leave them.
+                const std::string before = line.substr(0, line.find(";     is") + 1);
+                page.Greek(600 + page.Width(before) + (page.Width("     ") - page.WidthIn(page.greek, "y")) / 2, "y");
+            }
         }
         page.Next();
         std::string externalNote;
