@@ -11,6 +11,9 @@ namespace report {
 inline constexpr int kRowStep = -200; // row n lies at y = -200 n
 inline constexpr int RowY(int row) { return kRowStep * row; }
 
+// The right end of the header's and footer's rules: nothing of a page's
+// body goes further right.
+inline constexpr int kRightEdge = 11200;
 // The footer's first rule: nothing of a page's body goes below it.
 inline constexpr int kFooterTop = -14480;
 // How far below its top a line of text reaches: the cell of a 200-twip
