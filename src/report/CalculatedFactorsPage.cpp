@@ -53,7 +53,9 @@ int DrawTable(CQzView& view, fw::DC& dc, bool seismic, int first, int last, cons
     const bool modularCase = a.m_useConnectionCRultCRcr == 1 && a.m_facingTypeAnl == FACING_MODULAR_BLOCKS;
     const bool imperial = view.m_printUnits == UNITS_IMPERIAL;
 
-    TextIn(dc, TitleFont(), 1200, RowY(at.titleRow),
+    // A title that shares its row with the bearing line starts at the
+    // table's left edge: from 1200 it would run under the line's start.
+    TextIn(dc, TitleFont(), at.bearingRow == at.titleRow ? 600 : 1200, RowY(at.titleRow),
            seismic ? "ANALYSIS: CALCULATED FACTORS (Seismic conditions)"
                    : "ANALYSIS: CALCULATED FACTORS (Static conditions)");
 

@@ -157,6 +157,47 @@ TEST_F(CalculatedFactors, GlobalBlockContinuesOnTheNextPageRatherThanUnderTheFoo
     }
 }
 
+// With 21 layers or more the combined page has the bearing line on the
+// title's row: "ANALYSIS: CALCULATED FACTORS (Seismic conditions)" from x
+// 1200 ends at 6489 in the 200-twip semibold title font, and the line from
+// x 6000 was printed over its end. There the title starts at 600 (ending
+// at 5889). The bearing line, "Bearing capacity, CDR = 3.38, factored
+// bearing load = 181.20 kPa." the longest, ends at 11116, by the header's
+// rules at 11200.
+TEST_F(CalculatedFactors, BearingLineEndsOnThePage)
+{
+    CQzApp& a = theApp();
+    a.m_bearingFsStatic = 3.38;
+    a.m_bearingFsSeismic = 2.93;
+    a.m_bearingSigmaVStatic = 181.2;
+    a.m_bearingSigmaVSeismic = 201.7;
+    for (int method : {METHOD_AASHTO_2002, METHOD_FHWA_NHI_10_024})
+        for (int units : {UNITS_SI, UNITS_IMPERIAL})
+            for (int n : {10, 21}) {
+                SCOPED_TRACE(std::to_string(method) + " " + std::to_string(units) + " " + std::to_string(n));
+                a.m_designMethod = method;
+                a.m_unitSystem = units;
+                Layers(n);
+                a.m_seismicNotApplicable = 0;
+                for (const auto& dc : {Page(0, 0), Page(1, 0), Combined()}) {
+                    std::vector<const fw::RecordedItem*> titles;
+                    const fw::RecordedItem* bearing = nullptr;
+                    for (const auto& item : dc->Items()) {
+                        if (item.kind != fw::ItemKind::Text) continue;
+                        if (item.text.starts_with("ANALYSIS: CALCULATED FACTORS")) titles.push_back(&item);
+                        if (item.text.starts_with("Bearing capacity,")) bearing = &item;
+                    }
+                    ASSERT_NE(bearing, nullptr);
+                    EXPECT_LE(bearing->rect.right, 11200) << bearing->text;
+                    for (const fw::RecordedItem* title : titles) {
+                        if (title->points[0].y == bearing->points[0].y) {
+                            EXPECT_LT(title->rect.right, bearing->rect.left);
+                        }
+                    }
+                }
+            }
+}
+
 TEST_F(CalculatedFactors, CellsNamesAndTheNotApplicableMarker)
 {
     CQzApp& a = theApp();
