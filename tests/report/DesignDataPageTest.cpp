@@ -7,6 +7,7 @@
 #include "report/input/DesignDataPage.h"
 
 #include "PageTestSupport.h"
+#include "ReportCases.h"
 #include "support/DrawingLabels.h"
 #include "report/ReportRenderers.h"
 #include "state/CQzApp.h"
@@ -169,13 +170,7 @@ TEST_F(DesignDataPage, LongestCombinationContinuesItsSeismicityOnTheNextPage)
     CQzApp& a = theApp();
     a.m_geometryKind = GEOMETRY_COMPLEX;
     a.m_structureKind = STRUCTURE_BRIDGE_ABUTMENT;
-    a.m_designMethod = METHOD_AASHTO_2002;
-    a.m_kaMethod = KA_COULOMB;
-    a.m_externalDeltaUserSpecified = 1;
-    a.m_externalKhOption = 1;
-    a.m_kaRootTerm = -0.1;
-    a.m_seismicSpec = SEISMIC_AASHTO_2007;
-    a.m_displacementFormula = 1;
+    EveryDesignDataLine(a);
     a.m_allowDisplacementAashto = 50;
     report::InstallReportRenderers();
     std::fill(std::begin(a.m_printSection), std::end(a.m_printSection), 0);

@@ -56,13 +56,7 @@ void LargestPlan(CQzApp& a, const Plan& p)
     a.m_trapClusterBottom[0] = 20.0;
     a.m_trapClusterBottom[1] = 10.0;
     if (p.method == METHOD_AASHTO_2002) {
-        // Every line the design data page can hold.
-        a.m_kaMethod = KA_COULOMB;
-        a.m_externalDeltaUserSpecified = 1;
-        a.m_externalKhOption = 1;
-        a.m_kaRootTerm = -0.1;
-        a.m_seismicSpec = SEISMIC_AASHTO_2007;
-        a.m_displacementFormula = 1;
+        reporttest::EveryDesignDataLine(a);
         a.m_considerTrafficImpact = 0;
         a.m_interactionValueSource = INTERACTION_DEFAULT_VALUES;
     }
