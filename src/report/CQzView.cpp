@@ -84,7 +84,7 @@ void CQzView::PreparePrintValues()
 
 void CQzView::PlanReport()
 {
-    m_plan = report::PlanPages(report::PlanCaseOf(m_app), m_app.m_printSection);
+    m_plan = report::PlanPages(report::PlanCaseOf(*this), m_app.m_printSection);
     m_pageCount = static_cast<int>(m_plan.size());
 }
 

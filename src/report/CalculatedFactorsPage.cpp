@@ -53,7 +53,9 @@ int DrawTable(CQzView& view, fw::DC& dc, bool seismic, int first, int last, cons
     const bool modularCase = a.m_useConnectionCRultCRcr == 1 && a.m_facingTypeAnl == FACING_MODULAR_BLOCKS;
     const bool imperial = view.m_printUnits == UNITS_IMPERIAL;
 
-    TextIn(dc, TitleFont(), 1200, RowY(at.titleRow),
+    // A title that shares its row with the bearing line starts at the
+    // table's left edge: from 1200 it would run under the line's start.
+    TextIn(dc, TitleFont(), at.bearingRow == at.titleRow ? 600 : 1200, RowY(at.titleRow),
            seismic ? "ANALYSIS: CALCULATED FACTORS (Seismic conditions)"
                    : "ANALYSIS: CALCULATED FACTORS (Static conditions)");
 
@@ -189,19 +191,40 @@ int DrawTable(CQzView& view, fw::DC& dc, bool seismic, int first, int last, cons
     return row;
 }
 
-bool GlobalLinesWanted(const CQzApp& a) { return a.m_globalRunDone == 1 && a.m_printSection[PRINT_SECTION_GLOBAL] == 1; }
+// The table of a single page and its layers: block 0 holds layers 1-50,
+// block 1 layers 51-100.
+struct SinglePage {
+    TablePlace at;
+    int first, last;
+    int GlobalRow() const { return at.firstLayerRow + (last - first) + 2; }
+};
+
+SinglePage SinglePageOf(int layerCount, int block)
+{
+    const int first = 50 * block + 1;
+    return {{5, 6, 7, 10, layerCount <= 18 ? 17 : 16, false}, first, std::min(layerCount, first + 49)};
+}
 
 } // namespace
 
-void PrintCalculatedFactorsPage(CQzView& view, fw::DC& dc, int seismic, int block)
+bool CalculatedFactorsContinue(const CQzView& view, int block)
+{
+    const CQzApp& a = view.App();
+    return GlobalLinesWanted(a) &&
+           !GlobalBlockFits(a.m_seismicNotApplicable == 0, SinglePageOf(view.m_layerCount, block).GlobalRow());
+}
+
+void PrintCalculatedFactorsPage(CQzView& view, fw::DC& dc, int seismic, int block, int part)
 {
     PageScope scope(dc);
-    const int n = view.m_layerCount;
-    const int first = 50 * block + 1;
-    const int last = std::min(n, 50 * block + 50);
-    const TablePlace at{5, 6, 7, 10, n <= 18 ? 17 : 16, false};
-    const int lastRow = DrawTable(view, dc, seismic != 0, first, last, at);
-    if (GlobalLinesWanted(view.App())) PrintGlobalBlock(view, dc, lastRow + 2);
+    const bool continues = CalculatedFactorsContinue(view, block);
+    if (part != 0) {
+        if (continues) PrintGlobalBlock(view, dc, kContinuedRow);
+        return;
+    }
+    const SinglePage page = SinglePageOf(view.m_layerCount, block);
+    DrawTable(view, dc, seismic != 0, page.first, page.last, page.at);
+    if (GlobalLinesWanted(view.App()) && !continues) PrintGlobalBlock(view, dc, page.GlobalRow());
 }
 
 void PrintCalculatedFactorsCombinedPage(CQzView& view, fw::DC& dc)

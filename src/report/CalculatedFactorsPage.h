@@ -13,7 +13,10 @@ class DC;
 
 namespace report {
 
-void PrintCalculatedFactorsPage(CQzView& view, fw::DC& dc, int seismic, int block);
+// Part 0 is the page; part 1 the page that continues it with the global
+// block, when the block would run into the footer below the layer rows.
+void PrintCalculatedFactorsPage(CQzView& view, fw::DC& dc, int seismic, int block, int part = 0);
+bool CalculatedFactorsContinue(const CQzView& view, int block);
 void PrintCalculatedFactorsCombinedPage(CQzView& view, fw::DC& dc);
 
 // A product name as the table prints it: whole up to 12 characters, else

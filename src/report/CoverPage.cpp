@@ -74,7 +74,9 @@ void PrintCoverPage(CQzView& view, fw::DC& dc)
     dc.SelectFont(big);
     dc.TextOut((right - dc.GetTextExtent(a.m_projectTitle).cx) / 2, -3350, a.m_projectTitle);
     const std::string method = CoverMethodLine(a.m_designMethod, a.m_finesPercent);
-    dc.TextOut((11500 - dc.GetTextExtent(method).cx) / 2, -2950, method);
+    // 25 twips above its place at -2950, still under the rules: 400 apart
+    // in the 400-twip font, its cell would run 43 twips into the title's.
+    dc.TextOut((11500 - dc.GetTextExtent(method).cx) / 2, -2925, method);
     dc.SelectFont(text);
     const std::string update = "KOLV+:  " + a.m_updateLabel;
     dc.TextOut((11500 - dc.GetTextExtent(update).cx) / 2, -3780, update);

@@ -62,7 +62,32 @@ Marks MarksOf(const CQzApp& a)
     return {GreekFont(), "\u00D6", "\u00C4"};
 }
 
+// The rows of the page: the gap g (2 rows, 1 from 90 layers on) follows
+// the title, the criteria and the table headings.
+struct SummaryRows {
+    int g, legend, table, firstLayer, half, global;
+};
+
+SummaryRows SummaryRowsOf(int layerCount)
+{
+    SummaryRows r;
+    r.g = layerCount < 90 ? 2 : 1;
+    r.legend = 5 + r.g;
+    r.table = r.legend + 7 + r.g;
+    r.firstLayer = r.table + 4 + r.g;
+    r.half = (layerCount + 1) / 2;
+    r.global = r.firstLayer + r.half + 1;
+    return r;
+}
+
 } // namespace
+
+bool DesignSummaryContinues(const CQzView& view)
+{
+    const CQzApp& a = view.App();
+    return GlobalLinesWanted(a) &&
+           !GlobalBlockFits(a.m_seismicNotApplicable == 0, SummaryRowsOf(view.m_layerCount).global);
+}
 
 ExternalMarks DesignExternalMarks(const CQzApp& a)
 {
@@ -76,18 +101,23 @@ ExternalMarks DesignExternalMarks(const CQzApp& a)
     return m;
 }
 
-void PrintDesignSummaryPage(CQzView& view, fw::DC& dc)
+void PrintDesignSummaryPage(CQzView& view, fw::DC& dc, int part)
 {
     const CQzApp& a = view.App();
     PageScope scope(dc);
+    const bool continues = DesignSummaryContinues(view);
+    if (part != 0) {
+        if (continues) PrintGlobalBlock(view, dc, kContinuedRow);
+        return;
+    }
     const fw::Font body = BodyFont();
     const Marks marks = MarksOf(a);
     const int n = view.m_layerCount;
-    const int g = n < 90 ? 2 : 1;
+    const SummaryRows rows = SummaryRowsOf(n);
 
     TextIn(dc, TitleFont(), 1200, RowY(5), "REINFORCEMENT LAYOUT AND DESIGN CRITERIA");
 
-    const int l = 5 + g;
+    const int l = rows.legend;
     TextIn(dc, body, 600, RowY(l), "LEGEND:");
     marks.Draw(dc, 4700, RowY(l), true);
     TextIn(dc, body, 5300, RowY(l), "Satisfactory");
@@ -107,7 +137,7 @@ void PrintDesignSummaryPage(CQzView& view, fw::DC& dc)
     marks.Draw(dc, 4900, RowY(l + 7), external.eccentricity);
 
     // Table frame and headings, a left and a right half.
-    const int t = l + 7 + g;
+    const int t = rows.table;
     dc.SelectPen(SolidPen(20));
     HLine(dc, 600, 5420, RowY(t) - 100);
     HLine(dc, 5700, 10400, RowY(t) - 100);
@@ -133,8 +163,8 @@ void PrintDesignSummaryPage(CQzView& view, fw::DC& dc)
     HLine(dc, 5700, 10400, RowY(t + 4) - 150);
 
     // Layer rows: 1..H on the left, H + 1..N on the right.
-    const int h = (n + 1) / 2;
-    const int d = t + 4 + g;
+    const int h = rows.half;
+    const int d = rows.firstLayer;
     const bool singleType = a.m_spacingOption == SPACING_EQUAL_SINGLE || a.m_spacingOption == SPACING_OPTIMAL_SINGLE;
     const bool metal = IsMetalReinforcement(a.m_reinforcementKind);
     auto layer = [&](int j, bool right) {
@@ -162,8 +192,7 @@ void PrintDesignSummaryPage(CQzView& view, fw::DC& dc)
         if (h + k <= n) layer(h + k, true);
     }
 
-    if (a.m_globalRunDone == 1 && a.m_printSection[PRINT_SECTION_GLOBAL] == 1)
-        PrintGlobalBlock(view, dc, d + h + 1);
+    if (GlobalLinesWanted(a) && !continues) PrintGlobalBlock(view, dc, rows.global);
 }
 
 } // namespace report

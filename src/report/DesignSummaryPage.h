@@ -12,7 +12,10 @@ class DC;
 
 namespace report {
 
-void PrintDesignSummaryPage(CQzView& view, fw::DC& dc);
+// Part 0 is the page; part 1 the page that continues it with the global
+// block, when the block would run into the footer below the layer rows.
+void PrintDesignSummaryPage(CQzView& view, fw::DC& dc, int part = 0);
+bool DesignSummaryContinues(const CQzView& view);
 
 // The three external marks: true is satisfactory.
 struct ExternalMarks {

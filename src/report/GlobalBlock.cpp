@@ -30,6 +30,11 @@ std::string CircleLine(const results::GoverningCircle& c, bool imperial)
 
 } // namespace
 
+bool GlobalLinesWanted(const CQzApp& a) { return a.m_globalRunDone == 1 && a.m_printSection[PRINT_SECTION_GLOBAL] == 1; }
+
+// The circle lines stand 50 twips below their rows.
+bool GlobalBlockFits(bool seismic, int firstRow) { return AboveFooter(RowY(firstRow + (seismic ? 5 : 2)) - 50); }
+
 void PrintGlobalBlock(CQzView& view, fw::DC& dc, int g)
 {
     const CQzApp& a = view.App();

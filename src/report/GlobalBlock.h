@@ -19,4 +19,11 @@ std::string GlobalMethodClause(const CQzApp& app);
 // The block from row `firstRow`.
 void PrintGlobalBlock(CQzView& view, fw::DC& dc, int firstRow);
 
+// Whether the summary and factors pages end with the block: a search was
+// run and its section is ticked.
+bool GlobalLinesWanted(const CQzApp& app);
+// Whether the block from row `firstRow` ends above the footer; its last
+// line is row firstRow + 5 with seismic conditions, else firstRow + 2.
+bool GlobalBlockFits(bool seismic, int firstRow);
+
 } // namespace report

@@ -7,6 +7,7 @@
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -46,10 +47,27 @@ public:
         Value(8200, s);
         Value(10200, q);
     }
+    // Where a text starting at x 700 reaches after its first `n` characters.
+    int After(std::string_view text, std::size_t n)
+    {
+        m_dc.SelectFont(m_body);
+        return 700 + m_dc.GetTextExtent(text.substr(0, n)).cx;
+    }
+    // The subscripts of the two P of a label "... P    and P    ):", each
+    // right after its P.
+    void SubscriptsOfP(std::string_view label)
+    {
+        const std::size_t first = label.find("P    and");
+        const std::size_t second = label.find("P    )");
+        Small(After(label, first + 1), "AE", -100);
+        Small(After(label, second + 1), "IR", -100);
+    }
     void Heads(std::string_view combined)
     {
         Text(8200, "Static");
-        Text(9200, combined);
+        // At 9200, or further left so as to end with the header's rules.
+        m_dc.SelectFont(m_body);
+        Text(std::min(9200, kRightEdge - m_dc.GetTextExtent(combined).cx), combined);
     }
 
 private:
@@ -183,20 +201,21 @@ void PrintLrfdFactorsPage(CQzView& view, fw::DC& dc)
     w.Value(9700, a.m_lfEhStatic);
     if (method == METHOD_AASHTO_2007 || method == METHOD_FHWA_NHI_10_024) {
         w.Advance(1);
-        w.Text(700, "Load factor of active lateral earth pressure during earthquake (does not multiply P    and P    ):");
+        const std::string_view label =
+            "Load factor of active lateral earth pressure during earthquake (does not multiply P    and P    ):";
+        w.Text(700, label);
         w.Greek(8700, "(g      )");
         w.Small(8900, "p-EH");
         w.Small(9250, "EQ", -140);
-        w.Small(7250, "AE", -100);
-        w.Small(7920, "IR", -100);
+        w.SubscriptsOfP(label);
         w.Value(9700, a.m_lfEhSeismic);
     }
     w.Advance(1);
-    w.Text(700, "Load factor for earthquake loads, EQ (multiplies P    and P    ):");
+    const std::string_view label = "Load factor for earthquake loads, EQ (multiplies P    and P    ):";
+    w.Text(700, label);
     w.Greek(8700, "g");
     w.Small(8900, "p-EQ");
-    w.Small(4750, "AE", -100);
-    w.Small(5450, "IR", -100);
+    w.SubscriptsOfP(label);
     w.Value(9700, a.m_lfEqExternal);
     auto surcharge = [&](std::string_view label, std::string_view sub, double v) {
         w.Advance(1);

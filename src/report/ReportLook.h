@@ -11,6 +11,21 @@ namespace report {
 inline constexpr int kRowStep = -200; // row n lies at y = -200 n
 inline constexpr int RowY(int row) { return kRowStep * row; }
 
+// The right end of the header's and footer's rules: nothing of a page's
+// body goes further right.
+inline constexpr int kRightEdge = 11200;
+// The footer's first rule: nothing of a page's body goes below it.
+inline constexpr int kFooterTop = -14480;
+// How far below its top a line of text reaches: the cell of a 200-twip
+// title is 221 twips deep, that of the 190-twip body 210.
+inline constexpr int kTextDepth = 225;
+// Whether a text placed with its top at y ends above the footer. Row 71
+// is the last one a text may stand on, also 50 twips below it.
+inline constexpr bool AboveFooter(int y) { return y - kTextDepth >= kFooterTop; }
+// A block that would run into the footer continues on a page of its own,
+// its heading on the row of a page's title.
+inline constexpr int kContinuedRow = 5;
+
 inline constexpr int FW_SEMIBOLD = 600;
 
 fw::Font TimesFont(int height, int weight = fw::FW_NORMAL);

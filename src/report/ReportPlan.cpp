@@ -1,12 +1,17 @@
 #include "report/ReportPlan.h"
 
+#include "report/CQzView.h"
+#include "report/CalculatedFactorsPage.h"
+#include "report/DesignSummaryPage.h"
+#include "report/input/DesignDataPage.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 
 namespace report {
 
-PlanCase PlanCaseOf(const CQzApp& app)
+PlanCase PlanCaseOf(const CQzView& view)
 {
+    const CQzApp& app = view.App();
     PlanCase c;
     c.design = app.m_mode == MODE_DESIGN;
     c.userFStar = !c.design && app.m_interactionValueSource == INTERACTION_EXPERIMENTAL_FSTAR;
@@ -14,6 +19,9 @@ PlanCase PlanCaseOf(const CQzApp& app)
     c.seismic = app.m_seismicNotApplicable != 1;
     c.connectionPages = (c.design ? app.m_facingType : app.m_facingTypeAnl) != FACING_WRAP_AROUND;
     c.globalRunDone = app.m_globalRunDone == 1;
+    c.designDataPages = DesignDataPageCount(view);
+    c.summaryContinues = DesignSummaryContinues(view);
+    for (int block = 0; block < 2; ++block) c.factorsContinue[block] = CalculatedFactorsContinue(view, block);
     return c;
 }
 
@@ -25,13 +33,16 @@ std::vector<PageSlot> PlanPages(const PlanCase& c, std::span<const int> sections
     const int blocks = n > 50 ? 2 : 1;
 
     std::vector<PageSlot> pages;
-    auto add = [&](PageKind kind, int seismic = 0, int block = 0) { pages.push_back({kind, seismic, block}); };
+    auto add = [&](PageKind kind, int seismic = 0, int block = 0, int part = 0) {
+        pages.push_back({kind, seismic, block, part});
+    };
     auto perBlock = [&](PageKind kind) {
         for (int b = 0; b < blocks; ++b) add(kind, 0, b);
     };
 
     if (on(PRINT_SECTION_COVER)) add(PageKind::Cover);
-    if (on(PRINT_SECTION_INPUT_SOILS)) add(PageKind::DesignData);
+    if (on(PRINT_SECTION_INPUT_SOILS))
+        for (int part = 0; part < c.designDataPages; ++part) add(PageKind::DesignData, 0, 0, part);
     if (on(PRINT_SECTION_INPUT_REINFORCEMENT)) {
         add(PageKind::Reinforcement);
         if (c.userFStar) add(PageKind::UserFStar);
@@ -45,11 +56,15 @@ std::vector<PageSlot> PlanPages(const PlanCase& c, std::span<const int> sections
     if (on(PRINT_SECTION_SUMMARY_DESIGN)) {
         if (c.design) {
             add(PageKind::DesignSummary);
+            if (c.summaryContinues) add(PageKind::DesignSummary, 0, 0, 1);
         } else if (c.seismic && combined) {
             add(PageKind::CalculatedFactorsCombined);
         } else {
             for (int s = 0; s <= (c.seismic ? 1 : 0); ++s)
-                for (int b = 0; b < blocks; ++b) add(PageKind::CalculatedFactors, s, b);
+                for (int b = 0; b < blocks; ++b) {
+                    add(PageKind::CalculatedFactors, s, b);
+                    if (c.factorsContinue[b]) add(PageKind::CalculatedFactors, s, b, 1);
+                }
         }
     }
     if (on(PRINT_SECTION_BEARING_LAYOUT)) add(PageKind::BearingCapacity);

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-struct CQzApp;
+class CQzView;
 
 namespace report {
 
@@ -45,6 +45,7 @@ struct PageSlot {
     PageKind kind = PageKind::Cover;
     int seismic = 0; // 0 static, 1 seismic conditions
     int block = 0;   // 0 layers 1-50, 1 layers 51-100
+    int part = 0;    // 0 the page, 1 the page that continues it
     friend bool operator==(const PageSlot&, const PageSlot&) = default;
 };
 
@@ -56,9 +57,16 @@ struct PlanCase {
     bool seismic = false;        // m_seismicNotApplicable != 1
     bool connectionPages = true; // the mode's facing is not wrap-around
     bool globalRunDone = false;
+    // Pages whose last block would run into the footer continue on a page
+    // of their own, which the plan counts.
+    int designDataPages = 1;       // the design data page and its continuation
+    bool summaryContinues = false; // the DESIGN summary's global block
+    bool factorsContinue[2] = {};  // a calculated factors page's global block, by layer block
 };
 
-PlanCase PlanCaseOf(const CQzApp& app);
+// The case of the view's print: the design state's and, for the pages that
+// continue, the pages' own measure of the print's values.
+PlanCase PlanCaseOf(const CQzView& view);
 
 // The pages to print, in print order. `sections` holds the flags indexed by
 // PRINT_SECTION_*.

@@ -38,11 +38,11 @@ void InstallReportRenderers()
 {
     SetPageRenderer(PageKind::Cover,
                     [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) { PrintCoverPage(view, dc); });
-    SetPageRenderer(PageKind::DesignSummary, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) {
-        PrintDesignSummaryPage(view, dc);
+    SetPageRenderer(PageKind::DesignSummary, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot& slot) {
+        PrintDesignSummaryPage(view, dc, slot.part);
     });
     SetPageRenderer(PageKind::CalculatedFactors, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot& slot) {
-        PrintCalculatedFactorsPage(view, dc, slot.seismic, slot.block);
+        PrintCalculatedFactorsPage(view, dc, slot.seismic, slot.block, slot.part);
     });
     SetPageRenderer(PageKind::CalculatedFactorsCombined, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) {
         PrintCalculatedFactorsCombinedPage(view, dc);

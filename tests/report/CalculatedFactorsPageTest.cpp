@@ -6,6 +6,8 @@
 #include "report/CalculatedFactorsPage.h"
 
 #include "PageTestSupport.h"
+#include "ReportCases.h"
+#include "report/ReportRenderers.h"
 #include "framework/gfx/RecordingDC.h"
 #include "results/ResultRules.h"
 #include "state/CQzApp.h"
@@ -100,6 +102,100 @@ TEST_F(CalculatedFactors, BlockOneHoldsLayer51AloneWithTheGlobalLines)
     EXPECT_TRUE(FirstLayerRows(*dc).empty()); // no layer 1 on this page
     EXPECT_EQ(RowsOf(*dc, "GLOBAL/COMPOUND STABILITY ANALYSIS  (Using Bishop method and ROR = 0.0)"),
               std::vector<int>{18});
+}
+
+// Layer rows from 16 (N >= 19), the global block two rows below the last
+// layer of the page: six rows with seismic conditions, the last circle line
+// 50 twips below its row. Row 71 is the last a text may stand on (-14250 -
+// 210 = -14460, above the footer's rule at -14480). With 50 layers on a
+// page the block took rows 67 to 72, the seismic circle at -14450 under
+// the footer's rules at -14480 and -14490: such a page's block continues,
+// title on row 5, on a page of its own that follows it.
+TEST_F(CalculatedFactors, GlobalBlockContinuesOnTheNextPageRatherThanUnderTheFooter)
+{
+    report::InstallReportRenderers();
+    reporttest::FillGlobalRun(theApp());
+    std::fill(std::begin(theApp().m_printSection), std::end(theApp().m_printSection), 0);
+    theApp().m_printSection[PRINT_SECTION_SUMMARY_DESIGN] = theApp().m_printSection[PRINT_SECTION_GLOBAL] = 1;
+    const std::string title = "GLOBAL/COMPOUND STABILITY ANALYSIS  (Using Bishop method and ROR = 0.0)";
+    struct Row {
+        int n;
+        bool seismic;
+        std::vector<int> globalRows; // per factors page: the block's first row, 5 on a continuation
+    };
+    const Row rows[] = {
+        {49, true, {66, 66}},        // layers on rows 16-64: the block ends on row 71
+        {50, true, {0, 5, 0, 5}},    // layers on rows 16-65: it would end on row 72
+        {50, false, {67}},           // static: rows 67 to 69
+        {60, true, {0, 5, 27, 0, 5, 27}}, // block 1: layers 51-60 on rows 16-25
+        {100, true, {0, 5, 0, 5, 0, 5, 0, 5}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE("N " + std::to_string(r.n) + (r.seismic ? " seismic" : " static"));
+        Layers(r.n);
+        theApp().m_seismicNotApplicable = r.seismic ? 0 : 1;
+        CQzView view(theApp());
+        view.PreparePrintValues();
+        view.PlanReport();
+        // The factors pages with their continuations, and the global page.
+        ASSERT_EQ(view.m_pageCount, static_cast<int>(r.globalRows.size()) + 1);
+        const auto pages = PrintedPages(view);
+        for (std::size_t p = 0; p < r.globalRows.size(); ++p) {
+            SCOPED_TRACE("page " + std::to_string(p + 1));
+            const std::vector<int> expected =
+                r.globalRows[p] == 0 ? std::vector<int>{} : std::vector<int>{r.globalRows[p]};
+            EXPECT_EQ(RowsOf(*pages[p], title), expected);
+            const bool continuation = r.globalRows[p] == 5;
+            EXPECT_EQ(TextStarting(*pages[p], "ANALYSIS: CALCULATED FACTORS") == "<none>", continuation);
+            // The seismic circle line on row 10, 50 twips low: the toe circle
+            // at (2.5, 6.0), R = sqrt(2.5^2 + 6^2) = 6.50.
+            if (continuation && r.seismic) {
+                EXPECT_EQ(TextAt(*pages[p], 600, -2050),
+                          "(it corresponds to a critical circle at Xc = 2.50, Yc = 6.00 and R = 6.50 [m] ).");
+            }
+        }
+    }
+}
+
+// With 21 layers or more the combined page has the bearing line on the
+// title's row: "ANALYSIS: CALCULATED FACTORS (Seismic conditions)" from x
+// 1200 ends at 6489 in the 200-twip semibold title font, and the line from
+// x 6000 was printed over its end. There the title starts at 600 (ending
+// at 5889). The bearing line, "Bearing capacity, CDR = 3.38, factored
+// bearing load = 181.20 kPa." the longest, ends at 11116, by the header's
+// rules at 11200.
+TEST_F(CalculatedFactors, BearingLineEndsOnThePage)
+{
+    CQzApp& a = theApp();
+    a.m_bearingFsStatic = 3.38;
+    a.m_bearingFsSeismic = 2.93;
+    a.m_bearingSigmaVStatic = 181.2;
+    a.m_bearingSigmaVSeismic = 201.7;
+    for (int method : {METHOD_AASHTO_2002, METHOD_FHWA_NHI_10_024})
+        for (int units : {UNITS_SI, UNITS_IMPERIAL})
+            for (int n : {10, 21}) {
+                SCOPED_TRACE(std::to_string(method) + " " + std::to_string(units) + " " + std::to_string(n));
+                a.m_designMethod = method;
+                a.m_unitSystem = units;
+                Layers(n);
+                a.m_seismicNotApplicable = 0;
+                for (const auto& dc : {Page(0, 0), Page(1, 0), Combined()}) {
+                    std::vector<const fw::RecordedItem*> titles;
+                    const fw::RecordedItem* bearing = nullptr;
+                    for (const auto& item : dc->Items()) {
+                        if (item.kind != fw::ItemKind::Text) continue;
+                        if (item.text.starts_with("ANALYSIS: CALCULATED FACTORS")) titles.push_back(&item);
+                        if (item.text.starts_with("Bearing capacity,")) bearing = &item;
+                    }
+                    ASSERT_NE(bearing, nullptr);
+                    EXPECT_LE(bearing->rect.right, 11200) << bearing->text;
+                    for (const fw::RecordedItem* title : titles) {
+                        if (title->points[0].y == bearing->points[0].y) {
+                            EXPECT_LT(title->rect.right, bearing->rect.left);
+                        }
+                    }
+                }
+            }
 }
 
 TEST_F(CalculatedFactors, CellsNamesAndTheNotApplicableMarker)

@@ -75,6 +75,27 @@ TEST(CoverDescription, SixLinesBrokenAtTheLastBlankAndLongWordsCutAt70)
     EXPECT_EQ(CoverDescriptionLines("short one"), std::vector<std::string>{"short one"});
 }
 
+// The method line and the project title, both in the 400-twip font, stood
+// 400 apart (-2950 and -3350): their 443-twip cells ran 43 twips into each
+// other, three pixels of a preview at 96 dpi (where the font is 27 pixels),
+// and the labels check allows two. The method line stands 25 twips higher,
+// at -2925, still under the title block's rules (the lowest at -2920): 18
+// twips into the title's cell.
+TEST_F(CoverPage, TitleBlockLinesClearOfEachOtherAndOfTheRules)
+{
+    theApp().m_projectTitle = "Steel-strip wall, earthquake (LRFD)";
+    for (int method : {METHOD_AASHTO_2002, METHOD_AASHTO_2007, METHOD_NCMA_1997}) {
+        theApp().m_designMethod = method;
+        auto dc = Print();
+        const fw::RecordedItem* title = dc->FindText("Steel-strip wall, earthquake (LRFD)");
+        const fw::RecordedItem* line = dc->FindText(report::CoverMethodLine(method, 0));
+        ASSERT_NE(title, nullptr);
+        ASSERT_NE(line, nullptr);
+        EXPECT_LE(line->rect.bottom - title->rect.top, 18);
+        EXPECT_GT(line->rect.top, 2920);
+    }
+}
+
 TEST_F(CoverPage, IdentificationRowsAndThePathOf60And61Characters)
 {
     CQzApp& app = theApp();

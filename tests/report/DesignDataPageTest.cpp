@@ -7,6 +7,9 @@
 #include "report/input/DesignDataPage.h"
 
 #include "PageTestSupport.h"
+#include "ReportCases.h"
+#include "support/DrawingLabels.h"
+#include "report/ReportRenderers.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 
@@ -154,27 +157,69 @@ TEST_F(DesignDataPage, StaticOnlyEndsAfterItsNotes)
     }
 }
 
-TEST_F(DesignDataPage, LongestCombinationEndsOnLine77)
+// The longest page (DESIGN, bridge abutment, geogrid, an Fs method with
+// user-specified deltas, seismicity with every optional line) ran on to
+// line 77, y -15400, on a page 15105 twips high. Its sections come one
+// after the other: design objectives and bearing capacity (lines 5-28),
+// soils (30-45), earth pressure coefficients (47-51) and seismicity (53-77).
+// The last line a text may stand on is 71 (-14200 - 210 = -14410, above
+// the footer's rule at -14480): the seismicity goes, whole, to the next
+// page, its title on line 5 (48 lines up), and ends on line 29.
+TEST_F(DesignDataPage, LongestCombinationContinuesItsSeismicityOnTheNextPage)
 {
     CQzApp& a = theApp();
     a.m_geometryKind = GEOMETRY_COMPLEX;
     a.m_structureKind = STRUCTURE_BRIDGE_ABUTMENT;
-    a.m_designMethod = METHOD_AASHTO_2002;
-    a.m_kaMethod = KA_COULOMB;
-    a.m_externalDeltaUserSpecified = 1;
-    a.m_externalKhOption = 1;
-    a.m_kaRootTerm = -0.1;
-    a.m_seismicSpec = SEISMIC_AASHTO_2007;
-    a.m_displacementFormula = 1;
+    EveryDesignDataLine(a);
     a.m_allowDisplacementAashto = 50;
-    auto dc = Print();
-    EXPECT_EQ(TextAt(*dc, 600, -77 * 200),
+    report::InstallReportRenderers();
+    std::fill(std::begin(a.m_printSection), std::end(a.m_printSection), 0);
+    a.m_printSection[PRINT_SECTION_INPUT_SOILS] = 1;
+    CQzView view(a);
+    view.PreparePrintValues();
+    view.PlanReport();
+    ASSERT_EQ(view.m_pageCount, 2);
+    const auto pages = PrintedPages(view);
+
+    // Page 1 ends with the external delta line, line 51.
+    EXPECT_EQ(TextAt(*pages[0], 600, -51 * 200), "( For external stability user specified");
+    EXPECT_EQ(pages[0]->FindText("SEISMICITY"), nullptr);
+    for (const auto& item : pages[0]->Items()) {
+        // The body: what stands above the footer's texts.
+        if (item.kind == fw::ItemKind::Text && item.points[0].y < 14480) {
+            EXPECT_LE(item.rect.bottom, 14480) << item.text;
+        }
+    }
+
+    EXPECT_EQ(TextAt(*pages[1], 1200, -5 * 200), "SEISMICITY");
+    EXPECT_EQ(TextAt(*pages[1], 2800, -5 * 200), "(using AASHTO 2007)");
+    EXPECT_EQ(TextAt(*pages[1], 600, -8 * 200),
+              "likely erroneous and ARE PROVIDED FOR INFORMATION ONLY"); // the M-O note, lines 6-8
+    EXPECT_TRUE(Has(*pages[1], "(Kh in External Stability is based on allowable displacement,  d = 50 mm. using "
+                               "AASHTO 2002 equation)"));
+    EXPECT_EQ(TextAt(*pages[1], 600, -29 * 200),
               "The reduction of Fs-overall pertains to geogrid strength and to connection strength for both break and "
               "pullout modes of failure.");
-    EXPECT_TRUE(Has(*dc, "(Kh in External Stability is based on allowable displacement,  d = 50 mm. using AASHTO 2002 "
-                         "equation)"));
-    EXPECT_EQ(TextAt(*dc, 600, -56 * 200),
-              "likely erroneous and ARE PROVIDED FOR INFORMATION ONLY"); // the M-O note, lines 54-56
+    EXPECT_NE(pages[1]->FindText("Page 2 of  2"), nullptr);
+    EXPECT_EQ(pages[1]->FindText("SOIL DATA"), nullptr);
+}
+
+// The slip-plane line under Coulomb's Ka: "Inclination of internal slip
+// plane,     = 0.00°       (see Fig. 28 in DEMO 82;     is for all
+// batters)." with a psi in each run of five blanks. At x 6570 the second
+// psi stood over "for"; it goes in its blanks, after "82;".
+TEST_F(DesignDataPage, SlipPlaneLettersStandInTheirBlanks)
+{
+    CQzApp& a = theApp();
+    a.m_kaMethod = KA_COULOMB;
+    for (int variant : {UNIT_LABELS_WESTERN, UNIT_LABELS_ASIAN_PACIFIC})
+        for (double ksii : {0.0, 62.57}) {
+            a.m_unitLabelVariant = variant;
+            a.m_ksii = ksii;
+            auto dc = Print();
+            ASSERT_EQ(RowsOf(*dc, "\u03C8").size(), 2u);
+            EXPECT_EQ(kolv::test::MarksOverWords(*dc), std::vector<std::string>{}) << variant << " " << ksii;
+        }
 }
 
 // Methods 5 and 6 write their Ka/Kae remark from x 4600; the delta-Kae line

@@ -5,6 +5,8 @@
 #include "report/DesignSummaryPage.h"
 
 #include "PageTestSupport.h"
+#include "ReportCases.h"
+#include "report/ReportRenderers.h"
 #include "framework/gfx/RecordingDC.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
@@ -95,6 +97,60 @@ TEST_F(DesignSummary, HundredLayersCloseTheGapsAndOddCountsLeaveTheLastRightEmpt
     dc = Print();
     EXPECT_EQ(TextAt(*dc, 848, -4300), "1");
     EXPECT_EQ(At(*dc, 5960, -4300), nullptr);
+}
+
+// The global block needs six rows with seismic conditions (title, static
+// minimum, its circle line 50 twips lower, a blank row, seismic minimum,
+// its circle line) and three without. A text on row 71, also 50 twips
+// lower, ends at -14250 - 210 = -14460, above the footer's rule at -14480;
+// one on row 72 would not. Below fewer than 90 layers the block starts on
+// row 23 + ceil(N / 2), from 90 on on row 20 + ceil(N / 2). Where its last
+// row would pass 71 the block continues, title on row 5, on the next page:
+// with 100 layers it took rows 70 to 75, its seismic circle at -15050 in
+// the footer's band text.
+TEST_F(DesignSummary, GlobalBlockContinuesOnTheNextPageRatherThanUnderTheFooter)
+{
+    report::InstallReportRenderers();
+    reporttest::FillGlobalRun(theApp());
+    struct Row {
+        int n;
+        bool seismic;
+        int globalRow; // where the block starts below the layer rows
+        int pages;     // summary pages
+    };
+    const Row rows[] = {
+        {86, true, 66, 1}, // 23 + 43: ends on row 71
+        {87, true, 67, 2}, // 23 + 44: would end on row 72
+        {89, true, 68, 2},  {90, true, 65, 1}, // the gaps close: 20 + 45
+        {92, true, 66, 1},  {93, true, 67, 2}, {100, true, 70, 2},
+        {98, false, 69, 1}, // static: rows 69 to 71
+        {99, false, 70, 2},
+    };
+    const std::string title = "GLOBAL/COMPOUND STABILITY ANALYSIS  (Using Bishop method and ROR = 0.0)";
+    for (const Row& r : rows) {
+        SCOPED_TRACE("N " + std::to_string(r.n) + (r.seismic ? " seismic" : " static"));
+        CQzApp& a = theApp();
+        Layers(r.n);
+        a.m_seismicNotApplicable = r.seismic ? 0 : 1;
+        std::fill(std::begin(a.m_printSection), std::end(a.m_printSection), 0);
+        a.m_printSection[PRINT_SECTION_SUMMARY_DESIGN] = a.m_printSection[PRINT_SECTION_GLOBAL] = 1;
+        CQzView view(a);
+        view.PreparePrintValues();
+        view.PlanReport();
+        // The summary, its continuation, and the global page.
+        ASSERT_EQ(view.m_pageCount, r.pages + 1);
+        const auto pages = PrintedPages(view);
+        if (r.pages == 1) {
+            EXPECT_EQ(RowsOf(*pages[0], title), std::vector<int>{r.globalRow});
+        } else {
+            EXPECT_TRUE(RowsOf(*pages[0], title).empty());
+            EXPECT_EQ(RowsOf(*pages[1], title), std::vector<int>{5});
+            EXPECT_EQ(pages[1]->FindText("REINFORCEMENT LAYOUT AND DESIGN CRITERIA"), nullptr);
+            EXPECT_NE(pages[1]->FindText("Page 2 of  3"), nullptr);
+            // The block whole: the seismic minimum too where there is one.
+            EXPECT_EQ(TextStarting(*pages[1], "SEISMIC CONDITIONS:") != "<none>", r.seismic);
+        }
+    }
 }
 
 TEST_F(DesignSummary, ExternalMarksAtEqualityAndUnderLrfd)

@@ -10,6 +10,7 @@
 #include "manager/run/RunFixture.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,7 +34,7 @@ protected:
         ASSERT_EQ(m_screens.size(), 1u);
         ASSERT_EQ(app.m_layoutLayerCount, 8);
     }
-    std::unique_ptr<fw::RecordingDC> Print(void (*page)(CQzView&, fw::DC&))
+    std::unique_ptr<fw::RecordingDC> Print(const std::function<void(CQzView&, fw::DC&)>& page)
     {
         CQzView view(app);
         view.PreparePrintValues();
@@ -45,7 +46,7 @@ protected:
 
 TEST_F(DesignedTrapezoidalLayout, SummaryTableListsTheClustersInOrder)
 {
-    auto dc = Print(report::PrintDesignSummaryPage);
+    auto dc = Print([](CQzView& view, fw::DC& dc) { report::PrintDesignSummaryPage(view, dc); });
     // Elevation and length of a layer share the row: 1258 and 2006 in the
     // left half, 6370 and 7120 in the right one.
     std::map<int, std::string> elevations, lengths;

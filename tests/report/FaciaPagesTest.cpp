@@ -76,32 +76,34 @@ TEST_F(FaciaPages, DesignBlocksLinePlan)
     EXPECT_EQ(Line(*dc, 2200, 13, -120), "or   To-seismic / Tmd");
     const char* depths[5] = {"0.00", "0.25", "0.50", "0.75", "1.00"};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(Line(*dc, 1200, 16 + i), depths[i]);
+    // The note on line 25, a line free, the type titles 60 above line 27:
+    // clear of the note (they stood 60 above line 26, over its lower half).
     EXPECT_EQ(Line(*dc, 600, 25),
               "To-static, To-seismic = connection force, static and superimposed dynamic component, respectively.");
-    EXPECT_EQ(Line(*dc, 600, 26, 60), "Geogrid Type #1");
-    EXPECT_EQ(Line(*dc, 1400, 27, 60), "CRu");
-    EXPECT_EQ(Line(*dc, 600, 27, 90), "\u03C3");
-    // Points 28 to 32: two given per type, types 1 and 2 in use.
-    EXPECT_EQ(Line(*dc, 600, 28), "50.0");
-    EXPECT_EQ(Line(*dc, 1400, 28), "0.80");
-    EXPECT_EQ(Line(*dc, 2400, 29), "120.0");
-    EXPECT_EQ(Line(*dc, 600, 30), "<none>");
+    EXPECT_EQ(Line(*dc, 600, 27, 60), "Geogrid Type #1");
+    EXPECT_EQ(Line(*dc, 1400, 28, 60), "CRu");
+    EXPECT_EQ(Line(*dc, 600, 28, 90), "\u03C3");
+    // Points 29 to 33: two given per type, types 1 and 2 in use.
+    EXPECT_EQ(Line(*dc, 600, 29), "50.0");
+    EXPECT_EQ(Line(*dc, 1400, 29), "0.80");
+    EXPECT_EQ(Line(*dc, 2400, 30), "120.0");
+    EXPECT_EQ(Line(*dc, 600, 31), "<none>");
     for (int x : {4600, 6400, 8200}) {
-        EXPECT_EQ(Line(*dc, x, 29), "N/A");
-        EXPECT_EQ(Line(*dc, x, 37), "N/A");
+        EXPECT_EQ(Line(*dc, x, 30), "N/A");
+        EXPECT_EQ(Line(*dc, x, 38), "N/A");
     }
-    EXPECT_EQ(Line(*dc, 2800, 29), "<none>");
-    EXPECT_EQ(Line(*dc, 1400, 35, 60), "CRs");
-    EXPECT_EQ(Line(*dc, 800, 42), "    = Confining stress in between  stacked blocks [kPa]");
-    EXPECT_EQ(Line(*dc, 800, 43), "CRu = Tult-connection / Tult-geogrid");
-    EXPECT_EQ(Line(*dc, 800, 44), "CRs = Tpo-connection / Tult-geogrid");
-    EXPECT_EQ(Line(*dc, 600, 46), "In seismic analysis, Tc-pullout is reduced to 80% of its static value.");
-    EXPECT_EQ(Line(*dc, 700, 49, 100), "D  A  T  A  (for connection only)");
-    EXPECT_EQ(Line(*dc, 600, 51), "Product Name");
-    EXPECT_EQ(Line(*dc, 600, 54), "Overall factor of safety: connection break, Fs");
-    EXPECT_EQ(Line(*dc, 600, 55), "Overall factor of safety: connection pullout, Fs");
-    EXPECT_EQ(Line(*dc, 7300, 55), "N/A"); // type 3 not in use
-    EXPECT_EQ(RuleLines(*dc), (std::vector<int>{48, 50, 57}));
+    EXPECT_EQ(Line(*dc, 2800, 30), "<none>");
+    EXPECT_EQ(Line(*dc, 1400, 36, 60), "CRs");
+    EXPECT_EQ(Line(*dc, 800, 43), "    = Confining stress in between  stacked blocks [kPa]");
+    EXPECT_EQ(Line(*dc, 800, 44), "CRu = Tult-connection / Tult-geogrid");
+    EXPECT_EQ(Line(*dc, 800, 45), "CRs = Tpo-connection / Tult-geogrid");
+    EXPECT_EQ(Line(*dc, 600, 47), "In seismic analysis, Tc-pullout is reduced to 80% of its static value.");
+    EXPECT_EQ(Line(*dc, 700, 50, 100), "D  A  T  A  (for connection only)");
+    EXPECT_EQ(Line(*dc, 600, 52), "Product Name");
+    EXPECT_EQ(Line(*dc, 600, 55), "Overall factor of safety: connection break, Fs");
+    EXPECT_EQ(Line(*dc, 600, 56), "Overall factor of safety: connection pullout, Fs");
+    EXPECT_EQ(Line(*dc, 7300, 56), "N/A"); // type 3 not in use
+    EXPECT_EQ(RuleLines(*dc), (std::vector<int>{49, 51, 58}));
 }
 
 TEST_F(FaciaPages, DesignWrapAroundStaticLinePlan)

@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -46,6 +48,18 @@ protected:
     void TearDown() override { ResetAppForTesting(); }
     static std::unique_ptr<fw::RecordingDC> Print() { return PrintWith(report::PrintGeometryAndLoadsPage); }
     static bool Has(const fw::RecordingDC& dc, std::string_view text) { return HasText(dc, text); }
+    // A trapezoidal wall of `zones` zones: lengths 0.7, 0.55 and 0.4 of Hd,
+    // bottoms at 13.5, 1.5 and 0.0 m.
+    static void Trapezoidal(int zones)
+    {
+        CQzApp& a = theApp();
+        a.m_geometryKind = GEOMETRY_COMPLEX;
+        a.m_structureKind = STRUCTURE_TRAPEZOIDAL;
+        a.m_trapClusterCount = zones;
+        const double lengths[3] = {0.7, 0.55, 0.4}, bottoms[3] = {13.5, 1.5, 0.0};
+        std::copy(std::begin(lengths), std::end(lengths), a.m_trapClusterMinLength);
+        std::copy(std::begin(bottoms), std::end(bottoms), a.m_trapClusterBottom);
+    }
     static int CountPolygons(const fw::RecordingDC& dc) { return dc.Count(fw::ItemKind::Polygon); }
     // Every device coordinate of the drawing lies near the page.
     static void ExpectAllOnPage(const fw::RecordingDC& dc)
@@ -170,23 +184,54 @@ TEST_F(GeometryPage, TitleAndStructureBlockByKind)
 
 TEST_F(GeometryPage, TrapezoidalZonesBeyondTheCountPrintNA)
 {
-    CQzApp& a = theApp();
-    a.m_geometryKind = GEOMETRY_COMPLEX;
-    a.m_structureKind = STRUCTURE_TRAPEZOIDAL;
-    a.m_trapClusterCount = 1;
-    a.m_trapClusterMinLength[0] = 0.7;
-    a.m_trapClusterBottom[0] = 0.0;
+    Trapezoidal(1);
     auto dc = Print();
     const auto* head = dc->FindText("#2");
     ASSERT_NE(head, nullptr);
     const int headRow = -head->points[0].y;
-    EXPECT_EQ(TextAt(*dc, 5000, headRow - 200), "N/A");
-    EXPECT_EQ(TextAt(*dc, 6500, headRow - 200), "N/A");
-    EXPECT_EQ(TextAt(*dc, 5000, headRow - 400), "N/A");
-    EXPECT_EQ(TextAt(*dc, 6500, headRow - 400), "N/A");
-    const auto* l1 = dc->FindText("0.7");
-    ASSERT_NE(l1, nullptr);
-    EXPECT_NEAR(l1->points[0].x + l1->textWidth, 3750, 1);
+    EXPECT_EQ(TextAt(*dc, 6000, headRow - 200), "N/A");
+    EXPECT_EQ(TextAt(*dc, 7500, headRow - 200), "N/A");
+    EXPECT_EQ(TextAt(*dc, 6000, headRow - 400), "N/A");
+    EXPECT_EQ(TextAt(*dc, 7500, headRow - 400), "N/A");
+    EXPECT_NE(dc->FindText("0.7"), nullptr);
+}
+
+// "Normalized total length (Li/Hd), of Zone:" from x 1000 ends near x 4180
+// in the body font; zone 1's "0.7", right-aligned at 3750 under "#1" at
+// 3500, was written across its "of". The three columns stand 1000 further
+// right, clear of the label, each value ending 250 past its heading.
+TEST_F(GeometryPage, TrapezoidalZoneValuesStandClearOfTheirLabels)
+{
+    CQzApp& a = theApp();
+    Trapezoidal(3);
+    for (int units : {UNITS_SI, UNITS_IMPERIAL}) {
+        a.m_unitSystem = units;
+        auto dc = Print();
+        const auto* label = dc->FindText("Normalized total length (Li/Hd), of Zone:");
+        const auto* elevation = dc->FindText("Elevation of Zone:");
+        ASSERT_NE(label, nullptr);
+        ASSERT_NE(elevation, nullptr);
+        const int row = label->points[0].y;
+        const int heads[3] = {4500, 6000, 7500};
+        const char* names[3] = {"#1", "#2", "#3"};
+        // Ratios 0.7, 0.6 (0.55 to one decimal) and 0.4; bottoms 13.5,
+        // 1.5 and 0.0 m, or 44.3, 4.9 and 0.0 ft.
+        const char* lengths[3] = {"0.7", "0.6", "0.4"};
+        const char* bottoms[2][3] = {{"13.5", "1.5", "0.0"}, {"44.3", "4.9", "0.0"}};
+        for (int k = 0; k < 3; ++k) {
+            const auto* head = dc->FindText(names[k]);
+            ASSERT_NE(head, nullptr);
+            EXPECT_EQ(head->points[0].x, heads[k]);
+            for (const auto& [text, y] : {std::pair{lengths[k], row}, std::pair{bottoms[units][k], row + 200}}) {
+                const fw::RecordedItem* value = nullptr;
+                for (const auto& item : dc->Items())
+                    if (item.kind == fw::ItemKind::Text && item.text == text && item.points[0].y == y) value = &item;
+                ASSERT_NE(value, nullptr) << text;
+                EXPECT_NEAR(value->rect.right, heads[k] + 250, 1) << text;
+                EXPECT_GT(value->rect.left, (y == row ? label : elevation)->rect.right + 100) << text;
+            }
+        }
+    }
 }
 
 TEST_F(GeometryPage, LoadLines)

@@ -5,6 +5,7 @@
 #include "report/LrfdFactorsPage.h"
 
 #include "PageTestSupport.h"
+#include "support/DrawingLabels.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 
@@ -95,6 +96,27 @@ TEST_F(LrfdFactors, LinesByMethodAndReinforcement)
 
     a.m_designMethod = METHOD_AASHTO_98;
     EXPECT_NE(Print()->FindText("Method not selected"), nullptr);
+}
+
+// The subscripts AE and IR of the two P of "(multiplies P    and P    )"
+// stood at fixed x: AE ran into "and" after its P. They follow their P, in
+// the blanks the label leaves them. The heading "Combined Static/Seismic",
+// 2028 twips wide in the page's 200-twip body font, ran from 9200 to 11228,
+// past the page's 11205: it ends by the right end of the header's rules.
+TEST_F(LrfdFactors, SubscriptsFollowTheirLettersAndHeadingsStayOnThePage)
+{
+    CQzApp& a = theApp();
+    for (int method : {METHOD_AASHTO_2007, METHOD_FHWA_NHI_10_024, METHOD_AASHTO_2017, METHOD_STIFFNESS_2020}) {
+        SCOPED_TRACE(method);
+        a.m_designMethod = method;
+        auto dc = Print();
+        EXPECT_EQ(kolv::test::MarksOverWords(*dc), std::vector<std::string>{});
+        for (const auto& item : dc->Items()) {
+            if (item.kind == fw::ItemKind::Text) {
+                EXPECT_LE(item.rect.right, 11200) << item.text;
+            }
+        }
+    }
 }
 
 } // namespace

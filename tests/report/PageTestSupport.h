@@ -46,6 +46,21 @@ inline std::size_t PrintEveryPage(CQzView& view)
     return items;
 }
 
+// The pages of the view's plan as the print loop draws them (header, page,
+// footer), each on its own recording DC of 1440 dpi.
+inline std::vector<std::unique_ptr<fw::RecordingDC>> PrintedPages(CQzView& view)
+{
+    std::vector<std::unique_ptr<fw::RecordingDC>> pages;
+    for (int page = 1; page <= view.m_pageCount; ++page) {
+        auto dc = TwipsDC();
+        fw::PrintInfo info;
+        info.m_nCurPage = static_cast<unsigned>(page);
+        view.OnPrint(*dc, info);
+        pages.push_back(std::move(dc));
+    }
+    return pages;
+}
+
 // The text item drawn at the twip point (x, y), or null.
 inline const fw::RecordedItem* At(const fw::RecordingDC& dc, int x, int y)
 {
@@ -82,5 +97,14 @@ inline std::unique_ptr<fw::RecordingDC> PrintWith(void (*page)(CQzView&, fw::DC&
 }
 
 inline bool HasText(const fw::RecordingDC& dc, std::string_view text) { return dc.FindText(text) != nullptr; }
+
+// The first text drawn that starts with `prefix`, or "<none>".
+inline std::string TextStarting(const fw::RecordingDC& dc, std::string_view prefix)
+{
+    for (const auto& item : dc.Items())
+        if (item.kind == fw::ItemKind::Text && std::string_view(item.text).substr(0, prefix.size()) == prefix)
+            return item.text;
+    return "<none>";
+}
 
 } // namespace reporttest

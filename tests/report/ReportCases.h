@@ -81,6 +81,20 @@ inline void FillGlobalRun(CQzApp& a)
     }
 }
 
+// Every optional line of the design data page under an allowable-stress
+// method: Coulomb's Ka with the user's deltas, the external Kh from an
+// allowable displacement (AASHTO 2002 equation) and a negative root term.
+inline void EveryDesignDataLine(CQzApp& a)
+{
+    a.m_designMethod = METHOD_AASHTO_2002;
+    a.m_kaMethod = KA_COULOMB;
+    a.m_externalDeltaUserSpecified = 1;
+    a.m_externalKhOption = 1;
+    a.m_kaRootTerm = -0.1;
+    a.m_seismicSpec = SEISMIC_AASHTO_2007;
+    a.m_displacementFormula = 1;
+}
+
 inline void TickEverySection(CQzApp& a)
 {
     for (int s = 0; s <= PRINT_SECTION_BARRIER; ++s) a.m_printSection[s] = 1;

@@ -147,6 +147,39 @@ TEST(ReportPlan, UserFStarFollowsTheReinforcementPageAndTheLargestPlanHas26Pages
     EXPECT_EQ(largest.back().kind, K::GlobalStability);
 }
 
+// A page whose last block would run into the footer is followed by the
+// page that continues it (part 1), and every later page moves one on.
+TEST(ReportPlan, PagesThatContinueFollowTheirPage)
+{
+    std::array<int, 20> s{};
+    s[PRINT_SECTION_INPUT_SOILS] = s[PRINT_SECTION_SUMMARY_DESIGN] = 1;
+    PlanCase design = Case(true, 100, true);
+    design.designDataPages = 2;
+    design.summaryContinues = true;
+    EXPECT_EQ(PlanPages(design, s), (std::vector<PageSlot>{{K::DesignData},
+                                                           {K::DesignData, 0, 0, 1},
+                                                           {K::DesignSummary},
+                                                           {K::DesignSummary, 0, 0, 1}}));
+
+    PlanCase analysis = Case(false, 60, true);
+    analysis.factorsContinue[0] = true; // 50 layers on block 0, 10 on block 1
+    EXPECT_EQ(PlanPages(analysis, s), (std::vector<PageSlot>{{K::DesignData},
+                                                             {K::CalculatedFactors, 0, 0},
+                                                             {K::CalculatedFactors, 0, 0, 1},
+                                                             {K::CalculatedFactors, 0, 1},
+                                                             {K::CalculatedFactors, 1, 0},
+                                                             {K::CalculatedFactors, 1, 0, 1},
+                                                             {K::CalculatedFactors, 1, 1}}));
+
+    // The largest plan with the global block continued after each of its
+    // four factors pages: 26 + 4 pages, the global page last.
+    PlanCase largest = Case(false, 100, true, true, true);
+    largest.factorsContinue[0] = largest.factorsContinue[1] = true;
+    const auto plan = PlanPages(largest, AllSections());
+    EXPECT_EQ(plan.size(), 30u);
+    EXPECT_EQ(plan.back().kind, K::GlobalStability);
+}
+
 TEST(ReportPlan, GlobalPageNeedsARunAndNoSectionGivesNoPage)
 {
     for (const PageSlot& s : PlanPages(Case(true, 10, true, true, false, false), AllSections()))

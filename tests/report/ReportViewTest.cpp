@@ -9,6 +9,7 @@
 #include "framework/core/Clock.h"
 #include "framework/core/DateTime.h"
 #include "PageTestSupport.h"
+#include "ReportCases.h"
 #include "framework/gfx/RecordingDC.h"
 #include "framework/print/RecordingPrintService.h"
 #include "support/ShownMessages.h"
@@ -228,6 +229,33 @@ TEST_F(ReportPrint, EscapePrintsTheEarlierFlagsAndNothingSelectedStartsNoJob)
     Session::Current()->OnMessageBox("Nothing selected to print.", fw::IDOK);
     EXPECT_FALSE(report::PrintReportDirect(app, ""));
     EXPECT_EQ(service.Jobs().size(), 1u);
+}
+
+// The 100-layer DESIGN summary's global block continues on a page of its
+// own: the job, the page range the printer dialog offers and the footers
+// all count it.
+TEST_F(ReportPrint, APageThatContinuesIsPrintedNumberedAndCounted)
+{
+    CQzApp& app = theApp();
+    reporttest::TenLayerDesign(app);
+    app.m_layoutLayerCount = 100;
+    reporttest::FillLayerResults(app, 100);
+    for (int& s : app.m_printSection) s = 0;
+    app.m_printSection[PRINT_SECTION_SUMMARY_DESIGN] = app.m_printSection[PRINT_SECTION_GLOBAL] = 1;
+    Session::Current()->OnDialog("IDD_PRINT_SELECT", [](Driver& d) { d.Click(fw::IDOK); });
+    report::InstallReportRenderers();
+    EXPECT_TRUE(report::PrintReport(app, false));
+
+    const auto* job = service.LastJob();
+    ASSERT_NE(job, nullptr);
+    // The summary, its global block, the global page.
+    ASSERT_EQ(job->pages.size(), 3u);
+    EXPECT_EQ(job->maxPage, 3u);
+    EXPECT_NE(job->pages[0]->FindText("REINFORCEMENT LAYOUT AND DESIGN CRITERIA"), nullptr);
+    EXPECT_EQ(TextStartingWith(*job->pages[0], "GLOBAL/COMPOUND"), nullptr);
+    EXPECT_NE(TextStartingWith(*job->pages[1], "GLOBAL/COMPOUND"), nullptr);
+    EXPECT_NE(job->pages[1]->FindText("Page 2 of  3"), nullptr);
+    EXPECT_NE(job->pages[2]->FindText("Page 3 of  3"), nullptr);
 }
 
 TEST_F(ReportPrint, DirectPrintGoesToTheNamedPrinter)

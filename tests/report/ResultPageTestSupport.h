@@ -44,15 +44,6 @@ inline std::optional<TextPos> Place(const fw::RecordingDC& dc, std::string_view 
     return all.front();
 }
 
-// The first text drawn that starts with `prefix`, or "<none>".
-inline std::string TextStarting(const fw::RecordingDC& dc, std::string_view prefix)
-{
-    for (const auto& item : dc.Items())
-        if (item.kind == fw::ItemKind::Text && std::string_view(item.text).substr(0, prefix.size()) == prefix)
-            return item.text;
-    return "<none>";
-}
-
 // Every text on body line n (y = -200 n), as "x:text" in drawing order.
 inline std::vector<std::string> LineTexts(const fw::RecordingDC& dc, int line)
 {

@@ -123,23 +123,54 @@ TEST_F(StrengthPullout, StrengthHeaderVariants)
     // Static-only cells: LTDS Rc x T single, Tmd and seismic N/A.
     EXPECT_EQ(LineTexts(*dc, 15), (std::vector<std::string>{"600:1", "1000:0.25", "2000:20.0", "3000:10.0", "4000:N/A",
                                                               "5000:N/A", "6000:2.000", "7000:N/A", "8000:N/A",
-                                                              "9000:ABCDEFGHIJKLMNOPQR.."}));
+                                                              "9000:ABCDEFGHIJKLMNOPQ.."}));
 
-    // Variant 1: stiffness method, U 180, rules 640 to 11260, strain pair
-    // 200 left of its column, names at 10000.
+    // Variant 1: stiffness method, U 180, rules 640 to 11260 but for the
+    // page's edge (11200), strain pair 200 left of its column, names at
+    // 10000, cut to end by 11200.
     a.m_designMethod = METHOD_STIFFNESS_2020;
     a.m_seismicNotApplicable = 0;
     a.m_strainStatic[0] = 1.5;
     a.m_strainSeismic[0] = 2.25;
     dc = Strength();
-    EXPECT_EQ(RuleXs(*dc), (std::vector<int>{640, 11260, 640, 11260}));
+    EXPECT_EQ(RuleXs(*dc), (std::vector<int>{640, 11200, 640, 11200}));
     EXPECT_EQ(TextAt(*dc, 640, -1900), "  #");
     EXPECT_EQ(TextAt(*dc, 2800, -1900), "Limit ");
     EXPECT_EQ(TextAt(*dc, 2080, -1700), "Factored:   Static/Seismic");
     EXPECT_EQ(TextAt(*dc, 2000, -1900), "<none>"); // no LTDS heading
     EXPECT_EQ(TextAt(*dc, 4400, -3000), "1.500/2.250");
-    EXPECT_EQ(TextAt(*dc, 10000, -3000), "ABCDEFGHIJKLMNOPQR..");
+    EXPECT_EQ(TextAt(*dc, 10000, -3000), "ABCDEFGHI..");
     EXPECT_EQ(TextAt(*dc, 6400, -2100), "minimum"); // k 30 at 180
+}
+
+// The stiffness method's single strength page puts its names at x 10000 and
+// its rules out to 1000 + 57 x 180 = 11260; the metal tables rule out to
+// 1000 + 52 x 200 = 11400: past the page's 11205. A name of 20 characters
+// ("ABCDEFGHIJKLMNOPQR..", about 1500 twips) ran to about 11500. Names are
+// cut further, still ending "..", and rules end with the header's rules at
+// x 11200.
+TEST_F(StrengthPullout, NamesAndRulesEndWithTheHeaderRules)
+{
+    CQzApp& a = theApp();
+    int names = 0;
+    for (const auto& [method, kind] : {std::pair{METHOD_STIFFNESS_2020, REINF_GEOGRID},
+                                       std::pair{METHOD_AASHTO_2017, REINF_METAL_STRIP},
+                                       std::pair{METHOD_AASHTO_2002, REINF_METAL_MAT}})
+        for (int n : {30, 10}) { // the single page and the combined one
+            SCOPED_TRACE(std::to_string(method) + " " + std::to_string(kind) + " " + std::to_string(n));
+            a.m_designMethod = method;
+            a.m_reinforcementKind = kind;
+            Layers(n);
+            const auto dc = n > 23 ? Strength() : Combined();
+            for (int x : RuleXs(*dc)) EXPECT_LE(x, 11200);
+            for (const auto& item : dc->Items()) {
+                if (item.kind != fw::ItemKind::Text || !item.text.starts_with("ABCDEFG")) continue;
+                ++names;
+                EXPECT_LE(item.rect.right, 11200) << item.text;
+                EXPECT_TRUE(item.text.ends_with("..")) << item.text;
+            }
+        }
+    EXPECT_GT(names, 20);
 }
 
 TEST_F(StrengthPullout, StrengthTooShortAndWarning)
@@ -260,7 +291,7 @@ TEST_F(StrengthPullout, StrengthMetalTable)
     EXPECT_EQ(TextAt(*dc, 1200, -1000),
               "RESULTS for STRENGTH     [ Note: Actual CDR = (Yield stress) / (Actual stress) ]");
     EXPECT_EQ(TextAt(*dc, 8500, -1000), "For Simplified Method");
-    EXPECT_EQ(RuleXs(*dc), (std::vector<int>{600, 11400, 600, 11400}));
+    EXPECT_EQ(RuleXs(*dc), (std::vector<int>{600, 11200, 600, 11200})); // 11400 but for the page's edge
     EXPECT_EQ(TextAt(*dc, 4000, -2100), "Fy Ac Rc/b");
     EXPECT_EQ(TextAt(*dc, 4200, -1700), "Factored:   Static/Seismic");
     EXPECT_EQ(TextAt(*dc, 5000, -3000), "10.0/5.0");
@@ -551,12 +582,14 @@ TEST_F(StrengthPullout, CombinedStiffnessMethodAndLiveLoadWording)
     a.m_strainSeismic[0] = 0.75;
     auto dc = Combined();
     // U 180 in the strength table: number at 640, strain pair at 4400, names
-    // at 10540, rules to 11260; the pullout section at U 200 again.
+    // at 10540 (cut to end by the page's edge at 11200: 660 twips hold
+    // "ABCD.."), rules to 11260 but for that edge; the pullout section at
+    // U 200 again.
     EXPECT_EQ(TextAt(*dc, 640, -3000), "1");
     EXPECT_EQ(TextAt(*dc, 4400, -3000), "0.500/0.750");
-    EXPECT_EQ(TextAt(*dc, 10540, -3000), "ABCDEFGHIJ..");
+    EXPECT_EQ(TextAt(*dc, 10540, -3000), "ABCD..");
     EXPECT_EQ(RuleXs(*dc)[0], 640);
-    EXPECT_EQ(RuleXs(*dc)[1], 11260);
+    EXPECT_EQ(RuleXs(*dc)[1], 11200);
     EXPECT_EQ(RuleXs(*dc)[4], 600);
     EXPECT_EQ(RuleXs(*dc)[5], 11000);
     // The strength section counts the live load in, the pullout section not.

@@ -95,6 +95,7 @@ int PrintToPdf(const std::string& pdf, const std::string& dialogPng)
     });
     EXPECT_TRUE(report::PrintReportToPdf(theApp(), pdf));
     CQzView view(theApp());
+    view.PreparePrintValues(); // the plan measures pages with the print's values
     view.PlanReport();
     return view.m_pageCount;
 }
@@ -288,7 +289,9 @@ TEST_F(ReportOnQt, LargestAnalysisReportPrintsEveryResultPage)
     reporttest::LargestAnalysis(theApp());
     const std::string pdf = Folder() + "/analysis_100_layers.pdf";
     const int pages = PrintToPdf(pdf, "print_select_analysis_100.png");
-    EXPECT_EQ(pages, 26);
+    // 26 pages and, after each of the four calculated factors pages, the
+    // page its global block continues on.
+    EXPECT_EQ(pages, 30);
     const std::string text = PdfText(pdf);
     ExpectEveryPage(text, pages);
 
@@ -297,6 +300,10 @@ TEST_F(ReportOnQt, LargestAnalysisReportPrintsEveryResultPage)
     view.PlanReport();
     ExpectResultPages(view, text);
     SavePageOfKind(view, report::PageKind::BearingCapacity, "analysis_100_bearing.png");
+    SavePageOfKind(view, report::PageKind::CalculatedFactors, "analysis_100_factors.png");
+    ASSERT_EQ(view.Plan()[9].kind, report::PageKind::CalculatedFactors);
+    ASSERT_EQ(view.Plan()[9].part, 1);
+    SavePagePng(view, 10, "analysis_100_factors_global.png");
     SavePagePng(view, static_cast<int>(view.Plan().size()) - 1, "analysis_100_connection_seismic_block1.png");
 }
 

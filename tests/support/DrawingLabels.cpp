@@ -176,6 +176,8 @@ std::vector<std::string> UnreadableLabels(const fw::RecordingDC& dc, const fw::R
     }
     for (size_t i = 0; i < labels.size(); ++i)
         for (size_t j = i + 1; j < labels.size(); ++j) {
+            // A label's words lie in its box: labels apart need no word-by-word look.
+            if (const auto [w, h] = Overlap(labels[i].box, labels[j].box); w <= 2 || h <= 2) continue;
             bool overlap = false;
             for (const Box& a : WordBoxes(items[labels[i].index], labels[i].box))
                 for (const Box& b : WordBoxes(items[labels[j].index], labels[j].box)) {
@@ -271,6 +273,129 @@ std::vector<std::string> TextsOverLabels(const fw::RecordingDC& dc, const std::v
             std::replace(text.begin(), text.end(), '\n', ' ');
             faults.push_back("text over a label of the drawing: " + Quote(text) + " and " + Quote(items[l.index].text));
         }
+    return faults;
+}
+
+} // namespace kolv::test
+
+// Printed pages: the printable area and the header and footer bands.
+namespace kolv::test {
+
+namespace {
+
+// The extent of an item on the device; false for an item with none.
+bool ItemBox(const fw::RecordedItem& it, Box& box)
+{
+    switch (it.kind) {
+    case fw::ItemKind::Text:
+        if (Blank(it.text)) return false;
+        box = LabelBox(it);
+        return true;
+    case fw::ItemKind::Line:
+    case fw::ItemKind::Polyline:
+    case fw::ItemKind::Polygon: {
+        if (it.points.empty()) return false;
+        box = {1e18, 1e18, -1e18, -1e18};
+        for (const fw::Point& p : it.points)
+            box = {std::min(box.left, double(p.x)), std::min(box.top, double(p.y)), std::max(box.right, double(p.x)),
+                   std::max(box.bottom, double(p.y))};
+        return true;
+    }
+    default: box = ToBox(it.rect); return true;
+    }
+}
+
+std::string ItemName(const fw::RecordedItem& it)
+{
+    switch (it.kind) {
+    case fw::ItemKind::Text: return "text " + Quote(it.text);
+    case fw::ItemKind::Line: return "line";
+    case fw::ItemKind::Polyline: return "polyline";
+    case fw::ItemKind::Polygon: return "polygon";
+    case fw::ItemKind::Bitmap: return "bitmap";
+    default: return "shape";
+    }
+}
+
+std::string Where(const Box& b)
+{
+    char buf[96];
+    std::snprintf(buf, sizeof buf, " at x %.0f..%.0f, y %.0f..%.0f", b.left, b.right, b.top, b.bottom);
+    return buf;
+}
+
+} // namespace
+
+bool IsMark(const fw::DeviceFont& font, std::string_view text, int dpi)
+{
+    if (font.emPixels * 1440 / dpi < 150) return true; // twips
+    if (!fw::MapFontFace(font.face).symbol) return false;
+    const std::u32string letters = fw::gfx::DecodeUtf8(text);
+    return std::count_if(letters.begin(), letters.end(), [](char32_t c) { return c != U' '; }) == 1;
+}
+
+std::vector<std::string> MarksOverWords(const fw::RecordingDC& dc)
+{
+    std::vector<std::string> faults;
+    const auto& items = dc.Items();
+    const int dpi = dc.Info().dpiY;
+    struct Words {
+        const fw::RecordedItem* item;
+        Box box;
+        std::vector<Box> words; // measured when a mark comes near
+    };
+    std::vector<Words> texts;
+    std::vector<const fw::RecordedItem*> marks;
+    for (const fw::RecordedItem& t : items) {
+        if (t.kind != fw::ItemKind::Text || Blank(t.text)) continue;
+        if (IsMark(t.font, t.text, dpi)) marks.push_back(&t);
+        else texts.push_back({&t, LabelBox(t), {}});
+    }
+    // By their tops: a mark meets only the texts that start less than a
+    // line of the tallest text above its bottom.
+    std::sort(texts.begin(), texts.end(), [](const Words& x, const Words& y) { return x.box.top < y.box.top; });
+    double tallest = 0;
+    for (const Words& t : texts) tallest = std::max(tallest, t.box.Height());
+    for (const fw::RecordedItem* mark : marks) {
+        const Box whole = LabelBox(*mark);
+        const std::vector<Box> parts = WordBoxes(*mark, whole); // "p-LS     EQ" is two
+        auto from = std::lower_bound(texts.begin(), texts.end(), whole.top - tallest,
+                                     [](const Words& x, double top) { return x.box.top < top; });
+        for (auto it = from; it != texts.end() && it->box.top < whole.bottom; ++it) {
+            Words& t = *it;
+            bool over = false;
+            for (const Box& m : parts) {
+                if (const auto [across, down] = Overlap(m, t.box); across <= 2 || down <= m.Height() / 2) continue;
+                if (t.words.empty()) t.words = WordBoxes(*t.item, t.box);
+                for (const Box& w : t.words) {
+                    const auto [across, down] = Overlap(m, w);
+                    over = over || (across > 2 && down > m.Height() / 2);
+                }
+            }
+            if (over) faults.push_back("mark over a word: " + Quote(mark->text) + " on " + Quote(t.item->text));
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> OffThePrintedPage(const fw::RecordingDC& dc, const PrintedPageArea& area)
+{
+    std::vector<std::string> faults;
+    const auto& items = dc.Items();
+    const Box printable = ToBox(area.printable);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        Box b;
+        if (!ItemBox(items[i], b)) continue;
+        if (!Inside(b, printable, 0.5)) {
+            faults.push_back(ItemName(items[i]) + " past the printable area" + Where(b));
+            continue;
+        }
+        if (i < area.bodyFirst || i >= area.bodyEnd) continue;
+        // A line from the header down into the footer borders the page.
+        if (items[i].kind == fw::ItemKind::Line && b.top <= area.headerBottom && b.bottom >= area.footerTop) continue;
+        if (b.bottom > area.footerTop + 0.5) faults.push_back(ItemName(items[i]) + " under the footer" + Where(b));
+        else if (b.top < area.headerBottom - 0.5) faults.push_back(ItemName(items[i]) + " over the header" + Where(b));
+    }
     return faults;
 }
 

@@ -10,11 +10,14 @@
 
 #include "framework/gfx/Geometry.h"
 
+#include <string_view>
+
 #include <string>
 #include <vector>
 
 namespace fw {
 class RecordingDC;
+struct DeviceFont;
 }
 
 namespace kolv::test {
@@ -42,5 +45,33 @@ struct ShownText {
 // title over tick numbers): the drawing draws the label, the window puts
 // its text on top, and neither reads.
 std::vector<std::string> TextsOverLabels(const fw::RecordingDC& dc, const std::vector<ShownText>& texts);
+
+} // namespace kolv::test
+
+namespace kolv::test {
+
+// A printed page as the paper gets it (device units, y down): the area the
+// page may print on, and the band between the header and the footer that
+// the page's body (items [bodyFirst, bodyEnd) of the recording) must keep to.
+struct PrintedPageArea {
+    fw::Rect printable;
+    int headerBottom = 0; // the header's last rule
+    int footerTop = 0;    // the footer's first rule
+    std::size_t bodyFirst = 0, bodyEnd = 0;
+};
+
+// A mark set into a line of text: a single letter of the Symbol face, or a
+// text in a font under 150 twips (7.5 points), as subscripts, superscripts
+// and note marks are. A printed page raises or drops marks into the room
+// between its lines on purpose: their cells reach into the next line's.
+bool IsMark(const fw::DeviceFont& font, std::string_view text, int dpi);
+// Marks that stand over a word of another text on their own line: into it
+// by more than 2 pixels across, over more than half the mark's height.
+std::vector<std::string> MarksOverWords(const fw::RecordingDC& dc);
+
+// What the paper loses of a page: anything past the printable area, and
+// anything of the body over the header or under the footer. Texts by
+// their letters' boxes, lines by their points, shapes by their rectangles.
+std::vector<std::string> OffThePrintedPage(const fw::RecordingDC& dc, const PrintedPageArea& area);
 
 } // namespace kolv::test

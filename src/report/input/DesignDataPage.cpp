@@ -1,11 +1,14 @@
 #include "report/input/DesignDataPage.h"
 
 #include "report/CQzView.h"
+#include "framework/gfx/RecordingDC.h"
+#include "report/ReportLook.h"
 #include "report/input/InputPageKit.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 
 #include <string>
+#include <vector>
 
 namespace report {
 
@@ -65,23 +68,64 @@ double WallHeightOf(const CQzApp& a)
 
 class DesignDataWriter {
 public:
-    DesignDataWriter(CQzView& view, fw::DC& dc)
+    DesignDataWriter(const CQzView& view, fw::DC& dc)
         : a(view.App()), v(view), u(UnitTexts::Of(view)), o(ObjectivesOf(a)), page(dc), ncma(a.m_ncmaActive != 0),
           design(a.m_mode == MODE_DESIGN), method56(a.m_designMethod == METHOD_AASHTO_2017 ||
                                                     a.m_designMethod == METHOD_STIFFNESS_2020)
     {
     }
 
-    void Print()
+    // Where a section prints: on the page (part 0) or on a page that
+    // continues it, from which line.
+    struct Place {
+        int part, line;
+    };
+
+    // The sections laid out one after the other; a section that would run
+    // into the footer goes, whole, to the next page with its heading on the
+    // row of a page's title.
+    std::vector<Place> Places() const
     {
-        if (design) DesignObjectives();
-        Soils();
-        PressureCoefficients();
-        if (!design) AnalysisBearing();
-        Seismicity();
+        fw::RecordingDC scratch; // measures, draws nothing
+        scratch.SetMapMode(fw::MapMode::Twips);
+        DesignDataWriter w(v, scratch);
+        std::vector<Place> places;
+        int part = 0, up = 0; // lines the sections of this part move up
+        for (const Section section : Sections()) {
+            const int start = w.page.L;
+            w.page.ResetExtent();
+            (w.*section)();
+            if (!places.empty() && places.back().part == part && !AboveFooter(w.page.LowestTextY() - kRowStep * up)) {
+                ++part;
+                up = w.page.FirstTextY() / kRowStep - kContinuedRow;
+            }
+            places.push_back({part, start - up});
+        }
+        return places;
+    }
+
+    void Print(int part)
+    {
+        const std::vector<Place> places = Places();
+        const std::vector<Section> sections = Sections();
+        for (std::size_t i = 0; i < sections.size(); ++i) {
+            if (places[i].part != part) continue;
+            page.L = places[i].line;
+            (this->*sections[i])();
+        }
     }
 
 private:
+    using Section = void (DesignDataWriter::*)();
+    std::vector<Section> Sections() const
+    {
+        if (design)
+            return {&DesignDataWriter::DesignObjectives, &DesignDataWriter::Soils,
+                    &DesignDataWriter::PressureCoefficients, &DesignDataWriter::Seismicity};
+        return {&DesignDataWriter::Soils, &DesignDataWriter::PressureCoefficients, &DesignDataWriter::AnalysisBearing,
+                &DesignDataWriter::Seismicity};
+    }
+
     const CQzApp& a;
     const CQzView& v;
     const UnitTexts u;
@@ -288,9 +332,15 @@ private:
             else
                 suffix = u.plain ? "deg.    (see Fig. 28 in DEMO 82;     is for all batters)."
                                  : "\u00B0       (see Fig. 28 in DEMO 82;     is for all batters).";
-            page.Text(600, "Inclination of internal slip plane,     = " + Num("%.2f", a.m_ksii) + suffix);
+            const std::string line = "Inclination of internal slip plane,     = " + Num("%.2f", a.m_ksii) + suffix;
+            page.Text(600, line);
             page.Greek(3170, "y");
-            if (coulomb) page.Greek(6570, "y");
+            if (coulomb) {
+                // In the blanks before "is for all batters", wherever the
+                // angle and its unit leave them.
+                const std::string before = line.substr(0, line.find(";     is") + 1);
+                page.Greek(600 + page.Width(before) + (page.Width("     ") - page.WidthIn(page.greek, "y")) / 2, "y");
+            }
         }
         page.Next();
         std::string externalNote;
@@ -576,6 +626,13 @@ private:
 
 } // namespace
 
-void PrintDesignDataPage(CQzView& view, fw::DC& dc) { DesignDataWriter(view, dc).Print(); }
+void PrintDesignDataPage(CQzView& view, fw::DC& dc, int part) { DesignDataWriter(view, dc).Print(part); }
+void PrintDesignDataPage(CQzView& view, fw::DC& dc) { PrintDesignDataPage(view, dc, 0); }
+
+int DesignDataPageCount(const CQzView& view)
+{
+    fw::RecordingDC scratch;
+    return DesignDataWriter(view, scratch).Places().back().part + 1;
+}
 
 } // namespace report

@@ -46,7 +46,7 @@ void PrintFaciaConnectionDesignPage(CQzView& view, fw::DC& dc)
         page.Text(600, "To-static, To-seismic = connection force, static and superimposed dynamic component, "
                        "respectively.",
                   200);
-        page.Next();
+        page.Next(2); // a line free under the note, for the type titles
         const int H = page.L;
         f.TypeTitles(H - 1);
         for (int k = 1; k <= 5; ++k) {

@@ -111,7 +111,8 @@ void PrintZoneTable(TextBlock& t, const CQzApp& a, double fL)
     t.At(500, "Number of zones = " + Int(a.m_trapClusterCount));
     t.Next();
     t.At(1000, "Data for Zone:");
-    const int heads[3] = {3500, 5000, 6500};
+    // Clear of the longest label, which ends near x 4180.
+    const int heads[3] = {4500, 6000, 7500};
     const char* names[3] = {"#1", "#2", "#3"};
     for (int k = 0; k < 3; ++k) t.At(heads[k], names[k]);
     auto row = [&](auto value) {

@@ -6,6 +6,8 @@
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 
+#include <algorithm>
+
 namespace report::input {
 
 UnitTexts UnitTexts::Of(const CQzView& view)
@@ -36,10 +38,17 @@ InputPage::~InputPage()
     m_dc.SelectBrush(m_oldBrush);
 }
 
+void InputPage::Drawn(int y)
+{
+    if (m_texts++ == 0) m_firstY = m_lowestY = y;
+    m_lowestY = std::min(m_lowestY, y);
+}
+
 void InputPage::TextIn(const fw::Font& font, int x, int y, std::string_view text)
 {
     m_dc.SelectFont(font);
     m_dc.TextOut(x, y, text);
+    Drawn(y);
     m_dc.SelectFont(body);
 }
 
@@ -49,6 +58,7 @@ void InputPage::Text(int x, std::string_view text, int dy)
 {
     m_dc.SelectFont(body);
     m_dc.TextOut(x, Y() + dy, text);
+    Drawn(Y() + dy);
 }
 
 int InputPage::Width(std::string_view text) { return WidthIn(body, text); }

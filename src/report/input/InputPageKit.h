@@ -112,7 +112,17 @@ public:
     void HRule(int x1, int x2, int y);
     void VRule(int x, int y1, int y2);
 
+    // Where the texts drawn since ResetExtent stand: the y of the first and
+    // of the lowest one (0 while none), so that a page can tell whether a
+    // block of lines ends above the footer.
+    void ResetExtent() { m_texts = 0; }
+    int FirstTextY() const { return m_texts ? m_firstY : 0; }
+    int LowestTextY() const { return m_texts ? m_lowestY : 0; }
+
 private:
+    void Drawn(int y);
+
+    int m_texts = 0, m_firstY = 0, m_lowestY = 0;
     fw::DC& m_dc;
     fw::Font m_oldFont;
     fw::Pen m_oldPen;

@@ -22,7 +22,9 @@ void Install(PageKind kind)
 
 void InstallInputPageRenderers()
 {
-    Install<PrintDesignDataPage>(PageKind::DesignData);
+    SetPageRenderer(PageKind::DesignData, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot& slot) {
+        PrintDesignDataPage(view, dc, slot.part);
+    });
     Install<PrintReinforcementPage>(PageKind::Reinforcement);
     Install<PrintFaciaConnectionDesignPage>(PageKind::FaciaConnectionDesign);
     Install<PrintFaciaConnectionAnalysisPage>(PageKind::FaciaConnectionAnalysis);

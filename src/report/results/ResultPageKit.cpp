@@ -2,6 +2,7 @@
 
 #include "framework/core/Format.h"
 #include "report/CQzView.h"
+#include "report/ReportLook.h"
 #include "results/ResultRules.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
@@ -59,11 +60,23 @@ void ResultPage::Title(int titleLine, std::string_view text, int x)
     Body(x, titleLine, text);
 }
 
+void ResultPage::Name(int x, int nameLine, std::string label)
+{
+    while (label.size() > 2 && x + m_dc.GetTextExtent(label).cx > kRightEdge) {
+        std::string kept = label.ends_with("..") ? label.substr(0, label.size() - 2) : label;
+        // One character less, a whole UTF-8 sequence.
+        while (!kept.empty() && (static_cast<unsigned char>(kept.back()) & 0xC0) == 0x80) kept.pop_back();
+        if (!kept.empty()) kept.pop_back();
+        label = kept + "..";
+    }
+    Body(x, nameLine, label);
+}
+
 void ResultPage::Rule(int x1, int x2, int y, int width)
 {
     m_dc.SelectPen(RulePen(width));
     m_dc.MoveTo(x1, y);
-    m_dc.LineTo(x2, y);
+    m_dc.LineTo(std::min(x2, kRightEdge), y);
 }
 
 void ResultPage::TableRules(int firstHeaderLine, int headerLines, int x1, int x2, int width)

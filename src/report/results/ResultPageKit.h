@@ -82,7 +82,12 @@ public:
     // selected.
     void Title(int line, std::string_view text, int x = kTitleX);
 
-    // A horizontal rule in the rule pen of `width`.
+    // A product label on a line, cut further where it would run past the
+    // right end of the header's rules; a cut label still ends in "..".
+    void Name(int x, int line, std::string label);
+
+    // A horizontal rule in the rule pen of `width`, ending by the right end
+    // of the header's rules.
     void Rule(int x1, int x2, int y, int width = kRuleWidth);
     // The two rules of a table: one line above the first header line and
     // one line below the last (first + headerLines), from x1 to x2.

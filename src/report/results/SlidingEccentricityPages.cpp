@@ -69,7 +69,7 @@ void EccentricityTable(ResultPage& p, int headerLine, int ruleRight, LayerRange 
         p.Body(4000, p.line, Num("%.4f", a.m_eccEoverLStatic[i + 1]));
         p.Body(5200, p.line, staticOnly ? std::string(kNA) : Num("%.4f", a.m_eccEoverLSeismic[i + 1]));
         p.Body(6400, p.line, TypeNumberCell(a, i));
-        p.Body(7600, p.line, labels.Cell(a, i));
+        p.Name(7600, p.line, labels.Cell(a, i));
     }
 }
 
@@ -201,7 +201,7 @@ void SlidingRows(ResultPage& p, const SlidingColumns& c, const FacingResistance&
         p.Body(c.fsSeismic, p.line, staticOnly ? std::string(kNA) : Ratio("%.3f", a.m_slidingFsSeismic[i + 1]));
         p.Body(c.type, p.line, TypeNumberCell(a, i));
         if (c.rc) p.Body(c.rcX, p.line, Num("%.3f", a.m_layerRcInput[i]));
-        p.Body(c.product, p.line, labels.Cell(a, i));
+        p.Name(c.product, p.line, labels.Cell(a, i));
     }
 }
 

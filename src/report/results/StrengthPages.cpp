@@ -203,7 +203,7 @@ void SingleGeoTable(ResultPage& p, const StrengthContext& c, int H, LayerRange l
                    c.staticOnly  ? std::string(kNA)
                    : c.TooShort(i) ? std::string("0.000")
                                    : Ratio("%.3f", a.m_strengthCdrSeismicDesign[i]));
-            p.Body(p.X(40), y, c.labels.Cell(a, i));
+            p.Name(p.X(40), y, c.labels.Cell(a, i));
             continue;
         }
         const int d = c.stiffness ? 10 : 0;
@@ -230,7 +230,7 @@ void SingleGeoTable(ResultPage& p, const StrengthContext& c, int H, LayerRange l
         else
             seismic = c.TooShort(i) ? "0.000" : Ratio("%.3f", a.m_strengthCdrSeismicAnalysis[i]);
         p.Body(p.X(d + 35), y, seismic);
-        p.Body(p.X(d + 40), y, c.labels.Cell(a, i));
+        p.Name(p.X(d + 40), y, c.labels.Cell(a, i));
     }
 }
 
@@ -455,7 +455,7 @@ void CombinedGeoTable(ResultPage& p, const StrengthContext& c, LayerRange layers
         else
             seismic = Ratio("%.3f", c.ncma ? a.m_seisStrengthRatio[i] : a.m_strengthCdrSeismicAnalysis[i]);
         p.Body(p.X(37 + d), y, seismic);
-        p.Body(p.X(43 + d), y, c.labels.Cell(a, i));
+        p.Name(p.X(43 + d), y, c.labels.Cell(a, i));
     }
 }
 
