@@ -193,11 +193,11 @@ TEST_F(GeometryPage, TrapezoidalZonesBeyondTheCountPrintNA)
     EXPECT_EQ(TextAt(*dc, 7500, headRow - 200), "N/A");
     EXPECT_EQ(TextAt(*dc, 6000, headRow - 400), "N/A");
     EXPECT_EQ(TextAt(*dc, 7500, headRow - 400), "N/A");
-    EXPECT_NE(dc->FindText("0.7"), nullptr);
+    EXPECT_NE(dc->FindText("0.70"), nullptr);
 }
 
 // "Normalized total length (Li/Hd), of Zone:" from x 1000 ends near x 4180
-// in the body font; zone 1's "0.7", right-aligned at 3750 under "#1" at
+// in the body font; zone 1's "0.7" (now "0.70"), right-aligned at 3750 under "#1" at
 // 3500, was written across its "of". The three columns stand 1000 further
 // right, clear of the label, each value ending 250 past its heading.
 TEST_F(GeometryPage, TrapezoidalZoneValuesStandClearOfTheirLabels)
@@ -214,10 +214,11 @@ TEST_F(GeometryPage, TrapezoidalZoneValuesStandClearOfTheirLabels)
         const int row = label->points[0].y;
         const int heads[3] = {4500, 6000, 7500};
         const char* names[3] = {"#1", "#2", "#3"};
-        // Ratios 0.7, 0.6 (0.55 to one decimal) and 0.4; bottoms 13.5,
-        // 1.5 and 0.0 m, or 44.3, 4.9 and 0.0 ft.
-        const char* lengths[3] = {"0.7", "0.6", "0.4"};
-        const char* bottoms[2][3] = {{"13.5", "1.5", "0.0"}, {"44.3", "4.9", "0.0"}};
+        // Ratios 0.70, 0.55 (once printed to one decimal, as 0.6) and 0.40;
+        // bottoms 13.50, 1.50 and 0.00 m, or 13.5 x 3.28084 = 44.29,
+        // 1.5 x 3.28084 = 4.92 and 0.00 ft.
+        const char* lengths[3] = {"0.70", "0.55", "0.40"};
+        const char* bottoms[2][3] = {{"13.50", "1.50", "0.00"}, {"44.29", "4.92", "0.00"}};
         for (int k = 0; k < 3; ++k) {
             const auto* head = dc->FindText(names[k]);
             ASSERT_NE(head, nullptr);

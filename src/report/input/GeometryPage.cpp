@@ -118,7 +118,9 @@ void PrintZoneTable(TextBlock& t, const CQzApp& a, double fL)
     auto row = [&](auto value) {
         for (int k = 0; k < 3; ++k) {
             if (k > 0 && a.m_trapClusterCount < k + 1) t.At(heads[k], "N/A");
-            else t.Right(heads[k] + 250, Num("%.1f", value(k)));
+            // Two decimals, as the minimum lengths above: the default 0.55
+            // would print as 0.6.
+            else t.Right(heads[k] + 250, Num("%.2f", value(k)));
         }
     };
     t.Next();
