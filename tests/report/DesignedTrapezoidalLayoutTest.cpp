@@ -28,11 +28,7 @@ protected:
     void SetUp() override
     {
         RunTest::SetUp();
-        UseTrapezoidalWall();
-        SetTrapezoidalClusters(3, 3.5, 1.5, 1.2, 0.55, 0.4);
-        RunAsChosen();
-        ASSERT_EQ(m_screens.size(), 1u);
-        ASSERT_EQ(app.m_layoutLayerCount, 8);
+        DesignTrapezoidalWallWithLongTopCluster();
     }
     std::unique_ptr<fw::RecordingDC> Print(const std::function<void(CQzView&, fw::DC&)>& page)
     {

@@ -203,14 +203,8 @@ class DesignedTrapezoidalDxf : public kolv::test::RunTest {};
 TEST_F(DesignedTrapezoidalDxf, LayersAtTheirClustersLengthsInOrder)
 {
     ASSERT_TRUE(dxfcheck::EzdxfAvailable());
-    UseTrapezoidalWall();
-    // The top cluster at 1.2 Hd = 6.00 m; the base asks 4.78 m of the
-    // bottom one, which the middle one takes too.
-    SetTrapezoidalClusters(3, 3.5, 1.5, 1.2, 0.55, 0.4);
-    ASSERT_EQ(app.m_lengthOption, LENGTH_UNIFORM);
-    RunAsChosen();
-    ASSERT_EQ(m_screens.size(), 1u);
-    ASSERT_EQ(app.m_layoutLayerCount, 8);
+    DesignTrapezoidalWallWithLongTopCluster();
+    if (HasFatalFailure()) return;
     const double base = app.m_layoutLength[0];
     EXPECT_NEAR(base, 4.78, 0.005);
 

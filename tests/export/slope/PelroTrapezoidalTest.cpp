@@ -22,14 +22,8 @@ class PelroTrapezoidal : public kolv::test::RunTest {};
 
 TEST_F(PelroTrapezoidal, LayersAtTheirClustersLengths)
 {
-    UseTrapezoidalWall();
-    // The top cluster at 1.2 Hd = 6.00 m; the base asks 4.78 m of the
-    // bottom one, which the middle one takes too.
-    SetTrapezoidalClusters(3, 3.5, 1.5, 1.2, 0.55, 0.4);
-    ASSERT_EQ(app.m_lengthOption, LENGTH_UNIFORM);
-    RunAsChosen();
-    ASSERT_EQ(m_screens.size(), 1u);
-    ASSERT_EQ(app.m_layoutLayerCount, 8);
+    DesignTrapezoidalWallWithLongTopCluster();
+    if (HasFatalFailure()) return;
 
     PelroScreen screen;
     screen.design = true;

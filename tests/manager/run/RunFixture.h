@@ -122,6 +122,21 @@ protected:
         app.m_trapBackslopeRise = 2.0;
         SetTrapezoidalClusters(3, 3.5, 1.5, 0.7, 0.55, 0.4);
     }
+    // The trapezoidal wall designed with a top cluster of 1.2 Hd = 6.00 m,
+    // uniform lengths chosen for the project (trapezoidal walls are designed
+    // cluster by cluster whatever that choice): sliding along the lowest
+    // layer asks 4.78 m of the bottom cluster, which the middle one (layers
+    // 4 to 6) takes too; 8 layers every 0.6 m from 0.2 m, layers 7 and 8 in
+    // the top cluster. The run once left the middle one at its own 2.99 m.
+    void DesignTrapezoidalWallWithLongTopCluster()
+    {
+        UseTrapezoidalWall();
+        SetTrapezoidalClusters(3, 3.5, 1.5, 1.2, 0.55, 0.4);
+        ASSERT_EQ(app.m_lengthOption, LENGTH_UNIFORM);
+        RunAsChosen();
+        ASSERT_EQ(m_screens.size(), 1u);
+        ASSERT_EQ(app.m_layoutLayerCount, 8);
+    }
     // Bottom heights (m) of the top two clusters, minimum lengths (ratios
     // to Hd) of all three.
     void SetTrapezoidalClusters(int count, double bottom1, double bottom2, double min1, double min2, double min3)
