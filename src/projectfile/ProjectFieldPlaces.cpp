@@ -615,7 +615,7 @@ const FieldPlace kPlaces[] = {
     {"m_liveLoadTmaxOption", kSimple, "live load in Tmax"},
     {"m_internalMethod", kManager, "Simplified or Coherent Gravity Method"},
     {"m_language", kManager, "English or Czech"},
-    {"m_seismicSpec", kSeismicity, "seismic specification"},
+    {"m_seismicSpec", kSeismicity, "AASHTO edition of the seismic design (2007, 2008-2010 or 2017-2020)"},
     {"m_kaeMethod", kSeismicity, "how Kae is calculated"},
     {"m_barrierKind", kSimple, "vehicular impact load"},
     {"m_kaKaeMethod", kKaOptions, "how Ka and Kae are calculated"},
