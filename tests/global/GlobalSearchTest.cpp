@@ -234,6 +234,68 @@ TEST(GlobalSearch, ParadoxGovernsOverTheKernelsRejections)
     }
 }
 
+// Every value the slope model reads, besides the terrain, is refused when
+// it is not a number, before any circle and with nothing to store: the
+// extent of the reinforced soil (the default one, or the five points once
+// changed), a layer's elevation, a load that acts. Unrefused, a NaN default
+// extent let the search complete and store 13 non-finite profile values,
+// and a NaN elevation of layer #3 dropped the layer: the toe's static Fs of
+// the reference wall became 1.343 instead of 1.552. Values the model does not
+// read (the five points while the default extent holds, a load switched
+// off) are not refused.
+TEST(GlobalSearch, ValuesTheModelReadsThatAreNotNumbersAreRefused)
+{
+    auto reference = Wall();
+    reference->m_seismicNotApplicable = 1;
+    GlobalSearch sound(*reference, {});
+    ASSERT_TRUE(sound.RunAll(false));
+    EXPECT_NEAR(sound.Slot(0, 100).fs, 1.552, 0.0005);
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        std::function<void(CQzApp&)> spoil;
+        std::string reason; // empty: searched
+    };
+    const Case cases[] = {
+        {"default extent", [&](CQzApp& a) { a.m_rorDefaultExtent = nan; },
+         "Default extent of reinforced soil, L (dialog \"Compound / Global Initial Values\") is not a number."},
+        {"extent of point #3", [&](CQzApp& a) { a.m_rorZoneChanged = 1, a.m_rorZoneL[2] = nan; },
+         "Extent, L of point #3 (dialog \"Compound / Global Initial Values\") is not a number."},
+        {"elevation of point #5", [&](CQzApp& a) { a.m_rorZoneChanged = 1, a.m_rorZoneY[4] = -inf; },
+         "Elevation, Y of point #5 (dialog \"Compound / Global Initial Values\") is not a number."},
+        {"points not read", [&](CQzApp& a) { a.m_rorZoneChanged = 0, a.m_rorZoneL[2] = nan; }, ""},
+        {"default extent not read", [&](CQzApp& a) { a.m_rorZoneChanged = 1, a.m_rorDefaultExtent = nan; }, ""},
+        {"elevation of layer #3", [&](CQzApp& a) { a.m_layoutElevation[2] = nan; },
+         "The elevation of layer #3 is not a number."},
+        {"pullout length of layer #8", [&](CQzApp& a) { a.m_globalPulloutStatic[7] = inf; },
+         "The pullout length of layer #8 is not a number."},
+        {"strip load", [&](CQzApp& a) { a.m_hasStripLoad = 1, a.m_stripB[1] = nan; },
+         "Width, b of strip #2 (dialog \"Strip Load -- P v\") is not a number."},
+        {"strip load switched off", [&](CQzApp& a) { a.m_hasStripLoad = 0, a.m_stripB[1] = nan; }, ""},
+        {"backslope", [&](CQzApp& a) { a.m_backslope = nan; },
+         "Backslope (dialog \"SIMPLE WALL - Geometry / Surcharge\") is not a number."},
+        {"soil of layer #2", [&](CQzApp& a) { a.m_terrainLastLayer = 1, a.m_stratum2Phi = inf; },
+         "Design value of internal angle of friction (dialog \"Terrain - Second layer\") is not a number."},
+        {"soil of layer #3, not there", [&](CQzApp& a) { a.m_terrainLastLayer = 1, a.m_stratum3Gamma = nan; }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto app = Wall();
+        app->m_seismicNotApplicable = 1;
+        c.spoil(*app);
+        GlobalSearch s(*app, {.threads = 2});
+        EXPECT_EQ(s.RunAll(false), c.reason.empty());
+        EXPECT_EQ(s.Model().refusal,
+                  c.reason.empty() ? SlopeModelRefusal::None : SlopeModelRefusal::ValueNotANumber);
+        EXPECT_EQ(s.Model().refusalReason, c.reason);
+        if (!c.reason.empty()) {
+            EXPECT_EQ(s.CirclesEvaluated(), 0);
+        }
+    }
+}
+
 // A grid of absurd size ends normally and stores no NaN: every centre
 // gets a status.
 TEST(GlobalSearch, HugeGridsEndWithStatuses)

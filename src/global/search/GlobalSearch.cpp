@@ -169,7 +169,13 @@ GlobalSearch::GlobalSearch(const CQzApp& app, const GlobalSearchOptions& options
     }
     for (int pass = 0; pass < 2; ++pass) {
         m_input[pass] = std::make_unique<SlipCircleInput>(m_model->kernel);
-        DiagramsToKernel(BuildTensionDiagrams(app, pass == 1), *m_input[pass]);
+        const TensionDiagrams diagrams = BuildTensionDiagrams(app, pass == 1);
+        // A layer value that is not a number refuses the search as the model's own values do.
+        if (m_model->refusal == SlopeModelRefusal::None && !diagrams.notANumber.empty()) {
+            m_model->refusal = SlopeModelRefusal::ValueNotANumber;
+            m_model->refusalReason = diagrams.notANumber;
+        }
+        DiagramsToKernel(diagrams, *m_input[pass]);
         m_input[pass]->kh = pass == 1 ? m_kh : 0.0;
         m_input[pass]->numCentres = 1;
     }
