@@ -200,20 +200,20 @@ std::string ValueNotANumber(const CQzApp& app, int structure)
 #define KOLV_NUMBER(field) check.Field(#field, app.field)
 #define KOLV_NUMBERS(field, n)                                                                                         \
     for (int i_ = 0; i_ < (n); ++i_) check.Field(#field, app.field[i_], i_)
+    // The rise of a backslope of 1.5 degrees or less is not read.
+#define KOLV_BACKSLOPE(angle, rise)                                                                                    \
+    KOLV_NUMBER(angle);                                                                                                \
+    if (app.angle > 1.5) KOLV_NUMBER(rise)
+#define KOLV_WALL(height, batter, angle, rise, dead, live)                                                             \
+    KOLV_NUMBER(height);                                                                                               \
+    KOLV_NUMBER(batter);                                                                                               \
+    KOLV_BACKSLOPE(angle, rise);                                                                                       \
+    KOLV_NUMBER(dead);                                                                                                 \
+    KOLV_NUMBER(live)
     KOLV_NUMBER(m_embedment);
-    auto backslope = [&](const char* angleField, double angle, const char* riseField, double rise) {
-        check.Field(angleField, angle);
-        if (angle > 1.5) check.Field(riseField, rise);
-    };
     const bool b2b = structure == STRUCTURE_BACK_TO_BACK;
     switch (structure) {
-    case 0:
-        KOLV_NUMBER(m_wallHeight);
-        KOLV_NUMBER(m_batter);
-        backslope("m_backslope", app.m_backslope, "m_backslopeRise", app.m_backslopeRise);
-        KOLV_NUMBER(m_deadSurcharge);
-        KOLV_NUMBER(m_liveSurcharge);
-        break;
+    case 0: KOLV_WALL(m_wallHeight, m_batter, m_backslope, m_backslopeRise, m_deadSurcharge, m_liveSurcharge); break;
     case STRUCTURE_BRIDGE_ABUTMENT:
         KOLV_NUMBER(m_abutH);
         KOLV_NUMBER(m_abutD);
@@ -237,25 +237,17 @@ std::string ValueNotANumber(const CQzApp& app, int structure)
         KOLV_NUMBER(m_superH1);
         KOLV_NUMBER(m_superH2);
         KOLV_NUMBER(m_superOffset);
-        backslope("m_superBackslope1", app.m_superBackslope1, "m_superBackslopeRise1", app.m_superBackslopeRise1);
+        KOLV_BACKSLOPE(m_superBackslope1, m_superBackslopeRise1);
         KOLV_NUMBER(m_superBackslope2);
         KOLV_NUMBER(m_superBackslopeRise2);
         KOLV_NUMBER(m_superDeadSurcharge);
         KOLV_NUMBER(m_superLiveSurcharge);
         break;
     case STRUCTURE_TRAPEZOIDAL:
-        KOLV_NUMBER(m_trapH);
-        KOLV_NUMBER(m_trapBatter);
-        backslope("m_trapBackslope", app.m_trapBackslope, "m_trapBackslopeRise", app.m_trapBackslopeRise);
-        KOLV_NUMBER(m_trapDeadSurcharge);
-        KOLV_NUMBER(m_trapLiveSurcharge);
+        KOLV_WALL(m_trapH, m_trapBatter, m_trapBackslope, m_trapBackslopeRise, m_trapDeadSurcharge, m_trapLiveSurcharge);
         break;
     default:
-        KOLV_NUMBER(m_b2bH);
-        KOLV_NUMBER(m_b2bBatter);
-        backslope("m_b2bBackslope", app.m_b2bBackslope, "m_b2bBackslopeRise", app.m_b2bBackslopeRise);
-        KOLV_NUMBER(m_b2bDeadSurcharge);
-        KOLV_NUMBER(m_b2bLiveSurcharge);
+        KOLV_WALL(m_b2bH, m_b2bBatter, m_b2bBackslope, m_b2bBackslopeRise, m_b2bDeadSurcharge, m_b2bLiveSurcharge);
         KOLV_NUMBER(m_b2bDistanceW);
         break;
     }
@@ -309,6 +301,8 @@ std::string ValueNotANumber(const CQzApp& app, int structure)
     }
     KOLV_NUMBER(m_ror);
     if (app.m_globalMethod == GLOBAL_METHOD_DEMO82_MODIFIED) KOLV_NUMBER(m_globalSoilRF);
+#undef KOLV_WALL
+#undef KOLV_BACKSLOPE
 #undef KOLV_NUMBERS
 #undef KOLV_NUMBER
     return check.Reason();
