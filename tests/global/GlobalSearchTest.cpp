@@ -185,7 +185,7 @@ TEST(GlobalSearch, ParadoxGovernsOverTheKernelsRejections)
     app->m_globalGridY2 = 6.0;
     app->m_globalGridNx = app->m_globalGridNy = 11;
 
-    // The fixture as the issue found it: the statuses of every centre of
+    // The fixture as it was reported: the statuses of every centre of
     // layers #2 and #3, each circle evaluated by the kernel on its own.
     const SlopeModel model = BuildSlopeModel(*app);
     ASSERT_EQ(model.refusal, SlopeModelRefusal::None);
