@@ -4,6 +4,7 @@
 #include "global/search/GlobalSearch.h"
 
 #include "global/ReferenceWall.h"
+#include "global/model/TensionDiagrams.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 
@@ -15,6 +16,7 @@
 #include <string>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -119,6 +121,179 @@ TEST(GlobalSearch, RejectedCentresNeverGovernAnEvaluatedOne)
     EXPECT_NEAR(layer7.arcY2, 3.9, 0.001);
     EXPECT_NEAR(s.Slot(1, 6).fs, 7.345, 0.001);
     EXPECT_EQ(s.Slot(1, 6).status, 0);
+}
+
+// The critical centre of an exit, over the outcomes of its centres in
+// centre order: valid circles by the least Fs (the later of equals); a
+// circle with a factor despite a warning (80) as one with a factor;
+// Bishop's paradox (85, a safe circle whose Fs is huge) after every circle
+// with a factor, even where it reads a lower number; then the kernel's
+// rejections for the geometry (20, 30, 40, 50) and its other outcomes
+// without a factor (100); last the centres turned away before the kernel
+// (22, 25), of which the last is kept when every centre was. The outcomes
+// are gathered per centre, whatever the thread that evaluated them.
+TEST(GlobalSearch, CriticalCentreOrder)
+{
+    const CentreOutcome away22{1e6, 22, true}, away25{1e6, 25, true};
+    const CentreOutcome paradox{1e6, SLIP_STATUS_PARADOX, false};
+    auto valid = [](double fs) { return CentreOutcome{fs, SLIP_STATUS_VALID, false}; };
+    auto kernel = [](int status) { return CentreOutcome{1e6, status, false}; };
+    struct Case {
+        const char* what;
+        std::vector<CentreOutcome> centres;
+        int critical;
+    };
+    const Case cases[] = {
+        {"one centre", {valid(1.5)}, 0},
+        {"least Fs", {valid(1.5), valid(1.3), valid(1.4)}, 1},
+        {"equal Fs: the later", {valid(1.3), valid(1.3), valid(1.7)}, 1},
+        {"valid at 1,000,000 before the paradox", {valid(1e6), paradox}, 0},
+        {"valid before a paradox reading less", {CentreOutcome{1.2, SLIP_STATUS_PARADOX, false}, valid(2.0)}, 1},
+        {"mα warning with a lower factor", {valid(1.6), CentreOutcome{0.9, 80, false}}, 1},
+        {"paradox before a later overhanging cliff (20)", {paradox, kernel(20)}, 0},
+        {"paradox before a later overhanging cliff (40)", {kernel(40), paradox, kernel(40)}, 1},
+        {"paradox before circles outside the slope (30, 50)", {paradox, kernel(30), kernel(50)}, 0},
+        {"paradox before a negative Fs (100)", {paradox, kernel(100)}, 0},
+        {"paradoxes: the later", {paradox, kernel(20), paradox, away25}, 2},
+        {"kernel's rejections before centres turned away", {kernel(20), away25, away22}, 0},
+        {"kernel's rejections: the later", {kernel(50), away22, kernel(30), away25}, 2},
+        {"all turned away: the last", {away25, away22, away25}, 2},
+        {"valid among everything", {away25, kernel(20), paradox, valid(3.1), kernel(40), away22}, 3},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CriticalCentre(c.centres), c.critical) << c.what;
+}
+
+// The reference wall under a 22 degree backslope rising 2 m, Bishop, the
+// common grid X -11 ... -2, Y 4 ... 6 (11 x 11), static. Of the 121 centres
+// of layer #2 (exit 0.9 m) 22 are evaluated as Bishop's paradox (status
+// 85), of layer #3 (exit 1.5 m) 31; the rest the kernel rejects for their
+// geometry (overhanging cliff, Fs 1,000,000 as a marker) or never takes.
+// Both layers used to read "Overhanging cliff -- Note #10", N/A, no arc:
+// the last rejected centre won the tie at 1,000,000. They now keep an
+// evaluated circle, status 85, with its arc from the ground behind the wall
+// to the layer at the facing; the same for 1, 2 and 8 threads.
+TEST(GlobalSearch, ParadoxGovernsOverTheKernelsRejections)
+{
+    auto app = Wall();
+    app->m_seismicNotApplicable = 1;
+    app->m_backslope = 22.0;
+    app->m_backslopeRise = 2.0;
+    app->m_globalMethod = GLOBAL_METHOD_BISHOP;
+    app->m_globalGridX1 = -11.0;
+    app->m_globalGridX2 = -2.0;
+    app->m_globalGridY1 = 4.0;
+    app->m_globalGridY2 = 6.0;
+    app->m_globalGridNx = app->m_globalGridNy = 11;
+
+    // The fixture as it was reported: the statuses of every centre of
+    // layers #2 and #3, each circle evaluated by the kernel on its own.
+    const SlopeModel model = BuildSlopeModel(*app);
+    ASSERT_EQ(model.refusal, SlopeModelRefusal::None);
+    SlipCircleInput in = model.kernel;
+    DiagramsToKernel(BuildTensionDiagrams(*app, false), in);
+    const int paradoxes[2] = {22, 31};
+    for (int e : {1, 2}) {
+        in.exitX = -app->m_layerFaceX[e];
+        in.exitY = -app->m_layoutElevation[e];
+        in.evaluationBudget = app->m_globalStartCount[e];
+        int paradox = 0, cliff = 0;
+        for (int j = 0; j < 11; ++j)
+            for (int i = 0; i < 11; ++i) {
+                const double x = -11.0 + 0.9 * i, y = 4.0 + 0.2 * j; // wall frame
+                if (PreRejection(model, in.exitX, -x, -y) != 0) continue;
+                in.centreX = -x;
+                in.centreY = -y;
+                SlipCircleWork work;
+                SlipCircleResult r;
+                SlipCircleKernel::Evaluate(in, work, r);
+                ASSERT_NE(r.status, SLIP_STATUS_VALID) << e << " " << x << " " << y;
+                paradox += r.status == SLIP_STATUS_PARADOX;
+                cliff += r.status == SLIP_STATUS_BELOW_ENTRY || r.status == SLIP_STATUS_BELOW_EXIT;
+            }
+        EXPECT_EQ(paradox, paradoxes[e - 1]) << "layer #" << e + 1;
+        EXPECT_GT(cliff, 0) << "layer #" << e + 1;
+    }
+
+    GlobalSearch one(*app, {.threads = 1});
+    ASSERT_TRUE(one.RunAll(false));
+    for (int e : {1, 2}) {
+        const GlobalCircle& c = one.Slot(0, e);
+        EXPECT_EQ(c.status, SLIP_STATUS_PARADOX) << "layer #" << e + 1;
+        EXPECT_EQ(c.fs, 1000000.0);
+        EXPECT_GT(c.momentC, c.momentD) << "the reinforcement outweighs the driving moment";
+        // The arc leaves at the facing at the layer's elevation.
+        EXPECT_NEAR(c.arcX2, 0.0, 0.001);
+        EXPECT_NEAR(c.arcY2, app->m_layoutElevation[e], 0.001);
+        EXPECT_GT(c.arcX1, 0.0);
+    }
+    for (int threads : {2, 8}) {
+        GlobalSearch many(*app, {.threads = threads});
+        ASSERT_TRUE(many.RunAll(false));
+        for (int e : {0, 1, 2, 3, 7, 100})
+            EXPECT_TRUE(SameCircle(one.Slot(0, e), many.Slot(0, e))) << threads << " threads, exit " << e;
+    }
+}
+
+// Every value the slope model reads, besides the terrain, is refused when
+// it is not a number, before any circle and with nothing to store: the
+// extent of the reinforced soil (the default one, or the five points once
+// changed), a layer's elevation, a load that acts. Unrefused, a NaN default
+// extent let the search complete and store 13 non-finite profile values,
+// and a NaN elevation of layer #3 dropped the layer: the toe's static Fs of
+// the reference wall became 1.343 instead of 1.552. Values the model does not
+// read (the five points while the default extent holds, a load switched
+// off) are not refused.
+TEST(GlobalSearch, ValuesTheModelReadsThatAreNotNumbersAreRefused)
+{
+    auto reference = Wall();
+    reference->m_seismicNotApplicable = 1;
+    GlobalSearch sound(*reference, {});
+    ASSERT_TRUE(sound.RunAll(false));
+    EXPECT_NEAR(sound.Slot(0, 100).fs, 1.552, 0.0005);
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        std::function<void(CQzApp&)> spoil;
+        std::string reason; // empty: searched
+    };
+    const Case cases[] = {
+        {"default extent", [&](CQzApp& a) { a.m_rorDefaultExtent = nan; },
+         "Default extent of reinforced soil, L (dialog \"Compound / Global Initial Values\") is not a number."},
+        {"extent of point #3", [&](CQzApp& a) { a.m_rorZoneChanged = 1, a.m_rorZoneL[2] = nan; },
+         "Extent, L of point #3 (dialog \"Compound / Global Initial Values\") is not a number."},
+        {"elevation of point #5", [&](CQzApp& a) { a.m_rorZoneChanged = 1, a.m_rorZoneY[4] = -inf; },
+         "Elevation, Y of point #5 (dialog \"Compound / Global Initial Values\") is not a number."},
+        {"points not read", [&](CQzApp& a) { a.m_rorZoneChanged = 0, a.m_rorZoneL[2] = nan; }, ""},
+        {"default extent not read", [&](CQzApp& a) { a.m_rorZoneChanged = 1, a.m_rorDefaultExtent = nan; }, ""},
+        {"elevation of layer #3", [&](CQzApp& a) { a.m_layoutElevation[2] = nan; },
+         "The elevation of layer #3 is not a number."},
+        {"pullout length of layer #8", [&](CQzApp& a) { a.m_globalPulloutStatic[7] = inf; },
+         "The pullout length of layer #8 is not a number."},
+        {"strip load", [&](CQzApp& a) { a.m_hasStripLoad = 1, a.m_stripB[1] = nan; },
+         "Width, b of strip #2 (dialog \"Strip Load -- P v\") is not a number."},
+        {"strip load switched off", [&](CQzApp& a) { a.m_hasStripLoad = 0, a.m_stripB[1] = nan; }, ""},
+        {"backslope", [&](CQzApp& a) { a.m_backslope = nan; },
+         "Backslope (dialog \"SIMPLE WALL - Geometry / Surcharge\") is not a number."},
+        {"soil of layer #2", [&](CQzApp& a) { a.m_terrainLastLayer = 1, a.m_stratum2Phi = inf; },
+         "Design value of internal angle of friction (dialog \"Terrain - Second layer\") is not a number."},
+        {"soil of layer #3, not there", [&](CQzApp& a) { a.m_terrainLastLayer = 1, a.m_stratum3Gamma = nan; }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto app = Wall();
+        app->m_seismicNotApplicable = 1;
+        c.spoil(*app);
+        GlobalSearch s(*app, {.threads = 2});
+        EXPECT_EQ(s.RunAll(false), c.reason.empty());
+        EXPECT_EQ(s.Model().refusal,
+                  c.reason.empty() ? SlopeModelRefusal::None : SlopeModelRefusal::ValueNotANumber);
+        EXPECT_EQ(s.Model().refusalReason, c.reason);
+        if (!c.reason.empty()) {
+            EXPECT_EQ(s.CirclesEvaluated(), 0);
+        }
+    }
 }
 
 // A grid of absurd size ends normally and stores no NaN: every centre

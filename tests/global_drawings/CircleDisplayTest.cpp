@@ -26,6 +26,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -223,6 +224,39 @@ TEST_F(CircleDisplay, SearchedLayerWithEveryCentreAtTheCeiling)
     EXPECT_EQ(o.r, "R = 8.60");
     EXPECT_FALSE(o.momentsEnabled);
     EXPECT_NE(Find(*o.dc, fw::ItemKind::Arc), nullptr);
+}
+
+// The reference wall under a 22 degree backslope rising 2 m, Bishop, grid
+// X -11 ... -2, Y 4 ... 6 (11 x 11), static: layers #2 and #3 show the
+// critical circle of Bishop's paradox (85) with its arc and "Fs = N/A",
+// where they showed "Overhanging cliff -- Note #10" with no arc: a centre
+// the kernel rejects for its geometry no longer wins the tie at 1,000,000.
+TEST_F(CircleDisplay, BackslopeLayersShowTheParadoxWithItsArc)
+{
+    ResetAppForTesting();
+    CQzApp& app = theApp();
+    SetReferenceWall(app);
+    app.m_seismicNotApplicable = 1;
+    app.m_backslope = 22.0;
+    app.m_backslopeRise = 2.0;
+    app.m_globalMethod = GLOBAL_METHOD_BISHOP;
+    app.m_globalGridX1 = -11.0;
+    app.m_globalGridX2 = -2.0;
+    app.m_globalGridY1 = 4.0;
+    app.m_globalGridY2 = 6.0;
+    app.m_globalGridNx = app.m_globalGridNy = 11;
+    GlobalSearch search(app, {.threads = 2});
+    ASSERT_TRUE(search.RunAll(false));
+    search.Commit(app);
+    for (int e : {1, 2}) {
+        SCOPED_TRACE(e + 1);
+        EXPECT_EQ(app.m_globalStatusStatic[e], 85);
+        Opened o = Open(e, 0, app.m_globalFsStatic[e], {}, 20.0);
+        if (e == 1) o.dc->WriteSvg(OutDir() + "/circle-display-backslope-layer2-static.svg");
+        EXPECT_EQ(o.caption, "Display Circle for Reinforcement Layer #" + std::to_string(e + 1) + " - Static");
+        EXPECT_EQ(o.fs, "Fs = N/A");
+        EXPECT_NE(Find(*o.dc, fw::ItemKind::Arc), nullptr);
+    }
 }
 
 // Layer 0 at 0.5 m is not below E = 0.5 m: no note; E = 0.6 m brings it.

@@ -12,6 +12,7 @@
 #include "global/input/CGlobalSearchGrid.h"
 #include "global/input/CStabilityAnalysis.h"
 #include "global/input/GlobalNotes.h"
+#include "global/model/SlopeModel.h"
 #include "global/screens/CDriveResistMoments.h"
 #include "global/screens/CReinforcementContribution.h"
 
@@ -30,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -111,6 +113,22 @@ TEST_F(GlobalDialogsOnQt, EveryDialogIsReadableAndShowsItsPictures)
              dlg->m_message = GlobalConflictMessage(1);
              dlg->m_errorNumber = GlobalConflictNumber(1);
              dlg->m_pointId = 104;
+             return dlg;
+         }},
+        // The longest refusal of a value the slope model reads that is not a number.
+        {"IDD_GLOBAL_CONFLICT", "conflict_not_a_number.png", 0,
+         [](CQzApp& a) {
+             a.m_geometryKind = GEOMETRY_COMPLEX;
+             a.m_structureKind = STRUCTURE_TRAPEZOIDAL;
+             a.m_rorZoneChanged = 1;
+             a.m_rorZoneYTrapezoidal[4] = std::numeric_limits<double>::quiet_NaN();
+         },
+         [] {
+             auto dlg = std::make_unique<CGlobalConflict>();
+             dlg->m_message = BuildSlopeModel(theApp()).refusalReason + "\n\nPlease correct.";
+             EXPECT_EQ(dlg->m_message, "Elevation, Y of point #5 (trapezoidal wall) (dialog \"Compound / Global "
+                                       "Initial Values\") is not a number.\n\nPlease correct.");
+             dlg->m_pointId = -1;
              return dlg;
          }},
         {"IDD_GLOBAL_ROR", "initial_values.png", 2235,

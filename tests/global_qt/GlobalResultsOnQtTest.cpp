@@ -129,27 +129,37 @@ TEST_F(GlobalResultsOnQt, ScreensAreReadable)
 }
 
 // The reference wall as the search leaves it: layer #7 static reads its
-// evaluated circle, "Paradoxical situation", beside the other layers.
+// evaluated circle, "Paradoxical situation", beside the other layers. In
+// DESIGN (prescribed Fs 1.30) that row passes as the valid ones do: its
+// STATUS box ticked, its picture green.
 TEST_F(GlobalResultsOnQt, SearchedReferenceWall)
 {
-    ResetAppForTesting();
-    ASSERT_TRUE(SearchReferenceWall(theApp()));
-    theApp().m_hideDialogIds = 0;
-    QtSession s;
-    faces::InstallButtonFaces(s.Backend());
-    s.OnDialog("IDD_GLOBAL_RESULTS", [&](QWidget& w, fw::Dialog& d) {
-        ProcessEvents();
-        // Rows 7 and 8 lie below the table's first view.
-        auto* layers = qobject_cast<QAbstractScrollArea*>(s.Backend().ControlWidget(d, CGlobalResults::kGridLayers));
-        ASSERT_NE(layers, nullptr);
-        layers->verticalScrollBar()->setValue(layers->verticalScrollBar()->maximum());
-        ProcessEvents();
-        EXPECT_TRUE(kolv::test::UnreadableTexts(w).empty()) << ::testing::PrintToString(kolv::test::UnreadableTexts(w));
-        EXPECT_TRUE(w.grab().save(QString::fromStdString(Folder() + "/results_reference_wall_static.png")));
-        d.EndDialog(fw::IDOK);
-    });
-    CGlobalResults dlg;
-    dlg.DoModal();
+    for (const int mode : {MODE_ANALYSIS, MODE_DESIGN}) {
+        ResetAppForTesting();
+        ASSERT_TRUE(SearchReferenceWall(theApp()));
+        theApp().m_hideDialogIds = 0;
+        theApp().m_mode = mode;
+        theApp().m_fsCompoundStatic = 1.3;
+        const std::string png = mode == MODE_DESIGN ? "/results_reference_wall_design.png"
+                                                    : "/results_reference_wall_static.png";
+        QtSession s;
+        faces::InstallButtonFaces(s.Backend());
+        s.OnDialog("IDD_GLOBAL_RESULTS", [&](QWidget& w, fw::Dialog& d) {
+            ProcessEvents();
+            // Rows 7 and 8 lie below the table's first view.
+            auto* layers =
+                qobject_cast<QAbstractScrollArea*>(s.Backend().ControlWidget(d, CGlobalResults::kGridLayers));
+            ASSERT_NE(layers, nullptr);
+            layers->verticalScrollBar()->setValue(layers->verticalScrollBar()->maximum());
+            ProcessEvents();
+            EXPECT_TRUE(kolv::test::UnreadableTexts(w).empty())
+                << ::testing::PrintToString(kolv::test::UnreadableTexts(w));
+            EXPECT_TRUE(w.grab().save(QString::fromStdString(Folder() + png)));
+            d.EndDialog(fw::IDOK);
+        });
+        CGlobalResults dlg;
+        dlg.DoModal();
+    }
 }
 
 // The layer table printed: header with date and time, the rows with their

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -253,6 +254,43 @@ TEST_F(GlobalRun, WaterLineThatIsNotANumberRefusesTheRun)
               "A point of the water line is not a number.\n\nPlease correct data in 'TERRAIN'.");
     EXPECT_EQ(app.m_globalStatusStatic[100], GLOBAL_STATUS_NOT_COMPUTED);
     EXPECT_EQ(app.m_globalProfileY[7][10], profileBefore);
+}
+
+// The extent of the reinforced soil and a layer's elevation are refused as
+// a terrain point is when they are not numbers: the reason in the conflict
+// dialog, no circle, nothing written (the search used to complete, storing
+// non-finite profile values, or dropping the layer).
+TEST_F(GlobalRun, ValuesThatAreNotNumbersRefuseTheRun)
+{
+    struct Case {
+        std::function<void(CQzApp&)> spoil;
+        const char* message;
+    };
+    const Case cases[] = {
+        {[](CQzApp& a) { a.m_rorDefaultExtent = std::numeric_limits<double>::quiet_NaN(); },
+         "Default extent of reinforced soil, L (dialog \"Compound / Global Initial Values\") is not a number.\n\n"
+         "Please correct."},
+        {[](CQzApp& a) { a.m_layoutElevation[3] = std::numeric_limits<double>::quiet_NaN(); },
+         "The elevation of layer #4 is not a number.\n\nPlease correct."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        theApp() = CQzApp{};
+        SetReferenceWall(app);
+        StandIns standIns;
+        c.spoil(app);
+        const double profileBefore = app.m_globalProfileY[0][10];
+        S().OnDialog("IDD_GLOBAL_RUN", [](Driver& d) { d.Click(fw::IDOK); });
+        fw::DialogArgs args;
+        OpenRun(args);
+        EXPECT_EQ(args.Int("m_completed"), 0);
+        ASSERT_EQ(standIns.opened, (std::vector<std::string>{"CGlobalConflict"}));
+        EXPECT_EQ(standIns.conflict.Text("m_message"), c.message);
+        EXPECT_EQ(app.m_globalStatusStatic[100], GLOBAL_STATUS_NOT_COMPUTED);
+        EXPECT_EQ(app.m_globalStatusSeismic[3], GLOBAL_STATUS_NOT_COMPUTED);
+        EXPECT_EQ(app.m_globalFsFieldStatic[100][1], 0.0f);
+        EXPECT_EQ(app.m_globalProfileY[0][10], profileBefore);
+    }
 }
 
 // The deep-seated grid is taken when the question has stored it: one whose

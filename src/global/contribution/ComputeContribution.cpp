@@ -20,7 +20,7 @@ ContributionResult ComputeContribution(const CQzApp& app, const ContributionRequ
             r.distT[b][i] = diagrams.t[b][i];
         }
     }
-    if (model->refusal != SlopeModelRefusal::None) {
+    if (model->refusal != SlopeModelRefusal::None || !diagrams.notANumber.empty()) {
         r.status = SLIP_STATUS_NO_ARC;
         return r;
     }

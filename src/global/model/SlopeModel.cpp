@@ -1,5 +1,6 @@
 #include "global/model/SlopeModel.h"
 
+#include "global/model/FirstNotANumber.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 #include "state/Units.h"
@@ -167,6 +168,146 @@ ToeOnStratum1 ToeOf(const CQzApp& app)
     return toe;
 }
 
+// The seven soils in the kernel's order (reinforced, retained, strata 1 to
+// 5) with the fields they come from; the reinforced and retained soils
+// carry no cohesion in this model.
+struct Soils {
+    double cohesion[kSlipSoils], phi[kSlipSoils], gamma[kSlipSoils]; // kPa, degrees, kN/m3
+    const char* cohesionField[kSlipSoils] = {nullptr, nullptr, "m_stratum1Cohesion", "m_stratum2Cohesion",
+                                             "m_stratum3Cohesion", "m_stratum4Cohesion", "m_stratum5Cohesion"};
+    const char* phiField[kSlipSoils] = {"m_phiReinforced", "m_phiRetained", "m_stratum1Phi", "m_stratum2Phi",
+                                        "m_stratum3Phi", "m_stratum4Phi", "m_stratum5Phi"};
+    const char* gammaField[kSlipSoils] = {"m_gammaReinforced", "m_gammaRetained", "m_stratum1Gamma",
+                                          "m_stratum2Gamma", "m_stratum3Gamma", "m_stratum4Gamma",
+                                          "m_stratum5Gamma"};
+};
+Soils SoilsOf(const CQzApp& app)
+{
+    return {{0.0, 0.0, app.m_stratum1Cohesion, app.m_stratum2Cohesion, app.m_stratum3Cohesion, app.m_stratum4Cohesion,
+             app.m_stratum5Cohesion},
+            {app.m_phiReinforced, app.m_phiRetained, app.m_stratum1Phi, app.m_stratum2Phi, app.m_stratum3Phi,
+             app.m_stratum4Phi, app.m_stratum5Phi},
+            {app.m_gammaReinforced, app.m_gammaRetained, app.m_stratum1Gamma, app.m_stratum2Gamma, app.m_stratum3Gamma,
+             app.m_stratum4Gamma, app.m_stratum5Gamma}};
+}
+
+// The first value of the wall, its loads, soils and reinforced soil that
+// the model of this structure reads and that is not a number; empty when
+// every one is. (The terrain's points are looked at before.)
+std::string ValueNotANumber(const CQzApp& app, int structure)
+{
+    FirstNotANumber check;
+#define KOLV_NUMBER(field) check.Field(#field, app.field)
+#define KOLV_NUMBERS(field, n)                                                                                         \
+    for (int i_ = 0; i_ < (n); ++i_) check.Field(#field, app.field[i_], i_)
+    // The rise of a backslope of 1.5 degrees or less is not read.
+#define KOLV_BACKSLOPE(angle, rise)                                                                                    \
+    KOLV_NUMBER(angle);                                                                                                \
+    if (app.angle > 1.5) KOLV_NUMBER(rise)
+#define KOLV_WALL(height, batter, angle, rise, dead, live)                                                             \
+    KOLV_NUMBER(height);                                                                                               \
+    KOLV_NUMBER(batter);                                                                                               \
+    KOLV_BACKSLOPE(angle, rise);                                                                                       \
+    KOLV_NUMBER(dead);                                                                                                 \
+    KOLV_NUMBER(live)
+    KOLV_NUMBER(m_embedment);
+    const bool b2b = structure == STRUCTURE_BACK_TO_BACK;
+    switch (structure) {
+    case 0: KOLV_WALL(m_wallHeight, m_batter, m_backslope, m_backslopeRise, m_deadSurcharge, m_liveSurcharge); break;
+    case STRUCTURE_BRIDGE_ABUTMENT:
+        KOLV_NUMBER(m_abutH);
+        KOLV_NUMBER(m_abutD);
+        KOLV_NUMBER(m_abutHPrime);
+        KOLV_NUMBER(m_abutDeadSurcharge);
+        KOLV_NUMBER(m_abutLiveSurcharge);
+        if (app.m_abutFoundation == 0 && app.m_abutHasVerticalLoad == 1) {
+            KOLV_NUMBER(m_abutPvDead);
+            KOLV_NUMBER(m_abutPvLive);
+            KOLV_NUMBER(m_abutBf);
+            KOLV_NUMBER(m_abutCf);
+        }
+        if (app.m_abutHasHorizontalLoad != 0) {
+            KOLV_NUMBER(m_abutPh);
+            KOLV_NUMBER(m_abutBf);
+            KOLV_NUMBER(m_abutCf);
+            KOLV_NUMBER(m_abutT);
+        }
+        break;
+    case STRUCTURE_SUPERIMPOSED:
+        KOLV_NUMBER(m_superH1);
+        KOLV_NUMBER(m_superH2);
+        KOLV_NUMBER(m_superOffset);
+        KOLV_BACKSLOPE(m_superBackslope1, m_superBackslopeRise1);
+        KOLV_NUMBER(m_superBackslope2);
+        KOLV_NUMBER(m_superBackslopeRise2);
+        KOLV_NUMBER(m_superDeadSurcharge);
+        KOLV_NUMBER(m_superLiveSurcharge);
+        break;
+    case STRUCTURE_TRAPEZOIDAL:
+        KOLV_WALL(m_trapH, m_trapBatter, m_trapBackslope, m_trapBackslopeRise, m_trapDeadSurcharge, m_trapLiveSurcharge);
+        break;
+    default:
+        KOLV_WALL(m_b2bH, m_b2bBatter, m_b2bBackslope, m_b2bBackslopeRise, m_b2bDeadSurcharge, m_b2bLiveSurcharge);
+        KOLV_NUMBER(m_b2bDistanceW);
+        break;
+    }
+    // The extent of the reinforced soil: the five points of the initial
+    // values, or the default extent (the abutment's footing step is set
+    // against it as well); the back-to-back walls have none.
+    const bool abut = structure == STRUCTURE_BRIDGE_ABUTMENT;
+    if (!b2b && (app.m_rorZoneChanged != 1 || abut)) KOLV_NUMBER(m_rorDefaultExtent);
+    if (!b2b && app.m_rorZoneChanged == 1) {
+        if (structure == STRUCTURE_TRAPEZOIDAL) {
+            KOLV_NUMBERS(m_rorZoneLTrapezoidal, 5);
+            KOLV_NUMBERS(m_rorZoneYTrapezoidal, 5);
+        } else {
+            KOLV_NUMBERS(m_rorZoneL, 5);
+            KOLV_NUMBERS(m_rorZoneY, 5);
+        }
+    }
+    if (!b2b && !abut) check.Named("The wall height of the run", app.m_runHeight);
+
+    // The loads of the families that act (the abutment's are above).
+    const Kind kind = KindOf(app, structure);
+    if (!abut) {
+        if (kind.stripFlag == 1) {
+            KOLV_NUMBERS(m_stripPvDead, 3);
+            KOLV_NUMBERS(m_stripPvLive, 3);
+            KOLV_NUMBERS(m_stripB, 3);
+            KOLV_NUMBERS(m_stripD, 3);
+            KOLV_NUMBERS(m_stripY, 3);
+        }
+        if (kind.isoFlag == 1) {
+            KOLV_NUMBERS(m_isoPvDead, 3);
+            KOLV_NUMBERS(m_isoPvLive, 3);
+            KOLV_NUMBERS(m_isoL, 3);
+            KOLV_NUMBERS(m_isoB, 3);
+            KOLV_NUMBERS(m_isoD, 3);
+            KOLV_NUMBERS(m_isoY, 3);
+        }
+        if (kind.horizFlag != 0) {
+            KOLV_NUMBERS(m_horizPh, 2);
+            KOLV_NUMBERS(m_horizLb, 2);
+            KOLV_NUMBERS(m_horizZh, 2);
+        }
+    }
+
+    // The soils: reinforced, retained and the strata that exist.
+    const Soils soils = SoilsOf(app);
+    for (int k = 0; k < 3 + std::clamp(app.m_terrainLastLayer, 0, 4); ++k) {
+        if (soils.cohesionField[k]) check.Field(soils.cohesionField[k], soils.cohesion[k]);
+        check.Field(soils.phiField[k], soils.phi[k]);
+        check.Field(soils.gammaField[k], soils.gamma[k]);
+    }
+    KOLV_NUMBER(m_ror);
+    if (app.m_globalMethod == GLOBAL_METHOD_DEMO82_MODIFIED) KOLV_NUMBER(m_globalSoilRF);
+#undef KOLV_WALL
+#undef KOLV_BACKSLOPE
+#undef KOLV_NUMBERS
+#undef KOLV_NUMBER
+    return check.Reason();
+}
+
 SlopeModel Refuse(SlopeModelRefusal why, const char* reason)
 {
     SlopeModel m;
@@ -282,6 +423,8 @@ SlopeModel BuildSlopeModel(const CQzApp& app, const SlopeModelOptions&)
     const double toeX = app.m_terrainToeX;
     if (const std::string bad = BoundaryNotANumber(app); !bad.empty())
         return Refuse(SlopeModelRefusal::NotANumber, bad.c_str());
+    if (const std::string bad = ValueNotANumber(app, StructureOf(app)); !bad.empty())
+        return Refuse(SlopeModelRefusal::ValueNotANumber, bad.c_str());
     const ToeOnStratum1 toe = ToeOf(app);
     if (!toe.inside)
         return Refuse(SlopeModelRefusal::ToeOutsideTerrain,
@@ -467,16 +610,11 @@ SlopeModel BuildSlopeModel(const CQzApp& app, const SlopeModelOptions&)
             for (int r = 0; r < 8; ++r) m.profileY[r][i] = m.profileY[r][kPts - 1];
 
     SlipCircleInput& in = m.kernel;
-    const double c[7] = {0.0, 0.0, app.m_stratum1Cohesion, app.m_stratum2Cohesion, app.m_stratum3Cohesion,
-                         app.m_stratum4Cohesion, app.m_stratum5Cohesion};
-    const double phi[7] = {app.m_phiReinforced, app.m_phiRetained, app.m_stratum1Phi, app.m_stratum2Phi,
-                           app.m_stratum3Phi, app.m_stratum4Phi, app.m_stratum5Phi};
-    const double gamma[7] = {app.m_gammaReinforced, app.m_gammaRetained, app.m_stratum1Gamma, app.m_stratum2Gamma,
-                             app.m_stratum3Gamma, app.m_stratum4Gamma, app.m_stratum5Gamma};
-    for (int k = 0; k < 7; ++k) {
-        in.cohesion[k] = c[k];
-        in.phi[k] = phi[k];
-        in.gamma[k] = gamma[k];
+    const Soils soils = SoilsOf(app);
+    for (int k = 0; k < kSlipSoils; ++k) {
+        in.cohesion[k] = soils.cohesion[k];
+        in.phi[k] = soils.phi[k];
+        in.gamma[k] = soils.gamma[k];
     }
     in.waterMode = app.m_phreaticSpecified == 1 ? 1 : 0;
     in.ror = app.m_ror;

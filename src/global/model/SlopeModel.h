@@ -18,6 +18,8 @@ enum class SlopeModelRefusal {
     ToeOutsideTerrain,  // the toe lies outside stratum 1's X range
     PlateauUnreachable, // stratum 1 never reaches the plateau behind the wall
     NotANumber,         // a point of a stratum or of the water line the model reads is NaN or infinite
+    ValueNotANumber,    // another value the model reads (a size, load, soil, the extent of the
+                        // reinforced soil, a layer's) is NaN or infinite
 };
 
 struct SlopeModel {

@@ -1,5 +1,6 @@
 #include "global/model/TensionDiagrams.h"
 
+#include "global/model/FirstNotANumber.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 
@@ -12,13 +13,15 @@ constexpr double kNoLimit = 1000000.0; // a connection value that sets no limit
 
 // Strength factor of metal layers under the allowable-stress methods of a
 // DESIGN run; a type outside 1 to 5 keeps 1.
-double StrengthFactor(const CQzApp& app, int layer)
+double StrengthFactor(const CQzApp& app, int layer, FirstNotANumber& check)
 {
     if (app.m_mode != MODE_DESIGN || IsLrfdMethod(app.m_designMethod) || !IsMetalReinforcement(app.m_reinforcementKind))
         return 1.0;
     const int type = app.m_metalLayerType[layer];
     if (type < 1 || type > 5) return 1.0;
-    const double fs = app.m_metalTypeFS[app.m_reinforcementKind == REINF_METAL_MAT ? 0 : 1][type - 1];
+    const int kind = app.m_reinforcementKind == REINF_METAL_MAT ? 0 : 1;
+    const double fs = app.m_metalTypeFS[kind][type - 1];
+    check.Field("m_metalTypeFS", fs, kind, type - 1);
     return fs > 0.0 ? 1.0 / fs : 1.0;
 }
 
@@ -35,12 +38,18 @@ TensionDiagrams BuildTensionDiagrams(const CQzApp& app, bool seismicPass)
     const double w = app.m_b2bDistanceW;
     d.layerCount = std::clamp(app.m_layoutLayerCount, 0, kSlipMaxLayers);
     d.pointsUsed = b2b ? 6 : 3;
+    FirstNotANumber check;
     for (int i = 0; i < d.layerCount; ++i) {
         double y = app.m_layoutElevation[i];
+        check.Layer("elevation", i, y);
         if (std::fabs(y) < 0.001) y = 0.001;
         const double xf = app.m_layerFaceX[i], len = app.m_layoutLength[i], xt = xf + len;
         const double le = seismic ? app.m_globalPulloutSeismic[i] : app.m_globalPulloutStatic[i]; // m
-        const double sp = StrengthFactor(app, i);
+        check.Layer("facing position", i, xf);
+        check.Layer("length", i, len);
+        check.Layer("pullout length", i, le);
+        check.Layer("long-term design strength", i, app.m_layerLtds[i]);
+        const double sp = StrengthFactor(app, i, check);
 
         // Connection capacity at the facing.
         const double breakS = design ? app.m_dsnConnTcBreakStatic[i] : app.m_connTcBreakStatic[i];
@@ -48,6 +57,9 @@ TensionDiagrams BuildTensionDiagrams(const CQzApp& app, bool seismicPass)
         const double pullS = design ? app.m_dsnConnTcPullStatic[i] : app.m_connTcPullStatic[i];
         const double pullQ = design ? app.m_dsnConnTcPullSeismic[i] : app.m_connTcPullSeismic[i];
         const double avail = design ? app.m_dsnConnTavailStatic[i] : app.m_connTavailStatic[i];
+        for (const double v : {breakS, seismic ? breakQ : 0.0, pulloutCounts ? pullS : 0.0,
+                               pulloutCounts && seismic ? pullQ : 0.0, avail})
+            check.Layer("connection strength", i, v);
         const double f = design ? sp : 1.0;
         double t0 = std::min(kNoLimit, breakS * f);
         if (seismic) t0 = std::min(t0, breakQ * f);
@@ -103,6 +115,7 @@ TensionDiagrams BuildTensionDiagrams(const CQzApp& app, bool seismicPass)
             d.t[b][i] = pt[b];
         }
     }
+    d.notANumber = check.Reason();
     return d;
 }
 

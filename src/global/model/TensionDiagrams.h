@@ -4,6 +4,8 @@
 
 #include "global/kernel/SlipCircleKernel.h"
 
+#include <string>
+
 struct CQzApp;
 
 struct TensionDiagrams {
@@ -13,6 +15,9 @@ struct TensionDiagrams {
     double faceX[kSlipMaxLayers] = {};    // x' of the facing at the layer (its exit point)
     double x[kSlipBreakpoints][kSlipMaxLayers] = {}; // x' of breakpoints 1 to 6
     double t[kSlipBreakpoints][kSlipMaxLayers] = {}; // kN/m
+    // The first value of a layer the diagrams read that is not a number;
+    // empty when every one is. The search is then refused.
+    std::string notANumber;
 };
 
 // The diagrams of the static pass (seismic false) or of the seismic pass.

@@ -15,11 +15,13 @@ namespace {
 
 constexpr fw::Color kPictureBack = fw::RGB(206, 255, 255);
 constexpr fw::Color kRed = fw::RGB(255, 0, 0);
+constexpr fw::Color kPassGreen = fw::RGB(0, 128, 0);
 
-// A red status with the number of its note on the tag at its right.
-fw::ButtonPicture Noted(const char* text, int note)
+// A status with the number of its note on the tag at its right: red, or
+// green for a safe circle.
+fw::ButtonPicture Noted(const char* text, int note, fw::Color fore = kRed)
 {
-    return {fw::Format("%s   Note #%d", text, note), kRed, kPictureBack};
+    return {fw::Format("%s   Note #%d", text, note), fore, kPictureBack};
 }
 
 bool NotApplicableStatus(int status)
@@ -44,7 +46,7 @@ StatusLook StatusLookFor(int status, bool onEdge)
     switch (status) {
     case 0:
         look.picture = onEdge ? fw::ButtonPicture{"On edge of specified search grid", fw::kBlack, kPictureBack}
-                              : fw::ButtonPicture{"Within specified search grid", fw::RGB(0, 128, 0), kPictureBack};
+                              : fw::ButtonPicture{"Within specified search grid", kPassGreen, kPictureBack};
         break;
     case -10: look.picture = {"Not executed", kRed, fw::RGB(0, 255, 255)}; break;
     case 10: look.picture = {"Max No. of circles > allowed", kRed, fw::RGB(204, 255, 255)}; break;
@@ -54,7 +56,7 @@ StatusLook StatusLookFor(int status, bool onEdge)
     case 25: look.picture = Noted("Circle is not feasible", 25); break;
     case 60: look.picture = Noted("Fs not converging", 30); break;
     case 80: look.picture = Noted("m\u03b1 < 0 or m\u03b1 \u2248 0", 50); break;
-    case 85: look.picture = Noted("Paradoxical situation", 85); break;
+    case 85: look.picture = Noted("Paradoxical situation", 85, kPassGreen); break;
     case 90: look.picture = Noted("Shallow critical circle", 60); break;
     case 95: look.picture = Noted("Unreinforced Bishop", 95); break;
     case 96: look.picture = Noted("Reinforcement not needed", 96); break;
@@ -86,9 +88,13 @@ double PrescribedFs(const CQzApp& app, int seismic)
     return seismic != 0 ? app.m_fsCompoundSeismic : app.m_fsCompoundStatic;
 }
 
+bool SafeWithoutFs(int status) { return status == SLIP_STATUS_PARADOX; }
+
 bool RowPasses(int status, double fs, double prescribed)
 {
-    return status == 0 && results::IsUsableLimit(prescribed) && std::isfinite(fs) && fs >= prescribed;
+    if (!results::IsUsableLimit(prescribed)) return false;
+    if (SafeWithoutFs(status)) return true;
+    return status == SLIP_STATUS_VALID && std::isfinite(fs) && fs >= prescribed;
 }
 
 std::string FsText(double fs)

@@ -35,8 +35,8 @@ extern const fw::ButtonPicture kGoverningSeismicPicture; // 783
 extern const fw::ButtonPicture kReRunPicture;            // 525
 
 // How a status shows: its picture (none for an unlisted status, "-1" of a
-// DESIGN run included) and whether its Fs, or the deep table's STATUS,
-// reads "N/A".
+// DESIGN run included; red for a failure, green for a safe circle) and
+// whether its Fs, or the deep table's STATUS, reads "N/A".
 struct StatusLook {
     bool hasPicture = false;
     fw::ButtonPicture picture;
@@ -66,8 +66,12 @@ struct RowValues {
 RowValues ReadRow(CQzApp& app, Table table, int index, int seismic, double lengthFactor, int ownGrid,
                   double elevationShown = 0.0);
 
-// Passes: status 0 and Fs at least the prescribed value; a prescribed value
-// of zero or not finite passes nothing.
+// A circle whose status says it is safe though it shows no Fs: Bishop's
+// paradox (85), where the reinforcement outweighs the driving moment and
+// the actual Fs is huge.
+bool SafeWithoutFs(int status);
+// Passes: status 0 with Fs at least the prescribed value, or a safe circle
+// without an Fs; a prescribed value of zero or not finite passes nothing.
 bool RowPasses(int status, double fs, double prescribed);
 // The prescribed Fs of a view.
 double PrescribedFs(const CQzApp& app, int seismic);

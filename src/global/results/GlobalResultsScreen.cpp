@@ -228,11 +228,12 @@ void GlobalResultsScreen::FillRow(CSpread_7065& sheet, Table table, int index, i
     sheet.SetProp140(0);
 
     // "N/A": not executed from X to Fs; the listed statuses in the Fs cell,
-    // or in the deep table's STATUS cell, whose Fs keeps its number.
+    // or in the deep table's STATUS cell, whose Fs keeps its number. A safe
+    // circle keeps its verdict in the STATUS cell of every table.
     if (v.status == -10)
         for (int c = xCol; c <= fsCol; ++c) put(c, results::kNotApplicableText);
     if (look.notApplicable) {
-        if (table == Table::Deep) {
+        if (table == Table::Deep && !SafeWithoutFs(v.status)) {
             Select(sheet, statusCol, row);
             sheet.SetCellType(kEditCell);
             put(statusCol, results::kNotApplicableText);

@@ -156,7 +156,9 @@ bool CGlobalRun::Refuse()
         fw::DialogArgs args;
         args.parent = this;
         args.Set("m_pointId", -1);
-        args.SetText("m_message", s.Model().refusalReason + "\n\nPlease correct data in 'TERRAIN'.");
+        const bool terrain = s.Model().refusal != SlopeModelRefusal::ValueNotANumber;
+        args.SetText("m_message", s.Model().refusalReason +
+                                      (terrain ? "\n\nPlease correct data in 'TERRAIN'." : "\n\nPlease correct."));
         args.SetText("m_errorNumber", "");
         fw::OpenDialog("CGlobalConflict", args);
         return true;

@@ -14,8 +14,16 @@
 
 namespace {
 
-constexpr double kMinFsStart = 10000000.0; // above every Fs a circle can have
-constexpr int kChunk = 8;                  // centres a thread takes at a time
+constexpr int kChunk = 8; // centres a thread takes at a time
+
+// Where a centre stands in the choice of the critical circle; lower first.
+int Standing(const CentreOutcome& c)
+{
+    if (c.turnedAway) return 3;
+    if (c.status == SLIP_STATUS_PARADOX) return 1;
+    if (c.status == SLIP_STATUS_VALID || c.fs < kSlipNoFs) return 0;
+    return 2;
+}
 
 } // namespace
 
@@ -124,6 +132,16 @@ bool CornersAreNumbers(double x1, double y1, double x2, double y2)
 
 } // namespace
 
+int CriticalCentre(std::span<const CentreOutcome> centres)
+{
+    int best = 0;
+    for (int k = 1; k < static_cast<int>(centres.size()); ++k) {
+        const int s = Standing(centres[k]), b = Standing(centres[best]);
+        if (s < b || (s == b && centres[k].fs <= centres[best].fs)) best = k;
+    }
+    return best;
+}
+
 GlobalSearch::GlobalSearch(const CQzApp& app, const GlobalSearchOptions& options)
     : m_options(options), m_model(std::make_unique<SlopeModel>(BuildSlopeModel(app))),
       m_bank(std::make_unique<Bank[]>(2))
@@ -151,7 +169,13 @@ GlobalSearch::GlobalSearch(const CQzApp& app, const GlobalSearchOptions& options
     }
     for (int pass = 0; pass < 2; ++pass) {
         m_input[pass] = std::make_unique<SlipCircleInput>(m_model->kernel);
-        DiagramsToKernel(BuildTensionDiagrams(app, pass == 1), *m_input[pass]);
+        const TensionDiagrams diagrams = BuildTensionDiagrams(app, pass == 1);
+        // A layer value that is not a number refuses the search as the model's own values do.
+        if (m_model->refusal == SlopeModelRefusal::None && !diagrams.notANumber.empty()) {
+            m_model->refusal = SlopeModelRefusal::ValueNotANumber;
+            m_model->refusalReason = diagrams.notANumber;
+        }
+        DiagramsToKernel(diagrams, *m_input[pass]);
         m_input[pass]->kh = pass == 1 ? m_kh : 0.0;
         m_input[pass]->numCentres = 1;
     }
@@ -259,9 +283,7 @@ bool GlobalSearch::RunExit(int pass, int slot, int deepPoint, double exitX, doub
         SlipCircleKernel::Prepare(in, a->work);
     }
     const int count = grid.nx * grid.ny;
-    std::vector<double> fs(count, kSlipNoFs);
-    // Centres turned away before the kernel (each written by one thread only).
-    std::vector<unsigned char> rejected(count, 0);
+    std::vector<CentreOutcome> outcomes(count); // each written by one thread only
     auto centre = [&](int k, double& cx, double& cy) {
         double x = 0.0, y = 0.0;
         GridCentre(grid.x1, grid.y1, grid.x2, grid.y2, grid.nx, grid.ny, k, x, y);
@@ -275,12 +297,12 @@ bool GlobalSearch::RunExit(int pass, int slot, int deepPoint, double exitX, doub
         for (int k = begin; k < end; ++k) {
             double cx = 0.0, cy = 0.0;
             centre(k, cx, cy);
-            if (PreRejection(model, exitX, cx, cy) != 0) {
-                rejected[k] = 1; // Fs stays 1,000,000
+            if (const int turnedAway = PreRejection(model, exitX, cx, cy); turnedAway != 0) {
+                outcomes[k] = {kSlipNoFs, turnedAway, true};
                 continue;
             }
             SlipCircleKernel::EvaluateCentre(in, cx, cy, a.work, a.result);
-            fs[k] = a.result.fs;
+            outcomes[k] = {a.result.fs, a.result.status, false};
         }
         if (worker == 0) {
             double cx = 0.0, cy = 0.0;
@@ -301,30 +323,18 @@ bool GlobalSearch::RunExit(int pass, int slot, int deepPoint, double exitX, doub
         m_progress.centreY = -lastY;
     }
 
-    // The critical circle: the lowest Fs of the centres evaluated, a later
-    // centre winning a tie. A rejected centre's 1,000,000 is no factor of
-    // safety: it never governs over an evaluated circle, even one that the
-    // kernel could only give 1,000,000 (the reinforcement outweighing the
-    // driving moment). Only when every centre was rejected is the last of
-    // them kept, with its status.
-    double minFs = kMinFsStart;
-    int best = count - 1;
-    for (int k = 0; k < count; ++k)
-        if (!rejected[k] && minFs >= fs[k]) {
-            minFs = fs[k];
-            best = k;
-        }
     row.assign(static_cast<std::size_t>(count) + 1, 0.0f);
-    for (int k = 0; k < count; ++k) row[k + 1] = static_cast<float>(fs[k]);
+    for (int k = 0; k < count; ++k) row[k + 1] = static_cast<float>(outcomes[k].fs);
 
+    const int best = CriticalCentre(outcomes);
     double cx = 0.0, cy = 0.0;
     centre(best, cx, cy);
     circle = GlobalCircle{};
-    circle.fs = fs[best];
+    circle.fs = outcomes[best].fs;
     circle.xc = -cx;
     circle.yc = -cy;
-    if (const int rejected = PreRejection(model, exitX, cx, cy); rejected != 0) {
-        circle.status = rejected; // no moments, angle or arc for a circle never evaluated
+    if (outcomes[best].turnedAway) {
+        circle.status = outcomes[best].status; // no moments, angle or arc for a circle never evaluated
     } else {
         SlipCircleResult& r = areas[0]->result;
         SlipCircleKernel::EvaluateCentre(in, cx, cy, areas[0]->work, r);

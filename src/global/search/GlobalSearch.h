@@ -5,10 +5,9 @@
 // the design state only through Commit, on the user-interface thread.
 //
 // The centres of an exit point are evaluated on a pool of threads, one
-// kernel work area per thread, each Fs into its own slot; the critical
-// circle is then picked in centre order (lowest Fs of the centres the
-// kernel evaluated, ties to the later centre), so the results are the
-// same, bit for bit, for any thread count.
+// kernel work area per thread, each outcome into its own slot; the critical
+// circle is then picked in centre order (CriticalCentre), so the results
+// are the same, bit for bit, for any thread count.
 
 #include "global/kernel/SlipCircleKernel.h"
 #include "global/model/SlopeModel.h"
@@ -17,12 +16,30 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <stop_token>
 #include <string>
 #include <vector>
 
 struct CQzApp;
 class CentrePool;
+
+// What the search learnt of one centre of an exit's grid.
+struct CentreOutcome {
+    double fs = kSlipNoFs;
+    int status = SLIP_STATUS_VALID; // the kernel's, or 22 / 25 when turned away
+    bool turnedAway = false;        // never handed to the kernel
+};
+
+// The critical centre of an exit: the index of `centres` (not empty, in
+// centre order) whose circle is stored. Valid circles (status 0) and circles
+// that carry a factor of safety despite a warning (60, 80: Fs below
+// 1,000,000) by the least Fs; then Bishop's paradox (85: the reinforcement
+// outweighs the driving moment, a safe circle whose Fs is huge); then the
+// kernel's outcomes without a factor (its rejections for the geometry, 20,
+// 30, 40, 50, and 96, 100); last the centres turned away before the kernel.
+// Among equals the lower Fs, then the later centre.
+int CriticalCentre(std::span<const CentreOutcome> centres);
 
 // The critical circle of one exit point, wall frame, as stored.
 struct GlobalCircle {

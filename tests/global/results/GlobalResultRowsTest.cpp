@@ -54,6 +54,12 @@ TEST_F(GlobalResultRows, StatusLooks)
         EXPECT_EQ(look.picture.text, c.text) << c.status;
         EXPECT_EQ(look.notApplicable, c.na) << c.status;
     }
+    // Failures are red; the safe paradox wears the green of a valid circle.
+    const fw::Color red = fw::RGB(255, 0, 0), green = StatusLookFor(0, false).picture.fore;
+    EXPECT_NE(green, red);
+    EXPECT_EQ(StatusLookFor(85, false).picture.fore, green);
+    for (int status : {20, 22, 25, 30, 40, 50, 60, 80, 90, 95, 96, 100})
+        EXPECT_EQ(StatusLookFor(status, false).picture.fore, red) << status;
     EXPECT_EQ(StatusLookFor(0, false).picture.text, "Within specified search grid");
     EXPECT_EQ(StatusLookFor(0, true).picture.text, "On edge of specified search grid");
     for (int status : {-1, 70}) {
@@ -144,8 +150,10 @@ TEST_F(GlobalResultRows, DeepRowPositionAndOwnGrid)
     EXPECT_DOUBLE_EQ(ReadRow(app, Table::Deep, 1, 0, 1.0, 0).x, 3.0);
 }
 
-// Pass is status 0 with Fs at least the prescribed value; a prescribed
-// value of zero or not finite passes nothing.
+// Pass is status 0 with Fs at least the prescribed value, or Bishop's
+// paradox (85: the reinforcement outweighs the driving moment, the actual
+// Fs is huge, shown as "N/A"); a prescribed value of zero or not finite
+// passes nothing. The other statuses without a usable Fs fail.
 TEST_F(GlobalResultRows, PassRule)
 {
     EXPECT_TRUE(RowPasses(0, 1.3, 1.3));
@@ -154,6 +162,11 @@ TEST_F(GlobalResultRows, PassRule)
     EXPECT_FALSE(RowPasses(-1, 2.0, 1.3));
     EXPECT_FALSE(RowPasses(0, 2.0, 0.0));
     EXPECT_FALSE(RowPasses(0, 2.0, NAN));
+    EXPECT_TRUE(RowPasses(85, 1.0e6, 1.3));
+    EXPECT_TRUE(RowPasses(85, 1.0e6, 2.0));
+    EXPECT_FALSE(RowPasses(85, 1.0e6, 0.0));
+    for (int status : {20, 22, 25, 30, 40, 50, 60, 80, 90, 95, 96, 100})
+        EXPECT_FALSE(RowPasses(status, 1.0e6, 1.3)) << status;
     EXPECT_EQ(FsText(1.23456), "1.235");
     EXPECT_EQ(FsText(1.0e6), "N/A");
     EXPECT_EQ(FsText(INFINITY), "N/A");

@@ -232,6 +232,44 @@ TEST_F(GlobalResultsScreens, SearchedLayerReadsItsEvaluatedCircle)
     EXPECT_EQ(seismicFs, "7.345");
 }
 
+// Bishop's paradox is a safe circle (note #85: the reinforcement outweighs
+// the driving moment, the actual Fs is huge). In DESIGN its row passes: the
+// STATUS box of layer #7 of the searched reference wall is ticked and its
+// picture is drawn in the green of a valid circle, its note kept, where the
+// box used to stay unticked beside a red picture as a failing row's does. A
+// deep-seated point of status 85 keeps its box too, "N/A" going into its Fs.
+TEST_F(GlobalResultsScreens, ParadoxRowPassesInDesign)
+{
+    ResetAppForTesting();
+    ASSERT_TRUE(SearchReferenceWall(theApp()));
+    CQzApp& app = theApp();
+    app.m_mode = MODE_DESIGN;
+    app.m_fsCompoundStatic = 1.3;
+    app.m_deepNp = 1;
+    app.m_deepXpInitial = 2.0;
+    app.m_deepStatusStatic[0] = SLIP_STATUS_PARADOX;
+    app.m_deepFsStatic[0] = 1000000.0;
+    app.m_deepXcStatic[0] = 2.0;
+    app.m_deepYcStatic[0] = 9.0;
+    std::string layer7, deep1;
+    fw::Color paradox{}, deepParadox{};
+    S().OnDialog("IDD_GLOBAL_RESULTS", [&](Driver& d) {
+        const fw::Grid& g = GridOf(d, R::kGridLayers);
+        layer7 = RowText(g, 7, 11);
+        paradox = g.StyleAt(10, 7).picture->fore;
+        deep1 = RowText(GridOf(d, R::kGridDeep), 1, 9);
+        deepParadox = GridOf(d, R::kGridDeep).StyleAt(8, 1).picture->fore;
+        d.Click(fw::IDOK);
+    });
+    fw::OpenDialog("CGlobalResults");
+    EXPECT_EQ(layer7, "7|3.90|4.00|0.00|3.90|8.60|0.00|12.50|N/A|1|[Paradoxical situation   Note #85]|[Re-Run]");
+    EXPECT_EQ(deep1, "1|2.00|0.00|9.00|2.00|9.00|N/A|1|[Paradoxical situation   Note #85]|[Re-Run]");
+    const fw::Color pass = globalresults::StatusLookFor(0, false).picture.fore;
+    EXPECT_EQ(paradox, pass);
+    EXPECT_EQ(deepParadox, pass);
+    EXPECT_NE(paradox, globalresults::StatusLookFor(20, false).picture.fore);
+}
+
 // The seismic view: its caption and statement, STATUS against 1.1 while
 // the title keeps the static 1.3, the marker 783 on layer 1 (Fs 1.05).
 TEST_F(GlobalResultsScreens, SeismicViewAndItsStatement)
