@@ -292,9 +292,9 @@ std::optional<LoadResult> RefuseWhatNoVersionWrote(const FileAreas& loaded, cons
     if (outcome.badNumberFound) {
         LoadResult result = Refused(
             LoadStatus::BadNumber, outcome.version,
-            fw::Format("%s gives %s the value %s; a project holds only finite numbers smaller than %g.", subject,
-                       named(outcome.badNumberField).c_str(),
-                       NumberText(outcome.badNumber).c_str(), kMaxProjectNumber));
+            fw::Format("%s gives %s the value %s; a project holds only finite numbers between %g and %g.",
+                       subject, named(outcome.badNumberField).c_str(), NumberText(outcome.badNumber).c_str(),
+                       -kMaxProjectNumber, kMaxProjectNumber));
         result.field = outcome.badNumberField;
         return result;
     }

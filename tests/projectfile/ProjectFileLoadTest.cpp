@@ -214,16 +214,17 @@ TEST(ProjectFileLoadTest, EveryDoubleFieldRefusesNaNAndInfinity)
     auto app = OpenProject();
     const std::string before = Snapshot(*app);
 
-    // NaN, then the two infinities and a number no project holds in turn,
+    // NaN, then the two infinities and numbers no project holds in turn,
     // in every double the file holds for a field (spare slots are read
-    // and thrown away).
-    const double bad[] = {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e308, -2e15};
-    const char* const shown[] = {"NaN", "infinity", "minus infinity", "1e+308", "-2e+15"};
+    // and thrown away). The reason gives the range both ways: it once said
+    // "smaller than 1e+15" of -1e16, which is smaller.
+    const double bad[] = {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e308, -2e15, -1e16};
+    const char* const shown[] = {"NaN", "infinity", "minus infinity", "1e+308", "-2e+15", "-1e+16"};
     int doubles = 0;
     for (std::size_t k = 0; k < writer.m_offsets.size(); ++k) {
         const auto& at = writer.m_offsets[k];
         if (at.type != 'd' || at.field.empty()) continue;
-        const int which = doubles++ % 5;
+        const int which = doubles++ % 6;
         std::string bytes = good;
         bytes.replace(at.byte, 8, DoubleBytes(bad[which]));
         const LoadResult result = LoadProjectBytes(*app, bytes);
@@ -232,7 +233,7 @@ TEST(ProjectFileLoadTest, EveryDoubleFieldRefusesNaNAndInfinity)
         // The field as the user meets it (its dialog and label), never its
         // name in the code.
         ASSERT_EQ(result.reason, "The file gives " + FieldAsTheUserSeesIt(at.field) + " the value " + shown[which] +
-                                     "; a project holds only finite numbers smaller than 1e+15.");
+                                     "; a project holds only finite numbers between -1e+15 and 1e+15.");
         ASSERT_EQ(result.headline, "Unexpected file format.");
     }
     EXPECT_EQ(doubles, 3536 - 41 - 18 - 48); // the doubles of a version-23 file less the spare ones
