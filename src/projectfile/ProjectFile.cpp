@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -474,6 +475,20 @@ bool IsReadOnlyFile(const std::string& path)
     return ::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS);
 }
 
+// The errors of a folder that takes no new file: the file itself is never
+// the cause, since an existing one that may not be written is told apart.
+bool FolderRefuses(int error)
+{
+    return error == EACCES || error == EPERM || error == EROFS || error == ENOTDIR || error == ENOENT;
+}
+
+std::string FolderOf(const std::string& path)
+{
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    return (ec ? std::filesystem::path(path) : absolute).parent_path().string();
+}
+
 } // namespace
 
 SaveResult SaveProject(CQzApp& app, const std::string& path)
@@ -493,7 +508,14 @@ SaveResult SaveProject(CQzApp& app, const std::string& path)
         return result;
     }
     const fw::FileResult written = fw::WriteTextFile(path, bytes);
-    if (!written) return SaveFailed(written.error, written.message);
+    if (!written) {
+        SaveResult result = SaveFailed(written.error, written.message);
+        if (FolderRefuses(written.error)) {
+            result.folderNotWritable = true;
+            result.folder = FolderOf(path);
+        }
+        return result;
+    }
     app.m_documentPath = path;
     WriteUnitLabelFile(app);
     return SaveResult{};

@@ -84,6 +84,11 @@ struct SaveResult {
     // read-only file system): nothing was written; the document offers
     // Save As.
     bool readOnly = false;
+    // The folder cannot take the file (no write permission, a read-only
+    // file system, a folder that is missing or is not a folder): nothing
+    // was written; the document offers Save As. `folder` names it.
+    bool folderNotWritable = false;
+    std::string folder;
     std::string message; // the text to show, "" on success: the headline, a blank line, the detail
     std::string detail;  // "<path>: <reason>" of the failure
     int error = 0;       // errno of the failure; 0 for a project no file could hold
@@ -145,7 +150,8 @@ LoadResult LoadProject(CQzApp& target, const std::string& path);
 // document path become the path and the unit-label file get rewritten
 // (WriteUnitLabelFile). On failure neither changes and the earlier file
 // is left as it was. An existing file that may not be written is not
-// replaced (readOnly), even where its folder would allow it.
+// replaced (readOnly), even where its folder would allow it; a folder
+// that cannot be written is told as such (folderNotWritable).
 SaveResult SaveProject(CQzApp& app, const std::string& path);
 
 // The unit-label file VUVAZUR.INF: the variant as "%d\n" in the data
