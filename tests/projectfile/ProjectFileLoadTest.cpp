@@ -50,6 +50,18 @@ std::string Snapshot(const CQzApp& app)
            std::to_string(app.m_reservedFlagsLoaded[0]);
 }
 
+// Opens the bytes over an open project: a refusal leaves it exactly as it was.
+LoadResult OpenOverAProject(std::string_view bytes)
+{
+    auto app = OpenProject();
+    const std::string before = Snapshot(*app);
+    LoadResult result = LoadProjectBytes(*app, bytes);
+    if (!result.ok()) {
+        EXPECT_EQ(Snapshot(*app), before);
+    }
+    return result;
+}
+
 TEST(ProjectFileLoadTest, OpenStartsFromTheFileNewDefaultsAndKeepsTheProgramsOwnFields)
 {
     auto source = FreshState();
@@ -195,9 +207,7 @@ TEST(ProjectFileLoadTest, NegativeVersionsAndBytesAfterTheLastGroupAreRefused)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto app = OpenProject();
-        const std::string before = Snapshot(*app);
-        const LoadResult result = LoadProjectBytes(*app, c.bytes);
+        const LoadResult result = OpenOverAProject(c.bytes);
         EXPECT_EQ(result.status, c.status);
         if (c.status == LoadStatus::Ok) continue;
         EXPECT_EQ(result.headline, "Unexpected file format.");
@@ -205,7 +215,6 @@ TEST(ProjectFileLoadTest, NegativeVersionsAndBytesAfterTheLastGroupAreRefused)
             EXPECT_EQ(result.reason, c.reason);
         }
         EXPECT_EQ(result.message, result.headline + "\n\n" + result.reason);
-        EXPECT_EQ(Snapshot(*app), before);
     }
 }
 
@@ -289,13 +298,10 @@ TEST(ProjectFileLoadTest, ALengthThatRunsPastTheEndIsToldFromAFileCutShort)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto app = OpenProject();
-        const std::string before = Snapshot(*app);
-        const LoadResult result = LoadProjectBytes(*app, c.bytes);
+        const LoadResult result = OpenOverAProject(c.bytes);
         EXPECT_EQ(result.status, c.status);
         EXPECT_EQ(result.headline, "Unexpected file format.");
         EXPECT_EQ(result.reason, c.reason);
-        EXPECT_EQ(Snapshot(*app), before);
     }
 }
 
@@ -328,14 +334,11 @@ TEST(ProjectFileLoadTest, ADamagedSampleIsRefusedForWhatIsWrongInIt)
     auto asRead = FreshState();
     ASSERT_EQ(ReadProjectBytes(flipped, *asRead).status, LoadStatus::Ok);
     ASSERT_EQ(asRead->m_waterExists, 49152);
-    auto app = OpenProject();
-    const std::string before = Snapshot(*app);
-    LoadResult result = LoadProjectBytes(*app, flipped);
+    LoadResult result = OpenOverAProject(flipped);
     EXPECT_EQ(result.status, LoadStatus::ValueOutOfRange);
     EXPECT_EQ(result.field, "m_waterExists");
     EXPECT_EQ(result.message, "Unexpected file format.\n\nThe file gives Hydrostatic water pressure EXISTS (dialog "
                               "\"Hydrostatic Water Pressure\") the value 49152; it is a switch, 0 (off) or 1 (on).");
-    EXPECT_EQ(Snapshot(*app), before);
 
     // One length in the middle made longer, still inside the file: the
     // items after it are read out of step until the file runs out, through
@@ -353,11 +356,10 @@ TEST(ProjectFileLoadTest, ADamagedSampleIsRefusedForWhatIsWrongInIt)
     ASSERT_EQ(sample.substr(name, 4), std::string("\xFF\xFE\xFF\x03", 4));
     std::string lengthened = sample;
     lengthened[name + 3] = static_cast<char>(lengthened[name + 3] ^ 0x40);
-    result = LoadProjectBytes(*app, lengthened);
+    result = OpenOverAProject(lengthened);
     EXPECT_EQ(result.status, LoadStatus::LengthPastEnd);
     EXPECT_EQ(result.reason, "A length in the file runs past its end: the file ends after 35974 bytes, and the "
                              "values read up to there are out of step (some are values no project holds).");
-    EXPECT_EQ(Snapshot(*app), before);
 }
 
 // What a user may happen to open: random bytes, a picture, a program.
@@ -520,14 +522,11 @@ TEST(ProjectFileLoadTest, SwitchesOpenOnlyOffOrOn)
         const int value = bad[k++ % 3];
         auto spoilt = FreshState();
         SwitchOf(*spoilt, offset) = value;
-        auto app = OpenProject();
-        const std::string before = Snapshot(*app);
-        const LoadResult result = LoadProjectBytes(*app, WriteProjectBytes(*spoilt));
+        const LoadResult result = OpenOverAProject(WriteProjectBytes(*spoilt));
         EXPECT_EQ(result.status, LoadStatus::ValueOutOfRange);
         EXPECT_EQ(result.field, field);
         EXPECT_EQ(result.reason, "The file gives " + FieldAsTheUserSeesIt(field) + " the value " +
                                      std::to_string(value) + "; it is a switch, 0 (off) or 1 (on).");
-        EXPECT_EQ(Snapshot(*app), before);
     }
 
     struct Case {
