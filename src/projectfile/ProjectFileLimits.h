@@ -1,9 +1,10 @@
 #pragma once
 // The values of a project file that the rest of the program uses as array
 // indexes or loop counts: layer and type counts, type numbers, terrain
-// point indexes, search-grid sizes and the enumerated codes. A file that
-// holds one of them outside its bound is refused, so nothing later indexes
-// past an array.
+// point indexes, search-grid sizes and the enumerated codes; and the on/off
+// switches, which a damaged file could otherwise turn into another wall. A
+// file that holds one of them outside its bound is refused, so nothing
+// later indexes past an array or reads a switch as neither off nor on.
 //
 // VisitBoundedFields(app, v) calls v.Range(name, field, lo, hi) for each,
 // counts before the slots they count, and then v.Flag(name, field) for
