@@ -13,6 +13,7 @@
 #include "framework/ui/Window.h"
 #include "framework/ui/MessageBox.h"
 
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -92,10 +93,13 @@ bool CQzDoc::OnOpenDocument(const std::string& path)
 bool CQzDoc::OnSaveDocument(const std::string& path)
 {
     const kolv::file::SaveResult result = kolv::file::SaveProject(m_app, path);
-    if (result.readOnly) {
-        // Replacing it would undo what its owner meant by it: another name, if the user wants one.
-        if (fw::AfxMessageBox(ReadOnlyPromptText(path), fw::MB_YESNO | fw::MB_ICONEXCLAMATION) != fw::IDYES)
-            return false;
+    if (result.readOnly || result.folderNotWritable) {
+        // Replacing a read-only file would undo what its owner meant by it,
+        // and a folder that takes no file will not take this one: another
+        // name, if the user wants one.
+        const std::string prompt = result.readOnly ? ReadOnlyPromptText(path)
+                                                   : UnwritableFolderPromptText(path, result.folder, result.error);
+        if (fw::AfxMessageBox(prompt, fw::MB_YESNO | fw::MB_ICONEXCLAMATION) != fw::IDYES) return false;
         return DoSave({});
     }
     if (!result.ok) {
@@ -146,6 +150,13 @@ std::string CQzDoc::ReadOnlyPromptText(const std::string& path)
 {
     return fw::Format("%s\nis read-only: KOLV does not replace it.\n\nSave the project under another name?",
                       path.c_str());
+}
+
+std::string CQzDoc::UnwritableFolderPromptText(const std::string& path, const std::string& folder, int error)
+{
+    return fw::Format("%s cannot be saved: the folder\n%s\ncannot be written (%s).\n\nSave the project under "
+                      "another name?",
+                      FileTitle(path).c_str(), folder.c_str(), std::strerror(error));
 }
 
 bool CQzDoc::SaveModified()

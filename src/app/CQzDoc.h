@@ -52,6 +52,9 @@ public:
     static std::string SavePromptText(const std::string& title);
     // The question when the file to be saved into is read-only.
     static std::string ReadOnlyPromptText(const std::string& path);
+    // The question when the folder of the file cannot be written: the
+    // file's name, the folder and the system's reason (errno).
+    static std::string UnwritableFolderPromptText(const std::string& path, const std::string& folder, int error);
 
     // Command 32781: the window-retrieval dialog, then the chosen window
     // built anew from the current design state.

@@ -238,6 +238,7 @@ bool ArchiveReader::ReadString(std::string& utf8)
 {
     // The length: one byte, or 0xFF and a wider field. The marker FF FE
     // (after the first 0xFF) announces UTF-16 text and a length of its own.
+    const std::size_t start = m_offset;
     bool wide = false;
     std::uint64_t length = 0;
     std::uint8_t b = 0;
@@ -279,7 +280,11 @@ bool ArchiveReader::ReadString(std::string& utf8)
     // The length is checked against what is left before anything is made.
     const std::uint64_t bytes = wide ? 2 * length : length;
     const unsigned char* p = nullptr;
-    if (bytes > Remaining()) return Fail(ArchiveError::EndOfFile);
+    if (bytes > Remaining()) {
+        m_textStart = start;
+        m_textBytesClaimed = bytes;
+        return Fail(ArchiveError::EndOfFile);
+    }
     if (!Take(static_cast<std::size_t>(bytes), p)) return false;
 
     if (!wide) {

@@ -59,6 +59,11 @@ public:
     ArchiveError Error() const { return m_error; }
     std::size_t Offset() const { return m_offset; }
     std::size_t Remaining() const { return m_bytes.size() - m_offset; }
+    // When the read failed on a text whose length runs past the end: the
+    // byte the text starts at and the bytes its length claims (0 when the
+    // read failed otherwise). Offset() then stands just after the length.
+    std::size_t TextStart() const { return m_textStart; }
+    std::uint64_t TextBytesClaimed() const { return m_textBytesClaimed; }
 
 private:
     bool Take(std::size_t count, const unsigned char*& data);
@@ -71,6 +76,8 @@ private:
     std::string_view m_bytes;
     std::size_t m_offset = 0;
     ArchiveError m_error = ArchiveError::None;
+    std::size_t m_textStart = 0;
+    std::uint64_t m_textBytesClaimed = 0;
 };
 
 } // namespace kolv::file

@@ -15,6 +15,7 @@ constexpr const char* kAbutment = "BRIDGE ABUTMENTS - Geometry / Surcharge";
 constexpr const char* kAbutmentNhi = "Bridge abutment geometry - NHI-10-024";
 constexpr const char* kAbutmentVertical = "Bridge abutment, vertical load -- P v";
 constexpr const char* kAbutmentHorizontal = "Bridge abutment, horizontal load -- P h";
+constexpr const char* kAbutmentGeometry = "Bridge abutment geometry";
 constexpr const char* kSuper = "SUPER IMPOSED WALL - Geometry / Surcharge";
 constexpr const char* kTrap = "TRAPEZOIDAL WALL - Geometry / Surcharge";
 constexpr const char* kB2b = "BACK TO BACK - Geometry / Surcharge";
@@ -37,6 +38,7 @@ constexpr const char* kUniform = "Uniform Vertical Spacing";
 constexpr const char* kSingleType = "Type of reinforcement for uniform or optimal vertical spacing";
 constexpr const char* kFiveDesign = "Five types of REINFORCEMENT -- Design";
 constexpr const char* kFiveAnalysis = "Five types of REINFORCEMENT -- Analysis";
+constexpr const char* kFiveAnalysisLrfd = "Five types of REINFORCEMENT -- Analysis (LRFD)";
 constexpr const char* kTypesDesign = "Number of reinforcement types - Design";
 constexpr const char* kTypesAnalysis = "Number of reinforcement types - Analysis";
 constexpr const char* kInteractionDesign = "Reinforcement-reinforced soil interaction parameters -- Design";
@@ -50,6 +52,9 @@ constexpr const char* kNcmaStrength = "NCMA -- Available Connection Strength";
 constexpr const char* kBulging = "Blocks resistance to shear (bulging)";
 constexpr const char* kFullHeight = "Full Height or Segmental Precast Concrete panels";
 constexpr const char* kFacing = "Facing Data";
+constexpr const char* kOtherFacing = "Connection force relationship";
+constexpr const char* kOtherFacingDesign = "Connection force relationship -- Design";
+constexpr const char* kOtherFacingAnalysis = "Connection force relationship -- Analysis";
 constexpr const char* kDelta = "Delta for Coulomb: Internal Stability";
 constexpr const char* kExternalK = "K for External Stability Computations";
 constexpr const char* kEarthPressure = "Variation of Earth Pressure Coefficient";
@@ -76,6 +81,7 @@ constexpr const char* kReSearchGrid = "Re-run Search Grid";
 constexpr const char* kDeepGrid = "Search Grid for Deep-seated circles";
 constexpr const char* kMethod = "Stability Analysis:";
 constexpr const char* kDatabaseNcma = "Database for NCMA";
+constexpr const char* kPrint = "Print Selection";
 // Values that no dialog shows: kept for older project files, or worked out
 // by a run.
 constexpr const char* kNone = "";
@@ -138,6 +144,28 @@ std::string StrapCi(int t, int k)
 }
 std::string StrapZ(int t, int k) { return "Z" + std::to_string(k + 1) + " of strap type #" + std::to_string(t + 1); }
 
+// The sections of the printed report, by their check boxes.
+std::string PrintSection(int s, int)
+{
+    static const char* const kSections[16] = {"Cover page (Project information)",
+                                              "Input data: Soils, Seismicity and Bearing Capacity",
+                                              "Input data: Reinforcement",
+                                              "Input data: Facia and Connection",
+                                              "Input data: Geometry and Surcharge Loads",
+                                              "Summary: Design",
+                                              "Results: Bearing capacity and Layout",
+                                              "Results: Direct Sliding",
+                                              "Results: Eccentricity",
+                                              "Results: Internal Strength",
+                                              "Results: Pullout",
+                                              "Results: Connection",
+                                              "Global / compound analysis",
+                                              "Input data: LRFD",
+                                              "Show Required Facing Resistance",
+                                              "Barrier Impact / Flexible Post"};
+    return s >= 0 && s < 16 ? kSections[s] : "a section of the report";
+}
+
 const FieldPlace kPlaces[] = {
     // Options and required values.
     {"m_unitSystem", kManager, "Units (Standard Int'l or Imperial)"},
@@ -161,6 +189,10 @@ const FieldPlace kPlaces[] = {
     {"m_abutBackslopeRise", kAbutment, "Backslope rise, S"},
     {"m_abutDeadSurcharge", kAbutment, "Dead load surcharge"},
     {"m_abutLiveSurcharge", kAbutment, "Live load surcharge"},
+    {"m_abutHasVerticalLoad", kAbutment, "Vertical load, P v"},
+    {"m_abutHasIsolatedLoad", kNone, "the switch of the isolated loads of the bridge abutment"},
+    {"m_abutHasPointLoad", kNone, "the switch of the point load of the bridge abutment"},
+    {"m_abutHasHorizontalLoad", kAbutment, "Horizontal Load, P h"},
     {"m_abutD", kAbutment, "d = bf + cf"},
     {"m_abutBf", kAbutment, "bf"},
     {"m_abutCf", kAbutment, "cf"},
@@ -186,6 +218,10 @@ const FieldPlace kPlaces[] = {
     {"m_superOffset", kSuper, "Offset of upper segment from lower"},
     {"m_superDeadSurcharge", kSuper, "Dead load surcharge"},
     {"m_superLiveSurcharge", kSuper, "Live load surcharge"},
+    {"m_superHasStripLoad", kSuper, "Strip Load, P v"},
+    {"m_superHasIsolatedLoad", kSuper, "Isolated Load, P v '"},
+    {"m_superHasPointLoad", kSuper, "Point Load, P v '"},
+    {"m_superHasHorizontalLoad", kSuper, "Horizontal Load, P h"},
 
     // Trapezoidal walls.
     {"m_trapH", kTrap, "Height, H"},
@@ -194,6 +230,10 @@ const FieldPlace kPlaces[] = {
     {"m_trapBackslopeRise", kTrap, "Backslope rise, S"},
     {"m_trapDeadSurcharge", kTrap, "Dead load surcharge"},
     {"m_trapLiveSurcharge", kTrap, "Live load surcharge"},
+    {"m_trapHasStripLoad", kTrap, "Strip Load, P v"},
+    {"m_trapHasIsolatedLoad", kTrap, "Isolated Load, P v '"},
+    {"m_trapHasPointLoad", kTrap, "Point Load, P v '"},
+    {"m_trapHasHorizontalLoad", kTrap, "Horizontal Load, P h"},
     {"m_trapClusterCount", kTrap, "Number of clusters"},
     {"m_trapClusterMinLength", kTrap, "minimum normalized length of cluster #%1"},
     {"m_trapClusterBottom", kTrap, "bottom height of cluster #%1"},
@@ -206,6 +246,10 @@ const FieldPlace kPlaces[] = {
     {"m_b2bBackslopeRise", kB2b, "Backslope rise, S"},
     {"m_b2bDeadSurcharge", kB2b, "Dead load surcharge"},
     {"m_b2bLiveSurcharge", kB2b, "Live load surcharge"},
+    {"m_b2bHasStripLoad", kB2b, "Strip Load, P v"},
+    {"m_b2bHasIsolatedLoad", kB2b, "Isolated Load, P v '"},
+    {"m_b2bHasPointLoad", kB2b, "Point Load, P v '"},
+    {"m_b2bHasHorizontalLoad", kB2b, "Horizontal Load, P h"},
     {"m_b2bDistanceW", kB2b, "Distance between walls, W"},
     {"m_b2bAuxLength", kNone, "the reinforcement length kept with the back-to-back walls"},
 
@@ -216,6 +260,10 @@ const FieldPlace kPlaces[] = {
     {"m_backslopeRise", kSimple, "Backslope rise, S"},
     {"m_deadSurcharge", kSimple, "Dead load surcharge"},
     {"m_liveSurcharge", kSimple, "Live load surcharge"},
+    {"m_hasStripLoad", kSimple, "Strip Load, P v"},
+    {"m_hasIsolatedLoad", kSimple, "Isolated Load, P v '"},
+    {"m_hasPointLoad", kSimple, "Point Load, P v '"},
+    {"m_hasHorizontalLoad", kSimple, "Horizontal Load, P h"},
     {"m_stripB", kStrip, "Width, b of strip #%1"},
     {"m_stripD", kStrip, "Distance from wall face, d of strip #%1"},
     {"m_stripPvDead", kStrip, "Dead load, Pv-d of strip #%1"},
@@ -399,6 +447,7 @@ const FieldPlace kPlaces[] = {
     {"m_terrainLastLayer", kTerrain, "Number of soil layers"},
     {"m_globalMaxHorzDistMH", kTerrain, "Maximum relevant horizontal distance, MH"},
     {"m_globalMaxVertDistMV", kTerrain, "Maximum relevant vertical distance, MV"},
+    {"m_phreaticSpecified", kTerrain, "Phreatic surface is specified"},
     {"m_stratum1X", kStratum[0], "X of point #%1"},
     {"m_stratum1Y", kStratum[0], "Y of point #%1"},
     {"m_terrainToeX", kStratum[0], "X - coordinate of toe of wall"},
@@ -446,10 +495,12 @@ const FieldPlace kPlaces[] = {
     {"m_singleTypeAuxE", kNone, "a value kept with the single reinforcement type (E)"},
     {"m_fullHeightToTmax", kFullHeight, "To/Tmax of type #%1 (DESIGN)"},
     {"m_fullHeightToTmaxAnl", kFullHeight, "To/Tmax of type #%1 (ANALYSIS)"},
-    {"m_otherFacingToTmax", "Connection force relationship", "To/Tmax of type #%1 (DESIGN)"},
-    {"m_otherFacingToTmaxNoLoads", "Connection force relationship",
+    {"m_loadsNearFace", kOtherFacingDesign,
+     "Click here if concentrated surcharge loads are applied near the wall face"},
+    {"m_otherFacingToTmax", kOtherFacing, "To/Tmax of type #%1 (DESIGN)"},
+    {"m_otherFacingToTmaxNoLoads", kOtherFacing,
      "To/Tmax with no concentrated loads near the face, type #%1 (DESIGN)"},
-    {"m_otherFacingToTmaxNearLoads", "Connection force relationship",
+    {"m_otherFacingToTmaxNearLoads", kOtherFacing,
      "To/Tmax with concentrated loads near the face, type #%1 (DESIGN)"},
     {"m_blockHeightHu", kFacing, "Height of a unit, Hu"},
     {"m_blockUnitWeight", kFacing, "Average unit weight of a unit"},
@@ -468,10 +519,12 @@ const FieldPlace kPlaces[] = {
     {"m_connCRuValueAnl", kConnStrength, "CRu of point #%2, type #%1 (ANALYSIS)"},
     {"m_connCRsSigmaAnl", kConnStrength, "Sigma of point #%2 of the CRs curve, type #%1 (ANALYSIS)"},
     {"m_connCRsValueAnl", kConnStrength, "CRs of point #%2, type #%1 (ANALYSIS)"},
-    {"m_otherFacingToTmaxAnl", "Connection force relationship", "To/Tmax of type #%1 (ANALYSIS)"},
-    {"m_otherFacingToTmaxNoLoadsAnl", "Connection force relationship",
+    {"m_loadsNearFaceAnl", kOtherFacingAnalysis,
+     "Click here if concentrated surcharge loads are applied near the wall face"},
+    {"m_otherFacingToTmaxAnl", kOtherFacing, "To/Tmax of type #%1 (ANALYSIS)"},
+    {"m_otherFacingToTmaxNoLoadsAnl", kOtherFacing,
      "To/Tmax with no concentrated loads near the face, type #%1 (ANALYSIS)"},
-    {"m_otherFacingToTmaxNearLoadsAnl", "Connection force relationship",
+    {"m_otherFacingToTmaxNearLoadsAnl", kOtherFacing,
      "To/Tmax with concentrated loads near the face, type #%1 (ANALYSIS)"},
 
     // Soils and seismicity.
@@ -491,11 +544,13 @@ const FieldPlace kPlaces[] = {
     {"m_seismicFsPulloutPercent", kSeismicity, "Fs of pullout, percent of static"},
     {"m_seismicFsOverallPercent", kSeismicity, "overall Fs, percent of static"},
     {"m_seismicFstarPercent", kSeismicity, "F*, percent of static"},
+    {"m_seismicNotApplicable", kSeismicity, "Seismicity is NOT applicable"},
     {"m_seismicEoLSliding", kSeismicity, "e/L, Direct Sliding and Eccentricity"},
     {"m_seismicEoLBearing", kSeismicity, "e/L, Bearing Capacity"},
 
     // Global stability input.
     {"m_ror", kGlobalInitial, "Reinforcement Orientation Ratio, ror"},
+    {"m_rorZoneChanged", kGlobalInitial, "change the extent of the reinforced soil using up to 5 points: NO or YES"},
     {"m_rorZoneY", kGlobalInitial, "Elevation, Y of point #%1"},
     {"m_rorZoneL", kGlobalInitial, "Extent, L of point #%1"},
     {"m_rorZoneYTrapezoidal", kGlobalInitial, "Elevation, Y of point #%1 (trapezoidal wall)"},
@@ -504,6 +559,7 @@ const FieldPlace kPlaces[] = {
     {"m_reservedGlobalA", kNone, "a value kept for older project files (global stability, first)"},
     {"m_reservedGlobalB", kNone, "a value kept for older project files (global stability, second)"},
     {"m_externalDelta", kExternalK, "delta"},
+    {"m_externalDeltaUserSpecified", kExternalK, "default or user specified value for delta"},
     {"m_globalGridX1", kSearchGrid, "X1"},
     {"m_globalGridY1", kSearchGrid, "Y1"},
     {"m_globalGridX2", kSearchGrid, "X2"},
@@ -532,9 +588,11 @@ const FieldPlace kPlaces[] = {
     {"m_globalMethod", kMethod, "Method of Stability Analysis"},
 
     // Added layers, reserved values.
+    {"m_useConnectionCRultCRcr", kManager, "Method: connection data of blocks from the CRult/CRcr tables"},
     {"m_newLayerSpacing", kLayoutGeoDesign, "Vertical distance of an added top layer"},
     {"m_unitLabelVariant", kManager, "Version: Western or Asian Pacific"},
     {"m_newLayerLength", kLayoutAnalysis, "Length of an added top layer"},
+    {"m_ncmaActive", kManager, "Method: NCMA 1997"},
     {"m_newLayerHorzSpacing", kLayoutMetalDesign, "Horizontal spacing of an added top layer"},
     {"m_newLayerType", kLayoutGeoDesign, "Type of an added top layer"},
     {"m_reservedLayerValue", kNone, "a value kept for older project files (layers, #%1)"},
@@ -556,6 +614,7 @@ const FieldPlace kPlaces[] = {
     {"m_ncmaReserved", kNone, "a value kept for older project files (NCMA)"},
     {"m_ncmaFsBulging", kNcmaStrength, "Factor of Safety against Shear (Bulging)"},
     {"m_ncmaFsCrestToppling", kBulging, "Factor of Safety against Crest Toppling"},
+    {"m_printLogo", kPrint, "Include LOGO"},
     {"m_globalSeismicCoefChoice", kSeismicity, "Kh of the global stability analysis: A or half of A"},
 
     // Required factors, design method.
@@ -609,18 +668,35 @@ const FieldPlace kPlaces[] = {
     {"m_cdrBearing", kCriteriaLrfd, "Minimum CDR against bearing"},
     {"m_reqCdrStrength", kFiveAnalysis, "specified minimum CDR of reinforcement strength"},
     {"m_reqCdrConnBreak", kConnFactors, "CDR For Break"},
+    {"m_printSection", kPrint, "", PrintSection},
 
     // Option codes.
     {"m_externalKhOption", kSeismicity, "seismic coefficient of external stability"},
     {"m_liveLoadTmaxOption", kSimple, "live load in Tmax"},
+    {"m_ignoreHingeHeight", kFacing, "Ignore hinge height calculations for exploration beyond AASHTO and NCMA"},
     {"m_internalMethod", kManager, "Simplified or Coherent Gravity Method"},
     {"m_language", kManager, "English or Czech"},
     {"m_seismicSpec", kSeismicity, "AASHTO edition of the seismic design (2007, 2008-2010 or 2017-2020)"},
     {"m_kaeMethod", kSeismicity, "how Kae is calculated"},
+    {"m_depthFromRoadway", kManager, "Method: depth Z measured from the roadway surface"},
     {"m_barrierKind", kSimple, "vehicular impact load"},
+    {"m_considerTrafficImpact", kManager, "Consider traffic impact?"},
+    {"m_waterExists", kWater, "Hydrostatic water pressure EXISTS"},
+    {"m_impactIncludeRFcr", kTraffic, "Include creep reduction factor, RFcr, for impact load component"},
     {"m_kaKaeMethod", kKaOptions, "how Ka and Kae are calculated"},
     {"m_seismic2020Source", kSeismicity, "source of the external acceleration"},
+    {"m_khEmpirical", kSeismicity, "Kh has empirical displacement-based value"},
     {"m_cgmOption", kManager, "Selected Option: A/B"},
+    {"m_liveSurchargeIgnoredSeismic", kSimple, "Live Load Surcharge: IGNORED under seismic conditions"},
+    {"m_stripLiveIgnoredSeismic", kStrip, "live loads IGNORED under seismic conditions"},
+    {"m_rcPerElevation", kFiveAnalysisLrfd, "Specify Rc at each elevation in next dialog"},
+    {"m_abutmentIgnoredInPae", kAbutmentGeometry,
+     "h' in external stability under seismic loading: ignored in Pae and Pir, or used in Pae"},
+    {"m_barrierRuptureAtConnection", kSimple, "Should rupture be considered also at the connection?"},
+    {"m_show2020Note", kNone, "whether the note on the AASHTO 2017-2020 methods is shown"},
+    {"m_seismicInvoke2020", kSeismicity, "Invoke seismicity using \"As\", or ignore seismicity"},
+    {"m_showLrfdNote", kNone, "whether the tip on the LRFD methods is shown"},
+    {"m_facingInertiaInternal", kSeismicity, "Should inertia of facing be considered in Internal Stability?"},
 
     // Barriers, seismic data of the LRFD methods, straps, facing stiffness.
     {"m_lfEsStatic", kFactorsExternal, "Load factor for dead load surcharge, ES: Static"},

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -54,13 +55,21 @@ private:
     ArchiveWriter& m_out;
 };
 
+// Once a read has failed, the walk goes on without reading, adding up the
+// least the items still to come take (a text at least its one length
+// byte), so that a failure can be told from a file that is merely short.
 class ReadVisitor {
 public:
     explicit ReadVisitor(ArchiveReader& in) : m_in(in) {}
 
-    void Item(FieldName, int& value) { m_in.ReadInt(value); }
+    void Item(FieldName, int& value)
+    {
+        if (Failed(sizeof(std::int32_t))) return;
+        m_in.ReadInt(value);
+    }
     void Item(FieldName name, double& value)
     {
+        if (Failed(sizeof(double))) return;
         // The first number that no project holds is noted: NaN, an
         // infinity, or one whose size no design quantity reaches. Noted as
         // read, so a field stored twice is looked at in both places.
@@ -70,7 +79,11 @@ public:
             m_badNumber = value;
         }
     }
-    void Item(FieldName, std::string& value) { m_in.ReadString(value); }
+    void Item(FieldName, std::string& value)
+    {
+        if (Failed(1)) return;
+        m_in.ReadString(value);
+    }
     template <class T>
     void Item(FieldName name, const T&, T& into)
     {
@@ -78,6 +91,7 @@ public:
     }
     void Version(int& field)
     {
+        if (Failed(sizeof(std::int32_t))) return;
         if (m_in.ReadInt(m_version)) {
             field = m_version;
             m_versionRead = true;
@@ -87,6 +101,7 @@ public:
     void Spare(int count, T)
     {
         for (int k = 0; k < count; ++k) {
+            if (Failed(sizeof(T))) continue;
             if constexpr (std::is_same_v<T, int>)
                 m_in.SkipInt();
             else
@@ -94,19 +109,29 @@ public:
         }
     }
     // Signed: a negative version is older than any group. Beyond the last
-    // group a newer file reads like the current one.
-    bool Holds(int version) const { return m_in.Ok() && m_versionRead && m_version >= version; }
+    // group a newer file reads like the current one. A read that failed
+    // before the version counts what a file of the current one holds.
+    bool Holds(int version) const { return m_versionRead ? m_version >= version : !m_in.Ok(); }
 
     int VersionRead() const { return m_version; }
+    std::size_t BytesStillNeeded() const { return m_bytesStillNeeded; }
 
     bool m_badNumberFound = false;
     std::string m_badNumberField;
     double m_badNumber = 0.0;
 
 private:
+    bool Failed(std::size_t least)
+    {
+        if (m_in.Ok()) return false;
+        m_bytesStillNeeded += least;
+        return true;
+    }
+
     ArchiveReader& m_in;
     int m_version = 0;
     bool m_versionRead = false;
+    std::size_t m_bytesStillNeeded = 0;
 };
 
 // The areas of the design state that hold the file's fields: a load reads
@@ -212,6 +237,21 @@ ReadOutcome ReadInto(std::string_view bytes, App& app)
     case ArchiveError::EndOfFile: outcome.status = LoadStatus::Truncated; break;
     case ArchiveError::BadLength: outcome.status = LoadStatus::BadStringLength; break;
     }
+    if (outcome.status != LoadStatus::Truncated) return outcome;
+    // A text that claims more than the file holds, in a file long enough
+    // for every item after it: the length is damaged. A file cut short,
+    // even inside a text, lacks those items too.
+    if (in.TextBytesClaimed() > 0 && in.Remaining() >= visitor.BytesStillNeeded()) {
+        outcome.status = LoadStatus::LengthPastEnd;
+        outcome.textStart = in.TextStart();
+        outcome.textBytesClaimed = in.TextBytesClaimed();
+    }
+    // A file cut short holds, up to the cut, only what a program wrote. A
+    // number or a code read before the end that no project holds shows the
+    // items out of step: a damaged length moved them and ran on past the end.
+    else if (outcome.badNumberFound || FindValueOutOfRange(app)) {
+        outcome.status = LoadStatus::LengthPastEnd;
+    }
     return outcome;
 }
 
@@ -292,17 +332,18 @@ std::optional<LoadResult> RefuseWhatNoVersionWrote(const FileAreas& loaded, cons
     if (outcome.badNumberFound) {
         LoadResult result = Refused(
             LoadStatus::BadNumber, outcome.version,
-            fw::Format("%s gives %s the value %s; a project holds only finite numbers smaller than %g.", subject,
-                       named(outcome.badNumberField).c_str(),
-                       NumberText(outcome.badNumber).c_str(), kMaxProjectNumber));
+            fw::Format("%s gives %s the value %s; a project holds only finite numbers between %g and %g.",
+                       subject, named(outcome.badNumberField).c_str(), NumberText(outcome.badNumber).c_str(),
+                       -kMaxProjectNumber, kMaxProjectNumber));
         result.field = outcome.badNumberField;
         return result;
     }
     if (const std::optional<RangeViolation> bad = FindValueOutOfRange(loaded)) {
-        LoadResult result =
-            Refused(LoadStatus::ValueOutOfRange, outcome.version,
-                    fw::Format("%s gives %s the value %d; it must lie between %d and %d.", subject,
-                               named(bad->field).c_str(), bad->value, bad->lo, bad->hi));
+        const std::string rule = bad->onOff ? std::string("it is a switch, 0 (off) or 1 (on)")
+                                            : fw::Format("it must lie between %d and %d", bad->lo, bad->hi);
+        LoadResult result = Refused(LoadStatus::ValueOutOfRange, outcome.version,
+                                    fw::Format("%s gives %s the value %d; %s.", subject, named(bad->field).c_str(),
+                                               bad->value, rule.c_str()));
         result.field = bad->field;
         return result;
     }
@@ -315,6 +356,15 @@ std::string ReasonOfReadError(const ReadOutcome& outcome, std::size_t size)
     case LoadStatus::Empty: return "The file is empty.";
     case LoadStatus::BadStringLength:
         return "A text in the file claims a length of more than 2147483647 characters.";
+    case LoadStatus::LengthPastEnd:
+        if (outcome.textBytesClaimed == 0)
+            return fw::Format("A length in the file runs past its end: the file ends after %zu bytes, and the values "
+                              "read up to there are out of step (some are values no project holds).",
+                              size);
+        return fw::Format("A length in the file runs past its end: the text at byte %zu claims %llu bytes, where "
+                          "only %zu follow.",
+                          outcome.textStart, static_cast<unsigned long long>(outcome.textBytesClaimed),
+                          size - outcome.bytesRead);
     default: return fw::Format("The file ends after %zu bytes, before the project's data are complete.", size);
     }
 }
@@ -474,6 +524,20 @@ bool IsReadOnlyFile(const std::string& path)
     return ::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS);
 }
 
+// The errors of a folder that takes no new file: the file itself is never
+// the cause, since an existing one that may not be written is told apart.
+bool FolderRefuses(int error)
+{
+    return error == EACCES || error == EPERM || error == EROFS || error == ENOTDIR || error == ENOENT;
+}
+
+std::string FolderOf(const std::string& path)
+{
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    return (ec ? std::filesystem::path(path) : absolute).parent_path().string();
+}
+
 } // namespace
 
 SaveResult SaveProject(CQzApp& app, const std::string& path)
@@ -493,7 +557,14 @@ SaveResult SaveProject(CQzApp& app, const std::string& path)
         return result;
     }
     const fw::FileResult written = fw::WriteTextFile(path, bytes);
-    if (!written) return SaveFailed(written.error, written.message);
+    if (!written) {
+        SaveResult result = SaveFailed(written.error, written.message);
+        if (FolderRefuses(written.error)) {
+            result.folderNotWritable = true;
+            result.folder = FolderOf(path);
+        }
+        return result;
+    }
     app.m_documentPath = path;
     WriteUnitLabelFile(app);
     return SaveResult{};

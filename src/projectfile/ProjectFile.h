@@ -13,6 +13,7 @@
 #include "state/CQzApp.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,6 +59,7 @@ enum class LoadStatus {
     TooLarge,        // above kMaxProjectFileBytes: "Unexpected file format."
     Empty,           // a file of zero bytes: "Unexpected file format."
     Truncated,       // the file ends inside an item: "Unexpected file format."
+    LengthPastEnd,   // a length runs past the end of a file that is not merely short: "Unexpected file format."
     BadStringLength, // a 64-bit string length above 0x7FFFFFFF: "Failed to open document."
     NegativeVersion, // no version of the program writes one: "Unexpected file format."
     TrailingBytes,   // bytes after the last group of a version 0..23: "Unexpected file format."
@@ -84,6 +86,11 @@ struct SaveResult {
     // read-only file system): nothing was written; the document offers
     // Save As.
     bool readOnly = false;
+    // The folder cannot take the file (no write permission, a read-only
+    // file system, a folder that is missing or is not a folder): nothing
+    // was written; the document offers Save As. `folder` names it.
+    bool folderNotWritable = false;
+    std::string folder;
     std::string message; // the text to show, "" on success: the headline, a blank line, the detail
     std::string detail;  // "<path>: <reason>" of the failure
     int error = 0;       // errno of the failure; 0 for a project no file could hold
@@ -99,9 +106,15 @@ std::string WriteProjectBytes(const CQzApp& app);
 // holds them: no reset before, no checks after. The building block of
 // LoadProjectBytes; callers that want the Open behaviour use that.
 struct ReadOutcome {
-    LoadStatus status = LoadStatus::Ok; // Ok, Empty, Truncated or BadStringLength
+    LoadStatus status = LoadStatus::Ok; // Ok, Empty, Truncated, LengthPastEnd or BadStringLength
     int version = 0;
     std::size_t bytesRead = 0;
+    // LengthPastEnd of a text whose length runs past the end while the file
+    // holds at least what the items after it take: the byte the text starts
+    // at and the bytes its length claims. 0 claimed: the read ran to the end
+    // out of step, through values no project holds.
+    std::size_t textStart = 0;
+    std::uint64_t textBytesClaimed = 0;
     // The first stored number that is NaN, an infinity or beyond
     // kMaxProjectNumber in size, as read (it is stored all the same).
     bool badNumberFound = false;
@@ -145,7 +158,8 @@ LoadResult LoadProject(CQzApp& target, const std::string& path);
 // document path become the path and the unit-label file get rewritten
 // (WriteUnitLabelFile). On failure neither changes and the earlier file
 // is left as it was. An existing file that may not be written is not
-// replaced (readOnly), even where its folder would allow it.
+// replaced (readOnly), even where its folder would allow it; a folder
+// that cannot be written is told as such (folderNotWritable).
 SaveResult SaveProject(CQzApp& app, const std::string& path);
 
 // The unit-label file VUVAZUR.INF: the variant as "%d\n" in the data

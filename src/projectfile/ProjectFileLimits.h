@@ -1,13 +1,16 @@
 #pragma once
 // The values of a project file that the rest of the program uses as array
 // indexes or loop counts: layer and type counts, type numbers, terrain
-// point indexes, search-grid sizes and the enumerated codes. A file that
-// holds one of them outside its bound is refused, so nothing later indexes
-// past an array.
+// point indexes, search-grid sizes and the enumerated codes; and the on/off
+// switches, which a damaged file could otherwise turn into another wall. A
+// file that holds one of them outside its bound is refused, so nothing
+// later indexes past an array or reads a switch as neither off nor on.
 //
 // VisitBoundedFields(app, v) calls v.Range(name, field, lo, hi) for each,
-// counts before the slots they count. Per-layer type numbers are bounded
-// only within the layer count: the slots beyond it hold fill values.
+// counts before the slots they count, and then v.Flag(name, field) for
+// each on/off switch, which holds 0 or 1 and nothing else. Per-layer type
+// numbers are bounded only within the layer count: the slots beyond it
+// hold fill values.
 
 #include "projectfile/ProjectFileSchema.h"
 
@@ -99,6 +102,57 @@ void VisitBoundedFields(App& app, V& v)
     range("m_kaKaeMethod", app.m_kaKaeMethod, KAKAE_COULOMB, KAKAE_USER);
     range("m_kaeMethod", app.m_kaeMethod, KAE_MONONOBE_OKABE, KAE_MO_CONSTRAINED_WEDGE);
     range("m_cgmOption", app.m_cgmOption, CGM_OPTION_A, CGM_OPTION_B);
+
+    // On/off switches, in file order. Left out: m_productDatabaseUsed,
+    // which may hold more than 1 (the run sets it back to 0), the three
+    // allowable-strength flags, which only older programs wrote, and the
+    // print-section slots 16 to 19, which stand for no section.
+    const auto flag = [&](const char* name, auto& field) { v.Flag(FieldName{name}, field); };
+    flag("m_abutHasVerticalLoad", app.m_abutHasVerticalLoad);
+    flag("m_abutHasIsolatedLoad", app.m_abutHasIsolatedLoad);
+    flag("m_abutHasPointLoad", app.m_abutHasPointLoad);
+    flag("m_abutHasHorizontalLoad", app.m_abutHasHorizontalLoad);
+    flag("m_superHasStripLoad", app.m_superHasStripLoad);
+    flag("m_superHasIsolatedLoad", app.m_superHasIsolatedLoad);
+    flag("m_superHasPointLoad", app.m_superHasPointLoad);
+    flag("m_superHasHorizontalLoad", app.m_superHasHorizontalLoad);
+    flag("m_trapHasStripLoad", app.m_trapHasStripLoad);
+    flag("m_trapHasIsolatedLoad", app.m_trapHasIsolatedLoad);
+    flag("m_trapHasPointLoad", app.m_trapHasPointLoad);
+    flag("m_trapHasHorizontalLoad", app.m_trapHasHorizontalLoad);
+    flag("m_b2bHasStripLoad", app.m_b2bHasStripLoad);
+    flag("m_b2bHasIsolatedLoad", app.m_b2bHasIsolatedLoad);
+    flag("m_b2bHasPointLoad", app.m_b2bHasPointLoad);
+    flag("m_b2bHasHorizontalLoad", app.m_b2bHasHorizontalLoad);
+    flag("m_hasStripLoad", app.m_hasStripLoad);
+    flag("m_hasIsolatedLoad", app.m_hasIsolatedLoad);
+    flag("m_hasPointLoad", app.m_hasPointLoad);
+    flag("m_hasHorizontalLoad", app.m_hasHorizontalLoad);
+    flag("m_phreaticSpecified", app.m_phreaticSpecified);
+    flag("m_loadsNearFace", app.m_loadsNearFace);
+    flag("m_loadsNearFaceAnl", app.m_loadsNearFaceAnl);
+    flag("m_seismicNotApplicable", app.m_seismicNotApplicable);
+    flag("m_rorZoneChanged", app.m_rorZoneChanged);
+    flag("m_externalDeltaUserSpecified", app.m_externalDeltaUserSpecified);
+    flag("m_useConnectionCRultCRcr", app.m_useConnectionCRultCRcr);
+    flag("m_ncmaActive", app.m_ncmaActive);
+    flag("m_printLogo", app.m_printLogo);
+    for (int s = 0; s < 16; ++s) v.Flag(FieldName{"m_printSection", s}, app.m_printSection[s]);
+    flag("m_ignoreHingeHeight", app.m_ignoreHingeHeight);
+    flag("m_depthFromRoadway", app.m_depthFromRoadway);
+    flag("m_considerTrafficImpact", app.m_considerTrafficImpact);
+    flag("m_waterExists", app.m_waterExists);
+    flag("m_impactIncludeRFcr", app.m_impactIncludeRFcr);
+    flag("m_khEmpirical", app.m_khEmpirical);
+    flag("m_liveSurchargeIgnoredSeismic", app.m_liveSurchargeIgnoredSeismic);
+    flag("m_stripLiveIgnoredSeismic", app.m_stripLiveIgnoredSeismic);
+    flag("m_rcPerElevation", app.m_rcPerElevation);
+    flag("m_abutmentIgnoredInPae", app.m_abutmentIgnoredInPae);
+    flag("m_barrierRuptureAtConnection", app.m_barrierRuptureAtConnection);
+    flag("m_show2020Note", app.m_show2020Note);
+    flag("m_seismicInvoke2020", app.m_seismicInvoke2020);
+    flag("m_showLrfdNote", app.m_showLrfdNote);
+    flag("m_facingInertiaInternal", app.m_facingInertiaInternal);
 }
 
 // The first value out of its bound, as the message names it.
@@ -107,6 +161,7 @@ struct RangeViolation {
     int value = 0;
     int lo = 0;
     int hi = 0;
+    bool onOff = false; // an on/off switch: 0 or 1
 };
 
 // "m_name", "m_name[3]" or "m_name[1][4]".
@@ -119,6 +174,11 @@ public:
     {
         if (m_violation || (value >= lo && value <= hi)) return;
         m_violation = RangeViolation{FieldNameText(name), value, lo, hi};
+    }
+    void Flag(FieldName name, const int& value)
+    {
+        if (m_violation || value == 0 || value == 1) return;
+        m_violation = RangeViolation{FieldNameText(name), value, 0, 1, true};
     }
 
     std::optional<RangeViolation> m_violation;

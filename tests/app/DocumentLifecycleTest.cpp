@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 class CStart;
 class CWalldef;
@@ -317,12 +318,75 @@ TEST_F(DocumentLifecycle, SaveIntoAReadOnlyFileOffersAnotherNameAndFailuresGiveT
 
     // A save that fails says why: the file and the system's reason.
     m_app->Document()->SetModifiedFlag();
-    const std::string nowhere = ProjectPath("no/such/folder/pier.ZIRk");
-    S().OnFileDialog(nowhere);
-    S().OnMessageBox("Failed to save document.\n\n" + nowhere + ": No such file or directory", fw::IDOK);
+    const std::string folderNamedLikeAProject = ProjectPath("pier-3.ZIRk");
+    ASSERT_TRUE(std::filesystem::create_directory(folderNamedLikeAProject));
+    S().OnFileDialog(folderNamedLikeAProject);
+    S().OnMessageBox("Failed to save document.\n\n" + folderNamedLikeAProject + ": Is a directory", fw::IDOK);
     Command(ID_FILE_SAVE_AS);
     EXPECT_TRUE(m_app->Document()->IsModified());
     EXPECT_EQ(m_app->Document()->GetPathName(), copy);
+}
+
+// A folder that takes no file is named with the reason, and another name
+// is offered, as for a read-only file: a save into one used to say only
+// "<file>: Permission denied" and offer nothing. The superuser passes
+// every permission check, so the folders here refuse everyone: a path
+// under a regular file ("Not a directory") and one that does not exist; a
+// folder without write permission is tried as well where this user is
+// bound by it.
+TEST_F(DocumentLifecycle, SaveIntoAFolderThatCannotBeWrittenNamesItAndOffersAnotherName)
+{
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    IdentifyNewProject("Pier wall");
+    Command(ID_FILE_NEW);
+    theApp().m_wallHeight = 6.5;
+    m_app->Document()->SetModifiedFlag();
+
+    const std::string notAFolder = ProjectPath("notes.txt");
+    std::ofstream(notAFolder) << "site notes\n";
+    const std::string locked = ProjectPath("locked");
+    ASSERT_TRUE(std::filesystem::create_directory(locked));
+    ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);
+    const bool lockedBindsThisUser = ::access(locked.c_str(), W_OK) != 0;
+
+    struct Case {
+        std::string folder;
+        const char* reason;
+    };
+    std::vector<Case> cases = {{notAFolder, "Not a directory"}, {ProjectPath("no/such"), "No such file or directory"}};
+    if (lockedBindsThisUser) cases.push_back({locked, "Permission denied"});
+
+    int saved = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const std::string path = c.folder + "/pier.ZIRk";
+        const std::string question = "pier.ZIRk cannot be saved: the folder\n" + c.folder + "\ncannot be written (" +
+                                     c.reason + ").\n\nSave the project under another name?";
+
+        // No: nothing written, the project stays changed, under its name.
+        const std::string named = m_app->Document()->GetPathName();
+        S().OnFileDialog(path);
+        S().OnMessageBox(question, fw::IDNO);
+        Command(ID_FILE_SAVE_AS);
+        EXPECT_FALSE(std::filesystem::exists(path));
+        EXPECT_TRUE(m_app->Document()->IsModified());
+        EXPECT_EQ(m_app->Document()->GetPathName(), named);
+
+        // Yes: Save As, into the name the user gives then.
+        const std::string elsewhere = ProjectPath(("pier-" + std::to_string(++saved) + ".ZIRk").c_str());
+        S().OnFileDialog(path);
+        S().OnMessageBox(question, fw::IDYES);
+        S().OnFileDialog(elsewhere);
+        Command(ID_FILE_SAVE_AS);
+        EXPECT_FALSE(m_app->Document()->IsModified());
+        EXPECT_EQ(m_app->Document()->GetPathName(), elsewhere);
+        auto reread = std::make_unique<CQzApp>(fw::XdgEnvironment{});
+        ASSERT_TRUE(kolv::file::LoadProject(*reread, elsewhere).ok());
+        EXPECT_EQ(reread->m_wallHeight, 6.5);
+
+        m_app->Document()->SetModifiedFlag();
+    }
+    ::chmod(locked.c_str(), 0755);
 }
 
 } // namespace

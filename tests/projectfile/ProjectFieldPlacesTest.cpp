@@ -20,7 +20,7 @@ namespace {
 using namespace kolv::file;
 
 // The fields of the schema a save can refuse: every stored number, and
-// every bounded code, count or index.
+// every bounded code, count, index or switch.
 struct RefusableFields {
     std::vector<std::string> elements; // "m_stratum2X[3]"
     std::set<std::string> names;
@@ -45,6 +45,7 @@ struct RefusableFields {
     }
     bool Holds(int) const { return true; }
     void Range(FieldName n, const int&, int, int) { Add(n); }
+    void Flag(FieldName n, const int&) { Add(n); }
 };
 
 RefusableFields Refusable()
@@ -93,6 +94,10 @@ TEST(ProjectFieldPlaces, LabelsAndDialogs)
         {"m_metalTypeFy[1][0]", "Fy of type #1 (metal strips) (dialog \"Five types of REINFORCEMENT -- Design\")"},
         {"m_connSigma2020[6][2]", "Tult-conn of point #3, type #2 (dialog \"Available Connection Strength\")"},
         {"m_reservedLayerValue[8]", "a value kept for older project files (layers, #9)"},
+        {"m_waterExists", "Hydrostatic water pressure EXISTS (dialog \"Hydrostatic Water Pressure\")"},
+        {"m_printSection[12]", "Global / compound analysis (dialog \"Print Selection\")"},
+        {"m_loadsNearFaceAnl", "Click here if concentrated surcharge loads are applied near the wall face (dialog "
+                               "\"Connection force relationship -- Analysis\")"},
         {"m_notAField", "m_notAField"},
         {"m_globalGridX1[", "m_globalGridX1["},
     };

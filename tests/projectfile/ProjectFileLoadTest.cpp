@@ -8,6 +8,7 @@
 
 #include "ProjectFileTestSupport.h"
 #include "projectfile/ProjectFieldPlaces.h"
+#include "state/Codes.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,18 @@ std::string Snapshot(const CQzApp& app)
     return WriteProjectBytes(app) + "|" + app.m_documentPath + "|" + app.m_fileUpdateLabel + "|" +
            std::to_string(app.m_fileVersionRead) + "|" + std::to_string(app.m_layerFStar[3]) + "|" +
            std::to_string(app.m_reservedFlagsLoaded[0]);
+}
+
+// Opens the bytes over an open project: a refusal leaves it exactly as it was.
+LoadResult OpenOverAProject(std::string_view bytes)
+{
+    auto app = OpenProject();
+    const std::string before = Snapshot(*app);
+    LoadResult result = LoadProjectBytes(*app, bytes);
+    if (!result.ok()) {
+        EXPECT_EQ(Snapshot(*app), before);
+    }
+    return result;
 }
 
 TEST(ProjectFileLoadTest, OpenStartsFromTheFileNewDefaultsAndKeepsTheProgramsOwnFields)
@@ -139,8 +152,12 @@ TEST(ProjectFileLoadTest, FilesThatCannotBeReadAreRefusedWithTheFileAndTheReason
          "Unexpected file format.", "The file ends after 32782 bytes, before the project's data are complete."},
         {"64-bit length", dir + "/huge.ZIRk", "", hugeLength, LoadStatus::BadStringLength,
          "Failed to open document.", "A text in the file claims a length of more than 2147483647 characters."},
-        {"length beyond the file", dir + "/long.ZIRk", "", longLength, LoadStatus::Truncated,
-         "Unexpected file format.", "The file ends after 35788 bytes, before the project's data are complete."},
+        // The file is whole; only the length is wrong: 0xFFFFFFFE code units are 8589934588 bytes,
+        // and 35788 - 10 bytes follow the length.
+        {"length beyond the file", dir + "/long.ZIRk", "", longLength, LoadStatus::LengthPastEnd,
+         "Unexpected file format.",
+         "A length in the file runs past its end: the text at byte 0 claims 8589934588 bytes, where only 35778 "
+         "follow."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -190,9 +207,7 @@ TEST(ProjectFileLoadTest, NegativeVersionsAndBytesAfterTheLastGroupAreRefused)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto app = OpenProject();
-        const std::string before = Snapshot(*app);
-        const LoadResult result = LoadProjectBytes(*app, c.bytes);
+        const LoadResult result = OpenOverAProject(c.bytes);
         EXPECT_EQ(result.status, c.status);
         if (c.status == LoadStatus::Ok) continue;
         EXPECT_EQ(result.headline, "Unexpected file format.");
@@ -200,7 +215,6 @@ TEST(ProjectFileLoadTest, NegativeVersionsAndBytesAfterTheLastGroupAreRefused)
             EXPECT_EQ(result.reason, c.reason);
         }
         EXPECT_EQ(result.message, result.headline + "\n\n" + result.reason);
-        EXPECT_EQ(Snapshot(*app), before);
     }
 }
 
@@ -214,16 +228,17 @@ TEST(ProjectFileLoadTest, EveryDoubleFieldRefusesNaNAndInfinity)
     auto app = OpenProject();
     const std::string before = Snapshot(*app);
 
-    // NaN, then the two infinities and a number no project holds in turn,
+    // NaN, then the two infinities and numbers no project holds in turn,
     // in every double the file holds for a field (spare slots are read
-    // and thrown away).
-    const double bad[] = {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e308, -2e15};
-    const char* const shown[] = {"NaN", "infinity", "minus infinity", "1e+308", "-2e+15"};
+    // and thrown away). The reason gives the range both ways: it once said
+    // "smaller than 1e+15" of -1e16, which is smaller.
+    const double bad[] = {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e308, -2e15, -1e16};
+    const char* const shown[] = {"NaN", "infinity", "minus infinity", "1e+308", "-2e+15", "-1e+16"};
     int doubles = 0;
     for (std::size_t k = 0; k < writer.m_offsets.size(); ++k) {
         const auto& at = writer.m_offsets[k];
         if (at.type != 'd' || at.field.empty()) continue;
-        const int which = doubles++ % 5;
+        const int which = doubles++ % 6;
         std::string bytes = good;
         bytes.replace(at.byte, 8, DoubleBytes(bad[which]));
         const LoadResult result = LoadProjectBytes(*app, bytes);
@@ -232,7 +247,7 @@ TEST(ProjectFileLoadTest, EveryDoubleFieldRefusesNaNAndInfinity)
         // The field as the user meets it (its dialog and label), never its
         // name in the code.
         ASSERT_EQ(result.reason, "The file gives " + FieldAsTheUserSeesIt(at.field) + " the value " + shown[which] +
-                                     "; a project holds only finite numbers smaller than 1e+15.");
+                                     "; a project holds only finite numbers between -1e+15 and 1e+15.");
         ASSERT_EQ(result.headline, "Unexpected file format.");
     }
     EXPECT_EQ(doubles, 3536 - 41 - 18 - 48); // the doubles of a version-23 file less the spare ones
@@ -243,6 +258,108 @@ TEST(ProjectFileLoadTest, EveryDoubleFieldRefusesNaNAndInfinity)
     source->m_layerRcInput[99] = -0.0;
     ASSERT_TRUE(LoadProjectBytes(*app, WriteProjectBytes(*source)).ok());
     EXPECT_EQ(app->m_wallHeight, 1e15);
+}
+
+// A text whose length runs past the end of a file that is all there is
+// told so; a file cut short, even inside that text, ends early.
+TEST(ProjectFileLoadTest, ALengthThatRunsPastTheEndIsToldFromAFileCutShort)
+{
+    auto source = FreshState();
+    // Fifth string of the header, after four empty ones (4 bytes each): it
+    // starts at byte 16 as FF FE FF FF 2C 01, 300 code units with a 16-bit
+    // length, and its text starts at byte 22.
+    source->m_projectDescription = std::string(300, 'd');
+    const std::string good = WriteProjectBytes(*source);
+    ASSERT_EQ(good.substr(16, 6), std::string("\xFF\xFE\xFF\xFF\x2C\x01", 6));
+
+    // One bit of the length's high byte: 0x812C = 33068 code units, 66136
+    // bytes, in a file that holds everything after the text.
+    std::string damaged = good;
+    damaged[21] = static_cast<char>(damaged[21] ^ 0x80);
+    const std::string follow = std::to_string(good.size() - 22);
+    // The same file cut inside the text: it ends before the text does, and
+    // before every item after it.
+    const std::string cutInText = good.substr(0, 400);
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+        LoadStatus status;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"damaged length", damaged, LoadStatus::LengthPastEnd,
+         "A length in the file runs past its end: the text at byte 16 claims 66136 bytes, where only " + follow +
+             " follow."},
+        {"cut inside the text", cutInText, LoadStatus::Truncated,
+         "The file ends after 400 bytes, before the project's data are complete."},
+        {"cut after the text", good.substr(0, 700), LoadStatus::Truncated,
+         "The file ends after 700 bytes, before the project's data are complete."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LoadResult result = OpenOverAProject(c.bytes);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.headline, "Unexpected file format.");
+        EXPECT_EQ(result.reason, c.reason);
+    }
+}
+
+std::string SampleBytes(const char* file)
+{
+    const std::string path = std::string(KOLV_TEST_DATA_DIR) + "/../../examples/" + file;
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Damaged copies of a sample, full length. Of 3,000 copies of
+// examples/geogrid_wall.ZIRk with 20 bytes flipped, 284 opened without a
+// word; one of them (std::mt19937(33), positions uniform over the file,
+// each byte XORed with a value uniform over 1 to 255) opened with
+// "Hydrostatic water pressure EXISTS" at 49152. Others, damaged in a
+// length, were told "The file ends after 35974 bytes, before the
+// project's data are complete", as if cut short.
+TEST(ProjectFileLoadTest, ADamagedSampleIsRefusedForWhatIsWrongInIt)
+{
+    const std::string sample = SampleBytes("geogrid_wall.ZIRk");
+    ASSERT_EQ(sample.size(), 35974u);
+
+    std::string flipped = sample;
+    std::mt19937 random(33);
+    for (int k = 0; k < 20; ++k) {
+        const std::size_t at = std::uniform_int_distribution<std::size_t>(0, flipped.size() - 1)(random);
+        const int mask = std::uniform_int_distribution<int>(1, 255)(random);
+        flipped[at] = static_cast<char>(flipped[at] ^ mask);
+    }
+    auto asRead = FreshState();
+    ASSERT_EQ(ReadProjectBytes(flipped, *asRead).status, LoadStatus::Ok);
+    ASSERT_EQ(asRead->m_waterExists, 49152);
+    LoadResult result = OpenOverAProject(flipped);
+    EXPECT_EQ(result.status, LoadStatus::ValueOutOfRange);
+    EXPECT_EQ(result.field, "m_waterExists");
+    EXPECT_EQ(result.message, "Unexpected file format.\n\nThe file gives Hydrostatic water pressure EXISTS (dialog "
+                              "\"Hydrostatic Water Pressure\") the value 49152; it is a switch, 0 (off) or 1 (on).");
+
+    // One length in the middle made longer, still inside the file: the
+    // items after it are read out of step until the file runs out, through
+    // numbers no project holds.
+    auto state = FreshState();
+    ASSERT_TRUE(LoadProjectBytes(*state, sample).ok());
+    VersionedWriter writer(23);
+    VisitProjectFile(*state, writer);
+    ASSERT_EQ(writer.Bytes(), sample);
+    std::size_t name = 0;
+    for (const auto& at : writer.m_offsets)
+        if (at.field == "m_reinfProductName[0]") name = at.byte;
+    // The first product name, "---": FF FE FF 03 and three code units. One
+    // bit more in its length, 0x43: 67 code units, 134 bytes.
+    ASSERT_EQ(sample.substr(name, 4), std::string("\xFF\xFE\xFF\x03", 4));
+    std::string lengthened = sample;
+    lengthened[name + 3] = static_cast<char>(lengthened[name + 3] ^ 0x40);
+    result = OpenOverAProject(lengthened);
+    EXPECT_EQ(result.status, LoadStatus::LengthPastEnd);
+    EXPECT_EQ(result.reason, "A length in the file runs past its end: the file ends after 35974 bytes, and the "
+                             "values read up to there are out of step (some are values no project holds).");
 }
 
 // What a user may happen to open: random bytes, a picture, a program.
@@ -367,4 +484,96 @@ TEST(ProjectFileLoadTest, ValuesUsedAsIndexesAreCheckedAgainstTheirBounds)
     EXPECT_TRUE(LoadProjectBytes(*app, WriteProjectBytes(*source)).ok());
 }
 
+// Every on/off switch of the file, with its place in the record.
+struct SwitchFinder {
+    const CQzApp* base;
+    std::vector<std::pair<std::string, std::ptrdiff_t>> switches;
+
+    void Range(FieldName, const int&, int, int) {}
+    void Flag(FieldName name, const int& value)
+    {
+        switches.emplace_back(FieldNameText(name),
+                              reinterpret_cast<const char*>(&value) - reinterpret_cast<const char*>(base));
+    }
+};
+
+int& SwitchOf(CQzApp& app, std::ptrdiff_t offset)
+{
+    return *reinterpret_cast<int*>(reinterpret_cast<char*>(&app) + offset);
+}
+
+// A switch is off (0) or on (1). A damaged file once opened with
+// "Hydrostatic water pressure EXISTS" at 49152 and ran to results; now
+// every switch refuses 2, 49152 and -1, named as the user meets it.
+// Values a dialog would refuse still open (older files may hold them; a
+// run refuses them), and so do the switches older programs wrote otherwise.
+TEST(ProjectFileLoadTest, SwitchesOpenOnlyOffOrOn)
+{
+    auto source = FreshState();
+    SwitchFinder finder{source.get(), {}};
+    VisitBoundedFields(*source, finder);
+    // 20 load switches of the five kinds of wall, 16 report sections and 24 others.
+    ASSERT_EQ(finder.switches.size(), 60u);
+
+    const int bad[] = {2, 49152, -1};
+    int k = 0;
+    for (const auto& [field, offset] : finder.switches) {
+        SCOPED_TRACE(field);
+        const int value = bad[k++ % 3];
+        auto spoilt = FreshState();
+        SwitchOf(*spoilt, offset) = value;
+        const LoadResult result = OpenOverAProject(WriteProjectBytes(*spoilt));
+        EXPECT_EQ(result.status, LoadStatus::ValueOutOfRange);
+        EXPECT_EQ(result.field, field);
+        EXPECT_EQ(result.reason, "The file gives " + FieldAsTheUserSeesIt(field) + " the value " +
+                                     std::to_string(value) + "; it is a switch, 0 (off) or 1 (on).");
+    }
+
+    struct Case {
+        const char* what;
+        void (*set)(CQzApp&);
+        const char* reason; // nullptr: it opens
+    };
+    const Case cases[] = {
+        {"water at 49152",
+         [](CQzApp& a) { a.m_waterExists = 49152; },
+         "The file gives Hydrostatic water pressure EXISTS (dialog \"Hydrostatic Water Pressure\") the value "
+         "49152; it is a switch, 0 (off) or 1 (on)."},
+        {"static only at 2",
+         [](CQzApp& a) { a.m_seismicNotApplicable = 2; },
+         "The file gives Seismicity is NOT applicable (dialog \"Seismicity -- Design / Analysis\") the value 2; "
+         "it is a switch, 0 (off) or 1 (on)."},
+        {"the global section at 2",
+         [](CQzApp& a) { a.m_printSection[PRINT_SECTION_GLOBAL] = 2; },
+         "The file gives Global / compound analysis (dialog \"Print Selection\") the value 2; it is a switch, 0 "
+         "(off) or 1 (on)."},
+        {"a wall height of 0", [](CQzApp& a) { a.m_wallHeight = 0.0; }, nullptr},
+        {"back-to-back L of 60 m", [](CQzApp& a) { a.m_b2bReinfLength = 60.0; }, nullptr},
+        // The run sets a product-database mark above 1 back to 0.
+        {"product database mark 2", [](CQzApp& a) { a.m_productDatabaseUsed = 2; }, nullptr},
+        // Only older programs wrote these; the program manager reads them as "is it 1".
+        {"allowable strength input 2", [](CQzApp& a) { a.m_allowableStrengthInput = 2; }, nullptr},
+        // Slots 16 to 19 stand for no section.
+        {"report slot 17 at 5", [](CQzApp& a) { a.m_printSection[17] = 5; }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto spoilt = FreshState();
+        c.set(*spoilt);
+        const std::string bytes = WriteProjectBytes(*spoilt);
+        auto app = FreshState();
+        const LoadResult result = LoadProjectBytes(*app, bytes);
+        if (!c.reason) {
+            EXPECT_TRUE(result.ok()) << result.message;
+            EXPECT_EQ(WriteProjectBytes(*app), bytes);
+            continue;
+        }
+        EXPECT_EQ(result.status, LoadStatus::ValueOutOfRange);
+        EXPECT_EQ(result.reason, c.reason);
+        // A save asks the same: nothing that Open would refuse is written.
+        EXPECT_EQ(CheckProjectBytes(bytes).reason, "The project" + std::string(c.reason).substr(8));
+    }
+}
+
 } // namespace
+

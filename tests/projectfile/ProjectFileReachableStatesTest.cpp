@@ -181,21 +181,22 @@ TEST(ProjectFileReachableStatesTest, AStateOpenWouldRefuseIsNotSavedAndTheEarlie
          "Design\") the value 0; it must lie between 1 and 5."},
         {"m_wallHeight", [](CQzApp& a) { a.m_wallHeight = std::numeric_limits<double>::quiet_NaN(); },
          "The project gives Height, H (dialog \"SIMPLE WALL - Geometry / Surcharge\") the value NaN; a project "
-         "holds only finite numbers smaller than 1e+15."},
+         "holds only finite numbers between -1e+15 and 1e+15."},
         {"m_layerRcInput[99]", [](CQzApp& a) { a.m_layerRcInput[99] = -2e15; },
          "The project gives Rc of layer #100 (dialog \"Specified heights, lengths and strengths of reinforcements "
-         "-- Analysis\") the value -2e+15; a project holds only finite numbers smaller than 1e+15."},
-        // The corner a search-grid dialog once let through.
+         "-- Analysis\") the value -2e+15; a project holds only finite numbers between -1e+15 and 1e+15."},
+        // The corner a search-grid dialog once let through. The refusal said
+        // "smaller than 1e+15" of it, which -1e16 is: it gives the range now.
         {"m_globalGridX1", [](CQzApp& a) { a.m_globalGridX1 = -1e16; },
          "The project gives X1 (dialog \"Search Grid\") the value -1e+16; a project holds only finite numbers "
-         "smaller than 1e+15."},
+         "between -1e+15 and 1e+15."},
         {"m_globalExitGridCorners[3][100]", [](CQzApp& a) { a.m_globalExitGridCorners[3][100] = 3e15; },
          "The project gives Y2 of the grid of the toe (dialog \"Re-run Search Grid\") the value 3e+15; a project "
-         "holds only finite numbers smaller than 1e+15."},
+         "holds only finite numbers between -1e+15 and 1e+15."},
         {"m_stratum2Y[4]",
          [](CQzApp& a) { a.m_stratum2Y[4] = std::numeric_limits<double>::infinity(); },
          "The project gives Y of point #5 (dialog \"Terrain - Second layer\") the value infinity; a project holds "
-         "only finite numbers smaller than 1e+15."},
+         "only finite numbers between -1e+15 and 1e+15."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);

@@ -71,8 +71,8 @@ inline std::vector<StoredItem> StoredItems(const CQzApp& app, bool asWritten)
 // Gives every stored field a value of its own, different from its default:
 // ints 1000 + position, doubles position + 0.375, texts with accents,
 // a character beyond the 16-bit range and, every tenth, more than 255
-// code units. Counts, codes and indexes then get a value within their
-// bound that differs from their default.
+// code units. Counts, codes, indexes and switches then get a value within
+// their bound that differs from their default.
 class FillVisitor {
 public:
     template <class T>
@@ -118,6 +118,7 @@ public:
         const int original = *reinterpret_cast<const int*>(reinterpret_cast<const char*>(&m_defaults) + offset);
         value = original == hi ? lo : hi;
     }
+    void Flag(FieldName name, int& value) { Range(name, value, 0, 1); }
 
 private:
     CQzApp& m_target;
