@@ -1,0 +1,192 @@
+#include "engine/SizeBounds.h"
+
+#include "messages/CPolicing.h"
+#include "state/CQzApp.h"
+#include "state/Units.h"
+
+#include <charconv>
+
+namespace sizes {
+
+bool TrapezoidalHeightOutside(double height, bool imperial)
+{
+    return imperial ? !(height >= 0.9 && height <= 100.0) : !(height >= 0.3 && height <= 30.0);
+}
+
+namespace {
+
+// A load beyond W/2 of back-to-back walls stands under the other wall.
+bool BeyondHalf(const BackToBack& v, double distance) { return v.W / 2.0 < distance; }
+bool HorizontalBeyond(const BackToBack& v, int k)
+{
+    return v.loads[3] != 0 && v.horizPh[k] > 0.001 && BeyondHalf(v, v.horizLb[k]);
+}
+bool IsolatedBeyond(const BackToBack& v, int k)
+{
+    return v.loads[1] != 0 && v.isoPv[k] > 0.001 && BeyondHalf(v, v.isoD[k]);
+}
+bool StripBeyond(const BackToBack& v, int k)
+{
+    return v.loads[0] != 0 && v.stripPv[k] > 0.001 && BeyondHalf(v, v.stripD[k]);
+}
+
+const Bound<SimpleWall> kSimpleWall[] = {
+    {[](const SimpleWall& v) { return WallTooLow(v.H, v.imperial); }, [](CPolicing& p) { p.SetError201(); }, 1022},
+    {[](const SimpleWall& v) { return v.S < 0.0; }, [](CPolicing& p) { p.SetError669(); }},
+};
+
+const Bound<BackToBack> kBackToBack[] = {
+    {[](const BackToBack& v) { return WallTooLow(v.H, v.imperial); }, [](CPolicing& p) { p.SetError201(); }, 1022,
+     false},
+    // Walls no distance apart have no W/2 to measure anything against.
+    {[](const BackToBack& v) { return !(v.W > 0.0); }, [](CPolicing& p) { p.SetError552(); }, 1836},
+    // L is only entered in ANALYSIS: a stored 0 must not block DESIGN.
+    {[](const BackToBack& v) { return v.analysis && !(v.L > 0.0); }, [](CPolicing& p) { p.SetError541(); }},
+    {[](const BackToBack& v) { return v.analysis && v.L > v.W / 2.0 + 0.001; }, [](CPolicing& p) { p.SetError542(); }},
+    {[](const BackToBack& v) { return HorizontalBeyond(v, 0); }, [](CPolicing& p) { p.SetError543(); }},
+    {[](const BackToBack& v) { return HorizontalBeyond(v, 1); }, [](CPolicing& p) { p.SetError544(); }},
+    {[](const BackToBack& v) { return v.loads[2] != 0 && BeyondHalf(v, v.pointD); }, [](CPolicing& p) { p.SetError545(); }},
+    {[](const BackToBack& v) { return IsolatedBeyond(v, 0); }, [](CPolicing& p) { p.SetError546(); }},
+    {[](const BackToBack& v) { return IsolatedBeyond(v, 1); }, [](CPolicing& p) { p.SetError547(); }},
+    {[](const BackToBack& v) { return IsolatedBeyond(v, 2); }, [](CPolicing& p) { p.SetError548(); }},
+    {[](const BackToBack& v) { return StripBeyond(v, 0); }, [](CPolicing& p) { p.SetError549(); }},
+    {[](const BackToBack& v) { return StripBeyond(v, 1); }, [](CPolicing& p) { p.SetError550(); }},
+    {[](const BackToBack& v) { return StripBeyond(v, 2); }, [](CPolicing& p) { p.SetError551(); }},
+};
+
+const Bound<Superimposed> kSuperimposed[] = {
+    {[](const Superimposed& v) { return WallTooLow(v.H1, v.imperial); }, [](CPolicing& p) { p.SetError201Tier("H1"); },
+     1822},
+    {[](const Superimposed& v) { return WallTooLow(v.H2, v.imperial); }, [](CPolicing& p) { p.SetError201Tier("H2"); },
+     1023},
+    {[](const Superimposed& v) { return !(v.S1 >= 0.0 && v.S1 <= 10000.0 && v.S2 >= 0.0 && v.S2 <= 10000.0); },
+     [](CPolicing& p) { p.SetError403(); }},
+    {[](const Superimposed& v) { return v.offset < 0.0; }, [](CPolicing& p) { p.SetError404(); }},
+};
+
+const Bound<Trapezoidal> kTrapezoidal[] = {
+    {[](const Trapezoidal& v) { return TrapezoidalHeightOutside(v.H, v.imperial); },
+     [](CPolicing& p) { p.SetError677(); }, 1022, false},
+    {[](const Trapezoidal& v) { return v.bottom[0] > v.H; }, [](CPolicing& p) { p.SetError673(); }},
+    {[](const Trapezoidal& v) {
+         const double* B = v.bottom;
+         return (v.clusters > 2 && B[1] < B[2]) || (v.clusters > 1 && B[0] < B[1]);
+     },
+     [](CPolicing& p) { p.SetError674(); }},
+    {[](const Trapezoidal& v) {
+         const double* L = v.minLength;
+         return (v.clusters > 2 && L[1] < L[2]) || (v.clusters > 1 && L[1] > L[0]);
+     },
+     [](CPolicing& p) { p.SetError675(); }},
+    {[](const Trapezoidal& v) { return v.clusters > 3 || v.clusters < 1; }, [](CPolicing& p) { p.SetError676(); }},
+};
+
+// The metric and the Imperial bound of a footing size each have a message.
+constexpr int kHPrime = 1664, kBf = 1674, kCf = 1675, kT = 1669, kB = 1667, kFh = 1676, kFw = 1677;
+const Bound<AbutmentFooting> kAbutmentFooting[] = {
+    {[](const AbutmentFooting& v) { return !v.imperial && v.hPrime < 0.1; }, [](CPolicing& p) { p.SetError411(); },
+     kHPrime},
+    {[](const AbutmentFooting& v) { return v.imperial && v.hPrime < 0.3; }, [](CPolicing& p) { p.SetError412(); },
+     kHPrime},
+    {[](const AbutmentFooting& v) { return !v.imperial && v.bf < 0.1; }, [](CPolicing& p) { p.SetError413(); }, kBf},
+    {[](const AbutmentFooting& v) { return v.imperial && v.bf < 0.3; }, [](CPolicing& p) { p.SetError414(); }, kBf},
+    {[](const AbutmentFooting& v) { return !v.imperial && v.cf < 0.15; }, [](CPolicing& p) { p.SetError415(); }, kCf},
+    {[](const AbutmentFooting& v) { return v.imperial && v.cf < 0.5; }, [](CPolicing& p) { p.SetError416(); }, kCf},
+    {[](const AbutmentFooting& v) { return v.t < 0.0; }, [](CPolicing& p) { p.SetError417(); }, kT},
+    {[](const AbutmentFooting& v) { return v.b < 0.0; }, [](CPolicing& p) { p.SetError418(); }, kB},
+    {[](const AbutmentFooting& v) { return v.fh < 0.0; }, [](CPolicing& p) { p.SetError419(); }, kFh},
+    {[](const AbutmentFooting& v) { return v.fw < 0.0; }, [](CPolicing& p) { p.SetError420(); }, kFw},
+    {[](const AbutmentFooting& v) { return v.t + v.fh <= 0.001; }, [](CPolicing& p) { p.SetError421(); }},
+};
+
+// A number as an edit shows it and reads it back: 15 significant digits.
+double AsShown(double value)
+{
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
+    double read = value;
+    std::from_chars(text, written.ptr, read, std::chars_format::general);
+    return read;
+}
+
+bool Imperial(const CQzApp& app) { return app.m_unitSystem == UNITS_IMPERIAL; }
+
+} // namespace
+
+std::span<const Bound<SimpleWall>> SimpleWallBounds() { return kSimpleWall; }
+std::span<const Bound<BackToBack>> BackToBackBounds() { return kBackToBack; }
+std::span<const Bound<Superimposed>> SuperimposedBounds() { return kSuperimposed; }
+std::span<const Bound<Trapezoidal>> TrapezoidalBounds() { return kTrapezoidal; }
+std::span<const Bound<AbutmentFooting>> AbutmentFootingBounds() { return kAbutmentFooting; }
+
+double LengthAsShown(const CQzApp& app, double metres)
+{
+    return AsShown(metres * UnitFactorsFor(app.m_unitSystem).length);
+}
+
+SimpleWall SimpleWallOf(const CQzApp& app)
+{
+    return {Imperial(app), LengthAsShown(app, app.m_wallHeight), LengthAsShown(app, app.m_backslopeRise)};
+}
+
+BackToBack BackToBackOf(const CQzApp& app)
+{
+    const UnitFactors f = UnitFactorsFor(app.m_unitSystem);
+    BackToBack v;
+    v.imperial = Imperial(app);
+    v.analysis = app.m_mode == MODE_ANALYSIS;
+    v.H = LengthAsShown(app, app.m_b2bH);
+    v.W = LengthAsShown(app, app.m_b2bDistanceW);
+    v.L = LengthAsShown(app, app.m_b2bReinfLength);
+    v.loads[0] = app.m_b2bHasStripLoad;
+    v.loads[1] = app.m_b2bHasIsolatedLoad;
+    v.loads[2] = app.m_b2bHasPointLoad;
+    v.loads[3] = app.m_b2bHasHorizontalLoad;
+    // The dialog reads the loads from the state, not from its edits.
+    for (int k = 0; k < 3; ++k) {
+        v.stripPv[k] = (app.m_stripPvDead[k] + app.m_stripPvLive[k]) * f.forcePerLength;
+        v.stripD[k] = app.m_stripD[k] * f.length;
+        v.isoPv[k] = (app.m_isoPvDead[k] + app.m_isoPvLive[k]) * f.force;
+        v.isoD[k] = app.m_isoD[k] * f.length;
+    }
+    v.pointD = app.m_pointD * f.length;
+    for (int k = 0; k < 2; ++k) {
+        v.horizPh[k] = app.m_horizPh[k] * f.forcePerLength;
+        v.horizLb[k] = app.m_horizLb[k] * f.length;
+    }
+    return v;
+}
+
+Superimposed SuperimposedOf(const CQzApp& app)
+{
+    return {Imperial(app), LengthAsShown(app, app.m_superH1), LengthAsShown(app, app.m_superH2),
+            LengthAsShown(app, app.m_superBackslopeRise1), LengthAsShown(app, app.m_superBackslopeRise2),
+            LengthAsShown(app, app.m_superOffset)};
+}
+
+Trapezoidal TrapezoidalOf(const CQzApp& app)
+{
+    Trapezoidal v;
+    v.imperial = Imperial(app);
+    v.H = LengthAsShown(app, app.m_trapH);
+    v.clusters = app.m_trapClusterCount;
+    for (int k = 0; k < 3; ++k) {
+        v.minLength[k] = AsShown(app.m_trapClusterMinLength[k]);
+        v.bottom[k] = LengthAsShown(app, app.m_trapClusterBottom[k]);
+    }
+    return v;
+}
+
+AbutmentFooting AbutmentFootingOf(const CQzApp& app)
+{
+    return {Imperial(app),
+            LengthAsShown(app, app.m_abutHPrime),
+            LengthAsShown(app, app.m_abutBf),
+            LengthAsShown(app, app.m_abutCf),
+            LengthAsShown(app, app.m_abutT),
+            LengthAsShown(app, app.m_abutB),
+            LengthAsShown(app, app.m_abutFh),
+            LengthAsShown(app, app.m_abutFw)};
+}
+
+} // namespace sizes
