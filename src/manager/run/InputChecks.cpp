@@ -9,6 +9,7 @@
 #include "manager/run/CStartRun.h"
 
 #include "engine/DesignStateFunctions.h"
+#include "engine/SizeBounds.h"
 #include "messages/CPolicing.h"
 #include "messages/CPolicingLarge.h"
 #include "messages/CPolicingThree.h"
@@ -62,12 +63,35 @@ int Show(CheckView& v, void (CPolicing::*set)(), int kind = CPolicing::POLICING_
     return 0;
 }
 
-// Lower (m) than the least height of a wall in the project's units (Error
-// 201: 0.3 m, 0.9 ft), or not a number.
-bool SuperimposedWallTooLow(const CQzApp& app, double height)
+// The message of the first size of the wall's dialog that the state holds
+// out of its bounds, as the dialog shows only its first refusal; null when
+// the project's wall is another or every size is within.
+using SizeMessage = void (*)(CPolicing&);
+SizeMessage RefusedSize(const CheckView& v, int structure)
 {
-    const double least = app.m_unitSystem == UNITS_IMPERIAL ? 0.9 / kFactorLength : 0.3;
-    return !(height >= least - 1e-9);
+    if (v.s != structure) return nullptr;
+    const auto first = [](auto bounds, const auto& values) -> SizeMessage {
+        const auto* bound = sizes::FirstRefused(bounds, values);
+        return bound ? bound->message : nullptr;
+    };
+    const CQzApp& a = v.app;
+    switch (structure) {
+    case 0: return first(sizes::SimpleWallBounds(), sizes::SimpleWallOf(a));
+    case STRUCTURE_BRIDGE_ABUTMENT: return first(sizes::AbutmentFootingBounds(), sizes::AbutmentFootingOf(a));
+    case STRUCTURE_SUPERIMPOSED: return first(sizes::SuperimposedBounds(), sizes::SuperimposedOf(a));
+    case STRUCTURE_TRAPEZOIDAL: return first(sizes::TrapezoidalBounds(), sizes::TrapezoidalOf(a));
+    case STRUCTURE_BACK_TO_BACK: return first(sizes::BackToBackBounds(), sizes::BackToBackOf(a));
+    default: return nullptr;
+    }
+}
+
+int ShowRefusedSize(CheckView& v, int structure)
+{
+    CPolicing msg(v.parent);
+    msg.m_kind = CPolicing::POLICING_CONFLICT;
+    RefusedSize(v, structure)(msg);
+    msg.DoModal();
+    return 0;
 }
 
 double DesignElevation(const CheckView& v, int i)
@@ -81,6 +105,40 @@ double AnalysisElevation(const CheckView& v, int i)
 double GivenLength(const CheckView& v, int i)
 {
     return v.metal ? v.app.m_metalLayerLengthAnl[i] : v.app.m_geoLayerLengthAnl[i];
+}
+
+// Whether the user gives the layers (ANALYSIS, or DESIGN with the heights
+// and types given), as the layout tables take them.
+bool LayoutGiven(const CheckView& v) { return v.analysis || v.app.m_spacingOption == SPACING_MULTIPLE; }
+// The given lengths of the run's layers (ANALYSIS; back-to-back walls take
+// their L instead), or null.
+const double* GivenLengthsOf(const CheckView& v)
+{
+    if (!v.analysis || v.s == STRUCTURE_BACK_TO_BACK) return nullptr;
+    return v.metal ? v.app.m_metalLayerLengthAnl : v.app.m_geoLayerLengthAnl;
+}
+// The given horizontal spacings of metal layers, or null.
+const double* GivenShOf(const CheckView& v)
+{
+    if (!v.metal || !LayoutGiven(v)) return nullptr;
+    return v.analysis ? v.app.m_metalLayerShAnl : v.app.m_metalLayerSh;
+}
+// The 1-based number of the last of the run's layers whose value the
+// layout table refuses as no value at all, 0 when none is (or no values).
+int LastLayerMissing(const CheckView& v, const double* values)
+{
+    int last = 0;
+    if (values)
+        for (int i = 0; i < v.n; ++i)
+            if (sizes::LayerValueMissing(sizes::LengthAsShown(v.app, values[i]))) last = i + 1;
+    return last;
+}
+int ShowMissingLayer(CheckView& v, void (CPolicing::*set)(int), const double* values)
+{
+    CPolicing msg(v.parent);
+    (msg.*set)(LastLayerMissing(v, values));
+    msg.DoModal();
+    return 0;
 }
 
 // Layer of check 15: the 1-based number of the last layer strictly between
@@ -206,26 +264,37 @@ const InputCheck kInputChecks[] = {
          return v.app.m_abutD > shortest;
      },
      [](CheckView& v) { return Show(v, &CPolicing::SetError129); }},
-    // Back-to-back walls no distance apart, as a file or code may hold them:
-    // nothing can be measured against their W/2, and the DESIGN cap would
-    // give every layer that length.
-    {49, Rule::Fails, [](const CheckView& v) { return v.s == 4 && !(v.app.m_b2bDistanceW > 0.0); },
-     [](CheckView& v) { return Show(v, &CPolicing::SetError552); }},
-    // Superimposed walls lower than a simple wall may be, as a file or code
-    // may hold them (their dialog refuses them): a wall of no height gives
-    // layers and factors of safety of a wall that is not there.
-    {50, Rule::Fails,
+    // The sizes the dialog of the project's wall refuses, as a file or code
+    // may hold them (checks 49 to 53, one per kind of wall): a wall of no
+    // height, back-to-back walls no distance apart or with layers of no
+    // length or longer than half of it, trapezoidal clusters that are not
+    // there give layers and factors of safety of a wall that is not there.
+    // Before every check that computes with them.
+    {49, Rule::Fails, [](const CheckView& v) { return RefusedSize(v, STRUCTURE_BACK_TO_BACK) != nullptr; },
+     [](CheckView& v) { return ShowRefusedSize(v, STRUCTURE_BACK_TO_BACK); }},
+    {50, Rule::Fails, [](const CheckView& v) { return RefusedSize(v, STRUCTURE_SUPERIMPOSED) != nullptr; },
+     [](CheckView& v) { return ShowRefusedSize(v, STRUCTURE_SUPERIMPOSED); }},
+    {51, Rule::Fails, [](const CheckView& v) { return RefusedSize(v, 0) != nullptr; },
+     [](CheckView& v) { return ShowRefusedSize(v, 0); }},
+    {52, Rule::Fails, [](const CheckView& v) { return RefusedSize(v, STRUCTURE_TRAPEZOIDAL) != nullptr; },
+     [](CheckView& v) { return ShowRefusedSize(v, STRUCTURE_TRAPEZOIDAL); }},
+    {53, Rule::Fails, [](const CheckView& v) { return RefusedSize(v, STRUCTURE_BRIDGE_ABUTMENT) != nullptr; },
+     [](CheckView& v) { return ShowRefusedSize(v, STRUCTURE_BRIDGE_ABUTMENT); }},
+    // What the layout tables refuse of a layout the user gives, in their
+    // order: a layer of no length or no horizontal spacing does not exist,
+    // one below the base is outside the wall.
+    {54, Rule::Fails, [](const CheckView& v) { return LastLayerMissing(v, GivenLengthsOf(v)) > 0; },
+     [](CheckView& v) { return ShowMissingLayer(v, &CPolicing::SetError163, GivenLengthsOf(v)); }},
+    {55, Rule::Fails, [](const CheckView& v) { return LastLayerMissing(v, GivenShOf(v)) > 0; },
+     [](CheckView& v) { return ShowMissingLayer(v, &CPolicing::SetError162, GivenShOf(v)); }},
+    {56, Rule::Fails,
      [](const CheckView& v) {
-         return v.s == 2 && (SuperimposedWallTooLow(v.app, v.app.m_superH1) ||
-                             SuperimposedWallTooLow(v.app, v.app.m_superH2));
+         if (!LayoutGiven(v)) return false;
+         for (int i = 0; i < v.n; ++i)
+             if (v.run.m_runElevation[i] < 0.0) return true;
+         return false;
      },
-     [](CheckView& v) {
-         CPolicing msg(v.parent);
-         msg.m_kind = CPolicing::POLICING_CONFLICT;
-         msg.SetError201Tier(SuperimposedWallTooLow(v.app, v.app.m_superH1) ? "H1" : "H2");
-         msg.DoModal();
-         return 0;
-     }},
+     [](CheckView& v) { return Show(v, &CPolicing::SetError168); }},
     {13, Rule::AskWhileClear,
      [](const CheckView& v) {
          const double half = v.app.m_b2bDistanceW / 2.0;
@@ -456,7 +525,7 @@ const InputCheck kInputChecks[] = {
      }},
 };
 
-static_assert(sizeof(kInputChecks) / sizeof(kInputChecks[0]) == 51, "one row per input check");
+static_assert(sizeof(kInputChecks) / sizeof(kInputChecks[0]) == 57, "one row per input check");
 
 } // namespace
 
