@@ -9,6 +9,7 @@
 
 #include "projectfile/ProjectFile.h"
 
+#include <cmath>
 #include <functional>
 
 namespace kolv::test {
@@ -247,6 +248,31 @@ TEST_F(SizeChecksRunTest, GivenLayers)
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(c.what);
         Check([&] { UseQuietWall(MODE_ANALYSIS); }, c);
+    }
+}
+
+// A number no project holds comes only from code (Open and Save refuse
+// it): the run refuses it before it computes with it, whatever it sizes.
+// A layer at NaN m would otherwise drop out of the wall unseen.
+TEST_F(SizeChecksRunTest, NumbersThatAreNotFinite)
+{
+    const SizeCase cases[] = {
+        {"layer 2 at NaN m", [](CQzApp& a) { a.m_geoLayerElevationAnl[1] = std::nan(""); }, {160}, "NaN"},
+        {"back-to-back L of NaN m", [](CQzApp& a) {
+             a.m_geometryKind = GEOMETRY_COMPLEX;
+             a.m_structureKind = STRUCTURE_BACK_TO_BACK;
+             a.m_b2bReinfLength = std::nan("");
+         }, {160, 541}, "NaN"},
+    };
+    for (const SizeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.ResetToDefaults();
+        UseQuietWall(MODE_ANALYSIS);
+        c.set(app);
+        Expect(c, RunNow());
+        auto opened = std::make_unique<CQzApp>();
+        EXPECT_EQ(kolv::file::LoadProjectBytes(*opened, kolv::file::WriteProjectBytes(app)).status,
+                  kolv::file::LoadStatus::BadNumber);
     }
 }
 
