@@ -99,6 +99,52 @@ const Bound<AbutmentFooting> kAbutmentFooting[] = {
     {[](const AbutmentFooting& v) { return v.t + v.fh <= 0.001; }, [](CPolicing& p) { p.SetError421(); }},
 };
 
+// Strip by strip, every first fault of one kind before any of the next.
+constexpr int kStripB[3] = {1263, 1269, 1275}, kStripD[3] = {1264, 1270, 1276}, kStripY[3] = {1294, 1295, 1296};
+constexpr int kStripDead[3] = {1265, 1271, 1277}, kStripLive[3] = {1266, 1272, 1278};
+template <int k>
+bool StripDeadNegative(const StripLoads& v) { return v.pvDead[k] < 0.0; }
+template <int k>
+bool StripLiveNegative(const StripLoads& v) { return v.pvLive[k] < 0.0; }
+template <int k>
+bool StripNarrow(const StripLoads& v) { return v.b[k] < 0.001; }
+template <int k>
+bool StripAtFace(const StripLoads& v) { return v.d[k] < 0.001; }
+template <int k>
+bool StripAboveGround(const StripLoads& v) { return v.y[k] < 0.0; }
+// The footing reaches in front of the face.
+template <int k>
+bool StripInTheAir(const StripLoads& v) { return v.b[k] / 2.0 > v.d[k]; }
+template <int k>
+void Message406(CPolicing& p) { p.SetError406(k + 1); }
+void Message407(CPolicing& p) { p.SetError407(); }
+void Message408(CPolicing& p) { p.SetError408(); }
+void Message409(CPolicing& p) { p.SetError409(); }
+void Message410(CPolicing& p) { p.SetError410(); }
+
+const Bound<StripLoads> kStripLoads[] = {
+    {StripDeadNegative<0>, Message410, kStripDead[0]}, {StripDeadNegative<1>, Message410, kStripDead[1]},
+    {StripDeadNegative<2>, Message410, kStripDead[2]}, {StripLiveNegative<0>, Message410, kStripLive[0]},
+    {StripLiveNegative<1>, Message410, kStripLive[1]}, {StripLiveNegative<2>, Message410, kStripLive[2]},
+    {StripNarrow<0>, Message409, kStripB[0]},          {StripNarrow<1>, Message409, kStripB[1]},
+    {StripNarrow<2>, Message409, kStripB[2]},          {StripAtFace<0>, Message408, kStripD[0]},
+    {StripAtFace<1>, Message408, kStripD[1]},          {StripAtFace<2>, Message408, kStripD[2]},
+    {StripAboveGround<0>, Message407, kStripY[0]},     {StripAboveGround<1>, Message407, kStripY[1]},
+    {StripAboveGround<2>, Message407, kStripY[2]},     {StripInTheAir<0>, Message406<0>},
+    {StripInTheAir<1>, Message406<1>},                 {StripInTheAir<2>, Message406<2>},
+};
+
+// The footing of an isolated load reaches in front of the face; the
+// message does not name the load, the focus does.
+template <int k>
+bool IsolatedInTheAir(const IsolatedLoads& v) { return v.b[k] / 2.0 > v.d[k]; }
+void Message319(CPolicing& p) { p.SetError319(); }
+const Bound<IsolatedLoads> kIsolatedLoads[] = {
+    {IsolatedInTheAir<0>, Message319, 1271},
+    {IsolatedInTheAir<1>, Message319, 1275},
+    {IsolatedInTheAir<2>, Message319, 1281},
+};
+
 // A number as an edit shows it and reads it back: 15 significant digits.
 double AsShown(double value)
 {
@@ -118,6 +164,8 @@ std::span<const Bound<BackToBack>> BackToBackBounds() { return kBackToBack; }
 std::span<const Bound<Superimposed>> SuperimposedBounds() { return kSuperimposed; }
 std::span<const Bound<Trapezoidal>> TrapezoidalBounds() { return kTrapezoidal; }
 std::span<const Bound<AbutmentFooting>> AbutmentFootingBounds() { return kAbutmentFooting; }
+std::span<const Bound<StripLoads>> StripLoadBounds() { return kStripLoads; }
+std::span<const Bound<IsolatedLoads>> IsolatedLoadBounds() { return kIsolatedLoads; }
 
 double LengthAsShown(const CQzApp& app, double metres)
 {
@@ -187,6 +235,30 @@ AbutmentFooting AbutmentFootingOf(const CQzApp& app)
             LengthAsShown(app, app.m_abutB),
             LengthAsShown(app, app.m_abutFh),
             LengthAsShown(app, app.m_abutFw)};
+}
+
+StripLoads StripLoadsOf(const CQzApp& app)
+{
+    const double fpl = UnitFactorsFor(app.m_unitSystem).forcePerLength;
+    StripLoads v;
+    for (int k = 0; k < 3; ++k) {
+        v.b[k] = LengthAsShown(app, app.m_stripB[k]);
+        v.d[k] = LengthAsShown(app, app.m_stripD[k]);
+        v.y[k] = LengthAsShown(app, app.m_stripY[k]);
+        v.pvDead[k] = AsShown(app.m_stripPvDead[k] * fpl);
+        v.pvLive[k] = AsShown(app.m_stripPvLive[k] * fpl);
+    }
+    return v;
+}
+
+IsolatedLoads IsolatedLoadsOf(const CQzApp& app)
+{
+    IsolatedLoads v;
+    for (int k = 0; k < 3; ++k) {
+        v.b[k] = LengthAsShown(app, app.m_isoB[k]);
+        v.d[k] = LengthAsShown(app, app.m_isoD[k]);
+    }
+    return v;
 }
 
 } // namespace sizes

@@ -77,6 +77,15 @@ struct AbutmentFooting {
     bool imperial = false;
     double hPrime = 0.0, bf = 0.0, cf = 0.0, t = 0.0, b = 0.0, fh = 0.0, fw = 0.0;
 };
+// The three strip loads: width, distance from the face, depth, dead and
+// live load.
+struct StripLoads {
+    double b[3] = {}, d[3] = {}, y[3] = {}, pvDead[3] = {}, pvLive[3] = {};
+};
+// The three isolated loads: width and distance from the face.
+struct IsolatedLoads {
+    double b[3] = {}, d[3] = {};
+};
 
 // The tables, in the order of the dialog's checks.
 std::span<const Bound<SimpleWall>> SimpleWallBounds();
@@ -84,6 +93,8 @@ std::span<const Bound<BackToBack>> BackToBackBounds();
 std::span<const Bound<Superimposed>> SuperimposedBounds();
 std::span<const Bound<Trapezoidal>> TrapezoidalBounds();
 std::span<const Bound<AbutmentFooting>> AbutmentFootingBounds();
+std::span<const Bound<StripLoads>> StripLoadBounds();
+std::span<const Bound<IsolatedLoads>> IsolatedLoadBounds();
 
 // The values as the dialog shows them when it opens on this state: in the
 // project's units, read back as its edits show them (15 significant
@@ -93,6 +104,8 @@ BackToBack BackToBackOf(const CQzApp& app);
 Superimposed SuperimposedOf(const CQzApp& app);
 Trapezoidal TrapezoidalOf(const CQzApp& app);
 AbutmentFooting AbutmentFootingOf(const CQzApp& app);
+StripLoads StripLoadsOf(const CQzApp& app);
+IsolatedLoads IsolatedLoadsOf(const CQzApp& app);
 // A stored length in the project's units, as an edit shows it.
 double LengthAsShown(const CQzApp& app, double metres);
 

@@ -85,13 +85,29 @@ SizeMessage RefusedSize(const CheckView& v, int structure)
     }
 }
 
-int ShowRefusedSize(CheckView& v, int structure)
+int ShowSizeMessage(CheckView& v, SizeMessage message)
 {
     CPolicing msg(v.parent);
     msg.m_kind = CPolicing::POLICING_CONFLICT;
-    RefusedSize(v, structure)(msg);
+    message(msg);
     msg.DoModal();
     return 0;
+}
+int ShowRefusedSize(CheckView& v, int structure) { return ShowSizeMessage(v, RefusedSize(v, structure)); }
+
+// The same for the strip and the isolated loads the wall carries (the
+// abutment's seat is a load of its own).
+SizeMessage RefusedStripLoad(const CheckView& v)
+{
+    if (v.s == STRUCTURE_BRIDGE_ABUTMENT || v.run.m_modelHasStripLoad != 1) return nullptr;
+    const auto* bound = sizes::FirstRefused(sizes::StripLoadBounds(), sizes::StripLoadsOf(v.app));
+    return bound ? bound->message : nullptr;
+}
+SizeMessage RefusedIsolatedLoad(const CheckView& v)
+{
+    if (v.s == STRUCTURE_BRIDGE_ABUTMENT || v.run.m_modelHasIsolatedLoad != 1) return nullptr;
+    const auto* bound = sizes::FirstRefused(sizes::IsolatedLoadBounds(), sizes::IsolatedLoadsOf(v.app));
+    return bound ? bound->message : nullptr;
 }
 
 double DesignElevation(const CheckView& v, int i)
@@ -265,11 +281,12 @@ const InputCheck kInputChecks[] = {
      },
      [](CheckView& v) { return Show(v, &CPolicing::SetError129); }},
     // The sizes the dialog of the project's wall refuses, as a file or code
-    // may hold them (checks 49 to 53, one per kind of wall): a wall of no
-    // height, back-to-back walls no distance apart or with layers of no
-    // length or longer than half of it, trapezoidal clusters that are not
-    // there give layers and factors of safety of a wall that is not there.
-    // Before every check that computes with them.
+    // may hold them (checks 49 to 53, one per kind of wall, then its strip
+    // and isolated loads): a wall of no height, back-to-back walls no
+    // distance apart or with layers of no length or longer than half of it,
+    // trapezoidal clusters that are not there, a strip of no width give
+    // layers and factors of safety of a wall that is not there. Before
+    // every check that computes with them.
     {49, Rule::Fails, [](const CheckView& v) { return RefusedSize(v, STRUCTURE_BACK_TO_BACK) != nullptr; },
      [](CheckView& v) { return ShowRefusedSize(v, STRUCTURE_BACK_TO_BACK); }},
     {50, Rule::Fails, [](const CheckView& v) { return RefusedSize(v, STRUCTURE_SUPERIMPOSED) != nullptr; },
@@ -280,6 +297,10 @@ const InputCheck kInputChecks[] = {
      [](CheckView& v) { return ShowRefusedSize(v, STRUCTURE_TRAPEZOIDAL); }},
     {53, Rule::Fails, [](const CheckView& v) { return RefusedSize(v, STRUCTURE_BRIDGE_ABUTMENT) != nullptr; },
      [](CheckView& v) { return ShowRefusedSize(v, STRUCTURE_BRIDGE_ABUTMENT); }},
+    {57, Rule::Fails, [](const CheckView& v) { return RefusedStripLoad(v) != nullptr; },
+     [](CheckView& v) { return ShowSizeMessage(v, RefusedStripLoad(v)); }},
+    {58, Rule::Fails, [](const CheckView& v) { return RefusedIsolatedLoad(v) != nullptr; },
+     [](CheckView& v) { return ShowSizeMessage(v, RefusedIsolatedLoad(v)); }},
     // What the layout tables refuse of a layout the user gives, in their
     // order: a layer of no length or no horizontal spacing does not exist,
     // one below the base is outside the wall.
@@ -525,7 +546,7 @@ const InputCheck kInputChecks[] = {
      }},
 };
 
-static_assert(sizeof(kInputChecks) / sizeof(kInputChecks[0]) == 57, "one row per input check");
+static_assert(sizeof(kInputChecks) / sizeof(kInputChecks[0]) == 59, "one row per input check");
 
 } // namespace
 

@@ -234,6 +234,44 @@ TEST_F(SizeChecksRunTest, AbutmentFooting)
     }
 }
 
+// The strip and isolated loads of a wall, as their dialogs bound them.
+TEST_F(SizeChecksRunTest, Loads)
+{
+    const auto strip = [](CQzApp& a) {
+        a.m_hasStripLoad = 1;
+        a.m_stripPvDead[0] = a.m_stripPvLive[0] = 10.0;
+    };
+    const auto isolated = [](CQzApp& a) {
+        a.m_hasIsolatedLoad = 1;
+        a.m_isoPvDead[0] = a.m_isoPvLive[0] = 10.0;
+    };
+    const SizeCase cases[] = {
+        {"a strip load 1 m wide, 1 m from the face", strip, {}, ""},
+        {"a strip of no width", [&](CQzApp& a) {
+             strip(a);
+             a.m_stripB[0] = 0.0;
+         }, {409}, "width should be greater than zero"},
+        // A footing 3 m wide centred 1 m from the face reaches 0.5 m in front of it.
+        {"a strip footing in front of the face", [&](CQzApp& a) {
+             strip(a);
+             a.m_stripB[0] = 3.0;
+         }, {406}, "strip  #1"},
+        {"a strip load above the ground", [&](CQzApp& a) {
+             strip(a);
+             a.m_stripY[1] = -0.5;
+         }, {407}, "Depth"},
+        {"an isolated load 1 m wide, 1 m from the face", isolated, {}, ""},
+        {"an isolated footing in front of the face", [&](CQzApp& a) {
+             isolated(a);
+             a.m_isoB[2] = 3.0;
+         }, {319}, "in the air"},
+    };
+    for (const SizeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Check([&] { UseQuietWall(MODE_DESIGN); }, c);
+    }
+}
+
 // The layers a user gives in the layout tables.
 TEST_F(SizeChecksRunTest, GivenLayers)
 {
