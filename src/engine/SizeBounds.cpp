@@ -45,7 +45,8 @@ const Bound<BackToBack> kBackToBack[] = {
     {[](const BackToBack& v) { return v.analysis && v.L > v.W / 2.0 + 0.001; }, [](CPolicing& p) { p.SetError542(); }},
     {[](const BackToBack& v) { return HorizontalBeyond(v, 0); }, [](CPolicing& p) { p.SetError543(); }},
     {[](const BackToBack& v) { return HorizontalBeyond(v, 1); }, [](CPolicing& p) { p.SetError544(); }},
-    {[](const BackToBack& v) { return v.loads[2] != 0 && BeyondHalf(v, v.pointD); }, [](CPolicing& p) { p.SetError545(); }},
+    {[](const BackToBack& v) { return v.loads[2] != 0 && BeyondHalf(v, v.pointD); },
+     [](CPolicing& p) { p.SetError545(); }},
     {[](const BackToBack& v) { return IsolatedBeyond(v, 0); }, [](CPolicing& p) { p.SetError546(); }},
     {[](const BackToBack& v) { return IsolatedBeyond(v, 1); }, [](CPolicing& p) { p.SetError547(); }},
     {[](const BackToBack& v) { return IsolatedBeyond(v, 2); }, [](CPolicing& p) { p.SetError548(); }},
@@ -145,6 +146,12 @@ const Bound<IsolatedLoads> kIsolatedLoads[] = {
     {IsolatedInTheAir<2>, Message319, 1281},
 };
 
+const Bound<Water> kWater[] = {
+    {[](const Water& v) { return v.hw2 > v.designHeight; }, [](CPolicing& p) { p.SetError174(); }},
+    {[](const Water& v) { return v.hw1 < 0.0 || v.hw2 < 0.0; }, [](CPolicing& p) { p.SetError175(); }},
+    {[](const Water& v) { return v.hw2 < v.hw1; }, [](CPolicing& p) { p.SetError176(); }},
+};
+
 // A number as an edit shows it and reads it back: 15 significant digits.
 double AsShown(double value)
 {
@@ -166,6 +173,7 @@ std::span<const Bound<Trapezoidal>> TrapezoidalBounds() { return kTrapezoidal; }
 std::span<const Bound<AbutmentFooting>> AbutmentFootingBounds() { return kAbutmentFooting; }
 std::span<const Bound<StripLoads>> StripLoadBounds() { return kStripLoads; }
 std::span<const Bound<IsolatedLoads>> IsolatedLoadBounds() { return kIsolatedLoads; }
+std::span<const Bound<Water>> WaterBounds() { return kWater; }
 
 double LengthAsShown(const CQzApp& app, double metres)
 {
@@ -259,6 +267,13 @@ IsolatedLoads IsolatedLoadsOf(const CQzApp& app)
         v.d[k] = LengthAsShown(app, app.m_isoD[k]);
     }
     return v;
+}
+
+Water WaterOf(const CQzApp& app)
+{
+    // The dialog reads the design height from the state, not from an edit.
+    return {LengthAsShown(app, app.m_waterHw1), LengthAsShown(app, app.m_waterHw2),
+            (app.m_wallHeight + app.m_embedment) * UnitFactorsFor(app.m_unitSystem).length};
 }
 
 } // namespace sizes

@@ -86,6 +86,11 @@ struct StripLoads {
 struct IsolatedLoads {
     double b[3] = {}, d[3] = {};
 };
+// The water levels in front of a simple wall (hw1) and inside it (hw2),
+// measured from the leveling pad, and the wall's design height H + E.
+struct Water {
+    double hw1 = 0.0, hw2 = 0.0, designHeight = 0.0;
+};
 
 // The tables, in the order of the dialog's checks.
 std::span<const Bound<SimpleWall>> SimpleWallBounds();
@@ -95,6 +100,7 @@ std::span<const Bound<Trapezoidal>> TrapezoidalBounds();
 std::span<const Bound<AbutmentFooting>> AbutmentFootingBounds();
 std::span<const Bound<StripLoads>> StripLoadBounds();
 std::span<const Bound<IsolatedLoads>> IsolatedLoadBounds();
+std::span<const Bound<Water>> WaterBounds();
 
 // The values as the dialog shows them when it opens on this state: in the
 // project's units, read back as its edits show them (15 significant
@@ -106,6 +112,7 @@ Trapezoidal TrapezoidalOf(const CQzApp& app);
 AbutmentFooting AbutmentFootingOf(const CQzApp& app);
 StripLoads StripLoadsOf(const CQzApp& app);
 IsolatedLoads IsolatedLoadsOf(const CQzApp& app);
+Water WaterOf(const CQzApp& app);
 // A stored length in the project's units, as an edit shows it.
 double LengthAsShown(const CQzApp& app, double metres);
 

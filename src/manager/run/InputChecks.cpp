@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -63,26 +64,48 @@ int Show(CheckView& v, void (CPolicing::*set)(), int kind = CPolicing::POLICING_
     return 0;
 }
 
-// The message of the first size of the wall's dialog that the state holds
-// out of its bounds, as the dialog shows only its first refusal; null when
-// the project's wall is another or every size is within.
+// The message of the first size of a dialog's table that the state holds
+// out of its bounds (the dialog too shows only its first refusal); null
+// when every size is within.
 using SizeMessage = void (*)(CPolicing&);
+template <class Values>
+SizeMessage FirstRefusedMessage(std::span<const sizes::Bound<Values>> bounds, const Values& values)
+{
+    const sizes::Bound<Values>* bound = sizes::FirstRefused(bounds, values);
+    return bound ? bound->message : nullptr;
+}
+
+// The same for the dialog of the project's wall; null for another wall.
 SizeMessage RefusedSize(const CheckView& v, int structure)
 {
     if (v.s != structure) return nullptr;
-    const auto first = [](auto bounds, const auto& values) -> SizeMessage {
-        const auto* bound = sizes::FirstRefused(bounds, values);
-        return bound ? bound->message : nullptr;
-    };
     const CQzApp& a = v.app;
     switch (structure) {
-    case 0: return first(sizes::SimpleWallBounds(), sizes::SimpleWallOf(a));
-    case STRUCTURE_BRIDGE_ABUTMENT: return first(sizes::AbutmentFootingBounds(), sizes::AbutmentFootingOf(a));
-    case STRUCTURE_SUPERIMPOSED: return first(sizes::SuperimposedBounds(), sizes::SuperimposedOf(a));
-    case STRUCTURE_TRAPEZOIDAL: return first(sizes::TrapezoidalBounds(), sizes::TrapezoidalOf(a));
-    case STRUCTURE_BACK_TO_BACK: return first(sizes::BackToBackBounds(), sizes::BackToBackOf(a));
+    case 0: return FirstRefusedMessage(sizes::SimpleWallBounds(), sizes::SimpleWallOf(a));
+    case STRUCTURE_BRIDGE_ABUTMENT:
+        return FirstRefusedMessage(sizes::AbutmentFootingBounds(), sizes::AbutmentFootingOf(a));
+    case STRUCTURE_SUPERIMPOSED: return FirstRefusedMessage(sizes::SuperimposedBounds(), sizes::SuperimposedOf(a));
+    case STRUCTURE_TRAPEZOIDAL: return FirstRefusedMessage(sizes::TrapezoidalBounds(), sizes::TrapezoidalOf(a));
+    case STRUCTURE_BACK_TO_BACK: return FirstRefusedMessage(sizes::BackToBackBounds(), sizes::BackToBackOf(a));
     default: return nullptr;
     }
+}
+// The strip and isolated loads the wall carries (the abutment's seat is a
+// load of its own), and its water (which acts on a simple wall alone).
+SizeMessage RefusedStripLoad(const CheckView& v)
+{
+    if (v.s == STRUCTURE_BRIDGE_ABUTMENT || v.run.m_modelHasStripLoad != 1) return nullptr;
+    return FirstRefusedMessage(sizes::StripLoadBounds(), sizes::StripLoadsOf(v.app));
+}
+SizeMessage RefusedIsolatedLoad(const CheckView& v)
+{
+    if (v.s == STRUCTURE_BRIDGE_ABUTMENT || v.run.m_modelHasIsolatedLoad != 1) return nullptr;
+    return FirstRefusedMessage(sizes::IsolatedLoadBounds(), sizes::IsolatedLoadsOf(v.app));
+}
+SizeMessage RefusedWater(const CheckView& v)
+{
+    if (v.s != 0 || v.app.m_waterExists != 1) return nullptr;
+    return FirstRefusedMessage(sizes::WaterBounds(), sizes::WaterOf(v.app));
 }
 
 int ShowSizeMessage(CheckView& v, SizeMessage message)
@@ -94,21 +117,6 @@ int ShowSizeMessage(CheckView& v, SizeMessage message)
     return 0;
 }
 int ShowRefusedSize(CheckView& v, int structure) { return ShowSizeMessage(v, RefusedSize(v, structure)); }
-
-// The same for the strip and the isolated loads the wall carries (the
-// abutment's seat is a load of its own).
-SizeMessage RefusedStripLoad(const CheckView& v)
-{
-    if (v.s == STRUCTURE_BRIDGE_ABUTMENT || v.run.m_modelHasStripLoad != 1) return nullptr;
-    const auto* bound = sizes::FirstRefused(sizes::StripLoadBounds(), sizes::StripLoadsOf(v.app));
-    return bound ? bound->message : nullptr;
-}
-SizeMessage RefusedIsolatedLoad(const CheckView& v)
-{
-    if (v.s == STRUCTURE_BRIDGE_ABUTMENT || v.run.m_modelHasIsolatedLoad != 1) return nullptr;
-    const auto* bound = sizes::FirstRefused(sizes::IsolatedLoadBounds(), sizes::IsolatedLoadsOf(v.app));
-    return bound ? bound->message : nullptr;
-}
 
 double DesignElevation(const CheckView& v, int i)
 {
@@ -282,7 +290,7 @@ const InputCheck kInputChecks[] = {
      [](CheckView& v) { return Show(v, &CPolicing::SetError129); }},
     // The sizes the dialog of the project's wall refuses, as a file or code
     // may hold them (checks 49 to 53, one per kind of wall, then its strip
-    // and isolated loads): a wall of no height, back-to-back walls no
+    // and isolated loads and its water): a wall of no height, back-to-back walls no
     // distance apart or with layers of no length or longer than half of it,
     // trapezoidal clusters that are not there, a strip of no width give
     // layers and factors of safety of a wall that is not there. Before
@@ -301,6 +309,8 @@ const InputCheck kInputChecks[] = {
      [](CheckView& v) { return ShowSizeMessage(v, RefusedStripLoad(v)); }},
     {58, Rule::Fails, [](const CheckView& v) { return RefusedIsolatedLoad(v) != nullptr; },
      [](CheckView& v) { return ShowSizeMessage(v, RefusedIsolatedLoad(v)); }},
+    {59, Rule::Fails, [](const CheckView& v) { return RefusedWater(v) != nullptr; },
+     [](CheckView& v) { return ShowSizeMessage(v, RefusedWater(v)); }},
     // What the layout tables refuse of a layout the user gives, in their
     // order: a layer of no length or no horizontal spacing does not exist,
     // one below the base is outside the wall.
@@ -546,7 +556,7 @@ const InputCheck kInputChecks[] = {
      }},
 };
 
-static_assert(sizeof(kInputChecks) / sizeof(kInputChecks[0]) == 59, "one row per input check");
+static_assert(sizeof(kInputChecks) / sizeof(kInputChecks[0]) == 60, "one row per input check");
 
 } // namespace
 

@@ -272,6 +272,32 @@ TEST_F(SizeChecksRunTest, Loads)
     }
 }
 
+// Water in front of the wall (hw1) and inside it (hw2), measured from the
+// leveling pad, within the design height Hd = 6 m of the simple wall.
+TEST_F(SizeChecksRunTest, Water)
+{
+    const auto water = [](double hw1, double hw2) {
+        return [hw1, hw2](CQzApp& a) {
+            a.m_waterExists = 1;
+            a.m_waterHw1 = hw1;
+            a.m_waterHw2 = hw2;
+        };
+    };
+    const SizeCase cases[] = {
+        {"hw1 1 m, hw2 2 m", water(1.0, 2.0), {}, ""},
+        {"hw2 above Hd", water(1.0, 6.5), {174}, "design height"},
+        {"hw1 below the pad", water(-1.0, 2.0), {175}, "negative"},
+        {"hw2 below hw1", water(2.0, 1.0), {176}, "in front of the wall"},
+    };
+    for (const SizeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Check([&] { UseQuietWall(MODE_DESIGN); }, c);
+    }
+    // The water acts on a simple wall alone.
+    SCOPED_TRACE("superimposed walls");
+    Check([&] { UseSuperimposed(); }, {"hw2 above Hd", water(1.0, 20.0), {}, ""});
+}
+
 // The layers a user gives in the layout tables.
 TEST_F(SizeChecksRunTest, GivenLayers)
 {
