@@ -1,14 +1,14 @@
 #pragma once
-// The sizes of a wall that its input dialogs refuse, one table per dialog,
-// shared by the dialog and the run. The dialog tests what was typed; the
-// run's input checks test what the design state holds (a file written by
-// hand or by an older version, or code that set the state), so a run never
-// computes a wall its dialog would not have let through. Each bound
-// compares in the units the dialog shows (m or ft, by the project's unit
-// system) and fills the dialog's own numbered message, which names the
-// size; so both refuse the same values with the same words. (A number
-// that is not finite never reaches them: the edits and the run's first
-// input check refuse it.)
+// The sizes of a wall, its loads and its water that the input dialogs
+// refuse, one table per dialog, shared by the dialog and the run. The
+// dialog tests what was typed; the run's input checks test what the design
+// state holds (a file written by hand or by an older version, or code that
+// set the state), so a run never computes a wall its dialog would not have
+// let through. Each bound compares in the units the dialog shows (m or ft,
+// by the project's unit system) and fills the dialog's own numbered
+// message, which names the size; so both refuse the same values with the
+// same words. (A number that is not finite is refused before them, by the
+// edits and by the run's first input check.)
 
 #include <span>
 
