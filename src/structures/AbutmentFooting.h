@@ -1,8 +1,9 @@
 #pragma once
 // The checks both abutment footing dialogs run at OK, in their order,
 // from h' to t + fh (Errors 411 to 421), on the values as shown (display
-// units; `si` picks the metric or the Imperial bounds). The values are
-// read when the checks run.
+// units; `si` picks the metric or the Imperial bounds): the footing's
+// table of sizes, which the run shares. The values are read when the
+// checks are made, just before they run.
 
 #include "input/common/InputDialog.h"
 

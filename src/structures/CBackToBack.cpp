@@ -4,6 +4,7 @@
 
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
+#include "input/common/SizeChecks.h"
 #include "messages/CPolicing.h"
 #include "notes/NotesInputHelp.h"
 #include "state/CQzApp.h"
@@ -166,8 +167,10 @@ void CBackToBack::Draw(fw::DC& dc, const structures::DrawingFrame&)
 void CBackToBack::OnKillfocusHeight()
 {
     if (!UpdateData(true)) return;
-    const double least = LeastWallHeight();
-    if (!RunCheck({[&] { return m_height < least; }, [](CPolicing& p) { p.SetError201(); }, 0, 1022})) return;
+    sizes::BackToBack shown;
+    shown.imperial = Imperial();
+    shown.H = m_height;
+    if (!RunCheck(input::SizeCheck(sizes::BackToBackBounds()[0], shown))) return;
     RepaintDrawing();
 }
 
@@ -193,39 +196,17 @@ void CBackToBack::OnOK()
         warning.DoModal();
         return;
     }
-    const double fl = FactorOf(input::Quantity::Length);
-    const double fpl = FactorOf(input::Quantity::ForcePerLength);
-    const double ff = FactorOf(input::Quantity::Force);
-    const double half = m_distanceW / 2.0;
     const bool analysis = Analysis();
-    const bool strip = m_loads[0] != 0, iso = m_loads[1] != 0, point = m_loads[2] != 0, horiz = m_loads[3] != 0;
-    auto horizFar = [&, half](int k) {
-        return horiz && app.m_horizPh[k] * fpl > 0.001 && half < app.m_horizLb[k] * fl;
-    };
-    auto isoFar = [&, half](int k) {
-        return iso && (app.m_isoPvDead[k] + app.m_isoPvLive[k]) * ff > 0.001 && half < app.m_isoD[k] * fl;
-    };
-    auto stripFar = [&, half](int k) {
-        return strip && (app.m_stripPvDead[k] + app.m_stripPvLive[k]) * fpl > 0.001 && half < app.m_stripD[k] * fl;
-    };
-    const input::OkCheck checks[] = {
-        // Walls no distance apart have no W/2 to measure anything against.
-        {[&] { return !(m_distanceW > 0.0); }, [](CPolicing& p) { p.SetError552(); }, 0, 1836},
-        // L is only entered in ANALYSIS: a stored 0 must not block DESIGN.
-        {[&] { return analysis && m_lengthL <= 0.0; }, [](CPolicing& p) { p.SetError541(); }},
-        {[&] { return analysis && m_lengthL > half + 0.001; }, [](CPolicing& p) { p.SetError542(); }},
-        {[&] { return horizFar(0); }, [](CPolicing& p) { p.SetError543(); }},
-        {[&] { return horizFar(1); }, [](CPolicing& p) { p.SetError544(); }},
-        {[&] { return point && half < app.m_pointD * fl; }, [](CPolicing& p) { p.SetError545(); }},
-        {[&] { return isoFar(0); }, [](CPolicing& p) { p.SetError546(); }},
-        {[&] { return isoFar(1); }, [](CPolicing& p) { p.SetError547(); }},
-        {[&] { return isoFar(2); }, [](CPolicing& p) { p.SetError548(); }},
-        {[&] { return stripFar(0); }, [](CPolicing& p) { p.SetError549(); }},
-        {[&] { return stripFar(1); }, [](CPolicing& p) { p.SetError550(); }},
-        {[&] { return stripFar(2); }, [](CPolicing& p) { p.SetError551(); }},
-        {[&] { return m_dead < 0.0 || m_live < 0.0; }, [](CPolicing& p) { p.SetError671(); }},
-        {[&] { return m_rise < 0.0; }, [](CPolicing& p) { p.SetError669(); }},
-    };
+    // H is tested when its edit is left; the loads as the state holds them.
+    sizes::BackToBack shown = sizes::BackToBackOf(app);
+    shown.analysis = analysis;
+    shown.H = m_height;
+    shown.W = m_distanceW;
+    shown.L = m_lengthL;
+    for (int k = 0; k < 4; ++k) shown.loads[k] = m_loads[k];
+    std::vector<input::OkCheck> checks = input::SizeChecks(sizes::BackToBackBounds(), shown);
+    checks.push_back({[&] { return m_dead < 0.0 || m_live < 0.0; }, [](CPolicing& p) { p.SetError671(); }});
+    checks.push_back({[&] { return m_rise < 0.0; }, [](CPolicing& p) { p.SetError669(); }});
     if (!RunChecks(checks)) return;
     m_livePercent = m_dead > 0.001 ? static_cast<int>(m_live * 100.0 / (m_dead + m_live)) : 100;
     CQzApp& state = theApp();

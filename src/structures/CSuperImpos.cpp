@@ -5,6 +5,7 @@
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
+#include "input/common/SizeChecks.h"
 #include "messages/CPolicing.h"
 #include "state/CQzApp.h"
 #include "structures/SuperimposedDrawing.h"
@@ -216,21 +217,19 @@ void CSuperImpos::OnKillfocusSurcharge()
 void CSuperImpos::OnOK()
 {
     const double e1 = theApp().m_embedmentE1 * FactorOf(input::Quantity::Length);
-    // Each wall at least as high as a simple wall may be.
-    const double least = LeastWallHeight();
-    const input::OkCheck checks[] = {
-        {[&] { return !(m_h1 >= least); }, [](CPolicing& p) { p.SetError201Tier("H1"); }, 0, 1822},
-        {[&] { return !(m_h2 >= least); }, [](CPolicing& p) { p.SetError201Tier("H2"); }, 0, 1023},
-        {[&] { return e1 > m_s2Star; }, [](CPolicing& p) { p.SetError400(); }},
-        {[&] { return m_batter < 0.0 || m_batter > 20.0; }, [](CPolicing& p) { p.SetError401(); }},
-        {[&] { return m_beta1 < 0.0 || m_beta1 > 34.0 || m_beta2 < 0.0 || m_beta2 > 34.0; },
-         [](CPolicing& p) { p.SetError402(); }},
-        {[&] { return m_s1 < 0.0 || m_s1 > 10000.0 || m_s2 < 0.0 || m_s2 > 10000.0; },
-         [](CPolicing& p) { p.SetError403(); }},
-        {[&] { return m_offset < 0.0; }, [](CPolicing& p) { p.SetError404(); }},
-        {[&] { return m_dead < 0.0 || m_live < 0.0; }, [](CPolicing& p) { p.SetError671(); }},
-        {[&] { return m_s1 < 0.001 && m_beta1 > 0.001; }, [](CPolicing& p) { p.SetError672(); }},
-    };
+    // The sizes of the table shared with the run: each wall at least as
+    // high as a simple wall may be, then (after the bench and the angles)
+    // the backslope rises and the offset.
+    const sizes::Superimposed shown{Imperial(), m_h1, m_h2, m_s1, m_s2, m_offset};
+    const std::span<const sizes::Bound<sizes::Superimposed>> sizeBounds = sizes::SuperimposedBounds();
+    std::vector<input::OkCheck> checks = input::SizeChecks(sizeBounds.first(2), shown);
+    checks.push_back({[&] { return e1 > m_s2Star; }, [](CPolicing& p) { p.SetError400(); }});
+    checks.push_back({[&] { return m_batter < 0.0 || m_batter > 20.0; }, [](CPolicing& p) { p.SetError401(); }});
+    checks.push_back({[&] { return m_beta1 < 0.0 || m_beta1 > 34.0 || m_beta2 < 0.0 || m_beta2 > 34.0; },
+                      [](CPolicing& p) { p.SetError402(); }});
+    for (input::OkCheck& check : input::SizeChecks(sizeBounds.subspan(2), shown)) checks.push_back(std::move(check));
+    checks.push_back({[&] { return m_dead < 0.0 || m_live < 0.0; }, [](CPolicing& p) { p.SetError671(); }});
+    checks.push_back({[&] { return m_s1 < 0.001 && m_beta1 > 0.001; }, [](CPolicing& p) { p.SetError672(); }});
     if (!OkPasses(checks)) return;
     m_livePercent = m_dead > 0.001 ? static_cast<int>(100.0 * m_live / (m_dead + m_live)) : 100;
     CQzApp& state = theApp();

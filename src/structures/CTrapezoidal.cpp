@@ -5,6 +5,7 @@
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
+#include "input/common/SizeChecks.h"
 #include "messages/CPolicing.h"
 #include "notes/NotesInputHelp.h"
 #include "notes/NotesInputWarnings.h"
@@ -206,6 +207,19 @@ void CTrapezoidal::Draw(fw::DC& dc, const structures::DrawingFrame&)
     structures::DrawTrapezoidal(dc, p);
 }
 
+sizes::Trapezoidal CTrapezoidal::Shown() const
+{
+    sizes::Trapezoidal v;
+    v.imperial = Imperial();
+    v.H = m_height;
+    v.clusters = m_clusters;
+    for (int k = 0; k < 3; ++k) {
+        v.minLength[k] = m_minLength[k];
+        v.bottom[k] = m_bottom[k];
+    }
+    return v;
+}
+
 void CTrapezoidal::CheckOnLeaving(int id, bool fails, void (CPolicing::*entry)())
 {
     RunCheck({[fails] { return fails; }, [entry](CPolicing& p) { (p.*entry)(); }, 0, id});
@@ -215,9 +229,7 @@ void CTrapezoidal::CheckOnLeaving(int id, bool fails, void (CPolicing::*entry)()
 void CTrapezoidal::OnKillfocusHeight()
 {
     if (!UpdateData(true)) return;
-    const bool imperial = Imperial();
-    const bool fails = imperial ? (m_height < 0.9 || m_height > 100.0) : (m_height < 0.3 || m_height > 30.0);
-    if (!RunCheck({[fails] { return fails; }, [](CPolicing& p) { p.SetError677(); }, 0, 1022})) return;
+    if (!RunCheck(input::SizeCheck(sizes::TrapezoidalBounds()[0], Shown()))) return;
     RepaintDrawing();
 }
 
@@ -291,16 +303,11 @@ void CTrapezoidal::OnOK()
         GotoDlgCtrl(1049);
         return;
     }
-    const int n = m_clusters;
-    const double* L = m_minLength;
-    const double* B = m_bottom;
-    const input::OkCheck checks[] = {
-        {[&] { return m_rise < 0.001 && m_backslope > 0.001; }, [](CPolicing& p) { p.SetError672(); }},
-        {[&] { return B[0] > m_height; }, [](CPolicing& p) { p.SetError673(); }},
-        {[&] { return (n > 2 && B[1] < B[2]) || (n > 1 && B[0] < B[1]); }, [](CPolicing& p) { p.SetError674(); }},
-        {[&] { return (n > 2 && L[1] < L[2]) || (n > 1 && L[1] > L[0]); }, [](CPolicing& p) { p.SetError675(); }},
-        {[&] { return n > 3 || n < 1; }, [](CPolicing& p) { p.SetError676(); }},
-    };
+    // The sizes of the table shared with the run; H is tested when its edit is left.
+    std::vector<input::OkCheck> checks = {
+        {[&] { return m_rise < 0.001 && m_backslope > 0.001; }, [](CPolicing& p) { p.SetError672(); }}};
+    for (input::OkCheck& check : input::SizeChecks(sizes::TrapezoidalBounds(), Shown()))
+        checks.push_back(std::move(check));
     if (!RunChecks(checks)) return;
     m_livePercent = m_dead > 0.001 ? static_cast<int>(m_live * 100.0 / (m_dead + m_live)) : 100;
     CQzApp& state = theApp();

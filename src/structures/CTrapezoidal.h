@@ -6,6 +6,7 @@
 // base), the uniform surcharges, the concentrated loads and how the live
 // load enters Tmax, with the cross-section drawn on the right.
 
+#include "engine/SizeBounds.h"
 #include "structures/StructureDialog.h"
 
 class CTrapezoidal : public structures::StructureDialog {
@@ -41,4 +42,6 @@ private:
     void OnDesignNote();
     void EnableClusters();
     void CheckOnLeaving(int id, bool fails, void (CPolicing::*entry)());
+    // The sizes as shown, for the table the run shares.
+    sizes::Trapezoidal Shown() const;
 };

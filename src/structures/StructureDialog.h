@@ -97,8 +97,6 @@ protected:
     void SetTruncated(std::initializer_list<double*> values) { m_truncated.assign(values); }
     // E in display units.
     double EmbedmentShown() const;
-    // The least height of a wall, in display units (Error 201).
-    double LeastWallHeight() const { return Imperial() ? 0.9 : 0.3; }
     // The concentrated loads of the design state in display units, with
     // this dialog's load flags.
     LoadSet Loads() const;

@@ -13,6 +13,7 @@
 #include "input/InputDialogs.h"
 #include "input/common/InputHooks.h"
 #include "input/common/InputRounding.h"
+#include "input/common/SizeChecks.h"
 #include "input/geometry/CEmbedment.h"
 #include "input/geometry/CEmbedment_2020.h"
 #include "input/geometry/GeometrySketch.h"
@@ -246,13 +247,11 @@ void CGeometry::OnOK()
             }
             // The height is checked when its field is left; OK checks it
             // again for a height that came another way (a file, TRUNCATE).
-            const double least = LeastHeight();
-            const input::OkCheck checks[] = {
-                {[this, least] { return !(m_height >= least); }, [](CPolicing& p) { p.SetError201(); }, 0, 1022},
-                {[this] { return m_rise < 0.0; }, [](CPolicing& p) { p.SetError669(); }},
-                {[this] { return m_dead < 0.0 || m_live < 0.0; }, [](CPolicing& p) { p.SetError671(); }},
-                {[this] { return m_rise < 0.001 && m_backslope > 0.001; }, [](CPolicing& p) { p.SetError672(); }},
-            };
+            std::vector<input::OkCheck> checks =
+                input::SizeChecks(sizes::SimpleWallBounds(), sizes::SimpleWall{Imperial(), m_height, m_rise});
+            checks.push_back({[this] { return m_dead < 0.0 || m_live < 0.0; }, [](CPolicing& p) { p.SetError671(); }});
+            checks.push_back(
+                {[this] { return m_rise < 0.001 && m_backslope > 0.001; }, [](CPolicing& p) { p.SetError672(); }});
             if (RunChecks(checks)) {
                 if (returnToCorrect == 0) {
                     m_livePercent = m_dead > 0.001 ? static_cast<int>(100.0 * m_live / (m_dead + m_live)) : 100;
@@ -295,14 +294,11 @@ void CGeometry::OnDefault()
     RepaintSketch();
 }
 
-// The least height is 0.3 m, or 0.9 ft under Imperial units.
-double CGeometry::LeastHeight() const { return Imperial() ? 0.9 : 0.3; }
-
 void CGeometry::OnKillfocusHeight()
 {
     if (!UpdateData(true)) return;
-    const double least = LeastHeight();
-    if (!RunCheck({[&] { return m_height < least; }, [](CPolicing& p) { p.SetError201(); }, 0, 1022})) return;
+    if (!RunCheck(input::SizeCheck(sizes::SimpleWallBounds()[0], sizes::SimpleWall{Imperial(), m_height, m_rise})))
+        return;
     RepaintSketch();
 }
 

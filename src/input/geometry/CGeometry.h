@@ -31,7 +31,6 @@ public:
 private:
     static const fw::EventEntry kEvents[];
     void OnDefault();
-    double LeastHeight() const;
     void OnKillfocusHeight();
     void OnKillfocusBatter();
     void OnKillfocusBackslope();

@@ -7,6 +7,7 @@
 #include "framework/ui/Ids.h"
 #include "input/common/InputHooks.h"
 #include "input/common/InputRounding.h"
+#include "input/common/SizeChecks.h"
 #include "input/geometry/WaterSketch.h"
 #include "messages/CPolicing.h"
 #include "state/CQzApp.h"
@@ -85,12 +86,7 @@ void CModifyWater::OnOK()
     if (UpdateData(true) && !MoveAlongEnterChain() && GetFocusId() == fw::IDOK) {
         const CQzApp& app = theApp();
         const double designHeight = (app.m_wallHeight + app.m_embedment) * FactorOf(input::Quantity::Length);
-        const input::OkCheck checks[] = {
-            {[&] { return m_hw2 > designHeight; }, [](CPolicing& p) { p.SetError174(); }},
-            {[this] { return m_hw1 < 0.0 || m_hw2 < 0.0; }, [](CPolicing& p) { p.SetError175(); }},
-            {[this] { return m_hw2 < m_hw1; }, [](CPolicing& p) { p.SetError176(); }},
-        };
-        if (RunChecks(checks)) {
+        if (RunChecks(input::SizeChecks(sizes::WaterBounds(), sizes::Water{m_hw1, m_hw2, designHeight}))) {
             StoreNumbers();
             theApp().m_waterExists = m_waterExists;
             // The water is part of the project: a stored change is a change to save.

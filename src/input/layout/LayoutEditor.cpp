@@ -1,5 +1,6 @@
 #include "input/layout/LayoutEditor.h"
 
+#include "engine/SizeBounds.h"
 #include "framework/core/Format.h"
 #include "framework/gfx/DC.h"
 #include "framework/grid/CSpread_7065.h"
@@ -658,7 +659,7 @@ LayoutCheck LayoutEditor::CheckZero(LayerField field)
         const double* values = field == LayerField::Length ? m_layerLength : m_layerShEntry;
         int failing = 0;
         for (int i = 0; i < m_layerCount; ++i)
-            if (m_layerType[i] >= 1 && m_layerType[i] <= 5 && values[i] < 0.0001) failing = i + 1;
+            if (m_layerType[i] >= 1 && m_layerType[i] <= 5 && sizes::LayerValueMissing(values[i])) failing = i + 1;
         if (!failing) return false;
         if (field == LayerField::Length) ShowPolicing([&](CPolicing& p) { p.SetError163(failing); });
         else ShowPolicing([&](CPolicing& p) { p.SetError162(failing); });

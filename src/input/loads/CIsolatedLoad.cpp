@@ -3,6 +3,7 @@
 #include "input/loads/CIsolatedLoad.h"
 
 #include "input/common/InputRounding.h"
+#include "input/common/SizeChecks.h"
 #include "input/loads/LoadSketches.h"
 
 #include "framework/ui/DataExchange.h"
@@ -101,11 +102,6 @@ CIsolatedLoad::CIsolatedLoad(fw::Window* parent) : input::InputDialog(layout::kT
         BindNumber(kDead[k], m_isoPvDead[k], Quantity::Force, &app.m_isoPvDead[k], 0.0, 1000000.0);
         BindNumber(kLive[k], m_isoPvLive[k], Quantity::Force, &app.m_isoPvLive[k], 0.0, 1000000.0);
     }
-    // The footing must not reach in front of the wall face; the message
-    // does not name the load, the focus does.
-    for (int k = 0; k < 3; ++k)
-        m_checks.push_back(input::OkCheck{[this, k] { return m_isoB[k] / 2.0 > m_isoD[k]; },
-                                          [](CPolicing& p) { p.SetError319(); }, 0, kB[k]});
     SetEnterChain({1271, 1272, 1273, 1294, 1274, 1279, 1275, 1276, 1277, 1295, 1278, 1280, 1281, 1282, 1283, 1296,
                    1284, 1285});
 }
@@ -133,7 +129,14 @@ void CIsolatedLoad::OnOK()
     if (!UpdateData(true)) return;
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
-    if (!RunChecks(m_checks)) return;
+    // The footings must not reach in front of the wall face: the table
+    // the run shares.
+    sizes::IsolatedLoads shown;
+    for (int k = 0; k < 3; ++k) {
+        shown.b[k] = m_isoB[k];
+        shown.d[k] = m_isoD[k];
+    }
+    if (!RunChecks(input::SizeChecks(sizes::IsolatedLoadBounds(), shown))) return;
     StoreNumbers();
     // Stored values are a change of the project: closing it asks to save.
     MarkProjectModified();

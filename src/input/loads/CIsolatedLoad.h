@@ -5,8 +5,6 @@
 
 #include "input/common/InputDialog.h"
 
-#include <vector>
-
 class CIsolatedLoad : public input::InputDialog {
 public:
     explicit CIsolatedLoad(fw::Window* parent = nullptr);
@@ -33,5 +31,4 @@ private:
     void OnDrawPicture(fw::DC& dc, const fw::Rect& r);
 
     std::string m_unit[6];
-    std::vector<input::OkCheck> m_checks;
 };

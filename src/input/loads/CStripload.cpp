@@ -3,6 +3,7 @@
 #include "input/loads/CStripload.h"
 
 #include "input/common/InputRounding.h"
+#include "input/common/SizeChecks.h"
 #include "input/loads/LoadSketches.h"
 
 #include "framework/ui/DataExchange.h"
@@ -96,8 +97,6 @@ const fw::DialogTemplate kTemplate{148, "IDD_STRIP_LOAD", "  Strip Load   --   P
                                    {"MS Sans Serif", 8}, kControls};
 } // namespace layout
 
-void Error409(CPolicing& p) { p.SetError409(); }
-
 } // namespace
 
 using On = fw::On<CStripload>;
@@ -149,27 +148,6 @@ CStripload::CStripload(fw::Window* parent) : input::InputDialog(layout::kTemplat
     }
     m_stripLoadMode = app.m_stripLoadMode;
     m_stripLiveIgnoredSeismic = app.m_stripLiveIgnoredSeismic;
-
-    // Strip by strip: every first fault of one kind before any of the next.
-    using input::OkCheck;
-    for (int k = 0; k < 3; ++k)
-        m_checks.push_back(OkCheck{[this, k] { return m_stripPvDead[k] < 0.0; },
-                                   [](CPolicing& p) { p.SetError410(); }, 0, kPvd[k]});
-    for (int k = 0; k < 3; ++k)
-        m_checks.push_back(OkCheck{[this, k] { return m_stripPvLive[k] < 0.0; },
-                                   [](CPolicing& p) { p.SetError410(); }, 0, kPvl[k]});
-    for (int k = 0; k < 3; ++k)
-        m_checks.push_back(OkCheck{[this, k] { return m_stripB[k] < 0.001; }, Error409, 0, kB[k]});
-    for (int k = 0; k < 3; ++k)
-        m_checks.push_back(OkCheck{[this, k] { return m_stripD[k] < 0.001; },
-                                   [](CPolicing& p) { p.SetError408(); }, 0, kD[k]});
-    for (int k = 0; k < 3; ++k)
-        m_checks.push_back(OkCheck{[this, k] { return m_stripY[k] < 0.0; },
-                                   [](CPolicing& p) { p.SetError407(); }, 0, kY[k]});
-    // The footing partly in front of the face; the focus stays on OK.
-    for (int k = 0; k < 3; ++k)
-        m_checks.push_back(OkCheck{[this, k] { return m_stripB[k] / 2.0 > m_stripD[k]; },
-                                   [k](CPolicing& p) { p.SetError406(k + 1); }, 0, 0});
 
     // Strip by strip; the disabled form of the loads is passed over, so
     // one chain serves both modes.
@@ -226,7 +204,7 @@ void CStripload::LeaveWidth(int k)
     if (!UpdateData(true)) return;
     const double b = m_stripB[k];
     if (b <= 0.0) {
-        ShowMessage(Error409);
+        ShowMessage([](CPolicing& p) { p.SetError409(); });
         GotoDlgCtrl(kB[k]);
         return;
     }
@@ -305,7 +283,16 @@ void CStripload::OnOK()
     if (!UpdateData(true)) return;
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
-    if (!RunChecks(m_checks)) return;
+    // The table of the strip sizes the run shares.
+    sizes::StripLoads shown;
+    for (int k = 0; k < 3; ++k) {
+        shown.b[k] = m_stripB[k];
+        shown.d[k] = m_stripD[k];
+        shown.y[k] = m_stripY[k];
+        shown.pvDead[k] = m_stripPvDead[k];
+        shown.pvLive[k] = m_stripPvLive[k];
+    }
+    if (!RunChecks(input::SizeChecks(sizes::StripLoadBounds(), shown))) return;
     StoreNumbers();
     CQzApp& app = theApp();
     app.m_stripLoadMode = m_stripLoadMode;

@@ -5,8 +5,6 @@
 
 #include "input/common/InputDialog.h"
 
-#include <vector>
-
 class CStripload : public input::InputDialog {
 public:
     explicit CStripload(fw::Window* parent = nullptr);
@@ -60,5 +58,4 @@ private:
     void OnDrawPressure(fw::DC& dc, const fw::Rect& r);
 
     std::string m_unit[7];
-    std::vector<input::OkCheck> m_checks;
 };

@@ -9,6 +9,7 @@
 #include "manager/run/CStartRun.h"
 
 #include "engine/DesignStateFunctions.h"
+#include "engine/SizeBounds.h"
 #include "messages/CPolicing.h"
 #include "messages/CPolicingLarge.h"
 #include "messages/CPolicingThree.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -62,13 +64,59 @@ int Show(CheckView& v, void (CPolicing::*set)(), int kind = CPolicing::POLICING_
     return 0;
 }
 
-// Lower (m) than the least height of a wall in the project's units (Error
-// 201: 0.3 m, 0.9 ft), or not a number.
-bool SuperimposedWallTooLow(const CQzApp& app, double height)
+// The message of the first size of a dialog's table that the state holds
+// out of its bounds (the dialog too shows only its first refusal); null
+// when every size is within.
+using SizeMessage = void (*)(CPolicing&);
+template <class Values>
+SizeMessage FirstRefusedMessage(std::span<const sizes::Bound<Values>> bounds, const Values& values)
 {
-    const double least = app.m_unitSystem == UNITS_IMPERIAL ? 0.9 / kFactorLength : 0.3;
-    return !(height >= least - 1e-9);
+    const sizes::Bound<Values>* bound = sizes::FirstRefused(bounds, values);
+    return bound ? bound->message : nullptr;
 }
+
+// The same for the dialog of the project's wall; null for another wall.
+SizeMessage RefusedSize(const CheckView& v, int structure)
+{
+    if (v.s != structure) return nullptr;
+    const CQzApp& a = v.app;
+    switch (structure) {
+    case 0: return FirstRefusedMessage(sizes::SimpleWallBounds(), sizes::SimpleWallOf(a));
+    case STRUCTURE_BRIDGE_ABUTMENT:
+        return FirstRefusedMessage(sizes::AbutmentFootingBounds(), sizes::AbutmentFootingOf(a));
+    case STRUCTURE_SUPERIMPOSED: return FirstRefusedMessage(sizes::SuperimposedBounds(), sizes::SuperimposedOf(a));
+    case STRUCTURE_TRAPEZOIDAL: return FirstRefusedMessage(sizes::TrapezoidalBounds(), sizes::TrapezoidalOf(a));
+    case STRUCTURE_BACK_TO_BACK: return FirstRefusedMessage(sizes::BackToBackBounds(), sizes::BackToBackOf(a));
+    default: return nullptr;
+    }
+}
+// The strip and isolated loads the wall carries (the abutment's seat is a
+// load of its own), and its water (which acts on a simple wall alone).
+SizeMessage RefusedStripLoad(const CheckView& v)
+{
+    if (v.s == STRUCTURE_BRIDGE_ABUTMENT || v.run.m_modelHasStripLoad != 1) return nullptr;
+    return FirstRefusedMessage(sizes::StripLoadBounds(), sizes::StripLoadsOf(v.app));
+}
+SizeMessage RefusedIsolatedLoad(const CheckView& v)
+{
+    if (v.s == STRUCTURE_BRIDGE_ABUTMENT || v.run.m_modelHasIsolatedLoad != 1) return nullptr;
+    return FirstRefusedMessage(sizes::IsolatedLoadBounds(), sizes::IsolatedLoadsOf(v.app));
+}
+SizeMessage RefusedWater(const CheckView& v)
+{
+    if (v.s != 0 || v.app.m_waterExists != 1) return nullptr;
+    return FirstRefusedMessage(sizes::WaterBounds(), sizes::WaterOf(v.app));
+}
+
+int ShowSizeMessage(CheckView& v, SizeMessage message)
+{
+    CPolicing msg(v.parent);
+    msg.m_kind = CPolicing::POLICING_CONFLICT;
+    message(msg);
+    msg.DoModal();
+    return 0;
+}
+int ShowRefusedSize(CheckView& v, int structure) { return ShowSizeMessage(v, RefusedSize(v, structure)); }
 
 double DesignElevation(const CheckView& v, int i)
 {
@@ -81,6 +129,40 @@ double AnalysisElevation(const CheckView& v, int i)
 double GivenLength(const CheckView& v, int i)
 {
     return v.metal ? v.app.m_metalLayerLengthAnl[i] : v.app.m_geoLayerLengthAnl[i];
+}
+
+// Whether the user gives the layers (ANALYSIS, or DESIGN with the heights
+// and types given), as the layout tables take them.
+bool LayoutGiven(const CheckView& v) { return v.analysis || v.app.m_spacingOption == SPACING_MULTIPLE; }
+// The given lengths of the run's layers (ANALYSIS; back-to-back walls take
+// their L instead), or null.
+const double* GivenLengthsOf(const CheckView& v)
+{
+    if (!v.analysis || v.s == STRUCTURE_BACK_TO_BACK) return nullptr;
+    return v.metal ? v.app.m_metalLayerLengthAnl : v.app.m_geoLayerLengthAnl;
+}
+// The given horizontal spacings of metal layers, or null.
+const double* GivenShOf(const CheckView& v)
+{
+    if (!v.metal || !LayoutGiven(v)) return nullptr;
+    return v.analysis ? v.app.m_metalLayerShAnl : v.app.m_metalLayerSh;
+}
+// The 1-based number of the last of the run's layers whose value the
+// layout table refuses as no value at all, 0 when none is (or no values).
+int LastLayerMissing(const CheckView& v, const double* values)
+{
+    int last = 0;
+    if (values)
+        for (int i = 0; i < v.n; ++i)
+            if (sizes::LayerValueMissing(sizes::LengthAsShown(v.app, values[i]))) last = i + 1;
+    return last;
+}
+int ShowMissingLayer(CheckView& v, void (CPolicing::*set)(int), const double* values)
+{
+    CPolicing msg(v.parent);
+    (msg.*set)(LastLayerMissing(v, values));
+    msg.DoModal();
+    return 0;
 }
 
 // Layer of check 15: the 1-based number of the last layer strictly between
@@ -206,26 +288,44 @@ const InputCheck kInputChecks[] = {
          return v.app.m_abutD > shortest;
      },
      [](CheckView& v) { return Show(v, &CPolicing::SetError129); }},
-    // Back-to-back walls no distance apart, as a file or code may hold them:
-    // nothing can be measured against their W/2, and the DESIGN cap would
-    // give every layer that length.
-    {49, Rule::Fails, [](const CheckView& v) { return v.s == 4 && !(v.app.m_b2bDistanceW > 0.0); },
-     [](CheckView& v) { return Show(v, &CPolicing::SetError552); }},
-    // Superimposed walls lower than a simple wall may be, as a file or code
-    // may hold them (their dialog refuses them): a wall of no height gives
-    // layers and factors of safety of a wall that is not there.
-    {50, Rule::Fails,
+    // The sizes the dialog of the project's wall refuses, as a file or code
+    // may hold them (checks 49 to 53, one per kind of wall, then its strip
+    // and isolated loads and its water): a wall of no height, back-to-back walls no
+    // distance apart or with layers of no length or longer than half of it,
+    // trapezoidal clusters that are not there, a strip of no width give
+    // layers and factors of safety of a wall that is not there. Before
+    // every check that computes with them.
+    {49, Rule::Fails, [](const CheckView& v) { return RefusedSize(v, STRUCTURE_BACK_TO_BACK) != nullptr; },
+     [](CheckView& v) { return ShowRefusedSize(v, STRUCTURE_BACK_TO_BACK); }},
+    {50, Rule::Fails, [](const CheckView& v) { return RefusedSize(v, STRUCTURE_SUPERIMPOSED) != nullptr; },
+     [](CheckView& v) { return ShowRefusedSize(v, STRUCTURE_SUPERIMPOSED); }},
+    {51, Rule::Fails, [](const CheckView& v) { return RefusedSize(v, 0) != nullptr; },
+     [](CheckView& v) { return ShowRefusedSize(v, 0); }},
+    {52, Rule::Fails, [](const CheckView& v) { return RefusedSize(v, STRUCTURE_TRAPEZOIDAL) != nullptr; },
+     [](CheckView& v) { return ShowRefusedSize(v, STRUCTURE_TRAPEZOIDAL); }},
+    {53, Rule::Fails, [](const CheckView& v) { return RefusedSize(v, STRUCTURE_BRIDGE_ABUTMENT) != nullptr; },
+     [](CheckView& v) { return ShowRefusedSize(v, STRUCTURE_BRIDGE_ABUTMENT); }},
+    {57, Rule::Fails, [](const CheckView& v) { return RefusedStripLoad(v) != nullptr; },
+     [](CheckView& v) { return ShowSizeMessage(v, RefusedStripLoad(v)); }},
+    {58, Rule::Fails, [](const CheckView& v) { return RefusedIsolatedLoad(v) != nullptr; },
+     [](CheckView& v) { return ShowSizeMessage(v, RefusedIsolatedLoad(v)); }},
+    {59, Rule::Fails, [](const CheckView& v) { return RefusedWater(v) != nullptr; },
+     [](CheckView& v) { return ShowSizeMessage(v, RefusedWater(v)); }},
+    // What the layout tables refuse of a layout the user gives, in their
+    // order: a layer of no length or no horizontal spacing does not exist,
+    // one below the base is outside the wall.
+    {54, Rule::Fails, [](const CheckView& v) { return LastLayerMissing(v, GivenLengthsOf(v)) > 0; },
+     [](CheckView& v) { return ShowMissingLayer(v, &CPolicing::SetError163, GivenLengthsOf(v)); }},
+    {55, Rule::Fails, [](const CheckView& v) { return LastLayerMissing(v, GivenShOf(v)) > 0; },
+     [](CheckView& v) { return ShowMissingLayer(v, &CPolicing::SetError162, GivenShOf(v)); }},
+    {56, Rule::Fails,
      [](const CheckView& v) {
-         return v.s == 2 && (SuperimposedWallTooLow(v.app, v.app.m_superH1) ||
-                             SuperimposedWallTooLow(v.app, v.app.m_superH2));
+         if (!LayoutGiven(v)) return false;
+         for (int i = 0; i < v.n; ++i)
+             if (v.run.m_runElevation[i] < 0.0) return true;
+         return false;
      },
-     [](CheckView& v) {
-         CPolicing msg(v.parent);
-         msg.m_kind = CPolicing::POLICING_CONFLICT;
-         msg.SetError201Tier(SuperimposedWallTooLow(v.app, v.app.m_superH1) ? "H1" : "H2");
-         msg.DoModal();
-         return 0;
-     }},
+     [](CheckView& v) { return Show(v, &CPolicing::SetError168); }},
     {13, Rule::AskWhileClear,
      [](const CheckView& v) {
          const double half = v.app.m_b2bDistanceW / 2.0;
@@ -456,7 +556,7 @@ const InputCheck kInputChecks[] = {
      }},
 };
 
-static_assert(sizeof(kInputChecks) / sizeof(kInputChecks[0]) == 51, "one row per input check");
+static_assert(sizeof(kInputChecks) / sizeof(kInputChecks[0]) == 60, "one row per input check");
 
 } // namespace
 

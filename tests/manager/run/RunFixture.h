@@ -167,6 +167,9 @@ protected:
             app.m_geoLayerElevationAnl[i] = app.m_metalLayerElevationAnl[i] = used ? z0 + i * sv : kUnusedElevation;
             app.m_geoLayerLengthAnl[i] = app.m_metalLayerLengthAnl[i] = used ? length : 0.0;
             app.m_geoLayerTypeAnl[i] = app.m_metalLayerTypeAnl[i] = used ? 1 : 0;
+            // A metal layer the layout table takes has a horizontal spacing
+            // (File New gives its ten layers 0.75 m).
+            if (used && !(app.m_metalLayerShAnl[i] > 0.0)) app.m_metalLayerShAnl[i] = 0.75;
         }
     }
 

@@ -1,0 +1,279 @@
+#include "engine/SizeBounds.h"
+
+#include "messages/CPolicing.h"
+#include "state/CQzApp.h"
+#include "state/Units.h"
+
+#include <charconv>
+
+namespace sizes {
+
+bool TrapezoidalHeightOutside(double height, bool imperial)
+{
+    return imperial ? !(height >= 0.9 && height <= 100.0) : !(height >= 0.3 && height <= 30.0);
+}
+
+namespace {
+
+// A load beyond W/2 of back-to-back walls stands under the other wall.
+bool BeyondHalf(const BackToBack& v, double distance) { return v.W / 2.0 < distance; }
+bool HorizontalBeyond(const BackToBack& v, int k)
+{
+    return v.loads[3] != 0 && v.horizPh[k] > 0.001 && BeyondHalf(v, v.horizLb[k]);
+}
+bool IsolatedBeyond(const BackToBack& v, int k)
+{
+    return v.loads[1] != 0 && v.isoPv[k] > 0.001 && BeyondHalf(v, v.isoD[k]);
+}
+bool StripBeyond(const BackToBack& v, int k)
+{
+    return v.loads[0] != 0 && v.stripPv[k] > 0.001 && BeyondHalf(v, v.stripD[k]);
+}
+
+const Bound<SimpleWall> kSimpleWall[] = {
+    {[](const SimpleWall& v) { return WallTooLow(v.H, v.imperial); }, [](CPolicing& p) { p.SetError201(); }, 1022},
+    {[](const SimpleWall& v) { return v.S < 0.0; }, [](CPolicing& p) { p.SetError669(); }},
+};
+
+const Bound<BackToBack> kBackToBack[] = {
+    {[](const BackToBack& v) { return WallTooLow(v.H, v.imperial); }, [](CPolicing& p) { p.SetError201(); }, 1022,
+     false},
+    // Walls no distance apart have no W/2 to measure anything against.
+    {[](const BackToBack& v) { return !(v.W > 0.0); }, [](CPolicing& p) { p.SetError552(); }, 1836},
+    // L is only entered in ANALYSIS: a stored 0 must not block DESIGN.
+    {[](const BackToBack& v) { return v.analysis && !(v.L > 0.0); }, [](CPolicing& p) { p.SetError541(); }},
+    {[](const BackToBack& v) { return v.analysis && v.L > v.W / 2.0 + 0.001; }, [](CPolicing& p) { p.SetError542(); }},
+    {[](const BackToBack& v) { return HorizontalBeyond(v, 0); }, [](CPolicing& p) { p.SetError543(); }},
+    {[](const BackToBack& v) { return HorizontalBeyond(v, 1); }, [](CPolicing& p) { p.SetError544(); }},
+    {[](const BackToBack& v) { return v.loads[2] != 0 && BeyondHalf(v, v.pointD); },
+     [](CPolicing& p) { p.SetError545(); }},
+    {[](const BackToBack& v) { return IsolatedBeyond(v, 0); }, [](CPolicing& p) { p.SetError546(); }},
+    {[](const BackToBack& v) { return IsolatedBeyond(v, 1); }, [](CPolicing& p) { p.SetError547(); }},
+    {[](const BackToBack& v) { return IsolatedBeyond(v, 2); }, [](CPolicing& p) { p.SetError548(); }},
+    {[](const BackToBack& v) { return StripBeyond(v, 0); }, [](CPolicing& p) { p.SetError549(); }},
+    {[](const BackToBack& v) { return StripBeyond(v, 1); }, [](CPolicing& p) { p.SetError550(); }},
+    {[](const BackToBack& v) { return StripBeyond(v, 2); }, [](CPolicing& p) { p.SetError551(); }},
+};
+
+const Bound<Superimposed> kSuperimposed[] = {
+    {[](const Superimposed& v) { return WallTooLow(v.H1, v.imperial); }, [](CPolicing& p) { p.SetError201Tier("H1"); },
+     1822},
+    {[](const Superimposed& v) { return WallTooLow(v.H2, v.imperial); }, [](CPolicing& p) { p.SetError201Tier("H2"); },
+     1023},
+    {[](const Superimposed& v) { return !(v.S1 >= 0.0 && v.S1 <= 10000.0 && v.S2 >= 0.0 && v.S2 <= 10000.0); },
+     [](CPolicing& p) { p.SetError403(); }},
+    {[](const Superimposed& v) { return v.offset < 0.0; }, [](CPolicing& p) { p.SetError404(); }},
+};
+
+const Bound<Trapezoidal> kTrapezoidal[] = {
+    {[](const Trapezoidal& v) { return TrapezoidalHeightOutside(v.H, v.imperial); },
+     [](CPolicing& p) { p.SetError677(); }, 1022, false},
+    {[](const Trapezoidal& v) { return v.bottom[0] > v.H; }, [](CPolicing& p) { p.SetError673(); }},
+    {[](const Trapezoidal& v) {
+         const double* B = v.bottom;
+         return (v.clusters > 2 && B[1] < B[2]) || (v.clusters > 1 && B[0] < B[1]);
+     },
+     [](CPolicing& p) { p.SetError674(); }},
+    {[](const Trapezoidal& v) {
+         const double* L = v.minLength;
+         return (v.clusters > 2 && L[1] < L[2]) || (v.clusters > 1 && L[1] > L[0]);
+     },
+     [](CPolicing& p) { p.SetError675(); }},
+    {[](const Trapezoidal& v) { return v.clusters > 3 || v.clusters < 1; }, [](CPolicing& p) { p.SetError676(); }},
+};
+
+// The metric and the Imperial bound of a footing size each have a message.
+constexpr int kHPrime = 1664, kBf = 1674, kCf = 1675, kT = 1669, kB = 1667, kFh = 1676, kFw = 1677;
+const Bound<AbutmentFooting> kAbutmentFooting[] = {
+    {[](const AbutmentFooting& v) { return !v.imperial && v.hPrime < 0.1; }, [](CPolicing& p) { p.SetError411(); },
+     kHPrime},
+    {[](const AbutmentFooting& v) { return v.imperial && v.hPrime < 0.3; }, [](CPolicing& p) { p.SetError412(); },
+     kHPrime},
+    {[](const AbutmentFooting& v) { return !v.imperial && v.bf < 0.1; }, [](CPolicing& p) { p.SetError413(); }, kBf},
+    {[](const AbutmentFooting& v) { return v.imperial && v.bf < 0.3; }, [](CPolicing& p) { p.SetError414(); }, kBf},
+    {[](const AbutmentFooting& v) { return !v.imperial && v.cf < 0.15; }, [](CPolicing& p) { p.SetError415(); }, kCf},
+    {[](const AbutmentFooting& v) { return v.imperial && v.cf < 0.5; }, [](CPolicing& p) { p.SetError416(); }, kCf},
+    {[](const AbutmentFooting& v) { return v.t < 0.0; }, [](CPolicing& p) { p.SetError417(); }, kT},
+    {[](const AbutmentFooting& v) { return v.b < 0.0; }, [](CPolicing& p) { p.SetError418(); }, kB},
+    {[](const AbutmentFooting& v) { return v.fh < 0.0; }, [](CPolicing& p) { p.SetError419(); }, kFh},
+    {[](const AbutmentFooting& v) { return v.fw < 0.0; }, [](CPolicing& p) { p.SetError420(); }, kFw},
+    {[](const AbutmentFooting& v) { return v.t + v.fh <= 0.001; }, [](CPolicing& p) { p.SetError421(); }},
+};
+
+// Strip by strip, every first fault of one kind before any of the next.
+constexpr int kStripB[3] = {1263, 1269, 1275}, kStripD[3] = {1264, 1270, 1276}, kStripY[3] = {1294, 1295, 1296};
+constexpr int kStripDead[3] = {1265, 1271, 1277}, kStripLive[3] = {1266, 1272, 1278};
+template <int k>
+bool StripDeadNegative(const StripLoads& v) { return v.pvDead[k] < 0.0; }
+template <int k>
+bool StripLiveNegative(const StripLoads& v) { return v.pvLive[k] < 0.0; }
+template <int k>
+bool StripNarrow(const StripLoads& v) { return v.b[k] < 0.001; }
+template <int k>
+bool StripAtFace(const StripLoads& v) { return v.d[k] < 0.001; }
+template <int k>
+bool StripAboveGround(const StripLoads& v) { return v.y[k] < 0.0; }
+// The footing reaches in front of the face.
+template <int k>
+bool StripInTheAir(const StripLoads& v) { return v.b[k] / 2.0 > v.d[k]; }
+template <int k>
+void Message406(CPolicing& p) { p.SetError406(k + 1); }
+void Message407(CPolicing& p) { p.SetError407(); }
+void Message408(CPolicing& p) { p.SetError408(); }
+void Message409(CPolicing& p) { p.SetError409(); }
+void Message410(CPolicing& p) { p.SetError410(); }
+
+const Bound<StripLoads> kStripLoads[] = {
+    {StripDeadNegative<0>, Message410, kStripDead[0]}, {StripDeadNegative<1>, Message410, kStripDead[1]},
+    {StripDeadNegative<2>, Message410, kStripDead[2]}, {StripLiveNegative<0>, Message410, kStripLive[0]},
+    {StripLiveNegative<1>, Message410, kStripLive[1]}, {StripLiveNegative<2>, Message410, kStripLive[2]},
+    {StripNarrow<0>, Message409, kStripB[0]},          {StripNarrow<1>, Message409, kStripB[1]},
+    {StripNarrow<2>, Message409, kStripB[2]},          {StripAtFace<0>, Message408, kStripD[0]},
+    {StripAtFace<1>, Message408, kStripD[1]},          {StripAtFace<2>, Message408, kStripD[2]},
+    {StripAboveGround<0>, Message407, kStripY[0]},     {StripAboveGround<1>, Message407, kStripY[1]},
+    {StripAboveGround<2>, Message407, kStripY[2]},     {StripInTheAir<0>, Message406<0>},
+    {StripInTheAir<1>, Message406<1>},                 {StripInTheAir<2>, Message406<2>},
+};
+
+// The footing of an isolated load reaches in front of the face; the
+// message does not name the load, the focus does.
+template <int k>
+bool IsolatedInTheAir(const IsolatedLoads& v) { return v.b[k] / 2.0 > v.d[k]; }
+void Message319(CPolicing& p) { p.SetError319(); }
+const Bound<IsolatedLoads> kIsolatedLoads[] = {
+    {IsolatedInTheAir<0>, Message319, 1271},
+    {IsolatedInTheAir<1>, Message319, 1275},
+    {IsolatedInTheAir<2>, Message319, 1281},
+};
+
+const Bound<Water> kWater[] = {
+    {[](const Water& v) { return v.hw2 > v.designHeight; }, [](CPolicing& p) { p.SetError174(); }},
+    {[](const Water& v) { return v.hw1 < 0.0 || v.hw2 < 0.0; }, [](CPolicing& p) { p.SetError175(); }},
+    {[](const Water& v) { return v.hw2 < v.hw1; }, [](CPolicing& p) { p.SetError176(); }},
+};
+
+// A number as an edit shows it and reads it back: 15 significant digits.
+double AsShown(double value)
+{
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
+    double read = value;
+    std::from_chars(text, written.ptr, read, std::chars_format::general);
+    return read;
+}
+
+bool Imperial(const CQzApp& app) { return app.m_unitSystem == UNITS_IMPERIAL; }
+
+} // namespace
+
+std::span<const Bound<SimpleWall>> SimpleWallBounds() { return kSimpleWall; }
+std::span<const Bound<BackToBack>> BackToBackBounds() { return kBackToBack; }
+std::span<const Bound<Superimposed>> SuperimposedBounds() { return kSuperimposed; }
+std::span<const Bound<Trapezoidal>> TrapezoidalBounds() { return kTrapezoidal; }
+std::span<const Bound<AbutmentFooting>> AbutmentFootingBounds() { return kAbutmentFooting; }
+std::span<const Bound<StripLoads>> StripLoadBounds() { return kStripLoads; }
+std::span<const Bound<IsolatedLoads>> IsolatedLoadBounds() { return kIsolatedLoads; }
+std::span<const Bound<Water>> WaterBounds() { return kWater; }
+
+double LengthAsShown(const CQzApp& app, double metres)
+{
+    return AsShown(metres * UnitFactorsFor(app.m_unitSystem).length);
+}
+
+SimpleWall SimpleWallOf(const CQzApp& app)
+{
+    return {Imperial(app), LengthAsShown(app, app.m_wallHeight), LengthAsShown(app, app.m_backslopeRise)};
+}
+
+BackToBack BackToBackOf(const CQzApp& app)
+{
+    const UnitFactors f = UnitFactorsFor(app.m_unitSystem);
+    BackToBack v;
+    v.imperial = Imperial(app);
+    v.analysis = app.m_mode == MODE_ANALYSIS;
+    v.H = LengthAsShown(app, app.m_b2bH);
+    v.W = LengthAsShown(app, app.m_b2bDistanceW);
+    v.L = LengthAsShown(app, app.m_b2bReinfLength);
+    v.loads[0] = app.m_b2bHasStripLoad;
+    v.loads[1] = app.m_b2bHasIsolatedLoad;
+    v.loads[2] = app.m_b2bHasPointLoad;
+    v.loads[3] = app.m_b2bHasHorizontalLoad;
+    // The dialog reads the loads from the state, not from its edits.
+    for (int k = 0; k < 3; ++k) {
+        v.stripPv[k] = (app.m_stripPvDead[k] + app.m_stripPvLive[k]) * f.forcePerLength;
+        v.stripD[k] = app.m_stripD[k] * f.length;
+        v.isoPv[k] = (app.m_isoPvDead[k] + app.m_isoPvLive[k]) * f.force;
+        v.isoD[k] = app.m_isoD[k] * f.length;
+    }
+    v.pointD = app.m_pointD * f.length;
+    for (int k = 0; k < 2; ++k) {
+        v.horizPh[k] = app.m_horizPh[k] * f.forcePerLength;
+        v.horizLb[k] = app.m_horizLb[k] * f.length;
+    }
+    return v;
+}
+
+Superimposed SuperimposedOf(const CQzApp& app)
+{
+    return {Imperial(app), LengthAsShown(app, app.m_superH1), LengthAsShown(app, app.m_superH2),
+            LengthAsShown(app, app.m_superBackslopeRise1), LengthAsShown(app, app.m_superBackslopeRise2),
+            LengthAsShown(app, app.m_superOffset)};
+}
+
+Trapezoidal TrapezoidalOf(const CQzApp& app)
+{
+    Trapezoidal v;
+    v.imperial = Imperial(app);
+    v.H = LengthAsShown(app, app.m_trapH);
+    v.clusters = app.m_trapClusterCount;
+    for (int k = 0; k < 3; ++k) {
+        v.minLength[k] = AsShown(app.m_trapClusterMinLength[k]);
+        v.bottom[k] = LengthAsShown(app, app.m_trapClusterBottom[k]);
+    }
+    return v;
+}
+
+AbutmentFooting AbutmentFootingOf(const CQzApp& app)
+{
+    return {Imperial(app),
+            LengthAsShown(app, app.m_abutHPrime),
+            LengthAsShown(app, app.m_abutBf),
+            LengthAsShown(app, app.m_abutCf),
+            LengthAsShown(app, app.m_abutT),
+            LengthAsShown(app, app.m_abutB),
+            LengthAsShown(app, app.m_abutFh),
+            LengthAsShown(app, app.m_abutFw)};
+}
+
+StripLoads StripLoadsOf(const CQzApp& app)
+{
+    const double fpl = UnitFactorsFor(app.m_unitSystem).forcePerLength;
+    StripLoads v;
+    for (int k = 0; k < 3; ++k) {
+        v.b[k] = LengthAsShown(app, app.m_stripB[k]);
+        v.d[k] = LengthAsShown(app, app.m_stripD[k]);
+        v.y[k] = LengthAsShown(app, app.m_stripY[k]);
+        v.pvDead[k] = AsShown(app.m_stripPvDead[k] * fpl);
+        v.pvLive[k] = AsShown(app.m_stripPvLive[k] * fpl);
+    }
+    return v;
+}
+
+IsolatedLoads IsolatedLoadsOf(const CQzApp& app)
+{
+    IsolatedLoads v;
+    for (int k = 0; k < 3; ++k) {
+        v.b[k] = LengthAsShown(app, app.m_isoB[k]);
+        v.d[k] = LengthAsShown(app, app.m_isoD[k]);
+    }
+    return v;
+}
+
+Water WaterOf(const CQzApp& app)
+{
+    // The dialog reads the design height from the state, not from an edit.
+    return {LengthAsShown(app, app.m_waterHw1), LengthAsShown(app, app.m_waterHw2),
+            (app.m_wallHeight + app.m_embedment) * UnitFactorsFor(app.m_unitSystem).length};
+}
+
+} // namespace sizes

@@ -1,0 +1,69 @@
+// A sample project whose file holds a size its dialog refuses (a file
+// written by hand or by an older version) opens, and Run refuses it with
+// the dialog's own message: no results screen, no results.
+
+#include "SampleSession.h"
+
+#include "projectfile/ProjectFile.h"
+#include "state/Codes.h"
+
+#include <functional>
+
+namespace {
+
+using kolv::test::S;
+
+struct SampleCase {
+    const char* sample;
+    const char* what;
+    std::function<void(CQzApp&)> set;
+    int shown;
+    const char* words;
+};
+
+using SampleSizeRefusal = kolv::test::RunSession;
+
+TEST_F(SampleSizeRefusal, RunRefusesWhatTheDialogRefuses)
+{
+    const SampleCase cases[] = {
+        // Ran and showed every check met: a bearing Fs of 83.6 on a 60 m base.
+        {"back_to_back.ZIRk", "L = 60 m", [](CQzApp& a) { a.m_b2bReinfLength = 60.0; }, 542, "Reinforcement length"},
+        // Ran, every layer printed -5.000 m.
+        {"back_to_back.ZIRk", "L = -5 m", [](CQzApp& a) { a.m_b2bReinfLength = -5.0; }, 541, "Reinforcement length"},
+        // Designed 1 layer of 2.50 m with a bearing Fs of 41.4, without a word.
+        {"geogrid_wall.ZIRk", "H = 0", [](CQzApp& a) { a.m_wallHeight = 0.0; }, 201, "Height"},
+        // Designed 1 layer of 1.106 m, without a word.
+        {"trapezoidal.ZIRk", "H = 0", [](CQzApp& a) { a.m_trapH = 0.0; }, 677, "Height"},
+    };
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    const std::string folder = kolv::test::MakeTempDir("sizes");
+    for (const SampleCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sample << ", " << c.what);
+        // The sample's file with the one value changed, as a hand would write it.
+        auto state = std::make_unique<CQzApp>();
+        ASSERT_TRUE(kolv::file::LoadProject(*state, kolv::test::ExamplesFolder() + c.sample).ok());
+        c.set(*state);
+        const std::string path = folder + "/" + c.sample;
+        ASSERT_TRUE(kolv::file::SaveProject(*state, path).ok);
+
+        OpenFromMenu(path);
+        ASSERT_NE(m_app->Document(), nullptr);
+        S().ClearRecord();
+        S().AllowUnscripted(true);
+        m_screens.clear();
+        Run();
+        S().AllowUnscripted(false);
+        std::vector<int> shown;
+        for (const fw::headless::Shown& s : S().Record()) shown.push_back(s.number);
+        EXPECT_EQ(shown, std::vector<int>{c.shown});
+        if (!S().Record().empty())
+            EXPECT_NE(S().Record().front().text.find(c.words), std::string::npos) << S().Record().front().text;
+        EXPECT_TRUE(m_screens.empty());
+        EXPECT_EQ(theApp().m_resultsAvailable, 0);
+        S().OnAnyMessageBox(fw::IDNO);
+        Command(ID_FILE_CLOSE);
+        ASSERT_EQ(m_app->Document(), nullptr);
+    }
+}
+
+} // namespace
