@@ -4,6 +4,7 @@
 // handed them.
 
 #include "manager/run/CStartRun.h"
+#include "results/design/DesignResults.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 
@@ -167,6 +168,33 @@ protected:
             app.m_geoLayerElevationAnl[i] = app.m_metalLayerElevationAnl[i] = used ? z0 + i * sv : kUnusedElevation;
             app.m_geoLayerLengthAnl[i] = app.m_metalLayerLengthAnl[i] = used ? length : 0.0;
             app.m_geoLayerTypeAnl[i] = app.m_metalLayerTypeAnl[i] = used ? 1 : 0;
+        }
+    }
+
+    // A designed wall meets the checks its lengths decide, as the design
+    // layout screen judges them, with nothing allowed beyond what the screen
+    // allows: its three boxes at the foundation and the pullout, sliding and
+    // eccentricity marks of every layer.
+    void ExpectLengthChecksMet() const
+    {
+        const results::DesignFoundationChecks met = results::JudgeDesignFoundation(app);
+        EXPECT_TRUE(met.bearing) << "bearing Fs " << app.m_bearingFsStatic << ", seismic " << app.m_bearingFsSeismic;
+        EXPECT_TRUE(met.sliding) << "sliding Fs " << app.m_slidingFsStatic[0] << ", seismic " << app.m_slidingFsSeismic[0];
+        EXPECT_TRUE(met.eccentricity) << "e/L " << app.m_eccEoverLStatic[0] << ", seismic " << app.m_eccEoverLSeismic[0];
+        for (int i = 0; i < app.m_layoutLayerCount; ++i) {
+            EXPECT_EQ(app.m_designFailPullout[i], 1) << "pullout, layer " << i + 1;
+            EXPECT_EQ(app.m_designFailSliding[i], 1) << "sliding, layer " << i + 1;
+            EXPECT_EQ(app.m_designFailEccentricity[i], 1) << "eccentricity, layer " << i + 1;
+        }
+    }
+    // ... and every other check of the screen: the strength and connection
+    // marks of every layer.
+    void ExpectEveryCheckMet() const
+    {
+        ExpectLengthChecksMet();
+        for (int i = 0; i < app.m_layoutLayerCount; ++i) {
+            EXPECT_EQ(app.m_designFailStrength[i], 1) << "strength, layer " << i + 1;
+            EXPECT_EQ(app.m_designFailConnection[i], 1) << "connection, layer " << i + 1;
         }
     }
 

@@ -56,19 +56,6 @@ protected:
             above = L;
         }
     }
-    // The designed layout passes the checks it was designed for (static,
-    // allowable stress): bearing Fs 2.0, sliding Fs 1.5 at the base and at
-    // every layer, e/L within 1/6 at the base and at every layer.
-    void ExpectEveryCheckMet() const
-    {
-        const double slack = 1e-3; // the searches stop within a millimetre
-        EXPECT_GE(app.m_bearingFsStatic, app.m_fsBearing - slack);
-        for (int k = 0; k <= run.m_runLayerCount; ++k) {
-            EXPECT_GE(app.m_slidingFsStatic[k], app.m_fsSliding - slack) << "level " << k;
-            EXPECT_LE(app.m_eccEoverLStatic[k], (k == 0 ? app.m_eLLimitSoil : app.m_eLLimitLayers) + slack)
-                << "level " << k;
-        }
-    }
 };
 
 TEST_F(TrapezoidalDesign, SampleAsShippedKeepsItsClustersInOrder)
