@@ -59,11 +59,13 @@ bool IsTrapezoidal(const CQzApp& app)
 }
 
 // The cluster of a trapezoidal wall's layer at z above the base: 0 the top
-// one, 2 the bottom one, whose bottom is the base.
+// one. The last of the wall's clusters reaches down to the base, whatever
+// bottom heights an earlier number of clusters left below it.
 int TrapezoidalCluster(const CQzApp& app, double z)
 {
-    if (z < app.m_trapClusterBottom[1]) return 2;
-    if (z < app.m_trapClusterBottom[0]) return 1;
+    const int last = std::clamp(app.m_trapClusterCount, 1, 3) - 1;
+    for (int c = last - 1; c >= 0; --c)
+        if (z < app.m_trapClusterBottom[c]) return c + 1;
     return 0;
 }
 

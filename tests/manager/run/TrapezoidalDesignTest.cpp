@@ -22,11 +22,13 @@ protected:
         ASSERT_EQ(m_screens.size(), 1u) << "the run reached its results";
     }
     // The cluster of the layer at z, 1 the top one: a layer belongs to the
-    // lowest cluster whose bottom it is not below.
+    // highest of the wall's clusters whose bottom it is not below; the last
+    // one reaches down to the base.
     int ClusterAt(double z) const
     {
-        if (z < app.m_trapClusterBottom[1]) return 3;
-        if (z < app.m_trapClusterBottom[0]) return 2;
+        const int count = app.m_trapClusterCount;
+        if (count >= 3 && z < app.m_trapClusterBottom[1]) return 3;
+        if (count >= 2 && z < app.m_trapClusterBottom[0]) return 2;
         return 1;
     }
     // The designed length of each cluster, top first (0 for a cluster with
@@ -119,6 +121,44 @@ TEST_F(TrapezoidalDesign, ClustersInOrderWhateverGoverns)
             else if (c.lengths[k] == kBase) EXPECT_NEAR(lengths[k], kBase, 0.005) << "cluster " << k + 1;
             else EXPECT_NEAR(lengths[k], c.lengths[k], 1e-9) << "cluster " << k + 1;
         }
+        ExpectEveryCheckMet();
+    }
+}
+
+TEST_F(TrapezoidalDesign, OnlyTheWallsClustersTakeLayers)
+{
+    // The sample's wall on flat ground, where the checks ask less than
+    // 0.8 Hd of every layer. Bottom heights left from an earlier number of
+    // clusters below the last cluster count for nothing: its layers reach
+    // down to the base. One cluster with a bottom of 2.5 m left for it once
+    // designed two lengths, 5.00 m above 2.5 m and 4.00 m (0.8 x 5 m) below,
+    // while the report said "Number of zones = 1".
+    struct Case {
+        const char* what;
+        int count;
+        double bottom1, bottom2;
+        double min1, min2, min3;
+        std::vector<double> lengths; // m, of the clusters with layers, top first
+    };
+    const Case cases[] = {
+        {"one cluster, a bottom left at 2.5 m", 1, 2.5, 0.0, 1.0, 0.8, 0.0, {5.0}},
+        {"one cluster, two bottoms left", 1, 3.5, 1.5, 1.0, 0.8, 0.6, {5.0}},
+        // Layers 4 to 8 (from 2.0 m) in the top cluster at 1.2 x 5 m; below,
+        // one cluster at 1.0 x 5 m, not a third one at 0.8 x 5 m below 1.5 m.
+        {"two clusters, a bottom left at 1.5 m", 2, 2.0, 1.5, 1.2, 1.0, 0.8, {6.0, 5.0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseTrapezoidalWall();
+        app.m_trapBackslope = 0.0;
+        app.m_trapBackslopeRise = 0.0;
+        SetTrapezoidalClusters(c.count, c.bottom1, c.bottom2, c.min1, c.min2, c.min3);
+        Run();
+        std::vector<double> lengths;
+        for (int i = run.m_runLayerCount - 1; i >= 0; --i)
+            if (lengths.empty() || app.m_layoutLength[i] != lengths.back()) lengths.push_back(app.m_layoutLength[i]);
+        ASSERT_EQ(lengths.size(), c.lengths.size());
+        for (std::size_t k = 0; k < lengths.size(); ++k) EXPECT_NEAR(lengths[k], c.lengths[k], 1e-9) << "cluster " << k + 1;
         ExpectEveryCheckMet();
     }
 }
