@@ -69,6 +69,14 @@ int TrapezoidalCluster(const CQzApp& app, double z)
     return 0;
 }
 
+// Once its clusters are set, a trapezoidal wall stands on its bottom layer:
+// the external checks at the base take that length, as an ANALYSIS of the
+// designed layout does.
+void BaseOnBottomLayer(CQzApp& app, int n)
+{
+    if (n > 0) app.m_layoutUniformLength = app.m_layoutLength[0];
+}
+
 // A trapezoidal wall as it is defined: the layers of a cluster share the
 // length of its longest one, and no cluster is longer than the one above
 // it, so a cluster takes at least the length of the cluster below (what the
@@ -248,6 +256,7 @@ void CStartRun::RunDesign()
     for (int i = 0; i < n; ++i) L[i] = std::max(L[i], app.m_minL);
     if (trapezoidal) {
         KeepTrapezoidalClusters(app, m_runElevation, app.m_layoutLength, n);
+        BaseOnBottomLayer(app, n);
     } else if (m_modelLengthOption == LENGTH_UNIFORM) {
         for (int i = 0; i < n; ++i) B = std::max(B, L[i]);
         app.m_layoutRefLength = B;
@@ -354,7 +363,10 @@ void CStartRun::RecheckDesignLayout(double B)
         m_enginePhase = 1;
         // The seismic pullout lengthens layer by layer: a trapezoidal wall
         // gets its clusters back, and that layout is checked once more.
-        if (trapezoidal && KeepTrapezoidalClusters(app, m_runElevation, app.m_layoutLength, n)) m_lengthenAgain = 1;
+        if (trapezoidal) {
+            if (KeepTrapezoidalClusters(app, m_runElevation, app.m_layoutLength, n)) m_lengthenAgain = 1;
+            BaseOnBottomLayer(app, n);
+        }
     }
     // Out of passes while a check still asked for more: the layers the last
     // pass lengthened are still short of what they need.

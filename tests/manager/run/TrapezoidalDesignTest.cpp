@@ -163,6 +163,50 @@ TEST_F(TrapezoidalDesign, OnlyTheWallsClustersTakeLayers)
     }
 }
 
+TEST_F(TrapezoidalDesign, DesignedWallStandsOnItsBottomLayer)
+{
+    // The sample's wall on flat ground in two clusters, the top one from
+    // 2.5 m, with minimum lengths of 1.0 and 0.8 x Hd (Hd = 5 m): the bottom
+    // cluster is 4.00 m, its minimum governing (the searches ask 3.08 m of
+    // the base). The base checks once took the 3.08 m: the bearing page
+    // printed "Base length 3.08" and Fs 2.567 under "Bearing capacity based
+    // on length of bottom layer", while ANALYSIS of the designed layout gives
+    // 4.566. They are of the wall as designed, and DESIGN and ANALYSIS of one
+    // wall agree.
+    UseTrapezoidalWall();
+    app.m_trapBackslope = 0.0;
+    app.m_trapBackslopeRise = 0.0;
+    SetTrapezoidalClusters(2, 2.5, 0.0, 1.0, 0.8, 0.0);
+    Run();
+    const int n = run.m_runLayerCount;
+    ASSERT_EQ(n, 8);
+    EXPECT_NEAR(app.m_layoutLength[0], 4.0, 1e-9);
+    EXPECT_NEAR(app.m_layoutLength[n - 1], 5.0, 1e-9);
+    EXPECT_NEAR(app.m_bearingBaseLengthStatic, 4.0, 1e-9); // the page's "Base length"
+    EXPECT_NEAR(app.m_bearingFsStatic, 4.566, 0.0005);
+    ExpectEveryCheckMet();
+    const double designed[3] = {app.m_bearingFsStatic, app.m_slidingFsStatic[0], app.m_eccEoverLStatic[0]};
+
+    // ANALYSIS takes a trapezoidal layout as a simple wall of the same
+    // height with the lengths of its layers.
+    app.m_geometryKind = GEOMETRY_SIMPLE;
+    app.m_wallHeight = app.m_trapH;
+    app.m_geoLayerCountAnl = n;
+    for (int i = 0; i < n; ++i) {
+        app.m_geoLayerElevationAnl[i] = run.m_runElevation[i];
+        app.m_geoLayerLengthAnl[i] = app.m_layoutLength[i];
+        app.m_geoLayerTypeAnl[i] = 1;
+    }
+    for (int i = n; i < 100; ++i) app.m_geoLayerElevationAnl[i] = kUnusedElevation;
+    app.m_mode = MODE_ANALYSIS;
+    Run();
+    EXPECT_NEAR(app.m_bearingBaseLengthStatic, 4.0, 1e-9);
+    // (The two wall models differ in the tenth digit.)
+    EXPECT_NEAR(app.m_bearingFsStatic, designed[0], 1e-8);
+    EXPECT_NEAR(app.m_slidingFsStatic[0], designed[1], 1e-8);
+    EXPECT_NEAR(app.m_eccEoverLStatic[0], designed[2], 1e-8);
+}
+
 TEST_F(TrapezoidalDesign, RecheckLoopKeepsTheClusters)
 {
     // Steel strips under an earthquake (A = 0.1) behind a level backfill:
