@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 using namespace kolv::test;
@@ -250,14 +251,19 @@ struct FrameCase {
     double elevations[100] = {};
 };
 
-TEST(LevelLoop, OrdinaryLevelsEndWithinTheFinalStep)
+// A wall H = 10 m high (bound 500 m) with layers at the elevations given.
+FrameCase TenMetreWall(std::initializer_list<double> elevations)
 {
     FrameCase f;
     f.setup.H = 10.0;
-    f.setup.n = 2;
     f.setup.bound = 500.0;
-    f.elevations[0] = 2.0;
-    f.elevations[1] = 6.0;
+    for (double z : elevations) f.elevations[f.setup.n++] = z;
+    return f;
+}
+
+TEST(LevelLoop, OrdinaryLevelsEndWithinTheFinalStep)
+{
+    FrameCase f = TenMetreWall({2.0, 6.0});
     double stored[101] = {};
     const double target[3] = {3.0, 2.5, 0.7};
     auto trial = [&](int k, double, double L, bool) {
@@ -278,11 +284,7 @@ TEST(LevelLoop, OrdinaryLevelsEndWithinTheFinalStep)
 // from 0.08 m, final step 0.08 / 1024 m.
 TEST(LevelLoop, EveryLevelEndsOnALengthThatMeetsItsRequirement)
 {
-    FrameCase f;
-    f.setup.H = 10.0;
-    f.setup.n = 1;
-    f.setup.bound = 500.0;
-    f.elevations[0] = 2.0;
+    FrameCase f = TenMetreWall({2.0});
     const double finalStep[2] = {1.0 / 1024.0, 0.08 / 1024.0};
     for (double t0 = 3.0; t0 < 3.01; t0 += 0.0001) {
         const double target[2] = {t0, t0 - 0.5};
@@ -302,15 +304,10 @@ TEST(LevelLoop, EveryLevelEndsOnALengthThatMeetsItsRequirement)
 // offset plus Hk/100, up to the first trial that meets the requirement.
 TEST(LevelLoop, LowerTierLevelsAreSearchedTwice)
 {
-    FrameCase f;
-    f.setup.H = 10.0;
-    f.setup.n = 2;
+    FrameCase f = TenMetreWall({2.0, 7.0});
     f.setup.superimposed = true;
     f.setup.tierDepth = 5.0; // layer 1 (Hk = 8) is a lower-tier level, layer 2 (Hk = 3) is not
     f.setup.offset = 4.0;
-    f.setup.bound = 500.0;
-    f.elevations[0] = 2.0;
-    f.elevations[1] = 7.0;
 
     struct Case {
         double target;   // L that meets the requirement at layer 1

@@ -14,6 +14,16 @@
 namespace kolv::test {
 namespace {
 
+// The clusters of a trapezoidal wall as its dialog sets them, and the
+// lengths its DESIGN gives the clusters that hold layers (m, top first).
+struct ClusterCase {
+    const char* what;
+    int count;
+    double bottom1, bottom2; // m, bottom heights of the top two clusters
+    double min1, min2, min3; // minimum lengths, ratios to Hd
+    std::vector<double> lengths;
+};
+
 class TrapezoidalDesign : public RunTest {
 protected:
     void Run()
@@ -85,14 +95,7 @@ TEST_F(TrapezoidalDesign, ClustersInOrderWhateverGoverns)
     // than 2.0 m; every minimum length is its ratio times Hd = 5 m.
     constexpr double kBelow = -1.0; // the length of the cluster below
     constexpr double kBase = 4.78;  // what the lowest layer asks, to the centimetre
-    struct Case {
-        const char* what;
-        int count;
-        double bottom1, bottom2;
-        double min1, min2, min3;
-        std::vector<double> lengths; // m, of the clusters with layers, top first
-    };
-    const Case cases[] = {
+    const ClusterCase cases[] = {
         // One cluster: one length for every layer, the lowest layer's.
         {"one cluster", 1, 0.0, 0.0, 0.7, 0.0, 0.0, {kBase}},
         // The top cluster (layers 5 to 8, from 2.6 m) would take 0.7 x 5 =
@@ -106,7 +109,7 @@ TEST_F(TrapezoidalDesign, ClustersInOrderWhateverGoverns)
         // 2.75 m) takes the 4.78 m of the one below it.
         {"the top by its minimum, the middle by the base", 3, 3.5, 1.5, 1.2, 0.55, 0.4, {6.0, kBelow, kBase}},
     };
-    for (const Case& c : cases) {
+    for (const ClusterCase& c : cases) {
         SCOPED_TRACE(c.what);
         UseTrapezoidalWall();
         SetTrapezoidalClusters(c.count, c.bottom1, c.bottom2, c.min1, c.min2, c.min3);
@@ -133,21 +136,14 @@ TEST_F(TrapezoidalDesign, OnlyTheWallsClustersTakeLayers)
     // down to the base. One cluster with a bottom of 2.5 m left for it once
     // designed two lengths, 5.00 m above 2.5 m and 4.00 m (0.8 x 5 m) below,
     // while the report said "Number of zones = 1".
-    struct Case {
-        const char* what;
-        int count;
-        double bottom1, bottom2;
-        double min1, min2, min3;
-        std::vector<double> lengths; // m, of the clusters with layers, top first
-    };
-    const Case cases[] = {
+    const ClusterCase cases[] = {
         {"one cluster, a bottom left at 2.5 m", 1, 2.5, 0.0, 1.0, 0.8, 0.0, {5.0}},
         {"one cluster, two bottoms left", 1, 3.5, 1.5, 1.0, 0.8, 0.6, {5.0}},
         // Layers 4 to 8 (from 2.0 m) in the top cluster at 1.2 x 5 m; below,
         // one cluster at 1.0 x 5 m, not a third one at 0.8 x 5 m below 1.5 m.
         {"two clusters, a bottom left at 1.5 m", 2, 2.0, 1.5, 1.2, 1.0, 0.8, {6.0, 5.0}},
     };
-    for (const Case& c : cases) {
+    for (const ClusterCase& c : cases) {
         SCOPED_TRACE(c.what);
         UseTrapezoidalWall();
         app.m_trapBackslope = 0.0;
