@@ -99,18 +99,11 @@ std::vector<std::string> LineOf(const fw::RecordingDC& dc, const std::string& la
 
 TEST_F(DesignedTrapezoidalLayout, BearingPageIsOfTheBottomLayer)
 {
-    // The sample's wall on flat ground in two clusters, the top one from
-    // 2.5 m, their minimum lengths 1.0 and 0.8 x Hd (Hd = 5 m): the bottom
-    // cluster is 4.00 m, though the searches ask only 3.08 m of the base.
-    // The page once printed "Base length 3.08" and Fs 2.57 under "Bearing
+    // Its bottom cluster 4.00 m, the searches asking 3.08 m of the base:
+    // the page once printed "Base length 3.08" and Fs 2.57 under "Bearing
     // capacity based on length of bottom layer"; ANALYSIS of the layout
     // gives Fs 4.566.
-    UseTrapezoidalWall();
-    app.m_trapBackslope = 0.0;
-    app.m_trapBackslopeRise = 0.0;
-    SetTrapezoidalClusters(2, 2.5, 0.0, 1.0, 0.8, 0.0);
-    RunAsChosen();
-    ASSERT_EQ(m_screens.size(), 1u);
+    DesignFlatTrapezoidalWallInTwoClusters();
     auto dc = Print(report::PrintBearingCapacityPage);
     EXPECT_EQ(LineOf(*dc, "Base length"), (std::vector<std::string>{"Base length", "4.00", "N/A", "[m]"}));
     EXPECT_EQ(LineOf(*dc, "Fs calculated"), (std::vector<std::string>{"Fs calculated", "4.57", "N/A"}));

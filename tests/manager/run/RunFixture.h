@@ -138,6 +138,20 @@ protected:
         ASSERT_EQ(m_screens.size(), 1u);
         ASSERT_EQ(app.m_layoutLayerCount, 8);
     }
+    // The trapezoidal wall on flat ground in two clusters, the top one from
+    // 2.5 m, designed with minimum lengths of 1.0 and 0.8 Hd (Hd = 5 m):
+    // 8 layers, the bottom cluster 4.00 m, its minimum governing, though the
+    // searches ask only 3.08 m of the base.
+    void DesignFlatTrapezoidalWallInTwoClusters()
+    {
+        UseTrapezoidalWall();
+        app.m_trapBackslope = 0.0;
+        app.m_trapBackslopeRise = 0.0;
+        SetTrapezoidalClusters(2, 2.5, 0.0, 1.0, 0.8, 0.0);
+        RunAsChosen();
+        ASSERT_EQ(m_screens.size(), 1u);
+        ASSERT_EQ(app.m_layoutLayerCount, 8);
+    }
     // Bottom heights (m) of the top two clusters, minimum lengths (ratios
     // to Hd) of all three.
     void SetTrapezoidalClusters(int count, double bottom1, double bottom2, double min1, double min2, double min3)

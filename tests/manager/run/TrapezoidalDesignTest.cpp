@@ -161,21 +161,14 @@ TEST_F(TrapezoidalDesign, OnlyTheWallsClustersTakeLayers)
 
 TEST_F(TrapezoidalDesign, DesignedWallStandsOnItsBottomLayer)
 {
-    // The sample's wall on flat ground in two clusters, the top one from
-    // 2.5 m, with minimum lengths of 1.0 and 0.8 x Hd (Hd = 5 m): the bottom
-    // cluster is 4.00 m, its minimum governing (the searches ask 3.08 m of
-    // the base). The base checks once took the 3.08 m: the bearing page
-    // printed "Base length 3.08" and Fs 2.567 under "Bearing capacity based
-    // on length of bottom layer", while ANALYSIS of the designed layout gives
+    // The base checks of this wall once took the 3.08 m the searches ask of
+    // the base, not its bottom cluster's 4.00 m: the bearing page printed
+    // "Base length 3.08" and Fs 2.567 under "Bearing capacity based on
+    // length of bottom layer", while ANALYSIS of the designed layout gives
     // 4.566. They are of the wall as designed, and DESIGN and ANALYSIS of one
     // wall agree.
-    UseTrapezoidalWall();
-    app.m_trapBackslope = 0.0;
-    app.m_trapBackslopeRise = 0.0;
-    SetTrapezoidalClusters(2, 2.5, 0.0, 1.0, 0.8, 0.0);
-    Run();
+    DesignFlatTrapezoidalWallInTwoClusters();
     const int n = run.m_runLayerCount;
-    ASSERT_EQ(n, 8);
     EXPECT_NEAR(app.m_layoutLength[0], 4.0, 1e-9);
     EXPECT_NEAR(app.m_layoutLength[n - 1], 5.0, 1e-9);
     EXPECT_NEAR(app.m_bearingBaseLengthStatic, 4.0, 1e-9); // the page's "Base length"
