@@ -56,12 +56,12 @@ struct StepSearch {
 
 // The step rule ends one final step (half the step of its last trial) below
 // its last trial, on a length no trial has evaluated, and that length may
-// fall short of the requirement the last trial met. `evaluate(L)` evaluates a length as a trial and tells whether
-// it meets the requirement as the results judge it. The final length stands
-// when it meets it; otherwise the search ends on its last trial. The last
-// trial is then evaluated once more, so that what the trials leave behind
-// is the last trial's, as without this look. A final length of 0 or less
-// asks for no length at all and stands.
+// fall short of the requirement the last trial met. `evaluate(L)` evaluates
+// a length as a trial and tells whether it meets the requirement as the
+// results judge it. The final length stands when it meets it; otherwise the
+// search ends on its last trial. The last trial is then evaluated once more,
+// so that what the trials leave behind is the last trial's, as without this
+// look. A final length of 0 or less asks for no length at all and stands.
 template <class Evaluate>
 double LengthThatMeets(const StepSearch& search, Evaluate evaluate)
 {
