@@ -33,11 +33,17 @@ struct StepSearch {
     double s = 0.0;      // m, the step
     int halvings = 0;
     bool done = false;
+    double tried = 0.0;    // m, the length of the last trial
+    bool triedMet = false; // the last trial met the requirement as the results judge it
 
-    // The step rule after a trial: when the trial passed, step back and
-    // halve; the tenth halving ends the search. L then always grows by s.
-    void Advance(bool passed)
+    // The step rule after the trial of L (`passed`: it passed the rule,
+    // `met`: it met the requirement as the results judge it): when it
+    // passed, step back and halve; the tenth halving ends the search. L then
+    // always grows by s.
+    void Advance(bool passed, bool met)
     {
+        tried = L;
+        triedMet = met;
         if (passed) {
             L -= s;
             s /= 2.0;
@@ -48,10 +54,30 @@ struct StepSearch {
     }
 };
 
+// The step rule ends one final step (half the step of its last trial) below
+// its last trial, on a length no trial has evaluated, and that length may
+// fall short of the requirement the last trial met. `evaluate(L)` evaluates
+// a length as a trial and tells whether it meets the requirement as the
+// results judge it. The final length stands when it meets it; otherwise the
+// search ends on its last trial. The last trial is then evaluated once more,
+// so that what the trials leave behind is the last trial's, as without this
+// look. A final length of 0 or less asks for no length at all and stands.
+template <class Evaluate>
+double LengthThatMeets(const StepSearch& search, Evaluate evaluate)
+{
+    if (search.L <= 0.0 || search.L == search.tried || !search.triedMet) return search.L;
+    const bool finalMeets = evaluate(search.L);
+    evaluate(search.tried);
+    return finalMeets ? search.L : search.tried;
+}
+
 // What one trial of a level search tells the frame.
 struct TrialOutcome {
     bool stepPass = false; // the criterion of the step rule holds (with its margin)
     bool meets = false;    // the required value itself is met (F >= req, e/L <= lim)
+    // The requirement as the results judge the designed wall: F >= req,
+    // e/L < the limit of the conditions searched.
+    bool verdict = false;
 };
 
 // The fixed inputs of a level loop.
@@ -73,7 +99,8 @@ struct LevelLoopResult {
 
 // Runs the level loop over k = 0..n. `trial(k, Hk, L, repeated)` evaluates
 // one trial; `store(k, L)` records the level's length (the stored length is
-// never below 0). A lower-tier level of superimposed walls is searched twice:
+// never below 0, and meets the requirement as the results judge it:
+// LengthThatMeets). A lower-tier level of superimposed walls is searched twice:
 // from Hk/100 with the step Hk/1000, then from the offset plus Hk/100 up to
 // the first trial that meets the requirement; the second pass replaces the
 // first pass's length unless its very first trial already met it.
@@ -116,7 +143,7 @@ LevelLoopResult RunLevelLoop(const LevelLoopSetup& setup, const double* elevatio
                 lastMeets = t.meets;
                 if (!t.meets) fail = true;
                 if (repeated && t.meets) search.done = true;
-                search.Advance(t.stepPass);
+                search.Advance(t.stepPass, t.verdict);
                 ++trials;
                 if (!search.done && (search.L > setup.bound || trials >= kMaxTrialsPerPass)) unsatisfied = true;
             }
@@ -125,6 +152,7 @@ LevelLoopResult RunLevelLoop(const LevelLoopSetup& setup, const double* elevatio
                 result.unsatisfiedLevel = k;
                 return result;
             }
+            search.L = LengthThatMeets(search, [&](double L) { return trial(k, Hk, L, repeated).verdict; });
             if (!(repeated && lastMeets && !fail)) store(k, std::max(search.L, 0.0));
             if (lowerTier && p == 1) {
                 search.done = false;

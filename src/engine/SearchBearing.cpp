@@ -305,30 +305,38 @@ void CStartEngine::DesignLengthForBearing(int)
     setup.frontCaseC = true;
     double* slots = app.m_bearingSearchStatic;
 
-    // Phase 1, eccentricity.
+    // Phase 1, eccentricity. A trial passes within the limit; the results
+    // judge a base strictly inside it.
     StepSearch p1;
     p1.L = H / 1000.0;
     p1.s = H / 10.0;
     BaseBody B1;
     Balance b1;
-    double q1 = 0.0, sigma1 = 0.0;
+    auto eccentricity = [&](double L, BaseBody& B, Balance& b) {
+        B = BaseBody{};
+        BuildBaseBody(*this, setup, L, B);
+        b = StaticBalance(B, gEH, gEV, sd, cd);
+    };
     while (!p1.done) {
-        B1 = BaseBody{};
-        BuildBaseBody(*this, setup, p1.L, B1);
-        b1 = StaticBalance(B1, gEH, gEV, sd, cd);
-        p1.Advance(std::fabs(b1.e) <= E * B1.L);
-        // The phase's stresses belong to the advanced length.
-        double width = p1.L - 2.0 * std::fabs(b1.e);
-        if (width <= 0.0) width = kLeastWidth;
-        const double V = b1.V + B1.uplift - app.m_gammaWater * B1.a * p1.L;
-        q1 = phiB * UltimateBearing(app, f, width, app.m_qultStatic, false);
-        sigma1 = V / width;
+        eccentricity(p1.L, B1, b1);
+        p1.Advance(std::fabs(b1.e) <= E * B1.L, std::fabs(b1.e) < E * B1.L);
         StoreBodySlots(slots + 12, B1, 1.0, gEH);
         if (!p1.done && p1.L > bound) {
             StopSearchAtBound(kSearchBearingStatic, 0);
             return;
         }
     }
+    p1.L = LengthThatMeets(p1, [&](double L) {
+        BaseBody B;
+        Balance b;
+        eccentricity(L, B, b);
+        return std::fabs(b.e) < E * L;
+    });
+    // The phase's stresses belong to its final length, with the last trial's e.
+    double width1 = p1.L - 2.0 * std::fabs(b1.e);
+    if (width1 <= 0.0) width1 = kLeastWidth;
+    const double q1 = phiB * UltimateBearing(app, f, width1, app.m_qultStatic, false);
+    const double sigma1 = (b1.V + B1.uplift - app.m_gammaWater * B1.a * p1.L) / width1;
 
     // Phase 2, bearing capacity, without water.
     setup.water = false;
@@ -339,23 +347,32 @@ void CStartEngine::DesignLengthForBearing(int)
     BaseBody B2;
     Balance b2;
     double q2 = 0.0, sigma2 = 0.0;
-    while (!p2.done) {
-        B2 = BaseBody{};
-        BuildBaseBody(*this, setup, p2.L, B2);
-        b2 = StaticBalance(B2, gEH, gEV, sd, cd);
-        const double width = B2.L - 2.0 * std::fabs(b2.e);
-        q2 = std::max(phiB * UltimateBearing(app, f, width, app.m_qultStatic, false), 0.0);
-        sigma2 = DivideOr(b2.V, width, 0.0);
+    auto bearsAt = [&](double L, BaseBody& B, Balance& b, double& q, double& sigma) {
+        B = BaseBody{};
+        BuildBaseBody(*this, setup, L, B);
+        b = StaticBalance(B, gEH, gEV, sd, cd);
+        const double width = B.L - 2.0 * std::fabs(b.e);
+        q = std::max(phiB * UltimateBearing(app, f, width, app.m_qultStatic, false), 0.0);
+        sigma = DivideOr(b.V, width, 0.0);
         // A base without an effective width, or without a downward stress on
         // it, cannot bear: its ratio is not positive.
-        const bool passes = width > 0.0 && sigma2 > 0.0 && q2 / sigma2 >= R;
-        p2.Advance(passes);
+        return width > 0.0 && sigma > 0.0 && q / sigma >= R;
+    };
+    while (!p2.done) {
+        const bool passes = bearsAt(p2.L, B2, b2, q2, sigma2);
+        p2.Advance(passes, passes);
         if (!p2.done && p2.L > bound) {
             StopSearchAtBound(kSearchBearingStatic, 0);
             return;
         }
         StoreBodySlots(slots + 32, B2, 1.0, gEH);
     }
+    p2.L = LengthThatMeets(p2, [&](double L) {
+        BaseBody B;
+        Balance b;
+        double q, sigma;
+        return bearsAt(L, B, b, q, sigma);
+    });
 
     const double L1 = std::max(p1.L, 0.0), L2 = std::max(p2.L, 0.0);
     slots[0] = slots[10] = L1;
@@ -633,24 +650,26 @@ void CStartEngine::DesignLengthForBearingSeismic()
     };
     auto capacity = [&](double width) { return phiB * UltimateBearing(app, f, width, app.m_qultSeismic, false); };
 
-    // Search 1, eccentricity.
+    // Search 1, eccentricity: a trial passes within the limit; the results
+    // judge a base strictly inside it.
     StepSearch s1;
     s1.L = H / 1000.0;
     s1.s = H / 10.0;
     Trial t1;
-    double q1 = 0.0, sigma1 = 0.0;
     while (!s1.done) {
         t1 = evaluate(s1.L, false);
-        s1.Advance(std::fabs(t1.b.e) <= lim * t1.B.L);
-        const double width = s1.L - 2.0 * std::fabs(t1.b.e);
-        q1 = capacity(width);
-        sigma1 = DivideOr(m56 ? t1.b.V : t1.sigmaNum, width, 0.0);
+        s1.Advance(std::fabs(t1.b.e) <= lim * t1.B.L, std::fabs(t1.b.e) < lim * t1.B.L);
         StoreBodySlots(slots + 12, t1.B, gEHe, gEHe);
         if (!s1.done && s1.L > bound) {
             StopSearchAtBound(kSearchBearingSeismic, 0);
             return;
         }
     }
+    s1.L = LengthThatMeets(s1, [&](double L) { return std::fabs(evaluate(L, false).b.e) < lim * L; });
+    // The stresses of the search belong to its final length, with the last trial's e.
+    const double width1 = s1.L - 2.0 * std::fabs(t1.b.e);
+    const double q1 = capacity(width1);
+    const double sigma1 = DivideOr(m56 ? t1.b.V : t1.sigmaNum, width1, 0.0);
 
     // Search 2, bearing.
     StepSearch s2;
@@ -658,22 +677,30 @@ void CStartEngine::DesignLengthForBearingSeismic()
     s2.s = H / 10.0;
     Trial t2;
     double q2 = 0.0, sigma2 = 0.0;
+    auto bears = [&](const Trial& t, double& q, double& sigma) {
+        double width = t.B.L - 2.0 * std::fabs(t.b.e);
+        if (width <= 0.0) width = kLeastWidth;
+        q = std::max(capacity(width), 0.0);
+        sigma = t.sigmaNum / width;
+        // A base without a downward stress cannot bear: its ratio is negative.
+        return sigma > 0.0 && q / sigma >= req;
+    };
     while (!s2.done) {
         t2 = evaluate(s2.L, true);
         slots[50] = t2.B.aT;
         slots[51] = t2.B.aq;
-        double width = t2.B.L - 2.0 * std::fabs(t2.b.e);
-        if (width <= 0.0) width = kLeastWidth;
-        q2 = std::max(capacity(width), 0.0);
-        sigma2 = t2.sigmaNum / width;
-        // A base without a downward stress cannot bear: its ratio is negative.
-        s2.Advance(sigma2 > 0.0 && q2 / sigma2 >= req);
+        const bool passes = bears(t2, q2, sigma2);
+        s2.Advance(passes, passes);
         if (!s2.done && s2.L > bound) {
             StopSearchAtBound(kSearchBearingSeismic, 0);
             return;
         }
         StoreBodySlots(slots + 32, t2.B, gEHe, gEHe);
     }
+    s2.L = LengthThatMeets(s2, [&](double L) {
+        double q, sigma;
+        return bears(evaluate(L, true), q, sigma);
+    });
 
     const double Le = std::max(s1.L, 0.0), Lb = std::max(s2.L, 0.0);
     slots[0] = slots[10] = Le;

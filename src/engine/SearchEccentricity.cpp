@@ -436,7 +436,7 @@ void CStartEngine::DesignLengthForEccentricity()
         const EccBalance b = Resolve(L, V, MR, MO);
         last = v;
         lastBalance = b;
-        return TrialOutcome{b.eL <= kEccMargin * lim, b.eL <= lim};
+        return TrialOutcome{b.eL <= kEccMargin * lim, b.eL <= lim, b.eL < lim};
     };
     auto store = [&](int k, double L) {
         Lreq[k] = L;
@@ -637,7 +637,9 @@ void CStartEngine::DesignLengthForEccentricitySeismic()
         last = v;
         lastBalance = b;
         lastSoil = soilRecord;
-        return TrialOutcome{b.eL <= kEccMargin * limS, b.eL <= lim};
+        // The repeated pass of a lower tier stops at the static limit; the
+        // designed wall is judged against the seismic one.
+        return TrialOutcome{b.eL <= kEccMargin * limS, b.eL <= lim, b.eL < limS};
     };
     auto store = [&](int k, double L) {
         Lreq[k] = L;

@@ -167,7 +167,7 @@ void CStartEngine::DesignLengthForSliding()
         }
         StoreTrialLoads(detail, v, stripF, isoF, v.loads.pointH * gEH, v.loads.horizForce);
         last = v;
-        return TrialOutcome{F >= kSlidingMargin * req, F >= req};
+        return TrialOutcome{F >= kSlidingMargin * req, F >= req, F >= req};
     };
     auto store = [&](int k, double L) {
         Lreq[k] = L;
@@ -381,7 +381,7 @@ void CStartEngine::DesignLengthForSlidingSeismic()
         // A8 of the record: the combination value A of methods 5 and 6, else the soil thrust.
         last = v;
         last.Ps = m56 ? A * gEQ : v.Ps * gEHs;
-        return TrialOutcome{F >= kSlidingMargin * reqS, F >= reqS};
+        return TrialOutcome{F >= kSlidingMargin * reqS, F >= reqS, F >= reqS};
     };
     auto store = [&](int k, double L) {
         Lreq[k] = L;

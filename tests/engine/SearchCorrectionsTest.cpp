@@ -227,7 +227,9 @@ TEST_F(SearchCorrectionsTest, AbutmentSurchargeBeyondTheBlockDoesNotActOnIt)
 //   Mo = 0.5 x 20 x 4² / 3 x 4 / 3 + 10 x 4 / 3 x 4 / 2 = 71.11 + 26.67 = 97.78
 //   e = Mo / V = 1.2222 / L, B' = L - 2.4444 / L, sigma = 80 L / B' <= 150
 //   => 70 L² = 150 x 2.4444, L = 2.2887 m.
-// The last trial lies one final step (6.5 / 10240) beyond the length found.
+// The step rule ends one final step (6.5 / 10240) below its last trial,
+// which falls short of Fs 2 here: the search ends on the last trial itself,
+// at or above 2.2887 m, and V of that trial is 80 L.
 TEST_F(SearchCorrectionsTest, BaseInFrontOfTheUpperTierCarriesNoSurcharge)
 {
     UseLevelWall();
@@ -248,7 +250,8 @@ TEST_F(SearchCorrectionsTest, BaseInFrontOfTheUpperTierCarriesNoSurcharge)
     engine.DesignLengthForBearing(0);
     const double L2 = app.m_bearingSearchStatic[1];
     EXPECT_NEAR(L2, 2.2887, 0.0015);
-    EXPECT_NEAR(app.m_bearingSearchStatic[9], 80.0 * (L2 + 6.5 / 10240.0), 0.001);
+    EXPECT_GE(L2, 2.28868);
+    EXPECT_NEAR(app.m_bearingSearchStatic[9], 80.0 * L2, 0.001);
 }
 
 // AASHTO 2017-2020, level wall H = 5 m, vertical face, closed form with
@@ -289,8 +292,10 @@ TEST_F(SearchCorrectionsTest, SeismicBearingCandidatesTakeTheEarthquakeFactorOnc
 // carries the soil S over it, 20 x 1 x L = 20 L.
 //   Eccentricity phase: e = L/2 - (50 L² - 240) / (100 L) = 2.4 / L <= 0.1667 L
 //   => L = sqrt(2.4 / 0.1667) = 3.7944 m.
-//   Bearing phase: V of the last trial = 120 (L2 + 5 / 10240).
-//   Seismic bearing search: V of its last bearing trial = 100 (Lb + 5 / 10240).
+//   Bearing phase: V of the last trial = 120 L2.
+//   Seismic bearing search: V of its last bearing trial = 100 Lb.
+// (One final step below the last trial, 5 / 10240 m, falls short of the
+// requirement in both, so each ends on its last trial.)
 TEST_F(SearchCorrectionsTest, BearingSearchesSplitTheSlopeAsTheirPhasesSay)
 {
     UseLevelWall();
@@ -308,8 +313,8 @@ TEST_F(SearchCorrectionsTest, BearingSearchesSplitTheSlopeAsTheirPhasesSay)
     engine.DesignLengthForBearingSeismic();
     EXPECT_EQ(engine.m_aborted, 0);
     EXPECT_NEAR(app.m_bearingSearchStatic[0], 3.7944, 0.001);
-    EXPECT_NEAR(app.m_bearingSearchStatic[9], 120.0 * (app.m_bearingSearchStatic[1] + 5.0 / 10240.0), 1e-6);
-    EXPECT_NEAR(app.m_bearingSearchSeismic[9], 100.0 * (app.m_bearingSearchSeismic[1] + 5.0 / 10240.0), 1e-6);
+    EXPECT_NEAR(app.m_bearingSearchStatic[9], 120.0 * app.m_bearingSearchStatic[1], 1e-6);
+    EXPECT_NEAR(app.m_bearingSearchSeismic[9], 100.0 * app.m_bearingSearchSeismic[1], 1e-6);
 }
 
 // The searches of methods 5 and 6 count the surcharge once too. Level wall

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 using namespace kolv::test;
@@ -250,18 +251,23 @@ struct FrameCase {
     double elevations[100] = {};
 };
 
-TEST(LevelLoop, OrdinaryLevelsEndWithinTheFinalStep)
+// A wall H = 10 m high (bound 500 m) with layers at the elevations given.
+FrameCase TenMetreWall(std::initializer_list<double> elevations)
 {
     FrameCase f;
     f.setup.H = 10.0;
-    f.setup.n = 2;
     f.setup.bound = 500.0;
-    f.elevations[0] = 2.0;
-    f.elevations[1] = 6.0;
+    for (double z : elevations) f.elevations[f.setup.n++] = z;
+    return f;
+}
+
+TEST(LevelLoop, OrdinaryLevelsEndWithinTheFinalStep)
+{
+    FrameCase f = TenMetreWall({2.0, 6.0});
     double stored[101] = {};
     const double target[3] = {3.0, 2.5, 0.7};
     auto trial = [&](int k, double, double L, bool) {
-        return engine::TrialOutcome{L >= 1.0011 * target[k], L >= target[k]};
+        return engine::TrialOutcome{L >= 1.0011 * target[k], L >= target[k], L >= target[k]};
     };
     const engine::LevelLoopResult r =
         engine::RunLevelLoop(f.setup, f.elevations, trial, [&](int k, double L) { stored[k] = L; });
@@ -271,19 +277,37 @@ TEST(LevelLoop, OrdinaryLevelsEndWithinTheFinalStep)
     EXPECT_NEAR(stored[2], 1.0011 * 0.7, 0.04 / 1024.0);
 }
 
+// A criterion without a margin: the step rule ends one final step below its
+// last trial, often short of the requirement. Every level ends on a
+// length that meets it, within one final step of the target: the base
+// (H = 10 m) steps from 1.0 m, its final step 1 / 1024 m; layer 1 (Hk = 8)
+// from 0.08 m, final step 0.08 / 1024 m.
+TEST(LevelLoop, EveryLevelEndsOnALengthThatMeetsItsRequirement)
+{
+    FrameCase f = TenMetreWall({2.0});
+    const double finalStep[2] = {1.0 / 1024.0, 0.08 / 1024.0};
+    for (double t0 = 3.0; t0 < 3.01; t0 += 0.0001) {
+        const double target[2] = {t0, t0 - 0.5};
+        double stored[101] = {};
+        auto trial = [&](int k, double, double L, bool) {
+            return engine::TrialOutcome{L >= target[k], L >= target[k], L >= target[k]};
+        };
+        engine::RunLevelLoop(f.setup, f.elevations, trial, [&](int k, double L) { stored[k] = L; });
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_GE(stored[k], target[k]) << "target " << target[k];
+            EXPECT_LT(stored[k], target[k] + finalStep[k]) << "target " << target[k];
+        }
+    }
+}
+
 // Superimposed walls: a lower-tier level (Hk > U) is searched again from the
 // offset plus Hk/100, up to the first trial that meets the requirement.
 TEST(LevelLoop, LowerTierLevelsAreSearchedTwice)
 {
-    FrameCase f;
-    f.setup.H = 10.0;
-    f.setup.n = 2;
+    FrameCase f = TenMetreWall({2.0, 7.0});
     f.setup.superimposed = true;
     f.setup.tierDepth = 5.0; // layer 1 (Hk = 8) is a lower-tier level, layer 2 (Hk = 3) is not
     f.setup.offset = 4.0;
-    f.setup.bound = 500.0;
-    f.elevations[0] = 2.0;
-    f.elevations[1] = 7.0;
 
     struct Case {
         double target;   // L that meets the requirement at layer 1
@@ -302,7 +326,7 @@ TEST(LevelLoop, LowerTierLevelsAreSearchedTwice)
         auto trial = [&](int k, double, double L, bool repeated) {
             if (k == 1) passes.push_back(repeated ? 2 : 1);
             const double t = k == 1 ? c.target : 1.0;
-            return engine::TrialOutcome{L >= 1.0011 * t, L >= t};
+            return engine::TrialOutcome{L >= 1.0011 * t, L >= t, L >= t};
         };
         engine::RunLevelLoop(f.setup, f.elevations, trial, [&](int k, double L) { stored[k] = L; });
         EXPECT_NEAR(stored[1], c.expected, c.tolerance) << c.target;

@@ -1,10 +1,12 @@
 // A trapezoidal wall as its DESIGN run leaves it, printed: the summary's
 // table of the layout and the geometry page's drawing of the layers show
-// the clusters as the wall is defined, none longer than the one above it.
+// the clusters as the wall is defined, none longer than the one above it,
+// and the bearing page is of the wall's bottom layer.
 
 #include "report/CQzView.h"
 #include "report/DesignSummaryPage.h"
 #include "report/input/GeometryPage.h"
+#include "report/results/BearingCapacityPage.h"
 
 #include "PageTestSupport.h"
 #include "manager/run/RunFixture.h"
@@ -78,6 +80,33 @@ TEST_F(DesignedTrapezoidalLayout, GeometryPageDrawsNoLayerLongerThanTheOneAboveI
         if (k == 1) EXPECT_GT(layers[k].second, layers[k + 1].second);
         else EXPECT_EQ(layers[k].second, layers[k + 1].second) << "layers " << 8 - k << " and " << 7 - k;
     }
+}
+
+// The texts drawn on the line of the first text `label`, left to right.
+std::vector<std::string> LineOf(const fw::RecordingDC& dc, const std::string& label)
+{
+    const fw::RecordedItem* first = dc.FindText(label);
+    if (!first) return {};
+    std::vector<std::pair<int, std::string>> line;
+    for (const fw::RecordedItem& item : dc.Items())
+        if (item.kind == fw::ItemKind::Text && item.points[0].y == first->points[0].y)
+            line.emplace_back(item.points[0].x, item.text);
+    std::sort(line.begin(), line.end());
+    std::vector<std::string> texts;
+    for (const auto& [x, text] : line) texts.push_back(text);
+    return texts;
+}
+
+TEST_F(DesignedTrapezoidalLayout, BearingPageIsOfTheBottomLayer)
+{
+    // Its bottom cluster 4.00 m, the searches asking 3.08 m of the base:
+    // the page once printed "Base length 3.08" and Fs 2.57 under "Bearing
+    // capacity based on length of bottom layer"; ANALYSIS of the layout
+    // gives Fs 4.566.
+    DesignFlatTrapezoidalWallInTwoClusters();
+    auto dc = Print(report::PrintBearingCapacityPage);
+    EXPECT_EQ(LineOf(*dc, "Base length"), (std::vector<std::string>{"Base length", "4.00", "N/A", "[m]"}));
+    EXPECT_EQ(LineOf(*dc, "Fs calculated"), (std::vector<std::string>{"Fs calculated", "4.57", "N/A"}));
 }
 
 } // namespace

@@ -59,12 +59,22 @@ bool IsTrapezoidal(const CQzApp& app)
 }
 
 // The cluster of a trapezoidal wall's layer at z above the base: 0 the top
-// one, 2 the bottom one, whose bottom is the base.
+// one. The last of the wall's clusters reaches down to the base, whatever
+// bottom heights an earlier number of clusters left below it.
 int TrapezoidalCluster(const CQzApp& app, double z)
 {
-    if (z < app.m_trapClusterBottom[1]) return 2;
-    if (z < app.m_trapClusterBottom[0]) return 1;
+    const int last = std::clamp(app.m_trapClusterCount, 1, 3) - 1;
+    for (int c = last - 1; c >= 0; --c)
+        if (z < app.m_trapClusterBottom[c]) return c + 1;
     return 0;
+}
+
+// Once its clusters are set, a trapezoidal wall stands on its bottom layer:
+// the external checks at the base take that length, as an ANALYSIS of the
+// designed layout does.
+void BaseOnBottomLayer(CQzApp& app, int n)
+{
+    if (n > 0) app.m_layoutUniformLength = app.m_layoutLength[0];
 }
 
 // A trapezoidal wall as it is defined: the layers of a cluster share the
@@ -246,6 +256,7 @@ void CStartRun::RunDesign()
     for (int i = 0; i < n; ++i) L[i] = std::max(L[i], app.m_minL);
     if (trapezoidal) {
         KeepTrapezoidalClusters(app, m_runElevation, app.m_layoutLength, n);
+        BaseOnBottomLayer(app, n);
     } else if (m_modelLengthOption == LENGTH_UNIFORM) {
         for (int i = 0; i < n; ++i) B = std::max(B, L[i]);
         app.m_layoutRefLength = B;
@@ -352,7 +363,10 @@ void CStartRun::RecheckDesignLayout(double B)
         m_enginePhase = 1;
         // The seismic pullout lengthens layer by layer: a trapezoidal wall
         // gets its clusters back, and that layout is checked once more.
-        if (trapezoidal && KeepTrapezoidalClusters(app, m_runElevation, app.m_layoutLength, n)) m_lengthenAgain = 1;
+        if (trapezoidal) {
+            if (KeepTrapezoidalClusters(app, m_runElevation, app.m_layoutLength, n)) m_lengthenAgain = 1;
+            BaseOnBottomLayer(app, n);
+        }
     }
     // Out of passes while a check still asked for more: the layers the last
     // pass lengthened are still short of what they need.

@@ -199,6 +199,24 @@ void CheckStrength(CQzApp& app, const DesignResultsValues& v, int i)
 
 } // namespace
 
+DesignFoundationChecks JudgeDesignFoundation(const CQzApp& app)
+{
+    DesignResultsValues v;
+    SetDesignRequirements(app, v);
+    const bool lrfd = IsLrfdMethod(app.m_designMethod);
+    const double minBearing = lrfd ? app.m_cdrBearing : app.m_fsBearing;
+    const double bearingPercent = lrfd ? 100.0 : app.m_seismicFsBearingPercent;
+    const double seismicEoL = lrfd ? app.m_seismicEoLSlidingLrfd : app.m_seismicEoLSliding;
+    const bool seismic = app.m_seismicNotApplicable != 1;
+    DesignFoundationChecks met;
+    met.bearing = !(app.m_bearingFsStatic < minBearing ||
+                    (seismic && app.m_bearingFsSeismic < minBearing * bearingPercent / 100.0));
+    met.sliding = !(app.m_slidingFsStatic[0] < v.m_minSliding ||
+                    (seismic && app.m_slidingFsSeismic[0] < v.m_seismicSlidingPercent / 100.0 * v.m_minSliding));
+    met.eccentricity = !(app.m_eccEoverLStatic[0] >= v.m_maxEoverL || (seismic && app.m_eccEoverLSeismic[0] >= seismicEoL));
+    return met;
+}
+
 DesignResultsValues DesignResultsValuesOf(const CQzApp& app)
 {
     DesignResultsValues v;

@@ -45,6 +45,17 @@ DesignResultsValues DesignResultsValuesOf(const CQzApp& app);
 // eccentricity and strength checks, then the connection.
 DesignResultsValues DeriveDesignResults(CQzApp& app);
 
+// The external checks at the foundation of a designed wall as the design
+// layout screen's boxes show them, met or not, without tolerance: bearing
+// capacity, direct sliding and e/L at the base, static and, where
+// seismicity applies, seismic.
+struct DesignFoundationChecks {
+    bool bearing = true;
+    bool sliding = true;
+    bool eccentricity = true;
+};
+DesignFoundationChecks JudgeDesignFoundation(const CQzApp& app);
+
 // The connection computation alone (stage 1 ratios and hinge table in
 // DESIGN mode, then the strengths, ratios, required values and marks).
 void ComputeDesignConnection(CQzApp& app, const DesignResultsValues& v);

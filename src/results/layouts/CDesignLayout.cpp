@@ -2,6 +2,7 @@
 
 #include "results/layouts/CDesignLayout.h"
 
+#include "results/design/DesignResults.h"
 #include "results/layouts/LayoutCommands.h"
 #include "results/layouts/LayoutGrid.h"
 #include "engine/dialogs/CIdealMetals.h"
@@ -193,12 +194,10 @@ bool CDesignLayout::OnInitDialog()
     ShowControl(2224, seismicApplies && WallCarriesLiveLoad());
 
     // External checks at the foundation interface, without tolerance.
-    const double seismicEoL = lrfd ? app.m_seismicEoLSlidingLrfd : app.m_seismicEoLSliding;
-    m_bearingMet = !(app.m_bearingFsStatic < m_minBearing ||
-                     (seismicApplies && app.m_bearingFsSeismic < m_minBearing * m_seismicBearingPercent / 100.0));
-    m_slidingMet = !(app.m_slidingFsStatic[0] < m_minSliding ||
-                     (seismicApplies && app.m_slidingFsSeismic[0] < m_seismicSlidingPercent / 100.0 * m_minSliding));
-    m_eccentricityMet = !(app.m_eccEoverLStatic[0] >= m_maxEoverL || (seismicApplies && app.m_eccEoverLSeismic[0] >= seismicEoL));
+    const results::DesignFoundationChecks met = results::JudgeDesignFoundation(app);
+    m_bearingMet = met.bearing;
+    m_slidingMet = met.sliding;
+    m_eccentricityMet = met.eccentricity;
     ShowControl(2109, m_bearingMet);
     ShowControl(2110, !m_bearingMet);
     ShowControl(2111, m_slidingMet);

@@ -4,6 +4,7 @@
 // handed them.
 
 #include "manager/run/CStartRun.h"
+#include "results/design/DesignResults.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 
@@ -137,6 +138,20 @@ protected:
         ASSERT_EQ(m_screens.size(), 1u);
         ASSERT_EQ(app.m_layoutLayerCount, 8);
     }
+    // The trapezoidal wall on flat ground in two clusters, the top one from
+    // 2.5 m, designed with minimum lengths of 1.0 and 0.8 Hd (Hd = 5 m):
+    // 8 layers, the bottom cluster 4.00 m, its minimum governing, though the
+    // searches ask only 3.08 m of the base.
+    void DesignFlatTrapezoidalWallInTwoClusters()
+    {
+        UseTrapezoidalWall();
+        app.m_trapBackslope = 0.0;
+        app.m_trapBackslopeRise = 0.0;
+        SetTrapezoidalClusters(2, 2.5, 0.0, 1.0, 0.8, 0.0);
+        RunAsChosen();
+        ASSERT_EQ(m_screens.size(), 1u);
+        ASSERT_EQ(app.m_layoutLayerCount, 8);
+    }
     // Bottom heights (m) of the top two clusters, minimum lengths (ratios
     // to Hd) of all three.
     void SetTrapezoidalClusters(int count, double bottom1, double bottom2, double min1, double min2, double min3)
@@ -170,6 +185,33 @@ protected:
             // A metal layer the layout table takes has a horizontal spacing
             // (File New gives its ten layers 0.75 m).
             if (used && !(app.m_metalLayerShAnl[i] > 0.0)) app.m_metalLayerShAnl[i] = 0.75;
+        }
+    }
+
+    // A designed wall meets the checks its lengths decide, as the design
+    // layout screen judges them, with nothing allowed beyond what the screen
+    // allows: its three boxes at the foundation and the pullout, sliding and
+    // eccentricity marks of every layer.
+    void ExpectLengthChecksMet() const
+    {
+        const results::DesignFoundationChecks met = results::JudgeDesignFoundation(app);
+        EXPECT_TRUE(met.bearing) << "bearing Fs " << app.m_bearingFsStatic << ", seismic " << app.m_bearingFsSeismic;
+        EXPECT_TRUE(met.sliding) << "sliding Fs " << app.m_slidingFsStatic[0] << ", seismic " << app.m_slidingFsSeismic[0];
+        EXPECT_TRUE(met.eccentricity) << "e/L " << app.m_eccEoverLStatic[0] << ", seismic " << app.m_eccEoverLSeismic[0];
+        for (int i = 0; i < app.m_layoutLayerCount; ++i) {
+            EXPECT_EQ(app.m_designFailPullout[i], 1) << "pullout, layer " << i + 1;
+            EXPECT_EQ(app.m_designFailSliding[i], 1) << "sliding, layer " << i + 1;
+            EXPECT_EQ(app.m_designFailEccentricity[i], 1) << "eccentricity, layer " << i + 1;
+        }
+    }
+    // ... and every other check of the screen: the strength and connection
+    // marks of every layer.
+    void ExpectEveryCheckMet() const
+    {
+        ExpectLengthChecksMet();
+        for (int i = 0; i < app.m_layoutLayerCount; ++i) {
+            EXPECT_EQ(app.m_designFailStrength[i], 1) << "strength, layer " << i + 1;
+            EXPECT_EQ(app.m_designFailConnection[i], 1) << "connection, layer " << i + 1;
         }
     }
 

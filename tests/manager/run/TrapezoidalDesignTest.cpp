@@ -14,6 +14,16 @@
 namespace kolv::test {
 namespace {
 
+// The clusters of a trapezoidal wall as its dialog sets them, and the
+// lengths its DESIGN gives the clusters that hold layers (m, top first).
+struct ClusterCase {
+    const char* what;
+    int count;
+    double bottom1, bottom2; // m, bottom heights of the top two clusters
+    double min1, min2, min3; // minimum lengths, ratios to Hd
+    std::vector<double> lengths;
+};
+
 class TrapezoidalDesign : public RunTest {
 protected:
     void Run()
@@ -22,11 +32,13 @@ protected:
         ASSERT_EQ(m_screens.size(), 1u) << "the run reached its results";
     }
     // The cluster of the layer at z, 1 the top one: a layer belongs to the
-    // lowest cluster whose bottom it is not below.
+    // highest of the wall's clusters whose bottom it is not below; the last
+    // one reaches down to the base.
     int ClusterAt(double z) const
     {
-        if (z < app.m_trapClusterBottom[1]) return 3;
-        if (z < app.m_trapClusterBottom[0]) return 2;
+        const int count = app.m_trapClusterCount;
+        if (count >= 3 && z < app.m_trapClusterBottom[1]) return 3;
+        if (count >= 2 && z < app.m_trapClusterBottom[0]) return 2;
         return 1;
     }
     // The designed length of each cluster, top first (0 for a cluster with
@@ -56,19 +68,6 @@ protected:
             above = L;
         }
     }
-    // The designed layout passes the checks it was designed for (static,
-    // allowable stress): bearing Fs 2.0, sliding Fs 1.5 at the base and at
-    // every layer, e/L within 1/6 at the base and at every layer.
-    void ExpectEveryCheckMet() const
-    {
-        const double slack = 1e-3; // the searches stop within a millimetre
-        EXPECT_GE(app.m_bearingFsStatic, app.m_fsBearing - slack);
-        for (int k = 0; k <= run.m_runLayerCount; ++k) {
-            EXPECT_GE(app.m_slidingFsStatic[k], app.m_fsSliding - slack) << "level " << k;
-            EXPECT_LE(app.m_eccEoverLStatic[k], (k == 0 ? app.m_eLLimitSoil : app.m_eLLimitLayers) + slack)
-                << "level " << k;
-        }
-    }
 };
 
 TEST_F(TrapezoidalDesign, SampleAsShippedKeepsItsClustersInOrder)
@@ -96,14 +95,7 @@ TEST_F(TrapezoidalDesign, ClustersInOrderWhateverGoverns)
     // than 2.0 m; every minimum length is its ratio times Hd = 5 m.
     constexpr double kBelow = -1.0; // the length of the cluster below
     constexpr double kBase = 4.78;  // what the lowest layer asks, to the centimetre
-    struct Case {
-        const char* what;
-        int count;
-        double bottom1, bottom2;
-        double min1, min2, min3;
-        std::vector<double> lengths; // m, of the clusters with layers, top first
-    };
-    const Case cases[] = {
+    const ClusterCase cases[] = {
         // One cluster: one length for every layer, the lowest layer's.
         {"one cluster", 1, 0.0, 0.0, 0.7, 0.0, 0.0, {kBase}},
         // The top cluster (layers 5 to 8, from 2.6 m) would take 0.7 x 5 =
@@ -117,7 +109,7 @@ TEST_F(TrapezoidalDesign, ClustersInOrderWhateverGoverns)
         // 2.75 m) takes the 4.78 m of the one below it.
         {"the top by its minimum, the middle by the base", 3, 3.5, 1.5, 1.2, 0.55, 0.4, {6.0, kBelow, kBase}},
     };
-    for (const Case& c : cases) {
+    for (const ClusterCase& c : cases) {
         SCOPED_TRACE(c.what);
         UseTrapezoidalWall();
         SetTrapezoidalClusters(c.count, c.bottom1, c.bottom2, c.min1, c.min2, c.min3);
@@ -134,6 +126,74 @@ TEST_F(TrapezoidalDesign, ClustersInOrderWhateverGoverns)
         }
         ExpectEveryCheckMet();
     }
+}
+
+TEST_F(TrapezoidalDesign, OnlyTheWallsClustersTakeLayers)
+{
+    // The sample's wall on flat ground, where the checks ask less than
+    // 0.8 Hd of every layer. Bottom heights left from an earlier number of
+    // clusters below the last cluster count for nothing: its layers reach
+    // down to the base. One cluster with a bottom of 2.5 m left for it once
+    // designed two lengths, 5.00 m above 2.5 m and 4.00 m (0.8 x 5 m) below,
+    // while the report said "Number of zones = 1".
+    const ClusterCase cases[] = {
+        {"one cluster, a bottom left at 2.5 m", 1, 2.5, 0.0, 1.0, 0.8, 0.0, {5.0}},
+        {"one cluster, two bottoms left", 1, 3.5, 1.5, 1.0, 0.8, 0.6, {5.0}},
+        // Layers 4 to 8 (from 2.0 m) in the top cluster at 1.2 x 5 m; below,
+        // one cluster at 1.0 x 5 m, not a third one at 0.8 x 5 m below 1.5 m.
+        {"two clusters, a bottom left at 1.5 m", 2, 2.0, 1.5, 1.2, 1.0, 0.8, {6.0, 5.0}},
+    };
+    for (const ClusterCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseTrapezoidalWall();
+        app.m_trapBackslope = 0.0;
+        app.m_trapBackslopeRise = 0.0;
+        SetTrapezoidalClusters(c.count, c.bottom1, c.bottom2, c.min1, c.min2, c.min3);
+        Run();
+        std::vector<double> lengths;
+        for (int i = run.m_runLayerCount - 1; i >= 0; --i)
+            if (lengths.empty() || app.m_layoutLength[i] != lengths.back()) lengths.push_back(app.m_layoutLength[i]);
+        ASSERT_EQ(lengths.size(), c.lengths.size());
+        for (std::size_t k = 0; k < lengths.size(); ++k) EXPECT_NEAR(lengths[k], c.lengths[k], 1e-9) << "cluster " << k + 1;
+        ExpectEveryCheckMet();
+    }
+}
+
+TEST_F(TrapezoidalDesign, DesignedWallStandsOnItsBottomLayer)
+{
+    // The base checks of this wall once took the 3.08 m the searches ask of
+    // the base, not its bottom cluster's 4.00 m: the bearing page printed
+    // "Base length 3.08" and Fs 2.567 under "Bearing capacity based on
+    // length of bottom layer", while ANALYSIS of the designed layout gives
+    // 4.566. They are of the wall as designed, and DESIGN and ANALYSIS of one
+    // wall agree.
+    DesignFlatTrapezoidalWallInTwoClusters();
+    const int n = run.m_runLayerCount;
+    EXPECT_NEAR(app.m_layoutLength[0], 4.0, 1e-9);
+    EXPECT_NEAR(app.m_layoutLength[n - 1], 5.0, 1e-9);
+    EXPECT_NEAR(app.m_bearingBaseLengthStatic, 4.0, 1e-9); // the page's "Base length"
+    EXPECT_NEAR(app.m_bearingFsStatic, 4.566, 0.0005);
+    ExpectEveryCheckMet();
+    const double designed[3] = {app.m_bearingFsStatic, app.m_slidingFsStatic[0], app.m_eccEoverLStatic[0]};
+
+    // ANALYSIS takes a trapezoidal layout as a simple wall of the same
+    // height with the lengths of its layers.
+    app.m_geometryKind = GEOMETRY_SIMPLE;
+    app.m_wallHeight = app.m_trapH;
+    app.m_geoLayerCountAnl = n;
+    for (int i = 0; i < n; ++i) {
+        app.m_geoLayerElevationAnl[i] = run.m_runElevation[i];
+        app.m_geoLayerLengthAnl[i] = app.m_layoutLength[i];
+        app.m_geoLayerTypeAnl[i] = 1;
+    }
+    for (int i = n; i < 100; ++i) app.m_geoLayerElevationAnl[i] = kUnusedElevation;
+    app.m_mode = MODE_ANALYSIS;
+    Run();
+    EXPECT_NEAR(app.m_bearingBaseLengthStatic, 4.0, 1e-9);
+    // (The two wall models differ in the tenth digit.)
+    EXPECT_NEAR(app.m_bearingFsStatic, designed[0], 1e-8);
+    EXPECT_NEAR(app.m_slidingFsStatic[0], designed[1], 1e-8);
+    EXPECT_NEAR(app.m_eccEoverLStatic[0], designed[2], 1e-8);
 }
 
 TEST_F(TrapezoidalDesign, RecheckLoopKeepsTheClusters)
