@@ -62,6 +62,23 @@ Marks MarksOf(const CQzApp& a)
     return {GreekFont(), "\u00D6", "\u00C4"};
 }
 
+constexpr std::string_view kInterfaceWords = "Foudation Interface:   Direct sliding     ;  Eccentricity";
+
+// The direct sliding mark stands in the blanks its label leaves before the
+// ";", measured on the device: a printer realises the body font at whole
+// pixels, and at a fixed x the mark covered the ";".
+int SlidingMarkX(fw::DC& dc, const fw::Font& body, const Marks& marks, bool satisfied)
+{
+    const std::string_view words = kInterfaceWords;
+    const std::size_t blanks = words.find("     ;");
+    dc.SelectFont(body);
+    const int sliding = dc.GetTextExtent(words.substr(0, blanks)).cx;
+    const int semicolon = dc.GetTextExtent(words.substr(0, blanks + 5)).cx;
+    dc.SelectFont(marks.font);
+    const int mark = dc.GetTextExtent(satisfied ? marks.ok : marks.fail).cx;
+    return 600 + (sliding + semicolon - mark) / 2;
+}
+
 // The rows of the page: the gap g (2 rows, 1 from 90 layers on) follows
 // the title, the criteria and the table headings.
 struct SummaryRows {
@@ -132,8 +149,8 @@ void PrintDesignSummaryPage(CQzView& view, fw::DC& dc, int part)
     const ExternalMarks external = DesignExternalMarks(a);
     TextIn(dc, body, 600, RowY(l + 6), "Bearing capacity:");
     marks.Draw(dc, 2400, RowY(l + 6), external.bearing);
-    TextIn(dc, body, 600, RowY(l + 7), "Foudation Interface:   Direct sliding     ;  Eccentricity");
-    marks.Draw(dc, 3520, RowY(l + 7), external.sliding);
+    TextIn(dc, body, 600, RowY(l + 7), kInterfaceWords);
+    marks.Draw(dc, SlidingMarkX(dc, body, marks, external.sliding), RowY(l + 7), external.sliding);
     marks.Draw(dc, 4900, RowY(l + 7), external.eccentricity);
 
     // Table frame and headings, a left and a right half.

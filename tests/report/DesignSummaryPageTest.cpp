@@ -5,6 +5,7 @@
 #include "report/DesignSummaryPage.h"
 
 #include "PageTestSupport.h"
+#include "PrintedPageCheck.h"
 #include "ReportCases.h"
 #include "report/ReportRenderers.h"
 #include "framework/gfx/RecordingDC.h"
@@ -188,7 +189,37 @@ TEST_F(DesignSummary, ExternalMarksAtEqualityAndUnderLrfd)
     ASSERT_NE(bearing, nullptr);
     EXPECT_EQ(bearing->text, "X");
     EXPECT_EQ(bearing->font.face, "Times New Roman");
-    EXPECT_EQ(TextAt(*dc, 3520, -2800), "V");
+    EXPECT_EQ(TextStarting(*dc, "V"), "V");
+}
+
+// "Foudation Interface:   Direct sliding     ;  Eccentricity" from x 600:
+// in the 190-twip body font "sliding" ends at 3328 and the ";" takes 3565
+// to 3618. The direct sliding mark stood at x 3520, the radical sign over
+// 3520 to 3630, on the ";" of every DESIGN summary: marks over words found
+// it at 300, 600 and 1440 dpi. At 96 dpi the body font is realised at 13
+// pixels for 12.67 and the label prints 2.6 % longer, the ";" out from
+// under the mark. The mark now stands in the five blanks before the ";",
+// at every resolution, whichever mark it is.
+TEST_F(DesignSummary, DirectSlidingMarkStandsInTheBlanksBeforeItsSemicolon)
+{
+    CQzApp& a = theApp();
+    for (int variant : {UNIT_LABELS_WESTERN, UNIT_LABELS_ASIAN_PACIFIC})
+        for (bool satisfied : {true, false})
+            for (int dpi : {96, 300, 600, 1440}) {
+                SCOPED_TRACE(std::to_string(dpi) + " dpi, labels " + std::to_string(variant) +
+                             (satisfied ? ", satisfactory" : ", unsatisfactory"));
+                a.m_unitLabelVariant = variant;
+                a.m_slidingFsStatic[0] = satisfied ? 9.0 : 0.1;
+                CQzView view(a);
+                view.PreparePrintValues();
+                fw::RecordingDC dc(PrintedPageDevice(dpi));
+                dc.SetMapMode(fw::MapMode::Twips);
+                report::PrintDesignSummaryPage(view, dc);
+                EXPECT_EQ(kolv::test::MarksOverWords(dc), std::vector<std::string>{});
+                const fw::Rect page{0, 0, dc.Info().width, dc.Info().height};
+                EXPECT_EQ(kolv::test::UnreadableLabels(dc, page, kolv::test::LabelExtent::Letters),
+                          std::vector<std::string>{});
+            }
 }
 
 TEST_F(DesignSummary, WrapAroundAndSingleTypePrintNotApplicableInTheBodyFont)

@@ -82,17 +82,23 @@ inline fw::RecordingDC::DeviceInfo PrintedPageDevice(int dpi)
     return device;
 }
 
+// The resolution the letters of a page are looked at: a printer's. A
+// preview of 96 dpi realises the 190-twip body font at 13 pixels, 2.6 %
+// larger than paper prints it, and moves words from under the marks set
+// beside them.
+inline constexpr int kPrinterDpi = 600;
+
 // The faults of every page of the view's plan, each as
-// "<report> page 9 of 26 (calculated factors): <fault>". The bands and the
-// printable area are checked to the twip (1440 dpi); the labels at the
-// resolution of the preview (96 dpi), as the galleries check a screen:
-// lines of text 200 twips apart touch by a few twips of their cells.
-// Marks raised or dropped into the next line are checked against the
-// words on their own line only.
+// "<report> page 9 of 30 (calculated factors): <fault>". The bands and the
+// printable area are checked to the twip (1440 dpi); the letters at a
+// printer's resolution: words that run into each other and marks over
+// words. Lines of text 200 twips apart share a few twips of their cells,
+// never of their letters. Marks raised or dropped into the next line are
+// checked against the words on their own line only.
 inline std::vector<std::string> PrintedPageFaults(CQzView& view, const std::string& report)
 {
     const fw::RecordingDC::DeviceInfo twips = PrintedPageDevice(1440);
-    const fw::RecordingDC::DeviceInfo preview = PrintedPageDevice(96);
+    const fw::RecordingDC::DeviceInfo printer = PrintedPageDevice(kPrinterDpi);
     // Header and footer draw as many items on every page: the body lies
     // between them in the recording.
     fw::RecordingDC header(twips), footer(twips);
@@ -114,13 +120,12 @@ inline std::vector<std::string> PrintedPageFaults(CQzView& view, const std::stri
         area.bodyFirst = header.Items().size();
         area.bodyEnd = dc.Items().size() - footer.Items().size();
         std::vector<std::string> found = kolv::test::OffThePrintedPage(dc, area);
-        // The page's edges are checked above, to the twip: at the preview's
-        // whole-pixel font sizes a text runs a few per cent longer.
-        WordsOnlyDC words(preview);
+        WordsOnlyDC words(printer);
         view.OnPrint(words, info);
-        const fw::Rect unbounded{-preview.width, -preview.height, 2 * preview.width, 2 * preview.height};
-        for (std::string& f : kolv::test::UnreadableLabels(words, unbounded)) found.push_back(std::move(f));
-        fw::RecordingDC seen(preview);
+        const fw::Rect unbounded{-printer.width, -printer.height, 2 * printer.width, 2 * printer.height};
+        for (std::string& f : kolv::test::UnreadableLabels(words, unbounded, kolv::test::LabelExtent::Letters))
+            found.push_back(std::move(f));
+        fw::RecordingDC seen(printer);
         view.OnPrint(seen, info);
         for (std::string& f : kolv::test::MarksOverWords(seen)) found.push_back(std::move(f));
         const std::string where = report + " page " + std::to_string(page) + " of " + std::to_string(view.m_pageCount) +

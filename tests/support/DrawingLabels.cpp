@@ -52,6 +52,30 @@ Box LabelBox(const fw::RecordedItem& t)
     return b;
 }
 
+// The letters of the faces the program draws with (Times, Arial, Symbol):
+// capitals, digits and ascenders reach 0.70 em above the baseline, the
+// letters that go below it 0.22 em under it. A cell is taller: room for
+// accents above the letters.
+constexpr double kLetterHeightEm = 0.70;
+constexpr double kDescenderEm = 0.22;
+
+bool Level(const fw::RecordedItem& t) { return t.font.escapement % 3600 == 0 && !t.points.empty(); }
+double Baseline(const fw::RecordedItem& t) { return t.rect.top + t.ascent; }
+
+// A level text from the tops of its capitals to the feet of its descenders.
+Box LetterBox(const fw::RecordedItem& t)
+{
+    if (!Level(t)) return LabelBox(t);
+    const double base = Baseline(t);
+    return {double(t.rect.left), base - kLetterHeightEm * t.font.emPixels, double(t.rect.right),
+            base + kDescenderEm * t.font.emPixels};
+}
+
+Box ExtentBox(const fw::RecordedItem& t, LabelExtent extent)
+{
+    return extent == LabelExtent::Letters ? LetterBox(t) : LabelBox(t);
+}
+
 bool Filled(const fw::RecordedItem& it)
 {
     switch (it.kind) {
@@ -127,13 +151,13 @@ struct Label {
 
 // The labels of a drawing; the copies of an outlined text, a pixel or two
 // around the last one drawn, are one label.
-std::vector<Label> Labels(const std::vector<fw::RecordedItem>& items)
+std::vector<Label> Labels(const std::vector<fw::RecordedItem>& items, LabelExtent extent = LabelExtent::Cell)
 {
     std::vector<Label> labels;
     for (size_t i = 0; i < items.size(); ++i) {
         const fw::RecordedItem& t = items[i];
         if (t.kind != fw::ItemKind::Text || Blank(t.text)) continue;
-        const Box box = LabelBox(t);
+        const Box box = ExtentBox(t, extent);
         bool merged = false;
         for (Label& l : labels)
             if (items[l.index].text == t.text && std::abs(l.box.left - box.left) <= 2 && std::abs(l.box.top - box.top) <= 2) {
@@ -156,13 +180,13 @@ double ContrastRatio(fw::Color a, fw::Color b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-std::vector<std::string> UnreadableLabels(const fw::RecordingDC& dc, const fw::Rect& frameRect)
+std::vector<std::string> UnreadableLabels(const fw::RecordingDC& dc, const fw::Rect& frameRect, LabelExtent extent)
 {
     std::vector<std::string> faults;
     const auto& items = dc.Items();
     const Box frame = ToBox(frameRect);
 
-    const std::vector<Label> labels = Labels(items);
+    const std::vector<Label> labels = Labels(items, extent);
 
     // The frame a label must stay in: the drawing's own, narrowed by a clip.
     for (const Label& l : labels) {

@@ -22,8 +22,14 @@ struct DeviceFont;
 
 namespace kolv::test {
 
+// What of a text is taken for its extent: its whole cell (a screen's
+// labels), or its letters (a printed page's lines, set closer than their
+// cells: see LetterBox).
+enum class LabelExtent { Cell, Letters };
+
 // `frame` is the area the drawing owns (the window's client area).
-std::vector<std::string> UnreadableLabels(const fw::RecordingDC& dc, const fw::Rect& frame);
+std::vector<std::string> UnreadableLabels(const fw::RecordingDC& dc, const fw::Rect& frame,
+                                          LabelExtent extent = LabelExtent::Cell);
 // Labels whose colour against what lies under their middle (their outline,
 // their opaque background, the last filled shape there, else `paper`) has
 // a contrast below 3:1.
