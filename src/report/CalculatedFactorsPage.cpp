@@ -20,6 +20,7 @@ namespace {
 struct TablePlace {
     int titleRow, bearingRow, slidingRow;
     int ruleTop;       // thick rules on ruleTop and ruleTop + 5, headings above the four rows between
+    int ruleDrop;      // twips the top rule stands below its row
     int firstLayerRow; // layer rows, each text 100 above its row
     bool combined;     // the combined page's few differences
 };
@@ -81,10 +82,10 @@ int DrawTable(CQzView& view, fw::DC& dc, bool seismic, int first, int last, cons
     // Frame.
     const int top = at.ruleTop;
     dc.SelectPen(SolidPen(20));
-    HLine(dc, 600, 11200, RowY(top));
+    HLine(dc, 600, 11200, RowY(top) - at.ruleDrop);
     HLine(dc, 600, 11200, RowY(top + 5));
     dc.SelectPen(SolidPen(2));
-    for (int x : {600, 3100, 6100, 10100, 11200}) VLine(dc, x, RowY(top), RowY(top + 5));
+    for (int x : {600, 3100, 6100, 10100, 11200}) VLine(dc, x, RowY(top) - at.ruleDrop, RowY(top + 5));
 
     // Headings, lines 1..4 100 above rows top + 1 .. top + 4.
     auto head = [&](int x, int line, std::string_view text) {
@@ -202,15 +203,17 @@ struct SinglePage {
 SinglePage SinglePageOf(int layerCount, int block)
 {
     const int first = 50 * block + 1;
-    return {{5, 6, 7, 10, layerCount <= 18 ? 17 : 16, false}, first, std::min(layerCount, first + 49)};
+    return {{5, 6, 7, 10, 0, layerCount <= 18 ? 17 : 16, false}, first, std::min(layerCount, first + 49)};
 }
 
-// The combined page's table of a pass whose title stands on row s.
+// The combined page's table of a pass whose title stands on row s. Its
+// sliding line stands on the row right above the table: the top rule goes
+// 50 twips lower, clear of the line's letters and of the headings.
 TablePlace CombinedPlace(int layerCount, int s)
 {
     const bool few = layerCount <= 20;
     const int t = few ? s + 2 : s + 1;
-    return {s, t - 1, t, t + 1, few ? t + 8 : t + 7, true};
+    return {s, t - 1, t, t + 1, 50, few ? t + 8 : t + 7, true};
 }
 
 // The combined page's rows: the title of each pass and the global block's

@@ -6,6 +6,7 @@
 #include "report/CalculatedFactorsPage.h"
 
 #include "PageTestSupport.h"
+#include "PrintedPageCheck.h"
 #include "ReportCases.h"
 #include "report/ReportRenderers.h"
 #include "framework/gfx/RecordingDC.h"
@@ -279,6 +280,39 @@ TEST_F(CalculatedFactors, CombinedPageOfNineteenAndTwentyLayersContinuesItsGloba
         EXPECT_EQ(TextAt(*pages[1], 600, -2050),
                   "(it corresponds to a critical circle at Xc = 2.50, Yc = 6.00 and R = 6.50 [m] ).");
         EXPECT_NE(pages[1]->FindText("Page 2 of  3"), nullptr);
+    }
+}
+
+// On the combined page foundation line 2 stands on the row right above
+// each table: with 10 layers at -1400, the tails of its g, y and commas
+// reaching to -1400 - 169 - 42 = -1611. The table's top rule on row 8
+// (-1590 to -1610 with its 20-twip pen) ran through them in every seismic
+// ANALYSIS report of up to 23 layers. The rule and the frame's vertical
+// lines now start 50 twips lower; the single page, three rows below its
+// line, keeps its rule on row 10.
+TEST_F(CalculatedFactors, TableRuleClearOfTheSlidingLineAboveIt)
+{
+    theApp().m_seismicNotApplicable = 0;
+    auto thickRules = [](const fw::RecordingDC& dc) {
+        std::vector<int> ys;
+        for (const auto& item : dc.Items())
+            if (item.kind == fw::ItemKind::Line && item.pen.width == 20 && item.points[0].x == 600)
+                ys.push_back(-item.points[0].y);
+        return ys;
+    };
+    // N 10: the static table's rules on rows 8 and 13, the seismic one's on
+    // rows 30 and 35 (title on row 27).
+    EXPECT_EQ(thickRules(*Combined()), (std::vector<int>{-1650, -2600, -6050, -7000}));
+    EXPECT_EQ(thickRules(*Page(0, 0)), (std::vector<int>{-2000, -3000}));
+    for (int n : {10, 20, 21, 23}) {
+        SCOPED_TRACE("N " + std::to_string(n));
+        Layers(n);
+        CQzView view(theApp());
+        view.PreparePrintValues();
+        fw::RecordingDC printed(PrintedPageDevice(kPrinterDpi));
+        printed.SetMapMode(fw::MapMode::Twips);
+        report::PrintCalculatedFactorsCombinedPage(view, printed);
+        EXPECT_EQ(kolv::test::RulesThroughWords(printed), std::vector<std::string>{});
     }
 }
 

@@ -154,6 +154,40 @@ TEST_F(DesignSummary, GlobalBlockContinuesOnTheNextPageRatherThanUnderTheFooter)
     }
 }
 
+// From 90 layers on the gap under the headings is one row: with 100 layers
+// the units "[m]" stand at -3400 - 100 = -3500, the feet of their brackets
+// at -3500 - 169 - 42 = -3711, and layer 1 from -3700, its digits from
+// about -3740. The rule under the headings, at RowY(18) - 150 = -3750 with
+// a 20-twip pen, ran through the tops of layers 1 and 51 on every such
+// report. The headings and the rule now stand 50 twips higher: the feet of
+// the brackets at -3661, the rule from -3690 to -3710, above the digits.
+// Below 90 layers nothing moves (10 layers: the rule at RowY(20) - 150).
+TEST_F(DesignSummary, RuleUnderTheHeadingsClearOfTheFirstLayerRow)
+{
+    struct Row {
+        int n;
+        int rule, units; // y of the rule under the headings and of "[m]"
+    };
+    const Row rows[] = {{10, -4150, -3900}, {89, -4150, -3900}, {90, -3700, -3450}, {100, -3700, -3450}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE("N " + std::to_string(r.n));
+        Layers(r.n);
+        auto dc = Print();
+        int rules = 0;
+        for (const auto& item : dc->Items())
+            if (item.kind == fw::ItemKind::Line && item.pen.width == 20 && item.points[0].y == -r.rule) ++rules;
+        EXPECT_EQ(rules, 2);
+        EXPECT_EQ(TextAt(*dc, 1300, r.units), "[m]");
+
+        CQzView view(theApp());
+        view.PreparePrintValues();
+        fw::RecordingDC printed(PrintedPageDevice(kPrinterDpi));
+        printed.SetMapMode(fw::MapMode::Twips);
+        report::PrintDesignSummaryPage(view, printed);
+        EXPECT_EQ(kolv::test::RulesThroughWords(printed), std::vector<std::string>{});
+    }
+}
+
 TEST_F(DesignSummary, ExternalMarksAtEqualityAndUnderLrfd)
 {
     CQzApp& a = theApp();

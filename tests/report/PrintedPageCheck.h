@@ -91,10 +91,10 @@ inline constexpr int kPrinterDpi = 600;
 // The faults of every page of the view's plan, each as
 // "<report> page 9 of 30 (calculated factors): <fault>". The bands and the
 // printable area are checked to the twip (1440 dpi); the letters at a
-// printer's resolution: words that run into each other and marks over
-// words. Lines of text 200 twips apart share a few twips of their cells,
-// never of their letters. Marks raised or dropped into the next line are
-// checked against the words on their own line only.
+// printer's resolution: words that run into each other, marks over words
+// and rules through them. Lines of text 200 twips apart share a few twips
+// of their cells, never of their letters. Marks raised or dropped into the
+// next line are checked against the words on their own line only.
 inline std::vector<std::string> PrintedPageFaults(CQzView& view, const std::string& report)
 {
     const fw::RecordingDC::DeviceInfo twips = PrintedPageDevice(1440);
@@ -128,6 +128,7 @@ inline std::vector<std::string> PrintedPageFaults(CQzView& view, const std::stri
         fw::RecordingDC seen(printer);
         view.OnPrint(seen, info);
         for (std::string& f : kolv::test::MarksOverWords(seen)) found.push_back(std::move(f));
+        for (std::string& f : kolv::test::RulesThroughWords(seen)) found.push_back(std::move(f));
         const std::string where = report + " page " + std::to_string(page) + " of " + std::to_string(view.m_pageCount) +
                                   " (" + PageKindName(view.Plan()[static_cast<std::size_t>(page - 1)].kind) + "): ";
         for (const std::string& f : found) faults.push_back(where + f);

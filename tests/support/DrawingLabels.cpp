@@ -402,6 +402,88 @@ std::vector<std::string> MarksOverWords(const fw::RecordingDC& dc)
     return faults;
 }
 
+namespace {
+
+// Letters that reach below the baseline, Greek ones as the Symbol face
+// draws them.
+bool Descends(char32_t c)
+{
+    static constexpr std::u32string_view kDescending = U"gjpqy,;()[]{}|/_@\u00B5\u03B2\u03B3\u03B6\u03B7\u03BC\u03BE\u03C1\u03C2\u03C6\u03C7\u03C8";
+    return kDescending.find(c) != std::u32string_view::npos;
+}
+
+// The ink of a level text: each word between the tops of its capitals and
+// its baseline, and each letter that reaches below the baseline down to
+// its foot.
+std::vector<Box> InkBoxes(const fw::RecordedItem& t)
+{
+    const Box letters = LetterBox(t);
+    const double base = Baseline(t);
+    std::vector<Box> ink;
+    for (Box w : WordBoxes(t, letters)) {
+        w.bottom = base;
+        ink.push_back(w);
+    }
+    const double scale = t.textWidth > 0 ? (letters.right - letters.left) / t.textWidth : 1.0;
+    const std::u32string text = fw::gfx::DecodeUtf8(t.text);
+    double x = letters.left;
+    for (char32_t c : text) {
+        const double advance = fw::gfx::TextWidthPixels(t.font, fw::gfx::EncodeUtf8(std::u32string_view(&c, 1))) * scale;
+        if (Descends(c)) ink.push_back({x, base, x + advance, letters.bottom});
+        x += advance;
+    }
+    return ink;
+}
+
+// The stroke of a rule: a line across or down the page longer than `least`
+// pixels, with its pen's width.
+std::optional<Box> RuleStroke(const fw::Point& a, const fw::Point& b, int penWidth, double least)
+{
+    if (a.x != b.x && a.y != b.y) return std::nullopt;
+    if (std::abs(a.x - b.x) + std::abs(a.y - b.y) <= least) return std::nullopt;
+    const double half = std::max(1, penWidth) / 2.0;
+    return Box{std::min(a.x, b.x) - (a.y == b.y ? 0.0 : half), std::min(a.y, b.y) - (a.y == b.y ? half : 0.0),
+               std::max(a.x, b.x) + (a.y == b.y ? 0.0 : half), std::max(a.y, b.y) + (a.y == b.y ? half : 0.0)};
+}
+
+} // namespace
+
+std::vector<std::string> RulesThroughWords(const fw::RecordingDC& dc)
+{
+    std::vector<std::string> faults;
+    const auto& items = dc.Items();
+    // A line of text is 200 twips high: shorter strokes belong to symbols.
+    const double least = 200.0 * dc.Info().dpiY / 1440.0;
+    std::vector<Box> rules;
+    for (const fw::RecordedItem& it : items) {
+        if (it.kind != fw::ItemKind::Line && it.kind != fw::ItemKind::Polyline) continue;
+        if (it.pen.style == fw::PenStyle::Null) continue;
+        for (size_t k = 1; k < it.points.size(); ++k)
+            if (auto stroke = RuleStroke(it.points[k - 1], it.points[k], it.pen.width, least)) rules.push_back(*stroke);
+    }
+    if (rules.empty()) return faults;
+    for (const fw::RecordedItem& t : items) {
+        if (t.kind != fw::ItemKind::Text || Blank(t.text) || !Level(t)) continue;
+        const Box letters = LetterBox(t);
+        std::vector<Box> ink; // measured when a rule comes near
+        int through = 0;
+        for (const Box& r : rules) {
+            if (const auto [w, h] = Overlap(r, letters); w <= 1 || h <= 1) continue;
+            // An underline: across under part of the text, below its baseline.
+            const bool across = r.Height() < r.Width();
+            if (across && r.top >= Baseline(t) && r.left >= letters.left - 1 && r.right <= letters.right + 1) continue;
+            if (ink.empty()) ink = InkBoxes(t);
+            const bool cuts = std::any_of(ink.begin(), ink.end(), [&](const Box& b) {
+                const auto [w, h] = Overlap(r, b);
+                return w > 1 && h > 1;
+            });
+            if (cuts) ++through;
+        }
+        if (through > 0) faults.push_back("rule through a text: " + Quote(t.text) + Where(letters));
+    }
+    return faults;
+}
+
 std::vector<std::string> OffThePrintedPage(const fw::RecordingDC& dc, const PrintedPageArea& area)
 {
     std::vector<std::string> faults;

@@ -75,6 +75,15 @@ bool IsMark(const fw::DeviceFont& font, std::string_view text, int dpi);
 // by more than 2 pixels across, over more than half the mark's height.
 std::vector<std::string> MarksOverWords(const fw::RecordingDC& dc);
 
+// Rules that run through the letters of a text: a straight line across or
+// down the page, longer than a line of text is high (a table's rules and
+// frame lines, an underline), through a word between the tops of its
+// capitals and its baseline, or through a letter that reaches below the
+// baseline (g, p, y, a comma, a bracket). A line under part of a text,
+// below its baseline, underlines it; shorter strokes draw symbols of a
+// letter and a line, as the centre-line mark of back-to-back walls.
+std::vector<std::string> RulesThroughWords(const fw::RecordingDC& dc);
+
 // What the paper loses of a page: anything past the printable area, and
 // anything of the body over the header or under the footer. Texts by
 // their letters' boxes, lines by their points, shapes by their rectangles.
