@@ -1,9 +1,9 @@
 #pragma once
 // Every page of a report drawn as the print loop draws it (header, body,
 // footer) on a recording DC of the report's page, and looked at as the
-// reader gets it on paper: labels that run into each other or leave the
-// page (the check of the drawing galleries), and anything of a page's body
-// over the header, under the footer or past the printable area.
+// reader gets it on paper: words that run into each other, marks over
+// words, rules through them, and anything of a page's body over the
+// header, under the footer or past the printable area.
 
 #include "report/CQzView.h"
 #include "report/ReportPlan.h"
@@ -13,7 +13,6 @@
 #include "support/DrawingLabels.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace reporttest {
@@ -57,20 +56,6 @@ inline const char* PageKindName(report::PageKind kind)
     }
     return "?";
 }
-
-// A recording of the words alone: the marks set into the lines (Greek
-// letters, subscripts) are left out, the words checked as the galleries
-// check a drawing's labels, the marks on their own.
-class WordsOnlyDC : public fw::RecordingDC {
-public:
-    using fw::RecordingDC::RecordingDC;
-
-protected:
-    void DevText(const DeviceState& s, fw::Point at, std::string_view utf8) override
-    {
-        if (!kolv::test::IsMark(s.font, utf8, Info().dpiY)) fw::RecordingDC::DevText(s, at, utf8);
-    }
-};
 
 // A recording of the report's page at `dpi`, in the twips mapping.
 inline fw::RecordingDC::DeviceInfo PrintedPageDevice(int dpi)
@@ -120,13 +105,11 @@ inline std::vector<std::string> PrintedPageFaults(CQzView& view, const std::stri
         area.bodyFirst = header.Items().size();
         area.bodyEnd = dc.Items().size() - footer.Items().size();
         std::vector<std::string> found = kolv::test::OffThePrintedPage(dc, area);
-        WordsOnlyDC words(printer);
-        view.OnPrint(words, info);
-        const fw::Rect unbounded{-printer.width, -printer.height, 2 * printer.width, 2 * printer.height};
-        for (std::string& f : kolv::test::UnreadableLabels(words, unbounded, kolv::test::LabelExtent::Letters))
-            found.push_back(std::move(f));
         fw::RecordingDC seen(printer);
         view.OnPrint(seen, info);
+        const fw::Rect unbounded{-printer.width, -printer.height, 2 * printer.width, 2 * printer.height};
+        for (std::string& f : kolv::test::UnreadableLabels(seen, unbounded, kolv::test::LabelExtent::Letters))
+            found.push_back(std::move(f));
         for (std::string& f : kolv::test::MarksOverWords(seen)) found.push_back(std::move(f));
         for (std::string& f : kolv::test::RulesThroughWords(seen)) found.push_back(std::move(f));
         const std::string where = report + " page " + std::to_string(page) + " of " + std::to_string(view.m_pageCount) +

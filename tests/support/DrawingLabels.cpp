@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <numbers>
 #include <optional>
+#include <unordered_map>
 
 namespace kolv::test {
 
@@ -122,22 +123,43 @@ double Luminance(fw::Color c)
 
 bool Blank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
 
+// The letters of a level text where the device sets them: each with the x
+// it starts and ends at, scaled to the text's recorded cell.
+struct Letter {
+    char32_t c;
+    double left, right;
+};
+
+std::vector<Letter> LettersOf(const fw::RecordedItem& t, const Box& box)
+{
+    const fw::gfx::FaceMetrics& face = fw::gfx::FaceMetricsFor(t.font);
+    const double scale = (box.right - box.left) / t.textWidth; // the cell's rounding
+    const double perUnit = t.font.emPixels / face.unitsPerEm * scale;
+    std::vector<Letter> letters;
+    double x = box.left;
+    for (char32_t c : fw::gfx::DecodeUtf8(t.text)) {
+        const double w = fw::gfx::AdvanceUnits(face, c) * perUnit;
+        letters.push_back({c, x, x + w});
+        x += w;
+    }
+    return letters;
+}
+
 // The boxes of a level text's words: the spaces between them are room a
 // subscript or another label may use.
 std::vector<Box> WordBoxes(const fw::RecordedItem& t, const Box& box)
 {
     if (t.font.escapement % 3600 != 0 || t.textWidth <= 0) return {box};
     std::vector<Box> words;
-    const double scale = (box.right - box.left) / t.textWidth; // the cell's rounding
-    size_t start = std::string::npos;
-    for (size_t i = 0; i <= t.text.size(); ++i) {
-        const bool space = i == t.text.size() || t.text[i] == ' ';
-        if (!space && start == std::string::npos) start = i;
-        if (space && start != std::string::npos) {
-            const double l = fw::gfx::TextWidthPixels(t.font, std::string_view(t.text).substr(0, start)) * scale;
-            const double r = fw::gfx::TextWidthPixels(t.font, std::string_view(t.text).substr(0, i)) * scale;
-            words.push_back({box.left + l, box.top, box.left + r, box.bottom});
-            start = std::string::npos;
+    bool inWord = false;
+    for (const Letter& l : LettersOf(t, box)) {
+        if (l.c == U' ') {
+            inWord = false;
+        } else if (inWord) {
+            words.back().right = l.right;
+        } else {
+            words.push_back({l.left, box.top, l.right, box.bottom});
+            inWord = true;
         }
     }
     return words.empty() ? std::vector<Box>{box} : words;
@@ -151,23 +173,31 @@ struct Label {
 
 // The labels of a drawing; the copies of an outlined text, a pixel or two
 // around the last one drawn, are one label.
-std::vector<Label> Labels(const std::vector<fw::RecordedItem>& items, LabelExtent extent = LabelExtent::Cell)
+std::vector<Label> Labels(const std::vector<fw::RecordedItem>& items, LabelExtent extent = LabelExtent::Cell, int dpi = 96)
 {
     std::vector<Label> labels;
+    std::unordered_map<std::string, std::vector<size_t>> byText;
     for (size_t i = 0; i < items.size(); ++i) {
         const fw::RecordedItem& t = items[i];
         if (t.kind != fw::ItemKind::Text || Blank(t.text)) continue;
+        if (extent == LabelExtent::Letters && IsMark(t.font, t.text, dpi)) continue;
         const Box box = ExtentBox(t, extent);
         bool merged = false;
-        for (Label& l : labels)
-            if (items[l.index].text == t.text && std::abs(l.box.left - box.left) <= 2 && std::abs(l.box.top - box.top) <= 2) {
+        std::vector<size_t>& same = byText[t.text]; // the labels of this text, in drawing order
+        for (size_t k : same) {
+            Label& l = labels[k];
+            if (std::abs(l.box.left - box.left) <= 2 && std::abs(l.box.top - box.top) <= 2) {
                 if (items[l.index].textColor != t.textColor) l.outline = items[l.index].textColor;
                 l.index = i;
                 l.box = box;
                 merged = true;
                 break;
             }
-        if (!merged) labels.push_back({i, box, std::nullopt});
+        }
+        if (!merged) {
+            same.push_back(labels.size());
+            labels.push_back({i, box, std::nullopt});
+        }
     }
     return labels;
 }
@@ -186,7 +216,7 @@ std::vector<std::string> UnreadableLabels(const fw::RecordingDC& dc, const fw::R
     const auto& items = dc.Items();
     const Box frame = ToBox(frameRect);
 
-    const std::vector<Label> labels = Labels(items, extent);
+    const std::vector<Label> labels = Labels(items, extent, dc.Info().dpiY);
 
     // The frame a label must stay in: the drawing's own, narrowed by a clip.
     for (const Label& l : labels) {
@@ -198,18 +228,29 @@ std::vector<std::string> UnreadableLabels(const fw::RecordingDC& dc, const fw::R
         }
         if (!Inside(l.box, within, 1.0)) faults.push_back("label leaves the drawing's frame: " + Quote(t.text));
     }
-    for (size_t i = 0; i < labels.size(); ++i)
-        for (size_t j = i + 1; j < labels.size(); ++j) {
+    // Pairs whose boxes run into each other, found down the drawing by the
+    // boxes' tops and reported in drawing order.
+    std::vector<size_t> byTop(labels.size());
+    for (size_t i = 0; i < byTop.size(); ++i) byTop[i] = i;
+    std::sort(byTop.begin(), byTop.end(), [&](size_t a, size_t b) { return labels[a].box.top < labels[b].box.top; });
+    std::vector<std::pair<size_t, size_t>> near;
+    for (size_t a = 0; a < byTop.size(); ++a)
+        for (size_t b = a + 1; b < byTop.size() && labels[byTop[b]].box.top < labels[byTop[a]].box.bottom - 2; ++b) {
+            const size_t i = std::min(byTop[a], byTop[b]), j = std::max(byTop[a], byTop[b]);
             // A label's words lie in its box: labels apart need no word-by-word look.
             if (const auto [w, h] = Overlap(labels[i].box, labels[j].box); w <= 2 || h <= 2) continue;
-            bool overlap = false;
-            for (const Box& a : WordBoxes(items[labels[i].index], labels[i].box))
-                for (const Box& b : WordBoxes(items[labels[j].index], labels[j].box)) {
-                    const auto [w, h] = Overlap(a, b);
-                    overlap = overlap || (w > 2 && h > 2);
-                }
-            if (overlap) faults.push_back("labels overlap: " + Quote(items[labels[i].index].text) + " and " + Quote(items[labels[j].index].text));
+            near.emplace_back(i, j);
         }
+    std::sort(near.begin(), near.end());
+    for (const auto& [i, j] : near) {
+        bool overlap = false;
+        for (const Box& a : WordBoxes(items[labels[i].index], labels[i].box))
+            for (const Box& b : WordBoxes(items[labels[j].index], labels[j].box)) {
+                const auto [w, h] = Overlap(a, b);
+                overlap = overlap || (w > 2 && h > 2);
+            }
+        if (overlap) faults.push_back("labels overlap: " + Quote(items[labels[i].index].text) + " and " + Quote(items[labels[j].index].text));
+    }
 
     // The title band: a filled strip across the top holding a text.
     std::optional<Box> band;
@@ -424,14 +465,9 @@ std::vector<Box> InkBoxes(const fw::RecordedItem& t)
         w.bottom = base;
         ink.push_back(w);
     }
-    const double scale = t.textWidth > 0 ? (letters.right - letters.left) / t.textWidth : 1.0;
-    const std::u32string text = fw::gfx::DecodeUtf8(t.text);
-    double x = letters.left;
-    for (char32_t c : text) {
-        const double advance = fw::gfx::TextWidthPixels(t.font, fw::gfx::EncodeUtf8(std::u32string_view(&c, 1))) * scale;
-        if (Descends(c)) ink.push_back({x, base, x + advance, letters.bottom});
-        x += advance;
-    }
+    if (t.textWidth <= 0) return ink;
+    for (const Letter& l : LettersOf(t, letters))
+        if (Descends(l.c)) ink.push_back({l.left, base, l.right, letters.bottom});
     return ink;
 }
 

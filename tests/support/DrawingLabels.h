@@ -24,7 +24,8 @@ namespace kolv::test {
 
 // What of a text is taken for its extent: its whole cell (a screen's
 // labels), or its letters (a printed page's lines, set closer than their
-// cells: see LetterBox).
+// cells); a printed page's marks set into its lines are left to
+// MarksOverWords.
 enum class LabelExtent { Cell, Letters };
 
 // `frame` is the area the drawing owns (the window's client area).
