@@ -307,12 +307,9 @@ TEST_F(CalculatedFactors, TableRuleClearOfTheSlidingLineAboveIt)
     for (int n : {10, 20, 21, 23}) {
         SCOPED_TRACE("N " + std::to_string(n));
         Layers(n);
-        CQzView view(theApp());
-        view.PreparePrintValues();
-        fw::RecordingDC printed(PrintedPageDevice(kPrinterDpi));
-        printed.SetMapMode(fw::MapMode::Twips);
-        report::PrintCalculatedFactorsCombinedPage(view, printed);
-        EXPECT_EQ(kolv::test::RulesThroughWords(printed), std::vector<std::string>{});
+        const auto printed =
+            PrintAt(kPrinterDpi, [](CQzView& v, fw::DC& dc) { report::PrintCalculatedFactorsCombinedPage(v, dc); });
+        EXPECT_EQ(kolv::test::RulesThroughWords(*printed), std::vector<std::string>{});
     }
 }
 

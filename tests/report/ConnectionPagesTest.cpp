@@ -180,12 +180,8 @@ TEST_F(ConnectionPages, LiveLoadLineClearOfTheTableRule)
             SCOPED_TRACE("live load option " + std::to_string(option) + ", " + std::to_string(n) + " layers");
             a.m_liveLoadTmaxOption = option;
             Layers(n);
-            CQzView view(a);
-            view.PreparePrintValues();
-            fw::RecordingDC dc(PrintedPageDevice(kPrinterDpi));
-            dc.SetMapMode(fw::MapMode::Twips);
-            report::PrintConnectionPage(view, dc);
-            EXPECT_EQ(kolv::test::RulesThroughWords(dc), std::vector<std::string>{});
+            const auto dc = PrintAt(kPrinterDpi, report::PrintConnectionPage);
+            EXPECT_EQ(kolv::test::RulesThroughWords(*dc), std::vector<std::string>{});
         }
 }
 

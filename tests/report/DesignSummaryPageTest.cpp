@@ -179,12 +179,9 @@ TEST_F(DesignSummary, RuleUnderTheHeadingsClearOfTheFirstLayerRow)
         EXPECT_EQ(rules, 2);
         EXPECT_EQ(TextAt(*dc, 1300, r.units), "[m]");
 
-        CQzView view(theApp());
-        view.PreparePrintValues();
-        fw::RecordingDC printed(PrintedPageDevice(kPrinterDpi));
-        printed.SetMapMode(fw::MapMode::Twips);
-        report::PrintDesignSummaryPage(view, printed);
-        EXPECT_EQ(kolv::test::RulesThroughWords(printed), std::vector<std::string>{});
+        const auto printed =
+            PrintAt(kPrinterDpi, [](CQzView& v, fw::DC& dc) { report::PrintDesignSummaryPage(v, dc); });
+        EXPECT_EQ(kolv::test::RulesThroughWords(*printed), std::vector<std::string>{});
     }
 }
 
@@ -244,14 +241,10 @@ TEST_F(DesignSummary, DirectSlidingMarkStandsInTheBlanksBeforeItsSemicolon)
                              (satisfied ? ", satisfactory" : ", unsatisfactory"));
                 a.m_unitLabelVariant = variant;
                 a.m_slidingFsStatic[0] = satisfied ? 9.0 : 0.1;
-                CQzView view(a);
-                view.PreparePrintValues();
-                fw::RecordingDC dc(PrintedPageDevice(dpi));
-                dc.SetMapMode(fw::MapMode::Twips);
-                report::PrintDesignSummaryPage(view, dc);
-                EXPECT_EQ(kolv::test::MarksOverWords(dc), std::vector<std::string>{});
-                const fw::Rect page{0, 0, dc.Info().width, dc.Info().height};
-                EXPECT_EQ(kolv::test::UnreadableLabels(dc, page, kolv::test::LabelExtent::Letters),
+                const auto dc = PrintAt(dpi, [](CQzView& v, fw::DC& d) { report::PrintDesignSummaryPage(v, d); });
+                EXPECT_EQ(kolv::test::MarksOverWords(*dc), std::vector<std::string>{});
+                const fw::Rect page{0, 0, dc->Info().width, dc->Info().height};
+                EXPECT_EQ(kolv::test::UnreadableLabels(*dc, page, kolv::test::LabelExtent::Letters),
                           std::vector<std::string>{});
             }
 }

@@ -10,8 +10,11 @@
 
 #include "framework/gfx/RecordingDC.h"
 #include "framework/print/PrintInfo.h"
+#include "state/CQzApp.h"
 #include "support/DrawingLabels.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -72,6 +75,18 @@ inline fw::RecordingDC::DeviceInfo PrintedPageDevice(int dpi)
 // larger than paper prints it, and moves words from under the marks set
 // beside them.
 inline constexpr int kPrinterDpi = 600;
+
+// One page drawn by a fresh view of the design state, as the print engine
+// prepares it, on a recording of the report's page at `dpi` in twips.
+inline std::unique_ptr<fw::RecordingDC> PrintAt(int dpi, const std::function<void(CQzView&, fw::DC&)>& page)
+{
+    CQzView view(theApp());
+    view.PreparePrintValues();
+    auto dc = std::make_unique<fw::RecordingDC>(PrintedPageDevice(dpi));
+    dc->SetMapMode(fw::MapMode::Twips);
+    page(view, *dc);
+    return dc;
+}
 
 // The faults of every page of the view's plan, each as
 // "<report> page 9 of 30 (calculated factors): <fault>". The bands and the

@@ -102,12 +102,8 @@ TEST_F(ReinforcementPage, RuleUnderTheTypeHeadsClearOfTheirLetters)
             EXPECT_EQ(rules[0], -1850);
             EXPECT_EQ(rules[1], -2500);
 
-            CQzView view(theApp());
-            view.PreparePrintValues();
-            fw::RecordingDC printed(PrintedPageDevice(kPrinterDpi));
-            printed.SetMapMode(fw::MapMode::Twips);
-            report::PrintReinforcementPage(view, printed);
-            EXPECT_EQ(kolv::test::RulesThroughWords(printed), std::vector<std::string>{});
+            const auto printed = PrintAt(kPrinterDpi, report::PrintReinforcementPage);
+            EXPECT_EQ(kolv::test::RulesThroughWords(*printed), std::vector<std::string>{});
         }
 }
 

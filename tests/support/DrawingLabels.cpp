@@ -173,7 +173,8 @@ struct Label {
 
 // The labels of a drawing; the copies of an outlined text, a pixel or two
 // around the last one drawn, are one label.
-std::vector<Label> Labels(const std::vector<fw::RecordedItem>& items, LabelExtent extent = LabelExtent::Cell, int dpi = 96)
+std::vector<Label> Labels(const std::vector<fw::RecordedItem>& items, LabelExtent extent = LabelExtent::Cell,
+                          int dpi = 96)
 {
     std::vector<Label> labels;
     std::unordered_map<std::string, std::vector<size_t>> byText;
@@ -249,7 +250,9 @@ std::vector<std::string> UnreadableLabels(const fw::RecordingDC& dc, const fw::R
                 const auto [w, h] = Overlap(a, b);
                 overlap = overlap || (w > 2 && h > 2);
             }
-        if (overlap) faults.push_back("labels overlap: " + Quote(items[labels[i].index].text) + " and " + Quote(items[labels[j].index].text));
+        if (overlap)
+            faults.push_back("labels overlap: " + Quote(items[labels[i].index].text) + " and " +
+                             Quote(items[labels[j].index].text));
     }
 
     // The title band: a filled strip across the top holding a text.
@@ -449,7 +452,8 @@ namespace {
 // draws them.
 bool Descends(char32_t c)
 {
-    static constexpr std::u32string_view kDescending = U"gjpqy,;()[]{}|/_@\u00B5\u03B2\u03B3\u03B6\u03B7\u03BC\u03BE\u03C1\u03C2\u03C6\u03C7\u03C8";
+    static constexpr std::u32string_view kDescending =
+        U"gjpqy,;()[]{}|/_@\u00B5\u03B2\u03B3\u03B6\u03B7\u03BC\u03BE\u03C1\u03C2\u03C6\u03C7\u03C8";
     return kDescending.find(c) != std::u32string_view::npos;
 }
 
