@@ -1,5 +1,5 @@
 // Times every page of the printed report's largest plan (a seismic ANALYSIS
-// of 100 layers with every section ticked: 26 pages) drawn as the print
+// of 100 layers with every section ticked: 30 pages) drawn as the print
 // loop draws it, header, body and footer, on the recording DC. Goal: under
 // 50 ms for the whole report.
 

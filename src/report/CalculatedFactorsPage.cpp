@@ -20,6 +20,7 @@ namespace {
 struct TablePlace {
     int titleRow, bearingRow, slidingRow;
     int ruleTop;       // thick rules on ruleTop and ruleTop + 5, headings above the four rows between
+    int ruleDrop;      // twips the top rule stands below its row
     int firstLayerRow; // layer rows, each text 100 above its row
     bool combined;     // the combined page's few differences
 };
@@ -81,10 +82,10 @@ int DrawTable(CQzView& view, fw::DC& dc, bool seismic, int first, int last, cons
     // Frame.
     const int top = at.ruleTop;
     dc.SelectPen(SolidPen(20));
-    HLine(dc, 600, 11200, RowY(top));
+    HLine(dc, 600, 11200, RowY(top) - at.ruleDrop);
     HLine(dc, 600, 11200, RowY(top + 5));
     dc.SelectPen(SolidPen(2));
-    for (int x : {600, 3100, 6100, 10100, 11200}) VLine(dc, x, RowY(top), RowY(top + 5));
+    for (int x : {600, 3100, 6100, 10100, 11200}) VLine(dc, x, RowY(top) - at.ruleDrop, RowY(top + 5));
 
     // Headings, lines 1..4 100 above rows top + 1 .. top + 4.
     auto head = [&](int x, int line, std::string_view text) {
@@ -202,7 +203,34 @@ struct SinglePage {
 SinglePage SinglePageOf(int layerCount, int block)
 {
     const int first = 50 * block + 1;
-    return {{5, 6, 7, 10, layerCount <= 18 ? 17 : 16, false}, first, std::min(layerCount, first + 49)};
+    return {{5, 6, 7, 10, 0, layerCount <= 18 ? 17 : 16, false}, first, std::min(layerCount, first + 49)};
+}
+
+// The combined page's table of a pass whose title stands on row s. Its
+// sliding line stands on the row right above the table: the top rule goes
+// 50 twips lower, clear of the line's letters and of the headings.
+TablePlace CombinedPlace(int layerCount, int s)
+{
+    const bool few = layerCount <= 20;
+    const int t = few ? s + 2 : s + 1;
+    return {s, t - 1, t, t + 1, 50, few ? t + 8 : t + 7, true};
+}
+
+// The combined page's rows: the title of each pass and the global block's
+// first row below the seismic table.
+struct CombinedRows {
+    int staticTitle, seismicTitle, global;
+};
+
+CombinedRows CombinedRowsOf(int layerCount)
+{
+    const int n = layerCount;
+    const bool few = n <= 20;
+    const int staticTitle = few ? 5 : 4;
+    const int staticLast = CombinedPlace(n, staticTitle).firstLayerRow + n - 1;
+    const int seismicTitle = staticLast + (few ? 3 : 1);
+    const int seismicLast = CombinedPlace(n, seismicTitle).firstLayerRow + n - 1;
+    return {staticTitle, seismicTitle, n <= 18 ? seismicLast + 4 : few ? seismicLast + 3 : seismicLast + 1};
 }
 
 } // namespace
@@ -227,19 +255,25 @@ void PrintCalculatedFactorsPage(CQzView& view, fw::DC& dc, int seismic, int bloc
     if (GlobalLinesWanted(view.App()) && !continues) PrintGlobalBlock(view, dc, page.GlobalRow());
 }
 
-void PrintCalculatedFactorsCombinedPage(CQzView& view, fw::DC& dc)
+// The combined page is always of both conditions: its block has six rows.
+bool CalculatedFactorsCombinedContinues(const CQzView& view)
+{
+    return GlobalLinesWanted(view.App()) && !GlobalBlockFits(true, CombinedRowsOf(view.m_layerCount).global);
+}
+
+void PrintCalculatedFactorsCombinedPage(CQzView& view, fw::DC& dc, int part)
 {
     PageScope scope(dc);
+    const bool continues = CalculatedFactorsCombinedContinues(view);
+    if (part != 0) {
+        if (continues) PrintGlobalBlock(view, dc, kContinuedRow);
+        return;
+    }
     const int n = view.m_layerCount;
-    const bool few = n <= 20;
-    auto place = [&](int s) {
-        const int t = few ? s + 2 : s + 1;
-        return TablePlace{s, t - 1, t, t + 1, few ? t + 8 : t + 7, true};
-    };
-    const int staticLast = DrawTable(view, dc, false, 1, n, place(few ? 5 : 4));
-    const int seismicLast = DrawTable(view, dc, true, 1, n, place(staticLast + (few ? 3 : 1)));
-    const int g = n <= 18 ? seismicLast + 4 : few ? seismicLast + 3 : seismicLast + 1;
-    if (GlobalLinesWanted(view.App())) PrintGlobalBlock(view, dc, g);
+    const CombinedRows rows = CombinedRowsOf(n);
+    DrawTable(view, dc, false, 1, n, CombinedPlace(n, rows.staticTitle));
+    DrawTable(view, dc, true, 1, n, CombinedPlace(n, rows.seismicTitle));
+    if (GlobalLinesWanted(view.App()) && !continues) PrintGlobalBlock(view, dc, rows.global);
 }
 
 } // namespace report

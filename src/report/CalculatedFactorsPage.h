@@ -14,10 +14,12 @@ class DC;
 namespace report {
 
 // Part 0 is the page; part 1 the page that continues it with the global
-// block, when the block would run into the footer below the layer rows.
+// block, when the block would run into the footer below the layer rows
+// (both pages, the combined one below its seismic table).
 void PrintCalculatedFactorsPage(CQzView& view, fw::DC& dc, int seismic, int block, int part = 0);
 bool CalculatedFactorsContinue(const CQzView& view, int block);
-void PrintCalculatedFactorsCombinedPage(CQzView& view, fw::DC& dc);
+void PrintCalculatedFactorsCombinedPage(CQzView& view, fw::DC& dc, int part = 0);
+bool CalculatedFactorsCombinedContinues(const CQzView& view);
 
 // A product name as the table prints it: whole up to 12 characters, else
 // its first 10 and "..".

@@ -62,6 +62,23 @@ Marks MarksOf(const CQzApp& a)
     return {GreekFont(), "\u00D6", "\u00C4"};
 }
 
+constexpr std::string_view kInterfaceWords = "Foudation Interface:   Direct sliding     ;  Eccentricity";
+
+// The direct sliding mark stands in the blanks its label leaves before the
+// ";", measured on the device: a printer realises the body font at whole
+// pixels, and at a fixed x the mark covered the ";".
+int SlidingMarkX(fw::DC& dc, const fw::Font& body, const Marks& marks, bool satisfied)
+{
+    const std::string_view words = kInterfaceWords;
+    const std::size_t blanks = words.find("     ;");
+    dc.SelectFont(body);
+    const int sliding = dc.GetTextExtent(words.substr(0, blanks)).cx;
+    const int semicolon = dc.GetTextExtent(words.substr(0, blanks + 5)).cx;
+    dc.SelectFont(marks.font);
+    const int mark = dc.GetTextExtent(satisfied ? marks.ok : marks.fail).cx;
+    return 600 + (sliding + semicolon - mark) / 2;
+}
+
 // The rows of the page: the gap g (2 rows, 1 from 90 layers on) follows
 // the title, the criteria and the table headings.
 struct SummaryRows {
@@ -132,12 +149,16 @@ void PrintDesignSummaryPage(CQzView& view, fw::DC& dc, int part)
     const ExternalMarks external = DesignExternalMarks(a);
     TextIn(dc, body, 600, RowY(l + 6), "Bearing capacity:");
     marks.Draw(dc, 2400, RowY(l + 6), external.bearing);
-    TextIn(dc, body, 600, RowY(l + 7), "Foudation Interface:   Direct sliding     ;  Eccentricity");
-    marks.Draw(dc, 3520, RowY(l + 7), external.sliding);
+    TextIn(dc, body, 600, RowY(l + 7), kInterfaceWords);
+    marks.Draw(dc, SlidingMarkX(dc, body, marks, external.sliding), RowY(l + 7), external.sliding);
     marks.Draw(dc, 4900, RowY(l + 7), external.eccentricity);
 
-    // Table frame and headings, a left and a right half.
+    // Table frame and headings, a left and a right half. With one row of
+    // gap the first layer row stands right under the units: the headings
+    // and the rule under them stand 50 twips higher, the rule clear of both.
     const int t = rows.table;
+    const int raise = rows.g == 1 ? 50 : 0;
+    const int head = raise - 100; // the headings' offset from their rows
     dc.SelectPen(SolidPen(20));
     HLine(dc, 600, 5420, RowY(t) - 100);
     HLine(dc, 5700, 10400, RowY(t) - 100);
@@ -145,22 +166,22 @@ void PrintDesignSummaryPage(CQzView& view, fw::DC& dc, int part)
     for (int half = 0; half < 2; ++half) {
         auto x = [half](int left, int right) { return half == 0 ? left : right; };
         if (const char* title = HalfTitle(a.m_reinforcementKind))
-            TextIn(dc, body, x(1260, 6370), RowY(t + 1) - 100, title);
-        TextIn(dc, body, x(748, 5860), RowY(t + 2) - 100, "#");
-        TextIn(dc, body, x(1060, 6170), RowY(t + 2) - 100, "Elevation");
-        TextIn(dc, body, x(1900, 7020), RowY(t + 2) - 100, "Length");
-        TextIn(dc, body, x(2600, 7720), RowY(t + 2) - 100, "Type");
-        TextIn(dc, body, x(2830, 7950), RowY(t + 3) - 100, "#");
+            TextIn(dc, body, x(1260, 6370), RowY(t + 1) + head, title);
+        TextIn(dc, body, x(748, 5860), RowY(t + 2) + head, "#");
+        TextIn(dc, body, x(1060, 6170), RowY(t + 2) + head, "Elevation");
+        TextIn(dc, body, x(1900, 7020), RowY(t + 2) + head, "Length");
+        TextIn(dc, body, x(2600, 7720), RowY(t + 2) + head, "Type");
+        TextIn(dc, body, x(2830, 7950), RowY(t + 3) + head, "#");
         const int criteriaLeft[5] = {3060, 3540, 4000, 4450, 4950};
         const int criteriaRight[5] = {8180, 8650, 9120, 9590, 10060};
         for (int c = 0; c < 5; ++c)
-            TextIn(dc, body, x(criteriaLeft[c], criteriaRight[c]), RowY(t + 2) - 100, fw::Format("( %d )", c + 1));
-        TextIn(dc, body, x(1300, 6420), RowY(t + 3) - 100, unit);
-        TextIn(dc, body, x(2140, 7260), RowY(t + 3) - 100, unit);
+            TextIn(dc, body, x(criteriaLeft[c], criteriaRight[c]), RowY(t + 2) + head, fw::Format("( %d )", c + 1));
+        TextIn(dc, body, x(1300, 6420), RowY(t + 3) + head, unit);
+        TextIn(dc, body, x(2140, 7260), RowY(t + 3) + head, unit);
     }
     dc.SelectPen(SolidPen(20));
-    HLine(dc, 600, 5420, RowY(t + 4) - 150);
-    HLine(dc, 5700, 10400, RowY(t + 4) - 150);
+    HLine(dc, 600, 5420, RowY(t + 4) - 150 + raise);
+    HLine(dc, 5700, 10400, RowY(t + 4) - 150 + raise);
 
     // Layer rows: 1..H on the left, H + 1..N on the right.
     const int h = rows.half;

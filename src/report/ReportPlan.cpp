@@ -22,6 +22,7 @@ PlanCase PlanCaseOf(const CQzView& view)
     c.designDataPages = DesignDataPageCount(view);
     c.summaryContinues = DesignSummaryContinues(view);
     for (int block = 0; block < 2; ++block) c.factorsContinue[block] = CalculatedFactorsContinue(view, block);
+    c.combinedFactorsContinue = CalculatedFactorsCombinedContinues(view);
     return c;
 }
 
@@ -59,6 +60,7 @@ std::vector<PageSlot> PlanPages(const PlanCase& c, std::span<const int> sections
             if (c.summaryContinues) add(PageKind::DesignSummary, 0, 0, 1);
         } else if (c.seismic && combined) {
             add(PageKind::CalculatedFactorsCombined);
+            if (c.combinedFactorsContinue) add(PageKind::CalculatedFactorsCombined, 0, 0, 1);
         } else {
             for (int s = 0; s <= (c.seismic ? 1 : 0); ++s)
                 for (int b = 0; b < blocks; ++b) {

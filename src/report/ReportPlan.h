@@ -62,6 +62,7 @@ struct PlanCase {
     int designDataPages = 1;       // the design data page and its continuation
     bool summaryContinues = false; // the DESIGN summary's global block
     bool factorsContinue[2] = {};  // a calculated factors page's global block, by layer block
+    bool combinedFactorsContinue = false; // the combined calculated factors page's global block
 };
 
 // The case of the view's print: the design state's and, for the pages that

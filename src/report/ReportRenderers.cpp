@@ -44,9 +44,10 @@ void InstallReportRenderers()
     SetPageRenderer(PageKind::CalculatedFactors, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot& slot) {
         PrintCalculatedFactorsPage(view, dc, slot.seismic, slot.block, slot.part);
     });
-    SetPageRenderer(PageKind::CalculatedFactorsCombined, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) {
-        PrintCalculatedFactorsCombinedPage(view, dc);
-    });
+    SetPageRenderer(PageKind::CalculatedFactorsCombined,
+                    [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot& slot) {
+                        PrintCalculatedFactorsCombinedPage(view, dc, slot.part);
+                    });
     SetPageRenderer(PageKind::UserFStar, [](CQzView& view, fw::DC& dc, fw::PrintInfo&, const PageSlot&) {
         PrintUserFStarPage(view, dc);
     });

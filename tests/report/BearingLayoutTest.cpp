@@ -8,6 +8,7 @@
 #include "report/results/BearingLayout.h"
 
 #include "PageTestSupport.h"
+#include "support/DrawingLabels.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 
@@ -171,6 +172,9 @@ TEST_F(BearingLayout, BackToBackCentreLineAndBandStopShortOfIt)
     EXPECT_EQ(dashes, 6);
     // The last dash ends at Y0 + 1.425 h = -8650; the letter 280 above.
     EXPECT_EQ(TextAt(*dc, 4420, -8370), "C");
+    // The centre-line mark is a C and a line through it: its strokes (120
+    // and 80 twips) are shorter than a line of text is high, no rules.
+    EXPECT_EQ(kolv::test::RulesThroughWords(*dc), std::vector<std::string>{});
     const auto band = Polygons(*dc, kBand).at(0);
     EXPECT_EQ(band[2], (fw::Point{4492, -9500}));
     EXPECT_EQ(band[3], (fw::Point{4492, -8700}));
@@ -244,13 +248,18 @@ TEST_F(BearingLayout, LoadsAboveTheirThresholdAndThePointLoadAlways)
     for (const char* shown : {"[S1]", "[ I1 ]", "[P]", "[H1]"}) EXPECT_NE(dc->FindText(shown), nullptr) << shown;
     for (const char* hidden : {"[S2]", "[S3]", "[ I2 ]", "[H2]"}) EXPECT_EQ(dc->FindText(hidden), nullptr) << hidden;
     // Strip 1 at the face top (the 0.0001 degree of the run's slope lifts it
-    // less than a twip), its label 1200 above, 60 left of the arrow at
-    // x 3500 + 500.
-    EXPECT_EQ(TextAt(*dc, 3940, -8299), "[S1]");
+    // less than a twip), its label 1250 above, 60 left of the arrow at
+    // x 3500 + 500: clear of the shaft's end, 1000 above (at 1200 the feet
+    // of its "[" stood on it).
+    EXPECT_EQ(TextAt(*dc, 3940, -8249), "[S1]");
     // The point load at d = 0 stands on the face top.
-    EXPECT_EQ(TextAt(*dc, 3440, -8300), "[P]");
+    EXPECT_EQ(TextAt(*dc, 3440, -8250), "[P]");
     // Horizontal load 1 at Lb 1.2 m (400), Zh 0.3 m (100) below the top.
     EXPECT_EQ(TextAt(*dc, 2900, -9800), "[H1]");
+    // No shaft through a label: at 1200 the shaft's end, 1000 above the
+    // point (1010 with half its 20-twip pen), met the foot of the "[",
+    // which reaches 1200 - 169 - 42 = 989 above it.
+    EXPECT_EQ(kolv::test::RulesThroughWords(*dc), std::vector<std::string>{});
 }
 
 TEST_F(BearingLayout, AbutmentLoadsAreLabelledAsItsOwn)

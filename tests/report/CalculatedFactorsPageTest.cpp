@@ -6,6 +6,7 @@
 #include "report/CalculatedFactorsPage.h"
 
 #include "PageTestSupport.h"
+#include "PrintedPageCheck.h"
 #include "ReportCases.h"
 #include "report/ReportRenderers.h"
 #include "framework/gfx/RecordingDC.h"
@@ -228,19 +229,87 @@ TEST_F(CalculatedFactors, CombinedPageRowsByLayerCount)
     const std::string global = "GLOBAL/COMPOUND STABILITY ANALYSIS  (Using Bishop method and ROR = 0.0)";
     struct Row {
         int n;
-        int staticFirst, seismicTitle, seismicFirst, globalRow;
+        int staticFirst, seismicTitle, seismicFirst, globalRow; // 0: the block continues on the next page
     };
-    // N 20: layers 15, seismic title 37, its layers 47, global 69.
+    // N 20: layers 15, seismic title 37, its layers 47 to 66.
     // N 21: layers 12, seismic title 33, its layers 41 (33 + 1 + 7), global 62.
     // N 23: seismic layers 43 to 65, global 66. N 10: global 4 rows below 56.
-    const Row rows[] = {{20, 15, 37, 47, 69}, {21, 12, 33, 41, 62}, {23, 12, 35, 43, 66}, {10, 15, 27, 37, 50}};
+    // N 18: seismic layers 45 to 62, global 66: its six rows end on row 71,
+    // the last a text may stand on. With 19 and 20 layers the block would
+    // start three rows below the last seismic layer, on rows 67 and 69, and
+    // end on 72 and 74, under the footer's rule at -14480: it continues.
+    const Row rows[] = {{20, 15, 37, 47, 0},  {19, 15, 36, 46, 0},  {18, 15, 35, 45, 66},
+                        {21, 12, 33, 41, 62}, {23, 12, 35, 43, 66}, {10, 15, 27, 37, 50}};
     for (const Row& r : rows) {
         Layers(r.n);
         auto dc = Combined();
         EXPECT_EQ(FirstLayerRows(*dc), (std::vector<int>{r.staticFirst, r.seismicFirst})) << "N " << r.n;
         EXPECT_EQ(RowsOf(*dc, "ANALYSIS: CALCULATED FACTORS (Seismic conditions)"), std::vector<int>{r.seismicTitle})
             << "N " << r.n;
-        EXPECT_EQ(RowsOf(*dc, global), std::vector<int>{r.globalRow}) << "N " << r.n;
+        EXPECT_EQ(RowsOf(*dc, global), r.globalRow ? std::vector<int>{r.globalRow} : std::vector<int>{}) << "N " << r.n;
+    }
+}
+
+// The combined page of 19 or 20 layers is followed by the page of its
+// global block, title on row 5 and both conditions; the plan counts it.
+TEST_F(CalculatedFactors, CombinedPageOfNineteenAndTwentyLayersContinuesItsGlobalBlock)
+{
+    report::InstallReportRenderers();
+    reporttest::FillGlobalRun(theApp());
+    std::fill(std::begin(theApp().m_printSection), std::end(theApp().m_printSection), 0);
+    theApp().m_printSection[PRINT_SECTION_SUMMARY_DESIGN] = theApp().m_printSection[PRINT_SECTION_GLOBAL] = 1;
+    theApp().m_seismicNotApplicable = 0;
+    const std::string title = "GLOBAL/COMPOUND STABILITY ANALYSIS  (Using Bishop method and ROR = 0.0)";
+    for (int n : {18, 19, 20, 21}) {
+        SCOPED_TRACE("N " + std::to_string(n));
+        Layers(n);
+        CQzView view(theApp());
+        view.PreparePrintValues();
+        view.PlanReport();
+        const bool continues = n == 19 || n == 20;
+        // The combined page, its continuation, and the global page.
+        ASSERT_EQ(view.m_pageCount, continues ? 3 : 2);
+        const auto pages = PrintedPages(view);
+        if (!continues) continue;
+        EXPECT_EQ(view.Plan()[1], (report::PageSlot{report::PageKind::CalculatedFactorsCombined, 0, 0, 1}));
+        EXPECT_TRUE(RowsOf(*pages[0], title).empty());
+        EXPECT_EQ(RowsOf(*pages[1], title), std::vector<int>{5});
+        EXPECT_EQ(TextStarting(*pages[1], "ANALYSIS: CALCULATED FACTORS"), "<none>");
+        // The seismic circle on row 10, 50 twips low: the toe circle at
+        // (2.5, 6.0), R = sqrt(2.5^2 + 6^2) = 6.50.
+        EXPECT_EQ(TextAt(*pages[1], 600, -2050),
+                  "(it corresponds to a critical circle at Xc = 2.50, Yc = 6.00 and R = 6.50 [m] ).");
+        EXPECT_NE(pages[1]->FindText("Page 2 of  3"), nullptr);
+    }
+}
+
+// On the combined page foundation line 2 stands on the row right above
+// each table: with 10 layers at -1400, the tails of its g, y and commas
+// reaching to -1400 - 169 - 42 = -1611. The table's top rule on row 8
+// (-1590 to -1610 with its 20-twip pen) ran through them in every seismic
+// ANALYSIS report of up to 23 layers. The rule and the frame's vertical
+// lines now start 50 twips lower; the single page, three rows below its
+// line, keeps its rule on row 10.
+TEST_F(CalculatedFactors, TableRuleClearOfTheSlidingLineAboveIt)
+{
+    theApp().m_seismicNotApplicable = 0;
+    auto thickRules = [](const fw::RecordingDC& dc) {
+        std::vector<int> ys;
+        for (const auto& item : dc.Items())
+            if (item.kind == fw::ItemKind::Line && item.pen.width == 20 && item.points[0].x == 600)
+                ys.push_back(-item.points[0].y);
+        return ys;
+    };
+    // N 10: the static table's rules on rows 8 and 13, the seismic one's on
+    // rows 30 and 35 (title on row 27).
+    EXPECT_EQ(thickRules(*Combined()), (std::vector<int>{-1650, -2600, -6050, -7000}));
+    EXPECT_EQ(thickRules(*Page(0, 0)), (std::vector<int>{-2000, -3000}));
+    for (int n : {10, 20, 21, 23}) {
+        SCOPED_TRACE("N " + std::to_string(n));
+        Layers(n);
+        const auto printed =
+            PrintAt(kPrinterDpi, [](CQzView& v, fw::DC& dc) { report::PrintCalculatedFactorsCombinedPage(v, dc); });
+        EXPECT_EQ(kolv::test::RulesThroughWords(*printed), std::vector<std::string>{});
     }
 }
 

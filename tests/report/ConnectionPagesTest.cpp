@@ -9,6 +9,7 @@
 #include "report/results/ConnectionTerms.h"
 
 #include "PageTestSupport.h"
+#include "PrintedPageCheck.h"
 #include "results/ResultRules.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
@@ -119,11 +120,13 @@ TEST_F(ConnectionPages, CombinedPagePlacesItsSectionsByLayerCount)
         std::vector<int> rules;
         int firstStaticRow, firstSeismicRow;
     };
+    // The live-load line stands on the line above each table: the table's
+    // top rule 50 twips below its line, clear of the line's letters.
     const Case cases[] = {
-        {10, -1000, -5600, {-1400, -2800, -6000, -7400}, -3000, -7600},
-        {20, -1000, -7600, {-1400, -2800, -8000, -9400}, -3000, -9600},
-        {21, -800, -7200, {-1200, -2600, -7600, -9000}, -2800, -9200},
-        {0, -1000, -3600, {-1400, -2800, -4000, -5400}, 0, 0},
+        {10, -1000, -5600, {-1450, -2800, -6050, -7400}, -3000, -7600},
+        {20, -1000, -7600, {-1450, -2800, -8050, -9400}, -3000, -9600},
+        {21, -800, -7200, {-1250, -2600, -7650, -9000}, -2800, -9200},
+        {0, -1000, -3600, {-1450, -2800, -4050, -5400}, 0, 0},
     };
     for (const Case& c : cases) {
         Layers(c.layers);
@@ -161,6 +164,25 @@ TEST_F(ConnectionPages, LiveLoadAndFaceInertiaTexts)
     a.m_facingTypeAnl = FACING_SEGMENTAL_PANELS;
     a.m_ignoreHingeHeight = 1;
     EXPECT_EQ(TextAt(*Print(Page::Seismic), 6000, -1000), "****** Important: Hinge height concept is ignored. ******");
+}
+
+// The combined page's live-load line, one line under its title and right
+// above the table, stood on the table's top rule (examples/seismic_lrfd,
+// its last page): the line's text at -1200 reaches to -1200 - 169 - 42 =
+// -1411 with the tail of its g, the rule at -1400 took -1395 to -1405. The
+// rule now stands at -1450, and no rule of the page runs through a word,
+// whatever the live-load wording and at a printer's resolution.
+TEST_F(ConnectionPages, LiveLoadLineClearOfTheTableRule)
+{
+    CQzApp& a = theApp();
+    for (int option : {LIVE_TMAX_ALL, LIVE_TMAX_IGNORED})
+        for (int n : {10, 23}) {
+            SCOPED_TRACE("live load option " + std::to_string(option) + ", " + std::to_string(n) + " layers");
+            a.m_liveLoadTmaxOption = option;
+            Layers(n);
+            const auto dc = PrintAt(kPrinterDpi, report::PrintConnectionPage);
+            EXPECT_EQ(kolv::test::RulesThroughWords(*dc), std::vector<std::string>{});
+        }
 }
 
 TEST_F(ConnectionPages, DesignSeismicSpecifiedValuesAtEightyPercent)

@@ -5,6 +5,7 @@
 #include "report/DesignSummaryPage.h"
 
 #include "PageTestSupport.h"
+#include "PrintedPageCheck.h"
 #include "ReportCases.h"
 #include "report/ReportRenderers.h"
 #include "framework/gfx/RecordingDC.h"
@@ -153,6 +154,37 @@ TEST_F(DesignSummary, GlobalBlockContinuesOnTheNextPageRatherThanUnderTheFooter)
     }
 }
 
+// From 90 layers on the gap under the headings is one row: with 100 layers
+// the units "[m]" stand at -3400 - 100 = -3500, the feet of their brackets
+// at -3500 - 169 - 42 = -3711, and layer 1 from -3700, its digits from
+// about -3740. The rule under the headings, at RowY(18) - 150 = -3750 with
+// a 20-twip pen, ran through the tops of layers 1 and 51 on every such
+// report. The headings and the rule now stand 50 twips higher: the feet of
+// the brackets at -3661, the rule from -3690 to -3710, above the digits.
+// Below 90 layers nothing moves (10 layers: the rule at RowY(20) - 150).
+TEST_F(DesignSummary, RuleUnderTheHeadingsClearOfTheFirstLayerRow)
+{
+    struct Row {
+        int n;
+        int rule, units; // y of the rule under the headings and of "[m]"
+    };
+    const Row rows[] = {{10, -4150, -3900}, {89, -4150, -3900}, {90, -3700, -3450}, {100, -3700, -3450}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE("N " + std::to_string(r.n));
+        Layers(r.n);
+        auto dc = Print();
+        int rules = 0;
+        for (const auto& item : dc->Items())
+            if (item.kind == fw::ItemKind::Line && item.pen.width == 20 && item.points[0].y == -r.rule) ++rules;
+        EXPECT_EQ(rules, 2);
+        EXPECT_EQ(TextAt(*dc, 1300, r.units), "[m]");
+
+        const auto printed =
+            PrintAt(kPrinterDpi, [](CQzView& v, fw::DC& dc) { report::PrintDesignSummaryPage(v, dc); });
+        EXPECT_EQ(kolv::test::RulesThroughWords(*printed), std::vector<std::string>{});
+    }
+}
+
 TEST_F(DesignSummary, ExternalMarksAtEqualityAndUnderLrfd)
 {
     CQzApp& a = theApp();
@@ -188,7 +220,33 @@ TEST_F(DesignSummary, ExternalMarksAtEqualityAndUnderLrfd)
     ASSERT_NE(bearing, nullptr);
     EXPECT_EQ(bearing->text, "X");
     EXPECT_EQ(bearing->font.face, "Times New Roman");
-    EXPECT_EQ(TextAt(*dc, 3520, -2800), "V");
+    EXPECT_EQ(TextStarting(*dc, "V"), "V");
+}
+
+// "Foudation Interface:   Direct sliding     ;  Eccentricity" from x 600:
+// in the 190-twip body font "sliding" ends at 3328 and the ";" takes 3565
+// to 3618. The direct sliding mark stood at x 3520, the radical sign over
+// 3520 to 3630, on the ";" of every DESIGN summary: marks over words found
+// it at 300, 600 and 1440 dpi. At 96 dpi the body font is realised at 13
+// pixels for 12.67 and the label prints 2.6 % longer, the ";" out from
+// under the mark. The mark now stands in the five blanks before the ";",
+// at every resolution, whichever mark it is.
+TEST_F(DesignSummary, DirectSlidingMarkStandsInTheBlanksBeforeItsSemicolon)
+{
+    CQzApp& a = theApp();
+    for (int variant : {UNIT_LABELS_WESTERN, UNIT_LABELS_ASIAN_PACIFIC})
+        for (bool satisfied : {true, false})
+            for (int dpi : {96, 300, 600, 1440}) {
+                SCOPED_TRACE(std::to_string(dpi) + " dpi, labels " + std::to_string(variant) +
+                             (satisfied ? ", satisfactory" : ", unsatisfactory"));
+                a.m_unitLabelVariant = variant;
+                a.m_slidingFsStatic[0] = satisfied ? 9.0 : 0.1;
+                const auto dc = PrintAt(dpi, [](CQzView& v, fw::DC& d) { report::PrintDesignSummaryPage(v, d); });
+                EXPECT_EQ(kolv::test::MarksOverWords(*dc), std::vector<std::string>{});
+                const fw::Rect page{0, 0, dc->Info().width, dc->Info().height};
+                EXPECT_EQ(kolv::test::UnreadableLabels(*dc, page, kolv::test::LabelExtent::Letters),
+                          std::vector<std::string>{});
+            }
 }
 
 TEST_F(DesignSummary, WrapAroundAndSingleTypePrintNotApplicableInTheBodyFont)

@@ -1,19 +1,21 @@
 #pragma once
 // Every page of a report drawn as the print loop draws it (header, body,
 // footer) on a recording DC of the report's page, and looked at as the
-// reader gets it on paper: labels that run into each other or leave the
-// page (the check of the drawing galleries), and anything of a page's body
-// over the header, under the footer or past the printable area.
+// reader gets it on paper: words that run into each other, marks over
+// words, rules through them, and anything of a page's body over the
+// header, under the footer or past the printable area.
 
 #include "report/CQzView.h"
 #include "report/ReportPlan.h"
 
 #include "framework/gfx/RecordingDC.h"
 #include "framework/print/PrintInfo.h"
+#include "state/CQzApp.h"
 #include "support/DrawingLabels.h"
 
+#include <functional>
+#include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace reporttest {
@@ -58,20 +60,6 @@ inline const char* PageKindName(report::PageKind kind)
     return "?";
 }
 
-// A recording of the words alone: the marks set into the lines (Greek
-// letters, subscripts) are left out, the words checked as the galleries
-// check a drawing's labels, the marks on their own.
-class WordsOnlyDC : public fw::RecordingDC {
-public:
-    using fw::RecordingDC::RecordingDC;
-
-protected:
-    void DevText(const DeviceState& s, fw::Point at, std::string_view utf8) override
-    {
-        if (!kolv::test::IsMark(s.font, utf8, Info().dpiY)) fw::RecordingDC::DevText(s, at, utf8);
-    }
-};
-
 // A recording of the report's page at `dpi`, in the twips mapping.
 inline fw::RecordingDC::DeviceInfo PrintedPageDevice(int dpi)
 {
@@ -82,17 +70,35 @@ inline fw::RecordingDC::DeviceInfo PrintedPageDevice(int dpi)
     return device;
 }
 
+// The resolution the letters of a page are looked at: a printer's. A
+// preview of 96 dpi realises the 190-twip body font at 13 pixels, 2.6 %
+// larger than paper prints it, and moves words from under the marks set
+// beside them.
+inline constexpr int kPrinterDpi = 600;
+
+// One page drawn by a fresh view of the design state, as the print engine
+// prepares it, on a recording of the report's page at `dpi` in twips.
+inline std::unique_ptr<fw::RecordingDC> PrintAt(int dpi, const std::function<void(CQzView&, fw::DC&)>& page)
+{
+    CQzView view(theApp());
+    view.PreparePrintValues();
+    auto dc = std::make_unique<fw::RecordingDC>(PrintedPageDevice(dpi));
+    dc->SetMapMode(fw::MapMode::Twips);
+    page(view, *dc);
+    return dc;
+}
+
 // The faults of every page of the view's plan, each as
-// "<report> page 9 of 26 (calculated factors): <fault>". The bands and the
-// printable area are checked to the twip (1440 dpi); the labels at the
-// resolution of the preview (96 dpi), as the galleries check a screen:
-// lines of text 200 twips apart touch by a few twips of their cells.
-// Marks raised or dropped into the next line are checked against the
-// words on their own line only.
+// "<report> page 9 of 30 (calculated factors): <fault>". The bands and the
+// printable area are checked to the twip (1440 dpi); the letters at a
+// printer's resolution: words that run into each other, marks over words
+// and rules through them. Lines of text 200 twips apart share a few twips
+// of their cells, never of their letters. Marks raised or dropped into the
+// next line are checked against the words on their own line only.
 inline std::vector<std::string> PrintedPageFaults(CQzView& view, const std::string& report)
 {
     const fw::RecordingDC::DeviceInfo twips = PrintedPageDevice(1440);
-    const fw::RecordingDC::DeviceInfo preview = PrintedPageDevice(96);
+    const fw::RecordingDC::DeviceInfo printer = PrintedPageDevice(kPrinterDpi);
     // Header and footer draw as many items on every page: the body lies
     // between them in the recording.
     fw::RecordingDC header(twips), footer(twips);
@@ -114,15 +120,13 @@ inline std::vector<std::string> PrintedPageFaults(CQzView& view, const std::stri
         area.bodyFirst = header.Items().size();
         area.bodyEnd = dc.Items().size() - footer.Items().size();
         std::vector<std::string> found = kolv::test::OffThePrintedPage(dc, area);
-        // The page's edges are checked above, to the twip: at the preview's
-        // whole-pixel font sizes a text runs a few per cent longer.
-        WordsOnlyDC words(preview);
-        view.OnPrint(words, info);
-        const fw::Rect unbounded{-preview.width, -preview.height, 2 * preview.width, 2 * preview.height};
-        for (std::string& f : kolv::test::UnreadableLabels(words, unbounded)) found.push_back(std::move(f));
-        fw::RecordingDC seen(preview);
+        fw::RecordingDC seen(printer);
         view.OnPrint(seen, info);
+        const fw::Rect unbounded{-printer.width, -printer.height, 2 * printer.width, 2 * printer.height};
+        for (std::string& f : kolv::test::UnreadableLabels(seen, unbounded, kolv::test::LabelExtent::Letters))
+            found.push_back(std::move(f));
         for (std::string& f : kolv::test::MarksOverWords(seen)) found.push_back(std::move(f));
+        for (std::string& f : kolv::test::RulesThroughWords(seen)) found.push_back(std::move(f));
         const std::string where = report + " page " + std::to_string(page) + " of " + std::to_string(view.m_pageCount) +
                                   " (" + PageKindName(view.Plan()[static_cast<std::size_t>(page - 1)].kind) + "): ";
         for (const std::string& f : found) faults.push_back(where + f);

@@ -3,9 +3,10 @@
 // section ticked. Geogrid under an allowable-stress method with every
 // seismic option (the longest design data page), metal strips under FHWA
 // NHI-10-024 with user F* and a traffic barrier, metal mats under AASHTO
-// 2017-2020, geotextile under the stiffness method. No label runs into
-// another, and nothing of a page's body stands over the header, under the
-// footer or past the printable area.
+// 2017-2020, geotextile under the stiffness method. Then every layer count
+// from 1 to 100. No word runs into another, no mark or rule into a word,
+// and nothing of a page's body stands over the header, under the footer or
+// past the printable area.
 
 #include "PrintedPageCheck.h"
 #include "ReportCases.h"
@@ -106,5 +107,82 @@ TEST_F(PrintedPagesOnPaper, LargestPlansKeepEveryPageOnThePaper)
     EXPECT_EQ(reports, 12);
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << reporttest::Lines(faults);
 }
+
+// Every layer count from 1 to 100, in both modes, static and seismic, with
+// a global run and every section ticked, under each family of methods: the
+// allowable-stress methods (geogrid, every optional design data line), the
+// LRFD methods of 2007-2010 (metal strips, user F* and a traffic barrier),
+// AASHTO 2017-2020 with metal mats and the newer methods with geotextile
+// (the stiffness method in ANALYSIS, AASHTO 2017-2020 in DESIGN, which the
+// stiffness method does not run). Where each block of a page ends depends
+// on the layer count alone, so a block that stays on its page just above
+// the footer, or runs a row into it, shows at the one count it happens:
+// the 100-layer plans and the samples never showed the combined calculated
+// factors page of 19 and 20 layers, whose global block ran under the
+// footer (2 and 4 faults a report).
+//
+// The plans are built from the synthetic state of the largest plan, cut
+// to N layers one row of 0.3 m apart on a wall 0.3 N + 0.2 m high: the
+// pages read the design state and place their lines by the counts, the
+// mode, the options and the sections, never by the values, and numbers as
+// long as a run's (e.g. 1.620, 29.95) keep every line as long. 1,600 real
+// runs with their global searches would take far longer.
+struct Family {
+    const char* name;
+    int designMethod, analysisMethod, reinforcement;
+};
+
+void PrintTo(const Family& f, std::ostream* os) { *os << f.name; }
+
+class EveryLayerCountOnPaper : public PrintedPagesOnPaper, public ::testing::WithParamInterface<Family> {};
+
+void LayerCountPlan(CQzApp& a, int mode, const Family& f, int n, bool seismic)
+{
+    LargestPlan(a, {mode, -1, mode == MODE_DESIGN ? f.designMethod : f.analysisMethod, f.reinforcement});
+    a.m_wallHeight = 0.3 * n + 0.2;
+    a.m_layoutLayerCount = a.m_geoLayerCountAnl = a.m_metalLayerCountAnl = n;
+    reporttest::FillLayerResults(a, n);
+    for (int i = 0; i < n; ++i) a.m_metalLayerLengthAnl[i] = a.m_geoLayerLengthAnl[i];
+    reporttest::FillBearing(a);
+    a.m_seismicNotApplicable = seismic ? 0 : 1;
+}
+
+std::string FamilyName(const ::testing::TestParamInfo<Family>& info)
+{
+    const char* names[] = {"Asd", "Lrfd2007", "Lrfd2017Metal", "Lrfd2017Geosynthetic"};
+    return names[info.index];
+}
+
+TEST_P(EveryLayerCountOnPaper, EveryPageOfEveryLayerCountStaysReadableOnThePaper)
+{
+    const Family& family = GetParam();
+    int reports = 0;
+    std::vector<std::string> faults;
+    for (int mode : {MODE_DESIGN, MODE_ANALYSIS})
+        for (bool seismic : {false, true})
+            for (int n = 1; n <= 100; ++n) {
+                ResetAppForTesting();
+                LayerCountPlan(theApp(), mode, family, n, seismic);
+                CQzView view(theApp());
+                view.PreparePrintValues();
+                view.PlanReport();
+                const std::string name = std::string(mode == MODE_DESIGN ? "DESIGN " : "ANALYSIS ") + family.name +
+                                         (seismic ? " seismic" : " static") + " N " + std::to_string(n);
+                for (std::string& f : reporttest::PrintedPageFaults(view, name)) faults.push_back(f);
+                ++reports;
+            }
+    EXPECT_EQ(reports, 400);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << reporttest::Lines(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, EveryLayerCountOnPaper,
+                         ::testing::Values(Family{"ASD geogrid", METHOD_AASHTO_2002, METHOD_AASHTO_2002, REINF_GEOGRID},
+                                           Family{"NHI-10-024 strips", METHOD_FHWA_NHI_10_024,
+                                                  METHOD_FHWA_NHI_10_024, REINF_METAL_STRIP},
+                                           Family{"2017 mats", METHOD_AASHTO_2017, METHOD_AASHTO_2017,
+                                                  REINF_METAL_MAT},
+                                           Family{"2017 and stiffness geotextile", METHOD_AASHTO_2017,
+                                                  METHOD_STIFFNESS_2020, REINF_GEOTEXTILE}),
+                         FamilyName);
 
 } // namespace

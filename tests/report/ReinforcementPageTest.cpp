@@ -6,6 +6,7 @@
 #include "report/input/ReinforcementPage.h"
 
 #include "PageTestSupport.h"
+#include "PrintedPageCheck.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 
@@ -77,6 +78,33 @@ TEST_F(ReinforcementPage, AnalysisGeosyntheticOfOneType)
     EXPECT_EQ(TextAt(*dc, 600, -14 * 200), "Adjusted Reinf. Stiffness: J = J(2%) x Rc [kN/m]");
     EXPECT_EQ(NAsOnRow(*dc, 17), 4);
     EXPECT_EQ(NAsOnRow(*dc, 22), 4);
+}
+
+// The heads "type #1" to "type #5" stand at -2250, the tails of their y
+// and p reaching to -2250 - 169 - 42 = -2461; the rule under them at -2450
+// (-2440 to -2460 with its 20-twip pen) ran through them on every report.
+// It now stands 50 twips below line 12, at -2500, as the rule above the
+// heads stands 50 below line 9.
+TEST_F(ReinforcementPage, RuleUnderTheTypeHeadsClearOfTheirLetters)
+{
+    for (int mode : {MODE_ANALYSIS, MODE_DESIGN})
+        for (int kind : {REINF_GEOGRID, REINF_METAL_STRIP}) {
+            SCOPED_TRACE("mode " + std::to_string(mode) + ", reinforcement " + std::to_string(kind));
+            theApp().m_mode = mode;
+            theApp().m_reinforcementKind = kind;
+            auto dc = Print();
+            std::vector<int> rules;
+            for (const auto& item : dc->Items())
+                if (item.kind == fw::ItemKind::Line && item.pen.width == 20 && item.points[0].x == 600 &&
+                    item.points[1].x == 9400)
+                    rules.push_back(-item.points[0].y);
+            ASSERT_GE(rules.size(), 2u);
+            EXPECT_EQ(rules[0], -1850);
+            EXPECT_EQ(rules[1], -2500);
+
+            const auto printed = PrintAt(kPrinterDpi, report::PrintReinforcementPage);
+            EXPECT_EQ(kolv::test::RulesThroughWords(*printed), std::vector<std::string>{});
+        }
 }
 
 TEST_F(ReinforcementPage, ExperimentalFStarAndCoefficientsAboveOne)

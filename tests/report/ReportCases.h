@@ -2,7 +2,7 @@
 // Two projects as a run leaves them, for the printed report on Qt and its
 // benchmark: the largest plan (a seismic ANALYSIS of 100 layers under FHWA
 // NHI-10-024 with a traffic barrier, user F*, modular blocks, a completed
-// global run and every section ticked: 26 pages) and a seismic DESIGN of 10
+// global run and every section ticked: 30 pages) and a seismic DESIGN of 10
 // layers (the combined result pages).
 
 #include "state/CQzApp.h"

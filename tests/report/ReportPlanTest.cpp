@@ -171,6 +171,12 @@ TEST(ReportPlan, PagesThatContinueFollowTheirPage)
                                                              {K::CalculatedFactors, 1, 0, 1},
                                                              {K::CalculatedFactors, 1, 1}}));
 
+    PlanCase combined = Case(false, 20, true);
+    combined.combinedFactorsContinue = true; // 19 or 20 layers under both conditions
+    EXPECT_EQ(PlanPages(combined, s), (std::vector<PageSlot>{{K::DesignData},
+                                                             {K::CalculatedFactorsCombined},
+                                                             {K::CalculatedFactorsCombined, 0, 0, 1}}));
+
     // The largest plan with the global block continued after each of its
     // four factors pages: 26 + 4 pages, the global page last.
     PlanCase largest = Case(false, 100, true, true, true);

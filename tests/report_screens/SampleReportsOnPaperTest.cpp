@@ -96,5 +96,55 @@ TEST_F(SampleReportsOnPaper, EveryPageOfEverySampleStaysOnThePaper)
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << reporttest::Lines(faults);
 }
 
+// examples/global_strata_water.ZIRk with seismicity on (A = 0.2) and 19 or
+// 20 ANALYSIS layers, run, searched and printed. The combined calculated
+// factors page put its global block three rows below the last seismic
+// layer: rows 67 to 72 with 19 layers, 69 to 74 with 20, its last lines
+// under the footer's rule at -14480 (the circle line of row 72 ends at
+// -14400 - 50 - 210 = -14660). The page checks found 2 faults (19 layers)
+// and 4 (20 layers); on paper 19 and 32 words lay under the footer rule.
+// The block now continues, whole, on a page of its own after the page.
+TEST_F(SampleReportsOnPaper, CombinedFactorsOfNineteenAndTwentyLayersContinueTheirGlobalBlock)
+{
+    RegisterGlobalDialogs();
+    RegisterGlobalInputDialogs();
+    report::InstallReportRenderers();
+    S().AllowUnscripted(true);
+    for (int n : {19, 20}) {
+        SCOPED_TRACE(std::to_string(n) + " layers");
+        ASSERT_TRUE(kolv::file::LoadProject(app, (ExamplesFolder() / "global_strata_water.ZIRk").string()).ok());
+        app.m_seismicNotApplicable = 0;
+        app.m_seismicA = 0.2;
+        // n layers of type 1, 4.5 m long, from 0.2 m at 0.25 m on the 5.5 m wall.
+        app.m_geoLayerCountAnl = n;
+        for (int i = 0; i < n; ++i) {
+            app.m_geoLayerElevationAnl[i] = 0.2 + 0.25 * i;
+            app.m_geoLayerLengthAnl[i] = 4.5;
+            app.m_geoLayerTypeAnl[i] = 1;
+        }
+        TestRun run(app);
+        m_screens.clear();
+        run.OnRun();
+        ASSERT_EQ(m_screens.size(), 1u) << "the run reached its results";
+        ASSERT_EQ(app.m_layoutLayerCount, n);
+        ASSERT_TRUE(GlobalSearch());
+        app.m_globalRunDone = 1;
+
+        reporttest::TickEverySection(app);
+        S().OnDialog("IDD_PRINT_SELECT", [](Driver& d) { d.Click(fw::IDOK); });
+        CQzView view(app);
+        ASSERT_TRUE(view.PrepareReport());
+        const auto& plan = view.Plan();
+        const auto combined = std::find_if(plan.begin(), plan.end(), [](const report::PageSlot& s) {
+            return s.kind == report::PageKind::CalculatedFactorsCombined;
+        });
+        ASSERT_NE(combined, plan.end());
+        ASSERT_NE(combined + 1, plan.end());
+        EXPECT_EQ(*(combined + 1), (report::PageSlot{report::PageKind::CalculatedFactorsCombined, 0, 0, 1}));
+        const std::vector<std::string> faults = reporttest::PrintedPageFaults(view, "global_strata_water.ZIRk");
+        EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << reporttest::Lines(faults);
+    }
+}
+
 } // namespace
 } // namespace kolv::test

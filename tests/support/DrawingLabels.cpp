@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <numbers>
 #include <optional>
+#include <unordered_map>
 
 namespace kolv::test {
 
@@ -50,6 +51,30 @@ Box LabelBox(const fw::RecordedItem& t)
             b = {std::min(b.left, rx), std::min(b.top, ry), std::max(b.right, rx), std::max(b.bottom, ry)};
         }
     return b;
+}
+
+// The letters of the faces the program draws with (Times, Arial, Symbol):
+// capitals, digits and ascenders reach 0.70 em above the baseline, the
+// letters that go below it 0.22 em under it. A cell is taller: room for
+// accents above the letters.
+constexpr double kLetterHeightEm = 0.70;
+constexpr double kDescenderEm = 0.22;
+
+bool Level(const fw::RecordedItem& t) { return t.font.escapement % 3600 == 0 && !t.points.empty(); }
+double Baseline(const fw::RecordedItem& t) { return t.rect.top + t.ascent; }
+
+// A level text from the tops of its capitals to the feet of its descenders.
+Box LetterBox(const fw::RecordedItem& t)
+{
+    if (!Level(t)) return LabelBox(t);
+    const double base = Baseline(t);
+    return {double(t.rect.left), base - kLetterHeightEm * t.font.emPixels, double(t.rect.right),
+            base + kDescenderEm * t.font.emPixels};
+}
+
+Box ExtentBox(const fw::RecordedItem& t, LabelExtent extent)
+{
+    return extent == LabelExtent::Letters ? LetterBox(t) : LabelBox(t);
 }
 
 bool Filled(const fw::RecordedItem& it)
@@ -98,22 +123,43 @@ double Luminance(fw::Color c)
 
 bool Blank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
 
+// The letters of a level text where the device sets them: each with the x
+// it starts and ends at, scaled to the text's recorded cell.
+struct Letter {
+    char32_t c;
+    double left, right;
+};
+
+std::vector<Letter> LettersOf(const fw::RecordedItem& t, const Box& box)
+{
+    const fw::gfx::FaceMetrics& face = fw::gfx::FaceMetricsFor(t.font);
+    const double scale = (box.right - box.left) / t.textWidth; // the cell's rounding
+    const double perUnit = t.font.emPixels / face.unitsPerEm * scale;
+    std::vector<Letter> letters;
+    double x = box.left;
+    for (char32_t c : fw::gfx::DecodeUtf8(t.text)) {
+        const double w = fw::gfx::AdvanceUnits(face, c) * perUnit;
+        letters.push_back({c, x, x + w});
+        x += w;
+    }
+    return letters;
+}
+
 // The boxes of a level text's words: the spaces between them are room a
 // subscript or another label may use.
 std::vector<Box> WordBoxes(const fw::RecordedItem& t, const Box& box)
 {
     if (t.font.escapement % 3600 != 0 || t.textWidth <= 0) return {box};
     std::vector<Box> words;
-    const double scale = (box.right - box.left) / t.textWidth; // the cell's rounding
-    size_t start = std::string::npos;
-    for (size_t i = 0; i <= t.text.size(); ++i) {
-        const bool space = i == t.text.size() || t.text[i] == ' ';
-        if (!space && start == std::string::npos) start = i;
-        if (space && start != std::string::npos) {
-            const double l = fw::gfx::TextWidthPixels(t.font, std::string_view(t.text).substr(0, start)) * scale;
-            const double r = fw::gfx::TextWidthPixels(t.font, std::string_view(t.text).substr(0, i)) * scale;
-            words.push_back({box.left + l, box.top, box.left + r, box.bottom});
-            start = std::string::npos;
+    bool inWord = false;
+    for (const Letter& l : LettersOf(t, box)) {
+        if (l.c == U' ') {
+            inWord = false;
+        } else if (inWord) {
+            words.back().right = l.right;
+        } else {
+            words.push_back({l.left, box.top, l.right, box.bottom});
+            inWord = true;
         }
     }
     return words.empty() ? std::vector<Box>{box} : words;
@@ -127,23 +173,32 @@ struct Label {
 
 // The labels of a drawing; the copies of an outlined text, a pixel or two
 // around the last one drawn, are one label.
-std::vector<Label> Labels(const std::vector<fw::RecordedItem>& items)
+std::vector<Label> Labels(const std::vector<fw::RecordedItem>& items, LabelExtent extent = LabelExtent::Cell,
+                          int dpi = 96)
 {
     std::vector<Label> labels;
+    std::unordered_map<std::string, std::vector<size_t>> byText;
     for (size_t i = 0; i < items.size(); ++i) {
         const fw::RecordedItem& t = items[i];
         if (t.kind != fw::ItemKind::Text || Blank(t.text)) continue;
-        const Box box = LabelBox(t);
+        if (extent == LabelExtent::Letters && IsMark(t.font, t.text, dpi)) continue;
+        const Box box = ExtentBox(t, extent);
         bool merged = false;
-        for (Label& l : labels)
-            if (items[l.index].text == t.text && std::abs(l.box.left - box.left) <= 2 && std::abs(l.box.top - box.top) <= 2) {
+        std::vector<size_t>& same = byText[t.text]; // the labels of this text, in drawing order
+        for (size_t k : same) {
+            Label& l = labels[k];
+            if (std::abs(l.box.left - box.left) <= 2 && std::abs(l.box.top - box.top) <= 2) {
                 if (items[l.index].textColor != t.textColor) l.outline = items[l.index].textColor;
                 l.index = i;
                 l.box = box;
                 merged = true;
                 break;
             }
-        if (!merged) labels.push_back({i, box, std::nullopt});
+        }
+        if (!merged) {
+            same.push_back(labels.size());
+            labels.push_back({i, box, std::nullopt});
+        }
     }
     return labels;
 }
@@ -156,13 +211,13 @@ double ContrastRatio(fw::Color a, fw::Color b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-std::vector<std::string> UnreadableLabels(const fw::RecordingDC& dc, const fw::Rect& frameRect)
+std::vector<std::string> UnreadableLabels(const fw::RecordingDC& dc, const fw::Rect& frameRect, LabelExtent extent)
 {
     std::vector<std::string> faults;
     const auto& items = dc.Items();
     const Box frame = ToBox(frameRect);
 
-    const std::vector<Label> labels = Labels(items);
+    const std::vector<Label> labels = Labels(items, extent, dc.Info().dpiY);
 
     // The frame a label must stay in: the drawing's own, narrowed by a clip.
     for (const Label& l : labels) {
@@ -174,18 +229,31 @@ std::vector<std::string> UnreadableLabels(const fw::RecordingDC& dc, const fw::R
         }
         if (!Inside(l.box, within, 1.0)) faults.push_back("label leaves the drawing's frame: " + Quote(t.text));
     }
-    for (size_t i = 0; i < labels.size(); ++i)
-        for (size_t j = i + 1; j < labels.size(); ++j) {
+    // Pairs whose boxes run into each other, found down the drawing by the
+    // boxes' tops and reported in drawing order.
+    std::vector<size_t> byTop(labels.size());
+    for (size_t i = 0; i < byTop.size(); ++i) byTop[i] = i;
+    std::sort(byTop.begin(), byTop.end(), [&](size_t a, size_t b) { return labels[a].box.top < labels[b].box.top; });
+    std::vector<std::pair<size_t, size_t>> near;
+    for (size_t a = 0; a < byTop.size(); ++a)
+        for (size_t b = a + 1; b < byTop.size() && labels[byTop[b]].box.top < labels[byTop[a]].box.bottom - 2; ++b) {
+            const size_t i = std::min(byTop[a], byTop[b]), j = std::max(byTop[a], byTop[b]);
             // A label's words lie in its box: labels apart need no word-by-word look.
             if (const auto [w, h] = Overlap(labels[i].box, labels[j].box); w <= 2 || h <= 2) continue;
-            bool overlap = false;
-            for (const Box& a : WordBoxes(items[labels[i].index], labels[i].box))
-                for (const Box& b : WordBoxes(items[labels[j].index], labels[j].box)) {
-                    const auto [w, h] = Overlap(a, b);
-                    overlap = overlap || (w > 2 && h > 2);
-                }
-            if (overlap) faults.push_back("labels overlap: " + Quote(items[labels[i].index].text) + " and " + Quote(items[labels[j].index].text));
+            near.emplace_back(i, j);
         }
+    std::sort(near.begin(), near.end());
+    for (const auto& [i, j] : near) {
+        bool overlap = false;
+        for (const Box& a : WordBoxes(items[labels[i].index], labels[i].box))
+            for (const Box& b : WordBoxes(items[labels[j].index], labels[j].box)) {
+                const auto [w, h] = Overlap(a, b);
+                overlap = overlap || (w > 2 && h > 2);
+            }
+        if (overlap)
+            faults.push_back("labels overlap: " + Quote(items[labels[i].index].text) + " and " +
+                             Quote(items[labels[j].index].text));
+    }
 
     // The title band: a filled strip across the top holding a text.
     std::optional<Box> band;
@@ -374,6 +442,84 @@ std::vector<std::string> MarksOverWords(const fw::RecordingDC& dc)
             }
             if (over) faults.push_back("mark over a word: " + Quote(mark->text) + " on " + Quote(t.item->text));
         }
+    }
+    return faults;
+}
+
+namespace {
+
+// Letters that reach below the baseline, Greek ones as the Symbol face
+// draws them.
+bool Descends(char32_t c)
+{
+    static constexpr std::u32string_view kDescending =
+        U"gjpqy,;()[]{}|/_@\u00B5\u03B2\u03B3\u03B6\u03B7\u03BC\u03BE\u03C1\u03C2\u03C6\u03C7\u03C8";
+    return kDescending.find(c) != std::u32string_view::npos;
+}
+
+// The ink of a level text: each word between the tops of its capitals and
+// its baseline, and each letter that reaches below the baseline down to
+// its foot.
+std::vector<Box> InkBoxes(const fw::RecordedItem& t)
+{
+    const Box letters = LetterBox(t);
+    const double base = Baseline(t);
+    std::vector<Box> ink;
+    for (Box w : WordBoxes(t, letters)) {
+        w.bottom = base;
+        ink.push_back(w);
+    }
+    if (t.textWidth <= 0) return ink;
+    for (const Letter& l : LettersOf(t, letters))
+        if (Descends(l.c)) ink.push_back({l.left, base, l.right, letters.bottom});
+    return ink;
+}
+
+// The stroke of a rule: a line across or down the page longer than `least`
+// pixels, with its pen's width.
+std::optional<Box> RuleStroke(const fw::Point& a, const fw::Point& b, int penWidth, double least)
+{
+    if (a.x != b.x && a.y != b.y) return std::nullopt;
+    if (std::abs(a.x - b.x) + std::abs(a.y - b.y) <= least) return std::nullopt;
+    const double half = std::max(1, penWidth) / 2.0;
+    return Box{std::min(a.x, b.x) - (a.y == b.y ? 0.0 : half), std::min(a.y, b.y) - (a.y == b.y ? half : 0.0),
+               std::max(a.x, b.x) + (a.y == b.y ? 0.0 : half), std::max(a.y, b.y) + (a.y == b.y ? half : 0.0)};
+}
+
+} // namespace
+
+std::vector<std::string> RulesThroughWords(const fw::RecordingDC& dc)
+{
+    std::vector<std::string> faults;
+    const auto& items = dc.Items();
+    // A line of text is 200 twips high: shorter strokes belong to symbols.
+    const double least = 200.0 * dc.Info().dpiY / 1440.0;
+    std::vector<Box> rules;
+    for (const fw::RecordedItem& it : items) {
+        if (it.kind != fw::ItemKind::Line && it.kind != fw::ItemKind::Polyline) continue;
+        if (it.pen.style == fw::PenStyle::Null) continue;
+        for (size_t k = 1; k < it.points.size(); ++k)
+            if (auto stroke = RuleStroke(it.points[k - 1], it.points[k], it.pen.width, least)) rules.push_back(*stroke);
+    }
+    if (rules.empty()) return faults;
+    for (const fw::RecordedItem& t : items) {
+        if (t.kind != fw::ItemKind::Text || Blank(t.text) || !Level(t)) continue;
+        const Box letters = LetterBox(t);
+        std::vector<Box> ink; // measured when a rule comes near
+        int through = 0;
+        for (const Box& r : rules) {
+            if (const auto [w, h] = Overlap(r, letters); w <= 1 || h <= 1) continue;
+            // An underline: across under part of the text, below its baseline.
+            const bool across = r.Height() < r.Width();
+            if (across && r.top >= Baseline(t) && r.left >= letters.left - 1 && r.right <= letters.right + 1) continue;
+            if (ink.empty()) ink = InkBoxes(t);
+            const bool cuts = std::any_of(ink.begin(), ink.end(), [&](const Box& b) {
+                const auto [w, h] = Overlap(r, b);
+                return w > 1 && h > 1;
+            });
+            if (cuts) ++through;
+        }
+        if (through > 0) faults.push_back("rule through a text: " + Quote(t.text) + Where(letters));
     }
     return faults;
 }

@@ -22,8 +22,15 @@ struct DeviceFont;
 
 namespace kolv::test {
 
+// What of a text is taken for its extent: its whole cell (a screen's
+// labels), or its letters (a printed page's lines, set closer than their
+// cells); a printed page's marks set into its lines are left to
+// MarksOverWords.
+enum class LabelExtent { Cell, Letters };
+
 // `frame` is the area the drawing owns (the window's client area).
-std::vector<std::string> UnreadableLabels(const fw::RecordingDC& dc, const fw::Rect& frame);
+std::vector<std::string> UnreadableLabels(const fw::RecordingDC& dc, const fw::Rect& frame,
+                                          LabelExtent extent = LabelExtent::Cell);
 // Labels whose colour against what lies under their middle (their outline,
 // their opaque background, the last filled shape there, else `paper`) has
 // a contrast below 3:1.
@@ -68,6 +75,15 @@ bool IsMark(const fw::DeviceFont& font, std::string_view text, int dpi);
 // Marks that stand over a word of another text on their own line: into it
 // by more than 2 pixels across, over more than half the mark's height.
 std::vector<std::string> MarksOverWords(const fw::RecordingDC& dc);
+
+// Rules that run through the letters of a text: a straight line across or
+// down the page, longer than a line of text is high (a table's rules and
+// frame lines, an underline), through a word between the tops of its
+// capitals and its baseline, or through a letter that reaches below the
+// baseline (g, p, y, a comma, a bracket). A line under part of a text,
+// below its baseline, underlines it; shorter strokes draw symbols of a
+// letter and a line, as the centre-line mark of back-to-back walls.
+std::vector<std::string> RulesThroughWords(const fw::RecordingDC& dc);
 
 // What the paper loses of a page: anything past the printable area, and
 // anything of the body over the header or under the footer. Texts by

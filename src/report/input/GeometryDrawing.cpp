@@ -312,7 +312,7 @@ void GeometryDrawing::DrawLoads()
             const double y = GroundAt(d) - at(kIsoDepth + k) * s;
             footing(x, y, at(kIsoB + k));
             vertical(x, y, kYellow);
-            m_dc.TextOut(C(x - 60), C(y + 1200), "[ I" + Int(k + 1) + " ]");
+            m_dc.TextOut(C(x - 60), C(y + kLabelRise), "[ I" + Int(k + 1) + " ]");
         }
     if (m_v.stripFlag == 1)
         for (int k = 0; k < 3; ++k) {
@@ -323,14 +323,14 @@ void GeometryDrawing::DrawLoads()
             footing(x, y, at(kStripB + k));
             vertical(x, y, kBlue);
             const bool seat = k == 0 && m_v.shape == StructureShape::Abutment;
-            m_dc.TextOut(C(x - 60), C(y + 1200), seat ? std::string("[S]") : "[S" + Int(k + 1) + "]");
+            m_dc.TextOut(C(x - 60), C(y + kLabelRise), seat ? std::string("[S]") : "[S" + Int(k + 1) + "]");
         }
     if (m_v.pointFlag == 1) {
         const double d = at(kPointD);
         const double x = xOf(d);
         const double y = GroundAt(d);
         vertical(x, y, kRed);
-        m_dc.TextOut(C(x - 60), C(y + 1200), "[P]");
+        m_dc.TextOut(C(x - 60), C(y + kLabelRise), "[P]");
     }
 }
 

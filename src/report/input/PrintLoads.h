@@ -48,6 +48,10 @@ inline constexpr int kIsoDepth = 28;
 inline constexpr int kHorizPh = 31;
 inline constexpr int kHorizLb = 33;
 inline constexpr int kHorizZh = 35;
+
+// Where a vertical load's label stands, in twips above the arrow's point:
+// above the end of its shaft (1000), clear also of the feet of its brackets.
+inline constexpr int kLabelRise = 1250;
 } // namespace loads
 
 // fL: m to print length, fQ: kN/m to print line load, fP: kN to print force.

@@ -106,7 +106,9 @@ private:
             page.Text(Col(k), "type #" + Int(k), -50);
         }
         page.L = 12;
-        page.HRule(600, 9400, -2450);
+        // 50 twips below line 12, as the rule above is below line 9: at
+        // -2450 it ran through the feet of the y and p of "type #1".
+        page.HRule(600, 9400, -2500);
         page.Dc().SelectPen(HairlinePen());
     }
 

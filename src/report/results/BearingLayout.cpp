@@ -320,7 +320,7 @@ void DownArrow(fw::DC& dc, double x, double y, fw::Color color, const char* labe
     dc.MoveTo(Twip(x - 60), Twip(y + 200));
     dc.LineTo(Twip(x), Twip(y));
     dc.LineTo(Twip(x + 60), Twip(y + 200));
-    dc.TextOut(Twip(x - 60), Twip(y + 1200), label);
+    dc.TextOut(Twip(x - 60), Twip(y + loads::kLabelRise), label);
 }
 
 void DrawLoads(fw::DC& dc, const CQzView& view, const Layout& g, std::span<const double, kPrintLoadCount> table)

@@ -354,11 +354,17 @@ std::vector<Cell> MetalRow(const Case& c, int i, bool seismic)
 
 // --- drawing ---------------------------------------------------------------
 
+// On the combined page the live-load line stands on the line right above
+// a table: the table's top rule goes 50 twips lower, clear of its letters
+// and of the header below.
+constexpr int kCombinedRuleDrop = 50;
+
 // The table of the case with its first header line F, the layers of
 // `layers` on the lines from F + 7 down.
 void DrawTable(ResultPage& page, const Case& c, bool seismic, bool combined, int F, LayerRange layers)
 {
-    page.TableRules(F, kHeaderLines, ColumnX(-2), ColumnX(50));
+    page.Rule(ColumnX(-2), ColumnX(50), LineY(F - 1) - (combined ? kCombinedRuleDrop : 0));
+    page.Rule(ColumnX(-2), ColumnX(50), LineY(F + kHeaderLines));
     page.UseHeaderFont();
     const std::vector<Header> headers = c.geosynthetic ? GeosyntheticHeaders(c, seismic && combined) : MetalHeaders(c);
     for (const Header& h : headers) {
