@@ -283,12 +283,14 @@ void BuildAnalysis(const CQzApp& app, ConnectionScreenModel& m)
         c.bars.push_back({kChartBlue, -3, values[v][0]});
         c.bars.push_back({kChartYellow, 0, values[v][1]});
         if (pullBars) c.bars.push_back({kChartMaroon, 3, values[v][2]});
-        const double f = v == 1 ? rs->P() : 1.0;
+        // The required lines where the grid judges the bars.
+        using results::ConnectionCriterion;
         c.references.push_back({kChartRed, 2, 1.0, 0});
-        if (pullBars && !ncma) c.references.push_back({kChartMaroon, 1, app.m_reqFsConnPullout * f, 1});
+        if (pullBars && !ncma)
+            c.references.push_back({kChartMaroon, 1, AnalysisRequired(app, ConnectionCriterion::Pullout, v).value, 1});
         if (!rs->lrfd) {
-            c.references.push_back({kChartYellow, 1, app.m_reqFsConnBreak * f, 0});
-            c.references.push_back({kChartBlue, 1, app.m_reqFsStrength * f, -1});
+            c.references.push_back({kChartYellow, 1, AnalysisRequired(app, ConnectionCriterion::Break, v).value, 0});
+            c.references.push_back({kChartBlue, 1, AnalysisRequired(app, ConnectionCriterion::Strength, v).value, -1});
         }
         c.legend.push_back({"Available strength", kChartBlue, 0.062});
         c.legend.push_back({cr ? "Connection strength" : ncma ? "Connection failure" : "Connection break", kChartYellow,
@@ -363,7 +365,9 @@ void BuildAnalysis2020(const CQzApp& app, ConnectionScreenModel& m)
         c.bars.push_back({kChartYellow, 0, values[v][0]});
         if (rs->pulloutShown) c.bars.push_back({kChartMaroon, 3, values[v][1]});
         c.references.push_back({kChartRed, 2, 1.0, 0});
-        if (v == 0 && rs->pulloutShown) c.references.push_back({kChartMaroon, 1, app.m_reqFsConnPullout, 1});
+        if (v == 0 && rs->pulloutShown)
+            c.references.push_back(
+                {kChartMaroon, 1, AnalysisRequired(app, results::ConnectionCriterion::Pullout, v).value, 1});
         c.legend.push_back({rs->crultCrcr ? "Connection strength" : "Connection break", kChartYellow, 0.089});
         if (rs->pulloutShown) c.legend.push_back({"Connection pullout", kChartMaroon, 0.115});
     }
@@ -580,7 +584,7 @@ void BuildMetal(const CQzApp& app, int openedFrom, bool analysis, ConnectionScre
         b.references.push_back({kChartRed, 2, 1.0, 0});
         if (!lrfd34)
             b.references.push_back(
-                {kChartGreen, 2, app.m_reqFsConnBreak * (v == 1 ? rs->seismicPercent / 100.0 : 1.0), 0});
+                {kChartGreen, 2, AnalysisRequired(app, results::ConnectionCriterion::Break, v).value, 0});
         b.legend.push_back({"Available strength", kChartBlue, 0.062});
         b.legend.push_back({"Connection break", kChartYellow, 0.089});
         if (app.m_facingTypeAnl == FACING_MODULAR_BLOCKS) b.legend.push_back({"Connection pullout", kChartMaroon, 0.115});

@@ -33,4 +33,10 @@ Requirement AnalysisConnectionRequirement(const CQzApp& app, ConnectionCriterion
     return {};
 }
 
+double AnalysisStrengthRequirement(const CQzApp& app, bool seismic)
+{
+    if (IsLrfdMethod(app.m_designMethod)) return app.m_reqCdrStrength;
+    return app.m_reqFsStrength * (seismic ? app.m_seismicFsOverallPercent / 100.0 : 1.0);
+}
+
 } // namespace results

@@ -1,7 +1,8 @@
 #pragma once
-// What a connection ratio of an ANALYSIS run is judged against: the layout
-// screen's table and the connection screens take it from here, so a layer
-// reads red on both or on neither.
+// What a connection or strength ratio of an ANALYSIS run is judged against:
+// the layout screen's tables, the connection screens and the charts' required
+// lines take it from here, so a layer reads red on each or on none, and a bar
+// that passes stands on or above its line.
 
 #include "results/ResultRules.h"
 
@@ -23,5 +24,9 @@ struct Requirement {
 // The requirement of a criterion in the static or the seismic view, by the
 // method of the run (and NCMA).
 Requirement AnalysisConnectionRequirement(const CQzApp& app, ConnectionCriterion criterion, bool seismic);
+
+// The requirement of the reinforcement's strength ratio (Fs-overall or CDR)
+// in the static or the seismic view.
+double AnalysisStrengthRequirement(const CQzApp& app, bool seismic);
 
 } // namespace results

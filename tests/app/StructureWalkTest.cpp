@@ -6,9 +6,15 @@
 // are answered by default: this walk checks the way, not the numbers.
 
 #include "RunSession.h"
+#include "SampleSession.h"
 
 #include "projectfile/ProjectFile.h"
 #include "state/Codes.h"
+
+#include <bit>
+#include <cstdint>
+#include <iomanip>
+#include <sstream>
 
 namespace {
 
@@ -141,6 +147,57 @@ TEST_F(StructureWalk, EveryKindReachesItsResults)
         Command(ID_FILE_CLOSE);
         ASSERT_EQ(m_app->Document(), nullptr);
     }
+}
+
+// After a DESIGN run of examples/back_to_back.ZIRk the back-to-back dialog
+// in ANALYSIS showed the designed length L = 3.7648882487675 m, cut by its
+// box to "3.764888". It shows six significant digits ("3.76489"), and OK
+// with the box untouched keeps L to the last bit.
+TEST_F(StructureWalk, BackToBackLengthAfterADesignRunShowsRounded)
+{
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true); // notes of the run, answered by default
+    OpenFromMenu(kolv::test::ExamplesFolder() + "back_to_back.ZIRk");
+    ASSERT_NE(m_app->Document(), nullptr);
+    Driver pm(S(), *Manager());
+    if (theApp().m_mode != MODE_DESIGN) {
+        S().OnDialog("IDD_WARNING_ANALYSIS_DESIGN", [](Driver& d) { d.Click(fw::IDOK); });
+        pm.Click(CStart::kDesignMode);
+    }
+    ASSERT_EQ(theApp().m_mode, MODE_DESIGN);
+    m_screens.clear();
+    pm.Click(CStart::kRunButton);
+    ASSERT_EQ(m_screens, std::vector<std::string>{CStartRun::kDesignResults});
+    S().OnDialog("IDD_WARNING_DESIGN_ANALYSIS", [](Driver& d) { d.Click(fw::IDOK); });
+    pm.Click(CStart::kAnalysisMode);
+    ASSERT_EQ(theApp().m_mode, MODE_ANALYSIS);
+    const double designed = theApp().m_b2bReinfLength;
+    std::ostringstream sixDigits;
+    sixDigits << std::setprecision(6) << designed;
+    std::ostringstream allDigits;
+    allDigits << std::setprecision(15) << designed;
+    ASSERT_NE(sixDigits.str(), allDigits.str()) << "a designed length with more than six digits";
+
+    std::string shown;
+    S().OnDialog("IDD_MODIFY_INPUT", [&](Driver& nav) {
+        S().OnDialog("IDD_COMPLEX", [&](Driver& selector) {
+            S().OnDialog("IDD_BACKtoBACK", [&](Driver& d) {
+                shown = d.Text(1295);
+                d.SetFocus(fw::IDOK);
+                d.Click(fw::IDOK);
+                EXPECT_FALSE(d.IsOpen());
+            });
+            selector.Click(1664);
+            selector.Click(fw::IDOK);
+        });
+        nav.Click(1028);
+        nav.PressEscape();
+    });
+    pm.Click(CStart::kModifyInput);
+    EXPECT_EQ(shown, sixDigits.str()) << "L = " << allDigits.str();
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(theApp().m_b2bReinfLength), std::bit_cast<std::uint64_t>(designed));
+    S().OnAnyMessageBox(fw::IDNO);
+    Command(ID_FILE_CLOSE);
 }
 
 } // namespace

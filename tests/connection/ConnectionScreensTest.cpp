@@ -5,6 +5,7 @@
 #include "connection/CConnection.h"
 #include "connection/CConnectionScreen.h"
 #include "connection/ConnectionCharts.h"
+#include "connection/ConnectionScreenModel.h"
 #include "connection/ConnectionScreens.h"
 
 #include "framework/core/DataFolder.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -318,6 +320,79 @@ TEST(ConnectionCharts, BarCutAtThreeAndDottedToThreeAndAHalf)
     EXPECT_EQ(LinesOf(many, conn::kChartYellow, 1, fw::PenStyle::Dot), 1);
     for (const auto& it : many.Items())
         for (const auto& p : it.points) EXPECT_GE(p.y, 0);
+}
+
+// The required lines of the ANALYSIS bar charts stand where the grid judges
+// the bars (as the layout screen's table does). Fs 1.5 for connection
+// pullout, break and strength, 75 % of it seismic, NCMA failure 1.4. Seen
+// before: the seismic strength line at 75 % of 1.5 = 1.125 while the
+// strength is judged against 1.5 in both views; NCMA's break and strength
+// lines at the break Fs 1.5 instead of the failure Fs 1.4; the pullout line
+// of AASHTO 2007-2010 and 2017-2020 at 1.5 while LRFD pullout passes at
+// 1.0; the metal break line under AASHTO 2017-2020 at the Fs 1.5 while its
+// CDR passes at 1.0.
+TEST(ConnectionCharts, RequiredLinesWhereTheGridJudges)
+{
+    using conn::ConnectionScreenKind;
+    struct Case {
+        const char* name;
+        ConnectionScreenKind kind;
+        int method;
+        int reinforcement;
+        int view;
+        double pullout, breakFs, strength; // NaN: no such line
+        double metalBreak;
+    };
+    const double none = std::nan("");
+    const Case cases[] = {
+        {"AASHTO 2002 static", ConnectionScreenKind::Analysis, METHOD_AASHTO_2002, REINF_GEOGRID, 0, 1.5, 1.5, 1.5, none},
+        {"AASHTO 2002 seismic", ConnectionScreenKind::Analysis, METHOD_AASHTO_2002, REINF_GEOGRID, 1, 1.125, 1.125, 1.5,
+         none},
+        {"NCMA static", ConnectionScreenKind::Analysis, METHOD_NCMA_1997, REINF_GEOGRID, 0, none, 1.4, 1.4, none},
+        {"NCMA seismic", ConnectionScreenKind::Analysis, METHOD_NCMA_1997, REINF_GEOGRID, 1, none, 1.4, 1.4, none},
+        {"AASHTO 2007 static", ConnectionScreenKind::Analysis, METHOD_AASHTO_2007, REINF_GEOGRID, 0, 1.0, none, none,
+         none},
+        {"AASHTO 2017 static", ConnectionScreenKind::Analysis2020, METHOD_AASHTO_2017, REINF_GEOGRID, 0, 1.0, none, none,
+         none},
+        {"metal AASHTO 2017 static", ConnectionScreenKind::MetalAnalysis, METHOD_AASHTO_2017, REINF_METAL_STRIP, 0, none,
+         none, none, 1.0},
+        {"metal AASHTO 2002 seismic", ConnectionScreenKind::MetalAnalysis, METHOD_AASHTO_2002, REINF_METAL_STRIP, 1,
+         none, none, none, 1.125},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetAppForTesting();
+        CQzApp& app = theApp();
+        app.m_mode = MODE_ANALYSIS;
+        app.m_designMethod = c.method;
+        app.m_ncmaActive = c.method == METHOD_NCMA_1997 ? 1 : 0;
+        app.m_reinforcementKind = c.reinforcement;
+        app.m_facingType = app.m_facingTypeAnl = FACING_MODULAR_BLOCKS;
+        app.m_useConnectionCRultCRcr = 0;
+        app.m_seismicNotApplicable = 0;
+        app.m_reqFsConnPullout = app.m_reqFsConnBreak = app.m_reqFsStrength = 1.5;
+        app.m_reqFsBulgFailure = 1.4;
+        app.m_seismicFsOverallPercent = 75.0;
+        app.m_layoutLayerCount = 1;
+        app.m_layoutElevation[0] = 0.5;
+        const conn::ConnectionScreenModel m = conn::BuildConnectionScreen(app, c.kind, 0, false);
+        auto line = [&](fw::Color colour) {
+            for (const conn::BarChart::Reference& r : m.bars[c.view].references)
+                if (r.color == colour) return r.value;
+            return none;
+        };
+        auto expectLine = [&](fw::Color colour, double expected, const char* what) {
+            if (std::isnan(expected))
+                EXPECT_TRUE(std::isnan(line(colour))) << what;
+            else
+                EXPECT_DOUBLE_EQ(line(colour), expected) << what;
+        };
+        EXPECT_DOUBLE_EQ(line(conn::kChartRed), 1.0);
+        expectLine(conn::kChartMaroon, c.pullout, "pullout");
+        expectLine(conn::kChartYellow, c.breakFs, "break");
+        expectLine(conn::kChartBlue, c.strength, "strength");
+        expectLine(conn::kChartGreen, c.metalBreak, "metal break");
+    }
 }
 
 TEST(ConnectionCharts, MarkersForOneAndForSixteenLayers)

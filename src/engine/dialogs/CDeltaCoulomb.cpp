@@ -68,7 +68,7 @@ bool CDeltaCoulomb::OnInitDialog()
 void CDeltaCoulomb::OnDefault()
 {
     m_delta = TwoThirdsOf(theApp().m_phiReinforced);
-    GetDlgItem(1294)->SetWindowText(fw::FormatDouble(m_delta));
+    UpdateData(false);
 }
 
 void CDeltaCoulomb::OnOK()

@@ -35,9 +35,16 @@ void Control::Changed()
 
 void Control::SetWindowText(std::string_view text)
 {
+    m_number.reset();
     if (m_text == text) return;
     m_text = text;
     Changed();
+}
+
+void Control::SetNumber(double value, std::string_view text)
+{
+    SetWindowText(text);
+    m_number = value;
 }
 
 void Control::EnableWindow(bool enable)

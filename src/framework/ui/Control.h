@@ -35,8 +35,13 @@ public:
     const DlgRect& DialogRect() const { return m_rect; }
     Window& Owner() const { return m_owner; }
 
+    // Writing the text by any other means drops the number SetNumber keeps.
     void SetWindowText(std::string_view text);
     const std::string& GetWindowText() const { return m_text; }
+    // An edit showing a number rounded: the number its text stands for, kept
+    // until anything (the user typing, a handler) writes the text again.
+    void SetNumber(double value, std::string_view text);
+    std::optional<double> GetNumber() const { return m_number; }
     void EnableWindow(bool enable = true);
     bool IsWindowEnabled() const { return m_enabled; }
     void ShowWindow(int command); // SW_HIDE or SW_SHOW
@@ -101,6 +106,7 @@ private:
     unsigned m_style;
     DlgRect m_rect;
     std::string m_text;
+    std::optional<double> m_number;
     bool m_enabled;
     bool m_visible;
     int m_check = 0;

@@ -5,6 +5,7 @@
 #include "framework/ui/Dialog.h"
 #include "framework/ui/MessageBox.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -59,6 +60,65 @@ std::string FormatDouble(double value)
     return std::string(buf, r.ptr);
 }
 
+namespace {
+constexpr int kMostDecimals = 10;
+constexpr double kUnitsInTheLastPlace = 4.0;
+
+// `value` with `significant` digits (no fewer than its whole part has, no
+// more than ten decimals), trailing zeros dropped.
+std::string Fixed(double value, int significant)
+{
+    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    const int decimals = std::clamp(significant - 1 - exponent, 0, kMostDecimals);
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+    std::string text(buf, r.ptr);
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    if (text == "-0") text = "0";
+    return text;
+}
+
+// Whether `value` is `decimal` but for a few units in its last place.
+bool Within(double value, double decimal)
+{
+    return std::fabs(value - decimal) <= kUnitsInTheLastPlace * std::numeric_limits<double>::epsilon() * std::fabs(decimal);
+}
+} // namespace
+
+std::string FieldText(double value)
+{
+    constexpr int kSignificant = 6;
+    constexpr int kExactUpTo = 7;
+    constexpr double kLargest = 1e15; // beyond, as the range prompts write it (1e+20)
+    if (value == 0.0) return "0";
+    if (!std::isfinite(value) || std::fabs(value) >= kLargest) return FormatDouble(value);
+    for (int significant = 1; significant <= kExactUpTo; ++significant) {
+        std::string text = Fixed(value, significant);
+        double read = 0.0;
+        if (ParseDouble(text, read) && Within(value, read)) return text;
+    }
+    return Fixed(value, kSignificant);
+}
+
+double ShownValue(double value)
+{
+    double text = 0.0;
+    if (!std::isfinite(value) || !ParseDouble(FieldText(value), text)) return value;
+    return Within(value, text) ? text : value;
+}
+
+bool ReadNumber(const Control& control, double& value)
+{
+    if (std::optional<double> shown = control.GetNumber()) {
+        value = ShownValue(*shown);
+        return true;
+    }
+    return ParseDouble(control.GetWindowText(), value);
+}
+
 bool ParseDouble(const std::string& text, double& value)
 {
     std::string_view s = Trimmed(text);
@@ -91,11 +151,11 @@ void DDX_Text(DataExchange& dx, int id, double& value)
     Control* c = dx.PrepareCtrl(id);
     if (!c) return;
     if (!dx.IsSaving()) {
-        c->SetWindowText(FormatDouble(value));
+        c->SetNumber(value, FieldText(value));
         return;
     }
     double v = 0;
-    if (!ParseDouble(c->GetWindowText(), v)) return Refuse(dx, kEnterNumber);
+    if (!ReadNumber(*c, v)) return Refuse(dx, kEnterNumber);
     value = v;
 }
 

@@ -44,7 +44,9 @@ private:
     int m_lastId = 0;
 };
 
-// Edits and statics. Doubles are shown with 15 significant digits.
+// Edits and statics. A double is shown as FieldText gives it; reading it
+// back gives the value shown while its text is untouched (ShownValue: a
+// rounded text never replaces the value under it), else the number typed.
 void DDX_Text(DataExchange& dx, int id, double& value);
 void DDX_Text(DataExchange& dx, int id, int& value);
 void DDX_Text(DataExchange& dx, int id, std::string& value);
@@ -66,8 +68,25 @@ void DDV_MinMaxDouble(DataExchange& dx, double value, double minValue, double ma
 void DDV_MinMaxInt(DataExchange& dx, int value, int minValue, int maxValue);
 void DDV_MaxChars(DataExchange& dx, const std::string& value, int maxChars);
 
-// The text a double is shown with (15 significant digits).
+// A double with 15 significant digits, as the range prompts give bounds.
 std::string FormatDouble(double value);
+// The text a field shows a number with: the decimal it is when that has
+// at most seven significant digits (as typed, or as the program rounded
+// it: 2749.219, 1.968504), else six significant digits (20 ft in metres
+// 6.096, 250 lb/ft² in kPa 11.9705, 0.199999998474121 as 0.2); trailing
+// zeros dropped, the whole part never rounded (10000001), at most ten
+// decimals, no exponent below 1e15. A few units in the last place count as
+// the decimal: 0.9 / 3.28084 x 3.28084 = 0.8999999999999999 shows 0.9.
+std::string FieldText(double value);
+// The number a field stands for when it shows `value`: the number of its
+// text when `value` lies within a few units in the last place of it (the
+// noise of a unit factor: 0.9 / 3.28084 x 3.28084 = 0.8999999999999999 is
+// 0.9), else `value` itself, to the last bit.
+double ShownValue(double value);
+// The number an edit holds: while its text is the one data exchange showed,
+// the shown value (ShownValue); else its text read as a number (false when
+// it is none).
+bool ReadNumber(const Control& control, double& value);
 // The range prompt of DDV_MinMaxDouble, for checks of values outside an
 // edit (grid cells, a rule the range of an edit cannot say).
 std::string NumberBetweenPrompt(double minValue, double maxValue);

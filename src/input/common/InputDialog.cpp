@@ -27,7 +27,11 @@ bool InputDialog::OnInitDialog()
     m_imperial = app.m_unitSystem == UNITS_IMPERIAL;
     m_caret = CaretNotation(app.m_unitLabelVariant);
     for (NumberBinding& b : m_numbers)
-        if (b.field) *b.display = *b.field * FactorOf(b.quantity);
+        if (b.field) {
+            *b.display = fw::ShownValue(*b.field * FactorOf(b.quantity));
+            b.opened = *b.field;
+            b.shown = *b.display;
+        }
     if (app.m_hideDialogIds == 1) ShowControl(kDialogIdLabel, false);
     return fw::Dialog::OnInitDialog();
 }
@@ -42,18 +46,20 @@ void InputDialog::DoDataExchange(fw::DataExchange& dx)
 
 void InputDialog::BindNumber(int id, double& display, Quantity q, double* field)
 {
-    m_numbers.push_back(NumberBinding{id, &display, q, field, false, 0.0, 0.0});
+    m_numbers.push_back(NumberBinding{id, &display, q, field, false, 0.0, 0.0, 0.0, 0.0});
 }
 
 void InputDialog::BindNumber(int id, double& display, Quantity q, double* field, double min, double max)
 {
-    m_numbers.push_back(NumberBinding{id, &display, q, field, true, min, max});
+    m_numbers.push_back(NumberBinding{id, &display, q, field, true, min, max, 0.0, 0.0});
 }
 
 void InputDialog::StoreNumbers()
 {
+    // A value left as it was shown goes back as it was read: x * f / f
+    // may differ from x in its last bit.
     for (const NumberBinding& b : m_numbers)
-        if (b.field) *b.field = *b.display / FactorOf(b.quantity);
+        if (b.field) *b.field = *b.display == b.shown ? b.opened : *b.display / FactorOf(b.quantity);
 }
 
 bool InputDialog::ReadNumberQuietly(int id, double& value) const
@@ -61,7 +67,7 @@ bool InputDialog::ReadNumberQuietly(int id, double& value) const
     const fw::Control* c = GetDlgItem(id);
     if (!c) return false;
     double read = 0.0;
-    if (!fw::ParseDouble(c->GetWindowText(), read)) return false;
+    if (!fw::ReadNumber(*c, read)) return false;
     value = read;
     return true;
 }

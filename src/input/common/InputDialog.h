@@ -87,7 +87,8 @@ public:
     // opener handed over) and is neither converted nor stored.
     void BindNumber(int id, double& display, Quantity q, double* field = nullptr);
     void BindNumber(int id, double& display, Quantity q, double* field, double min, double max);
-    // Writes every bound field: display value / factor.
+    // Writes every bound field: display value / factor, or the field's own
+    // value when the member is still the one shown at opening.
     void StoreNumbers();
     // Reads every bound edit that holds a number into its member, without
     // a message or a focus move; false when one did not read (its member
@@ -133,6 +134,7 @@ private:
         double* field;
         bool ranged;
         double min, max;
+        double opened, shown; // the field and the member when the dialog opened
     };
     std::vector<NumberBinding> m_numbers;
     std::vector<EnterLink> m_enterLinks;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace productdb {
 
@@ -50,9 +51,11 @@ bool ParseInt(std::string_view text, int& value)
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-// A field as "%f" reads it, into single precision; blank, text, NaN,
-// infinities and numbers beyond single precision are no value.
-bool ParseField(std::string_view text, float& value)
+// A field to the last digit the file gives: single precision would turn
+// the 129.03226 mm² that 0.2 in² is saved as into 129.032257080078.
+// Blank, text, NaN, infinities and numbers beyond the single-precision
+// range that earlier versions read into are no value.
+bool ParseField(std::string_view text, double& value)
 {
     text = Trim(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
@@ -60,8 +63,9 @@ bool ParseField(std::string_view text, float& value)
     double d = 0.0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), d, std::chars_format::general);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(d)) return false;
-    value = static_cast<float>(d);
-    return std::isfinite(value);
+    if (std::fabs(d) > std::numeric_limits<float>::max()) return false;
+    value = d;
+    return true;
 }
 
 // The lines of a file; each must end with its line break.
@@ -345,10 +349,10 @@ ParseResult Parse(std::string_view bytes, Kind kind, const UnitFactors& f)
             for (int k = 0; k < fields; ++k, ++v) {
                 const std::size_t at = static_cast<std::size_t>(k * kFieldWidth);
                 const std::string_view field = at < text.size() ? text.substr(at, kFieldWidth) : std::string_view{};
-                float read = 0.0f;
+                double read = 0.0;
                 if (!ParseField(field, read))
                     return Refuse(in.Number(), "value " + Str(k + 1) + " is " + (Trim(field).empty() ? "blank" : "not a number"));
-                item.values[static_cast<std::size_t>(v)] = static_cast<double>(read) * FactorOf(f, UnitOf(kind, v));
+                item.values[static_cast<std::size_t>(v)] = read * FactorOf(f, UnitOf(kind, v));
             }
         }
         table.items.push_back(std::move(item));

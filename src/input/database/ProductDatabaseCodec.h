@@ -102,8 +102,8 @@ Item DefaultItem(Kind kind, int slot);
 // is read only for Kind::Metal.
 Table PlaceholderTable(Kind kind, bool strips, bool imperial, const UnitFactors& f);
 
-// Reads a file. Values come back in display units: the file value read in
-// single precision, times the display factor.
+// Reads a file. Values come back in display units: the file value times
+// the display factor.
 ParseResult Parse(std::string_view bytes, Kind kind, const UnitFactors& f);
 
 // Writes a table: values divided by their display factors, CR and LF

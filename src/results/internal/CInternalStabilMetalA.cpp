@@ -93,7 +93,7 @@ internal::LayerDetail CInternalStabilMetalA::Detail(int layer, bool seismic) con
 void CInternalStabilMetalA::DrawChart(fw::DC& dc)
 {
     internal::ActualChart c = internal::AnalysisActualChart(
-        theApp(), m_clientWidth, m_clientHeight, m_resultsChoice == 1, m_seismicOverallPercent, m_layerCount,
+        theApp(), m_clientWidth, m_clientHeight, m_resultsChoice == 1, m_layerCount,
         [](const CQzApp& app, int k) { return app.m_intRatioStatic[k]; },
         [](const CQzApp& app, int k) { return app.m_strengthCdrSeismicAnalysis[k]; });
     c.baseline = 0.49;

@@ -85,7 +85,7 @@ internal::LayerDetail CInternalStabilityA::Detail(int layer, bool seismic) const
 void CInternalStabilityA::DrawChart(fw::DC& dc)
 {
     const internal::ActualChart c =
-        internal::AnalysisActualChart(theApp(), m_clientWidth, m_clientHeight, m_resultsChoice == 1, m_seismicOverallPercent,
-                                      m_layerCount, &internal::ActualStatic, &internal::AnalysisSeismicActual);
+        internal::AnalysisActualChart(theApp(), m_clientWidth, m_clientHeight, m_resultsChoice == 1, m_layerCount,
+                                      &internal::ActualStatic, &internal::AnalysisSeismicActual);
     internal::DrawActualChart(dc, c);
 }

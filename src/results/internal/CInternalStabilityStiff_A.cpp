@@ -2,6 +2,7 @@
 
 #include "notes/CNoteDialog.h"
 #include "notes/Notes.h"
+#include "results/ConnectionRequirements.h"
 #include "results/internal/InternalCharts.h"
 #include "results/internal/InternalScreenLayouts.h"
 #include "results/internal/StiffnessColumns.h"
@@ -80,7 +81,7 @@ void CInternalStabilityStiff_A::DrawChart(fw::DC& dc)
     c.height = m_clientHeight;
     c.seismic = m_resultsChoice == 1;
     c.cdr = true;
-    c.required = app.m_reqFsStrength; // 100 % in both views
+    c.required = results::AnalysisStrengthRequirement(app, c.seismic);
     for (int k = 0; k < m_layerCount; ++k) {
         double v = c.seismic ? internal::AnalysisSeismicActual(app, k) : app.m_intRatioStatic[k];
         if (app.m_layerTooShort[k] != 0) v = 0.0;

@@ -2,6 +2,7 @@
 
 #include "framework/core/Format.h"
 #include "framework/ui/DialogRegistry.h"
+#include "results/ConnectionRequirements.h"
 #include "results/LayerStiffness.h"
 #include "results/ResultRules.h"
 #include "results/internal/InternalCharts.h"
@@ -618,8 +619,8 @@ void PutDetailArgs(const LayerDetail& d, fw::DialogArgs& args)
     args.Set("m_viewWallHeight", d.wallHeight);
 }
 
-ActualChart AnalysisActualChart(const CQzApp& app, int width, int height, bool seismic, double seismicOverallPercent,
-                                int layers, LayerRatio staticRatio, LayerRatio seismicRatio)
+ActualChart AnalysisActualChart(const CQzApp& app, int width, int height, bool seismic, int layers,
+                                LayerRatio staticRatio, LayerRatio seismicRatio)
 {
     ActualChart c;
     c.width = width;
@@ -627,7 +628,7 @@ ActualChart AnalysisActualChart(const CQzApp& app, int width, int height, bool s
     c.seismic = seismic;
     c.cdr = IsCdrMethod(app.m_designMethod);
     c.requiredLine = app.m_designMethod != METHOD_AASHTO_2007 && app.m_designMethod != METHOD_FHWA_NHI_10_024;
-    c.required = app.m_reqFsStrength * (seismic ? seismicOverallPercent / 100.0 : 1.0);
+    c.required = results::AnalysisStrengthRequirement(app, seismic);
     for (int k = 0; k < layers; ++k) {
         double v = seismic ? seismicRatio(app, k) : staticRatio(app, k);
         if (app.m_layerTooShort[k] != 0) v = 0.0;

@@ -86,11 +86,11 @@ struct ActualChart;
 // A layer's ratio as an ANALYSIS chart draws it.
 using LayerRatio = double (*)(const CQzApp& app, int layer);
 // The chart of the ANALYSIS screens (methods other than stiffness): the
-// view's ratios of the first `layers` layers (0 for a layer too short), the
-// required value with the seismic share in the seismic view, its line under
-// every method but 3 and 4.
-ActualChart AnalysisActualChart(const CQzApp& app, int width, int height, bool seismic, double seismicOverallPercent,
-                                int layers, LayerRatio staticRatio, LayerRatio seismicRatio);
+// view's ratios of the first `layers` layers (0 for a layer too short), and
+// the requirement the layout screen judges them by, its line under every
+// method but 3 and 4.
+ActualChart AnalysisActualChart(const CQzApp& app, int width, int height, bool seismic, int layers,
+                                LayerRatio staticRatio, LayerRatio seismicRatio);
 
 // The Tmax header text with its live-load line.
 std::string TmaxHeader(const std::string& head, int liveLoadTmaxOption);

@@ -367,7 +367,6 @@ void CAnalysisLayout::FillRows(CSpread_7065& sheet, bool stiffness, bool seismic
     const int kind = app.m_reinforcementKind;
     const bool metal = IsMetalReinforcement(kind);
     const bool lrfd = IsLrfdMethod(method);
-    const double overall = m_seismicOverallPercent / 100.0;
     const int L = stiffness ? 11 : 10;
     const int n = m_draw.layerCount;
     using namespace layouts::grid;
@@ -405,7 +404,7 @@ void CAnalysisLayout::FillRows(CSpread_7065& sheet, bool stiffness, bool seismic
             if (factorUsable) strengthSeismic = results::RatioOrUnbounded(app.m_layerLtds[i] * rfSeis / rfStat, demand);
         }
         const double strength = seismic ? strengthSeismic : m_strengthStatic[i];
-        const double strengthReq = lrfd ? app.m_reqCdrStrength : app.m_reqFsStrength * (seismic ? overall : 1.0);
+        const double strengthReq = results::AnalysisStrengthRequirement(app, seismic);
         const double pullout = seismic ? m_pulloutSeismic[i] : m_pulloutStatic[i];
         const double pulloutReq = seismic ? m_minPullout * m_seismicPulloutPercent / 100.0 : m_minPullout;
         const double sliding = seismic ? m_slidingSeismic[i] : m_slidingStatic[i];

@@ -100,7 +100,7 @@ struct CdrPlotValues {
     int layerCount = 0;
     const double* staticRatio = nullptr;
     const double* seismicRatio = nullptr;
-    double required = 1.0, seismicPercent = 100.0;
+    double required = 1.0, requiredSeismic = 1.0; // what the rows are judged by
     bool seismic = false, markers = true, cdr = false;
 };
 void DrawCdrPlot(fw::DC& dc, int width, int height, const CdrPlotValues& v);

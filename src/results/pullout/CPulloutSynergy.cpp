@@ -426,8 +426,8 @@ void CPulloutSynergyScreen::OnPaint(fw::DC& dc)
     v.layerCount = m_layerCount;
     v.staticRatio = st;
     v.seismicRatio = se;
-    v.required = m_requiredValue;
-    v.seismicPercent = m_seismicPercent;
+    v.required = SynergyThreshold(app, 0);
+    v.requiredSeismic = SynergyThreshold(app, 1);
     v.seismic = app.m_seismicNotApplicable == 0;
     v.markers = !m_metal;
     v.cdr = IsLrfdMethod(app.m_designMethod);

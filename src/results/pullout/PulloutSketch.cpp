@@ -512,7 +512,7 @@ void DrawCdrPlot(fw::DC& dc, int width, int height, const CdrPlotValues& v)
     hline(blue, y2);
     dc.TextOut(xl - 20, y2 - 8, "2.0");
     hline(blue, y3);
-    const double R = v.required, Rs = v.required * v.seismicPercent / 100.0;
+    const double R = v.required, Rs = v.requiredSeismic;
     if (std::isfinite(R)) hline(white, y1 - (R - 1.0) * u);
     if (v.seismic && std::isfinite(Rs)) hline(black, y1 - (Rs - 1.0) * u);
     dc.TextOut(xl - 20, y3 - 8, "3.0");

@@ -2,6 +2,7 @@
 
 #include "results/tables/CAnalysisLayoutTable.h"
 
+#include "results/ConnectionRequirements.h"
 #include "results/tables/ResultTableGrid.h"
 #include "state/CQzApp.h"
 #include "framework/ui/Ids.h"
@@ -96,9 +97,7 @@ Requirement RequirementOf(const CQzApp& app, const AnalysisTableValues& v, int c
         if (f == Family::Lrfd34) return {Rule::A, app.m_reqCdrStrength};
         if (geo) return {Rule::None, 0.0, true};
         return {Rule::D, 1.0};
-    case 7:
-        if (f == Family::Asd || f == Family::Ncma) return {Rule::A, app.m_reqFsStrength * (seismic ? Po : 1.0)};
-        return {Rule::A, app.m_reqCdrStrength};
+    case 7: return {Rule::A, results::AnalysisStrengthRequirement(app, seismic)};
     case 8: return {Rule::B, v.reqPullout * (seismic ? v.Pp / 100.0 : 1.0)};
     case 9: return {Rule::B, v.reqSliding * (seismic ? v.Ps / 100.0 : 1.0)};
     case 10:

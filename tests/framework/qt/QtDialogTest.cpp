@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -205,6 +207,31 @@ TEST(QtDialog, TypedValuesAndOkGiveTheSameStoredValuesAsTheScriptedUser)
     EXPECT_DOUBLE_EQ(qt.height, 6.0);
     EXPECT_DOUBLE_EQ(qt.batter, 2.0);
     EXPECT_EQ(s.Shown(), std::vector<std::string>{"IDD_TEST_GEOMETRY"});
+}
+
+// The rounded text of a field on the real widgets, as with the scripted
+// user: 20 ft in metres shows "6.096" and comes back to the bit; 0.9 ft
+// through the factor (0.8999999999999999) shows "0.9" and comes back as
+// 0.9; 250 lb/ft² in kPa shows "11.9705", and typed with the keys as shown
+// it comes back as typed.
+TEST(QtDialog, FieldsShowRoundedTextsAndKeepTheValueUnderThem)
+{
+    const double height = 20.0 / 3.28084;
+    Stored qt{height, 0.9 / 3.28084 * 3.28084, 250.0 / 20.8846};
+    QtSession s;
+    GeometryDialog dlg(qt);
+    s.OnDialog("IDD_TEST_GEOMETRY", [&](QWidget&, fw::Dialog& d) {
+        EXPECT_EQ(qobject_cast<QLineEdit*>(Ctl(s, d, 1022))->text(), "6.096");
+        EXPECT_EQ(qobject_cast<QLineEdit*>(Ctl(s, d, 1047))->text(), "0.9");
+        EXPECT_EQ(qobject_cast<QLineEdit*>(Ctl(s, d, 1049))->text(), "11.9705");
+        TypeInto(Ctl(s, d, 1049), "11.9705");
+        LeftClick(Ctl(s, d, fw::IDOK));
+    });
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_TRUE(qt.written);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(qt.height), std::bit_cast<std::uint64_t>(height));
+    EXPECT_EQ(qt.batter, 0.9);
+    EXPECT_EQ(qt.backslope, 11.9705);
 }
 
 TEST(QtDialog, KillFocusMessageComesOnceAndTheFocusStaysOnTheEdit)

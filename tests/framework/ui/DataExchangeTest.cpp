@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <ostream>
 
 #include <string>
@@ -85,7 +87,7 @@ TEST(DataExchange, LoadShowsTheMembers)
     dlg.m_height = 2.0 / 3.0;
     dlg.m_rupture = -1;
     s.OnDialog("IDD_TEST_EXCHANGE", [](Driver& d) {
-        EXPECT_EQ(d.Text(1022), "0.666666666666667");
+        EXPECT_EQ(d.Text(1022), "0.666667");
         EXPECT_EQ(d.Text(1060), "5");
         EXPECT_EQ(d.Text(1061), "Wall A");
         // Code 1 is the second button: the first one is the hidden placeholder.
@@ -185,6 +187,74 @@ TEST(DataExchange, FormatsDoublesWithFifteenSignificantDigits)
                           Case{-0.0, "-0"}, Case{1e-5, "1e-05"}, Case{123456789012345678.0, "1.23456789012346e+17"},
                           Case{1e15, "1e+15"}, Case{999999999999999.0, "999999999999999"}})
         EXPECT_EQ(fw::FormatDouble(c.value), c.text) << c.value;
+}
+
+// A field shows a decimal of up to seven significant digits as it is (as
+// typed, or as the program rounded it), any other value with six, never an
+// exponent below 1e15, never fewer digits than the whole part has; the
+// range prompts keep fifteen.
+TEST(DataExchange, FieldsShowTheirValuesReadably)
+{
+    struct Case {
+        double value;
+        const char* text;
+    };
+    for (const Case& c : {Case{4.5, "4.5"}, Case{20, "20"}, Case{0.1, "0.1"}, Case{2.0 / 3.0, "0.666667"},
+                          // 0.200 in² from a single-precision read: 129.03226 mm² as
+                          // 129.032257080078, times 0.00155.
+                          Case{static_cast<double>(129.03226f) * 0.00155, "0.2"},
+                          // 20 ft in metres: 20 / 3.28084.
+                          Case{20.0 / 3.28084, "6.096"},
+                          // 250 lb/ft² in kPa: 250 / 20.8846 = 11.97054288...
+                          Case{250.0 / 20.8846, "11.9705"}, Case{3.764888054, "3.76489"},
+                          // 0.9 ft through the factor: 0.8999999999999999.
+                          Case{0.9 / 3.28084 * 3.28084, "0.9"}, Case{2749.219, "2749.219"}, Case{0.6 * 3.28084, "1.968504"},
+                          Case{20.12345, "20.12345"}, Case{20.123456, "20.1235"},
+                          Case{-0.0, "0"}, Case{-1e-12, "0"}, Case{1e-5, "0.00001"}, Case{-0.000123456789, "-0.000123457"},
+                          Case{999999.51, "1000000"}, Case{123456.78, "123457"}, Case{10000001.0, "10000001"},
+                          Case{100001.0, "100001"}, Case{-2.5, "-2.5"}, Case{1e20, "1e+20"}})
+        EXPECT_EQ(fw::FieldText(c.value), c.text) << c.value;
+}
+
+// The full value stays under the rounded text: left untouched, OK gives back
+// the very bits shown, but for the noise of a unit factor (0.9 ft stored as
+// 0.9 / 3.28084 m comes back as 0.8999999999999999 ft: 0.9, as typed);
+// typed, even the text that was shown, the typed number.
+TEST(DataExchange, AnUntouchedFieldKeepsTheValueUnderItsText)
+{
+    const double height = 20.0 / 3.28084; // 20 ft in metres
+    const double batter = 0.9 / 3.28084 * 3.28084;
+    ASSERT_NE(batter, 0.9);
+    Session s;
+    ExchangeDialog dlg;
+    dlg.m_height = height;
+    dlg.m_batter = batter;
+    dlg.m_backslope = 11.97054288806106;
+    s.OnDialog("IDD_TEST_EXCHANGE", [](Driver& d) {
+        EXPECT_EQ(d.Text(1022), "6.096");
+        EXPECT_EQ(d.Text(1047), "0.9");
+        EXPECT_EQ(d.Text(1049), "11.9705");
+        d.Type(1049, "11.9705");
+        d.Click(fw::IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(dlg.m_height), std::bit_cast<std::uint64_t>(height));
+    EXPECT_EQ(dlg.m_batter, 0.9);
+    EXPECT_EQ(dlg.m_backslope, 11.9705);
+}
+
+// A handler that writes the text of a field replaces the value under it.
+TEST(DataExchange, ATextWrittenByTheProgramIsReadAsItStands)
+{
+    Session s;
+    ExchangeDialog dlg;
+    dlg.m_height = 20.0 / 3.28084;
+    s.OnDialog("IDD_TEST_EXCHANGE", [](Driver& d) {
+        d.Control(1022)->SetWindowText("6.096");
+        d.Click(fw::IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(dlg.m_height, 6.096);
 }
 
 TEST(DataExchange, ReadsOnlyWholeNumbers)

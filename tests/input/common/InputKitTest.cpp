@@ -101,7 +101,7 @@ TEST(InputKit, ImperialOpensInFeetAndStoresMetres)
     S().OnDialog("IDD_KIT_TEST", [](Driver& d) {
         EXPECT_EQ(d.Text(111), "[ft]");
         EXPECT_EQ(d.Text(112), "[lb/ft \u00b2]");
-        EXPECT_EQ(d.Text(101).substr(0, 6), "15.000");
+        EXPECT_EQ(d.Text(101), "15"); // six significant digits
         EXPECT_FALSE(d.IsVisible(2346)); // m_hideDialogIds is 1 by default
         d.Type(101, "15");
         d.Type(102, "100");

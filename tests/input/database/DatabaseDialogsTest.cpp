@@ -10,6 +10,7 @@
 #include "input/database/ProductDatabaseFile.h"
 
 #include "input/geometry/InputFixture.h"
+#include "input/reinforcement/CMetalDesignArea.h"
 #include "support/TestEnv.h"
 
 #include "framework/core/TextFile.h"
@@ -23,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -134,9 +137,9 @@ TEST_F(DatabaseDialogs, ChoosingItem2ForGeotextile3SetsEveryField)
     EXPECT_EQ(app.m_connRFdAnl[t], v(6));
     EXPECT_EQ(app.m_connRFc[t], v(7));
     EXPECT_EQ(app.m_connRFcAnl[t], v(7));
-    // The file is read in single precision.
-    EXPECT_EQ(app.m_connCRu[t], static_cast<double>(0.9f));
-    EXPECT_EQ(app.m_connCRuAnl[t], static_cast<double>(0.9f));
+    // The file's number, to its last digit.
+    EXPECT_EQ(app.m_connCRu[t], 0.9);
+    EXPECT_EQ(app.m_connCRuAnl[t], 0.9);
     for (int p = 0; p < 5; ++p) {
         EXPECT_EQ(app.m_connCRuSigma[t][p], v(29 + p));
         EXPECT_EQ(app.m_connCRuSigmaAnl[t][p], v(29 + p));
@@ -490,6 +493,42 @@ TEST_F(DatabaseDialogs, MetalWrapAroundAndSingleStrip)
     EXPECT_NEAR(app.m_metalFyStrips, 451.0, 1e-9);
     EXPECT_NEAR(app.m_metalWidthBStrips, 51.0, 1e-9);
     EXPECT_EQ(app.m_metalConnCRu[0], cruBefore);
+}
+
+// A strip of 0.200 in² picked in Imperial units: the file holds 0.2 /
+// 0.00155 = 129.03226 mm² (five decimals). Read in single precision it came
+// back as 129.032257080078 mm², and the design cross-section area showed
+// 0.199999998474121 in². The state now holds the file's number, the field
+// shows "0.2", and OK with the field untouched keeps every bit of it.
+TEST_F(DatabaseDialogs, APickedAreaShowsAtItsPrecisionAndKeepsItsValue)
+{
+    app.m_reinforcementKind = REINF_METAL_STRIP;
+    app.m_facingDatabaseName = "Segmental Precast Panels";
+    app.m_unitSystem = UNITS_IMPERIAL;
+    const UnitFactors imperial = UnitFactorsFor(UNITS_IMPERIAL);
+    productdb::Table t = Numbered(Kind::Metal, 1);
+    t.items[0].values = {65.0, 2.0, 0.55, 0.2, 0.9};
+    const std::string path = m_dir + "/A_STRIPS.INF";
+    ASSERT_TRUE(fw::WriteTextFile(path, productdb::Write(t, imperial).bytes));
+    ASSERT_NE(Bytes(path).find("      129.03226"), std::string::npos) << Bytes(path);
+    app.m_databaseFilePath = path;
+    S().OnDialog("IDD_DATABASE_METAL", [](Driver& d) {
+        EXPECT_EQ(Cell(d, 5, 1), "0.200");
+        d.ClickCell(kGrid, 0, 1);
+    });
+    ASSERT_EQ(Open("CDatabaseMetal", "OptStrip"), fw::IDOK);
+    EXPECT_DOUBLE_EQ(app.m_metalAcStrips, 129.03226);
+    const double picked = app.m_metalAcStrips;
+
+    S().OnDialog("IDD_METAL_DESIGN_AREA", [](Driver& d) {
+        EXPECT_EQ(d.Text(3201), "0.2");
+        d.SetFocus(fw::IDOK);
+        d.Click(fw::IDOK);
+    });
+    CMetalDesignArea area;
+    EXPECT_EQ(area.DoModal(), fw::IDOK);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(app.m_metalAcStrips), std::bit_cast<std::uint64_t>(picked));
+    EXPECT_EQ(app.m_metalAc, picked);
 }
 
 // NCMA: choosing for type #3 writes its strength, factors and connection

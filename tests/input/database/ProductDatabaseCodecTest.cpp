@@ -70,7 +70,7 @@ TEST(ProductDatabaseCodec, SIPlaceholderByteForByteWithCrLf)
 // Imperial: the file holds SI. T-ult 68000 lb/ft / 68.519 = 992.42546 kN/m,
 // value 1 2250 / 68.519 = 32.83761, the first CRu Sigma 1000 lb/ft² /
 // 20.8846 = 47.88217 kPa and a point not given 10000001 / 20.8846 =
-// 478821.76340 kPa. Read back, they show again within single precision.
+// 478821.76340 kPa. Read back, they show again within the file's five decimals.
 TEST(ProductDatabaseCodec, ImperialPlaceholderHoldsSIAndReadsBack)
 {
     const WriteResult w = Write(PlaceholderTable(Kind::Geosynthetic, false, true, kImperial), kImperial);
@@ -85,6 +85,26 @@ TEST(ProductDatabaseCodec, ImperialPlaceholderHoldsSIAndReadsBack)
     EXPECT_NEAR(item.values[0], 2250.0, 0.001);
     EXPECT_NEAR(item.values[29], 1000.0, 0.001);
     EXPECT_NEAR(item.values[31], 10000001.0, 1.0);
+}
+
+// A value comes back as the file gives it, every decimal: 0.2 in² is
+// saved as 129.03226 mm², which single precision read as 129.032257080078
+// (0.199999998474121 in²); 12345678.12345 it read as 12345678.
+TEST(ProductDatabaseCodec, ValuesComeBackToTheirLastDecimal)
+{
+    const std::string bytes = "2007\r\n1\r\nStrip\r\n"
+                              "      448.17695       50.80010        0.55000      129.03226 12345678.12345\r\n";
+    const ParseResult si = Parse(bytes, Kind::Metal, kSI);
+    ASSERT_TRUE(si.ok()) << si.diagnostic.Text();
+    EXPECT_EQ(si.table->items[0].values[3], 129.03226);
+    EXPECT_EQ(si.table->items[0].values[4], 12345678.12345);
+    const ParseResult imperial = Parse(bytes, Kind::Metal, kImperial);
+    ASSERT_TRUE(imperial.ok());
+    EXPECT_EQ(imperial.table->items[0].values[3], 129.03226 * 0.00155);
+    // Beyond what a single-precision field can hold: no value, as before.
+    EXPECT_FALSE(Parse("2007\r\n1\r\nStrip\r\n" + std::string(10, ' ') + "1e+39        1.00000        0.55000      129.03226        0.90000\r\n",
+                       Kind::Metal, kSI)
+                     .ok());
 }
 
 TEST(ProductDatabaseCodec, MetalAndNcmaPlaceholders)
@@ -161,8 +181,7 @@ TEST(ProductDatabaseCodec, OlderFileWithoutCodeLine)
 }
 
 // The limits of a line: a name of 38 characters and values of 9 digits
-// before the point survive (the file is read in single precision, so the
-// values 10 to 29 here are ones it holds exactly); a 39th character or a 10th digit is refused
+// before the point survive; a 39th character or a 10th digit is refused
 // naming the item, and CR or LF in a name are taken out.
 TEST(ProductDatabaseCodec, NamesAndValuesAtTheLimits)
 {

@@ -11,7 +11,9 @@
 
 #include "framework/ui/Ids.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -54,6 +56,73 @@ TEST_F(Geometry, HeightCheckOnLeavingTheFieldBySystem)
         dlg.DoModal();
         EXPECT_EQ(messages, c.refused ? 1 : 0) << c.height;
     }
+}
+
+// A height of 20 ft and a live surcharge of 250 lb/ft² read cleanly in both
+// systems: 20 / 3.28084 = 6.09599980492801 m showed with all its digits,
+// as did 250 / 20.8846 = 11.9705428880611 kPa. Each field shows six
+// significant digits; OK with the fields untouched keeps every bit of the
+// stored values, so Imperial -> SI -> Imperial comes back to 20 and 250;
+// a number typed is stored as typed.
+TEST_F(Geometry, ValuesReadCleanlyInBothSystemsAndComeBackExactly)
+{
+    auto open = [&](int units, const char* height, const char* live, const char* type) {
+        app.m_unitSystem = units;
+        S().OnDialog("IDD_GEOMETRY", [&](Driver& d) {
+            EXPECT_EQ(d.Text(1022), height);
+            EXPECT_EQ(d.Text(1786), live);
+            if (type) d.Type(1022, type);
+            d.SetFocus(fw::IDOK);
+            d.Click(fw::IDOK);
+            EXPECT_FALSE(d.IsOpen());
+        });
+        CGeometry dlg;
+        dlg.DoModal();
+    };
+    app.m_unitSystem = UNITS_IMPERIAL;
+    S().OnDialog("IDD_GEOMETRY", [](Driver& d) {
+        d.Type(1022, "20");
+        d.Type(1786, "250");
+        d.SetFocus(fw::IDOK);
+        d.Click(fw::IDOK);
+    });
+    CGeometry first;
+    ASSERT_EQ(first.DoModal(), fw::IDOK);
+    const double height = app.m_wallHeight, live = app.m_liveSurcharge;
+    EXPECT_EQ(height, 20.0 / 3.28084);
+    EXPECT_EQ(live, 250.0 / 20.8846);
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+
+    open(UNITS_SI, "6.096", "11.9705", nullptr);
+    EXPECT_EQ(bits(app.m_wallHeight), bits(height));
+    EXPECT_EQ(bits(app.m_liveSurcharge), bits(live));
+    open(UNITS_IMPERIAL, "20", "250", nullptr);
+    EXPECT_EQ(bits(app.m_wallHeight), bits(height));
+    EXPECT_EQ(bits(app.m_liveSurcharge), bits(live));
+
+    open(UNITS_SI, "6.096", "11.9705", "6.096");
+    EXPECT_EQ(app.m_wallHeight, 6.096);
+    EXPECT_EQ(bits(app.m_liveSurcharge), bits(live));
+
+    // At its bound: 0.9 ft is stored as 0.9 / 3.28084 m, which the factor
+    // turns back into 0.8999999999999999 ft. The field stands for 0.9: no
+    // Error 201 on leaving it, and OK keeps the stored bits.
+    app.m_unitSystem = UNITS_IMPERIAL;
+    app.m_wallHeight = 0.9 / 3.28084;
+    ASSERT_LT(app.m_wallHeight * 3.28084, 0.9);
+    const double least = app.m_wallHeight;
+    S().OnDialog("IDD_GEOMETRY", [](Driver& d) {
+        EXPECT_EQ(d.Text(1022), "0.9");
+        d.SetFocus(1022);
+        d.SetFocus(1047);
+        EXPECT_EQ(d.FocusId(), 1047);
+        d.SetFocus(fw::IDOK);
+        d.Click(fw::IDOK);
+        EXPECT_FALSE(d.IsOpen());
+    });
+    CGeometry atBound;
+    EXPECT_EQ(atBound.DoModal(), fw::IDOK);
+    EXPECT_EQ(bits(app.m_wallHeight), bits(least));
 }
 
 TEST_F(Geometry, BatterAndBackslopeBounds)

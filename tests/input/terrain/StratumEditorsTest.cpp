@@ -64,7 +64,7 @@ TEST(TerrainFirstLayer, DefaultTableAxesAndStore)
         EXPECT_EQ(Cell(d, 1, -998), "[m]");
         d.Type(1394, "17");
         d.Click(CTerrainStratum::kDefault);
-        EXPECT_EQ(d.Text(1367), "33.3333333333333");
+        EXPECT_EQ(d.Text(1367), "33.3333");
         EXPECT_EQ(d.Text(1394), "20");
         EXPECT_EQ(d.Text(1295), "28");
         const char* xs[] = {"0.00",  "2.00",  "4.00",  "6.00",  "8.00",  "84.00",

@@ -3,7 +3,10 @@
 // equality, and the empty chart that draws only its frame and axes.
 
 #include "results/internal/CInternalStabilMetal.h"
+#include "results/internal/CInternalStabilMetalA.h"
 #include "results/internal/CInternalStability.h"
+#include "results/internal/CInternalStabilityA.h"
+#include "results/internal/CInternalStabilityStiff_A.h"
 #include "results/internal/InternalCharts.h"
 
 #include "framework/gfx/RecordingDC.h"
@@ -13,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -183,6 +187,66 @@ TEST(InternalCharts, DesignChartDrawsWhatItsGridShows)
         const auto bars = Polygons(dc);
         ASSERT_EQ(bars.size(), 1u);
         EXPECT_EQ(bars[0]->brush.color, colour) << from;
+    }
+}
+
+// The required (green) line of the ANALYSIS charts stands where the layout
+// screen judges the strength ratio. Under AASHTO 2017-2020 a CDR passes at
+// m_reqCdrStrength = 1.0, yet the line stood at m_reqFsStrength = 1.5, so a
+// passing 1.2 stood under it. x0 = 400, y0 = 0.48 x 600 = 288 (metal
+// 0.49 x 600 = 294), U = 69: 1.0 at 288 - 69 = 219, 1.5 at 184.5, the ASD
+// seismic 1.5 x 75 % = 1.125 at 210.375, a bar of 1.2 tops at 205.2 (metal
+// 211.2).
+TEST(InternalCharts, RequiredLineStandsWhereTheRatioIsJudged)
+{
+    struct Case {
+        const char* name;
+        int method;
+        int kind;
+        bool seismic;
+        int lineY;
+        bool passes; // 1.2 meets the requirement
+    };
+    const Case cases[] = {
+        {"AASHTO 2017 static", METHOD_AASHTO_2017, REINF_GEOGRID, false, 219, true},
+        {"AASHTO 2017 seismic", METHOD_AASHTO_2017, REINF_GEOGRID, true, 219, true},
+        {"stiffness method", METHOD_STIFFNESS_2020, REINF_GEOGRID, false, 219, true},
+        {"AASHTO 2017 metal strips", METHOD_AASHTO_2017, REINF_METAL_STRIP, false, 225, true},
+        {"AASHTO 2002 static, Fs", METHOD_AASHTO_2002, REINF_GEOGRID, false, 184, false},
+        {"AASHTO 2002 seismic, 75 % of Fs", METHOD_AASHTO_2002, REINF_GEOGRID, true, 210, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetAppForTesting();
+        CQzApp& app = theApp();
+        app.m_mode = MODE_ANALYSIS;
+        app.m_designMethod = c.method;
+        app.m_reinforcementKind = c.kind;
+        app.m_seismicNotApplicable = 0;
+        app.m_reqFsStrength = 1.5;
+        app.m_reqCdrStrength = 1.0;
+        app.m_seismicFsOverallPercent = 75.0;
+        app.m_layoutLayerCount = 1;
+        app.m_intRatioStatic[0] = app.m_intRatioFactored[0] = app.m_strengthCdrSeismicAnalysis[0] = 1.2;
+        std::unique_ptr<CInternalScreen> screen;
+        if (c.method == METHOD_STIFFNESS_2020) screen = std::make_unique<CInternalStabilityStiff_A>();
+        else if (IsMetalReinforcement(c.kind)) screen = std::make_unique<CInternalStabilMetalA>();
+        else screen = std::make_unique<CInternalStabilityA>();
+        screen->m_layerCount = 1;
+        screen->m_resultsChoice = c.seismic ? 1 : 0;
+        screen->m_clientWidth = kW;
+        screen->m_clientHeight = kH;
+        fw::RecordingDC dc{fw::RecordingDC::DeviceInfo{kW, kH}};
+        screen->DrawChart(dc);
+        const auto lines = Lines(dc, kGreen);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0]->points[0].y, c.lineY);
+        const auto bars = Lines(dc, kDarkRed);
+        ASSERT_EQ(bars.size(), 1u);
+        // A bar that meets its requirement stands above its line.
+        EXPECT_EQ(bars[0]->points[1].y < c.lineY, c.passes);
+        EXPECT_TRUE(dc.WriteSvg(Svg(std::string("required_line_") + (c.seismic ? "seismic_" : "") +
+                                    std::to_string(c.method) + "_" + std::to_string(c.kind))));
     }
 }
 

@@ -206,8 +206,7 @@ TEST_F(SynergyScreensTest, CdrPlotBarsAtThePitchOfTheLayers)
     v.layerCount = 10;
     v.staticRatio = st;
     v.seismicRatio = se;
-    v.required = 1.0;
-    v.seismicPercent = 100.0;
+    v.required = v.requiredSeismic = 1.0;
     v.seismic = true;
     v.cdr = true;
     fw::RecordingDC dc({750, 600});
@@ -260,7 +259,7 @@ TEST_F(SynergyScreensTest, CdrPlotKeepsEveryBarWhenEveryValueIsOffTheScale)
     v.layerCount = 8;
     v.staticRatio = st;
     v.required = 1.5;
-    v.seismicPercent = 75.0;
+    v.requiredSeismic = 1.125; // 75 % of 1.5
     fw::RecordingDC dc({750, 600});
     DrawCdrPlot(dc, 750, 600, v);
     // H 600: yb 300, u 36, 3.1 u = 111.6: bars from 299 up to 188, dashes
