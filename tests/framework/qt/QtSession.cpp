@@ -217,6 +217,21 @@ std::string ControlName(QWidget& w)
     return name;
 }
 
+// Where a cell's text is painted: its span, less the margins the cells
+// keep; null for a cell under the span of another.
+QRect TextArea(const fw::qt::GridView& view, int r, int c)
+{
+    const int modelRow = view.ModelRow(r);
+    const fw::CellSpan* span = view.Model().SpanAt(c, modelRow);
+    if (span && (span->col != c || span->row != modelRow)) return {};
+    const int cols = span ? span->cols : 1, rows = span ? span->rows : 1;
+    int w = 0, h = 0;
+    for (int k = c; k < c + cols && k < view.columnCount(); ++k)
+        if (!view.isColumnHidden(k)) w += view.columnWidth(k);
+    for (int k = r; k < r + rows && k < view.rowCount(); ++k) h += view.rowHeight(k);
+    return QRect(0, 0, w, h).adjusted(fw::qt::kCellMarginX / 2, fw::qt::kCellMarginY / 2, -fw::qt::kCellMarginX / 2, -fw::qt::kCellMarginY / 2);
+}
+
 // The header rows of a grid as they are painted: each cell's text wrapped
 // on whole words inside its cell (its span) at the rows' heights. A word
 // wider than its cell is split or cut; lines below the cell are lost.
@@ -235,20 +250,13 @@ void CheckGrid(fw::qt::GridView& view, std::vector<std::string>& faults)
     static const QRegularExpression verdict("\\b(STATUS|Status|CDR|Fs|FS)\\b");
     const int headers = std::min(grid.ColHeaderRows(), view.rowCount());
     for (int r = 0; r < headers; ++r) {
-        const int modelRow = grid.HeaderRow(r);
         for (int c = 0; c < view.columnCount(); ++c) {
             if (view.isColumnHidden(c)) continue;
-            const fw::CellSpan* span = grid.SpanAt(c, modelRow);
-            if (span && (span->col != c || span->row != modelRow)) continue; // covered by its span's first cell
             const QTableWidgetItem* it = view.item(r, c);
             const QString text = it ? it->text() : QString();
-            if (text.trimmed().isEmpty()) continue;
-            const int cols = span ? span->cols : 1, rows = span ? span->rows : 1;
-            int w = 0, h = 0;
-            for (int k = c; k < c + cols && k < view.columnCount(); ++k)
-                if (!view.isColumnHidden(k)) w += view.columnWidth(k);
-            for (int k = r; k < r + rows && k < view.rowCount(); ++k) h += view.rowHeight(k);
-            const QRect area = QRect(0, 0, w, h).adjusted(fw::qt::kCellMarginX / 2, fw::qt::kCellMarginY / 2, -fw::qt::kCellMarginX / 2, -fw::qt::kCellMarginY / 2); // as the cells are painted
+            const QRect area = TextArea(view, r, c);
+            if (text.trimmed().isEmpty() || area.isNull()) continue;
+            const int w = area.width() + fw::qt::kCellMarginX;
             const QString shown = QString(text).replace('\n', ' ');
             for (const QString& word : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
                 if (fm.horizontalAdvance(word) > area.width()) {
@@ -262,6 +270,26 @@ void CheckGrid(fw::qt::GridView& view, std::vector<std::string>& faults)
                 if (right > view.viewport()->width())
                     faults.push_back(Fault("verdict column out of sight", right, view.viewport()->width(), shown));
             }
+        }
+    }
+    // The data cells, a line high: a text wrapped onto more lines than its
+    // row holds shows the cut halves of two lines (a product name of 38
+    // characters in its column of 20).
+    for (int r = headers; r < view.rowCount(); ++r) {
+        if (view.isRowHidden(r)) continue;
+        const int modelRow = view.ModelRow(r);
+        for (int c = 0; c < view.columnCount(); ++c) {
+            if (view.isColumnHidden(c)) continue;
+            const fw::CellStyle style = grid.StyleAt(c, modelRow);
+            if (style.type == fw::CellType::Button && style.picture) continue; // a picture, drawn to fit
+            const QTableWidgetItem* it = view.item(r, c);
+            const QString text = it ? it->text() : QString();
+            const QRect area = TextArea(view, r, c);
+            if (text.trimmed().isEmpty() || area.isNull()) continue;
+            const int lines = fw::qt::CellTextLines(fw::qt::ShownCellText(text, view.font(), area), view.font(), area.width());
+            const int needed = lines * fm.height() + (lines - 1) * std::max(0, fm.leading());
+            if (needed > area.height())
+                faults.push_back(Fault(("cell text wrapped onto " + std::to_string(lines) + " lines,").c_str(), needed, area.height(), text));
         }
     }
 }

@@ -64,8 +64,10 @@ private:
 // names the text, or the class of a control without one.
 //
 // Grids: a heading (wrapped on whole words at its cell's width) with a word
-// wider than its cell or lines below its rows' height; a verdict column
-// (STATUS, CDR, Fs) that needs scrolling to reach at the grid's own size.
+// wider than its cell or lines below its rows' height; a data cell whose
+// text, as the cell shows it, takes more lines than its row holds; a
+// verdict column (STATUS, CDR, Fs) that needs scrolling to reach at the
+// grid's own size.
 // Picture buttons that show their resource name (where the test gave the
 // backend pictures). The window's drawing, recorded: labels that run into
 // each other, leave the window or lie over the title band, shapes that
