@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -184,8 +185,27 @@ void CheckButtonText(QAbstractButton& b, std::vector<std::string>& faults)
     const QFontMetrics fm(b.font());
     const QRect needed = fm.boundingRect(area, align | Qt::TextWordWrap | Qt::TextShowMnemonic, b.text());
     if (needed.width() > area.width()) faults.push_back(Fault("button text too wide", needed.width(), area.width(), b.text()));
-    const int height = needed.height() - (fm.lineSpacing() - fm.ascent());
-    if (height > area.height()) faults.push_back(Fault("button text", height, area.height(), b.text()));
+    // Every wrapped line, placed as painted, with its descenders: they may
+    // reach into the margins of the text's area, not over a push button's
+    // frame nor past the edge of a check box or radio button.
+    const QRect room = contents == QStyle::SE_PushButtonContents ? b.rect().adjusted(0, 1, 0, -1) : b.rect();
+    if (needed.top() < room.top() || needed.bottom() > room.bottom())
+        faults.push_back(Fault("button text", needed.height(), room.height(), b.text()));
+}
+
+// An edit draws one line of its font in the middle of its text area and
+// clips it there: a box lower than the font cuts the tops and tails of
+// what the engineer types.
+void CheckEditHeight(QLineEdit& e, std::vector<std::string>& faults)
+{
+    QStyleOptionFrame panel;
+    panel.initFrom(&e);
+    panel.lineWidth = e.hasFrame() ? e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, &e) : 0;
+    panel.midLineWidth = 0;
+    panel.state |= QStyle::State_Sunken;
+    const QRect area = e.style()->subElementRect(QStyle::SE_LineEditContents, &panel, &e).marginsRemoved(e.textMargins());
+    const int needed = QFontMetrics(e.font()).height();
+    if (needed > area.height()) faults.push_back(Fault("edit text", needed, area.height(), e.text().isEmpty() ? QString("edit") : e.text()));
 }
 
 
@@ -234,14 +254,14 @@ QRect TextArea(const fw::qt::GridView& view, int r, int c)
 
 // The header rows of a grid as they are painted: each cell's text wrapped
 // on whole words inside its cell (its span) at the rows' heights. A word
-// wider than its cell is split or cut; lines below the cell are lost.
+// wider than its cell is split or cut; lines below the cell are lost, the
+// last one's descenders too.
 // The verdict columns (STATUS, the CDR and Fs ratios) must show without
 // scrolling at the grid's own size.
 void CheckGrid(fw::qt::GridView& view, std::vector<std::string>& faults)
 {
     const fw::Grid& grid = view.Model();
     const QFontMetrics fm(view.font());
-    const int descent = fm.lineSpacing() - fm.ascent();
     std::vector<int> left(static_cast<size_t>(view.columnCount()), 0);
     for (int c = 0, x = 0; c < view.columnCount(); ++c) {
         left[static_cast<size_t>(c)] = x;
@@ -263,7 +283,7 @@ void CheckGrid(fw::qt::GridView& view, std::vector<std::string>& faults)
                     faults.push_back(Fault("heading split inside a word", fm.horizontalAdvance(word), area.width(), word + " in " + shown));
                     break;
                 }
-            const int needed = fm.boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, text).height() - descent;
+            const int needed = fm.boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, text).height();
             if (needed > area.height()) faults.push_back(Fault("heading lost below its row", needed, area.height(), shown));
             if (c > 0 && verdict.match(text).hasMatch()) {
                 const int right = left[static_cast<size_t>(c)] + w;
@@ -423,13 +443,18 @@ std::vector<std::string> UnreadableTexts(QWidget& dialog)
         if (!inside.contains(w->geometry())) faults.push_back(std::string("outside the dialog: ") + w->metaObject()->className());
         if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty()) {
             const QFontMetrics fm(l->font());
-            const int needed = (l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height()) - (fm.lineSpacing() - fm.ascent());
+            // Every line as wrapped and placed in the label, the last with its
+            // descenders (the tails of g, j, q); the letters of a framed line
+            // may touch its frame, the label's edge cuts them.
+            const int flags = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+            const QRect block = fm.boundingRect(l->contentsRect(), flags, l->text());
             const bool wide = !l->wordWrap() && l->sizeHint().width() > l->width();
-            if (needed > l->height() || wide)
-                faults.push_back(Fault("text", needed, l->height(), l->text()) + " (one line: " +
+            if (block.top() < 0 || block.bottom() >= l->height() || wide)
+                faults.push_back(Fault("text", block.height(), l->height(), l->text()) + " (one line: " +
                                  std::to_string(fm.horizontalAdvance(l->text())) + " px, has " + std::to_string(l->width()) + ")");
         }
         if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) CheckButtonText(*b, faults);
+        if (auto* e = qobject_cast<QLineEdit*>(w)) CheckEditHeight(*e, faults);
         if (auto* g = qobject_cast<QGroupBox*>(w); g && !g->title().isEmpty()) {
             // The title sits on the frame between its corners.
             QString plain = g->title();
