@@ -52,7 +52,7 @@ const fw::ControlTemplate kBlocksControls[] = {
     {CFacingUnitDialog::kSpecifyToTmax, Button, "Specify: To / Tmax", {266, 172, 106, 28}},
     {CFacingUnitDialog::kRfrNote, Static,
      "KOLV produces the facing resistance Rf_r needed to render sufficient direct sliding resistance; "
-     "the \"Direct sliding\" results give Rf_r at each elevation.", {8, 206, 364, 16}, Multiline | Border},
+     "the \"Direct sliding\" results give Rf_r at each elevation.", {8, 206, 364, 18}, Multiline | Border},
     {CFacingUnitDialog::kDefault, Button, "&Default", {8, 230, 50, 14}},
     {CFacingUnitDialog::kTruncate, PictureButton, "TRUNCATE", {66, 230, 50, 14}},
     {kCalculator, PictureButton, "CALCULATOR", {124, 226, 33, 20}},
@@ -80,7 +80,7 @@ struct PanelLayout {
         {CFacingUnitDialog::kSpecifyToTmax, Button, "Specify : To / Tmax", {266, 86, 106, 28}},
         {CFacingUnitDialog::kRfrNote, Static,
          "KOLV produces the facing resistance Rf_r needed to render sufficient direct sliding resistance; "
-         "the \"Direct sliding\" results give Rf_r at each elevation.", {8, 120, 364, 16}, Multiline | Border},
+         "the \"Direct sliding\" results give Rf_r at each elevation.", {8, 120, 364, 18}, Multiline | Border},
         {CFacingUnitDialog::kDefault, Button, "&Default", {8, 144, 50, 14}},
         {CFacingUnitDialog::kTruncate, PictureButton, "TRUNCATE", {66, 144, 50, 14}},
         {kCalculator, PictureButton, "CALCULATOR", {124, 140, 33, 20}},

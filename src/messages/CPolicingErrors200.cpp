@@ -67,7 +67,7 @@ void CPolicing::SetError201Tier(const char* height)
 {
     const std::string name = *height ? std::string(" ") + height : std::string();
     Put("The input height exceeds the limits:\n Height" + name +
-            (Imperial() ? " should be greater than 0.9 ft." : " should be greater than 0.3 m."),
+            (Imperial() ? " should be at least 0.9 ft." : " should be at least 0.3 m."),
         "Error No.201");
 }
 

@@ -47,11 +47,11 @@ const fw::ControlTemplate kControls[] = {
     {2266, Static, "(S2* = 123.45 ft.)", {130, 91, 76, 8}},
 
     {2414, GroupBox, "Wall embedment", {7, 99, 200, 59}},
-    {2415, Static, "Click to change wall embedment from its", {12, 108, 150, 7}},
-    {2416, Static, "adjoining finished grade to top of excavated", {12, 115, 150, 7}},
-    // E2 and E1 are painted at (0.18 w, 0.404 h) and (0.28 w, 0.404 h), the lines sitting below the group's title.
-    {2418, Static, "foundation soil ,   E2=", {10, 123, 74, 8}, Right},
-    {2419, Static, "E1=", {108, 123, 24, 8}, Right},
+    {2415, Static, "Click to change wall embedment from its", {12, 108, 150, 8}},
+    {2416, Static, "adjoining finished grade to top of excavated", {12, 116, 150, 8}},
+    // E2 and E1 are painted at (0.18 w, 0.405 h) and (0.28 w, 0.405 h), the lines sitting below the group's title.
+    {2418, Static, "foundation soil ,   E2=", {10, 124, 74, 8}, Right},
+    {2419, Static, "E1=", {108, 124, 24, 8}, Right},
     {1225, Button, "E1, E2", {165, 106, 34, 22}},
     {2420, Static, "Hd = Design height = H + E2", {12, 143, 150, 8}},
 

@@ -46,8 +46,8 @@ void DrawSuperimposed(fw::DC& dc, const SuperimposedPicture& p)
     const int saved = dc.SaveDC();
     BeginDrawing(dc);
     // 1 E2 and E1 beside their labels.
-    EmbedmentValue(dc, I(0.18 * w), I(0.404 * h), p.E2, p.imperial);
-    EmbedmentValue(dc, I(0.28 * w), I(0.404 * h), p.E1, p.imperial);
+    EmbedmentValue(dc, I(0.18 * w), I(0.405 * h), p.E2, p.imperial);
+    EmbedmentValue(dc, I(0.28 * w), I(0.405 * h), p.E1, p.imperial);
 
     const DrawingFrame f = SuperimposedFrame(w, h, p.H1 + p.H2 + p.E2 + p.s2Star);
     if (!f.valid) {

@@ -39,7 +39,7 @@ void DrawTrapezoidal(fw::DC& dc, const TrapezoidalPicture& p)
     const int saved = dc.SaveDC();
     BeginDrawing(dc);
     // 2 E beside its label.
-    EmbedmentValue(dc, I(0.181 * w), I(0.425 * h), p.E, p.imperial);
+    EmbedmentValue(dc, I(0.181 * w), I(0.4333 * h), p.E, p.imperial);
 
     const double Hd = p.E + p.H;
     const DrawingFrame fr = TrapezoidalFrame(w, h, Hd);

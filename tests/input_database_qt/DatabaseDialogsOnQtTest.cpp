@@ -134,4 +134,58 @@ TEST_F(DatabaseDialogsOnQt, MetalDatabaseInImperialUnitsIsReadable)
     EXPECT_EQ(fw::OpenDialog("CDatabaseMetal", args), fw::IDCANCEL);
 }
 
+// A name of 38 characters, the most a product file carries, in the name
+// column of every database dialog: it wrapped onto two lines in its
+// one-line row and both halves were cut. The row shows it on one line.
+TEST_F(DatabaseDialogsOnQt, TheLongestNameShowsOnOneLineInEveryDatabase)
+{
+    struct Case {
+        const char* dialog;
+        const char* resource;
+        productdb::Kind kind;
+        bool strips;
+        int reinforcement, ncma;
+        const char* facing;
+    };
+    const Case cases[] = {
+        {"CDatabaseGeogridOld", "IDD_DATABASE_GEOGRID_OLD", productdb::Kind::Geosynthetic, false, REINF_GEOGRID, 0, "Blocks -- AASHTO 98"},
+        {"CDatabaseGeogridRevised", "IDD_DATABASE_GEOGRID_REVISED", productdb::Kind::Geosynthetic, false, REINF_GEOGRID, 0,
+         "Blocks -- Revised Demo 82"},
+        {"CDatabaseGeogridPanels", "IDD_DATABASE_GEOGRID_PANELS", productdb::Kind::Geosynthetic, false, REINF_GEOTEXTILE, 0,
+         "Full Height Panel"},
+        {"CDatabaseGeogridWrap", "IDD_DATABASE_GEOGRID_WRAP", productdb::Kind::Geosynthetic, false, REINF_GEOGRID, 0, "Wrap Around"},
+        {"CDatabaseMetal", "IDD_DATABASE_METAL", productdb::Kind::Metal, true, REINF_METAL_STRIP, 0, "Segmental Precast Panels"},
+        {"CDatabaseNcma", "IDD_DATABASE_NCMA", productdb::Kind::Ncma, false, REINF_GEOGRID, 1, "Blocks -- AASHTO 98"},
+    };
+    const std::string name = "Uniaxial HDPE geogrid UX-1700 MSE 1.3m";
+    ASSERT_EQ(name.size(), 38u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        ResetAppForTesting();
+        CQzApp& app = theApp();
+        const std::string path = kolv::test::MakeTempDir("dbqt") + "/SITE.INF";
+        productdb::Table t = productdb::PlaceholderTable(c.kind, c.strips, false, UnitFactors{});
+        t.items[0].name = name;
+        ASSERT_TRUE(fw::WriteTextFile(path, productdb::Write(t, UnitFactors{}).bytes));
+        app.m_databaseFilePath = path;
+        app.m_reinforcementKind = c.reinforcement;
+        app.m_ncmaActive = c.ncma;
+        app.m_facingDatabaseName = c.facing;
+        QtSession s;
+        s.OnDialog(c.resource, [&](QWidget& w, fw::Dialog& d) {
+            ProcessEvents();
+            auto* table = dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, input::database::kGrid));
+            ASSERT_NE(table, nullptr);
+            EXPECT_EQ(table->item(table->TableRow(1), 1)->text().toStdString(), name);
+            const std::vector<std::string> faults = kolv::test::UnreadableTexts(w);
+            EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+            EXPECT_TRUE(w.grab().toImage().save(QString::fromStdString(Picture(std::string(c.dialog) + "_longest_name.png"))));
+            d.EndDialog(fw::IDCANCEL);
+        });
+        fw::DialogArgs args;
+        args.SetText("m_origin", "DataBase");
+        EXPECT_EQ(fw::OpenDialog(c.dialog, args), fw::IDCANCEL);
+    }
+}
+
 } // namespace

@@ -203,6 +203,48 @@ TEST_F(BearingScreensOnQt, LayoutScreenOfEveryGeometryKind)
     Shoot<CBearingSynergy>("IDD_BEARING_SYNERGY", "bearing_synergy_analysis_resultants", true, true);
 }
 
+// The thrust's label beside its direction line and the line's angle, in
+// both unit systems, with a short and a long reinforcement: in Imperial
+// units "Ft = 57975.0 lb/ft" (846.1157 kN/m) ran into "Angle of Ft=" and
+// "0.00°" over a level backfill, and with a long base the angle's texts
+// were cut at the window's right edge.
+TEST_F(BearingScreensOnQt, ThrustLabelClearOfItsAngleInBothUnitSystems)
+{
+    struct Case {
+        const char* name;
+        int units;
+        double length; // m, the drawn reinforcement of the static view
+    };
+    const Case cases[] = {
+        {"bearing_capacity_si_short", UNITS_SI, 4.2},
+        {"bearing_capacity_imperial_short", UNITS_IMPERIAL, 4.2},
+        {"bearing_capacity_si_long", UNITS_SI, 7.8},
+        {"bearing_capacity_imperial_long", UNITS_IMPERIAL, 7.8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CQzApp& a = theApp();
+        Wall(a);
+        a.m_unitSystem = c.units;
+        a.m_runBackslopeAngle = 0.0;
+        a.m_backslopeRise = 0.0;
+        a.m_runSlopeAngleKa = 0.0;
+        a.m_reqLengthBearingStatic = a.m_bearingBaseLengthStatic = c.length;
+        a.m_bearingSearchStatic2[0] = 846.1157; // Ft, 57975.0 lb/ft
+        a.m_bearingForcesStatic[2] = 846.1157;
+        Shoot<CBearingCapacity>("IDD_BEARING_CAPACITY", c.name, false, false);
+        Wall(a);
+        a.m_unitSystem = c.units;
+        a.m_runBackslopeAngle = 0.0;
+        a.m_backslopeRise = 0.0;
+        a.m_runSlopeAngleKa = 0.0;
+        a.m_bearingBaseLengthStatic = c.length;
+        a.m_mode = MODE_ANALYSIS;
+        a.m_bearingForcesStatic[2] = 846.1157;
+        Shoot<CBearingSynergy>("IDD_BEARING_SYNERGY", std::string("bearing_synergy") + (c.name + 16), false, false);
+    }
+}
+
 // The three detail screens of a level on the wall above: the sliding and
 // eccentricity checks of the layout at layer 1 (0.4 m) in the seismic
 // view with their loads shown, and the Tmax of layer 2 with the

@@ -84,6 +84,10 @@ void Wall(CQzApp& a, int method, bool seismic)
     a.m_waterHw2 = 1.5;
     a.m_seismicNotApplicable = seismic ? 0 : 1;
     a.m_seismicA = 0.2;
+    // A product name of 38 characters, the most a database file holds: the
+    // name column of the layer tables shows it on one line, never wrapped
+    // onto two lines cut by its one-line row.
+    a.m_reinfProductName[0] = "Uniaxial HDPE geogrid UX-1700 MSE 1.3m";
     CStartEngine engine(a);
     kolv::test::RunLayout run;
     run.method = method;

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QTextOption>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -28,6 +29,13 @@ namespace {
 // of being cut off with an ellipsis.
 // A button cell's picture: its text, fore and back colour as names.
 constexpr int kPictureRole = Qt::UserRole + 7;
+
+QTextOption CellTextOption(Qt::Alignment align)
+{
+    QTextOption option(align);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
 
 class CellDelegate final : public QStyledItemDelegate {
 public:
@@ -96,14 +104,38 @@ public:
         const bool selected = (opt.state & QStyle::State_Selected) != 0;
         painter->setPen(opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
         painter->setFont(opt.font);
-        QTextOption wrap(opt.displayAlignment);
-        wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        painter->drawText(QRectF(option.rect.adjusted(kCellMarginX / 2, kCellMarginY / 2, -kCellMarginX / 2, -kCellMarginY / 2)), text, wrap);
+        const QRect area = option.rect.adjusted(kCellMarginX / 2, kCellMarginY / 2, -kCellMarginX / 2, -kCellMarginY / 2);
+        painter->drawText(QRectF(area), ShownCellText(text, opt.font, area), CellTextOption(opt.displayAlignment));
         painter->restore();
     }
 };
 
 } // namespace
+
+int CellTextLines(const QString& text, const QFont& font, int width)
+{
+    const QTextOption option = CellTextOption(Qt::AlignLeft);
+    int lines = 0;
+    for (const QString& paragraph : QString(text).split('\n')) {
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(std::max(1, width));
+            ++lines;
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+QString ShownCellText(const QString& text, const QFont& font, const QRect& area)
+{
+    const QFontMetrics fm(font);
+    const int lines = CellTextLines(text, font, area.width());
+    if (lines * fm.height() + (lines - 1) * std::max(0, fm.leading()) <= area.height()) return text;
+    return fm.elidedText(QString(text).replace('\n', ' '), Qt::ElideRight, area.width());
+}
 
 GridView::GridView(Grid& grid, QWidget* parent, Deliver deliver) : QTableWidget(parent), m_grid(grid), m_deliver(std::move(deliver))
 {
@@ -316,7 +348,25 @@ std::vector<int> GridView::ColumnPixels() const
     const int room = viewport()->width();
     int total = 0;
     for (int w : px) total += w;
-    if (room <= 0 || total <= room) return px;
+    if (room <= 0) return px;
+    if (total <= room) {
+        // Room to spare: a column whose data are wider than it (a product
+        // name of 38 characters in a column of 20) takes what it needs of it,
+        // from the left, so the row shows them whole on one line.
+        int spare = room - total;
+        for (int c = 0; c < cols && spare > 0; ++c) {
+            if (px[static_cast<size_t>(c)] <= 0) continue;
+            int widest = 0;
+            for (int r = 1; r <= m_grid.MaxRows(); ++r) {
+                const CellStyle style = m_grid.StyleAt(c, r);
+                if (m_grid.SpanAt(c, r) || style.type == CellType::CheckBox || (style.type == CellType::Button && style.picture)) continue;
+                widest = std::max(widest, fm.horizontalAdvance(ToQString(m_grid.DisplayText(c, r))) + kCellMarginX + 2);
+            }
+            const int more = std::min(spare, widest - px[static_cast<size_t>(c)]);
+            if (more > 0) px[static_cast<size_t>(c)] += more, spare -= more;
+        }
+        return px;
+    }
     std::vector<int> need(static_cast<size_t>(cols), 0);
     for (const HeaderCell& cell : cells) {
         if (cell.cols != 1) continue;

@@ -5,6 +5,9 @@
 // grid model. What the user types or clicks goes back through
 // Grid::EditCell and Grid::Click.
 
+#include <QFont>
+#include <QRect>
+#include <QString>
 #include <QTableWidget>
 
 #include <functional>
@@ -20,6 +23,15 @@ namespace fw::qt {
 // The room a cell's text leaves free inside the cell, in pixels: both sides together.
 inline constexpr int kCellMarginX = 4;
 inline constexpr int kCellMarginY = 2;
+
+// The lines a cell's text takes at `width` pixels: wrapped between words,
+// and inside a word wider than the cell.
+int CellTextLines(const QString& text, const QFont& font, int width);
+// What a cell shows of its text inside `area` (the cell less its margins):
+// the text itself where its wrapped lines fit the cell's height, else one
+// line cut short with an ellipsis, never two halves of lines cut by the
+// cell's edges (a product name of 38 characters in a one-line row).
+QString ShownCellText(const QString& text, const QFont& font, const QRect& area);
 
 class GridView : public QTableWidget {
 public:

@@ -75,6 +75,69 @@ std::string LineLoadText(const BearingDrawInputs& in, const char* label, double 
            (in.m_units == 0 ? " kN/m" : " lb/ft");
 }
 
+// The texts beside the back of the reinforced zone (the thrust, its angle,
+// the surcharge force, their heights, the water), placed in the order they
+// are drawn: each ends inside the window and left of a line it must not
+// cross (the water's height dimension, drawn last), and one that would
+// run into a text placed before it moves a line down, then up, then two,
+// until it is clear (a long base puts the back of the zone near the
+// window's edge, and Imperial forces are long: "Ft = 57975.0 lb/ft").
+class SideTexts {
+public:
+    SideTexts(fw::DC& dc, double right) : m_dc(dc), m_right(T(right)) {}
+    void Avoid(const fw::Rect& line) { m_line = line; }
+
+    // Draws the lines `step` pixels apart from where they are wanted, (x, y), or where they fit.
+    void Draw(double x, double y, std::initializer_list<std::string> lines, double step = 0.0, bool outlined = false)
+    {
+        std::vector<int> widths;
+        int width = 0, height = 0;
+        for (const std::string& text : lines) {
+            const fw::Size e = m_dc.GetTextExtent(text);
+            widths.push_back(e.cx);
+            width = std::max(width, e.cx);
+            height = std::max(height, e.cy);
+        }
+        const int margin = outlined ? 1 : 0; // the outline around the letters
+        auto lineTop = [&](int top, std::size_t k) { return top + T(step * static_cast<double>(k)); };
+        auto box = [&](int shift) {
+            const int top = T(y) + shift * height;
+            int left = std::min(T(x), m_right - 2 - margin - width);
+            // Left of the line where one of the texts would cross it.
+            for (std::size_t k = 0; k < widths.size() && m_line.Width() > 0; ++k)
+                if (Meets({left - margin, lineTop(top, k) - margin, left + widths[k] + margin, lineTop(top, k) + height + margin}, m_line))
+                    left = std::min(left, m_line.left - 1 - margin - width);
+            return fw::Rect{left - margin, top - margin, left + width + margin, lineTop(top, widths.size() - 1) + height + margin};
+        };
+        fw::Rect at = box(0);
+        for (int k = 1; k <= 20 && Hits(at); ++k) at = box(k % 2 ? (k + 1) / 2 : -k / 2);
+        m_taken.push_back(at);
+        std::size_t k = 0;
+        for (const std::string& text : lines) {
+            const int top = lineTop(at.top + margin, k++);
+            if (outlined) fw::OutlinedTextOut(m_dc, at.left + margin, top, text);
+            else m_dc.TextOut(at.left + margin, top, text);
+        }
+    }
+
+private:
+    // Boxes that share more than `slack` pixels both across and down.
+    static bool Meets(const fw::Rect& a, const fw::Rect& b, int slack = 0)
+    {
+        return std::min(a.right, b.right) - std::max(a.left, b.left) > slack &&
+               std::min(a.bottom, b.bottom) - std::max(a.top, b.top) > slack;
+    }
+    // A pixel in common is the outline of one touching the other's letters, not one over the other.
+    bool Hits(const fw::Rect& r) const
+    {
+        return std::any_of(m_taken.begin(), m_taken.end(), [&](const fw::Rect& o) { return Meets(r, o, 1); });
+    }
+    fw::DC& m_dc;
+    int m_right;
+    fw::Rect m_line{};
+    std::vector<fw::Rect> m_taken;
+};
+
 // Backslope rise of the kind, in metres.
 double BackslopeRise(const CQzApp& app)
 {
@@ -591,23 +654,29 @@ FreeBodyNotes DrawFreeBody(fw::DC& dc, const CQzApp& app, const BearingDrawInput
     dc.SetBkColor(kSoil);
 
     const double xb = x0 + l;
+    SideTexts side(dc, w);
+    if (app.m_waterExists == 1) {
+        const double top = y0 - s * fL * app.m_waterHw2 - 30;
+        side.Avoid(fw::Rect{T(w - 30) - 1, T(top), T(w - 30) + 2, T(y0 + 30)});
+    }
     // 8. Ft.
     if (view.m_showResultants == 0) {
         const double a = fL * F.heightFt, ya = y0 - s * a;
         dc.SelectPen(PenOf(1, kFtGreen));
         Line(dc, xb, ya, xb + 150, ya - 150 * t);
-        dc.SetTextColor(kFtGreen);
-        Text(dc, xb + 130, ya - 150 * t + 10, "Angle of Ft=");
-        Text(dc, xb + 130, ya - 150 * t + 25,
-             fw::Format("%.2f", style.angleTextIsTheta ? theta : app.m_runSlopeAngleKa) + (asian ? "deg." : "°"));
         InclinedForce(dc, kRed, xb, ya, t);
+        // The force's value before its angle: the angle gives way.
         dc.SetTextColor(fw::kTextRed);
-        Text(dc, xb + 50, ya - 50 * t + 5, LineLoadText(in, method56 && seismicView ? "Pae = " : "Ft = ", F.ft));
+        side.Draw(xb + 50, ya - 50 * t + 5, {LineLoadText(in, method56 && seismicView ? "Pae = " : "Ft = ", F.ft)});
+        dc.SetTextColor(kFtGreen);
+        side.Draw(xb + 130, ya - 150 * t + 10,
+                  {"Angle of Ft=", fw::Format("%.2f", style.angleTextIsTheta ? theta : app.m_runSlopeAngleKa) + (asian ? "deg." : "°")},
+                  15);
         dc.SelectPen(PenOf(1, fw::kBlack));
         Line(dc, xb + 20, ya, xb + 50, ya);
         VerticalDimension(dc, xb + 30, ya, y0);
         dc.SetTextColor(kBlue);
-        Text(dc, xb + 20, y0 - (y0 - ya) / 2, fw::Format("%.2f", a));
+        side.Draw(xb + 20, y0 - (y0 - ya) / 2, {fw::Format("%.2f", a)});
     }
 
     // 9. Surcharge.
@@ -623,13 +692,13 @@ FreeBodyNotes DrawFreeBody(fw::DC& dc, const CQzApp& app, const BearingDrawInput
                 const double ftY = y0 - s * fL * F.heightFt - 50 * t + 5, line = dc.GetTextExtent("0").cy + 2;
                 if (std::fabs(labelY - ftY) < line) labelY = ftY - line;
             }
-            fw::OutlinedTextOut(dc, T(xb + 50), T(labelY), LineLoadText(in, "Fq = ", F.fq));
+            side.Draw(xb + 50, labelY, {LineLoadText(in, "Fq = ", F.fq)}, 0.0, true);
             dc.SelectPen(PenOf(1, fw::kBlack));
             Line(dc, xb + 20, y0 - hd, xb + 50, y0 - hd);
             Line(dc, xb + 20, yb, xb + 50, yb);
             VerticalDimension(dc, xb + style.fqDimensionX, y0 - hd, yb);
             dc.SetTextColor(kBlue);
-            Text(dc, xb + style.fqValueX, y0 - hd + 20, fw::Format("%.2f", Hd - bh));
+            side.Draw(xb + style.fqValueX, y0 - hd + 20, {fw::Format("%.2f", Hd - bh)});
         }
         // The arrows step by a fraction of the width: a window without width draws none.
         const double dx = 0.014 * w;
@@ -766,7 +835,7 @@ FreeBodyNotes DrawFreeBody(fw::DC& dc, const CQzApp& app, const BearingDrawInput
         OpenHead(dc, w - 30, y0 - hw2, 0, -1, 12, 4);
         OpenHead(dc, w - 30, y0, 0, 1, 12, 4);
         dc.SetTextColor(fw::kBlack);
-        Text(dc, w - 25, y0 - hw2 - 25, "hw2");
+        side.Draw(w - 25, y0 - hw2 - 25, {"hw2"});
     }
 
     // 16. Restore what was selected before.

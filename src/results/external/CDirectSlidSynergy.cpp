@@ -27,7 +27,7 @@ const fw::ControlTemplate kControls[] = {
     {2391, Button, "CDR NOTE", {139, 48, 52, 14}},
     {1654, Static, "", {6, 63, 186, 8}},
     {1655, Static, "", {6, 73, 186, 8}},
-    {1815, Static, "Results", {65, 88, 35, 7}},
+    {1815, Static, "Results", {65, 88, 35, 8}},
     {2026, PictureButton, "DEVIATION", {141, 83, 50, 13}},
     {1841, Static, "", {6, 97, 148, 8}},
     {1642, Static, "", {157, 97, 23, 8}},

@@ -23,7 +23,7 @@ const fw::ControlTemplate kControls[] = {
     {1816, Static, "Maximum seismic eccentricity ,  e/L ,", {10, 48, 123, 8}},
     {1539, Static, "", {135, 48, 26, 8}},
     {2026, PictureButton, "DEVIATION", {136, 57, 50, 13}},
-    {1817, Static, "Results", {80, 62, 35, 7}},
+    {1817, Static, "Results", {80, 62, 35, 8}},
     {-1, Static, "Largest static eccentricity calculated,  e/L", {7, 72, 148, 8}},
     {1645, Static, "", {157, 72, 26, 8}, Right},
     {-1, Static, "Smallest static eccentricity calculated,  e/L", {7, 81, 148, 8}},

@@ -161,4 +161,35 @@ TEST(QtGridView, HeadingsShowWholeAndStayWhileTheRowsScrollUnderThem)
     dlg.DoModal();
 }
 
+// A name of 38 characters in a column of 12 one-line rows: the column
+// takes it whole from the room the table has to spare; where there is no
+// room, the row shows it cut short with an ellipsis on its one line,
+// never wrapped onto two lines that the row cuts in half.
+TEST(QtGridView, ALongTextShowsOnOneLineWholeWhereThereIsRoomElseCutShort)
+{
+    const QString name = "Uniaxial HDPE geogrid UX-1700 MSE 1.3m";
+    QtSession s;
+    LayerTable dlg;
+    s.OnDialog("IDD_TEST_TABLE", [&](QWidget& w, fw::Dialog& d) {
+        auto* view = dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, 1300));
+        ASSERT_NE(view, nullptr);
+        d.GetDlgItem(1300)->GetGrid()->SetCellText(1, 2, name.toStdString());
+        view->SyncFromModel();
+        const QFontMetrics fm(view->font());
+        EXPECT_GE(view->columnWidth(1), fm.horizontalAdvance(name) + fw::qt::kCellMarginX);
+        EXPECT_LE(view->columnWidth(0) + view->columnWidth(1) + view->columnWidth(2), view->viewport()->width());
+        EXPECT_TRUE(kolv::test::UnreadableTexts(w).empty()) << ::testing::PrintToString(kolv::test::UnreadableTexts(w));
+        // The same name in a cell of 12 characters and one line.
+        const QRect narrow(0, 0, view->PixelsForChars(12) - fw::qt::kCellMarginX, fm.height() + 2);
+        const QString shown = fw::qt::ShownCellText(name, view->font(), narrow);
+        EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+        EXPECT_TRUE(name.startsWith(shown.chopped(1))) << shown.toStdString();
+        EXPECT_LE(fm.horizontalAdvance(shown), narrow.width());
+        // Two lines high, it wraps whole.
+        EXPECT_EQ(fw::qt::ShownCellText(name, view->font(), QRect(0, 0, fm.horizontalAdvance(name) * 2 / 3, 2 * fm.height() + 2)), name);
+        d.EndDialog(fw::IDOK);
+    });
+    dlg.DoModal();
+}
+
 } // namespace

@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -184,8 +185,27 @@ void CheckButtonText(QAbstractButton& b, std::vector<std::string>& faults)
     const QFontMetrics fm(b.font());
     const QRect needed = fm.boundingRect(area, align | Qt::TextWordWrap | Qt::TextShowMnemonic, b.text());
     if (needed.width() > area.width()) faults.push_back(Fault("button text too wide", needed.width(), area.width(), b.text()));
-    const int height = needed.height() - (fm.lineSpacing() - fm.ascent());
-    if (height > area.height()) faults.push_back(Fault("button text", height, area.height(), b.text()));
+    // Every wrapped line, placed as painted, with its descenders: they may
+    // reach into the margins of the text's area, not over a push button's
+    // frame nor past the edge of a check box or radio button.
+    const QRect room = contents == QStyle::SE_PushButtonContents ? b.rect().adjusted(0, 1, 0, -1) : b.rect();
+    if (needed.top() < room.top() || needed.bottom() > room.bottom())
+        faults.push_back(Fault("button text", needed.height(), room.height(), b.text()));
+}
+
+// An edit draws one line of its font in the middle of its text area and
+// clips it there: a box lower than the font cuts the tops and tails of
+// what the engineer types.
+void CheckEditHeight(QLineEdit& e, std::vector<std::string>& faults)
+{
+    QStyleOptionFrame panel;
+    panel.initFrom(&e);
+    panel.lineWidth = e.hasFrame() ? e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, &e) : 0;
+    panel.midLineWidth = 0;
+    panel.state |= QStyle::State_Sunken;
+    const QRect area = e.style()->subElementRect(QStyle::SE_LineEditContents, &panel, &e).marginsRemoved(e.textMargins());
+    const int needed = QFontMetrics(e.font()).height();
+    if (needed > area.height()) faults.push_back(Fault("edit text", needed, area.height(), e.text().isEmpty() ? QString("edit") : e.text()));
 }
 
 
@@ -217,16 +237,31 @@ std::string ControlName(QWidget& w)
     return name;
 }
 
+// Where a cell's text is painted: its span, less the margins the cells
+// keep; null for a cell under the span of another.
+QRect TextArea(const fw::qt::GridView& view, int r, int c)
+{
+    const int modelRow = view.ModelRow(r);
+    const fw::CellSpan* span = view.Model().SpanAt(c, modelRow);
+    if (span && (span->col != c || span->row != modelRow)) return {};
+    const int cols = span ? span->cols : 1, rows = span ? span->rows : 1;
+    int w = 0, h = 0;
+    for (int k = c; k < c + cols && k < view.columnCount(); ++k)
+        if (!view.isColumnHidden(k)) w += view.columnWidth(k);
+    for (int k = r; k < r + rows && k < view.rowCount(); ++k) h += view.rowHeight(k);
+    return QRect(0, 0, w, h).adjusted(fw::qt::kCellMarginX / 2, fw::qt::kCellMarginY / 2, -fw::qt::kCellMarginX / 2, -fw::qt::kCellMarginY / 2);
+}
+
 // The header rows of a grid as they are painted: each cell's text wrapped
 // on whole words inside its cell (its span) at the rows' heights. A word
-// wider than its cell is split or cut; lines below the cell are lost.
+// wider than its cell is split or cut; lines below the cell are lost, the
+// last one's descenders too.
 // The verdict columns (STATUS, the CDR and Fs ratios) must show without
 // scrolling at the grid's own size.
 void CheckGrid(fw::qt::GridView& view, std::vector<std::string>& faults)
 {
     const fw::Grid& grid = view.Model();
     const QFontMetrics fm(view.font());
-    const int descent = fm.lineSpacing() - fm.ascent();
     std::vector<int> left(static_cast<size_t>(view.columnCount()), 0);
     for (int c = 0, x = 0; c < view.columnCount(); ++c) {
         left[static_cast<size_t>(c)] = x;
@@ -235,33 +270,46 @@ void CheckGrid(fw::qt::GridView& view, std::vector<std::string>& faults)
     static const QRegularExpression verdict("\\b(STATUS|Status|CDR|Fs|FS)\\b");
     const int headers = std::min(grid.ColHeaderRows(), view.rowCount());
     for (int r = 0; r < headers; ++r) {
-        const int modelRow = grid.HeaderRow(r);
         for (int c = 0; c < view.columnCount(); ++c) {
             if (view.isColumnHidden(c)) continue;
-            const fw::CellSpan* span = grid.SpanAt(c, modelRow);
-            if (span && (span->col != c || span->row != modelRow)) continue; // covered by its span's first cell
             const QTableWidgetItem* it = view.item(r, c);
             const QString text = it ? it->text() : QString();
-            if (text.trimmed().isEmpty()) continue;
-            const int cols = span ? span->cols : 1, rows = span ? span->rows : 1;
-            int w = 0, h = 0;
-            for (int k = c; k < c + cols && k < view.columnCount(); ++k)
-                if (!view.isColumnHidden(k)) w += view.columnWidth(k);
-            for (int k = r; k < r + rows && k < view.rowCount(); ++k) h += view.rowHeight(k);
-            const QRect area = QRect(0, 0, w, h).adjusted(fw::qt::kCellMarginX / 2, fw::qt::kCellMarginY / 2, -fw::qt::kCellMarginX / 2, -fw::qt::kCellMarginY / 2); // as the cells are painted
+            const QRect area = TextArea(view, r, c);
+            if (text.trimmed().isEmpty() || area.isNull()) continue;
+            const int w = area.width() + fw::qt::kCellMarginX;
             const QString shown = QString(text).replace('\n', ' ');
             for (const QString& word : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
                 if (fm.horizontalAdvance(word) > area.width()) {
                     faults.push_back(Fault("heading split inside a word", fm.horizontalAdvance(word), area.width(), word + " in " + shown));
                     break;
                 }
-            const int needed = fm.boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, text).height() - descent;
+            const int needed = fm.boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, text).height();
             if (needed > area.height()) faults.push_back(Fault("heading lost below its row", needed, area.height(), shown));
             if (c > 0 && verdict.match(text).hasMatch()) {
                 const int right = left[static_cast<size_t>(c)] + w;
                 if (right > view.viewport()->width())
                     faults.push_back(Fault("verdict column out of sight", right, view.viewport()->width(), shown));
             }
+        }
+    }
+    // The data cells, a line high: a text wrapped onto more lines than its
+    // row holds shows the cut halves of two lines (a product name of 38
+    // characters in its column of 20).
+    for (int r = headers; r < view.rowCount(); ++r) {
+        if (view.isRowHidden(r)) continue;
+        const int modelRow = view.ModelRow(r);
+        for (int c = 0; c < view.columnCount(); ++c) {
+            if (view.isColumnHidden(c)) continue;
+            const fw::CellStyle style = grid.StyleAt(c, modelRow);
+            if (style.type == fw::CellType::Button && style.picture) continue; // a picture, drawn to fit
+            const QTableWidgetItem* it = view.item(r, c);
+            const QString text = it ? it->text() : QString();
+            const QRect area = TextArea(view, r, c);
+            if (text.trimmed().isEmpty() || area.isNull()) continue;
+            const int lines = fw::qt::CellTextLines(fw::qt::ShownCellText(text, view.font(), area), view.font(), area.width());
+            const int needed = lines * fm.height() + (lines - 1) * std::max(0, fm.leading());
+            if (needed > area.height())
+                faults.push_back(Fault(("cell text wrapped onto " + std::to_string(lines) + " lines,").c_str(), needed, area.height(), text));
         }
     }
 }
@@ -395,13 +443,18 @@ std::vector<std::string> UnreadableTexts(QWidget& dialog)
         if (!inside.contains(w->geometry())) faults.push_back(std::string("outside the dialog: ") + w->metaObject()->className());
         if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty()) {
             const QFontMetrics fm(l->font());
-            const int needed = (l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height()) - (fm.lineSpacing() - fm.ascent());
+            // Every line as wrapped and placed in the label, the last with its
+            // descenders (the tails of g, j, q); the letters of a framed line
+            // may touch its frame, the label's edge cuts them.
+            const int flags = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+            const QRect block = fm.boundingRect(l->contentsRect(), flags, l->text());
             const bool wide = !l->wordWrap() && l->sizeHint().width() > l->width();
-            if (needed > l->height() || wide)
-                faults.push_back(Fault("text", needed, l->height(), l->text()) + " (one line: " +
+            if (block.top() < 0 || block.bottom() >= l->height() || wide)
+                faults.push_back(Fault("text", block.height(), l->height(), l->text()) + " (one line: " +
                                  std::to_string(fm.horizontalAdvance(l->text())) + " px, has " + std::to_string(l->width()) + ")");
         }
         if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) CheckButtonText(*b, faults);
+        if (auto* e = qobject_cast<QLineEdit*>(w)) CheckEditHeight(*e, faults);
         if (auto* g = qobject_cast<QGroupBox*>(w); g && !g->title().isEmpty()) {
             // The title sits on the frame between its corners.
             QString plain = g->title();

@@ -57,15 +57,19 @@ private:
 };
 
 // What of a dialog cannot be read: a text cut off by its control (static
-// texts, push buttons, check boxes, radio buttons, group boxes), or a
-// control that lies outside the dialog, or two visible controls that
-// overlap (edits, buttons, combos, lists, grids, static texts with text;
-// group boxes and frames surround others and are left out). Each fault
-// names the text, or the class of a control without one.
+// texts, push buttons, check boxes, radio buttons, group boxes): wider
+// than it, wrapped onto more lines than it holds, or lower than its font's
+// letters with their descenders; an edit lower than its font; a control
+// that lies outside the dialog, or two visible controls that overlap
+// (edits, buttons, combos, lists, grids, static texts with text; group
+// boxes and frames surround others and are left out). Each fault names the
+// text, or the class of a control without one.
 //
 // Grids: a heading (wrapped on whole words at its cell's width) with a word
-// wider than its cell or lines below its rows' height; a verdict column
-// (STATUS, CDR, Fs) that needs scrolling to reach at the grid's own size.
+// wider than its cell or lines below its rows' height; a data cell whose
+// text, as the cell shows it, takes more lines than its row holds; a
+// verdict column (STATUS, CDR, Fs) that needs scrolling to reach at the
+// grid's own size.
 // Picture buttons that show their resource name (where the test gave the
 // backend pictures). The window's drawing, recorded: labels that run into
 // each other, leave the window or lie over the title band, shapes that

@@ -1,8 +1,9 @@
 // The readability check itself: it sees a cut heading, a verdict column out
 // of sight, a picture button without its picture or with a face that does
 // not fit it, crowded or faint labels in a drawing and a static text (an
-// axis title) over the drawing's labels, and finds nothing in the same
-// screen laid out well.
+// axis title) over the drawing's labels, a static text lower than its
+// font's letters or wrapped onto more lines than it holds, an edit lower
+// than its font, and finds nothing in the same screen laid out well.
 
 #include "framework/gfx/RecordingDC.h"
 #include "framework/grid/Grid.h"
@@ -34,6 +35,9 @@ const fw::ControlTemplate kControls[] = {
     {1302, Static, "L a y e r   N u m b e r", {5, 80, 80, 8}},
     {1303, PictureButton, "WORDY_FACE", {25, 165, 16, 14}},
     {1304, PictureButton, "BIG_FACE", {45, 165, 16, 14}},
+    {1305, Static, "adjoining finished grade", {140, 62, 110, 8}},
+    {1306, Static, "Click to change wall embedment", {140, 72, 110, 8}},
+    {1307, Edit, "", {140, 82, 40, 12}},
     {fw::IDOK, DefButton, "&OK", {200, 165, 50, 14}},
 };
 const fw::DialogTemplate kTemplate{901, "IDD_TEST_READABLE", "Checks", {0, 0, 260, 185}, {}, kControls};
@@ -123,6 +127,15 @@ std::vector<std::string> Check(bool broken)
             view->setRowHeight(0, 16);
             view->setRowHeight(1, 16);
             view->setColumnWidth(3, 400); // STATUS past the right edge
+            // A line a pixel or two lower than its font: the tails of g and j
+            // go; a text that wraps onto two lines in a row of one; an edit
+            // lower than what is typed into it.
+            QWidget* label = s.Backend().ControlWidget(d, 1305);
+            label->resize(label->width(), label->height() - 2);
+            QWidget* wrapped = s.Backend().ControlWidget(d, 1306);
+            wrapped->resize(wrapped->width() / 2, wrapped->height());
+            QWidget* edit = s.Backend().ControlWidget(d, 1307);
+            edit->resize(edit->width(), edit->height() / 2);
         }
         faults = kolv::test::UnreadableTexts(w);
         d.EndDialog(fw::IDOK);
@@ -143,6 +156,9 @@ TEST(ReadabilityCheck, FindsCutHeadingsHiddenVerdictsMissingPicturesAndCrowdedLa
     EXPECT_TRUE(Has(faults, "heading split inside a word", "Prescribed")) << all;
     EXPECT_TRUE(Has(faults, "heading lost below its row", "Total Required, L")) << all;
     EXPECT_TRUE(Has(faults, "verdict column out of sight", "STATUS")) << all;
+    EXPECT_TRUE(Has(faults, "text cut off", "adjoining finished grade")) << all;
+    EXPECT_TRUE(Has(faults, "text cut off", "Click to change wall embedment")) << all;
+    EXPECT_TRUE(Has(faults, "edit text cut off", "edit")) << all;
     EXPECT_TRUE(Has(faults, "picture button shows its resource name", "NO_SUCH_PICTURE")) << all;
     EXPECT_TRUE(Has(faults, "picture button WORDY_FACEU: label leaves the drawing's frame", "Load & Resist. factors")) << all;
     EXPECT_TRUE(Has(faults, "picture button face larger than its button (60 x 40 >", "BIG_FACEU")) << all;
