@@ -818,6 +818,9 @@ bool DialogWidget::RouteKey(int id, QKeyEvent* e)
     Control* c = dlg->GetDlgItem(id);
     // A multi-line edit that wants Enter keeps it as a new line.
     if (key == KeyEnter && c && c->Kind() == ControlKind::Edit && c->HasStyle(st::Multiline | st::WantReturn)) return false;
+    // What is typed in a table's cell reaches the model before the table takes its Enter.
+    if (key == KeyEnter && c && c->GetGrid())
+        if (auto* grid = dynamic_cast<GridView*>(ControlWidget(id))) grid->CommitEdit();
     Input([key](Dialog& d) { d.InputKey(key); });
     return true;
 }

@@ -398,26 +398,39 @@ bool Dialog::InputCloseUp(int id)
     return true;
 }
 
+void Dialog::SendCommandByKey(int id, int key)
+{
+    const int outer = m_commandKey;
+    m_commandKey = key;
+    SendCommand(id);
+    m_commandKey = outer;
+}
+
 bool Dialog::InputKey(int key)
 {
     if (!IsCreated() || m_ended) return false;
+    Control* f = GetDlgItem(m_focus);
+    Grid* grid = f ? f->GetGrid() : nullptr;
     switch (key) {
     case KeyEnter: {
-        Control* f = GetDlgItem(m_focus);
         if (f && f->Kind() == ControlKind::Edit && f->HasStyle(st::Multiline | st::WantReturn)) {
             f->SetWindowText(f->GetWindowText() + "\r\n");
             Dispatch(EventKind::Change, m_focus);
             return true;
         }
+        // A table that edits moves to its next cell; what was typed stays in it.
+        if (grid && grid->InputEnter()) return true;
         // A focused push button is the default one while it has the focus.
         int command = f && f->IsButton() ? m_focus : m_defId;
         Control* target = GetDlgItem(command);
         if (target && (!target->IsWindowEnabled() || !target->IsWindowVisible())) return false;
-        SendCommand(command);
+        SendCommandByKey(command, key);
         return true;
     }
     case KeyEscape:
-        SendCommand(IDCANCEL);
+        // Escape in a cell being typed into gives the cell its text back.
+        if (grid && grid->CancelEdit()) return true;
+        SendCommandByKey(IDCANCEL, key);
         return true;
     case KeyTab:
     case KeyBackTab: {
