@@ -406,9 +406,24 @@ void Dialog::SendCommandByKey(int id, int key)
     m_commandKey = outer;
 }
 
-bool Dialog::InputKey(int key)
+bool Dialog::InputFrameAccelerator(int key, unsigned modifiers)
+{
+    // Only a modeless window of the frame: a modal dialog (or a window it
+    // owns) keeps the user in it until it ends.
+    if (m_modal) return false;
+    FrameWindow* frame = nullptr;
+    for (Window* w = GetParent(); w && !frame; w = w->GetParent()) {
+        if (auto* d = dynamic_cast<Dialog*>(w); d && d->IsModal()) return false;
+        frame = dynamic_cast<FrameWindow*>(w);
+    }
+    if (!frame) frame = GetMainWindow();
+    return frame && frame->InputAccelerator(key, modifiers);
+}
+
+bool Dialog::InputKey(int key, unsigned modifiers)
 {
     if (!IsCreated() || m_ended) return false;
+    if (modifiers & (ModCtrl | ModAlt)) return InputFrameAccelerator(key, modifiers);
     Control* f = GetDlgItem(m_focus);
     Grid* grid = f ? f->GetGrid() : nullptr;
     switch (key) {

@@ -9,7 +9,8 @@
 // GetFocusId(); a table that edits keeps Enter (Grid::InputEnter). Escape
 // and the close box send IDCANCEL. A click on a button first moves the
 // focus to it; the click is lost when a kill-focus handler keeps the focus
-// elsewhere.
+// elsewhere. A key with Ctrl or Alt in a modeless dialog goes to the
+// accelerators of the frame that owns it.
 
 #include "framework/ui/DialogTemplate.h"
 #include "framework/ui/Window.h"
@@ -104,7 +105,8 @@ public:
     bool InputSelect(int id, int index);
     // The drop-down list of a combo box closed (after a pick, or without one).
     bool InputCloseUp(int id);
-    bool InputKey(int key);
+    // A key with its modifiers (ModShift, ModCtrl, ModAlt).
+    bool InputKey(int key, unsigned modifiers = 0);
     void InputClose() override;
     void SendCommand(int id) override;
 
@@ -125,6 +127,7 @@ private:
     bool ChangeFocus(int id);
     bool PrepareInput(int id, Control*& c);
     void SendCommandByKey(int id, int key);
+    bool InputFrameAccelerator(int key, unsigned modifiers);
 
     const DialogTemplate& m_template;
     std::vector<std::unique_ptr<Control>> m_controls;
