@@ -12,6 +12,7 @@
 #include "app/CVERIN.h"
 #include "app/DesktopHooks.h"
 #include "app/KolvMain.h"
+#include "app/SampleSession.h"
 #include "app_qt/KolvOnQt.h"
 #include "framework/core/ProgramFiles.h"
 #include "framework/core/TextFile.h"
@@ -22,6 +23,9 @@
 #include "framework/qt/QtWindows.h"
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Dialog.h"
+#include "input/terrain/CTerrain.h"
+#include "input/wall/CWalldef.h"
+#include "manager/CStart.h"
 #include "notes/CNoteDialog.h"
 
 #include <QAbstractButton>
@@ -589,6 +593,99 @@ TEST_F(AppOnQt, SaveIntoAReadOnlyFileAsksForAnotherName)
         doc->SetModifiedFlag(false);
     });
     EXPECT_EQ(m_qt.Shown().back(), "box: " + CQzDoc::ReadOnlyPromptText(path));
+}
+
+// Ctrl+S and Ctrl+P did nothing while the program manager had the focus,
+// the usual state once a project is open: the File menu shows both keys,
+// but only the main window's keys reached the frame's accelerators, and
+// the program manager is a window of its own. With it active, each of the
+// frame's keys runs its command where the command is enabled (Save, Print,
+// F1) and does nothing where it is not (New and Open with a project open);
+// Ctrl+S saves from the wall-geometry and terrain windows as well.
+TEST_F(AppOnQt, FramesKeysWorkWhileTheProgramManagerIsActive)
+{
+    const std::string path = m_root + "/wall/geotextile wall.ZIRk";
+    WriteFile(path, kolv::test::ReadBytes(kolv::test::ExamplesFolder() + "geotextile_wall.ZIRk"));
+    WriteFile(m_root + "/share/kolv/help/Window_start.htm", "<html></html>");
+    Run(
+        [&](CMainFrame& frame, fw::qt::MainWindow&) {
+            CSplashWnd::HideSplash();
+            CStart* manager = theApp().m_pProgramManager;
+            ASSERT_NE(manager, nullptr);
+            auto* doc = dynamic_cast<CQzDoc*>(frame.GetActiveDocument());
+            ASSERT_NE(doc, nullptr);
+            QWidget* window = m_qt.Backend().WidgetOf(*manager);
+            ASSERT_NE(window, nullptr);
+            window->activateWindow();
+            ProcessEvents();
+            auto key = [&](int k, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+                KeyThroughWindow(window, k, modifiers);
+                ProcessEvents();
+            };
+
+            // New and Open are disabled while a project is open: nothing shows.
+            const std::size_t shown = m_qt.Shown().size();
+            key(Qt::Key_N);
+            key(Qt::Key_O);
+            EXPECT_EQ(m_qt.Shown().size(), shown);
+            EXPECT_EQ(frame.GetActiveDocument(), doc);
+
+            // The ANALYSIS run, from the program manager's Run button.
+            m_qt.OnDialog("IDD_ANALYSIS_LAYOUT", [](QWidget&, fw::Dialog& d) { kolv::test::LeftClick(ControlOf(d, fw::IDOK)); });
+            kolv::test::LeftClick(ControlOf(*manager, CStart::kRunButton));
+            ProcessEvents();
+            ASSERT_EQ(theApp().m_resultsAvailable, 1);
+            window->activateWindow();
+            ProcessEvents();
+
+            // Ctrl+P: the print selection opens; the printer dialog is cancelled, and said so.
+            bool selection = false;
+            m_qt.OnDialog("IDD_PRINT_SELECT", [&](QWidget&, fw::Dialog& d) {
+                selection = true;
+                kolv::test::LeftClick(ControlOf(d, fw::IDOK));
+            });
+            m_qt.OnOtherWindow([](QWidget& w) {
+                auto* dialog = qobject_cast<QDialog*>(&w);
+                ASSERT_NE(dialog, nullptr) << w.windowTitle().toStdString();
+                dialog->reject();
+            });
+            m_qt.OnMessageBox([](QMessageBox& box) {
+                EXPECT_EQ(box.text().toStdString(), "Printing was cancelled.  Nothing was printed.");
+                box.accept();
+            });
+            key(Qt::Key_P);
+            EXPECT_TRUE(selection);
+
+            // Ctrl+S: the project is written again under its name, from the
+            // program manager and from the other two windows of the project.
+            ASSERT_TRUE(doc->IsModified()); // the run changed it
+            std::filesystem::remove(path);
+            key(Qt::Key_S);
+            EXPECT_TRUE(std::filesystem::exists(path));
+            EXPECT_FALSE(doc->IsModified());
+            ASSERT_NE(theApp().m_pWallGeometryWnd, nullptr);
+            ASSERT_NE(theApp().m_pTerrainWnd, nullptr);
+            fw::Window* const others[] = {theApp().m_pWallGeometryWnd, theApp().m_pTerrainWnd};
+            for (fw::Window* other : others) {
+                QWidget* w = m_qt.Backend().WidgetOf(*other);
+                ASSERT_NE(w, nullptr);
+                SCOPED_TRACE(w->windowTitle().toStdString());
+                w->activateWindow();
+                doc->SetModifiedFlag();
+                std::filesystem::remove(path);
+                KeyThroughWindow(w, Qt::Key_S, Qt::ControlModifier);
+                ProcessEvents();
+                EXPECT_TRUE(std::filesystem::exists(path));
+                EXPECT_FALSE(doc->IsModified());
+            }
+
+            // F1: the program manager's help page.
+            const std::size_t launches = m_launcher.Calls().size();
+            key(Qt::Key_F1, Qt::NoModifier);
+            ASSERT_EQ(m_launcher.Calls().size(), launches + 1);
+            EXPECT_EQ(m_launcher.Calls().back().args.back(), m_root + "/share/kolv/help/Window_start.htm");
+        },
+        path);
 }
 
 } // namespace

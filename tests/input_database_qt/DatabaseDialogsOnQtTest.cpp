@@ -1,7 +1,8 @@
 // The product database dialogs on the real widgets of the Qt backend
 // (offscreen platform): the grid with its header groups, units, rows and
-// curve buttons readable, and a curve button pressed with the mouse opens
-// the point table of its product. Pictures are kept in
+// curve buttons readable, a curve button pressed with the mouse opens
+// the point table of its product, and products typed into a new file with
+// Tab and Enter reach the file. Pictures are kept in
 // test-output/input/database/ for a person to look at.
 
 #include "input/database/CDatabaseDialog.h"
@@ -17,8 +18,14 @@
 #include "state/CQzApp.h"
 #include "support/TestEnv.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPixmap>
 #include <QTableWidget>
 #include <QWidget>
@@ -26,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -185,6 +193,124 @@ TEST_F(DatabaseDialogsOnQt, TheLongestNameShowsOnOneLineInEveryDatabase)
         fw::DialogArgs args;
         args.SetText("m_origin", "DataBase");
         EXPECT_EQ(fw::OpenDialog(c.dialog, args), fw::IDCANCEL);
+    }
+}
+
+void PressKeyHere(int key)
+{
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    kolv::test::PressKey(target, key);
+    ProcessEvents();
+}
+
+// Found in review: MODIFY INPUT DATA >
+// Reinforcement (metal strip) > "Modify or create database for METAL
+// STRIPS" > Create File, products typed into rows 2 and 3 with Tab, a cell
+// edited and Enter pressed: the dialog closed at once (Cancel is its
+// default button) and the file kept only its first row. The table keeps
+// Enter and moves down a row; Escape asks before anything typed is lost;
+// SAVE and exit writes every row. For each of the six database dialogs.
+TEST_F(DatabaseDialogsOnQt, ProductsTypedWithTabAndEnterReachTheFile)
+{
+    struct Case {
+        const char* className;
+        const char* resource;
+        int reinforcement;
+        int ncma;
+        const char* facing;
+        const char* file;
+        productdb::Kind kind;
+        int strengthValue; // the record value column 2 shows (T-ult or Fy)
+    };
+    using productdb::Kind;
+    const Case cases[] = {
+        {"CDatabaseGeogridOld", "IDD_DATABASE_GEOGRID_OLD", REINF_GEOGRID, 0, "Blocks -- AASHTO 98", "SITE_GEOGRID.INF", Kind::Geosynthetic, 1},
+        {"CDatabaseGeogridRevised", "IDD_DATABASE_GEOGRID_REVISED", REINF_GEOGRID, 0, "Blocks -- Revised Demo 82", "SITE_GEOGRID.INF",
+         Kind::Geosynthetic, 1},
+        {"CDatabaseGeogridPanels", "IDD_DATABASE_GEOGRID_PANELS", REINF_GEOTEXTILE, 0, "Segmental Precast Panels", "SITE_GEOTEXTILE.INF",
+         Kind::Geosynthetic, 1},
+        {"CDatabaseGeogridWrap", "IDD_DATABASE_GEOGRID_WRAP", REINF_GEOGRID, 0, "Wrap Around", "SITE_GEOGRID.INF", Kind::Geosynthetic, 1},
+        {"CDatabaseMetal", "IDD_DATABASE_METAL", REINF_METAL_STRIP, 0, "Segmental Precast Panels", "SITE_STRIPS.INF", Kind::Metal, 0},
+        {"CDatabaseNcma", "IDD_DATABASE_NCMA", REINF_GEOGRID, 1, "Blocks -- AASHTO 98", "SITE_NCMA.INF", Kind::Ncma, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.className);
+        ResetAppForTesting();
+        CQzApp& app = theApp();
+        app.m_reinforcementKind = c.reinforcement;
+        app.m_ncmaActive = c.ncma;
+        app.m_facingDatabaseName = c.facing;
+        app.m_databaseFilePath.clear();
+        const std::string path = kolv::test::MakeTempDir("dbqt") + "/" + c.file;
+
+        QtSession s;
+        s.OnDialog("IDD_DATA_PROBLEM", [&](QWidget&, fw::Dialog& d) {
+            kolv::test::LeftClick(s.Backend().ControlWidget(d, 2295)); // Create File
+        });
+        s.OnFileDialog([&](QFileDialog& fd) {
+            auto* name = fd.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            kolv::test::TypeInto(name, path);
+            kolv::test::PressKey(name, Qt::Key_Return);
+        });
+        s.OnMessageBox([&](QMessageBox& box) {
+            EXPECT_EQ(box.text().toStdString(), std::string("Save changes to ") + c.file + "?");
+            kolv::test::LeftClick(box.button(QMessageBox::Cancel));
+        });
+        s.OnDialog(c.resource, [&](QWidget& w, fw::Dialog& d) {
+            ProcessEvents();
+            auto* table = dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, input::database::kGrid));
+            ASSERT_NE(table, nullptr);
+            const fw::Grid& grid = table->Model();
+            // Row 1 is the new file's placeholder; rows 2 and 3 take products
+            // typed with Tab from cell to cell: its numbers again, new names.
+            std::vector<int> typedCols;
+            for (int col = 1; col <= grid.MaxCols(); ++col)
+                if (!grid.StyleAt(col, 1).locked && grid.StyleAt(col, 1).type != fw::CellType::Button) typedCols.push_back(col);
+            ASSERT_GE(typedCols.size(), 3u);
+            for (int row : {2, 3}) {
+                kolv::test::ClickTableCell(*table, row, typedCols.front());
+                for (int col : typedCols) {
+                    kolv::test::TypeKeys(col == 1 ? "Product " + std::to_string(row) : grid.CellText(col, 1));
+                    PressKeyHere(Qt::Key_Tab);
+                }
+            }
+            // A cell edited and Enter pressed: the strength of product 3.
+            kolv::test::ClickTableCell(*table, 3, 2);
+            kolv::test::TypeKeys("555");
+            PressKeyHere(Qt::Key_Return);
+            EXPECT_FALSE(d.HasEnded());
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(grid.CellText(2, 3), "555");
+            EXPECT_EQ(table->currentRow(), table->TableRow(4));
+            EXPECT_EQ(table->currentColumn(), 2);
+            EXPECT_EQ(std::make_pair(grid.CurrentCol(), grid.CurrentRow()), std::make_pair(2, 4));
+            QWidget* focus = QApplication::focusWidget();
+            EXPECT_TRUE(focus == table || table->isAncestorOf(focus));
+            // Escape would throw the products away: the dialog asks, Cancel stays.
+            PressKeyHere(Qt::Key_Escape);
+            EXPECT_FALSE(d.HasEnded());
+            kolv::test::LeftClick(s.Backend().ControlWidget(d, fw::IDOK)); // SAVE  and exit
+        });
+        fw::DialogArgs args;
+        args.SetText("m_origin", "DataBase");
+        EXPECT_EQ(fw::OpenDialog(c.className, args), fw::IDOK);
+        ASSERT_EQ(s.Shown().size(), 4u);
+        EXPECT_EQ(s.Shown()[0], "IDD_DATA_PROBLEM");
+        EXPECT_EQ(s.Shown()[1].rfind("file: ", 0), 0u);
+        EXPECT_EQ(s.Shown()[2], c.resource);
+        EXPECT_EQ(s.Shown()[3], std::string("box: Save changes to ") + c.file + "?");
+        const std::optional<std::string> bytes = fw::ReadWholeFile(path);
+        ASSERT_TRUE(bytes);
+        const productdb::ParseResult r = productdb::Parse(*bytes, c.kind, UnitFactors{});
+        ASSERT_TRUE(r.ok());
+        ASSERT_EQ(r.table->items.size(), 3u);
+        EXPECT_EQ(r.table->items[1].name, "Product 2");
+        EXPECT_EQ(r.table->items[2].name, "Product 3");
+        EXPECT_EQ(r.table->items[2].values[static_cast<std::size_t>(c.strengthValue)], 555.0);
+        EXPECT_EQ(r.table->items[1].values[static_cast<std::size_t>(c.strengthValue)],
+                  r.table->items[0].values[static_cast<std::size_t>(c.strengthValue)]);
     }
 }
 

@@ -322,6 +322,7 @@ std::optional<Color> Grid::BackColor(int col, int row) const
 void Grid::Click(int col, int row)
 {
     if (m_pending.active && (m_pending.col != col || m_pending.row != ResolveRow(row))) LeaveCell();
+    SetCurrentCell(col, row);
     if (m_onClick) m_onClick(col, row);
 }
 
@@ -343,6 +344,7 @@ bool Grid::TypeCell(int col, int row, std::string_view text)
     const int resolved = ResolveRow(row);
     if (m_pending.active && (m_pending.col != col || m_pending.row != resolved)) LeaveCell();
     if (!m_pending.active) m_pending = PendingEdit{true, col, resolved, CellText(col, row)};
+    SetCurrentCell(col, row);
     SetCellText(col, row, text);
     return true;
 }
@@ -357,8 +359,51 @@ void Grid::LeaveCell()
 
 bool Grid::EditCell(int col, int row, std::string_view text)
 {
+    // The user may be on another cell already (the editor commits as he moves on).
+    const int currentCol = m_currentCol, currentRow = m_currentRow;
     if (!TypeCell(col, row, text)) return false;
+    m_currentCol = currentCol;
+    m_currentRow = currentRow;
     LeaveCell();
+    return true;
+}
+
+void Grid::SetCurrentCell(int col, int row)
+{
+    if (!InRange(col, row)) return;
+    m_currentCol = col;
+    m_currentRow = ResolveRow(row);
+}
+
+bool Grid::Edits() const
+{
+    for (int c = 1; c <= m_maxCols; ++c) {
+        if (ColWidth(c) <= 0) continue;
+        for (int r = 1; r <= m_maxRows; ++r) {
+            const CellStyle style = StyleAt(c, r);
+            if (!style.locked && (style.type == CellType::Edit || style.type == CellType::Number)) return true;
+        }
+    }
+    return false;
+}
+
+bool Grid::InputEnter()
+{
+    if (!Edits()) return false;
+    LeaveCell();
+    // From a heading (or from nowhere) Enter goes to the first data row.
+    const int col = m_currentCol < 1 ? 1 : m_currentCol;
+    const int row = m_currentRow < 1 ? 1 : std::min(m_currentRow + 1, m_maxRows);
+    SetCurrentCell(col, row);
+    return true;
+}
+
+bool Grid::CancelEdit()
+{
+    if (!m_pending.active) return false;
+    const PendingEdit typed = m_pending;
+    m_pending = PendingEdit{};
+    SetCellText(typed.col, typed.row, typed.before);
     return true;
 }
 

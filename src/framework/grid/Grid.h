@@ -179,6 +179,24 @@ public:
     // commits when the user moves on).
     bool EditCell(int col, int row, std::string_view text);
 
+    // The cell the user is on (the keyboard's place in the table): moved by
+    // clicks, by typing and by the backend as the user moves; column -1
+    // while the user has been on no cell.
+    void SetCurrentCell(int col, int row);
+    int CurrentCol() const { return m_currentCol; }
+    int CurrentRow() const { return m_currentRow; }
+    // Whether the table has a data cell the user types into (not locked,
+    // no button or check box, in a column that shows).
+    bool Edits() const;
+    // Enter in a table that edits, as in a spreadsheet: the cell being
+    // typed into is left (its change reported) and the current cell moves
+    // one row down. False, and nothing done, in a table that does not
+    // edit: Enter is then the dialog's.
+    bool InputEnter();
+    // Escape while a cell is being typed into: the cell gets back the text
+    // it had. False when no cell is being typed into.
+    bool CancelEdit();
+
     // Deletes data row `row`: the texts of the rows below move up by one
     // and the last row of the table is left empty. The look of the cells
     // (types, colours, locks) stays where it is: it belongs to the table's
@@ -272,6 +290,7 @@ private:
 
     CellHandler m_onClick, m_onChange;
     ButtonHandler m_onButton;
+    int m_currentCol = -1, m_currentRow = 0;
     struct PendingEdit {
         bool active = false;
         int col = 0, row = 0;

@@ -239,6 +239,13 @@ void Driver::PressTab()
     After();
 }
 
+void Driver::PressKey(int key, unsigned modifiers)
+{
+    if (!Usable("PressKey") || !m_dialog) return;
+    m_dialog->InputKey(key, modifiers);
+    After();
+}
+
 void Driver::F1()
 {
     if (!Usable("F1")) return;

@@ -53,6 +53,8 @@ public:
     void PressEnter();
     void PressEscape();
     void PressTab();
+    // Any key with its modifiers (fw::ModCtrl...), as a keyboard sends it.
+    void PressKey(int key, unsigned modifiers = 0);
     void F1();
     void Close();                // the close box
 

@@ -146,6 +146,10 @@ GridView::GridView(Grid& grid, QWidget* parent, Deliver deliver) : QTableWidget(
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { UserChanged(item); });
     connect(this, &QTableWidget::cellClicked, this, [this](int row, int col) { CellClicked(row, col); });
+    // The model follows the user's place in the table (arrow keys, Tab, clicks).
+    connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
+        if (!m_syncing && row >= 0 && col >= 0) m_grid.SetCurrentCell(col, ModelRow(row));
+    });
     // The header rows again, fixed over the top of the table while the data scroll under them.
     m_frozen = new QTableView(this);
     m_frozen->setModel(model());
@@ -280,7 +284,22 @@ void GridView::SyncFromModel()
     }
     FitRows();
     FitFrozenHeader();
+    // The current cell where the model has moved it (Enter moves it down).
+    if (m_grid.CurrentCol() >= 0 && state() != QAbstractItemView::EditingState) {
+        const int r = TableRow(m_grid.CurrentRow());
+        if (r >= 0 && r < rows && m_grid.CurrentCol() < cols && (currentRow() != r || currentColumn() != m_grid.CurrentCol()))
+            setCurrentCell(r, m_grid.CurrentCol());
+    }
     --m_syncing;
+}
+
+void GridView::CommitEdit()
+{
+    if (state() != QAbstractItemView::EditingState) return;
+    if (QWidget* editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
 }
 
 void GridView::resizeEvent(QResizeEvent* event)

@@ -41,6 +41,8 @@ public:
 
     // Reads everything from the model again.
     void SyncFromModel();
+    // Puts what the open cell editor holds into the model and closes it.
+    void CommitEdit();
     // The model row and column of a table cell, and back.
     int ModelRow(int tableRow) const;
     int TableRow(int modelRow) const;

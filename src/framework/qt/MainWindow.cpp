@@ -59,15 +59,6 @@ private:
     Surface& m_surface;
 };
 
-unsigned Modifiers(Qt::KeyboardModifiers m)
-{
-    unsigned mods = 0;
-    if (m & Qt::ShiftModifier) mods |= ModShift;
-    if (m & Qt::ControlModifier) mods |= ModCtrl;
-    if (m & Qt::AltModifier) mods |= ModAlt;
-    return mods;
-}
-
 QString MenuText(const MenuItem& item)
 {
     QString text = ToQString(item.text);
@@ -345,7 +336,7 @@ void MainWindow::keyPressEvent(QKeyEvent* e)
     const int key = FrameworkKey(e->key());
     if (f && key != 0) {
         bool taken = false;
-        const unsigned mods = Modifiers(e->modifiers());
+        const unsigned mods = KeyModifiers(e->modifiers());
         Backend().Deliver(*f, [f, key, mods, &taken] { taken = f->InputAccelerator(key, mods); });
         if (taken) return;
         if (key == KeyF1 && mods == 0) {

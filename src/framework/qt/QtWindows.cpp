@@ -262,6 +262,15 @@ unsigned MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
     return flags;
 }
 
+unsigned KeyModifiers(Qt::KeyboardModifiers m)
+{
+    unsigned mods = 0;
+    if (m & Qt::ShiftModifier) mods |= ModShift;
+    if (m & Qt::ControlModifier) mods |= ModCtrl;
+    if (m & Qt::AltModifier) mods |= ModAlt;
+    return mods;
+}
+
 int FrameworkKey(int qtKey)
 {
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return 'A' + (qtKey - Qt::Key_A);
@@ -811,13 +820,23 @@ void DialogWidget::SyncFocus()
 bool DialogWidget::RouteKey(int id, QKeyEvent* e)
 {
     const int key = FrameworkKey(e->key());
-    if (key != KeyEnter && key != KeyEscape && key != KeyTab && key != KeyBackTab && key != KeyF1) return false;
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
     Dialog* dlg = DialogModel();
-    if (!dlg) return false;
+    if (key == 0 || !dlg) return false;
+    const unsigned mods = KeyModifiers(e->modifiers());
+    if (mods & (ModCtrl | ModAlt)) {
+        // The frame's accelerators (Ctrl+S, Ctrl+P...) from a modeless window;
+        // every other such key stays with the control (Ctrl+C in an edit).
+        bool taken = false;
+        Input([key, mods, &taken](Dialog& d) { taken = d.InputKey(key, mods); });
+        return taken;
+    }
+    if (key != KeyEnter && key != KeyEscape && key != KeyTab && key != KeyBackTab && key != KeyF1) return false;
     Control* c = dlg->GetDlgItem(id);
     // A multi-line edit that wants Enter keeps it as a new line.
     if (key == KeyEnter && c && c->Kind() == ControlKind::Edit && c->HasStyle(st::Multiline | st::WantReturn)) return false;
+    // What is typed in a table's cell reaches the model before the table takes its Enter.
+    if (key == KeyEnter && c && c->GetGrid())
+        if (auto* grid = dynamic_cast<GridView*>(ControlWidget(id))) grid->CommitEdit();
     Input([key](Dialog& d) { d.InputKey(key); });
     return true;
 }

@@ -33,6 +33,8 @@ QFont DialogFont(const FontSpec& spec);
 unsigned MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 // The framework's key for a Qt key, 0 when it has none.
 int FrameworkKey(int qtKey);
+// The framework's key modifiers (ModShift, ModCtrl, ModAlt) of Qt's.
+unsigned KeyModifiers(Qt::KeyboardModifiers modifiers);
 
 // The bridge between one window model and the widget that shows it.
 class Surface {

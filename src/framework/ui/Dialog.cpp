@@ -398,26 +398,54 @@ bool Dialog::InputCloseUp(int id)
     return true;
 }
 
-bool Dialog::InputKey(int key)
+void Dialog::SendCommandByKey(int id, int key)
+{
+    const int outer = m_commandKey;
+    m_commandKey = key;
+    SendCommand(id);
+    m_commandKey = outer;
+}
+
+bool Dialog::InputFrameAccelerator(int key, unsigned modifiers)
+{
+    // Only a modeless window of the frame: a modal dialog (or a window it
+    // owns) keeps the user in it until it ends.
+    if (m_modal) return false;
+    FrameWindow* frame = nullptr;
+    for (Window* w = GetParent(); w && !frame; w = w->GetParent()) {
+        if (auto* d = dynamic_cast<Dialog*>(w); d && d->IsModal()) return false;
+        frame = dynamic_cast<FrameWindow*>(w);
+    }
+    if (!frame) frame = GetMainWindow();
+    return frame && frame->InputAccelerator(key, modifiers);
+}
+
+bool Dialog::InputKey(int key, unsigned modifiers)
 {
     if (!IsCreated() || m_ended) return false;
+    if (modifiers & (ModCtrl | ModAlt)) return InputFrameAccelerator(key, modifiers);
+    Control* f = GetDlgItem(m_focus);
+    Grid* grid = f ? f->GetGrid() : nullptr;
     switch (key) {
     case KeyEnter: {
-        Control* f = GetDlgItem(m_focus);
         if (f && f->Kind() == ControlKind::Edit && f->HasStyle(st::Multiline | st::WantReturn)) {
             f->SetWindowText(f->GetWindowText() + "\r\n");
             Dispatch(EventKind::Change, m_focus);
             return true;
         }
+        // A table that edits moves to its next cell; what was typed stays in it.
+        if (grid && grid->InputEnter()) return true;
         // A focused push button is the default one while it has the focus.
         int command = f && f->IsButton() ? m_focus : m_defId;
         Control* target = GetDlgItem(command);
         if (target && (!target->IsWindowEnabled() || !target->IsWindowVisible())) return false;
-        SendCommand(command);
+        SendCommandByKey(command, key);
         return true;
     }
     case KeyEscape:
-        SendCommand(IDCANCEL);
+        // Escape in a cell being typed into gives the cell its text back.
+        if (grid && grid->CancelEdit()) return true;
+        SendCommandByKey(IDCANCEL, key);
         return true;
     case KeyTab:
     case KeyBackTab: {

@@ -6,9 +6,11 @@
 //
 // Enter sends the command of the focused push button, or else of the
 // default button (IDOK), with the focus where it is, so that OnOK can ask
-// GetFocusId(); Escape and the close box send IDCANCEL. A click on a button
-// first moves the focus to it; the click is lost when a kill-focus handler
-// keeps the focus elsewhere.
+// GetFocusId(); a table that edits keeps Enter (Grid::InputEnter). Escape
+// and the close box send IDCANCEL. A click on a button first moves the
+// focus to it; the click is lost when a kill-focus handler keeps the focus
+// elsewhere. A key with Ctrl or Alt in a modeless dialog goes to the
+// accelerators of the frame that owns it.
 
 #include "framework/ui/DialogTemplate.h"
 #include "framework/ui/Window.h"
@@ -103,7 +105,8 @@ public:
     bool InputSelect(int id, int index);
     // The drop-down list of a combo box closed (after a pick, or without one).
     bool InputCloseUp(int id);
-    bool InputKey(int key);
+    // A key with its modifiers (ModShift, ModCtrl, ModAlt).
+    bool InputKey(int key, unsigned modifiers = 0);
     void InputClose() override;
     void SendCommand(int id) override;
 
@@ -111,6 +114,9 @@ public:
     void ControlChanged(Control& c);
 
 protected:
+    // The key that sent the command being handled (KeyEnter, KeyEscape);
+    // 0 when a click, the close box or the program sent it.
+    int CommandKey() const { return m_commandKey; }
     void PaintContents(DC& dc) override;
 
 private:
@@ -120,6 +126,8 @@ private:
     void FocusFirstTabStop();
     bool ChangeFocus(int id);
     bool PrepareInput(int id, Control*& c);
+    void SendCommandByKey(int id, int key);
+    bool InputFrameAccelerator(int key, unsigned modifiers);
 
     const DialogTemplate& m_template;
     std::vector<std::unique_ptr<Control>> m_controls;
@@ -127,6 +135,7 @@ private:
     int m_focus = 0;
     bool m_inFocusChange = false;
     int m_focusRedirect = 0;
+    int m_commandKey = 0;
     bool m_modal = false;
     bool m_ended = false;
     int m_result = -1;

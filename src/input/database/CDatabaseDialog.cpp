@@ -11,6 +11,8 @@
 #include "messages/CPolicing.h"
 #include "state/CQzApp.h"
 
+#include <filesystem>
+
 namespace input::database {
 
 using On = fw::On<CDatabaseDialog>;
@@ -293,6 +295,27 @@ void CDatabaseDialog::OnOK()
     EndDialog(fw::IDOK);
 }
 
+bool CDatabaseDialog::HasUnsavedChanges() const
+{
+    if (!IsEditOrigin(m_origin)) return false;
+    return m_changed || m_sheet->Grid().HasPendingChange();
+}
+
+void CDatabaseDialog::OnCancel()
+{
+    if (CommandKey() != 0 && HasUnsavedChanges()) {
+        const std::string file = std::filesystem::path(m_path).filename().string();
+        switch (fw::AfxMessageBox(fw::Format("Save changes to %s?", file.c_str()), fw::MB_YESNOCANCEL | fw::MB_ICONEXCLAMATION)) {
+        case fw::IDYES:
+            OnOK(); // closes once the table passes its checks and is saved
+            return;
+        case fw::IDNO: break;
+        default: return;
+        }
+    }
+    input::InputDialog::OnCancel();
+}
+
 void CDatabaseDialog::OnCopyToType()
 {
     MarkProjectModified();
@@ -315,6 +338,7 @@ void CDatabaseDialog::OnDeleteLine()
         m_items.erase(m_items.begin() + (n - 1));
         m_items.push_back(productdb::DefaultItem(m_layout.kind, kSlots - 1));
         --m_itemCount;
+        m_changed = true;
     }
     m_lineNumber = 0;
     UpdateData(false);
@@ -326,6 +350,7 @@ void CDatabaseDialog::OnPrintTable() { fw::PrintGridTable(*m_sheet, PrintTitle()
 
 void CDatabaseDialog::OnGridChange(int, int)
 {
+    m_changed = true;
     m_itemCount = static_cast<int>(m_sheet->GetProp34());
     for (int r = 1; r <= m_itemCount; ++r) FormatRow(r);
     m_sheet->SetBlockMode(false);
@@ -374,8 +399,10 @@ void CDatabaseDialog::OpenPointTable(int col, int row)
     for (int k = 0; k < 5; ++k) {
         double& x = item.values[static_cast<std::size_t>(column.xFirst + k)];
         double& y = item.values[static_cast<std::size_t>(column.yFirst + k)];
+        const double oldX = x, oldY = y;
         x = args.Value(std::string(column.xName) + std::to_string(k + 1), x);
         y = args.Value(std::string(column.yName) + std::to_string(k + 1), y);
+        if (x != oldX || y != oldY) m_changed = true;
     }
 }
 

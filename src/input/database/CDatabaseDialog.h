@@ -103,6 +103,11 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
+    // A key (Escape, or Enter on Cancel) asks before changes of the table
+    // that are not saved are thrown away; the Cancel button does not.
+    void OnCancel() override;
+    // Whether the table holds changes the file does not (edit mode only).
+    bool HasUnsavedChanges() const;
 
     // The grid as the opener's wrapper sees it (for tests and printing).
     CSpread_7065& Sheet();
@@ -156,6 +161,7 @@ private:
     DatabaseLayout m_layout;
     std::string m_path;
     bool m_endedAtOpening = false;
+    bool m_changed = false; // a cell, a line or a curve changed since the file was read
     std::unique_ptr<CSpread_7065> m_sheet;
 };
 

@@ -192,4 +192,67 @@ TEST(QtGridView, ALongTextShowsOnOneLineWholeWhereThereIsRoomElseCutShort)
     dlg.DoModal();
 }
 
+namespace typed {
+using enum fw::ControlKind;
+const fw::ControlTemplate kControls[] = {
+    {1300, GridControl, "", {5, 5, 250, 120}},
+    {fw::IDCANCEL, DefButton, "&Cancel", {5, 130, 50, 14}},
+    {fw::IDOK, Button, "&SAVE  and exit", {60, 130, 60, 14}},
+};
+const fw::DialogTemplate kTemplate{901, "IDD_TEST_TYPED_TABLE", "Products", {0, 0, 260, 150}, {}, kControls};
+} // namespace typed
+
+// A table the user types into, in a dialog whose default button is Cancel,
+// as the product databases are: Enter used to reach Cancel from the cell
+// and close the dialog with what was typed. Enter commits the cell and
+// moves down a row; Escape in a cell's editor takes back what was typed
+// there; Escape outside an editor is the dialog's Cancel.
+class TypedTable : public fw::Dialog {
+public:
+    TypedTable() : fw::Dialog(typed::kTemplate) {}
+    bool OnInitDialog() override
+    {
+        fw::Grid& g = *GetDlgItem(1300)->GetGrid();
+        g.SetMaxCols(2);
+        g.SetMaxRows(5);
+        g.SetCellText(1, g.HeaderRow(0), "Name");
+        g.SetCellText(2, g.HeaderRow(0), "Fy");
+        g.SetColWidth(1, 14);
+        g.SetChangeHandler([this](int col, int row) { changes.push_back({col, row}); });
+        return fw::Dialog::OnInitDialog();
+    }
+    std::vector<std::pair<int, int>> changes;
+};
+
+TEST(QtGridView, EnterInACellMovesDownAndEscapeInItsEditorTakesBackWhatWasTyped)
+{
+    QtSession s;
+    TypedTable dlg;
+    s.OnDialog("IDD_TEST_TYPED_TABLE", [&](QWidget&, fw::Dialog& d) {
+        auto* view = dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, 1300));
+        ASSERT_NE(view, nullptr);
+        const fw::Grid& g = view->Model();
+        kolv::test::ClickTableCell(*view, 1, 2);
+        kolv::test::TypeKeys("450");
+        kolv::test::PressKey(kolv::test::FocusWidget(), Qt::Key_Return);
+        kolv::test::ProcessEvents();
+        EXPECT_FALSE(d.HasEnded());
+        EXPECT_EQ(g.CellText(2, 1), "450");
+        EXPECT_EQ(dlg.changes, (std::vector<std::pair<int, int>>{{2, 1}}));
+        EXPECT_EQ(view->currentRow(), view->TableRow(2));
+        EXPECT_EQ(view->currentColumn(), 2);
+        EXPECT_EQ(kolv::test::FocusWidget(), view);
+        // Typed into row 2 and taken back.
+        kolv::test::TypeKeys("999");
+        EXPECT_NE(view->indexWidget(view->currentIndex()), nullptr); // the cell's editor
+        kolv::test::PressKey(kolv::test::FocusWidget(), Qt::Key_Escape);
+        kolv::test::ProcessEvents();
+        EXPECT_FALSE(d.HasEnded());
+        EXPECT_EQ(g.CellText(2, 2), "");
+        EXPECT_EQ(dlg.changes.size(), 1u);
+        kolv::test::PressKey(kolv::test::FocusWidget(), Qt::Key_Escape);
+    });
+    EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
+}
+
 } // namespace

@@ -551,19 +551,44 @@ void PressKey(QWidget* w, int qtKey, Qt::KeyboardModifiers modifiers)
     QApplication::sendEvent(w, &release);
 }
 
+namespace {
+// One key of a character, pressed and released.
+void TypeChar(QWidget* w, char ch)
+{
+    const QString s(QChar::fromLatin1(ch));
+    const int key = QChar::fromLatin1(ch).toUpper().unicode();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, s);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, s);
+    QApplication::sendEvent(w, &release);
+}
+} // namespace
+
 void TypeInto(QWidget* edit, const std::string& text)
 {
     ASSERT_NE(edit, nullptr);
     LeftClick(edit);
     PressKey(edit, Qt::Key_A, Qt::ControlModifier);
+    for (char ch : text) TypeChar(edit, ch);
+}
+
+void TypeKeys(const std::string& text)
+{
     for (char ch : text) {
-        const QString s(QChar::fromLatin1(ch));
-        const int key = QChar::fromLatin1(ch).toUpper().unicode();
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, s);
-        QApplication::sendEvent(edit, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, s);
-        QApplication::sendEvent(edit, &release);
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        TypeChar(target, ch);
     }
+}
+
+void ClickTableCell(fw::qt::GridView& table, int row, int col)
+{
+    QTableWidgetItem* item = table.item(table.TableRow(row), col);
+    ASSERT_NE(item, nullptr);
+    table.scrollToItem(item);
+    const QRect cell = table.visualItemRect(item);
+    LeftClickAt(table.viewport(), cell.center().x(), cell.center().y());
+    ProcessEvents();
 }
 
 QWidget* FocusWidget() { return QApplication::focusWidget(); }

@@ -19,6 +19,9 @@ class QWidget;
 namespace fw {
 class Dialog;
 }
+namespace fw::qt {
+class GridView;
+}
 
 namespace kolv::test {
 
@@ -91,6 +94,11 @@ void MouseMoveTo(QWidget* w, int x, int y);
 void PressKey(QWidget* w, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Clicks into the edit, selects all and types the text key by key.
 void TypeInto(QWidget* edit, const std::string& text);
+// Types the text key by key where the keyboard focus is (a table's cell
+// opens its editor on the first key and takes the others).
+void TypeKeys(const std::string& text);
+// Clicks the cell of a table: its model row (1 the first data row) and column.
+void ClickTableCell(fw::qt::GridView& table, int row, int col);
 // The widget that has the keyboard focus (where typed keys go).
 QWidget* FocusWidget();
 // Delivers what is queued (paints, queued calls) without waiting for anything.

@@ -183,6 +183,43 @@ TEST(FrameWindow, ModelessDialogDrawsItsCustomControlsAndHidesOnEnd)
     fw::SetMainWindow(nullptr);
 }
 
+// Ctrl+S pressed in the program manager, a modeless window of its own,
+// did nothing: only the main window's keys reached the accelerators.
+TEST(FrameWindow, ModelessWindowPassesTheFramesAcceleratorsOnAModalDialogDoesNot)
+{
+    Session s;
+    fw::FrameWindow frame;
+    fw::SetMainWindow(&frame);
+    fw::Document doc;
+    frame.SetActiveDocument(&doc);
+    int saves = 0;
+    frame.Commands().Add(ID_FILE_SAVE, [&] { ++saves; }, [&] { return doc.IsModified(); });
+    frame.Accelerators().Add('S', fw::ModCtrl, ID_FILE_SAVE);
+    ViewerDialog* viewer = frame.Adopt(std::make_unique<ViewerDialog>());
+    ASSERT_TRUE(viewer->Create());
+    Driver d(s, *viewer);
+    doc.SetModifiedFlag();
+    d.PressKey('S', fw::ModCtrl);
+    EXPECT_EQ(saves, 1);
+    doc.SetModifiedFlag(false);
+    d.PressKey('S', fw::ModCtrl); // disabled: nothing
+    EXPECT_EQ(saves, 1);
+    d.PressKey('S'); // a plain letter is no accelerator
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(viewer->IsWindowVisible());
+
+    doc.SetModifiedFlag();
+    s.OnDialog("IDD_TEST_VIEWER", [](Driver& modal) {
+        modal.PressKey('S', fw::ModCtrl);
+        modal.PressEscape();
+    });
+    ViewerDialog modal;
+    modal.DoModal();
+    EXPECT_EQ(saves, 1);
+    viewer->DestroyWindow();
+    fw::SetMainWindow(nullptr);
+}
+
 TEST(WaitCursor, NestedCursorsShowOnce)
 {
     Session s;

@@ -108,4 +108,50 @@ TEST(GridControl, ChangedCellReportsWhenTheFocusLeavesTheGrid)
     dlg.DoModal();
 }
 
+// Products typed into a table and Enter pressed in a cell, as the product
+// databases met it: Enter used to reach the dialog's default button and
+// close it with everything typed. A table that edits keeps Enter and moves
+// down a row; Escape in a cell being typed into takes back what was typed.
+TEST(GridControl, TableThatEditsKeepsEnterAndMovesDownARow)
+{
+    S().OnDialog("IDD_LIST_CURSOR", [](Driver& d) {
+        auto& dlg = static_cast<ListDialog&>(d.Dialog());
+        const fw::Grid& g = *d.Control(11)->GetGrid();
+        d.TypeCell(11, 1, 2, "Ribbed strip 50 x 4");
+        d.PressEnter();
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(dlg.events, (std::vector<std::string>{"change 1,2"}));
+        EXPECT_EQ(std::make_pair(g.CurrentCol(), g.CurrentRow()), std::make_pair(1, 3));
+        EXPECT_EQ(d.FocusId(), 11);
+        d.TypeCell(11, 1, 3, "Ribbed strip 60 x 5");
+        d.PressEscape();
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(g.CellText(1, 3), "");
+        EXPECT_EQ(g.CellText(1, 2), "Ribbed strip 50 x 4");
+        // On the last row Enter stays there.
+        d.ClickCell(11, 2, 11);
+        d.PressEnter();
+        EXPECT_EQ(std::make_pair(g.CurrentCol(), g.CurrentRow()), std::make_pair(2, 11));
+        d.Click(fw::IDOK);
+    });
+    ListDialog dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+}
+
+TEST(GridControl, EnterInATableThatDoesNotEditIsTheDialogs)
+{
+    S().OnDialog("IDD_LIST_CURSOR", [](Driver& d) {
+        fw::Grid& g = *d.Control(11)->GetGrid();
+        g.SetBlockMode(true);
+        g.SetCol(1), g.SetRow(1), g.SetCol2(2), g.SetRow2(11);
+        g.SetLocked(true);
+        g.SetBlockMode(false);
+        d.ClickCell(11, 1, 1);
+        d.SetFocus(11);
+        d.PressEnter(); // the default button, OK
+    });
+    ListDialog dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+}
+
 } // namespace

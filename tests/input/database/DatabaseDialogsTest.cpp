@@ -297,6 +297,64 @@ TEST_F(DatabaseDialogs, EachKindsSaveChecks)
     }
 }
 
+// Lines typed and not saved, and a key that would close the dialog:
+// Escape, or Enter in the line number (Cancel is the default button). The
+// dialog asks first: Cancel keeps it open with the lines, No leaves the
+// file as it was, Yes saves every line. Unchanged, or with the Cancel
+// button clicked, it closes without a word.
+TEST_F(DatabaseDialogs, KeyThatWouldCloseWithUnsavedLinesAsksFirst)
+{
+    struct Case {
+        bool enter;     // Enter in the line number; else Escape in the table
+        int answer;     // to "Save changes to SITE_STRIPS.INF?"
+        int result;     // of the dialog
+        std::size_t saved; // products in the file afterwards
+    };
+    const Case cases[] = {
+        {false, fw::IDCANCEL, fw::IDCANCEL, 1},
+        {false, fw::IDNO, fw::IDCANCEL, 1},
+        {false, fw::IDYES, fw::IDOK, 2},
+        {true, fw::IDNO, fw::IDCANCEL, 1},
+        {true, fw::IDYES, fw::IDOK, 2},
+    };
+    app.m_reinforcementKind = REINF_METAL_STRIP;
+    app.m_facingDatabaseName = "Segmental Precast Panels";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.enter ? "Enter" : "Escape") + " answered " + std::to_string(c.answer));
+        const std::string path = UseFile(Numbered(Kind::Metal, 1), "SITE_STRIPS.INF");
+        S().ClearRecord();
+        S().OnMessageBox("Save changes to SITE_STRIPS.INF?", c.answer);
+        S().OnDialog("IDD_DATABASE_METAL", [&](Driver& d) {
+            const char* strip[] = {"Ribbed strip 50 x 4", "450", "50", "0.55", "200", "0.85"};
+            for (int col = 1; col <= 6; ++col) d.TypeCell(kGrid, col, 2, strip[col - 1]);
+            if (c.enter) {
+                d.SetFocus(kLineNumber);
+                d.PressEnter();
+            } else {
+                d.TypeCell(kGrid, 1, 3, "Stray");
+                d.PressEscape(); // in the cell being typed into: takes it back
+                EXPECT_EQ(Cell(d, 1, 3), "");
+                d.PressEscape();
+            }
+            if (c.answer == fw::IDCANCEL) {
+                EXPECT_TRUE(d.IsOpen());
+                EXPECT_EQ(Cell(d, 1, 2), "Ribbed strip 50 x 4");
+                d.Click(fw::IDCANCEL); // the button: no question
+            }
+        });
+        EXPECT_EQ(Open("CDatabaseMetal", "DataBase"), c.result);
+        EXPECT_EQ(S().MessageTexts(), std::vector<std::string>{"Save changes to SITE_STRIPS.INF?"});
+        EXPECT_EQ(Saved(path, Kind::Metal).items.size(), c.saved);
+    }
+
+    // Nothing changed: Escape closes at once.
+    UseFile(Numbered(Kind::Metal, 1), "SITE_STRIPS.INF");
+    S().ClearRecord();
+    S().OnDialog("IDD_DATABASE_METAL", [](Driver& d) { d.PressEscape(); });
+    EXPECT_EQ(Open("CDatabaseMetal", "DataBase"), fw::IDCANCEL);
+    EXPECT_TRUE(S().MessageTexts().empty());
+}
+
 // A cell holding text that is no number is refused naming its line; a
 // name over 38 characters is refused by the save; the file stays.
 TEST_F(DatabaseDialogs, CellsTheFileCannotCarryAreRefused)
