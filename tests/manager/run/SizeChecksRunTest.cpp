@@ -341,8 +341,9 @@ TEST_F(SizeChecksRunTest, GivenLayers)
     }
 }
 
-// A number no project holds comes only from code (Open and Save refuse
-// it): the run refuses it before it computes with it, whatever it sizes.
+// A number no project holds (not finite, or beyond 1e15 either way) comes
+// only from code (Open and Save refuse it): the run refuses it before it
+// computes with it, whatever it sizes.
 // A layer at NaN m would otherwise drop out of the wall unseen.
 TEST_F(SizeChecksRunTest, NumbersThatAreNotFinite)
 {
@@ -353,6 +354,10 @@ TEST_F(SizeChecksRunTest, NumbersThatAreNotFinite)
              a.m_structureKind = STRUCTURE_BACK_TO_BACK;
              a.m_b2bReinfLength = std::nan("");
          }, {160, 541}, "NaN"},
+        // Error 160 once said "finite numbers smaller than 1e+15" of -1e16,
+        // which is smaller; it gives the range, as the save refusal does.
+        {"a dead surcharge of -1e16 kPa", [](CQzApp& a) { a.m_deadSurcharge = -1e16; }, {160},
+         "the value -1e+16.\nKOLV computes only with finite numbers between -1e+15 and 1e+15"},
     };
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(c.what);
