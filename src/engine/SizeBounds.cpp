@@ -5,6 +5,7 @@
 #include "state/Units.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace sizes {
 
@@ -13,7 +14,21 @@ bool TrapezoidalHeightOutside(double height, bool imperial)
     return imperial ? !(height >= 0.9 && height <= 100.0) : !(height >= 0.3 && height <= 30.0);
 }
 
+double TrapezoidalBetaMax(double seismicA, double phiRetained, bool seismicNotApplicable)
+{
+    if (seismicNotApplicable) return phiRetained;
+    const double am = seismicA <= 0.45 ? seismicA * (1.45 - seismicA) : seismicA;
+    return phiRetained - std::atan(am) / kDegToRad;
+}
+
 namespace {
+
+// A message that names no value.
+template <void (CPolicing::*Set)(), class Values>
+void Say(CPolicing& p, const Values&)
+{
+    (p.*Set)();
+}
 
 // A load beyond W/2 of back-to-back walls stands under the other wall.
 bool BeyondHalf(const BackToBack& v, double distance) { return v.W / 2.0 < distance; }
@@ -30,74 +45,81 @@ bool StripBeyond(const BackToBack& v, int k)
     return v.loads[0] != 0 && v.stripPv[k] > 0.001 && BeyondHalf(v, v.stripD[k]);
 }
 
+// The simple wall's angles are tested when their edits are left; Error 204
+// names the side of the range beta left.
 const Bound<SimpleWall> kSimpleWall[] = {
-    {[](const SimpleWall& v) { return WallTooLow(v.H, v.imperial); }, [](CPolicing& p) { p.SetError201(); }, 1022},
-    {[](const SimpleWall& v) { return v.S < 0.0; }, [](CPolicing& p) { p.SetError669(); }},
+    {[](const SimpleWall& v) { return WallTooLow(v.H, v.imperial); }, Say<&CPolicing::SetError201>, 1022},
+    {[](const SimpleWall& v) { return v.batter < 0.0 || v.batter > 20.0; }, Say<&CPolicing::SetError202>, 1047,
+     false},
+    {[](const SimpleWall& v) { return v.beta < 0.0 || v.beta > 45.0; },
+     [](CPolicing& p, const SimpleWall& v) { p.SetError204(v.beta); }, 1049, false},
+    {[](const SimpleWall& v) { return v.S < 0.0; }, Say<&CPolicing::SetError669>},
 };
 
 const Bound<BackToBack> kBackToBack[] = {
-    {[](const BackToBack& v) { return WallTooLow(v.H, v.imperial); }, [](CPolicing& p) { p.SetError201(); }, 1022,
-     false},
+    {[](const BackToBack& v) { return WallTooLow(v.H, v.imperial); }, Say<&CPolicing::SetError201>, 1022, false},
     // Walls no distance apart have no W/2 to measure anything against.
-    {[](const BackToBack& v) { return !(v.W > 0.0); }, [](CPolicing& p) { p.SetError552(); }, 1836},
+    {[](const BackToBack& v) { return !(v.W > 0.0); }, Say<&CPolicing::SetError552>, 1836},
     // L is only entered in ANALYSIS: a stored 0 must not block DESIGN.
-    {[](const BackToBack& v) { return v.analysis && !(v.L > 0.0); }, [](CPolicing& p) { p.SetError541(); }},
-    {[](const BackToBack& v) { return v.analysis && v.L > v.W / 2.0 + 0.001; }, [](CPolicing& p) { p.SetError542(); }},
-    {[](const BackToBack& v) { return HorizontalBeyond(v, 0); }, [](CPolicing& p) { p.SetError543(); }},
-    {[](const BackToBack& v) { return HorizontalBeyond(v, 1); }, [](CPolicing& p) { p.SetError544(); }},
-    {[](const BackToBack& v) { return v.loads[2] != 0 && BeyondHalf(v, v.pointD); },
-     [](CPolicing& p) { p.SetError545(); }},
-    {[](const BackToBack& v) { return IsolatedBeyond(v, 0); }, [](CPolicing& p) { p.SetError546(); }},
-    {[](const BackToBack& v) { return IsolatedBeyond(v, 1); }, [](CPolicing& p) { p.SetError547(); }},
-    {[](const BackToBack& v) { return IsolatedBeyond(v, 2); }, [](CPolicing& p) { p.SetError548(); }},
-    {[](const BackToBack& v) { return StripBeyond(v, 0); }, [](CPolicing& p) { p.SetError549(); }},
-    {[](const BackToBack& v) { return StripBeyond(v, 1); }, [](CPolicing& p) { p.SetError550(); }},
-    {[](const BackToBack& v) { return StripBeyond(v, 2); }, [](CPolicing& p) { p.SetError551(); }},
+    {[](const BackToBack& v) { return v.analysis && !(v.L > 0.0); }, Say<&CPolicing::SetError541>},
+    {[](const BackToBack& v) { return v.analysis && v.L > v.W / 2.0 + 0.001; }, Say<&CPolicing::SetError542>},
+    {[](const BackToBack& v) { return HorizontalBeyond(v, 0); }, Say<&CPolicing::SetError543>},
+    {[](const BackToBack& v) { return HorizontalBeyond(v, 1); }, Say<&CPolicing::SetError544>},
+    {[](const BackToBack& v) { return v.loads[2] != 0 && BeyondHalf(v, v.pointD); }, Say<&CPolicing::SetError545>},
+    {[](const BackToBack& v) { return IsolatedBeyond(v, 0); }, Say<&CPolicing::SetError546>},
+    {[](const BackToBack& v) { return IsolatedBeyond(v, 1); }, Say<&CPolicing::SetError547>},
+    {[](const BackToBack& v) { return IsolatedBeyond(v, 2); }, Say<&CPolicing::SetError548>},
+    {[](const BackToBack& v) { return StripBeyond(v, 0); }, Say<&CPolicing::SetError549>},
+    {[](const BackToBack& v) { return StripBeyond(v, 1); }, Say<&CPolicing::SetError550>},
+    {[](const BackToBack& v) { return StripBeyond(v, 2); }, Say<&CPolicing::SetError551>},
 };
 
 const Bound<Superimposed> kSuperimposed[] = {
-    {[](const Superimposed& v) { return WallTooLow(v.H1, v.imperial); }, [](CPolicing& p) { p.SetError201Tier("H1"); },
-     1822},
-    {[](const Superimposed& v) { return WallTooLow(v.H2, v.imperial); }, [](CPolicing& p) { p.SetError201Tier("H2"); },
-     1023},
+    {[](const Superimposed& v) { return WallTooLow(v.H1, v.imperial); },
+     [](CPolicing& p, const Superimposed&) { p.SetError201Tier("H1"); }, 1822},
+    {[](const Superimposed& v) { return WallTooLow(v.H2, v.imperial); },
+     [](CPolicing& p, const Superimposed&) { p.SetError201Tier("H2"); }, 1023},
+    {[](const Superimposed& v) { return v.batter < 0.0 || v.batter > 20.0; }, Say<&CPolicing::SetError401>},
+    {[](const Superimposed& v) { return v.beta1 < 0.0 || v.beta1 > 34.0 || v.beta2 < 0.0 || v.beta2 > 34.0; },
+     Say<&CPolicing::SetError402>},
     {[](const Superimposed& v) { return !(v.S1 >= 0.0 && v.S1 <= 10000.0 && v.S2 >= 0.0 && v.S2 <= 10000.0); },
-     [](CPolicing& p) { p.SetError403(); }},
-    {[](const Superimposed& v) { return v.offset < 0.0; }, [](CPolicing& p) { p.SetError404(); }},
+     Say<&CPolicing::SetError403>},
+    {[](const Superimposed& v) { return v.offset < 0.0; }, Say<&CPolicing::SetError404>},
 };
 
 const Bound<Trapezoidal> kTrapezoidal[] = {
-    {[](const Trapezoidal& v) { return TrapezoidalHeightOutside(v.H, v.imperial); },
-     [](CPolicing& p) { p.SetError677(); }, 1022, false},
-    {[](const Trapezoidal& v) { return v.bottom[0] > v.H; }, [](CPolicing& p) { p.SetError673(); }},
+    {[](const Trapezoidal& v) { return TrapezoidalHeightOutside(v.H, v.imperial); }, Say<&CPolicing::SetError677>,
+     1022, false},
+    {[](const Trapezoidal& v) { return v.beta < 0.0 || v.beta > v.betaMax; },
+     [](CPolicing& p, const Trapezoidal& v) { p.SetError678(v.betaMax); }, 1049, false},
+    {[](const Trapezoidal& v) { return v.bottom[0] > v.H; }, Say<&CPolicing::SetError673>},
     {[](const Trapezoidal& v) {
          const double* B = v.bottom;
          return (v.clusters > 2 && B[1] < B[2]) || (v.clusters > 1 && B[0] < B[1]);
      },
-     [](CPolicing& p) { p.SetError674(); }},
+     Say<&CPolicing::SetError674>},
     {[](const Trapezoidal& v) {
          const double* L = v.minLength;
          return (v.clusters > 2 && L[1] < L[2]) || (v.clusters > 1 && L[1] > L[0]);
      },
-     [](CPolicing& p) { p.SetError675(); }},
-    {[](const Trapezoidal& v) { return v.clusters > 3 || v.clusters < 1; }, [](CPolicing& p) { p.SetError676(); }},
+     Say<&CPolicing::SetError675>},
+    {[](const Trapezoidal& v) { return v.clusters > 3 || v.clusters < 1; }, Say<&CPolicing::SetError676>},
 };
 
 // The metric and the Imperial bound of a footing size each have a message.
 constexpr int kHPrime = 1664, kBf = 1674, kCf = 1675, kT = 1669, kB = 1667, kFh = 1676, kFw = 1677;
 const Bound<AbutmentFooting> kAbutmentFooting[] = {
-    {[](const AbutmentFooting& v) { return !v.imperial && v.hPrime < 0.1; }, [](CPolicing& p) { p.SetError411(); },
-     kHPrime},
-    {[](const AbutmentFooting& v) { return v.imperial && v.hPrime < 0.3; }, [](CPolicing& p) { p.SetError412(); },
-     kHPrime},
-    {[](const AbutmentFooting& v) { return !v.imperial && v.bf < 0.1; }, [](CPolicing& p) { p.SetError413(); }, kBf},
-    {[](const AbutmentFooting& v) { return v.imperial && v.bf < 0.3; }, [](CPolicing& p) { p.SetError414(); }, kBf},
-    {[](const AbutmentFooting& v) { return !v.imperial && v.cf < 0.15; }, [](CPolicing& p) { p.SetError415(); }, kCf},
-    {[](const AbutmentFooting& v) { return v.imperial && v.cf < 0.5; }, [](CPolicing& p) { p.SetError416(); }, kCf},
-    {[](const AbutmentFooting& v) { return v.t < 0.0; }, [](CPolicing& p) { p.SetError417(); }, kT},
-    {[](const AbutmentFooting& v) { return v.b < 0.0; }, [](CPolicing& p) { p.SetError418(); }, kB},
-    {[](const AbutmentFooting& v) { return v.fh < 0.0; }, [](CPolicing& p) { p.SetError419(); }, kFh},
-    {[](const AbutmentFooting& v) { return v.fw < 0.0; }, [](CPolicing& p) { p.SetError420(); }, kFw},
-    {[](const AbutmentFooting& v) { return v.t + v.fh <= 0.001; }, [](CPolicing& p) { p.SetError421(); }},
+    {[](const AbutmentFooting& v) { return !v.imperial && v.hPrime < 0.1; }, Say<&CPolicing::SetError411>, kHPrime},
+    {[](const AbutmentFooting& v) { return v.imperial && v.hPrime < 0.3; }, Say<&CPolicing::SetError412>, kHPrime},
+    {[](const AbutmentFooting& v) { return !v.imperial && v.bf < 0.1; }, Say<&CPolicing::SetError413>, kBf},
+    {[](const AbutmentFooting& v) { return v.imperial && v.bf < 0.3; }, Say<&CPolicing::SetError414>, kBf},
+    {[](const AbutmentFooting& v) { return !v.imperial && v.cf < 0.15; }, Say<&CPolicing::SetError415>, kCf},
+    {[](const AbutmentFooting& v) { return v.imperial && v.cf < 0.5; }, Say<&CPolicing::SetError416>, kCf},
+    {[](const AbutmentFooting& v) { return v.t < 0.0; }, Say<&CPolicing::SetError417>, kT},
+    {[](const AbutmentFooting& v) { return v.b < 0.0; }, Say<&CPolicing::SetError418>, kB},
+    {[](const AbutmentFooting& v) { return v.fh < 0.0; }, Say<&CPolicing::SetError419>, kFh},
+    {[](const AbutmentFooting& v) { return v.fw < 0.0; }, Say<&CPolicing::SetError420>, kFw},
+    {[](const AbutmentFooting& v) { return v.t + v.fh <= 0.001; }, Say<&CPolicing::SetError421>},
 };
 
 // Strip by strip, every first fault of one kind before any of the next.
@@ -117,11 +139,11 @@ bool StripAboveGround(const StripLoads& v) { return v.y[k] < 0.0; }
 template <int k>
 bool StripInTheAir(const StripLoads& v) { return v.b[k] / 2.0 > v.d[k]; }
 template <int k>
-void Message406(CPolicing& p) { p.SetError406(k + 1); }
-void Message407(CPolicing& p) { p.SetError407(); }
-void Message408(CPolicing& p) { p.SetError408(); }
-void Message409(CPolicing& p) { p.SetError409(); }
-void Message410(CPolicing& p) { p.SetError410(); }
+void Message406(CPolicing& p, const StripLoads&) { p.SetError406(k + 1); }
+constexpr auto Message407 = Say<&CPolicing::SetError407, StripLoads>;
+constexpr auto Message408 = Say<&CPolicing::SetError408, StripLoads>;
+constexpr auto Message409 = Say<&CPolicing::SetError409, StripLoads>;
+constexpr auto Message410 = Say<&CPolicing::SetError410, StripLoads>;
 
 const Bound<StripLoads> kStripLoads[] = {
     {StripDeadNegative<0>, Message410, kStripDead[0]}, {StripDeadNegative<1>, Message410, kStripDead[1]},
@@ -139,7 +161,7 @@ const Bound<StripLoads> kStripLoads[] = {
 // message does not name the load, the focus does.
 template <int k>
 bool IsolatedInTheAir(const IsolatedLoads& v) { return v.b[k] / 2.0 > v.d[k]; }
-void Message319(CPolicing& p) { p.SetError319(); }
+constexpr auto Message319 = Say<&CPolicing::SetError319, IsolatedLoads>;
 const Bound<IsolatedLoads> kIsolatedLoads[] = {
     {IsolatedInTheAir<0>, Message319, 1271},
     {IsolatedInTheAir<1>, Message319, 1275},
@@ -147,9 +169,9 @@ const Bound<IsolatedLoads> kIsolatedLoads[] = {
 };
 
 const Bound<Water> kWater[] = {
-    {[](const Water& v) { return v.hw2 > v.designHeight; }, [](CPolicing& p) { p.SetError174(); }},
-    {[](const Water& v) { return v.hw1 < 0.0 || v.hw2 < 0.0; }, [](CPolicing& p) { p.SetError175(); }},
-    {[](const Water& v) { return v.hw2 < v.hw1; }, [](CPolicing& p) { p.SetError176(); }},
+    {[](const Water& v) { return v.hw2 > v.designHeight; }, Say<&CPolicing::SetError174>},
+    {[](const Water& v) { return v.hw1 < 0.0 || v.hw2 < 0.0; }, Say<&CPolicing::SetError175>},
+    {[](const Water& v) { return v.hw2 < v.hw1; }, Say<&CPolicing::SetError176>},
 };
 
 // A number as an edit shows it and reads it back: 15 significant digits.
@@ -182,7 +204,8 @@ double LengthAsShown(const CQzApp& app, double metres)
 
 SimpleWall SimpleWallOf(const CQzApp& app)
 {
-    return {Imperial(app), LengthAsShown(app, app.m_wallHeight), LengthAsShown(app, app.m_backslopeRise)};
+    return {Imperial(app), LengthAsShown(app, app.m_wallHeight), LengthAsShown(app, app.m_backslopeRise),
+            AsShown(app.m_batter), AsShown(app.m_backslope)};
 }
 
 BackToBack BackToBackOf(const CQzApp& app)
@@ -217,7 +240,8 @@ Superimposed SuperimposedOf(const CQzApp& app)
 {
     return {Imperial(app), LengthAsShown(app, app.m_superH1), LengthAsShown(app, app.m_superH2),
             LengthAsShown(app, app.m_superBackslopeRise1), LengthAsShown(app, app.m_superBackslopeRise2),
-            LengthAsShown(app, app.m_superOffset)};
+            LengthAsShown(app, app.m_superOffset), AsShown(app.m_superBatter), AsShown(app.m_superBackslope1),
+            AsShown(app.m_superBackslope2)};
 }
 
 Trapezoidal TrapezoidalOf(const CQzApp& app)
@@ -225,6 +249,8 @@ Trapezoidal TrapezoidalOf(const CQzApp& app)
     Trapezoidal v;
     v.imperial = Imperial(app);
     v.H = LengthAsShown(app, app.m_trapH);
+    v.beta = AsShown(app.m_trapBackslope);
+    v.betaMax = TrapezoidalBetaMax(app.m_seismicA, app.m_phiRetained, app.m_seismicNotApplicable != 0);
     v.clusters = app.m_trapClusterCount;
     for (int k = 0; k < 3; ++k) {
         v.minLength[k] = AsShown(app.m_trapClusterMinLength[k]);

@@ -1,14 +1,15 @@
 #pragma once
-// The sizes of a wall, its loads and its water that the input dialogs
-// refuse, one table per dialog, shared by the dialog and the run. The
+// The sizes and angles of a wall, its loads and its water that the input
+// dialogs refuse, one table per dialog, shared by the dialog and the run. The
 // dialog tests what was typed; the run's input checks test what the design
 // state holds (a file written by hand or by an older version, or code that
 // set the state), so a run never computes a wall its dialog would not have
 // let through. Each bound compares in the units the dialog shows (m or ft,
 // by the project's unit system) and fills the dialog's own numbered
 // message, which names the size; so both refuse the same values with the
-// same words. (A number that is not finite is refused before them, by the
-// edits and by the run's first input check.)
+// same words; angles compare in degrees, whatever the units. (A number
+// that is not finite is refused before them, by the edits and by the run's
+// first input check.)
 
 #include <span>
 
@@ -22,16 +23,22 @@ inline double LeastWallHeight(bool imperial) { return imperial ? 0.9 : 0.3; }
 inline bool WallTooLow(double height, bool imperial) { return !(height >= LeastWallHeight(imperial)); }
 // A trapezoidal wall is 0.3 to 30 m or 0.9 to 100 ft high (Error 677).
 bool TrapezoidalHeightOutside(double height, bool imperial);
+// The steepest backslope of a trapezoidal wall for surficial stability,
+// degrees (Error 678): Am = A (1.45 - A) for A <= 0.45, else A;
+// theta = atan(Am); phi_retained, less theta unless seismicity does not
+// apply.
+double TrapezoidalBetaMax(double seismicA, double phiRetained, bool seismicNotApplicable);
 // A length or horizontal spacing of a layer of the layout tables that is no
 // more than zero: the layer does not exist (Errors 162 and 163). A value
 // that is not a number has messages of its own (160, 169).
 inline bool LayerValueMissing(double value) { return value < 0.0001; }
 
-// One size a dialog refuses, tested on the values of that dialog.
+// One size a dialog refuses, tested on the values of that dialog; the
+// message may name a value (a limit, the side of a range).
 template <class Values>
 struct Bound {
     bool (*refuses)(const Values&);
-    void (*message)(CPolicing&);
+    void (*message)(CPolicing&, const Values&);
     int control = 0;  // the dialog's edit of the size, which takes the focus; 0: none
     bool atOk = true; // false: the dialog tests it only when its edit is left
 };
@@ -47,7 +54,8 @@ const Bound<Values>* FirstRefused(std::span<const Bound<Values>> bounds, const V
 // The values each table reads, in display units.
 struct SimpleWall {
     bool imperial = false;
-    double H = 0.0, S = 0.0; // height, backslope rise
+    double H = 0.0, S = 0.0;          // height, backslope rise
+    double batter = 0.0, beta = 0.0; // degrees
 };
 struct BackToBack {
     bool imperial = false;
@@ -65,10 +73,12 @@ struct BackToBack {
 struct Superimposed {
     bool imperial = false;
     double H1 = 0.0, H2 = 0.0, S1 = 0.0, S2 = 0.0, offset = 0.0;
+    double batter = 0.0, beta1 = 0.0, beta2 = 0.0; // degrees
 };
 struct Trapezoidal {
     bool imperial = false;
     double H = 0.0;
+    double beta = 0.0, betaMax = 0.0; // degrees; betaMax by TrapezoidalBetaMax
     int clusters = 0;
     double minLength[3] = {}; // ratios to Hd, from the top
     double bottom[3] = {};    // bottom heights, from the top

@@ -352,7 +352,7 @@ void CPolicing::SetError150UserFStar()
 void CPolicing::SetError160(const std::string& field, const std::string& value)
 {
     Put("The input gives " + field + " the value " + value + ".\n" +
-            "KOLV computes only with finite numbers smaller than 1e+15, as a project file holds them.\n" +
+            "KOLV computes only with finite numbers between -1e+15 and 1e+15, as a project file holds them.\n" +
             "Please correct.",
         "Error No.160");
 }

@@ -16,6 +16,7 @@ constexpr const char* kAbutmentNhi = "Bridge abutment geometry - NHI-10-024";
 constexpr const char* kAbutmentVertical = "Bridge abutment, vertical load -- P v";
 constexpr const char* kAbutmentHorizontal = "Bridge abutment, horizontal load -- P h";
 constexpr const char* kAbutmentGeometry = "Bridge abutment geometry";
+constexpr const char* kTopOfWall = "Top of Wall is . . . .";
 constexpr const char* kSuper = "SUPER IMPOSED WALL - Geometry / Surcharge";
 constexpr const char* kTrap = "TRAPEZOIDAL WALL - Geometry / Surcharge";
 constexpr const char* kB2b = "BACK TO BACK - Geometry / Surcharge";
@@ -30,6 +31,7 @@ constexpr const char* kTraffic = "Traffic Barrier/Flexible Post Surcharge Note";
 constexpr const char* kGeosynDesign = "Geogrid (Geotextile) -- Design";
 constexpr const char* kStripData = "Metal Strip Data";
 constexpr const char* kGridData = "Metal Grid Data";
+constexpr const char* kGridPullout = "Pullout Calculations Exception";
 constexpr const char* kMetalSingle = "Uniform Vertical / Horizontal Spacing";
 constexpr const char* kMetalOptimal = "Optimal Horizontal Spacing";
 constexpr const char* kMetalArea = "Design cross section area";
@@ -44,6 +46,7 @@ constexpr const char* kTypesAnalysis = "Number of reinforcement types - Analysis
 constexpr const char* kInteractionDesign = "Reinforcement-reinforced soil interaction parameters -- Design";
 constexpr const char* kInteractionAnalysis = "Reinforcement-reinforced soil interaction parameters -- Analysis";
 constexpr const char* kStraps = "Polyester Straps-reinforced soil interaction parameters (TAVo)";
+constexpr const char* kFstarSource = "Interction Parameters";
 constexpr const char* kUserFstar = "User Specified Experimental Values of F*";
 constexpr const char* kConnFactors = "Reduction factors at connection";
 constexpr const char* kMetalConnFactors = "Strength reduction at connection";
@@ -174,6 +177,7 @@ const FieldPlace kPlaces[] = {
     {"m_fsSliding", kCriteria, "Minimum factor of safety against direct sliding"},
     {"m_eLLimitLayers", kCriteria, "Maximum eccentricity ratio e/L"},
     {"m_foundationMaterial", kCriteria, "Bearing capacity: Rock or Soil"},
+    {"m_bearingShearMode", kSoils, "Bearing capacity is controlled by general shear, or by local shear"},
     {"m_eLLimitRock", kCriteria, "Maximum e/L, rock"},
     {"m_eLLimitSoil", kCriteria, "Maximum e/L, soil"},
     {"m_fsCompoundStatic", kCriteria, "Compound failure: minimum factor of safety, static"},
@@ -193,6 +197,7 @@ const FieldPlace kPlaces[] = {
     {"m_abutHasIsolatedLoad", kNone, "the switch of the isolated loads of the bridge abutment"},
     {"m_abutHasPointLoad", kNone, "the switch of the point load of the bridge abutment"},
     {"m_abutHasHorizontalLoad", kAbutment, "Horizontal Load, P h"},
+    {"m_abutFoundation", kAbutment, "Abutments on spread footings, or on pile foundations"},
     {"m_abutD", kAbutment, "d = bf + cf"},
     {"m_abutBf", kAbutment, "bf"},
     {"m_abutCf", kAbutment, "cf"},
@@ -271,6 +276,7 @@ const FieldPlace kPlaces[] = {
     {"m_stripQvDead", kStrip, "Dead load, Qv-d = Pv-d / b of strip #%1"},
     {"m_stripQvLive", kStrip, "Live load, Qv-l = Pv-l / b of strip #%1"},
     {"m_stripY", kStrip, "Depth below soil surface, y of strip #%1"},
+    {"m_stripLoadMode", kStrip, "Load applied to footing, or uniform contact pressure"},
     {"m_isoL", kIsolated, "Depth, L of isolated load #%1"},
     {"m_isoPvDead", kIsolated, "Dead load, Pv-d' of isolated load #%1"},
     {"m_isoPvLive", kIsolated, "Live load, Pv-l' of isolated load #%1"},
@@ -376,6 +382,7 @@ const FieldPlace kPlaces[] = {
     {"m_uniformLayerCount", kUniform, "Number of layers"},
     {"m_uniformSpacing", kUniform, "Spacing between layers"},
     {"m_uniformBottomHeight", kUniform, "Height of bottom layer above top of leveling pad"},
+    {"m_uniformSpacingBy", kUniform, "Number of reinforcement layers, or spacing between layers"},
     {"m_geosynFs", kFiveDesign, "Overall Fs of type #%1"},
     {"m_geosynRFc", kFiveDesign, "Creep, RFc of type #%1"},
     {"m_geosynRFd", kFiveDesign, "Durability, RFd of type #%1"},
@@ -424,6 +431,7 @@ const FieldPlace kPlaces[] = {
     {"m_connSpareAnl", kNone, "a value kept for older project files (connection, ANALYSIS)"},
     {"m_connCRuAnl", kConnFactors, "CRu of type #%1 (ANALYSIS)"},
     {"m_deltaFacing", kDelta, "delta"},
+    {"m_kaMethod", kEarthPressure, "Ka (Demo82) or Ka (Coulomb)"},
 
     // Layer layouts.
     {"m_geoLayerElevation", kLayoutGeoDesign, "Elevation of layer #%1"},
@@ -675,18 +683,27 @@ const FieldPlace kPlaces[] = {
     {"m_liveLoadTmaxOption", kSimple, "live load in Tmax"},
     {"m_ignoreHingeHeight", kFacing, "Ignore hinge height calculations for exploration beyond AASHTO and NCMA"},
     {"m_internalMethod", kManager, "Simplified or Coherent Gravity Method"},
+    {"m_displacementFormula", kSeismicExternal, "Kh by FHWA-NHI-00-043 or by AASHTO"},
     {"m_language", kManager, "English or Czech"},
     {"m_seismicSpec", kSeismicity, "AASHTO edition of the seismic design (2007, 2008-2010 or 2017-2020)"},
     {"m_kaeMethod", kSeismicity, "how Kae is calculated"},
     {"m_depthFromRoadway", kManager, "Method: depth Z measured from the roadway surface"},
     {"m_barrierKind", kSimple, "vehicular impact load"},
     {"m_considerTrafficImpact", kManager, "Consider traffic impact?"},
+    {"m_abutKrKaDatum", kTopOfWall, "Top of reinforced wall (base of footing), or top of footing (roadway surface)"},
     {"m_waterExists", kWater, "Hydrostatic water pressure EXISTS"},
     {"m_impactIncludeRFcr", kTraffic, "Include creep reduction factor, RFcr, for impact load component"},
+    {"m_metalGridPulloutMode", kGridPullout, "Calculate Pullout Rationally, or following AASHTO"},
+    {"m_strapFStarSource", kFstarSource,
+     "Default F* for geosynthetics, or experimentally specified F* for TAVo polyester straps"},
     {"m_kaKaeMethod", kKaOptions, "how Ka and Kae are calculated"},
+    {"m_frontSoilSloping", kEmbedment, "Soil in front of wall is Horizontal, or sloping down"},
     {"m_seismic2020Source", kSeismicity, "source of the external acceleration"},
+    {"m_tlotOption", kConnFactors, "T-lot = T-ult, or User's specified T-lot"},
     {"m_khEmpirical", kSeismicity, "Kh has empirical displacement-based value"},
     {"m_cgmOption", kManager, "Selected Option: A/B"},
+    {"m_kaSlopeAngleOption", kKaOptions, "In Coulomb equation for Ka: angle I, or angle Beta"},
+    {"m_kaBatterOption", kKaOptions, "In Coulomb equation for Ka: use Omega=0, or if Omega>10 use actual Omega"},
     {"m_liveSurchargeIgnoredSeismic", kSimple, "Live Load Surcharge: IGNORED under seismic conditions"},
     {"m_stripLiveIgnoredSeismic", kStrip, "live loads IGNORED under seismic conditions"},
     {"m_rcPerElevation", kFiveAnalysisLrfd, "Specify Rc at each elevation in next dialog"},

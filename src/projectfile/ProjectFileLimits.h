@@ -102,6 +102,20 @@ void VisitBoundedFields(App& app, V& v)
     range("m_kaKaeMethod", app.m_kaKaeMethod, KAKAE_COULOMB, KAKAE_USER);
     range("m_kaeMethod", app.m_kaeMethod, KAE_MONONOBE_OKABE, KAE_MO_CONSTRAINED_WEDGE);
     range("m_cgmOption", app.m_cgmOption, CGM_OPTION_A, CGM_OPTION_B);
+    // Choices of two, which no dialog leaves unmade.
+    range("m_bearingShearMode", app.m_bearingShearMode, BEARING_GENERAL_SHEAR, BEARING_LOCAL_SHEAR);
+    range("m_abutFoundation", app.m_abutFoundation, ABUT_ON_SPREAD_FOOTING, ABUT_ON_PILES);
+    range("m_stripLoadMode", app.m_stripLoadMode, STRIP_LOAD_ON_FOOTING, STRIP_LOAD_UNIFORM_PRESSURE);
+    range("m_uniformSpacingBy", app.m_uniformSpacingBy, UNIFORM_BY_LAYER_COUNT, UNIFORM_BY_SPACING);
+    range("m_kaMethod", app.m_kaMethod, KA_DEMO82, KA_COULOMB);
+    range("m_displacementFormula", app.m_displacementFormula, DISPLACEMENT_FHWA_NHI_00_043, DISPLACEMENT_AASHTO);
+    range("m_abutKrKaDatum", app.m_abutKrKaDatum, ABUT_Z0_BASE_OF_FOOTING, ABUT_Z0_ROADWAY);
+    range("m_metalGridPulloutMode", app.m_metalGridPulloutMode, PULLOUT_RATIONAL, PULLOUT_AASHTO_2007_2010);
+    range("m_strapFStarSource", app.m_strapFStarSource, FSTAR_DEFAULT_GEOSYNTHETIC, FSTAR_STRAP_EXPERIMENTAL);
+    range("m_frontSoilSloping", app.m_frontSoilSloping, 0, 1);
+    range("m_tlotOption", app.m_tlotOption, TLOT_EQUALS_TULT, TLOT_USER);
+    range("m_kaSlopeAngleOption", app.m_kaSlopeAngleOption, KA_ANGLE_I, KA_ANGLE_BETA);
+    range("m_kaBatterOption", app.m_kaBatterOption, KA_OMEGA_ZERO, KA_OMEGA_ACTUAL);
 
     // On/off switches, in file order. Left out: m_productDatabaseUsed,
     // which may hold more than 1 (the run sets it back to 0), the three

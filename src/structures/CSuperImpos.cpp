@@ -217,16 +217,13 @@ void CSuperImpos::OnKillfocusSurcharge()
 void CSuperImpos::OnOK()
 {
     const double e1 = theApp().m_embedmentE1 * FactorOf(input::Quantity::Length);
-    // The sizes of the table shared with the run: each wall at least as
-    // high as a simple wall may be, then (after the bench and the angles)
-    // the backslope rises and the offset.
-    const sizes::Superimposed shown{Imperial(), m_h1, m_h2, m_s1, m_s2, m_offset};
+    // The sizes and angles of the table shared with the run: each wall at
+    // least as high as a simple wall may be, then (after the bench) the
+    // angles, the backslope rises and the offset.
+    const sizes::Superimposed shown{Imperial(), m_h1, m_h2, m_s1, m_s2, m_offset, m_batter, m_beta1, m_beta2};
     const std::span<const sizes::Bound<sizes::Superimposed>> sizeBounds = sizes::SuperimposedBounds();
     std::vector<input::OkCheck> checks = input::SizeChecks(sizeBounds.first(2), shown);
     checks.push_back({[&] { return e1 > m_s2Star; }, [](CPolicing& p) { p.SetError400(); }});
-    checks.push_back({[&] { return m_batter < 0.0 || m_batter > 20.0; }, [](CPolicing& p) { p.SetError401(); }});
-    checks.push_back({[&] { return m_beta1 < 0.0 || m_beta1 > 34.0 || m_beta2 < 0.0 || m_beta2 > 34.0; },
-                      [](CPolicing& p) { p.SetError402(); }});
     for (input::OkCheck& check : input::SizeChecks(sizeBounds.subspan(2), shown)) checks.push_back(std::move(check));
     checks.push_back({[&] { return m_dead < 0.0 || m_live < 0.0; }, [](CPolicing& p) { p.SetError671(); }});
     checks.push_back({[&] { return m_s1 < 0.001 && m_beta1 > 0.001; }, [](CPolicing& p) { p.SetError672(); }});

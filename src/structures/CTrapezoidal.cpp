@@ -212,6 +212,9 @@ sizes::Trapezoidal CTrapezoidal::Shown() const
     sizes::Trapezoidal v;
     v.imperial = Imperial();
     v.H = m_height;
+    v.beta = m_backslope;
+    const CQzApp& app = theApp();
+    v.betaMax = sizes::TrapezoidalBetaMax(app.m_seismicA, app.m_phiRetained, app.m_seismicNotApplicable != 0);
     v.clusters = m_clusters;
     for (int k = 0; k < 3; ++k) {
         v.minLength[k] = m_minLength[k];
@@ -226,25 +229,16 @@ void CTrapezoidal::CheckOnLeaving(int id, bool fails, void (CPolicing::*entry)()
     RepaintDrawing();
 }
 
-void CTrapezoidal::OnKillfocusHeight()
+// Height and backslope are tested as their edits are left.
+void CTrapezoidal::CheckSizeOnLeaving(int id)
 {
     if (!UpdateData(true)) return;
-    if (!RunCheck(input::SizeCheck(sizes::TrapezoidalBounds()[0], Shown()))) return;
+    if (!RunChecks(input::EditChecks(sizes::TrapezoidalBounds(), id, Shown()))) return;
     RepaintDrawing();
 }
 
-void CTrapezoidal::OnKillfocusBackslope()
-{
-    const CQzApp& app = theApp();
-    const double betaMax =
-        structures::TrapezoidalBetaMax(app.m_seismicA, app.m_phiRetained, app.m_seismicNotApplicable != 0);
-    if (!UpdateData(true)) return;
-    const double beta = m_backslope;
-    if (!RunCheck({[&] { return beta < 0.0 || beta > betaMax; }, [betaMax](CPolicing& p) { p.SetError678(betaMax); },
-                   0, 1049}))
-        return;
-    RepaintDrawing();
-}
+void CTrapezoidal::OnKillfocusHeight() { CheckSizeOnLeaving(1022); }
+void CTrapezoidal::OnKillfocusBackslope() { CheckSizeOnLeaving(1049); }
 
 void CTrapezoidal::OnKillfocusPlain()
 {
@@ -303,7 +297,8 @@ void CTrapezoidal::OnOK()
         GotoDlgCtrl(1049);
         return;
     }
-    // The sizes of the table shared with the run; H is tested when its edit is left.
+    // The sizes of the table shared with the run; H and beta are tested
+    // when their edits are left.
     std::vector<input::OkCheck> checks = {
         {[&] { return m_rise < 0.001 && m_backslope > 0.001; }, [](CPolicing& p) { p.SetError672(); }}};
     for (input::OkCheck& check : input::SizeChecks(sizes::TrapezoidalBounds(), Shown()))

@@ -44,4 +44,5 @@ private:
     void CheckOnLeaving(int id, bool fails, void (CPolicing::*entry)());
     // The sizes as shown, for the table the run shares.
     sizes::Trapezoidal Shown() const;
+    void CheckSizeOnLeaving(int id);
 };

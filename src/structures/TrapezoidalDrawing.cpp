@@ -20,14 +20,6 @@ fw::Pen Solid(fw::Color c, int width = 1) { return SolidPen(c, width); }
 int I(double v) { return static_cast<int>(v); }
 } // namespace
 
-double TrapezoidalBetaMax(double seismicA, double phiRetained, bool seismicNotApplicable)
-{
-    if (seismicNotApplicable) return phiRetained;
-    const double am = seismicA <= 0.45 ? seismicA * (1.45 - seismicA) : seismicA;
-    const double theta = std::atan(am) / kDegree;
-    return phiRetained - theta;
-}
-
 DrawingFrame TrapezoidalFrame(int width, int height, double designHeight)
 {
     return MakeFrame(width, height, 0.25, designHeight, 0.61, 0.60);

@@ -1,19 +1,14 @@
 #pragma once
-// The trapezoidal wall: the backslope limit beta_max as a plain function,
-// and the cross-section painted by CTrapezoidal (retained soil with the
-// backslope, the reinforced soil in one to three clusters, surcharge,
-// foundation soil, the Hd, H, E and cluster marks, a grid and the loads).
+// The cross-section of a trapezoidal wall painted by CTrapezoidal (retained
+// soil with the backslope, the reinforced soil in one to three clusters,
+// surcharge, foundation soil, the Hd, H, E and cluster marks, a grid and
+// the loads).
 // Hd = H + E takes a quarter of the client height.
 
 #include "framework/gfx/DC.h"
 #include "structures/StructureDrawing.h"
 
 namespace structures {
-
-// The steepest backslope for surficial stability, degrees:
-// Am = A (1.45 - A) for A <= 0.45, else A; theta = atan(Am);
-// phi_retained, less theta unless seismicity does not apply.
-double TrapezoidalBetaMax(double seismicA, double phiRetained, bool seismicNotApplicable);
 
 // Display units; angles in degrees; clusters 1 (top) to 3.
 struct TrapezoidalPicture {

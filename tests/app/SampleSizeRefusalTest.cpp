@@ -34,6 +34,13 @@ TEST_F(SampleSizeRefusal, RunRefusesWhatTheDialogRefuses)
         {"geogrid_wall.ZIRk", "H = 0", [](CQzApp& a) { a.m_wallHeight = 0.0; }, 201, "Height"},
         // Designed 1 layer of 1.106 m, without a word.
         {"trapezoidal.ZIRk", "H = 0", [](CQzApp& a) { a.m_trapH = 0.0; }, 677, "Height"},
+        // Angles the dialogs take only within 0 to 20 (batter) and 0 to 45
+        // degrees (backslope), or phi of the retained soil (trapezoidal).
+        {"geogrid_wall.ZIRk", "batter 80 degrees", [](CQzApp& a) { a.m_batter = 80.0; }, 202, "batter angle"},
+        {"geogrid_wall.ZIRk", "backslope 60 degrees", [](CQzApp& a) { a.m_backslope = 60.0; }, 204,
+         "Beta should not exceed 45"},
+        {"trapezoidal.ZIRk", "backslope 60 degrees", [](CQzApp& a) { a.m_trapBackslope = 60.0; }, 678,
+         "Beta should not exceed"},
     };
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     const std::string folder = kolv::test::MakeTempDir("sizes");

@@ -180,7 +180,8 @@ const Case kCases[] = {
      "Input angle should be smaller than phi of reinforced soil.\n (Phi reinforced soil = 34.0 deg.)Please correct."},
     {"160", Si(), [](D d) { d.SetError160("m_deadSurcharge", "1e+308"); }, "Error No.160",
      "The input gives m_deadSurcharge the value 1e+308.\n"
-     "KOLV computes only with finite numbers smaller than 1e+15, as a project file holds them.\nPlease correct."},
+     "KOLV computes only with finite numbers between -1e+15 and 1e+15, as a project file holds them.\n"
+     "Please correct."},
     {"161 SI", Si(), [](D d) { d.SetError161(4, 1.5); }, "Error No.161",
      "Reinforcement # 4 is specified at the same elevation as another layer.\n(see  h = 1.50 m.)\n\nPlease remove one layer."},
     {"161 Imperial", Imp(), [](D d) { d.SetError161(4, 4.921); }, "Error No.161",

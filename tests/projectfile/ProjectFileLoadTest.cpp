@@ -484,6 +484,71 @@ TEST(ProjectFileLoadTest, ValuesUsedAsIndexesAreCheckedAgainstTheirBounds)
     EXPECT_TRUE(LoadProjectBytes(*app, WriteProjectBytes(*source)).ok());
 }
 
+// The codes of a choice between two: a damaged file with 49152 in one of
+// them opened as another wall. Each holds its first or its second value
+// and nothing else (no dialog leaves the choice unmade, older files hold
+// one of the two or, before the code was stored, the default); the
+// refusal names the choice as the user meets it.
+TEST(ProjectFileLoadTest, ChoicesOfTwoOpenOnlyAsOneOfTheTwo)
+{
+    struct Case {
+        const char* field;
+        int CQzApp::*code;
+    };
+    const Case cases[] = {
+        {"m_abutFoundation", &CQzApp::m_abutFoundation},
+        {"m_abutKrKaDatum", &CQzApp::m_abutKrKaDatum},
+        {"m_bearingShearMode", &CQzApp::m_bearingShearMode},
+        {"m_displacementFormula", &CQzApp::m_displacementFormula},
+        {"m_frontSoilSloping", &CQzApp::m_frontSoilSloping},
+        {"m_kaBatterOption", &CQzApp::m_kaBatterOption},
+        {"m_kaMethod", &CQzApp::m_kaMethod},
+        {"m_kaSlopeAngleOption", &CQzApp::m_kaSlopeAngleOption},
+        {"m_metalGridPulloutMode", &CQzApp::m_metalGridPulloutMode},
+        {"m_strapFStarSource", &CQzApp::m_strapFStarSource},
+        {"m_stripLoadMode", &CQzApp::m_stripLoadMode},
+        {"m_tlotOption", &CQzApp::m_tlotOption},
+        {"m_uniformSpacingBy", &CQzApp::m_uniformSpacingBy},
+    };
+    const int bad[] = {49152, 2, -1};
+    int k = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        for (const int good : {0, 1}) {
+            auto source = FreshState();
+            (*source).*c.code = good;
+            const std::string bytes = WriteProjectBytes(*source);
+            auto app = FreshState();
+            const LoadResult result = LoadProjectBytes(*app, bytes);
+            EXPECT_TRUE(result.ok()) << good << ": " << result.message;
+            EXPECT_EQ((*app).*c.code, good);
+        }
+        const int value = bad[k++ % 3];
+        auto spoilt = FreshState();
+        (*spoilt).*c.code = value;
+        auto app = OpenProject();
+        const std::string before = Snapshot(*app);
+        const LoadResult result = LoadProjectBytes(*app, WriteProjectBytes(*spoilt));
+        EXPECT_EQ(result.status, LoadStatus::ValueOutOfRange);
+        EXPECT_EQ(result.field, c.field);
+        EXPECT_EQ(result.reason, "The file gives " + FieldAsTheUserSeesIt(c.field) + " the value " +
+                                     std::to_string(value) + "; it must lie between 0 and 1.");
+        EXPECT_EQ(result.reason.find("m_"), std::string::npos) << result.reason;
+        EXPECT_EQ(Snapshot(*app), before);
+    }
+    // As the user meets two of them.
+    auto spoilt = FreshState();
+    spoilt->m_kaMethod = 49152;
+    EXPECT_EQ(LoadProjectBytes(*FreshState(), WriteProjectBytes(*spoilt)).reason,
+              "The file gives Ka (Demo82) or Ka (Coulomb) (dialog \"Variation of Earth Pressure Coefficient\") the "
+              "value 49152; it must lie between 0 and 1.");
+    spoilt = FreshState();
+    spoilt->m_stripLoadMode = -1;
+    EXPECT_EQ(LoadProjectBytes(*FreshState(), WriteProjectBytes(*spoilt)).reason,
+              "The file gives Load applied to footing, or uniform contact pressure (dialog \"Strip Load -- P v\") "
+              "the value -1; it must lie between 0 and 1.");
+}
+
 // Every on/off switch of the file, with its place in the record.
 struct SwitchFinder {
     const CQzApp* base;

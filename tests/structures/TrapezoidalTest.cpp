@@ -22,9 +22,9 @@ TEST(TrapezoidalBetaMax, WithAndWithoutSeismicity)
 {
     // A 0.2: Am = 0.2 x (1.45 - 0.2) = 0.25, theta = atan 0.25 = 14.036 deg,
     // beta_max = 30 - 14.036 = 15.964. A 0.5 > 0.45: Am = 0.5, theta 26.565.
-    EXPECT_NEAR(structures::TrapezoidalBetaMax(0.2, 30.0, false), 15.964, 1e-3);
-    EXPECT_NEAR(structures::TrapezoidalBetaMax(0.5, 30.0, false), 3.435, 1e-3);
-    EXPECT_DOUBLE_EQ(structures::TrapezoidalBetaMax(0.2, 30.0, true), 30.0);
+    EXPECT_NEAR(sizes::TrapezoidalBetaMax(0.2, 30.0, false), 15.964, 1e-3);
+    EXPECT_NEAR(sizes::TrapezoidalBetaMax(0.5, 30.0, false), 3.435, 1e-3);
+    EXPECT_DOUBLE_EQ(sizes::TrapezoidalBetaMax(0.2, 30.0, true), 30.0);
 }
 
 class Trapezoidal : public StructureFixture {

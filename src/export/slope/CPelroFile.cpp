@@ -6,6 +6,7 @@
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 #include "state/LayoutLayerLength.h"
+#include "state/TrapezoidalClusters.h"
 #include "state/Units.h"
 
 #include <algorithm>
@@ -119,9 +120,11 @@ void CPelroFile::BuildSoilBoundaries()
         // points apart differ by kind.
         double behind = 0.03, far = 1.03, crest = 0.02;
         if (!simple) {
-            const double l1 = a.m_trapClusterMinLength[0] * Ht, l2 = a.m_trapClusterMinLength[1] * Ht,
-                         l3 = a.m_trapClusterMinLength[2] * Ht;
-            const double z1 = a.m_trapClusterBottom[0], z2 = a.m_trapClusterBottom[1];
+            // The wall's own clusters: one or two of them reach down to
+            // the base, where the bottom heights of more remain.
+            const double l1 = TrapezoidalClusterMinLength(a, 0) * Ht, l2 = TrapezoidalClusterMinLength(a, 1) * Ht,
+                         l3 = TrapezoidalClusterMinLength(a, 2) * Ht;
+            const double z1 = TrapezoidalClusterBottom(a, 0), z2 = TrapezoidalClusterBottom(a, 1);
             Add(1, l3 + 0.01, 0.0);
             Add(1, l3 + 0.02, z2);
             Add(1, l2 + 0.03, z2);

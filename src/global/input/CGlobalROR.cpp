@@ -16,6 +16,7 @@
 #include "messages/HelpTopics.h"
 #include "notes/NotesInputHelp.h"
 #include "state/CQzApp.h"
+#include "state/TrapezoidalClusters.h"
 
 #include <algorithm>
 #include <array>
@@ -341,9 +342,11 @@ void CGlobalROR::OnDefault()
     const double h = app.m_runHeight * f;
     m_rorValue = 0.0;
     if (Trapezoidal()) {
-        const double b1 = Cut3(f * app.m_trapClusterBottom[0]), b2 = Cut3(f * app.m_trapClusterBottom[1]);
-        const double r1 = app.m_trapClusterMinLength[0], r2 = app.m_trapClusterMinLength[1];
-        const double r3 = app.m_trapClusterMinLength[2];
+        // The staircase of the wall's own clusters: one or two of them
+        // reach down to the base, where the bottom heights of more remain.
+        const double b1 = Cut3(f * TrapezoidalClusterBottom(app, 0)), b2 = Cut3(f * TrapezoidalClusterBottom(app, 1));
+        const double r1 = TrapezoidalClusterMinLength(app, 0), r2 = TrapezoidalClusterMinLength(app, 1);
+        const double r3 = TrapezoidalClusterMinLength(app, 2);
         const double ys[5] = {0.0, b2, b2, b1, b1};
         const double ls[5] = {Cut3(h * r3), Cut3(h * r3), Cut3(h * r2), Cut3(h * r2), Cut3(h * r1)};
         std::copy(ys, ys + 5, m_pointY);

@@ -14,7 +14,19 @@ namespace input {
 template <class Values>
 OkCheck SizeCheck(const sizes::Bound<Values>& bound, const Values& values)
 {
-    return {[&bound, values] { return bound.refuses(values); }, bound.message, 0, bound.control};
+    return {[&bound, values] { return bound.refuses(values); },
+            [&bound, values](CPolicing& p) { bound.message(p, values); }, 0, bound.control};
+}
+
+// The bounds of a table on one edit, which the dialog tests when the edit
+// is left, in the table's order.
+template <class Values>
+std::vector<OkCheck> EditChecks(std::span<const sizes::Bound<Values>> bounds, int control, const Values& values)
+{
+    std::vector<OkCheck> checks;
+    for (const sizes::Bound<Values>& bound : bounds)
+        if (bound.control == control) checks.push_back(SizeCheck(bound, values));
+    return checks;
 }
 
 // The bounds of a table the dialog tests at OK, in the table's order.

@@ -247,8 +247,7 @@ void CGeometry::OnOK()
             }
             // The height is checked when its field is left; OK checks it
             // again for a height that came another way (a file, TRUNCATE).
-            std::vector<input::OkCheck> checks =
-                input::SizeChecks(sizes::SimpleWallBounds(), sizes::SimpleWall{Imperial(), m_height, m_rise});
+            std::vector<input::OkCheck> checks = input::SizeChecks(sizes::SimpleWallBounds(), Shown());
             checks.push_back({[this] { return m_dead < 0.0 || m_live < 0.0; }, [](CPolicing& p) { p.SetError671(); }});
             checks.push_back(
                 {[this] { return m_rise < 0.001 && m_backslope > 0.001; }, [](CPolicing& p) { p.SetError672(); }});
@@ -294,32 +293,19 @@ void CGeometry::OnDefault()
     RepaintSketch();
 }
 
-void CGeometry::OnKillfocusHeight()
+sizes::SimpleWall CGeometry::Shown() const { return {Imperial(), m_height, m_rise, m_batter, m_backslope}; }
+
+// Height, batter and backslope are tested as their edits are left.
+void CGeometry::CheckOnLeaving(int id)
 {
     if (!UpdateData(true)) return;
-    if (!RunCheck(input::SizeCheck(sizes::SimpleWallBounds()[0], sizes::SimpleWall{Imperial(), m_height, m_rise})))
-        return;
+    if (!RunChecks(input::EditChecks(sizes::SimpleWallBounds(), id, Shown()))) return;
     RepaintSketch();
 }
 
-void CGeometry::OnKillfocusBatter()
-{
-    if (!UpdateData(true)) return;
-    if (!RunCheck({[this] { return m_batter < 0.0 || m_batter > 20.0; }, [](CPolicing& p) { p.SetError202(); }, 0,
-                   1047}))
-        return;
-    RepaintSketch();
-}
-
-void CGeometry::OnKillfocusBackslope()
-{
-    if (!UpdateData(true)) return;
-    const double beta = m_backslope;
-    if (!RunCheck({[beta] { return beta < 0.0 || beta > 45.0; }, [beta](CPolicing& p) { p.SetError204(beta); }, 0,
-                   1049}))
-        return;
-    RepaintSketch();
-}
+void CGeometry::OnKillfocusHeight() { CheckOnLeaving(1022); }
+void CGeometry::OnKillfocusBatter() { CheckOnLeaving(1047); }
+void CGeometry::OnKillfocusBackslope() { CheckOnLeaving(1049); }
 
 void CGeometry::OnKillfocusOther()
 {

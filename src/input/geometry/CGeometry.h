@@ -5,6 +5,7 @@
 // vehicular impact option, with a live sketch on the right. Enter moves
 // along the fields; only OK with the focus on it checks and stores.
 
+#include "engine/SizeBounds.h"
 #include "input/common/InputDialog.h"
 
 #include <string>
@@ -62,4 +63,7 @@ private:
     void OpenBarrierDialog(int kind);
     void LiveOption(int code);
     void RepaintSketch();
+    // The sizes and angles of the table shared with the run, as shown.
+    sizes::SimpleWall Shown() const;
+    void CheckOnLeaving(int id);
 };

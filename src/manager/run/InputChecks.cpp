@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <span>
 
 namespace {
@@ -65,14 +66,15 @@ int Show(CheckView& v, void (CPolicing::*set)(), int kind = CPolicing::POLICING_
 }
 
 // The message of the first size of a dialog's table that the state holds
-// out of its bounds (the dialog too shows only its first refusal); null
+// out of its bounds (the dialog too shows only its first refusal); empty
 // when every size is within.
-using SizeMessage = void (*)(CPolicing&);
+using SizeMessage = std::function<void(CPolicing&)>;
 template <class Values>
 SizeMessage FirstRefusedMessage(std::span<const sizes::Bound<Values>> bounds, const Values& values)
 {
     const sizes::Bound<Values>* bound = sizes::FirstRefused(bounds, values);
-    return bound ? bound->message : nullptr;
+    if (!bound) return {};
+    return [bound, values](CPolicing& p) { bound->message(p, values); };
 }
 
 // The same for the dialog of the project's wall; null for another wall.
@@ -108,7 +110,7 @@ SizeMessage RefusedWater(const CheckView& v)
     return FirstRefusedMessage(sizes::WaterBounds(), sizes::WaterOf(v.app));
 }
 
-int ShowSizeMessage(CheckView& v, SizeMessage message)
+int ShowSizeMessage(CheckView& v, const SizeMessage& message)
 {
     CPolicing msg(v.parent);
     msg.m_kind = CPolicing::POLICING_CONFLICT;
@@ -288,12 +290,13 @@ const InputCheck kInputChecks[] = {
          return v.app.m_abutD > shortest;
      },
      [](CheckView& v) { return Show(v, &CPolicing::SetError129); }},
-    // The sizes the dialog of the project's wall refuses, as a file or code
-    // may hold them (checks 49 to 53, one per kind of wall, then its strip
-    // and isolated loads and its water): a wall of no height, back-to-back walls no
-    // distance apart or with layers of no length or longer than half of it,
-    // trapezoidal clusters that are not there, a strip of no width give
-    // layers and factors of safety of a wall that is not there. Before
+    // The sizes and angles the dialog of the project's wall refuses, as a
+    // file or code may hold them (checks 49 to 53, one per kind of wall,
+    // then its strip and isolated loads and its water): a wall of no height,
+    // back-to-back walls no distance apart or with layers of no length or
+    // longer than half of it, trapezoidal clusters that are not there, a
+    // strip of no width, a batter or backslope beyond the dialog's range
+    // give layers and factors of safety of a wall that is not there. Before
     // every check that computes with them.
     {49, Rule::Fails, [](const CheckView& v) { return RefusedSize(v, STRUCTURE_BACK_TO_BACK) != nullptr; },
      [](CheckView& v) { return ShowRefusedSize(v, STRUCTURE_BACK_TO_BACK); }},

@@ -8,6 +8,7 @@
 #include "messages/CPolicingLarge.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
+#include "state/TrapezoidalClusters.h"
 #include "state/Units.h"
 
 #include <algorithm>
@@ -56,17 +57,6 @@ InteractionSet SetOf(CQzApp& a, bool analysis)
 bool IsTrapezoidal(const CQzApp& app)
 {
     return app.m_geometryKind == GEOMETRY_COMPLEX && app.m_structureKind == STRUCTURE_TRAPEZOIDAL;
-}
-
-// The cluster of a trapezoidal wall's layer at z above the base: 0 the top
-// one. The last of the wall's clusters reaches down to the base, whatever
-// bottom heights an earlier number of clusters left below it.
-int TrapezoidalCluster(const CQzApp& app, double z)
-{
-    const int last = std::clamp(app.m_trapClusterCount, 1, 3) - 1;
-    for (int c = last - 1; c >= 0; --c)
-        if (z < app.m_trapClusterBottom[c]) return c + 1;
-    return 0;
 }
 
 // Once its clusters are set, a trapezoidal wall stands on its bottom layer:

@@ -218,6 +218,19 @@ void Trapezoidal(CQzApp& a)
     a.m_runBackslopeAngle = 45.0;
 }
 
+// The same wall in fewer clusters, the bottoms of three remaining: the
+// last cluster reaches down to the base.
+void TrapezoidalInTwoClusters(CQzApp& a)
+{
+    Trapezoidal(a);
+    a.m_trapClusterCount = 2;
+}
+void TrapezoidalInOneCluster(CQzApp& a)
+{
+    Trapezoidal(a);
+    a.m_trapClusterCount = 1;
+}
+
 void BackToBack(CQzApp& a)
 {
     // H 4.5 (Ht 5.0), W = 10 m between the faces.
@@ -271,6 +284,21 @@ const GeometryCase kGeometries[] = {
     {"trapezoidal", false, Trapezoidal, 0.5,
      {kP1, kP2, kP3, {0.01, 5.0}, {1.02, 6.0}},
      {kP1, kP2, kP3, {2.01, 0.0}, {2.02, 1.0}, {2.78, 1.0}, {2.79, 3.0}, {3.55, 3.0}, {3.56, 5.0}, {0.57, 5.4999},
+      {1.08, 5.9999}},
+     {kP1, kP2, kP3},
+     0.01},
+    // Two clusters: the second, 2.75 m, from the base up to z1 = 3.0 (z2 =
+    // 0); one cluster: 3.5 m from the base up. Once both files stepped at
+    // z2 = 1.0 and z1 = 3.0 to clusters that are not there.
+    {"trapezoidal in two clusters", false, TrapezoidalInTwoClusters, 0.5,
+     {kP1, kP2, kP3, {0.01, 5.0}, {1.02, 6.0}},
+     {kP1, kP2, kP3, {2.76, 0.0}, {2.77, 0.0}, {2.78, 0.0}, {2.79, 3.0}, {3.55, 3.0}, {3.56, 5.0}, {0.57, 5.4999},
+      {1.08, 5.9999}},
+     {kP1, kP2, kP3},
+     0.01},
+    {"trapezoidal in one cluster", false, TrapezoidalInOneCluster, 0.5,
+     {kP1, kP2, kP3, {0.01, 5.0}, {1.02, 6.0}},
+     {kP1, kP2, kP3, {3.51, 0.0}, {3.52, 0.0}, {3.53, 0.0}, {3.54, 0.0}, {3.55, 0.0}, {3.56, 5.0}, {0.57, 5.4999},
       {1.08, 5.9999}},
      {kP1, kP2, kP3},
      0.01},

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace globaltest;
@@ -291,6 +293,50 @@ TEST_F(GlobalInitialValues, TrapezoidalAndBackToBackWalls)
     fw::DialogArgs b2b;
     Open(b2b);
     EXPECT_EQ(app.m_rorZoneChanged, 0);
+}
+
+// Default of a trapezoidal wall: the staircase of its own clusters, with
+// Hd = 5 m and minimum lengths of 0.7, 0.55, 0.4 Hd = 3.5, 2.75, 2.0 m,
+// bottoms of the top two clusters at 3 m and 1 m:
+// - three clusters: Y = 0, 1, 1, 3, 3; L = 2, 2, 2.75, 2.75, 3.5;
+// - two: the second reaches down to the base, though a bottom of 1 m
+//   remains from three: Y = 0, 0, 0, 3, 3; L = 2.75 four times, 3.5;
+// - one: the top cluster reaches down to the base, though bottoms of 3 m
+//   and 1 m remain: Y = 0 five times, L = 3.5 five times. Default once gave
+//   the two clusters that are not there, as with three.
+TEST_F(GlobalInitialValues, TrapezoidalDefaultTakesTheWallsOwnClusters)
+{
+    CQzApp& app = theApp();
+    app.m_geometryKind = GEOMETRY_COMPLEX;
+    app.m_structureKind = STRUCTURE_TRAPEZOIDAL;
+    app.m_trapH = 4.5;
+    app.m_trapBackslope = 0.0;
+    const double ratios[3] = {0.7, 0.55, 0.4}, bottoms[3] = {3.0, 1.0, 0.0};
+    std::copy(ratios, ratios + 3, app.m_trapClusterMinLength);
+    std::copy(bottoms, bottoms + 3, app.m_trapClusterBottom);
+    const struct {
+        int clusters;
+        const char* ys[5];
+        const char* ls[5];
+    } cases[] = {
+        {3, {"0", "1", "1", "3", "3"}, {"2", "2", "2.75", "2.75", "3.5"}},
+        {2, {"0", "0", "0", "3", "3"}, {"2.75", "2.75", "2.75", "2.75", "3.5"}},
+        {1, {"0", "0", "0", "0", "0"}, {"3.5", "3.5", "3.5", "3.5", "3.5"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.clusters << " clusters");
+        app.m_trapClusterCount = c.clusters;
+        S().OnDialog("IDD_GLOBAL_ROR", [&](Driver& d) {
+            d.Click(D::kDefault);
+            for (int k = 0; k < 5; ++k) {
+                EXPECT_EQ(d.Text(D::kY1 + k), c.ys[k]) << "Y of point " << k + 1;
+                EXPECT_EQ(d.Text(D::kL1 + k), c.ls[k]) << "L of point " << k + 1;
+            }
+            d.Click(fw::IDCANCEL);
+        });
+        fw::DialogArgs args;
+        EXPECT_EQ(Open(args), fw::IDCANCEL);
+    }
 }
 
 // The method dialog from its button: the caption follows the method chosen.

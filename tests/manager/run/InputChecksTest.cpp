@@ -51,7 +51,8 @@ void Ncma(CQzApp& a)
     a.m_facingType = a.m_facingTypeAnl = FACING_MODULAR_BLOCKS;
 }
 
-// A bench of 1 m rise over the offset of superimposed walls: with H2 2.0 and
+// A bench of 1 m rise over the offset of superimposed walls (a slope of
+// 30 degrees rises 1 m within 1.73 m of the 2 m offset): with H2 2.0 and
 // E 0.5 the upper tier starts at a = 2.5 m, b = 2.5 + 1 - 0.00001 m.
 void Superimposed(CQzApp& a)
 {
@@ -59,8 +60,18 @@ void Superimposed(CQzApp& a)
     a.m_structureKind = STRUCTURE_SUPERIMPOSED;
     a.m_superH2 = 2.0;
     a.m_superOffset = 2.0;
-    a.m_superBackslope2 = 45.0;
+    a.m_superBackslope2 = 30.0;
     a.m_superBackslopeRise2 = 1.0;
+}
+
+// A batter of 20 degrees above 2/3 x 27 = 18 degrees and above phi
+// retained, 18 degrees.
+void NcmaBatterAbovePhi(CQzApp& a)
+{
+    Ncma(a);
+    a.m_phiReinforced = 27.0;
+    a.m_phiRetained = 18.0;
+    a.m_batter = 20.0;
 }
 
 void Metal(CQzApp& a) { a.m_reinforcementKind = REINF_METAL_STRIP; }
@@ -293,8 +304,14 @@ const std::vector<CheckCase>& Cases()
              a.m_globalSoilRF = 0.005;
          }, {}, {}, false},
         // 2/3 x 34 = 22.67 < 23 < min(34, 30).
-        {36, "NCMA batter above two thirds of phi", [](CQzApp& a) { Ncma(a); a.m_batter = 23.0; }, {}, {195}, false},
-        {37, "NCMA batter above phi retained", [](CQzApp& a) { Ncma(a); a.m_batter = 31.0; }, {}, {195, 196}, false},
+        // Batters the dialog takes (0 to 20 degrees): 19 above 2/3 x 27 = 18
+        // degrees of the reinforced soil; 20 above phi retained 18 as well.
+        {36, "NCMA batter above two thirds of phi", [](CQzApp& a) {
+             Ncma(a);
+             a.m_phiReinforced = 27.0;
+             a.m_batter = 19.0;
+         }, {}, {195}, false},
+        {37, "NCMA batter above phi retained", [](CQzApp& a) { NcmaBatterAbovePhi(a); }, {}, {195, 196}, false},
         {38, "NCMA special structure", [](CQzApp& a) {
              Ncma(a);
              a.m_geometryKind = GEOMETRY_COMPLEX;
@@ -467,9 +484,8 @@ TEST_F(InputChecksTest, DecisionKeepsEarlierFailures)
              a.m_externalDelta = 21.0;
          }, {109, 1094}},
         {"195 and 196 after 113", [](CQzApp& a) {
-             Ncma(a);
+             NcmaBatterAbovePhi(a);
              a.m_lengthOption = -1;
-             a.m_batter = 31.0;
          }, {113, 195, 196}},
         {"13 is not asked after 109", [](CQzApp& a) {
              a.m_facingType = FACING_NONE;

@@ -1,9 +1,9 @@
-// A run refuses every size the dialogs refuse, as a file written by hand
-// or by an older version, or code that sets the design state, brings them
-// in: each state of the table is set by code and, again, written to a
-// project file and read back; both runs show the dialog's own numbered
-// message naming the size, compute nothing and store no result. Each wall
-// as it stands runs through, so the refusals are the sizes' alone.
+// A run refuses every size and angle the dialogs refuse, as a file written
+// by hand or by an older version, or code that sets the design state,
+// brings them in: each state of the table is set by code and, again,
+// written to a project file and read back; both runs show the dialog's own
+// numbered message naming the size, compute nothing and store no result.
+// Each wall as it stands runs through, so the refusals are the sizes' alone.
 
 #include "manager/run/RunFixture.h"
 
@@ -123,6 +123,17 @@ TEST_F(SizeChecksRunTest, SimpleWall)
              a.m_wallHeight = 0.89 / 3.28084;
          }, {201}, "0.9 ft"},
         {"backslope rise -1 m", [](CQzApp& a) { a.m_backslopeRise = -1.0; }, {669}, "Backrise"},
+        // The angles, which the dialog tests as their edits are left: a
+        // batter of 0 to 20 degrees, a backslope of 0 to 45 degrees. A batter
+        // of 80 or a backslope of 60 degrees once ran to results.
+        {"batter 20 degrees", [](CQzApp& a) { a.m_batter = 20.0; }, {}, ""},
+        {"batter 80 degrees", [](CQzApp& a) { a.m_batter = 80.0; }, {202}, "batter angle exceeds"},
+        {"batter -1 degree", [](CQzApp& a) { a.m_batter = -1.0; }, {202}, "batter angle exceeds"},
+        {"backslope 60 degrees", [](CQzApp& a) {
+             a.m_backslope = 60.0;
+             a.m_backslopeRise = 1.0;
+         }, {204}, "Beta should not exceed 45"},
+        {"backslope -5 degrees", [](CQzApp& a) { a.m_backslope = -5.0; }, {204}, "Beta should be greater than 0"},
     };
     for (const SizeCase& c : design) {
         SCOPED_TRACE(testing::Message() << "DESIGN, " << c.what);
@@ -194,6 +205,16 @@ TEST_F(SizeChecksRunTest, TrapezoidalWalls)
          "HEIGHT PROBLEM"},
         {"the middle cluster longer than the top one", [](CQzApp& a) { a.m_trapClusterMinLength[1] = 0.8; }, {675},
          "Width of any zone"},
+        // The backslope within phi of the retained soil (30 degrees), less
+        // the seismic angle where seismicity applies: with A = 0.2,
+        // Am = 0.2 x (1.45 - 0.2) = 0.25, theta = atan 0.25 = 14.04 degrees,
+        // beta_max = 30 - 14.04 = 15.96 degrees.
+        {"backslope 60 degrees", [](CQzApp& a) { a.m_trapBackslope = 60.0; }, {678}, "should not exceed 30.00"},
+        {"backslope -1 degree", [](CQzApp& a) { a.m_trapBackslope = -1.0; }, {678}, "Beta exceeds the limits"},
+        {"backslope 20 degrees at A = 0.2", [](CQzApp& a) {
+             a.m_seismicNotApplicable = 0;
+             a.m_seismicA = 0.2;
+         }, {678}, "should not exceed 15.96"},
     };
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -209,6 +230,11 @@ TEST_F(SizeChecksRunTest, SuperimposedWalls)
         {"H2 = 0.2 m", [](CQzApp& a) { a.m_superH2 = 0.2; }, {201}, "Height H2"},
         {"backslope rise S1 = -1 m", [](CQzApp& a) { a.m_superBackslopeRise1 = -1.0; }, {403}, "Backrise"},
         {"offset -1 m", [](CQzApp& a) { a.m_superOffset = -1.0; }, {404}, "Offset"},
+        // A batter of 0 to 20 degrees, backslopes of 0 to 34 degrees.
+        {"batter 25 degrees", [](CQzApp& a) { a.m_superBatter = 25.0; }, {401}, "Batter angle"},
+        {"upper backslope 34 degrees", [](CQzApp& a) { a.m_superBackslope1 = 34.0; }, {}, ""},
+        {"upper backslope 60 degrees", [](CQzApp& a) { a.m_superBackslope1 = 60.0; }, {402}, "Angle betta"},
+        {"lower backslope -1 degree", [](CQzApp& a) { a.m_superBackslope2 = -1.0; }, {402}, "Angle betta"},
     };
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -315,8 +341,9 @@ TEST_F(SizeChecksRunTest, GivenLayers)
     }
 }
 
-// A number no project holds comes only from code (Open and Save refuse
-// it): the run refuses it before it computes with it, whatever it sizes.
+// A number no project holds (not finite, or beyond 1e15 either way) comes
+// only from code (Open and Save refuse it): the run refuses it before it
+// computes with it, whatever it sizes.
 // A layer at NaN m would otherwise drop out of the wall unseen.
 TEST_F(SizeChecksRunTest, NumbersThatAreNotFinite)
 {
@@ -327,6 +354,10 @@ TEST_F(SizeChecksRunTest, NumbersThatAreNotFinite)
              a.m_structureKind = STRUCTURE_BACK_TO_BACK;
              a.m_b2bReinfLength = std::nan("");
          }, {160, 541}, "NaN"},
+        // Error 160 once said "finite numbers smaller than 1e+15" of -1e16,
+        // which is smaller; it gives the range, as the save refusal does.
+        {"a dead surcharge of -1e16 kPa", [](CQzApp& a) { a.m_deadSurcharge = -1e16; }, {160},
+         "the value -1e+16.\nKOLV computes only with finite numbers between -1e+15 and 1e+15"},
     };
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(c.what);
