@@ -68,6 +68,9 @@ protected:
         if (structure != 0) {
             app.m_geometryKind = GEOMETRY_COMPLEX;
             app.m_structureKind = structure;
+            // Under A = 0.2 a trapezoidal backslope may rise at most phi less
+            // atan(Am) = 30 - atan(0.2 x 1.25) = 15.96 degrees (Error 678).
+            if (seismic && structure == STRUCTURE_TRAPEZOIDAL) app.m_trapBackslope = 15.0;
         }
         S().AllowUnscripted(true);
         m_screens.clear();
