@@ -160,15 +160,18 @@ void SeismicLrfd(CQzApp& a)
     BaseWall(a, MODE_DESIGN, METHOD_AASHTO_2007, REINF_METAL_STRIP);
     Seismic(a, 0.2);
 }
+// The 2017-2020 methods take A as PGA x Fpga (site factor 1.0).
 void Seismic2017(CQzApp& a)
 {
     BaseWall(a, MODE_ANALYSIS, METHOD_AASHTO_2017, REINF_GEOGRID);
     Seismic(a, 0.2);
+    a.m_pga2020 = 0.2;
 }
 void SeismicStiffness(CQzApp& a)
 {
     BaseWall(a, MODE_ANALYSIS, METHOD_STIFFNESS_2020, REINF_GEOGRID);
     Seismic(a, 0.2);
+    a.m_pga2020 = 0.2;
 }
 
 // Blocks 0.2 m high and 0.3 m deep: the layers lie on the course joints,
