@@ -24,6 +24,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -217,6 +218,15 @@ TEST_F(SampleRun, EachSampleRunsInItsModeToResultsThatMeetEveryCheck)
 
         const CQzApp& app = theApp();
         EXPECT_EQ(app.m_resultsAvailable, 1);
+        // The earthquake the description names is the one the run took: the
+        // 2017-2020 methods take A = PGA x Fpga, so a sample of A = 0.2 under
+        // them holds PGA 0.2 with Fpga 1.0, not the default PGA of 0.1.
+        if (std::string_view(sample.description).find("A = 0.2") != std::string_view::npos) {
+            EXPECT_EQ(app.m_seismicNotApplicable, 0);
+            const bool pgaTimesFpga = app.m_designMethod == METHOD_AASHTO_2017 ||
+                                      app.m_designMethod == METHOD_STIFFNESS_2020;
+            EXPECT_DOUBLE_EQ(pgaTimesFpga ? app.m_pga2020 * app.m_fpga2020 : app.m_seismicA, 0.2);
+        }
         ASSERT_GT(app.m_layoutLayerCount, 0);
         for (int i = 0; i < app.m_layoutLayerCount; ++i) {
             EXPECT_TRUE(std::isfinite(app.m_layoutElevation[i])) << i;
