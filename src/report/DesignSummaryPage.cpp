@@ -4,6 +4,7 @@
 #include "report/CQzView.h"
 #include "report/GlobalBlock.h"
 #include "report/ReportLook.h"
+#include "results/design/DesignResults.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 
@@ -12,18 +13,6 @@
 namespace report {
 
 namespace {
-
-struct Required {
-    double bearing, sliding, eLStatic, bearingPercent, slidingPercent, eLSeismic;
-};
-
-Required RequiredOf(const CQzApp& a)
-{
-    if (IsLrfdMethod(a.m_designMethod))
-        return {a.m_cdrBearing, a.m_cdrSliding, a.m_eLLimitLayersLrfd, 100.0, 100.0, a.m_seismicEoLSlidingLrfd};
-    return {a.m_fsBearing,       a.m_fsSliding, a.m_eLLimitLayers, a.m_seismicFsBearingPercent,
-            a.m_seismicFsSlidingPercent, a.m_seismicEoLSliding};
-}
 
 const char* StrengthText(int kind)
 {
@@ -108,14 +97,9 @@ bool DesignSummaryContinues(const CQzView& view)
 
 ExternalMarks DesignExternalMarks(const CQzApp& a)
 {
-    const Required r = RequiredOf(a);
-    const bool seismic = a.m_seismicNotApplicable == 0;
-    ExternalMarks m;
-    m.bearing = !(a.m_bearingFsStatic < r.bearing || (seismic && r.bearing * r.bearingPercent / 100 > a.m_bearingFsSeismic));
-    m.sliding = !(a.m_slidingFsStatic[0] < r.sliding ||
-                  (seismic && r.slidingPercent / 100 * r.sliding > a.m_slidingFsSeismic[0]));
-    m.eccentricity = !(a.m_eccEoverLStatic[0] >= r.eLStatic || (seismic && a.m_eccEoverLSeismic[0] >= r.eLSeismic));
-    return m;
+    // The marks of the design layout screen's boxes, judged as it judges them.
+    const results::DesignFoundationChecks met = results::JudgeDesignFoundation(a);
+    return {met.bearing, met.sliding, met.eccentricity};
 }
 
 void PrintDesignSummaryPage(CQzView& view, fw::DC& dc, int part)
