@@ -595,6 +595,39 @@ TEST_F(AppOnQt, SaveIntoAReadOnlyFileAsksForAnotherName)
     EXPECT_EQ(m_qt.Shown().back(), "box: " + CQzDoc::ReadOnlyPromptText(path));
 }
 
+// A folder that takes no file is named, and another name is offered, as
+// for a read-only file: here a "folder" that is a file of notes.
+TEST_F(AppOnQt, SaveIntoAFolderThatCannotBeWrittenAsksForAnotherName)
+{
+    const std::string notAFolder = m_root + "/site notes.txt";
+    WriteFile(notAFolder, "site notes\n");
+    const std::string path = notAFolder + "/quay wall.ZIRk";
+    Run([&](CMainFrame& frame, fw::qt::MainWindow& main) {
+        CSplashWnd::HideSplash();
+        m_qt.OnDialog("IDD_PROJECT_DESCRIPTION", [&](QWidget&, fw::Dialog& d) {
+            kolv::test::TypeInto(ControlOf(d, 1333), "Quay wall");
+            kolv::test::TypeInto(ControlOf(d, 1335), "J. Novak");
+            kolv::test::LeftClick(ControlOf(d, fw::IDOK));
+        });
+        MenuItem(main, ID_FILE_NEW)->trigger();
+        auto* doc = dynamic_cast<CQzDoc*>(frame.GetActiveDocument());
+        ASSERT_NE(doc, nullptr);
+
+        m_qt.OnMessageBox([&](QMessageBox& box) {
+            EXPECT_EQ(box.text().toStdString(), "quay wall.ZIRk cannot be saved: the folder\n" + notAFolder +
+                                                    "\ncannot be written (Not a directory).\n\nSave the project "
+                                                    "under another name?");
+            EXPECT_EQ(box.standardButtons(), QMessageBox::Yes | QMessageBox::No);
+            SavePicture(box.grab(), "unwritable_folder_save_question.png");
+            kolv::test::LeftClick(box.button(QMessageBox::No));
+        });
+        EXPECT_FALSE(doc->OnSaveDocument(path));
+        doc->SetModifiedFlag(false);
+    });
+    ASSERT_FALSE(m_qt.Shown().empty());
+    EXPECT_EQ(m_qt.Shown().back().rfind("box: quay wall.ZIRk cannot be saved", 0), 0u);
+}
+
 // Ctrl+S and Ctrl+P did nothing while the program manager had the focus,
 // the usual state once a project is open: the File menu shows both keys,
 // but only the main window's keys reached the frame's accelerators, and

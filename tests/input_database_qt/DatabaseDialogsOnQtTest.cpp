@@ -256,6 +256,8 @@ TEST_F(DatabaseDialogsOnQt, ProductsTypedWithTabAndEnterReachTheFile)
         });
         s.OnMessageBox([&](QMessageBox& box) {
             EXPECT_EQ(box.text().toStdString(), std::string("Save changes to ") + c.file + "?");
+            EXPECT_TRUE(box.grab().toImage().save(
+                QString::fromStdString(Picture(std::string(c.resource) + "_save_question.png"))));
             kolv::test::LeftClick(box.button(QMessageBox::Cancel));
         });
         s.OnDialog(c.resource, [&](QWidget& w, fw::Dialog& d) {
