@@ -369,11 +369,14 @@ TEST(SlipCircleKernel, NonPositiveMAlphaGivesStatus80)
 
 // A shallow scoop in front of a 1 m step of sand (phi 40, no cohesion)
 // whose factor still moves after 30 sums: status 60, the last iterate kept
-// (here beyond 1,000,000, so reported as 1,000,000).
+// (here beyond 1,000,000, so reported as 1,000,000). The circle of centre
+// (3.75, -1) through (4, 0) scoops the flat ground from 3.5 m to 4 m in
+// front of the toe.
 TEST(SlipCircleKernel, NonConvergingFactorGivesStatus60)
 {
     auto in = Slope({{-1000, -1}, {-1, -1}, {0, 0}, {1000, 0}}, 0.0, 40.0, 18.0);
-    const SlipCircleResult out = EvalAt(*in, 2.0, -1.75);
+    in->exitX = 4.0;
+    const SlipCircleResult out = EvalAt(*in, 3.75, -1.0);
     EXPECT_EQ(out.status, SLIP_STATUS_NOT_CONVERGED);
     EXPECT_EQ(out.fs, kSlipNoFs);
 }
@@ -395,6 +398,186 @@ TEST(SlipCircleKernel, NoStateBetweenCalls)
     SlipCircleKernel::Prepare(*in, b);
     SlipCircleKernel::EvaluateCentre(*in, -2.0, -8.0, b, again);
     EXPECT_EQ(std::memcmp(&first, &again, sizeof first), 0);
+}
+
+
+// A 6 m block with a vertical face and flat ground in front (c 10 kPa,
+// phi 30, gamma 18). Every circle through the toe ends there: the toe lies
+// on the circle by construction, whatever sqrt(R^2)^2 rounds to. Centre
+// (4, -8), for one: R^2 = 4^2 + 8^2 = 80, and the flat ground in front
+// meets the circle again at x' = 4 + sqrt(80 - 64) = 8, which is another
+// body under the front ground, not this circle's exit.
+TEST(SlipCircleKernel, EveryToeCircleEndsAtTheToe)
+{
+    auto in = Slope({{-1000, -6}, {-0.0001, -6}, {0, 0}, {1000, 0}}, 10.0, 30.0, 18.0);
+    SlipCircleWork work;
+    SlipCircleResult out;
+    SlipCircleKernel::Prepare(*in, work);
+    int valid = 0, pastTheToe = 0;
+    for (int i = 0; i <= 48; ++i)
+        for (int j = 0; j <= 64; ++j) {
+            const double cx = -4.0 + 0.25 * i, cy = -20.0 + 0.25 * j;
+            SlipCircleKernel::EvaluateCentre(*in, cx, cy, work, out);
+            if (out.fs >= kSlipNoFs) continue;
+            ++valid;
+            if (std::fabs(out.arcX2) > 1e-9 || std::fabs(out.arcY2) > 1e-9) {
+                ++pastTheToe;
+                ADD_FAILURE() << "centre (" << cx << ", " << cy << ") ends at (" << out.arcX2 << ", " << out.arcY2
+                              << ")";
+            }
+        }
+    EXPECT_GT(valid, 1000);
+    EXPECT_EQ(pastTheToe, 0);
+    // The circle of the example ends at the toe like its neighbours, with
+    // a factor between theirs.
+    const double fs = EvalAt(*in, 4.0, -8.0).fs;
+    const double above = EvalAt(*in, 4.0, -8.5).fs, below = EvalAt(*in, 4.0, -7.5).fs;
+    EXPECT_LE(fs, std::max(above, below));
+    EXPECT_GE(fs, std::min(above, below));
+}
+
+// The 10 m slope of 2 horizontal to 1 vertical: crest at x' = -20, y' = -10,
+// toe at the origin, flat ground in front; c 10 kPa, phi 25, gamma 20.
+std::unique_ptr<SlipCircleInput> TwoToOne()
+{
+    return Slope({{-1000, -10}, {-20, -10}, {0, 0}, {1000, 0}}, 10.0, 25.0, 20.0);
+}
+
+// A 1 m footing on the crest moved in 0.1 m steps from 20 m to 25.5 m
+// behind the toe, across the arc's entry (x' = -8 - sqrt(320 - 36) = -24.85)
+// of the circle of centre (-8, -16) through the toe. A load q on
+// x' in [u, v] adds to the driving moment
+//   q * integral of (xc - x) dx over [u, v] = q ((xc - u)^2 - (xc - v)^2) / 2,
+// for the part of the footing over the arc. At 21 m to 22 m, for instance,
+// 100 kPa add 100 ((-8 + 22)^2 - (-8 + 21)^2) / 2 = 100 (196 - 169) / 2 = 1350.
+// Strip and isolated loads alike; the difference of 150 and 50 kPa at the
+// same place is 100 kPa's moment, on the same slices. A horizontal load of
+// p per m over the same width pushes p * (width over the arc) at its level,
+// arm |level - yc|: on the crest, 10 m above the toe, the arm is 6 m.
+TEST(SlipCircleKernel, LoadsActOverTheirOwnWidth)
+{
+    enum Family { Strip, Isolated, Horizontal };
+    for (Family family : {Strip, Isolated, Horizontal}) {
+        for (int step = 0; step <= 55; ++step) {
+            const double near = 20.0 + 0.1 * step, far = near + 1.0; // behind the toe
+            SCOPED_TRACE(std::to_string(family) + " from " + std::to_string(near) + " m");
+            auto moment = [&](double q) {
+                auto in = TwoToOne();
+                if (family == Strip) {
+                    in->hasStrip = 1;
+                    in->stripQ[0] = q;
+                    in->stripA[0] = -near;
+                    in->stripB[0] = -far;
+                    in->stripC[0] = in->stripD[0] = -1e6;
+                    in->stripY[0] = -10.0;
+                } else if (family == Isolated) {
+                    in->hasIsolated = 1;
+                    in->isoQ[0] = q;
+                    in->isoA[0] = -near;
+                    in->isoB[0] = -far;
+                    in->isoC[0] = in->isoD[0] = -1e6;
+                    in->isoY[0] = -10.0;
+                } else {
+                    in->hasHorizontal = 1;
+                    in->horizP[0] = q;
+                    in->horizA[0] = -near;
+                    in->horizB[0] = -far;
+                    in->horizC[0] = in->horizD[0] = in->horizC[1] = in->horizD[1] = -1e6;
+                    in->horizA[1] = in->horizB[1] = -1e6;
+                    in->horizY[0] = -10.0;
+                }
+                return EvalAt(*in, -8.0, -16.0);
+            };
+            const SlipCircleResult heavy = moment(150.0), light = moment(50.0);
+            ASSERT_EQ(heavy.status, SLIP_STATUS_VALID);
+            const double entry = -heavy.arcX1; // x' of the entry
+            const double u = std::max(-far, entry), v = std::min(-near, 0.0);
+            const double xc = -8.0;
+            double expected = 0.0;
+            if (v > u)
+                expected = family == Horizontal ? 100.0 * (v - u) * 6.0
+                                                : 100.0 * ((xc - u) * (xc - u) - (xc - v) * (xc - v)) / 2.0;
+            EXPECT_NEAR(heavy.momentD - light.momentD, expected, 1e-9 * heavy.momentD);
+        }
+    }
+
+    // Two equal and opposite horizontal ranges of 3 m on the crest add nothing.
+    auto in = TwoToOne();
+    in->hasHorizontal = 1;
+    in->horizA[1] = in->horizB[1] = in->horizC[1] = in->horizD[1] = -1e6;
+    in->horizY[0] = -10.0;
+    in->horizA[0] = -20.3;
+    in->horizB[0] = -23.3;
+    in->horizC[0] = -17.1; // reversed, over the top of the slope's face
+    in->horizD[0] = -20.1;
+    in->horizP[0] = 10.0;
+    const double ten = EvalAt(*in, -8.0, -16.0).momentD;
+    in->horizP[0] = 20.0;
+    EXPECT_NEAR(EvalAt(*in, -8.0, -16.0).momentD, ten, 1e-9 * ten);
+}
+
+// A horizontal load pushes only bodies that reach down to its level. The
+// 6 m block of the toe circles, a load of 20 kN/m over the first 0.5 m
+// behind the face at 0.5 m depth (y' = -5.5). The circle of centre
+// (-1, -9) through (0, -5.85) on the face stays above y' = -9 + R = -5.70,
+// R^2 = 1 + 3.15^2 = 10.92: no load on it, whatever its size. The circle
+// of centre (-1, -8) through the toe reaches the load's level; its driving
+// moment grows by the load's moment.
+TEST(SlipCircleKernel, HorizontalLoadPushesOnlyBodiesThatReachItsLevel)
+{
+    auto block = [](double p) {
+        auto in = Slope({{-1000, -6}, {-0.0001, -6}, {0, 0}, {1000, 0}}, 10.0, 30.0, 18.0);
+        in->hasHorizontal = 1;
+        in->horizP[0] = p;
+        in->horizA[0] = -0.0001;
+        in->horizB[0] = -0.5001;
+        in->horizC[0] = in->horizD[0] = -1e6;
+        in->horizA[1] = in->horizB[1] = in->horizC[1] = in->horizD[1] = -1e6;
+        in->horizY[0] = -5.5;
+        return in;
+    };
+    auto face = [&](double p) {
+        auto in = block(p);
+        in->exitX = -0.0001 * 5.85 / 6.0;
+        in->exitY = -5.85;
+        return EvalAt(*in, -1.0, -9.0);
+    };
+    const SlipCircleResult none = face(0.0), light = face(40.0), heavy = face(400.0);
+    ASSERT_EQ(none.status, SLIP_STATUS_VALID);
+    EXPECT_EQ(light.momentD, heavy.momentD);
+    EXPECT_EQ(light.fs, heavy.fs);
+    EXPECT_NEAR(light.fs, none.fs, 0.01 * none.fs);
+
+    // Through the toe: the load's 0.5 m act at arm |-5.5 + 8| = 2.5.
+    const SlipCircleResult toe40 = EvalAt(*block(40.0), -1.0, -8.0), toe400 = EvalAt(*block(400.0), -1.0, -8.0);
+    EXPECT_NEAR(toe400.momentD - toe40.momentD, 360.0 * 0.5 * 2.5, 1e-9 * toe400.momentD);
+}
+
+// The 10 m, 2:1 slope under standing water at y' = -12, 2 m over its crest,
+// weighs as the dry slope of the buoyant unit weight 20 - 9.81 = 10.19: the
+// water on the arc pushes toward the centre, and the thrusts of the water
+// over the two ends of the arc balance the water's weight. Toe circle:
+// centre (-8, -16); circle in front of the toe: centre (-6, -22) through
+// (4, 0).
+TEST(SlipCircleKernel, SubmergedSlopeWeighsAsTheBuoyantDrySlope)
+{
+    struct Case {
+        double cx, cy, exitX;
+    } cases[] = {{-8.0, -16.0, 0.0}, {-6.0, -22.0, 4.0}, {-10.0, -18.0, 2.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.cx) + ", " + std::to_string(c.cy));
+        auto wet = TwoToOne();
+        wet->waterMode = 1;
+        for (double& y : wet->waterY) y = -12.0;
+        wet->exitX = c.exitX;
+        auto dry = TwoToOne();
+        for (double& g : dry->gamma) g = 20.0 - 9.81;
+        dry->exitX = c.exitX;
+        const SlipCircleResult a = EvalAt(*wet, c.cx, c.cy), b = EvalAt(*dry, c.cx, c.cy);
+        ASSERT_EQ(a.status, SLIP_STATUS_VALID);
+        ASSERT_EQ(b.status, SLIP_STATUS_VALID);
+        EXPECT_NEAR(a.fs, b.fs, 0.001 * b.fs);
+    }
 }
 
 } // namespace

@@ -5,12 +5,14 @@
 #include "global/model/TensionDiagrams.h"
 #include "global/model/TerrainCheck.h"
 
+#include "projectfile/ProjectFile.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -184,6 +186,153 @@ TEST(SlopeModel, LoadPressures)
     EXPECT_EQ(m.kernel.isoC[0], -1000000.0);
     EXPECT_EQ(m.kernel.hasHorizontal, 1);
     EXPECT_DOUBLE_EQ(m.kernel.horizP[0], 10.0 / 0.001);
+}
+
+std::unique_ptr<CQzApp> Sample(const char* file)
+{
+    auto app = std::make_unique<CQzApp>();
+    const auto path = std::filesystem::path(KOLV_TEST_DATA_DIR).parent_path().parent_path() / "examples" / file;
+    EXPECT_TRUE(kolv::file::LoadProject(*app, path.string()).ok()) << path;
+    return app;
+}
+
+constexpr double kAbsentRange = -1000000.0;
+
+// The load description of the superimposed and trapezoidal samples with
+// a strip, an isolated and a horizontal load, slot by slot. Toe-relative
+// ranges are negated into the kernel frame; levels become y' = -level.
+//   strip 1: 30 kN/m on b = 1 m at d = 1 m, y = 0.5: 30 kPa on xf + 0.5 .. xf + 1.5, level H - 0.5;
+//   isolated 1: 40 kN on b = 1 m over L = 2 m at d = 2 m, y = 1: 40 / 2 = 20 kPa on
+//     xf + 1.5 .. xf + 2.5, level H - 1 (the load's depth counts for every kind);
+//   horizontal 1: 10 kN/m over Lb = 0.5 m at Zh = 0.5: 10 / 0.501 on xf .. xf + 0.5, level H - 0.5;
+//   no second placings: only back-to-back walls place their loads twice.
+// Superimposed sample: H = H1 + E + H2 + rb = 2.5 + E + 2.0 + 0 (no slope
+// between the walls), xf = a + o = 0.0001 + 0.5. Trapezoidal sample: H =
+// 4.5 + E, xf = a = 0.0001 (no batter).
+TEST(SlopeModel, LoadsOfTheSuperimposedAndTrapezoidalSamples)
+{
+    for (const char* file : {"superimposed.ZIRk", "trapezoidal.ZIRk"}) {
+        SCOPED_TRACE(file);
+        auto app = Sample(file);
+        const bool superimposed = app->m_structureKind == STRUCTURE_SUPERIMPOSED;
+        const double e = app->m_embedment;
+        const double h = superimposed ? 2.5 + e + 2.0 : 4.5 + e;
+        const double xf = superimposed ? 0.0001 + 0.5 : 0.0001;
+        ASSERT_DOUBLE_EQ(superimposed ? app->m_superH1 + app->m_superH2 : app->m_trapH, 4.5);
+        (superimposed ? app->m_superHasStripLoad : app->m_trapHasStripLoad) = 1;
+        (superimposed ? app->m_superHasIsolatedLoad : app->m_trapHasIsolatedLoad) = 1;
+        (superimposed ? app->m_superHasHorizontalLoad : app->m_trapHasHorizontalLoad) = 1;
+        for (int k = 0; k < 3; ++k) {
+            app->m_stripPvDead[k] = app->m_stripPvLive[k] = 0.0;
+            app->m_isoPvDead[k] = app->m_isoPvLive[k] = 0.0;
+        }
+        app->m_stripPvDead[0] = 30.0;
+        app->m_stripB[0] = 1.0;
+        app->m_stripD[0] = 1.0;
+        app->m_stripY[0] = 0.5;
+        app->m_isoPvDead[0] = 30.0;
+        app->m_isoPvLive[0] = 10.0;
+        app->m_isoB[0] = 1.0;
+        app->m_isoL[0] = 2.0;
+        app->m_isoD[0] = 2.0;
+        app->m_isoY[0] = 1.0;
+        app->m_horizPh[0] = 10.0;
+        app->m_horizPh[1] = 0.0;
+        app->m_horizLb[0] = 0.5;
+        app->m_horizZh[0] = 0.5;
+        const SlopeModel m = BuildSlopeModel(*app);
+        ASSERT_EQ(m.refusal, SlopeModelRefusal::None);
+        const SlipCircleInput& in = m.kernel;
+        EXPECT_DOUBLE_EQ(m.wallHeight, h);
+
+        EXPECT_EQ(in.hasStrip, 1);
+        EXPECT_DOUBLE_EQ(in.stripQ[0], 30.0);
+        EXPECT_DOUBLE_EQ(in.stripA[0], -(xf + 0.5));
+        EXPECT_DOUBLE_EQ(in.stripB[0], -(xf + 1.5));
+        EXPECT_EQ(in.stripC[0], kAbsentRange);
+        EXPECT_EQ(in.stripD[0], kAbsentRange);
+        EXPECT_DOUBLE_EQ(in.stripY[0], -(h - 0.5));
+
+        EXPECT_EQ(in.hasIsolated, 1);
+        EXPECT_DOUBLE_EQ(in.isoQ[0], 20.0);
+        EXPECT_DOUBLE_EQ(in.isoA[0], -(xf + 1.5));
+        EXPECT_DOUBLE_EQ(in.isoB[0], -(xf + 2.5));
+        EXPECT_DOUBLE_EQ(in.isoY[0], -(h - 1.0));
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(in.isoC[k], kAbsentRange) << k;
+            EXPECT_EQ(in.isoD[k], kAbsentRange) << k;
+            EXPECT_EQ(in.isoQ[k] == 0.0, k > 0) << k;
+        }
+
+        EXPECT_EQ(in.hasHorizontal, 1);
+        EXPECT_DOUBLE_EQ(in.horizP[0], 10.0 / 0.501);
+        EXPECT_DOUBLE_EQ(in.horizA[0], -xf);
+        EXPECT_DOUBLE_EQ(in.horizB[0], -(xf + 0.5));
+        EXPECT_DOUBLE_EQ(in.horizY[0], -(h - 0.5));
+        EXPECT_EQ(in.horizP[1], 0.0);
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(in.horizC[k], kAbsentRange) << k;
+            EXPECT_EQ(in.horizD[k], kAbsentRange) << k;
+        }
+    }
+}
+
+// The bridge abutment sample with its seat loads (spread footing): d = 1.45,
+// bf = 1.25, cf = 0.2, h' = 1.5, t = 0.5, Pv = 50 + 50 kN/m, Ph = 5 kN/m.
+//   strip 1: 100 / 1.25 = 80 kPa on cf .. d = 0.2 .. 1.45 at level H; strips 2, 3 empty at H;
+//   no isolated loads;
+//   horizontal 1: 5 / 1.2501 on a + cf .. a + o = 0.2001 .. 1.4501 at H + t, where o = d,
+//   and the abutment's horizontal-load box decides whether it acts.
+// With the reinforced soil's extent equal to d (within 0.001) the footing
+// step stands 0.05 closer to the face, at o = 1.40: the surface steps from
+// H up to H + h' there, and the horizontal load ends there.
+TEST(SlopeModel, LoadsAndStepOfTheAbutmentSample)
+{
+    auto app = Sample("bridge_abutment.ZIRk");
+    ASSERT_EQ(app->m_structureKind, STRUCTURE_BRIDGE_ABUTMENT);
+    app->m_abutFoundation = 0;
+    app->m_abutHasVerticalLoad = 1;
+    app->m_abutHasHorizontalLoad = 1;
+    const double h = app->m_abutH + app->m_embedment;
+    {
+        const SlopeModel m = BuildSlopeModel(*app);
+        ASSERT_EQ(m.refusal, SlopeModelRefusal::None);
+        const SlipCircleInput& in = m.kernel;
+        EXPECT_EQ(in.hasStrip, 1);
+        EXPECT_DOUBLE_EQ(in.stripQ[0], 80.0);
+        EXPECT_DOUBLE_EQ(in.stripA[0], -0.2);
+        EXPECT_DOUBLE_EQ(in.stripB[0], -1.45);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_DOUBLE_EQ(in.stripY[k], -h) << k;
+            EXPECT_EQ(in.stripC[k], kAbsentRange) << k;
+        }
+        for (int k = 1; k < 3; ++k) {
+            EXPECT_EQ(in.stripQ[k], 0.0);
+            EXPECT_EQ(in.stripA[k], kAbsentRange);
+        }
+        EXPECT_EQ(in.hasIsolated, 0);
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(in.isoQ[k], 0.0);
+        EXPECT_EQ(in.hasHorizontal, 1);
+        EXPECT_DOUBLE_EQ(in.horizP[0], 5.0 / 1.2501);
+        EXPECT_DOUBLE_EQ(in.horizA[0], -0.2001);
+        EXPECT_DOUBLE_EQ(in.horizB[0], -1.4501);
+        EXPECT_DOUBLE_EQ(in.horizY[0], -(h + 0.5));
+        EXPECT_EQ(in.horizP[1], 0.0);
+        EXPECT_EQ(in.horizY[1], 0.0);
+        EXPECT_EQ(in.horizC[0], kAbsentRange);
+    }
+    app->m_abutHasHorizontalLoad = 0;
+    EXPECT_EQ(BuildSlopeModel(*app).kernel.hasHorizontal, 0);
+
+    app->m_abutHasHorizontalLoad = 1;
+    app->m_rorDefaultExtent = app->m_abutD + 0.0005;
+    const SlopeModel m = BuildSlopeModel(*app);
+    EXPECT_DOUBLE_EQ(m.kernel.horizB[0], -(0.0001 + 1.40));
+    const int foot = IndexOf(m, 0.0001 + 1.40, 1e-9);
+    ASSERT_GE(foot, 0);
+    EXPECT_DOUBLE_EQ(m.profileY[0][foot], h);
+    EXPECT_DOUBLE_EQ(m.profileY[0][foot + 1], h + 1.5);
+    EXPECT_NEAR(m.profileX[foot + 1], 0.0001 + 1.40, 0.00011); // the step's top, moved off its foot
 }
 
 // Tension diagrams, wall frame negated into the kernel frame.

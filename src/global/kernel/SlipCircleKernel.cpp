@@ -77,6 +77,12 @@ void ClearResult(SlipCircleResult& out)
     out.arcX1 = out.arcY1 = out.arcX2 = out.arcY2 = 0.0;
 }
 
+// A profile point within rounding of the radius lies on the circle: the
+// exit point is on its own circle by construction, and whether sqrt(d2)
+// squared comes out a unit in the last place above or below d2 must not
+// decide where the arc ends.
+inline bool OnCircle(double d2, double r2) { return std::fabs(d2 - r2) <= 1e-9 * r2; }
+
 // Entry and exit of the arc on the ground surface. False: no arc (status 50).
 bool FindEnds(const SlipCircleInput& in, SlipCircleWork& w)
 {
@@ -89,7 +95,7 @@ bool FindEnds(const SlipCircleInput& in, SlipCircleWork& w)
     };
     int first = -1;
     for (int i = 0; i < kPts; ++i)
-        if (inside(i) < r2) {
+        if (const double d2 = inside(i); d2 < r2 && !OnCircle(d2, r2)) {
             first = i;
             break;
         }
@@ -125,7 +131,7 @@ bool FindEnds(const SlipCircleInput& in, SlipCircleWork& w)
     w.entryY = RowAt(ground, px, first - 1, lo);
     for (int i = first + 1; i < kPts; ++i) {
         const double d2 = inside(i);
-        if (d2 == r2) {
+        if (OnCircle(d2, r2)) {
             w.exitEndX = px[i];
             w.exitEndY = ground[i];
             return true;
@@ -151,6 +157,7 @@ bool Boundaries(const SlipCircleInput& in, SlipCircleWork& w, double entryAngle,
     w.boundaryAngle[0] = entryAngle;
     int seg = SegmentOf(px, w.entryX);
     int row = w.entryRow;
+    int edge = 0;
     int k = 1;
     // Steps that only replace a boundary do not advance k; they are bounded too.
     for (int steps = 0; k < kSlipMaxBoundaries - 1 && steps < 4 * kSlipMaxBoundaries; ++steps) {
@@ -162,6 +169,11 @@ bool Boundaries(const SlipCircleInput& in, SlipCircleWork& w, double entryAngle,
         bool moved = false;
         if (seg < kPts - 1 && x > px[seg + 1] && prevX <= px[seg + 1]) {
             x = px[seg + 1];
+            moved = true;
+        }
+        while (edge < w.loadEdgeCount && w.loadEdge[edge] <= prevX) ++edge;
+        if (edge < w.loadEdgeCount && x > w.loadEdge[edge] && w.loadEdge[edge] < w.exitEndX) {
+            x = w.loadEdge[edge];
             moved = true;
         }
         if (x >= w.exitEndX) {
@@ -224,6 +236,33 @@ void Prepare(const SlipCircleInput& in, SlipCircleWork& work)
         const double dx = in.profileX[s + 1] - in.profileX[s];
         work.segmentSlope[s] = dx == 0.0 ? 0.0 : (in.soilTop[0][s + 1] - in.soilTop[0][s]) / dx;
     }
+
+    // The edges of the loads that act. An edge on a profile point (the
+    // surcharge's start at the top of the facing) is a boundary already.
+    int n = 0;
+    auto add = [&](double x) {
+        if (!std::isfinite(x)) return;
+        for (int i = 0; i < kPts; ++i)
+            if (std::fabs(x - in.profileX[i]) <= 1e-9) return;
+        for (int i = 0; i < n; ++i)
+            if (work.loadEdge[i] == x) return;
+        work.loadEdge[n++] = x;
+    };
+    if (in.hasSurcharge == 1 && in.surchargeQ != 0.0) {
+        add(in.surchargeFrom);
+        add(in.surchargeTo);
+    }
+    for (int j = 0; j < 3; ++j) {
+        if (in.hasStrip == 1 && in.stripQ[j] != 0.0)
+            for (double x : {in.stripA[j], in.stripB[j], in.stripC[j], in.stripD[j]}) add(x);
+        if (in.hasIsolated == 1 && in.isoQ[j] != 0.0)
+            for (double x : {in.isoA[j], in.isoB[j], in.isoC[j], in.isoD[j]}) add(x);
+    }
+    for (int j = 0; j < 2; ++j)
+        if (in.hasHorizontal == 1 && in.horizP[j] != 0.0)
+            for (double x : {in.horizA[j], in.horizB[j], in.horizC[j], in.horizD[j]}) add(x);
+    std::sort(work.loadEdge, work.loadEdge + n);
+    work.loadEdgeCount = n;
 }
 
 bool SliceArc(const SlipCircleInput& in, SlipCircleWork& w, int& status)
@@ -376,13 +415,17 @@ void SumSlices(const SlipCircleInput& in, SlipCircleWork& w, const double* tanPh
             q -= b * gamma1 * std::fabs(in.wedgeY1 - in.wedgeY2) * (1.0 - std::fabs(in.wedgeX1 - xm) / span);
         }
 
-        // Horizontal loads and their arms about the centre.
+        // Horizontal loads and their arms about the centre. Like a strip
+        // load, a horizontal load reaches a slice only when the slice's
+        // base lies at or below its level: a body wholly above it is not pushed.
         double h1 = 0.0, h2 = 0.0, arm1 = 0.0, arm2 = 0.0;
         if (in.hasHorizontal == 1) {
             if (in.horizB[0] < xm && xm <= in.horizA[0]) h1 = b * in.horizP[0];
             if (in.horizB[1] < xm && xm <= in.horizA[1]) h2 = b * in.horizP[1];
             if (in.horizD[0] < xm && xm <= in.horizC[0]) h1 = -b * in.horizP[0];
             if (in.horizD[1] < xm && xm <= in.horizC[1]) h2 = -b * in.horizP[1];
+            if (yb < in.horizY[0]) h1 = 0.0;
+            if (yb < in.horizY[1]) h2 = 0.0;
             arm1 = std::fabs(in.horizY[0] - yc);
             arm2 = std::fabs(in.horizY[1] - yc);
         }
@@ -419,13 +462,6 @@ void SumSlices(const SlipCircleInput& in, SlipCircleWork& w, const double* tanPh
                 pw = kWaterGamma * b * (ys - yw);
                 d += r * sinA * pw;
             }
-            if (k == 0) {
-                const double hw = CircleY(xc, yc, r2, w.boundaryX[0]) - yw;
-                if (hw > 0.0) d += (kWaterGamma / 2.0) * hw * hw * (yw + 2.0 * hw / 3.0 - yc);
-            } else if (k == count - 1) {
-                const double hw = yb - yw;
-                if (hw > 0.0) d -= (kWaterGamma / 2.0) * hw * hw * (yw + 2.0 * hw / 3.0 - yc);
-            }
         }
 
         const double cb = cohesion[baseSoil] * b;
@@ -436,6 +472,17 @@ void SumSlices(const SlipCircleInput& in, SlipCircleWork& w, const double* tanPh
         oms += r * (cb / cosA + std::max(0.0, (v * cosA - u / cosA) * tphi));
         w.bishopNumerator[k] = std::max(0.0, (r / cosA) * (cb + (v - u) * tphi));
         w.bishopMTerm[k] = tphi * tanA;
+    }
+    // Water standing over the arc's ends pushes on the end faces of the
+    // body: the thrust of the water column above each end point.
+    if (in.waterMode == 1 && count > 0) {
+        auto thrust = [&](double x, double yArc) {
+            const double yw = RowAt(in.waterY, px, SegmentOf(px, x), x);
+            const double hw = yArc - yw;
+            return hw > 0.0 ? (kWaterGamma / 2.0) * hw * hw * (yw + 2.0 * hw / 3.0 - yc) : 0.0;
+        };
+        d += thrust(w.boundaryX[0], CircleY(xc, yc, r2, w.boundaryX[0]));
+        d -= thrust(w.boundaryX[count], CircleY(xc, yc, r2, w.boundaryX[count]));
     }
     w.driving = d;
     w.resistingOms = oms;

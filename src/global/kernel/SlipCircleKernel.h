@@ -18,6 +18,7 @@ inline constexpr int kSlipMaxLayers = 100;
 inline constexpr int kSlipBreakpoints = 6;
 inline constexpr int kSlipMaxBoundaries = 130;
 inline constexpr int kSlipMaxSlices = kSlipMaxBoundaries - 2; // 128
+inline constexpr int kSlipMaxLoadEdges = 34; // surcharge 2, strips and isolated loads 12 each, horizontal 8
 
 // An Fs that marks a circle without a factor of safety.
 inline constexpr double kSlipNoFs = 1000000.0;
@@ -105,6 +106,10 @@ struct SlipCircleWork {
     double tanPhi[kSlipSoils] = {};
     double cohesion[kSlipSoils] = {};
     double segmentSlope[kSlipProfilePoints - 1] = {};
+    // Where a load acting on the slices starts or ends, ascending x'; the
+    // arcs are cut there so that each load acts over its own width.
+    double loadEdge[kSlipMaxLoadEdges] = {};
+    int loadEdgeCount = 0;
     int evaluations = 0;
 
     // The circle.

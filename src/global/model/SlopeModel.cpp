@@ -70,7 +70,7 @@ Kind KindOf(const CQzApp& app, int structure)
         break;
     case STRUCTURE_BRIDGE_ABUTMENT:
         k.hd = app.m_abutH + e;
-        k.stepX = std::fabs(app.m_abutD - app.m_rorDefaultExtent) < 0.001 ? app.m_abutD - 0.2 : app.m_abutD;
+        k.stepX = std::fabs(app.m_abutD - app.m_rorDefaultExtent) < 0.001 ? app.m_abutD - 0.05 : app.m_abutD;
         k.stepH = app.m_abutHPrime;
         k.q = app.m_abutDeadSurcharge + app.m_abutLiveSurcharge;
         k.stripFlag = app.m_abutFoundation == 0 ? app.m_abutHasVerticalLoad : 0;
