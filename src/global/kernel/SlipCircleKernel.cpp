@@ -375,6 +375,16 @@ double BishopE(const SlipCircleWork& w, double tanPhi1, double f)
     return e;
 }
 
+// Water standing over an end of the arc pushes on that end face of the
+// body: the moment about the centre of the thrust of the water column
+// above the end point (x, yArc); 0 when the water stands below it.
+double EndThrust(const SlipCircleInput& in, double x, double yArc, double yc)
+{
+    const double yw = RowAt(in.waterY, in.profileX, SegmentOf(in.profileX, x), x);
+    const double hw = yArc - yw;
+    return hw > 0.0 ? (kWaterGamma / 2.0) * hw * hw * (yw + 2.0 * hw / 3.0 - yc) : 0.0;
+}
+
 // Slice sums: D, F_OMS and the Bishop terms of every slice, the exit angle.
 void SumSlices(const SlipCircleInput& in, SlipCircleWork& w, const double* tanPhi, const double* cohesion)
 {
@@ -462,6 +472,7 @@ void SumSlices(const SlipCircleInput& in, SlipCircleWork& w, const double* tanPh
                 pw = kWaterGamma * b * (ys - yw);
                 d += r * sinA * pw;
             }
+            if (k == 0) d += EndThrust(in, w.boundaryX[0], CircleY(xc, yc, r2, w.boundaryX[0]), yc);
         }
 
         const double cb = cohesion[baseSoil] * b;
@@ -473,17 +484,8 @@ void SumSlices(const SlipCircleInput& in, SlipCircleWork& w, const double* tanPh
         w.bishopNumerator[k] = std::max(0.0, (r / cosA) * (cb + (v - u) * tphi));
         w.bishopMTerm[k] = tphi * tanA;
     }
-    // Water standing over the arc's ends pushes on the end faces of the
-    // body: the thrust of the water column above each end point.
-    if (in.waterMode == 1 && count > 0) {
-        auto thrust = [&](double x, double yArc) {
-            const double yw = RowAt(in.waterY, px, SegmentOf(px, x), x);
-            const double hw = yArc - yw;
-            return hw > 0.0 ? (kWaterGamma / 2.0) * hw * hw * (yw + 2.0 * hw / 3.0 - yc) : 0.0;
-        };
-        d += thrust(w.boundaryX[0], CircleY(xc, yc, r2, w.boundaryX[0]));
-        d -= thrust(w.boundaryX[count], CircleY(xc, yc, r2, w.boundaryX[count]));
-    }
+    if (in.waterMode == 1 && count > 0)
+        d -= EndThrust(in, w.boundaryX[count], CircleY(xc, yc, r2, w.boundaryX[count]), yc);
     w.driving = d;
     w.resistingOms = oms;
     w.exitAlpha = alpha;
