@@ -483,6 +483,7 @@ void CStartEngine::CheckPulloutSeismic()
     for (int repetition = 0; repetition < maxRepetitions; ++repetition) {
         LoadRunLengths();
         double La[100], Le[100];
+        bool grew[100] = {};
         bool lengthened = false;
         for (int i = 0; i < n; ++i) {
             const PulloutLine line = LineOf(*this, i, factor, fES);
@@ -514,6 +515,7 @@ void CStartEngine::CheckPulloutSeismic()
             // the earthquake asks for layers reaching half the distance.
             if (grown > Le[i] && WallKindOf(app) == WallKind::BackToBack && La[i] + grown >= app.m_b2bDistanceW / 2.0)
                 m_b2bSeismicLengthened = 1;
+            grew[i] = grown > Le[i];
             Le[i] = grown;
         }
         if (!design || !lengthened) return;
@@ -531,8 +533,11 @@ void CStartEngine::CheckPulloutSeismic()
             app.m_tmdDesign[i] = tmd;
             app.m_tmdPulloutDesign[i] = tmd;
             app.m_tTotalSeismicB[i] = app.m_tmaxPulloutDesign[i] + tmd;
-            app.m_layoutLength[i] = La[i] + Le[i];
-            if (m_modelLengthOption == LENGTH_UNIFORM) m_requiredLength = std::max(m_requiredLength, La[i] + Le[i]);
+            // A layer left as it was keeps its length: one that ends short
+            // of the failure surface is not made as long as La.
+            if (grew[i]) app.m_layoutLength[i] = La[i] + Le[i];
+            if (m_modelLengthOption == LENGTH_UNIFORM)
+                m_requiredLength = std::max(m_requiredLength, app.m_layoutLength[i]);
         }
     }
 }

@@ -29,8 +29,11 @@ protected:
         RunTest::TearDown();
     }
 
+    // A sample opened as a new project: a program manager of its own.
     void LoadSample(const std::string& file)
     {
+        if (m_manager && m_manager->IsCreated()) m_manager->DestroyWindow();
+        m_manager.reset();
         ASSERT_TRUE(kolv::file::LoadProject(app, (Examples() / file).string()).ok()) << file;
     }
     // Saved and opened again: the run reads only what the file keeps.
