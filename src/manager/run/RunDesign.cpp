@@ -256,6 +256,10 @@ void CStartRun::RunDesign()
         for (int i = 0; i < n; ++i) app.m_layoutLength[i] = B;
     } else {
         for (int i = 0; i < n; ++i) app.m_layoutLength[i] = L[i];
+        // The wall stands on its bottom layer, which the minimum lengths
+        // may have made longer than the base asked: the base checks take
+        // that length, as an ANALYSIS of the designed layout does.
+        if (n > 0) app.m_layoutUniformLength = std::max(app.m_layoutUniformLength, app.m_layoutLength[0]);
     }
 
     // Back-to-back walls: at most half the distance between the walls.
@@ -448,6 +452,10 @@ bool CStartRun::LengthenWhereChecksFail()
         }
         for (int i = 0; i < n; ++i)
             if (levelFails(i + 1)) grow(app.m_layoutLength[i]);
+        // The base is as long as the bottom layer, as the layout was built
+        // (and as an ANALYSIS of it takes it).
+        if (n > 0 && !trapezoidal)
+            app.m_layoutUniformLength = std::max(app.m_layoutUniformLength, app.m_layoutLength[0]);
     }
     if (beyondBound) {
         // No length within the bound meets them: the run stops as a search
