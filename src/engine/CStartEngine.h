@@ -231,10 +231,7 @@ public:
     // Reports of the bounded searches and guarded layouts (1 = it happened).
     int m_pulloutSearchCapped[100] = {};      // static Le search stopped at its bound
     int m_pulloutSearchCappedSeismic[100] = {};
-    int m_seismicLengthCapped[100] = {};      // DESIGN seismic lengthening stopped: why (below)
-    static constexpr int kSeismicAtBound = 1;          // the layer reached the length bound
-    static constexpr int kSeismicNothingToGain = 2;    // nothing beyond the failure surface to lengthen
-    static constexpr int kSeismicOutOfRepetitions = 3; // the check ran out of repetitions
+    int m_seismicLengthCapped[100] = {};      // DESIGN seismic lengthening stopped at its bound
     int m_cgmInfeasible[100] = {};            // Coherent Gravity: e/L of the wall above >= 0.5
     int m_layoutCapped = 0;                   // optimal-spacing layout stopped at 100 layers
     int m_layoutStopped = 0;                  // optimal-spacing layout refused (Error 613)

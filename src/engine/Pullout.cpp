@@ -8,6 +8,7 @@
 #include "engine/EngineKinds.h"
 #include "engine/EngineMath.h"
 #include "engine/InternalCommon.h"
+#include "engine/SeismicLengthening.h"
 
 #include <algorithm>
 #include <cmath>

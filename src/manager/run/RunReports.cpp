@@ -3,6 +3,7 @@
 
 #include "manager/run/CStartRun.h"
 
+#include "engine/SeismicLengthening.h"
 #include "notes/NotesWarnings.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
@@ -39,9 +40,9 @@ std::string CStartRun::BoundsReportText() const
     add("the pullout length search (seismic) stopped at 50 H", m_pulloutSearchCappedSeismic);
     int atBound[100] = {}, nothingToGain[100] = {}, outOfRepetitions[100] = {};
     for (int i = 0; i < n && i < 100; ++i) {
-        atBound[i] = m_seismicLengthCapped[i] == kSeismicAtBound;
-        nothingToGain[i] = m_seismicLengthCapped[i] == kSeismicNothingToGain;
-        outOfRepetitions[i] = m_seismicLengthCapped[i] == kSeismicOutOfRepetitions;
+        atBound[i] = m_seismicLengthCapped[i] == engine::kSeismicAtBound;
+        nothingToGain[i] = m_seismicLengthCapped[i] == engine::kSeismicNothingToGain;
+        outOfRepetitions[i] = m_seismicLengthCapped[i] == engine::kSeismicOutOfRepetitions;
     }
     add("the seismic pullout lengthening stopped at 50 H", atBound);
     add("the seismic pullout lengthening stopped: the layer does not reach beyond the failure surface, so "
