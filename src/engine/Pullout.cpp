@@ -8,6 +8,7 @@
 #include "engine/EngineKinds.h"
 #include "engine/EngineMath.h"
 #include "engine/InternalCommon.h"
+#include "engine/SeismicLengthening.h"
 
 #include <algorithm>
 #include <cmath>
@@ -158,6 +159,27 @@ double IntegrateOver(const PulloutLine& l, const LoadSet& loads, double Le, long
         }
     }
     return sumP;
+}
+
+// The required embedment length as the check will judge it: from the
+// search's length on, in steps of the search's last increment, the first
+// length over which the check's own integration (which ends by the length,
+// not by the resistance, and counts a concentrated load only over whole
+// increments of its own steps) meets `ratioRequired`. The check takes the
+// length back from the layer's end, L - La, so it is judged the same way.
+double CheckedEmbedment(const PulloutLine& l, const LoadSet& loads, double Le, double T, double ratioRequired,
+                        long long& steps)
+{
+    if (!(T > 0.0)) return Le;
+    const double step = l.H / 6400.0;
+    const double bound = CStartEngine::kLengthSearchBound * l.H;
+    for (int k = 0; k < 6400 && Le < bound; ++k) {
+        const double available = std::max((l.La + Le) - l.La, 0.0);
+        const double Pr = IntegrateOver(l, loads, available, steps);
+        if (CapacityRatio(Pr, T) >= ratioRequired) break;
+        Le += step;
+    }
+    return Le;
 }
 
 // Whole steps of H/100 up to the step at which the length reaches `limit`.
@@ -347,7 +369,9 @@ void CStartEngine::ComputePulloutResistance()
         if (global) {
             app.m_globalPulloutStatic[i] = Le;
         } else {
-            app.m_pulloutLeRequiredStatic[i] = Le + 0.001;
+            const double checked = lrfd ? app.m_cdrPullout : app.m_fsPullout;
+            app.m_pulloutLeRequiredStatic[i] =
+                capped ? Le + 0.001 : CheckedEmbedment(line, loads, Le + 0.001, T, checked, m_integrationSteps);
             m_pulloutSearchCapped[i] = capped ? 1 : 0;
         }
     }
@@ -460,6 +484,7 @@ void CStartEngine::CheckPulloutSeismic()
     for (int repetition = 0; repetition < maxRepetitions; ++repetition) {
         LoadRunLengths();
         double La[100], Le[100];
+        bool grew[100] = {};
         bool lengthened = false;
         for (int i = 0; i < n; ++i) {
             const PulloutLine line = LineOf(*this, i, factor, fES);
@@ -477,22 +502,29 @@ void CStartEngine::CheckPulloutSeismic()
             const double bound = kLengthSearchBound * H - La[i];
             double grown = 1.01 * Le[i];
             if (grown <= 1e-10 || grown >= bound) {
-                // No positive gain left, or the bound of the length searches
-                // reached: the layer keeps this length and is reported.
-                m_seismicLengthCapped[i] = 1;
+                // No positive gain left (the layer does not reach beyond the
+                // failure surface, and 1 % of nothing is nothing), or the
+                // bound of the length searches reached: the layer keeps this
+                // length and is reported, each with its own reason.
+                m_seismicLengthCapped[i] = grown <= 1e-10 ? kSeismicNothingToGain : kSeismicAtBound;
                 grown = std::clamp(grown, 0.0, std::max(bound, 0.0));
                 if (grown > 1e-10 && grown > Le[i]) lengthened = true;
             } else {
                 lengthened = true;
             }
-            if (grown > Le[i] && WallKindOf(app) == WallKind::BackToBack) m_b2bSeismicLengthened = 1;
+            // The note on seismicity and pullout of back-to-back walls says
+            // the earthquake asks for layers reaching half the distance.
+            if (grown > Le[i] && WallKindOf(app) == WallKind::BackToBack && La[i] + grown >= app.m_b2bDistanceW / 2.0)
+                m_b2bSeismicLengthened = 1;
+            grew[i] = grown > Le[i];
             Le[i] = grown;
         }
         if (!design || !lengthened) return;
         if (repetition == maxRepetitions - 1) {
             // Out of repetitions: whatever still falls short is reported.
             for (int i = 0; i < n; ++i)
-                if (app.m_pulloutCdrSeismicAnalysis[i] < required) m_seismicLengthCapped[i] = 1;
+                if (app.m_pulloutCdrSeismicAnalysis[i] < required && m_seismicLengthCapped[i] == 0)
+                    m_seismicLengthCapped[i] = kSeismicOutOfRepetitions;
         }
         m_lengthenAgain = 1;
         double sumLe = 0.0;
@@ -502,8 +534,11 @@ void CStartEngine::CheckPulloutSeismic()
             app.m_tmdDesign[i] = tmd;
             app.m_tmdPulloutDesign[i] = tmd;
             app.m_tTotalSeismicB[i] = app.m_tmaxPulloutDesign[i] + tmd;
-            app.m_layoutLength[i] = La[i] + Le[i];
-            if (m_modelLengthOption == LENGTH_UNIFORM) m_requiredLength = std::max(m_requiredLength, La[i] + Le[i]);
+            // A layer left as it was keeps its length: one that ends short
+            // of the failure surface is not made as long as La.
+            if (grew[i]) app.m_layoutLength[i] = La[i] + Le[i];
+            if (m_modelLengthOption == LENGTH_UNIFORM)
+                m_requiredLength = std::max(m_requiredLength, app.m_layoutLength[i]);
         }
     }
 }

@@ -344,6 +344,7 @@ void CStart::ShowTerminateNote()
                 lines += "The length search for " + std::string(kSearchNames[s]) + " found no length up to " +
                          "50 H at level " + std::to_string(k) + (k == 0 ? " (the base)" : "") + ".\n";
             }
+    lines += RecheckUnmetText();
     if (lines.empty()) return;
     lines.pop_back();
     CWarning1 warning;

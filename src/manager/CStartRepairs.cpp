@@ -20,6 +20,12 @@ void CStart::RepairR1()
         app.m_designMethod = METHOD_NCMA_1997;
         m_methodChoice = METHOD_NCMA_1997;
     }
+    // The stiffness method does not design: a file that holds it in DESIGN
+    // mode opens as the DESIGN button leaves it, under AASHTO 2017-2020.
+    if (app.m_mode == MODE_DESIGN && app.m_designMethod == METHOD_STIFFNESS_2020) {
+        app.m_designMethod = METHOD_AASHTO_2017;
+        m_methodChoice = METHOD_AASHTO_2017;
+    }
 }
 
 void CStart::RepairR2toR5()

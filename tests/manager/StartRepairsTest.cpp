@@ -4,6 +4,8 @@
 
 #include "ManagerFixture.h"
 
+#include "projectfile/ProjectFile.h"
+
 #include <functional>
 
 using namespace kolv::test;
@@ -131,6 +133,29 @@ TEST_F(ManagerTest, R1NcmaStoredAsAashto98OpensAsNcma)
     CStart start(App()); // R1 runs at construction, before any window
     EXPECT_EQ(App().m_designMethod, METHOD_NCMA_1997);
     EXPECT_EQ(start.m_methodChoice, METHOD_NCMA_1997);
+}
+
+// The buttons never leave the stiffness method in DESIGN mode (DESIGN turns
+// it into AASHTO 2017-2020, the stiffness button in DESIGN is refused); a
+// file saved so opens as the DESIGN button leaves it. In ANALYSIS the
+// method stays.
+TEST_F(ManagerTest, StiffnessMethodSavedInDesignModeOpensAsAashto2017)
+{
+    for (int mode : {MODE_DESIGN, MODE_ANALYSIS}) {
+        ResetAppForTesting();
+        App().m_showLrfdNote = App().m_show2020Note = 0;
+        App().m_mode = mode;
+        App().m_designMethod = METHOD_STIFFNESS_2020;
+        const std::string bytes = kolv::file::WriteProjectBytes(App());
+        ResetAppForTesting();
+        ASSERT_TRUE(kolv::file::LoadProjectBytes(App(), bytes).ok());
+        ASSERT_EQ(App().m_designMethod, METHOD_STIFFNESS_2020);
+        Open();
+        const int expected = mode == MODE_DESIGN ? METHOD_AASHTO_2017 : METHOD_STIFFNESS_2020;
+        EXPECT_EQ(App().m_designMethod, expected) << mode;
+        EXPECT_EQ(m_start->m_methodChoice, expected) << mode;
+        m_start->DestroyWindow();
+    }
 }
 
 // Kr/Ka profiles of a file older than version 20 come from integer steps,

@@ -55,10 +55,22 @@ public:
 
     // The DESIGN re-check loop ends when no check asks for longer layers;
     // as a backstop to the engine's own bounds it ends after this many
-    // passes, and the layers the last pass still lengthened are reported.
-    int m_maxRecheckPasses = 100;
+    // passes (enough for 1 % a pass to take a layer from H / 10 to 50 H),
+    // and the layers the last pass still lengthened are reported.
+    int m_maxRecheckPasses = 700;
     int m_recheckPasses = 0;          // passes of the last DESIGN run
     int m_recheckStillShort[100] = {}; // 1: lengthened by the last allowed pass
+
+    // The re-check judges every check the lengths decide as the results
+    // screens do; a failing one lengthens its layer (or the base) by 1 % a
+    // pass. What fails at every length up to 50 H stops the run like a
+    // search that gives up: marked here per check (the six of the length
+    // searches, then static pullout) and level (0 the foundation).
+    static constexpr int kRecheckPulloutStatic = kSearchKinds;
+    static constexpr int kRecheckKinds = kSearchKinds + 1;
+    int m_recheckUnmet[kRecheckKinds][101] = {};
+    // One line per check the re-check could not meet; empty when none.
+    std::string RecheckUnmetText() const;
 
     // The report of the bounded searches and capped layouts of the last
     // driver, one line per kind naming the layers; empty when nothing was
@@ -83,6 +95,9 @@ private:
     bool RunDesignMode();
     bool RunAnalysisMode();
     void RecheckDesignLayout(double baseLength);
+    // After a pass of the re-check: lengthens what a check the lengths
+    // decide finds short; true when a length changed.
+    bool LengthenWhereChecksFail();
     // The internal passes both drivers make: static pullout once with the
     // pass flag and once without; seismic internal stability without and
     // with the live load, then seismic pullout the same two ways.

@@ -10,6 +10,7 @@
 #include "state/Codes.h"
 #include "state/TrapezoidalClusters.h"
 #include "state/Units.h"
+#include "results/design/DesignResults.h"
 
 #include <algorithm>
 #include <cmath>
@@ -151,6 +152,7 @@ void CStartRun::ClearBoundReports()
         m_cgmInfeasible[i] = 0;
         m_recheckStillShort[i] = 0;
     }
+    for (auto& row : m_recheckUnmet) std::fill(std::begin(row), std::end(row), 0);
     m_recheckPasses = 0;
 }
 
@@ -254,6 +256,10 @@ void CStartRun::RunDesign()
         for (int i = 0; i < n; ++i) app.m_layoutLength[i] = B;
     } else {
         for (int i = 0; i < n; ++i) app.m_layoutLength[i] = L[i];
+        // The wall stands on its bottom layer, which the minimum lengths
+        // may have made longer than the base asked: the base checks take
+        // that length, as an ANALYSIS of the designed layout does.
+        if (n > 0) app.m_layoutUniformLength = std::max(app.m_layoutUniformLength, app.m_layoutLength[0]);
     }
 
     // Back-to-back walls: at most half the distance between the walls.
@@ -351,6 +357,9 @@ void CStartRun::RecheckDesignLayout(double B)
             CheckPulloutSeismic();
         }
         m_enginePhase = 1;
+        // A length-decided check that fails at the combined length (a
+        // longer layer can fail what a shorter one passed) lengthens it.
+        if (m_aborted == 0 && LengthenWhereChecksFail()) m_lengthenAgain = 1;
         // The seismic pullout lengthens layer by layer: a trapezoidal wall
         // gets its clusters back, and that layout is checked once more.
         if (trapezoidal) {
@@ -364,4 +373,115 @@ void CStartRun::RecheckDesignLayout(double B)
         for (int i = 0; i < n; ++i)
             if (app.m_layoutLength[i] > before[i]) m_recheckStillShort[i] = 1;
     }
+}
+
+bool CStartRun::LengthenWhereChecksFail()
+{
+    CQzApp& app = App();
+    const int n = LayerCount();
+    const bool trapezoidal = IsTrapezoidal(app);
+    const bool backToBack = app.m_geometryKind == GEOMETRY_COMPLEX && app.m_structureKind == STRUCTURE_BACK_TO_BACK;
+    const bool uniform = m_modelLengthOption == LENGTH_UNIFORM && !trapezoidal;
+    const double bound = LengthSearchBound();
+    // Back-to-back layers keep the cap at half the distance between the
+    // walls; the results say why they are no longer.
+    const double cap = backToBack ? app.m_b2bDistanceW / 2.0 : bound;
+
+    // The failing checks, as rows of m_recheckUnmet, per level.
+    bool fails[kRecheckKinds][101] = {};
+    auto mark = [&](int kind, int level, const results::LengthVerdict& v) {
+        if (!v.staticMet) fails[kind][level] = true;
+        if (!v.seismicMet) fails[kind + 1][level] = true;
+    };
+    const results::DesignBaseVerdicts base = results::JudgeDesignBase(app);
+    mark(kSearchBearingStatic, 0, base.bearing);
+    mark(kSearchSlidingStatic, 0, base.sliding);
+    mark(kSearchEccStatic, 0, base.eccentricity);
+    for (int i = 0; i < n; ++i) {
+        const results::DesignLayerVerdicts layer = results::JudgeDesignLayer(app, i);
+        mark(kSearchSlidingStatic, i + 1, layer.sliding);
+        mark(kSearchEccStatic, i + 1, layer.eccentricity);
+        // The seismic pullout check lengthens its layers itself.
+        if (!layer.pullout.staticMet) fails[kRecheckPulloutStatic][i + 1] = true;
+    }
+    auto levelFails = [&](int level) {
+        for (int kind = 0; kind < kRecheckKinds; ++kind)
+            if (fails[kind][level]) return true;
+        return false;
+    };
+
+    // Each failing level lengthens its own length by 1 %: the base, or the
+    // layer at that level; with one uniform length, every layer.
+    bool changed = false, beyondBound = false;
+    auto grow = [&](double& L) {
+        double grown = 1.01 * L;
+        if (backToBack) {
+            grown = std::min(grown, cap);
+        } else if (grown > bound) {
+            beyondBound = true;
+            return;
+        }
+        if (grown > L) {
+            L = grown;
+            changed = true;
+        } else if (backToBack) {
+            m_lengthCappedAtHalfDistance = 1;
+        }
+    };
+    bool anyFails = false;
+    for (int level = 0; level <= n; ++level) anyFails = anyFails || levelFails(level);
+    if (!anyFails) return false;
+    if (uniform) {
+        double L = 0.0;
+        for (int i = 0; i < n; ++i) L = std::max(L, app.m_layoutLength[i]);
+        grow(L);
+        if (changed) m_requiredLength = std::max(m_requiredLength, L);
+        if (changed) {
+            app.m_layoutRefLength = L;
+            app.m_layoutUniformLength = L;
+            for (int i = 0; i < n; ++i) app.m_layoutLength[i] = L;
+        }
+    } else {
+        if (levelFails(0)) {
+            if (trapezoidal) {
+                if (n > 0) grow(app.m_layoutLength[0]);
+            } else {
+                grow(app.m_layoutUniformLength);
+                if (n > 0) app.m_layoutLength[0] = std::max(app.m_layoutLength[0], app.m_layoutUniformLength);
+            }
+        }
+        for (int i = 0; i < n; ++i)
+            if (levelFails(i + 1)) grow(app.m_layoutLength[i]);
+        // The base is as long as the bottom layer, as the layout was built
+        // (and as an ANALYSIS of it takes it).
+        if (n > 0 && !trapezoidal)
+            app.m_layoutUniformLength = std::max(app.m_layoutUniformLength, app.m_layoutLength[0]);
+    }
+    if (beyondBound) {
+        // No length within the bound meets them: the run stops as a search
+        // that gives up does, naming each check and level.
+        for (int kind = 0; kind < kRecheckKinds; ++kind)
+            for (int level = 0; level <= n; ++level)
+                if (fails[kind][level]) m_recheckUnmet[kind][level] = 1;
+        if (m_aborted == 0) ShowTerminateNote();
+        m_aborted = 1;
+        return false;
+    }
+    return changed;
+}
+
+std::string CStartRun::RecheckUnmetText() const
+{
+    static const char* const kNames[kRecheckKinds] = {
+        "bearing capacity (static)", "bearing capacity (seismic)", "direct sliding (static)",
+        "direct sliding (seismic)",  "eccentricity (static)",      "eccentricity (seismic)",
+        "pullout (static)"};
+    std::string lines;
+    for (int kind = 0; kind < kRecheckKinds; ++kind)
+        for (int level = 0; level < 101; ++level)
+            if (m_recheckUnmet[kind][level] == 1)
+                lines += "The designed layout meets " + std::string(kNames[kind]) +
+                         (level == 0 ? std::string(" at the base") : " of layer " + std::to_string(level)) +
+                         " at no length up to 50 H.\n";
+    return lines;
 }

@@ -3,6 +3,7 @@
 
 #include "manager/run/CStartRun.h"
 
+#include "engine/SeismicLengthening.h"
 #include "notes/NotesWarnings.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
@@ -37,7 +38,17 @@ std::string CStartRun::BoundsReportText() const
     };
     add("the pullout length search (static) stopped at 50 H", m_pulloutSearchCapped);
     add("the pullout length search (seismic) stopped at 50 H", m_pulloutSearchCappedSeismic);
-    add("the seismic pullout lengthening stopped at 50 H", m_seismicLengthCapped);
+    int atBound[100] = {}, nothingToGain[100] = {}, outOfRepetitions[100] = {};
+    for (int i = 0; i < n && i < 100; ++i) {
+        atBound[i] = m_seismicLengthCapped[i] == engine::kSeismicAtBound;
+        nothingToGain[i] = m_seismicLengthCapped[i] == engine::kSeismicNothingToGain;
+        outOfRepetitions[i] = m_seismicLengthCapped[i] == engine::kSeismicOutOfRepetitions;
+    }
+    add("the seismic pullout lengthening stopped at 50 H", atBound);
+    add("the seismic pullout lengthening stopped: the layer does not reach beyond the failure surface, so "
+        "lengthening its embedment by 1 % gains nothing",
+        nothingToGain);
+    add("the seismic pullout lengthening stopped after its largest number of repetitions", outOfRepetitions);
     add("Coherent Gravity: e/L of the wall above is 0.5 or more, no bearing width is left", m_cgmInfeasible);
     if (App().m_mode == MODE_DESIGN && App().m_spacingOption == SPACING_OPTIMAL_SINGLE && m_layoutCapped == 1)
         lines += "- the optimal-spacing layout stopped at 100 layers; the wall above the top layer has none.\n";

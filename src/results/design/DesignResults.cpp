@@ -143,15 +143,22 @@ void CheckPullout(CQzApp& app, const DesignResultsValues& v, int i)
     app.m_designFailPullout[i] = pass ? 1 : 0;
 }
 
+LengthVerdict SlidingVerdict(const CQzApp& app, const DesignResultsValues& v, int i)
+{
+    const double seismicRequired = v.m_minSliding * v.m_seismicSlidingPercent / 100.0;
+    LengthVerdict met;
+    met.staticMet = Meets(app.m_slidingFsStatic[i + 1], v.m_minSliding, kCriterionTolerance);
+    if (SeismicityApplies(app))
+        met.seismicMet = Meets(app.m_slidingFsSeismic[i + 1], seismicRequired, kCriterionTolerance);
+    return met;
+}
+
 void CheckSliding(CQzApp& app, const DesignResultsValues& v, int i)
 {
     const double seismicRequired = v.m_minSliding * v.m_seismicSlidingPercent / 100.0;
     app.m_requiredValueStatic[5][i] = StoredOr(v.m_minSliding, 0.0);
     app.m_requiredValueSeismic[5][i] = StoredOr(seismicRequired, 0.0);
-    bool pass = Meets(app.m_slidingFsStatic[i + 1], v.m_minSliding, kCriterionTolerance);
-    if (SeismicityApplies(app))
-        pass = pass && Meets(app.m_slidingFsSeismic[i + 1], seismicRequired, kCriterionTolerance);
-    app.m_designFailSliding[i] = pass ? 1 : 0;
+    app.m_designFailSliding[i] = SlidingVerdict(app, v, i).Met() ? 1 : 0;
 }
 
 // e/L within its limit: a relative excess below 0.1 % passes. The e/L is
@@ -163,14 +170,25 @@ bool EccentricityWithin(double eOverL, double limit)
     return std::isfinite(excess) && excess < 0.001;
 }
 
+double SeismicEccentricityLimit(const CQzApp& app)
+{
+    return IsLrfdMethod(app.m_designMethod) ? app.m_seismicEoLSlidingLrfd : app.m_seismicEoLSliding;
+}
+
+LengthVerdict EccentricityVerdict(const CQzApp& app, const DesignResultsValues& v, int i)
+{
+    LengthVerdict met;
+    met.staticMet = EccentricityWithin(app.m_eccEoverLStatic[i + 1], v.m_maxEoverL);
+    if (SeismicityApplies(app))
+        met.seismicMet = EccentricityWithin(app.m_eccEoverLSeismic[i + 1], SeismicEccentricityLimit(app));
+    return met;
+}
+
 void CheckEccentricity(CQzApp& app, const DesignResultsValues& v, int i)
 {
-    const double seismicLimit = IsLrfdMethod(app.m_designMethod) ? app.m_seismicEoLSlidingLrfd : app.m_seismicEoLSliding;
     app.m_requiredValueStatic[6][i] = StoredOr(v.m_maxEoverL, 0.0);
-    app.m_requiredValueSeismic[6][i] = StoredOr(seismicLimit, 0.0);
-    bool pass = EccentricityWithin(app.m_eccEoverLStatic[i + 1], v.m_maxEoverL);
-    if (SeismicityApplies(app)) pass = pass && EccentricityWithin(app.m_eccEoverLSeismic[i + 1], seismicLimit);
-    app.m_designFailEccentricity[i] = pass ? 1 : 0;
+    app.m_requiredValueSeismic[6][i] = StoredOr(SeismicEccentricityLimit(app), 0.0);
+    app.m_designFailEccentricity[i] = EccentricityVerdict(app, v, i).Met() ? 1 : 0;
 }
 
 double StrengthRequired(const CQzApp& app, int i)
@@ -199,7 +217,7 @@ void CheckStrength(CQzApp& app, const DesignResultsValues& v, int i)
 
 } // namespace
 
-DesignFoundationChecks JudgeDesignFoundation(const CQzApp& app)
+DesignBaseVerdicts JudgeDesignBase(const CQzApp& app)
 {
     DesignResultsValues v;
     SetDesignRequirements(app, v);
@@ -208,12 +226,38 @@ DesignFoundationChecks JudgeDesignFoundation(const CQzApp& app)
     const double bearingPercent = lrfd ? 100.0 : app.m_seismicFsBearingPercent;
     const double seismicEoL = lrfd ? app.m_seismicEoLSlidingLrfd : app.m_seismicEoLSliding;
     const bool seismic = app.m_seismicNotApplicable != 1;
+    DesignBaseVerdicts met;
+    met.bearing.staticMet = !(app.m_bearingFsStatic < minBearing);
+    met.bearing.seismicMet = !(seismic && app.m_bearingFsSeismic < minBearing * bearingPercent / 100.0);
+    met.sliding.staticMet = !(app.m_slidingFsStatic[0] < v.m_minSliding);
+    met.sliding.seismicMet =
+        !(seismic && app.m_slidingFsSeismic[0] < v.m_seismicSlidingPercent / 100.0 * v.m_minSliding);
+    met.eccentricity.staticMet = !(app.m_eccEoverLStatic[0] >= v.m_maxEoverL);
+    met.eccentricity.seismicMet = !(seismic && app.m_eccEoverLSeismic[0] >= seismicEoL);
+    return met;
+}
+
+DesignFoundationChecks JudgeDesignFoundation(const CQzApp& app)
+{
+    const DesignBaseVerdicts v = JudgeDesignBase(app);
     DesignFoundationChecks met;
-    met.bearing = !(app.m_bearingFsStatic < minBearing ||
-                    (seismic && app.m_bearingFsSeismic < minBearing * bearingPercent / 100.0));
-    met.sliding = !(app.m_slidingFsStatic[0] < v.m_minSliding ||
-                    (seismic && app.m_slidingFsSeismic[0] < v.m_seismicSlidingPercent / 100.0 * v.m_minSliding));
-    met.eccentricity = !(app.m_eccEoverLStatic[0] >= v.m_maxEoverL || (seismic && app.m_eccEoverLSeismic[0] >= seismicEoL));
+    met.bearing = v.bearing.Met();
+    met.sliding = v.sliding.Met();
+    met.eccentricity = v.eccentricity.Met();
+    return met;
+}
+
+DesignLayerVerdicts JudgeDesignLayer(const CQzApp& app, int i)
+{
+    DesignResultsValues v;
+    SetDesignRequirements(app, v);
+    DesignLayerVerdicts met;
+    met.sliding = SlidingVerdict(app, v, i);
+    met.eccentricity = EccentricityVerdict(app, v, i);
+    met.pullout.staticMet = RatioMeets(app.m_pulloutFsDesign[i], v.m_minPullout, 0.0);
+    if (SeismicityApplies(app))
+        met.pullout.seismicMet = RatioMeets(app.m_pulloutCdrSeismicAnalysis[i],
+                                            v.m_minPullout * v.m_seismicPulloutPercent / 100.0, 0.0);
     return met;
 }
 

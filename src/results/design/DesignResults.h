@@ -56,6 +56,27 @@ struct DesignFoundationChecks {
 };
 DesignFoundationChecks JudgeDesignFoundation(const CQzApp& app);
 
+// One check whose verdict a designed wall's lengths decide, static and
+// seismic (met wherever seismicity does not apply).
+struct LengthVerdict {
+    bool staticMet = true;
+    bool seismicMet = true;
+    bool Met() const { return staticMet && seismicMet; }
+};
+// The checks at the foundation, as the design layout screen's boxes judge
+// them.
+struct DesignBaseVerdicts {
+    LengthVerdict bearing, sliding, eccentricity;
+};
+DesignBaseVerdicts JudgeDesignBase(const CQzApp& app);
+// The checks of layer i (0-based) at its level: sliding and e/L as the
+// layer's marks judge them, pullout as the pullout screens do (no shortfall
+// allowed, static and seismic).
+struct DesignLayerVerdicts {
+    LengthVerdict sliding, eccentricity, pullout;
+};
+DesignLayerVerdicts JudgeDesignLayer(const CQzApp& app, int i);
+
 // The connection computation alone (stage 1 ratios and hinge table in
 // DESIGN mode, then the strengths, ratios, required values and marks).
 void ComputeDesignConnection(CQzApp& app, const DesignResultsValues& v);

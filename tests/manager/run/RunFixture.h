@@ -198,7 +198,15 @@ protected:
         EXPECT_TRUE(met.bearing) << "bearing Fs " << app.m_bearingFsStatic << ", seismic " << app.m_bearingFsSeismic;
         EXPECT_TRUE(met.sliding) << "sliding Fs " << app.m_slidingFsStatic[0] << ", seismic " << app.m_slidingFsSeismic[0];
         EXPECT_TRUE(met.eccentricity) << "e/L " << app.m_eccEoverLStatic[0] << ", seismic " << app.m_eccEoverLSeismic[0];
+        // Pullout as its screens judge it, static and seismic, no shortfall.
+        const bool lrfd = IsLrfdMethod(app.m_designMethod);
+        const double pullout = lrfd ? app.m_cdrPullout : app.m_fsPullout;
+        const double seismicPullout = lrfd ? pullout : pullout * app.m_seismicFsPulloutPercent / 100.0;
         for (int i = 0; i < app.m_layoutLayerCount; ++i) {
+            EXPECT_GE(app.m_pulloutFsDesign[i], pullout) << "static pullout, layer " << i + 1;
+            if (app.m_seismicNotApplicable != 1) {
+                EXPECT_GE(app.m_pulloutCdrSeismicAnalysis[i], seismicPullout) << "seismic pullout, layer " << i + 1;
+            }
             EXPECT_EQ(app.m_designFailPullout[i], 1) << "pullout, layer " << i + 1;
             EXPECT_EQ(app.m_designFailSliding[i], 1) << "sliding, layer " << i + 1;
             EXPECT_EQ(app.m_designFailEccentricity[i], 1) << "eccentricity, layer " << i + 1;
