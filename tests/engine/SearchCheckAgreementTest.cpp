@@ -98,6 +98,9 @@ TEST_F(SearchCheckAgreementTest, SeismicSlidingSearchStopsWhereItsCheckFirstPass
         w.make(app);
         Prepare(w.method, true);
         engine.m_aborted = 0;
+        // The seismic search takes the friction of the layers as the static
+        // search left it, as in a run.
+        engine.DesignLengthForSliding();
         engine.DesignLengthForSlidingSeismic();
         ASSERT_EQ(engine.m_aborted, 0);
         const bool lrfd = IsLrfdMethod(w.method);

@@ -44,15 +44,16 @@ protected:
 // search at layer 1 once took the soil thrust unfactored and the surcharge
 // thrust under the seismic surcharges in its third combination, where the
 // check takes the static check's gamma_EH P_s and P_q; it asked 3.587 m, the
-// wall was built 4.20 m and slid at 0.9755 against 1.0. The check passes from
-// 4.314 m.
+// wall was built 4.20 m and failed its check. The check passes from 4.39 m
+// (0.960 at 4.20 m, 0.984 at 4.314 m, 1.0011 at 4.3946 m), where the search
+// now stops, its margin of 1.0011 over the requirement.
 TEST_F(DesignExternalSearch, SeismicSampleUnder2017BuildsTheFirstLayerLongEnoughToSlideSafely)
 {
     LoadSample("seismic_aashto_2017.ZIRk");
     Design();
     ASSERT_EQ(m_screens.size(), 1u) << "the run reached its results";
     ASSERT_GE(app.m_layoutLayerCount, 1);
-    EXPECT_NEAR(app.m_layoutLength[0], 4.31, 0.02);
+    EXPECT_NEAR(app.m_layoutLength[0], 4.39, 0.01);
     EXPECT_GE(app.m_slidingFsSeismic[1], 1.0);
     ExpectLengthChecksMet();
 }
