@@ -566,16 +566,31 @@ void CStartEngine::CheckBearingCapacitySeismic()
 void CStartEngine::SeismicBearingThrust(double L)
 {
     CQzApp& app = App();
+    const SeismicBaseTerms t = SeismicBaseTermsAt(L, nullptr, true);
+    const double gEQ = LrfdFactor(app, app.m_lfEqExternal);
+    // S6, S7.
+    app.m_bearingFactorTerms[0] = t.h;
+    app.m_bearingFactorTerms[1] = t.dP * gEQ;
+    app.m_bearingFactorTerms[2] = t.yIR;
+    app.m_bearingFactorTerms[3] = t.PIR * gEQ;
+    app.m_bearingFactorTerms[4] = t.hb;
+    m_seismicKae = t.kae;
+    m_seismicThrustIncrement = t.dP;
+}
+
+CStartEngine::SeismicBaseTerms CStartEngine::SeismicBaseTermsAt(double L, WedgeMemo* memo, bool record)
+{
+    CQzApp& app = App();
+    const bool search = !record;
     const int method = app.m_designMethod;
     const bool ncma = app.m_ncmaActive == 1;
     const WallKind kind = WallKindOf(app);
 
     // S1. Coefficients.
-    SeismicCoefficientAm(app);
+    if (record) SeismicCoefficientAm(app);
     double kh = ComputeSeismicKh(app);
     if (ncma) kh = app.m_seismicA / 2.0;
     const double theta = AtanD(kh);
-    const double gEQ = LrfdFactor(app, app.m_lfEqExternal);
 
     // S2. Inertia zone at the base.
     const double H = app.m_runHeight;
@@ -629,24 +644,37 @@ void CStartEngine::SeismicBearingThrust(double L)
     double dP = 0.0;
     const int khOption = app.m_externalKhOption;
     if (!ncma && khOption == EXT_KH_SAME_AS_INTERNAL && app.m_kaeMethod == KAE_MO_CONSTRAINED_WEDGE) {
-        kae = ComputeSeismicThrust(app, hb / 2.0, THRUST_SEISMIC_RECORD);
-        const double ka0 = ComputeSeismicThrust(app, hb / 2.0, THRUST_STATIC_RECORD);
-        app.m_kae = kae;
-        app.m_kaeZero = ka0;
-        app.m_dKae = std::fabs(kae - ka0);
-        dP = 0.5 * gamma * hb * hb * app.m_dKae;
+        double ka0;
+        if (search) {
+            WedgeCoefficients(hb / 2.0, memo, kae, ka0);
+        } else {
+            kae = ComputeSeismicThrust(app, hb / 2.0, THRUST_SEISMIC_RECORD);
+            ka0 = ComputeSeismicThrust(app, hb / 2.0, THRUST_STATIC_RECORD);
+            app.m_kae = kae;
+            app.m_kaeZero = ka0;
+            app.m_dKae = std::fabs(kae - ka0);
+        }
+        dP = 0.5 * gamma * hb * hb * std::fabs(kae - ka0);
     } else if (!ncma && (khOption == EXT_KH_SAME_AS_INTERNAL_2020 || khOption == EXT_KH_DISPLACEMENT_2020) &&
                (app.m_kaKaeMethod == KAKAE_CONSTRAINED_WEDGE || app.m_kaKaeMethod == KAKAE_USER)) {
-        app.m_kaeExternal = MononobeOkabeKae(phi, theta, app.m_externalDelta, 0.0, beta);
-        kae = ComputeSeismicThrust(app, L, THRUST_SEISMIC_RECORD);
-        double ka0 = ComputeSeismicThrust(app, L, THRUST_STATIC_RECORD);
+        double ka0 = 0.0;
+        if (record) {
+            app.m_kaeExternal = MononobeOkabeKae(phi, theta, app.m_externalDelta, 0.0, beta);
+            kae = ComputeSeismicThrust(app, L, THRUST_SEISMIC_RECORD);
+            ka0 = ComputeSeismicThrust(app, L, THRUST_STATIC_RECORD);
+        } else if (app.m_kaKaeMethod != KAKAE_USER) {
+            // The static wedge of this rule takes no part in the thrust.
+            kae = WedgeCoefficient(L, THRUST_SEISMIC);
+        }
         if (app.m_kaKaeMethod == KAKAE_USER) {
             kae = app.m_userKae;
             ka0 = app.m_userKa;
         }
-        app.m_kae = kae;
-        app.m_kaeZero = ka0;
-        app.m_dKae = std::fabs(kae - ka0);
+        if (record) {
+            app.m_kae = kae;
+            app.m_kaeZero = ka0;
+            app.m_dKae = std::fabs(kae - ka0);
+        }
         const double hT = abutIgnored ? hK + hp : hK;
         dP = 0.5 * gamma * hT * hT * kae;
     } else {
@@ -669,8 +697,10 @@ void CStartEngine::SeismicBearingThrust(double L)
         }
         kae = MononobeOkabeKae(phi, theta, deltaK, omegaK, i);
         const double ka0 = MononobeOkabeKae(phi, 0.0, deltaK, omegaK, i);
-        app.m_kaeZero = ka0;
-        if (userDelta) app.m_kaeExternal = kae;
+        if (record) {
+            app.m_kaeZero = ka0;
+            if (userDelta) app.m_kaeExternal = kae;
+        }
         const double dK = std::fabs(kae - ka0);
         if (ncma) {
             dP = 0.5 * gamma * hN * hN * dK;
@@ -685,12 +715,12 @@ void CStartEngine::SeismicBearingThrust(double L)
     }
     if (kind == WallKind::BackToBack && (app.m_b2bDistanceW <= hb || m_lengthAtHalfDistance == 1)) dP = 0.0;
 
-    // S6, S7.
-    app.m_bearingFactorTerms[0] = ncma ? hN : h;
-    app.m_bearingFactorTerms[1] = dP * gEQ;
-    app.m_bearingFactorTerms[2] = yIR;
-    app.m_bearingFactorTerms[3] = PIR * gEQ;
-    app.m_bearingFactorTerms[4] = hb;
-    m_seismicKae = kae;
-    m_seismicThrustIncrement = dP;
+    SeismicBaseTerms t;
+    t.h = ncma ? hN : h;
+    t.dP = dP;
+    t.PIR = PIR;
+    t.yIR = yIR;
+    t.hb = hb;
+    t.kae = kae;
+    return t;
 }

@@ -129,6 +129,20 @@ public:
     void CheckBearingCapacity(int mode);
     void CheckBearingCapacitySeismic();
     void SeismicBearingThrust(double L);
+    // The seismic thrust and inertia at the base for the base length L, as
+    // the seismic bearing check takes them; its length search takes the same
+    // at each trial length (with its memo of the wedge at H_i / 2, and
+    // without writing the check's records).
+    struct SeismicBaseTerms {
+        double h = 0.0;   // m, height of the thrust (ground height at the block's end)
+        double dP = 0.0;  // kN/m, seismic thrust before gamma_EQ
+        double PIR = 0.0; // kN/m, inertia before gamma_EQ
+        double yIR = 0.0; // m
+        double hb = 0.0;  // m, inertia-zone height
+        double kae = 0.0;
+    };
+    struct WedgeMemo;
+    SeismicBaseTerms SeismicBaseTermsAt(double L, WedgeMemo* memo, bool record);
     void ComputeBearingMeyerhof2020();
     double SlopeBearingFactorNc() const;
     double SlopeBearingFactorNgamma() const;

@@ -161,6 +161,36 @@ enum class FrictionSource { Run, DesignSearch };
 // coverage ratio.
 double SlidingLevelFriction(const SlidingContext& c, int k, FrictionSource source);
 
+// How a caller evaluates seismic sliding at a level: the check with the
+// layout's length, a length search with its trial length. Both judge the
+// level by the same arithmetic; only what they record and how they reach the
+// wedge coefficients differ.
+struct SeismicSlidingCall {
+    bool search = false;             // a length search (cached wedges, DESIGN friction)
+    double pointReach = 1.005;       // reach factor of the point load on the block length
+    CStartEngine::WedgeMemo* memo = nullptr; // the search's wedge at H_i / 2
+    double* pointDepthCarried = nullptr;     // the search's carried point-load depth
+};
+
+// The seismic sliding ratio at level k (0 the base) for the block length L
+// and what its record needs.
+struct SeismicSlidingLevel {
+    SlidingLevel v;                 // the level with its seismic forces
+    double F = 0.0;                 // the ratio
+    double R = 0.0, demand = 0.0;   // kN/m, resistance and the governing driving force
+    double A = 0.0;                 // kN/m, the static thrusts of the third combination (methods 5, 6)
+    double staticSoil = 0.0;        // kN/m, gamma_EH P_s of the static check at L (methods 5, 6)
+    double dP = 0.0;                // kN/m, seismic thrust before gamma_EQ
+    double I = 0.0, Fab = 0.0;      // kN/m, inertia with the seat's share, the seat's share
+    double PIR = 0.0, yIR = 0.0;    // kN/m, m
+    double hb = 0.0;                // m, inertia-zone height
+    double LH = 0.0;                // kN/m, lateral forces of the loads
+    double horizConverted[2] = {};  // kN/m, the horizontal loads as recorded
+};
+
+SeismicSlidingLevel SeismicSlidingAt(CStartEngine& e, const SlidingContext& c, int k, double Hk, double zk, double L,
+                                     bool wallsMeet, const SeismicSlidingCall& call);
+
 // ---- Seismic inertia.
 
 // The inertia zone of the reinforced soil above a level, but for its height

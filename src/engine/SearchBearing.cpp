@@ -290,7 +290,9 @@ void CStartEngine::DesignLengthForBearing(int)
     const double gES = lrfd ? app.m_lfEsStatic : 1.0;
     const double gEV = lrfd ? app.m_lfEvBearingStatic : 1.0;
     const double phiB = lrfd ? app.m_rfBearingStatic : 1.0;
-    const FoundationFactors f = FoundationBearingFactors(*this, app.m_runHeight / 1000.0);
+    // The bearing factors of the check at the base length: the front-slope
+    // factor of methods 5 and 6 belongs to the length tried.
+    auto factorsAt = [&](double L) { return FoundationBearingFactors(*this, L); };
     const double sd = SinD(app.m_runSlopeAngleKa), cd = CosD(app.m_runSlopeAngleKa);
     const double bound = LengthSearchBound();
     if (!SearchableHeight(H, bound)) {
@@ -335,7 +337,7 @@ void CStartEngine::DesignLengthForBearing(int)
     // The phase's stresses belong to its final length, with the last trial's e.
     double width1 = p1.L - 2.0 * std::fabs(b1.e);
     if (width1 <= 0.0) width1 = kLeastWidth;
-    const double q1 = phiB * UltimateBearing(app, f, width1, app.m_qultStatic, false);
+    const double q1 = phiB * UltimateBearing(app, factorsAt(p1.L), width1, app.m_qultStatic, false);
     const double sigma1 = (b1.V + B1.uplift - app.m_gammaWater * B1.a * p1.L) / width1;
 
     // Phase 2, bearing capacity, without water.
@@ -352,7 +354,7 @@ void CStartEngine::DesignLengthForBearing(int)
         BuildBaseBody(*this, setup, L, B);
         b = StaticBalance(B, gEH, gEV, sd, cd);
         const double width = B.L - 2.0 * std::fabs(b.e);
-        q = std::max(phiB * UltimateBearing(app, f, width, app.m_qultStatic, false), 0.0);
+        q = std::max(phiB * UltimateBearing(app, factorsAt(L), width, app.m_qultStatic, false), 0.0);
         sigma = DivideOr(b.V, width, 0.0);
         // A base without an effective width, or without a downward stress on
         // it, cannot bear: its ratio is not positive.
@@ -425,95 +427,16 @@ void CStartEngine::ComputeSeismicThrustAndInertia(double L) { ComputeSeismicThru
 void CStartEngine::ComputeSeismicThrustAndInertia(double L, WedgeMemo* memo)
 {
     CQzApp& app = App();
-    const int method = app.m_designMethod;
-    const WallKind kind = WallKindOf(app);
-    const double kh = ComputeSeismicKh(app);
-    const double theta = AtanD(kh);
-    const double H = app.m_runHeight;
-    const double beta = m_modelBackslope;
-    const double tanBeta = TanD(beta);
-    const double S = m_modelBackslopeRise;
-    const double runP = m_modelBackslopeRun;
-    const double X = beta >= 0.001 ? runP : 0.0;
-    const double B = H * TanD(m_modelBatter);
-    const double U = m_upperHeight + m_upperEmbedment;
-    const bool superimposed = kind == WallKind::Superimposed;
-    const double D = (superimposed && U < H) ? m_upperOffset : 0.0;
+    // The check's own thrust and inertia at the trial length.
+    const SeismicBaseTerms t = SeismicBaseTermsAt(L, memo, false);
     const double gEQ = LrfdFactor(app, app.m_lfEqExternal);
-
-    // The inertia block: half as wide as it is high, its height where the
-    // backslope meets that width (capped at the crest).
-    InertiaZone zone;
-    zone.tier = superimposed ? (U < H ? TierOfLevel::Lower : TierOfLevel::Upper) : TierOfLevel::Ordinary;
-    zone.Hk = H;
-    zone.xb = B;
-    zone.xo = D;
-    zone.xS = X;
-    zone.S = S;
-    zone.Ht = U;
-    zone.gammaR = app.m_gammaReinforced;
-    const double den = 1.0 - 0.5 * tanBeta;
-    zone.hb = DivideOr(H - (B + D) * tanBeta, den, H + S);
-    if (zone.hb > H + S || den <= kTinyDivisor) {
-        zone.hb = H + S;
-        zone.broken = true;
-    }
-    zone.w = zone.hb / 2.0;
-    zone.benchArea = m_benchSoilArea;
-    zone.benchArmY = m_benchSoilArmY;
-    zone.voidArea = m_benchVoidArea;
-    zone.voidArmY = m_benchVoidArmY;
-    ComputeInertiaZone(zone);
-    const double Hi = zone.hb;
-    const double PIR = kh * zone.weight;
-    const double yIR = ArmOf(kh * zone.moment, PIR);
-
-    // The seismic thrust.
-    const double hG = GroundHeightAt(L, B, D, H, 1);
-    double hL = 0.0;
-    if (IsMethod5Or6(method)) hL = L > B + runP ? H + S : H + (L - B) * tanBeta;
-    const double hp = kind == WallKind::Abutment ? app.m_abutHPrime : 0.0;
-    const double gammaB = m_modelGamma;
-    double kae, pae;
-    if (app.m_externalKhOption == EXT_KH_SAME_AS_INTERNAL && app.m_kaeMethod == KAE_MO_CONSTRAINED_WEDGE) {
-        double ka;
-        WedgeCoefficients(Hi / 2.0, memo, kae, ka);
-        pae = 0.5 * gammaB * Hi * Hi * std::fabs(kae - ka);
-    } else if (app.m_externalKhOption == EXT_KH_SAME_AS_INTERNAL_2020 &&
-               app.m_kaKaeMethod == KAKAE_CONSTRAINED_WEDGE) {
-        // The static wedge of this rule takes no part in the thrust.
-        kae = WedgeCoefficient(L, THRUST_SEISMIC);
-        const double hT =
-            (method == METHOD_AASHTO_2017 && kind == WallKind::Abutment && app.m_abutmentIgnoredInPae == 1) ? hL + hp
-                                                                                                             : hL;
-        pae = 0.5 * gammaB * hT * hT * kae;
-    } else {
-        const double i = m_modelSlopeAngleSeismic;
-        double delta = i, omegaT = IsMethod5Or6(method) ? 0.0 : m_modelBatter;
-        if (app.m_externalDeltaUserSpecified != 0) {
-            delta = app.m_externalDelta;
-            omegaT = 0.0;
-        }
-        kae = MononobeOkabeKae(m_modelPhi, theta, delta, omegaT, i);
-        const double ka = MononobeOkabeKae(m_modelPhi, 0.0, delta, omegaT, i);
-        if (method == METHOD_AASHTO_2017 && kind == WallKind::Abutment) {
-            const double hT = app.m_abutmentIgnoredInPae == 1 ? hL + hp : hL;
-            pae = 0.5 * gammaB * hT * hT * kae;
-        } else if (method == METHOD_AASHTO_2017) {
-            pae = 0.5 * gammaB * Hi * Hi * kae;
-        } else {
-            pae = 0.5 * gammaB * Hi * Hi * std::fabs(kae - ka);
-        }
-    }
-    if (kind == WallKind::BackToBack && Hi >= app.m_b2bDistanceW) pae = 0.0;
-
-    app.m_seismicThrustDesign[0] = hG;
-    app.m_seismicThrustDesign[1] = gEQ * pae;
-    app.m_seismicThrustDesign[2] = yIR;
-    app.m_seismicThrustDesign[3] = gEQ * PIR;
-    app.m_seismicThrustDesign[4] = Hi;
-    app.m_kaeExternal = kae;
-    m_paeDesignSearch = pae;
+    app.m_seismicThrustDesign[0] = t.h;
+    app.m_seismicThrustDesign[1] = gEQ * t.dP;
+    app.m_seismicThrustDesign[2] = t.yIR;
+    app.m_seismicThrustDesign[3] = gEQ * t.PIR;
+    app.m_seismicThrustDesign[4] = t.hb;
+    app.m_kaeExternal = t.kae;
+    m_paeDesignSearch = t.dP;
 }
 
 void CStartEngine::DesignLengthForBearingSeismic()
@@ -534,8 +457,8 @@ void CStartEngine::DesignLengthForBearingSeismic()
     const double phiB = lrfd ? app.m_rfBearingSeismic : 1.0;
     const double lim = lrfd ? app.m_seismicEoLBearingLrfd : app.m_seismicEoLBearing;
     const double req = lrfd ? app.m_cdrBearing : app.m_fsBearing * app.m_seismicFsBearingPercent / 100.0;
+    const double gEHst = lrfd ? app.m_lfEhStatic : 1.0;
     const double sd = SinD(app.m_runSlopeAngleKa), cd = CosD(app.m_runSlopeAngleKa);
-    const FoundationFactors f = FoundationBearingFactors(*this, app.m_runHeight / 1000.0);
     const double bound = LengthSearchBound();
     if (!SearchableHeight(H, bound)) {
         StopSearchAtBound(kSearchBearingSeismic, 0);
@@ -586,44 +509,24 @@ void CStartEngine::DesignLengthForBearingSeismic()
             const double V0 = gEVb * B.W + B.P + (B.FL + B.Fq) * sd - B.uplift;
             const double MR0 = gEVb * B.Wx + B.Px + (B.FL + B.Fq) * sd * L + water;
             const double MO0 = B.ML * cd + B.Mh + B.Fq * cd * hh / 2.0 + front;
-            // The static thrust of the candidates is the soil's alone: the
+            // The static thrust of the third combination is the static
+            // check's earth thrust at this length (gamma_EH F_T): the
             // surcharge, the loads beyond the block and the horizontal loads
-            // already act in V0, MR0 and MO0 and are counted once.
-            const double PA = B.FT;
-            double T[3], A[3];
-            int count;
-            if (!bearing) {
-                // The inertia takes the earthquake factor once, with the thrust.
-                const double PIRu = DivideOr(PIR, gEQ, PIR);
-                T[0] = PAEs;
-                T[1] = PAEs / 2.0;
-                T[2] = PA;
-                A[0] = (0.5 * PIRu * yIR + T[0] * cd * hh / 3.0) * gEQ;
-                A[1] = (PIRu * yIR + T[1] * cd * B.aT) * gEQ;
-                A[2] = (PIRu * yIR + T[2] * cd * B.aT) * gEQ;
-                count = 3;
-            } else {
-                T[0] = std::max(B.FT / 2.0, PA);
-                T[1] = std::max(PA, B.FT);
-                A[0] = T[0] * cd * B.h / 3.0 * gEQ + PIR * yIR;
-                A[1] = T[1] * cd * B.h / 3.0 * gEQ + PIR * yIR;
-                count = 2;
-            }
-            double Vc[3], MRc[3], MOc[3], ratio[3];
-            for (int j = 0; j < count; ++j) {
-                Vc[j] = V0 + T[j] * sd;
-                MRc[j] = MR0 + T[j] * sd * L * gEQ;
-                MOc[j] = MO0 + A[j];
-                ratio[j] = CapacityRatio(MRc[j], MOc[j]);
-            }
-            int pick;
-            if (!bearing) {
-                const double least = std::min({ratio[0], ratio[1], ratio[2]});
-                pick = std::fabs(ratio[0] - least) <= 0.0001 ? 0 : (std::fabs(ratio[1] - least) <= 0.0001 ? 1 : 2);
-            } else {
-                pick = ratio[0] < ratio[1] ? 0 : 1;
-            }
-            r.V = Vc[pick] <= 0.0 ? 0.001 : Vc[pick];
+            // already act in V0, MR0 and MO0 and are counted once. The
+            // inertia takes the earthquake factor once, with the thrust.
+            const double S3 = gEHst * B.FT;
+            const double PIRu = DivideOr(PIR, gEQ, PIR);
+            const double Vc[3] = {V0 + PAEs * sd, V0 + 0.5 * PAEs * sd, V0 + S3 * sd};
+            const double MRc[3] = {MR0 + PAEs * sd * L * gEQ, MR0 + 0.5 * PAEs * sd * L * gEQ,
+                                   MR0 + S3 * sd * L * gEQ};
+            const double MOc[3] = {MO0 + (hh * PAEs * cd / 3.0 + PIRu / 2.0 * yIR) * gEQ,
+                                   MO0 + (0.5 * PAEs * cd * B.aT + PIRu * yIR) * gEQ,
+                                   MO0 + (S3 * cd * B.aT + PIRu * yIR) * gEQ};
+            double ratio[3];
+            for (int j = 0; j < 3; ++j) ratio[j] = CapacityRatio(MRc[j], MOc[j]);
+            const double least = std::min({ratio[0], ratio[1], ratio[2]});
+            const int pick = std::fabs(ratio[0] - least) < 0.0001 ? 0 : (std::fabs(ratio[1] - least) < 0.0001 ? 1 : 2);
+            r.V = std::max(Vc[pick], 0.001);
             r.MR = MRc[pick];
             r.MO = MOc[pick];
             t.FTrecord = B.FT * gEQ;
@@ -635,20 +538,24 @@ void CStartEngine::DesignLengthForBearingSeismic()
                    0.5 * PAE * 0.6 * hT * cd + front;
             t.FTrecord = B.FT * gEHe;
         } else {
-            const double lateral = (B.FT + B.Fq + B.FL + 0.5 * PAE) * sd;
-            r.V = B.W + B.P + lateral - B.uplift;
-            r.MR = B.Wx + B.Px + lateral * L + water;
+            // The vertical part of half the seismic thrust acts at half its height.
+            r.V = B.W + B.P + (B.FT + B.Fq + B.FL + 0.5 * PAE) * sd - B.uplift;
+            r.MR = B.Wx + B.Px + (B.FT + B.Fq + B.FL) * sd * L + 0.5 * PAE * sd * 0.5 * hT + water;
             r.MO = B.FT * cd * hh / 3.0 + B.Fq * cd * hh / 2.0 + B.ML * cd + B.Mh + 0.5 * PAE * 0.6 * hT * cd +
                    PIR * yIR + front;
             t.FTrecord = B.FT;
         }
         // A base without a downward resultant: the smallest positive force.
         r.e = L / 2.0 - (r.MR - r.MO) / (std::fabs(r.V) > kTinyDivisor ? r.V : 0.001);
-        t.sigmaNum = lrfd ? gEVb * B.W + B.P + B.Psw + (B.FT + B.FL + 0.5 * PAE) * gEHe * sd + B.Fq * sd - B.uplift
+        t.sigmaNum = (lrfd && !m56) ? gEVb * B.W + B.P + B.Psw + (B.FT + B.FL + 0.5 * PAE) * gEHe * sd + B.Fq * sd - B.uplift
                           : r.V;
         return t;
     };
-    auto capacity = [&](double width) { return phiB * UltimateBearing(app, f, width, app.m_qultSeismic, false); };
+    // The bearing factors of the check at the base length: the front-slope
+    // factor of methods 5 and 6 belongs to the length tried.
+    auto capacity = [&](double L, double width) {
+        return phiB * UltimateBearing(app, FoundationBearingFactors(*this, L), width, app.m_qultSeismic, false);
+    };
 
     // Search 1, eccentricity: a trial passes within the limit; the results
     // judge a base strictly inside it.
@@ -668,7 +575,7 @@ void CStartEngine::DesignLengthForBearingSeismic()
     s1.L = LengthThatMeets(s1, [&](double L) { return std::fabs(evaluate(L, false).b.e) < lim * L; });
     // The stresses of the search belong to its final length, with the last trial's e.
     const double width1 = s1.L - 2.0 * std::fabs(t1.b.e);
-    const double q1 = capacity(width1);
+    const double q1 = capacity(s1.L, width1);
     const double sigma1 = DivideOr(m56 ? t1.b.V : t1.sigmaNum, width1, 0.0);
 
     // Search 2, bearing.
@@ -680,7 +587,7 @@ void CStartEngine::DesignLengthForBearingSeismic()
     auto bears = [&](const Trial& t, double& q, double& sigma) {
         double width = t.B.L - 2.0 * std::fabs(t.b.e);
         if (width <= 0.0) width = kLeastWidth;
-        q = std::max(capacity(width), 0.0);
+        q = std::max(capacity(t.B.L, width), 0.0);
         sigma = t.sigmaNum / width;
         // A base without a downward stress cannot bear: its ratio is negative.
         return sigma > 0.0 && q / sigma >= req;

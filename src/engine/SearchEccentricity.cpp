@@ -467,6 +467,7 @@ void CStartEngine::DesignLengthForEccentricitySeismic()
     const double gEQ = lrfd ? app.m_lfEqExternal : 1.0;
     const double gEHs = (lrfd && !m56) ? app.m_lfEhSeismic : 1.0;
     const double gEVs = app.m_lfEvSlidingSeismic;
+    const double gEHst = lrfd ? app.m_lfEhStatic : 1.0;
     const double lim = lrfd ? app.m_eLLimitLayersLrfd : app.m_eLLimitLayers;
     const double limS = lrfd ? app.m_seismicEoLSlidingLrfd : app.m_seismicEoLSliding;
     double qL = m_modelLiveSurcharge, qD = m_modelDeadSurcharge;
@@ -534,10 +535,13 @@ void CStartEngine::DesignLengthForEccentricitySeismic()
             }
             KAE = MononobeOkabeKae(m_modelPhi, theta, delta, omegaT, i);
             const double dK = std::fabs(KAE - MononobeOkabeKae(m_modelPhi, 0.0, delta, omegaT, i));
-            if (method == METHOD_AASHTO_2017 && c.kind == WallKind::Abutment) {
+            // The check's rules: methods 5 and 6 take the whole thrust, with
+            // the user's Kae where the user gives it.
+            if (IsMethod5Or6(method) && app.m_kaKaeMethod == KAKAE_USER) KAE = app.m_userKae;
+            if (IsMethod5Or6(method) && c.kind == WallKind::Abutment) {
                 const double hT = app.m_abutmentIgnoredInPae != 0 ? Hh + c.hp : Hh;
                 PAE = 0.5 * c.gammaB * hT * hT * KAE;
-            } else if (method == METHOD_AASHTO_2017) {
+            } else if (IsMethod5Or6(method)) {
                 PAE = 0.5 * c.gammaB * H2 * H2 * KAE;
             } else {
                 PAE = 0.5 * c.gammaB * H2 * H2 * dK;
@@ -601,9 +605,10 @@ void CStartEngine::DesignLengthForEccentricitySeismic()
             const double MR0 = gEVs * v.Wx + gP * v.Px + v.Qx + gEHs * FSum * c.sinDelta * L + v.Ub * kThird6 * v.b -
                                uplift * L / 2.0;
             const double MOb = gEHs * (MO0 - Mseis) + v.Ua * kThird6 * v.a - v.UK * kThird6 * v.a;
-            // The static thrust of the third combination is the soil's alone:
-            // the surcharge and the loads already act in V0, MR0 and MOb.
-            const double Tst = gEHs * FT0;
+            // The static thrust of the third combination is the static
+            // check's earth thrust at this length, gamma_EH F_T: the
+            // surcharge and the loads already act in V0, MR0 and MOb.
+            const double Tst = gEHst * FT0;
             const double T[3] = {PAE, PAE / 2.0, Tst};
             const double share[3] = {0.5, 1.0, 1.0};
             double Vc[3], MRc[3], MOc[3], r[3];
@@ -614,7 +619,7 @@ void CStartEngine::DesignLengthForEccentricitySeismic()
                 r[j] = CapacityRatio(MRc[j], MOc[j]);
             }
             const double least = std::min({r[0], r[1], r[2]});
-            const int pick = std::fabs(r[0] - least) <= 0.0001 ? 0 : (std::fabs(r[1] - least) <= 0.0001 ? 1 : 2);
+            const int pick = std::fabs(r[0] - least) < 0.0001 ? 0 : (std::fabs(r[1] - least) < 0.0001 ? 1 : 2);
             V = Vc[pick];
             MR = MRc[pick];
             MO = MOc[pick];

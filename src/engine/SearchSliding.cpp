@@ -190,197 +190,54 @@ void CStartEngine::DesignLengthForSlidingSeismic()
     const SlideContext c = MakeContext(*this);
     const int method = app.m_designMethod;
     const bool lrfd = IsLrfdMethod(method);
-    const bool m34 = lrfd && IsMethod3Or4(method);
     const bool m56 = lrfd && IsMethod5Or6(method);
-    const double gLS = lrfd ? app.m_lfLsStatic : 1.0;
-    const double gES = lrfd ? app.m_lfEsStatic : 1.0;
-    const double gEH = lrfd ? app.m_lfEhStatic : 1.0;
-    const double gLSs = lrfd ? app.m_lfLsSeismic : 1.0;
-    const double gESs = lrfd ? app.m_lfEsSeismic : 1.0;
     const double gEHs = m56 ? 1.0 : (lrfd ? app.m_lfEhSeismic : 1.0);
     const double gEQ = lrfd ? app.m_lfEqExternal : 1.0;
-    const double gEVs = app.m_lfEvSlidingSeismic;
     const double req = lrfd ? app.m_cdrSliding : app.m_fsSliding;
     const double pct = lrfd ? 100.0 : app.m_seismicFsSlidingPercent;
     const double reqS = pct / 100.0 * req;
-    double qL = m_modelLiveSurcharge, qD = m_modelDeadSurcharge;
-    if (m56) {
-        qL = DivideOr(m_modelLiveSurcharge, gLS, m_modelLiveSurcharge) * gLSs;
-        qD = DivideOr(m_modelDeadSurcharge, gES, m_modelDeadSurcharge) * gESs;
-    }
-    const double qDeadStatic = DivideOr(m_modelDeadSurcharge, gES, m_modelDeadSurcharge);
 
     app.m_seismicAmResult = SeismicCoefficientAm(app);
-    const double kh = ComputeSeismicKh(app);
-    const double theta = AtanD(kh);
-    const double ka = m_modelKa;
-    const bool abutIgnored =
-        c.kind == WallKind::Abutment && method == METHOD_AASHTO_2017 && app.m_abutmentIgnoredInPae != 0;
-    auto toSeismic = [&](double dead, double live) {
-        const double r = dead / (dead + live + 0.0001);
-        return (1.0 - r) * DivideOr(gLSs, gLS, 1.0) + r * DivideOr(gESs, gES, 1.0);
-    };
 
     double Lreq[101] = {};
     SlidingLevel last;
     QzSlidingSearchSeismicDetail& detail = app.m_slidingSearchSeismic;
-    // The loaded height of the point load carries over trials in which it
-    // does not act.
     double pointDepthCarried = 0.0;
     WedgeMemo memo;
+    SeismicSlidingCall call;
+    call.search = true;
+    call.pointReach = 1.0;
+    call.memo = &memo;
+    call.pointDepthCarried = &pointDepthCarried;
+    // Each trial is judged by the check's own arithmetic at the trial length.
     auto trial = [&](int k, double Hk, double L, bool) {
-        SlidingLevel v;
-        TrialGeometryAndThrust(c, k, Hk, L, qL + qD, v);
-        v.PH = DivideOr(v.Pq, gEHs, v.Pq);
-
-        // inertia-zone and inertia-force
-        const bool superimposed = c.kind == WallKind::Superimposed;
-        const bool abutSeat = c.kind == WallKind::Abutment && m_modelHasHorizontalLoad == 1;
-        InertiaZone zone = LevelInertiaZone(*this, superimposed, Hk, v.xb, v.xo, c.xS, c.S, c.Ht, c.gammaR, !abutSeat);
-        SlopedZoneHeight(zone, c.tanBeta);
-        ComputeInertiaZone(zone);
-        const double hb = zone.hb;
-        const double Fab = abutSeat ? m_modelStripDead[0] * kh : 0.0;
-        const double PIR = kh * zone.weight;
-        const double yIR = ArmOf(kh * zone.moment, PIR);
-        const double I = PIR + Fab;
-
-        // seismic-thrust
-        double hK = 0.0;
-        if (IsMethod5Or6(method)) hK = (v.xb + c.XS < L) ? Hk + c.S : Hk + c.tanBeta * (L - v.xb);
-        double KAE = 0.0, dP = 0.0;
-        if (app.m_externalKhOption == EXT_KH_SAME_AS_INTERNAL && app.m_kaeMethod == KAE_MO_CONSTRAINED_WEDGE) {
-            double KA;
-            WedgeCoefficients(hb / 2.0, &memo, KAE, KA);
-            dP = 0.5 * c.gammaT * hb * hb * std::fabs(KAE - KA);
-        } else if (app.m_externalKhOption == EXT_KH_SAME_AS_INTERNAL_2020 &&
-                   app.m_kaKaeMethod == KAKAE_CONSTRAINED_WEDGE) {
-            // The static wedge of this rule takes no part in the thrust.
-            KAE = WedgeCoefficient(L, THRUST_SEISMIC);
-            const double hT = abutIgnored ? hK + c.hp : hK;
-            dP = 0.5 * c.gammaT * hT * hT * KAE;
-        } else {
-            const double betaS = m_modelSlopeAngleSeismic;
-            double deltaK = betaS, omegaK = IsMethod5Or6(method) ? 0.0 : c.omega;
-            if (app.m_externalDeltaUserSpecified != 0) {
-                deltaK = app.m_externalDelta;
-                omegaK = 0.0;
-            }
-            KAE = MononobeOkabeKae(m_modelPhi, theta, deltaK, omegaK, betaS);
-            const double dK = std::fabs(KAE - MononobeOkabeKae(m_modelPhi, 0.0, deltaK, omegaK, betaS));
-            if (method == METHOD_AASHTO_2017 && c.kind == WallKind::Abutment) {
-                const double hT = app.m_abutmentIgnoredInPae != 0 ? hK + c.hp : hK;
-                dP = 0.5 * c.gammaT * hT * hT * KAE;
-            } else if (method == METHOD_AASHTO_2017) {
-                dP = 0.5 * c.gammaT * hb * hb * KAE;
-            } else {
-                dP = 0.5 * c.gammaT * hb * hb * dK;
-            }
-        }
-        if (c.kind == WallKind::BackToBack && (2.0 * L >= app.m_b2bDistanceW || m_lengthAtHalfDistance == 1)) dP = 0.0;
-        v.PH += 0.5 * dP;
-
-        // strip-loads, isolated-loads, seismic-load-shares
-        CollectStripAndIsolated(*this, v.loads, v.xb, v.xo, L, Hk, 1);
+        const SeismicSlidingLevel s = SeismicSlidingAt(*this, c, k, Hk, c.H - Hk, L,
+                                                       c.kind == WallKind::BackToBack && 2.0 * L >= app.m_b2bDistanceW,
+                                                       call);
+        const SlidingLevel& v = s.v;
+        const double F = s.F;
         if (m56) {
-            for (int j = 0; j < 3; ++j) {
-                v.loads.stripH[j] *= toSeismic(app.m_stripPvDead[j], app.m_stripPvLive[j]);
-                v.loads.isoH[j] *= toSeismic(app.m_isoPvDead[j], app.m_isoPvLive[j]);
-            }
-        }
-        double LH = 0.0;
-        for (int j = 0; j < 3; ++j) LH += v.loads.stripH[j] + v.loads.isoH[j];
-        SlidingPointLoad(c, 1.0, v);
-        if (m_modelHasPointLoad == 1) {
-            if (v.loads.pointH > 0.0 || v.loads.pointDepth > 0.0) pointDepthCarried = v.loads.pointDepth;
-            else v.loads.pointDepth = pointDepthCarried;
-        }
-        if (m56) v.loads.pointH *= DivideOr(gESs, gES, 1.0);
-        LH += v.loads.pointH;
-        v.PH += LH;
-        SlidingHorizontalLoads(c, v);
-        double horizConverted[2] = {v.loads.horizForce[0], v.loads.horizForce[1]};
-        if (m56) {
-            for (int m = 0; m < 2; ++m) {
-                horizConverted[m] *= DivideOr(gESs, gES, 1.0);
-                v.Fh[m] *= DivideOr(gESs, gES, 1.0);
-            }
-        }
-
-        // soil-thrust-seismic, driving-force
-        const double Ps0 = v.Ps;
-        if (m56) v.Ps = DivideOr(v.Ps, ka, 0.0) * KAE;
-        v.PH += v.Ps;
-        const double D = I + v.PH * c.cosDelta + DivideOr(v.Fh[0] + v.Fh[1], gEH, 0.0) + v.U2 - v.U2K - v.U1;
-
-        // vertical-forces, base-resistance, level-resistance
-        SlidingVerticalForces(c, qDeadStatic, v);
-        const double u = app.m_gammaWater * v.hw2 * L;
-        double N = 0.0;
-        if (m34) {
-            N = 0.5 * dP * c.sinDelta * gEQ + (v.PH - 0.5 * dP) * c.sinDelta * gEHs + v.VW() * gEVs +
-                v.VL * DivideOr(gEHs, gES, 1.0) + v.QD + AbutmentSelfWeightOf(app, c.kind);
-        } else if (m56) {
-            N = v.VW() * gEVs + v.VL * DivideOr(gEHs, gES, 1.0) + v.QD;
-        }
-        const double vertical = v.PH * c.sinDelta + v.VW() + v.QD + v.VL;
-        double R, mu;
-        if (k == 0) {
-            double Rf, Rr;
-            if (lrfd) {
-                const double phiSs = app.m_rfSlidingSoilSeismic;
-                Rf = (app.m_cFoundation * L + N * c.tf) * phiSs - u * c.tf;
-                Rr = N * c.tr * phiSs - u * c.tr;
-            } else {
-                Rf = app.m_cFoundation * L + vertical * c.tf - u * c.tf;
-                Rr = vertical * c.tr - u * c.tr;
-            }
-            R = std::min(Rf, Rr);
-            mu = std::min(c.tr, c.tf);
-        } else {
-            mu = SlidingLevelFriction(c, k, FrictionSource::DesignSearch);
-            R = lrfd ? N * mu * app.m_rfSlidingReinfSeismic - u * mu : vertical * mu - u * mu;
-        }
-
-        // seismic-ratio
-        double F;
-        double A = 0.0;
-        if (m34) {
-            const double halfThrust = 0.5 * dP * c.cosDelta;
-            F = CapacityRatio(R, (halfThrust + I) * gEQ + (D - I - halfThrust) * gEHs);
-        } else if (m56) {
-            A = Ps0 + v.Pq + LH + DivideOr(v.Fh[0] + v.Fh[1], gEH, 0.0) * c.cosDelta;
-            // The driving force already holds the surcharge thrust and the
-            // lateral forces of the loads: they are counted once.
-            const double B = (D - I - 0.5 * dP * c.cosDelta) * gEQ;
-            // The inertia takes the earthquake factor once, as the seismic thrust in B does.
-            const double Ieq = I * gEQ;
-            const double shearB = DivideOr(B, c.cosDelta, 0.0) * c.sinDelta * mu + R;
-            F = std::min({CapacityRatio(shearB, Ieq / 2.0 + B), CapacityRatio(shearB, B / 2.0 + Ieq),
-                          CapacityRatio(A * c.sinDelta * mu + R, A * c.cosDelta + Ieq)});
-            app.m_slidingSearchSeismicExtra.array[0][k] = A;
-            app.m_slidingSearchSeismicExtra.array[1][k] = dP;
-            app.m_slidingSearchSeismicExtra.array[2][k] = I;
-        } else {
-            F = CapacityRatio(R, D);
+            app.m_slidingSearchSeismicExtra.array[0][k] = s.A;
+            app.m_slidingSearchSeismicExtra.array[1][k] = s.dP;
+            app.m_slidingSearchSeismicExtra.array[2][k] = s.I;
         }
         app.m_slidingSearchSeismicScalars[2] = reqS;
 
         // detail-store, the members of every trial
-        detail.inertiaHeight[k] = hb;
+        detail.inertiaHeight[k] = s.hb;
         detail.rearHeight[k] = v.h;
-        detail.seismicThrust[k] = dP * gEQ;
-        detail.inertiaArm[k] = yIR;
-        detail.inertiaForce[k] = PIR * gEQ;
+        detail.seismicThrust[k] = s.dP * gEQ;
+        detail.inertiaArm[k] = s.yIR;
+        detail.inertiaForce[k] = s.PIR * gEQ;
         double stripF[3], isoF[3];
         for (int j = 0; j < 3; ++j) {
             stripF[j] = v.loads.stripH[j] * gEHs;
             isoF[j] = v.loads.isoH[j] * gEHs;
         }
-        StoreTrialLoads(detail.loads, v, stripF, isoF, v.loads.pointH * gEHs, horizConverted);
+        StoreTrialLoads(detail.loads, v, stripF, isoF, v.loads.pointH * gEHs, s.horizConverted);
         // A8 of the record: the combination value A of methods 5 and 6, else the soil thrust.
         last = v;
-        last.Ps = m56 ? A * gEQ : v.Ps * gEHs;
+        last.Ps = m56 ? s.A * gEQ : v.Ps * gEHs;
         return TrialOutcome{F >= kSlidingMargin * reqS, F >= reqS, F >= reqS};
     };
     auto store = [&](int k, double L) {

@@ -210,10 +210,10 @@ double CStartEngine::ComputeKaeMononobeOkabe(int level, double H, double h, int 
     return dK;
 }
 
-void CStartEngine::CheckDirectSlidingSeismic()
+SeismicSlidingLevel engine::SeismicSlidingAt(CStartEngine& e, const SlidingContext& c, int k, double Hk, double zk,
+                                             double L, bool wallsMeet, const SeismicSlidingCall& call)
 {
-    CQzApp& app = App();
-    const SlidingContext c = MakeSlidingContext(*this, true);
+    CQzApp& app = *c.app;
     const int method = app.m_designMethod;
     const bool lrfd = IsLrfdMethod(method) && !c.ncma;
     const bool m34 = lrfd && IsMethod3Or4(method);
@@ -223,244 +223,306 @@ void CStartEngine::CheckDirectSlidingSeismic()
     const double gEH = lrfd ? app.m_lfEhStatic : 1.0;
     const double gLSs = lrfd ? app.m_lfLsSeismic : 1.0;
     const double gESs = lrfd ? app.m_lfEsSeismic : 1.0;
-    double gEHs = lrfd ? app.m_lfEhSeismic : 1.0;
+    const double gEHs = m56 ? 1.0 : (lrfd ? app.m_lfEhSeismic : 1.0);
     const double gEQ = lrfd ? app.m_lfEqExternal : 1.0;
     const double gEVs = app.m_lfEvSlidingSeismic;
-    if (m56) gEHs = 1.0;
 
     // seismic-coefficients
-    const double am = SeismicCoefficientAm(app);
-    app.m_seismicAmResult = am;
     double kh = ComputeSeismicKh(app);
-    if (c.ncma) {
-        app.m_seismicAmResult = app.m_seismicA / 2.0;
-        app.m_seismicKhExternalResult = app.m_seismicA;
-        kh = app.m_seismicA / 2.0;
-    }
+    if (c.ncma) kh = app.m_seismicA / 2.0;
     const double theta = AtanD(kh);
 
-    double qL = m_modelLiveSurcharge, qD = m_modelDeadSurcharge;
+    double qL = e.m_modelLiveSurcharge, qD = e.m_modelDeadSurcharge;
     if (m56) {
-        qL = DivideOr(m_modelLiveSurcharge, gLS, m_modelLiveSurcharge) * gLSs;
-        qD = DivideOr(m_modelDeadSurcharge, gES, m_modelDeadSurcharge) * gESs;
+        qL = DivideOr(e.m_modelLiveSurcharge, gLS, e.m_modelLiveSurcharge) * gLSs;
+        qD = DivideOr(e.m_modelDeadSurcharge, gES, e.m_modelDeadSurcharge) * gESs;
     }
-    const int n = LayerCount();
-    const double tf = TanD(app.m_phiFoundation);
-    const double tr = TanD(app.m_phiReinforced);
     const double Wu = app.m_blockDepthWu;
-    const double ka = m_modelKa;
-    // NCMA: the inertia zone of the base rises with the slope from half the height.
-    const double hb0 = c.H + DivideOr((c.H / 2.0 - Wu - m_upperOffset) * c.tanBeta, 1.0 - c.tanOmega * c.tanBeta, 0.0);
+    const double ka = e.m_modelKa;
 
-    for (int k = 0; k <= n; ++k) {
-        SlidingLevel v;
-        LevelGeometryAndThrust(c, k, qL + qD, v);
-        v.PH = DivideOr(v.Pq, gEHs, v.Pq);
+    SeismicSlidingLevel out;
+    SlidingLevel& v = out.v;
+    SlidingGeometryAndThrust(c, k, Hk, zk, L, qL + qD, wallsMeet, v);
+    v.PH = DivideOr(v.Pq, gEHs, v.Pq);
 
-        // inertia-zone
-        const bool superimposed = c.kind == WallKind::Superimposed;
-        const bool abutSeat = c.kind == WallKind::Abutment && m_modelHasHorizontalLoad == 1;
-        InertiaZone zone =
-            LevelInertiaZone(*this, superimposed, v.Hk, v.xb, v.xo, c.xS, c.S, c.Ht, c.gammaR, !abutSeat);
-        zone.ncma = c.ncma;
-        zone.gammaU = app.m_blockUnitWeight;
-        zone.Wu = Wu;
-        if (c.ncma) {
-            // A zone broken at the base is capped at the crest height, as the
-            // broken zones of the other walls are.
-            zone.hb = k == 0 ? hb0 : hb0 - v.zk;
-            zone.broken = k == 0 && c.H + c.S <= hb0;
-            if (zone.broken) zone.hb = c.H + c.S;
-            zone.w = c.H / 2.0;
+    // inertia-zone
+    const bool superimposed = c.kind == WallKind::Superimposed;
+    const bool abutSeat = c.kind == WallKind::Abutment && e.m_modelHasHorizontalLoad == 1;
+    InertiaZone zone = LevelInertiaZone(e, superimposed, v.Hk, v.xb, v.xo, c.xS, c.S, c.Ht, c.gammaR, !abutSeat);
+    zone.ncma = c.ncma;
+    zone.gammaU = app.m_blockUnitWeight;
+    zone.Wu = Wu;
+    if (c.ncma) {
+        // NCMA: the inertia zone of the base rises with the slope from half
+        // the height; a zone broken at the base is capped at the crest
+        // height, as the broken zones of the other walls are.
+        const double hb0 =
+            c.H + DivideOr((c.H / 2.0 - Wu - e.m_upperOffset) * c.tanBeta, 1.0 - c.tanOmega * c.tanBeta, 0.0);
+        zone.hb = k == 0 ? hb0 : hb0 - v.zk;
+        zone.broken = k == 0 && c.H + c.S <= hb0;
+        if (zone.broken) zone.hb = c.H + c.S;
+        zone.w = c.H / 2.0;
+    } else {
+        SlopedZoneHeight(zone, c.tanBeta);
+    }
+    ComputeInertiaZone(zone);
+    const double hb = zone.hb;
+    const double Fab = abutSeat ? e.m_modelStripDead[0] * kh : 0.0;
+    const double PIR = kh * zone.weight;
+    const double yIR = ArmOf(kh * zone.moment, PIR);
+    const double I = PIR + Fab;
+
+    // seismic-thrust
+    double hK = 0.0;
+    if (IsMethod5Or6(method)) hK = (v.xb + c.XS < v.Lk) ? v.Hk + c.S : v.Hk + c.tanBeta * (v.Lk - v.xb);
+    double KAE = 0.0, dP = 0.0;
+    const bool abutIgnored =
+        c.kind == WallKind::Abutment && method == METHOD_AASHTO_2017 && app.m_abutmentIgnoredInPae == 1;
+    if (!c.ncma && app.m_externalKhOption == EXT_KH_SAME_AS_INTERNAL && app.m_kaeMethod == KAE_MO_CONSTRAINED_WEDGE) {
+        double KA;
+        if (call.search) {
+            e.WedgeCoefficients(hb / 2.0, call.memo, KAE, KA);
         } else {
-            SlopedZoneHeight(zone, c.tanBeta);
-        }
-        ComputeInertiaZone(zone);
-        const double hb = zone.hb;
-        const double Fab = abutSeat ? m_modelStripDead[0] * kh : 0.0;
-        const double PIR = kh * zone.weight;
-        const double yIR = ArmOf(kh * zone.moment, PIR);
-        const double I = PIR + Fab;
-
-        // seismic-thrust
-        double hK = 0.0;
-        if (IsMethod5Or6(method)) hK = (v.xb + c.XS < v.Lk) ? v.Hk + c.S : v.Hk + c.tanBeta * (v.Lk - v.xb);
-        double KAE = 0.0, dP = 0.0;
-        const bool abutIgnored =
-            c.kind == WallKind::Abutment && method == METHOD_AASHTO_2017 && app.m_abutmentIgnoredInPae == 1;
-        if (!c.ncma && app.m_externalKhOption == EXT_KH_SAME_AS_INTERNAL &&
-            app.m_kaeMethod == KAE_MO_CONSTRAINED_WEDGE) {
             KAE = ComputeSeismicThrust(app, hb / 2.0, THRUST_SEISMIC);
-            const double KA = ComputeSeismicThrust(app, hb / 2.0, THRUST_STATIC);
-            dP = 0.5 * c.gammaT * hb * hb * std::fabs(KAE - KA);
-        } else if (!c.ncma && app.m_externalKhOption == EXT_KH_SAME_AS_INTERNAL_2020 &&
-                   app.m_kaKaeMethod == KAKAE_CONSTRAINED_WEDGE) {
+            KA = ComputeSeismicThrust(app, hb / 2.0, THRUST_STATIC);
+        }
+        dP = 0.5 * c.gammaT * hb * hb * std::fabs(KAE - KA);
+    } else if (!c.ncma && app.m_externalKhOption == EXT_KH_SAME_AS_INTERNAL_2020 &&
+               app.m_kaKaeMethod == KAKAE_CONSTRAINED_WEDGE) {
+        // The static wedge of this rule takes no part in the thrust.
+        if (call.search) {
+            KAE = e.WedgeCoefficient(v.Lk, THRUST_SEISMIC);
+        } else {
             KAE = ComputeSeismicThrust(app, v.Lk, THRUST_SEISMIC);
             ComputeSeismicThrust(app, v.Lk, THRUST_STATIC);
-            const double hT = abutIgnored ? hK + c.hp : hK;
-            dP = 0.5 * c.gammaT * hT * hT * KAE;
+        }
+        const double hT = abutIgnored ? hK + c.hp : hK;
+        dP = 0.5 * c.gammaT * hT * hT * KAE;
+    } else {
+        double deltaK, omegaK, i;
+        if (app.m_externalDeltaUserSpecified == 0 || c.ncma) {
+            deltaK = c.ncma ? std::min(app.m_phiRetained, app.m_phiReinforced) : e.m_modelSlopeAngleSeismic;
+            omegaK = IsMethod5Or6(method) ? 0.0 : c.omega;
+            i = e.m_modelSlopeAngleSeismic;
         } else {
-            double deltaK, omegaK, i;
-            if (app.m_externalDeltaUserSpecified == 0 || c.ncma) {
-                deltaK = c.ncma ? std::min(app.m_phiRetained, app.m_phiReinforced) : m_modelSlopeAngleSeismic;
-                omegaK = IsMethod5Or6(method) ? 0.0 : c.omega;
-                i = m_modelSlopeAngleSeismic;
-            } else {
-                deltaK = app.m_externalDelta;
-                omegaK = 0.0;
-                i = (app.m_kaKaeMethod == KAKAE_COULOMB && app.m_kaSlopeAngleOption == KA_ANGLE_I)
-                        ? m_modelSlopeAngleSeismic
-                        : c.beta;
-            }
-            KAE = MononobeOkabeKae(m_modelPhi, theta, deltaK, omegaK, i);
-            const double KA = MononobeOkabeKae(m_modelPhi, 0.0, deltaK, omegaK, i);
-            const double dK = std::fabs(KAE - KA);
+            deltaK = app.m_externalDelta;
+            omegaK = 0.0;
+            i = (app.m_kaKaeMethod == KAKAE_COULOMB && app.m_kaSlopeAngleOption == KA_ANGLE_I)
+                    ? e.m_modelSlopeAngleSeismic
+                    : c.beta;
+        }
+        KAE = MononobeOkabeKae(e.m_modelPhi, theta, deltaK, omegaK, i);
+        const double KA = MononobeOkabeKae(e.m_modelPhi, 0.0, deltaK, omegaK, i);
+        const double dK = std::fabs(KAE - KA);
+        if (!call.search) {
             app.m_dKae = dK;
             app.m_kae = KAE;
-            if (IsMethod5Or6(method) && app.m_kaKaeMethod == KAKAE_USER) {
-                KAE = app.m_userKae;
+        }
+        if (IsMethod5Or6(method) && app.m_kaKaeMethod == KAKAE_USER) {
+            KAE = app.m_userKae;
+            if (!call.search) {
                 app.m_kae = KAE;
                 app.m_kaeZero = app.m_userKa;
             }
-            if (c.ncma) {
-                const double hz = k == 0 ? v.h : v.h + v.zk;
-                dP = (0.8 * v.h - DivideOr(0.3 * v.h * v.h, hz, 0.0)) * dK * c.gammaT * hz;
-                ComputeKaeMononobeOkabe(k, c.H, v.Hk, 1);
-            } else if (method == METHOD_AASHTO_2017 && c.kind == WallKind::Abutment) {
-                const double hT = app.m_abutmentIgnoredInPae == 1 ? hK + c.hp : hK;
-                dP = 0.5 * c.gammaT * hT * hT * KAE;
-            } else if (method == METHOD_AASHTO_2017) {
-                dP = 0.5 * c.gammaT * hb * hb * KAE;
-            } else {
-                dP = 0.5 * c.gammaT * hb * hb * dK;
-            }
         }
-        if (c.kind == WallKind::BackToBack && (app.m_b2bDistanceW <= 2.0 * v.Lk || m_lengthAtHalfDistance == 1))
-            dP = 0.0;
-        v.PH += 0.5 * dP;
-
-        // strip-loads, isolated-loads, seismic-load-shares
-        CollectStripAndIsolated(*this, v.loads, v.xb, v.xo, v.Lk, v.Hk, 1);
-        if (m56) {
-            for (int j = 0; j < 3; ++j) {
-                const double rs = app.m_stripPvDead[j] / (app.m_stripPvDead[j] + app.m_stripPvLive[j] + 0.0001);
-                const double ri = app.m_isoPvDead[j] / (app.m_isoPvDead[j] + app.m_isoPvLive[j] + 0.0001);
-                v.loads.stripH[j] *= (1.0 - rs) * DivideOr(gLSs, gLS, 1.0) + rs * DivideOr(gESs, gES, 1.0);
-                v.loads.isoH[j] *= (1.0 - ri) * DivideOr(gLSs, gLS, 1.0) + ri * DivideOr(gESs, gES, 1.0);
-            }
-        }
-        double LH = 0.0;
-        for (int j = 0; j < 3; ++j) LH += v.loads.stripH[j] + v.loads.isoH[j];
-        SlidingPointLoad(c, 1.005, v);
-        if (m56) v.loads.pointH *= DivideOr(gESs, gES, 1.0);
-        LH += v.loads.pointH;
-        v.PH += LH;
-        SlidingHorizontalLoads(c, v);
-        double horizConverted[2] = {v.loads.horizForce[0], v.loads.horizForce[1]};
-        if (m56) {
-            for (int m = 0; m < 2; ++m) {
-                horizConverted[m] *= DivideOr(gESs, gES, 1.0);
-                v.Fh[m] *= DivideOr(gESs, gES, 1.0);
-            }
-        }
-
-        // soil-thrust-seismic
-        if (m56) v.Ps = DivideOr(v.Ps, ka, 0.0) * KAE;
-        v.PH += v.Ps;
-
-        // driving-force
-        if (m_lengthAtHalfDistance == 1) v.PH = 0.0;
-        const double Dk = I + v.PH * c.cosDelta + DivideOr(v.Fh[0] + v.Fh[1], gEH, 0.0) + v.U2 - v.U2K - v.U1;
-
-        // vertical-forces, base-resistance, level-resistance
-        SlidingVerticalForces(c, DivideOr(qD, gES, qD), v);
-        const double u = app.m_gammaWater * v.hw2 * v.Lk;
-        const double psw = AbutmentSelfWeightOf(app, c.kind);
-        double N = 0.0;
-        if (m34) {
-            N = 0.5 * dP * c.sinDelta * gEQ + (v.PH - 0.5 * dP) * c.sinDelta * gEHs + v.VW() * gEVs +
-                v.VL * DivideOr(gEHs, gES, 1.0) + v.QD + psw;
-        } else if (m56) {
-            N = v.VW() * gEVs + DivideOr(v.VL, gES, v.VL) + v.QD;
-        }
-        const double vertical = v.PH * c.sinDelta + v.VW() + v.QD + v.VL;
-        double R, mu;
-        if (k == 0) {
-            double Rf, Rr;
-            if (c.ncma) {
-                const double VN = v.W0 + v.W1 + v.WF + v.W2 + v.W3 + v.WN + v.QD + v.VL + v.WA + v.WV;
-                Rf = app.m_cFoundation * v.Lk + VN * tf;
-                Rr = VN * tr;
-            } else if (lrfd) {
-                const double phiSs = app.m_rfSlidingSoilSeismic;
-                Rf = (app.m_cFoundation * v.Lk + N * tf) * phiSs - u * tf;
-                Rr = N * tr * phiSs - u * tr;
-            } else {
-                Rf = app.m_cFoundation * v.Lk + vertical * tf - u * tf;
-                Rr = vertical * tr - u * tr;
-            }
-            R = std::min(Rf, Rr);
-            mu = std::min(tr, tf);
+        if (c.ncma) {
+            const double hz = k == 0 ? v.h : v.h + v.zk;
+            dP = (0.8 * v.h - DivideOr(0.3 * v.h * v.h, hz, 0.0)) * dK * c.gammaT * hz;
+            if (!call.search) e.ComputeKaeMononobeOkabe(k, c.H, v.Hk, 1);
+        } else if (method == METHOD_AASHTO_2017 && c.kind == WallKind::Abutment) {
+            const double hT = app.m_abutmentIgnoredInPae == 1 ? hK + c.hp : hK;
+            dP = 0.5 * c.gammaT * hT * hT * KAE;
+        } else if (method == METHOD_AASHTO_2017) {
+            dP = 0.5 * c.gammaT * hb * hb * KAE;
         } else {
-            mu = SlidingLevelFriction(c, k, FrictionSource::Run);
-            if (c.ncma) R = (v.W0 + v.W1 + v.W2 + v.W3 + v.QD + v.VL + v.WA + v.WV) * mu + app.m_bulgUltCapacity[k - 1];
-            else if (lrfd) R = N * mu * app.m_rfSlidingReinfSeismic - u * mu;
-            else R = vertical * mu - u * mu;
+            dP = 0.5 * c.gammaT * hb * hb * dK;
         }
+    }
+    if (c.kind == WallKind::BackToBack && (app.m_b2bDistanceW <= 2.0 * v.Lk || e.m_lengthAtHalfDistance == 1))
+        dP = 0.0;
+    v.PH += 0.5 * dP;
 
-        // seismic-ratio
-        double F, demand;
-        if (m34) {
-            const double halfThrust = 0.5 * dP * c.cosDelta;
-            demand = (halfThrust + I) * gEQ + (Dk - I - halfThrust) * gEHs;
-            F = CapacityRatio(R, demand);
-        } else if (m56) {
-            const double PsSt = app.m_slidingDetailStatic.array[7][k];
-            const double PqSt = app.m_slidingDetailStatic.array[8][k];
-            const double A = PsSt + PqSt + LH + DivideOr(v.Fh[0] + v.Fh[1], gEH, 0.0) * c.cosDelta;
-            // The driving force already holds the surcharge thrust and the
-            // lateral forces of the loads: they are counted once.
-            const double B = (Dk - I - 0.5 * dP * c.cosDelta) * gEQ;
-            // The inertia is an earthquake load as the seismic thrust in B is:
-            // it takes the earthquake factor once, as in bearing and eccentricity.
-            const double Ieq = I * gEQ;
-            const double shearB = DivideOr(B, c.cosDelta, 0.0) * c.sinDelta * mu + R;
-            const double dem[3] = {Ieq / 2.0 + B, B / 2.0 + Ieq, A * c.cosDelta + Ieq};
-            const double num[3] = {shearB, shearB, A * c.sinDelta * mu + R};
-            int pick = 0;
-            F = CapacityRatio(num[0], dem[0]);
-            for (int i = 1; i < 3; ++i) {
-                const double Fi = CapacityRatio(num[i], dem[i]);
-                if (Fi < F) {
-                    F = Fi;
-                    pick = i;
-                }
-            }
-            demand = dem[pick];
-            app.m_slidingDetailSeismicB.array[0][k] = PsSt;
-            app.m_slidingDetailSeismicB.array[1][k] = dP;
-            app.m_slidingDetailSeismicB.array[2][k] = I - Fab * gEQ;
-        } else {
-            demand = Dk;
-            F = CapacityRatio(R, Dk);
+    // strip-loads, isolated-loads, seismic-load-shares
+    CollectStripAndIsolated(e, v.loads, v.xb, v.xo, v.Lk, v.Hk, 1);
+    if (m56) {
+        for (int j = 0; j < 3; ++j) {
+            const double rs = app.m_stripPvDead[j] / (app.m_stripPvDead[j] + app.m_stripPvLive[j] + 0.0001);
+            const double ri = app.m_isoPvDead[j] / (app.m_isoPvDead[j] + app.m_isoPvLive[j] + 0.0001);
+            v.loads.stripH[j] *= (1.0 - rs) * DivideOr(gLSs, gLS, 1.0) + rs * DivideOr(gESs, gES, 1.0);
+            v.loads.isoH[j] *= (1.0 - ri) * DivideOr(gLSs, gLS, 1.0) + ri * DivideOr(gESs, gES, 1.0);
         }
-        app.m_slidingResistSeismic[k] = R;
-        app.m_slidingDriveSeismic[k] = std::fabs(F) > kTinyDivisor ? R / F : demand;
+    }
+    double LH = 0.0;
+    for (int j = 0; j < 3; ++j) LH += v.loads.stripH[j] + v.loads.isoH[j];
+    SlidingPointLoad(c, call.pointReach, v);
+    if (call.pointDepthCarried && e.m_modelHasPointLoad == 1) {
+        // The loaded height of the point load carries over trials in which it
+        // does not act.
+        if (v.loads.pointH > 0.0 || v.loads.pointDepth > 0.0) *call.pointDepthCarried = v.loads.pointDepth;
+        else v.loads.pointDepth = *call.pointDepthCarried;
+    }
+    if (m56) v.loads.pointH *= DivideOr(gESs, gES, 1.0);
+    LH += v.loads.pointH;
+    v.PH += LH;
+    SlidingHorizontalLoads(c, v);
+    out.horizConverted[0] = v.loads.horizForce[0];
+    out.horizConverted[1] = v.loads.horizForce[1];
+    if (m56) {
+        for (int m = 0; m < 2; ++m) {
+            out.horizConverted[m] *= DivideOr(gESs, gES, 1.0);
+            v.Fh[m] *= DivideOr(gESs, gES, 1.0);
+        }
+    }
+
+    // soil-thrust-seismic
+    if (m56) v.Ps = DivideOr(v.Ps, ka, 0.0) * KAE;
+    v.PH += v.Ps;
+
+    // driving-force
+    if (e.m_lengthAtHalfDistance == 1) v.PH = 0.0;
+    const double Dk = I + v.PH * c.cosDelta + DivideOr(v.Fh[0] + v.Fh[1], gEH, 0.0) + v.U2 - v.U2K - v.U1;
+
+    // vertical-forces: the dead surcharge on the block without its factor.
+    // Dividing the seismic surcharge of methods 5 and 6 by the static factor
+    // once more gives less than the static surcharge without its factor; the
+    // lesser of the two resists, the stricter reading.
+    const double qDeadStatic = DivideOr(e.m_modelDeadSurcharge, gES, e.m_modelDeadSurcharge);
+    SlidingVerticalForces(c, std::min(DivideOr(qD, gES, qD), qDeadStatic), v);
+
+    // base-resistance, level-resistance
+    const double u = app.m_gammaWater * v.hw2 * v.Lk;
+    const double tf = TanD(app.m_phiFoundation);
+    const double tr = TanD(app.m_phiReinforced);
+    double N = 0.0;
+    if (m34) {
+        N = 0.5 * dP * c.sinDelta * gEQ + (v.PH - 0.5 * dP) * c.sinDelta * gEHs + v.VW() * gEVs +
+            v.VL * DivideOr(gEHs, gES, 1.0) + v.QD + AbutmentSelfWeightOf(app, c.kind);
+    } else if (m56) {
+        N = v.VW() * gEVs + DivideOr(v.VL, gES, v.VL) + v.QD;
+    }
+    const double vertical = v.PH * c.sinDelta + v.VW() + v.QD + v.VL;
+    double R, mu;
+    if (k == 0) {
+        double Rf, Rr;
+        if (c.ncma) {
+            const double VN = v.W0 + v.W1 + v.WF + v.W2 + v.W3 + v.WN + v.QD + v.VL + v.WA + v.WV;
+            Rf = app.m_cFoundation * v.Lk + VN * tf;
+            Rr = VN * tr;
+        } else if (lrfd) {
+            const double phiSs = app.m_rfSlidingSoilSeismic;
+            Rf = (app.m_cFoundation * v.Lk + N * tf) * phiSs - u * tf;
+            Rr = N * tr * phiSs - u * tr;
+        } else {
+            Rf = app.m_cFoundation * v.Lk + vertical * tf - u * tf;
+            Rr = vertical * tr - u * tr;
+        }
+        R = std::min(Rf, Rr);
+        mu = std::min(tr, tf);
+    } else {
+        mu = SlidingLevelFriction(c, k, call.search ? FrictionSource::DesignSearch : FrictionSource::Run);
+        if (c.ncma) R = (v.W0 + v.W1 + v.W2 + v.W3 + v.QD + v.VL + v.WA + v.WV) * mu + app.m_bulgUltCapacity[k - 1];
+        else if (lrfd) R = N * mu * app.m_rfSlidingReinfSeismic - u * mu;
+        else R = vertical * mu - u * mu;
+    }
+
+    // seismic-ratio
+    double F, demand;
+    if (m34) {
+        const double halfThrust = 0.5 * dP * c.cosDelta;
+        demand = (halfThrust + I) * gEQ + (Dk - I - halfThrust) * gEHs;
+        F = CapacityRatio(R, demand);
+    } else if (m56) {
+        // The third combination takes the static check's thrusts at this
+        // length: gamma_EH P_s and P_q under the static surcharges.
+        SlidingLevel st;
+        SlidingGeometryAndThrust(c, k, Hk, zk, L, e.m_modelLiveSurcharge + e.m_modelDeadSurcharge, wallsMeet, st);
+        out.staticSoil = st.Ps * gEH;
+        const double A = out.staticSoil + st.Pq + LH + DivideOr(v.Fh[0] + v.Fh[1], gEH, 0.0) * c.cosDelta;
+        // The driving force already holds the surcharge thrust and the
+        // lateral forces of the loads: they are counted once.
+        const double B = (Dk - I - 0.5 * dP * c.cosDelta) * gEQ;
+        // The inertia is an earthquake load as the seismic thrust in B is:
+        // it takes the earthquake factor once, as in bearing and eccentricity.
+        const double Ieq = I * gEQ;
+        const double shearB = DivideOr(B, c.cosDelta, 0.0) * c.sinDelta * mu + R;
+        const double dem[3] = {Ieq / 2.0 + B, B / 2.0 + Ieq, A * c.cosDelta + Ieq};
+        const double num[3] = {shearB, shearB, A * c.sinDelta * mu + R};
+        int pick = 0;
+        F = CapacityRatio(num[0], dem[0]);
+        for (int i = 1; i < 3; ++i) {
+            const double Fi = CapacityRatio(num[i], dem[i]);
+            if (Fi < F) {
+                F = Fi;
+                pick = i;
+            }
+        }
+        demand = dem[pick];
+        out.A = A;
+    } else {
+        demand = Dk;
+        F = CapacityRatio(R, Dk);
+    }
+    out.F = F;
+    out.R = R;
+    out.demand = demand;
+    out.dP = dP;
+    out.I = I;
+    out.Fab = Fab;
+    out.PIR = PIR;
+    out.yIR = yIR;
+    out.hb = hb;
+    out.LH = LH;
+    return out;
+}
+
+void CStartEngine::CheckDirectSlidingSeismic()
+{
+    CQzApp& app = App();
+    const SlidingContext c = MakeSlidingContext(*this, true);
+    const int method = app.m_designMethod;
+    const bool lrfd = IsLrfdMethod(method) && !c.ncma;
+    const bool m56 = lrfd && IsMethod5Or6(method);
+    const double gEHs = m56 ? 1.0 : (lrfd ? app.m_lfEhSeismic : 1.0);
+    const double gEQ = lrfd ? app.m_lfEqExternal : 1.0;
+
+    app.m_seismicAmResult = SeismicCoefficientAm(app);
+    const int n = LayerCount();
+    SeismicSlidingCall call;
+    for (int k = 0; k <= n; ++k) {
+        const double zk = k == 0 ? 0.0 : m_runElevation[k - 1];
+        const double Lk = k == 0 ? app.m_layoutUniformLength : app.m_layoutLength[k - 1];
+        const SeismicSlidingLevel s = SeismicSlidingAt(*this, c, k, c.H - zk, zk, Lk,
+                                                       c.kind == WallKind::BackToBack && m_lengthAtHalfDistance == 1,
+                                                       call);
+        const SlidingLevel& v = s.v;
+        const double F = s.F;
+        if (m56) {
+            app.m_slidingDetailSeismicB.array[0][k] = s.staticSoil;
+            app.m_slidingDetailSeismicB.array[1][k] = s.dP;
+            app.m_slidingDetailSeismicB.array[2][k] = s.I - s.Fab * gEQ;
+        }
+        app.m_slidingResistSeismic[k] = s.R;
+        app.m_slidingDriveSeismic[k] = std::fabs(F) > kTinyDivisor ? s.R / F : s.demand;
         app.m_slidingFsSeismic[k] = F;
 
         // detail-store
-        app.m_slidingDetailSeismicA.array[0][k] = hb;
+        app.m_slidingDetailSeismicA.array[0][k] = s.hb;
         app.m_slidingDetailSeismicA.array[1][k] = v.h;
-        app.m_slidingDetailSeismicA.array[2][k] = dP * gEQ;
-        app.m_slidingDetailSeismicA.array[3][k] = yIR;
-        app.m_slidingDetailSeismicA.array[4][k] = PIR * gEQ;
+        app.m_slidingDetailSeismicA.array[2][k] = s.dP * gEQ;
+        app.m_slidingDetailSeismicA.array[3][k] = s.yIR;
+        app.m_slidingDetailSeismicA.array[4][k] = s.PIR * gEQ;
         double stripF[3], isoF[3];
         for (int j = 0; j < 3; ++j) {
             stripF[j] = v.loads.stripH[j] * gEHs;
             isoF[j] = v.loads.isoH[j] * gEHs;
         }
-        const double soil = m56 ? app.m_slidingDetailStatic.array[7][k] * gEQ : v.Ps * gEHs;
-        StoreSlidingDetail(app.m_slidingDetailSeismic, v, soil, horizConverted, v.loads.pointH * gEHs, stripF, isoF);
+        double horiz[2] = {s.horizConverted[0], s.horizConverted[1]};
+        const double soil = m56 ? s.staticSoil * gEQ : v.Ps * gEHs;
+        StoreSlidingDetail(app.m_slidingDetailSeismic, v, soil, horiz, v.loads.pointH * gEHs, stripF, isoF);
+    }
+    if (c.ncma) {
+        app.m_seismicAmResult = app.m_seismicA / 2.0;
+        app.m_seismicKhExternalResult = app.m_seismicA;
     }
     RefreshMemberValuesFromControls();
 }

@@ -260,13 +260,15 @@ TEST_F(SearchCorrectionsTest, BaseInFrontOfTheUpperTierCarriesNoSurcharge)
 // Kae = cos²(15.964) / (cos²(14.036) (1 + sqrt(sin 30 sin 15.964 / cos 14.036))²)
 //     = 0.51835: P_AE = 0.5 x 20 x 5² x 0.51835 = 129.59 kN/m at 5 / 3;
 // the inertia of a block 2.5 m wide, P_IR = 0.25 x 20 x 2.5 x 5 = 62.5 kN/m
-// at 2.5 m; the static thrust P_A = 0.5 x 20 x 25 / 3 = 83.33 kN/m.
+// at 2.5 m; the static thrust P_A = 0.5 x 20 x 25 / 3 = 83.33 kN/m, which
+// the check's third combination takes as the static check stored it,
+// gEH P_A = 1.5 x 83.33 = 125 kN/m.
 // Overturning terms, each taking gEQ once:
 //   C1 (0.5 x 62.5 x 2.5 + 129.59 x 5/3) x 1.5 = 441.16
 //   C2 (62.5 x 2.5 + 64.79 x 5/3) x 1.5       = 396.36
-//   C3 (62.5 x 2.5 + 83.33 x 5/3) x 1.5       = 442.71 (governs)
-// e = Mo / (1.35 x 100 L) <= 0.4 L  =>  L = sqrt(442.71 / 54) = 2.8633 m
-// (with the inertia factored twice C3 would be 559.90 and L = 3.2200 m).
+//   C3 (62.5 x 2.5 + 125 x 5/3) x 1.5         = 546.88 (governs)
+// e = Mo / (1.35 x 100 L) <= 0.4 L  =>  L = sqrt(546.88 / 54) = 3.1824 m
+// (with the inertia factored twice C3 would be 664.06 and L = 3.5068 m).
 TEST_F(SearchCorrectionsTest, SeismicBearingCandidatesTakeTheEarthquakeFactorOnce)
 {
     UseLevelWall();
@@ -278,7 +280,7 @@ TEST_F(SearchCorrectionsTest, SeismicBearingCandidatesTakeTheEarthquakeFactorOnc
     engine.m_aborted = 0;
     engine.DesignLengthForBearingSeismic();
     EXPECT_EQ(engine.m_aborted, 0);
-    EXPECT_NEAR(app.m_bearingSearchSeismic[0], 2.8633, 0.001);
+    EXPECT_NEAR(app.m_bearingSearchSeismic[0], 3.1824, 0.001);
 }
 
 // Back-to-back walls H = 5 m under a level slope risen S = 1 m (beta = 0: the
@@ -319,17 +321,21 @@ TEST_F(SearchCorrectionsTest, BearingSearchesSplitTheSlopeAsTheirPhasesSay)
 
 // The searches of methods 5 and 6 count the surcharge once too. Level wall
 // H = 5 m under AASHTO 2017-2020 with a live surcharge of 10 kPa (seismic
-// 5 kPa: thrust 8.333 kN/m at 2.5 m, 20.83 kN m/m, and 5 L on the block),
-// kh = 0.25, P_AE = 129.59 kN/m at 5/3 m, P_IR = 62.5 kN/m at 2.5 m, the
-// static soil thrust 0.5 x 20 x 5² / 3 = 83.33 kN/m at 5/3 m.
+// 5 kPa: thrust 8.333 kN/m at 2.5 m, 20.83 kN m/m, and 5 L on the block;
+// static 17.5 kPa factored: thrust 17.5 x 5 / 3 = 29.17 kN/m), kh = 0.25,
+// P_AE = 129.59 kN/m at 5/3 m, P_IR = 62.5 kN/m at 2.5 m, gEQ 1. The static
+// thrust of the third combination is the static check's:
+// gEH P_s = 1.5 x 0.5 x 20 x 5² / 3 = 125 kN/m at 5/3 m.
 //  - Seismic bearing, eccentricity phase (gEV 1.35, limit 0.4): the static
-//    candidate governs with Mo = 20.83 + 62.5 x 2.5 + 83.33 x 5/3 = 315.97;
-//    V = 135 L + 5 L, Mr = 67.5 L² + 2.5 L², e = Mo / (140 L) <= 0.4 L
-//    => L = sqrt(315.97 / 56) = 2.3754 m.
+//    candidate governs with Mo = 20.83 + 62.5 x 2.5 + 125 x 5/3 = 385.42
+//    (against 314.94 and 285.07); V = 135 L + 5 L, Mr = 67.5 L² + 2.5 L²,
+//    e = Mo / (140 L) <= 0.4 L => L = sqrt(385.42 / 56) = 2.6234 m.
 //  - Seismic eccentricity at the base (gEV 1, stepping at 0.999 x 0.4):
-//    the same Mo = 315.97 over V = 100 L: L = sqrt(315.97 / 39.96) = 2.8120 m.
-//  - Seismic sliding at the base: B = 8.333 + 129.59 = 137.92, F1 governs,
-//    F = 100 L tan 30 / (31.25 + 137.92) >= 1.0011 => L = 2.9333 m.
+//    the same Mo = 385.42 over V = 100 L: L = sqrt(385.42 / 39.96) = 3.1057 m.
+//  - Seismic sliding at the base, R = 100 L tan 30: B = 8.333 + 129.59 =
+//    137.92 gives F1 = R / (31.25 + 137.92); A = 125 + 29.17 = 154.17 gives
+//    F3 = R / (154.17 + 62.5), which governs: F3 >= 1.0011
+//    => L = 1.0011 x 216.67 / 57.735 = 3.7569 m.
 TEST_F(SearchCorrectionsTest, Methods56SearchesCountTheSurchargeOnce)
 {
     UseLevelWall();
@@ -346,9 +352,9 @@ TEST_F(SearchCorrectionsTest, Methods56SearchesCountTheSurchargeOnce)
     engine.DesignLengthForEccentricity();
     engine.DesignLengthForEccentricitySeismic();
     EXPECT_EQ(engine.m_aborted, 0);
-    EXPECT_NEAR(app.m_bearingSearchSeismic[0], 2.3754, 0.001);
-    EXPECT_NEAR(app.m_reqLengthEccSeismic[0], 2.8120, 0.001);
-    EXPECT_NEAR(app.m_reqLengthSlidingSeismic[0], 2.9333, 0.001);
+    EXPECT_NEAR(app.m_bearingSearchSeismic[0], 2.6234, 0.001);
+    EXPECT_NEAR(app.m_reqLengthEccSeismic[0], 3.1057, 0.001);
+    EXPECT_NEAR(app.m_reqLengthSlidingSeismic[0], 3.7569, 0.001);
 }
 
 // A horizontal load acts only on the block above a level that lies deeper
