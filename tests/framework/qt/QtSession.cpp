@@ -19,7 +19,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
-#include <QStyleOptionGroupBox>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -484,28 +483,17 @@ std::vector<std::string> UnreadableTexts(QWidget& dialog)
         for (QWidget* w : placed)
             if (box->geometry().intersects(w->geometry()) && !box->geometry().contains(w->geometry()))
                 faults.push_back("across the edge of " + ControlName(*box) + ": " + ControlName(*w));
-        // A titled box draws its top line through the middle of its title,
-        // below the box's own top: a control placed just inside has it
-        // through its letters, except under the title, which breaks it.
+        // A titled box draws its top line under its title, where its
+        // contents begin: a control placed higher inside the box has the
+        // line through its letters (two pixels of a text's cell lie above
+        // its capitals).
         auto* group = qobject_cast<QGroupBox*>(box);
         if (!group || group->title().isEmpty()) continue;
-        QStyleOptionGroupBox option;
-        option.initFrom(group);
-        option.text = group->title();
-        option.textAlignment = group->alignment();
-        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        option.lineWidth = 1;
-        const QStyle* style = group->style();
-        const QRect frame = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, group)
-                                .translated(group->pos());
-        const QRect title = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group)
-                                .translated(group->pos());
+        const int line = group->y() + group->contentsRect().top();
         for (QWidget* w : placed) {
             const QRect g = w->geometry();
             if (w == box || !box->geometry().contains(g)) continue;
-            const bool crossed = g.top() <= frame.top() && g.bottom() >= frame.top();
-            const bool underTitle = g.left() >= title.left() && g.right() <= title.right();
-            if (crossed && !underTitle)
+            if (g.top() <= line + 2 && g.bottom() >= line)
                 faults.push_back("the top line of " + ControlName(*box) + " through " + ControlName(*w));
         }
     }
