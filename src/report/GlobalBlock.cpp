@@ -47,21 +47,22 @@ void PrintGlobalBlock(CQzView& view, fw::DC& dc, int g)
 
     TextIn(dc, TitleFont(), 1200, RowY(g) + 20, "GLOBAL/COMPOUND STABILITY ANALYSIS" + GlobalMethodClause(a));
     // No qualifying circle keeps the start value, the N/A marker.
+    // The minimum lines underline "specified search grid," as they print it.
+    const char* underlined = "specified search grid,";
+    const char* staticLead = seismic ? "STATIC CONDITIONS: For the " : "For the ";
     TextIn(dc, body, 600, RowY(g + 1),
-           std::string(seismic ? "STATIC CONDITIONS: For the specified search grid, " : "For the specified search grid, ") +
-               " the calculated minimum Fs is " + results::RatioText(stat.fs, "%.3f"));
+           std::string(staticLead) + underlined + " " + " the calculated minimum Fs is " +
+               results::RatioText(stat.fs, "%.3f"));
     TextIn(dc, body, 600, RowY(g + 2) - 50, CircleLine(stat, imperial));
     dc.SelectPen(SolidPen(5));
-    if (!seismic) {
-        HLine(dc, 1150, 2950, RowY(g + 2) + 10);
-        return;
-    }
-    HLine(dc, 3200, 5000, RowY(g + 2) + 10);
+    UnderlineWords(dc, 600, RowY(g + 2) + 10, staticLead, underlined);
+    if (!seismic) return;
+    const char* seismicLead = "SEISMIC CONDITIONS: For the ";
     TextIn(dc, body, 600, RowY(g + 4),
-           std::string("SEISMIC CONDITIONS: For the specified search grid, ") + " the calculated minimum Fs is " +
+           std::string(seismicLead) + underlined + " " + " the calculated minimum Fs is " +
                results::RatioText(seis.fs, "%.3f"));
     TextIn(dc, body, 600, RowY(g + 5) - 50, CircleLine(seis, imperial));
-    HLine(dc, 3300, 5100, RowY(g + 5) + 10);
+    UnderlineWords(dc, 600, RowY(g + 5) + 10, seismicLead, underlined);
 }
 
 } // namespace report

@@ -64,8 +64,9 @@ void PrintGlobalStabilityPage(CQzView& view, fw::DC& dc)
                "Xc = " + fw::Format("%.2f", xt + c.xc) + ", Yc = " + fw::Format("%.2f", c.yc + y0) + " and R = " +
                    fw::Format("%.2f", c.r) + unit +
                    "when the terrain coordinate system is used as shown in the table below.)");
+        // Under "specified search grid," as the minimum line prints it.
         dc.SelectPen(SolidPen(5));
-        HLine(dc, 1150, 2950, RowY(m + 1) + 10);
+        UnderlineWords(dc, 600, RowY(m + 1) + 10, "For the ", "specified search grid,");
     };
     const int s = seismic ? 11 : 8;
     int m = s;

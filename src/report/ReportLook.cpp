@@ -1,5 +1,7 @@
 #include "report/ReportLook.h"
 
+#include <string>
+
 namespace report {
 
 fw::Font TimesFont(int height, int weight)
@@ -30,6 +32,13 @@ void HLine(fw::DC& dc, int x1, int x2, int y)
 {
     dc.MoveTo(x1, y);
     dc.LineTo(x2, y);
+}
+
+void UnderlineWords(fw::DC& dc, int x, int y, std::string_view before, std::string_view words)
+{
+    const int start = before.empty() ? 0 : dc.GetTextExtent(before).cx;
+    const int end = dc.GetTextExtent(std::string(before) + std::string(words)).cx;
+    HLine(dc, x + start, x + end, y);
 }
 
 void VLine(fw::DC& dc, int x, int y1, int y2)

@@ -60,6 +60,9 @@ private:
 // Text in a font, its top-left corner at (x, y).
 void TextIn(fw::DC& dc, const fw::Font& font, int x, int y, std::string_view text);
 void HLine(fw::DC& dc, int x1, int x2, int y);
+// A rule at y under `words`, which follow `before` in a text printed at x
+// in the font selected: as long as the words, in any font.
+void UnderlineWords(fw::DC& dc, int x, int y, std::string_view before, std::string_view words);
 void VLine(fw::DC& dc, int x, int y1, int y2);
 
 } // namespace report

@@ -9,6 +9,7 @@
 #include "global/SearchedReferenceWall.h"
 
 #include "faces/InstallButtonFaces.h"
+#include "framework/gfx/RecordingDC.h"
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/Ids.h"
@@ -27,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -194,6 +196,49 @@ TEST_F(GlobalDrawingsOnQt, SearchedLayerWithEveryCentreAtTheCeiling)
               }
               EXPECT_EQ(labels, 4);
           }});
+}
+
+// The field of layer #7 of the reference wall, whose circle is Bishop's
+// paradox (status 85): every centre holds 1,000,000, no factor of safety.
+// The results table reads N/A and "Paradoxical situation   Note #85" in
+// green for it, a safe circle; the field said "Fs = 0.000" as its maximum
+// and minimum over an empty grey map, a factor of safety of nothing. It
+// reads as the table does: N/A, the status with its note over the map,
+// NOTE at hand, and "Max Fs = N/A" in the 3D presentation.
+TEST_F(GlobalDrawingsOnQt, ParadoxicalLayerFieldReadsAsTheTable)
+{
+    ASSERT_TRUE(SearchReferenceWall(theApp()));
+    theApp().m_hideDialogIds = 0;
+    ASSERT_EQ(theApp().m_globalStatusStatic[6], 85);
+    QtSession s;
+    faces::InstallButtonFaces(s.Backend());
+    s.OnDialog("IDD_GLOBAL_FS_FIELD", [&](QWidget& w, fw::Dialog& d) {
+        ProcessEvents();
+        kolv::test::ReadableShot(w, Picture("fs_field_reference_layer7_static.png"));
+        std::vector<std::string> fsTexts;
+        for (QLabel* l : w.findChildren<QLabel*>())
+            if (l->isVisible() && l->text().startsWith("Fs =")) fsTexts.push_back(l->text().toStdString());
+        EXPECT_EQ(fsTexts, (std::vector<std::string>{"Fs = N/A", "Fs = N/A"}));
+        EXPECT_TRUE(s.Backend().ControlWidget(d, CGlobalFsField::kNote)->isVisible());
+        auto& field = dynamic_cast<CGlobalFsField&>(d);
+        fw::RecordingDC map{fw::RecordingDC::DeviceInfo{w.width(), w.height()}};
+        field.DrawPicture(map, fw::Size{w.width(), w.height()});
+        const fw::RecordedItem* status = map.FindText("Paradoxical situation   Note #85");
+        ASSERT_NE(status, nullptr);
+        EXPECT_EQ(status->textColor, fw::RGB(0, 128, 0));
+        // Over the middle of the map (50..350, 50..250).
+        EXPECT_LT(std::abs((status->rect.left + status->rect.right) / 2 - 200), 3);
+        kolv::test::LeftClick(s.Backend().ControlWidget(d, CGlobalFsField::k3d));
+        ProcessEvents();
+        kolv::test::ReadableShot(w, Picture("fs_field_reference_layer7_static_3d.png"));
+        fw::RecordingDC surface{fw::RecordingDC::DeviceInfo{w.width(), w.height()}};
+        field.DrawPicture(surface, fw::Size{w.width(), w.height()});
+        EXPECT_NE(surface.FindText("Max Fs = N/A"), nullptr);
+        d.EndDialog(fw::IDCANCEL);
+    });
+    CGlobalFsField dlg;
+    dlg.m_exitPoint = 6;
+    dlg.DoModal();
 }
 
 } // namespace

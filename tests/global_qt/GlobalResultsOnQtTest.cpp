@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -31,6 +32,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -160,6 +162,39 @@ TEST_F(GlobalResultsOnQt, SearchedReferenceWall)
         CGlobalResults dlg;
         dlg.DoModal();
     }
+}
+
+// The title over the STATUS boxes of DESIGN gives the target they are
+// judged by: 1.30 in the static view, the seismic target 1.10 in the
+// seismic one (layer #1's seismic Fs 1.120 is ticked: at least 1.10, below
+// 1.30). The seismic view kept "= 1.30" over boxes judged against 1.10.
+TEST_F(GlobalResultsOnQt, DesignTitleGivesTheTargetOfTheView)
+{
+    QtSession s;
+    faces::InstallButtonFaces(s.Backend());
+    std::vector<std::string> titles;
+    s.OnDialog("IDD_GLOBAL_RESULTS", [&](QWidget&, fw::Dialog& d) {
+        auto title = [&] {
+            ProcessEvents();
+            auto* grid = qobject_cast<QTableWidget*>(s.Backend().ControlWidget(d, CGlobalResults::kGridLayers));
+            std::string found;
+            for (int r = 0; grid && r < grid->rowCount(); ++r)
+                for (int c = 0; c < grid->columnCount(); ++c)
+                    if (const QTableWidgetItem* it = grid->item(r, c); it && it->text().startsWith("Prescribed"))
+                        found = it->text().toStdString();
+            return found;
+        };
+        titles.push_back(title());
+        kolv::test::LeftClick(s.Backend().ControlWidget(d, CGlobalResults::kSeismic));
+        titles.push_back(title());
+        kolv::test::LeftClick(s.Backend().ControlWidget(d, CGlobalResults::kStatic));
+        titles.push_back(title());
+        d.EndDialog(fw::IDOK);
+    });
+    CGlobalResults dlg;
+    dlg.DoModal();
+    EXPECT_EQ(titles, (std::vector<std::string>{"Prescribed factor of safety = 1.30", "Prescribed factor of safety = 1.10",
+                                                "Prescribed factor of safety = 1.30"}));
 }
 
 // The layer table printed: header with date and time, the rows with their

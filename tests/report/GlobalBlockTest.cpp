@@ -8,6 +8,7 @@
 #include "results/GlobalGoverning.h"
 
 #include "PageTestSupport.h"
+#include "PrintedPageCheck.h"
 #include "framework/gfx/RecordingDC.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
@@ -140,8 +141,27 @@ TEST_F(GlobalBlock, NoCircleShowsNotApplicableAndStaticOnlyLines)
     EXPECT_NE(dc->FindText("(it corresponds to a critical circle at Xc = 0.00, Yc = 0.00 and R = 0.00 [m] )."), nullptr);
     ASSERT_EQ(dc->Count(fw::ItemKind::Line), 1);
     const auto& under = dc->Items().back();
-    EXPECT_EQ(under.points[0], (fw::Point{1150, 5990}));
-    EXPECT_EQ(under.points[1], (fw::Point{2950, 5990}));
+    EXPECT_EQ(under.points[0].y, 5990);
+    EXPECT_EQ(under.points[1].y, 5990);
+}
+
+// Each minimum line underlines "specified search grid," and no more: the
+// fixed rules from x 1150 to 2950 (3200 to 5000, 3300 to 5100 under the
+// seismic lines) ran on under "the" of "  the calculated minimum Fs",
+// and the Imperial lines set as long.
+TEST_F(GlobalBlock, UnderlinesKeepToSpecifiedSearchGrid)
+{
+    CQzApp& a = theApp();
+    Exit(0, 1.456, 3.0, 5.0);
+    for (int units : {UNITS_SI, UNITS_IMPERIAL})
+        for (int seismic : {1, 0}) {
+            a.m_unitSystem = units;
+            a.m_seismicNotApplicable = seismic ? 0 : 1;
+            const auto dc = PrintAt(kPrinterDpi, [](CQzView& view, fw::DC& d) { report::PrintGlobalBlock(view, d, 28); });
+            EXPECT_EQ(dc->Count(fw::ItemKind::Line), seismic ? 2 : 1);
+            EXPECT_TRUE(kolv::test::RulesThroughWords(*dc).empty())
+                << units << " " << seismic << ": " << ::testing::PrintToString(kolv::test::RulesThroughWords(*dc));
+        }
 }
 
 TEST_F(GlobalBlock, SeismicLinesInFeetAndTheBlockBelowTheDesignSummary)

@@ -14,9 +14,11 @@
 #include "report/ReportRenderers.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
+#include "framework/core/Format.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -184,5 +186,57 @@ INSTANTIATE_TEST_SUITE_P(Methods, EveryLayerCountOnPaper,
                                            Family{"2017 and stiffness geotextile", METHOD_AASHTO_2017,
                                                   METHOD_STIFFNESS_2020, REINF_GEOTEXTILE}),
                          FamilyName);
+
+// Every wall height from the least, 0.3 m, to 30 m, in both unit systems:
+// the drawings of the geometry and bearing pages give the design height
+// 2000 twips whatever it is, and their scale bars step by the height in
+// the units printed. In SI by 0.1 m, in Imperial by 0.25 ft from 1 ft to
+// 98.5 ft, each with no embedment and with 0.5 m of it (a 0.5 m wall of
+// 1.0 m design height draws 2000 twips a metre). Before the bar chose its
+// step so that its numbers stand apart, 0.5 m of wall ran "6" and "[m]"
+// off the sheet, 29.9 m set "10" against "[m]", and from 54 ft the numbers
+// 5 ft apart printed over each other ("0 5 1015202530 [ft]").
+//
+// The plans are the layer-count plans of the allowable-stress family, as
+// many layers 0.3 m apart as the wall holds, with only the two sections
+// that draw the wall ticked.
+TEST_F(PrintedPagesOnPaper, EveryWallHeightKeepsItsScaleBarReadable)
+{
+    const Family family{"ASD geogrid", METHOD_AASHTO_2002, METHOD_AASHTO_2002, REINF_GEOGRID};
+    struct Sweep {
+        int units;
+        double first, last, step, perMetre;
+    };
+    const Sweep sweeps[] = {{UNITS_SI, 0.3, 30.0, 0.1, 1.0}, {UNITS_IMPERIAL, 1.0, 98.5, 0.25, 3.28084}};
+    int reports = 0, drawings = 0;
+    std::vector<std::string> faults;
+    for (const Sweep& sweep : sweeps)
+        for (int i = 0; sweep.first + i * sweep.step <= sweep.last + 1e-9; ++i)
+            for (double embedment : {0.0, 0.5}) {
+                const double shown = sweep.first + i * sweep.step;
+                const double height = shown / sweep.perMetre;
+                const int layers = std::clamp(static_cast<int>((height - 0.25) / 0.3) + 1, 1, 100);
+                ResetAppForTesting();
+                CQzApp& a = theApp();
+                LayerCountPlan(a, MODE_ANALYSIS, family, layers, false);
+                a.m_unitSystem = sweep.units;
+                a.m_wallHeight = height;
+                a.m_embedment = embedment;
+                reporttest::FillBearing(a);
+                for (int& section : a.m_printSection) section = 0;
+                a.m_printSection[PRINT_SECTION_INPUT_GEOMETRY] = a.m_printSection[PRINT_SECTION_BEARING_LAYOUT] = 1;
+                CQzView view(a);
+                view.PreparePrintValues();
+                view.PlanReport();
+                for (const auto& page : view.Plan())
+                    drawings += page.kind == report::PageKind::GeometryAndLoads || page.kind == report::PageKind::BearingCapacity;
+                const std::string name = fw::Format("H %.2f %s E %.1f m", shown, sweep.units == UNITS_SI ? "m" : "ft", embedment);
+                for (std::string& f : reporttest::PrintedPageFaults(view, name)) faults.push_back(f);
+                ++reports;
+            }
+    EXPECT_EQ(reports, 2 * (298 + 391));
+    EXPECT_EQ(drawings, 2 * reports);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << reporttest::Lines(faults);
+}
 
 } // namespace

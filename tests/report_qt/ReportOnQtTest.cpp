@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 
@@ -324,6 +325,41 @@ TEST_F(ReportOnQt, TenLayerDesignReportPrintsItsCombinedPages)
     SavePageOfKind(view, report::PageKind::SlidingEccentricity, "design_10_sliding_eccentricity.png");
     SavePageOfKind(view, report::PageKind::StrengthPullout, "design_10_strength_pullout.png");
     SavePageOfKind(view, report::PageKind::ConnectionCombined, "design_10_connection.png");
+}
+
+// The drawings of the geometry and bearing pages at the ends of the
+// heights a wall may have, for a person to look at their scale bars: the
+// least wall (0.3 m), a 0.5 m wall of 1.0 m design height, 29.9 m in SI,
+// 55.8 ft and 98.4 ft in Imperial units.
+TEST_F(ReportOnQt, ScaleBarsAtTheEndsOfTheHeights)
+{
+    struct Wall {
+        const char* name;
+        int units;
+        double height, embedment; // m
+    };
+    const Wall walls[] = {
+        {"least_0.3m", UNITS_SI, 0.3, 0.0},      {"low_0.5m_hd_1.0m", UNITS_SI, 0.5, 0.5},
+        {"high_29.9m", UNITS_SI, 29.9, 0.6},     {"imperial_55.8ft", UNITS_IMPERIAL, 17.0, 0.5},
+        {"imperial_98.4ft", UNITS_IMPERIAL, 30.0, 1.0},
+    };
+    for (const Wall& w : walls) {
+        ResetAppForTesting();
+        CQzApp& a = theApp();
+        reporttest::LargestAnalysis(a);
+        const int layers = std::clamp(static_cast<int>((w.height - 0.25) / 0.3) + 1, 1, 100);
+        a.m_unitSystem = w.units;
+        a.m_wallHeight = w.height;
+        a.m_embedment = w.embedment;
+        a.m_layoutLayerCount = a.m_geoLayerCountAnl = layers;
+        reporttest::FillLayerResults(a, layers);
+        reporttest::FillBearing(a);
+        CQzView view(a);
+        view.PreparePrintValues();
+        view.PlanReport();
+        SavePageOfKind(view, report::PageKind::GeometryAndLoads, std::string("scale_geometry_") + w.name + ".png");
+        SavePageOfKind(view, report::PageKind::BearingCapacity, std::string("scale_bearing_") + w.name + ".png");
+    }
 }
 
 } // namespace

@@ -506,12 +506,20 @@ std::vector<std::string> RulesThroughWords(const fw::RecordingDC& dc)
         if (t.kind != fw::ItemKind::Text || Blank(t.text) || !Level(t)) continue;
         const Box letters = LetterBox(t);
         std::vector<Box> ink; // measured when a rule comes near
-        int through = 0;
+        int through = 0, halfUnderlined = 0;
         for (const Box& r : rules) {
             if (const auto [w, h] = Overlap(r, letters); w <= 1 || h <= 1) continue;
             // An underline: across under part of the text, below its baseline.
+            // It keeps to whole words: one that stops inside a word or runs
+            // on under the next leaves a word half underlined.
             const bool across = r.Height() < r.Width();
-            if (across && r.top >= Baseline(t) && r.left >= letters.left - 1 && r.right <= letters.right + 1) continue;
+            if (across && r.top >= Baseline(t) && r.left >= letters.left - 1 && r.right <= letters.right + 1) {
+                for (const Box& w : WordBoxes(t, letters)) {
+                    const double under = std::min(r.right, w.right) - std::max(r.left, w.left);
+                    if (under > 2 && (r.left > w.left + 2 || r.right < w.right - 2)) ++halfUnderlined;
+                }
+                continue;
+            }
             if (ink.empty()) ink = InkBoxes(t);
             const bool cuts = std::any_of(ink.begin(), ink.end(), [&](const Box& b) {
                 const auto [w, h] = Overlap(r, b);
@@ -520,6 +528,68 @@ std::vector<std::string> RulesThroughWords(const fw::RecordingDC& dc)
             if (cuts) ++through;
         }
         if (through > 0) faults.push_back("rule through a text: " + Quote(t.text) + Where(letters));
+        if (halfUnderlined > 0) faults.push_back("underline into a word: " + Quote(t.text) + Where(letters));
+    }
+    return faults;
+}
+
+namespace {
+
+// Whether the segment from a to b, `half` wide to each side, reaches into
+// the box: the box widened by the half width, clipped against the segment.
+bool SegmentMeets(const fw::Point& a, const fw::Point& b, double half, const Box& box)
+{
+    const double x0 = a.x, y0 = a.y, dx = b.x - a.x, dy = b.y - a.y;
+    double t0 = 0.0, t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0 - (box.left - half), (box.right + half) - x0, y0 - (box.top - half), (box.bottom + half) - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0.0) t0 = std::max(t0, r);
+        else t1 = std::min(t1, r);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::vector<std::string> SlantedLinesThroughLabels(const fw::RecordingDC& dc)
+{
+    std::vector<std::string> faults;
+    const auto& items = dc.Items();
+    const double least = 200.0 * dc.Info().dpiY / 1440.0;
+    struct Segment {
+        fw::Point a, b;
+        double half;
+    };
+    std::vector<Segment> slanted;
+    for (const fw::RecordedItem& it : items) {
+        if (it.kind != fw::ItemKind::Line && it.kind != fw::ItemKind::Polyline) continue;
+        if (it.pen.style == fw::PenStyle::Null) continue;
+        for (size_t k = 1; k < it.points.size(); ++k) {
+            const fw::Point a = it.points[k - 1], b = it.points[k];
+            if (a.x == b.x || a.y == b.y || std::hypot(double(b.x - a.x), double(b.y - a.y)) <= least) continue;
+            slanted.push_back({a, b, std::max(1, it.pen.width) / 2.0});
+        }
+    }
+    if (slanted.empty()) return faults;
+    for (const fw::RecordedItem& t : items) {
+        if (t.kind != fw::ItemKind::Text || Blank(t.text) || !Level(t)) continue;
+        const Box letters = LetterBox(t);
+        std::vector<Box> ink;
+        for (const Segment& s : slanted) {
+            if (!SegmentMeets(s.a, s.b, s.half, letters)) continue;
+            if (ink.empty()) ink = InkBoxes(t);
+            if (std::any_of(ink.begin(), ink.end(), [&](const Box& b) { return SegmentMeets(s.a, s.b, s.half, b); })) {
+                faults.push_back("slanted line through a label: " + Quote(t.text) + Where(letters));
+                break;
+            }
+        }
     }
     return faults;
 }

@@ -81,9 +81,16 @@ std::vector<std::string> MarksOverWords(const fw::RecordingDC& dc);
 // frame lines, an underline), through a word between the tops of its
 // capitals and its baseline, or through a letter that reaches below the
 // baseline (g, p, y, a comma, a bracket). A line under part of a text,
-// below its baseline, underlines it; shorter strokes draw symbols of a
-// letter and a line, as the centre-line mark of back-to-back walls.
+// below its baseline, underlines it, and keeps to whole words: one that
+// stops inside a word or runs on under the next is a fault too. Shorter
+// strokes draw symbols of a letter and a line, as the centre-line mark of
+// back-to-back walls.
 std::vector<std::string> RulesThroughWords(const fw::RecordingDC& dc);
+
+// Slanted lines longer than a line of text is high (a force's direction,
+// a slope) that run through or touch the letters of a label, its
+// descenders included.
+std::vector<std::string> SlantedLinesThroughLabels(const fw::RecordingDC& dc);
 
 // What the paper loses of a page: anything past the printable area, and
 // anything of the body over the header or under the footer. Texts by

@@ -283,6 +283,19 @@ void GridView::SyncFromModel()
         }
     }
     FitRows();
+    // A text cut with "..." keeps its whole wording in its tooltip: two
+    // product names that differ only at their ends would read alike.
+    for (int r = headers; r < rows; ++r)
+        for (int c = 1; c < cols; ++c) {
+            QTableWidgetItem* it = item(r, c);
+            if (!it) continue;
+            const int w = columnSpan(r, c) > 1 || rowSpan(r, c) > 1 ? visualRect(indexFromItem(it)).width() : columnWidth(c);
+            const int h = columnSpan(r, c) > 1 || rowSpan(r, c) > 1 ? visualRect(indexFromItem(it)).height() : rowHeight(r);
+            const QRect area = QRect(0, 0, w, h).adjusted(kCellMarginX / 2, kCellMarginY / 2, -kCellMarginX / 2, -kCellMarginY / 2);
+            const QString text = it->text();
+            const QString tip = !text.isEmpty() && ShownCellText(text, font(), area) != text ? text : QString();
+            if (it->toolTip() != tip) it->setToolTip(tip);
+        }
     FitFrozenHeader();
     // The current cell where the model has moved it (Enter moves it down).
     if (m_grid.CurrentCol() >= 0 && state() != QAbstractItemView::EditingState) {

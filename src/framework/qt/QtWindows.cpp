@@ -655,7 +655,17 @@ QWidget* DialogWidget::MakeControl(Control& c)
         made = button;
         break;
     }
-    case ControlKind::GroupBox: made = new QGroupBox(this); break;
+    case ControlKind::GroupBox: {
+        // The line through the middle of the title, as the templates lay
+        // out the controls just inside it; set below the title it ran
+        // through their first line.
+        auto* group = new QGroupBox(this);
+        group->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: 0.5em; }"
+                                            "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+                                            " left: 6px; padding: 0 2px; }"));
+        made = group;
+        break;
+    }
     case ControlKind::ComboBox: {
         auto* combo = new DropDownCombo(this);
         combo->setEditable(!c.HasStyle(st::DropList));

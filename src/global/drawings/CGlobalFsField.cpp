@@ -6,6 +6,7 @@
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
 #include "framework/ui/Window.h"
+#include "global/results/GlobalResultRows.h"
 #include "messages/HelpTopics.h"
 #include "notes/NotesGlobal.h"
 #include "results/ResultsLook.h"
@@ -118,8 +119,8 @@ bool CGlobalFsField::OnInitDialog()
 {
     LoadField();
     if (fw::Control* c = GetDlgItem(kNote)) c->ShowWindow(m_status != 0 ? fw::SW_SHOW : fw::SW_HIDE);
-    m_maxText = fw::Format("Fs = %.3f", m_field.fsMax);
-    m_minText = fw::Format("Fs = %.3f", m_field.fsMin);
+    m_maxText = "Fs = " + FsExtremeText(m_field, m_field.fsMax);
+    m_minText = "Fs = " + FsExtremeText(m_field, m_field.fsMin);
     results::HideResourceNameIfAsked(*this);
     const bool result = fw::Dialog::OnInitDialog();
     Present(0);
@@ -132,12 +133,27 @@ void CGlobalFsField::DrawPicture(fw::DC& dc, fw::Size client)
     const fw::Font font = dc.SelectFont(dc.PointFont(80, "MS Sans Serif"));
     const fw::Pen pen = dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 1, fw::kBlack});
     const fw::Brush brush = dc.SelectBrush(fw::Brush::SolidBrush(results::kResultsGrey));
-    if (m_presentation == 0) DrawFsFieldColoured(dc, m_field);
-    else DrawFsField3d(dc, m_field, Fs3dView{m_fsScale, m_viewAngle, client.cx, client.cy});
+    if (m_presentation == 0) {
+        DrawFsFieldColoured(dc, m_field);
+        if (m_field.minCentre == 0) DrawStatusOverField(dc);
+    } else DrawFsField3d(dc, m_field, Fs3dView{m_fsScale, m_viewAngle, client.cx, client.cy});
     DrawBelow(dc, client);
     dc.SelectFont(font);
     dc.SelectPen(pen);
     dc.SelectBrush(brush);
+}
+
+// A field without a factor of safety shows what the results table says of
+// its circle (a paradoxical situation, with its note), not an empty map.
+void CGlobalFsField::DrawStatusOverField(fw::DC& dc)
+{
+    const globalresults::StatusLook look = globalresults::StatusLookFor(m_status, false);
+    if (!look.hasPicture) return;
+    const fw::Size size = dc.GetTextExtent(look.picture.text);
+    dc.SetBkMode(fw::BkMode::Opaque);
+    dc.SetBkColor(look.picture.back);
+    dc.SetTextColor(look.picture.fore);
+    dc.TextOut(200 - size.cx / 2, 150 - size.cy / 2, look.picture.text);
 }
 
 void CGlobalFsField::OnPaint(fw::DC& dc)

@@ -65,6 +65,7 @@ private:
     void OnHelpInfo();
     void Present(int presentation);
     void Repaint();
+    void DrawStatusOverField(fw::DC& dc);
 
     int m_titleId = kTitle;
     fw::Size m_client{0, 0};

@@ -1,6 +1,7 @@
 #include "global/drawings/FsFieldDrawing.h"
 
 #include "framework/core/Format.h"
+#include "results/ResultRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,6 +45,11 @@ void FindFsExtremes(FsFieldData& f)
         }
     }
     if (f.fsMax < f.fsMin) f.fsMin = f.fsMax;
+}
+
+std::string FsExtremeText(const FsFieldData& f, float value)
+{
+    return f.minCentre == 0 ? std::string(results::kNotApplicableText) : fw::Format("%.3f", value);
 }
 
 int FsBand(float v, float fsMin, float fsMax)
@@ -216,7 +222,7 @@ void DrawFsField3d(fw::DC& dc, const FsFieldData& f, const Fs3dView& v)
     text(XY, -30, 10, fw::Format("X2 = %.2f", f.x2));
     text(XY, -30, 25, fw::Format("Y2 = %.2f", f.y2));
     mark(up(O));
-    text(O, -30, -V - 20, fw::Format("Max Fs = %.3f", f.fsMax));
+    text(O, -30, -V - 20, "Max Fs = " + FsExtremeText(f, f.fsMax));
 
     const int r = f.minCentre > 0 ? (f.minCentre - 1) / nx + 1 : 1;
     const int c = f.minCentre - (r - 1) * nx;

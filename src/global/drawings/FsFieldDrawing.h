@@ -6,6 +6,7 @@
 #include "framework/gfx/DC.h"
 
 #include <span>
+#include <string>
 
 // Centre k (1-based) at column ((k − 1) mod Nx) + 1 and row ((k − 1) div Nx)
 // + 1; values of 100 and more are no factor of safety, above 999999 no circle.
@@ -20,6 +21,9 @@ struct FsFieldData {
 // Smallest and largest value below 100 (ties of the minimum to the later
 // centre); with none both are 0 and minCentre 0.
 void FindFsExtremes(FsFieldData& field);
+// An extreme as the field shows it: "%.3f", or "N/A" for a field without
+// a factor of safety (a paradoxical circle's), which is no Fs of 0.
+std::string FsExtremeText(const FsFieldData& field, float value);
 // 1..10 from the lowest band up, 0 for no band (1000 and more): levels in
 // elevenths of the range; band 10 also takes 100 up to 1000.
 int FsBand(float v, float fsMin, float fsMax);

@@ -95,6 +95,7 @@ void CGlobalResults::FindGoverningCircles()
 
 void CGlobalResults::FillOtherRows()
 {
+    results::tables::PutHeader(m_gridLayers, 10, HeaderRow(0), PrescribedTitle(theApp(), m_seismicShown));
     for (int e = 0; e < m_layerRowCount; ++e) FillRow(m_gridLayers, Table::Layers, e, e + 1, 3);
     FillRow(m_gridToe, Table::Toe, kToeExit, 1, 1);
 }
@@ -134,7 +135,7 @@ void CGlobalResults::SetUpLayerTable()
     header(8, 2, "Calculated");
     g.SetProp373(kWrapKept);
     header(9, 2, app.m_mode == MODE_DESIGN ? "STATUS" : "N/A");
-    header(10, 0, PrescribedTitle(app));
+    header(10, 0, PrescribedTitle(app, m_seismicShown));
     header(10, 2, "Calculated Fs :");
     header(11, 0, "NOTE");
     header(11, 2, "Single Run");

@@ -102,10 +102,10 @@ std::string FsText(double fs)
     return results::IsUnboundedRatio(fs) ? std::string(results::kNotApplicableText) : fw::Format("%.3f", fs);
 }
 
-std::string PrescribedTitle(const CQzApp& app)
+std::string PrescribedTitle(const CQzApp& app, int seismic)
 {
     if (app.m_mode != MODE_DESIGN || app.m_globalMethod == GLOBAL_METHOD_DEMO82_MODIFIED) return " ";
-    return "Prescribed factor of safety = " + results::LimitText(app.m_fsCompoundStatic, "%.2f");
+    return "Prescribed factor of safety = " + results::LimitText(PrescribedFs(app, seismic), "%.2f");
 }
 
 double DeepPointX(const CQzApp& app, int p)

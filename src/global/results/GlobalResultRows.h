@@ -77,9 +77,10 @@ bool RowPasses(int status, double fs, double prescribed);
 double PrescribedFs(const CQzApp& app, int seismic);
 // "%.3f" of an Fs, "N/A" for 1,000,000 or more or not finite.
 std::string FsText(double fs);
-// "Prescribed factor of safety = 1.30", or " " outside DESIGN mode, under
-// the modified Demo 82 method, or "N/A" for an unusable value.
-std::string PrescribedTitle(const CQzApp& app);
+// "Prescribed factor of safety = 1.30": the target the view's STATUS is
+// judged by (the seismic one in the seismic view); " " outside DESIGN
+// mode or under the modified Demo 82 method, "N/A" for an unusable value.
+std::string PrescribedTitle(const CQzApp& app, int seismic);
 
 // The governing circle of a bank: the smallest Fs of status 0 below
 // 1,000,000, the first visited winning ties. Layers 0..layerCount-1, then

@@ -222,7 +222,10 @@ void CReinforcementContribution::OnDrawCrossing(fw::DC& dc, const fw::Rect& r)
     dc.SetBkMode(fw::BkMode::Transparent);
     dc.SelectFont(dc.PointFont(70, "Arial"));
     dc.SetTextColor(fw::RGB(0, 0, 160));
-    dc.TextOut(p.x - len - 2, p.y + 2, "T-available");
+    // Left of the end of the force's line, clear of it and of the tangent.
+    const fw::Size label = dc.GetTextExtent("T-available");
+    dc.TextOut(p.x - static_cast<int>(len * std::cos(theta)) - label.cx - 4,
+               p.y + static_cast<int>(len * std::sin(theta)) - label.cy / 2, "T-available");
     dc.SetTextColor(fw::kBlack);
     dc.TextOut(p.x + 4, p.y - 12, "\xCE\x98");
     dc.SetTextColor(fw::RGB(200, 0, 0));

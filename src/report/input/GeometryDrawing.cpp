@@ -1,6 +1,7 @@
 #include "report/input/GeometryDrawing.h"
 
 #include "report/CQzView.h"
+#include "report/ScaleBar.h"
 #include "report/input/InputPageKit.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
@@ -366,30 +367,9 @@ void GeometryDrawing::DrawLayers()
 
 void GeometryDrawing::DrawScale()
 {
-    const double s = m_s;
     m_page.TextIn(m_page.title, 2000, -13200, "SCALE:");
-    const double h = m_v.H;
-    int step, last, unitAt, cell, length, shift;
-    if (h <= 9) {
-        step = 2, last = 6, unitAt = 6, cell = 1, length = 6, shift = 0;
-    } else if (h < 30) {
-        step = 2, last = 10, unitAt = 11, cell = 1, length = 10, shift = 0;
-    } else {
-        step = 5, last = 30, unitAt = 32, cell = 5, length = 30, shift = 1;
-    }
-    for (int k = 0; k <= last; k += step) m_page.TextIn(m_page.body, C(2000 + (k - shift) * s), -13600, Int(k));
-    m_page.TextIn(m_page.body, C(2000 + unitAt * s + 120), -13600, m_view.m_printUnits ? "[ft]" : "[m]");
-
-    const fw::Brush grey = fw::Brush::SolidBrush(fw::RGB(0xC0, 0xC0, 0xC0));
-    for (int c = 0; c * cell < length; ++c) {
-        const int left = C(2000 + c * cell * s), right = C(2000 + (c + 1) * cell * s);
-        if (c % 2 == 0) m_dc.FillRect(fw::Rect{left, -13940, right, -14000}, grey);
-        else m_dc.FillRect(fw::Rect{left, -13880, right, -13940}, grey);
-    }
-    m_dc.SelectPen(PenOf(2));
-    const int right = C(2000 + length * s);
-    const fw::Point outline[] = {{2000, -14000}, {right, -14000}, {right, -13880}, {2000, -13880}, {2000, -14000}};
-    m_dc.Polyline(outline);
+    DrawScaleBar(m_dc, m_v.H, m_s, m_view.m_printUnits != 0,
+                 [&](int x, std::string_view text) { m_page.TextIn(m_page.body, x, kScaleLabelY, text); });
 }
 
 } // namespace report

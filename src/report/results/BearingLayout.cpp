@@ -4,6 +4,7 @@
 #include "framework/gfx/DC.h"
 #include "report/CQzView.h"
 #include "report/ReportLook.h"
+#include "report/ScaleBar.h"
 #include "report/input/PrintLoads.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
@@ -382,30 +383,8 @@ void DrawLoads(fw::DC& dc, const CQzView& view, const Layout& g, std::span<const
 
 void ScaleBar(fw::DC& dc, const CQzView& view, const Layout& g)
 {
-    const double s = g.s;
     dc.TextOut(2000, -13200, "SCALE:");
-    int n = 6, step = 2, unitAt = 6, shift = 0;
-    if (g.H >= 30) {
-        n = 30, step = 5, unitAt = 32, shift = -1; // labels one unit left, as the bar always printed them
-    } else if (g.H > 9) {
-        n = 10, unitAt = 11;
-    }
-    for (int k = 0; k <= n; k += step) dc.TextOut(Twip(2000 + (k + shift) * s), -13600, std::to_string(k));
-    dc.TextOut(Twip(2000 + unitAt * s + 120), -13600, view.m_printUnits == 0 ? "[m]" : "[ft]");
-    const fw::Brush silver = fw::Brush::SolidBrush(fw::RGB(192, 192, 192));
-    // Cells of one unit (five on the long bar), alternating between the
-    // lower and the upper half of the bar.
-    const int cell = n == 30 ? 5 : 1;
-    for (int i = 0; i < n; i += cell) {
-        const bool lower = (i / cell) % 2 == 0;
-        const int top = lower ? -13940 : -13880, bottom = lower ? -14000 : -13940;
-        dc.FillRect({Twip(2000 + i * s), top, Twip(2000 + (i + cell) * s), bottom}, silver);
-    }
-    dc.SelectPen(SolidPen(2));
-    const int right = Twip(2000 + n * s);
-    const std::array<fw::Point, 5> frame = {fw::Point{2000, -14000}, {right, -14000}, {right, -13880}, {2000, -13880},
-                                            {2000, -14000}};
-    dc.Polyline(frame);
+    DrawScaleBar(dc, g.H, g.s, view.m_printUnits != 0, [&](int x, std::string_view text) { dc.TextOut(x, kScaleLabelY, text); });
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "state/Units.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace bearing {
@@ -82,10 +83,34 @@ std::string LineLoadText(const BearingDrawInputs& in, const char* label, double 
 // run into a text placed before it moves a line down, then up, then two,
 // until it is clear (a long base puts the back of the zone near the
 // window's edge, and Imperial forces are long: "Ft = 57975.0 lb/ft").
+// Whether the segment from (ax, ay) to (bx, by) passes through the box,
+// widened by a pixel all round: a line that grazes a text touches its
+// letters.
+bool SegmentMeets(double ax, double ay, double bx, double by, const fw::Rect& r)
+{
+    const double dx = bx - ax, dy = by - ay;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {ax - (r.left - 1), (r.right + 1) - ax, ay - (r.top - 1), (r.bottom + 1) - ay};
+    double t0 = 0.0, t1 = 1.0;
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return false;
+            continue;
+        }
+        const double u = q[i] / p[i];
+        if (p[i] < 0.0) t0 = std::max(t0, u);
+        else t1 = std::min(t1, u);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
 class SideTexts {
 public:
     SideTexts(fw::DC& dc, double right) : m_dc(dc), m_right(T(right)) {}
     void Avoid(const fw::Rect& line) { m_line = line; }
+    // A slanted line the texts keep off, as a force's direction.
+    void AvoidSegment(double ax, double ay, double bx, double by) { m_segments.push_back({ax, ay, bx, by}); }
 
     // Draws the lines `step` pixels apart from where they are wanted, (x, y), or where they fit.
     void Draw(double x, double y, std::initializer_list<std::string> lines, double step = 0.0, bool outlined = false)
@@ -130,12 +155,15 @@ private:
     // A pixel in common is the outline of one touching the other's letters, not one over the other.
     bool Hits(const fw::Rect& r) const
     {
-        return std::any_of(m_taken.begin(), m_taken.end(), [&](const fw::Rect& o) { return Meets(r, o, 1); });
+        return std::any_of(m_taken.begin(), m_taken.end(), [&](const fw::Rect& o) { return Meets(r, o, 1); }) ||
+               std::any_of(m_segments.begin(), m_segments.end(),
+                           [&](const std::array<double, 4>& l) { return SegmentMeets(l[0], l[1], l[2], l[3], r); });
     }
     fw::DC& m_dc;
     int m_right;
     fw::Rect m_line{};
     std::vector<fw::Rect> m_taken;
+    std::vector<std::array<double, 4>> m_segments;
 };
 
 // Backslope rise of the kind, in metres.
@@ -664,6 +692,7 @@ FreeBodyNotes DrawFreeBody(fw::DC& dc, const CQzApp& app, const BearingDrawInput
         const double a = fL * F.heightFt, ya = y0 - s * a;
         dc.SelectPen(PenOf(1, kFtGreen));
         Line(dc, xb, ya, xb + 150, ya - 150 * t);
+        side.AvoidSegment(xb, ya, xb + 150, ya - 150 * t);
         InclinedForce(dc, kRed, xb, ya, t);
         // The force's value before its angle: the angle gives way.
         dc.SetTextColor(fw::kTextRed);

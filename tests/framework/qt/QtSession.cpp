@@ -306,10 +306,14 @@ void CheckGrid(fw::qt::GridView& view, std::vector<std::string>& faults)
             const QString text = it ? it->text() : QString();
             const QRect area = TextArea(view, r, c);
             if (text.trimmed().isEmpty() || area.isNull()) continue;
-            const int lines = fw::qt::CellTextLines(fw::qt::ShownCellText(text, view.font(), area), view.font(), area.width());
+            const QString shown = fw::qt::ShownCellText(text, view.font(), area);
+            const int lines = fw::qt::CellTextLines(shown, view.font(), area.width());
             const int needed = lines * fm.height() + (lines - 1) * std::max(0, fm.leading());
             if (needed > area.height())
                 faults.push_back(Fault(("cell text wrapped onto " + std::to_string(lines) + " lines,").c_str(), needed, area.height(), text));
+            // A name cut with "..." reads as any other name that begins the same.
+            else if (shown != text && !(it && it->toolTip().contains(text)))
+                faults.push_back("cell text cut to \"" + shown.toStdString() + "\": " + text.toStdString());
         }
     }
 }
@@ -434,6 +438,7 @@ std::vector<std::string> UnreadableTexts(QWidget& dialog)
     for (fw::qt::Surface* surface : Surfaces(dialog))
         if (const auto dc = RecordDrawing(*surface)) {
             for (const std::string& f : UnreadableLabels(*dc, fw::Rect{0, 0, dc->Info().width, dc->Info().height})) faults.push_back("drawing: " + f);
+            for (const std::string& f : SlantedLinesThroughLabels(*dc)) faults.push_back("drawing: " + f);
             for (const std::string& f : TextsOverLabels(*dc, StaticTexts(*surface))) faults.push_back("drawing: " + f);
         }
     const QRect inside = dialog.rect();
@@ -478,6 +483,19 @@ std::vector<std::string> UnreadableTexts(QWidget& dialog)
         for (QWidget* w : placed)
             if (box->geometry().intersects(w->geometry()) && !box->geometry().contains(w->geometry()))
                 faults.push_back("across the edge of " + ControlName(*box) + ": " + ControlName(*w));
+        // A titled box draws its top line under its title, where its
+        // contents begin: a control placed higher inside the box has the
+        // line through its letters (two pixels of a text's cell lie above
+        // its capitals).
+        auto* group = qobject_cast<QGroupBox*>(box);
+        if (!group || group->title().isEmpty()) continue;
+        const int line = group->y() + group->contentsRect().top();
+        for (QWidget* w : placed) {
+            const QRect g = w->geometry();
+            if (w == box || !box->geometry().contains(g)) continue;
+            if (g.top() <= line + 2 && g.bottom() >= line)
+                faults.push_back("the top line of " + ControlName(*box) + " through " + ControlName(*w));
+        }
     }
     for (const std::string& f : FaintTexts(dialog)) faults.push_back(f);
     return faults;

@@ -172,20 +172,24 @@ TEST_F(GlobalResultRows, PassRule)
     EXPECT_EQ(FsText(INFINITY), "N/A");
 }
 
+// The title gives the target the view's STATUS is judged by: 1.30 static,
+// 1.10 seismic.
 TEST_F(GlobalResultRows, PrescribedTitle)
 {
     CQzApp& app = theApp();
     app.m_mode = MODE_DESIGN;
     app.m_globalMethod = GLOBAL_METHOD_BISHOP;
     app.m_fsCompoundStatic = 1.3;
-    EXPECT_EQ(PrescribedTitle(app), "Prescribed factor of safety = 1.30");
+    app.m_fsCompoundSeismic = 1.1;
+    EXPECT_EQ(PrescribedTitle(app, 0), "Prescribed factor of safety = 1.30");
+    EXPECT_EQ(PrescribedTitle(app, 1), "Prescribed factor of safety = 1.10");
     app.m_fsCompoundStatic = 0.0;
-    EXPECT_EQ(PrescribedTitle(app), "Prescribed factor of safety = N/A");
+    EXPECT_EQ(PrescribedTitle(app, 0), "Prescribed factor of safety = N/A");
     app.m_globalMethod = GLOBAL_METHOD_DEMO82_MODIFIED;
-    EXPECT_EQ(PrescribedTitle(app), " ");
+    EXPECT_EQ(PrescribedTitle(app, 1), " ");
     app.m_globalMethod = GLOBAL_METHOD_BISHOP;
     app.m_mode = MODE_ANALYSIS;
-    EXPECT_EQ(PrescribedTitle(app), " ");
+    EXPECT_EQ(PrescribedTitle(app, 0), " ");
 }
 
 // Layers, then toe, then deep points; the first of equal Fs wins; status

@@ -297,7 +297,8 @@ TEST_F(GlobalResultsScreens, SeismicViewAndItsStatement)
                   "seismic force is applied at the center of the sliding mass.");
     // Fs 1.05 < 1.1: not passed; centre (0, 0) in this bank, R = 1.00.
     EXPECT_EQ(layer1, "1|1.00|5.00|0.00|1.00|1.00|0.00|0.00|1.050|0|[Minimum seismic Fs]|[Re-Run]");
-    EXPECT_EQ(title, "Prescribed factor of safety = 1.30");
+    // The title gives the seismic target the STATUS boxes are judged by.
+    EXPECT_EQ(title, "Prescribed factor of safety = 1.10");
     // Fs 1.25 passes 1.1; the seismic field of the point is all zero, so
     // its last centre (a corner) is the best: on the edge.
     EXPECT_EQ(deep1, "1|1.00|0.00|5.00|1.00|5.00|1.250|1|[On edge of specified search grid]|[Re-Run]");
