@@ -9,6 +9,13 @@
 
 namespace sizes {
 
+bool WallTooLow(double height, bool imperial)
+{
+    const double least = kLeastWallHeightFt / kFactorLength;
+    const double metres = imperial ? height / kFactorLength : height;
+    return !(metres >= least * (1.0 - 1e-12));
+}
+
 bool TrapezoidalHeightOutside(double height, bool imperial)
 {
     return imperial ? !(height >= 0.9 && height <= 100.0) : !(height >= 0.3 && height <= 30.0);
@@ -92,11 +99,10 @@ const Bound<Trapezoidal> kTrapezoidal[] = {
      1022, false},
     {[](const Trapezoidal& v) { return v.beta < 0.0 || v.beta > v.betaMax; },
      [](CPolicing& p, const Trapezoidal& v) { p.SetError678(v.betaMax); }, 1049, false},
-    {[](const Trapezoidal& v) { return v.bottom[0] > v.H; }, Say<&CPolicing::SetError673>},
-    {[](const Trapezoidal& v) {
-         const double* B = v.bottom;
-         return (v.clusters > 2 && B[1] < B[2]) || (v.clusters > 1 && B[0] < B[1]);
-     },
+    // Only the bottoms of the clusters in use: the last cluster reaches the
+    // base whatever bottoms an earlier count of clusters left behind.
+    {[](const Trapezoidal& v) { return v.clusters > 1 && v.bottom[0] > v.H; }, Say<&CPolicing::SetError673>},
+    {[](const Trapezoidal& v) { return v.clusters > 2 && v.bottom[0] < v.bottom[1]; },
      Say<&CPolicing::SetError674>},
     {[](const Trapezoidal& v) {
          const double* L = v.minLength;

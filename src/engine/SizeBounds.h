@@ -18,9 +18,14 @@ class CQzApp;
 
 namespace sizes {
 
-// The least height of a wall (Error 201): 0.3 m, or 0.9 ft.
-inline double LeastWallHeight(bool imperial) { return imperial ? 0.9 : 0.3; }
-inline bool WallTooLow(double height, bool imperial) { return !(height >= LeastWallHeight(imperial)); }
+// The least height of a wall (Error 201): 0.9 ft, which is 0.27432 m, in
+// either unit system, so that a wall that runs in one runs in the other.
+// (0.3 m under SI refused a wall of 0.9 ft that ran under Imperial; the
+// lower bound keeps every file either accepted.) Compared in metres; a
+// height read back from its 15 shown digits may fall a few units in the
+// last place short of the bound and still is the bound.
+inline constexpr double kLeastWallHeightFt = 0.9;
+bool WallTooLow(double height, bool imperial);
 // A trapezoidal wall is 0.3 to 30 m or 0.9 to 100 ft high (Error 677).
 bool TrapezoidalHeightOutside(double height, bool imperial);
 // The steepest backslope of a trapezoidal wall for surficial stability,

@@ -99,6 +99,12 @@ void BaseWall(CQzApp& a, int mode, int method, int reinforcement)
     a.m_seismicNotApplicable = 1;
     a.m_externalDelta = 15.0;
     AnalysisLayout(a, 8, 0.3, 0.7, 4.5);
+    // The terrain's first stratum of the foundation soil, as its editor's
+    // Default gives it: the terrain's OK refuses a stratum without
+    // strength (c 0 and phi 0, as File New leaves it).
+    a.m_stratum1Gamma = a.m_gammaFoundation;
+    a.m_stratum1Cohesion = a.m_cFoundation;
+    a.m_stratum1Phi = a.m_phiFoundation;
 }
 
 void Seismic(CQzApp& a, double A)
@@ -223,6 +229,7 @@ void GlobalStrataWater(CQzApp& a)
 
 } // namespace
 
+// Titles of at most 40 characters, as the project identification takes them.
 const std::vector<SampleProject>& SampleProjects()
 {
     static const std::vector<SampleProject> samples = {
@@ -249,15 +256,15 @@ const std::vector<SampleProject>& SampleProjects()
          SeismicAsd},
         {"seismic_lrfd.ZIRk", "Steel-strip wall, earthquake (LRFD)",
          "DESIGN of a steel-strip wall under an earthquake, A = 0.2, AASHTO 2007 (LRFD).", false, SeismicLrfd},
-        {"seismic_aashto_2017.ZIRk", "Geogrid wall, earthquake (AASHTO 2017-2020)",
+        {"seismic_aashto_2017.ZIRk", "Geogrid wall, earthquake (2017-2020)",
          "ANALYSIS of a geogrid wall under an earthquake, A = 0.2, AASHTO 2017-2020.", false, Seismic2017},
-        {"seismic_stiffness.ZIRk", "Geogrid wall, earthquake (Stiffness Method)",
+        {"seismic_stiffness.ZIRk", "Geogrid wall, earthquake (Stiffness)",
          "ANALYSIS of a geogrid wall under an earthquake, A = 0.2, by the Stiffness Method.", false,
          SeismicStiffness},
         {"ncma_wall.ZIRk", "Modular-block wall (NCMA)",
          "ANALYSIS of a modular-block geogrid wall by the NCMA procedure, with the connection and "
          "block-shear test curves of its blocks.", false, NcmaWall},
-        {"global_strata_water.ZIRk", "Geogrid wall on sand over clay, water table",
+        {"global_strata_water.ZIRk", "Geogrid wall on two strata, water table",
          "ANALYSIS of a geogrid wall on sand over clay with a water table, for the global stability search.", true,
          GlobalStrataWater},
     };

@@ -67,15 +67,15 @@ void CPolicing::SetError201Tier(const char* height)
 {
     const std::string name = *height ? std::string(" ") + height : std::string();
     Put("The input height exceeds the limits:\n Height" + name +
-            (Imperial() ? " should be at least 0.9 ft." : " should be at least 0.3 m."),
+            (Imperial() ? " should be at least 0.9 ft." : " should be at least 0.27432 m."),
         "Error No.201");
 }
 
 void CPolicing::SetError202()
 {
     Put(std::string("The input batter angle exceeds the limits:\n\n ") +
-            (Caret() ? "Batter should be greater than 0 deg., and less than 20 deg.."
-                     : "Batter should be greater than 0°, and less than 20°."),
+            (Caret() ? "Batter should be at least 0 deg., and at most 20 deg.."
+                     : "Batter should be at least 0°, and at most 20°."),
         "Error No.202");
 }
 

@@ -105,12 +105,12 @@ void CPolicing::SetError410()
         "Error No.410");
 }
 
-void CPolicing::SetError411() { Put(AbutmentMinimum("The abutment height should be greater than 0.1 m"), "Error No.411"); }
-void CPolicing::SetError412() { Put(AbutmentMinimum("The abutment height should be greater than 0.3 ft."), "Error No.412"); }
-void CPolicing::SetError413() { Put(AbutmentMinimum("The distance Bf should be greater than 0.10 m"), "Error No.413"); }
-void CPolicing::SetError414() { Put(AbutmentMinimum("The distance Bf should be greater than 0.3 ft."), "Error No.414"); }
-void CPolicing::SetError415() { Put(AbutmentMinimum("The distance Cf should be greater than 0.15 m."), "Error No.415"); }
-void CPolicing::SetError416() { Put(AbutmentMinimum("The distance Cf should be greater than 0.5 ft"), "Error No.416"); }
+void CPolicing::SetError411() { Put(AbutmentMinimum("The abutment height should be at least 0.1 m"), "Error No.411"); }
+void CPolicing::SetError412() { Put(AbutmentMinimum("The abutment height should be at least 0.3 ft."), "Error No.412"); }
+void CPolicing::SetError413() { Put(AbutmentMinimum("The distance Bf should be at least 0.10 m"), "Error No.413"); }
+void CPolicing::SetError414() { Put(AbutmentMinimum("The distance Bf should be at least 0.3 ft."), "Error No.414"); }
+void CPolicing::SetError415() { Put(AbutmentMinimum("The distance Cf should be at least 0.15 m."), "Error No.415"); }
+void CPolicing::SetError416() { Put(AbutmentMinimum("The distance Cf should be at least 0.5 ft"), "Error No.416"); }
 
 void CPolicing::SetError417()
 {
@@ -294,8 +294,8 @@ void CPolicing::SetError676()
 void CPolicing::SetError677()
 {
     Put(std::string("The input height exceeds the limits:\n") +
-            (Imperial() ? "Height should be greater than 0.9, and less than 100 ft.\n"
-                        : "Height should be greater than 0.3, and less than 30 m.\n") +
+            (Imperial() ? "Height should be at least 0.9, and at most 100 ft.\n"
+                        : "Height should be at least 0.3, and at most 30 m.\n") +
             "Please correct.",
         "Error No.677");
 }

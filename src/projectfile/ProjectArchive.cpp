@@ -289,6 +289,7 @@ bool ArchiveReader::ReadString(std::string& utf8)
 
     if (!wide) {
         utf8 = fw::Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(bytes)));
+        if (utf8.find('\0') != std::string::npos) m_textWithNul = true;
         return true;
     }
     std::string text;
@@ -306,6 +307,7 @@ bool ArchiveReader::ReadString(std::string& utf8)
         // A surrogate without its partner has no UTF-8 form.
         AppendUtf8(text, (unit >= 0xD800 && unit <= 0xDFFF) ? kReplacement : unit);
     }
+    if (text.find('\0') != std::string::npos) m_textWithNul = true;
     utf8 = std::move(text);
     return true;
 }

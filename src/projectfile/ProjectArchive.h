@@ -64,6 +64,10 @@ public:
     // read failed otherwise). Offset() then stands just after the length.
     std::size_t TextStart() const { return m_textStart; }
     std::uint64_t TextBytesClaimed() const { return m_textBytesClaimed; }
+    // Whether a text read so far holds a NUL character, which no text of a
+    // project holds (no field takes one): the bytes read as text were
+    // something else, the read has run out of step.
+    bool TextWithNulRead() const { return m_textWithNul; }
 
 private:
     bool Take(std::size_t count, const unsigned char*& data);
@@ -78,6 +82,7 @@ private:
     ArchiveError m_error = ArchiveError::None;
     std::size_t m_textStart = 0;
     std::uint64_t m_textBytesClaimed = 0;
+    bool m_textWithNul = false;
 };
 
 } // namespace kolv::file

@@ -10,6 +10,7 @@
 #include "framework/core/TextFile.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -247,9 +248,10 @@ ReadOutcome ReadInto(std::string_view bytes, App& app)
         outcome.textBytesClaimed = in.TextBytesClaimed();
     }
     // A file cut short holds, up to the cut, only what a program wrote. A
-    // number or a code read before the end that no project holds shows the
-    // items out of step: a damaged length moved them and ran on past the end.
-    else if (outcome.badNumberFound || FindValueOutOfRange(app)) {
+    // number, a code or a text read before the end that no project holds
+    // shows the items out of step: a damaged length moved them and ran on
+    // past the end of a file that is not short but damaged.
+    else if (outcome.badNumberFound || in.TextWithNulRead() || FindValueOutOfRange(app)) {
         outcome.status = LoadStatus::LengthPastEnd;
     }
     return outcome;
@@ -280,7 +282,15 @@ std::string NumberText(double value)
 {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "infinity" : "minus infinity";
-    return fw::Format("%g", value);
+    // As few digits as give the value back, so a value just past a bound
+    // never reads as the bound itself (-1e15 - 100 is not "-1e+15").
+    for (int digits = 6; digits < 17; ++digits) {
+        std::string text = fw::Format("%.*g", digits, value);
+        double read = 0.0;
+        if (std::from_chars(text.data(), text.data() + text.size(), read).ec == std::errc() && read == value)
+            return text;
+    }
+    return fw::Format("%.17g", value);
 }
 
 // Finds the first stored number that no project holds.

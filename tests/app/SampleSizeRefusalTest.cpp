@@ -1,6 +1,7 @@
 // A sample project whose file holds a size its dialog refuses (a file
 // written by hand or by an older version) opens, and Run refuses it with
-// the dialog's own message: no results screen, no results.
+// the dialog's own message: no results screen, no results, and the
+// project is not marked modified.
 
 #include "SampleSession.h"
 
@@ -63,12 +64,17 @@ TEST_F(SampleSizeRefusal, RunRefusesWhatTheDialogRefuses)
         std::vector<int> shown;
         for (const fw::headless::Shown& s : S().Record()) shown.push_back(s.number);
         EXPECT_EQ(shown, std::vector<int>{c.shown});
-        if (!S().Record().empty())
+        if (!S().Record().empty()) {
             EXPECT_NE(S().Record().front().text.find(c.words), std::string::npos) << S().Record().front().text;
+        }
         EXPECT_TRUE(m_screens.empty());
         EXPECT_EQ(theApp().m_resultsAvailable, 0);
-        S().OnAnyMessageBox(fw::IDNO);
+        // A refused run changes nothing: Close asks no question (it asked
+        // to save a project in which nothing had changed).
+        EXPECT_FALSE(m_app->Document()->IsModified());
+        S().ClearRecord();
         Command(ID_FILE_CLOSE);
+        EXPECT_TRUE(S().Record().empty());
         ASSERT_EQ(m_app->Document(), nullptr);
     }
 }

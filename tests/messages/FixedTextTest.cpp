@@ -231,22 +231,22 @@ const FixedText kFixed[] = {
      "Please correct."},
     {"SetError411", [](D d) { d.SetError411(); },
      "\n "
-     "The abutment height should be greater than 0.1 m"},
+     "The abutment height should be at least 0.1 m"},
     {"SetError412", [](D d) { d.SetError412(); },
      "\n "
-     "The abutment height should be greater than 0.3 ft."},
+     "The abutment height should be at least 0.3 ft."},
     {"SetError413", [](D d) { d.SetError413(); },
      "\n "
-     "The distance Bf should be greater than 0.10 m"},
+     "The distance Bf should be at least 0.10 m"},
     {"SetError414", [](D d) { d.SetError414(); },
      "\n "
-     "The distance Bf should be greater than 0.3 ft."},
+     "The distance Bf should be at least 0.3 ft."},
     {"SetError415", [](D d) { d.SetError415(); },
      "\n "
-     "The distance Cf should be greater than 0.15 m."},
+     "The distance Cf should be at least 0.15 m."},
     {"SetError416", [](D d) { d.SetError416(); },
      "\n "
-     "The distance Cf should be greater than 0.5 ft"},
+     "The distance Cf should be at least 0.5 ft"},
     {"SetError417", [](D d) { d.SetError417(); },
      "\n "
      "The height of side abutment footing, t, should be greater than zero."},

@@ -360,6 +360,26 @@ TEST(ProjectFileLoadTest, ADamagedSampleIsRefusedForWhatIsWrongInIt)
     EXPECT_EQ(result.status, LoadStatus::LengthPastEnd);
     EXPECT_EQ(result.reason, "A length in the file runs past its end: the file ends after 35974 bytes, and the "
                              "values read up to there are out of step (some are values no project holds).");
+
+    // std::mt19937(1853), the same recipe: the fifth header text's marker
+    // FF FE FF at byte 16 becomes FF FE 6C, an 8-bit text of 0x6CFE bytes,
+    // and the numbers after it read as characters. The read runs out of
+    // step to the end of the file through texts with NUL characters, which
+    // no project holds; it was told "The file ends after 35974 bytes,
+    // before the project's data are complete.", as if cut short.
+    flipped = sample;
+    random.seed(1853);
+    for (int k = 0; k < 20; ++k) {
+        const std::size_t at = std::uniform_int_distribution<std::size_t>(0, flipped.size() - 1)(random);
+        const int mask = std::uniform_int_distribution<int>(1, 255)(random);
+        flipped[at] = static_cast<char>(flipped[at] ^ mask);
+    }
+    ASSERT_EQ(flipped.size(), sample.size());
+    ASSERT_EQ(flipped.substr(16, 3), std::string("\xFF\xFE\x6C", 3));
+    result = OpenOverAProject(flipped);
+    EXPECT_EQ(result.status, LoadStatus::LengthPastEnd);
+    EXPECT_EQ(result.reason, "A length in the file runs past its end: the file ends after 35974 bytes, and the "
+                             "values read up to there are out of step (some are values no project holds).");
 }
 
 // What a user may happen to open: random bytes, a picture, a program.

@@ -193,6 +193,12 @@ TEST(ProjectFileReachableStatesTest, AStateOpenWouldRefuseIsNotSavedAndTheEarlie
         {"m_globalExitGridCorners[3][100]", [](CQzApp& a) { a.m_globalExitGridCorners[3][100] = 3e15; },
          "The project gives Y2 of the grid of the toe (dialog \"Re-run Search Grid\") the value 3e+15; a project "
          "holds only finite numbers between -1e+15 and 1e+15."},
+        // Just past the bound, as -1e15 typed over the terrain table's datum
+        // of 100 m stores it: the value once read "-1e+15", inside the range
+        // the same sentence gave.
+        {"m_stratum1Y[2]", [](CQzApp& a) { a.m_stratum1Y[2] = -1e15 - 100.0; },
+         "The project gives Y of point #3 (dialog \"Terrain - First layer\") the value -1.0000000000001e+15; a "
+         "project holds only finite numbers between -1e+15 and 1e+15."},
         {"m_stratum2Y[4]",
          [](CQzApp& a) { a.m_stratum2Y[4] = std::numeric_limits<double>::infinity(); },
          "The project gives Y of point #5 (dialog \"Terrain - Second layer\") the value infinity; a project holds "

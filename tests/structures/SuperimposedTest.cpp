@@ -144,7 +144,7 @@ TEST_F(Superimposed, HeightOfEachWallAtLeastTheLeastWallHeight)
         const char* value;
         const char* line; // of the message; "" when OK passes
     };
-    // Each wall at least as high as a simple wall may be (0.3 m, 0.9 ft),
+    // Each wall at least as high as a simple wall may be (0.9 ft = 0.27432 m),
     // checked before anything is measured with them. The bound itself
     // passes, so the message says "at least" (it said "greater than 0.3 m"
     // while 0.3 was accepted). Neither height was
@@ -152,12 +152,13 @@ TEST_F(Superimposed, HeightOfEachWallAtLeastTheLeastWallHeight)
     // H1 = -1 gave 2 layers of 2.50 m and a bearing Fs of 8.79 without a
     // word, with H1 = 0 four layers.
     const Case cases[] = {
-        {UNITS_SI, 1822, "-2", "Height H1 should be at least 0.3 m."},
-        {UNITS_SI, 1822, "0", "Height H1 should be at least 0.3 m."},
-        {UNITS_SI, 1822, "0.29", "Height H1 should be at least 0.3 m."},
-        {UNITS_SI, 1023, "-1", "Height H2 should be at least 0.3 m."},
+        {UNITS_SI, 1822, "-2", "Height H1 should be at least 0.27432 m."},
+        {UNITS_SI, 1822, "0", "Height H1 should be at least 0.27432 m."},
+        {UNITS_SI, 1822, "0.2743", "Height H1 should be at least 0.27432 m."},
+        {UNITS_SI, 1023, "-1", "Height H2 should be at least 0.27432 m."},
         {UNITS_IMPERIAL, 1023, "0.8", "Height H2 should be at least 0.9 ft."},
         {UNITS_SI, 1822, "0.3", ""},
+        {UNITS_SI, 1822, "0.27432", ""}, // 0.9 ft
         {UNITS_IMPERIAL, 1023, "0.9", ""},
     };
     CQzApp& app = theApp();

@@ -117,6 +117,50 @@ TEST_F(Trapezoidal, ClustersFollowTheirNumber)
     EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
 }
 
+// OK judges only the clusters in use: the last reaches the base whatever
+// bottoms an earlier count left (a file of the sample cut to fewer
+// clusters). One cluster on a 3.0 m wall with the sample's bottoms 3.5
+// and 1.5 was refused by 673 while bottom 1 could not be edited; two
+// clusters with a stale second bottom of 3.0 above 2.5 by 674.
+TEST_F(Trapezoidal, OkJudgesOnlyTheClustersInUse)
+{
+    struct Case {
+        const char* what;
+        int clusters;
+        double H, bottom1, bottom2, bottom3;
+    };
+    const Case cases[] = {
+        {"1 cluster, H 3.0, bottoms 3.5 / 1.5", 1, 3.0, 3.5, 1.5, 0.0},
+        {"2 clusters, bottoms 2.5 / 3.0", 2, 4.5, 2.5, 3.0, 0.0},
+        {"3 clusters, bottoms 3.5 / 1.5 / 2.0", 3, 4.5, 3.5, 1.5, 2.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetAppForTesting();
+        CQzApp& app = theApp();
+        app.m_phiRetained = 30.0;
+        app.m_trapH = c.H;
+        app.m_trapClusterCount = c.clusters;
+        app.m_trapClusterBottom[0] = c.bottom1;
+        app.m_trapClusterBottom[1] = c.bottom2;
+        app.m_trapClusterBottom[2] = c.bottom3;
+        S().ClearRecord();
+        S().OnDialog("IDD_TRAPEZOIDAL", [&](Driver& d) {
+            if (c.clusters == 1) {
+                EXPECT_FALSE(d.IsEnabled(1830));
+            }
+            Ok(d);
+            EXPECT_FALSE(d.IsOpen());
+            if (d.IsOpen()) d.Click(fw::IDCANCEL);
+        });
+        CTrapezoidal dlg;
+        EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+        EXPECT_EQ(S().MessageTexts(), std::vector<std::string>{});
+        EXPECT_EQ(app.m_trapClusterCount, c.clusters);
+        EXPECT_DOUBLE_EQ(app.m_trapH, c.H);
+    }
+}
+
 TEST_F(Trapezoidal, OkChecksInOrder)
 {
     struct Case {

@@ -159,7 +159,7 @@ TEST_F(StructuresOnQt, RefusalsNameTheirField)
     const Case cases[] = {
         {"IDD_BACKtoBACK", 1836, "0", 552, "Distance between walls, WtW, should be longer than zero.",
          "back_to_back_no_distance"},
-        {"IDD_SUPER_IMPOS", 1822, "-1", 201, "Height H1 should be at least 0.3 m.", "super_impos_negative_h1"},
+        {"IDD_SUPER_IMPOS", 1822, "-1", 201, "Height H1 should be at least 0.27432 m.", "super_impos_negative_h1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.resource);

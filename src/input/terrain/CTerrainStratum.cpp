@@ -14,6 +14,7 @@
 #include "messages/CPolicing.h"
 #include "notes/NotesInputHelp.h"
 #include "notes/NotesInputWarnings.h"
+#include "projectfile/ProjectFile.h"
 #include "state/CQzApp.h"
 
 #include <algorithm>
@@ -292,7 +293,7 @@ void CTerrainStratum::SetUpGrid()
     }
     sp.SetOddEvenRowColor(spec.oddRows, fw::kBlack, spec.evenRows, fw::kBlack);
     fw::Grid& g = sp.Grid();
-    g.SetChangeHandler([this](int, int) { OnChangeGrid(); });
+    g.SetChangeHandler([this](int col, int row) { OnChangeGrid(col, row); });
     g.SetClickHandler([this](int, int) { OnClickGrid(); });
 }
 
@@ -314,6 +315,40 @@ void CTerrainStratum::WriteRows()
         sp.SetTypeHAlign(2);
         sp.SetValue(fw::Format("%.2f", y));
     }
+    KeepCellTexts();
+}
+
+void CTerrainStratum::KeepCellTexts()
+{
+    if (!m_spread) return;
+    for (int r = 1; r <= kTerrainPoints; ++r)
+        for (int col = 1; col <= 2; ++col) m_cellTexts[r - 1][col - 1] = m_spread->Grid().CellText(col, r);
+}
+
+CTerrainStratum::CellRange CTerrainStratum::RangeOf(int col, double x) const
+{
+    constexpr double kMax = kolv::file::kMaxProjectNumber;
+    if (col == 1) return {-kMax, kMax}; // X is stored divided by a factor of 1 or more
+    // Whole numbers inward, so that the range the prompt prints is the range taken.
+    const double offset = m_datumOffset + (m_stratum == 1 && x < m_toeX ? Raise() : 0.0);
+    return {std::ceil(std::max(-kMax, offset - kMax * m_lenFactor)),
+            std::floor(std::min(kMax, offset + kMax * m_lenFactor))};
+}
+
+bool CTerrainStratum::CellAccepted(int col, int row, bool restore)
+{
+    if (!m_spread || col < 1 || col > 2 || row < 1 || row > kTerrainPoints) return true;
+    const fw::Grid& g = m_spread->Grid();
+    double x = m_pointX[row - 1];
+    fw::ParseDouble(g.CellText(1, row), x);
+    const CellRange range = RangeOf(col, x);
+    double v = 0.0;
+    if (fw::ParseDouble(g.CellText(col, row), v) && v >= range.lo && v <= range.hi) return true;
+    fw::AfxMessageBox(fw::NumberBetweenPrompt(range.lo, range.hi), fw::MB_OK | fw::MB_ICONEXCLAMATION);
+    if (restore) m_spread->Grid().SetCellText(col, row, m_cellTexts[row - 1][col - 1]);
+    m_spread->Grid().SetCurrentCell(col, row);
+    SetFocus(kGrid);
+    return false;
 }
 
 CTerrainStratum::BadCell CTerrainStratum::ReadRows()
@@ -376,6 +411,9 @@ bool CTerrainStratum::CheckAndStore()
                           fw::MB_OK | fw::MB_ICONEXCLAMATION);
         return false;
     }
+    for (int r = 1; r <= kTerrainPoints; ++r)
+        for (int col = 1; col <= 2; ++col)
+            if (!CellAccepted(col, r, false)) return false;
     const CQzApp& app = theApp();
     const double maxX = app.m_globalMaxHorzDistMH * m_lenFactor;
     SeparateEqualX(m_pointX, maxX);
@@ -529,12 +567,14 @@ void CTerrainStratum::OnKillfocusToeX()
     InvalidatePlot();
 }
 
-void CTerrainStratum::OnChangeGrid()
+void CTerrainStratum::OnChangeGrid(int col, int row)
 {
+    if (!CellAccepted(col, row, true)) return;
     SortRowsByX();
     ReadRows();
     ReadQuietly();
     UpdateData(false);
+    KeepCellTexts();
     InvalidatePlot();
 }
 

@@ -81,7 +81,7 @@ private:
     void OnModifyLayer4() { ModifyLayer(4); }
     void OnModifyLayer5() { ModifyLayer(5); }
     void ModifyLayer(int stratum);
-    void OnChangeGrid();
+    void OnChangeGrid(int col, int row);
     void OnClickGrid();
 
     void SetUpGrid();
@@ -96,6 +96,20 @@ private:
         int col = 0;
     };
     BadCell ReadRows();
+    // The numbers a cell takes, display units: what a project holds once
+    // stored (+-1e15 after the datum, the raise and the unit factor), and
+    // no more than +-1e15 as shown. `x` is the row's X, which decides the
+    // raise of an elevation.
+    struct CellRange {
+        double lo = 0.0, hi = 0.0;
+    };
+    CellRange RangeOf(int col, double x) const;
+    // A cell typed in is refused, with its range, when it holds no number
+    // or one outside its range: it gets back the text it had. OK refuses
+    // the first such cell in the same words.
+    bool CellAccepted(int col, int row, bool restore);
+    // The texts of the cells as last accepted.
+    void KeepCellTexts();
     // The rows in order of increasing X.
     void SortRowsByX();
     void InvalidatePlot();
@@ -105,6 +119,7 @@ private:
     static const fw::EventEntry kEvents[];
     int m_stratum;
     std::unique_ptr<CSpread_7065> m_spread;
+    std::string m_cellTexts[kTerrainPoints][2];
 };
 
 // The editors under their own names.

@@ -151,7 +151,6 @@ bool CStartRun::RunPreliminarySteps()
         CBackslopeInternal note;
         note.DoModal();
     }
-    MarkProjectModified();
     ShowRunWaitCursor(true);
 
     app.m_waterInRun = app.m_waterExists == 1 && app.m_geometryKind == GEOMETRY_SIMPLE ? 1 : 0;
@@ -219,6 +218,8 @@ bool CStartRun::RunDesignMode()
     m_inputCheckFailed = 0;
     CheckInputBeforeRun();
     if (m_inputCheckFailed != 0) return false;
+    // Only a run that starts changes the project; a refused one leaves it as it was.
+    MarkProjectModified();
 
     ShowRunWaitCursor(true);
     m_resultsSuppressed = 0;
@@ -276,6 +277,7 @@ bool CStartRun::RunAnalysisMode()
                         ? 1
                         : 0;
     if (m_inputCheckFailed != 0) return false;
+    MarkProjectModified();
 
     if (m_trafficPass == 1) RunAnalysis(1);
 

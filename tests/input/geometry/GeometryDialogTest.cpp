@@ -35,10 +35,12 @@ TEST_F(Geometry, HeightCheckOnLeavingTheFieldBySystem)
         const char* height;
         bool refused;
     };
-    // The least height is 0.3 m under SI and 0.9 ft under Imperial units
-    // (not 0.3 x 3.28084 = 0.98 ft).
-    const Case cases[] = {{UNITS_SI, "0.3", false},      {UNITS_SI, "0.29", true},
-                          {UNITS_IMPERIAL, "0.9", false}, {UNITS_IMPERIAL, "0.89", true}};
+    // The least height is 0.9 ft in either unit system, 0.9 / 3.28084 =
+    // 0.27432 m under SI (not 0.3 x 3.28084 = 0.98 ft under Imperial), so a
+    // wall of 0.9 ft is taken under SI as well (0.3 m refused it there).
+    const Case cases[] = {{UNITS_SI, "0.3", false},      {UNITS_SI, "0.27432", false},
+                          {UNITS_SI, "0.2743", true},    {UNITS_IMPERIAL, "0.9", false},
+                          {UNITS_IMPERIAL, "0.89", true}};
     for (const Case& c : cases) {
         app.m_unitSystem = c.units;
         int messages = 0;

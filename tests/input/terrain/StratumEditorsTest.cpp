@@ -14,6 +14,7 @@
 #include "framework/ui/Control.h"
 #include "framework/ui/DialogRegistry.h"
 #include "framework/ui/Ids.h"
+#include "projectfile/ProjectFile.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 
@@ -384,6 +385,52 @@ TEST(TerrainStrata, BadCellsAndXOutOfRangeAreNamed)
     });
     EXPECT_EQ(RunTerrainEditor(2, DefaultOutline()), fw::IDCANCEL);
     EXPECT_EQ(app.m_stratum2X[2], before);
+}
+
+// A cell takes only what a project holds once stored: +-1e15 after the
+// datum (100 m) and, left of the toe, the raise of the finished grade
+// (E 0.5 m), whole numbers inward: Y from -1e15 + 100.5 up to 1e15. A
+// number beyond, or no number, is refused as it is typed, with the range,
+// and the cell gets its text back (Y = -1e16 of point 3 was taken, and
+// Save and Run refused the project later).
+TEST(TerrainFirstLayer, CellsRefuseAtEntryWhatNoProjectHolds)
+{
+    CQzApp& app = theApp();
+    struct Case {
+        int col, row;
+        const char* typed;
+        const char* prompt; // "" taken
+    };
+    const Case cases[] = {
+        {2, 3, "-1e16", "Enter a number between -999999999999899 and 1e+15."},
+        {2, 3, "abc", "Enter a number between -999999999999899 and 1e+15."},
+        {2, 3, "-999999999999900", "Enter a number between -999999999999899 and 1e+15."},
+        {2, 3, "1.0000000000001e15", "Enter a number between -999999999999899 and 1e+15."},
+        {1, 4, "2e15", "Enter a number between -1e+15 and 1e+15."},
+        {1, 4, "", "Enter a number between -1e+15 and 1e+15."},
+        {2, 3, "-999999999999899", ""},
+    };
+    std::vector<std::string> prompts;
+    for (const Case& c : cases)
+        if (*c.prompt) S().OnMessageBox(c.prompt, fw::IDOK);
+    S().OnDialog("IDD_TERRAIN_FIRST_LAYER", [&](Driver& d) {
+        d.Click(CTerrainStratum::kDefault);
+        fw::Grid& g = GridOf(d);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            const std::string before = Cell(d, c.col, c.row);
+            S().ClearRecord();
+            g.EditCell(c.col, c.row, c.typed);
+            EXPECT_EQ(S().MessageTexts().size(), *c.prompt ? 1u : 0u);
+            EXPECT_EQ(Cell(d, c.col, c.row), *c.prompt ? before : std::string(c.typed));
+        }
+        S().ClearRecord();
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(S().MessageTexts().empty());
+    });
+    EXPECT_EQ(RunTerrainEditor(1, DefaultOutline()), fw::IDOK);
+    EXPECT_EQ(app.m_stratum1Y[2], -999999999999899.0 - 100.5);
+    EXPECT_FALSE(kolv::file::FindNumberNoProjectHolds(app).has_value());
 }
 
 // "Modify Layer 1" of the second stratum: the first stratum's OK is kept

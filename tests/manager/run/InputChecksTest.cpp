@@ -167,9 +167,9 @@ const std::vector<CheckCase>& Cases()
              Superimposed(a);
              a.m_superH1 = -1.0;
          }, {}, {201}, true},
-        {50, "superimposed lower wall below 0.3 m", [](CQzApp& a) {
+        {50, "superimposed lower wall below 0.9 ft (0.27432 m)", [](CQzApp& a) {
              Superimposed(a);
-             a.m_superH2 = 0.29; // a = 0.79 m, b = 1.79 m
+             a.m_superH2 = 0.27; // a = 0.77 m, b = 1.77 m
              a.m_superOffset = 0.3;
              DesignLayers(a, {0.5, 2.0, 3.0});
          }, {}, {201}, true},

@@ -29,7 +29,11 @@ struct SequenceCase {
     std::function<void(CQzApp&, CStartRun&)> set;
     std::vector<Step> steps;
     const char* screen; // results screen opened, or null
-    bool modified;      // the project is marked modified
+    bool waitCursor;    // past the backslope note: the wait cursor shows from there
+    // The input checks passed and the computations began: only then is the
+    // project marked modified (a refused run marked it, so Close asked to
+    // save a project in which nothing had changed).
+    bool started = false;
 };
 
 const int kReturn = fw::IDCANCEL;
@@ -55,8 +59,8 @@ void StripLoad(CQzApp& a, int k, double nearEdge)
 const std::vector<SequenceCase>& Cases()
 {
     static const std::vector<SequenceCase> cases = {
-        {"quiet DESIGN run", MODE_DESIGN, {}, {}, CStartRun::kDesignResults, true},
-        {"quiet ANALYSIS run", MODE_ANALYSIS, {}, {}, CStartRun::kAnalysisResults, true},
+        {"quiet DESIGN run", MODE_DESIGN, {}, {}, CStartRun::kDesignResults, true, true},
+        {"quiet ANALYSIS run", MODE_ANALYSIS, {}, {}, CStartRun::kAnalysisResults, true, true},
         {"experimental F* in DESIGN", MODE_DESIGN,
          [](CQzApp& a, CStartRun&) { a.m_interactionValueSource = INTERACTION_EXPERIMENTAL_FSTAR; }, {{"170"}}, nullptr,
          false},
@@ -84,7 +88,7 @@ const std::vector<SequenceCase>& Cases()
              a.m_productDatabaseUsed = 1;
              a.m_facingTypeAnl = FACING_MODULAR_BLOCKS;
          },
-         {{"IDD_WARNING_DATABASE"}}, CStartRun::kAnalysisResults, true},
+         {{"IDD_WARNING_DATABASE"}}, CStartRun::kAnalysisResults, true, true},
         {"database data with modular blocks and metal", MODE_ANALYSIS,
          [](CQzApp& a, CStartRun& r) {
              a.m_productDatabaseUsed = 1;
@@ -100,7 +104,7 @@ const std::vector<SequenceCase>& Cases()
              a.m_backslope = 5.0;
              a.m_backslopeRise = 0.5;
          },
-         {{"IDD_BACKSLOPE_INTERN", kReturn}}, CStartRun::kAnalysisResults, true},
+         {{"IDD_BACKSLOPE_INTERN", kReturn}}, CStartRun::kAnalysisResults, true, true},
         {"no reinforcement kind", MODE_DESIGN,
          [](CQzApp& a, CStartRun&) { a.m_reinforcementKind = REINF_NONE; }, {{"102"}}, nullptr, true},
         {"stiffness method, an empty fifth slot with J > 0 and Tult 0", MODE_ANALYSIS,
@@ -131,7 +135,7 @@ const std::vector<SequenceCase>& Cases()
              Stiffness(a, r);
              StripLoad(a, 2, 4.5);
          },
-         {}, CStartRun::kAnalysisResults, true},
+         {}, CStartRun::kAnalysisResults, true, true},
         {"stiffness method, horizontal load of slot 1 within the layers", MODE_ANALYSIS,
          [](CQzApp& a, CStartRun& r) {
              Stiffness(a, r);
@@ -142,7 +146,7 @@ const std::vector<SequenceCase>& Cases()
          },
          {{"192", kReturn}}, nullptr, true},
         {"optimal spacing", MODE_DESIGN,
-         [](CQzApp& a, CStartRun&) { a.m_spacingOption = SPACING_OPTIMAL_SINGLE; }, {}, CStartRun::kDesignResults, true},
+         [](CQzApp& a, CStartRun&) { a.m_spacingOption = SPACING_OPTIMAL_SINGLE; }, {}, CStartRun::kDesignResults, true, true},
         {"optimal spacing refused by its layout (NCMA with metal)", MODE_DESIGN,
          [](CQzApp& a, CStartRun& r) {
              a.m_ncmaActive = 1;
@@ -161,18 +165,18 @@ const std::vector<SequenceCase>& Cases()
                  a.m_geoLayerTypeAnl[i] = 1;
              }
          },
-         {{"IDD_WARNING_TOO_SHORT"}}, nullptr, true},
+         {{"IDD_WARNING_TOO_SHORT"}}, nullptr, true, true},
         {"an input check fails", MODE_DESIGN,
          [](CQzApp& a, CStartRun&) { a.m_lengthOption = -1; }, {{"113"}}, nullptr, true},
         {"phi reinforced 40, DESIGN, RETURN", MODE_DESIGN,
-         [](CQzApp& a, CStartRun&) { a.m_phiReinforced = 40.0; }, {{"1201", kReturn}}, nullptr, true},
+         [](CQzApp& a, CStartRun&) { a.m_phiReinforced = 40.0; }, {{"1201", kReturn}}, nullptr, true, true},
         {"phi reinforced 40, ANALYSIS, Continue", MODE_ANALYSIS,
-         [](CQzApp& a, CStartRun&) { a.m_phiReinforced = 40.0; }, {{"1201"}}, CStartRun::kAnalysisResults, true},
+         [](CQzApp& a, CStartRun&) { a.m_phiReinforced = 40.0; }, {{"1201"}}, CStartRun::kAnalysisResults, true, true},
         {"phi reinforced 39.99", MODE_ANALYSIS,
-         [](CQzApp& a, CStartRun&) { a.m_phiReinforced = 39.99; }, {}, CStartRun::kAnalysisResults, true},
+         [](CQzApp& a, CStartRun&) { a.m_phiReinforced = 39.99; }, {}, CStartRun::kAnalysisResults, true, true},
         {"DESIGN under AASHTO 2017: note 1125 after the results", MODE_DESIGN,
          [](CQzApp& a, CStartRun& r) { a.m_designMethod = r.m_methodChoice = METHOD_AASHTO_2017; },
-         {{"1125"}}, CStartRun::kDesignResults, true},
+         {{"1125"}}, CStartRun::kDesignResults, true, true},
     };
     return cases;
 }
@@ -216,8 +220,8 @@ TEST_F(RunSequenceTest, RefusalsAndWarningsOfTheRun)
         r.OnRun();
 
         EXPECT_EQ(ShownSteps(), expected);
-        // The wait cursor from the mark of the modified project on, gone at the end.
-        EXPECT_EQ(S().WaitCursorShown() > cursorsBefore, c.modified);
+        // The wait cursor from the backslope note on, gone at the end.
+        EXPECT_EQ(S().WaitCursorShown() > cursorsBefore, c.waitCursor);
         EXPECT_EQ(S().WaitCursorDepth(), 0);
         if (c.screen) {
             ASSERT_EQ(m_screens.size(), 1u);
@@ -227,7 +231,7 @@ TEST_F(RunSequenceTest, RefusalsAndWarningsOfTheRun)
         } else {
             EXPECT_TRUE(m_screens.empty());
         }
-        EXPECT_EQ(r.m_markedModified, c.modified ? 1 : 0);
+        EXPECT_EQ(r.m_markedModified, c.started ? 1 : 0);
         // Every end of a run.
         EXPECT_EQ(app.m_outsideRun, 1);
         EXPECT_EQ(r.m_effectiveWidthWarning, 0);

@@ -111,13 +111,17 @@ TEST_F(SizeChecksRunTest, SimpleWall)
         // examples/geogrid_wall.ZIRk with a height of 0 designed 1 layer of
         // 2.50 m with a bearing Fs of 41.4, without a word.
         {"H = 0", [](CQzApp& a) { a.m_wallHeight = 0.0; }, {201}, "Height"},
-        {"H = 0.29 m", [](CQzApp& a) { a.m_wallHeight = 0.29; }, {201}, "Height"},
+        {"H = 0.27 m", [](CQzApp& a) { a.m_wallHeight = 0.27; }, {201}, "at least 0.27432 m"},
         {"H = 0.3 m", [](CQzApp& a) { a.m_wallHeight = 0.3; }, {}, ""},
-        // 0.9 ft = 0.27432 m, the least height in Imperial units.
+        // 0.9 ft = 0.27432 m, the least height in either unit system: the
+        // wall that runs under Imperial runs under SI as well (Error 201
+        // refused it under SI, whose bound was 0.3 m).
         {"H = 0.9 ft", [](CQzApp& a) {
              a.m_unitSystem = UNITS_IMPERIAL;
              a.m_wallHeight = 0.9 / 3.28084;
          }, {}, ""},
+        {"H = 0.9 ft under SI", [](CQzApp& a) { a.m_wallHeight = 0.9 / 3.28084; }, {}, ""},
+        {"H = 0.27432 m", [](CQzApp& a) { a.m_wallHeight = 0.27432; }, {}, ""},
         {"H = 0.89 ft", [](CQzApp& a) {
              a.m_unitSystem = UNITS_IMPERIAL;
              a.m_wallHeight = 0.89 / 3.28084;
@@ -203,6 +207,29 @@ TEST_F(SizeChecksRunTest, TrapezoidalWalls)
          "Height of any zone"},
         {"the middle cluster's bottom above the top one's", [](CQzApp& a) { a.m_trapClusterBottom[1] = 3.6; }, {674},
          "HEIGHT PROBLEM"},
+        // Only the clusters in use count; the last reaches the base whatever
+        // bottoms an earlier count left: the sample's bottoms 3.5 and 1.5
+        // with one cluster on a 3.0 m wall were refused (673), a stale
+        // second bottom of 3.0 under two clusters as well (674).
+        {"1 cluster, H = 3 m, stale bottoms 3.5 and 1.5", [](CQzApp& a) {
+             a.m_trapClusterCount = 1;
+             a.m_trapH = 3.0;
+             a.m_trapClusterBottom[0] = 3.5;
+             a.m_trapClusterBottom[1] = 1.5;
+         }, {}, ""},
+        {"2 clusters, bottom 2.5, a stale second bottom of 3.0", [](CQzApp& a) {
+             a.m_trapClusterCount = 2;
+             a.m_trapClusterBottom[0] = 2.5;
+             a.m_trapClusterBottom[1] = 3.0;
+         }, {}, ""},
+        {"2 clusters, the top cluster's bottom above the wall", [](CQzApp& a) {
+             a.m_trapClusterCount = 2;
+             a.m_trapClusterBottom[0] = 4.6;
+         }, {673}, "Height of any zone"},
+        {"3 clusters, a stale third bottom above the second", [](CQzApp& a) {
+             a.m_trapClusterCount = 3;
+             a.m_trapClusterBottom[2] = 2.0;
+         }, {}, ""},
         {"the middle cluster longer than the top one", [](CQzApp& a) { a.m_trapClusterMinLength[1] = 0.8; }, {675},
          "Width of any zone"},
         // The backslope within phi of the retained soil (30 degrees), less
@@ -228,6 +255,13 @@ TEST_F(SizeChecksRunTest, SuperimposedWalls)
         {"the walls as they are", [](CQzApp&) {}, {}, ""},
         {"H1 = 0", [](CQzApp& a) { a.m_superH1 = 0.0; }, {201}, "Height H1"},
         {"H2 = 0.2 m", [](CQzApp& a) { a.m_superH2 = 0.2; }, {201}, "Height H2"},
+        // examples/superimposed.ZIRk's H1 of 0.9 ft ran under Imperial and
+        // was refused under SI.
+        {"H1 = 0.9 ft under SI", [](CQzApp& a) { a.m_superH1 = 0.9 / 3.28084; }, {}, ""},
+        {"H1 = 0.9 ft under Imperial", [](CQzApp& a) {
+             a.m_unitSystem = UNITS_IMPERIAL;
+             a.m_superH1 = 0.9 / 3.28084;
+         }, {}, ""},
         {"backslope rise S1 = -1 m", [](CQzApp& a) { a.m_superBackslopeRise1 = -1.0; }, {403}, "Backrise"},
         {"offset -1 m", [](CQzApp& a) { a.m_superOffset = -1.0; }, {404}, "Offset"},
         // A batter of 0 to 20 degrees, backslopes of 0 to 34 degrees.
@@ -246,13 +280,13 @@ TEST_F(SizeChecksRunTest, AbutmentFooting)
 {
     const SizeCase cases[] = {
         {"the footing as it is", [](CQzApp&) {}, {}, ""},
-        {"bf = 0", [](CQzApp& a) { a.m_abutBf = 0.0; }, {413}, "Bf should be greater than 0.10 m"},
+        {"bf = 0", [](CQzApp& a) { a.m_abutBf = 0.0; }, {413}, "Bf should be at least 0.10 m"},
         {"h' = 0.05 m", [](CQzApp& a) { a.m_abutHPrime = 0.05; }, {411}, "abutment height"},
         {"t + fh = 0", [](CQzApp& a) { a.m_abutT = a.m_abutFh = 0.0; }, {421}, "'t'+'fh'"},
         {"bf = 0.2 ft", [](CQzApp& a) {
              a.m_unitSystem = UNITS_IMPERIAL;
              a.m_abutBf = 0.2 / 3.28084;
-         }, {414}, "Bf should be greater than 0.3 ft"},
+         }, {414}, "Bf should be at least 0.3 ft"},
     };
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(c.what);
