@@ -257,6 +257,7 @@ TEST_F(DatabaseDialogsOnQt, ProductsTypedWithTabAndEnterReachTheFile)
             // The filter shows its pattern and the list holds only such files.
             EXPECT_EQ(fd.nameFilters().join('|').toStdString(), "Files may be: *.INF (*.INF)");
             EXPECT_EQ(fd.selectedNameFilter().toStdString(), "Files may be: *.INF (*.INF)");
+            EXPECT_TRUE(fd.grab().toImage().save(QString::fromStdString(Picture(std::string(c.resource) + "_file_dialog.png"))));
             auto* name = fd.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(name, nullptr);
             kolv::test::TypeInto(name, path);
