@@ -29,6 +29,7 @@
 #include <QPixmap>
 #include <QTableWidget>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -209,8 +210,12 @@ void PressKeyHere(int key)
 // STRIPS" > Create File, products typed into rows 2 and 3 with Tab, a cell
 // edited and Enter pressed: the dialog closed at once (Cancel is its
 // default button) and the file kept only its first row. The table keeps
-// Enter and moves down a row; Escape asks before anything typed is lost;
-// SAVE and exit writes every row. For each of the six database dialogs.
+// Enter and moves down a row; Tab goes on from a row's last cell to the
+// next row's first (it used to land on the row number, and the next Tab
+// left the table for the line number box); Escape asks before anything
+// typed is lost; SAVE and exit writes every row. The file dialog shows and
+// applies its "*.INF" (its filter had an empty pattern and listed every
+// file). For each of the six database dialogs.
 TEST_F(DatabaseDialogsOnQt, ProductsTypedWithTabAndEnterReachTheFile)
 {
     struct Case {
@@ -249,6 +254,10 @@ TEST_F(DatabaseDialogsOnQt, ProductsTypedWithTabAndEnterReachTheFile)
             kolv::test::LeftClick(s.Backend().ControlWidget(d, 2295)); // Create File
         });
         s.OnFileDialog([&](QFileDialog& fd) {
+            // The filter shows its pattern and the list holds only such files.
+            EXPECT_EQ(fd.nameFilters().join('|').toStdString(), "Files may be: *.INF (*.INF)");
+            EXPECT_EQ(fd.selectedNameFilter().toStdString(), "Files may be: *.INF (*.INF)");
+            EXPECT_TRUE(fd.grab().toImage().save(QString::fromStdString(Picture(std::string(c.resource) + "_file_dialog.png"))));
             auto* name = fd.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(name, nullptr);
             kolv::test::TypeInto(name, path);
@@ -266,18 +275,20 @@ TEST_F(DatabaseDialogsOnQt, ProductsTypedWithTabAndEnterReachTheFile)
             ASSERT_NE(table, nullptr);
             const fw::Grid& grid = table->Model();
             // Row 1 is the new file's placeholder; rows 2 and 3 take products
-            // typed with Tab from cell to cell: its numbers again, new names.
+            // typed with Tab from cell to cell and from the last cell of row 2
+            // on to the first of row 3: its numbers again, new names.
             std::vector<int> typedCols;
             for (int col = 1; col <= grid.MaxCols(); ++col)
-                if (!grid.StyleAt(col, 1).locked && grid.StyleAt(col, 1).type != fw::CellType::Button) typedCols.push_back(col);
+                if (grid.TypesInto(col, 1)) typedCols.push_back(col);
             ASSERT_GE(typedCols.size(), 3u);
+            kolv::test::ClickTableCell(*table, 2, typedCols.front());
             for (int row : {2, 3}) {
-                kolv::test::ClickTableCell(*table, row, typedCols.front());
                 for (int col : typedCols) {
                     kolv::test::TypeKeys(col == 1 ? "Product " + std::to_string(row) : grid.CellText(col, 1));
                     PressKeyHere(Qt::Key_Tab);
                 }
             }
+            EXPECT_EQ(std::make_pair(grid.CurrentCol(), grid.CurrentRow()), std::make_pair(typedCols.front(), 4));
             // A cell edited and Enter pressed: the strength of product 3.
             kolv::test::ClickTableCell(*table, 3, 2);
             kolv::test::TypeKeys("555");
@@ -314,6 +325,172 @@ TEST_F(DatabaseDialogsOnQt, ProductsTypedWithTabAndEnterReachTheFile)
         EXPECT_EQ(r.table->items[1].values[static_cast<std::size_t>(c.strengthValue)],
                   r.table->items[0].values[static_cast<std::size_t>(c.strengthValue)]);
     }
+}
+
+
+// Four metal strips as the file holds them (MPa, mm, mm²).
+productdb::Table Strips()
+{
+    productdb::Table t = productdb::PlaceholderTable(productdb::Kind::Metal, true, false, UnitFactors{});
+    const productdb::Item base = t.items[0];
+    t.items.clear();
+    for (int i = 0; i < 4; ++i) {
+        productdb::Item item = base;
+        item.name = "Ribbed strip 50 x " + std::to_string(4 + i);
+        item.values = {450.0, 50.0, 0.55, 200.0 + 50.0 * i, 0.85};
+        t.items.push_back(item);
+    }
+    return t;
+}
+
+// A value typed into a cell and not entered, then the dialog left: the
+// buttons take no focus on a click, so the cell's editor stayed open and
+// SAVE and exit rewrote the file with the old Fy (450 where 460 was
+// typed), without a word; the close button, Alt+F4 and Alt+C left without
+// a question. Now the value reaches the table before the command runs,
+// and every way out but SAVE and exit asks "Save changes to <file>?": Yes
+// saves the typed value, No drops it. Geogrid (wrap-around): T-ult 80
+// typed as 81, SAVE and exit kept 80.
+TEST_F(DatabaseDialogsOnQt, AValueTypedWithoutEnterIsSavedHoweverTheDialogIsLeft)
+{
+    enum class Way { ClickSave, AltS, ClickCancel, AltC, Escape, CloseWindow };
+    struct Case {
+        const char* name;
+        Way way;
+        int answer; // to the question, 0 where none is asked
+        bool saved; // the typed value reached the file
+    };
+    const Case cases[] = {
+        {"click on SAVE and exit", Way::ClickSave, 0, true},
+        {"Alt+S", Way::AltS, 0, true},
+        {"click on Cancel, the default button, Yes", Way::ClickCancel, QMessageBox::Yes, true},
+        {"Escape, Yes", Way::Escape, QMessageBox::Yes, true},
+        {"the close button or Alt+F4, Yes", Way::CloseWindow, QMessageBox::Yes, true},
+        {"Alt+C, No", Way::AltC, QMessageBox::No, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetAppForTesting();
+        CQzApp& app = theApp();
+        const std::string path = kolv::test::MakeTempDir("dbqt") + "/SITE_STRIPS.INF";
+        ASSERT_TRUE(fw::WriteTextFile(path, productdb::Write(Strips(), UnitFactors{}).bytes));
+        app.m_databaseFilePath = path;
+        app.m_reinforcementKind = REINF_METAL_STRIP;
+        app.m_facingDatabaseName = "Segmental Precast Panels";
+        QtSession s;
+        if (c.answer != 0)
+            s.OnMessageBox([&](QMessageBox& box) { kolv::test::LeftClick(box.button(static_cast<QMessageBox::StandardButton>(c.answer))); });
+        s.OnDialog("IDD_DATABASE_METAL", [&](QWidget& w, fw::Dialog& d) {
+            ProcessEvents();
+            auto* table = dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, input::database::kGrid));
+            ASSERT_NE(table, nullptr);
+            kolv::test::ClickTableCell(*table, 2, 2); // Fy of the second strip
+            kolv::test::TypeKeys("460");
+            ASSERT_NE(table->indexWidget(table->currentIndex()), nullptr); // still in the cell's editor
+            if (c.way == Way::ClickSave) {
+                EXPECT_TRUE(w.grab().toImage().save(QString::fromStdString(Picture("metal_strips_value_in_its_editor.png"))));
+            }
+            switch (c.way) {
+            case Way::ClickSave: kolv::test::LeftClick(s.Backend().ControlWidget(d, fw::IDOK)); break;
+            case Way::AltS: kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_S, Qt::AltModifier); break;
+            case Way::ClickCancel: kolv::test::LeftClick(s.Backend().ControlWidget(d, fw::IDCANCEL)); break;
+            case Way::AltC: kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_C, Qt::AltModifier); break;
+            case Way::Escape: PressKeyHere(Qt::Key_Escape); break;
+            case Way::CloseWindow: w.windowHandle()->close(); break;
+            }
+            ProcessEvents();
+            EXPECT_TRUE(d.HasEnded());
+        });
+        fw::DialogArgs args;
+        args.SetText("m_origin", "DataBase");
+        fw::OpenDialog("CDatabaseMetal", args);
+        std::vector<std::string> shown = {"IDD_DATABASE_METAL"};
+        if (c.answer != 0) shown.push_back("box: Save changes to SITE_STRIPS.INF?");
+        EXPECT_EQ(s.Shown(), shown);
+        const productdb::ParseResult r = productdb::Parse(*fw::ReadWholeFile(path), productdb::Kind::Metal, UnitFactors{});
+        ASSERT_TRUE(r.ok());
+        ASSERT_EQ(r.table->items.size(), 4u);
+        EXPECT_EQ(r.table->items[1].values[0], c.saved ? 460.0 : 450.0);
+    }
+
+    // The wrap-around geogrid database: T-ult of the first product.
+    ResetAppForTesting();
+    CQzApp& app = theApp();
+    const std::string path = kolv::test::MakeTempDir("dbqt") + "/SITE_GEOGRID.INF";
+    productdb::Table grids = Geogrids();
+    grids.items[0].values[1] = 80.0;
+    ASSERT_TRUE(fw::WriteTextFile(path, productdb::Write(grids, UnitFactors{}).bytes));
+    app.m_databaseFilePath = path;
+    app.m_reinforcementKind = REINF_GEOGRID;
+    app.m_facingDatabaseName = "Wrap Around";
+    QtSession s;
+    s.OnDialog("IDD_DATABASE_GEOGRID_WRAP", [&](QWidget&, fw::Dialog& d) {
+        ProcessEvents();
+        auto* table = dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, input::database::kGrid));
+        ASSERT_NE(table, nullptr);
+        kolv::test::ClickTableCell(*table, 1, 2);
+        kolv::test::TypeKeys("81");
+        kolv::test::LeftClick(s.Backend().ControlWidget(d, fw::IDOK));
+        ProcessEvents();
+    });
+    fw::DialogArgs args;
+    args.SetText("m_origin", "DataBase");
+    EXPECT_EQ(fw::OpenDialog("CDatabaseGeogridWrap", args), fw::IDOK);
+    const productdb::ParseResult r = productdb::Parse(*fw::ReadWholeFile(path), productdb::Kind::Geosynthetic, UnitFactors{});
+    ASSERT_TRUE(r.ok());
+    EXPECT_NEAR(r.table->items[0].values[1], 81.0, 1e-4);
+}
+
+// The segmental-panels database has a ninth column under FACIA that no
+// value of the file fills: Tab entered it and what was typed there was
+// never saved. It takes no typing, and Tab passes over it from CRu to the
+// next row's name; a product typed row after row with Tab, its last cell
+// (CRu 0.7) still open when SAVE and exit is clicked, is saved whole.
+TEST_F(DatabaseDialogsOnQt, PanelsDatabaseTypedWithTabPassesItsUnstoredColumn)
+{
+    CQzApp& app = theApp();
+    const std::string path = kolv::test::MakeTempDir("dbqt") + "/SITE_GEOTEXTILE.INF";
+    ASSERT_TRUE(fw::WriteTextFile(path, productdb::Write(Geogrids(), UnitFactors{}).bytes));
+    app.m_databaseFilePath = path;
+    app.m_reinforcementKind = REINF_GEOTEXTILE;
+    app.m_facingDatabaseName = "Segmental Precast Panels";
+    QtSession s;
+    s.OnDialog("IDD_DATABASE_GEOGRID_PANELS", [&](QWidget& w, fw::Dialog& d) {
+        ProcessEvents();
+        auto* table = dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, input::database::kGrid));
+        ASSERT_NE(table, nullptr);
+        const fw::Grid& grid = table->Model();
+        ASSERT_EQ(grid.MaxCols(), 9);
+        EXPECT_FALSE(grid.TypesInto(9, 2));
+        EXPECT_FALSE(table->item(table->TableRow(2), 9)->flags() & Qt::ItemIsEditable);
+        const char* product[] = {"Woven PET 150", "150", "1.1", "1.05", "1.6", "1.1", "1.6", "0.8"};
+        const char* next[] = {"Woven PET 200", "200", "1.1", "1.05", "1.6", "1.1", "1.6", "0.7"};
+        kolv::test::ClickTableCell(*table, 4, 1);
+        for (const char* v : product) {
+            kolv::test::TypeKeys(v);
+            PressKeyHere(Qt::Key_Tab);
+        }
+        EXPECT_EQ(std::make_pair(grid.CurrentCol(), grid.CurrentRow()), std::make_pair(1, 5));
+        for (int k = 0; k < 8; ++k) {
+            kolv::test::TypeKeys(next[k]);
+            if (k < 7) PressKeyHere(Qt::Key_Tab);
+        }
+        EXPECT_TRUE(w.grab().toImage().save(QString::fromStdString(Picture("panels_typed_with_tab.png"))));
+        kolv::test::LeftClick(s.Backend().ControlWidget(d, fw::IDOK));
+        ProcessEvents();
+    });
+    fw::DialogArgs args;
+    args.SetText("m_origin", "DataBase");
+    EXPECT_EQ(fw::OpenDialog("CDatabaseGeogridPanels", args), fw::IDOK);
+    EXPECT_EQ(s.Shown(), std::vector<std::string>{"IDD_DATABASE_GEOGRID_PANELS"}); // no Error 230 or the like
+    const productdb::ParseResult r = productdb::Parse(*fw::ReadWholeFile(path), productdb::Kind::Geosynthetic, UnitFactors{});
+    ASSERT_TRUE(r.ok());
+    ASSERT_EQ(r.table->items.size(), 5u);
+    EXPECT_EQ(r.table->items[3].name, "Woven PET 150");
+    EXPECT_EQ(r.table->items[4].name, "Woven PET 200");
+    EXPECT_NEAR(r.table->items[3].values[8], 0.8, 1e-6);
+    EXPECT_NEAR(r.table->items[4].values[1], 200.0, 1e-4);
+    EXPECT_NEAR(r.table->items[4].values[8], 0.7, 1e-6);
 }
 
 } // namespace

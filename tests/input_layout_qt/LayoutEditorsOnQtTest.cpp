@@ -8,7 +8,10 @@
 #include "input/layout/CHeightAndStrengthMetal.h"
 #include "input/layout/CHeightAndStrengthMetalA.h"
 
+#include "framework/grid/Grid.h"
+#include "framework/qt/GridView.h"
 #include "framework/qt/QtSession.h"
+#include "input/layout/LayoutEditor.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/Ids.h"
 #include "state/CQzApp.h"
@@ -26,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -113,6 +117,83 @@ TEST_F(LayoutEditorsOnQt, EveryEditorIsReadableAndDrawsItsLayers)
         auto dlg = shot.make();
         EXPECT_EQ(dlg->DoModal(), fw::IDCANCEL) << shot.png;
     }
+}
+
+// ANALYSIS, the layer table "Specified heights, lengths and strengths of
+// reinforcements" with its ten default layers (h = 0.25 to 4.75 m, L =
+// 5.00 m). The heights typed down the column with Enter used to land on
+// other layers: the table re-sorted after each cell, so 3.30 typed over
+// row 6 (2.75) went below row 7's 3.25, Enter went on to the row that now
+// held 3.30, and 3.60 replaced it. No row moves while the user types; the
+// table is sorted when he leaves it. A length typed into layer 4 and OK
+// clicked without Enter is stored too (it used to stay 5.00).
+TEST_F(LayoutEditorsOnQt, AColumnTypedTopDownLandsWhereTyped)
+{
+    CQzApp& app = theApp();
+    app.m_reinforcementKind = REINF_GEOGRID;
+    app.m_geoLastTypeAnl = 1;
+    const char* heights[] = {"0.30", "0.80", "1.30", "1.90", "2.40", "3.30", "3.60", "4.00", "4.40", "4.80"};
+    QtSession s;
+    faces::InstallButtonFaces(s.Backend());
+    s.OnDialog("IDD_HEIGHT_STRENGTH_A", [&](QWidget& w, fw::Dialog& d) {
+        ProcessEvents();
+        auto* table = dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, layoutedit::kGrid));
+        ASSERT_NE(table, nullptr);
+        const fw::Grid& grid = table->Model();
+        ASSERT_EQ(grid.CellText(1, 6), "2.75");
+        kolv::test::ClickTableCell(*table, 1, 1);
+        for (const char* h : heights) {
+            kolv::test::TypeKeys(h);
+            kolv::test::PressKey(kolv::test::FocusWidget(), Qt::Key_Return);
+        }
+        ProcessEvents();
+        for (int row = 1; row <= 10; ++row) EXPECT_EQ(grid.CellText(1, row), heights[row - 1]) << "row " << row;
+        kolv::test::ClickTableCell(*table, 4, 2);
+        kolv::test::TypeKeys("6");
+        kolv::test::ReadableShot(w, Picture("analysis_column_typed_top_down.png"));
+        kolv::test::LeftClick(s.Backend().ControlWidget(d, fw::IDOK));
+        ProcessEvents();
+    });
+    CHeightAndStrengthA dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(s.Shown(), std::vector<std::string>{"IDD_HEIGHT_STRENGTH_A"});
+    EXPECT_EQ(app.m_geoLayerCountAnl, 10);
+    for (int i = 0; i < 10; ++i) EXPECT_NEAR(app.m_geoLayerElevationAnl[i], std::stod(heights[i]), 1e-6) << "layer " << i + 1;
+    EXPECT_NEAR(app.m_geoLayerLengthAnl[3], 6.0, 1e-6);
+    EXPECT_NEAR(app.m_geoLayerLengthAnl[2], 5.0, 1e-6);
+}
+
+// Heights typed out of order are sorted, whole rows moving, once the user
+// leaves the table (here for the "Vertical distance" box): 2.00 typed over
+// layer 2 (0.75) stays on row 2 while he types, and then sorts above 1.75
+// with the length typed into its row.
+TEST_F(LayoutEditorsOnQt, TheTableIsSortedWhenTheUserLeavesIt)
+{
+    CQzApp& app = theApp();
+    app.m_reinforcementKind = REINF_GEOGRID;
+    QtSession s;
+    faces::InstallButtonFaces(s.Backend());
+    s.OnDialog("IDD_HEIGHT_STRENGTH_A", [&](QWidget&, fw::Dialog& d) {
+        ProcessEvents();
+        auto* table = dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, layoutedit::kGrid));
+        ASSERT_NE(table, nullptr);
+        const fw::Grid& grid = table->Model();
+        kolv::test::ClickTableCell(*table, 2, 2);
+        kolv::test::TypeKeys("7");
+        kolv::test::PressKey(kolv::test::FocusWidget(), Qt::Key_Return);
+        kolv::test::ClickTableCell(*table, 2, 1);
+        kolv::test::TypeKeys("2.00");
+        kolv::test::PressKey(kolv::test::FocusWidget(), Qt::Key_Return);
+        ProcessEvents();
+        EXPECT_EQ(grid.CellText(1, 2), "2.00");
+        kolv::test::TypeInto(s.Backend().ControlWidget(d, layoutedit::kNewSpacing), "30");
+        ProcessEvents();
+        const std::vector<std::string> rows = {grid.CellText(1, 2), grid.CellText(1, 3), grid.CellText(1, 4), grid.CellText(2, 4)};
+        EXPECT_EQ(rows, (std::vector<std::string>{"1.25", "1.75", "2.00", "7"}));
+        d.EndDialog(fw::IDCANCEL);
+    });
+    CHeightAndStrengthA dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
 }
 
 } // namespace

@@ -375,15 +375,18 @@ void Grid::SetCurrentCell(int col, int row)
     m_currentRow = ResolveRow(row);
 }
 
+bool Grid::TypesInto(int col, int row) const
+{
+    if (col < 1 || col > m_maxCols || row < 1 || row > m_maxRows || ColWidth(col) <= 0) return false;
+    const CellStyle style = StyleAt(col, row);
+    return !style.locked && (style.type == CellType::Edit || style.type == CellType::Number);
+}
+
 bool Grid::Edits() const
 {
-    for (int c = 1; c <= m_maxCols; ++c) {
-        if (ColWidth(c) <= 0) continue;
-        for (int r = 1; r <= m_maxRows; ++r) {
-            const CellStyle style = StyleAt(c, r);
-            if (!style.locked && (style.type == CellType::Edit || style.type == CellType::Number)) return true;
-        }
-    }
+    for (int c = 1; c <= m_maxCols; ++c)
+        for (int r = 1; r <= m_maxRows; ++r)
+            if (TypesInto(c, r)) return true;
     return false;
 }
 
@@ -398,13 +401,21 @@ bool Grid::InputEnter()
     return true;
 }
 
-bool Grid::CancelEdit()
+bool Grid::InputTab(bool forward)
 {
-    if (!m_pending.active) return false;
-    const PendingEdit typed = m_pending;
-    m_pending = PendingEdit{};
-    SetCellText(typed.col, typed.row, typed.before);
-    return true;
+    if (m_currentCol < 0 || m_currentRow < 1 || m_currentRow > m_maxRows || !Edits()) return false;
+    LeaveCell(); // its handler may change the table: the next cell is looked for after it
+    int col = std::min(m_currentCol, m_maxCols), row = m_currentRow;
+    for (;;) {
+        col += forward ? 1 : -1;
+        if (col > m_maxCols) col = 0, ++row;
+        if (col < 0) col = m_maxCols, --row;
+        if (row < 1 || row > m_maxRows) return false;
+        if (TypesInto(col, row)) {
+            SetCurrentCell(col, row);
+            return true;
+        }
+    }
 }
 
 bool Grid::DeleteRow(int row)

@@ -193,9 +193,16 @@ public:
     // one row down. False, and nothing done, in a table that does not
     // edit: Enter is then the dialog's.
     bool InputEnter();
-    // Escape while a cell is being typed into: the cell gets back the text
-    // it had. False when no cell is being typed into.
-    bool CancelEdit();
+    // Whether the user types into the cell: a data cell, not locked, no
+    // button or check box, in a column that shows.
+    bool TypesInto(int col, int row) const;
+    // Tab (Shift+Tab: `forward` false) in a table that edits, from the cell
+    // the user is on: the cell is left (its change reported) and the
+    // current cell moves to the next cell the user types into, from the
+    // last of a row to the first of the next (the row numbers, buttons and
+    // locked cells passed over). False, and nothing done, where no such
+    // cell follows or the user is on no data row: Tab then leaves the table.
+    bool InputTab(bool forward);
 
     // Deletes data row `row`: the texts of the rows below move up by one
     // and the last row of the table is left empty. The look of the cells

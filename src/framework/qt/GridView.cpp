@@ -7,6 +7,9 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMetaProperty>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
@@ -40,6 +43,26 @@ QTextOption CellTextOption(Qt::Alignment align)
 class CellDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    // The keys that end a cell's edit (Tab, Shift+Tab, Enter, Escape) are
+    // the table's, as when no editor is open: they go to the view, where
+    // the dialog takes them and leaves the editor itself. Qt's own handling
+    // would move through the cells its own way and commit the editor a
+    // second time once the dialog had closed it.
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && qobject_cast<QWidget*>(object)) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool ends = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Return ||
+                              key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape;
+            if (ends && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+                if (auto* view = qobject_cast<QWidget*>(parent())) {
+                    QCoreApplication::sendEvent(view, event);
+                    return true;
+                }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
 
     // A raised button filling the cell with its picture in the middle.
     static void PaintButton(QPainter* painter, const QRect& cell, const QStringList& face, QStyle* style,
@@ -309,10 +332,20 @@ void GridView::SyncFromModel()
 void GridView::CommitEdit()
 {
     if (state() != QAbstractItemView::EditingState) return;
-    if (QWidget* editor = indexWidget(currentIndex())) {
-        commitData(editor);
-        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    const QModelIndex at = currentIndex();
+    QWidget* editor = indexWidget(at);
+    if (!editor) return;
+    QString text;
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        text = line->text();
+    } else {
+        const QMetaProperty user = editor->metaObject()->userProperty();
+        if (user.isValid()) text = user.read(editor).toString();
     }
+    // Closed without a commit of Qt's own: the model has the text, as typed
+    // and not yet left, and the sync that follows the user's action shows it.
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    m_grid.TypeCell(at.column(), ModelRow(at.row()), FromQString(text));
 }
 
 void GridView::resizeEvent(QResizeEvent* event)

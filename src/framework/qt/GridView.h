@@ -3,7 +3,10 @@
 // rows on top, the row-header column on the left, spans, check boxes,
 // colours, alignment and column widths in characters, all read from the
 // grid model. What the user types or clicks goes back through
-// Grid::EditCell and Grid::Click.
+// Grid::EditCell and Grid::Click; a cell's editor still open when the user
+// acts elsewhere in the dialog goes back through Grid::TypeCell (CommitEdit).
+// The keys that end an edit (Tab, Enter, Escape) are the dialog's, as in a
+// table without an open editor.
 
 #include <QFont>
 #include <QRect>
@@ -41,7 +44,10 @@ public:
 
     // Reads everything from the model again.
     void SyncFromModel();
-    // Puts what the open cell editor holds into the model and closes it.
+    // Closes the open cell editor and gives the model what it holds as the
+    // text being typed into its cell: the change is reported when the
+    // model leaves the cell (a command, Enter, Tab). Runs inside the
+    // user's action on the dialog, before the action itself.
     void CommitEdit();
     // The model row and column of a table cell, and back.
     int ModelRow(int tableRow) const;

@@ -29,6 +29,7 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcutEvent>
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -182,6 +183,16 @@ public:
     using QPushButton::QPushButton;
 
 protected:
+    // A mnemonic (Alt+S) presses the button at once, as the dialogs' own
+    // did, not after Qt's animated press of a tenth of a second.
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(e)->isAmbiguous() && isEnabled()) {
+            click();
+            return true;
+        }
+        return QPushButton::event(e);
+    }
     void paintEvent(QPaintEvent* e) override
     {
         QStyleOptionButton opt;
@@ -522,11 +533,19 @@ void DialogWidget::Watch(QWidget* w, int id)
     w->setMouseTracking(true);
 }
 
-void DialogWidget::Input(const std::function<void(Dialog&)>& action)
+void DialogWidget::Input(const std::function<void(Dialog&)>& action, bool leaveEditors)
 {
     Dialog* dlg = DialogModel();
     if (!dlg) return;
-    Backend().Deliver(*dlg, [dlg, &action] { action(*dlg); });
+    Backend().Deliver(*dlg, [this, dlg, &action, leaveEditors] {
+        // A button takes no focus on its click, its mnemonic or as the
+        // default one, so a cell's editor stays open: what it holds must
+        // reach the table before any command of the dialog runs.
+        if (leaveEditors)
+            for (const auto& [control, w] : m_controls)
+                if (auto* grid = dynamic_cast<GridView*>(w)) grid->CommitEdit();
+        action(*dlg);
+    });
 }
 
 void DialogWidget::Build()
@@ -837,17 +856,14 @@ bool DialogWidget::RouteKey(int id, QKeyEvent* e)
         // The frame's accelerators (Ctrl+S, Ctrl+P...) from a modeless window;
         // every other such key stays with the control (Ctrl+C in an edit).
         bool taken = false;
-        Input([key, mods, &taken](Dialog& d) { taken = d.InputKey(key, mods); });
+        Input([key, mods, &taken](Dialog& d) { taken = d.InputKey(key, mods); }, false);
         return taken;
     }
     if (key != KeyEnter && key != KeyEscape && key != KeyTab && key != KeyBackTab && key != KeyF1) return false;
     Control* c = dlg->GetDlgItem(id);
     // A multi-line edit that wants Enter keeps it as a new line.
     if (key == KeyEnter && c && c->Kind() == ControlKind::Edit && c->HasStyle(st::Multiline | st::WantReturn)) return false;
-    // What is typed in a table's cell reaches the model before the table takes its Enter.
-    if (key == KeyEnter && c && c->GetGrid())
-        if (auto* grid = dynamic_cast<GridView*>(ControlWidget(id))) grid->CommitEdit();
-    Input([key](Dialog& d) { d.InputKey(key); });
+    Input([key](Dialog& d) { d.InputKey(key); }, key != KeyF1);
     return true;
 }
 
@@ -904,7 +920,7 @@ void DialogWidget::resizeEvent(QResizeEvent*) { Resized(size()); }
 void DialogWidget::closeEvent(QCloseEvent* e)
 {
     e->ignore();
-    CloseRequested();
+    Input([](Dialog& d) { d.InputClose(); });
 }
 void DialogWidget::keyPressEvent(QKeyEvent* e)
 {

@@ -132,7 +132,9 @@ private:
     QWidget* MakeControl(Control& c);
     void Watch(QWidget* w, int id);
     bool RouteKey(int id, QKeyEvent* e);
-    void Input(const std::function<void(Dialog&)>& action);
+    // Runs what the user did on the model; first, with `leaveEditors`, the
+    // open cell editors of its tables hand their text to the model.
+    void Input(const std::function<void(Dialog&)>& action, bool leaveEditors = true);
 
     QWidget* WidgetOfControl(const Control& c) const;
 

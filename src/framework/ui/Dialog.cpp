@@ -443,12 +443,15 @@ bool Dialog::InputKey(int key, unsigned modifiers)
         return true;
     }
     case KeyEscape:
-        // Escape in a cell being typed into gives the cell its text back.
-        if (grid && grid->CancelEdit()) return true;
+        // What is being typed into a cell stays there: the dialog's Cancel
+        // decides what becomes of it (a table with unsaved lines asks).
         SendCommandByKey(IDCANCEL, key);
         return true;
     case KeyTab:
     case KeyBackTab: {
+        // A table that edits moves from cell to cell, row after row; Tab
+        // leaves it after its last cell.
+        if (grid && grid->InputTab(key == KeyTab)) return true;
         int next = NextTabStop(m_focus, key == KeyTab);
         return next != 0 && ChangeFocus(next);
     }

@@ -6,8 +6,9 @@
 //
 // Enter sends the command of the focused push button, or else of the
 // default button (IDOK), with the focus where it is, so that OnOK can ask
-// GetFocusId(); a table that edits keeps Enter (Grid::InputEnter). Escape
-// and the close box send IDCANCEL. A click on a button first moves the
+// GetFocusId(); a table that edits keeps Enter (Grid::InputEnter) and Tab
+// (Grid::InputTab). Escape and the close box send IDCANCEL, leaving what is
+// being typed into a cell in it. A click on a button first moves the
 // focus to it; the click is lost when a kill-focus handler keeps the focus
 // elsewhere. A key with Ctrl or Alt in a modeless dialog goes to the
 // accelerators of the frame that owns it.

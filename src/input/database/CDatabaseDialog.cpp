@@ -144,6 +144,13 @@ void CDatabaseDialog::LayOutGrid()
     sp.SetProp12(true);
     sp.SetProp64(true);
     sp.SetProp97(!IsEditOrigin(m_origin));
+    // Data columns past the layout's (the last of a group's span) store
+    // nothing: what was typed there would be lost, so nothing is.
+    if (const int stored = static_cast<int>(m_layout.columns.size()); stored < cols) {
+        sp.SetCol(stored + 1);
+        sp.SetCol2(cols);
+        sp.SetProp97(true);
+    }
     sp.SetBlockMode(false);
     sp.SetProp68(rows);
 
@@ -303,7 +310,7 @@ bool CDatabaseDialog::HasUnsavedChanges() const
 
 void CDatabaseDialog::OnCancel()
 {
-    if (CommandKey() != 0 && HasUnsavedChanges()) {
+    if (HasUnsavedChanges()) {
         const std::string file = std::filesystem::path(m_path).filename().string();
         switch (fw::AfxMessageBox(fw::Format("Save changes to %s?", file.c_str()), fw::MB_YESNOCANCEL | fw::MB_ICONEXCLAMATION)) {
         case fw::IDYES:

@@ -103,8 +103,9 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
-    // A key (Escape, or Enter on Cancel) asks before changes of the table
-    // that are not saved are thrown away; the Cancel button does not.
+    // Every way of leaving but SAVE and exit (Cancel, its Alt+C, Escape,
+    // the close box, Alt+F4) asks before changes of the table that are not
+    // saved are thrown away: Yes saves, No drops them, Cancel stays.
     void OnCancel() override;
     // Whether the table holds changes the file does not (edit mode only).
     bool HasUnsavedChanges() const;

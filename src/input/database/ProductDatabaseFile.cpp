@@ -15,7 +15,7 @@ namespace productdb {
 
 namespace {
 
-constexpr const char* kFilter = "Files may be:  *.INF  ||";
+constexpr const char* kFilter = "Files may be:  *.INF|*.INF||";
 
 fw::FileDialogRequest Request(const FileKind& kind, bool save, fw::Window* parent)
 {

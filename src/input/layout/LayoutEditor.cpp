@@ -58,6 +58,8 @@ const fw::EventEntry LayoutEditor::kEvents[] = {
     On::Command(kDeleteTop, &LayoutEditor::OnDeleteTopLayer),
     On::Command(kDefault, &LayoutEditor::OnDefault),
     On::Command(kTip, &LayoutEditor::OnTip),
+    On::KillFocus(kGrid, &LayoutEditor::OnGridKillFocus),
+    On::KillFocus(kGridRc, &LayoutEditor::OnGridKillFocus),
     On::Paint(&LayoutEditor::OnPaint),
     On::MouseMove(&LayoutEditor::OnMouseMove),
 };
@@ -403,15 +405,28 @@ void LayoutEditor::OnGridChange(int col, int row)
     if (!sp) return;
     if (IsBackToBack())
         if (const int lc = ColumnOf(LayerField::Length)) sp->Grid().SetCellText(lc, row, fw::Format("%.2f", BackToBackLength()));
-    SortRows(*sp);
-    // Rows left empty above the new one have sorted to the end: they are
-    // no layers.
+    // No row moves while the user types: values typed down a column over
+    // the rows land where they were typed. The rows are sorted by height
+    // when the user leaves the table.
     const int n = std::min(static_cast<int>(sp->GetProp34()), kMaxLayers);
     m_layerCount = n;
     ReadRows(n, false);
     sp->SetCol(col);
     sp->SetRow(row);
     sp->SetTypeHAlign(2);
+    Redraw(ChangedArea());
+}
+
+void LayoutEditor::OnGridKillFocus()
+{
+    CSpread_7065* sp = ActiveGrid();
+    if (!sp) return;
+    SortRows(*sp);
+    // Rows left empty among the layers have sorted to the end: they are no
+    // layers.
+    const int n = std::min(static_cast<int>(sp->GetProp34()), kMaxLayers);
+    m_layerCount = n;
+    ReadRows(n, false);
     Redraw(ChangedArea());
 }
 
@@ -506,8 +521,9 @@ void LayoutEditor::OnOK()
     if (!read) return; // the exchange has told the user and holds the focus
     if (GetFocusId() != fw::IDOK) return;
 
-    // The rows are sorted after every edit; sorting once more here keeps a
-    // list that came in out of order (an older file) from being stored so.
+    // The rows are sorted when the user leaves the table; sorting once more
+    // here keeps a list that came in out of order (an older file) from
+    // being stored so.
     if (CSpread_7065* sp = ActiveGrid()) SortRows(*sp);
     if (const BadCell bad = ReadRows(kMaxLayers, true); bad.row) {
         RefuseCell(bad.field, bad.row, fw::Format("Enter a number for %s of layer #%d.", FieldName(bad.field), bad.row));

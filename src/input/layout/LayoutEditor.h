@@ -4,8 +4,8 @@
 //
 // - a working list of 110 slots in display units, bottom layer first;
 //   slots above the top layer hold type 0 and an elevation above 100000;
-// - the layer grid: 100 rows, kept sorted by height after every edit, a
-//   click on a row number deletes that layer;
+// - the layer grid: 100 rows, sorted by height when the user leaves it
+//   (never under his typing), a click on a row number deletes that layer;
 // - "Click to add top layer", "Click to delete top layer", "&Default";
 // - OK: only with the focus on OK; every check is run in its order and
 //   every failure reported, and only a list without failure is written
@@ -182,6 +182,8 @@ private:
     // Sorts the rows that hold data by height, whole rows moving.
     void SortRows(CSpread_7065& grid);
     void OnGridChange(int col, int row);
+    // The user left the table: its rows are sorted by height.
+    void OnGridKillFocus();
     void OnGridClick(int col, int row);
     int ColumnOf(LayerField field) const;
     // Writes rows 1..count from the slots and empties the rows above.

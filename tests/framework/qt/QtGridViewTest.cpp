@@ -9,6 +9,8 @@
 #include "support/TestEnv.h"
 
 #include <QScrollBar>
+#include <QWindow>
+#include <QtGlobal>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -203,10 +205,9 @@ const fw::DialogTemplate kTemplate{901, "IDD_TEST_TYPED_TABLE", "Products", {0, 
 } // namespace typed
 
 // A table the user types into, in a dialog whose default button is Cancel,
-// as the product databases are: Enter used to reach Cancel from the cell
-// and close the dialog with what was typed. Enter commits the cell and
-// moves down a row; Escape in a cell's editor takes back what was typed
-// there; Escape outside an editor is the dialog's Cancel.
+// as the product databases are. What the table holds when the dialog's
+// command runs (SAVE and exit or Cancel) is kept: the value the user typed
+// must be there, whatever ended the dialog.
 class TypedTable : public fw::Dialog {
 public:
     TypedTable() : fw::Dialog(typed::kTemplate) {}
@@ -221,17 +222,61 @@ public:
         g.SetChangeHandler([this](int col, int row) { changes.push_back({col, row}); });
         return fw::Dialog::OnInitDialog();
     }
+    void OnOK() override
+    {
+        atCommand = Table();
+        fw::Dialog::OnOK();
+    }
+    void OnCancel() override
+    {
+        atCommand = Table();
+        fw::Dialog::OnCancel();
+    }
+    // The cells of rows 1 and 2, name and Fy.
+    std::vector<std::string> Table() const
+    {
+        const fw::Grid& g = *GetDlgItem(1300)->GetGrid();
+        return {g.CellText(1, 1), g.CellText(2, 1), g.CellText(1, 2), g.CellText(2, 2)};
+    }
     std::vector<std::pair<int, int>> changes;
+    std::vector<std::string> atCommand;
 };
 
-TEST(QtGridView, EnterInACellMovesDownAndEscapeInItsEditorTakesBackWhatWasTyped)
+// What Qt says on the side while a test runs (its warnings on stderr).
+class QtWarnings {
+public:
+    QtWarnings() { m_previous = qInstallMessageHandler(&Collect); }
+    ~QtWarnings() { qInstallMessageHandler(m_previous); }
+    static std::vector<std::string>& Said()
+    {
+        static std::vector<std::string> said;
+        return said;
+    }
+
+private:
+    static void Collect(QtMsgType, const QMessageLogContext&, const QString& text) { Said().push_back(text.toStdString()); }
+    QtMessageHandler m_previous = nullptr;
+};
+
+fw::qt::GridView* TableOf(QtSession& s, fw::Dialog& d) { return dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, 1300)); }
+
+// Enter in a cell commits it and moves down a row; Tab goes from cell to
+// cell and from a row's last cell to the next row's first, past the row
+// numbers, Shift+Tab back. Every Enter used to print "commitData called
+// with an editor that does not belong to this view" and "closeEditor
+// called ..." on stderr: the editor was committed twice. Escape in a cell's
+// editor is the dialog's Cancel with what was typed kept in the cell.
+TEST(QtGridView, EnterAndTabMoveThroughTheTableAsTypedAndEscapeKeepsTheCell)
 {
+    QtWarnings warnings;
+    QtWarnings::Said().clear();
     QtSession s;
     TypedTable dlg;
     s.OnDialog("IDD_TEST_TYPED_TABLE", [&](QWidget&, fw::Dialog& d) {
-        auto* view = dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, 1300));
+        auto* view = TableOf(s, d);
         ASSERT_NE(view, nullptr);
         const fw::Grid& g = view->Model();
+        const auto at = [view] { return std::make_pair(view->ModelRow(view->currentRow()), view->currentColumn()); };
         kolv::test::ClickTableCell(*view, 1, 2);
         kolv::test::TypeKeys("450");
         kolv::test::PressKey(kolv::test::FocusWidget(), Qt::Key_Return);
@@ -239,20 +284,79 @@ TEST(QtGridView, EnterInACellMovesDownAndEscapeInItsEditorTakesBackWhatWasTyped)
         EXPECT_FALSE(d.HasEnded());
         EXPECT_EQ(g.CellText(2, 1), "450");
         EXPECT_EQ(dlg.changes, (std::vector<std::pair<int, int>>{{2, 1}}));
-        EXPECT_EQ(view->currentRow(), view->TableRow(2));
-        EXPECT_EQ(view->currentColumn(), 2);
+        EXPECT_EQ(at(), std::make_pair(2, 2));
         EXPECT_EQ(kolv::test::FocusWidget(), view);
-        // Typed into row 2 and taken back.
+        // Row 2 typed with Tab, then row 3's first cell.
+        kolv::test::ClickTableCell(*view, 2, 1);
+        kolv::test::TypeKeys("Strip B");
+        kolv::test::PressKey(kolv::test::FocusWidget(), Qt::Key_Tab);
+        kolv::test::TypeKeys("460");
+        kolv::test::PressKey(kolv::test::FocusWidget(), Qt::Key_Tab);
+        kolv::test::ProcessEvents();
+        EXPECT_EQ(g.CellText(1, 2), "Strip B");
+        EXPECT_EQ(g.CellText(2, 2), "460");
+        EXPECT_EQ(at(), std::make_pair(3, 1));
+        EXPECT_EQ(kolv::test::FocusWidget(), view);
+        kolv::test::PressKey(kolv::test::FocusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(at(), std::make_pair(2, 2));
+        // Typed over and Escape: the dialog's Cancel finds the value in its cell.
         kolv::test::TypeKeys("999");
         EXPECT_NE(view->indexWidget(view->currentIndex()), nullptr); // the cell's editor
         kolv::test::PressKey(kolv::test::FocusWidget(), Qt::Key_Escape);
         kolv::test::ProcessEvents();
-        EXPECT_FALSE(d.HasEnded());
-        EXPECT_EQ(g.CellText(2, 2), "");
-        EXPECT_EQ(dlg.changes.size(), 1u);
-        kolv::test::PressKey(kolv::test::FocusWidget(), Qt::Key_Escape);
+        EXPECT_TRUE(d.HasEnded());
     });
     EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
+    EXPECT_EQ(dlg.atCommand, (std::vector<std::string>{"", "450", "Strip B", "999"}));
+    std::vector<std::string> editorWarnings;
+    for (const std::string& w : QtWarnings::Said())
+        if (w.find("editor") != std::string::npos) editorWarnings.push_back(w);
+    EXPECT_TRUE(editorWarnings.empty()) << ::testing::PrintToString(editorWarnings);
+}
+
+// A value typed into a cell without Enter, then the dialog ended: a
+// click on SAVE and exit, its Alt+S, a click on Cancel (the default
+// button), its Alt+C, the window's close button or Alt+F4. The buttons
+// take no focus on a click, so the cell's editor stayed open and the
+// command ran on the table without the value. It is there now.
+TEST(QtGridView, AValueStillInItsEditorReachesTheTableBeforeTheDialogsCommand)
+{
+    enum class Way { ClickSave, AltS, ClickCancel, AltC, CloseWindow };
+    struct Case {
+        Way way;
+        const char* name;
+        int result;
+    };
+    const Case cases[] = {
+        {Way::ClickSave, "click on SAVE and exit", fw::IDOK},
+        {Way::AltS, "Alt+S", fw::IDOK},
+        {Way::ClickCancel, "click on Cancel, the default button", fw::IDCANCEL},
+        {Way::AltC, "Alt+C", fw::IDCANCEL},
+        {Way::CloseWindow, "the window closed (its close button, Alt+F4)", fw::IDCANCEL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QtSession s;
+        TypedTable dlg;
+        s.OnDialog("IDD_TEST_TYPED_TABLE", [&](QWidget& w, fw::Dialog& d) {
+            auto* view = TableOf(s, d);
+            ASSERT_NE(view, nullptr);
+            kolv::test::ClickTableCell(*view, 1, 2);
+            kolv::test::TypeKeys("67");
+            ASSERT_NE(view->indexWidget(view->currentIndex()), nullptr); // still in the cell's editor
+            switch (c.way) {
+            case Way::ClickSave: kolv::test::LeftClick(s.Backend().ControlWidget(d, fw::IDOK)); break;
+            case Way::AltS: kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_S, Qt::AltModifier); break;
+            case Way::ClickCancel: kolv::test::LeftClick(s.Backend().ControlWidget(d, fw::IDCANCEL)); break;
+            case Way::AltC: kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_C, Qt::AltModifier); break;
+            case Way::CloseWindow: w.windowHandle()->close(); break;
+            }
+            kolv::test::ProcessEvents();
+            EXPECT_TRUE(d.HasEnded());
+        });
+        EXPECT_EQ(dlg.DoModal(), c.result);
+        EXPECT_EQ(dlg.atCommand, (std::vector<std::string>{"", "67", "", ""}));
+    }
 }
 
 } // namespace

@@ -569,6 +569,22 @@ void PressKey(QWidget* w, int qtKey, Qt::KeyboardModifiers modifiers)
     QApplication::sendEvent(w, &release);
 }
 
+} // namespace kolv::test
+
+// Qt's own: the shortcut check a key from the window system passes (Qt's
+// test library calls it the same way).
+bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods, const QString& text, bool autorep,
+                                  ushort count);
+
+namespace kolv::test {
+
+void PressKeyAsKeyboard(QWidget* w, int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    ASSERT_NE(w, nullptr);
+    if (qt_sendShortcutOverrideEvent(w, 0, qtKey, modifiers, QString(), false, 1)) return;
+    PressKey(w, qtKey, modifiers);
+}
+
 namespace {
 // One key of a character, pressed and released.
 void TypeChar(QWidget* w, char ch)

@@ -92,6 +92,10 @@ void LeftClick(QWidget* w);
 void LeftClickAt(QWidget* w, int x, int y);
 void MouseMoveTo(QWidget* w, int x, int y);
 void PressKey(QWidget* w, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// A key as the keyboard gives it: a shortcut that wants it (a button's
+// Alt+letter) takes it first, as the window system's keys reach them;
+// otherwise it goes to the widget as PressKey sends it.
+void PressKeyAsKeyboard(QWidget* w, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Clicks into the edit, selects all and types the text key by key.
 void TypeInto(QWidget* edit, const std::string& text);
 // Types the text key by key where the keyboard focus is (a table's cell

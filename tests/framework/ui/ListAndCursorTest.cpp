@@ -111,7 +111,7 @@ TEST(GridControl, ChangedCellReportsWhenTheFocusLeavesTheGrid)
 // Products typed into a table and Enter pressed in a cell, as the product
 // databases met it: Enter used to reach the dialog's default button and
 // close it with everything typed. A table that edits keeps Enter and moves
-// down a row; Escape in a cell being typed into takes back what was typed.
+// down a row.
 TEST(GridControl, TableThatEditsKeepsEnterAndMovesDownARow)
 {
     S().OnDialog("IDD_LIST_CURSOR", [](Driver& d) {
@@ -123,11 +123,6 @@ TEST(GridControl, TableThatEditsKeepsEnterAndMovesDownARow)
         EXPECT_EQ(dlg.events, (std::vector<std::string>{"change 1,2"}));
         EXPECT_EQ(std::make_pair(g.CurrentCol(), g.CurrentRow()), std::make_pair(1, 3));
         EXPECT_EQ(d.FocusId(), 11);
-        d.TypeCell(11, 1, 3, "Ribbed strip 60 x 5");
-        d.PressEscape();
-        EXPECT_TRUE(d.IsOpen());
-        EXPECT_EQ(g.CellText(1, 3), "");
-        EXPECT_EQ(g.CellText(1, 2), "Ribbed strip 50 x 4");
         // On the last row Enter stays there.
         d.ClickCell(11, 2, 11);
         d.PressEnter();
@@ -136,6 +131,64 @@ TEST(GridControl, TableThatEditsKeepsEnterAndMovesDownARow)
     });
     ListDialog dlg;
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+}
+
+// Products typed row after row with Tab, as into a product database: Tab
+// used to leave the table after a row's last cell, and the next product's
+// name went into the next box of the dialog. Tab goes from a row's last
+// cell the user types into to the first of the next row, past the row
+// numbers and a column of buttons; Shift+Tab back the same way; Tab after
+// the last cell of the table leaves it.
+TEST(GridControl, TabGoesFromCellToCellRowAfterRow)
+{
+    S().OnDialog("IDD_LIST_CURSOR", [](Driver& d) {
+        auto& dlg = static_cast<ListDialog&>(d.Dialog());
+        fw::Grid& g = *d.Control(11)->GetGrid();
+        g.SetMaxCols(3); // name, a curve button, a number
+        g.SetBlockMode(true);
+        g.SetCol(2), g.SetRow(1), g.SetCol2(2), g.SetRow2(11);
+        g.SetCellType(fw::CellType::Button);
+        g.SetBlockMode(false);
+        const auto at = [&g] { return std::make_pair(g.CurrentCol(), g.CurrentRow()); };
+        d.TypeCell(11, 1, 1, "Ribbed strip 50 x 4");
+        d.PressTab();
+        EXPECT_EQ(at(), std::make_pair(3, 1));
+        d.TypeCell(11, 3, 1, "450");
+        d.PressTab();
+        EXPECT_EQ(at(), std::make_pair(1, 2));
+        EXPECT_EQ(dlg.events, (std::vector<std::string>{"change 1,1", "change 3,1"}));
+        d.PressKey(fw::KeyBackTab);
+        EXPECT_EQ(at(), std::make_pair(3, 1));
+        d.PressKey(fw::KeyBackTab);
+        EXPECT_EQ(at(), std::make_pair(1, 1));
+        EXPECT_EQ(d.FocusId(), 11);
+        // The last cell of the table: Tab goes on to the next control.
+        d.ClickCell(11, 3, 11);
+        d.PressTab();
+        EXPECT_EQ(d.FocusId(), 12);
+        d.Click(fw::IDOK);
+    });
+    ListDialog dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+}
+
+// Escape with a cell still being typed into is the dialog's Cancel, and
+// what was typed stays in its cell for the dialog to decide on: it used to
+// be taken back, so a dialog that asks before unsaved lines are lost never
+// saw them.
+TEST(GridControl, EscapeLeavesWhatIsBeingTypedForTheDialogsCancel)
+{
+    std::string typed;
+    S().OnDialog("IDD_LIST_CURSOR", [&typed](Driver& d) {
+        const fw::Grid& g = *d.Control(11)->GetGrid();
+        d.TypeCell(11, 1, 3, "Ribbed strip 60 x 5");
+        d.PressEscape();
+        EXPECT_FALSE(d.IsOpen());
+        typed = g.CellText(1, 3);
+    });
+    ListDialog dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
+    EXPECT_EQ(typed, "Ribbed strip 60 x 5");
 }
 
 TEST(GridControl, EnterInATableThatDoesNotEditIsTheDialogs)

@@ -282,69 +282,84 @@ TEST_F(DatabaseDialogs, EachKindsSaveChecks)
         const std::string before = Bytes(path);
         S().ClearRecord();
         S().OnMessage(c.message, [](Driver& m) { m.Click(fw::IDOK); });
+        const std::string question = "Save changes to CASE_" + std::to_string(c.message) + ".INF?";
+        S().OnMessageBox(question, fw::IDNO);
         S().OnDialog(c.resource, [&](Driver& d) {
             d.TypeCell(kGrid, c.col, c.row, c.typed);
             d.LeaveCell(kGrid);
             d.Click(fw::IDOK);
             EXPECT_TRUE(d.IsOpen());
-            d.Click(fw::IDCANCEL);
+            d.Click(fw::IDCANCEL); // asks, No
         });
         EXPECT_EQ(Open(c.className, "DataBase"), fw::IDCANCEL);
-        ASSERT_EQ(S().MessageTexts().size(), 1u);
+        ASSERT_EQ(S().MessageTexts().size(), 2u);
         EXPECT_NE(S().MessageTexts()[0].find("data line #" + std::to_string(c.row)), std::string::npos)
             << S().MessageTexts()[0];
+        EXPECT_EQ(S().MessageTexts()[1], question);
         EXPECT_EQ(Bytes(path), before);
     }
 }
 
-// Lines typed and not saved, and a key that would close the dialog:
-// Escape, or Enter in the line number (Cancel is the default button). The
-// dialog asks first: Cancel keeps it open with the lines, No leaves the
-// file as it was, Yes saves every line. Unchanged, or with the Cancel
-// button clicked, it closes without a word.
-TEST_F(DatabaseDialogs, KeyThatWouldCloseWithUnsavedLinesAsksFirst)
+// Lines typed and not saved, and every way of leaving but SAVE and exit:
+// Escape with the last cell still being typed into, Enter in the line
+// number (Cancel is the default button), the Cancel button (its Alt+C),
+// the close box (Alt+F4). Each asks first: Cancel keeps the dialog open
+// with the lines, No leaves the file as it was, Yes saves every line with
+// the value still being typed. Unchanged, the dialog closes without a word.
+TEST_F(DatabaseDialogs, EveryWayOfLeavingWithUnsavedLinesAsksFirst)
 {
+    enum class Way { Escape, EnterInLineNumber, CancelButton, CloseBox };
     struct Case {
-        bool enter;     // Enter in the line number; else Escape in the table
-        int answer;     // to "Save changes to SITE_STRIPS.INF?"
-        int result;     // of the dialog
+        Way way;
+        int answer;        // to "Save changes to SITE_STRIPS.INF?"
+        int result;        // of the dialog
         std::size_t saved; // products in the file afterwards
     };
     const Case cases[] = {
-        {false, fw::IDCANCEL, fw::IDCANCEL, 1},
-        {false, fw::IDNO, fw::IDCANCEL, 1},
-        {false, fw::IDYES, fw::IDOK, 2},
-        {true, fw::IDNO, fw::IDCANCEL, 1},
-        {true, fw::IDYES, fw::IDOK, 2},
+        {Way::Escape, fw::IDCANCEL, fw::IDOK, 2},      // stays; then SAVE and exit
+        {Way::Escape, fw::IDNO, fw::IDCANCEL, 1},
+        {Way::Escape, fw::IDYES, fw::IDOK, 2},
+        {Way::EnterInLineNumber, fw::IDNO, fw::IDCANCEL, 1},
+        {Way::EnterInLineNumber, fw::IDYES, fw::IDOK, 2},
+        {Way::CancelButton, fw::IDNO, fw::IDCANCEL, 1},
+        {Way::CancelButton, fw::IDYES, fw::IDOK, 2},
+        {Way::CloseBox, fw::IDNO, fw::IDCANCEL, 1},
+        {Way::CloseBox, fw::IDYES, fw::IDOK, 2},
     };
     app.m_reinforcementKind = REINF_METAL_STRIP;
     app.m_facingDatabaseName = "Segmental Precast Panels";
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.enter ? "Enter" : "Escape") + " answered " + std::to_string(c.answer));
+        SCOPED_TRACE("way " + std::to_string(static_cast<int>(c.way)) + " answered " + std::to_string(c.answer));
         const std::string path = UseFile(Numbered(Kind::Metal, 1), "SITE_STRIPS.INF");
         S().ClearRecord();
         S().OnMessageBox("Save changes to SITE_STRIPS.INF?", c.answer);
         S().OnDialog("IDD_DATABASE_METAL", [&](Driver& d) {
             const char* strip[] = {"Ribbed strip 50 x 4", "450", "50", "0.55", "200", "0.85"};
             for (int col = 1; col <= 6; ++col) d.TypeCell(kGrid, col, 2, strip[col - 1]);
-            if (c.enter) {
+            switch (c.way) {
+            case Way::Escape: d.PressEscape(); break; // the last cell still being typed into
+            case Way::EnterInLineNumber:
                 d.SetFocus(kLineNumber);
                 d.PressEnter();
-            } else {
-                d.TypeCell(kGrid, 1, 3, "Stray");
-                d.PressEscape(); // in the cell being typed into: takes it back
-                EXPECT_EQ(Cell(d, 1, 3), "");
-                d.PressEscape();
+                break;
+            case Way::CancelButton: d.Click(fw::IDCANCEL); break;
+            case Way::CloseBox: d.Close(); break;
             }
             if (c.answer == fw::IDCANCEL) {
                 EXPECT_TRUE(d.IsOpen());
                 EXPECT_EQ(Cell(d, 1, 2), "Ribbed strip 50 x 4");
-                d.Click(fw::IDCANCEL); // the button: no question
+                EXPECT_EQ(Cell(d, 6, 2), "0.85");
+                d.Click(fw::IDOK);
             }
         });
         EXPECT_EQ(Open("CDatabaseMetal", "DataBase"), c.result);
         EXPECT_EQ(S().MessageTexts(), std::vector<std::string>{"Save changes to SITE_STRIPS.INF?"});
-        EXPECT_EQ(Saved(path, Kind::Metal).items.size(), c.saved);
+        const productdb::Table saved = Saved(path, Kind::Metal);
+        ASSERT_EQ(saved.items.size(), c.saved);
+        if (c.saved == 2) {
+            EXPECT_EQ(saved.items[1].name, "Ribbed strip 50 x 4");
+            EXPECT_NEAR(saved.items[1].values[4], 0.85, 1e-6); // typed last, never left
+        }
     }
 
     // Nothing changed: Escape closes at once.
@@ -362,6 +377,7 @@ TEST_F(DatabaseDialogs, CellsTheFileCannotCarryAreRefused)
     const std::string path = UseFile(Numbered(Kind::Geosynthetic, 2));
     const std::string before = Bytes(path);
     S().OnMessageBox("Enter a number for RFd of data line #2.", fw::IDOK);
+    S().OnMessageBox("Save changes to TEST_GEOTEXTILE.INF?", fw::IDNO);
     S().OnAnyMessageBox(fw::IDOK);
     S().OnDialog("IDD_DATABASE_GEOGRID_WRAP", [](Driver& d) {
         d.TypeCell(kGrid, 3, 2, "two");
@@ -378,8 +394,9 @@ TEST_F(DatabaseDialogs, CellsTheFileCannotCarryAreRefused)
     app.m_facingDatabaseName = "Wrap Around";
     EXPECT_EQ(Open("CDatabaseGeogridWrap", "DataBase"), fw::IDCANCEL);
     const std::vector<std::string> texts = S().MessageTexts();
-    ASSERT_EQ(texts.size(), 2u);
+    ASSERT_EQ(texts.size(), 3u);
     EXPECT_NE(texts[1].find("Data line #1 cannot be saved"), std::string::npos) << texts[1];
+    EXPECT_EQ(texts[2], "Save changes to TEST_GEOTEXTILE.INF?");
     EXPECT_EQ(Bytes(path), before);
 }
 
@@ -509,6 +526,7 @@ TEST_F(DatabaseDialogs, FailedSaveLeavesTheOldFile)
     ASSERT_TRUE(fw::WriteTextFile(folder + "/A_MATS.INF", bytes));
     app.m_databaseFilePath = folder + "/A_MATS.INF";
     app.m_reinforcementKind = REINF_METAL_MAT;
+    S().OnMessageBox("Save changes to A_MATS.INF?", fw::IDNO);
     S().OnAnyMessageBox(fw::IDOK);
     S().OnDialog("IDD_DATABASE_METAL", [&](Driver& d) {
         // The folder goes away under the open dialog (a network share gone).
@@ -521,7 +539,7 @@ TEST_F(DatabaseDialogs, FailedSaveLeavesTheOldFile)
         d.Click(fw::IDCANCEL);
     });
     EXPECT_EQ(Open("CDatabaseMetal", "DataBase"), fw::IDCANCEL);
-    ASSERT_EQ(S().MessageTexts().size(), 1u);
+    ASSERT_EQ(S().MessageTexts().size(), 2u);
     EXPECT_NE(S().MessageTexts()[0].find("cannot be saved"), std::string::npos);
     EXPECT_EQ(Bytes(folder + ".moved/A_MATS.INF"), bytes);
 }

@@ -139,7 +139,9 @@ TEST_F(LayoutEditorTest, AddTopLayerConvertsTheSpacingEntry)
 }
 
 // Typing h into the first empty row below the existing layers sorts it
-// into place; a click on row 3's number deletes it and renumbers. Enter in
+// into place once the user leaves the table (not while he types in it: the
+// row stays where he typed it); a click on row 3's number deletes it and
+// renumbers. Enter in
 // "Vertical distance =" neither closes nor writes. OK stores the sorted
 // list; a type cell reading 2.9 is stored as type 2.
 TEST_F(LayoutEditorTest, DesignGridSortsDeletesAndTruncatesTypes)
@@ -147,10 +149,11 @@ TEST_F(LayoutEditorTest, DesignGridSortsDeletesAndTruncatesTypes)
     DesignLayout(5); // 0.5 .. 2.5 m
     app.m_geoLastType = 2;
     S().OnDialog("IDD_HEIGHT_STRENGTH", [](Driver& d) {
-        // Each cell left sorts the rows: the type first, then the height.
         d.TypeCell(kGrid, 2, 6, "2.9");
         d.TypeCell(kGrid, 1, 6, "0.20");
         d.LeaveCell(kGrid);
+        EXPECT_EQ(Cell(d, 1, 6), "0.20");
+        d.SetFocus(kNewSpacing);
         EXPECT_EQ(Cell(d, 1, 1), "0.20");
         EXPECT_EQ(Cell(d, 2, 1), "2.9");
         EXPECT_EQ(Cell(d, 1, 2), "0.50");
@@ -359,12 +362,15 @@ TEST_F(LayoutEditorTest, AnalysisDefaultWithRcPerLayer)
         EXPECT_EQ(Cell(d, 1, 1, kGridRc), "0.30");
         EXPECT_EQ(Cell(d, 2, 10, kGridRc), "4.20");
         EXPECT_EQ(Cell(d, 4, 10, kGridRc), "0.80");
-        // A low layer typed into row 11 moves with its Rc to the bottom.
+        // A low layer typed into row 11 moves with its Rc to the bottom
+        // once the user leaves the table.
         d.TypeCell(kGridRc, 4, 11, "0.6");
         d.TypeCell(kGridRc, 3, 11, "1");
         d.TypeCell(kGridRc, 2, 11, "3");
         d.TypeCell(kGridRc, 1, 11, "0.1");
         d.LeaveCell(kGridRc);
+        EXPECT_EQ(Cell(d, 4, 11, kGridRc), "0.6");
+        d.SetFocus(kNewSpacing);
         EXPECT_EQ(Cell(d, 4, 1, kGridRc), "0.6");
         d.Click(fw::IDOK);
     });
