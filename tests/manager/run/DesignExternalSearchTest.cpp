@@ -5,25 +5,16 @@
 // part of the seismic thrust. Walls that users make from the samples, run as
 // the program manager runs them and judged by the layout screen's verdicts.
 
-#include "manager/run/RunFixture.h"
+#include "manager/run/DesignedWallFixture.h"
 
-#include "projectfile/ProjectFile.h"
-
-#include <filesystem>
 #include <functional>
 #include <string>
 
 namespace kolv::test {
 namespace {
 
-class DesignExternalSearch : public RunTest {
+class DesignExternalSearch : public DesignedWallTest {
 protected:
-    void LoadSample(const char* file)
-    {
-        const std::filesystem::path examples =
-            std::filesystem::path(KOLV_TEST_DATA_DIR).parent_path().parent_path() / "examples";
-        ASSERT_TRUE(kolv::file::LoadProject(app, (examples / file).string()).ok());
-    }
     // The earthquake of the 2017-2020 methods: PGA 0.2 on site factor 1.0.
     void UseEarthquake2017()
     {
@@ -32,11 +23,13 @@ protected:
         app.m_pga2020 = 0.2;
         app.m_fpga2020 = 1.0;
     }
+    // Saved, opened, DESIGN in the program manager (the layout of the
+    // analysis set goes with it), Run.
     void Design()
     {
-        app.m_mode = MODE_DESIGN;
-        S().AllowUnscripted(true); // the notes a run may show
-        RunAsChosen();
+        SaveAndOpen();
+        ChooseInManager(MODE_DESIGN, 0, 0);
+        RunInManager();
     }
 };
 
@@ -44,16 +37,16 @@ protected:
 // search at layer 1 once took the soil thrust unfactored and the surcharge
 // thrust under the seismic surcharges in its third combination, where the
 // check takes the static check's gamma_EH P_s and P_q; it asked 3.587 m, the
-// wall was built 4.20 m and failed its check. The check passes from 4.39 m
-// (0.960 at 4.20 m, 0.984 at 4.314 m, 1.0011 at 4.3946 m), where the search
-// now stops, its margin of 1.0011 over the requirement.
+// wall was built 4.20 m, where layer 1 slid at 0.9755 against 1.0. Its
+// eight layers pass from 4.314 m; the search now stops at the first trial
+// that passes, 4.319 m.
 TEST_F(DesignExternalSearch, SeismicSampleUnder2017BuildsTheFirstLayerLongEnoughToSlideSafely)
 {
     LoadSample("seismic_aashto_2017.ZIRk");
     Design();
     ASSERT_EQ(m_screens.size(), 1u) << "the run reached its results";
     ASSERT_GE(app.m_layoutLayerCount, 1);
-    EXPECT_NEAR(app.m_layoutLength[0], 4.39, 0.01);
+    EXPECT_NEAR(app.m_layoutLength[0], 4.319, 0.005);
     EXPECT_GE(app.m_slidingFsSeismic[1], 1.0);
     ExpectLengthChecksMet();
 }
