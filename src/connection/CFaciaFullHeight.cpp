@@ -1,5 +1,4 @@
 #include "connection/CFaciaFullHeight.h"
-
 #include "framework/core/ProcessLauncher.h"
 #include "framework/gfx/DC.h"
 #include "framework/ui/DataExchange.h"
@@ -7,6 +6,8 @@
 #include "framework/ui/Ids.h"
 #include "framework/ui/MessageBox.h"
 #include "state/CQzApp.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -301,7 +302,24 @@ void CFaciaRatioDialog::OnPaint(fw::DC& dc)
     const int d = other ? 5 : 0;
     dc.TextOut(int(X), y0 - 20, "Top of Wall");
     dc.SetBkColor(yellow);
-    dc.TextOut(int(X) - d, bottom - 25, "Bottom of Wall");
+    // The label stands where the curve's last stretch leaves it room: the
+    // user's ratios may send that stretch through its usual place.
+    {
+        const fw::Size ext = dc.GetTextExtent("Bottom of Wall");
+        const int top = bottom - 25;
+        const fw::Point a = CurvePoint(3), b = CurvePoint(4);
+        // Where the last stretch crosses the label's band, left and right.
+        auto crossAt = [&](int y) { return b.y == a.y ? double(b.x) : a.x + (b.x - a.x) * double(y - a.y) / (b.y - a.y); };
+        const double c1 = crossAt(top), c2 = crossAt(top + ext.cy);
+        const double lo = std::min(c1, c2) - 6.0, hi = std::max(c1, c2) + 6.0;
+        int lx = int(X) - d;
+        if (lx + ext.cx > lo && lx < hi) {
+            const bool roomRight = plot.right - 3 - hi >= ext.cx;
+            lx = roomRight ? int(hi) : int(lo) - ext.cx;
+            lx = std::max(lx, plot.left + 3);
+        }
+        dc.TextOut(lx, top, "Bottom of Wall");
+    }
 
     dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 4, other ? fw::RGB(0, 0, 255) : fw::RGB(255, 0, 0)});
     dc.MoveTo(CurvePoint(0));
