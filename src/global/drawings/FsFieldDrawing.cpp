@@ -107,9 +107,10 @@ void DrawFsFieldColoured(fw::DC& dc, const FsFieldData& f)
     if (nx < 20)
         for (int j = 0; j <= nx; ++j) Line(dc, 50 + j * 300 / nx, 250, 50 + j * 300 / nx, 50);
 
-    // With no minimum (centre 0) the marker falls outside the field.
-    const int c = f.minCentre > 0 ? (f.minCentre - 1) % nx + 1 : 0;
-    const int r = f.minCentre > 0 ? (f.minCentre - 1) / nx + 1 : 0;
+    // A field without a factor of safety has no minimum to mark.
+    if (f.minCentre <= 0) return;
+    const int c = (f.minCentre - 1) % nx + 1;
+    const int r = (f.minCentre - 1) / nx + 1;
     const double mx = 50 + (c - 0.5) * 300 / nx, my = 250 - (r - 0.5) * 200 / ny;
     dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 1, fw::RGB(0, 255, 0)});
     dc.SelectBrush(fw::Brush::SolidBrush(fw::RGB(0, 255, 0)));
@@ -224,7 +225,8 @@ void DrawFsField3d(fw::DC& dc, const FsFieldData& f, const Fs3dView& v)
     mark(up(O));
     text(O, -30, -V - 20, "Max Fs = " + FsExtremeText(f, f.fsMax));
 
-    const int r = f.minCentre > 0 ? (f.minCentre - 1) / nx + 1 : 1;
+    if (f.minCentre <= 0) return;
+    const int r = (f.minCentre - 1) / nx + 1;
     const int c = f.minCentre - (r - 1) * nx;
     const P m = floor(c, r);
     dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 1, fw::RGB(255, 0, 0)});
