@@ -18,7 +18,11 @@ bool WallTooLow(double height, bool imperial)
 
 bool TrapezoidalHeightOutside(double height, bool imperial)
 {
-    return imperial ? !(height >= 0.9 && height <= 100.0) : !(height >= 0.3 && height <= 30.0);
+    const double metres = imperial ? height / kFactorLength : height;
+    const double least = kTrapezoidalLeastFt / kFactorLength, most = kTrapezoidalMostFt / kFactorLength;
+    // Within a millionth: 30.48 m, as the message gives the bound, is 100 ft
+    // to the length factor's seven digits.
+    return !(metres >= least * (1.0 - 1e-6) && metres <= most * (1.0 + 1e-6));
 }
 
 double TrapezoidalBetaMax(double seismicA, double phiRetained, bool seismicNotApplicable)

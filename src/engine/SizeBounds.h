@@ -26,7 +26,11 @@ namespace sizes {
 // last place short of the bound and still is the bound.
 inline constexpr double kLeastWallHeightFt = 0.9;
 bool WallTooLow(double height, bool imperial);
-// A trapezoidal wall is 0.3 to 30 m or 0.9 to 100 ft high (Error 677).
+// A trapezoidal wall is 0.9 to 100 ft (0.27432 to 30.48 m) high in either
+// unit system (Error 677), compared in metres as the least wall height is:
+// 0.3 to 30 m under SI once refused walls that ran under Imperial.
+inline constexpr double kTrapezoidalLeastFt = 0.9;
+inline constexpr double kTrapezoidalMostFt = 100.0;
 bool TrapezoidalHeightOutside(double height, bool imperial);
 // The steepest backslope of a trapezoidal wall for surficial stability,
 // degrees (Error 678): Am = A (1.45 - A) for A <= 0.45, else A;

@@ -295,7 +295,7 @@ void CPolicing::SetError677()
 {
     Put(std::string("The input height exceeds the limits:\n") +
             (Imperial() ? "Height should be at least 0.9, and at most 100 ft.\n"
-                        : "Height should be at least 0.3, and at most 30 m.\n") +
+                        : "Height should be at least 0.27432, and at most 30.48 m.\n") +
             "Please correct.",
         "Error No.677");
 }

@@ -447,7 +447,7 @@ const Case kCases[] = {
     {"661 Imperial", Imp(), [](D d) { d.SetError661(8.04); }, "Error No.661",
      "Minimum value of D should be greater than the specified.\nTry D = 8.0 ft. or greater.\nPlease correct."},
     {"677 SI", Si(), [](D d) { d.SetError677(); }, "Error No.677",
-     "The input height exceeds the limits:\nHeight should be at least 0.3, and at most 30 m.\nPlease correct."},
+     "The input height exceeds the limits:\nHeight should be at least 0.27432, and at most 30.48 m.\nPlease correct."},
     {"677 Imperial", Imp(), [](D d) { d.SetError677(); }, "Error No.677",
      "The input height exceeds the limits:\nHeight should be at least 0.9, and at most 100 ft.\nPlease correct."},
     {"678 limit 26.565 shows 26.56", Si(), [](D d) { d.SetError678(26.565); }, "Error No.678",

@@ -62,8 +62,9 @@ TEST_F(Trapezoidal, HeightAndBackslopeOnLeaving)
         const char* limit; // printed in 678
     };
     const Case cases[] = {
-        {1, 1022, "0.3", 0, nullptr},    {1, 1022, "30", 0, nullptr}, {1, 1022, "0.29", 677, nullptr},
-        {1, 1022, "30.01", 677, nullptr}, {1, 1049, "30", 0, nullptr}, {1, 1049, "30.5", 678, "30.00"},
+        // 0.9 to 100 ft in metres, as under Imperial: 0.27432 to 30.48 m.
+        {1, 1022, "0.27432", 0, nullptr}, {1, 1022, "30.48", 0, nullptr}, {1, 1022, "0.27", 677, nullptr},
+        {1, 1022, "30.49", 677, nullptr}, {1, 1049, "30", 0, nullptr},     {1, 1049, "30.5", 678, "30.00"},
         {0, 1049, "16", 678, "15.96"},
     };
     theApp().m_seismicA = 0.2;

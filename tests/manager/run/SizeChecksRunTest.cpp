@@ -200,6 +200,8 @@ TEST_F(SizeChecksRunTest, TrapezoidalWalls)
         // 1.106 m, without a word.
         {"H = 0", [](CQzApp& a) { a.m_trapH = 0.0; }, {677}, "Height should be"},
         {"H = 31 m", [](CQzApp& a) { a.m_trapH = 31.0; }, {677}, "Height should be"},
+        // 100 ft runs under Imperial, so 30.48 m runs under SI.
+        {"H = 30.48 m, 100 ft", [](CQzApp& a) { a.m_trapH = 30.48; }, {}, ""},
         // A file holds 0 to 4 clusters; the dialog takes 1 to 3.
         {"no cluster", [](CQzApp& a) { a.m_trapClusterCount = 0; }, {676}, "Number of clusters"},
         {"4 clusters", [](CQzApp& a) { a.m_trapClusterCount = 4; }, {676}, "Number of clusters"},
