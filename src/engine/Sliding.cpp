@@ -71,6 +71,36 @@ void LevelGeometryAndThrust(const SlidingContext& c, int k, double qSum, Sliding
 }
 
 
+// The resistance to sliding at level k (0 the base) of a level whose
+// vertical force is `vertical` (factored: N), with the pore pressure u:
+// along the base the lesser of foundation and reinforced soil, along a
+// layer the friction mu of the reinforcement. phiBase and phiLayer are the
+// resistance factors of the case (static or seismic).
+double LevelResistance(const SlidingContext& c, const SlidingLevel& v, int k, double N, double vertical, double u,
+                       double tf, double tr, double mu, double phiBase, double phiLayer)
+{
+    const CQzApp& app = *c.app;
+    const bool lrfd = IsLrfdMethod(app.m_designMethod);
+    if (k == 0) {
+        double Rf, Rr;
+        if (c.ncma) {
+            const double VN = v.W0 + v.W1 + v.WF + v.W2 + v.W3 + v.WN + v.QD + v.VL + v.WA + v.WV;
+            Rf = app.m_cFoundation * v.Lk + VN * tf;
+            Rr = VN * tr;
+        } else if (lrfd) {
+            Rf = (app.m_cFoundation * v.Lk + N * tf) * phiBase - u * tf;
+            Rr = N * tr * phiBase - u * tr;
+        } else {
+            Rf = app.m_cFoundation * v.Lk + vertical * tf - u * tf;
+            Rr = vertical * tr - u * tr;
+        }
+        return std::min(Rf, Rr);
+    }
+    if (c.ncma) return (v.W0 + v.W1 + v.W2 + v.W3 + v.QD + v.VL + v.WA + v.WV) * mu + app.m_bulgUltCapacity[k - 1];
+    if (lrfd) return N * mu * phiLayer - u * mu;
+    return vertical * mu - u * mu;
+}
+
 void StoreSlidingDetail(QzLevelDetailBlock<7, 37>& block, const SlidingLevel& v, double soilThrust,
                         double horizForce[2], double pointF, const double stripF[3], const double isoF[3])
 {
@@ -147,32 +177,9 @@ void CStartEngine::CheckDirectSliding()
         const double vertical = v.PH * c.sinDelta + v.VW() + v.QD + v.VL;
         const double N = v.PH * c.sinDelta * gEH + v.VW() * gEV + v.VL * DivideOr(gEH, gES, 1.0) + v.QD +
                          AbutmentSelfWeightOf(app, c.kind);
-        double R;
-        if (k == 0) {
-            double Rf, Rr;
-            if (c.ncma) {
-                const double VN = v.W0 + v.W1 + v.WF + v.W2 + v.W3 + v.WN + v.QD + v.VL + v.WA + v.WV;
-                Rf = app.m_cFoundation * v.Lk + VN * tf;
-                Rr = VN * tr;
-            } else if (lrfd) {
-                const double phiS = app.m_rfSlidingSoilStatic;
-                Rf = (app.m_cFoundation * v.Lk + N * tf) * phiS - u * tf;
-                Rr = N * tr * phiS - u * tr;
-            } else {
-                Rf = app.m_cFoundation * v.Lk + vertical * tf - u * tf;
-                Rr = vertical * tr - u * tr;
-            }
-            R = std::min(Rf, Rr);
-        } else {
-            const double mu = SlidingLevelFriction(c, k, FrictionSource::Run);
-            if (c.ncma) {
-                R = (v.W0 + v.W1 + v.W2 + v.W3 + v.QD + v.VL + v.WA + v.WV) * mu + app.m_bulgUltCapacity[k - 1];
-            } else if (lrfd) {
-                R = N * mu * app.m_rfSlidingReinfStatic - u * mu;
-            } else {
-                R = vertical * mu - u * mu;
-            }
-        }
+        const double mu = k == 0 ? 0.0 : SlidingLevelFriction(c, k, FrictionSource::Run);
+        const double R = LevelResistance(c, v, k, N, vertical, u, tf, tr, mu, app.m_rfSlidingSoilStatic,
+                                         app.m_rfSlidingReinfStatic);
         if (lrfd) Dk *= gEH;
         app.m_slidingResistStatic[k] = R;
         app.m_slidingDriveStatic[k] = Dk;
@@ -401,29 +408,10 @@ SeismicSlidingLevel engine::SeismicSlidingAt(CStartEngine& e, const SlidingConte
         N = v.VW() * gEVs + DivideOr(v.VL, gES, v.VL) + v.QD;
     }
     const double vertical = v.PH * c.sinDelta + v.VW() + v.QD + v.VL;
-    double R, mu;
-    if (k == 0) {
-        double Rf, Rr;
-        if (c.ncma) {
-            const double VN = v.W0 + v.W1 + v.WF + v.W2 + v.W3 + v.WN + v.QD + v.VL + v.WA + v.WV;
-            Rf = app.m_cFoundation * v.Lk + VN * tf;
-            Rr = VN * tr;
-        } else if (lrfd) {
-            const double phiSs = app.m_rfSlidingSoilSeismic;
-            Rf = (app.m_cFoundation * v.Lk + N * tf) * phiSs - u * tf;
-            Rr = N * tr * phiSs - u * tr;
-        } else {
-            Rf = app.m_cFoundation * v.Lk + vertical * tf - u * tf;
-            Rr = vertical * tr - u * tr;
-        }
-        R = std::min(Rf, Rr);
-        mu = std::min(tr, tf);
-    } else {
-        mu = SlidingLevelFriction(c, k, call.search ? FrictionSource::DesignSearch : FrictionSource::Run);
-        if (c.ncma) R = (v.W0 + v.W1 + v.W2 + v.W3 + v.QD + v.VL + v.WA + v.WV) * mu + app.m_bulgUltCapacity[k - 1];
-        else if (lrfd) R = N * mu * app.m_rfSlidingReinfSeismic - u * mu;
-        else R = vertical * mu - u * mu;
-    }
+    const double mu = k == 0 ? std::min(tr, tf)
+                             : SlidingLevelFriction(c, k, call.search ? FrictionSource::DesignSearch : FrictionSource::Run);
+    const double R = LevelResistance(c, v, k, N, vertical, u, tf, tr, mu, app.m_rfSlidingSoilSeismic,
+                                     app.m_rfSlidingReinfSeismic);
 
     // seismic-ratio
     double F, demand;

@@ -39,18 +39,6 @@ void Backslope(CQzApp& a, double degrees, double rise)
     a.m_backslopeRise = rise;
 }
 
-void StripLoad(CQzApp& a, int mode, double b, double d, double dead, double live)
-{
-    a.m_hasStripLoad = 1;
-    a.m_stripLoadMode = mode;
-    a.m_stripB[0] = b;
-    a.m_stripD[0] = d;
-    a.m_stripPvDead[0] = dead;
-    a.m_stripPvLive[0] = live;
-    a.m_stripQvDead[0] = dead / b;
-    a.m_stripQvLive[0] = live / b;
-}
-
 // A 2H:1V slope in front of the wall, 5 m high, beyond a 0.5 m bench.
 void SlopingFront(CQzApp& a)
 {

@@ -16,6 +16,20 @@
 
 namespace kolv::test {
 
+// One strip load (footing or pressure) of width b at d behind the face,
+// dead + live kN/m.
+inline void StripLoad(CQzApp& a, int mode, double b, double d, double dead, double live)
+{
+    a.m_hasStripLoad = 1;
+    a.m_stripLoadMode = mode;
+    a.m_stripB[0] = b;
+    a.m_stripD[0] = d;
+    a.m_stripPvDead[0] = dead;
+    a.m_stripPvLive[0] = live;
+    a.m_stripQvDead[0] = dead / b;
+    a.m_stripQvLive[0] = live / b;
+}
+
 class DesignedWallTest : public RunTest {
 protected:
     static std::filesystem::path Examples()

@@ -37,14 +37,7 @@ void IsolatedLoadNearTheFace(CQzApp& a)
 // A strip footing of width b at d behind the face, dead + live kN/m.
 void StripFooting(CQzApp& a, double b, double d, double dead, double live)
 {
-    a.m_hasStripLoad = 1;
-    a.m_stripLoadMode = STRIP_LOAD_ON_FOOTING;
-    a.m_stripB[0] = b;
-    a.m_stripD[0] = d;
-    a.m_stripPvDead[0] = dead;
-    a.m_stripPvLive[0] = live;
-    a.m_stripQvDead[0] = dead / b;
-    a.m_stripQvLive[0] = live / b;
+    StripLoad(a, STRIP_LOAD_ON_FOOTING, b, d, dead, live);
 }
 
 int TopLayer(const CQzApp& a) { return a.m_layoutLayerCount - 1; }
