@@ -494,19 +494,11 @@ void CStartEngine::CheckBearingCapacitySeismic()
         // static check's earth thrust): the surcharge, the loads beyond the
         // block and the horizontal loads already act in V0, Mr0 and Mo0.
         const double S3 = app.m_bearingForcesStatic[2];
-        // The inertia takes the earthquake factor once, with the thrust.
-        const double Vc[3] = {V0 + dP * sd, V0 + 0.5 * dP * sd, V0 + S3 * sd};
-        const double Mrc[3] = {Mr0 + dP * sd * L * gEQ, Mr0 + 0.5 * dP * sd * L * gEQ, Mr0 + S3 * sd * L * gEQ};
-        const double Moc[3] = {Mo0 + ((B.hp + h) * dP * cd / 3.0 + PIR / 2.0 * yIR) * gEQ,
-                               Mo0 + (0.5 * dP * cd * a0 + PIR * yIR) * gEQ,
-                               Mo0 + (S3 * cd * a0 + PIR * yIR) * gEQ};
-        double r[3];
-        for (int i = 0; i < 3; ++i) r[i] = CapacityRatio(Mrc[i], Moc[i]);
-        const double m = std::min({r[0], r[1], r[2]});
-        const int pick = std::fabs(r[0] - m) < 0.0001 ? 0 : (std::fabs(r[1] - m) < 0.0001 ? 1 : 2);
-        V = std::max(Vc[pick], 0.001);
-        Mr = Mrc[pick];
-        Mo = Moc[pick];
+        const SeismicBaseCombination g =
+            GoverningSeismicBaseCombination(V0, Mr0, Mo0, dP, S3, PIR, yIR, B.hp + h, a0, sd, cd, L, gEQ);
+        V = g.V;
+        Mr = g.Mr;
+        Mo = g.Mo;
         Vsigma = V;
     } else {
         Mr = B.Wf * 0.333333 * B.hw1 + B.Wk * 0.333333 * B.hw2 + 0.5 * dPf * sd * 0.5 * h +
@@ -723,4 +715,22 @@ CStartEngine::SeismicBaseTerms CStartEngine::SeismicBaseTermsAt(double L, WedgeM
     t.hb = hb;
     t.kae = kae;
     return t;
+}
+
+SeismicBaseCombination engine::GoverningSeismicBaseCombination(double V0, double Mr0, double Mo0, double dP,
+                                                               double S3, double PIR, double yIR, double fullHeight,
+                                                               double shareArm, double sd, double cd, double L,
+                                                               double gEQ)
+{
+    // The inertia takes the earthquake factor once, with the thrust.
+    const double Vc[3] = {V0 + dP * sd, V0 + 0.5 * dP * sd, V0 + S3 * sd};
+    const double Mrc[3] = {Mr0 + dP * sd * L * gEQ, Mr0 + 0.5 * dP * sd * L * gEQ, Mr0 + S3 * sd * L * gEQ};
+    const double Moc[3] = {Mo0 + (fullHeight * dP * cd / 3.0 + PIR / 2.0 * yIR) * gEQ,
+                           Mo0 + (0.5 * dP * cd * shareArm + PIR * yIR) * gEQ,
+                           Mo0 + (S3 * cd * shareArm + PIR * yIR) * gEQ};
+    double r[3];
+    for (int i = 0; i < 3; ++i) r[i] = CapacityRatio(Mrc[i], Moc[i]);
+    const double m = std::min({r[0], r[1], r[2]});
+    const int pick = std::fabs(r[0] - m) < 0.0001 ? 0 : (std::fabs(r[1] - m) < 0.0001 ? 1 : 2);
+    return {std::max(Vc[pick], 0.001), Mrc[pick], Moc[pick]};
 }

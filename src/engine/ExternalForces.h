@@ -191,6 +191,20 @@ struct SeismicSlidingLevel {
 SeismicSlidingLevel SeismicSlidingAt(CStartEngine& e, const SlidingContext& c, int k, double Hk, double zk, double L,
                                      bool wallsMeet, const SeismicSlidingCall& call);
 
+// The governing one of the three seismic bearing combinations of methods 5
+// and 6 (the whole seismic thrust dP with half the inertia, half of it with
+// the whole inertia, the static thrust S3 with the whole inertia), added to
+// what the static parts give (V0, Mr0, Mo0). fullHeight is the height whose
+// third is the whole thrust's arm, shareArm the arm of the other two, PIR
+// the inertia before gamma_EQ and yIR its arm. The check and its length
+// search both judge a base with it.
+struct SeismicBaseCombination {
+    double V = 0.0, Mr = 0.0, Mo = 0.0;
+};
+SeismicBaseCombination GoverningSeismicBaseCombination(double V0, double Mr0, double Mo0, double dP, double S3,
+                                                       double PIR, double yIR, double fullHeight, double shareArm,
+                                                       double sd, double cd, double L, double gEQ);
+
 // ---- Seismic inertia.
 
 // The inertia zone of the reinforced soil above a level, but for its height

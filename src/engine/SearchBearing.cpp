@@ -516,19 +516,11 @@ void CStartEngine::DesignLengthForBearingSeismic()
             // inertia takes the earthquake factor once, with the thrust.
             const double S3 = gEHst * B.FT;
             const double PIRu = DivideOr(PIR, gEQ, PIR);
-            const double Vc[3] = {V0 + PAEs * sd, V0 + 0.5 * PAEs * sd, V0 + S3 * sd};
-            const double MRc[3] = {MR0 + PAEs * sd * L * gEQ, MR0 + 0.5 * PAEs * sd * L * gEQ,
-                                   MR0 + S3 * sd * L * gEQ};
-            const double MOc[3] = {MO0 + (hh * PAEs * cd / 3.0 + PIRu / 2.0 * yIR) * gEQ,
-                                   MO0 + (0.5 * PAEs * cd * B.aT + PIRu * yIR) * gEQ,
-                                   MO0 + (S3 * cd * B.aT + PIRu * yIR) * gEQ};
-            double ratio[3];
-            for (int j = 0; j < 3; ++j) ratio[j] = CapacityRatio(MRc[j], MOc[j]);
-            const double least = std::min({ratio[0], ratio[1], ratio[2]});
-            const int pick = std::fabs(ratio[0] - least) < 0.0001 ? 0 : (std::fabs(ratio[1] - least) < 0.0001 ? 1 : 2);
-            r.V = std::max(Vc[pick], 0.001);
-            r.MR = MRc[pick];
-            r.MO = MOc[pick];
+            const SeismicBaseCombination g =
+                GoverningSeismicBaseCombination(V0, MR0, MO0, PAEs, S3, PIRu, yIR, hh, B.aT, sd, cd, L, gEQ);
+            r.V = g.V;
+            r.MR = g.Mr;
+            r.MO = g.Mo;
             t.FTrecord = B.FT * gEQ;
         } else if (lrfd) {
             r.V = gEVb * B.W + B.P + B.Psw + (B.FT + B.FL) * gEHe * sd + B.Fq * sd + 0.5 * PAE * sd - B.uplift;
