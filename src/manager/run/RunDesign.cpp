@@ -435,8 +435,8 @@ bool CStartRun::LengthenWhereChecksFail()
         double L = 0.0;
         for (int i = 0; i < n; ++i) L = std::max(L, app.m_layoutLength[i]);
         grow(L);
-        if (changed) m_requiredLength = std::max(m_requiredLength, L);
         if (changed) {
+            m_requiredLength = std::max(m_requiredLength, L);
             app.m_layoutRefLength = L;
             app.m_layoutUniformLength = L;
             for (int i = 0; i < n; ++i) app.m_layoutLength[i] = L;
@@ -472,7 +472,7 @@ bool CStartRun::LengthenWhereChecksFail()
 
 std::string CStartRun::RecheckUnmetText() const
 {
-    static const char* const kNames[kRecheckKinds] = {
+    static constexpr const char* kNames[kRecheckKinds] = {
         "bearing capacity (static)", "bearing capacity (seismic)", "direct sliding (static)",
         "direct sliding (seismic)",  "eccentricity (static)",      "eccentricity (seismic)",
         "pullout (static)"};
