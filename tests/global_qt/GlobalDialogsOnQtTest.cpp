@@ -248,6 +248,31 @@ TEST_F(GlobalDialogsOnQt, EveryDialogIsReadableAndShowsItsPictures)
 
 // The explanation of a code-1 conflict and of an interpolated point: the
 // drawing fills the client area under the texts.
+// The initial values opened with the keyboard on the slope manual's
+// button: Enter said the manual is not shipped instead of pressing OK.
+// The dialog opens on its first input, ror, and Enter presses OK, which
+// takes the user on from ror to its question (NO); OK clicked accepts.
+TEST_F(GlobalDialogsOnQt, EnterInTheFreshInitialValuesPressesOk)
+{
+    ConflictTerrain(theApp());
+    QtSession s;
+    faces::InstallButtonFaces(s.Backend());
+    s.OnDialog("IDD_GLOBAL_ROR", [&](QWidget&, fw::Dialog& d) {
+        ProcessEvents();
+        EXPECT_EQ(d.GetFocusId(), CGlobalROR::kRor);
+        EXPECT_EQ(kolv::test::FocusWidget(), s.Backend().ControlWidget(d, CGlobalROR::kRor));
+        kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Return);
+        ProcessEvents();
+        EXPECT_EQ(d.GetFocusId(), CGlobalROR::kNo);
+        EXPECT_EQ(kolv::test::FocusWidget(), s.Backend().ControlWidget(d, CGlobalROR::kNo));
+        kolv::test::LeftClick(s.Backend().ControlWidget(d, fw::IDOK));
+        ProcessEvents();
+    });
+    CGlobalROR dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(s.Shown(), std::vector<std::string>{"IDD_GLOBAL_ROR"});
+}
+
 TEST_F(GlobalDialogsOnQt, ExplanationDrawings)
 {
     struct Case {

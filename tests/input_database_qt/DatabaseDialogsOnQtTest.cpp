@@ -441,6 +441,47 @@ TEST_F(DatabaseDialogsOnQt, AValueTypedWithoutEnterIsSavedHoweverTheDialogIsLeft
     EXPECT_NEAR(r.table->items[0].values[1], 81.0, 1e-4);
 }
 
+// Fy of the fourth strip typed without Enter, one click into "Line
+// number", 2 typed, SAVE and exit: the click handed 460 to the table, but
+// the keyboard went back to it, and the 2 opened a new editor in the same
+// cell. Error 242 then named an Fy of 2 the screen did not show, and the
+// 460 was lost. Now the 2 goes into the box clicked and 460 is saved.
+TEST_F(DatabaseDialogsOnQt, AClickIntoTheLineNumberTakesTheKeysAndTheCellKeepsItsValue)
+{
+    CQzApp& app = theApp();
+    const std::string path = kolv::test::MakeTempDir("dbqt") + "/SITE_STRIPS.INF";
+    ASSERT_TRUE(fw::WriteTextFile(path, productdb::Write(Strips(), UnitFactors{}).bytes));
+    app.m_databaseFilePath = path;
+    app.m_reinforcementKind = REINF_METAL_STRIP;
+    app.m_facingDatabaseName = "Segmental Precast Panels";
+    QtSession s;
+    s.OnDialog("IDD_DATABASE_METAL", [&](QWidget& w, fw::Dialog& d) {
+        ProcessEvents();
+        auto* table = dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, input::database::kGrid));
+        ASSERT_NE(table, nullptr);
+        kolv::test::ClickTableCell(*table, 4, 2); // Fy of the fourth strip
+        kolv::test::TypeKeys("460");
+        QWidget* line = s.Backend().ControlWidget(d, input::database::kLineNumber);
+        kolv::test::LeftClick(line);
+        kolv::test::TypeKeys("2");
+        ProcessEvents();
+        EXPECT_EQ(kolv::test::FocusWidget(), line);
+        EXPECT_TRUE(qobject_cast<QLineEdit*>(line)->text().contains('2')); // beside its 0, where clicked
+        EXPECT_EQ(table->item(table->TableRow(4), 2)->text().toDouble(), 460.0);
+        kolv::test::ReadableShot(w, Picture("metal_strips_line_number_clicked.png"));
+        kolv::test::LeftClick(s.Backend().ControlWidget(d, fw::IDOK)); // SAVE  and exit
+        ProcessEvents();
+    });
+    fw::DialogArgs args;
+    args.SetText("m_origin", "DataBase");
+    fw::OpenDialog("CDatabaseMetal", args);
+    EXPECT_EQ(s.Shown(), std::vector<std::string>{"IDD_DATABASE_METAL"}); // no Error 242
+    const productdb::ParseResult r = productdb::Parse(*fw::ReadWholeFile(path), productdb::Kind::Metal, UnitFactors{});
+    ASSERT_TRUE(r.ok());
+    ASSERT_EQ(r.table->items.size(), 4u);
+    EXPECT_EQ(r.table->items[3].values[0], 460.0);
+}
+
 // The segmental-panels database has a ninth column under FACIA that no
 // value of the file fills: Tab entered it and what was typed there was
 // never saved. It takes no typing, and Tab passes over it from CRu to the

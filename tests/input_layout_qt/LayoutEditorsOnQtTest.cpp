@@ -196,4 +196,43 @@ TEST_F(LayoutEditorsOnQt, TheTableIsSortedWhenTheUserLeavesIt)
     EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
 }
 
+// The walk: 18 typed as the length of layer 8 and a height out of
+// order, neither entered, then one click into "Vertical distance" and 2
+// typed. The keyboard stayed in the table: the 2 replaced the 18 and the
+// table was not sorted until a second click. Now the box takes the keys,
+// the cell keeps 18 and the table is sorted as it is left.
+TEST_F(LayoutEditorsOnQt, AClickOutOfAnOpenCellTakesTheKeysToTheBoxClicked)
+{
+    CQzApp& app = theApp();
+    app.m_reinforcementKind = REINF_GEOGRID;
+    QtSession s;
+    faces::InstallButtonFaces(s.Backend());
+    s.OnDialog("IDD_HEIGHT_STRENGTH_A", [&](QWidget&, fw::Dialog& d) {
+        ProcessEvents();
+        auto* table = dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, layoutedit::kGrid));
+        ASSERT_NE(table, nullptr);
+        const fw::Grid& grid = table->Model();
+        QWidget* spacing = s.Backend().ControlWidget(d, layoutedit::kNewSpacing);
+        kolv::test::ClickTableCell(*table, 8, 2);
+        kolv::test::TypeKeys("18");
+        kolv::test::LeftClick(spacing);
+        kolv::test::TypeKeys("2");
+        ProcessEvents();
+        EXPECT_EQ(kolv::test::FocusWidget(), spacing);
+        EXPECT_EQ(grid.CellText(2, 8), "18");
+        EXPECT_EQ(d.GetDlgItemText(layoutedit::kNewSpacing).back(), '2');
+
+        kolv::test::ClickTableCell(*table, 2, 1);
+        kolv::test::TypeKeys("2.00"); // over layer 2 (0.75), above layer 4 (1.75)
+        kolv::test::LeftClick(spacing);
+        ProcessEvents();
+        EXPECT_EQ(kolv::test::FocusWidget(), spacing);
+        const std::vector<std::string> rows = {grid.CellText(1, 2), grid.CellText(1, 3), grid.CellText(1, 4)};
+        EXPECT_EQ(rows, (std::vector<std::string>{"1.25", "1.75", "2.00"}));
+        d.EndDialog(fw::IDCANCEL);
+    });
+    CHeightAndStrengthA dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
+}
+
 } // namespace

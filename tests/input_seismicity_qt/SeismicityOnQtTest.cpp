@@ -120,4 +120,35 @@ TEST_F(SeismicityOnQt, EveryDialogShowsItsTextsWhole)
     }
 }
 
+// The seismicity dialog's OK has no O mnemonic: Alt+O, as the user's
+// hand gives it for OK, typed an "o" into the focused field, and Enter
+// then answered "Enter a number.". It types nothing: the value stays, and
+// Enter goes on to the next field without a message.
+TEST_F(SeismicityOnQt, AltOThatNoControlAnswersTypesNothing)
+{
+    Seismic(theApp(), METHOD_AASHTO_2002);
+    QtSession s;
+    faces::InstallButtonFaces(s.Backend());
+    std::string before, after;
+    s.OnDialog("IDD_SEISMICITY", [&](QWidget&, fw::Dialog& d) {
+        kolv::test::ProcessEvents();
+        ASSERT_NE(kolv::test::FocusWidget(), nullptr);
+        before = d.GetDlgItemText(d.GetFocusId());
+        kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_O, Qt::AltModifier);
+        after = d.GetDlgItemText(d.GetFocusId());
+        // Enter presses OK, which takes the user on to the next field; OK clicked accepts.
+        const int field = d.GetFocusId();
+        kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Return);
+        kolv::test::ProcessEvents();
+        EXPECT_NE(d.GetFocusId(), field);
+        kolv::test::LeftClick(s.Backend().ControlWidget(d, fw::IDOK));
+        kolv::test::ProcessEvents();
+    });
+    CSeismicity dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_FALSE(before.empty());
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(s.Shown(), std::vector<std::string>{"IDD_SEISMICITY"});
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "framework/grid/Grid.h"
 #include "framework/qt/QtConvert.h"
+#include "framework/qt/QtWindows.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -60,6 +61,7 @@ public:
                     QCoreApplication::sendEvent(view, event);
                     return true;
                 }
+            if (IsUnansweredMnemonic(*key)) return true; // as in the dialog's own fields
         }
         return QStyledItemDelegate::eventFilter(object, event);
     }
@@ -160,7 +162,7 @@ QString ShownCellText(const QString& text, const QFont& font, const QRect& area)
     return fm.elidedText(QString(text).replace('\n', ' '), Qt::ElideRight, area.width());
 }
 
-GridView::GridView(Grid& grid, QWidget* parent, Deliver deliver) : QTableWidget(parent), m_grid(grid), m_deliver(std::move(deliver))
+GridView::GridView(Grid& grid, QWidget* parent, Deliver deliver) : QTableWidget(parent), m_grid(&grid), m_deliver(std::move(deliver))
 {
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -171,7 +173,7 @@ GridView::GridView(Grid& grid, QWidget* parent, Deliver deliver) : QTableWidget(
     connect(this, &QTableWidget::cellClicked, this, [this](int row, int col) { CellClicked(row, col); });
     // The model follows the user's place in the table (arrow keys, Tab, clicks).
     connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
-        if (!m_syncing && row >= 0 && col >= 0) m_grid.SetCurrentCell(col, ModelRow(row));
+        if (m_grid && !m_syncing && row >= 0 && col >= 0) m_grid->SetCurrentCell(col, ModelRow(row));
     });
     // The header rows again, fixed over the top of the table while the data scroll under them.
     m_frozen = new QTableView(this);
@@ -193,16 +195,17 @@ GridView::GridView(Grid& grid, QWidget* parent, Deliver deliver) : QTableWidget(
 
 void GridView::CellClicked(int row, int col)
 {
+    if (!m_grid) return;
     const int modelRow = ModelRow(row);
     // A button cell reports the click and then its button.
     m_deliver([this, col, modelRow] {
-        if (!m_grid.PressButton(col, modelRow)) m_grid.Click(col, modelRow);
+        if (!m_grid->PressButton(col, modelRow)) m_grid->Click(col, modelRow);
     });
 }
 
 void GridView::FitFrozenHeader()
 {
-    const int headers = std::min(m_grid.ColHeaderRows(), rowCount());
+    const int headers = std::min(m_grid->ColHeaderRows(), rowCount());
     int height = 0;
     for (int r = 0; r < headers; ++r) height += rowHeight(r);
     if (headers == 0 || height >= viewport()->height()) {
@@ -234,14 +237,14 @@ void GridView::FitFrozenHeader()
 
 int GridView::ModelRow(int tableRow) const
 {
-    const int headers = m_grid.ColHeaderRows();
-    return tableRow < headers ? m_grid.HeaderRow(tableRow) : tableRow - headers + 1;
+    const int headers = m_grid->ColHeaderRows();
+    return tableRow < headers ? m_grid->HeaderRow(tableRow) : tableRow - headers + 1;
 }
 
 int GridView::TableRow(int modelRow) const
 {
     if (modelRow == 0) modelRow = Grid::kHeaderRowBase;
-    return modelRow < 0 ? modelRow - Grid::kHeaderRowBase : modelRow - 1 + m_grid.ColHeaderRows();
+    return modelRow < 0 ? modelRow - Grid::kHeaderRowBase : modelRow - 1 + m_grid->ColHeaderRows();
 }
 
 int GridView::PixelsForChars(double chars) const
@@ -251,17 +254,27 @@ int GridView::PixelsForChars(double chars) const
     return static_cast<int>(std::lround(chars * average)) + 6;
 }
 
+void GridView::Detach()
+{
+    m_grid = nullptr;
+    m_deliver = nullptr;
+    // An editor still open has nothing left to hand its text to.
+    if (state() == QAbstractItemView::EditingState)
+        if (QWidget* editor = indexWidget(currentIndex())) closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 void GridView::SyncFromModel()
 {
+    if (!m_grid) return;
     ++m_syncing;
-    const int headers = m_grid.ColHeaderRows();
-    const int rows = headers + m_grid.MaxRows();
-    const int cols = m_grid.MaxCols() + 1;
+    const int headers = m_grid->ColHeaderRows();
+    const int rows = headers + m_grid->MaxRows();
+    const int cols = m_grid->MaxCols() + 1;
     if (rowCount() != rows) setRowCount(rows);
     if (columnCount() != cols) setColumnCount(cols);
-    if (m_spans != m_grid.Spans()) {
+    if (m_spans != m_grid->Spans()) {
         clearSpans();
-        m_spans = m_grid.Spans();
+        m_spans = m_grid->Spans();
         for (const CellSpan& s : m_spans) {
             const int r = TableRow(s.row);
             if (r >= 0 && r < rows && s.col >= 0 && s.col < cols) setSpan(r, s.col, s.rows, s.cols);
@@ -271,31 +284,31 @@ void GridView::SyncFromModel()
     const QColor headerBack = palette().color(QPalette::Button);
     for (int r = 0; r < rows; ++r) {
         const int modelRow = ModelRow(r);
-        const bool header = m_grid.IsHeaderRow(modelRow);
+        const bool header = m_grid->IsHeaderRow(modelRow);
         for (int c = 0; c < cols; ++c) {
             QTableWidgetItem* it = item(r, c);
             if (!it) {
                 it = new QTableWidgetItem;
                 setItem(r, c, it);
             }
-            const CellStyle style = m_grid.StyleAt(c, modelRow);
+            const CellStyle style = m_grid->StyleAt(c, modelRow);
             const bool fixed = header || c == 0;
             const bool check = !fixed && style.type == CellType::CheckBox;
-            const QString text = check ? QString() : ToQString(m_grid.DisplayText(c, modelRow));
+            const QString text = check ? QString() : ToQString(m_grid->DisplayText(c, modelRow));
             if (it->text() != text) it->setText(text);
             Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
             if (!fixed && !style.locked && style.type != CellType::Button) flags |= check ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
             if (it->flags() != flags) it->setFlags(flags);
             if (check) {
-                const Qt::CheckState state = m_grid.CellText(c, modelRow) == "1" ? Qt::Checked : Qt::Unchecked;
+                const Qt::CheckState state = m_grid->CellText(c, modelRow) == "1" ? Qt::Checked : Qt::Unchecked;
                 if (it->data(Qt::CheckStateRole).isNull() || it->checkState() != state) it->setCheckState(state);
             }
             Qt::Alignment align = Qt::AlignVCenter;
             align |= fixed ? Qt::AlignHCenter : style.align == HAlign::Right ? Qt::AlignRight : style.align == HAlign::Center ? Qt::AlignHCenter : Qt::AlignLeft;
             if (it->textAlignment() != static_cast<int>(align)) it->setTextAlignment(align);
-            const QColor fore = ToQColor(m_grid.TextColor(c, modelRow));
+            const QColor fore = ToQColor(m_grid->TextColor(c, modelRow));
             if (it->foreground().color() != fore) it->setForeground(fore);
-            std::optional<Color> back = fixed ? std::nullopt : m_grid.BackColor(c, modelRow);
+            std::optional<Color> back = fixed ? std::nullopt : m_grid->BackColor(c, modelRow);
             const QBrush backBrush = fixed ? QBrush(headerBack) : back ? QBrush(ToQColor(*back)) : QBrush();
             if (it->background() != backBrush) it->setBackground(backBrush);
             QVariant face;
@@ -321,17 +334,17 @@ void GridView::SyncFromModel()
         }
     FitFrozenHeader();
     // The current cell where the model has moved it (Enter moves it down).
-    if (m_grid.CurrentCol() >= 0 && state() != QAbstractItemView::EditingState) {
-        const int r = TableRow(m_grid.CurrentRow());
-        if (r >= 0 && r < rows && m_grid.CurrentCol() < cols && (currentRow() != r || currentColumn() != m_grid.CurrentCol()))
-            setCurrentCell(r, m_grid.CurrentCol());
+    if (m_grid->CurrentCol() >= 0 && state() != QAbstractItemView::EditingState) {
+        const int r = TableRow(m_grid->CurrentRow());
+        if (r >= 0 && r < rows && m_grid->CurrentCol() < cols && (currentRow() != r || currentColumn() != m_grid->CurrentCol()))
+            setCurrentCell(r, m_grid->CurrentCol());
     }
     --m_syncing;
 }
 
 void GridView::CommitEdit()
 {
-    if (state() != QAbstractItemView::EditingState) return;
+    if (!m_grid || state() != QAbstractItemView::EditingState) return;
     const QModelIndex at = currentIndex();
     QWidget* editor = indexWidget(at);
     if (!editor) return;
@@ -345,12 +358,13 @@ void GridView::CommitEdit()
     // Closed without a commit of Qt's own: the model has the text, as typed
     // and not yet left, and the sync that follows the user's action shows it.
     closeEditor(editor, QAbstractItemDelegate::NoHint);
-    m_grid.TypeCell(at.column(), ModelRow(at.row()), FromQString(text));
+    m_grid->TypeCell(at.column(), ModelRow(at.row()), FromQString(text));
 }
 
 void GridView::resizeEvent(QResizeEvent* event)
 {
     QTableWidget::resizeEvent(event);
+    if (!m_grid) return;
     FitColumns();
     FitRows();
     FitFrozenHeader();
@@ -371,13 +385,13 @@ void GridView::FitColumns()
 std::vector<GridView::HeaderCell> GridView::HeaderCells() const
 {
     std::vector<HeaderCell> cells;
-    const int headers = std::min(m_grid.ColHeaderRows(), rowCount());
+    const int headers = std::min(m_grid->ColHeaderRows(), rowCount());
     for (int r = 0; r < headers; ++r) {
         const int modelRow = ModelRow(r);
         for (int c = 0; c < columnCount(); ++c) {
-            const CellSpan* span = m_grid.SpanAt(c, modelRow);
+            const CellSpan* span = m_grid->SpanAt(c, modelRow);
             if (span && (span->col != c || span->row != modelRow)) continue;
-            const QString text = ToQString(m_grid.DisplayText(c, modelRow));
+            const QString text = ToQString(m_grid->DisplayText(c, modelRow));
             if (text.trimmed().isEmpty()) continue;
             cells.push_back({r, c, span ? span->rows : 1, span ? span->cols : 1, text});
         }
@@ -393,7 +407,7 @@ std::vector<int> GridView::ColumnPixels() const
     const int cols = columnCount();
     std::vector<int> px(static_cast<size_t>(cols), 0);
     for (int c = 0; c < cols; ++c) {
-        const double chars = m_grid.ColWidth(c);
+        const double chars = m_grid->ColWidth(c);
         px[static_cast<size_t>(c)] = chars > 0 ? PixelsForChars(chars) : 0;
     }
     const QFontMetrics fm(font());
@@ -422,10 +436,10 @@ std::vector<int> GridView::ColumnPixels() const
         for (int c = 0; c < cols && spare > 0; ++c) {
             if (px[static_cast<size_t>(c)] <= 0) continue;
             int widest = 0;
-            for (int r = 1; r <= m_grid.MaxRows(); ++r) {
-                const CellStyle style = m_grid.StyleAt(c, r);
-                if (m_grid.SpanAt(c, r) || style.type == CellType::CheckBox || (style.type == CellType::Button && style.picture)) continue;
-                widest = std::max(widest, fm.horizontalAdvance(ToQString(m_grid.DisplayText(c, r))) + kCellMarginX + 2);
+            for (int r = 1; r <= m_grid->MaxRows(); ++r) {
+                const CellStyle style = m_grid->StyleAt(c, r);
+                if (m_grid->SpanAt(c, r) || style.type == CellType::CheckBox || (style.type == CellType::Button && style.picture)) continue;
+                widest = std::max(widest, fm.horizontalAdvance(ToQString(m_grid->DisplayText(c, r))) + kCellMarginX + 2);
             }
             const int more = std::min(spare, widest - px[static_cast<size_t>(c)]);
             if (more > 0) px[static_cast<size_t>(c)] += more, spare -= more;
@@ -438,10 +452,10 @@ std::vector<int> GridView::ColumnPixels() const
         for (const QString& w : cell.text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
             need[static_cast<size_t>(cell.col)] = std::max(need[static_cast<size_t>(cell.col)], fm.horizontalAdvance(w) + kCellMarginX + 2);
     }
-    for (int r = 1; r <= m_grid.MaxRows(); ++r)
+    for (int r = 1; r <= m_grid->MaxRows(); ++r)
         for (int c = 0; c < cols; ++c)
             if (px[static_cast<size_t>(c)] > 0)
-                need[static_cast<size_t>(c)] = std::max(need[static_cast<size_t>(c)], fm.horizontalAdvance(ToQString(m_grid.DisplayText(c, r))) + kCellMarginX + 2);
+                need[static_cast<size_t>(c)] = std::max(need[static_cast<size_t>(c)], fm.horizontalAdvance(ToQString(m_grid->DisplayText(c, r))) + kCellMarginX + 2);
     int slack = 0;
     for (int c = 0; c < cols; ++c) slack += std::max(0, px[static_cast<size_t>(c)] - need[static_cast<size_t>(c)]);
     if (slack <= 0) return px;
@@ -455,7 +469,7 @@ std::vector<int> GridView::ColumnPixels() const
 
 void GridView::FitRows()
 {
-    const int headers = std::min(m_grid.ColHeaderRows(), rowCount());
+    const int headers = std::min(m_grid->ColHeaderRows(), rowCount());
     // Data rows as high as the font asks, so that the grid shows the rows
     // its size implies.
     const int height = QFontMetrics(font()).height() + 4;
@@ -485,13 +499,13 @@ void GridView::FitRows()
 
 void GridView::UserChanged(QTableWidgetItem* item)
 {
-    if (m_syncing) return;
+    if (!m_grid || m_syncing) return;
     const int col = item->column();
     const int modelRow = ModelRow(item->row());
     const bool check = (item->flags() & Qt::ItemIsUserCheckable) != 0;
     const QString shown = check ? QString(item->checkState() == Qt::Checked ? QChar('1') : QChar('0')) : item->text();
     const std::string text = FromQString(shown);
-    m_deliver([this, col, modelRow, text] { m_grid.EditCell(col, modelRow, text); });
+    m_deliver([this, col, modelRow, text] { m_grid->EditCell(col, modelRow, text); });
     // A refused edit (locked cell) shows the model's text again.
     SyncFromModel();
 }

@@ -44,6 +44,9 @@ public:
 
     // Reads everything from the model again.
     void SyncFromModel();
+    // The grid model is going with its dialog: from now on the table,
+    // whatever events still reach it, calls nothing of it.
+    void Detach();
     // Closes the open cell editor and gives the model what it holds as the
     // text being typed into its cell: the change is reported when the
     // model leaves the cell (a command, Enter, Tab). Runs inside the
@@ -54,7 +57,7 @@ public:
     int TableRow(int modelRow) const;
     // Width in pixels of a column of so many characters of the table's font.
     int PixelsForChars(double chars) const;
-    const Grid& Model() const { return m_grid; }
+    const Grid& Model() const { return *m_grid; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -74,7 +77,7 @@ private:
     };
     std::vector<HeaderCell> HeaderCells() const;
     std::vector<int> ColumnPixels() const;
-    Grid& m_grid;
+    Grid* m_grid; // null once detached
     Deliver m_deliver;
     std::vector<CellSpan> m_spans;
     QTableView* m_frozen = nullptr;

@@ -294,7 +294,11 @@ void QtBackend::Deliver(Window& w, const std::function<void()>& action)
     // The window may be gone (a handler destroyed it): look it up by address.
     if (auto it = m_surfaces.find(key); it != m_surfaces.end()) {
         it->second->Sync();
-        if (m_busy.count(key) == 0) it->second->SyncFocus();
+        // The keyboard follows the model only where the program moved the
+        // focus during the action: a control the user has just clicked
+        // (its focus arrives after the cell editor it left has handed in
+        // its text) keeps it.
+        if (m_busy.count(key) == 0 && m_focusMoved.erase(key) != 0) it->second->SyncFocus();
     }
     // Menus and toolbar follow the state every action may change.
     if (FrameWindow* frame = GetMainWindow(); frame && frame != key)
@@ -491,6 +495,7 @@ void QtBackend::WindowDestroyed(Window& w)
             ++it;
         }
     }
+    m_focusMoved.erase(&w);
     if (!s) return;
     m_surfaces.erase(&w);
     s->Detach();
@@ -527,7 +532,10 @@ void QtBackend::ControlChanged(Window& w, Control& c)
 
 void QtBackend::FocusChanged(Window& w, int)
 {
-    if (IsBusy(w)) return; // synchronised once the user's action is over
+    if (IsBusy(w)) {
+        m_focusMoved.insert(&w); // synchronised once the user's action is over
+        return;
+    }
     if (Surface* s = SurfaceOf(w)) s->SyncFocus();
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -103,7 +104,9 @@ public:
     // --- used by the widgets ---
     // Runs a user action on a window model, then brings its widgets up to
     // date. Focus changes that Qt reports while a window's own action runs
-    // (a handler showing a message) are not the user's and are ignored.
+    // (a handler showing a message) are not the user's and are ignored;
+    // the keyboard goes where the model's focus is only when the action
+    // moved that focus.
     void Deliver(Window& w, const std::function<void()>& action);
     bool IsBusy(const Window& w) const;
     bool IsSettingFocus() const { return m_settingFocus > 0; }
@@ -125,6 +128,7 @@ private:
     std::map<const Window*, Surface*> m_surfaces;
     std::map<std::pair<const Window*, int>, QTimer*> m_timers;
     std::map<const Window*, int> m_busy;
+    std::set<const Window*> m_focusMoved; // the program moved the focus while busy
     std::unique_ptr<QObject> m_context; // parent of timers, receiver of queued calls
     std::function<void(const std::string&)> m_previousLateReport;
     ShowHook m_showHook;

@@ -299,6 +299,14 @@ int FrameworkKey(int qtKey)
     }
 }
 
+bool IsUnansweredMnemonic(const QKeyEvent& e)
+{
+    const Qt::KeyboardModifiers mods = e.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
+    if (mods != Qt::AltModifier) return false;
+    const int k = e.key();
+    return (k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9) || (!e.text().isEmpty() && e.text().at(0).isPrint());
+}
+
 // --- Surface ---------------------------------------------------------------
 
 Surface::Surface(QtBackend& backend, Window& model, QWidget& widget) : m_backend(backend), m_model(&model), m_widget(widget) {}
@@ -512,6 +520,14 @@ void DialogWidget::PlaceBeforeFirstShow()
 }
 
 Dialog* DialogWidget::DialogModel() const { return static_cast<Dialog*>(Model()); }
+
+void DialogWidget::Detach()
+{
+    Surface::Detach();
+    for (const auto& [control, w] : m_controls)
+        if (auto* grid = dynamic_cast<GridView*>(w)) grid->Detach();
+    m_controls.clear(); // their controls go with the model
+}
 
 QWidget* DialogWidget::ControlWidget(int id) const
 {
@@ -850,15 +866,20 @@ bool DialogWidget::RouteKey(int id, QKeyEvent* e)
 {
     const int key = FrameworkKey(e->key());
     Dialog* dlg = DialogModel();
-    if (key == 0 || !dlg) return false;
+    if (!dlg) return false;
     const unsigned mods = KeyModifiers(e->modifiers());
-    if (mods & (ModCtrl | ModAlt)) {
+    if (key != 0 && (mods & (ModCtrl | ModAlt))) {
         // The frame's accelerators (Ctrl+S, Ctrl+P...) from a modeless window;
         // every other such key stays with the control (Ctrl+C in an edit).
         bool taken = false;
         Input([key, mods, &taken](Dialog& d) { taken = d.InputKey(key, mods); }, false);
-        return taken;
+        if (taken) return true;
     }
+    // An Alt+letter that no control answers (its mnemonic would have taken
+    // it first) is no typing: an "o" in a number field from Alt+O, meant
+    // for an OK without that mnemonic, would only bring "Enter a number.".
+    if (IsUnansweredMnemonic(*e)) return true;
+    if (key == 0 || (mods & (ModCtrl | ModAlt))) return false;
     if (key != KeyEnter && key != KeyEscape && key != KeyTab && key != KeyBackTab && key != KeyF1) return false;
     Control* c = dlg->GetDlgItem(id);
     // A multi-line edit that wants Enter keeps it as a new line.

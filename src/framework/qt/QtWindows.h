@@ -12,6 +12,7 @@
 #include <utility>
 
 class QEventLoop;
+class QKeyEvent;
 
 namespace fw {
 class Control;
@@ -35,6 +36,9 @@ unsigned MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 int FrameworkKey(int qtKey);
 // The framework's key modifiers (ModShift, ModCtrl, ModAlt) of Qt's.
 unsigned KeyModifiers(Qt::KeyboardModifiers modifiers);
+// An Alt+letter (or digit, or sign) that reached a control: no mnemonic
+// of its window took it, and it must type nothing.
+bool IsUnansweredMnemonic(const QKeyEvent& e);
 
 // The bridge between one window model and the widget that shows it.
 class Surface {
@@ -50,7 +54,7 @@ public:
     virtual QWidget& Canvas() const { return m_widget; }
     QtBackend& Backend() const { return m_backend; }
     // The model is gone: the widget must not call it any more.
-    void Detach() { m_model = nullptr; }
+    virtual void Detach() { m_model = nullptr; }
 
     // Brings the widget up to date with the model.
     virtual void Sync();
@@ -104,6 +108,8 @@ public:
     DialogWidget(QtBackend& backend, Dialog& model, QWidget* parent);
 
     Dialog* DialogModel() const;
+    // Its tables let go of their grids too: those go with the dialog's controls.
+    void Detach() override;
     void Sync() override;
     void SyncControl(Control& c) override;
     void SyncFocus() override;

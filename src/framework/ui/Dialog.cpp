@@ -204,12 +204,17 @@ bool Dialog::ChangeFocus(int id)
     m_inFocusChange = true;
     m_focusRedirect = -1;
     if (old != 0) Dispatch(EventKind::KillFocus, old);
-    const int target = m_focusRedirect >= 0 ? m_focusRedirect : id;
+    const bool redirected = m_focusRedirect >= 0;
+    const int target = redirected ? m_focusRedirect : id;
     m_inFocusChange = false;
     m_focus = target;
     if (target != old) {
         if (IsCreated()) GetBackend().FocusChanged(*this, target);
         if (target != 0) Dispatch(EventKind::SetFocus, target);
+    } else if (redirected && IsCreated()) {
+        // Kept where it was (a refused value): the keyboard, which may have
+        // gone on to the control the user chose, comes back with it.
+        GetBackend().FocusChanged(*this, target);
     }
     return m_focus == id;
 }
@@ -227,11 +232,22 @@ void Dialog::RestoreFocus(int id)
 
 void Dialog::FocusFirstTabStop()
 {
-    for (const auto& c : m_controls)
-        if (c->IsTabStop() && c->CanTakeFocus()) {
+    // The first input of the dialog; a dialog of buttons alone starts on
+    // its default button. Never on another button, where Enter would
+    // press that one instead of the default.
+    const Control* first = nullptr;
+    for (const auto& c : m_controls) {
+        if (!c->IsTabStop() || !c->CanTakeFocus()) continue;
+        if (!c->IsButton()) {
             SetFocus(c->GetDlgCtrlID());
             return;
         }
+        if (!first) first = c.get();
+    }
+    if (const Control* def = GetDlgItem(m_defId); def && def->CanTakeFocus())
+        SetFocus(m_defId);
+    else if (first)
+        SetFocus(first->GetDlgCtrlID());
 }
 
 int Dialog::NextTabStop(int id, bool forward) const

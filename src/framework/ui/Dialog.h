@@ -45,7 +45,7 @@ public:
     std::string DebugName() const override;
 
     // --- overridables ---
-    virtual bool OnInitDialog(); // exchanges data into the controls; true: focus the first tab stop
+    virtual bool OnInitDialog(); // exchanges data into the controls; true: focus the first input (or the default button)
     virtual void OnOK();         // UpdateData(true), then EndDialog(IDOK) if that succeeded
     virtual void OnCancel();     // EndDialog(IDCANCEL)
     virtual void DoDataExchange(DataExchange& dx);

@@ -32,6 +32,8 @@
 #include <memory>
 #include <QTableWidget>
 
+#include <QtTest/qtestspontaneevent.h>
+
 #include <gtest/gtest.h>
 
 namespace kolv::test {
@@ -527,22 +529,17 @@ std::vector<std::string> FaintTexts(QWidget& window)
 void LeftClickAt(QWidget* w, int x, int y)
 {
     ASSERT_NE(w, nullptr);
-    // What the application does for a click from the window system (events
-    // sent from here are not spontaneous): the focus goes to the first
-    // widget from the one clicked up that takes it by a click.
-    for (QWidget* f = w; f; f = f->parentWidget()) {
-        if (f->isEnabled() && (f->focusPolicy() & Qt::ClickFocus)) {
-            f->setFocus(Qt::MouseFocusReason);
-            break;
-        }
-        if (f->isWindow()) break;
-    }
+    // Delivered as the window system's clicks are (spontaneous), so that
+    // the application itself gives the focus to the first widget from the
+    // one clicked up that takes it by a click, in its own order of events.
     const QPointF at(x, y);
     const QPointF global = w->mapToGlobal(at);
     QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
+    QSpontaneKeyEvent::setSpontaneous(&press);
+    qApp->notify(w, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
+    QSpontaneKeyEvent::setSpontaneous(&release);
+    qApp->notify(w, &release);
 }
 
 void LeftClick(QWidget* w)
@@ -558,11 +555,24 @@ void MouseMoveTo(QWidget* w, int x, int y)
     QApplication::sendEvent(w, &move);
 }
 
+namespace {
+// The text a key gives: a letter or digit carries its character, with Alt
+// too, as the keyboard gives it (Alt+O is an "o" to a field that no
+// mnemonic took it from).
+QString KeyText(int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    if (qtKey == Qt::Key_Return) return QStringLiteral("\r");
+    const bool letter = qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z, digit = qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9;
+    if (!(letter || digit) || (modifiers & (Qt::ControlModifier | Qt::MetaModifier))) return {};
+    const QChar ch(qtKey);
+    return (modifiers & Qt::ShiftModifier) ? QString(ch) : QString(ch.toLower());
+}
+} // namespace
+
 void PressKey(QWidget* w, int qtKey, Qt::KeyboardModifiers modifiers)
 {
     ASSERT_NE(w, nullptr);
-    QString text;
-    if (qtKey == Qt::Key_Return) text = "\r";
+    const QString text = KeyText(qtKey, modifiers);
     QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
     QApplication::sendEvent(w, &press);
     QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, text);
@@ -581,7 +591,7 @@ namespace kolv::test {
 void PressKeyAsKeyboard(QWidget* w, int qtKey, Qt::KeyboardModifiers modifiers)
 {
     ASSERT_NE(w, nullptr);
-    if (qt_sendShortcutOverrideEvent(w, 0, qtKey, modifiers, QString(), false, 1)) return;
+    if (qt_sendShortcutOverrideEvent(w, 0, qtKey, modifiers, KeyText(qtKey, modifiers), false, 1)) return;
     PressKey(w, qtKey, modifiers);
 }
 

@@ -11,6 +11,8 @@
 #include "input/terrain/CTrrainInitialData.h"
 #include "input/terrain/TerrainDrawing.h"
 
+#include "framework/grid/Grid.h"
+#include "framework/qt/GridView.h"
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/DialogRegistry.h"
@@ -152,6 +154,35 @@ TEST_F(TerrainOnQt, EditorsShowTheirTableAndPlot)
         RunTerrainEditor(stratum, outline);
         EXPECT_TRUE(shown);
     }
+}
+
+// A point's Y typed into the first layer's table without Enter, then one
+// click into the friction angle and 30 typed: the table keeps the Y and
+// the angle takes the keys (they used to open a new editor in the cell).
+TEST_F(TerrainOnQt, AClickOutOfAnOpenCellTakesTheKeysToTheFieldClicked)
+{
+    CQzApp& app = theApp();
+    const WallOutline outline = InitialDataOutline(app, 1.0);
+    bool shown = false;
+    m_qt.OnDialog("IDD_TERRAIN_FIRST_LAYER", [&](QWidget&, fw::Dialog& d) {
+        shown = true;
+        ProcessEvents();
+        auto* table = dynamic_cast<fw::qt::GridView*>(m_qt.Backend().ControlWidget(d, CTerrainStratum::kGrid));
+        ASSERT_NE(table, nullptr);
+        kolv::test::ClickTableCell(*table, 3, 2);
+        kolv::test::TypeKeys("1.5");
+        QWidget* phi = m_qt.Backend().ControlWidget(d, 1295);
+        LeftClick(phi);
+        kolv::test::PressKey(kolv::test::FocusWidget(), Qt::Key_A, Qt::ControlModifier);
+        kolv::test::TypeKeys("30");
+        ProcessEvents();
+        EXPECT_EQ(kolv::test::FocusWidget(), phi);
+        EXPECT_EQ(d.GetDlgItemText(1295), "30");
+        EXPECT_EQ(table->Model().CellText(2, 3), "1.5");
+        d.EndDialog(fw::IDCANCEL);
+    });
+    RunTerrainEditor(1, outline);
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(TerrainOnQt, NoteOfAPointUnderTheFace)
