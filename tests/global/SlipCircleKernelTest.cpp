@@ -443,6 +443,47 @@ std::unique_ptr<SlipCircleInput> TwoToOne()
     return Slope({{-1000, -10}, {-20, -10}, {0, 0}, {1000, 0}}, 10.0, 25.0, 20.0);
 }
 
+enum LoadFamily { Strip, Isolated, Horizontal };
+
+// One load of `family`, q per m of width, on x' in (-far, -near] at the
+// level y' = level; every other range of the loads lies out of reach.
+void PutLoad(SlipCircleInput& in, LoadFamily family, double q, double near, double far, double level)
+{
+    if (family == Strip) {
+        in.hasStrip = 1;
+        in.stripQ[0] = q;
+        in.stripA[0] = -near;
+        in.stripB[0] = -far;
+        in.stripC[0] = in.stripD[0] = -1e6;
+        in.stripY[0] = level;
+    } else if (family == Isolated) {
+        in.hasIsolated = 1;
+        in.isoQ[0] = q;
+        in.isoA[0] = -near;
+        in.isoB[0] = -far;
+        in.isoC[0] = in.isoD[0] = -1e6;
+        in.isoY[0] = level;
+    } else {
+        in.hasHorizontal = 1;
+        in.horizP[0] = q;
+        in.horizA[0] = -near;
+        in.horizB[0] = -far;
+        in.horizC[0] = in.horizD[0] = -1e6;
+        in.horizA[1] = in.horizB[1] = in.horizC[1] = in.horizD[1] = -1e6;
+        in.horizY[0] = level;
+    }
+}
+
+// The 6 m block of the toe circles with a horizontal load of p per m of
+// width over the first 0.5 m behind the face (x' -0.5001 to -0.0001),
+// 0.5 m down (y' = -5.5).
+std::unique_ptr<SlipCircleInput> BlockUnderHorizontalLoad(double p)
+{
+    auto in = Slope({{-1000, -6}, {-0.0001, -6}, {0, 0}, {1000, 0}}, 10.0, 30.0, 18.0);
+    PutLoad(*in, Horizontal, p, 0.0001, 0.5001, -5.5);
+    return in;
+}
+
 // A 1 m footing on the crest moved in 0.1 m steps from 20 m to 25.5 m
 // behind the toe, across the arc's entry (x' = -8 - sqrt(320 - 36) = -24.85)
 // of the circle of centre (-8, -16) through the toe. A load q on
@@ -456,36 +497,13 @@ std::unique_ptr<SlipCircleInput> TwoToOne()
 // arm |level - yc|: on the crest, 10 m above the toe, the arm is 6 m.
 TEST(SlipCircleKernel, LoadsActOverTheirOwnWidth)
 {
-    enum Family { Strip, Isolated, Horizontal };
-    for (Family family : {Strip, Isolated, Horizontal}) {
+    for (LoadFamily family : {Strip, Isolated, Horizontal}) {
         for (int step = 0; step <= 55; ++step) {
             const double near = 20.0 + 0.1 * step, far = near + 1.0; // behind the toe
             SCOPED_TRACE(std::to_string(family) + " from " + std::to_string(near) + " m");
             auto moment = [&](double q) {
                 auto in = TwoToOne();
-                if (family == Strip) {
-                    in->hasStrip = 1;
-                    in->stripQ[0] = q;
-                    in->stripA[0] = -near;
-                    in->stripB[0] = -far;
-                    in->stripC[0] = in->stripD[0] = -1e6;
-                    in->stripY[0] = -10.0;
-                } else if (family == Isolated) {
-                    in->hasIsolated = 1;
-                    in->isoQ[0] = q;
-                    in->isoA[0] = -near;
-                    in->isoB[0] = -far;
-                    in->isoC[0] = in->isoD[0] = -1e6;
-                    in->isoY[0] = -10.0;
-                } else {
-                    in->hasHorizontal = 1;
-                    in->horizP[0] = q;
-                    in->horizA[0] = -near;
-                    in->horizB[0] = -far;
-                    in->horizC[0] = in->horizD[0] = in->horizC[1] = in->horizD[1] = -1e6;
-                    in->horizA[1] = in->horizB[1] = -1e6;
-                    in->horizY[0] = -10.0;
-                }
+                PutLoad(*in, family, q, near, far, -10.0);
                 return EvalAt(*in, -8.0, -16.0);
             };
             const SlipCircleResult heavy = moment(150.0), light = moment(50.0);
@@ -525,19 +543,8 @@ TEST(SlipCircleKernel, LoadsActOverTheirOwnWidth)
 // moment grows by the load's moment.
 TEST(SlipCircleKernel, HorizontalLoadPushesOnlyBodiesThatReachItsLevel)
 {
-    auto block = [](double p) {
-        auto in = Slope({{-1000, -6}, {-0.0001, -6}, {0, 0}, {1000, 0}}, 10.0, 30.0, 18.0);
-        in->hasHorizontal = 1;
-        in->horizP[0] = p;
-        in->horizA[0] = -0.0001;
-        in->horizB[0] = -0.5001;
-        in->horizC[0] = in->horizD[0] = -1e6;
-        in->horizA[1] = in->horizB[1] = in->horizC[1] = in->horizD[1] = -1e6;
-        in->horizY[0] = -5.5;
-        return in;
-    };
     auto face = [&](double p) {
-        auto in = block(p);
+        auto in = BlockUnderHorizontalLoad(p);
         in->exitX = -0.0001 * 5.85 / 6.0;
         in->exitY = -5.85;
         return EvalAt(*in, -1.0, -9.0);
@@ -549,8 +556,76 @@ TEST(SlipCircleKernel, HorizontalLoadPushesOnlyBodiesThatReachItsLevel)
     EXPECT_NEAR(light.fs, none.fs, 0.01 * none.fs);
 
     // Through the toe: the load's 0.5 m act at arm |-5.5 + 8| = 2.5.
-    const SlipCircleResult toe40 = EvalAt(*block(40.0), -1.0, -8.0), toe400 = EvalAt(*block(400.0), -1.0, -8.0);
+    const SlipCircleResult toe40 = EvalAt(*BlockUnderHorizontalLoad(40.0), -1.0, -8.0),
+                          toe400 = EvalAt(*BlockUnderHorizontalLoad(400.0), -1.0, -8.0);
     EXPECT_NEAR(toe400.momentD - toe40.momentD, 360.0 * 0.5 * 2.5, 1e-9 * toe400.momentD);
+}
+
+// A footing at depth loads only the slices whose base lies at or below its
+// level. The 2:1 slope and the toe circle of centre (-8, -16), R^2 = 320:
+// a 1 m footing 1 m below the crest (y' = -9) moved in 0.1 m steps from
+// 23 m to 25 m behind the toe. The arc lies at y' = -9 where
+// (x' + 8)^2 = 320 - (-9 + 16)^2 = 271, behind the centre at
+// x' = -8 - sqrt(271) = -24.4621 (its entry on the crest is at -24.85,
+// 1 m above that level); in front of that crossing the base lies below the
+// footing. So the footing on [-far, -near] loads [u, v] with
+// u = max(-far, -24.4621), v = -near, and q adds
+//   q * integral of (xc - x) dx over [u, v] = q ((xc - u)^2 - (xc - v)^2) / 2.
+// At 23.8 m to 24.8 m, for instance, 150 kPa add
+//   150 (271 - (-8 + 23.8)^2) / 2 = 150 (271 - 249.64) / 2 = 1602,
+// and 100 kPa (150 less 50) add 1068. A horizontal load of p per m at that
+// level pushes p (v - u) at arm |-9 + 16| = 7.
+TEST(SlipCircleKernel, FootingAtDepthLoadsOnlyBelowItsLevel)
+{
+    const double xc = -8.0, crossing = -8.0 - std::sqrt(271.0), level = -9.0;
+    for (LoadFamily family : {Strip, Isolated, Horizontal}) {
+        for (int step = 0; step <= 20; ++step) {
+            const double near = 23.0 + 0.1 * step, far = near + 1.0; // behind the toe
+            SCOPED_TRACE(std::to_string(family) + " from " + std::to_string(near) + " m");
+            auto moment = [&](double q) {
+                auto in = TwoToOne();
+                PutLoad(*in, family, q, near, far, level);
+                return EvalAt(*in, xc, -16.0);
+            };
+            const SlipCircleResult heavy = moment(150.0), light = moment(50.0);
+            ASSERT_EQ(heavy.status, SLIP_STATUS_VALID);
+            const double u = std::max(-far, crossing), v = -near;
+            double expected = 0.0;
+            if (v > u)
+                expected = family == Horizontal ? 100.0 * (v - u) * 7.0
+                                                : 100.0 * ((xc - u) * (xc - u) - (xc - v) * (xc - v)) / 2.0;
+            EXPECT_NEAR(heavy.momentD - light.momentD, expected, 1e-9 * heavy.momentD);
+        }
+    }
+}
+
+// The 6 m block with a horizontal load of 20 kN/m over the first 0.5 m
+// behind the face (40 kN/m per m of width, x' -0.5001 to -0.0001) at
+// 0.5 m depth (y' = -5.5). A small circle through the face at the top
+// layer, 0.2 m down (x' = -0.0001 * 5.8 / 6 = -0.0000967, y' = -5.8), centre
+// (-3, -9): R^2 = 2.9999033^2 + 3.2^2 = 19.23942. It enters the top at
+// (x' + 3)^2 = R^2 - 3^2, x' = -3 - 3.19991 = -6.19991, and comes back up
+// through the load's level where (x' + 3)^2 = R^2 - 3.5^2 = 6.98942, at
+// x' = -3 + 2.64375 = -0.35625; in front of that the body lies above the
+// load. The load pushes the 0.14385 m of its width behind that point:
+// 40 * 0.14385 * |-5.5 + 9| = 20.139, the difference of 50 and 10 per m
+// on the same slices.
+TEST(SlipCircleKernel, HorizontalLoadOnATopLayerCircleActsBelowItsLevel)
+{
+    const double exitX = -0.0001 * 5.8 / 6.0;
+    auto top = [&](double p) {
+        auto in = BlockUnderHorizontalLoad(p);
+        in->exitX = exitX; // on the face
+        in->exitY = -5.8;
+        return EvalAt(*in, -3.0, -9.0);
+    };
+    const SlipCircleResult light = top(10.0), heavy = top(50.0);
+    ASSERT_EQ(heavy.status, SLIP_STATUS_VALID);
+    const double r2 = (exitX + 3.0) * (exitX + 3.0) + 3.2 * 3.2;
+    EXPECT_NEAR(-heavy.arcX1, -3.0 - std::sqrt(r2 - 9.0), 1e-4);
+    const double below = (-3.0 + std::sqrt(r2 - 3.5 * 3.5)) - (-0.5001);
+    EXPECT_NEAR(below, 0.14385, 1e-5);
+    EXPECT_NEAR(heavy.momentD - light.momentD, 40.0 * below * 3.5, 1e-9 * heavy.momentD);
 }
 
 // The 10 m, 2:1 slope under standing water at y' = -12, 2 m over its crest,

@@ -146,6 +146,53 @@ bool FindEnds(const SlipCircleInput& in, SlipCircleWork& w)
     return false; // the profile's front end lies inside the circle
 }
 
+// Where the arc crosses the level of each load at depth that acts, inside
+// that load's width: a load acts only where the base lies at or below its
+// level, so the slices must change there as they do at its edges.
+void LevelCuts(const SlipCircleInput& in, SlipCircleWork& w)
+{
+    const double* px = in.profileX;
+    const double r2 = w.radius * w.radius;
+    int n = 0;
+    auto add = [&](double level, double a, double b, double c, double d) {
+        const double dy = level - w.yc;
+        const double rad = r2 - dy * dy;
+        if (!(rad > 0.0)) return;
+        const double s = std::sqrt(rad);
+        for (double x : {w.xc - s, w.xc + s}) {
+            if (!(x > w.entryX && x < w.exitEndX)) continue;
+            if (!((b < x && x < a) || (d < x && x < c))) continue;
+            // A load on the ground meets the arc only at its entry (within
+            // rounding): only a level below the ground here needs a cut.
+            if (!(level > RowAt(in.soilTop[0], px, SegmentOf(px, x), x))) continue;
+            if (std::find(w.levelCut, w.levelCut + n, x) == w.levelCut + n) w.levelCut[n++] = x;
+        }
+    };
+    for (int j = 0; j < 3; ++j) {
+        if (in.hasStrip == 1 && in.stripQ[j] != 0.0)
+            add(in.stripY[j], in.stripA[j], in.stripB[j], in.stripC[j], in.stripD[j]);
+        if (in.hasIsolated == 1 && in.isoQ[j] != 0.0)
+            add(in.isoY[j], in.isoA[j], in.isoB[j], in.isoC[j], in.isoD[j]);
+    }
+    for (int j = 0; j < 2; ++j)
+        if (in.hasHorizontal == 1 && in.horizP[j] != 0.0)
+            add(in.horizY[j], in.horizA[j], in.horizB[j], in.horizC[j], in.horizD[j]);
+    std::sort(w.levelCut, w.levelCut + n);
+    w.levelCutCount = n;
+}
+
+// When the step from prevX to x passed the next of the ascending cuts
+// (before the exit), x moves back to it; `next` walks along the cuts.
+inline bool CutAt(const double* cut, int count, int& next, double prevX, double exitX, double& x)
+{
+    while (next < count && cut[next] <= prevX) ++next;
+    if (next < count && x > cut[next] && cut[next] < exitX) {
+        x = cut[next];
+        return true;
+    }
+    return false;
+}
+
 // The slice boundaries from the entry to the exit with angular step delta.
 // False when 129 boundaries do not reach the exit.
 bool Boundaries(const SlipCircleInput& in, SlipCircleWork& w, double entryAngle, double delta)
@@ -157,7 +204,7 @@ bool Boundaries(const SlipCircleInput& in, SlipCircleWork& w, double entryAngle,
     w.boundaryAngle[0] = entryAngle;
     int seg = SegmentOf(px, w.entryX);
     int row = w.entryRow;
-    int edge = 0;
+    int edge = 0, level = 0;
     int k = 1;
     // Steps that only replace a boundary do not advance k; they are bounded too.
     for (int steps = 0; k < kSlipMaxBoundaries - 1 && steps < 4 * kSlipMaxBoundaries; ++steps) {
@@ -171,11 +218,8 @@ bool Boundaries(const SlipCircleInput& in, SlipCircleWork& w, double entryAngle,
             x = px[seg + 1];
             moved = true;
         }
-        while (edge < w.loadEdgeCount && w.loadEdge[edge] <= prevX) ++edge;
-        if (edge < w.loadEdgeCount && x > w.loadEdge[edge] && w.loadEdge[edge] < w.exitEndX) {
-            x = w.loadEdge[edge];
-            moved = true;
-        }
+        if (CutAt(w.loadEdge, w.loadEdgeCount, edge, prevX, w.exitEndX, x)) moved = true;
+        if (CutAt(w.levelCut, w.levelCutCount, level, prevX, w.exitEndX, x)) moved = true;
         if (x >= w.exitEndX) {
             x = w.exitEndX;
             moved = true;
@@ -313,6 +357,7 @@ bool SliceArc(const SlipCircleInput& in, SlipCircleWork& w, int& status)
         status = SLIP_STATUS_NO_WIDTH;
         return false;
     }
+    LevelCuts(in, w);
     for (int attempt = 0; attempt < kMaxRestarts; ++attempt, delta *= 2.0)
         if (Boundaries(in, w, entryAngle, delta)) return true;
     status = SLIP_STATUS_NO_ARC;

@@ -19,6 +19,7 @@ inline constexpr int kSlipBreakpoints = 6;
 inline constexpr int kSlipMaxBoundaries = 130;
 inline constexpr int kSlipMaxSlices = kSlipMaxBoundaries - 2; // 128
 inline constexpr int kSlipMaxLoadEdges = 34; // surcharge 2, strips and isolated loads 12 each, horizontal 8
+inline constexpr int kSlipMaxLevelCuts = 16; // two per strip, isolated and horizontal load
 
 // An Fs that marks a circle without a factor of safety.
 inline constexpr double kSlipNoFs = 1000000.0;
@@ -111,6 +112,10 @@ struct SlipCircleWork {
     double loadEdge[kSlipMaxLoadEdges] = {};
     int loadEdgeCount = 0;
     int evaluations = 0;
+    // Where this circle's arc crosses the level of a load at depth within the
+    // load's width, ascending x': the load acts on one side of it only.
+    double levelCut[kSlipMaxLevelCuts] = {};
+    int levelCutCount = 0;
 
     // The circle.
     double xc = 0.0, yc = 0.0, radius = 0.0;
