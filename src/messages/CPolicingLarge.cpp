@@ -17,7 +17,8 @@ constexpr int kIdMessage = 2774;
 constexpr int kIdCgmFormulation = 2734;
 
 // One text area for the three texts of a note: they are one text, cut where
-// it was built in pieces (often mid-sentence), and read on as one.
+// it was built in pieces (often mid-sentence), and read on as one
+// (JoinedParts).
 const fw::ControlTemplate kControls[] = {
     {kIdMessage,                Static,    "",                      {7, 7, 262, 153},    Multiline},
     {kIdCgmFormulation,         Button,    "CGM Basic Formulation", {196, 165, 50, 32},  Multiline | Hidden},
@@ -42,9 +43,9 @@ public:
         SetWindowText(CPolicingLarge::CaptionForKind(m_msg.m_kind));
         GetDlgItem(kIdCgmFormulation)
             ->ShowWindow(m_msg.m_kind == CPolicingLarge::KIND_CGM_ANSWER ? fw::SW_SHOW : fw::SW_HIDE);
-        const std::string text = m_msg.m_message + m_msg.m_message2 + m_msg.m_message3;
-        SetDlgItemText(kIdMessage, text);
-        policing::SetUpMessageDialog(*this, policing::kLongNoteBackground, m_hideDialogIds, m_msg.m_number, text);
+        SetDlgItemText(kIdMessage, policing::JoinedParts({m_msg.m_message, m_msg.m_message2, m_msg.m_message3}));
+        policing::SetUpMessageDialog(*this, policing::kLongNoteBackground, m_hideDialogIds, m_msg.m_number,
+                                     m_msg.m_message + m_msg.m_message2 + m_msg.m_message3);
         return true;
     }
 

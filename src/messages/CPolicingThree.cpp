@@ -19,7 +19,8 @@ constexpr int kIdSummaryPicture = 2497; // face of the soils-and-loads button of
 constexpr int kIdWedgePicture = 2499;   // face of the button "Kae:View Wedges"
 
 // One text area for both texts of a warning: they are one text, cut where
-// it was built in pieces (often mid-sentence), and read on as one.
+// it was built in pieces (often mid-sentence), and read on as one
+// (JoinedParts).
 const fw::ControlTemplate kControls[] = {
     {kIdMessage,                Static,    "",                   {7, 7, 262, 112},   Multiline},
     {kIdSummaryPicture,         Picture,   "1020",               {272, 55, 36, 20},  Hidden},
@@ -49,9 +50,9 @@ public:
             m_msg.m_kind == CPolicingThree::KIND_WARNING_WEDGE_BUTTONS)
             GetDlgItem(kIdSummaryPicture)->ShowWindow(fw::SW_SHOW);
         if (m_msg.m_kind == CPolicingThree::KIND_WARNING_WEDGE_BUTTONS) GetDlgItem(kIdWedgePicture)->ShowWindow(fw::SW_SHOW);
-        const std::string text = m_msg.m_message + m_msg.m_message2;
-        SetDlgItemText(kIdMessage, text);
-        policing::SetUpMessageDialog(*this, policing::kMessageBackground, m_hideDialogIds, m_msg.m_number, text);
+        SetDlgItemText(kIdMessage, policing::JoinedParts({m_msg.m_message, m_msg.m_message2}));
+        policing::SetUpMessageDialog(*this, policing::kMessageBackground, m_hideDialogIds, m_msg.m_number,
+                                     m_msg.m_message + m_msg.m_message2);
         return true;
     }
 

@@ -265,6 +265,20 @@ TEST(PolicingLargeDialog, TheTextsOfANoteReadOnAsOne)
     note.DoModal();
 }
 
+// Where a part ends without a blank, the next one is not glued to it.
+TEST(PolicingLargeDialog, APartEndingWithoutABlankIsKeptApartFromTheNext)
+{
+    S().OnMessage(2099, [](Driver& d) {
+        const std::string text = d.Text(2774);
+        EXPECT_NE(text.find("Design Guidance: Geotechnical Earthquake Engineering"), std::string::npos) << text;
+        d.Click(fw::IDOK);
+    });
+    CPolicingLarge note(Si());
+    note.m_kind = CPolicingLarge::KIND_FYI;
+    note.SetNote2099();
+    note.DoModal();
+}
+
 int g_cgmOpened = 0;
 
 TEST(PolicingLargeDialog, TheCgmButtonBelongsToKind1142Only)
