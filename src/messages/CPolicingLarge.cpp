@@ -14,14 +14,13 @@ using enum fw::ControlKind;
 using namespace fw::st;
 
 constexpr int kIdMessage = 2774;
-constexpr int kIdMessage2 = 1491;
-constexpr int kIdMessage3 = 1492;
 constexpr int kIdCgmFormulation = 2734;
 
+// One text area for the three texts of a note: they are one text, cut where
+// it was built in pieces (often mid-sentence), and read on as one
+// (JoinedParts).
 const fw::ControlTemplate kControls[] = {
-    {kIdMessage,                Static,    "",                      {7, 7, 262, 48},     Multiline},
-    {kIdMessage2,               Static,    "",                      {7, 56, 262, 56},    Multiline},
-    {kIdMessage3,               Static,    "",                      {7, 112, 262, 48},   Multiline},
+    {kIdMessage,                Static,    "",                      {7, 7, 262, 153},    Multiline},
     {kIdCgmFormulation,         Button,    "CGM Basic Formulation", {196, 165, 50, 32},  Multiline | Hidden},
     {policing::kIdResourceName, Static,    "IDD_POLICING_LARGE",    {7, 170, 80, 8}},
     {fw::IDOK,                  DefButton, "&RETURN",               {112, 183, 50, 14}},
@@ -44,9 +43,7 @@ public:
         SetWindowText(CPolicingLarge::CaptionForKind(m_msg.m_kind));
         GetDlgItem(kIdCgmFormulation)
             ->ShowWindow(m_msg.m_kind == CPolicingLarge::KIND_CGM_ANSWER ? fw::SW_SHOW : fw::SW_HIDE);
-        SetDlgItemText(kIdMessage, m_msg.m_message);
-        SetDlgItemText(kIdMessage2, m_msg.m_message2);
-        SetDlgItemText(kIdMessage3, m_msg.m_message3);
+        SetDlgItemText(kIdMessage, policing::JoinedParts({m_msg.m_message, m_msg.m_message2, m_msg.m_message3}));
         policing::SetUpMessageDialog(*this, policing::kLongNoteBackground, m_hideDialogIds, m_msg.m_number,
                                      m_msg.m_message + m_msg.m_message2 + m_msg.m_message3);
         return true;

@@ -15,13 +15,14 @@ using enum fw::ControlKind;
 using namespace fw::st;
 
 constexpr int kIdMessage = 1490;
-constexpr int kIdMessage2 = 1491;
 constexpr int kIdSummaryPicture = 2497; // face of the soils-and-loads button of the result screens
 constexpr int kIdWedgePicture = 2499;   // face of the button "Kae:View Wedges"
 
+// One text area for both texts of a warning: they are one text, cut where
+// it was built in pieces (often mid-sentence), and read on as one
+// (JoinedParts).
 const fw::ControlTemplate kControls[] = {
-    {kIdMessage,                Static,    "",                   {7, 7, 261, 48},    Multiline},
-    {kIdMessage2,               Static,    "",                   {7, 55, 262, 64},   Multiline},
+    {kIdMessage,                Static,    "",                   {7, 7, 262, 112},   Multiline},
     {kIdSummaryPicture,         Picture,   "1020",               {272, 55, 36, 20},  Hidden},
     {kIdWedgePicture,           Picture,   "1021",               {272, 77, 36, 20},  Hidden},
     {fw::IDOK,                  DefButton, "C&ontinue",          {101, 127, 50, 14}},
@@ -49,8 +50,7 @@ public:
             m_msg.m_kind == CPolicingThree::KIND_WARNING_WEDGE_BUTTONS)
             GetDlgItem(kIdSummaryPicture)->ShowWindow(fw::SW_SHOW);
         if (m_msg.m_kind == CPolicingThree::KIND_WARNING_WEDGE_BUTTONS) GetDlgItem(kIdWedgePicture)->ShowWindow(fw::SW_SHOW);
-        SetDlgItemText(kIdMessage, m_msg.m_message);
-        SetDlgItemText(kIdMessage2, m_msg.m_message2);
+        SetDlgItemText(kIdMessage, policing::JoinedParts({m_msg.m_message, m_msg.m_message2}));
         policing::SetUpMessageDialog(*this, policing::kMessageBackground, m_hideDialogIds, m_msg.m_number,
                                      m_msg.m_message + m_msg.m_message2);
         return true;

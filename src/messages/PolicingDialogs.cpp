@@ -17,6 +17,18 @@ int MessageNumberOf(const std::string& label)
     return std::stoi(label.substr(start));
 }
 
+std::string JoinedParts(std::initializer_list<std::string_view> parts)
+{
+    std::string text;
+    for (std::string_view part : parts) {
+        if (part.empty()) continue;
+        const char last = text.empty() ? ' ' : text.back();
+        if (last != ' ' && last != '\n' && last != '\r') text += ' ';
+        text += part;
+    }
+    return text;
+}
+
 void SetUpMessageDialog(fw::Dialog& dlg, fw::Color background, int hideDialogIds, const std::string& number,
                         const std::string& recordText)
 {

@@ -6,7 +6,9 @@
 #include "framework/gfx/Geometry.h"
 #include "framework/ui/Dialog.h"
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace policing {
 
@@ -24,6 +26,11 @@ int MessageNumberOf(const std::string& label);
 // number and text the record shows.
 void SetUpMessageDialog(fw::Dialog& dlg, fw::Color background, int hideDialogIds, const std::string& number,
                         const std::string& recordText);
+
+// The parts of a message built in pieces, shown as one text that reads on:
+// a part that ends without a blank ("Design Guidance:", "rendered.") is
+// kept apart from the next by one.
+std::string JoinedParts(std::initializer_list<std::string_view> parts);
 
 // A message dialog whose only behaviour is its text: the template's OK
 // and Cancel end it as the framework does. `defaultAnswer` is what a batch

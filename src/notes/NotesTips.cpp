@@ -42,12 +42,13 @@ const NoteItem kPaintItems[] = {
 const NoteTemplate kPaint({.resourceId = 822, .name = "IDD_SHOW_OR_NOT_PAINT", .caption = "IMPORTANT",
                            .items = kPaintItems, .buttons = kOk});
 
+// Its three texts are one paragraph (a blank where a line broke them).
 const NoteItem kLrfdItems[] = {
     Text("Different AASHTO editions specify different Load and Resisting Factors.  Therefore, when switching between "
-         "editions,"),
-    Text("check the adequacy of the current factors.  A good first step would be clicking on \u2018Default\u2019 in "
-         "Internal "),
-    Text("and External Stability LRFD dialogs. "),
+         "editions, "
+         "check the adequacy of the current factors.  A good first step would be clicking on \u2018Default\u2019 in "
+         "Internal "
+         "and External Stability LRFD dialogs. "),
     kCheck,
 };
 const NoteTemplate kLrfd({.resourceId = 1113, .name = "IDD_SHOW_OR_NOT_LRFD", .caption = "IMPORTANT TIP",
@@ -55,10 +56,9 @@ const NoteTemplate kLrfd({.resourceId = 1113, .name = "IDD_SHOW_OR_NOT_LRFD", .c
 
 const NoteItem k2020Items[] = {
     // Heights for the longer texts (Stiffness Method 2020); the second and
-    // third texts continue one paragraph.
+    // third texts share one static, so that one paragraph reads on.
     Ctl(Static, 2509, " ", 0, 18),
-    Ctl(Static, 2510, " ", 0, 34),
-    Line(2511, " ", 26),
+    Ctl(Static, 2510, " ", 0, 60),
     kCheck,
 };
 const NoteTemplate k2020({.resourceId = 1061, .name = "IDD_SHOW_OR_NOT_2020", .caption = "IMPORTANT TIP",
@@ -105,8 +105,8 @@ void CShowOrNot_2020::DoDataExchange(fw::DataExchange& dx)
 {
     CShowOrNotTip::DoDataExchange(dx);
     fw::DDX_Text(dx, 2509, m_text1);
-    fw::DDX_Text(dx, 2510, m_text2);
-    fw::DDX_Text(dx, 2511, m_text3);
+    std::string shown = m_text2 + m_breakBeforeText3 + m_text3;
+    fw::DDX_Text(dx, 2510, shown);
 }
 
 void CShowOrNot_2020::OnOpen()
@@ -121,6 +121,7 @@ void CShowOrNot_2020::OnOpen()
                               "You may wish to ") +
                   "limit any combined static/seismic resistance factor in your input to a maximum value of 1.0 since "
                   "nominal Tmax values are used. ";
+        m_breakBeforeText3 = ""; // the sentence goes on
         break;
     case METHOD_STIFFNESS_2020:
         m_text1 = "AASHTO 2020 allows for several design methods.  The method selected is Stiffness Method 2020 "
@@ -133,6 +134,7 @@ void CShowOrNot_2020::OnOpen()
         m_text3 = "3.  A designer should be comfortable with the outcome.  Once a Stiffness Method 2020 design is "
                   "complete, switch to Simplified AASHTO to assess whether the less conservative Stiffness Method "
                   "2020 results give you an acceptable level of comfort.";
+        m_breakBeforeText3 = "\n"; // its own numbered paragraph
         break;
     default:
         m_text1 = m_text2 = m_text3 = " ";

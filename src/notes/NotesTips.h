@@ -46,6 +46,9 @@ public:
     CShowOrNot_2020();
     void DoDataExchange(fw::DataExchange& dx) override;
     std::string m_text1, m_text2, m_text3;
+    // Shown between the second and third texts: nothing where they are one
+    // paragraph.
+    std::string m_breakBeforeText3;
 
 protected:
     void OnOpen() override;

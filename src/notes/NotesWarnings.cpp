@@ -70,8 +70,8 @@ const NoteTemplate kTerm({.resourceId = 650, .name = "IDD_TERMINATE", .caption =
 
 const NoteItem kShortItems[] = {
     Text("You have reached the preset limits of KOLV.  That is, KOLV is limited to  a  maximum  of  10  consecutive  "
-         "intermediate  layers.   Recall  that 'intermediate layers' are defined as short layers not exceeding the slip"),
-    Text("surface defining the active wedge.  To run KOLV, return to data and specify  less  than  11  short  layers  "
+         "intermediate  layers.   Recall  that 'intermediate layers' are defined as short layers not exceeding the slip "
+         "surface defining the active wedge.  To run KOLV, return to data and specify  less  than  11  short  layers  "
          "in  between  two  long  (primary) reinforcing layers."),
 };
 const NoteTemplate kShort({.resourceId = 785, .name = "IDD_WARNING_TOO_SHORT",
@@ -146,8 +146,8 @@ const NoteTemplate kPrintDoc({.resourceId = 1122, .name = "IDD_NOTE_PRINT_DOC", 
 const NoteItem kTmdItems[] = {
     Text("Tmd is calculated from the AVAILABLE resistive length to prevent pullout .  Consequently,  in DESIGN,  both "
          "Tmd and the pullout lengths are determined using an iterative procedure.  Hence, Tmd  may have different "
-         "values for the"),
-    Text("final layout  ( synergy ) than for the MINIMUM required resistive pullout length ."),
+         "values for the "
+         "final layout  ( synergy ) than for the MINIMUM required resistive pullout length ."),
     TextId(2001, "", fw::st::Border),
 };
 const NoteTemplate kTmd({.resourceId = 371, .name = "IDD_WARNING_TMD", .caption = "   N O T E", .items = kTmdItems,
@@ -224,11 +224,11 @@ const NoteTemplate kDesignWedge({.resourceId = 711, .name = "IDD_WTW_DESIGN_WEDG
 const NoteItem kAnalysisWedgeItems[] = {
     Text("The active wedge is wider than WtW/2 (i.e., wider than max(L) that is considered in analysis in KOLV).  "
          "Consequently, some layers are too short for developing their required pullout resistance.  The user can "
-         "assess that length by running KOLV in"),
-    Text("its design mode and then viewing the Intermediate Results (Pullout).  The intermediate results indicate the "
+         "assess that length by running KOLV in "
+         "its design mode and then viewing the Intermediate Results (Pullout).  The intermediate results indicate the "
          "resistance length regardless of reinforcement location.  The user can then estimate the overlapping length "
-         "needed for some"),
-    Text(" layers so that pullout can safely develop for either side of the double-faced wall."),
+         "needed for some"
+         " layers so that pullout can safely develop for either side of the double-faced wall."),
 };
 const NoteTemplate kAnalysisWedge({.resourceId = 710, .name = "IDD_WTW_ANALYSIS_WEDGE",
                                    .caption = "Pullout requires overlapping of reinforcement",

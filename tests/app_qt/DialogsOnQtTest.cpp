@@ -114,6 +114,8 @@ std::vector<Row> Rows()
         Row{"CPolicing 199", [] { CPolicing d; d.SetError199(); d.DoModal(); }},
         Row{"CPolicingLarge G1142", [] { CPolicingLarge d; d.m_kind = CPolicingLarge::KIND_CGM_ANSWER; d.SetNoteG1142(); d.DoModal(); }},
         Row{"CPolicingLarge 2011", [] { CPolicingLarge d; d.SetNote2011(2); d.DoModal(); }},
+        // Its first text ends mid-sentence: the note reads on as one paragraph.
+        Row{"CPolicingLarge 2041", [] { CPolicingLarge d; d.m_kind = CPolicingLarge::KIND_FYI; d.SetNote2041(); d.DoModal(); }},
         Row{"CPolicingThree 3203", [] { CPolicingThree d; d.m_kind = CPolicingThree::KIND_WARNING_WEDGE_BUTTONS; d.SetError3203(26.5); d.DoModal(); }},
         Row{"CPolicingTwo 221", [] { CPolicingTwo d; d.SetStatement221(); d.DoModal(); }},
         Row{"CPolicing_1094", [] { CPolicing_1094 d; d.SetError1094(); d.DoModal(); }},
@@ -141,8 +143,10 @@ TEST_F(DialogsOnQt, EveryDialogShowsItsTextsWhole)
             SCOPED_TRACE(name);
             ++shown;
             for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << fault;
-            if (dlg && seen.insert(name).second) {
-                EXPECT_TRUE(w.grab().save(QString::fromStdString(folder + "/" + name + ".png")));
+            // A numbered message's picture is named after its number too: one dialog shows several.
+            const std::string file = dlg && dlg->GetMessageNumber() != 0 ? name + "_" + std::to_string(dlg->GetMessageNumber()) : name;
+            if (dlg && seen.insert(file).second) {
+                EXPECT_TRUE(w.grab().save(QString::fromStdString(folder + "/" + file + ".png")));
             }
             if (dlg) {
                 dlg->EndDialog(fw::IDCANCEL);

@@ -159,8 +159,9 @@ TEST(PolicingThreeDialog, ReportsTheUsersChoice)
             EXPECT_EQ(d.Text(fw::IDOK), "C&ontinue");
             EXPECT_EQ(d.Text(fw::IDCANCEL), "&RETURN to Change");
             EXPECT_EQ(d.Text(1757), "Error No.3203");
+            // The two texts read on as one.
             EXPECT_NE(d.Text(1490).find("ß<30.0°"), std::string::npos);
-            EXPECT_EQ(d.Text(1491).rfind("setting will produce", 0), 0u);
+            EXPECT_NE(d.Text(1490).find("Such arbitrary setting will produce"), std::string::npos) << d.Text(1490);
             LeaveBy(d, r.how);
         });
         CPolicingThree dlg(Si());
@@ -242,6 +243,40 @@ TEST(PolicingNYDialog, ContinueIsOkAndEveryOtherWayIsCancel)
         dlg.SetNote4005();
         EXPECT_EQ(dlg.DoModal(), r.result);
     }
+}
+
+// A note's texts are one text: where the first ends mid-sentence the
+// sentence reads on in the same paragraph.
+TEST(PolicingLargeDialog, TheTextsOfANoteReadOnAsOne)
+{
+    S().OnMessage(2041, [](Driver& d) {
+        EXPECT_EQ(d.Dialog().GetWindowText(), "   F Y I");
+        const std::string text = d.Text(2774);
+        EXPECT_EQ(text.rfind("Wrap around facing can stabilize the soil", 0), 0u) << text;
+        EXPECT_NE(text.find("the concept of \u2018wrap around\u2019 is likely to be hypothetical.  KOLV does NOT calculate"),
+                  std::string::npos)
+            << text;
+        EXPECT_TRUE(text.ends_with("whichever is smaller, is considered.")) << text;
+        d.Click(fw::IDOK);
+    });
+    CPolicingLarge note(Si());
+    note.m_kind = CPolicingLarge::KIND_FYI;
+    note.SetNote2041();
+    note.DoModal();
+}
+
+// Where a part ends without a blank, the next one is not glued to it.
+TEST(PolicingLargeDialog, APartEndingWithoutABlankIsKeptApartFromTheNext)
+{
+    S().OnMessage(2099, [](Driver& d) {
+        const std::string text = d.Text(2774);
+        EXPECT_NE(text.find("Design Guidance: Geotechnical Earthquake Engineering"), std::string::npos) << text;
+        d.Click(fw::IDOK);
+    });
+    CPolicingLarge note(Si());
+    note.m_kind = CPolicingLarge::KIND_FYI;
+    note.SetNote2099();
+    note.DoModal();
 }
 
 int g_cgmOpened = 0;

@@ -214,8 +214,13 @@ TEST_F(NoteSwitchTest, The2020TipTextFollowsTheMethod)
         theApp().m_designMethod = c.method;
         S().OnDialog("IDD_SHOW_OR_NOT_2020", [&](Driver& d) {
             EXPECT_EQ(d.Text(2509), c.first);
+            // The second and third texts: one paragraph under AASHTO 2017, two
+            // numbered ones under the Stiffness Method.
             if (c.method == METHOD_AASHTO_2017) {
-                EXPECT_NE(d.Text(2511).find("Ttotal = Gamma_eq  (Tmax + Tmd)"), std::string::npos);
+                EXPECT_NE(d.Text(2510).find("stated in 2020; i.e., Ttotal = Gamma_eq  (Tmax + Tmd)"), std::string::npos);
+            }
+            if (c.method == METHOD_STIFFNESS_2020) {
+                EXPECT_NE(d.Text(2510).find("numbers are correct.\n3.  A designer"), std::string::npos);
             }
             d.PressEnter();
         });

@@ -211,6 +211,32 @@ double ContrastRatio(fw::Color a, fw::Color b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+namespace {
+
+// The texts of the labels outside `frame`, narrowed by a clip.
+std::vector<std::string> LeavingFrame(const std::vector<fw::RecordedItem>& items, const std::vector<Label>& labels,
+                                      const Box& frame)
+{
+    std::vector<std::string> texts;
+    for (const Label& l : labels) {
+        const fw::RecordedItem& t = items[l.index];
+        Box within = frame;
+        if (t.clipped) {
+            const Box clip = ToBox(t.clip);
+            within = {std::max(within.left, clip.left), std::max(within.top, clip.top), std::min(within.right, clip.right), std::min(within.bottom, clip.bottom)};
+        }
+        if (!Inside(l.box, within, 1.0)) texts.push_back(Quote(t.text));
+    }
+    return texts;
+}
+
+} // namespace
+
+std::vector<std::string> LabelsLeaving(const fw::RecordingDC& dc, const fw::Rect& frame, LabelExtent extent)
+{
+    return LeavingFrame(dc.Items(), Labels(dc.Items(), extent, dc.Info().dpiY), ToBox(frame));
+}
+
 std::vector<std::string> UnreadableLabels(const fw::RecordingDC& dc, const fw::Rect& frameRect, LabelExtent extent)
 {
     std::vector<std::string> faults;
@@ -220,15 +246,7 @@ std::vector<std::string> UnreadableLabels(const fw::RecordingDC& dc, const fw::R
     const std::vector<Label> labels = Labels(items, extent, dc.Info().dpiY);
 
     // The frame a label must stay in: the drawing's own, narrowed by a clip.
-    for (const Label& l : labels) {
-        const fw::RecordedItem& t = items[l.index];
-        Box within = frame;
-        if (t.clipped) {
-            const Box clip = ToBox(t.clip);
-            within = {std::max(within.left, clip.left), std::max(within.top, clip.top), std::min(within.right, clip.right), std::min(within.bottom, clip.bottom)};
-        }
-        if (!Inside(l.box, within, 1.0)) faults.push_back("label leaves the drawing's frame: " + Quote(t.text));
-    }
+    for (const std::string& text : LeavingFrame(items, labels, frame)) faults.push_back("label leaves the drawing's frame: " + text);
     // Pairs whose boxes run into each other, found down the drawing by the
     // boxes' tops and reported in drawing order.
     std::vector<size_t> byTop(labels.size());

@@ -31,6 +31,11 @@ enum class LabelExtent { Cell, Letters };
 // `frame` is the area the drawing owns (the window's client area).
 std::vector<std::string> UnreadableLabels(const fw::RecordingDC& dc, const fw::Rect& frame,
                                           LabelExtent extent = LabelExtent::Cell);
+// The texts, quoted, of the labels that leave `frame` (narrowed by a clip
+// a label was drawn under): the edge of the drawing, or of a picture in a
+// window, cuts them.
+std::vector<std::string> LabelsLeaving(const fw::RecordingDC& dc, const fw::Rect& frame,
+                                       LabelExtent extent = LabelExtent::Cell);
 // Labels whose colour against what lies under their middle (their outline,
 // their opaque background, the last filled shape there, else `paper`) has
 // a contrast below 3:1.

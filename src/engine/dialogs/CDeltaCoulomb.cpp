@@ -11,6 +11,9 @@
 namespace {
 using enum fw::ControlKind;
 using namespace fw::st;
+constexpr const char* kNote2 =
+    "2.  Ka = sin²(θ+φ) / { sin²θ · sin(θ−δ) · [1 + √( sin(φ+δ) · sin(φ−β) / (sin(θ−δ) · sin(θ+β)) )]² }   where: θ = 90 "
+    "+ ω and β = backslope angle\nβ is set to ZERO in lieu of the introduction of an 'equivalent' vertical stress to ";
 const fw::ControlTemplate kControls[] = {
     {-1, Static, "Use of δ>0 in design should be considered carefully. The user should be aware of its implications.", {7, 4, 433, 12}, Center},
     {-1, Static, "Friction angle between reinforced soil and facing, δ", {12, 24, 200, 8}},
@@ -18,8 +21,8 @@ const fw::ControlTemplate kControls[] = {
     {-1, Static, "[degrees]", {270, 24, 40, 8}},
     {-1, Static, "Notes:", {7, 44, 40, 8}},
     {-1, Static, "1.  K is used to estimate horizontal stress distribution and hence the reinforcement force.\nIn Coulomb analysis, Ka represents stress that is inclined at (δ−ω) to the horizontal.\nTherefore, in computations only ( Ka x cos(δ−ω) ),  the horizontal component, is\nconsidered.  The given distribution of   K/Ka   is changed to  K/( Ka x cos(δ−ω) ).", {12, 54, 300, 36}, Multiline},
-    {-1, Static, "2.  Ka = sin²(θ+φ) / { sin²θ · sin(θ−δ) · [1 + √( sin(φ+δ) · sin(φ−β) / (sin(θ−δ) · sin(θ+β)) )]² }   where: θ = 90 + ω and β = backslope angle\nβ is set to ZERO in lieu of the introduction of an 'equivalent' vertical stress to ", {12, 94, 300, 28}, Multiline},
-    {2509, Static, "", {12, 122, 300, 8}},
+    // Note 2 and its ending by method (m_note2) are one paragraph, in one static.
+    {2509, Static, "", {12, 94, 300, 36}, Multiline},
     {-1, Static, "3.  For extensible reinforcement, maximum tensile force develops along a planar surface inclined at ψ", {12, 136, 428, 8}},
     {2510, Static, "", {12, 146, 300, 8}},
     {-1, Static, "(ψ is a function of β, θ, δ and φ).   To be consistent with the approximation used in \ncalculating Ka, the value of β is also taken as ZERO in computing ψ.", {12, 156, 300, 16}, Multiline},
@@ -49,7 +52,8 @@ double CDeltaCoulomb::TwoThirdsOf(double phi) { return std::trunc((phi * 0.66666
 void CDeltaCoulomb::DoDataExchange(fw::DataExchange& dx)
 {
     fw::DDX_Text(dx, 1294, m_delta);
-    fw::DDX_Text(dx, 2509, m_note2);
+    std::string note2 = std::string(kNote2) + m_note2;
+    fw::DDX_Text(dx, 2509, note2);
     fw::DDX_Text(dx, 2510, m_note3);
 }
 

@@ -47,9 +47,9 @@ const fw::ControlTemplate kControls[] = {
     {-1, Static,
      "KOLV uses a numerical approach to find max(Kae) within the given range of D.  For long backslope and small Kh, "
      "both approached will yield the same results as they are equivalent.  However, where M-O equation yield "
-     "irrational results, the alternative ",
-     {24, 158, 500, 16}},
-    {-1, Static, "approach may render reasonable solution considering the real problem.", {24, 174, 500, 8}},
+     "irrational results, the alternative "
+     "approach may render reasonable solution considering the real problem.",
+     {24, 158, 500, 24}},
     {-1, Static, "(4)", {10, 184, 12, 8}},
     {-1, Static,
      "For consistency, KOLV searches within the given D for max[Kae(Am>0)] and for max[Kae(Am=0)].  Each maximum may "
@@ -58,10 +58,9 @@ const fw::ControlTemplate kControls[] = {
     {2754, Static,
      "The ultimate goal is to find deltaKae={max[AE(Am>0)]-max[Kae(Am=0)]}.  Note that per AASHTO, deltaKae is used to "
      "calculate \\ndeltaPae(=GammaH2² deltaKae/2) to be used in external stability calculations.  Also note that "
-     "depending on the broken backslope ",
-     {24, 194, 500, 16}},
-    {2755, Static, "geometry, deltaPae is either inclined at Beta or I (i.e., Delta equals to either Beta or I).",
-     {24, 210, 500, 8}},
+     "depending on the broken backslope "
+     "geometry, deltaPae is either inclined at Beta or I (i.e., Delta equals to either Beta or I).",
+     {24, 194, 500, 24}},
     {2751, Static, "(5)", {10, 218, 12, 8}},
     {2746, Static,
      "For the alternative approach, max(Kae) may represent a wedge defined by the maximum specified value of D.  Such "
@@ -94,7 +93,7 @@ constexpr double kDrawDegToRad = 0.017453292519444445;
 double TanR(double degrees) { return std::tan(degrees * kDrawDegToRad); }
 
 // The notes of methods 0 to 4 and those of methods 5 and 6.
-constexpr int kNotesMethods0To4[] = {2754, 2755, 2751, 2746, 2749};
+constexpr int kNotesMethods0To4[] = {2754, 2751, 2746, 2749};
 constexpr int kNotesMethods5And6[] = {2752, 2748, 2753, 2747, 2750};
 
 } // namespace

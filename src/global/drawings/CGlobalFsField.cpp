@@ -23,7 +23,7 @@ using namespace fw::st;
 using D = CGlobalFsField;
 const fw::ControlTemplate kControls[] = {
     {D::kTitle, Static, "", {43, 7, 207, 8}},
-    {1841, Static, "LEGEND :", {252, 0, 44, 8}},
+    {1841, Static, "LEGEND :", {252, 2, 44, 8}},
     {1842, Static, "Maximum", {299, 8, 39, 8}, Right},
     {D::kMaxText, Static, "", {283, 18, 55, 8}, Right},
     {D::kLegend, Custom, "", {318, 28, 20, 170}},

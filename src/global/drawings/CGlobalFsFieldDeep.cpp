@@ -16,7 +16,7 @@ using namespace fw::st;
 using D = CGlobalFsFieldDeep;
 const fw::ControlTemplate kControls[] = {
     {D::kDeepTitle, Static, "", {43, 7, 201, 8}},
-    {1841, Static, "LEGEND :", {252, 0, 44, 8}},
+    {1841, Static, "LEGEND :", {252, 2, 44, 8}},
     {1842, Static, "Maximum", {301, 8, 37, 8}, Right},
     {D::kMaxText, Static, "", {283, 18, 55, 8}, Right},
     {D::kLegend, Custom, "", {318, 28, 20, 185}},

@@ -34,14 +34,13 @@ const NoteTemplate kImportant({.resourceId = 696, .name = "IDD_GLOBAL_IMPORTANT_
 const NoteItem kInterpolationItems[] = {
     Text("In stability computations, program KOLV is using linear interpolation to redefine the boundaries of the "
          "foundation strata.  This interpolation will be exact only if the X ordinates which were input in "
-         "\"Terrain\""),
-    Cell(kNoId, "correspond exactly to L's", 100),
-    Beside(Cell(kNoId, "(e.g.,  X = L + Y  tan", 76)),
+         "\"Terrain\" correspond exactly to L's"),
+    Cell(kNoId, "(e.g.,  X = L + Y  tan", 76),
     Beside(Figure(kFigure2, 9, 8)),
     Beside(Cell(kNoId, ")", 6)),
     Text("which are input in the table following this screen.  Deviation may result in erroneous interpolation.  You "
-         "can view a drawing of the actual strata used in stability analysis in \"Compound/Global Results\" and"),
-    Text("then render a judgement whether the interpolation is acceptable. "),
+         "can view a drawing of the actual strata used in stability analysis in \"Compound/Global Results\" and "
+         "then render a judgement whether the interpolation is acceptable. "),
     Figure(kFigure1, 110),
 };
 const NoteFigure kInterpolationFigures[] = {{kFigure1, &globalsketch::DrawInterpolation},

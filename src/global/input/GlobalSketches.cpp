@@ -194,7 +194,8 @@ void DrawReinforcedExtent(fw::DC& dc, const fw::Rect& r)
 void DrawRorAngle(fw::DC& dc, const fw::Rect& r)
 {
     dc.FillSolidRect(r, kSky);
-    const Frame f(r, -1.0, 9.0, -1.0, 6.0);
+    // Room below the crossing for the label under the tangent.
+    const Frame f(r, -1.0, 9.0, -2.0, 6.0);
     dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 1, kCircle});
     CircleArc(dc, f, 0.0, 8.0, 8.5, 5.0, 55.0);
     // A layer crossing the circle at its point of crossing.

@@ -25,7 +25,7 @@ const fw::ControlTemplate kControls[] = {
     {-1, Static, "view detailed intermediate results", {82, 174, 114, 8}, Center},
     {1857, PictureButton, "CALCULATOR", {7, 135, 33, 24}},
     {D::kKhStatement, Static, "", {7, 190, 267, 16}, Multiline},
-    {2346, Static, "IDD_GLOBAL_RESULTS_D", {306, 202, 96, 8}},
+    {2346, Static, "IDD_GLOBAL_RESULTS_D", {306, 201, 96, 8}},
     {D::kCallDxf, PictureButton, "CALL_DXF", {400, 168, 66, 17}},
     {D::kViewAll, Button, "View all calculated critical circles", {326, 168, 72, 22}, Multiline},
     {2383, PictureButton, "EXCEL", {309, 190, 12, 10}},

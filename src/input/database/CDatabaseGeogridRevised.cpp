@@ -12,8 +12,8 @@ using Cell = DatabaseColumn::Cell;
 
 const fw::ControlTemplate kControls[] = {
     {kGrid, GridControl, "", {7, 23, 455, 176}},
-    {-1, Static, "File :", {0, 3, 16, 8}},
-    {kFileText, Static, "", {21, 3, 448, 16}, Multiline},
+    {-1, Static, "File :", {7, 3, 16, 8}},
+    {kFileText, Static, "", {25, 3, 444, 16}, Multiline},
     {kArrow, Picture, "790", {10, 200, 17, 15}},
     {kHint, Static, "", {29, 203, 112, 16}, Multiline},
     {kAddLineFrame, Frame, "", {138, 202, 325, 23}},

@@ -103,7 +103,7 @@ void DrawSketch(fw::DC& dc, const fw::Rect& r, Sketch sketch)
     const int surface = r.top + h * 45 / 100;
     const int face = r.left + w * 18 / 100;
     const int back = r.left + w * 34 / 100;
-    const int base = r.bottom - h * 8 / 100;
+    const int base = r.bottom - h * 12 / 100; // room for "Wall" under it
     dc.FillSolidRect(fw::Rect{back, surface, r.right - 4, base}, kSoil);
     dc.FillSolidRect(fw::Rect{face, surface, back, base}, kWall);
     dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 0, fw::kBlack});

@@ -103,10 +103,12 @@ constexpr fw::ControlTemplate kControls[] = {
     {1922, GroupBox, "", {6, 160, 150, 30}},
     {1923, Static, "T-available =", {12, 172, 48, 8}},
     {1924, Static, "T- ult ", {62, 167, 90, 8}, Center},
+    {-1, Frame, "", {72, 176, 70, 1}},
     {1925, Static, "RFd x RFid x RFc ", {62, 178, 90, 8}, Center},
     {1926, GroupBox, "", {162, 160, 130, 30}},
     {1927, Static, "T-allowable =", {168, 172, 48, 8}},
     {1928, Static, "T- available x Rc", {218, 167, 70, 8}, Center},
+    {1930, Frame, "", {223, 176, 60, 1}},
     {1929, Static, "Fs", {218, 178, 70, 8}, Center},
     {C::IDC_TARGET_LABEL, Static, "Target Fs as a Reference", {300, 150, 96, 8}},
     {C::IDC_TARGET, Edit, "", {400, 148, 40, 12}},
@@ -123,7 +125,8 @@ constexpr fw::ControlTemplate kControls[] = {
 constexpr fw::DlgRect kRect{0, 0, 528, 224};
 
 // The tables without the Fs column: Rc and everything right of it move
-// into its place.
+// into its place, and the T-allowable legend, without its fraction, stands
+// level with its "=".
 constexpr int kFsColumn = 44;
 constexpr auto WithoutFsColumn()
 {
@@ -134,6 +137,7 @@ constexpr auto WithoutFsColumn()
         if (rc || right) c.rect.x -= kFsColumn;
         if (c.id == 1915 || c.id == C::IDC_RC_FRAME) c.rect.cx -= kFsColumn;
         if (c.id == C::IDC_RC_EACH_ELEVATION) c.rect.cx -= kFsColumn;
+        if (c.id == 1928) c.rect.y += 5;
     }
     return out;
 }
@@ -230,6 +234,7 @@ bool CFiveTypeGeogrid::OnInitDialog()
         for (int k = 0; k < 5; ++k) ShowControl(IDC_FS + k, false);
         ShowControl(1919, false);
         ShowControl(1929, false);
+        ShowControl(1930, false);
     }
     ShowControl(IDC_TARGET, m_twin.analysis);
     ShowControl(IDC_TARGET_LABEL, m_twin.analysis);

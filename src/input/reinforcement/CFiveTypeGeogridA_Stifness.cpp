@@ -102,6 +102,7 @@ const fw::ControlTemplate kControls[] = {
     {1974, GroupBox, "", {6, 182, 150, 30}},
     {1975, Static, "T-available =", {12, 194, 48, 8}},
     {1976, Static, "T- ult ", {62, 189, 90, 8}, Center},
+    {-1, Frame, "", {72, 198, 70, 1}},
     {1977, Static, "RFd x RFid x RFc ", {62, 200, 90, 8}, Center},
     {1978, GroupBox, "", {162, 182, 130, 30}},
     {1979, Static, "T-allowable =", {168, 194, 48, 8}},

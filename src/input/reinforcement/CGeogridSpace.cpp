@@ -41,9 +41,11 @@ constexpr fw::ControlTemplate kControls[] = {
     {1730, Static, "*  Name will appear in some tables in printout", {8, 60, 220, 8}},
     {1731, Static, "T-available =", {8, 80, 56, 8}},
     {1732, Static, "T ult ", {68, 74, 100, 8}, Center},
+    {-1, Frame, "", {83, 84, 70, 1}},
     {1733, Static, "RFd x RFid x RFc ", {68, 86, 100, 8}, Center},
     {1734, Static, "T-allowable =", {190, 80, 56, 8}},
     {1735, Static, "T-available x Rc", {250, 74, 90, 8}, Center},
+    {1737, Frame, "", {260, 84, 70, 1}},
     {1736, Static, "Fs", {250, 86, 90, 8}, Center},
     {C::IDC_CALCULATOR, PictureButton, "CALCULATOR", {8, 104, 60, 20}},
     {C::IDC_TRUNCATE, PictureButton, "TRUNCATE", {74, 104, 60, 20}},
@@ -55,7 +57,7 @@ constexpr fw::ControlTemplate kControls[] = {
 const fw::DialogTemplate kAsd{1608, "IDD_GEOGRID_SPACING", "Type of reinforcement for uniform or optimal vertical spacing",
                               {0, 0, 542, 130}, {}, kControls};
 // The LRFD twin has no Fs: Rc and the buttons move into its column, and
-// the T-allowable legend has no fraction.
+// the T-allowable legend has no fraction (nor its bar, hidden on opening).
 constexpr int kFsColumn = 48;
 constexpr auto WithoutFsColumn()
 {
@@ -110,7 +112,7 @@ bool CGeogridSpace::OnInitDialog()
     if (fw::Control* list = GetDlgItem(IDC_POLYMER))
         for (std::string_view p : input::kPolymers) list->AddString(p);
     if (m_lrfd) {
-        for (int id : {IDC_FS, 1728, 1736}) ShowControl(id, false);
+        for (int id : {IDC_FS, 1728, 1736, 1737}) ShowControl(id, false);
     }
     if (m_name == input::kNotUsed) m_name = "---";
     m_tultUnit = UnitLabel(input::Quantity::ForcePerLength);

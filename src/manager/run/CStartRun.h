@@ -69,6 +69,10 @@ public:
     static constexpr int kRecheckPulloutStatic = kSearchKinds;
     static constexpr int kRecheckKinds = kSearchKinds + 1;
     int m_recheckUnmet[kRecheckKinds][101] = {};
+    // Where marked: the figure the check judged at the longest length tried
+    // (Fs, CDR or e/L) and its limit.
+    double m_recheckUnmetValue[kRecheckKinds][101] = {};
+    double m_recheckUnmetLimit[kRecheckKinds][101] = {};
     // One line per check the re-check could not meet; empty when none.
     std::string RecheckUnmetText() const;
 

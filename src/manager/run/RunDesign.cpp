@@ -12,6 +12,8 @@
 #include "state/Units.h"
 #include "results/design/DesignResults.h"
 
+#include "framework/core/Format.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -387,11 +389,17 @@ bool CStartRun::LengthenWhereChecksFail()
     // walls; the results say why they are no longer.
     const double cap = backToBack ? app.m_b2bDistanceW / 2.0 : bound;
 
-    // The failing checks, as rows of m_recheckUnmet, per level.
+    // The failing checks, as rows of m_recheckUnmet, per level, with the
+    // figures they were judged on.
     bool fails[kRecheckKinds][101] = {};
+    results::JudgedFigure figures[kRecheckKinds][101];
+    auto fail = [&](int kind, int level, const results::JudgedFigure& f) {
+        fails[kind][level] = true;
+        figures[kind][level] = f;
+    };
     auto mark = [&](int kind, int level, const results::LengthVerdict& v) {
-        if (!v.staticMet) fails[kind][level] = true;
-        if (!v.seismicMet) fails[kind + 1][level] = true;
+        if (!v.staticMet) fail(kind, level, v.staticFigure);
+        if (!v.seismicMet) fail(kind + 1, level, v.seismicFigure);
     };
     const results::DesignBaseVerdicts base = results::JudgeDesignBase(app);
     mark(kSearchBearingStatic, 0, base.bearing);
@@ -402,7 +410,7 @@ bool CStartRun::LengthenWhereChecksFail()
         mark(kSearchSlidingStatic, i + 1, layer.sliding);
         mark(kSearchEccStatic, i + 1, layer.eccentricity);
         // The seismic pullout check lengthens its layers itself.
-        if (!layer.pullout.staticMet) fails[kRecheckPulloutStatic][i + 1] = true;
+        if (!layer.pullout.staticMet) fail(kRecheckPulloutStatic, i + 1, layer.pullout.staticFigure);
     }
     auto levelFails = [&](int level) {
         for (int kind = 0; kind < kRecheckKinds; ++kind)
@@ -462,7 +470,11 @@ bool CStartRun::LengthenWhereChecksFail()
         // that gives up does, naming each check and level.
         for (int kind = 0; kind < kRecheckKinds; ++kind)
             for (int level = 0; level <= n; ++level)
-                if (fails[kind][level]) m_recheckUnmet[kind][level] = 1;
+                if (fails[kind][level]) {
+                    m_recheckUnmet[kind][level] = 1;
+                    m_recheckUnmetValue[kind][level] = figures[kind][level].value;
+                    m_recheckUnmetLimit[kind][level] = figures[kind][level].limit;
+                }
         if (m_aborted == 0) ShowTerminateNote();
         m_aborted = 1;
         return false;
@@ -473,15 +485,28 @@ bool CStartRun::LengthenWhereChecksFail()
 std::string CStartRun::RecheckUnmetText() const
 {
     static constexpr const char* kNames[kRecheckKinds] = {
-        "bearing capacity (static)", "bearing capacity (seismic)", "direct sliding (static)",
-        "direct sliding (seismic)",  "eccentricity (static)",      "eccentricity (seismic)",
-        "pullout (static)"};
+        "static bearing capacity", "seismic bearing capacity", "static direct sliding", "seismic direct sliding",
+        "static eccentricity",     "seismic eccentricity",     "static pullout"};
+    const CQzApp& app = App();
+    const bool imperial = app.m_unitSystem == UNITS_IMPERIAL;
+    const std::string bound =
+        fw::Format("%.1f", LengthSearchBound() * UnitFactorsFor(app.m_unitSystem).length) + (imperial ? " ft" : " m");
+    // Each check's figure as its screen shows it: the ratio (Fs, or CDR under
+    // the load and resistance factor methods) or e/L, against its limit.
+    const char* ratio = IsLrfdMethod(app.m_designMethod) ? "CDR" : "Fs";
     std::string lines;
     for (int kind = 0; kind < kRecheckKinds; ++kind)
-        for (int level = 0; level < 101; ++level)
-            if (m_recheckUnmet[kind][level] == 1)
-                lines += "The designed layout meets " + std::string(kNames[kind]) +
-                         (level == 0 ? std::string(" at the base") : " of layer " + std::to_string(level)) +
-                         " at no length up to 50 H.\n";
+        for (int level = 0; level < 101; ++level) {
+            if (m_recheckUnmet[kind][level] != 1) continue;
+            const bool ecc = kind == kSearchEccStatic || kind == kSearchEccSeismic;
+            const std::string figures =
+                ecc ? fw::Format("e/L %.3f against %.3f", std::fabs(m_recheckUnmetValue[kind][level]),
+                                 m_recheckUnmetLimit[kind][level])
+                    : fw::Format("%s %.2f against %.2f", ratio, m_recheckUnmetValue[kind][level],
+                                 m_recheckUnmetLimit[kind][level]);
+            lines += "No length up to 50 H (" + bound + ") meets the " + kNames[kind] +
+                     (level == 0 ? std::string(" at the base") : " of layer " + std::to_string(level)) + ": " +
+                     figures + ".\n";
+        }
     return lines;
 }

@@ -143,14 +143,28 @@ void CheckPullout(CQzApp& app, const DesignResultsValues& v, int i)
     app.m_designFailPullout[i] = pass ? 1 : 0;
 }
 
+// A verdict on its figures, each judged by `ok`; the seismic one only where
+// seismicity applies.
+LengthVerdict Judged(bool seismic, JudgedFigure staticFigure, JudgedFigure seismicFigure,
+                     bool (*ok)(const JudgedFigure&))
+{
+    LengthVerdict met;
+    met.staticFigure = staticFigure;
+    met.staticMet = ok(staticFigure);
+    if (seismic) {
+        met.seismicFigure = seismicFigure;
+        met.seismicMet = ok(seismicFigure);
+    }
+    return met;
+}
+
+bool MeetsWithTolerance(const JudgedFigure& f) { return Meets(f.value, f.limit, kCriterionTolerance); }
+
 LengthVerdict SlidingVerdict(const CQzApp& app, const DesignResultsValues& v, int i)
 {
-    const double seismicRequired = v.m_minSliding * v.m_seismicSlidingPercent / 100.0;
-    LengthVerdict met;
-    met.staticMet = Meets(app.m_slidingFsStatic[i + 1], v.m_minSliding, kCriterionTolerance);
-    if (SeismicityApplies(app))
-        met.seismicMet = Meets(app.m_slidingFsSeismic[i + 1], seismicRequired, kCriterionTolerance);
-    return met;
+    return Judged(SeismicityApplies(app), {app.m_slidingFsStatic[i + 1], v.m_minSliding},
+                  {app.m_slidingFsSeismic[i + 1], v.m_minSliding * v.m_seismicSlidingPercent / 100.0},
+                  MeetsWithTolerance);
 }
 
 void CheckSliding(CQzApp& app, const DesignResultsValues& v, int i)
@@ -177,11 +191,9 @@ double SeismicEccentricityLimit(const CQzApp& app)
 
 LengthVerdict EccentricityVerdict(const CQzApp& app, const DesignResultsValues& v, int i)
 {
-    LengthVerdict met;
-    met.staticMet = EccentricityWithin(app.m_eccEoverLStatic[i + 1], v.m_maxEoverL);
-    if (SeismicityApplies(app))
-        met.seismicMet = EccentricityWithin(app.m_eccEoverLSeismic[i + 1], SeismicEccentricityLimit(app));
-    return met;
+    return Judged(SeismicityApplies(app), {app.m_eccEoverLStatic[i + 1], v.m_maxEoverL},
+                  {app.m_eccEoverLSeismic[i + 1], SeismicEccentricityLimit(app)},
+                  [](const JudgedFigure& f) { return EccentricityWithin(f.value, f.limit); });
 }
 
 void CheckEccentricity(CQzApp& app, const DesignResultsValues& v, int i)
@@ -226,14 +238,16 @@ DesignBaseVerdicts JudgeDesignBase(const CQzApp& app)
     const double bearingPercent = lrfd ? 100.0 : app.m_seismicFsBearingPercent;
     const double seismicEoL = lrfd ? app.m_seismicEoLSlidingLrfd : app.m_seismicEoLSliding;
     const bool seismic = app.m_seismicNotApplicable != 1;
+    // As the layout screen's boxes judge them, without tolerance.
+    auto atLeast = [](const JudgedFigure& f) { return !(f.value < f.limit); };
+    auto below = [](const JudgedFigure& f) { return !(f.value >= f.limit); };
     DesignBaseVerdicts met;
-    met.bearing.staticMet = !(app.m_bearingFsStatic < minBearing);
-    met.bearing.seismicMet = !(seismic && app.m_bearingFsSeismic < minBearing * bearingPercent / 100.0);
-    met.sliding.staticMet = !(app.m_slidingFsStatic[0] < v.m_minSliding);
-    met.sliding.seismicMet =
-        !(seismic && app.m_slidingFsSeismic[0] < v.m_seismicSlidingPercent / 100.0 * v.m_minSliding);
-    met.eccentricity.staticMet = !(app.m_eccEoverLStatic[0] >= v.m_maxEoverL);
-    met.eccentricity.seismicMet = !(seismic && app.m_eccEoverLSeismic[0] >= seismicEoL);
+    met.bearing = Judged(seismic, {app.m_bearingFsStatic, minBearing},
+                         {app.m_bearingFsSeismic, minBearing * bearingPercent / 100.0}, atLeast);
+    met.sliding = Judged(seismic, {app.m_slidingFsStatic[0], v.m_minSliding},
+                         {app.m_slidingFsSeismic[0], v.m_seismicSlidingPercent / 100.0 * v.m_minSliding}, atLeast);
+    met.eccentricity =
+        Judged(seismic, {app.m_eccEoverLStatic[0], v.m_maxEoverL}, {app.m_eccEoverLSeismic[0], seismicEoL}, below);
     return met;
 }
 
@@ -254,10 +268,9 @@ DesignLayerVerdicts JudgeDesignLayer(const CQzApp& app, int i)
     DesignLayerVerdicts met;
     met.sliding = SlidingVerdict(app, v, i);
     met.eccentricity = EccentricityVerdict(app, v, i);
-    met.pullout.staticMet = RatioMeets(app.m_pulloutFsDesign[i], v.m_minPullout, 0.0);
-    if (SeismicityApplies(app))
-        met.pullout.seismicMet = RatioMeets(app.m_pulloutCdrSeismicAnalysis[i],
-                                            v.m_minPullout * v.m_seismicPulloutPercent / 100.0, 0.0);
+    met.pullout = Judged(SeismicityApplies(app), {app.m_pulloutFsDesign[i], v.m_minPullout},
+                         {app.m_pulloutCdrSeismicAnalysis[i], v.m_minPullout * v.m_seismicPulloutPercent / 100.0},
+                         [](const JudgedFigure& f) { return RatioMeets(f.value, f.limit, 0.0); });
     return met;
 }
 

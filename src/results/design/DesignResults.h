@@ -56,11 +56,18 @@ struct DesignFoundationChecks {
 };
 DesignFoundationChecks JudgeDesignFoundation(const CQzApp& app);
 
+// What a check judged: its value (Fs, CDR or e/L, as its screen shows it)
+// and the limit it was held against.
+struct JudgedFigure {
+    double value = 0.0;
+    double limit = 0.0;
+};
 // One check whose verdict a designed wall's lengths decide, static and
-// seismic (met wherever seismicity does not apply).
+// seismic (met wherever seismicity does not apply, with no seismic figure).
 struct LengthVerdict {
     bool staticMet = true;
     bool seismicMet = true;
+    JudgedFigure staticFigure, seismicFigure;
     bool Met() const { return staticMet && seismicMet; }
 };
 // The checks at the foundation, as the design layout screen's boxes judge

@@ -28,6 +28,7 @@
 #include <QRegularExpression>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <QTableWidget>
@@ -349,6 +350,33 @@ std::vector<fw::qt::Surface*> Surfaces(QWidget& window)
     return all;
 }
 
+// A label's text as it lays it out: the width of each line (wrapped at
+// its width where it wraps) and where the first line begins in the label.
+struct LaidOutText {
+    std::vector<qreal> widths;
+    int top = 0;
+};
+
+LaidOutText LayOut(const QLabel& l)
+{
+    const QRect area = l.contentsRect();
+    LaidOutText out;
+    for (const QString& paragraph : l.text().split('\n')) {
+        QTextLayout layout(paragraph, l.font());
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(l.wordWrap() ? area.width() : 1e6);
+            out.widths.push_back(line.naturalTextWidth());
+        }
+        layout.endLayout();
+    }
+    const int height = static_cast<int>(out.widths.size()) * QFontMetrics(l.font()).lineSpacing();
+    out.top = area.top();
+    if (l.alignment() & Qt::AlignVCenter) out.top += (area.height() - height) / 2;
+    else if (l.alignment() & Qt::AlignBottom) out.top = area.bottom() + 1 - height;
+    return out;
+}
+
 // The static texts a window shows over its drawing, each line's box as
 // the label lays it out (wrapped at its width, aligned in it), in the
 // coordinates of the canvas the drawing is painted on.
@@ -360,28 +388,16 @@ std::vector<ShownText> StaticTexts(fw::qt::Surface& surface)
         if (!l->isVisible() || l->text().trimmed().isEmpty()) continue;
         const QRect area = l->contentsRect();
         const QFontMetrics fm(l->font());
-        std::vector<qreal> widths;
-        for (const QString& paragraph : l->text().split('\n')) {
-            QTextLayout layout(paragraph, l->font());
-            layout.beginLayout();
-            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-                line.setLineWidth(l->wordWrap() ? area.width() : 1e6);
-                widths.push_back(line.naturalTextWidth());
-            }
-            layout.endLayout();
-        }
-        const int height = static_cast<int>(widths.size()) * fm.lineSpacing();
+        const LaidOutText laid = LayOut(*l);
+        const std::vector<qreal>& widths = laid.widths;
         const Qt::Alignment align = l->alignment();
-        int top = area.top();
-        if (align & Qt::AlignVCenter) top += (area.height() - height) / 2;
-        else if (align & Qt::AlignBottom) top = area.bottom() + 1 - height;
         ShownText shown{l->text().toStdString(), {}};
         for (size_t k = 0; k < widths.size(); ++k) {
             const int w = static_cast<int>(std::ceil(widths[k]));
             int left = area.left();
             if (align & Qt::AlignHCenter) left += (area.width() - w) / 2;
             else if (align & Qt::AlignRight) left = area.right() + 1 - w;
-            const int y = top + static_cast<int>(k) * fm.lineSpacing();
+            const int y = laid.top + static_cast<int>(k) * fm.lineSpacing();
             const QPoint at = canvas.mapFrom(canvas.window(), l->mapTo(l->window(), QPoint(left, y)));
             shown.lines.push_back(fw::Rect{at.x(), at.y(), at.x() + w, at.y() + fm.height()});
         }
@@ -427,6 +443,124 @@ void CheckPictureButton(QWidget& w, fw::qt::Surface& surface, std::vector<std::s
                          " > " + std::to_string(rect.right) + " x " + std::to_string(rect.bottom) + "): " + face);
 }
 
+// A picture of a dialog (a control its dialog draws) keeps its labels
+// inside it: a window system clips such a control's drawing to it, and a
+// label that runs past its edge is cut there.
+void CheckPictures(fw::qt::Surface& surface, std::vector<std::string>& faults)
+{
+    auto* dlg = dynamic_cast<fw::Dialog*>(surface.Model());
+    QWidget& canvas = surface.Canvas();
+    if (!dlg || !canvas.isVisible() || canvas.size().isEmpty()) return;
+    for (const auto& c : dlg->Controls()) {
+        if (c->Kind() != fw::ControlKind::Custom || !c->IsWindowVisible()) continue;
+        const fw::Rect rect = dlg->GetControlRect(c->GetDlgCtrlID());
+        fw::RecordingDC::DeviceInfo info;
+        info.width = canvas.width();
+        info.height = canvas.height();
+        fw::RecordingDC dc(info);
+        if (!dlg->DrawControl(c->GetDlgCtrlID(), dc, rect)) continue;
+        for (const std::string& text : LabelsLeaving(dc, rect)) faults.push_back("drawing: label leaves its picture: " + text);
+    }
+}
+
+bool Centred(const QLabel& l) { return (l.alignment() & Qt::AlignHCenter) != 0; }
+bool LeftAligned(const QLabel& l) { return !(l.alignment() & (Qt::AlignHCenter | Qt::AlignRight)); }
+
+// A fraction set as two centred texts, one over the other, beside a text
+// that ends in "=" (T-available = T ult over RFd x RFid x RFc) has its bar
+// between them: a thin frame of the dialog or a line of its drawing.
+// Without one the two read as two lines of text.
+void CheckFractions(QWidget& dialog, const std::vector<QLabel*>& labels, std::vector<std::string>& faults)
+{
+    std::unique_ptr<fw::RecordingDC> drawing; // recorded when a fraction needs it
+    bool recorded = false;
+    auto hasBar = [&](const QRect& over, const QRect& under) {
+        const int top = over.center().y(), bottom = under.center().y();
+        const int left = std::min(over.left(), under.left()), right = std::max(over.right(), under.right());
+        for (QWidget* w : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QRect g = w->geometry();
+            if (w->isVisible() && w->property("fwFrame").toBool() && g.height() <= 4 && g.center().y() > top &&
+                g.center().y() < bottom && g.left() < right && g.right() > left)
+                return true;
+        }
+        auto* surface = dynamic_cast<fw::qt::Surface*>(&dialog);
+        if (!surface) return false;
+        if (!recorded) {
+            drawing = RecordDrawing(*surface);
+            recorded = true;
+        }
+        if (!drawing) return false;
+        for (const fw::RecordedItem& it : drawing->Items()) {
+            if (it.kind != fw::ItemKind::Line && it.kind != fw::ItemKind::Polyline) continue;
+            for (size_t k = 1; k < it.points.size(); ++k) {
+                const QPoint a = surface->Canvas().mapTo(&dialog, QPoint(it.points[k - 1].x, it.points[k - 1].y));
+                const QPoint b = surface->Canvas().mapTo(&dialog, QPoint(it.points[k].x, it.points[k].y));
+                if (a.y() == b.y() && a.y() > top && a.y() < bottom && std::min(a.x(), b.x()) < right &&
+                    std::max(a.x(), b.x()) > left)
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (QLabel* over : labels) {
+        if (!Centred(*over) || over->text().contains('\n')) continue;
+        const QRect o = over->geometry();
+        const int line = QFontMetrics(over->font()).lineSpacing();
+        for (QLabel* under : labels) {
+            if (under == over || !Centred(*under) || under->text().contains('\n')) continue;
+            const QRect u = under->geometry();
+            if (std::abs(o.center().x() - u.center().x()) > 3 || u.top() < o.bottom() || u.top() > o.bottom() + line) continue;
+            const bool besideEquals = std::any_of(labels.begin(), labels.end(), [&](QLabel* e) {
+                const QRect g = e->geometry();
+                const int stackLeft = std::min(o.left(), u.left());
+                return e->text().trimmed().endsWith('=') && g.right() <= stackLeft + 2 && stackLeft - g.right() < 4 * line &&
+                       g.center().y() > o.center().y() && g.center().y() < u.center().y();
+            });
+            if (besideEquals && !hasBar(o, u))
+                faults.push_back("fraction without a bar: \"" + over->text().trimmed().toStdString() + "\" over \"" +
+                                 under->text().trimmed().toStdString() + "\"");
+        }
+    }
+}
+
+// Two texts, one under the other, that are one sentence cut in two: the
+// upper one is a paragraph (laid out on two lines or more) and ends
+// mid-sentence (on a word, a comma or a closing quote: a formula ends on
+// its brackets), the lower one goes on with it (from a small letter), and
+// the upper one's last line had room for the lower one's first word, or
+// half a line or more lies between them. The reader takes the break for
+// the end of a paragraph. (Texts of one line each are items of a list, and
+// a text that begins with a capital is one of its own.)
+void CheckBrokenSentences(const std::vector<QLabel*>& labels, std::vector<std::string>& faults)
+{
+    for (QLabel* upper : labels) {
+        if (!LeftAligned(*upper)) continue;
+        QString text = upper->text();
+        while (text.endsWith(' ')) text.chop(1);
+        if (text.isEmpty() || !(text.back().isLetter() || QStringLiteral(",;\"'\u201d\u2019").contains(text.back()))) continue;
+        const LaidOutText up = LayOut(*upper);
+        if (up.widths.size() < 2) continue;
+        const QRect a = upper->geometry();
+        const QFontMetrics fm(upper->font());
+        for (QLabel* lower : labels) {
+            const QRect b = lower->geometry();
+            if (lower == upper || !LeftAligned(*lower) || std::abs(a.left() - b.left()) > 2 || b.top() < a.bottom() - 1 ||
+                b.top() > a.bottom() + fm.lineSpacing())
+                continue;
+            QString next = lower->text();
+            while (next.startsWith(' ')) next.remove(0, 1);
+            if (next.isEmpty() || !next.front().isLower()) continue; // a new paragraph, or a text of its own
+            const QString word = next.section(QRegularExpression("\\s"), 0, 0);
+            const LaidOutText down = LayOut(*lower);
+            const qreal room = upper->contentsRect().width() - up.widths.back();
+            const int gap = (b.top() + down.top) - (a.top() + up.top + static_cast<int>(up.widths.size()) * fm.lineSpacing());
+            if (fm.horizontalAdvance(" " + word) <= room || 2 * gap >= fm.lineSpacing())
+                faults.push_back("sentence broken off between two texts: \"..." + text.right(30).toStdString() + "\" and \"" +
+                                 next.left(30).toStdString() + "...\"");
+        }
+    }
+}
+
 } // namespace
 
 std::vector<std::string> UnreadableTexts(QWidget& dialog)
@@ -442,6 +576,7 @@ std::vector<std::string> UnreadableTexts(QWidget& dialog)
             for (const std::string& f : UnreadableLabels(*dc, fw::Rect{0, 0, dc->Info().width, dc->Info().height})) faults.push_back("drawing: " + f);
             for (const std::string& f : SlantedLinesThroughLabels(*dc)) faults.push_back("drawing: " + f);
             for (const std::string& f : TextsOverLabels(*dc, StaticTexts(*surface))) faults.push_back("drawing: " + f);
+            CheckPictures(*surface, faults);
         }
     const QRect inside = dialog.rect();
     for (QWidget* w : dialog.findChildren<QWidget*>()) {
@@ -459,6 +594,12 @@ std::vector<std::string> UnreadableTexts(QWidget& dialog)
             if (block.top() < 0 || block.bottom() >= l->height() || wide)
                 faults.push_back(Fault("text", block.height(), l->height(), l->text()) + " (one line: " +
                                  std::to_string(fm.horizontalAdvance(l->text())) + " px, has " + std::to_string(l->width()) + ")");
+            // Letters against the dialog's border read as cut by it: a text
+            // keeps two pixels from every edge.
+            const QRect onDialog = block.translated(l->pos());
+            if (onDialog.left() < 2 || onDialog.top() < 2 || onDialog.right() > inside.right() - 2 ||
+                onDialog.bottom() > inside.bottom() - 2)
+                faults.push_back("text touches the dialog's border: " + ControlName(*l));
         }
         if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) CheckButtonText(*b, faults);
         if (auto* e = qobject_cast<QLineEdit*>(w)) CheckEditHeight(*e, faults);
@@ -470,6 +611,11 @@ std::vector<std::string> UnreadableTexts(QWidget& dialog)
             if (needed > g->width()) faults.push_back(Fault("group title", needed, g->width(), g->title()));
         }
     }
+    std::vector<QLabel*> statics;
+    for (QLabel* l : dialog.findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (l->isVisible() && !l->size().isEmpty() && !l->text().trimmed().isEmpty()) statics.push_back(l);
+    CheckFractions(dialog, statics, faults);
+    CheckBrokenSentences(statics, faults);
     // Two controls on the same spot: one hides the other, or its letters run into the other's.
     std::vector<QWidget*> placed;
     for (QWidget* w : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

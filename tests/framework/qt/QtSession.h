@@ -62,11 +62,13 @@ private:
 // What of a dialog cannot be read: a text cut off by its control (static
 // texts, push buttons, check boxes, radio buttons, group boxes): wider
 // than it, wrapped onto more lines than it holds, or lower than its font's
-// letters with their descenders; an edit lower than its font; a control
-// that lies outside the dialog, or two visible controls that overlap
-// (edits, buttons, combos, lists, grids, static texts with text; group
-// boxes and frames surround others and are left out). Each fault names the
-// text, or the class of a control without one.
+// letters with their descenders; a static text against the dialog's border;
+// an edit lower than its font; a control that lies outside the dialog, or
+// two visible controls that overlap (edits, buttons, combos, lists, grids,
+// static texts with text; group boxes and frames surround others and are
+// left out). A fraction of two centred texts beside an "=" without a bar
+// between them; a sentence broken off between two texts one under the
+// other. Each fault names the text, or the class of a control without one.
 //
 // Grids: a heading (wrapped on whole words at its cell's width) with a word
 // wider than its cell or lines below its rows' height; a data cell whose
@@ -76,9 +78,10 @@ private:
 // Picture buttons that show their resource name (where the test gave the
 // backend pictures). The window's drawing, recorded: labels that run into
 // each other, leave the window or lie over the title band, shapes that
-// reach into the title band, labels too faint to read (FaintTexts), and
-// static texts of the window laid over its labels (an axis title over the
-// tick numbers).
+// reach into the title band, labels too faint to read (FaintTexts), static
+// texts of the window laid over its labels (an axis title over the tick
+// numbers), and labels that leave the picture (a control the dialog draws)
+// they are drawn in.
 std::vector<std::string> UnreadableTexts(QWidget& dialog);
 // Lets the window settle, expects it readable (UnreadableTexts) and saves
 // its picture at `path` for people to look at; gives the picture back.

@@ -1,8 +1,10 @@
 // The readability check itself: it sees a cut heading, a verdict column out
 // of sight, a picture button without its picture or with a face that does
 // not fit it, crowded or faint labels in a drawing and a static text (an
-// axis title) over the drawing's labels, a static text lower than its
-// font's letters or wrapped onto more lines than it holds, an edit lower
+// axis title) over the drawing's labels, a label leaving the picture it is
+// drawn in, a static text lower than its font's letters or wrapped onto
+// more lines than it holds or against the dialog's border, a fraction
+// without its bar, a sentence broken off between two texts, an edit lower
 // than its font, and finds nothing in the same screen laid out well.
 
 #include "framework/gfx/RecordingDC.h"
@@ -29,6 +31,7 @@ using kolv::test::QtSession;
 
 namespace layout {
 using enum fw::ControlKind;
+using namespace fw::st;
 const fw::ControlTemplate kControls[] = {
     {1300, GridControl, "", {5, 100, 250, 60}},
     {1301, PictureButton, "NO_SUCH_PICTURE", {5, 165, 16, 14}},
@@ -39,8 +42,23 @@ const fw::ControlTemplate kControls[] = {
     {1306, Static, "Click to change wall embedment", {140, 72, 110, 8}},
     {1307, Edit, "", {140, 82, 40, 12}},
     {fw::IDOK, DefButton, "&OK", {200, 165, 50, 14}},
+    {1310, Static, "File :", {7, 190, 20, 8}},
+    // A fraction beside its "=", with its bar.
+    {1311, Static, "T-allowable =", {7, 210, 50, 8}},
+    {1312, Static, "T ult x Rc", {60, 204, 60, 8}, Center},
+    {1313, Frame, "", {70, 213, 40, 1}},
+    {1314, Static, "Fs", {60, 216, 60, 8}, Center},
+    // A sentence in two texts one under the other (the upper one wraps).
+    {1315, Static, "", {130, 186, 120, 36}, Multiline},
+    {1316, Static, "", {130, 222, 120, 10}, Multiline},
+    // A picture the dialog draws, with a label in it.
+    {1317, Custom, "", {5, 232, 120, 22}},
+    // A fraction whose bar the dialog draws.
+    {1318, Static, "E =", {130, 240, 20, 8}},
+    {1319, Static, "a + b", {152, 234, 30, 8}, Center},
+    {1320, Static, "c", {152, 246, 30, 8}, Center},
 };
-const fw::DialogTemplate kTemplate{901, "IDD_TEST_READABLE", "Checks", {0, 0, 260, 185}, {}, kControls};
+const fw::DialogTemplate kTemplate{901, "IDD_TEST_READABLE", "Checks", {0, 0, 260, 260}, {}, kControls};
 } // namespace layout
 
 // A result screen in miniature: a title band over a bar and two labels,
@@ -67,6 +85,13 @@ public:
         g.SetColWidth(3, 4);
         g.SetCellText(2, g.HeaderRow(1), m_broken ? "" : "[m]");
         if (!m_broken) GetDlgItem(1301)->ShowWindow(fw::SW_HIDE);
+        // Broken: the sentence goes on in the text below, after a line
+        // with room left; whole: in one text.
+        const std::string head = "With metallic reinforcement, the concept of wrap around is ";
+        const std::string tail = "likely to be hypothetical.";
+        SetDlgItemText(1315, m_broken ? head : head + tail);
+        SetDlgItemText(1316, m_broken ? tail : "");
+        if (m_broken) GetDlgItem(1313)->ShowWindow(fw::SW_HIDE);
         return fw::Dialog::OnInitDialog();
     }
 
@@ -89,10 +114,23 @@ private:
         const fw::Rect title = GetControlRect(1302);
         const int y = m_broken ? title.top : title.bottom + 4;
         for (int k = 1; k <= 4; ++k) dc.TextOut(title.left + 15 * k, y, std::to_string(k));
+        const fw::Rect over = GetControlRect(1319), under = GetControlRect(1320);
+        dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 1, fw::kBlack});
+        dc.MoveTo(over.left + 4, (over.bottom + under.top) / 2);
+        dc.LineTo(over.right - 4, (over.bottom + under.top) / 2);
+    }
+    // Its label near the top (broken: over the bottom edge).
+    void OnDrawPicture(fw::DC& dc, const fw::Rect& r)
+    {
+        dc.FillSolidRect(r, fw::RGB(200, 230, 250));
+        dc.SetBkMode(fw::BkMode::Transparent);
+        dc.SetTextColor(fw::kBlack);
+        dc.TextOut(r.left + 4, m_broken ? r.bottom - 6 : r.top + 2, "ror = 1");
     }
     bool m_broken;
 };
-const fw::EventEntry Screen::kEvents[] = {fw::On<Screen>::Paint(&Screen::OnPaint)};
+const fw::EventEntry Screen::kEvents[] = {fw::On<Screen>::Paint(&Screen::OnPaint),
+                                          fw::On<Screen>::DrawItem(1317, &Screen::OnDrawPicture)};
 Screen::Screen(bool broken) : fw::Dialog(layout::kTemplate, kEvents), m_broken(broken) {}
 
 std::vector<std::string> Check(bool broken)
@@ -136,6 +174,9 @@ std::vector<std::string> Check(bool broken)
             wrapped->resize(wrapped->width() / 2, wrapped->height());
             QWidget* edit = s.Backend().ControlWidget(d, 1307);
             edit->resize(edit->width(), edit->height() / 2);
+            // A label at the very left of the dialog.
+            QWidget* file = s.Backend().ControlWidget(d, 1310);
+            file->move(0, file->y());
         }
         faults = kolv::test::UnreadableTexts(w);
         d.EndDialog(fw::IDOK);
@@ -167,6 +208,10 @@ TEST(ReadabilityCheck, FindsCutHeadingsHiddenVerdictsMissingPicturesAndCrowdedLa
     EXPECT_TRUE(Has(faults, "drawing: a shape reaches into the title band", "")) << all;
     EXPECT_TRUE(Has(faults, "drawing: label too faint", "Fq = 21.7 kN/m")) << all;
     EXPECT_TRUE(Has(faults, "drawing: text over a label of the drawing", "\"L a y e r   N u m b e r\" and \"2\"")) << all;
+    EXPECT_TRUE(Has(faults, "drawing: label leaves its picture", "ror = 1")) << all;
+    EXPECT_TRUE(Has(faults, "text touches the dialog's border", "File :")) << all;
+    EXPECT_TRUE(Has(faults, "fraction without a bar", "\"T ult x Rc\" over \"Fs\"")) << all;
+    EXPECT_TRUE(Has(faults, "sentence broken off between two texts", "wrap around is\" and \"likely to be")) << all;
 }
 
 TEST(ReadabilityCheck, FindsNothingWhereEverythingReads)

@@ -152,7 +152,7 @@ TEST_F(TrafficSurcharge, CreepSwitchAndMetalReinforcement)
     CQzApp& app = theApp();
     std::vector<std::string> notes;
     S().OnDialog("IDD_POLICING_LARGE", [&](Driver& d) {
-        notes.push_back(d.Text(1491));
+        notes.push_back(d.Text(2774));
         d.Click(fw::IDOK);
     }, fw::headless::Times::Always);
     S().OnDialog("IDD_HELP_TRAFFIC_SURCHARGE", [](Driver& d) {

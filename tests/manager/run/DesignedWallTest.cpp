@@ -146,30 +146,70 @@ TEST_F(DesignedWallTest, LayoutFailingAtTheCombinedLengthIsLengthenedUntilEveryC
 
 // Where no length up to 50 H meets a check, the run stops as a search that
 // gives up does: the note that computations terminated, then the check and
-// the layer named, and no results screen showing the layout as designed.
+// the layer named with its figure at the longest length tried and its
+// limit, and no results screen showing the layout as designed.
 TEST_F(DesignedWallTest, CheckNoLengthMeetsStopsTheRunNamingItAndItsLayer)
 {
     // The isolated-load wall with an e/L limit of 0.02 at the layers: the
-    // top layer's e/L is still 0.166 at 28 m.
-    LoadSample("geogrid_wall.ZIRk");
-    SixMetreGeogridWall(app);
-    IsolatedLoadNearTheFace(app);
-    app.m_eLLimitLayers = 0.02;
-    SaveAndOpen();
-    ChooseInManager(MODE_DESIGN, 0, 0);
-    std::string warning;
-    S().OnDialog("IDD_WARNING1", [&](Driver& d) {
-        warning = d.Text(2001);
-        d.Click(fw::IDOK);
-    });
-    EXPECT_FALSE(RunInManager()) << "no results screen";
-    EXPECT_EQ(m_manager->m_aborted, 1);
-    EXPECT_EQ(m_manager->m_recheckUnmet[CStart::kSearchEccStatic][11], 1);
-    EXPECT_NE(warning.find("The designed layout meets eccentricity (static) of layer 11 at no length up to 50 H."),
-              std::string::npos)
-        << warning;
-    EXPECT_EQ(app.m_resultsAvailable, 0);
-    EXPECT_EQ(app.m_designRunLengths, 0);
+    // top layer's e/L is still 0.166 at 28 m. Hd = 6 m + 0.5 m of
+    // embedment, so 50 H = 325 m (1066.3 ft); lengthened by 1 % a pass, the
+    // layers stop at the last length below it, 324.82 m.
+    //
+    // The top layer lies 0.3 m under the crest (z = 6.2 m). Per metre of
+    // wall, with Ka = 1/3 (30 degrees behind), gamma 20 kN/m3 and the 10 kPa
+    // surcharge: thrusts 1/2 x 1/3 x 20 x 0.3^2 = 0.3 kN at 0.1 m and
+    // 1/3 x 10 x 0.3 = 1.0 kN at 0.15 m, Mo = 0.18 kNm; the block weighs
+    // W = 20 x 0.3 x L at L/2, and the isolated load's 100 kN dead stands
+    // at 1.5 m from the face (its live half does not resist). So
+    //   e/L = (100 (L/2 - 1.5) + 0.18) / ((W + 100) L)
+    //       = (100 x 160.908 + 0.18) / (2048.89 x 324.82) = 0.0242.
+    struct Case {
+        int units;
+        const char* note;
+    } cases[] = {
+        {UNITS_SI, "No length up to 50 H (325.0 m) meets the static eccentricity of layer 11: e/L 0.024 against 0.020."},
+        {UNITS_IMPERIAL,
+         "No length up to 50 H (1066.3 ft) meets the static eccentricity of layer 11: e/L 0.024 against 0.020."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.units);
+        LoadSample("geogrid_wall.ZIRk");
+        SixMetreGeogridWall(app);
+        IsolatedLoadNearTheFace(app);
+        app.m_eLLimitLayers = 0.02;
+        app.m_unitSystem = c.units;
+        SaveAndOpen();
+        ChooseInManager(MODE_DESIGN, 0, 0);
+        std::string warning;
+        S().OnDialog("IDD_WARNING1", [&](Driver& d) {
+            warning = d.Text(2001);
+            d.Click(fw::IDOK);
+        });
+        EXPECT_FALSE(RunInManager()) << "no results screen";
+        EXPECT_EQ(m_manager->m_aborted, 1);
+        EXPECT_EQ(m_manager->m_recheckUnmet[CStart::kSearchEccStatic][11], 1);
+        EXPECT_NE(warning.find(c.note), std::string::npos) << warning;
+        const double L = app.m_layoutLength[10];
+        EXPECT_LE(L, 325.0);
+        EXPECT_GT(1.01 * L, 325.0);
+        EXPECT_NEAR(m_manager->m_recheckUnmetValue[CStart::kSearchEccStatic][11],
+                    (100.0 * (L / 2.0 - 1.5) + 0.18) / ((20.0 * 0.3 * L + 100.0) * L), 1e-6);
+        EXPECT_EQ(app.m_resultsAvailable, 0);
+        EXPECT_EQ(app.m_designRunLengths, 0);
+    }
+    // The ratios read as their screens show them: Fs under the allowable
+    // stress methods, CDR under load and resistance factors; the base by
+    // its name.
+    m_manager->m_recheckUnmet[CStart::kSearchEccStatic][11] = 0;
+    m_manager->m_recheckUnmet[CStart::kSearchBearingSeismic][0] = 1;
+    m_manager->m_recheckUnmetValue[CStart::kSearchBearingSeismic][0] = 1.6789;
+    m_manager->m_recheckUnmetLimit[CStart::kSearchBearingSeismic][0] = 2.25;
+    app.m_unitSystem = UNITS_SI;
+    EXPECT_EQ(m_manager->RecheckUnmetText(),
+              "No length up to 50 H (325.0 m) meets the seismic bearing capacity at the base: Fs 1.68 against 2.25.\n");
+    app.m_designMethod = METHOD_AASHTO_2007;
+    EXPECT_EQ(m_manager->RecheckUnmetText(),
+              "No length up to 50 H (325.0 m) meets the seismic bearing capacity at the base: CDR 1.68 against 2.25.\n");
 }
 
 std::vector<std::string> SampleFiles(const std::filesystem::path& folder)
