@@ -1,27 +1,42 @@
 // A geogrid wall from File New to the printed report, on the Qt backend
-// (offscreen platform), driven as the engineer drives it: menus, buttons
-// and typed text on the real windows. The way: File New and the
-// identification, the program manager's choices, every input dialog the
-// navigator opens, a DESIGN run with its results dialog and layout screen,
-// the switch to ANALYSIS and a run, the global stability search and its
-// results, Save as Text and the DXF file from the layout screen, Print
-// into a PDF file, Save, Close, Open and a second run, whose results must
-// be those of the first.
+// (offscreen platform), driven as the engineer drives it: README.md's "Your
+// first wall", step by step. Each step below is marked with its number in
+// the README; it presses the controls by the names the README gives them
+// in bold (checked against what the control shows: its text, or the words
+// on a picture button's face, or the label beside it) and types into
+// fields by their labels. At the end the test reads the README: every step
+// must set in bold exactly the names the test acted on in that step, in
+// the order it first acted on them, so the README and this way cannot
+// drift apart.
+//
+// The way: File New and the identification, the program manager's
+// choices, the inputs a run and the global search ask for (the wall's
+// height, both reinforcement choices with the spacing and the product,
+// the soil's strength in the first stratum), a DESIGN run, the switch to
+// ANALYSIS and a run with each check's screen, the global stability search
+// and its results with one circle on the edge of the grid searched again
+// over a wider grid, Save as Text and the DXF file, Print into a PDF file,
+// Save, Close, Open and a second run, whose results must be those of the
+// first.
 //
 // Every window that shows on the way is kept as a picture in
 // test-output/e2e/, numbered in the order it showed, and must be readable.
 // A window that asks for no particular answer is left as the engineer
 // leaves it after reading: with its OK (or RETURN). Every numbered message
-// and message box is recorded; none is expected on this way.
+// and message box is recorded; none is expected on this way but the
+// wrap-around facing's note and the question of the last Close.
 
 #include "app/AppIds.h"
 #include "app/AppTestFixture.h"
 #include "app/CQzDoc.h"
 #include "app/DesktopHooks.h"
 #include "app_qt/KolvOnQt.h"
+#include "faces/ButtonFaces.h"
 #include "framework/core/TextFile.h"
+#include "framework/gfx/RecordingDC.h"
 #include "framework/grid/Grid.h"
 #include "framework/print/PrintService.h"
+#include "framework/qt/GridView.h"
 #include "framework/qt/MainWindow.h"
 #include "framework/qt/PdfPrinting.h"
 #include "framework/qt/QtPrint.h"
@@ -29,13 +44,11 @@
 #include "framework/ui/Control.h"
 #include "framework/ui/Dialog.h"
 #include "manager/CStart.h"
-#include "manager/navigator/NavigatorRouting.h"
 #include "state/Codes.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -44,8 +57,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStandardPaths>
@@ -53,8 +64,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
+#include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -64,8 +80,108 @@ using kolv::test::AppTest;
 using kolv::test::ProcessEvents;
 using kolv::test::QtSession;
 
+// A name as compared: without blanks, line breaks and '&' marks, so that
+// "M O D I  F Y    I N P U T    D A T A" is "MODIFY INPUT DATA" and a
+// face's "Global" over "stability" is "Global stability".
+std::string Squeezed(std::string_view s)
+{
+    std::string out;
+    for (char c : s)
+        if (c != '&' && !std::isspace(static_cast<unsigned char>(c))) out += c;
+    return out;
+}
+
+// What the engineer reads on a control: its text, or the words drawn on a
+// picture button's face.
+std::string Shown(const fw::Control& c)
+{
+    if (c.Kind() != fw::ControlKind::PictureButton) return c.GetWindowText();
+    fw::RecordingDC face;
+    faces::DrawButtonFace(c.FaceName(fw::ButtonFace::Up), face, {0, 0, 240, 120});
+    std::string words;
+    for (const std::string& t : face.Texts()) words += t + " ";
+    return words;
+}
+
+// Whether the dialog shows `label` on a control that is no field: a static
+// text, a radio button, a check box or a group box whose text starts so.
+bool Labelled(const fw::Dialog& d, std::string_view label)
+{
+    const std::string want = Squeezed(label);
+    for (const auto& c : d.Controls())
+        if (c->Kind() != fw::ControlKind::Edit && c->Kind() != fw::ControlKind::ComboBox && c->IsWindowVisible() &&
+            Squeezed(Shown(*c)).starts_with(want))
+            return true;
+    return false;
+}
+
+// Whether `name` is the control's own: the start of what it shows or, for
+// a picture without words, the label the dialog sets beside it or the
+// picture's name.
+bool Names(const fw::Dialog& d, int id, std::string_view name)
+{
+    const fw::Control* c = d.GetDlgItem(id);
+    if (!c) return false;
+    const std::string shown = Squeezed(Shown(*c)), want = Squeezed(name);
+    if (!shown.empty()) return shown.starts_with(want);
+    return Squeezed(c->PictureName()) == want || Labelled(d, name);
+}
+
+// A name added to a step's names unless the step has it already.
+void AddName(std::vector<std::string>& names, const std::string& name)
+{
+    if (std::none_of(names.begin(), names.end(), [&](const std::string& n) { return Squeezed(n) == Squeezed(name); }))
+        names.push_back(name);
+}
+
+std::vector<std::string> SqueezedAll(const std::vector<std::string>& names)
+{
+    std::vector<std::string> out;
+    for (const std::string& n : names) out.push_back(Squeezed(n));
+    return out;
+}
+
+// The numbered steps of README.md's "Your first wall", each with the names
+// it sets in bold, in the order they first appear.
+std::map<int, std::vector<std::string>> ReadmeSteps()
+{
+    const auto readme = std::filesystem::path(KOLV_TEST_DATA_DIR).parent_path().parent_path() / "README.md";
+    std::istringstream lines(fw::ReadWholeFile(readme.string()).value_or(""));
+    std::map<int, std::string> text;
+    bool inSection = false;
+    int step = 0;
+    const std::regex numbered(R"(^(\d+)\.\s+(.*)$)");
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("## ")) {
+            inSection = line == "## Your first wall";
+            step = 0;
+            continue;
+        }
+        if (!inSection) continue;
+        std::smatch m;
+        if (std::regex_match(line, m, numbered)) {
+            step = std::stoi(m[1]);
+            text[step] = m[2];
+        } else if (step != 0 && (line.empty() || line.starts_with(" "))) {
+            text[step] += " " + line;
+        } else {
+            step = 0; // the text after the list
+        }
+    }
+    std::map<int, std::vector<std::string>> steps;
+    const std::regex bold(R"(\*\*(.+?)\*\*)");
+    for (const auto& [n, t] : text) {
+        std::vector<std::string>& names = steps[n];
+        for (auto it = std::sregex_iterator(t.begin(), t.end(), bold); it != std::sregex_iterator(); ++it)
+            AddName(names, (*it)[1].str());
+    }
+    return steps;
+}
+
 // The engineer at the screen: answers each modal window as it shows, by
-// the script given for it or, without one, with its OK after reading it.
+// the script given for it or, without one, with its OK after reading it;
+// and takes the README's steps, keeping the names of what was pressed and
+// typed into in each.
 class User {
 public:
     using Act = std::function<void(QWidget& widget, fw::Window* model)>;
@@ -88,7 +204,7 @@ public:
     User& operator=(const User&) = delete;
 
     // One-shot, in the order given: a dialog by its resource name, "box"
-    // (message box), "file" (file dialog) or "window" (any other).
+    // (message box), "file" (file dialog), "message N" or "window" (any other).
     void On(std::string key, Act act) { m_scripts.push_back({std::move(key), std::move(act)}); }
     void OnDialog(std::string name, std::function<void(QWidget&, fw::Dialog&)> act)
     {
@@ -97,7 +213,7 @@ public:
     // The file dialog: this path typed as the file name, Enter.
     void OnFileDialog(const std::string& path)
     {
-        On("file", [this, path](QWidget& w, fw::Window*) {
+        On("file", [path](QWidget& w, fw::Window*) {
             auto* name = w.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(name, nullptr);
             kolv::test::TypeInto(name, path);
@@ -105,9 +221,37 @@ public:
         });
     }
 
+    // --- the README's steps ---
+    void Step(int n)
+    {
+        EXPECT_GT(n, m_step) << "steps out of the README's order";
+        m_step = n;
+        m_walk[n];
+    }
+    void Took(const std::string& name)
+    {
+        ASSERT_GT(m_step, 0) << name << " before the first step";
+        AddName(m_walk[m_step], name);
+    }
+    const std::map<int, std::vector<std::string>>& Walk() const { return m_walk; }
+
+    // A control pressed where the engineer presses it, found by its name.
+    void Press(const fw::Dialog& d, int id, const std::string& name)
+    {
+        EXPECT_TRUE(Names(d, id, name)) << name << " is not what control " << id << " of " << d.DebugName() << " shows";
+        Took(name); // before what the press opens
+        Click(Control(d, id), name);
+    }
+    // A field typed into, found by its label.
+    void Type(const fw::Dialog& d, int id, const std::string& label, const std::string& text)
+    {
+        EXPECT_TRUE(Labelled(d, label)) << d.DebugName() << " has no label " << label;
+        Took(label);
+        kolv::test::TypeInto(Control(d, id), text);
+    }
+
     // The picture of a window that is up, numbered with the others.
     void Shot(QWidget& w, const std::string& what) { kolv::test::ReadableShot(w, NextPicture(what)); }
-
     void ScreenShot(const std::string& what)
     {
         ProcessEvents();
@@ -119,7 +263,6 @@ public:
     const std::vector<std::string>& Shown() const { return m_shown; }
     // Numbered messages and message boxes, in order.
     const std::vector<std::string>& Messages() const { return m_messages; }
-    const std::vector<std::string>& Pictures() const { return m_pictures; }
     static std::string Folder() { return kolv::test::OutputDir() + "/e2e"; }
 
 private:
@@ -129,13 +272,25 @@ private:
         bool used = false;
     };
 
+    // A press where the engineer presses: a radio button or check box on
+    // its mark, anything else in its middle. It must be there to be pressed.
+    static void Click(QWidget* w, const std::string& what)
+    {
+        ASSERT_NE(w, nullptr) << what;
+        ASSERT_TRUE(w->isVisible()) << what;
+        ASSERT_TRUE(w->isEnabled()) << what;
+        if (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w))
+            kolv::test::LeftClickAt(w, 6, w->height() / 2);
+        else
+            kolv::test::LeftClick(w);
+        ProcessEvents();
+    }
+
     std::string NextPicture(const std::string& what)
     {
         char number[16];
-        std::snprintf(number, sizeof number, "%02d_", static_cast<int>(m_pictures.size()) + 1);
-        std::string name = number + what + ".png";
-        m_pictures.push_back(name);
-        return Folder() + "/" + name;
+        std::snprintf(number, sizeof number, "%02d_", ++m_pictures);
+        return Folder() + "/" + number + what + ".png";
     }
 
     void Answer(QWidget& widget, fw::Window* model)
@@ -158,8 +313,7 @@ private:
         m_shown.push_back(key);
         ProcessEvents(); // its first paint
         std::string picture = key;
-        for (char& c : picture)
-            if (c == ' ') c = '_';
+        std::replace(picture.begin(), picture.end(), ' ', '_');
         if (dlg)
             kolv::test::ReadableShot(widget, NextPicture(picture));
         else
@@ -206,22 +360,10 @@ private:
     std::vector<Script> m_scripts;
     std::vector<std::string> m_shown;
     std::vector<std::string> m_messages;
-    std::vector<std::string> m_pictures;
+    int m_pictures = 0;
+    int m_step = 0;
+    std::map<int, std::vector<std::string>> m_walk;
 };
-
-// A press where the engineer presses: a radio button or check box on its
-// mark, anything else in its middle. It must be there to be pressed.
-void Press(QWidget* w, const char* what)
-{
-    ASSERT_NE(w, nullptr) << what;
-    ASSERT_TRUE(w->isVisible()) << what;
-    ASSERT_TRUE(w->isEnabled()) << what;
-    if (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w))
-        kolv::test::LeftClickAt(w, 6, w->height() / 2);
-    else
-        kolv::test::LeftClick(w);
-    ProcessEvents();
-}
 
 // What an ANALYSIS run shows and stores: the table of the layout screen as
 // the engineer reads it, and the stored values behind the verdicts.
@@ -262,27 +404,49 @@ Outcome ReadOutcome(const fw::Dialog& layout)
     return o;
 }
 
+// The global results' table of the circles that emerge at the face.
+constexpr int kFaceCircles = 2376;
+constexpr int kFaceStatusColumn = 10;
+constexpr int kFaceReRunColumn = 11;
+constexpr int kFaceYcColumn = 7;
+
+// The status picture of a row of the face circles.
+std::string FaceStatus(const fw::Dialog& results, int row)
+{
+    const fw::Grid& g = *results.GetDlgItem(kFaceCircles)->GetGrid();
+    const auto picture = g.StyleAt(kFaceStatusColumn, row).picture;
+    return picture ? picture->text : std::string();
+}
+
 class FirstWallOnQt : public AppTest {
 protected:
     FirstWallOnQt() { InstallDesktopHooks(m_qt.Backend()); }
 
     fw::qt::QtBackend& Backend() { return m_qt.Backend(); }
 
-    // The program started as its main starts it, past the first screen;
-    // `session` runs where the event loop would.
+    // The program started as its main starts it; `session` runs where the
+    // event loop would. The first screen is the first step's.
     int Run(const std::function<void(CMainFrame&, fw::qt::MainWindow&)>& session)
     {
+        m_user.Step(1);
         m_user.OnDialog("IDD_FIRST_SCREEN", [this](QWidget&, fw::Dialog& d) {
-            Press(m_user.Control(d, 1116), "I accept"); // "By clicking here, you confirm ..."
+            m_user.Press(d, 1116, "By clicking here, you confirm");
         });
         return kolv::test::RunKolvOnQt(Backend(), session);
     }
 
-    void Menu(fw::qt::MainWindow& main, int id)
+    // A menu command by its path as the README names it: "File > New".
+    void Menu(fw::qt::MainWindow& main, int id, const std::string& path)
     {
         QAction* action = main.MenuAction(id);
-        ASSERT_NE(action, nullptr) << id;
-        ASSERT_TRUE(action->isEnabled()) << action->text().toStdString();
+        ASSERT_NE(action, nullptr) << path;
+        ASSERT_TRUE(action->isEnabled()) << path;
+        // The item without its shortcut, '&' mark and the dots of one that asks more.
+        QString text = action->text().section('\t', 0, 0).remove('&');
+        if (text.endsWith(QStringLiteral("..."))) text.chop(3);
+        const std::string item = text.toStdString();
+        EXPECT_TRUE(path.ends_with("> " + item)) << path << " is " << item;
+        m_user.Took(path); // before what the command opens
         action->trigger();
         ProcessEvents();
     }
@@ -312,12 +476,13 @@ protected:
         }
     }
 
-    // The layout screen of an ANALYSIS run: its outcome read, then RETURN.
-    void ReadAnalysisLayout(Outcome& into)
+    // The search dialog started with its OK; its stages come back through
+    // the event loop until it closes.
+    void OnGlobalRun()
     {
-        m_user.OnDialog("IDD_ANALYSIS_LAYOUT", [&into, this](QWidget&, fw::Dialog& d) {
-            into = ReadOutcome(d);
-            Press(m_user.Control(d, fw::IDOK), "RETURN");
+        m_user.OnDialog("IDD_GLOBAL_RUN", [this](QWidget&, fw::Dialog& d) {
+            m_user.Press(d, fw::IDOK, "OK");
+            while (!d.HasEnded()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         });
     }
 
@@ -327,7 +492,7 @@ protected:
     User m_user{m_qt.Backend()};
 };
 
-TEST_F(FirstWallOnQt, NewGeogridWallDesignedAnalysedReportedSavedAndReopened)
+TEST_F(FirstWallOnQt, TheReadmesFirstWallFromFileNewToTheReportAndBackFromItsFile)
 {
     const std::string folder = kolv::test::MakeTempDir("e2e");
     const std::string project = folder + "/riverside wall.ZIRk";
@@ -336,173 +501,226 @@ TEST_F(FirstWallOnQt, NewGeogridWallDesignedAnalysedReportedSavedAndReopened)
     const std::string pdf = kolv::test::OutputDir() + "/e2e/riverside wall report.pdf";
     QFile::remove(QString::fromStdString(pdf));
     Outcome first, again;
+    std::string edgeBefore, edgeAfter;
 
     Run([&](CMainFrame& frame, fw::qt::MainWindow& main) {
         CSplashWnd::HideSplash();
         ProcessEvents();
         m_user.ScreenShot("screen_start");
 
-        // File New: the identification, typed.
+        // README step 1: File New; the identification asks for the designer.
         m_user.OnDialog("IDD_PROJECT_DESCRIPTION", [this](QWidget&, fw::Dialog& d) {
-            kolv::test::TypeInto(m_user.Control(d, 1333), "Riverside geogrid wall");
-            kolv::test::TypeInto(m_user.Control(d, 1335), "J. Novak");
-            Press(m_user.Control(d, fw::IDOK), "OK");
+            m_user.Type(d, 1333, "Title", "Riverside geogrid wall");
+            m_user.Type(d, 1335, "Designer", "J. Novak");
+            m_user.Press(d, fw::IDOK, "OK");
         });
-        Menu(main, ID_FILE_NEW);
-        EXPECT_EQ(theApp().m_projectTitle, "Riverside geogrid wall");
+        Menu(main, ID_FILE_NEW, "File > New");
+        const CQzApp& app = theApp();
+        EXPECT_EQ(app.m_projectTitle, "Riverside geogrid wall");
         CStart* manager = ProgramManager(frame);
         ASSERT_NE(manager, nullptr);
         ShotOfProjectWindows(frame, "new_project");
 
-        // The program manager: DESIGN under AASHTO 2002, geogrid, a
-        // wrap-around facing, SI units.
-        for (const auto& [id, what] : std::vector<std::pair<int, const char*>>{{CStart::kDesignMode, "DESIGN MODE"},
-                                                                               {CStart::kMethodAashto2002, "AASHTO 2002"},
-                                                                               {CStart::kGeogrid, "Geogrid"},
-                                                                               {CStart::kWrapAround, "Wrap around"},
-                                                                               {CStart::kUnitsSi, "SI units"}})
-            Press(m_user.Control(*manager, id), what);
-        const CQzApp& app = theApp();
+        // README step 2: the program manager's choices. A new project is a
+        // simple wall in SI units already.
+        m_user.Step(2);
+        EXPECT_EQ(app.m_geometryKind, GEOMETRY_SIMPLE);
+        EXPECT_EQ(app.m_unitSystem, UNITS_SI);
+        m_user.OnDialog("IDD_START_DESIGN", [this](QWidget&, fw::Dialog& d) { m_user.Press(d, fw::IDOK, "OK"); });
+        m_user.Press(*manager, CStart::kDesignMode, "-- DESIGN MODE --");
+        m_user.Press(*manager, CStart::kMethodAashto2002, "AASHTO 2002 / NHI-043 (ASD)");
+        m_user.Press(*manager, CStart::kGeogrid, "Geogrid");
+        m_user.On("message 2041", [this](QWidget&, fw::Window* m) {
+            m_user.Press(*dynamic_cast<fw::Dialog*>(m), fw::IDOK, "RETURN");
+        });
+        m_user.Press(*manager, CStart::kWrapAround, "Wrap Around");
         ASSERT_EQ(app.m_mode, MODE_DESIGN);
         ASSERT_EQ(app.m_designMethod, METHOD_AASHTO_2002);
         ASSERT_EQ(app.m_reinforcementKind, REINF_GEOGRID);
         ASSERT_EQ(app.m_facingType, FACING_WRAP_AROUND);
-        ASSERT_EQ(app.m_unitSystem, UNITS_SI);
         m_user.Shot(*Backend().WidgetOf(*manager), "program_manager_design");
 
-        // The navigator: every button that shows, in its order, and the
-        // dialogs each leads to. The wall is typed where it differs from
-        // a new project's: H = 5.5 m, one uniform length at 0.6 m equal
-        // spacing from 0.2 m.
-        m_user.OnDialog("IDD_GEOMETRY", [this](QWidget&, fw::Dialog& d) {
-            kolv::test::TypeInto(m_user.Control(d, 1022), "5.5");
-            Press(m_user.Control(d, fw::IDOK), "OK");
-        });
-        m_user.OnDialog("IDD_GEOGRID", [this](QWidget&, fw::Dialog& d) {
-            Press(m_user.Control(d, 1101), "uniform length");
-            m_user.OnDialog("IDD_UVSPACING", [this](QWidget&, fw::Dialog& s) {
-                Press(m_user.Control(s, 1403), "by spacing");
-                kolv::test::TypeInto(m_user.Control(s, 1404), "0.6");
-                kolv::test::TypeInto(m_user.Control(s, 1406), "0.2");
-                Press(m_user.Control(s, fw::IDOK), "OK");
+        // README step 3: the navigator, and what a run and the global
+        // search ask of it: the wall's height, both choices of the
+        // reinforcement (the spacing and the product follow from the
+        // second), the soil's strength in the first stratum.
+        m_user.Step(3);
+        m_user.OnDialog("IDD_MODIFY_INPUT", [&](QWidget& w, fw::Dialog& d) {
+            m_user.OnDialog("IDD_GEOMETRY", [this](QWidget&, fw::Dialog& g) {
+                m_user.Type(g, 1022, "Height, H", "5.5");
+                m_user.Press(g, fw::IDOK, "OK");
             });
-            // The product, named for the report's tables.
-            m_user.OnDialog("IDD_GEOGRID_SPACING", [this](QWidget&, fw::Dialog& s) {
-                kolv::test::TypeInto(m_user.Control(s, 1701), "UX 1500");
-                Press(m_user.Control(s, fw::IDOK), "OK");
+            m_user.Press(d, 1028, "Geometry and Surcharge");
+
+            m_user.OnDialog("IDD_GEOGRID", [this](QWidget&, fw::Dialog& g) {
+                m_user.Press(g, 1101, "Uniform length of geogrid layers");
+                m_user.OnDialog("IDD_UVSPACING", [this](QWidget&, fw::Dialog& s) {
+                    m_user.Press(s, 1403, "Spacing between layers");
+                    m_user.Type(s, 1404, "Spacing between layers", "0.6");
+                    m_user.Press(s, fw::IDOK, "OK");
+                });
+                // The product, named for the report's tables.
+                m_user.OnDialog("IDD_GEOGRID_SPACING", [this](QWidget&, fw::Dialog& s) {
+                    m_user.Type(s, 1701, "Product name", "UX 1500");
+                    m_user.Press(s, fw::IDOK, "OK");
+                });
+                m_user.Press(g, 1104, "Equally spaced single type geogrid");
+                m_user.Press(g, fw::IDOK, "OK");
             });
-            Press(m_user.Control(d, 1104), "equally spaced");
-            Press(m_user.Control(d, fw::IDOK), "OK");
+            m_user.Press(d, 1031, "Reinforcement (Geogrid)");
+
+            // A new terrain's first stratum has no shear strength: sand of phi = 30 degrees.
+            m_user.OnDialog("IDD_TERRAIN_INITIALDATA", [this](QWidget&, fw::Dialog& t) {
+                m_user.OnDialog("IDD_TERRAIN_FIRST_LAYER", [this](QWidget&, fw::Dialog& l) {
+                    m_user.Type(l, 1295, "angle of friction, \u03c6", "30");
+                    m_user.Press(l, fw::IDOK, "OK");
+                });
+                m_user.Press(t, fw::IDOK, "NEXT");
+            });
+            m_user.Press(d, 2360, "Strata for Global Stability Analysis");
+            m_user.Shot(w, "navigator_input_done");
+            m_user.Press(d, fw::IDOK, "OK");
         });
-        // The stratum under and around the wall: sand of phi = 30 degrees
-        // (a new project gives it no shear strength).
-        m_user.OnDialog("IDD_TERRAIN_FIRST_LAYER", [this](QWidget&, fw::Dialog& d) {
-            kolv::test::TypeInto(m_user.Control(d, 1394), "19");
-            kolv::test::TypeInto(m_user.Control(d, 1295), "30");
-            Press(m_user.Control(d, fw::IDOK), "OK");
-        });
-        std::vector<std::string> routed;
-        m_user.OnDialog("IDD_MODIFY_INPUT", [&](QWidget&, fw::Dialog& d) {
-            for (navigator::NavButton b : navigator::kAllButtons) {
-                QWidget* w = m_user.Control(d, navigator::ButtonId(b));
-                if (!w || !w->isVisible() || !w->isEnabled()) continue;
-                if (b == navigator::NavButton::CoherentGravityMethod || b == navigator::NavButton::CgmOption) continue;
-                const std::vector<navigator::DialogStep> route = navigator::RouteButton(navigator::CaseFromApp(theApp()), b);
-                const std::size_t before = m_user.Shown().size();
-                Press(w, navigator::ButtonName(b));
-                // The route's dialogs showed, in their order (others may open from them).
-                std::size_t at = before;
-                for (const navigator::DialogStep& step : route) {
-                    while (at < m_user.Shown().size() && m_user.Shown()[at] != step.resourceName) ++at;
-                    EXPECT_LT(at, m_user.Shown().size()) << navigator::ButtonName(b) << " did not open " << step.resourceName;
-                    routed.emplace_back(step.resourceName);
-                }
-            }
-            Press(m_user.Control(d, fw::IDOK), "OK");
-        });
-        Press(m_user.Control(*manager, CStart::kModifyInput), "Modify input");
+        m_user.Press(*manager, CStart::kModifyInput, "MODIFY INPUT DATA");
         EXPECT_DOUBLE_EQ(app.m_wallHeight, 5.5);
         EXPECT_EQ(app.m_lengthOption, LENGTH_UNIFORM);
         EXPECT_EQ(app.m_spacingOption, SPACING_EQUAL_SINGLE);
         EXPECT_DOUBLE_EQ(app.m_uniformSpacing, 0.6);
-        // A simple DESIGN wall under an allowable-stress method with a
-        // wrap-around facing: no facing chain, no load and resistance factors.
-        EXPECT_EQ(routed, (std::vector<std::string>{"IDD_PROJECT_DESCRIPTION", "IDD_GEOMETRY", "IDD_FOUNDATION_SOIL",
-                                                    "IDD_MODIFY_WATER", "IDD_GEOGRID", "IDD_SEISMICITY",
-                                                    "IDD_TERRAIN_INITIALDATA", "IDD_START_DESIGN"}));
+        EXPECT_DOUBLE_EQ(app.m_stratum1Phi, 30.0);
         ShotOfProjectWindows(frame, "input_done");
 
-        // DESIGN run: the results dialog, its LAYOUT, RETURN twice.
+        // README step 4: the DESIGN run, its results dialog and LAYOUT.
+        m_user.Step(4);
         m_user.OnDialog("IDD_START_RESULTS", [this](QWidget&, fw::Dialog& d) {
-            Press(m_user.Control(d, 1459), "LAYOUT");
-            Press(m_user.Control(d, fw::IDOK), "RETURN");
+            m_user.OnDialog("IDD_DESIGN_LAYOUT", [this](QWidget&, fw::Dialog& l) { m_user.Press(l, fw::IDOK, "RETURN"); });
+            m_user.Press(d, 1459, "LAYOUT");
+            m_user.Press(d, fw::IDOK, "RETURN");
         });
-        Press(m_user.Control(*manager, CStart::kRunButton), "Run");
+        m_user.Press(*manager, CStart::kRunButton, "Run KOLV + Display Results");
         EXPECT_EQ(app.m_resultsAvailable, 1);
         const int designedLayers = app.m_layoutLayerCount;
         EXPECT_GT(designedLayers, 0);
 
-        // ANALYSIS of the designed layout; the global stability search from
-        // its layout screen, then Save as Text and the DXF file.
-        Press(m_user.Control(*manager, CStart::kAnalysisMode), "ANALYSIS MODE");
+        // README step 5: ANALYSIS of the designed layout, each check's
+        // screen looked at and left with RETURN. The layout screen stays
+        // open for steps 6 and 7.
+        m_user.Step(5);
+        m_user.OnDialog("IDD_WARNING_DESIGN_ANALYSIS", [this](QWidget&, fw::Dialog& d) { m_user.Press(d, fw::IDOK, "Change"); });
+        m_user.Press(*manager, CStart::kAnalysisMode, "-- ANALYSIS MODE --");
         ASSERT_EQ(app.m_mode, MODE_ANALYSIS);
-        m_user.OnDialog("IDD_GLOBAL_RUN", [this](QWidget&, fw::Dialog& d) {
-            Press(m_user.Control(d, fw::IDOK), "OK");
-            // The search's stages come back through the event loop until the window closes.
-            while (!d.HasEnded()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        });
-        m_user.OnDialog("IDD_ANALYSIS_LAYOUT", [&](QWidget&, fw::Dialog& d) {
+        m_user.OnDialog("IDD_ANALYSIS_LAYOUT", [&](QWidget& w, fw::Dialog& d) {
             first = ReadOutcome(d);
-            // Each check's screen, looked at and left with RETURN.
-            const std::pair<int, const char*> checks[] = {{1623, "Bearing"},  {1617, "Sliding"},  {1622, "Eccentricity"},
-                                                         {1636, "Strength"}, {1621, "Pullout"}};
-            for (const auto& [id, name] : checks) Press(m_user.Control(d, id), name);
-            Press(m_user.Control(d, 1562), "COMPOUND");
-            Press(m_user.Control(d, 1990), "COMPOUND RESULTS");
+            const std::pair<int, const char*> checks[] = {
+                {1623, "Bearing"}, {1617, "Sliding"}, {1622, "Eccentricity"}, {1636, "Strength"}, {1621, "Pullout"}};
+            for (const auto& [id, name] : checks) m_user.Press(d, id, name);
+
+            // README step 6: the global search and its results; a circle on
+            // the edge of the grid searched again over a grid that reaches
+            // past that edge.
+            m_user.Step(6);
+            m_user.OnDialog("IDD_GLOBAL_ROR", [this](QWidget&, fw::Dialog& r) { m_user.Press(r, fw::IDOK, "OK"); });
+            m_user.OnDialog("IDD_GLOBAL_SEARCH_GRID", [this](QWidget&, fw::Dialog& g) { m_user.Press(g, fw::IDOK, "OK"); });
+            OnGlobalRun();
+            m_user.OnDialog("IDD_DEEPSEATED_Y_N", [this](QWidget&, fw::Dialog& q) { m_user.Press(q, fw::IDOK, "YES"); });
+            m_user.OnDialog("IDD_GLOBAL_RE_SEARCH_GRID_DEEP",
+                            [this](QWidget&, fw::Dialog& g) { m_user.Press(g, fw::IDOK, "OK"); });
+            m_user.Press(d, 1562, "Global stability");
+
+            m_user.OnDialog("IDD_GLOBAL_RESULTS", [&](QWidget& rw, fw::Dialog& r) {
+                // The lowest layer's circle: its centre on the top edge of
+                // the grid of a new project (Yc = Y2 = 12.5 m). Searched
+                // again over a grid that reaches up and back past it, the
+                // centres kept 0.5 m apart.
+                const fw::Grid& g = *r.GetDlgItem(kFaceCircles)->GetGrid();
+                const int row = 1;
+                edgeBefore = FaceStatus(r, row);
+                EXPECT_EQ(g.CellText(kFaceYcColumn, row), "12.50");
+                m_user.OnDialog("IDD_GLOBAL_RE_SEARCH_GRID", [this](QWidget&, fw::Dialog& s) {
+                    m_user.Type(s, 1294, "X1", "-10");
+                    m_user.Type(s, 1061, "Y2", "30");
+                    m_user.Type(s, 2115, "Nx", "41");
+                    m_user.Type(s, 2116, "Ny", "46");
+                    m_user.Press(s, fw::IDOK, "OK");
+                });
+                OnGlobalRun();
+                auto* table = dynamic_cast<fw::qt::GridView*>(m_user.Control(r, kFaceCircles));
+                ASSERT_NE(table, nullptr);
+                const auto rerun = g.StyleAt(kFaceReRunColumn, row).picture;
+                ASSERT_TRUE(rerun && rerun->text == "Re-Run");
+                m_user.Took("Re-Run");
+                kolv::test::ClickTableCell(*table, row, kFaceReRunColumn);
+                edgeAfter = FaceStatus(r, row);
+                m_user.Shot(rw, "global_results_after_rerun");
+                m_user.Press(r, fw::IDOK, "RETURN");
+            });
+            m_user.Press(d, 1990, "Global results");
+
+            // README step 7: the text report and the DXF file; RETURN.
+            m_user.Step(7);
             m_user.OnFileDialog(textReport);
-            Press(m_user.Control(d, 2157), "Save as Text");
+            m_user.Press(d, 2157, "Save as Text");
             m_user.OnDialog("IDD_CREATE_DXF_FILE", [this, &dxf](QWidget&, fw::Dialog& x) {
                 m_user.OnFileDialog(dxf);
-                Press(m_user.Control(x, fw::IDOK), "OK");
+                m_user.Press(x, fw::IDOK, "OK");
             });
-            Press(m_user.Control(d, 2306), "DXF");
-            m_user.Shot(*m_user.Control(d, fw::IDOK)->window(), "analysis_layout_after_search");
-            Press(m_user.Control(d, fw::IDOK), "RETURN");
+            m_user.Press(d, 2306, "DXF file");
+            m_user.Shot(w, "analysis_layout_after_search");
+            m_user.Press(d, fw::IDOK, "RETURN");
         });
-        Press(m_user.Control(*manager, CStart::kRunButton), "Run");
+        m_user.Press(*manager, CStart::kRunButton, "Run KOLV + Display Results");
         EXPECT_EQ(app.m_layoutLayerCount, designedLayers);
 
-        // Print into a PDF file, picked in the print dialog.
+        // Still README step 7: Print into a PDF file, picked in the print dialog.
+        m_user.OnDialog("IDD_PRINT_SELECT", [this](QWidget&, fw::Dialog& d) { m_user.Press(d, fw::IDOK, "OK"); });
         m_user.On("window", [&](QWidget& w, fw::Window*) { kolv::test::PrintToPdfInDialog(w, pdf); });
-        Menu(main, ID_FILE_PRINT);
+        Menu(main, ID_FILE_PRINT, "File > Print");
 
-        // Save (a new project: under a name), Close, Open, Run.
+        // README step 8: Save (a new project: under a name), Close, Open, Run.
+        m_user.Step(8);
         m_user.OnFileDialog(project);
-        Menu(main, ID_FILE_SAVE);
-        Menu(main, ID_FILE_CLOSE);
+        Menu(main, ID_FILE_SAVE, "File > Save");
+        Menu(main, ID_FILE_CLOSE, "File > Close");
         EXPECT_EQ(frame.GetActiveDocument(), nullptr);
         m_user.OnFileDialog(project);
-        Menu(main, ID_FILE_OPEN);
+        Menu(main, ID_FILE_OPEN, "File > Open");
         CStart* reopened = ProgramManager(frame);
         ASSERT_NE(reopened, nullptr);
         EXPECT_EQ(theApp().m_mode, MODE_ANALYSIS);
         ShotOfProjectWindows(frame, "reopened");
-        ReadAnalysisLayout(again);
-        Press(m_user.Control(*reopened, CStart::kRunButton), "Run");
+        m_user.OnDialog("IDD_ANALYSIS_LAYOUT", [&](QWidget&, fw::Dialog& d) {
+            again = ReadOutcome(d);
+            m_user.Press(d, fw::IDOK, "RETURN");
+        });
+        m_user.Press(*reopened, CStart::kRunButton, "Run KOLV + Display Results");
 
         // The run changed the project: Close asks whether to save it.
         m_user.On("box", [](QWidget& w, fw::Window*) {
             auto& box = static_cast<QMessageBox&>(w);
             kolv::test::LeftClick(box.button(QMessageBox::No));
         });
-        Menu(main, ID_FILE_CLOSE);
+        Menu(main, ID_FILE_CLOSE, "File > Close");
         EXPECT_EQ(frame.GetActiveDocument(), nullptr);
     });
 
+    // The README walks this way: step by step, the same names in the same order.
+    const auto readme = ReadmeSteps();
+    EXPECT_EQ(readme.size(), m_user.Walk().size()) << "steps in the README and in the test";
+    for (const auto& [n, names] : m_user.Walk()) {
+        const auto it = readme.find(n);
+        const std::vector<std::string> said = it == readme.end() ? std::vector<std::string>{} : it->second;
+        EXPECT_EQ(SqueezedAll(said), SqueezedAll(names))
+            << "README step " << n << " names " << ::testing::PrintToString(said) << "; the test took "
+            << ::testing::PrintToString(names);
+    }
+
     // The windows of the way, in their order, among the others that showed.
-    const std::vector<std::string> way = {"IDD_MODIFY_INPUT",  "IDD_START_RESULTS",   "IDD_DESIGN_LAYOUT",
-                                          "IDD_ANALYSIS_LAYOUT", "IDD_GLOBAL_RUN",    "IDD_GLOBAL_RESULTS",
-                                          "IDD_CREATE_DXF_FILE", "IDD_PRINT_SELECT",  "IDD_ANALYSIS_LAYOUT"};
+    const std::vector<std::string> way = {
+        "IDD_PROJECT_DESCRIPTION", "IDD_START_DESIGN",   "IDD_MODIFY_INPUT",   "IDD_GEOMETRY",
+        "IDD_GEOGRID",             "IDD_UVSPACING",      "IDD_GEOGRID_SPACING", "IDD_TERRAIN_INITIALDATA",
+        "IDD_TERRAIN_FIRST_LAYER", "IDD_START_RESULTS",  "IDD_DESIGN_LAYOUT",  "IDD_WARNING_DESIGN_ANALYSIS",
+        "IDD_ANALYSIS_LAYOUT",     "IDD_GLOBAL_ROR",     "IDD_GLOBAL_SEARCH_GRID", "IDD_GLOBAL_RUN",
+        "IDD_DEEPSEATED_Y_N",      "IDD_GLOBAL_RESULTS", "IDD_GLOBAL_RE_SEARCH_GRID", "IDD_GLOBAL_RUN",
+        "IDD_CREATE_DXF_FILE",     "IDD_PRINT_SELECT",   "IDD_ANALYSIS_LAYOUT"};
     auto at = m_user.Shown().begin();
     for (const std::string& name : way) {
         at = std::find(at, m_user.Shown().end(), name);
@@ -514,6 +732,9 @@ TEST_F(FirstWallOnQt, NewGeogridWallDesignedAnalysedReportedSavedAndReopened)
     EXPECT_EQ(m_user.Messages(), (std::vector<std::string>{"message 2041", "box: Save changes to riverside wall.ZIRk?"}));
     ASSERT_FALSE(first.table.empty());
     EXPECT_EQ(again, first);
+    // The wider grid takes the circle's centre inside it.
+    EXPECT_EQ(edgeBefore, "On edge of specified search grid");
+    EXPECT_EQ(edgeAfter, "Within specified search grid");
 
     // What was written on the way names the project.
     const std::string text = fw::ReadWholeFile(textReport).value_or("");
