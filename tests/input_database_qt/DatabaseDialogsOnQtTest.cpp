@@ -70,6 +70,26 @@ productdb::Table Geogrids()
     return t;
 }
 
+// The user's database file, holding `table`, for walls of this kind with
+// this facing; its path.
+std::string UseDatabase(const productdb::Table& table, const std::string& name, int kind,
+                        const char* facing = "Segmental Precast Panels")
+{
+    const std::string path = kolv::test::MakeTempDir("dbqt") + "/" + name;
+    EXPECT_TRUE(fw::WriteTextFile(path, productdb::Write(table, UnitFactors{}).bytes));
+    CQzApp& app = theApp();
+    app.m_databaseFilePath = path;
+    app.m_reinforcementKind = kind;
+    app.m_facingDatabaseName = facing;
+    return path;
+}
+
+// The table of a database dialog.
+fw::qt::GridView* TableOf(QtSession& s, fw::Dialog& d)
+{
+    return dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, input::database::kGrid));
+}
+
 class DatabaseDialogsOnQt : public ::testing::Test {
 protected:
     void SetUp() override
@@ -371,12 +391,7 @@ TEST_F(DatabaseDialogsOnQt, AValueTypedWithoutEnterIsSavedHoweverTheDialogIsLeft
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetAppForTesting();
-        CQzApp& app = theApp();
-        const std::string path = kolv::test::MakeTempDir("dbqt") + "/SITE_STRIPS.INF";
-        ASSERT_TRUE(fw::WriteTextFile(path, productdb::Write(Strips(), UnitFactors{}).bytes));
-        app.m_databaseFilePath = path;
-        app.m_reinforcementKind = REINF_METAL_STRIP;
-        app.m_facingDatabaseName = "Segmental Precast Panels";
+        const std::string path = UseDatabase(Strips(), "SITE_STRIPS.INF", REINF_METAL_STRIP);
         QtSession s;
         if (c.answer != 0)
             s.OnMessageBox([&](QMessageBox& box) { kolv::test::LeftClick(box.button(static_cast<QMessageBox::StandardButton>(c.answer))); });
@@ -415,14 +430,9 @@ TEST_F(DatabaseDialogsOnQt, AValueTypedWithoutEnterIsSavedHoweverTheDialogIsLeft
 
     // The wrap-around geogrid database: T-ult of the first product.
     ResetAppForTesting();
-    CQzApp& app = theApp();
-    const std::string path = kolv::test::MakeTempDir("dbqt") + "/SITE_GEOGRID.INF";
     productdb::Table grids = Geogrids();
     grids.items[0].values[1] = 80.0;
-    ASSERT_TRUE(fw::WriteTextFile(path, productdb::Write(grids, UnitFactors{}).bytes));
-    app.m_databaseFilePath = path;
-    app.m_reinforcementKind = REINF_GEOGRID;
-    app.m_facingDatabaseName = "Wrap Around";
+    const std::string path = UseDatabase(grids, "SITE_GEOGRID.INF", REINF_GEOGRID, "Wrap Around");
     QtSession s;
     s.OnDialog("IDD_DATABASE_GEOGRID_WRAP", [&](QWidget&, fw::Dialog& d) {
         ProcessEvents();
@@ -448,16 +458,11 @@ TEST_F(DatabaseDialogsOnQt, AValueTypedWithoutEnterIsSavedHoweverTheDialogIsLeft
 // 460 was lost. Now the 2 goes into the box clicked and 460 is saved.
 TEST_F(DatabaseDialogsOnQt, AClickIntoTheLineNumberTakesTheKeysAndTheCellKeepsItsValue)
 {
-    CQzApp& app = theApp();
-    const std::string path = kolv::test::MakeTempDir("dbqt") + "/SITE_STRIPS.INF";
-    ASSERT_TRUE(fw::WriteTextFile(path, productdb::Write(Strips(), UnitFactors{}).bytes));
-    app.m_databaseFilePath = path;
-    app.m_reinforcementKind = REINF_METAL_STRIP;
-    app.m_facingDatabaseName = "Segmental Precast Panels";
+    const std::string path = UseDatabase(Strips(), "SITE_STRIPS.INF", REINF_METAL_STRIP);
     QtSession s;
     s.OnDialog("IDD_DATABASE_METAL", [&](QWidget& w, fw::Dialog& d) {
         ProcessEvents();
-        auto* table = dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, input::database::kGrid));
+        fw::qt::GridView* table = TableOf(s, d);
         ASSERT_NE(table, nullptr);
         kolv::test::ClickTableCell(*table, 4, 2); // Fy of the fourth strip
         kolv::test::TypeKeys("460");
@@ -489,12 +494,7 @@ TEST_F(DatabaseDialogsOnQt, AClickIntoTheLineNumberTakesTheKeysAndTheCellKeepsIt
 // (CRu 0.7) still open when SAVE and exit is clicked, is saved whole.
 TEST_F(DatabaseDialogsOnQt, PanelsDatabaseTypedWithTabPassesItsUnstoredColumn)
 {
-    CQzApp& app = theApp();
-    const std::string path = kolv::test::MakeTempDir("dbqt") + "/SITE_GEOTEXTILE.INF";
-    ASSERT_TRUE(fw::WriteTextFile(path, productdb::Write(Geogrids(), UnitFactors{}).bytes));
-    app.m_databaseFilePath = path;
-    app.m_reinforcementKind = REINF_GEOTEXTILE;
-    app.m_facingDatabaseName = "Segmental Precast Panels";
+    const std::string path = UseDatabase(Geogrids(), "SITE_GEOTEXTILE.INF", REINF_GEOTEXTILE);
     QtSession s;
     s.OnDialog("IDD_DATABASE_GEOGRID_PANELS", [&](QWidget& w, fw::Dialog& d) {
         ProcessEvents();

@@ -51,6 +51,24 @@ class LayoutEditorsOnQt : public ::testing::Test {
 protected:
     void SetUp() override { ResetAppForTesting(); }
     void TearDown() override { ResetAppForTesting(); }
+
+    // The ANALYSIS layer table of a new geogrid wall, worked by `act` with
+    // its table; Cancel closes it.
+    void WorkTheLayerTable(const std::function<void(QtSession&, fw::Dialog&, fw::qt::GridView&)>& act)
+    {
+        theApp().m_reinforcementKind = REINF_GEOGRID;
+        QtSession s;
+        faces::InstallButtonFaces(s.Backend());
+        s.OnDialog("IDD_HEIGHT_STRENGTH_A", [&](QWidget&, fw::Dialog& d) {
+            ProcessEvents();
+            auto* table = dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, layoutedit::kGrid));
+            ASSERT_NE(table, nullptr);
+            act(s, d, *table);
+            d.EndDialog(fw::IDCANCEL);
+        });
+        CHeightAndStrengthA dlg;
+        EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
+    }
 };
 
 struct Shot {
@@ -169,19 +187,12 @@ TEST_F(LayoutEditorsOnQt, AColumnTypedTopDownLandsWhereTyped)
 // with the length typed into its row.
 TEST_F(LayoutEditorsOnQt, TheTableIsSortedWhenTheUserLeavesIt)
 {
-    CQzApp& app = theApp();
-    app.m_reinforcementKind = REINF_GEOGRID;
-    QtSession s;
-    faces::InstallButtonFaces(s.Backend());
-    s.OnDialog("IDD_HEIGHT_STRENGTH_A", [&](QWidget&, fw::Dialog& d) {
-        ProcessEvents();
-        auto* table = dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, layoutedit::kGrid));
-        ASSERT_NE(table, nullptr);
-        const fw::Grid& grid = table->Model();
-        kolv::test::ClickTableCell(*table, 2, 2);
+    WorkTheLayerTable([](QtSession& s, fw::Dialog& d, fw::qt::GridView& table) {
+        const fw::Grid& grid = table.Model();
+        kolv::test::ClickTableCell(table, 2, 2);
         kolv::test::TypeKeys("7");
         kolv::test::PressKey(kolv::test::FocusWidget(), Qt::Key_Return);
-        kolv::test::ClickTableCell(*table, 2, 1);
+        kolv::test::ClickTableCell(table, 2, 1);
         kolv::test::TypeKeys("2.00");
         kolv::test::PressKey(kolv::test::FocusWidget(), Qt::Key_Return);
         ProcessEvents();
@@ -190,10 +201,7 @@ TEST_F(LayoutEditorsOnQt, TheTableIsSortedWhenTheUserLeavesIt)
         ProcessEvents();
         const std::vector<std::string> rows = {grid.CellText(1, 2), grid.CellText(1, 3), grid.CellText(1, 4), grid.CellText(2, 4)};
         EXPECT_EQ(rows, (std::vector<std::string>{"1.25", "1.75", "2.00", "7"}));
-        d.EndDialog(fw::IDCANCEL);
     });
-    CHeightAndStrengthA dlg;
-    EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
 }
 
 // The walk: 18 typed as the length of layer 8 and a height out of
@@ -203,17 +211,10 @@ TEST_F(LayoutEditorsOnQt, TheTableIsSortedWhenTheUserLeavesIt)
 // the cell keeps 18 and the table is sorted as it is left.
 TEST_F(LayoutEditorsOnQt, AClickOutOfAnOpenCellTakesTheKeysToTheBoxClicked)
 {
-    CQzApp& app = theApp();
-    app.m_reinforcementKind = REINF_GEOGRID;
-    QtSession s;
-    faces::InstallButtonFaces(s.Backend());
-    s.OnDialog("IDD_HEIGHT_STRENGTH_A", [&](QWidget&, fw::Dialog& d) {
-        ProcessEvents();
-        auto* table = dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, layoutedit::kGrid));
-        ASSERT_NE(table, nullptr);
-        const fw::Grid& grid = table->Model();
+    WorkTheLayerTable([](QtSession& s, fw::Dialog& d, fw::qt::GridView& table) {
+        const fw::Grid& grid = table.Model();
         QWidget* spacing = s.Backend().ControlWidget(d, layoutedit::kNewSpacing);
-        kolv::test::ClickTableCell(*table, 8, 2);
+        kolv::test::ClickTableCell(table, 8, 2);
         kolv::test::TypeKeys("18");
         kolv::test::LeftClick(spacing);
         kolv::test::TypeKeys("2");
@@ -222,17 +223,14 @@ TEST_F(LayoutEditorsOnQt, AClickOutOfAnOpenCellTakesTheKeysToTheBoxClicked)
         EXPECT_EQ(grid.CellText(2, 8), "18");
         EXPECT_EQ(d.GetDlgItemText(layoutedit::kNewSpacing).back(), '2');
 
-        kolv::test::ClickTableCell(*table, 2, 1);
+        kolv::test::ClickTableCell(table, 2, 1);
         kolv::test::TypeKeys("2.00"); // over layer 2 (0.75), above layer 4 (1.75)
         kolv::test::LeftClick(spacing);
         ProcessEvents();
         EXPECT_EQ(kolv::test::FocusWidget(), spacing);
         const std::vector<std::string> rows = {grid.CellText(1, 2), grid.CellText(1, 3), grid.CellText(1, 4)};
         EXPECT_EQ(rows, (std::vector<std::string>{"1.25", "1.75", "2.00"}));
-        d.EndDialog(fw::IDCANCEL);
     });
-    CHeightAndStrengthA dlg;
-    EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
 }
 
 } // namespace
