@@ -1,7 +1,7 @@
 #pragma once
-// What the application's commands call in subsystems that come with their
-// own issues: the picture-layout viewer, quantities and cost, and the
-// printed report. Each subsystem installs its part at start-up; a command
+// What the application's commands call in subsystems built apart from the
+// shell: the picture-layout viewer, quantities and cost, and the printed
+// report. Each subsystem installs its part at start-up; a command
 // whose part is missing tells the user so and does nothing else.
 
 #include <functional>

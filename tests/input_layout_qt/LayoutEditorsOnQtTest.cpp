@@ -204,11 +204,10 @@ TEST_F(LayoutEditorsOnQt, TheTableIsSortedWhenTheUserLeavesIt)
     });
 }
 
-// The walk: 18 typed as the length of layer 8 and a height out of
-// order, neither entered, then one click into "Vertical distance" and 2
-// typed. The keyboard stayed in the table: the 2 replaced the 18 and the
-// table was not sorted until a second click. Now the box takes the keys,
-// the cell keeps 18 and the table is sorted as it is left.
+// 18 typed as the length of layer 8 and a height out of order, neither
+// entered, then one click into "Vertical distance" and 2 typed: the box
+// takes the keys, the cell keeps 18 (the 2 does not replace it) and the
+// table is sorted as it is left, at that one click.
 TEST_F(LayoutEditorsOnQt, AClickOutOfAnOpenCellTakesTheKeysToTheBoxClicked)
 {
     WorkTheLayerTable([](QtSession& s, fw::Dialog& d, fw::qt::GridView& table) {

@@ -21,8 +21,10 @@
 #include "support/TestEnv.h"
 #include "faces/InstallButtonFaces.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QImage>
+#include <QMessageBox>
 #include <QPainter>
 #include <QWidget>
 
@@ -30,6 +32,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -109,6 +112,45 @@ TEST_F(InputOnQt, EmbedmentDialogs)
     app.m_frontSoilSloping = 0;
     app.m_hideDialogIds = 0;
     Show<CEmbedment_2020>("IDD_EMBEDMENT_2020", "embedment_2020_level_ids.png");
+}
+
+// A value the dialog refuses on leaving its field, then one click into the
+// control beside it: one message, the keys back in the field, and the
+// control clicked looks as it did (no text cursor in the batter, the
+// front slope's list not opened).
+TEST_F(InputOnQt, AClickThatLeavesARefusedValueGoesNoFurther)
+{
+    auto refusedClick = [](int field, const char* typed, int clicked) {
+        return [=](QtSession& s, QWidget&, fw::Dialog& d) {
+            QWidget* target = s.Backend().ControlWidget(d, clicked);
+            const QImage before = target->grab().toImage();
+            kolv::test::TypeInto(s.Backend().ControlWidget(d, field), typed);
+            LeftClick(target);
+            ProcessEvents();
+            EXPECT_EQ(d.GetFocusId(), field);
+            EXPECT_EQ(kolv::test::FocusWidget(), s.Backend().ControlWidget(d, field));
+            EXPECT_TRUE(target->grab().toImage() == before) << "the control clicked changed";
+            d.EndDialog(fw::IDCANCEL);
+        };
+    };
+    {
+        SCOPED_TRACE("Geometry: H 0.2 m, a click into Batter");
+        QtSession s;
+        s.OnMessage(201, [&](QWidget&, fw::Dialog& m) { LeftClick(s.Backend().ControlWidget(m, fw::IDOK)); });
+        s.OnDialog("IDD_GEOMETRY", [&](QWidget& w, fw::Dialog& d) { refusedClick(1022, "0.2", 1047)(s, w, d); });
+        CGeometry dlg;
+        dlg.DoModal();
+        EXPECT_EQ(s.Shown(), (std::vector<std::string>{"IDD_GEOMETRY", "message 201"}));
+    }
+    {
+        SCOPED_TRACE("Embedment: E x, a click on the front slope");
+        QtSession s;
+        s.OnMessageBox([](QMessageBox& box) { LeftClick(box.button(QMessageBox::Ok)); });
+        s.OnDialog("IDD_EMBEDMENT", [&](QWidget& w, fw::Dialog& d) { refusedClick(1236, "x", 1235)(s, w, d); });
+        CEmbedment dlg;
+        dlg.DoModal();
+        EXPECT_EQ(s.Shown(), (std::vector<std::string>{"IDD_EMBEDMENT", "box: Enter a number."}));
+    }
 }
 
 TEST_F(InputOnQt, SoilDialogs)

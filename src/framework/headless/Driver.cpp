@@ -180,6 +180,14 @@ void Driver::LeaveCell(int id)
     After();
 }
 
+// A click into a table gives it the focus first, as the window system's
+// click does: a field left with a value its dialog refuses keeps the focus,
+// and the click is lost (what the user sees happen, no failure).
+bool Driver::TakeFocusForClick(int id)
+{
+    return m_dialog->GetFocusId() == id || m_dialog->InputFocus(id);
+}
+
 void Driver::ClickCell(int id, int col, int row)
 {
     if (!Usable("ClickCell")) return;
@@ -188,7 +196,7 @@ void Driver::ClickCell(int id, int col, int row)
     std::string why = Unreachable(*c);
     if (why.empty() && !c->GetGrid()) why = "not a grid";
     if (!why.empty()) return Refused("Click a cell of", id, why);
-    c->GetGrid()->Click(col, row);
+    if (TakeFocusForClick(id)) c->GetGrid()->Click(col, row);
     After();
 }
 
@@ -202,7 +210,7 @@ void Driver::PressCellButton(int id, int col, int row)
     if (why.empty() && c->GetGrid()->StyleAt(col, row).type != fw::CellType::Button)
         why = "cell (" + std::to_string(col) + ", " + std::to_string(row) + ") is no button";
     if (!why.empty()) return Refused("Press a button cell of", id, why);
-    c->GetGrid()->PressButton(col, row);
+    if (TakeFocusForClick(id)) c->GetGrid()->PressButton(col, row);
     After();
 }
 

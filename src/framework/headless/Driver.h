@@ -3,6 +3,17 @@
 // each action checked as a user would be limited (no typing into a hidden,
 // disabled or read-only control), and pending paints run after each one.
 // An action the user could not have done is a failure of the script.
+//
+// Each action means what the same action means on the screen (the Qt
+// backend), with these differences:
+// - PressKey with ModAlt goes to the frame's accelerators only: no
+//   Alt+letter mnemonic presses a button here (Click it), and an Alt+letter
+//   that no control answers, which types nothing on the screen, does
+//   nothing here either.
+// - SetFocus puts the focus on a push button without pressing it; on the
+//   screen only Tab does that (a click on a button presses it).
+// - Type replaces the whole text at once; on the screen each key is one
+//   change of the text.
 
 #include "framework/gfx/Geometry.h"
 
@@ -43,11 +54,14 @@ public:
     // Opens and closes the drop-down list without a pick.
     void CloseUp(int id);
     // Grid controls: types into a cell (the change is reported when the
-    // cell is left), leaves the cell being edited, clicks a cell.
+    // cell is left), leaves the cell being edited, clicks a cell. Typing
+    // and clicking move the focus to the table first, as on the screen: a
+    // field whose kill-focus keeps the focus makes the click lost.
     void TypeCell(int id, int col, int row, std::string_view text);
     void LeaveCell(int id);
     void ClickCell(int id, int col, int row);
-    // Presses the button of a button cell (the click on the cell, then the button).
+    // Presses the button of a button cell (the focus to the table, the
+    // click on the cell, then the button).
     void PressCellButton(int id, int col, int row);
     void SetFocus(int id);
     void PressEnter();
@@ -81,6 +95,8 @@ public:
 
 private:
     bool Usable(const char* action) const;
+    bool TakeFocusForClick(int id);
+
     fw::Control* Require(int id, const char* action) const;
     void Refused(const char* action, int id, const std::string& why) const;
     void After();

@@ -388,7 +388,10 @@ int QtBackend::ShowMessageBox(const MessageBoxRequest& request)
     const int escape = request.EscapeAnswer();
     if (escape != 0) box.setEscapeButton(StandardButtonOf(escape));
     AnnounceShown(box, nullptr);
+    const QPointer<QWidget> previous = QApplication::activeWindow();
     box.exec();
+    // The window that was active before takes the keyboard again, as after a dialog.
+    if (previous) previous->activateWindow();
     const int answer = box.clickedButton() ? IdOf(box.standardButton(box.clickedButton())) : 0;
     if (answer != 0) return answer;
     return escape != 0 ? escape : request.DefaultButton();

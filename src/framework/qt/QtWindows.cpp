@@ -10,6 +10,7 @@
 #include "framework/ui/Menu.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -243,6 +244,56 @@ protected:
     }
     bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
 };
+
+} // namespace
+
+// The rest of a click whose focus the dialog refused (a field kept it
+// with its message): Qt delivers the press after the focus, and neither it
+// nor the moves and release of the same click reach the control clicked,
+// so no row is chosen, no list opens and no cell is clicked. Armed from the
+// refused focus until the release, or until the event loop runs again
+// (where the release went to the message instead).
+class RefusedClick : public QObject {
+public:
+    explicit RefusedClick(QWidget& dialog) : QObject(&dialog), m_dialog(dialog) {}
+    ~RefusedClick() override { Disarm(); }
+    void Arm()
+    {
+        if (m_armed) return;
+        m_armed = true;
+        qApp->installEventFilter(this);
+        QTimer::singleShot(0, this, [this] { Disarm(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease: break;
+        default: return false;
+        }
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || (w != &m_dialog && !m_dialog.isAncestorOf(w))) return false;
+        if (e->type() == QEvent::MouseButtonRelease) Disarm();
+        return true;
+    }
+
+private:
+    void Disarm()
+    {
+        if (!m_armed) return;
+        m_armed = false;
+        if (qApp) qApp->removeEventFilter(this);
+    }
+
+    QWidget& m_dialog;
+    bool m_armed = false;
+};
+
+namespace {
 
 using CheckBoxWidget = WrappingCheck<QCheckBox, QStyle::SE_CheckBoxContents, QStyle::SE_CheckBoxIndicator, QStyle::PE_IndicatorCheckBox>;
 using RadioWidget =
@@ -509,6 +560,7 @@ DialogWidget::DialogWidget(QtBackend& backend, Dialog& model, QWidget* parent)
     } else if (parent) {
         move(parent->window()->geometry().topLeft() + QPoint(origin.left, origin.top));
     }
+    m_refusedClick = new RefusedClick(*this);
     Build();
 }
 
@@ -903,8 +955,16 @@ bool DialogWidget::eventFilter(QObject* watched, QEvent* e)
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
         Dialog* dlg = DialogModel();
         if (dlg && (reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason) && !Backend().IsSettingFocus() &&
-            !Backend().IsBusy(*dlg) && dlg->GetFocusId() != id)
+            !Backend().IsBusy(*dlg) && dlg->GetFocusId() != id) {
             Input([id](Dialog& d) { d.InputFocus(id); });
+            // Refused: the keyboard is back where the dialog kept it, and the
+            // control neither takes the focus (an edit would start a second
+            // text cursor) nor the rest of the click.
+            if (Dialog* after = DialogModel(); !after || after->GetFocusId() != id) {
+                if (reason == Qt::MouseFocusReason) m_refusedClick->Arm();
+                return true;
+            }
+        }
         break;
     }
     case QEvent::MouseButtonRelease: {

@@ -24,6 +24,7 @@ struct FontSpec;
 namespace fw::qt {
 
 class QtBackend;
+class RefusedClick;
 
 // Moves a window that has an owner to the middle of it, kept on the screen.
 void CentreOverOwner(QWidget& window);
@@ -145,6 +146,7 @@ private:
     QWidget* WidgetOfControl(const Control& c) const;
 
     std::map<const Control*, QWidget*> m_controls;
+    RefusedClick* m_refusedClick = nullptr;          // owned as a child
     std::map<int, std::pair<int, int>> m_selections; // last selection applied to edits
     bool m_centre = false;                           // centred on the owner at the first show
 };

@@ -451,8 +451,11 @@ bool Dialog::InputKey(int key, unsigned modifiers)
         }
         // A table that edits moves to its next cell; what was typed stays in it.
         if (grid && grid->InputEnter()) return true;
-        // A focused push button is the default one while it has the focus.
-        int command = f && f->IsButton() ? m_focus : m_defId;
+        // A focused push button is the default one while it has the focus;
+        // one that cannot be pressed (its own command disabled or hid it)
+        // leaves Enter to the default button.
+        const bool pressable = f && f->IsButton() && f->IsWindowEnabled() && f->IsWindowVisible();
+        int command = pressable ? m_focus : m_defId;
         Control* target = GetDlgItem(command);
         if (target && (!target->IsWindowEnabled() || !target->IsWindowVisible())) return false;
         SendCommandByKey(command, key);

@@ -155,7 +155,10 @@ void LevelCuts(const SlipCircleInput& in, SlipCircleWork& w)
     const double r2 = w.radius * w.radius;
     int n = 0;
     auto add = [&](double level, double a, double b, double c, double d) {
+        // The arc is the circle below its centre (y' grows downward): a
+        // level at or above the centre meets no part of it.
         const double dy = level - w.yc;
+        if (!(dy > 0.0)) return;
         const double rad = r2 - dy * dy;
         if (!(rad > 0.0)) return;
         const double s = std::sqrt(rad);
@@ -168,13 +171,13 @@ void LevelCuts(const SlipCircleInput& in, SlipCircleWork& w)
             if (std::find(w.levelCut, w.levelCut + n, x) == w.levelCut + n) w.levelCut[n++] = x;
         }
     };
-    for (int j = 0; j < 3; ++j) {
+    for (int j = 0; j < kSlipStripLoads; ++j)
         if (in.hasStrip == 1 && in.stripQ[j] != 0.0)
             add(in.stripY[j], in.stripA[j], in.stripB[j], in.stripC[j], in.stripD[j]);
+    for (int j = 0; j < kSlipIsolatedLoads; ++j)
         if (in.hasIsolated == 1 && in.isoQ[j] != 0.0)
             add(in.isoY[j], in.isoA[j], in.isoB[j], in.isoC[j], in.isoD[j]);
-    }
-    for (int j = 0; j < 2; ++j)
+    for (int j = 0; j < kSlipHorizontalLoads; ++j)
         if (in.hasHorizontal == 1 && in.horizP[j] != 0.0)
             add(in.horizY[j], in.horizA[j], in.horizB[j], in.horizC[j], in.horizD[j]);
     std::sort(w.levelCut, w.levelCut + n);
@@ -296,13 +299,13 @@ void Prepare(const SlipCircleInput& in, SlipCircleWork& work)
         add(in.surchargeFrom);
         add(in.surchargeTo);
     }
-    for (int j = 0; j < 3; ++j) {
+    for (int j = 0; j < kSlipStripLoads; ++j)
         if (in.hasStrip == 1 && in.stripQ[j] != 0.0)
             for (double x : {in.stripA[j], in.stripB[j], in.stripC[j], in.stripD[j]}) add(x);
+    for (int j = 0; j < kSlipIsolatedLoads; ++j)
         if (in.hasIsolated == 1 && in.isoQ[j] != 0.0)
             for (double x : {in.isoA[j], in.isoB[j], in.isoC[j], in.isoD[j]}) add(x);
-    }
-    for (int j = 0; j < 2; ++j)
+    for (int j = 0; j < kSlipHorizontalLoads; ++j)
         if (in.hasHorizontal == 1 && in.horizP[j] != 0.0)
             for (double x : {in.horizA[j], in.horizB[j], in.horizC[j], in.horizD[j]}) add(x);
     std::sort(work.loadEdge, work.loadEdge + n);
@@ -454,13 +457,13 @@ void SumSlices(const SlipCircleInput& in, SlipCircleWork& w, const double* tanPh
         double q = 0.0;
         if (in.hasSurcharge == 1 && in.surchargeTo < xm && xm <= in.surchargeFrom) q += b * in.surchargeQ;
         if (in.hasStrip == 1)
-            for (int j = 0; j < 3; ++j) {
+            for (int j = 0; j < kSlipStripLoads; ++j) {
                 if (yb < in.stripY[j]) continue;
                 if (in.stripB[j] < xm && xm <= in.stripA[j]) q += b * in.stripQ[j];
                 if (in.stripD[j] < xm && xm <= in.stripC[j]) q += b * in.stripQ[j];
             }
         if (in.hasIsolated == 1)
-            for (int j = 0; j < 3; ++j) {
+            for (int j = 0; j < kSlipIsolatedLoads; ++j) {
                 if (yb < in.isoY[j]) continue;
                 if (in.isoB[j] < xm && xm <= in.isoA[j]) q += b * in.isoQ[j];
                 if (in.isoD[j] < xm && xm <= in.isoC[j]) q += b * in.isoQ[j];

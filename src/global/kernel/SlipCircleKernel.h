@@ -18,8 +18,16 @@ inline constexpr int kSlipMaxLayers = 100;
 inline constexpr int kSlipBreakpoints = 6;
 inline constexpr int kSlipMaxBoundaries = 130;
 inline constexpr int kSlipMaxSlices = kSlipMaxBoundaries - 2; // 128
+inline constexpr int kSlipStripLoads = 3;
+inline constexpr int kSlipIsolatedLoads = 3;
+inline constexpr int kSlipHorizontalLoads = 2;
 inline constexpr int kSlipMaxLoadEdges = 34; // surcharge 2, strips and isolated loads 12 each, horizontal 8
 inline constexpr int kSlipMaxLevelCuts = 16; // two per strip, isolated and horizontal load
+// A load added to those the arcs are cut for needs room for its edges (a
+// strip, isolated or horizontal load has two ranges of two) and for the two
+// crossings of its level by the arc.
+static_assert(kSlipMaxLoadEdges == 2 + 4 * (kSlipStripLoads + kSlipIsolatedLoads + kSlipHorizontalLoads));
+static_assert(kSlipMaxLevelCuts == 2 * (kSlipStripLoads + kSlipIsolatedLoads + kSlipHorizontalLoads));
 
 // An Fs that marks a circle without a factor of safety.
 inline constexpr double kSlipNoFs = 1000000.0;
@@ -71,11 +79,14 @@ struct SlipCircleInput {
     int hasSurcharge = 0;
     double surchargeQ = 0.0, surchargeFrom = 0.0, surchargeTo = 0.0;
     int hasStrip = 0;
-    double stripQ[3] = {}, stripA[3] = {}, stripB[3] = {}, stripC[3] = {}, stripD[3] = {}, stripY[3] = {};
+    double stripQ[kSlipStripLoads] = {}, stripA[kSlipStripLoads] = {}, stripB[kSlipStripLoads] = {},
+           stripC[kSlipStripLoads] = {}, stripD[kSlipStripLoads] = {}, stripY[kSlipStripLoads] = {};
     int hasIsolated = 0;
-    double isoQ[3] = {}, isoA[3] = {}, isoB[3] = {}, isoC[3] = {}, isoD[3] = {}, isoY[3] = {};
+    double isoQ[kSlipIsolatedLoads] = {}, isoA[kSlipIsolatedLoads] = {}, isoB[kSlipIsolatedLoads] = {},
+           isoC[kSlipIsolatedLoads] = {}, isoD[kSlipIsolatedLoads] = {}, isoY[kSlipIsolatedLoads] = {};
     int hasHorizontal = 0;
-    double horizP[2] = {}, horizA[2] = {}, horizB[2] = {}, horizC[2] = {}, horizD[2] = {}, horizY[2] = {};
+    double horizP[kSlipHorizontalLoads] = {}, horizA[kSlipHorizontalLoads] = {}, horizB[kSlipHorizontalLoads] = {},
+           horizC[kSlipHorizontalLoads] = {}, horizD[kSlipHorizontalLoads] = {}, horizY[kSlipHorizontalLoads] = {};
 
     double kh = 0.0;  // horizontal seismic coefficient; 0 in a static evaluation
     int method = kSlipMethodDemo82;

@@ -3,6 +3,7 @@
 
 #include "framework/headless/Driver.h"
 #include "framework/headless/HeadlessBackend.h"
+#include "framework/grid/Grid.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/FileDialog.h"
@@ -215,6 +216,74 @@ TEST(Headless, TimersHelpAndPaintsAreDrivenByTheScript)
     dlg.DoModal();
     EXPECT_EQ(dlg.m_ticks, 2);
     EXPECT_EQ(dlg.m_helps, 1);
+}
+
+namespace refusing {
+using enum fw::ControlKind;
+const fw::ControlTemplate kControls[] = {
+    {1101, Edit, "", {10, 10, 40, 12}},
+    {1102, GridControl, "", {10, 26, 120, 50}},
+    {fw::IDOK, DefButton, "&OK", {10, 80, 50, 14}},
+};
+const fw::DialogTemplate kTemplate{301, "IDD_TEST_REFUSING", "Refusing", {0, 0, 150, 100}, {}, kControls};
+} // namespace refusing
+
+// A line number that may not be 0, beside a table whose second column is
+// a column of buttons.
+class RefusingDialog : public fw::Dialog {
+public:
+    RefusingDialog();
+    bool OnInitDialog() override
+    {
+        fw::Grid& g = *GetDlgItem(1102)->GetGrid();
+        g.SetMaxCols(2);
+        g.SetMaxRows(3);
+        g.SetCol(2);
+        g.SetRow(1);
+        g.SetCellType(fw::CellType::Button);
+        g.SetClickHandler([this](int col, int row) { events.push_back("click " + std::to_string(col) + "," + std::to_string(row)); });
+        g.SetButtonHandler([this](int col, int row, int) { events.push_back("button " + std::to_string(col) + "," + std::to_string(row)); });
+        return fw::Dialog::OnInitDialog();
+    }
+    std::vector<std::string> events;
+
+private:
+    static const fw::EventEntry kEvents[];
+    void OnKillfocusLine()
+    {
+        if (GetDlgItemText(1101) != "0") return;
+        TestMessage::Show(778, "Line 0 does not exist.");
+        GotoDlgCtrl(1101);
+    }
+};
+const fw::EventEntry RefusingDialog::kEvents[] = {
+    fw::On<RefusingDialog>::KillFocus(1101, &RefusingDialog::OnKillfocusLine),
+};
+RefusingDialog::RefusingDialog() : fw::Dialog(refusing::kTemplate, kEvents) {}
+
+// A click into a table takes the focus to it first, as on the screen: out
+// of a field whose value is refused the click is lost, after one message;
+// out of an accepted one it reaches the cell (and its button).
+TEST(Headless, ACellClickLeavesTheFieldFirst)
+{
+    for (const char* line : {"0", "2"}) {
+        SCOPED_TRACE(line);
+        Session s;
+        s.OnMessage(778, [](Driver& d) { d.Click(fw::IDOK); }, Times::Always);
+        RefusingDialog dlg;
+        const bool refused = line[0] == '0';
+        s.OnDialog("IDD_TEST_REFUSING", [&](Driver& d) {
+            d.Type(1101, line);
+            d.ClickCell(1102, 1, 2);
+            d.PressCellButton(1102, 2, 1);
+            EXPECT_EQ(d.FocusId(), refused ? 1101 : 1102);
+            EXPECT_EQ(dlg.events, refused ? std::vector<std::string>{} : (std::vector<std::string>{"click 1,2", "click 2,1", "button 2,1"}));
+            d.Type(1101, "3");
+            d.Click(fw::IDOK);
+        });
+        EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+        EXPECT_EQ(s.MessageTexts(), refused ? std::vector<std::string>(2, "Line 0 does not exist.") : std::vector<std::string>{});
+    }
 }
 
 TEST(Headless, FileDialogAnswersGetTheDefaultExtension)

@@ -13,12 +13,16 @@
 #include "support/TestMessage.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,7 +37,7 @@ using kolv::test::QtSession;
 using kolv::test::TypeKeys;
 
 constexpr int kTable = 1300, kLine = 1302, kShowAll = 1303, kStatic = 1304, kSeismic = 1305, kList = 1306, kType = 1307,
-              kKind = 1308, kOther = 1309, kSave = 1310;
+              kKind = 1308, kOther = 1309, kSave = 1310, kNote = 1311, kOnce = 1312;
 
 namespace layout {
 using enum fw::ControlKind;
@@ -49,15 +53,18 @@ const fw::ControlTemplate kControls[] = {
     {kType, ComboBox, "", {215, 55, 45, 60}},
     {kKind, ComboBox, "", {215, 75, 45, 60}, DropList},
     {kOther, GridControl, "", {5, 80, 150, 45}},
+    {kNote, Edit, "", {165, 96, 45, 12}},
     {kSave, Button, "&Save", {165, 110, 30, 14}},
+    {kOnce, Button, "O&nce", {5, 128, 30, 14}},
     {fw::IDOK, DefButton, "RETURN", {200, 110, 30, 14}}, // no O mnemonic, as the input dialogs' RETURN
     {fw::IDCANCEL, Button, "&Cancel", {235, 110, 30, 14}},
 };
-const fw::DialogTemplate kTemplate{901, "IDD_TEST_FOCUS", "Focus", {0, 0, 270, 130}, {}, kControls};
+const fw::DialogTemplate kTemplate{901, "IDD_TEST_FOCUS", "Focus", {0, 0, 270, 146}, {}, kControls};
 } // namespace layout
 
 // Two small tables of values, every control kind the user can click into,
-// and a line number that, where given, must lie between 1 and 9.
+// a line number that, where given, must lie between 1 and 9, and a button
+// that can be pressed once (it disables itself).
 class FocusDialog : public fw::Dialog {
 public:
     FocusDialog();
@@ -70,6 +77,9 @@ public:
             g.SetColWidth(1, 8);
             g.SetColWidth(2, 8);
             for (int r = 1; r <= 4; ++r) g.SetCellText(1, r, std::to_string(10 * r));
+            g.SetClickHandler([this, id](int col, int row) {
+                events.push_back("clicked " + std::to_string(id) + " (" + std::to_string(col) + ", " + std::to_string(row) + ")");
+            });
         }
         for (const char* item : {"1", "2", "3"}) {
             GetDlgItem(kList)->AddString(item);
@@ -91,6 +101,12 @@ private:
         GotoDlgCtrl(kLine);
     }
     void OnSave() { events.push_back("save"); }
+    void OnOnce()
+    {
+        events.push_back("once");
+        GetDlgItem(kOnce)->EnableWindow(false);
+    }
+    void OnSelchangeList() { events.push_back("row " + std::to_string(GetDlgItem(kList)->GetCurSel())); }
 };
 
 using On = fw::On<FocusDialog>;
@@ -98,17 +114,18 @@ const fw::EventEntry FocusDialog::kEvents[] = {
     On::KillFocus(kTable, &FocusDialog::OnKillfocusTable),
     On::KillFocus(kLine, &FocusDialog::OnKillfocusLine),
     On::Command(kSave, &FocusDialog::OnSave),
+    On::Command(kOnce, &FocusDialog::OnOnce),
+    On::SelChange(kList, &FocusDialog::OnSelchangeList),
 };
 
 FocusDialog::FocusDialog() : fw::Dialog(layout::kTemplate, kEvents) {}
 
 fw::qt::GridView* Table(QtSession& s, fw::Dialog& d, int id) { return dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, id)); }
 
-// The walk in the database and layer tables: 56 typed into a cell
-// without Enter, one click into another control, 2 typed. The click
-// handed 56 in, but the focus went back to the table, and the 2 opened a
-// new editor in the same cell: the 56 was lost and the clicked control
-// never had the keys. Each kind of control the user can click into.
+// 56 typed into a cell without Enter, one click into another control, 2
+// typed: the click hands the 56 in and the 2 goes to the control clicked,
+// not into a new editor in the old cell. Each kind of control the user can
+// click into.
 TEST(QtFocus, AClickOutOfAnOpenCellEditorTakesTheKeysToTheControlClicked)
 {
     struct Case {
@@ -144,7 +161,7 @@ TEST(QtFocus, AClickOutOfAnOpenCellEditorTakesTheKeysToTheControlClicked)
             // model as in the widgets.
             const fw::Grid& grid = *d.GetDlgItem(kTable)->GetGrid();
             EXPECT_EQ(grid.CellText(1, 2), "56");
-            EXPECT_EQ(dlg.events, std::vector<std::string>{"left the table"});
+            EXPECT_EQ(std::count(dlg.events.begin(), dlg.events.end(), "left the table"), 1);
             EXPECT_EQ(d.GetFocusId(), c.target);
             EXPECT_TRUE(FocusWidget() == target || target->isAncestorOf(FocusWidget()));
 
@@ -195,6 +212,92 @@ TEST(QtFocus, ARefusedValueTakesTheKeysBackToItsField)
     });
     EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
     EXPECT_EQ(s.Shown(), (std::vector<std::string>{"IDD_TEST_FOCUS", "message 777"}));
+}
+
+// Whether an empty edit draws a text cursor: anything dark inside its frame.
+bool DrawsACaret(QWidget* edit)
+{
+    const QImage shot = edit->grab().toImage();
+    const QRect inside = shot.rect().adjusted(3, 3, -3, -3);
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (qGray(shot.pixel(x, y)) < 100) return true;
+    return false;
+}
+
+// 0 typed as the line number (refused), then one click elsewhere: one
+// message, the keys back in the line number, and the click does nothing
+// else. The list chooses no row (which would ask for the focus and bring
+// the message again), the drop-down list does not open, the cell's click
+// is not reported, and the edit clicked draws no second text cursor.
+TEST(QtFocus, AClickTheDialogRefusesGoesNoFurther)
+{
+    struct Case {
+        const char* name;
+        int target;
+    };
+    const Case cases[] = {{"a list", kList}, {"a drop-down list", kKind}, {"a table's cell", kOther}, {"another edit", kNote}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QtSession s;
+        FocusDialog dlg;
+        s.OnMessage(777, [&](QWidget&, fw::Dialog& d) { LeftClick(s.Backend().ControlWidget(d, fw::IDOK)); });
+        s.OnDialog("IDD_TEST_FOCUS", [&](QWidget&, fw::Dialog& d) {
+            ProcessEvents();
+            QWidget* line = s.Backend().ControlWidget(d, kLine);
+            kolv::test::TypeInto(line, "0");
+            dlg.events.clear();
+            QWidget* target = s.Backend().ControlWidget(d, c.target);
+            if (c.target == kOther) {
+                ClickTableCell(*Table(s, d, kOther), 3, 1);
+            } else if (auto* list = qobject_cast<QListWidget*>(target)) {
+                const QRect row = list->visualItemRect(list->item(1));
+                kolv::test::LeftClickAt(list->viewport(), row.center().x(), row.center().y());
+            } else {
+                LeftClick(target);
+            }
+            ProcessEvents();
+            auto* combo = qobject_cast<QComboBox*>(target);
+            const bool opened = combo && combo->view()->isVisible();
+            if (opened) combo->hidePopup();
+            ProcessEvents();
+
+            EXPECT_EQ(s.Shown(), (std::vector<std::string>{"IDD_TEST_FOCUS", "message 777"}));
+            EXPECT_EQ(d.GetFocusId(), kLine);
+            EXPECT_EQ(FocusWidget(), line);
+            EXPECT_EQ(dlg.events, std::vector<std::string>{}); // no row chosen, no cell clicked
+            EXPECT_EQ(d.GetDlgItem(kList)->GetCurSel(), -1);
+            EXPECT_EQ(qobject_cast<QListWidget*>(s.Backend().ControlWidget(d, kList))->currentRow(), -1);
+            EXPECT_FALSE(opened);
+            EXPECT_FALSE(DrawsACaret(s.Backend().ControlWidget(d, kNote)));
+
+            PressKeyAsKeyboard(FocusWidget(), Qt::Key_Backspace);
+            TypeKeys("4");
+            EXPECT_EQ(d.GetDlgItemText(kLine), "4");
+            LeftClick(s.Backend().ControlWidget(d, fw::IDCANCEL));
+        });
+        EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
+    }
+}
+
+// A button that disables itself when pressed keeps the dialog's focus,
+// while the keyboard is elsewhere: Enter then presses the default button,
+// as it does wherever the focused control cannot take it.
+TEST(QtFocus, EnterPressesTheDefaultButtonWhenTheFocusedOneIsDisabled)
+{
+    QtSession s;
+    FocusDialog dlg;
+    s.OnDialog("IDD_TEST_FOCUS", [&](QWidget&, fw::Dialog& d) {
+        ProcessEvents();
+        LeftClick(s.Backend().ControlWidget(d, kOnce));
+        ProcessEvents();
+        ASSERT_EQ(dlg.events.back(), "once");
+        EXPECT_FALSE(d.GetDlgItem(kOnce)->IsWindowEnabled());
+        PressKeyAsKeyboard(FocusWidget(), Qt::Key_Return);
+        ProcessEvents();
+        if (!d.HasEnded()) LeftClick(s.Backend().ControlWidget(d, fw::IDCANCEL));
+    });
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
 }
 
 // Alt+O where no control has the O mnemonic (the OK here is RETURN) typed
