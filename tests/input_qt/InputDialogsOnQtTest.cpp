@@ -120,8 +120,8 @@ TEST_F(InputOnQt, EmbedmentDialogs)
 // front slope's list not opened).
 TEST_F(InputOnQt, AClickThatLeavesARefusedValueGoesNoFurther)
 {
-    auto refusedClick = [](int field, const char* typed, int clicked) {
-        return [=](QtSession& s, QWidget&, fw::Dialog& d) {
+    auto refusedClick = [](int field, const char* typed, int clicked, const char* png) {
+        return [=](QtSession& s, QWidget& w, fw::Dialog& d) {
             QWidget* target = s.Backend().ControlWidget(d, clicked);
             const QImage before = target->grab().toImage();
             kolv::test::TypeInto(s.Backend().ControlWidget(d, field), typed);
@@ -130,14 +130,16 @@ TEST_F(InputOnQt, AClickThatLeavesARefusedValueGoesNoFurther)
             EXPECT_EQ(d.GetFocusId(), field);
             EXPECT_EQ(kolv::test::FocusWidget(), s.Backend().ControlWidget(d, field));
             EXPECT_TRUE(target->grab().toImage() == before) << "the control clicked changed";
+            EXPECT_TRUE(w.grab().toImage().save(QString::fromStdString(Picture(png))));
             d.EndDialog(fw::IDCANCEL);
         };
     };
     {
         SCOPED_TRACE("Geometry: H 0.2 m, a click into Batter");
         QtSession s;
+        faces::InstallButtonFaces(s.Backend());
         s.OnMessage(201, [&](QWidget&, fw::Dialog& m) { LeftClick(s.Backend().ControlWidget(m, fw::IDOK)); });
-        s.OnDialog("IDD_GEOMETRY", [&](QWidget& w, fw::Dialog& d) { refusedClick(1022, "0.2", 1047)(s, w, d); });
+        s.OnDialog("IDD_GEOMETRY", [&](QWidget& w, fw::Dialog& d) { refusedClick(1022, "0.2", 1047, "geometry_refused_height.png")(s, w, d); });
         CGeometry dlg;
         dlg.DoModal();
         EXPECT_EQ(s.Shown(), (std::vector<std::string>{"IDD_GEOMETRY", "message 201"}));
@@ -145,8 +147,9 @@ TEST_F(InputOnQt, AClickThatLeavesARefusedValueGoesNoFurther)
     {
         SCOPED_TRACE("Embedment: E x, a click on the front slope");
         QtSession s;
+        faces::InstallButtonFaces(s.Backend());
         s.OnMessageBox([](QMessageBox& box) { LeftClick(box.button(QMessageBox::Ok)); });
-        s.OnDialog("IDD_EMBEDMENT", [&](QWidget& w, fw::Dialog& d) { refusedClick(1236, "x", 1235)(s, w, d); });
+        s.OnDialog("IDD_EMBEDMENT", [&](QWidget& w, fw::Dialog& d) { refusedClick(1236, "x", 1235, "embedment_refused_depth.png")(s, w, d); });
         CEmbedment dlg;
         dlg.DoModal();
         EXPECT_EQ(s.Shown(), (std::vector<std::string>{"IDD_EMBEDMENT", "box: Enter a number."}));
