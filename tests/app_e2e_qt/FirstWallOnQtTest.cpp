@@ -6,8 +6,11 @@
 // on a picture button's face, or the label beside it) and types into
 // fields by their labels. At the end the test reads the README: every step
 // must set in bold exactly the names the test acted on in that step, in
-// the order it first acted on them, so the README and this way cannot
-// drift apart.
+// the order it first acted on them, and must name (in bold or in double
+// quotes, by the start of its title) every window that the test answered
+// in it, unless the window showed in an earlier step already; so the README
+// and this way cannot drift apart, and a window the README passes over
+// fails the test.
 //
 // The way: File New and the identification, the program manager's
 // choices, the inputs a run and the global search ask for (the wall's
@@ -16,8 +19,9 @@
 // ANALYSIS and a run with each check's screen, the global stability search
 // and its results with one circle on the edge of the grid searched again
 // over a wider grid, Save as Text and the DXF file, Print into a PDF file,
-// Save, Close, Open and a second run, whose results must be those of the
-// first.
+// Save, Close, Open (nothing to print until a run), a second run and a
+// second search, whose results must be those of the first run and of the
+// first search before the Re-Run.
 //
 // Every window that shows on the way is kept as a picture in
 // test-output/e2e/, numbered in the order it showed, and must be readable.
@@ -141,9 +145,81 @@ std::vector<std::string> SqueezedAll(const std::vector<std::string>& names)
     return out;
 }
 
-// The numbered steps of README.md's "Your first wall", each with the names
-// it sets in bold, in the order they first appear.
-std::map<int, std::vector<std::string>> ReadmeSteps()
+// A window's name as compared: blanks run together and trimmed, without
+// '&' marks, so that "   Search  Grid" is "Search Grid".
+std::string Spaced(std::string_view s)
+{
+    std::string out;
+    for (char c : s) {
+        if (c == '&') continue;
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            if (!out.empty() && out.back() != ' ') out += ' ';
+        } else {
+            out += c;
+        }
+    }
+    if (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+// What names a window that showed: its title; a message box, whose title
+// is the program's, by what it says; a dialog without a title by the texts
+// it shows.
+struct ShownWindow {
+    std::string title;
+    std::vector<std::string> texts;
+    std::string Describe() const
+    {
+        return title.empty() && !texts.empty() ? "\"" + texts.front() + "\" (no title)" : "\"" + title + "\"";
+    }
+    friend bool operator==(const ShownWindow&, const ShownWindow&) = default;
+};
+
+ShownWindow NamesOfWindow(QWidget& widget, const fw::Dialog* dlg)
+{
+    ShownWindow w;
+    if (auto* box = qobject_cast<QMessageBox*>(&widget)) {
+        w.texts.push_back(Spaced(box->text().toStdString()));
+        return w;
+    }
+    w.title = Spaced(widget.windowTitle().toStdString());
+    if (w.title.empty() && dlg)
+        for (const auto& c : dlg->Controls())
+            if (c->Kind() != fw::ControlKind::Edit && c->Kind() != fw::ControlKind::ComboBox && c->IsWindowVisible())
+                if (std::string text = Spaced(Shown(*c)); !text.empty()) w.texts.push_back(text);
+    return w;
+}
+
+// Whether `name` is the start of `text`, ending where a word ends.
+bool StartsWithWord(const std::string& text, const std::string& name)
+{
+    return !name.empty() && text.starts_with(name) &&
+           (text.size() == name.size() || !std::isalnum(static_cast<unsigned char>(text[name.size()])));
+}
+
+// The longest of `names` that names the window (the start of its title,
+// or of a text it shows when it has no title); empty when none does.
+std::string NameOfWindow(const ShownWindow& w, const std::vector<std::string>& names)
+{
+    std::string best;
+    for (const std::string& n : names) {
+        const std::string name = Spaced(n);
+        bool namesIt = StartsWithWord(w.title, name);
+        for (const std::string& t : w.texts) namesIt = namesIt || StartsWithWord(t, name);
+        if (namesIt && name.size() > best.size()) best = name;
+    }
+    return best;
+}
+
+// The numbered steps of README.md's "Your first wall": the names each sets
+// in bold, in the order they first appear, and every name it gives (in bold
+// or in double quotes).
+struct ReadmeStep {
+    std::vector<std::string> bold;
+    std::vector<std::string> names;
+};
+
+std::map<int, ReadmeStep> ReadmeSteps()
 {
     const auto readme = std::filesystem::path(KOLV_TEST_DATA_DIR).parent_path().parent_path() / "README.md";
     std::istringstream lines(fw::ReadWholeFile(readme.string()).value_or(""));
@@ -168,12 +244,16 @@ std::map<int, std::vector<std::string>> ReadmeSteps()
             step = 0; // the text after the list
         }
     }
-    std::map<int, std::vector<std::string>> steps;
-    const std::regex bold(R"(\*\*(.+?)\*\*)");
+    std::map<int, ReadmeStep> steps;
+    const std::regex bold(R"(\*\*(.+?)\*\*)"), quoted(R"rx("([^"]+)")rx");
     for (const auto& [n, t] : text) {
-        std::vector<std::string>& names = steps[n];
-        for (auto it = std::sregex_iterator(t.begin(), t.end(), bold); it != std::sregex_iterator(); ++it)
-            AddName(names, (*it)[1].str());
+        ReadmeStep& s = steps[n];
+        for (auto it = std::sregex_iterator(t.begin(), t.end(), bold); it != std::sregex_iterator(); ++it) {
+            AddName(s.bold, (*it)[1].str());
+            s.names.push_back((*it)[1].str());
+        }
+        for (auto it = std::sregex_iterator(t.begin(), t.end(), quoted); it != std::sregex_iterator(); ++it)
+            s.names.push_back((*it)[1].str());
     }
     return steps;
 }
@@ -234,6 +314,8 @@ public:
         AddName(m_walk[m_step], name);
     }
     const std::map<int, std::vector<std::string>>& Walk() const { return m_walk; }
+    // The windows answered in each step, in the order they first showed.
+    const std::map<int, std::vector<ShownWindow>>& Windows() const { return m_windows; }
 
     // A control pressed where the engineer presses it, found by its name.
     void Press(const fw::Dialog& d, int id, const std::string& name)
@@ -311,6 +393,9 @@ private:
             key = "window";
         }
         m_shown.push_back(key);
+        if (const ShownWindow w = NamesOfWindow(widget, dlg);
+            std::find(m_windows[m_step].begin(), m_windows[m_step].end(), w) == m_windows[m_step].end())
+            m_windows[m_step].push_back(w);
         ProcessEvents(); // its first paint
         std::string picture = key;
         std::replace(picture.begin(), picture.end(), ' ', '_');
@@ -363,6 +448,7 @@ private:
     int m_pictures = 0;
     int m_step = 0;
     std::map<int, std::vector<std::string>> m_walk;
+    std::map<int, std::vector<ShownWindow>> m_windows;
 };
 
 // What an ANALYSIS run shows and stores: the table of the layout screen as
@@ -416,6 +502,23 @@ std::string FaceStatus(const fw::Dialog& results, int row)
     const fw::Grid& g = *results.GetDlgItem(kFaceCircles)->GetGrid();
     const auto picture = g.StyleAt(kFaceStatusColumn, row).picture;
     return picture ? picture->text : std::string();
+}
+
+// Every table of the global results as the engineer reads it: each cell's
+// text, and the words of a status picture.
+std::vector<std::string> GlobalTables(const fw::Dialog& results)
+{
+    std::vector<std::string> cells;
+    for (const auto& c : results.Controls()) {
+        const fw::Grid* g = c->GetGrid();
+        if (!g) continue;
+        for (int row = 0; row <= g->MaxRows(); ++row)
+            for (int col = 0; col <= g->MaxCols(); ++col) {
+                const auto picture = g->StyleAt(col, row).picture;
+                cells.push_back(g->CellText(col, row) + (picture ? " | " + picture->text : std::string()));
+            }
+    }
+    return cells;
 }
 
 class FirstWallOnQt : public AppTest {
@@ -476,6 +579,19 @@ protected:
         }
     }
 
+    // Global stability as the README's step 6 takes it: OK in its initial
+    // values, its search grid and its progress window, YES for deep-seated
+    // circles and OK in their grid.
+    void OnGlobalSearch()
+    {
+        m_user.OnDialog("IDD_GLOBAL_ROR", [this](QWidget&, fw::Dialog& r) { m_user.Press(r, fw::IDOK, "OK"); });
+        m_user.OnDialog("IDD_GLOBAL_SEARCH_GRID", [this](QWidget&, fw::Dialog& g) { m_user.Press(g, fw::IDOK, "OK"); });
+        OnGlobalRun();
+        m_user.OnDialog("IDD_DEEPSEATED_Y_N", [this](QWidget&, fw::Dialog& q) { m_user.Press(q, fw::IDOK, "YES"); });
+        m_user.OnDialog("IDD_GLOBAL_RE_SEARCH_GRID_DEEP",
+                        [this](QWidget&, fw::Dialog& g) { m_user.Press(g, fw::IDOK, "OK"); });
+    }
+
     // The search dialog started with its OK; its stages come back through
     // the event loop until it closes.
     void OnGlobalRun()
@@ -502,6 +618,7 @@ TEST_F(FirstWallOnQt, TheReadmesFirstWallFromFileNewToTheReportAndBackFromItsFil
     QFile::remove(QString::fromStdString(pdf));
     Outcome first, again;
     std::string edgeBefore, edgeAfter;
+    std::vector<std::string> searched, searchedAgain;
 
     Run([&](CMainFrame& frame, fw::qt::MainWindow& main) {
         CSplashWnd::HideSplash();
@@ -561,7 +678,7 @@ TEST_F(FirstWallOnQt, TheReadmesFirstWallFromFileNewToTheReportAndBackFromItsFil
                 });
                 // The product, named for the report's tables.
                 m_user.OnDialog("IDD_GEOGRID_SPACING", [this](QWidget&, fw::Dialog& s) {
-                    m_user.Type(s, 1701, "Product name", "UX 1500");
+                    m_user.Type(s, 1701, "Product name", "Grid type A");
                     m_user.Press(s, fw::IDOK, "OK");
                 });
                 m_user.Press(g, 1104, "Equally spaced single type geogrid");
@@ -618,27 +735,25 @@ TEST_F(FirstWallOnQt, TheReadmesFirstWallFromFileNewToTheReportAndBackFromItsFil
             // the edge of the grid searched again over a grid that reaches
             // past that edge.
             m_user.Step(6);
-            m_user.OnDialog("IDD_GLOBAL_ROR", [this](QWidget&, fw::Dialog& r) { m_user.Press(r, fw::IDOK, "OK"); });
-            m_user.OnDialog("IDD_GLOBAL_SEARCH_GRID", [this](QWidget&, fw::Dialog& g) { m_user.Press(g, fw::IDOK, "OK"); });
-            OnGlobalRun();
-            m_user.OnDialog("IDD_DEEPSEATED_Y_N", [this](QWidget&, fw::Dialog& q) { m_user.Press(q, fw::IDOK, "YES"); });
-            m_user.OnDialog("IDD_GLOBAL_RE_SEARCH_GRID_DEEP",
-                            [this](QWidget&, fw::Dialog& g) { m_user.Press(g, fw::IDOK, "OK"); });
+            OnGlobalSearch();
             m_user.Press(d, 1562, "Global stability");
 
             m_user.OnDialog("IDD_GLOBAL_RESULTS", [&](QWidget& rw, fw::Dialog& r) {
                 // The lowest layer's circle: its centre on the top edge of
                 // the grid of a new project (Yc = Y2 = 12.5 m). Searched
-                // again over a grid that reaches up and back past it, the
-                // centres kept 0.5 m apart.
+                // again over a grid that reaches up and back past it: X from
+                // -10 to 5 m (X2 as it was) in 30 steps and Y from 7.5 to
+                // 30 m in 45 keep the centres 0.5 m apart.
                 const fw::Grid& g = *r.GetDlgItem(kFaceCircles)->GetGrid();
                 const int row = 1;
+                searched = GlobalTables(r);
                 edgeBefore = FaceStatus(r, row);
                 EXPECT_EQ(g.CellText(kFaceYcColumn, row), "12.50");
                 m_user.OnDialog("IDD_GLOBAL_RE_SEARCH_GRID", [this](QWidget&, fw::Dialog& s) {
+                    EXPECT_EQ(s.GetDlgItem(1295)->GetWindowText(), "5") << "X2";
                     m_user.Type(s, 1294, "X1", "-10");
                     m_user.Type(s, 1061, "Y2", "30");
-                    m_user.Type(s, 2115, "Nx", "41");
+                    m_user.Type(s, 2115, "Nx", "31");
                     m_user.Type(s, 2116, "Ny", "46");
                     m_user.Press(s, fw::IDOK, "OK");
                 });
@@ -676,6 +791,10 @@ TEST_F(FirstWallOnQt, TheReadmesFirstWallFromFileNewToTheReportAndBackFromItsFil
         Menu(main, ID_FILE_PRINT, "File > Print");
 
         // README step 8: Save (a new project: under a name), Close, Open, Run.
+        // The file keeps the input, not the results: after Open there is
+        // nothing to print until a run, and the layout screen's Global
+        // results waits for a search; run and search again, they give what
+        // the first run and the first search (before the Re-Run) gave.
         m_user.Step(8);
         m_user.OnFileDialog(project);
         Menu(main, ID_FILE_SAVE, "File > Save");
@@ -686,12 +805,25 @@ TEST_F(FirstWallOnQt, TheReadmesFirstWallFromFileNewToTheReportAndBackFromItsFil
         CStart* reopened = ProgramManager(frame);
         ASSERT_NE(reopened, nullptr);
         EXPECT_EQ(theApp().m_mode, MODE_ANALYSIS);
+        EXPECT_FALSE(main.MenuAction(ID_FILE_PRINT)->isEnabled());
+        EXPECT_FALSE(main.MenuAction(ID_FILE_PRINT_PREVIEW)->isEnabled());
         ShotOfProjectWindows(frame, "reopened");
         m_user.OnDialog("IDD_ANALYSIS_LAYOUT", [&](QWidget&, fw::Dialog& d) {
             again = ReadOutcome(d);
+            QWidget* globalResults = m_user.Control(d, 1990);
+            ASSERT_NE(globalResults, nullptr);
+            EXPECT_FALSE(globalResults->isEnabled()) << "Global results before a search";
+            OnGlobalSearch();
+            m_user.Press(d, 1562, "Global stability");
+            m_user.OnDialog("IDD_GLOBAL_RESULTS", [&](QWidget&, fw::Dialog& r) {
+                searchedAgain = GlobalTables(r);
+                m_user.Press(r, fw::IDOK, "RETURN");
+            });
+            m_user.Press(d, 1990, "Global results");
             m_user.Press(d, fw::IDOK, "RETURN");
         });
         m_user.Press(*reopened, CStart::kRunButton, "Run KOLV + Display Results");
+        EXPECT_TRUE(main.MenuAction(ID_FILE_PRINT)->isEnabled());
 
         // The run changed the project: Close asks whether to save it.
         m_user.On("box", [](QWidget& w, fw::Window*) {
@@ -707,10 +839,32 @@ TEST_F(FirstWallOnQt, TheReadmesFirstWallFromFileNewToTheReportAndBackFromItsFil
     EXPECT_EQ(readme.size(), m_user.Walk().size()) << "steps in the README and in the test";
     for (const auto& [n, names] : m_user.Walk()) {
         const auto it = readme.find(n);
-        const std::vector<std::string> said = it == readme.end() ? std::vector<std::string>{} : it->second;
+        const std::vector<std::string> said = it == readme.end() ? std::vector<std::string>{} : it->second.bold;
         EXPECT_EQ(SqueezedAll(said), SqueezedAll(names))
             << "README step " << n << " names " << ::testing::PrintToString(said) << "; the test took "
             << ::testing::PrintToString(names);
+    }
+    // And every window answered on the way, by a name of its own in its
+    // step (or in the step where it showed first), so that a window the
+    // README passes over fails here: "Search Grid" does not name "Search
+    // Grid for Deep-seated circles" as well.
+    std::vector<ShownWindow> namedBefore;
+    for (const auto& [n, windows] : m_user.Windows()) {
+        const auto it = readme.find(n);
+        const std::vector<std::string> names = it == readme.end() ? std::vector<std::string>{} : it->second.names;
+        std::map<std::string, std::string> namedBy;
+        for (const ShownWindow& w : windows) {
+            if (std::find(namedBefore.begin(), namedBefore.end(), w) != namedBefore.end()) continue;
+            const std::string name = NameOfWindow(w, names);
+            EXPECT_FALSE(name.empty()) << "README step " << n << " does not name the window " << w.Describe()
+                                       << " (in bold or in double quotes, by the start of its title, or of"
+                                       << " what it says when it has none)";
+            if (name.empty()) continue;
+            const auto [at, fresh] = namedBy.emplace(name, w.Describe());
+            EXPECT_TRUE(fresh) << "README step " << n << " names two windows \"" << name << "\": " << at->second
+                               << " and " << w.Describe();
+        }
+        namedBefore.insert(namedBefore.end(), windows.begin(), windows.end());
     }
 
     // The windows of the way, in their order, among the others that showed.
@@ -720,7 +874,9 @@ TEST_F(FirstWallOnQt, TheReadmesFirstWallFromFileNewToTheReportAndBackFromItsFil
         "IDD_TERRAIN_FIRST_LAYER", "IDD_START_RESULTS",  "IDD_DESIGN_LAYOUT",  "IDD_WARNING_DESIGN_ANALYSIS",
         "IDD_ANALYSIS_LAYOUT",     "IDD_GLOBAL_ROR",     "IDD_GLOBAL_SEARCH_GRID", "IDD_GLOBAL_RUN",
         "IDD_DEEPSEATED_Y_N",      "IDD_GLOBAL_RESULTS", "IDD_GLOBAL_RE_SEARCH_GRID", "IDD_GLOBAL_RUN",
-        "IDD_CREATE_DXF_FILE",     "IDD_PRINT_SELECT",   "IDD_ANALYSIS_LAYOUT"};
+        "IDD_CREATE_DXF_FILE",     "IDD_PRINT_SELECT",   "IDD_ANALYSIS_LAYOUT", "IDD_GLOBAL_ROR",
+        "IDD_GLOBAL_SEARCH_GRID",  "IDD_GLOBAL_RUN",     "IDD_DEEPSEATED_Y_N", "IDD_GLOBAL_RE_SEARCH_GRID_DEEP",
+        "IDD_GLOBAL_RESULTS"};
     auto at = m_user.Shown().begin();
     for (const std::string& name : way) {
         at = std::find(at, m_user.Shown().end(), name);
@@ -732,6 +888,8 @@ TEST_F(FirstWallOnQt, TheReadmesFirstWallFromFileNewToTheReportAndBackFromItsFil
     EXPECT_EQ(m_user.Messages(), (std::vector<std::string>{"message 2041", "box: Save changes to riverside wall.ZIRk?"}));
     ASSERT_FALSE(first.table.empty());
     EXPECT_EQ(again, first);
+    ASSERT_FALSE(searched.empty());
+    EXPECT_EQ(searchedAgain, searched);
     // The wider grid takes the circle's centre inside it.
     EXPECT_EQ(edgeBefore, "On edge of specified search grid");
     EXPECT_EQ(edgeAfter, "Within specified search grid");
@@ -746,7 +904,7 @@ TEST_F(FirstWallOnQt, TheReadmesFirstWallFromFileNewToTheReportAndBackFromItsFil
     if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
         const std::string printed = kolv::test::PdfText(pdf);
         EXPECT_NE(printed.find("Riverside geogrid wall"), std::string::npos);
-        EXPECT_NE(printed.find("UX 1500"), std::string::npos);
+        EXPECT_NE(printed.find("Grid type A"), std::string::npos);
         EXPECT_NE(printed.find("GLOBAL/COMPOUND STABILITY ANALYSIS"), std::string::npos);
     }
 }
