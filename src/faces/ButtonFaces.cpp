@@ -1,5 +1,6 @@
 #include "faces/ButtonFaces.h"
 
+#include "faces/DialogPictures.h"
 #include "framework/gfx/DC.h"
 #include "framework/gfx/DesignBox.h"
 #include "results/ResultsPictures.h"
@@ -174,6 +175,7 @@ const FaceProvider kFaceProviders[] = {
      results::tables::DrawResultTablePicture},
     {bearing::BearingFaceSize, bearing::BearingFaceNames, bearing::DrawBearingFace},
     {layouts::LayoutFaceSize, layouts::LayoutFaceNames, layouts::DrawLayoutFace},
+    {DialogPictureSize, DialogPictureNames, DrawDialogPicture},
 };
 
 } // namespace

@@ -3,9 +3,10 @@
 // in one place for the shell and for the tests of the screens below it:
 // the result screens' faces (results, result frame, tables, bearing and
 // detail, layouts) and the symbol faces (program manager, notes, water,
-// terrain, the global search's COORDINATES and TRUNCATE). A button named
-// "UP" takes "UPU" (up), "UPD" (down), "UPF" (focused) and "UPX"
-// (disabled) where the face has that state.
+// terrain, the global search's COORDINATES and TRUNCATE), and with them
+// the pictures of the dialogs' picture controls (DialogPictures.h). A
+// button named "UP" takes "UPU" (up), "UPD" (down), "UPF" (focused) and
+// "UPX" (disabled) where the face has that state.
 
 #include "framework/gfx/Geometry.h"
 

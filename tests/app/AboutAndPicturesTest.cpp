@@ -8,8 +8,10 @@
 #include "app/CSixScreens.h"
 #include "app/CVERIN.h"
 #include "app/MakerInfo.h"
+#include "faces/DialogPictures.h"
 #include "projectfile/ProjectFile.h"
 #include "framework/gfx/RecordingDC.h"
+#include "support/DrawingLabels.h"
 
 namespace {
 
@@ -159,6 +161,23 @@ TEST(AppPictures, SplashShowsTheProductAndAWallWithinItsPicture)
     }
     fw::RecordingDC none;
     EXPECT_FALSE(DrawAppPicture("999", none, {0, 0, 10, 10}));
+}
+
+// The pictures of the dialogs' picture controls, at the size their
+// controls give them: the words of the sketches and formulas stay inside
+// and apart.
+TEST(DialogPictures, KeepTheirWordsInsideAndApart)
+{
+    for (const std::string& name : faces::DialogPictureNames()) {
+        const fw::Size size = faces::DialogPictureSize(name);
+        fw::RecordingDC::DeviceInfo info;
+        info.width = size.cx;
+        info.height = size.cy;
+        fw::RecordingDC dc(info);
+        ASSERT_TRUE(faces::DrawDialogPicture(name, dc, {0, 0, size.cx, size.cy})) << name;
+        const std::vector<std::string> faults = kolv::test::UnreadableLabels(dc, {0, 0, size.cx, size.cy});
+        EXPECT_TRUE(faults.empty()) << name << ": " << ::testing::PrintToString(faults);
+    }
 }
 
 } // namespace

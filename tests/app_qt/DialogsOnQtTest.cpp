@@ -39,6 +39,7 @@
 #include "messages/CPolicingTwo.h"
 #include "messages/CPolicing_1094.h"
 #include "messages/CPolicing_NY.h"
+#include "state/CQzApp.h"
 
 #include <QDialog>
 #include <QDir>
@@ -92,6 +93,13 @@ std::vector<Row> Rows()
         ROW(CEarthPressureMetalGrid),
         ROW(CEarthPressureMetalStrip),
         ROW(CExternalK),
+        // Under the 2017-2020 method it reminds of the limit on delta in symbols.
+        Row{"CExternalK 2017-2020", [] {
+                theApp().m_designMethod = METHOD_AASHTO_2017;
+                CExternalK d;
+                d.DoModal();
+                theApp().m_designMethod = METHOD_AASHTO_98;
+            }},
         ROW(CIdealFsAnalysis),
         ROW(CIdealMetals),
         ROW(CIdealPlastics),
@@ -112,6 +120,8 @@ std::vector<Row> Rows()
         Row{"CPolicing 115", [] { CPolicing d; d.SetError115(); d.DoModal(); }},
         Row{"CPolicing 1124", [] { CPolicing d; d.SetNote1124(); d.DoModal(); }},
         Row{"CPolicing 199", [] { CPolicing d; d.SetError199(); d.DoModal(); }},
+        // With the picture of the ticked check box it points at.
+        Row{"CPolicing 934", [] { CPolicing d; d.m_kind = CPolicing::POLICING_SEISMIC_CHECKMARK; d.SetError934(); d.DoModal(); }},
         Row{"CPolicingLarge G1142", [] { CPolicingLarge d; d.m_kind = CPolicingLarge::KIND_CGM_ANSWER; d.SetNoteG1142(); d.DoModal(); }},
         Row{"CPolicingLarge 2011", [] { CPolicingLarge d; d.SetNote2011(2); d.DoModal(); }},
         // Its first text ends mid-sentence: the note reads on as one paragraph.
@@ -143,8 +153,11 @@ TEST_F(DialogsOnQt, EveryDialogShowsItsTextsWhole)
             SCOPED_TRACE(name);
             ++shown;
             for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << fault;
-            // A numbered message's picture is named after its number too: one dialog shows several.
-            const std::string file = dlg && dlg->GetMessageNumber() != 0 ? name + "_" + std::to_string(dlg->GetMessageNumber()) : name;
+            // A numbered message's picture is named after its number too: one dialog shows several;
+            // another row of a dialog already shown adds what it differs in ("2017-2020").
+            std::string file = dlg && dlg->GetMessageNumber() != 0 ? name + "_" + std::to_string(dlg->GetMessageNumber()) : name;
+            if (const std::string what = r.what; seen.count(file) && what.find(' ') != std::string::npos)
+                file += "_" + what.substr(what.find(' ') + 1);
             if (dlg && seen.insert(file).second) {
                 EXPECT_TRUE(w.grab().save(QString::fromStdString(folder + "/" + file + ".png")));
             }

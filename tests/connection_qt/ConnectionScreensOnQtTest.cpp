@@ -97,6 +97,14 @@ std::vector<Row> Rows()
          Modal<CConnection>(2)},
         {"screens_CConnectionTable", [](CQzApp& a) { Wall(a, MODE_DESIGN, METHOD_AASHTO_2002, REINF_GEOGRID); },
          Modal<CConnectionTable>(2)},
+        // Strength data as CRult and CRcr, in feet: the pullout column reads N/A.
+        {"screens_CConnection_crult_imperial",
+         [](CQzApp& a) {
+             Wall(a, MODE_DESIGN, METHOD_AASHTO_2002, REINF_GEOGRID);
+             a.m_useConnectionCRultCRcr = 1;
+             a.m_unitSystem = UNITS_IMPERIAL;
+         },
+         Modal<CConnection>(1)},
         {"screens_CConnectionsA", [](CQzApp& a) { Wall(a, MODE_ANALYSIS, METHOD_AASHTO_2002, REINF_GEOGRID); },
          Modal<CConnectionsA>(0)},
         // NCMA: the Bulging button in the place of EQUATION, no empty heading.

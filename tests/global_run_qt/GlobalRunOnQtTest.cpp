@@ -61,4 +61,23 @@ TEST(GlobalRunOnQt, RunsToItsEndThroughTheEventLoop)
     fw::RegisterDialog("CDeepSeated_YN", {});
 }
 
+// Back-to-back walls: the window says under its progress lines, in its
+// picture, that the retained soil is taken as the reinforced soil.
+TEST(GlobalRunOnQt, BackToBackWallsShowTheirNote)
+{
+    theApp() = CQzApp{};
+    SetReferenceWall(theApp());
+    theApp().m_geometryKind = GEOMETRY_COMPLEX;
+    theApp().m_structureKind = STRUCTURE_BACK_TO_BACK;
+    kolv::test::QtSession s;
+    faces::InstallButtonFaces(s.Backend());
+    s.OnDialog("IDD_GLOBAL_RUN", [&](QWidget& w, fw::Dialog& d) {
+        kolv::test::ReadableShot(w, Picture("run_back_to_back.png"));
+        kolv::test::LeftClick(s.Backend().ControlWidget(d, fw::IDCANCEL));
+    });
+    CGlobalRun run;
+    EXPECT_EQ(run.DoModal(), fw::IDCANCEL);
+    theApp() = CQzApp{};
+}
+
 } // namespace

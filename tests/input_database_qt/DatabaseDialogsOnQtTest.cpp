@@ -9,6 +9,7 @@
 #include "input/database/DatabaseDialogs.h"
 #include "input/database/ProductDatabaseCodec.h"
 
+#include "faces/InstallButtonFaces.h"
 #include "framework/core/TextFile.h"
 #include "framework/qt/GridView.h"
 #include "framework/qt/QtSession.h"
@@ -152,6 +153,7 @@ TEST_F(DatabaseDialogsOnQt, MetalDatabaseInImperialUnitsIsReadable)
     app.m_unitSystem = UNITS_IMPERIAL;
     app.m_facingDatabaseName = "Segmental Precast Panels";
     QtSession s;
+    faces::InstallButtonFaces(s.Backend()); // the red arrow at the row numbers
     s.OnDialog("IDD_DATABASE_METAL", [&](QWidget& w, fw::Dialog& d) {
         ProcessEvents();
         EXPECT_TRUE(kolv::test::UnreadableTexts(w).empty()) << ::testing::PrintToString(kolv::test::UnreadableTexts(w));
@@ -270,7 +272,14 @@ TEST_F(DatabaseDialogsOnQt, ProductsTypedWithTabAndEnterReachTheFile)
         const std::string path = kolv::test::MakeTempDir("dbqt") + "/" + c.file;
 
         QtSession s;
-        s.OnDialog("IDD_DATA_PROBLEM", [&](QWidget&, fw::Dialog& d) {
+        faces::InstallButtonFaces(s.Backend());
+        s.OnDialog("IDD_DATA_PROBLEM", [&](QWidget& w, fw::Dialog& d) {
+            // The missing-file dialog reads whole, its warning one sentence.
+            ProcessEvents();
+            EXPECT_TRUE(kolv::test::UnreadableTexts(w).empty()) << ::testing::PrintToString(kolv::test::UnreadableTexts(w));
+            if (&c == &cases[0]) {
+                EXPECT_TRUE(w.grab().toImage().save(QString::fromStdString(Picture("data_problem.png"))));
+            }
             kolv::test::LeftClick(s.Backend().ControlWidget(d, 2295)); // Create File
         });
         s.OnFileDialog([&](QFileDialog& fd) {

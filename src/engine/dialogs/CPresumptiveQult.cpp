@@ -22,7 +22,7 @@ const fw::ControlTemplate kControls[] = {
     {1060, Edit, "", {164, 30, 40, 12}, TabStop},
     {2269, Static, "", {208, 32, 40, 8}},
     {1013, Button, "&Default", {10, 56, 50, 14}},
-    {2098, Picture, "TRUNCATE", {66, 56, 50, 14}, Notify},
+    {2098, PictureButton, "TRUNCATE", {66, 56, 50, 14}},
     {fw::IDOK, DefButton, "&OK", {140, 80, 50, 14}},
     {fw::IDCANCEL, Button, "&Cancel", {196, 80, 50, 14}},
     {2346, Static, "IDD_PRESUMPT_Qult", {10, 88, 80, 8}},

@@ -41,6 +41,15 @@ QTextOption CellTextOption(Qt::Alignment align)
     return option;
 }
 
+// The pixels a column needs to show a data text on one line as its cells
+// paint it: the text as the painter lays it out (a little wider than its
+// advance), the cell's margins, and the grid line on the cell's right.
+int OneLinePixels(const QFont& font, const QString& text)
+{
+    const QRectF laid = QFontMetricsF(font).boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft, text);
+    return static_cast<int>(std::ceil(laid.width())) + kCellMarginX + 1;
+}
+
 class CellDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -439,7 +448,7 @@ std::vector<int> GridView::ColumnPixels() const
             for (int r = 1; r <= m_grid->MaxRows(); ++r) {
                 const CellStyle style = m_grid->StyleAt(c, r);
                 if (m_grid->SpanAt(c, r) || style.type == CellType::CheckBox || (style.type == CellType::Button && style.picture)) continue;
-                widest = std::max(widest, fm.horizontalAdvance(ToQString(m_grid->DisplayText(c, r))) + kCellMarginX + 2);
+                widest = std::max(widest, OneLinePixels(font(), ToQString(m_grid->DisplayText(c, r))));
             }
             const int more = std::min(spare, widest - px[static_cast<size_t>(c)]);
             if (more > 0) px[static_cast<size_t>(c)] += more, spare -= more;
@@ -455,7 +464,7 @@ std::vector<int> GridView::ColumnPixels() const
     for (int r = 1; r <= m_grid->MaxRows(); ++r)
         for (int c = 0; c < cols; ++c)
             if (px[static_cast<size_t>(c)] > 0)
-                need[static_cast<size_t>(c)] = std::max(need[static_cast<size_t>(c)], fm.horizontalAdvance(ToQString(m_grid->DisplayText(c, r))) + kCellMarginX + 2);
+                need[static_cast<size_t>(c)] = std::max(need[static_cast<size_t>(c)], OneLinePixels(font(), ToQString(m_grid->DisplayText(c, r))));
     int slack = 0;
     for (int c = 0; c < cols; ++c) slack += std::max(0, px[static_cast<size_t>(c)] - need[static_cast<size_t>(c)]);
     if (slack <= 0) return px;

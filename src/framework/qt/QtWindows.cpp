@@ -823,7 +823,12 @@ void DialogWidget::SyncControl(Control& c)
                 label->setProperty("fwPicture", name);
                 const Bitmap bmp = Backend().FindBitmap(c.PictureName());
                 if (bmp.IsNull()) {
+                    // No picture of that name: a symbol or label named by its
+                    // own words (δ, "2/3 φ") shows them; a resource number shows nothing.
                     label->clear();
+                    const std::string words = c.PictureName();
+                    if (std::any_of(words.begin(), words.end(), [](char ch) { return ch < '0' || ch > '9'; }))
+                        label->setText(PlainLabel(words));
                 } else {
                     // A picture larger than its control is made to fit it, whole.
                     QImage image = ToQImage(bmp);

@@ -14,11 +14,12 @@ const fw::ControlTemplate kControls[] = {
     {CDataProblem::kLastDatabase, Edit, "", {10, 19, 300, 12}, ReadOnly},
     {CDataProblem::kMessage, Static, "File need to be located or created.", {10, 38, 300, 18}, Center | Multiline},
     {-1, Frame, "", {6, 60, 308, 62}},
+    // One paragraph, in one static: its last sentence reads on to its end.
     {-1, Static,
      "Locating a File:  Only files with INF extension can be read.  To be compatible, such files should be created "
-     "by KOLV.  Note that there could be incompatible files with INF extension; trying to retrieve ",
-     {12, 64, 296, 34}, Multiline},
-    {-1, Static, "such a file will result in error and may crush the program.", {12, 98, 296, 8}},
+     "by KOLV.  Note that there could be incompatible files with INF extension; trying to retrieve "
+     "such a file will result in error and may crush the program.",
+     {12, 64, 296, 40}, Multiline},
     {-1, Static, "1.   Locate a File", {12, 108, 80, 8}},
     {fw::IDOK, DefButton, "&Locate File", {236, 105, 70, 14}},
     {-1, Frame, "", {6, 126, 308, 52}},

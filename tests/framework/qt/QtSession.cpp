@@ -20,6 +20,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -255,6 +256,13 @@ QRect TextArea(const fw::qt::GridView& view, int r, int c)
     return QRect(0, 0, w, h).adjusted(fw::qt::kCellMarginX / 2, fw::qt::kCellMarginY / 2, -fw::qt::kCellMarginX / 2, -fw::qt::kCellMarginY / 2);
 }
 
+// How wide a text is painted in a cell (the painter lays it out a little
+// wider than its advance).
+qreal PaintedWidth(const QFont& font, const QString& text)
+{
+    return QFontMetricsF(font).boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft, text).width();
+}
+
 // The header rows of a grid as they are painted: each cell's text wrapped
 // on whole words inside its cell (its span) at the rows' heights. A word
 // wider than its cell is split or cut; lines below the cell are lost, the
@@ -297,7 +305,9 @@ void CheckGrid(fw::qt::GridView& view, std::vector<std::string>& faults)
     }
     // The data cells, a line high: a text wrapped onto more lines than its
     // row holds shows the cut halves of two lines (a product name of 38
-    // characters in its column of 20).
+    // characters in its column of 20); a word wider than its cell is split
+    // or cut at the cell's edges however the cell shows it ("N/A" in a
+    // column narrower than it).
     for (int r = headers; r < view.rowCount(); ++r) {
         if (view.isRowHidden(r)) continue;
         const int modelRow = view.ModelRow(r);
@@ -309,6 +319,16 @@ void CheckGrid(fw::qt::GridView& view, std::vector<std::string>& faults)
             const QString text = it ? it->text() : QString();
             const QRect area = TextArea(view, r, c);
             if (text.trimmed().isEmpty() || area.isNull()) continue;
+            // The grid line on the cell's right takes a pixel of its column.
+            const int room = area.width() - (view.showGrid() ? 1 : 0);
+            const QStringList words = text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+            const auto wide = std::find_if(words.begin(), words.end(),
+                                           [&](const QString& w) { return PaintedWidth(view.font(), w) > room; });
+            if (wide != words.end()) {
+                faults.push_back(Fault("cell text wider than its column", static_cast<int>(std::ceil(PaintedWidth(view.font(), *wide))),
+                                       room, text));
+                continue;
+            }
             const QString shown = fw::qt::ShownCellText(text, view.font(), area);
             const int lines = fw::qt::CellTextLines(shown, view.font(), area.width());
             const int needed = lines * fm.height() + (lines - 1) * std::max(0, fm.leading());
@@ -528,11 +548,27 @@ void CheckFractions(QWidget& dialog, const std::vector<QLabel*>& labels, std::ve
 // mid-sentence (on a word, a comma or a closing quote: a formula ends on
 // its brackets), the lower one goes on with it (from a small letter), and
 // the upper one's last line had room for the lower one's first word, or
-// half a line or more lies between them. The reader takes the break for
-// the end of a paragraph. (Texts of one line each are items of a list, and
-// a text that begins with a capital is one of its own.)
-void CheckBrokenSentences(const std::vector<QLabel*>& labels, std::vector<std::string>& faults)
+// half a line or more lies between them, within the upper text's area or
+// across a gap between the two where nothing else stands. The reader
+// takes the break for the end of a paragraph. (Texts of one line each are
+// items of a list, and a text that begins with a capital is one of its
+// own.)
+void CheckBrokenSentences(QWidget& dialog, const std::vector<QLabel*>& labels, std::vector<std::string>& faults)
 {
+    // Whether something stands across the column of `upper` between its
+    // bottom and the top of `lower`: a control the engineer reads or works,
+    // or the edge of a frame or group box that sets the two apart.
+    auto between = [&dialog](const QRect& upper, const QRect& lower) {
+        for (QWidget* w : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QRect g = w->geometry();
+            if (!w->isVisible() || g.isEmpty() || g.left() > upper.right() || g.right() < upper.left()) continue;
+            if (TakesPlace(*w) && g.top() >= upper.bottom() && g.bottom() <= lower.top()) return true;
+            const bool box = qobject_cast<QGroupBox*>(w) || w->property("fwFrame").toBool();
+            auto inGap = [&](int y) { return y > upper.bottom() && y < lower.top(); };
+            if (box && (inGap(g.top()) || inGap(g.bottom()))) return true;
+        }
+        return false;
+    };
     for (QLabel* upper : labels) {
         if (!LeftAligned(*upper)) continue;
         QString text = upper->text();
@@ -545,7 +581,7 @@ void CheckBrokenSentences(const std::vector<QLabel*>& labels, std::vector<std::s
         for (QLabel* lower : labels) {
             const QRect b = lower->geometry();
             if (lower == upper || !LeftAligned(*lower) || std::abs(a.left() - b.left()) > 2 || b.top() < a.bottom() - 1 ||
-                b.top() > a.bottom() + fm.lineSpacing())
+                between(a, b))
                 continue;
             QString next = lower->text();
             while (next.startsWith(' ')) next.remove(0, 1);
@@ -558,6 +594,20 @@ void CheckBrokenSentences(const std::vector<QLabel*>& labels, std::vector<std::s
                 faults.push_back("sentence broken off between two texts: \"..." + text.right(30).toStdString() + "\" and \"" +
                                  next.left(30).toStdString() + "...\"");
         }
+    }
+}
+
+// A picture control shows its picture or, where the program has no picture
+// of that name, the name itself as text (a symbol such as δ). One that
+// shows neither leaves a gap where the reader looks for a symbol, a
+// formula or an arrow.
+void CheckBlankPictures(QWidget& dialog, std::vector<std::string>& faults)
+{
+    for (QLabel* l : dialog.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const QVariant name = l->property("fwPicture");
+        if (!name.isValid() || !l->isVisible() || l->size().isEmpty()) continue;
+        if (l->pixmap().isNull() && l->text().trimmed().isEmpty())
+            faults.push_back("picture left blank: " + name.toString().toStdString());
     }
 }
 
@@ -615,7 +665,8 @@ std::vector<std::string> UnreadableTexts(QWidget& dialog)
     for (QLabel* l : dialog.findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
         if (l->isVisible() && !l->size().isEmpty() && !l->text().trimmed().isEmpty()) statics.push_back(l);
     CheckFractions(dialog, statics, faults);
-    CheckBrokenSentences(statics, faults);
+    CheckBrokenSentences(dialog, statics, faults);
+    CheckBlankPictures(dialog, faults);
     // Two controls on the same spot: one hides the other, or its letters run into the other's.
     std::vector<QWidget*> placed;
     for (QWidget* w : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

@@ -68,13 +68,15 @@ private:
 // static texts with text; group boxes and frames surround others and are
 // left out). A fraction of two centred texts beside an "=" without a bar
 // between them; a sentence broken off between two texts one under the
-// other. Each fault names the text, or the class of a control without one.
+// other, directly or across a gap where nothing else stands. A picture
+// control that shows neither a picture nor its symbol's text. Each fault
+// names the text, or the class of a control without one.
 //
 // Grids: a heading (wrapped on whole words at its cell's width) with a word
-// wider than its cell or lines below its rows' height; a data cell whose
-// text, as the cell shows it, takes more lines than its row holds; a
-// verdict column (STATUS, CDR, Fs) that needs scrolling to reach at the
-// grid's own size.
+// wider than its cell or lines below its rows' height; a data cell with a
+// word wider than its column as the cell paints it, or whose text, as the
+// cell shows it, takes more lines than its row holds; a verdict column
+// (STATUS, CDR, Fs) that needs scrolling to reach at the grid's own size.
 // Picture buttons that show their resource name (where the test gave the
 // backend pictures). The window's drawing, recorded: labels that run into
 // each other, leave the window or lie over the title band, shapes that

@@ -1,11 +1,12 @@
 // The readability check itself: it sees a cut heading, a verdict column out
-// of sight, a picture button without its picture or with a face that does
+// of sight, a data cell wider than its column, a picture button without its picture or with a face that does
 // not fit it, crowded or faint labels in a drawing and a static text (an
 // axis title) over the drawing's labels, a label leaving the picture it is
 // drawn in, a static text lower than its font's letters or wrapped onto
 // more lines than it holds or against the dialog's border, a fraction
-// without its bar, a sentence broken off between two texts, an edit lower
-// than its font, and finds nothing in the same screen laid out well.
+// without its bar, a sentence broken off between two texts (directly under
+// each other or across a gap), a picture left blank, an edit lower than its
+// font, and finds nothing in the same screen laid out well.
 
 #include "framework/gfx/RecordingDC.h"
 #include "framework/grid/Grid.h"
@@ -57,8 +58,14 @@ const fw::ControlTemplate kControls[] = {
     {1318, Static, "E =", {130, 240, 20, 8}},
     {1319, Static, "a + b", {152, 234, 30, 8}, Center},
     {1320, Static, "c", {152, 246, 30, 8}, Center},
+    // A picture whose name the program has no picture of.
+    {1321, Picture, "", {32, 190, 8, 8}},
+    // A paragraph whose box its two lines fill, and a text more than a line
+    // below it with nothing between.
+    {1322, Static, "", {5, 262, 110, 20}, Multiline},
+    {1323, Static, "", {5, 294, 110, 8}},
 };
-const fw::DialogTemplate kTemplate{901, "IDD_TEST_READABLE", "Checks", {0, 0, 260, 260}, {}, kControls};
+const fw::DialogTemplate kTemplate{901, "IDD_TEST_READABLE", "Checks", {0, 0, 260, 310}, {}, kControls};
 } // namespace layout
 
 // A result screen in miniature: a title band over a bar and two labels,
@@ -84,6 +91,8 @@ public:
         // Four characters: the grid widens the column to "STATUS".
         g.SetColWidth(3, 4);
         g.SetCellText(2, g.HeaderRow(1), m_broken ? "" : "[m]");
+        // A value of one word: whole in its column, or wider than it (broken).
+        g.SetCellText(1, 1, "1234567.890");
         if (!m_broken) GetDlgItem(1301)->ShowWindow(fw::SW_HIDE);
         // Broken: the sentence goes on in the text below, after a line
         // with room left; whole: in one text.
@@ -92,6 +101,11 @@ public:
         SetDlgItemText(1315, m_broken ? head : head + tail);
         SetDlgItemText(1316, m_broken ? tail : "");
         if (m_broken) GetDlgItem(1313)->ShowWindow(fw::SW_HIDE);
+        // A symbol shows as its text; a resource number shows nothing.
+        SetDlgItemText(1321, m_broken ? "2510" : "\u03b4");
+        // Broken: the sentence goes on across the gap; whole: a new one begins there.
+        SetDlgItemText(1322, "Old files may not be read; trying to retrieve");
+        SetDlgItemText(1323, m_broken ? "such a file will fail." : "Create a new file instead.");
         return fw::Dialog::OnInitDialog();
     }
 
@@ -212,6 +226,9 @@ TEST(ReadabilityCheck, FindsCutHeadingsHiddenVerdictsMissingPicturesAndCrowdedLa
     EXPECT_TRUE(Has(faults, "text touches the dialog's border", "File :")) << all;
     EXPECT_TRUE(Has(faults, "fraction without a bar", "\"T ult x Rc\" over \"Fs\"")) << all;
     EXPECT_TRUE(Has(faults, "sentence broken off between two texts", "wrap around is\" and \"likely to be")) << all;
+    EXPECT_TRUE(Has(faults, "picture left blank", "2510")) << all;
+    EXPECT_TRUE(Has(faults, "cell text wider than its column", "1234567.890")) << all;
+    EXPECT_TRUE(Has(faults, "sentence broken off between two texts", "to retrieve\" and \"such a file")) << all;
 }
 
 TEST(ReadabilityCheck, FindsNothingWhereEverythingReads)
