@@ -385,6 +385,10 @@ void Surface::SyncWindowState()
         pal.setColor(QPalette::Window, ToQColor(*bg));
         Canvas().setAutoFillBackground(true);
     }
+    // A greyed text still reads: the grey of the original's disabled texts,
+    // not the style's, which is the very grey of the dialogs' 192 background.
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x6D, 0x6D, 0x6D));
+    pal.setColor(QPalette::Disabled, QPalette::Text, QColor(0x6D, 0x6D, 0x6D));
     if (auto fg = w->GetTextColor()) pal.setColor(QPalette::WindowText, ToQColor(*fg));
     if (pal != m_widget.palette()) m_widget.setPalette(pal);
     const QSize size(w->GetClientSize().cx, w->GetClientSize().cy);

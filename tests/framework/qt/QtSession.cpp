@@ -713,6 +713,21 @@ QImage ReadableShot(QWidget& window, const std::string& path)
 std::vector<std::string> FaintTexts(QWidget& window)
 {
     std::vector<std::string> faults;
+    // A greyed option or label is still read (what is not available here):
+    // its text stands out from the dialog, if less than an enabled one; the
+    // classic grey letters on the grey of 192 (128, 2.2:1) do.
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (w->isEnabled() || !w->isVisible()) continue;
+        const auto* label = qobject_cast<QLabel*>(w);
+        const auto* check = qobject_cast<QCheckBox*>(w);
+        const auto* radio = qobject_cast<QRadioButton*>(w);
+        const QString text = label ? label->text() : check ? check->text() : radio ? radio->text() : QString();
+        if (text.trimmed().isEmpty()) continue;
+        const QColor ink = w->palette().color(QPalette::Disabled, QPalette::WindowText);
+        const QColor paper = w->palette().color(QPalette::Window);
+        if (kolv::test::ContrastRatio(fw::RGB(ink.red(), ink.green(), ink.blue()), fw::RGB(paper.red(), paper.green(), paper.blue())) < 2.0)
+            faults.push_back("greyed text too faint: " + text.toStdString());
+    }
     for (fw::qt::Surface* surface : Surfaces(window))
         if (const auto dc = RecordDrawing(*surface)) {
             const QColor paper = surface->Canvas().palette().color(QPalette::Window);

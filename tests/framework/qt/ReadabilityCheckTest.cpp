@@ -17,7 +17,10 @@
 #include "framework/ui/Dialog.h"
 #include "framework/ui/Ids.h"
 #include "support/DrawingLabels.h"
+#include "support/TestEnv.h"
 
+#include <QPalette>
+#include <QPixmap>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -235,6 +238,50 @@ TEST(ReadabilityCheck, FindsNothingWhereEverythingReads)
 {
     const std::vector<std::string> faults = Check(false);
     EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+}
+
+namespace greyed {
+using enum fw::ControlKind;
+using namespace fw::st;
+const fw::ControlTemplate kControls[] = {
+    {1401, Radio, "Use default value", {10, 10, 90, 10}, Group | Auto | Disabled},
+    {1402, Static, "as required in 1998 through 2010", {102, 11, 130, 8}, Disabled},
+    {1403, Radio, "User specified value", {10, 26, 90, 10}, Auto},
+    {fw::IDOK, DefButton, "&OK", {180, 40, 50, 14}},
+};
+const fw::DialogTemplate kTemplate{902, "IDD_TEST_GREYED", "Greyed", {0, 0, 240, 60}, {}, kControls};
+} // namespace greyed
+
+// A dialog on the grey of 192 with an option that is not available: its
+// greyed text still reads there. Greyed as the style greys a text (190,
+// the dialog's own grey within 2) it is too faint.
+TEST(ReadabilityCheck, AGreyedOptionReadsOnTheDialogsGrey)
+{
+    for (bool styleGrey : {false, true}) {
+        SCOPED_TRACE(styleGrey ? "the style's grey" : "the dialogs' grey for greyed texts");
+        QtSession s;
+        fw::Dialog dlg(greyed::kTemplate, {});
+        dlg.SetBackgroundColor(fw::RGB(192, 192, 192));
+        std::vector<std::string> faults;
+        s.OnDialog("IDD_TEST_GREYED", [&](QWidget& w, fw::Dialog& d) {
+            if (styleGrey)
+                for (int id : {1401, 1402}) {
+                    QWidget* c = s.Backend().ControlWidget(d, id);
+                    QPalette pal = c->palette();
+                    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(190, 190, 190));
+                    c->setPalette(pal);
+                }
+            faults = kolv::test::UnreadableTexts(w);
+            if (!styleGrey) w.grab().save(QString::fromStdString(kolv::test::OutputPicture("framework", "greyed_option.png")));
+            d.EndDialog(fw::IDOK);
+        });
+        dlg.DoModal();
+        if (styleGrey)
+            EXPECT_EQ(faults, (std::vector<std::string>{"greyed text too faint: Use default value",
+                                                        "greyed text too faint: as required in 1998 through 2010"}));
+        else
+            EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+    }
 }
 
 // Yellow on light blue reads only with its dark outline.
