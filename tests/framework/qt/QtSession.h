@@ -89,7 +89,8 @@ std::vector<std::string> UnreadableTexts(QWidget& dialog);
 // its picture at `path` for people to look at; gives the picture back.
 QImage ReadableShot(QWidget& window, const std::string& path);
 // Labels of the window's drawing too faint against what lies under them
-// (contrast below 3:1).
+// (contrast below 3:1), and greyed (disabled) static texts, check boxes and
+// radio buttons too faint against the dialog (below 2:1).
 std::vector<std::string> FaintTexts(QWidget& window);
 
 // --- the user's hands: real Qt events sent to the widgets ---
