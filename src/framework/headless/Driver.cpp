@@ -68,11 +68,11 @@ void Driver::Type(int id, std::string_view text)
     if (!c) return;
     std::string why = Unreachable(*c);
     if (why.empty() && c->IsReadOnly()) why = "the control is read-only";
-    if (why.empty() && !m_dialog->InputText(id, text))
-        why = m_dialog->GetFocusId() != id && c->CanTakeFocus()
-                  ? "the focus stayed on " + std::to_string(m_dialog->GetFocusId())
-                  : "the control takes no typing";
-    if (!why.empty()) Refused("Type into", id, why);
+    const bool editable =
+        c->Kind() == ControlKind::Edit || (c->Kind() == ControlKind::ComboBox && !c->HasStyle(st::DropList));
+    if (why.empty() && !editable) why = "the control takes no typing";
+    if (!why.empty()) return Refused("Type into", id, why);
+    if (TakeFocus(id) && IsOpen() && !m_dialog->InputText(id, text)) Refused("Type into", id, "the control takes no typing");
     After();
 }
 
@@ -113,19 +113,29 @@ void Driver::Check(int id, bool checked)
     Click(id);
 }
 
-void Driver::SelectIndex(int id, int index)
+void Driver::SelectIndex(int id, int index) { Select(id, index); }
+
+bool Driver::Select(int id, int index)
 {
-    if (!Usable("SelectIndex")) return;
+    if (!Usable("SelectIndex")) return false;
     fw::Control* c = Require(id, "Select in");
-    if (!c) return;
+    if (!c) return false;
     std::string why = Unreachable(*c);
+    if (why.empty() && c->Kind() != ControlKind::ComboBox && c->Kind() != ControlKind::ListBox)
+        why = "not a combo or list box";
     if (why.empty() && (index < 0 || index >= c->GetCount()))
         why = "no item " + std::to_string(index) + " of " + std::to_string(c->GetCount());
-    if (why.empty() && !m_dialog->InputSelect(id, index))
-        why = m_dialog->GetFocusId() != id ? "the focus stayed on " + std::to_string(m_dialog->GetFocusId())
-                                           : "not a combo or list box";
-    if (!why.empty()) Refused("Select in", id, why);
+    if (!why.empty()) {
+        Refused("Select in", id, why);
+        return false;
+    }
+    bool selected = TakeFocus(id);
+    if (selected && IsOpen() && !m_dialog->InputSelect(id, index)) {
+        Refused("Select in", id, "the selection was not taken");
+        selected = false;
+    }
     After();
+    return selected;
 }
 
 void Driver::SelectString(int id, std::string_view item)
@@ -139,8 +149,8 @@ void Driver::SelectString(int id, std::string_view item)
 
 void Driver::PickFromList(int id, int index)
 {
-    SelectIndex(id, index);
-    CloseUp(id);
+    // A list that could not take the focus never opened: nothing to close.
+    if (Select(id, index)) CloseUp(id);
 }
 
 void Driver::CloseUp(int id)
@@ -162,11 +172,9 @@ void Driver::TypeCell(int id, int col, int row, std::string_view text)
     if (!c) return;
     std::string why = Unreachable(*c);
     if (why.empty() && !c->GetGrid()) why = "not a grid";
-    if (why.empty() && m_dialog->GetFocusId() != id && !m_dialog->InputFocus(id))
-        why = "the focus stayed on " + std::to_string(m_dialog->GetFocusId());
-    if (why.empty() && !c->GetGrid()->TypeCell(col, row, text))
-        why = "cell (" + std::to_string(col) + ", " + std::to_string(row) + ") cannot be edited";
-    if (!why.empty()) Refused("Type into a cell of", id, why);
+    if (!why.empty()) return Refused("Type into a cell of", id, why);
+    if (TakeFocus(id) && IsOpen() && !c->GetGrid()->TypeCell(col, row, text))
+        Refused("Type into a cell of", id, "cell (" + std::to_string(col) + ", " + std::to_string(row) + ") cannot be edited");
     After();
 }
 
@@ -180,10 +188,10 @@ void Driver::LeaveCell(int id)
     After();
 }
 
-// A click into a table gives it the focus first, as the window system's
+// An action on a control gives it the focus first, as the window system's
 // click does: a field left with a value its dialog refuses keeps the focus,
-// and the click is lost (what the user sees happen, no failure).
-bool Driver::TakeFocusForClick(int id)
+// and the action is lost (what the user sees happen, no failure).
+bool Driver::TakeFocus(int id)
 {
     return m_dialog->GetFocusId() == id || m_dialog->InputFocus(id);
 }
@@ -196,7 +204,8 @@ void Driver::ClickCell(int id, int col, int row)
     std::string why = Unreachable(*c);
     if (why.empty() && !c->GetGrid()) why = "not a grid";
     if (!why.empty()) return Refused("Click a cell of", id, why);
-    if (TakeFocusForClick(id)) c->GetGrid()->Click(col, row);
+    // On a button cell the click presses its button, as on the screen.
+    if (TakeFocus(id) && !c->GetGrid()->PressButton(col, row)) c->GetGrid()->Click(col, row);
     After();
 }
 
@@ -210,7 +219,7 @@ void Driver::PressCellButton(int id, int col, int row)
     if (why.empty() && c->GetGrid()->StyleAt(col, row).type != fw::CellType::Button)
         why = "cell (" + std::to_string(col) + ", " + std::to_string(row) + ") is no button";
     if (!why.empty()) return Refused("Press a button cell of", id, why);
-    if (TakeFocusForClick(id)) c->GetGrid()->PressButton(col, row);
+    if (TakeFocus(id)) c->GetGrid()->PressButton(col, row);
     After();
 }
 

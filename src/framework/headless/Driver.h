@@ -4,6 +4,13 @@
 // disabled or read-only control), and pending paints run after each one.
 // An action the user could not have done is a failure of the script.
 //
+// An action on a control gives it the focus first, as a click or a key on
+// the screen does (Click, DoubleClick, Type, SelectIndex, SelectString,
+// PickFromList, TypeCell, ClickCell, PressCellButton, SetFocus). When the
+// control being left keeps the focus (a value its dialog refuses, after the
+// one message that says why), the action is lost, as on the screen: nothing
+// typed, selected, opened or clicked, and no failure of the script.
+//
 // Each action means what the same action means on the screen (the Qt
 // backend), with these differences:
 // - PressKey with ModAlt goes to the frame's accelerators only: no
@@ -54,9 +61,8 @@ public:
     // Opens and closes the drop-down list without a pick.
     void CloseUp(int id);
     // Grid controls: types into a cell (the change is reported when the
-    // cell is left), leaves the cell being edited, clicks a cell. Typing
-    // and clicking move the focus to the table first, as on the screen: a
-    // field whose kill-focus keeps the focus makes the click lost.
+    // cell is left), leaves the cell being edited, clicks a cell (on a
+    // button cell the click presses its button, as on the screen).
     void TypeCell(int id, int col, int row, std::string_view text);
     void LeaveCell(int id);
     void ClickCell(int id, int col, int row);
@@ -95,7 +101,8 @@ public:
 
 private:
     bool Usable(const char* action) const;
-    bool TakeFocusForClick(int id);
+    bool TakeFocus(int id);
+    bool Select(int id, int index); // SelectIndex; false when nothing was selected
 
     fw::Control* Require(int id, const char* action) const;
     void Refused(const char* action, int id, const std::string& why) const;

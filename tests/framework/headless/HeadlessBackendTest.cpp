@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -223,6 +224,9 @@ using enum fw::ControlKind;
 const fw::ControlTemplate kControls[] = {
     {1101, Edit, "", {10, 10, 40, 12}},
     {1102, GridControl, "", {10, 26, 120, 50}},
+    {1103, Edit, "", {60, 10, 40, 12}},
+    {1104, ComboBox, "", {104, 10, 40, 60}, fw::st::DropList},
+    {1105, Button, "&Apply", {70, 80, 50, 14}},
     {fw::IDOK, DefButton, "&OK", {10, 80, 50, 14}},
 };
 const fw::DialogTemplate kTemplate{301, "IDD_TEST_REFUSING", "Refusing", {0, 0, 150, 100}, {}, kControls};
@@ -243,6 +247,8 @@ public:
         g.SetCellType(fw::CellType::Button);
         g.SetClickHandler([this](int col, int row) { events.push_back("click " + std::to_string(col) + "," + std::to_string(row)); });
         g.SetButtonHandler([this](int col, int row, int) { events.push_back("button " + std::to_string(col) + "," + std::to_string(row)); });
+        g.SetChangeHandler([this](int col, int row) { events.push_back("cell " + std::to_string(col) + "," + std::to_string(row)); });
+        for (const char* item : {"a", "b"}) GetDlgItem(1104)->AddString(item);
         return fw::Dialog::OnInitDialog();
     }
     std::vector<std::string> events;
@@ -255,9 +261,22 @@ private:
         TestMessage::Show(778, "Line 0 does not exist.");
         GotoDlgCtrl(1101);
     }
+    void OnChange() { events.push_back("typed " + GetDlgItemText(1103)); }
+    void OnDoubleClick() { events.push_back("double click"); }
+    void OnFocus() { events.push_back("focus"); }
+    void OnSelChange() { events.push_back("selected " + std::to_string(GetDlgItem(1104)->GetCurSel())); }
+    void OnCloseUp() { events.push_back("closed up"); }
+    void OnApply() { events.push_back("applied"); }
 };
+using OnRefusing = fw::On<RefusingDialog>;
 const fw::EventEntry RefusingDialog::kEvents[] = {
-    fw::On<RefusingDialog>::KillFocus(1101, &RefusingDialog::OnKillfocusLine),
+    OnRefusing::KillFocus(1101, &RefusingDialog::OnKillfocusLine),
+    OnRefusing::Change(1103, &RefusingDialog::OnChange),
+    OnRefusing::DoubleClick(1103, &RefusingDialog::OnDoubleClick),
+    OnRefusing::SetFocus(1103, &RefusingDialog::OnFocus),
+    OnRefusing::SelChange(1104, &RefusingDialog::OnSelChange),
+    OnRefusing::CloseUp(1104, &RefusingDialog::OnCloseUp),
+    OnRefusing::Command(1105, &RefusingDialog::OnApply),
 };
 RefusingDialog::RefusingDialog() : fw::Dialog(refusing::kTemplate, kEvents) {}
 
@@ -283,6 +302,59 @@ TEST(Headless, ACellClickLeavesTheFieldFirst)
         });
         EXPECT_EQ(dlg.DoModal(), fw::IDOK);
         EXPECT_EQ(s.MessageTexts(), refused ? std::vector<std::string>(2, "Line 0 does not exist.") : std::vector<std::string>{});
+    }
+}
+
+// Every action that first moves the focus is lost, as on the screen, when
+// the field being left refuses its value: one message, the focus kept,
+// nothing else happens and the script goes on. Out of an accepted value
+// each action does what it does on the screen (a click on a button cell
+// presses the button).
+TEST(Headless, AnActionOutOfARefusedFieldIsLostAfterOneMessage)
+{
+    using Events = std::vector<std::string>;
+    const struct {
+        const char* name;
+        std::function<void(Driver&)> act;
+        Events accepted;
+    } actions[] = {
+        {"Click", [](Driver& d) { d.Click(1105); }, {"applied"}},
+        {"DoubleClick", [](Driver& d) { d.DoubleClick(1103); }, {"focus", "double click"}},
+        {"Type", [](Driver& d) { d.Type(1103, "7"); }, {"focus", "typed 7"}},
+        {"SelectIndex", [](Driver& d) { d.SelectIndex(1104, 1); }, {"selected 1"}},
+        {"SelectString", [](Driver& d) { d.SelectString(1104, "b"); }, {"selected 1"}},
+        {"PickFromList", [](Driver& d) { d.PickFromList(1104, 1); }, {"selected 1", "closed up"}},
+        {"TypeCell", [](Driver& d) { d.TypeCell(1102, 1, 2, "9"); d.LeaveCell(1102); }, {"cell 1,2"}},
+        {"ClickCell on a button", [](Driver& d) { d.ClickCell(1102, 2, 1); }, {"click 2,1", "button 2,1"}},
+        {"PressCellButton", [](Driver& d) { d.PressCellButton(1102, 2, 1); }, {"click 2,1", "button 2,1"}},
+        {"SetFocus", [](Driver& d) { d.SetFocus(1103); }, {"focus"}},
+    };
+    for (const auto& action : actions) {
+        for (const char* line : {"0", "2"}) {
+            SCOPED_TRACE(std::string(action.name) + " out of line " + line);
+            const bool refused = line[0] == '0';
+            FailureCapture failures;
+            Session s;
+            s.OnMessage(778, [](Driver& d) { d.Click(fw::IDOK); }, Times::Always);
+            RefusingDialog dlg;
+            s.OnDialog("IDD_TEST_REFUSING", [&](Driver& d) {
+                d.Type(1101, line);
+                action.act(d);
+                EXPECT_EQ(s.MessageTexts().size(), refused ? 1u : 0u);
+                if (refused) {
+                    EXPECT_EQ(d.FocusId(), 1101);
+                    EXPECT_EQ(dlg.events, Events{});
+                    EXPECT_EQ(d.Text(1103), "");
+                    EXPECT_EQ(d.CurSel(1104), -1);
+                    d.Type(1101, "3");
+                } else {
+                    EXPECT_EQ(dlg.events, action.accepted);
+                }
+                d.Click(fw::IDOK);
+            });
+            EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+            EXPECT_EQ(failures.Failures(), std::vector<std::string>{});
+        }
     }
 }
 
