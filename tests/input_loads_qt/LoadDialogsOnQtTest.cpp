@@ -11,6 +11,8 @@
 #include "input/loads/CStripload.h"
 #include "input/loads/CStriploadBridge.h"
 
+#include "framework/qt/OnScreen.h"
+#include "framework/qt/QtConvert.h"
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/Ids.h"
@@ -117,6 +119,29 @@ TEST_F(LoadDialogsOnQt, EveryDialogIsReadableAndShowsItsSketch)
         auto dlg = shot.make();
         EXPECT_EQ(dlg->DoModal(), fw::IDCANCEL) << shot.png;
     }
+}
+
+// The sketch switches on the screen as soon as the kind of strip load is
+// chosen: the footing's load, then the uniform pressure, then back.
+TEST_F(LoadDialogsOnQt, TheStripLoadSketchFollowsTheKindChosen)
+{
+    QtSession s;
+    faces::InstallButtonFaces(s.Backend());
+    s.OnDialog("IDD_STRIP_LOAD", [&](QWidget& w, fw::Dialog& d) {
+        const QRect sketch = fw::qt::ToQRect(d.GetControlRect(2235));
+        const QImage footing = kolv::test::OnScreen(w).copy(sketch);
+        LeftClick(s.Backend().ControlWidget(d, 1169));
+        EXPECT_TRUE(kolv::test::ShowsAsPaintedNow(w, sketch));
+        const QImage pressure = kolv::test::OnScreen(w).copy(sketch);
+        EXPECT_NE(pressure, footing) << "the uniform pressure drawn";
+        EXPECT_TRUE(pressure.save(QString::fromStdString(Picture("strip_load_sketch_chosen_pressure.png"))));
+        LeftClick(s.Backend().ControlWidget(d, 1168));
+        EXPECT_TRUE(kolv::test::ShowsAsPaintedNow(w, sketch));
+        EXPECT_EQ(kolv::test::OnScreen(w).copy(sketch), footing) << "the footing back";
+        d.EndDialog(fw::IDCANCEL);
+    });
+    CStripload dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
 }
 
 // Mode 1 on the real widgets: b = 2 m and Qv-d = 15 kPa typed with keys,

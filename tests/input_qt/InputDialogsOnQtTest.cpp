@@ -10,6 +10,8 @@
 #include "input/geometry/CGeometry.h"
 #include "input/geometry/CModifyWater.h"
 
+#include "framework/qt/OnScreen.h"
+#include "framework/qt/QtConvert.h"
 #include "framework/qt/QtDC.h"
 #include "framework/qt/QtSession.h"
 #include "input/geometry/GeometrySketch.h"
@@ -112,6 +114,25 @@ TEST_F(InputOnQt, EmbedmentDialogs)
     app.m_frontSoilSloping = 0;
     app.m_hideDialogIds = 0;
     Show<CEmbedment_2020>("IDD_EMBEDMENT_2020", "embedment_2020_level_ids.png");
+}
+
+// The toe picture switches as soon as the ground in front is chosen, on
+// the screen, not only after OK and reopening.
+TEST_F(InputOnQt, TheToePictureFollowsTheGroundChosen)
+{
+    theApp().m_frontSoilSloping = 0;
+    Show<CEmbedment_2020>("IDD_EMBEDMENT_2020", "embedment_2020_level.png", [](QtSession& s, QWidget& w, fw::Dialog& d) {
+        const QRect picture = fw::qt::ToQRect(d.GetControlRect(1932));
+        const QImage level = kolv::test::OnScreen(w).copy(picture);
+        LeftClick(s.Backend().ControlWidget(d, 1169));
+        EXPECT_TRUE(kolv::test::ShowsAsPaintedNow(w, picture));
+        const QImage sloping = kolv::test::OnScreen(w).copy(picture);
+        EXPECT_NE(sloping, level) << "the sloping toe drawn";
+        EXPECT_TRUE(sloping.save(QString::fromStdString(Picture("embedment_2020_toe_sloping.png"))));
+        LeftClick(s.Backend().ControlWidget(d, 1168));
+        EXPECT_TRUE(kolv::test::ShowsAsPaintedNow(w, picture));
+        EXPECT_EQ(kolv::test::OnScreen(w).copy(picture), level) << "the level toe back";
+    });
 }
 
 // A value the dialog refuses on leaving its field, then one click into the

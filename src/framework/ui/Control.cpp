@@ -30,7 +30,13 @@ Control::~Control() = default;
 
 void Control::Changed()
 {
-    if (auto* dlg = dynamic_cast<Dialog*>(&m_owner)) dlg->ControlChanged(*this);
+    auto* dlg = dynamic_cast<Dialog*>(&m_owner);
+    if (!dlg) return;
+    dlg->ControlChanged(*this);
+    // A custom control has no widget of its own: the dialog draws it, so
+    // it shows a change (shown, hidden, greyed, its text) only once its
+    // area is painted again.
+    if (m_kind == ControlKind::Custom) Invalidate();
 }
 
 void Control::SetWindowText(std::string_view text)

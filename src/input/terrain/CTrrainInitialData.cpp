@@ -112,9 +112,14 @@ void CTrrainInitialData::DoDataExchange(fw::DataExchange& dx)
 
 fw::Rect CTrrainInitialData::PictureRect() const
 {
+    // The whole width: the MV dimension stands left of the strata and the
+    // water's words run on past their right end; from the MV line down
+    // to the MH dimension.
     const fw::Size c = GetClientSize();
-    return fw::Rect{fw::ToCoord(0.1 * c.cx), fw::ToCoord(0.3 * c.cy), fw::ToCoord(0.9 * c.cx), fw::ToCoord(0.75 * c.cy)};
+    return fw::Rect{0, fw::ToCoord(0.2 * c.cy), c.cx, fw::ToCoord(0.76 * c.cy)};
 }
+
+void CTrrainInitialData::RedrawPicture() { InvalidateRect(PictureRect(), true); }
 
 void CTrrainInitialData::OnDefault()
 {
@@ -124,10 +129,10 @@ void CTrrainInitialData::OnDefault()
     m_mv = 5.0 * m_outline.m_outlineHeight;
     m_phreatic = 0;
     UpdateData(false);
-    InvalidateRect(PictureRect(), true);
+    RedrawPicture();
 }
 
-void CTrrainInitialData::OnChoiceChanged() { InvalidateRect(PictureRect(), true); }
+void CTrrainInitialData::OnChoiceChanged() { RedrawPicture(); }
 
 bool CTrrainInitialData::ExtentHoldsWall() const
 {

@@ -51,7 +51,9 @@ private:
     bool EnlargeExtent();
     void RunEditors();
     void RepaintTerrainWindow();
+    // Where the picture is drawn, and its repaint after a choice changed it.
     fw::Rect PictureRect() const;
+    void RedrawPicture();
 
     static const fw::EventEntry kEvents[];
 };

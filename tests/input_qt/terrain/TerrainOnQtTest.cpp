@@ -13,6 +13,7 @@
 
 #include "framework/grid/Grid.h"
 #include "framework/qt/GridView.h"
+#include "framework/qt/OnScreen.h"
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/DialogRegistry.h"
@@ -118,6 +119,29 @@ TEST_F(TerrainOnQt, InitialDataShowsItsPicture)
                 blue += c.blue() > 200 && c.red() < 80 && c.green() < 80;
             }
         EXPECT_GT(blue, 50);
+        d.EndDialog(fw::IDCANCEL);
+    });
+    CTrrainInitialData dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
+}
+
+// The picture follows the phreatic box on the screen at once: the water
+// line and its words come with the tick and go, all of them, without it.
+TEST_F(TerrainOnQt, InitialDataPictureFollowsThePhreaticBox)
+{
+    theApp().m_phreaticSpecified = 0;
+    m_qt.OnDialog("IDD_TERRAIN_INITIALDATA", [&](QWidget& w, fw::Dialog& d) {
+        // The band the picture is drawn in, the dialog's whole width.
+        const QRect band(0, w.height() / 5, w.width(), w.height() * 53 / 100);
+        const QImage dry = kolv::test::OnScreen(w).copy(band);
+        LeftClick(m_qt.Backend().ControlWidget(d, CTrrainInitialData::kPhreatic));
+        EXPECT_TRUE(kolv::test::ShowsAsPaintedNow(w, band));
+        const QImage wet = kolv::test::OnScreen(w).copy(band);
+        EXPECT_NE(wet, dry) << "the water line drawn";
+        EXPECT_TRUE(wet.save(QString::fromStdString(Folder() + "/terrain_initial_data_phreatic_ticked.png")));
+        LeftClick(m_qt.Backend().ControlWidget(d, CTrrainInitialData::kPhreatic));
+        EXPECT_TRUE(kolv::test::ShowsAsPaintedNow(w, band));
+        EXPECT_EQ(kolv::test::OnScreen(w).copy(band), dry) << "the water line gone, its words too";
         d.EndDialog(fw::IDCANCEL);
     });
     CTrrainInitialData dlg;
