@@ -177,6 +177,166 @@ TEST_F(InputOnQt, AClickThatLeavesARefusedValueGoesNoFurther)
     }
 }
 
+// A refused value in a field, then Cancel, clicked or by its Alt+C: the
+// dialog ends at once with Cancel, shows no message and stores nothing
+// (the field's check stood between the user and Cancel, every time).
+template <class Dlg>
+void CancelPastARefusedValue(const char* resource, int field, const char* typed, double CQzApp::*stored, bool mnemonic)
+{
+    SCOPED_TRACE(std::string(resource) + (mnemonic ? ", Alt+C" : ", a click on Cancel"));
+    ResetAppForTesting();
+    const double before = theApp().*stored;
+    QtSession s;
+    faces::InstallButtonFaces(s.Backend());
+    s.OnDialog(resource, [&](QWidget&, fw::Dialog& d) {
+        ProcessEvents();
+        kolv::test::TypeInto(s.Backend().ControlWidget(d, field), typed);
+        if (mnemonic)
+            kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_C, Qt::AltModifier);
+        else
+            LeftClick(s.Backend().ControlWidget(d, fw::IDCANCEL));
+        ProcessEvents();
+        EXPECT_TRUE(d.HasEnded());
+        if (!d.HasEnded()) d.EndDialog(fw::IDOK); // not what Cancel gives
+    });
+    Dlg dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
+    EXPECT_EQ(s.Shown(), std::vector<std::string>{resource});
+    EXPECT_EQ(theApp().*stored, before);
+}
+
+TEST_F(InputOnQt, CancelLeavesAtOncePastARefusedValue)
+{
+    for (bool mnemonic : {false, true}) {
+        CancelPastARefusedValue<CGeometry>("IDD_GEOMETRY", 1022, "0.2", &CQzApp::m_wallHeight, mnemonic);
+        CancelPastARefusedValue<CEmbedment>("IDD_EMBEDMENT", 1236, "x", &CQzApp::m_embedment, mnemonic);
+        CancelPastARefusedValue<CFoundationSoil>("IDD_FOUNDATION_SOIL", 1359, "1", &CQzApp::m_gammaFoundation, mnemonic);
+    }
+}
+
+// After a refusal the field's whole text is selected, so that the next key
+// replaces it: H 0.2 sent back by the dialog with Error No.201, then 5
+// gives 5; x refused, y typed and refused again, then 1 gives 1.
+TEST_F(InputOnQt, ARefusedTextIsSelectedEveryTime)
+{
+    QtSession s;
+    faces::InstallButtonFaces(s.Backend());
+    s.OnMessage(201, [&](QWidget&, fw::Dialog& m) { LeftClick(s.Backend().ControlWidget(m, fw::IDOK)); });
+    for (int i = 0; i < 2; ++i) s.OnMessageBox([](QMessageBox& box) { LeftClick(box.button(QMessageBox::Ok)); });
+    s.OnDialog("IDD_GEOMETRY", [&](QWidget&, fw::Dialog& d) {
+        ProcessEvents();
+        QWidget* height = s.Backend().ControlWidget(d, 1022);
+        QWidget* batter = s.Backend().ControlWidget(d, 1047);
+        kolv::test::TypeInto(height, "0.2");
+        LeftClick(batter);
+        ProcessEvents();
+        kolv::test::TypeKeys("5");
+        EXPECT_EQ(d.GetDlgItemText(1022), "5");
+
+        kolv::test::TypeInto(height, "x");
+        LeftClick(batter);
+        ProcessEvents();
+        kolv::test::TypeKeys("y");
+        EXPECT_EQ(d.GetDlgItemText(1022), "y");
+        LeftClick(batter);
+        ProcessEvents();
+        kolv::test::TypeKeys("1");
+        EXPECT_EQ(d.GetDlgItemText(1022), "1");
+        d.EndDialog(fw::IDCANCEL);
+    });
+    CGeometry dlg;
+    dlg.DoModal();
+    EXPECT_EQ(s.Shown(), (std::vector<std::string>{"IDD_GEOMETRY", "message 201", "box: Enter a number.", "box: Enter a number."}));
+}
+
+// A check box or radio button clicked past a refused value shows, behind
+// the message, what the dialog holds: Strip Load stays clear behind Error
+// No.201 (H 0.2), and one bearing option alone shows chosen behind Error
+// No.139 (γ equiv. 1).
+TEST_F(InputOnQt, ChecksShowWhatTheDialogHoldsBehindTheMessage)
+{
+    auto checked = [](QtSession& s, fw::Dialog& d, std::initializer_list<int> ids) {
+        std::vector<int> on;
+        for (int id : ids)
+            if (static_cast<QAbstractButton*>(s.Backend().ControlWidget(d, id))->isChecked()) on.push_back(id);
+        return on;
+    };
+    {
+        SCOPED_TRACE("Geometry: the Strip Load box");
+        QtSession s;
+        faces::InstallButtonFaces(s.Backend());
+        fw::Dialog* geometry = nullptr;
+        std::vector<int> shown{-1};
+        s.OnMessage(201, [&](QWidget&, fw::Dialog& m) {
+            shown = checked(s, *geometry, {1053});
+            LeftClick(s.Backend().ControlWidget(m, fw::IDOK));
+        });
+        s.OnDialog("IDD_GEOMETRY", [&](QWidget&, fw::Dialog& d) {
+            geometry = &d;
+            ProcessEvents();
+            kolv::test::TypeInto(s.Backend().ControlWidget(d, 1022), "0.2");
+            LeftClick(s.Backend().ControlWidget(d, 1053));
+            ProcessEvents();
+            EXPECT_EQ(d.IsDlgButtonChecked(1053), fw::BST_UNCHECKED);
+            EXPECT_EQ(checked(s, d, {1053}), std::vector<int>{});
+            d.EndDialog(fw::IDCANCEL);
+        });
+        CGeometry dlg;
+        dlg.DoModal();
+        EXPECT_EQ(shown, std::vector<int>{});
+        EXPECT_EQ(s.Shown(), (std::vector<std::string>{"IDD_GEOMETRY", "message 201"}));
+    }
+    {
+        SCOPED_TRACE("Soil properties: the bearing options");
+        QtSession s;
+        faces::InstallButtonFaces(s.Backend());
+        fw::Dialog* soil = nullptr;
+        std::vector<int> chosen, shown;
+        s.OnMessage(139, [&](QWidget&, fw::Dialog& m) {
+            shown = checked(s, *soil, {1242, 1243, 1244});
+            LeftClick(s.Backend().ControlWidget(m, fw::IDOK));
+        });
+        s.OnDialog("IDD_FOUNDATION_SOIL", [&](QWidget&, fw::Dialog& d) {
+            soil = &d;
+            ProcessEvents();
+            chosen = checked(s, d, {1242, 1243, 1244});
+            ASSERT_EQ(chosen.size(), 1u);
+            kolv::test::TypeInto(s.Backend().ControlWidget(d, 1359), "1");
+            LeftClick(s.Backend().ControlWidget(d, chosen[0] == 1242 ? 1243 : 1242));
+            ProcessEvents();
+            EXPECT_EQ(checked(s, d, {1242, 1243, 1244}), chosen);
+            d.EndDialog(fw::IDCANCEL);
+        });
+        CFoundationSoil dlg;
+        dlg.DoModal();
+        EXPECT_EQ(shown, chosen);
+        EXPECT_EQ(s.Shown(), (std::vector<std::string>{"IDD_FOUNDATION_SOIL", "message 139"}));
+    }
+}
+
+// A push button or a drop-down list reached with Tab shows that it has the
+// keyboard (the desktop's dotted frame), as it does not before: the "E"
+// button of the geometry, the front slope list of the embedment.
+TEST_F(InputOnQt, TheControlReachedWithTabShowsItHasTheKeyboard)
+{
+    auto tabTo = [](int id, const char* png) {
+        return [=](QtSession& s, QWidget& w, fw::Dialog& d) {
+            ProcessEvents();
+            QWidget* target = s.Backend().ControlWidget(d, id);
+            const QImage without = target->grab().toImage();
+            for (int i = 0; i < 60 && d.GetFocusId() != id; ++i) kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Tab);
+            ProcessEvents();
+            ASSERT_EQ(d.GetFocusId(), id);
+            EXPECT_TRUE(target->hasFocus());
+            EXPECT_FALSE(target->grab().toImage() == without) << "no focus cue";
+            EXPECT_TRUE(w.grab().toImage().save(QString::fromStdString(Picture(png))));
+            EXPECT_TRUE(target->grab().toImage().save(QString::fromStdString(Picture(std::string("control_") + png))));
+        };
+    };
+    Show<CGeometry>("IDD_GEOMETRY", "geometry_tab_to_e.png", tabTo(1225, "geometry_tab_to_e.png"));
+    Show<CEmbedment>("IDD_EMBEDMENT", "embedment_tab_to_slope.png", tabTo(1235, "embedment_tab_to_slope.png"));
+}
+
 TEST_F(InputOnQt, SoilDialogs)
 {
     CQzApp& app = theApp();

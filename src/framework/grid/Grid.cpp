@@ -321,7 +321,7 @@ std::optional<Color> Grid::BackColor(int col, int row) const
 
 void Grid::Click(int col, int row)
 {
-    if (m_pending.active && (m_pending.col != col || m_pending.row != ResolveRow(row))) LeaveCell();
+    if (m_pending.active && (m_pending.col != col || m_pending.row != ResolveRow(row)) && !LeaveCell()) return;
     SetCurrentCell(col, row);
     if (m_onClick) m_onClick(col, row);
 }
@@ -342,19 +342,29 @@ bool Grid::TypeCell(int col, int row, std::string_view text)
     if (StyleAt(col, row).type == CellType::CheckBox && text != "0" && text != "1") return false;
     if (StyleAt(col, row).type == CellType::Button) return false; // a button holds no text
     const int resolved = ResolveRow(row);
-    if (m_pending.active && (m_pending.col != col || m_pending.row != resolved)) LeaveCell();
+    if (m_pending.active && (m_pending.col != col || m_pending.row != resolved) && !LeaveCell()) return false;
     if (!m_pending.active) m_pending = PendingEdit{true, col, resolved, CellText(col, row)};
     SetCurrentCell(col, row);
     SetCellText(col, row, text);
     return true;
 }
 
-void Grid::LeaveCell()
+bool Grid::LeaveCell()
 {
-    if (!m_pending.active) return;
+    if (!m_pending.active) return true;
     const PendingEdit left = m_pending;
     m_pending = PendingEdit{};
+    m_refused = false;
     if (CellText(left.col, left.row) != left.before && m_onChange) m_onChange(left.col, left.row);
+    const bool refused = m_refused;
+    m_refused = false;
+    return !refused;
+}
+
+void Grid::RefuseCell(int col, int row)
+{
+    SetCurrentCell(col, row);
+    m_refused = true;
 }
 
 bool Grid::EditCell(int col, int row, std::string_view text)
@@ -393,7 +403,7 @@ bool Grid::Edits() const
 bool Grid::InputEnter()
 {
     if (!Edits()) return false;
-    LeaveCell();
+    if (!LeaveCell()) return true; // refused: the user stays on the cell
     // From a heading (or from nowhere) Enter goes to the first data row.
     const int col = m_currentCol < 1 ? 1 : m_currentCol;
     const int row = m_currentRow < 1 ? 1 : std::min(m_currentRow + 1, m_maxRows);
@@ -404,7 +414,9 @@ bool Grid::InputEnter()
 bool Grid::InputTab(bool forward)
 {
     if (m_currentCol < 0 || m_currentRow < 1 || m_currentRow > m_maxRows || !Edits()) return false;
-    LeaveCell(); // its handler may change the table: the next cell is looked for after it
+    // Its handler may change the table: the next cell is looked for after
+    // it. A refused cell keeps the user, also where Tab would leave the table.
+    if (!LeaveCell()) return true;
     int col = std::min(m_currentCol, m_maxCols), row = m_currentRow;
     for (;;) {
         col += forward ? 1 : -1;

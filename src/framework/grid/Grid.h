@@ -169,7 +169,13 @@ public:
     // left (LeaveCell, a click or typing in another cell), once, and only
     // when its text then differs from the text it had before.
     bool TypeCell(int col, int row, std::string_view text);
-    void LeaveCell();
+    // False when the change handler refused the change (RefuseCell): the
+    // user stays on that cell.
+    bool LeaveCell();
+    // Called by a change handler that refuses what was typed: the user is
+    // put back on the cell, and whatever was leaving it (Enter, Tab, a
+    // click on another cell, the dialog's focus moving on) goes no further.
+    void RefuseCell(int col, int row);
     // The user pressed the button of a button cell: the click on the cell
     // is reported first, then the button. False, and nothing reported,
     // when the cell is not a button cell of a data row.
@@ -298,6 +304,7 @@ private:
     CellHandler m_onClick, m_onChange;
     ButtonHandler m_onButton;
     int m_currentCol = -1, m_currentRow = 0;
+    bool m_refused = false; // the change being reported was refused
     struct PendingEdit {
         bool active = false;
         int col = 0, row = 0;

@@ -33,6 +33,7 @@
 #include <QShortcutEvent>
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QTimer>
 
@@ -52,6 +53,9 @@ public:
         QComboBox::hidePopup();
         if (onCloseUp) onCloseUp();
     }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 } // namespace
 
@@ -169,6 +173,20 @@ private:
     int m_id;
 };
 
+// A dotted frame inside a control that has the keyboard, drawn where a
+// move of the keyboard put it there (Tab, the dialog sending it), as the
+// desktop marks the focused button or list.
+bool ShowsKeyboardFocus(const QWidget& w) { return w.hasFocus() && w.window()->testAttribute(Qt::WA_KeyboardFocusChange); }
+
+void DrawFocusFrame(QWidget& w, const QRect& area)
+{
+    QPainter p(&w);
+    QPen pen(w.palette().color(QPalette::ButtonText), 1, Qt::DotLine);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(area.adjusted(0, 0, -1, -1));
+}
+
 // A button's text wider than its place wraps inside it at word breaks, as
 // the original's multi-line buttons did, instead of being cut at the edge.
 // A text that fits on its lines is drawn by the style as usual.
@@ -201,13 +219,14 @@ protected:
         const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
         if (FitsUnwrapped(fontMetrics(), area, opt.text)) {
             QPushButton::paintEvent(e);
-            return;
+        } else {
+            QStylePainter p(this);
+            const QString text = opt.text;
+            opt.text.clear();
+            p.drawControl(QStyle::CE_PushButton, opt);
+            p.drawItemText(area, Qt::AlignCenter | kWrapFlags, opt.palette, isEnabled(), text, QPalette::ButtonText);
         }
-        QStylePainter p(this);
-        const QString text = opt.text;
-        opt.text.clear();
-        p.drawControl(QStyle::CE_PushButton, opt);
-        p.drawItemText(area, Qt::AlignCenter | kWrapFlags, opt.palette, isEnabled(), text, QPalette::ButtonText);
+        if (ShowsKeyboardFocus(*this)) DrawFocusFrame(*this, rect().adjusted(3, 3, -3, -3));
     }
 };
 
@@ -243,6 +262,20 @@ protected:
         }
     }
     bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+    // The model decides the check (a click the dialog refuses changes
+    // nothing); the sync after the click shows it. Toggled by Qt first, a
+    // box showed ticked, or two radios of a group chosen, behind the
+    // message that refused the click.
+    void nextCheckState() override {}
+};
+
+// A check box or radio button drawn as a push button: checked by the model alone.
+class PushLikeCheck : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void nextCheckState() override {}
 };
 
 } // namespace
@@ -294,6 +327,17 @@ private:
 };
 
 namespace {
+
+void DropDownCombo::paintEvent(QPaintEvent* e)
+{
+    QComboBox::paintEvent(e);
+    // A list reached with the keyboard marks its chosen item, as the
+    // desktop does; an editable box shows its text cursor instead.
+    if (isEditable() || !ShowsKeyboardFocus(*this)) return;
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    DrawFocusFrame(*this, style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this).adjusted(1, 1, -1, -1));
+}
 
 using CheckBoxWidget = WrappingCheck<QCheckBox, QStyle::SE_CheckBoxContents, QStyle::SE_CheckBoxIndicator, QStyle::PE_IndicatorCheckBox>;
 using RadioWidget =
@@ -722,7 +766,7 @@ QWidget* DialogWidget::MakeControl(Control& c)
         QAbstractButton* button;
         if (c.HasStyle(st::PushLike)) {
             // Drawn as a push button that stays down while checked.
-            auto* push = new QPushButton(this);
+            auto* push = new PushLikeCheck(this);
             push->setCheckable(true);
             push->setAutoDefault(false);
             // The chosen option must be seen at a glance: pressed in and tinted.
@@ -741,7 +785,7 @@ QWidget* DialogWidget::MakeControl(Control& c)
             button = radio;
         }
         button->setFocusPolicy(Qt::TabFocus);
-        // Qt has toggled the button already; the model decides and the sync shows its state.
+        // Qt leaves the check alone; the model decides and the sync shows its state.
         connect(button, &QAbstractButton::clicked, this, [this, id] { Input([id](Dialog& d) { d.InputClick(id); }); });
         made = button;
         break;
@@ -854,10 +898,11 @@ void DialogWidget::SyncControl(Control& c)
             if (!edit->hasFocus()) edit->setCursorPosition(0);
         }
         edit->setReadOnly(c.IsReadOnly());
-        const auto sel = c.GetSel();
-        auto& last = m_selections[c.GetDlgCtrlID()];
-        if (sel != last) {
-            last = sel;
+        // Every selection the program sets, also the same one again: the
+        // user may have typed over the last one.
+        if (int& last = m_selections[&c]; last != c.SelectionSerial()) {
+            last = c.SelectionSerial();
+            const auto sel = c.GetSel();
             edit->setSelection(sel.first, sel.second - sel.first);
         }
     } else if (auto* editor = qobject_cast<QPlainTextEdit*>(w)) {
@@ -912,14 +957,26 @@ void DialogWidget::SyncFocus()
 {
     Dialog* dlg = DialogModel();
     if (!dlg) return;
-    QWidget* target = ControlWidget(dlg->GetFocusId());
-    if (!target) return;
-    if (auto* combo = qobject_cast<QComboBox*>(target); combo && combo->lineEdit()) target = combo->lineEdit();
     QWidget* current = focusWidget();
-    if (current == target || (current && target->isAncestorOf(current))) return;
+    QWidget* target = nullptr;
+    if (dlg->GetFocusId() == 0) {
+        // No control has the focus (the focused one was disabled or
+        // hidden): the dialog itself takes the keys, for Enter and Escape.
+        if (current == this || !isVisible()) return;
+        target = this;
+    } else {
+        target = ControlWidget(dlg->GetFocusId());
+        if (!target) return;
+        if (auto* combo = qobject_cast<QComboBox*>(target); combo && combo->lineEdit()) target = combo->lineEdit();
+        if (current == target || (current && target->isAncestorOf(current))) return;
+    }
     QtBackend::Suppress quiet(Backend().SuppressCounter());
     ++Backend().m_settingFocus;
-    target->setFocus(Qt::OtherFocusReason);
+    // A move the keyboard made (Tab, the dialog's own GotoDlgCtrl) shows
+    // the focus cue, as the style draws it for keyboard moves only.
+    const bool keyboard = dlg->FocusFromKeyboard() && target != this;
+    if (keyboard) window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    target->setFocus(keyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
     --Backend().m_settingFocus;
 }
 

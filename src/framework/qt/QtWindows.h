@@ -147,7 +147,7 @@ private:
 
     std::map<const Control*, QWidget*> m_controls;
     RefusedClick* m_refusedClick = nullptr;          // owned as a child
-    std::map<int, std::pair<int, int>> m_selections; // last selection applied to edits
+    std::map<const Control*, int> m_selections; // serial of the last selection applied to an edit
     bool m_centre = false;                           // centred on the owner at the first show
 };
 

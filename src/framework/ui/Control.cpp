@@ -140,6 +140,8 @@ void Control::SetSel(int start, int end)
     int n = static_cast<int>(m_text.size());
     m_selStart = std::clamp(start, 0, n);
     m_selEnd = end < 0 ? n : std::clamp(end, m_selStart, n);
+    ++m_selSerial;
+    Changed();
 }
 
 int Control::AddString(std::string_view item)

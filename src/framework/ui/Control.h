@@ -64,6 +64,10 @@ public:
     bool IsReadOnly() const { return HasStyle(st::ReadOnly); }
     void SetSel(int start, int end); // end -1: to the end of the text
     std::pair<int, int> GetSel() const { return {m_selStart, m_selEnd}; }
+    // Counts the SetSel calls: the same selection set again (the text
+    // refused twice) is a new one for the widget, whose own selection
+    // the user has changed meanwhile.
+    int SelectionSerial() const { return m_selSerial; }
 
     // Combo and list boxes. Indexes count from 0; -1 is "no item".
     int AddString(std::string_view item);
@@ -112,6 +116,7 @@ private:
     int m_check = 0;
     int m_limit = 0;
     int m_selStart = 0, m_selEnd = 0;
+    int m_selSerial = 0;
     std::vector<std::string> m_items;
     std::vector<long> m_itemData;
     int m_curSel = -1;

@@ -187,27 +187,39 @@ void Dialog::SetDefID(int id) { m_defId = id; }
 
 void Dialog::SetFocus(int id) { ChangeFocus(id); }
 
-bool Dialog::ChangeFocus(int id)
+void Dialog::GotoDlgCtrl(int id)
+{
+    ChangeFocus(id, true);
+    // As the desktop's dialog manager does: the next key replaces the text.
+    Control* c = GetDlgItem(id);
+    if (c && c->Kind() == ControlKind::Edit && (m_focus == id || (m_inFocusChange && m_focusRedirect == id))) c->SetSel(0, -1);
+}
+
+bool Dialog::ChangeFocus(int id, bool byKeyboard)
 {
     if (id != 0 && !GetDlgItem(id)) return false;
     if (m_inFocusChange) {
         // A kill-focus handler moves the focus (usually back to its own
         // control): the move under way ends there instead.
         m_focusRedirect = id;
+        m_redirectByKeyboard = byKeyboard;
         return false;
     }
     if (id == m_focus) return true;
     const int old = m_focus;
-    // Leaving a grid leaves its cell: a changed cell reports its change
-    // before the grid's own kill-focus.
-    if (Control* c = GetDlgItem(old); c && c->GetGrid()) c->GetGrid()->LeaveCell();
     m_inFocusChange = true;
     m_focusRedirect = -1;
-    if (old != 0) Dispatch(EventKind::KillFocus, old);
+    // Leaving a grid leaves its cell: a changed cell reports its change
+    // before the grid's own kill-focus. A table that refuses the change
+    // takes the focus back to itself, as a field that refuses its value
+    // does, and the grid is not left at all.
+    if (Control* c = GetDlgItem(old); c && c->GetGrid()) c->GetGrid()->LeaveCell();
+    if (old != 0 && m_focusRedirect < 0) Dispatch(EventKind::KillFocus, old);
     const bool redirected = m_focusRedirect >= 0;
     const int target = redirected ? m_focusRedirect : id;
     m_inFocusChange = false;
     m_focus = target;
+    m_focusByKeyboard = redirected ? m_redirectByKeyboard : byKeyboard;
     if (target != old) {
         if (IsCreated()) GetBackend().FocusChanged(*this, target);
         if (target != 0) Dispatch(EventKind::SetFocus, target);
@@ -223,10 +235,12 @@ void Dialog::RestoreFocus(int id)
 {
     if (m_inFocusChange) {
         m_focusRedirect = id;
+        m_redirectByKeyboard = true;
         return;
     }
     if (m_focus == id) return;
     m_focus = id;
+    m_focusByKeyboard = true;
     if (IsCreated()) GetBackend().FocusChanged(*this, id);
 }
 
@@ -300,6 +314,14 @@ bool Dialog::DrawControl(int id, DC& dc, const Rect& rect)
 
 void Dialog::ControlChanged(Control& c)
 {
+    // The focused control disabled or hidden (often by its own command):
+    // the focus goes with it, so that the keyboard and the dialog agree,
+    // and Enter is the default button's.
+    if (m_focus != 0 && c.GetDlgCtrlID() == m_focus && (!c.IsWindowEnabled() || !c.IsWindowVisible())) {
+        m_focus = 0;
+        m_focusByKeyboard = false;
+        if (IsCreated()) GetBackend().FocusChanged(*this, 0);
+    }
     if (IsCreated()) GetBackend().ControlChanged(*this, c);
 }
 
@@ -343,6 +365,13 @@ bool Dialog::InputClick(int id)
         break;
     default:
         return false;
+    }
+    // Cancel leaves at once: nothing the user is leaving behind is checked
+    // on the way (a field's kill-focus would refuse the value and keep the
+    // dialog open), and the dialog's Cancel stores nothing.
+    if (id == IDCANCEL && c->IsButton()) {
+        SendCommand(id);
+        return true;
     }
     // The button takes the focus on the press; a kill-focus handler that
     // keeps the focus elsewhere (it showed a message) makes the click lost.
@@ -472,7 +501,7 @@ bool Dialog::InputKey(int key, unsigned modifiers)
         // leaves it after its last cell.
         if (grid && grid->InputTab(key == KeyTab)) return true;
         int next = NextTabStop(m_focus, key == KeyTab);
-        return next != 0 && ChangeFocus(next);
+        return next != 0 && ChangeFocus(next, true);
     }
     case KeyF1:
         InputHelp();

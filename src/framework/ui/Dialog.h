@@ -10,7 +10,9 @@
 // (Grid::InputTab). Escape and the close box send IDCANCEL, leaving what is
 // being typed into a cell in it. A click on a button first moves the
 // focus to it; the click is lost when a kill-focus handler keeps the focus
-// elsewhere. A key with Ctrl or Alt in a modeless dialog goes to the
+// elsewhere. Cancel is the exception: its click (and its mnemonic) leaves
+// the focus where it is and sends IDCANCEL at once, so no field's check
+// stands between the user and leaving. A key with Ctrl or Alt in a modeless dialog goes to the
 // accelerators of the frame that owns it.
 
 #include "framework/ui/DialogTemplate.h"
@@ -71,11 +73,20 @@ public:
     // Moves the focus, firing the kill-focus handler of the control left
     // and then the set-focus handler of the new one. Called from a
     // kill-focus handler, it redirects the move under way instead.
+    // A control that is disabled or hidden while it has the focus loses
+    // it: the dialog then has none (0), as on the desktop.
     void SetFocus(int id);
-    void GotoDlgCtrl(int id) { SetFocus(id); }
+    // The dialog sends the keyboard to a control, as Tab does: an edit
+    // reached so has its whole text selected, and the control shows that
+    // it has the keyboard.
+    void GotoDlgCtrl(int id);
     // Puts the focus back on a control without firing handlers: the
     // framework's own return to a control that failed its data exchange.
     void RestoreFocus(int id);
+    // Whether the focus was last moved as the keyboard moves it (Tab,
+    // GotoDlgCtrl, a refused value sent back), not by a click: the
+    // control then shows its focus cue.
+    bool FocusFromKeyboard() const { return m_focusByKeyboard; }
     // The next (or previous) control the Tab key reaches from `id`.
     int NextTabStop(int id, bool forward = true) const;
 
@@ -125,7 +136,7 @@ private:
     void Open();
     void Close();
     void FocusFirstTabStop();
-    bool ChangeFocus(int id);
+    bool ChangeFocus(int id, bool byKeyboard = false);
     bool PrepareInput(int id, Control*& c);
     void SendCommandByKey(int id, int key);
     bool InputFrameAccelerator(int key, unsigned modifiers);
@@ -136,6 +147,8 @@ private:
     int m_focus = 0;
     bool m_inFocusChange = false;
     int m_focusRedirect = 0;
+    bool m_redirectByKeyboard = false;
+    bool m_focusByKeyboard = false;
     int m_commandKey = 0;
     bool m_modal = false;
     bool m_ended = false;

@@ -325,14 +325,27 @@ void CTerrainStratum::KeepCellTexts()
         for (int col = 1; col <= 2; ++col) m_cellTexts[r - 1][col - 1] = m_spread->Grid().CellText(col, r);
 }
 
+namespace {
+// A bound of a million or more rounded inward to its first figure, so
+// that the prompt reads and the range it names is the range taken.
+double ReadableBound(double v, bool lower)
+{
+    if (std::fabs(v) < 1e6) return lower ? std::ceil(v) : std::floor(v);
+    const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(v))));
+    return (lower ? std::ceil(v / unit) : std::floor(v / unit)) * unit;
+}
+} // namespace
+
 CTerrainStratum::CellRange CTerrainStratum::RangeOf(int col, double x) const
 {
     constexpr double kMax = kolv::file::kMaxProjectNumber;
-    if (col == 1) return {-kMax, kMax}; // X is stored divided by a factor of 1 or more
-    // Whole numbers inward, so that the range the prompt prints is the range taken.
-    const double offset = m_datumOffset + (m_stratum == 1 && x < m_toeX ? Raise() : 0.0);
-    return {std::ceil(std::max(-kMax, offset - kMax * m_lenFactor)),
-            std::floor(std::min(kMax, offset + kMax * m_lenFactor))};
+    double lo = -kMax, hi = kMax; // X is stored divided by a factor of 1 or more
+    if (col == 2) {
+        const double offset = m_datumOffset + (m_stratum == 1 && x < m_toeX ? Raise() : 0.0);
+        lo = std::max(-kMax, offset - kMax * m_lenFactor);
+        hi = std::min(kMax, offset + kMax * m_lenFactor);
+    }
+    return {ReadableBound(lo, true), ReadableBound(hi, false)};
 }
 
 bool CTerrainStratum::CellAccepted(int col, int row, bool restore)
@@ -343,10 +356,14 @@ bool CTerrainStratum::CellAccepted(int col, int row, bool restore)
     fw::ParseDouble(g.CellText(1, row), x);
     const CellRange range = RangeOf(col, x);
     double v = 0.0;
-    if (fw::ParseDouble(g.CellText(col, row), v) && v >= range.lo && v <= range.hi) return true;
-    fw::AfxMessageBox(fw::NumberBetweenPrompt(range.lo, range.hi), fw::MB_OK | fw::MB_ICONEXCLAMATION);
+    const bool number = fw::ParseDouble(g.CellText(col, row), v);
+    if (number && v >= range.lo && v <= range.hi) return true;
+    fw::AfxMessageBox(number ? fw::FormatMessage("Enter a number between %1 and %2.",
+                                                 {fw::Format("%.0f", range.lo), fw::Format("%.0f", range.hi)})
+                             : std::string("Enter a number."),
+                      fw::MB_OK | fw::MB_ICONEXCLAMATION);
     if (restore) m_spread->Grid().SetCellText(col, row, m_cellTexts[row - 1][col - 1]);
-    m_spread->Grid().SetCurrentCell(col, row);
+    m_spread->Grid().RefuseCell(col, row);
     SetFocus(kGrid);
     return false;
 }

@@ -98,15 +98,17 @@ private:
     BadCell ReadRows();
     // The numbers a cell takes, display units: what a project holds once
     // stored (+-1e15 after the datum, the raise and the unit factor), and
-    // no more than +-1e15 as shown. `x` is the row's X, which decides the
-    // raise of an elevation.
+    // no more than +-1e15 as shown, rounded inward to a figure that reads
+    // (-900000000000000, not -999999999999899.5). `x` is the row's X,
+    // which decides the raise of an elevation.
     struct CellRange {
         double lo = 0.0, hi = 0.0;
     };
     CellRange RangeOf(int col, double x) const;
-    // A cell typed in is refused, with its range, when it holds no number
-    // or one outside its range: it gets back the text it had. OK refuses
-    // the first such cell in the same words.
+    // A cell typed in is refused when it holds no number ("Enter a
+    // number.") or one outside its range (the range is named): it gets
+    // back the text it had and keeps the user. OK refuses the first such
+    // cell in the same words.
     bool CellAccepted(int col, int row, bool restore);
     // The texts of the cells as last accepted.
     void KeepCellTexts();

@@ -37,7 +37,7 @@ using kolv::test::QtSession;
 using kolv::test::TypeKeys;
 
 constexpr int kTable = 1300, kLine = 1302, kShowAll = 1303, kStatic = 1304, kSeismic = 1305, kList = 1306, kType = 1307,
-              kKind = 1308, kOther = 1309, kSave = 1310, kNote = 1311, kOnce = 1312;
+              kKind = 1308, kOther = 1309, kSave = 1310, kNote = 1311, kOnce = 1312, kHide = 1313;
 
 namespace layout {
 using enum fw::ControlKind;
@@ -58,13 +58,14 @@ const fw::ControlTemplate kControls[] = {
     {kOnce, Button, "O&nce", {5, 128, 30, 14}},
     {fw::IDOK, DefButton, "RETURN", {200, 110, 30, 14}}, // no O mnemonic, as the input dialogs' RETURN
     {fw::IDCANCEL, Button, "&Cancel", {235, 110, 30, 14}},
+    {kHide, Button, "&Hide", {40, 128, 30, 14}},
 };
 const fw::DialogTemplate kTemplate{901, "IDD_TEST_FOCUS", "Focus", {0, 0, 270, 146}, {}, kControls};
 } // namespace layout
 
 // Two small tables of values, every control kind the user can click into,
 // a line number that, where given, must lie between 1 and 9, and a button
-// that can be pressed once (it disables itself).
+// that can be pressed once (it disables itself), and one that hides itself.
 class FocusDialog : public fw::Dialog {
 public:
     FocusDialog();
@@ -106,6 +107,11 @@ private:
         events.push_back("once");
         GetDlgItem(kOnce)->EnableWindow(false);
     }
+    void OnHide()
+    {
+        events.push_back("hide");
+        GetDlgItem(kHide)->ShowWindow(fw::SW_HIDE);
+    }
     void OnSelchangeList() { events.push_back("row " + std::to_string(GetDlgItem(kList)->GetCurSel())); }
 };
 
@@ -115,6 +121,7 @@ const fw::EventEntry FocusDialog::kEvents[] = {
     On::KillFocus(kLine, &FocusDialog::OnKillfocusLine),
     On::Command(kSave, &FocusDialog::OnSave),
     On::Command(kOnce, &FocusDialog::OnOnce),
+    On::Command(kHide, &FocusDialog::OnHide),
     On::SelChange(kList, &FocusDialog::OnSelchangeList),
 };
 
@@ -298,6 +305,31 @@ TEST(QtFocus, EnterPressesTheDefaultButtonWhenTheFocusedOneIsDisabled)
         if (!d.HasEnded()) LeftClick(s.Backend().ControlWidget(d, fw::IDCANCEL));
     });
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+}
+
+// A button that disables or hides itself when pressed takes the focus
+// with it, as on the desktop: the dialog has no focused control and the
+// keyboard is on the dialog itself, not on a control Qt chose and the
+// dialog does not know; Enter then presses the default button.
+TEST(QtFocus, AButtonThatDisablesOrHidesItselfTakesTheFocusWithIt)
+{
+    for (int button : {kOnce, kHide}) {
+        SCOPED_TRACE(button == kOnce ? "disabled" : "hidden");
+        QtSession s;
+        FocusDialog dlg;
+        s.OnDialog("IDD_TEST_FOCUS", [&](QWidget& w, fw::Dialog& d) {
+            ProcessEvents();
+            LeftClick(s.Backend().ControlWidget(d, button));
+            ProcessEvents();
+            ASSERT_EQ(dlg.events.back(), button == kOnce ? "once" : "hide");
+            EXPECT_EQ(d.GetFocusId(), 0);
+            EXPECT_EQ(FocusWidget(), &w);
+            PressKeyAsKeyboard(FocusWidget(), Qt::Key_Return);
+            ProcessEvents();
+            if (!d.HasEnded()) LeftClick(s.Backend().ControlWidget(d, fw::IDCANCEL));
+        });
+        EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    }
 }
 
 // Alt+O where no control has the O mnemonic (the OK here is RETURN) typed

@@ -83,7 +83,8 @@ TEST_F(StripLoad, NegativeLoadIsReportedBeforeTheDistance)
     EXPECT_DOUBLE_EQ(app.m_stripD[0], 0.001);
 }
 
-// A width of 0 typed for strip #2 is refused as soon as the edit is left.
+// A width of 0 typed for strip #2 is refused as soon as the edit is left;
+// Cancel then leaves at once, with no second refusal on the way.
 TEST_F(StripLoad, ZeroWidthIsRefusedOnLeavingTheEdit)
 {
     AcknowledgeAlways(409);
@@ -92,13 +93,11 @@ TEST_F(StripLoad, ZeroWidthIsRefusedOnLeavingTheEdit)
         d.SetFocus(kD[1]);
         EXPECT_EQ(d.FocusId(), kB[1]);
         EXPECT_EQ(LastMessageText(), "The input value of the width should be greater than zero.\n\nPlease correct.");
-        d.Click(fw::IDCANCEL); // refused again on the way to Cancel
-        d.Type(kB[1], "1");
         d.Click(fw::IDCANCEL);
     });
     CStripload dlg;
     EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
-    EXPECT_EQ(Messages(), (std::vector<int>{409, 409}));
+    EXPECT_EQ(Messages(), (std::vector<int>{409}));
 }
 
 // Mode 1: typed d survives the radio; b = 2 m with Qv-d typed as 15 kPa

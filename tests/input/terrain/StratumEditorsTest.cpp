@@ -389,10 +389,11 @@ TEST(TerrainStrata, BadCellsAndXOutOfRangeAreNamed)
 
 // A cell takes only what a project holds once stored: +-1e15 after the
 // datum (100 m) and, left of the toe, the raise of the finished grade
-// (E 0.5 m), whole numbers inward: Y from -1e15 + 100.5 up to 1e15. A
-// number beyond, or no number, is refused as it is typed, with the range,
-// and the cell gets its text back (Y = -1e16 of point 3 was taken, and
-// Save and Run refused the project later).
+// (E 0.5 m), rounded inward to a figure that reads: Y from -9e14 up to
+// 1e15. A number beyond is refused as it is typed, with the range written
+// out in full, no number with "Enter a number.", and the cell gets its
+// text back (Y = -1e16 of point 3 was taken, and Save and Run refused the
+// project later).
 TEST(TerrainFirstLayer, CellsRefuseAtEntryWhatNoProjectHolds)
 {
     CQzApp& app = theApp();
@@ -401,14 +402,15 @@ TEST(TerrainFirstLayer, CellsRefuseAtEntryWhatNoProjectHolds)
         const char* typed;
         const char* prompt; // "" taken
     };
+    const char* const elevations = "Enter a number between -900000000000000 and 1000000000000000.";
     const Case cases[] = {
-        {2, 3, "-1e16", "Enter a number between -999999999999899 and 1e+15."},
-        {2, 3, "abc", "Enter a number between -999999999999899 and 1e+15."},
-        {2, 3, "-999999999999900", "Enter a number between -999999999999899 and 1e+15."},
-        {2, 3, "1.0000000000001e15", "Enter a number between -999999999999899 and 1e+15."},
-        {1, 4, "2e15", "Enter a number between -1e+15 and 1e+15."},
-        {1, 4, "", "Enter a number between -1e+15 and 1e+15."},
-        {2, 3, "-999999999999899", ""},
+        {2, 3, "-1e16", elevations},
+        {2, 3, "abc", "Enter a number."},
+        {2, 3, "-900000000000001", elevations},
+        {2, 3, "1.0000000000001e15", elevations},
+        {1, 4, "2e15", "Enter a number between -1000000000000000 and 1000000000000000."},
+        {1, 4, "", "Enter a number."},
+        {2, 3, "-900000000000000", ""},
     };
     std::vector<std::string> prompts;
     for (const Case& c : cases)
@@ -429,7 +431,7 @@ TEST(TerrainFirstLayer, CellsRefuseAtEntryWhatNoProjectHolds)
         EXPECT_TRUE(S().MessageTexts().empty());
     });
     EXPECT_EQ(RunTerrainEditor(1, DefaultOutline()), fw::IDOK);
-    EXPECT_EQ(app.m_stratum1Y[2], -999999999999899.0 - 100.5);
+    EXPECT_EQ(app.m_stratum1Y[2], -900000000000000.0 - 100.5);
     EXPECT_FALSE(kolv::file::FindNumberNoProjectHolds(app).has_value());
 }
 

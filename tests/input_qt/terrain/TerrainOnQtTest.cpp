@@ -24,12 +24,15 @@
 
 #include <QDir>
 #include <QImage>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -207,6 +210,57 @@ TEST_F(TerrainOnQt, AClickOutOfAnOpenCellTakesTheKeysToTheFieldClicked)
     });
     RunTerrainEditor(1, outline);
     EXPECT_TRUE(shown);
+}
+
+// x typed as the Y of point 2, and the user moves on: a click into
+// "Unit weight, γ", a click on OK, Enter or Tab. One message, and the
+// user stays on the cell, which has its value back: the next key goes to
+// the table (5 typed gave 205 in γ), OK does not close the dialog and
+// neither Enter nor Tab moves on to another cell.
+TEST_F(TerrainOnQt, ARefusedCellKeepsTheUserOnIt)
+{
+    CQzApp& app = theApp();
+    const WallOutline outline = InitialDataOutline(app, 1.0);
+    enum class Move { ClickGamma, ClickOk, Enter, Tab };
+    const std::pair<Move, const char*> moves[] = {
+        {Move::ClickGamma, "a click into the unit weight"}, {Move::ClickOk, "a click on OK"}, {Move::Enter, "Enter"}, {Move::Tab, "Tab"}};
+    for (const auto& [move, name] : moves) {
+        SCOPED_TRACE(name);
+        const std::size_t shownBefore = m_qt.Shown().size();
+        m_qt.OnMessageBox([](QMessageBox& box) { LeftClick(box.button(QMessageBox::Ok)); });
+        m_qt.OnDialog("IDD_TERRAIN_FIRST_LAYER", [&, move = move](QWidget&, fw::Dialog& d) {
+            ProcessEvents();
+            auto* table = dynamic_cast<fw::qt::GridView*>(m_qt.Backend().ControlWidget(d, CTerrainStratum::kGrid));
+            ASSERT_NE(table, nullptr);
+            const std::string y = table->Model().CellText(2, 2);
+            const std::string gamma = d.GetDlgItemText(1394);
+            kolv::test::ClickTableCell(*table, 2, 2);
+            kolv::test::TypeKeys("x");
+            switch (move) {
+            case Move::ClickGamma: LeftClick(m_qt.Backend().ControlWidget(d, 1394)); break;
+            case Move::ClickOk: LeftClick(m_qt.Backend().ControlWidget(d, fw::IDOK)); break;
+            case Move::Enter: kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Return); break;
+            case Move::Tab: kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Tab); break;
+            }
+            ProcessEvents();
+            ASSERT_FALSE(d.HasEnded());
+            EXPECT_EQ(d.GetFocusId(), CTerrainStratum::kGrid);
+            QWidget* keys = kolv::test::FocusWidget();
+            EXPECT_TRUE(keys == table || table->isAncestorOf(keys));
+            EXPECT_EQ(table->Model().CellText(2, 2), y);
+            EXPECT_EQ(table->Model().CurrentCol(), 2);
+            EXPECT_EQ(table->Model().CurrentRow(), 2);
+            EXPECT_EQ(table->currentRow(), table->TableRow(2));
+            EXPECT_EQ(table->currentColumn(), 2);
+            kolv::test::TypeKeys("5");
+            ProcessEvents();
+            EXPECT_EQ(d.GetDlgItemText(1394), gamma);
+            d.EndDialog(fw::IDCANCEL);
+        });
+        RunTerrainEditor(1, outline);
+        const std::vector<std::string> shown(m_qt.Shown().begin() + static_cast<std::ptrdiff_t>(shownBefore), m_qt.Shown().end());
+        EXPECT_EQ(shown, (std::vector<std::string>{"IDD_TERRAIN_FIRST_LAYER", "box: Enter a number."}));
+    }
 }
 
 TEST_F(TerrainOnQt, NoteOfAPointUnderTheFace)
