@@ -5,11 +5,14 @@
 
 #include "manager/navigator/CModifyInput.h"
 
+#include "projectfile/ProjectFile.h"
+
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/Ids.h"
+#include "support/DrawingLabels.h"
 #include "support/TestEnv.h"
 
 #include <QAbstractButton>
@@ -20,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <string>
 
 namespace {
@@ -138,6 +143,56 @@ TEST_F(NavigatorOnQt, MetalWallChoosesTheInternalMethodWithTheMouse)
     });
     CModifyInput dlg;
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+}
+
+// The caption of a push button as painted: the darkest pixel of its
+// letters against the colour most of its face shows, as a contrast ratio.
+double CaptionContrast(const QImage& image, const QRect& button)
+{
+    std::map<QRgb, int> count;
+    int darkest = 256;
+    QColor ink;
+    // Inside the button's frame, where the face and the caption are.
+    const QRect face = button.adjusted(3, 3, -3, -3);
+    for (int y = face.top(); y <= face.bottom(); ++y)
+        for (int x = face.left(); x <= face.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            ++count[c.rgb()];
+            if (c.lightness() < darkest) darkest = c.lightness(), ink = c;
+        }
+    QRgb paper = 0;
+    int most = 0;
+    for (const auto& [rgb, n] : count)
+        if (n > most) most = n, paper = rgb;
+    return kolv::test::ContrastRatio(fw::RGB(ink.red(), ink.green(), ink.blue()),
+                                     fw::RGB(qRed(paper), qGreen(paper), qBlue(paper)));
+}
+
+// The bridge abutment sample: WATER, FACIA and the two buttons of load and
+// resisting factors are greyed, and each caption still reads on its face
+// as a greyed label reads on the dialog (2.8:1), not at 1.7:1.
+TEST_F(NavigatorOnQt, BridgeAbutmentReadsItsGreyedButtons)
+{
+    const auto sample = std::filesystem::path(KOLV_TEST_DATA_DIR).parent_path().parent_path() / "examples" / "bridge_abutment.ZIRk";
+    ASSERT_TRUE(kolv::file::LoadProject(theApp(), sample.string()).ok()) << sample;
+    theApp().m_hideDialogIds = 0;
+
+    QtSession s;
+    s.OnDialog("IDD_MODIFY_INPUT", [&](QWidget& w, fw::Dialog& d) {
+        ProcessEvents();
+        const QImage image = kolv::test::ReadableShot(w, Picture("navigator_bridge_abutment.png"));
+        for (const int id : {1033, 2359, 2387, 2388}) {
+            QWidget* button = s.Backend().ControlWidget(d, id);
+            ASSERT_NE(button, nullptr);
+            const std::string caption = qobject_cast<QAbstractButton*>(button)->text().toStdString();
+            EXPECT_FALSE(button->isEnabled()) << caption;
+            EXPECT_GE(CaptionContrast(image, button->geometry()), 2.5) << caption;
+        }
+        EXPECT_TRUE(kolv::test::FaintTexts(w).empty()) << ::testing::PrintToString(kolv::test::FaintTexts(w));
+        d.EndDialog(fw::IDCANCEL);
+    });
+    CModifyInput dlg;
+    dlg.DoModal();
 }
 
 } // namespace

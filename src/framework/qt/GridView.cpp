@@ -84,25 +84,13 @@ public:
         button.state = QStyle::State_Enabled | QStyle::State_Raised;
         style->drawControl(QStyle::CE_PushButtonBevel, &button, painter, widget);
         if (face.size() < 3) return;
+        const CellPicture laid = LayOutCellPicture(cell, face[0], widget ? widget->font() : painter->font());
         painter->save();
-        // A picture wider than its cell is drawn in a smaller font, down to
-        // 6 points, as its bitmap would have been drawn to fit.
-        QFont font = painter->font();
-        const int room = button.rect.width() - 14;
-        if (font.pointSizeF() <= 0) font.setPointSizeF(QFontInfo(font).pointSizeF());
-        for (qreal size = font.pointSizeF(); size > 6.0 && QFontMetrics(font).horizontalAdvance(face[0]) > room;) {
-            size = std::max<qreal>(6.0, size - 0.5);
-            font.setPointSizeF(size);
-        }
-        painter->setFont(font);
-        QFontMetrics metrics(font);
-        const int w = std::min(button.rect.width() - 6, metrics.horizontalAdvance(face[0]) + 8);
-        const int h = std::min(button.rect.height() - 4, metrics.height() + 2);
-        QRect picture(0, 0, std::max(w, 1), std::max(h, 1));
-        picture.moveCenter(button.rect.center());
-        painter->fillRect(picture, QColor(face[2]));
+        painter->setClipRect(laid.face, Qt::IntersectClip);
+        painter->fillRect(laid.face, QColor(face[2]));
+        painter->setFont(laid.font);
         painter->setPen(QColor(face[1]));
-        painter->drawText(picture, Qt::AlignCenter, face[0]);
+        painter->drawText(laid.text, laid.flags, face[0]);
         painter->restore();
     }
 
@@ -169,6 +157,30 @@ QString ShownCellText(const QString& text, const QFont& font, const QRect& area)
     const int lines = CellTextLines(text, font, area.width());
     if (lines * fm.height() + (lines - 1) * std::max(0, fm.leading()) <= area.height()) return text;
     return fm.elidedText(QString(text).replace('\n', ' '), Qt::ElideRight, area.width());
+}
+
+CellPicture LayOutCellPicture(const QRect& cell, const QString& text, const QFont& font)
+{
+    CellPicture out;
+    // The button is the cell less a pixel all round; its bevel takes two more.
+    out.face = cell.adjusted(3, 3, -3, -3);
+    out.text = out.face.adjusted(2, 0, -2, 0);
+    out.flags = Qt::AlignCenter | Qt::TextWordWrap;
+    out.font = font;
+    if (out.font.pointSizeF() <= 0) out.font.setPointSizeF(QFontInfo(font).pointSizeF());
+    // Whole words on lines that the face holds, their descenders included.
+    auto fits = [&](const QFont& f) {
+        const QFontMetrics fm(f);
+        for (const QString& word : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+            if (fm.horizontalAdvance(word) > out.text.width()) return false;
+        const QRect needed = fm.boundingRect(out.text, out.flags, text);
+        return needed.width() <= out.text.width() && needed.height() <= out.text.height();
+    };
+    for (qreal size = out.font.pointSizeF(); size > 6.0 && !fits(out.font);) {
+        size = std::max<qreal>(6.0, size - 0.5);
+        out.font.setPointSizeF(size);
+    }
+    return out;
 }
 
 GridView::GridView(Grid& grid, QWidget* parent, Deliver deliver) : QTableWidget(parent), m_grid(&grid), m_deliver(std::move(deliver))

@@ -36,6 +36,19 @@ int CellTextLines(const QString& text, const QFont& font, int width);
 // cell's edges (a product name of 38 characters in a one-line row).
 QString ShownCellText(const QString& text, const QFont& font, const QRect& area);
 
+// How a button cell shows its picture: the face fills the button inside
+// its bevel, and the text stands in its middle in the table's font, made
+// smaller (down to 6 points) until it fits the face in width and height,
+// wrapped at word breaks where two lines fit better than one. A text that
+// does not fit even then is drawn at 6 points, cut by the face.
+struct CellPicture {
+    QRect face;  // the face, in the cell's coordinates
+    QRect text;  // where the text is laid out, inside the face
+    QFont font;
+    int flags = 0; // for QPainter::drawText
+};
+CellPicture LayOutCellPicture(const QRect& cell, const QString& text, const QFont& font);
+
 class GridView : public QTableWidget {
 public:
     // `deliver` runs a user action on the model and brings the dialog up to date.

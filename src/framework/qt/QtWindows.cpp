@@ -83,6 +83,9 @@ std::string FromEditorText(const QString& text)
     return s;
 }
 
+// The grey of greyed (disabled) texts and captions on the dialogs' grey.
+const QColor kGreyedText(0x6D, 0x6D, 0x6D);
+
 void SetColors(QWidget* w, std::optional<Color> text, std::optional<Color> back)
 {
     QPalette pal = w->palette();
@@ -431,8 +434,10 @@ void Surface::SyncWindowState()
     }
     // A greyed text still reads: the grey of the original's disabled texts,
     // not the style's, which is the very grey of the dialogs' 192 background.
-    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x6D, 0x6D, 0x6D));
-    pal.setColor(QPalette::Disabled, QPalette::Text, QColor(0x6D, 0x6D, 0x6D));
+    // A greyed push button's caption takes the same grey.
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, kGreyedText);
+    pal.setColor(QPalette::Disabled, QPalette::Text, kGreyedText);
+    pal.setColor(QPalette::Disabled, QPalette::ButtonText, kGreyedText);
     if (auto fg = w->GetTextColor()) pal.setColor(QPalette::WindowText, ToQColor(*fg));
     if (pal != m_widget.palette()) m_widget.setPalette(pal);
     const QSize size(w->GetClientSize().cx, w->GetClientSize().cy);
@@ -772,7 +777,9 @@ QWidget* DialogWidget::MakeControl(Control& c)
             // The chosen option must be seen at a glance: pressed in and tinted.
             // A chosen option that cannot be changed keeps a readable text:
             // a lighter tint and dark grey, not grey on blue.
-            push->setStyleSheet("QPushButton:checked { background-color: #a8c4e8; border: 2px inset #5a6a80; }"
+            // Greyed and not chosen, it reads as a greyed push button does.
+            push->setStyleSheet("QPushButton:disabled { color: #6d6d6d; }"
+                                "QPushButton:checked { background-color: #a8c4e8; border: 2px inset #5a6a80; }"
                                 "QPushButton:checked:disabled { background-color: #d3deec; color: #505050; }");
             button = push;
         } else if (c.Kind() == ControlKind::CheckBox) {

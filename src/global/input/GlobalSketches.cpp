@@ -141,7 +141,13 @@ void DrawSearchGrid(fw::DC& dc, const fw::Rect& r, bool deep)
     Dot(dc, f.At(xi, yj), 3, kCircle);
     Label(dc, {lo.x - 2, lo.y + 3}, "X1,Y1", kCentre, fw::TA_RIGHT);
     Label(dc, {hi.x + 3, hi.y - 12}, "X2,Y2", kCentre);
-    Label(dc, {f.At(xi, yj).x + 5, f.At(xi, yj).y - 2}, "Xi,Yj", kCircle);
+    // The centre's name beside the grid, clear of its border and dots,
+    // with a leader back to the centre.
+    const fw::Point centre = f.At(xi, yj);
+    dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 1, kCircle});
+    dc.MoveTo(centre.x + 4, centre.y);
+    dc.LineTo(hi.x + 6, centre.y);
+    Label(dc, {hi.x + 8, centre.y - 6}, "Xi,Yj", kCircle);
 
     Axes(dc, f, 11.5, 6.8);
     Label(dc, {f.At(0, 0).x - 4, f.At(0, 0).y + 2}, "X0,Y0", fw::kBlack, fw::TA_RIGHT);
@@ -185,7 +191,9 @@ void DrawReinforcedExtent(fw::DC& dc, const fw::Rect& r)
         const fw::Point p = f.At(pts[k][1], pts[k][0]);
         Dot(dc, p, 2, kCircle);
         const char* names[] = {"1", "2", "3", "4", "5"};
-        Label(dc, {p.x + 3, p.y - 12}, names[k], kCircleText);
+        // Below and right of its point, off the reinforced zone where the
+        // layers run.
+        Label(dc, {p.x + 3, p.y + 1}, names[k], kCircleText);
     }
     Label(dc, {f.At(7.0, h).x + 3, f.At(7.0, h).y + 2}, "L", kCentre);
     Axes(dc, f, 10.5, 7.6);

@@ -1,6 +1,7 @@
 #include "framework/qt/QtSession.h"
 
 #include "framework/gfx/RecordingDC.h"
+#include "framework/qt/DrawnLineChecks.h"
 #include "framework/qt/GridView.h"
 #include "framework/qt/QtWindows.h"
 #include "framework/grid/Grid.h"
@@ -618,6 +619,7 @@ std::vector<std::string> UnreadableTexts(QWidget& dialog)
     std::vector<std::string> faults;
     for (auto* grid : dialog.findChildren<fw::qt::GridView*>())
         if (grid->isVisible()) CheckGrid(*grid, faults);
+    for (const std::string& f : PictureCellsCut(dialog)) faults.push_back(f);
     if (auto* surface = dynamic_cast<fw::qt::Surface*>(&dialog))
         for (QWidget* w : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (w->isVisible() && qobject_cast<QAbstractButton*>(w)) CheckPictureButton(*w, *surface, faults);
@@ -625,6 +627,7 @@ std::vector<std::string> UnreadableTexts(QWidget& dialog)
         if (const auto dc = RecordDrawing(*surface)) {
             for (const std::string& f : UnreadableLabels(*dc, fw::Rect{0, 0, dc->Info().width, dc->Info().height})) faults.push_back("drawing: " + f);
             for (const std::string& f : SlantedLinesThroughLabels(*dc)) faults.push_back("drawing: " + f);
+            for (const std::string& f : LinesThroughLabels(*dc)) faults.push_back("drawing: " + f);
             for (const std::string& f : TextsOverLabels(*dc, StaticTexts(*surface))) faults.push_back("drawing: " + f);
             CheckPictures(*surface, faults);
         }
@@ -728,6 +731,7 @@ std::vector<std::string> FaintTexts(QWidget& window)
         if (kolv::test::ContrastRatio(fw::RGB(ink.red(), ink.green(), ink.blue()), fw::RGB(paper.red(), paper.green(), paper.blue())) < 2.0)
             faults.push_back("greyed text too faint: " + text.toStdString());
     }
+    for (const std::string& f : FaintGreyedButtons(window)) faults.push_back(f);
     for (fw::qt::Surface* surface : Surfaces(window))
         if (const auto dc = RecordDrawing(*surface)) {
             const QColor paper = surface->Canvas().palette().color(QPalette::Window);

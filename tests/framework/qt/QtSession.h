@@ -83,14 +83,16 @@ private:
 // reach into the title band, labels too faint to read (FaintTexts), static
 // texts of the window laid over its labels (an axis title over the tick
 // numbers), and labels that leave the picture (a control the dialog draws)
-// they are drawn in.
+// they are drawn in. Lines, outlines and dots of the drawing through its
+// labels, and button cells whose picture its cell cuts (DrawnLineChecks.h).
 std::vector<std::string> UnreadableTexts(QWidget& dialog);
 // Lets the window settle, expects it readable (UnreadableTexts) and saves
 // its picture at `path` for people to look at; gives the picture back.
 QImage ReadableShot(QWidget& window, const std::string& path);
 // Labels of the window's drawing too faint against what lies under them
 // (contrast below 3:1), and greyed (disabled) static texts, check boxes and
-// radio buttons too faint against the dialog (below 2:1).
+// radio buttons too faint against the dialog (below 2:1); greyed push
+// buttons too faint against their face (DrawnLineChecks.h).
 std::vector<std::string> FaintTexts(QWidget& window);
 
 // --- the user's hands: real Qt events sent to the widgets ---
