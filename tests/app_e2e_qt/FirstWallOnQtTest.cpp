@@ -190,6 +190,18 @@ ShownWindow NamesOfWindow(QWidget& widget, const fw::Dialog* dlg)
     return w;
 }
 
+// A window without controls by the words its drawing shows.
+ShownWindow DrawnNamesOfWindow(fw::Window& window)
+{
+    ShownWindow w;
+    const fw::Size size = window.GetClientSize();
+    fw::RecordingDC dc(fw::RecordingDC::DeviceInfo{size.cx, size.cy});
+    window.InvalidateRect(fw::Rect{0, 0, size.cx, size.cy});
+    window.PaintOnly(dc);
+    for (const std::string& t : dc.Texts()) w.texts.push_back(Spaced(t));
+    return w;
+}
+
 // Whether `name` is the start of `text`, ending where a word ends.
 bool StartsWithWord(const std::string& text, const std::string& name)
 {
@@ -330,6 +342,16 @@ public:
         EXPECT_TRUE(Labelled(d, label)) << d.DebugName() << " has no label " << label;
         Took(label);
         kolv::test::TypeInto(Control(d, id), text);
+    }
+
+    // A window that shows without waiting for an answer (the splash): named
+    // as the modal ones are, in the step where it shows, and kept as a picture.
+    void Saw(QWidget& widget, const ShownWindow& w, const std::string& what)
+    {
+        if (std::find(m_windows[m_step].begin(), m_windows[m_step].end(), w) == m_windows[m_step].end())
+            m_windows[m_step].push_back(w);
+        ProcessEvents(); // its first paint
+        EXPECT_TRUE(widget.grab().save(QString::fromStdString(NextPicture(what)))) << what;
     }
 
     // The picture of a window that is up, numbered with the others.
@@ -621,9 +643,18 @@ TEST_F(FirstWallOnQt, TheReadmesFirstWallFromFileNewToTheReportAndBackFromItsFil
     std::vector<std::string> searched, searchedAgain;
 
     Run([&](CMainFrame& frame, fw::qt::MainWindow& main) {
-        CSplashWnd::HideSplash();
-        ProcessEvents();
+        // README step 1: the splash over the new main window, named by what
+        // it says; the engineer's first click closes it and does nothing else.
+        ASSERT_NE(CSplashWnd::Current(), nullptr);
+        QWidget* splash = Backend().WidgetOf(*CSplashWnd::Current());
+        ASSERT_NE(splash, nullptr);
+        ASSERT_TRUE(splash->isVisible());
         m_user.ScreenShot("screen_start");
+        m_user.Saw(*splash, DrawnNamesOfWindow(*CSplashWnd::Current()), "splash");
+        kolv::test::LeftClick(splash);
+        ProcessEvents();
+        EXPECT_EQ(CSplashWnd::Current(), nullptr);
+        EXPECT_EQ(frame.GetActiveDocument(), nullptr);
 
         // README step 1: File New; the identification asks for the designer.
         m_user.OnDialog("IDD_PROJECT_DESCRIPTION", [this](QWidget&, fw::Dialog& d) {

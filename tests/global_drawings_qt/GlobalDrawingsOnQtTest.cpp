@@ -27,6 +27,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -99,7 +100,19 @@ struct Shot {
     std::function<std::unique_ptr<fw::Dialog>()> make;
     // Looks at the picture taken.
     std::function<void(QWidget&, const QImage&)> inspect = {};
+    // Looks at what the display draws, recorded as it paints.
+    std::function<void(const fw::RecordingDC&)> drawn = {};
 };
+
+// How many items of a kind the drawing holds, of a pen width and colour
+// where given.
+int Count(const fw::RecordingDC& dc, fw::ItemKind kind, int penWidth = -1, fw::Color colour = fw::Color{})
+{
+    int n = 0;
+    for (const fw::RecordedItem& it : dc.Items())
+        n += it.kind == kind && (penWidth < 0 || (it.pen.width == penWidth && it.pen.color == colour));
+    return n;
+}
 
 // Opens the display of a shot, checks its texts and saves its picture.
 void Show(const Shot& shot)
@@ -114,6 +127,13 @@ void Show(const Shot& shot)
         }
         const QImage image = kolv::test::ReadableShot(w, Picture(shot.png));
         if (shot.inspect) shot.inspect(w, image);
+        if (shot.drawn) {
+            const fw::Size size = d.GetClientSize();
+            fw::RecordingDC dc(fw::RecordingDC::DeviceInfo{size.cx, size.cy});
+            d.InvalidateRect(fw::Rect{0, 0, size.cx, size.cy});
+            d.PaintOnly(dc);
+            shot.drawn(dc);
+        }
         d.EndDialog(fw::IDCANCEL);
     });
     auto dlg = shot.make();
@@ -132,30 +152,69 @@ TEST_F(GlobalDrawingsOnQt, EveryDisplayIsReadableAndDrawn)
              dlg->m_initialToeX = 260.0;
              dlg->m_initialToeY = 170.0;
              return dlg;
-         }},
+         },
+         // The circle of the toe, its factor of safety beside it.
+         [](QWidget& w, const QImage&) {
+             int fs = 0;
+             for (QLabel* l : w.findChildren<QLabel*>()) fs += l->isVisible() && l->text() == "Fs = 1.234";
+             EXPECT_EQ(fs, 1);
+         },
+         [](const fw::RecordingDC& dc) { EXPECT_EQ(Count(dc, fw::ItemKind::Arc), 1); }},
         {"IDD_GLOBAL_SHOW_CIRCLES", "show_circles.png", {},
          [] {
              auto dlg = std::make_unique<CGlobalShowCircles>();
              dlg->m_governingExitStatic = 100;
              return dlg;
+         },
+         {},
+         // The critical circles, the governing one (the toe's) thick and red.
+         [](const fw::RecordingDC& dc) {
+             EXPECT_GE(Count(dc, fw::ItemKind::Arc), 3);
+             EXPECT_EQ(Count(dc, fw::ItemKind::Arc, 3, fw::RGB(255, 0, 0)), 1);
          }},
         {"IDD_GLOBAL_FS_FIELD", "fs_field_coloured.png", {},
          [] {
              auto dlg = std::make_unique<CGlobalFsField>();
              dlg->m_exitPoint = 100;
              return dlg;
+         },
+         {},
+         // A cell of its band's colour for each centre, the lowest marked green.
+         [](const fw::RecordingDC& dc) {
+             std::set<int> bands;
+             int cells = 0;
+             for (const fw::RecordedItem& it : dc.Items())
+                 if (it.kind == fw::ItemKind::FillRect && it.rect.Width() < 40) ++cells, bands.insert(it.brush.color.r << 16 | it.brush.color.g << 8 | it.brush.color.b);
+             EXPECT_GE(cells, 110);
+             EXPECT_GE(bands.size(), 5u);
+             EXPECT_EQ(Count(dc, fw::ItemKind::Ellipse, 1, fw::RGB(0, 255, 0)), 1);
          }},
         {"IDD_GLOBAL_FS_FIELD", "fs_field_3d.png", [](fw::Dialog& d) { d.InputClick(CGlobalFsField::k3d); },
          [] {
              auto dlg = std::make_unique<CGlobalFsField>();
              dlg->m_exitPoint = 100;
              return dlg;
+         },
+         {},
+         // The surface in blue lines over its box, no coloured cells.
+         [](const fw::RecordingDC& dc) {
+             EXPECT_GE(Count(dc, fw::ItemKind::Polyline, 1, fw::RGB(0, 0, 255)), 11);
+             EXPECT_EQ(Count(dc, fw::ItemKind::Ellipse, 1, fw::RGB(0, 255, 0)), 0);
          }},
         {"IDD_GLOBAL_FS_FIELD_DEEP", "fs_field_deep.png", {},
          [] {
              auto dlg = std::make_unique<CGlobalFsFieldDeep>();
              dlg->m_deepPoint = 1;
              return dlg;
+         },
+         {},
+         // A bar for each of the Np = 2 points and one for the toe, on named axes.
+         [](const fw::RecordingDC& dc) {
+             int bars = 0;
+             for (const fw::RecordedItem& it : dc.Items())
+                 bars += it.kind == fw::ItemKind::FillRect && it.rect.bottom >= 438 && it.rect.bottom <= 442 && it.rect.Height() > 2;
+             EXPECT_EQ(bars, 3);
+             for (const char* name : {"Np", "Fs", "Toe"}) EXPECT_NE(dc.FindText(name), nullptr) << name;
          }},
     };
     for (const Shot& shot : shots) {

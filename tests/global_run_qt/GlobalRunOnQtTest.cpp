@@ -7,10 +7,14 @@
 #include "global/search/CGlobalRun.h"
 
 #include "faces/InstallButtonFaces.h"
+#include "framework/gfx/RecordingDC.h"
 #include "framework/qt/QtSession.h"
+#include "framework/ui/Control.h"
+#include "framework/ui/Dialog.h"
 #include "framework/ui/DialogRegistry.h"
 #include "framework/ui/Ids.h"
 #include "state/CQzApp.h"
+#include "state/Codes.h"
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>
@@ -62,21 +66,60 @@ TEST(GlobalRunOnQt, RunsToItsEndThroughTheEventLoop)
 }
 
 // Back-to-back walls: the window says under its progress lines, in its
-// picture, that the retained soil is taken as the reinforced soil.
+// picture, that the retained soil is taken as the reinforced soil. No
+// other wall shows it, nor a simple wall that still holds the back-to-back
+// kind from an earlier choice.
 TEST(GlobalRunOnQt, BackToBackWallsShowTheirNote)
 {
-    theApp() = CQzApp{};
-    SetReferenceWall(theApp());
-    theApp().m_geometryKind = GEOMETRY_COMPLEX;
-    theApp().m_structureKind = STRUCTURE_BACK_TO_BACK;
-    kolv::test::QtSession s;
-    faces::InstallButtonFaces(s.Backend());
-    s.OnDialog("IDD_GLOBAL_RUN", [&](QWidget& w, fw::Dialog& d) {
-        kolv::test::ReadableShot(w, Picture("run_back_to_back.png"));
-        kolv::test::LeftClick(s.Backend().ControlWidget(d, fw::IDCANCEL));
-    });
-    CGlobalRun run;
-    EXPECT_EQ(run.DoModal(), fw::IDCANCEL);
+    constexpr int kNote = 1664;
+    struct Case {
+        const char* name;
+        int geometry;
+        int structure;
+        bool note;
+    };
+    const Case cases[] = {
+        {"back_to_back", GEOMETRY_COMPLEX, STRUCTURE_BACK_TO_BACK, true},
+        {"simple", GEOMETRY_SIMPLE, STRUCTURE_BRIDGE_ABUTMENT, false},
+        {"simple_after_back_to_back", GEOMETRY_SIMPLE, STRUCTURE_BACK_TO_BACK, false},
+        {"bridge_abutment", GEOMETRY_COMPLEX, STRUCTURE_BRIDGE_ABUTMENT, false},
+        {"superimposed", GEOMETRY_COMPLEX, STRUCTURE_SUPERIMPOSED, false},
+        {"trapezoidal", GEOMETRY_COMPLEX, STRUCTURE_TRAPEZOIDAL, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        theApp() = CQzApp{};
+        SetReferenceWall(theApp());
+        theApp().m_geometryKind = c.geometry;
+        theApp().m_structureKind = c.structure;
+        kolv::test::QtSession s;
+        faces::InstallButtonFaces(s.Backend());
+        s.OnDialog("IDD_GLOBAL_RUN", [&](QWidget& w, fw::Dialog& d) {
+            const QImage image = kolv::test::ReadableShot(w, Picture("run_" + std::string(c.name) + ".png"));
+            QWidget* note = s.Backend().ControlWidget(d, kNote);
+            ASSERT_NE(note, nullptr);
+            EXPECT_EQ(note->isVisible(), c.note);
+            // Letters where the note stands, or the window's bare grey.
+            const QRect place(note->mapTo(&w, QPoint(0, 0)), note->size());
+            int ink = 0;
+            for (int y = place.top(); y <= place.bottom(); ++y)
+                for (int x = place.left(); x <= place.right(); ++x)
+                    if (qGray(image.pixel(x, y)) < 64) ++ink;
+            if (c.note) EXPECT_GT(ink, 200);
+            else EXPECT_EQ(ink, 0);
+            // Its words, as its picture draws them.
+            fw::RecordingDC dc(fw::RecordingDC::DeviceInfo{note->width(), note->height()});
+            ASSERT_TRUE(s.Backend().GetPictureDrawer()(d.GetDlgItem(kNote)->PictureName(), dc,
+                                                       fw::Rect{0, 0, note->width(), note->height()}));
+            std::string words;
+            for (const std::string& t : dc.Texts()) words += t + " ";
+            EXPECT_EQ(words, "In slope stability analysis the retained soil is assumed to have "
+                             "the same properties as the reinforced soil. ");
+            kolv::test::LeftClick(s.Backend().ControlWidget(d, fw::IDCANCEL));
+        });
+        CGlobalRun run;
+        EXPECT_EQ(run.DoModal(), fw::IDCANCEL);
+    }
     theApp() = CQzApp{};
 }
 

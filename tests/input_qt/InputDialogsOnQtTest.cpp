@@ -12,6 +12,7 @@
 
 #include "framework/qt/OnScreen.h"
 #include "framework/qt/QtConvert.h"
+#include "framework/gfx/RecordingDC.h"
 #include "framework/qt/QtDC.h"
 #include "framework/qt/QtSession.h"
 #include "input/geometry/GeometrySketch.h"
@@ -348,22 +349,53 @@ TEST_F(InputOnQt, SoilDialogs)
     Show<CFoundSoilBridge>("IDD_FOUND_SOIL_BRIDGE", "found_soil_bridge.png");
 }
 
+// The water of the sketch follows the dialog: hatched blue behind the face
+// up to hw2, higher than in front of it (hw1), with both heights named;
+// no water drawn and no height named without water.
 TEST_F(InputOnQt, WaterWithItsSketch)
 {
-    CQzApp& app = theApp();
-    app.m_waterExists = 1;
-    app.m_waterHw1 = 1.0;
-    app.m_waterHw2 = 2.5;
-    app.m_hasIsolatedLoad = 1;
-    app.m_liveSurcharge = 5.0;
-    Show<CModifyWater>("IDD_MODIFY_WATER", "water.png", [](QtSession&, QWidget& w, fw::Dialog&) {
-        const QImage image = w.grab().toImage();
-        // Behind the face, just above the pad: retained soil under the hatch.
-        const QColor c = image.pixelColor(static_cast<int>(0.75 * w.width()), static_cast<int>(0.7 * w.height()) - 3);
-        EXPECT_NE(c, QColor(192, 192, 192));
-    });
-    app.m_waterExists = 0;
-    Show<CModifyWater>("IDD_MODIFY_WATER", "water_none.png");
+    struct Case {
+        int exists;
+        const char* png;
+    };
+    for (const Case c : {Case{1, "water.png"}, Case{0, "water_none.png"}}) {
+        SCOPED_TRACE(c.png);
+        CQzApp& app = theApp();
+        app.m_waterExists = c.exists;
+        app.m_waterHw1 = 1.0;
+        app.m_waterHw2 = 2.5;
+        app.m_hasIsolatedLoad = 1;
+        app.m_liveSurcharge = 5.0;
+        Show<CModifyWater>("IDD_MODIFY_WATER", c.png, [&](QtSession&, QWidget& w, fw::Dialog& d) {
+            const QImage image = w.grab().toImage();
+            // The top of the water's hatch in a band of columns, and how much of it shows.
+            const QColor blue(92, 161, 255);
+            auto top = [&](int from, int to) {
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = from; x < to; ++x)
+                        if (image.pixelColor(x, y) == blue) return y;
+                return -1;
+            };
+            int hatch = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) hatch += image.pixelColor(x, y) == blue;
+            fw::RecordingDC dc(fw::RecordingDC::DeviceInfo{d.GetClientSize().cx, d.GetClientSize().cy});
+            d.InvalidateRect(fw::Rect{0, 0, d.GetClientSize().cx, d.GetClientSize().cy});
+            d.PaintOnly(dc);
+            const bool named = dc.FindText("hw1") && dc.FindText("hw2");
+            if (c.exists) {
+                EXPECT_GT(hatch, 500);
+                EXPECT_TRUE(named);
+                const int front = top(0, w.width() / 8), behind = top(w.width() * 7 / 8, w.width());
+                ASSERT_GE(front, 0);
+                ASSERT_GE(behind, 0);
+                EXPECT_LT(behind, front) << "hw2 behind the face is the higher level";
+            } else {
+                EXPECT_EQ(hatch, 0);
+                EXPECT_FALSE(dc.FindText("hw1") || dc.FindText("hw2"));
+            }
+        });
+    }
 }
 
 // The recorded sketches as pictures: the water sketch of the worked frame

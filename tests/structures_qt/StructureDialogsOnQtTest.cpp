@@ -12,6 +12,7 @@
 #include "structures/CSuperImpos.h"
 #include "structures/CTrapezoidal.h"
 
+#include "framework/gfx/RecordingDC.h"
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/Dialog.h"
@@ -26,8 +27,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -64,7 +67,36 @@ protected:
         Dlg dlg;
         dlg.DoModal();
     }
+
+    // What the dialog's drawing shows and what it leaves out, read from
+    // the drawing recorded as the dialog paints it; and the colours of the
+    // soils and loads in its picture on the screen.
+    static void ExpectDrawn(QWidget& w, fw::Dialog& d, const std::vector<std::string>& shown,
+                            const std::vector<std::string>& left, const std::vector<QColor>& colours)
+    {
+        const fw::Size size = d.GetClientSize();
+        fw::RecordingDC dc(fw::RecordingDC::DeviceInfo{size.cx, size.cy});
+        d.InvalidateRect(fw::Rect{0, 0, size.cx, size.cy});
+        d.PaintOnly(dc);
+        const std::vector<std::string> texts = dc.Texts();
+        for (const std::string& t : shown)
+            EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << "not drawn: " << t << " in "
+                                                                          << ::testing::PrintToString(texts);
+        for (const std::string& t : left)
+            EXPECT_EQ(std::find(texts.begin(), texts.end(), t), texts.end()) << "drawn: " << t;
+        const QImage image = w.grab().toImage();
+        for (const QColor& c : colours) {
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == c;
+            EXPECT_GT(n, 200) << "colour " << c.name().toStdString();
+        }
+    }
 };
+
+// The drawings' colours: retained soil, foundation soil, surcharge band.
+const QColor kRetained(166, 202, 240), kFoundation(255, 251, 240), kSurchargeBand(251, 222, 179);
+const QColor kReinforcedZone(0, 153, 102);
 
 TEST_F(StructuresOnQt, SelectorWithTheBackToBackLampOn)
 {
@@ -108,13 +140,23 @@ TEST_F(StructuresOnQt, NhiAbutmentWithItsDrawing)
     CQzApp& app = theApp();
     app.m_designMethod = METHOD_FHWA_NHI_10_024;
     app.m_abutDeadSurcharge = 10.0;
-    Show<CBridgeAbutm_NHI>("IDD_BRIDGE_ABUTM_NHI", "bridge_abutm_nhi.png");
+    Show<CBridgeAbutm_NHI>("IDD_BRIDGE_ABUTM_NHI", "bridge_abutm_nhi.png", [](QtSession&, QWidget& w, fw::Dialog& d) {
+        ExpectDrawn(w, d, {"Foundation  soil", "Uniform", "surcharge", "Vertical dead load", "Vertical live load"}, {},
+                    {kRetained, kFoundation, kSurchargeBand});
+    });
+    app.m_abutDeadSurcharge = 0.0;
+    app.m_abutLiveSurcharge = 0.0;
+    Show<CBridgeAbutm_NHI>("IDD_BRIDGE_ABUTM_NHI", "bridge_abutm_nhi_no_surcharge.png", [](QtSession&, QWidget& w, fw::Dialog& d) {
+        ExpectDrawn(w, d, {"Foundation  soil"}, {"Uniform", "surcharge"}, {kRetained, kFoundation});
+    });
 }
 
 TEST_F(StructuresOnQt, NhiFootingWithItsDrawing)
 {
     theApp().m_abutEf = 0.1;
-    Show<CAbutmGeometry_NHI>("IDD_ABUTM_GEOMETRY_NHI", "abutm_geometry_nhi.png");
+    Show<CAbutmGeometry_NHI>("IDD_ABUTM_GEOMETRY_NHI", "abutm_geometry_nhi.png", [](QtSession&, QWidget& w, fw::Dialog& d) {
+        ExpectDrawn(w, d, {"b", "bf+cf", "cf", "ef", "Pv-sw", "<--- Back face of the wall"}, {}, {});
+    });
 }
 
 TEST_F(StructuresOnQt, BackToBackWithItsDrawing)
@@ -128,7 +170,20 @@ TEST_F(StructuresOnQt, BackToBackWithItsDrawing)
     app.m_b2bDeadSurcharge = 10.0;
     app.m_b2bHasStripLoad = 1;
     app.m_b2bHasHorizontalLoad = 1;
-    Show<CBackToBack>("IDD_BACKtoBACK", "back_to_back.png");
+    Show<CBackToBack>("IDD_BACKtoBACK", "back_to_back.png", [](QtSession&, QWidget& w, fw::Dialog& d) {
+        ExpectDrawn(w, d, {"Foundation  soil", "Reinforced soil (length=L)", "C", "Uniform surcharge", "Horizontal Load", "Strip Load"},
+                    {"Isolated Load", "Point Load"}, {kRetained, kFoundation, kSurchargeBand, kReinforcedZone});
+    });
+    // DESIGN finds the lengths: no reinforced zones yet, and no loads left unticked.
+    app.m_mode = MODE_DESIGN;
+    app.m_b2bDeadSurcharge = 0.0;
+    app.m_b2bHasStripLoad = 0;
+    app.m_b2bHasHorizontalLoad = 0;
+    Show<CBackToBack>("IDD_BACKtoBACK", "back_to_back_design.png", [](QtSession&, QWidget& w, fw::Dialog& d) {
+        ExpectDrawn(w, d, {"Foundation  soil", "C"},
+                    {"Reinforced soil (length=L)", "Uniform surcharge", "Horizontal Load", "Strip Load"},
+                    {kRetained, kFoundation});
+    });
 }
 
 TEST_F(StructuresOnQt, SuperimposedWithItsDrawing)
@@ -140,7 +195,10 @@ TEST_F(StructuresOnQt, SuperimposedWithItsDrawing)
     app.m_superDeadSurcharge = 10.0;
     app.m_superHasIsolatedLoad = 1;
     app.m_embedmentE1 = 0.3;
-    Show<CSuperImpos>("IDD_SUPER_IMPOS", "super_impos.png");
+    Show<CSuperImpos>("IDD_SUPER_IMPOS", "super_impos.png", [](QtSession&, QWidget& w, fw::Dialog& d) {
+        ExpectDrawn(w, d, {"Foundation  soil", "H1", "H2", "E1", "E2", "S2*", "Offset", "Uniform surcharge", "Isolated Load"},
+                    {"Strip Load", "Point Load", "Horizontal Load"}, {kRetained, kFoundation, kSurchargeBand});
+    });
 }
 
 // A value typed into the real edit and OK clicked: the refusal names the
@@ -214,7 +272,10 @@ TEST_F(StructuresOnQt, TrapezoidalWithItsDrawing)
     app.m_trapDeadSurcharge = 10.0;
     app.m_trapHasStripLoad = 1;
     app.m_trapHasPointLoad = 1;
-    Show<CTrapezoidal>("IDD_TRAPEZOIDAL", "trapezoidal.png");
+    Show<CTrapezoidal>("IDD_TRAPEZOIDAL", "trapezoidal.png", [](QtSession&, QWidget& w, fw::Dialog& d) {
+        ExpectDrawn(w, d, {"Foundation  soil", "Uniform surcharge", "Strip Load", "Point Load"},
+                    {"Isolated Load", "Horizontal Load"}, {kRetained, kFoundation, kSurchargeBand});
+    });
 }
 
 } // namespace

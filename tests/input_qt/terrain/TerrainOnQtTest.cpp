@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QImage>
 #include <QMessageBox>
+#include <QLabel>
 #include <QPixmap>
 #include <QWidget>
 
@@ -263,11 +264,20 @@ TEST_F(TerrainOnQt, ARefusedCellKeepsTheUserOnIt)
     }
 }
 
+// The note names the point the user gave under the face, and its sketch
+// shows where no X may lie: the band under the battered face hatched red,
+// the toe and the crest marked blue.
 TEST_F(TerrainOnQt, NoteOfAPointUnderTheFace)
 {
     m_qt.OnDialog("IDD_GLOBAL_NOTE_RESTRICT", [&](QWidget& w, fw::Dialog& d) {
         ProcessEvents();
-        Keep(w, "global_note_restrict.png");
+        const QImage image = Keep(w, "global_note_restrict.png");
+        int naming = 0;
+        for (QLabel* l : w.findChildren<QLabel*>())
+            naming += l->isVisible() && l->text().contains("X-coordinate of point 3 was specified under the slope");
+        EXPECT_EQ(naming, 1);
+        EXPECT_GT(CountColour(image, image.rect(), QColor(200, 0, 0)), 100) << "the band under the face";
+        EXPECT_GT(CountColour(image, image.rect(), QColor(0, 0, 160)), 40) << "the toe and the crest";
         LeftClick(m_qt.Backend().ControlWidget(d, fw::IDOK));
     });
     fw::DialogArgs args;
