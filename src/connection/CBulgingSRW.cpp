@@ -101,7 +101,10 @@ void CBulgingSRW::OnDrawPicture(fw::DC& dc, const fw::Rect& r)
     dc.SetBkMode(fw::BkMode::Transparent);
     dc.SetTextColor(fw::kBlack);
     dc.TextOut(right + 10, pay - 16, "Pa");
-    dc.TextOut(cx + 4, (top + layer) / 2 - 18, "Wa");
+    // Wa beside the stack, level with its arrow: a block is narrower than
+    // the label beside the arrow, and its edge would cross the letters.
+    const fw::Size wa = dc.GetTextExtent("Wa");
+    dc.TextOut(left - 4 - wa.cx, (top + layer) / 2 - wa.cy / 2, "Wa");
     dc.TextOut(left - 14, layer - 6, "M");
     dc.TextOut(right + 4, top - 6, "Top of wall");
     dc.TextOut(right + 4, layer + 2, "Top layer");

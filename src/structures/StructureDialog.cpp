@@ -67,6 +67,16 @@ bool StructureDialog::OnInitDialog()
     for (int i = 0; i < 4; ++i)
         if (m_shared.loads[i]) EnableControl(kViewButtons[i], m_loads[i] != 0);
     ShowControl(kLiveHelpButton, m_shared.liveHelp && app.m_designMethod >= 3 && app.m_designMethod <= 6);
+    // The static texts over the drawing stand on the dialog's grey: the
+    // grid stops at them instead of running through their letters. (Those
+    // beside it keep no background, so that none covers a value the
+    // drawing writes after its label, as the embedment's.)
+    const fw::DlgRect size = GetTemplate().rect;
+    for (const auto& c : Controls()) {
+        const fw::DlgRect& r = c->DialogRect();
+        const bool overDrawing = r.x + r.cx > m_shared.areaA * size.cx && r.y < 0.69 * size.cy;
+        if (c->Kind() == fw::ControlKind::Static && overDrawing) c->SetBackgroundColor(colors::kGrey);
+    }
     return input::InputDialog::OnInitDialog();
 }
 

@@ -88,18 +88,6 @@ void DrawTrapezoidal(fw::DC& dc, const TrapezoidalPicture& p)
     dc.SelectBrush(fw::Brush::SolidBrush(kBlue));
     dc.Polygon(zone);
 
-    // 5 Heights of the bottoms of clusters 1 and 2.
-    dc.SetBkColor(kLightBlue);
-    for (int k = 0; k < 2; ++k) {
-        const int x = I(x0 + L[k] + 5), yTip = I(y0 - B[k]);
-        dc.MoveTo(x, I(y0));
-        dc.LineTo(x, yTip);
-        const fw::Point head[] = {{x - 3, yTip + 10}, {x, yTip}, {x + 3, yTip + 10}};
-        dc.Polyline(head);
-        dc.TextOut(I(x0 + L[k] + 10), yTip, k == 0 ? "H1" : "H2");
-    }
-    dc.SetBkColor(kGrey);
-
     // 6 Surcharge band along the ground behind the wall.
     const bool surcharge = p.dead > 0.01 || p.live > 0.01;
     if (surcharge) {
@@ -122,6 +110,19 @@ void DrawTrapezoidal(fw::DC& dc, const TrapezoidalPicture& p)
     // 8 Grid.
     dc.SelectPen(Solid(fw::RGB(255, 255, 255)));
     Grid(dc, x0, y0, {e / 4.0, -1, 8, -1, 10, I(x0 - 50), w - 5, 5, I(y0 + 50)});
+    // 5 Heights of the bottoms of clusters 1 and 2, over the grid: its
+    // lines would run through their labels.
+    dc.SetBkColor(kLightBlue);
+    for (int k = 0; k < 2; ++k) {
+        const int x = I(x0 + L[k] + 5), yTip = I(y0 - B[k]);
+        dc.MoveTo(x, I(y0));
+        dc.LineTo(x, yTip);
+        const fw::Point head[] = {{x - 3, yTip + 10}, {x, yTip}, {x + 3, yTip + 10}};
+        dc.Polyline(head);
+        dc.TextOut(I(x0 + L[k] + 10), yTip, k == 0 ? "H1" : "H2");
+    }
+    dc.SetBkColor(kGrey);
+
     // 9
     dc.SetBkColor(kFloral);
     dc.TextOut(I(0.73 * w), I(y0 + 0.04 * h), "Foundation  soil");

@@ -1,6 +1,7 @@
 // The connection factor forms and the bulging screens on the real widgets
-// of the Qt backend (offscreen platform): no text cut off, and a picture of
-// each in test-output/connection/ (forms_*, bulging_*) for a person to look at.
+// of the Qt backend (offscreen platform): no text cut off nor crossed by a
+// line of a drawing, and a picture of each in test-output/connection/
+// (forms_*, bulging_*) for a person to look at.
 
 #include "connection/CBulging.h"
 #include "connection/CBulgingSRW.h"
@@ -11,6 +12,7 @@
 #include "connection/CMetalRFactors.h"
 #include "connection/CNcmaRFactors.h"
 
+#include "framework/qt/LinesThroughTexts.h"
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Dialog.h"
 #include "state/CQzApp.h"
@@ -149,6 +151,8 @@ TEST_F(FactorFormsOnQt, EveryScreenShowsItsTextsWhole)
             auto* dlg = dynamic_cast<fw::Dialog*>(model);
             ++shown;
             for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << fault;
+            for (const std::string& fault : kolv::test::LinesThroughDrawnLabels(w)) ADD_FAILURE() << fault;
+            for (const std::string& fault : kolv::test::LinesThroughShownTexts(w)) ADD_FAILURE() << fault;
             if (shown == 1) {
                 EXPECT_TRUE(w.grab().save(QString::fromStdString(folder + "/" + r.picture + ".png")));
             }

@@ -1,6 +1,8 @@
 // The structure dialogs on the real widgets of the Qt backend (offscreen
-// platform): each opens with its texts readable and inside the dialog, and
-// leaves its picture in test-output/structures/ for a person to look at.
+// platform): each opens with its texts readable and inside the dialog, no
+// line of its drawing through a label of the drawing or a text of the
+// dialog over it, and leaves its picture in test-output/structures/ for a
+// person to look at.
 
 #include "structures/CBridgeAbut_Kr_Ka_Distrib.h"
 #include "structures/CAbutmGeometry.h"
@@ -13,6 +15,7 @@
 #include "structures/CTrapezoidal.h"
 
 #include "framework/gfx/RecordingDC.h"
+#include "framework/qt/LinesThroughTexts.h"
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/Dialog.h"
@@ -60,6 +63,8 @@ protected:
         s.OnDialog(resource, [&](QWidget& w, fw::Dialog& d) {
             ProcessEvents();
             for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << png << ": " << fault;
+            for (const std::string& fault : kolv::test::LinesThroughDrawnLabels(w)) ADD_FAILURE() << png << ": " << fault;
+            for (const std::string& fault : kolv::test::LinesThroughShownTexts(w)) ADD_FAILURE() << png << ": " << fault;
             EXPECT_TRUE(w.grab().toImage().save(QString::fromStdString(Picture(png))));
             if (more) more(s, w, d);
             if (!d.HasEnded()) d.EndDialog(fw::IDCANCEL);
@@ -265,7 +270,8 @@ TEST_F(StructuresOnQt, RefusalsNameTheirField)
 // The embedment lines ("adjoining finished grade to top of excavated") and
 // the cluster note ("(reinforcement in each cluster is of equal length)")
 // were 7 units high and lost the tails of g, j and q; so were the
-// superimposed dialog's embedment lines.
+// superimposed dialog's embedment lines. The grid was drawn through the
+// cluster heights' labels "H1" and "H2".
 TEST_F(StructuresOnQt, TrapezoidalWithItsDrawing)
 {
     CQzApp& app = theApp();

@@ -65,6 +65,10 @@ bool CDisplay4Layouts::OnInitDialog()
     m_origin = {fw::Point{91, 20}, fw::Point{379, 20}, fw::Point{91, 216}, fw::Point{379, 216}};
     if (theApp().m_hideDialogIds == 1)
         if (fw::Control* label = GetDlgItem(2346)) label->ShowWindow(fw::SW_HIDE);
+    // The static texts stand on the dialog's grey, so the grid stops at
+    // the paths under the pictures instead of running through them.
+    for (int id : {kPathLabelFirst, kPathLabelFirst + 1, kPathLabelFirst + 2, kPathLabelFirst + 3, 2346})
+        if (fw::Control* label = GetDlgItem(id)) label->SetBackgroundColor(kGrey);
     for (int k = 0; k < 4; ++k) SetDlgItemText(kPathLabelFirst + k, m_path[k]);
     return fw::Dialog::OnInitDialog();
 }
