@@ -83,7 +83,9 @@ private:
 // reach into the title band, labels too faint to read (FaintTexts), static
 // texts of the window laid over its labels (an axis title over the tick
 // numbers), and labels that leave the picture (a control the dialog draws)
-// they are drawn in.
+// they are drawn in. Labels kept from reading though none runs into
+// another (LabelClearance.h): a shape painted over a label, two labels
+// side by side without a gap, a straight rule through a label's letters.
 std::vector<std::string> UnreadableTexts(QWidget& dialog);
 // Lets the window settle, expects it readable (UnreadableTexts) and saves
 // its picture at `path` for people to look at; gives the picture back.
