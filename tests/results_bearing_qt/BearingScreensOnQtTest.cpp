@@ -123,10 +123,12 @@ void Shoot(const char* resource, const std::string& name, bool seismic, bool res
     s.OnDialog(resource, [&](QWidget& w, fw::Dialog& d) {
         shown = true;
         ProcessEvents();
-        for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << name << ": " << fault;
+        for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << name << " (static view): " << fault;
         if (seismic) LeftClick(s.Backend().ControlWidget(d, 1529));
         if (resultants) LeftClick(s.Backend().ControlWidget(d, 2095));
         ProcessEvents();
+        if (seismic || resultants)
+            for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << name << ": " << fault;
         const QImage image = w.grab().toImage();
         EXPECT_TRUE(image.save(QString::fromStdString(Picture(name + ".png"))));
         EXPECT_GT(CountColour(image, QColor(166, 202, 240)), 1000) << name; // the soil
@@ -321,13 +323,15 @@ void ShootDetail(const char* resource, const std::string& name, void (*setup)(Sc
     s.OnDialog(resource, [&](QWidget& w, fw::Dialog& d) {
         shown = true;
         ProcessEvents();
-        for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << name << ": " << fault;
+        for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << name << " (first view): " << fault;
         if (seismic) LeftClick(s.Backend().ControlWidget(d, 1529));
         if (strip) {
             LeftClick(s.Backend().ControlWidget(d, 1107)); // strip load #1, or the Tmax screen's view button
             if (std::string(resource) != "IDD_M100GRID_IS") LeftClick(s.Backend().ControlWidget(d, 1118));
         }
         ProcessEvents();
+        if (seismic || strip)
+            for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << name << ": " << fault;
         const QImage image = w.grab().toImage();
         EXPECT_TRUE(image.save(QString::fromStdString(Picture(name + ".png"))));
         EXPECT_GT(CountColour(image, QColor(166, 202, 240)), 1000) << name;

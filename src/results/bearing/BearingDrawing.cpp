@@ -152,10 +152,16 @@ private:
         return std::min(a.right, b.right) - std::max(a.left, b.left) > slack &&
                std::min(a.bottom, b.bottom) - std::max(a.top, b.top) > slack;
     }
-    // A pixel in common is the outline of one touching the other's letters, not one over the other.
+    // Side by side, texts keep a gap of four pixels (less reads as one
+    // text); one over the other, a pixel in common is the outline of one
+    // touching the other's letters, not one over the other.
     bool Hits(const fw::Rect& r) const
     {
-        return std::any_of(m_taken.begin(), m_taken.end(), [&](const fw::Rect& o) { return Meets(r, o, 1); }) ||
+        auto near = [&](const fw::Rect& o) {
+            return std::min(r.right + 4, o.right) - std::max(r.left - 4, o.left) > 0 &&
+                   std::min(r.bottom, o.bottom) - std::max(r.top, o.top) > 1;
+        };
+        return std::any_of(m_taken.begin(), m_taken.end(), near) ||
                std::any_of(m_segments.begin(), m_segments.end(),
                            [&](const std::array<double, 4>& l) { return SegmentMeets(l[0], l[1], l[2], l[3], r); });
     }
@@ -664,6 +670,24 @@ FreeBodyNotes DrawFreeBody(fw::DC& dc, const CQzApp& app, const BearingDrawInput
         Line(dc, x0 + f + shift, y0 - hd, x0 + f + shift + 2 * hd, y0 - hd - 2 * hd * std::tan(app.m_runSlopeAngleEq * kDeg));
     }
 
+    // The water, over the soil and the zone and under every force and text
+    // drawn after it: its hatching crosses no letter. Its height is
+    // dimensioned at the end (15).
+    if (app.m_waterExists == 1) {
+        const double hw1 = s * fL * app.m_waterHw1, hw2 = s * fL * app.m_waterHw2;
+        dc.SetBkMode(fw::BkMode::Transparent);
+        dc.SelectPen(PenOf(1, kRed));
+        dc.SelectBrush(fw::Brush::Hatch(fw::BrushStyle::DiagCross, kWater));
+        const std::vector<fw::Point> water = {{T(x0 - 51), T(y0)},
+                                              {T(w), T(y0)},
+                                              {T(w), T(y0 - hw2)},
+                                              {T(x0 + f * hw2 / hd + 2), T(y0 - hw2)},
+                                              {T(x0 + f * hw1 / hd + 2), T(y0 - hw1)},
+                                              {T(x0 - 51), T(y0 - hw1)}};
+        dc.Polygon(water);
+        dc.SetBkMode(fw::BkMode::Opaque);
+    }
+
     // 7. Dimensions.
     dc.SelectPen(PenOf(1, fw::kBlack));
     dc.SetBkColor(kSilver);
@@ -687,6 +711,22 @@ FreeBodyNotes DrawFreeBody(fw::DC& dc, const CQzApp& app, const BearingDrawInput
         const double top = y0 - s * fL * app.m_waterHw2 - 30;
         side.Avoid(fw::Rect{T(w - 30) - 1, T(top), T(w - 30) + 2, T(y0 + 30)});
     }
+    // The half dynamic thrust of the seismic view (13), where it acts: the
+    // texts beside the back of the zone keep off its line.
+    struct HalfPae {
+        bool shown = false;
+        double xq = 0, yq = 0, lx = 0;
+    } halfPae;
+    const double hP = s * fL * F.seismic[4];
+    if (app.m_seismicNotApplicable == 0 && seismicView) {
+        if (app.m_ncmaActive == 1) {
+            halfPae = {true, x0 + l, y0 - 0.6 * s * fL * F.seismic[0], x0 + l - 0.05 * w};
+        } else if (!method56) {
+            halfPae = {true, x0 + 0.5 * hP, y0 - 0.6 * hP, x0 + 0.5 * hP - 0.07 * w};
+        }
+        if (halfPae.shown) side.AvoidSegment(halfPae.xq, halfPae.yq, halfPae.xq + 50, halfPae.yq - 50 * t);
+    }
+
     // 8. Ft.
     if (view.m_showResultants == 0) {
         const double a = fL * F.heightFt, ya = y0 - s * a;
@@ -714,6 +754,7 @@ FreeBodyNotes DrawFreeBody(fw::DC& dc, const CQzApp& app, const BearingDrawInput
         if (view.m_showResultants == 0) {
             const double bh = fL * F.heightFq, yb = y0 - s * bh;
             InclinedForce(dc, kYellow, xb, yb, t);
+            side.AvoidSegment(xb, yb, xb + 50, yb - 50 * t);
             dc.SetTextColor(kYellow);
             // Above the Ft label where the two forces act close together.
             double labelY = yb - 50 * t + 5;
@@ -774,7 +815,7 @@ FreeBodyNotes DrawFreeBody(fw::DC& dc, const CQzApp& app, const BearingDrawInput
 
     // 13. Seismic forces.
     if (app.m_seismicNotApplicable == 0 && seismicView) {
-        const double hP = s * fL * F.seismic[4], yP = y0 - s * fL * F.seismic[2];
+        const double yP = y0 - s * fL * F.seismic[2];
         dc.SelectPen(PenOf(1, kRed));
         Line(dc, x0 + 0.5 * hP, y0, x0 + 0.5 * hP, y0 - hP);
         dc.SelectPen(PenOf(1, fw::kBlack));
@@ -786,30 +827,25 @@ FreeBodyNotes DrawFreeBody(fw::DC& dc, const CQzApp& app, const BearingDrawInput
         dc.SelectPen(PenOf(1, kRed));
         OpenHead(dc, x0 + 0.1 * hP, yP, 1, 0, 15, 5);
         dc.SetBkColor(kZone);
-        dc.SetTextColor(kRed);
+        dc.SetTextColor(fw::ReadableOn(kRed, kZone));
         Text(dc, x0 + 0.1 * hP, yP + 5, "Pir");
-        bool half = true;
-        double xq = 0, yq = 0, lx = 0;
-        if (app.m_ncmaActive == 1) {
-            xq = x0 + l;
-            yq = y0 - 0.6 * s * fL * F.seismic[0];
-            lx = xq - 0.05 * w;
-        } else if (method56) {
-            half = false;
-        } else {
-            xq = x0 + 0.5 * hP;
-            yq = y0 - 0.6 * hP;
-            lx = xq - 0.07 * w;
-        }
-        if (half) {
+        if (halfPae.shown) {
+            const double xq = halfPae.xq, yq = halfPae.yq, lx = halfPae.lx;
             dc.SelectPen(PenOf(1, fw::kBlack));
             dc.SelectBrush(fw::Brush::SolidBrush(fw::kBlack));
             dc.Ellipse(T(xq - 5), T(yq - 5), T(xq + 5), T(yq + 5));
             dc.SelectPen(PenOf(3, kRed));
             Line(dc, xq, yq, xq + 50, yq - 50 * t);
             dc.SetBkColor(kSilver);
-            dc.SetTextColor(kRed);
-            Text(dc, lx, yq - 20, asian ? "1/2 Pae" : "½ Pae");
+            dc.SetTextColor(fw::ReadableOn(kRed, kSilver));
+            // Left of the centre line's mark where it would run into it.
+            const std::string label = asian ? "1/2 Pae" : "½ Pae";
+            const fw::Size e = dc.GetTextExtent(label), c = dc.GetTextExtent("C");
+            const double xc = x0 + l / 2 - 4, yc = y0 - 85, ly = yq - 20;
+            double at = lx;
+            if (std::min(at + e.cx + 4, xc + c.cx) - std::max(at - 4, xc) > 0 && std::min(ly + e.cy, yc + c.cy) - std::max(ly, yc) > 0)
+                at = xc - 5 - e.cx;
+            Text(dc, at, ly, label);
             dc.SelectPen(PenOf(1, kRed));
             Line(dc, xq + 15, yq - 5 - 15 * t, xq, yq);
             dc.LineTo(T(xq + 15), T(yq + 5 - 15 * t));
@@ -820,7 +856,7 @@ FreeBodyNotes DrawFreeBody(fw::DC& dc, const CQzApp& app, const BearingDrawInput
         OpenHead(dc, x0, y0 + 15, 1, 0, 9, 3);
         OpenHead(dc, x0 + 0.5 * hP, y0 + 15, -1, 0, 9, 3);
         dc.SetBkColor(kSilver);
-        dc.SetTextColor(kRed);
+        dc.SetTextColor(fw::ReadableOn(kRed, kSilver));
         if (!method56 || style.massWidthForEveryMethod)
             Text(dc, x0 + 0.25 * hP - 0.05 * w, y0 + 10, fw::Format("%.2f", 0.5 * hP / s));
         if (!method56) {
@@ -848,17 +884,7 @@ FreeBodyNotes DrawFreeBody(fw::DC& dc, const CQzApp& app, const BearingDrawInput
 
     // 15. Water.
     if (app.m_waterExists == 1) {
-        const double hw1 = s * fL * app.m_waterHw1, hw2 = s * fL * app.m_waterHw2;
-        dc.SetBkMode(fw::BkMode::Transparent);
-        dc.SelectPen(PenOf(1, kRed));
-        dc.SelectBrush(fw::Brush::Hatch(fw::BrushStyle::DiagCross, kWater));
-        const std::vector<fw::Point> water = {{T(x0 - 51), T(y0)},
-                                              {T(w), T(y0)},
-                                              {T(w), T(y0 - hw2)},
-                                              {T(x0 + f * hw2 / hd + 2), T(y0 - hw2)},
-                                              {T(x0 + f * hw1 / hd + 2), T(y0 - hw1)},
-                                              {T(x0 - 51), T(y0 - hw1)}};
-        dc.Polygon(water);
+        const double hw2 = s * fL * app.m_waterHw2;
         dc.SelectPen(PenOf(1, fw::kBlack));
         Line(dc, w - 30, y0 + 30, w - 30, y0 - hw2 - 30);
         OpenHead(dc, w - 30, y0 - hw2, 0, -1, 12, 4);

@@ -9,6 +9,7 @@
 #include "state/Codes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -38,19 +39,96 @@ void Triangle(fw::DC& dc, fw::Color c, std::initializer_list<fw::Point> pts)
     std::vector<fw::Point> v(pts);
     dc.Polygon(v);
 }
-// In the colour's hue, dark enough to read on its ground.
-void Text(fw::DC& dc, double x, double y, const std::string& s, fw::Color fg, fw::Color bg)
-{
-    dc.SetTextColor(fw::ReadableOn(fg, bg));
-    dc.SetBkColor(bg);
-    dc.TextOut(T(x), T(y), s);
-}
 void Circle(fw::DC& dc, double x, double y, fw::Color c)
 {
     dc.SelectPen(PenOf(1, c == kDarkGreen ? kDarkGreen : fw::kBlack));
     dc.SelectBrush(fw::Brush::SolidBrush(c));
     dc.Ellipse(T(x - 5), T(y - 5), T(x + 5), T(y + 5));
 }
+
+// The labels of a detail, set after every line is drawn: each where it is
+// wanted, or, where it would run into a label set before it or a slanted
+// or level line would cross its letters (a force's direction, a load's
+// line, a dimension's extension), a line of text lower, higher, two lower
+// ... until it is clear. Upright lines are left to cross: a value set on
+// its own dimension line breaks the line with its background.
+class DetailLabels {
+public:
+    explicit DetailLabels(fw::DC& dc) : m_dc(dc) {}
+
+    void Line(double x1, double y1, double x2, double y2)
+    {
+        px::Line(m_dc, x1, y1, x2, y2);
+        if (T(x1) != T(x2) && std::hypot(x2 - x1, y2 - y1) > 12) m_segments.push_back({x1, y1, x2, y2});
+    }
+    void Add(double x, double y, const std::string& text, fw::Color fg, fw::Color bg, bool fixed = false, bool outlined = false)
+    {
+        m_pending.push_back({x, y, text, fg, bg, fixed, outlined});
+    }
+    void Draw()
+    {
+        for (const Pending& p : m_pending) {
+            const fw::Size e = m_dc.GetTextExtent(p.text);
+            const int margin = p.outlined ? 1 : 0;
+            auto box = [&](int shift) {
+                const int left = T(p.x), top = T(p.y) + shift * (e.cy + 1);
+                return fw::Rect{left - margin, top - margin, left + e.cx + margin, top + e.cy + margin};
+            };
+            fw::Rect at = box(0);
+            for (int k = 1; k <= 12 && !p.fixed && Hits(at); ++k) at = box(k % 2 ? (k + 1) / 2 : -k / 2);
+            m_taken.push_back(at);
+            m_dc.SetBkColor(p.bg);
+            if (p.outlined) {
+                m_dc.SetTextColor(p.fg);
+                fw::OutlinedTextOut(m_dc, at.left + margin, at.top + margin, p.text);
+            } else {
+                m_dc.SetTextColor(fw::ReadableOn(p.fg, p.bg)); // in its hue, dark enough for its ground
+                m_dc.TextOut(at.left + margin, at.top + margin, p.text);
+            }
+        }
+        m_pending.clear();
+    }
+
+private:
+    struct Pending {
+        double x, y;
+        std::string text;
+        fw::Color fg, bg;
+        bool fixed, outlined;
+    };
+    // A gap of two pixels to every label set before, none of a line through the box.
+    bool Hits(const fw::Rect& r) const
+    {
+        for (const fw::Rect& o : m_taken)
+            if (std::min(r.right, o.right) - std::max(r.left, o.left) > -3 && std::min(r.bottom, o.bottom) - std::max(r.top, o.top) > -1)
+                return true;
+        for (const auto& l : m_segments)
+            if (Meets(l, r)) return true;
+        return false;
+    }
+    static bool Meets(const std::array<double, 4>& l, const fw::Rect& r)
+    {
+        const double dx = l[2] - l[0], dy = l[3] - l[1];
+        const double p[4] = {-dx, dx, -dy, dy};
+        const double q[4] = {l[0] - (r.left - 1), (r.right + 1) - l[0], l[1] - (r.top - 1), (r.bottom + 1) - l[1]};
+        double t0 = 0.0, t1 = 1.0;
+        for (int i = 0; i < 4; ++i) {
+            if (p[i] == 0.0) {
+                if (q[i] < 0.0) return false;
+                continue;
+            }
+            const double u = q[i] / p[i];
+            if (p[i] < 0.0) t0 = std::max(t0, u);
+            else t1 = std::min(t1, u);
+            if (t0 > t1) return false;
+        }
+        return true;
+    }
+    fw::DC& m_dc;
+    std::vector<Pending> m_pending;
+    std::vector<fw::Rect> m_taken;
+    std::vector<std::array<double, 4>> m_segments;
+};
 
 int LevelSlot(int layer) { return std::clamp(layer + 1, 0, 100); }
 
@@ -319,6 +397,7 @@ void DrawLevelDetail(fw::DC& dc, const CQzApp& app, const CDetailFrame& v, Detai
     const double s = v.Scale();
     if (!(s > 0.0)) return; // no mass height or length: nothing is defined to draw
     const int saved = dc.SaveDC();
+    DetailLabels labels(dc);
     dc.SelectFont(dc.PointFont(80, "MS Sans Serif"));
     dc.SetBkMode(fw::BkMode::Opaque);
     const double W = v.m_clientWidth, Hc = v.m_clientHeight;
@@ -407,10 +486,10 @@ void DrawLevelDetail(fw::DC& dc, const CQzApp& app, const CDetailFrame& v, Detai
         double y = y0 + Hp / 8;
         dc.SelectPen(PenOf(3, fw::kBlack));
         for (int i = 0; i < 9; ++i) {
-            if (i % 2 == 0) Line(dc, xc, y, xc, y - parts[i]);
+            if (i % 2 == 0) labels.Line(xc, y, xc, y - parts[i]);
             y -= parts[i];
         }
-        Text(dc, xc - 5, y - 25, "C", fw::kBlack, kSilver);
+        labels.Add(xc - 5, y - 25, "C", fw::kBlack, kSilver, true);
         dc.SelectPen(PenOf(1, fw::kBlack));
         Path(dc, {P(xc, y - 20), P(xc, y - 8), P(xc + 8, y - 8)});
     }
@@ -420,7 +499,7 @@ void DrawLevelDetail(fw::DC& dc, const CQzApp& app, const CDetailFrame& v, Detai
     if (abutment) {
         dc.Polygon(std::vector<fw::Point>{P(x0, y0), P(x0, y0 - Hp), P(x0, y0 - Hp), P(x0 + Lp, y0 - Hp), P(x0 + Lp, y0)});
         dc.SelectPen(PenOf(1, kBlue, fw::PenStyle::Dash));
-        Line(dc, x0 + Lp, y0 - Hp, x0 + Lp, y0 - Hp - s * app.m_abutHPrime * fL);
+        labels.Line(x0 + Lp, y0 - Hp, x0 + Lp, y0 - Hp - s * app.m_abutHPrime * fL);
     } else if (superimposed) {
         dc.Polygon(upper);
     } else if (backToBack) {
@@ -441,63 +520,75 @@ void DrawLevelDetail(fw::DC& dc, const CQzApp& app, const CDetailFrame& v, Detai
         dc.Polygon(std::vector<fw::Point>{P(x0, y0), P(x0 + bp, y0 - Hp), P2, P(x0 + Lp, yb), P(x0 + Lp, y0)});
     }
 
+    // Water, measured from the level: over the soil and the mass, under
+    // every force and text drawn after it, so that its hatching crosses no
+    // letter.
+    if (app.m_waterExists == 1) {
+        const double z = v.m_layer < 0 ? 0.0 : app.m_layoutElevation[std::clamp(v.m_layer, 0, 99)];
+        const double hf = std::max(0.0, s * fL * (app.m_waterHw1 - z)), hb = std::max(0.0, s * fL * (app.m_waterHw2 - z));
+        dc.SetBkMode(fw::BkMode::Transparent);
+        dc.SelectPen(PenOf(1, kRed));
+        dc.SelectBrush(fw::Brush::Hatch(fw::BrushStyle::DiagCross, kWater));
+        dc.Polygon(std::vector<fw::Point>{P(x0 - 51, y0), P(W, y0), P(W, y0 - hb), P(x0 + bp * hb / Hp + 2, y0 - hb),
+                                          P(x0 + bp * hf / Hp + 2, y0 - hf), P(x0 - 51, y0 - hf)});
+        dc.SetBkMode(fw::BkMode::Opaque);
+    }
+
     // 3. Effective backslope.
     if (!backToBack) {
         const double run2h = 2 * (Hw + E) * s;
         dc.SelectPen(PenOf(1, kBlue, fw::PenStyle::Dash));
-        Line(dc, x0 + bp + Du, y0 - Hp, x0 + bp + Du + run2h, y0 - Hp - run2h * std::tan(app.m_runSlopeAngleEq * kDeg));
+        labels.Line(x0 + bp + Du, y0 - Hp, x0 + bp + Du + run2h, y0 - Hp - run2h * std::tan(app.m_runSlopeAngleEq * kDeg));
     }
 
     // 4. Dimensions.
     const char* lengthUnit = v.m_imperial ? " ft" : " m";
     dc.SelectPen(PenOf(1, fw::kBlack));
-    Line(dc, x0 - 5, y0, x0 - 50, y0);
-    Line(dc, x0 + bp - 5, y0 - Hp, x0 - 50, y0 - Hp);
-    Line(dc, x0 - 25, y0, x0 - 25, y0 - Hp);
+    labels.Line(x0 - 5, y0, x0 - 50, y0);
+    labels.Line(x0 + bp - 5, y0 - Hp, x0 - 50, y0 - Hp);
+    labels.Line(x0 - 25, y0, x0 - 25, y0 - Hp);
     Path(dc, {P(x0 - 28, y0 - Hp + 9), P(x0 - 25, y0 - Hp), P(x0 - 22, y0 - Hp + 9)});
     Path(dc, {P(x0 - 28, y0 - 9), P(x0 - 25, y0), P(x0 - 22, y0 - 9)});
-    Text(dc, x0 - 45, y0 - Hp / 2, fw::Format("%.2f", Hm) + lengthUnit, kBlue, kSilver);
+    labels.Add(x0 - 45, y0 - Hp / 2, fw::Format("%.2f", Hm) + lengthUnit, kBlue, kSilver);
     // The length dimension stands lower on the eccentricity screen, clear of R.
     const double tick = ecc ? 70 : 50, dim = ecc ? 60 : 40;
-    Line(dc, x0, y0 + 5, x0, y0 + tick);
-    Line(dc, x0 + Lp, y0 + 5, x0 + Lp, y0 + tick);
-    Line(dc, x0, y0 + dim, x0 + Lp, y0 + dim);
+    labels.Line(x0, y0 + 5, x0, y0 + tick);
+    labels.Line(x0 + Lp, y0 + 5, x0 + Lp, y0 + tick);
+    labels.Line(x0, y0 + dim, x0 + Lp, y0 + dim);
     Path(dc, {P(x0 + 9, y0 + dim - 3), P(x0, y0 + dim), P(x0 + 9, y0 + dim + 3)});
     Path(dc, {P(x0 + Lp - 9, y0 + dim - 3), P(x0 + Lp, y0 + dim), P(x0 + Lp - 9, y0 + dim + 3)});
-    Text(dc, x0 + Lp / 2 - (ecc ? 20 : 25), y0 + dim - 5, fw::Format("%.2f", L) + lengthUnit, kBlue, kSilver);
+    labels.Add(x0 + Lp / 2 - (ecc ? 20 : 25), y0 + dim - 5, fw::Format("%.2f", L) + lengthUnit, kBlue, kSilver);
 
     // 5. Earth thrust and the surcharge thrust.
     const double xb = x0 + Lp;
     {
         const double Ft = d.thrustForce * fF, hF = s * d.thrustHeight * fL;
         dc.SelectPen(PenOf(3, kMaroon));
-        Line(dc, xb, y0 - hF, xb + 50, y0 - hF - 50 * t);
+        labels.Line(xb, y0 - hF, xb + 50, y0 - hF - 50 * t);
         Triangle(dc, kMaroon, {P(xb + 21, y0 - hF - 7 - 21 * t), P(xb, y0 - hF), P(xb + 21, y0 - hF + 7 - 21 * t)});
         const std::string label = method56 && seismic ? "Pae = " + fw::Format("%.1f", d.comboPae * fF) + unit
                                                        : "Ft = " + fw::Format("%.1f", Ft) + unit;
-        Text(dc, xb + 50, y0 - hF - 50 * t + 5, label, kMaroon, kSoil);
+        labels.Add(xb + 50, y0 - hF - 50 * t + 5, label, kMaroon, kSoil);
         dc.SelectPen(PenOf(1, fw::kBlack));
-        Line(dc, xb + 20, y0 - hF, xb + 50, y0 - hF);
-        Line(dc, xb + 30, y0 - hF, xb + 30, y0);
+        labels.Line(xb + 20, y0 - hF, xb + 50, y0 - hF);
+        labels.Line(xb + 30, y0 - hF, xb + 30, y0);
         Path(dc, {P(xb + 33, y0 - hF + 9), P(xb + 30, y0 - hF), P(xb + 27, y0 - hF + 9)});
         Path(dc, {P(xb + 33, y0 - 9), P(xb + 30, y0), P(xb + 27, y0 - 9)});
-        Text(dc, xb + 20, y0 - hF / 2, fw::Format("%.2f", hF / s), kBlue, kSoil);
+        labels.Add(xb + 20, y0 - hF / 2, fw::Format("%.2f", hF / s), kBlue, kSoil);
         const double Fq = d.surchargeThrust * fF;
         if (Fq > 0.001) {
             const double hq = s * d.surchargeThrustHeight * fL;
             dc.SelectPen(PenOf(3, kYellow));
-            Line(dc, xb, y0 - hq, xb + 50, y0 - hq - 50 * t);
+            labels.Line(xb, y0 - hq, xb + 50, y0 - hq - 50 * t);
             Triangle(dc, kYellow, {P(xb + 21, y0 - hq - 7 - 21 * t), P(xb, y0 - hq), P(xb + 21, y0 - hq + 7 - 21 * t)});
-            dc.SetTextColor(kYellow);
-            dc.SetBkColor(kSoil);
-            fw::OutlinedTextOut(dc, T(xb + 50), T(y0 - hq - 50 * t + 5), "Fq = " + fw::Format("%.1f", Fq) + unit);
+            labels.Add(xb + 50, y0 - hq - 50 * t + 5, "Fq = " + fw::Format("%.1f", Fq) + unit, kYellow, kSoil, false, true);
             dc.SelectPen(PenOf(1, fw::kBlack));
-            Line(dc, xb + 20, y0 - 2 * hq, xb + 50, y0 - 2 * hq);
-            Line(dc, xb + 20, y0 - hq, xb + 50, y0 - hq);
-            Line(dc, xb + 30, y0 - hq, xb + 30, y0 - 2 * hq);
+            labels.Line(xb + 20, y0 - 2 * hq, xb + 50, y0 - 2 * hq);
+            labels.Line(xb + 20, y0 - hq, xb + 50, y0 - hq);
+            labels.Line(xb + 30, y0 - hq, xb + 30, y0 - 2 * hq);
             Path(dc, {P(xb + 33, y0 - 2 * hq + 9), P(xb + 30, y0 - 2 * hq), P(xb + 27, y0 - 2 * hq + 9)});
             Path(dc, {P(xb + 33, y0 - hq - 9), P(xb + 30, y0 - hq), P(xb + 27, y0 - hq - 9)});
-            Text(dc, xb + 20, y0 - 1.5 * hq, fw::Format("%.2f", hq / s), kBlue, kSoil);
+            labels.Add(xb + 20, y0 - 1.5 * hq, fw::Format("%.2f", hq / s), kBlue, kSoil);
         }
     }
 
@@ -512,7 +603,7 @@ void DrawLevelDetail(fw::DC& dc, const CQzApp& app, const CDetailFrame& v, Detai
         auto arrow = [&](double x, double yg, bool overMass) {
             const double k = overMass ? dead : 1.0;
             if (k <= 0.0) return;
-            Line(dc, x, yg - k * 0.07 * Hc, x, yg);
+            labels.Line(x, yg - k * 0.07 * Hc, x, yg);
             Path(dc, {P(x - 5 * k, yg - 10 * k), P(x, yg), P(x + 5 * k, yg - 10 * k)});
         };
         if (step > 0.0) {
@@ -537,68 +628,69 @@ void DrawLevelDetail(fw::DC& dc, const CQzApp& app, const CDetailFrame& v, Detai
         const double Pir = d.inertiaForce * fF, dP = d.dynamicThrust * fF;
         const double a = app.m_ncmaActive == 1 ? s * (E + Hw) : hI;
         dc.SelectPen(PenOf(1, kRed));
-        Line(dc, x0 + a / 2, y0, x0 + a / 2, y0 - hI);
+        labels.Line(x0 + a / 2, y0, x0 + a / 2, y0 - hI);
         Circle(dc, x0 + a / 4, y0 - hC, fw::kBlack);
         dc.SelectPen(PenOf(3, kRed));
-        Line(dc, x0 + 0.1 * a, y0 - hC, x0 + 0.4 * a, y0 - hC);
+        labels.Line(x0 + 0.1 * a, y0 - hC, x0 + 0.4 * a, y0 - hC);
         dc.SelectPen(PenOf(1, kRed));
         Path(dc, {P(x0 + 0.1 * a + 15, y0 - hC - 5), P(x0 + 0.1 * a, y0 - hC), P(x0 + 0.1 * a + 15, y0 - hC + 5)});
-        Text(dc, x0 + 0.1 * a, y0 - hC + 5, "Pir", kRed, kMass);
+        labels.Add(x0 + 0.1 * a, y0 - hC + 5, "Pir", kRed, kMass);
         const bool asian = app.m_unitLabelVariant == UNIT_LABELS_ASIAN_PACIFIC;
         if (app.m_ncmaActive == 1 || !method56) {
             const double xP = app.m_ncmaActive == 1 ? x0 + Lp - (ecc ? s * loads.structureOffset : 0.0) : x0 + 0.5 * hI;
             const double yP = app.m_ncmaActive == 1 ? y0 - 0.6 * hB : y0 - 0.6 * hI;
             Circle(dc, xP, yP, fw::kBlack);
             dc.SelectPen(PenOf(3, kRed));
-            Line(dc, xP, yP, xP + 50, yP - 50 * t);
-            Text(dc, xP - 0.07 * W, yP - 20, asian ? "1/2 Pae" : "½ Pae", kRed, kMass);
+            labels.Line(xP, yP, xP + 50, yP - 50 * t);
+            labels.Add(xP - 0.07 * W, yP - 20, asian ? "1/2 Pae" : "½ Pae", kRed, kMass);
             dc.SelectPen(PenOf(1, kRed));
             Path(dc, {P(xP + 15, yP - 5 - 15 * t), P(xP, yP), P(xP + 15, yP + 5 - 15 * t)});
         }
         dc.SelectPen(PenOf(1, kRed));
-        Line(dc, x0 + a / 2, y0 + 5, x0 + a / 2, y0 + 20);
-        Line(dc, x0, y0 + 15, x0 + a / 2, y0 + 15);
+        labels.Line(x0 + a / 2, y0 + 5, x0 + a / 2, y0 + 20);
+        labels.Line(x0, y0 + 15, x0 + a / 2, y0 + 15);
         Path(dc, {P(x0 + 9, y0 + 18), P(x0, y0 + 15), P(x0 + 9, y0 + 12)});
         Path(dc, {P(x0 + a / 2 - 9, y0 + 18), P(x0 + a / 2, y0 + 15), P(x0 + a / 2 - 9, y0 + 12)});
-        Text(dc, x0 + a / 4 - 0.05 * W, y0 + 10, fw::Format("%.2f", (a / 2) / s), kRed, kSilver);
+        labels.Add(x0 + a / 4 - 0.05 * W, y0 + 10, fw::Format("%.2f", (a / 2) / s), kRed, kSilver);
         if (!method56) {
             const double lx = ecc ? 0.01 * W : 0.02 * W;
-            Text(dc, lx, y0 + 5, "Pir = " + fw::Format("%.1f", Pir), kRed, kSilver);
-            Text(dc, lx, y0 + 25, std::string(asian ? "1/2 Pae = " : "½ Pae = ") + fw::Format("%.1f", 0.5 * dP), kRed, kSilver);
-            Text(dc, lx + 15, y0 + 40, v.m_imperial ? "lb/ft" : "kN/m", kRed, kSilver);
+            labels.Add(lx, y0 + 5, "Pir = " + fw::Format("%.1f", Pir), kRed, kSilver);
+            labels.Add(lx, y0 + 25, std::string(asian ? "1/2 Pae = " : "½ Pae = ") + fw::Format("%.1f", 0.5 * dP), kRed, kSilver);
+            labels.Add(lx + 15, y0 + 40, v.m_imperial ? "lb/ft" : "kN/m", kRed, kSilver);
         }
     }
 
     // Eccentricity: the level, the centre of the base, R and its eccentricity e.
     if (ecc) {
         dc.SelectPen(PenOf(v.m_layer < 0 ? 2 : 4, fw::kBlack));
-        Line(dc, x0, y0, x0 + Lp, y0);
+        labels.Line(x0, y0, x0 + Lp, y0);
         const double xc = x0 + Lp / 2;
         dc.SelectPen(PenOf(1, fw::kBlack, fw::PenStyle::DashDot));
-        Line(dc, xc, y0 + 15, xc, y0 - 140);
-        Text(dc, xc - 4, y0 - 85, "C", fw::kBlack, kMass);
+        labels.Line(xc, y0 + 15, xc, y0 - 140);
+        labels.Add(xc - 4, y0 - 85, "C", fw::kBlack, kMass, true);
         dc.SelectPen(PenOf(1, fw::kBlack));
         Path(dc, {P(xc, y0 - 80), P(xc, y0 - 70), P(xc + 6, y0 - 70)});
         const double xr = s * d.resultantDistance * fL;
         dc.SelectPen(PenOf(3, kRed));
-        Line(dc, x0 + xr, y0, x0 + xr, y0 + 50);
+        labels.Line(x0 + xr, y0, x0 + xr, y0 + 50);
         Triangle(dc, kRed, {P(x0 + xr - 7, y0 + 21), P(x0 + xr, y0), P(x0 + xr + 7, y0 + 21)});
-        Text(dc, x0 + xr + 10, y0 + 30, "R = " + fw::Format("%.1f", d.verticalResultant * fF) + unit, kRed, kSilver);
+        labels.Add(x0 + xr + 10, y0 + 30, "R = " + fw::Format("%.1f", d.verticalResultant * fF) + unit, kRed, kSilver);
         dc.SelectPen(PenOf(1, fw::kBlack));
-        Line(dc, x0 + xr, y0 - 5, x0 + xr, y0 - 30);
-        Line(dc, xc + 15, y0 - 10, x0 + xr - 15, y0 - 10);
+        labels.Line(x0 + xr, y0 - 5, x0 + xr, y0 - 30);
+        labels.Line(xc + 15, y0 - 10, x0 + xr - 15, y0 - 10);
         Path(dc, {P(xc + 9, y0 - 13), P(xc, y0 - 10), P(xc + 9, y0 - 7)});
         Path(dc, {P(x0 + xr - 9, y0 - 13), P(x0 + xr, y0 - 10), P(x0 + xr - 9, y0 - 7)});
         double e = L / 2 - xr / s;
         if (std::fabs(e) < 0.005) e = 0.0;
-        Text(dc, x0 + xr + 10, y0 - 30, "e = " + fw::Format("%.2f", e) + lengthUnit, fw::kBlack, kMass);
+        // Right of the centre line where R acts left of it: the line would cross the words.
+        labels.Add(std::max(x0 + xr, xc) + 10, y0 - 30, "e = " + fw::Format("%.2f", e) + lengthUnit, fw::kBlack, kMass);
     }
 
     // 8.-10. Concentrated loads and their messages.
     int messages = 0;
     auto message = [&](const std::string& text, fw::Color c) {
         ++messages;
-        Text(dc, 0.01 * W, 0.1 * Hc + 0.03 * messages * Hc, text, c, kSilver);
+        labels.Add(0.01 * W, 0.1 * Hc + 0.03 * messages * Hc, text, c, kSilver, true);
     };
     auto vertical = [&](const double* sigma, double height, double resultantHeight, double force, double g, fw::Color c, bool point) {
         const bool drawn = point ? sigma[0] >= 0.00001 : sigma[0] > 0.00001;
@@ -621,8 +713,8 @@ void DrawLevelDetail(fw::DC& dc, const CQzApp& app, const CDetailFrame& v, Detai
         if (force * fF > 0.0001) {
             const double yR = y0 - s * resultantHeight * fL;
             dc.SelectPen(PenOf(3, c));
-            Line(dc, xb, yR, xb + 70, yR - 70 * t);
-            Text(dc, xb + 78, yR - 70 * t - 5, fw::Format("%.1f", force * fF) + unit, c, kSoil);
+            labels.Line(xb, yR, xb + 70, yR - 70 * t);
+            labels.Add(xb + 78, yR - 70 * t - 5, fw::Format("%.1f", force * fF) + unit, c, kSoil);
             Triangle(dc, c, {P(xb + 21, yR - 7 - 21 * t), P(xb, yR), P(xb + 21, yR + 7 - 21 * t)});
         }
     };
@@ -685,8 +777,8 @@ void DrawLevelDetail(fw::DC& dc, const CQzApp& app, const CDetailFrame& v, Detai
                 if (R > 0.0001) {
                     const double xa = xb + s * loads.structureOffset, ya = y0 - s * hR;
                     dc.SelectPen(PenOf(3, kGreen));
-                    Line(dc, xa, ya, xa + 70, ya);
-                    Text(dc, xa + 78, ya - 5, value, kDarkGreen, kSoil);
+                    labels.Line(xa, ya, xa + 70, ya);
+                    labels.Add(xa + 78, ya - 5, value, kDarkGreen, kSoil);
                     Triangle(dc, kGreen, {P(xa + 21, ya - 7), P(xa, ya), P(xa + 21, ya + 7)});
                 }
                 if (sT < 0.00001)
@@ -698,8 +790,8 @@ void DrawLevelDetail(fw::DC& dc, const CQzApp& app, const CDetailFrame& v, Detai
                     const double xa = x0 + bp + s * (Lb + offset), ya = y0 - s * hR;
                     Circle(dc, xa, ya, kDarkGreen);
                     dc.SelectPen(PenOf(3, kGreen));
-                    Line(dc, xa, ya, xa + 70, ya);
-                    Text(dc, xa - 9, ya + 15, value, kGreen, kMass);
+                    labels.Line(xa, ya, xa + 70, ya);
+                    labels.Add(xa - 9, ya + 15, value, kGreen, kMass);
                     Triangle(dc, kGreen, {P(xa + 21, ya - 7), P(xa, ya), P(xa + 21, ya + 7)});
                     message(name + " acts inside the reinforced soil mass.", kDarkGreen);
                 }
@@ -712,19 +804,10 @@ void DrawLevelDetail(fw::DC& dc, const CQzApp& app, const CDetailFrame& v, Detai
     // 11. Sliding plane.
     if (!ecc) {
         dc.SelectPen(PenOf(v.m_layer < 0 ? 2 : 4, fw::kBlack));
-        Line(dc, x0, y0, xb, y0);
+        labels.Line(x0, y0, xb, y0);
     }
 
-    // 12. Water, measured from the level.
-    if (app.m_waterExists == 1) {
-        const double z = v.m_layer < 0 ? 0.0 : app.m_layoutElevation[std::clamp(v.m_layer, 0, 99)];
-        const double hf = std::max(0.0, s * fL * (app.m_waterHw1 - z)), hb = std::max(0.0, s * fL * (app.m_waterHw2 - z));
-        dc.SetBkMode(fw::BkMode::Transparent);
-        dc.SelectPen(PenOf(1, kRed));
-        dc.SelectBrush(fw::Brush::Hatch(fw::BrushStyle::DiagCross, kWater));
-        dc.Polygon(std::vector<fw::Point>{P(x0 - 51, y0), P(W, y0), P(W, y0 - hb), P(x0 + bp * hb / Hp + 2, y0 - hb),
-                                          P(x0 + bp * hf / Hp + 2, y0 - hf), P(x0 - 51, y0 - hf)});
-    }
+    labels.Draw();
     dc.RestoreDC(saved);
 }
 

@@ -85,6 +85,9 @@ private:
 // numbers), and labels that leave the picture (a control the dialog draws)
 // they are drawn in. Lines, outlines and dots of the drawing through its
 // labels, and button cells whose picture its cell cuts (DrawnLineChecks.h).
+// Labels kept from reading though none runs into another
+// (LabelClearance.h): a shape painted over a label, two labels side by
+// side without a gap, a straight rule through a label's letters.
 std::vector<std::string> UnreadableTexts(QWidget& dialog);
 // Lets the window settle, expects it readable (UnreadableTexts) and saves
 // its picture at `path` for people to look at; gives the picture back.
