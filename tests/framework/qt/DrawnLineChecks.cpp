@@ -176,8 +176,14 @@ std::vector<std::string> LinesThroughLabels(const fw::RecordingDC& dc)
         const double base = t.rect.top + t.ascent;
         const Box letters{double(t.rect.left), base - kCapitalsEm * t.font.emPixels, double(t.rect.right),
                           base + kDescenderEm * t.font.emPixels};
-        // A label on an opaque ground hides what was drawn before it.
-        auto hidden = [&](size_t item) { return item < i && t.bkMode == fw::BkMode::Opaque; };
+        // A label on an opaque ground hides what was drawn before it; one
+        // drawn with an outline (copies in another colour a pixel or two
+        // around it) stands out from it.
+        const bool outlinedText = std::any_of(items.begin(), items.end(), [&](const fw::RecordedItem& o) {
+            return &o != &t && o.kind == fw::ItemKind::Text && o.text == t.text && o.textColor != t.textColor &&
+                   std::abs(o.rect.left - t.rect.left) <= 2 && std::abs(o.rect.top - t.rect.top) <= 2;
+        });
+        auto hidden = [&](size_t item) { return item < i && (t.bkMode == fw::BkMode::Opaque || outlinedText); };
         std::vector<Box> ink;
         std::string found;
         for (const Stroke& s : strokes) {

@@ -22,7 +22,8 @@ namespace kolv::test {
 // grid's dashed border), any of them longer than a line of text is high
 // (shorter strokes draw symbols), and a dot (an ellipse no larger than a
 // letter). A line drawn before a label on an opaque ground is hidden by
-// it. Slanted single lines are left to SlantedLinesThroughLabels.
+// it, and one drawn before an outlined label (copies in another colour
+// around it) is set apart by its outline. Slanted single lines are left to SlantedLinesThroughLabels.
 std::vector<std::string> LinesThroughLabels(const fw::RecordingDC& dc);
 
 // Button cells of the window's grids whose picture, laid out in its cell

@@ -200,6 +200,17 @@ TEST(ReadabilityCheck, LinesThroughLabelsOfARecordedDrawing)
              dc.TextOut(100, 100, "Xpi gap");
          },
          ""},
+        {"a line behind an outlined label",
+         [](fw::DC& dc) {
+             dc.MoveTo(110, 80), dc.LineTo(110, 130);
+             dc.SelectFont(dc.PointFont(90, "Arial"));
+             dc.SetBkMode(fw::BkMode::Transparent);
+             dc.SetTextColor(fw::kBlack);
+             for (int d : {-1, 1}) dc.TextOut(100 + d, 100, "Xpi gap"), dc.TextOut(100, 100 + d, "Xpi gap");
+             dc.SetTextColor(fw::RGB(255, 255, 0));
+             dc.TextOut(100, 100, "Xpi gap");
+         },
+         ""},
     };
     for (const Case& c : cases) {
         fw::RecordingDC dc(fw::RecordingDC::DeviceInfo{});
