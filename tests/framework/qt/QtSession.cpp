@@ -2,6 +2,7 @@
 
 #include "framework/gfx/RecordingDC.h"
 #include "framework/qt/GridView.h"
+#include "framework/qt/PictureChecks.h"
 #include "framework/qt/QtWindows.h"
 #include "framework/grid/Grid.h"
 #include "framework/ui/Control.h"
@@ -696,6 +697,7 @@ std::vector<std::string> UnreadableTexts(QWidget& dialog)
                 faults.push_back("the top line of " + ControlName(*box) + " through " + ControlName(*w));
         }
     }
+    for (const std::string& f : PictureAndShapeFaults(dialog)) faults.push_back(f);
     for (const std::string& f : FaintTexts(dialog)) faults.push_back(f);
     return faults;
 }

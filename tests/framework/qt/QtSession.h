@@ -83,7 +83,9 @@ private:
 // reach into the title band, labels too faint to read (FaintTexts), static
 // texts of the window laid over its labels (an axis title over the tick
 // numbers), and labels that leave the picture (a control the dialog draws)
-// they are drawn in.
+// they are drawn in. Pictures over a group box's frame, outlines of the
+// drawing's filled shapes through static texts, and labels written as
+// mark-up (K_AE) (PictureChecks.h).
 std::vector<std::string> UnreadableTexts(QWidget& dialog);
 // Lets the window settle, expects it readable (UnreadableTexts) and saves
 // its picture at `path` for people to look at; gives the picture back.
