@@ -82,9 +82,10 @@ std::vector<std::string> PictureAndShapeFaults(QWidget& dialog)
     for (QLabel* l : dialog.findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
         if (l->isVisible() && !l->size().isEmpty()) labels.push_back(l);
 
-    // Mark-up in what the dialog writes.
+    // Mark-up in the labels the dialog writes beside its values (a
+    // sentence of a message may name P_AE in words, as a text does).
     for (QLabel* l : labels)
-        if (ReadsAsMarkup(l->text())) faults.push_back("reads as mark-up: " + l->text().toStdString());
+        if (l->text().size() <= 40 && ReadsAsMarkup(l->text())) faults.push_back("reads as mark-up: " + l->text().toStdString());
     for (QAbstractButton* b : dialog.findChildren<QAbstractButton*>())
         if (b->isVisible() && ReadsAsMarkup(b->text())) faults.push_back("reads as mark-up: " + b->text().toStdString());
 
