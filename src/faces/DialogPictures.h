@@ -3,7 +3,8 @@
 // fw::DC and named by their resource numbers as the dialogs' templates
 // name them: the formulas and symbols set as pictures (1080, 562, 498,
 // 533, 2800, 2510), pictures of the buttons a message or a dialog points
-// at (1020, 1021, 1107), the ticked check box of the static-only message
+// at (1020, 1021, 1107), the two coefficients of the critical wedges
+// (583, 584), the ticked check box of the static-only message
 // (1067), the red arrow of the database tables and the structure selector
 // (790), and the sketches of a bridge abutment (260, 1030, 1038). Each is
 // drawn on the colour of the dialogs it stands in.

@@ -14,7 +14,7 @@ constexpr int kIdMessage = 1490;
 // The criterion D > (H2 + E2)·tan(90 − φr) and q = γ·H1 are pictures.
 const fw::ControlTemplate kControls[] = {
     {kIdMessage,                Static,    "",                 {8, 7, 236, 25},   Center | Multiline},
-    {-1,                        GroupBox,  "",                 {7, 38, 239, 22}},
+    {-1,                        GroupBox,  "",                 {7, 34, 239, 28}},
     {-1,                        Static,    "Criterion for two independent walls:", {12, 45, 120, 8}},
     {-1,                        Picture,   "562",              {134, 41, 108, 16}},
     {-1,                        Static,    "NOTE:",            {8, 66, 24, 8}},

@@ -126,7 +126,8 @@ std::vector<Row> Rows()
         Row{"CPolicingLarge 2011", [] { CPolicingLarge d; d.SetNote2011(2); d.DoModal(); }},
         // Its first text ends mid-sentence: the note reads on as one paragraph.
         Row{"CPolicingLarge 2041", [] { CPolicingLarge d; d.m_kind = CPolicingLarge::KIND_FYI; d.SetNote2041(); d.DoModal(); }},
-        Row{"CPolicingThree 3203", [] { CPolicingThree d; d.m_kind = CPolicingThree::KIND_WARNING_WEDGE_BUTTONS; d.SetError3203(26.5); d.DoModal(); }},
+        Row{"CPolicingThree 3203", [] { CPolicingThree d; d.m_kind = CPolicingThree::KIND_WARNING_SUMMARY_BUTTON; d.SetError3203(26.5); d.DoModal(); }},
+        Row{"CPolicingThree 3205", [] { CPolicingThree d; d.m_kind = CPolicingThree::KIND_WARNING_WEDGE_BUTTONS; d.SetError3205(26.5); d.DoModal(); }},
         Row{"CPolicingTwo 221", [] { CPolicingTwo d; d.SetStatement221(); d.DoModal(); }},
         Row{"CPolicing_1094", [] { CPolicing_1094 d; d.SetError1094(); d.DoModal(); }},
         Row{"CPolicing_NY", [] { CPolicing_NY d; d.SetNote4005(); d.DoModal(); }},

@@ -192,8 +192,9 @@ TEST(PolicingThreeDialog, CaptionAndPicturesFollowTheKind)
         SCOPED_TRACE(r.kind);
         S().OnMessage(3615, [&](Driver& d) {
             EXPECT_EQ(d.Dialog().GetWindowText(), r.caption);
-            EXPECT_EQ(d.IsVisible(2497), r.summary);
-            EXPECT_EQ(d.IsVisible(2499), r.wedges);
+            // The button pictures stand in the text's lines, drawn with it.
+            EXPECT_EQ(d.IsVisible(2500), r.summary);
+            EXPECT_EQ(d.IsVisible(1490), !r.summary);
             d.Click(fw::IDOK);
         });
         CPolicingThree dlg(Si());

@@ -165,16 +165,40 @@ double MinimumWedgeExtent(const CQzApp& app)
     return g.H2 * (0.55 + TanR(g.omega));
 }
 
+namespace {
+
+// The height of the figure above the toe: the outline's top and the back plane.
+double OptionsFigureTop(const CQzApp& app, const WedgeFigureGeometry& g)
+{
+    using engine::WallKind;
+    const WallKind kind = static_cast<WallKind>(g.kind);
+    double top = g.Hd + (g.beta < 0.001 ? 0.0 : g.S);
+    if (kind == WallKind::Abutment) top = g.Hd + app.m_abutHPrime;
+    if (kind == WallKind::BackToBack) top = g.Hd;
+    if (kind == WallKind::Superimposed)
+        top = app.m_superH2 + app.m_embedment + app.m_superBackslopeRise2 + app.m_superH1 + g.S;
+    return std::max(top, g.Htop);
+}
+
+} // namespace
+
 void DrawWedgeOptionsFigure(fw::DC& dc, const CQzApp& app, int cx, int cy, double D)
 {
     const WedgeFigureGeometry g = WedgeOptionsGeometry(app);
     const bool imperial = app.m_unitSystem == UNITS_IMPERIAL;
     const double lf = imperial ? extdlg::kFeetPerMetre : 1.0;
     const int x0 = static_cast<int>(0.25 * cx), y0 = static_cast<int>(0.85 * cy);
-    const double s = g.Hd > 0.0 ? 0.12 * cy / g.Hd : 1.0;
+    // The figure keeps below the notes (their last line ends at 242 of the
+    // dialog's 420 units): a high backslope makes the scale smaller rather
+    // than draw the slope over them.
+    const int notesBottom = 248 * cy / 420;
+    double s = g.Hd > 0.0 ? 0.12 * cy / g.Hd : 1.0;
+    if (const double top = OptionsFigureTop(app, g); top > 0.0) s = std::min(s, (y0 - notesBottom) / top);
     auto P = [&](double x, double y) { return fw::Point{static_cast<int>(x0 + x * s), static_cast<int>(y0 - y * s)}; };
     const fw::Font oldFont = dc.SelectFont(dc.PointFont(80, "MS Sans Serif"));
     dc.SetBkColor(extdlg::kDialogGrey);
+    const int saved = dc.SaveDC();
+    dc.IntersectClipRect(fw::Rect{0, notesBottom, cx, cy});
 
     // Outline of the kind.
     using engine::WallKind;
@@ -276,6 +300,7 @@ void DrawWedgeOptionsFigure(fw::DC& dc, const CQzApp& app, int cx, int cy, doubl
             dc.LineTo(P(g.xb + sx * d[1], sy * d[1]));
         }
     }
+    dc.RestoreDC(saved);
     dc.SelectFont(oldFont);
 }
 

@@ -22,9 +22,9 @@ namespace layout {
 using enum fw::ControlKind;
 using namespace fw::st;
 const fw::ControlTemplate kControls[] = {
-    {584, Picture, "K_AE (K_h = 0) =", {10, 6, 60, 10}},
+    {584, Picture, "584", {10, 6, 60, 10}},
     {2065, Static, "", {72, 7, 40, 8}},
-    {583, Picture, "K_AE (K_h > 0) =", {10, 181, 60, 10}},
+    {583, Picture, "583", {10, 181, 60, 10}},
     {2064, Static, "", {72, 182, 40, 8}},
     {fw::IDOK, DefButton, "&RETURN", {440, 280, 50, 14}},
     {2346, Static, "IDD_M_O_RESULTS", {10, 288, 80, 8}},
@@ -163,16 +163,47 @@ void DrawPanel(fw::DC& dc, const CQzApp& app, const WedgeFigureGeometry& g, int 
     dc.TextOut(base.x - 40, base.y - 20, "Toe");
 }
 
+// The height of the figure above the toe: the outline's top, the back
+// plane and the critical planes of both wedges.
+double FigureTop(const CQzApp& app, const WedgeFigureGeometry& g)
+{
+    using engine::WallKind;
+    const WallKind kind = static_cast<WallKind>(g.kind);
+    double top = g.Hd + (g.beta < 0.001 ? 0.0 : g.S);
+    if (kind == WallKind::Abutment) top = g.Hd + app.m_abutHPrime;
+    if (kind == WallKind::BackToBack) top = g.Hd;
+    if (kind == WallKind::Superimposed) top = app.m_superH2 + app.m_embedment + app.m_superH1 + g.S;
+    for (int i : {2, 3, 6, 7}) top = std::max(top, app.m_moWedgeResult[i]);
+    return std::max(top, g.H2);
+}
+
 } // namespace
 
 void DrawWedgeResultsFigure(fw::DC& dc, const CQzApp& app, int cx, int cy)
 {
     const WedgeFigureGeometry g = WedgeOptionsGeometry(app);
-    const double s = g.Hd > 0.0 ? 0.15 * cy / g.Hd : 1.0;
+    // Each panel keeps to its band: the static one between the top label
+    // (and the note of a cut search) and its toe, the seismic one between
+    // its label and its toe. A steep or high backslope makes the scale
+    // smaller rather than run into the band above.
+    const int staticToe = static_cast<int>(0.35 * cy), seismicToe = static_cast<int>(0.85 * cy);
+    const bool staticNote = app.m_moWedgeFlag[0] == 1 || app.m_moWedgeFlag[1] == 1;
+    const int staticTop = staticNote ? 56 : 18 * cy / 300 + 6;
+    const int seismicTop = 193 * cy / 300 + 6;
+    const double room = std::min(staticToe - staticTop, seismicToe - seismicTop);
+    const double top = FigureTop(app, g);
+    double s = g.Hd > 0.0 ? 0.15 * cy / g.Hd : 1.0;
+    if (top > 0.0 && room > 0.0) s = std::min(s, room / top);
     const fw::Font oldFont = dc.SelectFont(dc.PointFont(80, "MS Sans Serif"));
     dc.SetBkColor(extdlg::kDialogGrey);
-    DrawPanel(dc, app, g, cx, s, {cx / 4, static_cast<int>(0.35 * cy)}, fw::RGB(220, 197, 204), false);
-    DrawPanel(dc, app, g, cx, s, {cx / 4, static_cast<int>(0.85 * cy)}, fw::RGB(209, 225, 239), true);
+    const int saved = dc.SaveDC();
+    dc.IntersectClipRect(fw::Rect{0, staticTop, cx, seismicTop - 30});
+    DrawPanel(dc, app, g, cx, s, {cx / 4, staticToe}, fw::RGB(220, 197, 204), false);
+    dc.RestoreDC(saved);
+    const int saved2 = dc.SaveDC();
+    dc.IntersectClipRect(fw::Rect{0, seismicTop, cx, cy});
+    DrawPanel(dc, app, g, cx, s, {cx / 4, seismicToe}, fw::RGB(209, 225, 239), true);
+    dc.RestoreDC(saved2);
 
     // Notes on searches cut short.
     const bool imperial = app.m_unitSystem == UNITS_IMPERIAL;

@@ -278,6 +278,15 @@ void InstallPictures(QtBackend& backend, std::function<Size(std::string_view nam
     backend.SetPictureDrawer(std::move(draw));
 }
 
+bool QtBackend::DrawNamedPicture(std::string_view name, DC& dc, const Rect& rect)
+{
+    if (m_drawer && m_drawer(name, dc, rect)) return true;
+    const Bitmap bmp = FindBitmap(name);
+    if (bmp.IsNull()) return false;
+    dc.StretchBitmap(bmp, rect);
+    return true;
+}
+
 bool QtBackend::HasPicture(std::string_view name) const
 {
     return !DrawPicture(name, Size{16, 16}).IsNull() || !FindBitmap(name).IsNull();

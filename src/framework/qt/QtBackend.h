@@ -90,6 +90,7 @@ public:
     void SetPictureDrawer(PictureDrawer drawer);
     // The picture drawn at that size; a null bitmap when the drawer does not know it.
     Bitmap DrawPicture(std::string_view name, Size size) const;
+    bool DrawNamedPicture(std::string_view name, DC& dc, const Rect& rect) override;
     // The drawer itself (null when none), for a check that records what a face shows.
     const PictureDrawer& GetPictureDrawer() const { return m_drawer; }
     // Whether the program gave any pictures at all, and whether it has this one.

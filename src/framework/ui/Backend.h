@@ -4,12 +4,16 @@
 // time. The models call it; it reports the user's actions back through the
 // models' Input functions.
 
+#include "framework/gfx/Geometry.h"
+
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace fw {
 
 class Control;
+class DC;
 class Dialog;
 class FrameWindow;
 class Window;
@@ -46,6 +50,10 @@ public:
     // (UiTasks.h). Called on the worker's thread: a backend with an event
     // loop wakes it to run RunPostedTasks there.
     virtual void TasksPosted() {}
+    // Draws the named picture (what a picture control of that name shows)
+    // scaled into `rect`, for a dialog that draws a picture in its own
+    // drawing; false where the backend has no picture of that name.
+    virtual bool DrawNamedPicture(std::string_view /*name*/, DC& /*dc*/, const Rect& /*rect*/) { return false; }
 };
 
 // The active backend; a quiet one that gives every dialog and message its

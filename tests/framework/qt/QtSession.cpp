@@ -4,6 +4,7 @@
 #include "framework/qt/DrawnLineChecks.h"
 #include "framework/qt/GridView.h"
 #include "framework/qt/LabelClearance.h"
+#include "framework/qt/PictureChecks.h"
 #include "framework/qt/QtWindows.h"
 #include "framework/grid/Grid.h"
 #include "framework/ui/Control.h"
@@ -702,6 +703,7 @@ std::vector<std::string> UnreadableTexts(QWidget& dialog)
                 faults.push_back("the top line of " + ControlName(*box) + " through " + ControlName(*w));
         }
     }
+    for (const std::string& f : PictureAndShapeFaults(dialog)) faults.push_back(f);
     for (const std::string& f : FaintTexts(dialog)) faults.push_back(f);
     return faults;
 }

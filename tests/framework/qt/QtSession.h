@@ -87,7 +87,10 @@ private:
 // labels, and button cells whose picture its cell cuts (DrawnLineChecks.h).
 // Labels kept from reading though none runs into another
 // (LabelClearance.h): a shape painted over a label, two labels side by
-// side without a gap, a straight rule through a label's letters.
+// side without a gap, a straight rule through a label's letters. Pictures
+// over a group box's frame, outlines of the drawing's filled shapes
+// through static texts, and labels written as mark-up (K_AE)
+// (PictureChecks.h).
 std::vector<std::string> UnreadableTexts(QWidget& dialog);
 // Lets the window settle, expects it readable (UnreadableTexts) and saves
 // its picture at `path` for people to look at; gives the picture back.
