@@ -1,5 +1,7 @@
 #include "framework/qt/QtSession.h"
 
+#include "framework/qt/LabelNeighbours.h"
+
 #include "framework/gfx/RecordingDC.h"
 #include "framework/qt/GridView.h"
 #include "framework/qt/QtWindows.h"
@@ -696,6 +698,9 @@ std::vector<std::string> UnreadableTexts(QWidget& dialog)
                 faults.push_back("the top line of " + ControlName(*box) + " through " + ControlName(*w));
         }
     }
+    ControlsOverLabels(dialog, faults);
+    LabelsRunTogether(dialog, faults);
+    CheckBraces(dialog, faults);
     for (const std::string& f : FaintTexts(dialog)) faults.push_back(f);
     return faults;
 }

@@ -83,7 +83,9 @@ private:
 // reach into the title band, labels too faint to read (FaintTexts), static
 // texts of the window laid over its labels (an axis title over the tick
 // numbers), and labels that leave the picture (a control the dialog draws)
-// they are drawn in.
+// they are drawn in. Beside them (LabelNeighbours.h): controls laid over
+// labels of the drawing, labels of a drawing that run together on one
+// line, and braces one line high beside the lines they join.
 std::vector<std::string> UnreadableTexts(QWidget& dialog);
 // Lets the window settle, expects it readable (UnreadableTexts) and saves
 // its picture at `path` for people to look at; gives the picture back.
