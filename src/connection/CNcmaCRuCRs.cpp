@@ -32,8 +32,8 @@ const fw::ControlTemplate kControls[] = {
     {D::kCalculator, PictureButton, "CALCULATOR", {300, 196, 56, 14}},
     {D::kTip, PictureButton, "YELLOW_ARROW", {300, 214, 56, 14}},
     {input::kDialogIdLabel, Static, "IDD_NCMA_CRuCRs", {290, 236, 66, 8}},
-    {fw::IDOK, DefButton, "&OK", {300, 254, 50, 14}},
-    {fw::IDCANCEL, Button, "&Cancel", {300, 272, 50, 14}},
+    {fw::IDOK, DefButton, "&OK", {246, 281, 50, 14}},
+    {fw::IDCANCEL, Button, "&Cancel", {302, 281, 50, 14}},
 };
 const fw::DialogTemplate kTemplate{831, "IDD_NCMA_CRuCRs", "NCMA --  Available  Connection  Strength",
                                    {0, 0, 357, 300}, {}, kControls};

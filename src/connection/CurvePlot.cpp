@@ -128,11 +128,18 @@ void DrawRatioPlot(fw::DC& dc, fw::Size client, const RatioPlotLayout& layout, c
         if (k > 0) Line(dc, x, f.y0, x, Px(f.y0 - f.height));
     }
 
-    const int labelX = Px(f.x0 - 0.1 * w) + layout.labelDx;
+    // A curve's name ends a space before the ratio numbers, whatever the
+    // width of the window: a narrow one would set it against "0.80".
+    const int numbersLeft = f.x0 - 30;
+    auto nameX = [&](std::string_view name) {
+        const int space = dc.GetTextExtent(" ").cx;
+        return std::min(Px(f.x0 - 0.1 * w) + layout.labelDx, numbersLeft - space - dc.GetTextExtent(name).cx);
+    };
     DrawCurve(dc, f, first, layout.holdZeroRatios);
-    Text(dc, labelX, Px(f.y0 - f.height) + first.labelDy, first.label, fw::ReadableOn(first.color, kPlotGrey));
+    Text(dc, nameX(first.label), Px(f.y0 - f.height) + first.labelDy, first.label, fw::ReadableOn(first.color, kPlotGrey));
     DrawCurve(dc, f, second, layout.holdZeroRatios);
-    Text(dc, labelX, Px(f.y0 - f.height) + second.labelDy, second.label, fw::ReadableOn(second.color, kPlotGrey));
+    Text(dc, nameX(second.label), Px(f.y0 - f.height) + second.labelDy, second.label,
+         fw::ReadableOn(second.color, kPlotGrey));
 
     dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 3, fw::kBlack});
     dc.MoveTo(f.x0, Px(f.y0 - f.height));

@@ -214,7 +214,8 @@ void DrawNhiFooting(fw::DC& dc, const NhiFootingPicture& p)
     dc.LineTo(X(p.d), yb);
     SideHead(dc, {X(p.d - p.b), yb}, -1, 9, 3);
     SideHead(dc, {X(p.d), yb}, 1, 9, 3);
-    dc.TextOut(X(p.d - p.b / 2) - 2, Y(p.hPrime) - 25, "b");
+    const fw::Point bAt{X(p.d - p.b / 2) - 2, Y(p.hPrime) - 25};
+    dc.TextOut(bAt.x, bAt.y, "b");
     // 7 d = bf + cf.
     const int yd = I(y0 + 55);
     dc.MoveTo(I(x0), yd);
@@ -278,7 +279,16 @@ void DrawNhiFooting(fw::DC& dc, const NhiFootingPicture& p)
         dc.LineTo(xs, yLow);
         dc.MoveTo(xs + 3, yLow - 10);
         dc.LineTo(xs, yLow);
-        dc.TextOut(xs - 3, yTop - 100, "Pv-sw");
+        // Right of the shaft's top; where that would run into "b" on the
+        // same line, two spaces clear of it on the shaft's side.
+        const fw::Size label = dc.GetTextExtent("Pv-sw"), bSize = dc.GetTextExtent("b");
+        const int space = 2 * dc.GetTextExtent(" ").cx, yLabel = yTop - 100;
+        int xLabel = xs - 3;
+        const bool sameLine = yLabel < bAt.y + bSize.cy && bAt.y < yLabel + label.cy;
+        if (sameLine && xLabel < bAt.x + bSize.cx + space && bAt.x < xLabel + label.cx + space)
+            xLabel = xs <= bAt.x + bSize.cx / 2 ? std::min(xLabel, bAt.x - space - label.cx)
+                                                 : std::max(xLabel, bAt.x + bSize.cx + space);
+        dc.TextOut(xLabel, yLabel, "Pv-sw");
     }
     dc.RestoreDC(saved);
 }

@@ -13,6 +13,7 @@
 #include "connection/CNcmaRFactors.h"
 
 #include "framework/qt/LinesThroughTexts.h"
+#include "examples/SampleProjects.h"
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Dialog.h"
 #include "state/CQzApp.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -160,6 +162,35 @@ TEST_F(FactorFormsOnQt, EveryScreenShowsItsTextsWhole)
         });
         r.show();
         EXPECT_EQ(shown, 1);
+    }
+}
+
+// The modular-block sample's two NCMA charts (FACIA, then the arrow twice):
+// the end numbers of the weight axis, "100" among them, read beside the
+// OK and Cancel buttons, which stand below the chart.
+TEST_F(FactorFormsOnQt, NcmaChartsOfTheSampleWallReadBesideTheirButtons)
+{
+    const auto& samples = examples::SampleProjects();
+    const auto ncma = std::find_if(samples.begin(), samples.end(),
+                                   [](const examples::SampleProject& p) { return std::string(p.file) == "ncma_wall.ZIRk"; });
+    ASSERT_NE(ncma, samples.end());
+    for (const char* resource : {"IDD_NCMA_CRuCRs", "IDD_NCMA_BULGING"}) {
+        SCOPED_TRACE(resource);
+        ResetAppForTesting();
+        examples::BuildSample(*ncma, theApp());
+        QtSession s;
+        faces::InstallButtonFaces(s.Backend());
+        s.OnDialog(resource, [&](QWidget& w, fw::Dialog& d) {
+            kolv::test::ReadableShot(w, kolv::test::OutputPicture("connection", std::string("ncma_sample_") + resource + ".png"));
+            d.EndDialog(fw::IDCANCEL);
+        });
+        if (std::string(resource) == "IDD_NCMA_CRuCRs") {
+            CNcmaCRuCRs dlg;
+            dlg.DoModal();
+        } else {
+            CNcmaBulging dlg;
+            dlg.DoModal();
+        }
     }
 }
 

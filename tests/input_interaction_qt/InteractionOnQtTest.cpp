@@ -11,6 +11,7 @@
 #include "input/interaction/CInteraction_TaVO_Input.h"
 #include "input/interaction/CUserInputFstar.h"
 
+#include "examples/SampleProjects.h"
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/Ids.h"
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -148,6 +150,28 @@ TEST_F(InteractionOnQt, MetalDialogs)
         return dlg.DoModal();
     });
     Picture("IDD_INTER_PARM_METAL_SHOW_A", "inter_parm_metal_show_a.png", [] {
+        CInterParmMetalShowA dlg;
+        return dlg.DoModal();
+    });
+}
+
+// The steel-strip sample (Reinforcement, I.P.): the brace after the F* and
+// alpha lines is as tall as the two lines it joins, here and in the
+// dialog that shows the values.
+TEST_F(InteractionOnQt, SteelStripSampleBraceJoinsTheFStarAndAlphaLines)
+{
+    const auto& samples = examples::SampleProjects();
+    const auto strip = std::find_if(samples.begin(), samples.end(), [](const examples::SampleProject& p) {
+        return std::string(p.file) == "steel_strip_wall_imperial.ZIRk";
+    });
+    ASSERT_NE(strip, samples.end());
+    ResetAppForTesting();
+    examples::BuildSample(*strip, theApp());
+    Picture("IDD_INTERACTION_PARM_METAL_A", "interaction_parm_metal_sample.png", [] {
+        CInteractionParmMetalA dlg;
+        return dlg.DoModal();
+    });
+    Picture("IDD_INTER_PARM_METAL_SHOW_A", "inter_parm_metal_show_sample.png", [] {
         CInterParmMetalShowA dlg;
         return dlg.DoModal();
     });

@@ -16,6 +16,7 @@
 
 #include "framework/gfx/RecordingDC.h"
 #include "framework/qt/LinesThroughTexts.h"
+#include "examples/SampleProjects.h"
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/Dialog.h"
@@ -282,6 +283,31 @@ TEST_F(StructuresOnQt, TrapezoidalWithItsDrawing)
         ExpectDrawn(w, d, {"Foundation  soil", "Uniform surcharge", "Strip Load", "Point Load"},
                     {"Isolated Load", "Horizontal Load"}, {kRetained, kFoundation, kSurchargeBand});
     });
+}
+
+// The bridge-abutment sample with metal strips under FHWA-NHI-10-024
+// (Geometry, Bridge abutments, View / Modify): the footing's drawing sets
+// "Pv-sw" clear of the width "b" of the back wall beside it.
+TEST(NhiDrawings, SelfWeightLabelClearOfB)
+{
+    ResetAppForTesting();
+    const auto& samples = examples::SampleProjects();
+    const auto abutment = std::find_if(samples.begin(), samples.end(), [](const examples::SampleProject& p) {
+        return std::string(p.file) == "bridge_abutment.ZIRk";
+    });
+    ASSERT_NE(abutment, samples.end());
+    examples::BuildSample(*abutment, theApp());
+    theApp().m_reinforcementKind = REINF_METAL_STRIP;
+    theApp().m_designMethod = METHOD_FHWA_NHI_10_024;
+    QtSession s;
+    faces::InstallButtonFaces(s.Backend());
+    s.OnDialog("IDD_ABUTM_GEOMETRY_NHI", [](QWidget& w, fw::Dialog& d) {
+        kolv::test::ReadableShot(w, Picture("abutm_geometry_nhi_sample.png"));
+        d.EndDialog(fw::IDCANCEL);
+    });
+    CAbutmGeometry_NHI dlg;
+    dlg.DoModal();
+    ResetAppForTesting();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "input/interaction/CInterParmMetalShow.h"
 
+#include "framework/ui/Braces.h"
 #include "framework/core/Format.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Ids.h"
@@ -34,7 +35,7 @@ const fw::ControlTemplate kControls[] = {
     {C::kRhoLegend, Static, "", {18, 122, 316, 8}},
     {-1, Static, "F*   =   Pullout resistance factor", {8, 136, 170, 8}},
     {-1, Static, "\u03b1   =   Scale effect correction factor", {8, 148, 170, 8}},
-    {-1, Static, "}", {182, 139, 8, 10}},
+    {-1, Static, "}", {182, 136, 10, 20}},
     {-1, Static, "(used in Pullout computations)", {194, 142, 140, 8}},
     {C::kDepthNote, Static, "", {8, 156, 326, 18}, Multiline},
     {fw::IDOK, DefButton, "&RETURN", {146, 180, 50, 14}},
@@ -129,5 +130,6 @@ bool CInterParmMetalShow::OnInitDialog()
               : app.m_steelStripSurface == STEEL_STRIP_RIBBED  ? "RIBBED  STEEL  STRIPS"
               : app.m_steelStripSurface == STEEL_STRIP_SMOOTH ? "SMOOTH  STEEL  STRIPS"
                                                                : "";
+    fw::SizeBracesToTheirBoxes(*this);
     return input::InputDialog::OnInitDialog();
 }

@@ -2,6 +2,7 @@
 
 #include "input/interaction/CInterParmShow.h"
 
+#include "framework/ui/Braces.h"
 #include "framework/core/Format.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Ids.h"
@@ -27,7 +28,7 @@ const fw::ControlTemplate kControls[] = {
     {C::kRhoLegend, Static, "", {18, 112, 316, 8}},
     {-1, Static, "F*   =   Pullout resistance factor", {8, 126, 170, 8}},
     {-1, Static, "\u03b1   =   Scale effect correction factor", {8, 138, 170, 8}},
-    {-1, Static, "}", {182, 129, 8, 10}},
+    {-1, Static, "}", {182, 126, 10, 20}},
     {-1, Static, "(used in Pullout computations)", {194, 132, 140, 8}},
     {fw::IDOK, DefButton, "&RETURN", {146, 154, 50, 14}},
     {2346, Static, "IDD_INTER_PARM_SHOW", {8, 174, 120, 8}},
@@ -81,5 +82,6 @@ bool CInterParmShow::OnInitDialog()
     m_typeHeading = geogrid ? "Geogrid\ntype" : "Geotextile\ntype";
     m_rhoLegend = geogrid ? "=   Friction angle along geogrid-soil interface (used in Direct Sliding analysis)"
                           : "=   Friction angle along geotextile-soil interface (used in Direct Sliding analysis)";
+    fw::SizeBracesToTheirBoxes(*this);
     return input::InputDialog::OnInitDialog();
 }

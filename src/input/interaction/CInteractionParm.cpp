@@ -3,6 +3,7 @@
 
 #include "input/interaction/CInteractionParm.h"
 
+#include "framework/ui/Braces.h"
 #include "framework/core/ProcessLauncher.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Events.h"
@@ -35,7 +36,7 @@ const fw::ControlTemplate kControls[] = {
     {1151, Static, "", {18, 122, 316, 8}},
     {1156, Static, "F*   =   Pullout resistance factor", {8, 136, 170, 8}},
     {1157, Static, "\u03b1   =   Scale effect correction factor", {8, 148, 170, 8}},
-    {1158, Static, "}", {182, 139, 8, 10}},
+    {1158, Static, "}", {182, 136, 10, 20}},
     {1159, Static, "(used in Pullout computations)", {194, 142, 140, 8}},
     {1144, GroupBox, "\u03c1,  Ci,  \u03b1", {8, 160, 326, 56}},
     {1140, Radio, "Default values for the above variables are automatically assigned", {16, 172, 300, 10}, Group | Auto},
@@ -130,6 +131,7 @@ bool CInteractionParm::OnInitDialog()
     ShowControl(kExperimentalOption, experimental);
     ShowControl(kViewModify, experimental);
 
+    fw::SizeBracesToTheirBoxes(*this);
     const bool shown = input::InputDialog::OnInitDialog();
     UpdateData(true); // a stored value out of range is told here; the dialog opens all the same
 

@@ -2,6 +2,7 @@
 
 #include "input/interaction/CInteractionParmMetal.h"
 
+#include "framework/ui/Braces.h"
 #include "framework/core/ProcessLauncher.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Events.h"
@@ -43,7 +44,7 @@ const fw::ControlTemplate kControls[] = {
     {-1, Static, "\u03c1", {8, 134, 8, 8}},
     {C::kRhoLegend, Static, "", {18, 134, 316, 8}},
     {-1, Static, "F*   =   Pullout resistance factor", {8, 146, 170, 8}},
-    {-1, Static, "}", {182, 147, 8, 10}},
+    {-1, Static, "}", {182, 146, 10, 20}},
     {-1, Static, "(used in Pullout computations)", {194, 150, 140, 8}},
     {-1, Static, "\u03b1   =   Scale effect correction factor", {8, 158, 170, 8}},
     {-1, Frame, "", {6, 170, 330, 14}},
@@ -163,6 +164,7 @@ bool CInteractionParmMetal::OnInitDialog()
     ShowControl(kExperimentalOption, experimental);
     ShowControl(kViewModify, experimental);
 
+    fw::SizeBracesToTheirBoxes(*this);
     const bool shown = input::InputDialog::OnInitDialog();
     m_imperial = app.m_unitSystem == UNITS_IMPERIAL ? 1 : 0;
     const KindSet set = SetOfCurrentKind();

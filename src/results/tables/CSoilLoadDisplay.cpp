@@ -9,6 +9,7 @@
 #include "notes/NotesInputHelp.h"
 #include "state/CQzApp.h"
 #include "state/Units.h"
+#include "framework/ui/Braces.h"
 #include "framework/core/Format.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/Events.h"
@@ -136,7 +137,7 @@ std::vector<fw::ControlTemplate> LayoutFirst()
     b.Value(kKaeZero, 258, 191, 34);
     b.Label("\u0394KAE =", 222, 201, 36);
     b.Value(kDKae, 258, 201, 34);
-    b.Label("}", 294, 181, 6);
+    b.Text(-1, "}", 294, 181, 8, 0, 18);
     b.Text(kNoteEq37, "(Eq. 37 is used to calculate KAE using the specified value of \u03b4)", 302, 181, 92, Multiline, 24);
     b.Text(kNoteMO, "(see M-O equ)", 302, 186, 92);
     b.Button(kViewWedges, "Kae:View Wedges", 330, 200, 64, 12, Hidden);
@@ -224,7 +225,7 @@ std::vector<fw::ControlTemplate> LayoutSecond()
     b.Text(kRightStar2, "*", 234, 214, 6);
     b.Text(kRightKaeLabel, "Kae =", 242, 214, 20);
     b.Value(kRightKae, 262, 214, 34);
-    b.Text(kBrace, "}", 298, 204, 6, 0, 18);
+    b.Text(kBrace, "}", 298, 204, 8, 0, 18);
     b.Button(kCriticalWedges, "Ka/Kae: View of Critical Wedges", 308, 206, 120, 12);
     b.Text(kSearchStar2020, "*", 6, 230, 6);
     b.Text(kSearchDomain2020, "", 14, 230, 416);
@@ -533,6 +534,7 @@ bool CSoilLoadDisplay::OnInitDialog()
     const CQzApp& a = theApp();
     FillCommon(a);
     FillExternal(a);
+    fw::SizeBracesToTheirBoxes(*this);
     results::tables::HideDialogIdIfAsked(*this, a);
     return fw::Dialog::OnInitDialog();
 }
@@ -568,6 +570,7 @@ bool CSoilLoadDisplay_2020::OnInitDialog()
     const CQzApp& a = theApp();
     FillCommon(a);
     FillExternal2020(a);
+    fw::SizeBracesToTheirBoxes(*this);
     results::tables::HideDialogIdIfAsked(*this, a);
     return fw::Dialog::OnInitDialog();
 }

@@ -1,5 +1,7 @@
 #include "framework/qt/QtSession.h"
 
+#include "framework/qt/LabelNeighbours.h"
+
 #include "framework/gfx/RecordingDC.h"
 #include "framework/qt/DrawnLineChecks.h"
 #include "framework/qt/GridView.h"
@@ -704,6 +706,9 @@ std::vector<std::string> UnreadableTexts(QWidget& dialog)
         }
     }
     for (const std::string& f : PictureAndShapeFaults(dialog)) faults.push_back(f);
+    ControlsOverLabels(dialog, faults);
+    LabelsRunTogether(dialog, faults);
+    CheckBraces(dialog, faults);
     for (const std::string& f : FaintTexts(dialog)) faults.push_back(f);
     return faults;
 }

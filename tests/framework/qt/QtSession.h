@@ -90,7 +90,9 @@ private:
 // side without a gap, a straight rule through a label's letters. Pictures
 // over a group box's frame, outlines of the drawing's filled shapes
 // through static texts, and labels written as mark-up (K_AE)
-// (PictureChecks.h).
+// (PictureChecks.h). Beside them (LabelNeighbours.h): controls laid over
+// labels of the drawing, labels of a drawing that run together on one
+// line, and braces one line high beside the lines they join.
 std::vector<std::string> UnreadableTexts(QWidget& dialog);
 // Lets the window settle, expects it readable (UnreadableTexts) and saves
 // its picture at `path` for people to look at; gives the picture back.
