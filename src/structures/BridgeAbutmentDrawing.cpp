@@ -278,7 +278,14 @@ void DrawNhiFooting(fw::DC& dc, const NhiFootingPicture& p)
         dc.LineTo(xs, yLow);
         dc.MoveTo(xs + 3, yLow - 10);
         dc.LineTo(xs, yLow);
-        dc.TextOut(xs - 3, yTop - 100, "Pv-sw");
+        // A line higher where it would run into the "b" of the back wall.
+        const fw::Size e = dc.GetTextExtent("Pv-sw"), eb = dc.GetTextExtent("b");
+        const int bx = X(p.d - p.b / 2) - 2, by = Y(p.hPrime) - 25;
+        int y = yTop - 100;
+        if (std::min(xs - 3 + e.cx + 4, bx + eb.cx) - std::max(xs - 3 - 4, bx) > 0 &&
+            std::min(y + e.cy, by + eb.cy) - std::max(y, by) > 0)
+            y = by - e.cy - 2;
+        dc.TextOut(xs - 3, y, "Pv-sw");
     }
     dc.RestoreDC(saved);
 }
