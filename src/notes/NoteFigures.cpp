@@ -618,7 +618,8 @@ void StripFooting(fw::DC& dc, const fw::Rect& r)
     Label(dc, f, 0.49, 0.14, "Pv-D", kRight | kTop);
     Label(dc, f, 0.65, 0.14, "Pv-L", kLeft | kTop);
     Label(dc, f, 0.02, 0.0, "Live = Pv-L / b", kLeft | kTop);
-    Label(dc, f, 0.02, 0.1, "Dead = Pv-D / b", kLeft | kTop);
+    // The line under, never closer than a line of text: its background would cut the first.
+    Text(dc, f.r, f.X(0.02), std::max(f.Y(0.1), f.Y(0.0) + 2 + dc.GetTextExtent("Dead").cy), "Dead = Pv-D / b", kLeft | kTop);
     Label(dc, f, (b0 + b1) / 2, top - 0.08, "b", kHCenter | kBottom);
     Label(dc, f, b1 + 0.13, top + 0.3, "2V:1H", kLeft | kVCenter);
     Label(dc, f, x1 - 0.01, top + 0.02, "In", kRight | kTop);

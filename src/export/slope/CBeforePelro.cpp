@@ -116,20 +116,26 @@ void Arrow(fw::DC& dc, fw::Point from, fw::Point to)
             {static_cast<int>(std::lround(to.x - 8 * ux - side * uy)), static_cast<int>(std::lround(to.y - 8 * uy + side * ux))});
 }
 
-// A label with its top left (or, centred, its top middle) at the point.
-void Label(fw::DC& dc, fw::Point at, std::string_view text, bool centred = false)
+// A label with its top left (or, centred, its top middle; or its top
+// right) at the point.
+enum class Align { Left, Centre, Right };
+void Label(fw::DC& dc, fw::Point at, std::string_view text, Align align = Align::Left)
 {
-    dc.SetTextAlign((centred ? fw::TA_CENTER : fw::TA_LEFT) | fw::TA_TOP);
+    const unsigned across = align == Align::Centre ? fw::TA_CENTER : align == Align::Right ? fw::TA_RIGHT : fw::TA_LEFT;
+    dc.SetTextAlign(across | fw::TA_TOP);
     dc.TextOut(at.x, at.y, text);
 }
 
-// A numbered point of a strength line: a dot and its number above.
-void Numbered(fw::DC& dc, fw::Point p, std::string_view number)
+// A numbered point of a strength line: a dot and its number above it, or
+// up to its left where the point lies on the facing (the facing's line
+// would run through the number).
+void Numbered(fw::DC& dc, fw::Point p, std::string_view number, bool onFacing)
 {
     dc.SelectBrush(fw::Brush::SolidBrush(fw::kBlack));
     dc.Ellipse(p.x - 2, p.y - 2, p.x + 3, p.y + 3);
     dc.SelectBrush(fw::Brush::Hollow());
-    Label(dc, {p.x, p.y - 15}, number, true);
+    if (onFacing) Label(dc, {p.x - 5, p.y - 15}, number, Align::Right);
+    else Label(dc, {p.x, p.y - 15}, number, Align::Centre);
 }
 
 // One sketch of the strength along a layer: its axis (the layer, from the
@@ -147,7 +153,7 @@ void StrengthSketch(fw::DC& dc, const Area& f, double top, double bottom, std::s
     dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 0, fw::kBlack});
     for (std::size_t i = 0; i < points.size(); ++i) {
         const char number[2] = {static_cast<char>('1' + i), 0};
-        Numbered(dc, points[i], number);
+        Numbered(dc, points[i], number, points[i].x == face.x);
     }
     Label(dc, f.P(0.75, top), program);
 }

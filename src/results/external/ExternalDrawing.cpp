@@ -463,6 +463,44 @@ void DrawVerticalLoads(fw::DC& dc, const ExternalDrawingValues& v, const Geo& g,
     }
 }
 
+// How far left the legend moves so that no load's arrow runs through its
+// texts: the arrows stand where the loads act, the legend only needs room.
+double LegendShift(fw::DC& dc, const ExternalDrawingValues& v, const Geo& g, const Legend& lg)
+{
+    std::vector<std::string> rows;
+    if (v.m_drawSurcharge > 0.01) rows.push_back("");
+    if (v.m_drawLoadFlags[3] == 1) rows.push_back("Horizontal Load");
+    if (v.m_drawLoadFlags[1] == 1) rows.push_back("Isolated Load");
+    if (v.m_drawLoadFlags[0] == 1) rows.push_back(v.kind == WallKind::Abutment ? "Strip Load (dead only)" : "Strip Load");
+    if (v.m_drawLoadFlags[2] == 1) rows.push_back("Point Load");
+    struct Arrow {
+        double x, top, bottom;
+    };
+    std::vector<Arrow> arrows;
+    auto add = [&](const double* loads, const double* d, const double* y, int n, bool on) {
+        for (int j = 0; on && j < n; ++j)
+            if (loads[j] > 0.001) {
+                const auto [V, Yg] = LoadPlace(v, g, d[j]);
+                const double U = Yg + (y ? g.s * y[j] : 0.0);
+                arrows.push_back({V, U - 50, U});
+            }
+    };
+    add(v.m_drawIsoLoad, v.m_drawIsoD, v.m_drawIsoY, 3, v.m_drawLoadFlags[1] == 1);
+    add(v.m_drawStripLoad, v.m_drawStripD, v.m_drawStripY, 3, v.m_drawLoadFlags[0] == 1);
+    const double point = 1.0;
+    add(&point, &v.m_drawPointD, nullptr, 1, v.m_drawLoadFlags[2] == 1);
+    double shift = 0.0;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        if (rows[k].empty()) continue;
+        const fw::Size e = dc.GetTextExtent(rows[k]);
+        const double left = 0.52 * g.W + lg.ox, top = 0.03 * g.Hc * double(k + 1) + lg.oyLater;
+        for (const Arrow& a : arrows)
+            if (a.x > left - 4 && a.x < left + e.cx + 4 && a.top < top + e.cy && a.bottom > top)
+                shift = std::max(shift, left + e.cx + 5 - a.x);
+    }
+    return shift;
+}
+
 void DrawLayers(fw::DC& dc, const ExternalDrawingValues& v, const WallPicture& p, const Geo& g)
 {
     for (int k = 1; k <= v.m_layerCount; ++k) {
@@ -637,6 +675,7 @@ void DrawWallAndLoads(fw::DC& dc, const ExternalDrawingValues& v, const WallPict
         // The surcharge takes the first row; the eccentricity screen sets
         // the later rows lower than the surcharge's.
         Legend lg = LegendOf(p.screen, g.W, g.Hc);
+        lg.ox -= LegendShift(dc, v, g, lg);
         DrawSurcharge(dc, v, p, g, lg);
         DrawHorizontalLoads(dc, v, g, lg);
         DrawVerticalLoads(dc, v, g, lg);
@@ -645,7 +684,7 @@ void DrawWallAndLoads(fw::DC& dc, const ExternalDrawingValues& v, const WallPict
     dc.RestoreDC(saved);
 }
 
-void DrawDesignTitle(fw::DC& dc, const ExternalDrawingValues& v, const WallPicture& p)
+void DrawDesignTitle(fw::DC& dc, const ExternalDrawingValues&, const WallPicture& p)
 {
     if (!IsDesignScreen(p.screen)) return;
     const double W = p.width, Hc = p.height;
@@ -696,18 +735,10 @@ void DrawDesignTitle(fw::DC& dc, const ExternalDrawingValues& v, const WallPictu
         dc.SetBkColor(kGrey);
         frame();
     } else {
+        // The required length's caption is the first row of the screen's
+        // results table, which stands where a drawn caption would lie:
+        // drawn, the table would cover it.
         frame();
-        if (view != 2) {
-            dc.SelectFont(small);
-            dc.SetTextColor(kDarkRed);
-            dc.SetBkColor(kGrey);
-            Text(dc, 0.08 * W, 0.5142 * Hc,
-                 view == 0 ? "Required length based on static eccentricity at the"
-                           : "Required length based on seismic eccentricity at the");
-            Text(dc, 0.08 * W, 0.5426 * Hc,
-                 "reinforced and foundation soils interface " + fw::Format("%.2f", p.baseLength) +
-                     (v.m_units != 0 ? "[ft]" : "[m]"));
-        }
         band();
     }
     dc.RestoreDC(saved);
