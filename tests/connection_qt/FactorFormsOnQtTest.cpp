@@ -12,6 +12,7 @@
 #include "connection/CMetalRFactors.h"
 #include "connection/CNcmaRFactors.h"
 
+#include "framework/qt/LinesThroughTexts.h"
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Dialog.h"
 #include "state/CQzApp.h"
@@ -150,6 +151,7 @@ TEST_F(FactorFormsOnQt, EveryScreenShowsItsTextsWhole)
             auto* dlg = dynamic_cast<fw::Dialog*>(model);
             ++shown;
             for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << fault;
+            for (const std::string& fault : kolv::test::LinesThroughDrawnLabels(w)) ADD_FAILURE() << fault;
             if (shown == 1) {
                 EXPECT_TRUE(w.grab().save(QString::fromStdString(folder + "/" + r.picture + ".png")));
             }

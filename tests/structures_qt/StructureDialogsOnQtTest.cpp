@@ -14,6 +14,7 @@
 #include "structures/CSuperImpos.h"
 #include "structures/CTrapezoidal.h"
 
+#include "framework/qt/LinesThroughTexts.h"
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/Dialog.h"
@@ -59,6 +60,7 @@ protected:
         s.OnDialog(resource, [&](QWidget& w, fw::Dialog& d) {
             ProcessEvents();
             for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << png << ": " << fault;
+            for (const std::string& fault : kolv::test::LinesThroughDrawnLabels(w)) ADD_FAILURE() << png << ": " << fault;
             EXPECT_TRUE(w.grab().toImage().save(QString::fromStdString(Picture(png))));
             if (more) more(s, w, d);
             if (!d.HasEnded()) d.EndDialog(fw::IDCANCEL);

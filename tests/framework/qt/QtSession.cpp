@@ -630,7 +630,6 @@ std::vector<std::string> UnreadableTexts(QWidget& dialog)
             for (const std::string& f : TextsOverLabels(*dc, StaticTexts(*surface))) faults.push_back("drawing: " + f);
             CheckPictures(*surface, faults);
         }
-    for (const std::string& f : LinesThroughDrawnLabels(dialog)) faults.push_back(f);
     for (const std::string& f : LinesThroughShownTexts(dialog)) faults.push_back(f);
     const QRect inside = dialog.rect();
     for (QWidget* w : dialog.findChildren<QWidget*>()) {

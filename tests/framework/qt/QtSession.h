@@ -83,8 +83,8 @@ private:
 // reach into the title band, labels too faint to read (FaintTexts), static
 // texts of the window laid over its labels (an axis title over the tick
 // numbers), and labels that leave the picture (a control the dialog draws)
-// they are drawn in. Lines and shape edges of the drawing through its
-// labels or through the static texts shown over it (LinesThroughTexts.h).
+// they are drawn in. Lines and shape edges of the drawing through the
+// static texts shown over it (LinesThroughTexts.h).
 std::vector<std::string> UnreadableTexts(QWidget& dialog);
 // Lets the window settle, expects it readable (UnreadableTexts) and saves
 // its picture at `path` for people to look at; gives the picture back.
