@@ -154,7 +154,6 @@ TEST_F(FactorFormsOnQt, EveryScreenShowsItsTextsWhole)
             ++shown;
             for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << fault;
             for (const std::string& fault : kolv::test::LinesThroughDrawnLabels(w)) ADD_FAILURE() << fault;
-            for (const std::string& fault : kolv::test::LinesThroughShownTexts(w)) ADD_FAILURE() << fault;
             if (shown == 1) {
                 EXPECT_TRUE(w.grab().save(QString::fromStdString(folder + "/" + r.picture + ".png")));
             }

@@ -65,7 +65,6 @@ protected:
             ProcessEvents();
             for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << png << ": " << fault;
             for (const std::string& fault : kolv::test::LinesThroughDrawnLabels(w)) ADD_FAILURE() << png << ": " << fault;
-            for (const std::string& fault : kolv::test::LinesThroughShownTexts(w)) ADD_FAILURE() << png << ": " << fault;
             EXPECT_TRUE(w.grab().toImage().save(QString::fromStdString(Picture(png))));
             if (more) more(s, w, d);
             if (!d.HasEnded()) d.EndDialog(fw::IDCANCEL);

@@ -24,7 +24,7 @@ const fw::ControlTemplate kControls[] = {
     {-1, Static, "<-- Click numeral to delete a layer", {206, 100, 64, 18}, Multiline},
     {kTip, PictureButton, "YELLOW_ARROW", {206, 120, 66, 14}},
     {kHdText, Static, "Hd = 0.0 m.", {218, 140, 60, 9}, Right},
-    {-1, Static, "H d = 0", {218, 212, 60, 9}, Right},
+    {-1, Static, "H d = 0", {210, 212, 46, 9}, Right},
     {kXReadout, Static, "X = N/A", {400, 266, 85, 9}},
     {kYReadout, Static, "Y = N/A", {400, 277, 85, 9}},
     {-1, Static, "Vertical distance =", {7, 243, 66, 9}},

@@ -12,7 +12,6 @@
 
 #include "results/layouts/CDesignLayout.h"
 #include "framework/core/RecordingLauncher.h"
-#include "framework/qt/LinesThroughTexts.h"
 #include "framework/qt/QtSession.h"
 #include "framework/qt/WindowCapture.h"
 #include "framework/ui/Dialog.h"
@@ -207,9 +206,8 @@ TEST_F(BitmapsOnQt, ViewerShowsAndKeepsTheRetrievedPictures)
         kolv::test::LeftClick(s.Backend().ControlWidget(d, 2174));
         w.repaint();
         kolv::test::ProcessEvents();
+        // Readable: among others, the grid stops at the paths under the pictures.
         kolv::test::ReadableShot(w, Picture("CDisplay4Layouts.png"));
-        // The grid stops at the paths of the files under the pictures.
-        EXPECT_EQ(kolv::test::LinesThroughShownTexts(w), std::vector<std::string>{});
         const fw::Bitmap shown = fw::qt::RenderWindowDrawing(d);
         EXPECT_TRUE(Crop(shown, {91, 20, 361, 170}).pixels == g.pixels);
         EXPECT_TRUE(Crop(shown, {379, 216, 649, 366}).pixels == Crop(big, {0, 0, 270, 150}).pixels);

@@ -1,6 +1,7 @@
 #include "framework/qt/QtSession.h"
 
 #include "framework/qt/LabelNeighbours.h"
+#include "framework/qt/LinesThroughTexts.h"
 
 #include "framework/gfx/RecordingDC.h"
 #include "framework/qt/DrawnLineChecks.h"
@@ -637,6 +638,7 @@ std::vector<std::string> UnreadableTexts(QWidget& dialog)
             for (const std::string& f : LabelsNotInTheClear(*dc, ControlBoxes(surface->Canvas()))) faults.push_back("drawing: " + f);
             CheckPictures(*surface, faults);
         }
+    for (const std::string& f : LinesThroughShownTexts(dialog)) faults.push_back(f);
     const QRect inside = dialog.rect();
     for (QWidget* w : dialog.findChildren<QWidget*>()) {
         // A control of no size shows nothing (the first screen's OK that only Enter reaches).
