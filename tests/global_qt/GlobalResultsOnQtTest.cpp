@@ -130,6 +130,40 @@ TEST_F(GlobalResultsOnQt, ScreensAreReadable)
     }
 }
 
+// What a row of a results table shows: its calculated Fs, its STATUS box
+// where it has one (DESIGN), and the face of its status picture with its letters'
+// colour.
+struct ShownRow {
+    std::string fs;
+    bool statusShown = false, ticked = false;
+    std::string face, faceColour;
+};
+
+ShownRow ReadShownRow(const QTableWidget& table, int r)
+{
+    // The table keeps a picture cell's face (its text, letters' and ground's
+    // colours) under this role.
+    constexpr int kFaceRole = Qt::UserRole + 7;
+    ShownRow row;
+    for (int c = 1; c < table.columnCount(); ++c) {
+        const QTableWidgetItem* it = table.item(r, c);
+        if (!it) continue;
+        if (!it->data(Qt::CheckStateRole).isNull()) {
+            row.statusShown = true;
+            row.ticked = it->checkState() == Qt::Checked;
+        }
+        const QStringList face = it->data(kFaceRole).toStringList();
+        if (face.size() == 3 && row.face.empty() && face[0] != "Re-Run") {
+            row.face = face[0].toStdString();
+            row.faceColour = face[1].toStdString();
+            // The Fs cell stands left of the STATUS box (ANALYSIS: the N/A column).
+            const QTableWidgetItem* fs = table.item(r, c - 2);
+            row.fs = fs ? fs->text().toStdString() : "";
+        }
+    }
+    return row;
+}
+
 // The reference wall as the search leaves it: layer #7 static reads its
 // evaluated circle, "Paradoxical situation", beside the other layers. In
 // DESIGN (prescribed Fs 1.30) that row passes as the valid ones do: its
@@ -157,6 +191,31 @@ TEST_F(GlobalResultsOnQt, SearchedReferenceWall)
             EXPECT_TRUE(kolv::test::UnreadableTexts(w).empty())
                 << ::testing::PrintToString(kolv::test::UnreadableTexts(w));
             EXPECT_TRUE(w.grab().save(QString::fromStdString(Folder() + png)));
+            auto* table = qobject_cast<QTableWidget*>(layers);
+            ASSERT_NE(table, nullptr);
+            int found = 0;
+            for (int r = 0; r < table->rowCount(); ++r) {
+                const QTableWidgetItem* first = table->item(r, 0);
+                bool layer = false;
+                const int number = first ? first->text().toInt(&layer) : 0;
+                if (!layer) continue;
+                SCOPED_TRACE("layer #" + std::to_string(number));
+                ++found;
+                const ShownRow row = ReadShownRow(*table, r);
+                if (number == 7) {
+                    EXPECT_EQ(row.fs, "N/A");
+                    EXPECT_EQ(row.face, "Paradoxical situation   Note #85");
+                    EXPECT_EQ(row.faceColour, "#008000");
+                } else {
+                    EXPECT_NE(row.fs, "N/A");
+                    EXPECT_TRUE(row.face == "On edge of specified search grid" || row.face == "Within specified search grid")
+                        << row.face;
+                }
+                // DESIGN ticks the row that passes: every one here, the paradox too.
+                EXPECT_EQ(row.statusShown, mode == MODE_DESIGN);
+                if (mode == MODE_DESIGN) EXPECT_TRUE(row.ticked);
+            }
+            EXPECT_EQ(found, 8);
             d.EndDialog(fw::IDOK);
         });
         CGlobalResults dlg;

@@ -18,12 +18,16 @@
 #include "support/TestEnv.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -174,8 +178,30 @@ TEST(InternalScreensOnQt, EveryScreenShowsItsTextsWholeAndLeavesAPicture)
     }
 }
 
+// The texts shown on the screen, line by line from the top, each line's
+// texts from the left; a text belongs to the line whose middle it shares.
+std::vector<std::vector<std::string>> ScreenRows(QWidget& w)
+{
+    std::map<int, std::map<int, std::string>> lines;
+    for (QLabel* l : w.findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->text().isEmpty()) continue;
+        const QRect r = l->geometry();
+        int middle = r.center().y();
+        for (const auto& [y, line] : lines)
+            if (std::abs(y - middle) <= 3) middle = y;
+        lines[middle][r.center().x()] = l->text().toStdString();
+    }
+    std::vector<std::vector<std::string>> rows;
+    for (const auto& [y, line] : lines) {
+        rows.emplace_back();
+        for (const auto& [x, text] : line) rows.back().push_back(text);
+    }
+    return rows;
+}
+
 TEST(InternalScreensOnQt, ConnectionSummary)
 {
+    std::vector<std::vector<std::string>> rows;
     ResetAppForTesting();
     CQzApp& a = theApp();
     a.m_mode = MODE_DESIGN;
@@ -190,6 +216,7 @@ TEST(InternalScreensOnQt, ConnectionSummary)
         if (!dlg) return;
         for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << fault;
         EXPECT_TRUE(w.grab().save(QString::fromStdString(Folder() + "/CFs100Connection.png")));
+        rows = ScreenRows(w);
         dlg->EndDialog(fw::IDOK);
     });
     fw::DialogArgs args;
@@ -200,6 +227,17 @@ TEST(InternalScreensOnQt, ConnectionSummary)
     args.Set("m_strengthActual", 1.31);
     args.Set("m_strengthSpecified", 1.0);
     fw::OpenDialog("CFs100Connection", args);
+    // Each mode of failure on its own line, its specified value under
+    // "Specified" and its actual one under "Actual".
+    const std::vector<std::vector<std::string>> expected = {
+        {"Metal strip #4   for SEISMIC conditions."},
+        {"CDR"},
+        {"Mode of failure", "Specified", "Actual"},
+        {"Connection break", "1.000", "1.520"},
+        {"Connection pullout", "0.000", "0.000"},
+        {"Metal Strip strength", "1.000", "1.310"},
+    };
+    EXPECT_EQ(rows, expected);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "faces/InstallButtonFaces.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
+#include "framework/gfx/RecordingDC.h"
 #include "framework/qt/QtSession.h"
 #include "framework/qt/WindowCapture.h"
 #include "framework/ui/Dialog.h"
@@ -26,7 +27,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -172,6 +175,40 @@ TEST_F(LayoutScreensOnQt, DesignScreenWithOverlays)
 
 namespace {
 
+// What the design screen draws of a wall of another geometry kind: the
+// soil region of its outline, the six layers as thick black lines, each at
+// its height (0.4 m and every 0.8 m above); for back-to-back walls the
+// centre line "C" and the second wall's six layers in red, each a little
+// above its twin, as they reach past the centre line.
+void ExpectKindDrawn(const fw::RecordingDC& dc, std::size_t soilCorners, bool secondWall)
+{
+    int soil = 0;
+    std::vector<int> black, red;
+    for (const fw::RecordedItem& it : dc.Items()) {
+        if (it.kind == fw::ItemKind::Polygon && it.brush.color == fw::RGB(166, 202, 240)) {
+            ++soil;
+            EXPECT_EQ(it.points.size(), soilCorners);
+        }
+        if (it.kind != fw::ItemKind::Line || it.pen.width != 2 || it.points[0].y != it.points[1].y) continue;
+        if (it.pen.color == fw::RGB(0, 0, 0)) black.push_back(it.points[0].y);
+        if (it.pen.color == fw::RGB(255, 0, 0)) red.push_back(it.points[0].y);
+    }
+    EXPECT_EQ(soil, 1);
+    ASSERT_EQ(black.size(), 6u) << ::testing::PrintToString(black);
+    const int step = black[0] - black[1];
+    EXPECT_GT(step, 10);
+    for (std::size_t i = 1; i < black.size(); ++i) EXPECT_NEAR(black[i - 1] - black[i], step, 1) << "layer " << i + 1;
+    const std::vector<std::string> texts = dc.Texts();
+    const bool centreLine = std::find(texts.begin(), texts.end(), "C") != texts.end();
+    EXPECT_EQ(centreLine, secondWall);
+    if (!secondWall) {
+        EXPECT_TRUE(red.empty());
+        return;
+    }
+    ASSERT_EQ(red.size(), 6u);
+    for (std::size_t i = 0; i < red.size(); ++i) EXPECT_EQ(red[i], black[i] - 2) << "layer " << i + 1;
+}
+
 // The other geometry kinds on the design screen, kept for a person to
 // look at: superimposed walls, a bridge abutment, back-to-back walls whose
 // layers reach past the centre line (the second wall's in red).
@@ -180,6 +217,10 @@ TEST_F(LayoutScreensOnQt, DesignScreenOfEveryGeometryKind)
     struct Kind {
         const char* name;
         void (*setup)(CQzApp&);
+        // Corners of the soil region's outline: the superimposed walls'
+        // step at the offset, the abutment's seat, the block between two walls.
+        std::size_t soilCorners;
+        bool secondWall;
     };
     const Kind kinds[] = {
         {"superimposed",
@@ -192,18 +233,21 @@ TEST_F(LayoutScreensOnQt, DesignScreenOfEveryGeometryKind)
              a.m_superBackslopeRise2 = 0.3;
              a.m_superBackslope1 = 26.57;
              a.m_superBackslopeRise1 = 1.5;
-         }},
+         },
+         8, false},
         {"abutment",
          [](CQzApp& a) {
              a.m_structureKind = STRUCTURE_BRIDGE_ABUTMENT;
              a.m_abutH = 5.4;
-         }},
+         },
+         7, false},
         {"back_to_back",
          [](CQzApp& a) {
              a.m_structureKind = STRUCTURE_BACK_TO_BACK;
              a.m_b2bH = 5.4;
              a.m_b2bDistanceW = 7.0;
-         }},
+         },
+         4, true},
     };
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.name);
@@ -221,6 +265,11 @@ TEST_F(LayoutScreensOnQt, DesignScreenOfEveryGeometryKind)
             const QImage image = w.grab().toImage();
             EXPECT_TRUE(image.save(QString::fromStdString(Picture(std::string("design_layout_") + k.name + ".png"))));
             EXPECT_GT(CountColour(image, QColor(166, 202, 240)), 1000);
+            const fw::Size size = d.GetClientSize();
+            fw::RecordingDC dc(fw::RecordingDC::DeviceInfo{size.cx, size.cy});
+            d.InvalidateRect(fw::Rect{0, 0, size.cx, size.cy});
+            d.PaintOnly(dc);
+            ExpectKindDrawn(dc, k.soilCorners, k.secondWall);
             LeftClick(s.Backend().ControlWidget(d, fw::IDOK));
         });
         CDesignLayout screen;
