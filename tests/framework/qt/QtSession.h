@@ -92,8 +92,9 @@ private:
 // through static texts, and labels written as mark-up (K_AE)
 // (PictureChecks.h). Beside them (LabelNeighbours.h): controls laid over
 // labels of the drawing, labels of a drawing that run together on one
-// line, and braces one line high beside the lines they join. Lines and shape edges of the drawing through the
-// static texts shown over it (LinesThroughTexts.h).
+// line, and braces one line high beside the lines they join. Lines and
+// shape edges of the drawing through the static texts shown over it
+// (LinesThroughTexts.h).
 std::vector<std::string> UnreadableTexts(QWidget& dialog);
 // Lets the window settle, expects it readable (UnreadableTexts) and saves
 // its picture at `path` for people to look at; gives the picture back.
