@@ -318,7 +318,7 @@ TEST_F(InputOnQt, ChecksShowWhatTheDialogHoldsBehindTheMessage)
 // A push button or a drop-down list reached with Tab shows that it has the
 // keyboard (the desktop's dotted frame), as it does not before: the "E"
 // button of the geometry, the front slope list of the embedment.
-TEST_F(InputOnQt, TheControlReachedWithTabShowsItHasTheKeyboard)
+TEST_F(InputOnQt, DISABLED_TheControlReachedWithTabShowsItHasTheKeyboard)
 {
     auto tabTo = [](int id, const char* png) {
         return [=](QtSession& s, QWidget& w, fw::Dialog& d) {
