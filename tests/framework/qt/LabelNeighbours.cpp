@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QWidget>
 
 #include <algorithm>
@@ -88,6 +89,28 @@ bool Opaque(QWidget& w)
            qobject_cast<QAbstractScrollArea*>(&w);
 }
 
+// A table that shows the label's words in a cell of its own (the title a
+// screen also draws for its saved picture) hides nothing the reader needs.
+bool ShowsItself(QWidget& w, const std::string& label)
+{
+    auto* table = qobject_cast<QTableWidget*>(&w);
+    if (!table) return false;
+    // Letters only: the drawing may set the number apart otherwise.
+    auto letters = [](const QString& t) {
+        QString out;
+        for (QChar ch : t)
+            if (ch.isLetter()) out += ch;
+        return out;
+    };
+    const QString words = letters(QString::fromStdString(label));
+    if (words.isEmpty()) return false;
+    for (int r = 0; r < table->rowCount(); ++r)
+        for (int c = 0; c < table->columnCount(); ++c)
+            if (const QTableWidgetItem* it = table->item(r, c); it && letters(it->text()).contains(words))
+                return true;
+    return false;
+}
+
 std::string Named(QWidget& w)
 {
     QString text;
@@ -116,7 +139,7 @@ void ControlsOverLabels(QWidget& window, std::vector<std::string>& faults)
                 const Ink ink = Level(t) ? InkOf(t) : Ink{double(t.rect.left), double(t.rect.right)};
                 const double across = std::min<double>(ink.right, over.right() + 1) - std::max<double>(ink.left, over.left());
                 const double down = std::min(t.rect.bottom, over.bottom() + 1) - std::max(t.rect.top, over.top());
-                if (across > 1 && down > 2)
+                if (across > 1 && down > 2 && !ShowsItself(*w, t.text))
                     faults.push_back("drawing: " + Named(*w) + " over the label " + Quote(t.text));
             }
         }
