@@ -557,21 +557,7 @@ namespace {
 // the box: the box widened by the half width, clipped against the segment.
 bool SegmentMeets(const fw::Point& a, const fw::Point& b, double half, const Box& box)
 {
-    const double x0 = a.x, y0 = a.y, dx = b.x - a.x, dy = b.y - a.y;
-    double t0 = 0.0, t1 = 1.0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x0 - (box.left - half), (box.right + half) - x0, y0 - (box.top - half), (box.bottom + half) - y0};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0) return false;
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0.0) t0 = std::max(t0, r);
-        else t1 = std::min(t1, r);
-        if (t0 > t1) return false;
-    }
-    return true;
+    return fw::SegmentMeetsBox(a.x, a.y, b.x, b.y, box.left - half, box.top - half, box.right + half, box.bottom + half);
 }
 
 } // namespace

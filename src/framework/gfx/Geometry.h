@@ -59,4 +59,8 @@ constexpr int ToCoord(double v)
 
 constexpr Point Pt(double x, double y) { return Point{ToCoord(x), ToCoord(y)}; }
 
+// Whether the segment from (ax, ay) to (bx, by) reaches into the box
+// [left, right] x [top, bottom] (its edges included).
+bool SegmentMeetsBox(double ax, double ay, double bx, double by, double left, double top, double right, double bottom);
+
 } // namespace fw

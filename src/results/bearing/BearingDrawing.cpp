@@ -88,21 +88,7 @@ std::string LineLoadText(const BearingDrawInputs& in, const char* label, double 
 // letters.
 bool SegmentMeets(double ax, double ay, double bx, double by, const fw::Rect& r)
 {
-    const double dx = bx - ax, dy = by - ay;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {ax - (r.left - 1), (r.right + 1) - ax, ay - (r.top - 1), (r.bottom + 1) - ay};
-    double t0 = 0.0, t1 = 1.0;
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0) return false;
-            continue;
-        }
-        const double u = q[i] / p[i];
-        if (p[i] < 0.0) t0 = std::max(t0, u);
-        else t1 = std::min(t1, u);
-        if (t0 > t1) return false;
-    }
-    return true;
+    return fw::SegmentMeetsBox(ax, ay, bx, by, r.left - 1, r.top - 1, r.right + 1, r.bottom + 1);
 }
 
 class SideTexts {

@@ -108,21 +108,7 @@ private:
     }
     static bool Meets(const std::array<double, 4>& l, const fw::Rect& r)
     {
-        const double dx = l[2] - l[0], dy = l[3] - l[1];
-        const double p[4] = {-dx, dx, -dy, dy};
-        const double q[4] = {l[0] - (r.left - 1), (r.right + 1) - l[0], l[1] - (r.top - 1), (r.bottom + 1) - l[1]};
-        double t0 = 0.0, t1 = 1.0;
-        for (int i = 0; i < 4; ++i) {
-            if (p[i] == 0.0) {
-                if (q[i] < 0.0) return false;
-                continue;
-            }
-            const double u = q[i] / p[i];
-            if (p[i] < 0.0) t0 = std::max(t0, u);
-            else t1 = std::min(t1, u);
-            if (t0 > t1) return false;
-        }
-        return true;
+        return fw::SegmentMeetsBox(l[0], l[1], l[2], l[3], r.left - 1, r.top - 1, r.right + 1, r.bottom + 1);
     }
     fw::DC& m_dc;
     std::vector<Pending> m_pending;

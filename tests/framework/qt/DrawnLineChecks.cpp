@@ -74,21 +74,7 @@ bool Crosses(double ax, double ay, double bx, double by, double half, const Box&
 {
     const Box in{box.left + 1 - half, box.top + 1 - half, box.right - 1 + half, box.bottom - 1 + half};
     if (in.left >= in.right || in.top >= in.bottom) return false;
-    const double dx = bx - ax, dy = by - ay;
-    double t0 = 0.0, t1 = 1.0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {ax - in.left, in.right - ax, ay - in.top, in.bottom - ay};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0) return false;
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0.0) t0 = std::max(t0, r);
-        else t1 = std::min(t1, r);
-        if (t0 > t1) return false;
-    }
-    return true;
+    return fw::SegmentMeetsBox(ax, ay, bx, by, in.left, in.top, in.right, in.bottom);
 }
 
 struct Stroke {

@@ -2,6 +2,7 @@
 
 #include "framework/gfx/FontMetrics.h"
 #include "framework/gfx/RecordingDC.h"
+#include "framework/qt/RecordedDrawing.h"
 #include "framework/qt/QtBackend.h"
 #include "framework/qt/QtWindows.h"
 #include "framework/ui/Window.h"
@@ -24,34 +25,6 @@
 namespace kolv::test {
 
 namespace {
-
-// The window's drawing, painted once more into a recording device of its
-// canvas's size; null when nothing shows.
-std::unique_ptr<fw::RecordingDC> Recorded(fw::qt::Surface& surface)
-{
-    fw::Window* model = surface.Model();
-    QWidget& canvas = surface.Canvas();
-    if (!model || !canvas.isVisible() || canvas.size().isEmpty()) return nullptr;
-    fw::RecordingDC::DeviceInfo info;
-    info.width = canvas.width();
-    info.height = canvas.height();
-    auto dc = std::make_unique<fw::RecordingDC>(info);
-    {
-        fw::qt::QtBackend::Suppress quiet(surface.Backend().SuppressCounter());
-        model->InvalidateRect(fw::Rect{0, 0, info.width, info.height});
-    }
-    model->PaintOnly(*dc);
-    return dc;
-}
-
-std::vector<fw::qt::Surface*> SurfacesOf(QWidget& window)
-{
-    std::vector<fw::qt::Surface*> all;
-    if (auto* s = dynamic_cast<fw::qt::Surface*>(&window)) all.push_back(s);
-    for (QWidget* w : window.findChildren<QWidget*>())
-        if (auto* s = dynamic_cast<fw::qt::Surface*>(w); s && w->isVisible()) all.push_back(s);
-    return all;
-}
 
 bool Blank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
 bool Level(const fw::RecordedItem& t) { return t.font.escapement % 3600 == 0 && !t.points.empty(); }
@@ -126,8 +99,8 @@ std::string Named(QWidget& w)
 
 void ControlsOverLabels(QWidget& window, std::vector<std::string>& faults)
 {
-    for (fw::qt::Surface* surface : SurfacesOf(window)) {
-        const auto dc = Recorded(*surface);
+    for (fw::qt::Surface* surface : Surfaces(window)) {
+        const auto dc = RecordDrawing(*surface);
         if (!dc) continue;
         QWidget& canvas = surface->Canvas();
         for (QWidget* w : surface->Widget().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -148,8 +121,8 @@ void ControlsOverLabels(QWidget& window, std::vector<std::string>& faults)
 
 void LabelsRunTogether(QWidget& window, std::vector<std::string>& faults)
 {
-    for (fw::qt::Surface* surface : SurfacesOf(window)) {
-        const auto dc = Recorded(*surface);
+    for (fw::qt::Surface* surface : Surfaces(window)) {
+        const auto dc = RecordDrawing(*surface);
         if (!dc) continue;
         std::vector<const fw::RecordedItem*> labels;
         for (const fw::RecordedItem& t : dc->Items())

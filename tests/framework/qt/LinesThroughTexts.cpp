@@ -2,6 +2,7 @@
 
 #include "framework/gfx/FontMetrics.h"
 #include "framework/gfx/RecordingDC.h"
+#include "framework/qt/RecordedDrawing.h"
 #include "framework/qt/QtBackend.h"
 #include "framework/qt/QtWindows.h"
 #include "framework/ui/Window.h"
@@ -34,34 +35,6 @@ struct Stroke {
     double half = 0.5;
     size_t order = 0;
 };
-
-// What a window draws, recorded by painting it once more into a recording
-// device of its canvas's size; null when nothing shows.
-std::unique_ptr<fw::RecordingDC> Record(fw::qt::Surface& surface)
-{
-    fw::Window* model = surface.Model();
-    QWidget& canvas = surface.Canvas();
-    if (!model || !canvas.isVisible() || canvas.size().isEmpty()) return nullptr;
-    fw::RecordingDC::DeviceInfo info;
-    info.width = canvas.width();
-    info.height = canvas.height();
-    auto dc = std::make_unique<fw::RecordingDC>(info);
-    {
-        fw::qt::QtBackend::Suppress quiet(surface.Backend().SuppressCounter());
-        model->InvalidateRect(fw::Rect{0, 0, info.width, info.height});
-    }
-    model->PaintOnly(*dc);
-    return dc;
-}
-
-std::vector<fw::qt::Surface*> SurfacesOf(QWidget& window)
-{
-    std::vector<fw::qt::Surface*> all;
-    if (auto* s = dynamic_cast<fw::qt::Surface*>(&window)) all.push_back(s);
-    for (QWidget* w : window.findChildren<QWidget*>())
-        if (auto* s = dynamic_cast<fw::qt::Surface*>(w); s && w->isVisible()) all.push_back(s);
-    return all;
-}
 
 // The strokes longer than a line of text is high (200 twips): shorter ones
 // draw symbols (a tick, an arrowhead) set beside a label on purpose.
@@ -102,22 +75,8 @@ std::vector<Stroke> Strokes(const fw::RecordingDC& dc)
 // the half width, clipped against the segment.
 bool Crosses(const Stroke& s, const Box& box)
 {
-    const double x0 = s.a.x, y0 = s.a.y, dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
     const double grow = s.half - 1.0;
-    double t0 = 0.0, t1 = 1.0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x0 - (box.left - grow), (box.right + grow) - x0, y0 - (box.top - grow), (box.bottom + grow) - y0};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0) return false;
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0.0) t0 = std::max(t0, r);
-        else t1 = std::min(t1, r);
-        if (t0 > t1) return false;
-    }
-    return true;
+    return fw::SegmentMeetsBox(s.a.x, s.a.y, s.b.x, s.b.y, box.left - grow, box.top - grow, box.right + grow, box.bottom + grow);
 }
 
 // Letters that reach below the baseline.
@@ -250,8 +209,8 @@ bool Holds(const Box& outer, const Box& inner)
 std::vector<std::string> LinesThroughDrawnLabels(QWidget& window)
 {
     std::vector<std::string> faults;
-    for (fw::qt::Surface* surface : SurfacesOf(window)) {
-        const auto dc = Record(*surface);
+    for (fw::qt::Surface* surface : Surfaces(window)) {
+        const auto dc = RecordDrawing(*surface);
         if (!dc) continue;
         const std::vector<Stroke> strokes = Strokes(*dc);
         const auto& items = dc->Items();
@@ -289,8 +248,8 @@ std::vector<std::string> LinesThroughDrawnLabels(QWidget& window)
 std::vector<std::string> LinesThroughShownTexts(QWidget& window)
 {
     std::vector<std::string> faults;
-    for (fw::qt::Surface* surface : SurfacesOf(window)) {
-        const auto dc = Record(*surface);
+    for (fw::qt::Surface* surface : Surfaces(window)) {
+        const auto dc = RecordDrawing(*surface);
         if (!dc) continue;
         const std::vector<Stroke> strokes = Strokes(*dc);
         if (strokes.empty()) continue;

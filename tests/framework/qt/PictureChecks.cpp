@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/gfx/RecordingDC.h"
+#include "framework/qt/RecordedDrawing.h"
 #include "framework/qt/QtBackend.h"
 #include "framework/qt/QtWindows.h"
 #include "framework/ui/Window.h"
@@ -56,23 +57,6 @@ bool SegmentMeets(QPointF a, QPointF b, const QRectF& r)
     return false;
 }
 
-std::unique_ptr<fw::RecordingDC> Record(fw::qt::Surface& surface)
-{
-    fw::Window* model = surface.Model();
-    QWidget& canvas = surface.Canvas();
-    if (!model || !canvas.isVisible() || canvas.size().isEmpty()) return nullptr;
-    fw::RecordingDC::DeviceInfo info;
-    info.width = canvas.width();
-    info.height = canvas.height();
-    auto dc = std::make_unique<fw::RecordingDC>(info);
-    {
-        fw::qt::QtBackend::Suppress quiet(surface.Backend().SuppressCounter());
-        model->InvalidateRect(fw::Rect{0, 0, info.width, info.height});
-    }
-    model->PaintOnly(*dc);
-    return dc;
-}
-
 } // namespace
 
 std::vector<std::string> PictureAndShapeFaults(QWidget& dialog)
@@ -107,7 +91,7 @@ std::vector<std::string> PictureAndShapeFaults(QWidget& dialog)
     // The drawing: outlines of filled shapes through static texts, and its labels.
     auto* surface = dynamic_cast<fw::qt::Surface*>(&dialog);
     if (!surface) return faults;
-    const auto dc = Record(*surface);
+    const auto dc = RecordDrawing(*surface);
     if (!dc) return faults;
     QWidget& canvas = surface->Canvas();
     for (const fw::RecordedItem& item : dc->Items())

@@ -1,5 +1,7 @@
 #include "framework/qt/QtSession.h"
 
+#include "framework/qt/RecordedDrawing.h"
+
 #include "framework/qt/LabelNeighbours.h"
 #include "framework/qt/LinesThroughTexts.h"
 
@@ -347,6 +349,8 @@ void CheckGrid(fw::qt::GridView& view, std::vector<std::string>& faults)
     }
 }
 
+} // namespace
+
 // What a window's drawing shows, recorded by painting it once more into a
 // recording device of the canvas's size; null when nothing shows.
 std::unique_ptr<fw::RecordingDC> RecordDrawing(fw::qt::Surface& surface)
@@ -375,6 +379,8 @@ std::vector<fw::qt::Surface*> Surfaces(QWidget& window)
         if (auto* s = dynamic_cast<fw::qt::Surface*>(w); s && w->isVisible()) all.push_back(s);
     return all;
 }
+
+namespace {
 
 // A label's text as it lays it out: the width of each line (wrapped at
 // its width where it wraps) and where the first line begins in the label.
