@@ -318,14 +318,18 @@ TEST_F(InputOnQt, ChecksShowWhatTheDialogHoldsBehindTheMessage)
 // A push button or a drop-down list reached with Tab shows that it has the
 // keyboard (the desktop's dotted frame), as it does not before: the "E"
 // button of the geometry, the front slope list of the embedment.
-TEST_F(InputOnQt, DISABLED_TheControlReachedWithTabShowsItHasTheKeyboard)
+TEST_F(InputOnQt, TheControlReachedWithTabShowsItHasTheKeyboard)
 {
     auto tabTo = [](int id, const char* png) {
         return [=](QtSession& s, QWidget& w, fw::Dialog& d) {
             ProcessEvents();
             QWidget* target = s.Backend().ControlWidget(d, id);
             const QImage without = target->grab().toImage();
-            for (int i = 0; i < 60 && d.GetFocusId() != id; ++i) kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Tab);
+            // Round the dialog with Tab until it comes to the control (the
+            // list of the embedment has the focus from the start).
+            int presses = 0;
+            do kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Tab);
+            while (++presses < 60 && d.GetFocusId() != id);
             ProcessEvents();
             ASSERT_EQ(d.GetFocusId(), id);
             EXPECT_TRUE(target->hasFocus());

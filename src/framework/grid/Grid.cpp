@@ -374,8 +374,7 @@ bool Grid::EditCell(int col, int row, std::string_view text)
     if (!TypeCell(col, row, text)) return false;
     m_currentCol = currentCol;
     m_currentRow = currentRow;
-    LeaveCell();
-    return true;
+    return LeaveCell();
 }
 
 void Grid::SetCurrentCell(int col, int row)

@@ -182,7 +182,8 @@ public:
     bool PressButton(int col, int row);
     bool HasPendingChange() const { return m_pending.active; }
     // A finished edit: typed and left (a toggled check box, an editor that
-    // commits when the user moves on).
+    // commits when the user moves on). False when the cell takes no such
+    // text, or when its change handler refused it (RefuseCell).
     bool EditCell(int col, int row, std::string_view text);
 
     // The cell the user is on (the keyboard's place in the table): moved by

@@ -526,9 +526,20 @@ void GridView::UserChanged(QTableWidgetItem* item)
     const bool check = (item->flags() & Qt::ItemIsUserCheckable) != 0;
     const QString shown = check ? QString(item->checkState() == Qt::Checked ? QChar('1') : QChar('0')) : item->text();
     const std::string text = FromQString(shown);
-    m_deliver([this, col, modelRow, text] { m_grid->EditCell(col, modelRow, text); });
+    bool taken = true;
+    m_deliver([this, col, modelRow, text, &taken] { taken = m_grid && m_grid->EditCell(col, modelRow, text); });
     // A refused edit (locked cell) shows the model's text again.
     SyncFromModel();
+    // The editor committed as the keyboard went on to another control (a
+    // click into a field): a refused cell keeps the user in the table, as
+    // a field that refuses its value keeps him there. The message may have
+    // left no widget with the keyboard yet: the table is then the one that
+    // has it when the dialog is active again.
+    QWidget* keys = QApplication::focusWidget();
+    if (!taken && m_grid && keys != this && !(keys && isAncestorOf(keys))) {
+        setFocus(Qt::OtherFocusReason);
+        if (m_onRefusedLeave) m_onRefusedLeave();
+    }
 }
 
 } // namespace fw::qt

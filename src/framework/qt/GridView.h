@@ -71,6 +71,10 @@ public:
     // Width in pixels of a column of so many characters of the table's font.
     int PixelsForChars(double chars) const;
     const Grid& Model() const { return *m_grid; }
+    // Called when the user leaves an open cell for another control and the
+    // table refuses what the cell holds: the table has taken the keyboard
+    // back, and whatever took the user away (a click) is to go no further.
+    void SetOnRefusedLeave(std::function<void()> onRefused) { m_onRefusedLeave = std::move(onRefused); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -92,6 +96,7 @@ private:
     std::vector<int> ColumnPixels() const;
     Grid* m_grid; // null once detached
     Deliver m_deliver;
+    std::function<void()> m_onRefusedLeave;
     std::vector<CellSpan> m_spans;
     QTableView* m_frozen = nullptr;
     std::vector<CellSpan> m_frozenSpans;

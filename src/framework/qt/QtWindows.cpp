@@ -839,9 +839,13 @@ QWidget* DialogWidget::MakeControl(Control& c)
     }
     case ControlKind::GridControl: {
         Dialog* dlg = DialogModel();
-        made = new GridView(*c.GetGrid(), this, [this, dlg](const std::function<void()>& action) {
+        auto* grid = new GridView(*c.GetGrid(), this, [this, dlg](const std::function<void()>& action) {
             if (DialogModel()) Backend().Deliver(*dlg, action);
         });
+        // The click that took the user out of a refused cell ends there:
+        // a list it pressed does not open, a field does not take the keys.
+        grid->SetOnRefusedLeave([this] { m_refusedClick->Arm(); });
+        made = grid;
         break;
     }
     case ControlKind::Custom:

@@ -219,7 +219,7 @@ TEST_F(TerrainOnQt, AClickOutOfAnOpenCellTakesTheKeysToTheFieldClicked)
 // user stays on the cell, which has its value back: the next key goes to
 // the table (5 typed gave 205 in γ), OK does not close the dialog and
 // neither Enter nor Tab moves on to another cell.
-TEST_F(TerrainOnQt, DISABLED_ARefusedCellKeepsTheUserOnIt)
+TEST_F(TerrainOnQt, ARefusedCellKeepsTheUserOnIt)
 {
     CQzApp& app = theApp();
     const WallOutline outline = InitialDataOutline(app, 1.0);
