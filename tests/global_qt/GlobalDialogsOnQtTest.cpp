@@ -17,6 +17,7 @@
 #include "global/screens/CReinforcementContribution.h"
 
 #include "faces/InstallButtonFaces.h"
+#include "framework/gfx/RecordingDC.h"
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/Ids.h"
@@ -30,10 +31,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -273,14 +276,76 @@ TEST_F(GlobalDialogsOnQt, EnterInTheFreshInitialValuesPressesOk)
     EXPECT_EQ(s.Shown(), std::vector<std::string>{"IDD_GLOBAL_ROR"});
 }
 
+// Where a pointer line of a colour ends: the point it points at.
+std::vector<fw::Point> PointerEnds(const fw::RecordingDC& dc, fw::Color colour)
+{
+    std::vector<fw::Point> ends;
+    for (const fw::RecordedItem& it : dc.Items())
+        if (it.kind == fw::ItemKind::Line && it.pen.width == 1 && it.pen.color == colour) ends.push_back(it.points[1]);
+    return ends;
+}
+
+// The centres of the dots filled with a colour.
+std::vector<fw::Point> Dots(const fw::RecordingDC& dc, fw::Color colour)
+{
+    std::vector<fw::Point> dots;
+    for (const fw::RecordedItem& it : dc.Items())
+        if (it.kind == fw::ItemKind::Ellipse && it.brush.color == colour)
+            dots.push_back({(it.rect.left + it.rect.right) / 2, (it.rect.top + it.rect.bottom) / 2});
+    return dots;
+}
+
+// Whether one of the dots lies where the pointer ends: the pointer stops
+// short of the dot, and a point in front of the wall is drawn on the ground
+// raised by the embedment, a few pixels above the level the pointer aims at.
+bool PointsAtADot(const std::vector<fw::Point>& ends, const std::vector<fw::Point>& dots)
+{
+    for (const fw::Point& e : ends)
+        for (const fw::Point& d : dots)
+            if (std::abs(e.x - d.x) <= 8 && std::abs(e.y - d.y) <= 8) return true;
+    return false;
+}
+
+// What an explanation draws: the terrain and the wall with its seven
+// layers, " Impermissible " (over its shadow) with a red pointer at a red
+// point, and where the reinforcement leaves room, " Permissible " with a
+// green pointer at a green point where the layers end.
+void ExpectExplained(const fw::RecordingDC& dc, bool permissible)
+{
+    const fw::Color red = fw::RGB(255, 0, 0), green = fw::RGB(0, 255, 0), wall = fw::RGB(128, 0, 0);
+    int walls = 0, layers = 0;
+    for (const fw::RecordedItem& it : dc.Items()) {
+        walls += it.kind == fw::ItemKind::Polygon && it.brush.color == wall;
+        layers += it.kind == fw::ItemKind::Line && it.pen.color == fw::kWhite && it.points[0].y == it.points[1].y;
+    }
+    EXPECT_EQ(walls, 1);
+    EXPECT_EQ(layers, 7);
+    const std::vector<std::string> texts = dc.Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), " Impermissible "), 2);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), " Permissible "), permissible ? 1 : 0);
+    EXPECT_TRUE(PointsAtADot(PointerEnds(dc, red), Dots(dc, red))) << "the red pointer points at no red point";
+    if (permissible) EXPECT_TRUE(PointsAtADot(PointerEnds(dc, green), Dots(dc, green))) << "the green pointer points at no green point";
+}
+
 TEST_F(GlobalDialogsOnQt, ExplanationDrawings)
 {
     struct Case {
         int pointId;
         double x, y;
         const char* png;
+        // The point found at fault, the explanation's words about it, and
+        // whether the drawing also shows where the reinforcement lets it be.
+        const char* explanation;
+        bool permissible;
     };
-    const Case cases[] = {{104, 3.0, 2.5, "explanation_code1.png"}, {306, 12.0, -3.0, "explanation_interpolated.png"}};
+    const Case cases[] = {
+        {104, 3.0, 2.5, "explanation_code1.png",
+         "\n Try to lower point with X = 18.00 and Y = 100.00. Or move\n  it to left or right so it does not cross layer above.",
+         true},
+        {306, 12.0, -3.0, "explanation_interpolated.png",
+         "  A point having INTERPOLATED coordinate (X = 30.00, Y = 97.00)\n  of foundation soil layer #1 is below "
+         "foundation soil layer #2\n  This is inadmissible. Check points rendering this interpolation.",
+         false}};
     for (const Case& c : cases) {
         ResetAppForTesting();
         ConflictTerrain(theApp());
@@ -292,7 +357,15 @@ TEST_F(GlobalDialogsOnQt, ExplanationDrawings)
             const QImage image = w.grab().toImage();
             EXPECT_TRUE(image.save(QString::fromStdString(Picture(c.png)))) << c.png;
             EXPECT_GT(DrawnPixels(image, QRect(0, 0, image.width(), image.height())), 20000) << c.png;
-            EXPECT_FALSE(d.GetDlgItemText(CGlobalExplanation::kExplanation).empty()) << c.png;
+            EXPECT_EQ(d.GetDlgItemText(CGlobalExplanation::kExplanation), c.explanation) << c.png;
+            EXPECT_TRUE(s.Backend().ControlWidget(d, CGlobalExplanation::kExplanation)->isVisible());
+            // The note on equal levels comes with an interpolated point only.
+            EXPECT_EQ(s.Backend().ControlWidget(d, CGlobalExplanation::kNote)->isVisible(), !c.permissible);
+            const fw::Size size = d.GetClientSize();
+            fw::RecordingDC dc(fw::RecordingDC::DeviceInfo{size.cx, size.cy});
+            d.InvalidateRect(fw::Rect{0, 0, size.cx, size.cy});
+            d.PaintOnly(dc);
+            ExpectExplained(dc, c.permissible);
             d.EndDialog(fw::IDOK);
         });
         CGlobalExplanation dlg;

@@ -10,6 +10,7 @@
 
 #include "framework/grid/Grid.h"
 #include "framework/qt/GridView.h"
+#include "framework/gfx/RecordingDC.h"
 #include "framework/qt/QtSession.h"
 #include "input/layout/LayoutEditor.h"
 #include "framework/ui/Dialog.h"
@@ -22,10 +23,13 @@
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
+#include <QTableWidget>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -76,7 +80,68 @@ struct Shot {
     const char* png;
     std::function<void(CQzApp&)> state;
     std::function<std::unique_ptr<fw::Dialog>()> make;
+    // ANALYSIS draws each layer at its length, DESIGN across the box.
+    bool lengthsDrawn = false;
 };
+
+// A layer as its row of the table shows it.
+struct TableLayer {
+    double height = 0, length = 0;
+    int type = 0;
+};
+
+// The layers the table lists, from its columns headed by the height, the
+// length (where it has one) and the type.
+std::vector<TableLayer> TableLayers(const QTableWidget& table)
+{
+    int heightCol = -1, lengthCol = -1, typeCol = -1, first = 0;
+    for (; first < table.rowCount(); ++first) {
+        const QTableWidgetItem* number = table.item(first, 0);
+        if (number && number->text().toInt() > 0) break;
+        for (int c = 1; c < table.columnCount(); ++c) {
+            const QString h = table.item(first, c) ? table.item(first, c)->text() : QString();
+            if (h.contains("Height")) heightCol = c;
+            if (h.endsWith("Length")) lengthCol = c;
+            if (h.contains("Type #")) typeCol = c;
+        }
+    }
+    std::vector<TableLayer> layers;
+    if (heightCol < 0 || typeCol < 0) return layers;
+    for (int r = first; r < table.rowCount(); ++r) {
+        const QTableWidgetItem* h = table.item(r, heightCol);
+        if (!h || h->text().isEmpty()) break;
+        TableLayer l;
+        l.height = h->text().toDouble();
+        l.length = lengthCol > 0 && table.item(r, lengthCol) ? table.item(r, lengthCol)->text().toDouble() : 0.0;
+        l.type = table.item(r, typeCol) ? table.item(r, typeCol)->text().toInt() : 0;
+        layers.push_back(l);
+    }
+    return layers;
+}
+
+// The picture draws each layer of the table once, as a thick line of its
+// type's colour at its height: the lines' heights and (in ANALYSIS) their
+// lengths on one scale, the first layer's line the lowest.
+void ExpectLayersDrawn(const fw::RecordingDC& dc, const std::vector<TableLayer>& layers, bool lengthsDrawn)
+{
+    const fw::Color typeColours[] = {fw::RGB(255, 51, 51), fw::RGB(128, 0, 204), fw::RGB(0, 128, 0)};
+    std::vector<const fw::RecordedItem*> lines;
+    for (const fw::RecordedItem& it : dc.Items())
+        if (it.kind == fw::ItemKind::Line && it.pen.width == 2 && it.points[0].y == it.points[1].y) lines.push_back(&it);
+    ASSERT_GE(layers.size(), 2u);
+    ASSERT_EQ(lines.size(), layers.size());
+    std::sort(lines.begin(), lines.end(), [](auto* a, auto* b) { return a->points[0].y > b->points[0].y; });
+    const double scale = (lines[0]->points[0].y - lines.back()->points[0].y) / (layers.back().height - layers[0].height);
+    EXPECT_GT(scale, 1.0);
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        SCOPED_TRACE("layer #" + std::to_string(i + 1));
+        const fw::RecordedItem& line = *lines[i];
+        ASSERT_TRUE(layers[i].type >= 1 && layers[i].type <= 3);
+        EXPECT_EQ(line.pen.color, typeColours[layers[i].type - 1]);
+        EXPECT_NEAR(lines[0]->points[0].y - line.points[0].y, (layers[i].height - layers[0].height) * scale, 1.5);
+        if (lengthsDrawn) EXPECT_NEAR(std::abs(line.points[1].x - line.points[0].x), layers[i].length * scale, 2.0);
+    }
+}
 
 TEST_F(LayoutEditorsOnQt, EveryEditorIsReadableAndDrawsItsLayers)
 {
@@ -96,7 +161,7 @@ TEST_F(LayoutEditorsOnQt, EveryEditorIsReadableAndDrawsItsLayers)
              a.m_backslope = 20.0;
              for (int i = 0; i < 10; ++i) a.m_geoLayerTypeAnl[i] = 1 + i % 3;
          },
-         [] { return std::make_unique<CHeightAndStrengthA>(); }},
+         [] { return std::make_unique<CHeightAndStrengthA>(); }, true},
         {"IDD_HEIGHT_STRENGTH_A", "analysis_back_to_back_imperial.png",
          [](CQzApp& a) {
              a.m_reinforcementKind = REINF_GEOGRID;
@@ -104,7 +169,7 @@ TEST_F(LayoutEditorsOnQt, EveryEditorIsReadableAndDrawsItsLayers)
              a.m_geometryKind = GEOMETRY_COMPLEX;
              a.m_structureKind = STRUCTURE_BACK_TO_BACK;
          },
-         [] { return std::make_unique<CHeightAndStrengthA>(); }},
+         [] { return std::make_unique<CHeightAndStrengthA>(); }, true},
         {"IDD_HEIGHT_STRENGTH_METAL", "design_metal_strips.png",
          [](CQzApp& a) {
              a.m_reinforcementKind = REINF_METAL_STRIP;
@@ -117,9 +182,10 @@ TEST_F(LayoutEditorsOnQt, EveryEditorIsReadableAndDrawsItsLayers)
              a.m_frontSlopeKind = FRONT_SLOPE_2H_1V;
              a.m_batter = 5.0;
          },
-         [] { return std::make_unique<CHeightAndStrengthMetalA>(); }},
+         [] { return std::make_unique<CHeightAndStrengthMetalA>(); }, true},
     };
     for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.png);
         ResetAppForTesting();
         CQzApp& app = theApp();
         app.m_hideDialogIds = 0;
@@ -130,6 +196,13 @@ TEST_F(LayoutEditorsOnQt, EveryEditorIsReadableAndDrawsItsLayers)
             const QImage image = kolv::test::ReadableShot(w, Picture(shot.png));
             // The layers of type 1 are drawn in its red on the right.
             EXPECT_GT(PixelsOf(image, QColor(255, 51, 51)), 100) << shot.png;
+            const fw::Size size = d.GetClientSize();
+            fw::RecordingDC dc(fw::RecordingDC::DeviceInfo{size.cx, size.cy});
+            d.InvalidateRect(fw::Rect{0, 0, size.cx, size.cy});
+            d.PaintOnly(dc);
+            auto* table = dynamic_cast<QTableWidget*>(s.Backend().ControlWidget(d, layoutedit::kGrid));
+            ASSERT_NE(table, nullptr);
+            ExpectLayersDrawn(dc, TableLayers(*table), shot.lengthsDrawn);
             d.EndDialog(fw::IDCANCEL);
         });
         auto dlg = shot.make();

@@ -13,6 +13,7 @@
 
 #include "framework/qt/OnScreen.h"
 #include "framework/qt/QtConvert.h"
+#include "framework/gfx/RecordingDC.h"
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/Ids.h"
@@ -27,9 +28,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -57,35 +60,91 @@ protected:
     void TearDown() override { ResetAppForTesting(); }
 };
 
+// Where a load arrow points.
+enum class Towards { Down, Left, Right };
+
 struct Shot {
     const char* resource;
     const char* png;
     int sketch; // the custom control of the sketch, 0: none
     std::function<void(CQzApp&)> state;
     std::function<std::unique_ptr<fw::Dialog>()> make;
+    // What the sketch shows: its labels from the top left, the load's own
+    // label, and how many arrows of the load point which way.
+    std::vector<std::string> labels = {};
+    const char* load = "";
+    int arrows = 0;
+    Towards towards = Towards::Down;
 };
+
+// The sketch as the dialog draws it: its labels, every one inside the
+// sketch; the load's label and arrows in the loads' red, each arrow's tip
+// on the edge of a drawn body (wall, soil, footing or seat) it pushes on.
+void ExpectSketch(const fw::RecordingDC& dc, const fw::Rect& sketch, const std::vector<std::string>& labels,
+                  const std::string& load, int arrows, Towards towards)
+{
+    const fw::Color red = fw::RGB(200, 0, 0);
+    std::vector<std::string> texts;
+    std::vector<fw::Rect> bodies;
+    int arrowsOn = 0, redLabels = 0;
+    for (const fw::RecordedItem& it : dc.Items()) {
+        if (it.kind == fw::ItemKind::Text) {
+            texts.push_back(it.text);
+            redLabels += it.text == load && it.textColor == red;
+            EXPECT_TRUE(it.rect.left >= sketch.left && it.rect.right <= sketch.right && it.rect.top >= sketch.top &&
+                        it.rect.bottom <= sketch.bottom)
+                << it.text << " outside the sketch";
+        }
+        if (it.kind == fw::ItemKind::FillRect && it.rect.Width() < sketch.Width()) bodies.push_back(it.rect);
+        if (it.kind != fw::ItemKind::Polygon || it.brush.color != red || it.points.size() != 3) continue;
+        // The tip: the corner farthest the way the arrow points.
+        fw::Point tip = it.points[0];
+        for (const fw::Point& p : it.points)
+            if ((towards == Towards::Down && p.y > tip.y) || (towards == Towards::Left && p.x < tip.x) ||
+                (towards == Towards::Right && p.x > tip.x))
+                tip = p;
+        int behind = 0; // corners behind the tip, the way it points
+        for (const fw::Point& p : it.points)
+            behind += towards == Towards::Down ? p.y < tip.y : towards == Towards::Left ? p.x > tip.x : p.x < tip.x;
+        EXPECT_EQ(behind, 2) << "an arrow of " << load << " points another way";
+        for (const fw::Rect& b : bodies) {
+            const bool on = towards == Towards::Down
+                                ? std::abs(tip.y - b.top) <= 1 && tip.x >= b.left && tip.x <= b.right
+                                : std::abs(tip.x - (towards == Towards::Left ? b.right : b.left)) <= 2 && tip.y >= b.top &&
+                                      tip.y <= b.bottom;
+            if (on) {
+                ++arrowsOn;
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(texts, labels);
+    EXPECT_EQ(redLabels, 1) << load;
+    EXPECT_EQ(arrowsOn, arrows) << "arrows of " << load << " on what they load";
+}
 
 TEST_F(LoadDialogsOnQt, EveryDialogIsReadableAndShowsItsSketch)
 {
     const Shot shots[] = {
         {"IDD_STRIP_LOAD", "strip_load_footing.png", 2235, [](CQzApp& a) { a.m_designMethod = METHOD_AASHTO_2017; },
-         [] { return std::make_unique<CStripload>(); }},
+         [] { return std::make_unique<CStripload>(); }, {"Wall", "Pv-d, Pv-l", "b", "d", "Depth"}, "Pv-d, Pv-l", 2},
         {"IDD_STRIP_LOAD", "strip_load_pressure_imperial.png", 2236,
          [](CQzApp& a) {
              a.m_stripLoadMode = STRIP_LOAD_UNIFORM_PRESSURE;
              a.m_unitSystem = UNITS_IMPERIAL;
          },
-         [] { return std::make_unique<CStripload>(); }},
+         [] { return std::make_unique<CStripload>(); }, {"Wall", "Q-d, Q-l", "b", "d", "Depth"}, "Q-d, Q-l", 6},
         {"IDD_ISOLATED_LOAD", "isolated_load.png", 2235, [](CQzApp& a) { a.m_designMethod = METHOD_AASHTO_2007; },
-         [] { return std::make_unique<CIsolatedLoad>(); }},
-        {"IDD_POINT_LOAD", "point_load.png", 2235, [](CQzApp&) {}, [] { return std::make_unique<CPointLoad>(); }},
+         [] { return std::make_unique<CIsolatedLoad>(); }, {"Wall", "Pv-d', Pv-l'", "b (x L)", "d", "Depth"}, "Pv-d', Pv-l'", 2},
+        {"IDD_POINT_LOAD", "point_load.png", 2235, [](CQzApp&) {}, [] { return std::make_unique<CPointLoad>(); },
+         {"Wall", "Pv'", "d"}, "Pv'", 1},
         {"IDD_HORIZONTAL_LOAD", "horizontal_load.png", 2235, [](CQzApp&) {},
-         [] { return std::make_unique<CHorizontalLoad>(); }},
+         [] { return std::make_unique<CHorizontalLoad>(); }, {"Wall", "Ph", "Zh", "Lb"}, "Ph", 1, Towards::Left},
         {"IDD_STRIP_LOAD_BRIDGE", "bridge_vertical_load.png", 2235,
          [](CQzApp& a) { a.m_designMethod = METHOD_AASHTO_2017; },
-         [] { return std::make_unique<CStriploadBridge>(); }},
+         [] { return std::make_unique<CStriploadBridge>(); }, {"Wall", "Pv-d, Pv-l", "h'", "d = bf + Cf"}, "Pv-d, Pv-l", 1},
         {"IDD_HORIZ_LOAD_BRIDGE", "bridge_horizontal_load.png", 2235, [](CQzApp&) {},
-         [] { return std::make_unique<CHorizontalLoadBridge>(); }},
+         [] { return std::make_unique<CHorizontalLoadBridge>(); }, {"Wall", "Ph", "h'", "d = bf + Cf"}, "Ph", 1, Towards::Right},
         {"IDD_HELP_TRAFFIC_SURCHARGE", "traffic_barrier.png", 0, [](CQzApp&) {},
          [] {
              auto dlg = std::make_unique<CHelpTrafficSurcharge>();
@@ -101,6 +160,7 @@ TEST_F(LoadDialogsOnQt, EveryDialogIsReadableAndShowsItsSketch)
          }},
     };
     for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.png);
         ResetAppForTesting();
         CQzApp& app = theApp();
         app.m_hideDialogIds = 0;
@@ -113,6 +173,13 @@ TEST_F(LoadDialogsOnQt, EveryDialogIsReadableAndShowsItsSketch)
                 // The sketch is painted by the dialog into its client area.
                 const fw::Rect r = d.GetControlRect(shot.sketch);
                 EXPECT_GT(RedPixels(image, QRect(r.left, r.top, r.Width(), r.Height())), 30) << shot.png;
+            }
+            if (shot.sketch) {
+                const fw::Size size = d.GetClientSize();
+                fw::RecordingDC dc(fw::RecordingDC::DeviceInfo{size.cx, size.cy});
+                d.InvalidateRect(fw::Rect{0, 0, size.cx, size.cy});
+                d.PaintOnly(dc);
+                ExpectSketch(dc, d.GetControlRect(shot.sketch), shot.labels, shot.load, shot.arrows, shot.towards);
             }
             d.EndDialog(fw::IDCANCEL);
         });
