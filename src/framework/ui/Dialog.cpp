@@ -191,8 +191,11 @@ void Dialog::GotoDlgCtrl(int id)
 {
     ChangeFocus(id, true);
     // As the desktop's dialog manager does: the next key replaces the text.
+    // A greyed field the dialog points at (a refused value it keeps
+    // greyed) takes no keys and keeps the focus the dialog gave it.
     Control* c = GetDlgItem(id);
-    if (c && c->Kind() == ControlKind::Edit && (m_focus == id || (m_inFocusChange && m_focusRedirect == id))) c->SetSel(0, -1);
+    if (c && c->Kind() == ControlKind::Edit && c->IsWindowEnabled() && (m_focus == id || (m_inFocusChange && m_focusRedirect == id)))
+        c->SetSel(0, -1);
 }
 
 bool Dialog::ChangeFocus(int id, bool byKeyboard)
