@@ -44,19 +44,6 @@ std::vector<QRect> FrameLines(QGroupBox& g)
             QRect(frame.left(), frame.top(), 2, frame.height()), QRect(frame.right() - 1, frame.top(), 2, frame.height())};
 }
 
-// Whether the segment from a to b passes through the rectangle.
-bool SegmentMeets(QPointF a, QPointF b, const QRectF& r)
-{
-    // Sampled finely enough for a pixel grid: the drawings are small.
-    const double len = std::hypot(b.x() - a.x(), b.y() - a.y());
-    const int steps = std::max(1, static_cast<int>(len));
-    for (int k = 0; k <= steps; ++k) {
-        const double t = static_cast<double>(k) / steps;
-        if (r.contains(a + (b - a) * t)) return true;
-    }
-    return false;
-}
-
 } // namespace
 
 std::vector<std::string> PictureAndShapeFaults(QWidget& dialog)
@@ -98,7 +85,8 @@ std::vector<std::string> PictureAndShapeFaults(QWidget& dialog)
         if (item.kind == fw::ItemKind::Text && ReadsAsMarkup(QString::fromStdString(item.text)))
             faults.push_back("drawing: reads as mark-up: " + item.text);
     for (QLabel* l : labels) {
-        if (l->text().trimmed().isEmpty()) continue;
+        // A text with a background of its own covers the outline under it.
+        if (l->text().trimmed().isEmpty() || l->autoFillBackground()) continue;
         const QFontMetrics fm(l->font());
         const int flags = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
         const QRect block = fm.boundingRect(l->contentsRect(), flags, l->text());
@@ -109,7 +97,7 @@ std::vector<std::string> PictureAndShapeFaults(QWidget& dialog)
             bool through = false;
             for (size_t k = 0; k < item.points.size() && !through; ++k) {
                 const fw::Point a = item.points[k], b = item.points[(k + 1) % item.points.size()];
-                through = SegmentMeets(QPointF(a.x, a.y), QPointF(b.x, b.y), onCanvas);
+                through = fw::SegmentMeetsBox(a.x, a.y, b.x, b.y, onCanvas.left(), onCanvas.top(), onCanvas.right(), onCanvas.bottom());
             }
             if (through) {
                 faults.push_back("drawing: a shape's outline through the text: " + l->text().left(40).toStdString());

@@ -492,7 +492,7 @@ void CheckPictures(fw::qt::Surface& surface, std::vector<std::string>& faults)
         fw::RecordingDC dc(info);
         if (!dlg->DrawControl(c->GetDlgCtrlID(), dc, rect)) continue;
         for (const std::string& text : LabelsLeaving(dc, rect)) faults.push_back("drawing: label leaves its picture: " + text);
-        for (const std::string& f : LabelsNotInTheClear(dc)) faults.push_back("drawing: picture: " + f);
+        for (const std::string& f : ShapesOverLabels(dc)) faults.push_back("drawing: picture: " + f);
     }
 }
 
@@ -641,7 +641,7 @@ std::vector<std::string> UnreadableTexts(QWidget& dialog)
             for (const std::string& f : SlantedLinesThroughLabels(*dc)) faults.push_back("drawing: " + f);
             for (const std::string& f : LinesThroughLabels(*dc)) faults.push_back("drawing: " + f);
             for (const std::string& f : TextsOverLabels(*dc, StaticTexts(*surface))) faults.push_back("drawing: " + f);
-            for (const std::string& f : LabelsNotInTheClear(*dc, ControlBoxes(surface->Canvas()))) faults.push_back("drawing: " + f);
+            for (const std::string& f : ShapesOverLabels(*dc)) faults.push_back("drawing: " + f);
             CheckPictures(*surface, faults);
         }
     for (const std::string& f : LinesThroughShownTexts(dialog)) faults.push_back(f);

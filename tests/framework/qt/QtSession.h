@@ -85,9 +85,7 @@ private:
 // numbers), and labels that leave the picture (a control the dialog draws)
 // they are drawn in. Lines, outlines and dots of the drawing through its
 // labels, and button cells whose picture its cell cuts (DrawnLineChecks.h).
-// Labels kept from reading though none runs into another
-// (LabelClearance.h): a shape painted over a label, two labels side by
-// side without a gap, a straight rule through a label's letters. Pictures
+// A shape painted over a label (LabelClearance.h). Pictures
 // over a group box's frame, outlines of the drawing's filled shapes
 // through static texts, and labels written as mark-up (K_AE)
 // (PictureChecks.h). Beside them (LabelNeighbours.h): controls laid over

@@ -167,10 +167,12 @@ TEST_F(EccentricityDetail, ResultantAndEccentricityByHand)
     g.m_loads = detail::TakeDetailSnapshot(app, {});
     fw::RecordingDC dc;
     detail::DrawLevelDetail(dc, app, g, g.m_loads, g.DetailSet());
-    // The label at (x0 + xr + 10, y0 − 30) with xr = 25 × 2.2 = 55.
+    // The label 10 right of the resultant or of the centre line, whichever
+    // lies further right, at y0 − 30: xr = 25 × 2.2 = 55 puts R at 215,
+    // left of the centre line at 160 + 25 × 5 / 2 = 222.5, so x = 232.5.
     const fw::RecordedItem* e = dc.FindText("e = 0.30 m");
     ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->points[0], (fw::Point{225, 300}));
+    EXPECT_EQ(e->points[0], (fw::Point{232, 300}));
     const fw::RecordedItem* r = dc.FindText("R = 250.0 kN/m");
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->points[0], (fw::Point{225, 360}));
