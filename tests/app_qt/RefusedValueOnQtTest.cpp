@@ -89,7 +89,7 @@ TEST_F(RefusedValueOnQt, TheKeysAfterARefusalGoIntoTheRefusedValue)
          Click(1248), 1248, 1, {}, nullptr},
         // The Rock radio reads the dialog first; had it gone on, it would
         // have greyed the refused e/L of soil with the keyboard in it.
-        {"Desired Limit Values: Rock clicked", "IDD_START_DESIGN",
+        {"DESIGN -- Performance Criteria: Rock clicked", "IDD_START_DESIGN",
          [] {
              theApp().m_foundationMaterial = 1;
              Modal<CStartDesign>()();
