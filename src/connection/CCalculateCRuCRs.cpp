@@ -128,7 +128,7 @@ bool CRawDataConverter::OnInitDialog()
 
 void CRawDataConverter::OnOK()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     double w1[5], t1[5], w2[5], t2[5];
     const std::string second = std::string(m_kind.secondStrength);
     if (connection::RefuseUnreadCell(connection::ReadPointTable(m_grid1, w1, t1), "the weight", "Tc-ult")) return;

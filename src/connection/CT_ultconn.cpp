@@ -101,7 +101,7 @@ void CBlockWeightTable::OnOK()
 
 void CBlockWeightTable::OnOkClicked()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     double weight[5], value[5];
     if (connection::RefuseUnreadCell(connection::ReadPointTable(m_grid, weight, value), "the weight",
                                      m_kind.valueHeader))

@@ -176,8 +176,7 @@ void CConnectionStrengthDialog::OnGridChange(int which)
 
 void CConnectionStrengthDialog::OnOK()
 {
-    UpdateData(true);
-    if (!ReadShown()) return;
+    if (!UpdateData(true) || !ReadShown()) return;
     if (GetFocusId() != fw::IDOK) return;
     // The ratios are limited to 1.00 in the types in use; the tables of the
     // types beyond are neither shown nor reachable, so they are not checked.

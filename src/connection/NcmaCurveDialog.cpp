@@ -149,9 +149,8 @@ void CNcmaCurveDialog::OnGridClick(int which, int col, int row)
     if (col != 0) return;
     if (row >= 2 && row <= kTablePoints) {
         NcmaCurve& curve = CurveOf(which);
-        if (!ReadGrid(which, curve)) return;
+        if (!UpdateData(true) || !ReadGrid(which, curve)) return;
         RemovePoint(curve.weight, curve.value, row);
-        UpdateData(true);
         FillGrid(which, curve);
         InvalidatePlot(false);
     }

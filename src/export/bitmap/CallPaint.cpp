@@ -72,7 +72,7 @@ fw::Rect SectionArea(fw::Window& screen)
 
 bool CallPaint(fw::Window& screen)
 {
-    if (auto* dlg = dynamic_cast<fw::Dialog*>(&screen)) dlg->UpdateData(true);
+    if (auto* dlg = dynamic_cast<fw::Dialog*>(&screen); dlg && !dlg->UpdateData(true)) return false;
     // Taken at once, so neither the tip nor the file dialog is in it.
     const fw::Bitmap picture = CaptureAreaToBitmap(screen, SectionArea(screen));
     return SaveDrawingForPaint(picture);

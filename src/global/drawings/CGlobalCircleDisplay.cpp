@@ -384,10 +384,10 @@ void DrawBand(fw::DC& dc, void* context)
 
 bool CGlobalCircleDisplay::OnCallPaint()
 {
+    if (!UpdateData(true)) return false;
     const int hidden[4] = {kUp, kDown, kEditToeY, kGroupUpDown};
     for (int id : hidden)
         if (fw::Control* c = GetDlgItem(id)) c->ShowWindow(fw::SW_HIDE);
-    UpdateData(true);
     // Drawn off-screen by the screen's own routine, client coordinates.
     BandDraw band{this, m_client, PaintBand(m_client)};
     const fw::Bitmap picture = band.band.Width() > 0 && band.band.Height() > 0

@@ -260,7 +260,7 @@ void CBearingCapacity::OnSeismic()
 
 void CBearingCapacity::OnMeyerhof()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     fw::DialogArgs args;
     args.Set("m_nCase", m_view);
     OpenByName("CTrapezData", args);

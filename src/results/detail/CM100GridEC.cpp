@@ -145,7 +145,7 @@ void CM100GridEC::InitScreen()
 void CM100GridEC::OnStatic()
 {
     m_staticSeismic = 0;
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     FillMoments();
     if (Method56(theApp().m_designMethod)) ShowCombination(false, DetailSet());
     InvalidateFraction(0.0, 0.0, 1.0, 0.75);
@@ -155,7 +155,7 @@ void CM100GridEC::OnStatic()
 void CM100GridEC::OnSeismic()
 {
     m_staticSeismic = 1;
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     FillMoments();
     if (Method56(theApp().m_designMethod)) ShowCombination(true, DetailSet());
     InvalidateFraction(0.0, 0.0, 1.0, 0.75);
