@@ -62,7 +62,10 @@ Layout LayoutOf(ExternalScreenKind screen)
     case ExternalScreenKind::DirectSliding:
     case ExternalScreenKind::Eccentricity: return {0.6, 0.55, 0.25};
     case ExternalScreenKind::DirectSlidSynergy: return {0.55, 0.42, 0.195};
-    case ExternalScreenKind::EccentricSynergy: return {0.6, 0.43, 0.195};
+    // From the face as far left as the sliding screen's: on the narrower
+    // eccentricity screen a long reinforced zone otherwise reaches the
+    // water's level marker at the right edge.
+    case ExternalScreenKind::EccentricSynergy: return {0.55, 0.43, 0.195};
     }
     return {0.6, 0.55, 0.25};
 }
