@@ -81,6 +81,24 @@ std::unique_ptr<fw::RecordingDC> ExpectLabelsWhole(QWidget& w, fw::Dialog& d, co
     return dc;
 }
 
+// The sample run as changed, the results screen it ends on opened and the
+// way gone to the window where `look` runs.
+void RunAndGo(const char* sample, const std::function<void(CQzApp&)>& change, const char* results,
+              const std::vector<WayStep>& way, const std::function<void(QtSession&, QWidget&, fw::Dialog&)>& look)
+{
+    ASSERT_TRUE(kolv::test::RunSample(sample, change));
+    kolv::test::ScopedScreens screens{&RegisterResultsDialogs, &RegisterLayoutScreens, &RegisterExternalScreens,
+                                      &RegisterBearingAndDetailScreens};
+    QtSession s;
+    faces::InstallButtonFaces(s.Backend());
+    bool looked = false;
+    kolv::test::GoTheWay(s, results, way, [&](QWidget& w, fw::Dialog& d) {
+        looked = true;
+        look(s, w, d);
+    });
+    EXPECT_TRUE(looked) << sample;
+}
+
 class SampleRunScreensOnQt : public ::testing::Test {
 protected:
     void SetUp() override { ResetAppForTesting(); }
@@ -109,14 +127,7 @@ TEST_F(SampleRunScreensOnQt, SeismicForcesReadWhole)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(kolv::test::RunSample(c.sample, c.change));
-        kolv::test::ScopedScreens screens{&RegisterResultsDialogs, &RegisterLayoutScreens, &RegisterExternalScreens,
-                                          &RegisterBearingAndDetailScreens};
-        QtSession s;
-        faces::InstallButtonFaces(s.Backend());
-        bool looked = false;
-        kolv::test::GoTheWay(s, c.results, *c.way, [&](QWidget& w, fw::Dialog& d) {
-            looked = true;
+        RunAndGo(c.sample, c.change, c.results, *c.way, [&](QtSession& s, QWidget& w, fw::Dialog& d) {
             kolv::test::LeftClick(s.Backend().ControlWidget(d, 1529)); // Seismic
             kolv::test::ProcessEvents();
             const auto dc = ExpectLabelsWhole(w, d, std::string("bearing_") + c.name + ".png");
@@ -125,7 +136,6 @@ TEST_F(SampleRunScreensOnQt, SeismicForcesReadWhole)
                 return t.rfind("Pir =", 0) == 0 || t.rfind("Pae = ", 0) == 0;
             }));
         });
-        EXPECT_TRUE(looked);
     }
 }
 
@@ -135,11 +145,6 @@ TEST_F(SampleRunScreensOnQt, EccentricityDetailsReadOutBesideItsWords)
 {
     for (const int units : {UNITS_SI, UNITS_IMPERIAL}) {
         SCOPED_TRACE(units);
-        ASSERT_TRUE(kolv::test::RunSample("global_strata_water.ZIRk", [units](CQzApp& a) { a.m_unitSystem = units; }));
-        kolv::test::ScopedScreens screens{&RegisterResultsDialogs, &RegisterLayoutScreens, &RegisterExternalScreens,
-                                          &RegisterBearingAndDetailScreens};
-        QtSession s;
-        faces::InstallButtonFaces(s.Backend());
         auto layer1 = [](QtSession& session, QWidget& w, fw::Dialog& d) {
             auto* table = qobject_cast<QTableWidget*>(session.Backend().ControlWidget(d, 2363));
             ASSERT_NE(table, nullptr);
@@ -149,32 +154,29 @@ TEST_F(SampleRunScreensOnQt, EccentricityDetailsReadOutBesideItsWords)
             w.repaint(); // the detail of the chosen layer opens from the paint
             kolv::test::ProcessEvents();
         };
-        bool looked = false;
-        kolv::test::GoTheWay(s, "CAnalysisLayout",
-                             {{"IDD_ANALYSIS_LAYOUT", 1622}, {"IDD_ECCENTRIC_SYNERGY", 0, layer1}, {"IDD_M100GRID_EC"}},
-                             [&](QWidget& w, fw::Dialog&) {
-                                 looked = true;
-                                 kolv::test::MouseMoveTo(&w, w.width() / 3, w.height() / 3);
-                                 kolv::test::ProcessEvents();
-                                 const QLabel* words = nullptr;
-                                 std::vector<const QLabel*> readout;
-                                 for (const QLabel* l : w.findChildren<QLabel*>()) {
-                                     if (l->text() == "implies that :") words = l;
-                                     if (l->text().startsWith("X = ") || l->text().startsWith("Y = ")) readout.push_back(l);
-                                 }
-                                 ASSERT_NE(words, nullptr);
-                                 ASSERT_EQ(readout.size(), 2u);
-                                 const fw::Rect a = kolv::test::LettersOf(*words);
-                                 for (const QLabel* r : readout) {
-                                     const fw::Rect b = kolv::test::LettersOf(*r);
-                                     EXPECT_FALSE(kolv::test::Meet(fw::Rect{a.left - 2, a.top, a.right + 2, a.bottom}, b))
-                                         << r->text().toStdString() << " on \"implies that :\"";
-                                 }
-                                 EXPECT_EQ(kolv::test::UnreadableTexts(w), std::vector<std::string>{});
-                                 EXPECT_TRUE(w.grab().save(QString::fromStdString(
-                                     Picture(units == UNITS_SI ? "eccentricity_details_layer1.png" : "eccentricity_details_layer1_imperial.png"))));
-                             });
-        EXPECT_TRUE(looked);
+        RunAndGo("global_strata_water.ZIRk", [units](CQzApp& a) { a.m_unitSystem = units; }, "CAnalysisLayout",
+                 {{"IDD_ANALYSIS_LAYOUT", 1622}, {"IDD_ECCENTRIC_SYNERGY", 0, layer1}, {"IDD_M100GRID_EC"}},
+                 [&](QtSession&, QWidget& w, fw::Dialog&) {
+                     kolv::test::MouseMoveTo(&w, w.width() / 3, w.height() / 3);
+                     kolv::test::ProcessEvents();
+                     const QLabel* words = nullptr;
+                     std::vector<const QLabel*> readout;
+                     for (const QLabel* l : w.findChildren<QLabel*>()) {
+                         if (l->text() == "implies that :") words = l;
+                         if (l->text().startsWith("X = ") || l->text().startsWith("Y = ")) readout.push_back(l);
+                     }
+                     ASSERT_NE(words, nullptr);
+                     ASSERT_EQ(readout.size(), 2u);
+                     const fw::Rect a = kolv::test::LettersOf(*words);
+                     for (const QLabel* r : readout) {
+                         const fw::Rect b = kolv::test::LettersOf(*r);
+                         EXPECT_FALSE(kolv::test::Meet(fw::Rect{a.left - 2, a.top, a.right + 2, a.bottom}, b))
+                             << r->text().toStdString() << " on \"implies that :\"";
+                     }
+                     EXPECT_EQ(kolv::test::UnreadableTexts(w), std::vector<std::string>{});
+                     EXPECT_TRUE(w.grab().save(QString::fromStdString(Picture(
+                         units == UNITS_SI ? "eccentricity_details_layer1.png" : "eccentricity_details_layer1_imperial.png"))));
+                 });
     }
 }
 
@@ -186,53 +188,39 @@ TEST_F(SampleRunScreensOnQt, EccentricityDetailsReadOutBesideItsWords)
 // short of the water's level marker as on the Direct Sliding screen.
 TEST_F(SampleRunScreensOnQt, LayoutEccentricityKeepsTheWaterMarkerOffTheZone)
 {
-    ASSERT_TRUE(kolv::test::RunSample("seismic_lrfd.ZIRk", [](CQzApp& a) {
+    auto stretched = [](CQzApp& a) {
         Stretched(a);
         a.m_foundationWaterOption = FOUNDATION_WATER_AT_BASE;
         a.m_kaeMethod = KAE_MONONOBE_OKABE;
-    }));
-    EXPECT_NEAR(theApp().m_layoutLength[0], 17.04, 0.005);
-    kolv::test::ScopedScreens screens{&RegisterResultsDialogs, &RegisterLayoutScreens, &RegisterExternalScreens,
-                                      &RegisterBearingAndDetailScreens};
-    QtSession s;
-    faces::InstallButtonFaces(s.Backend());
-    bool looked = false;
-    kolv::test::GoTheWay(s, "CStartResults", {{"IDD_START_RESULTS", 1459}, {"IDD_DESIGN_LAYOUT", 1622}, {"IDD_ECCENTRIC_SYNERGY"}},
-                         [&](QWidget& w, fw::Dialog& d) {
-                             looked = true;
-                             const auto dc = ExpectLabelsWhole(w, d, "layout_eccentricity_stretched.png");
-                             const fw::RecordedItem* hw2 = dc->FindText("hw2");
-                             ASSERT_NE(hw2, nullptr);
-                             // The marker's line: 5 px left of its label, from 30 px below the base up.
-                             const int marker = hw2->points[0].x - 5;
-                             int zoneRight = -1;
-                             for (const fw::RecordedItem& i : dc->Items())
-                                 if (i.kind == fw::ItemKind::Polygon && i.brush == fw::Brush::SolidBrush(fw::RGB(128, 128, 128)))
-                                     for (const fw::Point& p : i.points) zoneRight = std::max(zoneRight, p.x);
-                             ASSERT_GT(zoneRight, 0) << "the reinforced zone";
-                             EXPECT_LT(zoneRight + 2, marker) << "the zone's back line reaches the water's marker";
-                             EXPECT_LT(zoneRight + 2, hw2->rect.left) << "the zone's back line runs through \"hw2\"";
-                         });
-    EXPECT_TRUE(looked);
+    };
+    RunAndGo("seismic_lrfd.ZIRk", stretched, "CStartResults",
+             {{"IDD_START_RESULTS", 1459}, {"IDD_DESIGN_LAYOUT", 1622}, {"IDD_ECCENTRIC_SYNERGY"}},
+             [&](QtSession&, QWidget& w, fw::Dialog& d) {
+                 EXPECT_NEAR(theApp().m_layoutLength[0], 17.04, 0.005);
+                 const auto dc = ExpectLabelsWhole(w, d, "layout_eccentricity_stretched.png");
+                 const fw::RecordedItem* hw2 = dc->FindText("hw2");
+                 ASSERT_NE(hw2, nullptr);
+                 // The marker's line: 5 px left of its label, from 30 px below the base up.
+                 const int marker = hw2->points[0].x - 5;
+                 int zoneRight = -1;
+                 for (const fw::RecordedItem& i : dc->Items())
+                     if (i.kind == fw::ItemKind::Polygon && i.brush == fw::Brush::SolidBrush(fw::RGB(128, 128, 128)))
+                         for (const fw::Point& p : i.points) zoneRight = std::max(zoneRight, p.x);
+                 ASSERT_GT(zoneRight, 0) << "the reinforced zone";
+                 EXPECT_LT(zoneRight + 2, marker) << "the zone's back line reaches the water's marker";
+                 EXPECT_LT(zoneRight + 2, hw2->rect.left) << "the zone's back line runs through \"hw2\"";
+             });
 }
 
 // seismic_lrfd's intermediate results, Direct Sliding: the base length
 // "2.82", 54 px long, was written over its dimension's left arrowhead.
 TEST_F(SampleRunScreensOnQt, DesignDirectSlidingLengthOffItsArrowheads)
 {
-    ASSERT_TRUE(kolv::test::RunSample("seismic_lrfd.ZIRk"));
-    kolv::test::ScopedScreens screens{&RegisterResultsDialogs, &RegisterLayoutScreens, &RegisterExternalScreens,
-                                      &RegisterBearingAndDetailScreens};
-    QtSession s;
-    faces::InstallButtonFaces(s.Backend());
-    bool looked = false;
-    kolv::test::GoTheWay(s, "CStartResults", {{"IDD_START_RESULTS", 2024}, {"IDD_INTERM_RESULTS", 1456}, {"IDD_DIRECT_SLIDING"}},
-                         [&](QWidget& w, fw::Dialog& d) {
-                             looked = true;
-                             const auto dc = ExpectLabelsWhole(w, d, "design_direct_sliding.png");
-                             EXPECT_NE(dc->FindText("2.82"), nullptr);
-                         });
-    EXPECT_TRUE(looked);
+    RunAndGo("seismic_lrfd.ZIRk", {}, "CStartResults", {{"IDD_START_RESULTS", 2024}, {"IDD_INTERM_RESULTS", 1456}, {"IDD_DIRECT_SLIDING"}},
+             [](QtSession&, QWidget& w, fw::Dialog& d) {
+                 const auto dc = ExpectLabelsWhole(w, d, "design_direct_sliding.png");
+                 EXPECT_NE(dc->FindText("2.82"), nullptr);
+             });
 }
 
 } // namespace
