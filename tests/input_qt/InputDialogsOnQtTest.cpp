@@ -15,6 +15,7 @@
 #include "framework/gfx/RecordingDC.h"
 #include "framework/qt/QtDC.h"
 #include "framework/qt/QtSession.h"
+#include "framework/qt/RefusedRead.h"
 #include "input/geometry/GeometrySketch.h"
 #include "input/geometry/WaterSketch.h"
 #include "framework/ui/Dialog.h"
@@ -340,6 +341,37 @@ TEST_F(InputOnQt, TheControlReachedWithTabShowsItHasTheKeyboard)
     };
     Show<CGeometry>("IDD_GEOMETRY", "geometry_tab_to_e.png", tabTo(1225, "geometry_tab_to_e.png"));
     Show<CEmbedment>("IDD_EMBEDMENT", "embedment_tab_to_slope.png", tabTo(1235, "embedment_tab_to_slope.png"));
+}
+
+// Enter in a field whose value is refused: the fields are not shown again
+// over it, so the 2 typed next replaces the x (the stored value had come
+// back with the caret after it, and took the 2 at its end).
+TEST_F(InputOnQt, EnterOnARefusedValueLeavesItForTheUser)
+{
+    kolv::test::ExpectEachRefusalHolds(
+        {
+            {"Geometry: Enter in H", "IDD_GEOMETRY",
+             [] {
+                 ResetAppForTesting();
+                 theApp().m_wallHeight = 4.5;
+                 theApp().m_batter = 5.0;
+                 CGeometry dlg;
+                 dlg.DoModal();
+             },
+             1022, kolv::test::PressEnter(), {{1047, "5"}}, {}, Picture("geometry_refused_enter.png")},
+            {"Water: Enter in hw1", "IDD_MODIFY_WATER",
+             [] {
+                 ResetAppForTesting();
+                 CQzApp& app = theApp();
+                 app.m_waterExists = 1;
+                 app.m_waterHw1 = 1.0;
+                 app.m_waterHw2 = 2.5;
+                 CModifyWater dlg;
+                 dlg.DoModal();
+             },
+             2568, kolv::test::PressEnter(), {{2569, "2.5"}}, {{2567, true}}, Picture("water_refused_enter.png")},
+        },
+        [](QtSession& s) { faces::InstallButtonFaces(s.Backend()); });
 }
 
 TEST_F(InputOnQt, SoilDialogs)
