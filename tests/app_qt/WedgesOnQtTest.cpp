@@ -2,11 +2,12 @@
 // real widgets: the two coefficients of the critical wedges read with K's
 // indices set lower, their figures keep to their panels and off the notes
 // however steep the backslope, a warning's button pictures stand in its
-// lines where the words point at them, and the two-walls criterion sits
-// inside its frame.
+// lines where the words point at them, the two-walls criterion sits
+// inside its frame, and the label under the back plane clears its ticks.
 
 #include "app/AppTestFixture.h"
 #include "app/DesktopHooks.h"
+#include "engine/CStartEngine.h"
 #include "engine/dialogs/CM_O_External.h"
 #include "engine/dialogs/CM_O_Results.h"
 #include "framework/gfx/RecordingDC.h"
@@ -15,6 +16,7 @@
 #include "framework/ui/Dialog.h"
 #include "messages/CPolicingThree.h"
 #include "messages/CPolicingTwo.h"
+#include "projectfile/ProjectFile.h"
 #include "state/CQzApp.h"
 
 #include <QLabel>
@@ -23,7 +25,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,6 +78,56 @@ protected:
         EXPECT_EQ(shown, 1);
     }
 };
+
+// examples/seismic_lrfd.ZIRk under a backslope of beta rising S, its Kae by
+// the constrained wedge, with the wedges its seismic bearing check records.
+void SampleUnderBackslope(double beta, double S)
+{
+    const std::filesystem::path sample =
+        std::filesystem::path(KOLV_TEST_DATA_DIR).parent_path().parent_path() / "examples" / "seismic_lrfd.ZIRk";
+    CQzApp& app = theApp();
+    ASSERT_TRUE(kolv::file::LoadProject(app, sample.string()).ok());
+    app.m_backslope = beta;
+    app.m_backslopeRise = S;
+    app.m_kaeMethod = KAE_MO_CONSTRAINED_WEDGE;
+    CStartEngine engine(app);
+    engine.PrepareWallModel();
+    engine.CheckBearingCapacitySeismic();
+}
+
+// The window's own painting, recorded.
+std::unique_ptr<fw::RecordingDC> Painted(fw::Dialog& dlg)
+{
+    const fw::Rect client = dlg.GetClientRect();
+    fw::RecordingDC::DeviceInfo info;
+    info.width = client.right;
+    info.height = client.bottom;
+    auto dc = std::make_unique<fw::RecordingDC>(info);
+    dlg.InvalidateRect(client);
+    dlg.PaintOnly(*dc);
+    return dc;
+}
+
+// Pixels between the nearest stroke of a line item (a tick, an arrowhead's
+// stroke, a dimension) and a text's cell; 0 where one runs into it.
+double NearestStroke(const fw::RecordingDC& dc, const fw::Rect& cell)
+{
+    double nearest = 1e9;
+    for (const fw::RecordedItem& item : dc.Items()) {
+        if (item.kind != fw::ItemKind::Line && item.kind != fw::ItemKind::Polyline) continue;
+        for (std::size_t k = 1; k < item.points.size(); ++k) {
+            const fw::Point a = item.points[k - 1], b = item.points[k];
+            const int steps = std::max({std::abs(b.x - a.x), std::abs(b.y - a.y), 1});
+            for (int i = 0; i <= steps; ++i) {
+                const double x = a.x + (b.x - a.x) * double(i) / steps, y = a.y + (b.y - a.y) * double(i) / steps;
+                const double dx = std::max({cell.left - x, 0.0, x - cell.right});
+                const double dy = std::max({cell.top - y, 0.0, y - cell.bottom});
+                nearest = std::min(nearest, std::hypot(dx, dy));
+            }
+        }
+    }
+    return nearest;
+}
 
 template <class T>
 void Modal()
@@ -126,6 +181,47 @@ TEST_F(WedgesOnQt, TheWedgeFigureKeepsOffTheNotes)
         const std::vector<std::string> faults = kolv::test::PictureAndShapeFaults(w);
         EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
     });
+}
+
+// seismic_lrfd under a backslope of 29 degrees rising 15 m: H2/2 is 3.3 m,
+// 34 pixels at the scale the slope leaves, and "H2 / 2" 5 pixels right of
+// the toe ran into the tick at H2/2; at 30 degrees rising 8 m the results'
+// "H2/2" touched its tick in both panels. The label stands clear of every
+// tick and arrowhead, whole in the window.
+TEST_F(WedgesOnQt, TheBackPlaneLabelClearsItsTicks)
+{
+    struct Case {
+        const char* picture;
+        double beta, S;
+        bool results;
+        const char* label;
+        int panels;
+    } cases[] = {
+        {"wedge_options_sample_29_15", 29.0, 15.0, false, "H2 / 2", 1},
+        {"wedges_sample_30_8", 30.0, 8.0, true, "H2/2", 2},
+        {"wedges_sample_29_15", 29.0, 15.0, true, "H2/2", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        SampleUnderBackslope(c.beta, c.S);
+        auto look = [&](QWidget&, fw::Dialog& dlg) {
+            const auto dc = Painted(dlg);
+            const fw::Rect client = dlg.GetClientRect();
+            int labels = 0;
+            for (const fw::RecordedItem& item : dc->Items()) {
+                if (item.kind != fw::ItemKind::Text || item.text != c.label) continue;
+                ++labels;
+                EXPECT_GE(NearestStroke(*dc, item.rect), 2.0) << "at x " << item.rect.left;
+                EXPECT_GE(item.rect.left, 0);
+                EXPECT_LE(item.rect.right, client.right);
+            }
+            EXPECT_EQ(labels, c.panels);
+        };
+        if (c.results)
+            Look(c.picture, Modal<CM_O_Results>, look);
+        else
+            Look(c.picture, Modal<CM_O_External>, look);
+    }
 }
 
 // The two-walls statement: the criterion's picture inside its frame, the

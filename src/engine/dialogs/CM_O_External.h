@@ -7,6 +7,8 @@
 
 #include "framework/ui/Dialog.h"
 
+#include <span>
+
 class CQzApp;
 
 // What the wedge figures take of the geometry (m): the design height, the
@@ -20,6 +22,19 @@ WedgeFigureGeometry WedgeOptionsGeometry(const CQzApp& app);
 
 // m, the smallest D the dialog accepts: H2 (0.55 + tan omega).
 double MinimumWedgeExtent(const CQzApp& app);
+
+// The height (m above the toe) the figure must hold: the outline's top and,
+// in the options figure, the bench rise of a superimposed wall and the back
+// plane's top; in the results figure the back plane and both critical planes.
+enum class WedgeFigure { Options, Results };
+double WedgeFigureTop(const CQzApp& app, const WedgeFigureGeometry& g, WedgeFigure figure);
+
+// Where the label of the dimension from the toe to the back plane starts
+// (pixels), `width` wide: 5 right of the toe when it fits there, else
+// between the two ticks, else beyond the back plane's tick (past its
+// arrowhead), else left of the toe; always clear of every tick in `ticks`
+// (the x of the ticks crossing the label's line) where one of these is.
+int BackPlaneLabelX(int toeX, int planeX, int width, std::span<const int> ticks);
 
 // The figure of the dialog in a client area of cx x cy pixels; D in m.
 void DrawWedgeOptionsFigure(fw::DC& dc, const CQzApp& app, int cx, int cy, double D);

@@ -121,7 +121,11 @@ void DrawPanel(fw::DC& dc, const CQzApp& app, const WedgeFigureGeometry& g, int 
     dc.LineTo(atXd.x + 20, base.y + 30);
     Arrowhead(dc, {base.x, base.y + 30}, -12);
     Arrowhead(dc, {atXd.x, base.y + 30}, 12);
-    dc.TextOut(base.x + 5, base.y + 16, m56 ? "L-bott" : "H2/2");
+    {
+        const char* label = m56 ? "L-bott" : "H2/2";
+        const int ticks[] = {base.x, atXd.x, atD.x};
+        dc.TextOut(BackPlaneLabelX(base.x, atXd.x, dc.GetTextExtent(label).cx, ticks), base.y + 16, label);
+    }
 
     // The critical plane of the wedge and its extent D.
     dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 3, fw::RGB(0, 128, 0)});
@@ -163,20 +167,6 @@ void DrawPanel(fw::DC& dc, const CQzApp& app, const WedgeFigureGeometry& g, int 
     dc.TextOut(base.x - 40, base.y - 20, "Toe");
 }
 
-// The height of the figure above the toe: the outline's top, the back
-// plane and the critical planes of both wedges.
-double FigureTop(const CQzApp& app, const WedgeFigureGeometry& g)
-{
-    using engine::WallKind;
-    const WallKind kind = static_cast<WallKind>(g.kind);
-    double top = g.Hd + (g.beta < 0.001 ? 0.0 : g.S);
-    if (kind == WallKind::Abutment) top = g.Hd + app.m_abutHPrime;
-    if (kind == WallKind::BackToBack) top = g.Hd;
-    if (kind == WallKind::Superimposed) top = app.m_superH2 + app.m_embedment + app.m_superH1 + g.S;
-    for (int i : {2, 3, 6, 7}) top = std::max(top, app.m_moWedgeResult[i]);
-    return std::max(top, g.H2);
-}
-
 } // namespace
 
 void DrawWedgeResultsFigure(fw::DC& dc, const CQzApp& app, int cx, int cy)
@@ -191,7 +181,7 @@ void DrawWedgeResultsFigure(fw::DC& dc, const CQzApp& app, int cx, int cy)
     const int staticTop = staticNote ? 56 : 18 * cy / 300 + 6;
     const int seismicTop = 193 * cy / 300 + 6;
     const double room = std::min(staticToe - staticTop, seismicToe - seismicTop);
-    const double top = FigureTop(app, g);
+    const double top = WedgeFigureTop(app, g, WedgeFigure::Results);
     double s = g.Hd > 0.0 ? 0.15 * cy / g.Hd : 1.0;
     if (top > 0.0 && room > 0.0) s = std::min(s, room / top);
     const fw::Font oldFont = dc.SelectFont(dc.PointFont(80, "MS Sans Serif"));
