@@ -18,6 +18,7 @@
 
 #include "faces/InstallButtonFaces.h"
 #include "framework/gfx/RecordingDC.h"
+#include "framework/qt/FramedText.h"
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/Ids.h"
@@ -26,6 +27,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <QWidget>
 
@@ -247,6 +249,25 @@ TEST_F(GlobalDialogsOnQt, EveryDialogIsReadableAndShowsItsPictures)
         auto dlg = shot.make();
         dlg->DoModal();
     }
+}
+
+// The hint under the reinforcement contribution's table, in its frame:
+// its letters stood a pixel from the frame's line. They keep 2 pixels.
+TEST_F(GlobalDialogsOnQt, TheContributionHintStandsInsideItsFrame)
+{
+    QtSession s;
+    faces::InstallButtonFaces(s.Backend());
+    int room = -1;
+    s.OnDialog("IDD_REINFORCEMENT_CONTRIBUTION", [&](QWidget& w, fw::Dialog& d) {
+        const QImage image = kolv::test::ReadableShot(w, Picture("reinforcement_contribution_hint.png"));
+        for (QLabel* l : w.findChildren<QLabel*>())
+            if (l->text().startsWith("Click on numeral")) room = kolv::test::RoomInFrame(w, image, *l);
+        d.EndDialog(fw::IDCANCEL);
+    });
+    CReinforcementContribution dlg;
+    dlg.m_exitIndex = 100;
+    dlg.DoModal();
+    EXPECT_GE(room, 2);
 }
 
 // The explanation of a code-1 conflict and of an interpolated point: the
