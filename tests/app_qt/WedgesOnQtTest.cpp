@@ -183,39 +183,42 @@ TEST_F(WedgesOnQt, TheWedgeFigureKeepsOffTheNotes)
     });
 }
 
-// seismic_lrfd under a backslope of 29 degrees rising 15 m: H2/2 is 3.3 m,
-// 34 pixels at the scale the slope leaves, and "H2 / 2" 5 pixels right of
-// the toe ran into the tick at H2/2; at 30 degrees rising 8 m the results'
-// "H2/2" touched its tick in both panels. The label stands clear of every
-// tick and arrowhead, whole in the window.
-TEST_F(WedgesOnQt, TheBackPlaneLabelClearsItsTicks)
+// The labels under the base, "H2 / 2" (or "H2/2") and "D = ...", stand
+// clear of every tick and arrowhead, whole in the window. seismic_lrfd
+// under a backslope of 29 degrees rising 15 m: H2/2 is 3.3 m, 34 pixels at
+// the scale the slope leaves, and "H2 / 2" 5 pixels right of the toe ran
+// into the tick at H2/2; at 30 degrees rising 8 m the results' "H2/2"
+// touched its tick in both panels. Under the steep backslope of 40 degrees
+// rising 50 m the tick at D ran through "D = 50.0 m.".
+TEST_F(WedgesOnQt, TheLabelsUnderTheBaseClearTheirTicks)
 {
     struct Case {
         const char* picture;
-        double beta, S;
+        std::function<void()> wall;
         bool results;
-        const char* label;
         int panels;
     } cases[] = {
-        {"wedge_options_sample_29_15", 29.0, 15.0, false, "H2 / 2", 1},
-        {"wedges_sample_30_8", 30.0, 8.0, true, "H2/2", 2},
-        {"wedges_sample_29_15", 29.0, 15.0, true, "H2/2", 2},
+        {"wedge_options_sample_29_15", [] { SampleUnderBackslope(29.0, 15.0); }, false, 1},
+        {"wedges_sample_30_8", [] { SampleUnderBackslope(30.0, 8.0); }, true, 2},
+        {"wedges_sample_29_15", [] { SampleUnderBackslope(29.0, 15.0); }, true, 2},
+        {"wedge_options_steep", [] { Wall(40.0, 50.0); theApp().m_designMethod = METHOD_AASHTO_98; }, false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picture);
-        SampleUnderBackslope(c.beta, c.S);
+        c.wall();
         auto look = [&](QWidget&, fw::Dialog& dlg) {
             const auto dc = Painted(dlg);
             const fw::Rect client = dlg.GetClientRect();
             int labels = 0;
             for (const fw::RecordedItem& item : dc->Items()) {
-                if (item.kind != fw::ItemKind::Text || item.text != c.label) continue;
+                const bool backPlane = item.text == "H2 / 2" || item.text == "H2/2";
+                if (item.kind != fw::ItemKind::Text || (!backPlane && item.text.rfind("D = ", 0) != 0)) continue;
                 ++labels;
-                EXPECT_GE(NearestStroke(*dc, item.rect), 2.0) << "at x " << item.rect.left;
+                EXPECT_GE(NearestStroke(*dc, item.rect), 2.0) << item.text << " at x " << item.rect.left;
                 EXPECT_GE(item.rect.left, 0);
                 EXPECT_LE(item.rect.right, client.right);
             }
-            EXPECT_EQ(labels, c.panels);
+            EXPECT_EQ(labels, 2 * c.panels);
         };
         if (c.results)
             Look(c.picture, Modal<CM_O_Results>, look);

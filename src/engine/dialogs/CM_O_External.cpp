@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -182,17 +183,16 @@ double WedgeFigureTop(const CQzApp& app, const WedgeFigureGeometry& g, WedgeFigu
     return std::max(top, g.H2);
 }
 
-int BackPlaneLabelX(int toeX, int planeX, int width, std::span<const int> ticks)
+int ClearOfTicks(std::initializer_list<int> places, int width, std::span<const int> ticks)
 {
-    constexpr int kClear = 3; // pixels between the label and any tick
-    const int candidates[] = {toeX + 5, (toeX + planeX - width) / 2, planeX + 14, toeX - 14 - width};
-    for (int x : candidates) {
+    constexpr int kClear = 3;
+    for (int x : places) {
         const bool clear = std::none_of(ticks.begin(), ticks.end(), [&](int t) {
             return t > x - kClear && t < x + width + kClear;
         });
         if (clear) return x;
     }
-    return toeX + 5;
+    return *places.begin();
 }
 
 void DrawWedgeOptionsFigure(fw::DC& dc, const CQzApp& app, int cx, int cy, double D)
@@ -290,10 +290,13 @@ void DrawWedgeOptionsFigure(fw::DC& dc, const CQzApp& app, int cx, int cy, doubl
     dc.MoveTo(xb + 12, y0 + 16);
     dc.LineTo(xb, y0 + 20);
     dc.LineTo(xb + 12, y0 + 24);
+    // Each label keeps off the ticks: where its dimension is too short for
+    // it, it stands beyond the far tick (past the arrowhead) or before the toe.
+    const int ticks[] = {x0, xb, xD};
     {
         const char* label = engine::IsMethod5Or6(app.m_designMethod) ? "L-bott" : "H2 / 2";
-        const int ticks[] = {x0, xb, xD};
-        dc.TextOut(BackPlaneLabelX(x0, xb, dc.GetTextExtent(label).cx, ticks), y0 + 4, label);
+        const int w = dc.GetTextExtent(label).cx;
+        dc.TextOut(ClearOfTicks({x0 + 5, (x0 + xb - w) / 2, xb + 14, x0 - 14 - w}, w, ticks), y0 + 4, label);
     }
     dc.MoveTo(x0, y0 + 40);
     dc.LineTo(xD, y0 + 40);
@@ -308,7 +311,11 @@ void DrawWedgeOptionsFigure(fw::DC& dc, const CQzApp& app, int cx, int cy, doubl
         dc.MoveTo(P(D, d[0] * g.Hd));
         dc.LineTo(P(D, d[1] * g.Hd));
     }
-    dc.TextOut(x0 + 100, y0 + 24, fw::Format("D = %.1f", D * lf) + (imperial ? " ft." : " m."));
+    {
+        const std::string label = fw::Format("D = %.1f", D * lf) + (imperial ? " ft." : " m.");
+        const int w = dc.GetTextExtent(label).cx;
+        dc.TextOut(ClearOfTicks({x0 + 100, (x0 + xD - w) / 2, xD + 5}, w, ticks), y0 + 24, label);
+    }
 
     // Three sample trial planes from the foot of the back plane.
     for (double angle : {20.0, 45.0, 80.0}) {

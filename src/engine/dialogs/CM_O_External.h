@@ -7,6 +7,7 @@
 
 #include "framework/ui/Dialog.h"
 
+#include <initializer_list>
 #include <span>
 
 class CQzApp;
@@ -29,12 +30,10 @@ double MinimumWedgeExtent(const CQzApp& app);
 enum class WedgeFigure { Options, Results };
 double WedgeFigureTop(const CQzApp& app, const WedgeFigureGeometry& g, WedgeFigure figure);
 
-// Where the label of the dimension from the toe to the back plane starts
-// (pixels), `width` wide: 5 right of the toe when it fits there, else
-// between the two ticks, else beyond the back plane's tick (past its
-// arrowhead), else left of the toe; always clear of every tick in `ticks`
-// (the x of the ticks crossing the label's line) where one of these is.
-int BackPlaneLabelX(int toeX, int planeX, int width, std::span<const int> ticks);
+// Where a label `width` pixels wide starts: the first of `places` that
+// keeps 3 pixels from every tick in `ticks` (the x of the ticks that cross
+// the label's line), else the first place.
+int ClearOfTicks(std::initializer_list<int> places, int width, std::span<const int> ticks);
 
 // The figure of the dialog in a client area of cx x cy pixels; D in m.
 void DrawWedgeOptionsFigure(fw::DC& dc, const CQzApp& app, int cx, int cy, double D);

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -121,10 +122,13 @@ void DrawPanel(fw::DC& dc, const CQzApp& app, const WedgeFigureGeometry& g, int 
     dc.LineTo(atXd.x + 20, base.y + 30);
     Arrowhead(dc, {base.x, base.y + 30}, -12);
     Arrowhead(dc, {atXd.x, base.y + 30}, 12);
+    // The labels keep off the ticks as in the options figure.
     {
         const char* label = m56 ? "L-bott" : "H2/2";
+        const int w = dc.GetTextExtent(label).cx;
         const int ticks[] = {base.x, atXd.x, atD.x};
-        dc.TextOut(BackPlaneLabelX(base.x, atXd.x, dc.GetTextExtent(label).cx, ticks), base.y + 16, label);
+        dc.TextOut(ClearOfTicks({base.x + 5, (base.x + atXd.x - w) / 2, atXd.x + 14, base.x - 14 - w}, w, ticks),
+                   base.y + 16, label);
     }
 
     // The critical plane of the wedge and its extent D.
@@ -135,7 +139,12 @@ void DrawPanel(fw::DC& dc, const CQzApp& app, const WedgeFigureGeometry& g, int 
     dc.MoveTo(base.x, base.y + 50);
     dc.LineTo(atD.x, base.y + 50);
     Arrowhead(dc, {atD.x, base.y + 50}, -12);
-    dc.TextOut(base.x + 25, base.y + 36, fw::Format("D = %.1f", (xd + width) * lf) + (imperial ? " ft." : " m."));
+    {
+        const std::string label = fw::Format("D = %.1f", (xd + width) * lf) + (imperial ? " ft." : " m.");
+        const int w = dc.GetTextExtent(label).cx;
+        const int ticks[] = {base.x, atD.x}; // the one at xd ends above this line
+        dc.TextOut(ClearOfTicks({base.x + 25, (base.x + atD.x - w) / 2, atD.x + 5}, w, ticks), base.y + 36, label);
+    }
 
     // The height of the back plane.
     const int hx = base.x - 50, yw = P(0, w).y;
