@@ -4,12 +4,11 @@
 // character that the font lacks.
 
 #include "app/AppTestFixture.h"
-#include "app/DesktopHooks.h"
+#include "app_qt/DialogOnQt.h"
 #include "engine/dialogs/CIdealMetals.h"
 #include "engine/dialogs/CIdealPlastics.h"
 #include "engine/dialogs/IdealValuesTable.h"
 #include "framework/gfx/RecordingDC.h"
-#include "framework/qt/QtSession.h"
 #include "framework/ui/Dialog.h"
 
 #include <QWidget>
@@ -17,33 +16,20 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <string>
 
 namespace {
 
 using kolv::test::AppTest;
-using kolv::test::QtSession;
+using kolv::test::Look;
+using kolv::test::Modal;
 
 class IdealValuesOnQt : public AppTest {};
-
-template <class T>
-void Modal()
-{
-    T dlg;
-    dlg.DoModal();
-}
 
 // The painting of the open dialog: each sum with its index.
 void CheckSums(fw::Dialog& dlg)
 {
-    const fw::Rect client = dlg.GetClientRect();
-    fw::RecordingDC::DeviceInfo info;
-    info.width = client.right;
-    info.height = client.bottom;
-    fw::RecordingDC dc(info);
-    dlg.InvalidateRect(client);
-    dlg.PaintOnly(dc);
-    const auto& items = dc.Items();
+    const auto dc = kolv::test::Painted(dlg);
+    const auto& items = dc->Items();
     struct Sum {
         const char* text;
         int box;
@@ -85,19 +71,7 @@ TEST_F(IdealValuesOnQt, TheSumsOfTheEfficiencyCarryALoweredIndex)
     } cases[] = {{"ideal_values_geosynthetic", Modal<CIdealPlastics>}, {"ideal_values_metal", Modal<CIdealMetals>}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picture);
-        QtSession s;
-        fw::qt::InstallPictures(s.Backend(), &AppPictureSize, &DrawAppPicture);
-        int shown = 0;
-        s.Backend().SetShowHook([&](QWidget& w, fw::Window* model) {
-            auto* dlg = dynamic_cast<fw::Dialog*>(model);
-            if (!dlg) return;
-            ++shown;
-            kolv::test::ReadableShot(w, kolv::test::OutputDir() + "/" + c.picture + ".png");
-            CheckSums(*dlg);
-            dlg->EndDialog(fw::IDCANCEL);
-        });
-        c.show();
-        EXPECT_EQ(shown, 1);
+        Look(c.picture, c.show, [](QWidget&, fw::Dialog& dlg) { CheckSums(dlg); });
     }
 }
 

@@ -3,10 +3,10 @@
 // indices set lower, their figures keep to their panels and off the notes
 // however steep the backslope, a warning's button pictures stand in its
 // lines where the words point at them, the two-walls criterion sits
-// inside its frame, and the label under the back plane clears its ticks.
+// inside its frame, and the labels under the base clear their ticks.
 
 #include "app/AppTestFixture.h"
-#include "app/DesktopHooks.h"
+#include "app_qt/DialogOnQt.h"
 #include "engine/CStartEngine.h"
 #include "engine/dialogs/CM_O_External.h"
 #include "engine/dialogs/CM_O_Results.h"
@@ -35,7 +35,9 @@
 namespace {
 
 using kolv::test::AppTest;
-using kolv::test::QtSession;
+using kolv::test::Look;
+using kolv::test::Modal;
+using kolv::test::Painted;
 
 class WedgesOnQt : public AppTest {
 protected:
@@ -57,26 +59,6 @@ protected:
         app.m_moWedgeResult[2] = app.m_moWedgeResult[3] = 9.0; // their heights at D
         app.m_moWedgeResult[6] = app.m_moWedgeResult[7] = 6.5; // the back plane
     }
-
-    // Shows the dialog `show` opens with the program's pictures; `look`
-    // sees it on the screen, then it is closed and its picture kept.
-    void Look(const std::string& file, const std::function<void()>& show,
-              const std::function<void(QWidget&, fw::Dialog&)>& look)
-    {
-        QtSession s;
-        fw::qt::InstallPictures(s.Backend(), &AppPictureSize, &DrawAppPicture);
-        int shown = 0;
-        s.Backend().SetShowHook([&](QWidget& w, fw::Window* model) {
-            auto* dlg = dynamic_cast<fw::Dialog*>(model);
-            if (!dlg) return;
-            ++shown;
-            kolv::test::ReadableShot(w, kolv::test::OutputDir() + "/" + file + ".png");
-            look(w, *dlg);
-            dlg->EndDialog(fw::IDCANCEL);
-        });
-        show();
-        EXPECT_EQ(shown, 1);
-    }
 };
 
 // examples/seismic_lrfd.ZIRk under a backslope of beta rising S, its Kae by
@@ -93,19 +75,6 @@ void SampleUnderBackslope(double beta, double S)
     CStartEngine engine(app);
     engine.PrepareWallModel();
     engine.CheckBearingCapacitySeismic();
-}
-
-// The window's own painting, recorded.
-std::unique_ptr<fw::RecordingDC> Painted(fw::Dialog& dlg)
-{
-    const fw::Rect client = dlg.GetClientRect();
-    fw::RecordingDC::DeviceInfo info;
-    info.width = client.right;
-    info.height = client.bottom;
-    auto dc = std::make_unique<fw::RecordingDC>(info);
-    dlg.InvalidateRect(client);
-    dlg.PaintOnly(*dc);
-    return dc;
 }
 
 // Pixels between the nearest stroke of a line item (a tick, an arrowhead's
@@ -127,13 +96,6 @@ double NearestStroke(const fw::RecordingDC& dc, const fw::Rect& cell)
         }
     }
     return nearest;
-}
-
-template <class T>
-void Modal()
-{
-    T dlg;
-    dlg.DoModal();
 }
 
 // " Kae -- Wedges": K with its index AE, and K with its index h, drawn as
@@ -254,15 +216,9 @@ TEST_F(WedgesOnQt, TheWarningShowsEachButtonWhereItsWordsPointAtIt)
              d.DoModal();
          },
          [](QWidget&, fw::Dialog& dlg) {
-             const fw::Rect client = dlg.GetClientRect();
-             fw::RecordingDC::DeviceInfo info;
-             info.width = client.right;
-             info.height = client.bottom;
-             fw::RecordingDC dc(info);
-             dlg.InvalidateRect(client);
-             dlg.PaintOnly(dc);
+             const auto dc = Painted(dlg);
              auto find = [&](const std::function<bool(const std::string&)>& what) -> const fw::RecordedItem* {
-                 for (const fw::RecordedItem& item : dc.Items())
+                 for (const fw::RecordedItem& item : dc->Items())
                      if (item.kind == fw::ItemKind::Text && what(item.text)) return &item;
                  return nullptr;
              };
