@@ -335,12 +335,17 @@ bool Grid::PressButton(int col, int row)
     return true;
 }
 
-bool Grid::TypeCell(int col, int row, std::string_view text)
+bool Grid::TakesText(int col, int row, std::string_view text) const
 {
     if (!InRange(col, row) || col == 0 || IsHeaderRow(row)) return false;
-    if (StyleAt(col, row).locked) return false;
-    if (StyleAt(col, row).type == CellType::CheckBox && text != "0" && text != "1") return false;
-    if (StyleAt(col, row).type == CellType::Button) return false; // a button holds no text
+    const CellStyle style = StyleAt(col, row);
+    if (style.locked || style.type == CellType::Button) return false; // a button holds no text
+    return style.type != CellType::CheckBox || text == "0" || text == "1";
+}
+
+bool Grid::TypeCell(int col, int row, std::string_view text)
+{
+    if (!TakesText(col, row, text)) return false;
     const int resolved = ResolveRow(row);
     if (m_pending.active && (m_pending.col != col || m_pending.row != resolved) && !LeaveCell()) return false;
     if (!m_pending.active) m_pending = PendingEdit{true, col, resolved, CellText(col, row)};

@@ -164,11 +164,15 @@ public:
     void SetButtonHandler(ButtonHandler handler) { m_onButton = std::move(handler); }
     // A click in a cell; a cell changed and not yet left is left first.
     void Click(int col, int row);
-    // The user typed into a cell: false, and no change, when the cell is
-    // locked, a button or outside the grid. The change handler runs when the cell is
-    // left (LeaveCell, a click or typing in another cell), once, and only
-    // when its text then differs from the text it had before.
+    // The user typed into a cell: false, and no change, when the cell does
+    // not take the text (TakesText) or the cell being left refused its own
+    // (RefuseCell). The change handler runs when the cell is left
+    // (LeaveCell, a click or typing in another cell), once, and only when
+    // its text then differs from the text it had before.
     bool TypeCell(int col, int row, std::string_view text);
+    // Whether the cell takes the text typed: a data cell, not locked, no
+    // button; a check box takes "0" and "1".
+    bool TakesText(int col, int row, std::string_view text) const;
     // False when the change handler refused the change (RefuseCell): the
     // user stays on that cell.
     bool LeaveCell();

@@ -8,7 +8,8 @@
 // the screen does (Click, DoubleClick, Type, SelectIndex, SelectString,
 // PickFromList, TypeCell, ClickCell, PressCellButton, SetFocus). When the
 // control being left keeps the focus (a value its dialog refuses, after the
-// one message that says why), the action is lost, as on the screen: nothing
+// one message that says why), or a table the cell being left (typing or a
+// click into another cell), the action is lost, as on the screen: nothing
 // typed, selected, opened or clicked, and no failure of the script.
 //
 // Each action means what the same action means on the screen (the Qt
