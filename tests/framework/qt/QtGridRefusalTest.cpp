@@ -83,8 +83,9 @@ fw::qt::GridView* Table(QtSession& s, fw::Dialog& d) { return dynamic_cast<fw::q
 // the drop-down list did not open and OK did not close the dialog.
 TEST(QtGridRefusal, TheDialogAndTheKeyboardStayOnTheRefusedCell)
 {
-    enum class Move { ClickField, ClickList, ClickCheck, ClickOk, Enter, Tab };
-    const std::pair<Move, const char*> moves[] = {{Move::ClickField, "a click into a field"},
+    enum class Move { ClickCell, ClickField, ClickList, ClickCheck, ClickOk, Enter, Tab };
+    const std::pair<Move, const char*> moves[] = {{Move::ClickCell, "a click into another cell"},
+                                                  {Move::ClickField, "a click into a field"},
                                                   {Move::ClickList, "a click on a drop-down list"},
                                                   {Move::ClickCheck, "a click on a check box"},
                                                   {Move::ClickOk, "a click on OK"},
@@ -107,6 +108,7 @@ TEST(QtGridRefusal, TheDialogAndTheKeyboardStayOnTheRefusedCell)
                 TypeKeys("x");
                 auto* list = qobject_cast<QComboBox*>(s.Backend().ControlWidget(d, kKind));
                 switch (move) {
+                case Move::ClickCell: ClickTableCell(*table, 3, 1); break;
                 case Move::ClickField: LeftClick(s.Backend().ControlWidget(d, kNote)); break;
                 case Move::ClickList: LeftClick(list); break;
                 case Move::ClickCheck: LeftClick(s.Backend().ControlWidget(d, kShow)); break;
