@@ -329,16 +329,18 @@ TEST_F(LayoutEditorsOnQt, AValueRefusedAtOkTakesTheNextKeys)
         int refusedRow;  // the layer the message names (as the table shows it)
         int movedOnRow;  // the cell the keys went to before, and its value
         const char* movedOnValue;
+        const char* png; // the dialog after the message, for people to look at
     };
     const Case cases[] = {
         {"x as the length of layer 5, then Enter", false, 5, 2, "x", "x", Move::Enter,
-         "Enter a number for the length of layer #%d.", 5, 6, "5.00"},
-        // x sorts to the last layer as the table is left for the box.
+         "Enter a number for the length of layer #%d.", 5, 6, "5.00", "analysis_refused_length.png"},
+        // x sorts to the last layer as the table is left.
         {"x as the height of layer 3, then a click into the vertical distance", false, 3, 1, "x", "x", Move::ClickSpacing,
-         "Enter a number for the height of layer #%d.", 10, 3, "1.75"},
+         "Enter a number for the height of layer #%d.", 10, 3, "1.75", nullptr},
         {"x as the height of layer 3, then straight to OK", false, 3, 1, "x", "x", Move::None,
-         "Enter a number for the height of layer #%d.", 10, 3, "1.75"},
-        {"Rc of layer 4 above 1, then Enter", true, 4, 4, "2", "2.00", Move::Enter, "Enter a number between 0.05 and 1.", 4, 5, "1.00"},
+         "Enter a number for the height of layer #%d.", 10, 3, "1.75", "analysis_refused_height.png"},
+        {"Rc of layer 4 above 1, then Enter", true, 4, 4, "2", "2.00", Move::Enter,
+         "Enter a number between 0.05 and 1.", 4, 5, "1.00", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -359,7 +361,7 @@ TEST_F(LayoutEditorsOnQt, AValueRefusedAtOkTakesTheNextKeys)
                 if (table->item(table->TableRow(r), c.col)->text() == c.shown) shownRow = r;
             LeftClick(box.button(QMessageBox::Ok));
         });
-        s.OnDialog("IDD_HEIGHT_STRENGTH_A", [&](QWidget&, fw::Dialog& d) {
+        s.OnDialog("IDD_HEIGHT_STRENGTH_A", [&](QWidget& w, fw::Dialog& d) {
             ProcessEvents();
             table = dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, gridId));
             ASSERT_NE(table, nullptr);
@@ -381,6 +383,7 @@ TEST_F(LayoutEditorsOnQt, AValueRefusedAtOkTakesTheNextKeys)
             EXPECT_TRUE(keys == table || table->isAncestorOf(keys));
             EXPECT_EQ(table->currentRow(), table->TableRow(c.refusedRow));
             EXPECT_EQ(table->currentColumn(), c.col);
+            if (c.png) kolv::test::ReadableShot(w, Picture(c.png));
             kolv::test::TypeKeys("9");
             kolv::test::PressKey(kolv::test::FocusWidget(), Qt::Key_Return);
             ProcessEvents();

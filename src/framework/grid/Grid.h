@@ -184,9 +184,9 @@ public:
     // focus moving on) goes no further; called by a check at OK, the table
     // takes the focus from the button.
     void RefuseCell(int col, int row);
-    // The dialog's focus taken back to the table while its change handler
-    // runs (the handler gave the focus back to it): the change is refused,
-    // as RefuseCell refuses it. False when no change is being reported.
+    // The dialog's focus given back to the table while its change handler
+    // runs: the change is refused, as RefuseCell refuses it. False when no
+    // change is being reported.
     bool RefuseReportedChange();
     // How the table takes its dialog's focus (set by the control that owns it).
     void SetFocusHandler(std::function<void()> handler) { m_takeFocus = std::move(handler); }
