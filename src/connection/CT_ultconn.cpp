@@ -103,7 +103,7 @@ void CBlockWeightTable::OnOkClicked()
 {
     if (!UpdateData(true)) return;
     double weight[5], value[5];
-    if (connection::RefuseUnreadCell(connection::ReadPointTable(m_grid, weight, value), "the weight",
+    if (connection::RefuseUnreadCell(m_grid, connection::ReadPointTable(m_grid, weight, value), "the weight",
                                      m_kind.valueHeader))
         return;
     for (int p = 0; p < 5; ++p) {

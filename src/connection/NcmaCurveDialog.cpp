@@ -139,7 +139,8 @@ bool CNcmaCurveDialog::ReadGrid(int which, NcmaCurve& curve)
 {
     NcmaCurve read;
     const UnreadCell bad = ReadPointTable(m_grid[which], read.weight, read.value);
-    if (RefuseUnreadCell(bad, "the weight", which == 0 ? "the failure value" : "the service value")) return false;
+    const char* value = which == 0 ? "the failure value" : "the service value";
+    if (RefuseUnreadCell(m_grid[which], bad, "the weight", value)) return false;
     curve = read;
     return true;
 }

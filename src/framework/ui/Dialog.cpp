@@ -200,7 +200,12 @@ void Dialog::GotoDlgCtrl(int id)
 
 bool Dialog::ChangeFocus(int id, bool byKeyboard)
 {
-    if (id != 0 && !GetDlgItem(id)) return false;
+    Control* to = id != 0 ? GetDlgItem(id) : nullptr;
+    if (id != 0 && !to) return false;
+    // A table's change handler that takes the focus back to its table
+    // refuses the change, as RefuseCell does: whatever was leaving the cell
+    // (a click elsewhere whose control already has the keyboard) ends there.
+    if (to && to->GetGrid()) to->GetGrid()->RefuseReportedChange();
     if (m_inFocusChange) {
         // A kill-focus handler moves the focus (usually back to its own
         // control): the move under way ends there instead.
@@ -214,9 +219,12 @@ bool Dialog::ChangeFocus(int id, bool byKeyboard)
     m_focusRedirect = -1;
     // Leaving a grid leaves its cell: a changed cell reports its change
     // before the grid's own kill-focus. A table that refuses the change
-    // takes the focus back to itself, as a field that refuses its value
+    // (RefuseCell) keeps the focus, as a field that refuses its value
     // does, and the grid is not left at all.
-    if (Control* c = GetDlgItem(old); c && c->GetGrid()) c->GetGrid()->LeaveCell();
+    if (Control* c = GetDlgItem(old); c && c->GetGrid() && !c->GetGrid()->LeaveCell() && m_focusRedirect < 0) {
+        m_focusRedirect = old;
+        m_redirectByKeyboard = m_focusByKeyboard;
+    }
     if (old != 0 && m_focusRedirect < 0) Dispatch(EventKind::KillFocus, old);
     const bool redirected = m_focusRedirect >= 0;
     const int target = redirected ? m_focusRedirect : id;
