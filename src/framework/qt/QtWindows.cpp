@@ -752,8 +752,7 @@ QWidget* DialogWidget::MakeControl(Control& c)
     case ControlKind::Button:
     case ControlKind::DefButton: {
         auto* button = new WrappingPushButton(this);
-        button->setAutoDefault(false);
-        button->setDefault(c.Kind() == ControlKind::DefButton);
+        button->setAutoDefault(false); // the model says which button is the default (SyncDefaultButton)
         button->setFocusPolicy(Qt::TabFocus); // the model moves the focus on the click
         connect(button, &QPushButton::clicked, this, [this, id] { Input([id](Dialog& d) { d.InputClick(id); }); });
         made = button;
@@ -861,6 +860,26 @@ void DialogWidget::Sync()
     SyncWindowState();
     if (Dialog* dlg = DialogModel())
         for (const auto& c : dlg->Controls()) SyncControl(*c);
+    SyncDefaultButton();
+}
+
+void DialogWidget::SyncDefaultButton()
+{
+    Dialog* dlg = DialogModel();
+    if (!dlg) return;
+    // The button that looks like the default is the one Enter presses: a
+    // push button while it has the focus, else the dialog's default one.
+    const int enter = dlg->GetEnterId();
+    QPushButton* chosen = nullptr;
+    for (const auto& [control, w] : m_controls) {
+        auto* push = qobject_cast<QPushButton*>(w);
+        if (!push || !control->IsButton()) continue;
+        if (control->GetDlgCtrlID() == enter)
+            chosen = push;
+        else if (push->isDefault())
+            push->setDefault(false);
+    }
+    if (chosen && !chosen->isDefault()) chosen->setDefault(true);
 }
 
 void DialogWidget::SyncControl(Control& c)
@@ -968,6 +987,7 @@ void DialogWidget::SyncFocus()
 {
     Dialog* dlg = DialogModel();
     if (!dlg) return;
+    SyncDefaultButton();
     QWidget* current = focusWidget();
     QWidget* target = nullptr;
     if (dlg->GetFocusId() == 0) {

@@ -137,6 +137,7 @@ protected:
 private:
     void Build();
     QWidget* MakeControl(Control& c);
+    void SyncDefaultButton();
     void Watch(QWidget* w, int id);
     bool RouteKey(int id, QKeyEvent* e);
     // Runs what the user did on the model; first, with `leaveEditors`, the

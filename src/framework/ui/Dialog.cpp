@@ -185,6 +185,16 @@ std::vector<Control*> Dialog::RadioGroup(int id) const
 
 void Dialog::SetDefID(int id) { m_defId = id; }
 
+int Dialog::GetEnterId() const
+{
+    // A focused push button is the default one while it has the focus;
+    // one that cannot be pressed (its own command disabled or hid it)
+    // leaves Enter to the default button.
+    const Control* f = m_focus != 0 ? GetDlgItem(m_focus) : nullptr;
+    const bool pressable = f && f->IsButton() && f->IsWindowEnabled() && f->IsWindowVisible();
+    return pressable ? m_focus : m_defId;
+}
+
 void Dialog::SetFocus(int id) { ChangeFocus(id); }
 
 void Dialog::GotoDlgCtrl(int id)
@@ -483,11 +493,7 @@ bool Dialog::InputKey(int key, unsigned modifiers)
         }
         // A table that edits moves to its next cell; what was typed stays in it.
         if (grid && grid->InputEnter()) return true;
-        // A focused push button is the default one while it has the focus;
-        // one that cannot be pressed (its own command disabled or hid it)
-        // leaves Enter to the default button.
-        const bool pressable = f && f->IsButton() && f->IsWindowEnabled() && f->IsWindowVisible();
-        int command = pressable ? m_focus : m_defId;
+        const int command = GetEnterId();
         Control* target = GetDlgItem(command);
         if (target && (!target->IsWindowEnabled() || !target->IsWindowVisible())) return false;
         SendCommandByKey(command, key);

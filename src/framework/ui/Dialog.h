@@ -67,6 +67,10 @@ public:
     std::vector<Control*> RadioGroup(int id) const;
     int GetDefID() const { return m_defId; }
     void SetDefID(int id);
+    // The button Enter presses now: the focused push button while it has
+    // the focus, otherwise the default button. It is the one that looks
+    // like the default.
+    int GetEnterId() const;
 
     // --- focus ---
     int GetFocusId() const { return m_focus; }

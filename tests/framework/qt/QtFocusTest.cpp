@@ -2,7 +2,8 @@
 // window system delivers them: to the control the user clicks, also out of
 // a cell being edited (whose value stays, and whose table is left as a
 // table is left); back to a field only where the dialog refuses its value;
-// and an Alt+letter that no control answers types nothing.
+// and an Alt+letter that no control answers types nothing. The button that
+// looks like the default is the one Enter presses.
 
 #include "framework/grid/Grid.h"
 #include "framework/qt/GridView.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -363,6 +365,52 @@ TEST(QtFocus, AnAltLetterNoControlAnswersTypesNothing)
     });
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
     EXPECT_EQ(s.Shown(), std::vector<std::string>{"IDD_TEST_FOCUS"});
+}
+
+// The button that looks like the default is the one Enter presses: the
+// push button that has the keyboard while it has it, else the dialog's
+// default one (RETURN here). Which buttons look like the default, and what
+// Enter pressed, after each move.
+std::vector<int> LookLikeTheDefault(QtSession& s, fw::Dialog& d)
+{
+    std::vector<int> ids;
+    for (int id : {kSave, kOnce, kHide, fw::IDOK, fw::IDCANCEL})
+        if (auto* b = qobject_cast<QPushButton*>(s.Backend().ControlWidget(d, id)); b && b->isDefault()) ids.push_back(id);
+    return ids;
+}
+
+TEST(QtFocus, TheButtonThatLooksLikeTheDefaultIsTheOneEnterPresses)
+{
+    QtSession s;
+    FocusDialog dlg;
+    s.OnDialog("IDD_TEST_FOCUS", [&](QWidget&, fw::Dialog& d) {
+        ProcessEvents();
+        EXPECT_EQ(LookLikeTheDefault(s, d), std::vector<int>{fw::IDOK}); // the table has the keyboard
+
+        LeftClick(s.Backend().ControlWidget(d, kSave)); // the click keeps the keyboard on Save
+        ProcessEvents();
+        EXPECT_EQ(FocusWidget(), s.Backend().ControlWidget(d, kSave));
+        EXPECT_EQ(LookLikeTheDefault(s, d), std::vector<int>{kSave});
+        dlg.events.clear();
+        PressKeyAsKeyboard(FocusWidget(), Qt::Key_Return);
+        EXPECT_EQ(dlg.events, std::vector<std::string>{"save"});
+        EXPECT_FALSE(d.HasEnded());
+
+        kolv::test::TypeInto(s.Backend().ControlWidget(d, kNote), "a"); // a field: back to the default one
+        EXPECT_EQ(LookLikeTheDefault(s, d), std::vector<int>{fw::IDOK});
+        PressKeyAsKeyboard(FocusWidget(), Qt::Key_Tab); // Tab to Save, the next stop
+        ASSERT_EQ(d.GetFocusId(), kSave);
+        EXPECT_EQ(LookLikeTheDefault(s, d), std::vector<int>{kSave});
+        PressKeyAsKeyboard(FocusWidget(), Qt::Key_Backtab);
+        ASSERT_EQ(d.GetFocusId(), kNote);
+        EXPECT_EQ(LookLikeTheDefault(s, d), std::vector<int>{fw::IDOK});
+        dlg.events.clear();
+        PressKeyAsKeyboard(FocusWidget(), Qt::Key_Return);
+        EXPECT_EQ(dlg.events, std::vector<std::string>{});
+        EXPECT_TRUE(d.HasEnded());
+        if (!d.HasEnded()) d.EndDialog(fw::IDCANCEL);
+    });
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
 }
 
 } // namespace
