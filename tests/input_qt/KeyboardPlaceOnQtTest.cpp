@@ -1,13 +1,19 @@
 // The keyboard's place looks as it acts, in the wall input dialogs on the
 // real widgets: the button that looks like the default is the one Enter
-// presses. Pictures are kept in test-output/input/ for a person to look at.
+// presses, and the list that has the keyboard when its dialog opens shows
+// it. Pictures are kept in test-output/input/ for a person to look at.
 
+#include "input/geometry/CEmbedment.h"
 #include "input/geometry/CGeometry.h"
+#include "input/terrain/CTrrainInitialData.h"
 
+#include "framework/qt/FocusCue.h"
 #include "framework/qt/QtSession.h"
+#include "framework/ui/Control.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/Ids.h"
 #include "state/CQzApp.h"
+#include "state/Codes.h"
 #include "support/TestEnv.h"
 #include "faces/InstallButtonFaces.h"
 
@@ -17,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,6 +79,27 @@ TEST_F(KeyboardPlaceOnQt, EnterPressesTheButtonThatLooksLikeTheDefault)
     });
     CGeometry dlg;
     dlg.DoModal();
+}
+
+// The drop-down list that has the keyboard when its dialog opens shows it
+// from the start, as it does when Tab reaches it, clear of its text: the
+// front slope of the embedment, the number of soil layers of the terrain.
+TEST_F(KeyboardPlaceOnQt, TheListThatHasTheKeyboardAtTheStartShowsIt)
+{
+    auto open = [](fw::Dialog&& dialog, const char* resource, int list, const char* png) {
+        SCOPED_TRACE(resource);
+        QtSession s;
+        faces::InstallButtonFaces(s.Backend());
+        s.OnDialog(resource, [&](QWidget& w, fw::Dialog& d) {
+            ProcessEvents();
+            EXPECT_TRUE(w.grab().toImage().save(QString::fromStdString(Picture(png))));
+            EXPECT_TRUE(kolv::test::IsAClearCue(kolv::test::FocusCueAtTheStart(s.Backend(), d, list)));
+            d.EndDialog(fw::IDCANCEL);
+        });
+        dialog.DoModal();
+    };
+    open(CEmbedment{}, "IDD_EMBEDMENT", 1235, "embedment_list_at_start.png");
+    open(CTrrainInitialData{}, "IDD_TERRAIN_INITIALDATA", CTrrainInitialData::kStrata, "terrain_list_at_start.png");
 }
 
 } // namespace

@@ -33,7 +33,6 @@
 #include <QShortcutEvent>
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
-#include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QTimer>
 
@@ -53,9 +52,6 @@ public:
         QComboBox::hidePopup();
         if (onCloseUp) onCloseUp();
     }
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
 };
 } // namespace
 
@@ -176,20 +172,6 @@ private:
     int m_id;
 };
 
-// A dotted frame inside a control that has the keyboard, drawn where a
-// move of the keyboard put it there (Tab, the dialog sending it), as the
-// desktop marks the focused button or list.
-bool ShowsKeyboardFocus(const QWidget& w) { return w.hasFocus() && w.window()->testAttribute(Qt::WA_KeyboardFocusChange); }
-
-void DrawFocusFrame(QWidget& w, const QRect& area)
-{
-    QPainter p(&w);
-    QPen pen(w.palette().color(QPalette::ButtonText), 1, Qt::DotLine);
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(area.adjusted(0, 0, -1, -1));
-}
-
 // A button's text wider than its place wraps inside it at word breaks, as
 // the original's multi-line buttons did, instead of being cut at the edge.
 // A text that fits on its lines is drawn by the style as usual.
@@ -229,7 +211,6 @@ protected:
             p.drawControl(QStyle::CE_PushButton, opt);
             p.drawItemText(area, Qt::AlignCenter | kWrapFlags, opt.palette, isEnabled(), text, QPalette::ButtonText);
         }
-        if (ShowsKeyboardFocus(*this)) DrawFocusFrame(*this, rect().adjusted(3, 3, -3, -3));
     }
 };
 
@@ -330,17 +311,6 @@ private:
 };
 
 namespace {
-
-void DropDownCombo::paintEvent(QPaintEvent* e)
-{
-    QComboBox::paintEvent(e);
-    // A list reached with the keyboard marks its chosen item, as the
-    // desktop does; an editable box shows its text cursor instead.
-    if (isEditable() || !ShowsKeyboardFocus(*this)) return;
-    QStyleOptionComboBox opt;
-    initStyleOption(&opt);
-    DrawFocusFrame(*this, style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this).adjusted(1, 1, -1, -1));
-}
 
 using CheckBoxWidget = WrappingCheck<QCheckBox, QStyle::SE_CheckBoxContents, QStyle::SE_CheckBoxIndicator, QStyle::PE_IndicatorCheckBox>;
 using RadioWidget =
@@ -996,17 +966,22 @@ void DialogWidget::SyncFocus()
         if (current == this || !isVisible()) return;
         target = this;
     } else {
-        target = ControlWidget(dlg->GetFocusId());
-        if (!target) return;
+        QWidget* control = ControlWidget(dlg->GetFocusId());
+        if (!control) return;
+        target = control;
         if (auto* combo = qobject_cast<QComboBox*>(target); combo && combo->lineEdit()) target = combo->lineEdit();
+        // A move the keyboard made (Tab, the dialog's own GotoDlgCtrl, the
+        // opening focus) shows the focus cue, as the style draws it for
+        // keyboard moves only; also on the control that has the keys already.
+        if (dlg->FocusFromKeyboard() && !window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+            window()->setAttribute(Qt::WA_KeyboardFocusChange);
+            control->update();
+        }
         if (current == target || (current && target->isAncestorOf(current))) return;
     }
     QtBackend::Suppress quiet(Backend().SuppressCounter());
     ++Backend().m_settingFocus;
-    // A move the keyboard made (Tab, the dialog's own GotoDlgCtrl) shows
-    // the focus cue, as the style draws it for keyboard moves only.
     const bool keyboard = dlg->FocusFromKeyboard() && target != this;
-    if (keyboard) window()->setAttribute(Qt::WA_KeyboardFocusChange);
     target->setFocus(keyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
     --Backend().m_settingFocus;
 }

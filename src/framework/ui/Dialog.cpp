@@ -61,6 +61,12 @@ void Dialog::Open()
     bool visible = m_modal || !(m_template.style & ds::Hidden);
     Window::Create(std::string(m_template.caption), Size{r.right, r.bottom}, nullptr, visible);
     if (OnInitDialog() && !m_ended) FocusFirstTabStop();
+    // Nobody clicked the control the dialog opens with: it shows that it
+    // has the keyboard, as one reached with Tab does.
+    if (!m_ended && m_focus != 0 && !m_focusByKeyboard) {
+        m_focusByKeyboard = true;
+        GetBackend().FocusChanged(*this, m_focus);
+    }
 }
 
 namespace {

@@ -88,8 +88,8 @@ public:
     // framework's own return to a control that failed its data exchange.
     void RestoreFocus(int id);
     // Whether the focus was last moved as the keyboard moves it (Tab,
-    // GotoDlgCtrl, a refused value sent back), not by a click: the
-    // control then shows its focus cue.
+    // GotoDlgCtrl, a refused value sent back, the dialog's opening focus),
+    // not by a click: the control then shows its focus cue.
     bool FocusFromKeyboard() const { return m_focusByKeyboard; }
     // The next (or previous) control the Tab key reaches from `id`.
     int NextTabStop(int id, bool forward = true) const;
