@@ -1,13 +1,17 @@
 // The keyboard's place looks as it acts, in the wall input dialogs on the
 // real widgets: the button that looks like the default is the one Enter
-// presses, and the list that has the keyboard when its dialog opens shows
-// it. Pictures are kept in test-output/input/ for a person to look at.
+// presses, the list that has the keyboard when its dialog opens shows it,
+// and the arrows choose within a radio group as a click does. Pictures are
+// kept in test-output/input/ for a person to look at.
 
 #include "input/geometry/CEmbedment.h"
+#include "input/geometry/CEmbedment_2020.h"
 #include "input/geometry/CGeometry.h"
 #include "input/terrain/CTrrainInitialData.h"
 
 #include "framework/qt/FocusCue.h"
+#include "framework/qt/OnScreen.h"
+#include "framework/qt/QtConvert.h"
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/Dialog.h"
@@ -17,6 +21,7 @@
 #include "support/TestEnv.h"
 #include "faces/InstallButtonFaces.h"
 
+#include <QAbstractButton>
 #include <QImage>
 #include <QPushButton>
 #include <QWidget>
@@ -100,6 +105,47 @@ TEST_F(KeyboardPlaceOnQt, TheListThatHasTheKeyboardAtTheStartShowsIt)
     };
     open(CEmbedment{}, "IDD_EMBEDMENT", 1235, "embedment_list_at_start.png");
     open(CTrrainInitialData{}, "IDD_TERRAIN_INITIALDATA", CTrrainInitialData::kStrata, "terrain_list_at_start.png");
+}
+
+// The ground in front of the 2017-2020 embedment chosen with the arrows:
+// Down from "Horizontal" chooses "sloping down", the dialog hears it (the
+// toe's rows and picture come) and its focus goes along; Down again comes
+// round to "Horizontal", Up back to "sloping down".
+TEST_F(KeyboardPlaceOnQt, TheArrowsChooseTheGroundInFrontOfTheWall)
+{
+    theApp().m_frontSoilSloping = 0;
+    QtSession s;
+    faces::InstallButtonFaces(s.Backend());
+    s.OnDialog("IDD_EMBEDMENT_2020", [&](QWidget& w, fw::Dialog& d) {
+        ProcessEvents();
+        const QRect toe = fw::qt::ToQRect(d.GetControlRect(1932));
+        const QImage level = kolv::test::OnScreen(w).copy(toe);
+        LeftClick(s.Backend().ControlWidget(d, 1168));
+        ProcessEvents();
+        ASSERT_EQ(d.GetFocusId(), 1168);
+        struct Step {
+            int key;
+            int chosen;
+        };
+        for (const Step step : {Step{Qt::Key_Down, 1169}, Step{Qt::Key_Down, 1168}, Step{Qt::Key_Up, 1169}}) {
+            SCOPED_TRACE(step.chosen == 1169 ? "sloping" : "horizontal");
+            PressKeyAsKeyboard(FocusWidget(), step.key);
+            ProcessEvents();
+            const bool sloping = step.chosen == 1169;
+            EXPECT_EQ(d.IsDlgButtonChecked(1169), sloping ? fw::BST_CHECKED : fw::BST_UNCHECKED);
+            EXPECT_EQ(d.IsDlgButtonChecked(1168), sloping ? fw::BST_UNCHECKED : fw::BST_CHECKED);
+            EXPECT_EQ(qobject_cast<QAbstractButton*>(s.Backend().ControlWidget(d, 1169))->isChecked(), sloping);
+            EXPECT_EQ(d.GetDlgItem(1788)->IsWindowVisible(), sloping) << "the height of the slope, Hs";
+            EXPECT_TRUE(kolv::test::ShowsAsPaintedNow(w, toe));
+            EXPECT_EQ(kolv::test::OnScreen(w).copy(toe) == level, !sloping) << "the toe's picture";
+            EXPECT_EQ(d.GetFocusId(), step.chosen);
+            EXPECT_EQ(FocusWidget(), s.Backend().ControlWidget(d, step.chosen));
+        }
+        EXPECT_TRUE(w.grab().toImage().save(QString::fromStdString(Picture("embedment_2020_arrows.png"))));
+        d.EndDialog(fw::IDCANCEL);
+    });
+    CEmbedment_2020 dlg;
+    dlg.DoModal();
 }
 
 } // namespace

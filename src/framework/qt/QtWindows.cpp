@@ -363,6 +363,10 @@ int FrameworkKey(int qtKey)
     case Qt::Key_Backtab: return KeyBackTab;
     case Qt::Key_Delete: return KeyDelete;
     case Qt::Key_Insert: return KeyInsert;
+    case Qt::Key_Left: return KeyLeft;
+    case Qt::Key_Up: return KeyUp;
+    case Qt::Key_Right: return KeyRight;
+    case Qt::Key_Down: return KeyDown;
     default: return 0;
     }
 }
@@ -1004,6 +1008,14 @@ bool DialogWidget::RouteKey(int id, QKeyEvent* e)
     // for an OK without that mnemonic, would only bring "Enter a number.".
     if (IsUnansweredMnemonic(*e)) return true;
     if (key == 0 || (mods & (ModCtrl | ModAlt))) return false;
+    if (key == KeyLeft || key == KeyUp || key == KeyRight || key == KeyDown) {
+        // On a button Qt would move the keyboard along its own chain, where
+        // the dialog does not follow; in a radio group the dialog chooses.
+        const Control* c = dlg->GetDlgItem(id);
+        if (!c || !(c->IsButton() || c->Kind() == ControlKind::CheckBox || c->Kind() == ControlKind::Radio)) return false;
+        Input([key](Dialog& d) { d.InputKey(key); });
+        return true;
+    }
     if (key != KeyEnter && key != KeyEscape && key != KeyTab && key != KeyBackTab && key != KeyF1) return false;
     Control* c = dlg->GetDlgItem(id);
     // A multi-line edit that wants Enter keeps it as a new line.
@@ -1053,6 +1065,20 @@ bool DialogWidget::eventFilter(QObject* watched, QEvent* e)
     default: break;
     }
     return QDialog::eventFilter(watched, e);
+}
+
+bool DialogWidget::event(QEvent* e)
+{
+    // Tab on the dialog itself (the focused control greyed or hid itself)
+    // goes along the dialog's own order, not along Qt's chain.
+    if (e->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QDialog::event(e);
 }
 
 void DialogWidget::paintEvent(QPaintEvent* e) { PaintCanvas(*this, e->rect()); }

@@ -55,6 +55,7 @@ void Dialog::Open()
 {
     BuildControls();
     m_focus = 0;
+    m_focusLostAt = 0;
     m_ended = false;
     m_result = -1;
     Rect r = MapDialogRect(DlgRect{0, 0, m_template.rect.cx, m_template.rect.cy});
@@ -337,6 +338,7 @@ void Dialog::ControlChanged(Control& c)
     // the focus goes with it, so that the keyboard and the dialog agree,
     // and Enter is the default button's.
     if (m_focus != 0 && c.GetDlgCtrlID() == m_focus && (!c.IsWindowEnabled() || !c.IsWindowVisible())) {
+        m_focusLostAt = m_focus; // Tab goes on from there
         m_focus = 0;
         m_focusByKeyboard = false;
         if (IsCreated()) GetBackend().FocusChanged(*this, 0);
@@ -392,17 +394,37 @@ bool Dialog::InputClick(int id)
         SendCommand(id);
         return true;
     }
+    return Press(*c, false);
+}
+
+bool Dialog::Press(Control& c, bool byKeyboard)
+{
     // The button takes the focus on the press; a kill-focus handler that
-    // keeps the focus elsewhere (it showed a message) makes the click lost.
-    if (!ChangeFocus(id) || m_ended || !c->IsWindowEnabled() || !c->IsWindowVisible()) return false;
-    if (c->Kind() == ControlKind::CheckBox && c->HasStyle(st::Auto)) {
-        int next = c->HasStyle(st::TriState) ? (c->GetCheck() + 1) % 3 : (c->GetCheck() ? 0 : 1);
-        c->SetCheck(next);
-    } else if (c->Kind() == ControlKind::Radio && c->HasStyle(st::Auto)) {
-        for (Control* r : RadioGroup(id)) r->SetCheck(r == c ? BST_CHECKED : BST_UNCHECKED);
+    // keeps the focus elsewhere (it showed a message) makes the press lost.
+    const int id = c.GetDlgCtrlID();
+    if (!ChangeFocus(id, byKeyboard) || m_ended || !c.IsWindowEnabled() || !c.IsWindowVisible()) return false;
+    if (c.Kind() == ControlKind::CheckBox && c.HasStyle(st::Auto)) {
+        int next = c.HasStyle(st::TriState) ? (c.GetCheck() + 1) % 3 : (c.GetCheck() ? 0 : 1);
+        c.SetCheck(next);
+    } else if (c.Kind() == ControlKind::Radio && c.HasStyle(st::Auto)) {
+        for (Control* r : RadioGroup(id)) r->SetCheck(r == &c ? BST_CHECKED : BST_UNCHECKED);
     }
     SendCommand(id);
     return true;
+}
+
+int Dialog::NextRadio(int id, bool forward) const
+{
+    const std::vector<Control*> group = RadioGroup(id);
+    const int n = static_cast<int>(group.size());
+    const auto at = std::find_if(group.begin(), group.end(), [id](const Control* r) { return r->GetDlgCtrlID() == id; });
+    if (at == group.end()) return 0;
+    const int start = static_cast<int>(at - group.begin());
+    for (int k = 1; k < n; ++k) {
+        const Control& r = *group[forward ? (start + k) % n : (start - k + n) % n];
+        if (r.CanTakeFocus()) return r.GetDlgCtrlID();
+    }
+    return 0;
 }
 
 bool Dialog::InputDoubleClick(int id)
@@ -515,8 +537,19 @@ bool Dialog::InputKey(int key, unsigned modifiers)
         // A table that edits moves from cell to cell, row after row; Tab
         // leaves it after its last cell.
         if (grid && grid->InputTab(key == KeyTab)) return true;
-        int next = NextTabStop(m_focus, key == KeyTab);
+        // With no control focused (the focused one greyed or hid itself),
+        // from where that control stands in the order.
+        int next = NextTabStop(m_focus != 0 ? m_focus : m_focusLostAt, key == KeyTab);
         return next != 0 && ChangeFocus(next, true);
+    }
+    case KeyDown:
+    case KeyRight:
+    case KeyUp:
+    case KeyLeft: {
+        // Within a radio group the arrows choose, as a click would.
+        if (!f || f->Kind() != ControlKind::Radio) return false;
+        const int next = NextRadio(m_focus, key == KeyDown || key == KeyRight);
+        return next != 0 && Press(*GetDlgItem(next), true);
     }
     case KeyF1:
         InputHelp();
