@@ -241,7 +241,9 @@ protected:
         if (this->hasFocus()) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
-            focus.rect = style->itemTextRect(this->fontMetrics(), area, flags, this->isEnabled(), opt.text).intersected(this->rect());
+            // Clear of the text, as the style frames a text of one line.
+            const QRect text = style->itemTextRect(this->fontMetrics(), area, flags, this->isEnabled(), opt.text);
+            focus.rect = text.adjusted(-3, -2, 3, 2).intersected(this->rect());
             p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
         }
     }
