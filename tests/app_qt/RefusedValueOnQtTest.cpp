@@ -10,7 +10,7 @@
 #include "engine/dialogs/CIdealFsAnalysis.h"
 #include "export/dxf/CCreateDXFfile.h"
 #include "faces/InstallButtonFaces.h"
-#include "framework/qt/QtSession.h"
+#include "framework/qt/RefusedRead.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/Ids.h"
@@ -18,21 +18,16 @@
 #include "state/CQzApp.h"
 #include "support/TestEnv.h"
 
-#include <QAbstractButton>
-#include <QMessageBox>
-#include <QWidget>
-
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
 #include <vector>
 
 namespace {
 
-using kolv::test::LeftClick;
-using kolv::test::ProcessEvents;
-using kolv::test::QtSession;
+using kolv::test::ClickOn;
+using kolv::test::OutputPicture;
+using kolv::test::PressEnter;
+using kolv::test::RefusedRead;
 
 class RefusedValueOnQt : public ::testing::Test {
 protected:
@@ -44,109 +39,72 @@ template <class Dlg>
 std::function<void()> Modal()
 {
     return [] {
+        ResetAppForTesting();
         Dlg dlg;
         dlg.DoModal();
     };
 }
 
-// x typed into `refused`, then what the user does (`act`) brings "Enter a
-// number."; the 2 typed next replaces the x, `other` reads as before, the
-// dialog stays open and `stored` keeps its value.
-struct Case {
-    const char* what;
-    const char* resource;
-    std::function<void()> open;
-    int refused;
-    std::function<void(QtSession&, fw::Dialog&)> act;
-    int other;
-    int messages; // the prompts shown: typing x into the DXF scale is one
-    std::function<void(fw::Dialog&)> more = {};
-    double CQzApp::*stored = nullptr;
-};
-
-QWidget* Widget(QtSession& s, fw::Dialog& d, int id) { return s.Backend().ControlWidget(d, id); }
-
-auto Click(int id)
+// Nothing reached the design state: the value stays as the reset left it.
+std::function<void()> Keeps(double CQzApp::*stored)
 {
-    return [id](QtSession& s, fw::Dialog& d) { LeftClick(Widget(s, d, id)); };
+    const double before = theApp().*stored;
+    return [stored, before] { EXPECT_EQ(theApp().*stored, before); };
 }
 
-void PressEnter(QtSession&, fw::Dialog&) { kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Return); }
+std::string Picture(const char* resource) { return OutputPicture("refusals", std::string(resource) + ".png"); }
 
 TEST_F(RefusedValueOnQt, TheKeysAfterARefusalGoIntoTheRefusedValue)
 {
-    const Case cases[] = {
+    const std::vector<RefusedRead> cases = {
         // Enter in Fs (strength, static) moves on to Fs (strength, seismic)
         // once a value is accepted.
-        {"Targetted Fs-overall: Enter in a field", "IDD_IDEAL_Fs_ANALYSIS", Modal<CIdealFsAnalysis>(), 1294, PressEnter,
-         1295, 1, {}, &CQzApp::m_targetFsStrength},
+        {.what = "Targetted Fs-overall: Enter in a field", .resource = "IDD_IDEAL_Fs_ANALYSIS", .open = Modal<CIdealFsAnalysis>(),
+         .field = 1294, .act = PressEnter(), .picture = Picture("IDD_IDEAL_Fs_ANALYSIS"), .unchanged = {1295},
+         .after = Keeps(&CQzApp::m_targetFsStrength)},
         // NEXT treats the click as Enter in the field that had the focus:
         // Wu, then Hu along its chain.
-        {"Facing Data: NEXT clicked", "IDD_BLOCKS", Modal<CBlocks>(), 1548, Click(fw::IDOK), 1254, 1, {},
-         &CQzApp::m_blockDepthWu},
+        {.what = "Facing Data: NEXT clicked", .resource = "IDD_BLOCKS", .open = Modal<CBlocks>(), .field = 1548,
+         .act = ClickOn(fw::IDOK), .picture = Picture("IDD_BLOCKS"), .unchanged = {1254},
+         .after = Keeps(&CQzApp::m_blockDepthWu)},
         // Leaving a ratio writes the profile back into the edits.
-        {"Connection force relationship: a ratio left", "IDD_FACIA_OTHERFACE", Modal<CFaciaOtherFace>(), 1247,
-         Click(1248), 1248, 1, {}, nullptr},
+        {.what = "Connection force relationship: a ratio left", .resource = "IDD_FACIA_OTHERFACE",
+         .open = Modal<CFaciaOtherFace>(), .field = 1247, .act = ClickOn(1248), .picture = Picture("IDD_FACIA_OTHERFACE"),
+         .unchanged = {1248}},
         // The Rock radio reads the dialog first; had it gone on, it would
         // have greyed the refused e/L of soil with the keyboard in it.
-        {"DESIGN -- Performance Criteria: Rock clicked", "IDD_START_DESIGN",
-         [] {
-             theApp().m_foundationMaterial = 1;
-             Modal<CStartDesign>()();
-         },
-         CLimitValues::kELSoil, Click(CLimitValues::kRock), CLimitValues::kELRock, 1,
-         [](fw::Dialog& d) {
-             EXPECT_EQ(d.IsDlgButtonChecked(CLimitValues::kSoil), fw::BST_CHECKED);
-             EXPECT_EQ(d.IsDlgButtonChecked(CLimitValues::kRock), fw::BST_UNCHECKED);
-             EXPECT_TRUE(d.GetDlgItem(CLimitValues::kELSoil)->IsWindowEnabled());
-             EXPECT_FALSE(d.GetDlgItem(CLimitValues::kELRock)->IsWindowEnabled());
-         },
-         &CQzApp::m_eLLimitSoil},
-        // OK asks for the file name only after the dialog has been read.
-        {"Create .DXF file: OK clicked", "IDD_CREATE_DXF_FILE",
-         [] {
-             CCreateDXFfile dlg;
-             dlg.m_kind = 0;
-             dlg.DoModal();
-         },
-         CCreateDXFfile::kScale, Click(fw::IDOK), CCreateDXFfile::kGeometry, 2, {}, nullptr},
+        {.what = "DESIGN -- Performance Criteria: Rock clicked", .resource = "IDD_START_DESIGN",
+         .open =
+             [] {
+                 ResetAppForTesting();
+                 theApp().m_foundationMaterial = 1;
+                 CStartDesign dlg;
+                 dlg.DoModal();
+             },
+         .field = CLimitValues::kELSoil, .act = ClickOn(CLimitValues::kRock), .picture = Picture("IDD_START_DESIGN"),
+         .unchanged = {CLimitValues::kELRock},
+         .more =
+             [](fw::Dialog& d) {
+                 EXPECT_EQ(d.IsDlgButtonChecked(CLimitValues::kSoil), fw::BST_CHECKED);
+                 EXPECT_EQ(d.IsDlgButtonChecked(CLimitValues::kRock), fw::BST_UNCHECKED);
+                 EXPECT_TRUE(d.GetDlgItem(CLimitValues::kELSoil)->IsWindowEnabled());
+                 EXPECT_FALSE(d.GetDlgItem(CLimitValues::kELRock)->IsWindowEnabled());
+             },
+         .after = Keeps(&CQzApp::m_eLLimitSoil)},
+        // OK asks for the file name only after the dialog has been read;
+        // the scale checks what is typed, so x is refused twice.
+        {.what = "Create .DXF file: OK clicked", .resource = "IDD_CREATE_DXF_FILE",
+         .open =
+             [] {
+                 ResetAppForTesting();
+                 CCreateDXFfile dlg;
+                 dlg.m_kind = 0;
+                 dlg.DoModal();
+             },
+         .field = CCreateDXFfile::kScale, .act = ClickOn(fw::IDOK), .picture = Picture("IDD_CREATE_DXF_FILE"),
+         .unchanged = {CCreateDXFfile::kGeometry}, .prompts = 2},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ResetAppForTesting();
-        QtSession s;
-        faces::InstallButtonFaces(s.Backend());
-        for (int i = 0; i < c.messages; ++i) s.OnMessageBox([](QMessageBox& box) { LeftClick(box.button(QMessageBox::Ok)); });
-        const double before = c.stored ? theApp().*c.stored : 0.0;
-        s.OnDialog(c.resource, [&](QWidget& w, fw::Dialog& d) {
-            ProcessEvents();
-            const std::string otherText = d.GetDlgItemText(c.other);
-            const int otherCheck = d.IsDlgButtonChecked(c.other);
-            kolv::test::TypeInto(Widget(s, d, c.refused), "x");
-            ProcessEvents();
-            c.act(s, d);
-            ProcessEvents();
-            EXPECT_FALSE(d.HasEnded());
-            EXPECT_EQ(d.GetFocusId(), c.refused);
-            EXPECT_EQ(kolv::test::FocusWidget(), Widget(s, d, c.refused));
-            kolv::test::TypeKeys("2");
-            ProcessEvents();
-            EXPECT_EQ(d.GetDlgItemText(c.refused), "2");
-            EXPECT_EQ(d.GetDlgItemText(c.other), otherText);
-            EXPECT_EQ(d.IsDlgButtonChecked(c.other), otherCheck);
-            if (c.more) c.more(d);
-            EXPECT_TRUE(w.grab().toImage().save(QString::fromStdString(
-                kolv::test::OutputPicture("refusals", std::string(c.resource) + ".png"))));
-            if (!d.HasEnded()) d.EndDialog(fw::IDCANCEL);
-        });
-        c.open();
-        std::vector<std::string> shown{c.resource};
-        for (int i = 0; i < c.messages; ++i) shown.push_back("box: Enter a number.");
-        EXPECT_EQ(s.Shown(), shown);
-        if (c.stored) {
-            EXPECT_EQ(theApp().*c.stored, before);
-        }
-    }
+    kolv::test::ExpectEachRefusalHolds(cases, [](kolv::test::QtSession& s) { faces::InstallButtonFaces(s.Backend()); });
 }
 
 } // namespace

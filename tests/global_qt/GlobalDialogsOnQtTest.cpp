@@ -425,7 +425,9 @@ void ExpectExplained(const fw::RecordingDC& dc, bool permissible)
     EXPECT_EQ(std::count(texts.begin(), texts.end(), " Impermissible "), 2);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), " Permissible "), permissible ? 1 : 0);
     EXPECT_TRUE(PointsAtADot(PointerEnds(dc, red), Dots(dc, red))) << "the red pointer points at no red point";
-    if (permissible) EXPECT_TRUE(PointsAtADot(PointerEnds(dc, green), Dots(dc, green))) << "the green pointer points at no green point";
+    if (permissible) {
+        EXPECT_TRUE(PointsAtADot(PointerEnds(dc, green), Dots(dc, green))) << "the green pointer points at no green point";
+    }
 }
 
 TEST_F(GlobalDialogsOnQt, ExplanationDrawings)

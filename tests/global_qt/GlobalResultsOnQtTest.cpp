@@ -213,7 +213,9 @@ TEST_F(GlobalResultsOnQt, SearchedReferenceWall)
                 }
                 // DESIGN ticks the row that passes: every one here, the paradox too.
                 EXPECT_EQ(row.statusShown, mode == MODE_DESIGN);
-                if (mode == MODE_DESIGN) EXPECT_TRUE(row.ticked);
+                if (mode == MODE_DESIGN) {
+                    EXPECT_TRUE(row.ticked);
+                }
             }
             EXPECT_EQ(found, 8);
             d.EndDialog(fw::IDOK);

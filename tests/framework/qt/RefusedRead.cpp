@@ -53,11 +53,14 @@ void ExpectEachRefusalHolds(const std::vector<RefusedRead>& cases, const std::fu
         SCOPED_TRACE(c.what);
         QtSession s;
         if (prepare) prepare(s);
-        s.OnMessageBox([](QMessageBox& box) { LeftClick(box.button(QMessageBox::Ok)); });
+        for (int i = 0; i < c.prompts; ++i) s.OnMessageBox([](QMessageBox& box) { LeftClick(box.button(QMessageBox::Ok)); });
         s.OnDialog(c.resource, [&](QWidget& w, fw::Dialog& d) {
             ProcessEvents();
+            std::vector<std::pair<std::string, int>> before;
+            for (int id : c.unchanged) before.emplace_back(d.GetDlgItemText(id), d.IsDlgButtonChecked(id));
             QWidget* field = s.Backend().ControlWidget(d, c.field);
             TypeInto(field, "x");
+            ProcessEvents(); // a field that checks as it is typed has asked already
             c.act(s, d);
             ProcessEvents();
             EXPECT_FALSE(d.HasEnded());
@@ -75,11 +78,19 @@ void ExpectEachRefusalHolds(const std::vector<RefusedRead>& cases, const std::fu
                 ASSERT_NE(button, nullptr);
                 EXPECT_EQ(button->isChecked(), on) << "control " << id << " on the screen";
             }
+            for (size_t i = 0; i < c.unchanged.size(); ++i) {
+                EXPECT_EQ(d.GetDlgItemText(c.unchanged[i]), before[i].first) << "control " << c.unchanged[i];
+                EXPECT_EQ(d.IsDlgButtonChecked(c.unchanged[i]), before[i].second) << "control " << c.unchanged[i];
+            }
+            if (c.more) c.more(d);
             EXPECT_TRUE(w.grab().save(QString::fromStdString(c.picture))) << c.picture;
             if (!d.HasEnded()) d.EndDialog(fw::IDCANCEL);
         });
         c.open();
-        EXPECT_EQ(s.Shown(), (std::vector<std::string>{c.resource, "box: Enter a number."}));
+        std::vector<std::string> shown{c.resource};
+        shown.insert(shown.end(), c.prompts, "box: Enter a number.");
+        EXPECT_EQ(s.Shown(), shown);
+        if (c.after) c.after();
     }
 }
 

@@ -32,9 +32,13 @@ struct RefusedRead {
     std::function<void()> open; // prepares the design state and shows the dialog modally
     int field;                  // x is typed here
     DialogAction act;           // runs the handler
-    std::vector<std::pair<int, std::string>> shows; // fields and lists afterwards
-    std::vector<std::pair<int, bool>> checked;      // radios and check boxes afterwards
+    std::vector<std::pair<int, std::string>> shows = {}; // fields and lists afterwards
+    std::vector<std::pair<int, bool>> checked = {};      // radios and check boxes afterwards
     std::string picture;                            // the dialog's picture afterwards
+    std::vector<int> unchanged = {};                // controls that read as before, text and check
+    int prompts = 1;                                // "Enter a number." shown (a field that checks as it is typed asks twice)
+    std::function<void(fw::Dialog&)> more = {};     // further checks of the open dialog
+    std::function<void()> after = {};               // checks once it has closed: nothing stored
 };
 
 // Each case in a session of its own, dressed by `prepare` (button faces).
