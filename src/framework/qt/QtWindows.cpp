@@ -182,6 +182,49 @@ bool FitsUnwrapped(const QFontMetrics& fm, const QRect& area, const QString& tex
     return fm.boundingRect(area, Qt::TextShowMnemonic, text).width() <= area.width();
 }
 
+// A field shows its selection only while it has the keyboard, as on the
+// desktop: a selection the program keeps in a field the user has left
+// would read as the place where the next keys go.
+class FieldEdit final : public QLineEdit {
+public:
+    explicit FieldEdit(QWidget* parent) : QLineEdit(parent) { ShowSelection(false); }
+
+protected:
+    void focusInEvent(QFocusEvent* e) override
+    {
+        ShowSelection(true);
+        QLineEdit::focusInEvent(e);
+    }
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        QLineEdit::focusOutEvent(e);
+        ShowSelection(false);
+    }
+    void changeEvent(QEvent* e) override
+    {
+        QLineEdit::changeEvent(e);
+        // New colours of the text or the field: the hidden selection takes them.
+        if (e->type() == QEvent::PaletteChange && !m_recolouring) ShowSelection(hasFocus());
+    }
+
+private:
+    void ShowSelection(bool show)
+    {
+        QPalette pal = palette();
+        const QPalette& app = QApplication::palette(this);
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            pal.setBrush(group, QPalette::Highlight, show ? app.brush(group, QPalette::Highlight) : pal.brush(group, QPalette::Base));
+            pal.setBrush(group, QPalette::HighlightedText,
+                         show ? app.brush(group, QPalette::HighlightedText) : pal.brush(group, QPalette::Text));
+        }
+        if (pal == palette()) return;
+        m_recolouring = true;
+        setPalette(pal);
+        m_recolouring = false;
+    }
+    bool m_recolouring = false;
+};
+
 class WrappingPushButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
@@ -712,7 +755,7 @@ QWidget* DialogWidget::MakeControl(Control& c)
             });
             made = edit;
         } else {
-            auto* edit = new QLineEdit(this);
+            auto* edit = new FieldEdit(this);
             if (c.HasStyle(st::Password)) edit->setEchoMode(QLineEdit::Password);
             if (c.HasStyle(st::Number)) edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
             if (c.HasStyle(st::Center)) edit->setAlignment(Qt::AlignHCenter);

@@ -560,3 +560,43 @@ TEST(QtFocus, TheArrowsChooseWithinARadioGroup)
 }
 
 } // namespace
+
+// How much of the field is painted in the selection's colour.
+int SelectedPixels(QWidget* edit)
+{
+    const QColor highlight = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    const QImage shot = edit->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (QColor(shot.pixel(x, y)) == highlight) ++n;
+    return n;
+}
+
+// A selection the program sets in a field the keyboard is not in stays
+// unseen until the keyboard gets there: only the field with the keys
+// shows a selected text.
+TEST(QtFocus, OnlyTheFieldWithTheKeyboardShowsItsSelection)
+{
+    QtSession s;
+    FocusDialog dlg;
+    s.OnDialog("IDD_TEST_FOCUS", [&](QWidget&, fw::Dialog& d) {
+        ProcessEvents();
+        d.GotoDlgCtrl(kLine);
+        d.SetDlgItemText(kNote, "0.70");
+        d.GetDlgItem(kNote)->SetSel(0, -1);
+        ProcessEvents();
+        QWidget* note = s.Backend().ControlWidget(d, kNote);
+        ASSERT_EQ(FocusWidget(), s.Backend().ControlWidget(d, kLine));
+        EXPECT_EQ(SelectedPixels(note), 0) << "a selection shows where the keys are not";
+        d.GotoDlgCtrl(kNote);
+        ProcessEvents();
+        ASSERT_EQ(FocusWidget(), note);
+        EXPECT_GT(SelectedPixels(note), 20) << "the field with the keys shows its text selected";
+        PressKeyAsKeyboard(FocusWidget(), Qt::Key_Tab);
+        ProcessEvents();
+        EXPECT_EQ(SelectedPixels(note), 0) << "the selection left behind shows";
+        LeftClick(s.Backend().ControlWidget(d, fw::IDCANCEL));
+    });
+    EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
+}
