@@ -69,7 +69,7 @@ std::array<std::string, 7> CVERIN::PrintLines()
 
 void CVERIN::OnPrint()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     CardView view;
     // A cancelled or failed print is told to the user by the print service.
     (void)fw::PrintView(view);

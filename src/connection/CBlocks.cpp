@@ -155,9 +155,8 @@ bool CFacingUnitDialog::OnInitDialog()
 
 void CFacingUnitDialog::OnOK()
 {
-    // The exchange's prompt has moved the focus to the edit it refused, so
-    // the rest treats the key as Enter in that edit.
-    UpdateData(true);
+    // The keys stay in an entry refused: no check, no move along the chain.
+    if (!UpdateData(true)) return;
     if (RefusedBeforeFocus()) return;
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
@@ -194,6 +193,7 @@ void CFacingUnitDialog::SetDefaults()
 
 void CFacingUnitDialog::OnDefault()
 {
+    // A refused entry is told; the defaults replace it all the same.
     UpdateData(true);
     SetDefaults();
     UpdateData(false);
@@ -208,7 +208,7 @@ void CFacingUnitDialog::TruncateValues()
 
 void CFacingUnitDialog::OnTruncate()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     TruncateValues();
     UpdateData(false);
 }

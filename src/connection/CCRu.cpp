@@ -113,7 +113,7 @@ void CRatioPointTable::OnOkButton()
     if (!UpdateData(true)) return;
     double sigma[5], ratio[5];
     const connection::UnreadCell bad = connection::ReadPointTable(m_grid, sigma, ratio);
-    if (connection::RefuseUnreadCell(bad, "Sigma", m_kind.ratioName)) return;
+    if (connection::RefuseUnreadCell(m_grid, bad, "Sigma", m_kind.ratioName)) return;
     for (int k = 0; k < 5; ++k) {
         m_sigma[k] = sigma[k];
         m_ratio[k] = ratio[k];

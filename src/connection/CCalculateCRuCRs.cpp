@@ -128,11 +128,13 @@ bool CRawDataConverter::OnInitDialog()
 
 void CRawDataConverter::OnOK()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     double w1[5], t1[5], w2[5], t2[5];
     const std::string second = std::string(m_kind.secondStrength);
-    if (connection::RefuseUnreadCell(connection::ReadPointTable(m_grid1, w1, t1), "the weight", "Tc-ult")) return;
-    if (connection::RefuseUnreadCell(connection::ReadPointTable(m_grid2, w2, t2), "the weight", second)) return;
+    if (connection::RefuseUnreadCell(m_grid1, connection::ReadPointTable(m_grid1, w1, t1), "the weight", "Tc-ult"))
+        return;
+    if (connection::RefuseUnreadCell(m_grid2, connection::ReadPointTable(m_grid2, w2, t2), "the weight", second))
+        return;
 
     const CQzApp& app = theApp();
     const int type = std::clamp(m_typeIndex, 0, 4);

@@ -177,6 +177,7 @@ fw::Rect CFaciaRatioDialog::RepaintRegion() const
 
 void CFaciaRatioDialog::OnDefault()
 {
+    // A refused entry is told; the defaults replace it all the same.
     UpdateData(true);
     for (int k = 0; k < 5; ++k) {
         m_ratio[k] = 1.0;
@@ -188,7 +189,7 @@ void CFaciaRatioDialog::OnDefault()
 
 void CFaciaRatioDialog::OnKillFocusRatio(int k)
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     if (m_kind.otherFace) {
         m_nearProfile[k] = m_ratio[k];
         UpdateData(false);
@@ -198,7 +199,7 @@ void CFaciaRatioDialog::OnKillFocusRatio(int k)
 
 void CFaciaRatioDialog::OnOK()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
     if (!UpdateData(true)) return;

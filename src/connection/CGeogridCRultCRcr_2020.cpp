@@ -294,9 +294,10 @@ void CGeogridCRultCRcr_2020::OnDefault()
 
 void CGeogridCRultCRcr_2020::OnOK()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     double n[5], tc[5];
-    if (connection::RefuseUnreadCell(connection::ReadPointTable(m_grid, n, tc), "the normal load", "Tult-conn")) return;
+    if (connection::RefuseUnreadCell(m_grid, connection::ReadPointTable(m_grid, n, tc), "the normal load", "Tult-conn"))
+        return;
     CQzApp& app = theApp();
     const double wu = app.m_blockDepthWu * m_lengthFactor;
     if (!(wu > 0.0)) {

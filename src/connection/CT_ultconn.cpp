@@ -101,9 +101,9 @@ void CBlockWeightTable::OnOK()
 
 void CBlockWeightTable::OnOkClicked()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     double weight[5], value[5];
-    if (connection::RefuseUnreadCell(connection::ReadPointTable(m_grid, weight, value), "the weight",
+    if (connection::RefuseUnreadCell(m_grid, connection::ReadPointTable(m_grid, weight, value), "the weight",
                                      m_kind.valueHeader))
         return;
     for (int p = 0; p < 5; ++p) {

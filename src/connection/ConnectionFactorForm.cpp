@@ -51,7 +51,10 @@ fw::DialogTemplate MakeFactorFormTemplate(int resourceId, std::string_view resou
     const int width = std::max(kSlotX + slots * kSlotWidth + 8, 400);
     int y = 6;
     if (look.boxHeading) {
-        c.push_back({formid::kBoxHeading, Static, look.boxHeading, {kLeft, y, width - 16, look.boxHeight}, Multiline | Border});
+        // The frame, and the text inset from it: a framed label draws its
+        // letters against the frame.
+        c.push_back({-1, Static, "", {kLeft, y, width - 16, look.boxHeight}, Border});
+        c.push_back({formid::kBoxHeading, Static, look.boxHeading, {kLeft + 3, y + 2, width - 22, look.boxHeight - 4}, Multiline});
         y += look.boxHeight + 6;
     }
     if (look.group1 || look.group2) {

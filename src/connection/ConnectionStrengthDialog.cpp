@@ -98,7 +98,7 @@ bool CConnectionStrengthDialog::ReadShown()
     Table read[2];
     for (int which = 0; which < 2; ++which) {
         const connection::UnreadCell bad = connection::ReadPointTable(m_grid[which], read[which].sigma, read[which].ratio);
-        if (connection::RefuseUnreadCell(bad, "Sigma", names[which])) return false;
+        if (connection::RefuseUnreadCell(m_grid[which], bad, "Sigma", names[which])) return false;
     }
     for (int which = 0; which < 2; ++which) {
         Table& table = which == 0 ? m_points[m_curType].first : m_points[m_curType].second;
@@ -155,9 +155,8 @@ void CConnectionStrengthDialog::OnGridClick(int which, int col, int row)
     if (row >= 2 && row <= 5) {
         Table read;
         const char* names[2] = {m_kind.firstName, m_kind.secondName};
-        if (connection::RefuseUnreadCell(connection::ReadPointTable(m_grid[which], read.sigma, read.ratio), "Sigma",
-                                         names[which]))
-            return;
+        const connection::UnreadCell bad = connection::ReadPointTable(m_grid[which], read.sigma, read.ratio);
+        if (connection::RefuseUnreadCell(m_grid[which], bad, "Sigma", names[which])) return;
         Table& table = which == 0 ? m_points[m_curType].first : m_points[m_curType].second;
         std::copy_n(read.sigma, 5, table.sigma);
         std::copy_n(read.ratio, 5, table.ratio);
@@ -176,8 +175,7 @@ void CConnectionStrengthDialog::OnGridChange(int which)
 
 void CConnectionStrengthDialog::OnOK()
 {
-    UpdateData(true);
-    if (!ReadShown()) return;
+    if (!UpdateData(true) || !ReadShown()) return;
     if (GetFocusId() != fw::IDOK) return;
     // The ratios are limited to 1.00 in the types in use; the tables of the
     // types beyond are neither shown nor reachable, so they are not checked.

@@ -139,7 +139,8 @@ bool CNcmaCurveDialog::ReadGrid(int which, NcmaCurve& curve)
 {
     NcmaCurve read;
     const UnreadCell bad = ReadPointTable(m_grid[which], read.weight, read.value);
-    if (RefuseUnreadCell(bad, "the weight", which == 0 ? "the failure value" : "the service value")) return false;
+    const char* value = which == 0 ? "the failure value" : "the service value";
+    if (RefuseUnreadCell(m_grid[which], bad, "the weight", value)) return false;
     curve = read;
     return true;
 }
@@ -149,9 +150,8 @@ void CNcmaCurveDialog::OnGridClick(int which, int col, int row)
     if (col != 0) return;
     if (row >= 2 && row <= kTablePoints) {
         NcmaCurve& curve = CurveOf(which);
-        if (!ReadGrid(which, curve)) return;
+        if (!UpdateData(true) || !ReadGrid(which, curve)) return;
         RemovePoint(curve.weight, curve.value, row);
-        UpdateData(true);
         FillGrid(which, curve);
         InvalidatePlot(false);
     }

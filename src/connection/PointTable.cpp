@@ -130,10 +130,12 @@ std::string UnreadCellText(const UnreadCell& cell, std::string_view firstName, s
                       cell.row);
 }
 
-bool RefuseUnreadCell(const UnreadCell& cell, std::string_view firstName, std::string_view secondName)
+bool RefuseUnreadCell(CSpread_7065& sheet, const UnreadCell& cell, std::string_view firstName,
+                      std::string_view secondName)
 {
     if (!cell) return false;
     fw::AfxMessageBox(UnreadCellText(cell, firstName, secondName), fw::MB_OK | fw::MB_ICONEXCLAMATION);
+    sheet.Grid().RefuseCell(cell.col, cell.row);
     return true;
 }
 

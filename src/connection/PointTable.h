@@ -71,8 +71,10 @@ struct UnreadCell {
 UnreadCell ReadPointTable(CSpread_7065& sheet, double first[5], double second[5]);
 // "Enter a number for <name> in row #<row>." for the cell.
 std::string UnreadCellText(const UnreadCell& cell, std::string_view firstName, std::string_view secondName);
-// Shows that text; true when there was such a cell.
-bool RefuseUnreadCell(const UnreadCell& cell, std::string_view firstName, std::string_view secondName);
+// Shows that text and puts the user back on that cell of the table read,
+// the keys in it; true when there was such a cell.
+bool RefuseUnreadCell(CSpread_7065& sheet, const UnreadCell& cell, std::string_view firstName,
+                      std::string_view secondName);
 
 // Sorts the five rows by the first column, ascending.
 void SortPointRows(CSpread_7065& sheet);

@@ -170,6 +170,7 @@ void CLimitValues::EnableFoundationEdits()
 
 void CLimitValues::OnDefault()
 {
+    // A refused entry is told; the defaults replace it all the same.
     UpdateData(true);
     const bool lrfd = m_family == Family::Lrfd;
     const bool m2007 = MethodOf2007Or10024(theApp().m_designMethod);
@@ -189,16 +190,26 @@ void CLimitValues::OnDefault()
     UpdateData(false);
 }
 
+// After a refused entry the foundation stays as it was, its radio with it.
+bool CLimitValues::ReadFoundationChoice()
+{
+    const int held = m_limitFoundation;
+    if (UpdateData(true)) return true;
+    m_limitFoundation = held;
+    CheckRadioButton(kRock, kSoil, held == 0 ? kRock : kSoil);
+    return false;
+}
+
 void CLimitValues::OnRock()
 {
-    UpdateData(true);
+    if (!ReadFoundationChoice()) return;
     GetDlgItem(kELRock)->EnableWindow(true);
     GetDlgItem(kELSoil)->EnableWindow(false);
 }
 
 void CLimitValues::OnSoil()
 {
-    UpdateData(true);
+    if (!ReadFoundationChoice()) return;
     GetDlgItem(kELRock)->EnableWindow(false);
     GetDlgItem(kELSoil)->EnableWindow(true);
 }

@@ -58,6 +58,7 @@ private:
     void OnDefault();
     void OnRock();
     void OnSoil();
+    bool ReadFoundationChoice();
     void OnEoverLNote();
     void OnFscompNote();
     void OnCdrNote();

@@ -356,7 +356,7 @@ void CStart::ShowTerminateNote()
 
 void CStart::OnModifyInput()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     CQzApp& app = App();
     app.m_resultsAvailable = 0;
     const char* refusal = nullptr;
@@ -438,8 +438,8 @@ void CStart::OnHelpInfo()
 
 void CStart::OnUnits()
 {
+    if (!UpdateData(true)) return;
     MarkModified();
-    UpdateData(true);
     App().m_unitSystem = m_unitsChoice;
 }
 
@@ -448,8 +448,8 @@ void CStart::OnUnitsImperial() { OnUnits(); }
 
 void CStart::OnUnitLabels()
 {
+    if (!UpdateData(true)) return;
     MarkModified();
-    UpdateData(true);
     App().m_unitLabelVariant = m_unitLabelChoice;
 }
 

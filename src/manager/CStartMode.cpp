@@ -21,9 +21,9 @@
 
 void CStart::OnDesignMode()
 {
+    if (!UpdateData(true)) return;
     CQzApp& app = App();
     MarkModified();
-    UpdateData(true);
     if (app.m_productDatabaseUsed > 1) app.m_productDatabaseUsed = 0;
     app.m_rcPerElevation = 0;
 

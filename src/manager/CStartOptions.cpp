@@ -312,7 +312,7 @@ void CStart::OnMethodStiffness2020()
 
 void CStart::OnGeometrySimple()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     CQzApp& app = App();
     app.m_resultsAvailable = 0;
     m_geometryChoice = 1;
@@ -324,7 +324,7 @@ void CStart::OnGeometrySimple()
 
 void CStart::OnGeometryComplex()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     CQzApp& app = App();
     app.m_resultsAvailable = 0;
     app.m_waterExists = 0;
@@ -364,7 +364,7 @@ void CStart::OnReinforcementMetalStrip() { OnMetal(REINF_METAL_STRIP); }
 
 void CStart::OnGeosynthetic(int choice)
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     CQzApp& app = App();
     m_reinforcementChoice = choice;
     app.m_resultsAvailable = 0;
@@ -381,7 +381,7 @@ void CStart::OnGeosynthetic(int choice)
 
 void CStart::OnMetal(int choice)
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     CQzApp& app = App();
     m_reinforcementChoice = choice;
     app.m_resultsAvailable = 0;
@@ -421,7 +421,7 @@ void CStart::OnMetal(int choice)
 
 void CStart::OnFacingWrapAround()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     App().m_resultsAvailable = 0;
     CPolicingLarge note(this);
     note.m_kind = CPolicingLarge::KIND_FYI;
@@ -432,14 +432,14 @@ void CStart::OnFacingWrapAround()
 
 void CStart::OnFacingFullHeight()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     App().m_resultsAvailable = 0;
     OnFacingPanel(FACING_FULL_HEIGHT_PRECAST);
 }
 
 void CStart::OnFacingSegmental()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     App().m_resultsAvailable = 0;
     OnFacingPanel(FACING_SEGMENTAL_PANELS);
 }
@@ -459,7 +459,7 @@ void CStart::OnFacingPanel(int code)
 
 void CStart::OnFacingBlocks()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     CQzApp& app = App();
     app.m_resultsAvailable = 0;
     if (HasMetalChoice()) {

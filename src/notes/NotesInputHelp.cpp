@@ -355,7 +355,7 @@ std::vector<std::string> CDisclaimer::PrintLines()
 
 void CDisclaimer::OnPrint()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     const std::vector<std::string> lines = PrintLines();
     PrintNoteLines("test", "D I S C L A I M E R", lines, 72, 3);
 }

@@ -291,7 +291,7 @@ void CHelpNhi024::OnOpen()
 
 void CHelpNhi024::OnPrint()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     const std::vector<std::string> lines = PrintLines();
     PrintNoteLines("NOTE", "NOTE", lines, 100, 2);
 }

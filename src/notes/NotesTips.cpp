@@ -88,7 +88,7 @@ void CShowOrNotTip::DoDataExchange(fw::DataExchange& dx) { fw::DDX_Check(dx, kDo
 
 void CShowOrNotTip::OnDoNotShow()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     const bool show = m_doNotShow == 0;
     // The flag follows the box whether or not the file can be written.
     if (m_flag) *m_flag = show ? 1 : 0;

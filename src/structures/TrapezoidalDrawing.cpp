@@ -112,6 +112,7 @@ void DrawTrapezoidal(fw::DC& dc, const TrapezoidalPicture& p)
     Grid(dc, x0, y0, {e / 4.0, -1, 8, -1, 10, I(x0 - 50), w - 5, 5, I(y0 + 50)});
     // 5 Heights of the bottoms of clusters 1 and 2, over the grid: its
     // lines would run through their labels.
+    dc.SelectPen(Solid(kBlack));
     dc.SetBkColor(kLightBlue);
     for (int k = 0; k < 2; ++k) {
         const int x = I(x0 + L[k] + 5), yTip = I(y0 - B[k]);

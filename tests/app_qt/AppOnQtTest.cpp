@@ -16,6 +16,7 @@
 #include "app_qt/KolvOnQt.h"
 #include "framework/core/ProgramFiles.h"
 #include "framework/core/TextFile.h"
+#include "framework/qt/FocusCue.h"
 #include "framework/qt/LockKeys.h"
 #include "framework/qt/MainWindow.h"
 #include "framework/qt/PdfPrinting.h"
@@ -231,6 +232,8 @@ TEST_F(AppOnQt, FirstScreenAcceptanceWrapsInsideItsBoxAndTakesAClickAnywhere)
         EXPECT_EQ(TextLines(picture, 20, picture.width()), 2);
         // The last quarter of the box holds the end of the first line only.
         EXPECT_EQ(TextLines(picture, picture.width() * 3 / 4, picture.width()), 1);
+        // It has the keyboard from the start and shows it, clear of its words.
+        EXPECT_TRUE(kolv::test::IsAClearCue(kolv::test::FocusCueAtTheStart(m_qt.Backend(), d, 1116)));
         // A click on the second line's end, far from the square, accepts.
         kolv::test::LeftClickAt(accept, accept->width() - 4, accept->height() * 3 / 4);
         EXPECT_TRUE(d.HasEnded());

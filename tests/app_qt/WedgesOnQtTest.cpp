@@ -2,11 +2,12 @@
 // real widgets: the two coefficients of the critical wedges read with K's
 // indices set lower, their figures keep to their panels and off the notes
 // however steep the backslope, a warning's button pictures stand in its
-// lines where the words point at them, and the two-walls criterion sits
-// inside its frame.
+// lines where the words point at them, the two-walls criterion sits
+// inside its frame, and the labels under the base clear their ticks.
 
 #include "app/AppTestFixture.h"
-#include "app/DesktopHooks.h"
+#include "app_qt/DialogOnQt.h"
+#include "engine/CStartEngine.h"
 #include "engine/dialogs/CM_O_External.h"
 #include "engine/dialogs/CM_O_Results.h"
 #include "framework/gfx/RecordingDC.h"
@@ -15,6 +16,7 @@
 #include "framework/ui/Dialog.h"
 #include "messages/CPolicingThree.h"
 #include "messages/CPolicingTwo.h"
+#include "projectfile/ProjectFile.h"
 #include "state/CQzApp.h"
 
 #include <QLabel>
@@ -23,14 +25,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
 using kolv::test::AppTest;
-using kolv::test::QtSession;
+using kolv::test::Look;
+using kolv::test::Modal;
+using kolv::test::Painted;
 
 class WedgesOnQt : public AppTest {
 protected:
@@ -52,33 +59,43 @@ protected:
         app.m_moWedgeResult[2] = app.m_moWedgeResult[3] = 9.0; // their heights at D
         app.m_moWedgeResult[6] = app.m_moWedgeResult[7] = 6.5; // the back plane
     }
-
-    // Shows the dialog `show` opens with the program's pictures; `look`
-    // sees it on the screen, then it is closed and its picture kept.
-    void Look(const std::string& file, const std::function<void()>& show,
-              const std::function<void(QWidget&, fw::Dialog&)>& look)
-    {
-        QtSession s;
-        fw::qt::InstallPictures(s.Backend(), &AppPictureSize, &DrawAppPicture);
-        int shown = 0;
-        s.Backend().SetShowHook([&](QWidget& w, fw::Window* model) {
-            auto* dlg = dynamic_cast<fw::Dialog*>(model);
-            if (!dlg) return;
-            ++shown;
-            kolv::test::ReadableShot(w, kolv::test::OutputDir() + "/" + file + ".png");
-            look(w, *dlg);
-            dlg->EndDialog(fw::IDCANCEL);
-        });
-        show();
-        EXPECT_EQ(shown, 1);
-    }
 };
 
-template <class T>
-void Modal()
+// examples/seismic_lrfd.ZIRk under a backslope of beta rising S, its Kae by
+// the constrained wedge, with the wedges its seismic bearing check records.
+void SampleUnderBackslope(double beta, double S)
 {
-    T dlg;
-    dlg.DoModal();
+    const std::filesystem::path sample =
+        std::filesystem::path(KOLV_TEST_DATA_DIR).parent_path().parent_path() / "examples" / "seismic_lrfd.ZIRk";
+    CQzApp& app = theApp();
+    ASSERT_TRUE(kolv::file::LoadProject(app, sample.string()).ok());
+    app.m_backslope = beta;
+    app.m_backslopeRise = S;
+    app.m_kaeMethod = KAE_MO_CONSTRAINED_WEDGE;
+    CStartEngine engine(app);
+    engine.PrepareWallModel();
+    engine.CheckBearingCapacitySeismic();
+}
+
+// Pixels between the nearest stroke of a line item (a tick, an arrowhead's
+// stroke, a dimension) and a text's cell; 0 where one runs into it.
+double NearestStroke(const fw::RecordingDC& dc, const fw::Rect& cell)
+{
+    double nearest = 1e9;
+    for (const fw::RecordedItem& item : dc.Items()) {
+        if (item.kind != fw::ItemKind::Line && item.kind != fw::ItemKind::Polyline) continue;
+        for (std::size_t k = 1; k < item.points.size(); ++k) {
+            const fw::Point a = item.points[k - 1], b = item.points[k];
+            const int steps = std::max({std::abs(b.x - a.x), std::abs(b.y - a.y), 1});
+            for (int i = 0; i <= steps; ++i) {
+                const double x = a.x + (b.x - a.x) * double(i) / steps, y = a.y + (b.y - a.y) * double(i) / steps;
+                const double dx = std::max({cell.left - x, 0.0, x - cell.right});
+                const double dy = std::max({cell.top - y, 0.0, y - cell.bottom});
+                nearest = std::min(nearest, std::hypot(dx, dy));
+            }
+        }
+    }
+    return nearest;
 }
 
 // " Kae -- Wedges": K with its index AE, and K with its index h, drawn as
@@ -128,6 +145,50 @@ TEST_F(WedgesOnQt, TheWedgeFigureKeepsOffTheNotes)
     });
 }
 
+// The labels under the base, "H2 / 2" (or "H2/2") and "D = ...", stand
+// clear of every tick and arrowhead, whole in the window. seismic_lrfd
+// under a backslope of 29 degrees rising 15 m: H2/2 is 3.3 m, 34 pixels at
+// the scale the slope leaves, and "H2 / 2" 5 pixels right of the toe ran
+// into the tick at H2/2; at 30 degrees rising 8 m the results' "H2/2"
+// touched its tick in both panels. Under the steep backslope of 40 degrees
+// rising 50 m the tick at D ran through "D = 50.0 m.".
+TEST_F(WedgesOnQt, TheLabelsUnderTheBaseClearTheirTicks)
+{
+    struct Case {
+        const char* picture;
+        std::function<void()> wall;
+        bool results;
+        int panels;
+    } cases[] = {
+        {"wedge_options_sample_29_15", [] { SampleUnderBackslope(29.0, 15.0); }, false, 1},
+        {"wedges_sample_30_8", [] { SampleUnderBackslope(30.0, 8.0); }, true, 2},
+        {"wedges_sample_29_15", [] { SampleUnderBackslope(29.0, 15.0); }, true, 2},
+        {"wedge_options_steep", [] { Wall(40.0, 50.0); theApp().m_designMethod = METHOD_AASHTO_98; }, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        c.wall();
+        auto look = [&](QWidget&, fw::Dialog& dlg) {
+            const auto dc = Painted(dlg);
+            const fw::Rect client = dlg.GetClientRect();
+            int labels = 0;
+            for (const fw::RecordedItem& item : dc->Items()) {
+                const bool backPlane = item.text == "H2 / 2" || item.text == "H2/2";
+                if (item.kind != fw::ItemKind::Text || (!backPlane && item.text.rfind("D = ", 0) != 0)) continue;
+                ++labels;
+                EXPECT_GE(NearestStroke(*dc, item.rect), 2.0) << item.text << " at x " << item.rect.left;
+                EXPECT_GE(item.rect.left, 0);
+                EXPECT_LE(item.rect.right, client.right);
+            }
+            EXPECT_EQ(labels, 2 * c.panels);
+        };
+        if (c.results)
+            Look(c.picture, Modal<CM_O_Results>, look);
+        else
+            Look(c.picture, Modal<CM_O_External>, look);
+    }
+}
+
 // The two-walls statement: the criterion's picture inside its frame, the
 // frame's line whole above it.
 TEST_F(WedgesOnQt, TheTwoWallsCriterionSitsInsideItsFrame)
@@ -155,15 +216,9 @@ TEST_F(WedgesOnQt, TheWarningShowsEachButtonWhereItsWordsPointAtIt)
              d.DoModal();
          },
          [](QWidget&, fw::Dialog& dlg) {
-             const fw::Rect client = dlg.GetClientRect();
-             fw::RecordingDC::DeviceInfo info;
-             info.width = client.right;
-             info.height = client.bottom;
-             fw::RecordingDC dc(info);
-             dlg.InvalidateRect(client);
-             dlg.PaintOnly(dc);
+             const auto dc = Painted(dlg);
              auto find = [&](const std::function<bool(const std::string&)>& what) -> const fw::RecordedItem* {
-                 for (const fw::RecordedItem& item : dc.Items())
+                 for (const fw::RecordedItem& item : dc->Items())
                      if (item.kind == fw::ItemKind::Text && what(item.text)) return &item;
                  return nullptr;
              };

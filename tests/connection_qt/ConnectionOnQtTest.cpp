@@ -14,14 +14,18 @@
 #include "connection/CT_ultconn.h"
 #include "connection/CWarningCRuCRs.h"
 
+#include "framework/grid/Grid.h"
+#include "framework/qt/GridView.h"
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Dialog.h"
 #include "state/CQzApp.h"
 #include "support/TestEnv.h"
 #include "faces/InstallButtonFaces.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QImage>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QWidget>
 
@@ -200,6 +204,50 @@ TEST_F(ConnectionOnQt, EveryDialogShowsItsTextsWhole)
         r.show();
         EXPECT_EQ(shown, 1);
     }
+}
+
+// The Tultconn table of a product in the database (weights 5, 10 and 20
+// with the values 8, 12 and 15): x typed as the value of row 2, Enter
+// (the user moves on to row 3), then OK. The message names row 2, the
+// user is back on its cell, and 9 typed replaces the x, not row 3's 15;
+// the table stays open until it reads a number there.
+TEST_F(ConnectionOnQt, AValueRefusedAtOkTakesTheNextKeys)
+{
+    QtSession s;
+    s.OnMessageBox([](QMessageBox& box) { kolv::test::LeftClick(box.button(QMessageBox::Ok)); });
+    CT_ultconn dlg;
+    dlg.m_callerTag = "DataBase";
+    const double w[5] = {5, 10, 20, 10000001, 10000001};
+    const double v[5] = {8, 12, 15, 0, 0};
+    for (int k = 0; k < 5; ++k) {
+        dlg.m_weight[k] = w[k];
+        dlg.m_value[k] = v[k];
+    }
+    s.OnDialog("IDD_T_ULTCONN", [&](QWidget&, fw::Dialog& d) {
+        kolv::test::ProcessEvents();
+        auto* table = dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, CBlockWeightTable::kGrid));
+        ASSERT_NE(table, nullptr);
+        const fw::Grid& grid = table->Model();
+        kolv::test::ClickTableCell(*table, 2, 2);
+        kolv::test::TypeKeys("x");
+        kolv::test::PressKey(kolv::test::FocusWidget(), Qt::Key_Return);
+        kolv::test::LeftClick(s.Backend().ControlWidget(d, fw::IDOK));
+        kolv::test::ProcessEvents();
+        ASSERT_FALSE(d.HasEnded());
+        EXPECT_EQ(d.GetFocusId(), CBlockWeightTable::kGrid);
+        QWidget* keys = kolv::test::FocusWidget();
+        EXPECT_TRUE(keys == table || table->isAncestorOf(keys));
+        kolv::test::TypeKeys("9");
+        kolv::test::PressKey(kolv::test::FocusWidget(), Qt::Key_Return);
+        kolv::test::ProcessEvents();
+        EXPECT_EQ(grid.CellText(2, 2), "9");
+        EXPECT_EQ(grid.CellText(2, 3), "15.00");
+        kolv::test::LeftClick(s.Backend().ControlWidget(d, fw::IDOK));
+    });
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(s.Shown(), (std::vector<std::string>{"IDD_T_ULTCONN", "box: Enter a number for Tultconn in row #2."}));
+    EXPECT_DOUBLE_EQ(dlg.m_value[1], 9.0);
+    EXPECT_DOUBLE_EQ(dlg.m_value[2], 15.0);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "connection/CMetalRFactors.h"
 #include "connection/CNcmaRFactors.h"
 
+#include "framework/qt/FramedText.h"
 #include "framework/qt/LinesThroughTexts.h"
 #include "examples/SampleProjects.h"
 #include "framework/qt/QtSession.h"
@@ -21,6 +22,7 @@
 #include "faces/InstallButtonFaces.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QPixmap>
 #include <QWidget>
 
@@ -162,6 +164,25 @@ TEST_F(FactorFormsOnQt, EveryScreenShowsItsTextsWhole)
         r.show();
         EXPECT_EQ(shown, 1);
     }
+}
+
+// The NCMA form's note that RFd and RFc are 1.00, in its frame: its
+// letters stood against the frame's line. They keep 2 pixels from it.
+TEST_F(FactorFormsOnQt, TheNcmaNoteStandsInsideItsFrame)
+{
+    Products(theApp(), MODE_ANALYSIS, 1);
+    QtSession s;
+    faces::InstallButtonFaces(s.Backend());
+    int room = -1;
+    s.OnDialog("IDD_NCMA_R_FACTORS", [&](QWidget& w, fw::Dialog& d) {
+        const QImage image = kolv::test::ReadableShot(w, kolv::test::OutputPicture("connection", "ncma_note_in_frame.png"));
+        if (auto* note = qobject_cast<QLabel*>(s.Backend().ControlWidget(d, connection::formid::kBoxHeading)))
+            room = kolv::test::RoomInFrame(w, image, *note);
+        d.EndDialog(fw::IDCANCEL);
+    });
+    CNcmaRFactors form;
+    form.DoModal();
+    EXPECT_GE(room, 2);
 }
 
 // The modular-block sample's two NCMA charts (FACIA, then the arrow twice):

@@ -224,6 +224,52 @@ TEST_F(GlobalDrawingsOnQt, EveryDisplayIsReadableAndDrawn)
     }
 }
 
+// The circle of layer #1, below the embedment, in the view the results
+// screen opens it with (toe at 155, 148): the grey box of the note on the
+// soil in front of the wall, 0.55 of the window wide, was one character
+// short of "...(see trace of circular arc)." Each line of the note stands
+// whole in its box, in either unit system.
+TEST_F(GlobalDrawingsOnQt, TheNoteOfTheSoilInFrontStandsInItsBox)
+{
+    for (int units : {UNITS_SI, UNITS_IMPERIAL}) {
+        SCOPED_TRACE(units);
+        Results(theApp());
+        theApp().m_unitSystem = units;
+        theApp().m_embedment = 1.0; // layer #1 at 0.5 m lies below it
+        Show({"IDD_GLOBAL_CIRCLE_DISPLAY", units == UNITS_SI ? "circle_display_layer1_note.png"
+                                                              : "circle_display_layer1_note_imperial.png",
+              {},
+              [units] {
+                  auto dlg = std::make_unique<CGlobalCircleDisplay>();
+                  dlg->m_exitPoint = 0;
+                  dlg->m_fs = 1.5;
+                  // Pixels per display unit: the same picture in feet.
+                  dlg->m_initialScale = units == UNITS_SI ? 6.0 : 6.0 / 3.28084;
+                  dlg->m_initialToeX = 155.0;
+                  dlg->m_initialToeY = 148.0;
+                  return dlg;
+              },
+              {},
+              [](const fw::RecordingDC& dc) {
+                  const fw::RecordedItem* box = nullptr;
+                  for (const fw::RecordedItem& it : dc.Items())
+                      if (it.kind == fw::ItemKind::Rectangle && it.brush.color == fw::RGB(213, 213, 213)) box = &it;
+                  ASSERT_NE(box, nullptr);
+                  int lines = 0;
+                  for (const fw::RecordedItem& it : dc.Items()) {
+                      if (it.kind != fw::ItemKind::Text || it.textColor != fw::kBlack || it.rect.top < box->rect.top ||
+                          it.rect.top > box->rect.bottom)
+                          continue;
+                      ++lines;
+                      EXPECT_GE(it.rect.left, box->rect.left + 1) << it.text;
+                      EXPECT_LE(it.rect.right, box->rect.right - 1) << it.text;
+                      EXPECT_LE(it.rect.bottom, box->rect.bottom - 1) << it.text;
+                  }
+                  EXPECT_EQ(lines, 4);
+              }});
+    }
+}
+
 // Layer #7 of the reference wall as the search leaves it (every centre at
 // Fs 1,000,000): the arc of its evaluated circle, centre (0, 12.5).
 TEST_F(GlobalDrawingsOnQt, SearchedLayerWithEveryCentreAtTheCeiling)

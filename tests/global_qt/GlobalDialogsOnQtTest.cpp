@@ -18,6 +18,7 @@
 
 #include "faces/InstallButtonFaces.h"
 #include "framework/gfx/RecordingDC.h"
+#include "framework/qt/FramedText.h"
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/Ids.h"
@@ -26,12 +27,14 @@
 
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -247,6 +250,104 @@ TEST_F(GlobalDialogsOnQt, EveryDialogIsReadableAndShowsItsPictures)
         auto dlg = shot.make();
         dlg->DoModal();
     }
+}
+
+// The strokes of a recorded drawing (lines, polylines, the edges of
+// polygons and rectangles) that still show within `margin` pixels of a
+// text's cell: those not painted over by a fill drawn after them and
+// before the text.
+std::vector<std::string> StrokesAtText(const fw::RecordingDC& dc, const fw::RecordedItem& text, int margin)
+{
+    const auto& items = dc.Items();
+    const std::size_t textAt = static_cast<std::size_t>(&text - items.data());
+    const fw::Rect near{text.rect.left - margin, text.rect.top - margin, text.rect.right + margin, text.rect.bottom + margin};
+    auto hidden = [&](std::size_t from, fw::Point p) {
+        for (std::size_t k = from + 1; k < textAt; ++k)
+            if (items[k].kind == fw::ItemKind::FillRect && items[k].rect.Contains(p)) return true;
+        return false;
+    };
+    std::vector<std::string> shown;
+    for (std::size_t k = 0; k < textAt; ++k) {
+        const fw::RecordedItem& it = items[k];
+        std::vector<fw::Point> pts = it.points;
+        if (it.kind == fw::ItemKind::Rectangle)
+            pts = {{it.rect.left, it.rect.top}, {it.rect.right - 1, it.rect.top}, {it.rect.right - 1, it.rect.bottom - 1},
+                   {it.rect.left, it.rect.bottom - 1}};
+        const bool closed = it.kind == fw::ItemKind::Polygon || it.kind == fw::ItemKind::Rectangle;
+        if (it.kind != fw::ItemKind::Line && it.kind != fw::ItemKind::Polyline && !closed) continue;
+        if (closed && !pts.empty()) pts.push_back(pts.front());
+        for (std::size_t j = 1; j < pts.size(); ++j) {
+            const fw::Point a = pts[j - 1], b = pts[j];
+            const int steps = std::max({std::abs(b.x - a.x), std::abs(b.y - a.y), 1});
+            for (int i = 0; i <= steps; ++i) {
+                const fw::Point p{a.x + (b.x - a.x) * i / steps, a.y + (b.y - a.y) * i / steps};
+                if (p.x < near.left || p.x >= near.right || p.y < near.top || p.y >= near.bottom || hidden(k, p)) continue;
+                shown.push_back("stroke " + std::to_string(k) + " at " + std::to_string(p.x) + "," + std::to_string(p.y));
+                i = steps;
+            }
+        }
+    }
+    return shown;
+}
+
+// The sketches of the search grids: the dashed circles of the deep-seated
+// grid ran through "Xpi" and "Xpf" (and "X0,Y0"), and the x axis's
+// arrowhead stood on "X". Each label keeps 2 pixels from every line that
+// shows, in both sketches.
+TEST_F(GlobalDialogsOnQt, TheSearchGridSketchesKeepTheirLabelsClear)
+{
+    struct Case {
+        const char* resource;
+        const char* picture;
+        std::function<std::unique_ptr<fw::Dialog>()> make;
+        std::vector<std::string> labels;
+    } cases[] = {
+        {"IDD_GLOBAL_SEARCH_GRID", "search_grid_sketch.png", [] { return std::make_unique<CGlobalSearchGrid>(); },
+         {"X", "Y", "X0,Y0"}},
+        {"IDD_GLOBAL_RE_SEARCH_GRID_DEEP", "re_search_grid_deep_sketch.png",
+         [] { return std::make_unique<CGlobalReSearchGridDeep>(); }, {"X", "Y", "X0,Y0", "Xpi", "Xpf"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        QtSession s;
+        faces::InstallButtonFaces(s.Backend());
+        s.OnDialog(c.resource, [&](QWidget& w, fw::Dialog& d) {
+            kolv::test::ReadableShot(w, Picture(c.picture));
+            const fw::Size size = d.GetClientSize();
+            fw::RecordingDC dc(fw::RecordingDC::DeviceInfo{size.cx, size.cy});
+            d.InvalidateRect(fw::Rect{0, 0, size.cx, size.cy});
+            d.PaintOnly(dc);
+            for (const std::string& label : c.labels) {
+                const fw::RecordedItem* text = dc.FindText(label);
+                EXPECT_NE(text, nullptr) << label;
+                if (text) {
+                    EXPECT_EQ(StrokesAtText(dc, *text, 2), std::vector<std::string>{}) << label;
+                }
+            }
+            d.EndDialog(fw::IDCANCEL);
+        });
+        const auto dlg = c.make();
+        dlg->DoModal();
+    }
+}
+
+// The hint under the reinforcement contribution's table, in its frame:
+// its letters stood a pixel from the frame's line. They keep 2 pixels.
+TEST_F(GlobalDialogsOnQt, TheContributionHintStandsInsideItsFrame)
+{
+    QtSession s;
+    faces::InstallButtonFaces(s.Backend());
+    int room = -1;
+    s.OnDialog("IDD_REINFORCEMENT_CONTRIBUTION", [&](QWidget& w, fw::Dialog& d) {
+        const QImage image = kolv::test::ReadableShot(w, Picture("reinforcement_contribution_hint.png"));
+        for (QLabel* l : w.findChildren<QLabel*>())
+            if (l->text().startsWith("Click on numeral")) room = kolv::test::RoomInFrame(w, image, *l);
+        d.EndDialog(fw::IDCANCEL);
+    });
+    CReinforcementContribution dlg;
+    dlg.m_exitIndex = 100;
+    dlg.DoModal();
+    EXPECT_GE(room, 2);
 }
 
 // The explanation of a code-1 conflict and of an interpolated point: the

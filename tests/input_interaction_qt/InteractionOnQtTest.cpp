@@ -13,6 +13,7 @@
 
 #include "examples/SampleProjects.h"
 #include "framework/qt/QtSession.h"
+#include "framework/qt/RefusedRead.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/Ids.h"
 #include "state/CQzApp.h"
@@ -87,6 +88,34 @@ protected:
     }
     QtSession m_qt;
 };
+
+// x in ρ #1 of the user's own values: Enter does not go on to Ci #1, and
+// the default-values option does not replace the row (the option shows
+// the user's values still chosen).
+TEST(InteractionRefusedOnQt, ARefusedValueStopsEnterAndTheValuesOption)
+{
+    using C = CInteractionParm;
+    auto open = [] {
+        ResetAppForTesting();
+        CQzApp& app = theApp();
+        app.m_reinforcementKind = REINF_GEOGRID;
+        app.m_interactionValueSource = INTERACTION_USER_VALUES;
+        app.m_geoLastType = 0;
+        app.m_geosynRho[0] = 30.0;
+        app.m_geosynFStarCoef[0] = 0.8;
+        app.m_geosynAlpha[0] = 0.6;
+        C dlg;
+        dlg.DoModal();
+    };
+    const std::vector<std::pair<int, std::string>> row{{C::CiId(0), "0.8"}, {C::AlphaId(0), "0.6"}};
+    kolv::test::ExpectEachRefusalHolds({
+        {"Enter in rho #1", "IDD_INTERACTION_PARM", open, C::RhoId(0), kolv::test::PressEnter(), row, {},
+         Folder() + "/interaction_parm_refused_enter.png"},
+        {"The default-values option", "IDD_INTERACTION_PARM", open, C::RhoId(0), kolv::test::ClickOn(C::kDefaultOption),
+         row, {{C::kDefaultOption, false}, {C::kUserOption, true}}, Folder() + "/interaction_parm_refused_option.png"},
+    });
+    ResetAppForTesting();
+}
 
 TEST_F(InteractionOnQt, GeosyntheticDialogs)
 {

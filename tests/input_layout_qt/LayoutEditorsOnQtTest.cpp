@@ -20,8 +20,10 @@
 #include "support/TestEnv.h"
 #include "faces/InstallButtonFaces.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QImage>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QTableWidget>
 #include <QWidget>
@@ -32,11 +34,13 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
 
+using kolv::test::LeftClick;
 using kolv::test::ProcessEvents;
 using kolv::test::QtSession;
 
@@ -139,7 +143,9 @@ void ExpectLayersDrawn(const fw::RecordingDC& dc, const std::vector<TableLayer>&
         ASSERT_TRUE(layers[i].type >= 1 && layers[i].type <= 3);
         EXPECT_EQ(line.pen.color, typeColours[layers[i].type - 1]);
         EXPECT_NEAR(lines[0]->points[0].y - line.points[0].y, (layers[i].height - layers[0].height) * scale, 1.5);
-        if (lengthsDrawn) EXPECT_NEAR(std::abs(line.points[1].x - line.points[0].x), layers[i].length * scale, 2.0);
+        if (lengthsDrawn) {
+            EXPECT_NEAR(std::abs(line.points[1].x - line.points[0].x), layers[i].length * scale, 2.0);
+        }
     }
 }
 
@@ -303,6 +309,91 @@ TEST_F(LayoutEditorsOnQt, AClickOutOfAnOpenCellTakesTheKeysToTheBoxClicked)
         const std::vector<std::string> rows = {grid.CellText(1, 2), grid.CellText(1, 3), grid.CellText(1, 4)};
         EXPECT_EQ(rows, (std::vector<std::string>{"1.25", "1.75", "2.00"}));
     });
+}
+
+// A value the table refuses at OK keeps the keys: the message names the
+// layer as the table shows it under the message, that cell is the current
+// one, and 9 typed then replaces what it holds, not the value of the cell
+// the user had moved on to. Ten default layers (h = 0.25 to 4.75 m, L =
+// 5.00 m); x sorts below every number when the table is left.
+TEST_F(LayoutEditorsOnQt, AValueRefusedAtOkTakesTheNextKeys)
+{
+    enum class Move { Enter, ClickSpacing, None };
+    struct Case {
+        const char* name;
+        bool rcGrid;
+        int row, col;    // the cell typed into
+        const char* typed, *shown; // what the cell is given, and shows
+        Move move;       // how the user leaves it before OK
+        const char* message; // the message, %d the layer
+        int refusedRow;  // the layer the message names (as the table shows it)
+        int movedOnRow;  // the cell the keys went to before, and its value
+        const char* movedOnValue;
+        const char* png; // the dialog after the message, for people to look at
+    };
+    const Case cases[] = {
+        {"x as the length of layer 5, then Enter", false, 5, 2, "x", "x", Move::Enter,
+         "Enter a number for the length of layer #%d.", 5, 6, "5.00", "analysis_refused_length.png"},
+        // x sorts to the last layer as the table is left.
+        {"x as the height of layer 3, then a click into the vertical distance", false, 3, 1, "x", "x", Move::ClickSpacing,
+         "Enter a number for the height of layer #%d.", 10, 3, "1.75", nullptr},
+        {"x as the height of layer 3, then straight to OK", false, 3, 1, "x", "x", Move::None,
+         "Enter a number for the height of layer #%d.", 10, 3, "1.75", "analysis_refused_height.png"},
+        {"Rc of layer 4 above 1, then Enter", true, 4, 4, "2", "2.00", Move::Enter,
+         "Enter a number between 0.05 and 1.", 4, 5, "1.00", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetAppForTesting();
+        CQzApp& app = theApp();
+        app.m_reinforcementKind = REINF_GEOGRID;
+        app.m_rcPerElevationOpen = c.rcGrid ? 1 : 0;
+        for (double& rc : app.m_geosynRcAnl) rc = 1.0;
+        const int gridId = c.rcGrid ? layoutedit::kGridRc : layoutedit::kGrid;
+        QtSession s;
+        faces::InstallButtonFaces(s.Backend());
+        fw::qt::GridView* table = nullptr;
+        std::string message;
+        int shownRow = 0; // the row that shows what was typed while the message is up
+        s.OnMessageBox([&](QMessageBox& box) {
+            message = box.text().toStdString();
+            for (int r = 1; r <= 100 && table; ++r)
+                if (table->item(table->TableRow(r), c.col)->text() == c.shown) shownRow = r;
+            LeftClick(box.button(QMessageBox::Ok));
+        });
+        s.OnDialog("IDD_HEIGHT_STRENGTH_A", [&](QWidget& w, fw::Dialog& d) {
+            ProcessEvents();
+            table = dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, gridId));
+            ASSERT_NE(table, nullptr);
+            const fw::Grid& grid = table->Model();
+            kolv::test::ClickTableCell(*table, c.row, c.col);
+            kolv::test::TypeKeys(c.typed);
+            if (c.move == Move::Enter) kolv::test::PressKey(kolv::test::FocusWidget(), Qt::Key_Return);
+            if (c.move == Move::ClickSpacing) LeftClick(s.Backend().ControlWidget(d, layoutedit::kNewSpacing));
+            LeftClick(s.Backend().ControlWidget(d, fw::IDOK));
+            ProcessEvents();
+            char expected[128];
+            std::snprintf(expected, sizeof expected, c.message, c.refusedRow);
+            EXPECT_EQ(message, expected);
+            EXPECT_EQ(shownRow, c.refusedRow);
+            ASSERT_FALSE(d.HasEnded());
+            // The dialog and the keyboard on the refused cell.
+            EXPECT_EQ(d.GetFocusId(), gridId);
+            QWidget* keys = kolv::test::FocusWidget();
+            EXPECT_TRUE(keys == table || table->isAncestorOf(keys));
+            EXPECT_EQ(table->currentRow(), table->TableRow(c.refusedRow));
+            EXPECT_EQ(table->currentColumn(), c.col);
+            if (c.png) kolv::test::ReadableShot(w, Picture(c.png));
+            kolv::test::TypeKeys("9");
+            kolv::test::PressKey(kolv::test::FocusWidget(), Qt::Key_Return);
+            ProcessEvents();
+            EXPECT_EQ(grid.CellText(c.col, c.refusedRow), "9");
+            EXPECT_EQ(grid.CellText(c.col, c.movedOnRow), c.movedOnValue);
+            d.EndDialog(fw::IDCANCEL);
+        });
+        CHeightAndStrengthA dlg;
+        EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
+    }
 }
 
 } // namespace

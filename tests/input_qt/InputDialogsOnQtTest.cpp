@@ -10,11 +10,13 @@
 #include "input/geometry/CGeometry.h"
 #include "input/geometry/CModifyWater.h"
 
+#include "framework/qt/FocusCue.h"
 #include "framework/qt/OnScreen.h"
 #include "framework/qt/QtConvert.h"
 #include "framework/gfx/RecordingDC.h"
 #include "framework/qt/QtDC.h"
 #include "framework/qt/QtSession.h"
+#include "framework/qt/RefusedRead.h"
 #include "input/geometry/GeometrySketch.h"
 #include "input/geometry/WaterSketch.h"
 #include "framework/ui/Dialog.h"
@@ -145,8 +147,8 @@ TEST_F(InputOnQt, AClickThatLeavesARefusedValueGoesNoFurther)
     auto refusedClick = [](int field, const char* typed, int clicked, const char* png) {
         return [=](QtSession& s, QWidget& w, fw::Dialog& d) {
             QWidget* target = s.Backend().ControlWidget(d, clicked);
-            const QImage before = target->grab().toImage();
             kolv::test::TypeInto(s.Backend().ControlWidget(d, field), typed);
+            const QImage before = target->grab().toImage();
             LeftClick(target);
             ProcessEvents();
             EXPECT_EQ(d.GetFocusId(), field);
@@ -316,30 +318,69 @@ TEST_F(InputOnQt, ChecksShowWhatTheDialogHoldsBehindTheMessage)
 }
 
 // A push button or a drop-down list reached with Tab shows that it has the
-// keyboard (the desktop's dotted frame), as it does not before: the "E"
-// button of the geometry, the front slope list of the embedment.
+// keyboard, with one cue clear of its text: the "E" button of the
+// geometry, its small "Methodology" button (whose g and y come close to
+// the button's edge), the front slope list of the embedment (whose first
+// letter comes close to the list's).
 TEST_F(InputOnQt, TheControlReachedWithTabShowsItHasTheKeyboard)
 {
     auto tabTo = [](int id, const char* png) {
         return [=](QtSession& s, QWidget& w, fw::Dialog& d) {
             ProcessEvents();
             QWidget* target = s.Backend().ControlWidget(d, id);
+            auto tab = [] { kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Tab); };
+            // The list of the embedment has the keyboard from the start: seen
+            // without it once Tab has taken the keyboard on.
+            if (d.GetFocusId() == id) tab();
+            ProcessEvents();
             const QImage without = target->grab().toImage();
-            // Round the dialog with Tab until it comes to the control (the
-            // list of the embedment has the focus from the start).
+            // Round the dialog with Tab until it comes to the control.
             int presses = 0;
-            do kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Tab);
+            do tab();
             while (++presses < 60 && d.GetFocusId() != id);
             ProcessEvents();
             ASSERT_EQ(d.GetFocusId(), id);
             EXPECT_TRUE(target->hasFocus());
-            EXPECT_FALSE(target->grab().toImage() == without) << "no focus cue";
+            const QImage with = target->grab().toImage();
+            EXPECT_TRUE(kolv::test::IsAClearCue(kolv::test::FocusCueOf(*target, without, with)));
             EXPECT_TRUE(w.grab().toImage().save(QString::fromStdString(Picture(png))));
-            EXPECT_TRUE(target->grab().toImage().save(QString::fromStdString(Picture(std::string("control_") + png))));
+            EXPECT_TRUE(with.save(QString::fromStdString(Picture(std::string("control_") + png))));
         };
     };
     Show<CGeometry>("IDD_GEOMETRY", "geometry_tab_to_e.png", tabTo(1225, "geometry_tab_to_e.png"));
+    Show<CGeometry>("IDD_GEOMETRY", "geometry_tab_to_methodology.png", tabTo(2563, "geometry_tab_to_methodology.png"));
     Show<CEmbedment>("IDD_EMBEDMENT", "embedment_tab_to_slope.png", tabTo(1235, "embedment_tab_to_slope.png"));
+}
+
+// Enter in a field whose value is refused: the fields are not shown again
+// over it, so the 2 typed next replaces the x (the stored value had come
+// back with the caret after it, and took the 2 at its end).
+TEST_F(InputOnQt, EnterOnARefusedValueLeavesItForTheUser)
+{
+    kolv::test::ExpectEachRefusalHolds(
+        {
+            {"Geometry: Enter in H", "IDD_GEOMETRY",
+             [] {
+                 ResetAppForTesting();
+                 theApp().m_wallHeight = 4.5;
+                 theApp().m_batter = 5.0;
+                 CGeometry dlg;
+                 dlg.DoModal();
+             },
+             1022, kolv::test::PressEnter(), {{1047, "5"}}, {}, Picture("geometry_refused_enter.png")},
+            {"Water: Enter in hw1", "IDD_MODIFY_WATER",
+             [] {
+                 ResetAppForTesting();
+                 CQzApp& app = theApp();
+                 app.m_waterExists = 1;
+                 app.m_waterHw1 = 1.0;
+                 app.m_waterHw2 = 2.5;
+                 CModifyWater dlg;
+                 dlg.DoModal();
+             },
+             2568, kolv::test::PressEnter(), {{2569, "2.5"}}, {{2567, true}}, Picture("water_refused_enter.png")},
+        },
+        [](QtSession& s) { faces::InstallButtonFaces(s.Backend()); });
 }
 
 TEST_F(InputOnQt, SoilDialogs)

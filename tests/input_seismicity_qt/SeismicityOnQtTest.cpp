@@ -9,6 +9,7 @@
 #include "input/seismicity/CSeismicityDesignLRFD.h"
 
 #include "framework/qt/QtSession.h"
+#include "framework/qt/RefusedRead.h"
 #include "framework/ui/Dialog.h"
 #include "state/CQzApp.h"
 #include "support/TestEnv.h"
@@ -118,6 +119,30 @@ TEST_F(SeismicityOnQt, EveryDialogShowsItsTextsWhole)
         r.show();
         EXPECT_EQ(shown, 1);
     }
+}
+
+// x in the seismic safety factor of sliding: Enter does not go on to the
+// eccentricity, and the static-only box goes back to clear, with the
+// fields it would have greyed still open to the user.
+TEST_F(SeismicityOnQt, ARefusedValueStopsEnterAndTheStaticOnlyBox)
+{
+    auto open = [] {
+        ResetAppForTesting();
+        CQzApp& app = theApp();
+        Seismic(app, METHOD_AASHTO_2002);
+        app.m_seismicA = 0.1;
+        app.m_seismicEoLSliding = 0.33;
+        CSeismicity dlg;
+        dlg.DoModal();
+    };
+    kolv::test::ExpectEachRefusalHolds(
+        {
+            {"Enter in the safety factor", "IDD_SEISMICITY", open, 1241, kolv::test::PressEnter(),
+             {{1240, "0.1"}, {1488, "0.33"}}, {}, kolv::test::OutputPicture("input/seismicity", "seismicity_refused_enter.png")},
+            {"The static-only box", "IDD_SEISMICITY", open, 1241, kolv::test::ClickOn(1107),
+             {{1240, "0.1"}, {1488, "0.33"}}, {{1107, false}}, kolv::test::OutputPicture("input/seismicity", "seismicity_refused_static_only.png")},
+        },
+        [](QtSession& s) { faces::InstallButtonFaces(s.Backend()); });
 }
 
 // The seismicity dialog's OK has no O mnemonic: Alt+O, as the user's

@@ -175,26 +175,28 @@ TEST(PolicingThreeDialog, ReportsTheUsersChoice)
 
 TEST(PolicingThreeDialog, CaptionAndPicturesFollowTheKind)
 {
+    // The kinds with button pictures show the text that flows round them;
+    // which pictures it holds is seen on the real widgets (WedgesOnQt).
     struct Row {
         int kind;
         const char* caption;
-        bool summary, wedges;
+        bool pictures;
     } rows[] = {
-        {0, "  W A R N I N G", false, false},
-        {1, "CONSTRAINTS CANNOT BE IMPOSED", false, false},
-        {3, "Warning:  Devietion from AASHTO", false, false},
-        {6, "Problem.....", false, false},
-        {8, "  W A R N I N G", true, false},
-        {9, "  W A R N I N G", true, true},
-        {10, "Warning:  Devietion from Stiffness Method 2020", false, false},
+        {0, "  W A R N I N G", false},
+        {1, "CONSTRAINTS CANNOT BE IMPOSED", false},
+        {3, "Warning:  Devietion from AASHTO", false},
+        {6, "Problem.....", false},
+        {8, "  W A R N I N G", true},
+        {9, "  W A R N I N G", true},
+        {10, "Warning:  Devietion from Stiffness Method 2020", false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.kind);
         S().OnMessage(3615, [&](Driver& d) {
             EXPECT_EQ(d.Dialog().GetWindowText(), r.caption);
             // The button pictures stand in the text's lines, drawn with it.
-            EXPECT_EQ(d.IsVisible(2500), r.summary);
-            EXPECT_EQ(d.IsVisible(1490), !r.summary);
+            EXPECT_EQ(d.IsVisible(2500), r.pictures);
+            EXPECT_EQ(d.IsVisible(1490), !r.pictures);
             d.Click(fw::IDOK);
         });
         CPolicingThree dlg(Si());

@@ -284,6 +284,44 @@ TEST_F(StructuresOnQt, TrapezoidalWithItsDrawing)
     });
 }
 
+// The heights of the bottoms of clusters 1 and 2 beside "H1" and "H2": a
+// shaft from the base up to the bottom and an arrowhead at its top, black
+// and 1 px as the other dimensions. Drawn after the white grid, they were
+// drawn with its pen and vanished into it.
+TEST_F(StructuresOnQt, TrapezoidalClusterHeightsInBlack)
+{
+    Show<CTrapezoidal>("IDD_TRAPEZOIDAL", "trapezoidal_cluster_heights.png", [](QtSession&, QWidget& w, fw::Dialog& d) {
+        const fw::Size size = d.GetClientSize();
+        fw::RecordingDC dc(fw::RecordingDC::DeviceInfo{size.cx, size.cy});
+        d.InvalidateRect(fw::Rect{0, 0, size.cx, size.cy});
+        d.PaintOnly(dc);
+        const QImage image = w.grab().toImage();
+        for (const char* label : {"H1", "H2"}) {
+            SCOPED_TRACE(label);
+            const fw::RecordedItem* text = dc.FindText(label);
+            ASSERT_NE(text, nullptr);
+            // The shaft stands 5 px left of the label, its tip at the label's top.
+            const fw::Point tip{text->points[0].x - 5, text->points[0].y};
+            const auto shaft = std::find_if(dc.Items().begin(), dc.Items().end(), [&](const fw::RecordedItem& i) {
+                return i.kind == fw::ItemKind::Line && i.points[0].x == tip.x && i.points[1] == tip;
+            });
+            const auto head = std::find_if(dc.Items().begin(), dc.Items().end(), [&](const fw::RecordedItem& i) {
+                return i.kind == fw::ItemKind::Polyline && i.points.size() == 3 && i.points[1] == tip;
+            });
+            ASSERT_NE(shaft, dc.Items().end());
+            ASSERT_NE(head, dc.Items().end());
+            for (const fw::RecordedItem* mark : {&*shaft, &*head}) {
+                EXPECT_EQ(mark->pen.color, fw::kBlack);
+                EXPECT_LE(mark->pen.width, 1);
+                EXPECT_EQ(mark->pen.style, fw::PenStyle::Solid);
+            }
+            // On the screen: the shaft's middle is black over the soils and the grid.
+            const int x = tip.x, y = (shaft->points[0].y + tip.y) / 2;
+            EXPECT_EQ(image.pixelColor(x, y), QColor(Qt::black)) << x << ", " << y;
+        }
+    });
+}
+
 // The bridge-abutment sample with metal strips under FHWA-NHI-10-024
 // (Geometry, Bridge abutments, View / Modify): the footing's drawing sets
 // "Pv-sw" clear of the width "b" of the back wall beside it.

@@ -301,7 +301,7 @@ void CEarthPressure::OnCoulombRadio()
 
 void CEarthPressure::OnValueKillFocus()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     // Only the diagram follows the new values.
     const int W = m_paintWidth, H = m_paintHeight;
     InvalidateRect(fw::Rect{Trunc(0.31 * W), Trunc(0.1 * H), W, Trunc(0.85 * H)});

@@ -85,7 +85,7 @@ void CIdealFsAnalysis::OnDefault()
 
 void CIdealFsAnalysis::OnOK()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     const bool staticOnly = theApp().m_seismicNotApplicable != 0;
     switch (GetFocusId()) {
     case 1294: GotoDlgCtrl(staticOnly ? 1060 : 1295); return;

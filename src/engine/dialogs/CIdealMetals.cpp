@@ -19,9 +19,9 @@ using enum fw::ControlKind;
 using namespace fw::st;
 const fw::ControlTemplate kControls[] = {
     {-1, Static, "Efficiency with respect to utilization of reinforcement strength is defined as : E =", {7, 9, 259, 8}},
-    {-1, Static, "\u03a3 ( T-required )\u1d62", {269, 2, 63, 8}, Center},
+    {ideal::kSumRequired, Custom, "", {269, 2, 63, 10}},
     {-1, Frame, "", {269, 13, 63, 1}},
-    {-1, Static, "\u03a3 ( T-allowable )\u1d62", {269, 16, 63, 8}, Center},
+    {ideal::kSumAllowable, Custom, "", {269, 16, 63, 10}},
     {-1, Static, "where  i  varies from reinforcement layer  1  to layer  n", {18, 20, 188, 8}},
     {-1, Static, "Calculated values :", {7, 31, 82, 8}},
     {-1, Static, "E1 (strength considered at slip surface) =", {15, 42, 135, 8}},
@@ -55,6 +55,8 @@ const fw::EventEntry CIdealMetals::kEvents[] = {
     On::Command(1528, &CIdealMetals::OnStaticValues), On::Command(1529, &CIdealMetals::OnSeismicValues),
     On::Command(2043, &CIdealMetals::OnIdealNote),    On::Command(2166, &CIdealMetals::OnEfficiency),
     On::Command(2383, &CIdealMetals::OnExcel),        On::Command(2384, &CIdealMetals::OnPrintTable),
+    On::DrawItem(ideal::kSumRequired, &CIdealMetals::OnDrawSumRequired),
+    On::DrawItem(ideal::kSumAllowable, &CIdealMetals::OnDrawSumAllowable),
 };
 
 CIdealMetals::CIdealMetals() : ideal::Dialog(layout::kTemplate, kEvents) {}

@@ -19,9 +19,9 @@ using enum fw::ControlKind;
 using namespace fw::st;
 const fw::ControlTemplate kControls[] = {
     {-1, Static, "Efficiency with respect to utilization of reinforcement strength is defined as : E =", {7, 9, 259, 8}},
-    {-1, Static, "\u03a3 ( T-required )\u1d62", {269, 2, 63, 8}, Center},
+    {ideal::kSumRequired, Custom, "", {269, 2, 63, 10}},
     {-1, Frame, "", {269, 13, 63, 1}},
-    {-1, Static, "\u03a3 ( T-allowable )\u1d62", {269, 16, 63, 8}, Center},
+    {ideal::kSumAllowable, Custom, "", {269, 16, 63, 10}},
     {-1, Static, "where  i  varies from reinforcement layer  1  to layer  n", {18, 20, 188, 8}},
     {-1, Static, "Calculated values :", {7, 31, 69, 8}},
     {-1, Static, "E1 (strength considered at slip surface) =", {15, 42, 135, 8}},
@@ -58,6 +58,8 @@ const fw::EventEntry CIdealPlastics::kEvents[] = {
     On::Command(1528, &CIdealPlastics::OnStaticValues), On::Command(1529, &CIdealPlastics::OnSeismicValues),
     On::Command(2043, &CIdealPlastics::OnIdealNote),    On::Command(2166, &CIdealPlastics::OnEfficiency),
     On::Command(2383, &CIdealPlastics::OnExcel),        On::Command(2384, &CIdealPlastics::OnPrintTable),
+    On::DrawItem(ideal::kSumRequired, &CIdealPlastics::OnDrawSumRequired),
+    On::DrawItem(ideal::kSumAllowable, &CIdealPlastics::OnDrawSumAllowable),
 };
 
 CIdealPlastics::CIdealPlastics() : ideal::Dialog(layout::kTemplate, kEvents) {}

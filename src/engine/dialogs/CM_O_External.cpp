@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -165,22 +166,34 @@ double MinimumWedgeExtent(const CQzApp& app)
     return g.H2 * (0.55 + TanR(g.omega));
 }
 
-namespace {
-
-// The height of the figure above the toe: the outline's top and the back plane.
-double OptionsFigureTop(const CQzApp& app, const WedgeFigureGeometry& g)
+double WedgeFigureTop(const CQzApp& app, const WedgeFigureGeometry& g, WedgeFigure figure)
 {
     using engine::WallKind;
     const WallKind kind = static_cast<WallKind>(g.kind);
+    const bool options = figure == WedgeFigure::Options;
     double top = g.Hd + (g.beta < 0.001 ? 0.0 : g.S);
     if (kind == WallKind::Abutment) top = g.Hd + app.m_abutHPrime;
     if (kind == WallKind::BackToBack) top = g.Hd;
-    if (kind == WallKind::Superimposed)
-        top = app.m_superH2 + app.m_embedment + app.m_superBackslopeRise2 + app.m_superH1 + g.S;
-    return std::max(top, g.Htop);
+    if (kind == WallKind::Superimposed) {
+        // Only the options figure draws the slope of the bench.
+        top = app.m_superH2 + app.m_embedment + app.m_superH1 + g.S + (options ? app.m_superBackslopeRise2 : 0.0);
+    }
+    if (options) return std::max(top, g.Htop);
+    for (int i : {2, 3, 6, 7}) top = std::max(top, app.m_moWedgeResult[i]);
+    return std::max(top, g.H2);
 }
 
-} // namespace
+int ClearOfTicks(std::initializer_list<int> places, int width, std::span<const int> ticks)
+{
+    constexpr int kClear = 3;
+    for (int x : places) {
+        const bool clear = std::none_of(ticks.begin(), ticks.end(), [&](int t) {
+            return t > x - kClear && t < x + width + kClear;
+        });
+        if (clear) return x;
+    }
+    return *places.begin();
+}
 
 void DrawWedgeOptionsFigure(fw::DC& dc, const CQzApp& app, int cx, int cy, double D)
 {
@@ -193,7 +206,8 @@ void DrawWedgeOptionsFigure(fw::DC& dc, const CQzApp& app, int cx, int cy, doubl
     // than draw the slope over them.
     const int notesBottom = 248 * cy / 420;
     double s = g.Hd > 0.0 ? 0.12 * cy / g.Hd : 1.0;
-    if (const double top = OptionsFigureTop(app, g); top > 0.0) s = std::min(s, (y0 - notesBottom) / top);
+    if (const double top = WedgeFigureTop(app, g, WedgeFigure::Options); top > 0.0)
+        s = std::min(s, (y0 - notesBottom) / top);
     auto P = [&](double x, double y) { return fw::Point{static_cast<int>(x0 + x * s), static_cast<int>(y0 - y * s)}; };
     const fw::Font oldFont = dc.SelectFont(dc.PointFont(80, "MS Sans Serif"));
     dc.SetBkColor(extdlg::kDialogGrey);
@@ -276,7 +290,14 @@ void DrawWedgeOptionsFigure(fw::DC& dc, const CQzApp& app, int cx, int cy, doubl
     dc.MoveTo(xb + 12, y0 + 16);
     dc.LineTo(xb, y0 + 20);
     dc.LineTo(xb + 12, y0 + 24);
-    dc.TextOut(x0 + 5, y0 + 4, engine::IsMethod5Or6(app.m_designMethod) ? "L-bott" : "H2 / 2");
+    // Each label keeps off the ticks: where its dimension is too short for
+    // it, it stands beyond the far tick (past the arrowhead) or before the toe.
+    const int ticks[] = {x0, xb, xD};
+    {
+        const char* label = engine::IsMethod5Or6(app.m_designMethod) ? "L-bott" : "H2 / 2";
+        const int w = dc.GetTextExtent(label).cx;
+        dc.TextOut(ClearOfTicks({x0 + 5, (x0 + xb - w) / 2, xb + 14, x0 - 14 - w}, w, ticks), y0 + 4, label);
+    }
     dc.MoveTo(x0, y0 + 40);
     dc.LineTo(xD, y0 + 40);
     dc.MoveTo(x0 + 12, y0 + 36);
@@ -290,7 +311,11 @@ void DrawWedgeOptionsFigure(fw::DC& dc, const CQzApp& app, int cx, int cy, doubl
         dc.MoveTo(P(D, d[0] * g.Hd));
         dc.LineTo(P(D, d[1] * g.Hd));
     }
-    dc.TextOut(x0 + 100, y0 + 24, fw::Format("D = %.1f", D * lf) + (imperial ? " ft." : " m."));
+    {
+        const std::string label = fw::Format("D = %.1f", D * lf) + (imperial ? " ft." : " m.");
+        const int w = dc.GetTextExtent(label).cx;
+        dc.TextOut(ClearOfTicks({x0 + 100, (x0 + xD - w) / 2, xD + 5}, w, ticks), y0 + 24, label);
+    }
 
     // Three sample trial planes from the foot of the back plane.
     for (double angle : {20.0, 45.0, 80.0}) {

@@ -7,6 +7,9 @@
 
 #include "framework/ui/Dialog.h"
 
+#include <initializer_list>
+#include <span>
+
 class CQzApp;
 
 // What the wedge figures take of the geometry (m): the design height, the
@@ -20,6 +23,17 @@ WedgeFigureGeometry WedgeOptionsGeometry(const CQzApp& app);
 
 // m, the smallest D the dialog accepts: H2 (0.55 + tan omega).
 double MinimumWedgeExtent(const CQzApp& app);
+
+// The height (m above the toe) the figure must hold: the outline's top and,
+// in the options figure, the bench rise of a superimposed wall and the back
+// plane's top; in the results figure the back plane and both critical planes.
+enum class WedgeFigure { Options, Results };
+double WedgeFigureTop(const CQzApp& app, const WedgeFigureGeometry& g, WedgeFigure figure);
+
+// Where a label `width` pixels wide starts: the first of `places` that
+// keeps 3 pixels from every tick in `ticks` (the x of the ticks that cross
+// the label's line), else the first place.
+int ClearOfTicks(std::initializer_list<int> places, int width, std::span<const int> ticks);
 
 // The figure of the dialog in a client area of cx x cy pixels; D in m.
 void DrawWedgeOptionsFigure(fw::DC& dc, const CQzApp& app, int cx, int cy, double D);

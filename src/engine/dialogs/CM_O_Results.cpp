@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -121,7 +122,14 @@ void DrawPanel(fw::DC& dc, const CQzApp& app, const WedgeFigureGeometry& g, int 
     dc.LineTo(atXd.x + 20, base.y + 30);
     Arrowhead(dc, {base.x, base.y + 30}, -12);
     Arrowhead(dc, {atXd.x, base.y + 30}, 12);
-    dc.TextOut(base.x + 5, base.y + 16, m56 ? "L-bott" : "H2/2");
+    // The labels keep off the ticks as in the options figure.
+    {
+        const char* label = m56 ? "L-bott" : "H2/2";
+        const int w = dc.GetTextExtent(label).cx;
+        const int ticks[] = {base.x, atXd.x, atD.x};
+        dc.TextOut(ClearOfTicks({base.x + 5, (base.x + atXd.x - w) / 2, atXd.x + 14, base.x - 14 - w}, w, ticks),
+                   base.y + 16, label);
+    }
 
     // The critical plane of the wedge and its extent D.
     dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 3, fw::RGB(0, 128, 0)});
@@ -131,7 +139,12 @@ void DrawPanel(fw::DC& dc, const CQzApp& app, const WedgeFigureGeometry& g, int 
     dc.MoveTo(base.x, base.y + 50);
     dc.LineTo(atD.x, base.y + 50);
     Arrowhead(dc, {atD.x, base.y + 50}, -12);
-    dc.TextOut(base.x + 25, base.y + 36, fw::Format("D = %.1f", (xd + width) * lf) + (imperial ? " ft." : " m."));
+    {
+        const std::string label = fw::Format("D = %.1f", (xd + width) * lf) + (imperial ? " ft." : " m.");
+        const int w = dc.GetTextExtent(label).cx;
+        const int ticks[] = {base.x, atD.x}; // the one at xd ends above this line
+        dc.TextOut(ClearOfTicks({base.x + 25, (base.x + atD.x - w) / 2, atD.x + 5}, w, ticks), base.y + 36, label);
+    }
 
     // The height of the back plane.
     const int hx = base.x - 50, yw = P(0, w).y;
@@ -163,20 +176,6 @@ void DrawPanel(fw::DC& dc, const CQzApp& app, const WedgeFigureGeometry& g, int 
     dc.TextOut(base.x - 40, base.y - 20, "Toe");
 }
 
-// The height of the figure above the toe: the outline's top, the back
-// plane and the critical planes of both wedges.
-double FigureTop(const CQzApp& app, const WedgeFigureGeometry& g)
-{
-    using engine::WallKind;
-    const WallKind kind = static_cast<WallKind>(g.kind);
-    double top = g.Hd + (g.beta < 0.001 ? 0.0 : g.S);
-    if (kind == WallKind::Abutment) top = g.Hd + app.m_abutHPrime;
-    if (kind == WallKind::BackToBack) top = g.Hd;
-    if (kind == WallKind::Superimposed) top = app.m_superH2 + app.m_embedment + app.m_superH1 + g.S;
-    for (int i : {2, 3, 6, 7}) top = std::max(top, app.m_moWedgeResult[i]);
-    return std::max(top, g.H2);
-}
-
 } // namespace
 
 void DrawWedgeResultsFigure(fw::DC& dc, const CQzApp& app, int cx, int cy)
@@ -191,7 +190,7 @@ void DrawWedgeResultsFigure(fw::DC& dc, const CQzApp& app, int cx, int cy)
     const int staticTop = staticNote ? 56 : 18 * cy / 300 + 6;
     const int seismicTop = 193 * cy / 300 + 6;
     const double room = std::min(staticToe - staticTop, seismicToe - seismicTop);
-    const double top = FigureTop(app, g);
+    const double top = WedgeFigureTop(app, g, WedgeFigure::Results);
     double s = g.Hd > 0.0 ? 0.15 * cy / g.Hd : 1.0;
     if (top > 0.0 && room > 0.0) s = std::min(s, room / top);
     const fw::Font oldFont = dc.SelectFont(dc.PointFont(80, "MS Sans Serif"));

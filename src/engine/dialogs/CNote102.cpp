@@ -126,7 +126,7 @@ void CNote102::OnDefault()
 
 void CNote102::OnCalculate()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     const CQzApp& app = theApp();
     const double H = (app.m_wallHeight + app.m_embedment) * m_lengthFactor;
     // Pa cancels out: E and Sglobal in one display unit give the same factor.

@@ -2,6 +2,7 @@
 
 #include "state/CQzApp.h"
 #include "framework/core/Format.h"
+#include "framework/gfx/DesignBox.h"
 #include "framework/grid/CSpread_7065.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
@@ -155,6 +156,21 @@ void Dialog::OnEfficiency()
     CEfficiency note;
     note.DoModal();
 }
+
+namespace {
+// Centred in the box at the dialog's 8 points, the index as the program
+// sets K's indices.
+void DrawLayerSum(fw::DC& dc, const fw::Rect& r, std::string_view sum)
+{
+    const double em = -dc.PointFont(80, "MS Sans Serif").height;
+    fw::DesignBox box(dc, r, fw::Size{r.Width(), r.Height()});
+    box.CentredRuns(r.Width() / 2.0, 0, em, {{sum}, {"i", fw::RunPos::Sub}});
+}
+} // namespace
+
+void Dialog::OnDrawSumRequired(fw::DC& dc, const fw::Rect& r) { DrawLayerSum(dc, r, "\u03a3 ( T-required )"); }
+
+void Dialog::OnDrawSumAllowable(fw::DC& dc, const fw::Rect& r) { DrawLayerSum(dc, r, "\u03a3 ( T-allowable )"); }
 
 void Dialog::OnExcel() { fw::ExportGridTable(m_sheet, theApp().m_dataFolder); }
 

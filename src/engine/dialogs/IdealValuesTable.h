@@ -13,6 +13,10 @@
 
 namespace ideal {
 
+// The custom-drawn numerator and denominator of the efficiency's fraction.
+inline constexpr int kSumRequired = 2376;
+inline constexpr int kSumAllowable = 2377;
+
 // A calculated Fs or CDR below this is shown and used as this value, so
 // that the ideal values stay finite.
 inline constexpr double kMinRatio = 0.0001;
@@ -63,6 +67,10 @@ protected:
 
     void OnEfficiency();
     void OnExcel();
+    // The two sums of the efficiency's fraction, each with its layer index
+    // i set lower and smaller.
+    void OnDrawSumRequired(fw::DC& dc, const fw::Rect& r);
+    void OnDrawSumAllowable(fw::DC& dc, const fw::Rect& r);
 
     int m_unitSystem = 0;
     double m_fL = 1.0; // m -> display length

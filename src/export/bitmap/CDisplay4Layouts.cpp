@@ -121,7 +121,7 @@ fw::Rect CDisplay4Layouts::InnerScreenArea() const
 
 bool CDisplay4Layouts::OnSaveInnerScreen()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return false;
     const bitmaps::PackedDib picture = bitmaps::CaptureAreaToDib(*this, InnerScreenArea());
     return bitmaps::SavePictureAs(picture, this) == bitmaps::SaveOutcome::Written;
 }

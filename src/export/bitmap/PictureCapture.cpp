@@ -16,22 +16,26 @@ struct CaptureJob {
 };
 
 // The window paints its whole client area into the picture, shifted so
-// that the area's corner is the picture's; what was waiting to be painted
-// on the screen is still waiting afterwards.
+// that the area's corner is the picture's.
 void PaintWindow(fw::DC& dc, void* context)
 {
     auto* job = static_cast<CaptureJob*>(context);
     fw::Window& w = *job->window;
-    const std::vector<fw::Rect> pending = w.InvalidRects();
     dc.FillSolidRect(fw::Rect{0, 0, job->area.Width(), job->area.Height()},
                      w.GetBackgroundColor().value_or(fw::kWhite));
     dc.SetViewportOrg(-job->area.left, -job->area.top);
-    w.InvalidateRect(w.GetClientRect());
-    w.PaintOnly(dc);
-    for (const fw::Rect& r : pending) w.InvalidateRect(r);
+    PaintWholeWindow(w, dc);
 }
 
 } // namespace
+
+void PaintWholeWindow(fw::Window& window, fw::DC& dc)
+{
+    const std::vector<fw::Rect> pending = window.InvalidRects();
+    window.InvalidateRect(window.GetClientRect());
+    window.PaintOnly(dc);
+    for (const fw::Rect& r : pending) window.InvalidateRect(r);
+}
 
 fw::Bitmap CaptureAreaToBitmap(fw::Window& window, const fw::Rect& rect)
 {

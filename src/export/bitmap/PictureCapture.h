@@ -6,6 +6,7 @@
 #include "export/bitmap/PackedDib.h"
 
 namespace fw {
+class DC;
 class Window;
 }
 
@@ -18,5 +19,9 @@ namespace bitmaps {
 // rectangle.
 fw::Bitmap CaptureAreaToBitmap(fw::Window& window, const fw::Rect& rect);
 PackedDib CaptureAreaToDib(fw::Window& window, const fw::Rect& rect);
+
+// The window paints its whole client area into `dc`; what was waiting to
+// be painted on the screen is still waiting afterwards.
+void PaintWholeWindow(fw::Window& window, fw::DC& dc);
 
 } // namespace bitmaps

@@ -154,6 +154,8 @@ void CCreateDXFfile::OnPaint(fw::DC& dc)
 
 void CCreateDXFfile::OnOK()
 {
+    // No file is asked for, nor written, past a refused entry.
+    if (!UpdateData(true)) return;
     fw::FileDialogRequest request;
     request.save = true;
     request.defaultExtension = "DXF";
@@ -174,14 +176,14 @@ void CCreateDXFfile::Repaint() { InvalidateRect(fw::Rect{0, 0, m_clientWidth, m_
 
 void CCreateDXFfile::OnOption()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     Repaint();
 }
 
 void CCreateDXFfile::OnScaleChange()
 {
     // What cannot be read keeps the last scale; the edit keeps what was typed.
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     if (m_scale < 0.001) m_scale = 0.001;
     Repaint();
 }

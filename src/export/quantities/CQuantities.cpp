@@ -321,7 +321,7 @@ double CQuantities::Total() const
 
 void CQuantities::OnUnitCostChange(int type)
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     m_cost[type] = static_cast<double>(ReadUnitCost(m_unitCostText[type])) * m_quantity[type];
     m_costText[type] = fw::Format("%.2f", m_cost[type]);
     UpdateData(false);
@@ -347,7 +347,7 @@ void CQuantities::CheckCharacter(char)
 
 void CQuantities::UpdateTotal()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     ComputeCosts();
     UpdateData(false);
 }

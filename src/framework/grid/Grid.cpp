@@ -335,12 +335,17 @@ bool Grid::PressButton(int col, int row)
     return true;
 }
 
-bool Grid::TypeCell(int col, int row, std::string_view text)
+bool Grid::TakesText(int col, int row, std::string_view text) const
 {
     if (!InRange(col, row) || col == 0 || IsHeaderRow(row)) return false;
-    if (StyleAt(col, row).locked) return false;
-    if (StyleAt(col, row).type == CellType::CheckBox && text != "0" && text != "1") return false;
-    if (StyleAt(col, row).type == CellType::Button) return false; // a button holds no text
+    const CellStyle style = StyleAt(col, row);
+    if (style.locked || style.type == CellType::Button) return false; // a button holds no text
+    return style.type != CellType::CheckBox || text == "0" || text == "1";
+}
+
+bool Grid::TypeCell(int col, int row, std::string_view text)
+{
+    if (!TakesText(col, row, text)) return false;
     const int resolved = ResolveRow(row);
     if (m_pending.active && (m_pending.col != col || m_pending.row != resolved) && !LeaveCell()) return false;
     if (!m_pending.active) m_pending = PendingEdit{true, col, resolved, CellText(col, row)};
@@ -354,17 +359,31 @@ bool Grid::LeaveCell()
     if (!m_pending.active) return true;
     const PendingEdit left = m_pending;
     m_pending = PendingEdit{};
-    m_refused = false;
-    if (CellText(left.col, left.row) != left.before && m_onChange) m_onChange(left.col, left.row);
-    const bool refused = m_refused;
-    m_refused = false;
+    if (CellText(left.col, left.row) == left.before || !m_onChange) return true;
+    const ReportedChange outer = m_reported;
+    m_reported = ReportedChange{true, false, left.col, left.row};
+    m_onChange(left.col, left.row);
+    const bool refused = m_reported.refused;
+    m_reported = outer;
     return !refused;
 }
 
 void Grid::RefuseCell(int col, int row)
 {
     SetCurrentCell(col, row);
-    m_refused = true;
+    if (m_reported.active) {
+        // Whatever is leaving the cell keeps the focus on the table.
+        m_reported.refused = true;
+        return;
+    }
+    if (m_takeFocus) m_takeFocus();
+}
+
+bool Grid::RefuseReportedChange()
+{
+    if (!m_reported.active) return false;
+    if (!m_reported.refused) RefuseCell(m_reported.col, m_reported.row);
+    return true;
 }
 
 bool Grid::EditCell(int col, int row, std::string_view text)

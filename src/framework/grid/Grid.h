@@ -164,18 +164,32 @@ public:
     void SetButtonHandler(ButtonHandler handler) { m_onButton = std::move(handler); }
     // A click in a cell; a cell changed and not yet left is left first.
     void Click(int col, int row);
-    // The user typed into a cell: false, and no change, when the cell is
-    // locked, a button or outside the grid. The change handler runs when the cell is
-    // left (LeaveCell, a click or typing in another cell), once, and only
-    // when its text then differs from the text it had before.
+    // The user typed into a cell: false, and no change, when the cell does
+    // not take the text (TakesText) or the cell being left refused its own
+    // (RefuseCell). The change handler runs when the cell is left
+    // (LeaveCell, a click or typing in another cell), once, and only when
+    // its text then differs from the text it had before.
     bool TypeCell(int col, int row, std::string_view text);
+    // Whether the cell takes the text typed: a data cell, not locked, no
+    // button; a check box takes "0" and "1".
+    bool TakesText(int col, int row, std::string_view text) const;
     // False when the change handler refused the change (RefuseCell): the
     // user stays on that cell.
     bool LeaveCell();
-    // Called by a change handler that refuses what was typed: the user is
-    // put back on the cell, and whatever was leaving it (Enter, Tab, a
-    // click on another cell, the dialog's focus moving on) goes no further.
+    // A cell's value refused (its message shown): the user is put back on
+    // the cell, which becomes the current one, and the table has the
+    // dialog's focus (the keyboard with it), so the next key replaces what
+    // the cell holds. Called by a change handler, whatever was leaving the
+    // cell (Enter, Tab, a click on another cell or control, the dialog's
+    // focus moving on) goes no further; called by a check at OK, the table
+    // takes the focus from the button.
     void RefuseCell(int col, int row);
+    // The dialog's focus given back to the table while its change handler
+    // runs: the change is refused, as RefuseCell refuses it. False when no
+    // change is being reported.
+    bool RefuseReportedChange();
+    // How the table takes its dialog's focus (set by the control that owns it).
+    void SetFocusHandler(std::function<void()> handler) { m_takeFocus = std::move(handler); }
     // The user pressed the button of a button cell: the click on the cell
     // is reported first, then the button. False, and nothing reported,
     // when the cell is not a button cell of a data row.
@@ -304,8 +318,13 @@ private:
 
     CellHandler m_onClick, m_onChange;
     ButtonHandler m_onButton;
+    std::function<void()> m_takeFocus;
     int m_currentCol = -1, m_currentRow = 0;
-    bool m_refused = false; // the change being reported was refused
+    struct ReportedChange {
+        bool active = false;  // the change handler runs
+        bool refused = false;
+        int col = 0, row = 0;
+    } m_reported;
     struct PendingEdit {
         bool active = false;
         int col = 0, row = 0;

@@ -172,9 +172,11 @@ void Driver::TypeCell(int id, int col, int row, std::string_view text)
     if (!c) return;
     std::string why = Unreachable(*c);
     if (why.empty() && !c->GetGrid()) why = "not a grid";
+    if (why.empty() && !c->GetGrid()->TakesText(col, row, text))
+        why = "cell (" + std::to_string(col) + ", " + std::to_string(row) + ") cannot be edited";
     if (!why.empty()) return Refused("Type into a cell of", id, why);
-    if (TakeFocus(id) && IsOpen() && !c->GetGrid()->TypeCell(col, row, text))
-        Refused("Type into a cell of", id, "cell (" + std::to_string(col) + ", " + std::to_string(row) + ") cannot be edited");
+    // A cell being left that its table refuses keeps the user: the typing is lost.
+    if (TakeFocus(id) && IsOpen()) c->GetGrid()->TypeCell(col, row, text);
     After();
 }
 

@@ -8,8 +8,10 @@
 // the screen does (Click, DoubleClick, Type, SelectIndex, SelectString,
 // PickFromList, TypeCell, ClickCell, PressCellButton, SetFocus). When the
 // control being left keeps the focus (a value its dialog refuses, after the
-// one message that says why), the action is lost, as on the screen: nothing
-// typed, selected, opened or clicked, and no failure of the script.
+// one message that says why), or a table keeps the user on the cell he
+// leaves for another (a value it refuses), the action is lost, as on the
+// screen: nothing typed, selected, opened or clicked, and no failure of
+// the script.
 //
 // Each action means what the same action means on the screen (the Qt
 // backend), with these differences:

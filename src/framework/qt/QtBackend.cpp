@@ -315,6 +315,13 @@ void QtBackend::Deliver(Window& w, const std::function<void()>& action)
     SchedulePurge();
 }
 
+void QtBackend::SyncBusyWindows()
+{
+    // A table sorted before the message that names its rows shows them sorted.
+    for (const auto& busy : m_busy)
+        if (Surface* s = SurfaceOf(*busy.first)) s->Sync();
+}
+
 void QtBackend::SchedulePurge()
 {
     if (m_purgePending) return;
@@ -350,6 +357,7 @@ void QtBackend::RunModal(Dialog& dlg)
     QWidget& w = s->Widget();
     const QPointer<QWidget> previous = QApplication::activeWindow();
     w.setWindowModality(Qt::ApplicationModal);
+    SyncBusyWindows();
     s->Sync();
     if (auto* dialog = dynamic_cast<DialogWidget*>(s)) dialog->PlaceBeforeFirstShow();
     w.show();
@@ -375,6 +383,7 @@ void QtBackend::EndModal(Dialog& dlg)
 
 int QtBackend::ShowMessageBox(const MessageBoxRequest& request)
 {
+    SyncBusyWindows();
     QWidget* owner = request.owner ? WidgetOf(*request.owner) : QApplication::activeWindow();
     QMessageBox box(owner);
     box.setFont(DialogFont(FontSpec{})); // the dialogs' own font

@@ -125,6 +125,9 @@ private:
     Surface* SurfaceOf(const Window& w) const;
     void SchedulePurge();
     void SyncFocus(Window& w);
+    // The windows in the middle of a user's action shown as their models
+    // now hold them: a message opened by the action is read over them.
+    void SyncBusyWindows();
 
     std::map<const Window*, Surface*> m_surfaces;
     std::map<std::pair<const Window*, int>, QTimer*> m_timers;

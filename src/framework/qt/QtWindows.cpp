@@ -33,7 +33,6 @@
 #include <QShortcutEvent>
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
-#include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QTimer>
 
@@ -53,9 +52,6 @@ public:
         QComboBox::hidePopup();
         if (onCloseUp) onCloseUp();
     }
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
 };
 } // namespace
 
@@ -176,20 +172,6 @@ private:
     int m_id;
 };
 
-// A dotted frame inside a control that has the keyboard, drawn where a
-// move of the keyboard put it there (Tab, the dialog sending it), as the
-// desktop marks the focused button or list.
-bool ShowsKeyboardFocus(const QWidget& w) { return w.hasFocus() && w.window()->testAttribute(Qt::WA_KeyboardFocusChange); }
-
-void DrawFocusFrame(QWidget& w, const QRect& area)
-{
-    QPainter p(&w);
-    QPen pen(w.palette().color(QPalette::ButtonText), 1, Qt::DotLine);
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(area.adjusted(0, 0, -1, -1));
-}
-
 // A button's text wider than its place wraps inside it at word breaks, as
 // the original's multi-line buttons did, instead of being cut at the edge.
 // A text that fits on its lines is drawn by the style as usual.
@@ -229,7 +211,6 @@ protected:
             p.drawControl(QStyle::CE_PushButton, opt);
             p.drawItemText(area, Qt::AlignCenter | kWrapFlags, opt.palette, isEnabled(), text, QPalette::ButtonText);
         }
-        if (ShowsKeyboardFocus(*this)) DrawFocusFrame(*this, rect().adjusted(3, 3, -3, -3));
     }
 };
 
@@ -260,7 +241,9 @@ protected:
         if (this->hasFocus()) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
-            focus.rect = style->itemTextRect(this->fontMetrics(), area, flags, this->isEnabled(), opt.text).intersected(this->rect());
+            // Clear of the text, as the style frames a text of one line.
+            const QRect text = style->itemTextRect(this->fontMetrics(), area, flags, this->isEnabled(), opt.text);
+            focus.rect = text.adjusted(-3, -2, 3, 2).intersected(this->rect());
             p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
         }
     }
@@ -331,17 +314,6 @@ private:
 
 namespace {
 
-void DropDownCombo::paintEvent(QPaintEvent* e)
-{
-    QComboBox::paintEvent(e);
-    // A list reached with the keyboard marks its chosen item, as the
-    // desktop does; an editable box shows its text cursor instead.
-    if (isEditable() || !ShowsKeyboardFocus(*this)) return;
-    QStyleOptionComboBox opt;
-    initStyleOption(&opt);
-    DrawFocusFrame(*this, style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this).adjusted(1, 1, -1, -1));
-}
-
 using CheckBoxWidget = WrappingCheck<QCheckBox, QStyle::SE_CheckBoxContents, QStyle::SE_CheckBoxIndicator, QStyle::PE_IndicatorCheckBox>;
 using RadioWidget =
     WrappingCheck<QRadioButton, QStyle::SE_RadioButtonContents, QStyle::SE_RadioButtonIndicator, QStyle::PE_IndicatorRadioButton>;
@@ -393,6 +365,10 @@ int FrameworkKey(int qtKey)
     case Qt::Key_Backtab: return KeyBackTab;
     case Qt::Key_Delete: return KeyDelete;
     case Qt::Key_Insert: return KeyInsert;
+    case Qt::Key_Left: return KeyLeft;
+    case Qt::Key_Up: return KeyUp;
+    case Qt::Key_Right: return KeyRight;
+    case Qt::Key_Down: return KeyDown;
     default: return 0;
     }
 }
@@ -752,8 +728,7 @@ QWidget* DialogWidget::MakeControl(Control& c)
     case ControlKind::Button:
     case ControlKind::DefButton: {
         auto* button = new WrappingPushButton(this);
-        button->setAutoDefault(false);
-        button->setDefault(c.Kind() == ControlKind::DefButton);
+        button->setAutoDefault(false); // the model says which button is the default (SyncDefaultButton)
         button->setFocusPolicy(Qt::TabFocus); // the model moves the focus on the click
         connect(button, &QPushButton::clicked, this, [this, id] { Input([id](Dialog& d) { d.InputClick(id); }); });
         made = button;
@@ -861,6 +836,26 @@ void DialogWidget::Sync()
     SyncWindowState();
     if (Dialog* dlg = DialogModel())
         for (const auto& c : dlg->Controls()) SyncControl(*c);
+    SyncDefaultButton();
+}
+
+void DialogWidget::SyncDefaultButton()
+{
+    Dialog* dlg = DialogModel();
+    if (!dlg) return;
+    // The button that looks like the default is the one Enter presses: a
+    // push button while it has the focus, else the dialog's default one.
+    const int enter = dlg->GetEnterId();
+    QPushButton* chosen = nullptr;
+    for (const auto& [control, w] : m_controls) {
+        auto* push = qobject_cast<QPushButton*>(w);
+        if (!push || !control->IsButton()) continue;
+        if (control->GetDlgCtrlID() == enter)
+            chosen = push;
+        else if (push->isDefault())
+            push->setDefault(false);
+    }
+    if (chosen && !chosen->isDefault()) chosen->setDefault(true);
 }
 
 void DialogWidget::SyncControl(Control& c)
@@ -968,6 +963,7 @@ void DialogWidget::SyncFocus()
 {
     Dialog* dlg = DialogModel();
     if (!dlg) return;
+    SyncDefaultButton();
     QWidget* current = focusWidget();
     QWidget* target = nullptr;
     if (dlg->GetFocusId() == 0) {
@@ -976,17 +972,22 @@ void DialogWidget::SyncFocus()
         if (current == this || !isVisible()) return;
         target = this;
     } else {
-        target = ControlWidget(dlg->GetFocusId());
-        if (!target) return;
+        QWidget* control = ControlWidget(dlg->GetFocusId());
+        if (!control) return;
+        target = control;
         if (auto* combo = qobject_cast<QComboBox*>(target); combo && combo->lineEdit()) target = combo->lineEdit();
+        // A move the keyboard made (Tab, the dialog's own GotoDlgCtrl, the
+        // opening focus) shows the focus cue, as the style draws it for
+        // keyboard moves only; also on the control that has the keys already.
+        if (dlg->FocusFromKeyboard() && !window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+            window()->setAttribute(Qt::WA_KeyboardFocusChange);
+            control->update();
+        }
         if (current == target || (current && target->isAncestorOf(current))) return;
     }
     QtBackend::Suppress quiet(Backend().SuppressCounter());
     ++Backend().m_settingFocus;
-    // A move the keyboard made (Tab, the dialog's own GotoDlgCtrl) shows
-    // the focus cue, as the style draws it for keyboard moves only.
     const bool keyboard = dlg->FocusFromKeyboard() && target != this;
-    if (keyboard) window()->setAttribute(Qt::WA_KeyboardFocusChange);
     target->setFocus(keyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
     --Backend().m_settingFocus;
 }
@@ -1009,6 +1010,14 @@ bool DialogWidget::RouteKey(int id, QKeyEvent* e)
     // for an OK without that mnemonic, would only bring "Enter a number.".
     if (IsUnansweredMnemonic(*e)) return true;
     if (key == 0 || (mods & (ModCtrl | ModAlt))) return false;
+    if (key == KeyLeft || key == KeyUp || key == KeyRight || key == KeyDown) {
+        // On a button Qt would move the keyboard along its own chain, where
+        // the dialog does not follow; in a radio group the dialog chooses.
+        const Control* c = dlg->GetDlgItem(id);
+        if (!c || !(c->IsButton() || c->Kind() == ControlKind::CheckBox || c->Kind() == ControlKind::Radio)) return false;
+        Input([key](Dialog& d) { d.InputKey(key); });
+        return true;
+    }
     if (key != KeyEnter && key != KeyEscape && key != KeyTab && key != KeyBackTab && key != KeyF1) return false;
     Control* c = dlg->GetDlgItem(id);
     // A multi-line edit that wants Enter keeps it as a new line.
@@ -1058,6 +1067,20 @@ bool DialogWidget::eventFilter(QObject* watched, QEvent* e)
     default: break;
     }
     return QDialog::eventFilter(watched, e);
+}
+
+bool DialogWidget::event(QEvent* e)
+{
+    // Tab on the dialog itself (the focused control greyed or hid itself)
+    // goes along the dialog's own order, not along Qt's chain.
+    if (e->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QDialog::event(e);
 }
 
 void DialogWidget::paintEvent(QPaintEvent* e) { PaintCanvas(*this, e->rect()); }

@@ -124,6 +124,7 @@ public:
     void reject() override {}
 
 protected:
+    bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -137,6 +138,7 @@ protected:
 private:
     void Build();
     QWidget* MakeControl(Control& c);
+    void SyncDefaultButton();
     void Watch(QWidget* w, int id);
     bool RouteKey(int id, QKeyEvent* e);
     // Runs what the user did on the model; first, with `leaveEditors`, the

@@ -23,7 +23,13 @@ Control::Control(Window& owner, const ControlTemplate& t)
     : m_owner(owner), m_id(t.id), m_kind(t.kind), m_style(t.style), m_rect(t.rect), m_text(t.text),
       m_enabled(!(t.style & st::Disabled)), m_visible(!(t.style & st::Hidden))
 {
-    if (m_kind == ControlKind::GridControl) m_grid = std::make_unique<Grid>();
+    if (m_kind == ControlKind::GridControl) {
+        m_grid = std::make_unique<Grid>();
+        // A cell the dialog refuses brings the user back to the table.
+        m_grid->SetFocusHandler([this] {
+            if (auto* dlg = dynamic_cast<Dialog*>(&m_owner)) dlg->SetFocus(m_id);
+        });
+    }
 }
 
 Control::~Control() = default;

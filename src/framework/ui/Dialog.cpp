@@ -55,12 +55,19 @@ void Dialog::Open()
 {
     BuildControls();
     m_focus = 0;
+    m_focusLostAt = 0;
     m_ended = false;
     m_result = -1;
     Rect r = MapDialogRect(DlgRect{0, 0, m_template.rect.cx, m_template.rect.cy});
     bool visible = m_modal || !(m_template.style & ds::Hidden);
     Window::Create(std::string(m_template.caption), Size{r.right, r.bottom}, nullptr, visible);
     if (OnInitDialog() && !m_ended) FocusFirstTabStop();
+    // Nobody clicked the control the dialog opens with: it shows that it
+    // has the keyboard, as one reached with Tab does.
+    if (!m_ended && m_focus != 0 && !m_focusByKeyboard) {
+        m_focusByKeyboard = true;
+        GetBackend().FocusChanged(*this, m_focus);
+    }
 }
 
 namespace {
@@ -185,6 +192,16 @@ std::vector<Control*> Dialog::RadioGroup(int id) const
 
 void Dialog::SetDefID(int id) { m_defId = id; }
 
+int Dialog::GetEnterId() const
+{
+    // A focused push button is the default one while it has the focus;
+    // one that cannot be pressed (its own command disabled or hid it)
+    // leaves Enter to the default button.
+    const Control* f = m_focus != 0 ? GetDlgItem(m_focus) : nullptr;
+    const bool pressable = f && f->IsButton() && f->IsWindowEnabled() && f->IsWindowVisible();
+    return pressable ? m_focus : m_defId;
+}
+
 void Dialog::SetFocus(int id) { ChangeFocus(id); }
 
 void Dialog::GotoDlgCtrl(int id)
@@ -200,7 +217,12 @@ void Dialog::GotoDlgCtrl(int id)
 
 bool Dialog::ChangeFocus(int id, bool byKeyboard)
 {
-    if (id != 0 && !GetDlgItem(id)) return false;
+    Control* to = id != 0 ? GetDlgItem(id) : nullptr;
+    if (id != 0 && !to) return false;
+    // A table's change handler that takes the focus back to its table
+    // refuses the change, as RefuseCell does: whatever was leaving the cell
+    // (a click elsewhere whose control already has the keyboard) ends there.
+    if (to && to->GetGrid()) to->GetGrid()->RefuseReportedChange();
     if (m_inFocusChange) {
         // A kill-focus handler moves the focus (usually back to its own
         // control): the move under way ends there instead.
@@ -214,9 +236,12 @@ bool Dialog::ChangeFocus(int id, bool byKeyboard)
     m_focusRedirect = -1;
     // Leaving a grid leaves its cell: a changed cell reports its change
     // before the grid's own kill-focus. A table that refuses the change
-    // takes the focus back to itself, as a field that refuses its value
+    // (RefuseCell) keeps the focus, as a field that refuses its value
     // does, and the grid is not left at all.
-    if (Control* c = GetDlgItem(old); c && c->GetGrid()) c->GetGrid()->LeaveCell();
+    if (Control* c = GetDlgItem(old); c && c->GetGrid() && !c->GetGrid()->LeaveCell() && m_focusRedirect < 0) {
+        m_focusRedirect = old;
+        m_redirectByKeyboard = m_focusByKeyboard;
+    }
     if (old != 0 && m_focusRedirect < 0) Dispatch(EventKind::KillFocus, old);
     const bool redirected = m_focusRedirect >= 0;
     const int target = redirected ? m_focusRedirect : id;
@@ -321,6 +346,7 @@ void Dialog::ControlChanged(Control& c)
     // the focus goes with it, so that the keyboard and the dialog agree,
     // and Enter is the default button's.
     if (m_focus != 0 && c.GetDlgCtrlID() == m_focus && (!c.IsWindowEnabled() || !c.IsWindowVisible())) {
+        m_focusLostAt = m_focus; // Tab goes on from there
         m_focus = 0;
         m_focusByKeyboard = false;
         if (IsCreated()) GetBackend().FocusChanged(*this, 0);
@@ -376,17 +402,37 @@ bool Dialog::InputClick(int id)
         SendCommand(id);
         return true;
     }
+    return Press(*c, false);
+}
+
+bool Dialog::Press(Control& c, bool byKeyboard)
+{
     // The button takes the focus on the press; a kill-focus handler that
-    // keeps the focus elsewhere (it showed a message) makes the click lost.
-    if (!ChangeFocus(id) || m_ended || !c->IsWindowEnabled() || !c->IsWindowVisible()) return false;
-    if (c->Kind() == ControlKind::CheckBox && c->HasStyle(st::Auto)) {
-        int next = c->HasStyle(st::TriState) ? (c->GetCheck() + 1) % 3 : (c->GetCheck() ? 0 : 1);
-        c->SetCheck(next);
-    } else if (c->Kind() == ControlKind::Radio && c->HasStyle(st::Auto)) {
-        for (Control* r : RadioGroup(id)) r->SetCheck(r == c ? BST_CHECKED : BST_UNCHECKED);
+    // keeps the focus elsewhere (it showed a message) makes the press lost.
+    const int id = c.GetDlgCtrlID();
+    if (!ChangeFocus(id, byKeyboard) || m_ended || !c.IsWindowEnabled() || !c.IsWindowVisible()) return false;
+    if (c.Kind() == ControlKind::CheckBox && c.HasStyle(st::Auto)) {
+        int next = c.HasStyle(st::TriState) ? (c.GetCheck() + 1) % 3 : (c.GetCheck() ? 0 : 1);
+        c.SetCheck(next);
+    } else if (c.Kind() == ControlKind::Radio && c.HasStyle(st::Auto)) {
+        for (Control* r : RadioGroup(id)) r->SetCheck(r == &c ? BST_CHECKED : BST_UNCHECKED);
     }
     SendCommand(id);
     return true;
+}
+
+int Dialog::NextRadio(int id, bool forward) const
+{
+    const std::vector<Control*> group = RadioGroup(id);
+    const int n = static_cast<int>(group.size());
+    const auto at = std::find_if(group.begin(), group.end(), [id](const Control* r) { return r->GetDlgCtrlID() == id; });
+    if (at == group.end()) return 0;
+    const int start = static_cast<int>(at - group.begin());
+    for (int k = 1; k < n; ++k) {
+        const Control& r = *group[forward ? (start + k) % n : (start - k + n) % n];
+        if (r.CanTakeFocus()) return r.GetDlgCtrlID();
+    }
+    return 0;
 }
 
 bool Dialog::InputDoubleClick(int id)
@@ -483,11 +529,7 @@ bool Dialog::InputKey(int key, unsigned modifiers)
         }
         // A table that edits moves to its next cell; what was typed stays in it.
         if (grid && grid->InputEnter()) return true;
-        // A focused push button is the default one while it has the focus;
-        // one that cannot be pressed (its own command disabled or hid it)
-        // leaves Enter to the default button.
-        const bool pressable = f && f->IsButton() && f->IsWindowEnabled() && f->IsWindowVisible();
-        int command = pressable ? m_focus : m_defId;
+        const int command = GetEnterId();
         Control* target = GetDlgItem(command);
         if (target && (!target->IsWindowEnabled() || !target->IsWindowVisible())) return false;
         SendCommandByKey(command, key);
@@ -503,8 +545,19 @@ bool Dialog::InputKey(int key, unsigned modifiers)
         // A table that edits moves from cell to cell, row after row; Tab
         // leaves it after its last cell.
         if (grid && grid->InputTab(key == KeyTab)) return true;
-        int next = NextTabStop(m_focus, key == KeyTab);
+        // With no control focused (the focused one greyed or hid itself),
+        // from where that control stands in the order.
+        int next = NextTabStop(m_focus != 0 ? m_focus : m_focusLostAt, key == KeyTab);
         return next != 0 && ChangeFocus(next, true);
+    }
+    case KeyDown:
+    case KeyRight:
+    case KeyUp:
+    case KeyLeft: {
+        // Within a radio group the arrows choose, as a click would.
+        if (!f || f->Kind() != ControlKind::Radio) return false;
+        const int next = NextRadio(m_focus, key == KeyDown || key == KeyRight);
+        return next != 0 && Press(*GetDlgItem(next), true);
     }
     case KeyF1:
         InputHelp();

@@ -13,7 +13,9 @@
 // elsewhere. Cancel is the exception: its click (and its mnemonic) leaves
 // the focus where it is and sends IDCANCEL at once, so no field's check
 // stands between the user and leaving. A key with Ctrl or Alt in a modeless dialog goes to the
-// accelerators of the frame that owns it.
+// accelerators of the frame that owns it. The arrow keys on a radio button
+// choose the next (Down, Right) or previous (Up, Left) radio of its group,
+// as a click on it would.
 
 #include "framework/ui/DialogTemplate.h"
 #include "framework/ui/Window.h"
@@ -67,6 +69,10 @@ public:
     std::vector<Control*> RadioGroup(int id) const;
     int GetDefID() const { return m_defId; }
     void SetDefID(int id);
+    // The button Enter presses now: the focused push button while it has
+    // the focus, otherwise the default button. It is the one that looks
+    // like the default.
+    int GetEnterId() const;
 
     // --- focus ---
     int GetFocusId() const { return m_focus; }
@@ -83,9 +89,9 @@ public:
     // Puts the focus back on a control without firing handlers: the
     // framework's own return to a control that failed its data exchange.
     void RestoreFocus(int id);
-    // Whether the focus was last moved as the keyboard moves it (Tab,
-    // GotoDlgCtrl, a refused value sent back), not by a click: the
-    // control then shows its focus cue.
+    // Whether the focus was last moved as the keyboard moves it (Tab, the
+    // arrow keys, GotoDlgCtrl, a refused value sent back, the dialog's
+    // opening focus), not by a click: the control then shows its focus cue.
     bool FocusFromKeyboard() const { return m_focusByKeyboard; }
     // The next (or previous) control the Tab key reaches from `id`.
     int NextTabStop(int id, bool forward = true) const;
@@ -137,6 +143,8 @@ private:
     void Close();
     void FocusFirstTabStop();
     bool ChangeFocus(int id, bool byKeyboard = false);
+    bool Press(Control& c, bool byKeyboard);
+    int NextRadio(int id, bool forward) const;
     bool PrepareInput(int id, Control*& c);
     void SendCommandByKey(int id, int key);
     bool InputFrameAccelerator(int key, unsigned modifiers);
@@ -145,6 +153,7 @@ private:
     std::vector<std::unique_ptr<Control>> m_controls;
     int m_defId = IDOK;
     int m_focus = 0;
+    int m_focusLostAt = 0; // the control that took the focus with it (disabled or hidden)
     bool m_inFocusChange = false;
     int m_focusRedirect = 0;
     bool m_redirectByKeyboard = false;

@@ -54,6 +54,10 @@ enum Key : int {
     KeyF10,
     KeyF11,
     KeyF12,
+    KeyLeft,
+    KeyUp,
+    KeyRight,
+    KeyDown,
 };
 
 // Modifier flags of accelerators.

@@ -15,6 +15,7 @@
 #include "state/CQzApp.h"
 #include "state/Units.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -202,16 +203,20 @@ void CGlobalCircleDisplay::DrawPicture(fw::DC& dc, fw::Size client)
 
     m_note = CircleNoteDue(app, m_exitPoint, m_circle.ye);
     if (m_note) {
-        dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 1, kNoteGrey});
-        dc.SelectBrush(fw::Brush::SolidBrush(kNoteGrey));
-        dc.Rectangle(Px(x0 - 3), Px(y0 + 17), Px(x0 + 0.55 * client.cx), Px(y0 + 80));
-        dc.SetTextColor(fw::kBlack);
-        dc.SetBkColor(kNoteGrey);
-        dc.SetBkMode(fw::BkMode::Opaque);
         const char* lines[4] = {"For the displayed surface, the effects of soil in front of the ",
                                 "wall are ignored in stability calculations (see trace of circular arc).",
                                 "To explore these effects, compute Fs for deepseated slip circles",
                                 "(i.e., specify surfaces that pass through points Xp>0 and Yp=0)."};
+        // 0.55 of the window, or wider where the font needs it: the box
+        // holds its longest line with the margin it keeps on the left.
+        int right = Px(x0 + 0.55 * client.cx);
+        for (const char* line : lines) right = std::max(right, Px(x0) + dc.GetTextExtent(line).cx + 3);
+        dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 1, kNoteGrey});
+        dc.SelectBrush(fw::Brush::SolidBrush(kNoteGrey));
+        dc.Rectangle(Px(x0 - 3), Px(y0 + 17), right, Px(y0 + 80));
+        dc.SetTextColor(fw::kBlack);
+        dc.SetBkColor(kNoteGrey);
+        dc.SetBkMode(fw::BkMode::Opaque);
         for (int k = 0; k < 4; ++k) dc.TextOut(Px(x0), Px(y0 + 20 + 15 * k), lines[k]);
     }
 
@@ -384,10 +389,10 @@ void DrawBand(fw::DC& dc, void* context)
 
 bool CGlobalCircleDisplay::OnCallPaint()
 {
+    if (!UpdateData(true)) return false;
     const int hidden[4] = {kUp, kDown, kEditToeY, kGroupUpDown};
     for (int id : hidden)
         if (fw::Control* c = GetDlgItem(id)) c->ShowWindow(fw::SW_HIDE);
-    UpdateData(true);
     // Drawn off-screen by the screen's own routine, client coordinates.
     BandDraw band{this, m_client, PaintBand(m_client)};
     const fw::Bitmap picture = band.band.Width() > 0 && band.band.Height() > 0

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace globalsketch {
@@ -44,6 +45,16 @@ void Label(fw::DC& dc, fw::Point p, std::string_view text, fw::Color c = fw::kBl
     dc.SetTextColor(c);
     dc.SetTextAlign(align | fw::TA_TOP);
     dc.TextOut(p.x, p.y, text);
+}
+
+// A label on ground that lines run through: a patch of the ground's colour,
+// 3 pixels wider than the text all round, breaks them off before its letters.
+void GroundLabel(fw::DC& dc, fw::Point p, std::string_view text, unsigned align)
+{
+    const fw::Size e = dc.GetTextExtent(text);
+    const int left = align == fw::TA_RIGHT ? p.x - e.cx : align == fw::TA_CENTER ? p.x - e.cx / 2 : p.x;
+    dc.FillSolidRect(fw::Rect{left - 3, p.y - 3, left + e.cx + 3, p.y + e.cy + 3}, kSoil);
+    Label(dc, p, text, fw::kBlack, align);
 }
 
 void Dot(fw::DC& dc, fw::Point p, int radius, fw::Color c)
@@ -103,8 +114,9 @@ void Axes(fw::DC& dc, const Frame& f, double xLen, double yLen)
     dc.MoveTo(ye.x - 3, ye.y + 5);
     dc.LineTo(ye);
     dc.LineTo(ye.x + 4, ye.y + 5);
-    Label(dc, {xe.x - 4, xe.y + 2}, "X");
-    Label(dc, {ye.x + 4, ye.y - 2}, "Y");
+    // Beside the arrowheads, clear of their strokes.
+    Label(dc, {xe.x - 4, xe.y + 7}, "X");
+    Label(dc, {ye.x + 7, ye.y - 2}, "Y");
 }
 
 } // namespace
@@ -127,8 +139,11 @@ void DrawSearchGrid(fw::DC& dc, const fw::Rect& r, bool deep)
         dc.SelectPen(fw::Pen{fw::PenStyle::Dash, 1, kCircle});
         for (double xp : {2.0, 4.5, 7.0}) CircleArc(dc, f, xi, yj, std::hypot(xp - xi, yj), -62.0, 60.0);
         for (double xp : {2.0, 4.5, 7.0}) Dot(dc, f.At(xp, 0), 2, fw::kBlack);
-        Label(dc, f.At(1.2, -0.3), "Xpi");
-        Label(dc, f.At(6.4, -0.3), "Xpf");
+        // Under the first and last points, clear of the dots and the ground line.
+        for (auto [xp, name] : {std::pair{2.0, "Xpi"}, std::pair{7.0, "Xpf"}}) {
+            const fw::Point at = f.At(xp, 0);
+            GroundLabel(dc, {at.x, at.y + 6}, name, fw::TA_CENTER);
+        }
     }
 
     // The grid: 5 x 4 centres between (X1,Y1) and (X2,Y2).
@@ -150,7 +165,8 @@ void DrawSearchGrid(fw::DC& dc, const fw::Rect& r, bool deep)
     Label(dc, {hi.x + 8, centre.y - 6}, "Xi,Yj", kCircle);
 
     Axes(dc, f, 11.5, 6.8);
-    Label(dc, {f.At(0, 0).x - 4, f.At(0, 0).y + 2}, "X0,Y0", fw::kBlack, fw::TA_RIGHT);
+    // The deep circles run under it too.
+    GroundLabel(dc, {f.At(0, 0).x - 4, f.At(0, 0).y + 5}, "X0,Y0", fw::TA_RIGHT);
 }
 
 void DrawReinforcedExtent(fw::DC& dc, const fw::Rect& r)

@@ -40,7 +40,9 @@ const fw::ControlTemplate kControls[] = {
     {D::kGrid, GridControl, "", {7, 70, 386, 170}},
     {-1, Frame, "", {13, 241, 1, 12}},
     {-1, Frame, "", {13, 253, 9, 1}},
-    {-1, Static, "Click on numeral to see\nTavailable along reinforcement", {24, 246, 120, 18}, Border | Multiline},
+    // The frame, and its text inset from it.
+    {-1, Static, "", {24, 245, 126, 22}, Border},
+    {-1, Static, "Click on numeral to see\nTavailable along reinforcement", {27, 247, 120, 18}, Multiline},
     {2384, PictureButton, "PRINT_TABLE", {250, 250, 24, 20}},
     {2383, PictureButton, "EXCEL", {280, 250, 24, 20}},
     {fw::IDOK, DefButton, "&OK", {343, 254, 50, 15}},

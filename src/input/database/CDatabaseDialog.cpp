@@ -247,6 +247,7 @@ bool CDatabaseDialog::ReadGridBack(bool refuse)
                 if (!refuse) continue;
                 fw::AfxMessageBox(fw::Format("Enter a number for %s of data line #%d.", column.shortName, r),
                                   fw::MB_OK | fw::MB_ICONEXCLAMATION);
+                sp.Grid().RefuseCell(col, r);
                 return false;
             }
             item.values[static_cast<std::size_t>(column.value)] = value;

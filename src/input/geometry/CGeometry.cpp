@@ -235,40 +235,41 @@ void CGeometry::RepaintSketch()
 void CGeometry::OnOK()
 {
     MarkProjectModified();
-    if (UpdateData(true)) {
-        if (!MoveAlongEnterChain() && GetFocusId() == fw::IDOK) {
-            const CQzApp& app = theApp();
-            int returnToCorrect = 0;
-            if (m_backslope > app.m_phiRetained || m_backslope > app.m_phiReinforced) {
-                CBataLessThanPhi warning;
-                warning.DoModal();
-                returnToCorrect = warning.m_result;
+    // A refused value stays as typed, selected, for the user to correct:
+    // the fields are not shown again over it.
+    if (!UpdateData(true)) return;
+    if (!MoveAlongEnterChain() && GetFocusId() == fw::IDOK) {
+        const CQzApp& app = theApp();
+        int returnToCorrect = 0;
+        if (m_backslope > app.m_phiRetained || m_backslope > app.m_phiReinforced) {
+            CBataLessThanPhi warning;
+            warning.DoModal();
+            returnToCorrect = warning.m_result;
+            GotoDlgCtrl(1049);
+        }
+        // The height is checked when its field is left; OK checks it
+        // again for a height that came another way (a file, TRUNCATE).
+        std::vector<input::OkCheck> checks = input::SizeChecks(sizes::SimpleWallBounds(), Shown());
+        checks.push_back({[this] { return m_dead < 0.0 || m_live < 0.0; }, [](CPolicing& p) { p.SetError671(); }});
+        checks.push_back(
+            {[this] { return m_rise < 0.001 && m_backslope > 0.001; }, [](CPolicing& p) { p.SetError672(); }});
+        if (RunChecks(checks)) {
+            if (returnToCorrect == 0) {
+                m_livePercent = m_dead > 0.001 ? static_cast<int>(100.0 * m_live / (m_dead + m_live)) : 100;
+                CQzApp& state = theApp();
+                StoreNumbers();
+                state.m_livePercent = m_livePercent;
+                state.m_hasStripLoad = m_strip;
+                state.m_hasIsolatedLoad = m_isolated;
+                state.m_hasPointLoad = m_point;
+                state.m_hasHorizontalLoad = m_horizontal;
+                state.m_liveLoadTmaxOption = m_liveTmaxOption;
+                state.m_barrierKind = m_barrierKind;
+                state.m_barrierRuptureAtConnection = m_ruptureAtConnection;
+                state.m_liveSurchargeIgnoredSeismic = m_ignoredSeismic;
+                EndDialog(fw::IDOK);
+            } else {
                 GotoDlgCtrl(1049);
-            }
-            // The height is checked when its field is left; OK checks it
-            // again for a height that came another way (a file, TRUNCATE).
-            std::vector<input::OkCheck> checks = input::SizeChecks(sizes::SimpleWallBounds(), Shown());
-            checks.push_back({[this] { return m_dead < 0.0 || m_live < 0.0; }, [](CPolicing& p) { p.SetError671(); }});
-            checks.push_back(
-                {[this] { return m_rise < 0.001 && m_backslope > 0.001; }, [](CPolicing& p) { p.SetError672(); }});
-            if (RunChecks(checks)) {
-                if (returnToCorrect == 0) {
-                    m_livePercent = m_dead > 0.001 ? static_cast<int>(100.0 * m_live / (m_dead + m_live)) : 100;
-                    CQzApp& state = theApp();
-                    StoreNumbers();
-                    state.m_livePercent = m_livePercent;
-                    state.m_hasStripLoad = m_strip;
-                    state.m_hasIsolatedLoad = m_isolated;
-                    state.m_hasPointLoad = m_point;
-                    state.m_hasHorizontalLoad = m_horizontal;
-                    state.m_liveLoadTmaxOption = m_liveTmaxOption;
-                    state.m_barrierKind = m_barrierKind;
-                    state.m_barrierRuptureAtConnection = m_ruptureAtConnection;
-                    state.m_liveSurchargeIgnoredSeismic = m_ignoredSeismic;
-                    EndDialog(fw::IDOK);
-                } else {
-                    GotoDlgCtrl(1049);
-                }
             }
         }
     }
@@ -324,9 +325,9 @@ void CGeometry::LoadBox(int checkId, int viewId, const char* loadDialog)
 {
     // The box toggles before this runs: checked now means it was clear.
     if (IsDlgButtonChecked(checkId) == fw::BST_CHECKED) OpenLoadDialog(loadDialog);
-    UpdateData(true);
-    RepaintSketch();
     EnableControl(viewId, IsDlgButtonChecked(checkId) == fw::BST_CHECKED);
+    if (!UpdateData(true)) return;
+    RepaintSketch();
 }
 
 void CGeometry::OnStripLoad() { LoadBox(1053, 1142, "CStripload"); }
@@ -397,7 +398,7 @@ void CGeometry::OnLiveTmaxNotPullout()
 
 void CGeometry::OpenBarrierDialog(int kind)
 {
-    UpdateData(true);
+    if (!ReadForRadio(1086, m_barrierKind)) return;
     fw::DialogArgs args;
     args.parent = this;
     args.Set(kArgBarrierKind, kind);

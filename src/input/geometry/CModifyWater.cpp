@@ -83,7 +83,10 @@ void CModifyWater::DoDataExchange(fw::DataExchange& dx)
 
 void CModifyWater::OnOK()
 {
-    if (UpdateData(true) && !MoveAlongEnterChain() && GetFocusId() == fw::IDOK) {
+    // A refused value stays as typed, selected, for the user to correct:
+    // the fields are not shown again over it.
+    if (!UpdateData(true)) return;
+    if (!MoveAlongEnterChain() && GetFocusId() == fw::IDOK) {
         const CQzApp& app = theApp();
         const double designHeight = (app.m_wallHeight + app.m_embedment) * FactorOf(input::Quantity::Length);
         if (RunChecks(input::SizeChecks(sizes::WaterBounds(), sizes::Water{m_hw1, m_hw2, designHeight}))) {
@@ -100,14 +103,14 @@ void CModifyWater::OnOK()
 
 void CModifyWater::OnWaterExists()
 {
-    UpdateData(true);
+    if (!ReadForCheck(2567, m_waterExists)) return;
     ShowHeights();
     Invalidate(true);
 }
 
 void CModifyWater::OnKillfocusHeight()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     Invalidate(true);
 }
 

@@ -48,7 +48,7 @@ void CIP_TaVO_way::OnStrapOption() { theApp().m_interactionValueSource = INTERAC
 
 void CIP_TaVO_way::OnOK()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     theApp().m_strapFStarSource = m_fstarSource;
     MarkProjectModified();
     EndDialog(fw::IDOK);

@@ -173,16 +173,18 @@ void CInteractionParm::FillDefaults()
     }
 }
 
+bool CInteractionParm::ReadFields() { return input::ReadReachableFields(*this); }
+
 void CInteractionParm::OnDefault()
 {
-    UpdateData(true);
+    if (!ReadFields()) return;
     FillDefaults();
     UpdateData(false);
 }
 
 void CInteractionParm::OnDefaultValues()
 {
-    UpdateData(true);
+    if (!ReadForRadio(kDefaultOption, m_valueSource)) return;
     m_valueSource = INTERACTION_DEFAULT_VALUES;
     EnableRowsInUse(false);
     EnableControl(kViewModify, false);
@@ -230,7 +232,7 @@ int CInteractionParm::EnterTarget(int from) const
 
 void CInteractionParm::OnOK()
 {
-    input::ReadFieldsAtOk(*this);
+    if (!ReadFields()) return;
     for (int k = 0; k < m_typeCount; ++k)
         if (m_ci[k] > 1.0) {
             ShowMessage([](CPolicing& p) { p.SetError931(); }, CPolicing::POLICING_CONFLICT);

@@ -234,9 +234,11 @@ void CInteractionParmMetal::FillDefaults()
     }
 }
 
+bool CInteractionParmMetal::ReadFields() { return input::ReadReachableFields(*this); }
+
 void CInteractionParmMetal::OnDefaultValues()
 {
-    UpdateData(true);
+    if (!ReadForRadio(kDefaultOption, m_valueSource)) return;
     m_valueSource = INTERACTION_DEFAULT_VALUES;
     EnableRowsInUse(false);
     EnableControl(kViewModify, false);
@@ -323,7 +325,7 @@ int CInteractionParmMetal::EnterTarget(int from) const
 
 void CInteractionParmMetal::OnOK()
 {
-    input::ReadFieldsAtOk(*this);
+    if (!ReadFields()) return;
     const int focus = GetFocusId();
     if (const int next = EnterTarget(focus)) {
         if (IsAvailable(next)) GotoDlgCtrl(next);

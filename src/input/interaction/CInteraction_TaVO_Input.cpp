@@ -122,9 +122,11 @@ bool CInteraction_TaVO_Input::OnInitDialog()
     return shown;
 }
 
+bool CInteraction_TaVO_Input::ReadFields() { return input::ReadReachableFields(*this); }
+
 void CInteraction_TaVO_Input::OnTruncate()
 {
-    UpdateData(true);
+    if (!ReadFields()) return;
     for (int k = 0; k < 5; ++k) {
         m_rho[k] = input::Truncate3(m_rho[k]);
         m_strapDepth[k][0] = input::Truncate3(m_strapDepth[k][0]);
@@ -135,14 +137,14 @@ void CInteraction_TaVO_Input::OnTruncate()
 
 void CInteraction_TaVO_Input::OnKillFocusZ1()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     for (int k = 1; k < 5; ++k) m_strapDepth[k][0] = m_strapDepth[0][0];
     UpdateData(false);
 }
 
 void CInteraction_TaVO_Input::OnKillFocusZ2()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     for (int k = 1; k < 5; ++k) m_strapDepth[k][1] = m_strapDepth[0][1];
     UpdateData(false);
 }
@@ -159,7 +161,7 @@ int CInteraction_TaVO_Input::EnterTarget(int from) const
 
 void CInteraction_TaVO_Input::OnOK()
 {
-    input::ReadFieldsAtOk(*this);
+    if (!ReadFields()) return;
     const int focus = GetFocusId();
     if (const int next = EnterTarget(focus)) {
         if (IsAvailable(next)) GotoDlgCtrl(next);

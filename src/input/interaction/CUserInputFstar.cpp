@@ -347,7 +347,7 @@ void CUserInputFstar::OnOK()
     if (const int bad = ReadValues()) {
         fw::AfxMessageBox(fw::Format("Enter a number for the experimental value of layer #%d.", bad),
                           fw::MB_OK | fw::MB_ICONEXCLAMATION);
-        GotoDlgCtrl(focus);
+        m_spread->Grid().RefuseCell(3, bad);
         return;
     }
     double largest = 0.0, smallest = 100000.0;

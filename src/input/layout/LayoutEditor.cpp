@@ -372,11 +372,7 @@ LayoutEditor::BadCell LayoutEditor::ReadRows(int n, bool onOk)
 void LayoutEditor::RefuseCell(LayerField field, int row, const std::string& message)
 {
     fw::AfxMessageBox(message, fw::MB_OK | fw::MB_ICONEXCLAMATION);
-    if (CSpread_7065* sp = ActiveGrid()) {
-        sp->SetCol(ColumnOf(field));
-        sp->SetRow(row);
-    }
-    SetFocus(m_rcGridShown ? kGridRc : kGrid);
+    if (CSpread_7065* sp = ActiveGrid()) sp->Grid().RefuseCell(ColumnOf(field), row);
 }
 
 void LayoutEditor::ClearSlotsFrom(int first, double elevation, double shFill)

@@ -199,8 +199,8 @@ private:
         LayerField field = LayerField::Elevation;
     };
     BadCell ReadRows(int n, bool onOk);
-    // Tells `message`, selects the cell of `field` in `row` and gives the
-    // grid the focus: a cell's value refused on OK.
+    // Tells `message` and puts the user on the cell of `field` in `row`,
+    // the keys in it: a cell's value refused on OK.
     void RefuseCell(LayerField field, int row, const std::string& message);
     void ClearSlotsFrom(int first, double elevation, double shFill);
     void Redraw(const fw::Rect& area);

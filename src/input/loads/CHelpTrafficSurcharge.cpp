@@ -226,7 +226,7 @@ void CHelpTrafficSurcharge::OnOK()
 
 void CHelpTrafficSurcharge::OnCreepSwitch()
 {
-    UpdateData(true);
+    if (!ReadForCheck(kCreepSwitch, m_impactIncludeRFcr)) return;
     m_impactIncludeRFcr = IsDlgButtonChecked(kCreepSwitch) ? 1 : 0;
     ShowControl(kCreepText, CreepShown());
     m_creepNoteVariant = m_impactIncludeRFcr ? 0 : 1;

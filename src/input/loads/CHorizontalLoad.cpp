@@ -100,7 +100,7 @@ void CHorizontalLoad::OnCancel() { EndDialog(fw::IDCANCEL); }
 
 void CHorizontalLoad::OnDefault()
 {
-    UpdateData(true); // brings the framework's prompt for a refused entry
+    if (!UpdateData(true)) return;
     for (int k = 0; k < 2; ++k) {
         m_horizZh[k] = m_horizLb[k] = Imperial() ? 1.5 : 0.5;
         m_horizPh[k] = 0.0;

@@ -147,7 +147,7 @@ void CIsolatedLoad::OnCancel() { EndDialog(fw::IDCANCEL); }
 
 void CIsolatedLoad::OnDefault()
 {
-    UpdateData(true); // brings the framework's prompt for a refused entry
+    if (!UpdateData(true)) return;
     const bool imperial = Imperial();
     const double length = imperial ? 3.0 : 1.0;
     for (int k = 0; k < 3; ++k) {

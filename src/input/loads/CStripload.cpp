@@ -306,7 +306,7 @@ void CStripload::OnCancel() { EndDialog(fw::IDCANCEL); }
 
 void CStripload::OnDefault()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     const bool imperial = Imperial();
     for (int k = 0; k < 3; ++k) {
         m_stripB[k] = imperial ? 3.0 : 1.0;

@@ -294,7 +294,7 @@ void CFiveTypeGeogrid::DoDataExchange(fw::DataExchange& dx)
 
 void CFiveTypeGeogrid::OnOK()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     if (GetFocusId() != fw::IDOK) {
         MoveAlongEnterChain();
         return;
@@ -327,7 +327,7 @@ void CFiveTypeGeogrid::OnOK()
 void CFiveTypeGeogrid::PolymerClosed(int k)
 {
     const std::string oldPolymer = m_polymer[k];
-    UpdateData(true);
+    if (!ReadForList(IDC_POLYMER + k, m_polymer[k])) return;
     input::SwapCreepFactor(oldPolymer, m_polymer[k], m_rfc[k], m_creep[k]);
     UpdateData(false);
 }
@@ -384,8 +384,8 @@ void CFiveTypeGeogrid::OnDefault()
 {
     if (m_twin.lrfd && !m_twin.analysis)
         ReadRowsQuietly();
-    else
-        UpdateData(true);
+    else if (!UpdateData(true))
+        return;
     const double tult = input::RoundHalfUp3(1000.0 * FactorOf(input::Quantity::ForcePerLength));
     for (int k = 0; k < 5; ++k) {
         if (m_twin.fs) m_fs[k] = 1.5;
@@ -403,7 +403,7 @@ void CFiveTypeGeogrid::OnDefault()
 
 void CFiveTypeGeogrid::OnTruncate()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     for (int k = 0; k < 5; ++k) {
         m_tult[k] = input::Truncate3(m_tult[k]);
         m_rfd[k] = input::Truncate3(m_rfd[k]);
@@ -426,7 +426,7 @@ void CFiveTypeGeogrid::EnableRcOfRowsInUse(bool enable)
 
 void CFiveTypeGeogrid::OnRcAtEachElevation()
 {
-    UpdateData(true);
+    if (!ReadForCheck(IDC_RC_EACH_ELEVATION, m_rcAtEachElevation)) return;
     m_rcAtEachElevation = IsDlgButtonChecked(IDC_RC_EACH_ELEVATION);
     EnableRcOfRowsInUse(!m_rcAtEachElevation);
     theApp().m_rcPerElevationOpen = m_rcAtEachElevation ? 1 : 0;

@@ -217,7 +217,7 @@ void CFiveTypeGeogridA_Stifness::DoDataExchange(fw::DataExchange& dx)
 
 void CFiveTypeGeogridA_Stifness::OnOK()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     // The strength must cover 0.17 J(2%) / Rc (2% strain at the soil
     // failure limit); T-ult and J share one unit, so the test holds in
     // either unit system. Checked before the focus is looked at.
@@ -257,7 +257,7 @@ void CFiveTypeGeogridA_Stifness::OnOK()
 void CFiveTypeGeogridA_Stifness::PolymerClosed(int k)
 {
     const std::string oldPolymer = m_polymer[k];
-    UpdateData(true);
+    if (!ReadForList(IDC_POLYMER + k, m_polymer[k])) return;
     input::SwapCreepFactor(oldPolymer, m_polymer[k], m_rfc[k], m_creep[k]);
     UpdateData(false);
 }
@@ -315,7 +315,7 @@ void CFiveTypeGeogridA_Stifness::OnNote()
 
 void CFiveTypeGeogridA_Stifness::OnDefault()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     const double f = FactorOf(input::Quantity::ForcePerLength);
     for (int k = 0; k < 5; ++k) {
         m_rfd[k] = 2.0;
@@ -332,7 +332,7 @@ void CFiveTypeGeogridA_Stifness::OnDefault()
 
 void CFiveTypeGeogridA_Stifness::OnTruncate()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     for (int k = 0; k < 5; ++k) {
         m_tult[k] = input::Truncate3(m_tult[k]);
         m_j2[k] = input::Truncate3(m_j2[k]);

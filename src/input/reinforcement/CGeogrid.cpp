@@ -191,8 +191,9 @@ int CGeogrid::NextFocus(int from) const
 
 void CGeogrid::OnOK()
 {
-    UpdateData(true);
+    const bool read = UpdateData(true);
     MarkProjectModified();
+    if (!read) return;
     const int focus = GetFocusId();
     if (focus != fw::IDOK) {
         if (const int next = NextFocus(focus)) SetFocus(next);
@@ -255,7 +256,7 @@ void CGeogrid::OnMinimumLengthEachLayer()
 
 void CGeogrid::OnInteractionParameters()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     const CQzApp& app = theApp();
     fw::DialogArgs way;
     way.Set("choice", app.m_strapFStarSource);
@@ -281,7 +282,7 @@ void CGeogrid::OnExternalK()
 
 void CGeogrid::OnDefault()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     const double f = FactorOf(input::Quantity::Length);
     m_lengthOption = LENGTH_UNIFORM;
     m_spacingOption = SPACING_EQUAL_SINGLE;
@@ -293,7 +294,7 @@ void CGeogrid::OnDefault()
 
 void CGeogrid::OnTruncate()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     m_le = input::Truncate3(m_le);
     m_l = input::Truncate3(m_l);
     UpdateData(false);

@@ -76,7 +76,7 @@ void CGeogridHowMany::OnDefault()
 
 void CGeogridHowMany::OnOK()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     if (GetFocusId() != fw::IDOK) return;
     CQzApp& app = theApp();
     (m_analysis ? app.m_geoLastTypeAnl : app.m_geoLastType) = m_index;

@@ -129,7 +129,7 @@ void CGeogridSpace::DoDataExchange(fw::DataExchange& dx)
 
 void CGeogridSpace::OnOK()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
     CQzApp& app = theApp();
@@ -144,14 +144,14 @@ void CGeogridSpace::OnOK()
 void CGeogridSpace::OnPolymerCloseUp()
 {
     const std::string oldPolymer = m_polymer;
-    UpdateData(true);
+    if (!ReadForList(IDC_POLYMER, m_polymer)) return;
     input::SwapCreepFactor(oldPolymer, m_polymer, m_rfc, m_creep);
     UpdateData(false);
 }
 
 void CGeogridSpace::OnDefault()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     m_fs = 1.5;
     m_rfd = 2.0;
     m_rfid = 3.0;
@@ -163,7 +163,7 @@ void CGeogridSpace::OnDefault()
 
 void CGeogridSpace::OnTruncate()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     m_tult = input::Truncate3(m_tult);
     m_rfd = input::Truncate3(m_rfd);
     m_rfid = input::Truncate3(m_rfid);

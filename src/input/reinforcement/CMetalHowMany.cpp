@@ -96,7 +96,7 @@ void CMetalTypeCount::OnOK()
 
 void CMetalTypeCount::OnDefault()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     m_lastType = 0;
     UpdateData(false);
 }

@@ -260,9 +260,7 @@ void CMetalHub::DoDataExchange(fw::DataExchange& dx)
 void CMetalHub::OnOK()
 {
     MarkProjectModified();
-    // A failed reading leaves the focus on its edit; the chain moves on
-    // from there.
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     const int focus = GetFocusId();
     if (focus == kUniform || focus == kPerLayer) {
         const int target = m_spacingChoice == 0 ? kEqual : m_spacingChoice == 1 ? kOptimal : kMultiple;

@@ -97,8 +97,9 @@ bool CMetalHubA::OnInitDialog()
 
 void CMetalHubA::OnOK()
 {
-    UpdateData(true);
+    const bool read = UpdateData(true);
     MarkProjectModified();
+    if (!read) return;
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() == fw::IDOK) EndDialog(fw::IDOK);
 }

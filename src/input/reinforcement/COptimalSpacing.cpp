@@ -99,7 +99,7 @@ void COptimalSpacing::DoDataExchange(fw::DataExchange& dx)
 
 void COptimalSpacing::OnOK()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
     // The least spacing: 0.05 m, or 1/6 ft (two inches).
@@ -127,7 +127,7 @@ void COptimalSpacing::OnDefault()
 
 void COptimalSpacing::OnTruncate()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     m_d1 = input::Truncate3(m_d1);
     m_dmax = input::Truncate3(m_dmax);
     m_dmin = input::Truncate3(m_dmin);

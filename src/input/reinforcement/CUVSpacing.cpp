@@ -82,8 +82,9 @@ void CUVSpacing::EnableByRule()
 
 void CUVSpacing::OnOK()
 {
-    UpdateData(true);
+    const bool read = UpdateData(true);
     MarkProjectModified();
+    if (!read) return;
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
     const input::OkCheck checks[] = {
@@ -110,7 +111,7 @@ void CUVSpacing::OnOK()
 
 void CUVSpacing::OnByLayerCount()
 {
-    UpdateData(true);
+    if (!ReadForRadio(IDC_BY_COUNT, m_rule)) return;
     m_rule = UNIFORM_BY_LAYER_COUNT;
     EnableByRule();
     UpdateData(false);
@@ -118,7 +119,7 @@ void CUVSpacing::OnByLayerCount()
 
 void CUVSpacing::OnBySpacing()
 {
-    UpdateData(true);
+    if (!ReadForRadio(IDC_BY_COUNT, m_rule)) return;
     m_rule = UNIFORM_BY_SPACING;
     EnableByRule();
     UpdateData(false);
@@ -126,7 +127,7 @@ void CUVSpacing::OnBySpacing()
 
 void CUVSpacing::OnDefault()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     const double f = FactorOf(input::Quantity::Length);
     m_count = 10;
     m_spacing = std::trunc(450.0 * f) / 1000.0; // 0.45 m, 1.476 ft
@@ -138,7 +139,7 @@ void CUVSpacing::OnDefault()
 
 void CUVSpacing::OnTruncate()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     m_spacing = input::Truncate3(m_spacing);
     m_d1 = input::Truncate3(m_d1);
     UpdateData(false);

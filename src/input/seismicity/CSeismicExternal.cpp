@@ -305,10 +305,8 @@ void CSeismicExternalFamily::OnRefreshRow(int row)
 
 void CSeismicExternalFamily::OnForm()
 {
+    if (!ReadForRadio(1168, m_form)) return;
     m_form = IsDlgButtonChecked(1169) ? DISPLACEMENT_AASHTO : DISPLACEMENT_FHWA_NHI_00_043;
-    const int form = m_form;
-    UpdateData(true);
-    m_form = form;
     EnableRows();
     UpdateData(false);
 }

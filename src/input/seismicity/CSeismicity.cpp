@@ -251,8 +251,9 @@ void CSeismicity::OnOK()
 {
     const bool read = UpdateData(true);
     MarkProjectModified();
+    if (!read) return;
     if (MoveAlongEnterChain()) return;
-    if (!read || GetFocusId() != fw::IDOK) return;
+    if (GetFocusId() != fw::IDOK) return;
     if (m_notApplicable == 0 && m_a >= 0.29) {
         CAlpha0 warning;
         warning.DoModal();
@@ -279,7 +280,7 @@ void CSeismicity::OnOK()
 
 void CSeismicity::OnStaticOnly()
 {
-    UpdateData(true);
+    if (!ReadForCheck(1107, m_notApplicable)) return;
     m_notApplicable = IsDlgButtonChecked(1107) ? 1 : 0;
     ApplySwitch();
     UpdateData(false);
@@ -356,7 +357,7 @@ void CSeismicity::OnNote2099()
 
 void CSeismicity::OnDefault()
 {
-    if (m_twin.defaultReadsEntries) UpdateData(true);
+    if (m_twin.defaultReadsEntries && !UpdateData(true)) return;
     m_a = 0.1;
     m_fsSliding = 75;
     m_eolSliding = 0.33;

@@ -420,13 +420,14 @@ void CSeismicityDesignLRFD::OnOK()
 {
     const bool read = UpdateData(true);
     MarkProjectModified();
+    if (!read) return;
     CQzApp& app = theApp();
     const bool boxClear = IsDlgButtonChecked(1107) == 0;
     if (boxClear && seismicity::IsMethod2020(app.m_designMethod) && IsDlgButtonChecked(2727) == 0 &&
         seismicity::InvokeQuestionDue(m_current2020))
         AskInvokeQuestion();
     if (MoveAlongEnterChain()) return;
-    if (!read || GetFocusId() != fw::IDOK) return;
+    if (GetFocusId() != fw::IDOK) return;
     if (!GroundMotionAccepted()) return;
     if (app.m_seismicInvoke2020 == 0 && m_notApplicable == 0 &&
         (m_externalOption == EXT_KH_SAME_AS_INTERNAL_2020 || m_externalOption == EXT_KH_DISPLACEMENT_2020)) {
@@ -491,7 +492,7 @@ bool CSeismicityDesignLRFD::GroundMotionAccepted()
 
 void CSeismicityDesignLRFD::OnStaticOnly()
 {
-    UpdateData(true);
+    if (!ReadForCheck(1107, m_notApplicable)) return;
     m_notApplicable = IsDlgButtonChecked(1107) ? 1 : 0;
     if (m_notApplicable == 1) {
         theApp().m_seismicInvoke2020 = 1;
@@ -688,7 +689,7 @@ void CSeismicityDesignLRFD::OnKaKaeUser()
 
 void CSeismicityDesignLRFD::OnDefault()
 {
-    if (m_twin.analysis) UpdateData(true);
+    if (m_twin.analysis && !UpdateData(true)) return;
     m_a = 0.1;
     m_pga2008 = 0.1;
     m_fpga2008 = 1.0;

@@ -364,7 +364,6 @@ bool CTerrainStratum::CellAccepted(int col, int row, bool restore)
                       fw::MB_OK | fw::MB_ICONEXCLAMATION);
     if (restore) m_spread->Grid().SetCellText(col, row, m_cellTexts[row - 1][col - 1]);
     m_spread->Grid().RefuseCell(col, row);
-    SetFocus(kGrid);
     return false;
 }
 
@@ -426,6 +425,7 @@ bool CTerrainStratum::CheckAndStore()
     if (const BadCell bad = ReadRows(); bad.row) {
         fw::AfxMessageBox(fw::Format("Enter a number for %s of point #%d.", bad.col == 1 ? "X" : "Y", bad.row),
                           fw::MB_OK | fw::MB_ICONEXCLAMATION);
+        if (m_spread) m_spread->Grid().RefuseCell(bad.col, bad.row);
         return false;
     }
     for (int r = 1; r <= kTerrainPoints; ++r)

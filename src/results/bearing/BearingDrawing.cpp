@@ -713,6 +713,28 @@ FreeBodyNotes DrawFreeBody(fw::DC& dc, const CQzApp& app, const BearingDrawInput
         if (halfPae.shown) side.AvoidSegment(halfPae.xq, halfPae.yq, halfPae.xq + 50, halfPae.yq - 50 * t);
     }
 
+    // The labels of Ft and Fq start where the extension lines of their
+    // heights end (xb + 50); a force inclined upward lifts its label onto
+    // the end of one, and the label then starts 4 px past it.
+    auto pastTicks = [&](double top, std::initializer_list<double> ticks) {
+        const double rows = dc.GetTextExtent("0").cy;
+        for (const double y : ticks) {
+            side.AvoidSegment(xb + 20, y, xb + 50, y);
+            if (top - 1 <= y && y <= top + rows + 1) return xb + 54;
+        }
+        return xb + 50;
+    };
+
+    // The value of a height dimension (a vertical line at x from yTop to
+    // yBottom, heads 9 px long and 3 px to each side) where it is wanted
+    // when it keeps 2 px off the heads, else beside them, halfway up.
+    auto heightValue = [&](double x, double wantedX, double wantedY, double yTop, double yBottom, double value) {
+        const std::string text = fw::Format("%.2f", value);
+        const double rows = dc.GetTextExtent(text).cy;
+        if (wantedY >= yTop + 11 && wantedY + rows <= yBottom - 11) side.Draw(wantedX, wantedY, {text});
+        else side.Draw(x + 6, (yTop + yBottom - rows) / 2, {text});
+    };
+
     // 8. Ft.
     if (view.m_showResultants == 0) {
         const double a = fL * F.heightFt, ya = y0 - s * a;
@@ -722,7 +744,8 @@ FreeBodyNotes DrawFreeBody(fw::DC& dc, const CQzApp& app, const BearingDrawInput
         InclinedForce(dc, kRed, xb, ya, t);
         // The force's value before its angle: the angle gives way.
         dc.SetTextColor(fw::kTextRed);
-        side.Draw(xb + 50, ya - 50 * t + 5, {LineLoadText(in, method56 && seismicView ? "Pae = " : "Ft = ", F.ft)});
+        const double top = ya - 50 * t + 5;
+        side.Draw(pastTicks(top, {ya}), top, {LineLoadText(in, method56 && seismicView ? "Pae = " : "Ft = ", F.ft)});
         dc.SetTextColor(kFtGreen);
         side.Draw(xb + 130, ya - 150 * t + 10,
                   {"Angle of Ft=", fw::Format("%.2f", style.angleTextIsTheta ? theta : app.m_runSlopeAngleKa) + (asian ? "deg." : "°")},
@@ -731,7 +754,7 @@ FreeBodyNotes DrawFreeBody(fw::DC& dc, const CQzApp& app, const BearingDrawInput
         Line(dc, xb + 20, ya, xb + 50, ya);
         VerticalDimension(dc, xb + 30, ya, y0);
         dc.SetTextColor(kBlue);
-        side.Draw(xb + 20, y0 - (y0 - ya) / 2, {fw::Format("%.2f", a)});
+        heightValue(xb + 30, xb + 20, y0 - (y0 - ya) / 2, ya, y0, a);
     }
 
     // 9. Surcharge.
@@ -748,13 +771,13 @@ FreeBodyNotes DrawFreeBody(fw::DC& dc, const CQzApp& app, const BearingDrawInput
                 const double ftY = y0 - s * fL * F.heightFt - 50 * t + 5, line = dc.GetTextExtent("0").cy + 2;
                 if (std::fabs(labelY - ftY) < line) labelY = ftY - line;
             }
-            side.Draw(xb + 50, labelY, {LineLoadText(in, "Fq = ", F.fq)}, 0.0, true);
+            side.Draw(pastTicks(labelY, {yb, y0 - hd}), labelY, {LineLoadText(in, "Fq = ", F.fq)}, 0.0, true);
             dc.SelectPen(PenOf(1, fw::kBlack));
             Line(dc, xb + 20, y0 - hd, xb + 50, y0 - hd);
             Line(dc, xb + 20, yb, xb + 50, yb);
             VerticalDimension(dc, xb + style.fqDimensionX, y0 - hd, yb);
             dc.SetTextColor(kBlue);
-            side.Draw(xb + style.fqValueX, y0 - hd + 20, {fw::Format("%.2f", Hd - bh)});
+            heightValue(xb + style.fqDimensionX, xb + style.fqValueX, y0 - hd + 20, y0 - hd, yb, Hd - bh);
         }
         // The arrows step by a fraction of the width: a window without width draws none.
         const double dx = 0.014 * w;
@@ -773,8 +796,8 @@ FreeBodyNotes DrawFreeBody(fw::DC& dc, const CQzApp& app, const BearingDrawInput
     }
 
     // 10. R.
+    const double xr = x0 + s * (fr.L - 2 * fL * F.e) / 2;
     {
-        const double e = fL * F.e, lr = s * (fr.L - 2 * e), xr = x0 + lr / 2;
         dc.SelectPen(PenOf(3, kRed));
         Line(dc, xr, y0, xr, y0 + 50);
         FilledHead(dc, kRed, {{T(xr - 7), T(y0 + 21)}, {T(xr), T(y0)}, {T(xr + 7), T(y0 + 21)}});
@@ -786,22 +809,46 @@ FreeBodyNotes DrawFreeBody(fw::DC& dc, const CQzApp& app, const BearingDrawInput
     // 11. External loads.
     DrawLoads(dc, in, F, style, view, fr);
 
-    // 12. Centre line of the reinforced zone.
-    {
-        const double xc = x0 + l / 2;
-        dc.SelectPen(PenOf(1, fw::kBlack, fw::PenStyle::DashDot));
-        Line(dc, xc, y0 + 15, xc, y0 - 140);
+    // 12. Centre line of the reinforced zone. Its mark is drawn after the
+    // seismic forces (13), over the back of the mass that carries Pir where
+    // that runs down the line, and moves along the line, up first, off
+    // their points and arrows: a wall as wide as high puts the point of the
+    // half dynamic thrust on it.
+    const bool seismicShown = app.m_seismicNotApplicable == 0 && seismicView;
+    const double yP = y0 - s * fL * F.seismic[2];
+    const double xc = x0 + l / 2;
+    double yc = y0 - 85; // the top of the mark's letter
+    dc.SelectPen(PenOf(1, fw::kBlack, fw::PenStyle::DashDot));
+    Line(dc, xc, y0 + 15, xc, y0 - 140);
+    if (seismicShown) {
+        const fw::Size c = dc.GetTextExtent("C"), pir = dc.GetTextExtent("Pir");
+        auto covered = [&](double top) {
+            const fw::Rect mark{T(xc - 4) - 1, T(top) - 1, T(xc + 6) + 2, T(std::max(top + c.cy, top + 15)) + 2};
+            auto meets = [&](double left, double up, double right, double down) {
+                return left < mark.right && right > mark.left && up < mark.bottom && down > mark.top;
+            };
+            return meets(x0 + 0.1 * hP, yP - 5, x0 + 0.4 * hP, yP + 5) ||
+                   meets(x0 + 0.1 * hP, yP + 5, x0 + 0.1 * hP + pir.cx, yP + 5 + pir.cy) ||
+                   (halfPae.shown && (meets(halfPae.xq - 5, halfPae.yq - 5, halfPae.xq + 5, halfPae.yq + 5) ||
+                                      SegmentMeets(halfPae.xq, halfPae.yq, halfPae.xq + 50, halfPae.yq - 50 * t, mark)));
+        };
+        for (const double step : {0.0, -10.0, -20.0, -30.0, -40.0, -50.0, 10.0, 20.0, 30.0, 40.0, 50.0})
+            if (!covered(y0 - 85 + step)) {
+                yc = y0 - 85 + step;
+                break;
+            }
+    }
+    auto centreMark = [&] {
         dc.SetBkColor(kZone);
         dc.SetTextColor(fw::kBlack);
-        Text(dc, xc - 4, y0 - 85, "C");
+        Text(dc, xc - 4, yc, "C");
         dc.SelectPen(PenOf(1, fw::kBlack));
-        Line(dc, xc, y0 - 80, xc, y0 - 70);
-        dc.LineTo(T(xc + 6), T(y0 - 70));
-    }
+        Line(dc, xc, yc + 5, xc, yc + 15);
+        dc.LineTo(T(xc + 6), T(yc + 15));
+    };
 
     // 13. Seismic forces.
-    if (app.m_seismicNotApplicable == 0 && seismicView) {
-        const double yP = y0 - s * fL * F.seismic[2];
+    if (seismicShown) {
         dc.SelectPen(PenOf(1, kRed));
         Line(dc, x0 + 0.5 * hP, y0, x0 + 0.5 * hP, y0 - hP);
         dc.SelectPen(PenOf(1, fw::kBlack));
@@ -827,10 +874,10 @@ FreeBodyNotes DrawFreeBody(fw::DC& dc, const CQzApp& app, const BearingDrawInput
             // Left of the centre line's mark where it would run into it.
             const std::string label = asian ? "1/2 Pae" : "½ Pae";
             const fw::Size e = dc.GetTextExtent(label), c = dc.GetTextExtent("C");
-            const double xc = x0 + l / 2 - 4, yc = y0 - 85, ly = yq - 20;
+            const double ly = yq - 20;
             double at = lx;
-            if (std::min(at + e.cx + 4, xc + c.cx) - std::max(at - 4, xc) > 0 && std::min(ly + e.cy, yc + c.cy) - std::max(ly, yc) > 0)
-                at = xc - 5 - e.cx;
+            if (std::min(at + e.cx + 4, xc - 4 + c.cx) - std::max(at - 4, xc - 4) > 0 && std::min(ly + e.cy, yc + c.cy) - std::max(ly, yc) > 0)
+                at = xc - 9 - e.cx;
             Text(dc, at, ly, label);
             dc.SelectPen(PenOf(1, kRed));
             Line(dc, xq + 15, yq - 5 - 15 * t, xq, yq);
@@ -843,20 +890,53 @@ FreeBodyNotes DrawFreeBody(fw::DC& dc, const CQzApp& app, const BearingDrawInput
         OpenHead(dc, x0 + 0.5 * hP, y0 + 15, -1, 0, 9, 3);
         dc.SetBkColor(kSilver);
         dc.SetTextColor(fw::ReadableOn(kRed, kSilver));
-        if (!method56 || style.massWidthForEveryMethod)
-            Text(dc, x0 + 0.25 * hP - 0.05 * w, y0 + 10, fw::Format("%.2f", 0.5 * hP / s));
+        if (!method56 || style.massWidthForEveryMethod) {
+            // The width of the mass between its arrowheads, else just
+            // outside the dimension, right or (without the values of Pir and
+            // Pae there) left, else past R's arrow or the back of the zone:
+            // 2 px clear of every line that crosses its row.
+            const std::string width = fw::Format("%.2f", 0.5 * hP / s);
+            const double tw = dc.GetTextExtent(width).cx, xm = x0 + 0.5 * hP;
+            std::vector<std::pair<double, double>> taken = {{x0, x0 + 10}, {xm - 10, xm}, {x0 + l, x0 + l}, {xr - 7, xr + 7}};
+            if (app.m_waterExists == 1) taken.push_back({w - 30, w - 30});
+            const double leftmost = method56 ? x0 - 0.1 * w : x0 + 1;
+            auto clear = [&](double left) {
+                return left >= leftmost && left + tw <= w - 2 &&
+                       std::none_of(taken.begin(), taken.end(),
+                                    [&](const auto& o) { return T(o.first) < T(left) + tw + 2 && T(o.second) > T(left) - 2; });
+            };
+            const double places[] = {x0 + 0.25 * hP - tw / 2, xm + 3, x0 - 3 - tw, xr + 10, x0 + l + 3};
+            const double* at = std::find_if(std::begin(places), std::end(places), clear);
+            Text(dc, at != std::end(places) ? *at : x0 + 0.25 * hP - 0.05 * w, y0 + 10, width);
+        }
         if (!method56) {
-            const std::string pir = "Pir = " + fw::Format("%.1f", in.m_factorForcePerLength * F.seismic[3]);
-            const std::string pae = std::string(asian ? "1/2 Pae = " : "½ Pae = ") +
-                                    fw::Format("%.1f", in.m_factorForcePerLength * 0.5 * F.seismic[1]);
-            // Large values end short of the mass width's value beside them.
-            const double widest = std::max(dc.GetTextExtent(pir).cx, dc.GetTextExtent(pae).cx);
-            const double left = std::min(x0 - 0.1 * w, x0 + 0.25 * hP - 0.05 * w - 4 - widest);
-            Text(dc, left, y0 + 5, pir);
-            Text(dc, left, y0 + 25, pae);
-            Text(dc, left + 15, y0 + 40, in.m_units == 0 ? "kN/m" : "lb/ft");
+            const std::string pirLabel = "Pir =", paeLabel = asian ? "1/2 Pae =" : "½ Pae =";
+            const std::string pir = fw::Format("%.1f", in.m_factorForcePerLength * F.seismic[3]);
+            const std::string pae = fw::Format("%.1f", in.m_factorForcePerLength * 0.5 * F.seismic[1]);
+            const std::string unit = in.m_units == 0 ? "kN/m" : "lb/ft";
+            // Below the base from the drawing's left edge to the extension
+            // line of the base length; where either would not end short of
+            // that line, each value goes under its label.
+            const double left = x0 - 0.1 * w, room = x0 - 4 - left;
+            const double widest =
+                std::max(dc.GetTextExtent(pirLabel + " " + pir).cx, dc.GetTextExtent(paeLabel + " " + pae).cx);
+            if (widest <= room) {
+                Text(dc, left, y0 + 5, pirLabel + " " + pir);
+                Text(dc, left, y0 + 25, paeLabel + " " + pae);
+                Text(dc, left + 15, y0 + 40, unit);
+            } else {
+                const double line = dc.GetTextExtent(unit).cy + 1;
+                double y = y0 + 5;
+                for (const auto& [label, value] : {std::pair{pirLabel, pir}, std::pair{paeLabel, pae}}) {
+                    Text(dc, left, y, label);
+                    Text(dc, left + 15, y + line, value);
+                    y += 2 * line + 4;
+                }
+                Text(dc, left + 15, y - 4, unit);
+            }
         }
     }
+    centreMark();
 
     // 14. Notes, each once per opening; the flag is set before the note opens.
     if (q > 0.001 && view.m_surchargeNoteShown == 0) {

@@ -110,7 +110,7 @@ void BearingScreen::OnPaint(fw::DC& dc)
 
 void BearingScreen::OnMouseMove(unsigned, fw::Point point)
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     ReadOut(theApp(), m_in, Forces().length, m_clientWidth, m_clientHeight, point.x, point.y, m_text[2334], m_text[2335]);
     UpdateData(false);
 }

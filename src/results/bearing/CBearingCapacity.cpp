@@ -16,7 +16,9 @@ using enum fw::ControlKind;
 using namespace fw::st;
 // Left: buttons, criteria, the two design criteria and the comparison
 // table; right: the drawing (the upper 0.7 of the height from 0.45 of the
-// width), then read-out, force labels, view radios and buttons. The drawing
+// width, which the criteria boxes end short of: the drawing writes the
+// seismic forces from there), then read-out, force labels, view radios and
+// buttons. The drawing
 // writes its two view titles at 0.085 and 0.255 of the height on the left.
 const fw::ControlTemplate kControls[] = {
     {1679, PictureButton, "SOIL1", {4, 4, 40, 18}, TabStop},
@@ -31,37 +33,37 @@ const fw::ControlTemplate kControls[] = {
     {1470, Static, "", {2, 54, 206, 8}},
     {-1, Static, "Type of bearing capacity failure :", {4, 63, 118, 8}},
     {1471, Static, "", {124, 63, 80, 8}},
-    {1778, GroupBox, "", {2, 85, 202, 54}},
+    {1778, GroupBox, "", {2, 85, 198, 54}},
     {2269, Static, "", {6, 95, 118, 8}},
     {1472, Static, "", {126, 95, 40, 8}},
-    {1458, Static, "", {168, 95, 32, 8}},
+    {1458, Static, "", {168, 95, 30, 8}},
     {1855, Static, "", {6, 104, 66, 8}},
     {-1, Static, "σv", {72, 104, 10, 8}},
     {-1, Static, "=", {84, 104, 8, 8}},
     {1473, Static, "", {126, 104, 40, 8}},
-    {1459, Static, "", {168, 104, 32, 8}},
+    {1459, Static, "", {168, 104, 30, 8}},
     {-1, Static, "Eccentricity                        e =", {6, 113, 118, 8}},
     {1477, Static, "", {126, 113, 40, 8}},
-    {1456, Static, "", {168, 113, 32, 8}},
+    {1456, Static, "", {168, 113, 30, 8}},
     {-1, Static, "Minimum required base reinforcement", {6, 122, 160, 8}},
     {1842, Static, "", {6, 130, 118, 8}},
     {1468, Static, "", {126, 130, 40, 8}},
-    {1457, Static, "", {168, 130, 32, 8}},
-    {1779, GroupBox, "  e / L    design criterion  ", {2, 141, 202, 54}},
+    {1457, Static, "", {168, 130, 30, 8}},
+    {1779, GroupBox, "  e / L    design criterion  ", {2, 141, 198, 54}},
     {2270, Static, "", {6, 151, 118, 8}},
     {1482, Static, "", {126, 151, 40, 8}},
-    {1489, Static, "", {168, 151, 32, 8}},
+    {1489, Static, "", {168, 151, 30, 8}},
     {1854, Static, "", {6, 160, 66, 8}},
     {-1, Static, "σv", {72, 160, 10, 8}},
     {-1, Static, "=", {84, 160, 8, 8}},
     {1483, Static, "", {126, 160, 40, 8}},
-    {1490, Static, "", {168, 160, 32, 8}},
+    {1490, Static, "", {168, 160, 30, 8}},
     {-1, Static, "Eccentricity                        e =", {6, 169, 118, 8}},
     {1484, Static, "", {126, 169, 40, 8}},
-    {1475, Static, "", {168, 169, 32, 8}},
+    {1475, Static, "", {168, 169, 30, 8}},
     {-1, Static, "Required base reinforcement length for maximum allowable eccentricity :", {6, 178, 118, 16}, Multiline},
     {1467, Static, "", {126, 182, 40, 8}},
-    {1478, Static, "", {168, 182, 32, 8}},
+    {1478, Static, "", {168, 182, 30, 8}},
     // The comparison table.
     {-1, Static, "Prevailing Results", {110, 198, 100, 9}, Center},
     {-1, Static, "STATIC", {162, 208, 40, 8}, Center},
@@ -260,7 +262,7 @@ void CBearingCapacity::OnSeismic()
 
 void CBearingCapacity::OnMeyerhof()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     fw::DialogArgs args;
     args.Set("m_nCase", m_view);
     OpenByName("CTrapezData", args);

@@ -166,7 +166,7 @@ void CDetailFrame::DoDataExchange(fw::DataExchange& dx)
 
 void CDetailFrame::OnOK()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     CQzApp& app = theApp();
     if (m_kind == DetailKind::Sliding) app.m_detailZoom = m_zoom;
     else app.m_detailZoomEcIs = m_zoom;
@@ -214,7 +214,7 @@ void CDetailFrame::OnToggle(int id)
     bool known = false;
     for (int t : kToggleIds) known = known || t == id;
     if (!known || m_kind == DetailKind::Tmax) return;
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     InvalidateFraction(0.0, 0.0, 1.0, 0.75);
 }
 
@@ -268,7 +268,7 @@ double CDetailFrame::Scale(bool metres) const
 
 void CDetailFrame::OnMouseMove(unsigned, fw::Point p)
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     const double s = Scale(true);
     const bool inside = p.x > 0 && p.x < m_clientWidth && p.y > 0 && p.y < m_clientHeight;
     if (!inside || !(s > 0.0)) {

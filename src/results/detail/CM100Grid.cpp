@@ -95,7 +95,7 @@ void CM100Grid::InitScreen()
 void CM100Grid::OnStatic()
 {
     m_staticSeismic = 0;
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     ShowCombination(false, DetailSet());
     UpdateData(false);
     InvalidateFraction(0.0, 0.2, 1.0, 0.8);
@@ -104,7 +104,7 @@ void CM100Grid::OnStatic()
 void CM100Grid::OnSeismic()
 {
     m_staticSeismic = 1;
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     const int method = theApp().m_designMethod;
     if (method == METHOD_AASHTO_2017 || method == METHOD_STIFFNESS_2020) {
         ShowCombination(true, DetailSet());

@@ -35,8 +35,9 @@ const fw::ControlTemplate kControls[] = {
     {2662, Static, "Pir = 3.456", {262, 46, 82, 8}},
     // The moments table.
     {1489, Static, "", {6, 220, 104, 8}},
-    {1545, Static, "", {112, 220, 150, 8}},
-    {-1, Static, "implies that :", {264, 220, 50, 8}},
+    // "implies that :" ends short of the read-out beside it (2334).
+    {1545, Static, "", {112, 220, 106, 8}},
+    {-1, Static, "implies that :", {220, 220, 46, 8}},
     {-1, Static, "M resisting", {84, 228, 70, 8}, Center},
     {1781, Static, "", {6, 236, 62, 8}},
     {-1, Static, "= ------------------- =", {70, 236, 90, 8}},
@@ -145,7 +146,7 @@ void CM100GridEC::InitScreen()
 void CM100GridEC::OnStatic()
 {
     m_staticSeismic = 0;
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     FillMoments();
     if (Method56(theApp().m_designMethod)) ShowCombination(false, DetailSet());
     InvalidateFraction(0.0, 0.0, 1.0, 0.75);
@@ -155,7 +156,7 @@ void CM100GridEC::OnStatic()
 void CM100GridEC::OnSeismic()
 {
     m_staticSeismic = 1;
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     FillMoments();
     if (Method56(theApp().m_designMethod)) ShowCombination(true, DetailSet());
     InvalidateFraction(0.0, 0.0, 1.0, 0.75);

@@ -118,7 +118,7 @@ detail::TmaxView CM100GridIS::View() const
 // "SHOW" (a missing file counts as "SHOW").
 void CM100GridIS::OnViewApproximated()
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     if (theApp().m_designMethod == METHOD_STIFFNESS_2020 && ReadNoteSwitch(kSwitchStiff)) {
         CShowOrNotApprox_Stiff note;
         note.SetParent(this);

@@ -151,7 +151,8 @@ void CEccentricSynergy::OnGridClick(int col, int row)
     m_selectedLevel = row == -999 ? -1 : row - 1;
     m_detailShown = 0;
     const double W = m_clientWidth, H = m_clientHeight;
-    InvalidateRect({int(0.5511 * W), 0, int(W), int(0.5724 * H)});
+    // From left of the face (0.55 W), where the chosen layer's line starts.
+    InvalidateRect({int(0.5 * W), 0, int(W), int(0.5724 * H)});
 }
 
 void CEccentricSynergy::OpenChosenDetail()

@@ -77,7 +77,7 @@ void CExternalScreen::OnPaint(fw::DC& dc)
 
 void CExternalScreen::OnMouseMove(unsigned, fw::Point point)
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     auto [x, y] = PointerReadout(m_kind, m_drawing, m_clientWidth, m_clientHeight, point.x, point.y);
     m_xReadout = std::move(x);
     m_yReadout = std::move(y);

@@ -62,7 +62,10 @@ Layout LayoutOf(ExternalScreenKind screen)
     case ExternalScreenKind::DirectSliding:
     case ExternalScreenKind::Eccentricity: return {0.6, 0.55, 0.25};
     case ExternalScreenKind::DirectSlidSynergy: return {0.55, 0.42, 0.195};
-    case ExternalScreenKind::EccentricSynergy: return {0.6, 0.43, 0.195};
+    // From the face as far left as the sliding screen's: on the narrower
+    // eccentricity screen a long reinforced zone otherwise reaches the
+    // water's level marker at the right edge.
+    case ExternalScreenKind::EccentricSynergy: return {0.55, 0.43, 0.195};
     }
     return {0.6, 0.55, 0.25};
 }
@@ -311,7 +314,14 @@ void DrawDimensions(fw::DC& dc, const ExternalDrawingValues&, const WallPicture&
     dc.MoveTo(T(X0 + Lp - 9), T(Y0 + 17));
     dc.LineTo(T(X0 + Lp), T(Y0 + 20));
     dc.LineTo(T(X0 + Lp - 9), T(Y0 + 23));
-    Text(dc, X0 + Lp / 2 - 20, Y0 + 10, fw::Format("%.2f", p.baseLength));
+    // The value keeps 2 px off the arrowheads: where the dimension is too
+    // short for it, it stands past the right extension line.
+    const std::string length = fw::Format("%.2f", p.baseLength);
+    const int tw = dc.GetTextExtent(length).cx;
+    auto between = [&](double left) { return T(left) - 2 >= T(X0 + 9) && T(left) + tw + 2 <= T(X0 + Lp - 9); };
+    double at = X0 + Lp / 2 - 20;
+    if (!between(at)) at = between(X0 + Lp / 2 - tw / 2.0) ? X0 + Lp / 2 - tw / 2.0 : X0 + Lp + 3;
+    Text(dc, at, Y0 + 10, length);
 }
 
 // The legend row positions of a screen.

@@ -294,7 +294,7 @@ SketchTransform CPulloutScreen::Transform() const
 
 void CPulloutScreen::OnMouseMove(unsigned, fw::Point point)
 {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     ReadoutTexts t = PulloutReadout(Transform(), m_clientWidth, m_clientHeight, point.x, point.y, m_units != 0);
     m_xText = std::move(t.x);
     m_yText = std::move(t.y);

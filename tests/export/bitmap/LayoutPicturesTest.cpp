@@ -4,7 +4,6 @@
 
 #include "export/ExportDialogs.h"
 #include "export/bitmap/CDisplay4Layouts.h"
-#include "export/bitmap/CallPaint.h"
 #include "export/bitmap/PackedDib.h"
 
 #include "results/layouts/CDesignLayout.h"
@@ -205,33 +204,27 @@ protected:
         ASSERT_TRUE(WriteNoteSwitch(kSwitchPaint, false, kTopicPaint));
     }
     void TearDown() override { fw::SetOffscreenRenderer(nullptr); }
-    // Presses CALL_PAINT on the DESIGN layout; gives the screen's client size.
-    fw::Size Press()
+    // Presses CALL_PAINT on the DESIGN layout.
+    void Press()
     {
-        fw::Size client{};
         S().OnDialog("IDD_DESIGN_LAYOUT", [&](Driver& d) {
-            client = d.Window().GetClientSize();
             d.Click(2305);
             d.Click(fw::IDOK);
         });
         CDesignLayout screen;
         screen.DoModal();
-        return client;
     }
 };
 
-TEST_F(CallPaintOfLayouts, RightPartOfTheScreenIsWrittenAndOpened)
+TEST_F(CallPaintOfLayouts, PictureOfTheSectionIsWrittenAndOpened)
 {
     const std::string path = folder + "/layout.bmp";
     S().OnFileDialog(path);
-    const fw::Size client = Press();
-    // (0.55 W, 0.1 H) to (1.2 W, 0.7 H) cut to the client area: 0.45 W x 0.6 H.
-    const fw::Rect area = bitmaps::CallPaintArea(client);
-    EXPECT_EQ(area.left, int(0.55 * client.cx));
-    EXPECT_EQ(area.right, int(1.2 * client.cx));
-    const int w = client.cx - int(0.55 * client.cx), h = int(0.7 * client.cy) - int(0.1 * client.cy);
-    EXPECT_EQ(g_rendered.cx, w);
-    EXPECT_EQ(g_rendered.cy, h);
+    Press();
+    // The picture as rendered, whole, 24 bits a pixel; the qt test checks what it shows.
+    const int w = g_rendered.cx, h = g_rendered.cy;
+    ASSERT_GT(w, 0);
+    ASSERT_GT(h, 0);
     const std::vector<std::uint8_t> b = ReadBytes(path);
     const std::uint32_t stride = (3u * w + 3u) / 4u * 4u;
     ASSERT_EQ(b.size(), 54u + stride * h);

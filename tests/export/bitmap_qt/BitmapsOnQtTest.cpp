@@ -1,17 +1,18 @@
 // The pictures of the exports on the Qt backend (offscreen platform): BMP
 // files that Qt's own reader reads back pixel for pixel, the save-as-bitmap
 // dialog and the layout viewer as a person sees them (kept in
-// test-output/export/), and CALL_PAINT of the DESIGN layout writing exactly
-// the screen's own drawing.
+// test-output/export/), and CALL_PAINT of both layout screens writing the
+// section exactly as the screen draws it.
 
 #include "export/ExportDialogs.h"
 #include "export/bitmap/CDisplay4Layouts.h"
 #include "export/bitmap/CSaveAsBitmap.h"
-#include "export/bitmap/CallPaint.h"
 #include "export/bitmap/PackedDib.h"
 
+#include "results/layouts/CAnalysisLayout.h"
 #include "results/layouts/CDesignLayout.h"
 #include "framework/core/RecordingLauncher.h"
+#include "framework/gfx/RecordingDC.h"
 #include "framework/qt/QtSession.h"
 #include "framework/qt/WindowCapture.h"
 #include "framework/ui/Dialog.h"
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace {
@@ -240,30 +242,125 @@ TEST_F(BitmapsOnQt, ViewerShowsAndKeepsTheRetrievedPictures)
     fw::OpenDialog("CDisplay4Layouts");
 }
 
-TEST_F(BitmapsOnQt, CallPaintWritesTheScreensOwnDrawing)
+// Where the saved picture lies in the screen's drawing, pixel for pixel;
+// none when it is no piece of it.
+std::optional<fw::Rect> PlaceIn(const fw::Bitmap& screen, const QImage& saved)
 {
-    QtSession s;
-    fw::RecordingLauncher launcher;
-    fw::ScopedLauncher scoped{launcher};
-    const std::string path = folder + "/layout.bmp";
-    fw::Bitmap expected;
-    s.OnDialog("IDD_DESIGN_LAYOUT", [&](QWidget&, fw::Dialog& d) {
-        kolv::test::ProcessEvents();
-        const fw::Size client = d.GetClientSize();
-        fw::Rect area = bitmaps::CallPaintArea(client);
-        area.right = std::min(area.right, client.cx);
-        expected = Crop(fw::qt::RenderWindowDrawing(d), area);
-        PickFile(s, path);
-        d.SendCommand(2305);
-        d.EndDialog(fw::IDOK);
-    });
-    CDesignLayout screen;
-    screen.DoModal();
-    ASSERT_GT(expected.width, 0);
-    EXPECT_EQ(Differences(path, expected), 0);
-    ASSERT_TRUE(QImage(QString::fromStdString(path)).save(QString::fromStdString(Picture("call_paint.png"))));
-    ASSERT_EQ(launcher.Calls().size(), 1u);
-    EXPECT_EQ(launcher.Calls()[0].args.back(), path);
+    auto at = [&](int x, int y) {
+        const fw::Color c = screen.pixels[std::size_t(y) * screen.width + x];
+        return qRgb(c.r, c.g, c.b);
+    };
+    for (int oy = 0; oy + saved.height() <= screen.height; ++oy)
+        for (int ox = 0; ox + saved.width() <= screen.width; ++ox) {
+            bool same = true;
+            for (int y = 0; y < saved.height() && same; ++y)
+                for (int x = 0; x < saved.width() && same; ++x) same = saved.pixel(x, y) == at(ox + x, oy + y);
+            if (same) return fw::Rect{ox, oy, ox + saved.width(), oy + saved.height()};
+        }
+    return std::nullopt;
+}
+
+// The longest run of rows (or columns) of the picture that hold nothing
+// but the background.
+int LongestEmptyRun(const QImage& image, QRgb background, bool rows)
+{
+    const int lines = rows ? image.height() : image.width(), length = rows ? image.width() : image.height();
+    int longest = 0, run = 0;
+    for (int i = 0; i < lines; ++i) {
+        bool empty = true;
+        for (int j = 0; j < length && empty; ++j) empty = (rows ? image.pixel(j, i) : image.pixel(i, j)) == background;
+        run = empty ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+bool Inside(const fw::Rect& inner, const fw::Rect& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+// Picture to Paint on either layout screen, pressed as a user would: the
+// file, read back, is the section as the screen shows it, with the height
+// dimension left of the face and the water's marks under the base, and no
+// band of empty background around it.
+TEST_F(BitmapsOnQt, CallPaintSavesTheWholeSectionAsTheScreenShowsIt)
+{
+    const struct {
+        const char* name;
+        int mode;
+        const char* resource;
+        const char* height; // H + E = 5.5 + 0.5 m
+    } kScreens[] = {
+        {"design", MODE_DESIGN, "IDD_DESIGN_LAYOUT", "6.00 m"},
+        {"analysis", MODE_ANALYSIS, "IDD_ANALYSIS_LAYOUT", "6.00"},
+    };
+    for (const auto& k : kScreens) {
+        SCOPED_TRACE(k.name);
+        ResetAppForTesting();
+        CQzApp& a = theApp();
+        Wall(a);
+        a.m_mode = k.mode;
+        a.m_facingTypeAnl = a.m_facingType;
+        a.m_waterExists = 1;
+        a.m_waterHw1 = 1.0;
+        a.m_waterHw2 = 1.5;
+        QtSession s;
+        fw::RecordingLauncher launcher;
+        fw::ScopedLauncher scoped{launcher};
+        const std::string path = folder + "/" + k.name + ".bmp";
+        fw::Bitmap screen;
+        fw::RecordingDC drawn;
+        fw::Color background{};
+        s.OnDialog(k.resource, [&](QWidget&, fw::Dialog& d) {
+            kolv::test::ProcessEvents();
+            screen = fw::qt::RenderWindowDrawing(d);
+            d.InvalidateRect(d.GetClientRect());
+            d.PaintOnly(drawn);
+            background = d.GetBackgroundColor().value_or(fw::kWhite);
+            PickFile(s, path);
+            kolv::test::LeftClick(s.Backend().ControlWidget(d, 2305));
+            d.EndDialog(fw::IDOK);
+        });
+        if (k.mode == MODE_DESIGN) {
+            CDesignLayout layout;
+            layout.DoModal();
+        } else {
+            CAnalysisLayout layout;
+            layout.DoModal();
+        }
+        ASSERT_EQ(launcher.Calls().size(), 1u);
+        EXPECT_EQ(launcher.Calls()[0].args.back(), path);
+        const QImage saved(QString::fromStdString(path));
+        ASSERT_FALSE(saved.isNull());
+        ASSERT_TRUE(saved.save(QString::fromStdString(Picture(std::string("call_paint_") + k.name + ".png"))));
+        // No band of empty background: at most the margin around the lines.
+        const QRgb grey = qRgb(background.r, background.g, background.b);
+        EXPECT_LE(LongestEmptyRun(saved, grey, true), saved.height() / 10) << "empty rows";
+        EXPECT_LE(LongestEmptyRun(saved, grey, false), saved.width() / 10) << "empty columns";
+
+        const std::optional<fw::Rect> place = PlaceIn(screen, saved);
+        ASSERT_TRUE(place) << "the picture is not the screen's own drawing";
+
+        // The height dimension's figure, written left of the face, is whole in it.
+        const fw::RecordedItem* height = drawn.FindText(k.height);
+        ASSERT_NE(height, nullptr);
+        EXPECT_TRUE(Inside(height->rect, *place)) << "the height dimension is cut off";
+        // So are the soil and the water (the polygons), and the arrows of
+        // the water's depth behind the wall, which reach below the base.
+        int shapes = 0;
+        for (const fw::RecordedItem& item : drawn.Items()) {
+            if (item.kind != fw::ItemKind::Polygon && item.kind != fw::ItemKind::Line) continue;
+            // The ticks the DESIGN screen draws in its boxes lie far left of it.
+            if (item.points.front().x < height->rect.left - 20) continue;
+            ++shapes;
+            for (const fw::Point& p : item.points)
+                EXPECT_TRUE(place->Contains(p) || p.x == place->right) << "a line of the section is cut off at "
+                                                                       << p.x << ", " << p.y;
+        }
+        EXPECT_GT(shapes, 10);
+    }
 }
 
 } // namespace

@@ -247,7 +247,12 @@ public:
         g.SetCellType(fw::CellType::Button);
         g.SetClickHandler([this](int col, int row) { events.push_back("click " + std::to_string(col) + "," + std::to_string(row)); });
         g.SetButtonHandler([this](int col, int row, int) { events.push_back("button " + std::to_string(col) + "," + std::to_string(row)); });
-        g.SetChangeHandler([this](int col, int row) { events.push_back("cell " + std::to_string(col) + "," + std::to_string(row)); });
+        g.SetChangeHandler([this, &g](int col, int row) {
+            events.push_back("cell " + std::to_string(col) + "," + std::to_string(row));
+            if (g.CellText(col, row) != "x") return;
+            TestMessage::Show(779, "Enter a number.");
+            g.RefuseCell(col, row);
+        });
         for (const char* item : {"a", "b"}) GetDlgItem(1104)->AddString(item);
         return fw::Dialog::OnInitDialog();
     }
@@ -356,6 +361,33 @@ TEST(Headless, AnActionOutOfARefusedFieldIsLostAfterOneMessage)
             EXPECT_EQ(failures.Failures(), std::vector<std::string>{});
         }
     }
+}
+
+// x typed into a cell, then typing into another cell: the table refuses
+// the x with one message and keeps the user on its cell, so the typing is
+// lost, as on the screen, and the script goes on. Typing into a button
+// cell, which no user can do, is still a failure of the script.
+TEST(Headless, TypingOutOfARefusedCellIsLostAfterOneMessage)
+{
+    FailureCapture failures;
+    Session s;
+    s.OnMessage(779, [](Driver& d) { d.Click(fw::IDOK); }, Times::Always);
+    RefusingDialog dlg;
+    s.OnDialog("IDD_TEST_REFUSING", [&](Driver& d) {
+        d.TypeCell(1102, 1, 2, "x");
+        d.TypeCell(1102, 1, 3, "9");
+        const fw::Grid& g = *d.Control(1102)->GetGrid();
+        EXPECT_EQ(s.MessageTexts(), std::vector<std::string>{"Enter a number."});
+        EXPECT_EQ(d.FocusId(), 1102);
+        EXPECT_EQ(g.CellText(1, 3), "");
+        EXPECT_EQ(g.CurrentRow(), 2);
+        d.TypeCell(1102, 1, 2, "4");
+        d.TypeCell(1102, 2, 1, "5");
+        d.Click(fw::IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(dlg.events, (std::vector<std::string>{"cell 1,2", "cell 1,2"}));
+    EXPECT_EQ(failures.Failures(), std::vector<std::string>{"Type into a cell of 1102 in IDD_TEST_REFUSING: cell (2, 1) cannot be edited"});
 }
 
 TEST(Headless, FileDialogAnswersGetTheDefaultExtension)

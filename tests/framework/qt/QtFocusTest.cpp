@@ -2,7 +2,9 @@
 // window system delivers them: to the control the user clicks, also out of
 // a cell being edited (whose value stays, and whose table is left as a
 // table is left); back to a field only where the dialog refuses its value;
-// and an Alt+letter that no control answers types nothing.
+// and an Alt+letter that no control answers types nothing. The button that
+// looks like the default is the one Enter presses; Tab and the arrows of a
+// radio group move the keyboard as the dialog does.
 
 #include "framework/grid/Grid.h"
 #include "framework/qt/GridView.h"
@@ -12,11 +14,13 @@
 #include "framework/ui/Dialog.h"
 #include "support/TestMessage.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -363,6 +367,196 @@ TEST(QtFocus, AnAltLetterNoControlAnswersTypesNothing)
     });
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
     EXPECT_EQ(s.Shown(), std::vector<std::string>{"IDD_TEST_FOCUS"});
+}
+
+// The button that looks like the default is the one Enter presses: the
+// push button that has the keyboard while it has it, else the dialog's
+// default one (RETURN here). Which buttons look like the default, and what
+// Enter pressed, after each move.
+std::vector<int> LookLikeTheDefault(QtSession& s, fw::Dialog& d)
+{
+    std::vector<int> ids;
+    for (int id : {kSave, kOnce, kHide, fw::IDOK, fw::IDCANCEL})
+        if (auto* b = qobject_cast<QPushButton*>(s.Backend().ControlWidget(d, id)); b && b->isDefault()) ids.push_back(id);
+    return ids;
+}
+
+TEST(QtFocus, TheButtonThatLooksLikeTheDefaultIsTheOneEnterPresses)
+{
+    QtSession s;
+    FocusDialog dlg;
+    s.OnDialog("IDD_TEST_FOCUS", [&](QWidget&, fw::Dialog& d) {
+        ProcessEvents();
+        EXPECT_EQ(LookLikeTheDefault(s, d), std::vector<int>{fw::IDOK}); // the table has the keyboard
+
+        LeftClick(s.Backend().ControlWidget(d, kSave)); // the click keeps the keyboard on Save
+        ProcessEvents();
+        EXPECT_EQ(FocusWidget(), s.Backend().ControlWidget(d, kSave));
+        EXPECT_EQ(LookLikeTheDefault(s, d), std::vector<int>{kSave});
+        dlg.events.clear();
+        PressKeyAsKeyboard(FocusWidget(), Qt::Key_Return);
+        EXPECT_EQ(dlg.events, std::vector<std::string>{"save"});
+        EXPECT_FALSE(d.HasEnded());
+
+        kolv::test::TypeInto(s.Backend().ControlWidget(d, kNote), "a"); // a field: back to the default one
+        EXPECT_EQ(LookLikeTheDefault(s, d), std::vector<int>{fw::IDOK});
+        PressKeyAsKeyboard(FocusWidget(), Qt::Key_Tab); // Tab to Save, the next stop
+        ASSERT_EQ(d.GetFocusId(), kSave);
+        EXPECT_EQ(LookLikeTheDefault(s, d), std::vector<int>{kSave});
+        PressKeyAsKeyboard(FocusWidget(), Qt::Key_Backtab);
+        ASSERT_EQ(d.GetFocusId(), kNote);
+        EXPECT_EQ(LookLikeTheDefault(s, d), std::vector<int>{fw::IDOK});
+        dlg.events.clear();
+        PressKeyAsKeyboard(FocusWidget(), Qt::Key_Return);
+        EXPECT_EQ(dlg.events, std::vector<std::string>{});
+        EXPECT_TRUE(d.HasEnded());
+        if (!d.HasEnded()) d.EndDialog(fw::IDCANCEL);
+    });
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+}
+
+// A button that greys or hides itself takes the focus with it; the first
+// Tab then goes on along the dialog's order from where it stood, in the
+// dialog and on the screen alike, and so does the next.
+TEST(QtFocus, TabAfterAButtonThatGreysOrHidesItselfGoesOnFromItsPlace)
+{
+    struct Case {
+        const char* name;
+        int button;
+        std::vector<int> tabs; // where Tab, then Tab again, takes the keyboard
+    };
+    const Case cases[] = {{"greyed", kOnce, {fw::IDOK, fw::IDCANCEL}}, {"hidden", kHide, {kTable, kLine}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QtSession s;
+        FocusDialog dlg;
+        s.OnDialog("IDD_TEST_FOCUS", [&](QWidget&, fw::Dialog& d) {
+            ProcessEvents();
+            LeftClick(s.Backend().ControlWidget(d, c.button));
+            ProcessEvents();
+            ASSERT_EQ(d.GetFocusId(), 0);
+            for (int expected : c.tabs) {
+                PressKeyAsKeyboard(FocusWidget(), Qt::Key_Tab);
+                ProcessEvents();
+                EXPECT_EQ(d.GetFocusId(), expected);
+                QWidget* w = s.Backend().ControlWidget(d, expected);
+                EXPECT_TRUE(FocusWidget() == w || (w && w->isAncestorOf(FocusWidget())));
+            }
+            d.EndDialog(fw::IDCANCEL);
+        });
+        dlg.DoModal();
+    }
+}
+
+constexpr int kNone = 1401, kLow = 1402, kMedium = 1403, kHigh = 1404, kTop = 1405, kYes = 1406, kNo = 1407;
+
+namespace radios {
+using enum fw::ControlKind;
+using namespace fw::st;
+const fw::ControlTemplate kControls[] = {
+    {kNone, Radio, "None", {10, 10, 60, 10}, Group | Auto | TabStop},
+    {kLow, Radio, "Low", {10, 22, 60, 10}, Auto},
+    {kMedium, Radio, "Medium", {10, 34, 60, 10}, Auto | Disabled},
+    {kHigh, Radio, "High", {10, 46, 60, 10}, Auto | Hidden},
+    {kTop, Radio, "Top", {10, 58, 60, 10}, Auto},
+    {kYes, Radio, "Yes", {80, 10, 40, 10}, Group | Auto | TabStop},
+    {kNo, Radio, "No", {80, 22, 40, 10}, Auto},
+    {fw::IDOK, DefButton, "OK", {80, 58, 40, 14}, Group},
+};
+const fw::DialogTemplate kTemplate{902, "IDD_TEST_RADIOS", "Radios", {0, 0, 130, 80}, {}, kControls};
+} // namespace radios
+
+// Two radio groups, one with a greyed and a hidden radio; each choice is
+// heard, and the dialog can keep the focus on Low (it refused to leave it).
+class RadioDialog : public fw::Dialog {
+public:
+    RadioDialog();
+    bool OnInitDialog() override
+    {
+        CheckRadioButton(kNone, kTop, kNone);
+        CheckRadioButton(kYes, kNo, kYes);
+        return fw::Dialog::OnInitDialog();
+    }
+    std::vector<std::string> events;
+    bool keepLow = false;
+
+private:
+    static const fw::EventEntry kEvents[];
+    void Chose(const char* name) { events.push_back(name); }
+    void OnNone() { Chose("None"); }
+    void OnLow() { Chose("Low"); }
+    void OnTop() { Chose("Top"); }
+    void OnKillfocusLow()
+    {
+        if (!keepLow) return;
+        events.push_back("kept Low");
+        SetFocus(kLow);
+    }
+};
+
+using OnRadio = fw::On<RadioDialog>;
+const fw::EventEntry RadioDialog::kEvents[] = {
+    OnRadio::Command(kNone, &RadioDialog::OnNone),
+    OnRadio::Command(kLow, &RadioDialog::OnLow),
+    OnRadio::Command(kTop, &RadioDialog::OnTop),
+    OnRadio::KillFocus(kLow, &RadioDialog::OnKillfocusLow),
+};
+
+RadioDialog::RadioDialog() : fw::Dialog(radios::kTemplate, kEvents) {}
+
+// The arrows choose within the radio group, as on the desktop: the next
+// (Down, Right) or previous (Up, Left) radio that can be chosen, round the
+// group and not out of it; the dialog hears each as a click and its focus
+// goes along, on the screen too. A dialog that keeps the focus on the
+// radio it is leaving keeps the choice too.
+TEST(QtFocus, TheArrowsChooseWithinARadioGroup)
+{
+    QtSession s;
+    RadioDialog dlg;
+    s.OnDialog("IDD_TEST_RADIOS", [&](QWidget&, fw::Dialog& d) {
+        ProcessEvents();
+        auto chosen = [&] {
+            std::vector<int> ids;
+            for (int id : {kNone, kLow, kMedium, kHigh, kTop, kYes, kNo}) {
+                auto* radio = qobject_cast<QAbstractButton*>(s.Backend().ControlWidget(d, id));
+                EXPECT_EQ(radio->isChecked(), d.IsDlgButtonChecked(id) == fw::BST_CHECKED) << id;
+                if (d.IsDlgButtonChecked(id) == fw::BST_CHECKED) ids.push_back(id);
+            }
+            return ids;
+        };
+        LeftClick(s.Backend().ControlWidget(d, kNone));
+        ProcessEvents();
+        ASSERT_EQ(d.GetFocusId(), kNone);
+        struct Step {
+            int key;
+            int to;
+            const char* heard;
+        };
+        const Step steps[] = {{Qt::Key_Down, kLow, "Low"}, {Qt::Key_Down, kTop, "Top"}, {Qt::Key_Down, kNone, "None"},
+                              {Qt::Key_Up, kTop, "Top"},   {Qt::Key_Left, kLow, "Low"}, {Qt::Key_Right, kTop, "Top"}};
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.heard);
+            dlg.events.clear();
+            PressKeyAsKeyboard(FocusWidget(), step.key);
+            ProcessEvents();
+            EXPECT_EQ(chosen(), (std::vector<int>{step.to, kYes}));
+            EXPECT_EQ(dlg.events, std::vector<std::string>{step.heard});
+            EXPECT_EQ(d.GetFocusId(), step.to);
+            EXPECT_EQ(FocusWidget(), s.Backend().ControlWidget(d, step.to));
+        }
+
+        PressKeyAsKeyboard(FocusWidget(), Qt::Key_Left); // to Low
+        dlg.keepLow = true;
+        dlg.events.clear();
+        PressKeyAsKeyboard(FocusWidget(), Qt::Key_Down);
+        ProcessEvents();
+        EXPECT_EQ(chosen(), (std::vector<int>{kLow, kYes}));
+        EXPECT_EQ(dlg.events, std::vector<std::string>{"kept Low"});
+        EXPECT_EQ(d.GetFocusId(), kLow);
+        EXPECT_EQ(FocusWidget(), s.Backend().ControlWidget(d, kLow));
+        d.EndDialog(fw::IDCANCEL);
+    });
+    dlg.DoModal();
 }
 
 } // namespace

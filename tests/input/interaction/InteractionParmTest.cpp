@@ -128,7 +128,8 @@ TEST_F(InteractionParm, Error931AndRowsNotInUse)
 }
 
 // Text that is not a number, or a ρ above 80, is refused by the framework
-// in a row in use; the OK then moves on as Enter would and stores nothing.
+// in a row in use; the OK then goes no further: the focus stays on ρ and
+// nothing is stored.
 TEST_F(InteractionParm, FieldsOfRowsInUseAreReadWithTheirRanges)
 {
     app.m_interactionValueSource = INTERACTION_USER_VALUES;
@@ -138,7 +139,7 @@ TEST_F(InteractionParm, FieldsOfRowsInUseAreReadWithTheirRanges)
         d.Type(C::RhoId(0), "abc");
         d.Click(fw::IDOK);
         EXPECT_TRUE(d.IsOpen());
-        EXPECT_EQ(d.FocusId(), C::CiId(0)); // back on ρ, then on as Enter
+        EXPECT_EQ(d.FocusId(), C::RhoId(0));
         d.Type(C::RhoId(0), "80.5");
         d.Click(fw::IDOK);
         EXPECT_TRUE(d.IsOpen());

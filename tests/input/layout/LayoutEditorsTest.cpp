@@ -403,8 +403,8 @@ TEST_F(LayoutEditorTest, AnalysisRefusesAnRcOutsideItsRange)
         d.LeaveCell(kGridRc);
         d.Click(fw::IDOK);
         EXPECT_TRUE(d.IsOpen());
-        EXPECT_EQ(GridOf(d, kGridRc).GetRow(), 3);
-        EXPECT_EQ(GridOf(d, kGridRc).GetCol(), 4);
+        EXPECT_EQ(GridOf(d, kGridRc).CurrentRow(), 3);
+        EXPECT_EQ(GridOf(d, kGridRc).CurrentCol(), 4);
         d.Click(fw::IDCANCEL);
     });
     CHeightAndStrengthA dlg;
@@ -633,13 +633,13 @@ TEST_F(LayoutEditorTest, AnalysisEditorsRefuseALayerLongerThanFiftyHd)
             d.Click(fw::IDOK);
             EXPECT_TRUE(d.IsOpen());
             EXPECT_EQ(d.FocusId(), kGrid);
-            EXPECT_EQ(GridOf(d).GetRow(), 4);
-            EXPECT_EQ(GridOf(d).GetCol(), 2);
+            EXPECT_EQ(GridOf(d).CurrentRow(), 4);
+            EXPECT_EQ(GridOf(d).CurrentCol(), 2);
             d.TypeCell(kGrid, 2, 4, "250");
             d.LeaveCell(kGrid);
             d.Click(fw::IDOK);
             EXPECT_TRUE(d.IsOpen());
-            EXPECT_EQ(GridOf(d).GetRow(), 2);
+            EXPECT_EQ(GridOf(d).CurrentRow(), 2);
             d.TypeCell(kGrid, 2, 2, "6");
             d.LeaveCell(kGrid);
             d.Click(fw::IDOK);

@@ -100,7 +100,7 @@ TEST_F(FiveTypeTables, NotUsedNamesImperialStrengthAndTheRowsInUse)
     EXPECT_DOUBLE_EQ(app.m_geosynRFd[3], 0.5); // and stored unchanged
 }
 
-TEST_F(FiveTypeTables, RangesRefuseAndTheFocusMovesOnAlongTheRow)
+TEST_F(FiveTypeTables, RangesRefuseAndTheFocusStaysOnTheRefusedEntry)
 {
     app.m_geoLastType = 4;
     S().OnMessageBox("Enter a number between 0.05 and 1.", fw::IDOK);
@@ -112,17 +112,17 @@ TEST_F(FiveTypeTables, RangesRefuseAndTheFocusMovesOnAlongTheRow)
         d.Type(T::IDC_RC + 2, "0.04");
         d.SetFocus(fw::IDOK);
         d.Click(fw::IDOK);
-        EXPECT_EQ(d.FocusId(), T::IDC_POLYMER + 3); // Rc 3 -> polymer 4
+        EXPECT_EQ(d.FocusId(), T::IDC_RC + 2);
         d.Type(T::IDC_RC + 2, "1");
         d.Type(T::IDC_FS + 4, "0.9");
         d.SetFocus(fw::IDOK);
         d.Click(fw::IDOK);
-        EXPECT_EQ(d.FocusId(), T::IDC_RC + 4); // Fs 5 -> Rc 5
+        EXPECT_EQ(d.FocusId(), T::IDC_FS + 4);
         d.Type(T::IDC_FS + 4, "1");
         d.Type(T::IDC_RFD + 1, "0.5");
         d.SetFocus(fw::IDOK);
         d.Click(fw::IDOK);
-        EXPECT_EQ(d.FocusId(), T::IDC_RFID + 1);
+        EXPECT_EQ(d.FocusId(), T::IDC_RFD + 1);
         d.PressEscape();
     });
     CFiveTypeGeogrid table;

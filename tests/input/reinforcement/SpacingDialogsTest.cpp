@@ -300,14 +300,13 @@ TEST_F(SpacingDialogs, RangesOfTheSingleType)
         d.Type(Single::IDC_RC, "0.04");
         d.SetFocus(fw::IDOK);
         d.Click(fw::IDOK);
-        // The range message puts the focus into Rc, and OK, finding it
-        // there, moves it one step on: back to the polymer.
-        EXPECT_EQ(d.FocusId(), Single::IDC_POLYMER);
+        // The range message puts the focus into Rc, and OK goes no further.
+        EXPECT_EQ(d.FocusId(), Single::IDC_RC);
         d.Type(Single::IDC_RC, "1");
         d.Type(Single::IDC_RFD, "0.9");
         d.SetFocus(fw::IDOK);
         d.Click(fw::IDOK);
-        EXPECT_EQ(d.FocusId(), Single::IDC_RFID);
+        EXPECT_EQ(d.FocusId(), Single::IDC_RFD);
         for (int id : {Single::IDC_RFD, Single::IDC_RFID, Single::IDC_RFC, Single::IDC_FS}) d.Type(id, "1");
         d.SetFocus(fw::IDOK);
         d.Click(fw::IDOK);

@@ -245,12 +245,12 @@ TEST_F(SeismicityLrfd, EnterChainsOfTheTwins)
         EXPECT_EQ(d.FocusId(), 1488);
         d.Click(fw::IDCANCEL);
     });
-    // Design twin, F* 120: the range message, the focus on to the box, nothing stored.
+    // Design twin, F* 120: the range message, the focus back in F*, nothing stored.
     S().OnMessageBox("Enter a number between 50 and 100.", fw::IDOK);
     Run(false, [](Driver& d) {
         d.Type(1242, "120");
         PressOk(d);
-        EXPECT_EQ(d.FocusId(), 1107);
+        EXPECT_EQ(d.FocusId(), 1242);
         d.Click(fw::IDCANCEL);
     });
     EXPECT_DOUBLE_EQ(App().m_seismicFstarPercent, 80.0);

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -135,25 +136,50 @@ TEST_F(FreeBody, ForcesOfTheStaticView)
     EXPECT_TRUE(dc->WriteSvg(svg + "/free_body_static.svg"));
 }
 
-// Large seismic thrusts on a short drawing: "Pir = 105.6" and "½ Pae = 39.1"
-// end short of the mass width's value beside them instead of running into it.
-TEST_F(FreeBody, LargeSeismicThrustsStayClearOfTheMassWidth)
+// Pir and half the dynamic thrust below the base, from the drawing's left
+// edge (0.45 w, where the criteria boxes of the screen end) to the base
+// length's extension line at x0, one row each where they fit, else each
+// label over its value; the mass width's value clear of them, of its
+// arrowheads and of R's arrow. 800 x 600: x0 = 440, y0 = 300, s = 20 px/m,
+// room 440 - 4 - 360 = 76 px for "½ Pae = 39.1"; hP = 20 x 6 = 120, the
+// dimension 440 to 500; R at 440 + 20 x (4.9 - 2 x 0.7) / 2 = 475 cuts it,
+// so "3.00" goes past its right end. 560 x 420: x0 = 308, s = 14, room
+// 308 - 4 - 252 = 52 px: each label over its value. The values were once
+// moved left by their width, under the criteria box and the table.
+TEST_F(FreeBody, SeismicValuesBelowTheBaseReadWhole)
 {
     view.m_view = 1;
     app.m_designMethod = METHOD_AASHTO_2002;
     app.m_seismicThrustDesign[3] = 105.6; // Pir
     app.m_seismicThrustDesign[1] = 78.2;  // Pae: half is 39.1
-    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{560, 420}}) {
-        SCOPED_TRACE(w);
-        const auto dc = Draw(w, h);
+    struct Case {
+        int w, h;
+        std::vector<std::string> block;
+        int massLeft; // of "3.00"
+    };
+    const Case cases[] = {
+        {800, 600, {"Pir = 105.6", "½ Pae = 39.1", "kN/m"}, 503},
+        {560, 420, {"Pir =", "105.6", "½ Pae =", "39.1", "kN/m"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.w);
+        const auto dc = Draw(c.w, c.h);
+        const int x0 = static_cast<int>(0.55 * c.w), y0 = c.h / 2, left = static_cast<int>(0.45 * c.w);
+        std::vector<std::string> block;
+        std::vector<fw::Rect> boxes;
+        for (const fw::RecordedItem& i : dc->Items())
+            if (i.kind == fw::ItemKind::Text && i.rect.top > y0 && i.rect.right <= x0) {
+                block.push_back(i.text);
+                boxes.push_back(i.rect);
+                EXPECT_GE(i.rect.left, left) << i.text;
+                EXPECT_LE(i.rect.right, x0 - 3) << i.text;
+            }
+        EXPECT_EQ(block, c.block);
         const fw::RecordedItem* mass = dc->FindText("3.00");
         ASSERT_NE(mass, nullptr);
-        for (const char* label : {"Pir = 105.6", "½ Pae = 39.1"}) {
-            const fw::RecordedItem* t = dc->FindText(label);
-            ASSERT_NE(t, nullptr) << label;
-            const bool apart = t->rect.right <= mass->rect.left || t->rect.bottom <= mass->rect.top || mass->rect.bottom <= t->rect.top;
-            EXPECT_TRUE(apart) << label << " ends at " << t->rect.right << ", the mass width begins at " << mass->rect.left;
-        }
+        if (c.massLeft) EXPECT_EQ(mass->rect.left, c.massLeft);
+        for (const fw::Rect& b : boxes)
+            EXPECT_TRUE(b.right <= mass->rect.left || b.bottom <= mass->rect.top || mass->rect.bottom <= b.top);
     }
 }
 

@@ -289,14 +289,14 @@ TEST(ExternalDrawing, BackToBackArrowsStayBetweenTheWallsAndAZeroWidthEnds)
     Lengths L(4.0);
     fw::RecordingDC dc({W, Hc});
     DrawWallAndLoads(dc, v, Picture(ExternalScreenKind::EccentricSynergy, L.L, 4.0));
-    // s = 19.5 px/m, X0 = 540: the walls stand at 540 and 540 + 117 = 657.
+    // s = 19.5 px/m, X0 = 0.55 x 900 = 495: the walls stand at 495 and 495 + 117 = 612.
     int arrows = 0;
     for (const auto* l : Items(dc, fw::ItemKind::Line)) {
         if (l->pen.color != fw::RGB(255, 255, 0) || l->points[0].x != l->points[1].x) continue;
         if (l->points[0].y < 100) continue; // the legend's arrows
         ++arrows;
-        EXPECT_GE(l->points[0].x, 540);
-        EXPECT_LE(l->points[0].x, 657);
+        EXPECT_GE(l->points[0].x, 495);
+        EXPECT_LE(l->points[0].x, 612);
     }
     EXPECT_GT(arrows, 0);
 

@@ -1,0 +1,86 @@
+#include "framework/qt/RefusedRead.h"
+
+#include "framework/ui/Dialog.h"
+#include "framework/ui/Ids.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace kolv::test {
+
+namespace {
+// What a field or a drop-down list shows on the screen.
+std::string Shows(QWidget* w)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->currentText().toStdString();
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text().toStdString();
+    return {};
+}
+} // namespace
+
+DialogAction ClickOn(int id)
+{
+    return [id](QtSession& s, fw::Dialog& d) { LeftClick(s.Backend().ControlWidget(d, id)); };
+}
+
+DialogAction PressEnter()
+{
+    return [](QtSession&, fw::Dialog&) { PressKeyAsKeyboard(FocusWidget(), Qt::Key_Return); };
+}
+
+DialogAction PickItemAbove(int id)
+{
+    return [id](QtSession& s, fw::Dialog& d) {
+        auto* combo = qobject_cast<QComboBox*>(s.Backend().ControlWidget(d, id));
+        ASSERT_NE(combo, nullptr);
+        LeftClick(combo);
+        ProcessEvents();
+        ASSERT_TRUE(combo->view()->isVisible());
+        PressKey(combo->view(), Qt::Key_Up);
+        PressKey(combo->view(), Qt::Key_Return);
+    };
+}
+
+void ExpectEachRefusalHolds(const std::vector<RefusedRead>& cases, const std::function<void(QtSession&)>& prepare)
+{
+    for (const RefusedRead& c : cases) {
+        SCOPED_TRACE(c.what);
+        QtSession s;
+        if (prepare) prepare(s);
+        s.OnMessageBox([](QMessageBox& box) { LeftClick(box.button(QMessageBox::Ok)); });
+        s.OnDialog(c.resource, [&](QWidget& w, fw::Dialog& d) {
+            ProcessEvents();
+            QWidget* field = s.Backend().ControlWidget(d, c.field);
+            TypeInto(field, "x");
+            c.act(s, d);
+            ProcessEvents();
+            EXPECT_FALSE(d.HasEnded());
+            EXPECT_EQ(d.GetFocusId(), c.field);
+            EXPECT_EQ(FocusWidget(), field);
+            if (FocusWidget()) TypeKeys("2");
+            EXPECT_EQ(d.GetDlgItemText(c.field), "2");
+            for (const auto& [id, text] : c.shows) {
+                EXPECT_EQ(d.GetDlgItemText(id), text) << "control " << id;
+                EXPECT_EQ(Shows(s.Backend().ControlWidget(d, id)), text) << "control " << id << " on the screen";
+            }
+            for (const auto& [id, on] : c.checked) {
+                EXPECT_EQ(d.IsDlgButtonChecked(id) == fw::BST_CHECKED, on) << "control " << id;
+                auto* button = qobject_cast<QAbstractButton*>(s.Backend().ControlWidget(d, id));
+                ASSERT_NE(button, nullptr);
+                EXPECT_EQ(button->isChecked(), on) << "control " << id << " on the screen";
+            }
+            EXPECT_TRUE(w.grab().save(QString::fromStdString(c.picture))) << c.picture;
+            if (!d.HasEnded()) d.EndDialog(fw::IDCANCEL);
+        });
+        c.open();
+        EXPECT_EQ(s.Shown(), (std::vector<std::string>{c.resource, "box: Enter a number."}));
+    }
+}
+
+} // namespace kolv::test

@@ -1,0 +1,226 @@
+// Result screens of sample runs, reached on the real widgets as the user
+// reaches them from the results a run ends on: each label of a drawing
+// whole inside its window, under no control and with no line ending on it;
+// the eccentricity details' read-out beside the words it follows; the
+// layout's eccentricity drawing with its water marker clear of the
+// reinforced zone.
+
+#include "faces/InstallButtonFaces.h"
+#include "results/ResultsDialogs.h"
+#include "results/bearing/BearingScreens.h"
+#include "results/external/ExternalScreens.h"
+#include "results/layouts/LayoutScreens.h"
+
+#include "framework/qt/QtSession.h"
+#include "framework/ui/Dialog.h"
+#include "framework/ui/Ids.h"
+#include "state/Codes.h"
+#include "state/StateSoils.h"
+#include "state/StateThrust.h"
+#include "support/SampleWays.h"
+#include "support/ScreenLabels.h"
+#include "support/TestEnv.h"
+
+#include <QLabel>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using kolv::test::QtSession;
+using kolv::test::WayStep;
+
+std::string Picture(const std::string& name) { return kolv::test::OutputPicture("results/samples", name); }
+
+// The DESIGN results to the navigator's Bearing Capacity; the ANALYSIS
+// results screen's BEARS.
+const std::vector<WayStep> kDesignBearing = {{"IDD_START_RESULTS", 2024}, {"IDD_INTERM_RESULTS", 1455}, {"IDD_BEARING_CAPACITY"}};
+const std::vector<WayStep> kAnalysisBearing = {{"IDD_ANALYSIS_LAYOUT", 1623}, {"IDD_BEARING_SYNERGY"}};
+
+// The sample's wall stretched: Backslope beta 29 deg, S 15 m, water hw1 1 m
+// and hw2 2.5 m, strip load #1 at d 1.5 m with Pv-d 60 kN/m.
+void Stretched(CQzApp& a)
+{
+    a.m_backslope = 29.0;
+    a.m_backslopeRise = 15.0;
+    a.m_waterExists = 1;
+    a.m_waterHw1 = 1.0;
+    a.m_waterHw2 = 2.5;
+    a.m_hasStripLoad = 1;
+    a.m_stripD[0] = 1.5;
+    a.m_stripPvDead[0] = 60.0;
+    a.m_stripQvDead[0] = 60.0 / a.m_stripB[0];
+}
+
+// Every label of the window's drawing whole inside the window, under no
+// control of it, with no line ending on it (the centre line's letter has
+// its tick set into it) and readable by the general check; the picture
+// kept. The drawing as recorded, for what the test measures further.
+std::unique_ptr<fw::RecordingDC> ExpectLabelsWhole(QWidget& w, fw::Dialog& d, const std::string& png)
+{
+    auto dc = kolv::test::RecordDrawing(d);
+    const fw::Size client = d.GetClientSize();
+    for (const fw::RecordedItem& t : dc->Items()) {
+        if (t.kind != fw::ItemKind::Text) continue;
+        EXPECT_TRUE(t.rect.left >= 0 && t.rect.top >= 0 && t.rect.right <= client.cx && t.rect.bottom <= client.cy)
+            << t.text << " leaves the window";
+        EXPECT_EQ(kolv::test::ControlsOver(w, t.rect), std::vector<std::string>{}) << "over " << t.text;
+        if (t.text != "C") {
+            EXPECT_EQ(kolv::test::LineEndsAt(*dc, t.rect, 1), std::vector<fw::Point>{}) << "a line ends on " << t.text;
+        }
+    }
+    EXPECT_EQ(kolv::test::UnreadableTexts(w), std::vector<std::string>{});
+    EXPECT_TRUE(w.grab().save(QString::fromStdString(Picture(png))));
+    return dc;
+}
+
+// The sample run as changed, the results screen it ends on opened and the
+// way gone to the window where `look` runs.
+void RunAndGo(const char* sample, const std::function<void(CQzApp&)>& change, const char* results,
+              const std::vector<WayStep>& way, const std::function<void(QtSession&, QWidget&, fw::Dialog&)>& look)
+{
+    ASSERT_TRUE(kolv::test::RunSample(sample, change));
+    kolv::test::ScopedScreens screens{&RegisterResultsDialogs, &RegisterLayoutScreens, &RegisterExternalScreens,
+                                      &RegisterBearingAndDetailScreens};
+    QtSession s;
+    faces::InstallButtonFaces(s.Backend());
+    bool looked = false;
+    kolv::test::GoTheWay(s, results, way, [&](QWidget& w, fw::Dialog& d) {
+        looked = true;
+        look(s, w, d);
+    });
+    EXPECT_TRUE(looked) << sample;
+}
+
+class SampleRunScreensOnQt : public ::testing::Test {
+protected:
+    void SetUp() override { ResetAppForTesting(); }
+    void TearDown() override { ResetAppForTesting(); }
+};
+
+// Seismic view of Bearing Capacity. "Pir = 90.0" and "½ Pae = 33.3" were
+// moved left by their width, under the "e / L design criterion" box (it
+// showed "= 90.0") or into the units column of the layout check's table
+// ("Pir = 6166.7" on "[lb/ft ²]"); AASHTO 2017's "Pae = 162.7 kN/m" began
+// on the end of its height's extension line.
+TEST_F(SampleRunScreensOnQt, SeismicForcesReadWhole)
+{
+    struct Case {
+        const char* name;
+        const char* sample;
+        std::function<void(CQzApp&)> change;
+        const char* results;
+        const std::vector<WayStep>* way;
+    };
+    const Case cases[] = {
+        {"seismic_lrfd", "seismic_lrfd.ZIRk", {}, "CStartResults", &kDesignBearing},
+        {"seismic_lrfd_stretched", "seismic_lrfd.ZIRk", Stretched, "CStartResults", &kDesignBearing},
+        {"seismic_asd_imperial", "seismic_asd_imperial.ZIRk", {}, "CAnalysisLayout", &kAnalysisBearing},
+        {"seismic_aashto_2017", "seismic_aashto_2017.ZIRk", {}, "CAnalysisLayout", &kAnalysisBearing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunAndGo(c.sample, c.change, c.results, *c.way, [&](QtSession& s, QWidget& w, fw::Dialog& d) {
+            kolv::test::LeftClick(s.Backend().ControlWidget(d, 1529)); // Seismic
+            kolv::test::ProcessEvents();
+            const auto dc = ExpectLabelsWhole(w, d, std::string("bearing_") + c.name + ".png");
+            const std::vector<std::string> texts = dc->Texts();
+            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
+                return t.rfind("Pir =", 0) == 0 || t.rfind("Pae = ", 0) == 0;
+            }));
+        });
+    }
+}
+
+// global_strata_water, its results' Eccentricity, layer 1, the pointer over
+// the drawing: "X = 14.28 m." was written over "implies that :".
+TEST_F(SampleRunScreensOnQt, EccentricityDetailsReadOutBesideItsWords)
+{
+    for (const int units : {UNITS_SI, UNITS_IMPERIAL}) {
+        SCOPED_TRACE(units);
+        auto layer1 = [](QtSession& session, QWidget& w, fw::Dialog& d) {
+            auto* table = qobject_cast<QTableWidget*>(session.Backend().ControlWidget(d, 2363));
+            ASSERT_NE(table, nullptr);
+            for (int row = 0; row < table->rowCount(); ++row)
+                if (table->item(row, 0) && table->item(row, 0)->text() == "1") emit table->cellClicked(row, 0);
+            kolv::test::ProcessEvents();
+            w.repaint(); // the detail of the chosen layer opens from the paint
+            kolv::test::ProcessEvents();
+        };
+        RunAndGo("global_strata_water.ZIRk", [units](CQzApp& a) { a.m_unitSystem = units; }, "CAnalysisLayout",
+                 {{"IDD_ANALYSIS_LAYOUT", 1622}, {"IDD_ECCENTRIC_SYNERGY", 0, layer1}, {"IDD_M100GRID_EC"}},
+                 [&](QtSession&, QWidget& w, fw::Dialog&) {
+                     kolv::test::MouseMoveTo(&w, w.width() / 3, w.height() / 3);
+                     kolv::test::ProcessEvents();
+                     const QLabel* words = nullptr;
+                     std::vector<const QLabel*> readout;
+                     for (const QLabel* l : w.findChildren<QLabel*>()) {
+                         if (l->text() == "implies that :") words = l;
+                         if (l->text().startsWith("X = ") || l->text().startsWith("Y = ")) readout.push_back(l);
+                     }
+                     ASSERT_NE(words, nullptr);
+                     ASSERT_EQ(readout.size(), 2u);
+                     const fw::Rect a = kolv::test::LettersOf(*words);
+                     for (const QLabel* r : readout) {
+                         const fw::Rect b = kolv::test::LettersOf(*r);
+                         EXPECT_FALSE(kolv::test::Meet(fw::Rect{a.left - 2, a.top, a.right + 2, a.bottom}, b))
+                             << r->text().toStdString() << " on \"implies that :\"";
+                     }
+                     EXPECT_EQ(kolv::test::UnreadableTexts(w), std::vector<std::string>{});
+                     EXPECT_TRUE(w.grab().save(QString::fromStdString(Picture(
+                         units == UNITS_SI ? "eccentricity_details_layer1.png" : "eccentricity_details_layer1_imperial.png"))));
+                 });
+    }
+}
+
+// The layout screen's Eccentricity of seismic_lrfd stretched (beta 29,
+// S 15, water hw1 1 and hw2 2.5 m, strip load #1 at 1.5 m of 60 kN/m, the
+// water table at the wall's base, Kae by Mononobe-Okabe): the designed
+// layers are 17.04 m long. "hw2", fixed 25 px from the right edge, stood
+// on the reinforced zone, its back line between "w" and "2"; the zone ends
+// short of the water's level marker as on the Direct Sliding screen.
+TEST_F(SampleRunScreensOnQt, LayoutEccentricityKeepsTheWaterMarkerOffTheZone)
+{
+    auto stretched = [](CQzApp& a) {
+        Stretched(a);
+        a.m_foundationWaterOption = FOUNDATION_WATER_AT_BASE;
+        a.m_kaeMethod = KAE_MONONOBE_OKABE;
+    };
+    RunAndGo("seismic_lrfd.ZIRk", stretched, "CStartResults",
+             {{"IDD_START_RESULTS", 1459}, {"IDD_DESIGN_LAYOUT", 1622}, {"IDD_ECCENTRIC_SYNERGY"}},
+             [&](QtSession&, QWidget& w, fw::Dialog& d) {
+                 EXPECT_NEAR(theApp().m_layoutLength[0], 17.04, 0.005);
+                 const auto dc = ExpectLabelsWhole(w, d, "layout_eccentricity_stretched.png");
+                 const fw::RecordedItem* hw2 = dc->FindText("hw2");
+                 ASSERT_NE(hw2, nullptr);
+                 // The marker's line: 5 px left of its label, from 30 px below the base up.
+                 const int marker = hw2->points[0].x - 5;
+                 int zoneRight = -1;
+                 for (const fw::RecordedItem& i : dc->Items())
+                     if (i.kind == fw::ItemKind::Polygon && i.brush == fw::Brush::SolidBrush(fw::RGB(128, 128, 128)))
+                         for (const fw::Point& p : i.points) zoneRight = std::max(zoneRight, p.x);
+                 ASSERT_GT(zoneRight, 0) << "the reinforced zone";
+                 EXPECT_LT(zoneRight + 2, marker) << "the zone's back line reaches the water's marker";
+                 EXPECT_LT(zoneRight + 2, hw2->rect.left) << "the zone's back line runs through \"hw2\"";
+             });
+}
+
+// seismic_lrfd's intermediate results, Direct Sliding: the base length
+// "2.82", 54 px long, was written over its dimension's left arrowhead.
+TEST_F(SampleRunScreensOnQt, DesignDirectSlidingLengthOffItsArrowheads)
+{
+    RunAndGo("seismic_lrfd.ZIRk", {}, "CStartResults", {{"IDD_START_RESULTS", 2024}, {"IDD_INTERM_RESULTS", 1456}, {"IDD_DIRECT_SLIDING"}},
+             [](QtSession&, QWidget& w, fw::Dialog& d) {
+                 const auto dc = ExpectLabelsWhole(w, d, "design_direct_sliding.png");
+                 EXPECT_NE(dc->FindText("2.82"), nullptr);
+             });
+}
+
+} // namespace
