@@ -5,7 +5,9 @@
 // is opened, run in its own mode (the global stability search too where
 // the sample asks for it), and its results screen walked as a user walks
 // it (ScreenSweep): every button, every option, every table's first row.
-// Windows with a fault leave their picture in test-output/sweep/<case>/.
+// Faults the program is known to show are the check's to leave out
+// (KnownFaults.h). Each window leaves its picture in
+// test-output/sweep/windows/, each with a fault in test-output/sweep/<case>/.
 
 #include "app/RunSession.h"
 #include "app/SampleSession.h"
@@ -125,21 +127,6 @@ const examples::SampleProject& Sample(const std::string& file)
     return *std::find_if(all.begin(), all.end(), [&](const examples::SampleProject& s) { return file == s.file; });
 }
 
-// The faults of the drawings other work mends; each names the wall, the
-// screen and the fault exactly.
-struct Known {
-    const char* wall;
-    const char* screen;
-    const char* fault;
-};
-const std::vector<Known> kKnown = {};
-
-bool IsKnown(const std::string& wall, const SweepFault& f)
-{
-    return std::any_of(kKnown.begin(), kKnown.end(),
-                       [&](const Known& k) { return wall == k.wall && f.screen == k.screen && f.fault == k.fault; });
-}
-
 void PrintTo(const Wall& wall, std::ostream* os) { *os << wall.name; }
 
 class EveryScreenReads : public kolv::test::RunSession, public ::testing::WithParamInterface<Wall> {
@@ -191,8 +178,7 @@ TEST_P(EveryScreenReads, InEveryWindowTheRunLeadsTo)
     // The input, with its sketches and figures, from the input navigator.
     sweep.Walk("CModifyInput", [&] { fw::OpenDialog("CModifyInput"); });
     EXPECT_GT(sweep.Seen().size(), 40u) << "the walk reached the windows behind the results";
-    for (const SweepFault& f : sweep.Faults())
-        if (!IsKnown(wall.name, f)) ADD_FAILURE() << f.screen << ": " << f.fault << "\n    the way: " << f.way;
+    for (const SweepFault& f : sweep.Faults()) ADD_FAILURE() << f.screen << ": " << f.fault << "\n    the way: " << f.way;
 }
 
 INSTANTIATE_TEST_SUITE_P(Walls, EveryScreenReads, ::testing::ValuesIn(Walls()),

@@ -8,13 +8,15 @@
 #include "framework/ui/Ids.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QWidget>
 
 #include <algorithm>
@@ -76,6 +78,22 @@ std::string FileName(std::string name)
     return name.substr(0, 80);
 }
 
+// Whether the picture was saved by this build's sweep: one older than the
+// test program shows the windows as they were drawn before.
+bool PictureOfThisBuild(const std::string& path)
+{
+    const QFileInfo picture(QString::fromStdString(path));
+    return picture.exists() && picture.lastModified() >= QFileInfo(QCoreApplication::applicationFilePath()).lastModified();
+}
+
+// Written whole or not at all: the walls run side by side and may save
+// the same window at once.
+void SavePicture(QWidget& widget, const std::string& path)
+{
+    QSaveFile file(QString::fromStdString(path));
+    if (file.open(QIODevice::WriteOnly) && widget.grab().save(&file, "PNG")) file.commit();
+}
+
 } // namespace
 
 ScreenSweep::ScreenSweep(QtSession& session, std::string pictures, std::string wall)
@@ -103,14 +121,15 @@ void ScreenSweep::Look(QWidget& widget, const std::string& window, const std::st
             m_faults.push_back({screen, f, Way(m_way) + (state.empty() ? "" : " [" + state + "]")});
             any = true;
         }
-    // For a person to look at: each window as the first wall that leads to
-    // it shows it, and each state of a window with a fault not seen before.
-    const QString first = QString::fromStdString(m_pictures + "/windows/" + FileName(window) + ".png");
-    if (!QFile::exists(first)) widget.grab().save(first);
-    if (any) {
+    // For a person to look at: each window once across the sweep, as the
+    // first wall of this build that reaches it opens it; and each window
+    // with a fault once in the wall's folder, as it shows the first fault.
+    const std::string first = m_pictures + "/windows/" + FileName(window) + ".png";
+    if (!PictureOfThisBuild(first)) SavePicture(widget, first);
+    if (any && m_faulty.insert(window).second) {
         const std::string folder = m_pictures + "/" + m_wall;
         QDir().mkpath(QString::fromStdString(folder));
-        widget.grab().save(QString::fromStdString(folder + "/" + std::to_string(++m_shots) + "_" + FileName(screen + " " + state) + ".png"));
+        SavePicture(widget, folder + "/" + FileName(window + (state.empty() ? "" : " " + state)) + ".png");
     }
 }
 

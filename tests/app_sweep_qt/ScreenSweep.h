@@ -35,9 +35,9 @@ struct SweepFault {
 
 class ScreenSweep {
 public:
-    // `pictures`: the folder of the sweep's pictures, a picture of each
-    // window in its "windows" folder and of each window with a fault in
-    // the folder named `wall`.
+    // `pictures`: the folder of the sweep's pictures, one of each window
+    // across the sweep in its "windows" folder, and one of each window
+    // with a fault in the folder named `wall`.
     ScreenSweep(QtSession& session, std::string pictures, std::string wall);
     ~ScreenSweep();
     ScreenSweep(const ScreenSweep&) = delete;
@@ -63,7 +63,7 @@ private:
     std::set<std::string> m_seen;
     std::set<std::string> m_explored;
     std::set<std::pair<std::string, std::string>> m_reported;
-    int m_shots = 0;
+    std::set<std::string> m_faulty; // windows whose fault has its picture
 };
 
 } // namespace kolv::test

@@ -1,6 +1,5 @@
 #include "framework/qt/LabelNeighbours.h"
 
-#include "framework/gfx/FontMetrics.h"
 #include "framework/gfx/RecordingDC.h"
 #include "framework/qt/RecordedDrawing.h"
 #include "framework/qt/QtBackend.h"
@@ -37,16 +36,9 @@ struct Ink {
 
 Ink InkOf(const fw::RecordedItem& t)
 {
-    const double cellLeft = t.rect.left, cellRight = t.rect.right;
-    if (t.textWidth <= 0) return {cellLeft, cellRight};
-    const fw::gfx::FaceMetrics& face = fw::gfx::FaceMetricsFor(t.font);
-    const double perUnit = t.font.emPixels / face.unitsPerEm * (cellRight - cellLeft) / t.textWidth;
-    const std::u32string text = fw::gfx::DecodeUtf8(t.text);
-    double lead = 0, trail = 0;
-    size_t first = 0, last = text.size();
-    while (first < last && text[first] == U' ') lead += fw::gfx::AdvanceUnits(face, text[first++]) * perUnit;
-    while (last > first && text[last - 1] == U' ') trail += fw::gfx::AdvanceUnits(face, text[--last]) * perUnit;
-    return {cellLeft + lead, cellRight - trail};
+    Ink ink{double(t.rect.right), double(t.rect.left)};
+    for (const InkBox& b : InkBoxes(t)) ink = {std::min(ink.left, b.left), std::max(ink.right, b.right)};
+    return ink.left < ink.right ? ink : Ink{double(t.rect.left), double(t.rect.right)};
 }
 
 std::string Quote(const std::string& text) { return "\"" + text.substr(0, 40) + "\""; }
