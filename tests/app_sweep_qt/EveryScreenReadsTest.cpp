@@ -19,6 +19,7 @@
 #include "framework/ui/DialogRegistry.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
+#include "support/SampleWays.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -40,20 +41,12 @@ struct Wall {
     void (*stretch)(CQzApp&) = nullptr;
 };
 
-// β 29 with S 15 over the wall, water in front and behind it, a strip load
-// near the face, the water table at the wall's base and Kae by the
-// Mononobe-Okabe equation.
+// The stretched wall (β 29 with S 15, water in front and behind it, a
+// strip load near the face) with the water table at the wall's base and
+// Kae by the Mononobe-Okabe equation.
 void SteepWetAndLoaded(CQzApp& a)
 {
-    a.m_backslope = 29.0;
-    a.m_backslopeRise = 15.0;
-    a.m_waterExists = 1;
-    a.m_waterHw1 = 1.0;
-    a.m_waterHw2 = 2.5;
-    a.m_hasStripLoad = 1;
-    a.m_stripD[0] = 1.5;
-    a.m_stripPvDead[0] = 60.0;
-    a.m_stripQvDead[0] = 60.0 / a.m_stripB[0];
+    kolv::test::StretchWall(a);
     a.m_foundationWaterOption = FOUNDATION_WATER_AT_BASE;
     a.m_kaeMethod = KAE_MONONOBE_OKABE;
 }
