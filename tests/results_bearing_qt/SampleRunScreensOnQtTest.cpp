@@ -44,21 +44,6 @@ std::string Picture(const std::string& name) { return kolv::test::OutputPicture(
 const std::vector<WayStep> kDesignBearing = {{"IDD_START_RESULTS", 2024}, {"IDD_INTERM_RESULTS", 1455}, {"IDD_BEARING_CAPACITY"}};
 const std::vector<WayStep> kAnalysisBearing = {{"IDD_ANALYSIS_LAYOUT", 1623}, {"IDD_BEARING_SYNERGY"}};
 
-// The sample's wall stretched: Backslope beta 29 deg, S 15 m, water hw1 1 m
-// and hw2 2.5 m, strip load #1 at d 1.5 m with Pv-d 60 kN/m.
-void Stretched(CQzApp& a)
-{
-    a.m_backslope = 29.0;
-    a.m_backslopeRise = 15.0;
-    a.m_waterExists = 1;
-    a.m_waterHw1 = 1.0;
-    a.m_waterHw2 = 2.5;
-    a.m_hasStripLoad = 1;
-    a.m_stripD[0] = 1.5;
-    a.m_stripPvDead[0] = 60.0;
-    a.m_stripQvDead[0] = 60.0 / a.m_stripB[0];
-}
-
 // Every label of the window's drawing whole inside the window, under no
 // control of it, with no line ending on it (the centre line's letter has
 // its tick set into it) and readable by the general check; the picture
@@ -121,7 +106,7 @@ TEST_F(SampleRunScreensOnQt, SeismicForcesReadWhole)
     };
     const Case cases[] = {
         {"seismic_lrfd", "seismic_lrfd.ZIRk", {}, "CStartResults", &kDesignBearing},
-        {"seismic_lrfd_stretched", "seismic_lrfd.ZIRk", Stretched, "CStartResults", &kDesignBearing},
+        {"seismic_lrfd_stretched", "seismic_lrfd.ZIRk", kolv::test::StretchWall, "CStartResults", &kDesignBearing},
         {"seismic_asd_imperial", "seismic_asd_imperial.ZIRk", {}, "CAnalysisLayout", &kAnalysisBearing},
         {"seismic_aashto_2017", "seismic_aashto_2017.ZIRk", {}, "CAnalysisLayout", &kAnalysisBearing},
     };
@@ -189,7 +174,7 @@ TEST_F(SampleRunScreensOnQt, EccentricityDetailsReadOutBesideItsWords)
 TEST_F(SampleRunScreensOnQt, LayoutEccentricityKeepsTheWaterMarkerOffTheZone)
 {
     auto stretched = [](CQzApp& a) {
-        Stretched(a);
+        kolv::test::StretchWall(a);
         a.m_foundationWaterOption = FOUNDATION_WATER_AT_BASE;
         a.m_kaeMethod = KAE_MONONOBE_OKABE;
     };

@@ -14,11 +14,7 @@ namespace kolv::test {
 
 namespace {
 
-struct Box {
-    double left = 0, top = 0, right = 0, bottom = 0;
-    double Width() const { return right - left; }
-    double Height() const { return bottom - top; }
-};
+using Box = InkBox;
 
 Box ToBox(const fw::Rect& r) { return {double(r.left), double(r.top), double(r.right), double(r.bottom)}; }
 
@@ -63,14 +59,17 @@ constexpr double kDescenderEm = 0.22;
 bool Level(const fw::RecordedItem& t) { return t.font.escapement % 3600 == 0 && !t.points.empty(); }
 double Baseline(const fw::RecordedItem& t) { return t.rect.top + t.ascent; }
 
-// A level text from the tops of its capitals to the feet of its descenders.
-Box LetterBox(const fw::RecordedItem& t)
+} // namespace
+
+InkBox LetterBox(const fw::RecordedItem& t)
 {
     if (!Level(t)) return LabelBox(t);
     const double base = Baseline(t);
     return {double(t.rect.left), base - kLetterHeightEm * t.font.emPixels, double(t.rect.right),
             base + kDescenderEm * t.font.emPixels};
 }
+
+namespace {
 
 Box ExtentBox(const fw::RecordedItem& t, LabelExtent extent)
 {
@@ -464,10 +463,6 @@ std::vector<std::string> MarksOverWords(const fw::RecordingDC& dc)
     return faults;
 }
 
-namespace {
-
-// Letters that reach below the baseline, Greek ones as the Symbol face
-// draws them.
 bool Descends(char32_t c)
 {
     static constexpr std::u32string_view kDescending =
@@ -475,10 +470,7 @@ bool Descends(char32_t c)
     return kDescending.find(c) != std::u32string_view::npos;
 }
 
-// The ink of a level text: each word between the tops of its capitals and
-// its baseline, and each letter that reaches below the baseline down to
-// its foot.
-std::vector<Box> InkBoxes(const fw::RecordedItem& t)
+std::vector<InkBox> InkBoxes(const fw::RecordedItem& t)
 {
     const Box letters = LetterBox(t);
     const double base = Baseline(t);
@@ -492,6 +484,8 @@ std::vector<Box> InkBoxes(const fw::RecordedItem& t)
         if (Descends(l.c)) ink.push_back({l.left, base, l.right, letters.bottom});
     return ink;
 }
+
+namespace {
 
 // The stroke of a rule: a line across or down the page longer than `least`
 // pixels, with its pen's width.
@@ -570,6 +564,7 @@ std::vector<std::string> SlantedLinesThroughLabels(const fw::RecordingDC& dc)
     struct Segment {
         fw::Point a, b;
         double half;
+        bool dashed;
     };
     std::vector<Segment> slanted;
     for (const fw::RecordedItem& it : items) {
@@ -578,7 +573,7 @@ std::vector<std::string> SlantedLinesThroughLabels(const fw::RecordingDC& dc)
         for (size_t k = 1; k < it.points.size(); ++k) {
             const fw::Point a = it.points[k - 1], b = it.points[k];
             if (a.x == b.x || a.y == b.y || std::hypot(double(b.x - a.x), double(b.y - a.y)) <= least) continue;
-            slanted.push_back({a, b, std::max(1, it.pen.width) / 2.0});
+            slanted.push_back({a, b, std::max(1, it.pen.width) / 2.0, it.pen.style != fw::PenStyle::Solid});
         }
     }
     if (slanted.empty()) return faults;
@@ -587,6 +582,8 @@ std::vector<std::string> SlantedLinesThroughLabels(const fw::RecordingDC& dc)
         const Box letters = LetterBox(t);
         std::vector<Box> ink;
         for (const Segment& s : slanted) {
+            // The centre-line mark stands on its dashed centre line.
+            if (s.dashed && t.text == "C") continue;
             if (!SegmentMeets(s.a, s.b, s.half, letters)) continue;
             if (ink.empty()) ink = InkBoxes(t);
             if (std::any_of(ink.begin(), ink.end(), [&](const Box& b) { return SegmentMeets(s.a, s.b, s.half, b); })) {

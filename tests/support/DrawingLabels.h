@@ -18,9 +18,29 @@
 namespace fw {
 class RecordingDC;
 struct DeviceFont;
+struct RecordedItem;
 }
 
 namespace kolv::test {
+
+// A box of a drawing's text on the device, in pixels not rounded: letters
+// are set at fractions of a pixel.
+struct InkBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    double Width() const { return right - left; }
+    double Height() const { return bottom - top; }
+};
+
+// Letters that reach below the baseline (g, p, y, brackets, a comma),
+// Greek ones as the Symbol face draws them.
+bool Descends(char32_t c);
+// The ink of a level label: each word from the tops of its capitals (0.70
+// em above the baseline) to the baseline, and each letter that goes below
+// the baseline down to its foot (0.22 em). The words come first.
+std::vector<InkBox> InkBoxes(const fw::RecordedItem& t);
+// A level label from the tops of its capitals to the feet of its
+// descenders, across its cell; a turned one, the box its cell turns in.
+InkBox LetterBox(const fw::RecordedItem& t);
 
 // What of a text is taken for its extent: its whole cell (a screen's
 // labels), or its letters (a printed page's lines, set closer than their
@@ -94,7 +114,8 @@ std::vector<std::string> RulesThroughWords(const fw::RecordingDC& dc);
 
 // Slanted lines longer than a line of text is high (a force's direction,
 // a slope) that run through or touch the letters of a label, its
-// descenders included.
+// descenders included; the centre-line mark (a C) stands on its dashed
+// centre line.
 std::vector<std::string> SlantedLinesThroughLabels(const fw::RecordingDC& dc);
 
 // What the paper loses of a page: anything past the printable area, and

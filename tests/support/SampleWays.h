@@ -27,6 +27,22 @@
 
 namespace kolv::test {
 
+// A sample's wall stretched where its drawings are crowded: Backslope
+// beta 29 deg rising S 15 m, water hw1 1 m and hw2 2.5 m, strip load #1 at
+// d 1.5 m with Pv-d 60 kN/m.
+inline void StretchWall(CQzApp& a)
+{
+    a.m_backslope = 29.0;
+    a.m_backslopeRise = 15.0;
+    a.m_waterExists = 1;
+    a.m_waterHw1 = 1.0;
+    a.m_waterHw2 = 2.5;
+    a.m_hasStripLoad = 1;
+    a.m_stripD[0] = 1.5;
+    a.m_stripPvDead[0] = 60.0;
+    a.m_stripQvDead[0] = 60.0 / a.m_stripB[0];
+}
+
 // The run of examples/<file> after `change`; true when it reached its
 // results screen, which is stood in (the run's messages are answered by
 // default). The test opens the results screen itself.

@@ -101,6 +101,9 @@ void CDirectSlidSynergy::InitExternal()
     show(1681, lrfd);
     for (int id : {1814, 1815}) GetDlgItem(id)->SetTextColor(fw::RGB(0, 0, 255));
     GetDlgItem(2281)->SetTextColor(fw::RGB(255, 0, 0));
+    // The note stands where a picture of its two lines was: in the dialog's
+    // size of letters each line runs past that place and wraps out of it.
+    GetDlgItem(2281)->SetFont(fw::FontSpec{"Arial", 7});
 
     m_baseLengthUnit = !seismic ? " " : m_units != 0 ? "[ft]" : "[m]";
     m_smallestStaticLabel = lrfd ? "Smallest static  CDR  for direct sliding is" : "Smallest static  Fs  for direct sliding is";

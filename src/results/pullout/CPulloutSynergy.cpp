@@ -149,7 +149,12 @@ void CPulloutSynergyScreen::InitScreen()
     for (int id : {1528, 1529}) GetDlgItem(id)->EnableWindow(seismic);
     if (app.m_mode == MODE_ANALYSIS) GetDlgItem(1792)->ShowWindow(fw::SW_HIDE);
     if (!seismic) GetDlgItem(1792)->EnableWindow(false);
-    if (!m_metal) GetDlgItem(2281)->ShowWindow(app.m_ncmaActive != 0 ? fw::SW_SHOW : fw::SW_HIDE);
+    if (!m_metal) {
+        GetDlgItem(2281)->ShowWindow(app.m_ncmaActive != 0 ? fw::SW_SHOW : fw::SW_HIDE);
+        // The note stands where a picture of its two lines was: in the
+        // dialog's size of letters its first line wraps out of that place.
+        GetDlgItem(2281)->SetFont(fw::FontSpec{"Arial", 7});
+    }
     m_viewHint = "to view Tmax";
     if (app.m_mode == MODE_DESIGN) {
         m_specifiedStatic = fw::Format("%.2f", m_requiredValue);

@@ -1,6 +1,5 @@
 #include "framework/qt/DrawnLineChecks.h"
 
-#include "framework/gfx/FontMetrics.h"
 #include "framework/gfx/RecordingDC.h"
 #include "framework/grid/Grid.h"
 #include "framework/qt/GridView.h"
@@ -17,56 +16,12 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
-#include <string_view>
 
 namespace kolv::test {
 
 namespace {
 
-struct Box {
-    double left = 0, top = 0, right = 0, bottom = 0;
-};
-
-// The letters of the faces the program draws with: capitals and digits
-// reach 0.70 em above the baseline, descenders 0.22 em below it.
-constexpr double kCapitalsEm = 0.70;
-constexpr double kDescenderEm = 0.22;
-
-bool Descends(char32_t c)
-{
-    static constexpr std::u32string_view kDescending =
-        U"gjpqy,;()[]{}|/_@\u00B5\u03B2\u03B3\u03B6\u03B7\u03BC\u03BE\u03C1\u03C2\u03C6\u03C7\u03C8";
-    return kDescending.find(c) != std::u32string_view::npos;
-}
-
-// The ink of a level label: each word from the tops of its capitals to
-// its baseline, and each letter that goes below the baseline down to its foot.
-std::vector<Box> Ink(const fw::RecordedItem& t)
-{
-    const double base = t.rect.top + t.ascent;
-    const double top = base - kCapitalsEm * t.font.emPixels, foot = base + kDescenderEm * t.font.emPixels;
-    std::vector<Box> ink, tails;
-    if (t.textWidth <= 0) return {{double(t.rect.left), top, double(t.rect.right), base}};
-    const fw::gfx::FaceMetrics& face = fw::gfx::FaceMetricsFor(t.font);
-    const double scale = (t.rect.right - t.rect.left) / t.textWidth;
-    const double perUnit = t.font.emPixels / face.unitsPerEm * scale;
-    double x = t.rect.left;
-    bool inWord = false;
-    for (char32_t c : fw::gfx::DecodeUtf8(t.text)) {
-        const double w = fw::gfx::AdvanceUnits(face, c) * perUnit;
-        if (c == U' ') {
-            inWord = false;
-        } else {
-            if (inWord) ink.back().right = x + w;
-            else ink.push_back({x, top, x + w, base});
-            inWord = true;
-            if (Descends(c)) tails.push_back({x, base, x + w, foot});
-        }
-        x += w;
-    }
-    ink.insert(ink.end(), tails.begin(), tails.end());
-    return ink;
-}
+using Box = InkBox;
 
 // Whether the segment from a to b, `half` wide to each side, passes more
 // than a pixel into the box.
@@ -96,6 +51,15 @@ std::string Where(const Box& b)
 }
 
 bool Blank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
+
+// A label drawn with an outline: copies in another colour a pixel or two around it.
+bool Outlined(const std::vector<fw::RecordedItem>& items, const fw::RecordedItem& t)
+{
+    return std::any_of(items.begin(), items.end(), [&](const fw::RecordedItem& o) {
+        return &o != &t && o.kind == fw::ItemKind::Text && o.text == t.text && o.textColor != t.textColor &&
+               std::abs(o.rect.left - t.rect.left) <= 2 && std::abs(o.rect.top - t.rect.top) <= 2;
+    });
+}
 
 } // namespace
 
@@ -159,22 +123,17 @@ std::vector<std::string> LinesThroughLabels(const fw::RecordingDC& dc)
     for (size_t i = 0; i < items.size(); ++i) {
         const fw::RecordedItem& t = items[i];
         if (t.kind != fw::ItemKind::Text || Blank(t.text) || t.font.escapement % 3600 != 0) continue;
-        const double base = t.rect.top + t.ascent;
-        const Box letters{double(t.rect.left), base - kCapitalsEm * t.font.emPixels, double(t.rect.right),
-                          base + kDescenderEm * t.font.emPixels};
+        const Box letters = LetterBox(t);
         // A label on an opaque ground hides what was drawn before it; one
         // drawn with an outline (copies in another colour a pixel or two
         // around it) stands out from it.
-        const bool outlinedText = std::any_of(items.begin(), items.end(), [&](const fw::RecordedItem& o) {
-            return &o != &t && o.kind == fw::ItemKind::Text && o.text == t.text && o.textColor != t.textColor &&
-                   std::abs(o.rect.left - t.rect.left) <= 2 && std::abs(o.rect.top - t.rect.top) <= 2;
-        });
+        const bool outlinedText = Outlined(items, t);
         auto hidden = [&](size_t item) { return item < i && (t.bkMode == fw::BkMode::Opaque || outlinedText); };
         std::vector<Box> ink;
         std::string found;
         for (const Stroke& s : strokes) {
             if (hidden(s.item) || !Crosses(s.ax, s.ay, s.bx, s.by, s.half, letters)) continue;
-            if (ink.empty()) ink = Ink(t);
+            if (ink.empty()) ink = InkBoxes(t);
             if (std::any_of(ink.begin(), ink.end(), [&](const Box& b) { return Crosses(s.ax, s.ay, s.bx, s.by, s.half, b); })) {
                 found = std::string(s.what) + " through a label: ";
                 break;
@@ -183,7 +142,7 @@ std::vector<std::string> LinesThroughLabels(const fw::RecordingDC& dc)
         if (found.empty())
             for (const Spot& d : dots) {
                 if (hidden(d.item)) continue;
-                if (ink.empty()) ink = Ink(t);
+                if (ink.empty()) ink = InkBoxes(t);
                 const bool on = std::any_of(ink.begin(), ink.end(), [&](const Box& b) {
                     return std::min(b.right, d.box.right) - std::max(b.left, d.box.left) > 1 &&
                            std::min(b.bottom, d.box.bottom) - std::max(b.top, d.box.top) > 1;
@@ -194,6 +153,98 @@ std::vector<std::string> LinesThroughLabels(const fw::RecordingDC& dc)
                 }
             }
         if (!found.empty()) faults.push_back(found + "\"" + t.text.substr(0, 40) + "\"" + Where(letters));
+    }
+    return faults;
+}
+
+std::vector<std::string> MarksOnLabels(const fw::RecordingDC& dc)
+{
+    const auto& items = dc.Items();
+    const double least = 200.0 * dc.Info().dpiY / 1440.0;
+    // The marks, and the ends of longer lines: a dimension's extension
+    // line may end on a label as a tick does. Each from its start to its
+    // end, the end's own pixel left out as the line's is.
+    struct Mark {
+        Stroke stroke;
+        bool end; // the end of a longer line, whose crossings LinesThroughLabels tells
+    };
+    std::vector<Mark> marks;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const fw::RecordedItem& it = items[i];
+        const double half = it.pen.style == fw::PenStyle::Null ? 0.5 : std::max(1, it.pen.width) / 2.0;
+        auto add = [&](double ax, double ay, double bx, double by, bool end) {
+            marks.push_back({{ax, ay, bx, by, half, i, "tick, arrowhead or dash"}, end});
+        };
+        if ((it.kind == fw::ItemKind::Line || it.kind == fw::ItemKind::Polyline) && it.pen.style != fw::PenStyle::Null) {
+            for (size_t k = 1; k < it.points.size(); ++k) {
+                const double ax = it.points[k - 1].x, ay = it.points[k - 1].y, bx = it.points[k].x, by = it.points[k].y;
+                const double length = std::hypot(bx - ax, by - ay);
+                if (length <= least) {
+                    add(ax, ay, bx, by, false);
+                    continue;
+                }
+                const double ux = (bx - ax) / length * least, uy = (by - ay) / length * least;
+                if (k == 1) add(ax, ay, ax + ux, ay + uy, true);
+                if (k + 1 == it.points.size()) add(bx - ux, by - uy, bx, by, true);
+            }
+        } else if (it.kind == fw::ItemKind::Polygon && it.points.size() >= 3 &&
+                   (it.pen.style != fw::PenStyle::Null || it.brush.style != fw::BrushStyle::Null)) {
+            // A small shape is an arrowhead (larger ones are LinesThroughLabels' outlines).
+            int left = it.points[0].x, right = left, top = it.points[0].y, bottom = top;
+            for (const fw::Point& p : it.points) {
+                left = std::min(left, p.x), right = std::max(right, p.x);
+                top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+            }
+            if (std::max(right - left, bottom - top) > 1.5 * least) continue;
+            for (size_t k = 0; k < it.points.size(); ++k) {
+                const fw::Point a = it.points[k], b = it.points[(k + 1) % it.points.size()];
+                add(a.x, a.y, b.x, b.y, false);
+            }
+        }
+    }
+    std::vector<std::string> faults;
+    if (marks.empty()) return faults;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const fw::RecordedItem& t = items[i];
+        // The centre-line mark is a C with the strokes of an L set into it.
+        if (t.kind != fw::ItemKind::Text || Blank(t.text) || t.font.escapement % 3600 != 0 || t.text == "C") continue;
+        const Box letters = LetterBox(t);
+        const fw::Rect& cell = t.rect;
+        const bool outlinedText = Outlined(items, t);
+        std::vector<Box> ink;
+        for (const Mark& m : marks) {
+            const Stroke& s = m.stroke;
+            if (!fw::SegmentMeetsBox(s.ax, s.ay, s.bx, s.by, letters.left - s.half - 2, letters.top - s.half - 2,
+                                     letters.right + s.half + 2, letters.bottom + s.half + 2))
+                continue;
+            if (ink.empty()) ink = InkBoxes(t);
+            // Through a letter by more than a pixel: LinesThroughLabels tells of a longer line.
+            if (m.end && std::any_of(ink.begin(), ink.end(), [&](const Box& b) { return Crosses(s.ax, s.ay, s.bx, s.by, s.half, b); }))
+                continue;
+            // A label on its own ground hides what was drawn before it in
+            // its cell; one drawn with an outline stands out from it.
+            if (s.item < i && outlinedText) continue;
+            const bool underGround = s.item < i && t.bkMode == fw::BkMode::Opaque;
+            // The mark's pixels, a step at a time: one whose middle is less
+            // than a pixel of paper from a letter across (its advance holds
+            // a little space at each side) or lies on its rows touches it.
+            const double grow = s.half - 0.5;
+            const double steps = std::max(1.0, std::ceil(2 * std::hypot(s.bx - s.ax, s.by - s.ay)));
+            bool on = false;
+            for (double k = 0; k < steps && !on; ++k) {
+                const double px = std::floor(s.ax + (s.bx - s.ax) * k / steps) + 0.5;
+                const double py = std::floor(s.ay + (s.by - s.ay) * k / steps) + 0.5;
+                if (underGround && px >= cell.left && px < cell.right && py >= cell.top && py < cell.bottom) continue;
+                on = std::any_of(ink.begin(), ink.end(), [&](const Box& b) {
+                    return px > b.left - 0.75 - grow && px < b.right + 0.75 + grow && py > b.top - 0.25 - grow &&
+                           py < b.bottom + 0.25 + grow;
+                });
+            }
+            if (on) {
+                faults.push_back(std::string(s.what) + " on a label: \"" + t.text.substr(0, 40) + "\"" + Where(letters));
+                break;
+            }
+        }
     }
     return faults;
 }

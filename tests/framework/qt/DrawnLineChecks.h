@@ -1,8 +1,8 @@
 #pragma once
 // More of what the readability check sees (UnreadableTexts, FaintTexts):
-// lines and dots drawn through the labels of a drawing, a button cell's
-// picture whose words its cell cuts, and greyed push buttons too faint to
-// read on their face.
+// lines and dots drawn through the labels of a drawing, ticks and
+// arrowheads on them, a button cell's picture whose words its cell cuts,
+// and greyed push buttons too faint to read on their face.
 
 #include <string>
 #include <vector>
@@ -25,6 +25,13 @@ namespace kolv::test {
 // it, and one drawn before an outlined label (copies in another colour
 // around it) is set apart by its outline. Slanted single lines are left to SlantedLinesThroughLabels.
 std::vector<std::string> LinesThroughLabels(const fw::RecordingDC& dc);
+
+// Ticks and arrowheads of a recorded drawing on the letters of its level
+// labels, touching them or through them: strokes shorter than a line of
+// text is high (a dimension's tick, an open arrowhead) and small shapes
+// (a filled arrowhead). A mark drawn before a label on an opaque ground
+// lies under it; the centre-line mark is a C with an L set into it.
+std::vector<std::string> MarksOnLabels(const fw::RecordingDC& dc);
 
 // Button cells of the window's grids whose picture, laid out in its cell
 // as the cell paints it, loses its words at the top or bottom (the

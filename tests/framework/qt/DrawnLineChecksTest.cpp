@@ -1,9 +1,11 @@
 // The readability check on what it sees beyond texts cut by their boxes:
-// a line or dot of a drawing through a label, a button cell's picture cut
-// at its foot, a greyed push button too faint to read; and nothing in the
-// same dialog laid out well.
+// a line or dot of a drawing through a label, a tick or an arrowhead on
+// one, a note that runs out of the box drawn for it, a button cell's
+// picture cut at its foot, a greyed push button too faint to read; and
+// nothing in the same dialog laid out well.
 
 #include "framework/qt/DrawnLineChecks.h"
+#include "framework/qt/LabelClearance.h"
 
 #include "framework/gfx/RecordingDC.h"
 #include "framework/grid/Grid.h"
@@ -12,6 +14,7 @@
 #include "framework/ui/Control.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/Ids.h"
+#include "support/DrawingLabels.h"
 #include "support/TestEnv.h"
 
 #include <QPalette>
@@ -218,6 +221,112 @@ TEST(ReadabilityCheck, LinesThroughLabelsOfARecordedDrawing)
         const std::vector<std::string> faults = kolv::test::LinesThroughLabels(dc);
         if (*c.fault) EXPECT_TRUE(Has(faults, c.fault)) << c.name << ": " << ::testing::PrintToString(faults);
         else EXPECT_TRUE(faults.empty()) << c.name << ": " << ::testing::PrintToString(faults);
+    }
+}
+
+// "4.20" of 9 points at (100, 100): its letters from x 100, its baseline
+// at y 100 + 0.905 x 12 = 110.9 (Arial's ascent of an em of 12 pixels).
+void Dimension(fw::DC& dc, fw::BkMode ground = fw::BkMode::Transparent)
+{
+    dc.SelectFont(dc.PointFont(90, "Arial"));
+    dc.SetBkMode(ground);
+    dc.SetTextAlign(fw::TA_LEFT | fw::TA_TOP);
+    dc.TextOut(100, 100, "4.20");
+}
+
+// Ticks and arrowheads that touch a label, a pixel of paper between them
+// at most (a line drawn to x 100 ends with the pixel at 99): the tick of
+// "Pae = 162.7 kN/m", the barb at the foot of "2.82", a filled head on the
+// last figure. Clear of it by three pixels, or hidden under the label's
+// own ground up to its cell, a mark leaves it alone, as the centre-line
+// mark's strokes leave its C.
+TEST(ReadabilityCheck, TicksAndArrowheadsOnLabelsOfARecordedDrawing)
+{
+    struct Case {
+        const char* name;
+        void (*draw)(fw::DC&);
+        bool touches;
+    };
+    const Case cases[] = {
+        {"a dimension's tick ending a pixel short of the first figure",
+         [](fw::DC& dc) { Dimension(dc), dc.MoveTo(70, 106), dc.LineTo(100, 106); }, true},
+        {"an open arrowhead's barb at the foot of the first figure",
+         [](fw::DC& dc) { Dimension(dc), dc.MoveTo(92, 112), dc.LineTo(101, 109); }, true},
+        {"a filled arrowhead on the last figure",
+         [](fw::DC& dc) {
+             Dimension(dc);
+             const int end = 100 + dc.GetTextExtent("4.20").cx;
+             dc.SelectBrush(fw::Brush::SolidBrush(fw::kBlack));
+             const fw::Point head[] = {{end - 1, 106}, {end + 10, 102}, {end + 10, 110}};
+             dc.Polygon(head);
+         },
+         true},
+        {"a tick three pixels clear", [](fw::DC& dc) { Dimension(dc), dc.MoveTo(70, 106), dc.LineTo(97, 106); }, false},
+        {"a dimension line under the figures, hidden by their ground",
+         [](fw::DC& dc) { dc.MoveTo(60, 111), dc.LineTo(200, 111), Dimension(dc, fw::BkMode::Opaque); }, false},
+        {"the centre-line mark",
+         [](fw::DC& dc) {
+             dc.SelectFont(dc.PointFont(90, "Arial"));
+             dc.SetBkMode(fw::BkMode::Transparent);
+             dc.TextOut(100, 100, "C");
+             dc.MoveTo(104, 102), dc.LineTo(104, 112), dc.LineTo(110, 112);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        fw::RecordingDC dc(fw::RecordingDC::DeviceInfo{});
+        c.draw(dc);
+        const std::vector<std::string> faults = kolv::test::MarksOnLabels(dc);
+        if (c.touches) EXPECT_TRUE(Has(faults, "tick, arrowhead or dash on a label: \"")) << c.name << ": " << ::testing::PrintToString(faults);
+        else EXPECT_TRUE(faults.empty()) << c.name << ": " << ::testing::PrintToString(faults);
+    }
+}
+
+// A note written in a grey box one letter narrower than its line runs out
+// of it, as "(see trace of circular arc)." ran past its box; in a box as
+// wide as the line, or on the tall ground of a soil block it starts in,
+// it does not.
+TEST(ReadabilityCheck, NotesOutOfTheirBoxesOfARecordedDrawing)
+{
+    struct Case {
+        const char* name;
+        int boxRight, boxBottom; // the box from (95, 95); 0: the end of the note
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"a box a letter short", -7, 125, "text runs out of its box: \"see trace of circular arc\""},
+        {"a box as wide as the note", 0, 125, ""},
+        {"a soil block the note starts in", -7, 500, ""},
+    };
+    for (const Case& c : cases) {
+        fw::RecordingDC dc(fw::RecordingDC::DeviceInfo{});
+        dc.SelectFont(dc.PointFont(90, "Arial"));
+        const int end = 100 + dc.GetTextExtent("see trace of circular arc").cx;
+        dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 1, fw::RGB(210, 210, 210)});
+        dc.SelectBrush(fw::Brush::SolidBrush(fw::RGB(210, 210, 210)));
+        dc.Rectangle(95, 95, end + c.boxRight, c.boxBottom);
+        dc.SetBkMode(fw::BkMode::Transparent);
+        dc.TextOut(100, 100, "see trace of circular arc");
+        const std::vector<std::string> faults = kolv::test::LabelsOutOfTheirBoxes(dc);
+        if (*c.fault) EXPECT_TRUE(Has(faults, c.fault)) << c.name << ": " << ::testing::PrintToString(faults);
+        else EXPECT_TRUE(faults.empty()) << c.name << ": " << ::testing::PrintToString(faults);
+    }
+}
+
+// The centre-line mark, a C, stands on its dashed centre line (drawn a
+// pixel off the vertical where the wall leans); a solid line through it
+// crosses it.
+TEST(ReadabilityCheck, TheCentreLineMarkStandsOnItsDashedLine)
+{
+    for (const fw::PenStyle style : {fw::PenStyle::Dash, fw::PenStyle::Solid}) {
+        fw::RecordingDC dc(fw::RecordingDC::DeviceInfo{});
+        dc.SelectFont(dc.PointFont(90, "Arial"));
+        dc.SetBkMode(fw::BkMode::Transparent);
+        dc.TextOut(100, 100, "C");
+        dc.SelectPen(fw::Pen{style, 1, fw::kBlack});
+        dc.MoveTo(104, 60), dc.LineTo(105, 160);
+        const std::vector<std::string> faults = kolv::test::SlantedLinesThroughLabels(dc);
+        EXPECT_EQ(faults.empty(), style == fw::PenStyle::Dash) << ::testing::PrintToString(faults);
     }
 }
 

@@ -11,26 +11,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace kolv::test {
 
 namespace {
 
-struct Box {
-    double left = 0, top = 0, right = 0, bottom = 0;
-};
+using Box = InkBox;
 
 bool Blank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
 bool Level(const fw::RecordedItem& t) { return t.font.escapement % 3600 == 0 && !t.points.empty(); }
 std::string Quote(const std::string& text) { return "\"" + text.substr(0, 40) + "\""; }
-
-// A level text's letters: from the tops of its capitals (0.70 em above the
-// baseline) to the feet of its descenders (0.22 em below), across its cell.
-Box Letters(const fw::RecordedItem& t)
-{
-    const double base = t.rect.top + t.ascent;
-    return {double(t.rect.left), base - 0.70 * t.font.emPixels, double(t.rect.right), base + 0.22 * t.font.emPixels};
-}
 
 // A shape that paints its inside: a fill, or a shape with a solid or hatched brush.
 bool Paints(const fw::RecordedItem& it)
@@ -63,6 +54,20 @@ bool Covers(const fw::RecordedItem& it, double x, double y)
     return std::pow((x - cx) / ax, 2) + std::pow((y - cy) / ay, 2) <= 1.0;
 }
 
+// Whether a drawn item reaches into the rectangle: a line by its points, a
+// shape by its rectangle.
+bool Meets(const fw::RecordedItem& it, const fw::Rect& r)
+{
+    if (!it.points.empty()) {
+        for (size_t k = 0; k < it.points.size(); ++k) {
+            const fw::Point a = it.points[k], b = it.points[k + 1 < it.points.size() ? k + 1 : k];
+            if (fw::SegmentMeetsBox(a.x, a.y, b.x, b.y, r.left, r.top, r.right, r.bottom)) return true;
+        }
+        return false;
+    }
+    return it.rect.left < r.right && it.rect.right > r.left && it.rect.top < r.bottom && it.rect.bottom > r.top;
+}
+
 } // namespace
 
 std::vector<std::string> ShapesOverLabels(const fw::RecordingDC& dc)
@@ -72,7 +77,7 @@ std::vector<std::string> ShapesOverLabels(const fw::RecordingDC& dc)
     for (size_t i = 0; i < items.size(); ++i) {
         const fw::RecordedItem& t = items[i];
         if (t.kind != fw::ItemKind::Text || Blank(t.text) || !Level(t)) continue;
-        const Box b = Letters(t);
+        const Box b = LetterBox(t);
         // Points spread over the letters, a pixel inside their box.
         std::vector<std::pair<double, double>> points;
         for (int ix = 0; ix <= 6; ++ix)
@@ -85,6 +90,49 @@ std::vector<std::string> ShapesOverLabels(const fw::RecordingDC& dc)
             if (covered == 0) continue;
             // Hatching lies across the letters; a fill hides them, in part or whole.
             faults.push_back("shape drawn over a label: " + Quote(t.text));
+            break;
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> LabelsOutOfTheirBoxes(const fw::RecordingDC& dc)
+{
+    std::vector<std::string> faults;
+    const auto& items = dc.Items();
+    const double drawing = double(dc.Info().width) * dc.Info().height;
+    for (size_t j = 0; j < items.size(); ++j) {
+        const fw::RecordedItem& t = items[j];
+        if (t.kind != fw::ItemKind::Text || Blank(t.text) || !Level(t)) continue;
+        const std::vector<InkBox> ink = InkBoxes(t);
+        if (ink.empty()) continue;
+        const InkBox letters = LetterBox(t);
+        // Where the text begins: its first letters, half way up them.
+        const double x = ink.front().left + 1, y = (ink.front().top + ink.front().bottom) / 2;
+        // The box it is written in: the last drawn before it that holds its
+        // beginning, a box for a few lines of text (not the ground of a
+        // whole picture).
+        for (size_t i = j; i-- > 0;) {
+            const fw::RecordedItem& b = items[i];
+            const bool box = (b.kind == fw::ItemKind::Rectangle && (b.pen.style != fw::PenStyle::Null || b.brush.style != fw::BrushStyle::Null)) ||
+                             (b.kind == fw::ItemKind::FillRect && b.brush.style != fw::BrushStyle::Null);
+            if (!box) continue;
+            const fw::Rect& r = b.rect;
+            if (!(x >= r.left && x < r.right && y >= r.top && y < r.bottom)) continue;
+            if (double(r.Width()) * r.Height() > drawing / 4 || r.Height() > 8 * 1.2 * t.font.emPixels) break;
+            // A box of the picture (a wall, a footing) has more of the
+            // picture drawn into it than texts.
+            const bool picture = std::any_of(items.begin() + static_cast<std::ptrdiff_t>(i) + 1, items.begin() + static_cast<std::ptrdiff_t>(j),
+                                             [&](const fw::RecordedItem& o) { return o.kind != fw::ItemKind::Text && Meets(o, r); });
+            if (picture) break;
+            // Across its sides: a title set on its top edge, as a group
+            // box has it, is the box's own.
+            const bool out = std::any_of(ink.begin(), ink.end(), [&](const InkBox& k) { return k.left < r.left - 1 || k.right > r.right + 1; });
+            if (out) {
+                char where[96];
+                std::snprintf(where, sizeof where, " (x %.0f..%.0f in a box to x %d)", letters.left, letters.right, r.right);
+                faults.push_back("text runs out of its box: " + Quote(t.text) + where);
+            }
             break;
         }
     }

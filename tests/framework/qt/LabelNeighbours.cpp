@@ -1,6 +1,5 @@
 #include "framework/qt/LabelNeighbours.h"
 
-#include "framework/gfx/FontMetrics.h"
 #include "framework/gfx/RecordingDC.h"
 #include "framework/qt/RecordedDrawing.h"
 #include "framework/qt/QtBackend.h"
@@ -37,16 +36,9 @@ struct Ink {
 
 Ink InkOf(const fw::RecordedItem& t)
 {
-    const double cellLeft = t.rect.left, cellRight = t.rect.right;
-    if (t.textWidth <= 0) return {cellLeft, cellRight};
-    const fw::gfx::FaceMetrics& face = fw::gfx::FaceMetricsFor(t.font);
-    const double perUnit = t.font.emPixels / face.unitsPerEm * (cellRight - cellLeft) / t.textWidth;
-    const std::u32string text = fw::gfx::DecodeUtf8(t.text);
-    double lead = 0, trail = 0;
-    size_t first = 0, last = text.size();
-    while (first < last && text[first] == U' ') lead += fw::gfx::AdvanceUnits(face, text[first++]) * perUnit;
-    while (last > first && text[last - 1] == U' ') trail += fw::gfx::AdvanceUnits(face, text[--last]) * perUnit;
-    return {cellLeft + lead, cellRight - trail};
+    Ink ink{double(t.rect.right), double(t.rect.left)};
+    for (const InkBox& b : InkBoxes(t)) ink = {std::min(ink.left, b.left), std::max(ink.right, b.right)};
+    return ink.left < ink.right ? ink : Ink{double(t.rect.left), double(t.rect.right)};
 }
 
 std::string Quote(const std::string& text) { return "\"" + text.substr(0, 40) + "\""; }
@@ -57,7 +49,7 @@ std::string Quote(const std::string& text) { return "\"" + text.substr(0, 40) + 
 bool Opaque(QWidget& w)
 {
     if (qobject_cast<QGroupBox*>(&w) || w.property("fwFrame").toBool()) return false;
-    if (auto* l = qobject_cast<QLabel*>(&w)) return !l->pixmap().isNull();
+    if (auto* l = qobject_cast<QLabel*>(&w)) return !l->pixmap().isNull() || l->autoFillBackground();
     return qobject_cast<QAbstractButton*>(&w) || qobject_cast<QLineEdit*>(&w) || qobject_cast<QComboBox*>(&w) ||
            qobject_cast<QAbstractScrollArea*>(&w);
 }
@@ -88,11 +80,43 @@ std::string Named(QWidget& w)
 {
     QString text;
     if (auto* b = qobject_cast<QAbstractButton*>(&w)) text = b->text();
+    if (auto* l = qobject_cast<QLabel*>(&w)) text = l->text();
+    if (auto* g = qobject_cast<QGroupBox*>(&w)) text = g->title().trimmed();
     text.remove('&');
     if (!text.isEmpty()) return "\"" + text.toStdString() + "\"";
     std::string name = w.metaObject()->className();
     if (const QVariant id = w.property("fwControlId"); id.isValid()) name += " " + std::to_string(id.toInt());
     return name;
+}
+
+// A group box or a frame: its lines surround the controls inside it.
+bool Surrounds(QWidget& w)
+{
+    return (qobject_cast<QGroupBox*>(&w) || w.property("fwFrame").toBool()) && w.width() > 4 && w.height() > 4;
+}
+
+// The labels of the drawing that a group box's or frame's edge cuts: the
+// label stands partly inside the box and partly out of it, and the box's
+// line (or, where the style fills the box, the box itself) runs across it.
+// A group box's title covers the top edge where it stands.
+void EdgesAcrossLabels(QWidget& box, const QRect& on, const fw::RecordingDC& dc, std::vector<std::string>& faults)
+{
+    QRect title;
+    if (auto* g = qobject_cast<QGroupBox*>(&box); g && !g->title().trimmed().isEmpty()) {
+        const QFontMetrics fm(g->font());
+        title = QRect(on.left() + 6, on.top(), fm.horizontalAdvance(g->title()) + 4, fm.height());
+    }
+    for (const fw::RecordedItem& t : dc.Items()) {
+        if (t.kind != fw::ItemKind::Text || Blank(t.text)) continue;
+        const InkBox b = LetterBox(t);
+        const bool inside = b.left >= on.left() - 1 && b.top >= on.top() - 1 && b.right <= on.right() + 2 && b.bottom <= on.bottom() + 2;
+        const bool meets = std::min<double>(b.right, on.right() + 1) - std::max<double>(b.left, on.left()) > 1 &&
+                           std::min<double>(b.bottom, on.bottom() + 1) - std::max<double>(b.top, on.top()) > 1;
+        const bool underTitle = !title.isNull() && std::min<double>(b.right, title.right() + 1) - std::max<double>(b.left, title.left()) > 1 &&
+                                std::min<double>(b.bottom, title.bottom() + 1) - std::max<double>(b.top, title.top()) > 1;
+        if ((meets && !inside) || underTitle)
+            faults.push_back("drawing: the edge of " + Named(box) + " across the label " + Quote(t.text));
+    }
 }
 
 } // namespace
@@ -104,9 +128,14 @@ void ControlsOverLabels(QWidget& window, std::vector<std::string>& faults)
         if (!dc) continue;
         QWidget& canvas = surface->Canvas();
         for (QWidget* w : surface->Widget().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (w == &canvas || !w->isVisible() || w->size().isEmpty() || !Opaque(*w)) continue;
+            if (w == &canvas || !w->isVisible() || w->size().isEmpty()) continue;
             const QPoint at = canvas.mapFrom(canvas.window(), w->mapTo(w->window(), QPoint(0, 0)));
             const QRect over(at, w->size());
+            if (Surrounds(*w)) {
+                EdgesAcrossLabels(*w, over, *dc, faults);
+                continue;
+            }
+            if (!Opaque(*w)) continue;
             for (const fw::RecordedItem& t : dc->Items()) {
                 if (t.kind != fw::ItemKind::Text || Blank(t.text)) continue;
                 const Ink ink = Level(t) ? InkOf(t) : Ink{double(t.rect.left), double(t.rect.right)};

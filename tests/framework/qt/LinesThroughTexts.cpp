@@ -1,11 +1,11 @@
 #include "framework/qt/LinesThroughTexts.h"
 
-#include "framework/gfx/FontMetrics.h"
 #include "framework/gfx/RecordingDC.h"
 #include "framework/qt/RecordedDrawing.h"
 #include "framework/qt/QtBackend.h"
 #include "framework/qt/QtWindows.h"
 #include "framework/ui/Window.h"
+#include "support/DrawingLabels.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -17,15 +17,12 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
-#include <string_view>
 
 namespace kolv::test {
 
 namespace {
 
-struct Box {
-    double left = 0, top = 0, right = 0, bottom = 0;
-};
+using Box = InkBox;
 
 // A stroke of the drawing: a line, a side of a polyline, or an edge of a
 // rectangle or polygon outline; `order` is the place of its item in the
@@ -77,41 +74,6 @@ bool Crosses(const Stroke& s, const Box& box)
 {
     const double grow = s.half - 1.0;
     return fw::SegmentMeetsBox(s.a.x, s.a.y, s.b.x, s.b.y, box.left - grow, box.top - grow, box.right + grow, box.bottom + grow);
-}
-
-// Letters that reach below the baseline.
-bool Descends(char32_t c)
-{
-    static constexpr std::u32string_view kDescending =
-        U"gjpqy,;()[]{}|/_@\u00B5\u03B2\u03B3\u03B6\u03B7\u03BC\u03BE\u03C1\u03C2\u03C6\u03C7\u03C8";
-    return kDescending.find(c) != std::u32string_view::npos;
-}
-
-// The ink of a level label of the drawing: each word from the tops of its
-// capitals (0.70 em over the baseline) to the baseline, and each letter
-// that goes below it down to its foot (0.22 em).
-std::vector<Box> Ink(const fw::RecordedItem& t)
-{
-    std::vector<Box> ink;
-    const double base = t.rect.top + t.ascent, em = t.font.emPixels;
-    const fw::gfx::FaceMetrics& face = fw::gfx::FaceMetricsFor(t.font);
-    const double scale = t.textWidth > 0 ? (t.rect.right - t.rect.left) / t.textWidth : 1.0;
-    const double perUnit = em / face.unitsPerEm * scale;
-    double x = t.rect.left;
-    bool inWord = false;
-    for (char32_t c : fw::gfx::DecodeUtf8(t.text)) {
-        const double w = fw::gfx::AdvanceUnits(face, c) * perUnit;
-        if (c == U' ') {
-            inWord = false;
-        } else {
-            if (inWord) ink.back().right = x + w;
-            else ink.push_back({x, base - 0.70 * em, x + w, base});
-            inWord = true;
-            if (Descends(c)) ink.push_back({x, base, x + w, base + 0.22 * em});
-        }
-        x += w;
-    }
-    return ink;
 }
 
 std::string Quoted(std::string text)
@@ -218,7 +180,7 @@ std::vector<std::string> LinesThroughDrawnLabels(QWidget& window)
         for (size_t i = 0; i < items.size(); ++i) {
             const fw::RecordedItem& t = items[i];
             if (t.kind != fw::ItemKind::Text || t.font.escapement % 3600 != 0 || t.points.empty()) continue;
-            const std::vector<Box> ink = Ink(t);
+            const std::vector<Box> ink = InkBoxes(t);
             if (ink.empty()) continue;
             // A stroke shows through a letter unless what was painted after
             // it, up to the label itself, covers that letter.

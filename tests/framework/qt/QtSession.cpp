@@ -8,6 +8,7 @@
 #include "framework/gfx/RecordingDC.h"
 #include "framework/qt/DrawnLineChecks.h"
 #include "framework/qt/GridView.h"
+#include "framework/qt/KnownFaults.h"
 #include "framework/qt/LabelClearance.h"
 #include "framework/qt/PictureChecks.h"
 #include "framework/qt/QtWindows.h"
@@ -39,7 +40,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <set>
 #include <QTableWidget>
 
 #include <QtTest/qtestspontaneevent.h>
@@ -409,33 +412,92 @@ LaidOutText LayOut(const QLabel& l)
     return out;
 }
 
-// The static texts a window shows over its drawing, each line's box as
-// the label lays it out (wrapped at its width, aligned in it), in the
-// coordinates of the canvas the drawing is painted on.
+// Each line of a label's text as the label lays it out (wrapped at its
+// width, aligned in it), in the label's coordinates, a line of its font high.
+std::vector<QRect> LineBoxes(const QLabel& l)
+{
+    const QRect area = l.contentsRect();
+    const QFontMetrics fm(l.font());
+    const LaidOutText laid = LayOut(l);
+    const Qt::Alignment align = l.alignment();
+    std::vector<QRect> lines;
+    for (size_t k = 0; k < laid.widths.size(); ++k) {
+        const int w = static_cast<int>(std::ceil(laid.widths[k]));
+        int left = area.left();
+        if (align & Qt::AlignHCenter) left += (area.width() - w) / 2;
+        else if (align & Qt::AlignRight) left = area.right() + 1 - w;
+        lines.emplace_back(left, laid.top + static_cast<int>(k) * fm.lineSpacing(), w, fm.height());
+    }
+    return lines;
+}
+
+// The static texts a window shows over its drawing, each line's box in
+// the coordinates of the canvas the drawing is painted on.
 std::vector<ShownText> StaticTexts(fw::qt::Surface& surface)
 {
     std::vector<ShownText> texts;
     QWidget& canvas = surface.Canvas();
     for (QLabel* l : surface.Widget().findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         if (!l->isVisible() || l->text().trimmed().isEmpty()) continue;
-        const QRect area = l->contentsRect();
-        const QFontMetrics fm(l->font());
-        const LaidOutText laid = LayOut(*l);
-        const std::vector<qreal>& widths = laid.widths;
-        const Qt::Alignment align = l->alignment();
         ShownText shown{l->text().toStdString(), {}};
-        for (size_t k = 0; k < widths.size(); ++k) {
-            const int w = static_cast<int>(std::ceil(widths[k]));
-            int left = area.left();
-            if (align & Qt::AlignHCenter) left += (area.width() - w) / 2;
-            else if (align & Qt::AlignRight) left = area.right() + 1 - w;
-            const int y = laid.top + static_cast<int>(k) * fm.lineSpacing();
-            const QPoint at = canvas.mapFrom(canvas.window(), l->mapTo(l->window(), QPoint(left, y)));
-            shown.lines.push_back(fw::Rect{at.x(), at.y(), at.x() + w, at.y() + fm.height()});
+        for (const QRect& line : LineBoxes(*l)) {
+            const QPoint at = canvas.mapFrom(canvas.window(), l->mapTo(l->window(), line.topLeft()));
+            shown.lines.push_back(fw::Rect{at.x(), at.y(), at.x() + line.width(), at.y() + line.height()});
         }
         texts.push_back(std::move(shown));
     }
     return texts;
+}
+
+// The read-outs of a drawing: texts the window writes as the pointer moves
+// over the drawing ("X = 14.28 m."), empty or short until then. The pointer
+// goes to the corners, the middles of the edges and the middle of each
+// drawing (where no control lies over it); each text that changed is laid
+// out against the other texts of the window and in its own box.
+void CheckReadOuts(QWidget& dialog, std::vector<std::string>& faults)
+{
+    // Once for each read-out and each text it covers, as first seen.
+    std::set<std::pair<const QLabel*, const QLabel*>> told;
+    auto tell = [&](const QLabel* readOut, const QLabel* other, const std::string& fault) {
+        if (told.emplace(readOut, other).second) faults.push_back(fault);
+    };
+    for (fw::qt::Surface* surface : Surfaces(dialog)) {
+        QWidget& canvas = surface->Canvas();
+        if (!canvas.isVisible() || canvas.width() < 8 || canvas.height() < 8) continue;
+        const QList<QLabel*> labels = surface->Widget().findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+        std::map<const QLabel*, QString> before;
+        for (const QLabel* l : labels) before[l] = l->text();
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) {
+                const QPoint at(2 + (canvas.width() - 5) * i / 2, 2 + (canvas.height() - 5) * j / 2);
+                if (canvas.childAt(at)) continue;
+                MouseMoveTo(&canvas, at.x(), at.y());
+                ProcessEvents();
+                for (const QLabel* readOut : labels) {
+                    if (!readOut->isVisible() || readOut->text() == before[readOut] || readOut->text().trimmed().isEmpty()) continue;
+                    const std::string name = "\"" + readOut->text().toStdString() + "\"";
+                    const QFontMetrics fm(readOut->font());
+                    const int flags = static_cast<int>(readOut->alignment()) | (readOut->wordWrap() ? Qt::TextWordWrap : 0);
+                    const QRect block = fm.boundingRect(readOut->contentsRect(), flags, readOut->text());
+                    if (block.top() < 0 || block.bottom() >= readOut->height() || block.width() > readOut->contentsRect().width())
+                        tell(readOut, readOut, "read-out cut off: " + name);
+                    for (const QLabel* other : labels) {
+                        if (other == readOut || !other->isVisible() || other->text().trimmed().isEmpty() ||
+                            other->text() != before[other])
+                            continue;
+                        bool over = false;
+                        for (QRect a : LineBoxes(*readOut))
+                            for (QRect b : LineBoxes(*other)) {
+                                a.translate(readOut->pos());
+                                b.translate(other->pos());
+                                const QRect both = a.intersected(b);
+                                over = over || (both.width() > 1 && both.height() > 1);
+                            }
+                        if (over) tell(readOut, other, "read-out over a text: " + name + " on \"" + other->text().left(40).toStdString() + "\"");
+                    }
+                }
+            }
+    }
 }
 
 // A picture button shows a picture, never its resource name in place of a
@@ -640,6 +702,8 @@ std::vector<std::string> UnreadableTexts(QWidget& dialog)
             for (const std::string& f : UnreadableLabels(*dc, fw::Rect{0, 0, dc->Info().width, dc->Info().height})) faults.push_back("drawing: " + f);
             for (const std::string& f : SlantedLinesThroughLabels(*dc)) faults.push_back("drawing: " + f);
             for (const std::string& f : LinesThroughLabels(*dc)) faults.push_back("drawing: " + f);
+            for (const std::string& f : MarksOnLabels(*dc)) faults.push_back("drawing: " + f);
+            for (const std::string& f : LabelsOutOfTheirBoxes(*dc)) faults.push_back("drawing: " + f);
             for (const std::string& f : TextsOverLabels(*dc, StaticTexts(*surface))) faults.push_back("drawing: " + f);
             for (const std::string& f : ShapesOverLabels(*dc)) faults.push_back("drawing: " + f);
             CheckPictures(*surface, faults);
@@ -655,8 +719,12 @@ std::vector<std::string> UnreadableTexts(QWidget& dialog)
             // Every line as wrapped and placed in the label, the last with its
             // descenders (the tails of g, j, q); the letters of a framed line
             // may touch its frame, the label's edge cuts them.
+            // Dots that lead the eye to a field may run out of the label:
+            // what they lead from reads whole.
+            static const QRegularExpression leader("(\\s*\\.){4,}\\s*$");
+            const QString words = QString(l->text()).remove(leader);
             const int flags = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
-            const QRect block = fm.boundingRect(l->contentsRect(), flags, l->text());
+            const QRect block = fm.boundingRect(l->contentsRect(), flags, words.isEmpty() ? l->text() : words);
             const bool wide = !l->wordWrap() && l->sizeHint().width() > l->width();
             if (block.top() < 0 || block.bottom() >= l->height() || wide)
                 faults.push_back(Fault("text", block.height(), l->height(), l->text()) + " (one line: " +
@@ -718,6 +786,12 @@ std::vector<std::string> UnreadableTexts(QWidget& dialog)
     LabelsRunTogether(dialog, faults);
     CheckBraces(dialog, faults);
     for (const std::string& f : FaintTexts(dialog)) faults.push_back(f);
+    CheckReadOuts(dialog, faults); // last: it moves the pointer, the read-outs then show
+    if (auto* surface = dynamic_cast<fw::qt::Surface*>(&dialog))
+        if (auto* dlg = dynamic_cast<fw::Dialog*>(surface->Model())) {
+            const std::string window = dlg->DebugName();
+            std::erase_if(faults, [&](const std::string& f) { return KnownFault(window, f); });
+        }
     return faults;
 }
 

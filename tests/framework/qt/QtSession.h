@@ -84,15 +84,20 @@ private:
 // texts of the window laid over its labels (an axis title over the tick
 // numbers), and labels that leave the picture (a control the dialog draws)
 // they are drawn in. Lines, outlines and dots of the drawing through its
-// labels, and button cells whose picture its cell cuts (DrawnLineChecks.h).
-// A shape painted over a label (LabelClearance.h). Pictures
+// labels, ticks and arrowheads on them, and button cells whose picture its
+// cell cuts (DrawnLineChecks.h). A shape painted over a label, and a label
+// that runs out of the box drawn for it (LabelClearance.h). Pictures
 // over a group box's frame, outlines of the drawing's filled shapes
 // through static texts, and labels written as mark-up (K_AE)
 // (PictureChecks.h). Beside them (LabelNeighbours.h): controls laid over
-// labels of the drawing, labels of a drawing that run together on one
-// line, and braces one line high beside the lines they join. Lines and
-// shape edges of the drawing through the static texts shown over it
-// (LinesThroughTexts.h).
+// labels of the drawing (a button, a text on its own ground, a group box's
+// or frame's edge), labels of a drawing that run together on one line, and
+// braces one line high beside the lines they join. Lines and shape edges
+// of the drawing through the static texts shown over it
+// (LinesThroughTexts.h). Last, the read-outs of the drawings: the pointer
+// moves over each drawing, and a text the window writes as it moves
+// ("X = 14.28 m.") must not run over another text nor out of its own.
+// Faults the program is known to show (KnownFaults.h) are left out.
 std::vector<std::string> UnreadableTexts(QWidget& dialog);
 // Lets the window settle, expects it readable (UnreadableTexts) and saves
 // its picture at `path` for people to look at; gives the picture back.

@@ -6,7 +6,8 @@
 // more lines than it holds or against the dialog's border, a fraction
 // without its bar, a sentence broken off between two texts (directly under
 // each other or across a gap), a picture left blank, an edit lower than its
-// font, and finds nothing in the same screen laid out well.
+// font, and finds nothing in the same screen laid out well (where dot
+// leaders run out of their label, the words they lead from read).
 
 #include "framework/gfx/RecordingDC.h"
 #include "framework/grid/Grid.h"
@@ -67,6 +68,8 @@ const fw::ControlTemplate kControls[] = {
     // below it with nothing between.
     {1322, Static, "", {5, 262, 110, 20}, Multiline},
     {1323, Static, "", {5, 294, 110, 8}},
+    // Dot leaders that run out of their label, as the original's did.
+    {1324, Static, "Pullout factor . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . .", {130, 270, 120, 8}},
 };
 const fw::DialogTemplate kTemplate{901, "IDD_TEST_READABLE", "Checks", {0, 0, 260, 310}, {}, kControls};
 } // namespace layout
