@@ -15,11 +15,6 @@ struct Known {
 
 const Known kKnown[] = {
     // --- mended apart ---
-    // The bearing drawing's seismic labels: Pir and half Pae across the
-    // criterion box and the unit column, the centre-line mark under the
-    // line of half the mass width.
-    // The thrust's value on the tick of its height's dimension (Pae under
-    // the 2017-2020 methods, Ft under the others).
     // The mass width's value on its arrowhead (direct sliding, DESIGN).
     {"IDD_DIRECT_SLIDING", "drawing: tick, arrowhead or dash on a label: \"2.82\"*"},
     {"IDD_DIRECT_SLIDING", "drawing: tick, arrowhead or dash on a label: \"3.00\"*"},
@@ -47,8 +42,6 @@ const Known kKnown[] = {
     {"IDD_REINFORCEMENT_CONTRIBUTION", "drawing: tick, arrowhead or dash on a label: \"Θ\"*"},
 
     // --- found by the sweep, told ---
-    // Bearing: a dimension's value under the end of a force's arrow, and
-    // the required CDR's line one word wider than its text.
     // The legend's "Point Load" in pure red on the silver of the drawings.
     {"IDD_BEARING_CAPACITY", "drawing: label too faint (contrast 2.2:1, RGB(255, 0, 0) on RGB(192, 192, 192)): \"Point Load\""},
     {"IDD_BEARING_SYNERGY", "drawing: label too faint (contrast 2.2:1, RGB(255, 0, 0) on RGB(192, 192, 192)): \"Point Load\""},
