@@ -1,6 +1,7 @@
 // Result screens of sample runs, reached on the real widgets as the user
 // reaches them from the results a run ends on: each label of a drawing
-// whole inside its window, under no control and with no line ending on it;
+// whole inside its window, under no control and with no line ending on it
+// or head touching it;
 // the eccentricity details' read-out beside the words it follows; the
 // layout's eccentricity drawing with its water marker clear of the
 // reinforced zone.
@@ -43,6 +44,17 @@ std::string Picture(const std::string& name) { return kolv::test::OutputPicture(
 // results screen's BEARS.
 const std::vector<WayStep> kDesignBearing = {{"IDD_START_RESULTS", 2024}, {"IDD_INTERM_RESULTS", 1455}, {"IDD_BEARING_CAPACITY"}};
 const std::vector<WayStep> kAnalysisBearing = {{"IDD_ANALYSIS_LAYOUT", 1623}, {"IDD_BEARING_SYNERGY"}};
+// The DESIGN results' LAYOUT, its BEARS.
+const std::vector<WayStep> kLayoutBearing = {{"IDD_START_RESULTS", 1459}, {"IDD_DESIGN_LAYOUT", 1623}, {"IDD_BEARING_SYNERGY"}};
+
+// The stretched wall, the water table at the wall's base and Kae by
+// Mononobe-Okabe: the designed layers are 17.04 m long under a wall 6 m high.
+void StretchedLong(CQzApp& a)
+{
+    kolv::test::StretchWall(a);
+    a.m_foundationWaterOption = FOUNDATION_WATER_AT_BASE;
+    a.m_kaeMethod = KAE_MONONOBE_OKABE;
+}
 
 // Every label of the window's drawing whole inside the window, under no
 // control of it, with no line ending on it (the centre line's letter has
@@ -94,7 +106,9 @@ protected:
 // moved left by their width, under the "e / L design criterion" box (it
 // showed "= 90.0") or into the units column of the layout check's table
 // ("Pir = 6166.7" on "[lb/ft ²]"); AASHTO 2017's "Pae = 162.7 kN/m" began
-// on the end of its height's extension line.
+// on the end of its height's extension line. The layout's check of the
+// long base drew the wall small: "½ Pae" ran into the face and the strip
+// load's arrow, and the CDR criterion's line was cut after "CDR".
 TEST_F(SampleRunScreensOnQt, SeismicForcesReadWhole)
 {
     struct Case {
@@ -109,6 +123,7 @@ TEST_F(SampleRunScreensOnQt, SeismicForcesReadWhole)
         {"seismic_lrfd_stretched", "seismic_lrfd.ZIRk", kolv::test::StretchWall, "CStartResults", &kDesignBearing},
         {"seismic_asd_imperial", "seismic_asd_imperial.ZIRk", {}, "CAnalysisLayout", &kAnalysisBearing},
         {"seismic_aashto_2017", "seismic_aashto_2017.ZIRk", {}, "CAnalysisLayout", &kAnalysisBearing},
+        {"seismic_lrfd_layout_long", "seismic_lrfd.ZIRk", StretchedLong, "CStartResults", &kLayoutBearing},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,6 +137,18 @@ TEST_F(SampleRunScreensOnQt, SeismicForcesReadWhole)
             }));
         });
     }
+}
+
+// geogrid_wall in feet: a base of 11.37 ft drawn 55 px long put its value
+// on the head at the back's end.
+TEST_F(SampleRunScreensOnQt, BaseLengthValueBetweenItsHeads)
+{
+    RunAndGo("geogrid_wall.ZIRk", [](CQzApp& a) { a.m_unitSystem = UNITS_IMPERIAL; }, "CStartResults", kDesignBearing,
+             [&](QtSession&, QWidget& w, fw::Dialog& d) {
+                 const auto dc = ExpectLabelsWhole(w, d, "bearing_geogrid_wall_imperial.png");
+                 const std::vector<std::string> texts = dc->Texts();
+                 EXPECT_NE(std::find(texts.begin(), texts.end(), "11.37"), texts.end());
+             });
 }
 
 // global_strata_water, its results' Eccentricity, layer 1, the pointer over
@@ -173,12 +200,7 @@ TEST_F(SampleRunScreensOnQt, EccentricityDetailsReadOutBesideItsWords)
 // short of the water's level marker as on the Direct Sliding screen.
 TEST_F(SampleRunScreensOnQt, LayoutEccentricityKeepsTheWaterMarkerOffTheZone)
 {
-    auto stretched = [](CQzApp& a) {
-        kolv::test::StretchWall(a);
-        a.m_foundationWaterOption = FOUNDATION_WATER_AT_BASE;
-        a.m_kaeMethod = KAE_MONONOBE_OKABE;
-    };
-    RunAndGo("seismic_lrfd.ZIRk", stretched, "CStartResults",
+    RunAndGo("seismic_lrfd.ZIRk", StretchedLong, "CStartResults",
              {{"IDD_START_RESULTS", 1459}, {"IDD_DESIGN_LAYOUT", 1622}, {"IDD_ECCENTRIC_SYNERGY"}},
              [&](QtSession&, QWidget& w, fw::Dialog& d) {
                  EXPECT_NEAR(theApp().m_layoutLength[0], 17.04, 0.005);

@@ -101,6 +101,14 @@ public:
     // Draws the lines `step` pixels apart from where they are wanted, (x, y), or where they fit.
     void Draw(double x, double y, std::initializer_list<std::string> lines, double step = 0.0, bool outlined = false)
     {
+        Place(x, y, lines, step, outlined, true);
+    }
+    // Draws a line of text at (x, y) only where it is clear there.
+    bool DrawIfClear(double x, double y, const std::string& text) { return Place(x, y, {text}, 0.0, false, false); }
+
+private:
+    bool Place(double x, double y, std::initializer_list<std::string> lines, double step, bool outlined, bool moves)
+    {
         std::vector<int> widths;
         int width = 0, height = 0;
         for (const std::string& text : lines) {
@@ -121,6 +129,7 @@ public:
             return fw::Rect{left - margin, top - margin, left + width + margin, lineTop(top, widths.size() - 1) + height + margin};
         };
         fw::Rect at = box(0);
+        if (!moves && Hits(at)) return false;
         for (int k = 1; k <= 20 && Hits(at); ++k) at = box(k % 2 ? (k + 1) / 2 : -k / 2);
         m_taken.push_back(at);
         std::size_t k = 0;
@@ -129,9 +138,9 @@ public:
             if (outlined) fw::OutlinedTextOut(m_dc, at.left + margin, top, text);
             else m_dc.TextOut(at.left + margin, top, text);
         }
+        return true;
     }
 
-private:
     // Boxes that share more than `slack` pixels both across and down.
     static bool Meets(const fw::Rect& a, const fw::Rect& b, int slack = 0)
     {
@@ -376,13 +385,72 @@ void ReadOut(const CQzApp& app, const BearingDrawInputs& in, double lengthM, int
 
 namespace {
 
+using Segment = std::array<double, 4>;
+
+bool IsAbutment(const BearingDrawInputs& in) { return in.m_drawAbutLoadX != 0.0 || in.m_drawFootingHeight != 0.0; }
+
+// Where a load figure stands: horizontal load i at the end of its arrow,
+// a vertical load at the distance d from the face and y below the ground.
+std::pair<double, double> HorizontalLoadAt(const BearingDrawInputs& in, const Frame& fr, int i)
+{
+    const double X = fr.x0 + fr.f + fr.s * in.m_drawHorizLb[i] + (IsAbutment(in) ? 0.0 : fr.s * in.m_drawOffset);
+    return {X, fr.y0 - fr.hd + fr.s * in.m_drawHorizZh[i]};
+}
+std::pair<double, double> VerticalLoadAt(const BearingDrawInputs& in, const Frame& fr, double d, double y)
+{
+    const double X = fr.x0 + fr.f + fr.s * (d + in.m_drawOffset - in.m_drawAbutLoadX);
+    const double ground = fr.f + fr.g + fr.s * in.m_drawOffset > X - fr.x0
+                              ? fr.y0 - fr.hd - std::tan(in.m_drawBackslope * 3.1415926535 / 180.0) * fr.s * d
+                              : fr.y0 - fr.hd - fr.r;
+    return {X, ground + fr.s * y};
+}
+
+// The strokes of the load figures of step 11, each as wide as its pen:
+// the texts placed before them keep off.
+std::vector<Segment> LoadFigureLines(const BearingDrawInputs& in, const Frame& fr)
+{
+    std::vector<Segment> lines;
+    auto wide = [&](double ax, double ay, double bx, double by, double half) {
+        const bool across = std::fabs(bx - ax) >= std::fabs(by - ay);
+        for (const double k : {-half, 0.0, half})
+            lines.push_back(across ? Segment{ax, ay + k, bx, by + k} : Segment{ax + k, ay, bx + k, by});
+    };
+    if (in.m_drawHasHorizontal == 1)
+        for (int i = 0; i < 2; ++i) {
+            if (!(in.m_drawHorizP[i] > 0.001)) continue;
+            const auto [X, Y] = HorizontalLoadAt(in, fr, i);
+            wide(X - fr.s * in.m_drawHorizLb[i], Y + 1, X, Y + 1, 1);
+            wide(X, Y + 1, X, Y - fr.s * in.m_drawHorizZh[i], 1);
+            wide(X - 50, Y, X, Y, 1);
+            wide(X - 50, Y, X - 40, Y, 3);
+        }
+    auto arrow = [&](double X, double Y) {
+        wide(X, Y, X, Y - 50, 1);
+        wide(X, Y, X, Y - 10, 3);
+    };
+    auto footed = [&](int has, const double* P, const double* D, const double* B, const double* Yd) {
+        for (int i = 0; i < 3 && has == 1; ++i) {
+            if (!(P[i] > 0.001)) continue;
+            const auto [X, Y] = VerticalLoadAt(in, fr, D[i], Yd[i]);
+            wide(X - fr.s * B[i] / 2, Y, X + fr.s * B[i] / 2, Y, 2);
+            arrow(X, Y);
+        }
+    };
+    footed(in.m_drawHasIsolated, in.m_drawIsoP, in.m_drawIsoD, in.m_drawIsoB, in.m_drawIsoY);
+    footed(in.m_drawHasStrip, in.m_drawStripP, in.m_drawStripD, in.m_drawStripB, in.m_drawStripY);
+    if (in.m_drawHasPoint == 1) {
+        const auto [X, Y] = VerticalLoadAt(in, fr, in.m_drawPointD, 0.0);
+        arrow(X, Y);
+    }
+    return lines;
+}
+
 // Step 11: the external loads, their legend and their resultants on the back of the zone.
 void DrawLoads(fw::DC& dc, const BearingDrawInputs& in, const FreeBodyForces& F, const FreeBodyStyle& style,
                const FreeBodyView& view, const Frame& fr)
 {
-    const double s = fr.s, x0 = fr.x0, y0 = fr.y0, hd = fr.hd, f = fr.f, g = fr.g, r = fr.r, t = fr.t, w = fr.w, h = fr.h;
+    const double s = fr.s, x0 = fr.x0, y0 = fr.y0, f = fr.f, t = fr.t, w = fr.w, h = fr.h;
     const double fL = in.m_factorLength;
-    const bool abutment = in.m_drawAbutLoadX != 0.0 || in.m_drawFootingHeight != 0.0;
     // The legend's row counter: "Horizontal Load" sets it to 0, every other kind adds 1.
     int row = -1;
     auto legend = [&](const char* text, fw::Color c, bool first) {
@@ -397,16 +465,11 @@ void DrawLoads(fw::DC& dc, const BearingDrawInputs& in, const FreeBodyForces& F,
         Text(dc, xb + 78, yb - 5, LineLoadText(in, "", force));
     };
     const double xb = x0 + fr.l;
-    auto groundAt = [&](double X, double d) {
-        if (f + g + s * in.m_drawOffset > X - x0) return y0 - hd - std::tan(in.m_drawBackslope * 3.1415926535 / 180.0) * s * d;
-        return y0 - hd - r;
-    };
 
     if (in.m_drawHasHorizontal == 1) {
         legend("Horizontal Load", kLight, true);
         for (int i = 0; i < 2; ++i) {
-            const double X = abutment ? x0 + f + s * in.m_drawHorizLb[i] : x0 + f + s * in.m_drawHorizLb[i] + s * in.m_drawOffset;
-            const double Y = y0 - hd + s * in.m_drawHorizZh[i];
+            const auto [X, Y] = HorizontalLoadAt(in, fr, i);
             if (in.m_drawHorizP[i] > 0.001) {
                 dc.SelectPen(PenOf(3, kFtGreen));
                 Line(dc, X - s * in.m_drawHorizLb[i], Y + 1, X, Y + 1);
@@ -429,9 +492,8 @@ void DrawLoads(fw::DC& dc, const BearingDrawInputs& in, const FreeBodyForces& F,
     auto vertical = [&](const double* P, const double* D, const double* B, const double* Yd, const double* force,
                         const double* height, fw::Color c, bool footing) {
         for (int i = 0; i < 3; ++i) {
-            const double X = x0 + f + s * (D[i] + in.m_drawOffset - in.m_drawAbutLoadX);
-            const double Y = groundAt(X, D[i]) + s * Yd[i];
             if (!(P[i] > 0.001)) continue;
+            const auto [X, Y] = VerticalLoadAt(in, fr, D[i], Yd[i]);
             if (footing) {
                 dc.SelectPen(PenOf(4, fw::kBlack));
                 Line(dc, X - s * B[i] / 2, Y, X + s * B[i] / 2, Y);
@@ -456,13 +518,12 @@ void DrawLoads(fw::DC& dc, const BearingDrawInputs& in, const FreeBodyForces& F,
         vertical(in.m_drawIsoP, in.m_drawIsoD, in.m_drawIsoB, in.m_drawIsoY, F.iso, F.isoHeight, fw::kBlack, true);
     }
     if (in.m_drawHasStrip == 1) {
-        legend(abutment ? "Strip Load (dead+live)" : "Strip Load", kBlue, false);
+        legend(IsAbutment(in) ? "Strip Load (dead+live)" : "Strip Load", kBlue, false);
         vertical(in.m_drawStripP, in.m_drawStripD, in.m_drawStripB, in.m_drawStripY, F.strip, F.stripHeight, kBlue, true);
     }
     if (in.m_drawHasPoint == 1) {
         legend("Point Load", kRed, false);
-        const double X = x0 + f + s * (in.m_drawPointD + in.m_drawOffset - in.m_drawAbutLoadX);
-        const double Y = groundAt(X, in.m_drawPointD);
+        const auto [X, Y] = VerticalLoadAt(in, fr, in.m_drawPointD, 0.0);
         dc.SelectPen(PenOf(3, kRed));
         Line(dc, X, Y - 2, X, Y - 50);
         dc.SelectPen(PenOf(1, kRed));
@@ -656,6 +717,7 @@ FreeBodyNotes DrawFreeBody(fw::DC& dc, const CQzApp& app, const BearingDrawInput
         Line(dc, x0 + f + shift, y0 - hd, x0 + f + shift + 2 * hd, y0 - hd - 2 * hd * std::tan(app.m_runSlopeAngleEq * kDeg));
     }
 
+    std::vector<fw::Point> water;
     // The water, over the soil and the zone and under every force and text
     // drawn after it: its hatching crosses no letter. Its height is
     // dimensioned at the end (15).
@@ -664,7 +726,7 @@ FreeBodyNotes DrawFreeBody(fw::DC& dc, const CQzApp& app, const BearingDrawInput
         dc.SetBkMode(fw::BkMode::Transparent);
         dc.SelectPen(PenOf(1, kRed));
         dc.SelectBrush(fw::Brush::Hatch(fw::BrushStyle::DiagCross, kWater));
-        const std::vector<fw::Point> water = {{T(x0 - 51), T(y0)},
+        water = {{T(x0 - 51), T(y0)},
                                               {T(w), T(y0)},
                                               {T(w), T(y0 - hw2)},
                                               {T(x0 + f * hw2 / hd + 2), T(y0 - hw2)},
@@ -682,17 +744,38 @@ FreeBodyNotes DrawFreeBody(fw::DC& dc, const CQzApp& app, const BearingDrawInput
     Line(dc, x0 - 5, y0, x0 - 50, y0);
     Line(dc, x0 + f - 5, y0 - hd, x0 - 50, y0 - hd);
     VerticalDimension(dc, x0 - 25, y0 - hd, y0);
-    Text(dc, x0 - 40, y0 - hd / 2, fw::Format("%.2f", Hd));
+    // The height's value 2 px off the heads: below the middle, else
+    // centred on it, else left of the line (a long base draws the wall low).
+    fw::Rect hdValue;
+    {
+        const std::string height = fw::Format("%.2f", Hd);
+        const fw::Size e = dc.GetTextExtent(height);
+        auto fits = [&](double top) { return top >= y0 - hd + 11 && top + e.cy <= y0 - 11; };
+        double x = x0 - 40, y = y0 - hd / 2;
+        if (!fits(y)) {
+            y = y0 - (hd + e.cy) / 2;
+            if (!fits(y)) x = x0 - 30 - e.cx;
+        }
+        Text(dc, x, y, height);
+        hdValue = {T(x), T(y), T(x) + e.cx, T(y) + e.cy};
+    }
     Line(dc, x0, y0 + 5, x0, y0 + 80);
     Line(dc, x0 + l, y0 + 5, x0 + l, y0 + 80);
     Line(dc, x0, y0 + 70, x0 + l, y0 + 70);
     OpenHead(dc, x0, y0 + 70, 1, 0, 9, 3);
     OpenHead(dc, x0 + l, y0 + 70, -1, 0, 9, 3);
-    Text(dc, x0 + l / 2 - 10, y0 + 60, fw::Format("%.2f", fr.L));
+    {
+        // Centred between the heads, 2 px clear of them; a base too short
+        // for that has its value beside the back's extension line.
+        const std::string length = fw::Format("%.2f", fr.L);
+        const double tw = dc.GetTextExtent(length).cx;
+        Text(dc, tw + 22 <= l ? x0 + (l - tw) / 2 : x0 + l + 4, y0 + 60, length);
+    }
     dc.SetBkColor(kSoil);
 
     const double xb = x0 + l;
     SideTexts side(dc, w);
+    for (const Segment& stroke : LoadFigureLines(in, fr)) side.AvoidSegment(stroke[0], stroke[1], stroke[2], stroke[3]);
     if (app.m_waterExists == 1) {
         const double top = y0 - s * fL * app.m_waterHw2 - 30;
         side.Avoid(fw::Rect{T(w - 30) - 1, T(top), T(w - 30) + 2, T(y0 + 30)});
@@ -727,12 +810,23 @@ FreeBodyNotes DrawFreeBody(fw::DC& dc, const CQzApp& app, const BearingDrawInput
 
     // The value of a height dimension (a vertical line at x from yTop to
     // yBottom, heads 9 px long and 3 px to each side) where it is wanted
-    // when it keeps 2 px off the heads, else beside them, halfway up.
+    // when it keeps 2 px off the heads, else beside them, halfway up. A
+    // text or a load's figure there moves it along the line, then beside
+    // it, as near as it is clear; nowhere clear, it steps aside a line.
     auto heightValue = [&](double x, double wantedX, double wantedY, double yTop, double yBottom, double value) {
         const std::string text = fw::Format("%.2f", value);
         const double rows = dc.GetTextExtent(text).cy;
-        if (wantedY >= yTop + 11 && wantedY + rows <= yBottom - 11) side.Draw(wantedX, wantedY, {text});
-        else side.Draw(x + 6, (yTop + yBottom - rows) / 2, {text});
+        const double low = yTop + 11, high = yBottom - 11 - rows;
+        if (!(wantedY >= low && wantedY <= high)) {
+            side.Draw(x + 6, (yTop + yBottom - rows) / 2, {text});
+            return;
+        }
+        for (double d = 0; d <= high - low; d += 2)
+            for (const double y : {wantedY + d, wantedY - d})
+                if (y >= low && y <= high)
+                    for (const double at : {wantedX, x + 6})
+                        if (side.DrawIfClear(at, y, text)) return;
+        side.Draw(wantedX, wantedY, {text});
     };
 
     // 8. Ft.
@@ -759,6 +853,7 @@ FreeBodyNotes DrawFreeBody(fw::DC& dc, const CQzApp& app, const BearingDrawInput
 
     // 9. Surcharge.
     const double q = in.m_drawSurcharge;
+    std::vector<Segment> surchargeArrows; // kept for the labels drawn later
     if (q > 0.01) {
         if (view.m_showResultants == 0) {
             const double bh = fL * F.heightFq, yb = y0 - s * bh;
@@ -791,6 +886,8 @@ FreeBodyNotes DrawFreeBody(fw::DC& dc, const CQzApp& app, const BearingDrawInput
                 if (!abutment && !backToBack && i * dx < g) tip = ys - hd - i * dx * r / g;
                 Line(dc, x, tip - 0.05 * h, x, tip);
                 OpenHead(dc, x, tip, 0, -1, 10, 5);
+                surchargeArrows.push_back({x - 5, tip - 10, x + 5, tip - 10});
+                surchargeArrows.push_back({x, tip - 0.05 * h, x, tip});
             }
         }
     }
@@ -874,10 +971,54 @@ FreeBodyNotes DrawFreeBody(fw::DC& dc, const CQzApp& app, const BearingDrawInput
             // Left of the centre line's mark where it would run into it.
             const std::string label = asian ? "1/2 Pae" : "½ Pae";
             const fw::Size e = dc.GetTextExtent(label), c = dc.GetTextExtent("C");
-            const double ly = yq - 20;
-            double at = lx;
+            double at = lx, ly = yq - 20;
             if (std::min(at + e.cx + 4, xc - 4 + c.cx) - std::max(at - 4, xc - 4) > 0 && std::min(ly + e.cy, yc + c.cy) - std::max(ly, yc) > 0)
                 at = xc - 9 - e.cx;
+            // A short wall under a long base brings the face, the top's
+            // extension line and the loads up to it: it moves up a line at
+            // a time, and left, until it is clear of them.
+            std::vector<Segment> strokes = LoadFigureLines(in, fr);
+            strokes.insert(strokes.end(), surchargeArrows.begin(), surchargeArrows.end());
+            auto outline = [&](const std::vector<fw::Point>& shape) {
+                for (std::size_t k = 0; k < shape.size(); ++k) {
+                    const fw::Point a = shape[k], b = shape[(k + 1) % shape.size()];
+                    strokes.push_back({double(a.x), double(a.y), double(b.x), double(b.y)});
+                }
+            };
+            outline(soil);
+            outline(zone);
+            outline(water);
+            strokes.push_back({x0 - 5, y0 - hd, x0 - 50, y0 - hd});
+            strokes.push_back({x0 - 25, y0 - hd, x0 - 25, y0});
+            strokes.push_back({xc, y0 + 15, xc, y0 - 140});
+            strokes.push_back({x0 + 0.5 * hP, y0, x0 + 0.5 * hP, y0 - hP});
+            for (const double k : {-1.0, 0.0, 1.0}) {
+                strokes.push_back({xq, yq + k, xq + 50, yq - 50 * t + k});
+                strokes.push_back({x0 + 0.1 * hP, yP + k, x0 + 0.4 * hP, yP + k});
+            }
+            const fw::Size pir = dc.GetTextExtent("Pir");
+            const std::vector<fw::Rect> boxes = {hdValue,
+                {T(xc - 4), T(yc), T(xc - 4) + c.cx, T(yc) + c.cy},
+                {T(xq - 5), T(yq - 5), T(xq + 5), T(yq + 5)},
+                {T(x0 + 0.1 * hP), T(yP + 5), T(x0 + 0.1 * hP) + pir.cx, T(yP + 5) + pir.cy}};
+            auto clear = [&](double x, double y) {
+                const fw::Rect r{T(x) - 1, T(y), T(x) + e.cx + 1, T(y) + e.cy};
+                return std::none_of(strokes.begin(), strokes.end(),
+                                    [&](const Segment& l) { return SegmentMeets(l[0], l[1], l[2], l[3], r); }) &&
+                       std::none_of(boxes.begin(), boxes.end(), [&](const fw::Rect& b) {
+                           return std::min(r.right + 3, b.right) > std::max(r.left - 3, b.left) &&
+                                  std::min(r.bottom + 1, b.bottom) > std::max(r.top - 1, b.top);
+                       });
+            };
+            [&] {
+                for (const int rows : {0, -1, -2, 1, -3, 2})
+                    for (double dx = 0; dx <= 0.05 * w; dx += 2)
+                        if (clear(at - dx, ly + rows * (e.cy + 1))) {
+                            at -= dx;
+                            ly += rows * (e.cy + 1);
+                            return;
+                        }
+            }();
             Text(dc, at, ly, label);
             dc.SelectPen(PenOf(1, kRed));
             Line(dc, xq + 15, yq - 5 - 15 * t, xq, yq);

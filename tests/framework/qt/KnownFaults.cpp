@@ -15,27 +15,6 @@ struct Known {
 
 const Known kKnown[] = {
     // --- mended apart ---
-    // The bearing drawing's seismic labels: Pir and half Pae across the
-    // criterion box and the unit column, the centre-line mark under the
-    // line of half the mass width.
-    {"IDD_BEARING_CAPACITY", "drawing: the edge of \"e / L    design criterion\" across the label \"Pir = *\""},
-    {"IDD_BEARING_CAPACITY", "drawing: the edge of \"e / L    design criterion\" across the label \"½ Pae = *\""},
-    {"IDD_BEARING_CAPACITY", "drawing: the edge of \"e / L    design criterion\" across the label \"lb/ft\""},
-    {"IDD_BEARING_CAPACITY", "drawing: text over a label of the drawing: \"[*]\" and \"Pir = *\""},
-    {"IDD_BEARING_CAPACITY", "drawing: text over a label of the drawing: \"[*]\" and \"½ Pae = *\""},
-    {"IDD_BEARING_SYNERGY", "drawing: text over a label of the drawing: \"[*]\" and \"Pir = *\""},
-    {"IDD_BEARING_SYNERGY", "drawing: text over a label of the drawing: \"[*]\" and \"½ Pae = *\""},
-    {"IDD_BEARING_SYNERGY", "drawing: slanted line through a label: \"½ Pae\"*"},
-    {"IDD_BEARING_SYNERGY", "drawing: tick, arrowhead or dash on a label: \"½ Pae\"*"},
-    {"IDD_BEARING_SYNERGY", "drawing: line through a label: \"C\"*"},
-    {"IDD_BEARING_CAPACITY", "drawing: slanted line through a label: \"C\"*"},
-    {"IDD_BEARING_CAPACITY", "drawing: dot on a label: \"C\"*"},
-    {"IDD_BEARING_CAPACITY", "drawing: shape drawn over a label: \"C\""},
-    // The thrust's value on the tick of its height's dimension (Pae under
-    // the 2017-2020 methods, Ft under the others).
-    {"IDD_BEARING_SYNERGY", "drawing: tick, arrowhead or dash on a label: \"Pae = *\"*"},
-    {"IDD_BEARING_SYNERGY", "drawing: tick, arrowhead or dash on a label: \"Ft = *\"*"},
-    {"IDD_BEARING_CAPACITY", "drawing: tick, arrowhead or dash on a label: \"Ft = *\"*"},
     // The mass width's value on its arrowhead (direct sliding, DESIGN).
     {"IDD_DIRECT_SLIDING", "drawing: tick, arrowhead or dash on a label: \"2.82\"*"},
     {"IDD_DIRECT_SLIDING", "drawing: tick, arrowhead or dash on a label: \"3.00\"*"},
@@ -63,15 +42,6 @@ const Known kKnown[] = {
     {"IDD_REINFORCEMENT_CONTRIBUTION", "drawing: tick, arrowhead or dash on a label: \"Θ\"*"},
 
     // --- found by the sweep, told ---
-    // Bearing: a dimension's value under the end of a force's arrow, and
-    // the required CDR's line one word wider than its text.
-    {"IDD_BEARING_CAPACITY", "drawing: tick, arrowhead or dash on a label: \"3.00\"*"},
-    {"IDD_BEARING_CAPACITY", "drawing: tick, arrowhead or dash on a label: \"9.84\"*"},
-    {"IDD_BEARING_CAPACITY", "drawing: tick, arrowhead or dash on a label: \"11.37\"*"},
-    {"IDD_BEARING_SYNERGY", "drawing: tick, arrowhead or dash on a label: \"3.00\"*"},
-    {"IDD_BEARING_SYNERGY", "drawing: tick, arrowhead or dash on a label: \"4.22\"*"},
-    {"IDD_BEARING_SYNERGY", "drawing: tick, arrowhead or dash on a label: \"13.62\"*"},
-    {"IDD_BEARING_SYNERGY", "text cut off (26 > 13): Minimum specified Fs for bearing capacity : CDR =*"},
     // The legend's "Point Load" in pure red on the silver of the drawings.
     {"IDD_BEARING_CAPACITY", "drawing: label too faint (contrast 2.2:1, RGB(255, 0, 0) on RGB(192, 192, 192)): \"Point Load\""},
     {"IDD_BEARING_SYNERGY", "drawing: label too faint (contrast 2.2:1, RGB(255, 0, 0) on RGB(192, 192, 192)): \"Point Load\""},
