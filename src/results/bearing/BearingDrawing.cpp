@@ -460,7 +460,7 @@ void DrawLoads(fw::DC& dc, const BearingDrawInputs& in, const FreeBodyForces& F,
         vertical(in.m_drawStripP, in.m_drawStripD, in.m_drawStripB, in.m_drawStripY, F.strip, F.stripHeight, kBlue, true);
     }
     if (in.m_drawHasPoint == 1) {
-        legend("Point Load", kRed, false);
+        legend("Point Load", fw::kTextRed, false); // the arrow bright, its name dark enough for the silver
         const double X = x0 + f + s * (in.m_drawPointD + in.m_drawOffset - in.m_drawAbutLoadX);
         const double Y = groundAt(X, in.m_drawPointD);
         dc.SelectPen(PenOf(3, kRed));

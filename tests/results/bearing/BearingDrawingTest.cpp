@@ -280,6 +280,7 @@ TEST_F(FreeBody, LoadsLegendAndResultantsBeyondTheZone)
     const fw::RecordedItem* point = dc->FindText("Point Load");
     ASSERT_NE(point, nullptr);
     EXPECT_EQ(point->points[0], (fw::Point{408, 0})); // 0.51 × 800
+    EXPECT_EQ(point->textColor, fw::kTextRed);         // pure red reads 2.2:1 on the silver
     // A strip load 1 m wide at 3.5 m: its far edge 4.0 m lies within 4.2 m,
     // no resultant; at 3.8 m (far edge 4.3 m) the resultant shows.
     app.m_hasStripLoad = 1;
