@@ -377,7 +377,7 @@ void DrawSectionPicture(fw::DC& dc, const CQzApp& app, const SectionValues& v, d
             if (load.p > 0.001) vertical(load, kBlue);
     }
     if (v.hasPoint == 1) {
-        legend("Point Load", kRed);
+        legend("Point Load", fw::kTextRed); // as the screen writes it: dark enough for the silver
         const double xc = loadX(v.pointD), g = ground(xc, v.pointD);
         dc.SelectPen(PenOf(3, kRed));
         Line(dc, xc, g - 2, xc, g - 25);

@@ -522,7 +522,7 @@ void DrawLoads(fw::DC& dc, const BearingDrawInputs& in, const FreeBodyForces& F,
         vertical(in.m_drawStripP, in.m_drawStripD, in.m_drawStripB, in.m_drawStripY, F.strip, F.stripHeight, kBlue, true);
     }
     if (in.m_drawHasPoint == 1) {
-        legend("Point Load", kRed, false);
+        legend("Point Load", fw::kTextRed, false); // the arrow bright, its name dark enough for the silver
         const auto [X, Y] = VerticalLoadAt(in, fr, in.m_drawPointD, 0.0);
         dc.SelectPen(PenOf(3, kRed));
         Line(dc, X, Y - 2, X, Y - 50);

@@ -356,7 +356,7 @@ void DrawTmaxDetail(fw::DC& dc, const CQzApp& app, const TmaxView& v, const Deta
             if (loads.stripPv[j] > 0.001) vertical(loads.stripD[j], loads.stripB[j], loads.stripY[j], kBlue, true);
     }
     if (loads.hasPoint == 1) {
-        legend("Point Load", kRed);
+        legend("Point Load", fw::kTextRed); // the arrow bright, its name dark enough for the silver
         vertical(loads.pointD, 0.0, 0.0, kRed, false);
     }
 

@@ -112,12 +112,35 @@ Geo GeoOf(const ExternalDrawingValues& v, const WallPicture& p)
     return g;
 }
 
-// The end of a slope started at (xs, ys), clipped at the right edge.
-fw::Point SlopeEnd(double xs, double ys, double run, double rise, double W)
+// The title band of the DESIGN screens, across the top right.
+fw::Rect TitleBand(ExternalScreenKind screen, double W, double Hc)
 {
-    if (T(xs + run) < W) return {T(xs + run), T(ys - rise)};
-    const double y = run != 0.0 ? ys - (W - xs) * rise / run : ys - rise;
-    return {T(W), T(y)};
+    if (screen == ExternalScreenKind::Eccentricity)
+        return {T(0.4 * W), T(0.0033 * Hc), T(0.4 * W) + T(0.584 * W), T(0.0033 * Hc) + T(0.0528 * Hc)};
+    return {T(0.4 * W), T(0.008 * Hc), T(0.4 * W) + T(0.584 * W), T(0.008 * Hc) + T(0.0405 * Hc)};
+}
+
+// Where the soil stops going up: under the title band on the DESIGN
+// screens, so that a high backslope does not cover the title.
+double SoilTop(ExternalScreenKind screen, double W, double Hc)
+{
+    return IsDesignScreen(screen) ? TitleBand(screen, W, Hc).bottom : -1.0e9;
+}
+
+// The end of a slope started at (xs, ys), clipped at the right edge and
+// at the soil's top.
+fw::Point SlopeEnd(double xs, double ys, double run, double rise, double W, double top)
+{
+    double x = xs + run, y = ys - rise;
+    if (T(x) >= W) {
+        x = W;
+        y = run != 0.0 ? ys - (W - xs) * rise / run : ys - rise;
+    }
+    if (y < top && rise > 0.0) {
+        x = std::min(x, xs + (ys - top) * run / rise);
+        y = top;
+    }
+    return {T(x), T(y)};
 }
 
 double LevelLength(const WallPicture& p, int k) { return p.levelLengths ? p.levelLengths[k] : 0.0; }
@@ -144,7 +167,7 @@ void DrawSoil(fw::DC& dc, const ExternalDrawingValues& v, const WallPicture& p, 
     case WallKind::Trapezoidal: {
         add(X0, Y0);
         add(X0 + g.Hb, Y0 - G);
-        const fw::Point e = SlopeEnd(X0 + g.Hb, Y0 - G, g.Lr, g.R, W);
+        const fw::Point e = SlopeEnd(X0 + g.Hb, Y0 - G, g.Lr, g.R, W, SoilTop(p.screen, W, g.Hc));
         pts.push_back(e);
         add(W, e.y);
         add(W, Y0);
@@ -168,7 +191,7 @@ void DrawSoil(fw::DC& dc, const ExternalDrawingValues& v, const WallPicture& p, 
         pts.push_back(pb);
         add(X0 + g.D, pb.y);
         add(X0 + g.D, g.Yt);
-        const fw::Point pu = SlopeEnd(X0 + g.D, g.Yt, g.L1, g.R1, W);
+        const fw::Point pu = SlopeEnd(X0 + g.D, g.Yt, g.L1, g.R1, W, SoilTop(p.screen, W, g.Hc));
         pts.push_back(pu);
         add(W, pu.y);
         add(W, Y0);
@@ -467,7 +490,7 @@ void DrawVerticalLoads(fw::DC& dc, const ExternalDrawingValues& v, const Geo& g,
                 VerticalLoad(dc, v, g, v.m_drawStripD[j], v.m_drawStripB[j], v.m_drawStripY[j], kBlue);
     }
     if (v.m_drawLoadFlags[2] == 1) {
-        LegendText(dc, lg, g, "Point Load", kRed);
+        LegendText(dc, lg, g, "Point Load", fw::kTextRed); // the arrow bright, its name dark enough for the silver
         const auto [V, Yg] = LoadPlace(v, g, v.m_drawPointD);
         DownArrow(dc, V, Yg, kRed);
     }
@@ -710,13 +733,8 @@ void DrawDesignTitle(fw::DC& dc, const ExternalDrawingValues&, const WallPicture
         dc.SelectFont(title);
         dc.SetTextColor(fw::kWhite);
         dc.SetBkColor(kZone);
-        if (ecc) {
-            dc.FillSolidRect({T(0.4 * W), T(0.0033 * Hc), T(0.4 * W) + T(0.584 * W), T(0.0033 * Hc) + T(0.0528 * Hc)}, kZone);
-            Text(dc, 0.42 * W, 0.01 * Hc, titles[view]);
-        } else {
-            dc.FillSolidRect({T(0.4 * W), T(0.008 * Hc), T(0.4 * W) + T(0.584 * W), T(0.008 * Hc) + T(0.0405 * Hc)}, kZone);
-            Text(dc, 0.42 * W, 0.008 * Hc, titles[view]);
-        }
+        dc.FillSolidRect(TitleBand(p.screen, W, Hc), kZone);
+        Text(dc, 0.42 * W, (ecc ? 0.01 : 0.008) * Hc, titles[view]);
     };
     auto frame = [&] {
         if (view == 2) return;
@@ -793,7 +811,9 @@ void DrawSlidingChart(fw::DC& dc, const SlidingChart& c)
     const int n = c.layerCount;
     if (c.width <= 0 || c.height <= 0) return;
     const double W = c.width, H = c.height;
-    const int yBase = T(0.83 * H), u = T(0.08 * H), y1 = yBase - u, yTop = T(0.52 * H);
+    // The axis stops a little above the 3.0 line, under the screen's mouse
+    // read-out: at 0.52 H it ran through "Y = ...".
+    const int yBase = T(0.83 * H), u = T(0.08 * H), y1 = yBase - u, yTop = T(0.55 * H);
     const int xL = T(0.7 * W), xR = T(0.985 * W);
     const int saved = dc.SaveDC();
     dc.SelectFont(dc.PointFont(80, "MS Sans Serif"));

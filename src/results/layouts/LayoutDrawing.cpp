@@ -7,6 +7,7 @@
 #include "framework/gfx/DC.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace layouts {
@@ -183,6 +184,8 @@ std::vector<LayoutNote> DrawLayout(fw::DC& dc, const CQzApp& app, LayoutView& v,
     const double I = w.I, K = w.K, Lr = w.Lr;
     const double Wb = app.m_b2bDistanceW * fL * G;
     const bool b2b = IsBackToBackLayout(app);
+    // Where the soil's top meets the right edge (none: it stops short of it).
+    int soilTopAtRight = INT_MAX;
 
     // --- soil region
     if (G > 0.0) {
@@ -221,6 +224,8 @@ std::vector<LayoutNote> DrawLayout(fw::DC& dc, const CQzApp& app, LayoutView& v,
             pts = {P(x0, y0), P(x0, y0 - Hp), P(x0 + Wb, y0 - Hp), P(x0 + Wb, y0)};
         }
         dc.Polygon(pts);
+        for (const fw::Point& p : pts)
+            if (p.x == T(W)) soilTopAtRight = std::min(soilTopAtRight, p.y);
 
         if (b2b) DrawCentreLineMark(dc, x0 + Wb / 2.0, y0, Hp);
 
@@ -408,6 +413,13 @@ std::vector<LayoutNote> DrawLayout(fw::DC& dc, const CQzApp& app, LayoutView& v,
         dc.LineTo(T(W - 30), T(y0));
         dc.LineTo(T(W - 26), T(y0 + 12));
         dc.SetTextColor(fw::kBlack);
+        // On its own ground, a little wider than its letters: a long
+        // reinforced block's layers run under it.
+        const fw::Color ground = T(y0 - hw2 - 25) >= soilTopAtRight ? kSoil : kGrey;
+        const fw::Size extent = dc.GetTextExtent("hw2");
+        dc.FillSolidRect({T(W - 28), T(y0 - hw2 - 25), T(W - 25) + extent.cx, T(y0 - hw2 - 25) + extent.cy}, ground);
+        dc.SetBkMode(fw::BkMode::Opaque);
+        dc.SetBkColor(ground);
         DrawText(dc, W - 25, y0 - hw2 - 25, "hw2");
     }
 

@@ -85,9 +85,10 @@ struct PulloutSketchOptions {
 
 // Draws the pullout sketch: title band, soil mass, height, layers split at
 // the line of maximum tension, that line, the highlighted layer's tension
-// and the uniform surcharge (items before the water).
+// arrow and the uniform surcharge (items before the water).
 void DrawPulloutSketch(fw::DC& dc, const CQzApp& app, const PulloutSketchOptions& o);
-// The water in front of and behind the wall, drawn last.
+// The water in front of and behind the wall, then the highlighted layer's
+// tension value over it: drawn last.
 void DrawPulloutWater(fw::DC& dc, const CQzApp& app, const PulloutSketchOptions& o);
 // Both, in order, as the DESIGN screens paint them.
 void DrawPulloutSketch(fw::DC& dc, const CQzApp& app, int width, int height, int view, int highlight, bool metal,

@@ -88,6 +88,39 @@ const char* TitleOf(int view)
     }
 }
 
+// The highlighted layer's tension: where its label stands and what it says.
+struct TensionLabel {
+    bool shown = false;
+    double x = 0, y = 0;
+    std::string text;
+};
+
+TensionLabel TensionLabelOf(const CQzApp& app, const PulloutSketchOptions& o, const SketchTransform& t)
+{
+    TensionLabel label;
+    const int i = o.highlight;
+    if (!t.valid || i < 0 || i >= std::clamp(app.m_layoutLayerCount, 0, 100)) return label;
+    const double f = o.lengthFactor, s = t.scale;
+    const double leSt = std::max(app.m_pulloutLeRequiredStatic[i], app.m_minLe);
+    const double leSe = std::max(app.m_pulloutLeRequiredSeismic[i], app.m_minLe);
+    const PulloutUnits u = PulloutUnitsOf(app);
+    const double tmaxSt = app.m_tmaxPulloutDesign[i] * u.force;
+    // The seismic label is the static Tmax plus Tmd.
+    const double tmaxSe = tmaxSt + app.m_tmdPulloutAnalysis[i] * u.force;
+    const bool seismicPrevails = !(leSe < leSt);
+    const double value = o.layoutLe          ? o.highlightValue
+                         : o.view == 0       ? tmaxSt
+                         : o.view == 1       ? tmaxSe
+                         : seismicPrevails   ? tmaxSe
+                                             : tmaxSt;
+    const double xt = t.x0 + app.m_layerFailureX[i] * f * s - 0.15 * o.width;
+    label.shown = true;
+    label.x = xt + 25;
+    label.y = t.y0 - app.m_intElevation[i] * f * s - 5;
+    label.text = fw::Format("%.2f", value);
+    return label;
+}
+
 } // namespace
 
 void DrawPulloutSketch(fw::DC& dc, const CQzApp& app, int width, int height, int view, int highlight, bool metal,
@@ -116,8 +149,8 @@ void DrawPulloutSketch(fw::DC& dc, const CQzApp& app, const PulloutSketchOptions
     const fw::Font fontBefore = dc.CurrentFont();
 
     // 1. The title band.
-    dc.FillRect(fw::Rect{I(0.4 * W), I(0.0033 * H), I(0.4 * W) + I(0.584 * W), I(0.0033 * H) + I(0.0528 * H)},
-                fw::Brush::SolidBrush(fw::RGB(128, 128, 128)));
+    const fw::Rect band{I(0.4 * W), I(0.0033 * H), I(0.4 * W) + I(0.584 * W), I(0.0033 * H) + I(0.0528 * H)};
+    dc.FillRect(band, fw::Brush::SolidBrush(fw::RGB(128, 128, 128)));
     dc.SelectFont(dc.PointFont(120, "Arial Narrow"));
     dc.SetTextColor(fw::RGB(255, 255, 255));
     dc.SetBkColor(fw::RGB(128, 128, 128));
@@ -144,6 +177,11 @@ void DrawPulloutSketch(fw::DC& dc, const CQzApp& app, const PulloutSketchOptions
     if (I(xk) >= width) {
         xk = W;
         yk = yT - (qp > 0 ? (W - x0 - bp) * rp / qp : 0.0);
+    }
+    // The soil stops under the title band: a high backslope would cover the title.
+    if (yk < band.bottom && rp > 0.0) {
+        xk = std::min(xk, x0 + bp + (yT - band.bottom) * qp / rp);
+        yk = band.bottom;
     }
 
     // Superimposed walls: the lower wall with its embedment, the upper
@@ -252,7 +290,6 @@ void DrawPulloutSketch(fw::DC& dc, const CQzApp& app, const PulloutSketchOptions
     // 4. The layers: in front of the line of maximum tension thin, behind it
     // the resisting length thick; the highlighted one with its tension.
     const int n = std::clamp(app.m_layoutLayerCount, 0, 100);
-    const PulloutUnits u = PulloutUnitsOf(app);
     for (int i = 0; i < n; ++i) {
         const double yi = y0 - app.m_intElevation[i] * f * s;
         const double xa = x0 + app.m_layerFaceX[i] * f * s, xf = x0 + app.m_layerFailureX[i] * f * s;
@@ -275,24 +312,13 @@ void DrawPulloutSketch(fw::DC& dc, const CQzApp& app, const PulloutSketchOptions
             Line(dc, xf, yi, x0 + (app.m_layerFailureX[i] + le) * f * s, yi);
         }
         if (i == highlight) {
-            const double tmaxSt = app.m_tmaxPulloutDesign[i] * u.force;
-            // The seismic label is the static Tmax plus Tmd.
-            const double tmaxSe = tmaxSt + app.m_tmdPulloutAnalysis[i] * u.force;
-            const bool seismicPrevails = !(leSe < leSt);
-            const double value = o.layoutLe          ? o.highlightValue
-                                 : view == 0         ? tmaxSt
-                                 : view == 1         ? tmaxSe
-                                 : seismicPrevails   ? tmaxSe
-                                                     : tmaxSt;
+            // Its arrow; its value goes on last (DrawPulloutWater).
             const double xt = xf - 0.15 * W;
             dc.SelectPen(P(fw::RGB(0, 255, 255), 3));
             Line(dc, xf, yi, xt, yi);
             dc.SelectPen(P(fw::RGB(0, 255, 255)));
             Line(dc, xt + 20, yi - 7, xt, yi);
             dc.LineTo(I(xt + 20), I(yi + 7));
-            dc.SetTextColor(fw::RGB(0, 0, 0));
-            dc.SetBkColor(fw::RGB(0, 255, 255));
-            dc.TextOut(I(xt + 25), I(yi - 5), fw::Format("%.2f", value));
         }
     }
 
@@ -433,7 +459,7 @@ void DrawPulloutSketch(fw::DC& dc, const CQzApp& app, const PulloutSketchOptions
             }
         }
         if (kind.hasPoint == 1) {
-            legend("Point Load", fw::RGB(255, 0, 0));
+            legend("Point Load", fw::kTextRed); // the arrow bright, its name dark enough for the silver
             vertical(kind.abutment ? 0.0 : app.m_pointD * f, 0.0, 0.0, false, fw::RGB(255, 0, 0));
         }
     }
@@ -479,6 +505,17 @@ void DrawPulloutWater(fw::DC& dc, const CQzApp& app, const PulloutSketchOptions&
         dc.LineTo(I(W - 26), I(y0 + 12));
         dc.SetTextColor(fw::RGB(0, 0, 0));
         dc.TextOut(I(W - 25), I(y0 - h2 - 25), "hw2");
+        dc.SetBkMode(bkBefore);
+    }
+
+    // The highlighted layer's tension on its own ground, over the water's
+    // edge: wide values reach the water in front of the wall.
+    if (const TensionLabel label = TensionLabelOf(app, o, t); label.shown) {
+        dc.SelectFont(dc.PointFont(80, "MS Sans Serif"));
+        const fw::BkMode bkBefore = dc.SetBkMode(fw::BkMode::Opaque);
+        dc.SetTextColor(fw::RGB(0, 0, 0));
+        dc.SetBkColor(fw::RGB(0, 255, 255));
+        dc.TextOut(I(label.x), I(label.y), label.text);
         dc.SetBkMode(bkBefore);
     }
 

@@ -15,15 +15,9 @@ struct Known {
 
 const Known kKnown[] = {
     // --- mended apart ---
-    // The mass width's value on its arrowhead (direct sliding, DESIGN).
-    {"IDD_DIRECT_SLIDING", "drawing: tick, arrowhead or dash on a label: \"2.82\"*"},
-    {"IDD_DIRECT_SLIDING", "drawing: tick, arrowhead or dash on a label: \"3.00\"*"},
-    {"IDD_DIRECT_SLIDING", "drawing: tick, arrowhead or dash on a label: \"9.26\"*"},
     // The eccentricity details' read-out over "implies that :".
     {"IDD_M100GRID_EC", "read-out over a text: \"X = *\" on \"implies that :\""},
     {"IDD_M100GRID_EC", "overlap: \"implies that :\" and \"X = *\""},
-    // The layout's hw2 on the reinforced block.
-    {"IDD_DESIGN_LAYOUT", "drawing: line through a label: \"hw2\"*"},
     // The M-O wedge figures' back-plane tick on H2 / 2.
     {"IDD_M_O_EXTERNAL", "drawing: tick, arrowhead or dash on a label: \"H2 / 2\"*"},
     {"IDD_M_O_RESULTS", "drawing: tick, arrowhead or dash on a label: \"H2/2\"*"},
@@ -42,29 +36,6 @@ const Known kKnown[] = {
     {"IDD_REINFORCEMENT_CONTRIBUTION", "drawing: tick, arrowhead or dash on a label: \"Θ\"*"},
 
     // --- found by the sweep, told ---
-    // The legend's "Point Load" in pure red on the silver of the drawings.
-    {"IDD_BEARING_CAPACITY", "drawing: label too faint (contrast 2.2:1, RGB(255, 0, 0) on RGB(192, 192, 192)): \"Point Load\""},
-    {"IDD_BEARING_SYNERGY", "drawing: label too faint (contrast 2.2:1, RGB(255, 0, 0) on RGB(192, 192, 192)): \"Point Load\""},
-    {"IDD_DIRECT_SLIDING", "drawing: label too faint (contrast 2.2:1, RGB(255, 0, 0) on RGB(192, 192, 192)): \"Point Load\""},
-    {"IDD_DIRECTS_SYNERGY", "drawing: label too faint (contrast 2.2:1, RGB(255, 0, 0) on RGB(192, 192, 192)): \"Point Load\""},
-    {"IDD_ECCENTRICITY", "drawing: label too faint (contrast 2.2:1, RGB(255, 0, 0) on RGB(192, 192, 192)): \"Point Load\""},
-    {"IDD_ECCENTRIC_SYNERGY", "drawing: label too faint (contrast 2.2:1, RGB(255, 0, 0) on RGB(192, 192, 192)): \"Point Load\""},
-    {"IDD_PULLOUT", "drawing: label too faint (contrast 2.2:1, RGB(255, 0, 0) on RGB(192, 192, 192)): \"Point Load\""},
-    {"IDD_PULLOUT_SYNERGY", "drawing: label too faint (contrast 2.2:1, RGB(255, 0, 0) on RGB(192, 192, 192)): \"Point Load\""},
-    {"IDD_M100GRID_IS", "drawing: label too faint (contrast 2.2:1, RGB(255, 0, 0) on RGB(192, 192, 192)): \"Point Load\""},
-    // Direct sliding (analysis): the chart's axis up to the read-out.
-    {"IDD_DIRECTS_SYNERGY", "a line of the drawing through the text \"Y = N/A\""},
-    // A backslope of 29 degrees rising 15 m drawn up into the title band.
-    {"IDD_DIRECT_SLIDING", "drawing: a shape reaches into the title band"},
-    {"IDD_ECCENTRICITY", "drawing: a shape reaches into the title band"},
-    {"IDD_PULLOUT_METAL", "drawing: a shape reaches into the title band"},
-    {"IDD_PULLOUT_METAL_SYNERGY", "drawing: a shape reaches into the title band"},
-    {"IDD_PULLOUT_SYNERGY", "drawing: a shape reaches into the title band"},
-    // Pullout of metal strips, Imperial: the total length's value under the layer's bar.
-    {"IDD_PULLOUT_METAL", "drawing: outline through a label: \"4821.77\"*"},
-    {"IDD_PULLOUT_METAL", "drawing: shape drawn over a label: \"4821.77\""},
-    {"IDD_PULLOUT_METAL_SYNERGY", "drawing: outline through a label: \"4584.51\"*"},
-    {"IDD_PULLOUT_METAL_SYNERGY", "drawing: shape drawn over a label: \"4584.51\""},
     // The details of a level: the water's height on the slanted back of
     // the mass; the steep backslope drawn up under the texts at the top.
     {"IDD_M100GRID_DS", "drawing: tick, arrowhead or dash on a label: \"1.90\"*"},

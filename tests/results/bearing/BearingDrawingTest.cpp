@@ -177,7 +177,9 @@ TEST_F(FreeBody, SeismicValuesBelowTheBaseReadWhole)
         EXPECT_EQ(block, c.block);
         const fw::RecordedItem* mass = dc->FindText("3.00");
         ASSERT_NE(mass, nullptr);
-        if (c.massLeft) EXPECT_EQ(mass->rect.left, c.massLeft);
+        if (c.massLeft) {
+            EXPECT_EQ(mass->rect.left, c.massLeft);
+        }
         for (const fw::Rect& b : boxes)
             EXPECT_TRUE(b.right <= mass->rect.left || b.bottom <= mass->rect.top || mass->rect.bottom <= b.top);
     }
@@ -280,6 +282,7 @@ TEST_F(FreeBody, LoadsLegendAndResultantsBeyondTheZone)
     const fw::RecordedItem* point = dc->FindText("Point Load");
     ASSERT_NE(point, nullptr);
     EXPECT_EQ(point->points[0], (fw::Point{408, 0})); // 0.51 × 800
+    EXPECT_EQ(point->textColor, fw::kTextRed);         // pure red reads 2.2:1 on the silver
     // A strip load 1 m wide at 3.5 m: its far edge 4.0 m lies within 4.2 m,
     // no resultant; at 3.8 m (far edge 4.3 m) the resultant shows.
     app.m_hasStripLoad = 1;

@@ -212,6 +212,14 @@ TEST_F(TmaxDetail, DrawingWithAndWithoutTheDistribution)
     EXPECT_NE(dc.FindText("Displayed horizontal stress is factored per LRFD"), nullptr);
     EXPECT_NE(dc.FindText("30.00"), nullptr);
     EXPECT_NE(dc.FindText("kPa"), nullptr);
+    // A point load: its arrow pure red, its name in the red that reads on
+    // the silver (pure red gives 2.2:1).
+    app.m_hasPointLoad = 1;
+    app.m_pointD = 1.0;
+    dc.Clear();
+    detail::DrawTmaxDetail(dc, app, v, detail::TakeDetailSnapshot(app, {}));
+    ASSERT_NE(dc.FindText("Point Load"), nullptr);
+    EXPECT_EQ(dc.FindText("Point Load")->textColor, fw::kTextRed);
     // No design height: nothing.
     v.wallHeight = 0.0;
     app.m_embedment = 0.0;

@@ -178,6 +178,35 @@ TEST(ExternalDrawing, SoilAndZonePolygonsPerWallKind)
     }
 }
 
+TEST(ExternalDrawing, AHighBackslopeStopsUnderTheDesignTitleBand)
+{
+    // β 29°, S 15 m over the 6 m wall. DESIGN sliding screen: s = 0.25·600/6
+    // = 25 px/m, X0 = 540, Y0 = 330, wall top at 180; the slope runs
+    // 15/tan 29° = 27.06 m = 676.5 px and rises 375 px. The title band ends
+    // at 4 + 24 = 28: the slope meets it at 540 + 152·676.5/375 = 814 and
+    // goes on level under it.
+    CQzApp& a = Wall();
+    a.m_runBackslopeAngle = 29.0;
+    a.m_backslopeRise = 15.0;
+    const ExternalDrawingValues v = TakeDrawingValues(a, 1, 1, 1, 1);
+    Lengths L(4.0);
+    fw::RecordingDC dc({W, Hc});
+    DrawDesignTitle(dc, v, Picture(ExternalScreenKind::DirectSliding, L.L, 4.0));
+    DrawWallAndLoads(dc, v, Picture(ExternalScreenKind::DirectSliding, L.L, 4.0));
+    Keep(dc, "wall_high_backslope_design");
+    const fw::RecordedItem* soil = PolygonFilled(dc, fw::RGB(166, 202, 240));
+    ASSERT_TRUE(soil);
+    EXPECT_EQ(soil->points, (std::vector<fw::Point>{{540, 330}, {540, 180}, {814, 28}, {900, 28}, {900, 330}}));
+    // The ANALYSIS screen has no band: the slope leaves at the right edge,
+    // above the window (X0 = 495, top 135: 135 - 405·tan 29° = -89).
+    fw::RecordingDC an({W, Hc});
+    DrawWallAndLoads(an, v, Picture(ExternalScreenKind::DirectSlidSynergy, L.L, 4.0));
+    soil = PolygonFilled(an, fw::RGB(166, 202, 240));
+    ASSERT_TRUE(soil);
+    EXPECT_EQ(soil->points[2].x, 900);
+    EXPECT_LT(soil->points[2].y, 0);
+}
+
 TEST(ExternalDrawing, WithoutLayersOrHeightOnlyWhatStaysDefinedIsDrawn)
 {
     CQzApp& a = Wall();
@@ -239,7 +268,9 @@ TEST(ExternalDrawing, SurchargeArrowsLegendAndLoads)
         EXPECT_EQ(t->points[0].y, y) << text;
     }
     EXPECT_EQ(dc.FindText("Strip Load")->textColor, fw::RGB(0, 0, 255));
-    EXPECT_EQ(dc.FindText("Point Load")->textColor, fw::RGB(255, 0, 0));
+    // The point load's name in the dark red that reads on the silver (pure red
+    // gives 2.2:1); its arrow stays pure red.
+    EXPECT_EQ(dc.FindText("Point Load")->textColor, fw::kTextRed);
     // Arrows over the reinforced zone (4 m = 78 px from the face) show the
     // dead part: tail (1 - 0.4)·0.07·600 = 25.2 px; the others 42 px. The
     // ground lies at Y0 - G = 252 - 117 = 135, so the dead tail ends at
@@ -376,6 +407,12 @@ TEST(ExternalDrawing, SlidingChartLinesBarsAndMarkers)
     EXPECT_TRUE(lineAt(fw::kBlack, 444)) << "seismic 1.125: 450 - 0.125·48";
     EXPECT_TRUE(lineAt(fw::RGB(255, 0, 0), 450));
     EXPECT_TRUE(dc.FindText("Fs"));
+    // The axis from the 0.0 line up to 0.55·600 = 330, 24 px over the 3.0
+    // line and clear of the screen's read-out above it.
+    const auto lines = Items(dc, fw::ItemKind::Line);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const fw::RecordedItem* l) {
+        return l->pen.color == fw::RGB(0, 0, 255) && l->points[0] == fw::Point{630, 498} && l->points[1] == fw::Point{630, 330};
+    }));
     // Markers: static 1.5 (= required, green), 3.1 (green, full bar), 1.4
     // (red); 3.2 has none. Seismic 1.125 (= Rs, green), 1.0 (red), 2.0
     // (green), 0.5 (red).

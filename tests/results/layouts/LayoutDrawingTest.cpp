@@ -268,8 +268,11 @@ TEST_F(LayoutDrawing, WaterIsAHatchedPolygonWithItsDimension)
     EXPECT_EQ(water->points, (Points{{389, 270}, {800, 270}, {800, 223}, {442, 223}, {442, 246}, {389, 246}}));
     ASSERT_NE(d.dc.FindText("hw2"), nullptr);
     EXPECT_EQ(d.dc.FindText("hw2")->points[0], (fw::Point{775, 198}));
-    // Drawn last, over everything else.
+    // Drawn last, over everything else, on the soil's own ground: the
+    // layers of a long reinforced block run under it.
     EXPECT_EQ(d.dc.Items().back().text, "hw2");
+    EXPECT_EQ(d.dc.Items().back().bkMode, fw::BkMode::Opaque);
+    EXPECT_EQ(d.dc.Items().back().bkColor, fw::RGB(166, 202, 240));
 }
 
 // Foundation results of the analysis screen: pass green, fail red; a value

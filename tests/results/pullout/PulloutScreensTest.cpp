@@ -350,8 +350,30 @@ TEST_F(PulloutScreensTest, SketchDrawsLayersAtTheTransformAndFollowsTheView)
     const fw::RecordedItem* thick = LineFrom(dc, {626, 250}, 3);
     ASSERT_NE(thick, nullptr);
     EXPECT_EQ(thick->points[1], (fw::Point{656, 250}));
-    // Highlighted layer 2, static: Tmax 11.00 alone.
-    EXPECT_NE(dc.FindText("11.00"), nullptr);
+    // Highlighted layer 2, static: Tmax 11.00 alone, at 0.15 W = 150 left of
+    // the line of maximum tension, plus 25: (501, 245).
+    ASSERT_NE(dc.FindText("11.00"), nullptr);
+    EXPECT_EQ(dc.FindText("11.00")->points[0], (fw::Point{501, 245}));
+    {
+        // Water up to 3 m in front, from 600 - 51 = 549: the value goes on
+        // over it, on its own ground, where a wide one reaches its edge.
+        app.m_waterExists = 1;
+        app.m_waterHw1 = app.m_waterHw2 = 3.0;
+        fw::RecordingDC wet({1000, 600});
+        DrawPulloutSketch(wet, app, 1000, 600, 0, 1, true, 1.0, 5.5);
+        app.m_waterExists = 0;
+        const auto& items = wet.Items();
+        const auto water = std::find_if(items.begin(), items.end(), [](const fw::RecordedItem& it) {
+            return it.kind == fw::ItemKind::Polygon && it.brush.style == fw::BrushStyle::DiagCross;
+        });
+        const auto label = std::find_if(items.begin(), items.end(), [](const fw::RecordedItem& it) { return it.text == "11.00"; });
+        ASSERT_NE(water, items.end());
+        ASSERT_NE(label, items.end());
+        EXPECT_GT(label - items.begin(), water - items.begin());
+        EXPECT_EQ(label->points[0], (fw::Point{501, 245}));
+        EXPECT_EQ(label->bkMode, fw::BkMode::Opaque);
+        EXPECT_EQ(label->bkColor, fw::RGB(0, 255, 255));
+    }
     // Bilinear line of maximum tension: toe -> break (636, 240) -> exit (636, 180).
     const fw::RecordedItem* first = LineFrom(dc, {600, 300}, 2);
     ASSERT_NE(first, nullptr);
@@ -397,6 +419,7 @@ TEST_F(PulloutScreensTest, SketchLoadsAndTheirLegendRows)
     const fw::RecordedItem* legend = dc.FindText("Point Load");
     ASSERT_NE(legend, nullptr);
     EXPECT_EQ(legend->points[0], (fw::Point{430, 45}));
+    EXPECT_EQ(legend->textColor, fw::kTextRed); // pure red reads 2.2:1 on the silver
     // Its arrow at D = 2 m: x = 600 + 40 = 640, on the level ground: shaft
     // from 178 up to 130, red, 3 px.
     const fw::RecordedItem* shaft = LineFrom(dc, {640, 178}, 3);
