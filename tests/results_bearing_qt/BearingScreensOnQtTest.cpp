@@ -383,6 +383,21 @@ TEST_F(BearingScreensOnQt, DetailScreens)
                                  g.m_viewWallHeight = 5.4;
                              },
                              false, true);
+    // Under LRFD its note on the factored stress, beside the NOTE button and
+    // dark enough for the silver; layer 1 in the water behind the wall, its
+    // Tmax written over the hatching (the water was hatched over it).
+    theApp().m_designMethod = METHOD_AASHTO_2007;
+    ShootDetail<CM100GridIS>("IDD_M100GRID_IS", "../detail/tmax_details_layer1_lrfd",
+                             +[](CM100GridIS& g) {
+                                 g.m_layer = 0;
+                                 g.m_layerCount = 3;
+                                 g.m_tmax = 20.86;
+                                 g.m_layerText = "1";
+                                 g.m_minimumText = "1.000";
+                                 g.m_actualText = "1.402";
+                                 g.m_viewWallHeight = 5.4;
+                             },
+                             false, true);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "results/external/ExternalScreens.h"
 #include "results/layouts/LayoutScreens.h"
 
+#include "framework/qt/GridView.h"
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/Ids.h"
@@ -228,6 +229,66 @@ TEST_F(SampleRunScreensOnQt, DesignDirectSlidingLengthOffItsArrowheads)
                  const auto dc = ExpectLabelsWhole(w, d, "design_direct_sliding.png");
                  EXPECT_NE(dc->FindText("2.82"), nullptr);
              });
+}
+
+
+// Row 1 of the window's table: the details of its first level.
+void FirstRow(QtSession&, QWidget& w, fw::Dialog&)
+{
+    for (auto* grid : w.findChildren<fw::qt::GridView*>())
+        if (grid->isVisible()) {
+            kolv::test::ClickTableCell(*grid, 1, 0);
+            break;
+        }
+    kolv::test::ProcessEvents();
+    w.repaint(); // a screen that opens its detail from the paint
+    kolv::test::ProcessEvents();
+}
+
+// The details of a level, by the way a user goes to them and with the
+// controls pressed there. A backslope of beta 29, S 15 was drawn up under
+// the toggles' captions, "Show distribution of resulted lateral stress ..."
+// and "Combination of loads in stability calculations ...", the strip
+// load's message over the combination's caption or crossed by the slope;
+// seismic, half Pae's arrow ran along the foot of the centre line's "C";
+// over a narrow mass "e = 0.47 m" stood on the thrust's arrowhead.
+TEST_F(SampleRunScreensOnQt, LevelDetailsReadWhole)
+{
+    struct Case {
+        const char* name;
+        const char* sample;
+        std::function<void(CQzApp&)> change;
+        const char* results;
+        std::vector<WayStep> way;
+        std::vector<int> press;
+    };
+    const int seismic = 1529, strip1 = 1107;
+    const Case cases[] = {
+        {"sliding_steep", "seismic_lrfd.ZIRk", StretchedLong, "CStartResults",
+         {{"IDD_START_RESULTS", 1459}, {"IDD_DESIGN_LAYOUT", 1617}, {"IDD_DIRECTS_SYNERGY", 0, FirstRow}, {"IDD_M100GRID_DS"}},
+         {strip1}},
+        {"eccentricity_steep_seismic", "seismic_aashto_2017.ZIRk", StretchedLong, "CAnalysisLayout",
+         {{"IDD_ANALYSIS_LAYOUT", 1622}, {"IDD_ECCENTRIC_SYNERGY", 0, FirstRow}, {"IDD_M100GRID_EC"}},
+         {seismic, strip1}},
+        {"eccentricity_seismic", "seismic_lrfd.ZIRk", {}, "CStartResults",
+         {{"IDD_START_RESULTS", 1459}, {"IDD_DESIGN_LAYOUT", 1622}, {"IDD_ECCENTRIC_SYNERGY", 0, FirstRow}, {"IDD_M100GRID_EC"}},
+         {seismic}},
+        {"eccentricity_narrow", "superimposed.ZIRk", {}, "CStartResults",
+         {{"IDD_START_RESULTS", 2024}, {"IDD_INTERM_RESULTS", 1457}, {"IDD_ECCENTRICITY", 0, FirstRow}, {"IDD_M100GRID_EC"}},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetAppForTesting();
+        RunAndGo(c.sample, c.change, c.results, c.way, [&](QtSession& s, QWidget& w, fw::Dialog& d) {
+            for (int id : c.press) {
+                kolv::test::LeftClick(s.Backend().ControlWidget(d, id));
+                kolv::test::ProcessEvents();
+            }
+            EXPECT_EQ(kolv::test::UnreadableTexts(w), std::vector<std::string>{});
+            EXPECT_TRUE(w.grab().save(QString::fromStdString(Picture(std::string("level_") + c.name + ".png"))));
+        });
+    }
 }
 
 } // namespace

@@ -225,6 +225,18 @@ void CDetailFrame::OnNote()
     note.DoModal();
 }
 
+int CDetailFrame::TopBandBottom() const
+{
+    // The band ends above the drawing's middle; the radios, the read-out and
+    // the table below the drawing start far lower in every detail template.
+    constexpr int kBandEnd = 80; // dialog units
+    int bottom = 0;
+    for (const auto& c : Controls())
+        if (c->IsWindowVisible() && c->DialogRect().y < kBandEnd)
+            bottom = std::max(bottom, MapDialogRect(c->DialogRect()).bottom);
+    return bottom;
+}
+
 void CDetailFrame::ShowControl(int id, bool show)
 {
     if (fw::Control* c = GetDlgItem(id)) c->ShowWindow(show ? fw::SW_SHOW : fw::SW_HIDE);

@@ -92,6 +92,10 @@ public:
     // Length of the reinforced mass at the level, metres (sliding and eccentricity).
     virtual double MassLengthMetres() const { return 0.0; }
     bool SeismicShown() const { return m_staticSeismic == 1 || m_condition == 2; }
+    // The lowest edge, in pixels, of the controls shown along the top of
+    // the screen (toggles, captions, the seismic combination): the drawing
+    // keeps below it.
+    int TopBandBottom() const;
 
 protected:
     CDetailFrame(const fw::DialogTemplate& t, DetailKind kind);

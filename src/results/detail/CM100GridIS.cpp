@@ -111,6 +111,7 @@ detail::TmaxView CM100GridIS::View() const
     v.batter = m_viewBatter;
     v.backslope = m_viewBackslope;
     v.viewApprox = m_viewApprox;
+    v.noteRight = GetControlRect(2401).right;
     return v;
 }
 

@@ -4,6 +4,7 @@
 
 #include "framework/core/Format.h"
 #include "framework/gfx/DC.h"
+#include "framework/ui/Control.h"
 #include "results/detail/DetailPixels.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
@@ -56,8 +57,32 @@ class DetailLabels {
 public:
     explicit DetailLabels(fw::DC& dc) : m_dc(dc) {}
 
+    // A filled arrowhead: labels keep off it as off a label.
+    void Head(fw::Color c, std::initializer_list<fw::Point> pts)
+    {
+        Triangle(m_dc, c, pts);
+        m_taken.push_back(Box(pts));
+    }
+    // A dimension's open arrowhead: labels keep off it too.
+    void OpenHead(std::initializer_list<fw::Point> pts)
+    {
+        Path(m_dc, pts);
+        m_taken.push_back(Box(pts));
+    }
+    // Whether no label set so far, nor a slanted or level line, meets the box.
+    bool Clear(const fw::Rect& r) const { return !Hits(r); }
+    // Lines are cut where they would rise above `top`.
+    void KeepBelow(double top) { m_top = top; }
     void Line(double x1, double y1, double x2, double y2)
     {
+        if (y1 < m_top && y2 < m_top) return;
+        if (y1 < m_top) {
+            x1 += (x2 - x1) * (m_top - y1) / (y2 - y1);
+            y1 = m_top;
+        } else if (y2 < m_top) {
+            x2 += (x1 - x2) * (m_top - y2) / (y1 - y2);
+            y2 = m_top;
+        }
         px::Line(m_dc, x1, y1, x2, y2);
         if (T(x1) != T(x2) && std::hypot(x2 - x1, y2 - y1) > 12) m_segments.push_back({x1, y1, x2, y2});
     }
@@ -96,6 +121,14 @@ private:
         fw::Color fg, bg;
         bool fixed, outlined;
     };
+    // An arrowhead's box with a pixel to spare: a letter is not to touch it.
+    static fw::Rect Box(std::initializer_list<fw::Point> pts)
+    {
+        fw::Rect box{pts.begin()->x, pts.begin()->y, pts.begin()->x, pts.begin()->y};
+        for (const fw::Point& p : pts)
+            box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x), std::max(box.bottom, p.y)};
+        return {box.left - 1, box.top - 1, box.right + 1, box.bottom + 1};
+    }
     // A gap of two pixels to every label set before, none of a line through the box.
     bool Hits(const fw::Rect& r) const
     {
@@ -111,10 +144,66 @@ private:
         return fw::SegmentMeetsBox(l[0], l[1], l[2], l[3], r.left - 1, r.top - 1, r.right + 1, r.bottom + 1);
     }
     fw::DC& m_dc;
+    double m_top = -1e9;
     std::vector<Pending> m_pending;
     std::vector<fw::Rect> m_taken;
     std::vector<std::array<double, 4>> m_segments;
 };
+
+// The polygon's part at or below `top` (pixels grow downward).
+std::vector<fw::Point> CutAbove(const std::vector<fw::Point>& poly, double top)
+{
+    std::vector<fw::Point> out;
+    for (size_t k = 0; k < poly.size(); ++k) {
+        const fw::Point a = poly[k], b = poly[(k + 1) % poly.size()];
+        const bool aIn = a.y >= top, bIn = b.y >= top;
+        if (aIn) out.push_back(a);
+        if (aIn != bIn) out.push_back(fw::Point{T(a.x + (b.x - a.x) * (top - a.y) / (b.y - a.y)), T(top)});
+    }
+    return out;
+}
+
+// What the screen says of each load shown, in drawing order.
+struct Message {
+    std::string text;
+    fw::Color colour;
+};
+std::vector<Message> LoadMessages(const CDetailFrame& v, const DetailLoadSnapshot& loads, const LevelDetailSet& d, double L,
+                                  double Hm)
+{
+    const bool ecc = v.Kind() == DetailKind::Eccentricity;
+    std::vector<Message> out;
+    auto concentrated = [&](const std::string& name, bool inside, bool tooFar, fw::Color c) {
+        if (inside) out.push_back({name + " acts inside the reinforced soil mass.", c});
+        else if (tooFar) out.push_back({name + " acts acts too far to exert lateral force on reinforced soil mass.", c});
+    };
+    const DetailToggle strips[3] = {kStrip1, kStrip2, kStrip3}, isolated[3] = {kIso1, kIso2, kIso3};
+    for (int j = 0; j < 3; ++j)
+        if (v.m_toggles[strips[j]] == 1 && loads.stripPv[j] > 0.001)
+            concentrated("Strip load #" + std::to_string(j + 1), loads.stripD[j] < L, d.stripStress[j][0] < 0.00001, kBlue);
+    for (int j = 0; j < 3; ++j)
+        if (v.m_toggles[isolated[j]] == 1 && loads.isoP[j] > 0.001)
+            concentrated("Isolated load #" + std::to_string(j + 1), loads.isoD[j] < L, d.isoStress[j][0] < 0.00001, fw::kBlack);
+    if (v.m_toggles[kPoint] == 1) concentrated("Point load", loads.pointD < L, d.pointStress[0] < 0.00001, kRed);
+    const DetailToggle horizontal[2] = {kHoriz1, kHoriz2};
+    for (int m = 0; m < 2; ++m) {
+        if (v.m_toggles[horizontal[m]] != 1) continue;
+        const double Lb = loads.horizLb[m], Zh = loads.horizZh[m];
+        const double xl = std::tan(v.m_viewBatter * kDeg) * (Hm - Zh) + Lb;
+        const std::string name = "Horizontal load #" + std::to_string(m + 1);
+        if (L < xl && Zh < Hm) {
+            if (d.horizTopStress[m] * v.m_fPressure < 0.00001)
+                out.push_back({name + (ecc ? " acts acts too far" : " acts too far") + " to exert lateral force on reinforced soil mass.",
+                               kDarkGreen});
+        } else if (L >= xl && Zh < Hm) {
+            if (d.horizForce[m] * v.m_fForcePerLength > 0.0001)
+                out.push_back({name + " acts inside the reinforced soil mass.", kDarkGreen});
+        } else {
+            out.push_back({name + (ecc ? " acts acts lower" : " acts lower") + " than reinforced soil mass.", kDarkGreen});
+        }
+    }
+    return out;
+}
 
 int LevelSlot(int layer) { return std::clamp(layer + 1, 0, 100); }
 
@@ -409,6 +498,21 @@ void DrawLevelDetail(fw::DC& dc, const CQzApp& app, const CDetailFrame& v, Detai
     const char* unit = v.m_imperial ? " lb/ft" : " kN/m";
     const bool seismic = v.SeismicShown();
     const bool method56 = app.m_designMethod == METHOD_AASHTO_2017 || app.m_designMethod == METHOD_STIFFNESS_2020;
+    // The load messages stand at the upper left, under the seismic
+    // combination's caption where it is shown; the shapes keep below them
+    // and below the controls along the top: a steep, high backslope is cut
+    // there rather than drawn under their texts.
+    const std::vector<Message> messages = LoadMessages(v, loads, d, L, Hm);
+    const fw::Control* caption = v.GetDlgItem(2799);
+    const double firstMessage = caption && caption->IsWindowVisible()
+                                    ? std::max(0.1 * Hc, v.GetControlRect(2799).bottom + 2 - 0.03 * Hc)
+                                    : 0.1 * Hc;
+    auto MessageTop = [&](size_t n) { return firstMessage + 0.03 * static_cast<double>(n + 1) * Hc; };
+    const double top = std::max<double>(v.TopBandBottom(), messages.empty() ? 0.0 : MessageTop(messages.size() - 1) +
+                                                                                     dc.GetTextExtent("X").cy) + 2;
+    labels.KeepBelow(top);
+    const int unclipped = dc.SaveDC();
+    dc.IntersectClipRect(fw::Rect{0, T(top), T(W), T(Hc)});
 
     // Superimposed walls.
     double Du = 0, hL = 0, H1p = 0, S2p = 0, run1 = 0.001, rise1 = 0.001, run2 = 0.001, rise2 = 0.001;
@@ -465,7 +569,7 @@ void DrawLevelDetail(fw::DC& dc, const CQzApp& app, const CDetailFrame& v, Detai
     } else {
         soil = {P(x0, y0), P(x0 + bp, y0 - Hp), Q, Q, Q, fw::Point{T(W), Q.y}, P(W, y0)};
     }
-    dc.Polygon(soil);
+    dc.Polygon(CutAbove(soil, top));
     if (backToBack) {
         const double xc = x0 + Wp / 2;
         const double parts[] = {Hp / 4, Hp / 10, Hp / 10, Hp / 10, Hp / 4, Hp / 10, Hp / 10, Hp / 10, Hp / 3};
@@ -487,7 +591,7 @@ void DrawLevelDetail(fw::DC& dc, const CQzApp& app, const CDetailFrame& v, Detai
         dc.SelectPen(PenOf(1, kBlue, fw::PenStyle::Dash));
         labels.Line(x0 + Lp, y0 - Hp, x0 + Lp, y0 - Hp - s * app.m_abutHPrime * fL);
     } else if (superimposed) {
-        dc.Polygon(upper);
+        dc.Polygon(CutAbove(upper, top));
     } else if (backToBack) {
         dc.Polygon(std::vector<fw::Point>{P(x0, y0), P(x0, y0 - Hp), P(x0 + Lp, y0 - Hp), P(x0 + Lp, y0)});
     } else {
@@ -503,7 +607,7 @@ void DrawLevelDetail(fw::DC& dc, const CQzApp& app, const CDetailFrame& v, Detai
             yb = y0 - Hp - rise;
             P2 = Q;
         }
-        dc.Polygon(std::vector<fw::Point>{P(x0, y0), P(x0 + bp, y0 - Hp), P2, P(x0 + Lp, yb), P(x0 + Lp, y0)});
+        dc.Polygon(CutAbove({P(x0, y0), P(x0 + bp, y0 - Hp), P2, P(x0 + Lp, yb), P(x0 + Lp, y0)}, top));
     }
 
     // Water, measured from the level: over the soil and the mass, under
@@ -551,29 +655,29 @@ void DrawLevelDetail(fw::DC& dc, const CQzApp& app, const CDetailFrame& v, Detai
         const double Ft = d.thrustForce * fF, hF = s * d.thrustHeight * fL;
         dc.SelectPen(PenOf(3, kMaroon));
         labels.Line(xb, y0 - hF, xb + 50, y0 - hF - 50 * t);
-        Triangle(dc, kMaroon, {P(xb + 21, y0 - hF - 7 - 21 * t), P(xb, y0 - hF), P(xb + 21, y0 - hF + 7 - 21 * t)});
+        labels.Head(kMaroon, {P(xb + 21, y0 - hF - 7 - 21 * t), P(xb, y0 - hF), P(xb + 21, y0 - hF + 7 - 21 * t)});
         const std::string label = method56 && seismic ? "Pae = " + fw::Format("%.1f", d.comboPae * fF) + unit
                                                        : "Ft = " + fw::Format("%.1f", Ft) + unit;
         labels.Add(xb + 50, y0 - hF - 50 * t + 5, label, kMaroon, kSoil);
         dc.SelectPen(PenOf(1, fw::kBlack));
         labels.Line(xb + 20, y0 - hF, xb + 50, y0 - hF);
         labels.Line(xb + 30, y0 - hF, xb + 30, y0);
-        Path(dc, {P(xb + 33, y0 - hF + 9), P(xb + 30, y0 - hF), P(xb + 27, y0 - hF + 9)});
-        Path(dc, {P(xb + 33, y0 - 9), P(xb + 30, y0), P(xb + 27, y0 - 9)});
+        labels.OpenHead({P(xb + 33, y0 - hF + 9), P(xb + 30, y0 - hF), P(xb + 27, y0 - hF + 9)});
+        labels.OpenHead({P(xb + 33, y0 - 9), P(xb + 30, y0), P(xb + 27, y0 - 9)});
         labels.Add(xb + 20, y0 - hF / 2, fw::Format("%.2f", hF / s), kBlue, kSoil);
         const double Fq = d.surchargeThrust * fF;
         if (Fq > 0.001) {
             const double hq = s * d.surchargeThrustHeight * fL;
             dc.SelectPen(PenOf(3, kYellow));
             labels.Line(xb, y0 - hq, xb + 50, y0 - hq - 50 * t);
-            Triangle(dc, kYellow, {P(xb + 21, y0 - hq - 7 - 21 * t), P(xb, y0 - hq), P(xb + 21, y0 - hq + 7 - 21 * t)});
+            labels.Head(kYellow, {P(xb + 21, y0 - hq - 7 - 21 * t), P(xb, y0 - hq), P(xb + 21, y0 - hq + 7 - 21 * t)});
             labels.Add(xb + 50, y0 - hq - 50 * t + 5, "Fq = " + fw::Format("%.1f", Fq) + unit, kYellow, kSoil, false, true);
             dc.SelectPen(PenOf(1, fw::kBlack));
             labels.Line(xb + 20, y0 - 2 * hq, xb + 50, y0 - 2 * hq);
             labels.Line(xb + 20, y0 - hq, xb + 50, y0 - hq);
             labels.Line(xb + 30, y0 - hq, xb + 30, y0 - 2 * hq);
-            Path(dc, {P(xb + 33, y0 - 2 * hq + 9), P(xb + 30, y0 - 2 * hq), P(xb + 27, y0 - 2 * hq + 9)});
-            Path(dc, {P(xb + 33, y0 - hq - 9), P(xb + 30, y0 - hq), P(xb + 27, y0 - hq - 9)});
+            labels.OpenHead({P(xb + 33, y0 - 2 * hq + 9), P(xb + 30, y0 - 2 * hq), P(xb + 27, y0 - 2 * hq + 9)});
+            labels.OpenHead({P(xb + 33, y0 - hq - 9), P(xb + 30, y0 - hq), P(xb + 27, y0 - hq - 9)});
             labels.Add(xb + 20, y0 - 1.5 * hq, fw::Format("%.2f", hq / s), kBlue, kSoil);
         }
     }
@@ -588,7 +692,7 @@ void DrawLevelDetail(fw::DC& dc, const CQzApp& app, const CDetailFrame& v, Detai
         dc.SelectPen(PenOf(1, kYellow));
         auto arrow = [&](double x, double yg, bool overMass) {
             const double k = overMass ? dead : 1.0;
-            if (k <= 0.0) return;
+            if (k <= 0.0 || yg - k * 0.07 * Hc < top) return;
             labels.Line(x, yg - k * 0.07 * Hc, x, yg);
             Path(dc, {P(x - 5 * k, yg - 10 * k), P(x, yg), P(x + 5 * k, yg - 10 * k)});
         };
@@ -635,8 +739,8 @@ void DrawLevelDetail(fw::DC& dc, const CQzApp& app, const CDetailFrame& v, Detai
         dc.SelectPen(PenOf(1, kRed));
         labels.Line(x0 + a / 2, y0 + 5, x0 + a / 2, y0 + 20);
         labels.Line(x0, y0 + 15, x0 + a / 2, y0 + 15);
-        Path(dc, {P(x0 + 9, y0 + 18), P(x0, y0 + 15), P(x0 + 9, y0 + 12)});
-        Path(dc, {P(x0 + a / 2 - 9, y0 + 18), P(x0 + a / 2, y0 + 15), P(x0 + a / 2 - 9, y0 + 12)});
+        labels.OpenHead({P(x0 + 9, y0 + 18), P(x0, y0 + 15), P(x0 + 9, y0 + 12)});
+        labels.OpenHead({P(x0 + a / 2 - 9, y0 + 18), P(x0 + a / 2, y0 + 15), P(x0 + a / 2 - 9, y0 + 12)});
         labels.Add(x0 + a / 4 - 0.05 * W, y0 + 10, fw::Format("%.2f", (a / 2) / s), kRed, kSilver);
         if (!method56) {
             const double lx = ecc ? 0.01 * W : 0.02 * W;
@@ -653,19 +757,27 @@ void DrawLevelDetail(fw::DC& dc, const CQzApp& app, const CDetailFrame& v, Detai
         const double xc = x0 + Lp / 2;
         dc.SelectPen(PenOf(1, fw::kBlack, fw::PenStyle::DashDot));
         labels.Line(xc, y0 + 15, xc, y0 - 140);
-        labels.Add(xc - 4, y0 - 85, "C", fw::kBlack, kMass, true);
+        // The centre-line sign stands up the line where no force's line
+        // (half Pae's, Pir's) runs through it.
+        double cy = y0 - 85;
+        for (const double at : {y0 - 85, y0 - 105, y0 - 125, y0 - 65})
+            if (labels.Clear(fw::Rect{T(xc - 6), T(at - 2), T(xc + 10), T(at + 17)})) {
+                cy = at;
+                break;
+            }
+        labels.Add(xc - 4, cy, "C", fw::kBlack, kMass, true);
         dc.SelectPen(PenOf(1, fw::kBlack));
-        Path(dc, {P(xc, y0 - 80), P(xc, y0 - 70), P(xc + 6, y0 - 70)});
+        Path(dc, {P(xc, cy + 5), P(xc, cy + 15), P(xc + 6, cy + 15)});
         const double xr = s * d.resultantDistance * fL;
         dc.SelectPen(PenOf(3, kRed));
         labels.Line(x0 + xr, y0, x0 + xr, y0 + 50);
-        Triangle(dc, kRed, {P(x0 + xr - 7, y0 + 21), P(x0 + xr, y0), P(x0 + xr + 7, y0 + 21)});
+        labels.Head(kRed, {P(x0 + xr - 7, y0 + 21), P(x0 + xr, y0), P(x0 + xr + 7, y0 + 21)});
         labels.Add(x0 + xr + 10, y0 + 30, "R = " + fw::Format("%.1f", d.verticalResultant * fF) + unit, kRed, kSilver);
         dc.SelectPen(PenOf(1, fw::kBlack));
         labels.Line(x0 + xr, y0 - 5, x0 + xr, y0 - 30);
         labels.Line(xc + 15, y0 - 10, x0 + xr - 15, y0 - 10);
-        Path(dc, {P(xc + 9, y0 - 13), P(xc, y0 - 10), P(xc + 9, y0 - 7)});
-        Path(dc, {P(x0 + xr - 9, y0 - 13), P(x0 + xr, y0 - 10), P(x0 + xr - 9, y0 - 7)});
+        labels.OpenHead({P(xc + 9, y0 - 13), P(xc, y0 - 10), P(xc + 9, y0 - 7)});
+        labels.OpenHead({P(x0 + xr - 9, y0 - 13), P(x0 + xr, y0 - 10), P(x0 + xr - 9, y0 - 7)});
         double e = L / 2 - xr / s;
         if (std::fabs(e) < 0.005) e = 0.0;
         // Right of the centre line where R acts left of it: the line would cross the words.
@@ -673,11 +785,6 @@ void DrawLevelDetail(fw::DC& dc, const CQzApp& app, const CDetailFrame& v, Detai
     }
 
     // 8.-10. Concentrated loads and their messages.
-    int messages = 0;
-    auto message = [&](const std::string& text, fw::Color c) {
-        ++messages;
-        labels.Add(0.01 * W, 0.1 * Hc + 0.03 * messages * Hc, text, c, kSilver, true);
-    };
     auto vertical = [&](const double* sigma, double height, double resultantHeight, double force, double g, fw::Color c, bool point) {
         const bool drawn = point ? sigma[0] >= 0.00001 : sigma[0] > 0.00001;
         if (drawn) {
@@ -701,7 +808,7 @@ void DrawLevelDetail(fw::DC& dc, const CQzApp& app, const CDetailFrame& v, Detai
             dc.SelectPen(PenOf(3, c));
             labels.Line(xb, yR, xb + 70, yR - 70 * t);
             labels.Add(xb + 78, yR - 70 * t - 5, fw::Format("%.1f", force * fF) + unit, c, kSoil);
-            Triangle(dc, c, {P(xb + 21, yR - 7 - 21 * t), P(xb, yR), P(xb + 21, yR + 7 - 21 * t)});
+            labels.Head(c, {P(xb + 21, yR - 7 - 21 * t), P(xb, yR), P(xb + 21, yR + 7 - 21 * t)});
         }
     };
     auto scaleOf = [&](const double firsts[3]) {
@@ -715,10 +822,6 @@ void DrawLevelDetail(fw::DC& dc, const CQzApp& app, const CDetailFrame& v, Detai
         for (int j = 0; j < 3; ++j) {
             if (v.m_toggles[toggles[j]] != 1 || !(loads.stripPv[j] > 0.001)) continue;
             vertical(d.stripStress[j], d.stripHeight[j], d.stripResultantHeight[j], d.stripForce[j], g, kBlue, false);
-            const std::string name = "Strip load #" + std::to_string(j + 1);
-            if (loads.stripD[j] < L) message(name + " acts inside the reinforced soil mass.", kBlue);
-            else if (d.stripStress[j][0] < 0.00001)
-                message(name + " acts acts too far to exert lateral force on reinforced soil mass.", kBlue);
         }
     }
     {
@@ -728,17 +831,11 @@ void DrawLevelDetail(fw::DC& dc, const CQzApp& app, const CDetailFrame& v, Detai
         for (int j = 0; j < 3; ++j) {
             if (v.m_toggles[toggles[j]] != 1 || !(loads.isoP[j] > 0.001)) continue;
             vertical(d.isoStress[j], d.isoHeight[j], d.isoResultantHeight[j], d.isoForce[j], g, fw::kBlack, false);
-            const std::string name = "Isolated load #" + std::to_string(j + 1);
-            if (loads.isoD[j] < L) message(name + " acts inside the reinforced soil mass.", fw::kBlack);
-            else if (d.isoStress[j][0] < 0.00001)
-                message(name + " acts acts too far to exert lateral force on reinforced soil mass.", fw::kBlack);
         }
     }
     if (v.m_toggles[kPoint] == 1) {
         const double m = d.pointStress[0] * fF;
         vertical(d.pointStress, d.pointHeight, d.pointResultantHeight, d.pointForce, m < 0.00001 ? 0.0 : 50.0 / m, kRed, true);
-        if (loads.pointD < L) message("Point load acts inside the reinforced soil mass.", kRed);
-        else if (d.pointStress[0] < 0.00001) message("Point load acts acts too far to exert lateral force on reinforced soil mass.", kRed);
     }
     {
         const double top = std::max(d.horizTopStress[0], d.horizTopStress[1]) * v.m_fPressure;
@@ -751,7 +848,6 @@ void DrawLevelDetail(fw::DC& dc, const CQzApp& app, const CDetailFrame& v, Detai
             const double hR = d.horizResultantHeight[m] * fL, R = d.horizForce[m] * fF;
             const double Lb = loads.horizLb[m], Zh = loads.horizZh[m];
             const double xl = std::tan(v.m_viewBatter * kDeg) * (Hm - Zh) + Lb;
-            const std::string name = "Horizontal load #" + std::to_string(m + 1);
             const std::string value = fw::Format("%.1f", R) + unit;
             if (L < xl && Zh < Hm) {
                 if (sT >= 0.0001) {
@@ -765,11 +861,8 @@ void DrawLevelDetail(fw::DC& dc, const CQzApp& app, const CDetailFrame& v, Detai
                     dc.SelectPen(PenOf(3, kGreen));
                     labels.Line(xa, ya, xa + 70, ya);
                     labels.Add(xa + 78, ya - 5, value, kDarkGreen, kSoil);
-                    Triangle(dc, kGreen, {P(xa + 21, ya - 7), P(xa, ya), P(xa + 21, ya + 7)});
+                    labels.Head(kGreen, {P(xa + 21, ya - 7), P(xa, ya), P(xa + 21, ya + 7)});
                 }
-                if (sT < 0.00001)
-                    message(name + (ecc ? " acts acts too far" : " acts too far") + " to exert lateral force on reinforced soil mass.",
-                            kDarkGreen);
             } else if (L >= xl && Zh < Hm) {
                 if (R > 0.0001) {
                     const double offset = abutment ? loads.structureOffset / 2 : loads.structureOffset;
@@ -778,11 +871,8 @@ void DrawLevelDetail(fw::DC& dc, const CQzApp& app, const CDetailFrame& v, Detai
                     dc.SelectPen(PenOf(3, kGreen));
                     labels.Line(xa, ya, xa + 70, ya);
                     labels.Add(xa - 9, ya + 15, value, kGreen, kMass);
-                    Triangle(dc, kGreen, {P(xa + 21, ya - 7), P(xa, ya), P(xa + 21, ya + 7)});
-                    message(name + " acts inside the reinforced soil mass.", kDarkGreen);
+                    labels.Head(kGreen, {P(xa + 21, ya - 7), P(xa, ya), P(xa + 21, ya + 7)});
                 }
-            } else {
-                message(name + (ecc ? " acts acts lower" : " acts lower") + " than reinforced soil mass.", kDarkGreen);
             }
         }
     }
@@ -793,6 +883,9 @@ void DrawLevelDetail(fw::DC& dc, const CQzApp& app, const CDetailFrame& v, Detai
         labels.Line(x0, y0, xb, y0);
     }
 
+    dc.RestoreDC(unclipped);
+    for (size_t n = 0; n < messages.size(); ++n)
+        labels.Add(0.01 * W, MessageTop(n), messages[n].text, messages[n].colour, kSilver, true);
     labels.Draw();
     dc.RestoreDC(saved);
 }

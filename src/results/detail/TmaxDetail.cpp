@@ -176,6 +176,19 @@ void DrawTmaxDetail(fw::DC& dc, const CQzApp& app, const TmaxView& v, const Deta
         soil = {P(x0, y0), P(x0 + I, y0 - Hp), crest, crest, crest, fw::Point{T(W), crest.y}, P(W, y0)};
     }
     dc.Polygon(soil);
+
+    // Water, from the base whatever layer is shown: over the soil, under
+    // the layers, the loads and the texts drawn after it, so that its
+    // hatching crosses none of them.
+    if (app.m_waterExists == 1) {
+        const double h1 = std::max(0.0, app.m_waterHw1 * fL * s), h2 = std::max(0.0, app.m_waterHw2 * fL * s);
+        const fw::BkMode mode = dc.SetBkMode(fw::BkMode::Transparent);
+        dc.SelectPen(PenOf(1, kRed));
+        dc.SelectBrush(fw::Brush::Hatch(fw::BrushStyle::DiagCross, kWater));
+        dc.Polygon(std::vector<fw::Point>{P(x0 - 51, y0), P(W, y0), P(W, y0 - h2), P(x0 + h2 * I / Hp + 2, y0 - h2),
+                                          P(x0 + h1 * I / Hp + 2, y0 - h1), P(x0 - 51, y0 - h1)});
+        dc.SetBkMode(mode);
+    }
     if (backToBack) {
         const double Wb = app.m_b2bDistanceW * fL * s, xc = x0 + Wb / 2;
         const double parts[] = {Hp / 4, Hp / 10, Hp / 10, Hp / 10, Hp / 4, Hp / 10, Hp / 3};
@@ -212,8 +225,11 @@ void DrawTmaxDetail(fw::DC& dc, const CQzApp& app, const TmaxView& v, const Deta
             Line(dc, xf, y, x, y);
             dc.SelectPen(PenOf(1, kCyan));
             Path(dc, {P(x - 20, y - 7), P(x, y), P(x - 20, y + 7)});
-            dc.SetBkMode(fw::BkMode::Transparent);
+            // On the soil's ground: the water's hatching and outline stop at its letters.
+            dc.SetBkMode(fw::BkMode::Opaque);
+            dc.SetBkColor(kSoil);
             Text(dc, x + 10, y - 10, fw::Format("%.2f", v.tmax) + (v.imperial ? " lb/ft" : " kN/m"), fw::kBlack);
+            dc.SetBkColor(kSilver);
         }
         dc.SelectPen(PenOf(i == v.layer ? 3 : 1, fw::kBlack));
         Line(dc, x0 + app.m_layerFaceX[i] * fL * s, y, xf, y);
@@ -224,7 +240,9 @@ void DrawTmaxDetail(fw::DC& dc, const CQzApp& app, const TmaxView& v, const Deta
         dc.SelectPen(PenOf(1, kRed));
         dc.SetBkMode(fw::BkMode::Transparent);
         if (app.m_designMethod >= METHOD_AASHTO_2007 && app.m_designMethod <= METHOD_STIFFNESS_2020)
-            Text(dc, 0.03 * W, 0.12 * Hc, "Displayed horizontal stress is factored per LRFD", kRed);
+            // Beside the NOTE button, in a red dark enough for the silver.
+            Text(dc, std::max(0.03 * W, v.noteRight + 8.0), 0.12 * Hc, "Displayed horizontal stress is factored per LRFD",
+                 fw::ReadableOn(kRed, kSilver));
         const std::vector<fw::Point> pts = TmaxDistribution(app, v, loads);
         dc.Polyline(pts);
         dc.SelectPen(PenOf(1, kRed));
@@ -360,15 +378,6 @@ void DrawTmaxDetail(fw::DC& dc, const CQzApp& app, const TmaxView& v, const Deta
         vertical(loads.pointD, 0.0, 0.0, kRed, false);
     }
 
-    // 10. Water, from the base whatever layer is shown.
-    if (app.m_waterExists == 1) {
-        const double h1 = std::max(0.0, app.m_waterHw1 * fL * s), h2 = std::max(0.0, app.m_waterHw2 * fL * s);
-        dc.SetBkMode(fw::BkMode::Transparent);
-        dc.SelectPen(PenOf(1, kRed));
-        dc.SelectBrush(fw::Brush::Hatch(fw::BrushStyle::DiagCross, kWater));
-        dc.Polygon(std::vector<fw::Point>{P(x0 - 51, y0), P(W, y0), P(W, y0 - h2), P(x0 + h2 * I / Hp + 2, y0 - h2),
-                                          P(x0 + h1 * I / Hp + 2, y0 - h1), P(x0 - 51, y0 - h1)});
-    }
     dc.RestoreDC(saved);
 }
 

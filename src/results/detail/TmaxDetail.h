@@ -29,6 +29,7 @@ struct TmaxView {
     double wallHeight = 0.0;           // display units
     double batter = 0.0, backslope = 0.0;
     int viewApprox = 0;
+    int noteRight = 0;                 // right edge of the NOTE button, pixels
 };
 
 // The approximate horizontal stress distribution: exactly 120 points,

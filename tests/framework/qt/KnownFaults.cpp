@@ -15,9 +15,6 @@ struct Known {
 
 const Known kKnown[] = {
     // --- mended apart ---
-    // The eccentricity details' read-out over "implies that :".
-    {"IDD_M100GRID_EC", "read-out over a text: \"X = *\" on \"implies that :\""},
-    {"IDD_M100GRID_EC", "overlap: \"implies that :\" and \"X = *\""},
     // The M-O wedge figures' back-plane tick on H2 / 2.
     {"IDD_M_O_EXTERNAL", "drawing: tick, arrowhead or dash on a label: \"H2 / 2\"*"},
     {"IDD_M_O_RESULTS", "drawing: tick, arrowhead or dash on a label: \"H2/2\"*"},
@@ -36,29 +33,6 @@ const Known kKnown[] = {
     {"IDD_REINFORCEMENT_CONTRIBUTION", "drawing: tick, arrowhead or dash on a label: \"Θ\"*"},
 
     // --- found by the sweep, told ---
-    // The details of a level: the water's height on the slanted back of
-    // the mass; the steep backslope drawn up under the texts at the top.
-    {"IDD_M100GRID_DS", "drawing: tick, arrowhead or dash on a label: \"1.90\"*"},
-    {"IDD_M100GRID_EC", "drawing: tick, arrowhead or dash on a label: \"1.90\"*"},
-    {"IDD_M100GRID_DS", "a line of the drawing through the text \"Show distribution of resulted lateral st\""},
-    {"IDD_M100GRID_DS", "drawing: a shape's outline through the text: Show distribution of resulted lateral st"},
-    {"IDD_M100GRID_DS", "drawing: text over a label of the drawing: \"Combination of loads in stability calcul\" and \"Strip load #1 acts inside the reinforced\""},
-    {"IDD_M100GRID_EC", "a line of the drawing through the text \"Combination of loads in stability calcul\""},
-    {"IDD_M100GRID_EC", "a line of the drawing through the text \"Horizontal Load:\""},
-    {"IDD_M100GRID_EC", "drawing: a shape's outline through the text: Combination of loads in stability calcul"},
-    {"IDD_M100GRID_EC", "drawing: a shape's outline through the text: Horizontal Load:"},
-    {"IDD_M100GRID_EC", "drawing: slanted line through a label: \"Strip load #1 acts inside the reinforced\"*"},
-    {"IDD_M100GRID_EC", "drawing: tick, arrowhead or dash on a label: \"e = 0.47 m\"*"},
-    // Eccentricity details, seismic: half Pae's arrow along the foot of the centre-line mark.
-    {"IDD_M100GRID_EC", "drawing: slanted line through a label: \"C\"*"},
-    // Tmax details: the NOTE button over the red note, too faint on the
-    // silver; Tmax's value under the layer's bar.
-    {"IDD_M100GRID_IS", "drawing: \"NOTE\" over the label \"Displayed horizontal stress is factored \""},
-    {"IDD_M100GRID_IS", "drawing: label too faint (contrast 2.2:1, RGB(255, 0, 0) on RGB(192, 192, 192)): \"Displayed horizontal stress is factored \""},
-    {"IDD_M100GRID_IS", "drawing: outline through a label: \"* kN/m\"*"},
-    {"IDD_M100GRID_IS", "drawing: outline through a label: \"* lb/ft\"*"},
-    {"IDD_M100GRID_IS", "drawing: shape drawn over a label: \"* kN/m\""},
-    {"IDD_M100GRID_IS", "drawing: shape drawn over a label: \"* lb/ft\""},
     // The Fs fields: the view's buttons over the grid's corner values, the
     // 3D surface through Max Fs, the title line through the deep caption.
     {"IDD_GLOBAL_FS_FIELD", "drawing: \"3D presentation\" over the label \"X2 = *\""},
