@@ -133,9 +133,10 @@ void DrawBridgeAbutment(fw::DC& dc, const AbutmentPicture& p)
     }
     // 13 How an abutment on piles is taken.
     if (p.piles) {
-        dc.SetTextColor(kRed);
-        const double ys[] = {0.09, 0.12, 0.15, 0.18, 0.21};
-        for (int i = 0; i < 5; ++i) dc.TextOut(I(0.47 * w), I(ys[i] * h), kPileNote[i]);
+        // Dark red reads on the silver; the lines start below the
+        // eccentricity texts and their unit in the dialog's top corner.
+        dc.SetTextColor(fw::kTextRed);
+        for (int i = 0; i < 5; ++i) dc.TextOut(I(0.47 * w), I((0.12 + 0.027 * i) * h), kPileNote[i]);
         dc.SetTextColor(kBlack);
     }
     dc.RestoreDC(saved);

@@ -124,7 +124,11 @@ void DrawSuperimposed(fw::DC& dc, const SuperimposedPicture& p)
     ArrowHead(dc, {xe, I(yG)}, false);
     ArrowHead(dc, {xe, I(y0)}, true);
     dc.TextOut(xe - 5, I(yB - p.H1 * s / 2), "H1");
-    dc.TextOut(xe + 3, I(yA - (p.s2Star * s + 20) / 2), "S2*");
+    // S2* between its arrowheads; a rise too short to hold it puts it
+    // above the upper head, clear of its strokes.
+    const int s2Height = dc.GetTextExtent("S2*").cy;
+    const int s2Top = p.s2Star * s < s2Height + 4 ? I(yB) - 11 - s2Height : I(yA - (p.s2Star * s + 20) / 2);
+    dc.TextOut(xe + 3, s2Top, "S2*");
     dc.TextOut(xe - 5, I(yG - (p.E2 + p.H2) * s / 2), "H2");
     dc.TextOut(xe, I(y0 + 25), "E2");
     const int xExt = I(x0 - 0.09 * w + 5);

@@ -5,9 +5,8 @@
 // is opened, run in its own mode (the global stability search too where
 // the sample asks for it), and its results screen walked as a user walks
 // it (ScreenSweep): every button, every option, every table's first row.
-// Faults the program is known to show are the check's to leave out
-// (KnownFaults.h). Each window leaves its picture in
-// test-output/sweep/windows/, each with a fault in test-output/sweep/<case>/.
+// Each window leaves its picture in test-output/sweep/windows/, each with a
+// fault in test-output/sweep/<case>/.
 
 #include "app/RunSession.h"
 #include "app/SampleSession.h"

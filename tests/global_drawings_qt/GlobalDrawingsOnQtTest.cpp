@@ -201,6 +201,35 @@ TEST_F(GlobalDrawingsOnQt, EveryDisplayIsReadableAndDrawn)
              EXPECT_GE(Count(dc, fw::ItemKind::Polyline, 1, fw::RGB(0, 0, 255)), 11);
              EXPECT_EQ(Count(dc, fw::ItemKind::Ellipse, 1, fw::RGB(0, 255, 0)), 0);
          }},
+        // Seen from the left, the front corner's values keep off the
+        // presentation buttons below it, and the left corner's off L, M
+        // and R of the deep field; a centre without a factor of safety
+        // (500) stops at the box's top, under "Max Fs".
+        {"IDD_GLOBAL_FS_FIELD", "fs_field_3d_left.png",
+         [](fw::Dialog& d) {
+             d.InputClick(CGlobalFsField::k3d);
+             d.InputClick(CGlobalFsField::kL);
+         },
+         [] {
+             theApp().m_globalFsFieldStatic[100][60] = 500.0f;
+             auto dlg = std::make_unique<CGlobalFsField>();
+             dlg->m_exitPoint = 100;
+             return dlg;
+         },
+         {},
+         [](const fw::RecordingDC& dc) { EXPECT_NE(dc.FindText("Max Fs = 2.640"), nullptr); }},
+        {"IDD_GLOBAL_FS_FIELD_DEEP", "fs_field_deep_3d_left.png",
+         [](fw::Dialog& d) {
+             d.InputClick(CGlobalFsField::k3d);
+             d.InputClick(CGlobalFsField::kL);
+         },
+         [] {
+             auto dlg = std::make_unique<CGlobalFsFieldDeep>();
+             dlg->m_deepPoint = 1;
+             return dlg;
+         },
+         {},
+         {}},
         {"IDD_GLOBAL_FS_FIELD_DEEP", "fs_field_deep.png", {},
          [] {
              auto dlg = std::make_unique<CGlobalFsFieldDeep>();

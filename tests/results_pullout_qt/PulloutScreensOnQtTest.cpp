@@ -288,6 +288,18 @@ TEST(PulloutScreensOnQt, SmallScreensShowTheirTextsWholeAndLeaveAPicture)
         dlg.m_nCase = 4;
         show("CTrapezData_trapezoid", dlg);
     }
+    // Hd 5.5 m. A base of 10.9 m, just under 2 Hd, reaches the window's
+    // right edge at the full scale: the stress beside it still reads. A
+    // base of 0.8 m is narrower than its value between the heads, and its
+    // 1200.0 kPa wider than the room left of the diagram.
+    a.m_wallHeight = 5.0;
+    a.m_embedment = 0.5;
+    for (const double base : {10.9, 0.8}) {
+        a.m_bearingBaseLengthStatic = base;
+        CTrapezData dlg;
+        dlg.m_nCase = 4;
+        show(fw::Format("CTrapezData_base_%.1f", base), dlg);
+    }
     {
         CTdistribution dlg;
         const double x[6] = {0.0, 1.2, 4.2, 0, 0, 0}, t[6] = {11.5, 18.0, 0.0, 0, 0, 0};

@@ -132,6 +132,12 @@ TEST_F(StructuresOnQt, BridgeAbutmentWithItsDrawing)
         EXPECT_EQ(image.pixelColor(static_cast<int>(0.8 * w.width()), static_cast<int>(0.5 * w.height())),
                   QColor(166, 202, 240));
     });
+    // On piles, the note of how the load is taken reads in full below the
+    // eccentricity texts, in ink that reads on the silver.
+    app.m_abutFoundation = ABUT_ON_PILES;
+    Show<CBridgeAbutm>("IDD_BRIDGE_ABUTM", "bridge_abutm_piles.png", [](QtSession&, QWidget& w, fw::Dialog& d) {
+        ExpectDrawn(w, d, {"KOLV assumes that the resultant horizontal force, F1, due to lateral earth "}, {}, {});
+    });
 }
 
 TEST_F(StructuresOnQt, AbutmentGeometry)
@@ -203,6 +209,13 @@ TEST_F(StructuresOnQt, SuperimposedWithItsDrawing)
     Show<CSuperImpos>("IDD_SUPER_IMPOS", "super_impos.png", [](QtSession&, QWidget& w, fw::Dialog& d) {
         ExpectDrawn(w, d, {"Foundation  soil", "H1", "H2", "E1", "E2", "S2*", "Offset", "Uniform surcharge", "Isolated Load"},
                     {"Strip Load", "Point Load", "Horizontal Load"}, {kRetained, kFoundation, kSurchargeBand});
+    });
+    // No rise between the walls: S2* has no span between its arrowheads
+    // and still reads clear of them.
+    app.m_superBackslope2 = 0.0;
+    app.m_superBackslopeRise2 = 0.0;
+    Show<CSuperImpos>("IDD_SUPER_IMPOS", "super_impos_level.png", [](QtSession&, QWidget& w, fw::Dialog& d) {
+        ExpectDrawn(w, d, {"S2*"}, {}, {});
     });
 }
 

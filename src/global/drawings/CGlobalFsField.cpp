@@ -14,6 +14,7 @@
 #include "state/Units.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -136,7 +137,13 @@ void CGlobalFsField::DrawPicture(fw::DC& dc, fw::Size client)
     if (m_presentation == 0) {
         DrawFsFieldColoured(dc, m_field);
         if (m_field.minCentre == 0) DrawStatusOverField(dc);
-    } else DrawFsField3d(dc, m_field, Fs3dView{m_fsScale, m_viewAngle, client.cx, client.cy});
+    } else {
+        std::vector<fw::Rect> buttons;
+        for (const auto& c : Controls())
+            if (c->Kind() != fw::ControlKind::Static && c->IsWindowVisible())
+                buttons.push_back(MapDialogRect(c->DialogRect()));
+        DrawFsField3d(dc, m_field, Fs3dView{m_fsScale, m_viewAngle, client.cx, client.cy, buttons});
+    }
     DrawBelow(dc, client);
     dc.SelectFont(font);
     dc.SelectPen(pen);

@@ -135,7 +135,9 @@ void DrawFsField3d(fw::DC& dc, const FsFieldData& f, const Fs3dView& v)
     const P XY{Xe.x + Ye.x - O.x, Xe.y + Ye.y - O.y};
     auto up = [&](P p) { return P{p.x, p.y - V}; };
     const double range = f.fsMax - f.fsMin > 0.001 ? f.fsMax - f.fsMin : 0.001;
-    auto height = [&](float value) { return (value - f.fsMin) * V / range; };
+    // Values above the largest Fs (no factor of safety) stop at the box's
+    // top rather than leave it through the texts above.
+    auto height = [&](float value) { return std::min((value - f.fsMin) * V / range, V); };
     auto pt = [](P p) { return fw::Point{T(p.x), T(p.y)}; };
 
     const fw::Pen black{fw::PenStyle::Solid, 1, fw::kBlack};
@@ -210,18 +212,31 @@ void DrawFsField3d(fw::DC& dc, const FsFieldData& f, const Fs3dView& v)
     dc.SetBkColor(fw::RGB(192, 192, 192));
     dc.SetBkMode(fw::BkMode::Opaque);
     auto text = [&](P p, double dx, double dy, const std::string& s) { dc.TextOut(T(p.x + dx), T(p.y + dy), s); };
+    // A corner's two lines at (dx, dy) and 15 below; where a button covers
+    // them, at the other place given.
+    auto corner = [&](P p, P at, P other, const std::string& a, const std::string& b) {
+        const fw::Size sa = dc.GetTextExtent(a), sb = dc.GetTextExtent(b);
+        auto covered = [&](P d) {
+            const fw::Rect r{T(p.x + d.x), T(p.y + d.y), T(p.x + d.x) + std::max(sa.cx, sb.cx), T(p.y + d.y) + 15 + sb.cy};
+            return std::any_of(v.buttons.begin(), v.buttons.end(), [&](const fw::Rect& k) {
+                return r.left < k.right && k.left < r.right && r.top < k.bottom && k.top < r.bottom;
+            });
+        };
+        const P d = covered(at) && !covered(other) ? other : at;
+        text(p, d.x, d.y, a);
+        text(p, d.x, d.y + 15, b);
+    };
 
     arrow(Xe, P{Xe.x + 30 * std::cos(a), Xe.y + 30 * std::sin(a)}, hx);
     mark(Xe);
-    text(Xe, 10, -35, fw::Format("X2 = %.2f", f.x2));
-    text(Xe, 10, -20, fw::Format("Y1 = %.2f", f.y1));
+    corner(Xe, {10, -35}, {10, 8}, fw::Format("X2 = %.2f", f.x2), fw::Format("Y1 = %.2f", f.y1));
     arrow(Ye, P{Ye.x - 30 * std::cos(b), Ye.y + 30 * std::sin(b)}, hy);
     mark(Ye);
-    text(Ye, -70, -35, fw::Format("X1 = %.2f", f.x1));
-    text(Ye, -70, -20, fw::Format("Y2 = %.2f", f.y2));
+    corner(Ye, {-70, -35}, {-70, 8}, fw::Format("X1 = %.2f", f.x1), fw::Format("Y2 = %.2f", f.y2));
     mark(XY);
-    text(XY, -30, 10, fw::Format("X2 = %.2f", f.x2));
-    text(XY, -30, 25, fw::Format("Y2 = %.2f", f.y2));
+    const std::string x2 = fw::Format("X2 = %.2f", f.x2), y2 = fw::Format("Y2 = %.2f", f.y2);
+    const double left = -30.0 - std::max(dc.GetTextExtent(x2).cx, dc.GetTextExtent(y2).cx);
+    corner(XY, {-30, 10}, {left, -30}, x2, y2);
     mark(up(O));
     text(O, -30, -V - 20, "Max Fs = " + FsExtremeText(f, f.fsMax));
 

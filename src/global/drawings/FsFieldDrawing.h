@@ -34,6 +34,8 @@ struct Fs3dView {
     double fsScale = 0.22; // box height / client height
     int viewAngle = 30;    // degrees: 57, 30 or 3
     int width = 0, height = 0;
+    // The window's buttons over the drawing: a corner's texts keep off them.
+    std::span<const fw::Rect> buttons;
 };
 void DrawFsField3d(fw::DC& dc, const FsFieldData& field, const Fs3dView& view);
 // The legend strip, highest band at the top, 30 × 300 scaled into r.

@@ -229,7 +229,8 @@ void CReinforcementContribution::OnDrawCrossing(fw::DC& dc, const fw::Rect& r)
     dc.TextOut(p.x - static_cast<int>(len * std::cos(theta)) - label.cx - 4,
                p.y + static_cast<int>(len * std::sin(theta)) - label.cy / 2, "T-available");
     dc.SetTextColor(fw::kBlack);
-    dc.TextOut(p.x + 4, p.y - 12, "\xCE\x98");
+    // Above the circle, which rises to the right of the crossing at 30°.
+    dc.TextOut(p.x + 1, p.y - 17, "\xCE\x98");
     dc.SetTextColor(fw::RGB(200, 0, 0));
     dc.TextOut(p.x - len * 3 / 4, p.y + len / 2, "\xCE\x98-tangential");
     dc.TextOut(r.left + 4, r.top + 2, "R");

@@ -45,6 +45,14 @@ void Head(fw::DC& dc, double x, double y)
     dc.Polyline(pts);
 }
 
+// Where a width's value stands: on its dimension line between the heads,
+// or beside the right tick where the heads leave it no room.
+double DimensionValueX(fw::DC& dc, double xa, double xb, const std::string& text)
+{
+    const double x = (xa + xb) / 2 - 10;
+    return x > xa + 10 && x + dc.GetTextExtent(text).cx < xb - 10 ? x : xb + 4;
+}
+
 void Dimension(fw::DC& dc, double xa, double xb, double y)
 {
     Line(dc, xa, y + 5, xa, y + 25);
@@ -144,9 +152,20 @@ void DrawTrapezData(fw::DC& dc, const CQzApp& app, int cx, int cy, int nCase, do
 
     // Without a height or a base the scale is undefined: the labels alone.
     const double s0 = Hd > 0.0 ? k * cy / Hd : 0.0;
-    const double sU = v.upperL >= 2.0 * Hd && v.upperL > 0.0 ? s0 * (Hd / v.upperL) : s0;
-    const double sL = v.L >= 2.0 * Hd && v.L > 0.0 ? s0 * (Hd / v.L) : s0;
+    double sU = v.upperL >= 2.0 * Hd && v.upperL > 0.0 ? s0 * (Hd / v.upperL) : s0;
+    double sL = v.L >= 2.0 * Hd && v.L > 0.0 ? s0 * (Hd / v.L) : s0;
     const std::string lengthUnit = imperial ? "  [ft]" : "  [m]";
+    const TrapezShape q = LinearDistribution(v.L, v.e, v.V);
+    const std::string qMax = fw::Format("%.1f", q.qMax);
+    const std::string qMin = std::fabs(q.qMin) < 1.0 ? std::string("0.0") : fw::Format("%.1f", q.qMin);
+    // The upper base ends before the stress and eccentricity texts beside
+    // it, and the stress beside the right end of the lower base stays in
+    // the window: bases reaching further draw both diagrams smaller.
+    double f = 1.0;
+    if (v.upperL > 0.0 && sU > 0.0) f = std::min(f, (0.5 * cx - 4) / (v.upperL * sU));
+    if (q.valid && v.L > 0.0 && sL > 0.0)
+        f = std::min(f, (cx - 2 - dc.GetTextExtent(v.e >= 0 ? qMin : qMax).cx - 0.03 * cx - x0) / (v.L * sL));
+    if (f > 0.0) sU *= f, sL *= f;
 
     // Upper diagram (Meyerhof).
     if (sU > 0.0 && v.upperL > 0.0 && std::fabs(v.upperE) < v.upperL / 2.0) {
@@ -164,7 +183,8 @@ void DrawTrapezData(fw::DC& dc, const CQzApp& app, int cx, int cy, int nCase, do
             Head(dc, x, yM);
         }
         Dimension(dc, x0, x0 + Lpx, yM);
-        label(x0 + Lpx / 2 - 10, yM + 10, fw::Format("%.2f", v.upperL));
+        const std::string width = fw::Format("%.2f", v.upperL);
+        label(DimensionValueX(dc, x0, x0 + Lpx, width), yM + 10, width);
     }
     dc.SelectFont(dc.PointFont(120, "Symbol"));
     label(x0 + 0.2 * cx + 0.3 * cx, yM - 0.095 * cy, "s   =");
@@ -175,7 +195,6 @@ void DrawTrapezData(fw::DC& dc, const CQzApp& app, int cx, int cy, int nCase, do
     label(x0 + 0.2 * cx + 0.327 * cx, yM - 0.004 * cy, "e  =  " + fw::Format("%.2f", v.e) + lengthUnit);
 
     // Lower diagram (linear distribution).
-    const TrapezShape q = LinearDistribution(v.L, v.e, v.V);
     if (sL > 0.0 && v.L > 0.0) {
         const double Lpx = v.L * sL;
         dc.SelectPen(thick);
@@ -197,10 +216,12 @@ void DrawTrapezData(fw::DC& dc, const CQzApp& app, int cx, int cy, int nCase, do
             }
             const double xa = std::min(xs, xs + d * Bpx), xb = std::max(xs, xs + d * Bpx);
             Dimension(dc, xa, xb, yT);
-            label((xa + xb) / 2 - 10, yT + 10, fw::Format("%.2f", Bpx / sL));
-            const std::string qMax = fw::Format("%.1f", q.qMax);
-            const std::string qMin = std::fabs(q.qMin) < 1.0 ? std::string("0.0") : fw::Format("%.1f", q.qMin);
-            const double leftX = x0 - 0.09 * cx, rightX = x0 + Lpx + 0.03 * cx;
+            const std::string width = fw::Format("%.2f", Bpx / sL);
+            label(DimensionValueX(dc, xa, xb, width), yT + 10, width);
+            // The left stress keeps off the diagram's left edge.
+            const double leftX =
+                std::max(0.0, std::min(x0 - 0.09 * cx, x0 - 3.0 - dc.GetTextExtent(left ? qMax : qMin).cx));
+            const double rightX = x0 + Lpx + 0.03 * cx;
             label(left ? leftX : rightX, yT - 20, qMax);
             label(left ? rightX : leftX, yT - 20, qMin);
         }

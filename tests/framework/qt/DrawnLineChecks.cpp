@@ -204,6 +204,19 @@ std::vector<std::string> MarksOnLabels(const fw::RecordingDC& dc)
     }
     std::vector<std::string> faults;
     if (marks.empty()) return faults;
+    // Solid fills drawn over a mark (a note's box, a patch of ground under a
+    // label) hide the part of it they cover.
+    std::vector<size_t> fills;
+    for (size_t j = 0; j < items.size(); ++j)
+        if (items[j].kind == fw::ItemKind::FillRect ||
+            (items[j].kind == fw::ItemKind::Rectangle && items[j].brush.style == fw::BrushStyle::Solid))
+            fills.push_back(j);
+    auto coveredAfter = [&](size_t mark, size_t label, double px, double py) {
+        return std::any_of(fills.begin(), fills.end(), [&](size_t j) {
+            const fw::Rect& r = items[j].rect;
+            return j > mark && j < label && px >= r.left && px < r.right && py >= r.top && py < r.bottom;
+        });
+    };
     for (size_t i = 0; i < items.size(); ++i) {
         const fw::RecordedItem& t = items[i];
         // The centre-line mark is a C with the strokes of an L set into it.
@@ -235,6 +248,7 @@ std::vector<std::string> MarksOnLabels(const fw::RecordingDC& dc)
                 const double px = std::floor(s.ax + (s.bx - s.ax) * k / steps) + 0.5;
                 const double py = std::floor(s.ay + (s.by - s.ay) * k / steps) + 0.5;
                 if (underGround && px >= cell.left && px < cell.right && py >= cell.top && py < cell.bottom) continue;
+                if (coveredAfter(s.item, i, px, py)) continue;
                 on = std::any_of(ink.begin(), ink.end(), [&](const Box& b) {
                     return px > b.left - 0.75 - grow && px < b.right + 0.75 + grow && py > b.top - 0.25 - grow &&
                            py < b.bottom + 0.25 + grow;

@@ -238,8 +238,9 @@ void Dimension(fw::DC& dc, fw::BkMode ground = fw::BkMode::Transparent)
 // at most (a line drawn to x 100 ends with the pixel at 99): the tick of
 // "Pae = 162.7 kN/m", the barb at the foot of "2.82", a filled head on the
 // last figure. Clear of it by three pixels, or hidden under the label's
-// own ground up to its cell, a mark leaves it alone, as the centre-line
-// mark's strokes leave its C.
+// own ground up to its cell or under a fill drawn over it (a note's box,
+// a patch of ground), a mark leaves it alone, as the centre-line mark's
+// strokes leave its C.
 TEST(ReadabilityCheck, TicksAndArrowheadsOnLabelsOfARecordedDrawing)
 {
     struct Case {
@@ -264,6 +265,20 @@ TEST(ReadabilityCheck, TicksAndArrowheadsOnLabelsOfARecordedDrawing)
         {"a tick three pixels clear", [](fw::DC& dc) { Dimension(dc), dc.MoveTo(70, 106), dc.LineTo(97, 106); }, false},
         {"a dimension line under the figures, hidden by their ground",
          [](fw::DC& dc) { dc.MoveTo(60, 111), dc.LineTo(200, 111), Dimension(dc, fw::BkMode::Opaque); }, false},
+        {"a tick ending a pixel short, under a patch of ground drawn before the figures",
+         [](fw::DC& dc) {
+             dc.MoveTo(70, 106), dc.LineTo(100, 106);
+             dc.FillSolidRect(fw::Rect{94, 98, 140, 118}, fw::RGB(204, 153, 51));
+             Dimension(dc);
+         },
+         false},
+        {"the same tick drawn after the patch",
+         [](fw::DC& dc) {
+             dc.FillSolidRect(fw::Rect{94, 98, 140, 118}, fw::RGB(204, 153, 51));
+             dc.MoveTo(70, 106), dc.LineTo(100, 106);
+             Dimension(dc);
+         },
+         true},
         {"the centre-line mark",
          [](fw::DC& dc) {
              dc.SelectFont(dc.PointFont(90, "Arial"));

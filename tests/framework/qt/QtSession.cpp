@@ -8,7 +8,6 @@
 #include "framework/gfx/RecordingDC.h"
 #include "framework/qt/DrawnLineChecks.h"
 #include "framework/qt/GridView.h"
-#include "framework/qt/KnownFaults.h"
 #include "framework/qt/LabelClearance.h"
 #include "framework/qt/PictureChecks.h"
 #include "framework/qt/QtWindows.h"
@@ -787,11 +786,6 @@ std::vector<std::string> UnreadableTexts(QWidget& dialog)
     CheckBraces(dialog, faults);
     for (const std::string& f : FaintTexts(dialog)) faults.push_back(f);
     CheckReadOuts(dialog, faults); // last: it moves the pointer, the read-outs then show
-    if (auto* surface = dynamic_cast<fw::qt::Surface*>(&dialog))
-        if (auto* dlg = dynamic_cast<fw::Dialog*>(surface->Model())) {
-            const std::string window = dlg->DebugName();
-            std::erase_if(faults, [&](const std::string& f) { return KnownFault(window, f); });
-        }
     return faults;
 }
 

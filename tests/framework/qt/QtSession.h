@@ -97,7 +97,6 @@ private:
 // (LinesThroughTexts.h). Last, the read-outs of the drawings: the pointer
 // moves over each drawing, and a text the window writes as it moves
 // ("X = 14.28 m.") must not run over another text nor out of its own.
-// Faults the program is known to show (KnownFaults.h) are left out.
 std::vector<std::string> UnreadableTexts(QWidget& dialog);
 // Lets the window settle, expects it readable (UnreadableTexts) and saves
 // its picture at `path` for people to look at; gives the picture back.
