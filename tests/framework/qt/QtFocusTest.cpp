@@ -559,7 +559,6 @@ TEST(QtFocus, TheArrowsChooseWithinARadioGroup)
     dlg.DoModal();
 }
 
-} // namespace
 
 // How much of the field is painted in the selection's colour.
 int SelectedPixels(QWidget* edit)
@@ -600,3 +599,5 @@ TEST(QtFocus, OnlyTheFieldWithTheKeyboardShowsItsSelection)
     });
     EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
 }
+
+} // namespace
