@@ -444,6 +444,7 @@ int FrameworkKey(int qtKey)
     case Qt::Key_Up: return KeyUp;
     case Qt::Key_Right: return KeyRight;
     case Qt::Key_Down: return KeyDown;
+    case Qt::Key_Space: return KeySpace;
     default: return 0;
     }
 }
@@ -1092,6 +1093,16 @@ bool DialogWidget::RouteKey(int id, QKeyEvent* e)
         if (!c || !(c->IsButton() || c->Kind() == ControlKind::CheckBox || c->Kind() == ControlKind::Radio)) return false;
         Input([key](Dialog& d) { d.InputKey(key); });
         return true;
+    }
+    if (key == KeySpace) {
+        // A table's cell that takes no typing answers Space as it answers
+        // a click; any other control (and any other cell) takes it as Qt
+        // gives it.
+        const Control* c = dlg->GetDlgItem(id);
+        if (!c || !c->GetGrid()) return false;
+        bool taken = false;
+        Input([&taken](Dialog& d) { taken = d.InputKey(KeySpace); }, false);
+        return taken;
     }
     if (key != KeyEnter && key != KeyEscape && key != KeyTab && key != KeyBackTab && key != KeyF1) return false;
     Control* c = dlg->GetDlgItem(id);
