@@ -172,8 +172,20 @@ TEST_F(GlobalResultsOnQt, SpaceOnANumeralOrAReRunActsAsAClick)
         for (int c = 1; c <= grid.MaxCols() && reRun < 0; ++c)
             if (const auto& picture = grid.StyleAt(c, 1).picture; picture && picture->text == "Re-Run") reRun = c;
         ASSERT_GT(reRun, 0);
+        auto* table = dynamic_cast<QTableWidget*>(s.Backend().ControlWidget(d, CGlobalResults::kGridLayers));
+        ASSERT_NE(table, nullptr);
+        const QImage away = table->grab().toImage();
         for (int presses = 0; presses < 20 && grid.CurrentCol() != reRun; ++presses) PressKeyAsKeyboard(FocusWidget(), Qt::Key_Right);
         ASSERT_EQ(grid.CurrentCol(), reRun);
+        // The button the keys are on shows a push button's outline round its face.
+        const QImage on = table->grab().toImage();
+        const QRect face = table->visualItemRect(table->item(table->currentRow(), reRun))
+                               .translated(table->viewport()->pos())
+                               .adjusted(1, 1, -2, -2);
+        int outlined = 0;
+        for (int x = face.left(); x <= face.right(); ++x)
+            for (int y : {face.top(), face.bottom()}) outlined += away.pixel(x, y) != on.pixel(x, y);
+        EXPECT_GT(outlined, face.width()) << "the current button cell shows nothing";
         opened.clear();
         PressKeyAsKeyboard(FocusWidget(), Qt::Key_Space);
         ProcessEvents();
