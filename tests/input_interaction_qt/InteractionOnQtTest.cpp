@@ -112,7 +112,7 @@ TEST(InteractionRefusedOnQt, ARefusedValueStopsEnterAndTheValuesOption)
     const std::vector<std::pair<int, std::string>> row{{C::CiId(0), "0.8"}, {C::AlphaId(0), "0.6"}};
     kolv::test::ExpectEachRefusalHolds({
         {"Enter in rho #1", "IDD_INTERACTION_PARM", open, C::RhoId(0), kolv::test::PressEnter(), row, {},
-         Folder() + "/interaction_parm_refused_enter.png"},
+         Folder() + "/interaction_parm_refused_enter.png", {}, 1, {}, {}, "90", "Enter a number between 1 and 80."},
         {"The default-values option", "IDD_INTERACTION_PARM", open, C::RhoId(0), kolv::test::ClickOn(C::kDefaultOption),
          row, {{C::kDefaultOption, false}, {C::kUserOption, true}}, Folder() + "/interaction_parm_refused_option.png"},
     });
