@@ -61,7 +61,8 @@ public:
     void Write(int& member, int value);
     void Write(std::string& member, const std::string& value);
     // A check of the last control failed: a control the user can reach is
-    // refused with `message`; one he cannot reach gets its members back.
+    // refused with `message`; one out of the user's reach gets its members
+    // back, silently.
     void Refuse(std::string_view message);
 
 private:

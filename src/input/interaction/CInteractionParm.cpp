@@ -134,7 +134,7 @@ bool CInteractionParm::OnInitDialog()
 
     for (int k = 1; k < 5; ++k)
         for (int id : {RhoId(k), CiId(k), AlphaId(k)}) EnableControl(id, InUse(k));
-    EnableRowsInUse(m_valueSource == INTERACTION_USER_VALUES);
+    EnableRowsInUse(m_valueSource != INTERACTION_DEFAULT_VALUES && m_valueSource != INTERACTION_EXPERIMENTAL_FSTAR);
     EnableControl(kViewModify, m_valueSource == INTERACTION_EXPERIMENTAL_FSTAR);
     // NCMA 1997 takes α as 1: the fields are hidden, their values kept.
     if (analysis && app.m_ncmaActive == 1)
