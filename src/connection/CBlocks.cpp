@@ -325,7 +325,9 @@ bool CBlocks::RefusedBeforeFocus()
         ShowMessage([](CPolicing& p) { p.SetError114(); });
         return true;
     }
-    if (m_phiFs < 0.1) {
+    // Phi-fs is hidden under the methods that do not use it: what it holds
+    // there is no business of the user's.
+    if (IsAvailable(2680) && m_phiFs < 0.1) {
         ShowMessage([](CPolicing& p) { p.SetError426(); });
         return true;
     }

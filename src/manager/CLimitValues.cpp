@@ -190,26 +190,16 @@ void CLimitValues::OnDefault()
     UpdateData(false);
 }
 
-// After a refused entry the foundation stays as it was, its radio with it.
-bool CLimitValues::ReadFoundationChoice()
-{
-    const int held = m_limitFoundation;
-    if (UpdateData(true)) return true;
-    m_limitFoundation = held;
-    CheckRadioButton(kRock, kSoil, held == 0 ? kRock : kSoil);
-    return false;
-}
-
 void CLimitValues::OnRock()
 {
-    if (!ReadFoundationChoice()) return;
+    if (!ReadForRadio(kRock, m_limitFoundation)) return;
     GetDlgItem(kELRock)->EnableWindow(true);
     GetDlgItem(kELSoil)->EnableWindow(false);
 }
 
 void CLimitValues::OnSoil()
 {
-    if (!ReadFoundationChoice()) return;
+    if (!ReadForRadio(kRock, m_limitFoundation)) return;
     GetDlgItem(kELRock)->EnableWindow(false);
     GetDlgItem(kELSoil)->EnableWindow(true);
 }

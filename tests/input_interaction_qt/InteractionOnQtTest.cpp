@@ -20,7 +20,9 @@
 #include "state/Codes.h"
 #include "support/TestEnv.h"
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QMessageBox>
 #include <QImage>
 #include <QWidget>
 
@@ -110,10 +112,60 @@ TEST(InteractionRefusedOnQt, ARefusedValueStopsEnterAndTheValuesOption)
     const std::vector<std::pair<int, std::string>> row{{C::CiId(0), "0.8"}, {C::AlphaId(0), "0.6"}};
     kolv::test::ExpectEachRefusalHolds({
         {"Enter in rho #1", "IDD_INTERACTION_PARM", open, C::RhoId(0), kolv::test::PressEnter(), row, {},
-         Folder() + "/interaction_parm_refused_enter.png"},
+         Folder() + "/interaction_parm_refused_enter.png", {}, 1, {}, {}, "90", "Enter a number between 1 and 80."},
         {"The default-values option", "IDD_INTERACTION_PARM", open, C::RhoId(0), kolv::test::ClickOn(C::kDefaultOption),
          row, {{C::kDefaultOption, false}, {C::kUserOption, true}}, Folder() + "/interaction_parm_refused_option.png"},
     });
+    ResetAppForTesting();
+}
+
+// AASHTO 2017, ANALYSIS, geogrid, the user's own values: α 5 (its range
+// is 0.1 to 1), Ci 0.9 and ρ 30 typed, then a click on the experimental
+// option, which greys the rows. The option reads them first: α is refused,
+// the user's values stay chosen and the keys stay in α, so that 0.5 typed
+// replaces it. Then the option acts, and OK stores what was typed.
+TEST(InteractionRefusedOnQt, TheExperimentalOptionReadsTheRowsBeforeGreyingThem)
+{
+    using C = CInteractionParm;
+    ResetAppForTesting();
+    CQzApp& app = theApp();
+    app.m_reinforcementKind = REINF_GEOGRID;
+    app.m_designMethod = METHOD_AASHTO_2017;
+    app.m_interactionValueSource = INTERACTION_USER_VALUES;
+    app.m_geoLastTypeAnl = 0;
+    QtSession s;
+    s.OnMessageBox([](QMessageBox& box) { kolv::test::LeftClick(box.button(QMessageBox::Ok)); });
+    s.OnDialog("IDD_INTERACTION_PARM_A", [&](QWidget& w, fw::Dialog& d) {
+        ProcessEvents();
+        auto widget = [&](int id) { return s.Backend().ControlWidget(d, id); };
+        kolv::test::TypeInto(widget(C::AlphaId(0)), "5");
+        kolv::test::TypeInto(widget(C::CiId(0)), "0.9");
+        kolv::test::TypeInto(widget(C::RhoId(0)), "30");
+        kolv::test::LeftClick(widget(C::kExperimentalOption));
+        ProcessEvents();
+        EXPECT_FALSE(d.HasEnded());
+        auto* user = qobject_cast<QAbstractButton*>(widget(C::kUserOption));
+        auto* experimental = qobject_cast<QAbstractButton*>(widget(C::kExperimentalOption));
+        ASSERT_TRUE(user && experimental);
+        EXPECT_TRUE(user->isChecked());
+        EXPECT_FALSE(experimental->isChecked());
+        EXPECT_TRUE(widget(C::AlphaId(0))->isEnabled());
+        EXPECT_EQ(kolv::test::FocusWidget(), widget(C::AlphaId(0)));
+        EXPECT_TRUE(w.grab().save(QString::fromStdString(Folder() + "/interaction_parm_refused_experimental.png")));
+        kolv::test::TypeKeys("0.5");
+        kolv::test::LeftClick(widget(C::kExperimentalOption));
+        ProcessEvents();
+        EXPECT_TRUE(experimental->isChecked());
+        EXPECT_FALSE(widget(C::AlphaId(0))->isEnabled());
+        kolv::test::LeftClick(widget(fw::IDOK));
+    });
+    CInteractionParmA dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(s.Shown(), (std::vector<std::string>{"IDD_INTERACTION_PARM_A", "box: Enter a number between 0.1 and 1."}));
+    EXPECT_EQ(app.m_interactionValueSource, INTERACTION_EXPERIMENTAL_FSTAR);
+    EXPECT_DOUBLE_EQ(app.m_geosynAlphaAnl[0], 0.5);
+    EXPECT_DOUBLE_EQ(app.m_geosynFStarCoefAnl[0], 0.9);
+    EXPECT_DOUBLE_EQ(app.m_geosynRhoAnl[0], 30.0);
     ResetAppForTesting();
 }
 

@@ -130,6 +130,8 @@ void CExternalK::OnOK()
 
 void CExternalK::OnDefaultRadio()
 {
+    // δ greys: what it holds is read, and refused, while it can be reached.
+    if (!ReadForRadio(1168, m_choice)) return;
     m_choice = 0;
     extdlg::EnableControl(*this, 1294, false);
 }

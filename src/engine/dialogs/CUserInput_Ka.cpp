@@ -77,8 +77,6 @@ void CUserInput_Ka::DoDataExchange(fw::DataExchange& dx)
     fw::DDX_Radio(dx, 2722, m_method);
     fw::DDX_Radio(dx, 1085, m_slopeOption);
     fw::DDX_Radio(dx, 2763, m_batterOption);
-    // Checked also while the edits are disabled: a stored value out of
-    // range must not be written back.
     fw::DDX_Text(dx, 2756, m_userKa);
     fw::DDV_MinMaxDouble(dx, m_userKa, kMinK, kMaxK);
     fw::DDX_Text(dx, 2760, m_userKae);
@@ -102,6 +100,7 @@ void CUserInput_Ka::ApplyMethodPattern()
 
 void CUserInput_Ka::OnCoulomb()
 {
+    if (!ReadForRadio(2722, m_method)) return;
     m_method = KAKAE_COULOMB;
     ApplyMethodPattern();
     UpdateData(false);
@@ -109,6 +108,7 @@ void CUserInput_Ka::OnCoulomb()
 
 void CUserInput_Ka::OnConstrainedWedge()
 {
+    if (!ReadForRadio(2722, m_method)) return;
     m_method = KAKAE_CONSTRAINED_WEDGE;
     ApplyMethodPattern();
     UpdateData(false);
@@ -119,6 +119,7 @@ void CUserInput_Ka::OnConstrainedWedge()
 
 void CUserInput_Ka::OnUserValues()
 {
+    if (!ReadForRadio(2722, m_method)) return;
     m_method = KAKAE_USER;
     ApplyMethodPattern();
     UpdateData(false);

@@ -140,6 +140,33 @@ bool Dialog::UpdateData(bool saveAndValidate)
     return !dx.HasFailed();
 }
 
+bool Dialog::ReadForRadio(int firstId, int& choice)
+{
+    const int held = choice;
+    if (UpdateData(true)) return true;
+    DataExchange show(*this, false);
+    DDX_Radio(show, firstId, choice = held);
+    return false;
+}
+
+bool Dialog::ReadForCheck(int id, int& check)
+{
+    const int held = check;
+    if (UpdateData(true)) return true;
+    DataExchange show(*this, false);
+    DDX_Check(show, id, check = held);
+    return false;
+}
+
+bool Dialog::ReadForList(int id, std::string& choice)
+{
+    const std::string held = choice;
+    if (UpdateData(true)) return true;
+    DataExchange show(*this, false);
+    DDX_CBString(show, id, choice = held);
+    return false;
+}
+
 Control* Dialog::GetDlgItem(int id) const
 {
     for (const auto& c : m_controls)

@@ -54,6 +54,14 @@ public:
     virtual void OnCancel();     // EndDialog(IDCANCEL)
     virtual void DoDataExchange(DataExchange& dx);
     bool UpdateData(bool saveAndValidate = true);
+    // For the handler of a choice the user has just made (a radio, a check
+    // box, a drop-down list) that reads the fields first, as every choice
+    // that greys or hides a field must: UpdateData(true), and after a
+    // refusal the choice goes back to what `choice` held and shows so, for
+    // the handler goes no further.
+    bool ReadForRadio(int firstId, int& choice);
+    bool ReadForCheck(int id, int& check);
+    bool ReadForList(int id, std::string& choice);
 
     // --- controls ---
     Control* GetDlgItem(int id) const;

@@ -380,6 +380,7 @@ void CGlobalROR::OnTruncate()
 
 void CGlobalROR::OnZoneNo()
 {
+    if (!ReadForRadio(kNo, m_zoneChanged)) return;
     m_zoneChanged = 0;
     SetExtentText();
     UpdateData(false);
@@ -390,6 +391,7 @@ void CGlobalROR::OnZoneNo()
 
 void CGlobalROR::OnZoneYes()
 {
+    if (!ReadForRadio(kNo, m_zoneChanged)) return;
     m_zoneChanged = 1;
     SetExtentText();
     UpdateData(false);

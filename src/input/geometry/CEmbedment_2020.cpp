@@ -275,7 +275,7 @@ void CEmbedment_2020::OnTruncate()
 
 void CEmbedment_2020::OnSoilHorizontal()
 {
-    ReadQuietly();
+    if (!ReadForRadio(1168, m_frontSoilSloping)) return;
     m_frontSoilSloping = 0;
     ShowRows();
     UpdateData(false);
@@ -283,7 +283,7 @@ void CEmbedment_2020::OnSoilHorizontal()
 
 void CEmbedment_2020::OnSoilSloping()
 {
-    ReadQuietly();
+    if (!ReadForRadio(1168, m_frontSoilSloping)) return;
     m_frontSoilSloping = 1;
     ShowRows();
     UpdateData(false);

@@ -264,7 +264,7 @@ void CStripload::OnKillfocusQvl3() { LeavePressure(2, false); }
 // the working values are shown again.
 void CStripload::OnFooting()
 {
-    ReadQuietly();
+    if (!ReadForRadio(kRadioFooting, m_stripLoadMode)) return;
     m_stripLoadMode = STRIP_LOAD_ON_FOOTING;
     UpdateData(false);
     ShowMode();
@@ -272,7 +272,7 @@ void CStripload::OnFooting()
 
 void CStripload::OnPressure()
 {
-    ReadQuietly();
+    if (!ReadForRadio(kRadioFooting, m_stripLoadMode)) return;
     m_stripLoadMode = STRIP_LOAD_UNIFORM_PRESSURE;
     UpdateData(false);
     ShowMode();

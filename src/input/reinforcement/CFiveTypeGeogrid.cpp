@@ -266,13 +266,11 @@ bool CFiveTypeGeogrid::Taken(int id, int k) const
 
 void CFiveTypeGeogrid::DoDataExchange(fw::DataExchange& dx)
 {
-    // Reading takes what the user can edit: the rows in use, and of the
-    // rows beyond them only the edits that Default has enabled. Showing
-    // shows all five rows.
+    // All five rows; the edits of the rows beyond those in use are greyed
+    // until Default opens them, and OK stores only what was taken.
     const bool saving = dx.IsSaving();
     auto numbers = [&](int base, double* values, double lo, double hi) {
         for (int k = 0; k < 5; ++k) {
-            if (saving && !Taken(base + k, k)) continue;
             fw::DDX_Text(dx, base + k, values[k]);
             fw::DDV_MinMaxDouble(dx, values[k], lo, hi);
         }

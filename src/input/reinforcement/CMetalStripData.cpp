@@ -67,11 +67,10 @@ void CMetalStripData::ShowCuLine()
     for (int id : {kCuLabel, kCuFormula, kCu}) ShowControl(id, ribbed);
 }
 
-// A Cu typed since the last reading is kept: the entry is read quietly
-// before the values are shown again.
+// Cu hides under two of the kinds: it is read, and refused, first.
 void CMetalStripData::SelectKind(int kind)
 {
-    ReadNumberQuietly(kCu, m_cu);
+    if (!ReadForRadio(kSmooth, m_kind)) return;
     m_kind = kind;
     ShowCuLine();
     UpdateData(false);
