@@ -319,19 +319,20 @@ std::optional<Color> Grid::BackColor(int col, int row) const
 
 // --- user actions --------------------------------------------------------
 
-void Grid::Click(int col, int row)
+bool Grid::Click(int col, int row)
 {
-    if (m_pending.active && (m_pending.col != col || m_pending.row != ResolveRow(row)) && !LeaveCell()) return;
+    if (m_pending.active && (m_pending.col != col || m_pending.row != ResolveRow(row)) && !LeaveCell()) return false;
     SetCurrentCell(col, row);
     if (m_onClick) m_onClick(col, row);
+    return true;
 }
 
 bool Grid::PressButton(int col, int row)
 {
     if (!InRange(col, row) || col == 0 || IsHeaderRow(row)) return false;
     if (StyleAt(col, row).type != CellType::Button) return false;
-    Click(col, row);
-    if (m_onButton) m_onButton(col, row, 0);
+    // Out of a refused cell the click goes no further: no button is pressed.
+    if (Click(col, row) && m_onButton) m_onButton(col, row, 0);
     return true;
 }
 
@@ -365,6 +366,10 @@ bool Grid::LeaveCell()
     m_onChange(left.col, left.row);
     const bool refused = m_reported.refused;
     m_reported = outer;
+    // A refused cell stays refused: every later way out of it reports its
+    // text again, until the cell holds a value its handler takes (or what
+    // it held before).
+    if (refused && !m_pending.active) m_pending = left;
     return !refused;
 }
 

@@ -390,6 +390,69 @@ TEST(Headless, TypingOutOfARefusedCellIsLostAfterOneMessage)
     EXPECT_EQ(failures.Failures(), std::vector<std::string>{"Type into a cell of 1102 in IDD_TEST_REFUSING: cell (2, 1) cannot be edited"});
 }
 
+// x typed into a cell and refused (its handler leaves the x): the cell
+// stays refused. Every later way out of it shows the message again and
+// keeps the user on the cell with its x, nothing else happening; Escape
+// still closes the dialog. A 4 typed over the x is taken and OK closes.
+TEST(Headless, ARefusedCellStaysRefusedUntilItHoldsAnAcceptedValue)
+{
+    using Events = std::vector<std::string>;
+    const struct {
+        const char* name;
+        std::function<void(Driver&)> act;
+    } ways[] = {
+        {"a click in another cell", [](Driver& d) { d.ClickCell(1102, 1, 3); }},
+        {"typing into another cell", [](Driver& d) { d.TypeCell(1102, 1, 3, "9"); }},
+        {"a button cell", [](Driver& d) { d.PressCellButton(1102, 2, 1); }},
+        {"typing into a field", [](Driver& d) { d.Type(1103, "7"); }},
+        {"a pick from a list", [](Driver& d) { d.PickFromList(1104, 1); }},
+        {"a button", [](Driver& d) { d.Click(1105); }},
+        {"OK", [](Driver& d) { d.Click(fw::IDOK); }},
+        {"Tab", [](Driver& d) { d.PressTab(); }},
+        {"Enter", [](Driver& d) { d.PressEnter(); }},
+        {"leaving the cell", [](Driver& d) { d.LeaveCell(1102); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        FailureCapture failures;
+        Session s;
+        s.OnMessage(779, [](Driver& d) { d.Click(fw::IDOK); }, Times::Always);
+        RefusingDialog dlg;
+        s.OnDialog("IDD_TEST_REFUSING", [&](Driver& d) {
+            const fw::Grid& g = *d.Control(1102)->GetGrid();
+            d.TypeCell(1102, 1, 2, "x");
+            d.ClickCell(1102, 1, 1);
+            way.act(d);
+            way.act(d);
+            EXPECT_EQ(s.MessageTexts(), std::vector<std::string>(3, "Enter a number."));
+            ASSERT_TRUE(d.IsOpen());
+            EXPECT_EQ(d.FocusId(), 1102);
+            EXPECT_EQ(g.CurrentRow(), 2);
+            EXPECT_EQ(g.CellText(1, 2), "x");
+            EXPECT_EQ(g.CellText(1, 3), "");
+            EXPECT_EQ(d.Text(1103), "");
+            EXPECT_EQ(d.CurSel(1104), -1);
+            d.PressEscape();
+        });
+        EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
+        EXPECT_EQ(dlg.events, Events(3, "cell 1,2"));
+        EXPECT_EQ(failures.Failures(), std::vector<std::string>{});
+    }
+
+    Session s;
+    s.OnMessage(779, [](Driver& d) { d.Click(fw::IDOK); }, Times::Always);
+    RefusingDialog dlg;
+    s.OnDialog("IDD_TEST_REFUSING", [&](Driver& d) {
+        d.TypeCell(1102, 1, 2, "x");
+        d.Click(fw::IDOK);
+        d.TypeCell(1102, 1, 2, "4");
+        d.Click(fw::IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(s.MessageTexts(), std::vector<std::string>{"Enter a number."});
+    EXPECT_EQ(dlg.events, (Events{"cell 1,2", "cell 1,2"}));
+}
+
 TEST(Headless, FileDialogAnswersGetTheDefaultExtension)
 {
     Session s;
