@@ -350,15 +350,13 @@ void CUserInputFstar::OnOK()
         m_spread->Grid().RefuseCell(3, bad);
         return;
     }
-    double largest = 0.0, smallest = 100000.0;
+    // The message names no layer: the keys go to the first value out of
+    // range. Refused values are not stored: Cancel after this keeps what
+    // was there.
     for (int i = 0; i < m_layerCount; ++i) {
-        largest = std::max(largest, m_layerFstar[i]);
-        smallest = std::min(smallest, m_layerFstar[i]);
-    }
-    if (largest > 1000.0 || smallest < 0.1) {
-        // Refused values are not stored: Cancel after this keeps what was there.
+        if (m_layerFstar[i] <= 1000.0 && m_layerFstar[i] >= 0.1) continue;
         ShowMessage([](CPolicing& p) { p.SetError150UserFStar(); });
-        GotoDlgCtrl(focus);
+        if (m_spread) m_spread->Grid().RefuseCell(3, i + 1);
         return;
     }
     CQzApp& app = theApp();
