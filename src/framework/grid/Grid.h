@@ -126,6 +126,16 @@ public:
     // number cells their value with the cell's decimals.
     std::string DisplayText(int col, int row) const;
     std::string GetText() const { return CellText(m_col, m_row); }
+    // A cell showing a number rounded ("4.50" for 4.5012): the number its
+    // text stands for, kept until the cell's text changes (the user typing
+    // another text, the program writing one). It moves with its text when
+    // rows are sorted or deleted. A value that is not finite is not kept.
+    void SetCellNumber(int col, int row, double value, std::string_view text);
+    std::optional<double> CellNumber(int col, int row) const;
+    // The number a cell holds: the number it was set from while its text
+    // is the one shown, else its text read as a number (false when it is
+    // none, `value` then unchanged).
+    bool ReadCellNumber(int col, int row, double& value) const;
 
     // Merges a block; false when it is empty or overlaps an earlier span.
     bool AddCellSpan(int col, int row, int cols, int rows);
@@ -303,6 +313,7 @@ private:
     int m_maxRows = 100;
     int m_visibleRows = 0;
     std::map<Key, std::string> m_text;
+    std::map<Key, double> m_numbers; // see SetCellNumber
     std::vector<CellSpan> m_spans;
     std::map<int, double> m_colWidths;
     double m_defaultWidth = 8.0;

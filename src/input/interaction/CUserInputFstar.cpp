@@ -5,6 +5,7 @@
 #include "framework/core/Format.h"
 #include "framework/gfx/DC.h"
 #include "framework/grid/CSpread_7065.h"
+#include "framework/grid/Grid.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Events.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -258,6 +260,8 @@ void CUserInputFstar::SetUpGrid()
             sp.SetTypeHAlign(2);
             sp.SetValue(cells[col - 1]);
         }
+        // A value shown to three decimals is stored as it was until the user types over it.
+        if (v <= 1000.0 && v > 0.0) sp.Grid().SetCellNumber(3, r, v, cells[2]);
     }
     // Heights and lengths are there to read: grey and closed to editing.
     sp.SetBlockMode(true);
@@ -287,7 +291,9 @@ int CUserInputFstar::ReadValues()
         sp.SetRow(r);
         const std::string text = sp.GetValue();
         double v = 0.0;
-        if (text.find_first_not_of(" \t") == std::string::npos)
+        if (const std::optional<double> shown = sp.Grid().CellNumber(3, r))
+            m_layerFstar[r - 1] = *shown;
+        else if (text.find_first_not_of(" \t") == std::string::npos)
             m_layerFstar[r - 1] = 0.0; // an empty value reads as 0, which the range check refuses
         else if (fw::ParseDouble(text, v))
             m_layerFstar[r - 1] = v;
