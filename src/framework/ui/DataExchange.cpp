@@ -32,6 +32,7 @@ std::string_view Trimmed(const std::string& text)
 
 void Refuse(DataExchange& dx, std::string_view message)
 {
+    if (dx.IsQuiet()) return;
     AfxMessageBox(message, MB_ICONWARNING);
     dx.Fail();
 }

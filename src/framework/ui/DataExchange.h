@@ -36,11 +36,16 @@ public:
     int LastControl() const { return m_lastId; }
     // False when the exchange has failed already: the caller does nothing.
     bool Active() const { return !m_failed; }
+    // A quiet reading (Dialog::UpdateDataQuietly): a refusal is neither
+    // told nor stops the reading of the fields after it.
+    void SetQuiet() { m_quiet = true; }
+    bool IsQuiet() const { return m_quiet; }
 
 private:
     Dialog& m_dialog;
     bool m_save;
     bool m_failed = false;
+    bool m_quiet = false;
     int m_lastId = 0;
 };
 

@@ -140,6 +140,19 @@ bool Dialog::UpdateData(bool saveAndValidate)
     return !dx.HasFailed();
 }
 
+void Dialog::UpdateDataQuietly()
+{
+    DataExchange dx(*this, true);
+    dx.SetQuiet();
+    DoDataExchange(dx);
+}
+
+bool Dialog::IsDefaultsCommand(int id) const
+{
+    const EventEntry* e = FindEvent(EventKind::Command, id);
+    return e && e->defaults;
+}
+
 Control* Dialog::GetDlgItem(int id) const
 {
     for (const auto& c : m_controls)
@@ -399,6 +412,19 @@ bool Dialog::InputClick(int id)
     // on the way (a field's kill-focus would refuse the value and keep the
     // dialog open), and the dialog's Cancel stores nothing.
     if (id == IDCANCEL && c->IsButton()) {
+        SendCommand(id);
+        return true;
+    }
+    // A Default button replaces what the fields hold, whatever that is: it
+    // takes the focus without a check of the control it takes it from (no
+    // kill-focus, no table's cell left).
+    if (IsDefaultsCommand(id) && c->IsButton()) {
+        if (m_focus != id && !m_inFocusChange) {
+            m_focus = id;
+            m_focusByKeyboard = false;
+            if (IsCreated()) GetBackend().FocusChanged(*this, id);
+            Dispatch(EventKind::SetFocus, id);
+        }
         SendCommand(id);
         return true;
     }

@@ -126,7 +126,7 @@ void DrawUserFstarGraph(fw::DC& dc, const UserFstarGraph& g)
 
 using On = fw::On<CUserInputFstar>;
 const fw::EventEntry CUserInputFstar::kEvents[] = {
-    On::Command(kDefault, &CUserInputFstar::OnDefault),
+    On::Defaults(kDefault, &CUserInputFstar::OnDefault),
     On::Paint(&CUserInputFstar::OnPaint),
 };
 

@@ -56,7 +56,7 @@ using On = fw::On<LayoutEditor>;
 const fw::EventEntry LayoutEditor::kEvents[] = {
     On::Command(kAddTop, &LayoutEditor::OnAddTopLayer),
     On::Command(kDeleteTop, &LayoutEditor::OnDeleteTopLayer),
-    On::Command(kDefault, &LayoutEditor::OnDefault),
+    On::Defaults(kDefault, &LayoutEditor::OnDefault),
     On::Command(kTip, &LayoutEditor::OnTip),
     On::KillFocus(kGrid, &LayoutEditor::OnGridKillFocus),
     On::KillFocus(kGridRc, &LayoutEditor::OnGridKillFocus),
@@ -500,7 +500,7 @@ void LayoutEditor::OnDeleteTopLayer()
 
 void LayoutEditor::OnDefault()
 {
-    if (!UpdateData(true)) return;
+    UpdateDataQuietly();
     CDefaultSpacing note;
     note.DoModal();
     if (theApp().m_defaultSpacingAnswer == 0) {
