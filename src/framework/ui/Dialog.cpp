@@ -416,9 +416,11 @@ bool Dialog::InputClick(int id)
         return true;
     }
     // A Default button replaces what the fields hold, whatever that is: it
-    // takes the focus without a check of the control it takes it from (no
-    // kill-focus, no table's cell left).
-    if (IsDefaultsCommand(id) && c->IsButton()) {
+    // takes the focus without a check of the field it takes it from (no
+    // kill-focus). A table's cell is left as for any other button: a
+    // refused cell stays refused until the user mends it or cancels.
+    const Control* focused = GetDlgItem(m_focus);
+    if (IsDefaultsCommand(id) && c->IsButton() && !(focused && focused->GetGrid())) {
         if (m_focus != id && !m_inFocusChange) {
             m_focus = id;
             m_focusByKeyboard = false;
