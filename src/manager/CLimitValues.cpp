@@ -85,7 +85,7 @@ std::vector<fw::ControlTemplate> CLimitValues::Controls(Mode mode, Family family
 
 using On = fw::On<CLimitValues>;
 const fw::EventEntry CLimitValues::kEvents[] = {
-    On::Command(kDefault, &CLimitValues::OnDefault),
+    On::Defaults(kDefault, &CLimitValues::OnDefault),
     On::Command(kRock, &CLimitValues::OnRock),
     On::Command(kSoil, &CLimitValues::OnSoil),
     On::Command(kEoverLNote, &CLimitValues::OnEoverLNote),
@@ -170,8 +170,7 @@ void CLimitValues::EnableFoundationEdits()
 
 void CLimitValues::OnDefault()
 {
-    // A refused entry is told; the defaults replace it all the same.
-    UpdateData(true);
+    UpdateDataQuietly();
     const bool lrfd = m_family == Family::Lrfd;
     const bool m2007 = MethodOf2007Or10024(theApp().m_designMethod);
     m_limitPullout = lrfd ? 1.0 : 1.5;

@@ -12,6 +12,7 @@
 #include "input/interaction/CUserInputFstar.h"
 
 #include "examples/SampleProjects.h"
+#include "framework/qt/GridView.h"
 #include "framework/qt/QtSession.h"
 #include "framework/qt/RefusedRead.h"
 #include "framework/ui/Dialog.h"
@@ -284,6 +285,53 @@ TEST_F(InteractionOnQt, ExperimentalFStarTableAndGraph)
     CUserInputFstar dlg;
     dlg.DoModal();
     EXPECT_TRUE(shown);
+}
+
+// 2000 typed as layer 2's value and OK: Error No.150, and the keys go to
+// that value, as after every refusal in a table: 0.5 typed then replaces
+// it, and OK stores it.
+TEST_F(InteractionOnQt, ErrorOneFiftyPutsTheKeysInTheValueOutOfRange)
+{
+    using kolv::test::ClickTableCell;
+    using kolv::test::FocusWidget;
+    using kolv::test::LeftClick;
+    using kolv::test::PressKeyAsKeyboard;
+    using kolv::test::TypeKeys;
+    CQzApp& app = theApp();
+    app.m_reinforcementKind = REINF_GEOGRID;
+    app.m_geoLayerCountAnl = 3;
+    for (int i = 0; i < 3; ++i) {
+        app.m_geoLayerElevationAnl[i] = 0.3 + 0.7 * i;
+        app.m_geoLayerLengthAnl[i] = 4.2;
+        app.m_layerUserFstar[i] = 0.8;
+    }
+    m_qt.OnMessage(150, [&](QWidget&, fw::Dialog& m) { LeftClick(m_qt.Backend().ControlWidget(m, fw::IDOK)); });
+    m_qt.OnDialog("IDD_USER_INPUT_FSTAR", [&](QWidget&, fw::Dialog& d) {
+        ProcessEvents();
+        auto* table = dynamic_cast<fw::qt::GridView*>(m_qt.Backend().ControlWidget(d, CUserInputFstar::kGrid));
+        ASSERT_NE(table, nullptr);
+        ClickTableCell(*table, 2, 3);
+        TypeKeys("2000");
+        LeftClick(m_qt.Backend().ControlWidget(d, fw::IDOK));
+        ProcessEvents();
+        ASSERT_FALSE(d.HasEnded());
+        EXPECT_EQ(d.GetFocusId(), CUserInputFstar::kGrid);
+        QWidget* keys = FocusWidget();
+        EXPECT_TRUE(keys == table || table->isAncestorOf(keys));
+        EXPECT_EQ(table->currentRow(), table->TableRow(2));
+        EXPECT_EQ(table->currentColumn(), 3);
+        TypeKeys("0.5");
+        PressKeyAsKeyboard(FocusWidget(), Qt::Key_Return);
+        ProcessEvents();
+        LeftClick(m_qt.Backend().ControlWidget(d, fw::IDOK));
+        ProcessEvents();
+    });
+    CUserInputFstar dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(m_qt.Shown(), (std::vector<std::string>{"IDD_USER_INPUT_FSTAR", "message 150"}));
+    EXPECT_DOUBLE_EQ(app.m_layerUserFstar[0], 0.8);
+    EXPECT_DOUBLE_EQ(app.m_layerUserFstar[1], 0.5);
+    EXPECT_DOUBLE_EQ(app.m_layerUserFstar[2], 0.8);
 }
 
 } // namespace

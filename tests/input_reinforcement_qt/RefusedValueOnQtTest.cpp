@@ -96,8 +96,6 @@ TEST(RefusedValueOnQt, EveryKindOfHandlerStopsAtTheRefusal)
              }),
              U::IDC_SPACING, ClickOn(U::IDC_BY_COUNT), {{U::IDC_COUNT, "10"}},
              {{U::IDC_BY_COUNT, false}, {U::IDC_BY_SPACING, true}}, Picture("uvspacing_refused_radio.png")},
-            {"Geogrid -- Design: Default", "IDD_GEOGRID", Open<CGeogrid>(GeogridLengths), G::IDC_L, ClickOn(G::IDC_DEFAULT),
-             {{G::IDC_LE, "1"}, {G::IDC_L_HD, "0.7"}}, {}, Picture("geogrid_refused_default.png")},
             {"Geogrid -- Design: I.P. opens nothing", "IDD_GEOGRID", Open<CGeogrid>(GeogridLengths), G::IDC_LE,
              ClickOn(G::IDC_IP), {{G::IDC_L_HD, "0.7"}}, {}, Picture("geogrid_refused_ip.png")},
             {"Single type: a new polymer picked", "IDD_GEOGRID_SPACING",

@@ -82,7 +82,7 @@ void DataExchange::Write(std::string& member, const std::string& value)
 
 void DataExchange::Refuse(std::string_view message)
 {
-    if (!m_lastReachable) {
+    if (!m_lastReachable || m_quiet) {
         GiveBack(m_lastId);
         return;
     }

@@ -54,6 +54,10 @@ public:
     bool LastReachable() const { return m_lastReachable; }
     // False when the exchange has failed already: the caller does nothing.
     bool Active() const { return !m_failed; }
+    // A quiet reading (Dialog::UpdateDataQuietly): a refusal is neither
+    // told nor stops the reading of the fields after it.
+    void SetQuiet() { m_quiet = true; }
+    bool IsQuiet() const { return m_quiet; }
 
     // For the DDX functions: `member` takes a value read from the last
     // control; what it held is kept, to be given back if the value fails.
@@ -72,6 +76,7 @@ private:
     Dialog& m_dialog;
     bool m_save;
     bool m_failed = false;
+    bool m_quiet = false;
     int m_lastId = 0;
     bool m_lastReachable = true;
     std::vector<Held> m_held;

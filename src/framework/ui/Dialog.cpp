@@ -167,6 +167,19 @@ bool Dialog::ReadForList(int id, std::string& choice)
     return false;
 }
 
+void Dialog::UpdateDataQuietly()
+{
+    DataExchange dx(*this, true);
+    dx.SetQuiet();
+    DoDataExchange(dx);
+}
+
+bool Dialog::IsDefaultsCommand(int id) const
+{
+    const EventEntry* e = FindEvent(EventKind::Command, id);
+    return e && e->defaults;
+}
+
 Control* Dialog::GetDlgItem(int id) const
 {
     for (const auto& c : m_controls)
@@ -426,6 +439,21 @@ bool Dialog::InputClick(int id)
     // on the way (a field's kill-focus would refuse the value and keep the
     // dialog open), and the dialog's Cancel stores nothing.
     if (id == IDCANCEL && c->IsButton()) {
+        SendCommand(id);
+        return true;
+    }
+    // A Default button replaces what the fields hold, whatever that is: it
+    // takes the focus without a check of the field it takes it from (no
+    // kill-focus). A table's cell is left as for any other button: a
+    // refused cell stays refused until the user mends it or cancels.
+    const Control* focused = GetDlgItem(m_focus);
+    if (IsDefaultsCommand(id) && c->IsButton() && !(focused && focused->GetGrid())) {
+        if (m_focus != id && !m_inFocusChange) {
+            m_focus = id;
+            m_focusByKeyboard = false;
+            if (IsCreated()) GetBackend().FocusChanged(*this, id);
+            Dispatch(EventKind::SetFocus, id);
+        }
         SendCommand(id);
         return true;
     }

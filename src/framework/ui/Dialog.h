@@ -62,6 +62,14 @@ public:
     bool ReadForRadio(int firstId, int& choice);
     bool ReadForCheck(int id, int& check);
     bool ReadForList(int id, std::string& choice);
+    // Reads the fields as UpdateData(true) does, but quietly: a value that
+    // does not read is neither told nor stops the others, and the focus
+    // stays. What a Default button does first, so that the fields it does
+    // not set keep what the user typed and those it sets take its values,
+    // whatever they held.
+    void UpdateDataQuietly();
+    // Whether `id` is bound as a Default button's command (On::Defaults).
+    bool IsDefaultsCommand(int id) const;
 
     // --- controls ---
     Control* GetDlgItem(int id) const;

@@ -114,7 +114,7 @@ constexpr int kLiveControls[] = {2001, 1168, 1169, 1085};
 
 using On = fw::On<CGeometry>;
 const fw::EventEntry CGeometry::kEvents[] = {
-    On::Command(1013, &CGeometry::OnDefault),
+    On::Defaults(1013, &CGeometry::OnDefault),
     On::KillFocus(1022, &CGeometry::OnKillfocusHeight),
     On::KillFocus(1047, &CGeometry::OnKillfocusBatter),
     On::KillFocus(1049, &CGeometry::OnKillfocusBackslope),
@@ -280,7 +280,7 @@ void CGeometry::OnOK()
 
 void CGeometry::OnDefault()
 {
-    if (!UpdateData(true)) return;
+    UpdateDataQuietly();
     const bool imperial = Imperial();
     m_height = imperial ? 15.0 : 4.5;
     m_rise = imperial ? 6.5 : 2.0;

@@ -62,7 +62,7 @@ const fw::DialogTemplate kAnalysis{2211, "IDD_INTERACTION_PARM_A",
 
 using On = fw::On<CInteractionParm>;
 const fw::EventEntry CInteractionParm::kEvents[] = {
-    On::Command(kDefault, &CInteractionParm::OnDefault),
+    On::Defaults(kDefault, &CInteractionParm::OnDefault),
     On::Command(kDefaultOption, &CInteractionParm::OnDefaultValues),
     On::Command(kUserOption, &CInteractionParm::OnUserValues),
     On::Command(kExperimentalOption, &CInteractionParm::OnExperimentalValues),
@@ -170,7 +170,7 @@ void CInteractionParm::FillDefaults()
 
 void CInteractionParm::OnDefault()
 {
-    if (!ReadFields()) return;
+    UpdateDataQuietly();
     FillDefaults();
     UpdateData(false);
 }

@@ -118,7 +118,7 @@ const fw::EventEntry CStripload::kEvents[] = {
     On::KillFocus(kQvl[2], &CStripload::OnKillfocusQvl3),
     On::Command(kRadioFooting, &CStripload::OnFooting),
     On::Command(kRadioPressure, &CStripload::OnPressure),
-    On::Command(1013, &CStripload::OnDefault),
+    On::Defaults(1013, &CStripload::OnDefault),
     On::Command(2098, &CStripload::OnTruncate),
     On::Command(kNote, &CStripload::OnNote),
     On::Command(2233, &CStripload::OnLiveStripLoad),
@@ -306,7 +306,7 @@ void CStripload::OnCancel() { EndDialog(fw::IDCANCEL); }
 
 void CStripload::OnDefault()
 {
-    if (!UpdateData(true)) return;
+    UpdateDataQuietly();
     const bool imperial = Imperial();
     for (int k = 0; k < 3; ++k) {
         m_stripB[k] = imperial ? 3.0 : 1.0;

@@ -169,7 +169,7 @@ const fw::EventEntry CFiveTypeGeogrid::kEvents[] = {
     On::CloseUp(IDC_POLYMER + 3, &CFiveTypeGeogrid::OnCloseupPolymer4),
     On::CloseUp(IDC_POLYMER + 4, &CFiveTypeGeogrid::OnCloseupPolymer5),
     On::CommandRange(IDC_DATABASE, IDC_DATABASE + 4, &CFiveTypeGeogrid::OnDatabase),
-    On::Command(IDC_DEFAULT, &CFiveTypeGeogrid::OnDefault),
+    On::Defaults(IDC_DEFAULT, &CFiveTypeGeogrid::OnDefault),
     On::Command(IDC_TRUNCATE, &CFiveTypeGeogrid::OnTruncate),
     On::Command(IDC_CALCULATOR, &CFiveTypeGeogrid::OnCalculator),
     On::Command(IDC_RC_EACH_ELEVATION, &CFiveTypeGeogrid::OnRcAtEachElevation),
@@ -380,10 +380,7 @@ void CFiveTypeGeogrid::OnDatabase(int id)
 
 void CFiveTypeGeogrid::OnDefault()
 {
-    if (m_twin.lrfd && !m_twin.analysis)
-        ReadRowsQuietly();
-    else if (!UpdateData(true))
-        return;
+    UpdateDataQuietly();
     const double tult = input::RoundHalfUp3(1000.0 * FactorOf(input::Quantity::ForcePerLength));
     for (int k = 0; k < 5; ++k) {
         if (m_twin.fs) m_fs[k] = 1.5;

@@ -37,7 +37,7 @@ const fw::EventEntry CMetalStripData::kEvents[] = {
     On::Command(kSmooth, &CMetalStripData::OnSmooth),
     On::Command(kRibbed, &CMetalStripData::OnRibbed),
     On::Command(kBrevick, &CMetalStripData::OnBrevick),
-    On::Command(input::metal::kIdDefault, &CMetalStripData::OnDefault),
+    On::Defaults(input::metal::kIdDefault, &CMetalStripData::OnDefault),
 };
 
 CMetalStripData::CMetalStripData() : input::InputDialog(layout::kTemplate, kEvents)
@@ -82,6 +82,7 @@ void CMetalStripData::OnBrevick() { SelectKind(STEEL_STRIP_BREVICK); }
 
 void CMetalStripData::OnDefault()
 {
+    UpdateDataQuietly();
     m_kind = STEEL_STRIP_RIBBED;
     m_cu = 4.0;
     ShowCuLine();

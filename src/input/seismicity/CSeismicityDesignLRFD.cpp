@@ -215,7 +215,7 @@ const fw::EventEntry CSeismicityDesignLRFD::kEvents[] = {
     On::Command(2722, &CSeismicityDesignLRFD::OnKaKaeCoulomb),
     On::Command(2723, &CSeismicityDesignLRFD::OnKaKaeWedge),
     On::Command(2762, &CSeismicityDesignLRFD::OnKaKaeUser),
-    On::Command(1013, &CSeismicityDesignLRFD::OnDefault),
+    On::Defaults(1013, &CSeismicityDesignLRFD::OnDefault),
     On::Command(1857, &CSeismicityDesignLRFD::OnCalculator),
     On::Command(2156, &CSeismicityDesignLRFD::OnNote2099),
     On::Command(2479, &CSeismicityDesignLRFD::OnSiteClasses),
@@ -691,7 +691,7 @@ void CSeismicityDesignLRFD::OnKaKaeUser()
 
 void CSeismicityDesignLRFD::OnDefault()
 {
-    if (m_twin.analysis && !UpdateData(true)) return;
+    UpdateDataQuietly();
     m_a = 0.1;
     m_pga2008 = 0.1;
     m_fpga2008 = 1.0;

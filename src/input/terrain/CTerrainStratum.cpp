@@ -156,7 +156,7 @@ void ShowPolicing(void (CPolicing::*entry)())
 
 using On = fw::On<CTerrainStratum>;
 const fw::EventEntry CTerrainStratum::kEvents[] = {
-    On::Command(kDefault, &CTerrainStratum::OnDefault),
+    On::Defaults(kDefault, &CTerrainStratum::OnDefault),
     On::Command(kTruncate, &CTerrainStratum::OnTruncate),
     On::Command(kCalculator, &CTerrainStratum::OnCalculator),
     On::Command(kYellowArrow, &CTerrainStratum::OnYellowArrow),
@@ -512,7 +512,7 @@ bool CTerrainStratum::CheckAndStore()
 
 void CTerrainStratum::OnDefault()
 {
-    ReadQuietly();
+    UpdateDataQuietly();
     const CQzApp& app = theApp();
     const double w = app.m_globalMaxHorzDistMH * m_lenFactor;
     const double v = app.m_globalMaxVertDistMV * m_lenFactor / 20.0;
