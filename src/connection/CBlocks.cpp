@@ -99,7 +99,7 @@ const fw::DialogTemplate kSegmentTemplate{365, kSegmentName, "\"Segmental precas
 using On = fw::On<CFacingUnitDialog>;
 using OnBlocks = fw::On<CBlocks>;
 const fw::EventEntry kPanelEvents[] = {
-    On::Command(CFacingUnitDialog::kDefault, &CFacingUnitDialog::OnDefault),
+    On::Defaults(CFacingUnitDialog::kDefault, &CFacingUnitDialog::OnDefault),
     On::Command(CFacingUnitDialog::kTruncate, &CFacingUnitDialog::OnTruncate),
     On::Command(CFacingUnitDialog::kFacingNote, &CFacingUnitDialog::OnFacingNote),
     On::Command(CFacingUnitDialog::kSpecifyToTmax, &CFacingUnitDialog::OnSpecifyToTmax),
@@ -107,7 +107,7 @@ const fw::EventEntry kPanelEvents[] = {
     On::DrawItem(CFacingUnitDialog::kSketch, &CFacingUnitDialog::OnDrawSketch),
 };
 const fw::EventEntry kBlocksEvents[] = {
-    On::Command(CFacingUnitDialog::kDefault, &CFacingUnitDialog::OnDefault),
+    On::Defaults(CFacingUnitDialog::kDefault, &CFacingUnitDialog::OnDefault),
     On::Command(CFacingUnitDialog::kTruncate, &CFacingUnitDialog::OnTruncate),
     On::Command(CFacingUnitDialog::kFacingNote, &CFacingUnitDialog::OnFacingNote),
     On::Command(CFacingUnitDialog::kSpecifyToTmax, &CFacingUnitDialog::OnSpecifyToTmax),
@@ -193,8 +193,7 @@ void CFacingUnitDialog::SetDefaults()
 
 void CFacingUnitDialog::OnDefault()
 {
-    // A refused entry is told; the defaults replace it all the same.
-    UpdateData(true);
+    UpdateDataQuietly();
     SetDefaults();
     UpdateData(false);
 }
@@ -325,7 +324,9 @@ bool CBlocks::RefusedBeforeFocus()
         ShowMessage([](CPolicing& p) { p.SetError114(); });
         return true;
     }
-    if (m_phiFs < 0.1) {
+    // Phi-fs is hidden under the methods that do not use it: what it holds
+    // there is no business of the user's.
+    if (IsAvailable(2680) && m_phiFs < 0.1) {
         ShowMessage([](CPolicing& p) { p.SetError426(); });
         return true;
     }

@@ -70,7 +70,7 @@ using On = fw::On<CFaciaRatioDialog>;
 template <int E>
 struct Events {
     static inline const fw::EventEntry kEntries[] = {
-        On::Command(CFaciaRatioDialog::kDefault, &CFaciaRatioDialog::OnDefault),
+        On::Defaults(CFaciaRatioDialog::kDefault, &CFaciaRatioDialog::OnDefault),
         On::Command(CFaciaRatioDialog::kCalculator, &CFaciaRatioDialog::OnCalculator),
         On::Paint(&CFaciaRatioDialog::OnPaint),
         On::KillFocus(E, &CFaciaRatioDialog::OnKillFocus1),
@@ -177,8 +177,7 @@ fw::Rect CFaciaRatioDialog::RepaintRegion() const
 
 void CFaciaRatioDialog::OnDefault()
 {
-    // A refused entry is told; the defaults replace it all the same.
-    UpdateData(true);
+    UpdateDataQuietly();
     for (int k = 0; k < 5; ++k) {
         m_ratio[k] = 1.0;
         if (m_kind.otherFace) m_nearProfile[k] = 1.0;

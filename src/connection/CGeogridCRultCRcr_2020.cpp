@@ -85,7 +85,7 @@ const fw::DialogTemplate kTemplate{1081, "IDD_GEOGRID_CRultCRcr_2020", "  Availa
 using On = fw::On<D>;
 const fw::EventEntry kEvents[] = {
     On::CommandRange(D::kFirstType, D::kFirstType + 4, &D::OnType),
-    On::Command(D::kDefault, &D::OnDefault),
+    On::Defaults(D::kDefault, &D::OnDefault),
     On::Command(1735, &D::OnNotation),
     On::Command(2156, &D::OnTip),
     On::Command(1857, &D::OnCalculator),

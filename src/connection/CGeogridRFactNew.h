@@ -19,7 +19,6 @@ public:
 protected:
     explicit CGeogridRFactNewForm(const fw::DialogTemplate& t, fw::Window* parent);
     void Arrange() override;
-    bool ReadsBeforeDefault() const override { return false; }
     void Store() override;
     virtual void ArrangeMode(bool design) = 0;
 };

@@ -72,7 +72,6 @@ public:
 protected:
     void Arrange() override;
     void Defaults() override;
-    bool ReadsBeforeDefault() const override { return false; }
     void Store() override;
     void ApplyTlotOption() override;
 

@@ -13,7 +13,6 @@ public:
 protected:
     using CConnectionFactorForm::CConnectionFactorForm;
     void Arrange() override;
-    bool ReadsBeforeDefault() const override { return false; }
     void Defaults() override;
 };
 

@@ -42,7 +42,7 @@ const fw::DialogTemplate kTemplate{832, "IDD_NCMA_BULGING", "Blocks resistance t
 
 using On = fw::On<D>;
 const fw::EventEntry kEvents[] = {
-    On::Command(D::kDefault, &D::OnDefault),
+    On::Defaults(D::kDefault, &D::OnDefault),
     On::Command(D::kCalculator, &D::OnCalculator),
     On::Command(D::kTip, &D::OnTip),
     On::Paint(&D::OnPaint),
@@ -94,6 +94,7 @@ bool CNcmaBulging::OnInitDialog()
 
 void CNcmaBulging::OnDefault()
 {
+    UpdateDataQuietly();
     const bool imperial = Imperial();
     const double v = connection::kPointNotGiven;
     const double weightSi[5] = {0, 2, 5, 30, v}, vuSi[5] = {0, 7, 60, 80, 80}, vusSi[5] = {0, 7, 45, 50, 50};

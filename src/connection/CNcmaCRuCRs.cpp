@@ -41,7 +41,7 @@ const fw::DialogTemplate kTemplate{831, "IDD_NCMA_CRuCRs", "NCMA --  Available  
 using On = fw::On<D>;
 const fw::EventEntry kEvents[] = {
     On::CommandRange(D::kFirstType, D::kFirstType + 4, &D::OnType),
-    On::Command(D::kDefault, &D::OnDefault),
+    On::Defaults(D::kDefault, &D::OnDefault),
     On::Command(D::kCalculator, &D::OnCalculator),
     On::Command(D::kTip, &D::OnTip),
     On::Paint(&D::OnPaint),

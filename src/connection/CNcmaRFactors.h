@@ -13,6 +13,5 @@ public:
 protected:
     void Arrange() override;
     void Defaults() override {}
-    bool ReadsBeforeDefault() const override { return false; }
     void Store() override;
 };

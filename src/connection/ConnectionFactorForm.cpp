@@ -23,7 +23,7 @@ using F = CConnectionFactorForm;
 using On = fw::On<F>;
 
 const fw::EventEntry kEvents[] = {
-    On::Command(formid::kDefault, &F::OnDefault),
+    On::Defaults(formid::kDefault, &F::OnDefault),
     On::Command(formid::kTruncate, &F::OnTruncate),
     On::Command(formid::kCalculator, &F::OnCalculator),
     On::Command(formid::kTlotEqualsTult, &F::OnTlotEqualsTult),
@@ -257,8 +257,7 @@ void CConnectionFactorForm::OnCancel()
 
 void CConnectionFactorForm::OnDefault()
 {
-    // A failing entry shows its message; the defaults come all the same.
-    if (ReadsBeforeDefault()) UpdateData(true);
+    UpdateDataQuietly();
     Defaults();
     ApplyTlotOption();
     UpdateData(false);

@@ -125,7 +125,6 @@ protected:
     // Layout of the case, row labels, captions; before the members are shown.
     virtual void Arrange() {}
     virtual void Defaults() = 0;
-    virtual bool ReadsBeforeDefault() const { return true; }
     virtual void Store() = 0;
     // The T-lot entries follow the option (forms with a T-lot column).
     virtual void ApplyTlotOption() {}

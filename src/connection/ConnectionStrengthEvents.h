@@ -10,7 +10,7 @@ inline const fw::EventEntry kConnectionStrengthEvents[] = {
     fw::On<CConnectionStrengthDialog>::CommandRange(CConnectionStrengthDialog::kFirstType,
                                                     CConnectionStrengthDialog::kFirstType + 4,
                                                     &CConnectionStrengthDialog::OnType),
-    fw::On<CConnectionStrengthDialog>::Command(CConnectionStrengthDialog::kDefault, &CConnectionStrengthDialog::OnDefault),
+    fw::On<CConnectionStrengthDialog>::Defaults(CConnectionStrengthDialog::kDefault, &CConnectionStrengthDialog::OnDefault),
     fw::On<CConnectionStrengthDialog>::Command(CConnectionStrengthDialog::kConvert,
                                                &CConnectionStrengthDialog::OnConvertRawData),
     fw::On<CConnectionStrengthDialog>::Command(CConnectionStrengthDialog::kTip, &CConnectionStrengthDialog::OnTip),

@@ -3,8 +3,11 @@
 #include "engine/AnalysisColumns.h"
 #include "framework/core/Format.h"
 #include "framework/grid/CSpread_7065.h"
+#include "framework/grid/Grid.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/MessageBox.h"
+
+#include <optional>
 
 namespace connection {
 
@@ -91,8 +94,13 @@ void FillPointTable(CSpread_7065& sheet, const double first[5], const double sec
             BlankPointRow(sheet, r);
             continue;
         }
-        WriteCell(sheet, 1, r, fw::Format("%.2f", first[r - 1]));
-        WriteCell(sheet, 2, r, fw::Format("%.2f", second[r - 1]));
+        // Each cell gives its value back, not its two decimals, until the user types over it.
+        for (int col = 1; col <= 2; ++col) {
+            const double v = col == 1 ? first[r - 1] : second[r - 1];
+            const std::string text = fw::Format("%.2f", v);
+            WriteCell(sheet, col, r, text);
+            sheet.Grid().SetCellNumber(col, r, v, text);
+        }
     }
 }
 
@@ -111,6 +119,10 @@ UnreadCell ReadPointTable(CSpread_7065& sheet, double first[5], double second[5]
             sheet.SetCol(col);
             sheet.SetRow(r);
             const std::string text = sheet.GetValue();
+            if (const std::optional<double> shown = sheet.Grid().CellNumber(col, r)) {
+                v[col - 1] = *shown;
+                continue;
+            }
             if (text.find_first_not_of(" \t") == std::string::npos) continue; // a blank cell reads 0
             if (!fw::ParseDouble(text, v[col - 1])) {
                 v[col - 1] = 0.0;

@@ -7,7 +7,8 @@
 //   table shows it as an empty row. Each table has its own bound above
 //   which a first-column value counts as not given (the bounds below, or
 //   the engine's kConnectionPointNotGivenAbove for the confining stresses).
-// - Reading back: a blank cell reads 0; in rows 2 to 5 a first column of
+// - Reading back: a cell the user has not typed into reads the value it
+//   was filled with (not its two decimals); a blank cell reads 0; in rows 2 to 5 a first column of
 //   0.00001 or less becomes the marker. A cell holding text that is no
 //   number is reported by its row, so that OK can refuse it.
 // - The grid keeps its rows sorted by the first column while the user edits;

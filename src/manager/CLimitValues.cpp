@@ -85,7 +85,7 @@ std::vector<fw::ControlTemplate> CLimitValues::Controls(Mode mode, Family family
 
 using On = fw::On<CLimitValues>;
 const fw::EventEntry CLimitValues::kEvents[] = {
-    On::Command(kDefault, &CLimitValues::OnDefault),
+    On::Defaults(kDefault, &CLimitValues::OnDefault),
     On::Command(kRock, &CLimitValues::OnRock),
     On::Command(kSoil, &CLimitValues::OnSoil),
     On::Command(kEoverLNote, &CLimitValues::OnEoverLNote),
@@ -170,8 +170,7 @@ void CLimitValues::EnableFoundationEdits()
 
 void CLimitValues::OnDefault()
 {
-    // A refused entry is told; the defaults replace it all the same.
-    UpdateData(true);
+    UpdateDataQuietly();
     const bool lrfd = m_family == Family::Lrfd;
     const bool m2007 = MethodOf2007Or10024(theApp().m_designMethod);
     m_limitPullout = lrfd ? 1.0 : 1.5;
@@ -190,26 +189,16 @@ void CLimitValues::OnDefault()
     UpdateData(false);
 }
 
-// After a refused entry the foundation stays as it was, its radio with it.
-bool CLimitValues::ReadFoundationChoice()
-{
-    const int held = m_limitFoundation;
-    if (UpdateData(true)) return true;
-    m_limitFoundation = held;
-    CheckRadioButton(kRock, kSoil, held == 0 ? kRock : kSoil);
-    return false;
-}
-
 void CLimitValues::OnRock()
 {
-    if (!ReadFoundationChoice()) return;
+    if (!ReadForRadio(kRock, m_limitFoundation)) return;
     GetDlgItem(kELRock)->EnableWindow(true);
     GetDlgItem(kELSoil)->EnableWindow(false);
 }
 
 void CLimitValues::OnSoil()
 {
-    if (!ReadFoundationChoice()) return;
+    if (!ReadForRadio(kRock, m_limitFoundation)) return;
     GetDlgItem(kELRock)->EnableWindow(false);
     GetDlgItem(kELSoil)->EnableWindow(true);
 }

@@ -58,7 +58,6 @@ private:
     void OnDefault();
     void OnRock();
     void OnSoil();
-    bool ReadFoundationChoice();
     void OnEoverLNote();
     void OnFscompNote();
     void OnCdrNote();

@@ -216,7 +216,7 @@ using OnType = fw::On<CCGM_TypeAorB>;
 const fw::EventEntry CCGM_TypeAorB::kEvents[] = {
     OnType::Command(kOptionA, &CCGM_TypeAorB::OnOptionA),
     OnType::Command(kOptionB, &CCGM_TypeAorB::OnOptionB),
-    OnType::Command(kDefaultButton, &CCGM_TypeAorB::OnDefault),
+    OnType::Defaults(kDefaultButton, &CCGM_TypeAorB::OnDefault),
     OnType::Command(kAnswer, &CCGM_TypeAorB::OnAnswer),
 };
 
@@ -245,6 +245,7 @@ void CCGM_TypeAorB::OnOptionB() { m_option = CGM_OPTION_B; }
 
 void CCGM_TypeAorB::OnDefault()
 {
+    UpdateDataQuietly();
     m_option = CGM_OPTION_B;
     UpdateData(false);
 }

@@ -68,7 +68,7 @@ std::string MethodPart(const CQzApp& a)
 
 using On = fw::On<CPrintSelect>;
 const fw::EventEntry CPrintSelect::kEvents[] = {
-    On::Command(kDefaultId, &CPrintSelect::OnDefault),
+    On::Defaults(kDefaultId, &CPrintSelect::OnDefault),
 };
 
 CPrintSelect::CPrintSelect(CQzApp& app) : input::InputDialog(layout::kTemplate, kEvents, nullptr), m_app(app)
@@ -154,7 +154,7 @@ void CPrintSelect::DoDataExchange(fw::DataExchange& dx)
 
 void CPrintSelect::OnDefault()
 {
-    UpdateData(true);
+    UpdateDataQuietly();
     for (int s : {PRINT_SECTION_COVER, PRINT_SECTION_INPUT_SOILS, PRINT_SECTION_INPUT_REINFORCEMENT,
                   PRINT_SECTION_INPUT_FACIA, PRINT_SECTION_INPUT_GEOMETRY, PRINT_SECTION_INPUT_LRFD,
                   PRINT_SECTION_SUMMARY_DESIGN, PRINT_SECTION_BEARING_LAYOUT, PRINT_SECTION_SLIDING,

@@ -9,19 +9,18 @@
 #include "results/ResultRules.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
+#include "state/TerrainProfile.h"
 
 #include <string>
 
 namespace report {
 
-double TerrainShift(const CQzApp& a, double f) { return a.m_globalMaxVertDistMV * f > 100 ? 1000.0 : 100.0; }
+double TerrainShift(const CQzApp& a, double f) { return TerrainDatumOffset(a.m_globalMaxVertDistMV * f); }
 
 namespace {
 
 struct Stratum {
     const char* label;
-    const double* x;
-    const double* y;
     double gamma, phi, cohesion;
 };
 
@@ -97,25 +96,22 @@ void PrintGlobalStabilityPage(CQzView& view, fw::DC& dc)
     const std::string pressureLabel =
         caret ? (imperial ? " [lb/ft^2]" : " [kN/m^2]") : (imperial ? " [lb/ft \u00B2]" : " [kN/m \u00B2]");
     const Stratum strata[5] = {
-        {"Soil layer #1:", a.m_stratum1X, a.m_stratum1Y, a.m_stratum1Gamma, a.m_stratum1Phi, a.m_stratum1Cohesion},
-        {"Soil layer #2", a.m_stratum2X, a.m_stratum2Y, a.m_stratum2Gamma, a.m_stratum2Phi, a.m_stratum2Cohesion},
-        {"Soil layer #3:", a.m_stratum3X, a.m_stratum3Y, a.m_stratum3Gamma, a.m_stratum3Phi, a.m_stratum3Cohesion},
-        {"Soil layer #4:", a.m_stratum4X, a.m_stratum4Y, a.m_stratum4Gamma, a.m_stratum4Phi, a.m_stratum4Cohesion},
-        {"Soil layer #5:", a.m_stratum5X, a.m_stratum5Y, a.m_stratum5Gamma, a.m_stratum5Phi, a.m_stratum5Cohesion},
+        {"Soil layer #1:", a.m_stratum1Gamma, a.m_stratum1Phi, a.m_stratum1Cohesion},
+        {"Soil layer #2", a.m_stratum2Gamma, a.m_stratum2Phi, a.m_stratum2Cohesion},
+        {"Soil layer #3:", a.m_stratum3Gamma, a.m_stratum3Phi, a.m_stratum3Cohesion},
+        {"Soil layer #4:", a.m_stratum4Gamma, a.m_stratum4Phi, a.m_stratum4Cohesion},
+        {"Soil layer #5:", a.m_stratum5Gamma, a.m_stratum5Phi, a.m_stratum5Cohesion},
     };
-    auto points = [&](int b, const double* x, const double* y, int raisedThrough) {
+    // The profile as the terrain table shows it (stratum 0 is the water line).
+    auto points = [&](int b, int stratum) {
+        const ShownTerrainPoints shown = ShownTerrainProfile(a, stratum, f);
         TextIn(dc, body, 600, RowY(b + 1) + 100, imperial ? "x [ft]" : "x [m]");
         TextIn(dc, body, 600, RowY(b + 2) + 100, imperial ? "y [ft]" : "y [m]");
         for (int i = 0; i < 11; ++i) {
-            const double raise = i <= raisedThrough ? a.m_embedment * f : 0.0;
-            TextIn(dc, body, 1500 + 800 * i, RowY(b + 1) + 100, fw::Format("%.1f", x[i] * f));
-            TextIn(dc, body, 1500 + 800 * i, RowY(b + 2) + 100, fw::Format("%.1f", y[i] * f + y0 + raise));
+            TextIn(dc, body, 1500 + 800 * i, RowY(b + 1) + 100, fw::Format("%.1f", shown.x[i]));
+            TextIn(dc, body, 1500 + 800 * i, RowY(b + 2) + 100, fw::Format("%.1f", shown.y[i]));
         }
     };
-    // Stratum 1 is raised by the embedment up to its last point at or left of the toe.
-    int lastAtToe = -1;
-    for (int i = 0; i < 11; ++i)
-        if (a.m_stratum1X[i] * f <= xt) lastAtToe = i;
 
     int b = p + 6;
     for (int k = 0; k <= std::min(a.m_terrainLastLayer, 4); ++k, b += 4) {
@@ -127,11 +123,11 @@ void PrintGlobalStabilityPage(CQzView& view, fw::DC& dc)
         TextIn(dc, body, 4200, RowY(b) + 100, "= " + fw::Format("%.1f", st.phi) + degree);
         TextIn(dc, body, 5200, RowY(b) + 100,
                "c = " + fw::Format("%.2f", st.cohesion * view.m_factorPressure) + pressureLabel);
-        points(b, st.x, st.y, k == 0 ? lastAtToe : -1);
+        points(b, k + 1);
     }
     if (a.m_phreaticSpecified == 1) {
         TextIn(dc, body, 600, RowY(b) + 100, "Water table:");
-        points(b, a.m_waterLineX, a.m_waterLineY, -1);
+        points(b, 0);
     }
 }
 

@@ -70,7 +70,7 @@ const fw::EventEntry CAbutmGeometry::kEvents[] = {
     On::KillFocus(1675, &CAbutmGeometry::OnKillfocusWidths),
     On::Command(1168, &CAbutmGeometry::OnHPrimeIgnored),
     On::Command(1169, &CAbutmGeometry::OnHPrimeInPae),
-    On::Command(1013, &CAbutmGeometry::OnDefault),
+    On::Defaults(1013, &CAbutmGeometry::OnDefault),
     On::Command(2098, &CAbutmGeometry::OnTruncate),
 };
 
@@ -126,7 +126,7 @@ void CAbutmGeometry::OnHPrimeInPae()
 
 void CAbutmGeometry::OnDefault()
 {
-    ReadQuietly();
+    UpdateDataQuietly();
     const double f = FactorOf(input::Quantity::Length);
     m_d = 1.45 * f;
     m_bf = 1.25 * f;

@@ -109,7 +109,7 @@ const fw::EventEntry CAbutmGeometry_NHI::kEvents[] = {
     On::KillFocus(2532, &CAbutmGeometry_NHI::OnKillfocusOther),
     On::KillFocus(2533, &CAbutmGeometry_NHI::OnKillfocusOther),
     On::KillFocus(2534, &CAbutmGeometry_NHI::OnKillfocusOther),
-    On::Command(1013, &CAbutmGeometry_NHI::OnDefault),
+    On::Defaults(1013, &CAbutmGeometry_NHI::OnDefault),
     On::Command(2098, &CAbutmGeometry_NHI::OnTruncate),
     On::Command(2535, &CAbutmGeometry_NHI::OnHelpForces),
     On::Paint(&CAbutmGeometry_NHI::OnPaint),
@@ -168,6 +168,7 @@ void CAbutmGeometry_NHI::OnKillfocusOther()
 
 void CAbutmGeometry_NHI::OnDefault()
 {
+    UpdateDataQuietly();
     for (const Default& d : kDefaults) this->*d.member = Imperial() ? d.imperial : d.si;
     UpdateData(false);
     RepaintDrawing();

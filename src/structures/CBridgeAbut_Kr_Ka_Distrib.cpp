@@ -30,7 +30,7 @@ const fw::DialogTemplate kTemplate{1038, "IDD_BRIDGE_ABUT_KR_KA_DISTRIB", "Top o
 
 using On = fw::On<CBridgeAbut_Kr_Ka_Distrib>;
 const fw::EventEntry CBridgeAbut_Kr_Ka_Distrib::kEvents[] = {
-    On::Command(1013, &CBridgeAbut_Kr_Ka_Distrib::OnDefault),
+    On::Defaults(1013, &CBridgeAbut_Kr_Ka_Distrib::OnDefault),
     On::Command(2507, &CBridgeAbut_Kr_Ka_Distrib::OnHelp),
 };
 
@@ -48,6 +48,7 @@ void CBridgeAbut_Kr_Ka_Distrib::DoDataExchange(fw::DataExchange& dx)
 
 void CBridgeAbut_Kr_Ka_Distrib::OnDefault()
 {
+    UpdateDataQuietly();
     m_datum = theApp().m_designMethod == METHOD_FHWA_NHI_10_024 ? ABUT_Z0_ROADWAY : ABUT_Z0_BASE_OF_FOOTING;
     UpdateData(false);
 }

@@ -35,7 +35,7 @@ bool IsMethod5Or6(int method) { return method == METHOD_AASHTO_2017 || method ==
 
 using On = fw::On<StructureDialog>;
 const fw::EventEntry StructureDialog::kEvents[] = {
-    On::Command(kDefaultButton, &StructureDialog::OnDefault),
+    On::Defaults(kDefaultButton, &StructureDialog::OnDefault),
     On::CommandRange(1053, 1056, &StructureDialog::OnLoadBox),
     On::CommandRange(1142, 1145, &StructureDialog::OnViewModify),
     On::Command(kEmbedmentButton, &StructureDialog::OnEmbedment),
@@ -170,7 +170,7 @@ bool StructureDialog::OkPasses(std::span<const input::OkCheck> checks)
 
 void StructureDialog::OnDefault()
 {
-    if (m_shared.defaultReads) ReadQuietly();
+    UpdateDataQuietly();
     ApplyDefaults();
     if (m_shared.liveRadio) m_liveTmaxOption = LIVE_TMAX_ALL;
     UpdateData(false);

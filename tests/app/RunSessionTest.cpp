@@ -472,6 +472,51 @@ TEST_F(RunSession, OnlyADesignRunsLengthsReplaceTheAnalysisLayout)
     Command(ID_FILE_CLOSE);
 }
 
+// The README's wall: a DESIGN run, ANALYSIS, a run. The ANALYSIS layout
+// holds the designed lengths, which its table shows with two decimals.
+// Opened and closed with OK, nothing typed, the table changes nothing:
+// the project's bytes (its layout and the results) and the next run's
+// results are the same to the last bit. (The lengths were read back from
+// their two decimals: bearing 4.50 became 4.51, a layer's pullout 35.400
+// became 35.428.)
+TEST_F(RunSession, OkInALayerTableLeftUntouchedChangesNoResult)
+{
+    Case c{"DESIGN geogrid static", MODE_DESIGN, REINF_GEOGRID, false, METHOD_AASHTO_2002, UNITS_SI};
+    const std::string path = m_root + "/first.ZIRk";
+    WriteProject(path, c);
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    KeepLimitValues();
+    OpenFromMenu(path);
+    ASSERT_NE(Manager(), nullptr);
+    Driver pm(S(), *Manager());
+    pm.Click(CStart::kDesignMode);
+    pm.Click(CStart::kMethodAashto2002);
+    pm.Click(CStart::kRunButton);
+    ASSERT_EQ(m_screens.size(), 1u);
+    Answer("IDD_WARNING_DESIGN_ANALYSIS", fw::IDOK);
+    pm.Click(CStart::kAnalysisMode);
+    CQzApp& app = theApp();
+    ASSERT_EQ(app.m_mode, MODE_ANALYSIS);
+    pm.Click(CStart::kRunButton);
+    ASSERT_EQ(m_screens.size(), 2u);
+    const double length = app.m_geoLayerLengthAnl[0];
+    ASSERT_NE(std::round(length * 100.0) / 100.0, length) << "a designed length of more than two decimals";
+    const std::string before = kolv::file::WriteProjectBytes(app);
+    const double bearing = app.m_bearingFsStatic;
+    const std::vector<double> pullout(app.m_pulloutPrStatic, app.m_pulloutPrStatic + 100);
+
+    S().OnDialog("IDD_HEIGHT_STRENGTH_A", [](Driver& d) { d.Click(fw::IDOK); });
+    EXPECT_EQ(fw::OpenDialog("CHeightAndStrengthA"), fw::IDOK);
+    EXPECT_EQ(app.m_geoLayerLengthAnl[0], length);
+    pm.Click(CStart::kRunButton);
+    ASSERT_EQ(m_screens.size(), 3u);
+    EXPECT_EQ(app.m_bearingFsStatic, bearing);
+    EXPECT_EQ(std::vector<double>(app.m_pulloutPrStatic, app.m_pulloutPrStatic + 100), pullout);
+    EXPECT_TRUE(kolv::file::WriteProjectBytes(app) == before);
+    S().OnMessageBox(CQzDoc::SavePromptText(m_app->Document()->GetTitle()), fw::IDNO);
+    Command(ID_FILE_CLOSE);
+}
+
 TEST_F(RunSession, BulgingOpensFromTheConnectionScreenAfterAnNcmaRun)
 {
     // Seen before: after an NCMA ANALYSIS run of a modular-block wall the

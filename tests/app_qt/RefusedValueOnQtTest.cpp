@@ -14,6 +14,7 @@
 #include "framework/ui/Control.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/Ids.h"
+#include "manager/CStartAnalysis.h"
 #include "manager/CStartDesign.h"
 #include "state/CQzApp.h"
 #include "support/TestEnv.h"
@@ -58,15 +59,21 @@ TEST_F(RefusedValueOnQt, TheKeysAfterARefusalGoIntoTheRefusedValue)
 {
     const std::vector<RefusedRead> cases = {
         // Enter in Fs (strength, static) moves on to Fs (strength, seismic)
-        // once a value is accepted.
+        // once a value is accepted. Its fields take any number: only a text
+        // that is none is refused, which no member can hold.
         {.what = "Targetted Fs-overall: Enter in a field", .resource = "IDD_IDEAL_Fs_ANALYSIS", .open = Modal<CIdealFsAnalysis>(),
-         .field = 1294, .act = PressEnter(), .picture = Picture("IDD_IDEAL_Fs_ANALYSIS"), .unchanged = {1295},
-         .after = Keeps(&CQzApp::m_targetFsStrength)},
+         .field = 1294, .act = PressEnter(), .picture = Picture("IDD_IDEAL_Fs_ANALYSIS"), .unchanged = {1295}},
+        // Enter in e/L of the layers moves on to Fs-compound once a value
+        // within its range is typed; 0.5 is not.
+        {.what = "Acceptable Limit Values: Enter in a field", .resource = "IDD_START_ANALYSIS",
+         .open = Modal<CStartAnalysis>(), .field = CLimitValues::kELLayers, .act = PressEnter(),
+         .picture = Picture("IDD_START_ANALYSIS"), .unchanged = {CLimitValues::kCompoundStatic},
+         .after = Keeps(&CQzApp::m_eLLimitLayers), .typed = "0.5", .prompt = "Enter a number between 1e-05 and 0.49999."},
         // NEXT treats the click as Enter in the field that had the focus:
         // Wu, then Hu along its chain.
         {.what = "Facing Data: NEXT clicked", .resource = "IDD_BLOCKS", .open = Modal<CBlocks>(), .field = 1548,
          .act = ClickOn(fw::IDOK), .picture = Picture("IDD_BLOCKS"), .unchanged = {1254},
-         .after = Keeps(&CQzApp::m_blockDepthWu)},
+         .after = Keeps(&CQzApp::m_blockDepthWu), .typed = "-1", .prompt = "Enter a number between 0 and 1000000."},
         // Leaving a ratio writes the profile back into the edits.
         {.what = "Connection force relationship: a ratio left", .resource = "IDD_FACIA_OTHERFACE",
          .open = Modal<CFaciaOtherFace>(), .field = 1247, .act = ClickOn(1248), .picture = Picture("IDD_FACIA_OTHERFACE"),
@@ -90,7 +97,7 @@ TEST_F(RefusedValueOnQt, TheKeysAfterARefusalGoIntoTheRefusedValue)
                  EXPECT_TRUE(d.GetDlgItem(CLimitValues::kELSoil)->IsWindowEnabled());
                  EXPECT_FALSE(d.GetDlgItem(CLimitValues::kELRock)->IsWindowEnabled());
              },
-         .after = Keeps(&CQzApp::m_eLLimitSoil)},
+         .after = Keeps(&CQzApp::m_eLLimitSoil), .typed = "0.5", .prompt = "Enter a number between 1e-05 and 0.49999."},
         // OK asks for the file name only after the dialog has been read;
         // the scale checks what is typed, so x is refused twice.
         {.what = "Create .DXF file: OK clicked", .resource = "IDD_CREATE_DXF_FILE",

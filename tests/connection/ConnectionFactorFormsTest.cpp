@@ -222,31 +222,29 @@ TEST(GeogridRFactorsA_2020, ImperialTlotAndBothSets)
     EXPECT_EQ(app.m_connRFdAnl[0], 1.7);
 }
 
-// Stored values out of range in a hidden column stop NEXT; Default
-// recovers. An aged RFd (type 4 above 30) shows 2 everywhere; Rs 120 shows 100.
+// A stored value out of range in a hidden column (a project file can hold
+// one) neither stops NEXT nor changes. An aged RFd (type 4 above 30) shows
+// 2 everywhere; Rs 120 shows 100.
 TEST(GeogridRFactNew, HiddenEntriesAgedRecordAndRs)
 {
     CQzApp& app = Geogrid(MODE_ANALYSIS, METHOD_AASHTO_2002);
     app.m_connFsLongTerm[2] = 0.5;
     app.m_connRFdLongTerm[3] = 31.0;
     app.m_connSeismicRsPercent = 120;
-    S().OnMessageBox("Enter a number between 1 and 1000.", fw::IDOK);
     S().OnDialog("IDD_GEOGRID_R_FACT_NEW", [](Driver& d) {
         EXPECT_FALSE(d.IsVisible(kFsLongTerm));
         EXPECT_TRUE(d.IsVisible(kBreakTarget));
         EXPECT_EQ(d.Text(kRFd), "2");
         EXPECT_EQ(d.Text(kRFd + 3), "2");
         EXPECT_EQ(d.Text(kSeismic), "100");
-        d.Click(fw::IDOK); // the hidden Fs of type 3 fails
-        d.Click(kDefault);
         d.Click(fw::IDOK);
     });
     CGeogridRFactNew form;
     form.DoModal();
     EXPECT_EQ(form.m_confirmed, 1);
-    EXPECT_EQ(app.m_connFsLongTerm[2], 1.5);
+    EXPECT_EQ(app.m_connFsLongTerm[2], 0.5);
     EXPECT_EQ(app.m_connRFdLongTerm[3], 2.0);
-    EXPECT_EQ(app.m_connSeismicRsPercent, 80);
+    EXPECT_EQ(app.m_connSeismicRsPercent, 100);
 }
 
 // Cancel leaves the aged values; with T-lot = T-ult no T-lot entry is open,

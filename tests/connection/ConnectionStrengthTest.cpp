@@ -159,7 +159,7 @@ TEST(ConnectionStrength, CRuCRsDefaultsDeletionAndStore)
     EXPECT_EQ(app.m_connCRuValue[0][2], 0.8); // 150's ratio moved up with it
     EXPECT_EQ(app.m_connCRuValue[0][3], 0.0); // the freed row reads blank
     EXPECT_EQ(app.m_connCRsSigma[1][1], 50.0);
-    EXPECT_EQ(app.m_connCRsValue[1][1], 0.9); // 0.895 passed through the grid's two decimals
+    EXPECT_EQ(app.m_connCRsValue[1][1], 0.895); // Default's 0.895, not the 0.90 it shows
     EXPECT_EQ(app.m_connCRsSigma[1][2], m);
 }
 

@@ -138,6 +138,45 @@ TEST(Blocks, TruncateDefaultAndTheStiffnessGroup)
     EXPECT_DOUBLE_EQ(app.m_phiFs, 0.12345);
 }
 
+// A project file holding a Phi-fs out of its range of 0.1 to 1 (0.05 is
+// also below the least factor of Error No.426): under the methods that hide
+// Phi-fs, NEXT goes on with no message and keeps it; under the stiffness
+// method, which shows it, NEXT refuses it with the keys in it.
+TEST(Blocks, AHiddenPhiFsBlocksNothing)
+{
+    CQzApp& app = theApp();
+    for (double phiFs : {0.05, 5.0}) {
+        SCOPED_TRACE(phiFs);
+        app.m_designMethod = METHOD_AASHTO_2002;
+        app.m_phiFs = phiFs;
+        S().OnDialog("IDD_BLOCKS", [](Driver& d) {
+            EXPECT_FALSE(d.IsVisible(2680));
+            d.Type(1548, "0.4");
+            d.Click(fw::IDOK);
+        });
+        CBlocks dlg;
+        EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+        EXPECT_EQ(S().Record().size(), 1u); // no message
+        S().ClearRecord();
+        EXPECT_DOUBLE_EQ(app.m_phiFs, phiFs);
+        EXPECT_DOUBLE_EQ(app.m_blockDepthWu, 0.4);
+    }
+    app.m_designMethod = METHOD_STIFFNESS_2020;
+    app.m_blockDepthWu = 0.3;
+    S().OnMessageBox("Enter a number between 0.1 and 1.", fw::IDOK);
+    S().OnDialog("IDD_BLOCKS", [](Driver& d) {
+        d.Type(1548, "0.4");
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), 2680);
+        d.PressEscape();
+    });
+    CBlocks dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
+    EXPECT_DOUBLE_EQ(app.m_phiFs, 5.0);
+    EXPECT_DOUBLE_EQ(app.m_blockDepthWu, 0.3);
+}
+
 TEST(Blocks, PanelsShareTheirFieldsAndAcceptWuZero)
 {
     CQzApp& app = theApp();

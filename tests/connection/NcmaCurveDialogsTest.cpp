@@ -64,9 +64,10 @@ TEST(NcmaCRuCRs, ImperialRoundTripAndVacantRows)
     CNcmaCRuCRs dlg;
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
     EXPECT_EQ(app.m_connTableLastType, 1); // the ANALYSIS count copied on opening
-    EXPECT_NEAR(app.m_ncmaUltBlockWeight[0][0], 685.19 / kImp, 1e-9);
-    EXPECT_NEAR(app.m_ncmaUltBlockWeight[0][1], 685.19 / kImp, 1e-9); // kept, not dropped
-    EXPECT_NEAR(app.m_ncmaUltConnStrength[0][1], 1712.98 / kImp, 1e-9);
+    // The untouched cells give back what they were filled with, not their two decimals.
+    EXPECT_NEAR(app.m_ncmaUltBlockWeight[0][0], 10.0, 1e-12);
+    EXPECT_NEAR(app.m_ncmaUltBlockWeight[0][1], 10.0, 1e-12); // kept, not dropped
+    EXPECT_NEAR(app.m_ncmaUltConnStrength[0][1], 25.0, 1e-12);
     EXPECT_NEAR(app.m_ncmaUltBlockWeight[0][2], kVacant / kImp, 1e-6);
     EXPECT_NEAR(app.m_ncmaUltBlockWeight[0][4], kVacant / kImp, 1e-6);
     // Other types make the round trip through the factor.

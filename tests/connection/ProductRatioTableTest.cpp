@@ -53,8 +53,8 @@ TEST(ProductRatioTable, ViewModeShowsAndHandsBackExactly)
     EXPECT_EQ(dlg.m_sigma[2], 1e7);
 }
 
-// Deleting row 2 moves the rows below up; OK stores the shown points with
-// two decimals, the freed rows as points not given (ratio 0).
+// Deleting row 2 moves the rows below up; OK stores the points as they
+// came (10.004, shown 10.00), the freed rows as points not given (ratio 0).
 TEST(ProductRatioTable, EditDeleteAndStore)
 {
     S().OnDialog("IDD_CRu", [](Driver& d) {
@@ -66,7 +66,7 @@ TEST(ProductRatioTable, EditDeleteAndStore)
     CCRu dlg;
     Give(dlg, "DataBase", {10.004, 50, 100, 150, m}, {0.5, 0.6, 0.7, 0.8, 0});
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
-    const double sigma[5] = {10.0, 100, 150, m, m};
+    const double sigma[5] = {10.004, 100, 150, m, m};
     const double ratio[5] = {0.5, 0.7, 0.8, 0, 0};
     for (int k = 0; k < 5; ++k) {
         EXPECT_EQ(dlg.m_sigma[k], sigma[k]) << k;

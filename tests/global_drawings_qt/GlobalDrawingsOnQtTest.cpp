@@ -332,6 +332,81 @@ TEST_F(GlobalDrawingsOnQt, SearchedLayerWithEveryCentreAtTheCeiling)
           }});
 }
 
+// The 3D field of a deep-seated point, its Fs scale enlarged three times
+// (0.15 x 1.1^3 = 0.20 of the window's height) and more: the box grows up
+// to the title, "Deep-seated circle passing through Xp = ...", and stops
+// under it; "Max Fs = ..." over the box's back corner is written below
+// the title, never over it. The field of a layer keeps under its own
+// title the same way.
+TEST_F(GlobalDrawingsOnQt, EnlargedSurfaceStaysUnderTheTitle)
+{
+    struct Case {
+        const char* resource;
+        const char* png;
+        int presses;
+        std::function<std::unique_ptr<fw::Dialog>()> make;
+    };
+    const Case cases[] = {
+        {"IDD_GLOBAL_FS_FIELD_DEEP", "fs_field_deep_3d_enlarged.png", 3,
+         [] {
+             auto dlg = std::make_unique<CGlobalFsFieldDeep>();
+             dlg->m_deepPoint = 1;
+             return dlg;
+         }},
+        {"IDD_GLOBAL_FS_FIELD_DEEP", "fs_field_deep_3d_enlarged_8.png", 8,
+         [] {
+             auto dlg = std::make_unique<CGlobalFsFieldDeep>();
+             dlg->m_deepPoint = 1;
+             return dlg;
+         }},
+        {"IDD_GLOBAL_FS_FIELD", "fs_field_3d_enlarged_8.png", 8,
+         [] {
+             auto dlg = std::make_unique<CGlobalFsField>();
+             dlg->m_exitPoint = 100;
+             return dlg;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.png);
+        ResetAppForTesting();
+        Results(theApp());
+        QtSession s;
+        faces::InstallButtonFaces(s.Backend());
+        s.OnDialog(c.resource, [&](QWidget& w, fw::Dialog& d) {
+            ProcessEvents();
+            kolv::test::LeftClick(s.Backend().ControlWidget(d, CGlobalFsField::k3d));
+            for (int i = 0; i < c.presses; ++i) kolv::test::LeftClick(s.Backend().ControlWidget(d, CGlobalFsField::kEnlarge));
+            ProcessEvents();
+            kolv::test::ReadableShot(w, Picture(c.png));
+            const fw::Size size = d.GetClientSize();
+            fw::RecordingDC dc(fw::RecordingDC::DeviceInfo{size.cx, size.cy});
+            d.InvalidateRect(fw::Rect{0, 0, size.cx, size.cy});
+            d.PaintOnly(dc);
+            QWidget* title = s.Backend().ControlWidget(d, c.resource == std::string("IDD_GLOBAL_FS_FIELD") ? CGlobalFsField::kTitle
+                                                                                                        : CGlobalFsFieldDeep::kDeepTitle);
+            ASSERT_NE(title, nullptr);
+            const int below = title->geometry().bottom() + 1;
+            int items = 0;
+            for (const fw::RecordedItem& it : dc.Items()) {
+                if (it.kind == fw::ItemKind::Text) {
+                    ++items;
+                    EXPECT_GE(it.rect.top, below) << it.text;
+                } else if (it.kind == fw::ItemKind::Polyline || it.kind == fw::ItemKind::Polygon || it.kind == fw::ItemKind::Line) {
+                    for (const fw::Point& p : it.points) EXPECT_GE(p.y, below);
+                }
+            }
+            EXPECT_GT(items, 5);
+            const fw::RecordedItem* max = nullptr;
+            for (const fw::RecordedItem& it : dc.Items())
+                if (it.kind == fw::ItemKind::Text && it.text.starts_with("Max Fs = ")) max = &it;
+            ASSERT_NE(max, nullptr);
+            d.EndDialog(fw::IDCANCEL);
+        });
+        auto dlg = c.make();
+        dlg->DoModal();
+    }
+}
+
 // The field of layer #7 of the reference wall, whose circle is Bishop's
 // paradox (status 85): every centre holds 1,000,000, no factor of safety.
 // The results table reads N/A and "Paradoxical situation   Note #85" in

@@ -12,6 +12,7 @@
 #include "input/interaction/CUserInputFstar.h"
 
 #include "examples/SampleProjects.h"
+#include "framework/qt/GridView.h"
 #include "framework/qt/QtSession.h"
 #include "framework/qt/RefusedRead.h"
 #include "framework/ui/Dialog.h"
@@ -20,7 +21,9 @@
 #include "state/Codes.h"
 #include "support/TestEnv.h"
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QMessageBox>
 #include <QImage>
 #include <QWidget>
 
@@ -110,10 +113,60 @@ TEST(InteractionRefusedOnQt, ARefusedValueStopsEnterAndTheValuesOption)
     const std::vector<std::pair<int, std::string>> row{{C::CiId(0), "0.8"}, {C::AlphaId(0), "0.6"}};
     kolv::test::ExpectEachRefusalHolds({
         {"Enter in rho #1", "IDD_INTERACTION_PARM", open, C::RhoId(0), kolv::test::PressEnter(), row, {},
-         Folder() + "/interaction_parm_refused_enter.png"},
+         Folder() + "/interaction_parm_refused_enter.png", {}, 1, {}, {}, "90", "Enter a number between 1 and 80."},
         {"The default-values option", "IDD_INTERACTION_PARM", open, C::RhoId(0), kolv::test::ClickOn(C::kDefaultOption),
          row, {{C::kDefaultOption, false}, {C::kUserOption, true}}, Folder() + "/interaction_parm_refused_option.png"},
     });
+    ResetAppForTesting();
+}
+
+// AASHTO 2017, ANALYSIS, geogrid, the user's own values: α 5 (its range
+// is 0.1 to 1), Ci 0.9 and ρ 30 typed, then a click on the experimental
+// option, which greys the rows. The option reads them first: α is refused,
+// the user's values stay chosen and the keys stay in α, so that 0.5 typed
+// replaces it. Then the option acts, and OK stores what was typed.
+TEST(InteractionRefusedOnQt, TheExperimentalOptionReadsTheRowsBeforeGreyingThem)
+{
+    using C = CInteractionParm;
+    ResetAppForTesting();
+    CQzApp& app = theApp();
+    app.m_reinforcementKind = REINF_GEOGRID;
+    app.m_designMethod = METHOD_AASHTO_2017;
+    app.m_interactionValueSource = INTERACTION_USER_VALUES;
+    app.m_geoLastTypeAnl = 0;
+    QtSession s;
+    s.OnMessageBox([](QMessageBox& box) { kolv::test::LeftClick(box.button(QMessageBox::Ok)); });
+    s.OnDialog("IDD_INTERACTION_PARM_A", [&](QWidget& w, fw::Dialog& d) {
+        ProcessEvents();
+        auto widget = [&](int id) { return s.Backend().ControlWidget(d, id); };
+        kolv::test::TypeInto(widget(C::AlphaId(0)), "5");
+        kolv::test::TypeInto(widget(C::CiId(0)), "0.9");
+        kolv::test::TypeInto(widget(C::RhoId(0)), "30");
+        kolv::test::LeftClick(widget(C::kExperimentalOption));
+        ProcessEvents();
+        EXPECT_FALSE(d.HasEnded());
+        auto* user = qobject_cast<QAbstractButton*>(widget(C::kUserOption));
+        auto* experimental = qobject_cast<QAbstractButton*>(widget(C::kExperimentalOption));
+        ASSERT_TRUE(user && experimental);
+        EXPECT_TRUE(user->isChecked());
+        EXPECT_FALSE(experimental->isChecked());
+        EXPECT_TRUE(widget(C::AlphaId(0))->isEnabled());
+        EXPECT_EQ(kolv::test::FocusWidget(), widget(C::AlphaId(0)));
+        EXPECT_TRUE(w.grab().save(QString::fromStdString(Folder() + "/interaction_parm_refused_experimental.png")));
+        kolv::test::TypeKeys("0.5");
+        kolv::test::LeftClick(widget(C::kExperimentalOption));
+        ProcessEvents();
+        EXPECT_TRUE(experimental->isChecked());
+        EXPECT_FALSE(widget(C::AlphaId(0))->isEnabled());
+        kolv::test::LeftClick(widget(fw::IDOK));
+    });
+    CInteractionParmA dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(s.Shown(), (std::vector<std::string>{"IDD_INTERACTION_PARM_A", "box: Enter a number between 0.1 and 1."}));
+    EXPECT_EQ(app.m_interactionValueSource, INTERACTION_EXPERIMENTAL_FSTAR);
+    EXPECT_DOUBLE_EQ(app.m_geosynAlphaAnl[0], 0.5);
+    EXPECT_DOUBLE_EQ(app.m_geosynFStarCoefAnl[0], 0.9);
+    EXPECT_DOUBLE_EQ(app.m_geosynRhoAnl[0], 30.0);
     ResetAppForTesting();
 }
 
@@ -232,6 +285,53 @@ TEST_F(InteractionOnQt, ExperimentalFStarTableAndGraph)
     CUserInputFstar dlg;
     dlg.DoModal();
     EXPECT_TRUE(shown);
+}
+
+// 2000 typed as layer 2's value and OK: Error No.150, and the keys go to
+// that value, as after every refusal in a table: 0.5 typed then replaces
+// it, and OK stores it.
+TEST_F(InteractionOnQt, ErrorOneFiftyPutsTheKeysInTheValueOutOfRange)
+{
+    using kolv::test::ClickTableCell;
+    using kolv::test::FocusWidget;
+    using kolv::test::LeftClick;
+    using kolv::test::PressKeyAsKeyboard;
+    using kolv::test::TypeKeys;
+    CQzApp& app = theApp();
+    app.m_reinforcementKind = REINF_GEOGRID;
+    app.m_geoLayerCountAnl = 3;
+    for (int i = 0; i < 3; ++i) {
+        app.m_geoLayerElevationAnl[i] = 0.3 + 0.7 * i;
+        app.m_geoLayerLengthAnl[i] = 4.2;
+        app.m_layerUserFstar[i] = 0.8;
+    }
+    m_qt.OnMessage(150, [&](QWidget&, fw::Dialog& m) { LeftClick(m_qt.Backend().ControlWidget(m, fw::IDOK)); });
+    m_qt.OnDialog("IDD_USER_INPUT_FSTAR", [&](QWidget&, fw::Dialog& d) {
+        ProcessEvents();
+        auto* table = dynamic_cast<fw::qt::GridView*>(m_qt.Backend().ControlWidget(d, CUserInputFstar::kGrid));
+        ASSERT_NE(table, nullptr);
+        ClickTableCell(*table, 2, 3);
+        TypeKeys("2000");
+        LeftClick(m_qt.Backend().ControlWidget(d, fw::IDOK));
+        ProcessEvents();
+        ASSERT_FALSE(d.HasEnded());
+        EXPECT_EQ(d.GetFocusId(), CUserInputFstar::kGrid);
+        QWidget* keys = FocusWidget();
+        EXPECT_TRUE(keys == table || table->isAncestorOf(keys));
+        EXPECT_EQ(table->currentRow(), table->TableRow(2));
+        EXPECT_EQ(table->currentColumn(), 3);
+        TypeKeys("0.5");
+        PressKeyAsKeyboard(FocusWidget(), Qt::Key_Return);
+        ProcessEvents();
+        LeftClick(m_qt.Backend().ControlWidget(d, fw::IDOK));
+        ProcessEvents();
+    });
+    CUserInputFstar dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(m_qt.Shown(), (std::vector<std::string>{"IDD_USER_INPUT_FSTAR", "message 150"}));
+    EXPECT_DOUBLE_EQ(app.m_layerUserFstar[0], 0.8);
+    EXPECT_DOUBLE_EQ(app.m_layerUserFstar[1], 0.5);
+    EXPECT_DOUBLE_EQ(app.m_layerUserFstar[2], 0.8);
 }
 
 } // namespace

@@ -123,6 +123,41 @@ void ExpectSketch(const fw::RecordingDC& dc, const fw::Rect& sketch, const std::
     EXPECT_EQ(arrowsOn, arrows) << "arrows of " << load << " on what they load";
 }
 
+// x typed into a field whose value Default sets, then a click on Default:
+// no message, the field shows Default's value and the dialog stays open,
+// also where leaving the field checks it (the strip load's width B #1).
+// Zh #1 of the horizontal load had brought "Enter a number." and nothing
+// replaced.
+TEST_F(LoadDialogsOnQt, DefaultReplacesWhatTheFieldHolds)
+{
+    const struct {
+        const char* resource;
+        int field;
+        const char* shown;
+        std::function<std::unique_ptr<fw::Dialog>()> make;
+    } cases[] = {
+        {"IDD_HORIZONTAL_LOAD", 1266, "0.5", [] { return std::make_unique<CHorizontalLoad>(); }},
+        {"IDD_STRIP_LOAD", 1263, "1", [] { return std::make_unique<CStripload>(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.resource);
+        ResetAppForTesting();
+        QtSession s;
+        s.OnDialog(c.resource, [&](QWidget&, fw::Dialog& d) {
+            ProcessEvents();
+            kolv::test::TypeInto(s.Backend().ControlWidget(d, c.field), "x");
+            LeftClick(s.Backend().ControlWidget(d, 1013));
+            ProcessEvents();
+            EXPECT_FALSE(d.HasEnded());
+            EXPECT_EQ(d.GetDlgItemText(c.field), c.shown);
+            d.EndDialog(fw::IDCANCEL);
+        });
+        std::unique_ptr<fw::Dialog> dlg = c.make();
+        dlg->DoModal();
+        EXPECT_EQ(s.Shown(), std::vector<std::string>{c.resource});
+    }
+}
+
 TEST_F(LoadDialogsOnQt, EveryDialogIsReadableAndShowsItsSketch)
 {
     const Shot shots[] = {

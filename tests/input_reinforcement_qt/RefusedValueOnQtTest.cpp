@@ -58,7 +58,10 @@ TEST(RefusedValueOnQt, GeogridOkLeavesTheKeysInTheRefusedLe)
     using G = CGeogrid;
     kolv::test::ExpectEachRefusalHolds(
         {{"Geogrid -- Design: OK", "IDD_GEOGRID", Open<CGeogrid>(GeogridLengths), G::IDC_LE, ClickOn(fw::IDOK),
-          {{G::IDC_L_HD, "0.7"}, {G::IDC_L, "2.5"}}, {}, Picture("geogrid_refused_le.png")}},
+          {{G::IDC_L_HD, "0.7"}, {G::IDC_L, "2.5"}}, {}, Picture("geogrid_refused_le.png")},
+         {"Geogrid -- Design: OK past a negative Le", "IDD_GEOGRID", Open<CGeogrid>(GeogridLengths), G::IDC_LE,
+          ClickOn(fw::IDOK), {{G::IDC_L_HD, "0.7"}, {G::IDC_L, "2.5"}}, {}, Picture("geogrid_refused_negative_le.png"),
+          {}, 1, {}, {}, "-1", "Enter a number between 0 and 1000000."}},
         Faces);
     EXPECT_DOUBLE_EQ(theApp().m_minLe, 1.0);
     EXPECT_DOUBLE_EQ(theApp().m_minLNormalized, 0.7);
@@ -84,7 +87,7 @@ TEST(RefusedValueOnQt, EveryKindOfHandlerStopsAtTheRefusal)
                  a.m_optimalSpacingD1 = 0.0;
              }),
              O::IDC_DMAX, kolv::test::PressEnter(), {{O::IDC_DMIN, "0.3"}, {O::IDC_D1, "0"}}, {},
-             Picture("optimal_spacing_refused_enter.png")},
+             Picture("optimal_spacing_refused_enter.png"), {}, 1, {}, {}, "200", "Enter a number between 0 and 100."},
             {"Uniform spacing: the layer-count radio", "IDD_UVSPACING",
              Open<CUVSpacing>([](CQzApp& a) {
                  a.m_uniformSpacingBy = UNIFORM_BY_SPACING;
@@ -93,8 +96,6 @@ TEST(RefusedValueOnQt, EveryKindOfHandlerStopsAtTheRefusal)
              }),
              U::IDC_SPACING, ClickOn(U::IDC_BY_COUNT), {{U::IDC_COUNT, "10"}},
              {{U::IDC_BY_COUNT, false}, {U::IDC_BY_SPACING, true}}, Picture("uvspacing_refused_radio.png")},
-            {"Geogrid -- Design: Default", "IDD_GEOGRID", Open<CGeogrid>(GeogridLengths), G::IDC_L, ClickOn(G::IDC_DEFAULT),
-             {{G::IDC_LE, "1"}, {G::IDC_L_HD, "0.7"}}, {}, Picture("geogrid_refused_default.png")},
             {"Geogrid -- Design: I.P. opens nothing", "IDD_GEOGRID", Open<CGeogrid>(GeogridLengths), G::IDC_LE,
              ClickOn(G::IDC_IP), {{G::IDC_L_HD, "0.7"}}, {}, Picture("geogrid_refused_ip.png")},
             {"Single type: a new polymer picked", "IDD_GEOGRID_SPACING",

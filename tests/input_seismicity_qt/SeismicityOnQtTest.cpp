@@ -138,7 +138,8 @@ TEST_F(SeismicityOnQt, ARefusedValueStopsEnterAndTheStaticOnlyBox)
     kolv::test::ExpectEachRefusalHolds(
         {
             {"Enter in the safety factor", "IDD_SEISMICITY", open, 1241, kolv::test::PressEnter(),
-             {{1240, "0.1"}, {1488, "0.33"}}, {}, kolv::test::OutputPicture("input/seismicity", "seismicity_refused_enter.png")},
+             {{1240, "0.1"}, {1488, "0.33"}}, {}, kolv::test::OutputPicture("input/seismicity", "seismicity_refused_enter.png"),
+             {}, 1, {}, {}, "150", "Enter a number between 50 and 100."},
             {"The static-only box", "IDD_SEISMICITY", open, 1241, kolv::test::ClickOn(1107),
              {{1240, "0.1"}, {1488, "0.33"}}, {{1107, false}}, kolv::test::OutputPicture("input/seismicity", "seismicity_refused_static_only.png")},
         },

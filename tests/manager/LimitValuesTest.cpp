@@ -141,6 +141,39 @@ TEST(LimitValues, AnEccentricityOfHalfAndAFactorOfSafetyBelowOneAreRefused)
     EXPECT_EQ(theApp().m_fsSliding, 1.5);
 }
 
+// A project file holding an e/L of rock of 0.5 while soil is chosen: the
+// greyed field blocks neither OK (the value stays as it was, the soil's
+// typed is stored) nor the Rock radio, which makes it the user's to
+// correct: then OK refuses it with the keys there.
+TEST(LimitValues, AGreyedEccentricityOutOfRangeIsRefusedOnlyOnceReachable)
+{
+    theApp().m_foundationMaterial = FOUNDATION_SOIL;
+    theApp().m_eLLimitRock = 0.5;
+    Show<CStartDesign>("IDD_START_DESIGN", [](Driver& d) {
+        EXPECT_FALSE(d.IsEnabled(L::kELRock));
+        d.Type(L::kELSoil, "0.2");
+        d.Click(fw::IDOK);
+    });
+    EXPECT_EQ(S().Record().size(), 1u); // no message
+    EXPECT_EQ(theApp().m_eLLimitRock, 0.5);
+    EXPECT_EQ(theApp().m_eLLimitSoil, 0.2);
+
+    S().OnMessageBox("Enter a number between 1e-05 and 0.49999.", fw::IDOK);
+    Show<CStartDesign>("IDD_START_DESIGN", [](Driver& d) {
+        d.Click(L::kRock);
+        EXPECT_EQ(d.IsChecked(L::kRock), fw::BST_CHECKED);
+        EXPECT_TRUE(d.IsEnabled(L::kELRock));
+        EXPECT_FALSE(d.IsEnabled(L::kELSoil));
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), L::kELRock);
+        d.Type(L::kELRock, "0.3");
+        d.Click(fw::IDOK);
+    });
+    EXPECT_EQ(theApp().m_eLLimitRock, 0.3);
+    EXPECT_EQ(theApp().m_foundationMaterial, FOUNDATION_ROCK);
+}
+
 TEST(LimitValues, CancelAfterDefaultLeavesTheStateAsItWas)
 {
     theApp().m_cdrPullout = 1.7;

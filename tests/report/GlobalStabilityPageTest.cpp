@@ -1,6 +1,6 @@
 // The global page as recorded primitives: the rows with and without
 // seismicity, the terrain shift at MV 50 m in SI and Imperial, stratum 1
-// raised by the embedment up to the toe, the water block, the coefficient.
+// raised by the embedment in front of the toe, the water block, the coefficient.
 
 #include "report/CQzView.h"
 #include "report/GlobalStabilityPage.h"
@@ -70,9 +70,11 @@ TEST_F(GlobalPage, StaticOnlyRowsAndTheProfileInTerrainCoordinates)
     EXPECT_NE(dc->FindText("Xc = 20.00, Yc = 100.00 and R = 0.00 [m] when the terrain coordinate system is used as "
                            "shown in the table below.)"),
               nullptr);
-    // Stratum 1 block on row 18: points at x 0, 10, 20 raised by E 0.5, at 30 not.
+    // Stratum 1 block on row 18: points at x 0 and 10 raised by E 0.5, at
+    // the toe (20) and beyond not, as the terrain table shows them.
     EXPECT_EQ(TextAt(*dc, 600, -3500), "Soil layer #1:");
-    EXPECT_EQ(TextAt(*dc, 1500 + 1600, -3900), "100.5"); // point #3, at the toe
+    EXPECT_EQ(TextAt(*dc, 1500 + 800, -3900), "100.5");  // point #2, in front
+    EXPECT_EQ(TextAt(*dc, 1500 + 1600, -3900), "100.0"); // point #3, at the toe
     EXPECT_EQ(TextAt(*dc, 1500 + 2400, -3900), "100.0"); // point #4, beyond
     // The water table 4 rows below the one stratum: row 22.
     EXPECT_EQ(TextAt(*dc, 600, -4300), "Water table:");

@@ -132,6 +132,8 @@ TEST(InternalScreensOnQt, EveryScreenShowsItsTextsWholeAndLeavesAPicture)
         {"CInternalStabilityATable", "CInternalStabilityATable", 0, analysis, false},
         {"CInternalStabilityStiff_A", "CInternalStabilityStiff_A", 0,
          [](CQzApp& a) { a.m_designMethod = METHOD_STIFFNESS_2020; }, false},
+        {"CInternalStabilityStiff_A_seismic", "CInternalStabilityStiff_A", 0,
+         [](CQzApp& a) { a.m_designMethod = METHOD_STIFFNESS_2020; }, true},
         {"CInternalStabilityStiff_ATable", "CInternalStabilityStiff_ATable", 0,
          [](CQzApp& a) { a.m_designMethod = METHOD_STIFFNESS_2020; }, false},
         {"CInternalStiff_InternediateParam", "CInternalStiff_InternediateParam", 0,

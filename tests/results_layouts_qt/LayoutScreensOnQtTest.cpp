@@ -217,14 +217,16 @@ TEST_F(LayoutScreensOnQt, PictureButtonsReachedWithTabShowTheOneCue)
             EXPECT_TRUE(cue.onTheEdge) << name;
             // The calculator is a symbol without a caption that fills its
             // face: the outline runs along it.
-            if (name == "CALCULATOR")
+            if (name == "CALCULATOR") {
                 EXPECT_GT(cue.cue.pixels, 0) << name;
-            else
+            } else {
                 EXPECT_TRUE(kolv::test::IsAClearCue(cue.cue)) << name;
+            }
             EXPECT_EQ(lookLikeTheDefault(), std::vector<std::string>{}) << name << ": a push button looks like the one Enter presses";
             EXPECT_EQ(d.GetEnterId(), id) << name;
-            if (name == "COMPOUND" || name == "DEVIATION" || name == "CALL_PAINT")
+            if (name == "COMPOUND" || name == "DEVIATION" || name == "CALL_PAINT") {
                 EXPECT_TRUE(w.grab().save(QString::fromStdString(Picture("analysis_layout_tab_to_" + name + ".png"))));
+            }
         }
         EXPECT_EQ(reached.size(), without.size());
 

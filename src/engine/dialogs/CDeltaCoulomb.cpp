@@ -38,7 +38,7 @@ const fw::DialogTemplate kTemplate{720, "IDD_DELTA_COULOMB", "Delta for Coulomb:
 
 using On = fw::On<CDeltaCoulomb>;
 const fw::EventEntry CDeltaCoulomb::kEvents[] = {
-    On::Command(1013, &CDeltaCoulomb::OnDefault),
+    On::Defaults(1013, &CDeltaCoulomb::OnDefault),
 };
 
 CDeltaCoulomb::CDeltaCoulomb() : fw::Dialog(kTemplate, kEvents), m_delta(theApp().m_deltaFacing)
@@ -71,6 +71,7 @@ bool CDeltaCoulomb::OnInitDialog()
 
 void CDeltaCoulomb::OnDefault()
 {
+    UpdateDataQuietly();
     m_delta = TwoThirdsOf(theApp().m_phiReinforced);
     UpdateData(false);
 }

@@ -59,7 +59,7 @@ const fw::DialogTemplate kTemplate{1004, "IDD_EARTH_COHERENT_MASS", "Earth Press
 
 using On = fw::On<CEarthCoherentMass>;
 const fw::EventEntry CEarthCoherentMass::kEvents[] = {
-    On::Command(1013, &CEarthCoherentMass::OnDefault),
+    On::Defaults(1013, &CEarthCoherentMass::OnDefault),
     On::Paint(&CEarthCoherentMass::OnPaint),
 };
 

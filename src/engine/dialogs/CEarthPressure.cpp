@@ -102,11 +102,6 @@ const fw::DialogTemplate& TemplateOf(EarthPressureKind kind)
     return layout::kGeoDesign;
 }
 
-bool IsGeosynthetic(EarthPressureKind kind)
-{
-    return kind == EarthPressureKind::GeosyntheticDesign || kind == EarthPressureKind::GeosyntheticAnalysis;
-}
-
 // The metal Default profiles are the straight line from the top value to
 // the 6 m value, rounded to three decimals.
 constexpr double kGeosyntheticDefault[7] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
@@ -208,7 +203,7 @@ using On = fw::On<CEarthPressure>;
 const fw::EventEntry CEarthPressure::kEvents[] = {
     On::Command(1168, &CEarthPressure::OnDemo82Radio),
     On::Command(1169, &CEarthPressure::OnCoulombRadio),
-    On::Command(1013, &CEarthPressure::OnDefault),
+    On::Defaults(1013, &CEarthPressure::OnDefault),
     On::Command(1857, &CEarthPressure::OnCalculator),
     On::Command(2661, &CEarthPressure::OnAccessDemo82),
     On::KillFocus(2732, &CEarthPressure::OnValueKillFocus),
@@ -309,7 +304,7 @@ void CEarthPressure::OnValueKillFocus()
 
 void CEarthPressure::OnDefault()
 {
-    if (IsGeosynthetic(m_kind)) UpdateData(true); // an entry out of range is still told
+    UpdateDataQuietly();
     const double* defaults = DefaultProfile(m_kind);
     for (int j = 0; j < 7; ++j) m_values[j] = defaults[j];
     UpdateData(false);

@@ -58,7 +58,7 @@ constexpr double kTwoThirds = 0.6666666666666666;
 using On = fw::On<CExternalK>;
 const fw::EventEntry CExternalK::kEvents[] = {
     On::Command(1168, &CExternalK::OnDefaultRadio), On::Command(1169, &CExternalK::OnUserRadio),
-    On::Command(1013, &CExternalK::OnDefault),      On::Command(2263, &CExternalK::OnNote1),
+    On::Defaults(1013, &CExternalK::OnDefault),      On::Command(2263, &CExternalK::OnNote1),
     On::Command(2262, &CExternalK::OnNote2),        On::Command(2662, &CExternalK::OnNote),
     On::Command(2246, &CExternalK::OnWhatIsDelta),  On::Command(2756, &CExternalK::OnKaKaeOptions),
 };
@@ -130,6 +130,8 @@ void CExternalK::OnOK()
 
 void CExternalK::OnDefaultRadio()
 {
+    // δ greys: what it holds is read, and refused, while it can be reached.
+    if (!ReadForRadio(1168, m_choice)) return;
     m_choice = 0;
     extdlg::EnableControl(*this, 1294, false);
 }
@@ -142,6 +144,7 @@ void CExternalK::OnUserRadio()
 
 void CExternalK::OnDefault()
 {
+    UpdateDataQuietly();
     m_delta = 0.0;
     m_choice = 0;
     extdlg::EnableControl(*this, 1294, false);

@@ -31,7 +31,7 @@ const fw::DialogTemplate kTemplate{576, "IDD_IDEAL_Fs_ANALYSIS", "  Targetted  F
 
 using On = fw::On<CIdealFsAnalysis>;
 const fw::EventEntry CIdealFsAnalysis::kEvents[] = {
-    On::Command(1013, &CIdealFsAnalysis::OnDefault),
+    On::Defaults(1013, &CIdealFsAnalysis::OnDefault),
 };
 
 CIdealFsAnalysis::CIdealFsAnalysis() : fw::Dialog(kTemplate, kEvents)
@@ -77,6 +77,7 @@ bool CIdealFsAnalysis::OnInitDialog()
 
 void CIdealFsAnalysis::OnDefault()
 {
+    UpdateDataQuietly();
     const bool lrfd = IsLrfdMethod(theApp().m_designMethod);
     m_connStatic = m_strengthStatic = lrfd ? 1.0 : 1.5;
     m_connSeismic = m_strengthSeismic = lrfd ? 1.0 : 1.125;

@@ -331,7 +331,7 @@ void DrawWedgeOptionsFigure(fw::DC& dc, const CQzApp& app, int cx, int cy, doubl
 
 using On = fw::On<CM_O_External>;
 const fw::EventEntry CM_O_External::kEvents[] = {
-    On::Command(1013, &CM_O_External::OnDefault),
+    On::Defaults(1013, &CM_O_External::OnDefault),
     On::Command(1395, &CM_O_External::OnRefresh),
     On::Command(2098, &CM_O_External::OnTruncate),
     On::Paint(&CM_O_External::OnPaint),
@@ -380,6 +380,7 @@ void CM_O_External::OnOK()
 
 void CM_O_External::OnDefault()
 {
+    UpdateDataQuietly();
     m_dDisplay = fw::Truncate3(5.0 * theApp().m_runHeight * m_lengthFactor);
     UpdateData(false);
     Invalidate();

@@ -145,7 +145,7 @@ void ShowNote(void (CPolicing::*set)())
 
 using On = fw::On<CModifyResistFactorsEXT>;
 const fw::EventEntry CModifyResistFactorsEXT::kEvents[] = {
-    On::Command(1013, &CModifyResistFactorsEXT::OnDefault),
+    On::Defaults(1013, &CModifyResistFactorsEXT::OnDefault),
     On::Command(2769, &CModifyResistFactorsEXT::OnFines),
     On::Command(2401, &CModifyResistFactorsEXT::OnNoteEh),
     On::Command(2411, &CModifyResistFactorsEXT::OnNoteEhSeismic),
@@ -224,6 +224,7 @@ void CModifyResistFactorsEXT::SetSlidingSoilFactorsFromFines()
 
 void CModifyResistFactorsEXT::OnDefault()
 {
+    UpdateDataQuietly();
     const int method = theApp().m_designMethod;
     for (int i = 0; i < kFactors; ++i) m_factor[i] = kRows[i].byDefault;
     if (method == METHOD_AASHTO_2017 || method == METHOD_STIFFNESS_2020) m_factor[kRowEhSeismic] = 1.0;

@@ -150,9 +150,9 @@ bool CoherentGravityMetal(const CQzApp& app)
 
 using On954 = fw::On<CModifyResistFactorsINT>;
 const fw::EventEntry CModifyResistFactorsINT::kEvents[] = {
-    On954::Command(1013, &CModifyResistFactorsINT::OnDefault),
-    On954::Command(2690, &CModifyResistFactorsINT::OnDefaultCgmAashto),
-    On954::Command(2691, &CModifyResistFactorsINT::OnDefaultCgmAmse),
+    On954::Defaults(1013, &CModifyResistFactorsINT::OnDefault),
+    On954::Defaults(2690, &CModifyResistFactorsINT::OnDefaultCgmAashto),
+    On954::Defaults(2691, &CModifyResistFactorsINT::OnDefaultCgmAmse),
     On954::Command(2407, &CModifyResistFactorsINT::OnLiveLoad),
     On954::Command(2408, &CModifyResistFactorsINT::OnLiveLoadWhy),
 };
@@ -209,6 +209,7 @@ bool CModifyResistFactorsINT::OnInitDialog()
 
 void CModifyResistFactorsINT::FillDefaults(int set)
 {
+    UpdateDataQuietly();
     const bool method5 = theApp().m_designMethod == METHOD_AASHTO_2017;
     const bool amse = set == 2;
     const double v[20] = {1.35, 1.0, 1.75, 1.5, 0.9, 1.2, amse ? 0.8 : 0.65, 0.85, amse ? 0.9 : 0.75, 1.0,
@@ -248,7 +249,7 @@ void CModifyResistFactorsINT::OnOK()
 
 using On1069 = fw::On<CModifyResistFactorsINT_Stiffness>;
 const fw::EventEntry CModifyResistFactorsINT_Stiffness::kEvents[] = {
-    On1069::Command(1013, &CModifyResistFactorsINT_Stiffness::OnDefault),
+    On1069::Defaults(1013, &CModifyResistFactorsINT_Stiffness::OnDefault),
     On1069::Command(2407, &CModifyResistFactorsINT_Stiffness::OnLiveLoad),
     On1069::Command(2408, &CModifyResistFactorsINT_Stiffness::OnLiveLoadWhy),
     On1069::Command(2743, &CModifyResistFactorsINT_Stiffness::OnNote102),
@@ -283,6 +284,7 @@ bool CModifyResistFactorsINT_Stiffness::OnInitDialog()
 
 void CModifyResistFactorsINT_Stiffness::OnDefault()
 {
+    UpdateDataQuietly();
     const double v[13] = {1.35, 1.2, 1.0, 1.75, 1.5, 0.8, 1.0, 1.0, 1.0, 0.8, 1.0, 0.7, 1.0};
     std::copy(std::begin(v), std::end(v), m_v);
     UpdateData(false);

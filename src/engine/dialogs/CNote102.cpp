@@ -50,7 +50,7 @@ double RoundHalfUp(double v, int decimals)
 
 using On = fw::On<CNote102>;
 const fw::EventEntry CNote102::kEvents[] = {
-    On::Command(1013, &CNote102::OnDefault),
+    On::Defaults(1013, &CNote102::OnDefault),
     On::Command(2744, &CNote102::OnCalculate),
 };
 
@@ -104,6 +104,7 @@ bool CNote102::OnInitDialog()
 
 void CNote102::OnDefault()
 {
+    UpdateDataQuietly();
     const CQzApp& app = theApp();
     m_E = RoundHalfUp(7517501.0 * m_stressFactor, 0);
     double b = 0.3;

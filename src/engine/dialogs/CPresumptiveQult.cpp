@@ -35,7 +35,7 @@ const fw::DialogTemplate kTemplate{780, "IDD_PRESUMPT_Qult", "Presumptive values
 
 using On = fw::On<CPresumptiveQult>;
 const fw::EventEntry CPresumptiveQult::kEvents[] = {
-    On::Command(1013, &CPresumptiveQult::OnDefault),
+    On::Defaults(1013, &CPresumptiveQult::OnDefault),
     On::Command(2098, &CPresumptiveQult::OnTruncate),
 };
 
@@ -93,6 +93,7 @@ void CPresumptiveQult::OnOK()
 
 void CPresumptiveQult::OnDefault()
 {
+    UpdateDataQuietly();
     const bool imperial = m_pressureFactor != 1.0;
     m_static = m_seismic = imperial ? 20000.0 : 1000.0;
     UpdateData(false);

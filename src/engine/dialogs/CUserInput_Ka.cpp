@@ -55,7 +55,7 @@ constexpr double kMaxK = 10000.0;
 using On = fw::On<CUserInput_Ka>;
 const fw::EventEntry CUserInput_Ka::kEvents[] = {
     On::Command(2722, &CUserInput_Ka::OnCoulomb),     On::Command(2723, &CUserInput_Ka::OnConstrainedWedge),
-    On::Command(2762, &CUserInput_Ka::OnUserValues),  On::Command(1013, &CUserInput_Ka::OnDefault),
+    On::Command(2762, &CUserInput_Ka::OnUserValues),  On::Defaults(1013, &CUserInput_Ka::OnDefault),
     On::Command(2494, &CUserInput_Ka::OnWhatIsI),     On::Command(2495, &CUserInput_Ka::OnWhatIsOmega),
     On::Command(2766, &CUserInput_Ka::OnWhyWedge),    On::Command(2767, &CUserInput_Ka::OnWhyUser),
 };
@@ -77,8 +77,6 @@ void CUserInput_Ka::DoDataExchange(fw::DataExchange& dx)
     fw::DDX_Radio(dx, 2722, m_method);
     fw::DDX_Radio(dx, 1085, m_slopeOption);
     fw::DDX_Radio(dx, 2763, m_batterOption);
-    // Checked also while the edits are disabled: a stored value out of
-    // range must not be written back.
     fw::DDX_Text(dx, 2756, m_userKa);
     fw::DDV_MinMaxDouble(dx, m_userKa, kMinK, kMaxK);
     fw::DDX_Text(dx, 2760, m_userKae);
@@ -102,6 +100,7 @@ void CUserInput_Ka::ApplyMethodPattern()
 
 void CUserInput_Ka::OnCoulomb()
 {
+    if (!ReadForRadio(2722, m_method)) return;
     m_method = KAKAE_COULOMB;
     ApplyMethodPattern();
     UpdateData(false);
@@ -109,6 +108,7 @@ void CUserInput_Ka::OnCoulomb()
 
 void CUserInput_Ka::OnConstrainedWedge()
 {
+    if (!ReadForRadio(2722, m_method)) return;
     m_method = KAKAE_CONSTRAINED_WEDGE;
     ApplyMethodPattern();
     UpdateData(false);
@@ -119,6 +119,7 @@ void CUserInput_Ka::OnConstrainedWedge()
 
 void CUserInput_Ka::OnUserValues()
 {
+    if (!ReadForRadio(2722, m_method)) return;
     m_method = KAKAE_USER;
     ApplyMethodPattern();
     UpdateData(false);
@@ -126,8 +127,7 @@ void CUserInput_Ka::OnUserValues()
 
 void CUserInput_Ka::OnDefault()
 {
-    // A value out of range is told but does not stop the defaults.
-    UpdateData(true);
+    UpdateDataQuietly();
     m_method = KAKAE_COULOMB;
     m_slopeOption = KA_ANGLE_I;
     m_userKa = 1.0;

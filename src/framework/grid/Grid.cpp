@@ -97,10 +97,35 @@ void Grid::SetCellText(int col, int row, std::string_view text)
 {
     if (col < 0 || row == kAll) return;
     row = ResolveRow(row);
+    m_numbers.erase({col, row});
     if (text.empty())
         m_text.erase({col, row});
     else
         m_text[{col, row}] = std::string(text);
+}
+
+void Grid::SetCellNumber(int col, int row, double value, std::string_view text)
+{
+    SetCellText(col, row, text);
+    // Not a number to give back: the cell reads as its text ("nan").
+    if (col < 0 || row == kAll || !std::isfinite(value)) return;
+    m_numbers[{col, ResolveRow(row)}] = value;
+}
+
+std::optional<double> Grid::CellNumber(int col, int row) const
+{
+    auto it = m_numbers.find({col, ResolveRow(row)});
+    if (it == m_numbers.end()) return std::nullopt;
+    return it->second;
+}
+
+bool Grid::ReadCellNumber(int col, int row, double& value) const
+{
+    if (std::optional<double> shown = CellNumber(col, row)) {
+        value = *shown;
+        return true;
+    }
+    return ParseNumber(CellText(col, row), value);
 }
 
 std::string Grid::CellText(int col, int row) const
@@ -319,19 +344,20 @@ std::optional<Color> Grid::BackColor(int col, int row) const
 
 // --- user actions --------------------------------------------------------
 
-void Grid::Click(int col, int row)
+bool Grid::Click(int col, int row)
 {
-    if (m_pending.active && (m_pending.col != col || m_pending.row != ResolveRow(row)) && !LeaveCell()) return;
+    if (m_pending.active && (m_pending.col != col || m_pending.row != ResolveRow(row)) && !LeaveCell()) return false;
     SetCurrentCell(col, row);
     if (m_onClick) m_onClick(col, row);
+    return true;
 }
 
 bool Grid::PressButton(int col, int row)
 {
     if (!InRange(col, row) || col == 0 || IsHeaderRow(row)) return false;
     if (StyleAt(col, row).type != CellType::Button) return false;
-    Click(col, row);
-    if (m_onButton) m_onButton(col, row, 0);
+    // Out of a refused cell the click goes no further: no button is pressed.
+    if (Click(col, row) && m_onButton) m_onButton(col, row, 0);
     return true;
 }
 
@@ -350,7 +376,9 @@ bool Grid::TypeCell(int col, int row, std::string_view text)
     if (m_pending.active && (m_pending.col != col || m_pending.row != resolved) && !LeaveCell()) return false;
     if (!m_pending.active) m_pending = PendingEdit{true, col, resolved, CellText(col, row)};
     SetCurrentCell(col, row);
-    SetCellText(col, row, text);
+    // The text the cell shows already changes nothing: an editor opened
+    // and closed untouched keeps the number under the text.
+    if (CellText(col, row) != text) SetCellText(col, row, text);
     return true;
 }
 
@@ -365,6 +393,10 @@ bool Grid::LeaveCell()
     m_onChange(left.col, left.row);
     const bool refused = m_reported.refused;
     m_reported = outer;
+    // A refused cell stays refused: every later way out of it reports its
+    // text again, until the cell holds a value its handler takes (or what
+    // it held before).
+    if (refused && !m_pending.active) m_pending = left;
     return !refused;
 }
 
@@ -458,6 +490,12 @@ bool Grid::DeleteRow(int row)
         else if (key.second > row) moved.emplace(Key{key.first, key.second - 1}, std::move(text));
     }
     m_text = std::move(moved);
+    std::map<Key, double> numbers;
+    for (const auto& [key, value] : m_numbers) {
+        if (key.second < row || key.second > m_maxRows) numbers.emplace(key, value);
+        else if (key.second > row) numbers.emplace(Key{key.first, key.second - 1}, value);
+    }
+    m_numbers = std::move(numbers);
     return true;
 }
 
@@ -475,6 +513,7 @@ void Grid::SortBlock(int col, int row, int col2, int row2)
     if (col > col2 || row >= row2) return;
     struct Line {
         std::vector<std::string> cells;
+        std::vector<std::optional<double>> numbers; // the numbers under the texts move with them
     };
     std::vector<Line> lines;
     for (int r = row; r <= row2; ++r) {
@@ -482,6 +521,7 @@ void Grid::SortBlock(int col, int row, int col2, int row2)
         for (int c = col; c <= col2; ++c) {
             auto it = m_text.find({c, r});
             line.cells.push_back(it == m_text.end() ? std::string() : it->second);
+            line.numbers.push_back(CellNumber(c, r));
         }
         lines.push_back(std::move(line));
     }
@@ -512,6 +552,8 @@ void Grid::SortBlock(int col, int row, int col2, int row2)
             const std::string& text = lines[r - row].cells[c - col];
             if (text.empty()) m_text.erase({c, r});
             else m_text[{c, r}] = text;
+            if (const std::optional<double>& number = lines[r - row].numbers[c - col]) m_numbers[{c, r}] = *number;
+            else m_numbers.erase({c, r});
         }
 }
 

@@ -126,6 +126,16 @@ public:
     // number cells their value with the cell's decimals.
     std::string DisplayText(int col, int row) const;
     std::string GetText() const { return CellText(m_col, m_row); }
+    // A cell showing a number rounded ("4.50" for 4.5012): the number its
+    // text stands for, kept until the cell's text changes (the user typing
+    // another text, the program writing one). It moves with its text when
+    // rows are sorted or deleted. A value that is not finite is not kept.
+    void SetCellNumber(int col, int row, double value, std::string_view text);
+    std::optional<double> CellNumber(int col, int row) const;
+    // The number a cell holds: the number it was set from while its text
+    // is the one shown, else its text read as a number (false when it is
+    // none, `value` then unchanged).
+    bool ReadCellNumber(int col, int row, double& value) const;
 
     // Merges a block; false when it is empty or overlaps an earlier span.
     bool AddCellSpan(int col, int row, int cols, int rows);
@@ -163,7 +173,8 @@ public:
     using ButtonHandler = std::function<void(int col, int row, int state)>;
     void SetButtonHandler(ButtonHandler handler) { m_onButton = std::move(handler); }
     // A click in a cell; a cell changed and not yet left is left first.
-    void Click(int col, int row);
+    // False when that cell refused its text: the click goes no further.
+    bool Click(int col, int row);
     // The user typed into a cell: false, and no change, when the cell does
     // not take the text (TakesText) or the cell being left refused its own
     // (RefuseCell). The change handler runs when the cell is left
@@ -174,7 +185,9 @@ public:
     // button; a check box takes "0" and "1".
     bool TakesText(int col, int row, std::string_view text) const;
     // False when the change handler refused the change (RefuseCell): the
-    // user stays on that cell.
+    // user stays on that cell, and the cell stays one being left: every
+    // later way out of it (a click, Tab, Enter, the dialog's focus moving
+    // on) reports its text again until the handler takes it.
     bool LeaveCell();
     // A cell's value refused (its message shown): the user is put back on
     // the cell, which becomes the current one, and the table has the
@@ -191,8 +204,9 @@ public:
     // How the table takes its dialog's focus (set by the control that owns it).
     void SetFocusHandler(std::function<void()> handler) { m_takeFocus = std::move(handler); }
     // The user pressed the button of a button cell: the click on the cell
-    // is reported first, then the button. False, and nothing reported,
-    // when the cell is not a button cell of a data row.
+    // is reported first, then the button (not when the click was refused:
+    // see Click). False, and nothing reported, when the cell is not a
+    // button cell of a data row.
     bool PressButton(int col, int row);
     bool HasPendingChange() const { return m_pending.active; }
     // A finished edit: typed and left (a toggled check box, an editor that
@@ -299,6 +313,7 @@ private:
     int m_maxRows = 100;
     int m_visibleRows = 0;
     std::map<Key, std::string> m_text;
+    std::map<Key, double> m_numbers; // see SetCellNumber
     std::vector<CellSpan> m_spans;
     std::map<int, double> m_colWidths;
     double m_defaultWidth = 8.0;

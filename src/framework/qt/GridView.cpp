@@ -498,18 +498,24 @@ void GridView::FitRows()
     // its size implies.
     const int height = QFontMetrics(font()).height() + 4;
     verticalHeader()->setMinimumSectionSize(height);
-    // Header rows as tall as their texts need, wrapped on whole words in
-    // their cells; a text over several rows makes the last of them taller.
+    // Header rows as tall as their texts need, wrapped in their cells as the
+    // cells paint them (inside the grid lines); a text over several rows
+    // makes the last of them taller.
     std::vector<int> rows(static_cast<size_t>(headers), height);
     std::vector<HeaderCell> cells = HeaderCells();
     std::stable_sort(cells.begin(), cells.end(), [](const HeaderCell& a, const HeaderCell& b) { return a.rows < b.rows; });
     const QFontMetrics fm(font());
+    const int line = showGrid() ? 1 : 0;
     for (const HeaderCell& cell : cells) {
         int width = 0;
         for (int c = cell.col; c < cell.col + cell.cols && c < columnCount(); ++c)
             if (!isColumnHidden(c)) width += columnWidth(c);
-        if (width <= kCellMarginX) continue;
-        const int needed = fm.boundingRect(QRect(0, 0, width - kCellMarginX, 100000), Qt::AlignCenter | Qt::TextWordWrap, cell.text).height() + kCellMarginY;
+        if (width <= kCellMarginX + line) continue;
+        const int inside = width - kCellMarginX - line;
+        const int lines = CellTextLines(cell.text, font(), inside);
+        const int painted = lines * fm.height() + (lines - 1) * std::max(0, fm.leading());
+        const int spaced = fm.boundingRect(QRect(0, 0, inside, 100000), Qt::AlignCenter | Qt::TextWordWrap, cell.text).height();
+        const int needed = std::max(painted, spaced) + kCellMarginY + line;
         int has = 0;
         const int lastRow = std::min(cell.row + cell.rows, headers) - 1;
         for (int r = cell.row; r <= lastRow; ++r) has += rows[static_cast<size_t>(r)];

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace fw {
@@ -30,19 +31,25 @@ std::string_view Trimmed(const std::string& text)
     return s;
 }
 
-void Refuse(DataExchange& dx, std::string_view message)
-{
-    AfxMessageBox(message, MB_ICONWARNING);
-    dx.Fail();
-}
+// Whether the user can reach the control: a disabled or hidden one, or one
+// in a hidden dialog, holds what the program put there.
+bool Reachable(const Control& c) { return c.IsWindowEnabled() && c.IsWindowVisible() && c.Owner().IsWindowVisible(); }
 } // namespace
 
+struct DataExchange::Held {
+    int id;
+    std::function<void()> giveBack;
+};
+
 DataExchange::DataExchange(Dialog& dialog, bool saveAndValidate) : m_dialog(dialog), m_save(saveAndValidate) {}
+
+DataExchange::~DataExchange() = default;
 
 void DataExchange::Fail()
 {
     m_failed = true;
-    if (m_lastId == 0) return;
+    GiveBack(m_lastId);
+    if (m_lastId == 0 || !m_lastReachable) return;
     m_dialog.RestoreFocus(m_lastId);
     if (Control* c = m_dialog.GetDlgItem(m_lastId)) c->SetSel(0, -1);
 }
@@ -50,7 +57,45 @@ void DataExchange::Fail()
 Control* DataExchange::PrepareCtrl(int id)
 {
     m_lastId = id;
-    return m_dialog.GetDlgItem(id);
+    Control* c = m_dialog.GetDlgItem(id);
+    m_lastReachable = c && Reachable(*c);
+    return c;
+}
+
+void DataExchange::Write(double& member, double value)
+{
+    m_held.push_back({m_lastId, [&member, before = member] { member = before; }});
+    member = value;
+}
+
+void DataExchange::Write(int& member, int value)
+{
+    m_held.push_back({m_lastId, [&member, before = member] { member = before; }});
+    member = value;
+}
+
+void DataExchange::Write(std::string& member, const std::string& value)
+{
+    m_held.push_back({m_lastId, [&member, before = member] { member = before; }});
+    member = value;
+}
+
+void DataExchange::Refuse(std::string_view message)
+{
+    if (!m_lastReachable || m_quiet) {
+        GiveBack(m_lastId);
+        return;
+    }
+    AfxMessageBox(message, MB_ICONWARNING);
+    Fail();
+}
+
+void DataExchange::GiveBack(int id)
+{
+    // Latest first, so a member written twice ends with its first value.
+    for (auto it = m_held.rbegin(); it != m_held.rend(); ++it)
+        if (it->id == id) it->giveBack();
+    std::erase_if(m_held, [id](const Held& h) { return h.id == id; });
 }
 
 std::string FormatDouble(double value)
@@ -155,8 +200,8 @@ void DDX_Text(DataExchange& dx, int id, double& value)
         return;
     }
     double v = 0;
-    if (!ReadNumber(*c, v)) return Refuse(dx, kEnterNumber);
-    value = v;
+    if (!ReadNumber(*c, v)) return dx.Refuse(kEnterNumber);
+    dx.Write(value, v);
 }
 
 void DDX_Text(DataExchange& dx, int id, int& value)
@@ -169,8 +214,8 @@ void DDX_Text(DataExchange& dx, int id, int& value)
         return;
     }
     int v = 0;
-    if (!ParseInt(c->GetWindowText(), v)) return Refuse(dx, kEnterInteger);
-    value = v;
+    if (!ParseInt(c->GetWindowText(), v)) return dx.Refuse(kEnterInteger);
+    dx.Write(value, v);
 }
 
 void DDX_Text(DataExchange& dx, int id, std::string& value)
@@ -179,7 +224,7 @@ void DDX_Text(DataExchange& dx, int id, std::string& value)
     Control* c = dx.PrepareCtrl(id);
     if (!c) return;
     if (dx.IsSaving())
-        value = c->GetWindowText();
+        dx.Write(value, c->GetWindowText());
     else
         c->SetWindowText(value);
 }
@@ -190,7 +235,7 @@ void DDX_Check(DataExchange& dx, int id, int& value)
     Control* c = dx.PrepareCtrl(id);
     if (!c) return;
     if (dx.IsSaving())
-        value = c->GetCheck();
+        dx.Write(value, c->GetCheck());
     else
         c->SetCheck(value < BST_UNCHECKED || value > BST_INDETERMINATE ? BST_UNCHECKED : value);
 }
@@ -201,12 +246,13 @@ void DDX_Radio(DataExchange& dx, int id, int& value)
     if (!dx.PrepareCtrl(id)) return;
     std::vector<Control*> group = dx.GetDialog().RadioGroup(id);
     if (dx.IsSaving()) {
-        value = -1;
+        int checked = -1;
         for (std::size_t i = 0; i < group.size(); ++i)
             if (group[i]->GetCheck() == BST_CHECKED) {
-                value = static_cast<int>(i);
+                checked = static_cast<int>(i);
                 break;
             }
+        dx.Write(value, checked);
         return;
     }
     for (std::size_t i = 0; i < group.size(); ++i)
@@ -220,7 +266,7 @@ void ExchangeIndex(DataExchange& dx, int id, int& value)
     Control* c = dx.PrepareCtrl(id);
     if (!c) return;
     if (dx.IsSaving())
-        value = c->GetCurSel();
+        dx.Write(value, c->GetCurSel());
     else
         c->SetCurSel(value);
 }
@@ -232,7 +278,7 @@ void ExchangeString(DataExchange& dx, int id, std::string& value, bool exact)
     if (!c) return;
     bool editableCombo = c->Kind() == ControlKind::ComboBox && !c->HasStyle(st::DropList);
     if (dx.IsSaving()) {
-        value = editableCombo ? c->GetWindowText() : c->GetLBText(c->GetCurSel());
+        dx.Write(value, editableCombo ? c->GetWindowText() : c->GetLBText(c->GetCurSel()));
         return;
     }
     int i = exact ? c->FindStringExact(-1, value) : c->FindString(-1, value);
@@ -252,14 +298,14 @@ void DDV_MinMaxDouble(DataExchange& dx, double value, double minValue, double ma
 {
     if (!dx.Active() || !dx.IsSaving()) return;
     if (value >= minValue && value <= maxValue) return;
-    Refuse(dx, NumberBetweenPrompt(minValue, maxValue));
+    dx.Refuse(NumberBetweenPrompt(minValue, maxValue));
 }
 
 void DDV_MinMaxInt(DataExchange& dx, int value, int minValue, int maxValue)
 {
     if (!dx.Active() || !dx.IsSaving()) return;
     if (value >= minValue && value <= maxValue) return;
-    Refuse(dx, FormatMessage(kIntegerBetween, {std::to_string(minValue), std::to_string(maxValue)}));
+    dx.Refuse(FormatMessage(kIntegerBetween, {std::to_string(minValue), std::to_string(maxValue)}));
 }
 
 void DDV_MaxChars(DataExchange& dx, const std::string& value, int maxChars)
@@ -272,7 +318,14 @@ void DDV_MaxChars(DataExchange& dx, const std::string& value, int maxChars)
     int chars = 0;
     for (unsigned char ch : value)
         if ((ch & 0xC0) != 0x80) ++chars;
-    if (chars > maxChars) Refuse(dx, FormatMessage(kMaxChars, {std::to_string(maxChars)}));
+    if (chars > maxChars) dx.Refuse(FormatMessage(kMaxChars, {std::to_string(maxChars)}));
+}
+
+void DDV_Refuse(DataExchange& dx, int id, std::string_view message)
+{
+    if (!dx.Active() || !dx.IsSaving()) return;
+    dx.PrepareCtrl(id);
+    dx.Refuse(message);
 }
 
 std::string NumberBetweenPrompt(double minValue, double maxValue)

@@ -14,9 +14,20 @@
 // When reading fails (text that is not a number, a value out of range) the
 // user is told ("Enter a number."), the focus goes back to the control, and
 // every later DDX and DDV call of the exchange does nothing, so nothing
-// after that control is stored; UpdateData returns false.
+// after that control is stored; UpdateData returns false. A value that
+// failed its check never stays in its member: the member gets back the
+// value it had before the exchange.
+//
+// Only what the user can reach is refused. A control that is disabled or
+// hidden (itself or its dialog) holds what the program put there; when its
+// text does not read or fails its check, its member keeps its value, with
+// no message and no focus move, and the reading goes on with the controls
+// after it. So a greyed field can never keep a dialog from closing, and the
+// choice that makes it reachable again always acts.
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace fw {
 
@@ -26,22 +37,49 @@ class Dialog;
 class DataExchange {
 public:
     DataExchange(Dialog& dialog, bool saveAndValidate);
+    ~DataExchange();
+    DataExchange(const DataExchange&) = delete;
+    DataExchange& operator=(const DataExchange&) = delete;
     Dialog& GetDialog() const { return m_dialog; }
     bool IsSaving() const { return m_save; }
     bool HasFailed() const { return m_failed; }
-    // Ends the exchange as failed, with the focus back on the last control.
+    // Ends the exchange as failed over the last control: its members get
+    // back what they held before the exchange, the focus goes back to it.
     void Fail();
     // The control the next DDV call checks. Null when there is no such control.
     Control* PrepareCtrl(int id);
     int LastControl() const { return m_lastId; }
+    // Whether the user can reach the last control: it is enabled and shown,
+    // in a shown dialog. What it holds is never refused otherwise.
+    bool LastReachable() const { return m_lastReachable; }
     // False when the exchange has failed already: the caller does nothing.
     bool Active() const { return !m_failed; }
+    // A quiet reading (Dialog::UpdateDataQuietly): a refusal is neither
+    // told nor stops the reading of the fields after it.
+    void SetQuiet() { m_quiet = true; }
+    bool IsQuiet() const { return m_quiet; }
+
+    // For the DDX functions: `member` takes a value read from the last
+    // control; what it held is kept, to be given back if the value fails.
+    void Write(double& member, double value);
+    void Write(int& member, int value);
+    void Write(std::string& member, const std::string& value);
+    // A check of the last control failed: a control the user can reach is
+    // refused with `message`; one out of the user's reach gets its members
+    // back, silently.
+    void Refuse(std::string_view message);
 
 private:
+    struct Held; // a member written by the exchange, with its value before
+    void GiveBack(int id);
+
     Dialog& m_dialog;
     bool m_save;
     bool m_failed = false;
+    bool m_quiet = false;
     int m_lastId = 0;
+    bool m_lastReachable = true;
+    std::vector<Held> m_held;
 };
 
 // Edits and statics. A double is shown as FieldText gives it; reading it
@@ -67,6 +105,11 @@ void DDX_LBString(DataExchange& dx, int id, std::string& value);
 void DDV_MinMaxDouble(DataExchange& dx, double value, double minValue, double maxValue);
 void DDV_MinMaxInt(DataExchange& dx, int value, int minValue, int maxValue);
 void DDV_MaxChars(DataExchange& dx, const std::string& value, int maxChars);
+// A dialog's own check, after its DDX calls, that found what control `id`
+// holds wrong: refused with `message` as a failed DDV is, so the same rule
+// holds (nothing refused where the user cannot reach, nothing kept that
+// failed). Only while saving.
+void DDV_Refuse(DataExchange& dx, int id, std::string_view message);
 
 // A double with 15 significant digits, as the range prompts give bounds.
 std::string FormatDouble(double value);

@@ -141,6 +141,46 @@ bool Dialog::UpdateData(bool saveAndValidate)
     return !dx.HasFailed();
 }
 
+bool Dialog::ReadForRadio(int firstId, int& choice)
+{
+    const int held = choice;
+    if (UpdateData(true)) return true;
+    DataExchange show(*this, false);
+    DDX_Radio(show, firstId, choice = held);
+    return false;
+}
+
+bool Dialog::ReadForCheck(int id, int& check)
+{
+    const int held = check;
+    if (UpdateData(true)) return true;
+    DataExchange show(*this, false);
+    DDX_Check(show, id, check = held);
+    return false;
+}
+
+bool Dialog::ReadForList(int id, std::string& choice)
+{
+    const std::string held = choice;
+    if (UpdateData(true)) return true;
+    DataExchange show(*this, false);
+    DDX_CBString(show, id, choice = held);
+    return false;
+}
+
+void Dialog::UpdateDataQuietly()
+{
+    DataExchange dx(*this, true);
+    dx.SetQuiet();
+    DoDataExchange(dx);
+}
+
+bool Dialog::IsDefaultsCommand(int id) const
+{
+    const EventEntry* e = FindEvent(EventKind::Command, id);
+    return e && e->defaults;
+}
+
 Control* Dialog::GetDlgItem(int id) const
 {
     for (const auto& c : m_controls)
@@ -491,6 +531,21 @@ bool Dialog::InputClick(int id)
     // on the way (a field's kill-focus would refuse the value and keep the
     // dialog open), and the dialog's Cancel stores nothing.
     if (id == IDCANCEL && c->IsButton()) {
+        SendCommand(id);
+        return true;
+    }
+    // A Default button replaces what the fields hold, whatever that is: it
+    // takes the focus without a check of the field it takes it from (no
+    // kill-focus). A table's cell is left as for any other button: a
+    // refused cell stays refused until the user mends it or cancels.
+    const Control* focused = GetDlgItem(m_focus);
+    if (IsDefaultsCommand(id) && c->IsButton() && !(focused && focused->GetGrid())) {
+        if (m_focus != id && !m_inFocusChange) {
+            m_focus = id;
+            m_focusByKeyboard = false;
+            if (IsCreated()) GetBackend().FocusChanged(*this, id);
+            Dispatch(EventKind::SetFocus, id);
+        }
         SendCommand(id);
         return true;
     }

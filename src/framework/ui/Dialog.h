@@ -59,6 +59,22 @@ public:
     virtual void OnCancel();     // EndDialog(IDCANCEL)
     virtual void DoDataExchange(DataExchange& dx);
     bool UpdateData(bool saveAndValidate = true);
+    // For the handler of a choice the user has just made (a radio, a check
+    // box, a drop-down list) that reads the fields first, as every choice
+    // that greys or hides a field must: UpdateData(true), and after a
+    // refusal the choice goes back to what `choice` held and shows so, for
+    // the handler goes no further.
+    bool ReadForRadio(int firstId, int& choice);
+    bool ReadForCheck(int id, int& check);
+    bool ReadForList(int id, std::string& choice);
+    // Reads the fields as UpdateData(true) does, but quietly: a value that
+    // does not read is neither told nor stops the others, and the focus
+    // stays. What a Default button does first, so that the fields it does
+    // not set keep what the user typed and those it sets take its values,
+    // whatever they held.
+    void UpdateDataQuietly();
+    // Whether `id` is bound as a Default button's command (On::Defaults).
+    bool IsDefaultsCommand(int id) const;
 
     // --- controls ---
     Control* GetDlgItem(int id) const;

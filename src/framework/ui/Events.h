@@ -18,7 +18,7 @@
 //   // CGeometry.cpp (after the template table)
 //   using On = fw::On<CGeometry>;
 //   const fw::EventEntry CGeometry::kEvents[] = {
-//       On::Command(1013, &CGeometry::OnDefault),
+//       On::Defaults(1013, &CGeometry::OnDefault),
 //       On::KillFocus(1022, &CGeometry::OnKillfocusHeight),
 //       On::Paint(&CGeometry::OnPaint),
 //       On::MouseMove(&CGeometry::OnMouseMove),
@@ -89,6 +89,8 @@ struct EventEntry {
     int first; // control or command id; 0 for events of the window itself
     int last;
     Handler handler;
+    // A command that puts its defaults into the fields (On::Defaults).
+    bool defaults = false;
 
     constexpr bool Matches(EventKind k, int id) const { return kind == k && id >= first && id <= last; }
 };
@@ -100,6 +102,15 @@ struct On {
     using WithId = void (T::*)(int);
 
     static constexpr EventEntry Command(int id, Plain f) { return Make(EventKind::Command, id, id, f); }
+    // The command of a Default button: it replaces what the fields hold,
+    // so its click, like Cancel's, checks nothing of the control the user
+    // leaves for it (Dialog::InputClick).
+    static constexpr EventEntry Defaults(int id, Plain f)
+    {
+        EventEntry e = Make(EventKind::Command, id, id, f);
+        e.defaults = true;
+        return e;
+    }
     static constexpr EventEntry CommandRange(int first, int last, WithId f)
     {
         return Make(EventKind::CommandRange, first, last, f);

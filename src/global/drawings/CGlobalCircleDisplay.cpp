@@ -134,7 +134,7 @@ const fw::EventEntry CGlobalCircleDisplay::kEvents[] = {
     On::Command(kRight, &CGlobalCircleDisplay::OnRight),
     On::Command(kBigger, &CGlobalCircleDisplay::OnBigger),
     On::Command(kSmaller, &CGlobalCircleDisplay::OnSmaller),
-    On::Command(kDefault, &CGlobalCircleDisplay::OnDefault),
+    On::Defaults(kDefault, &CGlobalCircleDisplay::OnDefault),
     On::Command(kMoments, &CGlobalCircleDisplay::OnMoments),
     On::Command(kContribution, &CGlobalCircleDisplay::OnContribution),
     On::Command(kCallPaint, &CGlobalCircleDisplay::OnCallPaintCommand),

@@ -142,7 +142,7 @@ void CGlobalFsField::DrawPicture(fw::DC& dc, fw::Size client)
         for (const auto& c : Controls())
             if (c->Kind() != fw::ControlKind::Static && c->IsWindowVisible())
                 buttons.push_back(MapDialogRect(c->DialogRect()));
-        DrawFsField3d(dc, m_field, Fs3dView{m_fsScale, m_viewAngle, client.cx, client.cy, buttons});
+        DrawFsField3d(dc, m_field, Fs3dView{m_fsScale, m_viewAngle, client.cx, client.cy, buttons, TitleBottom()});
     }
     DrawBelow(dc, client);
     dc.SelectFont(font);
@@ -211,9 +211,19 @@ void CGlobalFsField::OnColoured()
     Repaint();
 }
 
+// The first row under the title, which the 3D box never reaches.
+int CGlobalFsField::TitleBottom() const
+{
+    const fw::Control* title = GetDlgItem(m_titleId);
+    return title ? MapDialogRect(title->DialogRect()).bottom : 0;
+}
+
+// The box grows until it reaches the title, and no further.
 void CGlobalFsField::OnEnlarge()
 {
-    m_fsScale *= 1.1;
+    const fw::Size client = GetClientSize();
+    const double most = FsField3dMaxScale(m_field, Fs3dView{m_fsScale, m_viewAngle, client.cx, client.cy, {}, TitleBottom()});
+    m_fsScale = std::max(m_fsScale, std::min(m_fsScale * 1.1, most));
     Repaint();
 }
 

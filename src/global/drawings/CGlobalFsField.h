@@ -66,6 +66,7 @@ private:
     void Present(int presentation);
     void Repaint();
     void DrawStatusOverField(fw::DC& dc);
+    int TitleBottom() const;
 
     int m_titleId = kTitle;
     fw::Size m_client{0, 0};

@@ -117,6 +117,27 @@ void DrawFsFieldColoured(fw::DC& dc, const FsFieldData& f)
     dc.Ellipse(T(mx - 5), T(my - 5), T(mx + 5), T(my + 5));
 }
 
+namespace {
+
+// "Max Fs" stands this far above the top of the box's back edge.
+constexpr double kMaxFsAbove = 20;
+
+// The back corner of the box's floor, on the client's y.
+double FloorBackY(const FsFieldData& f, const Fs3dView& v)
+{
+    const int nx = std::max(f.nx, 1);
+    const double ay = nx > 1 ? 0.26 * v.width * std::sin(v.viewAngle * kFieldDeg) / (nx - 1) : 0;
+    return 250 - 0.22 * v.height + ay;
+}
+
+} // namespace
+
+double FsField3dMaxScale(const FsFieldData& f, const Fs3dView& v)
+{
+    if (v.height <= 0) return v.fsScale;
+    return std::max(0.0, (FloorBackY(f, v) - kMaxFsAbove - v.top - 1) / v.height); // a pixel for the rounding
+}
+
 void DrawFsField3d(fw::DC& dc, const FsFieldData& f, const Fs3dView& v)
 {
     struct P {
@@ -125,10 +146,10 @@ void DrawFsField3d(fw::DC& dc, const FsFieldData& f, const Fs3dView& v)
     const int nx = std::max(f.nx, 1), ny = std::max(f.ny, 1);
     const double w = v.width, h = v.height;
     const double a = v.viewAngle * kFieldDeg, b = (60 - v.viewAngle) * kFieldDeg;
-    const double U = 0.26 * w, V = h * v.fsScale;
+    const double U = 0.26 * w, V = h * std::min(v.fsScale, FsField3dMaxScale(f, v));
     const double ax = nx > 1 ? U * std::cos(a) / (nx - 1) : 0, ay = nx > 1 ? U * std::sin(a) / (nx - 1) : 0;
     const double bx = ny > 1 ? U * std::cos(b) / (ny - 1) : 0, by = ny > 1 ? U * std::sin(b) / (ny - 1) : 0;
-    const P O{50 + 0.35 * w + ax, 250 - 0.22 * h + ay};
+    const P O{50 + 0.35 * w + ax, FloorBackY(f, v)};
     auto floor = [&](int c, int r) { return P{O.x + (c - 1) * ax - (r - 1) * bx, O.y + (c - 1) * ay + (r - 1) * by}; };
     const P Xe{O.x + U * std::cos(a), O.y + U * std::sin(a)};
     const P Ye{O.x - U * std::cos(b), O.y + U * std::sin(b)};
@@ -238,7 +259,7 @@ void DrawFsField3d(fw::DC& dc, const FsFieldData& f, const Fs3dView& v)
     const double left = -30.0 - std::max(dc.GetTextExtent(x2).cx, dc.GetTextExtent(y2).cx);
     corner(XY, {-30, 10}, {left, -30}, x2, y2);
     mark(up(O));
-    text(O, -30, -V - 20, "Max Fs = " + FsExtremeText(f, f.fsMax));
+    text(O, -30, -V - kMaxFsAbove, "Max Fs = " + FsExtremeText(f, f.fsMax));
 
     if (f.minCentre <= 0) return;
     const int r = (f.minCentre - 1) / nx + 1;

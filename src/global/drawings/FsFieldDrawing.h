@@ -35,8 +35,14 @@ struct Fs3dView {
     int viewAngle = 30;    // degrees: 57, 30 or 3
     int width = 0, height = 0;
     // The window's buttons over the drawing: a corner's texts keep off them.
-    std::span<const fw::Rect> buttons;
+    std::span<const fw::Rect> buttons = {};
+    // The first row under the window's title: the box and "Max Fs" above it
+    // grow no higher.
+    int top = 0;
 };
 void DrawFsField3d(fw::DC& dc, const FsFieldData& field, const Fs3dView& view);
+// The largest box height / client height that keeps the box under the
+// view's top; the drawing draws no higher whatever its scale.
+double FsField3dMaxScale(const FsFieldData& field, const Fs3dView& view);
 // The legend strip, highest band at the top, 30 × 300 scaled into r.
 void DrawFsLegend(fw::DC& dc, const fw::Rect& r);

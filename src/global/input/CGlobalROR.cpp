@@ -119,7 +119,7 @@ void WriteGlobalStartCentres(CQzApp& app)
 
 using On = fw::On<CGlobalROR>;
 const fw::EventEntry CGlobalROR::kEvents[] = {
-    On::Command(kDefault, &CGlobalROR::OnDefault),
+    On::Defaults(kDefault, &CGlobalROR::OnDefault),
     On::Command(kTruncate, &CGlobalROR::OnTruncate),
     On::Command(kNo, &CGlobalROR::OnZoneNo),
     On::Command(kYes, &CGlobalROR::OnZoneYes),
@@ -337,6 +337,7 @@ void CGlobalROR::AcceptInputs(int deepSeatedOnly)
 
 void CGlobalROR::OnDefault()
 {
+    UpdateDataQuietly();
     const CQzApp& app = theApp();
     const double f = FactorOf(input::Quantity::Length);
     const double h = app.m_runHeight * f;
@@ -380,6 +381,7 @@ void CGlobalROR::OnTruncate()
 
 void CGlobalROR::OnZoneNo()
 {
+    if (!ReadForRadio(kNo, m_zoneChanged)) return;
     m_zoneChanged = 0;
     SetExtentText();
     UpdateData(false);
@@ -390,6 +392,7 @@ void CGlobalROR::OnZoneNo()
 
 void CGlobalROR::OnZoneYes()
 {
+    if (!ReadForRadio(kNo, m_zoneChanged)) return;
     m_zoneChanged = 1;
     SetExtentText();
     UpdateData(false);

@@ -40,7 +40,7 @@ using On = fw::On<CStabilityAnalysis>;
 const fw::EventEntry CStabilityAnalysis::kEvents[] = {
     On::Command(kDemo82, &CStabilityAnalysis::OnDemo82),
     On::Command(kBishop, &CStabilityAnalysis::OnBishop),
-    On::Command(kDefault, &CStabilityAnalysis::OnDefault),
+    On::Defaults(kDefault, &CStabilityAnalysis::OnDefault),
     On::Command(kDocument, &CStabilityAnalysis::OnDocument),
     On::Help(&CStabilityAnalysis::OnHelpInfo),
 };
@@ -77,6 +77,7 @@ void CStabilityAnalysis::OnBishop() { m_method = GLOBAL_METHOD_BISHOP; }
 
 void CStabilityAnalysis::OnDefault()
 {
+    UpdateDataQuietly();
     m_method = GLOBAL_METHOD_BISHOP;
     m_rf = 1.3;
     UpdateData(false);

@@ -61,7 +61,7 @@ void GlobalGridDialog::AddButtons(std::vector<fw::ControlTemplate>& c, int top, 
 
 using On = fw::On<GlobalGridDialog>;
 const fw::EventEntry GlobalGridDialog::kEvents[] = {
-    On::Command(kDefault, &GlobalGridDialog::OnDefault),
+    On::Defaults(kDefault, &GlobalGridDialog::OnDefault),
     On::Command(kTruncate, &GlobalGridDialog::OnTruncate),
     On::DrawItem(kPicture, &GlobalGridDialog::OnDrawPicture),
     On::Help(&GlobalGridDialog::OnHelpInfo),
@@ -134,6 +134,7 @@ void GlobalGridDialog::OnCancel()
 // 11 x 11 centres; shown as computed.
 void GlobalGridDialog::OnDefault()
 {
+    UpdateDataQuietly();
     const double h = theApp().m_runHeight * LengthFactor();
     m_x1 = -0.5 * h;
     m_y1 = 1.5 * h;

@@ -82,32 +82,6 @@ bool InputDialog::ReadQuietly()
 
 bool InputDialog::ReadFields() { return UpdateData(true); }
 
-bool InputDialog::ReadOrTakeBack(const std::function<void(fw::DataExchange&)>& takeBack)
-{
-    if (ReadFields()) return true;
-    fw::DataExchange show(*this, false);
-    takeBack(show);
-    return false;
-}
-
-bool InputDialog::ReadForRadio(int firstId, int& choice)
-{
-    const int held = choice;
-    return ReadOrTakeBack([&](fw::DataExchange& dx) { fw::DDX_Radio(dx, firstId, choice = held); });
-}
-
-bool InputDialog::ReadForCheck(int id, int& check)
-{
-    const int held = check;
-    return ReadOrTakeBack([&](fw::DataExchange& dx) { fw::DDX_Check(dx, id, check = held); });
-}
-
-bool InputDialog::ReadForList(int id, std::string& choice)
-{
-    const std::string held = choice;
-    return ReadOrTakeBack([&](fw::DataExchange& dx) { fw::DDX_CBString(dx, id, choice = held); });
-}
-
 void InputDialog::SetEnterChain(std::initializer_list<int> ids)
 {
     SetEnterChain(std::span<const int>(ids.begin(), ids.size()));

@@ -100,15 +100,9 @@ public:
     // --- a handler's reading ---
     // UpdateData(true). False when a field refused its value: the user was
     // told and is back in that field with its text selected, and the
-    // handler goes no further (it stores nothing, moves nothing).
-    virtual bool ReadFields();
-    // The same for the handler of a choice the user has just made (a radio,
-    // a check box, a drop-down list) that reads the fields first: after a
-    // refusal the choice goes back to what `choice` held and shows so, for
-    // the handler that follows it does not run.
-    bool ReadForRadio(int firstId, int& choice);
-    bool ReadForCheck(int id, int& check);
-    bool ReadForList(int id, std::string& choice);
+    // handler goes no further (it stores nothing, moves nothing). A choice
+    // that reads first uses ReadForRadio, ReadForCheck or ReadForList.
+    bool ReadFields();
 
     // --- the Enter chain ---
     // A closed chain: Enter in each member moves to the next, the last to the first.
@@ -140,8 +134,6 @@ public:
     bool IsAvailable(int id) const;
 
 private:
-    bool ReadOrTakeBack(const std::function<void(fw::DataExchange&)>& takeBack);
-
     struct NumberBinding {
         int id;
         double* display;

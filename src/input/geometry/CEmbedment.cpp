@@ -60,7 +60,7 @@ bool FrontSlopeSteeperThanPhi(int frontSlopeKind, double phiFoundation)
 
 using On = fw::On<CEmbedment>;
 const fw::EventEntry CEmbedment::kEvents[] = {
-    On::Command(1013, &CEmbedment::OnDefault),
+    On::Defaults(1013, &CEmbedment::OnDefault),
     On::Command(2098, &CEmbedment::OnTruncate),
     On::SelChange(1235, &CEmbedment::OnSelchangeFrontSlope),
     On::KillFocus(1236, &CEmbedment::OnKillfocusEmbedment),
@@ -137,7 +137,7 @@ void CEmbedment::OnOK()
 
 void CEmbedment::OnDefault()
 {
-    if (!UpdateData(true)) return;
+    UpdateDataQuietly();
     // E = H / n gives E as Hd / 7, Hd / 10, Hd / 5, Hd / 10 and Hd / 20.
     int n = 19;
     switch (m_frontSlopeKind) {

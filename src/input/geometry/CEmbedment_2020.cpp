@@ -165,7 +165,7 @@ const fw::EventEntry CEmbedment_2020::kEvents[] = {
     On::DrawItem(1932, &CEmbedment_2020::OnDrawSloping),
     On::DrawItem(2414, &CEmbedment_2020::OnDrawLevel),
     On::DrawItem(1933, &CEmbedment_2020::OnDrawBearing),
-    On::Command(1013, &CEmbedment_2020::OnDefault),
+    On::Defaults(1013, &CEmbedment_2020::OnDefault),
     On::Command(2098, &CEmbedment_2020::OnTruncate),
     On::Command(1168, &CEmbedment_2020::OnSoilHorizontal),
     On::Command(1169, &CEmbedment_2020::OnSoilSloping),
@@ -252,7 +252,7 @@ void CEmbedment_2020::OnOK()
 
 void CEmbedment_2020::OnDefault()
 {
-    if (!UpdateData(true)) return;
+    UpdateDataQuietly();
     double e = 0.0;
     fw::ParseDouble(fw::Format("%.2f", m_height / 19.0), e);
     m_e = e;
@@ -275,7 +275,7 @@ void CEmbedment_2020::OnTruncate()
 
 void CEmbedment_2020::OnSoilHorizontal()
 {
-    ReadQuietly();
+    if (!ReadForRadio(1168, m_frontSoilSloping)) return;
     m_frontSoilSloping = 0;
     ShowRows();
     UpdateData(false);
@@ -283,7 +283,7 @@ void CEmbedment_2020::OnSoilHorizontal()
 
 void CEmbedment_2020::OnSoilSloping()
 {
-    ReadQuietly();
+    if (!ReadForRadio(1168, m_frontSoilSloping)) return;
     m_frontSoilSloping = 1;
     ShowRows();
     UpdateData(false);

@@ -183,7 +183,7 @@ double WallHeightOfGeometry(const CQzApp& app)
 
 using On = fw::On<CFoundationSoil>;
 const fw::EventEntry CFoundationSoil::kEvents[] = {
-    On::Command(1013, &CFoundationSoil::OnDefault),
+    On::Defaults(1013, &CFoundationSoil::OnDefault),
     On::Command(2098, &CFoundationSoil::OnTruncate),
     On::Command(1244, &CFoundationSoil::OnQultGiven),
     On::Command(2647, &CFoundationSoil::OnSpecifyK),
@@ -339,7 +339,7 @@ void CFoundationSoil::OnOK()
 
 void CFoundationSoil::OnDefault()
 {
-    if (!UpdateData(true)) return;
+    UpdateDataQuietly();
     // Imperial defaults are the display values themselves.
     const double gamma = Imperial() ? 127.0 : 20.0;
     m_cFoundation = 0.0;

@@ -114,7 +114,7 @@ constexpr int kLiveControls[] = {2001, 1168, 1169, 1085};
 
 using On = fw::On<CGeometry>;
 const fw::EventEntry CGeometry::kEvents[] = {
-    On::Command(1013, &CGeometry::OnDefault),
+    On::Defaults(1013, &CGeometry::OnDefault),
     On::KillFocus(1022, &CGeometry::OnKillfocusHeight),
     On::KillFocus(1047, &CGeometry::OnKillfocusBatter),
     On::KillFocus(1049, &CGeometry::OnKillfocusBackslope),
@@ -280,7 +280,7 @@ void CGeometry::OnOK()
 
 void CGeometry::OnDefault()
 {
-    if (!UpdateData(true)) return;
+    UpdateDataQuietly();
     const bool imperial = Imperial();
     m_height = imperial ? 15.0 : 4.5;
     m_rise = imperial ? 6.5 : 2.0;
@@ -321,19 +321,21 @@ void CGeometry::OpenLoadDialog(const char* className)
     fw::OpenDialog(className, args);
 }
 
-void CGeometry::LoadBox(int checkId, int viewId, const char* loadDialog)
+void CGeometry::LoadBox(int checkId, int& member, int viewId, const char* loadDialog)
 {
+    // The fields are read before the load dialog opens over them; after a
+    // refusal the box goes back as it was.
+    if (!ReadForCheck(checkId, member)) return;
     // The box toggles before this runs: checked now means it was clear.
     if (IsDlgButtonChecked(checkId) == fw::BST_CHECKED) OpenLoadDialog(loadDialog);
     EnableControl(viewId, IsDlgButtonChecked(checkId) == fw::BST_CHECKED);
-    if (!UpdateData(true)) return;
     RepaintSketch();
 }
 
-void CGeometry::OnStripLoad() { LoadBox(1053, 1142, "CStripload"); }
-void CGeometry::OnIsolatedLoad() { LoadBox(1054, 1143, "CIsolatedLoad"); }
-void CGeometry::OnPointLoad() { LoadBox(1055, 1144, "CPointLoad"); }
-void CGeometry::OnHorizontalLoad() { LoadBox(1056, 1145, "CHorizontalLoad"); }
+void CGeometry::OnStripLoad() { LoadBox(1053, m_strip, 1142, "CStripload"); }
+void CGeometry::OnIsolatedLoad() { LoadBox(1054, m_isolated, 1143, "CIsolatedLoad"); }
+void CGeometry::OnPointLoad() { LoadBox(1055, m_point, 1144, "CPointLoad"); }
+void CGeometry::OnHorizontalLoad() { LoadBox(1056, m_horizontal, 1145, "CHorizontalLoad"); }
 
 void CGeometry::OnViewStripLoad()
 {

@@ -58,7 +58,7 @@ private:
     void OnPaint(fw::DC& dc);
     void OnMouseMove(unsigned flags, fw::Point point);
 
-    void LoadBox(int checkId, int viewId, const char* loadDialog);
+    void LoadBox(int checkId, int& member, int viewId, const char* loadDialog);
     void OpenLoadDialog(const char* className);
     void OpenBarrierDialog(int kind);
     void LiveOption(int code);

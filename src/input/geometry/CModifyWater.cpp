@@ -47,7 +47,7 @@ const fw::EventEntry CModifyWater::kEvents[] = {
     On::Command(2567, &CModifyWater::OnWaterExists),
     On::KillFocus(2568, &CModifyWater::OnKillfocusHeight),
     On::KillFocus(2569, &CModifyWater::OnKillfocusHeight),
-    On::Command(1013, &CModifyWater::OnDefault),
+    On::Defaults(1013, &CModifyWater::OnDefault),
     On::Command(2098, &CModifyWater::OnTruncate),
     On::Paint(&CModifyWater::OnPaint),
 };
@@ -116,6 +116,7 @@ void CModifyWater::OnKillfocusHeight()
 
 void CModifyWater::OnDefault()
 {
+    UpdateDataQuietly();
     m_hw1 = m_hw2 = 0.0;
     UpdateData(false);
     Invalidate(true);

@@ -12,7 +12,6 @@
 #include "input/interaction/CUserInputFstar.h"
 #include "input/interaction/InteractionDefaults.h"
 #include "input/interaction/InteractionExchange.h"
-#include "input/interaction/InteractionReading.h"
 #include "messages/CPolicing.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
@@ -63,7 +62,7 @@ const fw::DialogTemplate kAnalysis{2211, "IDD_INTERACTION_PARM_A",
 
 using On = fw::On<CInteractionParm>;
 const fw::EventEntry CInteractionParm::kEvents[] = {
-    On::Command(kDefault, &CInteractionParm::OnDefault),
+    On::Defaults(kDefault, &CInteractionParm::OnDefault),
     On::Command(kDefaultOption, &CInteractionParm::OnDefaultValues),
     On::Command(kUserOption, &CInteractionParm::OnUserValues),
     On::Command(kExperimentalOption, &CInteractionParm::OnExperimentalValues),
@@ -106,10 +105,9 @@ double* CInteractionParm::RhoField() const
 
 void CInteractionParm::DoDataExchange(fw::DataExchange& dx)
 {
-    auto inUse = [this](int k) { return InUse(k); };
-    input::ExchangeTypeColumn(dx, inUse, AlphaId, m_alpha, 0.1, 1.0);
-    input::ExchangeTypeColumn(dx, inUse, CiId, m_ci, 0.1, 100.0);
-    input::ExchangeTypeColumn(dx, inUse, RhoId, m_rho, 1.0, 80.0);
+    input::ExchangeTypeColumn(dx, AlphaId, m_alpha, 0.1, 1.0);
+    input::ExchangeTypeColumn(dx, CiId, m_ci, 0.1, 100.0);
+    input::ExchangeTypeColumn(dx, RhoId, m_rho, 1.0, 80.0);
     fw::DDX_Text(dx, kTypeHeading, m_typeHeading);
     fw::DDX_Text(dx, kRhoLegend, m_rhoLegend);
     fw::DDX_Radio(dx, kDefaultOption, m_valueSource);
@@ -133,26 +131,23 @@ bool CInteractionParm::OnInitDialog()
 
     fw::SizeBracesToTheirBoxes(*this);
     const bool shown = input::InputDialog::OnInitDialog();
-    UpdateData(true); // a stored value out of range is told here; the dialog opens all the same
 
     for (int k = 1; k < 5; ++k)
         for (int id : {RhoId(k), CiId(k), AlphaId(k)}) EnableControl(id, InUse(k));
-    const bool geogrid = app.m_reinforcementKind == REINF_GEOGRID;
-    m_typeHeading = geogrid ? "Geogrid\ntype" : "Geotextile\ntype";
-    m_rhoLegend = geogrid ? "=   Friction angle along geogrid-soil interface (used in Direct Sliding analysis)"
-                          : "=   Friction angle along geotextile-soil interface (used in Direct Sliding analysis)";
-    if (m_valueSource == INTERACTION_DEFAULT_VALUES) {
-        EnableRowsInUse(false);
-        FillDefaults();
-    } else if (m_valueSource == INTERACTION_EXPERIMENTAL_FSTAR) {
-        EnableRowsInUse(false);
-    } else {
-        EnableRowsInUse(true);
-    }
+    EnableRowsInUse(m_valueSource != INTERACTION_DEFAULT_VALUES && m_valueSource != INTERACTION_EXPERIMENTAL_FSTAR);
     EnableControl(kViewModify, m_valueSource == INTERACTION_EXPERIMENTAL_FSTAR);
     // NCMA 1997 takes α as 1: the fields are hidden, their values kept.
     if (analysis && app.m_ncmaActive == 1)
         for (int k = 0; k < 5; ++k) ShowControl(AlphaId(k), false);
+    // A stored value out of range in a field the user can edit is told
+    // here; the dialog opens all the same.
+    UpdateData(true);
+
+    const bool geogrid = app.m_reinforcementKind == REINF_GEOGRID;
+    m_typeHeading = geogrid ? "Geogrid\ntype" : "Geotextile\ntype";
+    m_rhoLegend = geogrid ? "=   Friction angle along geogrid-soil interface (used in Direct Sliding analysis)"
+                          : "=   Friction angle along geotextile-soil interface (used in Direct Sliding analysis)";
+    if (m_valueSource == INTERACTION_DEFAULT_VALUES) FillDefaults();
     UpdateData(false);
     return shown;
 }
@@ -173,11 +168,9 @@ void CInteractionParm::FillDefaults()
     }
 }
 
-bool CInteractionParm::ReadFields() { return input::ReadReachableFields(*this); }
-
 void CInteractionParm::OnDefault()
 {
-    if (!ReadFields()) return;
+    UpdateDataQuietly();
     FillDefaults();
     UpdateData(false);
 }
@@ -201,6 +194,8 @@ void CInteractionParm::OnUserValues()
 
 void CInteractionParm::OnExperimentalValues()
 {
+    // The rows grey: what they hold is read, and refused, while the user can still reach it.
+    if (!ReadForRadio(kDefaultOption, m_valueSource)) return;
     m_valueSource = INTERACTION_EXPERIMENTAL_FSTAR;
     EnableControl(kViewModify, true);
     EnableRowsInUse(false);

@@ -21,7 +21,6 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
-    bool ReadFields() override;
 
     // Control ids.
     static int RhoId(int k) { return 1100 + k; }  // k = 0 for type #1

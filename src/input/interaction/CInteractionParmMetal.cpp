@@ -11,7 +11,6 @@
 #include "input/interaction/CUserInputFstar.h"
 #include "input/interaction/InteractionDefaults.h"
 #include "input/interaction/InteractionExchange.h"
-#include "input/interaction/InteractionReading.h"
 #include "messages/CPolicing.h"
 #include "messages/CPolicingThree.h"
 #include "notes/NotesReinforcement.h"
@@ -135,13 +134,11 @@ CInteractionParmMetal::KindSet CInteractionParmMetal::GeneralSet() const
 
 void CInteractionParmMetal::DoDataExchange(fw::DataExchange& dx)
 {
-    // Every type is shown; only the types in use are read and checked.
-    auto inUse = [this](int k) { return InUse(k); };
-    input::ExchangeTypeColumn(dx, inUse, AlphaId, m_alpha, 0.3, 2.0);
-    input::ExchangeTypeColumn(dx, inUse, FStarTopId, m_fStarTop, 0.01, 200.0);
-    input::ExchangeTypeColumn(dx, inUse, FStar6mId, m_fStar6m, 0.01, 2.0);
-    input::ExchangeTypeColumn(dx, inUse, RhoTopId, m_rhoTop, 1.0, 80.0);
-    input::ExchangeTypeColumn(dx, inUse, Rho6mId, m_rho6m, 1.0, 80.0);
+    input::ExchangeTypeColumn(dx, AlphaId, m_alpha, 0.3, 2.0);
+    input::ExchangeTypeColumn(dx, FStarTopId, m_fStarTop, 0.01, 200.0);
+    input::ExchangeTypeColumn(dx, FStar6mId, m_fStar6m, 0.01, 2.0);
+    input::ExchangeTypeColumn(dx, RhoTopId, m_rhoTop, 1.0, 80.0);
+    input::ExchangeTypeColumn(dx, Rho6mId, m_rho6m, 1.0, 80.0);
     fw::DDX_Text(dx, kTypeHeading, m_typeHeading);
     fw::DDX_Text(dx, kRhoLegend, m_rhoLegend);
     fw::DDX_Text(dx, kTitle, m_title);
@@ -234,8 +231,6 @@ void CInteractionParmMetal::FillDefaults()
     }
 }
 
-bool CInteractionParmMetal::ReadFields() { return input::ReadReachableFields(*this); }
-
 void CInteractionParmMetal::OnDefaultValues()
 {
     if (!ReadForRadio(kDefaultOption, m_valueSource)) return;
@@ -255,6 +250,8 @@ void CInteractionParmMetal::OnUserValues()
 
 void CInteractionParmMetal::OnExperimentalValues()
 {
+    // The rows grey: what they hold is read, and refused, while the user can still reach it.
+    if (!ReadForRadio(kDefaultOption, m_valueSource)) return;
     m_valueSource = INTERACTION_EXPERIMENTAL_FSTAR;
     EnableControl(kViewModify, true);
     EnableRowsInUse(false);

@@ -24,7 +24,6 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
-    bool ReadFields() override;
 
     static int RhoTopId(int k) { return 1500 + k; }
     static int Rho6mId(int k) { return 1510 + k; }

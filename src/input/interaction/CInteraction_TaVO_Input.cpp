@@ -7,7 +7,6 @@
 #include "framework/ui/Ids.h"
 #include "input/common/InputRounding.h"
 #include "input/interaction/InteractionExchange.h"
-#include "input/interaction/InteractionReading.h"
 #include "messages/CPolicing.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
@@ -74,33 +73,36 @@ CInteraction_TaVO_Input::CInteraction_TaVO_Input(fw::Window* parent)
 
 void CInteraction_TaVO_Input::DoDataExchange(fw::DataExchange& dx)
 {
-    // Every type is shown; only the types in use are read and checked.
-    const bool saving = dx.IsSaving();
-    auto inUse = [this](int k) { return InUse(k); };
-    auto used = [&](int k) { return !saving || inUse(k); };
-    input::ExchangeTypeColumn(dx, inUse, AlphaId, m_alpha, 0.1, 1.0);
-    input::ExchangeTypeColumn(dx, inUse, RhoId, m_rho, 1.0, 80.0);
+    // Every type is shown and read; the types not in use are greyed.
+    input::ExchangeTypeColumn(dx, AlphaId, m_alpha, 0.1, 1.0);
+    input::ExchangeTypeColumn(dx, RhoId, m_rho, 1.0, 80.0);
     for (int k = 0; k < 5; ++k) {
         fw::DDX_Text(dx, DepthLabelId(k, 0), m_depthLabel[2 * k]);
         fw::DDX_Text(dx, DepthLabelId(k, 1), m_depthLabel[2 * k + 1]);
     }
+    for (int k = 0; k < 5; ++k) {
+        fw::DDX_Text(dx, Z1Id(k), m_strapDepth[k][0]);
+        fw::DDX_Text(dx, Z2Id(k), m_strapDepth[k][1]);
+    }
     for (int k = 0; k < 5; ++k)
-        if (used(k)) {
-            fw::DDX_Text(dx, Z1Id(k), m_strapDepth[k][0]);
-            fw::DDX_Text(dx, Z2Id(k), m_strapDepth[k][1]);
+        for (int j = 0; j < 4; ++j) {
+            fw::DDX_Text(dx, CiId(k, j), m_strapCi[k][j]);
+            fw::DDV_MinMaxDouble(dx, m_strapCi[k][j], 0.01, 200.0);
         }
-    for (int k = 0; k < 5; ++k)
-        if (used(k))
-            for (int j = 0; j < 4; ++j) {
-                fw::DDX_Text(dx, CiId(k, j), m_strapCi[k][j]);
-                fw::DDV_MinMaxDouble(dx, m_strapCi[k][j], 0.01, 200.0);
-            }
 }
 
 bool CInteraction_TaVO_Input::OnInitDialog()
 {
     m_typeCount = std::clamp(m_typeCount, 1, 5);
     const bool shown = input::InputDialog::OnInitDialog();
+    for (int k = 1; k < 5; ++k) {
+        EnableControl(RhoId(k), InUse(k));
+        EnableControl(AlphaId(k), InUse(k));
+        for (int j = 0; j < 4; ++j) EnableControl(CiId(k, j), InUse(k));
+        // The depths of types #2 to #5 follow type #1.
+        EnableControl(Z1Id(k), false);
+        EnableControl(Z2Id(k), false);
+    }
     UpdateData(true);
     m_imperial = theApp().m_unitSystem == UNITS_IMPERIAL ? 1 : 0;
     m_lengthFactor = m_imperial ? 3.28084 : 1.0;
@@ -110,19 +112,9 @@ bool CInteraction_TaVO_Input::OnInitDialog()
         m_depthLabel[2 * k] = m_imperial ? "Z = 0.0 ft." : "Z = 0.0 m.";
         m_depthLabel[2 * k + 1] = m_imperial ? "Z = 19.7 ft." : "Z = 6.0 m.";
     }
-    for (int k = 1; k < 5; ++k) {
-        EnableControl(RhoId(k), InUse(k));
-        EnableControl(AlphaId(k), InUse(k));
-        for (int j = 0; j < 4; ++j) EnableControl(CiId(k, j), InUse(k));
-        // The depths of types #2 to #5 follow type #1.
-        EnableControl(Z1Id(k), false);
-        EnableControl(Z2Id(k), false);
-    }
     UpdateData(false);
     return shown;
 }
-
-bool CInteraction_TaVO_Input::ReadFields() { return input::ReadReachableFields(*this); }
 
 void CInteraction_TaVO_Input::OnTruncate()
 {

@@ -18,7 +18,6 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
-    bool ReadFields() override;
 
     // Control ids, k = 0 for type #1.
     static int RhoId(int k) { return 1300 + k; }

@@ -5,6 +5,7 @@
 #include "framework/core/Format.h"
 #include "framework/gfx/DC.h"
 #include "framework/grid/CSpread_7065.h"
+#include "framework/grid/Grid.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Events.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -124,7 +126,7 @@ void DrawUserFstarGraph(fw::DC& dc, const UserFstarGraph& g)
 
 using On = fw::On<CUserInputFstar>;
 const fw::EventEntry CUserInputFstar::kEvents[] = {
-    On::Command(kDefault, &CUserInputFstar::OnDefault),
+    On::Defaults(kDefault, &CUserInputFstar::OnDefault),
     On::Paint(&CUserInputFstar::OnPaint),
 };
 
@@ -258,6 +260,8 @@ void CUserInputFstar::SetUpGrid()
             sp.SetTypeHAlign(2);
             sp.SetValue(cells[col - 1]);
         }
+        // A value shown to three decimals is stored as it was until the user types over it.
+        if (v <= 1000.0 && v > 0.0) sp.Grid().SetCellNumber(3, r, v, cells[2]);
     }
     // Heights and lengths are there to read: grey and closed to editing.
     sp.SetBlockMode(true);
@@ -287,7 +291,9 @@ int CUserInputFstar::ReadValues()
         sp.SetRow(r);
         const std::string text = sp.GetValue();
         double v = 0.0;
-        if (text.find_first_not_of(" \t") == std::string::npos)
+        if (const std::optional<double> shown = sp.Grid().CellNumber(3, r))
+            m_layerFstar[r - 1] = *shown;
+        else if (text.find_first_not_of(" \t") == std::string::npos)
             m_layerFstar[r - 1] = 0.0; // an empty value reads as 0, which the range check refuses
         else if (fw::ParseDouble(text, v))
             m_layerFstar[r - 1] = v;
@@ -350,15 +356,13 @@ void CUserInputFstar::OnOK()
         m_spread->Grid().RefuseCell(3, bad);
         return;
     }
-    double largest = 0.0, smallest = 100000.0;
+    // The message names no layer: the keys go to the first value out of
+    // range. Refused values are not stored: Cancel after this keeps what
+    // was there.
     for (int i = 0; i < m_layerCount; ++i) {
-        largest = std::max(largest, m_layerFstar[i]);
-        smallest = std::min(smallest, m_layerFstar[i]);
-    }
-    if (largest > 1000.0 || smallest < 0.1) {
-        // Refused values are not stored: Cancel after this keeps what was there.
+        if (m_layerFstar[i] <= 1000.0 && m_layerFstar[i] >= 0.1) continue;
         ShowMessage([](CPolicing& p) { p.SetError150UserFStar(); });
-        GotoDlgCtrl(focus);
+        if (m_spread) m_spread->Grid().RefuseCell(3, i + 1);
         return;
     }
     CQzApp& app = theApp();

@@ -56,7 +56,7 @@ using On = fw::On<LayoutEditor>;
 const fw::EventEntry LayoutEditor::kEvents[] = {
     On::Command(kAddTop, &LayoutEditor::OnAddTopLayer),
     On::Command(kDeleteTop, &LayoutEditor::OnDeleteTopLayer),
-    On::Command(kDefault, &LayoutEditor::OnDefault),
+    On::Defaults(kDefault, &LayoutEditor::OnDefault),
     On::Command(kTip, &LayoutEditor::OnTip),
     On::KillFocus(kGrid, &LayoutEditor::OnGridKillFocus),
     On::KillFocus(kGridRc, &LayoutEditor::OnGridKillFocus),
@@ -123,7 +123,13 @@ bool LayoutEditor::OnInitDialog()
     m_spacingInputFactor = m_imperial ? 0.0833333 : 0.01;
     const double f = m_lengthFactor;
 
+    auto keep = [f](std::map<double, double>& storedOf, double stored) {
+        if (std::isfinite(stored * f)) storedOf.emplace(stored * f, stored);
+    };
     for (int i = 0; i < kMaxLayers; ++i) {
+        keep(m_storedOf[0], m_layerElevation[i]);
+        keep(m_storedOf[1], m_layerLength[i]);
+        keep(m_storedOf[2], m_layerShEntry[i]);
         m_layerElevation[i] *= f;
         m_layerLength[i] *= f;
         m_layerShEntry[i] *= f;
@@ -174,6 +180,7 @@ bool LayoutEditor::OnInitDialog()
 
     m_rcGridShown = m_variant.analysis && !m_variant.metal && app.m_rcPerElevationOpen == 1;
     if (IsBackToBack()) {
+        keep(m_storedOf[1], app.m_b2bReinfLength);
         m_newLength = BackToBackLength();
         for (int i = 0; i < kMaxLayers; ++i) m_layerLength[i] = BackToBackLength();
     }
@@ -272,7 +279,8 @@ void LayoutEditor::SetUpGrid(CSpread_7065& sp, bool rcGrid)
             case LayerField::Type: v = m_layerType[s]; break;
             case LayerField::Rc: v = m_layerRcEntry[s]; break;
             }
-            keep->Grid().SetCellText(c, r, fw::Format(f == LayerField::Type ? "%.0f" : "%.2f", v));
+            // The cell gives back the value itself, not its rounded text, until the user types into it.
+            keep->Grid().SetCellNumber(c, r, v, fw::Format(f == LayerField::Type ? "%.0f" : "%.2f", v));
         }
     }
     fw::Grid& g = sp.Grid();
@@ -306,16 +314,15 @@ void LayoutEditor::WriteRow(int row)
     fw::Grid& g = sp->Grid();
     const std::vector<LayerField> columns = Columns(m_rcGridShown);
     for (int c = 1; c <= static_cast<int>(columns.size()); ++c) {
+        auto show = [&](double v, const char* format) { g.SetCellNumber(c, row, v, fw::Format(format, v)); };
         switch (columns[c - 1]) {
-        case LayerField::Elevation: g.SetCellText(c, row, fw::Format("%.2f", m_layerElevation[s])); break;
-        case LayerField::Length:
-            g.SetCellText(c, row, fw::Format("%.2f", IsBackToBack() ? BackToBackLength() : m_layerLength[s]));
-            break;
-        case LayerField::Sh: g.SetCellText(c, row, fw::Format("%.2f", m_layerShEntry[s])); break;
-        case LayerField::Type: g.SetCellText(c, row, fw::Format("%.0f", double(m_layerType[s]))); break;
+        case LayerField::Elevation: show(m_layerElevation[s], "%.2f"); break;
+        case LayerField::Length: show(IsBackToBack() ? BackToBackLength() : m_layerLength[s], "%.2f"); break;
+        case LayerField::Sh: show(m_layerShEntry[s], "%.2f"); break;
+        case LayerField::Type: show(double(m_layerType[s]), "%.0f"); break;
         case LayerField::Rc:
             // The rows that stay keep their Rc; a new row takes its type's.
-            if (g.CellText(c, row).empty()) g.SetCellText(c, row, fw::Format("%.2f", NewRowRc(m_layerType[s])));
+            if (g.CellText(c, row).empty()) show(NewRowRc(m_layerType[s]), "%.2f");
             break;
         }
     }
@@ -348,8 +355,11 @@ LayoutEditor::BadCell LayoutEditor::ReadRows(int n, bool onOk)
             const LayerField f = columns[c - 1];
             const std::string text = sp->Grid().CellText(c, r);
             double v = 0.0;
-            // An empty cell reads as 0; text that is no number is refused on OK.
-            if (!text.empty() && !fw::ParseDouble(text, v)) {
+            // A cell the user has not typed into gives the value it shows;
+            // an empty cell reads as 0; text that is no number is refused on OK.
+            if (const std::optional<double> shown = sp->Grid().CellNumber(c, r)) {
+                v = *shown;
+            } else if (!text.empty() && !fw::ParseDouble(text, v)) {
                 v = 0.0;
                 if (onOk && !bad.row) bad = {r, f};
             }
@@ -383,6 +393,13 @@ void LayoutEditor::ClearSlotsFrom(int first, double elevation, double shFill)
         m_layerLength[i] = 0.0;
         m_layerShEntry[i] = shFill;
     }
+}
+
+double LayoutEditor::ToStored(LayerField field, double display) const
+{
+    const int k = field == LayerField::Elevation ? 0 : field == LayerField::Length ? 1 : 2;
+    const auto it = m_storedOf[k].find(display);
+    return it != m_storedOf[k].end() ? it->second : display / m_lengthFactor;
 }
 
 void LayoutEditor::Redraw(const fw::Rect& area) { InvalidateRect(area, true); }
@@ -483,7 +500,7 @@ void LayoutEditor::OnDeleteTopLayer()
 
 void LayoutEditor::OnDefault()
 {
-    if (!UpdateData(true)) return;
+    UpdateDataQuietly();
     CDefaultSpacing note;
     note.DoModal();
     if (theApp().m_defaultSpacingAnswer == 0) {
@@ -562,9 +579,9 @@ void LayoutEditor::OnOK()
             double v = st.fill;
             if (layer) {
                 switch (st.field) {
-                case LayerField::Elevation: v = m_layerElevation[i] / m_lengthFactor; break;
-                case LayerField::Length: v = m_layerLength[i] / m_lengthFactor; break;
-                case LayerField::Sh: v = m_layerShEntry[i] / m_lengthFactor; break;
+                case LayerField::Elevation: v = ToStored(st.field, m_layerElevation[i]); break;
+                case LayerField::Length: v = ToStored(st.field, m_layerLength[i]); break;
+                case LayerField::Sh: v = ToStored(st.field, m_layerShEntry[i]); break;
                 case LayerField::Rc: v = m_rcRead[i]; break;
                 case LayerField::Type: v = m_layerType[i]; break;
                 }

@@ -19,6 +19,7 @@
 #include "input/common/InputDialog.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -203,10 +204,17 @@ private:
     // the keys in it: a cell's value refused on OK.
     void RefuseCell(LayerField field, int row, const std::string& message);
     void ClearSlotsFrom(int first, double elevation, double shFill);
+    // A length of the working list back in metres: the stored value it was
+    // shown from when it is one of those, to the last bit (x · f / f need
+    // not give x back), else value / factor.
+    double ToStored(LayerField field, double display) const;
     void Redraw(const fw::Rect& area);
 
     std::unique_ptr<CSpread_7065> m_grid, m_gridRc;
     double m_rcRead[kMaxLayers] = {};
+    // The stored lengths by the display values they were shown as, per
+    // field (elevation, length, Sh).
+    std::map<double, double> m_storedOf[3];
 };
 
 } // namespace layoutedit

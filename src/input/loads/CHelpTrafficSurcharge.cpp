@@ -108,7 +108,7 @@ const fw::EventEntry CHelpTrafficSurcharge::kEvents[] = {
     On::Command(kCreepSwitch, &CHelpTrafficSurcharge::OnCreepSwitch),
     On::Command(kCreepNote, &CHelpTrafficSurcharge::OnCreepNote),
     On::Command(kPulloutNote, &CHelpTrafficSurcharge::OnPulloutNote),
-    On::Command(1013, &CHelpTrafficSurcharge::OnDefault),
+    On::Defaults(1013, &CHelpTrafficSurcharge::OnDefault),
     On::Command(2098, &CHelpTrafficSurcharge::OnTruncate),
 };
 
@@ -252,9 +252,9 @@ void CHelpTrafficSurcharge::OnPulloutNote()
     note.DoModal();
 }
 
-// Without reading the entries first.
 void CHelpTrafficSurcharge::OnDefault()
 {
+    UpdateDataQuietly();
     const CQzApp& app = theApp();
     // A soil layer 0.6 m (2 ft) high of the reinforced soil's unit weight.
     m_trafficSurcharge = input::Truncate3(Imperial() ? 2.0 * app.m_gammaReinforced * kFactorUnitWeight

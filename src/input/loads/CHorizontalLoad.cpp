@@ -52,7 +52,7 @@ const fw::DialogTemplate kTemplate{171, "IDD_HORIZONTAL_LOAD", "  Horizontal Loa
 
 using On = fw::On<CHorizontalLoad>;
 const fw::EventEntry CHorizontalLoad::kEvents[] = {
-    On::Command(1013, &CHorizontalLoad::OnDefault),
+    On::Defaults(1013, &CHorizontalLoad::OnDefault),
     On::Command(2098, &CHorizontalLoad::OnTruncate),
     On::Command(kNote, &CHorizontalLoad::OnNote),
     On::DrawItem(kPicture, &CHorizontalLoad::OnDrawPicture),
@@ -100,7 +100,7 @@ void CHorizontalLoad::OnCancel() { EndDialog(fw::IDCANCEL); }
 
 void CHorizontalLoad::OnDefault()
 {
-    if (!UpdateData(true)) return;
+    UpdateDataQuietly();
     for (int k = 0; k < 2; ++k) {
         m_horizZh[k] = m_horizLb[k] = Imperial() ? 1.5 : 0.5;
         m_horizPh[k] = 0.0;

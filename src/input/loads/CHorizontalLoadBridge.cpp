@@ -72,7 +72,7 @@ void ShowLockedWarning()
 
 using On = fw::On<CHorizontalLoadBridge>;
 const fw::EventEntry CHorizontalLoadBridge::kEvents[] = {
-    On::Command(1013, &CHorizontalLoadBridge::OnDefault),
+    On::Defaults(1013, &CHorizontalLoadBridge::OnDefault),
     On::Command(2098, &CHorizontalLoadBridge::OnTruncate),
     On::Command(kNote, &CHorizontalLoadBridge::OnNote),
     On::DrawItem(kPicture, &CHorizontalLoadBridge::OnDrawPicture),
@@ -119,9 +119,10 @@ void CHorizontalLoadBridge::OnOK()
     EndDialog(fw::IDOK);
 }
 
-// 5 kN/m in the display unit, without reading the entries first.
+// 5 kN/m in the display unit.
 void CHorizontalLoadBridge::OnDefault()
 {
+    UpdateDataQuietly();
     if (ResultsDisplayed()) {
         ShowLockedWarning();
         return;

@@ -83,7 +83,7 @@ const fw::DialogTemplate kTemplate{169, "IDD_ISOLATED_LOAD", "  Isolated Load --
 
 using On = fw::On<CIsolatedLoad>;
 const fw::EventEntry CIsolatedLoad::kEvents[] = {
-    On::Command(1013, &CIsolatedLoad::OnDefault),
+    On::Defaults(1013, &CIsolatedLoad::OnDefault),
     On::Command(2098, &CIsolatedLoad::OnTruncate),
     On::Command(kNote, &CIsolatedLoad::OnNote),
     On::Command(kLs, &CIsolatedLoad::OnLiveLoadHelp),
@@ -147,7 +147,7 @@ void CIsolatedLoad::OnCancel() { EndDialog(fw::IDCANCEL); }
 
 void CIsolatedLoad::OnDefault()
 {
-    if (!UpdateData(true)) return;
+    UpdateDataQuietly();
     const bool imperial = Imperial();
     const double length = imperial ? 3.0 : 1.0;
     for (int k = 0; k < 3; ++k) {

@@ -43,7 +43,7 @@ const fw::DialogTemplate kTemplate{170, "IDD_POINT_LOAD", "  Point Load  --  P v
 
 using On = fw::On<CPointLoad>;
 const fw::EventEntry CPointLoad::kEvents[] = {
-    On::Command(1013, &CPointLoad::OnDefault),
+    On::Defaults(1013, &CPointLoad::OnDefault),
     On::Command(2098, &CPointLoad::OnTruncate),
     On::Command(kNote, &CPointLoad::OnNote),
     On::DrawItem(kPicture, &CPointLoad::OnDrawPicture),
@@ -84,9 +84,10 @@ void CPointLoad::OnOK()
 
 void CPointLoad::OnCancel() { EndDialog(fw::IDCANCEL); }
 
-// 1 m and 10 kN in the display units; the entries are not read first.
+// 1 m and 10 kN in the display units.
 void CPointLoad::OnDefault()
 {
+    UpdateDataQuietly();
     m_pointD = Imperial() ? 3.28084 : 1.0;
     m_pointPv = Imperial() ? 2248.0 : 10.0;
     UpdateData(false);

@@ -118,7 +118,7 @@ const fw::EventEntry CStripload::kEvents[] = {
     On::KillFocus(kQvl[2], &CStripload::OnKillfocusQvl3),
     On::Command(kRadioFooting, &CStripload::OnFooting),
     On::Command(kRadioPressure, &CStripload::OnPressure),
-    On::Command(1013, &CStripload::OnDefault),
+    On::Defaults(1013, &CStripload::OnDefault),
     On::Command(2098, &CStripload::OnTruncate),
     On::Command(kNote, &CStripload::OnNote),
     On::Command(2233, &CStripload::OnLiveStripLoad),
@@ -264,7 +264,7 @@ void CStripload::OnKillfocusQvl3() { LeavePressure(2, false); }
 // the working values are shown again.
 void CStripload::OnFooting()
 {
-    ReadQuietly();
+    if (!ReadForRadio(kRadioFooting, m_stripLoadMode)) return;
     m_stripLoadMode = STRIP_LOAD_ON_FOOTING;
     UpdateData(false);
     ShowMode();
@@ -272,7 +272,7 @@ void CStripload::OnFooting()
 
 void CStripload::OnPressure()
 {
-    ReadQuietly();
+    if (!ReadForRadio(kRadioFooting, m_stripLoadMode)) return;
     m_stripLoadMode = STRIP_LOAD_UNIFORM_PRESSURE;
     UpdateData(false);
     ShowMode();
@@ -306,7 +306,7 @@ void CStripload::OnCancel() { EndDialog(fw::IDCANCEL); }
 
 void CStripload::OnDefault()
 {
-    if (!UpdateData(true)) return;
+    UpdateDataQuietly();
     const bool imperial = Imperial();
     for (int k = 0; k < 3; ++k) {
         m_stripB[k] = imperial ? 3.0 : 1.0;

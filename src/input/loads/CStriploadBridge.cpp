@@ -74,7 +74,7 @@ const fw::DialogTemplate kTemplate{334, "IDD_STRIP_LOAD_BRIDGE", " Bridge abutme
 
 using On = fw::On<CStriploadBridge>;
 const fw::EventEntry CStriploadBridge::kEvents[] = {
-    On::Command(1013, &CStriploadBridge::OnDefault),
+    On::Defaults(1013, &CStriploadBridge::OnDefault),
     On::Command(2098, &CStriploadBridge::OnTruncate),
     On::Command(kNote, &CStriploadBridge::OnNote),
     On::Command(kLs, &CStriploadBridge::OnLiveLoadHelp),
@@ -138,9 +138,10 @@ void CStriploadBridge::OnOK()
     EndDialog(fw::IDOK);
 }
 
-// 50 kN/m in the display unit, without reading the entries first.
+// 50 kN/m in the display unit.
 void CStriploadBridge::OnDefault()
 {
+    UpdateDataQuietly();
     m_abutPvDead = m_abutPvLive = input::Truncate3(50.0 * FactorOf(input::Quantity::ForcePerLength));
     UpdateData(false);
 }

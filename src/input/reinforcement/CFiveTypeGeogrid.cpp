@@ -169,7 +169,7 @@ const fw::EventEntry CFiveTypeGeogrid::kEvents[] = {
     On::CloseUp(IDC_POLYMER + 3, &CFiveTypeGeogrid::OnCloseupPolymer4),
     On::CloseUp(IDC_POLYMER + 4, &CFiveTypeGeogrid::OnCloseupPolymer5),
     On::CommandRange(IDC_DATABASE, IDC_DATABASE + 4, &CFiveTypeGeogrid::OnDatabase),
-    On::Command(IDC_DEFAULT, &CFiveTypeGeogrid::OnDefault),
+    On::Defaults(IDC_DEFAULT, &CFiveTypeGeogrid::OnDefault),
     On::Command(IDC_TRUNCATE, &CFiveTypeGeogrid::OnTruncate),
     On::Command(IDC_CALCULATOR, &CFiveTypeGeogrid::OnCalculator),
     On::Command(IDC_RC_EACH_ELEVATION, &CFiveTypeGeogrid::OnRcAtEachElevation),
@@ -266,13 +266,11 @@ bool CFiveTypeGeogrid::Taken(int id, int k) const
 
 void CFiveTypeGeogrid::DoDataExchange(fw::DataExchange& dx)
 {
-    // Reading takes what the user can edit: the rows in use, and of the
-    // rows beyond them only the edits that Default has enabled. Showing
-    // shows all five rows.
+    // All five rows; the edits of the rows beyond those in use are greyed
+    // until Default opens them, and OK stores only what was taken.
     const bool saving = dx.IsSaving();
     auto numbers = [&](int base, double* values, double lo, double hi) {
         for (int k = 0; k < 5; ++k) {
-            if (saving && !Taken(base + k, k)) continue;
             fw::DDX_Text(dx, base + k, values[k]);
             fw::DDV_MinMaxDouble(dx, values[k], lo, hi);
         }
@@ -382,10 +380,7 @@ void CFiveTypeGeogrid::OnDatabase(int id)
 
 void CFiveTypeGeogrid::OnDefault()
 {
-    if (m_twin.lrfd && !m_twin.analysis)
-        ReadRowsQuietly();
-    else if (!UpdateData(true))
-        return;
+    UpdateDataQuietly();
     const double tult = input::RoundHalfUp3(1000.0 * FactorOf(input::Quantity::ForcePerLength));
     for (int k = 0; k < 5; ++k) {
         if (m_twin.fs) m_fs[k] = 1.5;

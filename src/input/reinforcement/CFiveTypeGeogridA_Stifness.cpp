@@ -134,7 +134,7 @@ const fw::EventEntry CFiveTypeGeogridA_Stifness::kEvents[] = {
     On::CommandRange(IDC_DATABASE, IDC_DATABASE + 4, &C::OnDatabase),
     On::CommandRange(IDC_CAL_J, IDC_CAL_J + 4, &C::OnCalcJ),
     On::Command(IDC_NOTE, &C::OnNote),
-    On::Command(IDC_DEFAULT, &C::OnDefault),
+    On::Defaults(IDC_DEFAULT, &C::OnDefault),
     On::Command(IDC_TRUNCATE, &C::OnTruncate),
     On::Command(IDC_CALCULATOR, &C::OnCalculator),
 };
@@ -315,7 +315,7 @@ void CFiveTypeGeogridA_Stifness::OnNote()
 
 void CFiveTypeGeogridA_Stifness::OnDefault()
 {
-    if (!UpdateData(true)) return;
+    UpdateDataQuietly();
     const double f = FactorOf(input::Quantity::ForcePerLength);
     for (int k = 0; k < 5; ++k) {
         m_rfd[k] = 2.0;

@@ -139,7 +139,7 @@ const fw::DialogTemplate kTemplates[] = {
 
 using On = fw::On<CMetalTypeTable>;
 const fw::EventEntry CMetalTypeTable::kEvents[] = {
-    On::Command(input::metal::kIdDefault, &CMetalTypeTable::OnDefault),
+    On::Defaults(input::metal::kIdDefault, &CMetalTypeTable::OnDefault),
     On::Command(input::metal::kIdTruncate, &CMetalTypeTable::OnTruncate),
     On::CommandRange(kDatabase, kDatabase + 4, &CMetalTypeTable::OnDatabaseType),
     On::Command(input::metal::kIdCorrosionNote, &CMetalTypeTable::OnCorrosionNote),

@@ -92,7 +92,7 @@ const fw::EventEntry CGeogrid::kEvents[] = {
     On::Command(IDC_IP, &CGeogrid::OnInteractionParameters),
     On::Command(IDC_INTERNAL_K, &CGeogrid::OnInternalK),
     On::Command(IDC_EXTERNAL_K, &CGeogrid::OnExternalK),
-    On::Command(IDC_DEFAULT, &CGeogrid::OnDefault),
+    On::Defaults(IDC_DEFAULT, &CGeogrid::OnDefault),
     On::Command(IDC_TRUNCATE, &CGeogrid::OnTruncate),
     On::Command(IDC_DATABASE, &CGeogrid::OnDatabase),
 };
@@ -282,7 +282,7 @@ void CGeogrid::OnExternalK()
 
 void CGeogrid::OnDefault()
 {
-    if (!UpdateData(true)) return;
+    UpdateDataQuietly();
     const double f = FactorOf(input::Quantity::Length);
     m_lengthOption = LENGTH_UNIFORM;
     m_spacingOption = SPACING_EQUAL_SINGLE;

@@ -45,7 +45,7 @@ const fw::DialogTemplate kAnalysis{1605, "IDD_GEOGRID_HOWMANY_A", "Number of rei
 
 using On = fw::On<CGeogridHowMany>;
 const fw::EventEntry CGeogridHowMany::kEvents[] = {
-    On::Command(IDC_DEFAULT, &CGeogridHowMany::OnDefault),
+    On::Defaults(IDC_DEFAULT, &CGeogridHowMany::OnDefault),
 };
 
 CGeogridHowMany::CGeogridHowMany() : CGeogridHowMany(kDesign, false) {}
@@ -70,6 +70,7 @@ void CGeogridHowMany::DoDataExchange(fw::DataExchange& dx) { fw::DDX_CBIndex(dx,
 
 void CGeogridHowMany::OnDefault()
 {
+    UpdateDataQuietly();
     m_index = 0;
     UpdateData(false);
 }

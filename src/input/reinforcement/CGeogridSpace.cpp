@@ -80,7 +80,7 @@ const fw::DialogTemplate kLrfd{1609, "IDD_GEOGRID_SPACING_LRFD",
 using On = fw::On<CGeogridSpace>;
 const fw::EventEntry CGeogridSpace::kEvents[] = {
     On::CloseUp(IDC_POLYMER, &CGeogridSpace::OnPolymerCloseUp),
-    On::Command(IDC_DEFAULT, &CGeogridSpace::OnDefault),
+    On::Defaults(IDC_DEFAULT, &CGeogridSpace::OnDefault),
     On::Command(IDC_TRUNCATE, &CGeogridSpace::OnTruncate),
     On::Command(IDC_CALCULATOR, &CGeogridSpace::OnCalculator),
     On::Command(IDC_DATABASE, &CGeogridSpace::OnDatabase),
@@ -151,7 +151,7 @@ void CGeogridSpace::OnPolymerCloseUp()
 
 void CGeogridSpace::OnDefault()
 {
-    if (!UpdateData(true)) return;
+    UpdateDataQuietly();
     m_fs = 1.5;
     m_rfd = 2.0;
     m_rfid = 3.0;

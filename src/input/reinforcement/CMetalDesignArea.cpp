@@ -39,7 +39,7 @@ const fw::DialogTemplate kTemplate{3200, "IDD_METAL_DESIGN_AREA", "  Design cros
 
 using On = fw::On<CMetalDesignArea>;
 const fw::EventEntry CMetalDesignArea::kEvents[] = {
-    On::Command(input::metal::kIdDefault, &CMetalDesignArea::OnDefault),
+    On::Defaults(input::metal::kIdDefault, &CMetalDesignArea::OnDefault),
     On::Command(input::metal::kIdTruncate, &CMetalDesignArea::OnTruncate),
     On::Command(kGuidelines, &CMetalDesignArea::OnGuidelines),
 };
@@ -73,6 +73,7 @@ void CMetalDesignArea::OnOK()
 
 void CMetalDesignArea::OnDefault()
 {
+    UpdateDataQuietly();
     const double mm2 = input::metal::MatsKind() ? 100.0 : 150.0;
     m_ac = static_cast<long long>(FactorOf(input::Quantity::Area) * mm2 * 1000.0) / 1000.0;
     UpdateData(false);

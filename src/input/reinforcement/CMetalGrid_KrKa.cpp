@@ -35,7 +35,7 @@ const fw::DialogTemplate kTemplate{3500, "IDD_METAL_GRID_KR_KA", "Pullout Calcul
 
 using On = fw::On<CMetalGrid_KrKa>;
 const fw::EventEntry CMetalGrid_KrKa::kEvents[] = {
-    On::Command(input::metal::kIdDefault, &CMetalGrid_KrKa::OnDefault),
+    On::Defaults(input::metal::kIdDefault, &CMetalGrid_KrKa::OnDefault),
     On::Command(kPulloutNote, &CMetalGrid_KrKa::OnPulloutNote),
 };
 
@@ -62,6 +62,7 @@ void CMetalGrid_KrKa::OnOKButton()
 
 void CMetalGrid_KrKa::OnDefault()
 {
+    UpdateDataQuietly();
     m_choice = PULLOUT_RATIONAL;
     UpdateData(false);
 }

@@ -43,7 +43,7 @@ const fw::DialogTemplate kAnalysisTemplate{3601, "IDD_METAL_HOWMANY_A", "Number 
 
 using On = fw::On<CMetalTypeCount>;
 const fw::EventEntry CMetalTypeCount::kEvents[] = {
-    On::Command(input::metal::kIdDefault, &CMetalTypeCount::OnDefault),
+    On::Defaults(input::metal::kIdDefault, &CMetalTypeCount::OnDefault),
 };
 
 CMetalTypeCount::CMetalTypeCount(const fw::DialogTemplate& t, bool analysis)
@@ -96,7 +96,7 @@ void CMetalTypeCount::OnOK()
 
 void CMetalTypeCount::OnDefault()
 {
-    if (!UpdateData(true)) return;
+    UpdateDataQuietly();
     m_lastType = 0;
     UpdateData(false);
 }

@@ -177,7 +177,7 @@ void OpenInternalK(bool mats)
 
 using On = fw::On<CMetalHub>;
 const fw::EventEntry CMetalHub::kEvents[] = {
-    On::Command(input::metal::kIdDefault, &CMetalHub::OnDefault),
+    On::Defaults(input::metal::kIdDefault, &CMetalHub::OnDefault),
     On::Command(kEqual, &CMetalHub::OnEquallySpaced),
     On::Command(kOptimal, &CMetalHub::OnOptimallySpaced),
     On::Command(kMultiple, &CMetalHub::OnMultipleTypes),
@@ -305,7 +305,7 @@ void CMetalHub::OnOK()
 
 void CMetalHub::OnDefault()
 {
-    ReadQuietly();
+    UpdateDataQuietly();
     m_lengthChoice = LENGTH_UNIFORM;
     m_spacingChoice = SPACING_EQUAL_SINGLE;
     const double length = FactorOf(input::Quantity::Length);

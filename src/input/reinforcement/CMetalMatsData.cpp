@@ -51,7 +51,7 @@ const fw::DialogTemplate kTemplate{3300, "IDD_METAL_MATS_DATA", "  Metal Grid Da
 
 using On = fw::On<CMetalMatsData>;
 const fw::EventEntry CMetalMatsData::kEvents[] = {
-    On::Command(input::metal::kIdDefault, &CMetalMatsData::OnDefault),
+    On::Defaults(input::metal::kIdDefault, &CMetalMatsData::OnDefault),
     On::Command(input::metal::kIdTruncate, &CMetalMatsData::OnTruncate),
     On::Command(input::metal::kIdCalculator, &CMetalMatsData::OnCalculator),
 };
@@ -122,6 +122,7 @@ void CMetalMatsData::OnOK()
 
 void CMetalMatsData::OnDefault()
 {
+    UpdateDataQuietly();
     const double factor = FactorOf(input::Quantity::SmallLength);
     for (int k = 0; k < 5; ++k) {
         m_thickness[k] = 10.0 * factor;

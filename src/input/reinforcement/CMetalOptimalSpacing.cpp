@@ -51,7 +51,7 @@ const fw::DialogTemplate kTemplate{3900, "IDD_METAL_OPTIMAL_SPACING", "   Optima
 
 using On = fw::On<CMetalOptimalSpacing>;
 const fw::EventEntry CMetalOptimalSpacing::kEvents[] = {
-    On::Command(input::metal::kIdDefault, &CMetalOptimalSpacing::OnDefault),
+    On::Defaults(input::metal::kIdDefault, &CMetalOptimalSpacing::OnDefault),
     On::Command(input::metal::kIdTruncate, &CMetalOptimalSpacing::OnTruncate),
 };
 
@@ -109,6 +109,7 @@ void CMetalOptimalSpacing::OnOK()
 
 void CMetalOptimalSpacing::OnDefault()
 {
+    UpdateDataQuietly();
     const double length = FactorOf(input::Quantity::Length);
     m_d1 = 0.3 * length;
     m_sv = (m_mats ? 0.6 : 0.75) * length;

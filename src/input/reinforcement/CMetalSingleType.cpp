@@ -144,7 +144,7 @@ KindFields KindCopies(CQzApp& app, bool mats)
 using On = fw::On<CMetalSingleType>;
 const fw::EventEntry CMetalSingleType::kEvents[] = {
     On::Command(kAreaButton, &CMetalSingleType::OnDesignArea),
-    On::Command(input::metal::kIdDefault, &CMetalSingleType::OnDefault),
+    On::Defaults(input::metal::kIdDefault, &CMetalSingleType::OnDefault),
     On::Command(input::metal::kIdTruncate, &CMetalSingleType::OnTruncate),
     On::Command(kDatabase, &CMetalSingleType::OnDatabase),
     On::Command(input::metal::kIdCalculator, &CMetalSingleType::OnCalculator),
@@ -289,7 +289,7 @@ void CMetalSingleType::OnDesignArea()
 void CMetalSingleType::OnDefault()
 {
     // Whatever was typed (the product name) is kept.
-    ReadQuietly();
+    UpdateDataQuietly();
     m_productName = GetDlgItemText(kName);
     const double length = FactorOf(input::Quantity::Length);
     m_d1 = 0.3 * length;

@@ -37,7 +37,7 @@ const fw::EventEntry CMetalStripData::kEvents[] = {
     On::Command(kSmooth, &CMetalStripData::OnSmooth),
     On::Command(kRibbed, &CMetalStripData::OnRibbed),
     On::Command(kBrevick, &CMetalStripData::OnBrevick),
-    On::Command(input::metal::kIdDefault, &CMetalStripData::OnDefault),
+    On::Defaults(input::metal::kIdDefault, &CMetalStripData::OnDefault),
 };
 
 CMetalStripData::CMetalStripData() : input::InputDialog(layout::kTemplate, kEvents)
@@ -67,11 +67,10 @@ void CMetalStripData::ShowCuLine()
     for (int id : {kCuLabel, kCuFormula, kCu}) ShowControl(id, ribbed);
 }
 
-// A Cu typed since the last reading is kept: the entry is read quietly
-// before the values are shown again.
+// Cu hides under two of the kinds: it is read, and refused, first.
 void CMetalStripData::SelectKind(int kind)
 {
-    ReadNumberQuietly(kCu, m_cu);
+    if (!ReadForRadio(kSmooth, m_kind)) return;
     m_kind = kind;
     ShowCuLine();
     UpdateData(false);
@@ -83,6 +82,7 @@ void CMetalStripData::OnBrevick() { SelectKind(STEEL_STRIP_BREVICK); }
 
 void CMetalStripData::OnDefault()
 {
+    UpdateDataQuietly();
     m_kind = STEEL_STRIP_RIBBED;
     m_cu = 4.0;
     ShowCuLine();

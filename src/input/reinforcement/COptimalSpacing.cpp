@@ -52,7 +52,7 @@ const fw::DialogTemplate kTemplate{1607, "IDD_OPTIMAL_SPACING", "  Optimal  vert
 
 using On = fw::On<COptimalSpacing>;
 const fw::EventEntry COptimalSpacing::kEvents[] = {
-    On::Command(IDC_DEFAULT, &COptimalSpacing::OnDefault),
+    On::Defaults(IDC_DEFAULT, &COptimalSpacing::OnDefault),
     On::Command(IDC_TRUNCATE, &COptimalSpacing::OnTruncate),
     On::DrawItem(IDC_PICTURE, &COptimalSpacing::OnDrawPicture),
 };
@@ -118,6 +118,7 @@ void COptimalSpacing::OnOK()
 
 void COptimalSpacing::OnDefault()
 {
+    UpdateDataQuietly();
     const double f = FactorOf(input::Quantity::Length);
     m_d1 = 0.0;
     m_dmin = 0.3 * f;

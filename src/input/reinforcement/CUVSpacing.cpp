@@ -39,7 +39,7 @@ using On = fw::On<CUVSpacing>;
 const fw::EventEntry CUVSpacing::kEvents[] = {
     On::Command(IDC_BY_COUNT, &CUVSpacing::OnByLayerCount),
     On::Command(IDC_BY_SPACING, &CUVSpacing::OnBySpacing),
-    On::Command(IDC_DEFAULT, &CUVSpacing::OnDefault),
+    On::Defaults(IDC_DEFAULT, &CUVSpacing::OnDefault),
     On::Command(IDC_TRUNCATE, &CUVSpacing::OnTruncate),
 };
 
@@ -127,7 +127,7 @@ void CUVSpacing::OnBySpacing()
 
 void CUVSpacing::OnDefault()
 {
-    if (!UpdateData(true)) return;
+    UpdateDataQuietly();
     const double f = FactorOf(input::Quantity::Length);
     m_count = 10;
     m_spacing = std::trunc(450.0 * f) / 1000.0; // 0.45 m, 1.476 ft

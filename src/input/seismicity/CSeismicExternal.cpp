@@ -177,7 +177,7 @@ const fw::EventEntry CSeismicExternalFamily::kEvents[] = {
     On::Command(2704, &CSeismicExternalFamily::OnRefreshFirst),
     On::Command(1168, &CSeismicExternalFamily::OnForm),
     On::Command(1169, &CSeismicExternalFamily::OnForm),
-    On::Command(1013, &CSeismicExternalFamily::OnDefault),
+    On::Defaults(1013, &CSeismicExternalFamily::OnDefault),
     On::Command(2098, &CSeismicExternalFamily::OnTruncate),
 };
 
@@ -313,6 +313,7 @@ void CSeismicExternalFamily::OnForm()
 
 void CSeismicExternalFamily::OnDefault()
 {
+    UpdateDataQuietly();
     const bool inch = m_unitFactor != 1.0;
     for (int r = 0; r < m_traits.rows; ++r) m_displacement[r] = inch ? m_traits.defaultInch[r] : m_traits.defaultMm[r];
     UpdateData(false);

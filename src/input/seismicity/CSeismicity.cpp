@@ -145,7 +145,7 @@ const fw::EventEntry CSeismicity::kEvents[] = {
     On::Command(1170, &CSeismicity::OnKaeEquation),
     On::Command(1171, &CSeismicity::OnKaeWedge),
     On::Command(2156, &CSeismicity::OnNote2099),
-    On::Command(1013, &CSeismicity::OnDefault),
+    On::Defaults(1013, &CSeismicity::OnDefault),
     On::Command(1857, &CSeismicity::OnCalculator),
     On::Paint(&CSeismicity::OnPaint),
 };
@@ -357,7 +357,7 @@ void CSeismicity::OnNote2099()
 
 void CSeismicity::OnDefault()
 {
-    if (m_twin.defaultReadsEntries && !UpdateData(true)) return;
+    UpdateDataQuietly();
     m_a = 0.1;
     m_fsSliding = 75;
     m_eolSliding = 0.33;

@@ -215,7 +215,7 @@ const fw::EventEntry CSeismicityDesignLRFD::kEvents[] = {
     On::Command(2722, &CSeismicityDesignLRFD::OnKaKaeCoulomb),
     On::Command(2723, &CSeismicityDesignLRFD::OnKaKaeWedge),
     On::Command(2762, &CSeismicityDesignLRFD::OnKaKaeUser),
-    On::Command(1013, &CSeismicityDesignLRFD::OnDefault),
+    On::Defaults(1013, &CSeismicityDesignLRFD::OnDefault),
     On::Command(1857, &CSeismicityDesignLRFD::OnCalculator),
     On::Command(2156, &CSeismicityDesignLRFD::OnNote2099),
     On::Command(2479, &CSeismicityDesignLRFD::OnSiteClasses),
@@ -507,9 +507,10 @@ void CSeismicityDesignLRFD::OnStaticOnly()
 
 // What the three edition radios share: the A edit, the check marks and
 // the 2017-2020 controls follow the edition.
-void CSeismicityDesignLRFD::EditionCommon(int edition)
+// The editions grey fields: they are read, and refused, first.
+bool CSeismicityDesignLRFD::EditionCommon(int edition)
 {
-    ReadChoicesQuietly();
+    if (!ReadForRadio(2480, m_spec)) return false;
     m_spec = edition;
     EnableControl(1240, edition == SEISMIC_AASHTO_2007);
     ShowControl(2651, edition == SEISMIC_AASHTO_2007);
@@ -517,11 +518,12 @@ void CSeismicityDesignLRFD::EditionCommon(int edition)
     ShowControl(2653, edition == SEISMIC_AASHTO_2017_2020);
     const bool later = edition == SEISMIC_AASHTO_2017_2020;
     seismicity::EnableControls(*this, {2722, 2723, 2762, 1085, 1087, 2756, 2760, 2417, 1933, 2727}, later);
+    return true;
 }
 
 void CSeismicityDesignLRFD::OnEdition2007()
 {
-    EditionCommon(SEISMIC_AASHTO_2007);
+    if (!EditionCommon(SEISMIC_AASHTO_2007)) return;
     if (!seismicity::IsMethod2020(theApp().m_designMethod)) {
         seismicity::EnableControls(*this, {2482, 2483, 2486, 2487}, false);
         seismicity::EnableControls(*this, {2661, 2649}, true);
@@ -533,7 +535,7 @@ void CSeismicityDesignLRFD::OnEdition2007()
 
 void CSeismicityDesignLRFD::OnEdition2008()
 {
-    EditionCommon(SEISMIC_AASHTO_2008_2010);
+    if (!EditionCommon(SEISMIC_AASHTO_2008_2010)) return;
     if (!seismicity::IsMethod2020(theApp().m_designMethod)) {
         seismicity::EnableControls(*this, {2486, 2487}, false);
         seismicity::EnableControls(*this, {2482, 2483, 2661, 2649}, true);
@@ -545,7 +547,7 @@ void CSeismicityDesignLRFD::OnEdition2008()
 
 void CSeismicityDesignLRFD::OnEdition2017()
 {
-    EditionCommon(SEISMIC_AASHTO_2017_2020);
+    if (!EditionCommon(SEISMIC_AASHTO_2017_2020)) return;
     if (seismicity::IsMethod2020(theApp().m_designMethod)) {
         seismicity::EnableControls(*this, {2482, 2483, 2661, 2649}, false);
         seismicity::EnableControls(*this, {2486, 2487}, true);
@@ -593,7 +595,7 @@ void CSeismicityDesignLRFD::OnRefreshButton()
 
 void CSeismicityDesignLRFD::OnSameAsInternal()
 {
-    ReadChoicesQuietly();
+    if (!ReadForRadio(2661, m_externalOption)) return;
     m_externalOption = EXT_KH_SAME_AS_INTERNAL;
     seismicity::EnableControls(*this, {1170, 1171}, true);
     seismicity::EnableControls(*this, {2722, 2723, 2762, 1085, 1087, 2417, 2756, 2760}, false);
@@ -661,7 +663,7 @@ void CSeismicityDesignLRFD::OnKaeWedge()
 
 void CSeismicityDesignLRFD::OnKaKaeCoulomb()
 {
-    ReadChoicesQuietly();
+    if (!ReadForRadio(2722, m_kaKaeMethod)) return;
     m_kaKaeMethod = KAKAE_COULOMB;
     for (int id : kAnglesAndOmega) EnableControl(id, true);
     seismicity::EnableControls(*this, {2756, 2760}, false);
@@ -670,7 +672,7 @@ void CSeismicityDesignLRFD::OnKaKaeCoulomb()
 
 void CSeismicityDesignLRFD::OnKaKaeWedge()
 {
-    ReadChoicesQuietly();
+    if (!ReadForRadio(2722, m_kaKaeMethod)) return;
     m_kaKaeMethod = KAKAE_CONSTRAINED_WEDGE;
     for (int id : kAnglesAndOmega) EnableControl(id, false);
     seismicity::EnableControls(*this, {2756, 2760}, false);
@@ -689,7 +691,7 @@ void CSeismicityDesignLRFD::OnKaKaeUser()
 
 void CSeismicityDesignLRFD::OnDefault()
 {
-    if (m_twin.analysis && !UpdateData(true)) return;
+    UpdateDataQuietly();
     m_a = 0.1;
     m_pga2008 = 0.1;
     m_fpga2008 = 1.0;

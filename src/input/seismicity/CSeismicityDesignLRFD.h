@@ -99,7 +99,7 @@ private:
     void OnPaint(fw::DC& dc);
 
     void ApplyLayout(bool opening);
-    void EditionCommon(int edition);
+    bool EditionCommon(int edition);
     void ReadChoicesQuietly();
     void AskInvokeQuestion();
     void ShowInfo2020();

@@ -5,6 +5,7 @@
 #include "input/terrain/TerrainDrawing.h"
 #include "messages/HelpTopics.h"
 #include "state/CQzApp.h"
+#include "state/TerrainProfile.h"
 #include "state/Units.h"
 
 namespace {
@@ -60,7 +61,7 @@ void CTerrain::OnPaint(fw::DC& dc)
     const fw::Size client = GetClientSize();
     m_clientWidth = client.cx;
     m_clientHeight = client.cy;
-    m_datumOffset = app.m_globalMaxVertDistMV * m_lenFactor > 100.0 ? 1000.0 : 100.0;
+    m_datumOffset = TerrainDatumOffset(app.m_globalMaxVertDistMV * m_lenFactor);
     DrawTerrainWindow(dc, app, client);
 }
 

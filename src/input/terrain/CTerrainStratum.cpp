@@ -16,6 +16,7 @@
 #include "notes/NotesInputWarnings.h"
 #include "projectfile/ProjectFile.h"
 #include "state/CQzApp.h"
+#include "state/TerrainProfile.h"
 
 #include <algorithm>
 #include <array>
@@ -155,7 +156,7 @@ void ShowPolicing(void (CPolicing::*entry)())
 
 using On = fw::On<CTerrainStratum>;
 const fw::EventEntry CTerrainStratum::kEvents[] = {
-    On::Command(kDefault, &CTerrainStratum::OnDefault),
+    On::Defaults(kDefault, &CTerrainStratum::OnDefault),
     On::Command(kTruncate, &CTerrainStratum::OnTruncate),
     On::Command(kCalculator, &CTerrainStratum::OnCalculator),
     On::Command(kYellowArrow, &CTerrainStratum::OnYellowArrow),
@@ -201,7 +202,8 @@ int CTerrainStratum::PhiId() const { return SpecOf(m_stratum).phi; }
 int CTerrainStratum::CohesionId() const { return SpecOf(m_stratum).cohesion; }
 int CTerrainStratum::ModifyLayerId(int k) const { return k >= 1 && k <= 5 ? SpecOf(m_stratum).modify[k - 1] : 0; }
 
-double CTerrainStratum::Raise() const { return m_stratum == 1 ? m_figures.embedment : 0.0; }
+// The rise of the point at x shown in the table (the working copy keeps it without).
+double CTerrainStratum::Raise(double x) const { return StratumPointRaise(m_stratum, x, m_toeX, m_figures.embedment); }
 
 bool CTerrainStratum::OnInitDialog()
 {
@@ -213,7 +215,7 @@ bool CTerrainStratum::OnInitDialog()
     const double f = m_lenFactor;
     const double mh = app.m_globalMaxHorzDistMH * f;
     const double mv = app.m_globalMaxVertDistMV * f;
-    m_datumOffset = mv > 100.0 ? 1000.0 : 100.0;
+    m_datumOffset = TerrainDatumOffset(mv);
     for (int i = 0; i < kTerrainPoints; ++i) {
         m_pointX[i] *= f;
         m_pointY[i] = m_pointY[i] * f + m_datumOffset;
@@ -303,7 +305,7 @@ void CTerrainStratum::WriteRows()
     CSpread_7065& sp = *m_spread;
     for (int r = 1; r <= kTerrainPoints; ++r) {
         const double x = m_pointX[r - 1];
-        const double y = m_pointY[r - 1] + (m_stratum == 1 && x < m_toeX ? Raise() : 0.0);
+        const double y = m_pointY[r - 1] + Raise(x);
         sp.SetRow(r);
         sp.SetRow2(r);
         sp.SetCol(1);
@@ -341,7 +343,7 @@ CTerrainStratum::CellRange CTerrainStratum::RangeOf(int col, double x) const
     constexpr double kMax = kolv::file::kMaxProjectNumber;
     double lo = -kMax, hi = kMax; // X is stored divided by a factor of 1 or more
     if (col == 2) {
-        const double offset = m_datumOffset + (m_stratum == 1 && x < m_toeX ? Raise() : 0.0);
+        const double offset = m_datumOffset + Raise(x);
         lo = std::max(-kMax, offset - kMax * m_lenFactor);
         hi = std::min(kMax, offset + kMax * m_lenFactor);
     }
@@ -387,7 +389,7 @@ CTerrainStratum::BadCell CTerrainStratum::ReadRows()
         }
         m_pointX[r - 1] = value[0];
         // The table shows the points in front of the wall at the finished grade.
-        if (read[1]) m_pointY[r - 1] = value[1] - (m_stratum == 1 && value[0] < m_toeX ? Raise() : 0.0);
+        if (read[1]) m_pointY[r - 1] = value[1] - Raise(value[0]);
     }
     return bad;
 }
@@ -510,7 +512,7 @@ bool CTerrainStratum::CheckAndStore()
 
 void CTerrainStratum::OnDefault()
 {
-    ReadQuietly();
+    UpdateDataQuietly();
     const CQzApp& app = theApp();
     const double w = app.m_globalMaxHorzDistMH * m_lenFactor;
     const double v = app.m_globalMaxVertDistMV * m_lenFactor / 20.0;

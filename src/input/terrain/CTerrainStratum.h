@@ -115,7 +115,7 @@ private:
     // The rows in order of increasing X.
     void SortRowsByX();
     void InvalidatePlot();
-    double Raise() const; // the finished grade above the stored points (first stratum)
+    double Raise(double x) const; // the finished grade above the stored point at x (first stratum, in front of the toe)
     bool CheckAndStore();
 
     static const fw::EventEntry kEvents[];

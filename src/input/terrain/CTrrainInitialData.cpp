@@ -73,7 +73,7 @@ const Fraction kLabels[5] = {{0.13, 0.40}, {0.32, 0.41}, {0.20, 0.44}, {0.29, 0.
 
 using On = fw::On<CTrrainInitialData>;
 const fw::EventEntry CTrrainInitialData::kEvents[] = {
-    On::Command(kDefault, &CTrrainInitialData::OnDefault),
+    On::Defaults(kDefault, &CTrrainInitialData::OnDefault),
     On::Command(kPhreatic, &CTrrainInitialData::OnChoiceChanged),
     On::SelChange(kStrata, &CTrrainInitialData::OnChoiceChanged),
     On::Paint(&CTrrainInitialData::OnPaint),
@@ -123,7 +123,7 @@ void CTrrainInitialData::RedrawPicture() { InvalidateRect(PictureRect(), true); 
 
 void CTrrainInitialData::OnDefault()
 {
-    ReadQuietly();
+    UpdateDataQuietly();
     m_strataIndex = 0;
     m_mh = 10.0 * m_outline.m_outlineHeight;
     m_mv = 5.0 * m_outline.m_outlineHeight;

@@ -3,6 +3,7 @@
 #include "framework/gfx/DC.h"
 #include "input/terrain/TerrainStrata.h"
 #include "state/CQzApp.h"
+#include "state/TerrainProfile.h"
 
 #include <array>
 #include <cmath>
@@ -60,7 +61,7 @@ void PointMarkers(fw::DC& dc, const SectionView& v, Points x, Points y, double t
     dc.SelectBrush(fw::Brush::SolidBrush(kPointYellow));
     for (int i = 0; i < kTerrainPoints; ++i) {
         const int px = fw::ToCoord(v.Px(x[i]));
-        const int py = fw::ToCoord(v.Py(y[i] + (x[i] < toeX ? raise : 0.0)));
+        const int py = fw::ToCoord(v.Py(y[i] + StratumPointRaise(1, x[i], toeX, raise)));
         dc.Ellipse(px - 3, py - 3, px + 3, py + 3);
     }
 }

@@ -9,6 +9,7 @@
 #include "results/ResultRules.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
+#include "state/TerrainProfile.h"
 
 #include <algorithm>
 
@@ -34,7 +35,7 @@ void WriteTextGlobalStability(const CQzApp& a, const TextReportScreen& s, std::s
         out += "   STATIC CONDITIONS:\n";
     }
     // Terrain y values are shown shifted, as on the terrain screens.
-    const double offset = a.m_globalMaxVertDistMV * f > 100.0 ? 1000.0 : 100.0;
+    const double offset = TerrainDatumOffset(a.m_globalMaxVertDistMV * f);
 
     auto result = [&](bool seismicPass) {
         // Status 0 alone decides, for every kind of exit point.
@@ -61,25 +62,26 @@ void WriteTextGlobalStability(const CQzApp& a, const TextReportScreen& s, std::s
     const std::string unitWeight = imperial ? (caret ? " [lb/ft^3]" : " [lb/ft \xC2\xB3]") : (caret ? " [kN/m^3]" : " [kN/m \xC2\xB3]");
     const std::string stress = imperial ? (caret ? " [lb/ft^2]" : " [lb/ft \xC2\xB2]") : (caret ? " [kN/m^2]" : " [kN/m \xC2\xB2]");
     const std::string degrees = caret ? "deg." : "\xC2\xB0";
-    auto points = [&](const double* xs, const double* ys, const char* yEnd) {
+    // The profile as the terrain table shows it (stratum 0 is the water line).
+    auto points = [&](int stratum, const char* yEnd) {
+        const ShownTerrainPoints shown = ShownTerrainProfile(a, stratum, f);
         std::string x = imperial ? "x [ft]  " : "x [m]   ";
         std::string y = imperial ? "y [ft]  " : "y [m]   ";
         for (int p = 0; p < 11; ++p) {
-            x += Num("%8.1f", xs[p] * f);
-            y += Num("%8.1f", ys[p] * f + offset);
+            x += Num("%8.1f", shown.x[p]);
+            y += Num("%8.1f", shown.y[p]);
         }
         out += x + "\n" + y + yEnd;
     };
     struct Stratum {
-        const double *x, *y;
         double gamma, phi, c;
     };
     const Stratum strata[5] = {
-        {a.m_stratum1X, a.m_stratum1Y, a.m_stratum1Gamma, a.m_stratum1Phi, a.m_stratum1Cohesion},
-        {a.m_stratum2X, a.m_stratum2Y, a.m_stratum2Gamma, a.m_stratum2Phi, a.m_stratum2Cohesion},
-        {a.m_stratum3X, a.m_stratum3Y, a.m_stratum3Gamma, a.m_stratum3Phi, a.m_stratum3Cohesion},
-        {a.m_stratum4X, a.m_stratum4Y, a.m_stratum4Gamma, a.m_stratum4Phi, a.m_stratum4Cohesion},
-        {a.m_stratum5X, a.m_stratum5Y, a.m_stratum5Gamma, a.m_stratum5Phi, a.m_stratum5Cohesion},
+        {a.m_stratum1Gamma, a.m_stratum1Phi, a.m_stratum1Cohesion},
+        {a.m_stratum2Gamma, a.m_stratum2Phi, a.m_stratum2Cohesion},
+        {a.m_stratum3Gamma, a.m_stratum3Phi, a.m_stratum3Cohesion},
+        {a.m_stratum4Gamma, a.m_stratum4Phi, a.m_stratum4Cohesion},
+        {a.m_stratum5Gamma, a.m_stratum5Phi, a.m_stratum5Cohesion},
     };
     for (int k = 0; k < 5; ++k) {
         if (k > 0 && !(a.m_terrainLastLayer > k - 1)) break;
@@ -87,11 +89,11 @@ void WriteTextGlobalStability(const CQzApp& a, const TextReportScreen& s, std::s
         out += "Soil layer #" + std::to_string(k + 1) + ":  gamma = " + Num("%.2f", st.gamma * s.m_unitWeightFactor) +
                unitWeight + "  Phi = " + Num("%.1f", st.phi) + degrees + "  c = " + Num("%.2f", st.c * s.m_stressFactor) +
                stress + "\n";
-        points(st.x, st.y, "\n\n");
+        points(k + 1, "\n\n");
     }
     if (a.m_phreaticSpecified == 1) {
         out += "Water table:\n";
-        points(a.m_waterLineX, a.m_waterLineY, "\n");
+        points(0, "\n");
     }
     Closing(out);
 }

@@ -94,7 +94,7 @@ const fw::EventEntry CDetailFrame::kEvents[] = {
     On::Command(1321, &CDetailFrame::OnDown),
     On::Command(2010, &CDetailFrame::OnLeft),
     On::Command(2009, &CDetailFrame::OnRight),
-    On::Command(1013, &CDetailFrame::OnDefault),
+    On::Defaults(1013, &CDetailFrame::OnDefault),
     On::Command(2364, &CDetailFrame::OnNote),
     On::CommandRange(1107, 1109, &CDetailFrame::OnToggle),
     On::CommandRange(1112, 1118, &CDetailFrame::OnToggle),

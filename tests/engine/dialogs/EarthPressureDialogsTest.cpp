@@ -54,14 +54,13 @@ TEST(KaKaeOptions, UserValuesEnableOnlyTheirEditsAndOkStoresAllFive)
         EXPECT_EQ(d.Text(2760), "10");
         d.Type(2756, "0.35");
         d.Type(2760, "0.001"); // the lower bound is accepted
-        // Back to Coulomb: the sub-options open up and the batter can be chosen.
+        // Back to Coulomb: the sub-options open up and the batter can be
+        // chosen; what was typed is read first and kept, greyed.
         d.Click(2722);
         EXPECT_TRUE(d.IsEnabled(2765));
         EXPECT_FALSE(d.IsEnabled(2756));
-        EXPECT_EQ(d.Text(2756), "1"); // a method click shows the stored values again
+        EXPECT_EQ(d.Text(2756), "0.35");
         d.Click(2762);
-        d.Type(2756, "0.35");
-        d.Type(2760, "0.001");
         d.Click(fw::IDOK);
     });
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
@@ -101,23 +100,41 @@ TEST(KaKaeOptions, DefaultKeepsTheBatterAndTheEnabledPatternAndCancelStoresNothi
     EXPECT_DOUBLE_EQ(App().m_userKae, 3.0);
 }
 
-TEST(KaKaeOptions, StoredKaOutOfRangeBlocksOkEvenWhileItsEditIsDisabled)
+// A stored Ka out of range (a project file can hold one) in its greyed
+// edit neither blocks OK nor changes; once the user values make it
+// reachable, OK refuses it and stores nothing.
+TEST(KaKaeOptions, StoredKaOutOfRangeIsRefusedOnlyWhereTheUserCanReachIt)
 {
     App().m_kaKaeMethod = KAKAE_COULOMB;
     App().m_userKa = 0.0005;
     App().m_kaBatterOption = KA_OMEGA_ZERO;
+    {
+        CUserInput_Ka dlg;
+        S().OnDialog("IDD_USER_INPUT_Ka", [](Driver& d) {
+            EXPECT_FALSE(d.IsEnabled(2756));
+            d.Click(2765);
+            d.Click(fw::IDOK);
+        });
+        EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+        EXPECT_DOUBLE_EQ(App().m_userKa, 0.0005);
+        EXPECT_EQ(App().m_kaBatterOption, KA_OMEGA_ACTUAL);
+    }
+    App().m_kaBatterOption = KA_OMEGA_ZERO;
     S().OnMessageBox("Enter a number between 0.001 and 10000.", fw::IDOK);
     CUserInput_Ka dlg;
     S().OnDialog("IDD_USER_INPUT_Ka", [](Driver& d) {
-        EXPECT_FALSE(d.IsEnabled(2756));
         d.Click(2765); // a batter choice the refused OK must not store
+        d.Click(2762);
+        EXPECT_TRUE(d.IsEnabled(2756));
         d.Click(fw::IDOK);
         EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), 2756);
         d.PressEscape();
     });
     dlg.DoModal();
     EXPECT_DOUBLE_EQ(App().m_userKa, 0.0005);
     EXPECT_EQ(App().m_kaBatterOption, KA_OMEGA_ZERO);
+    EXPECT_EQ(App().m_kaKaeMethod, KAKAE_COULOMB);
 }
 
 // The constrained wedge opens the M-O wedge dialog on every click; each

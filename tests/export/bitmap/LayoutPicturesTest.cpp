@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -51,6 +52,42 @@ std::vector<std::uint8_t> ReadBytes(const std::string& path)
 std::uint32_t U32(const std::vector<std::uint8_t>& b, std::size_t at)
 {
     return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | std::uint32_t(b[at + 3]) << 24;
+}
+
+// A picture whose every pixel differs from its neighbours: a row or a
+// column lost, shifted or swapped, or a colour channel out of place, shows.
+fw::Bitmap Pattern(int w, int h)
+{
+    fw::Bitmap b;
+    b.width = w;
+    b.height = h;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) b.pixels.push_back(fw::RGB(x % 251, y % 241, (3 * x + 7 * y) % 256));
+    return b;
+}
+
+// Whether the bytes are a whole 24-bit BMP of w x h pixels: the header
+// gives that size and depth, and the file is as long as the 54 bytes of
+// its headers and the rows they promise, each padded to 4 bytes. With a
+// picture, every pixel too, bottom row first, blue, green, red.
+::testing::AssertionResult WholeBmp(const std::vector<std::uint8_t>& b, int w, int h, const fw::Bitmap* picture = nullptr)
+{
+    const std::size_t stride = (3u * std::size_t(w) + 3u) / 4u * 4u;
+    if (b.size() < 54) return ::testing::AssertionFailure() << "no BMP headers: " << b.size() << " bytes";
+    if (U32(b, 18) != std::uint32_t(w) || U32(b, 22) != std::uint32_t(h) || b[28] != 24)
+        return ::testing::AssertionFailure() << "the header gives " << U32(b, 18) << " x " << U32(b, 22) << " at " << int(b[28])
+                                             << " bits, not " << w << " x " << h << " at 24";
+    if (b.size() != 54 + stride * std::size_t(h))
+        return ::testing::AssertionFailure() << b.size() << " bytes, not 54 + " << stride << " x " << h;
+    if (!picture) return ::testing::AssertionSuccess();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::size_t at = 54 + stride * std::size_t(h - 1 - y) + 3u * std::size_t(x);
+            const fw::Color want = picture->pixels[std::size_t(y) * std::size_t(w) + std::size_t(x)];
+            if (b[at] != want.b || b[at + 1] != want.g || b[at + 2] != want.r)
+                return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") differs";
+        }
+    return ::testing::AssertionSuccess();
 }
 
 // The bitmaps drawn by the last paint of the window, with their places.
@@ -148,10 +185,7 @@ TEST_F(Viewer, InnerScreenIsSavedFromTheClientAreaAndAFailedWriteIsTold)
     });
     fw::OpenDialog("CDisplay4Layouts");
     // 593 x 400, cut to the client area.
-    const std::vector<std::uint8_t> b = ReadBytes(path);
-    ASSERT_GE(b.size(), 54u);
-    EXPECT_EQ(U32(b, 18), std::uint32_t(std::min(area.right, client.cx) - area.left));
-    EXPECT_EQ(U32(b, 22), std::uint32_t(std::min(area.bottom, client.cy) - area.top));
+    EXPECT_TRUE(WholeBmp(ReadBytes(path), std::min(area.right, client.cx) - area.left, std::min(area.bottom, client.cy) - area.top));
     ASSERT_EQ(S().MessageTexts().size(), 1u);
     EXPECT_NE(S().MessageTexts()[0].find("missing-folder/four.bmp"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(folder + "/missing-folder"));
@@ -161,13 +195,15 @@ TEST_F(Viewer, InnerScreenIsSavedFromTheClientAreaAndAFailedWriteIsTold)
 
 int g_renders = 0;
 fw::Size g_rendered{};
+fw::Bitmap g_picture;
 fw::Bitmap CountingRenderer(fw::Size size, fw::OffscreenDraw draw, void* context)
 {
     ++g_renders;
     g_rendered = size;
     fw::RecordingDC dc;
     draw(dc, context);
-    return Plain(size.cx, size.cy, fw::RGB(192, 192, 192));
+    g_picture = Pattern(size.cx, size.cy);
+    return g_picture;
 }
 
 void DesignWall(CQzApp& a)
@@ -225,15 +261,37 @@ TEST_F(CallPaintOfLayouts, PictureOfTheSectionIsWrittenAndOpened)
     const int w = g_rendered.cx, h = g_rendered.cy;
     ASSERT_GT(w, 0);
     ASSERT_GT(h, 0);
-    const std::vector<std::uint8_t> b = ReadBytes(path);
-    const std::uint32_t stride = (3u * w + 3u) / 4u * 4u;
-    ASSERT_EQ(b.size(), 54u + stride * h);
-    EXPECT_EQ(U32(b, 18), std::uint32_t(w));
-    EXPECT_EQ(U32(b, 22), std::uint32_t(h));
-    EXPECT_EQ(b[28], 24);
+    EXPECT_TRUE(WholeBmp(ReadBytes(path), w, h, &g_picture));
     ASSERT_EQ(launcher.Calls().size(), 1u);
     EXPECT_EQ(launcher.Calls()[0].program, "xdg-open");
     EXPECT_EQ(launcher.Calls()[0].args.back(), path);
+}
+
+// The check of a saved picture fails on a broken one: a row short, the
+// rows top-down, red and blue swapped, one pixel off, a wrong size.
+TEST(SavedPictureCheck, FailsOnABrokenPicture)
+{
+    const fw::Bitmap picture = Pattern(13, 7); // rows of 39 bytes padded to 40
+    const std::vector<std::uint8_t> good = bitmaps::PackedDibToFileBytes(bitmaps::PackedDibFromBitmap(picture));
+    ASSERT_TRUE(WholeBmp(good, 13, 7, &picture));
+    EXPECT_FALSE(WholeBmp(good, 14, 7, &picture));
+
+    std::vector<std::uint8_t> shortRow = good;
+    shortRow.resize(good.size() - 40);
+    EXPECT_FALSE(WholeBmp(shortRow, 13, 7, &picture));
+
+    std::vector<std::uint8_t> topDown = good;
+    for (int y = 0; y < 7; ++y) std::copy_n(good.begin() + 54 + 40 * (6 - y), 40, topDown.begin() + 54 + 40 * y);
+    EXPECT_FALSE(WholeBmp(topDown, 13, 7, &picture));
+
+    std::vector<std::uint8_t> swapped = good;
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 13; ++x) std::swap(swapped[54 + 40 * y + 3 * x], swapped[54 + 40 * y + 3 * x + 2]);
+    EXPECT_FALSE(WholeBmp(swapped, 13, 7, &picture));
+
+    std::vector<std::uint8_t> onePixel = good;
+    onePixel[54 + 40 * 3 + 3 * 5] ^= 1;
+    EXPECT_FALSE(WholeBmp(onePixel, 13, 7, &picture));
 }
 
 TEST_F(CallPaintOfLayouts, TipByItsSwitchAfterTheCapture)

@@ -135,7 +135,9 @@ TEST_F(SaveAsBitmapDrawing, LoadsOf0001AreNotDrawnButTheirLegendRowStays)
         if (i.kind == fw::ItemKind::Text && i.text.find("Load") != std::string::npos)
             legend.emplace_back(i.text, i.points[0].y);
         // The point load's name in the screen's dark red, readable on the silver.
-        if (i.kind == fw::ItemKind::Text && i.text == "Point Load") EXPECT_EQ(i.textColor, fw::RGB(176, 0, 0));
+        if (i.kind == fw::ItemKind::Text && i.text == "Point Load") {
+            EXPECT_EQ(i.textColor, fw::RGB(176, 0, 0));
+        }
     }
     EXPECT_EQ(blueShafts, 0);
     EXPECT_EQ(redShafts, 1);

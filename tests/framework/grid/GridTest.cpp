@@ -1,3 +1,4 @@
+#include "framework/core/Format.h"
 #include "framework/grid/CSpread_7065.h"
 #include "framework/grid/Grid.h"
 #include "framework/grid/ResultTableFixture.h"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <vector>
 
@@ -239,6 +241,44 @@ TEST(Grid, ChangeIsReportedWhenTheChangedCellIsLeft)
     g.TypeCell(1, 4, ""); // back to what it held
     g.LeaveCell();
     EXPECT_EQ(changes.size(), 2u);
+}
+
+// Three lengths 4.5012, 3.2 and 5.0049 m shown "4.50", "3.20", "5.00":
+// each cell gives its number back, to the last bit, while it holds the
+// text it was set with, also after the rows are sorted and one deleted;
+// an editor opened and closed untouched (the same text typed) changes
+// nothing; a text typed or written by the program is read as it stands.
+TEST(Grid, ACellSetFromANumberGivesItBackUntilItsTextChanges)
+{
+    fw::Grid g;
+    g.SetMaxCols(1);
+    g.SetMaxRows(5);
+    const double lengths[] = {4.5012, 3.2, 5.0049};
+    for (int r = 1; r <= 3; ++r) g.SetCellNumber(1, r, lengths[r - 1], fw::Format("%.2f", lengths[r - 1]));
+    g.SetCellNumber(1, 4, std::nan(""), "nan");
+    auto read = [&g](int row) {
+        double v = -1;
+        return g.ReadCellNumber(1, row, v) ? v : -1.0;
+    };
+    EXPECT_EQ(g.CellText(1, 1), "4.50");
+    EXPECT_EQ(read(1), 4.5012);
+    EXPECT_EQ(read(4), -1.0); // "nan" is no number
+
+    g.SetSortKey(1, 1);
+    g.SetSortKeyOrder(1, 1);
+    g.SortBlock(1, 1, 1, 3);
+    EXPECT_EQ((std::vector<double>{read(1), read(2), read(3)}), (std::vector<double>{3.2, 4.5012, 5.0049}));
+    g.DeleteRow(1);
+    EXPECT_EQ((std::vector<double>{read(1), read(2)}), (std::vector<double>{4.5012, 5.0049}));
+
+    g.TypeCell(1, 1, "4.50");
+    g.LeaveCell();
+    EXPECT_EQ(read(1), 4.5012);
+    g.TypeCell(1, 1, "4.5");
+    g.LeaveCell();
+    EXPECT_EQ(read(1), 4.5);
+    g.SetCellText(1, 2, "5.00");
+    EXPECT_EQ(read(2), 5.0);
 }
 
 // The terrain tables sort their 11 points by X (key 1 = column 1,

@@ -228,8 +228,9 @@ const fw::ControlTemplate kControls[] = {
     {1104, ComboBox, "", {104, 10, 40, 60}, fw::st::DropList},
     {1105, Button, "&Apply", {70, 80, 50, 14}},
     {fw::IDOK, DefButton, "&OK", {10, 80, 50, 14}},
+    {1106, Button, "&Default", {130, 80, 50, 14}},
 };
-const fw::DialogTemplate kTemplate{301, "IDD_TEST_REFUSING", "Refusing", {0, 0, 150, 100}, {}, kControls};
+const fw::DialogTemplate kTemplate{301, "IDD_TEST_REFUSING", "Refusing", {0, 0, 190, 100}, {}, kControls};
 } // namespace refusing
 
 // A line number that may not be 0, beside a table whose second column is
@@ -272,6 +273,7 @@ private:
     void OnSelChange() { events.push_back("selected " + std::to_string(GetDlgItem(1104)->GetCurSel())); }
     void OnCloseUp() { events.push_back("closed up"); }
     void OnApply() { events.push_back("applied"); }
+    void OnDefault() { events.push_back("defaults"); }
 };
 using OnRefusing = fw::On<RefusingDialog>;
 const fw::EventEntry RefusingDialog::kEvents[] = {
@@ -282,6 +284,7 @@ const fw::EventEntry RefusingDialog::kEvents[] = {
     OnRefusing::SelChange(1104, &RefusingDialog::OnSelChange),
     OnRefusing::CloseUp(1104, &RefusingDialog::OnCloseUp),
     OnRefusing::Command(1105, &RefusingDialog::OnApply),
+    OnRefusing::Defaults(1106, &RefusingDialog::OnDefault),
 };
 RefusingDialog::RefusingDialog() : fw::Dialog(refusing::kTemplate, kEvents) {}
 
@@ -363,6 +366,24 @@ TEST(Headless, AnActionOutOfARefusedFieldIsLostAfterOneMessage)
     }
 }
 
+// A Default button replaces what the fields hold: like Cancel, its click
+// does not check the field the user leaves for it (line 0, which leaving
+// the field refuses), and its command runs; the focus goes to the button.
+TEST(Headless, DefaultChecksNothingOfTheFieldItIsClickedFrom)
+{
+    Session s;
+    RefusingDialog dlg;
+    s.OnDialog("IDD_TEST_REFUSING", [&](Driver& d) {
+        d.Type(1101, "0");
+        d.Click(1106);
+        EXPECT_EQ(d.FocusId(), 1106);
+        EXPECT_EQ(dlg.events, std::vector<std::string>{"defaults"});
+        d.PressEscape();
+    });
+    EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
+    EXPECT_EQ(s.MessageTexts(), std::vector<std::string>{});
+}
+
 // Space on a table's button cell acts as a click on it: the click and the
 // button are reported. In a result table (nothing to type into) a row's
 // numeral answers Space as its click too; in a table the user types into,
@@ -421,6 +442,70 @@ TEST(Headless, TypingOutOfARefusedCellIsLostAfterOneMessage)
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
     EXPECT_EQ(dlg.events, (std::vector<std::string>{"cell 1,2", "cell 1,2"}));
     EXPECT_EQ(failures.Failures(), std::vector<std::string>{"Type into a cell of 1102 in IDD_TEST_REFUSING: cell (2, 1) cannot be edited"});
+}
+
+// x typed into a cell and refused (its handler leaves the x): the cell
+// stays refused. Every later way out of it shows the message again and
+// keeps the user on the cell with its x, nothing else happening; Escape
+// still closes the dialog. A 4 typed over the x is taken and OK closes.
+TEST(Headless, ARefusedCellStaysRefusedUntilItHoldsAnAcceptedValue)
+{
+    using Events = std::vector<std::string>;
+    const struct {
+        const char* name;
+        std::function<void(Driver&)> act;
+    } ways[] = {
+        {"a click in another cell", [](Driver& d) { d.ClickCell(1102, 1, 3); }},
+        {"typing into another cell", [](Driver& d) { d.TypeCell(1102, 1, 3, "9"); }},
+        {"a button cell", [](Driver& d) { d.PressCellButton(1102, 2, 1); }},
+        {"typing into a field", [](Driver& d) { d.Type(1103, "7"); }},
+        {"a pick from a list", [](Driver& d) { d.PickFromList(1104, 1); }},
+        {"a button", [](Driver& d) { d.Click(1105); }},
+        {"Default", [](Driver& d) { d.Click(1106); }},
+        {"OK", [](Driver& d) { d.Click(fw::IDOK); }},
+        {"Tab", [](Driver& d) { d.PressTab(); }},
+        {"Enter", [](Driver& d) { d.PressEnter(); }},
+        {"leaving the cell", [](Driver& d) { d.LeaveCell(1102); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        FailureCapture failures;
+        Session s;
+        s.OnMessage(779, [](Driver& d) { d.Click(fw::IDOK); }, Times::Always);
+        RefusingDialog dlg;
+        s.OnDialog("IDD_TEST_REFUSING", [&](Driver& d) {
+            const fw::Grid& g = *d.Control(1102)->GetGrid();
+            d.TypeCell(1102, 1, 2, "x");
+            d.ClickCell(1102, 1, 1);
+            way.act(d);
+            way.act(d);
+            EXPECT_EQ(s.MessageTexts(), std::vector<std::string>(3, "Enter a number."));
+            ASSERT_TRUE(d.IsOpen());
+            EXPECT_EQ(d.FocusId(), 1102);
+            EXPECT_EQ(g.CurrentRow(), 2);
+            EXPECT_EQ(g.CellText(1, 2), "x");
+            EXPECT_EQ(g.CellText(1, 3), "");
+            EXPECT_EQ(d.Text(1103), "");
+            EXPECT_EQ(d.CurSel(1104), -1);
+            d.PressEscape();
+        });
+        EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
+        EXPECT_EQ(dlg.events, Events(3, "cell 1,2"));
+        EXPECT_EQ(failures.Failures(), std::vector<std::string>{});
+    }
+
+    Session s;
+    s.OnMessage(779, [](Driver& d) { d.Click(fw::IDOK); }, Times::Always);
+    RefusingDialog dlg;
+    s.OnDialog("IDD_TEST_REFUSING", [&](Driver& d) {
+        d.TypeCell(1102, 1, 2, "x");
+        d.Click(fw::IDOK);
+        d.TypeCell(1102, 1, 2, "4");
+        d.Click(fw::IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(s.MessageTexts(), std::vector<std::string>{"Enter a number."});
+    EXPECT_EQ(dlg.events, (Events{"cell 1,2", "cell 1,2"}));
 }
 
 TEST(Headless, FileDialogAnswersGetTheDefaultExtension)

@@ -144,4 +144,71 @@ TEST(QtGridRefusal, TheDialogAndTheKeyboardStayOnTheRefusedCell)
     }
 }
 
+// The refused cell stays refused: after the first refusal (a click into
+// another cell), each way out of the cell the user tries next, twice,
+// shows the message again and leaves the dialog and the keyboard on the
+// refused cell with its x; Escape still closes the dialog. A table whose
+// handler refuses with RefuseCell alone and leaves the text, as this one.
+TEST(QtGridRefusal, TheRefusedCellStaysRefusedUntilItHoldsANumber)
+{
+    enum class Move { ClickCell, ClickField, ClickList, ClickCheck, ClickOk, Enter, Tab };
+    const std::pair<Move, const char*> moves[] = {{Move::ClickCell, "a click into another cell"},
+                                                  {Move::ClickField, "a click into a field"},
+                                                  {Move::ClickList, "a click on a drop-down list"},
+                                                  {Move::ClickCheck, "a click on a check box"},
+                                                  {Move::ClickOk, "a click on OK"},
+                                                  {Move::Enter, "Enter"},
+                                                  {Move::Tab, "Tab"}};
+    for (const auto& [move, name] : moves) {
+        SCOPED_TRACE(name);
+        QtSession s;
+        NumberTable dlg(Refuses::WithRefuseCell);
+        for (int message = 0; message < 3; ++message)
+            s.OnMessage(778, [&](QWidget&, fw::Dialog& m) { LeftClick(s.Backend().ControlWidget(m, fw::IDOK)); });
+        s.OnDialog("IDD_TEST_REFUSAL", [&, move = move](QWidget&, fw::Dialog& d) {
+            ProcessEvents();
+            fw::qt::GridView* table = Table(s, d);
+            ASSERT_NE(table, nullptr);
+            const fw::Grid& grid = table->Model();
+            ClickTableCell(*table, 2, 1);
+            TypeKeys("x");
+            ClickTableCell(*table, 4, 1);
+            ProcessEvents();
+            auto* list = qobject_cast<QComboBox*>(s.Backend().ControlWidget(d, kKind));
+            bool opened = false;
+            for (int again = 0; again < 2; ++again) {
+                switch (move) {
+                case Move::ClickCell: ClickTableCell(*table, 3, 1); break;
+                case Move::ClickField: LeftClick(s.Backend().ControlWidget(d, kNote)); break;
+                case Move::ClickList: LeftClick(list); break;
+                case Move::ClickCheck: LeftClick(s.Backend().ControlWidget(d, kShow)); break;
+                case Move::ClickOk: LeftClick(s.Backend().ControlWidget(d, fw::IDOK)); break;
+                case Move::Enter: PressKeyAsKeyboard(FocusWidget(), Qt::Key_Return); break;
+                case Move::Tab: PressKeyAsKeyboard(FocusWidget(), Qt::Key_Tab); break;
+                }
+                ProcessEvents();
+                if (list->view()->isVisible()) {
+                    opened = true;
+                    list->hidePopup();
+                    ProcessEvents();
+                }
+                ASSERT_FALSE(d.HasEnded());
+            }
+            EXPECT_FALSE(opened);
+            EXPECT_EQ(d.GetFocusId(), kTable);
+            QWidget* keys = FocusWidget();
+            EXPECT_TRUE(keys == table || table->isAncestorOf(keys));
+            EXPECT_EQ(grid.CurrentRow(), 2);
+            EXPECT_EQ(table->currentRow(), table->TableRow(2));
+            const std::vector<std::string> rows = {grid.CellText(1, 1), grid.CellText(1, 2), grid.CellText(1, 3)};
+            EXPECT_EQ(rows, (std::vector<std::string>{"10", "x", "30"}));
+            EXPECT_EQ(d.IsDlgButtonChecked(kShow), fw::BST_UNCHECKED);
+            PressKeyAsKeyboard(FocusWidget(), Qt::Key_Escape);
+            ProcessEvents();
+        });
+        EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
+        EXPECT_EQ(s.Shown(), (std::vector<std::string>{"IDD_TEST_REFUSAL", "message 778", "message 778", "message 778"}));
+    }
+}
+
 } // namespace

@@ -266,6 +266,14 @@ QRect TextArea(const fw::qt::GridView& view, int r, int c)
     return QRect(0, 0, w, h).adjusted(fw::qt::kCellMarginX / 2, fw::qt::kCellMarginY / 2, -fw::qt::kCellMarginX / 2, -fw::qt::kCellMarginY / 2);
 }
 
+// Where the cell paints its text: its area less the grid lines on its
+// right and at its bottom.
+QRect PaintedArea(const fw::qt::GridView& view, const QRect& area)
+{
+    const int line = view.showGrid() ? 1 : 0;
+    return area.adjusted(0, 0, -line, -line);
+}
+
 // How wide a text is painted in a cell (the painter lays it out a little
 // wider than its advance).
 qreal PaintedWidth(const QFont& font, const QString& text)
@@ -306,6 +314,10 @@ void CheckGrid(fw::qt::GridView& view, std::vector<std::string>& faults)
                 }
             const int needed = fm.boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, text).height();
             if (needed > area.height()) faults.push_back(Fault("heading lost below its row", needed, area.height(), shown));
+            // As the cell paints it: the grid lines take the last pixel of its
+            // width and height, and a text that does not fit is cut with "...".
+            else if (const QString painted = fw::qt::ShownCellText(text, view.font(), PaintedArea(view, area)); painted != text)
+                faults.push_back("heading cut to \"" + painted.toStdString() + "\": " + shown.toStdString());
             if (c > 0 && verdict.match(text).hasMatch()) {
                 const int right = left[static_cast<size_t>(c)] + w;
                 if (right > view.viewport()->width())

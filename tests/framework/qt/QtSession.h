@@ -73,7 +73,8 @@ private:
 // names the text, or the class of a control without one.
 //
 // Grids: a heading (wrapped on whole words at its cell's width) with a word
-// wider than its cell or lines below its rows' height; a data cell with a
+// wider than its cell or lines below its rows' height, or cut with "..."
+// where its cell paints it (inside the grid lines); a data cell with a
 // word wider than its column as the cell paints it, or whose text, as the
 // cell shows it, takes more lines than its row holds; a verdict column
 // (STATUS, CDR, Fs) that needs scrolling to reach at the grid's own size.

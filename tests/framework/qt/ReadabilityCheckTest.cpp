@@ -1,4 +1,5 @@
-// The readability check itself: it sees a cut heading, a verdict column out
+// The readability check itself: it sees a cut heading (also one cut by
+// the pixel its grid line takes), a verdict column out
 // of sight, a data cell wider than its column, a picture button without its picture or with a face that does
 // not fit it, crowded or faint labels in a drawing and a static text (an
 // axis title) over the drawing's labels, a label leaving the picture it is
@@ -22,6 +23,7 @@
 
 #include <QPalette>
 #include <QPixmap>
+#include <QTableView>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -241,6 +243,88 @@ TEST(ReadabilityCheck, FindsNothingWhereEverythingReads)
 {
     const std::vector<std::string> faults = Check(false);
     EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+}
+
+namespace heading {
+using enum fw::ControlKind;
+const fw::ControlTemplate kControls[] = {
+    {1501, GridControl, "", {5, 5, 200, 90}},
+    {fw::IDOK, DefButton, "&OK", {150, 100, 50, 14}},
+};
+const fw::DialogTemplate kTemplate{903, "IDD_TEST_HEADING", "Heading", {0, 0, 210, 120}, {}, kControls};
+const char* const kText = "Factored T md, Excludes Face Inertia";
+
+// A table with one heading over its two header rows.
+class Table : public fw::Dialog {
+public:
+    Table() : fw::Dialog(kTemplate, {}) {}
+    bool OnInitDialog() override
+    {
+        fw::Grid& g = *GetDlgItem(1501)->GetGrid();
+        g.SetColHeaderRows(2);
+        g.SetMaxCols(2);
+        g.SetMaxRows(2);
+        g.SetCellText(1, g.HeaderRow(0), kText);
+        g.AddCellSpan(1, g.HeaderRow(0), 1, 2);
+        return fw::Dialog::OnInitDialog();
+    }
+};
+} // namespace heading
+
+// A heading over two header rows, in a column a pixel narrower than its
+// text needs where the cell paints it (inside the grid lines): the cell
+// cuts it to "Factored T..." although, measured over the whole column, it
+// wraps into the rows. A pixel wider it reads whole.
+TEST(ReadabilityCheck, SeesAHeadingCutWhereItsCellPaintsIt)
+{
+    const QString text = QString::fromUtf8(heading::kText);
+    for (bool cut : {true, false}) {
+        SCOPED_TRACE(cut ? "cut" : "whole");
+        QtSession s;
+        heading::Table dlg;
+        std::vector<std::string> faults;
+        QString shown;
+        s.OnDialog("IDD_TEST_HEADING", [&](QWidget& w, fw::Dialog& d) {
+            kolv::test::ProcessEvents();
+            auto* view = dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, 1501));
+            ASSERT_NE(view, nullptr);
+            ASSERT_TRUE(view->showGrid());
+            // The narrowest text width at which the text takes one line less
+            // than a pixel narrower; the rows hold those lines and no more.
+            const QFontMetrics fm(view->font());
+            int inside = fm.horizontalAdvance(QStringLiteral("Excludes"));
+            while (fw::qt::CellTextLines(text, view->font(), inside) == fw::qt::CellTextLines(text, view->font(), inside - 1)) ++inside;
+            const int lines = fw::qt::CellTextLines(text, view->font(), inside);
+            const int painted = lines * fm.height() + (lines - 1) * std::max(0, fm.leading());
+            const int spaced = fm.boundingRect(QRect(0, 0, inside, 100000), Qt::AlignCenter | Qt::TextWordWrap, text).height();
+            const int high = std::max(painted, spaced) + fw::qt::kCellMarginY + 1;
+            // Cut: the column as wide as the text's width plus its margins,
+            // so the grid line takes the pixel the text needs.
+            // The table and the heading it keeps fixed over its top alike.
+            for (QTableView* t : std::vector<QTableView*>{view, view->findChild<QTableView*>()}) {
+                ASSERT_NE(t, nullptr);
+                t->setColumnWidth(1, inside + fw::qt::kCellMarginX + (cut ? 0 : 1));
+                t->setRowHeight(0, high / 2);
+                t->setRowHeight(1, high - high / 2);
+            }
+            kolv::test::ProcessEvents();
+            const QRect cell = view->visualRect(view->model()->index(0, 1));
+            shown = fw::qt::ShownCellText(text, view->font(),
+                                          cell.adjusted(fw::qt::kCellMarginX / 2, fw::qt::kCellMarginY / 2,
+                                                        -fw::qt::kCellMarginX / 2, -fw::qt::kCellMarginY / 2));
+            w.grab().save(QString::fromStdString(kolv::test::OutputPicture("framework", cut ? "heading_cut.png" : "heading_whole.png")));
+            faults = kolv::test::UnreadableTexts(w);
+            d.EndDialog(fw::IDOK);
+        });
+        dlg.DoModal();
+        if (cut) {
+            ASSERT_NE(shown, text) << "the cell paints the heading cut";
+            EXPECT_EQ(faults, (std::vector<std::string>{"heading cut to \"" + shown.toStdString() + "\": " + text.toStdString()}));
+        } else {
+            EXPECT_EQ(shown, text);
+            EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+        }
+    }
 }
 
 namespace greyed {

@@ -1,5 +1,6 @@
 #include "framework/qt/RefusedRead.h"
 
+#include "framework/ui/DataExchange.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/Ids.h"
 
@@ -58,8 +59,9 @@ void ExpectEachRefusalHolds(const std::vector<RefusedRead>& cases, const std::fu
             ProcessEvents();
             std::vector<std::pair<std::string, int>> before;
             for (int id : c.unchanged) before.emplace_back(d.GetDlgItemText(id), d.IsDlgButtonChecked(id));
+            const std::string shownBefore = d.GetDlgItemText(c.field);
             QWidget* field = s.Backend().ControlWidget(d, c.field);
-            TypeInto(field, "x");
+            TypeInto(field, c.typed);
             ProcessEvents(); // a field that checks as it is typed has asked already
             c.act(s, d);
             ProcessEvents();
@@ -84,11 +86,18 @@ void ExpectEachRefusalHolds(const std::vector<RefusedRead>& cases, const std::fu
             }
             if (c.more) c.more(d);
             EXPECT_TRUE(w.grab().save(QString::fromStdString(c.picture))) << c.picture;
+            // A number refused by its range would show here, had it reached
+            // its member; a text that is no number cannot.
+            double number = 0.0;
+            if (!d.HasEnded() && fw::ParseDouble(c.typed, number)) {
+                d.UpdateData(false);
+                EXPECT_EQ(d.GetDlgItemText(c.field), shownBefore) << "the refused value reached its member";
+            }
             if (!d.HasEnded()) d.EndDialog(fw::IDCANCEL);
         });
         c.open();
         std::vector<std::string> shown{c.resource};
-        shown.insert(shown.end(), c.prompts, "box: Enter a number.");
+        shown.insert(shown.end(), c.prompts, std::string("box: ") + c.prompt);
         EXPECT_EQ(s.Shown(), shown);
         if (c.after) c.after();
     }

@@ -1,11 +1,15 @@
 #pragma once
 // A handler that reads a dialog's fields, met with a value they refuse, as
-// the user meets it on the real widgets: x typed into a field, then what
-// runs the handler (a click, Enter, a pick in a list), and "Enter a
-// number." answered with OK. The handler goes no further: the dialog
-// stays open, the keys stay in the refused field with its text selected,
-// so that the 2 typed next replaces it, and the other fields and choices
-// show what they showed before.
+// the user meets it on the real widgets: x (or a number out of the field's
+// range) typed into a field, then what runs the handler (a click, Enter, a
+// pick in a list), and the message answered with OK. The handler goes no
+// further: the dialog stays open, the keys stay in the refused field with
+// its text selected, so that the 2 typed next replaces it, and the other
+// fields and choices show what they showed before. Nothing is stored: for
+// a number refused by its range, the dialog made to show its members at
+// the end shows in the field what it showed before the user typed (the
+// number would show there, had it reached its member), and `after` checks
+// the design state.
 
 #include "framework/qt/QtSession.h"
 
@@ -39,6 +43,8 @@ struct RefusedRead {
     int prompts = 1;                                // "Enter a number." shown (a field that checks as it is typed asks twice)
     std::function<void(fw::Dialog&)> more = {};     // further checks of the open dialog
     std::function<void()> after = {};               // checks once it has closed: nothing stored
+    const char* typed = "x";                        // the refused value
+    const char* prompt = "Enter a number.";         // the message it brings
 };
 
 // Each case in a session of its own, dressed by `prepare` (button faces).

@@ -133,7 +133,8 @@ TEST(DataExchange, SaveReadsTheControlsBack)
 }
 
 // A refused control: its message under the framework's caption, the focus
-// back on it, the dialog open, nothing from it or after it stored.
+// back on it, the dialog open, nothing from it or after it stored: its
+// member keeps the value it had, whether the text read as a number or not.
 struct Refusal {
     int id;
     const char* typed;
@@ -166,7 +167,9 @@ TEST_P(DataExchangeRefusal, ShowsTheMessageKeepsTheFocusAndStoresNothingFromTher
     EXPECT_EQ(s.Record()[1].caption, "KOLV - ");
     EXPECT_DOUBLE_EQ(dlg.m_height, 7.0);
     EXPECT_EQ(dlg.m_title, "Wall A");
+    EXPECT_DOUBLE_EQ(dlg.m_batter, 0.0);
     EXPECT_DOUBLE_EQ(dlg.m_backslope, 20.0);
+    EXPECT_EQ(dlg.m_layers, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,6 +179,113 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{1047, "-0.01", "Enter a number between 0 and 20."},
                       Refusal{1060, "3.5", "Enter an integer."}, Refusal{1060, "99999999999", "Enter an integer."},
                       Refusal{1060, "0", "Enter an integer between 1 and 40."}));
+
+// A control the user cannot reach holds what the program put there (a
+// project file can hold a value out of range): it is never refused, its
+// member keeps its value when the text does not read or fails its check,
+// and the controls after it are read. OK closes with no message at all.
+struct Unreachable {
+    int id;
+    const char* text;
+    bool hidden; // else disabled
+};
+
+void PrintTo(const Unreachable& u, std::ostream* os)
+{
+    *os << u.id << " \"" << u.text << "\" " << (u.hidden ? "hidden" : "disabled");
+}
+
+class DataExchangeUnreachable : public ::testing::TestWithParam<Unreachable> {};
+
+TEST_P(DataExchangeUnreachable, NeverRefusesAndTheReadingGoesOn)
+{
+    const Unreachable u = GetParam();
+    Session s;
+    ExchangeDialog dlg;
+    s.OnDialog("IDD_TEST_EXCHANGE", [&](Driver& d) {
+        d.Type(1022, "7");
+        d.Type(u.id, u.text);
+        if (u.hidden)
+            d.Control(u.id)->ShowWindow(fw::SW_HIDE);
+        else
+            d.Control(u.id)->EnableWindow(false);
+        d.Type(1061, "Wall C"); // after it: read
+        d.Click(1112);
+        d.Click(fw::IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(s.Record().size(), 1u); // the dialog, no message
+    EXPECT_DOUBLE_EQ(dlg.m_height, 7.0);
+    EXPECT_DOUBLE_EQ(dlg.m_batter, 0.0);
+    EXPECT_DOUBLE_EQ(dlg.m_backslope, 20.0);
+    EXPECT_EQ(dlg.m_layers, 5);
+    EXPECT_EQ(dlg.m_title, "Wall C");
+    EXPECT_EQ(dlg.m_rupture, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, DataExchangeUnreachable,
+                         ::testing::Values(Unreachable{1047, "25", false}, Unreachable{1047, "25", true},
+                                           Unreachable{1047, "abc", false}, Unreachable{1049, "4.5m", true},
+                                           Unreachable{1060, "0", false}, Unreachable{1060, "3.5", true}));
+
+// What an unreachable control holds is read when it is a number that
+// passes its check: the program put it there.
+TEST(DataExchange, AnUnreachableValueThatPassesIsRead)
+{
+    Session s;
+    ExchangeDialog dlg;
+    s.OnDialog("IDD_TEST_EXCHANGE", [](Driver& d) {
+        d.Control(1047)->SetWindowText("12");
+        d.Control(1047)->EnableWindow(false);
+        d.Click(fw::IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_DOUBLE_EQ(dlg.m_batter, 12.0);
+}
+
+// A dialog's own check after its DDX calls: the backslope may not exceed
+// the height. It refuses as a DDV does: the message, the keys in the field,
+// the member as it was (what was read before it stays read); where the
+// user cannot reach the field, nothing is refused and the member is kept.
+class OwnCheckDialog : public ExchangeDialog {
+public:
+    void DoDataExchange(fw::DataExchange& dx) override
+    {
+        ExchangeDialog::DoDataExchange(dx);
+        if (dx.IsSaving() && m_backslope > m_height) fw::DDV_Refuse(dx, 1049, "The backslope exceeds the height.");
+    }
+};
+
+TEST(DataExchange, ADialogsOwnCheckRefusesAsADdvDoes)
+{
+    {
+        Session s;
+        OwnCheckDialog dlg;
+        s.OnMessageBox("The backslope exceeds the height.", fw::IDOK);
+        s.OnDialog("IDD_TEST_EXCHANGE", [](Driver& d) {
+            d.Type(1049, "30");
+            d.Type(1061, "Wall C");
+            d.Click(fw::IDOK);
+            EXPECT_TRUE(d.IsOpen());
+            EXPECT_EQ(d.FocusId(), 1049);
+            EXPECT_EQ(d.Control(1049)->GetSel(), (std::pair<int, int>{0, 2}));
+            d.PressEscape();
+        });
+        EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
+        EXPECT_DOUBLE_EQ(dlg.m_backslope, 20.0);
+        EXPECT_EQ(dlg.m_title, "Wall C");
+    }
+    Session s;
+    OwnCheckDialog dlg;
+    dlg.m_backslope = 30.0; // stored so, and greyed
+    s.OnDialog("IDD_TEST_EXCHANGE", [](Driver& d) {
+        d.Control(1049)->EnableWindow(false);
+        d.Click(fw::IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(s.Record().size(), 1u);
+    EXPECT_DOUBLE_EQ(dlg.m_backslope, 30.0);
+}
 
 TEST(DataExchange, FormatsDoublesWithFifteenSignificantDigits)
 {

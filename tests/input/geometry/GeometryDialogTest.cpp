@@ -9,6 +9,7 @@
 #include "input/geometry/CGeometry.h"
 #include "input/geometry/InputFixture.h"
 
+#include "framework/ui/Control.h"
 #include "framework/ui/Ids.h"
 
 #include <bit>
@@ -333,6 +334,34 @@ TEST_F(Geometry, CheckingALoadOpensItsDialogAndEnablesViewModify)
     EXPECT_EQ(opened, (std::vector<std::string>{"CStripload", "CPointLoad", "CPointLoad"}));
     EXPECT_EQ(app.m_hasStripLoad, 0);
     EXPECT_EQ(app.m_hasPointLoad, 1);
+}
+
+// A load box reads the fields before its load dialog opens over them. A
+// field that does not read (every field checks itself on leaving, so the
+// program put it there: the box has the keys) is told first; the load
+// dialog does not open and the box goes back as it was.
+TEST_F(Geometry, ALoadBoxReadsTheFieldsBeforeItsLoadDialogOpens)
+{
+    StandIn("CStripload");
+    S().OnMessageBox("Enter a number.", fw::IDOK);
+    S().OnDialog("IDD_GEOMETRY", [&](Driver& d) {
+        d.SetFocus(1053);
+        d.Control(1786)->SetWindowText("x");
+        d.Click(1053);
+        EXPECT_EQ(d.IsChecked(1053), fw::BST_UNCHECKED);
+        EXPECT_FALSE(d.IsEnabled(1142));
+        EXPECT_EQ(d.FocusId(), 1786);
+        d.Type(1786, "5");
+        d.Click(1053);
+        EXPECT_EQ(d.IsChecked(1053), fw::BST_CHECKED);
+        d.SetFocus(fw::IDOK);
+        d.Click(fw::IDOK);
+    });
+    CGeometry dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(opened, std::vector<std::string>{"CStripload"});
+    EXPECT_EQ(app.m_hasStripLoad, 1);
+    EXPECT_DOUBLE_EQ(app.m_liveSurcharge, 5.0);
 }
 
 TEST_F(Geometry, BackslopeAboveFrictionAngleWarns)

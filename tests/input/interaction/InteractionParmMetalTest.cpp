@@ -157,14 +157,13 @@ TEST_F(InteractionParmMetal, Warning3616ContinueAndReturn)
 }
 
 // Defaults of mats with t 100 and St 300: F* at 6 m = 10 × 100/300 = 3.333,
-// shown in a disabled field. Its range is told, the hard 2.0 limit
-// (Error 150) then stops the OK, and nothing is stored.
+// shown in a disabled field. Its range is no business of the user's there;
+// the hard 2.0 limit (Error 150) stops the OK, and nothing is stored.
 TEST_F(InteractionParmMetal, HardLimitOnFStarAtSixMetres)
 {
     app.m_reinforcementKind = REINF_METAL_MAT;
     app.m_interactionValueSource = INTERACTION_DEFAULT_VALUES;
     for (double& t : app.m_matThicknessT) t = 100.0;
-    S().OnMessageBox("Enter a number between 0.01 and 2.", fw::IDOK);
     S().OnMessage(150, [](Driver& d) { d.Click(fw::IDOK); });
     S().OnDialog("IDD_INTERACTION_PARM_METAL", [](Driver& d) {
         EXPECT_EQ(d.Text(M::FStar6mId(0)), "3.333");

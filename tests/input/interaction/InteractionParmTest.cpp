@@ -219,6 +219,78 @@ TEST_F(InteractionParm, AnalysisExperimentalOption)
     EXPECT_EQ(app.m_interactionValueSource, INTERACTION_EXPERIMENTAL_FSTAR);
 }
 
+// AASHTO 2017, ANALYSIS, the user's own values: α 5 (its range is 0.1 to
+// 1), Ci 0.9 and ρ 30 typed, then the experimental option, which greys the
+// rows. It reads them first: α is refused there, the option stays on the
+// user's values and the keys stay in α. With α 0.5 the option acts, and OK
+// stores what was typed.
+TEST_F(InteractionParm, TheExperimentalOptionReadsTheRowsBeforeGreyingThem)
+{
+    app.m_designMethod = METHOD_AASHTO_2017;
+    app.m_interactionValueSource = INTERACTION_USER_VALUES;
+    app.m_geoLastTypeAnl = 0;
+    S().OnMessageBox("Enter a number between 0.1 and 1.", fw::IDOK);
+    S().OnDialog("IDD_INTERACTION_PARM_A", [](Driver& d) {
+        d.Type(C::AlphaId(0), "5");
+        d.Type(C::CiId(0), "0.9");
+        d.Type(C::RhoId(0), "30");
+        d.Click(C::kExperimentalOption);
+        EXPECT_EQ(d.IsChecked(C::kUserOption), fw::BST_CHECKED);
+        EXPECT_EQ(d.IsChecked(C::kExperimentalOption), fw::BST_UNCHECKED);
+        EXPECT_TRUE(d.IsEnabled(C::AlphaId(0)));
+        EXPECT_EQ(d.FocusId(), C::AlphaId(0));
+        d.Type(C::AlphaId(0), "0.5");
+        d.Click(C::kExperimentalOption);
+        EXPECT_FALSE(d.IsEnabled(C::AlphaId(0)));
+        d.Click(fw::IDOK);
+    });
+    CInteractionParmA dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(app.m_interactionValueSource, INTERACTION_EXPERIMENTAL_FSTAR);
+    EXPECT_DOUBLE_EQ(app.m_geosynAlphaAnl[0], 0.5);
+    EXPECT_DOUBLE_EQ(app.m_geosynFStarCoefAnl[0], 0.9);
+    EXPECT_DOUBLE_EQ(app.m_geosynRhoAnl[0], 30.0);
+}
+
+// A stored α of 5 (a project file can hold one) under the experimental
+// values, its row greyed: no message at opening, OK closes and keeps it.
+// The user's values make the row reachable: then OK refuses it, the keys
+// go there, and nothing is stored.
+TEST_F(InteractionParm, AGreyedValueOutOfRangeIsRefusedOnlyOnceTheUserCanReachIt)
+{
+    app.m_designMethod = METHOD_AASHTO_2017;
+    app.m_interactionValueSource = INTERACTION_EXPERIMENTAL_FSTAR;
+    app.m_geoLastTypeAnl = 0;
+    app.m_geosynAlphaAnl[0] = 5.0;
+    app.m_geosynRhoAnl[0] = 25.0;
+    S().OnDialog("IDD_INTERACTION_PARM_A", [](Driver& d) {
+        EXPECT_FALSE(d.IsEnabled(C::AlphaId(0)));
+        d.Click(fw::IDOK);
+    });
+    {
+        CInteractionParmA dlg;
+        EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    }
+    EXPECT_DOUBLE_EQ(app.m_geosynAlphaAnl[0], 5.0);
+    EXPECT_EQ(S().Record().size(), 1u);
+
+    S().OnMessageBox("Enter a number between 0.1 and 1.", fw::IDOK);
+    S().OnDialog("IDD_INTERACTION_PARM_A", [](Driver& d) {
+        d.Click(C::kUserOption);
+        EXPECT_TRUE(d.IsEnabled(C::AlphaId(0)));
+        d.Type(C::RhoId(0), "30");
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), C::AlphaId(0));
+        d.PressEscape();
+    });
+    CInteractionParmA dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
+    EXPECT_EQ(app.m_interactionValueSource, INTERACTION_EXPERIMENTAL_FSTAR);
+    EXPECT_DOUBLE_EQ(app.m_geosynAlphaAnl[0], 5.0);
+    EXPECT_DOUBLE_EQ(app.m_geosynRhoAnl[0], 25.0);
+}
+
 // NCMA 1997: no α field visible in the ANALYSIS twin; OK keeps the α values.
 TEST_F(InteractionParm, NcmaHidesAlpha)
 {

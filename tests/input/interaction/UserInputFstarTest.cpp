@@ -63,18 +63,38 @@ TEST_F(UserInputFstar, TableShowsTheLayersAndOkStoresTheValues)
     EXPECT_TRUE(Modified());
 }
 
-// 0.09 raises Error 150 with its two texts; nothing is stored, and Cancel
-// afterwards keeps what was there. Heights cannot be typed into.
+// A value shown to three decimals (2/3 as "0.667") is stored as it was,
+// to the last bit, by an OK that did not touch it.
+TEST_F(UserInputFstar, AnUntouchedValueKeepsItsStoredValue)
+{
+    app.m_layerUserFstar[1] = 2.0 / 3.0;
+    S().OnDialog("IDD_USER_INPUT_FSTAR", [](Driver& d) {
+        EXPECT_EQ(Cell(d, 3, 2), "0.667");
+        d.ClickCell(U::kGrid, 3, 3);
+        d.Click(fw::IDOK);
+    });
+    U dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(app.m_layerUserFstar[1], 2.0 / 3.0);
+}
+
+// 0.09 raises Error 150 with its two texts and puts the user on the
+// refused value (layer 2's cell, the table's current one), as every
+// refusal in a table; nothing is stored, and Cancel afterwards keeps what
+// was there. Heights cannot be typed into.
 TEST_F(UserInputFstar, RefusedValuesAreNotStored)
 {
     S().OnMessage(150, [](Driver& d) { d.Click(fw::IDOK); });
     S().OnDialog("IDD_USER_INPUT_FSTAR", [](Driver& d) {
+        const fw::Grid& g = *d.Control(U::kGrid)->GetGrid();
         EXPECT_FALSE(d.Control(U::kGrid)->GetGrid()->TypeCell(1, 1, "5"));
         d.TypeCell(U::kGrid, 3, 2, "0.09");
-        d.LeaveCell(U::kGrid);
+        d.ClickCell(U::kGrid, 3, 3);
         d.Click(fw::IDOK);
         EXPECT_TRUE(d.IsOpen());
-        EXPECT_EQ(d.FocusId(), fw::IDOK);
+        EXPECT_EQ(d.FocusId(), U::kGrid);
+        EXPECT_EQ(g.CurrentCol(), 3);
+        EXPECT_EQ(g.CurrentRow(), 2);
         d.Click(fw::IDCANCEL);
     });
     U dlg;

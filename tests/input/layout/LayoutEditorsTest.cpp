@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -502,7 +503,8 @@ TEST_F(LayoutEditorTest, SuperimposedLayerBetweenTheFacings)
 // --- CHeightAndStrengthMetal ---------------------------------------------
 
 // Metal strips in Imperial units: Default gives Sh = 0.75 x 3.28084 =
-// 2.46063 ft on all ten layers; OK stores 0.75 m and fills Sh 100001.0.
+// 2.46063 ft on all ten layers, shown 2.46; OK stores the 0.75 m Default
+// gave, not the two decimals shown, and fills Sh 100001.0.
 TEST_F(LayoutEditorTest, MetalDesignDefaultStripsImperial)
 {
     app.m_unitSystem = UNITS_IMPERIAL;
@@ -520,7 +522,7 @@ TEST_F(LayoutEditorTest, MetalDesignDefaultStripsImperial)
     });
     CHeightAndStrengthMetal dlg;
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
-    EXPECT_NEAR(app.m_metalLayerSh[0], 2.46 / 3.28084, 1e-12); // through the grid's two decimals
+    EXPECT_NEAR(app.m_metalLayerSh[0], 0.75, 1e-12);
     EXPECT_EQ(app.m_metalLayerSh[10], 100001.0);
     EXPECT_EQ(app.m_metalLayerElevation[10], 100001.0);
     EXPECT_EQ(app.m_metalLayerType[10], 0);
@@ -688,6 +690,79 @@ TEST_F(LayoutEditorTest, LengthsFromAFileThatNoRunCouldEndAreRefused)
     EXPECT_EQ(S().MessageTexts().size(), 2u);
     EXPECT_NEAR(app.m_geoLayerLengthAnl[2], 4.0, 1e-12);
     EXPECT_NEAR(app.m_geoLayerLengthAnl[4], 4.0, 1e-12);
+}
+
+// A layout as a run leaves it, its heights, lengths and Sh no two-decimal
+// numbers (0.2999999 m, 3.53974 m ...): each of the four editors, opened
+// and closed with OK without a cell typed into, stores every value as it
+// was, to the last bit (the fill values above the count aside), in SI and in Imperial units (where x · 3.28084 /
+// 3.28084 need not give x back). Its cells show the values rounded. A
+// length the user types is taken as typed: 4.2 m, or 13.78 ft.
+TEST_F(LayoutEditorTest, OkWithoutATypedCellKeepsEveryStoredValue)
+{
+    auto fill = [&] {
+        for (int i = 0; i < 100; ++i) {
+            const bool layer = i < 6;
+            for (double* e : {app.m_geoLayerElevation, app.m_geoLayerElevationAnl, app.m_metalLayerElevation, app.m_metalLayerElevationAnl})
+                e[i] = layer ? 0.2999999 + 0.61234567 * i : 100001.0;
+            for (double* l : {app.m_geoLayerLengthAnl, app.m_metalLayerLengthAnl}) l[i] = layer ? 3.53974 + 0.0137 * i : 0.0;
+            for (double* sh : {app.m_metalLayerSh, app.m_metalLayerShAnl}) sh[i] = layer ? 0.7777777 : 0.0;
+            for (int* t : {app.m_geoLayerType, app.m_geoLayerTypeAnl, app.m_metalLayerType, app.m_metalLayerTypeAnl}) t[i] = layer ? 1 : 0;
+        }
+        app.m_geoLayerCount = app.m_geoLayerCountAnl = app.m_metalLayerCount = app.m_metalLayerCountAnl = 6;
+    };
+    const struct Editor {
+        const char* resource;
+        int reinforcement;
+        std::function<int()> run;
+        std::vector<double*> stored;
+    } editors[] = {
+        {"IDD_HEIGHT_STRENGTH", REINF_GEOGRID, [] { CHeightAndStrength d; return d.DoModal(); }, {app.m_geoLayerElevation}},
+        {"IDD_HEIGHT_STRENGTH_A", REINF_GEOGRID, [] { CHeightAndStrengthA d; return d.DoModal(); },
+         {app.m_geoLayerElevationAnl, app.m_geoLayerLengthAnl}},
+        {"IDD_HEIGHT_STRENGTH_METAL", REINF_METAL_STRIP, [] { CHeightAndStrengthMetal d; return d.DoModal(); },
+         {app.m_metalLayerElevation, app.m_metalLayerSh}},
+        {"IDD_HEIGHT_STRENGTH_METAL_A", REINF_METAL_STRIP, [] { CHeightAndStrengthMetalA d; return d.DoModal(); },
+         {app.m_metalLayerElevationAnl, app.m_metalLayerLengthAnl, app.m_metalLayerShAnl}},
+    };
+    for (const int units : {UNITS_SI, UNITS_IMPERIAL}) {
+        for (const Editor& editor : editors) {
+            SCOPED_TRACE(std::string(editor.resource) + (units == UNITS_SI ? " SI" : " Imperial"));
+            app.m_unitSystem = units;
+            app.m_reinforcementKind = editor.reinforcement;
+            fill();
+            std::vector<std::vector<double>> before;
+            for (double* values : editor.stored) before.emplace_back(values, values + 100);
+            S().OnDialog(editor.resource, [&](Driver& d) {
+                EXPECT_EQ(Cell(d, 1, 1), units == UNITS_SI ? "0.30" : "0.98");
+                d.ClickCell(kGrid, 1, 3);
+                d.Click(fw::IDOK);
+            });
+            EXPECT_EQ(editor.run(), fw::IDOK);
+            for (std::size_t k = 0; k < editor.stored.size(); ++k)
+                for (int i = 0; i < 6; ++i) EXPECT_EQ(editor.stored[k][i], before[k][i]) << "array " << k << ", layer " << i + 1;
+        }
+    }
+
+    for (const int units : {UNITS_SI, UNITS_IMPERIAL}) {
+        SCOPED_TRACE(units == UNITS_SI ? "typed, SI" : "typed, Imperial");
+        app.m_unitSystem = units;
+        app.m_reinforcementKind = REINF_GEOGRID;
+        fill();
+        const std::vector<double> lengths(app.m_geoLayerLengthAnl, app.m_geoLayerLengthAnl + 100);
+        S().OnDialog("IDD_HEIGHT_STRENGTH_A", [&](Driver& d) {
+            d.TypeCell(kGrid, 2, 2, units == UNITS_SI ? "4.2" : "13.78");
+            d.LeaveCell(kGrid);
+            d.Click(fw::IDOK);
+        });
+        CHeightAndStrengthA dlg;
+        EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+        EXPECT_EQ(app.m_geoLayerLengthAnl[1], units == UNITS_SI ? 4.2 : 13.78 / 3.28084);
+        for (int i = 0; i < 6; ++i) {
+            if (i == 1) continue;
+            EXPECT_EQ(app.m_geoLayerLengthAnl[i], lengths[i]) << i;
+        }
+    }
 }
 
 // The editors open by class name and hand back whether the user went on.

@@ -257,6 +257,43 @@ TEST_F(Seismicity, DefaultLeavesTheCoefficientUntilTheNextRefresh)
     });
 }
 
+// A project file holding A = 2.0 (its range is 0.001 to 1.45) with
+// "Seismicity is NOT applicable" ticked: A is greyed, so OK closes and
+// keeps it, and unticking the box acts. Then A is the user's to correct:
+// OK refuses it, and 0.2 typed is stored.
+TEST_F(Seismicity, AGreyedAOutOfRangeBlocksNeitherOkNorTheBox)
+{
+    App().m_seismicA = 2.0;
+    App().m_seismicNotApplicable = 1;
+    EXPECT_EQ(Run(true, [](Driver& d) {
+                  EXPECT_FALSE(d.IsEnabled(1240));
+                  d.SetFocus(fw::IDOK);
+                  d.Click(fw::IDOK);
+              }),
+              fw::IDOK);
+    EXPECT_EQ(S().Record().size(), 1u); // no message
+    EXPECT_DOUBLE_EQ(App().m_seismicA, 2.0);
+    EXPECT_EQ(App().m_seismicNotApplicable, 1);
+
+    S().OnMessageBox("Enter a number between 0.001 and 1.45.", fw::IDOK);
+    EXPECT_EQ(Run(true, [](Driver& d) {
+                  d.Click(1107);
+                  EXPECT_EQ(d.IsChecked(1107), fw::BST_UNCHECKED);
+                  EXPECT_TRUE(d.IsEnabled(1240));
+                  EXPECT_EQ(d.Text(1240), "2");
+                  d.SetFocus(fw::IDOK);
+                  d.Click(fw::IDOK);
+                  EXPECT_TRUE(d.IsOpen());
+                  EXPECT_EQ(d.FocusId(), 1240);
+                  d.Type(1240, "0.2");
+                  d.SetFocus(fw::IDOK);
+                  d.Click(fw::IDOK);
+              }),
+              fw::IDOK);
+    EXPECT_DOUBLE_EQ(App().m_seismicA, 0.2);
+    EXPECT_EQ(App().m_seismicNotApplicable, 0);
+}
+
 // The panel of the analysis twin in a client area of 780 x 650 pixels.
 TEST_F(Seismicity, AnalysisTwinPaintsTheLimitPanel)
 {

@@ -1,0 +1,26 @@
+#include "state/TerrainProfile.h"
+
+#include "state/CQzApp.h"
+
+#include <algorithm>
+
+double TerrainDatumOffset(double maxVertDistShown) { return maxVertDistShown > 100.0 ? 1000.0 : 100.0; }
+
+double StratumPointRaise(int stratum, double x, double toeX, double embedment)
+{
+    return stratum == 1 && x < toeX ? embedment : 0.0;
+}
+
+ShownTerrainPoints ShownTerrainProfile(const CQzApp& a, int stratum, double f)
+{
+    const double* const xs[6] = {a.m_waterLineX, a.m_stratum1X, a.m_stratum2X, a.m_stratum3X, a.m_stratum4X, a.m_stratum5X};
+    const double* const ys[6] = {a.m_waterLineY, a.m_stratum1Y, a.m_stratum2Y, a.m_stratum3Y, a.m_stratum4Y, a.m_stratum5Y};
+    const int k = std::clamp(stratum, 0, 5);
+    const double datum = TerrainDatumOffset(a.m_globalMaxVertDistMV * f);
+    ShownTerrainPoints p;
+    for (int i = 0; i < kBoundaryPoints; ++i) {
+        p.x[i] = xs[k][i] * f;
+        p.y[i] = ys[k][i] * f + datum + StratumPointRaise(k, p.x[i], a.m_terrainToeX * f, a.m_embedment * f);
+    }
+    return p;
+}

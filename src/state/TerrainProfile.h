@@ -1,0 +1,28 @@
+#pragma once
+// The terrain as its screens show it, in display units: every y shifted up
+// by a datum so that the ground reads positive, and the points of stratum 1
+// in front of the toe raised by the embedment to the finished grade (the
+// state keeps them E lower, at the foundation). The terrain table, its
+// drawing, the printed report and the text report all take their numbers
+// from here, so that they show the same profile.
+
+#include "state/Codes.h"
+
+struct CQzApp;
+
+// 100, or 1000 when the maximum vertical distance MV (display units) is
+// above 100.
+double TerrainDatumOffset(double maxVertDistShown);
+
+// What a point of stratum (1 to 5) at x is raised by, all in one unit: the
+// embedment for stratum 1 in front of the toe (a point exactly at the toe
+// is not raised), else 0.
+double StratumPointRaise(int stratum, double x, double toeX, double embedment);
+
+// The points of a boundary as shown: x times f, y times f plus the datum
+// and the raise. Stratum 1 to 5; 0 is the water line (never raised).
+struct ShownTerrainPoints {
+    double x[kBoundaryPoints] = {};
+    double y[kBoundaryPoints] = {};
+};
+ShownTerrainPoints ShownTerrainProfile(const CQzApp& app, int stratum, double lengthFactor);
