@@ -7,15 +7,19 @@
 // Enter sends the command of the focused push button, or else of the
 // default button (IDOK), with the focus where it is, so that OnOK can ask
 // GetFocusId(); a table that edits keeps Enter (Grid::InputEnter) and Tab
-// (Grid::InputTab). Escape and the close box send IDCANCEL, leaving what is
-// being typed into a cell in it. A click on a button first moves the
-// focus to it; the click is lost when a kill-focus handler keeps the focus
-// elsewhere. Cancel is the exception: its click (and its mnemonic) leaves
+// (Grid::InputTab); on a table's button cell, and on any cell of a result
+// table (a row's numeral), Space acts as a click. Escape and the close box send
+// IDCANCEL, leaving what is being typed into a cell in it. A click on a
+// button first moves the focus to it; the click is lost when a kill-focus
+// handler keeps the focus elsewhere. Cancel is the exception: its click (and its mnemonic) leaves
 // the focus where it is and sends IDCANCEL at once, so no field's check
 // stands between the user and leaving. A key with Ctrl or Alt in a modeless dialog goes to the
 // accelerators of the frame that owns it. The arrow keys on a radio button
-// choose the next (Down, Right) or previous (Up, Left) radio of its group,
-// as a click on it would.
+// choose the next (Down, Right) or previous (Up, Left) radio of its group
+// in the order they stand on the screen, as a click on it would. Tab
+// reaches every radio group once, on its chosen radio. A table the keyboard
+// reaches marks the cell the keys go to (the one it was left on, else its
+// first).
 
 #include "framework/ui/DialogTemplate.h"
 #include "framework/ui/Window.h"
@@ -29,6 +33,7 @@ namespace fw {
 
 class Control;
 class DataExchange;
+class Grid;
 
 class Dialog : public Window {
 public:
@@ -83,6 +88,12 @@ public:
     // The radio buttons of the group that begins at (or holds) `id`, in
     // template order; the group ends before the next control that starts one.
     std::vector<Control*> RadioGroup(int id) const;
+    // The same radios in the order the user reads them on the screen (row
+    // by row, each from the left): the order of the arrow keys.
+    std::vector<Control*> RadioGroupOnScreen(int id) const;
+    // The radio of that group the Tab key reaches: the chosen one, or the
+    // first on the screen when none is chosen; 0 when none can take the focus.
+    int RadioGroupStop(int id) const;
     int GetDefID() const { return m_defId; }
     void SetDefID(int id);
     // The button Enter presses now: the focused push button while it has
@@ -109,7 +120,9 @@ public:
     // arrow keys, GotoDlgCtrl, a refused value sent back, the dialog's
     // opening focus), not by a click: the control then shows its focus cue.
     bool FocusFromKeyboard() const { return m_focusByKeyboard; }
-    // The next (or previous) control the Tab key reaches from `id`.
+    // The next (or previous) control the Tab key reaches from `id`: the
+    // tab stops of the template, and every radio group as one stop, whether
+    // its template marks a radio as a stop or not.
     int NextTabStop(int id, bool forward = true) const;
 
     // Control rectangles in pixels of the client area.
@@ -159,11 +172,13 @@ private:
     void Close();
     void FocusFirstTabStop();
     bool ChangeFocus(int id, bool byKeyboard = false);
+    void ShowTableCell(int id);
     bool Press(Control& c, bool byKeyboard);
     int NextRadio(int id, bool forward) const;
     bool PrepareInput(int id, Control*& c);
     void SendCommandByKey(int id, int key);
     bool InputFrameAccelerator(int key, unsigned modifiers);
+    bool InputSpaceInTable(Grid& grid);
 
     const DialogTemplate& m_template;
     std::vector<std::unique_ptr<Control>> m_controls;

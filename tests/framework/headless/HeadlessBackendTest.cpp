@@ -384,6 +384,39 @@ TEST(Headless, DefaultChecksNothingOfTheFieldItIsClickedFrom)
     EXPECT_EQ(s.MessageTexts(), std::vector<std::string>{});
 }
 
+// Space on a table's button cell acts as a click on it: the click and the
+// button are reported. In a result table (nothing to type into) a row's
+// numeral answers Space as its click too; in a table the user types into,
+// Space on a cell is no click (a click on a numeral may delete its line).
+TEST(Headless, SpaceOnAButtonCellOrAResultNumeralActsAsAClick)
+{
+    Session s;
+    RefusingDialog dlg;
+    s.OnDialog("IDD_TEST_REFUSING", [&](Driver& d) {
+        d.SetFocus(1102);
+        fw::Grid& g = *d.Dialog().GetDlgItem(1102)->GetGrid();
+        struct Step {
+            bool result; // every cell locked: nothing to type into
+            int col, row;
+            std::vector<std::string> heard;
+        };
+        const Step steps[] = {{false, 2, 1, {"click 2,1", "button 2,1"}}, {false, 0, 2, {}}, {false, 1, 3, {}},
+                              {true, 2, 1, {"click 2,1", "button 2,1"}},  {true, 0, 2, {"click 0,2"}}};
+        for (const Step& step : steps) {
+            g.SetCol(-1);
+            g.SetRow(-1);
+            g.SetLocked(step.result);
+            dlg.events.clear();
+            g.SetCurrentCell(step.col, step.row); // as the arrows move it
+            d.PressKey(fw::KeySpace);
+            EXPECT_EQ(dlg.events, step.heard) << step.result << ": " << step.col << "," << step.row;
+        }
+        EXPECT_EQ(g.CellText(1, 3), "");
+        d.Close();
+    });
+    dlg.DoModal();
+}
+
 // x typed into a cell, then typing into another cell: the table refuses
 // the x with one message and keeps the user on its cell, so the typing is
 // lost, as on the screen, and the script goes on. Typing into a button
