@@ -13,7 +13,8 @@
 // elsewhere. Cancel is the exception: its click (and its mnemonic) leaves
 // the focus where it is and sends IDCANCEL at once, so no field's check
 // stands between the user and leaving. A key with Ctrl or Alt in a modeless dialog goes to the
-// accelerators of the frame that owns it. The arrow keys on a radio button
+// accelerators of the frame that owns it, and a backend opens the frame's
+// menus from it (F10, Alt, Alt+letter). The arrow keys on a radio button
 // choose the next (Down, Right) or previous (Up, Left) radio of its group,
 // as a click on it would.
 
@@ -29,6 +30,7 @@ namespace fw {
 
 class Control;
 class DataExchange;
+class FrameWindow;
 
 class Dialog : public Window {
 public:
@@ -125,6 +127,10 @@ public:
     bool InputCloseUp(int id);
     // A key with its modifiers (ModShift, ModCtrl, ModAlt).
     bool InputKey(int key, unsigned modifiers = 0);
+    // The frame whose accelerators and menus the keys of a modeless dialog
+    // reach; null for a modal dialog, or a window one owns, which keeps
+    // the user in it until it ends.
+    FrameWindow* KeysFrame() const;
     void InputClose() override;
     void SendCommand(int id) override;
 
