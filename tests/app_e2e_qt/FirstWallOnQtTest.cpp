@@ -149,7 +149,6 @@ protected:
             while (!d.HasEnded()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         });
     }
-
 };
 
 TEST_F(FirstWallOnQt, TheReadmesFirstWallFromFileNewToTheReportAndBackFromItsFile)

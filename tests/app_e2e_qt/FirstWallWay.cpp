@@ -221,6 +221,7 @@ void User::OnDialog(std::string name, std::function<void(QWidget&, fw::Dialog&)>
 void User::Step(int n)
 {
     EXPECT_GT(n, m_step) << "steps out of the README's order";
+    EXPECT_TRUE(m_step > 0 || m_walk.empty()) << "a step after the way's end";
     m_step = n;
     m_walk[n];
 }
@@ -340,6 +341,7 @@ void ExpectTheReadmeNamesTheWalk(const User& user)
     // Grid for Deep-seated circles" as well.
     std::vector<ShownWindow> namedBefore;
     for (const auto& [n, windows] : user.Windows()) {
+        if (n == 0) continue; // before the first step or after the way
         const auto it = readme.find(n);
         const std::vector<std::string> names = it == readme.end() ? std::vector<std::string>{} : it->second.names;
         std::map<std::string, std::string> namedBy;

@@ -101,6 +101,8 @@ public:
 
     // --- the README's steps ---
     void Step(int n);
+    // The README's way is over: what shows from now on is none of its steps'.
+    void EndOfWay() { m_step = 0; }
     // A control acted on, by the name the README gives it.
     void Took(const std::string& name);
     int CurrentStep() const { return m_step; }
