@@ -6,6 +6,7 @@
 
 #include "app/AppTestFixture.h"
 #include "app/DesktopHooks.h"
+#include "framework/qt/FocusCue.h"
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Dialog.h"
 #include "manager/CStart.h"
@@ -21,6 +22,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 
@@ -162,6 +164,71 @@ TEST_F(ProgramManagerOnQt, LimitDialogsAndTheDesignWarningShowWhole)
     warning.DoModal();
     EXPECT_EQ(warning.m_cancelled, 0);
     EXPECT_EQ(theApp().m_mode, MODE_ANALYSIS);
+}
+
+// With the keyboard alone: Tab comes to the method group on its chosen
+// method, and the arrows walk the methods in the order they stand on the
+// screen (AASHTO 98, 2002, NCMA, 2007, FHWA, 2017, Stiffness), not in the
+// order of their codes; the program manager hears each as a click (the
+// method is taken) and the keyboard goes along. An ANALYSIS project of
+// geogrid and modular blocks, where every method is accepted.
+TEST_F(ProgramManagerOnQt, TabReachesTheMethodsAndTheArrowsWalkThemAsTheyStand)
+{
+    CQzApp& a = theApp();
+    a.m_mode = MODE_ANALYSIS;
+    a.m_designMethod = METHOD_AASHTO_2002;
+    a.m_reinforcementKind = REINF_GEOGRID;
+    a.m_facingTypeAnl = FACING_MODULAR_BLOCKS;
+    a.m_geometryKind = GEOMETRY_SIMPLE;
+    CStart start(a);
+    start.Create(nullptr);
+    ProcessEvents();
+    using kolv::test::FocusWidget;
+    using kolv::test::PressKeyAsKeyboard;
+    QWidget* chosen = Control(start, CStart::kMethodAashto2002);
+    const QImage without = chosen->grab().toImage();
+    for (int presses = 0; presses < 40 && start.GetFocusId() != CStart::kMethodAashto2002; ++presses)
+        PressKeyAsKeyboard(FocusWidget(), Qt::Key_Tab);
+    ProcessEvents();
+    ASSERT_EQ(start.GetFocusId(), CStart::kMethodAashto2002);
+    EXPECT_EQ(FocusWidget(), chosen);
+    // Chosen or not, the one with the keyboard shows it, clear of its text.
+    EXPECT_TRUE(kolv::test::IsAClearCue(kolv::test::FocusCueOf(*chosen, without, chosen->grab().toImage())));
+    Keep(*m_qt.Backend().WidgetOf(start), "program_manager_tab_to_method.png");
+
+    struct Step {
+        int key, radio, method;
+    };
+    const Step steps[] = {
+        {Qt::Key_Down, CStart::kMethodNcma, METHOD_NCMA_1997},
+        {Qt::Key_Down, CStart::kMethodAashto2007, METHOD_AASHTO_2007},
+        {Qt::Key_Right, CStart::kMethodFhwa, METHOD_FHWA_NHI_10_024},
+        {Qt::Key_Down, CStart::kMethodAashto2017, METHOD_AASHTO_2017},
+        {Qt::Key_Down, CStart::kMethodStiffness, METHOD_STIFFNESS_2020},
+        {Qt::Key_Down, CStart::kMethodAashto98, METHOD_AASHTO_98}, // round to the top
+        {Qt::Key_Down, CStart::kMethodAashto2002, METHOD_AASHTO_2002},
+        {Qt::Key_Up, CStart::kMethodAashto98, METHOD_AASHTO_98},
+        {Qt::Key_Left, CStart::kMethodStiffness, METHOD_STIFFNESS_2020},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.radio);
+        PressKeyAsKeyboard(FocusWidget(), step.key);
+        ProcessEvents();
+        EXPECT_EQ(a.m_designMethod, step.method);
+        EXPECT_EQ(start.IsDlgButtonChecked(step.radio), fw::BST_CHECKED);
+        EXPECT_EQ(start.GetFocusId(), step.radio);
+        EXPECT_EQ(FocusWidget(), Control(start, step.radio));
+    }
+    EXPECT_EQ(m_qt.Shown(), std::vector<std::string>{});
+    // Tab leaves the group for the next stop, and Shift+Tab comes back to
+    // the chosen method.
+    PressKeyAsKeyboard(FocusWidget(), Qt::Key_Tab);
+    ProcessEvents();
+    EXPECT_NE(start.GetFocusId(), CStart::kMethodStiffness);
+    PressKeyAsKeyboard(FocusWidget(), Qt::Key_Backtab);
+    ProcessEvents();
+    EXPECT_EQ(start.GetFocusId(), CStart::kMethodStiffness);
+    start.DestroyWindow();
 }
 
 } // namespace

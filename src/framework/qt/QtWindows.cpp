@@ -98,6 +98,30 @@ void SetColors(QWidget* w, std::optional<Color> text, std::optional<Color> back)
     w->setPalette(pal);
 }
 
+// The outline the application's style draws round a push button that has
+// the keyboard (or is the default one), alone, in place of the edge of a
+// face the program draws (a picture, a chosen option's tint, both with an
+// edge two pixels wide): the cue every push button shows, clear of the
+// caption.
+void PaintButtonOutline(QWidget& button, QPainter& p, bool isDefault)
+{
+    const bool keyboard = button.hasFocus() && button.window()->testAttribute(Qt::WA_KeyboardFocusChange);
+    if (!button.isEnabled() || !(isDefault || keyboard)) return;
+    QStyleOptionButton opt;
+    opt.initFrom(&button);
+    opt.state |= QStyle::State_Raised;
+    if (isDefault) opt.features |= QStyleOptionButton::DefaultButton;
+    p.save();
+    for (int inset = 0; inset < 2; ++inset) {
+        opt.rect = button.rect().adjusted(inset, inset, -inset, -inset);
+        p.setClipRegion(QRegion(opt.rect).subtracted(QRegion(opt.rect.adjusted(1, 1, -1, -1))));
+        // The application's style, not a style sheet's: the sheet of a
+        // chosen option draws no outline.
+        QApplication::style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &opt, &p, nullptr);
+    }
+    p.restore();
+}
+
 // A push button drawn from the bitmaps named by its text and the face
 // suffix; where the program has no bitmap yet, a plain face with the name.
 class PictureButton : public QAbstractButton {
@@ -298,13 +322,21 @@ protected:
     void nextCheckState() override {}
 };
 
-// A check box or radio button drawn as a push button: checked by the model alone.
+// A check box or radio button drawn as a push button: checked by the model
+// alone. With the keyboard it shows the push buttons' cue, chosen or not
+// (the style sheet that tints a chosen one draws none).
 class PushLikeCheck : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
 protected:
     void nextCheckState() override {}
+    void paintEvent(QPaintEvent* e) override
+    {
+        QPushButton::paintEvent(e);
+        QPainter p(this);
+        PaintButtonOutline(*this, p, false);
+    }
 };
 
 } // namespace

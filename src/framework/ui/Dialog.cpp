@@ -292,20 +292,90 @@ void Dialog::FocusFirstTabStop()
         SetFocus(first->GetDlgCtrlID());
 }
 
+namespace {
+
+// Radios in the order the user reads them: row by row from the top, each
+// row from the left. A radio belongs to the row of the one above it when
+// it stands level with it (its middle within that one's height).
+std::vector<Control*> InScreenOrder(std::vector<Control*> radios)
+{
+    std::stable_sort(radios.begin(), radios.end(), [](const Control* a, const Control* b) { return a->DialogRect().y < b->DialogRect().y; });
+    std::vector<Control*> ordered;
+    ordered.reserve(radios.size());
+    for (std::size_t first = 0; first < radios.size();) {
+        const DlgRect& head = radios[first]->DialogRect();
+        std::size_t end = first + 1;
+        while (end < radios.size()) {
+            const DlgRect& r = radios[end]->DialogRect();
+            if (r.y + r.cy / 2 >= head.y + std::max(head.cy, 1)) break;
+            ++end;
+        }
+        std::vector<Control*> row(radios.begin() + static_cast<std::ptrdiff_t>(first), radios.begin() + static_cast<std::ptrdiff_t>(end));
+        std::stable_sort(row.begin(), row.end(), [](const Control* a, const Control* b) { return a->DialogRect().x < b->DialogRect().x; });
+        ordered.insert(ordered.end(), row.begin(), row.end());
+        first = end;
+    }
+    return ordered;
+}
+
+} // namespace
+
+std::vector<Control*> Dialog::RadioGroupOnScreen(int id) const { return InScreenOrder(RadioGroup(id)); }
+
+int Dialog::RadioGroupStop(int id) const
+{
+    const std::vector<Control*> group = RadioGroupOnScreen(id);
+    for (const Control* r : group)
+        if (r->GetCheck() == BST_CHECKED && r->CanTakeFocus()) return r->GetDlgCtrlID();
+    for (const Control* r : group)
+        if (r->CanTakeFocus()) return r->GetDlgCtrlID();
+    return 0;
+}
+
 int Dialog::NextTabStop(int id, bool forward) const
 {
+    // The stops in the template's order, each where it stands; a radio
+    // group is one stop, where its first radio stands, and the keyboard
+    // goes to its chosen radio (the first one when none is chosen).
+    struct Stop {
+        int at;    // index of the control (of a group's first radio)
+        int group; // index of the control that starts a radio group, -1 for other controls
+        int id;
+    };
+    std::vector<Stop> stops;
     const int n = static_cast<int>(m_controls.size());
-    if (n == 0) return 0;
-    int start = -1;
-    for (int i = 0; i < n; ++i)
-        if (m_controls[i]->GetDlgCtrlID() == id) start = i;
-    if (start < 0) start = forward ? n - 1 : 0;
-    for (int k = 1; k <= n; ++k) {
-        int i = forward ? (start + k) % n : (start - k + n) % n;
+    int groupStart = 0, lastGroup = -1, from = -1, fromGroup = -1;
+    for (int i = 0; i < n; ++i) {
         const Control& c = *m_controls[i];
-        if (c.IsTabStop() && c.CanTakeFocus()) return c.GetDlgCtrlID();
+        if (i == 0 || c.HasStyle(st::Group)) groupStart = i;
+        const bool radio = c.Kind() == ControlKind::Radio;
+        if (c.GetDlgCtrlID() == id) {
+            from = i;
+            fromGroup = radio ? groupStart : -1;
+        }
+        if (radio) {
+            if (groupStart == lastGroup) continue;
+            lastGroup = groupStart;
+            if (const int to = RadioGroupStop(c.GetDlgCtrlID()); to != 0) stops.push_back({i, groupStart, to});
+        } else if (c.IsTabStop() && c.CanTakeFocus()) {
+            stops.push_back({i, -1, c.GetDlgCtrlID()});
+        }
     }
-    return 0;
+    if (stops.empty()) return 0;
+    const int count = static_cast<int>(stops.size());
+    // From a radio, on from its group's stop, never to the group again.
+    if (fromGroup >= 0)
+        for (int k = 0; k < count; ++k)
+            if (stops[k].group == fromGroup) return stops[forward ? (k + 1) % count : (k - 1 + count) % count].id;
+    if (from < 0) from = forward ? n : -1;
+    if (forward) {
+        for (const Stop& s : stops)
+            if (s.at > from) return s.id;
+        return stops.front().id;
+    }
+    for (int k = count - 1; k >= 0; --k)
+        if (stops[k].at < from) return stops[k].id;
+    return stops.back().id;
 }
 
 Rect Dialog::MapDialogRect(const DlgRect& r) const
@@ -423,7 +493,8 @@ bool Dialog::Press(Control& c, bool byKeyboard)
 
 int Dialog::NextRadio(int id, bool forward) const
 {
-    const std::vector<Control*> group = RadioGroup(id);
+    // In the order the user sees them, which need not be the template's.
+    const std::vector<Control*> group = RadioGroupOnScreen(id);
     const int n = static_cast<int>(group.size());
     const auto at = std::find_if(group.begin(), group.end(), [id](const Control* r) { return r->GetDlgCtrlID() == id; });
     if (at == group.end()) return 0;

@@ -15,8 +15,9 @@
 // stands between the user and leaving. A key with Ctrl or Alt in a modeless dialog goes to the
 // accelerators of the frame that owns it, and a backend opens the frame's
 // menus from it (F10, Alt, Alt+letter). The arrow keys on a radio button
-// choose the next (Down, Right) or previous (Up, Left) radio of its group,
-// as a click on it would.
+// choose the next (Down, Right) or previous (Up, Left) radio of its group
+// in the order they stand on the screen, as a click on it would. Tab
+// reaches every radio group once, on its chosen radio.
 
 #include "framework/ui/DialogTemplate.h"
 #include "framework/ui/Window.h"
@@ -69,6 +70,12 @@ public:
     // The radio buttons of the group that begins at (or holds) `id`, in
     // template order; the group ends before the next control that starts one.
     std::vector<Control*> RadioGroup(int id) const;
+    // The same radios in the order the user reads them on the screen (row
+    // by row, each from the left): the order of the arrow keys.
+    std::vector<Control*> RadioGroupOnScreen(int id) const;
+    // The radio of that group the Tab key reaches: the chosen one, or the
+    // first on the screen when none is chosen; 0 when none can take the focus.
+    int RadioGroupStop(int id) const;
     int GetDefID() const { return m_defId; }
     void SetDefID(int id);
     // The button Enter presses now: the focused push button while it has
@@ -95,7 +102,9 @@ public:
     // arrow keys, GotoDlgCtrl, a refused value sent back, the dialog's
     // opening focus), not by a click: the control then shows its focus cue.
     bool FocusFromKeyboard() const { return m_focusByKeyboard; }
-    // The next (or previous) control the Tab key reaches from `id`.
+    // The next (or previous) control the Tab key reaches from `id`: the
+    // tab stops of the template, and every radio group as one stop, whether
+    // its template marks a radio as a stop or not.
     int NextTabStop(int id, bool forward = true) const;
 
     // Control rectangles in pixels of the client area.
