@@ -115,8 +115,8 @@ protected:
     }
 
     // A radio chosen as the keyboard chooses: Tab to its group (onto the
-    // radio chosen in it), then the arrows, in the order the radios stand,
-    // until it is the one.
+    // radio chosen in it, or its first), then the arrows, in the order the
+    // radios stand, until it is the one; Space where none was chosen yet.
     void Choose(const fw::Dialog& d, int id, const std::string& name)
     {
         EXPECT_TRUE(Names(d, id, name)) << name << " is not what control " << id << " of " << d.DebugName() << " shows";
@@ -137,6 +137,8 @@ protected:
         for (const int arrow : {Qt::Key_Down, Qt::Key_Up})
             for (std::size_t n = 0; n < group.size() && d.GetFocusId() != id; ++n) KeyboardPress(arrow);
         ASSERT_EQ(d.GetFocusId(), id) << name << " is not reached with the arrows in its group";
+        // A group without a choice yet takes the keys on its first radio, unchosen: Space chooses it.
+        if (d.IsDlgButtonChecked(id) != fw::BST_CHECKED) KeyboardPress(Qt::Key_Space);
         EXPECT_EQ(d.IsDlgButtonChecked(id), fw::BST_CHECKED) << name;
     }
 
