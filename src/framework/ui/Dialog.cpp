@@ -66,6 +66,7 @@ void Dialog::Open()
     // has the keyboard, as one reached with Tab does.
     if (!m_ended && m_focus != 0 && !m_focusByKeyboard) {
         m_focusByKeyboard = true;
+        ShowTableCell(m_focus);
         GetBackend().FocusChanged(*this, m_focus);
     }
 }
@@ -248,6 +249,7 @@ bool Dialog::ChangeFocus(int id, bool byKeyboard)
     m_inFocusChange = false;
     m_focus = target;
     m_focusByKeyboard = redirected ? m_redirectByKeyboard : byKeyboard;
+    if (m_focusByKeyboard) ShowTableCell(target);
     if (target != old) {
         if (IsCreated()) GetBackend().FocusChanged(*this, target);
         if (target != 0) Dispatch(EventKind::SetFocus, target);
@@ -257,6 +259,26 @@ bool Dialog::ChangeFocus(int id, bool byKeyboard)
         GetBackend().FocusChanged(*this, target);
     }
     return m_focus == id;
+}
+
+void Dialog::ShowTableCell(int id)
+{
+    // A table the keyboard reaches shows where the keys go, as a field
+    // does: the cell it was left on, else its first cell the user types
+    // into, else its first data cell that shows.
+    Control* c = id != 0 ? GetDlgItem(id) : nullptr;
+    Grid* g = c ? c->GetGrid() : nullptr;
+    if (!g || (g->CurrentCol() >= 0 && g->CurrentRow() >= 1) || g->MaxRows() < 1) return;
+    int first = 0;
+    for (int row = 1; row <= g->MaxRows(); ++row)
+        for (int col = 1; col <= g->MaxCols(); ++col) {
+            if (g->TypesInto(col, row)) {
+                g->SetCurrentCell(col, row);
+                return;
+            }
+            if (first == 0 && row == 1 && g->ColWidth(col) > 0) first = col;
+        }
+    if (first != 0) g->SetCurrentCell(first, 1);
 }
 
 void Dialog::RestoreFocus(int id)

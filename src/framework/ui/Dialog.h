@@ -17,7 +17,9 @@
 // menus from it (F10, Alt, Alt+letter). The arrow keys on a radio button
 // choose the next (Down, Right) or previous (Up, Left) radio of its group
 // in the order they stand on the screen, as a click on it would. Tab
-// reaches every radio group once, on its chosen radio.
+// reaches every radio group once, on its chosen radio. A table the keyboard
+// reaches marks the cell the keys go to (the one it was left on, else its
+// first).
 
 #include "framework/ui/DialogTemplate.h"
 #include "framework/ui/Window.h"
@@ -158,6 +160,7 @@ private:
     void Close();
     void FocusFirstTabStop();
     bool ChangeFocus(int id, bool byKeyboard = false);
+    void ShowTableCell(int id);
     bool Press(Control& c, bool byKeyboard);
     int NextRadio(int id, bool forward) const;
     bool PrepareInput(int id, Control*& c);

@@ -12,6 +12,7 @@
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Dialog.h"
+#include "support/TestEnv.h"
 #include "support/TestMessage.h"
 
 #include <QAbstractButton>
@@ -27,7 +28,9 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -417,15 +420,17 @@ TEST(QtFocus, TheButtonThatLooksLikeTheDefaultIsTheOneEnterPresses)
 
 // A button that greys or hides itself takes the focus with it; the first
 // Tab then goes on along the dialog's order from where it stood, in the
-// dialog and on the screen alike, and so does the next.
+// dialog and on the screen alike, and so does the next (Shift+Tab out of
+// the table, which Tab reached on its first cell).
 TEST(QtFocus, TabAfterAButtonThatGreysOrHidesItselfGoesOnFromItsPlace)
 {
     struct Case {
         const char* name;
         int button;
-        std::vector<int> tabs; // where Tab, then Tab again, takes the keyboard
+        std::vector<std::pair<int, int>> tabs; // where each key takes the keyboard
     };
-    const Case cases[] = {{"greyed", kOnce, {fw::IDOK, fw::IDCANCEL}}, {"hidden", kHide, {kTable, kLine}}};
+    const Case cases[] = {{"greyed", kOnce, {{Qt::Key_Tab, fw::IDOK}, {Qt::Key_Tab, fw::IDCANCEL}}},
+                          {"hidden", kHide, {{Qt::Key_Tab, kTable}, {Qt::Key_Backtab, fw::IDCANCEL}}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QtSession s;
@@ -435,8 +440,8 @@ TEST(QtFocus, TabAfterAButtonThatGreysOrHidesItselfGoesOnFromItsPlace)
             LeftClick(s.Backend().ControlWidget(d, c.button));
             ProcessEvents();
             ASSERT_EQ(d.GetFocusId(), 0);
-            for (int expected : c.tabs) {
-                PressKeyAsKeyboard(FocusWidget(), Qt::Key_Tab);
+            for (const auto& [key, expected] : c.tabs) {
+                PressKeyAsKeyboard(FocusWidget(), key);
                 ProcessEvents();
                 EXPECT_EQ(d.GetFocusId(), expected);
                 QWidget* w = s.Backend().ControlWidget(d, expected);
@@ -446,6 +451,70 @@ TEST(QtFocus, TabAfterAButtonThatGreysOrHidesItselfGoesOnFromItsPlace)
         });
         dlg.DoModal();
     }
+}
+
+// Where a picture changed: the box round every pixel that differs by more
+// than a tint.
+QRect ChangedArea(const QImage& a, const QImage& b)
+{
+    QRect changed;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    for (int r = 0; r < std::min(x.height(), y.height()); ++r)
+        for (int c = 0; c < std::min(x.width(), y.width()); ++c) {
+            const QRgb p = x.pixel(c, r), q = y.pixel(c, r);
+            if (std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))}) > 48)
+                changed |= QRect(c, r, 1, 1);
+        }
+    return changed;
+}
+
+// A table reached with Tab shows where the keys go, as a field does: its
+// first cell marked on the screen (nothing showed until an arrow moved),
+// and the keys typed next go into that cell. Shift+Tab comes back to it on
+// the cell it was left on.
+TEST(QtFocus, ATableReachedWithTabShowsItsCell)
+{
+    QtSession s;
+    FocusDialog dlg;
+    s.OnDialog("IDD_TEST_FOCUS", [&](QWidget&, fw::Dialog& d) {
+        ProcessEvents();
+        fw::qt::GridView* table = Table(s, d, kOther);
+        d.GotoDlgCtrl(kKind);
+        ProcessEvents();
+        const QImage without = table->grab().toImage();
+        PressKeyAsKeyboard(FocusWidget(), Qt::Key_Tab);
+        ProcessEvents();
+        ASSERT_EQ(d.GetFocusId(), kOther);
+        ASSERT_TRUE(table->hasFocus());
+        const QImage with = table->grab().toImage();
+        EXPECT_TRUE(with.save(QString::fromStdString(kolv::test::OutputDir() + "/table_reached_with_tab.png")));
+        const fw::Grid& grid = *d.GetDlgItem(kOther)->GetGrid();
+        EXPECT_EQ(grid.CurrentCol(), 1);
+        EXPECT_EQ(grid.CurrentRow(), 1);
+        // The mark is on that cell, and the keys go there.
+        const QRect cell = table->visualRect(table->model()->index(table->TableRow(1), 1)).translated(table->viewport()->pos());
+        const QRect changed = ChangedArea(without, with);
+        EXPECT_FALSE(changed.isEmpty()) << "nothing shows where the keys are";
+        EXPECT_TRUE(cell.adjusted(-2, -2, 2, 2).contains(changed)) << "the mark is not on the current cell";
+        kolv::test::TypeKeys("7");
+        PressKeyAsKeyboard(FocusWidget(), Qt::Key_Return);
+        EXPECT_EQ(grid.CellText(1, 1), "7");
+
+        // Tab from cell to cell and out after the last one; Shift+Tab
+        // comes back to that last cell.
+        for (int presses = 0; presses < 12 && d.GetFocusId() == kOther; ++presses) PressKeyAsKeyboard(FocusWidget(), Qt::Key_Tab);
+        ProcessEvents();
+        ASSERT_EQ(d.GetFocusId(), kNote);
+        PressKeyAsKeyboard(FocusWidget(), Qt::Key_Backtab);
+        ProcessEvents();
+        EXPECT_EQ(d.GetFocusId(), kOther);
+        EXPECT_EQ(grid.CurrentCol(), 2);
+        EXPECT_EQ(grid.CurrentRow(), 4);
+        EXPECT_EQ(table->currentRow(), table->TableRow(4));
+        EXPECT_EQ(table->currentColumn(), 2);
+        LeftClick(s.Backend().ControlWidget(d, fw::IDCANCEL));
+    });
+    EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
 }
 
 constexpr int kNone = 1401, kLow = 1402, kMedium = 1403, kHigh = 1404, kTop = 1405, kYes = 1406, kNo = 1407;
