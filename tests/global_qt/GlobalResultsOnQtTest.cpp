@@ -5,6 +5,7 @@
 #include "global/results/CGlobalResults.h"
 #include "global/results/CGlobalResultsDeep.h"
 #include "global/SearchedReferenceWall.h"
+#include "global/results/GlobalDisplayArgs.h"
 
 #include "framework/gfx/DC.h"
 #include "framework/print/PrintService.h"
@@ -12,7 +13,10 @@
 #include "faces/InstallButtonFaces.h"
 #include "framework/qt/QtSession.h"
 #include "framework/qt/WindowCapture.h"
+#include "framework/grid/Grid.h"
+#include "framework/ui/Control.h"
 #include "framework/ui/Dialog.h"
+#include "framework/ui/DialogRegistry.h"
 #include "framework/ui/Ids.h"
 #include "state/CQzApp.h"
 #include "framework/qt/PdfPrinting.h"
@@ -32,6 +36,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -128,6 +133,74 @@ TEST_F(GlobalResultsOnQt, ScreensAreReadable)
         auto dlg = shot.make();
         dlg->DoModal();
     }
+}
+
+// With the keyboard alone: the screen opens with the first cell of the
+// circles at the face marked; Left to the numeral of layer 1 and Space show
+// its circle, as a click on the numeral does; Right to its Re-Run and Space
+// ask for the search grid of that exit, as a click on the button does (Space
+// did nothing). Enter then presses RETURN, as before.
+TEST_F(GlobalResultsOnQt, SpaceOnANumeralOrAReRunActsAsAClick)
+{
+    std::vector<std::string> opened;
+    for (const std::string_view name : {globalargs::kFsField, std::string_view("CGlobalReSearchGrid")})
+        fw::RegisterDialog(name, [&opened, name](fw::DialogArgs& args) {
+            const bool field = name == globalargs::kFsField;
+            opened.push_back(std::string(name) + " " + std::to_string(args.Int(field ? globalargs::kExitPoint : "m_exitIndex", -1)));
+            if (field) args.Set(globalargs::kResult, 1); // RETURN: no circle drawn
+            return fw::IDCANCEL;
+        });
+    QtSession s;
+    faces::InstallButtonFaces(s.Backend());
+    s.OnDialog("IDD_GLOBAL_RESULTS", [&](QWidget&, fw::Dialog& d) {
+        ProcessEvents();
+        using kolv::test::FocusWidget;
+        using kolv::test::PressKeyAsKeyboard;
+        const fw::Grid& grid = *d.GetDlgItem(CGlobalResults::kGridLayers)->GetGrid();
+        ASSERT_EQ(d.GetFocusId(), CGlobalResults::kGridLayers);
+        ASSERT_EQ(FocusWidget(), s.Backend().ControlWidget(d, CGlobalResults::kGridLayers));
+        EXPECT_EQ(grid.CurrentRow(), 1);
+        EXPECT_EQ(grid.CurrentCol(), 1);
+
+        PressKeyAsKeyboard(FocusWidget(), Qt::Key_Left);
+        ASSERT_EQ(grid.CurrentCol(), 0);
+        PressKeyAsKeyboard(FocusWidget(), Qt::Key_Space);
+        ProcessEvents();
+        EXPECT_EQ(opened, std::vector<std::string>{"CGlobalFsField 0"});
+
+        int reRun = -1;
+        for (int c = 1; c <= grid.MaxCols() && reRun < 0; ++c)
+            if (const auto& picture = grid.StyleAt(c, 1).picture; picture && picture->text == "Re-Run") reRun = c;
+        ASSERT_GT(reRun, 0);
+        auto* table = dynamic_cast<QTableWidget*>(s.Backend().ControlWidget(d, CGlobalResults::kGridLayers));
+        ASSERT_NE(table, nullptr);
+        const QImage away = table->grab().toImage();
+        for (int presses = 0; presses < 20 && grid.CurrentCol() != reRun; ++presses) PressKeyAsKeyboard(FocusWidget(), Qt::Key_Right);
+        ASSERT_EQ(grid.CurrentCol(), reRun);
+        // The button the keys are on shows a push button's outline round its face.
+        const QImage on = table->grab().toImage();
+        const QRect face = table->visualItemRect(table->item(table->currentRow(), reRun))
+                               .translated(table->viewport()->pos())
+                               .adjusted(1, 1, -2, -2);
+        int outlined = 0;
+        for (int x = face.left(); x <= face.right(); ++x)
+            for (int y : {face.top(), face.bottom()}) outlined += away.pixel(x, y) != on.pixel(x, y);
+        EXPECT_GT(outlined, face.width()) << "the current button cell shows nothing";
+        opened.clear();
+        PressKeyAsKeyboard(FocusWidget(), Qt::Key_Space);
+        ProcessEvents();
+        EXPECT_EQ(opened, std::vector<std::string>{"CGlobalReSearchGrid 0"});
+        EXPECT_FALSE(d.HasEnded());
+
+        opened.clear();
+        PressKeyAsKeyboard(FocusWidget(), Qt::Key_Return);
+        ProcessEvents();
+        EXPECT_EQ(opened, std::vector<std::string>{});
+        if (!d.HasEnded()) d.EndDialog(fw::IDCANCEL);
+    });
+    CGlobalResults dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    for (const std::string_view name : {globalargs::kFsField, std::string_view("CGlobalReSearchGrid")}) fw::RegisterDialog(name, nullptr);
 }
 
 // What a row of a results table shows: its calculated Fs, its STATUS box

@@ -14,8 +14,10 @@
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 #include "framework/gfx/RecordingDC.h"
+#include "framework/qt/FocusCue.h"
 #include "framework/qt/QtSession.h"
 #include "framework/qt/WindowCapture.h"
+#include "framework/ui/Control.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/Ids.h"
 #include "support/TestEnv.h"
@@ -23,11 +25,14 @@
 #include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QPushButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -143,6 +148,106 @@ TEST_F(LayoutScreensOnQt, AnalysisScreenBothViews)
     CAnalysisLayout screen;
     screen.DoModal();
     EXPECT_TRUE(shown);
+}
+
+// What the picture of a button with the keyboard shows that its picture
+// without it does not, and whether all of that lies on its edge (the
+// outline) rather than inside the face.
+struct ButtonCue {
+    kolv::test::FocusCue cue;
+    bool onTheEdge = true;
+};
+ButtonCue CueOf(QWidget& button, const QImage& without, const QImage& with)
+{
+    ButtonCue out{kolv::test::FocusCueOf(button, without, with)};
+    const QImage a = without.convertToFormat(QImage::Format_RGB32), b = with.convertToFormat(QImage::Format_RGB32);
+    const QRect inside = a.rect().adjusted(2, 2, -2, -2);
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))}) > 48)
+                out.onTheEdge = false;
+        }
+    return out;
+}
+
+// "Results of Analysis" with the keyboard alone: each picture button Tab
+// reaches shows the push buttons' one cue, the style's outline round its
+// edge, clear of its caption (the focused face's dotted frame ran through
+// "Global results", "Deviation", "Picture to Paint" ...), and looks like
+// the button Enter presses while RETURN does not; Enter on "Deviation"
+// opens its note. Clicked, a picture button keeps that look while Enter
+// presses it, as a push button does.
+TEST_F(LayoutScreensOnQt, PictureButtonsReachedWithTabShowTheOneCue)
+{
+    Wall(theApp(), MODE_ANALYSIS);
+    results::DeriveAnalysisResults(theApp());
+    QtSession s;
+    UseButtonFaces(s);
+    for (int times = 0; times < 2; ++times)
+        s.OnDialog("IDD_DEVIATION_EoL", [&](QWidget&, fw::Dialog&) { kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Escape); });
+    s.OnDialog("IDD_ANALYSIS_LAYOUT", [&](QWidget& w, fw::Dialog& d) {
+        using kolv::test::FocusWidget;
+        using kolv::test::PressKeyAsKeyboard;
+        ProcessEvents();
+        std::map<int, QImage> without;
+        for (const auto& c : d.Controls())
+            if (c->Kind() == fw::ControlKind::PictureButton && c->CanTakeFocus() && c->GetDlgCtrlID() != d.GetFocusId())
+                without[c->GetDlgCtrlID()] = s.Backend().ControlWidget(d, c->GetDlgCtrlID())->grab().toImage();
+        ASSERT_GE(without.size(), 10u);
+        auto lookLikeTheDefault = [&] {
+            std::vector<std::string> shown;
+            for (auto* push : w.findChildren<QPushButton*>())
+                if (push->isDefault()) shown.push_back(push->text().toStdString());
+            return shown;
+        };
+        std::set<int> reached;
+        const int start = d.GetFocusId();
+        for (int presses = 0; presses < 60; ++presses) {
+            PressKeyAsKeyboard(FocusWidget(), Qt::Key_Tab);
+            ProcessEvents();
+            const int id = d.GetFocusId();
+            if (id == start) break;
+            if (!without.count(id)) continue;
+            reached.insert(id);
+            QWidget* button = s.Backend().ControlWidget(d, id);
+            const std::string name = d.GetDlgItem(id)->PictureName();
+            const QImage with = button->grab().toImage();
+            const ButtonCue cue = CueOf(*button, without[id], with);
+            EXPECT_TRUE(cue.onTheEdge) << name;
+            // The calculator is a symbol without a caption that fills its
+            // face: the outline runs along it.
+            if (name == "CALCULATOR")
+                EXPECT_GT(cue.cue.pixels, 0) << name;
+            else
+                EXPECT_TRUE(kolv::test::IsAClearCue(cue.cue)) << name;
+            EXPECT_EQ(lookLikeTheDefault(), std::vector<std::string>{}) << name << ": a push button looks like the one Enter presses";
+            EXPECT_EQ(d.GetEnterId(), id) << name;
+            if (name == "COMPOUND" || name == "DEVIATION" || name == "CALL_PAINT")
+                EXPECT_TRUE(w.grab().save(QString::fromStdString(Picture("analysis_layout_tab_to_" + name + ".png"))));
+        }
+        EXPECT_EQ(reached.size(), without.size());
+
+        while (d.GetFocusId() != 2025) PressKeyAsKeyboard(FocusWidget(), Qt::Key_Tab);
+        PressKeyAsKeyboard(FocusWidget(), Qt::Key_Return);
+        ProcessEvents();
+        EXPECT_FALSE(d.HasEnded());
+
+        // "Deviation" clicked: its note again, and then it is the button
+        // Enter presses.
+        QWidget* deviation = s.Backend().ControlWidget(d, 2025);
+        LeftClick(deviation);
+        ProcessEvents();
+        ASSERT_EQ(d.GetFocusId(), 2025);
+        const ButtonCue clicked = CueOf(*deviation, without[2025], deviation->grab().toImage());
+        EXPECT_GT(clicked.cue.pixels, 0) << "the button Enter presses does not look like it";
+        EXPECT_TRUE(clicked.onTheEdge);
+        EXPECT_EQ(lookLikeTheDefault(), std::vector<std::string>{});
+        PressKeyAsKeyboard(FocusWidget(), Qt::Key_Escape);
+    });
+    CAnalysisLayout screen;
+    screen.DoModal();
+    EXPECT_EQ(s.Shown(), (std::vector<std::string>{"IDD_ANALYSIS_LAYOUT", "IDD_DEVIATION_EoL", "IDD_DEVIATION_EoL"}));
 }
 
 TEST_F(LayoutScreensOnQt, DesignScreenWithOverlays)

@@ -75,13 +75,16 @@ public:
         return QStyledItemDelegate::eventFilter(object, event);
     }
 
-    // A raised button filling the cell with its picture in the middle.
+    // A raised button filling the cell with its picture in the middle; on
+    // the current cell of the table with the keyboard, with a push button's
+    // outline (Space presses it).
     static void PaintButton(QPainter* painter, const QRect& cell, const QStringList& face, QStyle* style,
-                            const QWidget* widget)
+                            const QWidget* widget, bool current)
     {
         QStyleOptionButton button;
         button.rect = cell.adjusted(1, 1, -1, -1);
         button.state = QStyle::State_Enabled | QStyle::State_Raised;
+        if (current) button.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
         style->drawControl(QStyle::CE_PushButtonBevel, &button, painter, widget);
         if (face.size() < 3) return;
         const CellPicture laid = LayOutCellPicture(cell, face[0], widget ? widget->font() : painter->font());
@@ -118,7 +121,7 @@ public:
             style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, widget);
         }
         if (const QVariant face = index.data(kPictureRole); face.isValid()) {
-            PaintButton(painter, option.rect, face.toStringList(), style, widget);
+            PaintButton(painter, option.rect, face.toStringList(), style, widget, (option.state & QStyle::State_HasFocus) != 0);
             return;
         }
         if (text.isEmpty()) return;

@@ -124,11 +124,21 @@ void PaintButtonOutline(QWidget& button, QPainter& p, bool isDefault)
 
 // A push button drawn from the bitmaps named by its text and the face
 // suffix; where the program has no bitmap yet, a plain face with the name.
+// The focused face is not used: its dotted frame ran through or against
+// the captions. The button shows that it has the keyboard, and that Enter
+// presses it, as a push button does: by the style's outline round its edge.
 class PictureButton : public QAbstractButton {
 public:
     PictureButton(QtBackend& backend, DialogWidget& dialog, int id, QWidget* parent)
         : QAbstractButton(parent), m_backend(backend), m_dialog(dialog), m_id(id)
     {
+    }
+    // Whether it is the button Enter presses (it has the focus).
+    void SetDefault(bool on)
+    {
+        if (m_default == on) return;
+        m_default = on;
+        update();
     }
 
 protected:
@@ -137,27 +147,41 @@ protected:
         Dialog* dlg = m_dialog.DialogModel();
         Control* c = dlg ? dlg->GetDlgItem(m_id) : nullptr;
         if (!c) return;
-        ButtonFace face = !isEnabled() ? ButtonFace::Disabled : isDown() ? ButtonFace::Down : hasFocus() ? ButtonFace::Focused : ButtonFace::Up;
+        QPainter p(this);
+        PaintFace(p, *c);
+        PaintButtonOutline(*this, p, m_default);
+    }
+    QSize sizeHint() const override { return {40, 20}; }
+
+private:
+    QStyleOptionButton Bevel() const
+    {
+        QStyleOptionButton opt;
+        opt.initFrom(this);
+        opt.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
+        if (m_default) opt.features |= QStyleOptionButton::DefaultButton;
+        return opt;
+    }
+
+    void PaintFace(QPainter& p, const Control& c)
+    {
+        const ButtonFace face = !isEnabled() ? ButtonFace::Disabled : isDown() ? ButtonFace::Down : ButtonFace::Up;
         // Drawn as code at the button's own size where the program can.
-        Bitmap drawn = m_backend.DrawPicture(c->FaceName(face), Size{width(), height()});
-        if (drawn.IsNull() && face != ButtonFace::Up) drawn = m_backend.DrawPicture(c->FaceName(ButtonFace::Up), Size{width(), height()});
+        Bitmap drawn = m_backend.DrawPicture(c.FaceName(face), Size{width(), height()});
+        if (drawn.IsNull() && face != ButtonFace::Up) drawn = m_backend.DrawPicture(c.FaceName(ButtonFace::Up), Size{width(), height()});
         if (!drawn.IsNull()) {
-            QPainter p(this);
             p.drawImage(0, 0, ToQImage(drawn));
             return;
         }
-        Bitmap bmp = m_backend.FindBitmap(c->FaceName(face));
-        if (bmp.IsNull() && face != ButtonFace::Up) bmp = m_backend.FindBitmap(c->FaceName(ButtonFace::Up));
-        QPainter p(this);
+        Bitmap bmp = m_backend.FindBitmap(c.FaceName(face));
+        if (bmp.IsNull() && face != ButtonFace::Up) bmp = m_backend.FindBitmap(c.FaceName(ButtonFace::Up));
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         if (!bmp.IsNull()) {
             // A picture of another shape than its button keeps its shape,
             // in the middle of a plain face, rather than being squeezed.
             const double ratio = (double(bmp.width) / bmp.height) / (double(width()) / std::max(1, height()));
             if (ratio > 1.25 || ratio < 0.8) {
-                QStyleOptionButton opt;
-                opt.initFrom(this);
-                opt.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
+                const QStyleOptionButton opt = Bevel();
                 style()->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, this);
                 QSize fit(bmp.width, bmp.height);
                 fit.scale(size() - QSize(4, 4), Qt::KeepAspectRatio);
@@ -169,13 +193,11 @@ protected:
             p.drawImage(rect(), ToQImage(bmp));
             return;
         }
-        QStyleOptionButton opt;
-        opt.initFrom(this);
-        opt.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
+        const QStyleOptionButton opt = Bevel();
         style()->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, this);
         // The name stands in for the picture: it is made smaller until it
         // fits the face, so a small button never shows a cut word.
-        const QString name = ToQString(c->PictureName());
+        const QString name = ToQString(c.PictureName());
         const QRect area = rect().adjusted(3, 2, -3, -2);
         QFont font = p.font();
         qreal size = font.pointSizeF() > 0 ? font.pointSizeF() : 8.0;
@@ -188,12 +210,11 @@ protected:
         p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
         p.drawText(area, Qt::AlignCenter, name);
     }
-    QSize sizeHint() const override { return {40, 20}; }
 
-private:
     QtBackend& m_backend;
     DialogWidget& m_dialog;
     int m_id;
+    bool m_default = false;
 };
 
 // A button's text wider than its place wraps inside it at word breaks, as
@@ -444,6 +465,7 @@ int FrameworkKey(int qtKey)
     case Qt::Key_Up: return KeyUp;
     case Qt::Key_Right: return KeyRight;
     case Qt::Key_Down: return KeyDown;
+    case Qt::Key_Space: return KeySpace;
     default: return 0;
     }
 }
@@ -919,10 +941,15 @@ void DialogWidget::SyncDefaultButton()
     Dialog* dlg = DialogModel();
     if (!dlg) return;
     // The button that looks like the default is the one Enter presses: a
-    // push button while it has the focus, else the dialog's default one.
+    // push or picture button while it has the focus, else the dialog's
+    // default one.
     const int enter = dlg->GetEnterId();
     QPushButton* chosen = nullptr;
     for (const auto& [control, w] : m_controls) {
+        if (auto* picture = dynamic_cast<PictureButton*>(w)) {
+            picture->SetDefault(control->GetDlgCtrlID() == enter);
+            continue;
+        }
         auto* push = qobject_cast<QPushButton*>(w);
         if (!push || !control->IsButton()) continue;
         if (control->GetDlgCtrlID() == enter)
@@ -1099,6 +1126,16 @@ bool DialogWidget::RouteKey(int id, QKeyEvent* e)
         if (!c || !(c->IsButton() || c->Kind() == ControlKind::CheckBox || c->Kind() == ControlKind::Radio)) return false;
         Input([key](Dialog& d) { d.InputKey(key); });
         return true;
+    }
+    if (key == KeySpace) {
+        // A table's cell that takes no typing answers Space as it answers
+        // a click; any other control (and any other cell) takes it as Qt
+        // gives it.
+        const Control* c = dlg->GetDlgItem(id);
+        if (!c || !c->GetGrid()) return false;
+        bool taken = false;
+        Input([&taken](Dialog& d) { taken = d.InputKey(KeySpace); }, false);
+        return taken;
     }
     if (key != KeyEnter && key != KeyEscape && key != KeyTab && key != KeyBackTab && key != KeyF1) return false;
     Control* c = dlg->GetDlgItem(id);

@@ -655,12 +655,28 @@ bool Dialog::InputKey(int key, unsigned modifiers)
         const int next = NextRadio(m_focus, key == KeyDown || key == KeyRight);
         return next != 0 && Press(*GetDlgItem(next), true);
     }
+    case KeySpace:
+        return grid && InputSpaceInTable(*grid);
     case KeyF1:
         InputHelp();
         return true;
     default:
         return false;
     }
+}
+
+bool Dialog::InputSpaceInTable(Grid& grid)
+{
+    // A cell the user types nothing into (a button, a row's numeral, a
+    // value shown) answers Space as it answers a click. A check box cell,
+    // or one the user types into, is left to the table (the box toggles,
+    // the space is typed).
+    const int col = grid.CurrentCol(), row = grid.CurrentRow();
+    if (grid.PressButton(col, row)) return true;
+    if (col < 0 || col > grid.MaxCols() || row < 1 || row > grid.MaxRows()) return false;
+    if (grid.TypesInto(col, row) || (col > 0 && grid.StyleAt(col, row).type == CellType::CheckBox)) return false;
+    grid.Click(col, row);
+    return true;
 }
 
 void Dialog::InputClose()

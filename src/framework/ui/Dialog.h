@@ -7,10 +7,11 @@
 // Enter sends the command of the focused push button, or else of the
 // default button (IDOK), with the focus where it is, so that OnOK can ask
 // GetFocusId(); a table that edits keeps Enter (Grid::InputEnter) and Tab
-// (Grid::InputTab). Escape and the close box send IDCANCEL, leaving what is
-// being typed into a cell in it. A click on a button first moves the
-// focus to it; the click is lost when a kill-focus handler keeps the focus
-// elsewhere. Cancel is the exception: its click (and its mnemonic) leaves
+// (Grid::InputTab); on a table's cell that takes no typing (a button, a
+// row's numeral) Space acts as a click. Escape and the close box send
+// IDCANCEL, leaving what is being typed into a cell in it. A click on a
+// button first moves the focus to it; the click is lost when a kill-focus
+// handler keeps the focus elsewhere. Cancel is the exception: its click (and its mnemonic) leaves
 // the focus where it is and sends IDCANCEL at once, so no field's check
 // stands between the user and leaving. A key with Ctrl or Alt in a modeless dialog goes to the
 // accelerators of the frame that owns it, and a backend opens the frame's
@@ -34,6 +35,7 @@ namespace fw {
 class Control;
 class DataExchange;
 class FrameWindow;
+class Grid;
 
 class Dialog : public Window {
 public:
@@ -166,6 +168,7 @@ private:
     bool PrepareInput(int id, Control*& c);
     void SendCommandByKey(int id, int key);
     bool InputFrameAccelerator(int key, unsigned modifiers);
+    bool InputSpaceInTable(Grid& grid);
 
     const DialogTemplate& m_template;
     std::vector<std::unique_ptr<Control>> m_controls;

@@ -33,8 +33,9 @@ inline constexpr unsigned MK_SHIFT = 0x0004;
 inline constexpr unsigned MK_CONTROL = 0x0008;
 inline constexpr unsigned MK_MBUTTON = 0x0010;
 
-// Keys a backend reports to a window. Letters and digits are their
-// upper-case ASCII codes ('A', '7'); the others lie above that range.
+// Keys a backend reports to a window. Letters, digits and the space bar
+// are their (upper-case) ASCII codes ('A', '7', ' '); the others lie above
+// that range.
 enum Key : int {
     KeyEnter = 0x100,
     KeyEscape,
@@ -58,6 +59,7 @@ enum Key : int {
     KeyUp,
     KeyRight,
     KeyDown,
+    KeySpace = ' ',
 };
 
 // Modifier flags of accelerators.

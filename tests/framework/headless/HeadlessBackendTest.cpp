@@ -363,6 +363,33 @@ TEST(Headless, AnActionOutOfARefusedFieldIsLostAfterOneMessage)
     }
 }
 
+// Space on a table's cell the user types nothing into acts as a click on
+// it: a button cell reports the click and its button, a row's numeral its
+// click. On a cell the user types into it is typing, not a click.
+TEST(Headless, SpaceOnACellWithoutTypingActsAsAClick)
+{
+    Session s;
+    RefusingDialog dlg;
+    s.OnDialog("IDD_TEST_REFUSING", [&](Driver& d) {
+        d.SetFocus(1102);
+        fw::Grid& g = *d.Dialog().GetDlgItem(1102)->GetGrid();
+        struct Step {
+            int col, row;
+            std::vector<std::string> heard;
+        };
+        const Step steps[] = {{2, 1, {"click 2,1", "button 2,1"}}, {0, 2, {"click 0,2"}}, {1, 3, {}}};
+        for (const Step& step : steps) {
+            dlg.events.clear();
+            g.SetCurrentCell(step.col, step.row); // as the arrows move it
+            d.PressKey(fw::KeySpace);
+            EXPECT_EQ(dlg.events, step.heard) << step.col << "," << step.row;
+        }
+        EXPECT_EQ(g.CellText(1, 3), "");
+        d.Close();
+    });
+    dlg.DoModal();
+}
+
 // x typed into a cell, then typing into another cell: the table refuses
 // the x with one message and keeps the user on its cell, so the typing is
 // lost, as on the screen, and the script goes on. Typing into a button
