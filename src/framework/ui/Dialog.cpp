@@ -667,14 +667,14 @@ bool Dialog::InputKey(int key, unsigned modifiers)
 
 bool Dialog::InputSpaceInTable(Grid& grid)
 {
-    // A cell the user types nothing into (a button, a row's numeral, a
-    // value shown) answers Space as it answers a click. A check box cell,
-    // or one the user types into, is left to the table (the box toggles,
-    // the space is typed).
+    // A button cell answers Space as it answers a click, and so does any
+    // cell of a result table (a row's numeral, a value shown) but a check
+    // box, which the table toggles. In a table the user types into, Space
+    // is left to the table: a click on a row's numeral may delete its line.
     const int col = grid.CurrentCol(), row = grid.CurrentRow();
     if (grid.PressButton(col, row)) return true;
-    if (col < 0 || col > grid.MaxCols() || row < 1 || row > grid.MaxRows()) return false;
-    if (grid.TypesInto(col, row) || (col > 0 && grid.StyleAt(col, row).type == CellType::CheckBox)) return false;
+    if (col < 0 || col > grid.MaxCols() || row < 1 || row > grid.MaxRows() || grid.Edits()) return false;
+    if (col > 0 && grid.StyleAt(col, row).type == CellType::CheckBox) return false;
     grid.Click(col, row);
     return true;
 }

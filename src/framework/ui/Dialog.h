@@ -7,8 +7,8 @@
 // Enter sends the command of the focused push button, or else of the
 // default button (IDOK), with the focus where it is, so that OnOK can ask
 // GetFocusId(); a table that edits keeps Enter (Grid::InputEnter) and Tab
-// (Grid::InputTab); on a table's cell that takes no typing (a button, a
-// row's numeral) Space acts as a click. Escape and the close box send
+// (Grid::InputTab); on a table's button cell, and on any cell of a result
+// table (a row's numeral), Space acts as a click. Escape and the close box send
 // IDCANCEL, leaving what is being typed into a cell in it. A click on a
 // button first moves the focus to it; the click is lost when a kill-focus
 // handler keeps the focus elsewhere. Cancel is the exception: its click (and its mnemonic) leaves

@@ -363,10 +363,11 @@ TEST(Headless, AnActionOutOfARefusedFieldIsLostAfterOneMessage)
     }
 }
 
-// Space on a table's cell the user types nothing into acts as a click on
-// it: a button cell reports the click and its button, a row's numeral its
-// click. On a cell the user types into it is typing, not a click.
-TEST(Headless, SpaceOnACellWithoutTypingActsAsAClick)
+// Space on a table's button cell acts as a click on it: the click and the
+// button are reported. In a result table (nothing to type into) a row's
+// numeral answers Space as its click too; in a table the user types into,
+// Space on a cell is no click (a click on a numeral may delete its line).
+TEST(Headless, SpaceOnAButtonCellOrAResultNumeralActsAsAClick)
 {
     Session s;
     RefusingDialog dlg;
@@ -374,15 +375,20 @@ TEST(Headless, SpaceOnACellWithoutTypingActsAsAClick)
         d.SetFocus(1102);
         fw::Grid& g = *d.Dialog().GetDlgItem(1102)->GetGrid();
         struct Step {
+            bool result; // every cell locked: nothing to type into
             int col, row;
             std::vector<std::string> heard;
         };
-        const Step steps[] = {{2, 1, {"click 2,1", "button 2,1"}}, {0, 2, {"click 0,2"}}, {1, 3, {}}};
+        const Step steps[] = {{false, 2, 1, {"click 2,1", "button 2,1"}}, {false, 0, 2, {}}, {false, 1, 3, {}},
+                              {true, 2, 1, {"click 2,1", "button 2,1"}},  {true, 0, 2, {"click 0,2"}}};
         for (const Step& step : steps) {
+            g.SetCol(-1);
+            g.SetRow(-1);
+            g.SetLocked(step.result);
             dlg.events.clear();
             g.SetCurrentCell(step.col, step.row); // as the arrows move it
             d.PressKey(fw::KeySpace);
-            EXPECT_EQ(dlg.events, step.heard) << step.col << "," << step.row;
+            EXPECT_EQ(dlg.events, step.heard) << step.result << ": " << step.col << "," << step.row;
         }
         EXPECT_EQ(g.CellText(1, 3), "");
         d.Close();
