@@ -33,6 +33,8 @@ void CQzDoc::CreateProjectWindows()
 {
     m_childFrame.CreateFrame(m_mainWindow);
     m_windows.CreateAll(m_app, m_mainWindow);
+    // The keyboard starts where the project's work starts: in the program manager.
+    if (fw::Window* manager = m_windows.Get(ProjectWindowKind::ProgramManager)) manager->SetActiveWindow();
     // The program manager repaints the drawings of the other two windows
     // when an option changes the wall.
     GetManagerHooks().repaintProjectWindows = [this](bool terrainToo) {

@@ -51,6 +51,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QGuiApplication>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -725,3 +726,175 @@ TEST_F(AppOnQt, FramesKeysWorkWhileTheProgramManagerIsActive)
 }
 
 } // namespace
+
+namespace {
+
+// The project window of this kind as Qt shows it.
+QWidget* ProjectWindow(fw::qt::QtBackend& backend, CMainFrame& frame, ProjectWindowKind kind)
+{
+    auto* doc = dynamic_cast<CQzDoc*>(frame.GetActiveDocument());
+    fw::Window* w = doc ? doc->Windows().Get(kind) : nullptr;
+    return w ? backend.WidgetOf(*w) : nullptr;
+}
+
+// The window the keyboard is in (the focus window as a widget), null for none.
+QWidget* KeyboardWindow()
+{
+    ProcessEvents();
+    const QWindow* focus = QGuiApplication::focusWindow();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (focus && w->windowHandle() == focus) return w;
+    return nullptr;
+}
+
+std::string TitleOf(const QWidget* w) { return w ? w->windowTitle().simplified().toStdString() : "no window"; }
+
+} // namespace
+
+// File New and File Open, with keys alone, leave the keyboard in the
+// program manager, where the next step starts: Tab moves on in it.
+TEST_F(AppOnQt, AfterNewAndOpenTheKeysAreInTheProgramManager)
+{
+    const std::string path = m_root + "/wall/geotextile wall.ZIRk";
+    WriteFile(path, kolv::test::ReadBytes(kolv::test::ExamplesFolder() + "geotextile_wall.ZIRk"));
+    Run([&](CMainFrame& frame, fw::qt::MainWindow& main) {
+        using kolv::test::KeyboardPress;
+        KeyboardPress(Qt::Key_Space); // closes the splash
+        ASSERT_EQ(CSplashWnd::Current(), nullptr);
+        EXPECT_EQ(KeyboardWindow(), &main) << TitleOf(KeyboardWindow());
+
+        const auto expectKeysInTheManager = [&](const char* after) {
+            SCOPED_TRACE(after);
+            QWidget* manager = ProjectWindow(m_qt.Backend(), frame, ProjectWindowKind::ProgramManager);
+            ASSERT_NE(manager, nullptr);
+            ASSERT_EQ(KeyboardWindow(), manager) << TitleOf(KeyboardWindow());
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget()->window(), manager);
+            const int before = theApp().m_pProgramManager->GetFocusId();
+            KeyboardPress(Qt::Key_Tab);
+            EXPECT_NE(theApp().m_pProgramManager->GetFocusId(), before) << "Tab in the program manager";
+            EXPECT_EQ(KeyboardWindow(), manager);
+        };
+
+        m_qt.OnDialog("IDD_PROJECT_DESCRIPTION", [](QWidget&, fw::Dialog&) { KeyboardPress(Qt::Key_Escape); });
+        KeyboardPress(Qt::Key_F, Qt::AltModifier);
+        KeyboardPress(Qt::Key_N);
+        ASSERT_EQ(m_qt.Shown().back(), "IDD_PROJECT_DESCRIPTION");
+        expectKeysInTheManager("File > New");
+
+        KeyboardPress(Qt::Key_F, Qt::AltModifier);
+        KeyboardPress(Qt::Key_C); // Close
+        ASSERT_EQ(frame.GetActiveDocument(), nullptr);
+        EXPECT_EQ(KeyboardWindow(), &main) << TitleOf(KeyboardWindow());
+        m_qt.OnFileDialog([&](QFileDialog&) {
+            kolv::test::KeyboardType(path);
+            KeyboardPress(Qt::Key_Return);
+        });
+        KeyboardPress(Qt::Key_F, Qt::AltModifier);
+        KeyboardPress(Qt::Key_O);
+        ASSERT_NE(frame.GetActiveDocument(), nullptr);
+        expectKeysInTheManager("File > Open");
+    });
+}
+
+// F10, Alt and Alt+letter open the main window's menus from every window
+// of the program, as Ctrl+S does; Esc closes them and leaves the keyboard
+// where it was, and a command chosen with keys acts as from the main window.
+TEST_F(AppOnQt, TheMenusOpenWithKeysFromEveryWindowOfTheProgram)
+{
+    const std::string path = m_root + "/wall/geotextile wall.ZIRk";
+    WriteFile(path, kolv::test::ReadBytes(kolv::test::ExamplesFolder() + "geotextile_wall.ZIRk"));
+    Run(
+        [&](CMainFrame& frame, fw::qt::MainWindow& main) {
+            using kolv::test::KeyboardPress;
+            CSplashWnd::HideSplash();
+            auto* doc = dynamic_cast<CQzDoc*>(frame.GetActiveDocument());
+            ASSERT_NE(doc, nullptr);
+            // The menu open, by its title in the bar ("" for none).
+            const auto openMenu = []() -> std::string {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                return menu ? menu->menuAction()->text().remove('&').toStdString() : "";
+            };
+            const std::string file = "File", view = "View";
+
+            const std::pair<QWidget*, const char*> windows[] = {
+                {ProjectWindow(m_qt.Backend(), frame, ProjectWindowKind::ProgramManager), "program manager"},
+                {ProjectWindow(m_qt.Backend(), frame, ProjectWindowKind::WallGeometry), "wall geometry"},
+                {ProjectWindow(m_qt.Backend(), frame, ProjectWindowKind::Terrain), "terrain"},
+                {&main, "main window"}};
+            for (const auto& [window, name] : windows) {
+                SCOPED_TRACE(name);
+                ASSERT_NE(window, nullptr);
+                window->activateWindow(); // the window manager's switch
+                ASSERT_EQ(KeyboardWindow(), window);
+                const auto opens = [&](const std::string& menu, const char* keys) {
+                    EXPECT_EQ(openMenu(), menu) << keys;
+                    KeyboardPress(Qt::Key_Escape);
+                    if (window == &main) KeyboardPress(Qt::Key_Escape); // out of the bar
+                    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << keys;
+                    EXPECT_EQ(main.menuBar()->activeAction(), nullptr) << keys;
+                    EXPECT_EQ(KeyboardWindow(), window) << keys << ", Esc: " << TitleOf(KeyboardWindow());
+                };
+                KeyboardPress(Qt::Key_Alt, Qt::AltModifier);
+                EXPECT_EQ(openMenu(), file) << "Alt";
+                KeyboardPress(Qt::Key_Right);
+                opens(view, "Alt, Right");
+                KeyboardPress(Qt::Key_F10);
+                opens(file, "F10");
+                KeyboardPress(Qt::Key_F, Qt::AltModifier);
+                opens(file, "Alt+F");
+                KeyboardPress(Qt::Key_V, Qt::AltModifier);
+                opens(view, "Alt+V");
+
+                // File > Save with keys: the project is written, the keyboard stays.
+                doc->SetModifiedFlag();
+                std::filesystem::remove(path);
+                KeyboardPress(Qt::Key_F, Qt::AltModifier);
+                KeyboardPress(Qt::Key_S);
+                EXPECT_TRUE(std::filesystem::exists(path));
+                EXPECT_FALSE(doc->IsModified());
+                EXPECT_EQ(KeyboardWindow(), window) << "after File > Save: " << TitleOf(KeyboardWindow());
+            }
+        },
+        path);
+}
+
+// After the global search, deep-seated circles too, the keyboard is back
+// in the layout screen the search started from, and after that screen in
+// the program manager.
+TEST_F(AppOnQt, AfterTheDeepSeatedSearchTheKeysAreBackInTheLayoutScreen)
+{
+    const std::string path = m_root + "/wall/global.ZIRk";
+    WriteFile(path, kolv::test::ReadBytes(kolv::test::ExamplesFolder() + "global_strata_water.ZIRk"));
+    Run(
+        [&](CMainFrame& frame, fw::qt::MainWindow&) {
+            CSplashWnd::HideSplash();
+            CStart* manager = theApp().m_pProgramManager;
+            ASSERT_NE(manager, nullptr);
+            const auto ok = [](QWidget&, fw::Dialog& d) { kolv::test::LeftClick(ControlOf(d, fw::IDOK)); };
+            const auto run = [](QWidget&, fw::Dialog& d) {
+                kolv::test::LeftClick(ControlOf(d, fw::IDOK));
+                while (!d.HasEnded()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            };
+            bool searched = false;
+            m_qt.OnDialog("IDD_ANALYSIS_LAYOUT", [&](QWidget& layout, fw::Dialog& d) {
+                for (const char* name : {"IDD_GLOBAL_ROR", "IDD_GLOBAL_SEARCH_GRID"}) m_qt.OnDialog(name, ok);
+                m_qt.OnDialog("IDD_GLOBAL_RUN", run);
+                m_qt.OnDialog("IDD_DEEPSEATED_Y_N", ok); // YES
+                m_qt.OnDialog("IDD_GLOBAL_RE_SEARCH_GRID_DEEP", ok); // searched on OK
+                kolv::test::LeftClick(ControlOf(d, 1562)); // Global stability
+                ASSERT_EQ(m_qt.Shown().back(), "IDD_GLOBAL_RE_SEARCH_GRID_DEEP");
+                searched = true;
+                EXPECT_EQ(KeyboardWindow(), &layout) << TitleOf(KeyboardWindow());
+                kolv::test::KeyboardPress(Qt::Key_Escape); // RETURN
+                EXPECT_TRUE(d.HasEnded());
+            });
+            kolv::test::LeftClick(ControlOf(*manager, CStart::kRunButton));
+            ProcessEvents();
+            ASSERT_TRUE(searched);
+            EXPECT_EQ(KeyboardWindow(), ProjectWindow(m_qt.Backend(), frame, ProjectWindowKind::ProgramManager))
+                << TitleOf(KeyboardWindow());
+            m_qt.OnMessageBox([](QMessageBox& box) { box.button(QMessageBox::No)->click(); }); // save the run? at the end
+        },
+        path);
+}

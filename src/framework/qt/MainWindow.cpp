@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
@@ -19,8 +20,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QPainter>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 
@@ -152,6 +155,21 @@ void MainWindow::RunCommand(int id)
     Backend().Deliver(*f, [f, id] { f->SendCommand(id); });
 }
 
+bool MainWindow::OpenMenu(QChar mnemonic, QWidget* from)
+{
+    for (QAction* action : menuBar()->actions()) {
+        if (!action->menu() || !action->isVisible() || !action->isEnabled()) continue;
+        const QString text = action->text();
+        const qsizetype mark = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+        const bool match = mnemonic.isNull() || (mark >= 0 && text.at(mark + 1).toUpper() == mnemonic.toUpper());
+        if (!match) continue;
+        m_menusFrom = from && from->window() != this ? from->window() : nullptr;
+        menuBar()->setActiveAction(action);
+        return true;
+    }
+    return false;
+}
+
 void MainWindow::FillMenu(QMenu* menu, const Menu& model)
 {
     for (const MenuItem& item : model.Items()) {
@@ -173,7 +191,18 @@ void MainWindow::FillMenu(QMenu* menu, const Menu& model)
         const QVariant id = action ? action->property(kCommandProperty) : QVariant();
         Prompt(id.isValid() ? id.toInt() : 0);
     });
-    connect(menu, &QMenu::aboutToHide, this, [this] { Prompt(0); });
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+        Prompt(0);
+        // The menus are closed once no other one opens in their place. Opened
+        // from another window, they leave the bar as it was: no title
+        // highlighted, no keyboard mode waiting for a key it will not get.
+        QTimer::singleShot(0, this, [this] {
+            if (QApplication::activePopupWidget() || !m_menusFrom) return;
+            m_menusFrom = nullptr;
+            QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(menuBar(), &out);
+        });
+    });
 }
 
 void MainWindow::Prompt(int id)
@@ -310,6 +339,15 @@ void MainWindow::UpdateIndicators()
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e)
 {
+    // Esc in a menu of the bar opened from another window closes the menu
+    // and leaves the bar: the keyboard goes back to that window, not into
+    // the bar of a window it is not in.
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape && m_menusFrom) {
+        if (auto* menu = qobject_cast<QMenu*>(watched); menu && menu->parentWidget() == menuBar()) {
+            menu->hide();
+            return true;
+        }
+    }
     if (e->type() == QEvent::KeyRelease || e->type() == QEvent::ApplicationActivate) {
         const int key = e->type() == QEvent::KeyRelease ? static_cast<QKeyEvent*>(e)->key() : 0;
         if (e->type() == QEvent::ApplicationActivate || key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock)
@@ -343,6 +381,7 @@ void MainWindow::keyPressEvent(QKeyEvent* e)
             Help();
             return;
         }
+        if (key == KeyF10 && mods == 0 && OpenMenu(QChar(), this)) return;
     }
     QMainWindow::keyPressEvent(e);
 }

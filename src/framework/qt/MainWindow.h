@@ -9,6 +9,7 @@
 #include "framework/qt/QtWindows.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QAction;
 class QLabel;
@@ -46,6 +47,11 @@ public:
     void UpdateIndicators();
     // Sends a command as the menu or toolbar does.
     void RunCommand(int id);
+    // Opens the menu of the bar whose mnemonic is `mnemonic` (a null one:
+    // the first menu), as its Alt+letter does; `from` is the window whose
+    // key opened it, which keeps the keyboard when the menu closes. False
+    // when the bar has no such menu.
+    bool OpenMenu(QChar mnemonic, QWidget* from);
 
 protected:
     bool event(QEvent* e) override;
@@ -67,6 +73,7 @@ private:
     QToolBar* m_toolbar;
     QLabel* m_status;
     QLabel* m_indicators[3];
+    QPointer<QWidget> m_menusFrom; // the other window whose key opened the menus
 };
 
 } // namespace fw::qt

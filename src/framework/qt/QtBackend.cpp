@@ -16,6 +16,7 @@
 #include "framework/print/PrintService.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -30,6 +31,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QWindow>
 
 #include <cmath>
 
@@ -180,6 +182,83 @@ private:
     Pending m_pending; // the press last offered
 };
 
+// Keeps the keyboard in a window of the program. It remembers the last
+// window that had the keyboard (popups aside), and when a window hides
+// and the keyboard is left in none (the offscreen platform gives it to
+// nobody; a window system may give it to any window), it gives it to
+// the window the program means (QtBackend::KeyboardHome). It also opens
+// the main window's menus on Alt pressed and released alone in another
+// window of the program.
+class KeyboardWatch : public QObject {
+public:
+    explicit KeyboardWatch(QtBackend& backend) : m_backend(backend) { qApp->installEventFilter(this); }
+    ~KeyboardWatch() override
+    {
+        if (qApp) qApp->removeEventFilter(this);
+    }
+
+    QWidget* Last() const { return m_last; }
+    void SetLast(QWidget* window) { m_last = window; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::WindowActivate:
+            if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow() && !IsPopup(*w)) m_last = w;
+            break;
+        case QEvent::Hide:
+            if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow() && w->windowType() != Qt::ToolTip) {
+                QPointer<QWidget> left(w);
+                QTimer::singleShot(0, this, [this, left] { KeyboardLeft(left); });
+            }
+            break;
+        case QEvent::KeyPress:
+            if (watched->isWindowType()) {
+                auto* key = static_cast<QKeyEvent*>(e);
+                const bool alt = key->key() == Qt::Key_Alt && (key->modifiers() & ~Qt::AltModifier) == Qt::NoModifier;
+                m_altAlone = alt ? static_cast<QWindow*>(watched) : nullptr;
+            }
+            break;
+        case QEvent::KeyRelease:
+            if (watched->isWindowType() && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Alt) {
+                const bool alone = m_altAlone == watched;
+                m_altAlone = nullptr;
+                if (QWidget* w = alone ? WidgetOfWindow(static_cast<QWindow*>(watched)) : nullptr) m_backend.OpenFrameMenu(*w, QChar());
+            }
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonPress: m_altAlone = nullptr; break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    static bool IsPopup(const QWidget& w) { return w.windowType() == Qt::Popup || w.windowType() == Qt::ToolTip; }
+
+    static QWidget* WidgetOfWindow(const QWindow* window)
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == window) return w;
+        return nullptr;
+    }
+
+    // A window hid: where the keyboard is left in no shown window, it goes
+    // where the program means it to be.
+    void KeyboardLeft(QWidget* left)
+    {
+        if (QApplication::activePopupWidget()) return;
+        const QWindow* focus = QGuiApplication::focusWindow();
+        if (focus && focus->isVisible()) return;
+        m_backend.GiveKeyboard(m_backend.KeyboardHome(m_last, left));
+    }
+
+    QtBackend& m_backend;
+    QPointer<QWidget> m_last;
+    QPointer<QWindow> m_altAlone; // Alt pressed there, nothing else since
+};
+
 namespace {
 // Pictures the program writes to files are drawn by the same DC as the screen.
 Bitmap RenderWithQt(Size size, OffscreenDraw draw, void* context)
@@ -191,12 +270,66 @@ Bitmap RenderWithQt(Size size, OffscreenDraw draw, void* context)
 QtBackend::QtBackend() : m_context(std::make_unique<QObject>())
 {
     SetOffscreenRenderer(&RenderWithQt);
+    if (qApp) m_keyboard = std::make_unique<KeyboardWatch>(*this);
     // A program that fails to open a file after the launch returned is told
     // on this thread, in a message box like every other failure.
     m_previousLateReport = SetLateLaunchReport([context = m_context.get()](const std::string& message) {
         QMetaObject::invokeMethod(
             context, [message] { AfxMessageBox(message, MB_OK | MB_ICONWARNING); }, Qt::QueuedConnection);
     });
+}
+
+QWidget* QtBackend::KeyboardWindow() const { return m_keyboard ? m_keyboard->Last() : nullptr; }
+
+QWidget* QtBackend::KeyboardHome(QWidget* preferred, QWidget* leaving) const
+{
+    const auto shown = [leaving](QWidget* w) { return w && w != leaving && w->isVisible() && w->windowType() != Qt::Popup; };
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == leaving || (modal && !modal->isVisible())) modal = nullptr;
+    // A modal window lets the keyboard into itself and the windows it owns.
+    const auto reachable = [modal](QWidget* w) {
+        for (QWidget* p = w; modal && p; p = p->parentWidget())
+            if (p == modal) return true;
+        return !modal;
+    };
+    if (shown(preferred) && reachable(preferred)) return preferred->window();
+    if (modal) return modal;
+    for (QWidget* owner = leaving ? leaving->parentWidget() : nullptr; owner; owner = owner->parentWidget())
+        if (shown(owner->window())) return owner->window();
+    FrameWindow* frame = GetMainWindow();
+    QWidget* main = frame ? WidgetOf(*frame) : nullptr;
+    return shown(main) ? main : nullptr;
+}
+
+void QtBackend::GiveKeyboard(QWidget* window)
+{
+    if (!window || !window->isVisible()) return;
+    if (m_keyboard) m_keyboard->SetLast(window);
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) window->raise(); // offscreen has no stacking
+    window->activateWindow();
+    // The control the model focuses takes the keys as the window activates.
+    if (Surface* s = SurfaceOfWidget(window)) s->SyncFocus();
+}
+
+void QtBackend::WindowActivated(Window& w)
+{
+    Surface* s = SurfaceOf(w);
+    if (!s) return;
+    QPointer<QWidget> widget(&s->Widget());
+    if (m_keyboard) m_keyboard->SetLast(widget);
+    // After its first show, which waits until its creator has set it up.
+    QTimer::singleShot(0, m_context.get(), [this, widget] {
+        if (widget) GiveKeyboard(KeyboardHome(widget, nullptr));
+    });
+}
+
+bool QtBackend::OpenFrameMenu(QWidget& from, QChar mnemonic)
+{
+    Surface* s = SurfaceOfWidget(from.window());
+    auto* main = dynamic_cast<MainWindow*>(s);
+    if (auto* dlg = s && !main ? dynamic_cast<Dialog*>(s->Model()) : nullptr)
+        if (FrameWindow* frame = dlg->KeysFrame()) main = dynamic_cast<MainWindow*>(SurfaceOf(*frame));
+    return main && main->OpenMenu(mnemonic, from.window());
 }
 
 void QtBackend::SetInputFilter(InputFilter filter)
@@ -231,6 +364,13 @@ Surface* QtBackend::SurfaceOf(const Window& w) const
 {
     auto it = m_surfaces.find(&w);
     return it == m_surfaces.end() ? nullptr : it->second;
+}
+
+Surface* QtBackend::SurfaceOfWidget(const QWidget* widget) const
+{
+    for (const auto& [window, surface] : m_surfaces)
+        if (&surface->Widget() == widget) return surface;
+    return nullptr;
 }
 
 QWidget* QtBackend::WidgetOf(const Window& w) const
@@ -355,7 +495,7 @@ void QtBackend::RunModal(Dialog& dlg)
         return;
     }
     QWidget& w = s->Widget();
-    const QPointer<QWidget> previous = QApplication::activeWindow();
+    const QPointer<QWidget> previous = KeyboardWindow();
     w.setWindowModality(Qt::ApplicationModal);
     SyncBusyWindows();
     s->Sync();
@@ -372,8 +512,8 @@ void QtBackend::RunModal(Dialog& dlg)
         after->m_loop = nullptr;
         after->Widget().hide();
     }
-    // The window that was active before takes the keyboard again.
-    if (previous && previous != &w) previous->activateWindow();
+    // The window that had the keyboard before takes it again.
+    GiveKeyboard(KeyboardHome(previous, &w));
 }
 
 void QtBackend::EndModal(Dialog& dlg)
@@ -406,10 +546,11 @@ int QtBackend::ShowMessageBox(const MessageBoxRequest& request)
     const int escape = request.EscapeAnswer();
     if (escape != 0) box.setEscapeButton(StandardButtonOf(escape));
     AnnounceShown(box, nullptr);
-    const QPointer<QWidget> previous = QApplication::activeWindow();
+    const QPointer<QWidget> previous = KeyboardWindow();
     box.exec();
-    // The window that was active before takes the keyboard again, as after a dialog.
-    if (previous) previous->activateWindow();
+    box.hide();
+    // The window that had the keyboard before takes it again, as after a dialog.
+    GiveKeyboard(KeyboardHome(previous, &box));
     const int answer = box.clickedButton() ? IdOf(box.standardButton(box.clickedButton())) : 0;
     if (answer != 0) return answer;
     return escape != 0 ? escape : request.DefaultButton();
@@ -468,7 +609,11 @@ std::optional<std::string> QtBackend::ShowFileDialog(const FileDialogRequest& re
         header->resizeSection(3, date);
     }
     AnnounceShown(dialog, nullptr);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QPointer<QWidget> previous = KeyboardWindow();
+    const int answer = dialog.exec();
+    dialog.hide();
+    GiveKeyboard(KeyboardHome(previous, &dialog));
+    if (answer != QDialog::Accepted) return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return std::nullopt;
     m_lastFileFolder = FromQString(QFileInfo(chosen.front()).absolutePath());

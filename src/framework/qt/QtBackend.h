@@ -16,6 +16,7 @@
 #include <string_view>
 #include <utility>
 
+class QChar;
 class QObject;
 class QTimer;
 class QWidget;
@@ -46,6 +47,7 @@ using InputFilter = std::function<bool(Press press)>;
 using PromptHandler = std::function<void(FrameWindow& frame, int commandId)>;
 
 class InputFilterObject;
+class KeyboardWatch;
 
 class QtBackend : public Backend {
 public:
@@ -64,6 +66,7 @@ public:
     void WindowChanged(Window& w) override;
     void ControlChanged(Window& w, Control& c) override;
     void FocusChanged(Window& w, int controlId) override;
+    void WindowActivated(Window& w) override;
     void Invalidated(Window& w) override;
     void PaintNow(Window& w) override;
     void TimerChanged(Window& w, int id) override;
@@ -120,9 +123,25 @@ public:
     };
     int& SuppressCounter() { return m_suppressInvalidate; }
     void AnnounceShown(QWidget& widget, Window* model);
+    // The keyboard goes to a window (activated, the control its model
+    // focuses taking the keys) or, while a modal window holds the user,
+    // to that modal window; null: nowhere new.
+    void GiveKeyboard(QWidget* window);
+    // Where the keyboard goes once `leaving` has closed or hidden: to
+    // `preferred` (the window that had it before), as far as a running
+    // modal window lets it, else to that modal window, else to the
+    // nearest shown owner of `leaving`, else to the main window.
+    QWidget* KeyboardHome(QWidget* preferred, QWidget* leaving) const;
+    // The last window that had (or was given) the keyboard, popups aside.
+    QWidget* KeyboardWindow() const;
+    // F10, Alt or Alt+letter in the main window or a modeless window of
+    // it opens the main window's menu with that mnemonic (a null one: the
+    // first menu); false where there is no such menu or window.
+    bool OpenFrameMenu(QWidget& from, QChar mnemonic);
 
 private:
     Surface* SurfaceOf(const Window& w) const;
+    Surface* SurfaceOfWidget(const QWidget* widget) const;
     void SchedulePurge();
     void SyncFocus(Window& w);
     // The windows in the middle of a user's action shown as their models
@@ -141,6 +160,7 @@ private:
     mutable std::map<std::pair<std::string, std::pair<int, int>>, Bitmap> m_drawn; // by name and size
     PromptHandler m_prompt;
     std::unique_ptr<InputFilterObject> m_inputFilter;
+    std::unique_ptr<KeyboardWatch> m_keyboard;
     int m_settingFocus = 0;
     int m_suppressInvalidate = 0;
     bool m_purgePending = false;
@@ -149,6 +169,7 @@ private:
     std::string m_lastFileFolder;
     friend class Surface;
     friend class DialogWidget;
+    friend class KeyboardWatch;
 };
 
 // Hands the backend the program's pictures drawn as code: each picture

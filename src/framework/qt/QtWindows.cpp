@@ -1110,7 +1110,14 @@ bool DialogWidget::RouteKey(int id, QKeyEvent* e)
     // An Alt+letter that no control answers (its mnemonic would have taken
     // it first) is no typing: an "o" in a number field from Alt+O, meant
     // for an OK without that mnemonic, would only bring "Enter a number.".
-    if (IsUnansweredMnemonic(*e)) return true;
+    // In a modeless window it opens the main window's menu of that letter,
+    // as F10 opens its first menu.
+    if (IsUnansweredMnemonic(*e)) {
+        const QString text = e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z ? QString(QChar('A' + (e->key() - Qt::Key_A))) : e->text();
+        if (!text.isEmpty()) Backend().OpenFrameMenu(*this, text.at(0));
+        return true;
+    }
+    if (key == KeyF10 && mods == 0 && Backend().OpenFrameMenu(*this, QChar())) return true;
     if (key == 0 || (mods & (ModCtrl | ModAlt))) return false;
     if (key == KeyLeft || key == KeyUp || key == KeyRight || key == KeyDown) {
         // On a button Qt would move the keyboard along its own chain, where

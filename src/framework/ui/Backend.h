@@ -39,6 +39,8 @@ public:
     virtual void WindowChanged(Window&) {} // caption, visibility, colours, size
     virtual void ControlChanged(Window&, Control&) {}
     virtual void FocusChanged(Window&, int /*controlId*/) {}
+    // The window is to take the keyboard (SetActiveWindow), once it shows.
+    virtual void WindowActivated(Window&) {}
     virtual void Invalidated(Window&) {}
     // UpdateWindow: paint what is pending now.
     virtual void PaintNow(Window&) {}

@@ -648,17 +648,20 @@ void Dialog::SendCommandByKey(int id, int key)
     m_commandKey = outer;
 }
 
-bool Dialog::InputFrameAccelerator(int key, unsigned modifiers)
+FrameWindow* Dialog::KeysFrame() const
 {
-    // Only a modeless window of the frame: a modal dialog (or a window it
-    // owns) keeps the user in it until it ends.
-    if (m_modal) return false;
+    if (m_modal) return nullptr;
     FrameWindow* frame = nullptr;
     for (Window* w = GetParent(); w && !frame; w = w->GetParent()) {
-        if (auto* d = dynamic_cast<Dialog*>(w); d && d->IsModal()) return false;
+        if (auto* d = dynamic_cast<Dialog*>(w); d && d->IsModal()) return nullptr;
         frame = dynamic_cast<FrameWindow*>(w);
     }
-    if (!frame) frame = GetMainWindow();
+    return frame ? frame : GetMainWindow();
+}
+
+bool Dialog::InputFrameAccelerator(int key, unsigned modifiers)
+{
+    FrameWindow* frame = KeysFrame();
     return frame && frame->InputAccelerator(key, modifiers);
 }
 

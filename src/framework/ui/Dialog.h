@@ -14,7 +14,8 @@
 // handler keeps the focus elsewhere. Cancel is the exception: its click (and its mnemonic) leaves
 // the focus where it is and sends IDCANCEL at once, so no field's check
 // stands between the user and leaving. A key with Ctrl or Alt in a modeless dialog goes to the
-// accelerators of the frame that owns it. The arrow keys on a radio button
+// accelerators of the frame that owns it, and a backend opens the frame's
+// menus from it (F10, Alt, Alt+letter). The arrow keys on a radio button
 // choose the next (Down, Right) or previous (Up, Left) radio of its group
 // in the order they stand on the screen, as a click on it would. Tab
 // reaches every radio group once, on its chosen radio. A table the keyboard
@@ -33,6 +34,7 @@ namespace fw {
 
 class Control;
 class DataExchange;
+class FrameWindow;
 class Grid;
 
 class Dialog : public Window {
@@ -154,6 +156,10 @@ public:
     bool InputCloseUp(int id);
     // A key with its modifiers (ModShift, ModCtrl, ModAlt).
     bool InputKey(int key, unsigned modifiers = 0);
+    // The frame whose accelerators and menus the keys of a modeless dialog
+    // reach; null for a modal dialog, or a window one owns, which keeps
+    // the user in it until it ends.
+    FrameWindow* KeysFrame() const;
     void InputClose() override;
     void SendCommand(int id) override;
 

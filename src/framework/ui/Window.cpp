@@ -109,6 +109,11 @@ void Window::ShowWindow(int command)
     if (show && !wasVisible) Invalidate();
 }
 
+void Window::SetActiveWindow()
+{
+    if (m_created) GetBackend().WindowActivated(*this);
+}
+
 void Window::SetBackgroundColor(Color c)
 {
     m_background = c;

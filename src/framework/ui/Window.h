@@ -44,6 +44,8 @@ public:
     bool IsWindowVisible() const { return m_visible; }
     // The last show command given (a backend shows SW_SHOWMAXIMIZED maximised).
     int GetShowCommand() const { return m_showCommand; }
+    // Gives the window the keyboard, in front of the program's other windows.
+    void SetActiveWindow();
 
     Rect GetClientRect() const { return Rect{0, 0, m_clientSize.cx, m_clientSize.cy}; }
     Size GetClientSize() const { return m_clientSize; }

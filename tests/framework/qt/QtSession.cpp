@@ -43,6 +43,8 @@
 #include <memory>
 #include <set>
 #include <QTableWidget>
+#include <QWindow>
+#include <QGuiApplication>
 
 #include <QtTest/qtestspontaneevent.h>
 
@@ -876,6 +878,9 @@ namespace {
 QString KeyText(int qtKey, Qt::KeyboardModifiers modifiers)
 {
     if (qtKey == Qt::Key_Return) return QStringLiteral("\r");
+    if (qtKey == Qt::Key_Escape) return QStringLiteral("\x1b");
+    if (qtKey == Qt::Key_Tab) return QStringLiteral("\t");
+    if (qtKey == Qt::Key_Space && !(modifiers & (Qt::ControlModifier | Qt::MetaModifier))) return QStringLiteral(" ");
     const bool letter = qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z, digit = qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9;
     if (!(letter || digit) || (modifiers & (Qt::ControlModifier | Qt::MetaModifier))) return {};
     const QChar ch(qtKey);
@@ -899,8 +904,38 @@ void PressKey(QWidget* w, int qtKey, Qt::KeyboardModifiers modifiers)
 // test library calls it the same way).
 bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods, const QString& text, bool autorep,
                                   ushort count);
+// The window system's key as its platform plugin hands it over: the
+// shortcut check, then the key to the window (Qt's test library's way).
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods, const QString& text,
+                                    bool autorep = false, ushort count = 1);
 
 namespace kolv::test {
+
+namespace {
+void KeyToFocusWindow(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    ProcessEvents(); // the window system's own news first: which window has the keyboard
+    QWindow* window = QGuiApplication::focusWindow();
+    ASSERT_NE(window, nullptr) << "the keyboard is in no window";
+    qt_handleKeyEvent(window, QEvent::KeyPress, qtKey, modifiers, text);
+    // A modifier key let go is no longer held.
+    const Qt::KeyboardModifiers after = qtKey == Qt::Key_Alt ? modifiers & ~Qt::AltModifier : modifiers;
+    if (QPointer<QWindow> still(window); still) qt_handleKeyEvent(still, QEvent::KeyRelease, qtKey, after, text);
+    ProcessEvents();
+}
+} // namespace
+
+void KeyboardPress(int qtKey, Qt::KeyboardModifiers modifiers) { KeyToFocusWindow(qtKey, modifiers, KeyText(qtKey, modifiers)); }
+
+void KeyboardType(const std::string& text)
+{
+    for (char ch : text) {
+        const QChar c = QChar::fromLatin1(ch);
+        ASSERT_TRUE(c.isPrint()) << "no key for character " << int(ch);
+        // Qt's keys of the printable ASCII characters are their codes, a letter's that of its capital.
+        KeyToFocusWindow(c.toUpper().unicode(), c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(c));
+    }
+}
 
 void PressKeyAsKeyboard(QWidget* w, int qtKey, Qt::KeyboardModifiers modifiers)
 {

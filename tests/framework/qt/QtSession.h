@@ -117,6 +117,13 @@ void PressKey(QWidget* w, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoMod
 // Alt+letter) takes it first, as the window system's keys reach them;
 // otherwise it goes to the widget as PressKey sends it.
 void PressKeyAsKeyboard(QWidget* w, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// A key as the user presses it: to the window that has the keyboard (the
+// focus window, or the open menu), by the window system's way: the
+// shortcut check first, then the window hands it to its focus widget.
+// Fails when the keyboard is in no window.
+void KeyboardPress(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Printable characters typed so, key by key.
+void KeyboardType(const std::string& text);
 // Clicks into the edit, selects all and types the text key by key.
 void TypeInto(QWidget* edit, const std::string& text);
 // Types the text key by key where the keyboard focus is (a table's cell
