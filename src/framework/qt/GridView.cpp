@@ -106,6 +106,14 @@ public:
         const QString text = opt.text;
         const bool check = (opt.features & QStyleOptionViewItem::HasCheckIndicator) != 0;
         const Qt::CheckState state = opt.checkState;
+        // The current cell is marked only while the table has the keyboard,
+        // as a field shows its selection only then: a mark elsewhere would
+        // read as the place of the keys. (The view has filled the cell's
+        // row panel as selected already: it is painted over.)
+        if (widget && !widget->hasFocus() && (opt.state & QStyle::State_Selected)) {
+            opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+            painter->fillRect(opt.rect, opt.palette.brush(QPalette::Base));
+        }
         // The background, selection and focus as the style draws them.
         opt.text.clear();
         opt.features &= ~QStyleOptionViewItem::HasCheckIndicator;
@@ -121,7 +129,7 @@ public:
             style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, widget);
         }
         if (const QVariant face = index.data(kPictureRole); face.isValid()) {
-            PaintButton(painter, option.rect, face.toStringList(), style, widget, (option.state & QStyle::State_HasFocus) != 0);
+            PaintButton(painter, option.rect, face.toStringList(), style, widget, (opt.state & QStyle::State_HasFocus) != 0);
             return;
         }
         if (text.isEmpty()) return;

@@ -505,6 +505,14 @@ TEST(QtFocus, ATableReachedWithTabShowsItsCell)
         for (int presses = 0; presses < 12 && d.GetFocusId() == kOther; ++presses) PressKeyAsKeyboard(FocusWidget(), Qt::Key_Tab);
         ProcessEvents();
         ASSERT_EQ(d.GetFocusId(), kNote);
+        // Left, the table marks no cell: only the control with the keys shows it.
+        const QRect lastCell = table->visualRect(table->model()->index(table->TableRow(4), 2)).translated(table->viewport()->pos());
+        const QImage left = table->grab().toImage().copy(lastCell);
+        const QRgb mark = table->palette().color(QPalette::Highlight).rgb();
+        int marked = 0;
+        for (int y = 0; y < left.height(); ++y)
+            for (int x = 0; x < left.width(); ++x) marked += left.pixel(x, y) == mark;
+        EXPECT_EQ(marked, 0) << "the table marks its cell without the keys";
         PressKeyAsKeyboard(FocusWidget(), Qt::Key_Backtab);
         ProcessEvents();
         EXPECT_EQ(d.GetFocusId(), kOther);
