@@ -75,7 +75,17 @@ private:
     Refuses m_how;
 };
 
-fw::qt::GridView* Table(QtSession& s, fw::Dialog& d) { return dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, kTable)); }
+// The table of the dialog just opened, with x typed into the cell of row 2;
+// null for none.
+fw::qt::GridView* XTypedIntoRow2(QtSession& s, fw::Dialog& d)
+{
+    ProcessEvents();
+    auto* table = dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, kTable));
+    if (!table) return nullptr;
+    ClickTableCell(*table, 2, 1);
+    TypeKeys("x");
+    return table;
+}
 
 // The ways the user leaves the cell the keys are in.
 enum class Move { ClickCell, ClickField, ClickList, ClickCheck, ClickOk, Enter, Tab };
@@ -126,12 +136,9 @@ TEST(QtGridRefusal, TheDialogAndTheKeyboardStayOnTheRefusedCell)
             NumberTable dlg(how);
             s.OnMessage(778, [&](QWidget&, fw::Dialog& m) { LeftClick(s.Backend().ControlWidget(m, fw::IDOK)); });
             s.OnDialog("IDD_TEST_REFUSAL", [&, move = move](QWidget&, fw::Dialog& d) {
-                ProcessEvents();
-                fw::qt::GridView* table = Table(s, d);
+                fw::qt::GridView* table = XTypedIntoRow2(s, d);
                 ASSERT_NE(table, nullptr);
                 const fw::Grid& grid = table->Model();
-                ClickTableCell(*table, 2, 1);
-                TypeKeys("x");
                 auto* list = qobject_cast<QComboBox*>(s.Backend().ControlWidget(d, kKind));
                 LeaveTheCell(move, s, d, *table);
                 const bool opened = list->view()->isVisible();
@@ -171,12 +178,9 @@ TEST(QtGridRefusal, TheRefusedCellStaysRefusedUntilItHoldsANumber)
         for (int message = 0; message < 3; ++message)
             s.OnMessage(778, [&](QWidget&, fw::Dialog& m) { LeftClick(s.Backend().ControlWidget(m, fw::IDOK)); });
         s.OnDialog("IDD_TEST_REFUSAL", [&, move = move](QWidget&, fw::Dialog& d) {
-            ProcessEvents();
-            fw::qt::GridView* table = Table(s, d);
+            fw::qt::GridView* table = XTypedIntoRow2(s, d);
             ASSERT_NE(table, nullptr);
             const fw::Grid& grid = table->Model();
-            ClickTableCell(*table, 2, 1);
-            TypeKeys("x");
             ClickTableCell(*table, 4, 1);
             ProcessEvents();
             auto* list = qobject_cast<QComboBox*>(s.Backend().ControlWidget(d, kKind));
