@@ -173,6 +173,11 @@ protected:
         return dynamic_cast<CStart*>(m_app->Document()->Windows().Get(ProjectWindowKind::ProgramManager));
     }
 
+    // The project of `c` written to `path`, opened from the menu and run
+    // once through the program manager in its mode under its method, the
+    // limit values kept.
+    void OpenAndRun(const Case& c, const std::string& path);
+
     std::vector<std::string> m_screens;
     int m_resultsWhileOpen = -1;
 };
@@ -366,6 +371,20 @@ void KeepLimitValues()
         S().OnDialog(limits, [](Driver& d) { d.Click(fw::IDOK); }, fw::headless::Times::Always);
 }
 
+void RunSession::OpenAndRun(const Case& c, const std::string& path)
+{
+    WriteProject(path, c);
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    KeepLimitValues();
+    OpenFromMenu(path);
+    ASSERT_NE(Manager(), nullptr);
+    Driver pm(S(), *Manager());
+    pm.Click(c.mode == MODE_DESIGN ? CStart::kDesignMode : CStart::kAnalysisMode);
+    pm.Click(MethodButton(c.method));
+    pm.Click(CStart::kRunButton);
+    ASSERT_EQ(m_screens.size(), 1u);
+}
+
 void Answer(const char* dialog, int button)
 {
     S().OnDialog(dialog, [button](Driver& d) { d.Click(button); });
@@ -408,16 +427,8 @@ TEST_F(RunSession, OnlyADesignRunsLengthsReplaceTheAnalysisLayout)
     // brings no run layout, so after opening there are none to take.
     Case c{"ANALYSIS geogrid static", MODE_ANALYSIS, REINF_GEOGRID, false, METHOD_AASHTO_2002, UNITS_SI};
     const std::string path = m_root + "/switch.ZIRk";
-    WriteProject(path, c);
-    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
-    KeepLimitValues();
-    OpenFromMenu(path);
-    ASSERT_NE(Manager(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenAndRun(c, path));
     Driver pm(S(), *Manager());
-    pm.Click(CStart::kAnalysisMode);
-    pm.Click(CStart::kMethodAashto2002);
-    pm.Click(CStart::kRunButton);
-    ASSERT_EQ(m_screens.size(), 1u);
     CQzApp& app = theApp();
     ASSERT_EQ(app.m_layoutLayerCount, 5);
     ASSERT_EQ(app.m_layoutLength[0], 4.5);
@@ -483,16 +494,8 @@ TEST_F(RunSession, OkInALayerTableLeftUntouchedChangesNoResult)
 {
     Case c{"DESIGN geogrid static", MODE_DESIGN, REINF_GEOGRID, false, METHOD_AASHTO_2002, UNITS_SI};
     const std::string path = m_root + "/first.ZIRk";
-    WriteProject(path, c);
-    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
-    KeepLimitValues();
-    OpenFromMenu(path);
-    ASSERT_NE(Manager(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenAndRun(c, path));
     Driver pm(S(), *Manager());
-    pm.Click(CStart::kDesignMode);
-    pm.Click(CStart::kMethodAashto2002);
-    pm.Click(CStart::kRunButton);
-    ASSERT_EQ(m_screens.size(), 1u);
     Answer("IDD_WARNING_DESIGN_ANALYSIS", fw::IDOK);
     pm.Click(CStart::kAnalysisMode);
     CQzApp& app = theApp();

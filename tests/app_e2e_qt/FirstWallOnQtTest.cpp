@@ -36,7 +36,6 @@
 #include "app/CMainFrame.h"
 #include "app/CSplashWnd.h"
 #include "framework/core/TextFile.h"
-#include "framework/grid/Grid.h"
 #include "framework/qt/GridView.h"
 #include "framework/qt/MainWindow.h"
 #include "framework/qt/PdfPrinting.h"
@@ -49,7 +48,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -71,18 +69,11 @@ class FirstWallOnQt : public FirstWallTest {
 protected:
     FirstWallOnQt() : FirstWallTest("e2e") {}
 
-    int Run(const std::function<void(CMainFrame&, fw::qt::MainWindow&)>& session)
+    // A control pressed where the engineer presses it: a radio button or
+    // check box on its mark, anything else in its middle. It must be there
+    // to be pressed.
+    void DoPress(const fw::Dialog& d, int id, const std::string& name) override
     {
-        return FirstWallTest::Run([this](fw::Dialog& d) { Press(d, 1116, "By clicking here, you confirm"); }, session);
-    }
-
-    // A control pressed where the engineer presses it, found by its name:
-    // a radio button or check box on its mark, anything else in its
-    // middle. It must be there to be pressed.
-    void Press(const fw::Dialog& d, int id, const std::string& name)
-    {
-        EXPECT_TRUE(Names(d, id, name)) << name << " is not what control " << id << " of " << d.DebugName() << " shows";
-        m_user.Took(name); // before what the press opens
         QWidget* w = m_user.Control(d, id);
         ASSERT_NE(w, nullptr) << name;
         ASSERT_TRUE(w->isVisible()) << name;
@@ -93,13 +84,18 @@ protected:
             kolv::test::LeftClick(w);
         ProcessEvents();
     }
-    // A field typed into, found by its label.
-    void Type(const fw::Dialog& d, int id, const std::string& label, const std::string& text)
+    void DoChoose(const fw::Dialog& d, int id, const std::string& name) override { DoPress(d, id, name); }
+    void DoType(const fw::Dialog& d, int id, const std::string&, const std::string& text) override
     {
-        EXPECT_TRUE(Labelled(d, label)) << d.DebugName() << " has no label " << label;
-        m_user.Took(label);
         kolv::test::TypeInto(m_user.Control(d, id), text);
     }
+    void DoPressCell(const fw::Dialog& d, int id, int row, int col, const std::string&) override
+    {
+        auto* table = dynamic_cast<fw::qt::GridView*>(m_user.Control(d, id));
+        ASSERT_NE(table, nullptr);
+        kolv::test::ClickTableCell(*table, row, col);
+    }
+
     // The file dialog: this path typed as the file name, Enter.
     void OnFileDialog(const std::string& path)
     {
@@ -126,29 +122,6 @@ protected:
         action->trigger();
         ProcessEvents();
     }
-
-    // Global stability as the README's step 6 takes it: OK in its initial
-    // values, its search grid and its progress window, YES for deep-seated
-    // circles and OK in their grid.
-    void OnGlobalSearch()
-    {
-        m_user.OnDialog("IDD_GLOBAL_ROR", [this](QWidget&, fw::Dialog& r) { Press(r, fw::IDOK, "OK"); });
-        m_user.OnDialog("IDD_GLOBAL_SEARCH_GRID", [this](QWidget&, fw::Dialog& g) { Press(g, fw::IDOK, "OK"); });
-        OnGlobalRun();
-        m_user.OnDialog("IDD_DEEPSEATED_Y_N", [this](QWidget&, fw::Dialog& q) { Press(q, fw::IDOK, "YES"); });
-        m_user.OnDialog("IDD_GLOBAL_RE_SEARCH_GRID_DEEP",
-                        [this](QWidget&, fw::Dialog& g) { Press(g, fw::IDOK, "OK"); });
-    }
-
-    // The search dialog started with its OK; its stages come back through
-    // the event loop until it closes.
-    void OnGlobalRun()
-    {
-        m_user.OnDialog("IDD_GLOBAL_RUN", [this](QWidget&, fw::Dialog& d) {
-            Press(d, fw::IDOK, "OK");
-            while (!d.HasEnded()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        });
-    }
 };
 
 TEST_F(FirstWallOnQt, TheReadmesFirstWallFromFileNewToTheReportAndBackFromItsFile)
@@ -159,9 +132,8 @@ TEST_F(FirstWallOnQt, TheReadmesFirstWallFromFileNewToTheReportAndBackFromItsFil
     const std::string dxf = folder + "/riverside wall.dxf";
     const std::string pdf = kolv::test::OutputDir() + "/e2e/riverside wall report.pdf";
     QFile::remove(QString::fromStdString(pdf));
-    Outcome first, again;
-    std::string edgeBefore, edgeAfter;
-    std::vector<std::string> searched, searchedAgain;
+    Outcome again;
+    std::vector<std::string> searchedAgain;
 
     Run([&](CMainFrame& frame, fw::qt::MainWindow& main) {
         // README step 1: the splash over the new main window, named by what
@@ -178,151 +150,20 @@ TEST_F(FirstWallOnQt, TheReadmesFirstWallFromFileNewToTheReportAndBackFromItsFil
         EXPECT_EQ(frame.GetActiveDocument(), nullptr);
 
         // README step 1: File New; the identification asks for the designer.
-        m_user.OnDialog("IDD_PROJECT_DESCRIPTION", [this](QWidget&, fw::Dialog& d) {
-            Type(d, 1333, "Title", "Riverside geogrid wall");
-            Type(d, 1335, "Designer", "J. Novak");
-            Press(d, fw::IDOK, "OK");
-        });
-        Menu(main, ID_FILE_NEW, "File > New");
-        const CQzApp& app = theApp();
-        EXPECT_EQ(app.m_projectTitle, "Riverside geogrid wall");
-        CStart* manager = ProgramManager(frame);
+        CStart* manager = NewProject(frame, [&] { Menu(main, ID_FILE_NEW, "File > New"); });
         ASSERT_NE(manager, nullptr);
-        ShotOfProjectWindows(frame, "new_project");
 
-        // README step 2: the program manager's choices. A new project is a
-        // simple wall in SI units already.
-        m_user.Step(2);
+        // README steps 2 to 4; a new project is a simple wall in SI units already.
+        const CQzApp& app = theApp();
         EXPECT_EQ(app.m_geometryKind, GEOMETRY_SIMPLE);
         EXPECT_EQ(app.m_unitSystem, UNITS_SI);
-        m_user.OnDialog("IDD_START_DESIGN", [this](QWidget&, fw::Dialog& d) { Press(d, fw::IDOK, "OK"); });
-        Press(*manager, CStart::kDesignMode, "-- DESIGN MODE --");
-        Press(*manager, CStart::kMethodAashto2002, "AASHTO 2002 / NHI-043 (ASD)");
-        Press(*manager, CStart::kGeogrid, "Geogrid");
-        m_user.On("message 2041", [this](QWidget&, fw::Window* m) {
-            Press(*dynamic_cast<fw::Dialog*>(m), fw::IDOK, "RETURN");
-        });
-        Press(*manager, CStart::kWrapAround, "Wrap Around");
-        ASSERT_EQ(app.m_mode, MODE_DESIGN);
-        ASSERT_EQ(app.m_designMethod, METHOD_AASHTO_2002);
-        ASSERT_EQ(app.m_reinforcementKind, REINF_GEOGRID);
-        ASSERT_EQ(app.m_facingType, FACING_WRAP_AROUND);
-        m_user.Shot(*Backend().WidgetOf(*manager), "program_manager_design");
+        ASSERT_NO_FATAL_FAILURE(ChooseTheWall(*manager));
+        ASSERT_NO_FATAL_FAILURE(EnterTheInputs(frame, *manager));
+        ASSERT_NO_FATAL_FAILURE(RunTheDesign(*manager));
 
-        // README step 3: the navigator, and what a run and the global
-        // search ask of it: the wall's height, both choices of the
-        // reinforcement (the spacing and the product follow from the
-        // second), the soil's strength in the first stratum.
-        m_user.Step(3);
-        m_user.OnDialog("IDD_MODIFY_INPUT", [&](QWidget& w, fw::Dialog& d) {
-            m_user.OnDialog("IDD_GEOMETRY", [this](QWidget&, fw::Dialog& g) {
-                Type(g, 1022, "Height, H", "5.5");
-                Press(g, fw::IDOK, "OK");
-            });
-            Press(d, 1028, "Geometry and Surcharge");
-
-            m_user.OnDialog("IDD_GEOGRID", [this](QWidget&, fw::Dialog& g) {
-                Press(g, 1101, "Uniform length of geogrid layers");
-                m_user.OnDialog("IDD_UVSPACING", [this](QWidget&, fw::Dialog& s) {
-                    Press(s, 1403, "Spacing between layers");
-                    Type(s, 1404, "Spacing between layers", "0.6");
-                    Press(s, fw::IDOK, "OK");
-                });
-                // The product, named for the report's tables.
-                m_user.OnDialog("IDD_GEOGRID_SPACING", [this](QWidget&, fw::Dialog& s) {
-                    Type(s, 1701, "Product name", "Grid type A");
-                    Press(s, fw::IDOK, "OK");
-                });
-                Press(g, 1104, "Equally spaced single type geogrid");
-                Press(g, fw::IDOK, "OK");
-            });
-            Press(d, 1031, "Reinforcement (Geogrid)");
-
-            // A new terrain's first stratum has no shear strength: sand of phi = 30 degrees.
-            m_user.OnDialog("IDD_TERRAIN_INITIALDATA", [this](QWidget&, fw::Dialog& t) {
-                m_user.OnDialog("IDD_TERRAIN_FIRST_LAYER", [this](QWidget&, fw::Dialog& l) {
-                    Type(l, 1295, "angle of friction, \u03c6", "30");
-                    Press(l, fw::IDOK, "OK");
-                });
-                Press(t, fw::IDOK, "NEXT");
-            });
-            Press(d, 2360, "Strata for Global Stability Analysis");
-            m_user.Shot(w, "navigator_input_done");
-            Press(d, fw::IDOK, "OK");
-        });
-        Press(*manager, CStart::kModifyInput, "MODIFY INPUT DATA");
-        EXPECT_DOUBLE_EQ(app.m_wallHeight, 5.5);
-        EXPECT_EQ(app.m_lengthOption, LENGTH_UNIFORM);
-        EXPECT_EQ(app.m_spacingOption, SPACING_EQUAL_SINGLE);
-        EXPECT_DOUBLE_EQ(app.m_uniformSpacing, 0.6);
-        EXPECT_DOUBLE_EQ(app.m_stratum1Phi, 30.0);
-        ShotOfProjectWindows(frame, "input_done");
-
-        // README step 4: the DESIGN run, its results dialog and LAYOUT.
-        m_user.Step(4);
-        m_user.OnDialog("IDD_START_RESULTS", [this](QWidget&, fw::Dialog& d) {
-            m_user.OnDialog("IDD_DESIGN_LAYOUT", [this](QWidget&, fw::Dialog& l) { Press(l, fw::IDOK, "RETURN"); });
-            Press(d, 1459, "LAYOUT");
-            Press(d, fw::IDOK, "RETURN");
-        });
-        Press(*manager, CStart::kRunButton, "Run KOLV + Display Results");
-        EXPECT_EQ(app.m_resultsAvailable, 1);
-        const int designedLayers = app.m_layoutLayerCount;
-        EXPECT_GT(designedLayers, 0);
-
-        // README step 5: ANALYSIS of the designed layout, each check's
-        // screen looked at and left with RETURN. The layout screen stays
-        // open for steps 6 and 7.
-        m_user.Step(5);
-        m_user.OnDialog("IDD_WARNING_DESIGN_ANALYSIS", [this](QWidget&, fw::Dialog& d) { Press(d, fw::IDOK, "Change"); });
-        Press(*manager, CStart::kAnalysisMode, "-- ANALYSIS MODE --");
-        ASSERT_EQ(app.m_mode, MODE_ANALYSIS);
-        m_user.OnDialog("IDD_ANALYSIS_LAYOUT", [&](QWidget& w, fw::Dialog& d) {
-            first = ReadOutcome(d);
-            const std::pair<int, const char*> checks[] = {
-                {1623, "Bearing"}, {1617, "Sliding"}, {1622, "Eccentricity"}, {1636, "Strength"}, {1621, "Pullout"}};
-            for (const auto& [id, name] : checks) Press(d, id, name);
-
-            // README step 6: the global search and its results; a circle on
-            // the edge of the grid searched again over a grid that reaches
-            // past that edge.
-            m_user.Step(6);
-            OnGlobalSearch();
-            Press(d, 1562, "Global stability");
-
-            m_user.OnDialog("IDD_GLOBAL_RESULTS", [&](QWidget& rw, fw::Dialog& r) {
-                // The lowest layer's circle: its centre on the top edge of
-                // the grid of a new project (Yc = Y2 = 12.5 m). Searched
-                // again over a grid that reaches up and back past it: X from
-                // -10 to 5 m (X2 as it was) in 30 steps and Y from 7.5 to
-                // 30 m in 45 keep the centres 0.5 m apart.
-                const fw::Grid& g = *r.GetDlgItem(kFaceCircles)->GetGrid();
-                const int row = 1;
-                searched = GlobalTables(r);
-                edgeBefore = FaceStatus(r, row);
-                EXPECT_EQ(g.CellText(kFaceYcColumn, row), "12.50");
-                m_user.OnDialog("IDD_GLOBAL_RE_SEARCH_GRID", [this](QWidget&, fw::Dialog& s) {
-                    EXPECT_EQ(s.GetDlgItem(1295)->GetWindowText(), "5") << "X2";
-                    Type(s, 1294, "X1", "-10");
-                    Type(s, 1061, "Y2", "30");
-                    Type(s, 2115, "Nx", "31");
-                    Type(s, 2116, "Ny", "46");
-                    Press(s, fw::IDOK, "OK");
-                });
-                OnGlobalRun();
-                auto* table = dynamic_cast<fw::qt::GridView*>(m_user.Control(r, kFaceCircles));
-                ASSERT_NE(table, nullptr);
-                const auto rerun = g.StyleAt(kFaceReRunColumn, row).picture;
-                ASSERT_TRUE(rerun && rerun->text == "Re-Run");
-                m_user.Took("Re-Run");
-                kolv::test::ClickTableCell(*table, row, kFaceReRunColumn);
-                edgeAfter = FaceStatus(r, row);
-                m_user.Shot(rw, "global_results_after_rerun");
-                Press(r, fw::IDOK, "RETURN");
-            });
-            Press(d, 1990, "Global results");
-
-            // README step 7: the text report and the DXF file; RETURN.
+        // README steps 5 and 6, and step 7 on the layout screen they leave
+        // open: the text report and the DXF file; RETURN.
+        const auto reports = [&](QWidget& w, fw::Dialog& d) {
             m_user.Step(7);
             OnFileDialog(textReport);
             Press(d, 2157, "Save as Text");
@@ -332,10 +173,8 @@ TEST_F(FirstWallOnQt, TheReadmesFirstWallFromFileNewToTheReportAndBackFromItsFil
             });
             Press(d, 2306, "DXF file");
             m_user.Shot(w, "analysis_layout_after_search");
-            Press(d, fw::IDOK, "RETURN");
-        });
-        Press(*manager, CStart::kRunButton, "Run KOLV + Display Results");
-        EXPECT_EQ(app.m_layoutLayerCount, designedLayers);
+        };
+        ASSERT_NO_FATAL_FAILURE(AnalyseAndSearch(*manager, reports));
 
         // Still README step 7: Print into a PDF file, picked in the print dialog.
         m_user.OnDialog("IDD_PRINT_SELECT", [this](QWidget&, fw::Dialog& d) { Press(d, fw::IDOK, "OK"); });
@@ -404,13 +243,10 @@ TEST_F(FirstWallOnQt, TheReadmesFirstWallFromFileNewToTheReportAndBackFromItsFil
     ExpectShownInOrder(m_user.Shown(), way);
     // The wrap-around facing's note; the question of the last Close.
     EXPECT_EQ(m_user.Messages(), (std::vector<std::string>{"message 2041", "box: Save changes to riverside wall.ZIRk?"}));
-    ASSERT_FALSE(first.table.empty());
-    EXPECT_EQ(again, first);
-    ASSERT_FALSE(searched.empty());
-    EXPECT_EQ(searchedAgain, searched);
-    // The wider grid takes the circle's centre inside it.
-    EXPECT_EQ(edgeBefore, "On edge of specified search grid");
-    EXPECT_EQ(edgeAfter, "Within specified search grid");
+    ASSERT_FALSE(m_read.layout.table.empty());
+    EXPECT_EQ(again, m_read.layout);
+    ASSERT_FALSE(m_read.globalTables.empty());
+    EXPECT_EQ(searchedAgain, m_read.globalTables);
 
     // What was written on the way names the project.
     const std::string text = fw::ReadWholeFile(textReport).value_or("");

@@ -13,8 +13,10 @@
 #include "framework/ui/Dialog.h"
 #include "manager/CStart.h"
 #include "state/CQzApp.h"
+#include "state/Codes.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QDialog>
 #include <QDir>
@@ -435,11 +437,10 @@ FirstWallTest::FirstWallTest(std::string pictures) : m_user(m_qt.Backend(), std:
     InstallDesktopHooks(m_qt.Backend());
 }
 
-int FirstWallTest::Run(const std::function<void(fw::Dialog&)>& acceptFirstScreen,
-                       const std::function<void(CMainFrame&, fw::qt::MainWindow&)>& session)
+int FirstWallTest::Run(const std::function<void(CMainFrame&, fw::qt::MainWindow&)>& session)
 {
     m_user.Step(1);
-    m_user.OnDialog("IDD_FIRST_SCREEN", [acceptFirstScreen](QWidget&, fw::Dialog& d) { acceptFirstScreen(d); });
+    m_user.OnDialog("IDD_FIRST_SCREEN", [this](QWidget&, fw::Dialog& d) { Press(d, 1116, "By clicking here, you confirm"); });
     return kolv::test::RunKolvOnQt(Backend(), session);
 }
 
@@ -464,6 +465,205 @@ void FirstWallTest::ShotOfProjectWindows(CMainFrame& frame, const std::string& w
         ASSERT_NE(widget, nullptr) << name;
         m_user.Shot(*widget, std::string(name) + "_" + when);
     }
+}
+
+// --- what the engineer acts on ---
+
+void FirstWallTest::Press(const fw::Dialog& d, int id, const std::string& name)
+{
+    EXPECT_TRUE(Names(d, id, name)) << name << " is not what control " << id << " of " << d.DebugName() << " shows";
+    m_user.Took(name); // before what the press opens
+    DoPress(d, id, name);
+}
+
+void FirstWallTest::Choose(const fw::Dialog& d, int id, const std::string& name)
+{
+    EXPECT_TRUE(Names(d, id, name)) << name << " is not what control " << id << " of " << d.DebugName() << " shows";
+    m_user.Took(name);
+    DoChoose(d, id, name);
+}
+
+void FirstWallTest::Type(const fw::Dialog& d, int id, const std::string& label, const std::string& text)
+{
+    EXPECT_TRUE(Labelled(d, label)) << d.DebugName() << " has no label " << label;
+    m_user.Took(label);
+    DoType(d, id, label, text);
+}
+
+// --- the README's way ---
+
+CStart* FirstWallTest::NewProject(CMainFrame& frame, const std::function<void()>& fileNew)
+{
+    m_user.OnDialog("IDD_PROJECT_DESCRIPTION", [this](QWidget&, fw::Dialog& d) {
+        Type(d, 1333, "Title", "Riverside geogrid wall");
+        Type(d, 1335, "Designer", "J. Novak");
+        Press(d, fw::IDOK, "OK");
+    });
+    fileNew();
+    EXPECT_EQ(theApp().m_projectTitle, "Riverside geogrid wall");
+    CStart* manager = ProgramManager(frame);
+    if (manager) ShotOfProjectWindows(frame, "new_project");
+    return manager;
+}
+
+void FirstWallTest::ChooseTheWall(CStart& manager)
+{
+    m_user.Step(2);
+    GoesOnIn(manager);
+    m_user.OnDialog("IDD_START_DESIGN", [this](QWidget&, fw::Dialog& d) { Press(d, fw::IDOK, "OK"); });
+    Choose(manager, CStart::kDesignMode, "-- DESIGN MODE --");
+    Choose(manager, CStart::kMethodAashto2002, "AASHTO 2002 / NHI-043 (ASD)");
+    Choose(manager, CStart::kGeogrid, "Geogrid");
+    m_user.On("message 2041", [this](QWidget&, fw::Window* m) { Press(*dynamic_cast<fw::Dialog*>(m), fw::IDOK, "RETURN"); });
+    Choose(manager, CStart::kWrapAround, "Wrap Around");
+    const CQzApp& app = theApp();
+    ASSERT_EQ(app.m_mode, MODE_DESIGN);
+    ASSERT_EQ(app.m_designMethod, METHOD_AASHTO_2002);
+    ASSERT_EQ(app.m_reinforcementKind, REINF_GEOGRID);
+    ASSERT_EQ(app.m_facingType, FACING_WRAP_AROUND);
+    m_user.Shot(*Backend().WidgetOf(manager), "program_manager_design");
+}
+
+void FirstWallTest::EnterTheInputs(CMainFrame& frame, CStart& manager)
+{
+    m_user.Step(3);
+    m_user.OnDialog("IDD_MODIFY_INPUT", [this](QWidget& w, fw::Dialog& d) {
+        m_user.OnDialog("IDD_GEOMETRY", [this](QWidget&, fw::Dialog& g) {
+            Type(g, 1022, "Height, H", "5.5");
+            Press(g, fw::IDOK, "OK");
+        });
+        Press(d, 1028, "Geometry and Surcharge");
+
+        m_user.OnDialog("IDD_GEOGRID", [this](QWidget&, fw::Dialog& g) {
+            Choose(g, 1101, "Uniform length of geogrid layers");
+            m_user.OnDialog("IDD_UVSPACING", [this](QWidget&, fw::Dialog& s) {
+                Choose(s, 1403, "Spacing between layers");
+                Type(s, 1404, "Spacing between layers", "0.6");
+                Press(s, fw::IDOK, "OK");
+            });
+            // The product, named for the report's tables.
+            m_user.OnDialog("IDD_GEOGRID_SPACING", [this](QWidget&, fw::Dialog& s) {
+                Type(s, 1701, "Product name", "Grid type A");
+                Press(s, fw::IDOK, "OK");
+            });
+            Choose(g, 1104, "Equally spaced single type geogrid");
+            Press(g, fw::IDOK, "OK");
+        });
+        Press(d, 1031, "Reinforcement (Geogrid)");
+
+        // A new terrain's first stratum has no shear strength: sand of phi = 30 degrees.
+        m_user.OnDialog("IDD_TERRAIN_INITIALDATA", [this](QWidget&, fw::Dialog& t) {
+            m_user.OnDialog("IDD_TERRAIN_FIRST_LAYER", [this](QWidget&, fw::Dialog& l) {
+                Type(l, 1295, "angle of friction, \u03c6", "30");
+                Press(l, fw::IDOK, "OK");
+            });
+            Press(t, fw::IDOK, "NEXT");
+        });
+        Press(d, 2360, "Strata for Global Stability Analysis");
+        m_user.Shot(w, "navigator_input_done");
+        Press(d, fw::IDOK, "OK");
+    });
+    Press(manager, CStart::kModifyInput, "MODIFY INPUT DATA");
+    const CQzApp& app = theApp();
+    EXPECT_DOUBLE_EQ(app.m_wallHeight, 5.5);
+    EXPECT_EQ(app.m_lengthOption, LENGTH_UNIFORM);
+    EXPECT_EQ(app.m_spacingOption, SPACING_EQUAL_SINGLE);
+    EXPECT_DOUBLE_EQ(app.m_uniformSpacing, 0.6);
+    EXPECT_DOUBLE_EQ(app.m_stratum1Phi, 30.0);
+    ShotOfProjectWindows(frame, "input_done");
+}
+
+void FirstWallTest::RunTheDesign(CStart& manager)
+{
+    m_user.Step(4);
+    m_user.OnDialog("IDD_START_RESULTS", [this](QWidget&, fw::Dialog& d) {
+        m_user.OnDialog("IDD_DESIGN_LAYOUT", [this](QWidget&, fw::Dialog& l) { Press(l, fw::IDOK, "RETURN"); });
+        Press(d, 1459, "LAYOUT");
+        Press(d, fw::IDOK, "RETURN");
+    });
+    Press(manager, CStart::kRunButton, "Run KOLV + Display Results");
+    const CQzApp& app = theApp();
+    EXPECT_EQ(app.m_resultsAvailable, 1);
+    m_read.designedLayers = app.m_layoutLayerCount;
+    EXPECT_GT(m_read.designedLayers, 0);
+}
+
+void FirstWallTest::AnalyseAndSearch(CStart& manager, const std::function<void(QWidget&, fw::Dialog&)>& beforeReturn)
+{
+    m_user.Step(5);
+    m_user.OnDialog("IDD_WARNING_DESIGN_ANALYSIS", [this](QWidget&, fw::Dialog& d) { Press(d, fw::IDOK, "Change"); });
+    Choose(manager, CStart::kAnalysisMode, "-- ANALYSIS MODE --");
+    const CQzApp& app = theApp();
+    ASSERT_EQ(app.m_mode, MODE_ANALYSIS);
+    m_user.OnDialog("IDD_ANALYSIS_LAYOUT", [&](QWidget& w, fw::Dialog& d) {
+        m_read.layout = ReadOutcome(d);
+        const std::pair<int, const char*> checks[] = {
+            {1623, "Bearing"}, {1617, "Sliding"}, {1622, "Eccentricity"}, {1636, "Strength"}, {1621, "Pullout"}};
+        for (const auto& [id, name] : checks) {
+            Press(d, id, name);
+            GoesOnIn(d); // back from the check's screen
+        }
+
+        m_user.Step(6);
+        OnGlobalSearch();
+        Press(d, 1562, "Global stability");
+        GoesOnIn(d);
+
+        m_user.OnDialog("IDD_GLOBAL_RESULTS", [&](QWidget& rw, fw::Dialog& r) {
+            // The lowest layer's circle: its centre on the top edge of the
+            // grid of a new project (Yc = Y2 = 12.5 m). Searched again over
+            // a grid that reaches up and back past it: X from -10 to 5 m
+            // (X2 as it was) in 30 steps and Y from 7.5 to 30 m in 45 keep
+            // the centres 0.5 m apart.
+            const fw::Grid& g = *r.GetDlgItem(kFaceCircles)->GetGrid();
+            const int row = 1;
+            m_read.globalTables = GlobalTables(r);
+            EXPECT_EQ(FaceStatus(r, row), "On edge of specified search grid");
+            EXPECT_EQ(g.CellText(kFaceYcColumn, row), "12.50");
+            m_user.OnDialog("IDD_GLOBAL_RE_SEARCH_GRID", [this](QWidget&, fw::Dialog& s) {
+                EXPECT_EQ(s.GetDlgItem(1295)->GetWindowText(), "5") << "X2";
+                Type(s, 1294, "X1", "-10");
+                Type(s, 1061, "Y2", "30");
+                Type(s, 2115, "Nx", "31");
+                Type(s, 2116, "Ny", "46");
+                Press(s, fw::IDOK, "OK");
+            });
+            OnGlobalRun();
+            const auto rerun = g.StyleAt(kFaceReRunColumn, row).picture;
+            ASSERT_TRUE(rerun && rerun->text == "Re-Run");
+            m_user.Took("Re-Run");
+            DoPressCell(r, kFaceCircles, row, kFaceReRunColumn, "Re-Run");
+            // The wider grid takes the circle's centre inside it.
+            EXPECT_EQ(FaceStatus(r, row), "Within specified search grid");
+            GoesOnIn(r);
+            m_user.Shot(rw, "global_results_after_rerun");
+            Press(r, fw::IDOK, "RETURN");
+        });
+        Press(d, 1990, "Global results");
+        GoesOnIn(d);
+        beforeReturn(w, d);
+        Press(d, fw::IDOK, "RETURN");
+    });
+    Press(manager, CStart::kRunButton, "Run KOLV + Display Results");
+    EXPECT_EQ(app.m_layoutLayerCount, m_read.designedLayers);
+    GoesOnIn(manager);
+}
+
+void FirstWallTest::OnGlobalSearch()
+{
+    m_user.OnDialog("IDD_GLOBAL_ROR", [this](QWidget&, fw::Dialog& r) { Press(r, fw::IDOK, "OK"); });
+    m_user.OnDialog("IDD_GLOBAL_SEARCH_GRID", [this](QWidget&, fw::Dialog& g) { Press(g, fw::IDOK, "OK"); });
+    OnGlobalRun();
+    m_user.OnDialog("IDD_DEEPSEATED_Y_N", [this](QWidget&, fw::Dialog& q) { Press(q, fw::IDOK, "YES"); });
+    m_user.OnDialog("IDD_GLOBAL_RE_SEARCH_GRID_DEEP", [this](QWidget&, fw::Dialog& g) { Press(g, fw::IDOK, "OK"); });
+}
+
+void FirstWallTest::OnGlobalRun()
+{
+    m_user.OnDialog("IDD_GLOBAL_RUN", [this](QWidget&, fw::Dialog& d) {
+        Press(d, fw::IDOK, "OK");
+        while (!d.HasEnded()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    });
 }
 
 } // namespace kolv::test::firstwall

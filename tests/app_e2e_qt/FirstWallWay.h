@@ -3,8 +3,9 @@
 // they take (clicks, or keys alone): the names a control and a window
 // show, the README's steps and the names each gives, the engineer who
 // answers each modal window as it shows and keeps what was done in each
-// step, what a run and the global search show, and the program started
-// as its main starts it.
+// step, what a run and the global search show, the program started as
+// its main starts it, and steps 1 to 6 of the way, written once: each test
+// gives how the engineer acts on a control.
 
 #include "app/AppTestFixture.h"
 #include "framework/print/PrintService.h"
@@ -177,26 +178,83 @@ std::string FaceStatus(const fw::Dialog& results, int row);
 std::vector<std::string> GlobalTables(const fw::Dialog& results);
 
 // The program on the Qt backend with the desktop's hooks, a printer, and
-// the engineer at it.
+// the engineer at it, who takes the README's way: what is done in each
+// step is written here once, and how the engineer acts on a control
+// (a click, or keys alone) is what each way gives (DoPress, DoChoose,
+// DoType, DoPressCell).
 class FirstWallTest : public AppTest {
 protected:
     explicit FirstWallTest(std::string pictures);
 
     fw::qt::QtBackend& Backend() { return m_qt.Backend(); }
     // The program started as its main starts it; `session` runs where the
-    // event loop would. The first screen is the first step's, answered by
-    // `acceptFirstScreen`.
-    int Run(const std::function<void(fw::Dialog& firstScreen)>& acceptFirstScreen,
-            const std::function<void(CMainFrame&, fw::qt::MainWindow&)>& session);
+    // event loop would. The first screen is the first step's: its
+    // disclaimer accepted.
+    int Run(const std::function<void(CMainFrame&, fw::qt::MainWindow&)>& session);
     CStart* ProgramManager(CMainFrame& frame);
     // The screen as the engineer sees it (the main window and the project
     // windows over it), then each project window, checked for readability.
     void ShotOfProjectWindows(CMainFrame& frame, const std::string& when);
 
+    // --- what the engineer acts on, by the name the README gives it: the
+    // control must show that name, and the step keeps it ---
+    // A button or check box pressed.
+    void Press(const fw::Dialog& d, int id, const std::string& name);
+    // A radio chosen.
+    void Choose(const fw::Dialog& d, int id, const std::string& name);
+    // A field typed into, found by its label; `text` replaces what it held.
+    void Type(const fw::Dialog& d, int id, const std::string& label, const std::string& text);
+
+    // --- how, as each way acts ---
+    virtual void DoPress(const fw::Dialog& d, int id, const std::string& name) = 0;
+    virtual void DoChoose(const fw::Dialog& d, int id, const std::string& name) = 0;
+    virtual void DoType(const fw::Dialog& d, int id, const std::string& label, const std::string& text) = 0;
+    // The button of a table's cell pressed, which the step keeps as `name`.
+    virtual void DoPressCell(const fw::Dialog& d, int table, int row, int col, const std::string& name) = 0;
+    // The way goes on in this window, back from what was opened from it:
+    // a way may check that the engineer is there (the keys' way: that the
+    // keyboard is).
+    virtual void GoesOnIn(const fw::Dialog&) {}
+
+    // --- the README's way, steps 1 to 6 ---
+    // A step that fails fatally ends there, and the way with it when the
+    // test takes it under ASSERT_NO_FATAL_FAILURE.
+    // Step 1 after the splash: File New as the way gives it, and the
+    // identification. The new project's program manager, null for none.
+    CStart* NewProject(CMainFrame& frame, const std::function<void()>& fileNew);
+    // Step 2: DESIGN, AASHTO 2002, geogrid and the wrap-around facing.
+    void ChooseTheWall(CStart& manager);
+    // Step 3: the inputs a run and the global search ask for: the wall's
+    // height, both reinforcement choices with the spacing and the product,
+    // the soil's strength in the first stratum.
+    void EnterTheInputs(CMainFrame& frame, CStart& manager);
+    // Step 4: the DESIGN run, its results and LAYOUT.
+    void RunTheDesign(CStart& manager);
+    // Steps 5 and 6: ANALYSIS of the designed layout and each check's
+    // screen, the global search and its results, one circle on the edge
+    // of the grid searched again over a wider grid. `beforeReturn` is what
+    // the way does next in the layout screen, before its RETURN.
+    void AnalyseAndSearch(CStart& manager, const std::function<void(QWidget& window, fw::Dialog& layout)>& beforeReturn);
+    // Global stability as step 6 takes it: OK in its initial values, its
+    // search grid and its progress window, YES for deep-seated circles and
+    // OK in their grid.
+    void OnGlobalSearch();
+    // The search dialog started with its OK; its stages come back through
+    // the event loop until it closes.
+    void OnGlobalRun();
+
     QtSession m_qt;
     fw::qt::QtPrintService m_printer;
     fw::ScopedPrintService m_usePrinter{m_printer};
     User m_user;
+    // What the way read: the layers step 4 designed, the layout screen as
+    // it opened in step 5, the global results before step 6's Re-Run.
+    struct Read {
+        int designedLayers = 0;
+        Outcome layout;
+        std::vector<std::string> globalTables;
+    };
+    Read m_read;
 };
 
 } // namespace kolv::test::firstwall

@@ -141,31 +141,27 @@ bool Dialog::UpdateData(bool saveAndValidate)
     return !dx.HasFailed();
 }
 
-bool Dialog::ReadForRadio(int firstId, int& choice)
+bool Dialog::ReadOrTakeBack(const std::function<void(DataExchange& show)>& takeBack)
 {
-    const int held = choice;
     if (UpdateData(true)) return true;
     DataExchange show(*this, false);
-    DDX_Radio(show, firstId, choice = held);
+    takeBack(show);
     return false;
+}
+
+bool Dialog::ReadForRadio(int firstId, int& choice)
+{
+    return ReadOrTakeBack([&, held = choice](DataExchange& show) { DDX_Radio(show, firstId, choice = held); });
 }
 
 bool Dialog::ReadForCheck(int id, int& check)
 {
-    const int held = check;
-    if (UpdateData(true)) return true;
-    DataExchange show(*this, false);
-    DDX_Check(show, id, check = held);
-    return false;
+    return ReadOrTakeBack([&, held = check](DataExchange& show) { DDX_Check(show, id, check = held); });
 }
 
 bool Dialog::ReadForList(int id, std::string& choice)
 {
-    const std::string held = choice;
-    if (UpdateData(true)) return true;
-    DataExchange show(*this, false);
-    DDX_CBString(show, id, choice = held);
-    return false;
+    return ReadOrTakeBack([&, held = choice](DataExchange& show) { DDX_CBString(show, id, choice = held); });
 }
 
 void Dialog::UpdateDataQuietly()

@@ -25,6 +25,7 @@
 #include "framework/ui/DialogTemplate.h"
 #include "framework/ui/Window.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -185,6 +186,9 @@ private:
     void SendCommandByKey(int id, int key);
     bool InputFrameAccelerator(int key, unsigned modifiers);
     bool InputSpaceInTable(Grid& grid);
+    // UpdateData(true); after a refusal `takeBack` puts the choice back as
+    // it was and shows it.
+    bool ReadOrTakeBack(const std::function<void(DataExchange& show)>& takeBack);
 
     const DialogTemplate& m_template;
     std::vector<std::unique_ptr<Control>> m_controls;

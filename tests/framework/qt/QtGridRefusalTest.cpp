@@ -75,7 +75,51 @@ private:
     Refuses m_how;
 };
 
-fw::qt::GridView* Table(QtSession& s, fw::Dialog& d) { return dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, kTable)); }
+// The table of the dialog just opened, with x typed into the cell of row 2;
+// null for none.
+fw::qt::GridView* XTypedIntoRow2(QtSession& s, fw::Dialog& d)
+{
+    ProcessEvents();
+    auto* table = dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, kTable));
+    if (!table) return nullptr;
+    ClickTableCell(*table, 2, 1);
+    TypeKeys("x");
+    return table;
+}
+
+// The ways the user leaves the cell the keys are in.
+enum class Move { ClickCell, ClickField, ClickList, ClickCheck, ClickOk, Enter, Tab };
+const std::pair<Move, const char*> kMoves[] = {{Move::ClickCell, "a click into another cell"},
+                                               {Move::ClickField, "a click into a field"},
+                                               {Move::ClickList, "a click on a drop-down list"},
+                                               {Move::ClickCheck, "a click on a check box"},
+                                               {Move::ClickOk, "a click on OK"},
+                                               {Move::Enter, "Enter"},
+                                               {Move::Tab, "Tab"}};
+
+void LeaveTheCell(Move move, QtSession& s, fw::Dialog& d, fw::qt::GridView& table)
+{
+    switch (move) {
+    case Move::ClickCell: ClickTableCell(table, 3, 1); break;
+    case Move::ClickField: LeftClick(s.Backend().ControlWidget(d, kNote)); break;
+    case Move::ClickList: LeftClick(s.Backend().ControlWidget(d, kKind)); break;
+    case Move::ClickCheck: LeftClick(s.Backend().ControlWidget(d, kShow)); break;
+    case Move::ClickOk: LeftClick(s.Backend().ControlWidget(d, fw::IDOK)); break;
+    case Move::Enter: PressKeyAsKeyboard(FocusWidget(), Qt::Key_Return); break;
+    case Move::Tab: PressKeyAsKeyboard(FocusWidget(), Qt::Key_Tab); break;
+    }
+    ProcessEvents();
+}
+
+// The dialog and the keyboard both on the refused cell of row 2.
+void ExpectOnTheRefusedCell(const fw::Dialog& d, fw::qt::GridView& table)
+{
+    EXPECT_EQ(d.GetFocusId(), kTable);
+    QWidget* keys = FocusWidget();
+    EXPECT_TRUE(keys == &table || table.isAncestorOf(keys));
+    EXPECT_EQ(table.Model().CurrentRow(), 2);
+    EXPECT_EQ(table.currentRow(), table.TableRow(2));
+}
 
 // x typed into the cell of row 2 and the user moves on: one message, and
 // the dialog and the keyboard both on that cell. 5 then replaces the x
@@ -83,50 +127,26 @@ fw::qt::GridView* Table(QtSession& s, fw::Dialog& d) { return dynamic_cast<fw::q
 // the drop-down list did not open and OK did not close the dialog.
 TEST(QtGridRefusal, TheDialogAndTheKeyboardStayOnTheRefusedCell)
 {
-    enum class Move { ClickCell, ClickField, ClickList, ClickCheck, ClickOk, Enter, Tab };
-    const std::pair<Move, const char*> moves[] = {{Move::ClickCell, "a click into another cell"},
-                                                  {Move::ClickField, "a click into a field"},
-                                                  {Move::ClickList, "a click on a drop-down list"},
-                                                  {Move::ClickCheck, "a click on a check box"},
-                                                  {Move::ClickOk, "a click on OK"},
-                                                  {Move::Enter, "Enter"},
-                                                  {Move::Tab, "Tab"}};
     const std::pair<Refuses, const char*> ways[] = {{Refuses::WithRefuseCell, "RefuseCell alone"},
                                                     {Refuses::WithSetFocus, "a message and the focus back"}};
     for (const auto& [how, way] : ways) {
-        for (const auto& [move, name] : moves) {
+        for (const auto& [move, name] : kMoves) {
             SCOPED_TRACE(std::string(way) + ", " + name);
             QtSession s;
             NumberTable dlg(how);
             s.OnMessage(778, [&](QWidget&, fw::Dialog& m) { LeftClick(s.Backend().ControlWidget(m, fw::IDOK)); });
             s.OnDialog("IDD_TEST_REFUSAL", [&, move = move](QWidget&, fw::Dialog& d) {
-                ProcessEvents();
-                fw::qt::GridView* table = Table(s, d);
+                fw::qt::GridView* table = XTypedIntoRow2(s, d);
                 ASSERT_NE(table, nullptr);
                 const fw::Grid& grid = table->Model();
-                ClickTableCell(*table, 2, 1);
-                TypeKeys("x");
                 auto* list = qobject_cast<QComboBox*>(s.Backend().ControlWidget(d, kKind));
-                switch (move) {
-                case Move::ClickCell: ClickTableCell(*table, 3, 1); break;
-                case Move::ClickField: LeftClick(s.Backend().ControlWidget(d, kNote)); break;
-                case Move::ClickList: LeftClick(list); break;
-                case Move::ClickCheck: LeftClick(s.Backend().ControlWidget(d, kShow)); break;
-                case Move::ClickOk: LeftClick(s.Backend().ControlWidget(d, fw::IDOK)); break;
-                case Move::Enter: PressKeyAsKeyboard(FocusWidget(), Qt::Key_Return); break;
-                case Move::Tab: PressKeyAsKeyboard(FocusWidget(), Qt::Key_Tab); break;
-                }
-                ProcessEvents();
+                LeaveTheCell(move, s, d, *table);
                 const bool opened = list->view()->isVisible();
                 if (opened) list->hidePopup();
                 ProcessEvents();
                 ASSERT_FALSE(d.HasEnded());
                 EXPECT_FALSE(opened);
-                EXPECT_EQ(d.GetFocusId(), kTable);
-                QWidget* keys = FocusWidget();
-                EXPECT_TRUE(keys == table || table->isAncestorOf(keys));
-                EXPECT_EQ(grid.CurrentRow(), 2);
-                EXPECT_EQ(table->currentRow(), table->TableRow(2));
+                ExpectOnTheRefusedCell(d, *table);
 
                 TypeKeys("5");
                 PressKeyAsKeyboard(FocusWidget(), Qt::Key_Return);
@@ -151,42 +171,22 @@ TEST(QtGridRefusal, TheDialogAndTheKeyboardStayOnTheRefusedCell)
 // handler refuses with RefuseCell alone and leaves the text, as this one.
 TEST(QtGridRefusal, TheRefusedCellStaysRefusedUntilItHoldsANumber)
 {
-    enum class Move { ClickCell, ClickField, ClickList, ClickCheck, ClickOk, Enter, Tab };
-    const std::pair<Move, const char*> moves[] = {{Move::ClickCell, "a click into another cell"},
-                                                  {Move::ClickField, "a click into a field"},
-                                                  {Move::ClickList, "a click on a drop-down list"},
-                                                  {Move::ClickCheck, "a click on a check box"},
-                                                  {Move::ClickOk, "a click on OK"},
-                                                  {Move::Enter, "Enter"},
-                                                  {Move::Tab, "Tab"}};
-    for (const auto& [move, name] : moves) {
+    for (const auto& [move, name] : kMoves) {
         SCOPED_TRACE(name);
         QtSession s;
         NumberTable dlg(Refuses::WithRefuseCell);
         for (int message = 0; message < 3; ++message)
             s.OnMessage(778, [&](QWidget&, fw::Dialog& m) { LeftClick(s.Backend().ControlWidget(m, fw::IDOK)); });
         s.OnDialog("IDD_TEST_REFUSAL", [&, move = move](QWidget&, fw::Dialog& d) {
-            ProcessEvents();
-            fw::qt::GridView* table = Table(s, d);
+            fw::qt::GridView* table = XTypedIntoRow2(s, d);
             ASSERT_NE(table, nullptr);
             const fw::Grid& grid = table->Model();
-            ClickTableCell(*table, 2, 1);
-            TypeKeys("x");
             ClickTableCell(*table, 4, 1);
             ProcessEvents();
             auto* list = qobject_cast<QComboBox*>(s.Backend().ControlWidget(d, kKind));
             bool opened = false;
             for (int again = 0; again < 2; ++again) {
-                switch (move) {
-                case Move::ClickCell: ClickTableCell(*table, 3, 1); break;
-                case Move::ClickField: LeftClick(s.Backend().ControlWidget(d, kNote)); break;
-                case Move::ClickList: LeftClick(list); break;
-                case Move::ClickCheck: LeftClick(s.Backend().ControlWidget(d, kShow)); break;
-                case Move::ClickOk: LeftClick(s.Backend().ControlWidget(d, fw::IDOK)); break;
-                case Move::Enter: PressKeyAsKeyboard(FocusWidget(), Qt::Key_Return); break;
-                case Move::Tab: PressKeyAsKeyboard(FocusWidget(), Qt::Key_Tab); break;
-                }
-                ProcessEvents();
+                LeaveTheCell(move, s, d, *table);
                 if (list->view()->isVisible()) {
                     opened = true;
                     list->hidePopup();
@@ -195,11 +195,7 @@ TEST(QtGridRefusal, TheRefusedCellStaysRefusedUntilItHoldsANumber)
                 ASSERT_FALSE(d.HasEnded());
             }
             EXPECT_FALSE(opened);
-            EXPECT_EQ(d.GetFocusId(), kTable);
-            QWidget* keys = FocusWidget();
-            EXPECT_TRUE(keys == table || table->isAncestorOf(keys));
-            EXPECT_EQ(grid.CurrentRow(), 2);
-            EXPECT_EQ(table->currentRow(), table->TableRow(2));
+            ExpectOnTheRefusedCell(d, *table);
             const std::vector<std::string> rows = {grid.CellText(1, 1), grid.CellText(1, 2), grid.CellText(1, 3)};
             EXPECT_EQ(rows, (std::vector<std::string>{"10", "x", "30"}));
             EXPECT_EQ(d.IsDlgButtonChecked(kShow), fw::BST_UNCHECKED);
