@@ -175,7 +175,7 @@ void StructureDialog::OnDefault()
     if (m_shared.liveRadio) m_liveTmaxOption = LIVE_TMAX_ALL;
     UpdateData(false);
     // The NHI abutment repaints all: its footing drawing sits outside the area.
-    if (m_shared.defaultReads) RepaintDrawing();
+    if (m_shared.defaultRepaints) RepaintDrawing();
     else Invalidate(true);
 }
 

@@ -44,8 +44,8 @@ struct SharedControls {
     bool liveHelp = true;
     // First of the three live-load radios; 0 when the dialog has none.
     int liveRadio = 1168;
-    // Default repaints the drawing area only (all but the NHI abutment).
-    bool defaultReads = true;
+    // Default repaints the drawing area (all but the NHI abutment).
+    bool defaultRepaints = true;
     // Drawing area from x = a * w; read-out scale k * h / D, origin (ox w, oy h).
     double areaA = 0.48;
     double readoutK = 0.25;

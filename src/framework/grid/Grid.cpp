@@ -119,15 +119,6 @@ std::optional<double> Grid::CellNumber(int col, int row) const
     return it->second;
 }
 
-bool Grid::ReadCellNumber(int col, int row, double& value) const
-{
-    if (std::optional<double> shown = CellNumber(col, row)) {
-        value = *shown;
-        return true;
-    }
-    return ParseNumber(CellText(col, row), value);
-}
-
 std::string Grid::CellText(int col, int row) const
 {
     row = ResolveRow(row);

@@ -132,10 +132,6 @@ public:
     // rows are sorted or deleted. A value that is not finite is not kept.
     void SetCellNumber(int col, int row, double value, std::string_view text);
     std::optional<double> CellNumber(int col, int row) const;
-    // The number a cell holds: the number it was set from while its text
-    // is the one shown, else its text read as a number (false when it is
-    // none, `value` then unchanged).
-    bool ReadCellNumber(int col, int row, double& value) const;
 
     // Merges a block; false when it is empty or overlaps an earlier span.
     bool AddCellSpan(int col, int row, int cols, int rows);

@@ -106,7 +106,6 @@ struct CSeismicity::TwinTraits {
     const char* noteSecondLine;    // of static 1877
     std::span<const int> enterChain;
     bool paintsLimitPanel;         // and hides the template's group boxes, labels and reminders
-    bool defaultReadsEntries;
     bool ncmaHoldsFstar;           // F* at 100 and disabled under NCMA 1997
 };
 
@@ -114,10 +113,10 @@ namespace {
 const CSeismicity::TwinTraits kTwins[] = {
     {&kTemplate188, "Design acceleration coefficient for External Stability :", "));",
      "Seismic soil-reinf. friction coefficient ,  F *,  is", "      for both break and pullout modes of failure.",
-     kDesignChain, false, false, false},
+     kDesignChain, false, false},
     {&kTemplate322, "Design acceleration coefficient for External Stability:", ")",
      "Seismic soil-reint. friction coefficient ,  F *,  is", "     for both break and pullout modes of failure.",
-     kAnalysisChain, true, true, true},
+     kAnalysisChain, true, true},
 };
 
 const char* KindWord(int kind)

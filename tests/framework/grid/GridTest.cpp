@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 namespace fw {
@@ -256,9 +257,11 @@ TEST(Grid, ACellSetFromANumberGivesItBackUntilItsTextChanges)
     const double lengths[] = {4.5012, 3.2, 5.0049};
     for (int r = 1; r <= 3; ++r) g.SetCellNumber(1, r, lengths[r - 1], fw::Format("%.2f", lengths[r - 1]));
     g.SetCellNumber(1, 4, std::nan(""), "nan");
+    // As the tables read a cell: the number under its text, else the text.
     auto read = [&g](int row) {
+        if (const std::optional<double> shown = g.CellNumber(1, row)) return *shown;
         double v = -1;
-        return g.ReadCellNumber(1, row, v) ? v : -1.0;
+        return fw::ParseNumber(g.CellText(1, row), v) ? v : -1.0;
     };
     EXPECT_EQ(g.CellText(1, 1), "4.50");
     EXPECT_EQ(read(1), 4.5012);
