@@ -22,6 +22,17 @@ protected:
         CGeogridCRultCRcr_2020 dlg;
         ASSERT_EQ(dlg.DoModal(), fw::IDOK);
     }
+    // A new project: the quiet wall in ANALYSIS under AASHTO 2017-2020,
+    // with modular blocks and their CRult/CRcr data.
+    void NewBlockWallUnder2017()
+    {
+        app.ResetToDefaults();
+        UseQuietWall(MODE_ANALYSIS);
+        app.m_designMethod = METHOD_AASHTO_2017;
+        run.m_methodChoice = METHOD_AASHTO_2017;
+        app.m_useConnectionCRultCRcr = 1;
+        app.m_facingType = app.m_facingTypeAnl = FACING_MODULAR_BLOCKS;
+    }
     // The connection ratios of every layer the run left, in the mode's own
     // results.
     std::vector<double> ConnectionCdrs() const
@@ -73,12 +84,7 @@ TEST_F(ConnectionData2020Run, UntouchedOkKeepsTheConnectionRatiosOfARun)
 // (1.0 and 0.8328 at 88.8 kPa), which this dialog never shows.
 TEST_F(ConnectionData2020Run, NewProjectRunUsesThePointsTheDialogShows)
 {
-    app.ResetToDefaults();
-    UseQuietWall(MODE_ANALYSIS);
-    app.m_designMethod = METHOD_AASHTO_2017;
-    run.m_methodChoice = METHOD_AASHTO_2017;
-    app.m_useConnectionCRultCRcr = 1;
-    app.m_facingType = app.m_facingTypeAnl = FACING_MODULAR_BLOCKS;
+    NewBlockWallUnder2017();
     S().OnDialog("IDD_GEOGRID_CRultCRcr_2020", [](Driver& d) {
         EXPECT_EQ(d.Text(2721), "166.67");
         EXPECT_EQ(d.Text(2711), "0.05");
@@ -114,12 +120,7 @@ TEST_F(ConnectionData2020Run, NewProjectRunUsesThePointsTheDialogShows)
 // with the RFc of the OK).
 TEST_F(ConnectionData2020Run, RunFollowsTheReductionFactorOfTheMoment)
 {
-    app.ResetToDefaults();
-    UseQuietWall(MODE_ANALYSIS);
-    app.m_designMethod = METHOD_AASHTO_2017;
-    run.m_methodChoice = METHOD_AASHTO_2017;
-    app.m_useConnectionCRultCRcr = 1;
-    app.m_facingType = app.m_facingTypeAnl = FACING_MODULAR_BLOCKS;
+    NewBlockWallUnder2017();
     const double n[5] = {0, 30, 60, kAbsentTestPoint, kAbsentTestPoint}, t[5] = {20, 30, 40, 40, 40};
     for (int k = 0; k < 5; ++k) {
         app.m_connSigma2020[0][k] = n[k];
