@@ -2,6 +2,7 @@
 
 #include "connection/CurvePlot.h"
 #include "connection/PointTable.h"
+#include "engine/ConnectionTestPoints2020.h"
 #include "framework/core/Format.h"
 #include "framework/core/ProcessLauncher.h"
 #include "framework/gfx/DC.h"
@@ -106,19 +107,6 @@ CGeogridCRultCRcr_2020::CGeogridCRultCRcr_2020(fw::Window* parent) : input::Inpu
     m_lastTypeIndex = theApp().m_connTableLastType;
 }
 
-double CGeogridCRultCRcr_2020::TlotOf(int t)
-{
-    const CQzApp& app = theApp();
-    if (app.m_tlotOption == TLOT_USER) return app.m_typeTlot[t];
-    return (app.m_mode == MODE_DESIGN ? app.m_geosynTult : app.m_geosynTultAnl)[t];
-}
-
-double CGeogridCRultCRcr_2020::RFcOf(int t)
-{
-    const CQzApp& app = theApp();
-    return (app.m_mode == MODE_DESIGN ? app.m_geosynRFc : app.m_geosynRFcAnl)[t];
-}
-
 bool CGeogridCRultCRcr_2020::OnInitDialog()
 {
     const CQzApp& app = theApp();
@@ -161,17 +149,13 @@ bool CGeogridCRultCRcr_2020::OnInitDialog()
 
 void CGeogridCRultCRcr_2020::RecomputeRatios()
 {
-    const double wu = theApp().m_blockDepthWu * m_lengthFactor;
-    for (int u = 0; u < 5; ++u) {
-        const double tlot = TlotOf(u) * m_forceFactor;
-        const double rfc = RFcOf(u);
-        for (int k = 0; k < 5; ++k) {
-            m_crU[u][k] = Quotient(m_tultConn[u][k], tlot);
-            m_crCr[u][k] = Quotient(m_crU[u][k], rfc);
-            m_sigma[u][k] = Quotient(m_normalLoad[u][k], wu);
-        }
-        for (int k = 1; k < 5; ++k) m_crCr[u][k] = std::max(m_crCr[u][k], m_crCr[u][k - 1]);
-    }
+    // The run derives the same curves from the stored points (in SI).
+    const CQzApp& app = theApp();
+    const double wu = app.m_blockDepthWu * m_lengthFactor;
+    for (int u = 0; u < 5; ++u)
+        engine::DeriveConnectionRatios2020(m_normalLoad[u], m_tultConn[u],
+                                           engine::ConnectionTlot2020(app, u) * m_forceFactor,
+                                           engine::ConnectionRFc2020(app, u), wu, m_sigma[u], m_crU[u], m_crCr[u]);
     ShowTexts();
 }
 
@@ -310,7 +294,7 @@ void CGeogridCRultCRcr_2020::OnOK()
                                   : (design ? app.m_metalLastType : app.m_metalLastTypeAnl);
     int badType = 0, badPoint = 0;
     for (int t = 0; t <= std::clamp(last, 0, 4); ++t) {
-        const double tlot = TlotOf(t) * m_forceFactor;
+        const double tlot = engine::ConnectionTlot2020(app, t) * m_forceFactor;
         for (int k = 0; k < 5; ++k)
             if (m_tultConn[t][k] > tlot) {
                 badType = t + 1;
@@ -323,7 +307,6 @@ void CGeogridCRultCRcr_2020::OnOK()
     }
     RecomputeRatios();
     for (int t = 0; t < 5; ++t) {
-        const double tlot = TlotOf(t) * m_forceFactor;
         for (int k = 0; k < 5; ++k) {
             app.m_connSigma2020[t][k] = m_normalLoad[t][k] / m_forceFactor;
             app.m_connSigma2020[5 + t][k] = m_tultConn[t][k] / m_forceFactor;
@@ -331,9 +314,10 @@ void CGeogridCRultCRcr_2020::OnOK()
             const double sigma = NotGiven(m_normalLoad[t][k])
                                      ? kMarker
                                      : m_normalLoad[t][k] / (wu * m_stressFactor);
+            // The CRcr curve shares these Sigma points; the CRcr table's own
+            // Sigma belongs to the other methods' data and stays as it is.
             app.m_connCRultSigma[t][k] = sigma;
-            app.m_connCRcrSigma[t][k] = sigma;
-            app.m_connCRultValue[t][k] = Quotient(m_tultConn[t][k], tlot);
+            app.m_connCRultValue[t][k] = m_crU[t][k];
             app.m_connCRcrValue[t][k] = m_crCr[t][k];
         }
     }

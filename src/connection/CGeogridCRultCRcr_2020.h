@@ -2,8 +2,9 @@
 // Available connection strength under AASHTO 2017-2020 and the stiffness
 // method: per type up to five test points (normal load N, Tult-conn), from
 // which the dialog derives Sigma = N / Wu, CRu = Tult-conn / T-lot and
-// CRcr = CRu / RFc (non-decreasing). OK writes the raw points and the CRult
-// and CRcr test tables, and writes nothing while a check refuses it.
+// CRcr = CRu / RFc (non-decreasing). OK writes the raw points, the CRult
+// table and the CRcr ratios at its Sigma points, and writes nothing while a
+// check refuses it.
 
 #include "framework/grid/CSpread_7065.h"
 #include "input/common/InputDialog.h"
@@ -32,9 +33,6 @@ public:
     void OnGridChange();
     void OnGridClick(int col, int row);
 
-    // T-lot and RFc of type t from the design state (T-lot in kN/m).
-    static double TlotOf(int t);
-    static double RFcOf(int t);
     void RecomputeRatios();
 
     int m_selectedType = 0;

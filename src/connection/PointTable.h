@@ -14,6 +14,7 @@
 // - The grid keeps its rows sorted by the first column while the user edits;
 //   blank rows sort after the filled ones.
 
+#include "engine/ConnectionTestPoints2020.h"
 #include "framework/gfx/Geometry.h"
 
 #include <string>
@@ -33,7 +34,7 @@ inline constexpr double kBlankFirstColumnAtMost = 0.00001;
 // the product point tables (stresses of a product record),
 inline constexpr double kProductPointNotGivenAbove = 478000.0;
 // the normal loads of the 2017-2020 connection data (kN/m or lb/ft),
-inline constexpr double kNormalLoadNotGivenAbove = 145900.0;
+inline constexpr double kNormalLoadNotGivenAbove = engine::kNormalLoadNotGivenAbove;
 // the block weights of the NCMA test tables (kN/m or lb/ft).
 inline constexpr double kBlockWeightNotGivenAbove = 145940.0;
 

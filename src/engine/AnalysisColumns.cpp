@@ -3,6 +3,7 @@
 
 #include "engine/AnalysisColumns.h"
 
+#include "engine/ConnectionTestPoints2020.h"
 #include "engine/EngineKinds.h"
 #include "engine/EngineMath.h"
 #include "engine/InternalCommon.h"
@@ -260,7 +261,11 @@ void ComputeLayerConnectionRatios(CQzApp& app, const AnalysisScreenValues& s)
         const double sigma = app.m_blockUnitWeight * h;
         const double x = ncma ? sigma * app.m_blockDepthWu : sigma;
         const int t = TypeIndex(app.m_geoLayerTypeAnl[i]);
-        if (!ncma && app.m_useConnectionCRultCRcr == 1) {
+        if (!ncma && app.m_useConnectionCRultCRcr == 1 && UsesConnectionTestPoints2020(app)) {
+            const ConnectionCurves2020 c = ConnectionCurves2020Of(app, t);
+            app.m_layerCRuAnl[t][i] = TestCurveAt(c.sigma, c.crult, x, kConnectionPointNotGivenAbove);
+            app.m_layerCRsAnl[t][i] = TestCurveAt(c.sigma, c.crcr, x, kConnectionPointNotGivenAbove);
+        } else if (!ncma && app.m_useConnectionCRultCRcr == 1) {
             app.m_layerCRuAnl[t][i] = TestCurveAt(app.m_connCRultSigma[t], app.m_connCRultValue[t], x, kConnectionPointNotGivenAbove);
             app.m_layerCRsAnl[t][i] = TestCurveAt(app.m_connCRcrSigma[t], app.m_connCRcrValue[t], x, kConnectionPointNotGivenAbove);
         } else if (!ncma) {

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using fw::headless::Driver;
@@ -92,12 +94,16 @@ TEST(ConnectionStrength2020, DerivedRatiosAndWhatOkStores)
         EXPECT_EQ(d.Text(2712), ""); // point 3 not given
         d.Click(fw::IDOK);
     });
+    double crcrSigma[5][5];
+    std::copy_n(&app.m_connCRcrSigma[0][0], 25, &crcrSigma[0][0]);
     CGeogridCRultCRcr_2020 dlg;
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
     EXPECT_EQ(app.m_connSigma2020[0][1], 20.0);
     EXPECT_EQ(app.m_connSigma2020[5][1], 80.0);
     EXPECT_DOUBLE_EQ(app.m_connCRultSigma[0][1], 40.0);
-    EXPECT_DOUBLE_EQ(app.m_connCRcrSigma[0][1], 40.0); // the CRcr curve shares the Sigma points
+    // The CRcr ratios belong to the CRult Sigma points; the CRcr table's own
+    // Sigma points are the other methods' data and stay as they were.
+    EXPECT_TRUE(std::equal(&crcrSigma[0][0], &crcrSigma[0][0] + 25, &app.m_connCRcrSigma[0][0]));
     EXPECT_DOUBLE_EQ(app.m_connCRultValue[0][0], 0.9);
     EXPECT_DOUBLE_EQ(app.m_connCRcrValue[0][1], 0.45);
     EXPECT_EQ(app.m_connCRultSigma[0][2], m);
@@ -179,7 +185,7 @@ TEST(ConnectionStrength2020, MarkersAndAZeroBlockDepth)
     CGeogridCRultCRcr_2020 dlg;
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
     EXPECT_EQ(app.m_connCRultSigma[0][3], m);
-    EXPECT_EQ(app.m_connCRcrSigma[0][4], m);
+    EXPECT_EQ(app.m_connCRultSigma[0][4], m);
     // 10 lb/ft stored as 10 / 68.519 kN/m; its Sigma is 10 / (0.6 x 3.28084)
     // lb/ft² = 0.1459 kN/m / 0.6 m = 0.2432 kPa.
     EXPECT_NEAR(app.m_connSigma2020[0][1], 10.0 / 68.519, 1e-12);

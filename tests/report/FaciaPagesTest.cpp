@@ -174,6 +174,16 @@ TEST_F(FaciaPages, DesignRevisedDataAndMethods2020)
     EXPECT_NE(dc->FindText("Connection strength, T-lot, is related to user specified T-lot"), nullptr);
     EXPECT_NE(dc->FindText("N-1"), nullptr);
     EXPECT_NE(dc->FindText("N-i = Normal load [kN/m]"), nullptr);
+    // Their CRcr ratios stand on the CRult Sigma points, not on the CRcr
+    // table's own (the other methods' data).
+    const double ult[5] = {12.5, 37.5, 1e7, 1e7, 1e7}, cr[5] = {0.0, 55.5, 77.7, 1e7, 1e7};
+    for (int p = 0; p < 5; ++p) {
+        a.m_connCRultSigma[0][p] = ult[p];
+        a.m_connCRcrSigma[0][p] = cr[p];
+    }
+    dc = Design();
+    EXPECT_NE(dc->FindText("37.5"), nullptr);
+    EXPECT_EQ(dc->FindText("55.5"), nullptr);
 
     // 2020 methods with CRu data: the stress heads and legends of the data.
     a.m_useConnectionCRultCRcr = 0;

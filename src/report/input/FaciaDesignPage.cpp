@@ -91,7 +91,8 @@ void PrintFaciaConnectionDesignPage(CQzView& view, fw::DC& dc)
             page.Greek(ConnCol(k), "s", 90);
             page.Text(ConnCol(k) + 800, revised ? "CRcr" : "CRs", 60);
         }
-        const auto& sigma2 = revised ? a.m_connCRcrSigma : a.m_connCRsSigma;
+        // The 2017-2020 test points give both curves the CRult Sigma points.
+        const auto& sigma2 = loadHeads ? a.m_connCRultSigma : revised ? a.m_connCRcrSigma : a.m_connCRsSigma;
         const auto& ratio2 = revised ? a.m_connCRcrValue : a.m_connCRsValue;
         f.PointRows(
             types, [&](int t, int p) { return sigma2[t][p] <= kStressBound; },

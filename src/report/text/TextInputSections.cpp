@@ -5,6 +5,7 @@
 #include "report/text/TextReportLines.h"
 
 #include "engine/AnalysisColumns.h"
+#include "engine/ConnectionTestPoints2020.h"
 #include "framework/core/Format.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
@@ -440,8 +441,10 @@ void WriteTextFacingInput(const CQzApp& a, const TextReportScreen& s, std::strin
                 Line(out, title);
                 Line(out, rule);
             }
+            // The 2017-2020 test points give both curves the CRult Sigma points.
+            const double(*crcrSigma)[5] = engine::UsesConnectionTestPoints2020(a) ? a.m_connCRultSigma : a.m_connCRcrSigma;
             const double(*sigma)[5] = first ? (longTerm ? a.m_connCRultSigma : a.m_connCRuSigmaAnl)
-                                            : (longTerm ? a.m_connCRcrSigma : a.m_connCRsSigmaAnl);
+                                            : (longTerm ? crcrSigma : a.m_connCRsSigmaAnl);
             const double(*ratio)[5] = first ? (longTerm ? a.m_connCRultValue : a.m_connCRuValueAnl)
                                             : (longTerm ? a.m_connCRcrValue : a.m_connCRsValueAnl);
             for (int p = 0; p < 5; ++p) {

@@ -1,6 +1,7 @@
 #include "results/design/DesignResults.h"
 
 #include "engine/AnalysisColumns.h"
+#include "engine/ConnectionTestPoints2020.h"
 #include "engine/EngineKinds.h"
 #include "results/ResultRules.h"
 #include "state/CQzApp.h"
@@ -365,7 +366,11 @@ HingeRow ConnectionRatiosOfLayer(CQzApp& app, int i, double Hd)
         const double sigma = app.m_blockUnitWeight * used;
         const double norm = app.m_blockUnitWeight * Hd;
         const double x = QuotientOr(sigma, norm, 0.0);
-        if (app.m_useConnectionCRultCRcr == 1) {
+        if (app.m_useConnectionCRultCRcr == 1 && engine::UsesConnectionTestPoints2020(app)) {
+            const engine::ConnectionCurves2020 c = engine::ConnectionCurves2020Of(app, t);
+            app.m_layerCRu[t][i] = ConnectionCurveAt(c.sigma, c.crult, norm, x);
+            app.m_layerCRs[t][i] = ConnectionCurveAt(c.sigma, c.crcr, norm, x);
+        } else if (app.m_useConnectionCRultCRcr == 1) {
             app.m_layerCRu[t][i] = ConnectionCurveAt(app.m_connCRultSigma[t], app.m_connCRultValue[t], norm, x);
             app.m_layerCRs[t][i] = ConnectionCurveAt(app.m_connCRcrSigma[t], app.m_connCRcrValue[t], norm, x);
         } else {

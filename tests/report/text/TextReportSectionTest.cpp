@@ -255,6 +255,27 @@ TEST_F(TextSections, ConnectionTestPointsAndTheirBound)
                                                    "          N/A      " + "          N/A      " + "          N/A      ");
 }
 
+// Under AASHTO 2017-2020 both curves of the CRult/CRcr data stand on the
+// CRult Sigma points (12.5 and 37.5 kPa); the CRcr table's own Sigma points
+// (0, 55.5, 77.7) are the other methods' data.
+TEST_F(TextSections, Methods2020PrintTheCRcrAtTheCRultSigmaPoints)
+{
+    a.m_designMethod = METHOD_AASHTO_2017;
+    a.m_useConnectionCRultCRcr = 1;
+    a.m_connTableLastTypeAnl = 0;
+    const double ult[5] = {12.5, 37.5, 1e7, 1e7, 1e7}, cr[5] = {0.0, 55.5, 77.7, 1e7, 1e7};
+    for (int p = 0; p < 5; ++p) {
+        a.m_connCRultSigma[0][p] = ult[p];
+        a.m_connCRultValue[0][p] = p == 0 ? 0.2 : 0.3;
+        a.m_connCRcrSigma[0][p] = cr[p];
+        a.m_connCRcrValue[0][p] = p == 0 ? 0.1 : 0.15;
+    }
+    const std::vector<std::string> lines = Section(WriteTextFacingInput);
+    EXPECT_NE(LineStarting(lines, "    37.5     0.30"), "");
+    EXPECT_NE(LineStarting(lines, "    37.5     0.15"), "");
+    EXPECT_EQ(LineStarting(lines, "    55.5"), "");
+}
+
 TEST_F(TextSections, FacingKindsAndTheirConnectionLines)
 {
     a.m_facingTypeAnl = FACING_WRAP_AROUND;

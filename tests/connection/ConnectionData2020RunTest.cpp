@@ -1,0 +1,147 @@
+// The connection test data of modular blocks under AASHTO 2017-2020: the
+// run interpolates in the curves the data dialog shows, from a new project
+// on, and an OK in that dialog without an edit changes no result.
+
+#include "manager/run/DesignedWallFixture.h"
+
+#include "connection/CGeogridCRultCRcr_2020.h"
+
+#include <vector>
+
+namespace kolv::test {
+namespace {
+
+using fw::headless::Driver;
+
+class ConnectionData2020Run : public DesignedWallTest {
+protected:
+    // "Available Connection Strength" opened and closed with OK, untouched.
+    void OkWithoutAnEdit()
+    {
+        S().OnDialog("IDD_GEOGRID_CRultCRcr_2020", [](Driver& d) { d.Click(fw::IDOK); });
+        CGeogridCRultCRcr_2020 dlg;
+        ASSERT_EQ(dlg.DoModal(), fw::IDOK);
+    }
+    // A new project: the quiet wall in ANALYSIS under AASHTO 2017-2020,
+    // with modular blocks and their CRult/CRcr data.
+    void NewBlockWallUnder2017()
+    {
+        app.ResetToDefaults();
+        UseQuietWall(MODE_ANALYSIS);
+        app.m_designMethod = METHOD_AASHTO_2017;
+        run.m_methodChoice = METHOD_AASHTO_2017;
+        app.m_useConnectionCRultCRcr = 1;
+        app.m_facingType = app.m_facingTypeAnl = FACING_MODULAR_BLOCKS;
+    }
+    // The connection ratios of every layer the run left, in the mode's own
+    // results.
+    std::vector<double> ConnectionCdrs() const
+    {
+        std::vector<double> v;
+        for (int i = 0; i < app.m_layoutLayerCount; ++i) {
+            if (app.m_mode == MODE_DESIGN)
+                v.insert(v.end(), {app.m_dsnConnCdrBreakStatic[i], app.m_dsnConnCdrBreakSeismic[i],
+                                   app.m_dsnConnCdrTavailStatic[i], app.m_dsnConnCdrTavailSeismic[i]});
+            else
+                v.insert(v.end(), {app.m_sumConnCdrBreakStatic[i], app.m_sumConnCdrBreakSeismic[i],
+                                   app.m_sumConnCdrStrengthStatic[i], app.m_sumConnCdrStrengthSeismic[i]});
+        }
+        return v;
+    }
+};
+
+// examples/seismic_aashto_2017.ZIRk with modular blocks: the run before any
+// visit of the data dialog once took a new project's CRult/CRcr tables
+// (connection CDR 1.10 at layer 1), and after an untouched OK the tables
+// the dialog rebuilt from its own points (0.41).
+TEST_F(ConnectionData2020Run, UntouchedOkKeepsTheConnectionRatiosOfARun)
+{
+    for (int mode : {MODE_ANALYSIS, MODE_DESIGN}) {
+        SCOPED_TRACE(mode == MODE_DESIGN ? "DESIGN" : "ANALYSIS");
+        LoadSample("seismic_aashto_2017.ZIRk");
+        app.m_facingType = app.m_facingTypeAnl = FACING_MODULAR_BLOCKS;
+        SaveAndOpen();
+        ChooseInManager(mode, CStart::kMethodAashto2017, 0);
+        ASSERT_EQ(app.m_useConnectionCRultCRcr, 1);
+        ASSERT_TRUE(RunInManager());
+        const std::vector<double> before = ConnectionCdrs();
+        ASSERT_FALSE(before.empty());
+        OkWithoutAnEdit();
+        ASSERT_TRUE(RunInManager());
+        EXPECT_EQ(ConnectionCdrs(), before);
+    }
+}
+
+// A new project under AASHTO 2017-2020, the quiet wall (Hd = 6 m) with
+// modular blocks (24 kN/m³, Wu 0.3 m, vertical: the hinge height is Hd).
+// The dialog shows type #1's points N 0 and 50 kN/m with Tult-conn 0 and
+// 50 kN/m, T-lot = T-ult = 1000 kN/m, RFc 5:
+//   Sigma = 50 / 0.3 = 166.67 kPa, CRu = 50 / 1000 = 0.05, CRcr = 0.01,
+// both rising linearly from 0 at Sigma 0. The layer at 2.3 m is 3.7 m
+// deep: sigma = 24 x 3.7 = 88.8 kPa, CRult = 0.05 x 88.8 / 166.67 =
+// 0.02664, CRcr = 0.005328. At 0.3 m: 136.8 kPa, 0.04104 and 0.008208.
+// The run once took the CRult/CRcr tables of the other methods instead
+// (1.0 and 0.8328 at 88.8 kPa), which this dialog never shows.
+TEST_F(ConnectionData2020Run, NewProjectRunUsesThePointsTheDialogShows)
+{
+    NewBlockWallUnder2017();
+    S().OnDialog("IDD_GEOGRID_CRultCRcr_2020", [](Driver& d) {
+        EXPECT_EQ(d.Text(2721), "166.67");
+        EXPECT_EQ(d.Text(2711), "0.05");
+        EXPECT_EQ(d.Text(2716), "0.01");
+        EXPECT_EQ(d.Text(2710), "0.00");
+        d.Click(fw::IDCANCEL);
+    });
+    CGeogridCRultCRcr_2020 dlg;
+    dlg.DoModal();
+
+    S().AllowUnscripted(true);
+    run.OnRun();
+    ASSERT_EQ(m_screens.size(), 1u);
+    ASSERT_EQ(app.m_layoutLayerCount, 5);
+    struct Layer {
+        int i;
+        double sigma, crult, crcr;
+    };
+    for (const Layer& l : {Layer{4, 88.8, 0.02664, 0.005328}, Layer{0, 136.8, 0.04104, 0.008208}}) {
+        SCOPED_TRACE(l.i);
+        EXPECT_NEAR(app.m_hingeSigmaAna[l.i], l.sigma, 1e-9);
+        EXPECT_NEAR(app.m_layerCRuAnl[0][l.i], l.crult, 1e-9);
+        EXPECT_NEAR(app.m_layerCRsAnl[0][l.i], l.crcr, 1e-9);
+    }
+}
+
+// T-lot, RFc and Wu are set in other dialogs after the data dialog's OK;
+// the run follows what the dialog shows with them, not the ratios that OK
+// stored. Stored points N 0, 30, 60 kN/m with Tult-conn 20, 30, 40 kN/m, Wu
+// 0.3 m: Sigma 0, 100, 200 kPa. T-lot 1000 kN/m: CRu 0.02, 0.03, 0.04.
+// RFc changed from 5 to 2 after OK: CRcr 0.01, 0.015, 0.02. At the layer
+// 3.7 m deep, 88.8 kPa: CRcr = 0.01 + 0.888 x 0.005 = 0.01444 (0.005776
+// with the RFc of the OK).
+TEST_F(ConnectionData2020Run, RunFollowsTheReductionFactorOfTheMoment)
+{
+    NewBlockWallUnder2017();
+    const double n[5] = {0, 30, 60, kAbsentTestPoint, kAbsentTestPoint}, t[5] = {20, 30, 40, 40, 40};
+    for (int k = 0; k < 5; ++k) {
+        app.m_connSigma2020[0][k] = n[k];
+        app.m_connSigma2020[5][k] = t[k];
+    }
+    S().OnDialog("IDD_GEOGRID_CRultCRcr_2020", [](Driver& d) {
+        EXPECT_EQ(d.Text(2722), "200.00");
+        EXPECT_EQ(d.Text(2717), "0.01"); // 0.04 / 5 = 0.008
+        EXPECT_EQ(d.Text(2713), "");
+        d.Click(fw::IDOK);
+    });
+    CGeogridCRultCRcr_2020 dlg;
+    ASSERT_EQ(dlg.DoModal(), fw::IDOK);
+    app.m_geosynRFcAnl[0] = 2.0;
+
+    S().AllowUnscripted(true);
+    run.OnRun();
+    ASSERT_EQ(m_screens.size(), 1u);
+    EXPECT_NEAR(app.m_layerCRuAnl[0][4], 0.02 + 0.888 * 0.01, 1e-9);
+    EXPECT_NEAR(app.m_layerCRsAnl[0][4], 0.01444, 1e-9);
+}
+
+} // namespace
+} // namespace kolv::test
