@@ -184,10 +184,10 @@ private:
 
 // Keeps the keyboard in a window of the program. It remembers the last
 // window that had the keyboard (popups aside), and when a window hides
-// while the program has the keyboard, and the keyboard is left in no
-// shown window (the offscreen platform gives it to
-// nobody; a window system may give it to any window), it gives it to
-// the window the program means (QtBackend::KeyboardHome). It also opens
+// while the program has the keyboard and the keyboard is left in no shown
+// window (the offscreen platform leaves it in the hidden one; a window
+// system may give it to any window), it gives it to the window the
+// program means (QtBackend::KeyboardHome). It also opens
 // the main window's menus on Alt pressed and released alone in another
 // window of the program.
 class KeyboardWatch : public QObject {
