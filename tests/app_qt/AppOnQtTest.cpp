@@ -150,8 +150,13 @@ TEST_F(AppOnQt, NewProjectWithItsIdentificationAndTheAboutBox)
         QWidget* splash = m_qt.Backend().WidgetOf(*CSplashWnd::Current());
         ASSERT_NE(splash, nullptr);
         EXPECT_TRUE(splash->isVisible());
-        // A frameless picture in the middle of the main window.
+        // A frameless picture in the middle of the main window, which the
+        // window system keeps over its owner, the main window, also when
+        // that is raised (a plain window would go under it).
         EXPECT_TRUE(splash->windowFlags() & Qt::FramelessWindowHint);
+        ASSERT_NE(splash->windowHandle(), nullptr);
+        EXPECT_EQ(splash->windowHandle()->type(), Qt::SplashScreen);
+        EXPECT_EQ(splash->windowHandle()->transientParent(), main.windowHandle());
         EXPECT_LE((splash->frameGeometry().center() - main.frameGeometry().center()).manhattanLength(), 4);
         SavePicture(QGuiApplication::primaryScreen()->grabWindow(0), "splash_over_main_window.png");
         const QImage splashPicture = splash->grab().toImage();
@@ -749,6 +754,22 @@ QWidget* KeyboardWindow()
 
 std::string TitleOf(const QWidget* w) { return w ? w->windowTitle().simplified().toStdString() : "no window"; }
 
+// The keyboard is in the program manager, visibly: in a control of it,
+// and Tab moves on there.
+void ExpectKeysInTheManager(fw::qt::QtBackend& backend, CMainFrame& frame, const std::string& after)
+{
+    SCOPED_TRACE(after);
+    QWidget* manager = ProjectWindow(backend, frame, ProjectWindowKind::ProgramManager);
+    ASSERT_NE(manager, nullptr);
+    ASSERT_EQ(KeyboardWindow(), manager) << TitleOf(KeyboardWindow());
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->window(), manager);
+    const int before = theApp().m_pProgramManager->GetFocusId();
+    kolv::test::KeyboardPress(Qt::Key_Tab);
+    EXPECT_NE(theApp().m_pProgramManager->GetFocusId(), before) << "Tab in the program manager";
+    EXPECT_EQ(KeyboardWindow(), manager);
+}
+
 } // namespace
 
 // File New and File Open, with keys alone, leave the keyboard in the
@@ -763,18 +784,7 @@ TEST_F(AppOnQt, AfterNewAndOpenTheKeysAreInTheProgramManager)
         ASSERT_EQ(CSplashWnd::Current(), nullptr);
         EXPECT_EQ(KeyboardWindow(), &main) << TitleOf(KeyboardWindow());
 
-        const auto expectKeysInTheManager = [&](const char* after) {
-            SCOPED_TRACE(after);
-            QWidget* manager = ProjectWindow(m_qt.Backend(), frame, ProjectWindowKind::ProgramManager);
-            ASSERT_NE(manager, nullptr);
-            ASSERT_EQ(KeyboardWindow(), manager) << TitleOf(KeyboardWindow());
-            ASSERT_NE(QApplication::focusWidget(), nullptr);
-            EXPECT_EQ(QApplication::focusWidget()->window(), manager);
-            const int before = theApp().m_pProgramManager->GetFocusId();
-            KeyboardPress(Qt::Key_Tab);
-            EXPECT_NE(theApp().m_pProgramManager->GetFocusId(), before) << "Tab in the program manager";
-            EXPECT_EQ(KeyboardWindow(), manager);
-        };
+        const auto expectKeysInTheManager = [&](const char* after) { ExpectKeysInTheManager(m_qt.Backend(), frame, after); };
 
         m_qt.OnDialog("IDD_PROJECT_DESCRIPTION", [](QWidget&, fw::Dialog&) { KeyboardPress(Qt::Key_Escape); });
         KeyboardPress(Qt::Key_F, Qt::AltModifier);
@@ -795,6 +805,96 @@ TEST_F(AppOnQt, AfterNewAndOpenTheKeysAreInTheProgramManager)
         ASSERT_NE(frame.GetActiveDocument(), nullptr);
         expectKeysInTheManager("File > Open");
     });
+}
+
+// The splash's minute runs out while the user works in another program:
+// the keyboard stays there, no window of the program takes it. When it runs
+// out while the user is in the program, the main window has the keys.
+TEST_F(AppOnQt, TheSplashClosingByItsMinuteTakesNoKeysFromAnotherProgram)
+{
+    Run([&](CMainFrame& frame, fw::qt::MainWindow& main) {
+        const auto minuteOver = [&] {
+            CSplashWnd* splash = CSplashWnd::Current();
+            ASSERT_NE(splash, nullptr);
+            m_qt.Backend().Deliver(*splash, [splash] { splash->InputTimer(CSplashWnd::kTimerId); });
+            ProcessEvents();
+            ASSERT_EQ(CSplashWnd::Current(), nullptr);
+        };
+        kolv::test::SwitchToAnotherProgram();
+        ASSERT_EQ(KeyboardWindow(), nullptr);
+        minuteOver();
+        EXPECT_EQ(KeyboardWindow(), nullptr) << TitleOf(KeyboardWindow());
+        EXPECT_EQ(QGuiApplication::applicationState(), Qt::ApplicationInactive);
+
+        // Back in the program (a click on its window), the splash again.
+        main.activateWindow();
+        ASSERT_EQ(KeyboardWindow(), &main);
+        CSplashWnd::ResetForTesting();
+        CSplashWnd::ShowSplash(frame);
+        ProcessEvents();
+        minuteOver();
+        EXPECT_EQ(KeyboardWindow(), &main) << TitleOf(KeyboardWindow());
+    });
+}
+
+// File > Print with keys from the program manager: after the print
+// selection and the printer dialog, printed or cancelled (and the box that
+// says so), the keys are back in the program manager.
+TEST_F(AppOnQt, AfterPrintingWithKeysTheKeysAreBackInTheProgramManager)
+{
+    const std::string path = m_root + "/wall/geotextile wall.ZIRk";
+    WriteFile(path, kolv::test::ReadBytes(kolv::test::ExamplesFolder() + "geotextile_wall.ZIRk"));
+    Run(
+        [&](CMainFrame& frame, fw::qt::MainWindow&) {
+            using kolv::test::KeyboardPress;
+            CSplashWnd::HideSplash();
+            CStart* manager = theApp().m_pProgramManager;
+            ASSERT_NE(manager, nullptr);
+            m_qt.OnDialog("IDD_ANALYSIS_LAYOUT", [](QWidget&, fw::Dialog& d) { kolv::test::LeftClick(ControlOf(d, fw::IDOK)); });
+            kolv::test::LeftClick(ControlOf(*manager, CStart::kRunButton));
+            ProcessEvents();
+            ASSERT_EQ(theApp().m_resultsAvailable, 1);
+
+            const std::string pdf = m_root + "/wall/report.pdf";
+            struct Way {
+                const char* name;
+                bool printed;
+            };
+            for (const Way& way : {Way{"Enter in Print", true}, Way{"Esc in Print", false}}) {
+                SCOPED_TRACE(way.name);
+                std::filesystem::remove(pdf);
+                ProjectWindow(m_qt.Backend(), frame, ProjectWindowKind::ProgramManager)->activateWindow();
+                ExpectKeysInTheManager(m_qt.Backend(), frame, "before printing");
+                m_qt.OnDialog("IDD_PRINT_SELECT", [](QWidget&, fw::Dialog&) { KeyboardPress(Qt::Key_Return); });
+                m_qt.OnOtherWindow([&](QWidget& w) {
+                    ASSERT_NE(qobject_cast<QPrintDialog*>(&w), nullptr) << w.metaObject()->className();
+                    if (!way.printed) {
+                        KeyboardPress(Qt::Key_Escape);
+                        return;
+                    }
+                    auto* printers = w.findChild<QComboBox*>(QStringLiteral("printers"));
+                    ASSERT_NE(printers, nullptr);
+                    printers->setCurrentIndex(printers->findText(QStringLiteral("Print to File (PDF)")));
+                    auto* file = w.findChild<QLineEdit*>(QStringLiteral("filename"));
+                    ASSERT_NE(file, nullptr);
+                    file->setText(QString::fromStdString(pdf));
+                    KeyboardPress(Qt::Key_Return); // Print, the default button
+                });
+                if (!way.printed)
+                    m_qt.OnMessageBox([](QMessageBox& box) {
+                        EXPECT_EQ(box.text().toStdString(), "Printing was cancelled.  Nothing was printed.");
+                        KeyboardPress(Qt::Key_Return);
+                    });
+                const std::size_t shown = m_qt.Shown().size();
+                KeyboardPress(Qt::Key_F, Qt::AltModifier);
+                KeyboardPress(Qt::Key_P);
+                ASSERT_EQ(m_qt.Shown().size(), shown + (way.printed ? 2 : 3)) << ::testing::PrintToString(m_qt.Shown());
+                EXPECT_EQ(std::filesystem::exists(pdf), way.printed);
+                ExpectKeysInTheManager(m_qt.Backend(), frame, "after printing");
+            }
+            m_qt.OnMessageBox([](QMessageBox& box) { box.button(QMessageBox::No)->click(); }); // save the run? at the end
+        },
+        path);
 }
 
 // F10, Alt and Alt+letter open the main window's menus from every window

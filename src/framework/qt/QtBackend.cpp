@@ -184,9 +184,10 @@ private:
 
 // Keeps the keyboard in a window of the program. It remembers the last
 // window that had the keyboard (popups aside), and when a window hides
-// and the keyboard is left in none (the offscreen platform gives it to
-// nobody; a window system may give it to any window), it gives it to
-// the window the program means (QtBackend::KeyboardHome). It also opens
+// while the program has the keyboard and the keyboard is left in no shown
+// window (the offscreen platform leaves it in the hidden one; a window
+// system may give it to any window), it gives it to the window the
+// program means (QtBackend::KeyboardHome). It also opens
 // the main window's menus on Alt pressed and released alone in another
 // window of the program.
 class KeyboardWatch : public QObject {
@@ -208,6 +209,10 @@ protected:
             if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow() && !IsPopup(*w)) m_last = w;
             break;
         case QEvent::Hide:
+            // Only while the keyboard is in the program: a window that closes
+            // while the user works in another program (the splash's minute
+            // runs out) leaves the keyboard there.
+            if (QGuiApplication::applicationState() != Qt::ApplicationActive) break;
             if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow() && w->windowType() != Qt::ToolTip) {
                 QPointer<QWidget> left(w);
                 QTimer::singleShot(0, this, [this, left] { KeyboardLeft(left); });
@@ -516,6 +521,17 @@ void QtBackend::RunModal(Dialog& dlg)
     GiveKeyboard(KeyboardHome(previous, &w));
 }
 
+int QtBackend::ExecDialog(QDialog& dialog)
+{
+    AnnounceShown(dialog, nullptr);
+    const QPointer<QWidget> previous = KeyboardWindow();
+    const int answer = dialog.exec();
+    dialog.hide();
+    // The window that had the keyboard before takes it again, as after a dialog.
+    GiveKeyboard(KeyboardHome(previous, &dialog));
+    return answer;
+}
+
 void QtBackend::EndModal(Dialog& dlg)
 {
     if (Surface* s = SurfaceOf(dlg); s && s->m_loop) s->m_loop->exit(0);
@@ -545,12 +561,7 @@ int QtBackend::ShowMessageBox(const MessageBoxRequest& request)
     box.setDefaultButton(StandardButtonOf(request.DefaultButton()));
     const int escape = request.EscapeAnswer();
     if (escape != 0) box.setEscapeButton(StandardButtonOf(escape));
-    AnnounceShown(box, nullptr);
-    const QPointer<QWidget> previous = KeyboardWindow();
-    box.exec();
-    box.hide();
-    // The window that had the keyboard before takes it again, as after a dialog.
-    GiveKeyboard(KeyboardHome(previous, &box));
+    ExecDialog(box);
     const int answer = box.clickedButton() ? IdOf(box.standardButton(box.clickedButton())) : 0;
     if (answer != 0) return answer;
     return escape != 0 ? escape : request.DefaultButton();
@@ -608,12 +619,7 @@ std::optional<std::string> QtBackend::ShowFileDialog(const FileDialogRequest& re
         header->resizeSection(2, type);
         header->resizeSection(3, date);
     }
-    AnnounceShown(dialog, nullptr);
-    const QPointer<QWidget> previous = KeyboardWindow();
-    const int answer = dialog.exec();
-    dialog.hide();
-    GiveKeyboard(KeyboardHome(previous, &dialog));
-    if (answer != QDialog::Accepted) return std::nullopt;
+    if (ExecDialog(dialog) != QDialog::Accepted) return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return std::nullopt;
     m_lastFileFolder = FromQString(QFileInfo(chosen.front()).absolutePath());

@@ -17,6 +17,7 @@
 #include <utility>
 
 class QChar;
+class QDialog;
 class QObject;
 class QTimer;
 class QWidget;
@@ -123,6 +124,10 @@ public:
     };
     int& SuppressCounter() { return m_suppressInvalidate; }
     void AnnounceShown(QWidget& widget, Window* model);
+    // Runs a dialog of Qt's own (a message box, the file and printer
+    // dialogs) modally, announced as shown; the window that had the
+    // keyboard before takes it again. Returns the dialog's result.
+    int ExecDialog(QDialog& dialog);
     // The keyboard goes to a window (activated, the control its model
     // focuses taking the keys) or, while a modal window holds the user,
     // to that modal window; null: nowhere new.

@@ -40,9 +40,12 @@ QPageLayout LayoutOf(const PageSetup& setup)
     return QPageLayout(size, QPageLayout::Portrait, margins, QPageLayout::Point);
 }
 
-void Announce(QWidget& widget)
+// Runs the printer's dialog as the program's other dialogs run: the
+// window that had the keyboard before takes it again.
+int Exec(QDialog& dialog)
 {
-    if (auto* backend = dynamic_cast<QtBackend*>(&GetBackend())) backend->AnnounceShown(widget, nullptr);
+    if (auto* backend = dynamic_cast<QtBackend*>(&GetBackend())) return backend->ExecDialog(dialog);
+    return dialog.exec();
 }
 
 constexpr unsigned kMaxPreviewPages = 1000; // a view that never says its last page
@@ -409,8 +412,7 @@ bool QtPrintService::DoPreparePrinting(PrintInfo& info)
     const unsigned last = info.GetMaxPage() == PrintInfo::kUnknownMaxPage ? 9999 : info.GetMaxPage();
     dialog.setMinMax(static_cast<int>(info.GetMinPage()), static_cast<int>(last));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    Announce(dialog);
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (Exec(dialog) != QDialog::Accepted) return false;
     if (Printer().printRange() == QPrinter::PageRange) {
         info.SetFromPage(static_cast<unsigned>(std::max(1, Printer().fromPage())));
         info.SetToPage(static_cast<unsigned>(std::max(0, Printer().toPage())));
@@ -464,8 +466,7 @@ PrintResult QtPrintService::Preview(PrintableView& view)
     {
         PrintPreviewDialog dialog(view, info, QApplication::activeWindow());
         dialog.setWindowModality(Qt::ApplicationModal);
-        Announce(dialog);
-        dialog.exec();
+        Exec(dialog);
         printAfter = dialog.PrintRequested();
     }
     view.OnEndPrinting(attribute, info);
@@ -478,8 +479,7 @@ PrintResult QtPrintService::Preview(PrintableView& view)
 bool QtPrintService::PrintSetup()
 {
     PrintSetupDialog dialog(Printer(), QApplication::activeWindow());
-    Announce(dialog);
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (Exec(dialog) != QDialog::Accepted) return false;
     dialog.Apply(Printer());
     // PDF output and a preview without a printer take the same sheet.
     const QSizeF inches = dialog.Paper().size(QPageSize::Inch);

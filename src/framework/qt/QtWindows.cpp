@@ -578,11 +578,13 @@ void Surface::Help()
 // --- WindowWidget ----------------------------------------------------------
 
 namespace {
-// An owned window without a caption is a popup (the splash): no frame.
+// An owned window without a caption is a popup (the splash): no frame, and
+// a splash to the window system, which keeps it over its owner (a plain
+// window would go under the owner the next time that is raised).
 Qt::WindowFlags OwnedWindowFlags(const Window& model, QWidget* parent)
 {
     if (!parent) return {};
-    return model.GetWindowText().empty() ? Qt::Window | Qt::FramelessWindowHint : Qt::Window;
+    return model.GetWindowText().empty() ? Qt::SplashScreen | Qt::FramelessWindowHint : Qt::Window;
 }
 } // namespace
 

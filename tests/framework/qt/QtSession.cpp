@@ -986,6 +986,27 @@ void ClickTableCell(fw::qt::GridView& table, int row, int col)
 
 QWidget* FocusWidget() { return QApplication::focusWidget(); }
 
+} // namespace kolv::test
+
+// The window system's news that the keyboard went to a window of another
+// program, as its platform plugin hands it over (Qt's platform interface,
+// whose header is not installed: only this entry of it is declared).
+class Q_GUI_EXPORT QWindowSystemInterface {
+public:
+    struct SynchronousDelivery {};
+    template <typename Delivery>
+    static void handleWindowActivated(QWindow* window, Qt::FocusReason reason);
+};
+
+namespace kolv::test {
+
+void SwitchToAnotherProgram()
+{
+    ProcessEvents();
+    QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(nullptr, Qt::ActiveWindowFocusReason);
+    ProcessEvents();
+}
+
 void ProcessEvents()
 {
     QApplication::sendPostedEvents();

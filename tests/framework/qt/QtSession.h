@@ -133,6 +133,9 @@ void TypeKeys(const std::string& text);
 void ClickTableCell(fw::qt::GridView& table, int row, int col);
 // The widget that has the keyboard focus (where typed keys go).
 QWidget* FocusWidget();
+// The user goes on in another program (the desktop's window switch): the
+// keyboard leaves every window of the program, which becomes inactive.
+void SwitchToAnotherProgram();
 // Delivers what is queued (paints, queued calls) without waiting for anything.
 void ProcessEvents();
 
