@@ -170,6 +170,24 @@ void CPolicing::SetNote2014()
         "NOTE # 2014");
 }
 
+void CPolicing::SetNote2008(std::span<const ValueSetBack> values)
+{
+    std::string lines;
+    for (const ValueSetBack& v : values) {
+        const char* unit = v.length ? (Imperial() ? " ft." : " m.") : (Caret() ? " deg." : "°");
+        lines += "    " + v.what + ":  " + fw::Format("%.3f", v.was) + unit + "  -->  " + fw::Format("%.3f", v.now) +
+                 unit + "\n";
+    }
+    const char* deg = Caret() ? " deg." : "°";
+    Put("No dialog lets you change these values of the project, and KOLV does not compute with them as "
+        "they were stored:\n" +
+            lines + "A batter outside 0 to 20" + deg + ", a backslope outside 0 to 45" + deg +
+            " and a negative backslope rise take the value Default gives them; d follows bf + cf, and the "
+            "distance of the vertical loads d - b - fw/2, as the abutment's geometry dialog shows them.\n"
+            "Save the project to keep these values.",
+        "Note No.2008");
+}
+
 void CPolicing::SetNote4001()
 {
     Put("FHWA-NHI-10-024/025 was published in 2009. It is accessible by using Help or can "
