@@ -1,5 +1,6 @@
 #include "engine/ValuesBeyondReach.h"
 
+#include "engine/SizeBounds.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 
@@ -57,7 +58,10 @@ std::vector<ValueBroughtBack> BringBackValuesBeyondReach(CQzApp& app)
         changed.push_back({g.field, v, 0.0, g.length});
         v = 0.0;
     }
-    if (app.m_structureKind == STRUCTURE_BRIDGE_ABUTMENT) {
+    // A footing its dialog refuses is refused by the run as well, and its
+    // dialog's OK will write both lengths.
+    if (app.m_structureKind == STRUCTURE_BRIDGE_ABUTMENT &&
+        !FirstRefused(AbutmentFootingBounds(), AbutmentFootingOf(app))) {
         // The geometry dialogs show d as bf + cf and put the vertical loads
         // at the middle of the bearing plate, d - b - fw / 2.
         Derive(app, &CQzApp::m_abutD, "m_abutD", app.m_abutBf + app.m_abutCf, changed);

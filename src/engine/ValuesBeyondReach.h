@@ -22,7 +22,8 @@ struct ValueBroughtBack {
 
 // For the structure the project holds (none for a simple wall): an angle
 // or a rise outside the range the program takes for it goes to its dialog's
-// Default (0), a derived length to what the geometry dialogs derive.
+// Default (0), a derived length to what the geometry dialogs derive (for a
+// footing they take; the run refuses any other).
 // Returns what changed, in the order of the dialog's fields.
 std::vector<ValueBroughtBack> BringBackValuesBeyondReach(CQzApp& app);
 

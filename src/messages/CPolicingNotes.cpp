@@ -178,13 +178,9 @@ void CPolicing::SetNote2008(std::span<const ValueSetBack> values)
         lines += "    " + v.what + ":  " + fw::Format("%.3f", v.was) + unit + "  -->  " + fw::Format("%.3f", v.now) +
                  unit + "\n";
     }
-    const char* deg = Caret() ? " deg." : "°";
     Put("No dialog lets you change these values of the project, and KOLV does not compute with them as "
-        "they were stored:\n" +
-            lines + "A batter outside 0 to 20" + deg + ", a backslope outside 0 to 45" + deg +
-            " and a negative backslope rise take the value Default gives them; d follows bf + cf, and the "
-            "distance of the vertical loads d - b - fw/2, as the abutment's geometry dialog shows them.\n"
-            "Save the project to keep these values.",
+        "they were stored; they now hold what the dialogs show:\n" +
+            lines + "Save the project to keep them.",
         "Note No.2008");
 }
 

@@ -9,9 +9,11 @@
 
 #include "SampleSession.h"
 
+#include "messages/CPolicing.h"
 #include "projectfile/ProjectFile.h"
 #include "state/Codes.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -113,7 +115,8 @@ TEST_F(ValuesBeyondReach, OpenNamesTheValueAndTheRunComputesTheWallTheDialogsSho
         OpenFromMenu(stored);
         ASSERT_NE(m_app->Document(), nullptr);
         ASSERT_EQ(NumbersShown(), std::vector<int>{2008});
-        const fw::headless::Shown& note = S().Record().front();
+        const fw::headless::Shown& note = *std::find_if(S().Record().begin(), S().Record().end(),
+                                                        [](const fw::headless::Shown& s) { return s.number == 2008; });
         EXPECT_EQ(note.caption, CPolicing::CaptionForKind(CPolicing::POLICING_NOTE));
         EXPECT_NE(note.text.find(c.line), std::string::npos) << note.text;
         // Opening changed the value and nothing else.

@@ -60,6 +60,10 @@ TEST(ValuesBeyondReach, BringsBackOnlyWhatNoDialogWouldTake)
         {"d a millimetre off follows bf + cf", STRUCTURE_BRIDGE_ABUTMENT,
          [](CQzApp& a) { a.m_abutD = 1.451; a.m_abutLoadDistance = 1.0; }, {"m_abutD"},
          [](const CQzApp& a) { EXPECT_DOUBLE_EQ(a.m_abutD, 1.45); EXPECT_EQ(a.m_abutLoadDistance, 1.0); }},
+        // bf 0 is refused (Error No.413): the run refuses the footing, and
+        // the geometry dialog's OK writes d with it.
+        {"a footing its dialog refuses keeps its d", STRUCTURE_BRIDGE_ABUTMENT, [](CQzApp& a) { a.m_abutBf = 0.0; }, {},
+         [](const CQzApp& a) { EXPECT_EQ(a.m_abutD, 1.45); }},
         {"the loads follow the d brought back", STRUCTURE_BRIDGE_ABUTMENT,
          [](CQzApp& a) { a.m_abutD = -1000.0; a.m_abutLoadDistance = -1001.25; }, {"m_abutD", "m_abutLoadDistance"},
          [](const CQzApp& a) { EXPECT_DOUBLE_EQ(a.m_abutD, 1.45); EXPECT_DOUBLE_EQ(a.m_abutLoadDistance, 1.0); }},
