@@ -21,7 +21,6 @@
 
 #include "messages/PolicingContext.h"
 
-#include <span>
 #include <string>
 
 namespace fw {
@@ -337,15 +336,6 @@ public:
     void SetNoteN1130();
     void SetNote2010(double distance);
     void SetNote2014();
-    // Values no dialog lets the user change that the program has brought
-    // back, each as the user meets it ("Batter (dialog ...)") with the
-    // value it had and the one it has now, as shown (m or ft, or degrees).
-    struct ValueSetBack {
-        std::string what;
-        double was = 0.0, now = 0.0;
-        bool length = false;
-    };
-    void SetNote2008(std::span<const ValueSetBack> values);
     void SetNote4001();
     void SetNote4002();
     void SetConflict4003();

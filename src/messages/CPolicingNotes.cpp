@@ -170,20 +170,6 @@ void CPolicing::SetNote2014()
         "NOTE # 2014");
 }
 
-void CPolicing::SetNote2008(std::span<const ValueSetBack> values)
-{
-    std::string lines;
-    for (const ValueSetBack& v : values) {
-        const char* unit = v.length ? (Imperial() ? " ft." : " m.") : (Caret() ? " deg." : "°");
-        lines += "    " + v.what + ":  " + fw::Format("%.3f", v.was) + unit + "  -->  " + fw::Format("%.3f", v.now) +
-                 unit + "\n";
-    }
-    Put("No dialog lets you change these values of the project, and KOLV does not compute with them as "
-        "they were stored; they now hold what the dialogs show:\n" +
-            lines + "Save the project to keep them.",
-        "Note No.2008");
-}
-
 void CPolicing::SetNote4001()
 {
     Put("FHWA-NHI-10-024/025 was published in 2009. It is accessible by using Help or can "

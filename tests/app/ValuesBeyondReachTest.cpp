@@ -9,7 +9,7 @@
 
 #include "SampleSession.h"
 
-#include "messages/CPolicing.h"
+#include "messages/CPolicingLarge.h"
 #include "projectfile/ProjectFile.h"
 #include "state/Codes.h"
 
@@ -117,7 +117,7 @@ TEST_F(ValuesBeyondReach, OpenNamesTheValueAndTheRunComputesTheWallTheDialogsSho
         ASSERT_EQ(NumbersShown(), std::vector<int>{2008});
         const fw::headless::Shown& note = *std::find_if(S().Record().begin(), S().Record().end(),
                                                         [](const fw::headless::Shown& s) { return s.number == 2008; });
-        EXPECT_EQ(note.caption, CPolicing::CaptionForKind(CPolicing::POLICING_NOTE));
+        EXPECT_EQ(note.caption, CPolicingLarge::CaptionForKind(CPolicingLarge::KIND_NOTE));
         EXPECT_NE(note.text.find(c.line), std::string::npos) << note.text;
         // Opening changed the value and nothing else.
         auto opened = std::make_unique<CQzApp>();

@@ -517,27 +517,6 @@ const Case kCases[] = {
     {"2010 Imperial, shown as passed", Imp(), [](D d) { d.SetNote2010(11.3); }, "NOTE # 2010",
      "NOTE: Your specified maximum D renders numerical difficulties in obtaining a reasonable accurate solution.  Hence, "
      "the search for max(Kae) was terminated at max(11.30) ft., shorter than the specified distance D."},
-    // Values as shown: a batter in degrees, a length in the project's unit.
-    {"2008 SI", Si(),
-     [](D d) {
-         const CPolicing::ValueSetBack v[] = {{"Batter (dialog \"X\")", -1000.0, 0.0, false},
-                                              {"d = bf + cf (dialog \"Y\")", -1000.0, 1.45, true}};
-         d.SetNote2008(v);
-     },
-     "Note No.2008",
-     "No dialog lets you change these values of the project, and KOLV does not compute with them as they were "
-     "stored; they now hold what the dialogs show:\n    Batter (dialog \"X\"):  -1000.000°  -->  0.000°\n"
-     "    d = bf + cf (dialog \"Y\"):  -1000.000 m.  -->  1.450 m.\nSave the project to keep them."},
-    {"2008 Imperial caret", Caret(Imp()),
-     [](D d) {
-         const CPolicing::ValueSetBack v[] = {{"Backslope (dialog \"X\")", 60.0, 0.0, false},
-                                              {"Backslope rise, S (dialog \"X\")", -3.0, 0.0, true}};
-         d.SetNote2008(v);
-     },
-     "Note No.2008",
-     "No dialog lets you change these values of the project, and KOLV does not compute with them as they were "
-     "stored; they now hold what the dialogs show:\n    Backslope (dialog \"X\"):  60.000 deg.  -->  0.000 deg.\n"
-     "    Backslope rise, S (dialog \"X\"):  -3.000 ft.  -->  0.000 ft.\nSave the project to keep them."},
 };
 
 class CatalogueCase : public ::testing::TestWithParam<Case> {};
@@ -822,12 +801,6 @@ const Entry kAll[] = {
     {"SetNote1126", "NOTE # 1126", [](CPolicing& d) { d.SetNote1126(); }},
     {"SetNoteN1130", "NOTE # N1130", [](CPolicing& d) { d.SetNoteN1130(); }},
     {"SetNote2010", "NOTE # 2010", [](CPolicing& d) { d.SetNote2010(3.5); }},
-    {"SetNote2008", "Note No.2008",
-     [](CPolicing& d) {
-         const CPolicing::ValueSetBack v{"Backslope rise, S (dialog \"BACK TO BACK - Geometry / Surcharge\")", -1000.0,
-                                         0.0, true};
-         d.SetNote2008({&v, 1});
-     }},
     {"SetNote2014", "NOTE # 2014", [](CPolicing& d) { d.SetNote2014(); }},
     {"SetNote4001", "NOTE No.4001", [](CPolicing& d) { d.SetNote4001(); }},
     {"SetNote4002", "NOTE No.4002", [](CPolicing& d) { d.SetNote4002(); }},

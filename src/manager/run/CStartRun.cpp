@@ -2,6 +2,7 @@
 
 #include "engine/ValuesBeyondReach.h"
 #include "messages/CPolicing.h"
+#include "messages/CPolicingLarge.h"
 #include "messages/CPolicingThree.h"
 #include "notes/NotesProgramManager.h"
 #include "notes/NotesWarnings.h"
@@ -209,13 +210,13 @@ void CStartRun::BringBackValuesBeyondReach()
     const std::vector<sizes::ValueBroughtBack> changed = sizes::BringBackValuesBeyondReach(App());
     if (changed.empty()) return;
     const double f = UnitFactorsFor(App().m_unitSystem).length;
-    std::vector<CPolicing::ValueSetBack> shown;
+    std::vector<CPolicingLarge::ValueSetBack> shown;
     for (const sizes::ValueBroughtBack& c : changed) {
         const double factor = c.length ? f : 1.0;
         shown.push_back({kolv::file::FieldAsTheUserSeesIt(c.field), c.was * factor, c.now * factor, c.length});
     }
-    CPolicing note(RunParentWindow());
-    note.m_kind = CPolicing::POLICING_NOTE;
+    CPolicingLarge note(RunParentWindow());
+    note.m_kind = CPolicingLarge::KIND_NOTE;
     note.SetNote2008(shown);
     note.DoModal();
 }
