@@ -258,6 +258,7 @@ bool CStart::OnInitDialog()
     RepairR28();
     OpeningStatesSecond();
     RepairR29toR31();
+    BringBackValuesBeyondReach();
     if (App().m_hideDialogIds == 1) Show(kNameLabel, false);
     UpdateData(false);
     return true;

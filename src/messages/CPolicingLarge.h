@@ -6,6 +6,7 @@
 
 #include "messages/PolicingContext.h"
 
+#include <span>
 #include <string>
 
 namespace fw {
@@ -43,6 +44,15 @@ public:
     void SetNote185();
     void SetNote2005();
     void SetNote2006();
+    // Values no dialog lets the user change that the program has brought
+    // back, each as the user meets it ("Batter (dialog ...)") with the
+    // value it had and the one it has now, as shown (m or ft, or degrees).
+    struct ValueSetBack {
+        std::string what;
+        double was = 0.0, now = 0.0;
+        bool length = false;
+    };
+    void SetNote2008(std::span<const ValueSetBack> values);
     void SetNote2011(int variant); // 0 selecting, 1 unselecting, 2 both
     void SetNote2041();
     void SetNote2099();

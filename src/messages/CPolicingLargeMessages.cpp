@@ -2,6 +2,9 @@
 
 #include "messages/CPolicingLarge.h"
 
+#include "messages/PolicingText.h"
+#include "state/Codes.h"
+
 void CPolicingLarge::SetNote185()
 {
     Put("The Stiffness Method 2020 procedure in KOLV runs only in Analysis Mode.  To "
@@ -44,6 +47,22 @@ void CPolicingLarge::SetNote2006()
         "affecting the performance.  The user may need to readjust the layers length.  "
         "Proper global stability analysis is likely to reveal whether lengths are too short.",
         "NOTE No.2006");
+}
+
+void CPolicingLarge::SetNote2008(std::span<const ValueSetBack> values)
+{
+    const bool imperial = m_context.m_unitSystem == UNITS_IMPERIAL;
+    const char* degrees = policing::CaretNotation(m_context.m_unitLabelVariant) ? " deg." : "°";
+    std::string lines;
+    for (const ValueSetBack& v : values) {
+        const char* unit = v.length ? (imperial ? " ft." : " m.") : degrees;
+        lines += "\n    " + v.what + ":  " + fw::Format("%.3f", v.was) + unit + "  -->  " + fw::Format("%.3f", v.now) +
+                 unit;
+    }
+    Put("\nNo dialog lets you change these values of the project, and KOLV does not compute with them as "
+        "they were stored; they now hold what the dialogs show:\n" +
+            lines + "\n\nSave the project to keep them.",
+        "", "Note No.2008");
 }
 
 void CPolicingLarge::SetNote2011(int variant)

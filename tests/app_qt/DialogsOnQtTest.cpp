@@ -126,6 +126,17 @@ std::vector<Row> Rows()
         Row{"CPolicingLarge 2011", [] { CPolicingLarge d; d.SetNote2011(2); d.DoModal(); }},
         // Its first text ends mid-sentence: the note reads on as one paragraph.
         Row{"CPolicingLarge 2041", [] { CPolicingLarge d; d.m_kind = CPolicingLarge::KIND_FYI; d.SetNote2041(); d.DoModal(); }},
+        // At its longest: the three greyed values of back-to-back walls.
+        Row{"CPolicingLarge 2008", [] {
+            const CPolicingLarge::ValueSetBack values[] = {
+                {"Batter (dialog \"BACK TO BACK - Geometry / Surcharge\")", -1000.0, 0.0, false},
+                {"Backslope (dialog \"BACK TO BACK - Geometry / Surcharge\")", -1000.0, 0.0, false},
+                {"Backslope rise, S (dialog \"BACK TO BACK - Geometry / Surcharge\")", -1000.0, 0.0, true}};
+            CPolicingLarge d;
+            d.m_kind = CPolicingLarge::KIND_NOTE;
+            d.SetNote2008(values);
+            d.DoModal();
+        }},
         Row{"CPolicingThree 3203", [] { CPolicingThree d; d.m_kind = CPolicingThree::KIND_WARNING_SUMMARY_BUTTON; d.SetError3203(26.5); d.DoModal(); }},
         Row{"CPolicingThree 3205", [] { CPolicingThree d; d.m_kind = CPolicingThree::KIND_WARNING_WEDGE_BUTTONS; d.SetError3205(26.5); d.DoModal(); }},
         Row{"CPolicingTwo 221", [] { CPolicingTwo d; d.SetStatement221(); d.DoModal(); }},

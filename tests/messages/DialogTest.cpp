@@ -282,6 +282,29 @@ TEST(PolicingLargeDialog, APartEndingWithoutABlankIsKeptApartFromTheNext)
     note.DoModal();
 }
 
+// The values brought back, as shown: an angle in degrees (or "deg." in the
+// caret notation), a length in the project's unit, a line each.
+TEST(PolicingLargeDialog, Note2008ListsEachValueWithItsUnit)
+{
+    const CPolicingLarge::ValueSetBack values[] = {{"Batter (dialog \"X\")", -1000.0, 0.0, false},
+                                                   {"d = bf + cf (dialog \"Y\")", -1000.0, 1.45, true}};
+    const std::string intro = "\nNo dialog lets you change these values of the project, and KOLV does not compute "
+                              "with them as they were stored; they now hold what the dialogs show:\n";
+    CPolicingLarge si(Si());
+    si.SetNote2008(values);
+    EXPECT_EQ(si.m_number, "Note No.2008");
+    EXPECT_EQ(si.m_message, intro + "\n    Batter (dialog \"X\"):  -1000.000°  -->  0.000°"
+                                    "\n    d = bf + cf (dialog \"Y\"):  -1000.000 m.  -->  1.450 m."
+                                    "\n\nSave the project to keep them.");
+    PolicingContext imperialCaret = Si();
+    imperialCaret.m_unitSystem = UNITS_IMPERIAL;
+    imperialCaret.m_unitLabelVariant = UNIT_LABELS_ASIAN_PACIFIC;
+    CPolicingLarge imperial(imperialCaret);
+    imperial.SetNote2008(values);
+    EXPECT_NE(imperial.m_message.find("Batter (dialog \"X\"):  -1000.000 deg.  -->  0.000 deg."), std::string::npos);
+    EXPECT_NE(imperial.m_message.find("-1000.000 ft.  -->  1.450 ft."), std::string::npos);
+}
+
 int g_cgmOpened = 0;
 
 TEST(PolicingLargeDialog, TheCgmButtonBelongsToKind1142Only)

@@ -1,13 +1,17 @@
 #include "manager/run/CStartRun.h"
 
+#include "engine/ValuesBeyondReach.h"
 #include "messages/CPolicing.h"
+#include "messages/CPolicingLarge.h"
 #include "messages/CPolicingThree.h"
 #include "notes/NotesProgramManager.h"
 #include "notes/NotesWarnings.h"
+#include "projectfile/ProjectFieldPlaces.h"
 #include "results/AnalysisResults.h"
 #include "results/design/DesignResults.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
+#include "state/Units.h"
 
 #include "framework/ui/DialogRegistry.h"
 #include "framework/ui/Document.h"
@@ -17,6 +21,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <vector>
 
 CStartRun::CStartRun(CQzApp& app) : CStartEngine(app) {}
 
@@ -182,6 +187,7 @@ bool CStartRun::RunPreliminarySteps()
         msg.DoModal();
     }
 
+    BringBackValuesBeyondReach();
     app.m_kaRootTerm = 1.0;
     PrepareWallModel();
     SetUpRunLayout();
@@ -197,6 +203,22 @@ bool CStartRun::RunPreliminarySteps()
 
     m_aborted = 0;
     return true;
+}
+
+void CStartRun::BringBackValuesBeyondReach()
+{
+    const std::vector<sizes::ValueBroughtBack> changed = sizes::BringBackValuesBeyondReach(App());
+    if (changed.empty()) return;
+    const double f = UnitFactorsFor(App().m_unitSystem).length;
+    std::vector<CPolicingLarge::ValueSetBack> shown;
+    for (const sizes::ValueBroughtBack& c : changed) {
+        const double factor = c.length ? f : 1.0;
+        shown.push_back({kolv::file::FieldAsTheUserSeesIt(c.field), c.was * factor, c.now * factor, c.length});
+    }
+    CPolicingLarge note(RunParentWindow());
+    note.m_kind = CPolicingLarge::KIND_NOTE;
+    note.SetNote2008(shown);
+    note.DoModal();
 }
 
 bool CStartRun::RefuseLayout()

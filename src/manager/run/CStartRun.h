@@ -46,6 +46,12 @@ public:
     // tells the run whether to stop.
     void CheckInputBeforeRun();
 
+    // The structure's values that no dialog lets the user change and the
+    // run computes with, brought back where the file held what no dialog
+    // would take (ValuesBeyondReach.h); a note names each. When the
+    // project opens and when a run starts.
+    void BringBackValuesBeyondReach();
+
     // Default interaction coefficients (the DESIGN set or the ANALYSIS set)
     // from the friction angle and the reinforcement data.
     void SetDefaultInteractionCoefficients(bool analysisSet);

@@ -20,6 +20,7 @@ struct SizeCase {
     std::function<void(CQzApp&)> set;
     std::vector<int> shown; // the messages of the refusal; none: the run goes through
     const char* words;      // what the first message says of the size
+    bool computes = false;  // the messages only tell, and the run goes on
 };
 
 class SizeChecksRunTest : public RunTest {
@@ -77,6 +78,10 @@ protected:
         }
         EXPECT_EQ(out.shown, c.shown);
         EXPECT_NE(out.text.find(c.words), std::string::npos) << out.text;
+        if (c.computes) {
+            EXPECT_TRUE(out.computed);
+            return;
+        }
         EXPECT_FALSE(out.computed) << "a refused run computes nothing";
         EXPECT_TRUE(m_screens.empty());
         EXPECT_EQ(app.m_resultsAvailable, 0);
@@ -266,8 +271,10 @@ TEST_F(SizeChecksRunTest, SuperimposedWalls)
          }, {}, ""},
         {"backslope rise S1 = -1 m", [](CQzApp& a) { a.m_superBackslopeRise1 = -1.0; }, {403}, "Backrise"},
         {"offset -1 m", [](CQzApp& a) { a.m_superOffset = -1.0; }, {404}, "Offset"},
-        // A batter of 0 to 20 degrees, backslopes of 0 to 34 degrees.
-        {"batter 25 degrees", [](CQzApp& a) { a.m_superBatter = 25.0; }, {401}, "Batter angle"},
+        // Backslopes of 0 to 34 degrees. The batter, which no dialog lets the
+        // user change, is brought back to 0 and named (Error No.401 refused
+        // the run, and no dialog could mend it).
+        {"batter 25 degrees", [](CQzApp& a) { a.m_superBatter = 25.0; }, {2008}, "Batter", true},
         {"upper backslope 34 degrees", [](CQzApp& a) { a.m_superBackslope1 = 34.0; }, {}, ""},
         {"upper backslope 60 degrees", [](CQzApp& a) { a.m_superBackslope1 = 60.0; }, {402}, "Angle betta"},
         {"lower backslope -1 degree", [](CQzApp& a) { a.m_superBackslope2 = -1.0; }, {402}, "Angle betta"},
