@@ -230,7 +230,7 @@ double CGlobalFsField::MostScale() const
 }
 
 // The scale is the starting one times 1.1 per step, so that Reduce takes
-// back exactly what Enlarge gave (× 1.1 then × 0.9 left the box smaller).
+// back exactly what Enlarge gave (× 0.9 does not undo × 1.1).
 void CGlobalFsField::SetScaleSteps(int steps)
 {
     m_scaleSteps = steps;
