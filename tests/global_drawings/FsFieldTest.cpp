@@ -10,6 +10,7 @@
 #include "framework/gfx/RecordingDC.h"
 #include "framework/headless/Driver.h"
 #include "framework/headless/HeadlessBackend.h"
+#include "framework/ui/Control.h"
 #include "framework/ui/DialogRegistry.h"
 #include "framework/ui/Ids.h"
 #include "state/CQzApp.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -213,6 +215,72 @@ TEST_F(FsField, CommandsAndNote)
     EXPECT_NEAR(scale, 0.29282, 1e-9);
     EXPECT_TRUE(noteShown);
     EXPECT_EQ(s.result, 1);
+}
+
+// The 3D box pressed as a user presses it. Every Enlarge raises "Max Fs"
+// (written over the back edge of the box) until the next step would reach
+// the title: there Enlarge is greyed, and "Max Fs" stands under the title.
+// Each Reduce takes back one Enlarge: as many presses bring back the very
+// picture the 3D view opened with (× 1.1 then × 0.9 left it 1 % lower at
+// each pair).
+// A grid of 3 columns drops the back corner of the floor by
+// 0.26 w sin(a) / 2: far lower in the left view (57°) than in the right
+// (3°), so the left view's box may grow higher. Enlarged to the end there
+// and shown in the right view, the box is held under the title, Enlarge is
+// greyed, and the first Reduce lowers it at once (a Reduce from the left
+// view's scale, still over the title, showed nothing).
+TEST_F(FsField, EnlargeStopsUnderTheTitleAndReduceTakesItBack)
+{
+    for (const int columns : {11, 3}) {
+        SCOPED_TRACE(columns);
+        theApp().m_globalGridNx = columns;
+        Open(4, [&](D& dlg, Driver& d) {
+            const fw::Size client = dlg.GetClientSize();
+            const int titleBottom = dlg.MapDialogRect(dlg.GetDlgItem(D::kTitle)->DialogRect()).bottom;
+            auto picture = [&] {
+                auto dc = std::make_unique<fw::RecordingDC>(fw::RecordingDC::DeviceInfo{client.cx, client.cy});
+                dlg.DrawPicture(*dc, client);
+                return dc;
+            };
+            auto maxFsTop = [&] {
+                const auto dc = picture();
+                for (const auto& it : dc->Items())
+                    if (it.kind == fw::ItemKind::Text && it.text.starts_with("Max Fs = ")) return it.rect.top;
+                ADD_FAILURE() << "no Max Fs";
+                return 0;
+            };
+            auto enlargeToTheEnd = [&] {
+                std::vector<int> tops{maxFsTop()};
+                for (int presses = 0; presses < 40 && d.IsEnabled(D::kEnlarge); ++presses) {
+                    d.Click(D::kEnlarge);
+                    tops.push_back(maxFsTop());
+                }
+                EXPECT_FALSE(d.IsEnabled(D::kEnlarge));
+                for (size_t i = 1; i < tops.size(); ++i) EXPECT_LT(tops[i], tops[i - 1]) << "press " << i;
+                EXPECT_GE(tops.back(), titleBottom);
+                return static_cast<int>(tops.size()) - 1;
+            };
+            d.Click(D::k3d);
+            ASSERT_TRUE(d.IsEnabled(D::kEnlarge));
+            if (columns == 11) {
+                const std::string opened = picture()->ToSvg();
+                const int presses = enlargeToTheEnd();
+                EXPECT_GE(presses, 3);
+                for (int i = 0; i < presses; ++i) d.Click(D::kReduce);
+                EXPECT_EQ(picture()->ToSvg(), opened);
+                EXPECT_TRUE(d.IsEnabled(D::kEnlarge));
+            } else {
+                d.Click(D::kL);
+                enlargeToTheEnd();
+                d.Click(D::kR);
+                const int held = maxFsTop();
+                EXPECT_GE(held, titleBottom);
+                EXPECT_FALSE(d.IsEnabled(D::kEnlarge));
+                d.Click(D::kReduce);
+                EXPECT_GT(maxFsTop(), held);
+            }
+        });
+    }
 }
 
 // The legend strip: ten bands, the top one light blue, the bottom red.

@@ -12,8 +12,10 @@
 
 #include "engine/EngineRunSetup.h"
 #include "framework/gfx/DC.h"
+#include "framework/grid/Grid.h"
 #include "framework/qt/QtSession.h"
 #include "framework/qt/WindowCapture.h"
+#include "framework/ui/Control.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/DialogRegistry.h"
 #include "framework/ui/Ids.h"
@@ -172,10 +174,9 @@ TEST(ExternalScreensOnQt, EveryScreenShowsItsTextsWholeAndLeavesAPicture)
     }
 }
 
-// On the real grid a click on the corner "0" (merged over two header rows)
-// opens the detail of the foundation interface, and a row number that of
-// its layer, each once; the pointer over the origin reads about 0.
-TEST(ExternalScreensOnQt, CornerAndRowNumbersOpenTheirDetails)
+// "Direct Sliding" of an ANALYSIS run of the wall on the real widgets,
+// `act` given its table; the levels whose detail opened, in order.
+std::vector<std::string> OnDirectSliding(const std::function<void(QtSession&, QWidget&, fw::Dialog&, QTableWidget&)>& act)
 {
     ResetAppForTesting();
     CQzApp& a = theApp();
@@ -190,7 +191,23 @@ TEST(ExternalScreensOnQt, CornerAndRowNumbersOpenTheirDetails)
     UsePictures(s.Backend());
     s.OnDialog("IDD_DIRECTS_SYNERGY", [&](QWidget& w, fw::Dialog& d) {
         auto* table = dynamic_cast<QTableWidget*>(s.Backend().ControlWidget(d, 2362));
-        ASSERT_TRUE(table);
+        EXPECT_TRUE(table);
+        if (table) act(s, w, d, *table);
+        if (!d.HasEnded()) d.EndDialog(fw::IDOK);
+    });
+    CDirectSlidSynergy dlg;
+    dlg.DoModal();
+    fw::RegisterDialog("CM100Grid", {});
+    return levels;
+}
+
+// On the real grid a click on the corner "0" (merged over two header rows)
+// opens the detail of the foundation interface, and a row number that of
+// its layer, each once; the pointer over the origin reads about 0.
+TEST(ExternalScreensOnQt, CornerAndRowNumbersOpenTheirDetails)
+{
+    const std::vector<std::string> levels = OnDirectSliding([](QtSession&, QWidget& w, fw::Dialog& d, QTableWidget& t) {
+        QTableWidget* table = &t;
         emit table->cellClicked(0, 0); // the top row of the corner cell
         kolv::test::ProcessEvents();
         w.repaint();
@@ -206,12 +223,57 @@ TEST(ExternalScreensOnQt, CornerAndRowNumbersOpenTheirDetails)
         ASSERT_EQ(screen.m_xReadout.substr(0, 4), "X = ");
         EXPECT_NEAR(std::stod(screen.m_xReadout.substr(4)), 0.0, 0.06) << screen.m_xReadout;
         EXPECT_NE(screen.m_xReadout.find(" m."), std::string::npos);
-        d.EndDialog(fw::IDOK);
     });
-    CDirectSlidSynergy dlg;
-    dlg.DoModal();
-    fw::RegisterDialog("CM100Grid", {});
     EXPECT_EQ(levels, (std::vector<std::string>{"0", "3"}));
+}
+
+// With the keys alone on the table of "Direct Sliding": from the value of
+// layer 1, Left reaches its numeral and Up the corner "0", the foundation
+// interface, which the table marks where it stands; Space opens its
+// detail, as a click does. Up again stays there, Down passes the heading
+// "LAYER #" back to layer 1, and Up from a value stays on it: the keys
+// never rest on a heading, where nothing shows them and Space does nothing.
+TEST(ExternalScreensOnQt, TheKeysReachTheCornerNumeralAndPassTheHeadings)
+{
+    const std::vector<std::string> levels = OnDirectSliding([&](QtSession& s, QWidget& w, fw::Dialog& d, QTableWidget& table) {
+        using kolv::test::FocusWidget;
+        const fw::Grid& grid = *d.GetDlgItem(2362)->GetGrid();
+        s.Backend().Deliver(d, [&] {
+            d.GotoDlgCtrl(2362);
+            d.GetDlgItem(2362)->GetGrid()->SetCurrentCell(1, 1);
+        });
+        kolv::test::ProcessEvents();
+        ASSERT_EQ(FocusWidget(), &table);
+        auto at = [&] { return std::pair{grid.CurrentCol(), grid.CurrentRow()}; };
+        auto press = [&](int key) {
+            kolv::test::PressKeyAsKeyboard(FocusWidget(), key);
+            kolv::test::ProcessEvents();
+        };
+        const int corner = grid.HeaderRow(0);
+        const QRect cornerCell = table.visualRect(table.model()->index(0, 0)).translated(table.viewport()->pos());
+
+        press(Qt::Key_Up);
+        EXPECT_EQ(at(), std::pair(1, 1)) << "Up from a value";
+        press(Qt::Key_Left);
+        EXPECT_EQ(at(), std::pair(0, 1));
+        const QImage away = table.grab().toImage();
+        press(Qt::Key_Up);
+        EXPECT_EQ(at(), std::pair(0, corner));
+        const QImage on = table.grab().toImage();
+        int marked = 0;
+        for (int y = cornerCell.top() + 2; y < cornerCell.bottom() - 1; ++y)
+            for (int x = cornerCell.left() + 2; x < cornerCell.right() - 1; ++x) marked += away.pixel(x, y) != on.pixel(x, y);
+        EXPECT_GT(marked, cornerCell.width()) << "the corner the keys are on shows nothing";
+        press(Qt::Key_Up);
+        EXPECT_EQ(at(), std::pair(0, corner));
+        press(Qt::Key_Space);
+        w.repaint();
+        kolv::test::ProcessEvents();
+        press(Qt::Key_Down);
+        EXPECT_EQ(at(), std::pair(0, 1));
+        EXPECT_FALSE(d.HasEnded());
+    });
+    EXPECT_EQ(levels, std::vector<std::string>{"0"});
 }
 
 } // namespace

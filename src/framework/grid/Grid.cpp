@@ -153,6 +153,22 @@ bool Grid::AddCellSpan(int col, int row, int cols, int rows)
     return true;
 }
 
+void Grid::SetHeaderNumeral(int col, int row)
+{
+    row = ResolveRow(row);
+    if (IsHeaderRow(row) && !IsHeaderNumeral(col, row)) m_headerNumerals.push_back({col, row});
+}
+
+bool Grid::IsHeaderNumeral(int col, int row) const
+{
+    row = ResolveRow(row);
+    if (!IsHeaderRow(row)) return false;
+    const CellSpan* span = SpanAt(col, row);
+    for (const auto& [c, r] : m_headerNumerals)
+        if ((c == col && r == row) || (span && span->Contains(c, r))) return true;
+    return false;
+}
+
 const CellSpan* Grid::SpanAt(int col, int row) const
 {
     row = ResolveRow(row);
@@ -338,7 +354,8 @@ std::optional<Color> Grid::BackColor(int col, int row) const
 bool Grid::Click(int col, int row)
 {
     if (m_pending.active && (m_pending.col != col || m_pending.row != ResolveRow(row)) && !LeaveCell()) return false;
-    SetCurrentCell(col, row);
+    // A heading is no place for the keys, unless it is a numeral.
+    if (!IsHeaderRow(row) || IsHeaderNumeral(col, row)) SetCurrentCell(col, row);
     if (m_onClick) m_onClick(col, row);
     return true;
 }

@@ -133,6 +133,12 @@ public:
     void SetCellNumber(int col, int row, double value, std::string_view text);
     std::optional<double> CellNumber(int col, int row) const;
 
+    // A heading cell that answers a click as the rows' numerals do (the
+    // level under the first row): the keys reach it and Space presses it,
+    // where they pass every other heading. Any cell of its span counts.
+    void SetHeaderNumeral(int col, int row);
+    bool IsHeaderNumeral(int col, int row) const;
+
     // Merges a block; false when it is empty or overlaps an earlier span.
     bool AddCellSpan(int col, int row, int cols, int rows);
     const std::vector<CellSpan>& Spans() const { return m_spans; }
@@ -311,6 +317,7 @@ private:
     std::map<Key, std::string> m_text;
     std::map<Key, double> m_numbers; // see SetCellNumber
     std::vector<CellSpan> m_spans;
+    std::vector<Key> m_headerNumerals;
     std::map<int, double> m_colWidths;
     double m_defaultWidth = 8.0;
 

@@ -109,8 +109,10 @@ public:
         // The current cell is marked only while the table has the keyboard,
         // as a field shows its selection only then: a mark elsewhere would
         // read as the place of the keys. (The view has filled the cell's
-        // row panel as selected already: it is painted over.)
-        if (widget && !widget->hasFocus() && (opt.state & QStyle::State_Selected)) {
+        // row panel as selected already: it is painted over.) The headings
+        // held over the table mark it for the table.
+        const QWidget* keys = widget && !dynamic_cast<const GridView*>(widget) ? widget->parentWidget() : widget;
+        if (keys && !keys->hasFocus() && (opt.state & QStyle::State_Selected)) {
             opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
             painter->fillRect(opt.rect, opt.palette.brush(QPalette::Base));
         }
@@ -205,7 +207,7 @@ GridView::GridView(Grid& grid, QWidget* parent, Deliver deliver) : QTableWidget(
     connect(this, &QTableWidget::cellClicked, this, [this](int row, int col) { CellClicked(row, col); });
     // The model follows the user's place in the table (arrow keys, Tab, clicks).
     connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
-        if (m_grid && !m_syncing && row >= 0 && col >= 0) m_grid->SetCurrentCell(col, ModelRow(row));
+        if (m_grid && !m_syncing && KeysStopAt(row, col)) m_grid->SetCurrentCell(col, ModelRow(row));
     });
     // The header rows again, fixed over the top of the table while the data scroll under them.
     m_frozen = new QTableView(this);
@@ -218,6 +220,8 @@ GridView::GridView(Grid& grid, QWidget* parent, Deliver deliver) : QTableWidget(
     m_frozen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_frozen->setSelectionMode(QAbstractItemView::NoSelection);
+    // A heading the keys are on (a numeral) shows there, over the table's own.
+    m_frozen->setSelectionModel(selectionModel());
     m_frozen->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_frozen->hide();
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_frozen->horizontalScrollBar(), &QScrollBar::setValue);
@@ -233,6 +237,56 @@ void GridView::CellClicked(int row, int col)
     m_deliver([this, col, modelRow] {
         if (!m_grid->PressButton(col, modelRow)) m_grid->Click(col, modelRow);
     });
+}
+
+bool GridView::KeysStopAt(int row, int col) const
+{
+    if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount() || isRowHidden(row) || isColumnHidden(col)) return false;
+    const int headers = m_grid ? m_grid->ColHeaderRows() : 0;
+    return row >= headers || (m_grid && m_grid->IsHeaderNumeral(col, ModelRow(row)));
+}
+
+QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex current = currentIndex();
+    if (!m_grid) return QTableWidget::moveCursor(action, modifiers);
+    int dr = 0, dc = 0;
+    switch (action) {
+    case MoveUp: dr = -1; break;
+    case MoveDown: dr = 1; break;
+    case MoveLeft: dc = -1; break;
+    case MoveRight: dc = 1; break;
+    default: break;
+    }
+    if ((dr == 0 && dc == 0) || !current.isValid()) {
+        // Home, End, the pages, a first key: where Qt goes, or the first
+        // cell below it that the keys stop on.
+        const QModelIndex to = QTableWidget::moveCursor(action, modifiers);
+        for (int r = to.row(); to.isValid() && r < rowCount(); ++r)
+            if (KeysStopAt(r, to.column())) return model()->index(r, to.column());
+        return current;
+    }
+    // The block a merged cell covers, by its first cell and its last.
+    struct Block {
+        int top, left, bottom, right;
+    };
+    auto blockAt = [this](int r, int c) {
+        if (const CellSpan* span = m_grid->SpanAt(c, ModelRow(r))) {
+            const int top = TableRow(span->row);
+            return Block{top, span->col, top + span->rows - 1, span->LastCol()};
+        }
+        return Block{r, c, r, c};
+    };
+    // Out of the current block, then on to the first cell the keys stop
+    // on; none that way: the keys stay where they are.
+    const Block from = blockAt(current.row(), current.column());
+    int r = dr < 0 ? from.top : dr > 0 ? from.bottom : current.row();
+    int c = dc < 0 ? from.left : dc > 0 ? from.right : current.column();
+    for (r += dr, c += dc; r >= 0 && c >= 0 && r < rowCount() && c < columnCount(); r += dr, c += dc) {
+        const Block to = blockAt(r, c);
+        if (KeysStopAt(to.top, to.left)) return model()->index(to.top, to.left);
+    }
+    return current;
 }
 
 void GridView::FitFrozenHeader()

@@ -78,6 +78,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The keys pass over the headings to the cells that show them: the
+    // data cells, the rows' numerals and a heading that is a numeral.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     void UserChanged(QTableWidgetItem* item);
@@ -88,6 +91,8 @@ private:
     void FitFrozenHeader();
     // Column widths from the model's characters, widened to the headings' words.
     void FitColumns();
+    // Whether the keys may stop on the table's cell.
+    bool KeysStopAt(int row, int col) const;
     struct HeaderCell {
         int row, col, rows, cols;
         QString text;

@@ -86,9 +86,13 @@ void SetColors(QWidget* w, std::optional<Color> text, std::optional<Color> back)
 {
     QPalette pal = w->palette();
     if (text) {
-        pal.setColor(QPalette::WindowText, ToQColor(*text));
-        pal.setColor(QPalette::Text, ToQColor(*text));
-        pal.setColor(QPalette::ButtonText, ToQColor(*text));
+        // The colour of an enabled control: a greyed one keeps the greyed
+        // text, or it would read as one that takes the keys.
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            pal.setColor(QPalette::Active, role, ToQColor(*text));
+            pal.setColor(QPalette::Inactive, role, ToQColor(*text));
+            pal.setColor(QPalette::Disabled, role, kGreyedText);
+        }
     }
     if (back) {
         pal.setColor(QPalette::Window, ToQColor(*back));
@@ -511,7 +515,11 @@ void Surface::SyncWindowState()
     pal.setColor(QPalette::Disabled, QPalette::WindowText, kGreyedText);
     pal.setColor(QPalette::Disabled, QPalette::Text, kGreyedText);
     pal.setColor(QPalette::Disabled, QPalette::ButtonText, kGreyedText);
-    if (auto fg = w->GetTextColor()) pal.setColor(QPalette::WindowText, ToQColor(*fg));
+    // The dialog's own text colour is that of its enabled controls only.
+    if (auto fg = w->GetTextColor()) {
+        pal.setColor(QPalette::Active, QPalette::WindowText, ToQColor(*fg));
+        pal.setColor(QPalette::Inactive, QPalette::WindowText, ToQColor(*fg));
+    }
     if (pal != m_widget.palette()) m_widget.setPalette(pal);
     const QSize size(w->GetClientSize().cx, w->GetClientSize().cy);
     if (!size.isEmpty() && Canvas().size() != size && &Canvas() == &m_widget) m_widget.resize(size);

@@ -724,6 +724,10 @@ bool Dialog::InputSpaceInTable(Grid& grid)
     // is left to the table: a click on a row's numeral may delete its line.
     const int col = grid.CurrentCol(), row = grid.CurrentRow();
     if (grid.PressButton(col, row)) return true;
+    if (grid.IsHeaderNumeral(col, row) && !grid.Edits()) {
+        grid.Click(col, row);
+        return true;
+    }
     if (col < 0 || col > grid.MaxCols() || row < 1 || row > grid.MaxRows() || grid.Edits()) return false;
     if (col > 0 && grid.StyleAt(col, row).type == CellType::CheckBox) return false;
     grid.Click(col, row);

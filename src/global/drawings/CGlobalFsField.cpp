@@ -14,6 +14,7 @@
 #include "state/Units.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -89,6 +90,7 @@ const fw::EventEntry CGlobalFsField::kEvents[] = {
     On::Command(kR, &CGlobalFsField::OnRightView),
     On::Command(kNote, &CGlobalFsField::OnNote),
     On::Help(&CGlobalFsField::OnHelpInfo),
+    On::Size(&CGlobalFsField::OnSize),
 };
 
 CGlobalFsField::CGlobalFsField() : CGlobalFsField(layout::kTemplate, kTitle) {}
@@ -123,6 +125,8 @@ bool CGlobalFsField::OnInitDialog()
     m_maxText = "Fs = " + FsExtremeText(m_field, m_field.fsMax);
     m_minText = "Fs = " + FsExtremeText(m_field, m_field.fsMin);
     results::HideResourceNameIfAsked(*this);
+    m_startScale = m_fsScale;
+    m_scaleSteps = 0;
     const bool result = fw::Dialog::OnInitDialog();
     Present(0);
     return result;
@@ -190,6 +194,7 @@ void CGlobalFsField::Present(int presentation)
         if (fw::Control* c = GetDlgItem(id)) c->ShowWindow(presentation == 0 ? fw::SW_SHOW : fw::SW_HIDE);
     for (int id : k3dIds)
         if (fw::Control* c = GetDlgItem(id)) c->ShowWindow(presentation == 1 ? fw::SW_SHOW : fw::SW_HIDE);
+    ShowWhetherEnlarges();
 }
 
 void CGlobalFsField::Repaint()
@@ -218,36 +223,80 @@ int CGlobalFsField::TitleBottom() const
     return title ? MapDialogRect(title->DialogRect()).bottom : 0;
 }
 
-// The box grows until it reaches the title, and no further.
-void CGlobalFsField::OnEnlarge()
+double CGlobalFsField::MostScale() const
 {
     const fw::Size client = GetClientSize();
-    const double most = FsField3dMaxScale(m_field, Fs3dView{m_fsScale, m_viewAngle, client.cx, client.cy, {}, TitleBottom()});
-    m_fsScale = std::max(m_fsScale, std::min(m_fsScale * 1.1, most));
+    return FsField3dMaxScale(m_field, Fs3dView{m_fsScale, m_viewAngle, client.cx, client.cy, {}, TitleBottom()});
+}
+
+// The scale is the starting one times 1.1 per step, so that Reduce takes
+// back exactly what Enlarge gave (× 0.9 does not undo × 1.1).
+void CGlobalFsField::SetScaleSteps(int steps)
+{
+    m_scaleSteps = steps;
+    m_fsScale = m_startScale * std::pow(1.1, steps);
+}
+
+// The most steps whose box stays under the title in the present view.
+int CGlobalFsField::MostScaleSteps() const
+{
+    const double most = MostScale();
+    if (!(m_startScale > 0) || !(most > 0)) return m_scaleSteps;
+    int steps = static_cast<int>(std::floor(std::log(most / m_startScale) / std::log(1.1)));
+    while (m_startScale * std::pow(1.1, steps + 1) <= most) ++steps; // the rounding of the logarithms
+    while (steps > -1000 && m_startScale * std::pow(1.1, steps) > most) --steps;
+    return steps;
+}
+
+// Enlarge is greyed where its next step would reach the title: the box
+// grows until then, and no further.
+void CGlobalFsField::ShowWhetherEnlarges()
+{
+    fw::Control* enlarge = GetDlgItem(kEnlarge);
+    if (!enlarge) return;
+    const bool grows = m_scaleSteps < MostScaleSteps();
+    if (enlarge->IsWindowEnabled() == grows) return;
+    // The keys pressing Enlarge stay on the buttons, on Reduce.
+    if (!grows && GetFocusId() == kEnlarge) GotoDlgCtrl(kReduce);
+    enlarge->EnableWindow(grows);
+}
+
+void CGlobalFsField::OnEnlarge()
+{
+    if (m_scaleSteps < MostScaleSteps()) SetScaleSteps(m_scaleSteps + 1);
+    ShowWhetherEnlarges();
     Repaint();
 }
 
+// A box held down under the title (by another view, a smaller window)
+// shrinks from where it is shown, at the first press.
 void CGlobalFsField::OnReduce()
 {
-    m_fsScale *= 0.9;
+    SetScaleSteps(std::min(m_scaleSteps, MostScaleSteps()) - 1);
+    ShowWhetherEnlarges();
     Repaint();
 }
+
+void CGlobalFsField::OnSize(int, int) { ShowWhetherEnlarges(); }
 
 void CGlobalFsField::OnLeftView()
 {
     m_viewAngle = 57;
+    ShowWhetherEnlarges();
     Repaint();
 }
 
 void CGlobalFsField::OnMiddleView()
 {
     m_viewAngle = 30;
+    ShowWhetherEnlarges();
     Repaint();
 }
 
 void CGlobalFsField::OnRightView()
 {
     m_viewAngle = 3;
+    ShowWhetherEnlarges();
     Repaint();
 }
 

@@ -67,8 +67,15 @@ private:
     void Repaint();
     void DrawStatusOverField(fw::DC& dc);
     int TitleBottom() const;
+    double MostScale() const;
+    int MostScaleSteps() const;
+    void SetScaleSteps(int steps);
+    void ShowWhetherEnlarges();
+    void OnSize(int cx, int cy);
 
     int m_titleId = kTitle;
+    double m_startScale = 0.22; // the scale the dialog opened with
+    int m_scaleSteps = 0;       // presses of Enlarge less those of Reduce
     fw::Size m_client{0, 0};
     std::string m_maxText, m_minText;
 };

@@ -57,6 +57,9 @@ void PutExternalHeader(CSpread_7065& sheet, int units, const std::string& corner
     sheet.SetRow(Header(0));
     sheet.SetProp373(0);
     PutHeader(sheet, 0, Header(0), corner);
+    // The foundation interface, level 0 under the first layer, opens its
+    // details as the layers' numerals do.
+    if (corner == "0") sheet.Grid().SetHeaderNumeral(0, Header(0));
     sheet.SetCol(1);
     sheet.SetRow(Header(0));
     sheet.SetProp373(0);

@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -369,6 +370,58 @@ TEST(ReadabilityCheck, AGreyedOptionReadsOnTheDialogsGrey)
         else
             EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
     }
+}
+
+namespace inked {
+using enum fw::ControlKind;
+using namespace fw::st;
+const fw::ControlTemplate kControls[] = {
+    {1501, Radio, "&Barrier on top", {10, 10, 90, 10}, Group | Auto | Disabled},
+    {1502, CheckBox, "&Rupture surface", {10, 24, 90, 10}, Auto | Disabled},
+    {1503, Radio, "&Sloping backfill", {10, 38, 90, 10}, Group | Auto},
+    {fw::IDOK, DefButton, "&OK", {180, 40, 50, 14}},
+};
+const fw::DialogTemplate kTemplate{903, "IDD_TEST_INKED", "Inked", {0, 0, 240, 60}, {}, kControls};
+} // namespace inked
+
+// A dialog that writes its texts in black (as every input dialog does),
+// and a control given black of its own: a radio and a check box that
+// cannot be used show their captions greyed, mnemonic and all, as a greyed
+// field's; the one that can keeps black. (The black given for the enabled
+// look reached the greyed look too.)
+TEST(ReadabilityCheck, AGreyedOptionOfADialogInBlackLooksGreyed)
+{
+    QtSession s;
+    fw::Dialog dlg(inked::kTemplate, {});
+    dlg.SetBackgroundColor(fw::RGB(192, 192, 192));
+    dlg.SetTextColor(fw::kBlack);
+    std::map<int, int> darkest;
+    s.OnDialog("IDD_TEST_INKED", [&](QWidget& w, fw::Dialog& d) {
+        s.Backend().Deliver(d, [&] {
+            for (int id : {1502, 1503}) d.GetDlgItem(id)->SetTextColor(fw::kBlack);
+        });
+        kolv::test::ProcessEvents();
+        const QImage shot = w.grab().toImage();
+        shot.save(QString::fromStdString(kolv::test::OutputPicture("framework", "greyed_options_of_a_black_dialog.png")));
+        for (int id : {1501, 1502, 1503}) {
+            QWidget* c = s.Backend().ControlWidget(d, id);
+            // The caption, right of the indicator.
+            const QRect caption = c->geometry().adjusted(c->height() + 2, 0, 0, 0);
+            int least = 255;
+            for (int y = caption.top(); y <= caption.bottom(); ++y)
+                for (int x = caption.left(); x <= caption.right(); ++x) {
+                    const QColor px = shot.pixelColor(x * shot.devicePixelRatio(), y * shot.devicePixelRatio());
+                    least = std::min({least, px.red(), px.green(), px.blue()});
+                }
+            darkest[id] = least;
+        }
+        d.EndDialog(fw::IDOK);
+    });
+    dlg.DoModal();
+    // The greyed text is 109 (0x6D); black text has pixels near 0.
+    EXPECT_GE(darkest[1501], 100) << "the greyed radio's caption is inked black";
+    EXPECT_GE(darkest[1502], 100) << "the greyed check box's caption is inked black";
+    EXPECT_LT(darkest[1503], 40) << "the enabled radio's caption is no longer black";
 }
 
 // Yellow on light blue reads only with its dark outline.
