@@ -6,9 +6,15 @@
 
 double TerrainDatumOffset(double maxVertDistShown) { return maxVertDistShown > 100.0 ? 1000.0 : 100.0; }
 
-double StratumPointRaise(int stratum, double x, double toeX, double embedment)
+bool InFrontOfToe(double x, double toeX, double lengthFactor)
 {
-    return stratum == 1 && x < toeX ? embedment : 0.0;
+    constexpr double kAtToe = 1e-6; // m
+    return x < toeX - kAtToe * lengthFactor;
+}
+
+double StratumPointRaise(int stratum, double x, double toeX, double embedment, double lengthFactor)
+{
+    return stratum == 1 && InFrontOfToe(x, toeX, lengthFactor) ? embedment : 0.0;
 }
 
 ShownTerrainPoints ShownTerrainProfile(const CQzApp& a, int stratum, double f)
@@ -20,7 +26,7 @@ ShownTerrainPoints ShownTerrainProfile(const CQzApp& a, int stratum, double f)
     ShownTerrainPoints p;
     for (int i = 0; i < kBoundaryPoints; ++i) {
         p.x[i] = xs[k][i] * f;
-        p.y[i] = ys[k][i] * f + datum + StratumPointRaise(k, p.x[i], a.m_terrainToeX * f, a.m_embedment * f);
+        p.y[i] = ys[k][i] * f + datum + StratumPointRaise(k, p.x[i], a.m_terrainToeX * f, a.m_embedment * f, f);
     }
     return p;
 }

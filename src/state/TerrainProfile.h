@@ -14,10 +14,17 @@ struct CQzApp;
 // above 100.
 double TerrainDatumOffset(double maxVertDistShown);
 
-// What a point of stratum (1 to 5) at x is raised by, all in one unit: the
-// embedment for stratum 1 in front of the toe (a point exactly at the toe
-// is not raised), else 0.
-double StratumPointRaise(int stratum, double x, double toeX, double embedment);
+// Whether a point of stratum 1 at x lies in front of the toe, x and toeX
+// in the display unit of `lengthFactor`. A point within a micrometre of the
+// toe stands at it: the table's hundredths, a unit conversion or a point
+// typed at the toe must not decide on which side it lies, and the table,
+// its reading back, the plot and both reports decide it here alike.
+bool InFrontOfToe(double x, double toeX, double lengthFactor);
+
+// What a point of stratum (1 to 5) at x is raised by, all in the display
+// unit of `lengthFactor`: the embedment for stratum 1 in front of the toe
+// (a point at the toe is not raised), else 0.
+double StratumPointRaise(int stratum, double x, double toeX, double embedment, double lengthFactor);
 
 // The points of a boundary as shown: x times f, y times f plus the datum
 // and the raise. Stratum 1 to 5; 0 is the water line (never raised).

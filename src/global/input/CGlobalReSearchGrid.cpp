@@ -51,26 +51,27 @@ void CGlobalReSearchGrid::Load()
     const CQzApp& app = theApp();
     const int e = std::clamp(m_exitIndex, 0, 101);
     const double f = LengthFactor();
-    m_x1 = fw::Truncate3(app.m_globalExitGridCorners[0][e] * f);
-    m_y1 = fw::Truncate3(app.m_globalExitGridCorners[1][e] * f);
-    m_x2 = fw::Truncate3(app.m_globalExitGridCorners[2][e] * f);
-    m_y2 = fw::Truncate3(app.m_globalExitGridCorners[3][e] * f);
+    double* corners[] = {&m_x1, &m_y1, &m_x2, &m_y2};
+    for (int k = 0; k < 4; ++k) {
+        const double stored = app.m_globalExitGridCorners[k][e];
+        ShowStored(*corners[k], stored, fw::Truncate3(stored * f));
+    }
     m_nx = app.m_globalExitGridNx[e];
     m_ny = app.m_globalExitGridNy[e];
     m_title = m_exitIndex == kToe ? std::string("Re-running search for layer emerging at the Toe.")
                                   : fw::Format("Re-running search for layer #%d", m_exitIndex + 1);
 }
 
-// Rounded after the division: the stored metres have three decimals.
+// Rounded after the division: the stored metres have three decimals. A
+// corner left as shown keeps its number.
 void CGlobalReSearchGrid::Store()
 {
     CQzApp& app = theApp();
     const int e = std::clamp(m_exitIndex, 0, 101);
     const double f = LengthFactor();
-    app.m_globalExitGridCorners[0][e] = fw::Truncate3(m_x1 / f);
-    app.m_globalExitGridCorners[1][e] = fw::Truncate3(m_y1 / f);
-    app.m_globalExitGridCorners[2][e] = fw::Truncate3(m_x2 / f);
-    app.m_globalExitGridCorners[3][e] = fw::Truncate3(m_y2 / f);
+    const double* corners[] = {&m_x1, &m_y1, &m_x2, &m_y2};
+    for (int k = 0; k < 4; ++k)
+        app.m_globalExitGridCorners[k][e] = StoredOr(*corners[k], fw::Truncate3(*corners[k] / f));
     app.m_globalExitGridNx[e] = m_nx;
     app.m_globalExitGridNy[e] = m_ny;
 }

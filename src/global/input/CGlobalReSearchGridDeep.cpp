@@ -90,14 +90,16 @@ void CGlobalReSearchGridDeep::Load()
     const double f = LengthFactor();
     const int p = std::clamp(m_pointIndex, 0, 99);
     const bool common = m_gridMode == 0;
-    m_x1 = fw::Truncate3(f * (common ? app.m_deepGridX1 : app.m_deepPointGridX1[p]));
-    m_y1 = fw::Truncate3(f * (common ? app.m_deepGridY1 : app.m_deepPointGridY1[p]));
-    m_x2 = fw::Truncate3(f * (common ? app.m_deepGridX2 : app.m_deepPointGridX2[p]));
-    m_y2 = fw::Truncate3(f * (common ? app.m_deepGridY2 : app.m_deepPointGridY2[p]));
+    const double corners[] = {common ? app.m_deepGridX1 : app.m_deepPointGridX1[p],
+                              common ? app.m_deepGridY1 : app.m_deepPointGridY1[p],
+                              common ? app.m_deepGridX2 : app.m_deepPointGridX2[p],
+                              common ? app.m_deepGridY2 : app.m_deepPointGridY2[p]};
+    double* shown[] = {&m_x1, &m_y1, &m_x2, &m_y2};
+    for (int k = 0; k < 4; ++k) ShowStored(*shown[k], corners[k], fw::Truncate3(f * corners[k]));
     m_nx = common ? app.m_deepGridNx : app.m_deepPointGridNx[p];
     m_ny = common ? app.m_deepGridNy : app.m_deepPointGridNy[p];
-    m_xpInitial = app.m_deepXpInitial * f;
-    m_xpFinal = app.m_deepXpFinal * f;
+    ShowStored(m_xpInitial, app.m_deepXpInitial, app.m_deepXpInitial * f);
+    ShowStored(m_xpFinal, app.m_deepXpFinal, app.m_deepXpFinal * f);
     m_ypInitial = m_ypFinal = 0.0;
     m_np = app.m_deepNp;
 }
@@ -111,21 +113,22 @@ bool CGlobalReSearchGridDeep::CheckMore()
     return RunCheck(check);
 }
 
-// Rounded before the division: the display value has three decimals.
+// Rounded before the division: the display value has three decimals. A
+// value left as shown keeps its number.
 void CGlobalReSearchGridDeep::Store()
 {
     CQzApp& app = theApp();
     const double f = LengthFactor();
     const int p = std::clamp(m_pointIndex, 0, 99);
     const bool common = m_gridMode == 0;
-    (common ? app.m_deepGridX1 : app.m_deepPointGridX1[p]) = fw::Truncate3(m_x1) / f;
-    (common ? app.m_deepGridY1 : app.m_deepPointGridY1[p]) = fw::Truncate3(m_y1) / f;
-    (common ? app.m_deepGridX2 : app.m_deepPointGridX2[p]) = fw::Truncate3(m_x2) / f;
-    (common ? app.m_deepGridY2 : app.m_deepPointGridY2[p]) = fw::Truncate3(m_y2) / f;
+    (common ? app.m_deepGridX1 : app.m_deepPointGridX1[p]) = StoredOr(m_x1, fw::Truncate3(m_x1) / f);
+    (common ? app.m_deepGridY1 : app.m_deepPointGridY1[p]) = StoredOr(m_y1, fw::Truncate3(m_y1) / f);
+    (common ? app.m_deepGridX2 : app.m_deepPointGridX2[p]) = StoredOr(m_x2, fw::Truncate3(m_x2) / f);
+    (common ? app.m_deepGridY2 : app.m_deepPointGridY2[p]) = StoredOr(m_y2, fw::Truncate3(m_y2) / f);
     (common ? app.m_deepGridNx : app.m_deepPointGridNx[p]) = m_nx;
     (common ? app.m_deepGridNy : app.m_deepPointGridNy[p]) = m_ny;
-    app.m_deepXpInitial = m_xpInitial / f;
-    app.m_deepXpFinal = m_xpFinal / f;
+    app.m_deepXpInitial = StoredOr(m_xpInitial, m_xpInitial / f);
+    app.m_deepXpFinal = StoredOr(m_xpFinal, m_xpFinal / f);
     app.m_deepNp = m_np;
 }
 

@@ -52,23 +52,23 @@ void CGlobalSearchGrid::Load()
 {
     const CQzApp& app = theApp();
     const double f = LengthFactor();
-    m_x1 = fw::Truncate3(app.m_globalGridX1 * f);
-    m_y1 = fw::Truncate3(app.m_globalGridY1 * f);
-    m_x2 = fw::Truncate3(app.m_globalGridX2 * f);
-    m_y2 = fw::Truncate3(app.m_globalGridY2 * f);
+    ShowStored(m_x1, app.m_globalGridX1, fw::Truncate3(app.m_globalGridX1 * f));
+    ShowStored(m_y1, app.m_globalGridY1, fw::Truncate3(app.m_globalGridY1 * f));
+    ShowStored(m_x2, app.m_globalGridX2, fw::Truncate3(app.m_globalGridX2 * f));
+    ShowStored(m_y2, app.m_globalGridY2, fw::Truncate3(app.m_globalGridY2 * f));
     m_nx = app.m_globalGridNx;
     m_ny = app.m_globalGridNy;
 }
 
-// Stored without further rounding.
+// Stored without further rounding; a corner left as shown keeps its number.
 void CGlobalSearchGrid::Store()
 {
     CQzApp& app = theApp();
     const double f = LengthFactor();
-    app.m_globalGridX1 = m_x1 / f;
-    app.m_globalGridY1 = m_y1 / f;
-    app.m_globalGridX2 = m_x2 / f;
-    app.m_globalGridY2 = m_y2 / f;
+    app.m_globalGridX1 = StoredOr(m_x1, m_x1 / f);
+    app.m_globalGridY1 = StoredOr(m_y1, m_y1 / f);
+    app.m_globalGridX2 = StoredOr(m_x2, m_x2 / f);
+    app.m_globalGridY2 = StoredOr(m_y2, m_y2 / f);
     app.m_globalGridNx = m_nx;
     app.m_globalGridNy = m_ny;
 }

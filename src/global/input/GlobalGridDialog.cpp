@@ -12,6 +12,7 @@
 #include "state/CQzApp.h"
 
 #include <array>
+#include <vector>
 #include <utility>
 
 void GlobalGridDialog::AddExplanation(std::vector<fw::ControlTemplate>& c, int top)
@@ -122,6 +123,20 @@ void GlobalGridDialog::OnOK()
     Store();
     m_accepted = 1;
     EndDialog(fw::IDOK);
+}
+
+void GlobalGridDialog::ShowStored(double& member, double stored, double shown)
+{
+    member = fw::ShownValue(shown); // what the edit gives back while untouched
+    std::erase_if(m_shown, [&](const Shown& s) { return s.member == &member; });
+    m_shown.push_back({&member, stored, member});
+}
+
+double GlobalGridDialog::StoredOr(const double& member, double typed) const
+{
+    for (const Shown& s : m_shown)
+        if (s.member == &member) return member == s.shown ? s.stored : typed;
+    return typed;
 }
 
 void GlobalGridDialog::OnCancel()

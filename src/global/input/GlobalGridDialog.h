@@ -50,6 +50,13 @@ protected:
     virtual void TruncateMore() {}
 
     double LengthFactor() const { return FactorOf(input::Quantity::Length); }
+    // Puts a stored length (m) into `member` as shown: `shown`, the stored
+    // value in display units as the dialog rounds it.
+    void ShowStored(double& member, double stored, double shown);
+    // What to store for `member`: its stored value while it still holds
+    // what it was shown with, else `typed`. So OK without an edit stores
+    // what it found, to the bit.
+    double StoredOr(const double& member, double typed) const;
     // Refuses a length (display units) that no project file holds.
     static void DDV_ProjectLength(fw::DataExchange& dx, double value);
     std::string m_unit; // "[m]" or "[ft]"
@@ -61,4 +68,9 @@ private:
     void OnHelpInfo();
     void OnDrawPicture(fw::DC& dc, const fw::Rect& r);
     bool m_deep;
+    struct Shown {
+        const double* member;
+        double stored, shown;
+    };
+    std::vector<Shown> m_shown;
 };

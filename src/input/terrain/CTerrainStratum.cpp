@@ -21,7 +21,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace {
@@ -203,7 +205,10 @@ int CTerrainStratum::CohesionId() const { return SpecOf(m_stratum).cohesion; }
 int CTerrainStratum::ModifyLayerId(int k) const { return k >= 1 && k <= 5 ? SpecOf(m_stratum).modify[k - 1] : 0; }
 
 // The rise of the point at x shown in the table (the working copy keeps it without).
-double CTerrainStratum::Raise(double x) const { return StratumPointRaise(m_stratum, x, m_toeX, m_figures.embedment); }
+double CTerrainStratum::Raise(double x) const
+{
+    return StratumPointRaise(m_stratum, x, m_toeX, m_figures.embedment, m_lenFactor);
+}
 
 bool CTerrainStratum::OnInitDialog()
 {
@@ -217,8 +222,9 @@ bool CTerrainStratum::OnInitDialog()
     const double mv = app.m_globalMaxVertDistMV * f;
     m_datumOffset = TerrainDatumOffset(mv);
     for (int i = 0; i < kTerrainPoints; ++i) {
-        m_pointX[i] *= f;
-        m_pointY[i] = m_pointY[i] * f + m_datumOffset;
+        m_stored[i] = {m_pointX[i], m_pointY[i], m_pointX[i] * f, m_pointY[i] * f + m_datumOffset};
+        m_pointX[i] = m_stored[i].shownX;
+        m_pointY[i] = m_stored[i].shownY;
     }
     m_markerX = 0.0;
     m_markerY = 0.0;
@@ -299,10 +305,18 @@ void CTerrainStratum::SetUpGrid()
     g.SetClickHandler([this](int, int) { OnClickGrid(); });
 }
 
-void CTerrainStratum::WriteRows()
+void CTerrainStratum::WriteRows(bool exact)
 {
     if (!m_spread) return;
     CSpread_7065& sp = *m_spread;
+    // An exact cell gives back the number itself, not its two decimals,
+    // until the user types into it; Default's cells give back what they show.
+    auto Show = [&](int col, int row, double v) {
+        if (exact)
+            sp.Grid().SetCellNumber(col, row, v, fw::Format("%.2f", v));
+        else
+            sp.SetValue(fw::Format("%.2f", v));
+    };
     for (int r = 1; r <= kTerrainPoints; ++r) {
         const double x = m_pointX[r - 1];
         const double y = m_pointY[r - 1] + Raise(x);
@@ -311,11 +325,11 @@ void CTerrainStratum::WriteRows()
         sp.SetCol(1);
         sp.SetCol2(1);
         sp.SetTypeHAlign(2);
-        sp.SetValue(fw::Format("%.2f", x));
+        Show(1, r, x);
         sp.SetCol(2);
         sp.SetCol2(2);
         sp.SetTypeHAlign(2);
-        sp.SetValue(fw::Format("%.2f", y));
+        Show(2, r, y);
     }
     KeepCellTexts();
 }
@@ -355,7 +369,10 @@ bool CTerrainStratum::CellAccepted(int col, int row, bool restore)
     if (!m_spread || col < 1 || col > 2 || row < 1 || row > kTerrainPoints) return true;
     const fw::Grid& g = m_spread->Grid();
     double x = m_pointX[row - 1];
-    fw::ParseDouble(g.CellText(1, row), x);
+    if (const std::optional<double> shown = g.CellNumber(1, row))
+        x = *shown;
+    else
+        fw::ParseDouble(g.CellText(1, row), x);
     const CellRange range = RangeOf(col, x);
     double v = 0.0;
     const bool number = fw::ParseDouble(g.CellText(col, row), v);
@@ -381,7 +398,12 @@ CTerrainStratum::BadCell CTerrainStratum::ReadRows()
             sp.SetCol(col);
             sp.SetRow(r);
             double v = 0.0;
-            read[col - 1] = fw::ParseDouble(sp.GetValue(), v);
+            if (const std::optional<double> shown = sp.Grid().CellNumber(col, r)) {
+                v = *shown;
+                read[col - 1] = true;
+            } else {
+                read[col - 1] = fw::ParseDouble(sp.GetValue(), v);
+            }
             if (read[col - 1])
                 value[col - 1] = v;
             else if (!bad.row)
@@ -392,6 +414,20 @@ CTerrainStratum::BadCell CTerrainStratum::ReadRows()
         if (read[1]) m_pointY[r - 1] = value[1] - Raise(value[0]);
     }
     return bad;
+}
+
+// A value read back from a raised cell may differ from the one shown in
+// its last bits ((y + E) - E); a typed value never comes this close.
+std::optional<double> CTerrainStratum::StoredNumber(int col, double v) const
+{
+    std::optional<double> kept;
+    double nearest = 1e-12 * std::max(1.0, std::fabs(v));
+    for (const StoredPoint& p : m_stored)
+        if (const double d = std::fabs(v - (col == 1 ? p.shownX : p.shownY)); d <= nearest) {
+            nearest = d;
+            kept = col == 1 ? p.x : p.y;
+        }
+    return kept;
 }
 
 void CTerrainStratum::SortRowsByX()
@@ -460,8 +496,10 @@ bool CTerrainStratum::CheckAndStore()
         }
         for (int i = 0; i < kTerrainPoints; ++i) {
             double& x = m_pointX[i];
-            x -= 9e-11;
-            if (std::fabs(x) < 0.00001) x = 1e-10;
+            if (!StoredNumber(1, x)) {
+                x -= 9e-11;
+                if (std::fabs(x) < 0.00001) x = 1e-10;
+            }
             if (m_toeX < x && x <= m_toeX + m_outlineSetback) {
                 fw::DialogArgs args;
                 args.parent = this;
@@ -498,11 +536,16 @@ bool CTerrainStratum::CheckAndStore()
     StoreNumbers();
     const StratumFields fields = StratumFieldsOf(state, m_stratum);
     for (int i = 0; i < kTerrainPoints; ++i) {
-        fields.x[i] = m_pointX[i] / m_lenFactor;
-        fields.y[i] = (m_pointY[i] - m_datumOffset) / m_lenFactor;
+        const std::optional<double> x = StoredNumber(1, m_pointX[i]);
+        const std::optional<double> y = StoredNumber(2, m_pointY[i]);
+        fields.x[i] = x ? *x : m_pointX[i] / m_lenFactor;
+        fields.y[i] = y ? *y : (m_pointY[i] - m_datumOffset) / m_lenFactor;
     }
     if (m_stratum == 1) {
-        state.m_terrainToeY = (tc.toeY - m_datumOffset) / m_lenFactor;
+        // The wall base found again from what is stored, so that an OK
+        // without an edit finds the elevation it found before.
+        const std::span<const double, kTerrainPoints> x(fields.x, kTerrainPoints), y(fields.y, kTerrainPoints);
+        state.m_terrainToeY = FindToeAndCrest(x, y, state.m_terrainToeX, WallOutline{}, StructureFigures{}, 0).toeY;
         state.m_terrainCrestPoint = tc.crestPoint;
         state.m_terrainToePoint = tc.toePoint;
         m_crestPoint = tc.crestPoint;
@@ -542,7 +585,9 @@ void CTerrainStratum::OnDefault()
             m_phi = 28.0;
         }
     }
-    WriteRows();
+    // Default replaces every point: none of them is a stored one any more.
+    for (StoredPoint& p : m_stored) p.shownX = p.shownY = std::numeric_limits<double>::quiet_NaN();
+    WriteRows(false);
     UpdateData(false);
     InvalidatePlot();
 }

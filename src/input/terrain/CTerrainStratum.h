@@ -15,6 +15,7 @@
 #include "input/terrain/TerrainSection.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class CSpread_7065;
@@ -86,8 +87,10 @@ private:
 
     void SetUpGrid();
     // Writes the working copy into the table ("%.2f"); the first stratum
-    // shows the points left of the toe at the finished grade.
-    void WriteRows();
+    // shows the points left of the toe at the finished grade. `exact`:
+    // the cells give back the working values until typed into, else what
+    // they show.
+    void WriteRows(bool exact = true);
     // Reads the table into the working copy. A cell that is not a number
     // leaves its value as it was; the first such cell is returned as
     // (row 1..11, column 1 or 2), or row 0 when every cell read.
@@ -116,12 +119,22 @@ private:
     void SortRowsByX();
     void InvalidatePlot();
     double Raise(double x) const; // the finished grade above the stored point at x (first stratum, in front of the toe)
+    // The stored number (m) behind a working X (column 1) or Y (column 2)
+    // that is still one shown at opening; none for a value typed or set by
+    // Default, which is stored converted. So OK without an edit stores
+    // what it found, to the bit.
+    std::optional<double> StoredNumber(int col, double v) const;
     bool CheckAndStore();
 
     static const fw::EventEntry kEvents[];
     int m_stratum;
     std::unique_ptr<CSpread_7065> m_spread;
     std::string m_cellTexts[kTerrainPoints][2];
+    struct StoredPoint {
+        double x = 0.0, y = 0.0;           // m, as stored
+        double shownX = 0.0, shownY = 0.0; // the working copy made of them at opening
+    };
+    StoredPoint m_stored[kTerrainPoints];
 };
 
 // The editors under their own names.

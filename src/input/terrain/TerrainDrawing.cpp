@@ -55,13 +55,13 @@ Scaled ScaleStratum(const double* x, const double* y, double f, double datum)
     return s;
 }
 
-void PointMarkers(fw::DC& dc, const SectionView& v, Points x, Points y, double toeX, double raise)
+void PointMarkers(fw::DC& dc, const SectionView& v, Points x, Points y, double toeX, double raise, double f)
 {
     dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 1, kPointYellow});
     dc.SelectBrush(fw::Brush::SolidBrush(kPointYellow));
     for (int i = 0; i < kTerrainPoints; ++i) {
         const int px = fw::ToCoord(v.Px(x[i]));
-        const int py = fw::ToCoord(v.Py(y[i] + StratumPointRaise(1, x[i], toeX, raise)));
+        const int py = fw::ToCoord(v.Py(y[i] + StratumPointRaise(1, x[i], toeX, raise, f)));
         dc.Ellipse(px - 3, py - 3, px + 3, py + 3);
     }
 }
@@ -316,7 +316,7 @@ void DrawStratumPlot(fw::DC& dc, const CQzApp& app, const StratumPlot& plot)
         // The markers show the points as the table does: left of the toe at
         // the finished grade. The wall is drawn over them.
         referenceLines();
-        PointMarkers(dc, v, plot.x, plot.y, toeX, plot.figures.embedment);
+        PointMarkers(dc, v, plot.x, plot.y, toeX, plot.figures.embedment, f);
         DrawWallAndFaces(dc, v, s1.x, s1.y, toeX, tc, plot.outline, plot.figures);
         return;
     }
@@ -332,5 +332,5 @@ void DrawStratumPlot(fw::DC& dc, const CQzApp& app, const StratumPlot& plot)
     else
         DrawStratum(dc, v, plot.x, plot.y, StratumColor(plot.edited));
     referenceLines();
-    PointMarkers(dc, v, plot.x, plot.y, 0.0, 0.0);
+    PointMarkers(dc, v, plot.x, plot.y, 0.0, 0.0, f);
 }

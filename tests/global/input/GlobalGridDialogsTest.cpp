@@ -286,8 +286,8 @@ TEST_F(GlobalGridDialogs, DeepOwnGridOfOnePoint)
 }
 
 // The common grid in feet: a stored X1 of -5 m opens as -16.404 ft and OK
-// without changes stores -16.404 / 3.28084 m; TRUNCATE rounds half away
-// from zero (-2.4996 to -2.5, 2.4994 to 2.499); Enter in Ny goes to X1.
+// without changes keeps -5 m; TRUNCATE rounds half away from zero
+// (-2.4996 to -2.5, 2.4994 to 2.499); Enter in Ny goes to X1.
 TEST_F(GlobalGridDialogs, SearchGridInFeet)
 {
     CQzApp& app = theApp();
@@ -308,7 +308,7 @@ TEST_F(GlobalGridDialogs, SearchGridInFeet)
     fw::DialogArgs args;
     EXPECT_EQ(fw::OpenDialog("CGlobalSearchGrid", args), fw::IDOK);
     EXPECT_EQ(args.Int("m_proceed"), 1);
-    EXPECT_DOUBLE_EQ(app.m_globalGridX1, -16.404 / 3.28084);
+    EXPECT_EQ(app.m_globalGridX1, -5.0);
 
     S().OnDialog("IDD_GLOBAL_SEARCH_GRID", [](Driver& d) {
         d.Type(G::kX1, "-2.4996");
@@ -324,7 +324,45 @@ TEST_F(GlobalGridDialogs, SearchGridInFeet)
     fw::DialogArgs cancelled;
     EXPECT_EQ(fw::OpenDialog("CGlobalSearchGrid", cancelled), fw::IDCANCEL);
     EXPECT_EQ(cancelled.Int("m_proceed", 1), 0);
-    EXPECT_DOUBLE_EQ(app.m_globalGridX1, -16.404 / 3.28084);
+    EXPECT_EQ(app.m_globalGridX1, -5.0);
+    EXPECT_TRUE(Messages().empty());
+}
+
+// In feet, OK without an edit keeps every number each grid dialog found,
+// though it shows them to three decimals of feet: X1 = -5 m shows as
+// -16.404 ft, which the common grid and the deep grid stored back as
+// -16.404 / 3.28084 = -4.99994 m; 1.23456 m shows as 4.050 ft, which the
+// exit grid stored as 1.234 m (rounded after the division); the deep
+// grid's Xp of 0.12345 m (0.405 ft) went through the factor and back.
+TEST_F(GlobalGridDialogs, OkWithoutAnEditKeepsWhatEachGridFound)
+{
+    CQzApp& app = theApp();
+    app.m_unitSystem = UNITS_IMPERIAL;
+    app.m_runHeight = 0.1;
+    const double corners[4] = {-5.0, 1.23456, 1.23456, 7.65432}; // X1, Y1, X2, Y2 in m
+    double* common[4] = {&app.m_globalGridX1, &app.m_globalGridY1, &app.m_globalGridX2, &app.m_globalGridY2};
+    double* deep[4] = {&app.m_deepGridX1, &app.m_deepGridY1, &app.m_deepGridX2, &app.m_deepGridY2};
+    for (int k = 0; k < 4; ++k) {
+        *common[k] = *deep[k] = corners[k];
+        app.m_globalExitGridCorners[k][100] = corners[k];
+    }
+    app.m_deepXpInitial = 0.12345;
+    app.m_deepXpFinal = 7.65432;
+    for (const char* resource : {"IDD_GLOBAL_SEARCH_GRID", "IDD_GLOBAL_RE_SEARCH_GRID", "IDD_GLOBAL_RE_SEARCH_GRID_DEEP"})
+        S().OnDialog(resource, [](Driver& d) { d.Click(fw::IDOK); });
+    for (const char* dialog : {"CGlobalSearchGrid", "CGlobalReSearchGrid", "CGlobalReSearchGridDeep"}) {
+        fw::DialogArgs args;
+        args.Set("m_exitIndex", 100);
+        args.Set("m_gridMode", 0);
+        EXPECT_EQ(fw::OpenDialog(dialog, args), fw::IDOK) << dialog;
+    }
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(*common[k], corners[k]) << k;
+        EXPECT_EQ(app.m_globalExitGridCorners[k][100], corners[k]) << k;
+        EXPECT_EQ(*deep[k], corners[k]) << k;
+    }
+    EXPECT_EQ(app.m_deepXpInitial, 0.12345);
+    EXPECT_EQ(app.m_deepXpFinal, 7.65432);
     EXPECT_TRUE(Messages().empty());
 }
 

@@ -8,6 +8,7 @@
 
 #include "input/geometry/InputFixture.h"
 
+#include "framework/core/Format.h"
 #include "framework/grid/Grid.h"
 #include "framework/headless/Driver.h"
 #include "framework/headless/HeadlessBackend.h"
@@ -15,12 +16,16 @@
 #include "framework/ui/DialogRegistry.h"
 #include "framework/ui/Ids.h"
 #include "projectfile/ProjectFile.h"
+#include "projectfile/ProjectFileTestSupport.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
+#include "state/TerrainProfile.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -31,6 +36,21 @@ constexpr int kGrid = CTerrainStratum::kGrid;
 
 fw::Grid& GridOf(Driver& d) { return *d.Control(kGrid)->GetGrid(); }
 std::string Cell(Driver& d, int col, int row) { return GridOf(d).CellText(col, row); }
+
+std::string ExamplesFolder()
+{
+    return (std::filesystem::path(KOLV_TEST_DATA_DIR).parent_path().parent_path() / "examples").string() + "/";
+}
+
+// The names of the stored fields that differ, one a line.
+std::string ChangedFields(const std::vector<kolv::test::file::StoredItem>& was,
+                          const std::vector<kolv::test::file::StoredItem>& is)
+{
+    std::string out;
+    for (std::size_t k = 0; k < std::min(was.size(), is.size()); ++k)
+        if (was[k].value != is[k].value) out += was[k].field + "\n";
+    return out;
+}
 
 // The outline the initial data hands on for the default simple wall:
 // H 4.5 m, a backslope of 20 degrees rising 2 m, no batter.
@@ -92,8 +112,8 @@ TEST(TerrainFirstLayer, DefaultTableAxesAndStore)
 // Imperial: MV = 50 x 3.28084 = 164.04 ft > 100, so the datum is 1000 and
 // the axes read 1082, 1000 and 918; X reads 164 and 328 ft. Point 2 shows
 // X = 2 m = 6.56 ft and Y = 1000 + 0.5 x 3.28084 = 1001.64 (left of the
-// toe, raised); OK stores the table's feet, less the 9e-11 ft every X of
-// the first stratum is moved left by: (6.56 - 9e-11) / 3.28084 m.
+// toe, raised); OK without an edit keeps the point as stored (2 m, 0 m),
+// not the table's two decimals of feet.
 TEST(TerrainFirstLayer, ImperialShowsFeetAroundDatum1000)
 {
     CQzApp& app = theApp();
@@ -112,9 +132,8 @@ TEST(TerrainFirstLayer, ImperialShowsFeetAroundDatum1000)
         d.Click(fw::IDOK);
     });
     EXPECT_EQ(RunTerrainEditor(1, DefaultOutline(3.28084)), fw::IDOK);
-    EXPECT_NEAR(app.m_stratum1X[1], (6.56 - 9e-11) / 3.28084, 1e-14);
-    // 1001.64 less the raise 1.64042 and the datum: 1.64 - 1.64042 ft.
-    EXPECT_NEAR(app.m_stratum1Y[1], (1001.64 - 0.5 * 3.28084 - 1000.0) / 3.28084, 1e-9);
+    EXPECT_EQ(app.m_stratum1X[1], 2.0);
+    EXPECT_EQ(app.m_stratum1Y[1], 0.0);
 }
 
 // The default terrain with the toe at 20 m, opened and OK'd: OK finds the
@@ -506,6 +525,115 @@ TEST_F(TerrainEditorProject, EveryEnterAndOkMarksTheProject)
     EXPECT_EQ(RunTerrainEditor(3, DefaultOutline()), fw::IDCANCEL);
     EXPECT_EQ(app.m_stratum3Gamma, gamma);
     EXPECT_EQ(terrainRepaints, 0); // the editors leave the terrain window alone
+}
+
+// The README's wall, toe at 20 m, E 0.5 m, point 5 typed at the toe: X
+// 20.00, Y 100.00 (the foundation, datum 100, so 0 m). The table shows it
+// as typed at every opening, and each OK without an edit stores what the
+// one before stored: before, OK moved X 9e-11 m in front of the toe, the
+// next opening raised the point to 100.50 and each OK stored 0.5 m more.
+// In feet: a toe of 28 ft with the point typed at 28.00 and 1000.00.
+TEST(TerrainFirstLayer, PointTypedAtTheToeKeepsItsElevation)
+{
+    struct Case {
+        int units;
+        double toeFeetOrMetres;
+        const char *x, *y;
+    };
+    for (const Case& c : {Case{UNITS_SI, 20.0, "20.00", "100.00"}, Case{UNITS_IMPERIAL, 28.0, "28.00", "1000.00"}}) {
+        SCOPED_TRACE(c.x);
+        ResetAppForTesting();
+        CQzApp& app = theApp();
+        app.m_unitSystem = c.units;
+        const double f = c.units == UNITS_IMPERIAL ? 3.28084 : 1.0;
+        app.m_terrainToeX = c.toeFeetOrMetres / f;
+        const WallOutline outline = DefaultOutline(f);
+        S().OnDialog("IDD_TERRAIN_FIRST_LAYER", [&](Driver& d) {
+            GridOf(d).EditCell(1, 5, c.x);
+            GridOf(d).EditCell(2, 5, c.y);
+            d.Click(fw::IDOK);
+        });
+        ASSERT_EQ(RunTerrainEditor(1, outline), fw::IDOK);
+        EXPECT_EQ(app.m_stratum1Y[4], 0.0);
+        const double x = app.m_stratum1X[4];
+        EXPECT_NEAR(x, app.m_terrainToeX, 1e-9);
+        for (int again = 1; again <= 2; ++again) {
+            S().OnDialog("IDD_TERRAIN_FIRST_LAYER", [&](Driver& d) {
+                EXPECT_EQ(Cell(d, 1, 5), c.x);
+                EXPECT_EQ(Cell(d, 2, 5), c.y);
+                d.Click(fw::IDOK);
+            });
+            ASSERT_EQ(RunTerrainEditor(1, outline), fw::IDOK);
+            EXPECT_EQ(app.m_stratum1Y[4], 0.0) << again;
+            EXPECT_EQ(app.m_stratum1X[4], x) << again;
+        }
+    }
+}
+
+// A toe of T ft with point 5 stored at the toe itself (both T / 3.28084
+// m), for every whole T from 1 to 399 ft: the table shows the point at
+// the foundation, 1000.00, as the reports print it. Before, the table
+// compared the point's feet with the toe's as its edit shows them (T
+// exactly) and raised the point by 0.5 m = 1.64 ft wherever T / 3.28084
+// x 3.28084 fell short of T (20 of these toes, 28 ft among them), while
+// the reports compared the two products and did not.
+TEST(TerrainFirstLayer, PointAtTheToeInFeetIsNotRaisedWhateverTheToe)
+{
+    CQzApp& app = theApp();
+    app.m_unitSystem = UNITS_IMPERIAL;
+    const WallOutline outline = DefaultOutline(3.28084);
+    std::vector<int> raised;
+    for (int feet = 1; feet <= 399; ++feet) {
+        // The points 1 cm apart around the toe, point 5 on it.
+        app.m_terrainToeX = feet / 3.28084;
+        for (int i = 0; i < 11; ++i) app.m_stratum1X[i] = app.m_terrainToeX + (i - 4) * 0.01;
+        app.m_stratum1X[4] = app.m_terrainToeX;
+        std::string toe, inFront;
+        S().OnDialog("IDD_TERRAIN_FIRST_LAYER", [&](Driver& d) {
+            toe = Cell(d, 2, 5);
+            inFront = Cell(d, 2, 4);
+            d.Click(fw::IDCANCEL);
+        });
+        RunTerrainEditor(1, outline);
+        if (toe != "1000.00") raised.push_back(feet);
+        EXPECT_EQ(inFront, "1001.64") << feet; // 1 cm in front: raised by 0.5 m
+        EXPECT_EQ(fw::Format("%.2f", ShownTerrainProfile(app, 1, 3.28084).y[4]), "1000.00") << feet;
+    }
+    EXPECT_EQ(raised, std::vector<int>{});
+}
+
+// examples/global_strata_water.ZIRk in either unit system: OK in the
+// editors of both strata and of the water line, without an edit, stores
+// every number as it found it. Before, the feet were read back from the
+// table's two decimals: stratum 1's X of point 4, 6 m = 19.685 ft, came
+// back as 19.69 ft = 6.0015 m, and 78 fields moved by up to 1.7 mm. The
+// first OK places the wall, as every OK of the first stratum does: the
+// sample was written without that, and gets the toe point 5 (index 4,
+// X 8 m <= toe 20 m < 84 m) and the crest point 9 (index 8, X 90 m, the
+// last below the crest level before the rise to 20 m); a second round
+// changes nothing at all.
+TEST(TerrainStrata, OkWithoutAnEditKeepsEveryStoredNumber)
+{
+    for (const int units : {UNITS_IMPERIAL, UNITS_SI}) {
+        SCOPED_TRACE(units);
+        ResetAppForTesting();
+        CQzApp& app = theApp();
+        ASSERT_TRUE(kolv::file::LoadProject(app, ExamplesFolder() + "global_strata_water.ZIRk").ok());
+        app.m_unitSystem = units;
+        const WallOutline outline = InitialDataOutline(app, units == UNITS_IMPERIAL ? 3.28084 : 1.0);
+        auto okInEachEditor = [&] {
+            const auto before = kolv::test::file::StoredItems(app, true);
+            for (const char* editor : {"IDD_TERRAIN_FIRST_LAYER", "IDD_TERRAIN_SECOND_LAYER", "IDD_TERRAIN_WATER_L"})
+                S().OnDialog(editor, [](Driver& d) { d.Click(fw::IDOK); });
+            for (int stratum : {1, 2, 0}) EXPECT_EQ(RunTerrainEditor(stratum, outline), fw::IDOK) << stratum;
+            return ChangedFields(before, kolv::test::file::StoredItems(app, true));
+        };
+        EXPECT_EQ(okInEachEditor(), "m_terrainToePoint\nm_terrainCrestPoint\n");
+        EXPECT_EQ(app.m_terrainToePoint, 4);
+        EXPECT_EQ(app.m_terrainCrestPoint, 8);
+        EXPECT_EQ(okInEachEditor(), "");
+        EXPECT_TRUE(S().MessageTexts().empty());
+    }
 }
 
 } // namespace

@@ -265,6 +265,42 @@ TEST_F(TerrainOnQt, ARefusedCellKeepsTheUserOnIt)
     }
 }
 
+// The README's wall (toe 20 m, E 0.5 m): point 5 typed by keys at the
+// toe, X 20 and Y 100 (the foundation, 0 m), and OK clicked. Every
+// opening after shows it at 100.00, and every OK clicked without an edit
+// keeps it at 0 m (it read 100.50 at the next opening, and the OKs stored
+// 0.5 m, then 1 m).
+TEST_F(TerrainOnQt, APointTypedAtTheToeStaysWhereItWasTyped)
+{
+    CQzApp& app = theApp();
+    app.m_terrainToeX = 20.0;
+    app.m_embedment = 0.5;
+    app.m_stratum1Phi = 30.0;
+    const WallOutline outline = InitialDataOutline(app, 1.0);
+    std::vector<std::string> shownY;
+    for (int visit = 0; visit < 3; ++visit) {
+        m_qt.OnDialog("IDD_TERRAIN_FIRST_LAYER", [&](QWidget&, fw::Dialog& d) {
+            ProcessEvents();
+            auto* table = dynamic_cast<fw::qt::GridView*>(m_qt.Backend().ControlWidget(d, CTerrainStratum::kGrid));
+            ASSERT_NE(table, nullptr);
+            if (visit == 0)
+                for (const auto& [col, typed] : {std::pair{1, "20"}, std::pair{2, "100"}}) {
+                    kolv::test::ClickTableCell(*table, 5, col);
+                    kolv::test::TypeKeys(typed);
+                    kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Return);
+                    ProcessEvents();
+                }
+            shownY.push_back(table->Model().CellText(2, 5));
+            LeftClick(m_qt.Backend().ControlWidget(d, fw::IDOK));
+            ProcessEvents();
+            EXPECT_TRUE(d.HasEnded()) << visit;
+        });
+        RunTerrainEditor(1, outline);
+        EXPECT_EQ(app.m_stratum1Y[4], 0.0) << visit;
+    }
+    EXPECT_EQ(shownY, (std::vector<std::string>{"100", "100.00", "100.00"}));
+}
+
 // The note names the point the user gave under the face, and its sketch
 // shows where no X may lie: the band under the battered face hatched red,
 // the toe and the crest marked blue.
