@@ -15,6 +15,7 @@
 #include "examples/SampleProjects.h"
 #include "framework/ui/Dialog.h"
 #include "manager/navigator/NavigatorRouting.h"
+#include "state/Codes.h"
 #include "structures/StructureDialog.h"
 
 #include <algorithm>
@@ -138,6 +139,14 @@ const Written kOkWrites[] = {
     {"m_terrainToePoint", "the first terrain layer's OK stores the toe point its drawing found"},
     {"m_terrainCrestPoint", "the first terrain layer's OK stores the crest point its drawing found"},
     {"m_seismicFstarPercent", "under NCMA the seismicity dialogs set the greyed F* to 100 and OK stores it"},
+    {"m_abutEfLrfd", "the abutment dialog's OK stores the eccentricity ef it computes"},
+    {"m_abutEfAsd", "the abutment dialog's OK stores the eccentricity ef it computes"},
+};
+
+// What the buttons the walk clicks write, whether OK or Cancel follows.
+const Written kClicksWrite[] = {
+    {"m_depthFromRoadway", "the selector's abutment button sets where the depth is measured from"},
+    {"m_hasStripLoad", "the abutment's footing geometry button copies its vertical-load switch"},
 };
 
 // Mended on other branches; empty this list once they are merged.
@@ -164,7 +173,8 @@ std::string Unexpected(const std::string& differences, bool ok)
     std::string out;
     for (std::string line; std::getline(in, line);) {
         const std::string field = FieldOf(line);
-        if ((ok && Listed(kOkWrites, field)) || Listed(kMendedElsewhere, field)) continue;
+        if ((ok && Listed(kOkWrites, field)) || Listed(kClicksWrite, field) || Listed(kMendedElsewhere, field))
+            continue;
         out += line + "\n";
     }
     return out;
@@ -191,6 +201,20 @@ TEST_F(SampleDialogs, UntouchedOkOrCancelInEveryInputDialogKeepsEverySampleAsSav
                 leave(d);
             },
             fw::headless::Times::Always);
+    // The selector of special structures opens the dialog of the project's kind.
+    S().OnDialog(
+        "IDD_COMPLEX",
+        [leave](Driver& d) {
+            switch (theApp().m_structureKind) {
+            case STRUCTURE_BRIDGE_ABUTMENT: d.Click(1661); break;
+            case STRUCTURE_SUPERIMPOSED: d.Click(1662); break;
+            case STRUCTURE_TRAPEZOIDAL: d.Click(1663); break;
+            case STRUCTURE_BACK_TO_BACK: d.Click(1664); break;
+            default: break;
+            }
+            leave(d);
+        },
+        fw::headless::Times::Always);
     for (const std::string& name : InputDialogNames()) S().OnDialog(name, leave, fw::headless::Times::Always);
     for (const char* name : kOpenedByStructures) S().OnDialog(name, leave, fw::headless::Times::Always);
 
