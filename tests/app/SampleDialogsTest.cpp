@@ -123,10 +123,6 @@ TEST_F(SampleDialogs, EachSamplePassesOkInEveryInputDialogItReaches)
     }
 }
 
-} // namespace
-
-namespace {
-
 // A stored field that an untouched dialog writes all the same, and why.
 struct Written {
     const char* field; // as the project file names it, without an index
@@ -151,8 +147,8 @@ const Written kClicksWrite[] = {
 
 // Mended on other branches; empty this list once they are merged.
 const Written kMendedElsewhere[] = {
-    // The terrain editors read their rounded texts back in Imperial units and
-    // move the point at the toe.
+    // The terrain editors read their rounded texts back in Imperial units,
+    // and their OK moves the point at the toe.
     {"m_stratum1X", "terrain"}, {"m_stratum1Y", "terrain"}, {"m_stratum2X", "terrain"}, {"m_stratum2Y", "terrain"},
     {"m_stratum3X", "terrain"}, {"m_stratum3Y", "terrain"}, {"m_stratum4X", "terrain"}, {"m_stratum4Y", "terrain"},
     {"m_stratum5X", "terrain"}, {"m_stratum5Y", "terrain"}, {"m_waterLineX", "terrain"}, {"m_waterLineY", "terrain"},
