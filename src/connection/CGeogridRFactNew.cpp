@@ -1,6 +1,7 @@
 #include "connection/CGeogridRFactNew.h"
 
 #include "connection/CGeogridRFactors.h"
+#include "framework/ui/DataExchange.h"
 #include "state/CQzApp.h"
 #include "state/Units.h"
 
@@ -224,5 +225,5 @@ void CGeogridRFactNew_2020::Store()
     CQzApp& app = theApp();
     app.m_reqCdrConnBreak = m_target;
     app.m_tlotOption = m_tlotOption;
-    for (int k = 0; k < 5; ++k) app.m_typeTlot[k] = m_tlot[k] / m_forceFactor;
+    for (int k = 0; k < 5; ++k) app.m_typeTlot[k] = fw::StoredValue(m_tlot[k], m_forceFactor, app.m_typeTlot[k]);
 }

@@ -1,6 +1,7 @@
 #include "connection/CGeogridRFactors.h"
 
 #include "framework/ui/Control.h"
+#include "framework/ui/DataExchange.h"
 #include "state/CQzApp.h"
 #include "state/Units.h"
 
@@ -327,5 +328,5 @@ void CGeogridRFactorsA_2020::Store()
     Copy5(app.m_connCRuAnl, m_cru);
     app.m_reqCdrConnBreak = m_breakTarget;
     app.m_tlotOption = m_tlotOption;
-    for (int k = 0; k < 5; ++k) app.m_typeTlot[k] = m_tlot[k] / m_forceFactor;
+    for (int k = 0; k < 5; ++k) app.m_typeTlot[k] = fw::StoredValue(m_tlot[k], m_forceFactor, app.m_typeTlot[k]);
 }

@@ -118,11 +118,12 @@ void CNcmaBulging::OnOK()
     if (!ReadGrid(0, m_failure) || !ReadGrid(1, m_service)) return;
     if (GetFocusId() != fw::IDOK) return;
     CQzApp& app = theApp();
+    const auto store = [this](double& field, double shown) { field = fw::StoredValue(shown, m_forceFactor, field); };
     for (int k = 0; k < 5; ++k) {
-        app.m_ncmaBulgUltNormalLoad[k] = m_failure.weight[k] / m_forceFactor;
-        app.m_ncmaBulgUltShear[k] = m_failure.value[k] / m_forceFactor;
-        app.m_ncmaBulgServNormalLoad[k] = m_service.weight[k] / m_forceFactor;
-        app.m_ncmaBulgServShear[k] = m_service.value[k] / m_forceFactor;
+        store(app.m_ncmaBulgUltNormalLoad[k], m_failure.weight[k]);
+        store(app.m_ncmaBulgUltShear[k], m_failure.value[k]);
+        store(app.m_ncmaBulgServNormalLoad[k], m_service.weight[k]);
+        store(app.m_ncmaBulgServShear[k], m_service.value[k]);
     }
     app.m_ncmaFsCrestToppling = m_fsCrest;
     app.m_reqFsBulgFailure = m_fsFailure;

@@ -144,12 +144,13 @@ void CNcmaCRuCRs::OnOK()
     if (!ReadGrid(0, m_ult[m_curType]) || !ReadGrid(1, m_serv[m_curType])) return;
     if (GetFocusId() != fw::IDOK) return;
     CQzApp& app = theApp();
+    const auto store = [this](double& field, double shown) { field = fw::StoredValue(shown, m_forceFactor, field); };
     for (int t = 0; t < 5; ++t)
         for (int k = 0; k < 5; ++k) {
-            app.m_ncmaUltBlockWeight[t][k] = m_ult[t].weight[k] / m_forceFactor;
-            app.m_ncmaUltConnStrength[t][k] = m_ult[t].value[k] / m_forceFactor;
-            app.m_ncmaServBlockWeight[t][k] = m_serv[t].weight[k] / m_forceFactor;
-            app.m_ncmaServConnStrength[t][k] = m_serv[t].value[k] / m_forceFactor;
+            store(app.m_ncmaUltBlockWeight[t][k], m_ult[t].weight[k]);
+            store(app.m_ncmaUltConnStrength[t][k], m_ult[t].value[k]);
+            store(app.m_ncmaServBlockWeight[t][k], m_serv[t].weight[k]);
+            store(app.m_ncmaServConnStrength[t][k], m_serv[t].value[k]);
         }
     app.m_ncmaFsBulging = m_fsBulging;
     MarkProjectModified();

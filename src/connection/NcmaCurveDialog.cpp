@@ -141,6 +141,13 @@ bool CNcmaCurveDialog::ReadGrid(int which, NcmaCurve& curve)
     const UnreadCell bad = ReadPointTable(m_grid[which], read.weight, read.value);
     const char* value = which == 0 ? "the failure value" : "the service value";
     if (RefuseUnreadCell(m_grid[which], bad, "the weight", value)) return false;
+    // A vacant point is never shown, so a row still blank keeps the point
+    // as it was: its marker to the last bit and the strength it carries.
+    for (int k = 1; k < kTablePoints; ++k)
+        if (read.weight[k] == kPointNotGiven && IsNotGiven(curve.weight[k], kBlockWeightNotGivenAbove)) {
+            read.weight[k] = curve.weight[k];
+            read.value[k] = curve.value[k];
+        }
     curve = read;
     return true;
 }

@@ -39,6 +39,7 @@ inline std::string StoredDifferences(const CQzApp& was, const CQzApp& is)
     const auto after = StoredItems(is, true);
     auto text = [](const file::StoredValue& v) {
         std::ostringstream o;
+        o.precision(17); // 50 -> 49.999999999999993 shows what moved
         std::visit([&o](const auto& x) { o << x; }, v);
         return o.str();
     };

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using fw::headless::Driver;
@@ -215,7 +217,7 @@ TEST(GeogridRFactorsA_2020, ImperialTlotAndBothSets)
     CGeogridRFactorsA_2020 form;
     form.DoModal();
     EXPECT_EQ(app.m_tlotOption, TLOT_USER);
-    EXPECT_NEAR(app.m_typeTlot[0], 1000.0, 1e-9);
+    EXPECT_EQ(app.m_typeTlot[0], 1000.0); // untouched: not 68519 / 68.519 = 999.99999999999989
     EXPECT_NEAR(app.m_typeTlot[1], 2000.0, 1e-9); // 137038 / 68.519
     EXPECT_EQ(app.m_connTableLastType, 1);
     EXPECT_EQ(app.m_connTableLastTypeAnl, 1);
@@ -275,6 +277,26 @@ TEST(GeogridRFactNew, CancelKeepsAgedValuesAndCountsFollowNext)
     EXPECT_EQ(app.m_connTableLastType, 2);
     EXPECT_EQ(app.m_connTableLastTypeAnl, 2);
     EXPECT_EQ(app.m_typeTlot[4], 1000.0);
+}
+
+// Under Imperial units 1000 kN/m shows as 68519 lb/ft; OK with every T-lot
+// untouched keeps 1000, not 68519 / 68.519 = 999.99999999999989.
+TEST(GeogridRFactNew, ImperialOkKeepsEveryTlotToTheLastBit)
+{
+    CQzApp& app = Geogrid(MODE_ANALYSIS, METHOD_AASHTO_2017);
+    app.m_unitSystem = UNITS_IMPERIAL;
+    app.m_geoLastTypeAnl = 4;
+    app.m_tlotOption = TLOT_USER;
+    std::fill_n(app.m_typeTlot, 5, 1000.0);
+    S().OnDialog("IDD_GEOGRID_R_FACT_NEW_2020", [](Driver& d) {
+        EXPECT_EQ(d.Text(kTlot), "68519");
+        d.SetFocus(fw::IDOK);
+        d.Click(fw::IDOK);
+    });
+    CGeogridRFactNew_2020 form;
+    form.DoModal();
+    EXPECT_EQ(form.m_confirmed, 1);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(app.m_typeTlot[k], 1000.0) << "type " << k + 1;
 }
 
 // Metal: four types, Enter from type 4 returns to type 1; the CDR target

@@ -64,14 +64,21 @@ TEST(NcmaCRuCRs, ImperialRoundTripAndVacantRows)
     CNcmaCRuCRs dlg;
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
     EXPECT_EQ(app.m_connTableLastType, 1); // the ANALYSIS count copied on opening
-    // The untouched cells give back what they were filled with, not their two decimals.
-    EXPECT_NEAR(app.m_ncmaUltBlockWeight[0][0], 10.0, 1e-12);
-    EXPECT_NEAR(app.m_ncmaUltBlockWeight[0][1], 10.0, 1e-12); // kept, not dropped
-    EXPECT_NEAR(app.m_ncmaUltConnStrength[0][1], 25.0, 1e-12);
+    // The untouched cells give back what they were filled with, to the last
+    // bit: not their two decimals, nor x 68.519 / 68.519.
+    EXPECT_EQ(app.m_ncmaUltBlockWeight[0][0], 10.0);
+    EXPECT_EQ(app.m_ncmaUltBlockWeight[0][1], 10.0); // kept, not dropped
+    EXPECT_EQ(app.m_ncmaUltConnStrength[0][1], 25.0);
     EXPECT_NEAR(app.m_ncmaUltBlockWeight[0][2], kVacant / kImp, 1e-6);
-    EXPECT_NEAR(app.m_ncmaUltBlockWeight[0][4], kVacant / kImp, 1e-6);
-    // Other types make the round trip through the factor.
-    EXPECT_NEAR(app.m_ncmaServBlockWeight[1][0], 3.0, 1e-12);
+    EXPECT_EQ(app.m_ncmaUltConnStrength[0][2], 30.0);
+    // The vacant points keep their markers, as written under either
+    // system, and the strength they carry, which no cell shows.
+    EXPECT_EQ(app.m_ncmaUltBlockWeight[0][3], kVacant);
+    EXPECT_EQ(app.m_ncmaUltBlockWeight[0][4], kVacant / kImp);
+    EXPECT_EQ(app.m_ncmaUltConnStrength[0][3], 30.0);
+    EXPECT_EQ(app.m_ncmaUltConnStrength[0][4], 30.0);
+    // Other types keep their numbers.
+    EXPECT_EQ(app.m_ncmaServBlockWeight[1][0], 3.0);
 }
 
 // Default under Imperial units sets 700 and 1300 lb/ft as such; an empty
@@ -148,6 +155,9 @@ TEST(NcmaBulging, DeleteRangeEnterAndDefault)
     EXPECT_EQ(app.m_ncmaBulgUltNormalLoad[3], 30.0);
     EXPECT_EQ(app.m_ncmaBulgServShear[2], 45.0);
     EXPECT_EQ(app.m_ncmaBulgUltNormalLoad[4], kVacant);
+    // The vacant fifth point keeps the shear Default gave it, which no cell shows.
+    EXPECT_EQ(app.m_ncmaBulgUltShear[4], 80.0);
+    EXPECT_EQ(app.m_ncmaBulgServShear[4], 50.0);
     EXPECT_EQ(app.m_ncmaFsCrestToppling, 1.2);
     EXPECT_EQ(app.m_reqFsBulgFailure, 1.5);
 }

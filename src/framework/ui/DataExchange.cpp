@@ -155,6 +155,13 @@ double ShownValue(double value)
     return Within(value, text) ? text : value;
 }
 
+double StoredValue(double display, double factor, double stored)
+{
+    const double shown = stored * factor;
+    if (display == shown || display == ShownValue(shown)) return stored;
+    return display / factor;
+}
+
 bool ReadNumber(const Control& control, double& value)
 {
     if (std::optional<double> shown = control.GetNumber()) {

@@ -126,6 +126,11 @@ std::string FieldText(double value);
 // noise of a unit factor: 0.9 / 3.28084 x 3.28084 = 0.8999999999999999 is
 // 0.9), else `value` itself, to the last bit.
 double ShownValue(double value);
+// The number to store for a field that showed `stored` x `factor` (a value
+// kept in one unit, shown in another): `stored` itself, to the last bit,
+// while the field gives back what it showed, since x * f / f may differ
+// from x in its last bit; else `display` / `factor`.
+double StoredValue(double display, double factor, double stored);
 // The number an edit holds: while its text is the one data exchange showed,
 // the shown value (ShownValue); else its text read as a number (false when
 // it is none).

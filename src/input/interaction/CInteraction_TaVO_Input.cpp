@@ -181,7 +181,8 @@ void CInteraction_TaVO_Input::OnOK()
         app.m_geosynAlphaAnl[k] = app.m_geosynAlpha[k] = m_alpha[k];
         app.m_geosynRhoAnl[k] = app.m_geosynRho[k] = m_rho[k];
         if (!InUse(k)) continue; // the depths and profile of a type not in use stay as stored
-        for (int j = 0; j < 2; ++j) app.m_strapDepthZ[k][j] = m_strapDepth[k][j] / f;
+        for (int j = 0; j < 2; ++j)
+            app.m_strapDepthZ[k][j] = fw::StoredValue(m_strapDepth[k][j], f, app.m_strapDepthZ[k][j]);
         for (int j = 0; j < 4; ++j) app.m_strapFStarCi[k][j] = m_strapCi[k][j];
     }
     MarkProjectModified();

@@ -215,8 +215,8 @@ void CHelpTrafficSurcharge::OnOK()
     double* pullout = Traffic() ? app.m_barrierPulloutLoad : app.m_flexPostPulloutLoad;
     double* factors = Traffic() ? app.m_barrierResistFactors : app.m_flexPostResistFactors;
     for (int i = 0; i < 2; ++i) {
-        rupture[i] = m_ruptureLoad[i] / f;
-        pullout[i] = m_pulloutLoad[i] / f;
+        rupture[i] = fw::StoredValue(m_ruptureLoad[i], f, rupture[i]);
+        pullout[i] = fw::StoredValue(m_pulloutLoad[i], f, pullout[i]);
     }
     for (int i = 0; i < 7; ++i) factors[i] = m_resistFactors[i];
     // Stored values are a change of the project: closing it asks to save.

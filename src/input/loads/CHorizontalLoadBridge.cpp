@@ -115,7 +115,8 @@ void CHorizontalLoadBridge::OnOK()
         EndDialog(fw::IDOK);
         return;
     }
-    theApp().m_abutPh = m_abutPh / FactorOf(input::Quantity::ForcePerLength);
+    double& ph = theApp().m_abutPh;
+    ph = fw::StoredValue(m_abutPh, FactorOf(input::Quantity::ForcePerLength), ph);
     EndDialog(fw::IDOK);
 }
 

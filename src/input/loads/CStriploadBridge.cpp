@@ -133,8 +133,8 @@ void CStriploadBridge::OnOK()
     if (m_abutLoadDistance < (Imperial() ? 3.3 : 1.0)) ShowMessage([](CPolicing& p) { p.SetError405(); });
     CQzApp& app = theApp();
     const double f = FactorOf(input::Quantity::ForcePerLength);
-    app.m_abutPvDead = m_abutPvDead / f;
-    app.m_abutPvLive = m_abutPvLive / f;
+    app.m_abutPvDead = fw::StoredValue(m_abutPvDead, f, app.m_abutPvDead);
+    app.m_abutPvLive = fw::StoredValue(m_abutPvLive, f, app.m_abutPvLive);
     EndDialog(fw::IDOK);
 }
 

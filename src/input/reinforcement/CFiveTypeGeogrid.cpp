@@ -314,7 +314,10 @@ void CFiveTypeGeogrid::OnOK()
         if (Taken(IDC_RFC + k, k)) (a ? app.m_geosynRFcAnl : app.m_geosynRFc)[k] = m_rfc[k];
         if (Taken(IDC_RFD + k, k)) (a ? app.m_geosynRFdAnl : app.m_geosynRFd)[k] = m_rfd[k];
         if (Taken(IDC_RFID + k, k)) (a ? app.m_geosynRFidAnl : app.m_geosynRFid)[k] = m_rfid[k];
-        if (Taken(IDC_TULT + k, k)) (a ? app.m_geosynTultAnl : app.m_geosynTult)[k] = m_tult[k] / f;
+        if (Taken(IDC_TULT + k, k)) {
+            double& tult = (a ? app.m_geosynTultAnl : app.m_geosynTult)[k];
+            tult = fw::StoredValue(m_tult[k], f, tult);
+        }
     }
     if (a) (m_twin.lrfd ? app.m_reqCdrStrength : app.m_reqFsStrength) = m_targetValue;
     if (m_twin.rcEachElevation) app.m_rcPerElevation = m_rcAtEachElevation;

@@ -239,12 +239,12 @@ void CFiveTypeGeogridA_Stifness::OnOK()
     for (int k = 0; k < m_typeCount; ++k) {
         app.m_reinfProductName[k] = m_productName[k];
         app.m_geosynPolymerAnl[k] = m_polymer[k];
-        app.m_geosynJ2[k] = m_j2[k] / f;
+        app.m_geosynJ2[k] = fw::StoredValue(m_j2[k], f, app.m_geosynJ2[k]);
         app.m_geosynEpsMax[k] = m_epsMax[k];
         app.m_geosynRFcAnl[k] = m_rfc[k];
         app.m_geosynRFdAnl[k] = m_rfd[k];
         app.m_geosynRFidAnl[k] = m_rfid[k];
-        app.m_geosynTultAnl[k] = m_tult[k] / f;
+        app.m_geosynTultAnl[k] = fw::StoredValue(m_tult[k], f, app.m_geosynTultAnl[k]);
         app.m_geosynRcAnl[k] = m_rc[k];
         app.m_geosynAuxCAnl[k] = m_creep[k].polyester;
         app.m_geosynAuxEAnl[k] = m_creep[k].other;

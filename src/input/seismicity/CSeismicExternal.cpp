@@ -290,7 +290,10 @@ void CSeismicExternalFamily::OnOK()
         }
     }
     CQzApp& app = theApp();
-    for (int r = 0; r < m_traits.rows; ++r) app.*m_traits.field[r] = m_displacement[r] / m_unitFactor;
+    for (int r = 0; r < m_traits.rows; ++r) {
+        double& d = app.*m_traits.field[r];
+        d = fw::StoredValue(m_displacement[r], m_unitFactor, d);
+    }
     if (m_traits.layout == &kTemplate993) app.m_displacementFormula = m_form;
     MarkProjectModified();
     EndDialog(fw::IDOK);

@@ -296,7 +296,12 @@ bool CSeismicityDesignLRFD::OnInitDialog()
     m_externalOption = m_khEmpirical == 1 ? EXT_KH_DISPLACEMENT_2020 : EXT_KH_SAME_AS_INTERNAL_2020;
     const char* fstar = seismicity::FstarLabel(app.m_reinforcementKind);
     SetDlgItemText(1879, fstar ? fstar : m_twin.otherFstarLabel);
-    if (m_notApplicable == 0) seismicity::CoerceToMethod(app.m_designMethod, m_spec, m_externalOption);
+    // The option always takes the codes of the method, static-only or not:
+    // else an untouched OK would store a 2017-2020 code under 2007-2010.
+    // The edition follows the method only while the seismicity applies.
+    int edition = m_spec;
+    seismicity::CoerceToMethod(app.m_designMethod, edition, m_externalOption);
+    if (m_notApplicable == 0) m_spec = edition;
     ApplyLayout(true);
     SetDlgItemText(2510, "");
     RefreshKh();

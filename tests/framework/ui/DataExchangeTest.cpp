@@ -353,6 +353,43 @@ TEST(DataExchange, AnUntouchedFieldKeepsTheValueUnderItsText)
     EXPECT_EQ(dlg.m_backslope, 11.9705);
 }
 
+// A value kept in kN/m and shown in lb/ft (x 68.519): 50 kN/m shows as
+// 3425.95 lb/ft (50 x 68.519 is 3425.9500000000003, read back as the
+// 3425.95 it shows), and 3425.95 / 68.519 is 49.999999999999993; 1000 kN/m
+// is 68519 lb/ft, and 68519 / 68.519 is 999.99999999999989. Untouched, the field
+// gives back the stored number to the last bit; a number typed over it
+// is divided as it stands (3500 lb/ft = 51.0807221 kN/m).
+TEST(DataExchange, AFieldShownInOtherUnitsGivesBackTheStoredNumberUntilTyped)
+{
+    constexpr double kLbPerFtPerKnPerM = 68.519;
+    struct Case {
+        double stored;
+        const char* typed; // nullptr: untouched
+        double expected;
+    };
+    const Case cases[] = {
+        {50.0, nullptr, 50.0},
+        {1000.0, nullptr, 1000.0},
+        {20.0 / 3.28084, nullptr, 20.0 / 3.28084},
+        {50.0, "3500", 3500.0 / kLbPerFtPerKnPerM},
+    };
+    ASSERT_NE(3425.95 / kLbPerFtPerKnPerM, 50.0) << "the case shows nothing";
+    ASSERT_NE(1000.0 * kLbPerFtPerKnPerM / kLbPerFtPerKnPerM, 1000.0) << "the case shows nothing";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Session s;
+        ExchangeDialog dlg;
+        dlg.m_height = c.stored * kLbPerFtPerKnPerM;
+        s.OnDialog("IDD_TEST_EXCHANGE", [&c](Driver& d) {
+            if (c.typed) d.Type(1022, c.typed);
+            d.Click(fw::IDOK);
+        });
+        ASSERT_EQ(dlg.DoModal(), fw::IDOK);
+        const double stored = fw::StoredValue(dlg.m_height, kLbPerFtPerKnPerM, c.stored);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(stored), std::bit_cast<std::uint64_t>(c.expected)) << stored;
+    }
+}
+
 // A handler that writes the text of a field replaces the value under it.
 TEST(DataExchange, ATextWrittenByTheProgramIsReadAsItStands)
 {

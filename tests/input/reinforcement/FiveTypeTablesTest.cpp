@@ -100,6 +100,29 @@ TEST_F(FiveTypeTables, NotUsedNamesImperialStrengthAndTheRowsInUse)
     EXPECT_DOUBLE_EQ(app.m_geosynRFd[3], 0.5); // and stored unchanged
 }
 
+// 1000 kN/m shows as 68519 lb/ft, and 68519 / 68.519 is 999.99999999999989:
+// OK with the strength untouched keeps the stored 1000 to the last bit, in
+// the design table and in its analysis twin.
+TEST_F(FiveTypeTables, ImperialOkWithTheStrengthUntouchedKeepsItToTheLastBit)
+{
+    ASSERT_NE(68519.0 / 68.519, 1000.0) << "the case shows nothing";
+    app.m_unitSystem = UNITS_IMPERIAL;
+    app.m_geoLastType = app.m_geoLastTypeAnl = 0;
+    app.m_geosynTult[0] = app.m_geosynTultAnl[0] = 1000.0;
+    for (const char* name : {"IDD_FIVETYPE_GEOGRID", "IDD_FIVETYPE_GEOGRID_A"})
+        S().OnDialog(name, [](Driver& d) {
+            EXPECT_EQ(d.Text(T::IDC_TULT), "68519");
+            d.SetFocus(fw::IDOK);
+            d.Click(fw::IDOK);
+        });
+    CFiveTypeGeogrid design;
+    EXPECT_EQ(design.DoModal(), fw::IDOK);
+    CFiveTypeGeogridA analysis;
+    EXPECT_EQ(analysis.DoModal(), fw::IDOK);
+    EXPECT_EQ(app.m_geosynTult[0], 1000.0);
+    EXPECT_EQ(app.m_geosynTultAnl[0], 1000.0);
+}
+
 TEST_F(FiveTypeTables, RangesRefuseAndTheFocusStaysOnTheRefusedEntry)
 {
     app.m_geoLastType = 4;

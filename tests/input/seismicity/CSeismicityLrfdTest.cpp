@@ -66,8 +66,9 @@ TEST_F(SeismicityLrfd, StatesAndCoercionOverMethodsEditionsAndTheSwitch)
         State state;
         int storedEdition, storedOption;
     };
-    // m_khEmpirical 0 opens on option 2, which methods 3 and 4 make 0; the
-    // switch checked leaves both as they were.
+    // m_khEmpirical 0 opens on option 2, which methods 3 and 4 make 0, the
+    // switch checked or not (an untouched OK must not store a 2017-2020
+    // code under 2007-2010); the switch checked leaves the edition as it was.
     const Case cases[] = {
         {METHOD_AASHTO_2007, 0, 0, S2007, 0, EXT_KH_SAME_AS_INTERNAL},
         {METHOD_AASHTO_2007, 1, 0, S2008, 1, EXT_KH_SAME_AS_INTERNAL},
@@ -75,7 +76,7 @@ TEST_F(SeismicityLrfd, StatesAndCoercionOverMethodsEditionsAndTheSwitch)
         {METHOD_AASHTO_2017, 0, 0, S2017, 2, EXT_KH_SAME_AS_INTERNAL_2020},
         {METHOD_STIFFNESS_2020, 1, 0, S2017, 2, EXT_KH_SAME_AS_INTERNAL_2020},
         {METHOD_AASHTO_2017, 2, 0, S2017, 2, EXT_KH_SAME_AS_INTERNAL_2020},
-        {METHOD_AASHTO_2007, 2, 1, NA, 2, EXT_KH_SAME_AS_INTERNAL_2020},
+        {METHOD_AASHTO_2007, 2, 1, NA, 2, EXT_KH_SAME_AS_INTERNAL},
         {METHOD_AASHTO_2017, 0, 1, NA, 0, EXT_KH_SAME_AS_INTERNAL_2020},
     };
     for (bool analysis : {false, true})
