@@ -145,16 +145,6 @@ const Written kClicksWrite[] = {
     {"m_hasStripLoad", "the abutment's footing geometry button copies its vertical-load switch"},
 };
 
-// Mended on other branches; empty this list once they are merged.
-const Written kMendedElsewhere[] = {
-    // The terrain editors read their rounded texts back in Imperial units,
-    // and their OK moves the point at the toe.
-    {"m_stratum1X", "terrain"}, {"m_stratum1Y", "terrain"}, {"m_stratum2X", "terrain"}, {"m_stratum2Y", "terrain"},
-    {"m_stratum3X", "terrain"}, {"m_stratum3Y", "terrain"}, {"m_stratum4X", "terrain"}, {"m_stratum4Y", "terrain"},
-    {"m_stratum5X", "terrain"}, {"m_stratum5Y", "terrain"}, {"m_waterLineX", "terrain"}, {"m_waterLineY", "terrain"},
-    {"m_terrainToeY", "terrain"},
-};
-
 std::string FieldOf(const std::string& line) { return line.substr(0, line.find_first_of("[:")); }
 
 bool Listed(std::span<const Written> list, const std::string& field)
@@ -169,7 +159,7 @@ std::string Unexpected(const std::string& differences, bool ok)
     std::string out;
     for (std::string line; std::getline(in, line);) {
         const std::string field = FieldOf(line);
-        if ((ok && Listed(kOkWrites, field)) || Listed(kClicksWrite, field) || Listed(kMendedElsewhere, field))
+        if ((ok && Listed(kOkWrites, field)) || Listed(kClicksWrite, field))
             continue;
         out += line + "\n";
     }
