@@ -56,4 +56,20 @@ ConnectionCurves2020 ConnectionCurves2020Of(const CQzApp& app, int t)
     return c;
 }
 
+ConnectionCurveTables ConnectionCurveTablesOf(const CQzApp& app)
+{
+    ConnectionCurveTables tables;
+    const bool points = UsesConnectionTestPoints2020(app);
+    for (int t = 0; t < 5; ++t) {
+        const ConnectionCurves2020 c = points ? ConnectionCurves2020Of(app, t) : ConnectionCurves2020{};
+        for (int k = 0; k < 5; ++k) {
+            tables.crultSigma[t][k] = points ? c.sigma[k] : app.m_connCRultSigma[t][k];
+            tables.crult[t][k] = points ? c.crult[k] : app.m_connCRultValue[t][k];
+            tables.crcrSigma[t][k] = points ? c.sigma[k] : app.m_connCRcrSigma[t][k];
+            tables.crcr[t][k] = points ? c.crcr[k] : app.m_connCRcrValue[t][k];
+        }
+    }
+    return tables;
+}
+
 } // namespace engine

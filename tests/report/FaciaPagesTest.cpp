@@ -174,16 +174,6 @@ TEST_F(FaciaPages, DesignRevisedDataAndMethods2020)
     EXPECT_NE(dc->FindText("Connection strength, T-lot, is related to user specified T-lot"), nullptr);
     EXPECT_NE(dc->FindText("N-1"), nullptr);
     EXPECT_NE(dc->FindText("N-i = Normal load [kN/m]"), nullptr);
-    // Their CRcr ratios stand on the CRult Sigma points, not on the CRcr
-    // table's own (the other methods' data).
-    const double ult[5] = {12.5, 37.5, 1e7, 1e7, 1e7}, cr[5] = {0.0, 55.5, 77.7, 1e7, 1e7};
-    for (int p = 0; p < 5; ++p) {
-        a.m_connCRultSigma[0][p] = ult[p];
-        a.m_connCRcrSigma[0][p] = cr[p];
-    }
-    dc = Design();
-    EXPECT_NE(dc->FindText("37.5"), nullptr);
-    EXPECT_EQ(dc->FindText("55.5"), nullptr);
 
     // 2020 methods with CRu data: the stress heads and legends of the data.
     a.m_useConnectionCRultCRcr = 0;
@@ -191,6 +181,38 @@ TEST_F(FaciaPages, DesignRevisedDataAndMethods2020)
     EXPECT_EQ(dc->FindText("N-1"), nullptr);
     EXPECT_NE(dc->FindText("CRu"), nullptr);
     EXPECT_NE(dc->FindText("CRu = Tult-connection / Tult-geogrid"), nullptr);
+}
+
+// A new project under AASHTO 2017-2020 with modular blocks and CRult/CRcr
+// data, the data dialog never opened: both pages print the curves the
+// dialog shows from the default test points, not the stored CRult/CRcr
+// tables (Sigma 50 and 100 kPa, the other methods' data). Type #1: N 0 and
+// 50 kN/m, Tult-conn 0 and 50 kN/m (the points after them N 0, Tult-conn
+// raised to 50), T-lot = T-ult = 1000 kN/m, RFc 5, Wu 0.3 m:
+//   Sigma = 50 / 0.3 = 166.67 kPa, CRu = 50 / 1000 = 0.05, CRcr = 0.05 / 5 = 0.01.
+TEST_F(FaciaPages, Methods2020PrintTheCurvesOfTheTestPoints)
+{
+    ResetAppForTesting();
+    CQzApp& a = theApp();
+    a.m_unitSystem = UNITS_SI;
+    a.m_reinforcementKind = REINF_GEOGRID;
+    a.m_facingType = a.m_facingTypeAnl = FACING_MODULAR_BLOCKS;
+    a.m_ncmaActive = 0;
+    a.m_useConnectionCRultCRcr = 1;
+    a.m_designMethod = METHOD_AASHTO_2017;
+    a.m_connTableLastType = a.m_connTableLastTypeAnl = 0;
+    // The ratio beside a Sigma of type #1 on the same row.
+    auto ratioAt = [](const fw::RecordingDC& dc, const char* sigma) {
+        const fw::RecordedItem* item = dc.FindText(sigma);
+        if (!item || item->points[0].x != 600) return std::string("<none>");
+        return TextAt(dc, 1400, -item->points[0].y);
+    };
+    // DESIGN: the CRcr table under the normal loads and Tult-conn.
+    a.m_mode = MODE_DESIGN;
+    EXPECT_EQ(ratioAt(*Design(), "166.7"), "0.01");
+    // ANALYSIS: the CRu table under the normal loads and Tult-conn.
+    a.m_mode = MODE_ANALYSIS;
+    EXPECT_EQ(ratioAt(*Analysis(), "166.7"), "0.05");
 }
 
 TEST_F(FaciaPages, DesignPanelsAndMetal)

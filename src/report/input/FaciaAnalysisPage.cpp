@@ -1,5 +1,6 @@
 #include "report/input/FaciaPages.h"
 
+#include "engine/ConnectionTestPoints2020.h"
 #include "report/CQzView.h"
 #include "report/input/FaciaPageKit.h"
 #include "state/CQzApp.h"
@@ -20,7 +21,7 @@ public:
         : f(view, dc), a(f.a), page(f.page), facing(a.m_facingTypeAnl), blocks(facing == FACING_MODULAR_BLOCKS),
           revised(a.m_useConnectionCRultCRcr == 1), ncma(a.m_ncmaActive != 0),
           m2020(a.m_designMethod == METHOD_AASHTO_2017 || a.m_designMethod == METHOD_STIFFNESS_2020),
-          types(a.m_connTableLastTypeAnl + 1)
+          types(a.m_connTableLastTypeAnl + 1), curves(engine::ConnectionCurveTablesOf(a))
     {
     }
 
@@ -37,6 +38,7 @@ private:
     const int facing;
     const bool blocks, revised, ncma, m2020;
     const int types;
+    const engine::ConnectionCurveTables curves;
 
     double fQ() const { return f.v.m_factorLineLoad; }
     double fP() const { return f.v.m_factorPressure; }
@@ -117,15 +119,15 @@ private:
             break;
         case Layout::Loads:
             f.PointRows(
-                types, [&](int t, int p) { return a.m_connCRultSigma[t][p] <= kStressBound; },
+                types, [&](int t, int p) { return curves.crultSigma[t][p] <= kStressBound; },
                 [&](int t, int p) { return a.m_connSigma2020[t][p] * fQ(); },
                 [&](int t, int p) { return a.m_connSigma2020[5 + t][p] * fQ(); });
             break;
         case Layout::CRult:
             f.PointRows(
-                types, [&](int t, int p) { return a.m_connCRultSigma[t][p] <= kStressBound; },
-                [&](int t, int p) { return a.m_connCRultSigma[t][p] * fP(); },
-                [&](int t, int p) { return a.m_connCRultValue[t][p]; });
+                types, [&](int t, int p) { return curves.crultSigma[t][p] <= kStressBound; },
+                [&](int t, int p) { return curves.crultSigma[t][p] * fP(); },
+                [&](int t, int p) { return curves.crult[t][p]; });
             break;
         case Layout::CRu:
             f.PointRows(
@@ -163,8 +165,8 @@ private:
                 [&](int t, int p) { return a.m_ncmaServConnStrength[t][p] * fQ(); });
             return;
         }
-        const auto& sigma = !revised ? a.m_connCRsSigmaAnl : m2020 ? a.m_connCRultSigma : a.m_connCRcrSigma;
-        const auto& ratio = !revised ? a.m_connCRsValueAnl : m2020 ? a.m_connCRultValue : a.m_connCRcrValue;
+        const auto& sigma = !revised ? a.m_connCRsSigmaAnl : m2020 ? curves.crultSigma : curves.crcrSigma;
+        const auto& ratio = !revised ? a.m_connCRsValueAnl : m2020 ? curves.crult : curves.crcr;
         f.PointRows(
             types, [&](int t, int p) { return sigma[t][p] <= kStressBound; },
             [&](int t, int p) { return sigma[t][p] * fP(); }, [&](int t, int p) { return ratio[t][p]; });

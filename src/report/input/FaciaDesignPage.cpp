@@ -1,5 +1,6 @@
 #include "report/input/FaciaPages.h"
 
+#include "engine/ConnectionTestPoints2020.h"
 #include "report/CQzView.h"
 #include "report/input/FaciaPageKit.h"
 #include "state/CQzApp.h"
@@ -73,8 +74,9 @@ void PrintFaciaConnectionDesignPage(CQzView& view, fw::DC& dc)
         }
 
         const double fQ = f.v.m_factorLineLoad, fP = f.v.m_factorPressure;
-        const auto& sigma = revised ? a.m_connCRultSigma : a.m_connCRuSigma;
-        const auto& ratio = revised ? a.m_connCRultValue : a.m_connCRuValue;
+        const engine::ConnectionCurveTables curves = engine::ConnectionCurveTablesOf(a);
+        const auto& sigma = revised ? curves.crultSigma : a.m_connCRuSigma;
+        const auto& ratio = revised ? curves.crult : a.m_connCRuValue;
         auto given = [&](int t, int p) { return sigma[t][p] <= kStressBound; };
         if (loadHeads)
             f.PointRows(
@@ -91,9 +93,8 @@ void PrintFaciaConnectionDesignPage(CQzView& view, fw::DC& dc)
             page.Greek(ConnCol(k), "s", 90);
             page.Text(ConnCol(k) + 800, revised ? "CRcr" : "CRs", 60);
         }
-        // The 2017-2020 test points give both curves the CRult Sigma points.
-        const auto& sigma2 = loadHeads ? a.m_connCRultSigma : revised ? a.m_connCRcrSigma : a.m_connCRsSigma;
-        const auto& ratio2 = revised ? a.m_connCRcrValue : a.m_connCRsValue;
+        const auto& sigma2 = revised ? curves.crcrSigma : a.m_connCRsSigma;
+        const auto& ratio2 = revised ? curves.crcr : a.m_connCRsValue;
         f.PointRows(
             types, [&](int t, int p) { return sigma2[t][p] <= kStressBound; },
             [&](int t, int p) { return sigma2[t][p] * fP; }, [&](int t, int p) { return ratio2[t][p]; });

@@ -399,6 +399,7 @@ void WriteTextFacingInput(const CQzApp& a, const TextReportScreen& s, std::strin
     if (facing == FACING_MODULAR_BLOCKS) {
         Line(out, "To-static, To-seismic = connection force, static and superimposed dynamic component, respectively.");
         Line(out, " ");
+        const engine::ConnectionCurveTables curves = engine::ConnectionCurveTablesOf(a);
         auto table = [&](bool first) {
             const bool known = kind >= REINF_GEOGRID && kind <= REINF_METAL_STRIP;
             if (known) {
@@ -441,12 +442,10 @@ void WriteTextFacingInput(const CQzApp& a, const TextReportScreen& s, std::strin
                 Line(out, title);
                 Line(out, rule);
             }
-            // The 2017-2020 test points give both curves the CRult Sigma points.
-            const double(*crcrSigma)[5] = engine::UsesConnectionTestPoints2020(a) ? a.m_connCRultSigma : a.m_connCRcrSigma;
-            const double(*sigma)[5] = first ? (longTerm ? a.m_connCRultSigma : a.m_connCRuSigmaAnl)
-                                            : (longTerm ? crcrSigma : a.m_connCRsSigmaAnl);
-            const double(*ratio)[5] = first ? (longTerm ? a.m_connCRultValue : a.m_connCRuValueAnl)
-                                            : (longTerm ? a.m_connCRcrValue : a.m_connCRsValueAnl);
+            const double(*sigma)[5] = first ? (longTerm ? curves.crultSigma : a.m_connCRuSigmaAnl)
+                                            : (longTerm ? curves.crcrSigma : a.m_connCRsSigmaAnl);
+            const double(*ratio)[5] = first ? (longTerm ? curves.crult : a.m_connCRuValueAnl)
+                                            : (longTerm ? curves.crcr : a.m_connCRsValueAnl);
             for (int p = 0; p < 5; ++p) {
                 // The bound applies to the stored kPa, before any factor.
                 auto given = [&](int t) { return !engine::IsConnectionPointNotGiven(sigma[t][p]); };

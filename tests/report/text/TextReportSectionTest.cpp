@@ -255,25 +255,41 @@ TEST_F(TextSections, ConnectionTestPointsAndTheirBound)
                                                    "          N/A      " + "          N/A      " + "          N/A      ");
 }
 
-// Under AASHTO 2017-2020 both curves of the CRult/CRcr data stand on the
-// CRult Sigma points (12.5 and 37.5 kPa); the CRcr table's own Sigma points
-// (0, 55.5, 77.7) are the other methods' data.
-TEST_F(TextSections, Methods2020PrintTheCRcrAtTheCRultSigmaPoints)
+// A new project under AASHTO 2017-2020 with modular blocks and CRult/CRcr
+// data, the data dialog never opened: the text report prints the curves the
+// dialog shows from the default test points, not the stored CRult/CRcr
+// tables (Sigma 50 and 100 kPa, the other methods' data). Type #1: N 0, 50,
+// 0, 0, 0 kN/m with Tult-conn 0, 50, 0, 0, 0 kN/m raised to 0, 50, 50, 50,
+// 50; T-lot = T-ult = 1000 kN/m, RFc 5, Wu 0.3 m:
+//   Sigma 0, 50 / 0.3 = 166.67, 0, 0, 0 kPa
+//   CRult 0, 50 / 1000 = 0.05, 0.05, 0.05, 0.05
+//   CRcr  0, 0.05 / 5 = 0.01, 0.01, 0.01, 0.01
+TEST_F(TextSections, Methods2020PrintTheCurvesOfTheTestPoints)
 {
-    a.m_designMethod = METHOD_AASHTO_2017;
+    a.ResetToDefaults();
+    a.m_mode = MODE_ANALYSIS;
+    a.m_unitSystem = UNITS_SI;
+    a.m_reinforcementKind = REINF_GEOGRID;
+    a.m_facingTypeAnl = FACING_MODULAR_BLOCKS;
+    a.m_ncmaActive = 0;
     a.m_useConnectionCRultCRcr = 1;
+    a.m_designMethod = METHOD_AASHTO_2017;
     a.m_connTableLastTypeAnl = 0;
-    const double ult[5] = {12.5, 37.5, 1e7, 1e7, 1e7}, cr[5] = {0.0, 55.5, 77.7, 1e7, 1e7};
-    for (int p = 0; p < 5; ++p) {
-        a.m_connCRultSigma[0][p] = ult[p];
-        a.m_connCRultValue[0][p] = p == 0 ? 0.2 : 0.3;
-        a.m_connCRcrSigma[0][p] = cr[p];
-        a.m_connCRcrValue[0][p] = p == 0 ? 0.1 : 0.15;
-    }
     const std::vector<std::string> lines = Section(WriteTextFacingInput);
-    EXPECT_NE(LineStarting(lines, "    37.5     0.30"), "");
-    EXPECT_NE(LineStarting(lines, "    37.5     0.15"), "");
-    EXPECT_EQ(LineStarting(lines, "    55.5"), "");
+    // Type #1's cells of the five rows under a table's title and its rule.
+    auto type1 = [&](const std::string& title) {
+        std::vector<std::string> cells;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].rfind(title, 0) == 0)
+                for (std::size_t r = i + 2; r < i + 7 && r < lines.size(); ++r) cells.push_back(lines[r].substr(0, 17));
+        return cells;
+    };
+    EXPECT_EQ(type1("   Sigma    CRult"), (std::vector<std::string>{"     0.0     0.00", "   166.7     0.05",
+                                                                     "     0.0     0.05", "     0.0     0.05",
+                                                                     "     0.0     0.05"}));
+    EXPECT_EQ(type1("   Sigma    CRcr"), (std::vector<std::string>{"     0.0     0.00", "   166.7     0.01",
+                                                                    "     0.0     0.01", "     0.0     0.01",
+                                                                    "     0.0     0.01"}));
 }
 
 TEST_F(TextSections, FacingKindsAndTheirConnectionLines)
