@@ -280,8 +280,12 @@ void CConnectionFactorForm::OnCalculator()
 
 void CConnectionFactorForm::OnTlotEqualsTult()
 {
+    // The T-lot column greys: what it holds is read, and refused, first.
     for (Item& item : m_items)
-        if (item.kind == ItemKind::Radio) *item.i = TLOT_EQUALS_TULT;
+        if (item.kind == ItemKind::Radio) {
+            if (!ReadForRadio(item.id, *item.i)) return;
+            *item.i = TLOT_EQUALS_TULT;
+        }
     ApplyTlotOption();
 }
 

@@ -90,7 +90,7 @@ const Bound<Superimposed> kSuperimposed[] = {
      [](CPolicing& p, const Superimposed&) { p.SetError201Tier("H1"); }, 1822},
     {[](const Superimposed& v) { return WallTooLow(v.H2, v.imperial); },
      [](CPolicing& p, const Superimposed&) { p.SetError201Tier("H2"); }, 1023},
-    {[](const Superimposed& v) { return v.batter < 0.0 || v.batter > 20.0; }, Say<&CPolicing::SetError401>},
+    {[](const Superimposed& v) { return v.batter < 0.0 || v.batter > 20.0; }, Say<&CPolicing::SetError401>, 1047},
     {[](const Superimposed& v) { return v.beta1 < 0.0 || v.beta1 > 34.0 || v.beta2 < 0.0 || v.beta2 > 34.0; },
      Say<&CPolicing::SetError402>},
     {[](const Superimposed& v) { return !(v.S1 >= 0.0 && v.S1 <= 10000.0 && v.S2 >= 0.0 && v.S2 <= 10000.0); },
@@ -178,10 +178,13 @@ const Bound<IsolatedLoads> kIsolatedLoads[] = {
     {IsolatedInTheAir<2>, Message319, 1281},
 };
 
+// A negative height is refused in the edit that holds it.
+constexpr int kHw1 = 2568, kHw2 = 2569;
 const Bound<Water> kWater[] = {
-    {[](const Water& v) { return v.hw2 > v.designHeight; }, Say<&CPolicing::SetError174>},
-    {[](const Water& v) { return v.hw1 < 0.0 || v.hw2 < 0.0; }, Say<&CPolicing::SetError175>},
-    {[](const Water& v) { return v.hw2 < v.hw1; }, Say<&CPolicing::SetError176>},
+    {[](const Water& v) { return v.hw2 > v.designHeight; }, Say<&CPolicing::SetError174>, kHw2},
+    {[](const Water& v) { return v.hw1 < 0.0; }, Say<&CPolicing::SetError175>, kHw1},
+    {[](const Water& v) { return v.hw2 < 0.0; }, Say<&CPolicing::SetError175>, kHw2},
+    {[](const Water& v) { return v.hw2 < v.hw1; }, Say<&CPolicing::SetError176>, kHw2},
 };
 
 // A number as an edit shows it and reads it back: 15 significant digits.

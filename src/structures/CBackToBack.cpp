@@ -190,12 +190,8 @@ void CBackToBack::OnOK()
 {
     if (!OkPasses({})) return;
     const CQzApp& app = theApp();
-    if (app.m_phiRetained < m_backslope) {
-        // Both of its buttons only close it; the dialog stays open.
-        CBataLessThanPhi warning;
-        warning.DoModal();
-        return;
-    }
+    // Both of the warning's buttons only close it; the dialog stays open.
+    if (app.m_phiRetained < m_backslope && RefuseField(1049, [] { CBataLessThanPhi().DoModal(); })) return;
     const bool analysis = Analysis();
     // H is tested when its edit is left; the loads as the state holds them.
     sizes::BackToBack shown = sizes::BackToBackOf(app);
@@ -206,7 +202,7 @@ void CBackToBack::OnOK()
     for (int k = 0; k < 4; ++k) shown.loads[k] = m_loads[k];
     std::vector<input::OkCheck> checks = input::SizeChecks(sizes::BackToBackBounds(), shown);
     checks.push_back({[&] { return m_dead < 0.0 || m_live < 0.0; }, [](CPolicing& p) { p.SetError671(); }});
-    checks.push_back({[&] { return m_rise < 0.0; }, [](CPolicing& p) { p.SetError669(); }});
+    checks.push_back({[&] { return m_rise < 0.0; }, [](CPolicing& p) { p.SetError669(); }, 0, 1050});
     if (!RunChecks(checks)) return;
     m_livePercent = m_dead > 0.001 ? static_cast<int>(m_live * 100.0 / (m_dead + m_live)) : 100;
     CQzApp& state = theApp();

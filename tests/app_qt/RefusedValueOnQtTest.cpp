@@ -8,15 +8,19 @@
 #include "connection/CBlocks.h"
 #include "connection/CFaciaFullHeight.h"
 #include "engine/dialogs/CIdealFsAnalysis.h"
+#include "engine/dialogs/CModifyResistFactorsEXT.h"
 #include "export/dxf/CCreateDXFfile.h"
 #include "faces/InstallButtonFaces.h"
 #include "framework/qt/RefusedRead.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/Ids.h"
+#include "input/geometry/CModifyWater.h"
+#include "input/loads/CStripload.h"
 #include "manager/CStartAnalysis.h"
 #include "manager/CStartDesign.h"
 #include "state/CQzApp.h"
+#include "state/Codes.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +114,47 @@ TEST_F(RefusedValueOnQt, TheKeysAfterARefusalGoIntoTheRefusedValue)
              },
          .field = CCreateDXFfile::kScale, .act = ClickOn(fw::IDOK), .picture = Picture("IDD_CREATE_DXF_FILE"),
          .unchanged = {CCreateDXFfile::kGeometry}, .prompts = 2},
+    };
+    kolv::test::ExpectEachRefusalHolds(cases, [](kolv::test::QtSession& s) { faces::InstallButtonFaces(s.Backend()); });
+}
+
+// A dialog's own numbered check at OK, on a field that a choice of the
+// dialog opens to the user: the keys after its message go into that field,
+// never to OK.
+TEST_F(RefusedValueOnQt, TheKeysAfterANumberedRefusalGoIntoTheRefusedField)
+{
+    const std::vector<RefusedRead> cases = {
+        {.what = "Water: hw1 below the pad", .resource = "IDD_MODIFY_WATER",
+         .open =
+             [] {
+                 ResetAppForTesting();
+                 theApp().m_waterExists = 1;
+                 CModifyWater dlg;
+                 dlg.DoModal();
+             },
+         .field = 2568, .act = ClickOn(fw::IDOK), .picture = Picture("IDD_MODIFY_WATER"), .unchanged = {2569},
+         .after = Keeps(&CQzApp::m_waterHw1), .typed = "-1", .message = 175},
+        // Pv-d is greyed under contact pressures: Qv-d takes the keys.
+        {.what = "Strip load as a contact pressure: Qv-d below 0", .resource = "IDD_STRIP_LOAD",
+         .open =
+             [] {
+                 ResetAppForTesting();
+                 theApp().m_stripLoadMode = STRIP_LOAD_UNIFORM_PRESSURE;
+                 CStripload dlg;
+                 dlg.DoModal();
+             },
+         .field = 1267, .act = ClickOn(fw::IDOK), .picture = Picture("IDD_STRIP_LOAD"), .unchanged = {1263},
+         .typed = "-5", .message = 410},
+        {.what = "External factors: EV sliding under 0.1", .resource = "IDD_MODIFY_RESIST_FACTORS_EXT",
+         .open =
+             [] {
+                 ResetAppForTesting();
+                 theApp().m_designMethod = METHOD_AASHTO_2017;
+                 CModifyResistFactorsEXT dlg;
+                 dlg.DoModal();
+             },
+         .field = 2392, .act = ClickOn(fw::IDOK), .picture = Picture("IDD_MODIFY_RESIST_FACTORS_EXT"),
+         .unchanged = {2398}, .after = Keeps(&CQzApp::m_lfEvSlidingStatic), .typed = "0.05", .message = 426},
     };
     kolv::test::ExpectEachRefusalHolds(cases, [](kolv::test::QtSession& s) { faces::InstallButtonFaces(s.Backend()); });
 }

@@ -107,11 +107,14 @@ void CExternalK::OnOK()
     CQzApp& app = theApp();
     const double phiR = app.m_phiReinforced, phiB = app.m_phiRetained;
     if (m_delta > phiR || m_delta > phiB) {
-        CPolicing msg;
-        msg.SetError1093();
-        msg.DoModal();
-        GotoDlgCtrl(1294);
-        return;
+        const auto tell = [] {
+            CPolicing msg;
+            msg.SetError1093();
+            msg.DoModal();
+        };
+        if (RefuseField(1294, tell)) return;
+        // Greyed (the methods that take the default delta): kept as stored.
+        m_delta = app.m_externalDelta;
     }
     if (m_choice == 1 && app.m_designMethod >= METHOD_AASHTO_2007 &&
         (m_delta > kTwoThirds * phiR || m_delta > kTwoThirds * phiB)) {

@@ -5,6 +5,7 @@
 #include "state/CQzApp.h"
 #include "engine/dialogs/CAmount_Fines.h"
 #include "engine/dialogs/ExternalOptionsCommon.h"
+#include "engine/dialogs/LeastFactors.h"
 #include "framework/core/Format.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Events.h"
@@ -39,9 +40,6 @@ const FactorRow kRows[CModifyResistFactorsEXT::kFactors] = {
     {2428, &CQzApp::m_lfEsSeismic, 1.0},           {2402, &CQzApp::m_rfBearingStatic, 0.65},
     {2403, &CQzApp::m_rfBearingSeismic, 0.9},
 };
-// Every factor has this arbitrary minimum.
-constexpr double kLeastFactor = 0.1;
-
 namespace layout {
 using enum fw::ControlKind;
 using namespace fw::st;
@@ -201,15 +199,11 @@ void CModifyResistFactorsEXT::DoDataExchange(fw::DataExchange& dx)
 void CModifyResistFactorsEXT::OnOK()
 {
     if (!UpdateData(true)) return;
-    for (double f : m_factor) {
-        if (f < kLeastFactor) {
-            CPolicing msg;
-            msg.SetError426();
-            msg.DoModal();
-            return;
-        }
-    }
     CQzApp& app = theApp();
+    int ids[kFactors];
+    for (int i = 0; i < kFactors; ++i) ids[i] = kRows[i].id;
+    if (!lrfd::FactorsAtLeastLeast(*this, ids, m_factor, [&app](std::size_t i) { return app.*kRows[i].field; }))
+        return;
     for (int i = 0; i < kFactors; ++i) app.*kRows[i].field = m_factor[i];
     app.m_lfEvInternal = m_factor[kRowEvBearingStatic];
     EndDialog(fw::IDOK);

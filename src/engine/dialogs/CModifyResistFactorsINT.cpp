@@ -2,6 +2,7 @@
 
 #include "state/CQzApp.h"
 #include "engine/dialogs/CNote102.h"
+#include "engine/dialogs/LeastFactors.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Ids.h"
@@ -115,22 +116,6 @@ const fw::DialogTemplate kTemplate1069{1069, "IDD_MODIFY_RESIST_FACTORS_INT_STIF
                                        {0, 0, 420, 270}, {"MS Sans Serif", 8}, kControls1069};
 constexpr std::array<int, 13> kEdits1069 = {2388, 2679, 2391, 2406, 2427, 2395, 2398, 2396, 2680, 2401, 2402, 2399, 2400};
 
-// Every factor has an arbitrary minimum of 0.1.
-constexpr double kMinimumFactor = 0.1;
-
-template <std::size_t N>
-bool AllAtLeastMinimum(const double (&v)[N])
-{
-    return std::all_of(std::begin(v), std::end(v), [](double x) { return x >= kMinimumFactor; });
-}
-
-void ShowUnreasonableFactor()
-{
-    CPolicing dlg;
-    dlg.SetError426();
-    dlg.DoModal();
-}
-
 void ShowLiveLoadNote(bool why)
 {
     CPolicing dlg;
@@ -228,10 +213,6 @@ void CModifyResistFactorsINT::OnLiveLoadWhy() { ShowLiveLoadNote(true); }
 void CModifyResistFactorsINT::OnOK()
 {
     if (!UpdateData(true)) return;
-    if (!AllAtLeastMinimum(m_v)) {
-        ShowUnreasonableFactor();
-        return;
-    }
     CQzApp& a = theApp();
     double* fields[20] = {&a.m_lfEvInternal,          &a.m_lfEqInternal,          &a.m_lfLsStatic,
                           &a.m_lfEsStatic,            &a.m_rfTensionGeosynStatic, &a.m_rfTensionGeosynSeismic,
@@ -240,6 +221,7 @@ void CModifyResistFactorsINT::OnOK()
                           &a.m_rfConnMatsStatic,      &a.m_rfConnMatsSeismic,     &a.m_rfConnStripsStatic,
                           &a.m_rfConnStripsSeismic,   &a.m_rfPulloutGeosynStatic, &a.m_rfPulloutGeosynSeismic,
                           &a.m_rfPulloutMetalStatic,  &a.m_rfPulloutMetalSeismic};
+    if (!lrfd::FactorsAtLeastLeast(*this, kEdits954, m_v, [&fields](std::size_t k) { return *fields[k]; })) return;
     for (int k = 0; k < 20; ++k) *fields[k] = m_v[k];
     a.m_lfEvBearingStatic = a.m_lfEvInternal;
     EndDialog(fw::IDOK);
@@ -302,16 +284,13 @@ void CModifyResistFactorsINT_Stiffness::OnNote102()
 void CModifyResistFactorsINT_Stiffness::OnOK()
 {
     if (!UpdateData(true)) return;
-    if (!AllAtLeastMinimum(m_v)) {
-        ShowUnreasonableFactor();
-        return;
-    }
     CQzApp& a = theApp();
     double* fields[13] = {&a.m_lfEvInternal,          &a.m_gammaPEVsf,           &a.m_lfEqInternal,
                           &a.m_lfLsStatic,            &a.m_lfEsStatic,           &a.m_rfTensionGeosynStatic,
                           &a.m_rfTensionGeosynSeismic, &a.m_phiSf,               &a.m_phiFs,
                           &a.m_rfConnGeosynStatic,    &a.m_rfConnGeosynSeismic,  &a.m_rfPulloutGeosynStatic,
                           &a.m_rfPulloutGeosynSeismic};
+    if (!lrfd::FactorsAtLeastLeast(*this, kEdits1069, m_v, [&fields](std::size_t k) { return *fields[k]; })) return;
     for (int k = 0; k < 13; ++k) *fields[k] = m_v[k];
     EndDialog(fw::IDOK);
 }

@@ -30,11 +30,9 @@ std::string_view Trimmed(const std::string& text)
     while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
     return s;
 }
-
-// Whether the user can reach the control: a disabled or hidden one, or one
-// in a hidden dialog, holds what the program put there.
-bool Reachable(const Control& c) { return c.IsWindowEnabled() && c.IsWindowVisible() && c.Owner().IsWindowVisible(); }
 } // namespace
+
+bool Reachable(const Control& c) { return c.IsWindowEnabled() && c.IsWindowVisible() && c.Owner().IsWindowVisible(); }
 
 struct DataExchange::Held {
     int id;
@@ -82,11 +80,16 @@ void DataExchange::Write(std::string& member, const std::string& value)
 
 void DataExchange::Refuse(std::string_view message)
 {
+    Refuse([message] { AfxMessageBox(message, MB_ICONWARNING); });
+}
+
+void DataExchange::Refuse(const std::function<void()>& tell)
+{
     if (!m_lastReachable || m_quiet) {
         GiveBack(m_lastId);
         return;
     }
-    AfxMessageBox(message, MB_ICONWARNING);
+    tell();
     Fail();
 }
 
@@ -330,9 +333,14 @@ void DDV_MaxChars(DataExchange& dx, const std::string& value, int maxChars)
 
 void DDV_Refuse(DataExchange& dx, int id, std::string_view message)
 {
+    DDV_Refuse(dx, id, [message] { AfxMessageBox(message, MB_ICONWARNING); });
+}
+
+void DDV_Refuse(DataExchange& dx, int id, const std::function<void()>& tell)
+{
     if (!dx.Active() || !dx.IsSaving()) return;
     dx.PrepareCtrl(id);
-    dx.Refuse(message);
+    dx.Refuse(tell);
 }
 
 std::string NumberBetweenPrompt(double minValue, double maxValue)

@@ -25,6 +25,7 @@
 // after it. So a greyed field can never keep a dialog from closing, and the
 // choice that makes it reachable again always acts.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,9 +66,10 @@ public:
     void Write(int& member, int value);
     void Write(std::string& member, const std::string& value);
     // A check of the last control failed: a control the user can reach is
-    // refused with `message`; one out of the user's reach gets its members
-    // back, silently.
+    // refused with `message` (or with what `tell` shows); one out of the
+    // user's reach gets its members back, silently.
     void Refuse(std::string_view message);
+    void Refuse(const std::function<void()>& tell);
 
 private:
     struct Held; // a member written by the exchange, with its value before
@@ -110,6 +112,13 @@ void DDV_MaxChars(DataExchange& dx, const std::string& value, int maxChars);
 // holds (nothing refused where the user cannot reach, nothing kept that
 // failed). Only while saving.
 void DDV_Refuse(DataExchange& dx, int id, std::string_view message);
+// The same with a message of the dialog's own (a numbered one): `tell`
+// shows it.
+void DDV_Refuse(DataExchange& dx, int id, const std::function<void()>& tell);
+
+// Whether the user can reach a control: it is enabled and shown, in a shown
+// dialog. What a control out of reach holds is the program's, never refused.
+bool Reachable(const Control& c);
 
 // A double with 15 significant digits, as the range prompts give bounds.
 std::string FormatDouble(double value);

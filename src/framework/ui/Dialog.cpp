@@ -171,6 +171,15 @@ void Dialog::UpdateDataQuietly()
     DoDataExchange(dx);
 }
 
+bool Dialog::RefuseField(int id, const std::function<void()>& tell)
+{
+    const Control* c = GetDlgItem(id);
+    if (c && !Reachable(*c)) return false;
+    tell();
+    GotoDlgCtrl(id);
+    return true;
+}
+
 bool Dialog::IsDefaultsCommand(int id) const
 {
     const EventEntry* e = FindEvent(EventKind::Command, id);

@@ -76,6 +76,13 @@ public:
     // not set keep what the user typed and those it sets take its values,
     // whatever they held.
     void UpdateDataQuietly();
+    // A check of the dialog's own found what control `id` holds wrong. The
+    // rule of the data exchange holds: a control the user can reach is
+    // refused (`tell` shows the message, the keyboard goes to the control)
+    // and the answer is true; one out of reach is not refused, the answer
+    // is false, and its member is to keep the value it had. (A dialog
+    // without the control refuses as one that can reach it.)
+    bool RefuseField(int id, const std::function<void()>& tell);
     // Whether `id` is bound as a Default button's command (On::Defaults).
     bool IsDefaultsCommand(int id) const;
 

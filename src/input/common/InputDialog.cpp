@@ -131,9 +131,23 @@ bool InputDialog::MoveAlongEnterChain()
 bool InputDialog::RunCheck(const OkCheck& check)
 {
     if (!check.fails || !check.fails()) return true;
-    if (check.entry) ShowMessage(check.entry, check.kind);
-    if (check.focusId != 0) GotoDlgCtrl(check.focusId);
-    return false;
+    const auto tell = [&] {
+        if (check.entry) ShowMessage(check.entry, check.kind);
+    };
+    if (check.focusId == 0) {
+        tell();
+        return false;
+    }
+    if (RefuseField(check.focusId, tell)) return false;
+    // Out of reach: what the program put there stays, whatever it is.
+    KeepOpened(check.focusId);
+    return true;
+}
+
+void InputDialog::KeepOpened(int id)
+{
+    for (NumberBinding& b : m_numbers)
+        if (b.id == id && b.field) *b.display = b.shown;
 }
 
 bool InputDialog::RunChecks(std::span<const OkCheck> checks)

@@ -53,7 +53,9 @@ struct EnterLink {
 
 // One check of OK (or of a single field): when `fails` says so, the
 // numbered message filled by `entry` is shown with the kind code `kind`
-// and the focus goes to `focusId` (0: it stays where it is).
+// and the focus goes to `focusId` (0: it stays where it is), the field the
+// check is about. A field the user cannot reach (greyed or hidden) is never
+// refused: its check passes and the field keeps what it held at opening.
 struct OkCheck {
     std::function<bool()> fails;
     std::function<void(CPolicing&)> entry;
@@ -118,8 +120,9 @@ public:
     bool MoveAlongEnterChain();
 
     // --- checks ---
-    // Runs the checks in order; the first that fails shows its message,
-    // moves the focus and ends the run with false.
+    // Runs the checks in order; the first that fails on a field the user
+    // can reach shows its message, moves the focus and ends the run with
+    // false.
     bool RunChecks(std::span<const OkCheck> checks);
     bool RunCheck(const OkCheck& check);
     // Shows one numbered message of the catalogue.
@@ -134,6 +137,9 @@ public:
     bool IsAvailable(int id) const;
 
 private:
+    // The bound member of edit `id` gets back what it showed at opening.
+    void KeepOpened(int id);
+
     struct NumberBinding {
         int id;
         double* display;

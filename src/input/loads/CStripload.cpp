@@ -292,7 +292,16 @@ void CStripload::OnOK()
         shown.pvDead[k] = m_stripPvDead[k];
         shown.pvLive[k] = m_stripPvLive[k];
     }
-    if (!RunChecks(input::SizeChecks(sizes::StripLoadBounds(), shown))) return;
+    std::vector<input::OkCheck> checks = input::SizeChecks(sizes::StripLoadBounds(), shown);
+    // Entered as contact pressures, the loads are refused in the pressure
+    // typed: Pv, derived from it, is greyed.
+    if (m_stripLoadMode == STRIP_LOAD_UNIFORM_PRESSURE)
+        for (input::OkCheck& check : checks)
+            for (int k = 0; k < 3; ++k) {
+                if (check.focusId == kPvd[k]) check.focusId = kQvd[k];
+                if (check.focusId == kPvl[k]) check.focusId = kQvl[k];
+            }
+    if (!RunChecks(checks)) return;
     StoreNumbers();
     CQzApp& app = theApp();
     app.m_stripLoadMode = m_stripLoadMode;

@@ -59,6 +59,9 @@ void CMetalStripData::DoDataExchange(fw::DataExchange& dx)
 {
     fw::DDX_Radio(dx, kSmooth, m_kind);
     fw::DDX_Text(dx, kCu, m_cu);
+    // Under 1 (Error 263) while the user can reach it: a choice that hides
+    // Cu reads it first, so a refused Cu never hides, nor is it kept.
+    if (m_cu < 1.0) fw::DDV_Refuse(dx, kCu, [this] { ShowMessage([](CPolicing& p) { p.SetError263(); }); });
 }
 
 void CMetalStripData::ShowCuLine()
@@ -92,12 +95,6 @@ void CMetalStripData::OnDefault()
 void CMetalStripData::OnOK()
 {
     if (!UpdateData(true)) return;
-    // Checked before anything is stored, so a refused Cu never reaches
-    // the design state.
-    if (m_kind == STEEL_STRIP_RIBBED && m_cu < 1.0) {
-        ShowMessage([](CPolicing& p) { p.SetError263(); });
-        return;
-    }
     CQzApp& app = theApp();
     app.m_steelStripSurface = m_kind;
     app.m_uniformityCu = m_cu;

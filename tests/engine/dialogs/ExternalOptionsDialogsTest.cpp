@@ -190,13 +190,25 @@ TEST(ExternalK, DefaultsOfTheMethodsAndError1093)
     app.m_designMethod = METHOD_AASHTO_2002;
     app.m_externalDelta = 34.0;
     app.m_externalDeltaUserSpecified = 1;
-    S().OnMessage(1093, [](Driver& d) { d.Click(fw::IDOK); });
     S().OnDialog("IDD_EXTERNAL_K", [](Driver& d) {
         EXPECT_EQ(d.IsChecked(1168), 1);   // methods 0 to 4: always the default choice
         EXPECT_FALSE(d.IsEnabled(1294));
         EXPECT_FALSE(d.IsVisible(2509));   // no 2017-2020 reminder for methods 0 to 2
         EXPECT_FALSE(d.IsVisible(2756));
-        d.Click(fw::IDOK);                 // delta 34 > phi retained 30
+        d.Click(fw::IDOK);                 // delta 34 > phi retained 30, greyed: not refused
+    });
+    {
+        CExternalK dlg;
+        EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    }
+    EXPECT_EQ(app.m_externalDeltaUserSpecified, 0);
+    EXPECT_EQ(app.m_externalDelta, 34.0);
+
+    app.m_designMethod = METHOD_STIFFNESS_2020;
+    S().OnMessage(1093, [](Driver& d) { d.Click(fw::IDOK); });
+    S().OnDialog("IDD_EXTERNAL_K", [](Driver& d) {
+        EXPECT_TRUE(d.IsEnabled(1294));
+        d.Click(fw::IDOK);                 // the user's delta: 34 > phi retained 30
         EXPECT_TRUE(d.IsOpen());
         EXPECT_EQ(d.FocusId(), 1294);
         d.Click(1013);

@@ -54,7 +54,11 @@ void ExpectEachRefusalHolds(const std::vector<RefusedRead>& cases, const std::fu
         SCOPED_TRACE(c.what);
         QtSession s;
         if (prepare) prepare(s);
-        for (int i = 0; i < c.prompts; ++i) s.OnMessageBox([](QMessageBox& box) { LeftClick(box.button(QMessageBox::Ok)); });
+        if (c.message)
+            s.OnMessage(c.message, [&s](QWidget&, fw::Dialog& m) { LeftClick(s.Backend().ControlWidget(m, fw::IDOK)); });
+        else
+            for (int i = 0; i < c.prompts; ++i)
+                s.OnMessageBox([](QMessageBox& box) { LeftClick(box.button(QMessageBox::Ok)); });
         s.OnDialog(c.resource, [&](QWidget& w, fw::Dialog& d) {
             ProcessEvents();
             std::vector<std::pair<std::string, int>> before;
@@ -89,7 +93,7 @@ void ExpectEachRefusalHolds(const std::vector<RefusedRead>& cases, const std::fu
             // A number refused by its range would show here, had it reached
             // its member; a text that is no number cannot.
             double number = 0.0;
-            if (!d.HasEnded() && fw::ParseDouble(c.typed, number)) {
+            if (!d.HasEnded() && c.message == 0 && fw::ParseDouble(c.typed, number)) {
                 d.UpdateData(false);
                 EXPECT_EQ(d.GetDlgItemText(c.field), shownBefore) << "the refused value reached its member";
             }
@@ -97,7 +101,10 @@ void ExpectEachRefusalHolds(const std::vector<RefusedRead>& cases, const std::fu
         });
         c.open();
         std::vector<std::string> shown{c.resource};
-        shown.insert(shown.end(), c.prompts, std::string("box: ") + c.prompt);
+        if (c.message)
+            shown.push_back("message " + std::to_string(c.message));
+        else
+            shown.insert(shown.end(), c.prompts, std::string("box: ") + c.prompt);
         EXPECT_EQ(s.Shown(), shown);
         if (c.after) c.after();
     }

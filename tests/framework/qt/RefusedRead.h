@@ -9,7 +9,8 @@
 // a number refused by its range, the dialog made to show its members at
 // the end shows in the field what it showed before the user typed (the
 // number would show there, had it reached its member), and `after` checks
-// the design state.
+// the design state. A dialog's own check (a numbered message) refuses what
+// its member already holds: nothing is stored, which `after` checks.
 
 #include "framework/qt/QtSession.h"
 
@@ -45,6 +46,7 @@ struct RefusedRead {
     std::function<void()> after = {};               // checks once it has closed: nothing stored
     const char* typed = "x";                        // the refused value
     const char* prompt = "Enter a number.";         // the message it brings
+    int message = 0; // a numbered message of the dialog's own check, brought once in place of the prompt
 };
 
 // Each case in a session of its own, dressed by `prepare` (button faces).

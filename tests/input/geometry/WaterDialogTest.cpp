@@ -29,13 +29,16 @@ TEST_F(Water, HeightChecksInOrder)
         const char* hw1;
         const char* hw2;
         int message; // 0: stored
+        int focus;   // the height refused
     };
-    // The bound of hw2 is H + E = 5 m, or 5 x 3.28084 = 16.4042 ft.
+    // The bound of hw2 is H + E = 5 m, or 5 x 3.28084 = 16.4042 ft. Without
+    // water the heights are hidden: what they hold is never refused.
     const Case cases[] = {
-        {UNITS_SI, true, "1", "5", 0},          {UNITS_SI, true, "1", "5.01", 174},
-        {UNITS_SI, false, "-0.5", "1", 175},    {UNITS_SI, true, "2", "1", 176},
-        {UNITS_SI, true, "2", "2", 0},          {UNITS_IMPERIAL, true, "1", "16.4042", 0},
-        {UNITS_IMPERIAL, true, "1", "16.41", 174}, {UNITS_SI, true, "-1", "6", 174},
+        {UNITS_SI, true, "1", "5", 0, 0},            {UNITS_SI, true, "1", "5.01", 174, 2569},
+        {UNITS_SI, true, "-0.5", "1", 175, 2568},    {UNITS_SI, true, "1", "-0.5", 175, 2569},
+        {UNITS_SI, false, "-0.5", "6", 0, 0},        {UNITS_SI, true, "2", "1", 176, 2569},
+        {UNITS_SI, true, "2", "2", 0, 0},            {UNITS_IMPERIAL, true, "1", "16.4042", 0, 0},
+        {UNITS_IMPERIAL, true, "1", "16.41", 174, 2569}, {UNITS_SI, true, "-1", "6", 174, 2569},
     };
     for (const Case& c : cases) {
         app.m_unitSystem = c.units;
@@ -53,7 +56,7 @@ TEST_F(Water, HeightChecksInOrder)
             d.SetFocus(fw::IDOK);
             d.Click(fw::IDOK);
             if (c.message) {
-                EXPECT_EQ(d.FocusId(), fw::IDOK);
+                EXPECT_EQ(d.FocusId(), c.focus);
                 d.Click(fw::IDCANCEL);
             }
         });
@@ -61,6 +64,7 @@ TEST_F(Water, HeightChecksInOrder)
         EXPECT_EQ(dlg.DoModal(), c.message ? fw::IDCANCEL : fw::IDOK) << c.hw1 << " " << c.hw2;
         EXPECT_EQ(shown, c.message ? 1 : 0) << c.hw1 << " " << c.hw2;
         EXPECT_EQ(Modified(), c.message == 0);
+        if (!c.exists) EXPECT_EQ(app.m_waterHw1 + app.m_waterHw2, 0.0) << "a hidden height kept as it was";
         ClearModified();
     }
 }

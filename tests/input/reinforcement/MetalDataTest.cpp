@@ -166,10 +166,12 @@ TEST(MetalStripData, KindRadiosKeepTheTypedCuAndOkStoresBoth)
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
     EXPECT_EQ(App().m_steelStripSurface, STEEL_STRIP_RIBBED);
     EXPECT_DOUBLE_EQ(App().m_uniformityCu, 1.0);
-    // A Cu below 1 passes for the third kind, whose Cu line is hidden.
+    // A Cu below 1 that a project holds passes for the third kind, whose
+    // Cu line is hidden. (Typed, it is refused by the choice that hides it.)
+    App().m_steelStripSurface = STEEL_STRIP_BREVICK;
+    App().m_uniformityCu = 0.5;
     S().OnDialog("IDD_METAL_STRIP_DATA", [](Driver& d) {
-        d.Type(kCu, "0.5");
-        d.Click(3403);
+        EXPECT_FALSE(d.IsVisible(kCu));
         d.Click(fw::IDOK);
     });
     CMetalStripData third;
