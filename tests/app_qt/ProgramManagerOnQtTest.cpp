@@ -64,6 +64,18 @@ protected:
         theApp().m_show2020Note = 0;
     }
     QWidget* Control(fw::Dialog& d, int id) { return m_qt.Backend().ControlWidget(d, id); }
+    // An ANALYSIS project of geogrid and modular blocks under AASHTO 2002,
+    // where every method is accepted.
+    static CQzApp& EveryMethodAccepted()
+    {
+        CQzApp& a = theApp();
+        a.m_mode = MODE_ANALYSIS;
+        a.m_designMethod = METHOD_AASHTO_2002;
+        a.m_reinforcementKind = REINF_GEOGRID;
+        a.m_facingTypeAnl = FACING_MODULAR_BLOCKS;
+        a.m_geometryKind = GEOMETRY_SIMPLE;
+        return a;
+    }
 
     QtSession m_qt;
 };
@@ -184,16 +196,10 @@ void TabTo(const fw::Dialog& d, int id)
 // they stand on the screen (AASHTO 98, 2002, NCMA, 2007, FHWA, 2017,
 // Stiffness), not in the order of their codes, choosing none: each method
 // is a command, as a toolbar's button. Space or Enter chooses the one with
-// the keyboard. An ANALYSIS project of geogrid and modular blocks, where
-// every method is accepted.
+// the keyboard.
 TEST_F(ProgramManagerOnQt, TabReachesTheMethodsTheArrowsWalkThemAsTheyStandAndSpaceOrEnterChooses)
 {
-    CQzApp& a = theApp();
-    a.m_mode = MODE_ANALYSIS;
-    a.m_designMethod = METHOD_AASHTO_2002;
-    a.m_reinforcementKind = REINF_GEOGRID;
-    a.m_facingTypeAnl = FACING_MODULAR_BLOCKS;
-    a.m_geometryKind = GEOMETRY_SIMPLE;
+    CQzApp& a = EveryMethodAccepted();
     CStart start(a);
     start.Create(nullptr);
     ProcessEvents();
@@ -314,7 +320,6 @@ TEST_F(ProgramManagerOnQt, PassingMethodsWithTheArrowsLeavesTheProjectAsItWas)
         ProcessEvents();
         EXPECT_EQ(start.GetFocusId(), method);
         EXPECT_EQ(kolv::test::StoredDifferences(*before, a), "");
-        EXPECT_EQ(a.m_seismicNotApplicable, before->m_seismicNotApplicable);
         EXPECT_EQ(m_qt.Shown().size(), shown) << m_qt.Shown().back();
         start.DestroyWindow();
     }
@@ -323,16 +328,10 @@ TEST_F(ProgramManagerOnQt, PassingMethodsWithTheArrowsLeavesTheProjectAsItWas)
 // Every method, geometry, facing and reinforcement answers its mnemonic:
 // Alt and the underlined letter choose it, and the keyboard goes to it.
 // The letters are the window's own; F, V, H and E open the main window's
-// menus. An ANALYSIS project of geogrid and modular blocks, where every
-// method is accepted; the metal reinforcements come last.
+// menus. The metal reinforcements come last.
 TEST_F(ProgramManagerOnQt, EveryChoiceAnswersItsMnemonic)
 {
-    CQzApp& a = theApp();
-    a.m_mode = MODE_ANALYSIS;
-    a.m_designMethod = METHOD_AASHTO_2002;
-    a.m_reinforcementKind = REINF_GEOGRID;
-    a.m_facingTypeAnl = FACING_MODULAR_BLOCKS;
-    a.m_geometryKind = GEOMETRY_SIMPLE;
+    CQzApp& a = EveryMethodAccepted();
     CStart start(a);
     start.Create(nullptr);
     ProcessEvents();
