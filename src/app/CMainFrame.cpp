@@ -129,7 +129,7 @@ fw::Menu CMainFrame::BuildMenu129()
     file.AppendItem(ID_FILE_PRINT_PREVIEW, "Print Pre&view");
     file.AppendItem(ID_FILE_PRINT_SETUP, "P&rint Setup...");
     file.AppendItem(ID_RETRIEVE_BITMAPS_LAYOUT, "Retrieve bitmaps layout");
-    file.AppendItem(ID_RETRIEVE_LOST_WINDOW, "Retrieve \"lost\" window");
+    file.AppendItem(ID_RETRIEVE_LOST_WINDOW, "Retrieve \"lost\" &window");
     file.AppendSeparator();
     file.AppendItem(ID_FILE_MRU_FIRST, "Recent File");
     file.AppendSeparator();

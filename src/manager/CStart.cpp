@@ -28,7 +28,10 @@ using namespace fw::st;
 // Template 131. The method radios stand in code order (0 to 6) in the
 // table but in the order 0, 2, 1, 3, 4, 5, 6 on the screen. The geometry
 // and reinforcement groups begin with a hidden button so that their
-// visible codes start at 1. The main groups are drawn as push buttons.
+// visible codes start at 1. The main groups are drawn as push buttons;
+// each choice runs at once, so the arrows only move along a group. The
+// mnemonics keep clear of the main window's menus (F, V, H, E), which
+// Alt opens from here.
 const fw::ControlTemplate kControls[] = {
     // Top left: identification and the button that reveals the languages.
     {CStart::kProjectId, PictureButton, "ID", {20, 6, 48, 32}},
@@ -48,19 +51,19 @@ const fw::ControlTemplate kControls[] = {
     // Method frame.
     {-1, Frame, "", {4, 86, 131, 122}, Sunken},
     {2458, Static, "Method :", {8, 90, 100, 8}},
-    {CStart::kMethodAashto98, Radio, "AASHTO 98 / Demo 82 (ASD)", {9, 101, 121, 13}, Auto | Group | PushLike},
-    {CStart::kMethodNcma, Radio, "NCMA \xE2\x80\x93 1997", {9, 131, 121, 13}, Auto | PushLike},
-    {CStart::kMethodAashto2002, Radio, "AASHTO 2002 / NHI-043 (ASD)", {9, 116, 121, 13}, Auto | PushLike},
-    {CStart::kMethodAashto2007, Radio, "AASHTO 2007-2010 (LRFD)", {9, 146, 121, 13}, Auto | PushLike},
-    {CStart::kMethodFhwa, Radio, "FHWA-NHI-10-024", {9, 161, 121, 13}, Auto | PushLike},
-    {CStart::kMethodAashto2017, Radio, "AASHTO 2017-2020", {9, 176, 121, 13}, Auto | PushLike},
-    {CStart::kMethodStiffness, Radio, "Stiffness Method 2020", {9, 191, 121, 13}, Auto | PushLike},
+    {CStart::kMethodAashto98, Radio, "AASHTO 98 / &Demo 82 (ASD)", {9, 101, 121, 13}, Auto | Group | PushLike},
+    {CStart::kMethodNcma, Radio, "NC&MA \xE2\x80\x93 1997", {9, 131, 121, 13}, Auto | PushLike},
+    {CStart::kMethodAashto2002, Radio, "AASHTO &2002 / NHI-043 (ASD)", {9, 116, 121, 13}, Auto | PushLike},
+    {CStart::kMethodAashto2007, Radio, "AASHTO 2007-2010 (&LRFD)", {9, 146, 121, 13}, Auto | PushLike},
+    {CStart::kMethodFhwa, Radio, "FHWA-&NHI-10-024", {9, 161, 121, 13}, Auto | PushLike},
+    {CStart::kMethodAashto2017, Radio, "&AASHTO 2017-2020", {9, 176, 121, 13}, Auto | PushLike},
+    {CStart::kMethodStiffness, Radio, "&Stiffness Method 2020", {9, 191, 121, 13}, Auto | PushLike},
     // Geometry frame with the traffic question.
     {-1, Frame, "", {139, 86, 86, 82}, Sunken},
     {2459, Static, "Geometry :", {143, 90, 78, 8}},
     {CStart::kGeometryHidden, Radio, "Do not delete this button", {143, 100, 10, 10}, Auto | Group | Hidden},
-    {CStart::kSimple, Radio, "Simple ", {144, 101, 76, 13}, Auto | PushLike},
-    {CStart::kComplex, Radio, "Complex", {144, 116, 76, 13}, Auto | PushLike},
+    {CStart::kSimple, Radio, "S&imple ", {144, 101, 76, 13}, Auto | PushLike},
+    {CStart::kComplex, Radio, "&Complex", {144, 116, 76, 13}, Auto | PushLike},
     {CStart::kTrafficLabel, Static, "Consider traffic impact?", {143, 136, 80, 8}, Hidden},
     {CStart::kTrafficNo, Radio, "No", {146, 148, 34, 12}, Auto | Group | Hidden},
     {CStart::kTrafficYes, Radio, "Yes", {184, 148, 34, 12}, Auto | Hidden},
@@ -70,20 +73,20 @@ const fw::ControlTemplate kControls[] = {
     {-1, Frame, "", {229, 86, 108, 122}, Sunken},
     {2460, Static, "Reinforcement :", {233, 90, 100, 8}},
     {CStart::kReinfHidden, Radio, "Do not delete this button", {233, 100, 10, 10}, Auto | Group | Hidden},
-    {CStart::kGeogrid, Radio, "Geogrid", {234, 101, 100, 13}, Auto | PushLike},
-    {CStart::kGeotextile, Radio, "Geotextile", {234, 116, 100, 13}, Auto | PushLike},
-    {CStart::kMetalMat, Radio, "Metal Mat, Grid", {234, 131, 100, 13}, Auto | PushLike},
-    {CStart::kMetalStrip, Radio, "Metal Strip", {234, 146, 100, 13}, Auto | PushLike},
+    {CStart::kGeogrid, Radio, "&Geogrid", {234, 101, 100, 13}, Auto | PushLike},
+    {CStart::kGeotextile, Radio, "Geote&xtile", {234, 116, 100, 13}, Auto | PushLike},
+    {CStart::kMetalMat, Radio, "Metal Mat, G&rid", {234, 131, 100, 13}, Auto | PushLike},
+    {CStart::kMetalStrip, Radio, "Metal S&trip", {234, 146, 100, 13}, Auto | PushLike},
     {CStart::kSimplified, Radio, "Simplified Method", {234, 163, 101, 10}, Auto | Group},
     {CStart::kCoherentGravity, Radio, "Coherent Gravity Method", {234, 175, 101, 10}, Auto},
     {CStart::kCgmOption, Button, "Selected Option: A/B", {234, 189, 98, 14}, Group},
     // Facing frame with the language radios.
     {-1, Frame, "", {341, 86, 86, 122}, Sunken},
     {2461, Static, "Facia : ", {345, 90, 78, 8}},
-    {CStart::kWrapAround, Radio, "Wrap Around", {345, 101, 80, 13}, Auto | Group | PushLike},
-    {CStart::kFullHeight, Radio, "Full Height Precast", {345, 116, 80, 13}, Auto | PushLike},
-    {CStart::kSegmental, Radio, "Segmental Panels", {345, 131, 80, 13}, Auto | PushLike},
-    {CStart::kBlocks, Radio, "Modular Blocks", {345, 146, 80, 13}, Auto | PushLike},
+    {CStart::kWrapAround, Radio, "&Wrap Around", {345, 101, 80, 13}, Auto | Group | PushLike},
+    {CStart::kFullHeight, Radio, "F&ull Height Precast", {345, 116, 80, 13}, Auto | PushLike},
+    {CStart::kSegmental, Radio, "Segmental &Panels", {345, 131, 80, 13}, Auto | PushLike},
+    {CStart::kBlocks, Radio, "Modular &Blocks", {345, 146, 80, 13}, Auto | PushLike},
     {CStart::kEnglish, Radio, "English", {345, 170, 40, 10}, Auto | Group | Hidden},
     {CStart::kCzech, Radio, "Czech", {387, 170, 38, 10}, Auto | Hidden},
     // The navigator.
@@ -100,7 +103,7 @@ const fw::ControlTemplate kControls[] = {
     {CStart::kAsianPacific, Radio, "Asian Pacific", {323, 302, 96, 14}, Auto | PushLike},
 };
 const fw::DialogTemplate kTemplate{131, "IDD_START", "PROGRAM  MANAGER", {15, 50, 431, 328}, {"Arial", 8}, kControls,
-                                   fw::ds::SysMenu | fw::ds::ClientEdge};
+                                   fw::ds::SysMenu | fw::ds::ClientEdge | fw::ds::PushLikeCommands};
 
 // The ten captions that follow the language: English, then Czech.
 struct LanguageCaption {
@@ -191,6 +194,12 @@ CStart::CStart(CQzApp& app) : fw::Dialog(kTemplate, kEvents), CStartRun(app)
 CStart::~CStart()
 {
     if (IsCreated()) DestroyWindow();
+}
+
+void CStart::OnCancel()
+{
+    if (CommandKey() == fw::KeyEscape) return;
+    fw::Dialog::OnCancel();
 }
 
 void CStart::TakeChoicesFromState()

@@ -29,8 +29,10 @@ public:
 
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
-    // Enter, Esc and the close box keep the framework's handling: the
-    // window hides ("lost"), and "Retrieve lost window" opens it again.
+    // The close box (and Enter where no button takes it) hides the window
+    // ("lost"), and "Retrieve lost window" opens it again. Esc does
+    // nothing: one Esc too many after a dialog closed would lose it.
+    void OnCancel() override;
 
     fw::Window* RunParentWindow() override { return this; }
 

@@ -38,7 +38,7 @@ TEST_F(MainFrame, MenusOfNoProjectAndOfAnOpenProject)
     }
     EXPECT_EQ(m128.FindCommand(ID_MANUAL_DEMO_82)->text, "DEMO-82");
     EXPECT_EQ(m129.FindCommand(ID_MANUAL_DEMO_82)->text, "Demo 82");
-    EXPECT_EQ(m129.FindCommand(ID_RETRIEVE_LOST_WINDOW)->text, "Retrieve \"lost\" window");
+    EXPECT_EQ(m129.FindCommand(ID_RETRIEVE_LOST_WINDOW)->text, "Retrieve \"lost\" &window");
     EXPECT_EQ(m129.FindCommand(ID_FILE_NEW)->accelerator, "Ctrl+N");
 
     std::vector<int> toolbar;

@@ -98,9 +98,12 @@ TEST_F(ProgramManagerSession, OpenChooseModeMethodAndUnitsRetrieveSaveAndReopen)
     S().OnDialog("IDD_PROJECT_DESCRIPTION", [](Driver& d) { d.PressEscape(); });
     pm.Click(CStart::kProjectId);
 
-    // Esc "loses" the window; Retrieve "lost" window opens a new window
-    // for the same object, with the choices in force.
+    // Esc leaves the window be; its close box "loses" it, and Retrieve
+    // "lost" window opens a new window for the same object, with the
+    // choices in force.
     pm.PressEscape();
+    EXPECT_TRUE(manager->IsWindowVisible());
+    pm.Close();
     EXPECT_FALSE(manager->IsWindowVisible());
     manager->m_aborted = 1;
     S().OnDialog("IDD_SIX_SCREENS", [](Driver& d) { d.Click(1320); });

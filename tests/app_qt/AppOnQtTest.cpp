@@ -959,6 +959,43 @@ TEST_F(AppOnQt, TheMenusOpenWithKeysFromEveryWindowOfTheProgram)
         path);
 }
 
+// The program manager, lost by its close box, comes back with keys alone:
+// Alt+F, W (Retrieve "lost" window), Space on "PROGRAM  MANAGER". Esc in
+// the manager does not lose it.
+TEST_F(AppOnQt, TheLostProgramManagerComesBackWithKeys)
+{
+    const std::string path = m_root + "/wall/geotextile wall.ZIRk";
+    WriteFile(path, kolv::test::ReadBytes(kolv::test::ExamplesFolder() + "geotextile_wall.ZIRk"));
+    Run(
+        [&](CMainFrame& frame, fw::qt::MainWindow&) {
+            using kolv::test::KeyboardPress;
+            CSplashWnd::HideSplash();
+            QWidget* manager = ProjectWindow(m_qt.Backend(), frame, ProjectWindowKind::ProgramManager);
+            ASSERT_NE(manager, nullptr);
+            manager->activateWindow();
+            ASSERT_EQ(KeyboardWindow(), manager);
+            KeyboardPress(Qt::Key_Escape);
+            EXPECT_TRUE(manager->isVisible()) << "Esc lost the program manager";
+            EXPECT_EQ(KeyboardWindow(), manager) << TitleOf(KeyboardWindow());
+
+            manager->close(); // the close box
+            ProcessEvents();
+            ASSERT_FALSE(manager->isVisible());
+            m_qt.OnDialog("IDD_SIX_SCREENS", [](QWidget&, fw::Dialog& d) {
+                EXPECT_EQ(d.GetFocusId(), 1320); // "PROGRAM  MANAGER"
+                KeyboardPress(Qt::Key_Space);
+            });
+            KeyboardPress(Qt::Key_F, Qt::AltModifier);
+            KeyboardPress(Qt::Key_W);
+            ASSERT_FALSE(m_qt.Shown().empty());
+            EXPECT_EQ(m_qt.Shown().back(), "IDD_SIX_SCREENS");
+            QWidget* back = ProjectWindow(m_qt.Backend(), frame, ProjectWindowKind::ProgramManager);
+            ASSERT_NE(back, nullptr);
+            EXPECT_TRUE(back->isVisible());
+        },
+        path);
+}
+
 // After the global search, deep-seated circles too, the keyboard is back
 // in the layout screen the search started from, and after that screen in
 // the program manager.

@@ -6,6 +6,7 @@
 
 #include "app/AppTestFixture.h"
 #include "app/DesktopHooks.h"
+#include "app/SampleSession.h"
 #include "framework/qt/FocusCue.h"
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Dialog.h"
@@ -17,6 +18,7 @@
 #include "manager/CWarningAnalysisDesign.h"
 #include "manager/CWarningDesignAnalysis.h"
 #include "notes/NoteSwitch.h"
+#include "projectfile/ProjectFile.h"
 #include "state/Codes.h"
 
 #include <QAbstractButton>
@@ -28,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,6 +64,18 @@ protected:
         theApp().m_show2020Note = 0;
     }
     QWidget* Control(fw::Dialog& d, int id) { return m_qt.Backend().ControlWidget(d, id); }
+    // An ANALYSIS project of geogrid and modular blocks under AASHTO 2002,
+    // where every method is accepted.
+    static CQzApp& EveryMethodAccepted()
+    {
+        CQzApp& a = theApp();
+        a.m_mode = MODE_ANALYSIS;
+        a.m_designMethod = METHOD_AASHTO_2002;
+        a.m_reinforcementKind = REINF_GEOGRID;
+        a.m_facingTypeAnl = FACING_MODULAR_BLOCKS;
+        a.m_geometryKind = GEOMETRY_SIMPLE;
+        return a;
+    }
 
     QtSession m_qt;
 };
@@ -166,20 +181,25 @@ TEST_F(ProgramManagerOnQt, LimitDialogsAndTheDesignWarningShowWhole)
     EXPECT_EQ(theApp().m_mode, MODE_ANALYSIS);
 }
 
-// With the keyboard alone: Tab comes to the method group on its chosen
-// method, and the arrows walk the methods in the order they stand on the
-// screen (AASHTO 98, 2002, NCMA, 2007, FHWA, 2017, Stiffness), not in the
-// order of their codes; the program manager hears each as a click (the
-// method is taken) and the keyboard goes along. An ANALYSIS project of
-// geogrid and modular blocks, where every method is accepted.
-TEST_F(ProgramManagerOnQt, TabReachesTheMethodsAndTheArrowsWalkThemAsTheyStand)
+// Tab from the window's opening to the chosen radio of a group.
+void TabTo(const fw::Dialog& d, int id)
 {
-    CQzApp& a = theApp();
-    a.m_mode = MODE_ANALYSIS;
-    a.m_designMethod = METHOD_AASHTO_2002;
-    a.m_reinforcementKind = REINF_GEOGRID;
-    a.m_facingTypeAnl = FACING_MODULAR_BLOCKS;
-    a.m_geometryKind = GEOMETRY_SIMPLE;
+    using kolv::test::FocusWidget;
+    for (int presses = 0; presses < 40 && d.GetFocusId() != id; ++presses)
+        kolv::test::PressKeyAsKeyboard(FocusWidget(), Qt::Key_Tab);
+    ProcessEvents();
+    ASSERT_EQ(d.GetFocusId(), id);
+}
+
+// With the keyboard alone: Tab comes to the method group on its chosen
+// method, and the arrows move the keyboard along the methods in the order
+// they stand on the screen (AASHTO 98, 2002, NCMA, 2007, FHWA, 2017,
+// Stiffness), not in the order of their codes, choosing none: each method
+// is a command, as a toolbar's button. Space or Enter chooses the one with
+// the keyboard.
+TEST_F(ProgramManagerOnQt, TabReachesTheMethodsTheArrowsWalkThemAsTheyStandAndSpaceOrEnterChooses)
+{
+    CQzApp& a = EveryMethodAccepted();
     CStart start(a);
     start.Create(nullptr);
     ProcessEvents();
@@ -187,47 +207,195 @@ TEST_F(ProgramManagerOnQt, TabReachesTheMethodsAndTheArrowsWalkThemAsTheyStand)
     using kolv::test::PressKeyAsKeyboard;
     QWidget* chosen = Control(start, CStart::kMethodAashto2002);
     const QImage without = chosen->grab().toImage();
-    for (int presses = 0; presses < 40 && start.GetFocusId() != CStart::kMethodAashto2002; ++presses)
-        PressKeyAsKeyboard(FocusWidget(), Qt::Key_Tab);
-    ProcessEvents();
-    ASSERT_EQ(start.GetFocusId(), CStart::kMethodAashto2002);
+    TabTo(start, CStart::kMethodAashto2002);
     EXPECT_EQ(FocusWidget(), chosen);
-    // Chosen or not, the one with the keyboard shows it, clear of its text.
-    EXPECT_TRUE(kolv::test::IsAClearCue(kolv::test::FocusCueOf(*chosen, without, chosen->grab().toImage())));
     Keep(*m_qt.Backend().WidgetOf(start), "program_manager_tab_to_method.png");
 
+    // Chosen or not, the one with the keyboard shows it, clear of its text,
+    // and as plainly: a chosen one's edge only turned a little bluer before.
+    using kolv::test::FocusCueOf;
+    const kolv::test::FocusCue chosenCue = FocusCueOf(*chosen, without, chosen->grab().toImage());
+    EXPECT_TRUE(kolv::test::IsAClearCue(chosenCue));
+    QWidget* other = Control(start, CStart::kMethodNcma);
+    const QImage otherWithout = other->grab().toImage();
+    PressKeyAsKeyboard(FocusWidget(), Qt::Key_Down);
+    ProcessEvents();
+    ASSERT_EQ(FocusWidget(), other);
+    const kolv::test::FocusCue otherCue = FocusCueOf(*other, otherWithout, other->grab().toImage());
+    EXPECT_TRUE(kolv::test::IsAClearCue(otherCue));
+    EXPECT_GE(chosenCue.plain, otherCue.plain * 3 / 4)
+        << "the chosen method's cue: " << chosenCue.plain << " pixels plainly changed; another's: " << otherCue.plain;
+    PressKeyAsKeyboard(FocusWidget(), Qt::Key_Up);
+
     struct Step {
-        int key, radio, method;
+        int key, radio;
     };
     const Step steps[] = {
-        {Qt::Key_Down, CStart::kMethodNcma, METHOD_NCMA_1997},
-        {Qt::Key_Down, CStart::kMethodAashto2007, METHOD_AASHTO_2007},
-        {Qt::Key_Right, CStart::kMethodFhwa, METHOD_FHWA_NHI_10_024},
-        {Qt::Key_Down, CStart::kMethodAashto2017, METHOD_AASHTO_2017},
-        {Qt::Key_Down, CStart::kMethodStiffness, METHOD_STIFFNESS_2020},
-        {Qt::Key_Down, CStart::kMethodAashto98, METHOD_AASHTO_98}, // round to the top
-        {Qt::Key_Down, CStart::kMethodAashto2002, METHOD_AASHTO_2002},
-        {Qt::Key_Up, CStart::kMethodAashto98, METHOD_AASHTO_98},
-        {Qt::Key_Left, CStart::kMethodStiffness, METHOD_STIFFNESS_2020},
+        {Qt::Key_Down, CStart::kMethodNcma},
+        {Qt::Key_Down, CStart::kMethodAashto2007},
+        {Qt::Key_Right, CStart::kMethodFhwa},
+        {Qt::Key_Down, CStart::kMethodAashto2017},
+        {Qt::Key_Down, CStart::kMethodStiffness},
+        {Qt::Key_Down, CStart::kMethodAashto98}, // round to the top
+        {Qt::Key_Down, CStart::kMethodAashto2002},
+        {Qt::Key_Up, CStart::kMethodAashto98},
+        {Qt::Key_Left, CStart::kMethodStiffness},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.radio);
         PressKeyAsKeyboard(FocusWidget(), step.key);
         ProcessEvents();
-        EXPECT_EQ(a.m_designMethod, step.method);
-        EXPECT_EQ(start.IsDlgButtonChecked(step.radio), fw::BST_CHECKED);
         EXPECT_EQ(start.GetFocusId(), step.radio);
         EXPECT_EQ(FocusWidget(), Control(start, step.radio));
+        EXPECT_EQ(a.m_designMethod, METHOD_AASHTO_2002);
+        EXPECT_EQ(start.IsDlgButtonChecked(CStart::kMethodAashto2002), fw::BST_CHECKED);
+        EXPECT_EQ(start.IsDlgButtonChecked(step.radio), step.radio == CStart::kMethodAashto2002 ? fw::BST_CHECKED : fw::BST_UNCHECKED);
     }
+    PressKeyAsKeyboard(FocusWidget(), Qt::Key_Space);
+    ProcessEvents();
+    EXPECT_EQ(a.m_designMethod, METHOD_STIFFNESS_2020);
+    EXPECT_EQ(start.IsDlgButtonChecked(CStart::kMethodStiffness), fw::BST_CHECKED);
+    EXPECT_EQ(start.IsDlgButtonChecked(CStart::kMethodAashto2002), fw::BST_UNCHECKED);
+    PressKeyAsKeyboard(FocusWidget(), Qt::Key_Up); // to AASHTO 2017-2020
+    PressKeyAsKeyboard(FocusWidget(), Qt::Key_Return);
+    ProcessEvents();
+    EXPECT_EQ(a.m_designMethod, METHOD_AASHTO_2017);
+    EXPECT_EQ(start.IsDlgButtonChecked(CStart::kMethodAashto2017), fw::BST_CHECKED);
+    EXPECT_EQ(start.GetFocusId(), CStart::kMethodAashto2017);
+    EXPECT_TRUE(m_qt.Backend().WidgetOf(start)->isVisible()) << "Enter hid the window";
     EXPECT_EQ(m_qt.Shown(), std::vector<std::string>{});
     // Tab leaves the group for the next stop, and Shift+Tab comes back to
     // the chosen method.
     PressKeyAsKeyboard(FocusWidget(), Qt::Key_Tab);
     ProcessEvents();
-    EXPECT_NE(start.GetFocusId(), CStart::kMethodStiffness);
+    EXPECT_NE(start.GetFocusId(), CStart::kMethodAashto2017);
     PressKeyAsKeyboard(FocusWidget(), Qt::Key_Backtab);
     ProcessEvents();
-    EXPECT_EQ(start.GetFocusId(), CStart::kMethodStiffness);
+    EXPECT_EQ(start.GetFocusId(), CStart::kMethodAashto2017);
+    start.DestroyWindow();
+}
+
+// The arrows walked through the methods and back to where they began
+// leave the project as it was: passing a method no longer runs it (which
+// cleared the seismicity, the live load's Tmax option, the facing under
+// NCMA and the water).
+TEST_F(ProgramManagerOnQt, PassingMethodsWithTheArrowsLeavesTheProjectAsItWas)
+{
+    struct Case {
+        const char* file;
+        bool analysisWithWater; // the sample turned into an ANALYSIS of a wall in water
+        std::vector<int> keys;
+    };
+    const int D = Qt::Key_Down, U = Qt::Key_Up;
+    const Case cases[] = {
+        {"seismic_lrfd.ZIRk", false, {Qt::Key_Right, Qt::Key_Left}},
+        {"seismic_asd_imperial.ZIRk", false, {D, D, D, D, D, U, U, U, U, U}},
+        {"seismic_asd_imperial.ZIRk", true, {D, U}}, // through NCMA and back
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.analysisWithWater ? " in ANALYSIS with water" : ""));
+        CQzApp& a = theApp();
+        ASSERT_TRUE(kolv::file::LoadProject(a, kolv::test::ExamplesFolder() + c.file).ok());
+        a.m_showLrfdNote = a.m_show2020Note = 0;
+        if (c.analysisWithWater) {
+            a.m_mode = MODE_ANALYSIS;
+            a.m_facingTypeAnl = a.m_facingType;
+            a.m_waterExists = 1;
+            a.m_waterHw1 = a.m_waterHw2 = 1.0;
+        }
+        CStart start(a);
+        start.Create(nullptr);
+        ProcessEvents();
+        // What the window made of the project as it opened is the project.
+        auto before = std::make_unique<CQzApp>();
+        ASSERT_TRUE(kolv::file::LoadProjectBytes(*before, kolv::file::WriteProjectBytes(a)).ok());
+        int method = 0;
+        for (int id : {CStart::kMethodAashto98, CStart::kMethodAashto2002, CStart::kMethodNcma, CStart::kMethodAashto2007,
+                       CStart::kMethodFhwa, CStart::kMethodAashto2017, CStart::kMethodStiffness})
+            if (start.IsDlgButtonChecked(id) == fw::BST_CHECKED) method = id;
+        ASSERT_NE(method, 0);
+        const std::size_t shown = m_qt.Shown().size();
+        TabTo(start, method);
+        for (const int key : c.keys) kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), key);
+        ProcessEvents();
+        EXPECT_EQ(start.GetFocusId(), method);
+        EXPECT_EQ(kolv::test::StoredDifferences(*before, a), "");
+        EXPECT_EQ(m_qt.Shown().size(), shown) << m_qt.Shown().back();
+        start.DestroyWindow();
+    }
+}
+
+// Every method, geometry, facing and reinforcement answers its mnemonic:
+// Alt and the underlined letter choose it, and the keyboard goes to it.
+// The letters are the window's own; F, V, H and E open the main window's
+// menus. The metal reinforcements come last.
+TEST_F(ProgramManagerOnQt, EveryChoiceAnswersItsMnemonic)
+{
+    CQzApp& a = EveryMethodAccepted();
+    CStart start(a);
+    start.Create(nullptr);
+    ProcessEvents();
+    // Some choices bring the program's note on them, answered with Enter.
+    struct Pick {
+        int key, radio;
+        int CQzApp::*field;
+        int value;
+        const char* dialog = nullptr; // the note's resource name
+        int message = 0;              // or the message's number
+    };
+    const Pick picks[] = {
+        {Qt::Key_D, CStart::kMethodAashto98, &CQzApp::m_designMethod, METHOD_AASHTO_98},
+        {Qt::Key_2, CStart::kMethodAashto2002, &CQzApp::m_designMethod, METHOD_AASHTO_2002},
+        {Qt::Key_M, CStart::kMethodNcma, &CQzApp::m_designMethod, METHOD_NCMA_1997},
+        {Qt::Key_L, CStart::kMethodAashto2007, &CQzApp::m_designMethod, METHOD_AASHTO_2007},
+        {Qt::Key_N, CStart::kMethodFhwa, &CQzApp::m_designMethod, METHOD_FHWA_NHI_10_024},
+        {Qt::Key_S, CStart::kMethodStiffness, &CQzApp::m_designMethod, METHOD_STIFFNESS_2020},
+        {Qt::Key_A, CStart::kMethodAashto2017, &CQzApp::m_designMethod, METHOD_AASHTO_2017},
+        {Qt::Key_C, CStart::kComplex, &CQzApp::m_geometryKind, GEOMETRY_COMPLEX, "IDD_NOTE_920"},
+        {Qt::Key_I, CStart::kSimple, &CQzApp::m_geometryKind, GEOMETRY_SIMPLE},
+        {Qt::Key_W, CStart::kWrapAround, &CQzApp::m_facingTypeAnl, FACING_WRAP_AROUND, nullptr, 2041},
+        {Qt::Key_U, CStart::kFullHeight, &CQzApp::m_facingTypeAnl, FACING_FULL_HEIGHT_PRECAST},
+        {Qt::Key_P, CStart::kSegmental, &CQzApp::m_facingTypeAnl, FACING_SEGMENTAL_PANELS},
+        {Qt::Key_B, CStart::kBlocks, &CQzApp::m_facingTypeAnl, FACING_MODULAR_BLOCKS},
+        {Qt::Key_X, CStart::kGeotextile, &CQzApp::m_reinforcementKind, REINF_GEOTEXTILE},
+        {Qt::Key_G, CStart::kGeogrid, &CQzApp::m_reinforcementKind, REINF_GEOGRID},
+        {Qt::Key_R, CStart::kMetalMat, &CQzApp::m_reinforcementKind, REINF_METAL_MAT, nullptr, 178},
+        {Qt::Key_T, CStart::kMetalStrip, &CQzApp::m_reinforcementKind, REINF_METAL_STRIP, nullptr, 177},
+    };
+    const auto enter = [](QWidget&, fw::Dialog&) { kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Return); };
+    for (const Pick& pick : picks) {
+        SCOPED_TRACE(pick.radio);
+        const std::size_t shown = m_qt.Shown().size();
+        if (pick.dialog) m_qt.OnDialog(pick.dialog, enter);
+        if (pick.message) m_qt.OnMessage(pick.message, enter);
+        kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), pick.key, Qt::AltModifier);
+        ProcessEvents();
+        EXPECT_EQ(a.*pick.field, pick.value);
+        EXPECT_EQ(start.IsDlgButtonChecked(pick.radio), fw::BST_CHECKED);
+        EXPECT_EQ(start.GetFocusId(), pick.radio);
+        EXPECT_EQ(m_qt.Shown().size(), shown + (pick.dialog || pick.message ? 1 : 0));
+    }
+    start.DestroyWindow();
+}
+
+// Esc in the program manager leaves it where it is (one Esc too many after
+// a dialog closed hid it); its close box still hides it.
+TEST_F(ProgramManagerOnQt, EscKeepsTheWindowAndTheCloseBoxHidesIt)
+{
+    CStart start(theApp());
+    start.Create(nullptr);
+    ProcessEvents();
+    QWidget* w = m_qt.Backend().WidgetOf(start);
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(kolv::test::FocusWidget(), nullptr);
+    kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Escape);
+    ProcessEvents();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(start.IsWindowVisible());
+    w->close();
+    ProcessEvents();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(start.IsWindowVisible());
     start.DestroyWindow();
 }
 

@@ -106,8 +106,8 @@ void SetColors(QWidget* w, std::optional<Color> text, std::optional<Color> back)
 // the keyboard (or is the default one), alone, in place of the edge of a
 // face the program draws (a picture, a chosen option's tint, both with an
 // edge two pixels wide): the cue every push button shows, clear of the
-// caption.
-void PaintButtonOutline(QWidget& button, QPainter& p, bool isDefault)
+// caption, `width` pixels in from the edge.
+void PaintButtonOutline(QWidget& button, QPainter& p, bool isDefault, int width = 2)
 {
     const bool keyboard = button.hasFocus() && button.window()->testAttribute(Qt::WA_KeyboardFocusChange);
     if (!button.isEnabled() || !(isDefault || keyboard)) return;
@@ -116,7 +116,7 @@ void PaintButtonOutline(QWidget& button, QPainter& p, bool isDefault)
     opt.state |= QStyle::State_Raised;
     if (isDefault) opt.features |= QStyleOptionButton::DefaultButton;
     p.save();
-    for (int inset = 0; inset < 2; ++inset) {
+    for (int inset = 0; inset < width; ++inset) {
         opt.rect = button.rect().adjusted(inset, inset, -inset, -inset);
         p.setClipRegion(QRegion(opt.rect).subtracted(QRegion(opt.rect.adjusted(1, 1, -1, -1))));
         // The application's style, not a style sheet's: the sheet of a
@@ -348,19 +348,22 @@ protected:
 };
 
 // A check box or radio button drawn as a push button: checked by the model
-// alone. With the keyboard it shows the push buttons' cue, chosen or not
-// (the style sheet that tints a chosen one draws none).
-class PushLikeCheck : public QPushButton {
+// alone, and its mnemonic presses it at once, as a push button's does.
+// With the keyboard it shows the push buttons' cue, chosen or not (the
+// style sheet that tints a chosen one draws none). On a chosen one the
+// outline alone would only turn the dark edge a little bluer: it runs on
+// inside the edge, over the tint.
+class PushLikeCheck : public WrappingPushButton {
 public:
-    using QPushButton::QPushButton;
+    using WrappingPushButton::WrappingPushButton;
 
 protected:
     void nextCheckState() override {}
     void paintEvent(QPaintEvent* e) override
     {
-        QPushButton::paintEvent(e);
+        WrappingPushButton::paintEvent(e);
         QPainter p(this);
-        PaintButtonOutline(*this, p, false);
+        PaintButtonOutline(*this, p, false, isChecked() ? 4 : 2);
     }
 };
 
@@ -1131,7 +1134,8 @@ bool DialogWidget::RouteKey(int id, QKeyEvent* e)
     if (key == 0 || (mods & (ModCtrl | ModAlt))) return false;
     if (key == KeyLeft || key == KeyUp || key == KeyRight || key == KeyDown) {
         // On a button Qt would move the keyboard along its own chain, where
-        // the dialog does not follow; in a radio group the dialog chooses.
+        // the dialog does not follow; in a radio group the dialog moves it
+        // (and chooses, unless the group's choices are commands).
         const Control* c = dlg->GetDlgItem(id);
         if (!c || !(c->IsButton() || c->Kind() == ControlKind::CheckBox || c->Kind() == ControlKind::Radio)) return false;
         Input([key](Dialog& d) { d.InputKey(key); });

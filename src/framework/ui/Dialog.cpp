@@ -588,6 +588,11 @@ int Dialog::NextRadio(int id, bool forward) const
     return 0;
 }
 
+bool Dialog::IsCommandChoice(const Control& c) const
+{
+    return (m_template.style & ds::PushLikeCommands) && c.Kind() == ControlKind::Radio && c.HasStyle(st::PushLike);
+}
+
 bool Dialog::InputDoubleClick(int id)
 {
     Control* c = nullptr;
@@ -683,6 +688,7 @@ bool Dialog::InputKey(int key, unsigned modifiers)
             Dispatch(EventKind::Change, m_focus);
             return true;
         }
+        if (f && IsCommandChoice(*f)) return Press(*f, true);
         // A table that edits moves to its next cell; what was typed stays in it.
         if (grid && grid->InputEnter()) return true;
         const int command = GetEnterId();
@@ -710,10 +716,12 @@ bool Dialog::InputKey(int key, unsigned modifiers)
     case KeyRight:
     case KeyUp:
     case KeyLeft: {
-        // Within a radio group the arrows choose, as a click would.
+        // Within a radio group the arrows choose, as a click would; along
+        // a group of commands they only move, or passing one would run it.
         if (!f || f->Kind() != ControlKind::Radio) return false;
         const int next = NextRadio(m_focus, key == KeyDown || key == KeyRight);
-        return next != 0 && Press(*GetDlgItem(next), true);
+        if (next == 0) return false;
+        return IsCommandChoice(*f) ? ChangeFocus(next, true) : Press(*GetDlgItem(next), true);
     }
     case KeySpace:
         return grid && InputSpaceInTable(*grid);

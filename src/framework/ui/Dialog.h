@@ -189,6 +189,7 @@ private:
     void ShowTableCell(int id);
     bool Press(Control& c, bool byKeyboard);
     int NextRadio(int id, bool forward) const;
+    bool IsCommandChoice(const Control& c) const;
     bool PrepareInput(int id, Control*& c);
     void SendCommandByKey(int id, int key);
     bool InputFrameAccelerator(int key, unsigned modifiers);

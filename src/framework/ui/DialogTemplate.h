@@ -78,6 +78,9 @@ inline constexpr unsigned Resizable = 1u << 4;
 inline constexpr unsigned MinimizeBox = 1u << 5;
 inline constexpr unsigned MaximizeBox = 1u << 6;
 inline constexpr unsigned Child = 1u << 7;      // embedded in its parent, no frame
+// Its push-like radios are commands, as a toolbar's buttons: the arrows move
+// the keyboard along a group without choosing; Space or Enter chooses.
+inline constexpr unsigned PushLikeCommands = 1u << 8;
 } // namespace ds
 
 // A rectangle in dialog units: origin and size.

@@ -31,11 +31,14 @@ QRect TextArea(QWidget& control)
 
 // A change of more than a tint: the default button's face is merged with
 // a tenth of the highlight, which moves no channel by as much.
-bool Marked(QRgb a, QRgb b)
+int Change(QRgb a, QRgb b)
 {
-    const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-    return d > 48;
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
+bool Marked(QRgb a, QRgb b) { return Change(a, b) > 48; }
+// A dark edge turned dark blue (a change of about 50) is easily missed;
+// a light edge or face turned dark blue is not.
+bool Plain(QRgb a, QRgb b) { return Change(a, b) > 96; }
 
 } // namespace
 
@@ -55,6 +58,7 @@ FocusCue FocusCueOf(QWidget& control, const QImage& without, const QImage& with)
             if (Marked(before.pixel(x, y), after.pixel(x, y))) {
                 ++cue.pixels;
                 if (near.contains(x, y)) ++cue.onText;
+                if (Plain(before.pixel(x, y), after.pixel(x, y))) ++cue.plain;
             }
     return cue;
 }

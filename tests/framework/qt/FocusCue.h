@@ -24,6 +24,7 @@ namespace kolv::test {
 struct FocusCue {
     int pixels = 0; // pixels of the cue
     int onText = 0; // of them, on the text's ink or next to it
+    int plain = 0;  // of them, changed by far more than a shade: seen at a glance
     QRect ink;      // the text's ink, from the picture without the keyboard
 };
 
