@@ -202,6 +202,10 @@ void CStart::OnCancel()
     fw::Dialog::OnCancel();
 }
 
+// The window has no OK: Enter on a control that is no command (the internal
+// method's radios) would end it as a dialog's OK and hide it.
+void CStart::OnOK() {}
+
 void CStart::TakeChoicesFromState()
 {
     const CQzApp& app = App();

@@ -32,6 +32,7 @@ public:
     // The close box (and Enter where no button takes it) hides the window
     // ("lost"), and "Retrieve lost window" opens it again. Esc does
     // nothing: one Esc too many after a dialog closed would lose it.
+    void OnOK() override;
     void OnCancel() override;
 
     fw::Window* RunParentWindow() override { return this; }

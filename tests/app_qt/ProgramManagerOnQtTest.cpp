@@ -379,8 +379,9 @@ TEST_F(ProgramManagerOnQt, EveryChoiceAnswersItsMnemonic)
 }
 
 // Esc in the program manager leaves it where it is (one Esc too many after
-// a dialog closed hid it); its close box still hides it.
-TEST_F(ProgramManagerOnQt, EscKeepsTheWindowAndTheCloseBoxHidesIt)
+// a dialog closed hid it), and so does Enter on the internal method's radios,
+// which are no commands; its close box still hides it.
+TEST_F(ProgramManagerOnQt, EscOrEnterKeepsTheWindowAndTheCloseBoxHidesIt)
 {
     CStart start(theApp());
     start.Create(nullptr);
@@ -392,6 +393,14 @@ TEST_F(ProgramManagerOnQt, EscKeepsTheWindowAndTheCloseBoxHidesIt)
     ProcessEvents();
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(start.IsWindowVisible());
+    start.GotoDlgCtrl(CStart::kSimplified);
+    ProcessEvents();
+    ASSERT_EQ(start.GetFocusId(), CStart::kSimplified);
+    kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Return);
+    ProcessEvents();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(start.IsWindowVisible());
+    EXPECT_EQ(start.GetFocusId(), CStart::kSimplified);
     w->close();
     ProcessEvents();
     EXPECT_FALSE(w->isVisible());
