@@ -51,8 +51,10 @@ ConnectionCurves2020 ConnectionCurves2020Of(const CQzApp& app, int t)
     ConnectionCurves2020 c;
     DeriveConnectionRatios2020(n, tc, ConnectionTlot2020(app, t), ConnectionRFc2020(app, t), app.m_blockDepthWu,
                                c.sigma, c.crult, c.crcr);
-    for (int k = 0; k < 5; ++k)
+    for (int k = 0; k < 5; ++k) {
         if (n[k] * shown > kNormalLoadNotGivenAbove) c.sigma[k] = kAbsentTestPoint;
+        c.tultConn[k] = tc[k];
+    }
     return c;
 }
 
@@ -67,6 +69,7 @@ ConnectionCurveTables ConnectionCurveTablesOf(const CQzApp& app)
             tables.crult[t][k] = points ? c.crult[k] : app.m_connCRultValue[t][k];
             tables.crcrSigma[t][k] = points ? c.sigma[k] : app.m_connCRcrSigma[t][k];
             tables.crcr[t][k] = points ? c.crcr[k] : app.m_connCRcrValue[t][k];
+            tables.tultConn[t][k] = points ? c.tultConn[k] : app.m_connSigma2020[5 + t][k];
         }
     }
     return tables;

@@ -38,17 +38,20 @@ struct ConnectionCurves2020 {
     double sigma[5] = {};
     double crult[5] = {};
     double crcr[5] = {};
+    double tultConn[5] = {}; // kN/m, as raised
 };
 ConnectionCurves2020 ConnectionCurves2020Of(const CQzApp& app, int t);
 
 // The CRult and CRcr tables of the five types that a run interpolates in and
 // the reports print: under the 2017-2020 test points the curves above (both
-// on the one set of Sigma points), else the stored tables.
+// on the one set of Sigma points) with the Tult-conn they come from, else
+// the stored tables (and the stored Tult-conn).
 struct ConnectionCurveTables {
     double crultSigma[5][5] = {};
     double crult[5][5] = {};
     double crcrSigma[5][5] = {};
     double crcr[5][5] = {};
+    double tultConn[5][5] = {}; // kN/m
 };
 ConnectionCurveTables ConnectionCurveTablesOf(const CQzApp& app);
 

@@ -210,6 +210,17 @@ TEST_F(FaciaPages, Methods2020PrintTheCurvesOfTheTestPoints)
     // DESIGN: the CRcr table under the normal loads and Tult-conn.
     a.m_mode = MODE_DESIGN;
     EXPECT_EQ(ratioAt(*Design(), "166.7"), "0.01");
+    // Under it, type #1's Tult-conn as the dialog shows it, raised to be
+    // non-decreasing: the default points are N 0, 50, 0, 0, 0 kN/m with
+    // Tult-conn 0, 50, 0, 0, 0 kN/m, shown as 0, 50, 50, 50, 50.
+    {
+        auto dc = Design();
+        const fw::RecordedItem* head = dc->FindText("Tult-conn");
+        ASSERT_NE(head, nullptr);
+        std::vector<std::string> shown;
+        for (int row = 1; row <= 5; ++row) shown.push_back(TextAt(*dc, 1400, -(head->points[0].y + 60 + 200 * row)));
+        EXPECT_EQ(shown, (std::vector<std::string>{"0.00", "50.00", "50.00", "50.00", "50.00"}));
+    }
     // ANALYSIS: the CRu table under the normal loads and Tult-conn.
     a.m_mode = MODE_ANALYSIS;
     EXPECT_EQ(ratioAt(*Analysis(), "166.7"), "0.05");

@@ -121,7 +121,7 @@ private:
             f.PointRows(
                 types, [&](int t, int p) { return curves.crultSigma[t][p] <= kStressBound; },
                 [&](int t, int p) { return a.m_connSigma2020[t][p] * fQ(); },
-                [&](int t, int p) { return a.m_connSigma2020[5 + t][p] * fQ(); });
+                [&](int t, int p) { return curves.tultConn[t][p] * fQ(); });
             break;
         case Layout::CRult:
             f.PointRows(

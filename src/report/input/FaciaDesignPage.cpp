@@ -81,7 +81,7 @@ void PrintFaciaConnectionDesignPage(CQzView& view, fw::DC& dc)
         if (loadHeads)
             f.PointRows(
                 types, given, [&](int t, int p) { return a.m_connSigma2020[t][p] * fQ; },
-                [&](int t, int p) { return a.m_connSigma2020[5 + t][p] * fQ; });
+                [&](int t, int p) { return curves.tultConn[t][p] * fQ; });
         else
             f.PointRows(
                 types, given, [&](int t, int p) { return sigma[t][p] * fP; },
