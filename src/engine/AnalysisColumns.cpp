@@ -239,6 +239,7 @@ void ComputeLayerConnectionRatios(CQzApp& app, const AnalysisScreenValues& s)
     const int n = s.m_nLayers;
     const double Hd = app.m_embedment + s.m_dispWallHeight / s.m_dispLength;
     const bool ncma = app.m_ncmaActive == 1;
+    const ConnectionCurveTables curves = ConnectionCurveTablesOf(app);
     for (int i = 0; i < n; ++i) {
         if (app.m_mode != MODE_ANALYSIS || app.m_facingTypeAnl != FACING_MODULAR_BLOCKS) {
             app.m_hingeHeightAna[i] = app.m_hingeDepthAna[i] = app.m_hingeHeightUsedAna[i] = app.m_hingeSigmaAna[i] = 0.0;
@@ -261,13 +262,9 @@ void ComputeLayerConnectionRatios(CQzApp& app, const AnalysisScreenValues& s)
         const double sigma = app.m_blockUnitWeight * h;
         const double x = ncma ? sigma * app.m_blockDepthWu : sigma;
         const int t = TypeIndex(app.m_geoLayerTypeAnl[i]);
-        if (!ncma && app.m_useConnectionCRultCRcr == 1 && UsesConnectionTestPoints2020(app)) {
-            const ConnectionCurves2020 c = ConnectionCurves2020Of(app, t);
-            app.m_layerCRuAnl[t][i] = TestCurveAt(c.sigma, c.crult, x, kConnectionPointNotGivenAbove);
-            app.m_layerCRsAnl[t][i] = TestCurveAt(c.sigma, c.crcr, x, kConnectionPointNotGivenAbove);
-        } else if (!ncma && app.m_useConnectionCRultCRcr == 1) {
-            app.m_layerCRuAnl[t][i] = TestCurveAt(app.m_connCRultSigma[t], app.m_connCRultValue[t], x, kConnectionPointNotGivenAbove);
-            app.m_layerCRsAnl[t][i] = TestCurveAt(app.m_connCRcrSigma[t], app.m_connCRcrValue[t], x, kConnectionPointNotGivenAbove);
+        if (!ncma && app.m_useConnectionCRultCRcr == 1) {
+            app.m_layerCRuAnl[t][i] = TestCurveAt(curves.crultSigma[t], curves.crult[t], x, kConnectionPointNotGivenAbove);
+            app.m_layerCRsAnl[t][i] = TestCurveAt(curves.crcrSigma[t], curves.crcr[t], x, kConnectionPointNotGivenAbove);
         } else if (!ncma) {
             app.m_layerCRuAnl[t][i] = TestCurveAt(app.m_connCRuSigmaAnl[t], app.m_connCRuValueAnl[t], x, kConnectionPointNotGivenAbove);
             app.m_layerCRsAnl[t][i] = TestCurveAt(app.m_connCRsSigmaAnl[t], app.m_connCRsValueAnl[t], x, kConnectionPointNotGivenAbove);

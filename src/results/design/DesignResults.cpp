@@ -366,13 +366,10 @@ HingeRow ConnectionRatiosOfLayer(CQzApp& app, int i, double Hd)
         const double sigma = app.m_blockUnitWeight * used;
         const double norm = app.m_blockUnitWeight * Hd;
         const double x = QuotientOr(sigma, norm, 0.0);
-        if (app.m_useConnectionCRultCRcr == 1 && engine::UsesConnectionTestPoints2020(app)) {
-            const engine::ConnectionCurves2020 c = engine::ConnectionCurves2020Of(app, t);
-            app.m_layerCRu[t][i] = ConnectionCurveAt(c.sigma, c.crult, norm, x);
-            app.m_layerCRs[t][i] = ConnectionCurveAt(c.sigma, c.crcr, norm, x);
-        } else if (app.m_useConnectionCRultCRcr == 1) {
-            app.m_layerCRu[t][i] = ConnectionCurveAt(app.m_connCRultSigma[t], app.m_connCRultValue[t], norm, x);
-            app.m_layerCRs[t][i] = ConnectionCurveAt(app.m_connCRcrSigma[t], app.m_connCRcrValue[t], norm, x);
+        if (app.m_useConnectionCRultCRcr == 1) {
+            const engine::ConnectionCurveTables curves = engine::ConnectionCurveTablesOf(app);
+            app.m_layerCRu[t][i] = ConnectionCurveAt(curves.crultSigma[t], curves.crult[t], norm, x);
+            app.m_layerCRs[t][i] = ConnectionCurveAt(curves.crcrSigma[t], curves.crcr[t], norm, x);
         } else {
             app.m_layerCRu[t][i] = ConnectionCurveAt(app.m_connCRuSigma[t], app.m_connCRuValue[t], norm, x);
             app.m_layerCRs[t][i] = ConnectionCurveAt(app.m_connCRsSigma[t], app.m_connCRsValue[t], norm, x);
