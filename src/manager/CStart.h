@@ -29,9 +29,9 @@ public:
 
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
-    // The close box (and Enter where no button takes it) hides the window
-    // ("lost"), and "Retrieve lost window" opens it again. Esc does
-    // nothing: one Esc too many after a dialog closed would lose it.
+    // The close box hides the window ("lost"), and "Retrieve lost window"
+    // opens it again. Esc and Enter do nothing: the window has no OK, and
+    // one Esc too many after a dialog closed would lose it.
     void OnOK() override;
     void OnCancel() override;
 
