@@ -251,11 +251,15 @@ TEST(UnreachableFieldChecks, AFieldTheUserCanReachIsRefusedWithTheKeyboardInIt)
             c.act(d);
             EXPECT_TRUE(d.IsOpen());
             EXPECT_EQ(d.FocusId(), c.field);
-            if (c.checked) EXPECT_EQ(d.IsChecked(c.checked), fw::BST_CHECKED);
+            if (c.checked) {
+                EXPECT_EQ(d.IsChecked(c.checked), fw::BST_CHECKED);
+            }
             d.Click(fw::IDCANCEL);
         });
         EXPECT_EQ(c.open(), fw::IDCANCEL);
-        if (c.message) EXPECT_EQ(kolv::test::Messages(), std::vector<int>{c.message});
+        if (c.message) {
+            EXPECT_EQ(kolv::test::Messages(), std::vector<int>{c.message});
+        }
         EXPECT_EQ(c.stored(theApp()), before);
     }
 }

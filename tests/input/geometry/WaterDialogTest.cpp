@@ -64,7 +64,9 @@ TEST_F(Water, HeightChecksInOrder)
         EXPECT_EQ(dlg.DoModal(), c.message ? fw::IDCANCEL : fw::IDOK) << c.hw1 << " " << c.hw2;
         EXPECT_EQ(shown, c.message ? 1 : 0) << c.hw1 << " " << c.hw2;
         EXPECT_EQ(Modified(), c.message == 0);
-        if (!c.exists) EXPECT_EQ(app.m_waterHw1 + app.m_waterHw2, 0.0) << "a hidden height kept as it was";
+        if (!c.exists) {
+            EXPECT_EQ(app.m_waterHw1 + app.m_waterHw2, 0.0) << "a hidden height kept as it was";
+        }
         ClearModified();
     }
 }
