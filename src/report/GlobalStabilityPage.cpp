@@ -2,6 +2,7 @@
 
 #include "framework/core/Format.h"
 #include "global/model/GlobalSeismic.h"
+#include "global/model/TerrainCoordinates.h"
 #include "report/CQzView.h"
 #include "report/GlobalBlock.h"
 #include "report/ReportLook.h"
@@ -14,8 +15,6 @@
 #include <string>
 
 namespace report {
-
-double TerrainShift(const CQzApp& a, double f) { return TerrainDatumOffset(a.m_globalMaxVertDistMV * f); }
 
 namespace {
 
@@ -48,10 +47,9 @@ void PrintGlobalStabilityPage(CQzView& view, fw::DC& dc)
         TextIn(dc, body, 600, RowY(8), "The seismic force is applied at the center of the sliding mass.");
     }
 
-    const double y0 = TerrainShift(a, f);
-    const double xt = a.m_terrainToeX * f;
     auto results = [&](int m, bool seismicPass) {
         const auto c = results::FindGoverningCircle(a, seismicPass, view.m_layerCount, f);
+        const TerrainPoint t = InTerrainCoordinates(a, f, c.xc, c.yc);
         TextIn(dc, body, 600, RowY(m),
                std::string("For the specified search grid, ") + " the calculated minimum Fs is " +
                    results::RatioText(c.fs, "%.3f"));
@@ -60,7 +58,7 @@ void PrintGlobalStabilityPage(CQzView& view, fw::DC& dc)
                    fw::Format("%.2f", c.yc) + " and R = " + fw::Format("%.2f", c.r) + unit +
                    "where (x=0, y=0) is taken at the TOE or");
         TextIn(dc, body, 600, RowY(m + 2) - 50,
-               "Xc = " + fw::Format("%.2f", xt + c.xc) + ", Yc = " + fw::Format("%.2f", c.yc + y0) + " and R = " +
+               "Xc = " + fw::Format("%.2f", t.x) + ", Yc = " + fw::Format("%.2f", t.y) + " and R = " +
                    fw::Format("%.2f", c.r) + unit +
                    "when the terrain coordinate system is used as shown in the table below.)");
         // Under "specified search grid," as the minimum line prints it.

@@ -4,8 +4,6 @@
 // coordinates, and the strata and water table in terrain coordinates.
 
 class CQzView;
-struct CQzApp;
-
 namespace fw {
 class DC;
 }
@@ -13,9 +11,5 @@ class DC;
 namespace report {
 
 void PrintGlobalStabilityPage(CQzView& view, fw::DC& dc);
-
-// The vertical shift of the terrain coordinates in print units: 1000 when
-// MV in print units is above 100, else 100.
-double TerrainShift(const CQzApp& app, double lengthFactor);
 
 } // namespace report

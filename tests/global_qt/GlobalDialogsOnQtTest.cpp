@@ -508,4 +508,106 @@ TEST_F(GlobalDialogsOnQt, DeepGridTypedAndStoredThroughTheWidgets)
     EXPECT_DOUBLE_EQ(app.m_deepXpFinal, 9.5);
 }
 
+// A numbered check of a search dialog met with the keys alone: the value
+// typed, Alt+O, Enter on the message; the keys are then in the value the
+// message names, and a digit typed replaces it. Before, the keys stayed on
+// OK after Errors 1201 to 1204 of the search grids and 1205 and 1206 of
+// the initial values, and the digit went nowhere.
+TEST_F(GlobalDialogsOnQt, TheKeysAfterASearchChecksMessageGoIntoItsValue)
+{
+    struct Case {
+        const char* what;
+        const char* resource;
+        int field;         // typed into
+        const char* typed; // refused
+        int message;
+        int refused; // where the keys go
+        std::function<void()> open;
+        const char* picture;
+    };
+    auto grids = [](CQzApp& app) {
+        app.m_runHeight = 4.0;
+        app.m_globalGridX1 = app.m_deepGridX1 = -2.0;
+        app.m_globalGridX2 = app.m_deepGridX2 = 2.0;
+        app.m_globalGridY1 = app.m_deepGridY1 = 6.0;
+        app.m_globalGridY2 = app.m_deepGridY2 = 10.0;
+        app.m_globalGridNx = app.m_globalGridNy = app.m_deepGridNx = app.m_deepGridNy = 11;
+        app.m_deepNp = 5;
+    };
+    using G = GlobalGridDialog;
+    const Case cases[] = {
+        {"Search Grid: Nx 151", "IDD_GLOBAL_SEARCH_GRID", G::kNx, "151", 1204, G::kNx,
+         [&] {
+             grids(theApp());
+             CGlobalSearchGrid dlg;
+             dlg.DoModal();
+         },
+         "keys_after_1204_search_grid.png"},
+        {"Search Grid: Ny 0", "IDD_GLOBAL_SEARCH_GRID", G::kNy, "0", 1204, G::kNy,
+         [&] {
+             grids(theApp());
+             CGlobalSearchGrid dlg;
+             dlg.DoModal();
+         },
+         "keys_after_1204_ny.png"},
+        {"Search Grid: X1 beyond X2", "IDD_GLOBAL_SEARCH_GRID", G::kX2, "-3", 1201, G::kX1,
+         [&] {
+             grids(theApp());
+             CGlobalSearchGrid dlg;
+             dlg.DoModal();
+         },
+         "keys_after_1201.png"},
+        {"Deep-seated grid: Y1 below the wall", "IDD_GLOBAL_RE_SEARCH_GRID_DEEP", G::kY1, "3", 1203, G::kY1,
+         [&] {
+             grids(theApp());
+             CGlobalReSearchGridDeep dlg;
+             dlg.DoModal();
+         },
+         "keys_after_1203_deep.png"},
+        {"Initial values: an extent that falls", "IDD_GLOBAL_ROR", CGlobalROR::kL1 + 3, "1", 1206,
+         CGlobalROR::kL1 + 3,
+         [] {
+             ConflictTerrain(theApp());
+             CQzApp& app = theApp();
+             app.m_rorZoneChanged = 1;
+             const double ys[5] = {0.0, 1.0, 2.0, 3.0, 4.0}, ls[5] = {4.0, 4.0, 4.0, 5.0, 5.0};
+             std::copy(ys, ys + 5, app.m_rorZoneY);
+             std::copy(ls, ls + 5, app.m_rorZoneL);
+             CGlobalROR dlg;
+             dlg.DoModal();
+         },
+         "keys_after_1206.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetAppForTesting();
+        QtSession s;
+        faces::InstallButtonFaces(s.Backend());
+        int told = 0;
+        s.OnMessage(c.message, [&](QWidget&, fw::Dialog&) {
+            ++told;
+            kolv::test::KeyboardPress(Qt::Key_Return);
+        });
+        s.OnDialog(c.resource, [&](QWidget& w, fw::Dialog& d) {
+            ProcessEvents();
+            QWidget* field = s.Backend().ControlWidget(d, c.field);
+            kolv::test::TypeInto(field, c.typed);
+            kolv::test::KeyboardPress(Qt::Key_O, Qt::AltModifier);
+            ProcessEvents();
+            EXPECT_EQ(told, 1);
+            EXPECT_FALSE(d.HasEnded());
+            EXPECT_EQ(d.GetFocusId(), c.refused);
+            QWidget* refused = s.Backend().ControlWidget(d, c.refused);
+            EXPECT_EQ(kolv::test::FocusWidget(), refused);
+            if (kolv::test::FocusWidget()) kolv::test::KeyboardType("7");
+            ProcessEvents();
+            EXPECT_EQ(d.GetDlgItemText(c.refused), "7");
+            EXPECT_TRUE(w.grab().save(QString::fromStdString(Picture(c.picture)))) << c.picture;
+            if (!d.HasEnded()) d.EndDialog(fw::IDCANCEL);
+        });
+        c.open();
+        EXPECT_EQ(s.Shown(), (std::vector<std::string>{c.resource, "message " + std::to_string(c.message)}));
+    }
+}
+
 } // namespace

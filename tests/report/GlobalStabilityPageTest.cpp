@@ -9,8 +9,12 @@
 #include "framework/gfx/RecordingDC.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
+#include "state/TerrainProfile.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -104,10 +108,57 @@ TEST_F(GlobalPage, SeismicRowsCoefficientAndTheShiftInImperial)
     EXPECT_NE(dc->FindText("Xc = 65.62, Yc = 1000.00 and R = 0.00 [ft] when the terrain coordinate system is used as "
                            "shown in the table below.)"),
               nullptr);
-    EXPECT_EQ(report::TerrainShift(a, 1.0), 100.0);
-    EXPECT_EQ(report::TerrainShift(a, 3.28084), 1000.0);
+    EXPECT_EQ(TerrainDatumOffset(a.m_globalMaxVertDistMV * 1.0), 100.0);
+    EXPECT_EQ(TerrainDatumOffset(a.m_globalMaxVertDistMV * 3.28084), 1000.0);
     a.m_globalMaxVertDistMV = 100.0;
-    EXPECT_EQ(report::TerrainShift(a, 1.0), 100.0); // exactly 100: not above
+    EXPECT_EQ(TerrainDatumOffset(a.m_globalMaxVertDistMV * 1.0), 100.0); // exactly 100: not above
+}
+
+// The search measures from the toe: y = 0 is the ground at the toe. With
+// stratum 1 at 0.5 m (the terrain table shows the toe point at X 20,
+// Y 100.50) and the circle of the toe at Xc = -1, Yc = 9.5 m:
+//   SI: Xc = 20 - 1 = 19.00, Yc = 100 + 0.5 + 9.5 = 110.00,
+//       R = sqrt(1 + 90.25) = 9.55;
+//   Imperial (MV 50 m = 164 ft, datum 1000): Xc = 65.6168 - 3.28084 =
+//       62.34, Yc = 1000 + 1.64042 + 31.16798 = 1032.81, R = 31.34.
+// Between two points the toe stands on the segment: toe X 25 between
+// (20, 0.5) and (30, 1.5) is at 1.0 m, so Yc = 100 + 1.0 + 9.5 = 110.50
+// (Imperial 1000 + 3.28084 + 31.16798 = 1034.45), Xc = 24.00 (78.74).
+TEST_F(GlobalPage, TheCentreInTerrainCoordinatesStandsOnTheToesGround)
+{
+    CQzApp& a = theApp();
+    a.m_globalStatusStatic[100] = 0;
+    a.m_globalFsStatic[100] = 1.5;
+    a.m_globalXcStatic[100] = -1.0;
+    a.m_globalYcStatic[100] = 9.5;
+    for (int i = 0; i < 11; ++i) a.m_stratum1Y[i] = 0.5 + 0.1 * std::max(0, i - 2) * 10.0; // 0.5 to the toe, then +1 per 10 m
+    a.m_terrainToeY = 0.5;
+    struct Case {
+        double toeX;
+        int units;
+        const char* atToe;
+        const char* inTerrain;
+    };
+    const Case cases[] = {
+        {20.0, UNITS_SI, "Xc = -1.00, Yc = 9.50 and R = 9.55 [m] where", "Xc = 19.00, Yc = 110.00 and R = 9.55 [m] when"},
+        {20.0, UNITS_IMPERIAL, "Xc = -3.28, Yc = 31.17 and R = 31.34 [ft] where",
+         "Xc = 62.34, Yc = 1032.81 and R = 31.34 [ft] when"},
+        {25.0, UNITS_SI, "Xc = -1.00, Yc = 9.50 and R = 9.55 [m] where", "Xc = 24.00, Yc = 110.50 and R = 9.55 [m] when"},
+        {25.0, UNITS_IMPERIAL, "Xc = -3.28, Yc = 31.17 and R = 31.34 [ft] where",
+         "Xc = 78.74, Yc = 1034.45 and R = 31.34 [ft] when"},
+    };
+    for (const Case& c : cases) {
+        a.m_terrainToeX = c.toeX;
+        a.m_unitSystem = c.units;
+        auto dc = Print();
+        bool atToe = false, inTerrain = false;
+        for (const std::string& t : dc->Texts()) {
+            atToe = atToe || t.find(c.atToe) != std::string::npos;
+            inTerrain = inTerrain || t.rfind(c.inTerrain, 0) == 0;
+        }
+        EXPECT_TRUE(atToe) << c.atToe;
+        EXPECT_TRUE(inTerrain) << c.inTerrain;
+    }
 }
 
 } // namespace

@@ -75,10 +75,13 @@ inline void FillGlobalRun(CQzApp& a)
     a.m_globalXcSeismic[100] = 2.5;
     a.m_globalYcSeismic[100] = 6.0;
     a.m_globalStatusSeismic[100] = 0;
+    // The ground 0.5 m above the datum: the terrain's coordinates of the
+    // centres stand 0.5 m higher than the datum alone would put them.
     for (int i = 0; i < 11; ++i) {
         a.m_stratum1X[i] = 10.0 * i;
-        a.m_stratum1Y[i] = 0.0;
+        a.m_stratum1Y[i] = 0.5;
     }
+    a.m_terrainToeY = 0.5;
 }
 
 // Every optional line of the design data page under an allowable-stress

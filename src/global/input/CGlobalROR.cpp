@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -280,18 +281,19 @@ void CGlobalROR::AcceptInputs(int deepSeatedOnly)
         reached = reached || (app.m_stratum1X[i] > app.m_terrainToeX && app.m_stratum1Y[i] >= plateau);
     if (!reached && std::isfinite(plateau)) app.m_stratum1Y[10] = plateau + 0.2 / f;
 
+    // The keys go into the value found wrong: the elevation above the
+    // wall, or the extent where the staircase falls. Point 1's elevation
+    // is never edited, so it is never refused.
     if (m_zoneChanged == 1) {
         const double wall = app.m_runHeight * f;
+        std::vector<input::OkCheck> checks;
         for (int k = 0; k < 5; ++k)
-            if (m_pointY[k] > wall) {
-                ShowMessage([k](CPolicing& p) { p.SetError1205(k + 1); });
-                return;
-            }
+            checks.push_back({[this, k, wall] { return m_pointY[k] > wall; },
+                              [k](CPolicing& p) { p.SetError1205(k + 1); }, 0, kY1 + k});
         for (int k = 0; k < 4; ++k)
-            if (m_pointL[k + 1] < m_pointL[k]) {
-                ShowMessage([k](CPolicing& p) { p.SetError1206(k + 1, k + 2); });
-                return;
-            }
+            checks.push_back({[this, k] { return m_pointL[k + 1] < m_pointL[k]; },
+                              [k](CPolicing& p) { p.SetError1206(k + 1, k + 2); }, 0, kL1 + k + 1});
+        if (!RunChecks(checks)) return;
     }
 
     app.m_ror = m_rorValue;

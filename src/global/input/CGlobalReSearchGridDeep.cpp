@@ -134,5 +134,5 @@ void CGlobalReSearchGridDeep::Store()
 
 void CGlobalReSearchGridDeep::TruncateMore()
 {
-    for (double* v : {&m_xpInitial, &m_ypInitial, &m_xpFinal, &m_ypFinal}) *v = fw::Truncate3(*v);
+    for (double* v : {&m_xpInitial, &m_ypInitial, &m_xpFinal, &m_ypFinal}) Truncate(*v);
 }

@@ -2,7 +2,9 @@
 
 #include "framework/core/Format.h"
 #include "framework/gfx/DC.h"
+#include "global/model/TerrainCoordinates.h"
 #include "state/CQzApp.h"
+#include "state/TerrainProfile.h"
 #include "state/Units.h"
 
 #include <algorithm>
@@ -86,7 +88,7 @@ ExplanationScene MakeExplanationScene(const CQzApp& app, int pointId, double poi
     s.lengthFactor = f;
     s.pointX = pointXm * f;
     s.pointY = pointYm * f;
-    s.levelOffset = f * app.m_globalMaxVertDistMV > 100.0 ? 1000.0 : 100.0;
+    s.levelOffset = TerrainDatumOffset(f * app.m_globalMaxVertDistMV);
     for (int i = 0; i < 11; ++i) {
         s.surfX[i] = app.m_stratum1X[i] * f;
         s.surfY[i] = app.m_stratum1Y[i] * f;
@@ -330,14 +332,16 @@ ExplanationTexts DrawExplanation(fw::DC& dc, const CQzApp& app, const Explanatio
                             ". Or move\n  it to left or right so it does not cross layer above.";
         texts.noteVisible = false;
     } else if (sc.pointId >= 300) {
-        const fw::Point a = m.At(xt + sc.pointX, f * app.m_terrainToeY + sc.pointY);
+        // The point is given from the toe, as the search measures.
+        const fw::Point a = m.At(xt + sc.pointX, f * ToeOfWall(app).y + sc.pointY);
+        const TerrainPoint shown = InTerrainCoordinates(app, f, sc.pointX, sc.pointY);
         Circle(dc, a, 4, kRed, fw::kBlack);
         Impermissible(dc, a.x, a.y);
         const char* endings[] = {"1 is below foundation soil layer #2", "2 is below foundation soil layer #3.",
                                  "3 is below foundation soil layer #4.", "4 is below foundation soil layer #5."};
         const int group = sc.pointId / 100 - 3;
-        texts.explanation = "  A point having INTERPOLATED coordinate (X = " + fw::Format("%.2f", xt + sc.pointX) +
-                            ", Y = " + fw::Format("%.2f", f * app.m_terrainToeY + sc.levelOffset + sc.pointY) +
+        texts.explanation = "  A point having INTERPOLATED coordinate (X = " + fw::Format("%.2f", shown.x) +
+                            ", Y = " + fw::Format("%.2f", shown.y) +
                             ")\n  of foundation soil layer #" + (group < 4 ? endings[group] : "") +
                             "\n  This is inadmissible. Check points rendering this interpolation.";
         texts.note = "  It is possible that your input includes the same 'Y' values for 'X' values.  In such a case "

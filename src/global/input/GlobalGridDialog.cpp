@@ -110,13 +110,15 @@ void GlobalGridDialog::OnOK()
     if (GetFocusId() != fw::IDOK) return;
     const double height = theApp().m_runHeight * LengthFactor();
     // Equal corners and Y1 at the height of the wall pass: a grid of one
-    // line or one point is valid.
+    // line or one point is valid. Each message leaves the keys in the value
+    // it names first: X1, Y1, or the count it calls out of range.
+    const auto outOfRange = [](int n) { return n < 1 || n > 100; };
     const std::array<input::OkCheck, 4> checks{{
-        {[this] { return m_x2 < m_x1; }, [](CPolicing& p) { p.SetError1201(); }},
-        {[this] { return m_y2 < m_y1; }, [](CPolicing& p) { p.SetError1202(); }},
-        {[this, height] { return m_y1 < height; }, [height](CPolicing& p) { p.SetError1203(height); }},
-        {[this] { return m_nx < 1 || m_nx > 100 || m_ny < 1 || m_ny > 100; },
-         [this](CPolicing& p) { p.SetError1204(m_nx); }},
+        {[this] { return m_x2 < m_x1; }, [](CPolicing& p) { p.SetError1201(); }, 0, kX1},
+        {[this] { return m_y2 < m_y1; }, [](CPolicing& p) { p.SetError1202(); }, 0, kY1},
+        {[this, height] { return m_y1 < height; }, [height](CPolicing& p) { p.SetError1203(height); }, 0, kY1},
+        {[this, outOfRange] { return outOfRange(m_nx) || outOfRange(m_ny); },
+         [this](CPolicing& p) { p.SetError1204(m_nx); }, 0, outOfRange(m_nx) ? kNx : kNy},
     }};
     if (!RunChecks(checks)) return;
     if (!CheckMore()) return;
@@ -139,6 +141,17 @@ double GlobalGridDialog::StoredOr(const double& member, double typed) const
     return typed;
 }
 
+void GlobalGridDialog::Edited(const double& member)
+{
+    std::erase_if(m_shown, [&](const Shown& s) { return s.member == &member; });
+}
+
+void GlobalGridDialog::Truncate(double& member)
+{
+    member = fw::Truncate3(member);
+    Edited(member);
+}
+
 void GlobalGridDialog::OnCancel()
 {
     m_accepted = 0;
@@ -156,13 +169,14 @@ void GlobalGridDialog::OnDefault()
     m_x2 = 0.5 * h;
     m_y2 = 2.5 * h;
     m_nx = m_ny = 11;
+    for (const double* v : {&m_x1, &m_y1, &m_x2, &m_y2}) Edited(*v);
     UpdateData(false);
 }
 
 void GlobalGridDialog::OnTruncate()
 {
     if (!UpdateData(true)) return;
-    for (double* v : {&m_x1, &m_y1, &m_x2, &m_y2}) *v = fw::Truncate3(*v);
+    for (double* v : {&m_x1, &m_y1, &m_x2, &m_y2}) Truncate(*v);
     TruncateMore();
     UpdateData(false);
 }

@@ -46,8 +46,11 @@ protected:
     virtual void Store() = 0;
     // Checks of the dialog's own after the common ones.
     virtual bool CheckMore() { return true; }
-    // Values rounded by TRUNCATE besides the corners.
+    // Values rounded by TRUNCATE besides the corners (each by Truncate).
     virtual void TruncateMore() {}
+    // Rounds `member` to three decimals as TRUNCATE shows it. The pressed
+    // button counts as an edit: OK then stores what it shows.
+    void Truncate(double& member);
 
     double LengthFactor() const { return FactorOf(input::Quantity::Length); }
     // Puts a stored length (m) into `member` as shown: `shown`, the stored
@@ -57,6 +60,8 @@ protected:
     // what it was shown with, else `typed`. So OK without an edit stores
     // what it found, to the bit.
     double StoredOr(const double& member, double typed) const;
+    // `member` was set by a button: it no longer stands for its stored value.
+    void Edited(const double& member);
     // Refuses a length (display units) that no project file holds.
     static void DDV_ProjectLength(fw::DataExchange& dx, double value);
     std::string m_unit; // "[m]" or "[ft]"

@@ -390,12 +390,13 @@ void FillLoads(const CQzApp& app, int structure, const Kind& kind, double t, dou
 
 } // namespace
 
-double PlateauLevel(const CQzApp& app)
+double ToeLevel(const CQzApp& app)
 {
     const ToeOnStratum1 toe = ToeOf(app);
-    const double o = toe.inside ? toe.level : app.m_terrainToeY;
-    return o + PlateauHeightOf(KindOf(app, StructureOf(app)));
+    return toe.inside ? toe.level : app.m_terrainToeY;
 }
+
+double PlateauLevel(const CQzApp& app) { return ToeLevel(app) + PlateauHeightOf(KindOf(app, StructureOf(app))); }
 
 // The first boundary the model reads with a point that is not a number:
 // strata 1 to 5 as far as they exist, the water line where it is given.

@@ -53,6 +53,11 @@ struct SlopeModelOptions {
 // `refusal` set and nothing else filled.
 SlopeModel BuildSlopeModel(const CQzApp& app, const SlopeModelOptions& options = {});
 
+// Stratum 1's level at the toe, terrain frame, m: the base of the wall,
+// the search's y = 0; m_terrainToeY where the toe lies outside stratum 1's
+// points (the model refuses such a terrain).
+double ToeLevel(const CQzApp& app);
+
 // The level of the ground behind the wall, terrain frame, m: stratum 1 at
 // the toe plus the plateau's height above it (the wall with its embedment,
 // and the bench of superimposed walls; the backslope's rise where the

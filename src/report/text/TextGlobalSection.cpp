@@ -5,6 +5,7 @@
 #include "report/text/TextReportLines.h"
 
 #include "global/model/GlobalSeismic.h"
+#include "global/model/TerrainCoordinates.h"
 #include "results/GlobalGoverning.h"
 #include "results/ResultRules.h"
 #include "state/CQzApp.h"
@@ -34,18 +35,16 @@ void WriteTextGlobalStability(const CQzApp& a, const TextReportScreen& s, std::s
         out += "The seismic force is applied at the center of the sliding mass.\n\n";
         out += "   STATIC CONDITIONS:\n";
     }
-    // Terrain y values are shown shifted, as on the terrain screens.
-    const double offset = TerrainDatumOffset(a.m_globalMaxVertDistMV * f);
-
     auto result = [&](bool seismicPass) {
         // Status 0 alone decides, for every kind of exit point.
         const results::GoverningCircle c =
             results::FindGoverningCircle(a, seismicPass, std::clamp(s.m_layerCount, 0, 100), f, results::GoverningRule::StatusOnly);
+        const TerrainPoint t = InTerrainCoordinates(a, f, c.xc, c.yc);
         out += std::string("For the specified reinforcement layer, ") + " the calculated minimum Fs is " +
                Ratio("%.3f", c.fs, results::kNotApplicableText) + "\n";
         out += "(it corresponds to a critical circle at Xc = " + Num("%.2f", c.xc) + ", Yc = " + Num("%.2f", c.yc) +
                " and R = " + Num("%.2f", c.r) + U + "where (x=0, y=0) is taken at the TOE or " + "Xc = " +
-               Num("%.2f", a.m_terrainToeX * f + c.xc) + ", Yc = " + Num("%.2f", c.yc + offset) + " and R = " +
+               Num("%.2f", t.x) + ", Yc = " + Num("%.2f", t.y) + " and R = " +
                Num("%.2f", c.r) + U + "when the terrain coordinate system is used as shown in the table below.)\n\n";
     };
     result(false);

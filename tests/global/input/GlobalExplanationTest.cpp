@@ -150,6 +150,23 @@ TEST_F(GlobalExplanation, InterpolatedPointAndNoPoint)
     EXPECT_EQ(none.FindText(" Impermissible "), nullptr);
 }
 
+// The run gives the point from the toe, whose y = 0 is the ground there:
+// with stratum 1 at 0.5 m, (3, -1.5) is at X = 20 + 3 = 23.00, Y = 100 +
+// 0.5 - 1.5 = 99.00, on (184, 400 - 8 x (25 + 0.5 - 1.5)) = (184, 208),
+// whatever Y of the toe an older file kept (here 0).
+TEST_F(GlobalExplanation, InterpolatedPointStandsOnTheGroundAtTheToe)
+{
+    for (double& y : theApp().m_stratum1Y) y = 0.5;
+    RecordingDC dc;
+    const ExplanationTexts texts = Draw(dc, 407, 3.0, -1.5);
+    const RecordedItem* marker = nullptr;
+    for (const RecordedItem& item : dc.Items())
+        if (item.kind == ItemKind::Ellipse && item.pen.color == fw::kBlack) marker = &item;
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->rect, (fw::Rect{180, 204, 188, 212}));
+    EXPECT_EQ(texts.explanation.substr(0, 64), "  A point having INTERPOLATED coordinate (X = 23.00, Y = 99.00)\n");
+}
+
 // A toe beyond the last stratum-1 point takes the last segment (no twelfth
 // point is read), and with every point in front of the facing nothing is
 // marked red or green and no label is drawn.

@@ -42,23 +42,27 @@ void TypeGrid(Driver& d, const char* x1, const char* y1, const char* x2, const c
 }
 
 // The checks in their order, the first failure only, on a 4.5 m wall (SI):
-// each refused OK leaves the dialog open with what was typed.
+// each refused OK leaves the dialog open with what was typed and the keys
+// in the value its message names first (the count it calls out of range).
 TEST_F(GlobalGridDialogs, ChecksOfOkInOrder)
 {
     struct Case {
         const char *x1, *y1, *x2, *y2, *nx, *ny;
         int message; // 0: accepted
         const char* text;
+        int focus;
     };
     const Case cases[] = {
         {"-2", "4.49", "2", "9", "11", "11", 1203,
-         "Y1 should be higher than the height of the wall.\n(The height of the wall is 4.50 m.)\n\nPlease correct."},
-        {"-2", "4.5", "-2", "4.5", "1", "1", 0, nullptr}, // one centre, at the height of the wall
-        {"3", "9", "2", "8", "11", "11", 1201, "X1 should be smaller than X2.\n\nPlease correct."},
-        {"2", "9", "3", "8", "11", "11", 1202, "Y1 should be smaller than Y2.\n\nPlease correct."},
-        {"-2", "5", "2", "9", "0", "11", 1204, "horizontal direction is limited between 1 and 100.\n\nPlease correct."},
-        {"-2", "5", "2", "9", "11", "101", 1204, "vertical direction is limited between 1 and 100\n\nPlease correct."},
-        {"-2", "5", "2", "9", "100", "100", 0, nullptr},
+         "Y1 should be higher than the height of the wall.\n(The height of the wall is 4.50 m.)\n\nPlease correct.", G::kY1},
+        {"-2", "4.5", "-2", "4.5", "1", "1", 0, nullptr, 0}, // one centre, at the height of the wall
+        {"3", "9", "2", "8", "11", "11", 1201, "X1 should be smaller than X2.\n\nPlease correct.", G::kX1},
+        {"2", "9", "3", "8", "11", "11", 1202, "Y1 should be smaller than Y2.\n\nPlease correct.", G::kY1},
+        {"-2", "5", "2", "9", "0", "11", 1204, "horizontal direction is limited between 1 and 100.\n\nPlease correct.",
+         G::kNx},
+        {"-2", "5", "2", "9", "11", "101", 1204, "vertical direction is limited between 1 and 100\n\nPlease correct.",
+         G::kNy},
+        {"-2", "5", "2", "9", "100", "100", 0, nullptr, 0},
     };
     for (const Case& c : cases) {
         ResetAppForTesting();
@@ -69,6 +73,7 @@ TEST_F(GlobalGridDialogs, ChecksOfOkInOrder)
             d.Click(fw::IDOK);
             if (!c.message) return;
             EXPECT_TRUE(d.IsOpen());
+            EXPECT_EQ(d.FocusId(), c.focus) << c.message;
             EXPECT_EQ(d.Text(G::kY1), c.y1);
             d.Click(fw::IDCANCEL);
         });
@@ -363,6 +368,66 @@ TEST_F(GlobalGridDialogs, OkWithoutAnEditKeepsWhatEachGridFound)
     }
     EXPECT_EQ(app.m_deepXpInitial, 0.12345);
     EXPECT_EQ(app.m_deepXpFinal, 7.65432);
+    EXPECT_TRUE(Messages().empty());
+}
+
+// TRUNCATE and Default are edits: OK stores what they show, not the number
+// found under a cell that looks the same. X1 of 1.23456 m shows 1.235 in
+// every grid, and so does the deep grid's Xp of 0.12345 m after TRUNCATE
+// (0.123); after TRUNCATE each stores 1.235 m and 0.123 m. In feet the
+// common grid's 1.23456 m shows 4.050 ft (4.0504), which stores
+// 4.05 / 3.28084 = 1.234440 m. A stored X1 of -2.4999999 m shows -2.5; on a
+// 5 m wall Default gives -0.5 x 5 = -2.5, which OK stores.
+TEST_F(GlobalGridDialogs, OkStoresWhatTruncateAndDefaultShow)
+{
+    CQzApp& app = theApp();
+    app.m_runHeight = 5.0;
+    app.m_globalGridX1 = app.m_deepGridX1 = app.m_globalExitGridCorners[0][100] = 1.23456;
+    app.m_globalGridX2 = app.m_deepGridX2 = app.m_globalExitGridCorners[2][100] = 2.0;
+    app.m_globalGridY1 = app.m_deepGridY1 = app.m_globalExitGridCorners[1][100] = 10.0;
+    app.m_globalGridY2 = app.m_deepGridY2 = app.m_globalExitGridCorners[3][100] = 20.0;
+    app.m_deepXpInitial = 0.12345;
+    app.m_deepXpFinal = 5.0;
+    app.m_deepNp = 5;
+    for (const char* resource : {"IDD_GLOBAL_SEARCH_GRID", "IDD_GLOBAL_RE_SEARCH_GRID", "IDD_GLOBAL_RE_SEARCH_GRID_DEEP"})
+        S().OnDialog(resource, [resource](Driver& d) {
+            EXPECT_EQ(d.Text(G::kX1), "1.235") << resource;
+            d.Click(G::kTruncate);
+            EXPECT_EQ(d.Text(G::kX1), "1.235") << resource;
+            d.Click(fw::IDOK);
+        });
+    auto open = [](const char* dialog) {
+        fw::DialogArgs args;
+        args.Set("m_exitIndex", 100);
+        args.Set("m_gridMode", 0);
+        EXPECT_EQ(fw::OpenDialog(dialog, args), fw::IDOK) << dialog;
+    };
+    for (const char* dialog : {"CGlobalSearchGrid", "CGlobalReSearchGrid", "CGlobalReSearchGridDeep"}) open(dialog);
+    EXPECT_EQ(app.m_globalGridX1, 1.235);
+    EXPECT_EQ(app.m_globalExitGridCorners[0][100], 1.235);
+    EXPECT_EQ(app.m_deepGridX1, 1.235);
+    EXPECT_EQ(app.m_deepXpInitial, 0.123);
+
+    app.m_unitSystem = UNITS_IMPERIAL;
+    app.m_globalGridX1 = 1.23456;
+    S().OnDialog("IDD_GLOBAL_SEARCH_GRID", [](Driver& d) {
+        EXPECT_EQ(d.Text(G::kX1), "4.05");
+        d.Click(G::kTruncate);
+        d.Click(fw::IDOK);
+    });
+    open("CGlobalSearchGrid");
+    EXPECT_DOUBLE_EQ(app.m_globalGridX1, 4.05 / 3.28084);
+
+    app.m_unitSystem = UNITS_SI;
+    app.m_globalGridX1 = -2.4999999;
+    S().OnDialog("IDD_GLOBAL_SEARCH_GRID", [](Driver& d) {
+        EXPECT_EQ(d.Text(G::kX1), "-2.5");
+        d.Click(G::kDefault);
+        EXPECT_EQ(d.Text(G::kX1), "-2.5");
+        d.Click(fw::IDOK);
+    });
+    open("CGlobalSearchGrid");
+    EXPECT_EQ(app.m_globalGridX1, -2.5);
     EXPECT_TRUE(Messages().empty());
 }
 

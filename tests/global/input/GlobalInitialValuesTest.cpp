@@ -172,9 +172,11 @@ TEST_F(GlobalInitialValues, FivePointChecks)
         typePoints(d, "5.01", "4");
         d.Click(fw::IDOK);
         EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), D::kY1 + 2); // the elevation above the wall
         typePoints(d, "2", "3.5");
         d.Click(fw::IDOK);
         EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), D::kL1 + 2); // where the extents fall
         EXPECT_DOUBLE_EQ(theApp().m_stratum1Y[10], 5.2);
         d.Click(D::kNo);
         d.Click(fw::IDOK);
@@ -192,6 +194,27 @@ TEST_F(GlobalInitialValues, FivePointChecks)
     EXPECT_EQ(texts[1], "EXTENT CONFLICT:\n\n The extent of point #2 is larger than the that of #3.\nPlease correct.");
     EXPECT_EQ(theApp().m_rorZoneChanged, 0);
     EXPECT_DOUBLE_EQ(theApp().m_rorZoneL[2], 3.5);
+}
+
+// Point 1 stands at the bottom and its elevation is never edited: one
+// above the wall, as a file may hold it, is not refused (the user could
+// not mend it) and stays as it was.
+TEST_F(GlobalInitialValues, PointOnesElevationIsNeverRefused)
+{
+    CQzApp& app = theApp();
+    app.m_rorZoneChanged = 1;
+    const double ys[5] = {6.0, 1.0, 2.0, 3.0, 4.0}, ls[5] = {4.0, 4.0, 4.0, 5.0, 5.0};
+    std::copy(ys, ys + 5, app.m_rorZoneY);
+    std::copy(ls, ls + 5, app.m_rorZoneL);
+    S().OnDialog("IDD_GLOBAL_ROR", [](Driver& d) {
+        EXPECT_FALSE(d.IsEnabled(D::kY1));
+        d.Click(fw::IDOK);
+    });
+    fw::DialogArgs args;
+    EXPECT_EQ(Open(args), fw::IDOK);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(app.m_rorZoneY[0], 6.0);
+    EXPECT_EQ(app.m_rorZoneChanged, 1);
 }
 
 // The starting centres are written on opening, kept after Cancel. Layer 0's

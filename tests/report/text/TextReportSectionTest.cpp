@@ -521,6 +521,29 @@ TEST_F(TextGlobal, NoCircleShowsNotApplicableAtTheToe)
     EXPECT_NE(StaticCircle().find("Xc = 65.62, Yc = 1000.00"), std::string::npos);
 }
 
+// The search's y = 0 is the ground at the toe. Stratum 1 at 0.5 m there
+// (the terrain table shows the toe point at X 20, Y 100.50) and the toe's
+// circle at Xc = -1, Yc = 9.5 m, R = sqrt(1 + 90.25) = 9.55:
+//   SI: Xc = 20 - 1 = 19.00, Yc = 100 + 0.5 + 9.5 = 110.00;
+//   Imperial (MV 50 m = 164 ft, datum 1000): Xc = 65.6168 - 3.28084 = 62.34,
+//   Yc = 1000 + 1.64042 + 31.16798 = 1032.81, R = 31.34.
+TEST_F(TextGlobal, TheCentreInTerrainCoordinatesStandsOnTheToesGround)
+{
+    for (int i = 0; i < 11; ++i) {
+        a.m_stratum1X[i] = 10.0 * i;
+        a.m_stratum1Y[i] = 0.5;
+    }
+    a.m_terrainToeY = 0.5;
+    a.m_globalStatusStatic[100] = 0, a.m_globalFsStatic[100] = 1.5;
+    a.m_globalXcStatic[100] = -1.0, a.m_globalYcStatic[100] = 9.5;
+    EXPECT_EQ(StaticCircle(), "(it corresponds to a critical circle at Xc = -1.00, Yc = 9.50 and R = 9.55 [m] where (x=0, y=0) "
+                              "is taken at the TOE or Xc = 19.00, Yc = 110.00 and R = 9.55 [m] when the terrain coordinate "
+                              "system is used as shown in the table below.)");
+    a.m_unitSystem = UNITS_IMPERIAL;
+    EXPECT_NE(StaticCircle().find("TOE or Xc = 62.34, Yc = 1032.81 and R = 31.34 [ft] when"), std::string::npos)
+        << StaticCircle();
+}
+
 TEST_F(TextGlobal, StatusAloneDecidesAndTheFirstOfEqualsGoverns)
 {
     // Layer 1 status 2 with Fs 0.3 never governs; layer 2 and the toe tie
