@@ -64,7 +64,7 @@ const Bound<SimpleWall> kSimpleWall[] = {
      false},
     {[](const SimpleWall& v) { return v.beta < 0.0 || v.beta > 45.0; },
      [](CPolicing& p, const SimpleWall& v) { p.SetError204(v.beta); }, 1049, false},
-    {[](const SimpleWall& v) { return v.S < 0.0; }, Say<&CPolicing::SetError669>},
+    {[](const SimpleWall& v) { return v.S < 0.0; }, Say<&CPolicing::SetError669>, 1050},
 };
 
 const Bound<BackToBack> kBackToBack[] = {
@@ -145,7 +145,8 @@ template <int k>
 bool StripAtFace(const StripLoads& v) { return v.d[k] < 0.001; }
 template <int k>
 bool StripAboveGround(const StripLoads& v) { return v.y[k] < 0.0; }
-// The footing reaches in front of the face.
+// The footing reaches in front of the face: the width is mended, as the
+// isolated loads' is.
 template <int k>
 bool StripInTheAir(const StripLoads& v) { return v.b[k] / 2.0 > v.d[k]; }
 template <int k>
@@ -163,8 +164,8 @@ const Bound<StripLoads> kStripLoads[] = {
     {StripNarrow<2>, Message409, kStripB[2]},          {StripAtFace<0>, Message408, kStripD[0]},
     {StripAtFace<1>, Message408, kStripD[1]},          {StripAtFace<2>, Message408, kStripD[2]},
     {StripAboveGround<0>, Message407, kStripY[0]},     {StripAboveGround<1>, Message407, kStripY[1]},
-    {StripAboveGround<2>, Message407, kStripY[2]},     {StripInTheAir<0>, Message406<0>},
-    {StripInTheAir<1>, Message406<1>},                 {StripInTheAir<2>, Message406<2>},
+    {StripAboveGround<2>, Message407, kStripY[2]},     {StripInTheAir<0>, Message406<0>, kStripB[0]},
+    {StripInTheAir<1>, Message406<1>, kStripB[1]},     {StripInTheAir<2>, Message406<2>, kStripB[2]},
 };
 
 // The footing of an isolated load reaches in front of the face; the

@@ -19,6 +19,7 @@
 #include "state/Codes.h"
 #include "support/TestEnv.h"
 #include "faces/InstallButtonFaces.h"
+#include "input_qt/NumberedRefusalKeys.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -394,6 +395,45 @@ TEST_F(LayoutEditorsOnQt, AValueRefusedAtOkTakesTheNextKeys)
         CHeightAndStrengthA dlg;
         EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
     }
+}
+
+// The checks of OK met with the keyboard alone: after the message, closed
+// with Enter, the next key goes into the cell the message is about (before,
+// the keys stayed on OK). Layers at 0.5, 1.0 and 1.5 m, Hd 5 m.
+TEST_F(LayoutEditorsOnQt, TheKeysGoIntoTheCellANumberedCheckIsAbout)
+{
+    auto editor = [] {
+        ResetAppForTesting();
+        CQzApp& app = theApp();
+        app.m_reinforcementKind = REINF_GEOGRID;
+        app.m_wallHeight = 4.5;
+        app.m_embedment = 0.5;
+        for (int i = 0; i < 100; ++i) {
+            app.m_geoLayerElevationAnl[i] = i < 3 ? 0.5 * (i + 1) : 100001.0;
+            app.m_geoLayerLengthAnl[i] = i < 3 ? 3.5 : 0.0;
+            app.m_geoLayerTypeAnl[i] = i < 3 ? 1 : 0;
+        }
+        app.m_geoLayerCountAnl = 3;
+        CHeightAndStrengthA dlg;
+        dlg.DoModal();
+    };
+    // The cell typed and left with Enter before Alt+O.
+    auto cell = [](int row, int col, const char* text) {
+        return [=](QtSession& s, fw::Dialog& d) {
+            auto* table = dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, layoutedit::kGrid));
+            ASSERT_NE(table, nullptr);
+            kolv::test::ClickTableCell(*table, row, col);
+            kolv::test::TypeKeys(text);
+            kolv::test::PressKey(kolv::test::FocusWidget(), Qt::Key_Return);
+        };
+    };
+    const std::vector<kolv::test::NumberedRefusal> cases = {
+        {"Layer 3 at the height of layer 2", "IDD_HEIGHT_STRENGTH_A", editor, cell(3, 1, "1"), 161, layoutedit::kGrid,
+         1, 2, Picture("analysis_161.png")},
+        {"Layer 2 without a length", "IDD_HEIGHT_STRENGTH_A", editor, cell(2, 2, "0"), 163, layoutedit::kGrid, 2, 2},
+    };
+    kolv::test::ExpectTheKeysGoIntoTheRefusedField(cases,
+                                                   [](QtSession& s) { faces::InstallButtonFaces(s.Backend()); });
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "state/CQzApp.h"
 #include "support/TestEnv.h"
 #include "faces/InstallButtonFaces.h"
+#include "input_qt/NumberedRefusalKeys.h"
 
 #include <QDir>
 #include <QImage>
@@ -267,6 +268,40 @@ TEST_F(LoadDialogsOnQt, StripLoadTypedAndStoredThroughTheWidgets)
     EXPECT_DOUBLE_EQ(app.m_stripPvDead[0], 30.0);
     EXPECT_DOUBLE_EQ(app.m_stripQvDead[0], 15.0);
     EXPECT_EQ(app.m_stripLoadMode, STRIP_LOAD_UNIFORM_PRESSURE);
+}
+
+// The strip load's and the barrier surcharge's numbered checks met with the
+// keyboard alone: after the message, closed with Enter, the next key goes
+// into the field the check is about. A footing in front of the face
+// (Error No.406, which names its strip but no field) takes the keys to the
+// strip's width, as the isolated loads' Error No.319 does; a width of 0
+// is refused as Alt+O leaves its field (Error No.409).
+TEST_F(LoadDialogsOnQt, TheKeysGoIntoTheFieldANumberedCheckIsAbout)
+{
+    auto typed = [](std::vector<std::pair<int, const char*>> fields) {
+        return [fields](QtSession& s, fw::Dialog& d) {
+            for (const auto& [id, text] : fields) kolv::test::TypeInto(s.Backend().ControlWidget(d, id), text);
+        };
+    };
+    auto strip = [] {
+        ResetAppForTesting();
+        CStripload dlg;
+        dlg.DoModal();
+    };
+    const std::vector<kolv::test::NumberedRefusal> cases = {
+        {"Strip #2 in front of the face", "IDD_STRIP_LOAD", strip, typed({{1270, "1"}, {1269, "2.002"}}), 406, 1269,
+         0, 0, Picture("strip_load_406.png")},
+        {"Strip #2 of width 0", "IDD_STRIP_LOAD", strip, typed({{1269, "0"}}), 409, 1269},
+        {"Load factor on the traffic surcharge below 1", "IDD_HELP_TRAFFIC_SURCHARGE",
+         [] {
+             ResetAppForTesting();
+             CHelpTrafficSurcharge dlg;
+             dlg.DoModal();
+         },
+         typed({{2510, "0.5"}}), 123, 2510},
+    };
+    kolv::test::ExpectTheKeysGoIntoTheRefusedField(cases,
+                                                   [](QtSession& s) { faces::InstallButtonFaces(s.Backend()); });
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 #include "messages/CPolicing.h"
 #include "state/CQzApp.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace input {
 
 InputDialog::InputDialog(const fw::DialogTemplate& t, std::span<const fw::EventEntry> events, fw::Window* parent)
@@ -54,12 +57,33 @@ void InputDialog::BindNumber(int id, double& display, Quantity q, double* field,
     m_numbers.push_back(NumberBinding{id, &display, q, field, true, min, max, 0.0, 0.0});
 }
 
-void InputDialog::StoreNumbers()
+bool InputDialog::StoreNumbers()
 {
     // A value left as it was shown goes back as it was read: x * f / f
     // may differ from x in its last bit.
+    bool changed = false;
+    for (const NumberBinding& b : m_numbers) {
+        if (!b.field) continue;
+        const double stored = *b.display == b.shown ? b.opened : *b.display / FactorOf(b.quantity);
+        if (std::bit_cast<std::uint64_t>(stored) != std::bit_cast<std::uint64_t>(*b.field)) changed = true;
+        *b.field = stored;
+    }
+    return changed;
+}
+
+bool InputDialog::ShowsOpened(int id) const
+{
     for (const NumberBinding& b : m_numbers)
-        if (b.field) *b.field = *b.display == b.shown ? b.opened : *b.display / FactorOf(b.quantity);
+        if (b.id == id) return *b.display == b.shown;
+    return false;
+}
+
+void InputDialog::SetDerived(int id, double value, std::initializer_list<int> sources)
+{
+    bool untouched = true;
+    for (int source : sources) untouched = untouched && ShowsOpened(source);
+    for (NumberBinding& b : m_numbers)
+        if (b.id == id) *b.display = untouched && b.field ? b.shown : value;
 }
 
 bool InputDialog::ReadNumberQuietly(int id, double& value) const

@@ -90,8 +90,14 @@ public:
     void BindNumber(int id, double& display, Quantity q, double* field = nullptr);
     void BindNumber(int id, double& display, Quantity q, double* field, double min, double max);
     // Writes every bound field: display value / factor, or the field's own
-    // value when the member is still the one shown at opening.
-    void StoreNumbers();
+    // value when the member is still the one shown at opening. True when a
+    // field now holds another number than before.
+    bool StoreNumbers();
+    // A field the dialog derives from others (a pressure from a load and a
+    // width): `value` in display units, or, while every source still shows
+    // what it showed at opening, what the field itself showed then, so that
+    // an untouched OK gives its stored number back to the last bit.
+    void SetDerived(int id, double value, std::initializer_list<int> sources);
     // Reads every bound edit that holds a number into its member, without
     // a message or a focus move; false when one did not read (its member
     // keeps its value). For handlers that must keep what was typed.
@@ -139,6 +145,8 @@ public:
 private:
     // The bound member of edit `id` gets back what it showed at opening.
     void KeepOpened(int id);
+    // Whether the bound member of edit `id` still holds what it showed at opening.
+    bool ShowsOpened(int id) const;
 
     struct NumberBinding {
         int id;

@@ -297,14 +297,22 @@ void CFoundationSoil::OnOK()
         note.m_kind = CPolicingThree::KIND_DEVIATION_AASHTO;
         note.SetNoteN1201();
         note.DoModal();
-        if (note.m_returnToChange != 0) return;
+        if (note.m_returnToChange != 0) {
+            GotoDlgCtrl(1188);
+            return;
+        }
     }
     // A foundation without friction and cohesion is refused also after the
-    // user went on past the note on friction angles above 40 degrees.
+    // user went on past the note on friction angles above 40 degrees; the
+    // friction angle is what a soil has.
     if (!RunCheck({[this] { return m_cFoundation < 0.001 && m_phiFoundation < 0.001; },
-                   [](CPolicing& p) { p.SetError130(); }}))
+                   [](CPolicing& p) { p.SetError130(); }, 0, 1360}))
         return;
-    if (returnToCorrect == 1) return;
+    if (returnToCorrect == 1) {
+        // Back to the friction angle the backslope exceeds.
+        GotoDlgCtrl(beta > m_phiReinforced ? 1188 : 1190);
+        return;
+    }
 
     const bool imp = Imperial();
     auto below = [imp](double g) { return imp ? g < 10.0 : g < 1.5; };

@@ -250,14 +250,22 @@ void CGeometry::OnOK()
         // The height is checked when its field is left; OK checks it
         // again for a height that came another way (a file, TRUNCATE).
         std::vector<input::OkCheck> checks = input::SizeChecks(sizes::SimpleWallBounds(), Shown());
-        checks.push_back({[this] { return m_dead < 0.0 || m_live < 0.0; }, [](CPolicing& p) { p.SetError671(); }});
+        // The message names neither surcharge: the keys go to the one below 0.
+        checks.push_back({[this] { return m_dead < 0.0; }, [](CPolicing& p) { p.SetError671(); }, 0, 1052});
+        checks.push_back({[this] { return m_live < 0.0; }, [](CPolicing& p) { p.SetError671(); }, 0, 1786});
+        // A slope needs a rise: the rise is what the user has left out.
         checks.push_back(
-            {[this] { return m_rise < 0.001 && m_backslope > 0.001; }, [](CPolicing& p) { p.SetError672(); }});
+            {[this] { return m_rise < 0.001 && m_backslope > 0.001; }, [](CPolicing& p) { p.SetError672(); }, 0, 1050});
         if (RunChecks(checks)) {
             if (returnToCorrect == 0) {
-                m_livePercent = m_dead > 0.001 ? static_cast<int>(100.0 * m_live / (m_dead + m_live)) : 100;
                 CQzApp& state = theApp();
                 StoreNumbers();
+                // The share of what is stored, so that both unit systems
+                // give the same: 5 and 5 kPa are 50 %, while 104.423 and
+                // 104.423 lb/ft² give 49.99999.
+                const double dead = state.m_deadSurcharge, live = state.m_liveSurcharge;
+                const bool anyDead = dead * FactorOf(input::Quantity::Pressure) > 0.001;
+                m_livePercent = anyDead ? static_cast<int>(100.0 * live / (dead + live)) : 100;
                 state.m_livePercent = m_livePercent;
                 state.m_hasStripLoad = m_strip;
                 state.m_hasIsolatedLoad = m_isolated;

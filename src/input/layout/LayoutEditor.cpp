@@ -467,9 +467,10 @@ void LayoutEditor::OnAddTopLayer()
     // The new layer goes on top: a distance of 0 or less would put it at
     // or below the layer under it.
     if (!(m_newSpacing > 0.0)) {
-        fw::AfxMessageBox(fw::Format("Enter a vertical distance greater than 0 %s.", m_imperial ? "inch" : "cm"),
-                          fw::MB_OK | fw::MB_ICONEXCLAMATION);
-        SetFocus(kNewSpacing);
+        RefuseField(kNewSpacing, [this] {
+            fw::AfxMessageBox(fw::Format("Enter a vertical distance greater than 0 %s.", m_imperial ? "inch" : "cm"),
+                              fw::MB_OK | fw::MB_ICONEXCLAMATION);
+        });
         return;
     }
     if (m_layerCount > 0 && m_layerElevation[m_layerCount - 1] < 0.0) m_layerElevation[m_layerCount - 1] = 0.0;
@@ -562,11 +563,15 @@ void LayoutEditor::OnOK()
         }
     }
 
-    // Every check runs and reports; any failure keeps the dialog open.
-    bool failed = false;
+    // Every check runs and reports; any failure keeps the dialog open, the
+    // keys in the cell the first message named.
+    std::optional<FailedCell> first;
     for (const LayoutCheck& check : Checks())
-        if (check()) failed = true;
-    if (failed) return;
+        if (const std::optional<FailedCell> failed = check(); failed && !first) first = failed;
+    if (first) {
+        if (CSpread_7065* sp = ActiveGrid()) sp->Grid().RefuseCell(ColumnOf(first->field), first->row);
+        return;
+    }
 
     const int count = std::clamp(m_layerCount, 0, kMaxLayers);
     for (const LayoutStore& st : Stores()) {
@@ -597,51 +602,55 @@ void LayoutEditor::OnOK()
 
 LayoutCheck LayoutEditor::CheckCount()
 {
-    return [this] {
-        if (m_layerCount >= 1) return false;
+    return [this]() -> std::optional<FailedCell> {
+        if (m_layerCount >= 1) return std::nullopt;
         ShowPolicing([](CPolicing& p) { p.SetError166(1); });
-        return true;
+        // The first layer is typed in the first row.
+        return FailedCell{LayerField::Elevation, 1};
     };
 }
 
 LayoutCheck LayoutEditor::CheckFacingGap()
 {
-    return [this] {
-        if (!IsSuperimposed()) return false;
+    return [this]() -> std::optional<FailedCell> {
+        if (!IsSuperimposed()) return std::nullopt;
         const CQzApp& app = theApp();
         const double a = (app.m_superH2 + app.m_embedment) * m_lengthFactor;
         const double b = a + m_superStepRiseDisp - m_superE1Disp;
         int failing = 0;
         for (int i = 0; i < m_layerCount; ++i)
             if (m_layerElevation[i] > a && m_layerElevation[i] < b) failing = i + 1;
-        if (!failing) return false;
+        if (!failing) return std::nullopt;
         // The message takes metres and shows them in the display unit.
         ShowPolicing([&](CPolicing& p) { p.SetError167(failing, a / m_lengthFactor, b / m_lengthFactor); });
-        return true;
+        return FailedCell{LayerField::Elevation, failing};
     };
 }
 
 LayoutCheck LayoutEditor::CheckLowerTierLength()
 {
-    return [this] {
-        if (!IsSuperimposed()) return false;
+    return [this]() -> std::optional<FailedCell> {
+        if (!IsSuperimposed()) return std::nullopt;
         const CQzApp& app = theApp();
         const double a = (app.m_superH2 + app.m_embedment) * m_lengthFactor;
-        bool shortLayer = false;
+        int shortLayer = 0;
         for (int i = 0; i < m_layerCount; ++i)
-            if (m_layerElevation[i] < a && m_layerLength[i] < m_superOffsetDisp) shortLayer = true;
-        if (!shortLayer) return false;
+            if (m_layerElevation[i] < a && m_layerLength[i] < m_superOffsetDisp) shortLayer = i + 1;
+        if (!shortLayer) return std::nullopt;
         CPolicingThree dlg;
         dlg.m_kind = CPolicingThree::KIND_PROBLEM;
         dlg.SetError3166();
         dlg.DoModal();
-        return dlg.m_returnToChange != 0;
+        // The message names no layer: the user who returns to change is put
+        // on the length of the highest short one.
+        if (dlg.m_returnToChange == 0) return std::nullopt;
+        return FailedCell{LayerField::Length, shortLayer};
     };
 }
 
 LayoutCheck LayoutEditor::CheckTypes(bool onlyBelowSentinel)
 {
-    return [this, onlyBelowSentinel] {
+    return [this, onlyBelowSentinel]() -> std::optional<FailedCell> {
         int failing = 0, type = 0;
         for (int i = 0; i < m_layerCount; ++i) {
             const int t = m_layerType[i];
@@ -650,61 +659,64 @@ LayoutCheck LayoutEditor::CheckTypes(bool onlyBelowSentinel)
                                                : t > m_lastType + 1 || (t <= 0 && below);
             if (bad) failing = i + 1, type = t;
         }
-        if (!failing) return false;
+        if (!failing) return std::nullopt;
         ShowPolicing([&](CPolicing& p) { p.SetError164(failing, type); });
-        return true;
+        return FailedCell{LayerField::Type, failing};
     };
 }
 
 LayoutCheck LayoutEditor::CheckAboveWall(bool needsLength)
 {
-    return [this, needsLength] {
+    return [this, needsLength]() -> std::optional<FailedCell> {
         const double hd = DesignHeight();
         int failing = 0;
         for (int i = 0; i < std::min(m_layerCount, kMaxLayers); ++i)
             if (m_layerElevation[i] >= hd && m_layerType[i] > 0 && (!needsLength || m_layerLength[i] > 0.001)) failing = i + 1;
-        if (!failing) return false;
+        if (!failing) return std::nullopt;
         ShowPolicing([&](CPolicing& p) { p.SetError165(failing, m_layerElevation[failing - 1]); });
-        return true;
+        return FailedCell{LayerField::Elevation, failing};
     };
 }
 
 LayoutCheck LayoutEditor::CheckSameElevation()
 {
-    return [this] {
+    return [this]() -> std::optional<FailedCell> {
         int failing = 0;
         for (int k = 1; k < std::min(m_layerCount, kMaxLayers); ++k)
             if (std::fabs(m_layerElevation[k - 1] - m_layerElevation[k]) < 1e-10 && m_layerElevation[k - 1] < 100000.0)
                 failing = k;
-        if (!failing) return false;
+        if (!failing) return std::nullopt;
         ShowPolicing([&](CPolicing& p) { p.SetError161(failing, m_layerElevation[failing - 1]); });
-        return true;
+        return FailedCell{LayerField::Elevation, failing};
     };
 }
 
 LayoutCheck LayoutEditor::CheckZero(LayerField field)
 {
-    return [this, field] {
+    return [this, field]() -> std::optional<FailedCell> {
+        // The lengths of back-to-back walls are the walls' own, which this
+        // table shows locked: they are mended in the walls' dialog.
+        if (field == LayerField::Length && IsBackToBack()) return std::nullopt;
         const double* values = field == LayerField::Length ? m_layerLength : m_layerShEntry;
         int failing = 0;
         for (int i = 0; i < m_layerCount; ++i)
             if (m_layerType[i] >= 1 && m_layerType[i] <= 5 && sizes::LayerValueMissing(values[i])) failing = i + 1;
-        if (!failing) return false;
+        if (!failing) return std::nullopt;
         if (field == LayerField::Length) ShowPolicing([&](CPolicing& p) { p.SetError163(failing); });
         else ShowPolicing([&](CPolicing& p) { p.SetError162(failing); });
-        return true;
+        return FailedCell{field, failing};
     };
 }
 
 LayoutCheck LayoutEditor::CheckNegative()
 {
-    return [this] {
+    return [this]() -> std::optional<FailedCell> {
         for (int i = 0; i < m_layerCount; ++i)
             if (m_layerElevation[i] < 0.0) {
                 ShowPolicing([](CPolicing& p) { p.SetError168(); });
-                return true;
+                return FailedCell{LayerField::Elevation, i + 1};
             }
-        return false;
+        return std::nullopt;
     };
 }
 

@@ -8,8 +8,9 @@
 //   (never under his typing), a click on a row number deletes that layer;
 // - "Click to add top layer", "Click to delete top layer", "&Default";
 // - OK: only with the focus on OK; every check is run in its order and
-//   every failure reported, and only a list without failure is written
-//   back in SI with the fill values above the layer count.
+//   every failure reported, the keys then in the cell the first one
+//   names; only a list without failure is written back in SI with the
+//   fill values above the layer count.
 //
 // What an editor has of its own is data: the columns of its grid, its
 // checks in their order and its write-back (LayoutStore rows), plus its
@@ -21,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -44,8 +46,15 @@ struct LayoutStore {
     double fill = 0.0;
 };
 
-// One check of OK: true when it failed (it has shown its message).
-using LayoutCheck = std::function<bool()>;
+// The cell a failed check of OK names: the layer (its row) and the column
+// the user mends it in.
+struct FailedCell {
+    LayerField field = LayerField::Elevation;
+    int row = 0;
+};
+// One check of OK: the cell it names when it failed (it has shown its
+// message), none when it passed.
+using LayoutCheck = std::function<std::optional<FailedCell>()>;
 
 // Control ids of the editors.
 inline constexpr int kGrid = 2374;
@@ -154,7 +163,7 @@ protected:
     LayoutCheck CheckTypes(bool onlyBelowSentinel); // 164
     LayoutCheck CheckAboveWall(bool needsLength); // 165
     LayoutCheck CheckSameElevation();             // 161
-    LayoutCheck CheckZero(LayerField field);      // 163 (Length), 162 (Sh)
+    LayoutCheck CheckZero(LayerField field);      // 163 (Length), 162 (Sh); not the walls' own lengths
     LayoutCheck CheckNegative();                  // 168
 
     // A header cell spanning `cols` x `rows` from (col, header row index

@@ -12,6 +12,9 @@
 #include "messages/CPolicingLarge.h"
 #include "state/CQzApp.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace {
 
 constexpr int kSurcharge = 2574;
@@ -127,20 +130,19 @@ CHelpTrafficSurcharge::CHelpTrafficSurcharge(fw::Window* parent)
     m_impactIncludeRFcr = app.m_impactIncludeRFcr;
     SetEnterChain({kLoads[0], kLoads[1], kLoads[2], kLoads[3]});
 
+    // The messages name no field: each refuses the first field it finds
+    // wrong, which takes the keys.
     using input::OkCheck;
-    m_checks = {
-        OkCheck{[this] { return m_ruptureLoad[0] < 0 || m_ruptureLoad[1] < 0 || m_pulloutLoad[0] < 0 || m_pulloutLoad[1] < 0; },
-                [](CPolicing& p) { p.SetError121(); }},
-        OkCheck{[this] { return m_trafficSurcharge < 0.0; }, [](CPolicing& p) { p.SetError122(); }},
-        OkCheck{[this] { return m_gammaImpact < 1.0; }, [](CPolicing& p) { p.SetError123(); }},
-        OkCheck{[this] { return m_resistFactors[6] < 1.0; }, [](CPolicing& p) { p.SetError124(); }},
-        OkCheck{[this] {
-                    for (int i = 0; i < 6; ++i)
-                        if (m_resistFactors[i] < 0.1) return true;
-                    return false;
-                },
-                [](CPolicing& p) { p.SetError125(); }},
-    };
+    double* loads[4] = {&m_ruptureLoad[0], &m_ruptureLoad[1], &m_pulloutLoad[0], &m_pulloutLoad[1]};
+    for (int i = 0; i < 4; ++i)
+        m_checks.push_back({[v = loads[i]] { return *v < 0.0; }, [](CPolicing& p) { p.SetError121(); }, 0, kLoads[i]});
+    m_checks.push_back({[this] { return m_trafficSurcharge < 0.0; }, [](CPolicing& p) { p.SetError122(); }, 0, kSurcharge});
+    m_checks.push_back({[this] { return m_gammaImpact < 1.0; }, [](CPolicing& p) { p.SetError123(); }, 0, kGamma});
+    m_checks.push_back(
+        {[this] { return m_resistFactors[6] < 1.0; }, [](CPolicing& p) { p.SetError124(); }, 0, kFactors[6]});
+    for (int i = 0; i < 6; ++i)
+        m_checks.push_back(
+            {[this, i] { return m_resistFactors[i] < 0.1; }, [](CPolicing& p) { p.SetError125(); }, 0, kFactors[i]});
 }
 
 void CHelpTrafficSurcharge::TopLayerCreepFactors(const CQzApp& app, double& top, double& underneath)
@@ -206,21 +208,26 @@ void CHelpTrafficSurcharge::OnOK()
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
     if (!RunChecks(m_checks)) return;
-    StoreNumbers(); // the surcharge and its load factor
+    bool changed = StoreNumbers(); // the surcharge and its load factor
     CQzApp& app = theApp();
+    changed = changed || app.m_impactIncludeRFcr != m_impactIncludeRFcr;
     app.m_impactIncludeRFcr = m_impactIncludeRFcr;
     // Only the set of this barrier kind; the other keeps its values.
     const double f = FactorOf(input::Quantity::ForcePerLength);
     double* rupture = Traffic() ? app.m_barrierRuptureLoad : app.m_flexPostRuptureLoad;
     double* pullout = Traffic() ? app.m_barrierPulloutLoad : app.m_flexPostPulloutLoad;
     double* factors = Traffic() ? app.m_barrierResistFactors : app.m_flexPostResistFactors;
+    auto store = [&changed](double& field, double value) {
+        changed = changed || std::bit_cast<std::uint64_t>(field) != std::bit_cast<std::uint64_t>(value);
+        field = value;
+    };
     for (int i = 0; i < 2; ++i) {
-        rupture[i] = fw::StoredValue(m_ruptureLoad[i], f, rupture[i]);
-        pullout[i] = fw::StoredValue(m_pulloutLoad[i], f, pullout[i]);
+        store(rupture[i], fw::StoredValue(m_ruptureLoad[i], f, rupture[i]));
+        store(pullout[i], fw::StoredValue(m_pulloutLoad[i], f, pullout[i]));
     }
-    for (int i = 0; i < 7; ++i) factors[i] = m_resistFactors[i];
-    // Stored values are a change of the project: closing it asks to save.
-    MarkProjectModified();
+    for (int i = 0; i < 7; ++i) store(factors[i], m_resistFactors[i]);
+    // A stored change is a change of the project: closing it asks to save.
+    if (changed) MarkProjectModified();
     EndDialog(fw::IDOK);
 }
 

@@ -91,8 +91,8 @@ void CHorizontalLoad::OnOK()
     if (!UpdateData(true)) return;
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
-    StoreNumbers();
-    MarkProjectModified();
+    // A stored change is a change of the project: closing it asks to save.
+    if (StoreNumbers()) MarkProjectModified();
     EndDialog(fw::IDOK);
 }
 

@@ -137,9 +137,8 @@ void CIsolatedLoad::OnOK()
         shown.d[k] = m_isoD[k];
     }
     if (!RunChecks(input::SizeChecks(sizes::IsolatedLoadBounds(), shown))) return;
-    StoreNumbers();
-    // Stored values are a change of the project: closing it asks to save.
-    MarkProjectModified();
+    // A stored change is a change of the project: closing it asks to save.
+    if (StoreNumbers()) MarkProjectModified();
     EndDialog(fw::IDOK);
 }
 

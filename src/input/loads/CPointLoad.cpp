@@ -77,8 +77,8 @@ void CPointLoad::OnOK()
     if (!UpdateData(true)) return;
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
-    StoreNumbers();
-    MarkProjectModified();
+    // A stored change is a change of the project: closing it asks to save.
+    if (StoreNumbers()) MarkProjectModified();
     EndDialog(fw::IDOK);
 }
 

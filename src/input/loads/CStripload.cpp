@@ -196,24 +196,26 @@ void CStripload::ShowMode()
 }
 
 // Loads per metre and pressures share the display units (m x kPa = kN/m,
-// ft x lb/ft² = lb/ft), so no factor enters. A width of zero or less can
-// only come from a stored value; it is refused on leaving the width and
-// on OK, and until then the derived values keep what they show.
+// ft x lb/ft² = lb/ft), so no factor enters. A width of zero or less is
+// refused on leaving the width and on OK, and until then the derived
+// values keep what they show. A derived value whose sources the user has
+// not touched keeps what it showed: Imperial factors are rounded, so
+// 685.19 lb/ft / 3.28084 ft is not the 208.846 lb/ft² that 10 kPa shows,
+// and an untouched OK stores nothing new.
 void CStripload::LeaveWidth(int k)
 {
     if (!UpdateData(true)) return;
     const double b = m_stripB[k];
     if (b <= 0.0) {
-        ShowMessage([](CPolicing& p) { p.SetError409(); });
-        GotoDlgCtrl(kB[k]);
+        RefuseField(kB[k], [this] { ShowMessage([](CPolicing& p) { p.SetError409(); }); });
         return;
     }
     if (m_stripLoadMode == STRIP_LOAD_UNIFORM_PRESSURE) {
-        m_stripPvDead[k] = b * m_stripQvDead[k];
-        m_stripPvLive[k] = b * m_stripQvLive[k];
+        SetDerived(kPvd[k], b * m_stripQvDead[k], {kB[k], kQvd[k]});
+        SetDerived(kPvl[k], b * m_stripQvLive[k], {kB[k], kQvl[k]});
     } else {
-        m_stripQvDead[k] = m_stripPvDead[k] / b;
-        m_stripQvLive[k] = m_stripPvLive[k] / b;
+        SetDerived(kQvd[k], m_stripPvDead[k] / b, {kB[k], kPvd[k]});
+        SetDerived(kQvl[k], m_stripPvLive[k] / b, {kB[k], kPvl[k]});
     }
     UpdateData(false);
 }
@@ -224,9 +226,9 @@ void CStripload::LeaveLoad(int k, bool dead)
     const double b = m_stripB[k];
     if (b > 0.0) {
         if (dead)
-            m_stripQvDead[k] = m_stripPvDead[k] / b;
+            SetDerived(kQvd[k], m_stripPvDead[k] / b, {kB[k], kPvd[k]});
         else
-            m_stripQvLive[k] = m_stripPvLive[k] / b;
+            SetDerived(kQvl[k], m_stripPvLive[k] / b, {kB[k], kPvl[k]});
     }
     UpdateData(false);
 }
@@ -237,9 +239,9 @@ void CStripload::LeavePressure(int k, bool dead)
     const double b = m_stripB[k];
     if (b > 0.0) {
         if (dead)
-            m_stripPvDead[k] = m_stripQvDead[k] * b;
+            SetDerived(kPvd[k], m_stripQvDead[k] * b, {kB[k], kQvd[k]});
         else
-            m_stripPvLive[k] = m_stripQvLive[k] * b;
+            SetDerived(kPvl[k], m_stripQvLive[k] * b, {kB[k], kQvl[k]});
     }
     UpdateData(false);
 }
@@ -302,12 +304,12 @@ void CStripload::OnOK()
                 if (check.focusId == kPvl[k]) check.focusId = kQvl[k];
             }
     if (!RunChecks(checks)) return;
-    StoreNumbers();
     CQzApp& app = theApp();
+    const bool changed = StoreNumbers() || app.m_stripLoadMode != m_stripLoadMode;
     app.m_stripLoadMode = m_stripLoadMode;
     app.m_stripLiveIgnoredSeismic = m_stripLiveIgnoredSeismic;
-    // Stored values are a change of the project: closing it asks to save.
-    MarkProjectModified();
+    // A stored change is a change of the project: closing it asks to save.
+    if (changed) MarkProjectModified();
     EndDialog(fw::IDOK);
 }
 

@@ -472,26 +472,26 @@ bool CTerrainStratum::CheckAndStore()
     const CQzApp& app = theApp();
     const double maxX = app.m_globalMaxHorzDistMH * m_lenFactor;
     SeparateEqualX(m_pointX, maxX);
+    // A point named by a warning takes the keys in its X.
+    auto refuseX = [this](int i) {
+        CWarning8 w;
+        w.m_point = i + 1;
+        w.DoModal();
+        TakeKeysToCell(1, i + 1);
+        return false;
+    };
     for (int i = 0; i < kTerrainPoints; ++i)
-        if (m_pointX[i] > maxX) {
-            CWarning8 w;
-            w.m_point = i + 1;
-            w.DoModal();
-            return false;
-        }
+        if (m_pointX[i] > maxX) return refuseX(i);
     for (int i = 0; i < kTerrainPoints; ++i)
-        if (m_pointX[i] < 0.0) {
-            CWarning8 w;
-            w.m_point = i + 1;
-            w.DoModal();
-            return false;
-        }
+        if (m_pointX[i] < 0.0) return refuseX(i);
 
     ToeAndCrest tc;
     if (m_stratum == 1) {
         tc = CurrentToeAndCrest();
         if (!tc.surfaceAboveCrest) {
+            // The message asks for a higher Y of the last point.
             ShowPolicing(&CPolicing::SetError325);
+            TakeKeysToCell(2, kTerrainPoints);
             return false;
         }
         for (int i = 0; i < kTerrainPoints; ++i) {
@@ -505,6 +505,7 @@ bool CTerrainStratum::CheckAndStore()
                 args.parent = this;
                 args.Set("m_pointNumber", i + 1);
                 fw::OpenDialog("CGlobalNoteRestrict", args);
+                TakeKeysToCell(1, i + 1);
                 return false;
             }
         }
@@ -514,22 +515,24 @@ bool CTerrainStratum::CheckAndStore()
         const double minGamma = Imperial() ? 10.0 : 1.5;
         const double maxGamma = Imperial() ? 190.0 : 30.0;
         std::vector<input::OkCheck> checks;
-        checks.push_back({[&] { return m_gamma < minGamma; }, [&](CPolicing& p) { p.SetError320(m_gamma); }, 0, 0});
-        if (m_stratum == 1)
-            checks.push_back({[&] { return m_toeX < 0.0; }, [](CPolicing& p) { p.SetError326(); }, 0, 0});
-        checks.push_back({[&] { return m_gamma > maxGamma; }, [&](CPolicing& p) { p.SetError321(m_gamma); }, 0, 0});
-        checks.push_back({[&] { return m_cohesion < 0.0; }, [](CPolicing& p) { p.SetError322(); }, 0, 0});
-        checks.push_back({[&] { return m_phi < 0.0; }, [](CPolicing& p) { p.SetError323(); }, 0, 0});
         checks.push_back(
-            {[&] { return m_cohesion < 0.001 && m_phi < 0.001; }, [](CPolicing& p) { p.SetError324(); }, 0, 0});
+            {[&] { return m_gamma < minGamma; }, [&](CPolicing& p) { p.SetError320(m_gamma); }, 0, GammaId()});
+        if (m_stratum == 1)
+            checks.push_back({[&] { return m_toeX < 0.0; }, [](CPolicing& p) { p.SetError326(); }, 0, kToeX});
+        checks.push_back(
+            {[&] { return m_gamma > maxGamma; }, [&](CPolicing& p) { p.SetError321(m_gamma); }, 0, GammaId()});
+        checks.push_back({[&] { return m_cohesion < 0.0; }, [](CPolicing& p) { p.SetError322(); }, 0, CohesionId()});
+        checks.push_back({[&] { return m_phi < 0.0; }, [](CPolicing& p) { p.SetError323(); }, 0, PhiId()});
+        // A soil without strength: the friction angle is what a soil has.
+        checks.push_back({[&] { return m_cohesion < 0.001 && m_phi < 0.001; }, [](CPolicing& p) { p.SetError324(); },
+                          0, PhiId()});
         if (!RunChecks(checks)) return false;
         // The global search divides by tan(phi): 90 degrees and more are
         // refused with the range prompt, as the soil dialogs refuse theirs.
-        if (!(m_phi <= kMaxPhi)) {
-            fw::AfxMessageBox(fw::NumberBetweenPrompt(0.0, kMaxPhi), fw::MB_OK | fw::MB_ICONEXCLAMATION);
-            GotoDlgCtrl(PhiId());
+        if (!(m_phi <= kMaxPhi) && RefuseField(PhiId(), [] {
+                fw::AfxMessageBox(fw::NumberBetweenPrompt(0.0, kMaxPhi), fw::MB_OK | fw::MB_ICONEXCLAMATION);
+            }))
             return false;
-        }
     }
 
     CQzApp& state = theApp();
@@ -551,6 +554,11 @@ bool CTerrainStratum::CheckAndStore()
         m_crestPoint = tc.crestPoint;
     }
     return true;
+}
+
+void CTerrainStratum::TakeKeysToCell(int col, int row)
+{
+    if (m_spread) m_spread->Grid().RefuseCell(col, row);
 }
 
 void CTerrainStratum::OnDefault()

@@ -113,6 +113,9 @@ private:
     // back the text it had and keeps the user. OK refuses the first such
     // cell in the same words.
     bool CellAccepted(int col, int row, bool restore);
+    // A check of OK that names a point: the user is put on its cell (column
+    // 1 X, 2 Y; row = point), the keys in the table.
+    void TakeKeysToCell(int col, int row);
     // The texts of the cells as last accepted.
     void KeepCellTexts();
     // The rows in order of increasing X.

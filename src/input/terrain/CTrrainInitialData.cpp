@@ -166,7 +166,7 @@ bool CTrrainInitialData::EnlargeExtent()
             m_mh = mh;
             m_mv = mv;
             UpdateData(false);
-            SetFocus(kMV);
+            GotoDlgCtrl(kMV);
             return false;
         }
         mh = m_mh;

@@ -185,15 +185,26 @@ TEST_F(Geometry, RiseZeroWithASlopeIsRefusedAndNothingIsWritten)
     EXPECT_EQ(terrainRepaints, 2);
 }
 
-TEST_F(Geometry, NegativeRiseAndSurchargeComeBeforeTheZeroRise)
+// The checks of OK in their order: a negative rise (669) before a negative
+// surcharge (671) before a zero rise under a slope (672). Each puts the
+// keys in the field to mend, its text selected for the next key to
+// replace: the rise, the surcharge below 0 (the message names neither),
+// the rise a slope needs. Nothing is stored while one fails.
+TEST_F(Geometry, EachCheckOfOkPutsTheKeysInTheFieldToMend)
 {
     struct Case {
         const char* rise;
         const char* dead;
-        int message;
+        const char* live;
+        int message, field;
     };
-    const Case cases[] = {{"-1", "-5", 669}, {"0", "-5", 671}, {"2", "0", 0}};
+    const Case cases[] = {{"-1", "-5", "0", 669, 1050}, {"0", "-5", "-3", 671, 1052}, {"2", "0", "-3", 671, 1786},
+                          {"0", "0", "0", 672, 1050},   {"2", "0", "0", 0, 0}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.rise) + " " + c.dead + " " + c.live);
+        app.m_backslope = 20.0;
+        app.m_backslopeRise = 2.0;
+        app.m_phiRetained = app.m_phiReinforced = 34.0;
         int shown = 0;
         if (c.message) S().OnMessage(c.message, [&](Driver& d) {
                 ++shown;
@@ -202,13 +213,22 @@ TEST_F(Geometry, NegativeRiseAndSurchargeComeBeforeTheZeroRise)
         S().OnDialog("IDD_GEOMETRY", [&](Driver& d) {
             d.Type(1050, c.rise);
             d.Type(1052, c.dead);
+            d.Type(1786, c.live);
             d.SetFocus(fw::IDOK);
             d.Click(fw::IDOK);
-            if (d.IsOpen()) d.Click(fw::IDCANCEL);
+            if (!d.IsOpen()) return;
+            EXPECT_EQ(d.FocusId(), c.field);
+            const auto [from, to] = d.Control(c.field)->GetSel();
+            EXPECT_EQ(from, 0);
+            EXPECT_EQ(to, static_cast<int>(d.Text(c.field).size()));
+            d.Click(fw::IDCANCEL);
         });
         CGeometry dlg;
-        dlg.DoModal();
-        EXPECT_EQ(shown, c.message ? 1 : 0) << c.rise;
+        EXPECT_EQ(dlg.DoModal(), c.message ? fw::IDCANCEL : fw::IDOK);
+        EXPECT_EQ(shown, c.message ? 1 : 0);
+        if (c.message) {
+            EXPECT_EQ(app.m_backslopeRise, 2.0);
+        }
     }
 }
 

@@ -82,8 +82,8 @@ TEST_F(Soil, FoundationUnitWeightCheckedAtOk)
     EXPECT_DOUBLE_EQ(app.m_gammaReinforced, 19.0);
 }
 
-// Error 130 after "Continue" in NOTE # N1201: the Part lets a foundation
-// of c = 0 and phi = 0 through there; it is refused here as everywhere.
+// Error 130 after "Continue" in NOTE # N1201: a foundation of c = 0 and
+// phi = 0 is refused here as everywhere, the keys in its phi.
 TEST_F(Soil, WaterFoundationRefusedAlsoAfterContinuingPastN1201)
 {
     for (const char* phi : {"45", "34"}) {
@@ -99,6 +99,7 @@ TEST_F(Soil, WaterFoundationRefusedAlsoAfterContinuingPastN1201)
             d.Type(1361, "0");
             Ok(d);
             EXPECT_TRUE(d.IsOpen());
+            EXPECT_EQ(d.FocusId(), 1360); // a soil's strength starts with its friction angle
             d.Click(fw::IDCANCEL);
         });
         CFoundationSoil dlg;
@@ -117,7 +118,8 @@ TEST_F(Soil, N1201ReturnToChangeKeepsTheDialogOpen)
         d.Type(1188, "40");
         Ok(d);
         EXPECT_TRUE(d.IsOpen());
-        EXPECT_EQ(d.FocusId(), fw::IDOK);
+        EXPECT_EQ(d.FocusId(), 1188); // back to the angle to change
+        EXPECT_EQ(d.Control(1188)->GetSel(), (std::pair<int, int>{0, 2}));
         d.Click(fw::IDCANCEL);
     });
     CFoundationSoil dlg;

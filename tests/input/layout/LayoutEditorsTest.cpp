@@ -17,11 +17,13 @@
 #include "framework/ui/DialogRegistry.h"
 #include "framework/ui/Ids.h"
 #include "state/Codes.h"
+#include "projectfile/ProjectFileTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -193,6 +195,10 @@ TEST_F(LayoutEditorTest, DesignOkReportsEveryFailureInOrder)
         d.LeaveCell(kGrid);
         d.Click(fw::IDOK);
         EXPECT_TRUE(d.IsOpen());
+        // The keys in the cell of the first message: the type of layer 1.
+        EXPECT_EQ(d.FocusId(), kGrid);
+        EXPECT_EQ(GridOf(d).CurrentCol(), 2);
+        EXPECT_EQ(GridOf(d).CurrentRow(), 1);
         // Rows now 0.50, 1.00, 1.00, 5.00.
         d.TypeCell(kGrid, 2, 1, "2");
         d.TypeCell(kGrid, 1, 4, "4.99");
@@ -206,6 +212,99 @@ TEST_F(LayoutEditorTest, DesignOkReportsEveryFailureInOrder)
     EXPECT_EQ(app.m_geoLayerCount, 4);
     EXPECT_NEAR(app.m_geoLayerElevation[3], 4.99, 1e-12);
 }
+// Each check of OK, alone, leaves the keys in the cell its message is
+// about, the user on it: the layer it names (the highest where several
+// fail) in the column to mend; the first row's height for an empty list
+// (166), the lowest layer below 0 (168), the length of the highest lower
+// tier layer shorter than the offset when the user returns to change it
+// (3166). Nothing is written.
+TEST_F(LayoutEditorTest, EachCheckOfOkPutsTheKeysInTheCellItNames)
+{
+    enum class Editor { Design, Analysis, MetalDesign };
+    struct Case {
+        const char* what;
+        Editor editor;
+        std::function<void(CQzApp&)> state;
+        std::function<void(Driver&)> type;
+        int message;
+        int col, row;
+    };
+    auto superimposed = [](CQzApp& a) {
+        a.m_geometryKind = GEOMETRY_COMPLEX;
+        a.m_structureKind = STRUCTURE_SUPERIMPOSED;
+        a.m_superH1 = 2.5;
+        a.m_superH2 = 2.0;
+        a.m_superOffset = 0.5;
+        a.m_superBackslope2 = 30.0;
+        a.m_superBackslopeRise2 = 0.3;
+        a.m_embedmentE1 = 0.0;
+    };
+    const Case cases[] = {
+        {"no layer", Editor::Design, {},
+         [](Driver& d) {
+             for (int k = 0; k < 3; ++k) d.ClickCell(kGrid, 0, 1);
+         },
+         166, 1, 1},
+        {"type 3 of two types", Editor::Design, [](CQzApp& a) { a.m_geoLastType = 1; },
+         [](Driver& d) { d.TypeCell(kGrid, 2, 2, "3"); }, 164, 2, 2},
+        {"layer 3 at Hd", Editor::Design, {}, [](Driver& d) { d.TypeCell(kGrid, 1, 3, "5.00"); }, 165, 1, 3},
+        {"layers 2 and 3 at one height", Editor::Design, {}, [](Driver& d) { d.TypeCell(kGrid, 1, 3, "1.00"); }, 161,
+         1, 2},
+        {"layer 1 below the pad", Editor::Design, {}, [](Driver& d) { d.TypeCell(kGrid, 1, 1, "-0.50"); }, 168, 1, 1},
+        {"layer 3 between the facings", Editor::Design, superimposed,
+         [](Driver& d) { d.TypeCell(kGrid, 1, 3, "2.60"); }, 167, 1, 3},
+        {"layer 2 without a length", Editor::Analysis, {}, [](Driver& d) { d.TypeCell(kGrid, 2, 2, "0"); }, 163, 2, 2},
+        {"layer 2 short in the lower tier", Editor::Analysis, superimposed,
+         [](Driver& d) { d.TypeCell(kGrid, 2, 2, "0.40"); }, 3166, 2, 2},
+        {"layer 4 without Sh", Editor::MetalDesign, [](CQzApp& a) { a.m_reinforcementKind = REINF_METAL_MAT; },
+         [](Driver& d) { d.TypeCell(kGrid, 2, 4, ""); }, 162, 2, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetAppForTesting();
+        CQzApp& app = theApp(); // the state anew: the fixture's reference is gone
+        app.m_wallHeight = 4.5;
+        app.m_embedment = 0.5;
+        app.m_reinforcementKind = REINF_GEOGRID;
+        // Three layers at 0.5, 1.0 and 1.5 m of type 1, 3.5 m long.
+        for (int i = 0; i < 100; ++i) {
+            app.m_geoLayerElevation[i] = app.m_geoLayerElevationAnl[i] = i < 3 ? 0.5 * (i + 1) : 100001.0;
+            app.m_geoLayerType[i] = app.m_geoLayerTypeAnl[i] = i < 3 ? 1 : 0;
+            app.m_geoLayerLengthAnl[i] = i < 3 ? 3.5 : 0.0;
+        }
+        app.m_geoLayerCount = app.m_geoLayerCountAnl = 3;
+        if (c.state) c.state(app);
+        const auto stored = kolv::test::file::StoredItems(app, true);
+        if (c.message == 3166)
+            S().OnMessage(3166, [](Driver& m) { m.Click(fw::IDCANCEL); }); // RETURN to Change
+        else
+            AnswerMessages({c.message});
+        const char* resource = c.editor == Editor::Design     ? "IDD_HEIGHT_STRENGTH"
+                               : c.editor == Editor::Analysis ? "IDD_HEIGHT_STRENGTH_A"
+                                                              : "IDD_HEIGHT_STRENGTH_METAL";
+        S().OnDialog(resource, [&](Driver& d) {
+            c.type(d);
+            d.LeaveCell(kGrid);
+            d.Click(fw::IDOK);
+            ASSERT_TRUE(d.IsOpen());
+            EXPECT_EQ(d.FocusId(), kGrid);
+            EXPECT_EQ(GridOf(d).CurrentCol(), c.col);
+            EXPECT_EQ(GridOf(d).CurrentRow(), c.row);
+            d.Click(fw::IDCANCEL);
+        });
+        std::unique_ptr<fw::Dialog> dlg;
+        if (c.editor == Editor::Design) dlg = std::make_unique<CHeightAndStrength>();
+        if (c.editor == Editor::Analysis) dlg = std::make_unique<CHeightAndStrengthA>();
+        if (c.editor == Editor::MetalDesign) dlg = std::make_unique<CHeightAndStrengthMetal>();
+        EXPECT_EQ(dlg->DoModal(), fw::IDCANCEL);
+        EXPECT_EQ(Numbers(), std::vector<int>{c.message});
+        const auto now = kolv::test::file::StoredItems(app, true);
+        ASSERT_EQ(now.size(), stored.size());
+        for (std::size_t k = 0; k < now.size(); ++k) EXPECT_TRUE(now[k].value == stored[k].value) << now[k].field;
+        S().ClearRecord();
+    }
+}
+
 // Deleting the only layer is refused with Error No.166 (without "NONE
 // was specified."); a list emptied by clicking its row number is refused
 // on OK with Error No.166 and its NONE line. Nothing is written.

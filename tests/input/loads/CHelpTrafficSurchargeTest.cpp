@@ -58,7 +58,8 @@ TEST_F(TrafficSurcharge, DefaultSurchargeIsAnEquivalentSoilLayer)
 }
 
 // Each bound: the value at the bound is accepted, the one beyond refused
-// with its message, the focus on OK and nothing stored.
+// with its message, the keys in the refused field (the messages name
+// none) and nothing stored.
 TEST_F(TrafficSurcharge, BoundsOfTheFactorsAndLoads)
 {
     struct Case {
@@ -83,14 +84,16 @@ TEST_F(TrafficSurcharge, BoundsOfTheFactorsAndLoads)
             d.Type(c.id, c.refused);
             PressOk(d);
             EXPECT_TRUE(d.IsOpen()) << c.id;
-            EXPECT_EQ(d.FocusId(), fw::IDOK) << c.id;
+            EXPECT_EQ(d.FocusId(), c.id);
             EXPECT_FALSE(project.Modified());
             d.Type(c.id, c.accepted);
             PressOk(d);
         });
         EXPECT_EQ(OpenWithKind(BARRIER_TRAFFIC), fw::IDOK) << c.id;
         EXPECT_EQ(Messages(), std::vector<int>{c.message}) << c.id;
-        EXPECT_TRUE(project.Modified());
+        // A stored change marks the project; the pullout factor's 1.0 is
+        // what the project held.
+        EXPECT_EQ(project.Modified(), c.id != 2530) << c.id;
     }
     EXPECT_DOUBLE_EQ(theApp().m_trafficSurcharge, 0.0);
 }

@@ -27,8 +27,8 @@ protected:
 };
 
 // b = 2, d = 1 puts the footing edge exactly at the face: accepted. Strip
-// #2 with b = 2.002 overhangs by 1 mm: Error 406 names strip #2 and the
-// focus stays on OK.
+// #2 with b = 2.002 overhangs by 1 mm: Error 406 names strip #2, and the
+// keys go to its width, as the isolated loads' Error 319 takes them.
 TEST_F(StripLoad, FootingInFrontOfTheFaceIsNamedByItsStrip)
 {
     CQzApp& app = theApp();
@@ -40,7 +40,7 @@ TEST_F(StripLoad, FootingInFrontOfTheFaceIsNamedByItsStrip)
         d.Type(kD[1], "1");
         PressOk(d);
         EXPECT_TRUE(d.IsOpen());
-        EXPECT_EQ(d.FocusId(), fw::IDOK);
+        EXPECT_EQ(d.FocusId(), kB[1]);
         d.Type(kB[1], "2");
         PressOk(d);
     });

@@ -235,16 +235,20 @@ struct SoilCase {
     const char* phi;
     const char* cohesion;
     int message; // 0: stored
+    int field;   // the edit that takes the keys after the message
 };
 
 // The soil of a stratum: 1.5 and 30 kN/m³ pass, 1.49 and 30.01 are
 // refused quoting their limits; c = 0 with phi = 0.0009 has no strength
-// (Error 324), c = 0.001 with phi = 0 has.
+// (Error 324), c = 0.001 with phi = 0 has. Each refusal puts the keys in
+// the field it is about, its text selected: gamma, c, phi, and phi for a
+// soil without strength (the message names no field).
 TEST(TerrainStrata, SoilLimits)
 {
     const SoilCase cases[] = {
-        {"1.5", "28", "0", 0},     {"30", "28", "0", 0},  {"1.49", "28", "0", 320}, {"30.01", "28", "0", 321},
-        {"20", "28", "-1", 322},   {"20", "-1", "5", 323}, {"20", "0.0009", "0", 324}, {"20", "0", "0.001", 0},
+        {"1.5", "28", "0", 0, 0},          {"30", "28", "0", 0, 0},       {"1.49", "28", "0", 320, 1397},
+        {"30.01", "28", "0", 321, 1397},   {"20", "28", "-1", 322, 1399}, {"20", "-1", "5", 323, 1398},
+        {"20", "0.0009", "0", 324, 1398},  {"20", "0", "0.001", 0, 0},
     };
     for (const SoilCase& c : cases) {
         SCOPED_TRACE(std::string(c.gamma) + " " + c.phi + " " + c.cohesion);
@@ -260,7 +264,12 @@ TEST(TerrainStrata, SoilLimits)
             d.Type(1398, c.phi);
             d.Type(1399, c.cohesion);
             d.Click(fw::IDOK);
-            if (d.IsOpen()) d.Click(fw::IDCANCEL);
+            if (!d.IsOpen()) return;
+            EXPECT_EQ(d.FocusId(), c.field);
+            const auto [from, to] = d.Control(c.field)->GetSel();
+            EXPECT_EQ(from, 0);
+            EXPECT_EQ(to, static_cast<int>(d.Text(c.field).size()));
+            d.Click(fw::IDCANCEL);
         });
         const int result = RunTerrainEditor(2, DefaultOutline());
         EXPECT_EQ(result, c.message ? fw::IDCANCEL : fw::IDOK);
@@ -272,6 +281,41 @@ TEST(TerrainStrata, SoilLimits)
             EXPECT_EQ(theApp().m_stratum2Gamma, std::stod(c.gamma));
         }
     }
+}
+
+// The first layer: a toe left of X = 0 (Error 326) takes the keys to the
+// toe's X; a surface that does not rise above the crest (Error 325, which
+// asks for a higher Y of point #11) puts the user on that cell, the keys
+// in the table.
+TEST(TerrainFirstLayer, EachRefusalPutsTheKeysWhereTheMessagePoints)
+{
+    S().OnMessage(326, [](Driver& d) { d.Click(fw::IDOK); });
+    S().OnDialog("IDD_TERRAIN_FIRST_LAYER", [](Driver& d) {
+        d.Type(CTerrainStratum::kToeX, "-1");
+        d.Click(fw::IDOK);
+        ASSERT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), CTerrainStratum::kToeX);
+        d.Click(fw::IDCANCEL);
+    });
+    EXPECT_EQ(RunTerrainEditor(1, DefaultOutline()), fw::IDCANCEL);
+
+    CQzApp& app = theApp();
+    app.m_stratum1Y[9] = 0.0;
+    app.m_stratum1Y[10] = 0.0;
+    S().OnMessage(325, [](Driver& d) { d.Click(fw::IDOK); });
+    S().OnDialog("IDD_TERRAIN_FIRST_LAYER", [](Driver& d) {
+        d.Click(fw::IDOK);
+        ASSERT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), kGrid);
+        EXPECT_EQ(GridOf(d).CurrentCol(), 2);
+        EXPECT_EQ(GridOf(d).CurrentRow(), 11);
+        d.Click(fw::IDCANCEL);
+    });
+    EXPECT_EQ(RunTerrainEditor(1, DefaultOutline()), fw::IDCANCEL);
+    std::vector<int> shown;
+    for (const auto& record : S().Record())
+        if (record.number) shown.push_back(record.number);
+    EXPECT_EQ(shown, (std::vector<int>{326, 325}));
 }
 
 // Friction angles of 90 degrees and more are refused with the range

@@ -11,10 +11,12 @@
 #include "input/terrain/CTrrainInitialData.h"
 #include "input/terrain/TerrainDrawing.h"
 
+#include "faces/InstallButtonFaces.h"
 #include "framework/grid/Grid.h"
 #include "framework/qt/GridView.h"
 #include "framework/qt/OnScreen.h"
 #include "framework/qt/QtSession.h"
+#include "input_qt/NumberedRefusalKeys.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/DialogRegistry.h"
 #include "framework/ui/Ids.h"
@@ -320,6 +322,36 @@ TEST_F(TerrainOnQt, NoteOfAPointUnderTheFace)
     fw::DialogArgs args;
     args.Set("m_pointNumber", 3);
     EXPECT_EQ(fw::OpenDialog("CGlobalNoteRestrict", args), fw::IDOK);
+}
+
+// The first layer's numbered checks met with the keyboard alone: after the
+// message, closed with Enter, the next key goes where the check points. A
+// soil without strength (Error No.324, which names no field) takes the
+// keys to its friction angle; a surface below the crest (Error No.325,
+// which asks for a higher Y of point #11) puts the user on that cell.
+TEST(TerrainRefusalsOnQt, TheKeysGoWhereTheNumberedCheckPoints)
+{
+    auto firstLayer = [](double phi, double lastY) {
+        return [phi, lastY] {
+            ResetAppForTesting();
+            CQzApp& app = theApp();
+            app.m_stratum1Gamma = 20.0;
+            app.m_stratum1Phi = phi;
+            app.m_stratum1Cohesion = 0.0;
+            if (lastY < 0.0) app.m_stratum1Y[9] = app.m_stratum1Y[10] = 0.0;
+            RunTerrainEditor(1, InitialDataOutline(app, 1.0));
+        };
+    };
+    const std::vector<kolv::test::NumberedRefusal> cases = {
+        {"A soil without strength", "IDD_TERRAIN_FIRST_LAYER", firstLayer(30.0, 1.0),
+         [](QtSession& s, fw::Dialog& d) { kolv::test::TypeInto(s.Backend().ControlWidget(d, 1295), "0"); }, 324,
+         1295, 0, 0, Folder() + "/first_layer_324.png"},
+        {"A surface below the crest", "IDD_TERRAIN_FIRST_LAYER", firstLayer(30.0, -1.0),
+         [](QtSession&, fw::Dialog&) {}, 325, CTerrainStratum::kGrid, 2, 11, Folder() + "/first_layer_325.png"},
+    };
+    kolv::test::ExpectTheKeysGoIntoTheRefusedField(cases,
+                                                   [](QtSession& s) { faces::InstallButtonFaces(s.Backend()); });
+    ResetAppForTesting();
 }
 
 } // namespace
