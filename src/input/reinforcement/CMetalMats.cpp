@@ -3,6 +3,7 @@
 #include "engine/dialogs/CEarthCoherentMass.h"
 #include "engine/dialogs/CEarthPressure.h"
 #include "engine/dialogs/CExternalK.h"
+#include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
@@ -216,6 +217,13 @@ CMetalHub::CMetalHub(const fw::DialogTemplate& t, bool mats) : input::InputDialo
 CMetalMats::CMetalMats() : CMetalHub(layout::kMatsTemplate, true) {}
 CMetalStrip::CMetalStrip() : CMetalHub(layout::kStripTemplate, false) {}
 
+int CMetalHub::FirstReachable(std::initializer_list<int> ids) const
+{
+    for (int id : ids)
+        if (const fw::Control* c = GetDlgItem(id); c && fw::Reachable(*c)) return id;
+    return *ids.begin();
+}
+
 bool CMetalHub::SpecialStructure(int kind) const
 {
     const CQzApp& app = theApp();
@@ -278,23 +286,31 @@ void CMetalHub::OnOK()
     const CQzApp& app = theApp();
     const bool backToBack = SpecialStructure(STRUCTURE_BACK_TO_BACK);
     if (backToBack) {
+        // The warning names no field: "RETURN to Change" puts the keys in
+        // the length that is too long (Le first), the one the user mends.
         const double half = app.m_b2bDistanceW * FactorOf(input::Quantity::Length) / 2.0;
-        if (half + 0.001 < m_minLeDisp || half + 0.001 < m_minLDisp) {
+        const int field = half + 0.001 < m_minLeDisp ? kLe : half + 0.001 < m_minLDisp ? kL : 0;
+        bool returnToChange = false;
+        const auto warn = [&] {
             CPolicingThree warning;
             warning.m_kind = CPolicingThree::KIND_CONSTRAINTS;
             warning.SetError3545(m_minLeDisp, m_minLDisp, half);
             warning.DoModal();
-            if (warning.m_returnToChange) return;
-        }
+            returnToChange = warning.m_returnToChange != 0;
+        };
+        if (field && RefuseField(field, warn) && returnToChange) return;
     }
-    if (m_spacingChoice == -1) {
-        ShowMessage([](CPolicing& p) { p.SetError144(); });
+    // A group left without a choice is refused on its first option the
+    // user can reach, where the arrow keys or a letter then choose.
+    const int spacingStop = FirstReachable({kEqual, kOptimal, kMultiple});
+    if (!RunCheck({[this] { return m_spacingChoice == -1; }, [](CPolicing& p) { p.SetError144(); }, 0, spacingStop}))
         return;
-    }
-    if (m_lengthChoice == -1 && !SpecialStructure(STRUCTURE_TRAPEZOIDAL) && !backToBack) {
+    if (!SpecialStructure(STRUCTURE_TRAPEZOIDAL) && !backToBack) {
         const int length = m_lengthChoice, spacing = m_spacingChoice;
-        ShowMessage([length, spacing](CPolicing& p) { p.SetError145(length, spacing); });
-        return;
+        if (!RunCheck({[this] { return m_lengthChoice == -1; },
+                       [length, spacing](CPolicing& p) { p.SetError145(length, spacing); }, 0,
+                       FirstReachable({kUniform, kPerLayer})}))
+            return;
     }
     CQzApp& state = theApp();
     state.m_spacingOption = m_spacingChoice;

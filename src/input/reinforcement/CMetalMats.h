@@ -8,6 +8,7 @@
 
 #include "input/common/InputDialog.h"
 
+#include <initializer_list>
 #include <vector>
 
 class CMetalHub : public input::InputDialog {
@@ -41,6 +42,8 @@ private:
     void OnTruncate();
     void OnHelpInfo();
     bool SpecialStructure(int kind) const;
+    // The first of `ids` the user can reach; the first of them when none is.
+    int FirstReachable(std::initializer_list<int> ids) const;
 
     bool m_mats = false;
     std::vector<input::OkCheck> m_checks;
