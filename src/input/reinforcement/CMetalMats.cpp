@@ -3,7 +3,6 @@
 #include "engine/dialogs/CEarthCoherentMass.h"
 #include "engine/dialogs/CEarthPressure.h"
 #include "engine/dialogs/CExternalK.h"
-#include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
@@ -217,13 +216,6 @@ CMetalHub::CMetalHub(const fw::DialogTemplate& t, bool mats) : input::InputDialo
 CMetalMats::CMetalMats() : CMetalHub(layout::kMatsTemplate, true) {}
 CMetalStrip::CMetalStrip() : CMetalHub(layout::kStripTemplate, false) {}
 
-int CMetalHub::FirstReachable(std::initializer_list<int> ids) const
-{
-    for (int id : ids)
-        if (const fw::Control* c = GetDlgItem(id); c && fw::Reachable(*c)) return id;
-    return *ids.begin();
-}
-
 bool CMetalHub::SpecialStructure(int kind) const
 {
     const CQzApp& app = theApp();
@@ -300,16 +292,18 @@ void CMetalHub::OnOK()
         };
         if (field && RefuseField(field, warn) && returnToChange) return;
     }
-    // A group left without a choice is refused on its first option the
-    // user can reach, where the arrow keys or a letter then choose.
-    const int spacingStop = FirstReachable({kEqual, kOptimal, kMultiple});
-    if (!RunCheck({[this] { return m_spacingChoice == -1; }, [](CPolicing& p) { p.SetError144(); }, 0, spacingStop}))
+    // A group left without a choice is refused where the Tab key enters
+    // it, its first option the user can reach; then an arrow or Space
+    // chooses. (A group out of reach is not asked.)
+    const auto stop = [this](int first) { return RadioGroupStop(first) ? RadioGroupStop(first) : first; };
+    if (!RunCheck({[this] { return m_spacingChoice == -1; }, [](CPolicing& p) { p.SetError144(); }, 0,
+                   stop(kEqual)}))
         return;
     if (!SpecialStructure(STRUCTURE_TRAPEZOIDAL) && !backToBack) {
         const int length = m_lengthChoice, spacing = m_spacingChoice;
         if (!RunCheck({[this] { return m_lengthChoice == -1; },
                        [length, spacing](CPolicing& p) { p.SetError145(length, spacing); }, 0,
-                       FirstReachable({kUniform, kPerLayer})}))
+                       stop(kUniform)}))
             return;
     }
     CQzApp& state = theApp();

@@ -8,7 +8,6 @@
 
 #include "input/common/InputDialog.h"
 
-#include <initializer_list>
 #include <vector>
 
 class CMetalHub : public input::InputDialog {
@@ -42,8 +41,6 @@ private:
     void OnTruncate();
     void OnHelpInfo();
     bool SpecialStructure(int kind) const;
-    // The first of `ids` the user can reach; the first of them when none is.
-    int FirstReachable(std::initializer_list<int> ids) const;
 
     bool m_mats = false;
     std::vector<input::OkCheck> m_checks;
