@@ -6,8 +6,8 @@
 // for the DESIGN dialog and its ANALYSIS twin; a table of the twin's
 // differences chooses the arrays, captions and options.
 //
-// The rows of the types in use are read, checked and stored; the rows of
-// the other types keep their values (the defaults fill all five).
+// All five rows are stored; only the fields the user can reach are
+// checked, and a greyed row keeps what it holds (the defaults fill all five).
 
 #include "input/common/InputDialog.h"
 

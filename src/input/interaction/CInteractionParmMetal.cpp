@@ -307,6 +307,49 @@ void CInteractionParmMetal::OnCalculator()
     if (!result.ok()) fw::AfxMessageBox(result.message, fw::MB_OK | fw::MB_ICONWARNING);
 }
 
+std::vector<input::OkCheck> CInteractionParmMetal::OkChecks() const
+{
+    // Each check names the field it is about: a greyed one (default or
+    // experimental values, a type not in use) is never refused and keeps
+    // what it holds.
+    const CQzApp& app = theApp();
+    const int n = m_lastType + 1;
+    const double phi = app.m_phiReinforced;
+    constexpr int conflict = CPolicing::POLICING_CONFLICT;
+    std::vector<input::OkCheck> checks;
+    // ρ above the soil's angle is refused for smooth strips only.
+    if (app.m_reinforcementKind == REINF_METAL_STRIP && app.m_steelStripSurface == STEEL_STRIP_SMOOTH) {
+        const auto error149 = [](CPolicing& p) { p.SetError149(); };
+        for (int k = 0; k < n; ++k)
+            checks.push_back({[this, k, phi] { return m_rhoTop[k] > phi; }, error149, conflict, RhoTopId(k)});
+        for (int k = 0; k < n; ++k)
+            checks.push_back({[this, k, phi] { return m_rho6m[k] > phi; }, error149, conflict, Rho6mId(k)});
+    }
+    // The hard limit on F* at 6 m and below; the field's range holds it
+    // already wherever the user can type.
+    for (int k = 0; k < n; ++k)
+        checks.push_back({[this, k] { return m_fStar6m[k] > 2.0; }, [](CPolicing& p) { p.SetError150FStarMax(); },
+                          conflict, FStar6mId(k)});
+    return checks;
+}
+
+bool CInteractionParmMetal::AcceptFStarAtTheTop()
+{
+    // One warning for every F* at the top above 2.0 the user can change:
+    // "RETURN to Change" puts the keys in the first of them.
+    for (int k = 0; k <= m_lastType; ++k) {
+        const int id = FStarTopId(k);
+        if (!(m_fStarTop[k] > 2.0) || !fw::Reachable(*GetDlgItem(id))) continue;
+        CPolicingThree warning;
+        warning.SetError3616();
+        warning.DoModal();
+        if (warning.m_returnToChange == 0) return true;
+        GotoDlgCtrl(id);
+        return false;
+    }
+    return true;
+}
+
 int CInteractionParmMetal::EnterTarget(int from) const
 {
     const int n = m_lastType + 1;
@@ -330,36 +373,8 @@ void CInteractionParmMetal::OnOK()
     }
     if (focus != fw::IDOK) return;
 
-    const CQzApp& app = theApp();
-    const int n = m_lastType + 1;
-    // ρ above the soil's angle is refused for smooth strips only.
-    if (app.m_reinforcementKind == REINF_METAL_STRIP && app.m_steelStripSurface == STEEL_STRIP_SMOOTH) {
-        int field = 0;
-        for (int k = 0; k < n && !field; ++k)
-            if (m_rhoTop[k] > app.m_phiReinforced) field = RhoTopId(k);
-        for (int k = 0; k < n && !field; ++k)
-            if (m_rho6m[k] > app.m_phiReinforced) field = Rho6mId(k);
-        if (field) {
-            ShowMessage([](CPolicing& p) { p.SetError149(); }, CPolicing::POLICING_CONFLICT);
-            GotoDlgCtrl(field);
-            return;
-        }
-    }
-    // The hard limit on F* at 6 m and below, for the types in use (the
-    // field's range holds it only while the field can be edited).
-    for (int k = 0; k < n; ++k)
-        if (m_fStar6m[k] > 2.0) {
-            ShowMessage([](CPolicing& p) { p.SetError150FStarMax(); }, CPolicing::POLICING_CONFLICT);
-            return;
-        }
-    for (int k = 0; k < n; ++k)
-        if (m_fStarTop[k] > 2.0) {
-            CPolicingThree warning;
-            warning.SetError3616();
-            warning.DoModal();
-            if (warning.m_returnToChange != 0) return;
-            break;
-        }
+    if (!RunChecks(OkChecks())) return;
+    if (!AcceptFStarAtTheTop()) return;
 
     const KindSet general = GeneralSet();
     const KindSet kind = SetOfCurrentKind();

@@ -8,13 +8,15 @@
 //
 // F* and ρ are kept once per metal kind (mats or grids, smooth strips,
 // ribbed strips, which also holds the third strip kind); OK stores them
-// into the set of the current kind and into the general arrays. The rows
-// of the types in use are read and checked; the others keep their values
-// (the defaults fill all five).
+// into the set of the current kind and into the general arrays. Only the
+// fields the user can reach are checked; a greyed row (a type not in use,
+// default or experimental values) keeps what it holds (the defaults fill
+// all five).
 
 #include "input/common/InputDialog.h"
 
 #include <string>
+#include <vector>
 
 class CInteractionParmMetal : public input::InputDialog {
 public:
@@ -71,6 +73,10 @@ private:
     void EnableRowsInUse(bool enable);
     void FillDefaults();
     int EnterTarget(int from) const;
+    // The refusals of OK, each on the field it names.
+    std::vector<input::OkCheck> OkChecks() const;
+    // Error No.3616 on F* at the top; false: the user goes back to change it.
+    bool AcceptFStarAtTheTop();
     KindSet SetOfCurrentKind() const;
     KindSet GeneralSet() const;
     double* AlphaField() const;

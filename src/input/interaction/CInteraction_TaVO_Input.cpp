@@ -12,8 +12,13 @@
 #include "state/Codes.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace {
+
+// Equal to the last bit (0.0 and -0.0 are not).
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 namespace layout {
 using enum fw::ControlKind;
@@ -61,11 +66,13 @@ const fw::EventEntry CInteraction_TaVO_Input::kEvents[] = {
 CInteraction_TaVO_Input::CInteraction_TaVO_Input(fw::Window* parent)
     : input::InputDialog(layout::kTemplate, kEvents, parent)
 {
-    // The DESIGN α and ρ become the ANALYSIS ones only on OK.
+    // α and ρ as the run of the current mode takes them; OK gives what the
+    // user changed to both modes.
     const CQzApp& app = theApp();
+    const bool analysis = app.m_mode == MODE_ANALYSIS;
     for (int k = 0; k < 5; ++k) {
-        m_alpha[k] = app.m_geosynAlphaAnl[k];
-        m_rho[k] = app.m_geosynRhoAnl[k];
+        m_alpha[k] = m_openedAlpha[k] = analysis ? app.m_geosynAlphaAnl[k] : app.m_geosynAlpha[k];
+        m_rho[k] = m_openedRho[k] = analysis ? app.m_geosynRhoAnl[k] : app.m_geosynRho[k];
         for (int j = 0; j < 2; ++j) m_strapDepth[k][j] = app.m_strapDepthZ[k][j];
         for (int j = 0; j < 4; ++j) m_strapCi[k][j] = app.m_strapFStarCi[k][j];
     }
@@ -127,18 +134,33 @@ void CInteraction_TaVO_Input::OnTruncate()
     UpdateData(false);
 }
 
-void CInteraction_TaVO_Input::OnKillFocusZ1()
+void CInteraction_TaVO_Input::OnKillFocusZ1() { FollowTypeOne(); }
+
+void CInteraction_TaVO_Input::OnKillFocusZ2() { FollowTypeOne(); }
+
+void CInteraction_TaVO_Input::FollowTypeOne()
 {
     if (!UpdateData(true)) return;
-    for (int k = 1; k < 5; ++k) m_strapDepth[k][0] = m_strapDepth[0][0];
+    CopyTypeOneDepths();
     UpdateData(false);
 }
 
-void CInteraction_TaVO_Input::OnKillFocusZ2()
+void CInteraction_TaVO_Input::CopyTypeOneDepths()
 {
-    if (!UpdateData(true)) return;
-    for (int k = 1; k < 5; ++k) m_strapDepth[k][1] = m_strapDepth[0][1];
-    UpdateData(false);
+    // Both depths, so that a type that follows is type #1's profile and
+    // never a mixture of its own stored depth and type #1's.
+    m_depthsFollow = true;
+    for (int k = 1; k < 5; ++k) {
+        m_strapDepth[k][0] = m_strapDepth[0][0];
+        m_strapDepth[k][1] = m_strapDepth[0][1];
+    }
+}
+
+int CInteraction_TaVO_Input::DepthField(int k, int j) const
+{
+    // A depth that follows type #1 is mended there.
+    const int type = m_depthsFollow ? 0 : k;
+    return j == 0 ? Z1Id(type) : Z2Id(type);
 }
 
 int CInteraction_TaVO_Input::EnterTarget(int from) const
@@ -161,30 +183,61 @@ void CInteraction_TaVO_Input::OnOK()
     }
     if (focus != fw::IDOK) return;
 
+    // A depth of type #1 changed and not yet passed on (its field was left
+    // while another field refused its value) reaches the types that follow
+    // it now.
     const double f = m_lengthFactor;
-    auto refuse = [this](const std::function<void(CPolicing&)>& entry, int focusId) {
-        ShowMessage(entry, CPolicing::POLICING_CONFLICT);
-        if (IsAvailable(focusId)) GotoDlgCtrl(focusId);
-    };
-    for (int k = 0; k < m_typeCount; ++k)
-        if (m_strapDepth[k][0] / f < 0.0) return refuse([](CPolicing& p) { p.SetError146(); }, Z1Id(k));
-    for (int k = 0; k < m_typeCount; ++k)
-        if (m_strapDepth[k][0] / f > 6.0) return refuse([](CPolicing& p) { p.SetError147(); }, Z1Id(k));
-    for (int k = 0; k < m_typeCount; ++k)
-        if (m_strapDepth[k][1] / f > 6.0) return refuse([](CPolicing& p) { p.SetError147(); }, Z2Id(k));
-    for (int k = 0; k < m_typeCount; ++k)
-        if (m_strapDepth[k][0] / f > m_strapDepth[k][1] / f)
-            return refuse([k](CPolicing& p) { p.SetError148(k + 1); }, Z1Id(k));
-
     CQzApp& app = theApp();
+    for (int j = 0; j < 2; ++j)
+        if (!SameBits(fw::StoredValue(m_strapDepth[0][j], f, app.m_strapDepthZ[0][j]), app.m_strapDepthZ[0][j]))
+            CopyTypeOneDepths();
+
+    // The depth checks in their order, each on the field it names: the
+    // depths of types #2 to #5 cannot be typed, so they are refused only
+    // where they follow type #1 (and then in type #1's field); their own
+    // stored depths are kept as they are.
+    constexpr int conflict = CPolicing::POLICING_CONFLICT;
+    std::vector<input::OkCheck> checks;
+    for (int k = 0; k < m_typeCount; ++k)
+        checks.push_back({[this, k, f] { return m_strapDepth[k][0] / f < 0.0; }, [](CPolicing& p) { p.SetError146(); },
+                          conflict, DepthField(k, 0)});
+    for (int k = 0; k < m_typeCount; ++k)
+        checks.push_back({[this, k, f] { return m_strapDepth[k][0] / f > 6.0; }, [](CPolicing& p) { p.SetError147(); },
+                          conflict, DepthField(k, 0)});
+    for (int k = 0; k < m_typeCount; ++k)
+        checks.push_back({[this, k, f] { return m_strapDepth[k][1] / f > 6.0; }, [](CPolicing& p) { p.SetError147(); },
+                          conflict, DepthField(k, 1)});
+    for (int k = 0; k < m_typeCount; ++k)
+        checks.push_back({[this, k, f] { return m_strapDepth[k][0] / f > m_strapDepth[k][1] / f; },
+                          [k](CPolicing& p) { p.SetError148(k + 1); }, conflict, DepthField(k, 0)});
+    if (!RunChecks(checks)) return;
+
+    // What the user left as it was stays as stored, to the last bit; a
+    // project that nothing changed is not marked modified.
+    bool changed = false;
+    auto store = [&changed](double& field, double value) {
+        if (SameBits(field, value)) return;
+        field = value;
+        changed = true;
+    };
     for (int k = 0; k < 5; ++k) {
-        app.m_geosynAlphaAnl[k] = app.m_geosynAlpha[k] = m_alpha[k];
-        app.m_geosynRhoAnl[k] = app.m_geosynRho[k] = m_rho[k];
+        // α and ρ changed here go to both modes alike.
+        if (const double alpha = fw::StoredValue(m_alpha[k], 1.0, m_openedAlpha[k]); !SameBits(alpha, m_openedAlpha[k])) {
+            store(app.m_geosynAlphaAnl[k], alpha);
+            store(app.m_geosynAlpha[k], alpha);
+        }
+        if (const double rho = fw::StoredValue(m_rho[k], 1.0, m_openedRho[k]); !SameBits(rho, m_openedRho[k])) {
+            store(app.m_geosynRhoAnl[k], rho);
+            store(app.m_geosynRho[k], rho);
+        }
         if (!InUse(k)) continue; // the depths and profile of a type not in use stay as stored
         for (int j = 0; j < 2; ++j)
-            app.m_strapDepthZ[k][j] = fw::StoredValue(m_strapDepth[k][j], f, app.m_strapDepthZ[k][j]);
-        for (int j = 0; j < 4; ++j) app.m_strapFStarCi[k][j] = m_strapCi[k][j];
+            store(app.m_strapDepthZ[k][j], k > 0 && m_depthsFollow
+                                               ? app.m_strapDepthZ[0][j]
+                                               : fw::StoredValue(m_strapDepth[k][j], f, app.m_strapDepthZ[k][j]));
+        for (int j = 0; j < 4; ++j)
+            store(app.m_strapFStarCi[k][j], fw::StoredValue(m_strapCi[k][j], 1.0, app.m_strapFStarCi[k][j]));
     }
-    MarkProjectModified();
+    if (changed) MarkProjectModified();
     EndDialog(fw::IDOK);
 }

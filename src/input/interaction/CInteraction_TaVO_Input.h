@@ -2,10 +2,14 @@
 // "Polyester Straps-reinforced soil interaction parameters (TAVo)": for up
 // to five strap types ρ, α and a profile of Ci (F* = Ci tan φ) over depth,
 // at z = 0, Z1, Z2 and 6.0 m below the top of the wall. One dialog for both
-// modes: OK stores α and ρ into the ANALYSIS and the DESIGN sets alike.
+// modes: it shows α and ρ of the set the run of the current mode takes, and
+// OK stores a value the user changed into the ANALYSIS and the DESIGN sets
+// alike; what was left untouched stays as stored, to the last bit.
 //
 // The types in use are read, checked and stored; the others keep their
-// values. Z1 and Z2 of types #2 to #5 follow type #1 when its field is left.
+// values. Z1 and Z2 of types #2 to #5 cannot be typed: they follow type #1
+// once one of its depths is left (or changed, at OK), and until then keep
+// their stored depths, which no check refuses.
 
 #include "input/common/InputDialog.h"
 
@@ -42,6 +46,14 @@ private:
     void OnTruncate();
     void OnKillFocusZ1();
     void OnKillFocusZ2();
+    // Types #2 to #5 take both depths of type #1, and show them.
+    void FollowTypeOne();
+    void CopyTypeOneDepths();
+    // The field where the user mends depth j (0: Z1, 1: Z2) of type k.
+    int DepthField(int k, int j) const;
     bool InUse(int k) const { return k < m_typeCount; }
     int EnterTarget(int from) const;
+
+    bool m_depthsFollow = false; // types #2 to #5 have taken type #1's depths
+    double m_openedAlpha[5] = {}, m_openedRho[5] = {}; // the stored values shown
 };

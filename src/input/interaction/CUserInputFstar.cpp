@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -347,7 +348,6 @@ void CUserInputFstar::OnDefault()
 
 void CUserInputFstar::OnOK()
 {
-    MarkProjectModified();
     const int focus = GetFocusId();
     if (focus != fw::IDOK) return; // Enter in the table: nothing more
     if (const int bad = ReadValues()) {
@@ -365,8 +365,16 @@ void CUserInputFstar::OnOK()
         if (m_spread) m_spread->Grid().RefuseCell(3, i + 1);
         return;
     }
+    // The layers' values as the table shows them (an untouched cell gives
+    // back its stored number to the last bit); the slots above the layers
+    // are no row of the table and keep what they hold. A project that
+    // nothing changed is not marked modified.
     CQzApp& app = theApp();
-    for (int i = 0; i < 100; ++i) app.m_layerUserFstar[i] = i < m_rowCount ? m_layerFstar[i] : 1.0;
+    const int rows = std::clamp(m_rowCount, 0, 100);
+    if (std::memcmp(app.m_layerUserFstar, m_layerFstar, sizeof(double) * static_cast<std::size_t>(rows)) != 0) {
+        std::copy_n(m_layerFstar, rows, app.m_layerUserFstar);
+        MarkProjectModified();
+    }
     EndDialog(fw::IDOK);
 }
 

@@ -201,24 +201,33 @@ void CGeogrid::OnOK()
     }
     CQzApp& app = theApp();
     if (IsBackToBack()) {
+        // The warning names no field: "RETURN to Change" puts the keys in
+        // the length that is too long (Le first), the one the user mends.
         const double halfW = app.m_b2bDistanceW * FactorOf(input::Quantity::Length) / 2.0;
-        if (halfW + 0.001 < m_le || halfW + 0.001 < m_l) {
+        const int field = halfW + 0.001 < m_le ? IDC_LE : halfW + 0.001 < m_l ? IDC_L : 0;
+        bool returnToChange = false;
+        const auto warn = [&] {
             CPolicingThree msg;
             msg.m_kind = CPolicingThree::KIND_DEVIATION_AASHTO;
             msg.SetError3545(m_le, m_l, halfW);
             msg.DoModal();
-            if (msg.m_returnToChange) return;
-        }
+            returnToChange = msg.m_returnToChange != 0;
+        };
+        if (field && RefuseField(field, warn) && returnToChange) return;
     }
+    // A group left without a choice is refused where the Tab key enters
+    // it, its first option the user can reach. (A group out of reach is
+    // not asked.)
+    const auto stop = [this](int first) { return RadioGroupStop(first) ? RadioGroupStop(first) : first; };
     const input::OkCheck checks[] = {
-        {[this] { return m_spacingOption == -1; }, [](CPolicing& p) { p.SetError144(); }},
+        {[this] { return m_spacingOption == -1; }, [](CPolicing& p) { p.SetError144(); }, 0, stop(IDC_EQUAL)},
         {[this, &app] {
              const bool noLengthNeeded = app.m_geometryKind == GEOMETRY_COMPLEX &&
                                          (app.m_structureKind == STRUCTURE_TRAPEZOIDAL ||
                                           app.m_structureKind == STRUCTURE_BACK_TO_BACK);
              return m_lengthOption == -1 && !noLengthNeeded;
          },
-         [this](CPolicing& p) { p.SetError145(m_lengthOption, m_spacingOption); }},
+         [this](CPolicing& p) { p.SetError145(m_lengthOption, m_spacingOption); }, 0, stop(IDC_UNIFORM_LENGTH)},
     };
     if (!RunChecks(checks)) return;
     app.m_spacingOption = m_spacingOption;

@@ -278,23 +278,33 @@ void CMetalHub::OnOK()
     const CQzApp& app = theApp();
     const bool backToBack = SpecialStructure(STRUCTURE_BACK_TO_BACK);
     if (backToBack) {
+        // The warning names no field: "RETURN to Change" puts the keys in
+        // the length that is too long (Le first), the one the user mends.
         const double half = app.m_b2bDistanceW * FactorOf(input::Quantity::Length) / 2.0;
-        if (half + 0.001 < m_minLeDisp || half + 0.001 < m_minLDisp) {
+        const int field = half + 0.001 < m_minLeDisp ? kLe : half + 0.001 < m_minLDisp ? kL : 0;
+        bool returnToChange = false;
+        const auto warn = [&] {
             CPolicingThree warning;
             warning.m_kind = CPolicingThree::KIND_CONSTRAINTS;
             warning.SetError3545(m_minLeDisp, m_minLDisp, half);
             warning.DoModal();
-            if (warning.m_returnToChange) return;
-        }
+            returnToChange = warning.m_returnToChange != 0;
+        };
+        if (field && RefuseField(field, warn) && returnToChange) return;
     }
-    if (m_spacingChoice == -1) {
-        ShowMessage([](CPolicing& p) { p.SetError144(); });
+    // A group left without a choice is refused where the Tab key enters
+    // it, its first option the user can reach; then an arrow or Space
+    // chooses. (A group out of reach is not asked.)
+    const auto stop = [this](int first) { return RadioGroupStop(first) ? RadioGroupStop(first) : first; };
+    if (!RunCheck({[this] { return m_spacingChoice == -1; }, [](CPolicing& p) { p.SetError144(); }, 0,
+                   stop(kEqual)}))
         return;
-    }
-    if (m_lengthChoice == -1 && !SpecialStructure(STRUCTURE_TRAPEZOIDAL) && !backToBack) {
+    if (!SpecialStructure(STRUCTURE_TRAPEZOIDAL) && !backToBack) {
         const int length = m_lengthChoice, spacing = m_spacingChoice;
-        ShowMessage([length, spacing](CPolicing& p) { p.SetError145(length, spacing); });
-        return;
+        if (!RunCheck({[this] { return m_lengthChoice == -1; },
+                       [length, spacing](CPolicing& p) { p.SetError145(length, spacing); }, 0,
+                       stop(kUniform)}))
+            return;
     }
     CQzApp& state = theApp();
     state.m_spacingOption = m_spacingChoice;

@@ -7,6 +7,8 @@
 #include "messages/CPolicing.h"
 #include "state/CQzApp.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kThickness = 3301; // + row
@@ -94,8 +96,8 @@ void CMetalMatsData::OnOK()
     if (!UpdateData(true)) return;
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
-    // The focus goes to the first row below the range, or else to the
-    // first above it; rows not in use are not checked.
+    // The keys go to the first row below the range, or else to the first
+    // above it; rows not in use are greyed and not checked.
     auto offending = [this](const double* values, double lo, double hi) {
         for (int k = 0; k <= m_lastType; ++k)
             if (values[k] < lo) return k;
@@ -105,17 +107,11 @@ void CMetalMatsData::OnOK()
     };
     const bool imperial = Imperial();
     const int badT = offending(m_thickness, imperial ? 0.039 : 1.0, imperial ? 3.9371 : 100.0);
-    if (badT >= 0) {
-        ShowMessage([](CPolicing& p) { p.SetError256(); });
-        GotoDlgCtrl(kThickness + badT);
+    if (!RunCheck({[badT] { return badT >= 0; }, [](CPolicing& p) { p.SetError256(); }, 0, kThickness + std::max(badT, 0)}))
         return;
-    }
     const int badSt = offending(m_barSpacing, imperial ? 1.968 : 50.0, imperial ? 39.371 : 1000.0);
-    if (badSt >= 0) {
-        ShowMessage([](CPolicing& p) { p.SetError257(); });
-        GotoDlgCtrl(kSpacing + badSt);
+    if (!RunCheck({[badSt] { return badSt >= 0; }, [](CPolicing& p) { p.SetError257(); }, 0, kSpacing + std::max(badSt, 0)}))
         return;
-    }
     StoreNumbers();
     EndDialog(fw::IDOK);
 }

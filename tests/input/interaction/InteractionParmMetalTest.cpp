@@ -1,8 +1,8 @@
 // The interaction parameters of metal reinforcement, DESIGN and ANALYSIS,
 // driven as a user would: defaults at opening stored into the kind's set
 // and the general arrays, the Enter order, Error 149 for smooth strips
-// only, the warning 3616 with Continue and RETURN, the hard limit of
-// Error 150, the third strip kind and the experimental option.
+// only, the warning 3616 with Continue and RETURN, greyed fields never
+// refused, the third strip kind and the experimental option.
 
 #include "input/interaction/CInteractionParmMetal.h"
 
@@ -129,8 +129,8 @@ TEST_F(InteractionParmMetal, RhoAboveThePhiOfTheSoilForSmoothStripsOnly)
 }
 
 // F* at the top of 2.0 passes silently; 2.001 raises 3616 once: RETURN
-// keeps the dialog with nothing stored, Continue stores. 3.0 in a type not
-// in use raises nothing.
+// keeps the dialog with nothing stored and the keys in that F*, Continue
+// stores. 3.0 in a type not in use raises nothing.
 TEST_F(InteractionParmMetal, Warning3616ContinueAndReturn)
 {
     app.m_reinforcementKind = REINF_METAL_STRIP;
@@ -145,7 +145,9 @@ TEST_F(InteractionParmMetal, Warning3616ContinueAndReturn)
         d.Type(M::FStarTopId(1), "2.001");
         d.Click(fw::IDOK);
         EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), M::FStarTopId(1)); // RETURN: the keys in the value to change
         EXPECT_DOUBLE_EQ(app.m_metalFStarTopRibbed[1], 1.802);
+        d.SetFocus(fw::IDOK);
         d.Click(fw::IDOK);
     });
     M dlg;
@@ -156,25 +158,63 @@ TEST_F(InteractionParmMetal, Warning3616ContinueAndReturn)
     EXPECT_DOUBLE_EQ(app.m_metalFStarTopRibbed[3], 3.0);
 }
 
-// Defaults of mats with t 100 and St 300: F* at 6 m = 10 × 100/300 = 3.333,
-// shown in a disabled field. Its range is no business of the user's there;
-// the hard 2.0 limit (Error 150) stops the OK, and nothing is stored.
-TEST_F(InteractionParmMetal, HardLimitOnFStarAtSixMetres)
+// A field the user cannot reach is the program's: no check refuses it or
+// warns of it, and OK keeps what it holds. Each case under AASHTO
+// 2017-2020 in ANALYSIS, one type in use, φ 34°:
+// - smooth strips, experimental F* (rows greyed), a stored ρ at 6 m of
+//   40 > φ: no Error No.149;
+// - ribbed strips, experimental F*, a stored F* at 6 m of 2.5 > 2.0: no
+//   Error No.150; a stored F* at the top of 3.0: no warning No.3616;
+// - mats with default values and t 100, St 300: F* at the top
+//   20 × 100/300 = 6.666 and at 6 m 10 × 100/300 = 3.333 (cut to three
+//   decimals), shown greyed:
+//   neither No.150 nor No.3616, and OK stores the defaults shown;
+// - smooth strips, the user's values, ρ of 40 for type #2, not in use.
+TEST_F(InteractionParmMetal, GreyedFieldsAreNeitherRefusedNorWarnedOfAndKeepTheirValues)
 {
-    app.m_reinforcementKind = REINF_METAL_MAT;
-    app.m_interactionValueSource = INTERACTION_DEFAULT_VALUES;
+    app.m_designMethod = METHOD_AASHTO_2017;
+    app.m_metalLastTypeAnl = 0;
+    struct Case {
+        const char* what;
+        int kind, surface, source;
+        double* field; // the stored value the case is about
+        double stored;
+        int id;        // its field, greyed
+        double kept;   // what OK leaves there
+    } cases[] = {
+        {"smooth, experimental, rho 6 m 40", REINF_METAL_STRIP, STEEL_STRIP_SMOOTH, INTERACTION_EXPERIMENTAL_FSTAR,
+         &app.m_metalRho6mSmoothAnl[0], 40.0, M::Rho6mId(0), 40.0},
+        {"ribbed, experimental, F* 6 m 2.5", REINF_METAL_STRIP, STEEL_STRIP_RIBBED, INTERACTION_EXPERIMENTAL_FSTAR,
+         &app.m_metalFStar6mRibbedAnl[0], 2.5, M::FStar6mId(0), 2.5},
+        {"ribbed, experimental, F* top 3.0", REINF_METAL_STRIP, STEEL_STRIP_RIBBED, INTERACTION_EXPERIMENTAL_FSTAR,
+         &app.m_metalFStarTopRibbedAnl[0], 3.0, M::FStarTopId(0), 3.0},
+        {"mats, defaults of t 100", REINF_METAL_MAT, STEEL_STRIP_SMOOTH, INTERACTION_DEFAULT_VALUES,
+         &app.m_metalFStar6mMatsAnl[0], 0.333, M::FStar6mId(0), 3.333},
+        {"smooth, user values, rho 6 m 40 of a type not in use", REINF_METAL_STRIP, STEEL_STRIP_SMOOTH,
+         INTERACTION_USER_VALUES, &app.m_metalRho6mSmoothAnl[1], 40.0, M::Rho6mId(1), 40.0},
+    };
     for (double& t : app.m_matThicknessT) t = 100.0;
-    S().OnMessage(150, [](Driver& d) { d.Click(fw::IDOK); });
-    S().OnDialog("IDD_INTERACTION_PARM_METAL", [](Driver& d) {
-        EXPECT_EQ(d.Text(M::FStar6mId(0)), "3.333");
-        d.Click(fw::IDOK);
-        EXPECT_TRUE(d.IsOpen());
-        d.Click(fw::IDCANCEL);
-    });
-    M dlg;
-    EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
-    EXPECT_NE(TextOf(150).find("F* should not exceed the value of 2.0."), std::string::npos);
-    EXPECT_DOUBLE_EQ(app.m_metalFStar6mMats[0], 0.333);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.m_reinforcementKind = c.kind;
+        app.m_steelStripSurface = c.surface;
+        app.m_interactionValueSource = c.source;
+        const double was = *c.field;
+        *c.field = c.stored;
+        S().ClearRecord();
+        S().OnDialog("IDD_INTERACTION_PARM_METAL_A", [&](Driver& d) {
+            EXPECT_FALSE(d.IsEnabled(c.id));
+            d.SetFocus(fw::IDOK);
+            d.Click(fw::IDOK);
+        });
+        CInteractionParmMetalA dlg;
+        EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+        EXPECT_EQ(S().Record().size(), 1u); // the dialog alone: no message
+        EXPECT_DOUBLE_EQ(*c.field, c.kept);
+        EXPECT_EQ(app.m_interactionValueSource, c.source);
+        *c.field = was; // one case at a time
+    }
+    EXPECT_DOUBLE_EQ(app.m_metalFStarTopMatsAnl[0], 6.666);
 }
 
 // The third strip kind: no title, the Cu insert button, the ribbed set

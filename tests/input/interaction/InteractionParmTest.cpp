@@ -98,7 +98,8 @@ TEST_F(InteractionParm, EnterOrder)
     dlg.DoModal();
 }
 
-// Ci 1.001 is refused with Error 931 and nothing is stored; 1.0 passes. A
+// Ci 1.001 is refused with Error 931, the keys go into it and nothing is
+// stored; 1.0 passes. A
 // Ci above 1 or an α out of range in a row not in use neither blocks OK nor
 // stops the reading: the rows in use are stored, that row keeps its values.
 TEST_F(InteractionParm, Error931AndRowsNotInUse)
@@ -113,6 +114,7 @@ TEST_F(InteractionParm, Error931AndRowsNotInUse)
         d.Type(C::RhoId(2), "30");
         d.Click(fw::IDOK);
         EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), C::CiId(1)); // the keys in the value to mend
         d.Type(C::CiId(1), "1.0");
         d.Click(fw::IDOK);
     });
@@ -289,6 +291,45 @@ TEST_F(InteractionParm, AGreyedValueOutOfRangeIsRefusedOnlyOnceTheUserCanReachIt
     EXPECT_EQ(app.m_interactionValueSource, INTERACTION_EXPERIMENTAL_FSTAR);
     EXPECT_DOUBLE_EQ(app.m_geosynAlphaAnl[0], 5.0);
     EXPECT_DOUBLE_EQ(app.m_geosynRhoAnl[0], 25.0);
+}
+
+// Under the experimental values the rows are greyed: a stored Ci of 1.5
+// is not refused (no Error 931), OK closes and keeps it. Once the user's
+// values make the row reachable, OK refuses it with the keys in it, and
+// 0.9 typed there is stored.
+TEST_F(InteractionParm, Error931OnlyWhereTheUserCanReachCi)
+{
+    app.m_designMethod = METHOD_AASHTO_2017;
+    app.m_interactionValueSource = INTERACTION_EXPERIMENTAL_FSTAR;
+    app.m_geoLastTypeAnl = 0;
+    app.m_geosynFStarCoefAnl[0] = 1.5;
+    S().OnDialog("IDD_INTERACTION_PARM_A", [](Driver& d) {
+        EXPECT_FALSE(d.IsEnabled(C::CiId(0)));
+        d.SetFocus(fw::IDOK);
+        d.Click(fw::IDOK);
+    });
+    {
+        CInteractionParmA dlg;
+        EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    }
+    EXPECT_EQ(Shown(931), 0);
+    EXPECT_DOUBLE_EQ(app.m_geosynFStarCoefAnl[0], 1.5);
+
+    S().OnMessage(931, [](Driver& d) { d.Click(fw::IDOK); });
+    S().OnDialog("IDD_INTERACTION_PARM_A", [](Driver& d) {
+        d.Click(C::kUserOption);
+        d.SetFocus(fw::IDOK);
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), C::CiId(0));
+        d.Type(C::CiId(0), "0.9");
+        d.Click(fw::IDOK);
+    });
+    CInteractionParmA dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(Shown(931), 1);
+    EXPECT_DOUBLE_EQ(app.m_geosynFStarCoefAnl[0], 0.9);
+    EXPECT_EQ(app.m_interactionValueSource, INTERACTION_USER_VALUES);
 }
 
 // NCMA 1997: no α field visible in the ANALYSIS twin; OK keeps the α values.

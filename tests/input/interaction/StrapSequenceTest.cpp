@@ -1,14 +1,15 @@
 // The F* source of geosynthetics and the polyester-strap profiles: the
 // I.P. sequence the entry windows run, the value source set on opening or
 // clicking the strap option, the Enter order, Errors 146 to 148, TRUNCATE,
-// the depths of types #2 to #5 following type #1, and the DESIGN α and ρ
-// taking the ANALYSIS ones on OK only.
+// the depths of types #2 to #5 following type #1, α and ρ of the mode, and
+// an untouched OK that stores nothing new.
 
 #include "input/interaction/CInteraction_TaVO_Input.h"
 #include "input/interaction/InteractionDialogs.h"
 #include "input/interaction/InteractionSequence.h"
 
 #include "input/interaction/InteractionTestSupport.h"
+#include "projectfile/ProjectFile.h"
 #include "state/Codes.h"
 
 namespace {
@@ -73,16 +74,24 @@ TEST_F(StrapSequence, TypeCountOfTheEntryWindows)
     EXPECT_EQ(input::GeosynInteractionTypeCount(app, true, SPACING_EQUAL_SINGLE), 3);
 }
 
-// Cancel leaves the DESIGN α and ρ as they were; OK gives them the values
-// it stores in the ANALYSIS set.
-TEST_F(StrapSequence, DesignAlphaAndRhoFollowOnOkOnly)
+// The dialog shows α and ρ of the mode's own set, as its run takes them.
+// Cancel stores nothing; OK gives what the user changed (ρ #1 27) to both
+// modes, and leaves every value not typed over as each mode stored it.
+TEST_F(StrapSequence, AlphaAndRhoOfTheModeShownAndAChangeGoesToBothModes)
 {
     for (int k = 0; k < 5; ++k) {
         app.m_geosynAlphaAnl[k] = 0.5;
         app.m_geosynRhoAnl[k] = 25.0;
     }
-    S().OnDialog("IDD_INTERACTION_TAVO_INPUT", [](Driver& d) { d.Click(fw::IDCANCEL); });
-    {
+    for (int mode : {MODE_DESIGN, MODE_ANALYSIS}) {
+        app.m_mode = mode;
+        const bool analysis = mode == MODE_ANALYSIS;
+        SCOPED_TRACE(analysis ? "ANALYSIS" : "DESIGN");
+        S().OnDialog("IDD_INTERACTION_TAVO_INPUT", [&](Driver& d) {
+            EXPECT_EQ(d.Text(T::AlphaId(0)), analysis ? "0.5" : "0.8");
+            EXPECT_EQ(d.Text(T::RhoId(4)), analysis ? "25" : "21.33");
+            d.Click(fw::IDCANCEL);
+        });
         T dlg;
         dlg.DoModal();
     }
@@ -90,6 +99,7 @@ TEST_F(StrapSequence, DesignAlphaAndRhoFollowOnOkOnly)
     EXPECT_DOUBLE_EQ(app.m_geosynRho[4], 21.33);
     EXPECT_FALSE(Modified());
 
+    app.m_mode = MODE_DESIGN;
     S().OnDialog("IDD_INTERACTION_TAVO_INPUT", [](Driver& d) {
         d.Type(T::RhoId(0), "27");
         d.Click(fw::IDOK);
@@ -98,8 +108,10 @@ TEST_F(StrapSequence, DesignAlphaAndRhoFollowOnOkOnly)
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
     EXPECT_DOUBLE_EQ(app.m_geosynRho[0], 27.0);
     EXPECT_DOUBLE_EQ(app.m_geosynRhoAnl[0], 27.0);
-    EXPECT_DOUBLE_EQ(app.m_geosynAlpha[3], 0.5);
-    EXPECT_DOUBLE_EQ(app.m_geosynRho[4], 25.0);
+    EXPECT_DOUBLE_EQ(app.m_geosynAlpha[3], 0.8);
+    EXPECT_DOUBLE_EQ(app.m_geosynAlphaAnl[3], 0.5);
+    EXPECT_DOUBLE_EQ(app.m_geosynRho[4], 21.33);
+    EXPECT_DOUBLE_EQ(app.m_geosynRhoAnl[4], 25.0);
     EXPECT_TRUE(Modified());
 }
 
@@ -165,38 +177,97 @@ TEST_F(StrapSequence, DepthChecks)
     EXPECT_DOUBLE_EQ(app.m_strapDepthZ[0][1], 6.0);
 }
 
-// Leaving Z1 or Z2 of type #1 copies it to types #2 to #5; a Z1 of type #3
-// above its Z2, with the depths not yet left, is reported naming type 3.
-TEST_F(StrapSequence, DepthsFollowTypeOneAndError148NamesTheType)
+// The depths of types #2 to #5 cannot be typed. As stored (type #3 with
+// Z1 4 above its Z2 3, type #2 with Z1 -1), no check refuses them: OK
+// closes without a message and keeps them. Leaving a depth of type #1
+// gives types #2 to #5 both its depths; a fault in them is then type #1's,
+// refused in type #1's field: Z1 1.5 above Z2 1.2 is Error No.148 naming
+// type #1, with the keys in its Z1. 1.0 typed there is stored for the
+// types in use; types #4 and #5, not in use, keep their stored depths.
+TEST_F(StrapSequence, DepthsFollowTypeOneAndOnlyTypeOnesFieldsAreRefused)
 {
     for (int k = 0; k < 5; ++k) {
         app.m_strapDepthZ[k][0] = 1.0;
         app.m_strapDepthZ[k][1] = 2.0;
     }
+    app.m_strapDepthZ[1][0] = -1.0;
     app.m_strapDepthZ[2][0] = 4.0;
     app.m_strapDepthZ[2][1] = 3.0;
-    S().OnMessage(148, [](Driver& d) { d.Click(fw::IDOK); });
     S().OnDialog("IDD_INTERACTION_TAVO_INPUT", [](Driver& d) {
+        EXPECT_FALSE(d.IsEnabled(T::Z1Id(2)));
         d.SetFocus(fw::IDOK);
         d.Click(fw::IDOK);
-        EXPECT_EQ(d.FocusId(), fw::IDOK);
-        EXPECT_TRUE(d.IsOpen());
+    });
+    {
+        T dlg;
+        dlg.m_typeCount = 3;
+        EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    }
+    EXPECT_EQ(S().Record().size(), 1u); // no message
+    EXPECT_DOUBLE_EQ(app.m_strapDepthZ[1][0], -1.0);
+    EXPECT_DOUBLE_EQ(app.m_strapDepthZ[2][0], 4.0);
+    EXPECT_DOUBLE_EQ(app.m_strapDepthZ[2][1], 3.0);
+
+    S().OnMessage(148, [](Driver& d) { d.Click(fw::IDOK); });
+    S().OnDialog("IDD_INTERACTION_TAVO_INPUT", [](Driver& d) {
         d.Type(T::Z1Id(0), "1.5");
         d.PressTab();
         EXPECT_EQ(d.Text(T::Z1Id(2)), "1.5");
+        EXPECT_EQ(d.Text(T::Z2Id(2)), "2"); // type #1's Z2, not its own 3
         EXPECT_EQ(d.Text(T::Z1Id(4)), "1.5");
-        d.Type(T::Z2Id(0), "4.5");
+        d.Type(T::Z2Id(0), "1.2");
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), T::Z1Id(0));
+        d.Type(T::Z1Id(0), "1.0");
         d.Click(fw::IDOK);
     });
     T dlg;
     dlg.m_typeCount = 3;
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
     EXPECT_EQ(Shown(148), 1);
-    EXPECT_NE(TextOf(148).find("Type #3"), std::string::npos);
-    EXPECT_DOUBLE_EQ(app.m_strapDepthZ[2][0], 1.5);
-    EXPECT_DOUBLE_EQ(app.m_strapDepthZ[2][1], 4.5);
-    // Types not in use keep their stored depths.
+    EXPECT_NE(TextOf(148).find("Type #1"), std::string::npos);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_DOUBLE_EQ(app.m_strapDepthZ[k][0], 1.0) << k;
+        EXPECT_DOUBLE_EQ(app.m_strapDepthZ[k][1], 1.2) << k;
+    }
     EXPECT_DOUBLE_EQ(app.m_strapDepthZ[3][0], 1.0);
+    EXPECT_DOUBLE_EQ(app.m_strapDepthZ[4][1], 2.0);
+}
+
+// OK without an edit, in either unit system and either mode, stores
+// nothing new: depths such as 1.1 m (3.608924 ft), Ci and ρ that no field
+// shows to the last digit (0.1 + 0.2, 100/3), DESIGN and ANALYSIS sets
+// that differ, a type #3 whose depths are not type #1's. Every stored
+// value stays to the last bit and the project is not marked modified.
+TEST_F(StrapSequence, AnUntouchedOkStoresNothingNew)
+{
+    for (int k = 0; k < 5; ++k) {
+        app.m_strapDepthZ[k][0] = 1.1;
+        app.m_strapDepthZ[k][1] = 2.3 + 0.1 * k;
+        for (int j = 0; j < 4; ++j) app.m_strapFStarCi[k][j] = 0.1 + 0.2 + 0.1 * j;
+        app.m_geosynRhoAnl[k] = 100.0 / 3.0;
+        app.m_geosynAlphaAnl[k] = 0.7;
+    }
+    app.m_strapDepthZ[2][0] = 0.7;
+    for (int units : {UNITS_SI, UNITS_IMPERIAL})
+        for (int mode : {MODE_DESIGN, MODE_ANALYSIS}) {
+            SCOPED_TRACE(testing::Message() << "units " << units << ", mode " << mode);
+            app.m_unitSystem = units;
+            app.m_mode = mode;
+            ClearModified();
+            const std::string before = kolv::file::WriteProjectBytes(app);
+            S().OnDialog("IDD_INTERACTION_TAVO_INPUT", [](Driver& d) {
+                d.SetFocus(fw::IDOK);
+                d.Click(fw::IDOK);
+            });
+            T dlg;
+            dlg.m_typeCount = 5;
+            EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+            EXPECT_TRUE(kolv::file::WriteProjectBytes(app) == before);
+            EXPECT_DOUBLE_EQ(app.m_strapDepthZ[2][0], 0.7);
+            EXPECT_FALSE(Modified());
+        }
 }
 
 // Imperial: depths in feet; 19.68 ft (5.9985 m) passes, 19.69 ft (6.0016 m)

@@ -11,6 +11,9 @@
 #include "input/interaction/InteractionTestSupport.h"
 #include "state/Codes.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 using namespace interactiontest;
@@ -37,7 +40,8 @@ protected:
 };
 
 // A stored 0 and a stored 2000 show "1.00" and are stored as 1 unless
-// edited; 0.1 and 1000 are accepted; every later slot becomes 1.
+// edited; 0.1 and 1000 are accepted; a slot above the layers is no row of
+// the table and keeps what it holds.
 TEST_F(UserInputFstar, TableShowsTheLayersAndOkStoresTheValues)
 {
     S().OnDialog("IDD_USER_INPUT_FSTAR", [](Driver& d) {
@@ -59,7 +63,7 @@ TEST_F(UserInputFstar, TableShowsTheLayersAndOkStoresTheValues)
     EXPECT_DOUBLE_EQ(app.m_layerUserFstar[0], 1000.0);
     EXPECT_DOUBLE_EQ(app.m_layerUserFstar[1], 0.1);
     EXPECT_DOUBLE_EQ(app.m_layerUserFstar[2], 1.0);
-    EXPECT_DOUBLE_EQ(app.m_layerUserFstar[5], 1.0);
+    EXPECT_DOUBLE_EQ(app.m_layerUserFstar[5], 3.0);
     EXPECT_TRUE(Modified());
 }
 
@@ -76,6 +80,33 @@ TEST_F(UserInputFstar, AnUntouchedValueKeepsItsStoredValue)
     U dlg;
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
     EXPECT_EQ(app.m_layerUserFstar[1], 2.0 / 3.0);
+}
+
+// OK without an edit, in either unit system (which changes the heights and
+// lengths shown, not the values), stores nothing new: values shown to
+// three decimals (2/3 as "0.667", 0.1 + 0.2 as "0.300") and a slot above
+// the layers stay to the last bit, and the project is not marked modified.
+TEST_F(UserInputFstar, AnUntouchedOkStoresNothingNew)
+{
+    app.m_layerUserFstar[0] = 2.0 / 3.0;
+    app.m_layerUserFstar[2] = 0.1 + 0.2;
+    app.m_geoLayerElevationAnl[1] = 1.1;
+    for (int units : {UNITS_SI, UNITS_IMPERIAL}) {
+        SCOPED_TRACE(units);
+        app.m_unitSystem = units;
+        ClearModified();
+        double before[100];
+        std::copy_n(app.m_layerUserFstar, 100, before);
+        S().OnDialog("IDD_USER_INPUT_FSTAR", [](Driver& d) {
+            d.SetFocus(fw::IDOK);
+            d.Click(fw::IDOK);
+        });
+        U dlg;
+        EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+        EXPECT_EQ(std::memcmp(before, app.m_layerUserFstar, sizeof before), 0);
+        EXPECT_DOUBLE_EQ(app.m_layerUserFstar[5], 3.0);
+        EXPECT_FALSE(Modified());
+    }
 }
 
 // 0.09 raises Error 150 with its two texts and puts the user on the
@@ -103,7 +134,7 @@ TEST_F(UserInputFstar, RefusedValuesAreNotStored)
     EXPECT_EQ(TextOf(150), "Input value for the User Specified Experimental Value for F* should not exceed above "
                            "1000 or below 0.1.\nPlease correct.");
     EXPECT_DOUBLE_EQ(app.m_layerUserFstar[1], 0.8);
-    EXPECT_TRUE(Modified()); // every OK marks the project
+    EXPECT_FALSE(Modified()); // nothing was stored
 }
 
 // Text that is not a number is refused naming its layer; an empty value

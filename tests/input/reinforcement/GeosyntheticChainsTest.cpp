@@ -246,6 +246,7 @@ TEST_F(GeosyntheticChains, BackToBackLengthsAgainstHalfTheDistance)
         d.SetFocus(fw::IDOK);
         d.Click(fw::IDOK);
         EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), Hub::IDC_LE); // RETURN: the keys in the length to shorten
         // Enter in Le skips the disabled L/Hd.
         d.SetFocus(Hub::IDC_LE);
         d.PressEnter();
@@ -295,9 +296,11 @@ TEST_F(GeosyntheticChains, NoSpacingChoiceSpeaksBeforeNoLengthChoice)
     S().OnDialog("IDD_GEOGRID", [](Driver& d) {
         d.SetFocus(fw::IDOK);
         d.Click(fw::IDOK);
+        EXPECT_EQ(d.FocusId(), Hub::IDC_EQUAL); // the keys on the group left without a choice
         d.Click(Hub::IDC_EQUAL); // its spacing dialog is left with Esc
         d.SetFocus(fw::IDOK);
         d.Click(fw::IDOK);
+        EXPECT_EQ(d.FocusId(), Hub::IDC_UNIFORM_LENGTH);
         d.PressEscape();
     });
     CGeogrid hub;
@@ -318,7 +321,8 @@ TEST_F(GeosyntheticChains, AbutmentClearsThePerLayerLengthAndSuperimposedWallsTh
         EXPECT_EQ(d.IsChecked(Hub::IDC_PER_LAYER), 0);
         EXPECT_EQ(d.IsChecked(Hub::IDC_UNIFORM_LENGTH), 0);
         d.SetFocus(fw::IDOK);
-        d.Click(fw::IDOK); // Error 145
+        d.Click(fw::IDOK); // Error 145: the keys on the one length option left
+        EXPECT_EQ(d.FocusId(), Hub::IDC_UNIFORM_LENGTH);
         d.PressEscape();
     });
     {

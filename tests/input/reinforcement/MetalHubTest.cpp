@@ -57,11 +57,13 @@ TEST_F(MetalHub, EqualSpacingChainThenTheHubsOwnChecks)
         EXPECT_FALSE(d.IsChecked(kUniform) || d.IsChecked(kPerLayer) || d.IsChecked(kEqual));
         EXPECT_FALSE(d.IsVisible(kPulloutNote));
         EXPECT_FALSE(d.IsVisible(kNhiNote));
-        PressOk(d); // no spacing option: Error 144
+        PressOk(d); // no spacing option: Error 144, the keys on the group's first option
+        EXPECT_EQ(d.FocusId(), kEqual);
         d.Click(kEqual);
         EXPECT_EQ(App().m_spacingOption, SPACING_EQUAL_SINGLE); // at once
-        PressOk(d); // now the length choice: Error 145
+        PressOk(d); // now the length choice: Error 145, the keys on its group
         EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), kUniform);
         d.Click(kPerLayer); // the note on per-layer lengths, then the user thinks again
         d.Click(kUniform);
         d.Type(kLe, "1.2");
@@ -180,6 +182,40 @@ TEST_F(MetalHub, BackToBackWallsWarnWhenTheLengthsPassHalfTheDistance)
     EXPECT_EQ(App().m_lengthOption, -1);
 }
 
+// The warning names no field; "RETURN to Change" puts the keys in the
+// length that passes W/2 + 0.001 = 5.001 m: Le of 6 m first, else L of
+// 5.5 m. Nothing is stored.
+TEST_F(MetalHub, BackToBackWarningReturnsTheKeysToTheLengthToMend)
+{
+    App().m_geometryKind = GEOMETRY_COMPLEX;
+    App().m_structureKind = STRUCTURE_BACK_TO_BACK;
+    App().m_b2bDistanceW = 10.0;
+    App().m_spacingOption = SPACING_EQUAL_SINGLE;
+    App().m_minLe = 1.0;
+    App().m_minL = 2.5;
+    S().OnMessage(3545, [](Driver& d) { d.Click(fw::IDCANCEL); }, fw::headless::Times::Always); // RETURN
+    struct Case {
+        const char *le, *l;
+        int keys;
+    } cases[] = {{"6", "6", kLe}, {"5", "5.5", kL}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.le);
+        S().OnDialog("IDD_METAL_MATS", [&c](Driver& d) {
+            d.Type(kLe, c.le);
+            d.Type(kL, c.l);
+            PressOk(d);
+            EXPECT_TRUE(d.IsOpen());
+            EXPECT_EQ(d.FocusId(), c.keys);
+            d.Click(fw::IDCANCEL);
+        });
+        CMetalMats hub;
+        EXPECT_EQ(hub.DoModal(), fw::IDCANCEL);
+    }
+    EXPECT_EQ(ShownNumbers(), (std::vector<int>{3545, 3545}));
+    EXPECT_DOUBLE_EQ(App().m_minLe, 1.0);
+    EXPECT_DOUBLE_EQ(App().m_minL, 2.5);
+}
+
 TEST_F(MetalHub, SuperimposedAndAbutmentOpeningRules)
 {
     App().m_geometryKind = GEOMETRY_COMPLEX;
@@ -203,6 +239,7 @@ TEST_F(MetalHub, SuperimposedAndAbutmentOpeningRules)
         d.Click(kEqual);
         PressOk(d);
         EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), kUniform); // Error 145 on the one length option left
         d.PressEscape();
     });
     S().OnDialog("IDD_METAL_EQUAL_SPACING", [](Driver& d) { d.PressEscape(); });
