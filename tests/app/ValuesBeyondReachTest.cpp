@@ -165,11 +165,13 @@ TEST_F(ValuesBeyondReach, OpenNamesTheValueAndTheRunComputesTheWallTheDialogsSho
         OpenFromMenu(stored);
         ASSERT_NE(m_app->Document(), nullptr);
         if (c.line) {
-            ASSERT_EQ(NumbersShown(), std::vector<int>{2008});
-            const fw::headless::Shown& note = *std::find_if(
-                S().Record().begin(), S().Record().end(), [](const fw::headless::Shown& s) { return s.number == 2008; });
-            EXPECT_EQ(note.caption, CPolicingLarge::CaptionForKind(CPolicingLarge::KIND_NOTE));
-            EXPECT_NE(note.text.find(c.line), std::string::npos) << note.text;
+            EXPECT_EQ(NumbersShown(), std::vector<int>{2008});
+            const auto note = std::find_if(S().Record().begin(), S().Record().end(),
+                                           [](const fw::headless::Shown& s) { return s.number == 2008; });
+            if (note != S().Record().end()) {
+                EXPECT_EQ(note->caption, CPolicingLarge::CaptionForKind(CPolicingLarge::KIND_NOTE));
+                EXPECT_NE(note->text.find(c.line), std::string::npos) << note->text;
+            }
         } else {
             EXPECT_TRUE(NumbersShown().empty());
         }
@@ -277,10 +279,11 @@ TEST_F(ValuesBeyondReach, OpenHoldsEachValueToTheRangeOfItsDialog)
         if (*c.line == '\0') {
             EXPECT_TRUE(NumbersShown().empty());
         } else {
-            ASSERT_EQ(NumbersShown(), std::vector<int>{2008});
+            EXPECT_EQ(NumbersShown(), std::vector<int>{2008});
             const auto note = std::find_if(S().Record().begin(), S().Record().end(),
                                            [](const fw::headless::Shown& s) { return s.number == 2008; });
-            EXPECT_NE(note->text.find(std::string("\n    ") + c.line + "\n"), std::string::npos) << note->text;
+            if (note != S().Record().end())
+                EXPECT_NE(note->text.find(std::string("\n    ") + c.line + "\n"), std::string::npos) << note->text;
         }
         c.check(theApp());
         Command(ID_FILE_CLOSE);
