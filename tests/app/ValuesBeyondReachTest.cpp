@@ -282,8 +282,9 @@ TEST_F(ValuesBeyondReach, OpenHoldsEachValueToTheRangeOfItsDialog)
             EXPECT_EQ(NumbersShown(), std::vector<int>{2008});
             const auto note = std::find_if(S().Record().begin(), S().Record().end(),
                                            [](const fw::headless::Shown& s) { return s.number == 2008; });
-            if (note != S().Record().end())
+            if (note != S().Record().end()) {
                 EXPECT_NE(note->text.find(std::string("\n    ") + c.line + "\n"), std::string::npos) << note->text;
+            }
         }
         c.check(theApp());
         Command(ID_FILE_CLOSE);
