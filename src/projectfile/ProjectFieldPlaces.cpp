@@ -214,7 +214,7 @@ const FieldPlace kPlaces[] = {
     // Superimposed walls.
     {"m_superH1", kSuper, "Height, H1"},
     {"m_superH2", kSuper, "Height, H2"},
-    {"m_superHTotal", kSuper, "H = Total height = H1 + H2 + S2*"},
+    {"m_superHTotal", kSuper, "H = Total height = H1 + H2 + S2 *"},
     {"m_superBatter", kSuper, "Batter"},
     {"m_superBackslope1", kSuper, "Backslope1"},
     {"m_superBackslope2", kSuper, "Backslope2"},

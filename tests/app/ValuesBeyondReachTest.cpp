@@ -12,7 +12,15 @@
 
 #include "SampleSession.h"
 
+#include "framework/ui/Control.h"
+#include "input/loads/CStriploadBridge.h"
 #include "messages/CPolicingLarge.h"
+#include "projectfile/ProjectFieldPlaces.h"
+#include "structures/CAbutmGeometry.h"
+#include "structures/CBackToBack.h"
+#include "structures/CBridgeAbutm.h"
+#include "structures/CSuperImpos.h"
+#include "structures/CTrapezoidal.h"
 #include "projectfile/ProjectFile.h"
 #include "state/Codes.h"
 
@@ -109,7 +117,7 @@ TEST_F(ValuesBeyondReach, OpenNamesTheValueAndTheRunComputesTheWallTheDialogsSho
         // The wall window drew a wall of 30 m; H1 + H2 = 4.5 m.
         {"superimposed.ZIRk", "total height 30 m", [](CQzApp& a) { a.m_superHTotal = 30.0; },
          [](CQzApp&) {},
-         "H = Total height = H1 + H2 + S2* (dialog \"  SUPER  IMPOSED  WALL -  Geometry / Surcharge\"):  30.000 m.  "
+         "H = Total height = H1 + H2 + S2 * (dialog \"  SUPER  IMPOSED  WALL -  Geometry / Surcharge\"):  30.000 m.  "
          "-->  4.500 m."},
         // DESIGN stopped: "L that satisfies the prescribed Fs for bearing
         // capacity could NOT be obtained". d = 1.25 + 0.2 = 1.45 m.
@@ -289,6 +297,62 @@ TEST_F(ValuesBeyondReach, OpenHoldsEachValueToTheRangeOfItsDialog)
         c.check(theApp());
         Command(ID_FILE_CLOSE);
         ASSERT_EQ(m_app->Document(), nullptr);
+    }
+}
+
+// The note names each value by the dialog where the user sees it, with
+// the title exactly as its title bar reads and the label as it stands
+// beside the field: the abutment's d in the footing geometry dialog, the
+// distance of its loads in the vertical load dialog, and the greyed values
+// of each structure in its own dialog.
+TEST_F(ValuesBeyondReach, TheNoteNamesTheDialogAndLabelWhereTheValueShows)
+{
+    struct Place {
+        const char* field;
+        std::function<void()> open; // shows the dialog modally
+        const char* resource;
+        bool label; // the label stands as the note words it
+    };
+    const Place places[] = {
+        {"m_abutD", [] { CAbutmGeometry d; d.DoModal(); }, "IDD_ABUTM_GEOMETRY", true},
+        {"m_abutLoadDistance", [] { CStriploadBridge d; d.DoModal(); }, "IDD_STRIP_LOAD_BRIDGE", true},
+        {"m_abutBackslopeRise", [] { CBridgeAbutm d; d.DoModal(); }, "IDD_BRIDGE_ABUTM", false},
+        {"m_abutEfAsd", [] { CBridgeAbutm d; d.DoModal(); }, "IDD_BRIDGE_ABUTM", true},
+        {"m_superHTotal", [] { CSuperImpos d; d.DoModal(); }, "IDD_SUPER_IMPOS", true},
+        {"m_trapClusterBottom", [] { CTrapezoidal d; d.DoModal(); }, "IDD_TRAPEZOIDAL", false},
+        {"m_b2bBackslope", [] { CBackToBack d; d.DoModal(); }, "IDD_BACKtoBACK", true},
+    };
+    // Blanks collapsed, as the label reads on the screen.
+    const auto collapsed = [](const std::string& text) {
+        std::string out;
+        for (char c : text) {
+            if (c == '\n') c = ' ';
+            if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+            out += c;
+        }
+        while (!out.empty() && out.back() == ' ') out.pop_back();
+        return out;
+    };
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    OpenFromMenu(kolv::test::ExamplesFolder() + "bridge_abutment.ZIRk");
+    ASSERT_NE(m_app->Document(), nullptr);
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.field);
+        const kolv::file::FieldPlace* place = kolv::file::FindFieldPlace(p.field);
+        ASSERT_NE(place, nullptr);
+        std::string caption, statics;
+        S().OnDialog(p.resource, [&](fw::headless::Driver& d) {
+            caption = d.Dialog().GetWindowText();
+            for (const auto& c : d.Dialog().Controls())
+                if (c->Kind() == fw::ControlKind::Static) statics += c->GetWindowText() + " ";
+            d.Click(fw::IDCANCEL);
+        });
+        p.open();
+        EXPECT_EQ(place->dialog, caption);
+        if (p.label) {
+            EXPECT_NE(collapsed(statics).find(place->label), std::string::npos) << place->label << "\n" << statics;
+        }
     }
 }
 
