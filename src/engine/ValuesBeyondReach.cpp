@@ -1,73 +1,114 @@
 #include "engine/ValuesBeyondReach.h"
 
+#include "engine/AbutmentEccentricity.h"
 #include "engine/SizeBounds.h"
+#include "engine/SuperimposedHeight.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
+#include "state/Units.h"
 
 #include <cmath>
-#include <limits>
 
 namespace sizes {
 
 namespace {
 
-// A greyed value and the range the program takes for it: a batter 0 to 20
-// degrees and a backslope 0 to 45 degrees, as the simple wall's dialog
-// takes them; a rise not below 0. Every dialog's Default sets them to 0.
+// A value a structure's dialog shows greyed: the user cannot change it,
+// every picture draws the wall without it and the dialog's Default sets it
+// to 0, the only value the program puts there.
 struct Greyed {
     int structure;
     double CQzApp::* value;
     const char* field;
-    double least, most;
-    bool length;
+    ValueKind kind;
 };
 
-constexpr double kNoLimit = std::numeric_limits<double>::infinity();
-
 const Greyed kGreyed[] = {
-    {STRUCTURE_SUPERIMPOSED, &CQzApp::m_superBatter, "m_superBatter", 0.0, 20.0, false},
-    {STRUCTURE_TRAPEZOIDAL, &CQzApp::m_trapBatter, "m_trapBatter", 0.0, 20.0, false},
-    {STRUCTURE_BACK_TO_BACK, &CQzApp::m_b2bBatter, "m_b2bBatter", 0.0, 20.0, false},
-    {STRUCTURE_BACK_TO_BACK, &CQzApp::m_b2bBackslope, "m_b2bBackslope", 0.0, 45.0, false},
-    {STRUCTURE_BACK_TO_BACK, &CQzApp::m_b2bBackslopeRise, "m_b2bBackslopeRise", 0.0, kNoLimit, true},
+    {STRUCTURE_BRIDGE_ABUTMENT, &CQzApp::m_abutBatter, "m_abutBatter", ValueKind::Angle},
+    {STRUCTURE_BRIDGE_ABUTMENT, &CQzApp::m_abutBackslope, "m_abutBackslope", ValueKind::Angle},
+    {STRUCTURE_BRIDGE_ABUTMENT, &CQzApp::m_abutBackslopeRise, "m_abutBackslopeRise", ValueKind::Length},
+    {STRUCTURE_SUPERIMPOSED, &CQzApp::m_superBatter, "m_superBatter", ValueKind::Angle},
+    {STRUCTURE_TRAPEZOIDAL, &CQzApp::m_trapBatter, "m_trapBatter", ValueKind::Angle},
+    {STRUCTURE_BACK_TO_BACK, &CQzApp::m_b2bBatter, "m_b2bBatter", ValueKind::Angle},
+    {STRUCTURE_BACK_TO_BACK, &CQzApp::m_b2bBackslope, "m_b2bBackslope", ValueKind::Angle},
+    {STRUCTURE_BACK_TO_BACK, &CQzApp::m_b2bBackslopeRise, "m_b2bBackslopeRise", ValueKind::Length},
 };
 
 // A derived length the dialogs would show the same to the thousandth of a
 // foot is the one they derive; only a value further off is replaced.
 constexpr double kSameLength = 0.0003; // m
+// The unit weight of water as a file of any version holds it (a float of
+// an older version included).
+constexpr double kSameUnitWeight = 0.0005; // kN/m³
 
-void Derive(CQzApp& app, double CQzApp::* value, const char* field, double derived,
+void Derive(double& stored, const char* field, double derived, ValueKind kind, double same,
             std::vector<ValueBroughtBack>& changed)
 {
-    double& stored = app.*value;
-    if (std::fabs(stored - derived) <= kSameLength) return;
-    changed.push_back({field, stored, derived, true});
+    if (std::fabs(stored - derived) <= same) return; // NaN is replaced
+    changed.push_back({field, stored, derived, kind});
     stored = derived;
+}
+
+// The footing's eccentricity ef as the abutment dialog derives, shows and
+// stores it (to four decimals of the project's unit), from the switches
+// and surcharges the dialog holds.
+double AbutmentEfAsStored(const CQzApp& app)
+{
+    AbutmentEfInput in = AbutmentEfInputOf(app);
+    in.onPiles = app.m_abutFoundation == ABUT_ON_PILES;
+    in.verticalLoad = app.m_abutHasVerticalLoad != 0;
+    in.horizontalLoad = app.m_abutHasHorizontalLoad != 0;
+    in.deadSurcharge = app.m_abutDeadSurcharge;
+    in.liveSurcharge = app.m_abutLiveSurcharge;
+    const double f = UnitFactorsFor(app.m_unitSystem).length;
+    return RoundEfForDisplay(AbutmentEccentricity(in).ef * f) / f;
 }
 
 } // namespace
 
+void DeriveAbutmentEccentricity(CQzApp& app)
+{
+    if (app.m_geometryKind != GEOMETRY_COMPLEX || app.m_structureKind != STRUCTURE_BRIDGE_ABUTMENT) return;
+    if (app.m_designMethod == METHOD_FHWA_NHI_10_024) return;
+    const double ef = AbutmentEfAsStored(app);
+    (IsLrfdMethod(app.m_designMethod) ? app.m_abutEfLrfd : app.m_abutEfAsd) = ef;
+}
+
 std::vector<ValueBroughtBack> BringBackValuesBeyondReach(CQzApp& app)
 {
     std::vector<ValueBroughtBack> changed;
-    if (app.m_geometryKind != GEOMETRY_COMPLEX) return changed;
-    for (const Greyed& g : kGreyed) {
-        if (g.structure != app.m_structureKind) continue;
-        double& v = app.*g.value;
-        if (v >= g.least && v <= g.most) continue; // NaN too is out of range
-        changed.push_back({g.field, v, 0.0, g.length});
-        v = 0.0;
+    if (app.m_geometryKind == GEOMETRY_COMPLEX) {
+        for (const Greyed& g : kGreyed) {
+            if (g.structure != app.m_structureKind) continue;
+            double& v = app.*g.value;
+            if (v == 0.0) continue;
+            changed.push_back({g.field, v, 0.0, g.kind});
+            v = 0.0;
+        }
+        // The last of three clusters reaches down to the base; its bottom
+        // is greyed and 0.
+        if (app.m_structureKind == STRUCTURE_TRAPEZOIDAL && app.m_trapClusterBottom[2] != 0.0) {
+            changed.push_back({"m_trapClusterBottom[2]", app.m_trapClusterBottom[2], 0.0, ValueKind::Length});
+            app.m_trapClusterBottom[2] = 0.0;
+        }
+        if (app.m_structureKind == STRUCTURE_SUPERIMPOSED)
+            Derive(app.m_superHTotal, "m_superHTotal",
+                   SuperimposedTotalHeight(app.m_superH1, app.m_superH2, app.m_superBackslopeRise2, app.m_superOffset,
+                                           app.m_superBackslope2),
+                   ValueKind::Length, kSameLength, changed);
+        // A footing its dialog refuses is refused by the run as well, and its
+        // dialog's OK will write the derived values.
+        if (app.m_structureKind == STRUCTURE_BRIDGE_ABUTMENT &&
+            !FirstRefused(AbutmentFootingBounds(), AbutmentFootingOf(app))) {
+            // The geometry dialogs show d as bf + cf and put the vertical loads
+            // at the middle of the bearing plate, d - b - fw / 2.
+            Derive(app.m_abutD, "m_abutD", app.m_abutBf + app.m_abutCf, ValueKind::Length, kSameLength, changed);
+            Derive(app.m_abutLoadDistance, "m_abutLoadDistance", app.m_abutD - app.m_abutB - app.m_abutFw / 2.0,
+                   ValueKind::Length, kSameLength, changed);
+        }
+        DeriveAbutmentEccentricity(app);
     }
-    // A footing its dialog refuses is refused by the run as well, and its
-    // dialog's OK will write both lengths.
-    if (app.m_structureKind == STRUCTURE_BRIDGE_ABUTMENT &&
-        !FirstRefused(AbutmentFootingBounds(), AbutmentFootingOf(app))) {
-        // The geometry dialogs show d as bf + cf and put the vertical loads
-        // at the middle of the bearing plate, d - b - fw / 2.
-        Derive(app, &CQzApp::m_abutD, "m_abutD", app.m_abutBf + app.m_abutCf, changed);
-        Derive(app, &CQzApp::m_abutLoadDistance, "m_abutLoadDistance",
-               app.m_abutD - app.m_abutB - app.m_abutFw / 2.0, changed);
-    }
+    Derive(app.m_gammaWater, "m_gammaWater", kUnitWeightOfWater, ValueKind::UnitWeight, kSameUnitWeight, changed);
     return changed;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
-// The values of a special structure that the run computes with and that no
-// dialog lets the user change: the batter, backslope and backslope rise its
-// dialog shows greyed, and the abutment's d = bf + cf and the distance of
-// its vertical loads from the back of the wall, which the geometry dialogs
-// derive from the footing. A project file written by hand or by an older
-// version may hold any number there; no dialog could then put it right, and
-// the run would compute a wall nobody entered. So they are brought back when
-// the project opens and when a run starts, and the user is told which.
+// The values the run, the pictures and the prints use that no dialog lets
+// the user change: the batter, backslope and backslope rise a structure's
+// dialog shows greyed, the bottom of the trapezoidal wall's last cluster,
+// the lengths and the eccentricity the dialogs derive (the abutment's
+// d = bf + cf, the distance of its vertical loads, its footing's ef, the
+// superimposed walls' total height) and the unit weight of water, which no
+// dialog shows. A project file written by hand or by an older version may
+// hold any number there; no dialog could then put it right, and the run
+// would compute a wall nobody entered. So they are brought back when the
+// project opens and when a run starts, and the user is told which.
 
 #include <vector>
 
@@ -14,17 +16,34 @@ class CQzApp;
 
 namespace sizes {
 
+// How a value is shown: the unit of the project follows from it.
+enum class ValueKind { Angle, Length, UnitWeight };
+
 struct ValueBroughtBack {
-    const char* field = ""; // the project file's name of the field
-    double was = 0.0, now = 0.0; // m (length), else degrees
-    bool length = false;
+    const char* field = "";      // the project file's name of the field
+    double was = 0.0, now = 0.0; // SI (m, kN/m³), angles in degrees
+    ValueKind kind = ValueKind::Angle;
 };
 
-// For the structure the project holds (none for a simple wall): an angle
-// or a rise outside the range the program takes for it goes to its dialog's
-// Default (0), a derived length to what the geometry dialogs derive (for a
-// footing they take; the run refuses any other).
-// Returns what changed, in the order of the dialog's fields.
+// The footing's eccentricity ef that the wall model spreads the seat load
+// with, in the field the design method reads: derived as the abutment
+// dialog derives, shows (greyed) and stores it, from the footing, the loads,
+// the soil above the footing and the dialog's switches and surcharges,
+// which other dialogs change too. So it is derived again, without a word,
+// before any use; the user's own ef of FHWA-NHI-10-024 stays.
+void DeriveAbutmentEccentricity(CQzApp& app);
+
+// For the structure the project holds (none for a simple wall): a greyed
+// angle, rise or bottom that is not the 0 every dialog's Default gives it
+// goes to 0; a derived value to what the dialogs derive (for a footing its
+// dialog takes; the run refuses any other), ef without a word
+// (DeriveAbutmentEccentricity); and, for every project, the unit weight of
+// water to 9.81 kN/m³.
+// Returns what changed, in the order of the dialogs' fields.
 std::vector<ValueBroughtBack> BringBackValuesBeyondReach(CQzApp& app);
+
+// The unit weight of water every computation takes, kN/m³; no dialog
+// shows or sets it.
+inline constexpr double kUnitWeightOfWater = 9.81;
 
 } // namespace sizes

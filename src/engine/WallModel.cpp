@@ -401,7 +401,7 @@ void CStartEngine::PrepareWallModel()
 
 void CStartEngine::ComputeAbutmentFootingEccentricity()
 {
-    CQzApp& app = App();
+    const CQzApp& app = App();
     const int method = app.m_designMethod;
     const double gES = LrfdFactor(app, app.m_lfEsStatic);
     const double gLS = LrfdFactor(app, app.m_lfLsStatic);
@@ -417,13 +417,11 @@ void CStartEngine::ComputeAbutmentFootingEccentricity()
         const double xR = (app.m_abutBf - app.m_abutB - app.m_abutFw / 2.0) - M / m_modelStripDead[0];
         ef = xR >= 0.0 ? app.m_abutBf / 2.0 - xR : app.m_abutBf / 2.0 + 0.0001;
     }
-    if (method == METHOD_FHWA_NHI_10_024) {
-        ef = app.m_abutEf;
-    } else if (IsLrfdMethod(method)) {
-        app.m_abutEfLrfd = ef;
-    } else {
-        app.m_abutEfAsd = ef;
-    }
+    // The design state keeps the ef the abutment dialog derives and shows
+    // (ValuesBeyondReach.h), which the wall model spreads the seat load
+    // with: written here, it would make the next run, the report and the
+    // saved project differ from the first run and from the dialog.
+    if (method == METHOD_FHWA_NHI_10_024) ef = app.m_abutEf;
     m_footingEccentricityCalc = ef;
 }
 

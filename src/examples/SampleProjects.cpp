@@ -1,4 +1,5 @@
 #include "examples/SampleProjects.h"
+#include "engine/ValuesBeyondReach.h"
 
 #include "state/CQzApp.h"
 #include "state/Codes.h"
@@ -133,6 +134,8 @@ void BridgeAbutment(CQzApp& a)
 {
     BaseWall(a, MODE_DESIGN, METHOD_AASHTO_2002, REINF_GEOGRID);
     Structure(a, STRUCTURE_BRIDGE_ABUTMENT);
+    // The footing's ef as the abutment dialog derives and stores it.
+    sizes::DeriveAbutmentEccentricity(a);
 }
 void BackToBack(CQzApp& a)
 {

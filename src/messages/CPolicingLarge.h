@@ -44,13 +44,19 @@ public:
     void SetNote185();
     void SetNote2005();
     void SetNote2006();
-    // Values no dialog lets the user change that the program has brought
-    // back, each as the user meets it ("Batter (dialog ...)") with the
-    // value it had and the one it has now, as shown (m or ft, or degrees).
+    // Values the program has brought back because no dialog shows them so
+    // or would take them, each as the user meets it ("Batter (dialog ...)")
+    // with the value it had and the one it has now, as shown, and, for a
+    // value out of its dialog's range, that range ("0 to 55"). The unit
+    // after the numbers is the project's for an angle, a length or a unit
+    // weight, else the one given (" kPa"; empty for a ratio).
+    enum class Unit { Given, Angle, Length, UnitWeight };
     struct ValueSetBack {
         std::string what;
         double was = 0.0, now = 0.0;
-        bool length = false;
+        Unit unit = Unit::Given;
+        std::string given;
+        std::string range;
     };
     void SetNote2008(std::span<const ValueSetBack> values);
     void SetNote2011(int variant); // 0 selecting, 1 unselecting, 2 both

@@ -52,15 +52,22 @@ void CPolicingLarge::SetNote2006()
 void CPolicingLarge::SetNote2008(std::span<const ValueSetBack> values)
 {
     const bool imperial = m_context.m_unitSystem == UNITS_IMPERIAL;
-    const char* degrees = policing::CaretNotation(m_context.m_unitLabelVariant) ? " deg." : "°";
+    const bool caret = policing::CaretNotation(m_context.m_unitLabelVariant);
     std::string lines;
     for (const ValueSetBack& v : values) {
-        const char* unit = v.length ? (imperial ? " ft." : " m.") : degrees;
+        std::string unit = v.given;
+        switch (v.unit) {
+        case Unit::Given: break;
+        case Unit::Angle: unit = caret ? " deg." : "°"; break;
+        case Unit::Length: unit = imperial ? " ft." : " m."; break;
+        case Unit::UnitWeight: unit = std::string(imperial ? " lb/ft" : " kN/m") + (caret ? "^3" : "³"); break;
+        }
         lines += "\n    " + v.what + ":  " + fw::Format("%.3f", v.was) + unit + "  -->  " + fw::Format("%.3f", v.now) +
                  unit;
+        if (!v.range.empty()) lines += "  (the dialog takes " + v.range + ")";
     }
-    Put("\nNo dialog lets you change these values of the project, and KOLV does not compute with them as "
-        "they were stored; they now hold what the dialogs show:\n" +
+    Put("\nKOLV does not compute with these values of the project as they were stored: no dialog shows them so, "
+        "or would take them.  They now hold what the dialogs show and take:\n" +
             lines + "\n\nSave the project to keep them.",
         "", "Note No.2008");
 }

@@ -11,15 +11,15 @@ constexpr const char* kManager = "PROGRAM MANAGER";
 constexpr const char* kCriteria = "DESIGN / ANALYSIS -- Performance Criteria";
 constexpr const char* kCriteriaLrfd = "DESIGN / ANALYSIS -- Performance Criteria (LRFD)";
 constexpr const char* kComplex = "Complex structures";
-constexpr const char* kAbutment = "BRIDGE ABUTMENTS - Geometry / Surcharge";
-constexpr const char* kAbutmentNhi = "Bridge abutment geometry - NHI-10-024";
-constexpr const char* kAbutmentVertical = "Bridge abutment, vertical load -- P v";
-constexpr const char* kAbutmentHorizontal = "Bridge abutment, horizontal load -- P h";
-constexpr const char* kAbutmentGeometry = "Bridge abutment geometry";
+constexpr const char* kAbutment = " BRIDGE ABUTMENTS - Geometry / Surcharge";
+constexpr const char* kAbutmentNhi = " Bridge abutment geometry - NHI-10-024";
+constexpr const char* kAbutmentVertical = " Bridge abutment, vertical load  --   P v";
+constexpr const char* kAbutmentHorizontal = " Bridge abutment, horizontal load  --   P h";
+constexpr const char* kAbutmentGeometry = " Bridge abutment geometry";
 constexpr const char* kTopOfWall = "Top of Wall is . . . .";
-constexpr const char* kSuper = "SUPER IMPOSED WALL - Geometry / Surcharge";
-constexpr const char* kTrap = "TRAPEZOIDAL WALL - Geometry / Surcharge";
-constexpr const char* kB2b = "BACK TO BACK - Geometry / Surcharge";
+constexpr const char* kSuper = "  SUPER  IMPOSED  WALL -  Geometry / Surcharge";
+constexpr const char* kTrap = "  TRAPEZOIDAL  WALL  -  Geometry / Surcharge";
+constexpr const char* kB2b = "  BACK TO BACK  -  Geometry / Surcharge";
 constexpr const char* kSimple = "SIMPLE WALL - Geometry / Surcharge";
 constexpr const char* kStrip = "Strip Load -- P v";
 constexpr const char* kIsolated = "Isolated Load -- P v '";
@@ -198,23 +198,23 @@ const FieldPlace kPlaces[] = {
     {"m_abutHasPointLoad", kNone, "the switch of the point load of the bridge abutment"},
     {"m_abutHasHorizontalLoad", kAbutment, "Horizontal Load, P h"},
     {"m_abutFoundation", kAbutment, "Abutments on spread footings, or on pile foundations"},
-    {"m_abutD", kAbutment, "d = bf + cf"},
-    {"m_abutBf", kAbutment, "bf"},
-    {"m_abutCf", kAbutment, "cf"},
-    {"m_abutHPrime", kAbutment, "h'"},
-    {"m_abutT", kAbutment, "t"},
-    {"m_abutB", kAbutment, "b"},
-    {"m_abutFh", kAbutment, "fh"},
-    {"m_abutFw", kAbutment, "fw"},
+    {"m_abutD", kAbutmentGeometry, "bf + cf = Distance from back face of wall, d"},
+    {"m_abutBf", kAbutmentGeometry, "bf"},
+    {"m_abutCf", kAbutmentGeometry, "cf"},
+    {"m_abutHPrime", kAbutmentGeometry, "Height of back footing, h'"},
+    {"m_abutT", kAbutmentGeometry, "Height of side abutment footing, t"},
+    {"m_abutB", kAbutmentGeometry, "Width of top abutment footing, b"},
+    {"m_abutFh", kAbutmentGeometry, "Height of bridge bearings, fh"},
+    {"m_abutFw", kAbutmentGeometry, "Width of bridge bearings, fw"},
     {"m_abutPh", kAbutmentHorizontal, "Horizontal load, Ph"},
     {"m_abutPvDead", kAbutmentVertical, "Vertical dead load, Pv-d"},
     {"m_abutPvLive", kAbutmentVertical, "Vertical live load, Pv-l"},
-    {"m_abutLoadDistance", kAbutmentVertical, "Distance of the load from the wall face"},
+    {"m_abutLoadDistance", kAbutmentVertical, "Distance from back face of wall ( in the middle of bearing plate )"},
 
     // Superimposed walls.
     {"m_superH1", kSuper, "Height, H1"},
     {"m_superH2", kSuper, "Height, H2"},
-    {"m_superHTotal", kSuper, "H = Total height = H1 + H2 + S2*"},
+    {"m_superHTotal", kSuper, "H = Total height = H1 + H2 + S2 *"},
     {"m_superBatter", kSuper, "Batter"},
     {"m_superBackslope1", kSuper, "Backslope1"},
     {"m_superBackslope2", kSuper, "Backslope2"},
@@ -726,8 +726,8 @@ const FieldPlace kPlaces[] = {
     {"m_flexPostRuptureLoad", kTraffic, "flexible post barrier: rupture load, layer #%1 from the top"},
     {"m_flexPostPulloutLoad", kTraffic, "flexible post barrier: added pullout load, layer #%1 from the top"},
     {"m_abutPvSw", kAbutmentNhi, "Pv-sw"},
-    {"m_abutEfLrfd", kAbutment, "ef (based on given data), LRFD methods"},
-    {"m_abutEfAsd", kAbutment, "ef (based on given data), other methods"},
+    {"m_abutEfLrfd", kAbutment, "Calculated eccentricity, ef, of foundation bf (based on given data)"},
+    {"m_abutEfAsd", kAbutment, "Calculated eccentricity, ef, of foundation bf (based on given data)"},
     {"m_gammaAbutmentFill", kSoilsAbutment, "Unit weight of the soil retained by the spread footing"},
     {"m_phiAbutmentFill", kSoilsAbutment, "Friction angle of the soil retained by the spread footing"},
     {"m_waterHw1", kWater, "hw1"},
@@ -832,6 +832,14 @@ std::string FieldAsTheUserSeesIt(std::string_view field)
     std::string text = Label(*place, i, j);
     if (*place->dialog) text += std::string(" (dialog \"") + place->dialog + "\")";
     return text;
+}
+
+std::string FieldLabelAsTheUserSeesIt(std::string_view field)
+{
+    std::string_view base;
+    int i = -1, j = -1;
+    const FieldPlace* place = SplitField(field, base, i, j) ? FindFieldPlace(base) : nullptr;
+    return place ? Label(*place, i, j) : std::string(field);
 }
 
 } // namespace kolv::file

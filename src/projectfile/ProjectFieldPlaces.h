@@ -34,4 +34,7 @@ const FieldPlace* FindFieldPlace(std::string_view field);
 // A field the table lacks keeps the name it was given.
 std::string FieldAsTheUserSeesIt(std::string_view field);
 
+// The label alone: `X of point #3`, for a caller that names the dialog.
+std::string FieldLabelAsTheUserSeesIt(std::string_view field);
+
 } // namespace kolv::file

@@ -318,6 +318,32 @@ public:
     std::optional<NumberNoProjectHolds> m_found;
 };
 
+class AddressVisitor {
+public:
+    explicit AddressVisitor(const double* address) : m_address(address) {}
+    void Item(FieldName name, const double& value)
+    {
+        if (&value == m_address) m_name = FieldNameText(name);
+    }
+    void Item(FieldName, const int&) {}
+    void Item(FieldName, const std::string&) {}
+    template <class T>
+    void Item(FieldName name, const T& from, const T& into)
+    {
+        Item(name, from);
+        Item(name, into);
+    }
+    void Version(const int&) {}
+    template <class T>
+    void Spare(int, T)
+    {
+    }
+    bool Holds(int) const { return true; }
+
+    const double* m_address;
+    std::string m_name;
+};
+
 // The checks of a file that was read to its end without an error: what
 // no version of the program ever wrote. Nothing when the file passes.
 // The reasons speak of "The file", or of "The project" when a save asks,
@@ -462,6 +488,13 @@ std::optional<NumberNoProjectHolds> FindNumberNoProjectHolds(const CQzApp& app)
     BadNumberVisitor visitor;
     VisitProjectFile(app, visitor);
     return visitor.m_found;
+}
+
+std::string NameOfStoredNumber(const CQzApp& app, const double* address)
+{
+    AddressVisitor visitor(address);
+    VisitProjectFile(app, visitor);
+    return visitor.m_name;
 }
 
 LoadResult LoadProjectBytes(CQzApp& target, std::string_view bytes)

@@ -51,6 +51,9 @@ struct NumberNoProjectHolds {
     std::string value;
 };
 std::optional<NumberNoProjectHolds> FindNumberNoProjectHolds(const CQzApp& app);
+// The file's name of the stored number at `address` in `app`
+// ("m_cFoundation", "m_isoB[2]"); empty when the file holds no such number.
+std::string NameOfStoredNumber(const CQzApp& app, const double* address);
 
 enum class LoadStatus {
     Ok,

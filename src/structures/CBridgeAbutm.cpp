@@ -9,7 +9,7 @@
 #include "messages/CPolicing.h"
 #include "notes/NotesInputWarnings.h"
 #include "state/CQzApp.h"
-#include "structures/AbutmentEccentricity.h"
+#include "engine/AbutmentEccentricity.h"
 #include "structures/BridgeAbutmentDrawing.h"
 #include "structures/CAbutmGeometry.h"
 
@@ -151,20 +151,20 @@ void CBridgeAbutm::BuildSoilNote() { m_soilNote = AbutmentSoilNote(m_foundation 
 
 void CBridgeAbutm::ComputeEf()
 {
-    structures::AbutmentEfInput in = structures::AbutmentEfInputOf(theApp());
+    sizes::AbutmentEfInput in = sizes::AbutmentEfInputOf(theApp());
     in.onPiles = m_foundation == ABUT_ON_PILES;
     in.verticalLoad = VerticalLoad() != 0;
     in.horizontalLoad = HorizontalLoad() != 0;
     const double fp = FactorOf(input::Quantity::Pressure);
     in.deadSurcharge = m_dead / fp;
     in.liveSurcharge = m_live / fp;
-    const structures::AbutmentEf ef = structures::AbutmentEccentricity(in);
+    const sizes::AbutmentEf ef = sizes::AbutmentEccentricity(in);
     if (ef.excessive) {
         CWarning19 warning;
         warning.m_ratio = ef.ratio;
         warning.DoModal();
     }
-    m_ef = structures::RoundEfForDisplay(ef.ef * FactorOf(input::Quantity::Length));
+    m_ef = sizes::RoundEfForDisplay(ef.ef * FactorOf(input::Quantity::Length));
 }
 
 void CBridgeAbutm::AfterAbutmentLoad() { ComputeEf(); }

@@ -1,5 +1,6 @@
 #include "structures/SuperimposedDrawing.h"
 
+#include "engine/SuperimposedHeight.h"
 #include "framework/core/Format.h"
 
 #include <cmath>
@@ -23,15 +24,9 @@ SuperimposedHeights SuperimposedTotal(double h1, double h2, double s2, double of
                                       bool imperial)
 {
     SuperimposedHeights r;
-    const double a = offset * std::tan(beta2Deg * kDegree);
-    if (a < s2) {
-        r.s2Star = a;
-        r.label = "(S2*=" + fw::Format("%.2f", a) + (imperial ? " ft.)" : " m.)");
-    } else {
-        r.s2Star = s2;
-        r.label = "(S2*=S2)";
-    }
-    r.total = h1 + h2 + r.s2Star;
+    r.s2Star = sizes::SuperimposedS2Star(s2, offset, beta2Deg);
+    r.label = r.s2Star < s2 ? "(S2*=" + fw::Format("%.2f", r.s2Star) + (imperial ? " ft.)" : " m.)") : "(S2*=S2)";
+    r.total = sizes::SuperimposedTotalHeight(h1, h2, s2, offset, beta2Deg);
     return r;
 }
 

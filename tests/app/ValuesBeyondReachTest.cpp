@@ -1,15 +1,26 @@
-// A value the run computes with that no dialog lets the user change (a
-// batter, backslope or rise the structure's dialog shows greyed, an
-// abutment's d that the geometry dialog shows as bf + cf) may hold, in a
-// file written by hand or by an older version, what no dialog would take.
-// The project opens with a note that names it and what it becomes, and the
-// run computes the wall the dialogs show: the results are those of the same
-// sample holding that value from the start. A value that code sets after
-// the project opened is caught the same way when a run starts.
+// A value the run, the pictures or the prints use that no dialog lets the
+// user change (a batter, backslope or rise the structure's dialog shows
+// greyed, an abutment's d or ef that the dialogs derive, the unit weight of
+// water, which no dialog shows) may hold, in a file written by hand or by
+// an older version, what no dialog would show; a value the user can reach
+// may hold what its dialog would refuse. The project opens with a note
+// that names it and what it becomes, and the run computes the wall the
+// dialogs show: the results are those of the same sample holding that
+// value from the start, the first run after opening as the second. A value
+// that code sets after the project opened is caught the same way when a
+// run starts.
 
 #include "SampleSession.h"
 
+#include "framework/ui/Control.h"
+#include "input/loads/CStriploadBridge.h"
 #include "messages/CPolicingLarge.h"
+#include "projectfile/ProjectFieldPlaces.h"
+#include "structures/CAbutmGeometry.h"
+#include "structures/CBackToBack.h"
+#include "structures/CBridgeAbutm.h"
+#include "structures/CSuperImpos.h"
+#include "structures/CTrapezoidal.h"
 #include "projectfile/ProjectFile.h"
 #include "state/Codes.h"
 
@@ -25,7 +36,7 @@ struct ReachCase {
     const char* what;
     std::function<void(CQzApp&)> stored; // as the file holds it
     std::function<void(CQzApp&)> shown;  // as the dialogs would hold it
-    const char* line;                    // the note's line for the value
+    const char* line;                    // the note's line for the value; null: no note
 };
 
 class ValuesBeyondReach : public kolv::test::RunSession {
@@ -68,29 +79,75 @@ protected:
 TEST_F(ValuesBeyondReach, OpenNamesTheValueAndTheRunComputesTheWallTheDialogsShow)
 {
     const auto bf_plus_cf = [](CQzApp& a) { a.m_abutD = a.m_abutBf + a.m_abutCf; };
+    const auto water = [](double gamma) {
+        return [gamma](CQzApp& a) {
+            a.m_waterExists = 1;
+            a.m_waterHw1 = 0.5;
+            a.m_waterHw2 = 1.0;
+            a.m_gammaWater = gamma;
+        };
+    };
     const ReachCase cases[] = {
         // Bearing CDR 1.7e-7 (4.04 with the batter shown), without a word.
         {"back_to_back.ZIRk", "batter -1000", [](CQzApp& a) { a.m_b2bBatter = -1000.0; },
          [](CQzApp& a) { a.m_b2bBatter = 0.0; },
-         "Batter (dialog \"BACK TO BACK - Geometry / Surcharge\"):  -1000.000°  -->  0.000°"},
+         "Batter (dialog \"  BACK TO BACK  -  Geometry / Surcharge\"):  -1000.000°  -->  0.000°"},
         {"back_to_back.ZIRk", "backslope rise -1000 m", [](CQzApp& a) { a.m_b2bBackslopeRise = -1000.0; },
          [](CQzApp& a) { a.m_b2bBackslopeRise = 0.0; },
-         "Backslope rise, S (dialog \"BACK TO BACK - Geometry / Surcharge\"):  -1000.000 m.  -->  0.000 m."},
-        {"back_to_back.ZIRk", "backslope 60 degrees", [](CQzApp& a) { a.m_b2bBackslope = 60.0; },
-         [](CQzApp& a) { a.m_b2bBackslope = 0.0; },
-         "Backslope (dialog \"BACK TO BACK - Geometry / Surcharge\"):  60.000°  -->  0.000°"},
+         "Backslope rise, S (dialog \"  BACK TO BACK  -  Geometry / Surcharge\"):  -1000.000 m.  -->  0.000 m."},
+        // Greyed at 40 with every picture level, the run took it: bearing
+        // 4.04 -> 2.53, sliding 2.393 -> 1.717.
+        {"back_to_back.ZIRk", "backslope 40 degrees, rise 2 m",
+         [](CQzApp& a) { a.m_phiRetained = 30.0; a.m_b2bBackslope = 40.0; a.m_b2bBackslopeRise = 2.0; },
+         [](CQzApp& a) { a.m_phiRetained = 30.0; a.m_b2bBackslope = 0.0; a.m_b2bBackslopeRise = 0.0; },
+         "Backslope (dialog \"  BACK TO BACK  -  Geometry / Surcharge\"):  40.000°  -->  0.000°"},
         // Bearing CDR 40.08 (4.65), without a word.
         {"trapezoidal.ZIRk", "batter -1000", [](CQzApp& a) { a.m_trapBatter = -1000.0; },
          [](CQzApp& a) { a.m_trapBatter = 0.0; },
-         "Batter (dialog \"TRAPEZOIDAL WALL - Geometry / Surcharge\"):  -1000.000°  -->  0.000°"},
+         "Batter (dialog \"  TRAPEZOIDAL  WALL  -  Geometry / Surcharge\"):  -1000.000°  -->  0.000°"},
+        // Printed as the elevation of zone 3 and drawn open; the run ignored it.
+        {"trapezoidal.ZIRk", "bottom of cluster 3 at 2.5 m", [](CQzApp& a) { a.m_trapClusterBottom[2] = 2.5; },
+         [](CQzApp& a) { a.m_trapClusterBottom[2] = 0.0; },
+         "bottom height of cluster #3 (dialog \"  TRAPEZOIDAL  WALL  -  Geometry / Surcharge\"):  2.500 m.  -->  "
+         "0.000 m."},
         // The run refused it with Error No.401, which no dialog could mend.
         {"superimposed.ZIRk", "batter -1000", [](CQzApp& a) { a.m_superBatter = -1000.0; },
          [](CQzApp& a) { a.m_superBatter = 0.0; },
-         "Batter (dialog \"SUPER IMPOSED WALL - Geometry / Surcharge\"):  -1000.000°  -->  0.000°"},
+         "Batter (dialog \"  SUPER  IMPOSED  WALL -  Geometry / Surcharge\"):  -1000.000°  -->  0.000°"},
+        // The wall window drew a wall of 30 m; H1 + H2 = 4.5 m.
+        {"superimposed.ZIRk", "total height 30 m", [](CQzApp& a) { a.m_superHTotal = 30.0; },
+         [](CQzApp&) {},
+         "H = Total height = H1 + H2 + S2 * (dialog \"  SUPER  IMPOSED  WALL -  Geometry / Surcharge\"):  30.000 m.  "
+         "-->  4.500 m."},
         // DESIGN stopped: "L that satisfies the prescribed Fs for bearing
         // capacity could NOT be obtained". d = 1.25 + 0.2 = 1.45 m.
         {"bridge_abutment.ZIRk", "d -1000 m", [](CQzApp& a) { a.m_abutD = -1000.0; }, bf_plus_cf,
-         "d = bf + cf (dialog \"BRIDGE ABUTMENTS - Geometry / Surcharge\"):  -1000.000 m.  -->  1.450 m."},
+         "bf + cf = Distance from back face of wall, d (dialog \" Bridge abutment geometry\"):  -1000.000 m.  -->  "
+         "1.450 m."},
+        {"bridge_abutment.ZIRk", "load distance 3 m", [](CQzApp& a) { a.m_abutLoadDistance = 3.0; },
+         [](CQzApp&) {},
+         "Distance from back face of wall ( in the middle of bearing plate ) (dialog \" Bridge abutment, vertical "
+         "load  --   P v\"):  3.000 m.  -->  1.000 m."},
+        // Drawn in the terrain window, not used by the run.
+        {"bridge_abutment.ZIRk", "batter 10, backslope 20, rise 2 m",
+         [](CQzApp& a) { a.m_abutBatter = 10.0; a.m_abutBackslope = 20.0; a.m_abutBackslopeRise = 2.0; },
+         [](CQzApp&) {},
+         "Backslope (dialog \" BRIDGE ABUTMENTS - Geometry / Surcharge\"):  20.000°  -->  0.000°"},
+        // The first run after opening spread the seat load with the stored
+        // 0.6 m (bearing Fs 16.66, e/L 0.012, sliding 7.21), the second with
+        // the one derived (2.23, 0.143, 1.98). ef is derived, as the dialog
+        // shows it (-0.1431), before any use: without a word, since the
+        // soil and load dialogs change what it follows.
+        {"bridge_abutment.ZIRk", "ef 0.6 m", [](CQzApp& a) { a.m_abutEfAsd = 0.6; },
+         [](CQzApp&) {}, nullptr},
+        // No dialog shows it; the run ended with "Computations terminated".
+        {"geogrid_wall.ZIRk", "unit weight of water 62.4", water(62.4), water(9.81),
+         "the unit weight of water:  62.400 kN/m³  -->  9.810 kN/m³"},
+        // A value the dialog refuses: the bearing came out -168.52.
+        {"geotextile_wall.ZIRk", "c of the foundation -1000 kPa", [](CQzApp& a) { a.m_cFoundation = -1000.0; },
+         [](CQzApp& a) { a.m_cFoundation = 0.0; },
+         "Cohesion of the foundation soil (dialog \"Soil properties\"):  -1000.000 kPa  -->  0.000 kPa  (the dialog "
+         "takes 0 to 100000 kPa)"},
     };
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true); // the method's tips; the messages are counted
@@ -104,6 +161,7 @@ TEST_F(ValuesBeyondReach, OpenNamesTheValueAndTheRunComputesTheWallTheDialogsSho
         OpenFromMenu(shown);
         ASSERT_NE(m_app->Document(), nullptr);
         EXPECT_TRUE(NumbersShown().empty());
+        const auto openedShown = std::make_unique<CQzApp>(theApp());
         S().ClearRecord();
         const std::unique_ptr<CQzApp> expected = RunToResults();
         EXPECT_TRUE(S().Record().empty()) << S().Record().front().text;
@@ -111,23 +169,31 @@ TEST_F(ValuesBeyondReach, OpenNamesTheValueAndTheRunComputesTheWallTheDialogsSho
 
         // The file's value: named once, when the project opens.
         S().ClearRecord();
-        S().OnMessage(2008, [](fw::headless::Driver& d) { d.PressEnter(); });
+        if (c.line) S().OnMessage(2008, [](fw::headless::Driver& d) { d.PressEnter(); });
         OpenFromMenu(stored);
         ASSERT_NE(m_app->Document(), nullptr);
-        ASSERT_EQ(NumbersShown(), std::vector<int>{2008});
-        const fw::headless::Shown& note = *std::find_if(S().Record().begin(), S().Record().end(),
-                                                        [](const fw::headless::Shown& s) { return s.number == 2008; });
-        EXPECT_EQ(note.caption, CPolicingLarge::CaptionForKind(CPolicingLarge::KIND_NOTE));
-        EXPECT_NE(note.text.find(c.line), std::string::npos) << note.text;
-        // Opening changed the value and nothing else.
-        auto opened = std::make_unique<CQzApp>();
-        ASSERT_TRUE(kolv::file::LoadProject(*opened, shown).ok());
-        EXPECT_EQ(kolv::test::StoredDifferences(*opened, theApp()), "");
+        if (c.line) {
+            EXPECT_EQ(NumbersShown(), std::vector<int>{2008});
+            const auto note = std::find_if(S().Record().begin(), S().Record().end(),
+                                           [](const fw::headless::Shown& s) { return s.number == 2008; });
+            if (note != S().Record().end()) {
+                EXPECT_EQ(note->caption, CPolicingLarge::CaptionForKind(CPolicingLarge::KIND_NOTE));
+                EXPECT_NE(note->text.find(c.line), std::string::npos) << note->text;
+            }
+        } else {
+            EXPECT_TRUE(NumbersShown().empty());
+        }
+        // Opening brought the value back and changed nothing else.
+        EXPECT_EQ(kolv::test::StoredDifferences(*openedShown, theApp()), "");
 
         S().ClearRecord();
         const std::unique_ptr<CQzApp> ran = RunToResults();
         EXPECT_TRUE(S().Record().empty()) << S().Record().front().text;
         EXPECT_EQ(kolv::test::StoredDifferences(*expected, *ran), "");
+        // The second run computes what the first did.
+        const std::unique_ptr<CQzApp> again = RunToResults();
+        EXPECT_TRUE(S().Record().empty()) << S().Record().front().text;
+        EXPECT_EQ(kolv::test::StoredDifferences(*ran, *again), "");
         Close();
     }
 }
@@ -154,6 +220,140 @@ TEST_F(ValuesBeyondReach, RunNamesAValueSetAfterOpeningAndComputesWithoutIt)
     EXPECT_EQ(theApp().m_superBatter, 0.0);
     EXPECT_EQ(theApp().m_runBatter, 0.0);
     Close();
+}
+
+} // namespace
+
+namespace {
+
+// A value the user can reach that its dialog would refuse: the dialog's
+// own range holds what the file brings. Each row sets one value in a
+// sample; opening names the field in the dialog the project opens for it,
+// with the value, what it becomes (the nearest end of the range) and the
+// range, in the project's units.
+struct RangeCase {
+    const char* sample;
+    std::function<void(CQzApp&)> set;
+    const char* line; // the note's line; "" when nothing is named
+    std::function<void(const CQzApp&)> check;
+};
+
+TEST_F(ValuesBeyondReach, OpenHoldsEachValueToTheRangeOfItsDialog)
+{
+    const RangeCase cases[] = {
+        {"geotextile_wall.ZIRk", [](CQzApp& a) { a.m_phiReinforced = 80.0; },
+         "Friction angle of the reinforced soil (dialog \"Soil properties\"):  80.000  -->  55.000  (the dialog takes 20 "
+         "to 55)",
+         [](const CQzApp& a) { EXPECT_EQ(a.m_phiReinforced, 55.0); }},
+        {"trapezoidal.ZIRk", [](CQzApp& a) { a.m_trapBackslopeRise = 150.0; },
+         "Backslope rise, S (dialog \"  TRAPEZOIDAL  WALL  -  Geometry / Surcharge\"):  150.000 m  -->  100.000 m  (the "
+         "dialog takes 0 to 100 m)",
+         [](const CQzApp& a) { EXPECT_EQ(a.m_trapBackslopeRise, 100.0); }},
+        {"geogrid_wall.ZIRk", [](CQzApp& a) { a.m_isoB[1] = -2.0; },
+         "Width, b of isolated load #2 (dialog \"  Isolated Load -- P v '\"):  -2.000 m  -->  0.000 m  (the dialog "
+         "takes 0.0001 to 100000 m)",
+         [](const CQzApp& a) { EXPECT_EQ(a.m_isoB[1], 0.0001); }},
+        {"geogrid_wall.ZIRk", [](CQzApp& a) { a.m_horizLb[0] = 0.0; },
+         "Horizontal distance, Lb of horizontal load #1 (dialog \"  Horizontal Load -- P h\"):  0.000 m  -->  0.004 m  "
+         "(the dialog takes 0.004 to 10000 m)",
+         [](const CQzApp& a) { EXPECT_EQ(a.m_horizLb[0], 0.004); }},
+        // The bridge abutment's soil dialog, not the simple wall's.
+        {"bridge_abutment.ZIRk", [](CQzApp& a) { a.m_phiAbutmentFill = 60.0; },
+         "Friction angle of the soil retained by the spread footing (dialog \"Soil properties \u2013 Bridge "
+         "Abutmant\"):  60.000  -->  55.000  (the dialog takes 15 to 55)",
+         [](const CQzApp& a) { EXPECT_EQ(a.m_phiAbutmentFill, 55.0); }},
+        // Imperial: -1 kPa is -20.885 lb/ft2.
+        {"steel_strip_wall_imperial.ZIRk", [](CQzApp& a) { a.m_cFoundation = -1.0; },
+         "Cohesion of the foundation soil (dialog \"Soil properties\"):  -20.885 lb/ft ²  -->  0.000 lb/ft ²  (the "
+         "dialog takes 0 to 100000 lb/ft ²)",
+         [](const CQzApp& a) { EXPECT_EQ(a.m_cFoundation, 0.0); }},
+        {"ncma_wall.ZIRk", [](CQzApp& a) { a.m_blockUnitWeight = 0.5; },
+         "Average unit weight of a unit (dialog \"Facing Data\"):  0.500 kN/m ³  -->  1.000 kN/m ³  (the dialog "
+         "takes 1 to 50000 kN/m ³)",
+         [](const CQzApp& a) { EXPECT_EQ(a.m_blockUnitWeight, 1.0); }},
+        // The panels' dialogs are not this wall's: their data stays.
+        {"ncma_wall.ZIRk", [](CQzApp& a) { a.m_panelUnitWeight = 0.5; }, "",
+         [](const CQzApp& a) { EXPECT_EQ(a.m_panelUnitWeight, 0.5); }},
+    };
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    for (const RangeCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sample << ": " << c.line);
+        const std::string path = Write({c.sample, "", nullptr, nullptr, ""}, c.set, "range_");
+        S().ClearRecord();
+        if (*c.line != '\0') S().OnMessage(2008, [](fw::headless::Driver& d) { d.PressEnter(); });
+        OpenFromMenu(path);
+        ASSERT_NE(m_app->Document(), nullptr);
+        if (*c.line == '\0') {
+            EXPECT_TRUE(NumbersShown().empty());
+        } else {
+            EXPECT_EQ(NumbersShown(), std::vector<int>{2008});
+            const auto note = std::find_if(S().Record().begin(), S().Record().end(),
+                                           [](const fw::headless::Shown& s) { return s.number == 2008; });
+            if (note != S().Record().end()) {
+                EXPECT_NE(note->text.find(std::string("\n    ") + c.line + "\n"), std::string::npos) << note->text;
+            }
+        }
+        c.check(theApp());
+        Command(ID_FILE_CLOSE);
+        ASSERT_EQ(m_app->Document(), nullptr);
+    }
+}
+
+// The note names each value by the dialog where the user sees it, with
+// the title exactly as its title bar reads and the label as it stands
+// beside the field: the abutment's d in the footing geometry dialog, the
+// distance of its loads in the vertical load dialog, and the greyed values
+// of each structure in its own dialog.
+TEST_F(ValuesBeyondReach, TheNoteNamesTheDialogAndLabelWhereTheValueShows)
+{
+    struct Place {
+        const char* field;
+        std::function<void()> open; // shows the dialog modally
+        const char* resource;
+        bool label; // the label stands as the note words it
+    };
+    const Place places[] = {
+        {"m_abutD", [] { CAbutmGeometry d; d.DoModal(); }, "IDD_ABUTM_GEOMETRY", true},
+        {"m_abutLoadDistance", [] { CStriploadBridge d; d.DoModal(); }, "IDD_STRIP_LOAD_BRIDGE", true},
+        {"m_abutBackslopeRise", [] { CBridgeAbutm d; d.DoModal(); }, "IDD_BRIDGE_ABUTM", false},
+        {"m_abutEfAsd", [] { CBridgeAbutm d; d.DoModal(); }, "IDD_BRIDGE_ABUTM", true},
+        {"m_superHTotal", [] { CSuperImpos d; d.DoModal(); }, "IDD_SUPER_IMPOS", true},
+        {"m_trapClusterBottom", [] { CTrapezoidal d; d.DoModal(); }, "IDD_TRAPEZOIDAL", false},
+        {"m_b2bBackslope", [] { CBackToBack d; d.DoModal(); }, "IDD_BACKtoBACK", true},
+    };
+    // Blanks collapsed, as the label reads on the screen.
+    const auto collapsed = [](const std::string& text) {
+        std::string out;
+        for (char c : text) {
+            if (c == '\n') c = ' ';
+            if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+            out += c;
+        }
+        while (!out.empty() && out.back() == ' ') out.pop_back();
+        return out;
+    };
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    OpenFromMenu(kolv::test::ExamplesFolder() + "bridge_abutment.ZIRk");
+    ASSERT_NE(m_app->Document(), nullptr);
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.field);
+        const kolv::file::FieldPlace* place = kolv::file::FindFieldPlace(p.field);
+        ASSERT_NE(place, nullptr);
+        std::string caption, statics;
+        S().OnDialog(p.resource, [&](fw::headless::Driver& d) {
+            caption = d.Dialog().GetWindowText();
+            for (const auto& c : d.Dialog().Controls())
+                if (c->Kind() == fw::ControlKind::Static) statics += c->GetWindowText() + " ";
+            d.Click(fw::IDCANCEL);
+        });
+        p.open();
+        EXPECT_EQ(place->dialog, caption);
+        if (p.label) {
+            EXPECT_NE(collapsed(statics).find(place->label), std::string::npos) << place->label << "\n" << statics;
+        }
+    }
 }
 
 } // namespace

@@ -126,12 +126,17 @@ std::vector<Row> Rows()
         Row{"CPolicingLarge 2011", [] { CPolicingLarge d; d.SetNote2011(2); d.DoModal(); }},
         // Its first text ends mid-sentence: the note reads on as one paragraph.
         Row{"CPolicingLarge 2041", [] { CPolicingLarge d; d.m_kind = CPolicingLarge::KIND_FYI; d.SetNote2041(); d.DoModal(); }},
-        // At its longest: the three greyed values of back-to-back walls.
+        // Long: the three greyed values of back-to-back walls and a value
+        // out of its dialog's range.
         Row{"CPolicingLarge 2008", [] {
+            using Unit = CPolicingLarge::Unit;
             const CPolicingLarge::ValueSetBack values[] = {
-                {"Batter (dialog \"BACK TO BACK - Geometry / Surcharge\")", -1000.0, 0.0, false},
-                {"Backslope (dialog \"BACK TO BACK - Geometry / Surcharge\")", -1000.0, 0.0, false},
-                {"Backslope rise, S (dialog \"BACK TO BACK - Geometry / Surcharge\")", -1000.0, 0.0, true}};
+                {"Batter (dialog \"  BACK TO BACK  -  Geometry / Surcharge\")", -1000.0, 0.0, Unit::Angle, "", ""},
+                {"Backslope (dialog \"  BACK TO BACK  -  Geometry / Surcharge\")", -1000.0, 0.0, Unit::Angle, "", ""},
+                {"Backslope rise, S (dialog \"  BACK TO BACK  -  Geometry / Surcharge\")", -1000.0, 0.0, Unit::Length,
+                 "", ""},
+                {"c of the foundation soil (dialog \"Soil properties\")", -1000.0, 0.0, Unit::Given, " kPa",
+                 "0 to 100000 kPa"}};
             CPolicingLarge d;
             d.m_kind = CPolicingLarge::KIND_NOTE;
             d.SetNote2008(values);

@@ -123,10 +123,14 @@ TEST_F(WallModelTest, AbutmentOnPilesHasNoFootingLoadButMethod4Has)
     // Piles: ef = 0; method 4 keeps the user's 0.1 unchanged.
     engine.ComputeAbutmentFootingEccentricity();
     EXPECT_DOUBLE_EQ(engine.m_footingEccentricityCalc, 0.1);
+    // On piles ef = 0 for the checks; the design state keeps the ef its
+    // dialog derived and shows.
     app.m_designMethod = METHOD_AASHTO_98;
+    app.m_abutEfAsd = 0.25;
     Prepared();
     engine.ComputeAbutmentFootingEccentricity();
-    EXPECT_DOUBLE_EQ(app.m_abutEfAsd, 0.0);
+    EXPECT_DOUBLE_EQ(engine.m_footingEccentricityCalc, 0.0);
+    EXPECT_DOUBLE_EQ(app.m_abutEfAsd, 0.25);
 }
 
 TEST_F(WallModelTest, SuperimposedBenchWithoutSlopeHasNoAreas)

@@ -283,18 +283,27 @@ TEST(PolicingLargeDialog, APartEndingWithoutABlankIsKeptApartFromTheNext)
 }
 
 // The values brought back, as shown: an angle in degrees (or "deg." in the
-// caret notation), a length in the project's unit, a line each.
+// caret notation), a length and a unit weight in the project's units, a
+// value out of its dialog's range with that range, a line each.
 TEST(PolicingLargeDialog, Note2008ListsEachValueWithItsUnit)
 {
-    const CPolicingLarge::ValueSetBack values[] = {{"Batter (dialog \"X\")", -1000.0, 0.0, false},
-                                                   {"d = bf + cf (dialog \"Y\")", -1000.0, 1.45, true}};
-    const std::string intro = "\nNo dialog lets you change these values of the project, and KOLV does not compute "
-                              "with them as they were stored; they now hold what the dialogs show:\n";
+    using Unit = CPolicingLarge::Unit;
+    const CPolicingLarge::ValueSetBack values[] = {
+        {"Batter (dialog \"X\")", -1000.0, 0.0, Unit::Angle, "", ""},
+        {"d = bf + cf (dialog \"Y\")", -1000.0, 1.45, Unit::Length, "", ""},
+        {"the unit weight of water", 62.4, 9.81, Unit::UnitWeight, "", ""},
+        {"c (dialog \"Z\")", -1000.0, 0.0, Unit::Given, " kPa", "0 to 100000 kPa"}};
+    const std::string intro = "\nKOLV does not compute with these values of the project as they were stored: no "
+                              "dialog shows them so, or would take them.  They now hold what the dialogs show and "
+                              "take:\n";
     CPolicingLarge si(Si());
     si.SetNote2008(values);
     EXPECT_EQ(si.m_number, "Note No.2008");
     EXPECT_EQ(si.m_message, intro + "\n    Batter (dialog \"X\"):  -1000.000°  -->  0.000°"
                                     "\n    d = bf + cf (dialog \"Y\"):  -1000.000 m.  -->  1.450 m."
+                                    "\n    the unit weight of water:  62.400 kN/m³  -->  9.810 kN/m³"
+                                    "\n    c (dialog \"Z\"):  -1000.000 kPa  -->  0.000 kPa  (the dialog takes 0 to "
+                                    "100000 kPa)"
                                     "\n\nSave the project to keep them.");
     PolicingContext imperialCaret = Si();
     imperialCaret.m_unitSystem = UNITS_IMPERIAL;
@@ -303,6 +312,7 @@ TEST(PolicingLargeDialog, Note2008ListsEachValueWithItsUnit)
     imperial.SetNote2008(values);
     EXPECT_NE(imperial.m_message.find("Batter (dialog \"X\"):  -1000.000 deg.  -->  0.000 deg."), std::string::npos);
     EXPECT_NE(imperial.m_message.find("-1000.000 ft.  -->  1.450 ft."), std::string::npos);
+    EXPECT_NE(imperial.m_message.find("62.400 lb/ft^3  -->  9.810 lb/ft^3"), std::string::npos);
 }
 
 int g_cgmOpened = 0;

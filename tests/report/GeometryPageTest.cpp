@@ -196,6 +196,38 @@ TEST_F(GeometryPage, TrapezoidalZonesBeyondTheCountPrintNA)
     EXPECT_NE(dc->FindText("0.70"), nullptr);
 }
 
+// The last zone reaches down to the base, as the run takes it, whatever
+// bottom its greyed field holds: two zones over the bottoms 13.5 and 1.5 m
+// print zone 2 at 0.00, and three zones with a bottom of 2.5 m left in the
+// third print it at 0.00 too; the zones' outline ends on the base line it
+// starts from.
+TEST_F(GeometryPage, TheLastZoneEndsAtTheBase)
+{
+    CQzApp& a = theApp();
+    for (int zones : {2, 3}) {
+        SCOPED_TRACE(zones);
+        Trapezoidal(zones);
+        a.m_trapClusterBottom[2] = 2.5;
+        auto dc = Print();
+        const auto* elevation = dc->FindText("Elevation of Zone:");
+        ASSERT_NE(elevation, nullptr);
+        const int y = elevation->points[0].y;
+        const int head = zones == 2 ? 6000 : 7500;
+        const fw::RecordedItem* last = nullptr;
+        for (const auto& item : dc->Items())
+            if (item.kind == fw::ItemKind::Text && item.points[0].y == y && std::abs(item.rect.right - (head + 250)) <= 1)
+                last = &item;
+        ASSERT_NE(last, nullptr);
+        EXPECT_EQ(last->text, "0.00");
+        // The zones' staircase: from the base at the face, eight points.
+        const fw::RecordedItem* outline = nullptr;
+        for (const auto& item : dc->Items())
+            if (item.kind == fw::ItemKind::Polyline && item.points.size() == 8) outline = &item;
+        ASSERT_NE(outline, nullptr);
+        EXPECT_EQ(outline->points.back().y, outline->points.front().y);
+    }
+}
+
 // "Normalized total length (Li/Hd), of Zone:" from x 1000 ends near x 4180
 // in the body font; zone 1's "0.7" (now "0.70"), right-aligned at 3750 under "#1" at
 // 3500, was written across its "of". The three columns stand 1000 further

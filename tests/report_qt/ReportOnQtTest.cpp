@@ -179,6 +179,25 @@ TEST_F(ReportOnQt, DesignReportToPdfHasEveryPlannedPage)
     SavePageOfKind(view, report::PageKind::FaciaConnectionDesign, "design_facia.png");
 }
 
+// A trapezoidal wall of two zones whose greyed second bottom still holds
+// 1.5 m: the geometry page prints zone 2 down to the base and draws the
+// zones' outline closed on it.
+TEST_F(ReportOnQt, TrapezoidalGeometryPageEndsTheLastZoneAtTheBase)
+{
+    CQzApp& a = theApp();
+    Project(a, MODE_DESIGN);
+    a.m_geometryKind = GEOMETRY_COMPLEX;
+    a.m_structureKind = STRUCTURE_TRAPEZOIDAL;
+    a.m_trapClusterCount = 2;
+    a.m_trapClusterBottom[0] = 2.5;
+    a.m_trapClusterBottom[1] = 1.5;
+    a.m_trapClusterBottom[2] = 0.0;
+    CQzView view(theApp());
+    view.PreparePrintValues();
+    view.PlanReport();
+    SavePageOfKind(view, report::PageKind::GeometryAndLoads, "trapezoidal_geometry.png");
+}
+
 TEST_F(ReportOnQt, AnalysisReportToPdfHasEveryPlannedPage)
 {
     Project(theApp(), MODE_ANALYSIS);

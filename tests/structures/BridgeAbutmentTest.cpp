@@ -2,7 +2,7 @@
 // calculation, the abutment dialog and its footing geometry driven as the
 // engineer drives them, and the drawing checked for where things stand.
 
-#include "structures/AbutmentEccentricity.h"
+#include "engine/AbutmentEccentricity.h"
 #include "structures/BridgeAbutmentDrawing.h"
 #include "structures/CAbutmGeometry.h"
 #include "structures/CBridgeAbutm.h"
@@ -34,27 +34,27 @@ TEST(AbutmentEccentricity, DefaultsPilesAndAHighRatio)
 {
     CQzApp& app = theApp();
     ResetAppForTesting();
-    structures::AbutmentEfInput in = structures::AbutmentEfInputOf(theApp());
+    sizes::AbutmentEfInput in = sizes::AbutmentEfInputOf(theApp());
     in.designMethod = METHOD_AASHTO_2002;
     in.verticalLoad = true;
-    structures::AbutmentEf ef = structures::AbutmentEccentricity(in);
+    sizes::AbutmentEf ef = sizes::AbutmentEccentricity(in);
     EXPECT_NEAR(ef.ef, kDefaultEf, 2e-6);
     EXPECT_FALSE(ef.excessive);
     // Shown with four decimals, cut toward zero after adding 0.5:
     // -1431.94 + 0.5 -> -1431; in feet -0.143194 x 3.28084 = -0.469797 -> -0.4697.
-    EXPECT_DOUBLE_EQ(structures::RoundEfForDisplay(ef.ef), -0.1431);
-    EXPECT_DOUBLE_EQ(structures::RoundEfForDisplay(ef.ef * 3.28084), -0.4697);
+    EXPECT_DOUBLE_EQ(sizes::RoundEfForDisplay(ef.ef), -0.1431);
+    EXPECT_DOUBLE_EQ(sizes::RoundEfForDisplay(ef.ef * 3.28084), -0.4697);
 
     // Without a vertical load Pv is the floor 0.0002: x = 0.8 - 3.1806 / 0.0002,
     // ef far beyond bf / 2 and the ratio warns.
     in.verticalLoad = false;
-    ef = structures::AbutmentEccentricity(in);
+    ef = sizes::AbutmentEccentricity(in);
     EXPECT_TRUE(ef.excessive);
     EXPECT_GT(ef.ratio, 0.5);
     EXPECT_TRUE(std::isfinite(ef.ef));
 
     in.onPiles = true;
-    ef = structures::AbutmentEccentricity(in);
+    ef = sizes::AbutmentEccentricity(in);
     EXPECT_EQ(ef.ef, 0.0);
     EXPECT_FALSE(ef.excessive);
     (void)app;

@@ -1,5 +1,6 @@
 #include "input/common/InputDialog.h"
 
+#include "engine/DialogRanges.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Document.h"
@@ -7,6 +8,7 @@
 #include "messages/CPolicing.h"
 #include "state/CQzApp.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -55,6 +57,21 @@ void InputDialog::BindNumber(int id, double& display, Quantity q, double* field)
 void InputDialog::BindNumber(int id, double& display, Quantity q, double* field, double min, double max)
 {
     m_numbers.push_back(NumberBinding{id, &display, q, field, true, min, max, 0.0, 0.0});
+}
+
+std::vector<sizes::DialogRange> InputDialog::RangedFields() const
+{
+    std::vector<sizes::DialogRange> ranges;
+    const fw::DialogTemplate& t = GetTemplate();
+    for (const NumberBinding& b : m_numbers) {
+        if (!b.ranged || !b.field) continue;
+        const auto c = std::find_if(t.controls.begin(), t.controls.end(),
+                                    [&](const fw::ControlTemplate& ct) { return ct.id == b.id; });
+        if (c == t.controls.end() || (c->style & (fw::st::Disabled | fw::st::Hidden)) != 0) continue;
+        ranges.push_back({b.field, FactorOf(b.quantity), b.min, b.max, std::string(t.caption),
+                          UnitText(b.quantity)});
+    }
+    return ranges;
 }
 
 bool InputDialog::StoreNumbers()

@@ -38,6 +38,10 @@
 
 class CPolicing;
 
+namespace sizes {
+struct DialogRange;
+}
+
 namespace input {
 
 // The resource-name label of every dialog.
@@ -89,6 +93,10 @@ public:
     // opener handed over) and is neither converted nor stored.
     void BindNumber(int id, double& display, Quantity q, double* field = nullptr);
     void BindNumber(int id, double& display, Quantity q, double* field, double min, double max);
+    // The numbers bound with a range to a field of the design state that
+    // the template lets the user reach, as this dialog shows them: what a
+    // project file brings is held to them (sizes::SetDialogRanges).
+    std::vector<sizes::DialogRange> RangedFields() const;
     // Writes every bound field: display value / factor, or the field's own
     // value when the member is still the one shown at opening. True when a
     // field now holds another number than before.

@@ -1,18 +1,22 @@
 #include "manager/run/CStartRun.h"
 
+#include "engine/DialogRanges.h"
 #include "engine/ValuesBeyondReach.h"
+#include "manager/navigator/NavigatorRouting.h"
 #include "messages/CPolicing.h"
 #include "messages/CPolicingLarge.h"
 #include "messages/CPolicingThree.h"
 #include "notes/NotesProgramManager.h"
 #include "notes/NotesWarnings.h"
 #include "projectfile/ProjectFieldPlaces.h"
+#include "projectfile/ProjectFile.h"
 #include "results/AnalysisResults.h"
 #include "results/design/DesignResults.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 #include "state/Units.h"
 
+#include "framework/ui/DataExchange.h"
 #include "framework/ui/DialogRegistry.h"
 #include "framework/ui/Document.h"
 #include "framework/ui/FrameWindow.h"
@@ -207,13 +211,41 @@ bool CStartRun::RunPreliminarySteps()
 
 void CStartRun::BringBackValuesBeyondReach()
 {
-    const std::vector<sizes::ValueBroughtBack> changed = sizes::BringBackValuesBeyondReach(App());
-    if (changed.empty()) return;
-    const double f = UnitFactorsFor(App().m_unitSystem).length;
+    CQzApp& app = App();
+    const std::vector<sizes::ValueBroughtBack> changed = sizes::BringBackValuesBeyondReach(app);
+    // Of two forms of a dialog, the one the navigator opens for this
+    // project; a dialog opened from within another is always reached.
+    const navigator::NavigatorCase route = navigator::CaseFromApp(app);
+    const auto reached = [&route](std::string_view dialogClass) {
+        if (!navigator::FindNavigatorDialog(dialogClass)) return true;
+        for (navigator::NavButton button : navigator::kAllButtons)
+            for (const navigator::DialogStep& step : navigator::RouteButton(route, button))
+                if (step.className == dialogClass) return true;
+        return false;
+    };
+    const std::vector<sizes::ValueOutOfRange> outside = sizes::BringIntoDialogRanges(app, reached);
+    if (changed.empty() && outside.empty()) return;
+    using Unit = CPolicingLarge::Unit;
+    const UnitFactors f = UnitFactorsFor(app.m_unitSystem);
     std::vector<CPolicingLarge::ValueSetBack> shown;
     for (const sizes::ValueBroughtBack& c : changed) {
-        const double factor = c.length ? f : 1.0;
-        shown.push_back({kolv::file::FieldAsTheUserSeesIt(c.field), c.was * factor, c.now * factor, c.length});
+        double factor = 1.0;
+        Unit unit = Unit::Angle;
+        if (c.kind == sizes::ValueKind::Length) {
+            factor = f.length;
+            unit = Unit::Length;
+        } else if (c.kind == sizes::ValueKind::UnitWeight) {
+            factor = f.unitWeight;
+            unit = Unit::UnitWeight;
+        }
+        shown.push_back({kolv::file::FieldAsTheUserSeesIt(c.field), c.was * factor, c.now * factor, unit, "", ""});
+    }
+    for (const sizes::ValueOutOfRange& o : outside) {
+        const std::string name = kolv::file::NameOfStoredNumber(app, o.range.field);
+        const std::string unit = o.range.unit.empty() ? "" : " " + o.range.unit;
+        shown.push_back({kolv::file::FieldLabelAsTheUserSeesIt(name) + " (dialog \"" + o.range.dialog + "\")", o.was,
+                         o.now, Unit::Given, unit,
+                         fw::FormatDouble(o.range.least) + " to " + fw::FormatDouble(o.range.most) + unit});
     }
     CPolicingLarge note(RunParentWindow());
     note.m_kind = CPolicingLarge::KIND_NOTE;

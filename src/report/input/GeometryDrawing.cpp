@@ -5,6 +5,7 @@
 #include "report/input/InputPageKit.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
+#include "state/TrapezoidalClusters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -165,7 +166,7 @@ void GeometryDrawing::DrawOutline()
         double l[3], z[3];
         for (int k = 0; k < 3; ++k) {
             l[k] = a.m_trapClusterMinLength[k] * 2000;
-            z[k] = a.m_trapClusterBottom[k] * fL * s;
+            z[k] = TrapezoidalClusterBottom(a, k) * fL * s;
         }
         std::vector<fw::Point> zone = {P(x0, y0),        P(x0 + m_bx, y0 + 2000), P(x0 + l[0], y0 + 2000),
                                        P(x0 + l[0], y0 + z[0]), P(x0 + l[1], y0 + z[0]), P(x0 + l[1], y0 + z[1]),

@@ -6,6 +6,7 @@
 #include "report/input/InputPageKit.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
+#include "state/TrapezoidalClusters.h"
 #include "state/WallSurcharge.h"
 
 #include <cmath>
@@ -129,7 +130,7 @@ void PrintZoneTable(TextBlock& t, const CQzApp& a, double fL)
     t.Next();
     t.At(1000, "Elevation of Zone:");
     t.At(2500, t.L(" [m]", " [ft]"));
-    row([&](int k) { return a.m_trapClusterBottom[k] * fL; });
+    row([&](int k) { return TrapezoidalClusterBottom(a, k) * fL; });
 }
 
 void PrintLoadLines(TextBlock& t, const CQzView& view, const GeometryValues& v, const PrintLoads& loads)

@@ -9,6 +9,7 @@
 #include "framework/core/Format.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
+#include "state/TrapezoidalClusters.h"
 
 namespace report::text {
 
@@ -591,7 +592,7 @@ void WriteTextGeometryInput(const CQzApp& a, const TextReportScreen& s, std::str
         for (int z = 0; z < 3; ++z) {
             const bool shown = z == 0 || n >= z + 1;
             lengths += shown ? Num("%10.1f", a.m_trapClusterMinLength[z]) : std::string("     N/A  ");
-            bottoms += shown ? Num("%10.1f", a.m_trapClusterBottom[z] * f) : std::string("     N/A  ");
+            bottoms += shown ? Num("%10.1f", TrapezoidalClusterBottom(a, z) * f) : std::string("     N/A  ");
         }
         Line(out, lengths);
         Line(out, bottoms);

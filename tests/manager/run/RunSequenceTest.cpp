@@ -320,6 +320,7 @@ TEST_F(RunSequenceTest, LowerTierShorterThanTheOffsetEndsWithTheTierNote)
     app.m_geometryKind = GEOMETRY_COMPLEX;
     app.m_structureKind = STRUCTURE_SUPERIMPOSED;
     app.m_superH2 = 4.0;
+    app.m_superHTotal = app.m_superH1 + 4.0; // as the dialog shows it, with S2 = 0
     app.m_superOffset = 7.0;
     app.m_phiReinforced = 30.0;
     app.m_lengthOption = LENGTH_PER_LAYER;

@@ -233,10 +233,12 @@ TEST_F(SizeChecksRunTest, TrapezoidalWalls)
              a.m_trapClusterCount = 2;
              a.m_trapClusterBottom[0] = 4.6;
          }, {673}, "Height of any zone"},
+        // The third cluster reaches the base: its bottom is greyed and 0; one
+        // a file left is brought back and named, and the run goes on.
         {"3 clusters, a stale third bottom above the second", [](CQzApp& a) {
              a.m_trapClusterCount = 3;
              a.m_trapClusterBottom[2] = 2.0;
-         }, {}, ""},
+         }, {2008}, "bottom height of cluster #3", true},
         {"the middle cluster longer than the top one", [](CQzApp& a) { a.m_trapClusterMinLength[1] = 0.8; }, {675},
          "Width of any zone"},
         // The backslope within phi of the retained soil (30 degrees), less
@@ -258,17 +260,26 @@ TEST_F(SizeChecksRunTest, TrapezoidalWalls)
 
 TEST_F(SizeChecksRunTest, SuperimposedWalls)
 {
+    // The heights with the total the dialog shows with them (S2 = 0).
+    const auto heights = [](CQzApp& a, double h1, double h2) {
+        a.m_superH1 = h1;
+        a.m_superH2 = h2;
+        a.m_superHTotal = h1 + h2;
+    };
     const SizeCase cases[] = {
         {"the walls as they are", [](CQzApp&) {}, {}, ""},
-        {"H1 = 0", [](CQzApp& a) { a.m_superH1 = 0.0; }, {201}, "Height H1"},
-        {"H2 = 0.2 m", [](CQzApp& a) { a.m_superH2 = 0.2; }, {201}, "Height H2"},
+        {"H1 = 0", [&](CQzApp& a) { heights(a, 0.0, a.m_superH2); }, {201}, "Height H1"},
+        {"H2 = 0.2 m", [&](CQzApp& a) { heights(a, a.m_superH1, 0.2); }, {201}, "Height H2"},
         // examples/superimposed.ZIRk's H1 of 0.9 ft ran under Imperial and
         // was refused under SI.
-        {"H1 = 0.9 ft under SI", [](CQzApp& a) { a.m_superH1 = 0.9 / 3.28084; }, {}, ""},
-        {"H1 = 0.9 ft under Imperial", [](CQzApp& a) {
+        {"H1 = 0.9 ft under SI", [&](CQzApp& a) { heights(a, 0.9 / 3.28084, a.m_superH2); }, {}, ""},
+        {"H1 = 0.9 ft under Imperial", [&](CQzApp& a) {
              a.m_unitSystem = UNITS_IMPERIAL;
-             a.m_superH1 = 0.9 / 3.28084;
+             heights(a, 0.9 / 3.28084, a.m_superH2);
          }, {}, ""},
+        // A total the dialog would not show with H1 and H2 (the wall window
+        // drew it) is brought back and named; the run goes on.
+        {"total height 30 m", [](CQzApp& a) { a.m_superHTotal = 30.0; }, {2008}, "H = Total height", true},
         {"backslope rise S1 = -1 m", [](CQzApp& a) { a.m_superBackslopeRise1 = -1.0; }, {403}, "Backrise"},
         {"offset -1 m", [](CQzApp& a) { a.m_superOffset = -1.0; }, {404}, "Offset"},
         // Backslopes of 0 to 34 degrees. The batter, which no dialog lets the
@@ -277,7 +288,11 @@ TEST_F(SizeChecksRunTest, SuperimposedWalls)
         {"batter 25 degrees", [](CQzApp& a) { a.m_superBatter = 25.0; }, {2008}, "Batter", true},
         {"upper backslope 34 degrees", [](CQzApp& a) { a.m_superBackslope1 = 34.0; }, {}, ""},
         {"upper backslope 60 degrees", [](CQzApp& a) { a.m_superBackslope1 = 60.0; }, {402}, "Angle betta"},
-        {"lower backslope -1 degree", [](CQzApp& a) { a.m_superBackslope2 = -1.0; }, {402}, "Angle betta"},
+        // The total the dialog shows with it: S2* = 0.5 x tan(-1 deg) = -0.0087275 m.
+        {"lower backslope -1 degree", [](CQzApp& a) {
+             a.m_superBackslope2 = -1.0;
+             a.m_superHTotal += -0.0087275;
+         }, {402}, "Angle betta"},
     };
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -323,6 +323,14 @@ TEST_F(TextSections, TrapezoidalZonesAndAbutmentLoads)
     EXPECT_EQ(LineStarting(lines, "Normalized"), "Normalized total length (Li/Hd), of Zone:       0.7     N/A       N/A  ");
     EXPECT_EQ(LineStarting(lines, "Elevation of Zone:"),
               "Elevation of Zone: [m]                          0.0     N/A       N/A  ");
+    // The last zone reaches down to the base, whatever bottom its greyed
+    // field was left with.
+    a.m_trapClusterCount = 2;
+    a.m_trapClusterBottom[0] = 1.5;
+    a.m_trapClusterBottom[1] = 0.8;
+    lines = Section(WriteTextGeometryInput);
+    EXPECT_EQ(LineStarting(lines, "Elevation of Zone:"),
+              "Elevation of Zone: [m]                          1.5       0.0     N/A  ");
 
     // An abutment on piles never shows its "[S]" lines, nor the heading
     // when no other load acts.

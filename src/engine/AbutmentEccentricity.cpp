@@ -1,10 +1,10 @@
-#include "structures/AbutmentEccentricity.h"
+#include "engine/AbutmentEccentricity.h"
 
 #include "state/CQzApp.h"
 
 #include <cmath>
 
-namespace structures {
+namespace sizes {
 
 namespace {
 constexpr double kRadiansPerDegree = 0.017453294444444444;
@@ -64,4 +64,4 @@ double RoundEfForDisplay(double efDisplay)
     return std::trunc(efDisplay * 10000.0 + 0.5) / 10000.0;
 }
 
-} // namespace structures
+} // namespace sizes

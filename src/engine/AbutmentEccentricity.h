@@ -6,7 +6,7 @@
 
 class CQzApp;
 
-namespace structures {
+namespace sizes {
 
 // SI throughout: m, kN/m, kPa, kN/m³, degrees.
 struct AbutmentEfInput {
@@ -39,4 +39,4 @@ AbutmentEf AbutmentEccentricity(const AbutmentEfInput& in);
 // of that rounding).
 double RoundEfForDisplay(double efDisplay);
 
-} // namespace structures
+} // namespace sizes
