@@ -46,7 +46,7 @@ void SetCurve(double (&sigma)[5], double (&ratio)[5], std::initializer_list<doub
 
 // With Wu 0.3 m in SI, a weight of 15 kN/m and Tc-ult 12 kN/m against Tult
 // 40 kN/m: Sigma = 15 / 0.3 = 50 kPa, CRu = 12 / 40 = 0.3. Tc-ult 41 in row
-// 2 exceeds Tult: Error No.911 naming point # 2.
+// 2 exceeds Tult: Error No.911 naming point # 2, the keys in that cell.
 TEST(RawDataConverter, TranslatesWeightsAndStrengths)
 {
     CQzApp& app = theApp();
@@ -67,6 +67,9 @@ TEST(RawDataConverter, TranslatesWeightsAndStrengths)
         Type(d, 2363, 1, "15", "10");
         d.Click(fw::IDOK);
         EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), 2362);
+        EXPECT_EQ(d.Control(2362)->GetGrid()->CurrentCol(), 2);
+        EXPECT_EQ(d.Control(2362)->GetGrid()->CurrentRow(), 2);
         Type(d, 2362, 2, "30", "40"); // equal to Tult passes
         d.Click(fw::IDOK);
     });
@@ -86,8 +89,9 @@ TEST(RawDataConverter, TranslatesWeightsAndStrengths)
     EXPECT_DOUBLE_EQ(dlg.m_ratio2[0], 0.25);
 }
 
-// An all-blank table gives Error No.913; Wu 0 Error No.114; T-ult 0 Error
-// No.911; a negative Tcre passes the CRult/CRcr converter.
+// An all-blank table gives Error No.913 with the keys in its first row; Wu
+// 0 Error No.114 and T-ult 0 Error No.911, values of other dialogs; a
+// negative Tcre passes the CRult/CRcr converter.
 TEST(RawDataConverter, MissingDataAndZeroDivisorsAreRefused)
 {
     CQzApp& app = theApp();
@@ -103,6 +107,8 @@ TEST(RawDataConverter, MissingDataAndZeroDivisorsAreRefused)
         EXPECT_EQ(d.Text(2509), "T-lot-i");
         Type(d, 2362, 1, "15", "12");
         d.Click(fw::IDOK); // the Tcre table is all blank
+        EXPECT_EQ(d.FocusId(), 2363);
+        EXPECT_EQ(d.Control(2363)->GetGrid()->CurrentRow(), 1);
         Type(d, 2363, 1, "15", "-3");
         theApp().m_blockDepthWu = 0.0;
         d.Click(fw::IDOK);
