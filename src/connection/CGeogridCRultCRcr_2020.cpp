@@ -359,7 +359,8 @@ void CGeogridCRultCRcr_2020::OnOK()
         if (!m_edited[t]) continue;
         for (int k = 0; k < 5; ++k) {
             app.m_connSigma2020[t][k] = StoredLoadOf(t, k);
-            app.m_connSigma2020[5 + t][k] = connection::StoredPointValue(m_tultConn[t][k], m_forceFactor, m_openedTult[t]);
+            app.m_connSigma2020[5 + t][k] =
+                connection::StoredPointValue(m_tultConn[t][k], m_forceFactor, m_openedTult[t]);
         }
     }
     MarkProjectModified();

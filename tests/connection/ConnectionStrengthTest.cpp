@@ -233,7 +233,7 @@ TEST(ConnectionStrength, ImperialOkGivesBackTheStoredNumbers)
     app.m_mode = MODE_ANALYSIS;
     app.m_connTableLastTypeAnl = 1;
     for (int t = 0; t < 2; ++t) {
-        SetCurve(app.m_connCRultSigma[t], app.m_connCRultValue[t], {12.7, 30, 13.9 * 10, m, m}, {0.7, 0.8, 0.9, 0.9, 0.9});
+        SetCurve(app.m_connCRultSigma[t], app.m_connCRultValue[t], {12.7, 30, 139, m, m}, {0.7, 0.8, 0.9, 0.9, 0.9});
         SetCurve(app.m_connCRcrSigma[t], app.m_connCRcrValue[t], {7.3, 30, 127, m, m}, {0.4, 0.5, 0.6, 0.6, 0.6});
     }
     app.m_connCRcrValue[1][1] = 0.3; // falling, as a file may hold it
@@ -245,7 +245,8 @@ TEST(ConnectionStrength, ImperialOkGivesBackTheStoredNumbers)
         std::copy_n(&app.m_connCRcrValue[0][0], 25, &before[3][0][0]);
     };
     const auto same = [&](int table, int t, int k) {
-        const double(*now[4])[5] = {app.m_connCRultSigma, app.m_connCRultValue, app.m_connCRcrSigma, app.m_connCRcrValue};
+        const double(*now[4])[5] = {app.m_connCRultSigma, app.m_connCRultValue, app.m_connCRcrSigma,
+                                    app.m_connCRcrValue};
         return now[table][t][k] == before[table][t][k];
     };
     keep();
