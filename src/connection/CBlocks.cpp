@@ -160,12 +160,13 @@ void CFacingUnitDialog::OnOK()
     if (RefusedBeforeFocus()) return;
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
-    if (m_wu < m_gu) {
-        CWarning5 w;
-        w.m_message = "There is an inconsistancy in the distances .\n" + WiderThanUnitText();
-        w.DoModal();
+    // The keys go to Gu, the distance the warning says is too large.
+    if (m_wu < m_gu && RefuseField(m_fields.gu, [this] {
+            CWarning5 w;
+            w.m_message = "There is an inconsistancy in the distances .\n" + WiderThanUnitText();
+            w.DoModal();
+        }))
         return;
-    }
     if (!UpdateData(true)) return;
     m_accepted = 1;
     Store();
@@ -320,16 +321,14 @@ void CBlocks::DoDataExchange(fw::DataExchange& dx)
 
 bool CBlocks::RefusedBeforeFocus()
 {
-    if (m_wu / FactorOf(input::Quantity::Length) < 0.1) {
-        ShowMessage([](CPolicing& p) { p.SetError114(); });
+    // Each refusal leaves the keys in the field it is about. Phi-fs is
+    // hidden under the methods that do not use it: what it holds there is
+    // no business of the user's.
+    if (m_wu / FactorOf(input::Quantity::Length) < 0.1 &&
+        RefuseField(1548, [this] { ShowMessage([](CPolicing& p) { p.SetError114(); }); }))
         return true;
-    }
-    // Phi-fs is hidden under the methods that do not use it: what it holds
-    // there is no business of the user's.
-    if (IsAvailable(2680) && m_phiFs < 0.1) {
-        ShowMessage([](CPolicing& p) { p.SetError426(); });
+    if (m_phiFs < 0.1 && RefuseField(2680, [this] { ShowMessage([](CPolicing& p) { p.SetError426(); }); }))
         return true;
-    }
     return false;
 }
 

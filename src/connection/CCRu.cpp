@@ -1,6 +1,7 @@
 #include "connection/CCRu.h"
 
 #include "framework/core/Format.h"
+#include "framework/grid/Grid.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
@@ -118,17 +119,21 @@ void CRatioPointTable::OnOkButton()
         m_sigma[k] = sigma[k];
         m_ratio[k] = ratio[k];
     }
+    // Each refusal leaves the keys in the cell it names.
     for (int k = 0; k < 5; ++k) {
         if (m_sigma[k] < 0.0) {
             ShowMessage([k](CPolicing& p) { p.SetError211(k); });
+            m_grid.Grid().RefuseCell(1, k + 1);
             return;
         }
         if (m_ratio[k] < 0.0) {
             ShowMessage([this, k](CPolicing& p) { (p.*m_kind.below)(k); });
+            m_grid.Grid().RefuseCell(2, k + 1);
             return;
         }
         if (m_ratio[k] > 1.0) {
             ShowMessage([this, k](CPolicing& p) { (p.*m_kind.above)(k); });
+            m_grid.Grid().RefuseCell(2, k + 1);
             return;
         }
     }

@@ -3,6 +3,7 @@
 #include "connection/PointTable.h"
 #include "engine/AnalysisColumns.h"
 #include "framework/core/Format.h"
+#include "framework/grid/Grid.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Ids.h"
@@ -140,22 +141,39 @@ void CRawDataConverter::OnOK()
     const int type = std::clamp(m_typeIndex, 0, 4);
     const double tult = (app.m_mode == MODE_DESIGN ? app.m_geosynTult : app.m_geosynTultAnl)[type] *
                         FactorOf(input::Quantity::ForcePerLength);
+    // Each refusal of a point leaves the keys in the cell it is about.
     for (int k = 0; k < 5; ++k) {
         if (t1[k] > tult || t2[k] > tult) {
             ShowMessage([k, tult](CPolicing& p) { p.SetError911(k, tult); });
+            (t1[k] > tult ? m_grid1 : m_grid2).Grid().RefuseCell(2, k + 1);
             return;
         }
         if (m_kind.checksNegative && (w1[k] < 0.0 || w2[k] < 0.0 || t1[k] < 0.0 || t2[k] < 0.0)) {
             ShowMessage([k](CPolicing& p) { p.SetError912(k); });
+            const struct {
+                CSpread_7065* sheet;
+                int col;
+                double value;
+            } cells[] = {{&m_grid1, 1, w1[k]}, {&m_grid1, 2, t1[k]}, {&m_grid2, 1, w2[k]}, {&m_grid2, 2, t2[k]}};
+            for (const auto& c : cells)
+                if (c.value < 0.0) {
+                    c.sheet->Grid().RefuseCell(c.col, k + 1);
+                    break;
+                }
             return;
         }
     }
-    // A table left all blank gives no point to translate.
-    if (connection::PointTableIsBlank(m_grid1) || connection::PointTableIsBlank(m_grid2)) {
-        ShowMessage([](CPolicing& p) { p.SetError913(); });
-        return;
-    }
-    // The translation divides by both: neither may be zero.
+    // A table left all blank gives no point to translate: the keys go to
+    // its first row.
+    for (CSpread_7065* sheet : {&m_grid1, &m_grid2})
+        if (connection::PointTableIsBlank(*sheet)) {
+            ShowMessage([](CPolicing& p) { p.SetError913(); });
+            sheet->Grid().RefuseCell(1, 1);
+            return;
+        }
+    // The translation divides by both: neither may be zero. Neither is a
+    // field of this dialog (Wu is the facing data's, T-ult the
+    // reinforcement's): the message names the value, the keys stay put.
     const double wu = app.m_blockDepthWu * FactorOf(input::Quantity::Length);
     if (!(wu > 0.0)) {
         ShowMessage([](CPolicing& p) { p.SetError114(); });

@@ -20,8 +20,8 @@ const fw::ControlTemplate kControls[] = {
     {2509, Static, "NOTE:  CRult is relevant only if pullout is the controlling failure mode and is applied only "
                    "when assessing ", {2, 25, 343, 8}},
     {2510, Static, "resistance to seismic loads.  Set CRult=1.0 if not relevant.", {30, 34, 300, 8}},
-    {2511, Static, " ", {7, 43, 200, 8}},
-    {2516, Static, " ", {210, 43, 100, 8}},
+    {D::kRaisedNote, Static, " ", {7, 43, 276, 8}},
+    {2516, Static, " ", {286, 43, 50, 8}},
     {D::kNotation, Button, "Notation", {288, 52, 50, 18}},
     {D::kTip, PictureButton, "YELLOW_ARROW", {258, 52, 22, 24}},
     {D::kFirstGrid, GridControl, "", {4, 52, 124, 116}},
@@ -61,6 +61,7 @@ const CConnectionStrengthDialog::Kind kKind{
     fw::RGB(230, 74, 0),
     5,
     35,
+    true,
 };
 
 // One set for both modes.
@@ -86,14 +87,7 @@ void CGeogridCRultCRcr::Load(TypeData (&points)[5]) const
 void CGeogridCRultCRcr::Store(const TypeData (&points)[5])
 {
     const StoredCurves to = Curves(theApp());
-    for (int t = 0; t < 5; ++t) {
-        TypeData p = points[t];
-        // The readers take the stored curves as non-decreasing: points not
-        // given carry the last given ratio.
-        connection::MakeNonDecreasing(p.first.ratio);
-        connection::MakeNonDecreasing(p.second.ratio);
-        StoreCurves(p, t, to);
-    }
+    for (int t = 0; t < 5; ++t) StoreCurves(points[t], t, to);
 }
 
 void CGeogridCRultCRcr::DefaultPoints(TypeData& type) const

@@ -1,6 +1,6 @@
 #pragma once
 // Available connection strength, CRult and CRcr against the confining stress,
-// one set for both modes; OK stores each curve made non-decreasing.
+// one set for both modes; each curve is kept non-decreasing as it is typed.
 
 #include "connection/ConnectionStrengthDialog.h"
 

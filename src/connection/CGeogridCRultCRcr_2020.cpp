@@ -73,7 +73,7 @@ const fw::ControlTemplate kControls[] = {
     {2717, Static, "", {234, 209, 36, 8}, Right},
     {2718, Static, "", {234, 219, 36, 8}, Right},
     {2719, Static, "", {234, 229, 36, 8}, Right},
-    {2516, Static, "", {7, 199, 59, 8}},
+    {D::kRaisedNote, Static, "", {6, 184, 82, 50}, Multiline},
     {1857, PictureButton, "CALCULATOR", {309, 304, 33, 24}},
     {input::kDialogIdLabel, Static, "IDD_GEOGRID_CRultCRcr_2020", {229, 329, 115, 8}},
     {D::kDefault, Button, "&Default", {7, 340, 50, 14}},
@@ -116,11 +116,15 @@ bool CGeogridCRultCRcr_2020::OnInitDialog()
     m_forceFactor = imperial ? 68.519 : 1.0;
     for (int t = 0; t < 5; ++t) {
         for (int k = 0; k < 5; ++k) {
-            m_normalLoad[t][k] = app.m_connSigma2020[t][k] * m_forceFactor;
-            m_tultConn[t][k] = app.m_connSigma2020[5 + t][k] * m_forceFactor;
+            m_openedLoad[t][k] = app.m_connSigma2020[t][k];
+            m_openedTult[t][k] = app.m_connSigma2020[5 + t][k];
+            m_normalLoad[t][k] = m_openedLoad[t][k] * m_forceFactor;
+            m_tultConn[t][k] = m_openedTult[t][k] * m_forceFactor;
         }
+        // As the run takes them (engine::ConnectionCurves2020Of).
         for (int k = 1; k < 5; ++k) m_tultConn[t][k] = std::max(m_tultConn[t][k], m_tultConn[t][k - 1]);
         m_normalLoad[t][5] = kMarker;
+        m_edited[t] = false;
     }
     SetDlgItemText(2519, imperial ? "[lb/ft\u00b2]" : "[kPa]");
     SetDlgItemText(2520, imperial ? "[lb/ft\u00b2]" : "[kPa]");
@@ -195,8 +199,39 @@ void CGeogridCRultCRcr_2020::ShowType(int t)
     connection::SetPointHeader(m_grid, 2, "Tult-conn-" + n);
     FillGrid(t, kNotGivenAbove);
     BlankDuplicateRows(t);
+    NoteRaisedOnOpening(t);
     RecomputeRatios();
     Redraw();
+}
+
+bool CGeogridCRultCRcr_2020::PointShown(int t, int k) const
+{
+    return !NotGiven(m_normalLoad[t][k]) && std::fabs(m_normalLoad[t][k] - m_normalLoad[t][k + 1]) > 0.0001;
+}
+
+void CGeogridCRultCRcr_2020::NoteRaised(int row, double value)
+{
+    m_raisedNote = row == 0 ? std::string()
+                            : fw::Format("Tult-conn of row %d is taken as %.2f: it may not fall as N grows.", row,
+                                         value);
+    SetDlgItemText(kRaisedNote, m_raisedNote);
+}
+
+void CGeogridCRultCRcr_2020::NoteRaisedOnOpening(int t)
+{
+    // Only a type as stored: once edited, its cells hold what is used.
+    for (int k = 0; k < 5 && !m_edited[t]; ++k)
+        if (PointShown(t, k) && m_tultConn[t][k] > m_openedTult[t][k] * m_forceFactor) {
+            NoteRaised(k + 1, m_tultConn[t][k]);
+            return;
+        }
+    NoteRaised(0, 0.0);
+}
+
+void CGeogridCRultCRcr_2020::RaiseFallingTultConn()
+{
+    const connection::RaisedRow raised = connection::RaiseFallingRows(m_grid, kNotGivenAbove);
+    NoteRaised(raised.row, raised.value);
 }
 
 void CGeogridCRultCRcr_2020::OnType(int id)
@@ -238,6 +273,8 @@ void CGeogridCRultCRcr_2020::ReadShownType(bool duplicateRule)
 void CGeogridCRultCRcr_2020::OnGridChange()
 {
     connection::SortPointRows(m_grid);
+    RaiseFallingTultConn();
+    m_edited[m_selectedType] = true;
     ReadShownType(true);
     RecomputeRatios();
     Redraw();
@@ -256,6 +293,7 @@ void CGeogridCRultCRcr_2020::OnGridClick(int col, int row)
         std::copy_n(n, 5, m_normalLoad[t]);
         std::copy_n(tc, 5, m_tultConn[t]);
         FillGrid(t, kNotGivenAbove);
+        m_edited[t] = true;
     }
     connection::SortPointRows(m_grid);
     RecomputeRatios();
@@ -271,9 +309,19 @@ void CGeogridCRultCRcr_2020::OnDefault()
         m_normalLoad[t][k] = f[k] * tult;
         m_tultConn[t][k] = 0.9 * tult;
     }
+    m_edited[t] = true;
+    NoteRaised(0, 0.0);
     FillGrid(t, kNotGivenAbove);
     RecomputeRatios();
     Redraw();
+}
+
+double CGeogridCRultCRcr_2020::StoredLoadOf(int t, int k) const
+{
+    // A point not given keeps the marker it was stored with.
+    const double shown = m_normalLoad[t][k];
+    if (NotGiven(shown) && NotGiven(m_openedLoad[t][k] * m_forceFactor)) return m_openedLoad[t][k];
+    return connection::StoredPointValue(shown, m_forceFactor, m_openedLoad[t]);
 }
 
 void CGeogridCRultCRcr_2020::OnOK()
@@ -283,42 +331,36 @@ void CGeogridCRultCRcr_2020::OnOK()
     if (connection::RefuseUnreadCell(m_grid, connection::ReadPointTable(m_grid, n, tc), "the normal load", "Tult-conn"))
         return;
     CQzApp& app = theApp();
-    const double wu = app.m_blockDepthWu * m_lengthFactor;
-    if (!(wu > 0.0)) {
-        ShowMessage([](CPolicing& p) { p.SetError114(); });
-        return;
-    }
     const bool design = app.m_mode == MODE_DESIGN;
     const bool geosynthetic = app.m_reinforcementKind == REINF_GEOGRID || app.m_reinforcementKind == REINF_GEOTEXTILE;
     const int last = geosynthetic ? (design ? app.m_geoLastType : app.m_geoLastTypeAnl)
                                   : (design ? app.m_metalLastType : app.m_metalLastTypeAnl);
-    int badType = 0, badPoint = 0;
-    for (int t = 0; t <= std::clamp(last, 0, 4); ++t) {
+    // Only what the user can reach is asked: the types whose buttons are
+    // enabled and the points their grids show.
+    int badType = -1, badPoint = -1;
+    for (int t = 0; t <= std::min(std::clamp(last, 0, 4), m_lastTypeIndex); ++t) {
         const double tlot = engine::ConnectionTlot2020(app, t) * m_forceFactor;
         for (int k = 0; k < 5; ++k)
-            if (m_tultConn[t][k] > tlot) {
-                badType = t + 1;
-                badPoint = k + 1;
+            if (PointShown(t, k) && m_tultConn[t][k] > tlot) {
+                badType = t;
+                badPoint = k;
             }
     }
-    if (badType) {
-        ShowMessage([badType, badPoint](CPolicing& p) { p.SetError613TultConn(badType, badPoint); });
+    if (badType >= 0) {
+        ShowMessage([badType, badPoint](CPolicing& p) { p.SetError613TultConn(badType + 1, badPoint + 1); });
+        CheckRadioButton(kFirstType, kFirstType + 4, kFirstType + badType);
+        ShowType(badType);
+        m_grid.Grid().RefuseCell(2, badPoint + 1);
         return; // nothing written until every check passes
     }
-    RecomputeRatios();
+    // The raw points only: under these methods the run derives its curves
+    // from them, and the CRult/CRcr tables are the other methods' data.
     for (int t = 0; t < 5; ++t) {
+        if (!m_edited[t]) continue;
         for (int k = 0; k < 5; ++k) {
-            app.m_connSigma2020[t][k] = m_normalLoad[t][k] / m_forceFactor;
-            app.m_connSigma2020[5 + t][k] = m_tultConn[t][k] / m_forceFactor;
-            // A point not given keeps the SI marker, whatever Wu and the units.
-            const double sigma = NotGiven(m_normalLoad[t][k])
-                                     ? kMarker
-                                     : m_normalLoad[t][k] / (wu * m_stressFactor);
-            // The CRcr curve shares these Sigma points; the CRcr table's own
-            // Sigma belongs to the other methods' data and stays as it is.
-            app.m_connCRultSigma[t][k] = sigma;
-            app.m_connCRultValue[t][k] = m_crU[t][k];
-            app.m_connCRcrValue[t][k] = m_crCr[t][k];
+            app.m_connSigma2020[t][k] = StoredLoadOf(t, k);
+            app.m_connSigma2020[5 + t][k] =
+                connection::StoredPointValue(m_tultConn[t][k], m_forceFactor, m_openedTult[t]);
         }
     }
     MarkProjectModified();

@@ -2,9 +2,18 @@
 // Available connection strength under AASHTO 2017-2020 and the stiffness
 // method: per type up to five test points (normal load N, Tult-conn), from
 // which the dialog derives Sigma = N / Wu, CRu = Tult-conn / T-lot and
-// CRcr = CRu / RFc (non-decreasing). OK writes the raw points, the CRult
-// table and the CRcr ratios at its Sigma points, and writes nothing while a
-// check refuses it.
+// CRcr = CRu / RFc (non-decreasing), as the run derives them from the same
+// points (engine::ConnectionCurves2020Of).
+//
+// - Tult-conn never falls as N grows: a smaller value typed is raised to
+//   the one above it as soon as its cell is left, and a line under the
+//   grid says so; the run takes the raised value too.
+// - OK writes the raw points of the types edited and nothing else: the
+//   CRult/CRcr tables belong to the other methods, which edit them
+//   directly. A type left untouched keeps its stored numbers to the last
+//   bit, as does every value of an edited type still shown as it opened.
+// - Tult-conn above T-lot (Error No.613) is refused in the cell that holds
+//   it; a type whose button is disabled or a point not shown is not asked.
 
 #include "framework/grid/CSpread_7065.h"
 #include "input/common/InputDialog.h"
@@ -43,12 +52,29 @@ public:
     double m_sigma[5][5] = {};
     double m_crU[5][5] = {};
     double m_crCr[5][5] = {};
+    double m_openedLoad[5][5] = {}; // kN/m, as stored when the dialog opened
+    double m_openedTult[5][5] = {};
+    bool m_edited[5] = {};
+    std::string m_raisedNote;
+
+    static constexpr int kRaisedNote = 2516;
 
 private:
     void ShowType(int t);
     void FillGrid(int t, double notGivenAbove);
     void BlankDuplicateRows(int t);
     void ReadShownType(bool duplicateRule);
+    // Raises the Tult-conn of the grid's given rows that fall below a row
+    // above them, in the cells; the line under the grid names the first.
+    void RaiseFallingTultConn();
+    // The line under the grid for the type shown at opening: the first
+    // point shown whose stored Tult-conn was raised.
+    void NoteRaisedOnOpening(int t);
+    void NoteRaised(int row, double value);
+    // Whether the grid shows point k of type t when the type is shown.
+    bool PointShown(int t, int k) const;
+    // The normal load to store for point k of an edited type.
+    double StoredLoadOf(int t, int k) const;
     void ShowTexts();
     void Redraw();
     void DrawUpper(fw::DC& dc);

@@ -118,13 +118,17 @@ void CNcmaBulging::OnOK()
     if (!ReadGrid(0, m_failure) || !ReadGrid(1, m_service)) return;
     if (GetFocusId() != fw::IDOK) return;
     CQzApp& app = theApp();
-    const auto store = [this](double& field, double shown) { field = fw::StoredValue(shown, m_forceFactor, field); };
-    for (int k = 0; k < 5; ++k) {
-        store(app.m_ncmaBulgUltNormalLoad[k], m_failure.weight[k]);
-        store(app.m_ncmaBulgUltShear[k], m_failure.value[k]);
-        store(app.m_ncmaBulgServNormalLoad[k], m_service.weight[k]);
-        store(app.m_ncmaBulgServShear[k], m_service.value[k]);
-    }
+    // A value shown as it opened goes back to the last bit, in whatever row
+    // it now stands.
+    const auto store = [this](double (&field)[5], const double (&shown)[5]) {
+        double opened[5];
+        std::copy_n(field, 5, opened);
+        for (int k = 0; k < 5; ++k) field[k] = connection::StoredPointValue(shown[k], m_forceFactor, opened);
+    };
+    store(app.m_ncmaBulgUltNormalLoad, m_failure.weight);
+    store(app.m_ncmaBulgUltShear, m_failure.value);
+    store(app.m_ncmaBulgServNormalLoad, m_service.weight);
+    store(app.m_ncmaBulgServShear, m_service.value);
     app.m_ncmaFsCrestToppling = m_fsCrest;
     app.m_reqFsBulgFailure = m_fsFailure;
     app.m_reqFsBulgService = m_fsService;

@@ -9,6 +9,8 @@
 #include "notes/NotesInputWarnings.h"
 #include "state/CQzApp.h"
 
+#include <algorithm>
+
 namespace {
 
 using enum fw::ControlKind;
@@ -144,14 +146,19 @@ void CNcmaCRuCRs::OnOK()
     if (!ReadGrid(0, m_ult[m_curType]) || !ReadGrid(1, m_serv[m_curType])) return;
     if (GetFocusId() != fw::IDOK) return;
     CQzApp& app = theApp();
-    const auto store = [this](double& field, double shown) { field = fw::StoredValue(shown, m_forceFactor, field); };
-    for (int t = 0; t < 5; ++t)
-        for (int k = 0; k < 5; ++k) {
-            store(app.m_ncmaUltBlockWeight[t][k], m_ult[t].weight[k]);
-            store(app.m_ncmaUltConnStrength[t][k], m_ult[t].value[k]);
-            store(app.m_ncmaServBlockWeight[t][k], m_serv[t].weight[k]);
-            store(app.m_ncmaServConnStrength[t][k], m_serv[t].value[k]);
-        }
+    // A value shown as it opened goes back to the last bit, in whatever row
+    // it now stands.
+    const auto store = [this](double (&field)[5], const double (&shown)[5]) {
+        double opened[5];
+        std::copy_n(field, 5, opened);
+        for (int k = 0; k < 5; ++k) field[k] = connection::StoredPointValue(shown[k], m_forceFactor, opened);
+    };
+    for (int t = 0; t < 5; ++t) {
+        store(app.m_ncmaUltBlockWeight[t], m_ult[t].weight);
+        store(app.m_ncmaUltConnStrength[t], m_ult[t].value);
+        store(app.m_ncmaServBlockWeight[t], m_serv[t].weight);
+        store(app.m_ncmaServConnStrength[t], m_serv[t].value);
+    }
     app.m_ncmaFsBulging = m_fsBulging;
     MarkProjectModified();
     EndDialog(fw::IDOK);

@@ -2,6 +2,7 @@
 
 #include "connection/PointTable.h"
 #include "framework/core/Format.h"
+#include "framework/grid/Grid.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
@@ -110,13 +111,16 @@ void CBlockWeightTable::OnOkClicked()
         m_weight[p] = weight[p];
         m_value[p] = value[p];
     }
+    // Each refusal leaves the keys in the cell it names.
     for (int p = 0; p < 5; ++p) {
         if (m_weight[p] < 0.0) {
             ShowMessage([p](CPolicing& msg) { msg.SetError216(p); });
+            m_grid.Grid().RefuseCell(1, p + 1);
             return;
         }
         if (m_value[p] < 0.0) {
             ShowMessage([this, p](CPolicing& msg) { (msg.*m_kind.valueBelowZero)(p); });
+            m_grid.Grid().RefuseCell(2, p + 1);
             return;
         }
     }

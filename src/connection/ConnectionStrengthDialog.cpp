@@ -6,6 +6,7 @@
 #include "engine/AnalysisColumns.h"
 #include "framework/core/Format.h"
 #include "framework/core/ProcessLauncher.h"
+#include "framework/grid/Grid.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/Ids.h"
 #include "framework/ui/MessageBox.h"
@@ -29,6 +30,10 @@ bool CConnectionStrengthDialog::OnInitDialog()
     const CQzApp& app = theApp();
     m_stressFactor = FactorOf(input::Quantity::Pressure);
     Load(m_points);
+    for (int t = 0; t < 5; ++t) {
+        m_opened[t] = m_points[t];
+        m_edited[t][0] = m_edited[t][1] = false;
+    }
     for (TypeData& t : m_points) {
         for (Table* table : {&t.first, &t.second}) {
             for (int k = 0; k < 5; ++k) table->sigma[k] *= m_stressFactor;
@@ -86,6 +91,8 @@ void CConnectionStrengthDialog::FillGrid(int which, const Table& table)
 void CConnectionStrengthDialog::ShowType(int t)
 {
     m_curType = t;
+    m_raisedNote.clear();
+    SetDlgItemText(kRaisedNote, m_raisedNote);
     SetHeaders();
     FillGrid(0, m_points[t].first);
     FillGrid(1, m_points[t].second);
@@ -119,8 +126,22 @@ void CConnectionStrengthDialog::OnType(int id)
     ShowType(t);
 }
 
+void CConnectionStrengthDialog::RaiseFallingRatios(int which)
+{
+    if (!m_kind.nonDecreasing) return;
+    const connection::RaisedRow raised = connection::RaiseFallingRows(m_grid[which], kNotGivenAbove);
+    if (raised)
+        m_raisedNote = fw::Format("%s of row %d is taken as %.2f: it may not fall as Sigma grows.",
+                                  which == 0 ? m_kind.firstName : m_kind.secondName, raised.row, raised.value);
+    else
+        m_raisedNote.clear();
+    SetDlgItemText(kRaisedNote, m_raisedNote);
+}
+
 void CConnectionStrengthDialog::OnDefault()
 {
+    Edited(0);
+    Edited(1);
     DefaultPoints(m_points[m_curType]);
     for (Table* table : {&m_points[m_curType].first, &m_points[m_curType].second})
         table->sigma[5] = connection::kPointNotGiven;
@@ -133,6 +154,10 @@ void CConnectionStrengthDialog::OnConvertRawData()
     if (Convert(s1, r1, s2, r2) == fw::IDOK) {
         connection::FillPointTable(m_grid[0], s1, r1, kNotGivenAbove);
         connection::FillPointTable(m_grid[1], s2, r2, kNotGivenAbove);
+        for (int which = 0; which < 2; ++which) {
+            Edited(which);
+            RaiseFallingRatios(which);
+        }
     }
     InvalidateRect(GraphRegion(), true);
 }
@@ -162,48 +187,81 @@ void CConnectionStrengthDialog::OnGridClick(int which, int col, int row)
         std::copy_n(read.ratio, 5, table.ratio);
         connection::RemovePoint(table.sigma, table.ratio, row);
         FillGrid(which, table);
+        Edited(which);
     }
     connection::SortPointRows(m_grid[which]);
+    if (m_edited[m_curType][which]) RaiseFallingRatios(which);
     InvalidateRect(GraphRegion(), true);
 }
 
 void CConnectionStrengthDialog::OnGridChange(int which)
 {
+    Edited(which);
     connection::SortPointRows(m_grid[which]);
+    RaiseFallingRatios(which);
     InvalidateRect(GraphRegion(), true);
+}
+
+CConnectionStrengthDialog::Table CConnectionStrengthDialog::StoredTable(const Table& shown, const Table& opened) const
+{
+    Table stored;
+    for (int k = 0; k < 5; ++k) {
+        // A point not given, and not given before, keeps the marker it was
+        // stored with, and the ratio no cell shows unless it carries the
+        // last given one.
+        if (connection::IsNotGiven(shown.sigma[k], kNotGivenAbove) &&
+            connection::IsNotGiven(opened.sigma[k] * m_stressFactor, kNotGivenAbove)) {
+            stored.sigma[k] = opened.sigma[k];
+            stored.ratio[k] = m_kind.nonDecreasing ? shown.ratio[k] : opened.ratio[k];
+            continue;
+        }
+        stored.sigma[k] = connection::StoredPointValue(shown.sigma[k], m_stressFactor, opened.sigma);
+        stored.ratio[k] = shown.ratio[k];
+    }
+    // The points not given carry the last given ratio.
+    if (m_kind.nonDecreasing) connection::MakeNonDecreasing(stored.ratio);
+    return stored;
 }
 
 void CConnectionStrengthDialog::OnOK()
 {
     if (!UpdateData(true) || !ReadShown()) return;
     if (GetFocusId() != fw::IDOK) return;
-    // The ratios are limited to 1.00 in the types in use; the tables of the
-    // types beyond are neither shown nor reachable, so they are not checked.
+    // The ratios are limited to 1.00 in the points the user can reach: those
+    // shown in the types in use. The tables of the types beyond are neither
+    // shown nor reachable, nor are the points not given.
     const int last = std::clamp(m_lastType, 0, 4);
     for (int t = 0; t <= last; ++t) {
         for (int which = 0; which < 2; ++which) {
             const Table& table = which == 0 ? m_points[t].first : m_points[t].second;
             CWarningCRuCRs warning(this);
-            bool flagged = false;
+            int first = -1;
             for (int k = 0; k < 5; ++k) {
+                const bool over = !connection::IsNotGiven(table.sigma[k], kNotGivenAbove) && table.ratio[k] > 1.0;
                 warning.m_sigmaFlags[k] = 0;
-                warning.m_pointFlags[k] = table.ratio[k] > 1.0 ? 1 : 0;
-                flagged = flagged || warning.m_pointFlags[k] == 1;
+                warning.m_pointFlags[k] = over ? 1 : 0;
+                if (over && first < 0) first = k;
             }
-            if (!flagged) continue;
+            if (first < 0) continue;
             warning.m_typeNumber = t + 1;
             warning.m_tableKind = which;
             warning.m_listKind = which;
             warning.m_ratioWording = m_kind.wording;
             warning.DoModal();
+            // The keys go to the first ratio the warning names, its type shown.
+            if (t != m_curType) {
+                CheckRadioButton(kFirstType, kFirstType + 4, kFirstType + t);
+                ShowType(t);
+            }
+            m_grid[which].Grid().RefuseCell(2, first + 1);
             return;
         }
     }
     TypeData stored[5];
     for (int t = 0; t < 5; ++t) {
-        stored[t] = m_points[t];
-        for (Table* table : {&stored[t].first, &stored[t].second})
-            for (int k = 0; k < 5; ++k) table->sigma[k] /= m_stressFactor;
+        stored[t] = m_opened[t];
+        if (m_edited[t][0]) stored[t].first = StoredTable(m_points[t].first, m_opened[t].first);
+        if (m_edited[t][1]) stored[t].second = StoredTable(m_points[t].second, m_opened[t].second);
     }
     Store(stored);
     MarkProjectModified();

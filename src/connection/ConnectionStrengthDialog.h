@@ -9,7 +9,16 @@
 // needs its points reads them back first (type change, deletion, OK, the
 // graph). Every given point is shown, also one whose stress repeats the
 // next one; only points not given (a stress above 478800) show as empty
-// rows. OK checks the ratios of the types in use and writes all five types.
+// rows.
+//
+// - Where the ratios may not fall as Sigma grows (CRult/CRcr), a smaller
+//   ratio is raised to the one above it as soon as its cell is left, and
+//   a note line says so: what OK stores is what the grid shows.
+// - OK refuses a ratio above 1.00 of a point shown in the types in use: the
+//   warning, then that type shown with the keys in the cell.
+// - OK writes all five types; a type never edited gives back its stored
+//   numbers to the last bit, and so does every value of an edited type
+//   still shown as it opened.
 
 #include "connection/CurvePlot.h"
 #include "framework/grid/CSpread_7065.h"
@@ -80,13 +89,17 @@ public:
         connection::RatioPlotLayout plot;
         fw::Color firstColor, secondColor;
         int firstLabelDy, secondLabelDy;
+        bool nonDecreasing = false; // the ratios may not fall as Sigma grows
     };
+    // The note line that says which ratio was raised.
+    static constexpr int kRaisedNote = 2511;
+    std::string m_raisedNote;
 
 protected:
     CConnectionStrengthDialog(const Kind& kind, std::span<const fw::EventEntry> events, fw::Window* parent);
     // The five types from the design state, SI.
     virtual void Load(TypeData (&points)[5]) const = 0;
-    // Writes the five types (display units) to the design state.
+    // Writes the five types (SI) to the design state.
     virtual void Store(const TypeData (&points)[5]) = 0;
     virtual void DefaultPoints(TypeData& type) const = 0;
     // Runs the converter for the type shown; IDOK with its four arrays.
@@ -101,11 +114,19 @@ protected:
 
 private:
     bool ReadShown();
+    void Edited(int which) { m_edited[m_curType][which] = true; }
+    // Raises the falling ratios of a grid, as shown; the note line names the
+    // first one (or goes when there is none).
+    void RaiseFallingRatios(int which);
+    // The SI table to store for an edited type's table.
+    Table StoredTable(const Table& shown, const Table& opened) const;
     void ShowType(int t);
     void SetHeaders();
     void FillGrid(int which, const Table& table);
 
     const Kind& m_kind;
     CSpread_7065 m_grid[2];
+    TypeData m_opened[5]; // SI, as stored when the dialog opened
+    bool m_edited[5][2] = {}; // [type][table]
     int m_clientWidth = 0, m_clientHeight = 0;
 };

@@ -110,30 +110,61 @@ void BlankPointRow(CSpread_7065& sheet, int row)
     WriteCell(sheet, 2, row, "");
 }
 
+namespace {
+// One cell of the five rows: false when it holds text that is no number
+// (read as 0); a blank cell reads 0.
+bool ReadPointCell(CSpread_7065& sheet, int col, int row, double& value)
+{
+    value = 0.0;
+    sheet.SetCol(col);
+    sheet.SetRow(row);
+    const std::string text = sheet.GetValue();
+    if (const std::optional<double> shown = sheet.Grid().CellNumber(col, row)) {
+        value = *shown;
+        return true;
+    }
+    if (text.find_first_not_of(" \t") == std::string::npos) return true;
+    if (fw::ParseDouble(text, value)) return true;
+    value = 0.0;
+    return false;
+}
+} // namespace
+
 UnreadCell ReadPointTable(CSpread_7065& sheet, double first[5], double second[5])
 {
     UnreadCell bad;
     for (int r = 1; r <= kTablePoints; ++r) {
         double v[2] = {0.0, 0.0};
-        for (int col = 1; col <= 2; ++col) {
-            sheet.SetCol(col);
-            sheet.SetRow(r);
-            const std::string text = sheet.GetValue();
-            if (const std::optional<double> shown = sheet.Grid().CellNumber(col, r)) {
-                v[col - 1] = *shown;
-                continue;
-            }
-            if (text.find_first_not_of(" \t") == std::string::npos) continue; // a blank cell reads 0
-            if (!fw::ParseDouble(text, v[col - 1])) {
-                v[col - 1] = 0.0;
-                if (!bad) bad = {r, col};
-            }
-        }
+        for (int col = 1; col <= 2; ++col)
+            if (!ReadPointCell(sheet, col, r, v[col - 1]) && !bad) bad = {r, col};
         if (r > 1 && v[0] <= kBlankFirstColumnAtMost) v[0] = kPointNotGiven;
         first[r - 1] = v[0];
         second[r - 1] = v[1];
     }
     return bad;
+}
+
+RaisedRow RaiseFallingRows(CSpread_7065& sheet, double notGivenAbove)
+{
+    RaisedRow first;
+    bool any = false;
+    double highest = 0.0;
+    for (int r = 1; r <= kTablePoints; ++r) {
+        double x = 0.0, y = 0.0;
+        if (!ReadPointCell(sheet, 1, r, x)) continue;
+        if ((r > 1 && x <= kBlankFirstColumnAtMost) || IsNotGiven(x, notGivenAbove)) continue;
+        if (!ReadPointCell(sheet, 2, r, y)) continue;
+        if (any && y < highest) {
+            const std::string text = fw::Format("%.2f", highest);
+            WriteCell(sheet, 2, r, text);
+            sheet.Grid().SetCellNumber(2, r, highest, text);
+            if (!first) first = {r, highest};
+            continue;
+        }
+        highest = y;
+        any = true;
+    }
+    return first;
 }
 
 std::string UnreadCellText(const UnreadCell& cell, std::string_view firstName, std::string_view secondName)
@@ -172,6 +203,13 @@ void MakeNonDecreasing(double values[5])
 {
     for (int k = 1; k < kTablePoints; ++k)
         if (values[k] < values[k - 1]) values[k] = values[k - 1];
+}
+
+double StoredPointValue(double shown, double factor, const double opened[5])
+{
+    for (int k = 0; k < kTablePoints; ++k)
+        if (fw::StoredValue(shown, factor, opened[k]) == opened[k]) return opened[k];
+    return shown / factor;
 }
 
 double TestTableValueAt(const double sigma[5], const double ratio[5], double s)

@@ -78,6 +78,20 @@ std::string UnreadCellText(const UnreadCell& cell, std::string_view firstName, s
 bool RefuseUnreadCell(CSpread_7065& sheet, const UnreadCell& cell, std::string_view firstName,
                       std::string_view secondName);
 
+// The first row whose second column RaiseFallingRows raised (0: none) and
+// the value it took.
+struct RaisedRow {
+    int row = 0;
+    double value = 0.0;
+    explicit operator bool() const { return row != 0; }
+};
+// In the rows as the table shows them, raises the second column of every
+// given row (its first column a number not above `notGivenAbove`, and in
+// rows 2 to 5 not blank) that falls below a given row above it, writing
+// the raised value into its cell. A cell that holds no number is left as
+// it is, for OK to refuse.
+RaisedRow RaiseFallingRows(CSpread_7065& sheet, double notGivenAbove);
+
 // Sorts the five rows by the first column, ascending.
 void SortPointRows(CSpread_7065& sheet);
 
@@ -86,6 +100,13 @@ void SortPointRows(CSpread_7065& sheet);
 void RemovePoint(double first[5], double second[5], int point);
 // Raises every value below the one before it (points 2 to 5 in order).
 void MakeNonDecreasing(double values[5]);
+
+// The number to store for a table value shown as `shown` (display units)
+// in a table opened with `opened` (stored units) x `factor`: the opened
+// value itself, to the last bit, while one of them is shown as it was (the
+// rows may have moved since), since x * f / f may differ from x in its last
+// bit; else shown / factor.
+double StoredPointValue(double shown, double factor, const double opened[5]);
 // Whether a first column counts as a point not given under a bound.
 inline bool IsNotGiven(double first, double notGivenAbove) { return first > notGivenAbove; }
 

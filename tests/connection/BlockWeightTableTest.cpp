@@ -5,6 +5,7 @@
 #include "connection/ConnectionDialogs.h"
 #include "connection/PointTable.h"
 
+#include "framework/grid/Grid.h"
 #include "framework/headless/Driver.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/Control.h"
@@ -55,8 +56,9 @@ TEST(BlockWeightTable, EmptyRowsAndTheirMarker)
 }
 
 // Weight -1 typed in row 3 of Tconn@3/4 sorts to row 1 as the cell is left:
-// Error No.216 naming line 1; a negative
-// value in row 1 of Vu: Error No.217; Cancel hands back what was given.
+// Error No.216 naming line 1, the keys in that cell; a negative value in
+// row 1 of Vu: Error No.217, the keys in its cell; Cancel hands back what
+// was given.
 TEST(BlockWeightTable, NegativeValuesAndCancel)
 {
     std::string text;
@@ -69,6 +71,9 @@ TEST(BlockWeightTable, NegativeValuesAndCancel)
         d.TypeCell(B::kGrid, 1, 3, "-1");
         d.Click(fw::IDOK);
         EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), B::kGrid);
+        EXPECT_EQ(d.Control(B::kGrid)->GetGrid()->CurrentCol(), 1);
+        EXPECT_EQ(d.Control(B::kGrid)->GetGrid()->CurrentRow(), 1);
         d.Click(fw::IDCANCEL);
     });
     CT_conn3o4 dlg;
@@ -86,6 +91,8 @@ TEST(BlockWeightTable, NegativeValuesAndCancel)
         S().OnDialog(tag, [](Driver& d) {
             d.TypeCell(B::kGrid, 2, 1, "-2");
             d.Click(fw::IDOK);
+            EXPECT_EQ(d.FocusId(), B::kGrid);
+            EXPECT_EQ(d.Control(B::kGrid)->GetGrid()->CurrentCol(), 2);
             d.Click(fw::IDCANCEL);
         });
         if (number == 217) {

@@ -5,7 +5,15 @@
 #include "manager/run/DesignedWallFixture.h"
 
 #include "connection/CGeogridCRultCRcr_2020.h"
+#include "connection/ConnectionDialogs.h"
+#include "connection/ConnectionFactorForms.h"
+#include "engine/ConnectionTestPoints2020.h"
+#include "framework/grid/Grid.h"
+#include "framework/ui/Control.h"
+#include "manager/navigator/CModifyInput.h"
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace kolv::test {
@@ -32,6 +40,28 @@ protected:
         run.m_methodChoice = METHOD_AASHTO_2017;
         app.m_useConnectionCRultCRcr = 1;
         app.m_facingType = app.m_facingTypeAnl = FACING_MODULAR_BLOCKS;
+    }
+    // MODIFY INPUT DATA > FACIA, with the facing data and the reduction
+    // factors (`form`) confirmed untouched; `last` handles the last dialog.
+    void FaciaChain(const char* form, const std::string& lastName, std::function<void(Driver&)> last)
+    {
+        RegisterConnectionDialogs();
+        RegisterConnectionFactorForms();
+        const auto next = [](Driver& d) {
+            d.SetFocus(fw::IDOK);
+            d.Click(fw::IDOK);
+        };
+        S().ClearRecord();
+        S().OnDialog("IDD_BLOCKS", next);
+        S().OnDialog(form, next);
+        S().OnDialog(lastName, std::move(last));
+        S().OnDialog("IDD_MODIFY_INPUT", [](Driver& d) {
+            d.Click(2359); // FACIA
+            d.PressEscape();
+        });
+        CModifyInput navigator;
+        navigator.DoModal();
+        EXPECT_EQ(S().DialogNames().size(), 4u);
     }
     // The connection ratios of every layer the run left, in the mode's own
     // results.
@@ -70,6 +100,66 @@ TEST_F(ConnectionData2020Run, UntouchedOkKeepsTheConnectionRatiosOfARun)
         ASSERT_TRUE(RunInManager());
         EXPECT_EQ(ConnectionCdrs(), before);
     }
+}
+
+// examples/seismic_aashto_2017.ZIRk with modular blocks under AASHTO 2002:
+// the CRult and CRcr curves typed in "Available Connection Strength" give
+// layer 1 (at 0.3 m) a connection Fs of 1.582 (CRu 0.90 and CRcr 0.60 at
+// its stress, both past the curves' last points). The same chain under
+// AASHTO 2017-2020, confirmed untouched, once rewrote those tables from its
+// own test points (Fs 0.749 back under AASHTO 2002, with CRcr Sigma 10, 40,
+// 90 against ratios nobody typed); the curves and every connection result
+// of AASHTO 2002 come back as they were.
+TEST_F(ConnectionData2020Run, AnotherMethodsOkKeepsTheCurvesOfThisMethod)
+{
+    LoadSample("seismic_aashto_2017.ZIRk");
+    app.m_facingType = app.m_facingTypeAnl = FACING_MODULAR_BLOCKS;
+    SaveAndOpen();
+    ChooseInManager(app.m_mode, CStart::kMethodAashto2002, 0);
+    ASSERT_EQ(app.m_useConnectionCRultCRcr, 1);
+    FaciaChain("IDD_GEOGRID_R_FACT_NEW", "IDD_GEOGRID_CRultCRcr", [](Driver& d) {
+        const auto type = [&](int grid, int row, const char* sigma, const char* ratio) {
+            d.TypeCell(grid, 1, row, sigma);
+            d.TypeCell(grid, 2, row, ratio);
+            d.LeaveCell(grid);
+        };
+        type(2362, 1, "20", "0.70");
+        type(2362, 2, "60", "0.80");
+        type(2362, 3, "120", "0.90");
+        type(2363, 1, "10", "0.40");
+        type(2363, 2, "40", "0.50");
+        type(2363, 3, "90", "0.60");
+        d.SetFocus(fw::IDOK);
+        d.Click(fw::IDOK);
+    });
+    ASSERT_TRUE(RunInManager());
+    EXPECT_NEAR(app.m_sumConnCdrBreakStatic[0], 1.582, 0.0005);
+    EXPECT_DOUBLE_EQ(app.m_layerCRuAnl[0][0], 0.9);
+    EXPECT_DOUBLE_EQ(app.m_layerCRsAnl[0][0], 0.6);
+    const std::vector<double> before = ConnectionCdrs();
+    double tables[4][5][5];
+    std::copy_n(&app.m_connCRultSigma[0][0], 25, &tables[0][0][0]);
+    std::copy_n(&app.m_connCRultValue[0][0], 25, &tables[1][0][0]);
+    std::copy_n(&app.m_connCRcrSigma[0][0], 25, &tables[2][0][0]);
+    std::copy_n(&app.m_connCRcrValue[0][0], 25, &tables[3][0][0]);
+
+    for (int method : {CStart::kMethodAashto2017, CStart::kMethodStiffness}) {
+        SCOPED_TRACE(method);
+        ChooseInManager(app.m_mode, method, 0);
+        FaciaChain("IDD_GEOGRID_R_FACT_NEW_2020", "IDD_GEOGRID_CRultCRcr_2020", [](Driver& d) { d.Click(fw::IDOK); });
+    }
+    ChooseInManager(app.m_mode, CStart::kMethodAashto2002, 0);
+    EXPECT_TRUE(std::equal(&tables[0][0][0], &tables[0][0][0] + 25, &app.m_connCRultSigma[0][0]));
+    EXPECT_TRUE(std::equal(&tables[1][0][0], &tables[1][0][0] + 25, &app.m_connCRultValue[0][0]));
+    EXPECT_TRUE(std::equal(&tables[2][0][0], &tables[2][0][0] + 25, &app.m_connCRcrSigma[0][0]));
+    EXPECT_TRUE(std::equal(&tables[3][0][0], &tables[3][0][0] + 25, &app.m_connCRcrValue[0][0]));
+    FaciaChain("IDD_GEOGRID_R_FACT_NEW", "IDD_GEOGRID_CRultCRcr", [](Driver& d) {
+        EXPECT_EQ(d.Control(2363)->GetGrid()->CellText(1, 1), "10.00");
+        EXPECT_EQ(d.Control(2363)->GetGrid()->CellText(2, 1), "0.40");
+        d.Click(fw::IDCANCEL);
+    });
+    ASSERT_TRUE(RunInManager());
+    EXPECT_EQ(ConnectionCdrs(), before);
 }
 
 // A new project under AASHTO 2017-2020, the quiet wall (Hd = 6 m) with
@@ -141,6 +231,46 @@ TEST_F(ConnectionData2020Run, RunFollowsTheReductionFactorOfTheMoment)
     ASSERT_EQ(m_screens.size(), 1u);
     EXPECT_NEAR(app.m_layerCRuAnl[0][4], 0.02 + 0.888 * 0.01, 1e-9);
     EXPECT_NEAR(app.m_layerCRsAnl[0][4], 0.01444, 1e-9);
+}
+
+// The points N 10, 40, 80, 120 kN/m with Tult-conn 33, 44, 66, 75
+// kN/m, T-lot = T-ult = 110 kN/m, on the quiet wall (Wu 0.3 m): Sigma
+// 33.33, 133.33, 266.67, 400 kPa and CRu 0.30, 0.40, 0.60, 0.68. Tult-conn
+// 30 typed in row 2 falls below row 1's 33: the cell shows 33.00 once left
+// and row 2's CRu reads 0.30, not 30 / 110 = 0.27. OK stores 33, and the
+// run takes what the dialog showed: at the layer 3.7 m deep (88.8 kPa,
+// between points 1 and 2) CRu = 0.30; at 0.3 m (136.8 kPa) 0.30 + 0.30 x
+// 3.47 / 133.33 = 0.30780. The pages and the text report print from
+// engine::ConnectionCurveTablesOf, which gives the same curve.
+TEST_F(ConnectionData2020Run, TheCurveShownAtOkIsTheCurveTheRunUses)
+{
+    NewBlockWallUnder2017();
+    app.m_geosynTultAnl[0] = 110.0;
+    const double n[5] = {10, 40, 80, 120, kAbsentTestPoint}, t[5] = {33, 44, 66, 75, 75};
+    for (int k = 0; k < 5; ++k) {
+        app.m_connSigma2020[0][k] = n[k];
+        app.m_connSigma2020[5][k] = t[k];
+    }
+    S().OnDialog("IDD_GEOGRID_CRultCRcr_2020", [](Driver& d) {
+        d.TypeCell(CGeogridCRultCRcr_2020::kGrid, 2, 2, "30");
+        d.LeaveCell(CGeogridCRultCRcr_2020::kGrid);
+        EXPECT_EQ(d.Control(CGeogridCRultCRcr_2020::kGrid)->GetGrid()->CellText(2, 2), "33.00");
+        EXPECT_EQ(d.Text(2711), "0.30");
+        EXPECT_NE(d.Text(CGeogridCRultCRcr_2020::kRaisedNote).find("row 2"), std::string::npos);
+        d.Click(fw::IDOK);
+    });
+    CGeogridCRultCRcr_2020 dlg;
+    ASSERT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(app.m_connSigma2020[5][1], 33.0);
+
+    const engine::ConnectionCurveTables printed = engine::ConnectionCurveTablesOf(app);
+    EXPECT_EQ(printed.tultConn[0][1], 33.0);
+    EXPECT_DOUBLE_EQ(printed.crult[0][1], 0.3);
+    S().AllowUnscripted(true);
+    run.OnRun();
+    ASSERT_EQ(m_screens.size(), 1u);
+    EXPECT_NEAR(app.m_layerCRuAnl[0][4], 0.30, 1e-9);
+    EXPECT_NEAR(app.m_layerCRuAnl[0][0], 0.30 + 0.30 * (136.8 - 400.0 / 3.0) / (400.0 / 3.0), 1e-9);
 }
 
 } // namespace

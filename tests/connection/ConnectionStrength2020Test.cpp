@@ -5,6 +5,7 @@
 #include "connection/PointTable.h"
 
 #include "framework/gfx/RecordingDC.h"
+#include "framework/grid/Grid.h"
 #include "framework/headless/Driver.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/Control.h"
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -68,9 +71,12 @@ TEST(ConnectionStrength2020, OpensOnTheDefaults)
 }
 
 // Stored Tult-conn 30 and 25 show as 30 and 30. With T-lot 100 and RFc 2,
-// CRu 0.9 and 0.8 (Tult-conn 90, 80) give CRcr 0.45 and 0.45 (0.8 / 2 =
-// 0.4 raised to 0.45). Sigma = N / Wu = 20 / 0.5 = 40 kPa.
-TEST(ConnectionStrength2020, DerivedRatiosAndWhatOkStores)
+// Tult-conn 90 typed in row 1 gives CRu 0.9 and CRcr 0.45; 80 typed in row
+// 2 falls below it and is raised to 90 as its cell is left, with the line
+// under the grid saying so: CRu 0.90, CRcr 0.45. Sigma = N / Wu = 20 / 0.5
+// = 40 kPa. OK stores the raw points as shown and none of the CRult/CRcr
+// tables, which are the other methods' data.
+TEST(ConnectionStrength2020, FallingTultConnIsRaisedAsShownAndStored)
 {
     CQzApp& app = DesignCase();
     const double raw[5] = {10, 20, 0, 0, 0};
@@ -84,57 +90,90 @@ TEST(ConnectionStrength2020, DerivedRatiosAndWhatOkStores)
     S().OnDialog("IDD_GEOGRID_CRultCRcr_2020", [](Driver& d) {
         EXPECT_EQ(Cell(d, 2, 1), "30.00");
         EXPECT_EQ(Cell(d, 2, 2), "30.00");
+        EXPECT_EQ(d.Text(D::kRaisedNote), "Tult-conn of row 2 is taken as 30.00: it may not fall as N grows.");
         Type(d, 1, "10", "90");
+        EXPECT_EQ(Cell(d, 2, 2), "90.00");
         Type(d, 2, "20", "80");
+        EXPECT_EQ(Cell(d, 2, 2), "90.00");
+        EXPECT_EQ(d.Text(D::kRaisedNote), "Tult-conn of row 2 is taken as 90.00: it may not fall as N grows.");
         EXPECT_EQ(d.Text(2710), "0.90");
-        EXPECT_EQ(d.Text(2711), "0.80");
+        EXPECT_EQ(d.Text(2711), "0.90");
         EXPECT_EQ(d.Text(2715), "0.45");
         EXPECT_EQ(d.Text(2716), "0.45");
         EXPECT_EQ(d.Text(2721), "40.00");
         EXPECT_EQ(d.Text(2712), ""); // point 3 not given
+        Type(d, 2, "20", "95"); // not below row 1: taken as typed, the line goes
+        EXPECT_EQ(Cell(d, 2, 2), "95");
+        EXPECT_EQ(d.Text(D::kRaisedNote), "");
+        Type(d, 2, "20", "80");
         d.Click(fw::IDOK);
     });
-    double crcrSigma[5][5];
-    std::copy_n(&app.m_connCRcrSigma[0][0], 25, &crcrSigma[0][0]);
+    double tables[4][5][5];
+    std::copy_n(&app.m_connCRultSigma[0][0], 25, &tables[0][0][0]);
+    std::copy_n(&app.m_connCRultValue[0][0], 25, &tables[1][0][0]);
+    std::copy_n(&app.m_connCRcrSigma[0][0], 25, &tables[2][0][0]);
+    std::copy_n(&app.m_connCRcrValue[0][0], 25, &tables[3][0][0]);
     CGeogridCRultCRcr_2020 dlg;
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
     EXPECT_EQ(app.m_connSigma2020[0][1], 20.0);
-    EXPECT_EQ(app.m_connSigma2020[5][1], 80.0);
-    EXPECT_DOUBLE_EQ(app.m_connCRultSigma[0][1], 40.0);
-    // The CRcr ratios belong to the CRult Sigma points; the CRcr table's own
-    // Sigma points are the other methods' data and stay as they were.
-    EXPECT_TRUE(std::equal(&crcrSigma[0][0], &crcrSigma[0][0] + 25, &app.m_connCRcrSigma[0][0]));
-    EXPECT_DOUBLE_EQ(app.m_connCRultValue[0][0], 0.9);
-    EXPECT_DOUBLE_EQ(app.m_connCRcrValue[0][1], 0.45);
-    EXPECT_EQ(app.m_connCRultSigma[0][2], m);
+    EXPECT_EQ(app.m_connSigma2020[5][1], 90.0);
+    EXPECT_TRUE(std::equal(&tables[0][0][0], &tables[0][0][0] + 25, &app.m_connCRultSigma[0][0]));
+    EXPECT_TRUE(std::equal(&tables[1][0][0], &tables[1][0][0] + 25, &app.m_connCRultValue[0][0]));
+    EXPECT_TRUE(std::equal(&tables[2][0][0], &tables[2][0][0] + 25, &app.m_connCRcrSigma[0][0]));
+    EXPECT_TRUE(std::equal(&tables[3][0][0], &tables[3][0][0] + 25, &app.m_connCRcrValue[0][0]));
 }
 
-// Tult-conn above T-lot refuses OK with Error No.613 naming the last
-// offending point, and nothing at all is written.
-TEST(ConnectionStrength2020, Error613NamesTheLastPointAndWritesNothing)
+// Tult-conn above T-lot (100 kN/m) refuses OK with Error No.613 naming the
+// last offending point the user can reach: the dialog shows its type and
+// puts the keys in its cell, and nothing is written. Type #3, whose button
+// is disabled, and point 4 of type #1, not given, are not asked, whatever
+// they hold; nor is Wu, which this dialog does not show (Sigma over Wu 0
+// shows 0, not infinity).
+TEST(ConnectionStrength2020, Error613TakesTheKeysToTheCellItNames)
 {
     CQzApp& app = DesignCase();
-    app.m_geoLastType = 1;
-    std::string text;
+    app.m_blockDepthWu = 0.0;
+    app.m_geoLastType = 2;
+    app.m_connTableLastType = 1;
+    const double n[5] = {10, 20, 30, m, m};
+    for (int t = 0; t < 3; ++t)
+        for (int k = 0; k < 5; ++k) {
+            app.m_connSigma2020[t][k] = n[k];
+            app.m_connSigma2020[5 + t][k] = 50.0;
+        }
+    app.m_connSigma2020[5][3] = 500.0;
+    app.m_connSigma2020[6][2] = 120.0;
+    for (int k = 0; k < 5; ++k) app.m_connSigma2020[7][k] = 500.0;
+    std::vector<std::string> texts;
     S().OnMessage(613, [&](Driver& msg) {
-        text = msg.Dialog().GetMessageText();
+        texts.push_back(msg.Dialog().GetMessageText());
         msg.Click(fw::IDOK);
-    });
+    }, fw::headless::Times::Always);
     S().OnDialog("IDD_GEOGRID_CRultCRcr_2020", [](Driver& d) {
-        Type(d, 1, "10", "100"); // equal to T-lot passes
-        Type(d, 2, "20", "101");
-        Type(d, 3, "30", "102");
+        EXPECT_FALSE(d.IsEnabled(D::kFirstType + 2));
+        EXPECT_EQ(d.Text(2720), "0.00");
         d.Click(fw::IDOK);
         EXPECT_TRUE(d.IsOpen());
-        d.Click(fw::IDCANCEL);
+        EXPECT_EQ(theApp().m_connSigma2020[6][2], 120.0);
+        EXPECT_EQ(d.IsChecked(D::kFirstType + 1), 1);
+        EXPECT_EQ(d.IsChecked(D::kFirstType), 0);
+        EXPECT_EQ(Cell(d, 1, -999), "Normal Load, N-2");
+        EXPECT_EQ(d.FocusId(), D::kGrid);
+        const fw::Grid& g = *d.Control(D::kGrid)->GetGrid();
+        EXPECT_EQ(g.CurrentCol(), 2);
+        EXPECT_EQ(g.CurrentRow(), 3);
+        Type(d, 3, "30", "100"); // equal to T-lot passes
+        d.Click(fw::IDOK);
     });
-    const double before = app.m_connSigma2020[0][1];
     CGeogridCRultCRcr_2020 dlg;
-    EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
-    EXPECT_NE(text.find("reinforcement type #1 has a value (in line 3) which is greater than T-lot."),
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(texts[0].find("reinforcement type #2 has a value (in line 3) which is greater than T-lot."),
               std::string::npos)
-        << text;
-    EXPECT_EQ(app.m_connSigma2020[0][1], before);
+        << texts[0];
+    EXPECT_EQ(app.m_connSigma2020[6][2], 100.0);
+    EXPECT_EQ(app.m_connSigma2020[5][3], 500.0);
+    EXPECT_EQ(app.m_connSigma2020[7][0], 500.0);
 }
 
 // Two rows with the normal load 10: the first is dropped and the given
@@ -163,33 +202,50 @@ TEST(ConnectionStrength2020, RepeatedLoadIsDroppedWithoutAGap)
     EXPECT_EQ(app.m_connSigma2020[0][4], m);
 }
 
-// In Imperial units with Wu 0.6 m a point not given is stored with the SI
-// marker, not 10000001 / (0.6 x 3.28084 x 20.8846) = 243,000 kPa, which
-// would read as given; Wu 0 refuses OK with Error No.114.
-TEST(ConnectionStrength2020, MarkersAndAZeroBlockDepth)
+// In Imperial units an untouched OK gives back every stored number to the
+// last bit: 15.1 kN/m x 68.519 / 68.519 and 31.1 kN/m x 68.519 / 68.519
+// are not 15.1 and 31.1. The same for the cells left untouched in a type
+// whose row 3 was typed, and for the marker of a point not given.
+TEST(ConnectionStrength2020, ImperialOkGivesBackTheStoredNumbers)
 {
     CQzApp& app = DesignCase();
     app.m_unitSystem = UNITS_IMPERIAL;
-    app.m_blockDepthWu = 0.0;
-    S().OnMessage(114, [](Driver& msg) { msg.Click(fw::IDOK); });
+    app.m_geosynTult[0] = app.m_geosynTult[1] = 1000.0;
+    app.m_geoLastType = app.m_connTableLastType = 1;
+    const double n[5] = {15.1, 30.9, m, m, m}, t[5] = {31.1, 60.1, 60.1, 60.1, 60.1};
+    for (int type = 0; type < 2; ++type)
+        for (int k = 0; k < 5; ++k) {
+            app.m_connSigma2020[type][k] = n[k];
+            app.m_connSigma2020[5 + type][k] = t[k];
+        }
+    const double crultSigma = app.m_connCRultSigma[0][1];
     S().OnDialog("IDD_GEOGRID_CRultCRcr_2020", [](Driver& d) {
-        EXPECT_EQ(d.Text(2720), "0.00"); // Sigma over Wu 0 shows 0, not infinity
-        d.Click(fw::IDOK);
-        EXPECT_TRUE(d.IsOpen());
-        theApp().m_blockDepthWu = 0.6;
-        // Sorted: 0, 0, 10, 3425.95 (50 kN/m) and a blank row; the first of
-        // the two zero loads is dropped and the rest close up.
-        Type(d, 3, "10", "20");
+        EXPECT_EQ(Cell(d, 2, 1), "2130.94"); // 31.1 x 68.519
         d.Click(fw::IDOK);
     });
-    CGeogridCRultCRcr_2020 dlg;
-    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
-    EXPECT_EQ(app.m_connCRultSigma[0][3], m);
-    EXPECT_EQ(app.m_connCRultSigma[0][4], m);
-    // 10 lb/ft stored as 10 / 68.519 kN/m; its Sigma is 10 / (0.6 x 3.28084)
-    // lb/ft² = 0.1459 kN/m / 0.6 m = 0.2432 kPa.
-    EXPECT_NEAR(app.m_connSigma2020[0][1], 10.0 / 68.519, 1e-12);
-    EXPECT_NEAR(app.m_connCRultSigma[0][1], 0.2432, 1e-4);
+    CGeogridCRultCRcr_2020 untouched;
+    EXPECT_EQ(untouched.DoModal(), fw::IDOK);
+    for (int type = 0; type < 2; ++type)
+        for (int k = 0; k < 5; ++k) {
+            EXPECT_EQ(app.m_connSigma2020[type][k], n[k]) << type << k;
+            EXPECT_EQ(app.m_connSigma2020[5 + type][k], t[k]) << type << k;
+        }
+    EXPECT_EQ(app.m_connCRultSigma[0][1], crultSigma);
+
+    S().OnDialog("IDD_GEOGRID_CRultCRcr_2020", [](Driver& d) {
+        d.Click(D::kFirstType + 1);
+        Type(d, 3, "5000", "5000");
+        d.Click(fw::IDOK);
+    });
+    CGeogridCRultCRcr_2020 edited;
+    EXPECT_EQ(edited.DoModal(), fw::IDOK);
+    for (int k : {0, 1}) {
+        EXPECT_EQ(app.m_connSigma2020[1][k], n[k]) << k;
+        EXPECT_EQ(app.m_connSigma2020[6][k], t[k]) << k;
+    }
+    EXPECT_EQ(app.m_connSigma2020[1][2], 5000.0 / 68.519);
+    EXPECT_EQ(app.m_connSigma2020[1][3], m);
+    EXPECT_EQ(app.m_connSigma2020[1][4], m);
 }
 
 // Upper drawing: a largest Tult-conn of 40 gives a vertical axis to 200

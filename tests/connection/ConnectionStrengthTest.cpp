@@ -9,6 +9,7 @@
 #include "connection/PointTable.h"
 
 #include "framework/gfx/RecordingDC.h"
+#include "framework/grid/Grid.h"
 #include "framework/headless/Driver.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/Control.h"
@@ -16,6 +17,9 @@
 #include "state/CQzApp.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -42,7 +46,7 @@ void SetCurve(double (&sigma)[5], double (&ratio)[5], std::initializer_list<doub
 
 // With Wu 0.3 m in SI, a weight of 15 kN/m and Tc-ult 12 kN/m against Tult
 // 40 kN/m: Sigma = 15 / 0.3 = 50 kPa, CRu = 12 / 40 = 0.3. Tc-ult 41 in row
-// 2 exceeds Tult: Error No.911 naming point # 2.
+// 2 exceeds Tult: Error No.911 naming point # 2, the keys in that cell.
 TEST(RawDataConverter, TranslatesWeightsAndStrengths)
 {
     CQzApp& app = theApp();
@@ -63,6 +67,9 @@ TEST(RawDataConverter, TranslatesWeightsAndStrengths)
         Type(d, 2363, 1, "15", "10");
         d.Click(fw::IDOK);
         EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), 2362);
+        EXPECT_EQ(d.Control(2362)->GetGrid()->CurrentCol(), 2);
+        EXPECT_EQ(d.Control(2362)->GetGrid()->CurrentRow(), 2);
         Type(d, 2362, 2, "30", "40"); // equal to Tult passes
         d.Click(fw::IDOK);
     });
@@ -82,8 +89,9 @@ TEST(RawDataConverter, TranslatesWeightsAndStrengths)
     EXPECT_DOUBLE_EQ(dlg.m_ratio2[0], 0.25);
 }
 
-// An all-blank table gives Error No.913; Wu 0 Error No.114; T-ult 0 Error
-// No.911; a negative Tcre passes the CRult/CRcr converter.
+// An all-blank table gives Error No.913 with the keys in its first row; Wu
+// 0 Error No.114 and T-ult 0 Error No.911, values of other dialogs; a
+// negative Tcre passes the CRult/CRcr converter.
 TEST(RawDataConverter, MissingDataAndZeroDivisorsAreRefused)
 {
     CQzApp& app = theApp();
@@ -99,6 +107,8 @@ TEST(RawDataConverter, MissingDataAndZeroDivisorsAreRefused)
         EXPECT_EQ(d.Text(2509), "T-lot-i");
         Type(d, 2362, 1, "15", "12");
         d.Click(fw::IDOK); // the Tcre table is all blank
+        EXPECT_EQ(d.FocusId(), 2363);
+        EXPECT_EQ(d.Control(2363)->GetGrid()->CurrentRow(), 1);
         Type(d, 2363, 1, "15", "-3");
         theApp().m_blockDepthWu = 0.0;
         d.Click(fw::IDOK);
@@ -163,39 +173,115 @@ TEST(ConnectionStrength, CRuCRsDefaultsDeletionAndStore)
     EXPECT_EQ(app.m_connCRsSigma[1][2], m);
 }
 
-// A ratio above 1.0 brings the warning for its table and stores nothing;
-// 1.00 passes.
+// A ratio above 1.0 brings the warning for its table, then the keys in its
+// cell, and stores nothing; 1.00 passes. One in type #3, while type #1 is
+// shown, shows type #3 with the keys in its cell; a point not given is not
+// asked, whatever ratio it holds, nor is a type beyond those in use.
 TEST(ConnectionStrength, RatioAboveOneIsWarnedForItsTable)
 {
     CQzApp& app = theApp();
-    app.m_connTableLastTypeAnl = 4;
+    app.m_connTableLastTypeAnl = 3;
     app.m_mode = MODE_ANALYSIS;
     app.m_reinforcementKind = REINF_GEOTEXTILE;
-    std::string table, list, type;
+    app.m_connCRuValueAnl[2][1] = 1.2;
+    app.m_connCRsValueAnl[0][4] = 3.0; // not given
+    app.m_connCRsValueAnl[4][1] = 3.0; // type #5
+    std::vector<std::string> tables, lists, types;
     S().OnDialog("IDD_WARNING_CRuCRs", [&](Driver& w) {
-        type = w.Text(1796);
-        table = w.Text(1807);
-        list = w.Text(1802);
+        types.push_back(w.Text(1796));
+        tables.push_back(w.Text(1807));
+        lists.push_back(w.Text(1802));
         w.Click(fw::IDOK);
-    });
+    }, fw::headless::Times::Always);
     S().OnDialog("IDD_GEOGRID_CRuCRs", [](Driver& d) {
         Type(d, kCRs, 2, "60", "1.01");
         d.Click(fw::IDOK);
         EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), kCRs);
+        EXPECT_EQ(d.Control(kCRs)->GetGrid()->CurrentCol(), 2);
+        EXPECT_EQ(d.Control(kCRs)->GetGrid()->CurrentRow(), 2);
         Type(d, kCRs, 2, "60", "1.00");
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.IsChecked(CConnectionStrengthDialog::kFirstType + 2), 1);
+        EXPECT_EQ(Cell(d, kCRu, 2, -999), "CRu-3");
+        EXPECT_EQ(d.FocusId(), kCRu);
+        EXPECT_EQ(d.Control(kCRu)->GetGrid()->CurrentRow(), 2);
+        Type(d, kCRu, 2, "120", "0.9");
         d.Click(fw::IDOK);
     });
     CGeogridCRuCRs dlg;
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
-    EXPECT_EQ(type, "Geotextile type #1");
-    EXPECT_EQ(table, "Table: CRs vs. Sigma");
-    EXPECT_EQ(list, " \nCRs at data point #2");
+    EXPECT_EQ(types, (std::vector<std::string>{"Geotextile type #1", "Geotextile type #3"}));
+    EXPECT_EQ(tables, (std::vector<std::string>{"Table: CRs vs. Sigma", "Table: CRu vs. Sigma"}));
+    EXPECT_EQ(lists, (std::vector<std::string>{" \nCRs at data point #2", " \nCRu at data point #2"}));
     EXPECT_EQ(app.m_connCRsSigmaAnl[0][1], 60.0);
     EXPECT_EQ(app.m_connCRsValueAnl[0][1], 1.0);
+    EXPECT_EQ(app.m_connCRuValueAnl[2][1], 0.9);
+    EXPECT_EQ(app.m_connCRsValueAnl[0][4], 3.0);
 }
 
-// In Imperial units a point not given is stored as 10000001 / 20.8846 kPa
-// (478821, above 478800) and shows empty again on the next opening.
+// Imperial units, the CRult/CRcr tables of AASHTO 2002: an untouched OK
+// gives back every stored number to the last bit (CRcr Sigma 7.3 kPa x
+// 20.8846 / 20.8846 is 7.2999999999999989), and so do the cells left as
+// they were in a table edited, and the tables not edited beside it, a
+// falling curve of type #2 among them, which the run reads as it stands.
+TEST(ConnectionStrength, ImperialOkGivesBackTheStoredNumbers)
+{
+    CQzApp& app = theApp();
+    app.m_unitSystem = UNITS_IMPERIAL;
+    app.m_mode = MODE_ANALYSIS;
+    app.m_connTableLastTypeAnl = 1;
+    for (int t = 0; t < 2; ++t) {
+        SetCurve(app.m_connCRultSigma[t], app.m_connCRultValue[t], {12.7, 30, 139, m, m}, {0.7, 0.8, 0.9, 0.9, 0.9});
+        SetCurve(app.m_connCRcrSigma[t], app.m_connCRcrValue[t], {7.3, 30, 127, m, m}, {0.4, 0.5, 0.6, 0.6, 0.6});
+    }
+    app.m_connCRcrValue[1][1] = 0.3; // falling, as a file may hold it
+    double before[4][5][5];
+    const auto keep = [&] {
+        std::copy_n(&app.m_connCRultSigma[0][0], 25, &before[0][0][0]);
+        std::copy_n(&app.m_connCRultValue[0][0], 25, &before[1][0][0]);
+        std::copy_n(&app.m_connCRcrSigma[0][0], 25, &before[2][0][0]);
+        std::copy_n(&app.m_connCRcrValue[0][0], 25, &before[3][0][0]);
+    };
+    const auto same = [&](int table, int t, int k) {
+        const double(*now[4])[5] = {app.m_connCRultSigma, app.m_connCRultValue, app.m_connCRcrSigma,
+                                    app.m_connCRcrValue};
+        return now[table][t][k] == before[table][t][k];
+    };
+    keep();
+    S().OnDialog("IDD_GEOGRID_CRultCRcr", [](Driver& d) {
+        EXPECT_EQ(Cell(d, kCRs, 1, 1), "152.46"); // 7.3 x 20.8846
+        d.Click(CConnectionStrengthDialog::kFirstType + 1);
+        EXPECT_EQ(Cell(d, kCRs, 2, 2), "0.30");
+        d.Click(fw::IDOK);
+    });
+    CGeogridCRultCRcr untouched;
+    EXPECT_EQ(untouched.DoModal(), fw::IDOK);
+    for (int table = 0; table < 4; ++table)
+        for (int t = 0; t < 5; ++t)
+            for (int k = 0; k < 5; ++k) EXPECT_TRUE(same(table, t, k)) << table << t << k;
+
+    S().OnDialog("IDD_GEOGRID_CRultCRcr", [](Driver& d) {
+        Type(d, kCRs, 4, "5000", "0.7");
+        d.Click(fw::IDOK);
+    });
+    CGeogridCRultCRcr edited;
+    EXPECT_EQ(edited.DoModal(), fw::IDOK);
+    for (int k : {0, 1, 2}) {
+        EXPECT_TRUE(same(2, 0, k)) << k;
+        EXPECT_TRUE(same(3, 0, k)) << k;
+    }
+    EXPECT_EQ(app.m_connCRcrSigma[0][3], 5000.0 / 20.8846);
+    EXPECT_EQ(app.m_connCRcrSigma[0][4], m);
+    EXPECT_EQ(app.m_connCRcrValue[0][4], 0.7); // carries the last given ratio
+    for (int table = 0; table < 4; ++table)
+        for (int k = 0; k < 5; ++k) EXPECT_TRUE(same(table, 1, k)) << table << k;
+}
+
+// In Imperial units a point given up is stored as 10000001 / 20.8846 kPa
+// (478821, above 478800), one not given keeps the marker it had (10000001
+// in a new project), and both show empty again on the next opening.
 TEST(ConnectionStrength, ImperialMarkersSurviveAnotherOpening)
 {
     CQzApp& app = theApp();
@@ -213,12 +299,16 @@ TEST(ConnectionStrength, ImperialMarkersSurviveAnotherOpening)
         CGeogridCRuCRs dlg;
         dlg.DoModal();
     }
-    EXPECT_NEAR(app.m_connCRuSigma[0][4], 10000001.0 / 20.8846, 1e-6);
-    EXPECT_GT(app.m_connCRuSigma[0][4], 478800.0);
+    EXPECT_EQ(app.m_connCRuSigma[0][0], 50.0);
+    EXPECT_NEAR(app.m_connCRuSigma[0][1], 10000001.0 / 20.8846, 1e-6);
+    EXPECT_GT(app.m_connCRuSigma[0][1], 478800.0);
+    EXPECT_EQ(app.m_connCRuSigma[0][4], m);
 }
 
-// CRult ratios 0.8, 0.7, 0.9 with two points not given are stored 0.8,
-// 0.8, 0.9, 0.9, 0.9; the defaults in SI; Enter in a grid does not close.
+// CRult ratios 0.8, 0.7, 0.9 typed with two points not given: the 0.7 is
+// raised to 0.80 as its cell is left, a note line saying so, and the curve
+// is stored as shown, 0.8, 0.8, 0.9, the points not given carrying 0.9;
+// the defaults in SI; Enter in a grid does not close.
 TEST(ConnectionStrength, CRultCRcrStoresNonDecreasingCurves)
 {
     CQzApp& app = theApp();
@@ -229,7 +319,11 @@ TEST(ConnectionStrength, CRultCRcrStoresNonDecreasingCurves)
         EXPECT_EQ(Cell(d, kCRs, 2, 3), "0.90");
         Type(d, kCRu, 1, "10", "0.8");
         Type(d, kCRu, 2, "20", "0.7");
+        EXPECT_EQ(Cell(d, kCRu, 2, 2), "0.80");
+        EXPECT_EQ(d.Text(CConnectionStrengthDialog::kRaisedNote),
+                  "CRult of row 2 is taken as 0.80: it may not fall as Sigma grows.");
         Type(d, kCRu, 3, "30", "0.9");
+        EXPECT_EQ(d.Text(CConnectionStrengthDialog::kRaisedNote), "");
         d.SetFocus(kCRu);
         d.PressEnter();
         EXPECT_TRUE(d.IsOpen());

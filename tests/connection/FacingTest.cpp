@@ -40,7 +40,8 @@ TEST(Blocks, ImperialOpensInFeetAndStoresMetresAgain)
 }
 
 // Wu 0.1 m is the least accepted; 0.0999 m draws Error No.114 on NEXT and
-// on Enter in any edit, and nothing is stored.
+// on Enter in any edit, each time with the keys back in Wu, and nothing is
+// stored.
 TEST(Blocks, WuBelowATenthOfAMetreIsRefusedOnEveryEnter)
 {
     CQzApp& app = theApp();
@@ -52,9 +53,11 @@ TEST(Blocks, WuBelowATenthOfAMetreIsRefusedOnEveryEnter)
         EXPECT_EQ(d.FocusId(), 1548);
         d.SetFocus(1683);
         d.PressEnter(); // in Gu
+        EXPECT_EQ(d.FocusId(), 1548);
         d.SetFocus(fw::IDOK);
         d.PressEnter();
         EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), 1548);
         d.Type(1548, "0.1");
         d.Type(1683, "0.05");
         d.SetFocus(fw::IDOK);
@@ -66,7 +69,8 @@ TEST(Blocks, WuBelowATenthOfAMetreIsRefusedOnEveryEnter)
     EXPECT_DOUBLE_EQ(app.m_blockDepthWu, 0.1);
 }
 
-// Gu = Wu passes; Gu = Wu + 0.001 draws the warning and stores nothing.
+// Gu = Wu passes; Gu = Wu + 0.001 draws the warning, leaves the keys in Gu
+// and stores nothing.
 TEST(Blocks, GuWiderThanTheUnitIsWarned)
 {
     CQzApp& app = theApp();
@@ -77,6 +81,7 @@ TEST(Blocks, GuWiderThanTheUnitIsWarned)
         d.Type(1683, "0.301");
         d.Click(fw::IDOK);
         EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), 1683); // the keys in Gu, which the warning is about
         EXPECT_EQ(theApp().m_blockGu, 0.15);
         d.Type(1683, "0.3");
         d.Click(fw::IDOK);

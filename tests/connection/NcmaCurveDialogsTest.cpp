@@ -28,9 +28,12 @@ constexpr double kVacant = 10000001.0;
 
 std::string Cell(Driver& d, int grid, int col, int row) { return d.Control(grid)->GetGrid()->CellText(col, row); }
 
-// Type 1 stored in SI: points (10, 20), (10, 25) - equal neighbours - and
-// (40, 30); point 4 vacant as written under SI, point 5 as written under
-// Imperial units. Opened under Imperial units every value shows x 68.519.
+// Type 1 stored in SI: points (15.1, 30.2), (15.1, 31.1) - equal
+// neighbours - and (30.9, 60.1); point 4 vacant as written under SI, point
+// 5 as written under Imperial units, each carrying a strength no cell
+// shows. Opened under Imperial units every value shows x 68.519, and none
+// of them comes back from x 68.519 / 68.519 as it was: 15.1 x 68.519 /
+// 68.519 is 15.100000000000001.
 TEST(NcmaCRuCRs, ImperialRoundTripAndVacantRows)
 {
     CQzApp& app = theApp();
@@ -38,19 +41,19 @@ TEST(NcmaCRuCRs, ImperialRoundTripAndVacantRows)
     app.m_unitSystem = UNITS_IMPERIAL;
     app.m_connTableLastTypeAnl = 1;
     app.m_connTableLastType = 3;
-    const double w[5] = {10, 10, 40, kVacant, kVacant / kImp};
-    const double v[5] = {20, 25, 30, 30, 30};
+    const double w[5] = {15.1, 15.1, 30.9, kVacant, kVacant / kImp};
+    const double v[5] = {30.2, 31.1, 60.1, 62.3, 63.4};
     for (int k = 0; k < 5; ++k) {
         app.m_ncmaUltBlockWeight[0][k] = w[k];
         app.m_ncmaUltConnStrength[0][k] = v[k];
     }
-    app.m_ncmaServBlockWeight[1][0] = 3.0;
+    app.m_ncmaServBlockWeight[1][0] = 30.6;
     S().OnDialog("IDD_NCMA_CRuCRs", [](Driver& d) {
         const int g = CNcmaCurveDialog::kFailureGrid;
-        EXPECT_EQ(Cell(d, g, 1, 1), "685.19"); // 10 x 68.519
-        EXPECT_EQ(Cell(d, g, 2, 1), "1370.38");
-        EXPECT_EQ(Cell(d, g, 1, 2), "685.19");  // an equal neighbour is shown too
-        EXPECT_EQ(Cell(d, g, 2, 2), "1712.98"); // 25 x 68.519 = 1712.975
+        EXPECT_EQ(Cell(d, g, 1, 1), "1034.64"); // 15.1 x 68.519
+        EXPECT_EQ(Cell(d, g, 2, 1), "2069.27");
+        EXPECT_EQ(Cell(d, g, 1, 2), "1034.64"); // an equal neighbour is shown too
+        EXPECT_EQ(Cell(d, g, 2, 2), "2130.94");
         EXPECT_EQ(Cell(d, g, 1, 4), "");
         EXPECT_EQ(Cell(d, g, 1, 5), "");
         EXPECT_EQ(Cell(d, g, 2, -999), "Tultconn (#1)");
@@ -66,19 +69,20 @@ TEST(NcmaCRuCRs, ImperialRoundTripAndVacantRows)
     EXPECT_EQ(app.m_connTableLastType, 1); // the ANALYSIS count copied on opening
     // The untouched cells give back what they were filled with, to the last
     // bit: not their two decimals, nor x 68.519 / 68.519.
-    EXPECT_EQ(app.m_ncmaUltBlockWeight[0][0], 10.0);
-    EXPECT_EQ(app.m_ncmaUltBlockWeight[0][1], 10.0); // kept, not dropped
-    EXPECT_EQ(app.m_ncmaUltConnStrength[0][1], 25.0);
-    EXPECT_NEAR(app.m_ncmaUltBlockWeight[0][2], kVacant / kImp, 1e-6);
-    EXPECT_EQ(app.m_ncmaUltConnStrength[0][2], 30.0);
+    EXPECT_EQ(app.m_ncmaUltBlockWeight[0][0], 15.1);
+    EXPECT_EQ(app.m_ncmaUltConnStrength[0][0], 30.2);
+    EXPECT_EQ(app.m_ncmaUltBlockWeight[0][1], 15.1); // kept, not dropped
+    EXPECT_EQ(app.m_ncmaUltConnStrength[0][1], 31.1);
+    EXPECT_GT(app.m_ncmaUltBlockWeight[0][2], connection::kBlockWeightNotGivenAbove);
+    EXPECT_EQ(app.m_ncmaUltConnStrength[0][2], 60.1);
     // The vacant points keep their markers, as written under either
     // system, and the strength they carry, which no cell shows.
     EXPECT_EQ(app.m_ncmaUltBlockWeight[0][3], kVacant);
     EXPECT_EQ(app.m_ncmaUltBlockWeight[0][4], kVacant / kImp);
-    EXPECT_EQ(app.m_ncmaUltConnStrength[0][3], 30.0);
-    EXPECT_EQ(app.m_ncmaUltConnStrength[0][4], 30.0);
+    EXPECT_EQ(app.m_ncmaUltConnStrength[0][3], 62.3);
+    EXPECT_EQ(app.m_ncmaUltConnStrength[0][4], 63.4);
     // Other types keep their numbers.
-    EXPECT_EQ(app.m_ncmaServBlockWeight[1][0], 3.0);
+    EXPECT_EQ(app.m_ncmaServBlockWeight[1][0], 30.6);
 }
 
 // Default under Imperial units sets 700 and 1300 lb/ft as such; an empty
@@ -121,44 +125,69 @@ TEST(NcmaCRuCRs, ImperialDefaultEmptyFirstRowAndCancel)
     EXPECT_EQ(app.m_ncmaUltBlockWeight[1][0], before);
 }
 
-// The new project's block-shear curves open as three rows and two blank
-// ones; clicking row 3's numeral removes it; the crest-toppling factor is
-// range-tested; Enter in an edit does not close; Default gives the SI set.
+// Imperial units: the block-shear curves as stored show x 68.519;
+// clicking row 3's numeral removes that point, the rows below moving up;
+// the crest-toppling factor is range-tested; Enter in an edit does not
+// close. OK gives back every number still shown as it opened to the last
+// bit, in the row it moved to (61.3 x 68.519 / 68.519 is not 61.3), and
+// the vacant points keep their marker and the shear no cell shows. Default
+// then gives the Imperial set (2000 lb/ft, 3000 lb/ft ...), stored / 68.519.
 TEST(NcmaBulging, DeleteRangeEnterAndDefault)
 {
     CQzApp& app = theApp();
+    app.m_unitSystem = UNITS_IMPERIAL;
     app.m_ncmaFsCrestToppling = 2.0;
+    const double w[5] = {0, 15.1, 30.9, 60.1, kVacant}, vu[5] = {0, 31.1, 60.4, 61.3, 62.5};
+    const double ws[5] = {0, 15.3, 30.6, kVacant, kVacant}, vus[5] = {0, 15.5, 30.3, 31.7, 31.8};
+    std::copy_n(w, 5, app.m_ncmaBulgUltNormalLoad);
+    std::copy_n(vu, 5, app.m_ncmaBulgUltShear);
+    std::copy_n(ws, 5, app.m_ncmaBulgServNormalLoad);
+    std::copy_n(vus, 5, app.m_ncmaBulgServShear);
     S().OnMessageBox("Enter a number between 1 and 1000000.", fw::IDOK);
     S().OnDialog("IDD_NCMA_BULGING", [](Driver& d) {
         const int g = CNcmaCurveDialog::kFailureGrid;
-        EXPECT_EQ(Cell(d, g, 1, 3), "1000.00");
-        EXPECT_EQ(Cell(d, g, 1, 4), "");
+        EXPECT_EQ(Cell(d, g, 1, 3), "2117.24"); // 30.9 x 68.519
+        EXPECT_EQ(Cell(d, g, 1, 5), "");
         EXPECT_EQ(Cell(d, g, 2, -999), "Vu (peak state)");
         d.ClickCell(g, 0, 3);
-        EXPECT_EQ(Cell(d, g, 1, 3), "");
-        EXPECT_EQ(Cell(d, g, 1, 2), "500.00");
+        EXPECT_EQ(Cell(d, g, 1, 3), "4117.99"); // 60.1 x 68.519, moved up
+        EXPECT_EQ(Cell(d, g, 1, 4), "");
         d.Type(CNcmaBulging::kFsCrest, "0.5");
         d.SetFocus(CNcmaBulging::kFsCrest);
         d.PressEnter(); // refused, stays open
         d.Type(CNcmaBulging::kFsCrest, "1.2");
         d.PressEnter(); // accepted, still open: the focus is not on OK
         EXPECT_FALSE(d.Dialog().HasEnded());
-        d.Click(CNcmaBulging::kDefault);
-        EXPECT_EQ(Cell(d, g, 2, 3), "60.00");
-        EXPECT_EQ(Cell(d, CNcmaCurveDialog::kServiceGrid, 2, 4), "50.00");
-        EXPECT_EQ(Cell(d, g, 1, 5), "");
-        EXPECT_EQ(d.Text(CNcmaBulging::kFsService), "1");
         d.Click(fw::IDOK);
     });
     CNcmaBulging dlg;
-    dlg.DoModal();
-    EXPECT_EQ(app.m_ncmaBulgUltNormalLoad[3], 30.0);
-    EXPECT_EQ(app.m_ncmaBulgServShear[2], 45.0);
-    EXPECT_EQ(app.m_ncmaBulgUltNormalLoad[4], kVacant);
-    // The vacant fifth point keeps the shear Default gave it, which no cell shows.
-    EXPECT_EQ(app.m_ncmaBulgUltShear[4], 80.0);
-    EXPECT_EQ(app.m_ncmaBulgServShear[4], 50.0);
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    const double movedW[4] = {0, 15.1, 60.1, kVacant}, movedVu[5] = {0, 31.1, 61.3, 62.5, 62.5};
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(app.m_ncmaBulgUltNormalLoad[k], movedW[k]) << k;
+    EXPECT_GT(app.m_ncmaBulgUltNormalLoad[4], connection::kBlockWeightNotGivenAbove);
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(app.m_ncmaBulgUltShear[k], movedVu[k]) << k;
+        EXPECT_EQ(app.m_ncmaBulgServNormalLoad[k], ws[k]) << k;
+        EXPECT_EQ(app.m_ncmaBulgServShear[k], vus[k]) << k;
+    }
     EXPECT_EQ(app.m_ncmaFsCrestToppling, 1.2);
+
+    S().OnDialog("IDD_NCMA_BULGING", [](Driver& d) {
+        d.Click(CNcmaBulging::kDefault);
+        EXPECT_EQ(Cell(d, CNcmaCurveDialog::kFailureGrid, 2, 3), "4000.00");
+        EXPECT_EQ(Cell(d, CNcmaCurveDialog::kServiceGrid, 2, 4), "3300.00");
+        EXPECT_EQ(Cell(d, CNcmaCurveDialog::kFailureGrid, 1, 5), "");
+        EXPECT_EQ(d.Text(CNcmaBulging::kFsService), "1");
+        d.Click(fw::IDOK);
+    });
+    CNcmaBulging defaults;
+    EXPECT_EQ(defaults.DoModal(), fw::IDOK);
+    EXPECT_DOUBLE_EQ(app.m_ncmaBulgUltNormalLoad[3], 2000.0 / kImp);
+    EXPECT_DOUBLE_EQ(app.m_ncmaBulgServShear[2], 3000.0 / kImp);
+    EXPECT_GT(app.m_ncmaBulgUltNormalLoad[4], connection::kBlockWeightNotGivenAbove);
+    // The vacant fifth point keeps the shear Default gave it, which no cell shows.
+    EXPECT_DOUBLE_EQ(app.m_ncmaBulgUltShear[4], 5000.0 / kImp);
+    EXPECT_DOUBLE_EQ(app.m_ncmaBulgServShear[4], 3300.0 / kImp);
     EXPECT_EQ(app.m_reqFsBulgFailure, 1.5);
 }
 

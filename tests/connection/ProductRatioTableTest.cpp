@@ -4,6 +4,7 @@
 #include "connection/CCRu.h"
 #include "connection/ConnectionDialogs.h"
 
+#include "framework/grid/Grid.h"
 #include "framework/headless/Driver.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/Control.h"
@@ -75,8 +76,9 @@ TEST(ProductRatioTable, EditDeleteAndStore)
 }
 
 // Sigma -5 typed in row 3 sorts to row 1 as the cell is left and shows
-// Error No.211 naming line 1; Cancel then hands
-// back the points the table opened with.
+// Error No.211 naming line 1, the keys in that cell; a ratio above 1 the
+// CRs message, the keys in its cell; Cancel then hands back the points the
+// table opened with.
 TEST(ProductRatioTable, RefusedOkThenCancelHandsBackTheOpenedPoints)
 {
     std::string text;
@@ -86,15 +88,22 @@ TEST(ProductRatioTable, RefusedOkThenCancelHandsBackTheOpenedPoints)
     });
     S().OnMessage(213, [](Driver& msg) { msg.Click(fw::IDOK); });
     S().OnDialog("IDD_CRcr", [](Driver& d) {
+        const fw::Grid& g = *d.Control(2363)->GetGrid();
         d.TypeCell(2363, 1, 3, "-5");
         d.LeaveCell(2363);
         d.Click(fw::IDOK);
         EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), 2363);
+        EXPECT_EQ(g.CurrentCol(), 1);
+        EXPECT_EQ(g.CurrentRow(), 1);
         d.TypeCell(2363, 1, 1, "1");
         d.TypeCell(2363, 2, 1, "1.2"); // CRcr is told with the CRs message
         d.LeaveCell(2363);
         d.Click(fw::IDOK);
         EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), 2363);
+        EXPECT_EQ(g.CurrentCol(), 2);
+        EXPECT_EQ(g.CurrentRow(), 1);
         d.Click(fw::IDCANCEL);
     });
     CCRcr dlg;
