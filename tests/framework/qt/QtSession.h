@@ -122,6 +122,10 @@ void PressKeyAsKeyboard(QWidget* w, int qtKey, Qt::KeyboardModifiers modifiers =
 // shortcut check first, then the window hands it to its focus widget.
 // Fails when the keyboard is in no window.
 void KeyboardPress(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// A key pressed with Alt held, as a person presses Alt+G: Alt goes down,
+// the key goes down and up, Alt comes up, each to the window that has the
+// keyboard at that moment (a menu that opens takes the rest).
+void KeyboardAltPress(int qtKey);
 // Printable characters typed so, key by key.
 void KeyboardType(const std::string& text);
 // Clicks into the edit, selects all and types the text key by key.
