@@ -1079,6 +1079,13 @@ TEST_F(AppOnQt, AltAndALetterInTheProgramManagerChoosesAndOpensNoMenu)
             KeyboardAltPress(Qt::Key_Down);
             noMenu("Alt+Down");
             EXPECT_EQ(manager->GetFocusId(), CStart::kSegmental);
+            // Alt held through the window manager's Alt+Tab, to another
+            // program and back: its release opens nothing.
+            kolv::test::KeyboardKeyDown(Qt::Key_Alt, Qt::AltModifier);
+            kolv::test::SwitchToAnotherProgram();
+            window->activateWindow();
+            kolv::test::KeyboardKeyUp(Qt::Key_Alt);
+            noMenu("Alt+Tab and back");
 
             // Alt alone opens the first menu, Alt+F the File menu; Esc leaves
             // the keys in the program manager.

@@ -265,6 +265,7 @@ protected:
                 m_altAlone = nullptr;
             }
             break;
+        case QEvent::WindowDeactivate: // Alt held through the window manager's Alt+Tab
         case QEvent::MouseButtonPress:
         case QEvent::NonClientAreaMouseButtonPress:
             m_altAlone = nullptr;
