@@ -31,7 +31,9 @@ using namespace fw::st;
 // visible codes start at 1. The main groups are drawn as push buttons;
 // each choice runs at once, so the arrows only move along a group. The
 // mnemonics keep clear of the main window's menus (F, V, H, E), which
-// Alt opens from here.
+// Alt opens from here, and of each other: the methods take a digit of
+// their year where the letters of their names are wanted elsewhere (the
+// mode, units and version choices have no other letters to give).
 const fw::ControlTemplate kControls[] = {
     // Top left: identification and the button that reveals the languages.
     {CStart::kProjectId, PictureButton, "ID", {20, 6, 48, 32}},
@@ -41,8 +43,8 @@ const fw::ControlTemplate kControls[] = {
     {2456, GroupBox, "Select   DESIGN  or  ANALYSIS", {96, 2, 238, 78}},
     {-1, Frame, "", {102, 13, 111, 62}, Sunken},
     {-1, Frame, "", {217, 13, 111, 62}, Sunken},
-    {CStart::kDesignMode, Radio, "-- DESIGN MODE -- ", {108, 19, 99, 18}, Auto | Group | PushLike},
-    {CStart::kAnalysisMode, Radio, "-- ANALYSIS MODE --", {223, 19, 99, 18}, Auto | PushLike},
+    {CStart::kDesignMode, Radio, "-- &DESIGN MODE -- ", {108, 19, 99, 18}, Auto | Group | PushLike},
+    {CStart::kAnalysisMode, Radio, "-- ANAL&YSIS MODE --", {223, 19, 99, 18}, Auto | PushLike},
     {CStart::kTargets, Button, "Performance:\nSpecify target values", {108, 44, 99, 24}, Multiline | Group},
     {CStart::kReference, Button, "Performance: Acceptable reference values", {223, 44, 99, 24}, Multiline},
     // Top right: the overview document.
@@ -51,13 +53,13 @@ const fw::ControlTemplate kControls[] = {
     // Method frame.
     {-1, Frame, "", {4, 86, 131, 122}, Sunken},
     {2458, Static, "Method :", {8, 90, 100, 8}},
-    {CStart::kMethodAashto98, Radio, "AASHTO 98 / &Demo 82 (ASD)", {9, 101, 121, 13}, Auto | Group | PushLike},
-    {CStart::kMethodNcma, Radio, "NC&MA \xE2\x80\x93 1997", {9, 131, 121, 13}, Auto | PushLike},
+    {CStart::kMethodAashto98, Radio, "AASHTO &98 / Demo 82 (ASD)", {9, 101, 121, 13}, Auto | Group | PushLike},
+    {CStart::kMethodNcma, Radio, "NCMA \xE2\x80\x93 &1997", {9, 131, 121, 13}, Auto | PushLike},
     {CStart::kMethodAashto2002, Radio, "AASHTO &2002 / NHI-043 (ASD)", {9, 116, 121, 13}, Auto | PushLike},
     {CStart::kMethodAashto2007, Radio, "AASHTO 2007-2010 (&LRFD)", {9, 146, 121, 13}, Auto | PushLike},
     {CStart::kMethodFhwa, Radio, "FHWA-&NHI-10-024", {9, 161, 121, 13}, Auto | PushLike},
-    {CStart::kMethodAashto2017, Radio, "&AASHTO 2017-2020", {9, 176, 121, 13}, Auto | PushLike},
-    {CStart::kMethodStiffness, Radio, "&Stiffness Method 2020", {9, 191, 121, 13}, Auto | PushLike},
+    {CStart::kMethodAashto2017, Radio, "AASHTO 201&7-2020", {9, 176, 121, 13}, Auto | PushLike},
+    {CStart::kMethodStiffness, Radio, "Stiffness Method 2&020", {9, 191, 121, 13}, Auto | PushLike},
     // Geometry frame with the traffic question.
     {-1, Frame, "", {139, 86, 86, 82}, Sunken},
     {2459, Static, "Geometry :", {143, 90, 78, 8}},
@@ -83,7 +85,7 @@ const fw::ControlTemplate kControls[] = {
     // Facing frame with the language radios.
     {-1, Frame, "", {341, 86, 86, 122}, Sunken},
     {2461, Static, "Facia : ", {345, 90, 78, 8}},
-    {CStart::kWrapAround, Radio, "&Wrap Around", {345, 101, 80, 13}, Auto | Group | PushLike},
+    {CStart::kWrapAround, Radio, "Wrap Ar&ound", {345, 101, 80, 13}, Auto | Group | PushLike},
     {CStart::kFullHeight, Radio, "F&ull Height Precast", {345, 116, 80, 13}, Auto | PushLike},
     {CStart::kSegmental, Radio, "Segmental &Panels", {345, 131, 80, 13}, Auto | PushLike},
     {CStart::kBlocks, Radio, "Modular &Blocks", {345, 146, 80, 13}, Auto | PushLike},
@@ -93,19 +95,20 @@ const fw::ControlTemplate kControls[] = {
     {CStart::kModifyInput, Button, "M O D I  F Y    I N P U T    D A T A", {23, 241, 383, 22}, Group},
     // Bottom: units, run, unit labels.
     {-1, GroupBox, "Units :", {4, 270, 112, 54}},
-    {CStart::kUnitsSi, Radio, "Standard Int'l", {12, 282, 96, 14}, Auto | Group | PushLike},
-    {CStart::kUnitsImperial, Radio, "Imperial", {12, 302, 96, 14}, Auto | PushLike},
+    {CStart::kUnitsSi, Radio, "&Standard Int'l", {12, 282, 96, 14}, Auto | Group | PushLike},
+    {CStart::kUnitsImperial, Radio, "I&mperial", {12, 302, 96, 14}, Auto | PushLike},
     {CStart::kRunButton, PictureButton, "KOLV", {183, 272, 65, 30}, Group},
     {-1, Static, "Run KOLV + Display Results", {150, 305, 131, 8}, Center},
     {CStart::kNameLabel, Static, "IDD_START", {150, 315, 131, 8}, Center},
     {-1, GroupBox, "Version :", {315, 270, 112, 54}},
-    {CStart::kWestern, Radio, "Western", {323, 282, 96, 14}, Auto | Group | PushLike},
-    {CStart::kAsianPacific, Radio, "Asian Pacific", {323, 302, 96, 14}, Auto | PushLike},
+    {CStart::kWestern, Radio, "&Western", {323, 282, 96, 14}, Auto | Group | PushLike},
+    {CStart::kAsianPacific, Radio, "&Asian Pacific", {323, 302, 96, 14}, Auto | PushLike},
 };
 const fw::DialogTemplate kTemplate{131, "IDD_START", "PROGRAM  MANAGER", {15, 50, 431, 328}, {"Arial", 8}, kControls,
                                    fw::ds::SysMenu | fw::ds::ClientEdge | fw::ds::PushLikeCommands};
 
-// The ten captions that follow the language: English, then Czech.
+// The ten captions that follow the language: English, then Czech. A Czech
+// mode keeps the English mnemonic, which its word lacks, in brackets.
 struct LanguageCaption {
     std::string CStart::*member;
     int id;
@@ -114,8 +117,8 @@ struct LanguageCaption {
 };
 const LanguageCaption kCaptions[] = {
     {&CStart::m_modeGroupText, 2456, "Select   DESIGN  or  ANALYSIS", "N\xC3\x81VRH  nebo  POSOUZEN\xC3\x8D"},
-    {&CStart::m_designText, 2366, "-- DESIGN MODE --", "-- N\xC3\x81VRH --"},
-    {&CStart::m_analysisText, 2367, "-- ANALYSIS MODE --", "-- POSOUZEN\xC3\x8D --"},
+    {&CStart::m_designText, 2366, "-- &DESIGN MODE --", "-- N\xC3\x81VRH (&D) --"},
+    {&CStart::m_analysisText, 2367, "-- ANAL&YSIS MODE --", "-- POSOUZEN\xC3\x8D (&Y) --"},
     {&CStart::m_targetsText, 2385, "Performance:\nSpecify target values", "Performance:\nSpecify target values(cz)"},
     {&CStart::m_referenceText, 2384, "Performance: Acceptable reference values",
      "Performance: Acceptable reference values(cz)"},

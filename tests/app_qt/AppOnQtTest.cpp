@@ -897,6 +897,72 @@ TEST_F(AppOnQt, AfterPrintingWithKeysTheKeysAreBackInTheProgramManager)
         path);
 }
 
+// Every window of Qt's own gives the keys back to the window that had them:
+// after the print preview (which hides the project's windows while it
+// shows), closed with Esc or its Close button's Alt+C, Print Setup and the
+// file dialog of Save As, each with keys alone from the program manager,
+// the keys are in the program manager, and Tab moves on there.
+TEST_F(AppOnQt, AfterEveryWindowOfQtsOwnTheKeysAreBackInTheProgramManager)
+{
+    const std::string path = m_root + "/wall/geotextile wall.ZIRk";
+    WriteFile(path, kolv::test::ReadBytes(kolv::test::ExamplesFolder() + "geotextile_wall.ZIRk"));
+    Run(
+        [&](CMainFrame& frame, fw::qt::MainWindow&) {
+            using kolv::test::KeyboardPress;
+            CSplashWnd::HideSplash();
+            CStart* manager = theApp().m_pProgramManager;
+            ASSERT_NE(manager, nullptr);
+            m_qt.OnDialog("IDD_ANALYSIS_LAYOUT", [](QWidget&, fw::Dialog& d) { kolv::test::LeftClick(ControlOf(d, fw::IDOK)); });
+            kolv::test::LeftClick(ControlOf(*manager, CStart::kRunButton));
+            ProcessEvents();
+            ASSERT_EQ(theApp().m_resultsAvailable, 1);
+
+            using IsKind = bool (*)(QWidget&);
+            const IsKind preview = [](QWidget& w) { return dynamic_cast<fw::qt::PrintPreviewDialog*>(&w) != nullptr; };
+            const IsKind setup = [](QWidget& w) { return dynamic_cast<fw::qt::PrintSetupDialog*>(&w) != nullptr; };
+            const IsKind files = [](QWidget& w) { return qobject_cast<QFileDialog*>(&w) != nullptr; };
+            struct Way {
+                const char* name;
+                int item;           // of the File menu
+                IsKind kind;        // of the window of Qt's own
+                bool preview, altC; // a preview: its selection first; closed with Alt+C, else Esc
+            };
+            const Way ways[] = {
+                {"Print Preview, Esc", Qt::Key_V, preview, true, false},
+                {"Print Preview, Alt+C", Qt::Key_V, preview, true, true},
+                {"Print Setup, Esc", Qt::Key_R, setup, false, false},
+                {"Save As, Esc", Qt::Key_A, files, false, false},
+            };
+            for (const Way& way : ways) {
+                SCOPED_TRACE(way.name);
+                ProjectWindow(m_qt.Backend(), frame, ProjectWindowKind::ProgramManager)->activateWindow();
+                ExpectKeysInTheManager(m_qt.Backend(), frame, "before");
+                if (way.preview) m_qt.OnDialog("IDD_PRINT_SELECT", [](QWidget&, fw::Dialog&) { KeyboardPress(Qt::Key_Return); });
+                bool seen = false;
+                const auto close = [&](QWidget& w) {
+                    seen = true;
+                    EXPECT_TRUE(way.kind(w)) << w.windowTitle().toStdString();
+                    EXPECT_EQ(KeyboardWindow(), &w) << TitleOf(KeyboardWindow());
+                    if (way.altC)
+                        kolv::test::KeyboardAltPress(Qt::Key_C);
+                    else
+                        KeyboardPress(Qt::Key_Escape);
+                    EXPECT_FALSE(w.isVisible());
+                };
+                if (way.kind == files)
+                    m_qt.OnFileDialog([&](QFileDialog& w) { close(w); });
+                else
+                    m_qt.OnOtherWindow(close);
+                KeyboardPress(Qt::Key_F, Qt::AltModifier);
+                KeyboardPress(way.item);
+                ASSERT_TRUE(seen) << ::testing::PrintToString(m_qt.Shown());
+                ExpectKeysInTheManager(m_qt.Backend(), frame, "after");
+            }
+            m_qt.OnMessageBox([](QMessageBox& box) { box.button(QMessageBox::No)->click(); }); // save the run? at the end
+        },
+        path);
+}
+
 // F10, Alt and Alt+letter open the main window's menus from every window
 // of the program, as Ctrl+S does; Esc closes them and leaves the keyboard
 // where it was, and a command chosen with keys acts as from the main window.
@@ -955,6 +1021,85 @@ TEST_F(AppOnQt, TheMenusOpenWithKeysFromEveryWindowOfTheProgram)
                 EXPECT_FALSE(doc->IsModified());
                 EXPECT_EQ(KeyboardWindow(), window) << "after File > Save: " << TitleOf(KeyboardWindow());
             }
+        },
+        path);
+}
+
+// Alt+letter in the program manager chooses its option and does nothing
+// else: the letter, taken by the option's mnemonic, never reached the
+// window, so Alt's release looked like Alt pressed alone and dropped the
+// File menu open, where a plain "x" next ran Exit. Alt alone still opens
+// the menus; an Alt+letter that nothing answers, or Alt with an arrow,
+// opens none; Alt+F opens File.
+TEST_F(AppOnQt, AltAndALetterInTheProgramManagerChoosesAndOpensNoMenu)
+{
+    const std::string path = m_root + "/wall/geotextile wall.ZIRk";
+    WriteFile(path, kolv::test::ReadBytes(kolv::test::ExamplesFolder() + "geotextile_wall.ZIRk"));
+    Run(
+        [&](CMainFrame& frame, fw::qt::MainWindow& main) {
+            using kolv::test::KeyboardAltPress;
+            CSplashWnd::HideSplash();
+            CStart* manager = theApp().m_pProgramManager;
+            ASSERT_NE(manager, nullptr);
+            QWidget* window = ProjectWindow(m_qt.Backend(), frame, ProjectWindowKind::ProgramManager);
+            ASSERT_NE(window, nullptr);
+            window->activateWindow();
+            ASSERT_EQ(KeyboardWindow(), window);
+            const auto openMenu = []() -> std::string {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                return menu ? menu->menuAction()->text().remove('&').toStdString() : "";
+            };
+            const auto noMenu = [&](const char* keys) {
+                EXPECT_EQ(openMenu(), "") << keys;
+                EXPECT_EQ(main.menuBar()->activeAction(), nullptr) << keys;
+                EXPECT_EQ(KeyboardWindow(), window) << keys << ": " << TitleOf(KeyboardWindow());
+            };
+            const std::size_t shown = m_qt.Shown().size();
+            struct Choice {
+                int key, radio;
+            };
+            const Choice choices[] = {{Qt::Key_G, CStart::kGeogrid},     {Qt::Key_X, CStart::kGeotextile},
+                                      {Qt::Key_2, CStart::kMethodAashto2002}, {Qt::Key_I, CStart::kSimple},
+                                      {Qt::Key_U, CStart::kFullHeight},  {Qt::Key_P, CStart::kSegmental}};
+            for (const Choice& c : choices) {
+                SCOPED_TRACE(c.radio);
+                KeyboardAltPress(c.key);
+                EXPECT_EQ(manager->IsDlgButtonChecked(c.radio), fw::BST_CHECKED);
+                EXPECT_EQ(manager->GetFocusId(), c.radio);
+                EXPECT_EQ(kolv::test::FocusWidget(), ControlOf(*manager, c.radio));
+                noMenu("Alt+letter");
+                // A plain letter next is no menu's item: the project stays open, nothing asks.
+                kolv::test::KeyboardType("x");
+                EXPECT_TRUE(frame.IsCreated());
+                EXPECT_NE(frame.GetActiveDocument(), nullptr);
+                EXPECT_EQ(m_qt.Shown().size(), shown) << ::testing::PrintToString(m_qt.Shown());
+            }
+            KeyboardAltPress(Qt::Key_Q); // no choice, no menu has it
+            noMenu("Alt+Q");
+            KeyboardAltPress(Qt::Key_Down);
+            noMenu("Alt+Down");
+            EXPECT_EQ(manager->GetFocusId(), CStart::kSegmental);
+            // Alt held through the window manager's Alt+Tab, to another
+            // program and back: its release opens nothing.
+            kolv::test::KeyboardKeyDown(Qt::Key_Alt, Qt::AltModifier);
+            kolv::test::SwitchToAnotherProgram();
+            window->activateWindow();
+            kolv::test::KeyboardKeyUp(Qt::Key_Alt);
+            noMenu("Alt+Tab and back");
+
+            // Alt alone opens the first menu, Alt+F the File menu; Esc leaves
+            // the keys in the program manager.
+            for (const int key : {int(Qt::Key_Alt), int(Qt::Key_F)}) {
+                if (key == Qt::Key_Alt)
+                    kolv::test::KeyboardPress(Qt::Key_Alt, Qt::AltModifier);
+                else
+                    KeyboardAltPress(key);
+                EXPECT_EQ(openMenu(), "File") << key;
+                kolv::test::KeyboardPress(Qt::Key_Escape);
+                noMenu("Esc");
+            }
+            EXPECT_EQ(m_qt.Shown().size(), shown) << ::testing::PrintToString(m_qt.Shown());
+            m_qt.OnMessageBox([](QMessageBox& box) { box.button(QMessageBox::No)->click(); }); // save the choices? at the end
         },
         path);
 }

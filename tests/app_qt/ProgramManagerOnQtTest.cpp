@@ -9,6 +9,7 @@
 #include "app/SampleSession.h"
 #include "framework/qt/FocusCue.h"
 #include "framework/qt/QtSession.h"
+#include "framework/ui/Control.h"
 #include "framework/ui/Dialog.h"
 #include "manager/CStart.h"
 #include "manager/CStartAnalysis.h"
@@ -30,7 +31,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -325,13 +329,16 @@ TEST_F(ProgramManagerOnQt, PassingMethodsWithTheArrowsLeavesTheProjectAsItWas)
     }
 }
 
-// Every method, geometry, facing and reinforcement answers its mnemonic:
-// Alt and the underlined letter choose it, and the keyboard goes to it.
-// The letters are the window's own; F, V, H and E open the main window's
-// menus. The metal reinforcements come last.
+// Every choice of the window answers its mnemonic (the methods, geometries,
+// facings and reinforcements, the modes, the units and the versions): Alt
+// and the underlined letter choose it, and the keyboard goes to it. The
+// letters are the window's own, each once; F, V, H and E open the main
+// window's menus. The metal reinforcements come last among the materials,
+// the modes after the methods (NCMA takes no DESIGN).
 TEST_F(ProgramManagerOnQt, EveryChoiceAnswersItsMnemonic)
 {
     CQzApp& a = EveryMethodAccepted();
+    a.m_noLengthsNoteShown = 1; // back to ANALYSIS without DESIGN lengths: told once already
     CStart start(a);
     start.Create(nullptr);
     ProcessEvents();
@@ -344,16 +351,16 @@ TEST_F(ProgramManagerOnQt, EveryChoiceAnswersItsMnemonic)
         int message = 0;              // or the message's number
     };
     const Pick picks[] = {
-        {Qt::Key_D, CStart::kMethodAashto98, &CQzApp::m_designMethod, METHOD_AASHTO_98},
+        {Qt::Key_9, CStart::kMethodAashto98, &CQzApp::m_designMethod, METHOD_AASHTO_98},
         {Qt::Key_2, CStart::kMethodAashto2002, &CQzApp::m_designMethod, METHOD_AASHTO_2002},
-        {Qt::Key_M, CStart::kMethodNcma, &CQzApp::m_designMethod, METHOD_NCMA_1997},
+        {Qt::Key_1, CStart::kMethodNcma, &CQzApp::m_designMethod, METHOD_NCMA_1997},
         {Qt::Key_L, CStart::kMethodAashto2007, &CQzApp::m_designMethod, METHOD_AASHTO_2007},
         {Qt::Key_N, CStart::kMethodFhwa, &CQzApp::m_designMethod, METHOD_FHWA_NHI_10_024},
-        {Qt::Key_S, CStart::kMethodStiffness, &CQzApp::m_designMethod, METHOD_STIFFNESS_2020},
-        {Qt::Key_A, CStart::kMethodAashto2017, &CQzApp::m_designMethod, METHOD_AASHTO_2017},
+        {Qt::Key_0, CStart::kMethodStiffness, &CQzApp::m_designMethod, METHOD_STIFFNESS_2020},
+        {Qt::Key_7, CStart::kMethodAashto2017, &CQzApp::m_designMethod, METHOD_AASHTO_2017},
         {Qt::Key_C, CStart::kComplex, &CQzApp::m_geometryKind, GEOMETRY_COMPLEX, "IDD_NOTE_920"},
         {Qt::Key_I, CStart::kSimple, &CQzApp::m_geometryKind, GEOMETRY_SIMPLE},
-        {Qt::Key_W, CStart::kWrapAround, &CQzApp::m_facingTypeAnl, FACING_WRAP_AROUND, nullptr, 2041},
+        {Qt::Key_O, CStart::kWrapAround, &CQzApp::m_facingTypeAnl, FACING_WRAP_AROUND, nullptr, 2041},
         {Qt::Key_U, CStart::kFullHeight, &CQzApp::m_facingTypeAnl, FACING_FULL_HEIGHT_PRECAST},
         {Qt::Key_P, CStart::kSegmental, &CQzApp::m_facingTypeAnl, FACING_SEGMENTAL_PANELS},
         {Qt::Key_B, CStart::kBlocks, &CQzApp::m_facingTypeAnl, FACING_MODULAR_BLOCKS},
@@ -361,8 +368,28 @@ TEST_F(ProgramManagerOnQt, EveryChoiceAnswersItsMnemonic)
         {Qt::Key_G, CStart::kGeogrid, &CQzApp::m_reinforcementKind, REINF_GEOGRID},
         {Qt::Key_R, CStart::kMetalMat, &CQzApp::m_reinforcementKind, REINF_METAL_MAT, nullptr, 178},
         {Qt::Key_T, CStart::kMetalStrip, &CQzApp::m_reinforcementKind, REINF_METAL_STRIP, nullptr, 177},
+        {Qt::Key_M, CStart::kUnitsImperial, &CQzApp::m_unitSystem, UNITS_IMPERIAL},
+        {Qt::Key_S, CStart::kUnitsSi, &CQzApp::m_unitSystem, UNITS_SI},
+        {Qt::Key_A, CStart::kAsianPacific, &CQzApp::m_unitLabelVariant, UNIT_LABELS_ASIAN_PACIFIC},
+        {Qt::Key_W, CStart::kWestern, &CQzApp::m_unitLabelVariant, UNIT_LABELS_WESTERN},
+        // Enter changes the mode (C&hange is the warning's default button).
+        {Qt::Key_D, CStart::kDesignMode, &CQzApp::m_mode, MODE_DESIGN, "IDD_WARNING_ANALYSIS_DESIGN"},
+        {Qt::Key_Y, CStart::kAnalysisMode, &CQzApp::m_mode, MODE_ANALYSIS, "IDD_WARNING_DESIGN_ANALYSIS"},
     };
     const auto enter = [](QWidget&, fw::Dialog&) { kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Return); };
+    // Every choice shows its letter underlined, and no two share one.
+    std::set<QChar> letters;
+    for (const auto& c : start.Controls()) {
+        if (c->Kind() != fw::ControlKind::Radio || !c->HasStyle(fw::st::PushLike)) continue;
+        const QString text = QString::fromStdString(c->GetWindowText());
+        const qsizetype mark = text.indexOf('&');
+        ASSERT_TRUE(mark >= 0 && mark + 1 < text.size()) << "no letter: " << c->GetWindowText();
+        const QChar letter = text.at(mark + 1).toUpper();
+        EXPECT_TRUE(letters.insert(letter).second) << "twice: " << QString(letter).toStdString();
+        EXPECT_EQ(QStringLiteral("FVHE").indexOf(letter), -1) << "a menu's letter: " << c->GetWindowText();
+        EXPECT_TRUE(std::any_of(std::begin(picks), std::end(picks), [&](const Pick& p) { return p.radio == c->GetDlgCtrlID(); }))
+            << "not tried: " << c->GetWindowText();
+    }
     for (const Pick& pick : picks) {
         SCOPED_TRACE(pick.radio);
         const std::size_t shown = m_qt.Shown().size();

@@ -39,7 +39,7 @@ TEST_F(ManagerTest, CaptionsFollowTheStoredLanguageAndAnUnknownOneKeepsTheTempla
     App().m_hideDialogIds = 0;
     {
         Driver d = Open();
-        EXPECT_EQ(d.Text(2366), "-- N\xC3\x81VRH --");
+        EXPECT_EQ(d.Text(2366), "-- N\xC3\x81VRH (&D) --"); // the English mnemonic, which the word lacks
         EXPECT_EQ(d.Text(2458), "Metoda re\xC5\xA1" "en\xC3\xAD :");
         ASSERT_TRUE(d.Control(2458)->GetFont());
         EXPECT_EQ(d.Control(2458)->GetFont()->charset, 238);
@@ -49,13 +49,13 @@ TEST_F(ManagerTest, CaptionsFollowTheStoredLanguageAndAnUnknownOneKeepsTheTempla
         d.Click(CStart::kRevealLanguage);
         d.Click(CStart::kEnglish);
         EXPECT_EQ(App().m_language, LANGUAGE_ENGLISH);
-        EXPECT_EQ(d.Text(2366), "-- DESIGN MODE --");
+        EXPECT_EQ(d.Text(2366), "-- &DESIGN MODE --");
         EXPECT_EQ(d.Control(2458)->GetFont()->charset, 0);
     }
     m_start->DestroyWindow();
     App().m_language = 7;
     Driver d = Open();
-    EXPECT_EQ(d.Text(2366), "-- DESIGN MODE --");
+    EXPECT_EQ(d.Text(2366), "-- &DESIGN MODE --");
     EXPECT_FALSE(d.Control(2458)->GetFont()); // the template's font
 }
 

@@ -187,7 +187,10 @@ private:
 // while the program has the keyboard and the keyboard is left in no shown
 // window (the offscreen platform leaves it in the hidden one; a window
 // system may give it to any window), it gives it to the window the
-// program means (QtBackend::KeyboardHome). It also opens
+// program means (QtBackend::KeyboardHome). A window that had the keyboard
+// when a modal window took it, and that the program hid meanwhile (the
+// project windows around the print preview), takes it again when the
+// program shows it, unless the user has gone on elsewhere. It also opens
 // the main window's menus on Alt pressed and released alone in another
 // window of the program.
 class KeyboardWatch : public QObject {
@@ -200,6 +203,13 @@ public:
 
     QWidget* Last() const { return m_last; }
     void SetLast(QWidget* window) { m_last = window; }
+    // `window` waits to take the keyboard back from `home`, where it went
+    // instead.
+    void Await(QWidget* window, QWidget* home)
+    {
+        m_awaited = window;
+        m_awaitedHome = home;
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
@@ -207,6 +217,19 @@ protected:
         switch (e->type()) {
         case QEvent::WindowActivate:
             if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow() && !IsPopup(*w)) m_last = w;
+            break;
+        case QEvent::Show:
+            if (m_awaited && watched == m_awaited) {
+                // Once the program has finished showing its windows: the
+                // keys are still where they went while it was hidden.
+                QPointer<QWidget> back(m_awaited);
+                const bool keysStayed = m_last && m_last == m_awaitedHome;
+                m_awaited = nullptr;
+                if (keysStayed)
+                    QTimer::singleShot(0, this, [this, back] {
+                        if (back && back->isVisible()) m_backend.GiveKeyboard(m_backend.KeyboardHome(back, nullptr));
+                    });
+            }
             break;
         case QEvent::Hide:
             // Only while the keyboard is in the program: a window that closes
@@ -218,22 +241,36 @@ protected:
                 QTimer::singleShot(0, this, [this, left] { KeyboardLeft(left); });
             }
             break;
+        case QEvent::ShortcutOverride:
+            // Any other key while Alt is down makes it no Alt alone, also
+            // one that a shortcut takes before it reaches the window (the
+            // Alt+letter of a button), and one the input filter keeps.
+            if (static_cast<QKeyEvent*>(e)->key() != Qt::Key_Alt) m_altAlone = nullptr;
+            break;
         case QEvent::KeyPress:
             if (watched->isWindowType()) {
+                UserActed();
                 auto* key = static_cast<QKeyEvent*>(e);
                 const bool alt = key->key() == Qt::Key_Alt && (key->modifiers() & ~Qt::AltModifier) == Qt::NoModifier;
                 m_altAlone = alt ? static_cast<QWindow*>(watched) : nullptr;
             }
             break;
         case QEvent::KeyRelease:
-            if (watched->isWindowType() && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Alt) {
+            if (!watched->isWindowType()) break;
+            if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Alt) {
                 const bool alone = m_altAlone == watched;
                 m_altAlone = nullptr;
                 if (QWidget* w = alone ? WidgetOfWindow(static_cast<QWindow*>(watched)) : nullptr) m_backend.OpenFrameMenu(*w, QChar());
+            } else {
+                m_altAlone = nullptr;
             }
             break;
+        case QEvent::WindowDeactivate: // Alt held through the window manager's Alt+Tab
         case QEvent::MouseButtonPress:
-        case QEvent::NonClientAreaMouseButtonPress: m_altAlone = nullptr; break;
+        case QEvent::NonClientAreaMouseButtonPress:
+            m_altAlone = nullptr;
+            if (watched->isWindowType()) UserActed();
+            break;
         default: break;
         }
         return false;
@@ -259,9 +296,19 @@ private:
         m_backend.GiveKeyboard(m_backend.KeyboardHome(m_last, left));
     }
 
+    // A press outside a modal window: the user has gone on, and no hidden
+    // window waits for the keyboard any more. (Presses in a modal window,
+    // such as the printer dialog that follows the preview, leave it waiting.)
+    void UserActed()
+    {
+        if (!QApplication::activeModalWidget()) m_awaited = nullptr;
+    }
+
     QtBackend& m_backend;
     QPointer<QWidget> m_last;
     QPointer<QWindow> m_altAlone; // Alt pressed there, nothing else since
+    QPointer<QWidget> m_awaited;     // hidden while a modal window had the keyboard
+    QPointer<QWidget> m_awaitedHome; // where the keyboard went instead
 };
 
 namespace {
@@ -517,8 +564,7 @@ void QtBackend::RunModal(Dialog& dlg)
         after->m_loop = nullptr;
         after->Widget().hide();
     }
-    // The window that had the keyboard before takes it again.
-    GiveKeyboard(KeyboardHome(previous, &w));
+    ReturnKeyboard(previous, &w);
 }
 
 int QtBackend::ExecDialog(QDialog& dialog)
@@ -527,9 +573,18 @@ int QtBackend::ExecDialog(QDialog& dialog)
     const QPointer<QWidget> previous = KeyboardWindow();
     const int answer = dialog.exec();
     dialog.hide();
-    // The window that had the keyboard before takes it again, as after a dialog.
-    GiveKeyboard(KeyboardHome(previous, &dialog));
+    ReturnKeyboard(previous, &dialog);
     return answer;
+}
+
+void QtBackend::ReturnKeyboard(QWidget* previous, QWidget* leaving)
+{
+    QWidget* home = KeyboardHome(previous, leaving);
+    GiveKeyboard(home);
+    // Hidden meanwhile, it takes the keyboard when it shows again. A window
+    // that waits already goes on waiting through the modal windows that
+    // follow (the printer dialog after the preview's Print).
+    if (m_keyboard && previous && home != previous->window() && !previous->isVisible()) m_keyboard->Await(previous->window(), home);
 }
 
 void QtBackend::EndModal(Dialog& dlg)

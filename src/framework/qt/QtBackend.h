@@ -125,9 +125,16 @@ public:
     int& SuppressCounter() { return m_suppressInvalidate; }
     void AnnounceShown(QWidget& widget, Window* model);
     // Runs a dialog of Qt's own (a message box, the file and printer
-    // dialogs) modally, announced as shown; the window that had the
-    // keyboard before takes it again. Returns the dialog's result.
+    // dialogs, the print preview and set-up) modally, announced as shown;
+    // the window that had the keyboard before takes it again
+    // (ReturnKeyboard). Returns the dialog's result.
     int ExecDialog(QDialog& dialog);
+    // Once the modal window `leaving` has closed: the keyboard goes where
+    // KeyboardHome says, and `previous` (the window that had it before
+    // the modal window), where the program hid it meanwhile, takes it
+    // again when the program shows it, unless the user has gone on
+    // elsewhere by then.
+    void ReturnKeyboard(QWidget* previous, QWidget* leaving);
     // The keyboard goes to a window (activated, the control its model
     // focuses taking the keys) or, while a modal window holds the user,
     // to that modal window; null: nowhere new.

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QShortcutEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -49,6 +50,23 @@ int Exec(QDialog& dialog)
 }
 
 constexpr unsigned kMaxPreviewPages = 1000; // a view that never says its last page
+
+// A button of the preview's bar: its Alt+letter presses it at once, as the
+// program's own dialogs do, not after Qt's animated press.
+class BarButton : public QPushButton {
+public:
+    BarButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(e)->isAmbiguous() && isEnabled()) {
+            click();
+            return true;
+        }
+        return QPushButton::event(e);
+    }
+};
 
 } // namespace
 
@@ -201,12 +219,12 @@ PrintPreviewDialog::PrintPreviewDialog(PrintableView& view, PrintInfo& info, QWi
     setWindowTitle(ToQString(info.m_docTitle) + " - Print Preview");
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout;
-    auto* print = new QPushButton(QStringLiteral("&Print..."), this);
-    auto* next = new QPushButton(QStringLiteral("&Next Page"), this);
-    auto* prev = new QPushButton(QStringLiteral("Pre&v Page"), this);
-    auto* zoomIn = new QPushButton(QStringLiteral("Zoom &In"), this);
-    auto* zoomOut = new QPushButton(QStringLiteral("Zoom &Out"), this);
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    auto* print = new BarButton(QStringLiteral("&Print..."), this);
+    auto* next = new BarButton(QStringLiteral("&Next Page"), this);
+    auto* prev = new BarButton(QStringLiteral("Pre&v Page"), this);
+    auto* zoomIn = new BarButton(QStringLiteral("Zoom &In"), this);
+    auto* zoomOut = new BarButton(QStringLiteral("Zoom &Out"), this);
+    auto* close = new BarButton(QStringLiteral("&Close"), this);
     m_pageLabel = new QLabel(this);
     for (QPushButton* b : {print, next, prev, zoomIn, zoomOut, close}) bar->addWidget(b);
     bar->addWidget(m_pageLabel, 1);

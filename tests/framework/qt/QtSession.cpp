@@ -927,6 +927,28 @@ void KeyToFocusWindow(int qtKey, Qt::KeyboardModifiers modifiers, const QString&
 
 void KeyboardPress(int qtKey, Qt::KeyboardModifiers modifiers) { KeyToFocusWindow(qtKey, modifiers, KeyText(qtKey, modifiers)); }
 
+namespace {
+void KeyHalf(QEvent::Type type, int qtKey, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    ProcessEvents();
+    QWindow* window = QGuiApplication::focusWindow();
+    ASSERT_NE(window, nullptr) << "the keyboard is in no window";
+    qt_handleKeyEvent(window, type, qtKey, modifiers, text);
+    ProcessEvents();
+}
+} // namespace
+
+void KeyboardKeyDown(int qtKey, Qt::KeyboardModifiers modifiers) { KeyHalf(QEvent::KeyPress, qtKey, modifiers, KeyText(qtKey, modifiers)); }
+void KeyboardKeyUp(int qtKey, Qt::KeyboardModifiers modifiers) { KeyHalf(QEvent::KeyRelease, qtKey, modifiers, KeyText(qtKey, modifiers)); }
+
+void KeyboardAltPress(int qtKey)
+{
+    KeyboardKeyDown(Qt::Key_Alt, Qt::AltModifier);
+    KeyboardKeyDown(qtKey, Qt::AltModifier);
+    KeyboardKeyUp(qtKey, Qt::AltModifier);
+    KeyboardKeyUp(Qt::Key_Alt);
+}
+
 void KeyboardType(const std::string& text)
 {
     for (char ch : text) {

@@ -122,6 +122,15 @@ void PressKeyAsKeyboard(QWidget* w, int qtKey, Qt::KeyboardModifiers modifiers =
 // shortcut check first, then the window hands it to its focus widget.
 // Fails when the keyboard is in no window.
 void KeyboardPress(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// One half of a key, down or up, to the window that has the keyboard: a
+// key held while something else happens (Alt held through the window
+// manager's Alt+Tab).
+void KeyboardKeyDown(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void KeyboardKeyUp(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// A key pressed with Alt held, as a person presses Alt+G: Alt goes down,
+// the key goes down and up, Alt comes up, each to the window that has the
+// keyboard at that moment (a menu that opens takes the rest).
+void KeyboardAltPress(int qtKey);
 // Printable characters typed so, key by key.
 void KeyboardType(const std::string& text);
 // Clicks into the edit, selects all and types the text key by key.
