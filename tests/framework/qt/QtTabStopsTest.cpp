@@ -35,18 +35,18 @@ namespace layout {
 using enum fw::ControlKind;
 using namespace fw::st;
 const fw::ControlTemplate kControls[] = {
-    {kSmooth, Radio, "Smooth strips", {10, 8, 90, 10}, Group | TabStop | Auto},
-    {kRibbed, Radio, "Ribbed strips", {10, 20, 90, 10}, Auto},
-    {kPrecast, Radio, "Precast panels", {10, 32, 90, 10}, Auto},
-    {-1, Static, "Cu =", {10, 50, 40, 8}, Group},
-    {kCu, Edit, "", {60, 48, 50, 12}},
-    {-1, Static, "Kh =", {10, 66, 40, 8}},
-    {kKh, Edit, "", {60, 64, 50, 12}, ReadOnly},
-    {-1, Static, "Limit =", {10, 82, 40, 8}},
-    {kLimit, Edit, "", {60, 80, 50, 12}, Disabled},
-    {-1, Static, "File :", {10, 98, 40, 8}},
-    {kPath, Edit, "", {60, 96, 80, 12}, ReadOnly | TabStop},
-    {kGreyed, Edit, "", {120, 48, 50, 12}, ReadOnly | Disabled},
+    {-1, Static, "File :", {10, 8, 40, 8}},
+    {kPath, Edit, "", {60, 6, 80, 12}, ReadOnly | TabStop},
+    {kSmooth, Radio, "Smooth strips", {10, 24, 90, 10}, Group | TabStop | Auto},
+    {kRibbed, Radio, "Ribbed strips", {10, 36, 90, 10}, Auto},
+    {kPrecast, Radio, "Precast panels", {10, 48, 90, 10}, Auto},
+    {-1, Static, "Cu =", {10, 66, 40, 8}, Group},
+    {kCu, Edit, "", {60, 64, 50, 12}},
+    {-1, Static, "Kh =", {10, 82, 40, 8}},
+    {kKh, Edit, "", {60, 80, 50, 12}, ReadOnly},
+    {-1, Static, "Limit =", {10, 98, 40, 8}},
+    {kLimit, Edit, "", {60, 96, 50, 12}, Disabled},
+    {kGreyed, Edit, "", {120, 64, 50, 12}, ReadOnly | Disabled},
     {fw::IDOK, DefButton, "OK", {60, 116, 40, 14}},
     {fw::IDCANCEL, Button, "Cancel", {110, 116, 40, 14}},
 };
@@ -93,9 +93,11 @@ StopsDialog::StopsDialog() : fw::Dialog(layout::kTemplate, kEvents) {}
 
 // The dialog opens on the chosen radio of its first group, not on the
 // group's first radio: Space there keeps the choice (a Space on the first
-// radio chose it and hid Cu). Tab goes on to Cu, passes the read-only Kh
-// and stops on the read-only path, which is longer than its field; Shift+Tab
-// comes back to the group on its chosen radio. Down still chooses.
+// radio chose it and hid Cu). Nor does it open on the read-only path before
+// the group, which takes no typing. Tab goes on to Cu, passes the read-only
+// Kh, and comes round to the path, which is longer than its field, then to
+// the group on its chosen radio; Shift+Tab the same way back. Down still
+// chooses.
 TEST(QtTabStops, TheKeysStartOnTheChosenRadioAndPassAReadOnlyField)
 {
     QtSession s;
@@ -109,13 +111,13 @@ TEST(QtTabStops, TheKeysStartOnTheChosenRadioAndPassAReadOnlyField)
         EXPECT_EQ(d.IsDlgButtonChecked(kRibbed), fw::BST_CHECKED);
         EXPECT_TRUE(d.GetDlgItem(kCu)->IsWindowVisible());
 
-        const int forward[] = {kCu, kPath, fw::IDOK, fw::IDCANCEL, kRibbed};
+        const int forward[] = {kCu, fw::IDOK, fw::IDCANCEL, kPath, kRibbed};
         for (int id : forward) {
             KeyboardPress(Qt::Key_Tab);
             ProcessEvents();
             EXPECT_TRUE(keysOn(id)) << "Tab to " << id << " reached " << d.GetFocusId();
         }
-        const int back[] = {fw::IDCANCEL, fw::IDOK, kPath, kCu, kRibbed};
+        const int back[] = {kPath, fw::IDCANCEL, fw::IDOK, kCu, kRibbed};
         for (int id : back) {
             KeyboardPress(Qt::Key_Backtab);
             ProcessEvents();
