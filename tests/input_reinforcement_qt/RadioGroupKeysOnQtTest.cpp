@@ -1,9 +1,11 @@
 // The radio groups of the reinforcement dialogs with the keyboard alone, on
-// the real widgets: Tab comes to a group on its chosen radio, an arrow
+// the real widgets: a dialog opens on its first group's chosen radio, Tab
+// comes to a group on its chosen radio, an arrow
 // chooses the next one and the dialog hears it as it hears a click, and
 // Tab goes on from the group to the next control that takes keys.
 
 #include "input/reinforcement/CGeogrid.h"
+#include "input/reinforcement/CMetalStripData.h"
 #include "input/reinforcement/CUVSpacing.h"
 
 #include "faces/InstallButtonFaces.h"
@@ -18,6 +20,7 @@
 namespace {
 
 using kolv::test::FocusWidget;
+using kolv::test::LeftClick;
 using kolv::test::PressKeyAsKeyboard;
 using kolv::test::ProcessEvents;
 using kolv::test::QtSession;
@@ -89,6 +92,37 @@ TEST(RadioGroupKeysOnQt, GeogridSpacingChoice)
     CGeogrid dlg;
     dlg.DoModal();
     EXPECT_EQ(s.Shown(), (std::vector<std::string>{"IDD_GEOGRID", "IDD_OPTIMAL_SPACING"}));
+}
+
+// "Metal Strip Data" with ribbed strips chosen opens with the keys on
+// "Ribbed steel strips", not on "Smooth steel strips": a first Space keeps
+// the ribbed strips and their Cu, and OK stores the ribbed strips. Tab
+// round the dialog comes back to the group on the ribbed strips.
+TEST(RadioGroupKeysOnQt, MetalStripDataOpensOnTheChosenKind)
+{
+    ResetAppForTesting();
+    theApp().m_steelStripSurface = STEEL_STRIP_RIBBED;
+    theApp().m_uniformityCu = 4.0;
+    QtSession s;
+    faces::InstallButtonFaces(s.Backend());
+    constexpr int kRibbed = 3402, kCu = 3406;
+    s.OnDialog("IDD_METAL_STRIP_DATA", [&](QWidget&, fw::Dialog& d) {
+        ProcessEvents();
+        EXPECT_EQ(d.GetFocusId(), kRibbed);
+        EXPECT_EQ(FocusWidget(), s.Backend().ControlWidget(d, kRibbed));
+        kolv::test::KeyboardPress(Qt::Key_Space);
+        ProcessEvents();
+        EXPECT_EQ(d.IsDlgButtonChecked(kRibbed), fw::BST_CHECKED);
+        EXPECT_TRUE(d.GetDlgItem(kCu)->IsWindowVisible());
+        PressKeyAsKeyboard(FocusWidget(), Qt::Key_Tab);
+        TabTo(d, kRibbed);
+        EXPECT_EQ(FocusWidget(), s.Backend().ControlWidget(d, kRibbed));
+        LeftClick(s.Backend().ControlWidget(d, fw::IDOK));
+    });
+    CMetalStripData dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(theApp().m_steelStripSurface, STEEL_STRIP_RIBBED);
+    EXPECT_EQ(theApp().m_uniformityCu, 4.0);
 }
 
 } // namespace

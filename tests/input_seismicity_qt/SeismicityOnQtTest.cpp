@@ -8,6 +8,7 @@
 #include "input/seismicity/CSeismicity.h"
 #include "input/seismicity/CSeismicityDesignLRFD.h"
 
+#include "framework/qt/OnScreen.h"
 #include "framework/qt/QtSession.h"
 #include "framework/qt/RefusedRead.h"
 #include "framework/ui/Dialog.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -175,6 +177,72 @@ TEST_F(SeismicityOnQt, AltOThatNoControlAnswersTypesNothing)
     EXPECT_FALSE(before.empty());
     EXPECT_EQ(after, before);
     EXPECT_EQ(s.Shown(), std::vector<std::string>{"IDD_SEISMICITY"});
+}
+
+// The computed Kh of the seismicity dialogs takes no typing: it shows on
+// the grey of a greyed field, not on the white of the open acceleration A,
+// its value dark where a greyed text is grey (#6D6D6D), also while
+// "Seismicity is NOT applicable" greys the fields round it; and Tab round
+// the whole dialog never stops on it.
+TEST_F(SeismicityOnQt, TheComputedKhLooksReadOnlyAndTabPassesIt)
+{
+    struct Case {
+        const char* name;
+        int method;
+        int notApplicable;
+        std::function<void()> show;
+        std::vector<int> kh;
+    };
+    const Case cases[] = {
+        {"allowable stress", METHOD_AASHTO_2002, 0, Modal<CSeismicity>(), {2432}},
+        {"allowable stress, static only", METHOD_AASHTO_2002, 1, Modal<CSeismicity>(), {2432}},
+        {"LRFD", METHOD_AASHTO_2007, 0, Modal<CSeismicityDesignLRFD>(), {2484, 2485, 2490}},
+        {"LRFD, static only", METHOD_AASHTO_2007, 1, Modal<CSeismicityDesignLRFD>(), {2484, 2485, 2490}},
+    };
+    const std::string folder = kolv::test::OutputDir() + "/input/seismicity";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetAppForTesting();
+        Seismic(theApp(), c.method);
+        theApp().m_seismicA = 0.2;
+        theApp().m_seismicNotApplicable = c.notApplicable;
+        QtSession s;
+        faces::InstallButtonFaces(s.Backend());
+        s.Backend().SetShowHook([&](QWidget& w, fw::Window* model) {
+            kolv::test::ProcessEvents();
+            auto* d = dynamic_cast<fw::Dialog*>(model);
+            if (!d) return;
+            const kolv::test::FieldLook a = kolv::test::FieldLookOnScreen(*s.Backend().ControlWidget(*d, 1240));
+            const std::string picture = std::string("seismicity_kh_") + c.name + ".png";
+            EXPECT_TRUE(w.grab().save(QString::fromStdString(folder + "/" + picture)));
+            for (int id : c.kh) {
+                SCOPED_TRACE(id);
+                ASSERT_FALSE(d->GetDlgItemText(id).empty());
+                const kolv::test::FieldLook kh = kolv::test::FieldLookOnScreen(*s.Backend().ControlWidget(*d, id));
+                if (c.notApplicable) {
+                    EXPECT_EQ(kh.ground, a.ground) << "not on the grey of the greyed A";
+                    EXPECT_LT(kh.darkest + 40, a.darkest) << "the value reads as greyed";
+                } else {
+                    EXPECT_NE(kh.ground, a.ground) << "on the white of the open A";
+                    EXPECT_LT(kh.darkest, 80) << "as faint as a greyed text";
+                }
+            }
+            std::set<int> reached;
+            const int start = d->GetFocusId();
+            for (int presses = 0; presses < 80; ++presses) {
+                kolv::test::KeyboardPress(Qt::Key_Tab);
+                kolv::test::ProcessEvents();
+                reached.insert(d->GetFocusId());
+                if (d->GetFocusId() == start) break;
+            }
+            EXPECT_EQ(d->GetFocusId(), start) << "Tab does not come round";
+            EXPECT_GT(reached.size(), 3u);
+            for (int id : c.kh) EXPECT_EQ(reached.count(id), 0u) << "Tab stops on the read-only " << id;
+            d->EndDialog(fw::IDCANCEL);
+        });
+        c.show();
+    }
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include "engine/EngineRunSetup.h"
 #include "framework/gfx/DC.h"
 #include "framework/grid/Grid.h"
+#include "framework/qt/GridView.h"
+#include "framework/qt/OnScreen.h"
 #include "framework/qt/QtSession.h"
 #include "framework/qt/WindowCapture.h"
 #include "framework/ui/Control.h"
@@ -30,6 +32,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -274,6 +278,102 @@ TEST(ExternalScreensOnQt, TheKeysReachTheCornerNumeralAndPassTheHeadings)
         EXPECT_FALSE(d.HasEnded());
     });
     EXPECT_EQ(levels, std::vector<std::string>{"0"});
+}
+
+// A level's detail as a window of its own, for the keys to go to and
+// come back from: its RETURN is its default button.
+namespace detail {
+using enum fw::ControlKind;
+const fw::ControlTemplate kControls[] = {
+    {-1, Static, "Level detail", {8, 8, 80, 8}},
+    {fw::IDOK, DefButton, "&RETURN", {8, 24, 50, 14}},
+};
+const fw::DialogTemplate kTemplate{990, "IDD_TEST_LEVEL_DETAIL", "Level detail", {0, 0, 100, 46}, {}, kControls};
+} // namespace detail
+
+class LevelDetail : public fw::Dialog {
+public:
+    LevelDetail() : fw::Dialog(detail::kTemplate) {}
+};
+
+using Cells = std::vector<std::pair<int, int>>;
+
+// One cell looks current at a time, the one the keys are on, and only
+// while its table has them; the headings held over the table too, which
+// are painted apart from it. Each way is a user's from the issue: on
+// "Direct Sliding" the keys to the corner "0" and Tab on to RETURN; on
+// "Eccentricity" Space on the "0" (its detail opens, with the keys, and
+// RETURN ends it), then Ctrl+End and Tab.
+TEST(ExternalScreensOnQt, OneCellLooksCurrentAndOnlyWhileItsTableHasTheKeys)
+{
+    auto press = [](int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        kolv::test::KeyboardPress(key, mods);
+        kolv::test::ProcessEvents();
+    };
+    // The keys on the value of layer 1, then Left and Up to the corner.
+    auto toCorner = [&](QtSession& s, fw::Dialog& d, int id, QTableWidget& table) {
+        s.Backend().Deliver(d, [&] {
+            d.GotoDlgCtrl(id);
+            d.GetDlgItem(id)->GetGrid()->SetCurrentCell(1, 1);
+        });
+        kolv::test::ProcessEvents();
+        ASSERT_EQ(kolv::test::FocusWidget(), &table);
+        press(Qt::Key_Left);
+        press(Qt::Key_Up);
+        ASSERT_EQ(d.GetDlgItem(id)->GetGrid()->CurrentRow(), fw::Grid::kHeaderRowBase);
+        EXPECT_EQ(kolv::test::MarkedCellsOnScreen(table), (Cells{{0, 0}})) << "the corner the keys are on";
+    };
+
+    // "Direct Sliding": Tab takes the keys to RETURN; the corner is marked no more.
+    OnDirectSliding([&](QtSession& s, QWidget&, fw::Dialog& d, QTableWidget& table) {
+        toCorner(s, d, 2362, table);
+        press(Qt::Key_Tab);
+        ASSERT_NE(d.GetFocusId(), 2362);
+        EXPECT_EQ(kolv::test::MarkedCellsOnScreen(table), Cells{}) << "a cell looks current where the keys are not";
+    });
+
+    // "Eccentricity" of the same run.
+    ResetAppForTesting();
+    CQzApp& a = theApp();
+    Wall(a, METHOD_AASHTO_2002, true);
+    a.m_mode = MODE_ANALYSIS;
+    fw::RegisterDialog("CM100GridEC", [](fw::DialogArgs&) {
+        LevelDetail detail;
+        return detail.DoModal();
+    });
+    QtSession s;
+    UsePictures(s.Backend());
+    bool detailShown = false;
+    fw::qt::GridView* table = nullptr;
+    s.OnDialog("IDD_TEST_LEVEL_DETAIL", [&](QWidget&, fw::Dialog&) {
+        detailShown = true;
+        kolv::test::ProcessEvents();
+        ASSERT_TRUE(table);
+        EXPECT_EQ(kolv::test::MarkedCellsOnScreen(*table), Cells{}) << "the corner looks current under the detail, which has the keys";
+        press(Qt::Key_Return);
+    });
+    s.OnDialog("IDD_ECCENTRIC_SYNERGY", [&](QWidget& w, fw::Dialog& d) {
+        table = dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, 2363));
+        ASSERT_TRUE(table);
+        const fw::Grid& grid = *d.GetDlgItem(2363)->GetGrid();
+        toCorner(s, d, 2363, *table);
+        press(Qt::Key_Space);
+        w.repaint();
+        kolv::test::ProcessEvents();
+        EXPECT_TRUE(detailShown);
+        ASSERT_EQ(kolv::test::FocusWidget(), table) << "the keys are back in the table";
+        EXPECT_EQ(kolv::test::MarkedCellsOnScreen(*table), (Cells{{0, 0}}));
+        press(Qt::Key_End, Qt::ControlModifier);
+        ASSERT_GT(grid.CurrentRow(), 1);
+        const Cells current{{table->TableRow(grid.CurrentRow()), grid.CurrentCol()}};
+        EXPECT_EQ(kolv::test::MarkedCellsOnScreen(*table), current) << "two cells look current";
+        press(Qt::Key_Tab);
+        EXPECT_EQ(kolv::test::MarkedCellsOnScreen(*table), Cells{}) << "a cell looks current where the keys are not";
+        d.EndDialog(fw::IDOK);
+    });
+    CEccentricSynergy dlg;
+    dlg.DoModal();
+    fw::RegisterDialog("CM100GridEC", {});
 }
 
 } // namespace

@@ -106,16 +106,21 @@ public:
         const QString text = opt.text;
         const bool check = (opt.features & QStyleOptionViewItem::HasCheckIndicator) != 0;
         const Qt::CheckState state = opt.checkState;
-        // The current cell is marked only while the table has the keyboard,
-        // as a field shows its selection only then: a mark elsewhere would
-        // read as the place of the keys. (The view has filled the cell's
-        // row panel as selected already: it is painted over.) The headings
-        // held over the table mark it for the table.
-        const QWidget* keys = widget && !dynamic_cast<const GridView*>(widget) ? widget->parentWidget() : widget;
-        if (keys && !keys->hasFocus() && (opt.state & QStyle::State_Selected)) {
+        // One cell is marked, the one the keys are on, and only while the
+        // table has them, as a field shows its selection only then: a mark
+        // elsewhere would read as the place of the keys. The selection does
+        // not decide it: Ctrl with a move leaves it behind where the keys
+        // were. (The view has filled a selected cell's row panel already:
+        // it is painted over.) The headings held over the table mark it for
+        // the table.
+        const auto* view = dynamic_cast<const GridView*>(widget);
+        if (!view && widget) view = dynamic_cast<const GridView*>(widget->parentWidget());
+        const bool marked = !view || (view->hasFocus() && index == view->currentIndex());
+        if (!marked && (opt.state & QStyle::State_Selected)) {
             opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
             painter->fillRect(opt.rect, opt.palette.brush(QPalette::Base));
         }
+        if (marked && view) opt.state |= QStyle::State_Selected;
         // The background, selection and focus as the style draws them.
         opt.text.clear();
         opt.features &= ~QStyleOptionViewItem::HasCheckIndicator;
@@ -287,6 +292,30 @@ QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
         if (KeysStopAt(to.top, to.left)) return model()->index(to.top, to.left);
     }
     return current;
+}
+
+void GridView::focusInEvent(QFocusEvent* event)
+{
+    QTableWidget::focusInEvent(event);
+    RepaintMark();
+}
+
+void GridView::focusOutEvent(QFocusEvent* event)
+{
+    QTableWidget::focusOutEvent(event);
+    RepaintMark();
+}
+
+void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableWidget::currentChanged(current, previous);
+    RepaintMark();
+}
+
+void GridView::RepaintMark()
+{
+    viewport()->update();
+    if (m_frozen) m_frozen->viewport()->update();
 }
 
 void GridView::FitFrozenHeader()

@@ -81,6 +81,11 @@ protected:
     // The keys pass over the headings to the cells that show them: the
     // data cells, the rows' numerals and a heading that is a numeral.
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    // The mark of the current cell comes and goes with the keys, in the
+    // headings held over the table too, which are a view of their own.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     void UserChanged(QTableWidgetItem* item);
@@ -91,6 +96,7 @@ private:
     void FitFrozenHeader();
     // Column widths from the model's characters, widened to the headings' words.
     void FitColumns();
+    void RepaintMark();
     // Whether the keys may stop on the table's cell.
     bool KeysStopAt(int row, int col) const;
     struct HeaderCell {

@@ -102,6 +102,20 @@ void SetColors(QWidget* w, std::optional<Color> text, std::optional<Color> back)
     w->setPalette(pal);
 }
 
+// A field that takes no typing looks so, as the desktop draws a read-only
+// field: on the grey of a greyed one, its text as dark and readable as an
+// open field's. A background the program gives the control stays its own.
+void ShowReadOnly(QWidget& w, bool readOnly, bool ownBackground)
+{
+    if (ownBackground || w.property("fwReadOnlyLook").toBool() == readOnly) return;
+    w.setProperty("fwReadOnlyLook", readOnly);
+    QPalette pal = w.palette();
+    const QPalette plain = QApplication::palette(&w);
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        pal.setColor(group, QPalette::Base, readOnly ? pal.color(QPalette::Disabled, QPalette::Base) : plain.color(group, QPalette::Base));
+    w.setPalette(pal);
+}
+
 // The outline the application's style draws round a push button that has
 // the keyboard (or is the default one), alone, in place of the edge of a
 // face the program draws (a picture, a chosen option's tint, both with an
@@ -1019,6 +1033,7 @@ void DialogWidget::SyncControl(Control& c)
             if (!edit->hasFocus()) edit->setCursorPosition(0);
         }
         edit->setReadOnly(c.IsReadOnly());
+        ShowReadOnly(*edit, c.IsReadOnly(), c.GetBackgroundColor().has_value());
         // Every selection the program sets, also the same one again: the
         // user may have typed over the last one.
         if (int& last = m_selections[&c]; last != c.SelectionSerial()) {
@@ -1032,6 +1047,7 @@ void DialogWidget::SyncControl(Control& c)
             editor->moveCursor(QTextCursor::End);
         }
         editor->setReadOnly(c.IsReadOnly());
+        ShowReadOnly(*editor, c.IsReadOnly(), c.GetBackgroundColor().has_value());
     } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
         check->setText(ToQString(text));
         check->setCheckState(c.GetCheck() == BST_CHECKED ? Qt::Checked : c.GetCheck() == BST_INDETERMINATE ? Qt::PartiallyChecked : Qt::Unchecked);

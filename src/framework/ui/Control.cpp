@@ -93,6 +93,10 @@ bool Control::IsTabStop() const
     if (HasStyle(st::TabStop)) return true;
     switch (m_kind) {
     case ControlKind::Edit:
+        // A field that takes no typing is read where it stands; one whose
+        // value may run past its width says TabStop, so that the keys can
+        // reach it and scroll through it.
+        return !IsReadOnly();
     case ControlKind::Button:
     case ControlKind::DefButton:
     case ControlKind::PictureButton:

@@ -48,6 +48,8 @@ public:
     bool IsWindowVisible() const { return m_visible; }
     // Whether the user can move the focus to it.
     bool CanTakeFocus() const;
+    // Whether Tab stops on it: as its template says, else by its kind. A
+    // read-only edit is no stop unless its template makes it one.
     bool IsTabStop() const;
     bool IsButton() const; // push, default or picture button
     // Repaints a custom-drawn control.

@@ -343,10 +343,19 @@ void Dialog::FocusFirstTabStop()
 {
     // The first input of the dialog; a dialog of buttons alone starts on
     // its default button. Never on another button, where Enter would
-    // press that one instead of the default.
+    // press that one instead of the default, nor on a field that takes no
+    // typing. A radio group is entered on its chosen radio, as Tab enters
+    // it: a first key (Space) on another would choose that one.
     const Control* first = nullptr;
     for (const auto& c : m_controls) {
-        if (!c->IsTabStop() || !c->CanTakeFocus()) continue;
+        if (!c->IsTabStop() || !c->CanTakeFocus() || c->IsReadOnly()) continue;
+        if (c->Kind() == ControlKind::Radio) {
+            if (const int stop = RadioGroupStop(c->GetDlgCtrlID()); stop != 0) {
+                SetFocus(stop);
+                return;
+            }
+            continue;
+        }
         if (!c->IsButton()) {
             SetFocus(c->GetDlgCtrlID());
             return;

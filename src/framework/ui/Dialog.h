@@ -18,7 +18,9 @@
 // menus from it (F10, Alt, Alt+letter). The arrow keys on a radio button
 // choose the next (Down, Right) or previous (Up, Left) radio of its group
 // in the order they stand on the screen, as a click on it would. Tab
-// reaches every radio group once, on its chosen radio. A table the keyboard
+// reaches every radio group once, on its chosen radio, and a dialog whose
+// first stop is a group opens there. A read-only edit is no Tab stop
+// unless its template makes it one. A table the keyboard
 // reaches marks the cell the keys go to (the one it was left on, else its
 // first).
 

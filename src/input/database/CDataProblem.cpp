@@ -11,7 +11,8 @@ using namespace fw::st;
 
 const fw::ControlTemplate kControls[] = {
     {-1, Static, "Last database used with this input data file:", {10, 8, 200, 8}},
-    {CDataProblem::kLastDatabase, Edit, "", {10, 19, 300, 12}, ReadOnly},
+    // A path may run past the field: the keys stop on it to scroll through it.
+    {CDataProblem::kLastDatabase, Edit, "", {10, 19, 300, 12}, ReadOnly | TabStop},
     {CDataProblem::kMessage, Static, "File need to be located or created.", {10, 38, 300, 18}, Center | Multiline},
     {-1, Frame, "", {6, 60, 308, 62}},
     // One paragraph, in one static: its last sentence reads on to its end.
