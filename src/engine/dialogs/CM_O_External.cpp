@@ -374,7 +374,7 @@ void CM_O_External::OnOK()
         msg.DoModal();
         return;
     }
-    theApp().m_moWedgeMaxD = m_dDisplay / m_lengthFactor;
+    theApp().m_moWedgeMaxD = fw::StoredValue(m_dDisplay, m_lengthFactor, theApp().m_moWedgeMaxD);
     EndDialog(fw::IDOK);
 }
 
