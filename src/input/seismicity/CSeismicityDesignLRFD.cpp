@@ -293,7 +293,11 @@ bool CSeismicityDesignLRFD::OnInitDialog()
                                                                                        : app.m_eLLimitSoilLrfd));
     }
     seismicity::ShowControls(*this, {1086, 2650, 2700}, false);
-    m_externalOption = m_khEmpirical == 1 ? EXT_KH_DISPLACEMENT_2020 : EXT_KH_SAME_AS_INTERNAL_2020;
+    // Under 2017-2020 the box 2727 says which option holds; under 2007-2010
+    // the radios 2661 and 2649 show the option stored, which an untouched
+    // OK keeps (and which the run takes).
+    if (seismicity::IsMethod2020(app.m_designMethod))
+        m_externalOption = m_khEmpirical == 1 ? EXT_KH_DISPLACEMENT_2020 : EXT_KH_SAME_AS_INTERNAL_2020;
     const char* fstar = seismicity::FstarLabel(app.m_reinforcementKind);
     SetDlgItemText(1879, fstar ? fstar : m_twin.otherFstarLabel);
     // The option always takes the codes of the method, static-only or not:
