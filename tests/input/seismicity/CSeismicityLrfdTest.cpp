@@ -156,7 +156,7 @@ TEST_F(SeismicityLrfd, SwitchWritesTheFlagAtOnceAndClearingCoerces)
 }
 
 // Method 5, box 2727 clear, PGA 0.1 x Fpga 1.0 = As 0.1 <= 0.4.
-TEST_F(SeismicityLrfd, QuestionOnEveryPassAndError934UntilTheBoxIsChecked)
+TEST_F(SeismicityLrfd, QuestionOnEveryPassAndError934WithTheKeysOnTheBoxUntilItIsChecked)
 {
     App().m_designMethod = METHOD_AASHTO_2017;
     int questions = 0, errors = 0;
@@ -180,8 +180,9 @@ TEST_F(SeismicityLrfd, QuestionOnEveryPassAndError934UntilTheBoxIsChecked)
         EXPECT_EQ(questions, 2);
         EXPECT_EQ(errors, 1);
         EXPECT_TRUE(d.IsOpen());
-        EXPECT_EQ(d.FocusId(), fw::IDOK);
-        // The way out: the static-only box, which also invokes seismicity again.
+        // The way out the message names: the static-only box, which has the
+        // keys and also invokes seismicity again.
+        EXPECT_EQ(d.FocusId(), 1107);
         d.Click(1107);
         EXPECT_EQ(theApp().m_seismicInvoke2020, 1);
         PressOk(d);
