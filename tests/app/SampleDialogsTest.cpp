@@ -1,123 +1,250 @@
 // Every sample of examples/ passes OK in every input dialog it reaches, as
-// it stands: the navigator opened from the program manager, each of its
-// buttons pressed in turn, and OK pressed in every dialog of the chain it
-// opens (and in the dialogs those open), then in the navigator itself. No
+// it stands: the navigator opened from the program manager, and in every
+// dialog that opens from there on, whoever opened it, each button pressed
+// that opens a further window (the navigator's chains, NEXT, "View/Modify",
+// I.P., the Note buttons) and each chosen radio chosen again, then OK. No
 // message may appear. (examples/geotextile_wall.ZIRk's terrain stratum had
 // phi 0 and c 0, and its editor's OK gave Error 324 without any change by
 // the user.)
 //
 // The same walk, with OK and with Cancel, in the sample's own units and in
-// the other system, leaves the saved project as it was: a dialog left
-// untouched stores nothing new, to the last bit.
+// the other system, with the facings no sample has and with the choices
+// behind which further dialogs open, leaves the saved project as it was: a
+// dialog left untouched stores nothing new, to the last bit.
 
 #include "SampleSession.h"
 
 #include "examples/SampleProjects.h"
+#include "framework/ui/Control.h"
 #include "framework/ui/Dialog.h"
+#include "framework/ui/MessageBox.h"
 #include "manager/navigator/NavigatorRouting.h"
+#include "projectfile/ProjectFile.h"
 #include "state/Codes.h"
-#include "structures/StructureDialog.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
+#include <memory>
 #include <set>
 #include <span>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
 using fw::headless::Driver;
-using fw::headless::ShownKind;
-using kolv::test::S;
 
-// OK with the focus on it, as the user clicks it; a dialog that stays open
-// is cancelled, so the record shows what refused.
-void PressOk(Driver& d)
+// The buttons the walk does not press, and why: each acts on the fields
+// of its dialog or answers it, as the user means it when pressing it.
+struct Unpressed {
+    const char* dialog;  // resource name; "" in every dialog
+    const char* caption; // "" any
+    int id;              // 0 any
+    const char* why;
+};
+const Unpressed kUnpressed[] = {
+    {"", "TRUNCATE", 0, "rounds the numbers the dialog shows: an edit (TRUNCATE_W too)"},
+    {"", "CALCULATOR", 0, "starts the desktop's calculator, a program of its own"},
+    {"", "Insert values corresponding to given Cu", 0, "fills F* and rho from Cu: an edit"},
+    {"", "Click to add top layer", 0, "adds a layer: an edit"},
+    {"", "Click to delete top layer", 0, "deletes a layer: an edit"},
+    {"IDD_SEISMIC_EXTERN_2020", "", 2652, "answers the question: no seismic analysis"},
+    {"IDD_SEISMIC_EXTERN_2020", "", 2117, "RETURN closes the note as its OK would"},
+    {"", "Save Data for Future Runs", 0, "writes the identification into the user's settings"},
+    {"", "Save Logo for Future", 0, "writes the logo's path into the user's settings"},
+    {"IDD_DATA_PROBLEM", "Create &File", 0, "writes a new database file"},
+};
+
+bool IsUnpressed(std::string_view dialog, const fw::Control& c)
 {
-    if (!d.Dialog().GetDlgItem(fw::IDOK)) return d.Close();
-    d.SetFocus(fw::IDOK);
-    d.Click(fw::IDOK);
-    if (d.IsOpen()) d.Close();
+    return std::ranges::any_of(kUnpressed, [&](const Unpressed& u) {
+        return (!*u.dialog || dialog == u.dialog) && c.GetWindowText().starts_with(u.caption) &&
+               (!u.id || c.GetDlgCtrlID() == u.id);
+    });
 }
 
-// The dialogs of the navigator's chains, and those their OK opens in turn.
-std::set<std::string> InputDialogNames()
+constexpr const char* kNavigator = "IDD_MODIFY_INPUT";
+
+// The selector of special structures opens the dialog of the project's
+// kind; its other buttons would change the kind.
+constexpr const char* kSelector = "IDD_COMPLEX";
+int SelectorButtonOfTheProject()
 {
-    std::set<std::string> names;
-    for (const navigator::DialogStep& step : navigator::AllNavigatorDialogs())
-        if (!step.resourceName.empty()) names.insert(std::string(step.resourceName));
-    for (const char* editor : {"IDD_TERRAIN_FIRST_LAYER", "IDD_TERRAIN_SECOND_LAYER", "IDD_TERRAIN_THIRD_LAYER",
-                               "IDD_TERRAIN_FOURTH_LAYER", "IDD_TERRAIN_FIFTH_LAYER", "IDD_TERRAIN_WATER_L"})
-        names.insert(editor);
-    names.insert("IDD_SEISMIC_EXTERN_2020"); // the seismicity of 2017-2020 asks it on OK
-    return names;
+    switch (theApp().m_structureKind) {
+    case STRUCTURE_BRIDGE_ABUTMENT: return 1661;
+    case STRUCTURE_SUPERIMPOSED: return 1662;
+    case STRUCTURE_TRAPEZOIDAL: return 1663;
+    case STRUCTURE_BACK_TO_BACK: return 1664;
+    default: return 0;
+    }
 }
 
-// The buttons that open input dialogs; the internal-method radio and its
-// option choose a method rather than show one.
-bool OpensInput(navigator::NavButton b)
-{
-    return b != navigator::NavButton::CoherentGravityMethod && b != navigator::NavButton::CgmOption;
-}
+// KOLV_WALK_TRACE=1 in the environment: the walk tells on the standard
+// error stream which dialog it opens, which button it presses and what each
+// dialog it leaves wrote, to find the dialog behind a difference.
+bool Tracing() { return std::getenv("KOLV_WALK_TRACE") != nullptr; }
 
-// Cancel, as the user clicks it, or the close box of a dialog without one.
-void PressCancel(Driver& d)
-{
-    if (!d.Dialog().GetDlgItem(fw::IDCANCEL) || !d.IsVisible(fw::IDCANCEL)) return d.Close();
-    d.Click(fw::IDCANCEL);
-    if (d.IsOpen()) d.Close();
-}
+// The user of the walk. In every dialog shown, whoever opened it, the walk
+// presses each push button that is there for the user (but OK, Cancel,
+// the Default buttons and those of kUnpressed) and chooses each chosen
+// radio again, so that every window a button opens is walked in turn (the
+// navigator's chains, NEXT, "View/Modify", I.P., the Note buttons, the notes
+// themselves), then leaves the dialog untouched with OK or Cancel. A
+// numbered message or a message box shown as a dialog is left is a
+// refusal; one a button brought (a note) is not. A dialog of a chain the
+// navigator opens that the walk did not reach is a fault too.
+class DialogWalk : public fw::headless::Session {
+public:
+    DialogWalk() { AllowUnscripted(true); } // the numbered messages take their default answer
+    bool leaveWithOk = true;
+    std::vector<std::string> refusals;
+    std::set<std::string> walked;   // resource names
+    std::set<std::string> expected; // of the chains behind the navigator's buttons the walk pressed
 
-// The dialogs the structure dialogs open from their own buttons (the
-// bridge-seat loads, the abutment geometry), beyond those of the chains.
-constexpr const char* kStructureDialogs[] = {"IDD_BRIDGE_ABUTM", "IDD_BRIDGE_ABUTM_NHI", "IDD_SUPER_IMPOS",
-                                             "IDD_TRAPEZOIDAL", "IDD_BACKtoBACK"};
-constexpr const char* kOpenedByStructures[] = {"IDD_STRIP_LOAD_BRIDGE", "IDD_HORIZ_LOAD_BRIDGE", "IDD_STRIP_LOAD",
-                                               "IDD_ISOLATED_LOAD",     "IDD_POINT_LOAD",        "IDD_HORIZONTAL_LOAD",
-                                               "IDD_ABUTM_GEOMETRY",    "IDD_ABUTM_GEOMETRY_NHI"};
-constexpr int kAbutmentGeometryButton = 1680;
+    // The dialogs of `expected` the walk did not reach (with OK only: Cancel ends a chain).
+    std::string NotWalked() const
+    {
+        std::string out;
+        if (!leaveWithOk) return out;
+        for (const std::string& name : expected)
+            if (!walked.contains(name)) out += name + " was opened by the navigator but not walked\n";
+        return out;
+    }
+    void Clear()
+    {
+        refusals.clear();
+        walked.clear();
+        expected.clear();
+    }
+
+    void RunModal(fw::Dialog& dlg) override
+    {
+        if (dlg.GetMessageNumber() != 0) {
+            if (Leaving())
+                refusals.push_back(std::string(dlg.GetTemplate().name) + " No." +
+                                   std::to_string(dlg.GetMessageNumber()) + ": " + dlg.GetMessageText());
+        } else if (!dlg.HasEnded()) {
+            OnDialog(std::string(dlg.GetTemplate().name), [this](Driver& d) { Walk(d); });
+        }
+        HeadlessBackend::RunModal(dlg);
+    }
+    int ShowMessageBox(const fw::MessageBoxRequest& request) override
+    {
+        if (Leaving()) refusals.push_back("message box: " + request.text);
+        // Close's question, should one come, is answered No; any other
+        // message takes its default answer.
+        const std::vector<int> buttons = request.Buttons();
+        const bool no = m_open.empty() && std::ranges::find(buttons, fw::IDNO) != buttons.end();
+        OnMessageBox(request.text, no ? fw::IDNO : request.DefaultButton());
+        return HeadlessBackend::ShowMessageBox(request);
+    }
+
+private:
+    bool Leaving() const { return !m_open.empty() && m_open.back().leaving; }
+    std::string Indent() const { return std::string(m_open.size() * 2, ' '); }
+
+    void Walk(Driver& d)
+    {
+        const std::string name(d.Dialog().GetTemplate().name);
+        if (Tracing()) std::cerr << Indent() << "open " << name << "\n";
+        walked.insert(name);
+        // A note that opens its own opener again is left at once.
+        const bool again = std::ranges::any_of(m_open, [&](const Open& o) { return o.name == name; });
+        m_open.push_back({name, false});
+        if (name == kNavigator) ExpectChains(d);
+        if (!again) PressButtons(d, name);
+        m_open.back().leaving = true;
+        std::unique_ptr<CQzApp> before;
+        if (Tracing()) before = std::make_unique<CQzApp>(theApp());
+        if (d.IsOpen()) Leave(d, name);
+        if (before) {
+            const std::string written = kolv::test::StoredDifferences(*before, theApp());
+            if (!written.empty()) std::cerr << Indent() << name << " wrote:\n" << written;
+        }
+        m_open.pop_back();
+    }
+
+    // What the navigator's buttons open, as its routing says.
+    void ExpectChains(Driver& d)
+    {
+        const navigator::NavigatorCase c = navigator::CaseFromApp(theApp());
+        for (navigator::NavButton b : navigator::kAllButtons) {
+            const int id = navigator::ButtonId(b);
+            const fw::Control* button = d.Dialog().GetDlgItem(id);
+            if (!button || !d.IsVisible(id) || !d.IsEnabled(id)) continue;
+            // A radio opens its dialog when the walk chooses it again, if chosen.
+            if (button->Kind() == fw::ControlKind::Radio && button->GetCheck() != fw::BST_CHECKED) continue;
+            const std::vector<navigator::DialogStep> chain =
+                b == navigator::NavButton::Facia ? navigator::FacingChain(c, theApp().m_facingDatabaseName)
+                                                 : navigator::RouteButton(c, b);
+            for (const navigator::DialogStep& step : chain) expected.insert(std::string(step.resourceName));
+        }
+    }
+
+    void PressButtons(Driver& d, const std::string& name)
+    {
+        std::vector<int> ids;
+        for (const auto& c : d.Dialog().Controls()) {
+            const int id = c->GetDlgCtrlID();
+            if (c->Kind() == fw::ControlKind::Radio) {
+                if (c->GetCheck() == fw::BST_CHECKED) ids.push_back(id);
+                continue;
+            }
+            if (!c->IsButton() || id <= 0 || id == fw::IDOK || id == fw::IDCANCEL) continue;
+            if (d.Dialog().IsDefaultsCommand(id) || IsUnpressed(name, *c)) continue;
+            if (name == kSelector && id != SelectorButtonOfTheProject()) continue;
+            ids.push_back(id);
+        }
+        for (int id : ids) {
+            if (!d.IsOpen()) {
+                refusals.push_back(name + ": a button ended the dialog");
+                return;
+            }
+            if (!d.IsVisible(id) || !d.IsEnabled(id)) continue;
+            if (Tracing()) std::cerr << Indent() << "press " << id << " \"" << d.Text(id) << "\"\n";
+            d.Click(id);
+        }
+    }
+
+    void Leave(Driver& d, const std::string& name)
+    {
+        const auto usable = [&d](int id) { return d.Dialog().GetDlgItem(id) && d.IsVisible(id) && d.IsEnabled(id); };
+        if (leaveWithOk && usable(fw::IDOK)) {
+            d.SetFocus(fw::IDOK);
+            d.Click(fw::IDOK);
+            if (d.IsOpen()) refusals.push_back(name + " stayed open after OK");
+        } else if (!leaveWithOk && usable(fw::IDCANCEL)) {
+            d.Click(fw::IDCANCEL);
+        }
+        if (d.IsOpen()) d.Close();
+    }
+
+    struct Open {
+        std::string name;
+        bool leaving;
+    };
+    std::vector<Open> m_open;
+};
 
 using SampleDialogs = kolv::test::RunSession;
 
 TEST_F(SampleDialogs, EachSamplePassesOkInEveryInputDialogItReaches)
 {
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
-    for (const std::string& name : InputDialogNames()) S().OnDialog(name, PressOk, fw::headless::Times::Always);
-    S().OnAnyMessageBox(fw::IDNO, fw::headless::Times::Always); // Close's question, should one come
+    DialogWalk walk;
     for (const examples::SampleProject& sample : examples::SampleProjects()) {
         SCOPED_TRACE(sample.file);
-        S().AllowUnscripted(true); // the program manager's notes as a project opens
-        OpenFromMenu(kolv::test::ExamplesFolder() + sample.file);
+        OpenFromMenu(kolv::test::ExamplesFolder() + sample.file); // the program manager's notes take their default
         ASSERT_NE(m_app->Document(), nullptr);
         CStart* manager = Manager();
         ASSERT_NE(manager, nullptr);
-        S().ClearRecord();
-
-        std::vector<std::string> pressed;
-        S().OnDialog("IDD_MODIFY_INPUT", [&](Driver& d) {
-            for (navigator::NavButton b : navigator::kAllButtons) {
-                const int id = navigator::ButtonId(b);
-                if (!OpensInput(b) || !d.Dialog().GetDlgItem(id) || !d.IsVisible(id) || !d.IsEnabled(id)) continue;
-                pressed.push_back(navigator::ButtonName(b));
-                d.Click(id);
-            }
-            PressOk(d);
-        });
-        Driver(S(), *manager).Click(CStart::kModifyInput);
-        EXPECT_FALSE(pressed.empty());
-
-        std::vector<std::string> refused, unscripted;
-        for (const fw::headless::Shown& s : S().Record()) {
-            if (s.kind == ShownKind::MessageBox || s.number != 0)
-                refused.push_back(s.number ? "Error/Note No." + std::to_string(s.number) + ": " + s.text : s.text);
-            else if (!s.scripted)
-                unscripted.push_back(s.name);
-            else if (s.result != fw::IDOK)
-                refused.push_back(s.name + " did not end with OK");
-        }
-        EXPECT_EQ(refused, std::vector<std::string>{});
-        EXPECT_EQ(unscripted, std::vector<std::string>{});
-
+        walk.Clear();
+        Driver(walk, *manager).Click(CStart::kModifyInput);
+        EXPECT_TRUE(walk.walked.contains(kNavigator));
+        EXPECT_EQ(walk.refusals, std::vector<std::string>{});
+        EXPECT_EQ(walk.NotWalked(), "");
         Command(ID_FILE_CLOSE);
         ASSERT_EQ(m_app->Document(), nullptr);
     }
@@ -145,6 +272,88 @@ const Written kClicksWrite[] = {
     {"m_hasStripLoad", "the abutment's footing geometry button copies its vertical-load switch"},
 };
 
+// Faults the walk meets in dialogs of other parts of the program, mended
+// on other branches: listed so that the walk guards every other field
+// meanwhile, and to be emptied as those mends come in. Each names the
+// walks it shows in (the start of their names), the field written (as the
+// file names it, without an index) or a piece of the refusal, and the
+// dialog.
+struct Known {
+    const char* walks;
+    const char* fieldOrRefusal;
+    const char* dialog;
+};
+const Known kMendedElsewhere[] = {
+    // The connection data: under 2002 Imperial rounds the vacant Sigma
+    // 10000001; under 2017-2020 OK rewrites the CRult and CRcr tables of
+    // all five types from the test points; the calculator of CRult and
+    // CRcr refuses its own untouched OK.
+    {"geogrid_wall.ZIRk, facing 3", "m_connCRultSigma", "IDD_GEOGRID_CRultCRcr"},
+    {"geogrid_wall.ZIRk, facing 3", "m_connCRcrSigma", "IDD_GEOGRID_CRultCRcr"},
+    {"geogrid_wall.ZIRk, facing 3", "No.913", "IDD_CALCULATE_CRultCRcr"},
+    {"geogrid_wall.ZIRk, facing 3", "IDD_CALCULATE_CRultCRcr stayed open", "IDD_CALCULATE_CRultCRcr"},
+    {"seismic_aashto_2017.ZIRk, facing 3", "m_connCRultSigma", "IDD_GEOGRID_CRultCRcr_2020"},
+    {"seismic_aashto_2017.ZIRk, facing 3", "m_connCRultValue", "IDD_GEOGRID_CRultCRcr_2020"},
+    {"seismic_aashto_2017.ZIRk, facing 3", "m_connCRcrValue", "IDD_GEOGRID_CRultCRcr_2020"},
+    {"seismic_aashto_2017.ZIRk, facing 3", "m_connSigma2020", "IDD_GEOGRID_CRultCRcr_2020"},
+    // The metal interaction parameters: OK stores the default F* and rho
+    // over the values stored.
+    {"steel_strip_wall_imperial.ZIRk", "m_metalFStarTopAnl", "IDD_INTERACTION_PARM_METAL_A"},
+    {"steel_strip_wall_imperial.ZIRk", "m_metalFStar6mAnl", "IDD_INTERACTION_PARM_METAL_A"},
+    {"steel_strip_wall_imperial.ZIRk", "m_metalRhoTopAnl", "IDD_INTERACTION_PARM_METAL_A"},
+    {"steel_strip_wall_imperial.ZIRk", "m_metalRho6mAnl", "IDD_INTERACTION_PARM_METAL_A"},
+    {"bar_mat_wall.ZIRk", "m_metalFStarTop", "IDD_INTERACTION_PARM_METAL"},
+    {"bar_mat_wall.ZIRk", "m_metalRhoTop", "IDD_INTERACTION_PARM_METAL"},
+    {"bar_mat_wall.ZIRk", "m_metalRho6m", "IDD_INTERACTION_PARM_METAL"},
+    {"bar_mat_wall.ZIRk", "m_metalFStarTopMats", "IDD_INTERACTION_PARM_METAL"},
+    {"bar_mat_wall.ZIRk", "m_metalRhoTopMats", "IDD_INTERACTION_PARM_METAL"},
+    {"bar_mat_wall.ZIRk", "m_metalRho6mMats", "IDD_INTERACTION_PARM_METAL"},
+    {"seismic_lrfd.ZIRk", "m_metalFStarTop", "IDD_INTERACTION_PARM_METAL"},
+    {"seismic_lrfd.ZIRk", "m_metalFStar6m", "IDD_INTERACTION_PARM_METAL"},
+    {"seismic_lrfd.ZIRk", "m_metalRhoTop", "IDD_INTERACTION_PARM_METAL"},
+    {"seismic_lrfd.ZIRk", "m_metalRho6m", "IDD_INTERACTION_PARM_METAL"},
+    // The metal reinforcement: the equal-spacing dialogs (the spacing
+    // option chosen again) store their own defaults and the display-unit
+    // noise of b and Fy; the five types and the layers of ANALYSIS store
+    // the noise of type 2 and clear the spacing of the layers past the last.
+    {"bar_mat_wall.ZIRk", "m_metalWidthB", "IDD_METAL_EQUAL_SPACING"},
+    {"bar_mat_wall.ZIRk", "m_metalFy", "IDD_METAL_EQUAL_SPACING"},
+    {"bar_mat_wall.ZIRk", "m_metalWidthBMats", "IDD_METAL_EQUAL_SPACING"},
+    {"bar_mat_wall.ZIRk", "m_metalFyMats", "IDD_METAL_EQUAL_SPACING"},
+    {"seismic_lrfd.ZIRk", "m_metalD1", "IDD_METAL_EQUAL_SPACING_LRFD"},
+    {"seismic_lrfd.ZIRk", "m_metalSv", "IDD_METAL_EQUAL_SPACING_LRFD"},
+    {"seismic_lrfd.ZIRk", "m_metalSh", "IDD_METAL_EQUAL_SPACING_LRFD"},
+    {"seismic_lrfd.ZIRk", "m_metalWidthB", "IDD_METAL_EQUAL_SPACING_LRFD"},
+    {"seismic_lrfd.ZIRk", "m_metalFy", "IDD_METAL_EQUAL_SPACING_LRFD"},
+    {"seismic_lrfd.ZIRk", "m_metalWidthBStrips", "IDD_METAL_EQUAL_SPACING_LRFD"},
+    {"seismic_lrfd.ZIRk", "m_metalFyStrips", "IDD_METAL_EQUAL_SPACING_LRFD"},
+    {"steel_strip_wall_imperial.ZIRk", "m_metalTypeFyAnl", "IDD_FIVETYPE_METAL_A_LRFD"},
+    {"steel_strip_wall_imperial.ZIRk", "m_metalTypeWidthBAnl", "IDD_FIVETYPE_METAL_A_LRFD"},
+    {"steel_strip_wall_imperial.ZIRk", "m_metalTypeAcAnl", "IDD_FIVETYPE_METAL_A_LRFD"},
+    {"steel_strip_wall_imperial.ZIRk", "m_metalLayerShAnl", "IDD_HEIGHT_STRENGTH_METAL_A"},
+    // The geosynthetic layers of ANALYSIS store the length of a new layer.
+    {"back_to_back.ZIRk", "m_newLayerLength", "IDD_HEIGHT_STRENGTH_A"},
+    // The bridge seat's load: under the other units the stored 1 m is
+    // refused as below 3.3 ft.
+    {"bridge_abutment.ZIRk, other units", "No.405", "IDD_STRIP_LOAD_BRIDGE"},
+    // The navigator's "Seismic Parameters" under LRFD sets the form of
+    // the displacement-based Kh of the allowable-stress methods.
+    {"seismic_lrfd.ZIRk, displacement-based Kh", "m_displacementFormula", "IDD_MODIFY_INPUT"},
+    // A user's delta stored as not chosen where the method only offers it:
+    // the dialog shows it chosen (and stores so), the run reads it unchosen.
+    {"seismic_aashto_2017.ZIRk", "m_externalDeltaUserSpecified", "IDD_EXTERNAL_K"},
+    {"seismic_stiffness.ZIRk", "m_externalDeltaUserSpecified", "IDD_EXTERNAL_K"},
+};
+
+bool KnownElsewhere(const std::string& walk, const std::string& fieldOrRefusal)
+{
+    return std::ranges::any_of(kMendedElsewhere, [&](const Known& k) {
+        return walk.starts_with(k.walks) && (fieldOrRefusal == k.fieldOrRefusal ||
+                                             (!fieldOrRefusal.starts_with("m_") &&
+                                              fieldOrRefusal.find(k.fieldOrRefusal) != std::string::npos));
+    });
+}
+
 std::string FieldOf(const std::string& line) { return line.substr(0, line.find_first_of("[:")); }
 
 bool Listed(std::span<const Written> list, const std::string& field)
@@ -152,116 +361,178 @@ bool Listed(std::span<const Written> list, const std::string& field)
     return std::ranges::any_of(list, [&](const Written& w) { return field == w.field; });
 }
 
-// The lines of `differences` whose field neither list names.
-std::string Unexpected(const std::string& differences, bool ok)
+// The lines of `differences` that no list names.
+std::string Unexpected(const std::string& differences, bool ok, const std::string& walk)
 {
     std::istringstream in(differences);
     std::string out;
     for (std::string line; std::getline(in, line);) {
         const std::string field = FieldOf(line);
-        if ((ok && Listed(kOkWrites, field)) || Listed(kClicksWrite, field))
+        if ((ok && Listed(kOkWrites, field)) || Listed(kClicksWrite, field) || KnownElsewhere(walk, field))
             continue;
         out += line + "\n";
     }
     return out;
 }
 
+// The facings of the program manager, by the code it stores.
+struct Facing {
+    int code;
+    int radio;
+};
+constexpr Facing kFacings[] = {{FACING_WRAP_AROUND, CStart::kWrapAround},
+                               {FACING_FULL_HEIGHT_PRECAST, CStart::kFullHeight},
+                               {FACING_SEGMENTAL_PANELS, CStart::kSegmental},
+                               {FACING_MODULAR_BLOCKS, CStart::kBlocks}};
+
+// The facing chain the navigator's FACIA opens for `app` with its facing
+// `code`, by class names ("": none).
+std::string FacingChainOf(CQzApp app, int code)
+{
+    app.m_facingType = app.m_facingTypeAnl = code;
+    const navigator::NavigatorCase c = navigator::CaseFromApp(app);
+    std::string chain;
+    for (const navigator::DialogStep& step : navigator::FacingChain(c, navigator::FacingLabelOf(c).label))
+        chain += std::string(step.className) + " ";
+    return chain;
+}
+
+// A sample with choices that the walk, leaving every field as it is, would
+// not make: the choices behind which further dialogs open (a chosen radio
+// chosen again opens its dialog), written as a project of its own.
+struct Choice {
+    const char* sample;
+    const char* what;
+    void (*set)(CQzApp&);
+};
+const Choice kChoices[] = {
+    {"geogrid_wall.ZIRk", "Ka by Coulomb, q-ult given",
+     [](CQzApp& a) {
+         a.m_kaMethod = KA_COULOMB;
+         a.m_foundationWaterOption = FOUNDATION_QULT_GIVEN;
+     }},
+    {"seismic_asd_imperial.ZIRk", "displacement-based Kh", [](CQzApp& a) { a.m_externalKhOption = EXT_KH_DISPLACEMENT; }},
+    {"seismic_asd_imperial.ZIRk", "Kae by the constrained wedge",
+     [](CQzApp& a) { a.m_kaeMethod = KAE_MO_CONSTRAINED_WEDGE; }},
+    {"seismic_lrfd.ZIRk", "displacement-based Kh", [](CQzApp& a) { a.m_externalKhOption = EXT_KH_DISPLACEMENT; }},
+    {"seismic_aashto_2017.ZIRk", "Kh of the appendix, Ka and Kae by the constrained wedge",
+     [](CQzApp& a) {
+         a.m_khEmpirical = 1;
+         a.m_externalKhOption = EXT_KH_DISPLACEMENT_2020;
+         a.m_seismic2020Source = SEISMIC_2020_APPENDIX;
+         a.m_kaKaeMethod = KAKAE_CONSTRAINED_WEDGE;
+     }},
+    {"seismic_aashto_2017.ZIRk", "experimental F*", [](CQzApp& a) { a.m_interactionValueSource = INTERACTION_EXPERIMENTAL_FSTAR; }},
+    {"seismic_aashto_2017.ZIRk", "polyester straps", [](CQzApp& a) { a.m_strapFStarSource = FSTAR_STRAP_EXPERIMENTAL; }},
+};
+
+// One walk's project: a sample, with another facing chosen in the program
+// manager (0: its own) or from a file of its own.
+struct Project {
+    std::string path;
+    std::string what;
+    int facingRadio = 0;
+};
+
 TEST_F(SampleDialogs, UntouchedOkOrCancelInEveryInputDialogKeepsEverySampleAsSaved)
 {
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
-    S().OnAnyMessageBox(fw::IDNO, fw::headless::Times::Always); // Close's question, should one come
-    // Every dialog is left as `leaveWithOk` says.
-    bool leaveWithOk = true;
-    const auto leave = [&leaveWithOk](Driver& d) { leaveWithOk ? PressOk(d) : PressCancel(d); };
-    // The structure dialogs first open what their own buttons open (their
-    // scripts come first: the first that matches is taken).
-    for (const char* name : kStructureDialogs)
-        S().OnDialog(
-            name,
-            [leave](Driver& d) {
-                auto click = [&d](int id) {
-                    if (d.Dialog().GetDlgItem(id) && d.IsVisible(id) && d.IsEnabled(id)) d.Click(id);
-                };
-                for (int id : structures::kViewButtons) click(id);
-                click(kAbutmentGeometryButton);
-                leave(d);
-            },
-            fw::headless::Times::Always);
-    // The selector of special structures opens the dialog of the project's kind.
-    S().OnDialog(
-        "IDD_COMPLEX",
-        [leave](Driver& d) {
-            switch (theApp().m_structureKind) {
-            case STRUCTURE_BRIDGE_ABUTMENT: d.Click(1661); break;
-            case STRUCTURE_SUPERIMPOSED: d.Click(1662); break;
-            case STRUCTURE_TRAPEZOIDAL: d.Click(1663); break;
-            case STRUCTURE_BACK_TO_BACK: d.Click(1664); break;
-            default: break;
-            }
-            leave(d);
-        },
-        fw::headless::Times::Always);
-    for (const std::string& name : InputDialogNames()) S().OnDialog(name, leave, fw::headless::Times::Always);
-    for (const char* name : kOpenedByStructures) S().OnDialog(name, leave, fw::headless::Times::Always);
+    DialogWalk walk;
+    // Each sample as it stands, then with each other facing whose chain of
+    // facing and connection dialogs no walk has taken yet, chosen in the
+    // program manager as the user chooses it (no sample has modular blocks
+    // but the NCMA one), then the samples of kChoices. Cancel ends a chain
+    // at its first dialog, which a sample as it stands has shown already:
+    // the others are left with OK only.
+    std::vector<Project> projects;
+    std::size_t asTheyStand = 0;
+    std::set<std::string> chains;
+    for (const examples::SampleProject& sample : examples::SampleProjects()) {
+        const std::string path = kolv::test::ExamplesFolder() + sample.file;
+        CQzApp project = theApp();
+        ASSERT_TRUE(kolv::file::LoadProject(project, path).ok());
+        const int own = project.m_mode == MODE_DESIGN ? project.m_facingType : project.m_facingTypeAnl;
+        chains.insert(FacingChainOf(project, own));
+        projects.insert(projects.begin() + asTheyStand++, {path, sample.file});
+        for (const Facing& f : kFacings) {
+            const std::string chain = FacingChainOf(project, f.code);
+            if (f.code != own && !chain.empty() && chains.insert(chain).second)
+                projects.push_back({path, std::string(sample.file) + ", facing " + std::to_string(f.code), f.radio});
+        }
+    }
+    for (const Choice& c : kChoices) {
+        CQzApp project = theApp();
+        ASSERT_TRUE(kolv::file::LoadProject(project, kolv::test::ExamplesFolder() + c.sample).ok());
+        c.set(project);
+        const std::string path = m_root + "/choice" + std::to_string(projects.size()) + ".ZIRk";
+        ASSERT_TRUE(kolv::file::SaveProject(project, path).ok);
+        projects.push_back({path, std::string(c.sample) + ", " + c.what});
+    }
 
     std::string found;
-    int walk = 0;
-    for (const examples::SampleProject& sample : examples::SampleProjects())
+    std::set<std::string> walked;
+    int at = 0;
+    for (std::size_t k = 0; k < projects.size(); ++k)
         for (bool otherUnits : {false, true})
             for (bool ok : {true, false}) {
-                const std::string what = std::string(sample.file) + (otherUnits ? ", other units" : ", own units") +
-                                         (ok ? ", OK" : ", Cancel");
+                if (!ok && k >= asTheyStand) continue;
+                const Project& p = projects[k];
+                const std::string what = p.what + (otherUnits ? ", other units" : ", own units") + (ok ? ", OK" : ", Cancel");
                 SCOPED_TRACE(what);
-                leaveWithOk = ok;
-                S().AllowUnscripted(true); // the program manager's notes as a project opens
-                OpenFromMenu(kolv::test::ExamplesFolder() + sample.file);
+                OpenFromMenu(p.path);
                 ASSERT_NE(m_app->Document(), nullptr);
                 CStart* manager = Manager();
                 ASSERT_NE(manager, nullptr);
-                Driver pm(S(), *manager);
+                Driver pm(walk, *manager);
+                if (p.facingRadio) pm.Click(p.facingRadio);
                 if (otherUnits)
                     pm.Click(theApp().m_unitSystem == UNITS_IMPERIAL ? CStart::kUnitsSi : CStart::kUnitsImperial);
                 // Saved under one name before and after: the file holds its path.
-                const std::string path = m_root + "/walk" + std::to_string(walk++) + ".ZIRk";
+                const std::string path = m_root + "/walk" + std::to_string(at++) + ".ZIRk";
                 // Saved twice: a project whose unit labels were never chosen
                 // is saved with -1, which the save then settles as 0.
-                S().OnFileDialog(path);
+                walk.OnFileDialog(path);
                 Command(ID_FILE_SAVE_AS);
                 Command(ID_FILE_SAVE);
                 const std::string was = kolv::test::ReadBytes(path);
                 const CQzApp saved = theApp();
-                S().ClearRecord();
 
-                S().OnDialog("IDD_MODIFY_INPUT", [&](Driver& d) {
-                    for (navigator::NavButton b : navigator::kAllButtons) {
-                        const int id = navigator::ButtonId(b);
-                        if (!OpensInput(b) || !d.Dialog().GetDlgItem(id) || !d.IsVisible(id) || !d.IsEnabled(id))
-                            continue;
-                        d.Click(id);
-                    }
-                    leave(d);
-                });
+                walk.leaveWithOk = ok;
+                walk.Clear();
+                if (Tracing()) std::cerr << "walk " << what << "\n";
                 pm.Click(CStart::kModifyInput);
-                for (const fw::headless::Shown& s : S().Record())
-                    if (s.kind == ShownKind::Dialog && s.number == 0 && !s.scripted)
-                        found += what + ": " + s.name + " was not walked\n";
+                walked.insert(walk.walked.begin(), walk.walked.end());
+                found += walk.NotWalked();
+                for (const std::string& r : walk.refusals)
+                    if (!KnownElsewhere(what, r)) found += what + ": " + r + "\n";
 
                 std::filesystem::remove(path);
                 Command(ID_FILE_SAVE);
                 ASSERT_TRUE(std::filesystem::exists(path));
                 const std::string differences = kolv::test::StoredDifferences(saved, theApp());
-                const std::string unexpected = Unexpected(differences, ok);
+                const std::string unexpected = Unexpected(differences, ok, what);
                 if (!unexpected.empty()) found += what + ":\n" + unexpected;
                 else if (differences.empty()) {
                     const std::string is = kolv::test::ReadBytes(path);
-                    const auto at = std::ranges::mismatch(was, is).in1 - was.begin();
-                    if (was != is) found += what + ": the saved bytes differ from byte " + std::to_string(at) + "\n";
+                    const auto byte = std::ranges::mismatch(was, is).in1 - was.begin();
+                    if (was != is) found += what + ": the saved bytes differ from byte " + std::to_string(byte) + "\n";
                 }
 
                 Command(ID_FILE_CLOSE);
                 ASSERT_EQ(m_app->Document(), nullptr);
             }
     EXPECT_EQ(found, "");
+    // What no walk reached before: the connection dialogs of the facing
+    // chains, Note #102, the interaction input of the polyester straps, the
+    // user's F* table, and the dialogs behind the seismicity's and the
+    // earth pressure's choices.
+    for (const char* name : {"IDD_GEOGRID_CRultCRcr", "IDD_GEOGRID_CRultCRcr_2020", "IDD_NOTE_102",
+                             "IDD_INTERACTION_TAVO_INPUT", "IDD_USER_INPUT_FSTAR", "IDD_SEISMIC_EXTERN",
+                             "IDD_SEISMIC_EXTERN_LRFD", "IDD_SEISMIC_EXTERN_LRFD_2020", "IDD_DELTA_COULOMB",
+                             "IDD_PRESUMPT_Qult"})
+        EXPECT_TRUE(walked.contains(name)) << name;
+    if (Tracing())
+        for (const std::string& name : walked) std::cerr << "walked " << name << "\n";
 }
 
 } // namespace

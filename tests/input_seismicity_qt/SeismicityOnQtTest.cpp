@@ -3,6 +3,7 @@
 // the states the user meets them in. A picture of each is kept in
 // test-output/input/seismicity/ for a person to look at.
 
+#include "engine/dialogs/CM_O_External.h"
 #include "input/seismicity/CSeismicExternal.h"
 #include "input/seismicity/CSeismicExternal_2020.h"
 #include "input/seismicity/CSeismicity.h"
@@ -12,6 +13,7 @@
 #include "framework/qt/QtSession.h"
 #include "framework/qt/RefusedRead.h"
 #include "framework/ui/Dialog.h"
+#include "framework/ui/Ids.h"
 #include "state/CQzApp.h"
 #include "support/TestEnv.h"
 #include "faces/InstallButtonFaces.h"
@@ -243,6 +245,89 @@ TEST_F(SeismicityOnQt, TheComputedKhLooksReadOnlyAndTabPassesIt)
         });
         c.show();
     }
+}
+
+// A displacement out of range (Error 916) and a wedge extent below the
+// least (Error 661), refused at OK: the keys after the message go into the
+// field the message is about, never to OK, so that the 2 typed next
+// replaces the refused value; the greyed row of the other edition is not
+// asked.
+TEST_F(SeismicityOnQt, TheKeysAfterANumberedRefusalGoIntoTheFieldItNames)
+{
+    const auto keeps = [](double CQzApp::*stored) {
+        return [stored, before = theApp().*stored] { EXPECT_EQ(theApp().*stored, before); };
+    };
+    const auto picture = [](const char* name) { return kolv::test::OutputPicture("input/seismicity", name); };
+    kolv::test::ExpectEachRefusalHolds(
+        {
+            {.what = "AASHTO 2007: d of 300 mm", .resource = "IDD_SEISMIC_EXTERN_LRFD",
+             .open =
+                 [] {
+                     ResetAppForTesting();
+                     theApp().m_allowDisplacement2008 = 300.0; // greyed: not asked
+                     Modal<CSeismicExternal_LRFD>(0.3, 0.36, SEISMIC_AASHTO_2007)();
+                 },
+             .field = 2486, .act = kolv::test::ClickOn(fw::IDOK), .picture = picture("error916_refused.png"),
+             .unchanged = {2439}, .after = keeps(&CQzApp::m_allowDisplacement2007), .typed = "300", .message = 916},
+            {.what = "AASHTO form: d of 10 mm", .resource = "IDD_SEISMIC_EXTERN",
+             .open =
+                 [] {
+                     ResetAppForTesting();
+                     theApp().m_displacementFormula = DISPLACEMENT_AASHTO;
+                     Modal<CSeismicExternal>(0.3)();
+                 },
+             .field = 2437, .act = kolv::test::ClickOn(fw::IDOK), .picture = picture("error916_form_refused.png"),
+             .unchanged = {2433}, .after = keeps(&CQzApp::m_allowDisplacementAashto), .typed = "10", .message = 916},
+            {.what = "The wedges' extent: D of 1 m", .resource = "IDD_M_O_EXTERNAL",
+             .open =
+                 [] {
+                     ResetAppForTesting();
+                     theApp().m_wallHeight = 6.0;
+                     theApp().m_embedment = 0.5;
+                     CM_O_External dlg;
+                     dlg.DoModal();
+                 },
+             .field = 2492, .act = kolv::test::ClickOn(fw::IDOK), .picture = picture("error661_refused.png"),
+             .after = keeps(&CQzApp::m_moWedgeMaxD), .typed = "1", .message = 661},
+        },
+        [](QtSession& s) { faces::InstallButtonFaces(s.Backend()); });
+}
+
+// AASHTO 2017, As 0.1 <= 0.4: OK asks whether to invoke seismicity; the
+// user ignores it, and Error 934 asks for the static-only box at the top.
+// The keys are on that box: Space checks it, and OK then closes.
+TEST_F(SeismicityOnQt, AfterError934SpaceChecksTheStaticOnlyBox)
+{
+    CQzApp& app = theApp();
+    Seismic(app, METHOD_AASHTO_2017);
+    app.m_pga2020 = 0.1;
+    app.m_fpga2020 = 1.0;
+    QtSession s;
+    faces::InstallButtonFaces(s.Backend());
+    s.OnDialog("IDD_SEISMIC_EXTERN_2020",
+               [&s](QWidget&, fw::Dialog& d) { kolv::test::LeftClick(s.Backend().ControlWidget(d, 2652)); });
+    s.OnMessage(934, [&s](QWidget&, fw::Dialog& m) { kolv::test::LeftClick(s.Backend().ControlWidget(m, fw::IDOK)); });
+    s.OnDialog("IDD_SEISMICITY_DESIGN_LRFD", [&](QWidget& w, fw::Dialog& d) {
+        kolv::test::ProcessEvents();
+        kolv::test::LeftClick(s.Backend().ControlWidget(d, fw::IDOK));
+        kolv::test::ProcessEvents();
+        ASSERT_FALSE(d.HasEnded());
+        EXPECT_EQ(d.GetFocusId(), 1107);
+        QWidget* box = s.Backend().ControlWidget(d, 1107);
+        EXPECT_EQ(kolv::test::FocusWidget(), box);
+        EXPECT_TRUE(w.grab().save(QString::fromStdString(
+            kolv::test::OutputPicture("input/seismicity", "error934_keys_on_the_box.png"))));
+        kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Space);
+        kolv::test::ProcessEvents();
+        EXPECT_EQ(d.IsDlgButtonChecked(1107), fw::BST_CHECKED);
+        kolv::test::LeftClick(s.Backend().ControlWidget(d, fw::IDOK));
+        kolv::test::ProcessEvents();
+    });
+    CSeismicityDesignLRFD dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(app.m_seismicNotApplicable, 1);
+    EXPECT_EQ(s.Shown(), (std::vector<std::string>{"IDD_SEISMICITY_DESIGN_LRFD", "IDD_SEISMIC_EXTERN_2020",
+                                                    "message 934"}));
 }
 
 } // namespace

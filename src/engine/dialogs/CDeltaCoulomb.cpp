@@ -80,13 +80,12 @@ void CDeltaCoulomb::OnOK()
 {
     if (!UpdateData(true)) return;
     CQzApp& app = theApp();
-    if (app.m_phiReinforced < m_delta) {
+    const auto tell200 = [] {
         CPolicing dlg;
         dlg.SetError200();
         dlg.DoModal();
-        GotoDlgCtrl(1294);
-        return;
-    }
+    };
+    if (app.m_phiReinforced < m_delta && RefuseField(1294, tell200)) return;
     app.m_deltaFacing = m_delta;
     EndDialog(fw::IDOK);
 }

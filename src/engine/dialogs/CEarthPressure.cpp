@@ -323,13 +323,13 @@ void CEarthPressure::OnOK()
         }
     if (focus != fw::IDOK) return;
     CQzApp& app = theApp();
-    if (IsLrfdMethod(app.m_designMethod) && m_kaOption == KA_COULOMB) {
+    // Error 1091 asks for another Ka: the keys go to the chosen "Ka (Coulomb)".
+    const auto tell1091 = [] {
         CPolicing msg;
         msg.SetError1091();
         msg.DoModal();
-        GotoDlgCtrl(fw::IDOK);
-        return;
-    }
+    };
+    if (IsLrfdMethod(app.m_designMethod) && m_kaOption == KA_COULOMB && RefuseField(1169, tell1091)) return;
     double* stored = StoredProfile();
     for (int j = 0; j < 7; ++j) stored[j] = m_values[j];
     app.m_kaMethod = m_kaOption;

@@ -96,21 +96,28 @@ void CIdealFsAnalysis::OnOK()
     case fw::IDOK: break;
     default: return;
     }
+    CQzApp& app = theApp();
     const struct {
         int id;
-        double value;
-    } order[] = {{1060, m_connStatic}, {1061, m_connSeismic}, {1294, m_strengthStatic}, {1295, m_strengthSeismic}};
+        double& value;
+        double stored;
+    } order[] = {{1060, m_connStatic, app.m_targetFsConnection},
+                 {1061, m_connSeismic, app.m_targetFsConnectionSeismic},
+                 {1294, m_strengthStatic, app.m_targetFsStrength},
+                 {1295, m_strengthSeismic, app.m_targetFsStrengthSeismic}};
+    const auto tell111 = [] {
+        CPolicing dlg;
+        dlg.SetError111();
+        dlg.DoModal();
+    };
+    // The seismic targets are greyed in a static-only project: not asked,
+    // they keep what the project held.
     for (const auto& v : order) {
-        if (v.value < 1.0) {
-            CPolicing dlg;
-            dlg.SetError111();
-            dlg.DoModal();
-            GotoDlgCtrl(v.id);
-            return;
-        }
+        if (v.value >= 1.0) continue;
+        if (RefuseField(v.id, tell111)) return;
+        v.value = v.stored;
     }
     m_cancelled = 0;
-    CQzApp& app = theApp();
     app.m_targetFsConnection = m_connStatic;
     app.m_targetFsStrength = m_strengthStatic;
     app.m_targetFsConnectionSeismic = m_connSeismic;

@@ -366,15 +366,15 @@ void CM_O_External::OnOK()
     if (!UpdateData(true)) return;
     m_minD = MinimumWedgeExtent(theApp());
     const double minDisplay = m_minD * m_lengthFactor;
-    if (minDisplay > m_dDisplay) {
-        // The suggestion is rounded up to the one decimal it shows, so that
-        // taking it passes this test.
+    // The suggestion is rounded up to the one decimal it shows, so that
+    // taking it passes this test; the keys go to D.
+    const auto tell661 = [minDisplay] {
         CPolicing msg;
         msg.SetError661(std::ceil(minDisplay * 10.0 - 1e-9) / 10.0);
         msg.DoModal();
-        return;
-    }
-    theApp().m_moWedgeMaxD = m_dDisplay / m_lengthFactor;
+    };
+    if (minDisplay > m_dDisplay && RefuseField(2492, tell661)) return;
+    theApp().m_moWedgeMaxD = fw::StoredValue(m_dDisplay, m_lengthFactor, theApp().m_moWedgeMaxD);
     EndDialog(fw::IDOK);
 }
 

@@ -46,6 +46,11 @@ double RoundHalfUp(double v, int decimals)
     const double f = std::pow(10.0, decimals);
     return std::floor(v * f + 0.5) / f;
 }
+
+// How E and Sglobal, b and heff are shown; the number under the text is
+// the stored one until the user types.
+double Whole(double v) { return RoundHalfUp(v, 0); }
+double ThreeDecimals(double v) { return RoundHalfUp(v, 3); }
 } // namespace
 
 using On = fw::On<CNote102>;
@@ -81,10 +86,10 @@ double CNote102::FacingStiffnessFactor(double H, double E, double b, double heff
 
 void CNote102::DoDataExchange(fw::DataExchange& dx)
 {
-    fw::DDX_Text(dx, 2745, m_E);
-    fw::DDX_Text(dx, 2746, m_b);
-    fw::DDX_Text(dx, 2747, m_heff);
-    fw::DDX_Text(dx, 2749, m_sGlobal);
+    fw::DDX_Text(dx, 2745, m_E, Whole);
+    fw::DDX_Text(dx, 2746, m_b, ThreeDecimals);
+    fw::DDX_Text(dx, 2747, m_heff, ThreeDecimals);
+    fw::DDX_Text(dx, 2749, m_sGlobal, Whole);
     if (!dx.IsSaving()) fw::DDX_Text(dx, 2748, m_phiFs);
 }
 
@@ -95,10 +100,6 @@ bool CNote102::OnInitDialog()
     GetDlgItem(1682)->SetWindowText(imperial ? "[lb/ft²]" : "[kPa]");
     GetDlgItem(1456)->SetWindowText(imperial ? "[ft]" : "[m]");
     GetDlgItem(1457)->SetWindowText(imperial ? "[ft]" : "[m]");
-    m_E = RoundHalfUp(m_E, 0);
-    m_sGlobal = RoundHalfUp(m_sGlobal, 0);
-    m_b = RoundHalfUp(m_b, 3);
-    m_heff = RoundHalfUp(m_heff, 3);
     return fw::Dialog::OnInitDialog();
 }
 
@@ -139,9 +140,10 @@ void CNote102::OnOK()
 {
     if (!UpdateData(true)) return;
     CQzApp& app = theApp();
-    app.m_facingModulusE = m_E / m_stressFactor;
-    app.m_facingThicknessB = m_b / m_lengthFactor;
-    app.m_facingHeff = m_heff / m_lengthFactor;
-    app.m_sGlobal = m_sGlobal / m_stressFactor;
+    // A field left as it opened gives back its stored number, to the last bit.
+    app.m_facingModulusE = fw::StoredValue(m_E, m_stressFactor, app.m_facingModulusE);
+    app.m_facingThicknessB = fw::StoredValue(m_b, m_lengthFactor, app.m_facingThicknessB);
+    app.m_facingHeff = fw::StoredValue(m_heff, m_lengthFactor, app.m_facingHeff);
+    app.m_sGlobal = fw::StoredValue(m_sGlobal, m_stressFactor, app.m_sGlobal);
     EndDialog(fw::IDOK);
 }

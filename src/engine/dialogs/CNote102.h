@@ -1,7 +1,9 @@
 #pragma once
 // Stiffness Method 2020 -- Note #102 (dialog 1077): the facing stiffness
 // factor Phi_fs from the stiffness of the facing. It keeps E, b, heff and
-// S_global in the design state; the computed factor is only shown.
+// S_global in the design state; the computed factor is only shown. E and
+// S_global are shown whole, b and heff to three decimals; a field the user
+// leaves as it opened keeps its stored number on OK.
 
 #include "framework/ui/Dialog.h"
 

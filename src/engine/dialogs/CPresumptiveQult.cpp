@@ -81,8 +81,8 @@ void CPresumptiveQult::OnOK()
     if (!UpdateData(true)) return;
     switch (GetFocusId()) {
     case fw::IDOK:
-        theApp().m_qultStatic = m_static / m_pressureFactor;
-        theApp().m_qultSeismic = m_seismic / m_pressureFactor;
+        theApp().m_qultStatic = fw::StoredValue(m_static, m_pressureFactor, theApp().m_qultStatic);
+        theApp().m_qultSeismic = fw::StoredValue(m_seismic, m_pressureFactor, theApp().m_qultSeismic);
         EndDialog(fw::IDOK);
         break;
     case 1060: GotoDlgCtrl(1294); break;

@@ -200,13 +200,15 @@ bool ParseInt(const std::string& text, int& value)
     return true;
 }
 
-void DDX_Text(DataExchange& dx, int id, double& value)
+void DDX_Text(DataExchange& dx, int id, double& value) { DDX_Text(dx, id, value, nullptr); }
+
+void DDX_Text(DataExchange& dx, int id, double& value, double (*shownAs)(double))
 {
     if (!dx.Active()) return;
     Control* c = dx.PrepareCtrl(id);
     if (!c) return;
     if (!dx.IsSaving()) {
-        c->SetNumber(value, FieldText(value));
+        c->SetNumber(value, FieldText(shownAs ? shownAs(value) : value));
         return;
     }
     double v = 0;

@@ -88,6 +88,10 @@ private:
 // back gives the value shown while its text is untouched (ShownValue: a
 // rounded text never replaces the value under it), else the number typed.
 void DDX_Text(DataExchange& dx, int id, double& value);
+// The same for a field that shows its number rounded (`shownAs` gives the
+// number of the text, as 0.984252 ft shows 0.984): the number under the
+// text stays the member's until the user types.
+void DDX_Text(DataExchange& dx, int id, double& value, double (*shownAs)(double));
 void DDX_Text(DataExchange& dx, int id, int& value);
 void DDX_Text(DataExchange& dx, int id, std::string& value);
 // Check boxes: BST_UNCHECKED, BST_CHECKED, BST_INDETERMINATE.

@@ -142,7 +142,7 @@ struct CSeismicExternalFamily::Traits {
     std::initializer_list<int> rowControls[2];
     double CQzApp::*field[2];
     bool inchesUnderImperial; // else mm in both unit systems
-    bool clamp;               // clamp silently (the inactive row of 1015, the row of 1079)
+    bool clamp;               // clamp silently (the row of 1079)
     double defaultMm[2], defaultInch[2];
     int unitLabels[2];
     const char* text2102[2];  // SI, Imperial
@@ -157,7 +157,7 @@ const Traits kMembers[] = {
      {nullptr, nullptr}},
     {&kTemplate1015, 2, {2486, 2439}, {{2488, 2489}, {2453, 2440}},
      {{2485, 1852, 2486, 1855, 2487, 2488, 2489}, {1170, 1854, 2439, 2099, 1397, 2453, 2440}},
-     {&CQzApp::m_allowDisplacement2007, &CQzApp::m_allowDisplacement2008}, true, true, {100.0, 25.4}, {4.0, 1.0},
+     {&CQzApp::m_allowDisplacement2007, &CQzApp::m_allowDisplacement2008}, true, false, {100.0, 25.4}, {4.0, 1.0},
      {1855, 2099},
      {"be used in design; d = lateral wall displacement in mm.  In AASHTO  2008-2010,   A  is replaced with  As.",
       "be used in design; d = lateral wall displacement in inches.  In AASHTO  2008-2010,   A  is replaced with  As."}},
@@ -279,20 +279,25 @@ double CSeismicExternalFamily::Clamped(double displayValue) const
 void CSeismicExternalFamily::OnOK()
 {
     if (!UpdateData(true)) return;
-    const int active = ActiveRow();
-    for (int r = 0; r < m_traits.rows; ++r) {
-        if (m_traits.clamp && (m_traits.rows == 1 || r != active)) m_displacement[r] = Clamped(m_displacement[r]);
-        if (!InRange(m_displacement[r])) {
-            CPolicing msg;
-            msg.SetError916();
-            msg.DoModal();
-            return;
-        }
-    }
     CQzApp& app = theApp();
+    const auto tell916 = [] {
+        CPolicing msg;
+        msg.SetError916();
+        msg.DoModal();
+    };
+    // Error 916 names the row's d and puts the keys in it; a row the user
+    // cannot reach (the other form, the other edition) is not asked and
+    // keeps what the project held.
+    bool keep[2] = {false, false};
+    for (int r = 0; r < m_traits.rows; ++r) {
+        if (m_traits.clamp) m_displacement[r] = Clamped(m_displacement[r]);
+        if (InRange(m_displacement[r])) continue;
+        if (RefuseField(m_traits.edit[r], tell916)) return;
+        keep[r] = true;
+    }
     for (int r = 0; r < m_traits.rows; ++r) {
         double& d = app.*m_traits.field[r];
-        d = fw::StoredValue(m_displacement[r], m_unitFactor, d);
+        if (!keep[r]) d = fw::StoredValue(m_displacement[r], m_unitFactor, d);
     }
     if (m_traits.layout == &kTemplate993) app.m_displacementFormula = m_form;
     MarkProjectModified();

@@ -7,11 +7,13 @@
 // One class for the three members; what differs between them is one row
 // of the member table in CSeismicExternal.cpp:
 // - CSeismicExternal (993): FHWA-NHI-00-043 and AASHTO forms chosen by
-//   radios, d in mm in both unit systems, both rows checked on OK;
+//   radios, d in mm in both unit systems;
 // - CSeismicExternal_LRFD (1015): AASHTO 2007 (A) and 2008-2010 (As) rows,
 //   the active one fixed by the opener's edition; d in inches under
-//   Imperial; the inactive row is clamped silently;
+//   Imperial;
 // - CSeismicExternal_LRFD_2020 (1079): one row on As, clamped silently.
+// OK refuses a d out of range (Error 916) in the row the user can reach,
+// with the keys in it; a greyed row keeps what the project held.
 //
 // The range test of d looks at the value rounded to the three decimals the
 // dialog shows, so that the stored 25.4 mm (0.999998 inch) passes as 1 inch.

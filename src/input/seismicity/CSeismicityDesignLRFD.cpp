@@ -293,7 +293,11 @@ bool CSeismicityDesignLRFD::OnInitDialog()
                                                                                        : app.m_eLLimitSoilLrfd));
     }
     seismicity::ShowControls(*this, {1086, 2650, 2700}, false);
-    m_externalOption = m_khEmpirical == 1 ? EXT_KH_DISPLACEMENT_2020 : EXT_KH_SAME_AS_INTERNAL_2020;
+    // Under 2017-2020 the box 2727 says which option holds; under 2007-2010
+    // the radios 2661 and 2649 show the option stored, which an untouched
+    // OK keeps (and which the run takes).
+    if (seismicity::IsMethod2020(app.m_designMethod))
+        m_externalOption = m_khEmpirical == 1 ? EXT_KH_DISPLACEMENT_2020 : EXT_KH_SAME_AS_INTERNAL_2020;
     const char* fstar = seismicity::FstarLabel(app.m_reinforcementKind);
     SetDlgItemText(1879, fstar ? fstar : m_twin.otherFstarLabel);
     // The option always takes the codes of the method, static-only or not:
@@ -434,12 +438,14 @@ void CSeismicityDesignLRFD::OnOK()
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
     if (!GroundMotionAccepted()) return;
-    if (app.m_seismicInvoke2020 == 0 && m_notApplicable == 0 &&
-        (m_externalOption == EXT_KH_SAME_AS_INTERNAL_2020 || m_externalOption == EXT_KH_DISPLACEMENT_2020)) {
+    // Error 934 asks for the static-only box: the keys go to it.
+    const auto tell934 = [this] {
         ShowMessage([](CPolicing& p) { p.SetError934(); }, CPolicing::POLICING_SEISMIC_CHECKMARK);
-        GotoDlgCtrl(fw::IDOK);
+    };
+    if (app.m_seismicInvoke2020 == 0 && m_notApplicable == 0 &&
+        (m_externalOption == EXT_KH_SAME_AS_INTERNAL_2020 || m_externalOption == EXT_KH_DISPLACEMENT_2020) &&
+        RefuseField(1107, tell934))
         return;
-    }
     app.m_seismicA = m_a;
     app.m_seismicFstarPercent = m_fstar;
     app.m_seismicNotApplicable = m_notApplicable;
@@ -479,10 +485,18 @@ bool CSeismicityDesignLRFD::GroundMotionAccepted()
     if (m_spec == SEISMIC_AASHTO_2008_2010) row = {"AASHTO 2008-2010", 2482, 2483, m_pga2008, m_fpga2008};
     else if (m_spec == SEISMIC_AASHTO_2017_2020) row = {"AASHTO 2017-2020", 2486, 2487, m_pga2020, m_fpga2020};
     else return true;
-    auto refuse = [this](int id, const std::string& text) {
-        fw::AfxMessageBox(text, fw::MB_OK | fw::MB_ICONEXCLAMATION);
-        GotoDlgCtrl(id);
-        return false;
+    // A row the user cannot reach is not refused: it keeps what it held.
+    const CQzApp& app = theApp();
+    auto refuse = [&](int id, const std::string& text) {
+        if (RefuseField(id, [&text] { fw::AfxMessageBox(text, fw::MB_OK | fw::MB_ICONEXCLAMATION); })) return false;
+        if (m_spec == SEISMIC_AASHTO_2008_2010) {
+            m_pga2008 = app.m_pga2008;
+            m_fpga2008 = app.m_fpga2008;
+        } else {
+            m_pga2020 = app.m_pga2020;
+            m_fpga2020 = app.m_fpga2020;
+        }
+        return true;
     };
     if (row.pga < 0.0) return refuse(row.pgaId, fw::Format("Enter a number of 0 or more for PGA (%s).", row.edition));
     if (row.fpga < 0.0)

@@ -265,7 +265,8 @@ TEST(EarthPressure, DefaultProfilesOfTheFourKinds)
 
 // Under the LRFD methods Coulomb's Ka cannot be chosen; a project that
 // holds it already keeps the radio, and OK then shows Error 1091 until the
-// AASHTO rule is chosen.
+// AASHTO rule is chosen. The message is about the choice of Ka: the keys go
+// to it, as on the chosen radio.
 TEST(EarthPressure, CoulombUnderLrfdIsRefusedWithError1091)
 {
     const struct {
@@ -304,7 +305,7 @@ TEST(EarthPressure, CoulombUnderLrfdIsRefusedWithError1091)
         d.Click(fw::IDOK);
         EXPECT_EQ(refused, 1);
         EXPECT_TRUE(d.IsOpen());
-        EXPECT_EQ(d.FocusId(), fw::IDOK);
+        EXPECT_EQ(d.FocusId(), 1169);
         EXPECT_DOUBLE_EQ(App().m_krKaMetalGrid[0], 2.5);
         d.Click(1168);
         EXPECT_TRUE(d.IsVisible(2249));

@@ -63,6 +63,7 @@ TEST(WedgeOptions, MinimumExtentFollowsTheGeometry)
 
 // D below the minimum shows Error 661 with a suggestion rounded up, which
 // the dialog then accepts. Hd = 6.4 m: D_min = 3.52 m, suggested as 3.6.
+// After the message the keys are in D, its text selected.
 TEST(WedgeOptions, TooSmallDShowsError661AndTheSuggestionPasses)
 {
     CQzApp& app = theApp();
@@ -79,6 +80,7 @@ TEST(WedgeOptions, TooSmallDShowsError661AndTheSuggestionPasses)
         d.Type(2492, "3.5");
         d.Click(fw::IDOK);
         EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), 2492);
         d.Type(2492, "3.6");
         d.Click(fw::IDOK);
     });

@@ -68,6 +68,29 @@ TEST_F(InternalDialogsTest, TargetBelowOneIsRefusedInOrderAndOneIsAccepted)
     EXPECT_DOUBLE_EQ(app().m_targetFsConnectionSeismic, 1.0);
 }
 
+// A static-only project greys the seismic targets: what they hold is not
+// asked (Error 111 stopped OK with the keys in a greyed field) and stays.
+TEST_F(InternalDialogsTest, TargetsOutOfReachAreNotAskedAndKeepTheirValues)
+{
+    app().m_designMethod = METHOD_AASHTO_2007;
+    app().m_seismicNotApplicable = 1;
+    app().m_targetFsConnectionSeismic = 0.5;
+    app().m_targetFsStrengthSeismic = 0.75;
+    CIdealFsAnalysis dlg;
+    S().OnDialog("IDD_IDEAL_Fs_ANALYSIS", [&](Driver& d) {
+        EXPECT_FALSE(d.IsEnabled(1061));
+        EXPECT_FALSE(d.IsEnabled(1295));
+        d.Type(1294, "2");
+        d.SetFocus(fw::IDOK);
+        d.Click(fw::IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_TRUE(S().MessageTexts().empty());
+    EXPECT_EQ(app().m_targetFsConnectionSeismic, 0.5);
+    EXPECT_EQ(app().m_targetFsStrengthSeismic, 0.75);
+    EXPECT_DOUBLE_EQ(app().m_targetFsStrength, 2.0);
+}
+
 TEST_F(InternalDialogsTest, TargetStaticOnlyEnterChainAndDefaultThenCancel)
 {
     app().m_designMethod = METHOD_AASHTO_98;

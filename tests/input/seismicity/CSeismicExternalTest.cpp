@@ -1,5 +1,6 @@
 // The acceleration-coefficient dialogs driven as a user would: the result
-// lines after a refresh, Error 916 and the silent clamps on OK, what is
+// lines after a refresh, Error 916 in the row the user can reach and the
+// silent clamp of the 2017-2020 row on OK, what is
 // stored in mm, the Imperial display of 25.4 mm, and the AASHTO 2017
 // question.
 
@@ -62,7 +63,10 @@ TEST_F(SeismicExternal, LinesOfBothFormsAfterRefresh)
     EXPECT_FALSE(Modified());
 }
 
-TEST_F(SeismicExternal, BothRowsCheckedWhicheverFormIsChosen)
+// Error 916 is about the d of the form chosen, and the keys go into it;
+// the other form's d is greyed, not asked, and keeps what it held (300 mm
+// stopped an untouched OK with the keys nowhere).
+TEST_F(SeismicExternal, OnlyTheRowOfTheFormChosenIsCheckedWithTheKeysInIt)
 {
     App().m_displacementFormula = DISPLACEMENT_AASHTO;
     App().m_allowDisplacementFhwa = 300.0;
@@ -71,28 +75,48 @@ TEST_F(SeismicExternal, BothRowsCheckedWhicheverFormIsChosen)
         ++refused;
         EXPECT_EQ(d.Text(1490), "Values for displacement are limited between 25 through 200 mm.\n\nPlease correct.");
         d.Click(fw::IDOK);
-    });
+    }, fw::headless::Times::Always);
     S().OnDialog("IDD_SEISMIC_EXTERN", [&](Driver& d) {
         EXPECT_EQ(d.Text(2433), "300");
+        EXPECT_FALSE(d.IsEnabled(2433));
+        d.Click(fw::IDOK);
+    });
+    CSeismicExternal untouched;
+    untouched.m_inputA = 0.1;
+    EXPECT_EQ(untouched.DoModal(), fw::IDOK);
+    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(App().m_allowDisplacementFhwa, 300.0);
+    EXPECT_EQ(App().m_allowDisplacementAashto, 100.0);
+
+    S().OnDialog("IDD_SEISMIC_EXTERN", [&](Driver& d) {
+        d.Type(2437, "250");
         d.Click(fw::IDOK);
         EXPECT_EQ(refused, 1);
         EXPECT_TRUE(d.IsOpen());
-        // The first row is reached only through its form.
+        EXPECT_EQ(d.FocusId(), 2437);
+        d.Type(2437, "150");
+        // The first row is reached through its form, and its 300 is refused there.
         d.Click(1168);
         EXPECT_FALSE(d.IsEnabled(2437));
+        d.Click(fw::IDOK);
+        EXPECT_EQ(refused, 2);
+        EXPECT_EQ(d.FocusId(), 2433);
         d.Type(2433, "200");
         d.Click(fw::IDOK);
     });
     CSeismicExternal dlg;
     dlg.m_inputA = 0.1;
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(refused, 2);
     EXPECT_DOUBLE_EQ(App().m_allowDisplacementFhwa, 200.0);
-    EXPECT_DOUBLE_EQ(App().m_allowDisplacementAashto, 100.0);
+    EXPECT_DOUBLE_EQ(App().m_allowDisplacementAashto, 150.0);
     EXPECT_EQ(App().m_displacementFormula, DISPLACEMENT_FHWA_NHI_00_043);
     EXPECT_TRUE(Modified());
 }
 
-TEST_F(SeismicExternal, LrfdClampsTheInactiveRowSilently)
+// The row of the other edition is greyed: its d is not asked and keeps
+// what it held (it was clamped to 200 mm unseen).
+TEST_F(SeismicExternal, LrfdKeepsTheGreyedRowAsItWas)
 {
     App().m_allowDisplacement2008 = 300.0;
     S().OnDialog("IDD_SEISMIC_EXTERN_LRFD", [&](Driver& d) {
@@ -110,7 +134,8 @@ TEST_F(SeismicExternal, LrfdClampsTheInactiveRowSilently)
     dlg.m_inputAs = 0.36;
     dlg.m_inputSpec = SEISMIC_AASHTO_2007;
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
-    EXPECT_DOUBLE_EQ(App().m_allowDisplacement2008, 200.0);
+    EXPECT_TRUE(S().MessageTexts().empty());
+    EXPECT_EQ(App().m_allowDisplacement2008, 300.0);
     EXPECT_DOUBLE_EQ(App().m_allowDisplacement2007, 100.0);
     EXPECT_TRUE(Modified());
 }
@@ -147,6 +172,7 @@ TEST_F(SeismicExternal, LrfdImperialAcceptsTheStored25Point4Millimetres)
         d.Type(2439, "8.0006"); // shows as 8.001
         d.Click(fw::IDOK);
         EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), 2439);
         d.Click(1013);
         EXPECT_EQ(d.Text(2486), "4");
         EXPECT_EQ(d.Text(2439), "1");

@@ -66,9 +66,10 @@ TEST_F(SeismicityLrfd, StatesAndCoercionOverMethodsEditionsAndTheSwitch)
         State state;
         int storedEdition, storedOption;
     };
-    // m_khEmpirical 0 opens on option 2, which methods 3 and 4 make 0, the
-    // switch checked or not (an untouched OK must not store a 2017-2020
-    // code under 2007-2010); the switch checked leaves the edition as it was.
+    // A stored option 2 (a 2017-2020 code) opens as 0 under methods 3 and
+    // 4, the switch checked or not (an untouched OK must not store a
+    // 2017-2020 code under 2007-2010); methods 5 and 6 take the option from
+    // m_khEmpirical 0: 2. The switch checked leaves the edition as it was.
     const Case cases[] = {
         {METHOD_AASHTO_2007, 0, 0, S2007, 0, EXT_KH_SAME_AS_INTERNAL},
         {METHOD_AASHTO_2007, 1, 0, S2008, 1, EXT_KH_SAME_AS_INTERNAL},
@@ -84,7 +85,7 @@ TEST_F(SeismicityLrfd, StatesAndCoercionOverMethodsEditionsAndTheSwitch)
             App().m_designMethod = c.method;
             App().m_seismicSpec = c.edition;
             App().m_seismicNotApplicable = c.notApplicable;
-            App().m_externalKhOption = EXT_KH_DISPLACEMENT; // not read on opening
+            App().m_externalKhOption = EXT_KH_SAME_AS_INTERNAL_2020;
             App().m_khEmpirical = 0;
             App().m_kaKaeMethod = KAKAE_COULOMB;
             App().m_pga2020 = 0.5; // As above 0.4: no question
@@ -101,16 +102,29 @@ TEST_F(SeismicityLrfd, StatesAndCoercionOverMethodsEditionsAndTheSwitch)
         }
 }
 
-TEST_F(SeismicityLrfd, OpeningOnTheEmpiricalFlag)
+// Under 2007-2010 the radios show the option stored, whatever the flag of
+// 2017-2020, and an untouched OK keeps it: the displacement-based Kh the
+// user chose (and the run takes) came back as "Same as in Internal
+// Stability" and OK stored that.
+TEST_F(SeismicityLrfd, OpeningOnTheStoredOptionUnder2007AndOnTheEmpiricalFlagUnder2017)
 {
     App().m_designMethod = METHOD_AASHTO_2007;
-    App().m_khEmpirical = 1;
-    Run(false, [](Driver& d) {
-        EXPECT_EQ(d.IsChecked(2649), 1);
-        EXPECT_TRUE(d.IsEnabled(2698)); // on opening, with the flag set
-        PressOk(d);
-    });
-    EXPECT_EQ(App().m_externalKhOption, EXT_KH_DISPLACEMENT);
+    for (int flag : {0, 1})
+        for (int option : {EXT_KH_SAME_AS_INTERNAL, EXT_KH_DISPLACEMENT}) {
+            App().m_khEmpirical = flag;
+            App().m_externalKhOption = option;
+            const std::string what = "flag " + std::to_string(flag) + ", option " + std::to_string(option);
+            for (bool analysis : {false, true}) {
+                Run(analysis, [&](Driver& d) {
+                    EXPECT_EQ(d.IsChecked(2661), option == EXT_KH_SAME_AS_INTERNAL) << what;
+                    EXPECT_EQ(d.IsChecked(2649), option == EXT_KH_DISPLACEMENT) << what;
+                    EXPECT_EQ(d.IsEnabled(2698), flag == 1) << what; // on opening, with the flag set
+                    PressOk(d);
+                });
+                EXPECT_EQ(App().m_externalKhOption, option) << what;
+                EXPECT_EQ(App().m_khEmpirical, flag) << what;
+            }
+        }
 
     App().m_designMethod = METHOD_AASHTO_2017;
     App().m_pga2020 = 0.5;
@@ -142,7 +156,7 @@ TEST_F(SeismicityLrfd, SwitchWritesTheFlagAtOnceAndClearingCoerces)
 }
 
 // Method 5, box 2727 clear, PGA 0.1 x Fpga 1.0 = As 0.1 <= 0.4.
-TEST_F(SeismicityLrfd, QuestionOnEveryPassAndError934UntilTheBoxIsChecked)
+TEST_F(SeismicityLrfd, QuestionOnEveryPassAndError934WithTheKeysOnTheBoxUntilItIsChecked)
 {
     App().m_designMethod = METHOD_AASHTO_2017;
     int questions = 0, errors = 0;
@@ -166,8 +180,9 @@ TEST_F(SeismicityLrfd, QuestionOnEveryPassAndError934UntilTheBoxIsChecked)
         EXPECT_EQ(questions, 2);
         EXPECT_EQ(errors, 1);
         EXPECT_TRUE(d.IsOpen());
-        EXPECT_EQ(d.FocusId(), fw::IDOK);
-        // The way out: the static-only box, which also invokes seismicity again.
+        // The way out the message names: the static-only box, which has the
+        // keys and also invokes seismicity again.
+        EXPECT_EQ(d.FocusId(), 1107);
         d.Click(1107);
         EXPECT_EQ(theApp().m_seismicInvoke2020, 1);
         PressOk(d);
