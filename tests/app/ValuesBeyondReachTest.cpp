@@ -340,31 +340,58 @@ TEST_F(ValuesBeyondReach, OpenHoldsEachValueToTheRangeOfItsDialog)
 // does and computes nothing. Before, the run computed with it.
 TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
 {
+    struct RefusedCase {
+        const char* sample;
+        std::function<void(CQzApp&)> set;
+        const char* line; // the note's line
+        int message;      // what the run tells
+        std::function<bool(const CQzApp&)> kept;
+    };
+    const RefusedCase cases[] = {
+        {"bridge_abutment.ZIRk", [](CQzApp& a) { a.m_abutDeadSurcharge = -3.0; },
+         "\n    Dead load surcharge (dialog \" BRIDGE ABUTMENTS - Geometry / Surcharge\"):  -3  (No.425: "
+         "Distributed surcharge should be positive or zero. Please correct.)",
+         425, [](const CQzApp& a) { return a.m_abutDeadSurcharge == -3.0; }},
+        // A foundation soil without friction or cohesion.
+        {"geotextile_wall.ZIRk", [](CQzApp& a) { a.m_cFoundation = 0.0; a.m_phiFoundation = 0.0; }, "\n    φ equiv. (dialog \"Soil properties\"):  0  (No.130: Both Phi-equivalent and C-equivalent were "
+         "specified as zero. Such a situation implies the foundation \"soil\" is, de facto, water and therefore, a "
+         "wall cannot be erected over it. Please correct data.)", 130,
+         [](const CQzApp& a) { return a.m_cFoundation == 0.0 && a.m_phiFoundation == 0.0; }},
+        // The user's delta for the external thrust (AASHTO 2017-2020) above
+        // the friction angles.
+        {"seismic_aashto_2017.ZIRk", [](CQzApp& a) { a.m_externalDeltaUserSpecified = 1; a.m_externalDelta = 45.0; },
+         "\n    User specified value for δ (dialog \"K for External Stability Computations\"):  45  (No.1093: Delta "
+         "should not be greater than either Phi of reinforced soil ( = 34.00° ) or Phi of retained soil ( = 30.00° ) "
+         "Please correct.)", 1093, [](const CQzApp& a) { return a.m_externalDelta == 45.0; }},
+    };
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true);
-    const std::string path = Write({"bridge_abutment.ZIRk", "", nullptr, nullptr, ""},
-                                   [](CQzApp& a) { a.m_abutDeadSurcharge = -3.0; }, "refused_");
-    S().ClearRecord();
-    S().OnMessage(2008, [](fw::headless::Driver& d) { d.PressEnter(); });
-    OpenFromMenu(path);
-    ASSERT_NE(m_app->Document(), nullptr);
-    EXPECT_EQ(NumbersShown(), std::vector<int>{2008});
-    const auto note = std::find_if(S().Record().begin(), S().Record().end(),
-                                   [](const fw::headless::Shown& s) { return s.number == 2008; });
-    ASSERT_NE(note, S().Record().end());
-    EXPECT_NE(note->text.find("\n    Dead load surcharge (dialog \" BRIDGE ABUTMENTS - Geometry / Surcharge\"):  -3  (No.425: "
-                             "Distributed surcharge should be positive or zero.)"), std::string::npos) << note->text;
-    // Opening neither changed it nor marked the project changed.
-    EXPECT_EQ(theApp().m_abutDeadSurcharge, -3.0);
-    EXPECT_FALSE(m_app->Document()->IsModified());
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string path = Write({c.sample, "", nullptr, nullptr, ""}, c.set, "refused_");
+        S().ClearRecord();
+        S().OnMessage(2008, [](fw::headless::Driver& d) { d.PressEnter(); });
+        OpenFromMenu(path);
+        ASSERT_NE(m_app->Document(), nullptr);
+        EXPECT_EQ(NumbersShown(), std::vector<int>{2008});
+        const auto note = std::find_if(S().Record().begin(), S().Record().end(),
+                                       [](const fw::headless::Shown& s) { return s.number == 2008; });
+        ASSERT_NE(note, S().Record().end());
+        EXPECT_NE(note->text.find(c.line), std::string::npos) << note->text;
+        // Opening neither changed it nor marked the project changed.
+        EXPECT_TRUE(c.kept(theApp()));
+        EXPECT_FALSE(m_app->Document()->IsModified());
 
-    S().ClearRecord();
-    m_screens.clear();
-    S().OnMessage(425, [](fw::headless::Driver& d) { d.PressEnter(); });
-    Run();
-    EXPECT_EQ(NumbersShown(), std::vector<int>{425});
-    EXPECT_TRUE(m_screens.empty());
-    Command(ID_FILE_CLOSE);
+        S().ClearRecord();
+        m_screens.clear();
+        S().OnMessage(c.message, [](fw::headless::Driver& d) { d.PressEnter(); });
+        Run();
+        EXPECT_EQ(NumbersShown(), std::vector<int>{c.message});
+        EXPECT_TRUE(m_screens.empty());
+        EXPECT_TRUE(c.kept(theApp()));
+        Command(ID_FILE_CLOSE);
+        ASSERT_EQ(m_app->Document(), nullptr);
+    }
 }
 
 // The note names each value by the dialog where the user sees it, with

@@ -311,6 +311,21 @@ void CEarthPressure::OnDefault()
     Invalidate();
 }
 
+namespace {
+bool CoulombRefused(int kaOption) { return IsLrfdMethod(theApp().m_designMethod) && kaOption == KA_COULOMB; }
+void TellError1091()
+{
+    CPolicing msg;
+    msg.SetError1091();
+    msg.DoModal();
+}
+} // namespace
+
+void CEarthPressure::ProbeChecks(fw::DataExchange& dx)
+{
+    if (CoulombRefused(m_kaOption)) fw::DDV_Refuse(dx, 1169, TellError1091);
+}
+
 void CEarthPressure::OnOK()
 {
     if (!UpdateData(true)) return;
@@ -323,10 +338,8 @@ void CEarthPressure::OnOK()
         }
     if (focus != fw::IDOK) return;
     CQzApp& app = theApp();
-    if (IsLrfdMethod(app.m_designMethod) && m_kaOption == KA_COULOMB) {
-        CPolicing msg;
-        msg.SetError1091();
-        msg.DoModal();
+    if (CoulombRefused(m_kaOption)) {
+        TellError1091();
         GotoDlgCtrl(fw::IDOK);
         return;
     }

@@ -156,6 +156,14 @@ bool Labels(const Control& c)
     return c.Kind() == ControlKind::Static && c.IsWindowVisible() && !OneLine(c.GetWindowText()).empty();
 }
 
+// An option that, chosen, opens the field beside it ("User specified
+// value for δ" [edit]) labels it as a text would.
+bool LabelsItsLine(const Control& c)
+{
+    const bool option = c.Kind() == ControlKind::Radio || c.Kind() == ControlKind::CheckBox;
+    return Labels(c) || (option && c.IsWindowVisible() && !OneLine(c.GetWindowText()).empty());
+}
+
 // A row label of a table: a number or a short mark ("2", "# 3", "2.").
 constexpr std::size_t kShortRowLabel = 4;
 
@@ -173,13 +181,14 @@ std::string LabelOf(const Dialog& dialog, int id)
     const Control* heading = nullptr;
     for (const auto& owned : dialog.Controls()) {
         const Control& c = *owned;
-        if (&c == target || !Labels(c)) continue;
+        if (&c == target || !LabelsItsLine(c)) continue;
         const DlgRect r = c.DialogRect();
         // Left of it, on its line: the nearest.
         if (r.y - kSlack <= middleY && middleY <= r.y + r.cy + kSlack && r.x + r.cx <= t.x + kSlack) {
             if (!row || r.x + r.cx > row->DialogRect().x + row->DialogRect().cx) row = &c;
         }
         // Above it, over its middle: the nearest.
+        if (!Labels(c)) continue;
         if (r.y + r.cy <= t.y + kSlack && r.x <= middleX && middleX <= r.x + r.cx) {
             if (!heading || r.y + r.cy > heading->DialogRect().y + heading->DialogRect().cy) heading = &c;
         }

@@ -218,19 +218,25 @@ std::string PlaceOf(const reach::ValueRefused& r)
     return label + " (dialog \"" + r.dialog + "\")";
 }
 
-std::string FirstLine(const std::string& text)
+// The message on one line: its line breaks and runs of blanks as one blank.
+std::string OneLine(const std::string& text)
 {
-    const std::size_t start = text.find_first_not_of(" \n");
-    if (start == std::string::npos) return {};
-    return text.substr(start, text.find('\n', start) - start);
+    std::string out;
+    for (char c : text) {
+        const bool blank = c == ' ' || c == '\n' || c == '\r' || c == '\t';
+        if (blank && (out.empty() || out.back() == ' ')) continue;
+        out += blank ? ' ' : c;
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
 }
 
-// What the dialog tells of it, in short: "No.425: Distributed surcharge
-// should be positive or zero." or "Enter a number between 1 and 1000."
+// What the dialog tells of it: "No.425: Distributed surcharge should be
+// positive or zero." or "Enter a number between 1 and 1000."
 std::string WhyRefused(const fw::FieldRefusal& r)
 {
-    const std::string first = FirstLine(r.message);
-    return r.number != 0 ? "No." + std::to_string(r.number) + ": " + first : first;
+    const std::string said = OneLine(r.message);
+    return r.number != 0 ? "No." + std::to_string(r.number) + ": " + said : said;
 }
 
 } // namespace
