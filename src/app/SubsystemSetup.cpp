@@ -1,7 +1,7 @@
 #include "app/SubsystemSetup.h"
 
 #include "app/CNevAbout.h"
-#include "app/DialogRangeSources.h"
+#include "app/ReachedDialogRegistrations.h"
 #include "app/CProjectDescription.h"
 #include "app/ManualFiles.h"
 #include "app/ProjectWindows.h"
@@ -142,7 +142,7 @@ void InstallSubsystems()
     GetAppHooks().showLayouts = [] { fw::OpenDialog("CDisplay4Layouts", fw::GetMainWindow()); };
     InstallManagerHooks();
     InstallReport();
-    InstallDialogRanges();
+    RegisterReachedDialogs();
 }
 
 void InstallReport()

@@ -34,6 +34,11 @@ const Greyed kGreyed[] = {
     {STRUCTURE_BACK_TO_BACK, &CQzApp::m_b2bBackslopeRise, "m_b2bBackslopeRise", ValueKind::Length},
 };
 
+const char* const kStrapDepths[4][2] = {{"m_strapDepthZ[1][0]", "m_strapDepthZ[1][1]"},
+                                        {"m_strapDepthZ[2][0]", "m_strapDepthZ[2][1]"},
+                                        {"m_strapDepthZ[3][0]", "m_strapDepthZ[3][1]"},
+                                        {"m_strapDepthZ[4][0]", "m_strapDepthZ[4][1]"}};
+
 // A derived length the dialogs would show the same to the thousandth of a
 // foot is the one they derive; only a value further off is replaced.
 constexpr double kSameLength = 0.0003; // m
@@ -108,6 +113,18 @@ std::vector<ValueBroughtBack> BringBackValuesBeyondReach(CQzApp& app)
         }
         DeriveAbutmentEccentricity(app);
     }
+    // The straps' dialog shows the depths of types #2 to #5 greyed: they
+    // follow type #1, which the printed report shows for every type.
+    const bool geosynthetic = app.m_reinforcementKind == REINF_GEOGRID || app.m_reinforcementKind == REINF_GEOTEXTILE;
+    if (geosynthetic && app.m_strapFStarSource != FSTAR_DEFAULT_GEOSYNTHETIC)
+        for (int k = 1; k < 5; ++k)
+            for (int j = 0; j < 2; ++j) {
+                double& z = app.m_strapDepthZ[k][j];
+                const double typeOne = app.m_strapDepthZ[0][j];
+                if (z == typeOne || (std::isnan(z) && std::isnan(typeOne))) continue;
+                changed.push_back({kStrapDepths[k - 1][j], z, typeOne, ValueKind::Length});
+                z = typeOne;
+            }
     Derive(app.m_gammaWater, "m_gammaWater", kUnitWeightOfWater, ValueKind::UnitWeight, kSameUnitWeight, changed);
     return changed;
 }

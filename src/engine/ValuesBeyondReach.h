@@ -4,11 +4,13 @@
 // dialog shows greyed, the bottom of the trapezoidal wall's last cluster,
 // the lengths and the eccentricity the dialogs derive (the abutment's
 // d = bf + cf, the distance of its vertical loads, its footing's ef, the
-// superimposed walls' total height) and the unit weight of water, which no
-// dialog shows. A project file written by hand or by an older version may
-// hold any number there; no dialog could then put it right, and the run
-// would compute a wall nobody entered. So they are brought back when the
-// project opens and when a run starts, and the user is told which.
+// superimposed walls' total height), the depths of the straps' F* profile
+// of types #2 to #5, which follow type #1, and the unit weight of water,
+// which no dialog shows. A project file written by hand or by an older
+// version may hold any number there; no dialog could then put it right,
+// and the run would compute a wall nobody entered. So they are brought
+// back when the project opens and when a run starts, and the user is told
+// which.
 
 #include <vector>
 
@@ -37,8 +39,10 @@ void DeriveAbutmentEccentricity(CQzApp& app);
 // angle, rise or bottom that is not the 0 every dialog's Default gives it
 // goes to 0; a derived value to what the dialogs derive (for a footing its
 // dialog takes; the run refuses any other), ef without a word
-// (DeriveAbutmentEccentricity); and, for every project, the unit weight of
-// water to 9.81 kN/m³.
+// (DeriveAbutmentEccentricity); with the straps' experimental F* profile,
+// the depths Z1 and Z2 of types #2 to #5, which follow type #1 in their
+// dialog, to type #1's; and, for every project, the unit weight of water
+// to 9.81 kN/m³.
 // Returns what changed, in the order of the dialogs' fields.
 std::vector<ValueBroughtBack> BringBackValuesBeyondReach(CQzApp& app);
 

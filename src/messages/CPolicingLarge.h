@@ -58,7 +58,16 @@ public:
         std::string given;
         std::string range;
     };
-    void SetNote2008(std::span<const ValueSetBack> values);
+    // Values a dialog would refuse and no range holds (a numbered check of
+    // the dialog's own, a field it shows in a dialog of its own): named with
+    // the value as the dialog shows it and what the dialog tells of it;
+    // the run refuses them.
+    struct ValueRefused {
+        std::string what;
+        std::string value;
+        std::string why;
+    };
+    void SetNote2008(std::span<const ValueSetBack> values, std::span<const ValueRefused> refused = {});
     void SetNote2011(int variant); // 0 selecting, 1 unselecting, 2 both
     void SetNote2041();
     void SetNote2099();

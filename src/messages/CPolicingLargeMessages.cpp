@@ -49,7 +49,7 @@ void CPolicingLarge::SetNote2006()
         "NOTE No.2006");
 }
 
-void CPolicingLarge::SetNote2008(std::span<const ValueSetBack> values)
+void CPolicingLarge::SetNote2008(std::span<const ValueSetBack> values, std::span<const ValueRefused> refused)
 {
     const bool imperial = m_context.m_unitSystem == UNITS_IMPERIAL;
     const bool caret = policing::CaretNotation(m_context.m_unitLabelVariant);
@@ -66,10 +66,19 @@ void CPolicingLarge::SetNote2008(std::span<const ValueSetBack> values)
                  unit;
         if (!v.range.empty()) lines += "  (the dialog takes " + v.range + ")";
     }
-    Put("\nKOLV does not compute with these values of the project as they were stored: no dialog shows them so, "
-        "or would take them.  They now hold what the dialogs show and take:\n" +
-            lines + "\n\nSave the project to keep them.",
-        "", "Note No.2008");
+    std::string text;
+    if (!values.empty())
+        text = "\nKOLV does not compute with these values of the project as they were stored: no dialog shows them "
+               "so, or would take them.  They now hold what the dialogs show and take:\n" +
+               lines;
+    if (!refused.empty()) {
+        text += values.empty() ? "\n" : "\n\n";
+        text += "Their dialogs refuse these values of the project, and a run stops at them until each is changed "
+                "there:\n";
+        for (const ValueRefused& r : refused) text += "\n    " + r.what + ":  " + r.value + "  (" + r.why + ")";
+    }
+    if (!values.empty()) text += "\n\nSave the project to keep them.";
+    Put(text, "", "Note No.2008");
 }
 
 void CPolicingLarge::SetNote2011(int variant)

@@ -296,23 +296,28 @@ void CBridgeAbutm::SurchargeLeft(int id, double CBridgeAbutm::*value)
 void CBridgeAbutm::OnKillfocusDead() { SurchargeLeft(1052, &CBridgeAbutm::m_dead); }
 void CBridgeAbutm::OnKillfocusLive() { SurchargeLeft(1786, &CBridgeAbutm::m_live); }
 
-void CBridgeAbutm::OnOK()
+std::vector<input::OkCheck> CBridgeAbutm::OkChecks()
 {
     const double fl = FactorOf(input::Quantity::Length);
     const CQzApp& app = theApp();
     const bool imperial = Imperial();
     const double e = LoadDistance();
-    const input::OkCheck checks[] = {
-        {[&] { return VerticalLoad() == 1 && !imperial && e < 1.0; }, [](CPolicing& p) { p.SetError422(); }},
-        {[&] { return VerticalLoad() == 1 && imperial && e < 3.28; }, [](CPolicing& p) { p.SetError423(); }},
-        {[&] { return app.m_abutD < app.m_abutFw; }, [](CPolicing& p) { p.SetError424(); }},
-        {[&] { return !imperial && app.m_abutCf < 0.15; }, [](CPolicing& p) { p.SetError415(); }},
-        {[&] { return imperial && app.m_abutCf * fl < 0.5; }, [](CPolicing& p) { p.SetError416(); }},
+    return {
+        {[this, imperial, e] { return VerticalLoad() == 1 && !imperial && e < 1.0; }, [](CPolicing& p) { p.SetError422(); }},
+        {[this, imperial, e] { return VerticalLoad() == 1 && imperial && e < 3.28; }, [](CPolicing& p) { p.SetError423(); }},
+        {[&app] { return app.m_abutD < app.m_abutFw; }, [](CPolicing& p) { p.SetError424(); }},
+        {[&app, imperial] { return !imperial && app.m_abutCf < 0.15; }, [](CPolicing& p) { p.SetError415(); }},
+        {[&app, imperial, fl] { return imperial && app.m_abutCf * fl < 0.5; }, [](CPolicing& p) { p.SetError416(); }},
         // A negative surcharge told on leaving its edit is not stored either.
         {[this] { return m_dead < 0.0; }, [](CPolicing& p) { p.SetError425(); }, 0, 1052},
         {[this] { return m_live < 0.0; }, [](CPolicing& p) { p.SetError425(); }, 0, 1786},
     };
-    if (!OkPasses(checks)) return;
+}
+
+void CBridgeAbutm::OnOK()
+{
+    const double fl = FactorOf(input::Quantity::Length);
+    if (!OkPasses(OkChecks())) return;
     m_livePercent = m_dead > 0.001 ? static_cast<int>(100.0 * m_live / (m_live + m_dead)) : 100;
     CQzApp& state = theApp();
     StoreNumbers();

@@ -17,6 +17,8 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
+    // The checks of OK, the footing as the geometry dialog stored it.
+    std::vector<input::OkCheck> OkChecks() override;
     void OnCancel() override;
 
     // Display units.

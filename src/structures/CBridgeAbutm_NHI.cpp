@@ -210,20 +210,24 @@ void CBridgeAbutm_NHI::SurchargeLeft(int id, double CBridgeAbutm_NHI::*value)
 void CBridgeAbutm_NHI::OnKillfocusDead() { SurchargeLeft(1052, &CBridgeAbutm_NHI::m_dead); }
 void CBridgeAbutm_NHI::OnKillfocusLive() { SurchargeLeft(1786, &CBridgeAbutm_NHI::m_live); }
 
-void CBridgeAbutm_NHI::OnOK()
+std::vector<input::OkCheck> CBridgeAbutm_NHI::OkChecks()
 {
     const CQzApp& app = theApp();
     const bool imperial = Imperial();
     // The footing is tested as CAbutmGeometry_NHI stored it.
-    const input::OkCheck checks[] = {
-        {[&] { return app.m_abutD < app.m_abutFw; }, [](CPolicing& p) { p.SetError424(); }},
-        {[&] { return !imperial && app.m_abutCf < 0.15; }, [](CPolicing& p) { p.SetError415(); }},
-        {[&] { return imperial && app.m_abutCf * 3.28084 < 0.5; }, [](CPolicing& p) { p.SetError416(); }},
+    return {
+        {[&app] { return app.m_abutD < app.m_abutFw; }, [](CPolicing& p) { p.SetError424(); }},
+        {[&app, imperial] { return !imperial && app.m_abutCf < 0.15; }, [](CPolicing& p) { p.SetError415(); }},
+        {[&app, imperial] { return imperial && app.m_abutCf * 3.28084 < 0.5; }, [](CPolicing& p) { p.SetError416(); }},
         // A negative surcharge told on leaving its edit is not stored either.
         {[this] { return m_dead < 0.0; }, [](CPolicing& p) { p.SetError425(); }, 0, 1052},
         {[this] { return m_live < 0.0; }, [](CPolicing& p) { p.SetError425(); }, 0, 1786},
     };
-    if (!OkPasses(checks)) return;
+}
+
+void CBridgeAbutm_NHI::OnOK()
+{
+    if (!OkPasses(OkChecks())) return;
     m_livePercent = m_dead > 0.001 ? static_cast<int>(100.0 * m_live / (m_dead + m_live)) : 100;
     CQzApp& state = theApp();
     StoreNumbers();

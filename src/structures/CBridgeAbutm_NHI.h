@@ -15,6 +15,8 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
+    // The checks of OK, the footing as the geometry dialog stored it.
+    std::vector<input::OkCheck> OkChecks() override;
 
     // Display units.
     double m_height = 0, m_batter = 0, m_backslope = 0, m_rise = 0, m_dead = 0, m_live = 0;

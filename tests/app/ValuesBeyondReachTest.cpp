@@ -143,6 +143,18 @@ TEST_F(ValuesBeyondReach, OpenNamesTheValueAndTheRunComputesTheWallTheDialogsSho
         // No dialog shows it; the run ended with "Computations terminated".
         {"geogrid_wall.ZIRk", "unit weight of water 62.4", water(62.4), water(9.81),
          "the unit weight of water:  62.400 kN/m³  -->  9.810 kN/m³"},
+        // The straps' experimental F* profile: the dialog shows the depths of
+        // types #2 to #5 greyed, following type #1's (3 and 7.5 ft), and the
+        // printed report prints type #1's for every type.
+        {"geotextile_wall.ZIRk", "depths of type #3 0.5 and 2 m",
+         [](CQzApp& a) {
+             a.m_strapFStarSource = FSTAR_STRAP_EXPERIMENTAL;
+             a.m_strapDepthZ[2][0] = 0.5;
+             a.m_strapDepthZ[2][1] = 2.0;
+         },
+         [](CQzApp& a) { a.m_strapFStarSource = FSTAR_STRAP_EXPERIMENTAL; }, "Z1 of strap type #3 (dialog \"Polyester Straps-reinforced soil interaction parameters (TAVo)\"):  0.500 m.  "
+         "-->  0.914 m.\n    Z2 of strap type #3 (dialog \"Polyester Straps-reinforced soil interaction parameters "
+         "(TAVo)\"):  2.000 m.  -->  2.286 m."},
         // A value the dialog refuses: the bearing came out -168.52.
         {"geotextile_wall.ZIRk", "c of the foundation -1000 kPa", [](CQzApp& a) { a.m_cFoundation = -1000.0; },
          [](CQzApp& a) { a.m_cFoundation = 0.0; },
@@ -249,11 +261,11 @@ TEST_F(ValuesBeyondReach, OpenHoldsEachValueToTheRangeOfItsDialog)
          "Backslope rise, S (dialog \"  TRAPEZOIDAL  WALL  -  Geometry / Surcharge\"):  150.000 m  -->  100.000 m  (the "
          "dialog takes 0 to 100 m)",
          [](const CQzApp& a) { EXPECT_EQ(a.m_trapBackslopeRise, 100.0); }},
-        {"geogrid_wall.ZIRk", [](CQzApp& a) { a.m_isoB[1] = -2.0; },
+        {"geogrid_wall.ZIRk", [](CQzApp& a) { a.m_hasIsolatedLoad = 1; a.m_isoB[1] = -2.0; },
          "Width, b of isolated load #2 (dialog \"  Isolated Load -- P v '\"):  -2.000 m  -->  0.000 m  (the dialog "
          "takes 0.0001 to 100000 m)",
          [](const CQzApp& a) { EXPECT_EQ(a.m_isoB[1], 0.0001); }},
-        {"geogrid_wall.ZIRk", [](CQzApp& a) { a.m_horizLb[0] = 0.0; },
+        {"geogrid_wall.ZIRk", [](CQzApp& a) { a.m_hasHorizontalLoad = 1; a.m_horizLb[0] = 0.0; },
          "Horizontal distance, Lb of horizontal load #1 (dialog \"  Horizontal Load -- P h\"):  0.000 m  -->  0.004 m  "
          "(the dialog takes 0.004 to 10000 m)",
          [](const CQzApp& a) { EXPECT_EQ(a.m_horizLb[0], 0.004); }},
@@ -271,6 +283,27 @@ TEST_F(ValuesBeyondReach, OpenHoldsEachValueToTheRangeOfItsDialog)
          "Average unit weight of a unit (dialog \"Facing Data\"):  0.500 kN/m ³  -->  1.000 kN/m ³  (the dialog "
          "takes 1 to 50000 kN/m ³)",
          [](const CQzApp& a) { EXPECT_EQ(a.m_blockUnitWeight, 1.0); }},
+        // A load the wall does not have is no value of its: it stays.
+        {"geogrid_wall.ZIRk", [](CQzApp& a) { a.m_isoB[1] = -2.0; }, "",
+         [](const CQzApp& a) { EXPECT_EQ(a.m_isoB[1], -2.0); }},
+        // The user's F* per layer (ANALYSIS, AASHTO 2017-2020, experimental
+        // F*): the table shows 1.00 for 5000 and takes 0.1 to 1000 (Error
+        // No.150).
+        {"seismic_aashto_2017.ZIRk",
+         [](CQzApp& a) {
+             a.m_interactionValueSource = INTERACTION_EXPERIMENTAL_FSTAR;
+             for (int i = 0; i < 100; ++i) a.m_layerUserFstar[i] = 0.8;
+             a.m_layerUserFstar[0] = 5000.0;
+             a.m_layerUserFstar[1] = 0.05;
+         },
+         "F* of layer #1 from the bottom (dialog \"User Specified Experimental Values of F*\"):  5000.000  -->  1.000  "
+         "(the dialog takes 0.1 to 1000)\n    F* of layer #2 from the bottom (dialog \"User Specified Experimental "
+         "Values of F*\"):  0.050  -->  0.100  (the dialog takes 0.1 to 1000)",
+         [](const CQzApp& a) {
+             EXPECT_EQ(a.m_layerUserFstar[0], 1.0);
+             EXPECT_EQ(a.m_layerUserFstar[1], 0.1);
+             EXPECT_EQ(a.m_layerUserFstar[2], 0.8);
+         }},
         // The panels' dialogs are not this wall's: their data stays.
         {"ncma_wall.ZIRk", [](CQzApp& a) { a.m_panelUnitWeight = 0.5; }, "",
          [](const CQzApp& a) { EXPECT_EQ(a.m_panelUnitWeight, 0.5); }},
@@ -295,6 +328,67 @@ TEST_F(ValuesBeyondReach, OpenHoldsEachValueToTheRangeOfItsDialog)
             }
         }
         c.check(theApp());
+        Command(ID_FILE_CLOSE);
+        ASSERT_EQ(m_app->Document(), nullptr);
+    }
+}
+
+// A value the dialog refuses with a check of its own, not a range (the
+// abutment's dead load surcharge of -3 kPa, Error No.425): opening names
+// it with the dialog, its label, the value and the dialog's own words, and
+// leaves it as the user will find it there; the run tells it as the dialog
+// does and computes nothing. Before, the run computed with it.
+TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
+{
+    struct RefusedCase {
+        const char* sample;
+        std::function<void(CQzApp&)> set;
+        const char* line; // the note's line
+        int message;      // what the run tells
+        std::function<bool(const CQzApp&)> kept;
+    };
+    const RefusedCase cases[] = {
+        {"bridge_abutment.ZIRk", [](CQzApp& a) { a.m_abutDeadSurcharge = -3.0; },
+         "\n    Dead load surcharge (dialog \" BRIDGE ABUTMENTS - Geometry / Surcharge\"):  -3  (No.425: "
+         "Distributed surcharge should be positive or zero. Please correct.)",
+         425, [](const CQzApp& a) { return a.m_abutDeadSurcharge == -3.0; }},
+        // A foundation soil without friction or cohesion.
+        {"geotextile_wall.ZIRk", [](CQzApp& a) { a.m_cFoundation = 0.0; a.m_phiFoundation = 0.0; }, "\n    φ equiv. (dialog \"Soil properties\"):  0  (No.130: Both Phi-equivalent and C-equivalent were "
+         "specified as zero. Such a situation implies the foundation \"soil\" is, de facto, water and therefore, a "
+         "wall cannot be erected over it. Please correct data.)", 130,
+         [](const CQzApp& a) { return a.m_cFoundation == 0.0 && a.m_phiFoundation == 0.0; }},
+        // The user's delta for the external thrust (AASHTO 2017-2020) above
+        // the friction angles.
+        {"seismic_aashto_2017.ZIRk", [](CQzApp& a) { a.m_externalDeltaUserSpecified = 1; a.m_externalDelta = 45.0; },
+         "\n    User specified value for δ (dialog \"K for External Stability Computations\"):  45  (No.1093: Delta "
+         "should not be greater than either Phi of reinforced soil ( = 34.00° ) or Phi of retained soil ( = 30.00° ) "
+         "Please correct.)", 1093, [](const CQzApp& a) { return a.m_externalDelta == 45.0; }},
+    };
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string path = Write({c.sample, "", nullptr, nullptr, ""}, c.set, "refused_");
+        S().ClearRecord();
+        S().OnMessage(2008, [](fw::headless::Driver& d) { d.PressEnter(); });
+        OpenFromMenu(path);
+        ASSERT_NE(m_app->Document(), nullptr);
+        EXPECT_EQ(NumbersShown(), std::vector<int>{2008});
+        const auto note = std::find_if(S().Record().begin(), S().Record().end(),
+                                       [](const fw::headless::Shown& s) { return s.number == 2008; });
+        ASSERT_NE(note, S().Record().end());
+        EXPECT_NE(note->text.find(c.line), std::string::npos) << note->text;
+        // Opening neither changed it nor marked the project changed.
+        EXPECT_TRUE(c.kept(theApp()));
+        EXPECT_FALSE(m_app->Document()->IsModified());
+
+        S().ClearRecord();
+        m_screens.clear();
+        S().OnMessage(c.message, [](fw::headless::Driver& d) { d.PressEnter(); });
+        Run();
+        EXPECT_EQ(NumbersShown(), std::vector<int>{c.message});
+        EXPECT_TRUE(m_screens.empty());
+        EXPECT_TRUE(c.kept(theApp()));
         Command(ID_FILE_CLOSE);
         ASSERT_EQ(m_app->Document(), nullptr);
     }

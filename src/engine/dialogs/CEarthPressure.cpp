@@ -311,6 +311,21 @@ void CEarthPressure::OnDefault()
     Invalidate();
 }
 
+namespace {
+bool CoulombRefused(int kaOption) { return IsLrfdMethod(theApp().m_designMethod) && kaOption == KA_COULOMB; }
+void TellError1091()
+{
+    CPolicing msg;
+    msg.SetError1091();
+    msg.DoModal();
+}
+} // namespace
+
+void CEarthPressure::ProbeChecks(fw::DataExchange& dx)
+{
+    if (CoulombRefused(m_kaOption)) fw::DDV_Refuse(dx, 1169, TellError1091);
+}
+
 void CEarthPressure::OnOK()
 {
     if (!UpdateData(true)) return;
@@ -324,12 +339,7 @@ void CEarthPressure::OnOK()
     if (focus != fw::IDOK) return;
     CQzApp& app = theApp();
     // Error 1091 asks for another Ka: the keys go to the chosen "Ka (Coulomb)".
-    const auto tell1091 = [] {
-        CPolicing msg;
-        msg.SetError1091();
-        msg.DoModal();
-    };
-    if (IsLrfdMethod(app.m_designMethod) && m_kaOption == KA_COULOMB && RefuseField(1169, tell1091)) return;
+    if (CoulombRefused(m_kaOption) && RefuseField(1169, TellError1091)) return;
     double* stored = StoredProfile();
     for (int j = 0; j < 7; ++j) stored[j] = m_values[j];
     app.m_kaMethod = m_kaOption;

@@ -43,6 +43,8 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
+    // Coulomb's Ka under a load and resistance factor method (Error No.1091).
+    void ProbeChecks(fw::DataExchange& dx) override;
 
     EarthPressureKind Kind() const { return m_kind; }
     // The Default values of the dialog's kind at Z = 0..6 m.

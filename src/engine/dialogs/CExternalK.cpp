@@ -101,18 +101,32 @@ void CExternalK::DoDataExchange(fw::DataExchange& dx)
     fw::DDX_Text(dx, 1930, m_noteCaption);
 }
 
+namespace {
+bool DeltaAbovePhi(double delta)
+{
+    const CQzApp& app = theApp();
+    return delta > app.m_phiReinforced || delta > app.m_phiRetained;
+}
+void TellError1093()
+{
+    CPolicing msg;
+    msg.SetError1093();
+    msg.DoModal();
+}
+} // namespace
+
+void CExternalK::ProbeChecks(fw::DataExchange& dx)
+{
+    if (DeltaAbovePhi(m_delta)) fw::DDV_Refuse(dx, 1294, TellError1093);
+}
+
 void CExternalK::OnOK()
 {
     if (!UpdateData(true)) return;
     CQzApp& app = theApp();
     const double phiR = app.m_phiReinforced, phiB = app.m_phiRetained;
-    if (m_delta > phiR || m_delta > phiB) {
-        const auto tell = [] {
-            CPolicing msg;
-            msg.SetError1093();
-            msg.DoModal();
-        };
-        if (RefuseField(1294, tell)) return;
+    if (DeltaAbovePhi(m_delta)) {
+        if (RefuseField(1294, TellError1093)) return;
         // Greyed (the methods that take the default delta): kept as stored.
         m_delta = app.m_externalDelta;
     }

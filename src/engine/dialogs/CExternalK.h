@@ -16,6 +16,8 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
+    // delta above a friction angle (Error No.1093), where it can be typed.
+    void ProbeChecks(fw::DataExchange& dx) override;
 
     int m_choice;        // 0 default delta, 1 user-specified
     double m_delta;      // degrees

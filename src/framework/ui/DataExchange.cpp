@@ -80,12 +80,14 @@ void DataExchange::Write(std::string& member, const std::string& value)
 
 void DataExchange::Refuse(std::string_view message)
 {
-    Refuse([message] { AfxMessageBox(message, MB_ICONWARNING); });
+    // The text is kept: a probe tells it again after the exchange.
+    Refuse([text = std::string(message)] { AfxMessageBox(text, MB_ICONWARNING); });
 }
 
-void DataExchange::Refuse(const std::function<void()>& tell)
+void DataExchange::Refuse(const std::function<void()>& tell, const BoundNumber* bound)
 {
-    if (!m_lastReachable || m_quiet) {
+    if (m_lastReachable && m_probe) m_probe(m_lastId, tell, bound);
+    if (!m_lastReachable || m_quiet || m_probe) {
         GiveBack(m_lastId);
         return;
     }
@@ -327,6 +329,8 @@ void DDV_MaxChars(DataExchange& dx, const std::string& value, int maxChars)
         if (Control* c = dx.GetDialog().GetDlgItem(dx.LastControl())) c->LimitText(maxChars);
         return;
     }
+    // A text is no number the program computes with: a probe passes it.
+    if (dx.IsProbing()) return;
     int chars = 0;
     for (unsigned char ch : value)
         if ((ch & 0xC0) != 0x80) ++chars;
@@ -343,6 +347,13 @@ void DDV_Refuse(DataExchange& dx, int id, const std::function<void()>& tell)
     if (!dx.Active() || !dx.IsSaving()) return;
     dx.PrepareCtrl(id);
     dx.Refuse(tell);
+}
+
+void DDV_RefuseNumber(DataExchange& dx, int id, const BoundNumber& bound, const std::function<void()>& tell)
+{
+    if (!dx.Active() || !dx.IsSaving()) return;
+    dx.PrepareCtrl(id);
+    dx.Refuse(tell, &bound);
 }
 
 std::string NumberBetweenPrompt(double minValue, double maxValue)

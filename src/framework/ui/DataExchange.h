@@ -34,6 +34,7 @@ namespace fw {
 
 class Control;
 class Dialog;
+struct BoundNumber;
 
 class DataExchange {
 public:
@@ -59,6 +60,16 @@ public:
     // told nor stops the reading of the fields after it.
     void SetQuiet() { m_quiet = true; }
     bool IsQuiet() const { return m_quiet; }
+    // A probe's reading (ProbeDialog): a refusal of a control the user can
+    // reach is handed to `refused` (the control, and what tells the
+    // refusal as the dialog tells it) instead of being told; the member
+    // keeps its value and the reading goes on, as a quiet one does.
+    // `bound`: the number of the design state refused, when the dialog
+    // names it (a cell of a table); else the control's own (BoundNumberOf).
+    using RefusalSink =
+        std::function<void(int control, const std::function<void()>& tell, const BoundNumber* bound)>;
+    void SetProbe(RefusalSink refused) { m_probe = std::move(refused); }
+    bool IsProbing() const { return static_cast<bool>(m_probe); }
 
     // For the DDX functions: `member` takes a value read from the last
     // control; what it held is kept, to be given back if the value fails.
@@ -69,7 +80,7 @@ public:
     // refused with `message` (or with what `tell` shows); one out of the
     // user's reach gets its members back, silently.
     void Refuse(std::string_view message);
-    void Refuse(const std::function<void()>& tell);
+    void Refuse(const std::function<void()>& tell, const BoundNumber* bound = nullptr);
 
 private:
     struct Held; // a member written by the exchange, with its value before
@@ -79,6 +90,7 @@ private:
     bool m_save;
     bool m_failed = false;
     bool m_quiet = false;
+    RefusalSink m_probe;
     int m_lastId = 0;
     bool m_lastReachable = true;
     std::vector<Held> m_held;
@@ -117,8 +129,12 @@ void DDV_MaxChars(DataExchange& dx, const std::string& value, int maxChars);
 // failed). Only while saving.
 void DDV_Refuse(DataExchange& dx, int id, std::string_view message);
 // The same with a message of the dialog's own (a numbered one): `tell`
-// shows it.
+// shows it. A probe keeps `tell` to show it again after the dialog has
+// closed: it uses nothing of the dialog.
 void DDV_Refuse(DataExchange& dx, int id, const std::function<void()>& tell);
+// The same for a number of the design state that control `id` shows among
+// others (a cell of its table): a probe holds `bound` to its range.
+void DDV_RefuseNumber(DataExchange& dx, int id, const BoundNumber& bound, const std::function<void()>& tell);
 
 // Whether the user can reach a control: it is enabled and shown, in a shown
 // dialog. What a control out of reach holds is the program's, never refused.

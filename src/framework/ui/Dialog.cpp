@@ -180,6 +180,10 @@ bool Dialog::RefuseField(int id, const std::function<void()>& tell)
     return true;
 }
 
+void Dialog::ProbeChecks(DataExchange&) {}
+
+std::optional<BoundNumber> Dialog::BoundNumberOf(int) const { return std::nullopt; }
+
 bool Dialog::IsDefaultsCommand(int id) const
 {
     const EventEntry* e = FindEvent(EventKind::Command, id);

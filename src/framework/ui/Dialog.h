@@ -29,6 +29,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,18 @@ class Control;
 class DataExchange;
 class FrameWindow;
 class Grid;
+
+// A number of the design state that an edit shows, with the range the
+// dialog takes it in, as the dialog shows it.
+struct BoundNumber {
+    double* field = nullptr;        // the stored number
+    double factor = 1.0;            // stored x factor = shown
+    double least = 0.0, most = 0.0; // as shown
+    std::string unit;               // "kPa", "ft"; empty for an angle or a ratio
+    // What the dialog shows in place of a number outside its range, where
+    // it shows another (a table's default); nothing: the number itself.
+    std::optional<double> shownOutside;
+};
 
 class Dialog : public Window {
 public:
@@ -87,6 +100,15 @@ public:
     bool RefuseField(int id, const std::function<void()>& tell);
     // Whether `id` is bound as a Default button's command (On::Defaults).
     bool IsDefaultsCommand(int id) const;
+
+    // --- what a probe asks (ProbeDialog) ---
+    // The dialog's own numbered checks of single fields, as its OK runs
+    // them, each refused through `dx` (DDV_Refuse) with a message that can
+    // be told again after the dialog has closed. None by default.
+    virtual void ProbeChecks(DataExchange& dx);
+    // The number of the design state that edit `id` shows, when the dialog
+    // binds it to one with a range; nothing otherwise.
+    virtual std::optional<BoundNumber> BoundNumberOf(int id) const;
 
     // --- controls ---
     Control* GetDlgItem(int id) const;

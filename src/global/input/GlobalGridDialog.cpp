@@ -103,24 +103,28 @@ void GlobalGridDialog::DDV_ProjectLength(fw::DataExchange& dx, double value)
     fw::DDV_MinMaxDouble(dx, value, -kolv::file::kMaxProjectNumber, kolv::file::kMaxProjectNumber);
 }
 
-void GlobalGridDialog::OnOK()
+std::vector<input::OkCheck> GlobalGridDialog::OkChecks()
 {
-    if (!UpdateData(true)) return;
-    if (MoveAlongEnterChain()) return;
-    if (GetFocusId() != fw::IDOK) return;
     const double height = theApp().m_runHeight * LengthFactor();
     // Equal corners and Y1 at the height of the wall pass: a grid of one
     // line or one point is valid. Each message leaves the keys in the value
     // it names first: X1, Y1, or the count it calls out of range.
     const auto outOfRange = [](int n) { return n < 1 || n > 100; };
-    const std::array<input::OkCheck, 4> checks{{
+    return {
         {[this] { return m_x2 < m_x1; }, [](CPolicing& p) { p.SetError1201(); }, 0, kX1},
         {[this] { return m_y2 < m_y1; }, [](CPolicing& p) { p.SetError1202(); }, 0, kY1},
         {[this, height] { return m_y1 < height; }, [height](CPolicing& p) { p.SetError1203(height); }, 0, kY1},
         {[this, outOfRange] { return outOfRange(m_nx) || outOfRange(m_ny); },
          [this](CPolicing& p) { p.SetError1204(m_nx); }, 0, outOfRange(m_nx) ? kNx : kNy},
-    }};
-    if (!RunChecks(checks)) return;
+    };
+}
+
+void GlobalGridDialog::OnOK()
+{
+    if (!UpdateData(true)) return;
+    if (MoveAlongEnterChain()) return;
+    if (GetFocusId() != fw::IDOK) return;
+    if (!RunChecks(OkChecks())) return;
     if (!CheckMore()) return;
     Store();
     m_accepted = 1;

@@ -17,6 +17,8 @@ public:
     // Enter along the chain; with the focus on OK the checks, then Store.
     void OnOK() override;
     void OnCancel() override;
+    // Errors 1201 to 1204, each on the value it names first.
+    std::vector<input::OkCheck> OkChecks() override;
 
     double m_x1 = 0.0, m_y1 = 0.0, m_x2 = 0.0, m_y2 = 0.0; // display lengths
     int m_nx = 11, m_ny = 11;

@@ -1,6 +1,5 @@
 #include "input/common/InputDialog.h"
 
-#include "engine/DialogRanges.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Document.h"
@@ -57,21 +56,6 @@ void InputDialog::BindNumber(int id, double& display, Quantity q, double* field)
 void InputDialog::BindNumber(int id, double& display, Quantity q, double* field, double min, double max)
 {
     m_numbers.push_back(NumberBinding{id, &display, q, field, true, min, max, 0.0, 0.0});
-}
-
-std::vector<sizes::DialogRange> InputDialog::RangedFields() const
-{
-    std::vector<sizes::DialogRange> ranges;
-    const fw::DialogTemplate& t = GetTemplate();
-    for (const NumberBinding& b : m_numbers) {
-        if (!b.ranged || !b.field) continue;
-        const auto c = std::find_if(t.controls.begin(), t.controls.end(),
-                                    [&](const fw::ControlTemplate& ct) { return ct.id == b.id; });
-        if (c == t.controls.end() || (c->style & (fw::st::Disabled | fw::st::Hidden)) != 0) continue;
-        ranges.push_back({b.field, FactorOf(b.quantity), b.min, b.max, std::string(t.caption),
-                          UnitText(b.quantity)});
-    }
-    return ranges;
 }
 
 bool InputDialog::StoreNumbers()
@@ -189,6 +173,27 @@ void InputDialog::KeepOpened(int id)
 {
     for (NumberBinding& b : m_numbers)
         if (b.id == id && b.field) *b.display = b.shown;
+}
+
+std::vector<OkCheck> InputDialog::OkChecks() { return {}; }
+
+void InputDialog::ProbeChecks(fw::DataExchange& dx)
+{
+    for (const OkCheck& check : OkChecks()) {
+        if (check.focusId == 0 || !check.fails || !check.fails()) continue;
+        CPolicing message;
+        message.m_kind = check.kind;
+        if (check.entry) check.entry(message);
+        fw::DDV_Refuse(dx, check.focusId, [message]() mutable { message.DoModal(); });
+    }
+}
+
+std::optional<fw::BoundNumber> InputDialog::BoundNumberOf(int id) const
+{
+    for (const NumberBinding& b : m_numbers)
+        if (b.id == id && b.ranged && b.field)
+            return fw::BoundNumber{b.field, FactorOf(b.quantity), b.min, b.max, UnitText(b.quantity)};
+    return std::nullopt;
 }
 
 bool InputDialog::RunChecks(std::span<const OkCheck> checks)

@@ -38,10 +38,6 @@
 
 class CPolicing;
 
-namespace sizes {
-struct DialogRange;
-}
-
 namespace input {
 
 // The resource-name label of every dialog.
@@ -93,10 +89,6 @@ public:
     // opener handed over) and is neither converted nor stored.
     void BindNumber(int id, double& display, Quantity q, double* field = nullptr);
     void BindNumber(int id, double& display, Quantity q, double* field, double min, double max);
-    // The numbers bound with a range to a field of the design state that
-    // the template lets the user reach, as this dialog shows them: what a
-    // project file brings is held to them (sizes::SetDialogRanges).
-    std::vector<sizes::DialogRange> RangedFields() const;
     // Writes every bound field: display value / factor, or the field's own
     // value when the member is still the one shown at opening. True when a
     // field now holds another number than before.
@@ -139,8 +131,19 @@ public:
     // false.
     bool RunChecks(std::span<const OkCheck> checks);
     bool RunCheck(const OkCheck& check);
+    // The dialog's own checks of OK that are data, in their order, for
+    // RunChecks in OnOK; a probe (fw::ProbeDialog) tests each that names
+    // a field on what the dialog shows as it opens. None by default.
+    virtual std::vector<OkCheck> OkChecks();
     // Shows one numbered message of the catalogue.
-    void ShowMessage(const std::function<void(CPolicing&)>& entry, int kind = 0);
+    static void ShowMessage(const std::function<void(CPolicing&)>& entry, int kind = 0);
+
+    // --- a probe ---
+    // Each check of OkChecks that names a field and fails is refused
+    // through `dx`, with its message ready to be told again.
+    void ProbeChecks(fw::DataExchange& dx) override;
+    // A number bound with a range to a field of the design state.
+    std::optional<fw::BoundNumber> BoundNumberOf(int id) const override;
 
     // Marks the open project modified: the active document of the main window.
     static void MarkProjectModified();

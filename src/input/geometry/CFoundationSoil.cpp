@@ -271,6 +271,35 @@ bool CFoundationSoil::UnitWeightOutside(double gamma) const
     return Imperial() ? (gamma < 10.0 || gamma > 635.0) : (gamma < 1.5 || gamma > 100.0);
 }
 
+std::vector<input::OkCheck> CFoundationSoil::OkChecks()
+{
+    std::vector<input::OkCheck> checks;
+    checks.push_back({[this] { return m_cFoundation < 0.001 && m_phiFoundation < 0.001; },
+                      [](CPolicing& p) { p.SetError130(); }, 0, 1360});
+    const bool imp = Imperial();
+    auto below = [imp](double g) { return imp ? g < 10.0 : g < 1.5; };
+    auto above = [imp](double g) { return imp ? g > 635.0 : g > 100.0; };
+    if (m_bridge) {
+        checks.push_back({[this, below] { return below(m_gammaFill); },
+                          [imp](CPolicing& p) { imp ? p.SetError141() : p.SetError140(); }, 0, 1191});
+        checks.push_back({[this, above] { return above(m_gammaFill); },
+                          [imp](CPolicing& p) { imp ? p.SetError143() : p.SetError142(); }, 0, 1191});
+    }
+    checks.push_back({[this, below] { return below(m_gammaReinforced); },
+                      [imp](CPolicing& p) { imp ? p.SetError132() : p.SetError131(); }, 0, 1187});
+    checks.push_back({[this, above] { return above(m_gammaReinforced); },
+                      [imp](CPolicing& p) { imp ? p.SetError134() : p.SetError133(); }, 0, 1187});
+    checks.push_back({[this, below] { return below(m_gammaRetained); },
+                      [imp](CPolicing& p) { imp ? p.SetError136() : p.SetError135(); }, 0, 1189});
+    checks.push_back({[this, above] { return above(m_gammaRetained); },
+                      [imp](CPolicing& p) { imp ? p.SetError138() : p.SetError137(); }, 0, 1189});
+    // The foundation's unit weight is checked here too, not only when its
+    // field is left: a value typed and confirmed with OK would pass otherwise.
+    checks.push_back({[this] { return UnitWeightOutside(m_gammaFoundation); }, [](CPolicing& p) { p.SetError139(); },
+                      0, 1359});
+    return checks;
+}
+
 void CFoundationSoil::OnOK()
 {
     MarkProjectModified();
@@ -305,38 +334,14 @@ void CFoundationSoil::OnOK()
     // A foundation without friction and cohesion is refused also after the
     // user went on past the note on friction angles above 40 degrees; the
     // friction angle is what a soil has.
-    if (!RunCheck({[this] { return m_cFoundation < 0.001 && m_phiFoundation < 0.001; },
-                   [](CPolicing& p) { p.SetError130(); }, 0, 1360}))
-        return;
+    const std::vector<input::OkCheck> checks = OkChecks();
+    if (!RunCheck(checks.front())) return;
     if (returnToCorrect == 1) {
         // Back to the friction angle the backslope exceeds.
         GotoDlgCtrl(beta > m_phiReinforced ? 1188 : 1190);
         return;
     }
-
-    const bool imp = Imperial();
-    auto below = [imp](double g) { return imp ? g < 10.0 : g < 1.5; };
-    auto above = [imp](double g) { return imp ? g > 635.0 : g > 100.0; };
-    std::vector<input::OkCheck> checks;
-    if (m_bridge) {
-        checks.push_back({[&] { return below(m_gammaFill); },
-                          [imp](CPolicing& p) { imp ? p.SetError141() : p.SetError140(); }, 0, 1191});
-        checks.push_back({[&] { return above(m_gammaFill); },
-                          [imp](CPolicing& p) { imp ? p.SetError143() : p.SetError142(); }, 0, 1191});
-    }
-    checks.push_back({[&] { return below(m_gammaReinforced); },
-                      [imp](CPolicing& p) { imp ? p.SetError132() : p.SetError131(); }, 0, 1187});
-    checks.push_back({[&] { return above(m_gammaReinforced); },
-                      [imp](CPolicing& p) { imp ? p.SetError134() : p.SetError133(); }, 0, 1187});
-    checks.push_back({[&] { return below(m_gammaRetained); },
-                      [imp](CPolicing& p) { imp ? p.SetError136() : p.SetError135(); }, 0, 1189});
-    checks.push_back({[&] { return above(m_gammaRetained); },
-                      [imp](CPolicing& p) { imp ? p.SetError138() : p.SetError137(); }, 0, 1189});
-    // The foundation's unit weight is checked here too, not only when its
-    // field is left: a value typed and confirmed with OK would pass otherwise.
-    checks.push_back({[&] { return UnitWeightOutside(m_gammaFoundation); }, [](CPolicing& p) { p.SetError139(); }, 0,
-                      1359});
-    if (!RunChecks(checks)) return;
+    if (!RunChecks(std::span(checks).subspan(1))) return;
 
     StoreNumbers();
     CQzApp& state = theApp();

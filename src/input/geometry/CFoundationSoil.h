@@ -17,6 +17,9 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
+    // Error No.130 first (a foundation soil without friction or cohesion),
+    // then the unit weights (Errors No.131 to No.143), each on its field.
+    std::vector<input::OkCheck> OkChecks() override;
 
     // Display units; the two cohesions of the fills are always 0.
     double m_gammaReinforced = 0, m_phiReinforced = 0, m_gammaRetained = 0, m_phiRetained = 0;

@@ -225,16 +225,22 @@ int CInteractionParm::EnterTarget(int from) const
     return 0;
 }
 
+std::vector<input::OkCheck> CInteractionParm::OkChecks()
+{
+    std::vector<input::OkCheck> checks;
+    for (int k = 0; k < 5; ++k)
+        checks.push_back({[this, k] { return m_ci[k] > 1.0; }, [](CPolicing& p) { p.SetError931(); },
+                          CPolicing::POLICING_CONFLICT, CiId(k)});
+    return checks;
+}
+
 void CInteractionParm::OnOK()
 {
     if (!ReadFields()) return;
     // Ci above 1.0 is refused in a field the user can reach, with the keys
     // in it; a greyed row (a type not in use, default or experimental
     // values) keeps what it holds.
-    for (int k = 0; k < 5; ++k)
-        if (!RunCheck({[this, k] { return m_ci[k] > 1.0; }, [](CPolicing& p) { p.SetError931(); },
-                       CPolicing::POLICING_CONFLICT, CiId(k)}))
-            return;
+    if (!RunChecks(OkChecks())) return;
     const int focus = GetFocusId();
     if (const int next = EnterTarget(focus)) {
         // A move to a field the user cannot reach does not take place.

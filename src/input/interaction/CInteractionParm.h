@@ -21,6 +21,8 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
+    // Ci above 1.0 (Error No.931), on each type's field.
+    std::vector<input::OkCheck> OkChecks() override;
 
     // Control ids.
     static int RhoId(int k) { return 1100 + k; }  // k = 0 for type #1

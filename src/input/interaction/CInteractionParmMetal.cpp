@@ -307,7 +307,7 @@ void CInteractionParmMetal::OnCalculator()
     if (!result.ok()) fw::AfxMessageBox(result.message, fw::MB_OK | fw::MB_ICONWARNING);
 }
 
-std::vector<input::OkCheck> CInteractionParmMetal::OkChecks() const
+std::vector<input::OkCheck> CInteractionParmMetal::OkChecks()
 {
     // Each check names the field it is about: a greyed one (default or
     // experimental values, a type not in use) is never refused and keeps

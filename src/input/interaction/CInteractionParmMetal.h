@@ -74,7 +74,7 @@ private:
     void FillDefaults();
     int EnterTarget(int from) const;
     // The refusals of OK, each on the field it names.
-    std::vector<input::OkCheck> OkChecks() const;
+    std::vector<input::OkCheck> OkChecks() override;
     // Error No.3616 on F* at the top; false: the user goes back to change it.
     bool AcceptFStarAtTheTop();
     KindSet SetOfCurrentKind() const;

@@ -69,6 +69,9 @@ constexpr fw::Color kBrown = fw::RGB(155, 100, 65);
 constexpr fw::Color kViolet = fw::RGB(128, 0, 255);
 constexpr fw::Color kBlue = fw::RGB(0, 0, 255);
 constexpr double kNoLayer = 100000.0; // elevations above this mark a slot without a layer
+// What the table takes (Error No.150), and what it shows 1.00 for.
+constexpr double kLeastFstar = 0.1, kMostFstar = 1000.0;
+bool ShownAsDefault(double v) { return v > kMostFstar || !(v > 0.0); }
 
 int I(double v) { return static_cast<int>(v); }
 
@@ -254,7 +257,7 @@ void CUserInputFstar::SetUpGrid()
         const double v = m_layerFstar[i];
         const std::string cells[3] = {layer ? fw::Format("%.2f", m_layerElevation[i]) : std::string(),
                                       layer ? fw::Format("%.2f", m_layerLength[i]) : std::string(),
-                                      v > 1000.0 || !(v > 0.0) ? std::string("1.00") : fw::Format("%.3f", v)};
+                                      ShownAsDefault(v) ? std::string("1.00") : fw::Format("%.3f", v)};
         for (int col = 1; col <= 3; ++col) {
             sp.SetCol(col);
             sp.SetRow(r);
@@ -262,7 +265,7 @@ void CUserInputFstar::SetUpGrid()
             sp.SetValue(cells[col - 1]);
         }
         // A value shown to three decimals is stored as it was until the user types over it.
-        if (v <= 1000.0 && v > 0.0) sp.Grid().SetCellNumber(3, r, v, cells[2]);
+        if (!ShownAsDefault(v)) sp.Grid().SetCellNumber(3, r, v, cells[2]);
     }
     // Heights and lengths are there to read: grey and closed to editing.
     sp.SetBlockMode(true);
@@ -360,7 +363,7 @@ void CUserInputFstar::OnOK()
     // range. Refused values are not stored: Cancel after this keeps what
     // was there.
     for (int i = 0; i < m_layerCount; ++i) {
-        if (m_layerFstar[i] <= 1000.0 && m_layerFstar[i] >= 0.1) continue;
+        if (m_layerFstar[i] <= kMostFstar && m_layerFstar[i] >= kLeastFstar) continue;
         ShowMessage([](CPolicing& p) { p.SetError150UserFStar(); });
         if (m_spread) m_spread->Grid().RefuseCell(3, i + 1);
         return;
@@ -376,6 +379,22 @@ void CUserInputFstar::OnOK()
         MarkProjectModified();
     }
     EndDialog(fw::IDOK);
+}
+
+void CUserInputFstar::ProbeChecks(fw::DataExchange& dx)
+{
+    CQzApp& app = theApp();
+    const int rows = std::clamp(m_layerCount, 0, 100);
+    for (int i = 0; i < rows; ++i) {
+        double& v = app.m_layerUserFstar[i];
+        if (v >= kLeastFstar && v <= kMostFstar) continue;
+        fw::BoundNumber bound{&v, 1.0, kLeastFstar, kMostFstar, ""};
+        // The table shows 1.00 for none, nothing or too much.
+        if (ShownAsDefault(v)) bound.shownOutside = 1.0;
+        CPolicing message;
+        message.SetError150UserFStar();
+        fw::DDV_RefuseNumber(dx, kGrid, bound, [message]() mutable { message.DoModal(); });
+    }
 }
 
 void CUserInputFstar::OnPaint(fw::DC& dc)

@@ -37,6 +37,9 @@ public:
 
     bool OnInitDialog() override;
     void OnOK() override;
+    // Each layer's F* of the design state outside what the table takes
+    // (Error No.150), held to what the table shows for it.
+    void ProbeChecks(fw::DataExchange& dx) override;
 
     static constexpr int kGrid = 2380;
     static constexpr int kDefault = 1013;

@@ -189,6 +189,25 @@ int CGeogrid::NextFocus(int from) const
     }
 }
 
+std::vector<input::OkCheck> CGeogrid::OkChecks()
+{
+    // A group left without a choice is refused where the Tab key enters
+    // it, its first option the user can reach. (A group out of reach is
+    // not asked.)
+    const auto stop = [this](int first) { return RadioGroupStop(first) ? RadioGroupStop(first) : first; };
+    return {
+        {[this] { return m_spacingOption == -1; }, [](CPolicing& p) { p.SetError144(); }, 0, stop(IDC_EQUAL)},
+        {[this] {
+             const CQzApp& app = theApp();
+             const bool noLengthNeeded = app.m_geometryKind == GEOMETRY_COMPLEX &&
+                                         (app.m_structureKind == STRUCTURE_TRAPEZOIDAL ||
+                                          app.m_structureKind == STRUCTURE_BACK_TO_BACK);
+             return m_lengthOption == -1 && !noLengthNeeded;
+         },
+         [this](CPolicing& p) { p.SetError145(m_lengthOption, m_spacingOption); }, 0, stop(IDC_UNIFORM_LENGTH)},
+    };
+}
+
 void CGeogrid::OnOK()
 {
     const bool read = UpdateData(true);
@@ -215,21 +234,7 @@ void CGeogrid::OnOK()
         };
         if (field && RefuseField(field, warn) && returnToChange) return;
     }
-    // A group left without a choice is refused where the Tab key enters
-    // it, its first option the user can reach. (A group out of reach is
-    // not asked.)
-    const auto stop = [this](int first) { return RadioGroupStop(first) ? RadioGroupStop(first) : first; };
-    const input::OkCheck checks[] = {
-        {[this] { return m_spacingOption == -1; }, [](CPolicing& p) { p.SetError144(); }, 0, stop(IDC_EQUAL)},
-        {[this, &app] {
-             const bool noLengthNeeded = app.m_geometryKind == GEOMETRY_COMPLEX &&
-                                         (app.m_structureKind == STRUCTURE_TRAPEZOIDAL ||
-                                          app.m_structureKind == STRUCTURE_BACK_TO_BACK);
-             return m_lengthOption == -1 && !noLengthNeeded;
-         },
-         [this](CPolicing& p) { p.SetError145(m_lengthOption, m_spacingOption); }, 0, stop(IDC_UNIFORM_LENGTH)},
-    };
-    if (!RunChecks(checks)) return;
+    if (!RunChecks(OkChecks())) return;
     app.m_spacingOption = m_spacingOption;
     app.m_lengthOption = m_lengthOption;
     StoreNumbers();

@@ -96,6 +96,13 @@ void CMetalMatsData::OnOK()
     if (!UpdateData(true)) return;
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
+    if (!RunChecks(OkChecks())) return;
+    StoreNumbers();
+    EndDialog(fw::IDOK);
+}
+
+std::vector<input::OkCheck> CMetalMatsData::OkChecks()
+{
     // The keys go to the first row below the range, or else to the first
     // above it; rows not in use are greyed and not checked.
     auto offending = [this](const double* values, double lo, double hi) {
@@ -107,13 +114,11 @@ void CMetalMatsData::OnOK()
     };
     const bool imperial = Imperial();
     const int badT = offending(m_thickness, imperial ? 0.039 : 1.0, imperial ? 3.9371 : 100.0);
-    if (!RunCheck({[badT] { return badT >= 0; }, [](CPolicing& p) { p.SetError256(); }, 0, kThickness + std::max(badT, 0)}))
-        return;
     const int badSt = offending(m_barSpacing, imperial ? 1.968 : 50.0, imperial ? 39.371 : 1000.0);
-    if (!RunCheck({[badSt] { return badSt >= 0; }, [](CPolicing& p) { p.SetError257(); }, 0, kSpacing + std::max(badSt, 0)}))
-        return;
-    StoreNumbers();
-    EndDialog(fw::IDOK);
+    return {
+        {[badT] { return badT >= 0; }, [](CPolicing& p) { p.SetError256(); }, 0, kThickness + std::max(badT, 0)},
+        {[badSt] { return badSt >= 0; }, [](CPolicing& p) { p.SetError257(); }, 0, kSpacing + std::max(badSt, 0)},
+    };
 }
 
 void CMetalMatsData::OnDefault()

@@ -10,6 +10,8 @@ public:
     CMetalMatsData();
     bool OnInitDialog() override;
     void OnOK() override;
+    // t and St of the rows in use (Errors No.256 and No.257).
+    std::vector<input::OkCheck> OkChecks() override;
 
     double m_thickness[5] = {};  // t, mm or in
     double m_barSpacing[5] = {}; // St, mm or in

@@ -3,6 +3,8 @@
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 
+#include <algorithm>
+
 namespace navigator {
 
 namespace {
@@ -265,6 +267,155 @@ std::vector<DialogStep> RouteButton(const NavigatorCase& c, NavButton button)
     case NavButton::CgmOption: return {Step("CCGM_TypeAorB")};
     }
     return {};
+}
+
+namespace {
+
+// The load dialogs of the loads a wall has: strip, isolated, point, horizontal.
+void LoadDialogs(std::vector<ReachedDialog>& out, int strip, int isolated, int point, int horizontal)
+{
+    if (strip) out.push_back({"CStripload"});
+    if (isolated) out.push_back({"CIsolatedLoad"});
+    if (point) out.push_back({"CPointLoad"});
+    if (horizontal) out.push_back({"CHorizontalLoad"});
+}
+
+// The wall's own dialog within the special structures, with what its
+// buttons open; none where the method or the mode refuses the structure.
+void StructureDialogs(const CQzApp& app, std::vector<ReachedDialog>& out)
+{
+    const int m = app.m_designMethod;
+    if (app.m_structureKind == STRUCTURE_BRIDGE_ABUTMENT) {
+        const bool nhi = IsMetalReinforcement(app.m_reinforcementKind) && m == METHOD_FHWA_NHI_10_024;
+        out.push_back({nhi ? "CBridgeAbutm_NHI" : "CBridgeAbutm"});
+        out.push_back({nhi ? "CAbutmGeometry_NHI" : "CAbutmGeometry"});
+        if (app.m_abutHasVerticalLoad) out.push_back({"CStriploadBridge"});
+        if (app.m_abutHasHorizontalLoad) out.push_back({"CHorizontalLoadBridge"});
+        return;
+    }
+    if (m == METHOD_FHWA_NHI_10_024) return;
+    switch (app.m_structureKind) {
+    case STRUCTURE_SUPERIMPOSED:
+        out.push_back({"CSuperImpos"});
+        LoadDialogs(out, app.m_superHasStripLoad, app.m_superHasIsolatedLoad, app.m_superHasPointLoad,
+                    app.m_superHasHorizontalLoad);
+        break;
+    case STRUCTURE_TRAPEZOIDAL:
+        if (app.m_mode != MODE_DESIGN) break;
+        out.push_back({"CTrapezoidal"});
+        LoadDialogs(out, app.m_trapHasStripLoad, app.m_trapHasIsolatedLoad, app.m_trapHasPointLoad,
+                    app.m_trapHasHorizontalLoad);
+        break;
+    case STRUCTURE_BACK_TO_BACK:
+        out.push_back({"CBackToBack"});
+        LoadDialogs(out, app.m_b2bHasStripLoad, app.m_b2bHasIsolatedLoad, app.m_b2bHasPointLoad,
+                    app.m_b2bHasHorizontalLoad);
+        break;
+    default: break;
+    }
+}
+
+// What the geosynthetic entry dialogs open for the project's choices.
+void GeosyntheticDialogs(const CQzApp& app, std::vector<ReachedDialog>& out)
+{
+    const int m = app.m_designMethod;
+    const bool lrfdTable = m == METHOD_AASHTO_2007 || m == METHOD_FHWA_NHI_10_024 || m == METHOD_AASHTO_2017;
+    const bool strap = app.m_strapFStarSource == FSTAR_STRAP_EXPERIMENTAL;
+    if (app.m_mode == MODE_DESIGN) {
+        const char* space = IsLrfdMethod(m) ? "CGeogridSpace_LRFD" : "CGeogridSpace";
+        switch (app.m_spacingOption) {
+        case SPACING_EQUAL_SINGLE: out.insert(out.end(), {{"CUVSpacing"}, {space}}); break;
+        case SPACING_OPTIMAL_SINGLE: out.insert(out.end(), {{"COptimalSpacing"}, {space}}); break;
+        case SPACING_MULTIPLE:
+            out.insert(out.end(), {{"CGeogridHowMany"}, {lrfdTable ? "CFiveTypeGeogridLRFD" : "CFiveTypeGeogrid"}});
+            break;
+        default: break;
+        }
+        const bool single = app.m_spacingOption == SPACING_EQUAL_SINGLE || app.m_spacingOption == SPACING_OPTIMAL_SINGLE;
+        out.push_back({strap ? "CInteraction_TaVO_Input" : "CInteractionParm",
+                       {{"types", single ? 1 : app.m_geoLastType + 1}}});
+        out.insert(out.end(), {{"CEarthPressure"}, {"CExternalK"}, {"CUserInput_Ka"}});
+        return;
+    }
+    const bool trapezoid = app.m_geometryKind == GEOMETRY_COMPLEX && app.m_structureKind == STRUCTURE_TRAPEZOIDAL;
+    if (!trapezoid) {
+        const char* table = m == METHOD_STIFFNESS_2020 ? "CFiveTypeGeogridA_Stifness"
+                            : lrfdTable              ? "CFiveTypeGeogridA_LRFD"
+                                                     : "CFiveTypeGeogridA";
+        out.insert(out.end(), {{"CGeogridHowManyA"}, {table}});
+    }
+    out.push_back({strap ? "CInteraction_TaVO_Input" : "CInteractionParmA", {{"types", app.m_geoLastTypeAnl + 1}}});
+    const bool ncma = app.m_ncmaActive == 1;
+    out.push_back({ncma ? "CNcmaEarthInternal" : "CEarthPressureA"});
+    if (ncma) out.push_back({"CNcmaExternal"});
+    else out.insert(out.end(), {{"CExternalK"}, {"CUserInput_Ka"}});
+}
+
+// What the metal entry dialogs open for the project's choices.
+void MetalDialogs(const CQzApp& app, std::vector<ReachedDialog>& out)
+{
+    const bool mats = app.m_reinforcementKind == REINF_METAL_MAT;
+    const bool lrfd = IsLrfdMethod(app.m_designMethod);
+    const bool design = app.m_mode == MODE_DESIGN;
+    out.push_back({mats ? "CMetalMatsData" : "CMetalStripData"});
+    out.push_back({design ? "CInteractionParmMetal" : "CInteractionParmMetalA"});
+    if (design) {
+        switch (app.m_spacingOption) {
+        case SPACING_EQUAL_SINGLE: out.push_back({lrfd ? "CMetalEqualSpacing_LRFD" : "CMetalEqualSpacing"}); break;
+        case SPACING_OPTIMAL_SINGLE:
+            out.insert(out.end(), {{"CMetalOptimalSpacing"}, {lrfd ? "CMetalOptimalData_LRFD" : "CMetalOptimalData"}});
+            break;
+        case SPACING_MULTIPLE:
+            out.insert(out.end(), {{"CMetalHowMany"}, {lrfd ? "CFiveTypeMetalsD_LRFD" : "CFiveTypeMetals"}});
+            break;
+        default: break;
+        }
+    } else if (!(app.m_geometryKind == GEOMETRY_COMPLEX && app.m_structureKind == STRUCTURE_TRAPEZOIDAL)) {
+        out.insert(out.end(), {{"CMetalHowManyA"}, {lrfd ? "CFiveTypeMetalA_LRFD" : "CFiveTypeMetalA"}});
+    }
+    if (app.m_internalMethod == INTERNAL_COHERENT_GRAVITY) out.push_back({"CEarthCoherentMass"});
+    else out.push_back({mats ? "CEarthPressureMetalGrid" : "CEarthPressureMetalStrip"});
+    out.insert(out.end(), {{"CExternalK"}, {"CUserInput_Ka"}});
+}
+
+} // namespace
+
+std::vector<ReachedDialog> ReachedDialogs(const CQzApp& app)
+{
+    const NavigatorCase c = CaseFromApp(app);
+    std::vector<ReachedDialog> out;
+    for (NavButton button : kAllButtons) {
+        // The internal method's radio and option choose; they hold no number.
+        if (button == NavButton::CoherentGravityMethod || button == NavButton::CgmOption) continue;
+        for (const DialogStep& step : RouteButton(c, button)) {
+            ReachedDialog d{step.className};
+            if (step.facingContext != kNoFacingContext) d.args.push_back({kArgFacingContext, step.facingContext});
+            out.push_back(d);
+        }
+    }
+    if (app.m_geometryKind == GEOMETRY_SIMPLE)
+        LoadDialogs(out, app.m_hasStripLoad, app.m_hasIsolatedLoad, app.m_hasPointLoad, app.m_hasHorizontalLoad);
+    else
+        StructureDialogs(app, out);
+    // The embedment, from the geometry, the soil or the structure dialog.
+    out.push_back({IsMethod56(app.m_designMethod) ? "CEmbedment_2020" : "CEmbedment"});
+    if (IsGeosynthetic(c)) GeosyntheticDialogs(app, out);
+    else MetalDialogs(app, out);
+    // The user's F* per layer, with the experimental option of the
+    // interaction parameters, which an ANALYSIS run of AASHTO 2017-2020 or
+    // the stiffness method takes.
+    if (c.mode != MODE_DESIGN && IsMethod56(c.designMethod) &&
+        app.m_interactionValueSource == INTERACTION_EXPERIMENTAL_FSTAR)
+        out.push_back({"CUserInputFstar"});
+    // The global search asks for its grid each time it starts.
+    out.push_back({"CGlobalROR", {}, false});
+    out.push_back({"CGlobalSearchGrid", {}, false});
+    // A dialog two choices reach is read once.
+    std::vector<ReachedDialog> once;
+    for (ReachedDialog& d : out)
+        if (std::ranges::none_of(once, [&](const ReachedDialog& o) { return o.className == d.className; }))
+            once.push_back(std::move(d));
+    return once;
 }
 
 std::string NavigatorTitle(const NavigatorCase& c)

@@ -1,8 +1,7 @@
 #include "manager/run/CStartRun.h"
 
-#include "engine/DialogRanges.h"
 #include "engine/ValuesBeyondReach.h"
-#include "manager/navigator/NavigatorRouting.h"
+#include "manager/run/ReachedDialogChecks.h"
 #include "messages/CPolicing.h"
 #include "messages/CPolicingLarge.h"
 #include "messages/CPolicingThree.h"
@@ -20,6 +19,7 @@
 #include "framework/ui/DialogRegistry.h"
 #include "framework/ui/Document.h"
 #include "framework/ui/FrameWindow.h"
+#include "framework/ui/MessageBox.h"
 #include "framework/ui/WaitCursor.h"
 
 #include <algorithm>
@@ -191,7 +191,7 @@ bool CStartRun::RunPreliminarySteps()
         msg.DoModal();
     }
 
-    BringBackValuesBeyondReach();
+    if (!BringBackValuesBeyondReach(true)) return false;
     app.m_kaRootTerm = 1.0;
     PrepareWallModel();
     SetUpRunLayout();
@@ -209,22 +209,43 @@ bool CStartRun::RunPreliminarySteps()
     return true;
 }
 
-void CStartRun::BringBackValuesBeyondReach()
+namespace {
+
+// Where the user meets a field a dialog refuses: `label (dialog "title")`.
+std::string PlaceOf(const reach::ValueRefused& r)
+{
+    const std::string label = r.refusal.label.empty() ? std::string("a field") : r.refusal.label;
+    return label + " (dialog \"" + r.dialog + "\")";
+}
+
+// The message on one line: its line breaks and runs of blanks as one blank.
+std::string OneLine(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        const bool blank = c == ' ' || c == '\n' || c == '\r' || c == '\t';
+        if (blank && (out.empty() || out.back() == ' ')) continue;
+        out += blank ? ' ' : c;
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+// What the dialog tells of it: "No.425: Distributed surcharge should be
+// positive or zero." or "Enter a number between 1 and 1000."
+std::string WhyRefused(const fw::FieldRefusal& r)
+{
+    const std::string said = OneLine(r.message);
+    return r.number != 0 ? "No." + std::to_string(r.number) + ": " + said : said;
+}
+
+} // namespace
+
+bool CStartRun::BringBackValuesBeyondReach(bool run)
 {
     CQzApp& app = App();
     const std::vector<sizes::ValueBroughtBack> changed = sizes::BringBackValuesBeyondReach(app);
-    // Of two forms of a dialog, the one the navigator opens for this
-    // project; a dialog opened from within another is always reached.
-    const navigator::NavigatorCase route = navigator::CaseFromApp(app);
-    const auto reached = [&route](std::string_view dialogClass) {
-        if (!navigator::FindNavigatorDialog(dialogClass)) return true;
-        for (navigator::NavButton button : navigator::kAllButtons)
-            for (const navigator::DialogStep& step : navigator::RouteButton(route, button))
-                if (step.className == dialogClass) return true;
-        return false;
-    };
-    const std::vector<sizes::ValueOutOfRange> outside = sizes::BringIntoDialogRanges(app, reached);
-    if (changed.empty() && outside.empty()) return;
+    const reach::ReachedOutcome reached = reach::CheckReachedDialogs(app);
     using Unit = CPolicingLarge::Unit;
     const UnitFactors f = UnitFactorsFor(app.m_unitSystem);
     std::vector<CPolicingLarge::ValueSetBack> shown;
@@ -240,17 +261,35 @@ void CStartRun::BringBackValuesBeyondReach()
         }
         shown.push_back({kolv::file::FieldAsTheUserSeesIt(c.field), c.was * factor, c.now * factor, unit, "", ""});
     }
-    for (const sizes::ValueOutOfRange& o : outside) {
-        const std::string name = kolv::file::NameOfStoredNumber(app, o.range.field);
-        const std::string unit = o.range.unit.empty() ? "" : " " + o.range.unit;
-        shown.push_back({kolv::file::FieldLabelAsTheUserSeesIt(name) + " (dialog \"" + o.range.dialog + "\")", o.was,
-                         o.now, Unit::Given, unit,
-                         fw::FormatDouble(o.range.least) + " to " + fw::FormatDouble(o.range.most) + unit});
+    for (const reach::NumberHeld& h : reached.held) {
+        const std::string name = kolv::file::NameOfStoredNumber(app, h.bound.field);
+        const std::string label = name.empty() ? h.label : kolv::file::FieldLabelAsTheUserSeesIt(name);
+        const std::string unit = h.bound.unit.empty() ? "" : " " + h.bound.unit;
+        shown.push_back({label + " (dialog \"" + h.dialog + "\")", h.was, h.now, Unit::Given, unit,
+                         fw::FormatDouble(h.bound.least) + " to " + fw::FormatDouble(h.bound.most) + unit});
     }
-    CPolicingLarge note(RunParentWindow());
-    note.m_kind = CPolicingLarge::KIND_NOTE;
-    note.SetNote2008(shown);
-    note.DoModal();
+    std::vector<CPolicingLarge::ValueRefused> refused;
+    if (!run)
+        for (const reach::ValueRefused& r : reached.refused)
+            refused.push_back({PlaceOf(r), r.refusal.value, WhyRefused(r.refusal)});
+    if (!shown.empty() || !refused.empty()) {
+        CPolicingLarge note(RunParentWindow());
+        note.m_kind = CPolicingLarge::KIND_NOTE;
+        note.SetNote2008(shown, refused);
+        note.DoModal();
+    }
+    if (!run) return true;
+    // The first the run uses, told as its dialog tells it; the framework's
+    // own words say where.
+    for (const reach::ValueRefused& r : reached.refused) {
+        if (!r.wallRun) continue;
+        if (r.refusal.number != 0 && r.refusal.tell)
+            r.refusal.tell();
+        else
+            fw::AfxMessageBox(PlaceOf(r) + ":  " + r.refusal.value + "\n\n" + r.refusal.message, fw::MB_ICONWARNING);
+        return false;
+    }
+    return true;
 }
 
 bool CStartRun::RefuseLayout()

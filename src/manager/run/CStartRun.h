@@ -46,11 +46,15 @@ public:
     // tells the run whether to stop.
     void CheckInputBeforeRun();
 
-    // The structure's values that no dialog lets the user change and the
-    // run computes with, brought back where the file held what no dialog
-    // would take (ValuesBeyondReach.h); a note names each. When the
-    // project opens and when a run starts.
-    void BringBackValuesBeyondReach();
+    // The values that no dialog lets the user change and the run computes
+    // with, brought back where the file held what no dialog would take
+    // (ValuesBeyondReach.h), and what the dialogs the project reaches
+    // would refuse (ReachedDialogChecks.h): a number a dialog binds with a
+    // range is held to it, any other refusal stands. When the project opens
+    // (`run` false) a note names all of it; when a run starts, a note names
+    // what was brought back and the first value a dialog refuses is told as
+    // that dialog tells it: false, the run stops there.
+    bool BringBackValuesBeyondReach(bool run = false);
 
     // Default interaction coefficients (the DESIGN set or the ANALYSIS set)
     // from the friction angle and the reinforcement data.

@@ -1,0 +1,58 @@
+#pragma once
+// What a dialog would refuse of what it shows, found without showing it.
+// A project file may hold a number its dialog would refuse (a factor of
+// safety of 0.5 where the dialog takes 1 to 1000, a negative surcharge);
+// the dialog itself knows its ranges and its checks, wherever they are
+// written. So the dialog is opened as its opener opens it, unseen, its
+// fields are read as its OK reads them, and each refusal is recorded
+// instead of told: the field, its label, its text and the message.
+
+#include "framework/ui/Dialog.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fw {
+
+struct DialogArgs;
+
+// A field the dialog would refuse as it opened, untouched.
+struct FieldRefusal {
+    int control = 0;
+    std::string label;   // what labels the field in the dialog (LabelOf)
+    std::string value;   // the text the field shows
+    std::string message; // the message the dialog tells, as its box reads
+    int number = 0;      // the message's number; 0 for the framework's own
+    // The number of the design state behind the field, with its range,
+    // when the dialog binds one (Dialog::BoundNumberOf).
+    std::optional<BoundNumber> bound;
+    // Tells the refusal again, as the dialog does, after it has closed.
+    std::function<void()> tell;
+};
+
+struct DialogProbe {
+    bool opened = false;
+    std::string caption; // the title, as its title bar reads
+    // In the order of its data exchange, then of its own checks.
+    std::vector<FieldRefusal> refusals;
+};
+
+// Opens `className` through the registry of dialogs with `args`, as its
+// opener does, with nothing shown: a dialog or message it raises takes its
+// default answer unseen. Once open, its fields are read as its OK reads
+// them and its own checks run (Dialog::ProbeChecks); a field the user can
+// reach that would be refused is recorded. The dialog then ends as
+// cancelled. What it writes into the design state meanwhile is the
+// caller's to undo.
+DialogProbe ProbeDialog(std::string_view className, DialogArgs& args);
+
+// The text that labels control `id` as the user reads it: the text left of
+// it on its line, or, in a table whose rows are numbered, the heading of
+// its column with the row ("Creep RFc (row 2)"); blanks collapsed, without
+// a closing ':' or '='. Empty when nothing labels it.
+std::string LabelOf(const Dialog& dialog, int id);
+
+} // namespace fw
