@@ -192,7 +192,7 @@ std::optional<fw::BoundNumber> InputDialog::BoundNumberOf(int id) const
 {
     for (const NumberBinding& b : m_numbers)
         if (b.id == id && b.ranged && b.field)
-            return fw::BoundNumber{b.field, FactorOf(b.quantity), b.min, b.max, UnitText(b.quantity)};
+            return fw::BoundNumber{b.field, FactorOf(b.quantity), b.min, b.max, UnitText(b.quantity), {}};
     return std::nullopt;
 }
 

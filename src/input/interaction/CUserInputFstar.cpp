@@ -388,7 +388,7 @@ void CUserInputFstar::ProbeChecks(fw::DataExchange& dx)
     for (int i = 0; i < rows; ++i) {
         double& v = app.m_layerUserFstar[i];
         if (v >= kLeastFstar && v <= kMostFstar) continue;
-        fw::BoundNumber bound{&v, 1.0, kLeastFstar, kMostFstar, ""};
+        fw::BoundNumber bound{&v, 1.0, kLeastFstar, kMostFstar, "", {}};
         // The table shows 1.00 for none, nothing or too much.
         if (ShownAsDefault(v)) bound.shownOutside = 1.0;
         CPolicing message;
