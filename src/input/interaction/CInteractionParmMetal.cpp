@@ -17,6 +17,9 @@
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace {
 
 namespace layout {
@@ -122,14 +125,6 @@ CInteractionParmMetal::KindSet CInteractionParmMetal::SetOfCurrentKind() const
                        app.m_metalRho6mSmooth}
              : KindSet{app.m_metalFStarTopSmoothAnl, app.m_metalFStar6mSmoothAnl, app.m_metalRhoTopSmoothAnl,
                        app.m_metalRho6mSmoothAnl};
-}
-
-CInteractionParmMetal::KindSet CInteractionParmMetal::GeneralSet() const
-{
-    CQzApp& app = theApp();
-    return m_variant == Variant::Design
-               ? KindSet{app.m_metalFStarTop, app.m_metalFStar6m, app.m_metalRhoTop, app.m_metalRho6m}
-               : KindSet{app.m_metalFStarTopAnl, app.m_metalFStar6mAnl, app.m_metalRhoTopAnl, app.m_metalRho6mAnl};
 }
 
 void CInteractionParmMetal::DoDataExchange(fw::DataExchange& dx)
@@ -376,19 +371,28 @@ void CInteractionParmMetal::OnOK()
     if (!RunChecks(OkChecks())) return;
     if (!AcceptFStarAtTheTop()) return;
 
-    const KindSet general = GeneralSet();
-    const KindSet kind = SetOfCurrentKind();
-    double* alpha = AlphaField();
-    for (int k = 0; k < 5; ++k) {
-        alpha[k] = m_alpha[k];
-        for (const KindSet& s : {general, kind}) {
-            s.fStarTop[k] = m_fStarTop[k];
-            s.fStar6m[k] = m_fStar6m[k];
-            s.rhoTop[k] = m_rhoTop[k];
-            s.rho6m[k] = m_rho6m[k];
+    // The values go into the set of the current kind, the one the run reads,
+    // and only where the run takes them from the user: under default values
+    // the run derives them itself from the soil and the grid or strip data,
+    // so the defaults shown here are not stored over what the set holds.
+    CQzApp& app = theApp();
+    bool changed = app.m_interactionValueSource != m_valueSource;
+    if (m_valueSource != INTERACTION_DEFAULT_VALUES) {
+        const KindSet kind = SetOfCurrentKind();
+        double* alpha = AlphaField();
+        const auto store = [&changed](double& field, double value) {
+            if (std::bit_cast<std::uint64_t>(field) != std::bit_cast<std::uint64_t>(value)) changed = true;
+            field = value;
+        };
+        for (int k = 0; k < 5; ++k) {
+            store(alpha[k], m_alpha[k]);
+            store(kind.fStarTop[k], m_fStarTop[k]);
+            store(kind.fStar6m[k], m_fStar6m[k]);
+            store(kind.rhoTop[k], m_rhoTop[k]);
+            store(kind.rho6m[k], m_rho6m[k]);
         }
     }
-    theApp().m_interactionValueSource = m_valueSource;
-    MarkProjectModified();
+    app.m_interactionValueSource = m_valueSource;
+    if (changed) MarkProjectModified();
     EndDialog(fw::IDOK);
 }

@@ -121,6 +121,7 @@ bool LayoutEditor::OnInitDialog()
     m_stressFactor = u.steelStrength;
     m_areaFactor = u.area;
     m_spacingInputFactor = m_imperial ? 0.0833333 : 0.01;
+    m_openedCount = std::clamp(m_layerCount, 0, kMaxLayers);
     const double f = m_lengthFactor;
 
     auto keep = [f](std::map<double, double>& storedOf, double stored) {
@@ -573,9 +574,13 @@ void LayoutEditor::OnOK()
         return;
     }
 
+    // A slot that held a layer and holds none now is cleared; the slots past
+    // the layers the state held keep what they hold (nothing reads them, and
+    // an untouched OK stores nothing new).
     const int count = std::clamp(m_layerCount, 0, kMaxLayers);
+    const int cleared = std::max(count, m_openedCount);
     for (const LayoutStore& st : Stores()) {
-        for (int i = 0; i < kMaxLayers; ++i) {
+        for (int i = 0; i < cleared; ++i) {
             const bool layer = i < count;
             if (st.types) {
                 st.types[i] = layer ? m_layerType[i] : static_cast<int>(st.fill);

@@ -101,6 +101,7 @@ public:
 
     // --- the working list, display units ---
     int m_layerCount = 0;
+    int m_openedCount = 0; // the layers the state held when the editor opened
     double m_layerElevation[kSlots] = {};
     double m_layerLength[kSlots] = {};
     double m_layerShEntry[kSlots] = {};
