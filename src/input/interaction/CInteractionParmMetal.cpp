@@ -17,9 +17,6 @@
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 
-#include <bit>
-#include <cstdint>
-
 namespace {
 
 namespace layout {
@@ -97,8 +94,19 @@ CInteractionParmMetal::CInteractionParmMetal(Variant variant, fw::Window* parent
     : input::InputDialog(variant == Variant::Design ? layout::kDesign : layout::kAnalysis, kEvents, parent),
       m_variant(variant)
 {
-    const double* alpha = AlphaField();
-    for (int k = 0; k < 5; ++k) m_alpha[k] = alpha[k];
+    // Each field bound to its place in the set of the current kind (α to
+    // the one array of all kinds): a value the user leaves as shown goes
+    // back to the last bit. The data exchange below, with its ranges in
+    // their order, reads and shows them.
+    const KindSet set = SetOfCurrentKind();
+    double* alpha = AlphaField();
+    for (int k = 0; k < 5; ++k) {
+        BindNumber(AlphaId(k), m_alpha[k], input::Quantity::None, &alpha[k]);
+        BindNumber(FStarTopId(k), m_fStarTop[k], input::Quantity::None, &set.fStarTop[k]);
+        BindNumber(FStar6mId(k), m_fStar6m[k], input::Quantity::None, &set.fStar6m[k]);
+        BindNumber(RhoTopId(k), m_rhoTop[k], input::Quantity::None, &set.rhoTop[k]);
+        BindNumber(Rho6mId(k), m_rho6m[k], input::Quantity::None, &set.rho6m[k]);
+    }
     m_valueSource = theApp().m_interactionValueSource;
 }
 
@@ -159,13 +167,6 @@ bool CInteractionParmMetal::OnInitDialog()
     fw::SizeBracesToTheirBoxes(*this);
     const bool shown = input::InputDialog::OnInitDialog();
     m_imperial = app.m_unitSystem == UNITS_IMPERIAL ? 1 : 0;
-    const KindSet set = SetOfCurrentKind();
-    for (int k = 0; k < 5; ++k) {
-        m_fStarTop[k] = set.fStarTop[k];
-        m_fStar6m[k] = set.fStar6m[k];
-        m_rhoTop[k] = set.rhoTop[k];
-        m_rho6m[k] = set.rho6m[k];
-    }
     m_lastType = analysis ? app.m_metalLastTypeAnl : (app.m_spacingOption == SPACING_MULTIPLE ? app.m_metalLastType : 0);
     if (m_lastType < 0) m_lastType = 0;
     if (m_lastType > 4) m_lastType = 4;
@@ -377,21 +378,7 @@ void CInteractionParmMetal::OnOK()
     // so the defaults shown here are not stored over what the set holds.
     CQzApp& app = theApp();
     bool changed = app.m_interactionValueSource != m_valueSource;
-    if (m_valueSource != INTERACTION_DEFAULT_VALUES) {
-        const KindSet kind = SetOfCurrentKind();
-        double* alpha = AlphaField();
-        const auto store = [&changed](double& field, double value) {
-            if (std::bit_cast<std::uint64_t>(field) != std::bit_cast<std::uint64_t>(value)) changed = true;
-            field = value;
-        };
-        for (int k = 0; k < 5; ++k) {
-            store(alpha[k], m_alpha[k]);
-            store(kind.fStarTop[k], m_fStarTop[k]);
-            store(kind.fStar6m[k], m_fStar6m[k]);
-            store(kind.rhoTop[k], m_rhoTop[k]);
-            store(kind.rho6m[k], m_rho6m[k]);
-        }
-    }
+    if (m_valueSource != INTERACTION_DEFAULT_VALUES && StoreNumbers()) changed = true;
     app.m_interactionValueSource = m_valueSource;
     if (changed) MarkProjectModified();
     EndDialog(fw::IDOK);
