@@ -48,6 +48,7 @@ const Unpressed kUnpressed[] = {
     {"", "TRUNCATE", 0, "rounds the numbers the dialog shows: an edit (TRUNCATE_W too)"},
     {"", "CALCULATOR", 0, "starts the desktop's calculator, a program of its own"},
     {"", "Insert values corresponding to given Cu", 0, "fills F* and rho from Cu: an edit"},
+    {"", "Insert values corresponding to given t, St", 0, "fills F* and rho from t and St: an edit"},
     {"", "Click to add top layer", 0, "adds a layer: an edit"},
     {"", "Click to delete top layer", 0, "deletes a layer: an edit"},
     {"IDD_SEISMIC_EXTERN_2020", "", 2652, "answers the question: no seismic analysis"},
@@ -296,43 +297,6 @@ const Known kMendedElsewhere[] = {
     {"seismic_aashto_2017.ZIRk, facing 3", "m_connCRultValue", "IDD_GEOGRID_CRultCRcr_2020"},
     {"seismic_aashto_2017.ZIRk, facing 3", "m_connCRcrValue", "IDD_GEOGRID_CRultCRcr_2020"},
     {"seismic_aashto_2017.ZIRk, facing 3", "m_connSigma2020", "IDD_GEOGRID_CRultCRcr_2020"},
-    // The metal interaction parameters: OK stores the default F* and rho
-    // over the values stored.
-    {"steel_strip_wall_imperial.ZIRk", "m_metalFStarTopAnl", "IDD_INTERACTION_PARM_METAL_A"},
-    {"steel_strip_wall_imperial.ZIRk", "m_metalFStar6mAnl", "IDD_INTERACTION_PARM_METAL_A"},
-    {"steel_strip_wall_imperial.ZIRk", "m_metalRhoTopAnl", "IDD_INTERACTION_PARM_METAL_A"},
-    {"steel_strip_wall_imperial.ZIRk", "m_metalRho6mAnl", "IDD_INTERACTION_PARM_METAL_A"},
-    {"bar_mat_wall.ZIRk", "m_metalFStarTop", "IDD_INTERACTION_PARM_METAL"},
-    {"bar_mat_wall.ZIRk", "m_metalRhoTop", "IDD_INTERACTION_PARM_METAL"},
-    {"bar_mat_wall.ZIRk", "m_metalRho6m", "IDD_INTERACTION_PARM_METAL"},
-    {"bar_mat_wall.ZIRk", "m_metalFStarTopMats", "IDD_INTERACTION_PARM_METAL"},
-    {"bar_mat_wall.ZIRk", "m_metalRhoTopMats", "IDD_INTERACTION_PARM_METAL"},
-    {"bar_mat_wall.ZIRk", "m_metalRho6mMats", "IDD_INTERACTION_PARM_METAL"},
-    {"seismic_lrfd.ZIRk", "m_metalFStarTop", "IDD_INTERACTION_PARM_METAL"},
-    {"seismic_lrfd.ZIRk", "m_metalFStar6m", "IDD_INTERACTION_PARM_METAL"},
-    {"seismic_lrfd.ZIRk", "m_metalRhoTop", "IDD_INTERACTION_PARM_METAL"},
-    {"seismic_lrfd.ZIRk", "m_metalRho6m", "IDD_INTERACTION_PARM_METAL"},
-    // The metal reinforcement: the equal-spacing dialogs (the spacing
-    // option chosen again) store their own defaults and the display-unit
-    // noise of b and Fy; the five types and the layers of ANALYSIS store
-    // the noise of type 2 and clear the spacing of the layers past the last.
-    {"bar_mat_wall.ZIRk", "m_metalWidthB", "IDD_METAL_EQUAL_SPACING"},
-    {"bar_mat_wall.ZIRk", "m_metalFy", "IDD_METAL_EQUAL_SPACING"},
-    {"bar_mat_wall.ZIRk", "m_metalWidthBMats", "IDD_METAL_EQUAL_SPACING"},
-    {"bar_mat_wall.ZIRk", "m_metalFyMats", "IDD_METAL_EQUAL_SPACING"},
-    {"seismic_lrfd.ZIRk", "m_metalD1", "IDD_METAL_EQUAL_SPACING_LRFD"},
-    {"seismic_lrfd.ZIRk", "m_metalSv", "IDD_METAL_EQUAL_SPACING_LRFD"},
-    {"seismic_lrfd.ZIRk", "m_metalSh", "IDD_METAL_EQUAL_SPACING_LRFD"},
-    {"seismic_lrfd.ZIRk", "m_metalWidthB", "IDD_METAL_EQUAL_SPACING_LRFD"},
-    {"seismic_lrfd.ZIRk", "m_metalFy", "IDD_METAL_EQUAL_SPACING_LRFD"},
-    {"seismic_lrfd.ZIRk", "m_metalWidthBStrips", "IDD_METAL_EQUAL_SPACING_LRFD"},
-    {"seismic_lrfd.ZIRk", "m_metalFyStrips", "IDD_METAL_EQUAL_SPACING_LRFD"},
-    {"steel_strip_wall_imperial.ZIRk", "m_metalTypeFyAnl", "IDD_FIVETYPE_METAL_A_LRFD"},
-    {"steel_strip_wall_imperial.ZIRk", "m_metalTypeWidthBAnl", "IDD_FIVETYPE_METAL_A_LRFD"},
-    {"steel_strip_wall_imperial.ZIRk", "m_metalTypeAcAnl", "IDD_FIVETYPE_METAL_A_LRFD"},
-    {"steel_strip_wall_imperial.ZIRk", "m_metalLayerShAnl", "IDD_HEIGHT_STRENGTH_METAL_A"},
-    // The geosynthetic layers of ANALYSIS store the length of a new layer.
-    {"back_to_back.ZIRk", "m_newLayerLength", "IDD_HEIGHT_STRENGTH_A"},
     // The bridge seat's load: under the other units the stored 1 m is
     // refused as below 3.3 ft.
     {"bridge_abutment.ZIRk, other units", "No.405", "IDD_STRIP_LOAD_BRIDGE"},

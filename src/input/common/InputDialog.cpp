@@ -72,6 +72,16 @@ bool InputDialog::StoreNumbers()
     return changed;
 }
 
+void InputDialog::ShowFieldAnew(int id)
+{
+    for (NumberBinding& b : m_numbers)
+        if (b.id == id && b.field) {
+            *b.display = fw::ShownValue(*b.field * FactorOf(b.quantity));
+            b.opened = *b.field;
+            b.shown = *b.display;
+        }
+}
+
 bool InputDialog::ShowsOpened(int id) const
 {
     for (const NumberBinding& b : m_numbers)

@@ -98,6 +98,10 @@ public:
     // what it showed at opening, what the field itself showed then, so that
     // an untouched OK gives its stored number back to the last bit.
     void SetDerived(int id, double value, std::initializer_list<int> sources);
+    // The bound member of edit `id` shows its field anew, as at opening (a
+    // database the dialog opened wrote it): OK then gives back, to the last
+    // bit, what the field holds now, until the user types.
+    void ShowFieldAnew(int id);
     // Reads every bound edit that holds a number into its member, without
     // a message or a focus move; false when one did not read (its member
     // keeps its value). For handlers that must keep what was typed.

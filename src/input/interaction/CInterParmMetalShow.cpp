@@ -86,31 +86,24 @@ bool CInterParmMetalShow::OnInitDialog()
                            : "\nNOTE:    At depths between 0 and   6 m,  F* is linearly interpolated.";
 
     const bool strip = app.m_reinforcementKind == REINF_METAL_STRIP;
-    const double *rhoTop, *rho6m, *fTop, *f6m, *alpha;
-    if (analysis) {
-        rhoTop = app.m_metalRhoTopAnl;
-        rho6m = app.m_metalRho6mAnl;
-        fTop = app.m_metalFStarTopAnl;
-        f6m = app.m_metalFStar6mAnl;
-        alpha = app.m_metalAlphaAnl;
-    } else if (strip && app.m_steelStripSurface == STEEL_STRIP_SMOOTH) {
-        rhoTop = app.m_metalRhoTopSmooth;
-        rho6m = app.m_metalRho6mSmooth;
-        fTop = app.m_metalFStarTopSmooth;
-        f6m = app.m_metalFStar6mSmooth;
-        alpha = app.m_metalAlpha;
+    // The set of the current kind, the one the run read, in either mode.
+    const double *rhoTop, *rho6m, *fTop, *f6m;
+    const double* alpha = analysis ? app.m_metalAlphaAnl : app.m_metalAlpha;
+    if (strip && app.m_steelStripSurface == STEEL_STRIP_SMOOTH) {
+        rhoTop = analysis ? app.m_metalRhoTopSmoothAnl : app.m_metalRhoTopSmooth;
+        rho6m = analysis ? app.m_metalRho6mSmoothAnl : app.m_metalRho6mSmooth;
+        fTop = analysis ? app.m_metalFStarTopSmoothAnl : app.m_metalFStarTopSmooth;
+        f6m = analysis ? app.m_metalFStar6mSmoothAnl : app.m_metalFStar6mSmooth;
     } else if (strip) { // ribbed strips and the third strip kind
-        rhoTop = app.m_metalRhoTopRibbed;
-        rho6m = app.m_metalRho6mRibbed;
-        fTop = app.m_metalFStarTopRibbed;
-        f6m = app.m_metalFStar6mRibbed;
-        alpha = app.m_metalAlpha;
+        rhoTop = analysis ? app.m_metalRhoTopRibbedAnl : app.m_metalRhoTopRibbed;
+        rho6m = analysis ? app.m_metalRho6mRibbedAnl : app.m_metalRho6mRibbed;
+        fTop = analysis ? app.m_metalFStarTopRibbedAnl : app.m_metalFStarTopRibbed;
+        f6m = analysis ? app.m_metalFStar6mRibbedAnl : app.m_metalFStar6mRibbed;
     } else {
-        rhoTop = app.m_metalRhoTopMats;
-        rho6m = app.m_metalRho6mMats;
-        fTop = app.m_metalFStarTopMats;
-        f6m = app.m_metalFStar6mMats;
-        alpha = app.m_metalAlpha;
+        rhoTop = analysis ? app.m_metalRhoTopMatsAnl : app.m_metalRhoTopMats;
+        rho6m = analysis ? app.m_metalRho6mMatsAnl : app.m_metalRho6mMats;
+        fTop = analysis ? app.m_metalFStarTopMatsAnl : app.m_metalFStarTopMats;
+        f6m = analysis ? app.m_metalFStar6mMatsAnl : app.m_metalFStar6mMats;
     }
     const int n = (analysis ? app.m_metalLastTypeAnl : app.m_metalLastType) + 1;
     for (int k = 0; k < 5; ++k) {

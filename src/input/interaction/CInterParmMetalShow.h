@@ -2,8 +2,8 @@
 // Read-only displays of the metal interaction parameters (ρ and F* at the
 // top and at 6 m and below, and α, per type) for the "INTERFACE" buttons
 // of the result screens. One class for the DESIGN display and its
-// ANALYSIS twin; nothing is written back. The DESIGN display lists the set
-// of the current metal kind; the third strip kind shows the ribbed set,
+// ANALYSIS twin; nothing is written back. Both list the set of the current
+// metal kind of their mode, which the run read; the third strip kind shows the ribbed set,
 // where the metal interaction dialog keeps that kind's values.
 
 #include "input/common/InputDialog.h"

@@ -94,8 +94,19 @@ CInteractionParmMetal::CInteractionParmMetal(Variant variant, fw::Window* parent
     : input::InputDialog(variant == Variant::Design ? layout::kDesign : layout::kAnalysis, kEvents, parent),
       m_variant(variant)
 {
-    const double* alpha = AlphaField();
-    for (int k = 0; k < 5; ++k) m_alpha[k] = alpha[k];
+    // Each field bound to its place in the set of the current kind (α to
+    // the one array of all kinds): a value the user leaves as shown goes
+    // back to the last bit. The data exchange below, with its ranges in
+    // their order, reads and shows them.
+    const KindSet set = SetOfCurrentKind();
+    double* alpha = AlphaField();
+    for (int k = 0; k < 5; ++k) {
+        BindNumber(AlphaId(k), m_alpha[k], input::Quantity::None, &alpha[k]);
+        BindNumber(FStarTopId(k), m_fStarTop[k], input::Quantity::None, &set.fStarTop[k]);
+        BindNumber(FStar6mId(k), m_fStar6m[k], input::Quantity::None, &set.fStar6m[k]);
+        BindNumber(RhoTopId(k), m_rhoTop[k], input::Quantity::None, &set.rhoTop[k]);
+        BindNumber(Rho6mId(k), m_rho6m[k], input::Quantity::None, &set.rho6m[k]);
+    }
     m_valueSource = theApp().m_interactionValueSource;
 }
 
@@ -122,14 +133,6 @@ CInteractionParmMetal::KindSet CInteractionParmMetal::SetOfCurrentKind() const
                        app.m_metalRho6mSmooth}
              : KindSet{app.m_metalFStarTopSmoothAnl, app.m_metalFStar6mSmoothAnl, app.m_metalRhoTopSmoothAnl,
                        app.m_metalRho6mSmoothAnl};
-}
-
-CInteractionParmMetal::KindSet CInteractionParmMetal::GeneralSet() const
-{
-    CQzApp& app = theApp();
-    return m_variant == Variant::Design
-               ? KindSet{app.m_metalFStarTop, app.m_metalFStar6m, app.m_metalRhoTop, app.m_metalRho6m}
-               : KindSet{app.m_metalFStarTopAnl, app.m_metalFStar6mAnl, app.m_metalRhoTopAnl, app.m_metalRho6mAnl};
 }
 
 void CInteractionParmMetal::DoDataExchange(fw::DataExchange& dx)
@@ -164,13 +167,6 @@ bool CInteractionParmMetal::OnInitDialog()
     fw::SizeBracesToTheirBoxes(*this);
     const bool shown = input::InputDialog::OnInitDialog();
     m_imperial = app.m_unitSystem == UNITS_IMPERIAL ? 1 : 0;
-    const KindSet set = SetOfCurrentKind();
-    for (int k = 0; k < 5; ++k) {
-        m_fStarTop[k] = set.fStarTop[k];
-        m_fStar6m[k] = set.fStar6m[k];
-        m_rhoTop[k] = set.rhoTop[k];
-        m_rho6m[k] = set.rho6m[k];
-    }
     m_lastType = analysis ? app.m_metalLastTypeAnl : (app.m_spacingOption == SPACING_MULTIPLE ? app.m_metalLastType : 0);
     if (m_lastType < 0) m_lastType = 0;
     if (m_lastType > 4) m_lastType = 4;
@@ -376,19 +372,14 @@ void CInteractionParmMetal::OnOK()
     if (!RunChecks(OkChecks())) return;
     if (!AcceptFStarAtTheTop()) return;
 
-    const KindSet general = GeneralSet();
-    const KindSet kind = SetOfCurrentKind();
-    double* alpha = AlphaField();
-    for (int k = 0; k < 5; ++k) {
-        alpha[k] = m_alpha[k];
-        for (const KindSet& s : {general, kind}) {
-            s.fStarTop[k] = m_fStarTop[k];
-            s.fStar6m[k] = m_fStar6m[k];
-            s.rhoTop[k] = m_rhoTop[k];
-            s.rho6m[k] = m_rho6m[k];
-        }
-    }
-    theApp().m_interactionValueSource = m_valueSource;
-    MarkProjectModified();
+    // The values go into the set of the current kind, the one the run reads,
+    // and only where the run takes them from the user: under default values
+    // the run derives them itself from the soil and the grid or strip data,
+    // so the defaults shown here are not stored over what the set holds.
+    CQzApp& app = theApp();
+    bool changed = app.m_interactionValueSource != m_valueSource;
+    if (m_valueSource != INTERACTION_DEFAULT_VALUES && StoreNumbers()) changed = true;
+    app.m_interactionValueSource = m_valueSource;
+    if (changed) MarkProjectModified();
     EndDialog(fw::IDOK);
 }

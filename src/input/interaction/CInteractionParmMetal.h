@@ -8,7 +8,8 @@
 //
 // F* and ρ are kept once per metal kind (mats or grids, smooth strips,
 // ribbed strips, which also holds the third strip kind); OK stores them
-// into the set of the current kind and into the general arrays. Only the
+// into the set of the current kind, which the run reads, unless default
+// values are chosen (the run derives those). Only the
 // fields the user can reach are checked; a greyed row (a type not in use,
 // default or experimental values) keeps what it holds (the defaults fill
 // all five).
@@ -78,7 +79,6 @@ private:
     // Error No.3616 on F* at the top; false: the user goes back to change it.
     bool AcceptFStarAtTheTop();
     KindSet SetOfCurrentKind() const;
-    KindSet GeneralSet() const;
     double* AlphaField() const;
 
     Variant m_variant;

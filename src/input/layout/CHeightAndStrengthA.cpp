@@ -119,7 +119,8 @@ void CHeightAndStrengthA::StoreExtras()
     CQzApp& app = theApp();
     app.m_geoLayerCountAnl = m_layerCount;
     app.m_newLayerSpacing = m_newSpacing;
-    app.m_newLayerLength = m_newLength;
+    // A back-to-back wall shows its reinforcement length there, greyed: not the user's.
+    if (!IsBackToBack()) app.m_newLayerLength = m_newLength;
     app.m_newLayerType = static_cast<int>(m_newType);
 }
 

@@ -121,7 +121,8 @@ void CHeightAndStrengthMetalA::StoreExtras()
     app.m_metalLayerCountAnl = m_layerCount;
     app.m_newLayerSpacing = m_newSpacing;
     app.m_newLayerHorzSpacing = m_newHorzSpacing;
-    app.m_newLayerLength = m_newLength;
+    // A back-to-back wall shows its reinforcement length there, greyed: not the user's.
+    if (!IsBackToBack()) app.m_newLayerLength = m_newLength;
     app.m_newLayerType = TypeOfCell(m_newType);
 }
 

@@ -121,6 +121,7 @@ bool LayoutEditor::OnInitDialog()
     m_stressFactor = u.steelStrength;
     m_areaFactor = u.area;
     m_spacingInputFactor = m_imperial ? 0.0833333 : 0.01;
+    m_clearedUpTo = std::clamp(m_layerCount, 0, kMaxLayers);
     const double f = m_lengthFactor;
 
     auto keep = [f](std::map<double, double>& storedOf, double stored) {
@@ -507,6 +508,7 @@ void LayoutEditor::OnDefault()
     if (theApp().m_defaultSpacingAnswer == 0) {
         const double hd = DesignHeight();
         m_layerCount = 10;
+        m_clearedUpTo = kMaxLayers; // a new layout: every slot past it is cleared
         for (int i = 0; i < 10; ++i) {
             m_layerElevation[i] = (2 * i + 1) * hd / 20.0;
             m_layerType[i] = 1;
@@ -573,9 +575,13 @@ void LayoutEditor::OnOK()
         return;
     }
 
+    // A slot that held a layer and holds none now is cleared, and all of
+    // them after Default; the other slots past the layers keep what they
+    // hold (nothing reads them, and an untouched OK stores nothing new).
     const int count = std::clamp(m_layerCount, 0, kMaxLayers);
+    const int cleared = std::max(count, m_clearedUpTo);
     for (const LayoutStore& st : Stores()) {
-        for (int i = 0; i < kMaxLayers; ++i) {
+        for (int i = 0; i < cleared; ++i) {
             const bool layer = i < count;
             if (st.types) {
                 st.types[i] = layer ? m_layerType[i] : static_cast<int>(st.fill);

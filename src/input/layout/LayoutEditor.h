@@ -101,6 +101,7 @@ public:
 
     // --- the working list, display units ---
     int m_layerCount = 0;
+    int m_clearedUpTo = 0; // OK clears the slots below this past the layers: those that held one, all after Default
     double m_layerElevation[kSlots] = {};
     double m_layerLength[kSlots] = {};
     double m_layerShEntry[kSlots] = {};

@@ -318,18 +318,12 @@ void CMetalTypeTable::OnDatabaseType(int id)
     const int k = id - kDatabase;
     ReadEntriesQuietly();
     input::metal::OpenMetalDatabase((m_row == 0 ? "Mats" : "Strips") + std::to_string(k + 1));
-    // Row k from the state, whatever the database did; the other rows keep
-    // what was typed.
-    const CQzApp& app = theApp();
-    const bool analysis = IsAnalysis();
-    m_editName[k] = input::metal::ShownProductName(app.m_reinfProductName[k]);
-    m_editFy[k] = input::RoundHalfUp3((analysis ? app.m_metalTypeFyAnl : app.m_metalTypeFy)[m_row][k] *
-                                      FactorOf(input::Quantity::Strength));
-    m_editWidthB[k] = input::RoundHalfUp3((analysis ? app.m_metalTypeWidthBAnl : app.m_metalTypeWidthB)[m_row][k] *
-                                          FactorOf(input::Quantity::SmallLength));
-    m_editAc[k] = input::RoundHalfUp3((analysis ? app.m_metalTypeAcAnl : app.m_metalTypeAc)[m_row][k] *
-                                      FactorOf(input::Quantity::Area));
-    if (HasStrengthFactor()) m_editStrengthFactor[k] = input::RoundHalfUp3(app.m_metalTypeFS[m_row][k]);
+    // Row k from the state, whatever the database did, shown as the table
+    // shows a stored value (a number rounded here would be an edit nobody
+    // made, stored on OK); the other rows keep what was typed.
+    m_editName[k] = input::metal::ShownProductName(theApp().m_reinfProductName[k]);
+    for (int id : {kFy + k, kWidth + k, kAc + k}) ShowFieldAnew(id);
+    if (HasStrengthFactor()) ShowFieldAnew(kFs + k);
     UpdateData(false);
     if (HasStrengthFactor() && m_editStrengthFactor[k] != 0.0)
         SetDlgItemText(kSafety + k, input::metal::FsText(input::RoundHalfUp3(1.0 / m_editStrengthFactor[k])));

@@ -225,6 +225,7 @@ bool CMetalHub::SpecialStructure(int kind) const
 bool CMetalHub::OnInitDialog()
 {
     CQzApp& app = theApp();
+    m_openedProject = input::metal::ProjectSnapshot();
     SetDlgItemText(kUnitLe, Imperial() ? "[ft]" : "[m]");
     SetDlgItemText(kUnitL, Imperial() ? "[ft]" : "[m]");
     const bool pullout = m_mats && input::metal::GridPulloutChoiceApplies();
@@ -259,7 +260,6 @@ void CMetalHub::DoDataExchange(fw::DataExchange& dx)
 
 void CMetalHub::OnOK()
 {
-    MarkProjectModified();
     if (!UpdateData(true)) return;
     const int focus = GetFocusId();
     if (focus == kUniform || focus == kPerLayer) {
@@ -310,7 +310,17 @@ void CMetalHub::OnOK()
     state.m_spacingOption = m_spacingChoice;
     state.m_lengthOption = m_lengthChoice;
     StoreNumbers();
+    // An untouched OK leaves the project unmodified; what the hub or the
+    // dialogs it opened changed marks it.
+    input::metal::MarkIfProjectChanged(m_openedProject);
     EndDialog(fw::IDOK);
+}
+
+void CMetalHub::OnCancel()
+{
+    // The spacing radios and the dialogs they opened stored on their own.
+    input::metal::MarkIfProjectChanged(m_openedProject);
+    EndDialog(fw::IDCANCEL);
 }
 
 void CMetalHub::OnDefault()

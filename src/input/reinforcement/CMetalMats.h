@@ -8,6 +8,8 @@
 
 #include "input/common/InputDialog.h"
 
+#include <string>
+
 #include <vector>
 
 class CMetalHub : public input::InputDialog {
@@ -15,6 +17,7 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
+    void OnCancel() override;
 
     bool IsMats() const { return m_mats; }
 
@@ -43,6 +46,7 @@ private:
     bool SpecialStructure(int kind) const;
 
     bool m_mats = false;
+    std::string m_openedProject; // what the project would save when the hub opened
     std::vector<input::OkCheck> m_checks;
 };
 

@@ -88,6 +88,7 @@ CMetalStripA::CMetalStripA() : CMetalHubA(layout::kStripTemplate, false) {}
 bool CMetalHubA::OnInitDialog()
 {
     const CQzApp& app = theApp();
+    m_openedProject = input::metal::ProjectSnapshot();
     const bool pullout = m_mats && input::metal::GridPulloutChoiceApplies();
     ShowControl(kPulloutNote, pullout);
     SetDlgItemText(kInternalK, pullout ? "&Internal Stability K\n(Modify per LRFD?)" : "&Internal Stability K");
@@ -97,11 +98,19 @@ bool CMetalHubA::OnInitDialog()
 
 void CMetalHubA::OnOK()
 {
-    const bool read = UpdateData(true);
-    MarkProjectModified();
-    if (!read) return;
+    if (!UpdateData(true)) return;
     if (MoveAlongEnterChain()) return;
-    if (GetFocusId() == fw::IDOK) EndDialog(fw::IDOK);
+    if (GetFocusId() != fw::IDOK) return;
+    // The hub holds nothing of its own: what the dialogs it opened stored
+    // marks the project modified, an untouched OK does not.
+    input::metal::MarkIfProjectChanged(m_openedProject);
+    EndDialog(fw::IDOK);
+}
+
+void CMetalHubA::OnCancel()
+{
+    input::metal::MarkIfProjectChanged(m_openedProject);
+    EndDialog(fw::IDCANCEL);
 }
 
 void CMetalHubA::OnSpecifyLayers()

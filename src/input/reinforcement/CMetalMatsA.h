@@ -3,14 +3,18 @@
 // grids) and CMetalStripA (strips). A panel of buttons that open the type
 // count with the tables and layout, the grid or strip data with the
 // interaction parameters, the K dialogs, the database and the notes. One
-// family; it stores nothing, OK only marks the project modified.
+// family; it stores nothing of its own, and marks the project modified
+// when it closes only if a dialog it opened changed it.
 
 #include "input/common/InputDialog.h"
+
+#include <string>
 
 class CMetalHubA : public input::InputDialog {
 public:
     bool OnInitDialog() override;
     void OnOK() override;
+    void OnCancel() override;
 
 protected:
     CMetalHubA(const fw::DialogTemplate& t, bool mats);
@@ -27,6 +31,7 @@ private:
     void OnHelpInfo();
 
     bool m_mats = false;
+    std::string m_openedProject; // what the project would save when the hub opened
 };
 
 class CMetalMatsA final : public CMetalHubA {

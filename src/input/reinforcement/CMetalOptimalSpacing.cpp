@@ -98,10 +98,11 @@ void CMetalOptimalSpacing::OnOK()
         {[&] { return m_shMax > hd / 2.0; }, [hd](CPolicing& p) { p.SetError262(hd); }, conflict, kShMax},
     };
     if (!RunChecks(checks)) return;
-    StoreNumbers(); // the current kind's copies
+    // The current kind's copies, and the limits of Sh that the strength
+    // data checks b against; D1 and Sv confirmed last whatever the kind are
+    // read by nothing and keep what they hold.
+    StoreNumbers();
     CQzApp& app = theApp();
-    app.m_metalD1 = m_mats ? app.m_metalD1Mats : app.m_metalD1Strips;
-    app.m_metalSv = m_mats ? app.m_metalSvMats : app.m_metalSvStrips;
     app.m_metalShMin = m_mats ? app.m_metalShMinMats : app.m_metalShMinStrips;
     app.m_metalShMax = m_mats ? app.m_metalShMaxMats : app.m_metalShMaxStrips;
     EndDialog(fw::IDOK);

@@ -265,18 +265,10 @@ void CMetalSingleType::OnOK()
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
     if (!Checks()) return;
-    StoreNumbers(); // the current kind's copies
-    CQzApp& app = theApp();
-    const KindFields f = KindCopies(app, m_mats);
-    app.m_reinfProductName[0] = m_productName;
-    if (HasLayout()) {
-        app.m_metalD1 = *f.d1;
-        app.m_metalSv = *f.sv;
-        app.m_metalSh = *f.sh;
-    }
-    app.m_metalWidthB = *f.width;
-    app.m_metalFy = *f.fy;
-    if (HasStrengthFactor()) app.m_metalStrengthFactor = *f.fs;
+    // The current kind's copies, which the run reads; the values confirmed
+    // last whatever the kind are read by nothing and keep what they hold.
+    StoreNumbers();
+    theApp().m_reinfProductName[0] = m_productName;
     EndDialog(fw::IDOK);
 }
 
@@ -316,14 +308,15 @@ void CMetalSingleType::OnDatabase()
     ReadQuietly();
     m_productName = GetDlgItemText(kName);
     input::metal::OpenMetalDatabase(m_mats ? "OptMat" : "OptStrip");
-    // The kind's values from the state, whatever the database did, rounded
-    // half up; Fs follows from the rounded FS.
-    CQzApp& app = theApp();
-    const KindFields f = KindCopies(app, m_mats);
+    // The kind's values from the state, whatever the database did, shown as
+    // the dialog shows a stored value: one the database left alone goes back
+    // on OK to the last bit, one it wrote is stored as it wrote it (a value
+    // rounded here would be an edit nobody made). Fs follows from FS.
+    const CQzApp& app = theApp();
     m_productName = input::metal::ShownProductName(app.m_reinfProductName[0]);
-    m_fy = input::RoundHalfUp3(*f.fy * FactorOf(input::Quantity::Strength));
-    m_widthB = input::RoundHalfUp3(*f.width * FactorOf(input::Quantity::SmallLength));
-    if (HasStrengthFactor()) m_fsFactor = input::RoundHalfUp3(*f.fs);
+    ShowFieldAnew(kFy);
+    ShowFieldAnew(kWidth);
+    if (HasStrengthFactor()) ShowFieldAnew(kFs);
     UpdateData(false);
     double fs = 0.0;
     if (HasStrengthFactor() && input::metal::FsRounded(m_fsFactor, fs)) ShowFs(fs);

@@ -56,8 +56,9 @@ TEST_F(Displays, AnalysisUnderNcmaBlanksAlpha)
 }
 
 // DESIGN metal display by kind (the third strip kind lists the ribbed set
-// with no title); the ANALYSIS one follows its own count; Imperial changes
-// only the depth texts.
+// with no title); the ANALYSIS one follows its own count and lists the
+// ANALYSIS set of the kind, which the run read, not the general copy the
+// dialog once wrote; Imperial changes only the depth texts.
 TEST_F(Displays, MetalSetsByKindAndUnits)
 {
     struct Case {
@@ -84,10 +85,12 @@ TEST_F(Displays, MetalSetsByKindAndUnits)
     }
     app.m_unitSystem = UNITS_IMPERIAL;
     app.m_metalLastTypeAnl = 1;
-    app.m_metalRhoTopAnl[1] = 33.666;
+    app.m_metalRhoTopRibbedAnl[1] = 33.666; // the third strip kind: the ribbed set
+    app.m_metalRhoTopAnl[1] = 12.0;         // a general copy nothing reads
+    app.m_metalRho6mRibbedAnl[1] = 31.5;
     S().OnDialog("IDD_INTER_PARM_METAL_SHOW_A", [](Driver& d) {
         EXPECT_EQ(d.Text(M::RhoTopId(1)), "33.67");
-        EXPECT_EQ(d.Text(M::Rho6mId(1)), "18.42");
+        EXPECT_EQ(d.Text(M::Rho6mId(1)), "31.50");
         EXPECT_EQ(d.Text(M::AlphaId(1)), "1.0");
         EXPECT_EQ(d.Text(M::RhoTopId(2)), "N/A");
         EXPECT_EQ(d.Text(M::kDepthLabelFStar), "19.7 ft  and\nbelow");

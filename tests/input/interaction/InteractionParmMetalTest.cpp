@@ -1,6 +1,6 @@
 // The interaction parameters of metal reinforcement, DESIGN and ANALYSIS,
-// driven as a user would: defaults at opening stored into the kind's set
-// and the general arrays, the Enter order, Error 149 for smooth strips
+// driven as a user would: defaults shown at opening and left to the run,
+// the user's values stored into the kind's set, the Enter order, Error 149 for smooth strips
 // only, the warning 3616 with Continue and RETURN, greyed fields never
 // refused, the third strip kind and the experimental option.
 
@@ -25,35 +25,98 @@ protected:
 };
 
 // Mats t 10, St 300, φ 34° with source 0: F* 0.666 / 0.333 and ρ 34 (the
-// Demo 82 rule fails at 20 × 10 / tan 34° = 296.5 < 300) shown, disabled,
-// stored on OK into the mats set and the general arrays.
-TEST_F(InteractionParmMetal, MatDefaultsStoredIntoTheKindAndGeneralArrays)
+// Demo 82 rule fails at 20 × 10 / tan 34° = 296.5 < 300) shown, disabled.
+// The run derives default values itself: OK stores none of them over the
+// stored set (0.667 / 33.66 / 18.42 here, from another φ), and an
+// untouched OK leaves the project unmodified. Choosing the user's values
+// stores what the rows show, into the set the run reads (the mats set)
+// and not into the general copies, which nothing reads.
+TEST_F(InteractionParmMetal, DefaultsShownAreLeftToTheRunAndUserValuesStoredIntoTheKind)
 {
     app.m_reinforcementKind = REINF_METAL_MAT;
     app.m_interactionValueSource = INTERACTION_DEFAULT_VALUES;
+    for (int k = 0; k < 5; ++k) {
+        app.m_metalFStarTopMats[k] = app.m_metalFStarTop[k] = 0.667;
+        app.m_metalRhoTopMats[k] = 33.66;
+        app.m_metalRho6mMats[k] = 18.42;
+        app.m_metalAlpha[k] = 0.8;
+    }
     S().OnDialog("IDD_INTERACTION_PARM_METAL", [](Driver& d) {
         EXPECT_EQ(d.Text(M::FStarTopId(0)), "0.666");
         EXPECT_EQ(d.Text(M::FStar6mId(0)), "0.333");
         EXPECT_EQ(d.Text(M::RhoTopId(0)), "34");
+        EXPECT_EQ(d.Text(M::AlphaId(0)), "1");
         EXPECT_FALSE(d.IsEnabled(M::RhoTopId(0)));
         EXPECT_TRUE(d.IsVisible(M::kInsertTSt));
         EXPECT_FALSE(d.IsVisible(M::kInsertCu));
         EXPECT_FALSE(d.IsVisible(M::kDefaultButton));
         EXPECT_EQ(d.Text(M::kTitle), "");
         EXPECT_EQ(d.Text(M::kDepthLabelRho), "6 m   and\nbelow");
+        d.Click(M::kDefaultOption); // chosen again: still the defaults
+        d.SetFocus(fw::IDOK);
+        d.Click(fw::IDOK);
+    });
+    {
+        M dlg;
+        EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    }
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_DOUBLE_EQ(app.m_metalFStarTopMats[k], 0.667);
+        EXPECT_DOUBLE_EQ(app.m_metalRhoTopMats[k], 33.66);
+        EXPECT_DOUBLE_EQ(app.m_metalRho6mMats[k], 18.42);
+        EXPECT_DOUBLE_EQ(app.m_metalAlpha[k], 0.8);
+    }
+    EXPECT_EQ(app.m_interactionValueSource, INTERACTION_DEFAULT_VALUES);
+    EXPECT_FALSE(Modified());
+
+    // The user's values: the defaults shown become editable and are stored.
+    S().OnDialog("IDD_INTERACTION_PARM_METAL", [](Driver& d) {
+        d.Click(M::kUserOption);
+        EXPECT_TRUE(d.IsEnabled(M::RhoTopId(0)));
+        d.Type(M::RhoTopId(0), "30.5");
+        d.SetFocus(fw::IDOK);
+        d.Click(fw::IDOK);
+    });
+    {
+        M dlg;
+        EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    }
+    EXPECT_EQ(app.m_interactionValueSource, INTERACTION_USER_VALUES);
+    EXPECT_DOUBLE_EQ(app.m_metalFStarTopMats[0], 0.666);
+    EXPECT_DOUBLE_EQ(app.m_metalRho6mMats[0], 34.0);
+    EXPECT_DOUBLE_EQ(app.m_metalRhoTopMats[0], 30.5);
+    EXPECT_DOUBLE_EQ(app.m_metalAlpha[0], 1.0);
+    EXPECT_DOUBLE_EQ(app.m_metalFStarTop[0], 0.667); // the general copy: not written
+    EXPECT_DOUBLE_EQ(app.m_metalFStarTopRibbed[0], 1.802); // other kinds untouched
+    EXPECT_TRUE(Modified());
+}
+
+// The user's values stored as the file holds them, also the noise of a
+// value truncated to three decimals by the run (9 x 0.001 is
+// 0.009000000000000001, shown 0.009) and a value the field shows rounded
+// (1/3): an untouched OK gives every one back to the last bit and leaves
+// the project unmodified.
+TEST_F(InteractionParmMetal, UntouchedOkKeepsTheUsersValues)
+{
+    app.m_reinforcementKind = REINF_METAL_STRIP;
+    app.m_steelStripSurface = STEEL_STRIP_RIBBED;
+    app.m_interactionValueSource = INTERACTION_USER_VALUES;
+    const double fTop[5] = {1.802, 0.6745, 1.0 / 3.0, 9 * 0.001, 0.1 + 0.2};
+    for (int k = 0; k < 5; ++k) {
+        app.m_metalFStarTopRibbed[k] = fTop[k];
+        app.m_metalFStarTop[k] = 0.667; // a general copy of another kind
+    }
+    S().OnDialog("IDD_INTERACTION_PARM_METAL", [](Driver& d) {
+        d.SetFocus(fw::IDOK);
         d.Click(fw::IDOK);
     });
     M dlg;
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
     for (int k = 0; k < 5; ++k) {
-        EXPECT_NEAR(app.m_metalFStarTopMats[k], 0.666, 1e-12);
-        EXPECT_NEAR(app.m_metalFStarTop[k], 0.666, 1e-12);
-        EXPECT_NEAR(app.m_metalRho6mMats[k], 34.0, 1e-12);
-        EXPECT_NEAR(app.m_metalRho6m[k], 34.0, 1e-12);
-        EXPECT_DOUBLE_EQ(app.m_metalAlpha[k], 1.0);
+        EXPECT_EQ(app.m_metalFStarTopRibbed[k], fTop[k]) << k;
+        EXPECT_EQ(app.m_metalFStarTop[k], 0.667) << k;
     }
-    EXPECT_DOUBLE_EQ(app.m_metalFStarTopRibbed[0], 1.802); // other kinds untouched
-    EXPECT_TRUE(Modified());
+    EXPECT_FALSE(Modified());
 }
 
 // One type in use (DESIGN with a single-type spacing, whatever
@@ -154,7 +217,6 @@ TEST_F(InteractionParmMetal, Warning3616ContinueAndReturn)
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
     EXPECT_EQ(Shown(3616), 2);
     EXPECT_DOUBLE_EQ(app.m_metalFStarTopRibbed[1], 2.001);
-    EXPECT_DOUBLE_EQ(app.m_metalFStarTop[1], 2.001);
     EXPECT_DOUBLE_EQ(app.m_metalFStarTopRibbed[3], 3.0);
 }
 
@@ -167,8 +229,8 @@ TEST_F(InteractionParmMetal, Warning3616ContinueAndReturn)
 //   Error No.150; a stored F* at the top of 3.0: no warning No.3616;
 // - mats with default values and t 100, St 300: F* at the top
 //   20 × 100/300 = 6.666 and at 6 m 10 × 100/300 = 3.333 (cut to three
-//   decimals), shown greyed:
-//   neither No.150 nor No.3616, and OK stores the defaults shown;
+//   decimals), shown greyed: neither No.150 nor No.3616, and OK leaves
+//   them to the run (the stored 0.333 stays);
 // - smooth strips, the user's values, ρ of 40 for type #2, not in use.
 TEST_F(InteractionParmMetal, GreyedFieldsAreNeitherRefusedNorWarnedOfAndKeepTheirValues)
 {
@@ -189,7 +251,7 @@ TEST_F(InteractionParmMetal, GreyedFieldsAreNeitherRefusedNorWarnedOfAndKeepThei
         {"ribbed, experimental, F* top 3.0", REINF_METAL_STRIP, STEEL_STRIP_RIBBED, INTERACTION_EXPERIMENTAL_FSTAR,
          &app.m_metalFStarTopRibbedAnl[0], 3.0, M::FStarTopId(0), 3.0},
         {"mats, defaults of t 100", REINF_METAL_MAT, STEEL_STRIP_SMOOTH, INTERACTION_DEFAULT_VALUES,
-         &app.m_metalFStar6mMatsAnl[0], 0.333, M::FStar6mId(0), 3.333},
+         &app.m_metalFStar6mMatsAnl[0], 0.333, M::FStar6mId(0), 0.333},
         {"smooth, user values, rho 6 m 40 of a type not in use", REINF_METAL_STRIP, STEEL_STRIP_SMOOTH,
          INTERACTION_USER_VALUES, &app.m_metalRho6mSmoothAnl[1], 40.0, M::Rho6mId(1), 40.0},
     };
@@ -214,7 +276,6 @@ TEST_F(InteractionParmMetal, GreyedFieldsAreNeitherRefusedNorWarnedOfAndKeepThei
         EXPECT_EQ(app.m_interactionValueSource, c.source);
         *c.field = was; // one case at a time
     }
-    EXPECT_DOUBLE_EQ(app.m_metalFStarTopMatsAnl[0], 6.666);
 }
 
 // The third strip kind: no title, the Cu insert button, the ribbed set

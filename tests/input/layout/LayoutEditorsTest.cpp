@@ -521,8 +521,10 @@ TEST_F(LayoutEditorTest, BackToBackLengthsAreTheWallsOwn)
     app.m_structureKind = STRUCTURE_BACK_TO_BACK;
     app.m_b2bH = 4.5;
     app.m_b2bReinfLength = 5.0;
+    app.m_newLayerLength = 3.0;
     S().OnDialog("IDD_HEIGHT_STRENGTH_A", [](Driver& d) {
         EXPECT_FALSE(d.IsEnabled(kNewLength));
+        EXPECT_EQ(d.Text(kNewLength), "5"); // the wall's length, greyed
         EXPECT_EQ(Cell(d, 2, 1), "5.00");
         EXPECT_EQ(GridOf(d).BackColor(2, 1), fw::RGB(220, 220, 220));
         EXPECT_EQ(GridOf(d).TextColor(2, 7), fw::RGB(100, 100, 100));
@@ -538,6 +540,9 @@ TEST_F(LayoutEditorTest, BackToBackLengthsAreTheWallsOwn)
     EXPECT_EQ(app.m_geoLayerCountAnl, 11);
     EXPECT_NEAR(app.m_geoLayerLengthAnl[10], 5.0, 1e-12);
     EXPECT_NEAR(app.m_geoLayerElevationAnl[10], 4.95, 1e-12); // 4.75 m + 20 cm
+    // The greyed length is the wall's, not the user's: the new layer's
+    // length of other walls stays as stored.
+    EXPECT_EQ(app.m_newLayerLength, 3.0);
 }
 
 // Superimposed walls with a lower-tier layer shorter than the offset D =
@@ -804,8 +809,10 @@ TEST_F(LayoutEditorTest, OkWithoutATypedCellKeepsEveryStoredValue)
             const bool layer = i < 6;
             for (double* e : {app.m_geoLayerElevation, app.m_geoLayerElevationAnl, app.m_metalLayerElevation, app.m_metalLayerElevationAnl})
                 e[i] = layer ? 0.2999999 + 0.61234567 * i : 100001.0;
-            for (double* l : {app.m_geoLayerLengthAnl, app.m_metalLayerLengthAnl}) l[i] = layer ? 3.53974 + 0.0137 * i : 0.0;
-            for (double* sh : {app.m_metalLayerSh, app.m_metalLayerShAnl}) sh[i] = layer ? 0.7777777 : 0.0;
+            // Past the layers, what a file may hold there (a spacing of 0.75
+            // m left from a layout of more layers): nothing reads it.
+            for (double* l : {app.m_geoLayerLengthAnl, app.m_metalLayerLengthAnl}) l[i] = layer ? 3.53974 + 0.0137 * i : 2.5;
+            for (double* sh : {app.m_metalLayerSh, app.m_metalLayerShAnl}) sh[i] = layer ? 0.7777777 : 0.75;
             for (int* t : {app.m_geoLayerType, app.m_geoLayerTypeAnl, app.m_metalLayerType, app.m_metalLayerTypeAnl}) t[i] = layer ? 1 : 0;
         }
         app.m_geoLayerCount = app.m_geoLayerCountAnl = app.m_metalLayerCount = app.m_metalLayerCountAnl = 6;
@@ -839,7 +846,7 @@ TEST_F(LayoutEditorTest, OkWithoutATypedCellKeepsEveryStoredValue)
             });
             EXPECT_EQ(editor.run(), fw::IDOK);
             for (std::size_t k = 0; k < editor.stored.size(); ++k)
-                for (int i = 0; i < 6; ++i) EXPECT_EQ(editor.stored[k][i], before[k][i]) << "array " << k << ", layer " << i + 1;
+                for (int i = 0; i < 100; ++i) EXPECT_EQ(editor.stored[k][i], before[k][i]) << "array " << k << ", slot " << i + 1;
         }
     }
 
@@ -862,6 +869,36 @@ TEST_F(LayoutEditorTest, OkWithoutATypedCellKeepsEveryStoredValue)
             EXPECT_EQ(app.m_geoLayerLengthAnl[i], lengths[i]) << i;
         }
     }
+}
+
+// A layer deleted (its row number clicked) leaves a slot that held a layer:
+// OK clears it (elevation 100001, L 0, Sh 0, type 0); the slots that held
+// none keep what they hold. Metal layers of ANALYSIS, 6 layers, Sh 0.75 m
+// past them.
+TEST_F(LayoutEditorTest, ADeletedLayersSlotIsClearedTheOthersPastTheLayersKept)
+{
+    app.m_reinforcementKind = REINF_METAL_STRIP;
+    for (int i = 0; i < 100; ++i) {
+        const bool layer = i < 6;
+        app.m_metalLayerElevationAnl[i] = layer ? 0.5 + 0.6 * i : 100001.0;
+        app.m_metalLayerLengthAnl[i] = layer ? 3.5 : 0.0;
+        app.m_metalLayerShAnl[i] = 0.75;
+        app.m_metalLayerTypeAnl[i] = layer ? 1 : 0;
+    }
+    app.m_metalLayerCountAnl = 6;
+    S().OnDialog("IDD_HEIGHT_STRENGTH_METAL_A", [](Driver& d) {
+        d.ClickCell(kGrid, 0, 6); // the top layer's row number: deleted
+        d.Click(fw::IDOK);
+    });
+    CHeightAndStrengthMetalA dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(app.m_metalLayerCountAnl, 5);
+    EXPECT_EQ(app.m_metalLayerElevationAnl[5], 100001.0);
+    EXPECT_EQ(app.m_metalLayerLengthAnl[5], 0.0);
+    EXPECT_EQ(app.m_metalLayerShAnl[5], 0.0);
+    EXPECT_EQ(app.m_metalLayerTypeAnl[5], 0);
+    EXPECT_EQ(app.m_metalLayerShAnl[4], 0.75);
+    for (int i = 6; i < 100; ++i) EXPECT_EQ(app.m_metalLayerShAnl[i], 0.75) << i;
 }
 
 // The editors open by class name and hand back whether the user went on.

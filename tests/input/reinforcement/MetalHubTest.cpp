@@ -6,6 +6,7 @@
 #include "input/reinforcement/CMetalMatsA.h"
 
 #include "MetalTestSupport.h"
+#include "input/geometry/InputFixture.h"
 #include "input/reinforcement/GeosyntheticTypes.h"
 #include "state/CQzApp.h"
 
@@ -79,13 +80,75 @@ TEST_F(MetalHub, EqualSpacingChainThenTheHubsOwnChecks)
     CMetalMats hub;
     EXPECT_EQ(hub.DoModal(), fw::IDOK);
     EXPECT_EQ(ShownNumbers(), (std::vector<int>{144, 145}));
-    EXPECT_DOUBLE_EQ(App().m_metalSv, 0.75);
     EXPECT_DOUBLE_EQ(App().m_metalSvMats, 0.75);
     EXPECT_EQ(App().m_lengthOption, LENGTH_UNIFORM);
     EXPECT_EQ(App().m_spacingOption, SPACING_EQUAL_SINGLE);
     EXPECT_DOUBLE_EQ(App().m_minLe, 1.2);
     EXPECT_DOUBLE_EQ(App().m_minLNormalized, 0.8);
     EXPECT_DOUBLE_EQ(App().m_minL, 3.0);
+}
+
+// The project's modified mark: the hubs set it when they close only if the
+// project changed, by their own fields or by a dialog they opened (which
+// mostly do not mark it themselves), with OK or with Escape.
+class MetalHubModified : public inputtest::InputFixture {
+protected:
+    void SetUp() override
+    {
+        InputFixture::SetUp();
+        app.m_designMethod = METHOD_AASHTO_2002;
+        app.m_reinforcementKind = REINF_METAL_STRIP;
+        app.m_spacingOption = SPACING_EQUAL_SINGLE;
+        app.m_lengthOption = LENGTH_UNIFORM;
+    }
+};
+
+TEST_F(MetalHubModified, OnlyAChangeMarksTheProject)
+{
+    // DESIGN, untouched OK.
+    app.m_mode = MODE_DESIGN;
+    app.m_minLe = 1.0 / 3.28084; // a value the field shows rounded under Imperial units
+    app.m_unitSystem = UNITS_IMPERIAL;
+    S().OnDialog("IDD_METAL_STRIP", [](Driver& d) { metaltest::PressOk(d); });
+    {
+        CMetalStrip hub;
+        EXPECT_EQ(hub.DoModal(), fw::IDOK);
+    }
+    EXPECT_FALSE(Modified());
+    EXPECT_EQ(app.m_minLe, 1.0 / 3.28084);
+
+    // DESIGN, Le typed: OK marks.
+    S().OnDialog("IDD_METAL_STRIP", [](Driver& d) {
+        d.Type(kLe, "4");
+        metaltest::PressOk(d);
+    });
+    {
+        CMetalStrip hub;
+        EXPECT_EQ(hub.DoModal(), fw::IDOK);
+    }
+    EXPECT_TRUE(Modified());
+    ClearModified();
+
+    // ANALYSIS, untouched OK, then Escape after a dialog it opened stored.
+    app.m_mode = MODE_ANALYSIS;
+    S().OnDialog("IDD_METAL_STRIP_A", [](Driver& d) { metaltest::PressOk(d); });
+    {
+        CMetalStripA hub;
+        EXPECT_EQ(hub.DoModal(), fw::IDOK);
+    }
+    EXPECT_FALSE(Modified());
+    metaltest::StandIns standIns;
+    standIns.Add("CInteractionParmMetalA", [](const fw::DialogArgs&) { theApp().m_metalAlphaAnl[0] = 0.9; });
+    S().OnDialog("IDD_METAL_STRIP_A", [](Driver& d) {
+        d.Click(kInteractionA);
+        d.PressEscape();
+    });
+    S().OnDialog("IDD_METAL_STRIP_DATA", [](Driver& d) { d.PressEscape(); });
+    {
+        CMetalStripA hub;
+        EXPECT_EQ(hub.DoModal(), fw::IDCANCEL);
+    }
+    EXPECT_TRUE(Modified());
 }
 
 TEST_F(MetalHub, MultipleTypesStoreTheCountBeforeTheTableAndReachTheLayout)

@@ -114,8 +114,11 @@ TEST_F(MetalSpacing, UniformSpacingChecksAgainstTheDesignHeight)
     EXPECT_EQ(m_focusAfter, kSv);
 }
 
-TEST_F(MetalSpacing, UniformSpacingStoresTheKindAndTheLastConfirmedValues)
+// The run reads the current kind's copies: OK writes them, and leaves the
+// values confirmed last whatever the kind (read by nothing) as they were.
+TEST_F(MetalSpacing, UniformSpacingStoresTheKindsCopies)
 {
+    const CQzApp before = App();
     App().m_unitSystem = UNITS_IMPERIAL;
     App().m_reinforcementKind = REINF_METAL_STRIP;
     App().m_reinfProductName[0] = "Not used";
@@ -137,13 +140,15 @@ TEST_F(MetalSpacing, UniformSpacingStoresTheKindAndTheLastConfirmedValues)
     CMetalEqualSpacing dlg;
     ASSERT_EQ(dlg.DoModal(), fw::IDOK);
     // ft / 3.28084, in / 0.03937, ksi / 0.145032.
-    for (double v : {App().m_metalD1, App().m_metalD1Strips}) EXPECT_NEAR(v, 1.5 / 3.28084, 1e-12);
-    for (double v : {App().m_metalSv, App().m_metalSvStrips}) EXPECT_NEAR(v, 2.0 / 3.28084, 1e-12);
-    for (double v : {App().m_metalSh, App().m_metalShStrips}) EXPECT_NEAR(v, 2.5 / 3.28084, 1e-12);
-    for (double v : {App().m_metalWidthB, App().m_metalWidthBStrips}) EXPECT_NEAR(v, 2.0 / 0.03937, 1e-9);
-    for (double v : {App().m_metalFy, App().m_metalFyStrips}) EXPECT_NEAR(v, 60.0 / 0.145032, 1e-9);
-    EXPECT_DOUBLE_EQ(App().m_metalStrengthFactor, 0.6);
+    EXPECT_NEAR(App().m_metalD1Strips, 1.5 / 3.28084, 1e-12);
+    EXPECT_NEAR(App().m_metalSvStrips, 2.0 / 3.28084, 1e-12);
+    EXPECT_NEAR(App().m_metalShStrips, 2.5 / 3.28084, 1e-12);
+    EXPECT_NEAR(App().m_metalWidthBStrips, 2.0 / 0.03937, 1e-9);
+    EXPECT_NEAR(App().m_metalFyStrips, 60.0 / 0.145032, 1e-9);
     EXPECT_DOUBLE_EQ(App().m_metalStrengthFactorStrips, 0.6);
+    for (auto f : {&CQzApp::m_metalD1, &CQzApp::m_metalSv, &CQzApp::m_metalSh, &CQzApp::m_metalWidthB,
+                   &CQzApp::m_metalFy, &CQzApp::m_metalStrengthFactor})
+        EXPECT_EQ(App().*f, before.*f);
     EXPECT_EQ(App().m_reinfProductName[0], "Strip X");
     // The mats' copies are untouched.
     EXPECT_DOUBLE_EQ(App().m_metalD1Mats, 0.3);
@@ -186,8 +191,39 @@ TEST_F(MetalSpacing, FsIsCutWhenTypedAndRoundedAfterTheDatabase)
     CMetalEqualSpacing dlg;
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
     EXPECT_EQ(standIns.opened, std::vector<std::string>{"CDatabaseMetal:OptMat"});
-    EXPECT_DOUBLE_EQ(App().m_metalD1, 0.4);
-    EXPECT_DOUBLE_EQ(App().m_metalFy, 400.0);
+    EXPECT_DOUBLE_EQ(App().m_metalD1Mats, 0.4);
+    EXPECT_DOUBLE_EQ(App().m_metalFyMats, 400.0);
+}
+
+// Uniform spacing of strips under LRFD in Imperial units (the
+// seismic_lrfd sample in feet): the user opens the database and leaves it
+// without a pick, then presses OK. b 50 mm shows 1.9685 in and Fy 450 MPa
+// 65.2644 ksi; the copies keep 50 and 450 to the last bit (a refill rounded
+// to 1.969 in would store 50.0127 mm), and the general values confirmed
+// last under another kind (0.3 m, 450 mm of a mat) are not overwritten.
+TEST_F(MetalSpacing, DatabaseLeftWithoutAPickStoresNothingNew)
+{
+    App().m_designMethod = METHOD_AASHTO_2017;
+    App().m_unitSystem = UNITS_IMPERIAL;
+    App().m_reinforcementKind = REINF_METAL_STRIP;
+    App().m_metalWidthBStrips = 50.0;
+    App().m_metalFyStrips = 450.0;
+    App().m_metalD1 = 0.3;
+    App().m_metalWidthB = 450.0;
+    metaltest::StandIns standIns;
+    standIns.Add("CDatabaseMetal");
+    const CQzApp before = App();
+    S().OnDialog("IDD_METAL_EQUAL_SPACING_LRFD", [](Driver& d) {
+        d.Click(kDatabase);
+        EXPECT_EQ(d.Text(kWidth), "1.9685");
+        PressOk(d);
+    });
+    CMetalEqualSpacing_LRFD dlg;
+    ASSERT_EQ(dlg.DoModal(), fw::IDOK);
+    for (auto f : {&CQzApp::m_metalWidthBStrips, &CQzApp::m_metalFyStrips, &CQzApp::m_metalD1Strips,
+                   &CQzApp::m_metalSvStrips, &CQzApp::m_metalShStrips, &CQzApp::m_metalD1, &CQzApp::m_metalSv,
+                   &CQzApp::m_metalSh, &CQzApp::m_metalWidthB, &CQzApp::m_metalFy})
+        EXPECT_EQ(App().*f, before.*f);
 }
 
 TEST_F(MetalSpacing, LrfdUniformSpacingHasNoFs)
@@ -225,7 +261,6 @@ TEST_F(MetalSpacing, StrengthDataChecksTheWidthAgainstShMin)
         if (c.message == 254 || c.message == 255) { EXPECT_EQ(m_focusAfter, kFs); }
     }
     // The last accepted: 11.8 in.
-    EXPECT_NEAR(App().m_metalWidthB, 11.8 / 0.03937, 1e-9);
     EXPECT_NEAR(App().m_metalWidthBMats, 11.8 / 0.03937, 1e-9);
 }
 
@@ -306,7 +341,7 @@ TEST_F(MetalSpacing, OptimalLimitsDefaultForStripsInFeetAndStore)
     CMetalOptimalSpacing dlg;
     ASSERT_EQ(dlg.DoModal(), fw::IDOK);
     for (double v : {App().m_metalShMin, App().m_metalShMinStrips}) EXPECT_NEAR(v, 0.33 / 3.28084, 1e-12);
-    for (double v : {App().m_metalD1, App().m_metalD1Strips}) EXPECT_NEAR(v, 0.984 / 3.28084, 1e-12);
+    EXPECT_NEAR(App().m_metalD1Strips, 0.984 / 3.28084, 1e-12);
     EXPECT_DOUBLE_EQ(App().m_metalShMinMats, 1.0);
 }
 

@@ -184,8 +184,8 @@ TEST_F(MetalTypeTable, DatabaseRefillsItsRowAndKeepsWhatWasTypedElsewhere)
         EXPECT_EQ(d.Text(kName + 3), "Typed four");
         EXPECT_EQ(d.Text(kName + 1), "Strip 2");
         EXPECT_EQ(d.Text(kFy + 1), "413.7");
-        EXPECT_EQ(d.Text(kWidth + 1), "40.123");
-        EXPECT_EQ(d.Text(kAc + 1), "160.001"); // half up
+        EXPECT_EQ(d.Text(kWidth + 1), "40.12345"); // as the table shows a stored value
+        EXPECT_EQ(d.Text(kAc + 1), "160.0005");
         d.Type(kFy + 2, "450.12345");
         d.Click(kTruncate);
         EXPECT_EQ(d.Text(kFy + 2), "450.123");
@@ -199,6 +199,40 @@ TEST_F(MetalTypeTable, DatabaseRefillsItsRowAndKeepsWhatWasTypedElsewhere)
     EXPECT_DOUBLE_EQ(App().m_metalTypeFyAnl[1][1], 413.7);
     EXPECT_DOUBLE_EQ(App().m_metalTypeFyAnl[1][0], 450.0);
     EXPECT_EQ(App().m_reinfProductName[3], "---");
+}
+
+// A database the user opens and leaves, or that picks a product, in
+// Imperial units: OK stores what the state then holds, to the last bit.
+// 450 MPa shows 65.2644 ksi and 50 mm 1.9685 in; read back from those
+// texts (or from three decimals) they would be 449.99724 MPa and 50.0127 mm.
+TEST_F(MetalTypeTable, DatabasePickOrNoneIsStoredToTheLastBit)
+{
+    App().m_unitSystem = UNITS_IMPERIAL;
+    App().m_reinforcementKind = REINF_METAL_STRIP;
+    App().m_metalLastTypeAnl = 1;
+    App().m_metalTypeFyAnl[1][0] = 450.0;
+    App().m_metalTypeWidthBAnl[1][0] = 50.0;
+    App().m_metalTypeAcAnl[1][0] = 125.0;
+    m_standIns.Add("CDatabaseMetal", [](const fw::DialogArgs& args) {
+        if (args.Text("m_origin") != "Strips2") return; // type 1: nothing picked
+        CQzApp& a = App();
+        a.m_metalTypeFyAnl[1][1] = 413.7;
+        a.m_metalTypeWidthBAnl[1][1] = 40.0;
+        a.m_metalTypeAcAnl[1][1] = 160.0;
+    });
+    S().OnDialog("IDD_FIVETYPE_METAL_A_LRFD", [](Driver& d) {
+        d.Click(kDatabase);
+        d.Click(kDatabase + 1);
+        PressOk(d);
+    });
+    CFiveTypeMetalA_LRFD table;
+    EXPECT_EQ(table.DoModal(), fw::IDOK);
+    EXPECT_EQ(App().m_metalTypeFyAnl[1][0], 450.0);
+    EXPECT_EQ(App().m_metalTypeWidthBAnl[1][0], 50.0);
+    EXPECT_EQ(App().m_metalTypeAcAnl[1][0], 125.0);
+    EXPECT_EQ(App().m_metalTypeFyAnl[1][1], 413.7);
+    EXPECT_EQ(App().m_metalTypeWidthBAnl[1][1], 40.0);
+    EXPECT_EQ(App().m_metalTypeAcAnl[1][1], 160.0);
 }
 
 TEST_F(MetalTypeTable, DesignStrengthFactorBoundsAndFs)
