@@ -113,6 +113,12 @@ bool SingleTypeSpacing(int spacingOption)
     return spacingOption == SPACING_EQUAL_SINGLE || spacingOption == SPACING_OPTIMAL_SINGLE;
 }
 
+int OfferedConnectionTypes(const CQzApp& app, bool designForm)
+{
+    if (!designForm) return app.m_geoLastTypeAnl;
+    return SingleTypeSpacing(app.m_spacingOption) ? 0 : app.m_geoLastType;
+}
+
 // --- CGeogridRFactors ---
 
 CGeogridRFactors::CGeogridRFactors(fw::Window* parent) : CGeogridFactorForm(kTemplateRFactors, parent)

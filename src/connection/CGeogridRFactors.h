@@ -10,6 +10,8 @@
 
 #include "connection/ConnectionFactorForm.h"
 
+class CQzApp;
+
 inline constexpr int FACING_CASE_FULL_HEIGHT = 0;
 inline constexpr int FACING_CASE_BLOCKS = 1;
 inline constexpr int FACING_CASE_SEGMENTAL = 2;
@@ -81,3 +83,8 @@ private:
 
 // The single-type spacing options of DESIGN mode offer one type.
 bool SingleTypeSpacing(int spacingOption);
+
+// The last type (count minus one) whose connection data a form of DESIGN
+// (`designForm`) or ANALYSIS offers: the reinforcement's type count, one
+// type under a single-type spacing of DESIGN.
+int OfferedConnectionTypes(const CQzApp& app, bool designForm);

@@ -284,18 +284,6 @@ struct Known {
     const char* dialog;
 };
 const Known kMendedElsewhere[] = {
-    // The connection data: under 2002 Imperial rounds the vacant Sigma
-    // 10000001; under 2017-2020 OK rewrites the CRult and CRcr tables of
-    // all five types from the test points; the calculator of CRult and
-    // CRcr refuses its own untouched OK.
-    {"geogrid_wall.ZIRk, facing 3", "m_connCRultSigma", "IDD_GEOGRID_CRultCRcr"},
-    {"geogrid_wall.ZIRk, facing 3", "m_connCRcrSigma", "IDD_GEOGRID_CRultCRcr"},
-    {"geogrid_wall.ZIRk, facing 3", "No.913", "IDD_CALCULATE_CRultCRcr"},
-    {"geogrid_wall.ZIRk, facing 3", "IDD_CALCULATE_CRultCRcr stayed open", "IDD_CALCULATE_CRultCRcr"},
-    {"seismic_aashto_2017.ZIRk, facing 3", "m_connCRultSigma", "IDD_GEOGRID_CRultCRcr_2020"},
-    {"seismic_aashto_2017.ZIRk, facing 3", "m_connCRultValue", "IDD_GEOGRID_CRultCRcr_2020"},
-    {"seismic_aashto_2017.ZIRk, facing 3", "m_connCRcrValue", "IDD_GEOGRID_CRultCRcr_2020"},
-    {"seismic_aashto_2017.ZIRk, facing 3", "m_connSigma2020", "IDD_GEOGRID_CRultCRcr_2020"},
     // The metal interaction parameters: OK stores the default F* and rho
     // over the values stored.
     {"steel_strip_wall_imperial.ZIRk", "m_metalFStarTopAnl", "IDD_INTERACTION_PARM_METAL_A"},
@@ -333,16 +321,6 @@ const Known kMendedElsewhere[] = {
     {"steel_strip_wall_imperial.ZIRk", "m_metalLayerShAnl", "IDD_HEIGHT_STRENGTH_METAL_A"},
     // The geosynthetic layers of ANALYSIS store the length of a new layer.
     {"back_to_back.ZIRk", "m_newLayerLength", "IDD_HEIGHT_STRENGTH_A"},
-    // The bridge seat's load: under the other units the stored 1 m is
-    // refused as below 3.3 ft.
-    {"bridge_abutment.ZIRk, other units", "No.405", "IDD_STRIP_LOAD_BRIDGE"},
-    // The navigator's "Seismic Parameters" under LRFD sets the form of
-    // the displacement-based Kh of the allowable-stress methods.
-    {"seismic_lrfd.ZIRk, displacement-based Kh", "m_displacementFormula", "IDD_MODIFY_INPUT"},
-    // A user's delta stored as not chosen where the method only offers it:
-    // the dialog shows it chosen (and stores so), the run reads it unchosen.
-    {"seismic_aashto_2017.ZIRk", "m_externalDeltaUserSpecified", "IDD_EXTERNAL_K"},
-    {"seismic_stiffness.ZIRk", "m_externalDeltaUserSpecified", "IDD_EXTERNAL_K"},
 };
 
 bool KnownElsewhere(const std::string& walk, const std::string& fieldOrRefusal)
