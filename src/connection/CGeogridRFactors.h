@@ -5,8 +5,8 @@
 // CGeogridRFactorsD_LRFD (DESIGN, methods 3 and 4) and
 // CGeogridRFactorsA_2020 (methods 5 and 6, both modes). The caller sets
 // m_facingCase (FACING_CASE_*) before the modal loop and reads m_confirmed
-// after it. Opening a form already brings the connection tables' type
-// counts in line with the reinforcement's; that stands after a Cancel.
+// after it. A form offers the rows of the reinforcement's types and writes
+// nothing until NEXT, which stores that count for the test tables.
 
 #include "connection/ConnectionFactorForm.h"
 

@@ -37,14 +37,16 @@ CQzApp& Geogrid(int mode, int method = METHOD_AASHTO_98)
     return app;
 }
 
-// DESIGN with a single-type spacing: opening resets the type counts, and
-// they stay reset after Cancel; nothing typed is stored; panels layout.
-TEST(GeogridRFactors, OpeningWritesCountsAndCancelStoresNothing)
+// DESIGN with a single-type spacing: one type offered, but neither opening
+// nor Cancel writes a type count; nothing typed is stored; panels layout.
+TEST(GeogridRFactors, OpeningAndCancelStoreNothing)
 {
     CQzApp& app = Geogrid(MODE_DESIGN);
     app.m_spacingOption = SPACING_OPTIMAL_SINGLE;
     app.m_geoLastType = 2;
     app.m_geoLastTypeAnl = 3;
+    app.m_connTableLastType = 2;
+    app.m_connTableLastTypeAnl = 1;
     S().OnDialog("IDD_GEOGRID_R_FACTORS", [](Driver& d) {
         EXPECT_EQ(d.Dialog().GetWindowText(), "  Reduction factors at connection");
         EXPECT_EQ(d.Text(kRowLabel + 2), "3. G3");
@@ -68,9 +70,9 @@ TEST(GeogridRFactors, OpeningWritesCountsAndCancelStoresNothing)
     form.m_facingCase = FACING_CASE_SEGMENTAL;
     form.DoModal();
     EXPECT_EQ(form.m_confirmed, 0);
-    EXPECT_EQ(app.m_geoLastType, 0);
-    EXPECT_EQ(app.m_connTableLastType, 0);
-    EXPECT_EQ(app.m_connTableLastTypeAnl, 3);
+    EXPECT_EQ(app.m_geoLastType, 2);
+    EXPECT_EQ(app.m_connTableLastType, 2);
+    EXPECT_EQ(app.m_connTableLastTypeAnl, 1);
     EXPECT_EQ(app.m_connRFd[0], 2.0);
 }
 
