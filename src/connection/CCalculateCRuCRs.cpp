@@ -163,8 +163,13 @@ void CRawDataConverter::OnOK()
             return;
         }
     }
-    // A table left all blank gives no point to translate: the keys go to
-    // its first row.
+    // Both tables left blank: nothing was entered, so OK translates nothing
+    // and leaves the opener's points as they are, as Cancel does. One table
+    // left blank gives no point to translate: the keys go to its first row.
+    if (connection::PointTableIsBlank(m_grid1) && connection::PointTableIsBlank(m_grid2)) {
+        EndDialog(fw::IDCANCEL);
+        return;
+    }
     for (CSpread_7065* sheet : {&m_grid1, &m_grid2})
         if (connection::PointTableIsBlank(*sheet)) {
             ShowMessage([](CPolicing& p) { p.SetError913(); });

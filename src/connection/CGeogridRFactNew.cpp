@@ -83,11 +83,9 @@ std::vector<int> RowCycle(std::initializer_list<int> columns)
 CGeogridRFactNewForm::CGeogridRFactNewForm(const fw::DialogTemplate& t, fw::Window* parent)
     : CConnectionFactorForm(t, parent)
 {
-    CQzApp& app = theApp();
-    const bool design = app.m_mode == MODE_DESIGN;
-    if (design && SingleTypeSpacing(app.m_spacingOption)) app.m_geoLastType = 0;
-    app.m_connTableLastType = app.m_geoLastType;
-    app.m_connTableLastTypeAnl = app.m_geoLastTypeAnl;
+    // Opening writes nothing: the rows offered follow the reinforcement's
+    // type count, and NEXT stores it for the test tables that follow.
+    const CQzApp& app = theApp();
     std::copy(app.m_connRFdLongTerm, app.m_connRFdLongTerm + 5, m_rfd);
     std::copy(app.m_connFsLongTerm, app.m_connFsLongTerm + 5, m_fs);
     std::copy(app.m_typeTlot, app.m_typeTlot + 5, m_tlot);
@@ -104,7 +102,7 @@ void CGeogridRFactNewForm::Arrange()
     if (app.m_connRFdLongTerm[3] > 30.0) Fill5(m_rfd, 2.0);
     if (m_rs < 50 || m_rs > 100) m_rs = 100;
     const bool design = app.m_mode == MODE_DESIGN;
-    m_lastTypeIndex = design ? app.m_connTableLastType : app.m_connTableLastTypeAnl;
+    m_lastTypeIndex = OfferedConnectionTypes(app, design);
     ArrangeMode(design);
     OfferRows(kRFd);
     OfferRows(kFsLongTerm);
@@ -113,9 +111,9 @@ void CGeogridRFactNewForm::Arrange()
 
 void CGeogridRFactNewForm::Store()
 {
+    // One set of factors serves both modes, the type count is the mode's.
     CQzApp& app = theApp();
-    app.m_connTableLastType = m_lastTypeIndex;
-    app.m_connTableLastTypeAnl = m_lastTypeIndex;
+    (app.m_mode == MODE_DESIGN ? app.m_connTableLastType : app.m_connTableLastTypeAnl) = m_lastTypeIndex;
     std::copy(m_rfd, m_rfd + 5, app.m_connRFdLongTerm);
     app.m_connSeismicRsPercent = m_rs;
 }

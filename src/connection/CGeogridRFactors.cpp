@@ -84,16 +84,6 @@ const fw::DialogTemplate kTemplateRFactorsD_LRFD =
 const fw::DialogTemplate kTemplateRFactorsA_2020 =
     connection::MakeFactorFormTemplate(1082, "IDD_GEOGRID_R_FACTORS_A_2020", kCaption, LookRFactorsA_2020());
 
-// Opening: DESIGN forms with a single-type spacing offer one type; the
-// connection tables take the reinforcement's type counts.
-void BringTypeCountsInLine(bool designForm)
-{
-    CQzApp& app = theApp();
-    if (designForm && SingleTypeSpacing(app.m_spacingOption)) app.m_geoLastType = 0;
-    app.m_connTableLastType = app.m_geoLastType;
-    app.m_connTableLastTypeAnl = app.m_geoLastTypeAnl;
-}
-
 void Copy5(double* to, const double* from) { std::copy(from, from + 5, to); }
 void Fill5(double* to, double value) { std::fill(to, to + 5, value); }
 
@@ -113,11 +103,16 @@ bool SingleTypeSpacing(int spacingOption)
     return spacingOption == SPACING_EQUAL_SINGLE || spacingOption == SPACING_OPTIMAL_SINGLE;
 }
 
+int OfferedConnectionTypes(const CQzApp& app, bool designForm)
+{
+    if (!designForm) return app.m_geoLastTypeAnl;
+    return SingleTypeSpacing(app.m_spacingOption) ? 0 : app.m_geoLastType;
+}
+
 // --- CGeogridRFactors ---
 
 CGeogridRFactors::CGeogridRFactors(fw::Window* parent) : CGeogridFactorForm(kTemplateRFactors, parent)
 {
-    BringTypeCountsInLine(true);
     const CQzApp& app = theApp();
     Copy5(m_rfd, app.m_connRFd);
     Copy5(m_rfc, app.m_connRFc);
@@ -125,7 +120,7 @@ CGeogridRFactors::CGeogridRFactors(fw::Window* parent) : CGeogridFactorForm(kTem
     Copy5(m_fsPullout, app.m_connFsPullout);
     Copy5(m_cru, app.m_connCRu);
     m_seismicPercent = app.m_connSeismicPulloutPercent;
-    m_lastTypeIndex = app.m_connTableLastType;
+    m_lastTypeIndex = OfferedConnectionTypes(app, true);
     AddColumn(kRFd, m_rfd, 1, 1000, true);
     AddColumn(kRFc, m_rfc, 1, 1000, true);
     AddColumn(kFsBreak, m_fsBreak, 1, 1000, false);
@@ -172,14 +167,13 @@ void CGeogridRFactors::Store()
 
 CGeogridRFactorsA::CGeogridRFactorsA(fw::Window* parent) : CGeogridFactorForm(kTemplateRFactorsA, parent)
 {
-    BringTypeCountsInLine(false);
     const CQzApp& app = theApp();
     Copy5(m_rfd, app.m_connRFdAnl);
     Copy5(m_rfc, app.m_connRFcAnl);
     Copy5(m_cru, app.m_connCRuAnl);
     m_seismicPercent = app.m_connSeismicPulloutPercentAnl;
     m_pulloutTarget = app.m_reqFsConnPullout;
-    m_lastTypeIndex = app.m_connTableLastTypeAnl;
+    m_lastTypeIndex = OfferedConnectionTypes(app, false);
     AddColumn(kRFd, m_rfd, 1, 1000, true);
     AddColumn(kRFc, m_rfc, 1, 1000, true);
     AddInteger(kSeismic, m_seismicPercent, 50, 100);
@@ -233,12 +227,11 @@ void CGeogridRFactorsA::Store()
 CGeogridRFactorsD_LRFD::CGeogridRFactorsD_LRFD(fw::Window* parent)
     : CGeogridFactorForm(kTemplateRFactorsD_LRFD, parent)
 {
-    BringTypeCountsInLine(true);
     const CQzApp& app = theApp();
     Copy5(m_rfd, app.m_connRFd);
     Copy5(m_rfc, app.m_connRFc);
     Copy5(m_cru, app.m_connCRu);
-    m_lastTypeIndex = app.m_connTableLastType;
+    m_lastTypeIndex = OfferedConnectionTypes(app, true);
     AddColumn(kRFd, m_rfd, 1, 1000, true);
     AddColumn(kRFc, m_rfc, 1, 1000, true);
     AddColumn(kCRu, m_cru, 0, 1, true);
@@ -272,7 +265,6 @@ void CGeogridRFactorsD_LRFD::Store()
 CGeogridRFactorsA_2020::CGeogridRFactorsA_2020(fw::Window* parent)
     : CGeogridFactorForm(kTemplateRFactorsA_2020, parent)
 {
-    BringTypeCountsInLine(false);
     const CQzApp& app = theApp();
     const bool design = app.m_mode == MODE_DESIGN;
     Copy5(m_rfd, design ? app.m_connRFd : app.m_connRFdAnl);
@@ -280,7 +272,7 @@ CGeogridRFactorsA_2020::CGeogridRFactorsA_2020(fw::Window* parent)
     Copy5(m_tlot, app.m_typeTlot);
     m_tlotOption = app.m_tlotOption;
     m_breakTarget = app.m_reqCdrConnBreak;
-    m_lastTypeIndex = app.m_connTableLastTypeAnl;
+    m_lastTypeIndex = OfferedConnectionTypes(app, false);
     AddColumn(kRFd, m_rfd, 1, 1000, true);
     AddRadio(kTlotEqualsTult, m_tlotOption);
     AddColumn(kTlot, m_tlot, 1, 10000000, true);

@@ -5,10 +5,12 @@
 // CGeogridRFactorsD_LRFD (DESIGN, methods 3 and 4) and
 // CGeogridRFactorsA_2020 (methods 5 and 6, both modes). The caller sets
 // m_facingCase (FACING_CASE_*) before the modal loop and reads m_confirmed
-// after it. Opening a form already brings the connection tables' type
-// counts in line with the reinforcement's; that stands after a Cancel.
+// after it. A form offers the rows of the reinforcement's types and writes
+// nothing until NEXT, which stores that count for the test tables.
 
 #include "connection/ConnectionFactorForm.h"
+
+class CQzApp;
 
 inline constexpr int FACING_CASE_FULL_HEIGHT = 0;
 inline constexpr int FACING_CASE_BLOCKS = 1;
@@ -81,3 +83,8 @@ private:
 
 // The single-type spacing options of DESIGN mode offer one type.
 bool SingleTypeSpacing(int spacingOption);
+
+// The last type (count minus one) whose connection data a form of DESIGN
+// (`designForm`) or ANALYSIS offers: the reinforcement's type count, one
+// type under a single-type spacing of DESIGN.
+int OfferedConnectionTypes(const CQzApp& app, bool designForm);

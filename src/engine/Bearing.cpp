@@ -671,7 +671,7 @@ CStartEngine::SeismicBaseTerms CStartEngine::SeismicBaseTermsAt(double L, WedgeM
         dP = 0.5 * gamma * hT * hT * kae;
     } else {
         double deltaK, omegaK, i;
-        const bool userDelta = app.m_externalDeltaUserSpecified != 0 && !ncma;
+        const bool userDelta = UsesUserDelta(app) && !ncma;
         if (!userDelta) {
             // NCMA leans the thrust at the smaller friction angle, but the
             // ground behind still rises at the seismic slope angle, as in the

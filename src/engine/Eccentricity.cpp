@@ -455,7 +455,7 @@ void CStartEngine::CheckEccentricitySeismic()
             PAE = 0.5 * c.gammaB * hT * hT * kae;
         } else {
             double deltaK, omegaK;
-            if (app.m_externalDeltaUserSpecified == 0 || c.ncma) {
+            if (!UsesUserDelta(app) || c.ncma) {
                 deltaK = c.ncma ? std::min(app.m_phiRetained, app.m_phiReinforced) : m_modelSlopeAngleSeismic;
                 omegaK = IsMethod5Or6(method) ? 0.0 : c.omega;
             } else {

@@ -25,6 +25,16 @@ inline WallKind WallKindOf(const CQzApp& app)
 inline bool IsMethod3Or4(int method) { return method == METHOD_AASHTO_2007 || method == METHOD_FHWA_NHI_10_024; }
 inline bool IsMethod5Or6(int method) { return method == METHOD_AASHTO_2017 || method == METHOD_STIFFNESS_2020; }
 
+// Whether the external thrust leans at the user's delta (m_externalDelta)
+// rather than the default one. Methods 5 and 6 offer only the user's delta:
+// the dialog shows it chosen whatever the file holds, and so it is read.
+// Elsewhere the stored choice, a value out of reach (above 1) read as the
+// default, as the dialog shows it.
+inline bool UsesUserDelta(const CQzApp& app)
+{
+    return IsMethod5Or6(app.m_designMethod) || app.m_externalDeltaUserSpecified == 1;
+}
+
 // A load factor of the LRFD methods, 1.0 for the others.
 inline double LrfdFactor(const CQzApp& app, double factor)
 {

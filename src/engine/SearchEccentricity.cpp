@@ -529,7 +529,7 @@ void CStartEngine::DesignLengthForEccentricitySeismic()
             PAE = 0.5 * c.gammaB * hT * hT * KAE;
         } else {
             double delta = i, omegaT = IsMethod5Or6(method) ? 0.0 : c.omega;
-            if (app.m_externalDeltaUserSpecified != 0) {
+            if (UsesUserDelta(app)) {
                 delta = app.m_externalDelta;
                 omegaT = 0.0;
             }

@@ -172,7 +172,7 @@ WedgeSetup SetupOf(const CQzApp& app, int pass)
     s.phi = app.m_phiRetained;
     s.gamma = app.m_gammaRetained;
     s.delta = app.m_runSlopeAngleKa;
-    if (app.m_externalDeltaUserSpecified == 1 && app.m_ncmaActive == 0) s.delta = app.m_externalDelta;
+    if (UsesUserDelta(app) && app.m_ncmaActive == 0) s.delta = app.m_externalDelta;
     s.D = app.m_moWedgeMaxD;
     return s;
 }

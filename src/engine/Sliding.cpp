@@ -203,7 +203,7 @@ double CStartEngine::ComputeKaeMononobeOkabe(int level, double H, double h, int 
     const double theta = AtanD(A <= 0.45 ? (1.45 - A) * A : A);
     const double phi = app.m_phiReinforced;
     double delta, omega;
-    if (app.m_externalDeltaUserSpecified == 0 || app.m_ncmaActive == 1) {
+    if (!UsesUserDelta(app) || app.m_ncmaActive == 1) {
         delta = 2.0 * phi / 3.0;
         omega = m_modelBatter;
     } else {
@@ -307,7 +307,7 @@ SeismicSlidingLevel engine::SeismicSlidingAt(CStartEngine& e, const SlidingConte
         dP = 0.5 * c.gammaT * hT * hT * KAE;
     } else {
         double deltaK, omegaK, i;
-        if (app.m_externalDeltaUserSpecified == 0 || c.ncma) {
+        if (!UsesUserDelta(app) || c.ncma) {
             deltaK = c.ncma ? std::min(app.m_phiRetained, app.m_phiReinforced) : e.m_modelSlopeAngleSeismic;
             omegaK = IsMethod5Or6(method) ? 0.0 : c.omega;
             i = e.m_modelSlopeAngleSeismic;

@@ -295,7 +295,7 @@ void CStartEngine::PrepareWallModel()
         ka = CoulombKa(psi, phi, delta, root);
     } else {
         const double theta = seismic ? AtanD(ComputeSeismicKh(app)) : 0.0;
-        if (app.m_externalDeltaUserSpecified == 0 && omega >= 10.0) {
+        if (!UsesUserDelta(app) && omega >= 10.0) {
             const double psi = 90.0 + omega;
             const double bEq = m_modelSlopeAngleEq;
             double root = CoulombRoot(psi, phi, bEq, bEq);
@@ -311,7 +311,7 @@ void CStartEngine::PrepareWallModel()
                 if (rootSeismic < 0.0) app.m_kaRootTerm = rootSeismic;
             }
             ka = CoulombKa(psi, phi, b, root);
-        } else if (app.m_externalDeltaUserSpecified == 0) {
+        } else if (!UsesUserDelta(app)) {
             const double bEq = m_modelSlopeAngleEq;
             double root = RankineRoot(bEq, phi);
             double b = bEq;
@@ -390,7 +390,7 @@ void CStartEngine::PrepareWallModel()
     app.m_runBackslopeRun = run;
     app.m_runBatter = omega;
     app.m_runSlopeAngleKa =
-        (app.m_externalDeltaUserSpecified != 0 && !ncma) ? deltaFinal : m_modelSlopeAngleEq;
+        (UsesUserDelta(app) && !ncma) ? deltaFinal : m_modelSlopeAngleEq;
 
     // 8. The stiffness method reads the surcharges without their factors.
     if (method == METHOD_STIFFNESS_2020) {

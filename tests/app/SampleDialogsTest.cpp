@@ -273,51 +273,6 @@ const Written kClicksWrite[] = {
     {"m_hasStripLoad", "the abutment's footing geometry button copies its vertical-load switch"},
 };
 
-// Faults the walk meets in dialogs of other parts of the program, mended
-// on other branches: listed so that the walk guards every other field
-// meanwhile, and to be emptied as those mends come in. Each names the
-// walks it shows in (the start of their names), the field written (as the
-// file names it, without an index) or a piece of the refusal, and the
-// dialog.
-struct Known {
-    const char* walks;
-    const char* fieldOrRefusal;
-    const char* dialog;
-};
-const Known kMendedElsewhere[] = {
-    // The connection data: under 2002 Imperial rounds the vacant Sigma
-    // 10000001; under 2017-2020 OK rewrites the CRult and CRcr tables of
-    // all five types from the test points; the calculator of CRult and
-    // CRcr refuses its own untouched OK.
-    {"geogrid_wall.ZIRk, facing 3", "m_connCRultSigma", "IDD_GEOGRID_CRultCRcr"},
-    {"geogrid_wall.ZIRk, facing 3", "m_connCRcrSigma", "IDD_GEOGRID_CRultCRcr"},
-    {"geogrid_wall.ZIRk, facing 3", "No.913", "IDD_CALCULATE_CRultCRcr"},
-    {"geogrid_wall.ZIRk, facing 3", "IDD_CALCULATE_CRultCRcr stayed open", "IDD_CALCULATE_CRultCRcr"},
-    {"seismic_aashto_2017.ZIRk, facing 3", "m_connCRultSigma", "IDD_GEOGRID_CRultCRcr_2020"},
-    {"seismic_aashto_2017.ZIRk, facing 3", "m_connCRultValue", "IDD_GEOGRID_CRultCRcr_2020"},
-    {"seismic_aashto_2017.ZIRk, facing 3", "m_connCRcrValue", "IDD_GEOGRID_CRultCRcr_2020"},
-    {"seismic_aashto_2017.ZIRk, facing 3", "m_connSigma2020", "IDD_GEOGRID_CRultCRcr_2020"},
-    // The bridge seat's load: under the other units the stored 1 m is
-    // refused as below 3.3 ft.
-    {"bridge_abutment.ZIRk, other units", "No.405", "IDD_STRIP_LOAD_BRIDGE"},
-    // The navigator's "Seismic Parameters" under LRFD sets the form of
-    // the displacement-based Kh of the allowable-stress methods.
-    {"seismic_lrfd.ZIRk, displacement-based Kh", "m_displacementFormula", "IDD_MODIFY_INPUT"},
-    // A user's delta stored as not chosen where the method only offers it:
-    // the dialog shows it chosen (and stores so), the run reads it unchosen.
-    {"seismic_aashto_2017.ZIRk", "m_externalDeltaUserSpecified", "IDD_EXTERNAL_K"},
-    {"seismic_stiffness.ZIRk", "m_externalDeltaUserSpecified", "IDD_EXTERNAL_K"},
-};
-
-bool KnownElsewhere(const std::string& walk, const std::string& fieldOrRefusal)
-{
-    return std::ranges::any_of(kMendedElsewhere, [&](const Known& k) {
-        return walk.starts_with(k.walks) && (fieldOrRefusal == k.fieldOrRefusal ||
-                                             (!fieldOrRefusal.starts_with("m_") &&
-                                              fieldOrRefusal.find(k.fieldOrRefusal) != std::string::npos));
-    });
-}
-
 std::string FieldOf(const std::string& line) { return line.substr(0, line.find_first_of("[:")); }
 
 bool Listed(std::span<const Written> list, const std::string& field)
@@ -326,14 +281,13 @@ bool Listed(std::span<const Written> list, const std::string& field)
 }
 
 // The lines of `differences` that no list names.
-std::string Unexpected(const std::string& differences, bool ok, const std::string& walk)
+std::string Unexpected(const std::string& differences, bool ok)
 {
     std::istringstream in(differences);
     std::string out;
     for (std::string line; std::getline(in, line);) {
         const std::string field = FieldOf(line);
-        if ((ok && Listed(kOkWrites, field)) || Listed(kClicksWrite, field) || KnownElsewhere(walk, field))
-            continue;
+        if ((ok && Listed(kOkWrites, field)) || Listed(kClicksWrite, field)) continue;
         out += line + "\n";
     }
     return out;
@@ -467,14 +421,13 @@ TEST_F(SampleDialogs, UntouchedOkOrCancelInEveryInputDialogKeepsEverySampleAsSav
                 pm.Click(CStart::kModifyInput);
                 walked.insert(walk.walked.begin(), walk.walked.end());
                 found += walk.NotWalked();
-                for (const std::string& r : walk.refusals)
-                    if (!KnownElsewhere(what, r)) found += what + ": " + r + "\n";
+                for (const std::string& r : walk.refusals) found += what + ": " + r + "\n";
 
                 std::filesystem::remove(path);
                 Command(ID_FILE_SAVE);
                 ASSERT_TRUE(std::filesystem::exists(path));
                 const std::string differences = kolv::test::StoredDifferences(saved, theApp());
-                const std::string unexpected = Unexpected(differences, ok, what);
+                const std::string unexpected = Unexpected(differences, ok);
                 if (!unexpected.empty()) found += what + ":\n" + unexpected;
                 else if (differences.empty()) {
                     const std::string is = kolv::test::ReadBytes(path);

@@ -37,14 +37,16 @@ CQzApp& Geogrid(int mode, int method = METHOD_AASHTO_98)
     return app;
 }
 
-// DESIGN with a single-type spacing: opening resets the type counts, and
-// they stay reset after Cancel; nothing typed is stored; panels layout.
-TEST(GeogridRFactors, OpeningWritesCountsAndCancelStoresNothing)
+// DESIGN with a single-type spacing: one type offered, but neither opening
+// nor Cancel writes a type count; nothing typed is stored; panels layout.
+TEST(GeogridRFactors, OpeningAndCancelStoreNothing)
 {
     CQzApp& app = Geogrid(MODE_DESIGN);
     app.m_spacingOption = SPACING_OPTIMAL_SINGLE;
     app.m_geoLastType = 2;
     app.m_geoLastTypeAnl = 3;
+    app.m_connTableLastType = 2;
+    app.m_connTableLastTypeAnl = 1;
     S().OnDialog("IDD_GEOGRID_R_FACTORS", [](Driver& d) {
         EXPECT_EQ(d.Dialog().GetWindowText(), "  Reduction factors at connection");
         EXPECT_EQ(d.Text(kRowLabel + 2), "3. G3");
@@ -68,9 +70,9 @@ TEST(GeogridRFactors, OpeningWritesCountsAndCancelStoresNothing)
     form.m_facingCase = FACING_CASE_SEGMENTAL;
     form.DoModal();
     EXPECT_EQ(form.m_confirmed, 0);
-    EXPECT_EQ(app.m_geoLastType, 0);
-    EXPECT_EQ(app.m_connTableLastType, 0);
-    EXPECT_EQ(app.m_connTableLastTypeAnl, 3);
+    EXPECT_EQ(app.m_geoLastType, 2);
+    EXPECT_EQ(app.m_connTableLastType, 2);
+    EXPECT_EQ(app.m_connTableLastTypeAnl, 1);
     EXPECT_EQ(app.m_connRFd[0], 2.0);
 }
 
@@ -249,18 +251,25 @@ TEST(GeogridRFactNew, HiddenEntriesAgedRecordAndRs)
     EXPECT_EQ(app.m_connSeismicRsPercent, 100);
 }
 
-// Cancel leaves the aged values; with T-lot = T-ult no T-lot entry is open,
-// and NEXT writes the same count into both sets.
+// Opening and Cancel write nothing, not even the type counts (the aged
+// values stay too); with T-lot = T-ult no T-lot entry is open; the rows
+// offered follow the reinforcement's count of the mode, and NEXT stores it
+// as that mode's count of connection tables, leaving the other mode's.
 TEST(GeogridRFactNew, CancelKeepsAgedValuesAndCountsFollowNext)
 {
     CQzApp& app = Geogrid(MODE_ANALYSIS, METHOD_AASHTO_2017);
     app.m_connRFdLongTerm[3] = 31.0;
     app.m_geoLastType = 0;
     app.m_geoLastTypeAnl = 2;
+    app.m_connTableLastType = 4;
+    app.m_connTableLastTypeAnl = 0;
     S().OnDialog("IDD_GEOGRID_R_FACT_NEW_2020", [](Driver& d) { d.PressEscape(); });
     CGeogridRFactNew_2020 cancelled;
+    EXPECT_EQ(app.m_connTableLastTypeAnl, 0); // constructed: nothing written
     cancelled.DoModal();
     EXPECT_EQ(app.m_connRFdLongTerm[3], 31.0);
+    EXPECT_EQ(app.m_connTableLastType, 4);
+    EXPECT_EQ(app.m_connTableLastTypeAnl, 0);
     EXPECT_EQ(cancelled.m_confirmed, 0);
 
     S().OnDialog("IDD_GEOGRID_R_FACT_NEW_2020", [](Driver& d) {
@@ -274,9 +283,37 @@ TEST(GeogridRFactNew, CancelKeepsAgedValuesAndCountsFollowNext)
     });
     CGeogridRFactNew_2020 form;
     form.DoModal();
-    EXPECT_EQ(app.m_connTableLastType, 2);
+    EXPECT_EQ(app.m_connTableLastType, 4);
     EXPECT_EQ(app.m_connTableLastTypeAnl, 2);
     EXPECT_EQ(app.m_typeTlot[4], 1000.0);
+}
+
+// DESIGN with a single-type spacing offers one row; opening leaves the
+// reinforcement's count of three types as it is, and NEXT stores one
+// checked type for DESIGN only.
+TEST(GeogridRFactNew, SingleTypeSpacingOffersOneRowAndOpeningWritesNothing)
+{
+    CQzApp& app = Geogrid(MODE_DESIGN, METHOD_AASHTO_2002);
+    app.m_spacingOption = SPACING_OPTIMAL_SINGLE;
+    app.m_geoLastType = 2;
+    app.m_geoLastTypeAnl = 3;
+    app.m_connTableLastType = 2;
+    app.m_connTableLastTypeAnl = 1;
+    S().OnDialog("IDD_GEOGRID_R_FACT_NEW", [&app](Driver& d) {
+        EXPECT_EQ(app.m_geoLastType, 2);
+        EXPECT_EQ(app.m_connTableLastType, 2);
+        EXPECT_EQ(app.m_connTableLastTypeAnl, 1);
+        EXPECT_TRUE(d.IsEnabled(kRFd));
+        EXPECT_FALSE(d.IsEnabled(kRFd + 1));
+        d.SetFocus(fw::IDOK);
+        d.Click(fw::IDOK);
+    });
+    CGeogridRFactNew form;
+    form.DoModal();
+    EXPECT_EQ(form.m_confirmed, 1);
+    EXPECT_EQ(app.m_geoLastType, 2);
+    EXPECT_EQ(app.m_connTableLastType, 0);
+    EXPECT_EQ(app.m_connTableLastTypeAnl, 1);
 }
 
 // Under Imperial units 1000 kN/m shows as 68519 lb/ft; OK with every T-lot

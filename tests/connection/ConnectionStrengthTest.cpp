@@ -129,6 +129,17 @@ TEST(RawDataConverter, MissingDataAndZeroDivisorsAreRefused)
     EXPECT_DOUBLE_EQ(dlg.m_ratio2[0], -0.1); // -3 / 30
 }
 
+// OK with both tables left blank translates nothing: no Error No.913, the
+// dialog closes as Cancel does and the opener keeps its points.
+TEST(RawDataConverter, UntouchedOkTranslatesNothing)
+{
+    S().OnDialog("IDD_CALCULATE_CRultCRcr", [](Driver& d) { d.Click(fw::IDOK); });
+    CCalculateCRultCRcr dlg;
+    dlg.m_typeIndex = 0;
+    EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
+    EXPECT_EQ(S().DialogNames(), std::vector<std::string>{"IDD_CALCULATE_CRultCRcr"}); // no message
+}
+
 // Opening with the defaults: every point shown, the points not given empty;
 // Default and the converter fill the grid of the type shown; a row deleted
 // with its number; OK stores all five types of the mode's set.

@@ -22,8 +22,11 @@ protected:
     // vertical face, level backfill, no surcharge, phi = 30 degrees and
     // gamma = 20 kN/m³ behind, phi = 34 behind the face, foundation phi = 30
     // without cohesion; five layers at 0.5, 1.5, ... 4.5 m, all 4 m long.
+    // Methods 5 and 6 lean the thrust at the user's delta: 0 here, as the
+    // default delta (the slope angle) of this level wall.
     void UseLevelWall()
     {
+        app.m_externalDelta = 0.0;
         app.m_wallHeight = 4.5;
         app.m_embedment = 0.5;
         app.m_batter = 0.0;

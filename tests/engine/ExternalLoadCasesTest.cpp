@@ -635,3 +635,44 @@ TEST_F(LoadCaseTest, BatteredFaceUnderASlopeTakesTheGroundOnTheSlope)
 }
 
 } // namespace
+
+namespace {
+
+// Methods 5 and 6 offer only the user's delta, and the delta dialog shows it
+// chosen whatever the file holds: a file's "not chosen" (0) runs as the
+// chosen delta of 20 degrees does. Under them the external Ka of the level
+// wall with a vertical back is Coulomb's with delta 20, below the 1/3 of
+// Rankine's (phi 30) that the default delta of a level wall gives.
+TEST_F(EngineTest, MethodsFiveAndSixRunTheUserDeltaWhatTheFileStores)
+{
+    struct Results {
+        double ka, bearing, bearingSeismic, sliding, slidingSeismic, ecc, eccSeismic;
+    };
+    const auto run = [this](int stored) {
+        app.ResetToDefaults();
+        UseLevelWall();
+        app.m_seismicNotApplicable = 0;
+        app.m_seismicA = 0.2;
+        app.m_externalDelta = 20.0;
+        app.m_externalDeltaUserSpecified = stored;
+        RunLayout layout;
+        layout.method = METHOD_AASHTO_2017;
+        PrepareRun(engine, app, layout);
+        RunExternalChecks(engine, app);
+        return Results{app.m_kaExternal,         app.m_bearingFsStatic,    app.m_bearingFsSeismic,
+                       app.m_slidingFsStatic[0], app.m_slidingFsSeismic[0], app.m_eccEoverLStatic[0],
+                       app.m_eccEoverLSeismic[0]};
+    };
+    const Results chosen = run(1);
+    const Results fromFile = run(0);
+    EXPECT_LT(chosen.ka, 0.33);
+    EXPECT_DOUBLE_EQ(fromFile.ka, chosen.ka);
+    EXPECT_DOUBLE_EQ(fromFile.bearing, chosen.bearing);
+    EXPECT_DOUBLE_EQ(fromFile.bearingSeismic, chosen.bearingSeismic);
+    EXPECT_DOUBLE_EQ(fromFile.sliding, chosen.sliding);
+    EXPECT_DOUBLE_EQ(fromFile.slidingSeismic, chosen.slidingSeismic);
+    EXPECT_DOUBLE_EQ(fromFile.ecc, chosen.ecc);
+    EXPECT_DOUBLE_EQ(fromFile.eccSeismic, chosen.eccSeismic);
+}
+
+} // namespace

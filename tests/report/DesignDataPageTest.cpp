@@ -39,6 +39,12 @@ protected:
     }
     void TearDown() override { ResetAppForTesting(); }
     static std::unique_ptr<fw::RecordingDC> Print() { return PrintWith(report::PrintDesignDataPage); }
+    // The page that continues it, where a section that would run into the
+    // footer goes.
+    static std::unique_ptr<fw::RecordingDC> PrintContinued()
+    {
+        return PrintWith([](CQzView& view, fw::DC& dc) { report::PrintDesignDataPage(view, dc, 1); });
+    }
     static bool Has(const fw::RecordingDC& dc, std::string_view text) { return HasText(dc, text); }
     static bool HasPrefix(const fw::RecordingDC& dc, std::string_view prefix)
     {
@@ -71,11 +77,14 @@ TEST_F(DesignDataPage, CdrMethodsPrintAHundredPercentWhateverIsStored)
     a.m_seismicFsSlidingPercent = a.m_seismicFsBearingPercent = 75;
     a.m_seismicFsPulloutPercent = a.m_seismicFsOverallPercent = 80;
     a.m_cdrPullout = 1.25;
-    auto dc = Print();
+    // Under method 5 the user's delta takes a line of the pressure
+    // coefficients: the seismicity goes on to the page that continues.
+    auto dc = PrintContinued();
     EXPECT_TRUE(Has(*dc, "Seismic CDR is 100.0% of specified static CDR for direct sliding."));
     EXPECT_TRUE(Has(*dc, "Seismic CDR is 100.0% of specified static CDR for bearing capacity."));
     EXPECT_TRUE(Has(*dc, "Seismic Capacity Demand Ratio in pullout, CDR-po, is 100.0% of its specified static value."));
     EXPECT_TRUE(Has(*dc, "Seismic Capacity Demand Ratio, CDR-overall, is 100.0% of its specified static value."));
+    dc = Print();
     EXPECT_EQ(TextAt(*dc, 600, -1600), "Minimum Capacity Demand Ratio in pullout, CDR-po");
     EXPECT_EQ(TextAt(*dc, 8000, -1600), "1.25");
 
@@ -237,11 +246,17 @@ TEST_F(DesignDataPage, DeltaKaeClearOfTheKaKaeRemark)
             SCOPED_TRACE(std::to_string(method) + " " + std::to_string(kaKae));
             a.m_designMethod = method;
             a.m_kaKaeMethod = kaKae;
-            auto dc = Print();
+            // On the page or, where the user's delta of methods 5 and 6 and
+            // a long remark push the seismicity on, on the one that continues.
             const fw::RecordedItem* dKae = nullptr;
-            for (const auto& item : dc->Items())
-                if (item.kind == fw::ItemKind::Text && item.text == "Kae = 0.2018" && item.points[0].x == 7000)
-                    dKae = &item;
+            std::unique_ptr<fw::RecordingDC> dc;
+            for (bool continued : {false, true}) {
+                dc = continued ? PrintContinued() : Print();
+                for (const auto& item : dc->Items())
+                    if (item.kind == fw::ItemKind::Text && item.text == "Kae = 0.2018" && item.points[0].x == 7000)
+                        dKae = &item;
+                if (dKae) break;
+            }
             ASSERT_NE(dKae, nullptr);
             for (const auto& item : dc->Items()) {
                 if (item.kind != fw::ItemKind::Text || &item == dKae) continue;

@@ -141,7 +141,9 @@ void CExternalK::OnOK()
         }
     }
     app.m_externalDelta = m_delta;
-    app.m_externalDeltaUserSpecified = m_choice;
+    // The choice is stored only when it reads otherwise than stored: under
+    // methods 5 and 6 a stored 0 already reads as the user's delta.
+    if (engine::UsesUserDelta(app) != (m_choice == 1)) app.m_externalDeltaUserSpecified = m_choice;
     EndDialog(fw::IDOK);
 }
 
@@ -163,8 +165,10 @@ void CExternalK::OnDefault()
 {
     UpdateDataQuietly();
     m_delta = 0.0;
-    m_choice = 0;
-    extdlg::EnableControl(*this, 1294, false);
+    // Methods 5 and 6 offer only the user's delta: Default resets its value.
+    const bool m56 = engine::IsMethod5Or6(theApp().m_designMethod);
+    m_choice = m56 ? 1 : 0;
+    extdlg::EnableControl(*this, 1294, m56);
     UpdateData(false);
 }
 

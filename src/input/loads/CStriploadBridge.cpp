@@ -20,6 +20,7 @@ constexpr int kNote = 1792;
 constexpr int kLs = 2156;
 constexpr int kPicture = 2235;
 constexpr int kLengthLabels[] = {1597, 1598, 1599, 1603, 1604, 1605, 1606};
+constexpr double kMinLoadDistance = 1.0; // m from the back of the wall
 
 namespace layout {
 using enum fw::ControlKind;
@@ -129,9 +130,13 @@ void CStriploadBridge::OnOK()
     };
     if (!RunChecks(checks)) return;
     // A warning only: the distance is corrected in the abutment dialog,
-    // and the loads are stored all the same.
-    if (m_abutLoadDistance < (Imperial() ? 3.3 : 1.0)) ShowMessage([](CPolicing& p) { p.SetError405(); });
+    // and the loads are stored all the same. The bound is 1 m in either
+    // unit ("3.3 ft" rounds it up), taken on the value the field stands
+    // for: 1 m shown as 3.28 ft passes.
     CQzApp& app = theApp();
+    const double distance =
+        fw::StoredValue(m_abutLoadDistance, FactorOf(input::Quantity::Length), app.m_abutLoadDistance);
+    if (distance < kMinLoadDistance) ShowMessage([](CPolicing& p) { p.SetError405(); });
     const double f = FactorOf(input::Quantity::ForcePerLength);
     app.m_abutPvDead = fw::StoredValue(m_abutPvDead, f, app.m_abutPvDead);
     app.m_abutPvLive = fw::StoredValue(m_abutPvLive, f, app.m_abutPvLive);

@@ -284,8 +284,6 @@ void CModifyInput::OnSeismicParameters()
             return;
         }
     }
-    if (IsLrfdMethod(app.m_designMethod) && app.m_externalKhOption == 1 && app.m_displacementFormula == 0)
-        app.m_displacementFormula = 1;
     OpenChain(Route(navigator::NavButton::SeismicParameters));
 }
 

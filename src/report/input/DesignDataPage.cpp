@@ -1,6 +1,7 @@
 #include "report/input/DesignDataPage.h"
 
 #include "report/CQzView.h"
+#include "engine/EngineKinds.h"
 #include "framework/gfx/RecordingDC.h"
 #include "report/ReportLook.h"
 #include "report/input/InputPageKit.h"
@@ -345,7 +346,7 @@ private:
         page.Next();
         std::string externalNote;
         if (!ncma) {
-            if (a.m_externalDeltaUserSpecified != 0)
+            if (engine::UsesUserDelta(a))
                 externalNote = "   (eq. 17 is utilized to calculate Ka for all batters)";
             else if (u.plain)
                 externalNote =
@@ -355,7 +356,7 @@ private:
                     "   (if batter is less than 10\u00B0, Ka is calculated from eq. 16.  Otherwise, eq. 17 is utilized)";
         }
         page.Text(600, "Ka (external stability) = " + Num("%.4f", a.m_kaExternal) + externalNote);
-        if (!ncma && a.m_externalDeltaUserSpecified == 1) {
+        if (!ncma && engine::UsesUserDelta(a)) {
             page.Next();
             UserDelta("( For external stability user specified", a.m_externalDelta);
         }

@@ -6,6 +6,7 @@
 
 #include "engine/AnalysisColumns.h"
 #include "engine/ConnectionTestPoints2020.h"
+#include "engine/EngineKinds.h"
 #include "framework/core/Format.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
@@ -126,14 +127,14 @@ void WriteTextSoilData(const CQzApp& a, const TextReportScreen& s, std::string& 
         Line(out, "Inclination of internal slip plane,  ksii = " + Num("%.2f", a.m_ksii) + note);
     }
     std::string externalNote;
-    if (a.m_externalDeltaUserSpecified != 0)
+    if (engine::UsesUserDelta(a))
         externalNote = "   (eq. 17 is utilized to calculate Ka for all batters)";
     else if (caret)
         externalNote = "   (if batter is less than 10deg., Ka is calculated from eq. 16.  Otherwise, eq. 17 is utilized)";
     else
         externalNote = "   (if batter is less than 10\xC2\xB0, Ka is calculated from eq. 16.  Otherwise, eq. 17 is utilized)";
     Line(out, "Ka (external stability) = " + Num("%.4f", a.m_kaExternal) + externalNote);
-    if (a.m_externalDeltaUserSpecified == 1)
+    if (engine::UsesUserDelta(a))
         Line(out, "( For external stability user specified  delta = " + Num("%.2f", a.m_externalDelta) + deltaClosing);
 
     Line(out, "  BEARING CAPACITY");

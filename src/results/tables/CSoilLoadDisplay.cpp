@@ -4,6 +4,7 @@
 
 #include "results/tables/ResultTableGrid.h"
 #include "engine/dialogs/CM_O_Results.h"
+#include "engine/EngineKinds.h"
 #include "notes/CNoteDialog.h"
 #include "notes/NotesEquations.h"
 #include "notes/NotesInputHelp.h"
@@ -489,7 +490,7 @@ void CSoilLoadDisplay::FillExternal(const CQzApp& a)
     SetText(kKae, seismic ? F("%.4f", a.m_kae) : "N/A");
     SetText(kKaeZero, seismic ? F("%.4f", a.m_kaeZero) : "N/A");
     SetText(kDKae, seismic ? F("%.4f", a.m_dKae) : "N/A");
-    const bool userDelta = a.m_externalDeltaUserSpecified != 0 && a.m_ncmaActive == 0;
+    const bool userDelta = engine::UsesUserDelta(a) && a.m_ncmaActive == 0;
     Show(kDeltaPicture, userDelta);
     SetText(kDelta, userDelta ? F("%.2f", a.m_externalDelta) + (m_asianPacific ? " deg.)" : " \u00b0 )") : "");
     Show(kNoteEq17, userDelta);
@@ -640,7 +641,7 @@ void CSoilLoadDisplay_2020::FillExternal2020(const CQzApp& a)
                 "Calculated using alternative to M-O equation, Coulomb wedge, restricted by a search domain of max(D) =" +
                     F("%.2f", a.m_moWedgeMaxD * m_fLength) + (imperial ? " ft." : " m."));
 
-    const bool userDelta = a.m_externalDeltaUserSpecified != 0;
+    const bool userDelta = engine::UsesUserDelta(a);
     Show(kDeltaPicture, userDelta);
     SetText(kDelta, userDelta ? F("%.2f", a.m_externalDelta) + (AsianPacific() ? " deg.)" : " \u00b0 )") : "");
 

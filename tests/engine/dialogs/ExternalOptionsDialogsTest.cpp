@@ -5,6 +5,7 @@
 
 #include "engine/dialogs/CAmount_Fines.h"
 #include "engine/dialogs/CExternalK.h"
+#include "engine/EngineKinds.h"
 #include "engine/dialogs/CM_O_External.h"
 #include "engine/dialogs/CM_O_Results.h"
 #include "engine/dialogs/CModifyResistFactorsEXT.h"
@@ -213,14 +214,38 @@ TEST(ExternalK, DefaultsOfTheMethodsAndError1093)
         d.Click(fw::IDOK);                 // the user's delta: 34 > phi retained 30
         EXPECT_TRUE(d.IsOpen());
         EXPECT_EQ(d.FocusId(), 1294);
-        d.Click(1013);
+        d.Click(1013); // resets delta; the only choice of the method stays
         EXPECT_EQ(d.Text(1294), "0");
+        EXPECT_EQ(d.IsChecked(1169), 1);
+        EXPECT_TRUE(d.IsEnabled(1294));
         d.Click(fw::IDOK);
     });
     CExternalK dlg;
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
-    EXPECT_EQ(app.m_externalDeltaUserSpecified, 0);
+    EXPECT_TRUE(engine::UsesUserDelta(app)); // as shown: the user's delta of 0
     EXPECT_EQ(app.m_externalDelta, 0.0);
+}
+
+// Methods 5 and 6 show the user's delta chosen whatever the file holds, and
+// the run reads it so: an untouched OK over a stored 0 stores nothing new.
+TEST(ExternalK, UntouchedOkUnderMethodsFiveAndSixStoresNothing)
+{
+    CQzApp& app = theApp();
+    for (int method : {METHOD_AASHTO_2017, METHOD_STIFFNESS_2020}) {
+        app.m_designMethod = method;
+        app.m_externalDeltaUserSpecified = 0;
+        app.m_externalDelta = 15.0; // below 2/3 of phi retained 30: no warning
+        S().OnDialog("IDD_EXTERNAL_K", [](Driver& d) {
+            EXPECT_EQ(d.IsChecked(1169), 1);
+            d.SetFocus(fw::IDOK);
+            d.Click(fw::IDOK);
+        });
+        CExternalK dlg;
+        EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+        EXPECT_EQ(app.m_externalDeltaUserSpecified, 0) << method;
+        EXPECT_EQ(app.m_externalDelta, 15.0);
+        EXPECT_TRUE(engine::UsesUserDelta(app));
+    }
 }
 
 TEST(ExternalK, LrfdWarning1094ContinueOrReturn)
@@ -245,7 +270,7 @@ TEST(ExternalK, LrfdWarning1094ContinueOrReturn)
         dlg.DoModal();
         EXPECT_EQ(app.m_externalDelta, returnToCorrect ? 10.0 : 30.0);
     }
-    EXPECT_EQ(app.m_externalDeltaUserSpecified, 1);
+    EXPECT_TRUE(engine::UsesUserDelta(app));
 }
 
 TEST(ExternalK, KaKaeOptionsButtonOpensTheOptions)

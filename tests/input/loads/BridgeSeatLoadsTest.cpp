@@ -20,9 +20,10 @@ protected:
     ProjectFrame project;
 };
 
-// Load distance below 1.00 m (SI) or 3.3 ft (Imperial) warns with Error
-// 405 and stores the loads anyway; 1.00 m in SI passes quietly, while the
-// same 1.00 m shown as 3.28084 ft is below the Imperial bound.
+// Load distance below 1.00 m warns with Error 405 ("3.3 ft" in Imperial
+// units, 1 m rounded up) and stores the loads anyway. The bound is one
+// length in both units: 1.00 m passes quietly, shown as 3.28 ft too; 0.9 m
+// (2.95 ft) and 0.999 m (3.2776 ft, shown 3.28) warn in both.
 TEST_F(BridgeSeatLoads, ShortLoadDistanceWarnsAndStoresAnyway)
 {
     struct Case {
@@ -33,7 +34,9 @@ TEST_F(BridgeSeatLoads, ShortLoadDistanceWarnsAndStoresAnyway)
     const Case cases[] = {
         {UNITS_SI, 0.99, "than 1.00 m."},
         {UNITS_SI, 1.00, ""},
-        {UNITS_IMPERIAL, 1.00, "than 3.3 ft."},
+        {UNITS_IMPERIAL, 1.00, ""},
+        {UNITS_IMPERIAL, 0.9, "than 3.3 ft."},
+        {UNITS_IMPERIAL, 0.999, "than 3.3 ft."},
         {UNITS_IMPERIAL, 1.006, ""}, // 3.3005 ft
     };
     for (const Case& c : cases) {

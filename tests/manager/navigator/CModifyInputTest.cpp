@@ -296,7 +296,9 @@ TEST_F(NavigatorTest, Note4005DecidesWhetherSeismicityOpens)
         EXPECT_EQ(app.m_seismicNotApplicable, 1);
         EXPECT_EQ(app.m_displacementFormula, 0);
         d.Click(kIdSeismic);
-        EXPECT_EQ(app.m_displacementFormula, 1); // the AASHTO form
+        // The form of the allowable-stress methods' displacement-based Kh
+        // is no business of an LRFD method: left as stored.
+        EXPECT_EQ(app.m_displacementFormula, 0);
         d.PressEscape();
     });
     EXPECT_EQ(note, "\nSeismicity used does not follow NHI-10-024.");
