@@ -136,6 +136,19 @@ protected:
         return backend ? backend->ControlWidget(d, id) : nullptr;
     }
 
+    // Past the splash, Run from the program manager, its layout taken as
+    // it opens: the results are there.
+    void RunFromTheManager()
+    {
+        CSplashWnd::HideSplash();
+        CStart* manager = theApp().m_pProgramManager;
+        ASSERT_NE(manager, nullptr);
+        m_qt.OnDialog("IDD_ANALYSIS_LAYOUT", [](QWidget&, fw::Dialog& d) { kolv::test::LeftClick(ControlOf(d, fw::IDOK)); });
+        kolv::test::LeftClick(ControlOf(*manager, CStart::kRunButton));
+        ProcessEvents();
+        ASSERT_EQ(theApp().m_resultsAvailable, 1);
+    }
+
     QtSession m_qt;
 };
 
@@ -847,13 +860,7 @@ TEST_F(AppOnQt, AfterPrintingWithKeysTheKeysAreBackInTheProgramManager)
     Run(
         [&](CMainFrame& frame, fw::qt::MainWindow&) {
             using kolv::test::KeyboardPress;
-            CSplashWnd::HideSplash();
-            CStart* manager = theApp().m_pProgramManager;
-            ASSERT_NE(manager, nullptr);
-            m_qt.OnDialog("IDD_ANALYSIS_LAYOUT", [](QWidget&, fw::Dialog& d) { kolv::test::LeftClick(ControlOf(d, fw::IDOK)); });
-            kolv::test::LeftClick(ControlOf(*manager, CStart::kRunButton));
-            ProcessEvents();
-            ASSERT_EQ(theApp().m_resultsAvailable, 1);
+            ASSERT_NO_FATAL_FAILURE(RunFromTheManager());
 
             const std::string pdf = m_root + "/wall/report.pdf";
             struct Way {
@@ -909,13 +916,7 @@ TEST_F(AppOnQt, AfterEveryWindowOfQtsOwnTheKeysAreBackInTheProgramManager)
     Run(
         [&](CMainFrame& frame, fw::qt::MainWindow&) {
             using kolv::test::KeyboardPress;
-            CSplashWnd::HideSplash();
-            CStart* manager = theApp().m_pProgramManager;
-            ASSERT_NE(manager, nullptr);
-            m_qt.OnDialog("IDD_ANALYSIS_LAYOUT", [](QWidget&, fw::Dialog& d) { kolv::test::LeftClick(ControlOf(d, fw::IDOK)); });
-            kolv::test::LeftClick(ControlOf(*manager, CStart::kRunButton));
-            ProcessEvents();
-            ASSERT_EQ(theApp().m_resultsAvailable, 1);
+            ASSERT_NO_FATAL_FAILURE(RunFromTheManager());
 
             using IsKind = bool (*)(QWidget&);
             const IsKind preview = [](QWidget& w) { return dynamic_cast<fw::qt::PrintPreviewDialog*>(&w) != nullptr; };

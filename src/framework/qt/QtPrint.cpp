@@ -4,6 +4,7 @@
 #include "framework/print/PrintJob.h"
 #include "framework/print/PrintableView.h"
 #include "framework/qt/QtBackend.h"
+#include "framework/qt/MnemonicButton.h"
 #include "framework/qt/QtConvert.h"
 #include "framework/ui/Backend.h"
 
@@ -24,7 +25,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QShortcutEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -50,23 +50,6 @@ int Exec(QDialog& dialog)
 }
 
 constexpr unsigned kMaxPreviewPages = 1000; // a view that never says its last page
-
-// A button of the preview's bar: its Alt+letter presses it at once, as the
-// program's own dialogs do, not after Qt's animated press.
-class BarButton : public QPushButton {
-public:
-    BarButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
-
-protected:
-    bool event(QEvent* e) override
-    {
-        if (e->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(e)->isAmbiguous() && isEnabled()) {
-            click();
-            return true;
-        }
-        return QPushButton::event(e);
-    }
-};
 
 } // namespace
 
@@ -219,12 +202,12 @@ PrintPreviewDialog::PrintPreviewDialog(PrintableView& view, PrintInfo& info, QWi
     setWindowTitle(ToQString(info.m_docTitle) + " - Print Preview");
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout;
-    auto* print = new BarButton(QStringLiteral("&Print..."), this);
-    auto* next = new BarButton(QStringLiteral("&Next Page"), this);
-    auto* prev = new BarButton(QStringLiteral("Pre&v Page"), this);
-    auto* zoomIn = new BarButton(QStringLiteral("Zoom &In"), this);
-    auto* zoomOut = new BarButton(QStringLiteral("Zoom &Out"), this);
-    auto* close = new BarButton(QStringLiteral("&Close"), this);
+    auto* print = new MnemonicButton(QStringLiteral("&Print..."), this);
+    auto* next = new MnemonicButton(QStringLiteral("&Next Page"), this);
+    auto* prev = new MnemonicButton(QStringLiteral("Pre&v Page"), this);
+    auto* zoomIn = new MnemonicButton(QStringLiteral("Zoom &In"), this);
+    auto* zoomOut = new MnemonicButton(QStringLiteral("Zoom &Out"), this);
+    auto* close = new MnemonicButton(QStringLiteral("&Close"), this);
     m_pageLabel = new QLabel(this);
     for (QPushButton* b : {print, next, prev, zoomIn, zoomOut, close}) bar->addWidget(b);
     bar->addWidget(m_pageLabel, 1);

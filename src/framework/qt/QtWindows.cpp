@@ -2,6 +2,7 @@
 
 #include "framework/gfx/FontMetrics.h"
 #include "framework/qt/GridView.h"
+#include "framework/qt/MnemonicButton.h"
 #include "framework/qt/QtBackend.h"
 #include "framework/qt/QtConvert.h"
 #include "framework/qt/QtDC.h"
@@ -30,7 +31,6 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollBar>
-#include <QShortcutEvent>
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -288,21 +288,11 @@ private:
     bool m_recolouring = false;
 };
 
-class WrappingPushButton : public QPushButton {
+class WrappingPushButton : public MnemonicButton {
 public:
-    using QPushButton::QPushButton;
+    using MnemonicButton::MnemonicButton;
 
 protected:
-    // A mnemonic (Alt+S) presses the button at once, as the dialogs' own
-    // did, not after Qt's animated press of a tenth of a second.
-    bool event(QEvent* e) override
-    {
-        if (e->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(e)->isAmbiguous() && isEnabled()) {
-            click();
-            return true;
-        }
-        return QPushButton::event(e);
-    }
     void paintEvent(QPaintEvent* e) override
     {
         QStyleOptionButton opt;
