@@ -319,18 +319,19 @@ void CBlocks::DoDataExchange(fw::DataExchange& dx)
     CFacingUnitDialog::DoDataExchange(dx);
 }
 
-bool CBlocks::RefusedBeforeFocus()
+// Each refusal leaves the keys in the field it is about. Phi-fs is hidden
+// under the methods that do not use it: what it holds there is no business
+// of the user's.
+std::vector<input::OkCheck> CBlocks::OkChecks()
 {
-    // Each refusal leaves the keys in the field it is about. Phi-fs is
-    // hidden under the methods that do not use it: what it holds there is
-    // no business of the user's.
-    if (m_wu / FactorOf(input::Quantity::Length) < 0.1 &&
-        RefuseField(1548, [this] { ShowMessage([](CPolicing& p) { p.SetError114(); }); }))
-        return true;
-    if (m_phiFs < 0.1 && RefuseField(2680, [this] { ShowMessage([](CPolicing& p) { p.SetError426(); }); }))
-        return true;
-    return false;
+    return {
+        {[this] { return m_wu / FactorOf(input::Quantity::Length) < 0.1; }, [](CPolicing& p) { p.SetError114(); }, 0,
+         1548},
+        {[this] { return m_phiFs < 0.1; }, [](CPolicing& p) { p.SetError426(); }, 0, 2680},
+    };
 }
+
+bool CBlocks::RefusedBeforeFocus() { return !RunChecks(OkChecks()); }
 
 void CBlocks::SetDefaults()
 {

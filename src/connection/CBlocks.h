@@ -59,6 +59,7 @@ public:
     void DoDataExchange(fw::DataExchange& dx) override;
     bool OnInitDialog() override;
     void OnStiffnessNote();
+    std::vector<input::OkCheck> OkChecks() override;
 
     double m_hu = 0.0;
     double m_phiFs = 1.0;
