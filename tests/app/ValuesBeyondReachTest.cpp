@@ -331,6 +331,12 @@ TEST_F(ValuesBeyondReach, OpenHoldsEachValueToTheRangeOfItsDialog)
          "AASHTO 2017-2020 Allowable displacement, d (dialog \"Acceleration Coefficient for External Stability\"):  "
          "10.000 mm  -->  25.000 mm  (the dialog takes 25 to 200 mm)",
          [](const CQzApp& a) { EXPECT_EQ(a.m_allowDisplacement2020, 25.0); }},
+        // A limit of the limit values dialog (1 to 1000), which only its
+        // range checks.
+        {"geogrid_wall.ZIRk", [](CQzApp& a) { a.m_fsPullout = 0.5; }, 
+         "Minimum factor of safety against pullout (dialog \"  DESIGN  --  Performance Criteria\"):  0.500  -->  "
+         "1.000  (the dialog takes 1 to 1000)",
+         [](const CQzApp& a) { EXPECT_EQ(a.m_fsPullout, 1.0); }},
         // The other edition's d is not this project's: it stays.
         {"seismic_lrfd.ZIRk",
          [](CQzApp& a) {
@@ -376,7 +382,7 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
         const char* sample;
         std::function<void(CQzApp&)> set;
         const char* line; // the note's line
-        int message;      // what the run tells
+        int message;      // what the run tells; 0: words of the dialog's own, in a box
         std::function<bool(const CQzApp&)> kept;
     };
     const RefusedCase cases[] = {
@@ -438,6 +444,13 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
          "of T-ult-conn for reinforcement type #1 has a value (in line 1) which is greater than T-lot. Please "
          "correct.)",
          613, [](const CQzApp& a) { return a.m_connSigma2020[5][0] == 1000.0; }},
+        // The ground motion of AASHTO 2017-2020, which the LRFD seismicity
+        // dialog refuses in words of its own.
+        {"seismic_aashto_2017.ZIRk", [](CQzApp& a) { a.m_pga2020 = -0.1; }, 
+         "\n    Peak Ground Acceleration Coefficient, A = PGA (dialog \" Seismicity -- Analysis\"):  -0.1  (Enter a "
+         "number of 0 or more for PGA (AASHTO 2017-2020).)",
+         0,
+         [](const CQzApp& a) { return a.m_pga2020 == -0.1; }},
     };
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true);
@@ -459,9 +472,18 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
 
         S().ClearRecord();
         m_screens.clear();
-        S().OnMessage(c.message, [](fw::headless::Driver& d) { d.PressEnter(); });
+        if (c.message != 0) S().OnMessage(c.message, [](fw::headless::Driver& d) { d.PressEnter(); });
         Run();
-        EXPECT_EQ(NumbersShown(), std::vector<int>{c.message});
+        if (c.message != 0) {
+            EXPECT_EQ(NumbersShown(), std::vector<int>{c.message});
+        } else {
+            // The words the note quotes, as the box tells them.
+            const std::string line = c.line;
+            const std::string words = line.substr(line.rfind("  (") + 3, line.size() - line.rfind("  (") - 4);
+            EXPECT_TRUE(std::ranges::any_of(S().Record(), [&](const fw::headless::Shown& s) {
+                return s.text.find(words) != std::string::npos;
+            })) << words;
+        }
         EXPECT_TRUE(m_screens.empty());
         EXPECT_TRUE(c.kept(theApp()));
         Command(ID_FILE_CLOSE);
