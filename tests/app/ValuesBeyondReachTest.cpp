@@ -444,6 +444,19 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
          "of T-ult-conn for reinforcement type #1 has a value (in line 1) which is greater than T-lot. Please "
          "correct.)",
          613, [](const CQzApp& a) { return a.m_connSigma2020[5][0] == 1000.0; }},
+        // A connection strength ratio above 1.00 (modular blocks, AASHTO
+        // 2002): the dialog's warning names the point.
+        {"geogrid_wall.ZIRk",
+         [](CQzApp& a) {
+             a.m_facingType = FACING_MODULAR_BLOCKS;
+             a.m_useConnectionCRultCRcr = 1;
+             a.m_connCRultSigma[0][0] = 50.0;
+             a.m_connCRultValue[0][0] = 1.5;
+         },
+         
+         "\n    CRult of point #1, type #1 (dialog \"  Available  Connection  Strength\"):  1.5  (Warning: Some values "
+         "are off limit)",
+         0, [](const CQzApp& a) { return a.m_connCRultValue[0][0] == 1.5; }},
         // The ground motion of AASHTO 2017-2020, which the LRFD seismicity
         // dialog refuses in words of its own.
         {"seismic_aashto_2017.ZIRk", [](CQzApp& a) { a.m_pga2020 = -0.1; }, 
