@@ -477,7 +477,11 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
         EXPECT_EQ(NumbersShown(), std::vector<int>{2008});
         const auto note = std::find_if(S().Record().begin(), S().Record().end(),
                                        [](const fw::headless::Shown& s) { return s.number == 2008; });
-        ASSERT_NE(note, S().Record().end());
+        if (note == S().Record().end()) {
+            ADD_FAILURE() << "no note at Open";
+            Command(ID_FILE_CLOSE);
+            continue;
+        }
         EXPECT_NE(note->text.find(c.line), std::string::npos) << note->text;
         // Opening neither changed it nor marked the project changed.
         EXPECT_TRUE(c.kept(theApp()));
