@@ -153,6 +153,24 @@ bool CFacingUnitDialog::OnInitDialog()
     return input::InputDialog::OnInitDialog();
 }
 
+namespace {
+// The warning of a centre of gravity beyond the unit, with `why`.
+std::function<void()> TellGuBeyondWu(const std::string& why)
+{
+    return [why] {
+        CWarning5 w;
+        w.m_message = "There is an inconsistancy in the distances .\n" + why;
+        w.DoModal();
+    };
+}
+} // namespace
+
+void CFacingUnitDialog::ProbeChecks(fw::DataExchange& dx)
+{
+    input::InputDialog::ProbeChecks(dx);
+    if (m_wu < m_gu) fw::DDV_Refuse(dx, m_fields.gu, TellGuBeyondWu(WiderThanUnitText()));
+}
+
 void CFacingUnitDialog::OnOK()
 {
     // The keys stay in an entry refused: no check, no move along the chain.
@@ -161,12 +179,7 @@ void CFacingUnitDialog::OnOK()
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
     // The keys go to Gu, the distance the warning says is too large.
-    if (m_wu < m_gu && RefuseField(m_fields.gu, [this] {
-            CWarning5 w;
-            w.m_message = "There is an inconsistancy in the distances .\n" + WiderThanUnitText();
-            w.DoModal();
-        }))
-        return;
+    if (m_wu < m_gu && RefuseField(m_fields.gu, TellGuBeyondWu(WiderThanUnitText()))) return;
     if (!UpdateData(true)) return;
     m_accepted = 1;
     Store();

@@ -24,6 +24,8 @@ public:
 
     bool OnInitDialog() override;
     void OnOK() override;
+    // OkChecks, then Gu beyond Wu as OK's warning tells it.
+    void ProbeChecks(fw::DataExchange& dx) override;
     void OnCancel() override;
     void OnDefault();
     void OnTruncate();

@@ -430,6 +430,12 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
          "be ZERO. Please correct.)",
          114,
          [](const CQzApp& a) { return a.m_blockDepthWu == 0.05; }},
+        // The centre of gravity of a block beyond its depth.
+        {"ncma_wall.ZIRk", [](CQzApp& a) { a.m_blockGu = 1.0; }, 
+         "\n    Horizontal distance to the center of gravity of facing unit, including aggregate fill, measured from "
+         "the front of the unit, Gu (dialog \"Facing Data\"):  1  (W A R N I N G)",
+         0,
+         [](const CQzApp& a) { return a.m_blockGu == 1.0; }},
         // A connection test point of AASHTO 2017-2020 above the
         // reinforcement's long-term strength (modular blocks).
         {"seismic_aashto_2017.ZIRk",

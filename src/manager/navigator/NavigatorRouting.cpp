@@ -315,7 +315,6 @@ void StructureDialogs(const CQzApp& app, std::vector<ReachedDialog>& out)
     }
 }
 
-// What the geosynthetic entry dialogs open for the project's choices.
 // The allowable displacement of the displacement-based Kh, opened by a
 // radio of the seismicity dialog, when the run takes it: the row of the
 // form or edition in use is the one its OK would check.
@@ -357,6 +356,7 @@ void WedgeExtentDialog(const CQzApp& app, std::vector<ReachedDialog>& out)
         out.push_back({"CM_O_External"});
 }
 
+// What the geosynthetic entry dialogs open for the project's choices.
 void GeosyntheticDialogs(const CQzApp& app, std::vector<ReachedDialog>& out)
 {
     const int m = app.m_designMethod;
