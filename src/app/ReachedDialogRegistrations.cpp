@@ -1,8 +1,10 @@
 #include "app/ReachedDialogRegistrations.h"
 
 #include "engine/dialogs/CEarthCoherentMass.h"
+#include "engine/dialogs/CDeltaCoulomb.h"
 #include "engine/dialogs/CEarthPressure.h"
 #include "engine/dialogs/CExternalK.h"
+#include "engine/dialogs/CM_O_External.h"
 #include "engine/dialogs/CNcmaEarthInternal.h"
 #include "engine/dialogs/CNcmaExternal.h"
 #include "engine/dialogs/CUserInput_Ka.h"
@@ -26,6 +28,9 @@ void RegisterReachedDialogs()
     fw::RegisterDialogClass<CExternalK>("CExternalK");
     fw::RegisterDialogClass<CNcmaExternal>("CNcmaExternal");
     fw::RegisterDialogClass<CUserInput_Ka>("CUserInput_Ka");
+    // Opened by a radio of the earth pressure and the seismicity dialogs.
+    fw::RegisterDialogClass<CDeltaCoulomb>("CDeltaCoulomb");
+    fw::RegisterDialogClass<CM_O_External>("CM_O_External");
     // The footing geometry opens over the abutment dialog, which hands it
     // its vertical-load switch (NHI: the surcharges, for "?" only).
     fw::RegisterDialogClass<CAbutmGeometry>("CAbutmGeometry", [](CAbutmGeometry& dlg, fw::DialogArgs&) {

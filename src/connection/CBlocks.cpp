@@ -153,6 +153,24 @@ bool CFacingUnitDialog::OnInitDialog()
     return input::InputDialog::OnInitDialog();
 }
 
+namespace {
+// The warning of a centre of gravity beyond the unit, with `why`.
+std::function<void()> TellGuBeyondWu(const std::string& why)
+{
+    return [why] {
+        CWarning5 w;
+        w.m_message = "There is an inconsistancy in the distances .\n" + why;
+        w.DoModal();
+    };
+}
+} // namespace
+
+void CFacingUnitDialog::ProbeChecks(fw::DataExchange& dx)
+{
+    input::InputDialog::ProbeChecks(dx);
+    if (m_wu < m_gu) fw::DDV_Refuse(dx, m_fields.gu, TellGuBeyondWu(WiderThanUnitText()));
+}
+
 void CFacingUnitDialog::OnOK()
 {
     // The keys stay in an entry refused: no check, no move along the chain.
@@ -161,12 +179,7 @@ void CFacingUnitDialog::OnOK()
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
     // The keys go to Gu, the distance the warning says is too large.
-    if (m_wu < m_gu && RefuseField(m_fields.gu, [this] {
-            CWarning5 w;
-            w.m_message = "There is an inconsistancy in the distances .\n" + WiderThanUnitText();
-            w.DoModal();
-        }))
-        return;
+    if (m_wu < m_gu && RefuseField(m_fields.gu, TellGuBeyondWu(WiderThanUnitText()))) return;
     if (!UpdateData(true)) return;
     m_accepted = 1;
     Store();
@@ -319,18 +332,19 @@ void CBlocks::DoDataExchange(fw::DataExchange& dx)
     CFacingUnitDialog::DoDataExchange(dx);
 }
 
-bool CBlocks::RefusedBeforeFocus()
+// Each refusal leaves the keys in the field it is about. Phi-fs is hidden
+// under the methods that do not use it: what it holds there is no business
+// of the user's.
+std::vector<input::OkCheck> CBlocks::OkChecks()
 {
-    // Each refusal leaves the keys in the field it is about. Phi-fs is
-    // hidden under the methods that do not use it: what it holds there is
-    // no business of the user's.
-    if (m_wu / FactorOf(input::Quantity::Length) < 0.1 &&
-        RefuseField(1548, [this] { ShowMessage([](CPolicing& p) { p.SetError114(); }); }))
-        return true;
-    if (m_phiFs < 0.1 && RefuseField(2680, [this] { ShowMessage([](CPolicing& p) { p.SetError426(); }); }))
-        return true;
-    return false;
+    return {
+        {[this] { return m_wu / FactorOf(input::Quantity::Length) < 0.1; }, [](CPolicing& p) { p.SetError114(); }, 0,
+         1548},
+        {[this] { return m_phiFs < 0.1; }, [](CPolicing& p) { p.SetError426(); }, 0, 2680},
+    };
 }
+
+bool CBlocks::RefusedBeforeFocus() { return !RunChecks(OkChecks()); }
 
 void CBlocks::SetDefaults()
 {

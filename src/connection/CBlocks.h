@@ -24,6 +24,8 @@ public:
 
     bool OnInitDialog() override;
     void OnOK() override;
+    // OkChecks, then Gu beyond Wu as OK's warning tells it.
+    void ProbeChecks(fw::DataExchange& dx) override;
     void OnCancel() override;
     void OnDefault();
     void OnTruncate();
@@ -59,6 +61,7 @@ public:
     void DoDataExchange(fw::DataExchange& dx) override;
     bool OnInitDialog() override;
     void OnStiffnessNote();
+    std::vector<input::OkCheck> OkChecks() override;
 
     double m_hu = 0.0;
     double m_phiFs = 1.0;

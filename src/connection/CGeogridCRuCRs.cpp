@@ -77,6 +77,8 @@ void CGeogridCRuCRs::Load(TypeData (&points)[5]) const
     LoadCurves(SetsOf(theApp()), points);
 }
 
+CConnectionStrengthDialog::StoredCurves CGeogridCRuCRs::CurvesOf() const { return SetsOf(theApp()); }
+
 void CGeogridCRuCRs::Store(const TypeData (&points)[5])
 {
     const StoredCurves s = SetsOf(theApp());

@@ -10,6 +10,7 @@ public:
 
 protected:
     void Load(TypeData (&points)[5]) const override;
+    StoredCurves CurvesOf() const override;
     void Store(const TypeData (&points)[5]) override;
     void DefaultPoints(TypeData& type) const override;
     int Convert(double sigma1[6], double ratio1[5], double sigma2[6], double ratio2[5]) override;

@@ -84,6 +84,8 @@ void CGeogridCRultCRcr::Load(TypeData (&points)[5]) const
     LoadCurves(Curves(theApp()), points);
 }
 
+CConnectionStrengthDialog::StoredCurves CGeogridCRultCRcr::CurvesOf() const { return Curves(theApp()); }
+
 void CGeogridCRultCRcr::Store(const TypeData (&points)[5])
 {
     const StoredCurves to = Curves(theApp());

@@ -7,6 +7,7 @@
 #include "framework/core/ProcessLauncher.h"
 #include "framework/gfx/DC.h"
 #include "framework/ui/Control.h"
+#include "framework/ui/DataExchange.h"
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
 #include "framework/ui/MessageBox.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -324,6 +326,41 @@ double CGeogridCRultCRcr_2020::StoredLoadOf(int t, int k) const
     return connection::StoredPointValue(shown, m_forceFactor, m_openedLoad[t]);
 }
 
+std::vector<std::pair<int, int>> CGeogridCRultCRcr_2020::TultConnAboveTlot() const
+{
+    const CQzApp& app = theApp();
+    const bool design = app.m_mode == MODE_DESIGN;
+    const bool geosynthetic = app.m_reinforcementKind == REINF_GEOGRID || app.m_reinforcementKind == REINF_GEOTEXTILE;
+    const int last = geosynthetic ? (design ? app.m_geoLastType : app.m_geoLastTypeAnl)
+                                  : (design ? app.m_metalLastType : app.m_metalLastTypeAnl);
+    // Only what the user can reach is asked: the types whose buttons are
+    // enabled and the points their grids show.
+    std::vector<std::pair<int, int>> out;
+    for (int t = 0; t <= std::min(std::clamp(last, 0, 4), m_lastTypeIndex); ++t) {
+        const double tlot = engine::ConnectionTlot2020(app, t) * m_forceFactor;
+        for (int k = 0; k < 5; ++k)
+            if (PointShown(t, k) && m_tultConn[t][k] > tlot) out.emplace_back(t, k);
+    }
+    return out;
+}
+
+// The first point of each type above Tlot, by the number it stores: the
+// points after it show at least its value.
+void CGeogridCRultCRcr_2020::ProbeChecks(fw::DataExchange& dx)
+{
+    int lastType = -1;
+    for (const auto& [t, k] : TultConnAboveTlot()) {
+        if (t == lastType) continue;
+        lastType = t;
+        CPolicing message;
+        message.SetError613TultConn(t + 1, k + 1);
+        const fw::BoundNumber cell{&theApp().m_connSigma2020[5 + t][k], m_forceFactor,
+                                   std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(),
+                                   "", {}};
+        fw::DDV_RefuseNumber(dx, kGrid, cell, [message]() mutable { message.DoModal(); });
+    }
+}
+
 void CGeogridCRultCRcr_2020::OnOK()
 {
     if (!UpdateData(true)) return;
@@ -331,22 +368,8 @@ void CGeogridCRultCRcr_2020::OnOK()
     if (connection::RefuseUnreadCell(m_grid, connection::ReadPointTable(m_grid, n, tc), "the normal load", "Tult-conn"))
         return;
     CQzApp& app = theApp();
-    const bool design = app.m_mode == MODE_DESIGN;
-    const bool geosynthetic = app.m_reinforcementKind == REINF_GEOGRID || app.m_reinforcementKind == REINF_GEOTEXTILE;
-    const int last = geosynthetic ? (design ? app.m_geoLastType : app.m_geoLastTypeAnl)
-                                  : (design ? app.m_metalLastType : app.m_metalLastTypeAnl);
-    // Only what the user can reach is asked: the types whose buttons are
-    // enabled and the points their grids show.
-    int badType = -1, badPoint = -1;
-    for (int t = 0; t <= std::min(std::clamp(last, 0, 4), m_lastTypeIndex); ++t) {
-        const double tlot = engine::ConnectionTlot2020(app, t) * m_forceFactor;
-        for (int k = 0; k < 5; ++k)
-            if (PointShown(t, k) && m_tultConn[t][k] > tlot) {
-                badType = t;
-                badPoint = k;
-            }
-    }
-    if (badType >= 0) {
+    if (const auto bad = TultConnAboveTlot(); !bad.empty()) {
+        const auto [badType, badPoint] = bad.back();
         ShowMessage([badType, badPoint](CPolicing& p) { p.SetError613TultConn(badType + 1, badPoint + 1); });
         CheckRadioButton(kFirstType, kFirstType + 4, kFirstType + badType);
         ShowType(badType);

@@ -19,6 +19,8 @@
 #include "input/common/InputDialog.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace fw {
 class DC;
@@ -33,6 +35,7 @@ public:
     explicit CGeogridCRultCRcr_2020(fw::Window* parent = nullptr);
     bool OnInitDialog() override;
     void OnOK() override;
+    void ProbeChecks(fw::DataExchange& dx) override;
     void OnType(int id);
     void OnDefault();
     void OnNotation();
@@ -73,6 +76,9 @@ private:
     void NoteRaised(int row, double value);
     // Whether the grid shows point k of type t when the type is shown.
     bool PointShown(int t, int k) const;
+    // The points (type, point) the user can reach whose Tult-conn exceeds
+    // the type's Tlot (Error 613), in order.
+    std::vector<std::pair<int, int>> TultConnAboveTlot() const;
     // The normal load to store for point k of an edited type.
     double StoredLoadOf(int t, int k) const;
     void ShowTexts();

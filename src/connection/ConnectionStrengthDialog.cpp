@@ -8,12 +8,14 @@
 #include "framework/core/ProcessLauncher.h"
 #include "framework/grid/Grid.h"
 #include "framework/ui/Control.h"
+#include "framework/ui/DataExchange.h"
 #include "framework/ui/Ids.h"
 #include "framework/ui/MessageBox.h"
 #include "notes/NotesInputWarnings.h"
 #include "state/CQzApp.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 constexpr double kNotGivenAbove = engine::kConnectionPointNotGivenAbove;
@@ -223,39 +225,70 @@ CConnectionStrengthDialog::Table CConnectionStrengthDialog::StoredTable(const Ta
     return stored;
 }
 
-void CConnectionStrengthDialog::OnOK()
+std::vector<CConnectionStrengthDialog::RatiosOver> CConnectionStrengthDialog::RatiosOverOne() const
 {
-    if (!UpdateData(true) || !ReadShown()) return;
-    if (GetFocusId() != fw::IDOK) return;
     // The ratios are limited to 1.00 in the points the user can reach: those
     // shown in the types in use. The tables of the types beyond are neither
     // shown nor reachable, nor are the points not given.
+    std::vector<RatiosOver> out;
     const int last = std::clamp(m_lastType, 0, 4);
     for (int t = 0; t <= last; ++t) {
         for (int which = 0; which < 2; ++which) {
             const Table& table = which == 0 ? m_points[t].first : m_points[t].second;
-            CWarningCRuCRs warning(this);
-            int first = -1;
+            RatiosOver over{t, which, -1, {}};
             for (int k = 0; k < 5; ++k) {
-                const bool over = !connection::IsNotGiven(table.sigma[k], kNotGivenAbove) && table.ratio[k] > 1.0;
-                warning.m_sigmaFlags[k] = 0;
-                warning.m_pointFlags[k] = over ? 1 : 0;
-                if (over && first < 0) first = k;
+                const bool above = !connection::IsNotGiven(table.sigma[k], kNotGivenAbove) && table.ratio[k] > 1.0;
+                over.pointFlags[k] = above ? 1 : 0;
+                if (above && over.first < 0) over.first = k;
             }
-            if (first < 0) continue;
-            warning.m_typeNumber = t + 1;
-            warning.m_tableKind = which;
-            warning.m_listKind = which;
-            warning.m_ratioWording = m_kind.wording;
-            warning.DoModal();
-            // The keys go to the first ratio the warning names, its type shown.
-            if (t != m_curType) {
-                CheckRadioButton(kFirstType, kFirstType + 4, kFirstType + t);
-                ShowType(t);
-            }
-            m_grid[which].Grid().RefuseCell(2, first + 1);
-            return;
+            if (over.first >= 0) out.push_back(over);
         }
+    }
+    return out;
+}
+
+std::function<void()> CConnectionStrengthDialog::TellRatiosOver(const RatiosOver& over, fw::Window* parent) const
+{
+    return [over, parent, wording = m_kind.wording] {
+        CWarningCRuCRs warning(parent);
+        for (int k = 0; k < 5; ++k) {
+            warning.m_sigmaFlags[k] = 0;
+            warning.m_pointFlags[k] = over.pointFlags[k];
+        }
+        warning.m_typeNumber = over.type + 1;
+        warning.m_tableKind = over.which;
+        warning.m_listKind = over.which;
+        warning.m_ratioWording = wording;
+        warning.DoModal();
+    };
+}
+
+// Each table with a ratio above 1.00, named by its first such point.
+void CConnectionStrengthDialog::ProbeChecks(fw::DataExchange& dx)
+{
+    const StoredCurves curves = CurvesOf();
+    for (const RatiosOver& over : RatiosOverOne()) {
+        double(*ratios)[5] = over.which == 0 ? curves.first : curves.second;
+        const fw::BoundNumber cell{&ratios[over.type][over.first], 1.0, std::numeric_limits<double>::lowest(),
+                                   std::numeric_limits<double>::max(), "", {}};
+        fw::DDV_RefuseNumber(dx, over.which == 0 ? kFirstGrid : kSecondGrid, cell, TellRatiosOver(over, nullptr));
+    }
+}
+
+void CConnectionStrengthDialog::OnOK()
+{
+    if (!UpdateData(true) || !ReadShown()) return;
+    if (GetFocusId() != fw::IDOK) return;
+    if (const std::vector<RatiosOver> over = RatiosOverOne(); !over.empty()) {
+        const int t = over.front().type, which = over.front().which, first = over.front().first;
+        TellRatiosOver(over.front(), this)();
+        // The keys go to the first ratio the warning names, its type shown.
+        if (t != m_curType) {
+            CheckRadioButton(kFirstType, kFirstType + 4, kFirstType + t);
+            ShowType(t);
+        }
+        m_grid[which].Grid().RefuseCell(2, first + 1);
+        return;
     }
     TypeData stored[5];
     for (int t = 0; t < 5; ++t) {

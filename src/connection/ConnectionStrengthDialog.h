@@ -24,7 +24,9 @@
 #include "framework/grid/CSpread_7065.h"
 #include "input/common/InputDialog.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 class CRawDataConverter;
 
@@ -61,6 +63,7 @@ public:
 
     bool OnInitDialog() override;
     void OnOK() override;
+    void ProbeChecks(fw::DataExchange& dx) override;
     void OnType(int id);
     void OnDefault();
     void OnConvertRawData();
@@ -99,6 +102,8 @@ protected:
     CConnectionStrengthDialog(const Kind& kind, std::span<const fw::EventEntry> events, fw::Window* parent);
     // The five types from the design state, SI.
     virtual void Load(TypeData (&points)[5]) const = 0;
+    // The arrays of the design state the two curves are stored in.
+    virtual StoredCurves CurvesOf() const = 0;
     // Writes the five types (SI) to the design state.
     virtual void Store(const TypeData (&points)[5]) = 0;
     virtual void DefaultPoints(TypeData& type) const = 0;
@@ -113,6 +118,16 @@ protected:
     int RunConverter(CRawDataConverter& dlg, double sigma1[6], double ratio1[5], double sigma2[6], double ratio2[5]);
 
 private:
+    // A table whose ratios pass 1.00 in points the user can reach: its
+    // type, which table, the first such point and the flags of all.
+    struct RatiosOver {
+        int type, which, first;
+        int pointFlags[5];
+    };
+    std::vector<RatiosOver> RatiosOverOne() const;
+    // The off-limit warning of one such table, over `parent` (none: told
+    // again after the dialog has closed).
+    std::function<void()> TellRatiosOver(const RatiosOver& over, fw::Window* parent) const;
     bool ReadShown();
     void Edited(int which) { m_edited[m_curType][which] = true; }
     // Raises the falling ratios of a grid, as shown; the note line names the

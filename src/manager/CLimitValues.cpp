@@ -119,30 +119,62 @@ CLimitValues::CLimitValues(const fw::DialogTemplate& t, Mode mode, Family family
     }
 }
 
+namespace {
+// The ranges the limits take: a factor of safety or ratio, and e/L.
+constexpr double kLeastFactor = 1.0, kMostFactor = 1000.0;
+constexpr double kLeastEoverL = 0.00001, kMostEoverL = 0.49999;
+} // namespace
+
 void CLimitValues::DoDataExchange(fw::DataExchange& dx)
 {
     // In the order of the Enter chain, so a refused value is the first one
     // the user meets.
     fw::DDX_Text(dx, kPullout, m_limitPullout);
-    fw::DDV_MinMaxDouble(dx, m_limitPullout, 1.0, 1000.0);
+    fw::DDV_MinMaxDouble(dx, m_limitPullout, kLeastFactor, kMostFactor);
     fw::DDX_Text(dx, kSliding, m_limitSliding);
-    fw::DDV_MinMaxDouble(dx, m_limitSliding, 1.0, 1000.0);
+    fw::DDV_MinMaxDouble(dx, m_limitSliding, kLeastFactor, kMostFactor);
     fw::DDX_Text(dx, kELLayers, m_limitELLayers);
-    fw::DDV_MinMaxDouble(dx, m_limitELLayers, 0.00001, 0.49999);
+    fw::DDV_MinMaxDouble(dx, m_limitELLayers, kLeastEoverL, kMostEoverL);
     fw::DDX_Text(dx, kCompoundStatic, m_limitCompoundStatic);
-    fw::DDV_MinMaxDouble(dx, m_limitCompoundStatic, 1.0, 1000.0);
+    fw::DDV_MinMaxDouble(dx, m_limitCompoundStatic, kLeastFactor, kMostFactor);
     fw::DDX_Text(dx, kCompoundSeismic, m_limitCompoundSeismic);
-    fw::DDV_MinMaxDouble(dx, m_limitCompoundSeismic, 1.0, 1000.0);
+    fw::DDV_MinMaxDouble(dx, m_limitCompoundSeismic, kLeastFactor, kMostFactor);
     if (m_mode == Mode::Design) {
         fw::DDX_Radio(dx, kRock, m_limitFoundation);
         fw::DDX_Text(dx, kELRock, m_limitELRock);
-        fw::DDV_MinMaxDouble(dx, m_limitELRock, 0.00001, 0.49999);
+        fw::DDV_MinMaxDouble(dx, m_limitELRock, kLeastEoverL, kMostEoverL);
     }
     fw::DDX_Text(dx, kELSoil, m_limitELSoil);
-    fw::DDV_MinMaxDouble(dx, m_limitELSoil, 0.00001, 0.49999);
+    fw::DDV_MinMaxDouble(dx, m_limitELSoil, kLeastEoverL, kMostEoverL);
     fw::DDX_Text(dx, kBearing, m_limitBearing);
-    fw::DDV_MinMaxDouble(dx, m_limitBearing, 1.0, 1000.0);
+    fw::DDV_MinMaxDouble(dx, m_limitBearing, kLeastFactor, kMostFactor);
     if (m_family == Family::Lrfd) fw::DDX_Text(dx, kReference, m_eLReference);
+}
+
+std::optional<fw::BoundNumber> CLimitValues::BoundNumberOf(int id) const
+{
+    CQzApp& app = theApp();
+    const bool lrfd = m_family == Family::Lrfd;
+    const bool design = m_mode == Mode::Design;
+    const struct {
+        int id;
+        double* field;
+        bool factor; // false: an e/L
+    } limits[] = {
+        {kPullout, lrfd ? &app.m_cdrPullout : &app.m_fsPullout, true},
+        {kSliding, lrfd ? &app.m_cdrSliding : &app.m_fsSliding, true},
+        {kELLayers, lrfd ? &app.m_eLLimitLayersLrfd : &app.m_eLLimitLayers, false},
+        {kCompoundStatic, &app.m_fsCompoundStatic, true},
+        {kCompoundSeismic, &app.m_fsCompoundSeismic, true},
+        {kELRock, design ? (lrfd ? &app.m_eLLimitRockLrfd : &app.m_eLLimitRock) : nullptr, false},
+        {kELSoil, lrfd ? &app.m_eLLimitSoilLrfd : &app.m_eLLimitSoil, false},
+        {kBearing, lrfd ? &app.m_cdrBearing : &app.m_fsBearing, true},
+    };
+    for (const auto& l : limits)
+        if (l.id == id && l.field)
+            return fw::BoundNumber{l.field, 1.0, l.factor ? kLeastFactor : kLeastEoverL,
+                                   l.factor ? kMostFactor : kMostEoverL, "", {}};
+    return std::nullopt;
 }
 
 bool CLimitValues::OnInitDialog()

@@ -11,6 +11,7 @@
 
 #include "framework/ui/Dialog.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,8 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
+    // The stored limit behind edit `id`, with the range the dialog takes.
+    std::optional<fw::BoundNumber> BoundNumberOf(int id) const override;
 
     // The controls of the dialog of `mode` and `family`, whose template is
     // `resourceName`: the four dialogs differ only in their words and in the

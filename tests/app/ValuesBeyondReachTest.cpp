@@ -307,6 +307,44 @@ TEST_F(ValuesBeyondReach, OpenHoldsEachValueToTheRangeOfItsDialog)
         // The panels' dialogs are not this wall's: their data stays.
         {"ncma_wall.ZIRk", [](CQzApp& a) { a.m_panelUnitWeight = 0.5; }, "",
          [](const CQzApp& a) { EXPECT_EQ(a.m_panelUnitWeight, 0.5); }},
+        // The allowable displacement of the displacement-based Kh, in the
+        // dialog the seismicity dialog's radio opens (25 to 200 mm, Error
+        // No.916): the AASHTO 2008-2010 row under AASHTO 2007 (LRFD).
+        {"seismic_lrfd.ZIRk",
+         [](CQzApp& a) {
+             a.m_seismicSpec = SEISMIC_AASHTO_2008_2010;
+             a.m_externalKhOption = EXT_KH_DISPLACEMENT;
+             a.m_allowDisplacement2008 = 300.0;
+         },
+         "AASHTO 2008-2010 Allowable displacement, d (dialog \"Acceleration Coefficient for External Stability\"):  "
+         "300.000 mm  -->  200.000 mm  (the dialog takes 25 to 200 mm)",
+         [](const CQzApp& a) { EXPECT_EQ(a.m_allowDisplacement2008, 200.0); }},
+        // The appendix form of AASHTO 2017-2020, which OK takes to the
+        // nearest bound.
+        {"seismic_aashto_2017.ZIRk",
+         [](CQzApp& a) {
+             a.m_khEmpirical = 1;
+             a.m_externalKhOption = EXT_KH_DISPLACEMENT_2020;
+             a.m_seismic2020Source = SEISMIC_2020_APPENDIX;
+             a.m_allowDisplacement2020 = 10.0;
+         },
+         "AASHTO 2017-2020 Allowable displacement, d (dialog \"Acceleration Coefficient for External Stability\"):  "
+         "10.000 mm  -->  25.000 mm  (the dialog takes 25 to 200 mm)",
+         [](const CQzApp& a) { EXPECT_EQ(a.m_allowDisplacement2020, 25.0); }},
+        // A limit of the limit values dialog (1 to 1000), which only its
+        // range checks.
+        {"geogrid_wall.ZIRk", [](CQzApp& a) { a.m_fsPullout = 0.5; }, 
+         "Minimum factor of safety against pullout (dialog \"  DESIGN  --  Performance Criteria\"):  0.500  -->  "
+         "1.000  (the dialog takes 1 to 1000)",
+         [](const CQzApp& a) { EXPECT_EQ(a.m_fsPullout, 1.0); }},
+        // The other edition's d is not this project's: it stays.
+        {"seismic_lrfd.ZIRk",
+         [](CQzApp& a) {
+             a.m_seismicSpec = SEISMIC_AASHTO_2008_2010;
+             a.m_externalKhOption = EXT_KH_DISPLACEMENT;
+             a.m_allowDisplacement2020 = 300.0;
+         },
+         "", [](const CQzApp& a) { EXPECT_EQ(a.m_allowDisplacement2020, 300.0); }},
     };
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true);
@@ -344,7 +382,7 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
         const char* sample;
         std::function<void(CQzApp&)> set;
         const char* line; // the note's line
-        int message;      // what the run tells
+        int message;      // what the run tells; 0: words of the dialog's own, in a box
         std::function<bool(const CQzApp&)> kept;
     };
     const RefusedCase cases[] = {
@@ -363,6 +401,75 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
          "\n    User specified value for δ (dialog \"K for External Stability Computations\"):  45  (No.1093: Delta "
          "should not be greater than either Phi of reinforced soil ( = 34.00° ) or Phi of retained soil ( = 30.00° ) "
          "Please correct.)", 1093, [](const CQzApp& a) { return a.m_externalDelta == 45.0; }},
+        // The facing's delta of the Coulomb Ka, in the dialog the earth
+        // pressure dialog's radio opens, above φ of the reinforced soil.
+        {"geogrid_wall.ZIRk", [](CQzApp& a) { a.m_kaMethod = KA_COULOMB; a.m_deltaFacing = 40.0; }, 
+         "\n    Friction angle between reinforced soil and facing, δ (dialog \"Delta for Coulomb:  Internal "
+         "Stability\"):  40  (No.200: The input of DELTA exceeds the limits: DELTA should be smaller than Phi of "
+         "reinforced soil.( = 34.00 ° ) Please correct.)",
+         200,
+         [](const CQzApp& a) { return a.m_deltaFacing == 40.0; }},
+        // The extent D of the constrained wedges, shorter than the wedge
+        // needs (Imperial: 1 m is 3.281 ft).
+        {"seismic_asd_imperial.ZIRk",
+         [](CQzApp& a) { a.m_kaeMethod = KAE_MO_CONSTRAINED_WEDGE; a.m_moWedgeMaxD = 1.0; }, 
+         "\n    The maximum distance measured from the toe, D, defining a feasible limit on the extent of M-O wedge "
+         "(dialog \"Mononobe-Okabe (M-O) Wedge\"):  3.28084  (No.661: Minimum value of D should be greater than the "
+         "specified. Try D = 10.9 ft. or greater. Please correct.)",
+         661,
+         [](const CQzApp& a) { return a.m_moWedgeMaxD == 1.0; }},
+        // A load or resistance factor of the LRFD factor dialogs below 0.1.
+        {"seismic_lrfd.ZIRk", [](CQzApp& a) { a.m_rfTensionStripsStatic = 0.05; }, 
+         "\n    Metal Strips (dialog \"Load and Resistance Factors -- INTERNAL STABILITY\"):  0.05  (No.426: Input of "
+         "unreasonable factor: All factors have an arbitrary minimum of 0.1. Please correct.)",
+         426,
+         [](const CQzApp& a) { return a.m_rfTensionStripsStatic == 0.05; }},
+        // The depth of a modular block under 0.1 m.
+        {"ncma_wall.ZIRk", [](CQzApp& a) { a.m_blockDepthWu = 0.05; },
+         "\n    Depth of facing unit, Wu (dialog \"Facing Data\"):  0.05  (No.114: Width of facing elements, Wu, cannot "
+         "be ZERO. Please correct.)",
+         114,
+         [](const CQzApp& a) { return a.m_blockDepthWu == 0.05; }},
+        // The centre of gravity of a block beyond its depth.
+        {"ncma_wall.ZIRk", [](CQzApp& a) { a.m_blockGu = 1.0; }, 
+         "\n    Horizontal distance to the center of gravity of facing unit, including aggregate fill, measured from "
+         "the front of the unit, Gu (dialog \"Facing Data\"):  1  (W A R N I N G)",
+         0,
+         [](const CQzApp& a) { return a.m_blockGu == 1.0; }},
+        // A connection test point of AASHTO 2017-2020 above the
+        // reinforcement's long-term strength (modular blocks).
+        {"seismic_aashto_2017.ZIRk",
+         [](CQzApp& a) {
+             a.m_facingTypeAnl = FACING_MODULAR_BLOCKS;
+             a.m_useConnectionCRultCRcr = 1;
+             a.m_connSigma2020[0][0] = 10.0;
+             a.m_connSigma2020[5][0] = 1000.0;
+         },
+         
+         "\n    Tult-conn of point #1, type #1 (dialog \"  Available  Connection  Strength\"):  1000  (No.613: Value "
+         "of T-ult-conn for reinforcement type #1 has a value (in line 1) which is greater than T-lot. Please "
+         "correct.)",
+         613, [](const CQzApp& a) { return a.m_connSigma2020[5][0] == 1000.0; }},
+        // A connection strength ratio above 1.00 (modular blocks, AASHTO
+        // 2002): the dialog's warning names the point.
+        {"geogrid_wall.ZIRk",
+         [](CQzApp& a) {
+             a.m_facingType = FACING_MODULAR_BLOCKS;
+             a.m_useConnectionCRultCRcr = 1;
+             a.m_connCRultSigma[0][0] = 50.0;
+             a.m_connCRultValue[0][0] = 1.5;
+         },
+         
+         "\n    CRult of point #1, type #1 (dialog \"  Available  Connection  Strength\"):  1.5  (Warning: Some values "
+         "are off limit)",
+         0, [](const CQzApp& a) { return a.m_connCRultValue[0][0] == 1.5; }},
+        // The ground motion of AASHTO 2017-2020, which the LRFD seismicity
+        // dialog refuses in words of its own.
+        {"seismic_aashto_2017.ZIRk", [](CQzApp& a) { a.m_pga2020 = -0.1; }, 
+         "\n    Peak Ground Acceleration Coefficient, A = PGA (dialog \" Seismicity -- Analysis\"):  -0.1  (Enter a "
+         "number of 0 or more for PGA (AASHTO 2017-2020).)",
+         0,
+         [](const CQzApp& a) { return a.m_pga2020 == -0.1; }},
     };
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true);
@@ -376,7 +483,11 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
         EXPECT_EQ(NumbersShown(), std::vector<int>{2008});
         const auto note = std::find_if(S().Record().begin(), S().Record().end(),
                                        [](const fw::headless::Shown& s) { return s.number == 2008; });
-        ASSERT_NE(note, S().Record().end());
+        if (note == S().Record().end()) {
+            ADD_FAILURE() << "no note at Open";
+            Command(ID_FILE_CLOSE);
+            continue;
+        }
         EXPECT_NE(note->text.find(c.line), std::string::npos) << note->text;
         // Opening neither changed it nor marked the project changed.
         EXPECT_TRUE(c.kept(theApp()));
@@ -384,9 +495,18 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
 
         S().ClearRecord();
         m_screens.clear();
-        S().OnMessage(c.message, [](fw::headless::Driver& d) { d.PressEnter(); });
+        if (c.message != 0) S().OnMessage(c.message, [](fw::headless::Driver& d) { d.PressEnter(); });
         Run();
-        EXPECT_EQ(NumbersShown(), std::vector<int>{c.message});
+        if (c.message != 0) {
+            EXPECT_EQ(NumbersShown(), std::vector<int>{c.message});
+        } else {
+            // The words the note quotes, as the box tells them.
+            const std::string line = c.line;
+            const std::string words = line.substr(line.rfind("  (") + 3, line.size() - line.rfind("  (") - 4);
+            EXPECT_TRUE(std::ranges::any_of(S().Record(), [&](const fw::headless::Shown& s) {
+                return s.text.find(words) != std::string::npos;
+            })) << words;
+        }
         EXPECT_TRUE(m_screens.empty());
         EXPECT_TRUE(c.kept(theApp()));
         Command(ID_FILE_CLOSE);

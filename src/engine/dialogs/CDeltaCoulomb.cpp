@@ -76,16 +76,25 @@ void CDeltaCoulomb::OnDefault()
     UpdateData(false);
 }
 
+namespace {
+void TellError200()
+{
+    CPolicing dlg;
+    dlg.SetError200();
+    dlg.DoModal();
+}
+} // namespace
+
+void CDeltaCoulomb::ProbeChecks(fw::DataExchange& dx)
+{
+    if (theApp().m_phiReinforced < m_delta) fw::DDV_Refuse(dx, 1294, TellError200);
+}
+
 void CDeltaCoulomb::OnOK()
 {
     if (!UpdateData(true)) return;
     CQzApp& app = theApp();
-    const auto tell200 = [] {
-        CPolicing dlg;
-        dlg.SetError200();
-        dlg.DoModal();
-    };
-    if (app.m_phiReinforced < m_delta && RefuseField(1294, tell200)) return;
+    if (app.m_phiReinforced < m_delta && RefuseField(1294, TellError200)) return;
     app.m_deltaFacing = m_delta;
     EndDialog(fw::IDOK);
 }

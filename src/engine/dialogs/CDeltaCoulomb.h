@@ -13,6 +13,7 @@ public:
 
     bool OnInitDialog() override;
     void OnOK() override;
+    void ProbeChecks(fw::DataExchange& dx) override;
     void DoDataExchange(fw::DataExchange& dx) override;
 
     // 2/3 phi rounded half up to three decimals (degrees).

@@ -6,6 +6,8 @@
 #include "framework/ui/Ids.h"
 #include "messages/CPolicing.h"
 
+#include <utility>
+
 namespace {
 using enum fw::ControlKind;
 using namespace fw::st;
@@ -84,6 +86,24 @@ void CIdealFsAnalysis::OnDefault()
     UpdateData(false);
 }
 
+namespace {
+void TellError111()
+{
+    CPolicing dlg;
+    dlg.SetError111();
+    dlg.DoModal();
+}
+} // namespace
+
+// A target below 1 that the user can reach, in the order OK asks.
+void CIdealFsAnalysis::ProbeChecks(fw::DataExchange& dx)
+{
+    const std::pair<int, double> order[] = {
+        {1060, m_connStatic}, {1061, m_connSeismic}, {1294, m_strengthStatic}, {1295, m_strengthSeismic}};
+    for (const auto& [id, value] : order)
+        if (value < 1.0) fw::DDV_Refuse(dx, id, TellError111);
+}
+
 void CIdealFsAnalysis::OnOK()
 {
     if (!UpdateData(true)) return;
@@ -105,16 +125,11 @@ void CIdealFsAnalysis::OnOK()
                  {1061, m_connSeismic, app.m_targetFsConnectionSeismic},
                  {1294, m_strengthStatic, app.m_targetFsStrength},
                  {1295, m_strengthSeismic, app.m_targetFsStrengthSeismic}};
-    const auto tell111 = [] {
-        CPolicing dlg;
-        dlg.SetError111();
-        dlg.DoModal();
-    };
     // The seismic targets are greyed in a static-only project: not asked,
     // they keep what the project held.
     for (const auto& v : order) {
         if (v.value >= 1.0) continue;
-        if (RefuseField(v.id, tell111)) return;
+        if (RefuseField(v.id, TellError111)) return;
         v.value = v.stored;
     }
     m_cancelled = 0;

@@ -12,6 +12,7 @@ public:
 
     bool OnInitDialog() override;
     void OnOK() override;
+    void ProbeChecks(fw::DataExchange& dx) override;
     void OnCancel() override;
     void DoDataExchange(fw::DataExchange& dx) override;
 

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -361,19 +362,33 @@ bool CM_O_External::OnInitDialog()
 
 void CM_O_External::DoDataExchange(fw::DataExchange& dx) { fw::DDX_Text(dx, 2492, m_dDisplay); }
 
+namespace {
+// Error 661 with the least D; the suggestion is rounded up to the one
+// decimal it shows, so that taking it passes the test.
+std::function<void()> TellError661(double minDisplay)
+{
+    return [minDisplay] {
+        CPolicing msg;
+        msg.SetError661(std::ceil(minDisplay * 10.0 - 1e-9) / 10.0);
+        msg.DoModal();
+    };
+}
+} // namespace
+
+// A D below the least the wedge needs, as OK refuses it.
+void CM_O_External::ProbeChecks(fw::DataExchange& dx)
+{
+    const double minDisplay = MinimumWedgeExtent(theApp()) * m_lengthFactor;
+    if (minDisplay > m_dDisplay) fw::DDV_Refuse(dx, 2492, TellError661(minDisplay));
+}
+
 void CM_O_External::OnOK()
 {
     if (!UpdateData(true)) return;
     m_minD = MinimumWedgeExtent(theApp());
     const double minDisplay = m_minD * m_lengthFactor;
-    // The suggestion is rounded up to the one decimal it shows, so that
-    // taking it passes this test; the keys go to D.
-    const auto tell661 = [minDisplay] {
-        CPolicing msg;
-        msg.SetError661(std::ceil(minDisplay * 10.0 - 1e-9) / 10.0);
-        msg.DoModal();
-    };
-    if (minDisplay > m_dDisplay && RefuseField(2492, tell661)) return;
+    // The keys go to D.
+    if (minDisplay > m_dDisplay && RefuseField(2492, TellError661(minDisplay))) return;
     theApp().m_moWedgeMaxD = fw::StoredValue(m_dDisplay, m_lengthFactor, theApp().m_moWedgeMaxD);
     EndDialog(fw::IDOK);
 }

@@ -196,6 +196,13 @@ void CModifyResistFactorsEXT::DoDataExchange(fw::DataExchange& dx)
     fw::DDX_Text(dx, 2772, m_finesLabel);
 }
 
+void CModifyResistFactorsEXT::ProbeChecks(fw::DataExchange& dx)
+{
+    int ids[kFactors];
+    for (int i = 0; i < kFactors; ++i) ids[i] = kRows[i].id;
+    lrfd::ProbeFactorsAtLeastLeast(dx, ids, m_factor);
+}
+
 void CModifyResistFactorsEXT::OnOK()
 {
     if (!UpdateData(true)) return;

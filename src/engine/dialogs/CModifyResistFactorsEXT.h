@@ -16,6 +16,7 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
+    void ProbeChecks(fw::DataExchange& dx) override;
 
     // In the order of the dialog's rows (see the table in the .cpp).
     double m_factor[kFactors];

@@ -210,6 +210,8 @@ void CModifyResistFactorsINT::OnDefaultCgmAmse() { FillDefaults(2); }
 void CModifyResistFactorsINT::OnLiveLoad() { ShowLiveLoadNote(false); }
 void CModifyResistFactorsINT::OnLiveLoadWhy() { ShowLiveLoadNote(true); }
 
+void CModifyResistFactorsINT::ProbeChecks(fw::DataExchange& dx) { lrfd::ProbeFactorsAtLeastLeast(dx, kEdits954, m_v); }
+
 void CModifyResistFactorsINT::OnOK()
 {
     if (!UpdateData(true)) return;
@@ -280,6 +282,8 @@ void CModifyResistFactorsINT_Stiffness::OnNote102()
     CNote102 dlg;
     dlg.DoModal();
 }
+
+void CModifyResistFactorsINT_Stiffness::ProbeChecks(fw::DataExchange& dx) { lrfd::ProbeFactorsAtLeastLeast(dx, kEdits1069, m_v); }
 
 void CModifyResistFactorsINT_Stiffness::OnOK()
 {

@@ -6,8 +6,9 @@
 #include <span>
 
 namespace fw {
+class DataExchange;
 class Dialog;
-}
+} // namespace fw
 
 namespace lrfd {
 
@@ -21,5 +22,8 @@ inline constexpr double kLeastFactor = 0.1;
 // refusal.
 bool FactorsAtLeastLeast(fw::Dialog& dialog, std::span<const int> ids, std::span<double> factors,
                          const std::function<double(std::size_t)>& stored);
+// The same check for a probe: each factor below kLeastFactor is refused
+// through `dx` with Error 426.
+void ProbeFactorsAtLeastLeast(fw::DataExchange& dx, std::span<const int> ids, std::span<const double> factors);
 
 } // namespace lrfd

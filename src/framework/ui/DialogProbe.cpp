@@ -114,6 +114,7 @@ private:
         if (const Control* c = dlg.GetDlgItem(id)) r.value = c->GetWindowText();
         r.bound = bound ? std::optional<BoundNumber>(*bound) : dlg.BoundNumberOf(id);
         if (bound && r.bound->field) r.value = FieldText(*r.bound->field * r.bound->factor);
+        r.cell = bound != nullptr;
         // Told here, unseen, for its number and words.
         m_lastNumber = 0;
         m_lastText.clear();

@@ -29,6 +29,9 @@ struct FieldRefusal {
     // The number of the design state behind the field, with its range,
     // when the dialog binds one (Dialog::BoundNumberOf).
     std::optional<BoundNumber> bound;
+    // Whether the number is one of many the control shows (a cell of its
+    // table, DDV_RefuseNumber): `label` then names the control, not it.
+    bool cell = false;
     // Tells the refusal again, as the dialog does, after it has closed.
     std::function<void()> tell;
 };

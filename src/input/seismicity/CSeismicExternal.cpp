@@ -276,6 +276,24 @@ double CSeismicExternalFamily::Clamped(double displayValue) const
     return displayValue < (inch ? 1.0 : 25.0) ? (inch ? 1.0 : 25.0) : (inch ? 8.0 : 200.0);
 }
 
+// The d of the row the user can reach, stored outside 25 to 200 mm: OK
+// would refuse it (or, on 1079, take the nearest bound), so a probe holds
+// it to that range.
+void CSeismicExternalFamily::ProbeChecks(fw::DataExchange& dx)
+{
+    const bool inch = m_unitFactor != 1.0;
+    for (int r = 0; r < m_traits.rows; ++r) {
+        if (InRange(m_displacement[r])) continue;
+        const fw::BoundNumber bound{&(theApp().*m_traits.field[r]), m_unitFactor, inch ? 1.0 : 25.0,
+                                    inch ? 8.0 : 200.0, inch ? "inch" : "mm", {}};
+        fw::DDV_RefuseNumber(dx, m_traits.edit[r], bound, [] {
+            CPolicing msg;
+            msg.SetError916();
+            msg.DoModal();
+        });
+    }
+}
+
 void CSeismicExternalFamily::OnOK()
 {
     if (!UpdateData(true)) return;

@@ -34,6 +34,7 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
+    void ProbeChecks(fw::DataExchange& dx) override;
 
     // Inputs from the opener (fractions of g).
     double m_inputA = 0.0;

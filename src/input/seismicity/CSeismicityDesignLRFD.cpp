@@ -471,11 +471,11 @@ void CSeismicityDesignLRFD::OnOK()
     EndDialog(fw::IDOK);
 }
 
-bool CSeismicityDesignLRFD::GroundMotionAccepted()
+std::optional<CSeismicityDesignLRFD::GroundMotionFault> CSeismicityDesignLRFD::GroundMotionFaultOf() const
 {
     // Only the row of the edition in use reaches a run, which takes its As
     // for A; the other row may be disabled and is left as it is.
-    if (m_notApplicable != 0) return true;
+    if (m_notApplicable != 0) return std::nullopt;
     struct Row {
         const char* edition;
         int pgaId, fpgaId;
@@ -484,29 +484,44 @@ bool CSeismicityDesignLRFD::GroundMotionAccepted()
     Row row;
     if (m_spec == SEISMIC_AASHTO_2008_2010) row = {"AASHTO 2008-2010", 2482, 2483, m_pga2008, m_fpga2008};
     else if (m_spec == SEISMIC_AASHTO_2017_2020) row = {"AASHTO 2017-2020", 2486, 2487, m_pga2020, m_fpga2020};
-    else return true;
-    // A row the user cannot reach is not refused: it keeps what it held.
-    const CQzApp& app = theApp();
-    auto refuse = [&](int id, const std::string& text) {
-        if (RefuseField(id, [&text] { fw::AfxMessageBox(text, fw::MB_OK | fw::MB_ICONEXCLAMATION); })) return false;
-        if (m_spec == SEISMIC_AASHTO_2008_2010) {
-            m_pga2008 = app.m_pga2008;
-            m_fpga2008 = app.m_fpga2008;
-        } else {
-            m_pga2020 = app.m_pga2020;
-            m_fpga2020 = app.m_fpga2020;
-        }
-        return true;
-    };
-    if (row.pga < 0.0) return refuse(row.pgaId, fw::Format("Enter a number of 0 or more for PGA (%s).", row.edition));
+    else return std::nullopt;
+    if (row.pga < 0.0)
+        return GroundMotionFault{row.pgaId, fw::Format("Enter a number of 0 or more for PGA (%s).", row.edition)};
     if (row.fpga < 0.0)
-        return refuse(row.fpgaId, fw::Format("Enter a number of 0 or more for Fpga (%s).", row.edition));
+        return GroundMotionFault{row.fpgaId, fw::Format("Enter a number of 0 or more for Fpga (%s).", row.edition)};
     const double as = row.pga * row.fpga;
-    if (as >= seismicity::kAMin && as <= seismicity::kAMax) return true;
-    return refuse(row.pgaId, fw::FormatMessage("As = Fpga x PGA = %1 (%2) must lie between %3 and %4: "
-                                               "correct PGA or Fpga.",
-                                               {fw::FormatDouble(as), row.edition, fw::FormatDouble(seismicity::kAMin),
-                                                fw::FormatDouble(seismicity::kAMax)}));
+    if (as >= seismicity::kAMin && as <= seismicity::kAMax) return std::nullopt;
+    return GroundMotionFault{row.pgaId, fw::FormatMessage("As = Fpga x PGA = %1 (%2) must lie between %3 and %4: "
+                                                          "correct PGA or Fpga.",
+                                                          {fw::FormatDouble(as), row.edition,
+                                                           fw::FormatDouble(seismicity::kAMin),
+                                                           fw::FormatDouble(seismicity::kAMax)})};
+}
+
+void CSeismicityDesignLRFD::ProbeChecks(fw::DataExchange& dx)
+{
+    input::InputDialog::ProbeChecks(dx);
+    if (const auto fault = GroundMotionFaultOf())
+        fw::DDV_Refuse(dx, fault->id,
+                       [text = fault->text] { fw::AfxMessageBox(text, fw::MB_OK | fw::MB_ICONEXCLAMATION); });
+}
+
+bool CSeismicityDesignLRFD::GroundMotionAccepted()
+{
+    const auto fault = GroundMotionFaultOf();
+    if (!fault) return true;
+    // A row the user cannot reach is not refused: it keeps what it held.
+    const std::string& text = fault->text;
+    if (RefuseField(fault->id, [&text] { fw::AfxMessageBox(text, fw::MB_OK | fw::MB_ICONEXCLAMATION); })) return false;
+    const CQzApp& app = theApp();
+    if (m_spec == SEISMIC_AASHTO_2008_2010) {
+        m_pga2008 = app.m_pga2008;
+        m_fpga2008 = app.m_fpga2008;
+    } else {
+        m_pga2020 = app.m_pga2020;
+        m_fpga2020 = app.m_fpga2020;
+    }
+    return true;
 }
 
 void CSeismicityDesignLRFD::OnStaticOnly()

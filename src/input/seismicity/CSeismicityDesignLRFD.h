@@ -37,6 +37,7 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
+    void ProbeChecks(fw::DataExchange& dx) override;
 
     // The refresh of the coefficients and texts; ends by showing the values.
     void RefreshKh();
@@ -65,6 +66,13 @@ private:
     // PGA and Fpga of the edition in use, at OK; false when refused (the
     // user is told and the focus is in the field).
     bool GroundMotionAccepted();
+    // The first fault OK finds in PGA and Fpga of the edition in use: the
+    // field and the words that tell it.
+    struct GroundMotionFault {
+        int id;
+        std::string text;
+    };
+    std::optional<GroundMotionFault> GroundMotionFaultOf() const;
     void OnStaticOnly();
     void OnEdition2007();
     void OnEdition2008();

@@ -315,6 +315,47 @@ void StructureDialogs(const CQzApp& app, std::vector<ReachedDialog>& out)
     }
 }
 
+// The allowable displacement of the displacement-based Kh, opened by a
+// radio of the seismicity dialog, when the run takes it: the row of the
+// form or edition in use is the one its OK would check.
+void SeismicDisplacementDialog(const CQzApp& app, std::vector<ReachedDialog>& out)
+{
+    if (app.m_seismicNotApplicable != 0) return;
+    const int m = app.m_designMethod;
+    const double as2008 = app.m_pga2008 * app.m_fpga2008, as2020 = app.m_pga2020 * app.m_fpga2020;
+    const bool appendix = app.m_seismic2020Source == SEISMIC_2020_APPENDIX;
+    if (!IsLrfdMethod(m)) {
+        if (app.m_externalKhOption == EXT_KH_DISPLACEMENT) out.push_back({"CSeismicExternal", {{"inputA", app.m_seismicA}}});
+    } else if (IsMethod56(m)) {
+        if (app.m_externalKhOption == EXT_KH_DISPLACEMENT_2020 && appendix)
+            out.push_back({"CSeismicExternal_LRFD_2020", {{"inputAs", as2020}}});
+    } else if (app.m_externalKhOption != EXT_KH_SAME_AS_INTERNAL &&
+               app.m_externalKhOption != EXT_KH_SAME_AS_INTERNAL_2020) {
+        if (app.m_seismicSpec == SEISMIC_AASHTO_2007 || app.m_seismicSpec == SEISMIC_AASHTO_2008_2010)
+            out.push_back({"CSeismicExternal_LRFD",
+                           {{"inputA", app.m_seismicA}, {"inputAs", as2008}, {"inputSpec", app.m_seismicSpec}}});
+        else if (appendix)
+            out.push_back({"CSeismicExternal_LRFD_2020", {{"inputAs", as2020}}});
+    }
+}
+
+// The facing's delta, opened by the Coulomb radio of the earth pressure
+// dialog, when the internal Ka takes it.
+void CoulombDeltaDialog(const CQzApp& app, std::vector<ReachedDialog>& out)
+{
+    if (app.m_kaMethod == KA_COULOMB && app.m_ncmaActive == 0) out.push_back({"CDeltaCoulomb"});
+}
+
+// The extent of the trial wedges, opened by the constrained-wedge radios
+// of the seismicity dialog, when the seismic thrust takes it.
+void WedgeExtentDialog(const CQzApp& app, std::vector<ReachedDialog>& out)
+{
+    if (app.m_seismicNotApplicable != 0 || app.m_ncmaActive != 0) return;
+    if (app.m_kaeMethod == KAE_MO_CONSTRAINED_WEDGE ||
+        (IsMethod56(app.m_designMethod) && app.m_kaKaeMethod == KAKAE_CONSTRAINED_WEDGE))
+        out.push_back({"CM_O_External"});
+}
+
 // What the geosynthetic entry dialogs open for the project's choices.
 void GeosyntheticDialogs(const CQzApp& app, std::vector<ReachedDialog>& out)
 {
@@ -334,7 +375,9 @@ void GeosyntheticDialogs(const CQzApp& app, std::vector<ReachedDialog>& out)
         const bool single = app.m_spacingOption == SPACING_EQUAL_SINGLE || app.m_spacingOption == SPACING_OPTIMAL_SINGLE;
         out.push_back({strap ? "CInteraction_TaVO_Input" : "CInteractionParm",
                        {{"types", single ? 1 : app.m_geoLastType + 1}}});
-        out.insert(out.end(), {{"CEarthPressure"}, {"CExternalK"}, {"CUserInput_Ka"}});
+        out.push_back({"CEarthPressure"});
+        CoulombDeltaDialog(app, out);
+        out.insert(out.end(), {{"CExternalK"}, {"CUserInput_Ka"}});
         return;
     }
     const bool trapezoid = app.m_geometryKind == GEOMETRY_COMPLEX && app.m_structureKind == STRUCTURE_TRAPEZOIDAL;
@@ -347,6 +390,7 @@ void GeosyntheticDialogs(const CQzApp& app, std::vector<ReachedDialog>& out)
     out.push_back({strap ? "CInteraction_TaVO_Input" : "CInteractionParmA", {{"types", app.m_geoLastTypeAnl + 1}}});
     const bool ncma = app.m_ncmaActive == 1;
     out.push_back({ncma ? "CNcmaEarthInternal" : "CEarthPressureA"});
+    CoulombDeltaDialog(app, out);
     if (ncma) out.push_back({"CNcmaExternal"});
     else out.insert(out.end(), {{"CExternalK"}, {"CUserInput_Ka"}});
 }
@@ -397,6 +441,8 @@ std::vector<ReachedDialog> ReachedDialogs(const CQzApp& app)
         LoadDialogs(out, app.m_hasStripLoad, app.m_hasIsolatedLoad, app.m_hasPointLoad, app.m_hasHorizontalLoad);
     else
         StructureDialogs(app, out);
+    SeismicDisplacementDialog(app, out);
+    WedgeExtentDialog(app, out);
     // The embedment, from the geometry, the soil or the structure dialog.
     out.push_back({IsMethod56(app.m_designMethod) ? "CEmbedment_2020" : "CEmbedment"});
     if (IsGeosynthetic(c)) GeosyntheticDialogs(app, out);

@@ -212,9 +212,13 @@ bool CStartRun::RunPreliminarySteps()
 namespace {
 
 // Where the user meets a field a dialog refuses: `label (dialog "title")`.
+// A cell of a table is named by the number it stores, as a held one is.
 std::string PlaceOf(const reach::ValueRefused& r)
 {
-    const std::string label = r.refusal.label.empty() ? std::string("a field") : r.refusal.label;
+    std::string label = r.refusal.label.empty() ? std::string("a field") : r.refusal.label;
+    if (r.refusal.cell && r.refusal.bound && r.refusal.bound->field)
+        if (const std::string name = kolv::file::NameOfStoredNumber(theApp(), r.refusal.bound->field); !name.empty())
+            label = kolv::file::FieldLabelAsTheUserSeesIt(name);
     return label + " (dialog \"" + r.dialog + "\")";
 }
 
