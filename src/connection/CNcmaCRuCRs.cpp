@@ -74,7 +74,6 @@ void CNcmaCRuCRs::DoDataExchange(fw::DataExchange& dx)
 bool CNcmaCRuCRs::OnInitDialog()
 {
     CQzApp& app = theApp();
-    KeepOpenedProject();
     m_forceFactor = UnitFactorsFor(app.m_unitSystem).forcePerLength;
     for (int t = 0; t < 5; ++t)
         for (connection::NcmaCurve* c : {&m_ult[t], &m_serv[t]})
