@@ -128,6 +128,9 @@ CFacingUnitDialog::CFacingUnitDialog(const fw::DialogTemplate& t, std::span<cons
                                      const Fields& f, fw::Window* parent)
     : input::InputDialog(t, events, parent), m_fields(f)
 {
+    // Kept before anything is read: OK marks the project modified only if
+    // the project then differs.
+    KeepOpenedProject();
 }
 
 bool CFacingUnitDialog::OnInitDialog()
@@ -183,7 +186,7 @@ void CFacingUnitDialog::OnOK()
     if (!UpdateData(true)) return;
     m_accepted = 1;
     Store();
-    MarkProjectModified();
+    MarkIfProjectChanged();
     EndDialog(fw::IDOK);
 }
 

@@ -93,6 +93,9 @@ const CFaciaRatioDialog::Kind kOtherAKind{&kOtherAT, 1247, true, true, Events<12
 CFaciaRatioDialog::CFaciaRatioDialog(const Kind& kind, fw::Window* parent)
     : input::InputDialog(*kind.tmpl, kind.events, parent), m_kind(kind)
 {
+    // Kept before anything is read: OK marks the project modified only if
+    // the project then differs.
+    KeepOpenedProject();
     const CQzApp& app = theApp();
     const double* field = Field();
     for (int k = 0; k < 5; ++k) m_ratio[k] = field[k];
@@ -214,7 +217,7 @@ void CFaciaRatioDialog::OnOK()
             other[k] = m_otherProfile[k];
         }
     }
-    MarkProjectModified();
+    MarkIfProjectChanged();
     EndDialog(fw::IDOK);
 }
 

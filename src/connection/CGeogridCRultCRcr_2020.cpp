@@ -106,6 +106,9 @@ int Px(double v) { return static_cast<int>(v); }
 
 CGeogridCRultCRcr_2020::CGeogridCRultCRcr_2020(fw::Window* parent) : input::InputDialog(kTemplate, kEvents, parent)
 {
+    // Kept before anything is read: OK marks the project modified only if
+    // the project then differs.
+    KeepOpenedProject();
     m_lastTypeIndex = theApp().m_connTableLastType;
 }
 
@@ -386,7 +389,7 @@ void CGeogridCRultCRcr_2020::OnOK()
                 connection::StoredPointValue(m_tultConn[t][k], m_forceFactor, m_openedTult[t]);
         }
     }
-    MarkProjectModified();
+    MarkIfProjectChanged();
     EndDialog(fw::IDOK);
 }
 

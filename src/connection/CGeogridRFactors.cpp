@@ -272,7 +272,7 @@ CGeogridRFactorsA_2020::CGeogridRFactorsA_2020(fw::Window* parent)
     Copy5(m_tlot, app.m_typeTlot);
     m_tlotOption = app.m_tlotOption;
     m_breakTarget = app.m_reqCdrConnBreak;
-    m_lastTypeIndex = OfferedConnectionTypes(app, false);
+    m_lastTypeIndex = OfferedConnectionTypes(app, design);
     AddColumn(kRFd, m_rfd, 1, 1000, true);
     AddRadio(kTlotEqualsTult, m_tlotOption);
     AddColumn(kTlot, m_tlot, 1, 10000000, true);
@@ -311,13 +311,13 @@ void CGeogridRFactorsA_2020::Defaults()
 
 void CGeogridRFactorsA_2020::Store()
 {
+    // The count, RFd and CRu of the mode shown: the other mode's set keeps
+    // what its own dialog stored.
     CQzApp& app = theApp();
-    app.m_connTableLastType = m_lastTypeIndex;
-    app.m_connTableLastTypeAnl = m_lastTypeIndex;
-    Copy5(app.m_connRFd, m_rfd);
-    Copy5(app.m_connRFdAnl, m_rfd);
-    Copy5(app.m_connCRu, m_cru);
-    Copy5(app.m_connCRuAnl, m_cru);
+    const bool design = app.m_mode == MODE_DESIGN;
+    (design ? app.m_connTableLastType : app.m_connTableLastTypeAnl) = m_lastTypeIndex;
+    Copy5(design ? app.m_connRFd : app.m_connRFdAnl, m_rfd);
+    Copy5(design ? app.m_connCRu : app.m_connCRuAnl, m_cru);
     app.m_reqCdrConnBreak = m_breakTarget;
     app.m_tlotOption = m_tlotOption;
     for (int k = 0; k < 5; ++k) app.m_typeTlot[k] = fw::StoredValue(m_tlot[k], m_forceFactor, app.m_typeTlot[k]);

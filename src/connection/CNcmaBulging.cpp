@@ -132,7 +132,7 @@ void CNcmaBulging::OnOK()
     app.m_ncmaFsCrestToppling = m_fsCrest;
     app.m_reqFsBulgFailure = m_fsFailure;
     app.m_reqFsBulgService = m_fsService;
-    MarkProjectModified();
+    MarkIfProjectChanged();
     EndDialog(fw::IDOK);
 }
 

@@ -81,14 +81,9 @@ bool CNcmaCRuCRs::OnInitDialog()
                 c->weight[k] *= m_forceFactor;
                 c->value[k] *= m_forceFactor;
             }
-    // The count of the mode shown is copied onto the other set on opening.
-    if (app.m_mode != MODE_DESIGN) {
-        m_lastType = app.m_connTableLastTypeAnl;
-        app.m_connTableLastType = m_lastType;
-    } else {
-        m_lastType = app.m_connTableLastType;
-        app.m_connTableLastTypeAnl = m_lastType;
-    }
+    // The types of the mode shown, as the reduction factors' NEXT stored
+    // them; the other set's count is not this dialog's.
+    m_lastType = app.m_mode != MODE_DESIGN ? app.m_connTableLastTypeAnl : app.m_connTableLastType;
     for (int k = 0; k < 5; ++k) {
         SetDlgItemText(kFirstType + k, std::to_string(k + 1) + ". " + app.m_reinfProductName[k]);
         EnableControl(kFirstType + k, k <= m_lastType);
@@ -160,7 +155,7 @@ void CNcmaCRuCRs::OnOK()
         store(app.m_ncmaServConnStrength[t], m_serv[t].value);
     }
     app.m_ncmaFsBulging = m_fsBulging;
-    MarkProjectModified();
+    MarkIfProjectChanged();
     EndDialog(fw::IDOK);
 }
 

@@ -1,5 +1,6 @@
 #include "connection/CNcmaRFactors.h"
 
+#include "connection/CGeogridRFactors.h"
 #include "state/CQzApp.h"
 
 namespace {
@@ -26,10 +27,6 @@ const fw::DialogTemplate kTemplateNcma = connection::MakeFactorFormTemplate(
 
 CNcmaRFactors::CNcmaRFactors(fw::Window* parent) : CConnectionFactorForm(kTemplateNcma, parent)
 {
-    // The NCMA connection strength that follows offers these counts.
-    CQzApp& app = theApp();
-    app.m_connTableLastType = app.m_geoLastType;
-    app.m_connTableLastTypeAnl = app.m_geoLastTypeAnl;
     m_lastTypeIndex = 4;
 }
 
@@ -42,7 +39,11 @@ void CNcmaRFactors::Arrange()
 
 void CNcmaRFactors::Store()
 {
+    // The NCMA connection strength that follows offers the types of the
+    // mode's set; opening wrote nothing, NEXT stores that count alone.
     CQzApp& app = theApp();
+    const bool design = app.m_mode == MODE_DESIGN;
+    (design ? app.m_connTableLastType : app.m_connTableLastTypeAnl) = OfferedConnectionTypes(app, design);
     app.m_allowableStrengthInput = 0;
     app.m_allowableStrengthInputAnl = 0;
 }

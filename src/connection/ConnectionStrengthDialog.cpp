@@ -25,6 +25,9 @@ CConnectionStrengthDialog::CConnectionStrengthDialog(const Kind& kind, std::span
                                                      fw::Window* parent)
     : input::InputDialog(*kind.tmpl, events, parent), m_kind(kind)
 {
+    // Kept before anything is read: OK marks the project modified only if
+    // the project then differs.
+    KeepOpenedProject();
 }
 
 bool CConnectionStrengthDialog::OnInitDialog()
@@ -297,7 +300,7 @@ void CConnectionStrengthDialog::OnOK()
         if (m_edited[t][1]) stored[t].second = StoredTable(m_points[t].second, m_opened[t].second);
     }
     Store(stored);
-    MarkProjectModified();
+    MarkIfProjectChanged();
     EndDialog(fw::IDOK);
 }
 

@@ -12,6 +12,8 @@
 #include "framework/headless/Driver.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/DialogRegistry.h"
+#include "framework/ui/Document.h"
+#include "framework/ui/FrameWindow.h"
 #include "framework/ui/Ids.h"
 #include "manager/navigator/NavigatorRouting.h"
 #include "state/CQzApp.h"
@@ -197,33 +199,69 @@ TEST(GeogridRFactorsA, DefaultLeavesThePulloutTarget)
 }
 
 // Imperial T-lot: 1000 kN/m shows as 68519 lb/ft, the user option opens the
-// offered rows, NEXT divides back and writes both sets.
-TEST(GeogridRFactorsA_2020, ImperialTlotAndBothSets)
+// offered rows, NEXT divides back. The form of one mode writes only that
+// mode's set: in DESIGN the rows follow the DESIGN count and NEXT leaves the
+// ANALYSIS count, RFd and CRu as they were, and the other way round.
+TEST(GeogridRFactorsA_2020, ImperialTlotAndOnlyTheSetOfTheMode)
 {
     CQzApp& app = Geogrid(MODE_DESIGN, METHOD_AASHTO_2017);
     app.m_unitSystem = UNITS_IMPERIAL;
-    app.m_geoLastTypeAnl = 1;
+    app.m_tlotOption = TLOT_EQUALS_TULT;
+    std::fill_n(app.m_typeTlot, 5, 1000.0);
+    app.m_geoLastType = 1;
+    app.m_geoLastTypeAnl = 3;
+    app.m_connTableLastType = 0;
+    app.m_connTableLastTypeAnl = 3;
     app.m_connRFd[0] = 1.7;
+    app.m_connRFdAnl[0] = 2.4;
+    app.m_connCRu[0] = 0.8;
+    app.m_connCRuAnl[0] = 0.65;
     S().OnDialog("IDD_GEOGRID_R_FACTORS_A_2020", [](Driver& d) {
         EXPECT_EQ(d.Text(kTlot), "68519");
         EXPECT_EQ(d.Text(kUnitLabel), "[lb/ft]");
         EXPECT_EQ(d.Text(kRFd), "1.7");
+        EXPECT_EQ(d.Text(kCRu), "0.8");
         EXPECT_FALSE(d.IsEnabled(kTlot));
         EXPECT_TRUE(d.IsVisible(kBreakPanelCdr));
+        EXPECT_TRUE(d.IsEnabled(kRFd + 1));
+        EXPECT_FALSE(d.IsEnabled(kRFd + 2)); // two DESIGN types
         d.Click(kTlotUser);
         EXPECT_TRUE(d.IsEnabled(kTlot + 1));
         EXPECT_FALSE(d.IsEnabled(kTlot + 2));
         d.Type(kTlot + 1, "137038");
+        d.Type(kRFd, "1.9");
         d.Click(fw::IDOK);
     });
-    CGeogridRFactorsA_2020 form;
-    form.DoModal();
+    {
+        CGeogridRFactorsA_2020 form;
+        form.DoModal();
+    }
     EXPECT_EQ(app.m_tlotOption, TLOT_USER);
     EXPECT_EQ(app.m_typeTlot[0], 1000.0); // untouched: not 68519 / 68.519 = 999.99999999999989
     EXPECT_NEAR(app.m_typeTlot[1], 2000.0, 1e-9); // 137038 / 68.519
     EXPECT_EQ(app.m_connTableLastType, 1);
-    EXPECT_EQ(app.m_connTableLastTypeAnl, 1);
-    EXPECT_EQ(app.m_connRFdAnl[0], 1.7);
+    EXPECT_EQ(app.m_connRFd[0], 1.9);
+    EXPECT_EQ(app.m_connCRu[0], 0.8);
+    EXPECT_EQ(app.m_connTableLastTypeAnl, 3);
+    EXPECT_EQ(app.m_connRFdAnl[0], 2.4);
+    EXPECT_EQ(app.m_connCRuAnl[0], 0.65);
+
+    app.m_mode = MODE_ANALYSIS;
+    S().OnDialog("IDD_GEOGRID_R_FACTORS_A_2020", [](Driver& d) {
+        EXPECT_EQ(d.Text(kRFd), "2.4");
+        EXPECT_TRUE(d.IsEnabled(kRFd + 3)); // four ANALYSIS types
+        d.Type(kCRu, "0.7");
+        d.Click(fw::IDOK);
+    });
+    {
+        CGeogridRFactorsA_2020 form;
+        form.DoModal();
+    }
+    EXPECT_EQ(app.m_connCRuAnl[0], 0.7);
+    EXPECT_EQ(app.m_connTableLastTypeAnl, 3);
+    EXPECT_EQ(app.m_connTableLastType, 1);
+    EXPECT_EQ(app.m_connRFd[0], 1.9);
+    EXPECT_EQ(app.m_connCRu[0], 0.8);
 }
 
 // A stored value out of range in a hidden column (a project file can hold
@@ -380,24 +418,66 @@ TEST(MetalRFactors, EnterTargetAndCancel)
     EXPECT_EQ(app.m_reqFsConnBreak, 1.5);
 }
 
-TEST(NcmaRFactors, NextClearsOldFlags)
+// An open project whose modified flag the forms set.
+struct OpenProject {
+    fw::FrameWindow frame;
+    fw::Document doc;
+    OpenProject()
+    {
+        frame.SetActiveDocument(&doc);
+        fw::SetMainWindow(&frame);
+    }
+    ~OpenProject() { fw::SetMainWindow(nullptr); }
+};
+
+// Opening and Cancel write no type count; NEXT stores the ANALYSIS
+// reinforcement's count for the NCMA connection strength that follows,
+// leaves the DESIGN count alone, and clears the old flags. An untouched
+// NEXT that changes nothing leaves the project unmarked.
+TEST(NcmaRFactors, OpeningWritesNothingNextStoresTheCountOfTheMode)
 {
+    OpenProject project;
     CQzApp& app = Geogrid(MODE_ANALYSIS, METHOD_NCMA_1997);
     app.m_geoLastType = 1;
-    app.m_geoLastTypeAnl = 1;
+    app.m_geoLastTypeAnl = 2;
+    app.m_connTableLastType = 3;
+    app.m_connTableLastTypeAnl = 0;
     app.m_allowableStrengthInput = 1;
     app.m_allowableStrengthInputAnl = 1;
+    S().OnDialog("IDD_NCMA_R_FACTORS", [](Driver& d) { d.PressEscape(); });
+    {
+        CNcmaRFactors form;
+        EXPECT_EQ(app.m_connTableLastTypeAnl, 0); // constructed: nothing written
+        form.DoModal();
+        EXPECT_EQ(form.m_confirmed, 0);
+    }
+    EXPECT_EQ(app.m_connTableLastType, 3);
+    EXPECT_EQ(app.m_connTableLastTypeAnl, 0);
+    EXPECT_FALSE(project.doc.IsModified());
+
     S().OnDialog("IDD_NCMA_R_FACTORS", [](Driver& d) {
         EXPECT_FALSE(d.IsVisible(kFsBreak));
         EXPECT_EQ(d.Text(kRowLabel + 4), "5. G5");
         d.Click(fw::IDOK);
     });
-    CNcmaRFactors form;
-    form.DoModal();
-    EXPECT_EQ(form.m_confirmed, 1);
+    {
+        CNcmaRFactors form;
+        form.DoModal();
+        EXPECT_EQ(form.m_confirmed, 1);
+    }
     EXPECT_EQ(app.m_allowableStrengthInput, 0);
     EXPECT_EQ(app.m_allowableStrengthInputAnl, 0);
-    EXPECT_EQ(app.m_connTableLastTypeAnl, 1);
+    EXPECT_EQ(app.m_connTableLastTypeAnl, 2);
+    EXPECT_EQ(app.m_connTableLastType, 3);
+    EXPECT_TRUE(project.doc.IsModified());
+
+    project.doc.SetModifiedFlag(false);
+    S().OnDialog("IDD_NCMA_R_FACTORS", [](Driver& d) { d.Click(fw::IDOK); });
+    {
+        CNcmaRFactors form;
+        form.DoModal();
+    }
+    EXPECT_FALSE(project.doc.IsModified());
 }
 
 // Runs a facing chain as the navigator does: facing case handed over,

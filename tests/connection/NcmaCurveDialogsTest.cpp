@@ -11,6 +11,8 @@
 #include "framework/headless/Driver.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/Control.h"
+#include "framework/ui/Document.h"
+#include "framework/ui/FrameWindow.h"
 #include "framework/ui/Ids.h"
 #include "state/CQzApp.h"
 
@@ -66,7 +68,9 @@ TEST(NcmaCRuCRs, ImperialRoundTripAndVacantRows)
     });
     CNcmaCRuCRs dlg;
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
-    EXPECT_EQ(app.m_connTableLastType, 1); // the ANALYSIS count copied on opening
+    // The DESIGN count is not this ANALYSIS dialog's: opening writes no count.
+    EXPECT_EQ(app.m_connTableLastType, 3);
+    EXPECT_EQ(app.m_connTableLastTypeAnl, 1);
     // The untouched cells give back what they were filled with, to the last
     // bit: not their two decimals, nor x 68.519 / 68.519.
     EXPECT_EQ(app.m_ncmaUltBlockWeight[0][0], 15.1);
@@ -83,6 +87,41 @@ TEST(NcmaCRuCRs, ImperialRoundTripAndVacantRows)
     EXPECT_EQ(app.m_ncmaUltConnStrength[0][4], 63.4);
     // Other types keep their numbers.
     EXPECT_EQ(app.m_ncmaServBlockWeight[1][0], 30.6);
+}
+
+// Opened and left with an untouched OK under Imperial units, where every
+// value shows x 68.519: nothing stored changes, no count is written and the
+// project stays unmarked.
+TEST(NcmaCRuCRs, UntouchedOkLeavesTheProjectAsSaved)
+{
+    fw::FrameWindow frame;
+    fw::Document doc;
+    frame.SetActiveDocument(&doc);
+    fw::SetMainWindow(&frame);
+    CQzApp& app = theApp();
+    app.m_mode = MODE_ANALYSIS;
+    app.m_unitSystem = UNITS_IMPERIAL;
+    app.m_connTableLastTypeAnl = 2;
+    app.m_connTableLastType = 0;
+    app.m_ncmaUltBlockWeight[1][0] = 15.1;
+    app.m_ncmaServConnStrength[2][1] = 31.1;
+    app.m_ncmaFsBulging = 1.5;
+    S().OnDialog("IDD_NCMA_CRuCRs", [](Driver& d) {
+        d.Click(CNcmaCRuCRs::kFirstType + 1);
+        d.SetFocus(fw::IDOK);
+        d.Click(fw::IDOK);
+    });
+    {
+        CNcmaCRuCRs dlg;
+        EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    }
+    fw::SetMainWindow(nullptr);
+    EXPECT_EQ(app.m_connTableLastType, 0);
+    EXPECT_EQ(app.m_connTableLastTypeAnl, 2);
+    EXPECT_EQ(app.m_ncmaUltBlockWeight[1][0], 15.1);
+    EXPECT_EQ(app.m_ncmaServConnStrength[2][1], 31.1);
+    EXPECT_EQ(app.m_ncmaFsBulging, 1.5);
+    EXPECT_FALSE(doc.IsModified());
 }
 
 // Default under Imperial units sets 700 and 1300 lb/ft as such; an empty

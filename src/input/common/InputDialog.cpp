@@ -5,6 +5,7 @@
 #include "framework/ui/Document.h"
 #include "framework/ui/FrameWindow.h"
 #include "messages/CPolicing.h"
+#include "projectfile/ProjectFile.h"
 #include "state/CQzApp.h"
 
 #include <algorithm>
@@ -225,6 +226,13 @@ void InputDialog::MarkProjectModified()
 {
     if (fw::FrameWindow* main = fw::GetMainWindow())
         if (fw::Document* doc = main->GetActiveDocument()) doc->SetModifiedFlag(true);
+}
+
+void InputDialog::KeepOpenedProject() { m_openedProject = kolv::file::WriteProjectBytes(theApp()); }
+
+void InputDialog::MarkIfProjectChanged() const
+{
+    if (kolv::file::WriteProjectBytes(theApp()) != m_openedProject) MarkProjectModified();
 }
 
 void InputDialog::ShowControl(int id, bool show)

@@ -222,6 +222,7 @@ CFoundationSoil::CFoundationSoil(const fw::DialogTemplate& t, bool bridge, fw::W
 bool CFoundationSoil::OnInitDialog()
 {
     const CQzApp& app = theApp();
+    KeepOpenedProject();
     using Q = input::Quantity;
     m_unitGammaReinforced = m_unitGammaRetained = m_unitGammaFoundation = m_unitGammaFill = UnitLabel(Q::UnitWeight);
     // Cohesions carry the pressure unit written as a force per area.
@@ -302,7 +303,6 @@ std::vector<input::OkCheck> CFoundationSoil::OkChecks()
 
 void CFoundationSoil::OnOK()
 {
-    MarkProjectModified();
     if (!UpdateData(true)) return;
     if (GetFocusId() != fw::IDOK) {
         const int option = m_waterOption == 0 ? 1242 : m_waterOption == 2 ? 1244 : 1243;
@@ -347,7 +347,16 @@ void CFoundationSoil::OnOK()
     CQzApp& state = theApp();
     state.m_foundationWaterOption = m_waterOption;
     state.m_bearingShearMode = m_shearMode;
+    // The soils and the dialogs opened from here (Qult, K, embedment) mark
+    // only what changed.
+    MarkIfProjectChanged();
     EndDialog(fw::IDOK);
+}
+
+void CFoundationSoil::OnCancel()
+{
+    MarkIfProjectChanged();
+    EndDialog(fw::IDCANCEL);
 }
 
 void CFoundationSoil::OnDefault()

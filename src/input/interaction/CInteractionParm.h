@@ -6,8 +6,9 @@
 // for the DESIGN dialog and its ANALYSIS twin; a table of the twin's
 // differences chooses the arrays, captions and options.
 //
-// All five rows are stored; only the fields the user can reach are
-// checked, and a greyed row keeps what it holds (the defaults fill all five).
+// All five rows are stored, but not under default values, which the run
+// derives itself; only the fields the user can reach are checked, and a
+// greyed row keeps what it holds (the defaults fill all five).
 
 #include "input/common/InputDialog.h"
 

@@ -115,6 +115,7 @@ CGeotextile::CGeotextile() : CGeogrid(kGeotextile, kGeotextileTwin) {}
 bool CGeogrid::OnInitDialog()
 {
     CQzApp& app = theApp();
+    KeepOpenedProject();
     SetDlgItemText(IDC_UNIFORM_LENGTH, m_twin.uniformLength);
     SetDlgItemText(IDC_PER_LAYER, m_twin.perLayer);
     SetDlgItemText(IDC_DATABASE, m_twin.database);
@@ -210,9 +211,7 @@ std::vector<input::OkCheck> CGeogrid::OkChecks()
 
 void CGeogrid::OnOK()
 {
-    const bool read = UpdateData(true);
-    MarkProjectModified();
-    if (!read) return;
+    if (!UpdateData(true)) return;
     const int focus = GetFocusId();
     if (focus != fw::IDOK) {
         if (const int next = NextFocus(focus)) SetFocus(next);
@@ -238,7 +237,16 @@ void CGeogrid::OnOK()
     app.m_spacingOption = m_spacingOption;
     app.m_lengthOption = m_lengthOption;
     StoreNumbers();
+    // The hub and the spacing dialogs it opened mark only what changed.
+    MarkIfProjectChanged();
     EndDialog(fw::IDOK);
+}
+
+void CGeogrid::OnCancel()
+{
+    // The spacing radios and the dialogs they opened stored on their own.
+    MarkIfProjectChanged();
+    EndDialog(fw::IDCANCEL);
 }
 
 void CGeogrid::OnEquallySpaced()

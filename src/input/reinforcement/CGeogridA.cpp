@@ -70,6 +70,7 @@ CGeotextileA::CGeotextileA() : CGeogridA(kGeotextileA, kGeotextileTwin) {}
 
 bool CGeogridA::OnInitDialog()
 {
+    KeepOpenedProject();
     SetDlgItemText(IDC_DATABASE, m_twin.database);
     SetDlgItemText(IDC_SPECIFY_LABEL, m_twin.specify);
     SetDlgItemText(IDC_IP_LABEL, m_twin.interaction);
@@ -79,15 +80,25 @@ bool CGeogridA::OnInitDialog()
 
 void CGeogridA::OnOK()
 {
-    MarkProjectModified();
     switch (GetFocusId()) {
     case IDC_SPECIFY: SetFocus(IDC_IP); break;
     case IDC_IP: SetFocus(IDC_INTERNAL_K); break;
     case IDC_INTERNAL_K: SetFocus(IDC_EXTERNAL_K); break;
     case IDC_EXTERNAL_K: SetFocus(IDC_SPECIFY); break;
-    case fw::IDOK: EndDialog(fw::IDOK); break;
+    case fw::IDOK:
+        // The hub holds nothing of its own: what the dialogs it opened
+        // stored marks the project modified, an untouched RETURN does not.
+        MarkIfProjectChanged();
+        EndDialog(fw::IDOK);
+        break;
     default: break;
     }
+}
+
+void CGeogridA::OnCancel()
+{
+    MarkIfProjectChanged();
+    EndDialog(fw::IDCANCEL);
 }
 
 void CGeogridA::OnSpecifyLayers()

@@ -33,6 +33,7 @@ public:
 
     bool OnInitDialog() override;
     void OnOK() override;
+    void OnCancel() override;
 
 protected:
     CGeogridA(const fw::DialogTemplate& t, const input::GeosyntheticAnalysisTwin& twin);

@@ -225,7 +225,7 @@ bool CMetalHub::SpecialStructure(int kind) const
 bool CMetalHub::OnInitDialog()
 {
     CQzApp& app = theApp();
-    m_openedProject = input::metal::ProjectSnapshot();
+    KeepOpenedProject();
     SetDlgItemText(kUnitLe, Imperial() ? "[ft]" : "[m]");
     SetDlgItemText(kUnitL, Imperial() ? "[ft]" : "[m]");
     const bool pullout = m_mats && input::metal::GridPulloutChoiceApplies();
@@ -312,14 +312,14 @@ void CMetalHub::OnOK()
     StoreNumbers();
     // An untouched OK leaves the project unmodified; what the hub or the
     // dialogs it opened changed marks it.
-    input::metal::MarkIfProjectChanged(m_openedProject);
+    MarkIfProjectChanged();
     EndDialog(fw::IDOK);
 }
 
 void CMetalHub::OnCancel()
 {
     // The spacing radios and the dialogs they opened stored on their own.
-    input::metal::MarkIfProjectChanged(m_openedProject);
+    MarkIfProjectChanged();
     EndDialog(fw::IDCANCEL);
 }
 

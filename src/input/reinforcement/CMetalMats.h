@@ -46,7 +46,6 @@ private:
     bool SpecialStructure(int kind) const;
 
     bool m_mats = false;
-    std::string m_openedProject; // what the project would save when the hub opened
     std::vector<input::OkCheck> m_checks;
 };
 

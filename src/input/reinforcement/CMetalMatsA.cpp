@@ -88,7 +88,7 @@ CMetalStripA::CMetalStripA() : CMetalHubA(layout::kStripTemplate, false) {}
 bool CMetalHubA::OnInitDialog()
 {
     const CQzApp& app = theApp();
-    m_openedProject = input::metal::ProjectSnapshot();
+    KeepOpenedProject();
     const bool pullout = m_mats && input::metal::GridPulloutChoiceApplies();
     ShowControl(kPulloutNote, pullout);
     SetDlgItemText(kInternalK, pullout ? "&Internal Stability K\n(Modify per LRFD?)" : "&Internal Stability K");
@@ -103,13 +103,13 @@ void CMetalHubA::OnOK()
     if (GetFocusId() != fw::IDOK) return;
     // The hub holds nothing of its own: what the dialogs it opened stored
     // marks the project modified, an untouched OK does not.
-    input::metal::MarkIfProjectChanged(m_openedProject);
+    MarkIfProjectChanged();
     EndDialog(fw::IDOK);
 }
 
 void CMetalHubA::OnCancel()
 {
-    input::metal::MarkIfProjectChanged(m_openedProject);
+    MarkIfProjectChanged();
     EndDialog(fw::IDCANCEL);
 }
 

@@ -31,7 +31,6 @@ private:
     void OnHelpInfo();
 
     bool m_mats = false;
-    std::string m_openedProject; // what the project would save when the hub opened
 };
 
 class CMetalMatsA final : public CMetalHubA {

@@ -8,7 +8,6 @@
 #include "input/common/InputRounding.h"
 #include "input/reinforcement/CMetalNoteMats.h"
 #include "input/reinforcement/GeosyntheticTypes.h"
-#include "projectfile/ProjectFile.h"
 #include "state/CQzApp.h"
 
 #include <cmath>
@@ -59,13 +58,6 @@ void StartCalculatorOrSay()
 {
     const fw::LaunchResult result = fw::StartCalculator();
     if (!result.ok()) fw::AfxMessageBox(result.message, fw::MB_OK | fw::MB_ICONWARNING);
-}
-
-std::string ProjectSnapshot() { return kolv::file::WriteProjectBytes(theApp()); }
-
-void MarkIfProjectChanged(const std::string& snapshot)
-{
-    if (ProjectSnapshot() != snapshot) InputDialog::MarkProjectModified();
 }
 
 } // namespace input::metal

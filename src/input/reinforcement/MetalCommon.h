@@ -44,10 +44,4 @@ void OpenByName(std::string_view className);
 // CALCULATOR: the desktop calculator, or a message saying why not.
 void StartCalculatorOrSay();
 
-// What the open project would save, taken when a hub opens: the hub marks
-// the project modified when it closes only if the project now differs,
-// whether the hub or a dialog it opened stored the change.
-std::string ProjectSnapshot();
-void MarkIfProjectChanged(const std::string& snapshot);
-
 } // namespace input::metal

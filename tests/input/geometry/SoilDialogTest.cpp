@@ -56,7 +56,8 @@ TEST_F(Soil, UnitWeightBoundsBySystem)
         CFoundationSoil dlg;
         EXPECT_EQ(dlg.DoModal(), c.message ? fw::IDCANCEL : fw::IDOK) << c.gamma;
         EXPECT_EQ(shown, c.message ? 1 : 0) << c.gamma;
-        EXPECT_TRUE(Modified());
+        // A refused value is not stored: the project stays as it was.
+        EXPECT_EQ(Modified(), c.message == 0) << c.gamma;
         ClearModified();
     }
 }
@@ -166,6 +167,44 @@ TEST_F(Soil, QultOptionOpensThePresumptiveValuesAndTheyStayAfterCancel)
     dlg.DoModal();
     EXPECT_DOUBLE_EQ(app.m_qultStatic, 750.0);
     EXPECT_DOUBLE_EQ(app.m_gammaReinforced, 20.0);
+    // What the dialog opened from here stored marks the project, Cancel or not.
+    EXPECT_TRUE(Modified());
+}
+
+// OK marks the project modified only when it stores something new: an
+// untouched OK, or Enter moving along the fields, leaves it as saved, also
+// where the Imperial fields show the SI values rounded.
+TEST_F(Soil, OnlyAChangeMarksTheProject)
+{
+    app.m_unitSystem = UNITS_IMPERIAL;
+    app.m_gammaReinforced = app.m_gammaRetained = app.m_gammaFoundation = 20.0; // 127.31 lb/ft3
+    app.m_cFoundation = 10.0;                                                  // 208.85 lb/ft2
+    app.m_phiReinforced = 34.0;
+    app.m_phiRetained = app.m_phiFoundation = 30.0;
+    S().OnDialog("IDD_FOUNDATION_SOIL", [](Driver& d) {
+        d.SetFocus(1187);
+        d.PressEnter();
+        EXPECT_EQ(d.FocusId(), 1188);
+        Ok(d);
+    });
+    {
+        CFoundationSoil dlg;
+        EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    }
+    EXPECT_FALSE(Modified());
+    EXPECT_EQ(app.m_gammaReinforced, 20.0);
+    EXPECT_EQ(app.m_cFoundation, 10.0);
+
+    S().OnDialog("IDD_FOUNDATION_SOIL", [](Driver& d) {
+        d.Type(1190, "31");
+        Ok(d);
+    });
+    {
+        CFoundationSoil dlg;
+        EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    }
+    EXPECT_TRUE(Modified());
+    EXPECT_DOUBLE_EQ(app.m_phiRetained, 31.0);
 }
 
 TEST_F(Soil, DefaultTruncateAndImperialLabels)

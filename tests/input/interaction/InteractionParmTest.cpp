@@ -24,9 +24,11 @@ protected:
 
 // Source 0 under AASHTO 2002 at φ 34°: the fields show Ci 0.667, α 0.8 and
 // ρ = atan(0.667 tan 34°) = 24.223 in place of the stored values and are
-// disabled; Cancel keeps the stored values, OK stores the defaults in all
-// five rows and the project is marked modified.
-TEST_F(InteractionParm, DefaultsShownAtOpeningCancelKeepsOkStores)
+// disabled. Cancel and an untouched OK both keep the stored values and the
+// project unmarked: the run derives the defaults itself from φ, so they are
+// not stored. Choosing the default option over user values stores only the
+// source, and marks the project.
+TEST_F(InteractionParm, DefaultsShownAtOpeningAreNotStored)
 {
     app.m_designMethod = METHOD_AASHTO_2002;
     app.m_interactionValueSource = INTERACTION_DEFAULT_VALUES;
@@ -50,16 +52,68 @@ TEST_F(InteractionParm, DefaultsShownAtOpeningCancelKeepsOkStores)
     EXPECT_DOUBLE_EQ(app.m_geosynRho[0], 21.33);
     EXPECT_FALSE(Modified());
 
+    const double ci = app.m_geosynFStarCoef[1], alpha = app.m_geosynAlpha[4];
     S().OnDialog("IDD_INTERACTION_PARM", [](Driver& d) { d.Click(fw::IDOK); });
-    C dlg;
-    dlg.m_typeCount = 2;
-    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
-    for (int k = 0; k < 5; ++k) {
-        EXPECT_NEAR(app.m_geosynRho[k], 24.223, 1e-12);
-        EXPECT_DOUBLE_EQ(app.m_geosynFStarCoef[k], 0.667);
-        EXPECT_DOUBLE_EQ(app.m_geosynAlpha[k], 0.8);
+    {
+        C dlg;
+        dlg.m_typeCount = 2;
+        EXPECT_EQ(dlg.DoModal(), fw::IDOK);
     }
+    EXPECT_DOUBLE_EQ(app.m_geosynRho[0], 21.33);
+    EXPECT_EQ(app.m_geosynFStarCoef[1], ci);
+    EXPECT_EQ(app.m_geosynAlpha[4], alpha);
     EXPECT_EQ(app.m_interactionValueSource, INTERACTION_DEFAULT_VALUES);
+    EXPECT_FALSE(Modified());
+
+    app.m_interactionValueSource = INTERACTION_USER_VALUES;
+    S().OnDialog("IDD_INTERACTION_PARM", [](Driver& d) {
+        d.Click(C::kDefaultOption);
+        EXPECT_EQ(d.Text(C::RhoId(0)), "24.223");
+        d.Click(fw::IDOK);
+    });
+    {
+        C dlg;
+        dlg.m_typeCount = 2;
+        EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    }
+    EXPECT_DOUBLE_EQ(app.m_geosynRho[0], 21.33);
+    EXPECT_EQ(app.m_interactionValueSource, INTERACTION_DEFAULT_VALUES);
+    EXPECT_TRUE(Modified());
+}
+
+// User values, untouched OK: every row given back to the last bit and the
+// project unmarked; a value typed is stored and marks it.
+TEST_F(InteractionParm, OnlyAChangeOfUserValuesMarksTheProject)
+{
+    app.m_designMethod = METHOD_AASHTO_2002;
+    app.m_interactionValueSource = INTERACTION_USER_VALUES;
+    app.m_geoLastType = 1;
+    app.m_geosynRho[0] = 24.22345678901234;
+    app.m_geosynFStarCoef[1] = 2.0 / 3.0;
+    S().OnDialog("IDD_INTERACTION_PARM", [](Driver& d) {
+        d.SetFocus(fw::IDOK);
+        d.Click(fw::IDOK);
+    });
+    {
+        C dlg;
+        dlg.m_typeCount = 2;
+        EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    }
+    EXPECT_EQ(app.m_geosynRho[0], 24.22345678901234);
+    EXPECT_EQ(app.m_geosynFStarCoef[1], 2.0 / 3.0);
+    EXPECT_FALSE(Modified());
+
+    S().OnDialog("IDD_INTERACTION_PARM", [](Driver& d) {
+        d.Type(C::AlphaId(1), "0.7");
+        d.SetFocus(fw::IDOK);
+        d.Click(fw::IDOK);
+    });
+    {
+        C dlg;
+        dlg.m_typeCount = 2;
+        EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    }
+    EXPECT_DOUBLE_EQ(app.m_geosynAlpha[1], 0.7);
     EXPECT_TRUE(Modified());
 }
 

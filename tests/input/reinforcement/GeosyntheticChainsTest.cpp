@@ -17,6 +17,7 @@
 #include "framework/headless/Driver.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/Dialog.h"
+#include "input/geometry/InputFixture.h"
 #include "messages/CPolicingThree.h"
 #include "state/CQzApp.h"
 
@@ -222,6 +223,97 @@ TEST_F(GeosyntheticChains, InteractionParametersGetTheNumberOfTypes)
     EXPECT_EQ(log[3].types, 3);
     EXPECT_EQ(log[5].name, "CInteractionParmA");
     EXPECT_EQ(log[5].types, 5);
+}
+
+// The project's modified mark: the hubs set it when they close only if the
+// project changed, by their own inputs or by a dialog they opened (which
+// store on their own and do not mark it), with OK or with Escape.
+class GeosyntheticHubModified : public inputtest::InputFixture {
+protected:
+    void SetUp() override
+    {
+        InputFixture::SetUp();
+        app.m_reinforcementKind = REINF_GEOGRID;
+        app.m_designMethod = METHOD_AASHTO_2002;
+        app.m_geometryKind = GEOMETRY_SIMPLE;
+        app.m_spacingOption = SPACING_EQUAL_SINGLE;
+        app.m_lengthOption = LENGTH_UNIFORM;
+        app.m_strapFStarSource = FSTAR_DEFAULT_GEOSYNTHETIC;
+    }
+    static void Ok(Driver& d)
+    {
+        d.SetFocus(fw::IDOK);
+        d.Click(fw::IDOK);
+    }
+};
+
+TEST_F(GeosyntheticHubModified, OnlyAChangeMarksTheProject)
+{
+    // An interaction dialog that stores a value of the project, as the user's OK there does.
+    StandIns later{"CIP_TaVO_way"};
+    for (const char* name : {"CInteractionParm", "CInteractionParmA"})
+        later.Add(name, [](fw::DialogArgs&) { theApp().m_geosynTult[0] += 1.0; });
+
+    // DESIGN, Imperial: Enter along the hub, then an untouched OK. Le of
+    // 1 ft shows rounded and stays as stored.
+    app.m_mode = MODE_DESIGN;
+    app.m_unitSystem = UNITS_IMPERIAL;
+    app.m_minLe = 1.0 / 3.28084;
+    S().OnDialog("IDD_GEOGRID", [](Driver& d) {
+        d.SetFocus(Hub::IDC_LE);
+        d.PressEnter();
+        EXPECT_EQ(d.FocusId(), Hub::IDC_L_HD);
+        Ok(d);
+    });
+    {
+        CGeogrid hub;
+        EXPECT_EQ(hub.DoModal(), fw::IDOK);
+    }
+    EXPECT_FALSE(Modified());
+    EXPECT_EQ(app.m_minLe, 1.0 / 3.28084);
+
+    // Le typed: OK marks.
+    S().OnDialog("IDD_GEOGRID", [](Driver& d) {
+        d.Type(Hub::IDC_LE, "4");
+        Ok(d);
+    });
+    {
+        CGeogrid hub;
+        EXPECT_EQ(hub.DoModal(), fw::IDOK);
+    }
+    EXPECT_TRUE(Modified());
+    ClearModified();
+
+    // Escape after the interaction parameters stored: marks.
+    S().OnDialog("IDD_GEOGRID", [](Driver& d) {
+        d.Click(Hub::IDC_IP);
+        d.PressEscape();
+    });
+    {
+        CGeogrid hub;
+        EXPECT_EQ(hub.DoModal(), fw::IDCANCEL);
+    }
+    EXPECT_TRUE(Modified());
+    ClearModified();
+
+    // ANALYSIS: RETURN untouched leaves the project unmarked; Escape after
+    // the interaction parameters stored marks it.
+    app.m_mode = MODE_ANALYSIS;
+    S().OnDialog("IDD_GEOGRID_A", Ok);
+    {
+        CGeogridA hub;
+        EXPECT_EQ(hub.DoModal(), fw::IDOK);
+    }
+    EXPECT_FALSE(Modified());
+    S().OnDialog("IDD_GEOGRID_A", [](Driver& d) {
+        d.Click(CGeogridA::IDC_IP);
+        d.PressEscape();
+    });
+    {
+        CGeogridA hub;
+        EXPECT_EQ(hub.DoModal(), fw::IDCANCEL);
+    }
+    EXPECT_TRUE(Modified());
 }
 
 // --- the hub's own inputs ---
