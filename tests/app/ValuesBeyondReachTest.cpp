@@ -363,6 +363,62 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
          "\n    User specified value for δ (dialog \"K for External Stability Computations\"):  45  (No.1093: Delta "
          "should not be greater than either Phi of reinforced soil ( = 34.00° ) or Phi of retained soil ( = 30.00° ) "
          "Please correct.)", 1093, [](const CQzApp& a) { return a.m_externalDelta == 45.0; }},
+        // The simple wall's negative surcharge.
+        {"geotextile_wall.ZIRk", [](CQzApp& a) { a.m_deadSurcharge = -3.0; },
+         "\n    Dead load surcharge (dialog \" SIMPLE WALL - Geometry / Surcharge\"):  -3  (No.671: Distributed load "
+         "should not be negative. Please correct.)",
+         671,
+         [](const CQzApp& a) { return a.m_deadSurcharge == -3.0; }},
+        // The structures' checks: a backslope without its rise, a negative surcharge.
+        {"trapezoidal.ZIRk", [](CQzApp& a) { a.m_trapBackslopeRise = 0.0; },
+         "\n    Backslope rise, S (dialog \"  TRAPEZOIDAL  WALL  -  Geometry / Surcharge\"):  0  (No.672: When "
+         "backrise, S, is set to zero, Beta must be set to zero too. Please correct.)",
+         672,
+         [](const CQzApp& a) { return a.m_trapBackslopeRise == 0.0; }},
+        {"superimposed.ZIRk", [](CQzApp& a) { a.m_superBackslopeRise1 = 0.0; },
+         "\n    Backslope rise, S1 (dialog \"  SUPER  IMPOSED  WALL -  Geometry / Surcharge\"):  0  (No.672: When "
+         "backrise, S, is set to zero, Beta must be set to zero too. Please correct.)",
+         672,
+         [](const CQzApp& a) { return a.m_superBackslopeRise1 == 0.0; }},
+        {"back_to_back.ZIRk", [](CQzApp& a) { a.m_b2bLiveSurcharge = -2.0; },
+         "\n    Live load surcharge (dialog \"  BACK TO BACK  -  Geometry / Surcharge\"):  -2  (No.671: Distributed "
+         "load should not be negative. Please correct.)",
+         671,
+         [](const CQzApp& a) { return a.m_b2bLiveSurcharge == -2.0; }},
+        // The geosynthetic spacing, uniform by spacing, above the wall.
+        {"geogrid_wall.ZIRk", [](CQzApp& a) { a.m_uniformSpacing = 8.0; },
+         "\n    Spacing between layers . . . . . . . . . . (dialog \"Uniform Vertical Spacing\"):  8  (No.316: "
+         "Spacing between layers cannot be larger than height of wall. ( Height of wall = 6.00m. ) Please correct.)",
+         316,
+         [](const CQzApp& a) { return a.m_uniformSpacing == 8.0; }},
+        // The geosynthetic optimal spacing: D-max below the least spacing.
+        {"geogrid_wall.ZIRk",
+         [](CQzApp& a) {
+             a.m_spacingOption = SPACING_OPTIMAL_SINGLE;
+             a.m_optimalSpacingDmax = 0.03;
+         },
+         "\n    Maximum allowable spacing between layers, D-max (dialog \"  Optimal  vertical  spacing\"):  0.03  "
+         "(No.302: The input of D-max exceeds the limits: D-max should be greater than 5 cm. Please correct.)",
+         302, [](const CQzApp& a) { return a.m_optimalSpacingDmax == 0.03; }},
+        // The bar mats' optimal spacing: Sv below 0.1 m.
+        {"bar_mat_wall.ZIRk",
+         [](CQzApp& a) {
+             a.m_spacingOption = SPACING_OPTIMAL_SINGLE;
+             a.m_metalSvMats = 0.05;
+         },
+         "\n    Vertical spacing between metal mats, Sv (dialog \"   Optimal Horizontal Spacing\"):  0.05  (No.259: "
+         "Vertical spacing between reinforcement layers should be larger than 0.1 m. Please correct.)",
+         259, [](const CQzApp& a) { return a.m_metalSvMats == 0.05; }},
+        // The straps' experimental F*: type #1's Z2 deeper than 6 m, which
+        // the depths of the other types follow.
+        {"geotextile_wall.ZIRk",
+         [](CQzApp& a) {
+             a.m_strapFStarSource = FSTAR_STRAP_EXPERIMENTAL;
+             for (auto& z : a.m_strapDepthZ) z[1] = 6.5;
+         },
+         "(dialog \"Polyester Straps-reinforced soil interaction parameters (TAVo)\"):  6.5  (No.147: Variable 'Z' "
+         "could not be exceed 6.0 meters (19.7 ft). Please correct.)",
+         147, [](const CQzApp& a) { return a.m_strapDepthZ[0][1] == 6.5; }},
     };
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true);

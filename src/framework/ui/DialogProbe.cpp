@@ -164,6 +164,13 @@ bool LabelsItsLine(const Control& c)
     return Labels(c) || (option && c.IsWindowVisible() && !OneLine(c.GetWindowText()).empty());
 }
 
+// A unit between a text and its field ("[m]") is not what labels it.
+bool IsUnitLabel(const Control& c)
+{
+    const std::string text = OneLine(c.GetWindowText());
+    return c.Kind() == ControlKind::Static && text.size() >= 2 && text.front() == '[' && text.back() == ']';
+}
+
 // A row label of a table: a number or a short mark ("2", "# 3", "2.").
 constexpr std::size_t kShortRowLabel = 4;
 
@@ -181,7 +188,7 @@ std::string LabelOf(const Dialog& dialog, int id)
     const Control* heading = nullptr;
     for (const auto& owned : dialog.Controls()) {
         const Control& c = *owned;
-        if (&c == target || !LabelsItsLine(c)) continue;
+        if (&c == target || !LabelsItsLine(c) || IsUnitLabel(c)) continue;
         const DlgRect r = c.DialogRect();
         // Left of it, on its line: the nearest.
         if (r.y - kSlack <= middleY && middleY <= r.y + r.cy + kSlack && r.x + r.cx <= t.x + kSlack) {
