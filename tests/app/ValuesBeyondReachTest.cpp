@@ -409,6 +409,31 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
          "\n    Vertical spacing between metal mats, Sv (dialog \"   Optimal Horizontal Spacing\"):  0.05  (No.259: "
          "Vertical spacing between reinforcement layers should be larger than 0.1 m. Please correct.)",
          259, [](const CQzApp& a) { return a.m_metalSvMats == 0.05; }},
+        // The bar mats' uniform spacing: Sv below 0.1 m.
+        {"bar_mat_wall.ZIRk", [](CQzApp& a) { a.m_metalSvMats = 0.05; },
+         "\n    Vertical spacing between metal mats, Sv (dialog \"  Uniform Vertical / Horizontal Spacing\"):  0.05  "
+         "(No.259: Vertical spacing between reinforcement layers should be larger than 0.1 m. Please correct.)",
+         259,
+         [](const CQzApp& a) { return a.m_metalSvMats == 0.05; }},
+        // The strips' table of types: Fy of type #1 45 MPa (6.53 ksi), in
+        // the rows of both metal kinds.
+        {"steel_strip_wall_imperial.ZIRk",
+         [](CQzApp& a) {
+             for (auto& row : a.m_metalTypeFyAnl) row[0] = 45.0;
+         },
+         "\n    Yield strength Fy [kips/in ²] (row 1) (dialog \"   One type of  REINFORCEMENT -- Analysis (LRFD)\"):  "
+         "6.52644  (No.239: Yielding strength of reinforcement should be greater than 14.5 kip/in ². Please "
+         "correct.)",
+         239, [](const CQzApp& a) { return a.m_metalTypeFyAnl[0][0] == 45.0 && a.m_metalTypeFyAnl[1][0] == 45.0; }},
+        // The abutment's seat load, negative.
+        {"bridge_abutment.ZIRk",
+         [](CQzApp& a) {
+             a.m_abutHasVerticalLoad = 1;
+             a.m_abutPvDead = -5.0;
+         },
+         "\n    Vertical dead load, Pv-d (dialog \" Bridge abutment, vertical load  --   P v\"):  -5  (No.410: The "
+         "input value of the load should be positive. Please correct.)",
+         410, [](const CQzApp& a) { return a.m_abutPvDead == -5.0; }},
         // The straps' experimental F*: type #1's Z2 deeper than 6 m, which
         // the depths of the other types follow.
         {"geotextile_wall.ZIRk",
