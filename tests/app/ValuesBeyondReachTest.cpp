@@ -415,6 +415,12 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
          "(No.259: Vertical spacing between reinforcement layers should be larger than 0.1 m. Please correct.)",
          259,
          [](const CQzApp& a) { return a.m_metalSvMats == 0.05; }},
+        // The metal hub's spacing, no option chosen.
+        {"bar_mat_wall.ZIRk", [](CQzApp& a) { a.m_spacingOption = -1; },
+         "\n    Strength and spacing data (dialog \"  Metal Grids -- Design\"):  Equally spaced single type metal grid  "
+         "(No.144: 'Strength and spacing' data was left unchecked. Please correct.)",
+         144,
+         [](const CQzApp& a) { return a.m_spacingOption == -1; }},
         // The strips' table of types: Fy of type #1 45 MPa (6.53 ksi), in
         // the rows of both metal kinds.
         {"steel_strip_wall_imperial.ZIRk",

@@ -200,6 +200,19 @@ std::string LabelOf(const Dialog& dialog, int id)
             if (!heading || r.y + r.cy > heading->DialogRect().y + heading->DialogRect().cy) heading = &c;
         }
     }
+    // An option with nothing beside it: the group box around it names its
+    // group, whatever stands above the box.
+    if (!row && target->Kind() == ControlKind::Radio) {
+        const Control* box = nullptr;
+        for (const auto& owned : dialog.Controls()) {
+            const Control& c = *owned;
+            if (c.Kind() != ControlKind::GroupBox || OneLine(c.GetWindowText()).empty()) continue;
+            const DlgRect r = c.DialogRect();
+            const bool around = r.x <= t.x && t.x + t.cx <= r.x + r.cx && r.y <= t.y && t.y + t.cy <= r.y + r.cy;
+            if (around && (!box || r.cx * r.cy < box->DialogRect().cx * box->DialogRect().cy)) box = &c;
+        }
+        if (box) return OneLine(box->GetWindowText());
+    }
     const std::string rowText = row ? OneLine(row->GetWindowText()) : std::string();
     if (!rowText.empty() && rowText.size() > kShortRowLabel) return rowText;
     const std::string headingText = heading ? OneLine(heading->GetWindowText()) : std::string();
