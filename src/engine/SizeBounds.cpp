@@ -2,6 +2,7 @@
 
 #include "messages/CPolicing.h"
 #include "state/CQzApp.h"
+#include "state/Codes.h"
 #include "state/Units.h"
 
 #include <charconv>
@@ -314,6 +315,18 @@ Water WaterOf(const CQzApp& app)
     // The dialog reads the design height from the state, not from an edit.
     return {LengthAsShown(app, app.m_waterHw1), LengthAsShown(app, app.m_waterHw2),
             (app.m_wallHeight + app.m_embedment) * UnitFactorsFor(app.m_unitSystem).length};
+}
+
+bool WallSizeRefused(const CQzApp& app)
+{
+    switch (app.m_geometryKind == GEOMETRY_COMPLEX ? app.m_structureKind : 0) {
+    case 0: return FirstRefused(SimpleWallBounds(), SimpleWallOf(app)) != nullptr;
+    case STRUCTURE_BRIDGE_ABUTMENT: return FirstRefused(AbutmentFootingBounds(), AbutmentFootingOf(app)) != nullptr;
+    case STRUCTURE_SUPERIMPOSED: return FirstRefused(SuperimposedBounds(), SuperimposedOf(app)) != nullptr;
+    case STRUCTURE_TRAPEZOIDAL: return FirstRefused(TrapezoidalBounds(), TrapezoidalOf(app)) != nullptr;
+    case STRUCTURE_BACK_TO_BACK: return FirstRefused(BackToBackBounds(), BackToBackOf(app)) != nullptr;
+    default: return false;
+    }
 }
 
 } // namespace sizes

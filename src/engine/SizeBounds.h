@@ -132,6 +132,9 @@ AbutmentFooting AbutmentFootingOf(const CQzApp& app);
 StripLoads StripLoadsOf(const CQzApp& app);
 IsolatedLoads IsolatedLoadsOf(const CQzApp& app);
 Water WaterOf(const CQzApp& app);
+// Whether the dialog of the wall itself (the simple wall's, or its
+// structure's) would refuse one of the sizes the state holds.
+bool WallSizeRefused(const CQzApp& app);
 // A stored length in the project's units, as an edit shows it.
 double LengthAsShown(const CQzApp& app, double metres);
 

@@ -186,6 +186,16 @@ void CBackToBack::OnNotes()
     note.DoModal();
 }
 
+std::vector<input::OkCheck> CBackToBack::OkChecks()
+{
+    return {
+        // The message names neither surcharge: the keys go to the one below 0.
+        {[this] { return m_dead < 0.0; }, [](CPolicing& p) { p.SetError671(); }, 0, 1052},
+        {[this] { return m_live < 0.0; }, [](CPolicing& p) { p.SetError671(); }, 0, 1786},
+        {[this] { return m_rise < 0.0; }, [](CPolicing& p) { p.SetError669(); }, 0, 1050},
+    };
+}
+
 void CBackToBack::OnOK()
 {
     if (!OkPasses({})) return;
@@ -201,8 +211,7 @@ void CBackToBack::OnOK()
     shown.L = m_lengthL;
     for (int k = 0; k < 4; ++k) shown.loads[k] = m_loads[k];
     std::vector<input::OkCheck> checks = input::SizeChecks(sizes::BackToBackBounds(), shown);
-    checks.push_back({[&] { return m_dead < 0.0 || m_live < 0.0; }, [](CPolicing& p) { p.SetError671(); }});
-    checks.push_back({[&] { return m_rise < 0.0; }, [](CPolicing& p) { p.SetError669(); }, 0, 1050});
+    for (input::OkCheck& check : OkChecks()) checks.push_back(std::move(check));
     if (!RunChecks(checks)) return;
     m_livePercent = m_dead > 0.001 ? static_cast<int>(m_live * 100.0 / (m_dead + m_live)) : 100;
     CQzApp& state = theApp();

@@ -214,6 +214,17 @@ void CSuperImpos::OnKillfocusSurcharge()
     RepaintDrawing();
 }
 
+std::vector<input::OkCheck> CSuperImpos::OkChecks()
+{
+    return {
+        // The message names neither surcharge: the keys go to the one below 0.
+        {[this] { return m_dead < 0.0; }, [](CPolicing& p) { p.SetError671(); }, 0, 1052},
+        {[this] { return m_live < 0.0; }, [](CPolicing& p) { p.SetError671(); }, 0, 1786},
+        // A slope needs a rise: the lower wall's rise is what is left out.
+        {[this] { return m_s1 < 0.001 && m_beta1 > 0.001; }, [](CPolicing& p) { p.SetError672(); }, 0, 1050},
+    };
+}
+
 void CSuperImpos::OnOK()
 {
     const double e1 = theApp().m_embedmentE1 * FactorOf(input::Quantity::Length);
@@ -225,8 +236,7 @@ void CSuperImpos::OnOK()
     std::vector<input::OkCheck> checks = input::SizeChecks(sizeBounds.first(2), shown);
     checks.push_back({[&] { return e1 > m_s2Star; }, [](CPolicing& p) { p.SetError400(); }});
     for (input::OkCheck& check : input::SizeChecks(sizeBounds.subspan(2), shown)) checks.push_back(std::move(check));
-    checks.push_back({[&] { return m_dead < 0.0 || m_live < 0.0; }, [](CPolicing& p) { p.SetError671(); }});
-    checks.push_back({[&] { return m_s1 < 0.001 && m_beta1 > 0.001; }, [](CPolicing& p) { p.SetError672(); }});
+    for (input::OkCheck& check : OkChecks()) checks.push_back(std::move(check));
     if (!OkPasses(checks)) return;
     m_livePercent = m_dead > 0.001 ? static_cast<int>(100.0 * m_live / (m_dead + m_live)) : 100;
     CQzApp& state = theApp();

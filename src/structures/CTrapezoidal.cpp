@@ -288,6 +288,13 @@ void CTrapezoidal::OnDesignNote()
     note.DoModal();
 }
 
+std::vector<input::OkCheck> CTrapezoidal::OkChecks()
+{
+    // A slope needs a rise: the rise is what the user has left out.
+    return {{[this] { return m_rise < 0.001 && m_backslope > 0.001; }, [](CPolicing& p) { p.SetError672(); }, 0,
+             1050}};
+}
+
 void CTrapezoidal::OnOK()
 {
     if (!OkPasses({})) return;
@@ -299,8 +306,7 @@ void CTrapezoidal::OnOK()
     }
     // The sizes of the table shared with the run; H and beta are tested
     // when their edits are left.
-    std::vector<input::OkCheck> checks = {
-        {[&] { return m_rise < 0.001 && m_backslope > 0.001; }, [](CPolicing& p) { p.SetError672(); }}};
+    std::vector<input::OkCheck> checks = OkChecks();
     for (input::OkCheck& check : input::SizeChecks(sizes::TrapezoidalBounds(), Shown()))
         checks.push_back(std::move(check));
     if (!RunChecks(checks)) return;

@@ -16,6 +16,7 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
+    std::vector<input::OkCheck> OkChecks() override;
 
     // Display units; angles in degrees; clusters 1 (top) to 3.
     double m_height = 0, m_batter = 0, m_backslope = 0, m_rise = 0, m_dead = 0, m_live = 0;

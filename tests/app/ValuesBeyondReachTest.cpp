@@ -470,6 +470,93 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
          "number of 0 or more for PGA (AASHTO 2017-2020).)",
          0,
          [](const CQzApp& a) { return a.m_pga2020 == -0.1; }},
+        // The simple wall's negative surcharge.
+        {"geotextile_wall.ZIRk", [](CQzApp& a) { a.m_deadSurcharge = -3.0; },
+         "\n    Dead load surcharge (dialog \" SIMPLE WALL - Geometry / Surcharge\"):  -3  (No.671: Distributed load "
+         "should not be negative. Please correct.)",
+         671,
+         [](const CQzApp& a) { return a.m_deadSurcharge == -3.0; }},
+        // The structures' checks: a backslope without its rise, a negative surcharge.
+        {"trapezoidal.ZIRk", [](CQzApp& a) { a.m_trapBackslopeRise = 0.0; },
+         "\n    Backslope rise, S (dialog \"  TRAPEZOIDAL  WALL  -  Geometry / Surcharge\"):  0  (No.672: When "
+         "backrise, S, is set to zero, Beta must be set to zero too. Please correct.)",
+         672,
+         [](const CQzApp& a) { return a.m_trapBackslopeRise == 0.0; }},
+        {"superimposed.ZIRk", [](CQzApp& a) { a.m_superBackslopeRise1 = 0.0; },
+         "\n    Backslope rise, S1 (dialog \"  SUPER  IMPOSED  WALL -  Geometry / Surcharge\"):  0  (No.672: When "
+         "backrise, S, is set to zero, Beta must be set to zero too. Please correct.)",
+         672,
+         [](const CQzApp& a) { return a.m_superBackslopeRise1 == 0.0; }},
+        {"back_to_back.ZIRk", [](CQzApp& a) { a.m_b2bLiveSurcharge = -2.0; },
+         "\n    Live load surcharge (dialog \"  BACK TO BACK  -  Geometry / Surcharge\"):  -2  (No.671: Distributed "
+         "load should not be negative. Please correct.)",
+         671,
+         [](const CQzApp& a) { return a.m_b2bLiveSurcharge == -2.0; }},
+        // The geosynthetic spacing, uniform by spacing, above the wall.
+        {"geogrid_wall.ZIRk", [](CQzApp& a) { a.m_uniformSpacing = 8.0; },
+         "\n    Spacing between layers . . . . . . . . . . (dialog \"Uniform Vertical Spacing\"):  8  (No.316: "
+         "Spacing between layers cannot be larger than height of wall. ( Height of wall = 6.00m. ) Please correct.)",
+         316,
+         [](const CQzApp& a) { return a.m_uniformSpacing == 8.0; }},
+        // The geosynthetic optimal spacing: D-max below the least spacing.
+        {"geogrid_wall.ZIRk",
+         [](CQzApp& a) {
+             a.m_spacingOption = SPACING_OPTIMAL_SINGLE;
+             a.m_optimalSpacingDmax = 0.03;
+         },
+         "\n    Maximum allowable spacing between layers, D-max (dialog \"  Optimal  vertical  spacing\"):  0.03  "
+         "(No.302: The input of D-max exceeds the limits: D-max should be greater than 5 cm. Please correct.)",
+         302, [](const CQzApp& a) { return a.m_optimalSpacingDmax == 0.03; }},
+        // The bar mats' optimal spacing: Sv below 0.1 m.
+        {"bar_mat_wall.ZIRk",
+         [](CQzApp& a) {
+             a.m_spacingOption = SPACING_OPTIMAL_SINGLE;
+             a.m_metalSvMats = 0.05;
+         },
+         "\n    Vertical spacing between metal mats, Sv (dialog \"   Optimal Horizontal Spacing\"):  0.05  (No.259: "
+         "Vertical spacing between reinforcement layers should be larger than 0.1 m. Please correct.)",
+         259, [](const CQzApp& a) { return a.m_metalSvMats == 0.05; }},
+        // The bar mats' uniform spacing: Sv below 0.1 m.
+        {"bar_mat_wall.ZIRk", [](CQzApp& a) { a.m_metalSvMats = 0.05; },
+         "\n    Vertical spacing between metal mats, Sv (dialog \"  Uniform Vertical / Horizontal Spacing\"):  0.05  "
+         "(No.259: Vertical spacing between reinforcement layers should be larger than 0.1 m. Please correct.)",
+         259,
+         [](const CQzApp& a) { return a.m_metalSvMats == 0.05; }},
+        // The metal hub's spacing, no option chosen.
+        {"bar_mat_wall.ZIRk", [](CQzApp& a) { a.m_spacingOption = -1; },
+         "\n    Strength and spacing data (dialog \"  Metal Grids -- Design\"):  Equally spaced single type metal grid  "
+         "(No.144: 'Strength and spacing' data was left unchecked. Please correct.)",
+         144,
+         [](const CQzApp& a) { return a.m_spacingOption == -1; }},
+        // The strips' table of types: Fy of type #1 45 MPa (6.53 ksi), in
+        // the rows of both metal kinds.
+        {"steel_strip_wall_imperial.ZIRk",
+         [](CQzApp& a) {
+             for (auto& row : a.m_metalTypeFyAnl) row[0] = 45.0;
+         },
+         "\n    Yield strength Fy [kips/in ²] (row 1) (dialog \"   One type of  REINFORCEMENT -- Analysis (LRFD)\"):  "
+         "6.52644  (No.239: Yielding strength of reinforcement should be greater than 14.5 kip/in ². Please "
+         "correct.)",
+         239, [](const CQzApp& a) { return a.m_metalTypeFyAnl[0][0] == 45.0 && a.m_metalTypeFyAnl[1][0] == 45.0; }},
+        // The abutment's seat load, negative.
+        {"bridge_abutment.ZIRk",
+         [](CQzApp& a) {
+             a.m_abutHasVerticalLoad = 1;
+             a.m_abutPvDead = -5.0;
+         },
+         "\n    Vertical dead load, Pv-d (dialog \" Bridge abutment, vertical load  --   P v\"):  -5  (No.410: The "
+         "input value of the load should be positive. Please correct.)",
+         410, [](const CQzApp& a) { return a.m_abutPvDead == -5.0; }},
+        // The straps' experimental F*: type #1's Z2 deeper than 6 m, which
+        // the depths of the other types follow.
+        {"geotextile_wall.ZIRk",
+         [](CQzApp& a) {
+             a.m_strapFStarSource = FSTAR_STRAP_EXPERIMENTAL;
+             for (auto& z : a.m_strapDepthZ) z[1] = 6.5;
+         },
+         "(dialog \"Polyester Straps-reinforced soil interaction parameters (TAVo)\"):  6.5  (No.147: Variable 'Z' "
+         "could not be exceed 6.0 meters (19.7 ft). Please correct.)",
+         147, [](const CQzApp& a) { return a.m_strapDepthZ[0][1] == 6.5; }},
     };
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true);

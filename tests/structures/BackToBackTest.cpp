@@ -106,6 +106,34 @@ TEST_F(BackToBack, DistanceBetweenWallsMustBePositive)
     }
 }
 
+// A negative surcharge (Error No.671, which names neither) is refused in
+// the one typed, the keys back there; nothing is written.
+TEST_F(BackToBack, NegativeSurchargeRefusedInItsField)
+{
+    for (const int field : {1052, 1786}) {
+        SCOPED_TRACE(field);
+        CQzApp& app = theApp();
+        app.m_b2bDeadSurcharge = app.m_b2bLiveSurcharge = 5.0;
+        int told = 0;
+        S().OnMessage(671, [&](Driver& d) {
+            ++told;
+            d.Click(fw::IDOK);
+        });
+        S().OnDialog("IDD_BACKtoBACK", [&](Driver& d) {
+            d.Type(field, "-2");
+            Ok(d);
+            EXPECT_TRUE(d.IsOpen());
+            EXPECT_EQ(d.FocusId(), field);
+            d.Click(fw::IDCANCEL);
+        });
+        CBackToBack dlg;
+        dlg.DoModal();
+        EXPECT_EQ(told, 1);
+        EXPECT_EQ(app.m_b2bDeadSurcharge, 5.0);
+        EXPECT_EQ(app.m_b2bLiveSurcharge, 5.0);
+    }
+}
+
 TEST_F(BackToBack, HiddenLengthInDesignNeitherBlocksNorChanges)
 {
     // A stored L of 0 no longer blocks OK while L is hidden; Enter in W

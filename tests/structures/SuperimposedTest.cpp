@@ -126,6 +126,10 @@ TEST_F(Superimposed, ChecksInOrder)
             Enter(d, c.field, c.value);
             Ok(d);
             EXPECT_EQ(d.IsOpen(), c.message != 0) << c.field << " " << c.value;
+            // A backslope without a rise: the keys go to the rise.
+            if (c.message == 672) {
+                EXPECT_EQ(d.FocusId(), 1050);
+            }
             if (d.IsOpen()) d.Click(fw::IDCANCEL);
         });
         CSuperImpos dlg;

@@ -202,6 +202,10 @@ TEST_F(Trapezoidal, OkChecksInOrder)
                 EXPECT_EQ(d.FocusId(), 1049);
                 d.Type(1049, "20");
             }
+            // A backslope without a rise: the keys go to the rise.
+            if (c.message == 672) {
+                EXPECT_EQ(d.FocusId(), 1050);
+            }
             d.Click(fw::IDCANCEL);
         });
         CTrapezoidal dlg;

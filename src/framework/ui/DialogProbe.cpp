@@ -165,6 +165,13 @@ bool LabelsItsLine(const Control& c)
     return Labels(c) || (option && c.IsWindowVisible() && !OneLine(c.GetWindowText()).empty());
 }
 
+// A unit between a text and its field ("[m]") is not what labels it.
+bool IsUnitLabel(const Control& c)
+{
+    const std::string text = OneLine(c.GetWindowText());
+    return c.Kind() == ControlKind::Static && text.size() >= 2 && text.front() == '[' && text.back() == ']';
+}
+
 // A row label of a table: a number or a short mark ("2", "# 3", "2.").
 constexpr std::size_t kShortRowLabel = 4;
 
@@ -182,7 +189,7 @@ std::string LabelOf(const Dialog& dialog, int id)
     const Control* heading = nullptr;
     for (const auto& owned : dialog.Controls()) {
         const Control& c = *owned;
-        if (&c == target || !LabelsItsLine(c)) continue;
+        if (&c == target || !LabelsItsLine(c) || IsUnitLabel(c)) continue;
         const DlgRect r = c.DialogRect();
         // Left of it, on its line: the nearest.
         if (r.y - kSlack <= middleY && middleY <= r.y + r.cy + kSlack && r.x + r.cx <= t.x + kSlack) {
@@ -193,6 +200,19 @@ std::string LabelOf(const Dialog& dialog, int id)
         if (r.y + r.cy <= t.y + kSlack && r.x <= middleX && middleX <= r.x + r.cx) {
             if (!heading || r.y + r.cy > heading->DialogRect().y + heading->DialogRect().cy) heading = &c;
         }
+    }
+    // An option with nothing beside it: the group box around it names its
+    // group, whatever stands above the box.
+    if (!row && target->Kind() == ControlKind::Radio) {
+        const Control* box = nullptr;
+        for (const auto& owned : dialog.Controls()) {
+            const Control& c = *owned;
+            if (c.Kind() != ControlKind::GroupBox || OneLine(c.GetWindowText()).empty()) continue;
+            const DlgRect r = c.DialogRect();
+            const bool around = r.x <= t.x && t.x + t.cx <= r.x + r.cx && r.y <= t.y && t.y + t.cy <= r.y + r.cy;
+            if (around && (!box || r.cx * r.cy < box->DialogRect().cx * box->DialogRect().cy)) box = &c;
+        }
+        if (box) return OneLine(box->GetWindowText());
     }
     const std::string rowText = row ? OneLine(row->GetWindowText()) : std::string();
     if (!rowText.empty() && rowText.size() > kShortRowLabel) return rowText;

@@ -54,8 +54,10 @@ DialogProbe ProbeDialog(std::string_view className, DialogArgs& args);
 
 // The text that labels control `id` as the user reads it: the text left of
 // it on its line, or, in a table whose rows are numbered, the heading of
-// its column with the row ("Creep RFc (row 2)"); blanks collapsed, without
-// a closing ':' or '='. Empty when nothing labels it.
+// its column with the row ("Creep RFc (row 2)"); an option with nothing
+// beside it, by the group box around it; a unit ("[m]") between a text and
+// its field is passed over. Blanks collapsed, without a closing ':' or '='.
+// Empty when nothing labels it.
 std::string LabelOf(const Dialog& dialog, int id);
 
 } // namespace fw

@@ -250,12 +250,7 @@ void CGeometry::OnOK()
         // The height is checked when its field is left; OK checks it
         // again for a height that came another way (a file, TRUNCATE).
         std::vector<input::OkCheck> checks = input::SizeChecks(sizes::SimpleWallBounds(), Shown());
-        // The message names neither surcharge: the keys go to the one below 0.
-        checks.push_back({[this] { return m_dead < 0.0; }, [](CPolicing& p) { p.SetError671(); }, 0, 1052});
-        checks.push_back({[this] { return m_live < 0.0; }, [](CPolicing& p) { p.SetError671(); }, 0, 1786});
-        // A slope needs a rise: the rise is what the user has left out.
-        checks.push_back(
-            {[this] { return m_rise < 0.001 && m_backslope > 0.001; }, [](CPolicing& p) { p.SetError672(); }, 0, 1050});
+        for (input::OkCheck& check : OkChecks()) checks.push_back(std::move(check));
         if (RunChecks(checks)) {
             if (returnToCorrect == 0) {
                 CQzApp& state = theApp();
@@ -284,6 +279,17 @@ void CGeometry::OnOK()
     if (!HasEnded()) UpdateData(false);
     input::RepaintWallWindow();
     input::RepaintTerrainWindow();
+}
+
+std::vector<input::OkCheck> CGeometry::OkChecks()
+{
+    return {
+        // The message names neither surcharge: the keys go to the one below 0.
+        {[this] { return m_dead < 0.0; }, [](CPolicing& p) { p.SetError671(); }, 0, 1052},
+        {[this] { return m_live < 0.0; }, [](CPolicing& p) { p.SetError671(); }, 0, 1786},
+        // A slope needs a rise: the rise is what the user has left out.
+        {[this] { return m_rise < 0.001 && m_backslope > 0.001; }, [](CPolicing& p) { p.SetError672(); }, 0, 1050},
+    };
 }
 
 void CGeometry::OnDefault()

@@ -9,6 +9,7 @@
 #include "input/common/InputDialog.h"
 
 #include <string>
+#include <vector>
 
 class CGeometry : public input::InputDialog {
 public:
@@ -17,6 +18,8 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
+    // Negative surcharges (Error No.671), a backslope without a rise (No.672).
+    std::vector<input::OkCheck> OkChecks() override;
 
     // Display units.
     double m_height = 0, m_batter = 0, m_backslope = 0, m_rise = 0, m_dead = 0, m_live = 0;

@@ -173,6 +173,30 @@ int CInteraction_TaVO_Input::EnterTarget(int from) const
     return 0;
 }
 
+std::vector<input::OkCheck> CInteraction_TaVO_Input::OkChecks()
+{
+    // The depth checks in their order, each on the field it names: the
+    // depths of types #2 to #5 cannot be typed, so they are refused only
+    // where they follow type #1 (and then in type #1's field); their own
+    // stored depths are kept as they are.
+    const double f = m_lengthFactor;
+    constexpr int conflict = CPolicing::POLICING_CONFLICT;
+    std::vector<input::OkCheck> checks;
+    for (int k = 0; k < m_typeCount; ++k)
+        checks.push_back({[this, k, f] { return m_strapDepth[k][0] / f < 0.0; }, [](CPolicing& p) { p.SetError146(); },
+                          conflict, DepthField(k, 0)});
+    for (int k = 0; k < m_typeCount; ++k)
+        checks.push_back({[this, k, f] { return m_strapDepth[k][0] / f > 6.0; }, [](CPolicing& p) { p.SetError147(); },
+                          conflict, DepthField(k, 0)});
+    for (int k = 0; k < m_typeCount; ++k)
+        checks.push_back({[this, k, f] { return m_strapDepth[k][1] / f > 6.0; }, [](CPolicing& p) { p.SetError147(); },
+                          conflict, DepthField(k, 1)});
+    for (int k = 0; k < m_typeCount; ++k)
+        checks.push_back({[this, k, f] { return m_strapDepth[k][0] / f > m_strapDepth[k][1] / f; },
+                          [k](CPolicing& p) { p.SetError148(k + 1); }, conflict, DepthField(k, 0)});
+    return checks;
+}
+
 void CInteraction_TaVO_Input::OnOK()
 {
     if (!ReadFields()) return;
@@ -192,25 +216,7 @@ void CInteraction_TaVO_Input::OnOK()
         if (!SameBits(fw::StoredValue(m_strapDepth[0][j], f, app.m_strapDepthZ[0][j]), app.m_strapDepthZ[0][j]))
             CopyTypeOneDepths();
 
-    // The depth checks in their order, each on the field it names: the
-    // depths of types #2 to #5 cannot be typed, so they are refused only
-    // where they follow type #1 (and then in type #1's field); their own
-    // stored depths are kept as they are.
-    constexpr int conflict = CPolicing::POLICING_CONFLICT;
-    std::vector<input::OkCheck> checks;
-    for (int k = 0; k < m_typeCount; ++k)
-        checks.push_back({[this, k, f] { return m_strapDepth[k][0] / f < 0.0; }, [](CPolicing& p) { p.SetError146(); },
-                          conflict, DepthField(k, 0)});
-    for (int k = 0; k < m_typeCount; ++k)
-        checks.push_back({[this, k, f] { return m_strapDepth[k][0] / f > 6.0; }, [](CPolicing& p) { p.SetError147(); },
-                          conflict, DepthField(k, 0)});
-    for (int k = 0; k < m_typeCount; ++k)
-        checks.push_back({[this, k, f] { return m_strapDepth[k][1] / f > 6.0; }, [](CPolicing& p) { p.SetError147(); },
-                          conflict, DepthField(k, 1)});
-    for (int k = 0; k < m_typeCount; ++k)
-        checks.push_back({[this, k, f] { return m_strapDepth[k][0] / f > m_strapDepth[k][1] / f; },
-                          [k](CPolicing& p) { p.SetError148(k + 1); }, conflict, DepthField(k, 0)});
-    if (!RunChecks(checks)) return;
+    if (!RunChecks(OkChecks())) return;
 
     // What the user left as it was stays as stored, to the last bit; a
     // project that nothing changed is not marked modified.

@@ -22,6 +22,7 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
+    std::vector<input::OkCheck> OkChecks() override;
 
     // Control ids, k = 0 for type #1.
     static int RhoId(int k) { return 1300 + k; }

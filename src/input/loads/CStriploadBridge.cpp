@@ -116,6 +116,15 @@ void CStriploadBridge::DoDataExchange(fw::DataExchange& dx)
     fw::DDX_Text(dx, 1601, m_loadUnit);
 }
 
+std::vector<input::OkCheck> CStriploadBridge::OkChecks()
+{
+    // Negative loads are refused as in the other load dialogs.
+    return {
+        {[this] { return !(m_abutPvDead >= 0.0); }, [](CPolicing& p) { p.SetError410(); }, 0, kDead},
+        {[this] { return !(m_abutPvLive >= 0.0); }, [](CPolicing& p) { p.SetError410(); }, 0, kLive},
+    };
+}
+
 void CStriploadBridge::OnOK()
 {
     // Every pass through OK marks the project, Enter in a field included.
@@ -123,12 +132,7 @@ void CStriploadBridge::OnOK()
     if (!UpdateData(true)) return;
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
-    // Negative loads are refused as in the other load dialogs.
-    const input::OkCheck checks[] = {
-        {[this] { return !(m_abutPvDead >= 0.0); }, [](CPolicing& p) { p.SetError410(); }, 0, kDead},
-        {[this] { return !(m_abutPvLive >= 0.0); }, [](CPolicing& p) { p.SetError410(); }, 0, kLive},
-    };
-    if (!RunChecks(checks)) return;
+    if (!RunChecks(OkChecks())) return;
     // A warning only: the distance is corrected in the abutment dialog,
     // and the loads are stored all the same. The bound is 1 m in either
     // unit ("3.3 ft" rounds it up), taken on the value the field stands

@@ -12,6 +12,7 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
+    std::vector<input::OkCheck> OkChecks() override;
 
     // Working values in display units.
     double m_abutPvDead = 0.0;

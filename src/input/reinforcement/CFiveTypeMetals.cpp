@@ -224,7 +224,7 @@ void CMetalTypeTable::ShowFs(int row, bool rounded)
     SetDlgItemText(kSafety + row, input::metal::FsText(fs));
 }
 
-bool CMetalTypeTable::CheckRows()
+std::vector<input::OkCheck> CMetalTypeTable::OkChecks()
 {
     const bool imperial = Imperial();
     const double leastWidth = imperial ? 0.3937 : 10.0;
@@ -233,30 +233,26 @@ bool CMetalTypeTable::CheckRows()
     struct RowCheck {
         const double* values;
         int firstId;
-        bool (*fails)(double value, double bound);
+        bool above; // the value is refused above the bound, else below it
         double bound;
         void (CPolicing::*entry)();
     };
-    auto below = [](double v, double bound) { return v < bound; };
-    auto above = [](double v, double bound) { return v > bound; };
-    std::vector<RowCheck> checks = {
-        {m_editWidthB, kWidth, below, leastWidth, &CPolicing::SetError240},
-        {m_editFy, kFy, below, leastFy, &CPolicing::SetError239},
+    std::vector<RowCheck> rows = {
+        {m_editWidthB, kWidth, false, leastWidth, &CPolicing::SetError240},
+        {m_editFy, kFy, false, leastFy, &CPolicing::SetError239},
     };
     if (HasStrengthFactor()) {
-        checks.push_back({m_editStrengthFactor, kFs, below, 0.05, &CPolicing::SetError237});
-        checks.push_back({m_editStrengthFactor, kFs, above, 1.0, &CPolicing::SetError236});
+        rows.push_back({m_editStrengthFactor, kFs, false, 0.05, &CPolicing::SetError237});
+        rows.push_back({m_editStrengthFactor, kFs, true, 1.0, &CPolicing::SetError236});
     }
-    checks.push_back({m_editAc, kAc, below, leastAc, &CPolicing::SetError238});
+    rows.push_back({m_editAc, kAc, false, leastAc, &CPolicing::SetError238});
     // Only the rows in use: the others can be neither seen to fail nor reached.
-    for (const RowCheck& c : checks)
+    std::vector<input::OkCheck> checks;
+    for (const RowCheck& c : rows)
         for (int k = 0; k < m_typeCount; ++k)
-            if (c.fails(c.values[k], c.bound)) {
-                ShowMessage([&c](CPolicing& p) { (p.*c.entry)(); });
-                GotoDlgCtrl(c.firstId + k);
-                return false;
-            }
-    return true;
+            checks.push_back({[value = c.values + k, c] { return c.above ? *value > c.bound : *value < c.bound; },
+                              [entry = c.entry](CPolicing& p) { (p.*entry)(); }, 0, c.firstId + k});
+    return checks;
 }
 
 void CMetalTypeTable::OnOK()
@@ -264,7 +260,7 @@ void CMetalTypeTable::OnOK()
     if (!UpdateData(true)) return;
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
-    if (!CheckRows()) return;
+    if (!RunChecks(OkChecks())) return;
     StoreNumbers();
     CQzApp& app = theApp();
     for (int k = 0; k < 5; ++k) app.m_reinfProductName[k] = m_editName[k];

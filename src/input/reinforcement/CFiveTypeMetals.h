@@ -24,6 +24,7 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
+    std::vector<input::OkCheck> OkChecks() override;
 
     Variant GetVariant() const { return m_variant; }
     bool HasStrengthFactor() const { return m_variant == Variant::DesignAsd; }
@@ -56,7 +57,6 @@ private:
     void OnKillFocusFS5() { OnKillFocusFS(4); }
     // Shows Fs of a row; an FS of 0 has none, and the box keeps its text.
     void ShowFs(int row, bool rounded);
-    bool CheckRows();
     void ReadEntriesQuietly();
 
     Variant m_variant;

@@ -58,14 +58,18 @@ bool CMetalDesignArea::OnInitDialog()
     return input::InputDialog::OnInitDialog();
 }
 
+std::vector<input::OkCheck> CMetalDesignArea::OkChecks()
+{
+    const double least = Imperial() ? 0.0155 : 10.0;
+    return {{[this, least] { return m_ac < least; }, [](CPolicing& p) { p.SetError238(); },
+             CPolicing::POLICING_CONFLICT, kAc}};
+}
+
 void CMetalDesignArea::OnOK()
 {
     if (!UpdateData(true)) return;
     if (GetFocusId() != fw::IDOK) return; // Enter in the box leaves the focus there
-    const double least = Imperial() ? 0.0155 : 10.0;
-    const input::OkCheck check{[&] { return m_ac < least; }, [](CPolicing& p) { p.SetError238(); },
-                               CPolicing::POLICING_CONFLICT, kAc};
-    if (!RunCheck(check)) return;
+    if (!RunChecks(OkChecks())) return;
     StoreNumbers();
     theApp().m_metalAc = *m_kindField;
     EndDialog(fw::IDOK);

@@ -10,6 +10,7 @@ public:
     CMetalDesignArea();
     bool OnInitDialog() override;
     void OnOK() override;
+    std::vector<input::OkCheck> OkChecks() override;
 
     double m_ac = 0.0; // display area, mm² or in²
 

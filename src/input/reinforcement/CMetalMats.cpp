@@ -258,6 +258,21 @@ void CMetalHub::DoDataExchange(fw::DataExchange& dx)
     input::InputDialog::DoDataExchange(dx);
 }
 
+std::vector<input::OkCheck> CMetalHub::OkChecks()
+{
+    // A group left without a choice is refused where the Tab key enters
+    // it, its first option the user can reach; then an arrow or Space
+    // chooses. (A group out of reach is not asked.)
+    const auto stop = [this](int first) { return RadioGroupStop(first) ? RadioGroupStop(first) : first; };
+    std::vector<input::OkCheck> checks = {
+        {[this] { return m_spacingChoice == -1; }, [](CPolicing& p) { p.SetError144(); }, 0, stop(kEqual)}};
+    if (!SpecialStructure(STRUCTURE_TRAPEZOIDAL) && !SpecialStructure(STRUCTURE_BACK_TO_BACK))
+        checks.push_back({[this] { return m_lengthChoice == -1; },
+                          [this](CPolicing& p) { p.SetError145(m_lengthChoice, m_spacingChoice); }, 0,
+                          stop(kUniform)});
+    return checks;
+}
+
 void CMetalHub::OnOK()
 {
     if (!UpdateData(true)) return;
@@ -292,20 +307,7 @@ void CMetalHub::OnOK()
         };
         if (field && RefuseField(field, warn) && returnToChange) return;
     }
-    // A group left without a choice is refused where the Tab key enters
-    // it, its first option the user can reach; then an arrow or Space
-    // chooses. (A group out of reach is not asked.)
-    const auto stop = [this](int first) { return RadioGroupStop(first) ? RadioGroupStop(first) : first; };
-    if (!RunCheck({[this] { return m_spacingChoice == -1; }, [](CPolicing& p) { p.SetError144(); }, 0,
-                   stop(kEqual)}))
-        return;
-    if (!SpecialStructure(STRUCTURE_TRAPEZOIDAL) && !backToBack) {
-        const int length = m_lengthChoice, spacing = m_spacingChoice;
-        if (!RunCheck({[this] { return m_lengthChoice == -1; },
-                       [length, spacing](CPolicing& p) { p.SetError145(length, spacing); }, 0,
-                       stop(kUniform)}))
-            return;
-    }
+    if (!RunChecks(OkChecks())) return;
     CQzApp& state = theApp();
     state.m_spacingOption = m_spacingChoice;
     state.m_lengthOption = m_lengthChoice;

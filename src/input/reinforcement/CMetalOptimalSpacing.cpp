@@ -79,25 +79,29 @@ bool CMetalOptimalSpacing::OnInitDialog()
     return input::InputDialog::OnInitDialog();
 }
 
+std::vector<input::OkCheck> CMetalOptimalSpacing::OkChecks()
+{
+    const double hd = m_designHeight;
+    const double least = Imperial() ? 0.328 : 0.1;
+    const int conflict = CPolicing::POLICING_CONFLICT;
+    return {
+        {[this] { return m_d1 < 0.0; }, [](CPolicing& p) { p.SetError231(); }, conflict, kD1},
+        {[this, hd] { return m_d1 > hd; }, [hd](CPolicing& p) { p.SetError232(hd); }, conflict, kD1},
+        {[this, least] { return m_sv < least; }, [](CPolicing& p) { p.SetError259(); }, conflict, kSv},
+        {[this, hd] { return m_sv > hd / 2.0; }, [hd](CPolicing& p) { p.SetError235(hd); }, conflict, kSv},
+        {[this, least] { return m_shMin < least; }, [](CPolicing& p) { p.SetError233(); }, conflict, kShMin},
+        {[this, hd] { return m_shMin > hd / 2.0; }, [hd](CPolicing& p) { p.SetError260(hd); }, conflict, kShMin},
+        {[this] { return m_shMin > m_shMax; }, [](CPolicing& p) { p.SetError261(); }, conflict, kShMax},
+        {[this, hd] { return m_shMax > hd / 2.0; }, [hd](CPolicing& p) { p.SetError262(hd); }, conflict, kShMax},
+    };
+}
+
 void CMetalOptimalSpacing::OnOK()
 {
     if (!UpdateData(true)) return;
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
-    const double hd = m_designHeight;
-    const double least = Imperial() ? 0.328 : 0.1;
-    const int conflict = CPolicing::POLICING_CONFLICT;
-    const input::OkCheck checks[] = {
-        {[&] { return m_d1 < 0.0; }, [](CPolicing& p) { p.SetError231(); }, conflict, kD1},
-        {[&] { return m_d1 > hd; }, [hd](CPolicing& p) { p.SetError232(hd); }, conflict, kD1},
-        {[&] { return m_sv < least; }, [](CPolicing& p) { p.SetError259(); }, conflict, kSv},
-        {[&] { return m_sv > hd / 2.0; }, [hd](CPolicing& p) { p.SetError235(hd); }, conflict, kSv},
-        {[&] { return m_shMin < least; }, [](CPolicing& p) { p.SetError233(); }, conflict, kShMin},
-        {[&] { return m_shMin > hd / 2.0; }, [hd](CPolicing& p) { p.SetError260(hd); }, conflict, kShMin},
-        {[&] { return m_shMin > m_shMax; }, [](CPolicing& p) { p.SetError261(); }, conflict, kShMax},
-        {[&] { return m_shMax > hd / 2.0; }, [hd](CPolicing& p) { p.SetError262(hd); }, conflict, kShMax},
-    };
-    if (!RunChecks(checks)) return;
+    if (!RunChecks(OkChecks())) return;
     // The current kind's copies, and the limits of Sh that the strength
     // data checks b against; D1 and Sv confirmed last whatever the kind are
     // read by nothing and keep what they hold.

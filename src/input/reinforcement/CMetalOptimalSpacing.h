@@ -10,6 +10,7 @@ public:
     CMetalOptimalSpacing();
     bool OnInitDialog() override;
     void OnOK() override;
+    std::vector<input::OkCheck> OkChecks() override;
 
     double m_d1 = 0, m_sv = 0, m_shMin = 0, m_shMax = 0; // display length
     double m_designHeight = 0;                           // Hd, display length

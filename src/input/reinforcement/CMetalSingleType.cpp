@@ -213,7 +213,7 @@ void CMetalSingleType::DoDataExchange(fw::DataExchange& dx)
 // Fs is a display: it is written, never read back.
 void CMetalSingleType::ShowFs(double fs) { SetDlgItemText(kSafety, input::metal::FsText(fs)); }
 
-bool CMetalSingleType::Checks()
+std::vector<input::OkCheck> CMetalSingleType::OkChecks()
 {
     const CQzApp& app = theApp();
     const bool imperial = Imperial();
@@ -221,8 +221,6 @@ bool CMetalSingleType::Checks()
     const double leastSpacing = imperial ? 0.328 : 0.1;
     const double leastWidth = imperial ? 0.3937 : 10.0;
     const double leastFy = imperial ? 14.5032 : 100.0;
-    // The checks run after this block: what they capture by reference must
-    // live as long as the function.
     const double shMinMm = 1000.0 * app.m_metalShMin;
     const double widthFactor = FactorOf(input::Quantity::SmallLength);
     using input::OkCheck;
@@ -230,33 +228,33 @@ bool CMetalSingleType::Checks()
     std::vector<OkCheck> checks;
     if (HasLayout()) {
         checks = {
-            {[&] { return m_d1 < 0.0; }, [](CPolicing& p) { p.SetError231(); }, conflict, kD1},
-            {[&] { return m_d1 > hd; }, [hd](CPolicing& p) { p.SetError232(hd); }, conflict, kD1},
-            {[&] { return m_sv < leastSpacing; }, [](CPolicing& p) { p.SetError259(); }, conflict, kSv},
-            {[&] { return m_sv > hd / 2.0; }, [hd](CPolicing& p) { p.SetError235(hd); }, conflict, kSv},
-            {[&] { return m_sh < leastSpacing; }, [](CPolicing& p) { p.SetError233(); }, conflict, kSh},
-            {[&] { return m_sh > hd; }, [hd](CPolicing& p) { p.SetError248(hd); }, conflict, kSh},
-            {[&] { return m_widthB < leastWidth; }, [](CPolicing& p) { p.SetError249(); }, conflict, kWidth},
+            {[this] { return m_d1 < 0.0; }, [](CPolicing& p) { p.SetError231(); }, conflict, kD1},
+            {[this, hd] { return m_d1 > hd; }, [hd](CPolicing& p) { p.SetError232(hd); }, conflict, kD1},
+            {[this, leastSpacing] { return m_sv < leastSpacing; }, [](CPolicing& p) { p.SetError259(); }, conflict, kSv},
+            {[this, hd] { return m_sv > hd / 2.0; }, [hd](CPolicing& p) { p.SetError235(hd); }, conflict, kSv},
+            {[this, leastSpacing] { return m_sh < leastSpacing; }, [](CPolicing& p) { p.SetError233(); }, conflict, kSh},
+            {[this, hd] { return m_sh > hd; }, [hd](CPolicing& p) { p.SetError248(hd); }, conflict, kSh},
+            {[this, leastWidth] { return m_widthB < leastWidth; }, [](CPolicing& p) { p.SetError249(); }, conflict, kWidth},
             // b against the coverage ratio 1: b (mm) = 1000 Sh (m), b (in) = 12 Sh (ft)
-            {[&] { return m_widthB > (imperial ? 12.0 : 1000.0) * m_sh; }, [](CPolicing& p) { p.SetError250(); },
+            {[this, imperial] { return m_widthB > (imperial ? 12.0 : 1000.0) * m_sh; }, [](CPolicing& p) { p.SetError250(); },
              conflict, kWidth},
-            {[&] { return m_fy < leastFy; }, [](CPolicing& p) { p.SetError253(); }, conflict, kFy},
+            {[this, leastFy] { return m_fy < leastFy; }, [](CPolicing& p) { p.SetError253(); }, conflict, kFy},
         };
     } else {
         const bool lrfd = IsLrfd();
         checks = {
-            {[&] { return m_widthB < leastWidth; },
+            {[this, leastWidth] { return m_widthB < leastWidth; },
              [lrfd](CPolicing& p) { lrfd ? p.SetError249() : p.SetError240(); }, conflict, kWidth},
-            {[&] { return m_widthB / widthFactor > shMinMm; }, [](CPolicing& p) { p.SetError258(); }, conflict, kWidth},
-            {[&] { return m_fy < leastFy; }, [lrfd](CPolicing& p) { lrfd ? p.SetError253() : p.SetError239(); },
+            {[this, widthFactor, shMinMm] { return m_widthB / widthFactor > shMinMm; }, [](CPolicing& p) { p.SetError258(); }, conflict, kWidth},
+            {[this, leastFy] { return m_fy < leastFy; }, [lrfd](CPolicing& p) { lrfd ? p.SetError253() : p.SetError239(); },
              conflict, kFy},
         };
     }
     if (HasStrengthFactor()) {
-        checks.push_back({[&] { return m_fsFactor < 0.05; }, [](CPolicing& p) { p.SetError254(); }, conflict, kFs});
-        checks.push_back({[&] { return m_fsFactor > 1.0; }, [](CPolicing& p) { p.SetError255(); }, conflict, kFs});
+        checks.push_back({[this] { return m_fsFactor < 0.05; }, [](CPolicing& p) { p.SetError254(); }, conflict, kFs});
+        checks.push_back({[this] { return m_fsFactor > 1.0; }, [](CPolicing& p) { p.SetError255(); }, conflict, kFs});
     }
-    return RunChecks(checks);
+    return checks;
 }
 
 void CMetalSingleType::OnOK()
@@ -264,7 +262,7 @@ void CMetalSingleType::OnOK()
     if (!UpdateData(true)) return;
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
-    if (!Checks()) return;
+    if (!RunChecks(OkChecks())) return;
     // The current kind's copies, which the run reads; the values confirmed
     // last whatever the kind are read by nothing and keep what they hold.
     StoreNumbers();

@@ -24,6 +24,7 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
+    std::vector<input::OkCheck> OkChecks() override;
 
     bool HasStrengthFactor() const { return m_variant == Variant::EqualAsd || m_variant == Variant::OptimalAsd; }
     bool HasLayout() const { return m_variant == Variant::EqualAsd || m_variant == Variant::EqualLrfd; }
@@ -48,7 +49,6 @@ private:
     void OnKillFocusFS();
     void OnCalculator();
     void ShowFs(double fs);
-    bool Checks();
 
     Variant m_variant;
     bool m_mats = false;

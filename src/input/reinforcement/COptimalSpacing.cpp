@@ -97,21 +97,27 @@ void COptimalSpacing::DoDataExchange(fw::DataExchange& dx)
     fw::DDX_Text(dx, IDC_D1_UNIT, m_units[2]);
 }
 
+std::vector<input::OkCheck> COptimalSpacing::OkChecks()
+{
+    // The least spacing: 0.05 m, or 1/6 ft (two inches).
+    const double lambda = Imperial() ? 1.0 / 6.0 : 0.05;
+    // Each check of one spacing puts the keys in it; D-min above D-max
+    // names neither.
+    return {
+        {[this] { return m_dmax < m_dmin; }, [](CPolicing& p) { p.SetError304(); }},
+        {[this, lambda] { return m_dmax < lambda; }, [](CPolicing& p) { p.SetError302(); }, 0, IDC_DMAX},
+        {[this, lambda] { return m_dmin < lambda; }, [](CPolicing& p) { p.SetError305(); }, 0, IDC_DMIN},
+        {[this] { return m_dmax >= m_designHeightDisp; }, [](CPolicing& p) { p.SetError308(); }, 0, IDC_DMAX},
+        {[this] { return m_d1 < 0.0; }, [](CPolicing& p) { p.SetError306(); }, CPolicing::POLICING_CONFLICT, IDC_D1},
+    };
+}
+
 void COptimalSpacing::OnOK()
 {
     if (!UpdateData(true)) return;
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
-    // The least spacing: 0.05 m, or 1/6 ft (two inches).
-    const double lambda = Imperial() ? 1.0 / 6.0 : 0.05;
-    const input::OkCheck checks[] = {
-        {[this] { return m_dmax < m_dmin; }, [](CPolicing& p) { p.SetError304(); }},
-        {[this, lambda] { return m_dmax < lambda; }, [](CPolicing& p) { p.SetError302(); }},
-        {[this, lambda] { return m_dmin < lambda; }, [](CPolicing& p) { p.SetError305(); }},
-        {[this] { return m_dmax >= m_designHeightDisp; }, [](CPolicing& p) { p.SetError308(); }},
-        {[this] { return m_d1 < 0.0; }, [](CPolicing& p) { p.SetError306(); }, CPolicing::POLICING_CONFLICT, IDC_D1},
-    };
-    if (!RunChecks(checks)) return;
+    if (!RunChecks(OkChecks())) return;
     StoreNumbers();
     EndDialog(fw::IDOK);
 }

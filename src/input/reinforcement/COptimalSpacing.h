@@ -33,6 +33,7 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
+    std::vector<input::OkCheck> OkChecks() override;
 
     double m_dmax = 0.0, m_dmin = 0.0, m_d1 = 0.0; // display length
     double m_designHeightDisp = 0.0;

@@ -80,6 +80,17 @@ void CUVSpacing::EnableByRule()
     EnableControl(IDC_SPACING, m_rule == UNIFORM_BY_SPACING);
 }
 
+std::vector<input::OkCheck> CUVSpacing::OkChecks()
+{
+    return {
+        {[this] { return m_rule == UNIFORM_BY_LAYER_COUNT && m_count < 1; },
+         [](CPolicing& p) { p.SetError316LayerCount(); }, CPolicing::POLICING_CONFLICT, IDC_COUNT},
+        {[this] { return m_rule == UNIFORM_BY_SPACING && m_designHeightDisp < m_spacing; },
+         [hd = m_designHeightDisp](CPolicing& p) { p.SetError316LayerSpacing(hd); }, CPolicing::POLICING_CONFLICT,
+         IDC_SPACING},
+    };
+}
+
 void CUVSpacing::OnOK()
 {
     const bool read = UpdateData(true);
@@ -87,14 +98,7 @@ void CUVSpacing::OnOK()
     if (!read) return;
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
-    const input::OkCheck checks[] = {
-        {[this] { return m_rule == UNIFORM_BY_LAYER_COUNT && m_count < 1; },
-         [](CPolicing& p) { p.SetError316LayerCount(); }, CPolicing::POLICING_CONFLICT, IDC_COUNT},
-        {[this] { return m_rule == UNIFORM_BY_SPACING && m_designHeightDisp < m_spacing; },
-         [this](CPolicing& p) { p.SetError316LayerSpacing(m_designHeightDisp); }, CPolicing::POLICING_CONFLICT,
-         IDC_SPACING},
-    };
-    if (!RunChecks(checks)) return;
+    if (!RunChecks(OkChecks())) return;
     CQzApp& app = theApp();
     app.m_uniformLayerCount = m_count;
     app.m_uniformSpacingBy = m_rule;

@@ -24,6 +24,7 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
+    std::vector<input::OkCheck> OkChecks() override;
 
     int m_count = 0;
     double m_spacing = 0.0; // display length

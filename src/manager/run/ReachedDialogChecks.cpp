@@ -3,6 +3,7 @@
 #include "framework/ui/DialogRegistry.h"
 #include "framework/ui/Document.h"
 #include "framework/ui/FrameWindow.h"
+#include "engine/SizeBounds.h"
 #include "manager/navigator/NavigatorRouting.h"
 #include "state/CQzApp.h"
 
@@ -82,6 +83,11 @@ ReachedOutcome CheckReachedDialogs(CQzApp& app)
             for (Probed& q : second)
                 if (q.dialog == p.dialog) p.probe = std::move(q.probe);
     }
+    // A size of the wall its dialog refuses is told first, by the run's
+    // own check; what the dialogs refuse besides may follow from it (a
+    // spacing above a wall of no height, a backslope without a rise
+    // beyond the steepest), so it waits until that size is mended.
+    if (sizes::WallSizeRefused(app)) return out;
     for (const Probed& p : probed)
         for (const fw::FieldRefusal& r : p.probe.refusals) {
             if (OutsideItsRange(r)) continue; // held, or left for the next reading

@@ -143,13 +143,14 @@ TEST_F(SpacingDialogs, OptimalBoundsInTheirOrder)
         const char* dmax;
         const char* dmin;
         int message; // 0: passes
+        int focus;   // where the keys are after the message: the spacing it is about
     };
     const Case cases[] = {
-        {"0.3", "0.6", 304},   // D-max below D-min, before anything else
-        {"0.049", "0.04", 302}, // D-max below 0.05 m
-        {"0.05", "0.049", 305}, // D-max at 0.05 passes; D-min below it
-        {"5.0", "0.3", 308},   // D-max at Hd
-        {"0.05", "0.05", 0},   // equal bounds at the least spacing pass
+        {"0.3", "0.6", 304, fw::IDOK},        // D-max below D-min, before anything else
+        {"0.049", "0.04", 302, Opt::IDC_DMAX}, // D-max below 0.05 m
+        {"0.05", "0.049", 305, Opt::IDC_DMIN}, // D-max at 0.05 passes; D-min below it
+        {"5.0", "0.3", 308, Opt::IDC_DMAX},   // D-max at Hd
+        {"0.05", "0.05", 0, 0},               // equal bounds at the least spacing pass
     };
     for (const Case& c : cases) {
         ResetAppForTesting();
@@ -167,6 +168,9 @@ TEST_F(SpacingDialogs, OptimalBoundsInTheirOrder)
             d.Type(Opt::IDC_DMIN, c.dmin);
             d.SetFocus(fw::IDOK);
             d.Click(fw::IDOK);
+            if (c.message) {
+                EXPECT_EQ(d.FocusId(), c.focus) << c.dmax << " " << c.dmin;
+            }
             if (d.IsOpen()) d.PressEscape();
         });
         if (!c.message) S().OnDialog("IDD_GEOGRID_SPACING", [](Driver& d) { d.PressEscape(); });
