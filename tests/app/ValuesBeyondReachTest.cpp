@@ -333,7 +333,7 @@ TEST_F(ValuesBeyondReach, OpenHoldsEachValueToTheRangeOfItsDialog)
          [](const CQzApp& a) { EXPECT_EQ(a.m_allowDisplacement2020, 25.0); }},
         // A limit of the limit values dialog (1 to 1000), which only its
         // range checks.
-        {"geogrid_wall.ZIRk", [](CQzApp& a) { a.m_fsPullout = 0.5; }, 
+        {"geogrid_wall.ZIRk", [](CQzApp& a) { a.m_fsPullout = 0.5; },
          "Minimum factor of safety against pullout (dialog \"  DESIGN  --  Performance Criteria\"):  0.500  -->  "
          "1.000  (the dialog takes 1 to 1000)",
          [](const CQzApp& a) { EXPECT_EQ(a.m_fsPullout, 1.0); }},
@@ -403,7 +403,7 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
          "Please correct.)", 1093, [](const CQzApp& a) { return a.m_externalDelta == 45.0; }},
         // The facing's delta of the Coulomb Ka, in the dialog the earth
         // pressure dialog's radio opens, above φ of the reinforced soil.
-        {"geogrid_wall.ZIRk", [](CQzApp& a) { a.m_kaMethod = KA_COULOMB; a.m_deltaFacing = 40.0; }, 
+        {"geogrid_wall.ZIRk", [](CQzApp& a) { a.m_kaMethod = KA_COULOMB; a.m_deltaFacing = 40.0; },
          "\n    Friction angle between reinforced soil and facing, δ (dialog \"Delta for Coulomb:  Internal "
          "Stability\"):  40  (No.200: The input of DELTA exceeds the limits: DELTA should be smaller than Phi of "
          "reinforced soil.( = 34.00 ° ) Please correct.)",
@@ -412,14 +412,14 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
         // The extent D of the constrained wedges, shorter than the wedge
         // needs (Imperial: 1 m is 3.281 ft).
         {"seismic_asd_imperial.ZIRk",
-         [](CQzApp& a) { a.m_kaeMethod = KAE_MO_CONSTRAINED_WEDGE; a.m_moWedgeMaxD = 1.0; }, 
+         [](CQzApp& a) { a.m_kaeMethod = KAE_MO_CONSTRAINED_WEDGE; a.m_moWedgeMaxD = 1.0; },
          "\n    The maximum distance measured from the toe, D, defining a feasible limit on the extent of M-O wedge "
          "(dialog \"Mononobe-Okabe (M-O) Wedge\"):  3.28084  (No.661: Minimum value of D should be greater than the "
          "specified. Try D = 10.9 ft. or greater. Please correct.)",
          661,
          [](const CQzApp& a) { return a.m_moWedgeMaxD == 1.0; }},
         // A load or resistance factor of the LRFD factor dialogs below 0.1.
-        {"seismic_lrfd.ZIRk", [](CQzApp& a) { a.m_rfTensionStripsStatic = 0.05; }, 
+        {"seismic_lrfd.ZIRk", [](CQzApp& a) { a.m_rfTensionStripsStatic = 0.05; },
          "\n    Metal Strips (dialog \"Load and Resistance Factors -- INTERNAL STABILITY\"):  0.05  (No.426: Input of "
          "unreasonable factor: All factors have an arbitrary minimum of 0.1. Please correct.)",
          426,
@@ -431,7 +431,7 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
          114,
          [](const CQzApp& a) { return a.m_blockDepthWu == 0.05; }},
         // The centre of gravity of a block beyond its depth.
-        {"ncma_wall.ZIRk", [](CQzApp& a) { a.m_blockGu = 1.0; }, 
+        {"ncma_wall.ZIRk", [](CQzApp& a) { a.m_blockGu = 1.0; },
          "\n    Horizontal distance to the center of gravity of facing unit, including aggregate fill, measured from "
          "the front of the unit, Gu (dialog \"Facing Data\"):  1  (W A R N I N G)",
          0,
@@ -445,7 +445,7 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
              a.m_connSigma2020[0][0] = 10.0;
              a.m_connSigma2020[5][0] = 1000.0;
          },
-         
+
          "\n    Tult-conn of point #1, type #1 (dialog \"  Available  Connection  Strength\"):  1000  (No.613: Value "
          "of T-ult-conn for reinforcement type #1 has a value (in line 1) which is greater than T-lot. Please "
          "correct.)",
@@ -459,13 +459,13 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
              a.m_connCRultSigma[0][0] = 50.0;
              a.m_connCRultValue[0][0] = 1.5;
          },
-         
+
          "\n    CRult of point #1, type #1 (dialog \"  Available  Connection  Strength\"):  1.5  (Warning: Some values "
          "are off limit)",
          0, [](const CQzApp& a) { return a.m_connCRultValue[0][0] == 1.5; }},
         // The ground motion of AASHTO 2017-2020, which the LRFD seismicity
         // dialog refuses in words of its own.
-        {"seismic_aashto_2017.ZIRk", [](CQzApp& a) { a.m_pga2020 = -0.1; }, 
+        {"seismic_aashto_2017.ZIRk", [](CQzApp& a) { a.m_pga2020 = -0.1; },
          "\n    Peak Ground Acceleration Coefficient, A = PGA (dialog \" Seismicity -- Analysis\"):  -0.1  (Enter a "
          "number of 0 or more for PGA (AASHTO 2017-2020).)",
          0,

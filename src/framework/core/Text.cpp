@@ -155,6 +155,16 @@ std::string_view TrimBlanks(std::string_view text)
     return text;
 }
 
+std::string OneLine(std::string_view text)
+{
+    std::string out;
+    for (char c : TrimBlanks(text)) {
+        if (!IsBlank(c)) out += c;
+        else if (out.back() != ' ') out += ' ';
+    }
+    return out;
+}
+
 std::string FileNameFromTitle(std::string_view title)
 {
     constexpr std::size_t kMaxBytes = 200;

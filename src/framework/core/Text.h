@@ -33,6 +33,10 @@ std::string_view StripLineEnd(std::string_view text);
 // start and end.
 std::string_view TrimBlanks(std::string_view text);
 
+// The text on one line: each run of blanks, tabs and line breaks as one
+// blank, none at either end.
+std::string OneLine(std::string_view text);
+
 // A file name proposed from a title ("Pullout Results on 12/14/2026 at
 // 11:35" -> "Pullout Results on 12-14-2026 at 11-35"): path separators,
 // the characters other file systems refuse (\ : * ? " < > |) and control

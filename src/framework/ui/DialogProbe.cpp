@@ -1,5 +1,6 @@
 #include "framework/ui/DialogProbe.h"
 
+#include "framework/core/Text.h"
 #include "framework/ui/Backend.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
@@ -134,20 +135,10 @@ private:
     std::string m_lastText;
 };
 
-bool IsBlank(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
-
-// The text as one line: blanks and line breaks collapsed, without a
-// closing ':' or '='.
+// A label's text as one line, without a closing ':' or '='.
 std::string OneLine(const std::string& text)
 {
-    std::string out;
-    for (char c : text) {
-        if (IsBlank(c)) {
-            if (!out.empty() && out.back() != ' ') out += ' ';
-            continue;
-        }
-        out += c;
-    }
+    std::string out = fw::OneLine(text);
     while (!out.empty() && (out.back() == ' ' || out.back() == ':' || out.back() == '=')) out.pop_back();
     return out;
 }

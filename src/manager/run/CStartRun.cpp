@@ -16,6 +16,7 @@
 #include "state/Units.h"
 
 #include "framework/ui/DataExchange.h"
+#include "framework/core/Text.h"
 #include "framework/ui/DialogRegistry.h"
 #include "framework/ui/Document.h"
 #include "framework/ui/FrameWindow.h"
@@ -222,24 +223,11 @@ std::string PlaceOf(const reach::ValueRefused& r)
     return label + " (dialog \"" + r.dialog + "\")";
 }
 
-// The message on one line: its line breaks and runs of blanks as one blank.
-std::string OneLine(const std::string& text)
-{
-    std::string out;
-    for (char c : text) {
-        const bool blank = c == ' ' || c == '\n' || c == '\r' || c == '\t';
-        if (blank && (out.empty() || out.back() == ' ')) continue;
-        out += blank ? ' ' : c;
-    }
-    while (!out.empty() && out.back() == ' ') out.pop_back();
-    return out;
-}
-
 // What the dialog tells of it: "No.425: Distributed surcharge should be
 // positive or zero." or "Enter a number between 1 and 1000."
 std::string WhyRefused(const fw::FieldRefusal& r)
 {
-    const std::string said = OneLine(r.message);
+    const std::string said = fw::OneLine(r.message);
     return r.number != 0 ? "No." + std::to_string(r.number) + ": " + said : said;
 }
 
