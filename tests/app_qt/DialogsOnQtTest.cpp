@@ -142,6 +142,23 @@ std::vector<Row> Rows()
             d.SetNote2008(values);
             d.DoModal();
         }},
+        // A value held to its range beside two the dialogs refuse, which
+        // the run will refuse with the dialog's own message.
+        Row{"CPolicingLarge refused-values", [] {
+            using Unit = CPolicingLarge::Unit;
+            const CPolicingLarge::ValueSetBack values[] = {
+                {"Pullout Fs (dialog \"Limit Values\")", 0.5, 1.0, Unit::Given, "", "1 to 1000"}};
+            const CPolicingLarge::ValueRefused refused[] = {
+                {"Dead load surcharge (dialog \" SIMPLE WALL - Geometry / Surcharge\")", "-3",
+                 "No.671: Distributed load should not be negative. Please correct."},
+                {"Tult-conn of point #1, type #1 (dialog \"  Available  Connection  Strength\")", "1000",
+                 "No.613: Value of T-ult-conn for reinforcement type #1 has a value (in line 1) which is greater than "
+                 "T-lot. Please correct."}};
+            CPolicingLarge d;
+            d.m_kind = CPolicingLarge::KIND_NOTE;
+            d.SetNote2008(values, refused);
+            d.DoModal();
+        }},
         Row{"CPolicingThree 3203", [] { CPolicingThree d; d.m_kind = CPolicingThree::KIND_WARNING_SUMMARY_BUTTON; d.SetError3203(26.5); d.DoModal(); }},
         Row{"CPolicingThree 3205", [] { CPolicingThree d; d.m_kind = CPolicingThree::KIND_WARNING_WEDGE_BUTTONS; d.SetError3205(26.5); d.DoModal(); }},
         Row{"CPolicingTwo 221", [] { CPolicingTwo d; d.SetStatement221(); d.DoModal(); }},
