@@ -159,8 +159,8 @@ void ShowPolicing(void (CPolicing::*entry)())
 using On = fw::On<CTerrainStratum>;
 const fw::EventEntry CTerrainStratum::kEvents[] = {
     On::Defaults(kDefault, &CTerrainStratum::OnDefault),
-    On::Command(kTruncate, &CTerrainStratum::OnTruncate),
-    On::Command(kCalculator, &CTerrainStratum::OnCalculator),
+    On::UserAct(kTruncate, &CTerrainStratum::OnTruncate),
+    On::UserAct(kCalculator, &CTerrainStratum::OnCalculator),
     On::Command(kYellowArrow, &CTerrainStratum::OnYellowArrow),
     On::Command(kCoordinates, &CTerrainStratum::OnCoordinates),
     On::KillFocus(kToeX, &CTerrainStratum::OnKillfocusToeX),

@@ -28,7 +28,24 @@
 #include <optional>
 #include <vector>
 
-CStartRun::CStartRun(CQzApp& app) : CStartEngine(app) {}
+// The last reading of the dialogs: the bytes the project would have saved
+// when it ended, what it found refused there, and the numbers it held.
+struct CStartRun::Reading {
+    std::string bytes;
+    std::vector<reach::ValueRefused> refused;
+    struct Held {
+        double* field;
+        double value; // SI
+    };
+    std::vector<Held> held;
+    bool readThisRun = false;
+    // The state while the dialogs are read, kept from one reading to the next.
+    std::unique_ptr<CQzApp> scratch = std::make_unique<CQzApp>();
+};
+
+CStartRun::CStartRun(CQzApp& app) : CStartEngine(app), m_reading(std::make_unique<Reading>()) {}
+
+CStartRun::~CStartRun() = default;
 
 struct CStartRun::RunCursor {
     std::optional<fw::WaitCursor> cursor;
@@ -60,12 +77,18 @@ void CStartRun::OnRun()
     // The layer set-up and the per-run values are written before the
     // checks that may refuse the run; a refused run must not leave a
     // layout that no longer matches the results still shown and printed.
-    const auto before = std::make_unique<CQzApp>(App());
+    if (!m_beforeRun) m_beforeRun = std::make_unique<CQzApp>();
+    *m_beforeRun = App();
+    m_reading->held.clear();
+    m_reading->readThisRun = false;
     RunCursor cursor;
     m_runCursor = &cursor;
     const bool driverStarted = RunSequence();
     m_runCursor = nullptr;
-    if (!driverStarted) App() = *before;
+    if (!driverStarted) {
+        App() = *m_beforeRun;
+        PutBackWhatTheReadingHeld();
+    }
 
     // Whichever way the run ended: no later run or check sees the values
     // handed to the results screens, the dialogs that ask whether a run is
@@ -237,7 +260,19 @@ bool CStartRun::BringBackValuesBeyondReach(bool run)
 {
     CQzApp& app = App();
     const std::vector<sizes::ValueBroughtBack> changed = sizes::BringBackValuesBeyondReach(app);
-    const reach::ReachedOutcome reached = reach::CheckReachedDialogs(app);
+    m_reading->readThisRun = run;
+    // A project unchanged since the last reading reads as it did then.
+    reach::ReachedOutcome reached;
+    std::string bytes = kolv::file::WriteProjectBytes(app);
+    if (bytes == m_reading->bytes && run) {
+        reached.refused = m_reading->refused;
+    } else {
+        reached = reach::CheckReachedDialogs(app, *m_reading->scratch);
+        for (const reach::NumberHeld& h : reached.held) m_reading->held.push_back({h.bound.field, *h.bound.field});
+        if (!reached.held.empty()) bytes = kolv::file::WriteProjectBytes(app);
+        m_reading->bytes = std::move(bytes);
+        m_reading->refused = reached.refused;
+    }
     using Unit = CPolicingLarge::Unit;
     const UnitFactors f = UnitFactorsFor(app.m_unitSystem);
     std::vector<CPolicingLarge::ValueSetBack> shown;
@@ -282,6 +317,15 @@ bool CStartRun::BringBackValuesBeyondReach(bool run)
         return false;
     }
     return true;
+}
+
+void CStartRun::PutBackWhatTheReadingHeld()
+{
+    // What the note of this run said the project holds, it holds.
+    if (!m_reading->readThisRun) return;
+    CQzApp& app = App();
+    sizes::BringBackValuesBeyondReach(app);
+    for (const Reading::Held& h : m_reading->held) *h.field = h.value;
 }
 
 bool CStartRun::RefuseLayout()

@@ -14,6 +14,7 @@
 
 #include "engine/CStartEngine.h"
 
+#include <memory>
 #include <string>
 
 namespace fw {
@@ -23,6 +24,7 @@ class Window;
 class CStartRun : public CStartEngine {
 public:
     explicit CStartRun(CQzApp& app);
+    ~CStartRun() override;
 
     // One run: checks, the driver of the mode, the results screen.
     void OnRun();
@@ -129,4 +131,17 @@ private:
     RunCursor* m_runCursor = nullptr;
 
     int m_savedConnectionFlag = -1; // m_useConnectionCRultCRcr kept by an ANALYSIS run; -1 none
+
+    // The reading of the dialogs (BringBackValuesBeyondReach). It reads
+    // what the project would save; the outcome of the last one is kept
+    // with those bytes, so that a run of a project nobody changed since
+    // (the first run after opening, a run after a run) does not read every
+    // dialog again. The numbers it held are kept too: what the note said
+    // the project holds, it holds, whether or not the run then goes on.
+    struct Reading;
+    std::unique_ptr<Reading> m_reading;
+    // The design state as the run found it, for a run refused before its
+    // driver started; kept between runs so that no run asks for fresh pages.
+    std::unique_ptr<CQzApp> m_beforeRun;
+    void PutBackWhatTheReadingHeld();
 };
