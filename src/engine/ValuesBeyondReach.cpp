@@ -2,6 +2,7 @@
 
 #include "engine/AbutmentEccentricity.h"
 #include "engine/SizeBounds.h"
+#include "engine/StripLoadForms.h"
 #include "engine/SuperimposedHeight.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
@@ -71,13 +72,63 @@ double AbutmentEfAsStored(const CQzApp& app)
 
 } // namespace
 
+double AbutmentEfInUse(const CQzApp& app)
+{
+    return app.m_designMethod == METHOD_FHWA_NHI_10_024 ? app.m_abutEf : AbutmentEfAsStored(app);
+}
+
+double AbutmentEfOfMethod(const CQzApp& app)
+{
+    if (app.m_designMethod == METHOD_FHWA_NHI_10_024) return app.m_abutEf;
+    return IsLrfdMethod(app.m_designMethod) ? app.m_abutEfLrfd : app.m_abutEfAsd;
+}
+
 void DeriveAbutmentEccentricity(CQzApp& app)
 {
     if (app.m_geometryKind != GEOMETRY_COMPLEX || app.m_structureKind != STRUCTURE_BRIDGE_ABUTMENT) return;
     if (app.m_designMethod == METHOD_FHWA_NHI_10_024) return;
-    const double ef = AbutmentEfAsStored(app);
-    (IsLrfdMethod(app.m_designMethod) ? app.m_abutEfLrfd : app.m_abutEfAsd) = ef;
+    (IsLrfdMethod(app.m_designMethod) ? app.m_abutEfLrfd : app.m_abutEfAsd) = AbutmentEfInUse(app);
 }
+
+namespace {
+
+// The strip loads' form not entered, derived from the one entered, for a
+// wall that carries them; what changed, strip by strip.
+void DeriveStripLoads(CQzApp& app, std::vector<ValueBroughtBack>& changed)
+{
+    if (!StripLoadsAct(app)) return;
+    const StripLoadForms was = StripLoadFormsOf(app);
+    StripLoadForms v = was;
+    if (!DeriveStripLoadForms(v)) return;
+    const UnitFactors f = UnitFactorsFor(app.m_unitSystem);
+    struct Field {
+        double (CQzApp::*stored)[3];
+        double (StripLoadForms::*shown)[3];
+        const char* name[3];
+        double factor;
+        ValueKind kind;
+    };
+    const Field fields[] = {
+        {&CQzApp::m_stripPvDead, &StripLoadForms::pvDead, {"m_stripPvDead[0]", "m_stripPvDead[1]", "m_stripPvDead[2]"},
+         f.forcePerLength, ValueKind::ForcePerLength},
+        {&CQzApp::m_stripPvLive, &StripLoadForms::pvLive, {"m_stripPvLive[0]", "m_stripPvLive[1]", "m_stripPvLive[2]"},
+         f.forcePerLength, ValueKind::ForcePerLength},
+        {&CQzApp::m_stripQvDead, &StripLoadForms::qvDead, {"m_stripQvDead[0]", "m_stripQvDead[1]", "m_stripQvDead[2]"},
+         f.pressure, ValueKind::Pressure},
+        {&CQzApp::m_stripQvLive, &StripLoadForms::qvLive, {"m_stripQvLive[0]", "m_stripQvLive[1]", "m_stripQvLive[2]"},
+         f.pressure, ValueKind::Pressure},
+    };
+    for (int k = 0; k < 3; ++k)
+        for (const Field& field : fields) {
+            const double now = (v.*field.shown)[k];
+            if (now == (was.*field.shown)[k]) continue;
+            double& stored = (app.*field.stored)[k];
+            changed.push_back({field.name[k], stored, now / field.factor, field.kind});
+            stored = now / field.factor;
+        }
+}
+
+} // namespace
 
 std::vector<ValueBroughtBack> BringBackValuesBeyondReach(CQzApp& app)
 {
@@ -113,6 +164,7 @@ std::vector<ValueBroughtBack> BringBackValuesBeyondReach(CQzApp& app)
         }
         DeriveAbutmentEccentricity(app);
     }
+    DeriveStripLoads(app, changed);
     // The straps' dialog shows the depths of types #2 to #5 greyed: they
     // follow type #1, which the printed report shows for every type.
     const bool geosynthetic = app.m_reinforcementKind == REINF_GEOGRID || app.m_reinforcementKind == REINF_GEOTEXTILE;
