@@ -93,7 +93,9 @@ void DeriveAbutmentEccentricity(CQzApp& app)
 namespace {
 
 // The strip loads' form not entered, derived from the one entered, for a
-// wall that carries them; what changed, strip by strip.
+// wall that carries them. The run computes with Pv: a load derived from
+// a pressure is named, strip by strip; a pressure derived from a load only
+// shows (greyed in the dialog), so it follows without a word.
 void DeriveStripLoads(CQzApp& app, std::vector<ValueBroughtBack>& changed)
 {
     if (!StripLoadsAct(app)) return;
@@ -101,31 +103,19 @@ void DeriveStripLoads(CQzApp& app, std::vector<ValueBroughtBack>& changed)
     StripLoadForms v = was;
     if (!DeriveStripLoadForms(v)) return;
     const UnitFactors f = UnitFactorsFor(app.m_unitSystem);
-    struct Field {
-        double (CQzApp::*stored)[3];
-        double (StripLoadForms::*shown)[3];
-        const char* name[3];
-        double factor;
-        ValueKind kind;
+    const auto derive = [&](double& stored, double shownWas, double shownNow, double factor, const char* name) {
+        if (shownNow == shownWas) return;
+        if (name) changed.push_back({name, stored, shownNow / factor, ValueKind::ForcePerLength});
+        stored = shownNow / factor;
     };
-    const Field fields[] = {
-        {&CQzApp::m_stripPvDead, &StripLoadForms::pvDead, {"m_stripPvDead[0]", "m_stripPvDead[1]", "m_stripPvDead[2]"},
-         f.forcePerLength, ValueKind::ForcePerLength},
-        {&CQzApp::m_stripPvLive, &StripLoadForms::pvLive, {"m_stripPvLive[0]", "m_stripPvLive[1]", "m_stripPvLive[2]"},
-         f.forcePerLength, ValueKind::ForcePerLength},
-        {&CQzApp::m_stripQvDead, &StripLoadForms::qvDead, {"m_stripQvDead[0]", "m_stripQvDead[1]", "m_stripQvDead[2]"},
-         f.pressure, ValueKind::Pressure},
-        {&CQzApp::m_stripQvLive, &StripLoadForms::qvLive, {"m_stripQvLive[0]", "m_stripQvLive[1]", "m_stripQvLive[2]"},
-         f.pressure, ValueKind::Pressure},
-    };
-    for (int k = 0; k < 3; ++k)
-        for (const Field& field : fields) {
-            const double now = (v.*field.shown)[k];
-            if (now == (was.*field.shown)[k]) continue;
-            double& stored = (app.*field.stored)[k];
-            changed.push_back({field.name[k], stored, now / field.factor, field.kind});
-            stored = now / field.factor;
-        }
+    const char* const dead[3] = {"m_stripPvDead[0]", "m_stripPvDead[1]", "m_stripPvDead[2]"};
+    const char* const live[3] = {"m_stripPvLive[0]", "m_stripPvLive[1]", "m_stripPvLive[2]"};
+    for (int k = 0; k < 3; ++k) {
+        derive(app.m_stripPvDead[k], was.pvDead[k], v.pvDead[k], f.forcePerLength, dead[k]);
+        derive(app.m_stripPvLive[k], was.pvLive[k], v.pvLive[k], f.forcePerLength, live[k]);
+        derive(app.m_stripQvDead[k], was.qvDead[k], v.qvDead[k], f.pressure, nullptr);
+        derive(app.m_stripQvLive[k], was.qvLive[k], v.qvLive[k], f.pressure, nullptr);
+    }
 }
 
 } // namespace

@@ -20,7 +20,7 @@ class CQzApp;
 namespace sizes {
 
 // How a value is shown: the unit of the project follows from it.
-enum class ValueKind { Angle, Length, UnitWeight, ForcePerLength, Pressure };
+enum class ValueKind { Angle, Length, UnitWeight, ForcePerLength };
 
 struct ValueBroughtBack {
     const char* field = "";      // the project file's name of the field
@@ -51,7 +51,8 @@ void DeriveAbutmentEccentricity(CQzApp& app);
 // dialog takes; the run refuses any other), ef without a word
 // (DeriveAbutmentEccentricity); the strip loads' form not entered to what
 // follows from the one entered, for a wall that carries them
-// (StripLoadForms.h); with the straps' experimental F* profile, the depths
+// (StripLoadForms.h; a pressure, which only shows, without a word); with
+// the straps' experimental F* profile, the depths
 // Z1 and Z2 of types #2 to #5, which follow type #1 in their dialog, to
 // type #1's; and, for every project, the unit weight of water to
 // 9.81 kN/m³.

@@ -62,7 +62,6 @@ void CPolicingLarge::SetNote2008(std::span<const ValueSetBack> values, std::span
         case Unit::Length: unit = imperial ? " ft." : " m."; break;
         case Unit::UnitWeight: unit = std::string(imperial ? " lb/ft" : " kN/m") + (caret ? "^3" : "³"); break;
         case Unit::ForcePerLength: unit = imperial ? " lb/ft" : " kN/m"; break;
-        case Unit::Pressure: unit = imperial ? std::string(" lb/ft") + (caret ? "^2" : "²") : " kPa"; break;
         }
         lines += "\n    " + v.what + ":  " + fw::Format("%.3f", v.was) + unit + "  -->  " + fw::Format("%.3f", v.now) +
                  unit;

@@ -1,7 +1,7 @@
 // The strip loads' form not entered, derived from the one entered when
-// the project opens and a run starts: named where it moves, left where
-// the display units' rounding alone tells it apart, and only for a wall
-// that carries the loads.
+// the project opens and a run starts: named where the load the run takes
+// moves, left where the display units' rounding alone tells it apart, and
+// only for a wall that carries the loads.
 
 #include "engine/StripLoadForms.h"
 #include "engine/ValuesBeyondReach.h"
@@ -65,13 +65,15 @@ TEST(StripLoadForms, TheFormNotEnteredFollowsBeforeAnyUse)
              EXPECT_DOUBLE_EQ(a.m_stripPvLive[0], 15.0);
              EXPECT_DOUBLE_EQ(a.m_stripPvDead[2], 4.0);
          }},
-        // Load entered: Qv-d = Pv-d / b = 10 / 2 = 5 kPa, not the 99 held.
+        // Load entered: Qv-d = Pv-d / b = 10 / 2 = 5 kPa, not the 99 held;
+        // without a word, since the pressure only shows and the run
+        // computes with the load.
         {"footing mode, Qv-d 99", [](CQzApp& a) {
              a.m_stripLoadMode = STRIP_LOAD_ON_FOOTING;
              a.m_stripPvDead[0] = 10.0;
              a.m_stripQvDead[0] = 99.0;
          },
-         {"m_stripQvDead[0]"}, [](const CQzApp& a) { EXPECT_DOUBLE_EQ(a.m_stripQvDead[0], 5.0); }},
+         {}, [](const CQzApp& a) { EXPECT_DOUBLE_EQ(a.m_stripQvDead[0], 5.0); }},
         // Written in SI (10 kN/m on 2 m, 5 kPa), opened in Imperial units:
         // 685.19 lb/ft / 6.56168 ft = 104.42295 lb/ft², where 5 kPa shows
         // 104.423 lb/ft²: the factors' rounding, not another load.

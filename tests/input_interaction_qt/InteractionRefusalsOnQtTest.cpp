@@ -164,6 +164,46 @@ TEST(InteractionRefusalsOnQt, UnderTheExperimentalFStarTheRhoAndAlphaTheRunUsesA
     ResetAppForTesting();
 }
 
+// The same dialog with the keyboard alone: 25 typed in ρ at the top,
+// Enter to ρ at 6 m, 22 typed, Enter passes over the greyed F* to α, 1.2
+// typed, Alt+O stores the three.
+TEST(InteractionRefusalsOnQt, UnderTheExperimentalFStarEnterGoesFromRhoOverTheGreyedFStarToAlpha)
+{
+    ResetAppForTesting();
+    CQzApp& app = theApp();
+    app.m_phiReinforced = 34.0;
+    SmoothStripsExperimental(app);
+    QtSession s;
+    s.OnDialog("IDD_INTERACTION_PARM_METAL_A", [&](QWidget&, fw::Dialog& d) {
+        ProcessEvents();
+        auto widget = [&](int id) { return s.Backend().ControlWidget(d, id); };
+        kolv::test::TypeInto(widget(M::RhoTopId(0)), "25");
+        kolv::test::KeyboardPress(Qt::Key_Return);
+        ProcessEvents();
+        EXPECT_EQ(FocusWidget(), widget(M::Rho6mId(0)));
+        kolv::test::KeyboardPress(Qt::Key_A, Qt::ControlModifier);
+        kolv::test::KeyboardType("22");
+        kolv::test::KeyboardPress(Qt::Key_Return);
+        ProcessEvents();
+        EXPECT_EQ(FocusWidget(), widget(M::AlphaId(0)));
+        kolv::test::KeyboardPress(Qt::Key_A, Qt::ControlModifier);
+        kolv::test::KeyboardType("1.2");
+        kolv::test::KeyboardPress(Qt::Key_O, Qt::AltModifier);
+        ProcessEvents();
+        if (!d.HasEnded()) {
+            ADD_FAILURE() << "the dialog stayed open";
+            d.EndDialog(fw::IDCANCEL);
+        }
+    });
+    CInteractionParmMetalA dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(s.Shown(), std::vector<std::string>{"IDD_INTERACTION_PARM_METAL_A"});
+    EXPECT_DOUBLE_EQ(app.m_metalRhoTopSmoothAnl[0], 25.0);
+    EXPECT_DOUBLE_EQ(app.m_metalRho6mSmoothAnl[0], 22.0);
+    EXPECT_DOUBLE_EQ(app.m_metalAlphaAnl[0], 1.2);
+    ResetAppForTesting();
+}
+
 // Ribbed strips, F* at the top of 2.5 typed, Alt+O: warning No.3616;
 // "&RETURN to Change" gives the keys back to that F*, where 1.5 typed
 // replaces it; Alt+O then stores it without a word.

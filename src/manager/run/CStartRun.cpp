@@ -253,9 +253,6 @@ bool CStartRun::BringBackValuesBeyondReach(bool run)
         } else if (c.kind == sizes::ValueKind::ForcePerLength) {
             factor = f.forcePerLength;
             unit = Unit::ForcePerLength;
-        } else if (c.kind == sizes::ValueKind::Pressure) {
-            factor = f.pressure;
-            unit = Unit::Pressure;
         }
         shown.push_back({kolv::file::FieldAsTheUserSeesIt(c.field), c.was * factor, c.now * factor, unit, "", ""});
     }

@@ -254,7 +254,8 @@ TEST_F(InteractionParm, StoredExperimentalSourceBecomesUserValuesWhereNotOffered
 // ANALYSIS under AASHTO 2017-2020 with source 1: the third option and
 // "View Modify" shown, the button disabled until the option is marked,
 // which greys Ci alone (the run takes F* from the layers, ρ and α from
-// here); it opens the experimental F* table; OK stores 2.
+// here), so that Enter goes from ρ to α; it opens the experimental F*
+// table; OK stores 2.
 TEST_F(InteractionParm, AnalysisExperimentalOption)
 {
     app.m_designMethod = METHOD_AASHTO_2017;
@@ -269,6 +270,9 @@ TEST_F(InteractionParm, AnalysisExperimentalOption)
         EXPECT_FALSE(d.IsEnabled(C::CiId(0)));
         EXPECT_TRUE(d.IsEnabled(C::RhoId(0)));
         EXPECT_TRUE(d.IsEnabled(C::AlphaId(0)));
+        d.SetFocus(C::RhoId(0));
+        d.PressEnter(); // over the greyed Ci
+        EXPECT_EQ(d.FocusId(), C::AlphaId(0));
         d.Click(C::kViewModify);
         d.Click(fw::IDOK);
     });
