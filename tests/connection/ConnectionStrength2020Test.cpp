@@ -227,15 +227,40 @@ TEST(ConnectionStrength2020, RepeatedLoadTypedIsRefusedWithTheKeysInIt)
     for (int k = 0; k < 5; ++k) EXPECT_EQ(app.m_connSigma2020[0][k], n[k]) << k;
 }
 
+// The thick lines of the dialog's drawings (the curves), as drawn.
+std::vector<std::vector<fw::Point>> CurveLines(Driver& d)
+{
+    fw::RecordingDC dc;
+    static_cast<D&>(d.Dialog()).OnPaint(dc);
+    std::vector<std::vector<fw::Point>> lines;
+    for (const fw::RecordedItem& item : dc.Items())
+        if (item.kind == fw::ItemKind::Line && item.pen.width == 3 && item.pen.style == fw::PenStyle::Solid)
+            lines.push_back(item.points);
+    return lines;
+}
+
 // A file's points at N 10, 10, 80, 120 kN/m with Tult-conn 31.1, 33, 66,
 // 75 (T-lot 100, Wu 0.5 m): the curve keeps the second point at 10, so row
 // 1 shows empty with a line saying why, and the table beside the grid and
-// the drawings leave it out. Below Sigma 10 / 0.5 = 20 kPa the curve
-// reads 33 / 100 = 0.33; the run took 31.1 / 100 = 0.311 there until the
-// untouched OK kept the curve shown: point 1 takes Tult-conn 33.
+// both drawings leave it out: they draw what they draw for the points 10,
+// 80, 120 alone. Below Sigma 10 / 0.5 = 20 kPa the curve reads 33 / 100 =
+// 0.33; the run took 31.1 / 100 = 0.311 there until the untouched OK kept
+// the curve shown: point 1 takes Tult-conn 33.
 TEST(ConnectionStrength2020, StoredRepeatedLoadShowsDroppedAndOkKeepsTheCurve)
 {
     CQzApp& app = DesignCase();
+    const double n3[5] = {10, 80, 120, m, m}, t3[5] = {33, 66, 75, 75, 75};
+    std::copy_n(n3, 5, app.m_connSigma2020[0]);
+    std::copy_n(t3, 5, app.m_connSigma2020[5]);
+    std::vector<std::vector<fw::Point>> threePoints;
+    S().OnDialog("IDD_GEOGRID_CRultCRcr_2020", [&](Driver& d) {
+        threePoints = CurveLines(d);
+        d.Click(fw::IDCANCEL);
+    });
+    CGeogridCRultCRcr_2020 three;
+    three.DoModal();
+    ASSERT_FALSE(threePoints.empty());
+
     const double n[5] = {10, 10, 80, 120, m}, t[5] = {31.1, 33, 66, 75, 75};
     for (int k = 0; k < 5; ++k) {
         app.m_connSigma2020[0][k] = n[k];
@@ -246,7 +271,8 @@ TEST(ConnectionStrength2020, StoredRepeatedLoadShowsDroppedAndOkKeepsTheCurve)
         return connection::TestTableValueAt(c.sigma, c.crult, 10.0);
     };
     EXPECT_DOUBLE_EQ(runAt10kPa(), 0.311);
-    S().OnDialog("IDD_GEOGRID_CRultCRcr_2020", [](Driver& d) {
+    S().OnDialog("IDD_GEOGRID_CRultCRcr_2020", [&](Driver& d) {
+        EXPECT_EQ(CurveLines(d), threePoints);
         EXPECT_EQ(Cell(d, 1, 1), "");
         EXPECT_EQ(Cell(d, 2, 1), "");
         EXPECT_EQ(Cell(d, 1, 2), "10.00");

@@ -6,6 +6,8 @@
 
 #include "connection/CGeogridCRultCRcr.h"
 #include "connection/CGeogridCRultCRcr_2020.h"
+#include "connection/CNcmaCRuCRs.h"
+#include "connection/CT_ultconn.h"
 #include "connection/PointTable.h"
 
 #include "engine/ConnectionTestPoints2020.h"
@@ -130,6 +132,65 @@ TEST_F(ConnectionTablesByKeysOnQt, SortedPointTakesTheKeysAlong2002)
     const double s2[5] = {60, 120, 200}, r2[5] = {0.8, 0.9, 0.95, 0.95, 0.95};
     for (int k = 0; k < 3; ++k) EXPECT_EQ(app.m_connCRultSigma[0][k], s2[k]) << k;
     for (int k = 0; k < 5; ++k) EXPECT_EQ(app.m_connCRultValue[0][k], r2[k]) << k;
+}
+
+// The other tables that sort as a cell is left, the same keys: the NCMA
+// ultimate connection curve (Tultconn 21, 29.5, 41 at block weights 5, 20,
+// 40 kN/m) and a product's Tultconn table in the database. Weight 60 typed
+// in row 1, Tab, 55, Tab: 55 is the 60 point's, 5 is gone as typed over,
+// the others keep theirs.
+TEST_F(ConnectionTablesByKeysOnQt, SortedPointTakesTheKeysAlongInTheOtherTables)
+{
+    const double w[5] = {5, 20, 40, m, m}, v[5] = {21, 29.5, 41, 41, 41};
+    const std::vector<std::string> rows{"20.00/29.50", "40.00/41.00", "60/55", "", ""};
+    {
+        SCOPED_TRACE("NCMA");
+        CQzApp& app = OneType();
+        app.m_mode = MODE_ANALYSIS;
+        app.m_ncmaActive = 1;
+        std::copy_n(w, 5, app.m_ncmaUltBlockWeight[0]);
+        std::copy_n(v, 5, app.m_ncmaUltConnStrength[0]);
+        QtSession s;
+        faces::InstallButtonFaces(s.Backend());
+        s.OnDialog("IDD_NCMA_CRuCRs", [&](QWidget& wgt, fw::Dialog& d) {
+            ProcessEvents();
+            fw::qt::GridView& table = Table(s, d, CNcmaCRuCRs::kFailureGrid);
+            kolv::test::ClickTableCell(table, 1, 1);
+            TypeWithTabs({"60", "55"});
+            EXPECT_EQ(Rows(table.Model()), rows);
+            EXPECT_EQ(table.currentRow(), table.TableRow(4));
+            EXPECT_TRUE(wgt.grab().save(QString::fromStdString(Picture("ncma_keys_follow_the_point.png"))));
+            KeyboardAltPress(Qt::Key_O);
+        });
+        CNcmaCRuCRs dlg;
+        EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+        const double w2[3] = {20, 40, 60}, v2[3] = {29.5, 41, 55};
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(app.m_ncmaUltBlockWeight[0][k], w2[k]) << k;
+            EXPECT_EQ(app.m_ncmaUltConnStrength[0][k], v2[k]) << k;
+        }
+    }
+    {
+        SCOPED_TRACE("product table");
+        QtSession s;
+        s.OnDialog("IDD_T_ULTCONN", [&](QWidget&, fw::Dialog& d) {
+            ProcessEvents();
+            fw::qt::GridView& table = Table(s, d, CBlockWeightTable::kGrid);
+            kolv::test::ClickTableCell(table, 1, 1);
+            TypeWithTabs({"60", "55"});
+            EXPECT_EQ(Rows(table.Model()), rows);
+            EXPECT_EQ(table.currentRow(), table.TableRow(4));
+            KeyboardAltPress(Qt::Key_O);
+        });
+        CT_ultconn dlg;
+        dlg.m_callerTag = "DataBase";
+        std::copy_n(w, 5, dlg.m_weight);
+        std::copy_n(v, 5, dlg.m_value);
+        EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+        EXPECT_EQ(dlg.m_weight[2], 60.0);
+        EXPECT_EQ(dlg.m_value[2], 55.0);
+        EXPECT_EQ(dlg.m_value[0], 29.5);
+    }
 }
 
 // AASHTO 2017-2020, the sample examples/seismic_aashto_2017.ZIRk as it
