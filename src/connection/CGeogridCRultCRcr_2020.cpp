@@ -225,18 +225,22 @@ void CGeogridCRultCRcr_2020::ShowType(int t)
 
 bool CGeogridCRultCRcr_2020::PointShown(int t, int k) const { return Shown(m_normalLoad[t], k); }
 
-void CGeogridCRultCRcr_2020::KeptTultConn(int t, double kept[5]) const
+std::array<std::optional<double>, 5> CGeogridCRultCRcr_2020::TultConnKeptOtherwise(int t) const
 {
-    double n[6];
+    double n[6], stored[5], kept[5];
     for (int k = 0; k < 5; ++k) {
         n[k] = m_openedLoad[t][k] * m_forceFactor;
-        kept[k] = m_openedTult[t][k] * m_forceFactor;
+        stored[k] = kept[k] = m_openedTult[t][k] * m_forceFactor;
         if (k > 0) kept[k] = std::max(kept[k], kept[k - 1]); // as the run raises it
     }
     n[5] = kMarker;
     // From the last point back, so a point takes what the one it gives way to keeps.
     for (int k = 4; k >= 0; --k)
         if (const int j = Given(n, k) ? RepeatedLater(n, k) : -1; j >= 0) kept[k] = kept[j];
+    std::array<std::optional<double>, 5> out;
+    for (int k = 0; k < 5; ++k)
+        if (Given(n, k) && Falls(stored[k], kept[k])) out[k] = kept[k];
+    return out;
 }
 
 CGeogridCRultCRcr_2020::ShownCurve CGeogridCRultCRcr_2020::ShownPointsOf(int t) const
@@ -442,15 +446,12 @@ void CGeogridCRultCRcr_2020::ProbeChecks(fw::DataExchange& dx)
     CQzApp& app = theApp();
     const std::string unit = Imperial() ? "lb/ft" : "kN/m";
     for (int t = 0; t <= LastReachableType(); ++t) {
-        double kept[5], n[6];
-        KeptTultConn(t, kept);
-        for (int k = 0; k < 5; ++k) n[k] = m_openedLoad[t][k] * m_forceFactor;
-        n[5] = kMarker;
         const double tlot = engine::ConnectionTlot2020(app, t) * m_forceFactor;
+        const std::array<std::optional<double>, 5> kept = TultConnKeptOtherwise(t);
         for (int k = 0; k < 5; ++k) {
-            if (!Given(n, k) || !Falls(m_openedTult[t][k] * m_forceFactor, kept[k])) continue;
-            const fw::BoundNumber cell{&app.m_connSigma2020[5 + t][k], m_forceFactor, kept[k],
-                                       std::max(kept[k], tlot), unit, kept[k]};
+            if (!kept[k]) continue;
+            const fw::BoundNumber cell{&app.m_connSigma2020[5 + t][k], m_forceFactor, *kept[k],
+                                       std::max(*kept[k], tlot), unit, *kept[k]};
             fw::DDV_RefuseNumber(dx, kGrid, cell, {});
         }
     }
@@ -497,13 +498,10 @@ void CGeogridCRultCRcr_2020::OnOK()
         if (!m_edited[t]) {
             // Untouched, a type the user reaches keeps the curve it showed.
             if (t > LastReachableType()) continue;
-            double kept[5], n[6];
-            KeptTultConn(t, kept);
-            for (int k = 0; k < 5; ++k) n[k] = m_openedLoad[t][k] * m_forceFactor;
-            n[5] = kMarker;
+            const std::array<std::optional<double>, 5> kept = TultConnKeptOtherwise(t);
             for (int k = 0; k < 5; ++k)
-                if (Given(n, k) && Falls(m_openedTult[t][k] * m_forceFactor, kept[k]))
-                    app.m_connSigma2020[5 + t][k] = connection::StoredPointValue(kept[k], m_forceFactor, m_openedTult[t]);
+                if (kept[k])
+                    app.m_connSigma2020[5 + t][k] = connection::StoredPointValue(*kept[k], m_forceFactor, m_openedTult[t]);
             continue;
         }
         for (int k = 0; k < 5; ++k) {

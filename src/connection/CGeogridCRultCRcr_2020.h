@@ -26,6 +26,8 @@
 #include "framework/grid/CSpread_7065.h"
 #include "input/common/InputDialog.h"
 
+#include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,10 +97,10 @@ private:
     // Whether the grid shows point k of type t when the type is shown: a
     // given point whose normal load no later given point repeats.
     bool PointShown(int t, int k) const;
-    // The Tult-conn (display units) of each point of type t as stored, as
-    // the dialog keeps it: raised where it falls, and a point dropped for
-    // its repeated load taking that of the point kept.
-    void KeptTultConn(int t, double kept[5]) const;
+    // Each stored Tult-conn of type t that the dialog keeps otherwise, by
+    // point, with what it keeps (display units): raised where it falls, and
+    // a point dropped for its repeated load taking that of the point kept.
+    std::array<std::optional<double>, 5> TultConnKeptOtherwise(int t) const;
     // Error No.615 for a normal load typed in (col, row) that another row
     // holds; true when refused.
     bool RefuseRepeatedLoad(int col, int row);
