@@ -304,6 +304,27 @@ TEST_F(ConnectionTablesByKeysOnQt, RepeatedLoadIsRefusedWithTheKeysInIt2020)
     EXPECT_NEAR(connection::TestTableValueAt(run.sigma, run.crult, 136.8), 0.369782, 5e-7);
 }
 
+// A file's two points at N 10 kN/m: the first shows as an empty row, the
+// line under the grid says why, and the window reads whole.
+TEST_F(ConnectionTablesByKeysOnQt, StoredRepeatedLoadShowsDroppedAndReadsWhole2020)
+{
+    CQzApp& app = OneType();
+    const double n[5] = {10, 10, 80, 120, m}, t[5] = {31.1, 33, 66, 75, 75};
+    std::copy_n(n, 5, app.m_connSigma2020[0]);
+    std::copy_n(t, 5, app.m_connSigma2020[5]);
+    QtSession s;
+    faces::InstallButtonFaces(s.Backend());
+    s.OnDialog("IDD_GEOGRID_CRultCRcr_2020", [&](QWidget& w, fw::Dialog& d) {
+        kolv::test::ReadableShot(w, Picture("crultcrcr_2020_repeated_load_stored.png"));
+        EXPECT_EQ(Rows(Table(s, d, D2020::kGrid).Model()),
+                  (std::vector<std::string>{"", "10.00/33.00", "80.00/66.00", "120.00/75.00", ""}));
+        EXPECT_EQ(d.GetDlgItemText(D2020::kRaisedNote), "Row 1 is left out: row 2 has its normal load.");
+        d.EndDialog(fw::IDCANCEL);
+    });
+    D2020 dlg;
+    dlg.DoModal();
+}
+
 // AASHTO 2002, CRcr 0.70 and 0.80 at Sigma 10 and 40 kPa: 0.60 typed as
 // row 2's CRcr, then Alt+O without leaving the cell. OK does first what
 // leaving the cell does: the cell shows 0.70 and the note line says why,
