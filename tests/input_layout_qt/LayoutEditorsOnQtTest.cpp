@@ -312,6 +312,41 @@ TEST_F(LayoutEditorsOnQt, AClickOutOfAnOpenCellTakesTheKeysToTheBoxClicked)
     });
 }
 
+// A layer typed below the others in the first empty row (h 0.10, L 3)
+// and the table left for "Vertical distance": the layer sorts to row 1,
+// and the keys go with it. Shift+Tab back into the table and 3.50 Enter
+// mend its length; before, the keys came back to row 11, which then held
+// the top layer, and 3.50 replaced its 5.00.
+TEST_F(LayoutEditorsOnQt, TheKeysComeBackToTheLayerTheTableSorted)
+{
+    WorkTheLayerTable([](QtSession& s, fw::Dialog& d, fw::qt::GridView& table) {
+        const fw::Grid& grid = table.Model();
+        kolv::test::ClickTableCell(table, 11, 1);
+        kolv::test::TypeKeys("0.10");
+        kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Tab);
+        kolv::test::TypeKeys("3");
+        LeftClick(s.Backend().ControlWidget(d, layoutedit::kNewSpacing));
+        ProcessEvents();
+        EXPECT_EQ(grid.CellText(1, 1), "0.10");
+        for (int presses = 0; presses < 4 && d.GetFocusId() != layoutedit::kGrid; ++presses)
+            kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Backtab);
+        ASSERT_EQ(d.GetFocusId(), layoutedit::kGrid);
+        kolv::test::TypeKeys("3.50");
+        kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Return);
+        ProcessEvents();
+        const std::vector<std::string> first = {grid.CellText(1, 1), grid.CellText(2, 1)};
+        const std::vector<std::string> top = {grid.CellText(1, 11), grid.CellText(2, 11)};
+        EXPECT_EQ(first, (std::vector<std::string>{"0.10", "3.50"}));
+        EXPECT_EQ(top, (std::vector<std::string>{"4.75", "5.00"}));
+        // The keys' cell (row 2 after Enter) shows below the headings held over the table.
+        int headings = 0;
+        for (int r = 0; r < grid.ColHeaderRows(); ++r) headings += table.rowHeight(r);
+        EXPECT_EQ(table.currentRow(), table.TableRow(2));
+        EXPECT_GE(table.visualRect(table.currentIndex()).top(), headings);
+        if (QWidget* w = table.window()) kolv::test::ReadableShot(*w, Picture("analysis_keys_back_to_the_sorted_layer.png"));
+    });
+}
+
 // A value the table refuses at OK keeps the keys: the message names the
 // layer as the table shows it under the message, that cell is the current
 // one, and 9 typed then replaces what it holds, not the value of the cell

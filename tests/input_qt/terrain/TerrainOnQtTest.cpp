@@ -267,6 +267,50 @@ TEST_F(TerrainOnQt, ARefusedCellKeepsTheUserOnIt)
     }
 }
 
+// The second layer's table as File New leaves it: X 0, 2, 4, 6, 8, 84,
+// 86, 88, 90, 95, 100, Y 95.00 (115.00 for the last two). 50 typed over
+// point 1's X and Tab: the point sorts down to row 5 and the keys go with
+// it, so 97 Tab is its Y and 85 Tab the X of the point after it. Before,
+// the keys stayed on row 1: 97 went into the Y of the point at 2, and 85
+// over the X of the point at 4, which sorted away. The drawing follows.
+TEST_F(TerrainOnQt, TheKeysGoWithAPointTheTableSorts)
+{
+    CQzApp& app = theApp();
+    app.m_terrainLastLayer = 2;
+    const WallOutline outline = InitialDataOutline(app, 1.0);
+    bool shown = false;
+    m_qt.OnDialog("IDD_TERRAIN_SECOND_LAYER", [&](QWidget& w, fw::Dialog& d) {
+        shown = true;
+        ProcessEvents();
+        auto* table = dynamic_cast<fw::qt::GridView*>(m_qt.Backend().ControlWidget(d, CTerrainStratum::kGrid));
+        ASSERT_NE(table, nullptr);
+        kolv::test::ClickTableCell(*table, 1, 1);
+        for (const char* typed : {"50", "97", "85"}) {
+            kolv::test::TypeKeys(typed);
+            kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Tab);
+            ProcessEvents();
+        }
+        const fw::Grid& grid = table->Model();
+        std::vector<std::string> xs, ys;
+        for (int r = 1; r <= 7; ++r) {
+            xs.push_back(grid.DisplayText(1, r));
+            ys.push_back(grid.DisplayText(2, r));
+        }
+        EXPECT_EQ(xs, (std::vector<std::string>{"2.00", "4.00", "6.00", "8.00", "50.00", "85.00", "86.00"}));
+        EXPECT_EQ(ys, (std::vector<std::string>{"95.00", "95.00", "95.00", "95.00", "97.00", "95.00", "95.00"}));
+        // On the Y of the point typed last, where the next key goes.
+        EXPECT_EQ(table->currentRow(), table->TableRow(6));
+        EXPECT_EQ(table->currentColumn(), 2);
+        const auto& editor = dynamic_cast<const CTerrainStratum&>(d);
+        EXPECT_EQ(editor.m_pointX[4], 50.0);
+        EXPECT_EQ(editor.m_pointY[4], 97.0);
+        Keep(w, "terrain_second_layer_keys_follow_the_point.png");
+        d.EndDialog(fw::IDCANCEL);
+    });
+    RunTerrainEditor(2, outline);
+    EXPECT_TRUE(shown);
+}
+
 // The README's wall (toe 20 m, E 0.5 m): point 5 typed by keys at the
 // toe, X 20 and Y 100 (the foundation, 0 m), and OK clicked. Every
 // opening after shows it at 100.00, and every OK clicked without an edit
