@@ -22,6 +22,7 @@
 #include "framework/ui/Ids.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
+#include "state/Units.h"
 #include "support/TestEnv.h"
 
 #include <QAbstractButton>
@@ -309,6 +310,48 @@ TEST_F(TerrainOnQt, TheKeysGoWithAPointTheTableSorts)
     });
     RunTerrainEditor(2, outline);
     EXPECT_TRUE(shown);
+}
+
+// The checks between the points' numbers compare them as the table shows
+// them (two decimals, feet here). The second layer under Imperial units
+// with MH typed as 105 ft (stored 32.0038... m, which gives back
+// 104.99999999999999 ft), its points at X = 0, 1, 2 ... 10 m. Point 2 at
+// 1 m shows 3.28 ft; 3.28 typed over point 3's X makes two points the
+// table shows at one X: OK moves the later 0.001 ft on (3.28184 ft =
+// 1.000305 m), where it stayed at 0.99974 m, left of point 2. 105 typed
+// over point 11's X, MH as the initial data show it, no longer brings the
+// warning that X exceeds MH.
+TEST_F(TerrainOnQt, ThePointsAreComparedAsTheTableShowsThem)
+{
+    CQzApp& app = theApp();
+    app.m_unitSystem = UNITS_IMPERIAL;
+    app.m_terrainLastLayer = 2;
+    app.m_globalMaxHorzDistMH = 105.0 / kFactorLength;
+    app.m_stratum2Phi = 30.0;
+    for (int i = 0; i < 11; ++i) app.m_stratum2X[i] = i;
+    const WallOutline outline = InitialDataOutline(app, kFactorLength);
+    m_qt.OnDialog("IDD_TERRAIN_SECOND_LAYER", [&](QWidget&, fw::Dialog& d) {
+        ProcessEvents();
+        auto* table = dynamic_cast<fw::qt::GridView*>(m_qt.Backend().ControlWidget(d, CTerrainStratum::kGrid));
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->Model().CellText(1, 2), "3.28");
+        for (const auto& [row, typed] : {std::pair{3, "3.28"}, std::pair{11, "105"}}) {
+            kolv::test::ClickTableCell(*table, row, 1);
+            kolv::test::TypeKeys(typed);
+            kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Tab);
+            ProcessEvents();
+        }
+        kolv::test::KeyboardPress(Qt::Key_O, Qt::AltModifier);
+        ProcessEvents();
+        EXPECT_TRUE(d.HasEnded());
+        if (!d.HasEnded()) d.EndDialog(fw::IDCANCEL);
+    });
+    RunTerrainEditor(2, outline);
+    EXPECT_EQ(m_qt.Shown(), std::vector<std::string>{"IDD_TERRAIN_SECOND_LAYER"});
+    EXPECT_EQ(app.m_stratum2X[1], 1.0);
+    EXPECT_NEAR(app.m_stratum2X[2], 1.000305, 1e-6);
+    EXPECT_EQ(app.m_stratum2X[10], app.m_globalMaxHorzDistMH);
+    for (int i = 1; i < 11; ++i) EXPECT_GT(app.m_stratum2X[i], app.m_stratum2X[i - 1]) << i;
 }
 
 // The README's wall (toe 20 m, E 0.5 m): point 5 typed by keys at the
