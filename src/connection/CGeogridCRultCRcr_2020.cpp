@@ -93,12 +93,29 @@ const fw::EventEntry kEvents[] = {
     On::Command(2156, &D::OnTip),
     On::UserAct(1857, &D::OnCalculator),
     On::Paint(&D::OnPaint),
+    // The focus reaching any control but OK.
+    fw::EventEntry{fw::EventKind::SetFocus, fw::IDCANCEL, std::numeric_limits<int>::max(),
+                   static_cast<fw::EventEntry::Plain>(&D::OnFocusElsewhere)},
 };
 
 bool NotGiven(double n) { return n > kNotGivenAbove; }
-// A quotient the dialog may show or store: 0 where the divisor is not
-// positive (a zero T-lot, RFc or block depth), so no value is infinite.
-double Quotient(double a, double b) { return b > 0.0 ? a / b : 0.0; }
+// Two normal loads this close (display units) are one load: the curve
+// keeps one point there.
+constexpr double kSameLoad = 0.0001;
+bool Given(const double n[6], int k) { return connection::IsGivenRow(k + 1, n[k], kNotGivenAbove); }
+// The last given point after k at the load of point k; -1: none. Point k
+// is then dropped, as the grid drops the first of two points at one load.
+int RepeatedLater(const double n[6], int k)
+{
+    int kept = -1;
+    for (int j = k + 1; j < 5; ++j)
+        if (Given(n, j) && std::fabs(n[j] - n[k]) <= kSameLoad) kept = j;
+    return kept;
+}
+bool Shown(const double n[6], int k) { return Given(n, k) && RepeatedLater(n, k) < 0; }
+// Whether `value` lies below `above` by more than the last bits of a unit
+// factor (x / f x f).
+bool Falls(double value, double above) { return above - value > 1e-9 * std::max(1.0, std::fabs(above)); }
 
 int Px(double v) { return static_cast<int>(v); }
 
@@ -149,7 +166,7 @@ bool CGeogridCRultCRcr_2020::OnInitDialog()
         connection::PointTableLook look{"Normal Load, N-1", "Tult-conn-1", unit, unit, fw::RGB(150, 213, 213),
                                         fw::RGB(206, 255, 255), 9.0, 8.0};
         connection::SetUpPointTable(m_grid, look);
-        c->GetGrid()->SetChangeHandler([this](int, int) { OnGridChange(); });
+        c->GetGrid()->SetChangeHandler([this](int col, int row) { OnGridChange(col, row); });
         c->GetGrid()->SetClickHandler([this](int col, int row) { OnGridClick(col, row); });
     }
     ShowType(0);
@@ -177,7 +194,7 @@ void CGeogridCRultCRcr_2020::ShowTexts()
     SetDlgItemText(2518, "CRu-" + n);
     SetDlgItemText(2709, "CRcr-" + n);
     for (int k = 0; k < 5; ++k) {
-        const bool show = k == 0 || !NotGiven(m_normalLoad[t][k]);
+        const bool show = PointShown(t, k);
         SetDlgItemText(2710 + k, show ? fw::Format("%.2f", m_crU[t][k]) : "");
         SetDlgItemText(2715 + k, show ? fw::Format("%.2f", m_crCr[t][k]) : "");
         SetDlgItemText(2720 + k, show ? fw::Format("%.2f", m_sigma[t][k]) : "");
@@ -188,12 +205,9 @@ void CGeogridCRultCRcr_2020::ShowTexts()
 void CGeogridCRultCRcr_2020::FillGrid(int t, double notGivenAbove)
 {
     connection::FillPointTable(m_grid, m_normalLoad[t], m_tultConn[t], notGivenAbove);
-}
-
-void CGeogridCRultCRcr_2020::BlankDuplicateRows(int t)
-{
+    // A point dropped for its repeated load shows as an empty row.
     for (int k = 0; k < 5; ++k)
-        if (std::fabs(m_normalLoad[t][k] - m_normalLoad[t][k + 1]) <= 0.0001) connection::BlankPointRow(m_grid, k + 1);
+        if (Given(m_normalLoad[t], k) && !PointShown(t, k)) connection::BlankPointRow(m_grid, k + 1);
 }
 
 void CGeogridCRultCRcr_2020::ShowType(int t)
@@ -202,16 +216,73 @@ void CGeogridCRultCRcr_2020::ShowType(int t)
     const std::string n = std::to_string(t + 1);
     connection::SetPointHeader(m_grid, 1, "Normal Load, N-" + n);
     connection::SetPointHeader(m_grid, 2, "Tult-conn-" + n);
+    m_raisedAtCol = 0;
     FillGrid(t, kNotGivenAbove);
-    BlankDuplicateRows(t);
     NoteRaisedOnOpening(t);
     RecomputeRatios();
     Redraw();
 }
 
-bool CGeogridCRultCRcr_2020::PointShown(int t, int k) const
+bool CGeogridCRultCRcr_2020::PointShown(int t, int k) const { return Shown(m_normalLoad[t], k); }
+
+std::array<std::optional<double>, 5> CGeogridCRultCRcr_2020::TultConnKeptOtherwise(int t) const
 {
-    return !NotGiven(m_normalLoad[t][k]) && std::fabs(m_normalLoad[t][k] - m_normalLoad[t][k + 1]) > 0.0001;
+    double n[6], stored[5], kept[5];
+    for (int k = 0; k < 5; ++k) {
+        n[k] = m_openedLoad[t][k] * m_forceFactor;
+        stored[k] = kept[k] = m_openedTult[t][k] * m_forceFactor;
+        if (k > 0) kept[k] = std::max(kept[k], kept[k - 1]); // as the run raises it
+    }
+    n[5] = kMarker;
+    // From the last point back, so a point takes what the one it gives way to keeps.
+    for (int k = 4; k >= 0; --k)
+        if (const int j = Given(n, k) ? RepeatedLater(n, k) : -1; j >= 0) kept[k] = kept[j];
+    std::array<std::optional<double>, 5> out;
+    for (int k = 0; k < 5; ++k)
+        if (Given(n, k) && Falls(stored[k], kept[k])) out[k] = kept[k];
+    return out;
+}
+
+CGeogridCRultCRcr_2020::ShownCurve CGeogridCRultCRcr_2020::ShownPointsOf(int t) const
+{
+    ShownCurve c;
+    for (int k = 0; k < 5; ++k) {
+        if (!PointShown(t, k)) continue;
+        const int m = c.count++;
+        c.n[m] = m_normalLoad[t][k];
+        c.tult[m] = m_tultConn[t][k];
+        c.sigma[m] = m_sigma[t][k];
+        c.cru[m] = m_crU[t][k];
+        c.crcr[m] = m_crCr[t][k];
+    }
+    for (int m = std::max(c.count, 1); m < 5; ++m) {
+        c.n[m] = c.n[m - 1];
+        c.tult[m] = c.tult[m - 1];
+        c.sigma[m] = c.sigma[m - 1];
+        c.cru[m] = c.cru[m - 1];
+        c.crcr[m] = c.crcr[m - 1];
+    }
+    return c;
+}
+
+bool CGeogridCRultCRcr_2020::RefuseRepeatedLoad(int col, int row)
+{
+    // The load typed counts wherever it stands: the sort would take a 0
+    // typed in row 3 to row 1.
+    fw::Grid& g = m_grid.Grid();
+    double typed = 0.0;
+    if (!fw::ParseDouble(g.CellText(col, row), typed) || NotGiven(typed)) return false;
+    double n[6], tc[5];
+    connection::ReadPointTable(m_grid, n, tc);
+    n[5] = kMarker;
+    for (int k = 0; k < 5; ++k) {
+        if (k + 1 == row || !Given(n, k) || std::fabs(n[k] - typed) > kSameLoad) continue;
+        const int type = m_selectedType + 1, first = std::min(k + 1, row), second = std::max(k + 1, row);
+        ShowMessage([=](CPolicing& p) { p.SetError615RepeatedLoad(type, first, second, typed); });
+        g.RefuseCell(col, row);
+        return true;
+    }
+    return false;
 }
 
 void CGeogridCRultCRcr_2020::NoteRaised(int row, double value)
@@ -226,8 +297,14 @@ void CGeogridCRultCRcr_2020::NoteRaisedOnOpening(int t)
 {
     // Only a type as stored: once edited, its cells hold what is used.
     for (int k = 0; k < 5 && !m_edited[t]; ++k)
-        if (PointShown(t, k) && m_tultConn[t][k] > m_openedTult[t][k] * m_forceFactor) {
+        if (PointShown(t, k) && Falls(m_openedTult[t][k] * m_forceFactor, m_tultConn[t][k])) {
             NoteRaised(k + 1, m_tultConn[t][k]);
+            return;
+        }
+    for (int k = 0; k < 5 && !m_edited[t]; ++k)
+        if (const int j = Given(m_normalLoad[t], k) ? RepeatedLater(m_normalLoad[t], k) : -1; j >= 0) {
+            m_raisedNote = fw::Format("Row %d is left out: row %d has its normal load.", k + 1, j + 1);
+            SetDlgItemText(kRaisedNote, m_raisedNote);
             return;
         }
     NoteRaised(0, 0.0);
@@ -237,6 +314,9 @@ void CGeogridCRultCRcr_2020::RaiseFallingTultConn()
 {
     const connection::RaisedRow raised = connection::RaiseFallingRows(m_grid, kNotGivenAbove);
     NoteRaised(raised.row, raised.value);
+    const fw::Grid& g = m_grid.Grid();
+    m_raisedAtCol = raised ? g.CurrentCol() : 0;
+    m_raisedAtRow = raised ? g.CurrentRow() : 0;
 }
 
 void CGeogridCRultCRcr_2020::OnType(int id)
@@ -275,8 +355,10 @@ void CGeogridCRultCRcr_2020::ReadShownType(bool duplicateRule)
     std::copy_n(keptT, 5, m_tultConn[t]);
 }
 
-void CGeogridCRultCRcr_2020::OnGridChange()
+void CGeogridCRultCRcr_2020::OnGridChange(int col, int row)
 {
+    m_raisedAtCol = 0;
+    if (col == 1 && RefuseRepeatedLoad(col, row)) return;
     connection::SortPointRows(m_grid);
     RaiseFallingTultConn();
     m_edited[m_selectedType] = true;
@@ -288,6 +370,7 @@ void CGeogridCRultCRcr_2020::OnGridChange()
 void CGeogridCRultCRcr_2020::OnGridClick(int col, int row)
 {
     if (col != 0) return;
+    m_raisedAtCol = 0;
     if (row >= 2 && row <= 5) {
         const int t = m_selectedType;
         ReadShownType(false);
@@ -315,6 +398,7 @@ void CGeogridCRultCRcr_2020::OnDefault()
         m_tultConn[t][k] = 0.9 * tult;
     }
     m_edited[t] = true;
+    m_raisedAtCol = 0;
     NoteRaised(0, 0.0);
     FillGrid(t, kNotGivenAbove);
     RecomputeRatios();
@@ -329,17 +413,23 @@ double CGeogridCRultCRcr_2020::StoredLoadOf(int t, int k) const
     return connection::StoredPointValue(shown, m_forceFactor, m_openedLoad[t]);
 }
 
-std::vector<std::pair<int, int>> CGeogridCRultCRcr_2020::TultConnAboveTlot() const
+int CGeogridCRultCRcr_2020::LastReachableType() const
 {
     const CQzApp& app = theApp();
     const bool design = app.m_mode == MODE_DESIGN;
     const bool geosynthetic = app.m_reinforcementKind == REINF_GEOGRID || app.m_reinforcementKind == REINF_GEOTEXTILE;
     const int last = geosynthetic ? (design ? app.m_geoLastType : app.m_geoLastTypeAnl)
                                   : (design ? app.m_metalLastType : app.m_metalLastTypeAnl);
+    return std::min(std::clamp(last, 0, 4), m_lastTypeIndex);
+}
+
+std::vector<std::pair<int, int>> CGeogridCRultCRcr_2020::TultConnAboveTlot() const
+{
+    const CQzApp& app = theApp();
     // Only what the user can reach is asked: the types whose buttons are
     // enabled and the points their grids show.
     std::vector<std::pair<int, int>> out;
-    for (int t = 0; t <= std::min(std::clamp(last, 0, 4), m_lastTypeIndex); ++t) {
+    for (int t = 0; t <= LastReachableType(); ++t) {
         const double tlot = engine::ConnectionTlot2020(app, t) * m_forceFactor;
         for (int k = 0; k < 5; ++k)
             if (PointShown(t, k) && m_tultConn[t][k] > tlot) out.emplace_back(t, k);
@@ -347,10 +437,24 @@ std::vector<std::pair<int, int>> CGeogridCRultCRcr_2020::TultConnAboveTlot() con
     return out;
 }
 
-// The first point of each type above Tlot, by the number it stores: the
-// points after it show at least its value.
+// Each Tult-conn the dialog keeps otherwise than stored (raised, or taken
+// from the point kept at a repeated load), held to what it keeps; then the
+// first point of each type above Tlot, by the number it stores: the points
+// after it show at least its value.
 void CGeogridCRultCRcr_2020::ProbeChecks(fw::DataExchange& dx)
 {
+    CQzApp& app = theApp();
+    const std::string unit = Imperial() ? "lb/ft" : "kN/m";
+    for (int t = 0; t <= LastReachableType(); ++t) {
+        const double tlot = engine::ConnectionTlot2020(app, t) * m_forceFactor;
+        const std::array<std::optional<double>, 5> kept = TultConnKeptOtherwise(t);
+        for (int k = 0; k < 5; ++k) {
+            if (!kept[k]) continue;
+            const fw::BoundNumber cell{&app.m_connSigma2020[5 + t][k], m_forceFactor, *kept[k],
+                                       std::max(*kept[k], tlot), unit, *kept[k]};
+            fw::DDV_RefuseNumber(dx, kGrid, cell, {});
+        }
+    }
     int lastType = -1;
     for (const auto& [t, k] : TultConnAboveTlot()) {
         if (t == lastType) continue;
@@ -366,6 +470,15 @@ void CGeogridCRultCRcr_2020::ProbeChecks(fw::DataExchange& dx)
 
 void CGeogridCRultCRcr_2020::OnOK()
 {
+    // Leaving the cell for OK raised a Tult-conn: the dialog stays open to
+    // show it, with the keys where they were; the next OK closes.
+    if (const int col = std::exchange(m_raisedAtCol, 0); col != 0) {
+        fw::Grid& g = m_grid.Grid();
+        if (g.CurrentCol() == col && g.CurrentRow() == m_raisedAtRow) {
+            g.RefuseCell(col, m_raisedAtRow);
+            return;
+        }
+    }
     if (!UpdateData(true)) return;
     double n[5], tc[5];
     if (connection::RefuseUnreadCell(m_grid, connection::ReadPointTable(m_grid, n, tc), "the normal load", "Tult-conn"))
@@ -382,7 +495,15 @@ void CGeogridCRultCRcr_2020::OnOK()
     // The raw points only: under these methods the run derives its curves
     // from them, and the CRult/CRcr tables are the other methods' data.
     for (int t = 0; t < 5; ++t) {
-        if (!m_edited[t]) continue;
+        if (!m_edited[t]) {
+            // Untouched, a type the user reaches keeps the curve it showed.
+            if (t > LastReachableType()) continue;
+            const std::array<std::optional<double>, 5> kept = TultConnKeptOtherwise(t);
+            for (int k = 0; k < 5; ++k)
+                if (kept[k])
+                    app.m_connSigma2020[5 + t][k] = connection::StoredPointValue(*kept[k], m_forceFactor, m_openedTult[t]);
+            continue;
+        }
         for (int k = 0; k < 5; ++k) {
             app.m_connSigma2020[t][k] = StoredLoadOf(t, k);
             app.m_connSigma2020[5 + t][k] =
@@ -429,17 +550,13 @@ void CGeogridCRultCRcr_2020::OnPaint(fw::DC& dc)
 
 void CGeogridCRultCRcr_2020::DrawLower(fw::DC& dc)
 {
-    const int t = m_selectedType;
-    double n[5], tc[5];
-    connection::ReadPointTable(m_grid, n, tc);
-    const double wu = theApp().m_blockDepthWu * m_lengthFactor;
+    // The curve the table beside the grid lists, as the run takes it.
+    const ShownCurve shown = ShownPointsOf(m_selectedType);
     connection::RatioPlotCurve cru, crcr;
     for (int k = 0; k < 5; ++k) {
-        const bool carried = k > 0 && NotGiven(n[k]);
-        if (carried) n[k] = n[k - 1];
-        cru.sigma[k] = crcr.sigma[k] = Quotient(n[k], wu);
-        cru.ratio[k] = carried ? cru.ratio[k - 1] : m_crU[t][k];
-        crcr.ratio[k] = carried ? crcr.ratio[k - 1] : m_crCr[t][k];
+        cru.sigma[k] = crcr.sigma[k] = shown.sigma[k];
+        cru.ratio[k] = shown.cru[k];
+        crcr.ratio[k] = shown.crcr[k];
     }
     cru.color = kTeal;
     cru.label = "CRu";
@@ -462,16 +579,12 @@ void CGeogridCRultCRcr_2020::DrawLower(fw::DC& dc)
 
 void CGeogridCRultCRcr_2020::DrawUpper(fw::DC& dc)
 {
-    const int t = m_selectedType;
+    const ShownCurve shown = ShownPointsOf(m_selectedType);
     const int w = m_clientWidth, h = m_clientHeight;
     float n[5], tc[5];
     for (int k = 0; k < 5; ++k) {
-        n[k] = static_cast<float>(m_normalLoad[t][k]);
-        tc[k] = static_cast<float>(m_tultConn[t][k]);
-        if (k > 0 && n[k] > kNotGivenAbove) {
-            n[k] = n[k - 1];
-            tc[k] = tc[k - 1];
-        }
+        n[k] = static_cast<float>(shown.n[k]);
+        tc[k] = static_cast<float>(shown.tult[k]);
     }
     const double nEnd = connection::PlotAxisEnd(*std::max_element(n, n + 5));
     const double tEnd = connection::PlotAxisEnd(*std::max_element(tc, tc + 5)) + 100.0;

@@ -14,10 +14,20 @@
 //   bit, as does every value of an edited type still shown as it opened.
 // - Tult-conn above T-lot (Error No.613) is refused in the cell that holds
 //   it; a type whose button is disabled or a point not shown is not asked.
+// - A normal load typed that another point already has is refused (Error
+//   No.615) with the keys in it: the curve would keep one of the two. A
+//   file's repeated load shows its earlier point dropped (an empty row),
+//   and the table beside the grid, both drawings, OK and the reading at
+//   Open (ProbeChecks) keep the curve so: the dropped point takes the
+//   Tult-conn of the one kept, and a falling Tult-conn its raised value.
+// - An OK whose leaving of the cell raised a Tult-conn stays open to show
+//   it; the next OK closes.
 
 #include "framework/grid/CSpread_7065.h"
 #include "input/common/InputDialog.h"
 
+#include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,10 +52,21 @@ public:
     void OnTip();
     void OnCalculator();
     void OnPaint(fw::DC& dc);
-    void OnGridChange();
+    void OnGridChange(int col, int row);
     void OnGridClick(int col, int row);
+    // The keys went on to another control than OK: a raise on leaving the
+    // cell has been seen.
+    void OnFocusElsewhere() { m_raisedAtCol = 0; }
 
     void RecomputeRatios();
+    // The shown points of type t in order, the points not shown after them
+    // taking the last shown one: what the table beside the grid lists and
+    // both drawings draw. N and Tult-conn in display units.
+    struct ShownCurve {
+        double n[5] = {}, tult[5] = {}, sigma[5] = {}, cru[5] = {}, crcr[5] = {};
+        int count = 0;
+    };
+    ShownCurve ShownPointsOf(int t) const;
 
     int m_selectedType = 0;
     int m_lastTypeIndex = 0;
@@ -65,7 +86,6 @@ public:
 private:
     void ShowType(int t);
     void FillGrid(int t, double notGivenAbove);
-    void BlankDuplicateRows(int t);
     void ReadShownType(bool duplicateRule);
     // Raises the Tult-conn of the grid's given rows that fall below a row
     // above them, in the cells; the line under the grid names the first.
@@ -74,8 +94,18 @@ private:
     // point shown whose stored Tult-conn was raised.
     void NoteRaisedOnOpening(int t);
     void NoteRaised(int row, double value);
-    // Whether the grid shows point k of type t when the type is shown.
+    // Whether the grid shows point k of type t when the type is shown: a
+    // given point whose normal load no later given point repeats.
     bool PointShown(int t, int k) const;
+    // Each stored Tult-conn of type t that the dialog keeps otherwise, by
+    // point, with what it keeps (display units): raised where it falls, and
+    // a point dropped for its repeated load taking that of the point kept.
+    std::array<std::optional<double>, 5> TultConnKeptOtherwise(int t) const;
+    // Error No.615 for a normal load typed in (col, row) that another row
+    // holds; true when refused.
+    bool RefuseRepeatedLoad(int col, int row);
+    // The last type whose button is enabled and whose points are in use.
+    int LastReachableType() const;
     // The points (type, point) the user can reach whose Tult-conn exceeds
     // the type's Tlot (Error 613), in order.
     std::vector<std::pair<int, int>> TultConnAboveTlot() const;
@@ -88,4 +118,7 @@ private:
 
     CSpread_7065 m_grid;
     int m_clientWidth = 0, m_clientHeight = 0;
+    // The cell the keys were on when leaving a cell last raised a
+    // Tult-conn (column 0: none): an OK that comes with it stays open.
+    int m_raisedAtCol = 0, m_raisedAtRow = 0;
 };

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 constexpr double kNotGivenAbove = engine::kConnectionPointNotGivenAbove;
@@ -45,6 +46,15 @@ bool CConnectionStrengthDialog::OnInitDialog()
             table->sigma[5] = connection::kPointNotGiven;
         }
     }
+    // A stored curve that falls shows raised in the types the user reaches,
+    // and OK keeps it as shown.
+    for (int t = 0; t <= LastTypeShown() && m_kind.nonDecreasing; ++t)
+        for (int which = 0; which < 2; ++which) {
+            Table& table = which == 0 ? m_points[t].first : m_points[t].second;
+            m_raisedOnOpening[t][which] = connection::RaiseFallingPoints(table.sigma, table.ratio, kNotGivenAbove);
+            if (m_raisedOnOpening[t][which]) m_edited[t][which] = true;
+        }
+    m_raisedAtLeave = {};
     for (int k = 0; k < 5; ++k) {
         m_typeCaption[k] = std::to_string(k + 1) + ". " + app.m_reinfProductName[k];
         SetDlgItemText(kFirstType + k, m_typeCaption[k]);
@@ -93,11 +103,14 @@ void CConnectionStrengthDialog::FillGrid(int which, const Table& table)
     connection::FillPointTable(m_grid[which], table.sigma, table.ratio, kNotGivenAbove);
 }
 
+int CConnectionStrengthDialog::LastTypeShown() const { return std::clamp(m_lastType, 0, 4); }
+
 void CConnectionStrengthDialog::ShowType(int t)
 {
     m_curType = t;
-    m_raisedNote.clear();
-    SetDlgItemText(kRaisedNote, m_raisedNote);
+    m_raisedAtLeave = {};
+    const int which = m_raisedOnOpening[t][0] ? 0 : 1;
+    NoteRaised(which, m_raisedOnOpening[t][which]);
     SetHeaders();
     FillGrid(0, m_points[t].first);
     FillGrid(1, m_points[t].second);
@@ -131,10 +144,16 @@ void CConnectionStrengthDialog::OnType(int id)
     ShowType(t);
 }
 
-void CConnectionStrengthDialog::RaiseFallingRatios(int which)
+bool CConnectionStrengthDialog::RaiseFallingRatios(int which)
 {
-    if (!m_kind.nonDecreasing) return;
+    if (!m_kind.nonDecreasing) return false;
     const connection::RaisedRow raised = connection::RaiseFallingRows(m_grid[which], kNotGivenAbove);
+    NoteRaised(which, raised);
+    return static_cast<bool>(raised);
+}
+
+void CConnectionStrengthDialog::NoteRaised(int which, const connection::RaisedRow& raised)
+{
     if (raised)
         m_raisedNote = fw::Format("%s of row %d is taken as %.2f: it may not fall as Sigma grows.",
                                   which == 0 ? m_kind.firstName : m_kind.secondName, raised.row, raised.value);
@@ -145,6 +164,7 @@ void CConnectionStrengthDialog::RaiseFallingRatios(int which)
 
 void CConnectionStrengthDialog::OnDefault()
 {
+    m_raisedAtLeave = {};
     Edited(0);
     Edited(1);
     DefaultPoints(m_points[m_curType]);
@@ -156,6 +176,7 @@ void CConnectionStrengthDialog::OnDefault()
 void CConnectionStrengthDialog::OnConvertRawData()
 {
     double s1[6], r1[5], s2[6], r2[5];
+    m_raisedAtLeave = {};
     if (Convert(s1, r1, s2, r2) == fw::IDOK) {
         connection::FillPointTable(m_grid[0], s1, r1, kNotGivenAbove);
         connection::FillPointTable(m_grid[1], s2, r2, kNotGivenAbove);
@@ -182,6 +203,7 @@ void CConnectionStrengthDialog::OnCalculator()
 void CConnectionStrengthDialog::OnGridClick(int which, int col, int row)
 {
     if (col != 0) return;
+    m_raisedAtLeave = {};
     if (row >= 2 && row <= 5) {
         Table read;
         const char* names[2] = {m_kind.firstName, m_kind.secondName};
@@ -203,7 +225,11 @@ void CConnectionStrengthDialog::OnGridChange(int which)
 {
     Edited(which);
     connection::SortPointRows(m_grid[which]);
-    RaiseFallingRatios(which);
+    m_raisedAtLeave = {};
+    if (RaiseFallingRatios(which)) {
+        const fw::Grid& g = m_grid[which].Grid();
+        m_raisedAtLeave = {which, g.CurrentCol(), g.CurrentRow()};
+    }
     InvalidateRect(GraphRegion(), true);
 }
 
@@ -266,10 +292,26 @@ std::function<void()> CConnectionStrengthDialog::TellRatiosOver(const RatiosOver
     };
 }
 
-// Each table with a ratio above 1.00, named by its first such point.
+// Each ratio of a falling curve, held to the one the dialog shows raised;
+// then each table with a ratio above 1.00, named by its first such point.
 void CConnectionStrengthDialog::ProbeChecks(fw::DataExchange& dx)
 {
     const StoredCurves curves = CurvesOf();
+    for (int t = 0; t <= LastTypeShown() && m_kind.nonDecreasing; ++t)
+        for (int which = 0; which < 2; ++which) {
+            double(*sigmas)[5] = which == 0 ? curves.firstSigma : curves.secondSigma;
+            double(*ratios)[5] = which == 0 ? curves.first : curves.second;
+            double sigma[5], raised[5];
+            for (int k = 0; k < 5; ++k) sigma[k] = sigmas[t][k] * m_stressFactor;
+            std::copy_n(ratios[t], 5, raised);
+            connection::RaiseFallingPoints(sigma, raised, kNotGivenAbove);
+            for (int k = 0; k < 5; ++k) {
+                if (raised[k] == ratios[t][k]) continue;
+                // The dialog takes from the ratio before it up to 1.00.
+                const fw::BoundNumber cell{&ratios[t][k], 1.0, raised[k], std::max(raised[k], 1.0), "", raised[k]};
+                fw::DDV_RefuseNumber(dx, which == 0 ? kFirstGrid : kSecondGrid, cell, {});
+            }
+        }
     for (const RatiosOver& over : RatiosOverOne()) {
         double(*ratios)[5] = over.which == 0 ? curves.first : curves.second;
         const fw::BoundNumber cell{&ratios[over.type][over.first], 1.0, std::numeric_limits<double>::lowest(),
@@ -280,6 +322,15 @@ void CConnectionStrengthDialog::ProbeChecks(fw::DataExchange& dx)
 
 void CConnectionStrengthDialog::OnOK()
 {
+    // Leaving the cell for OK raised a ratio: the dialog stays open to show
+    // it, with the keys where they were; the next OK closes.
+    if (const RaisedAtLeave at = std::exchange(m_raisedAtLeave, {}); at.which >= 0) {
+        const fw::Grid& g = m_grid[at.which].Grid();
+        if (g.CurrentCol() == at.col && g.CurrentRow() == at.row) {
+            m_grid[at.which].Grid().RefuseCell(at.col, at.row);
+            return;
+        }
+    }
     if (!UpdateData(true) || !ReadShown()) return;
     if (GetFocusId() != fw::IDOK) return;
     if (const std::vector<RatiosOver> over = RatiosOverOne(); !over.empty()) {

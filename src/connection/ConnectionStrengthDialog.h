@@ -13,7 +13,11 @@
 //
 // - Where the ratios may not fall as Sigma grows (CRult/CRcr), a smaller
 //   ratio is raised to the one above it as soon as its cell is left, and
-//   a note line says so: what OK stores is what the grid shows.
+//   a note line says so: what OK stores is what the grid shows. A stored
+//   curve that falls shows raised, with the note, from the opening on, and
+//   OK stores it so, untouched or not; the reading at Open holds it so too
+//   (ProbeChecks). An OK whose leaving of the cell raised a ratio stays
+//   open to show it; the next OK closes.
 // - OK refuses a ratio above 1.00 of a point shown in the types in use: the
 //   warning, then that type shown with the keys in the cell.
 // - OK writes all five types; a type never edited gives back its stored
@@ -21,6 +25,7 @@
 //   still shown as it opened.
 
 #include "connection/CurvePlot.h"
+#include "connection/PointTable.h"
 #include "framework/grid/CSpread_7065.h"
 #include "input/common/InputDialog.h"
 
@@ -73,6 +78,9 @@ public:
     void OnPaint(fw::DC& dc);
     void OnGridClick(int which, int col, int row);
     void OnGridChange(int which);
+    // The keys went on to another control than OK: a raise on leaving the
+    // cell has been seen.
+    void OnFocusElsewhere() { m_raisedAtLeave = {}; }
 
     // The region of the graph, which the handlers repaint.
     fw::Rect GraphRegion() const;
@@ -129,10 +137,17 @@ private:
     // again after the dialog has closed).
     std::function<void()> TellRatiosOver(const RatiosOver& over, fw::Window* parent) const;
     bool ReadShown();
-    void Edited(int which) { m_edited[m_curType][which] = true; }
+    void Edited(int which)
+    {
+        m_edited[m_curType][which] = true;
+        m_raisedOnOpening[m_curType][which] = {};
+    }
     // Raises the falling ratios of a grid, as shown; the note line names the
-    // first one (or goes when there is none).
-    void RaiseFallingRatios(int which);
+    // first one (or goes when there is none). True when one was raised.
+    bool RaiseFallingRatios(int which);
+    void NoteRaised(int which, const connection::RaisedRow& raised);
+    // The types the user reaches (their buttons enabled).
+    int LastTypeShown() const;
     // The SI table to store for an edited type's table.
     Table StoredTable(const Table& shown, const Table& opened) const;
     void ShowType(int t);
@@ -143,5 +158,12 @@ private:
     CSpread_7065 m_grid[2];
     TypeData m_opened[5]; // SI, as stored when the dialog opened
     bool m_edited[5][2] = {}; // [type][table]
+    // The first ratio of each table raised as the dialog opened.
+    connection::RaisedRow m_raisedOnOpening[5][2];
+    // The cell the keys were on when leaving a cell last raised a ratio:
+    // an OK that comes with that leaving stays open to show it.
+    struct RaisedAtLeave {
+        int which = -1, col = 0, row = 0;
+    } m_raisedAtLeave;
     int m_clientWidth = 0, m_clientHeight = 0;
 };

@@ -3,6 +3,9 @@
 
 #include "connection/ConnectionStrengthDialog.h"
 #include "framework/ui/Events.h"
+#include "framework/ui/Ids.h"
+
+#include <limits>
 
 namespace connection {
 
@@ -18,6 +21,9 @@ inline const fw::EventEntry kConnectionStrengthEvents[] = {
     fw::On<CConnectionStrengthDialog>::Command(CConnectionStrengthDialog::kCalculator,
                                                &CConnectionStrengthDialog::OnCalculator),
     fw::On<CConnectionStrengthDialog>::Paint(&CConnectionStrengthDialog::OnPaint),
+    // The focus reaching any control but OK (see OnFocusElsewhere).
+    fw::EventEntry{fw::EventKind::SetFocus, fw::IDCANCEL, std::numeric_limits<int>::max(),
+                   static_cast<fw::EventEntry::Plain>(&CConnectionStrengthDialog::OnFocusElsewhere)},
 };
 
 } // namespace connection

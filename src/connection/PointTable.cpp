@@ -8,6 +8,7 @@
 #include "framework/ui/MessageBox.h"
 
 #include <optional>
+#include <utility>
 
 namespace connection {
 
@@ -90,7 +91,7 @@ void WriteCell(CSpread_7065& sheet, int col, int row, std::string_view text)
 void FillPointTable(CSpread_7065& sheet, const double first[5], const double second[5], double notGivenAbove)
 {
     for (int r = 1; r <= kTablePoints; ++r) {
-        if (IsNotGiven(first[r - 1], notGivenAbove)) {
+        if (!IsGivenRow(r, first[r - 1], notGivenAbove)) {
             BlankPointRow(sheet, r);
             continue;
         }
@@ -151,8 +152,7 @@ RaisedRow RaiseFallingRows(CSpread_7065& sheet, double notGivenAbove)
     double highest = 0.0;
     for (int r = 1; r <= kTablePoints; ++r) {
         double x = 0.0, y = 0.0;
-        if (!ReadPointCell(sheet, 1, r, x)) continue;
-        if ((r > 1 && x <= kBlankFirstColumnAtMost) || IsNotGiven(x, notGivenAbove)) continue;
+        if (!ReadPointCell(sheet, 1, r, x) || !IsGivenRow(r, x, notGivenAbove)) continue;
         if (!ReadPointCell(sheet, 2, r, y)) continue;
         if (any && y < highest) {
             const std::string text = fw::Format("%.2f", highest);
@@ -165,6 +165,24 @@ RaisedRow RaiseFallingRows(CSpread_7065& sheet, double notGivenAbove)
         any = true;
     }
     return first;
+}
+
+RaisedRow RaiseFallingPoints(const double first[5], double second[5], double notGivenAbove)
+{
+    RaisedRow raised;
+    bool any = false;
+    double highest = 0.0;
+    for (int k = 0; k < kTablePoints; ++k) {
+        if (!IsGivenRow(k + 1, first[k], notGivenAbove)) continue;
+        if (any && second[k] < highest) {
+            second[k] = highest;
+            if (!raised) raised = {k + 1, highest};
+            continue;
+        }
+        highest = second[k];
+        any = true;
+    }
+    return raised;
 }
 
 std::string UnreadCellText(const UnreadCell& cell, std::string_view firstName, std::string_view secondName)
@@ -184,9 +202,25 @@ bool RefuseUnreadCell(CSpread_7065& sheet, const UnreadCell& cell, std::string_v
 
 void SortPointRows(CSpread_7065& sheet)
 {
+    // The keys' row is known by its texts and by how many rows above it
+    // read the same: the sort keeps rows that tie in their order.
+    fw::Grid& g = sheet.Grid();
+    const int col = g.CurrentCol(), row = g.CurrentRow();
+    const bool follow = col >= 1 && row >= 1 && row <= kTablePoints;
+    const auto texts = [&g](int r) { return std::make_pair(g.CellText(1, r), g.CellText(2, r)); };
+    int same = 0;
+    if (follow)
+        for (int r = 1; r < row; ++r) same += texts(r) == texts(row) ? 1 : 0;
+    const auto keys = follow ? texts(row) : std::pair<std::string, std::string>();
     sheet.SetProp221(1, 1);
     sheet.SetProp222(1, 1);
     sheet.Method484(1, 1, 2, kTablePoints, 0, 0, 0);
+    if (!follow) return;
+    for (int r = 1; r <= kTablePoints; ++r)
+        if (texts(r) == keys && same-- == 0) {
+            g.SetCurrentCell(col, r);
+            return;
+        }
 }
 
 void RemovePoint(double first[5], double second[5], int point)

@@ -12,7 +12,10 @@
 //   0.00001 or less becomes the marker. A cell holding text that is no
 //   number is reported by its row, so that OK can refuse it.
 // - The grid keeps its rows sorted by the first column while the user edits;
-//   blank rows sort after the filled ones.
+//   blank rows sort after the filled ones, and the keys go with the point
+//   they are on.
+// - A row shows what it reads back: a row that would read as a point not
+//   given shows empty.
 
 #include "engine/ConnectionTestPoints2020.h"
 #include "framework/gfx/Geometry.h"
@@ -57,8 +60,12 @@ void SetPointHeader(CSpread_7065& sheet, int col, std::string_view text);
 // Makes the five rows editable or read-only.
 void LockPointRows(CSpread_7065& sheet, bool readOnly);
 
-// Writes the five rows ("%.2f", centred); rows whose first column is above
-// `notGivenAbove` are left empty.
+// Whether row `row` (1 to 5) holds a given point with this first column:
+// a number not above `notGivenAbove`, and in rows 2 to 5 not blank.
+inline bool IsGivenRow(int row, double first, double notGivenAbove);
+
+// Writes the five rows ("%.2f", centred); rows that hold no given point
+// (IsGivenRow) are left empty.
 void FillPointTable(CSpread_7065& sheet, const double first[5], const double second[5], double notGivenAbove);
 // Empties both cells of one row (1 to 5).
 void BlankPointRow(CSpread_7065& sheet, int row);
@@ -91,8 +98,13 @@ struct RaisedRow {
 // the raised value into its cell. A cell that holds no number is left as
 // it is, for OK to refuse.
 RaisedRow RaiseFallingRows(CSpread_7065& sheet, double notGivenAbove);
+// The same rule over a table's arrays (display units): the second value of
+// every given point (IsGivenRow) that falls below a given point before it
+// takes the highest value before it.
+RaisedRow RaiseFallingPoints(const double first[5], double second[5], double notGivenAbove);
 
-// Sorts the five rows by the first column, ascending.
+// Sorts the five rows by the first column, ascending. The cell the keys are
+// on moves with its row, so they stay with the point they were on.
 void SortPointRows(CSpread_7065& sheet);
 
 // Removes point `point` (2 to 5): the points below move up by one, the last
@@ -109,6 +121,10 @@ void MakeNonDecreasing(double values[5]);
 double StoredPointValue(double shown, double factor, const double opened[5]);
 // Whether a first column counts as a point not given under a bound.
 inline bool IsNotGiven(double first, double notGivenAbove) { return first > notGivenAbove; }
+inline bool IsGivenRow(int row, double first, double notGivenAbove)
+{
+    return !IsNotGiven(first, notGivenAbove) && (row == 1 || first > kBlankFirstColumnAtMost);
+}
 
 // The value of a stored test curve at stress s (kPa): the value of point 1
 // below it, linear between given points, the last given value beyond.

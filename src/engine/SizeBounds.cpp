@@ -1,5 +1,6 @@
 #include "engine/SizeBounds.h"
 
+#include "framework/core/Format.h"
 #include "messages/CPolicing.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
@@ -215,6 +216,11 @@ std::span<const Bound<Water>> WaterBounds() { return kWater; }
 double LengthAsShown(const CQzApp& app, double metres)
 {
     return AsShown(metres * UnitFactorsFor(app.m_unitSystem).length);
+}
+
+double LayerLengthAsShown(const CQzApp& app, double metres)
+{
+    return fw::ShownNumber(metres * UnitFactorsFor(app.m_unitSystem).length, kLayerTableDecimals);
 }
 
 SimpleWall SimpleWallOf(const CQzApp& app)

@@ -41,6 +41,13 @@ double TrapezoidalBetaMax(double seismicA, double phiRetained, bool seismicNotAp
 // more than zero: the layer does not exist (Errors 162 and 163). A value
 // that is not a number has messages of its own (160, 169).
 inline bool LayerValueMissing(double value) { return value < 0.0001; }
+// The layout tables show their lengths (heights, lengths, horizontal
+// spacings) with two decimals, and their checks compare lengths as shown:
+// two layers that show one height are at one height, whatever digits lie
+// under the two decimals (a value kept from the file, or typed with more).
+inline constexpr int kLayerTableDecimals = 2;
+// A stored length (m) as the layout tables show it, in the project's units.
+double LayerLengthAsShown(const CQzApp& app, double metres);
 
 // One size a dialog refuses, tested on the values of that dialog; the
 // message may name a value (a limit, the side of a range).

@@ -2,6 +2,7 @@
 
 #include "engine/AbutmentEccentricity.h"
 #include "engine/SizeBounds.h"
+#include "engine/StripLoadForms.h"
 #include "engine/SuperimposedHeight.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
@@ -71,13 +72,53 @@ double AbutmentEfAsStored(const CQzApp& app)
 
 } // namespace
 
+double AbutmentEfInUse(const CQzApp& app)
+{
+    return app.m_designMethod == METHOD_FHWA_NHI_10_024 ? app.m_abutEf : AbutmentEfAsStored(app);
+}
+
+double AbutmentEfOfMethod(const CQzApp& app)
+{
+    if (app.m_designMethod == METHOD_FHWA_NHI_10_024) return app.m_abutEf;
+    return IsLrfdMethod(app.m_designMethod) ? app.m_abutEfLrfd : app.m_abutEfAsd;
+}
+
 void DeriveAbutmentEccentricity(CQzApp& app)
 {
     if (app.m_geometryKind != GEOMETRY_COMPLEX || app.m_structureKind != STRUCTURE_BRIDGE_ABUTMENT) return;
     if (app.m_designMethod == METHOD_FHWA_NHI_10_024) return;
-    const double ef = AbutmentEfAsStored(app);
-    (IsLrfdMethod(app.m_designMethod) ? app.m_abutEfLrfd : app.m_abutEfAsd) = ef;
+    (IsLrfdMethod(app.m_designMethod) ? app.m_abutEfLrfd : app.m_abutEfAsd) = AbutmentEfInUse(app);
 }
+
+namespace {
+
+// The strip loads' form not entered, derived from the one entered, for a
+// wall that carries them. The run computes with Pv: a load derived from
+// a pressure is named, strip by strip; a pressure derived from a load only
+// shows (greyed in the dialog), so it follows without a word.
+void DeriveStripLoads(CQzApp& app, std::vector<ValueBroughtBack>& changed)
+{
+    if (!StripLoadsAct(app)) return;
+    const StripLoadForms was = StripLoadFormsOf(app);
+    StripLoadForms v = was;
+    if (!DeriveStripLoadForms(v)) return;
+    const UnitFactors f = UnitFactorsFor(app.m_unitSystem);
+    const auto derive = [&](double& stored, double shownWas, double shownNow, double factor, const char* name) {
+        if (shownNow == shownWas) return;
+        if (name) changed.push_back({name, stored, shownNow / factor, ValueKind::ForcePerLength});
+        stored = shownNow / factor;
+    };
+    const char* const dead[3] = {"m_stripPvDead[0]", "m_stripPvDead[1]", "m_stripPvDead[2]"};
+    const char* const live[3] = {"m_stripPvLive[0]", "m_stripPvLive[1]", "m_stripPvLive[2]"};
+    for (int k = 0; k < 3; ++k) {
+        derive(app.m_stripPvDead[k], was.pvDead[k], v.pvDead[k], f.forcePerLength, dead[k]);
+        derive(app.m_stripPvLive[k], was.pvLive[k], v.pvLive[k], f.forcePerLength, live[k]);
+        derive(app.m_stripQvDead[k], was.qvDead[k], v.qvDead[k], f.pressure, nullptr);
+        derive(app.m_stripQvLive[k], was.qvLive[k], v.qvLive[k], f.pressure, nullptr);
+    }
+}
+
+} // namespace
 
 std::vector<ValueBroughtBack> BringBackValuesBeyondReach(CQzApp& app)
 {
@@ -113,6 +154,7 @@ std::vector<ValueBroughtBack> BringBackValuesBeyondReach(CQzApp& app)
         }
         DeriveAbutmentEccentricity(app);
     }
+    DeriveStripLoads(app, changed);
     // The straps' dialog shows the depths of types #2 to #5 greyed: they
     // follow type #1, which the printed report shows for every type.
     const bool geosynthetic = app.m_reinforcementKind == REINF_GEOGRID || app.m_reinforcementKind == REINF_GEOTEXTILE;

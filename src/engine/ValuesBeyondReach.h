@@ -2,9 +2,10 @@
 // The values the run, the pictures and the prints use that no dialog lets
 // the user change: the batter, backslope and backslope rise a structure's
 // dialog shows greyed, the bottom of the trapezoidal wall's last cluster,
-// the lengths and the eccentricity the dialogs derive (the abutment's
-// d = bf + cf, the distance of its vertical loads, its footing's ef, the
-// superimposed walls' total height), the depths of the straps' F* profile
+// the lengths, loads and the eccentricity the dialogs derive (the
+// abutment's d = bf + cf, the distance of its vertical loads, its
+// footing's ef, the superimposed walls' total height, the strip loads'
+// form not entered), the depths of the straps' F* profile
 // of types #2 to #5, which follow type #1, and the unit weight of water,
 // which no dialog shows. A project file written by hand or by an older
 // version may hold any number there; no dialog could then put it right,
@@ -19,7 +20,7 @@ class CQzApp;
 namespace sizes {
 
 // How a value is shown: the unit of the project follows from it.
-enum class ValueKind { Angle, Length, UnitWeight };
+enum class ValueKind { Angle, Length, UnitWeight, ForcePerLength };
 
 struct ValueBroughtBack {
     const char* field = "";      // the project file's name of the field
@@ -27,22 +28,34 @@ struct ValueBroughtBack {
     ValueKind kind = ValueKind::Angle;
 };
 
+// The footing's eccentricity ef of the abutment as the run takes it, m:
+// the user's own under FHWA-NHI-10-024; under every other method as the
+// abutment dialog derives, shows (greyed) and stores it, from the footing,
+// the loads, the soil above the footing and the dialog's switches and
+// surcharges, which other dialogs change too. What every print of ef
+// prints.
+double AbutmentEfInUse(const CQzApp& app);
+
 // The footing's eccentricity ef that the wall model spreads the seat load
-// with, in the field the design method reads: derived as the abutment
-// dialog derives, shows (greyed) and stores it, from the footing, the loads,
-// the soil above the footing and the dialog's switches and surcharges,
-// which other dialogs change too. So it is derived again, without a word,
-// before any use; the user's own ef of FHWA-NHI-10-024 stays.
+// with, m: the field the design method reads (m_abutEf, m_abutEfLrfd or
+// m_abutEfAsd).
+double AbutmentEfOfMethod(const CQzApp& app);
+
+// Stores AbutmentEfInUse into the field the design method reads, without
+// a word, before any use; the user's own ef of FHWA-NHI-10-024 stays.
 void DeriveAbutmentEccentricity(CQzApp& app);
 
 // For the structure the project holds (none for a simple wall): a greyed
 // angle, rise or bottom that is not the 0 every dialog's Default gives it
 // goes to 0; a derived value to what the dialogs derive (for a footing its
 // dialog takes; the run refuses any other), ef without a word
-// (DeriveAbutmentEccentricity); with the straps' experimental F* profile,
-// the depths Z1 and Z2 of types #2 to #5, which follow type #1 in their
-// dialog, to type #1's; and, for every project, the unit weight of water
-// to 9.81 kN/m³.
+// (DeriveAbutmentEccentricity); the strip loads' form not entered to what
+// follows from the one entered, for a wall that carries them
+// (StripLoadForms.h; a pressure, which only shows, without a word); with
+// the straps' experimental F* profile, the depths
+// Z1 and Z2 of types #2 to #5, which follow type #1 in their dialog, to
+// type #1's; and, for every project, the unit weight of water to
+// 9.81 kN/m³.
 // Returns what changed, in the order of the dialogs' fields.
 std::vector<ValueBroughtBack> BringBackValuesBeyondReach(CQzApp& app);
 

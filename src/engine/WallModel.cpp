@@ -7,6 +7,7 @@
 #include "engine/DesignStateFunctions.h"
 #include "engine/EngineKinds.h"
 #include "engine/EngineMath.h"
+#include "engine/ValuesBeyondReach.h"
 
 #include <algorithm>
 #include <cmath>
@@ -238,10 +239,7 @@ void CStartEngine::PrepareWallModel()
             if (app.m_abutPvDead >= 0.01 || app.m_abutPvLive > 0.01) m_modelHasStripLoad = 1;
             if (app.m_abutPh >= 0.01) m_modelHasHorizontalLoad = 1;
         }
-        double ef = app.m_abutEfAsd;
-        if (method == METHOD_FHWA_NHI_10_024) ef = app.m_abutEf;
-        else if (IsLrfdMethod(method)) ef = app.m_abutEfLrfd;
-        m_footingEccentricity = std::max(ef, 0.0);
+        m_footingEccentricity = std::max(sizes::AbutmentEfOfMethod(app), 0.0);
 
         const double psw = method == METHOD_FHWA_NHI_10_024 ? app.m_abutPvSw : 0.0;
         const double seatDepth = -(app.m_abutFh + app.m_abutT); // above the top of the wall

@@ -279,6 +279,9 @@ public:
     void SetError613TultConn(int type, int tableLine);
     void SetError613NcmaMetal();
     void SetError614();
+    // Two points of one type's 2017-2020 connection data at the same normal
+    // load (display units), in lines `firstLine` and `secondLine`.
+    void SetError615RepeatedLoad(int type, int firstLine, int secondLine, double normalLoad);
     void SetError661(double minimumD);
     void SetError669();
     void SetError671();

@@ -235,6 +235,14 @@ void CPolicing::SetError614()
         "Error No.614");
 }
 
+void CPolicing::SetError615RepeatedLoad(int type, int firstLine, int secondLine, double normalLoad)
+{
+    Put("Two points of reinforcement type #" + Int(type) + " have the same normal load, N = " + Fixed2(normalLoad) +
+            (Imperial() ? " [lb/ft]" : " [kN/m]") + " (in lines " + Int(firstLine) + " and " + Int(secondLine) +
+            "):\nthe curve would keep only one of them.\n\nPlease correct.",
+        "Error No.615");
+}
+
 void CPolicing::SetError661(double minimumD)
 {
     Put("Minimum value of D should be greater than the specified.\nTry D = " + Fixed1(minimumD) +

@@ -50,7 +50,7 @@ public:
     // value out of its dialog's range, that range ("0 to 55"). The unit
     // after the numbers is the project's for an angle, a length or a unit
     // weight, else the one given (" kPa"; empty for a ratio).
-    enum class Unit { Given, Angle, Length, UnitWeight };
+    enum class Unit { Given, Angle, Length, UnitWeight, ForcePerLength };
     struct ValueSetBack {
         std::string what;
         double was = 0.0, now = 0.0;

@@ -61,6 +61,7 @@ void CPolicingLarge::SetNote2008(std::span<const ValueSetBack> values, std::span
         case Unit::Angle: unit = caret ? " deg." : "°"; break;
         case Unit::Length: unit = imperial ? " ft." : " m."; break;
         case Unit::UnitWeight: unit = std::string(imperial ? " lb/ft" : " kN/m") + (caret ? "^3" : "³"); break;
+        case Unit::ForcePerLength: unit = imperial ? " lb/ft" : " kN/m"; break;
         }
         lines += "\n    " + v.what + ":  " + fw::Format("%.3f", v.was) + unit + "  -->  " + fw::Format("%.3f", v.now) +
                  unit;

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace kolv::test {
@@ -106,10 +107,11 @@ TEST_F(ConnectionData2020Run, UntouchedOkKeepsTheConnectionRatiosOfARun)
 // the CRult and CRcr curves typed in "Available Connection Strength" give
 // layer 1 (at 0.3 m) a connection Fs of 1.582 (CRu 0.90 and CRcr 0.60 at
 // its stress, both past the curves' last points). The same chain under
-// AASHTO 2017-2020, confirmed untouched, once rewrote those tables from its
-// own test points (Fs 0.749 back under AASHTO 2002, with CRcr Sigma 10, 40,
-// 90 against ratios nobody typed); the curves and every connection result
-// of AASHTO 2002 come back as they were.
+// AASHTO 2017-2020 and the stiffness method, its test points edited there
+// (N 10 and 60 kN/m with Tult-conn 40 and 45), once rewrote those tables
+// from its own points (Fs 0.749 back under AASHTO 2002, with CRcr Sigma 10,
+// 40, 90 against ratios nobody typed); its OK stores its points and the
+// curves and every connection result of AASHTO 2002 come back as they were.
 TEST_F(ConnectionData2020Run, AnotherMethodsOkKeepsTheCurvesOfThisMethod)
 {
     LoadSample("seismic_aashto_2017.ZIRk");
@@ -146,7 +148,17 @@ TEST_F(ConnectionData2020Run, AnotherMethodsOkKeepsTheCurvesOfThisMethod)
     for (int method : {CStart::kMethodAashto2017, CStart::kMethodStiffness}) {
         SCOPED_TRACE(method);
         ChooseInManager(app.m_mode, method, 0);
-        FaciaChain("IDD_GEOGRID_R_FACT_NEW_2020", "IDD_GEOGRID_CRultCRcr_2020", [](Driver& d) { d.Click(fw::IDOK); });
+        FaciaChain("IDD_GEOGRID_R_FACT_NEW_2020", "IDD_GEOGRID_CRultCRcr_2020", [](Driver& d) {
+            for (const auto& [row, n, t] : {std::tuple{1, "10", "40"}, std::tuple{2, "60", "45"}}) {
+                d.TypeCell(CGeogridCRultCRcr_2020::kGrid, 1, row, n);
+                d.TypeCell(CGeogridCRultCRcr_2020::kGrid, 2, row, t);
+                d.PressTab();
+            }
+            d.Click(fw::IDOK);
+        });
+        EXPECT_EQ(app.m_connSigma2020[0][1], 60.0);
+        EXPECT_EQ(app.m_connSigma2020[5][1], 45.0);
+        app.m_connSigma2020[0][1] = app.m_connSigma2020[5][1] = 50.0;
     }
     ChooseInManager(app.m_mode, CStart::kMethodAashto2002, 0);
     EXPECT_TRUE(std::equal(&tables[0][0][0], &tables[0][0][0] + 25, &app.m_connCRultSigma[0][0]));
@@ -253,7 +265,7 @@ TEST_F(ConnectionData2020Run, TheCurveShownAtOkIsTheCurveTheRunUses)
     }
     S().OnDialog("IDD_GEOGRID_CRultCRcr_2020", [](Driver& d) {
         d.TypeCell(CGeogridCRultCRcr_2020::kGrid, 2, 2, "30");
-        d.LeaveCell(CGeogridCRultCRcr_2020::kGrid);
+        d.PressTab();
         EXPECT_EQ(d.Control(CGeogridCRultCRcr_2020::kGrid)->GetGrid()->CellText(2, 2), "33.00");
         EXPECT_EQ(d.Text(2711), "0.30");
         EXPECT_NE(d.Text(CGeogridCRultCRcr_2020::kRaisedNote).find("row 2"), std::string::npos);

@@ -4,6 +4,8 @@
 #include "connection/CGeogridCRultCRcr_2020.h"
 #include "connection/PointTable.h"
 
+#include "engine/ConnectionTestPoints2020.h"
+
 #include "framework/gfx/RecordingDC.h"
 #include "framework/grid/Grid.h"
 #include "framework/headless/Driver.h"
@@ -48,8 +50,8 @@ CQzApp& DesignCase()
 }
 
 // The design state's defaults per type: N 0, 50, 0, 0, 0 and Tult-conn
-// 0, 50, 0, 0, 0. Tult-conn is raised to 50 from point 2 on; rows 3 and 4
-// are hidden because their normal load equals the next one's.
+// 0, 50, 0, 0, 0. A load of 0 in rows 2 to 5 reads as a point not given,
+// so rows 3 to 5 show empty, as they would read back.
 TEST(ConnectionStrength2020, OpensOnTheDefaults)
 {
     S().OnDialog("IDD_GEOGRID_CRultCRcr_2020", [](Driver& d) {
@@ -59,8 +61,9 @@ TEST(ConnectionStrength2020, OpensOnTheDefaults)
         EXPECT_EQ(Cell(d, 2, 2), "50.00");
         EXPECT_EQ(Cell(d, 1, 3), "");
         EXPECT_EQ(Cell(d, 1, 4), "");
-        EXPECT_EQ(Cell(d, 1, 5), "0.00");
-        EXPECT_EQ(Cell(d, 2, 5), "50.00");
+        EXPECT_EQ(Cell(d, 1, 5), "");
+        EXPECT_EQ(Cell(d, 2, 5), "");
+        EXPECT_EQ(d.Text(2722), ""); // nor does the table beside the grid list them
         EXPECT_EQ(Cell(d, 1, -999), "Normal Load, N-1");
         EXPECT_EQ(d.Text(1842), "Normal Load, N  [kN/m]");
         d.Click(fw::IDCANCEL);
@@ -74,8 +77,9 @@ TEST(ConnectionStrength2020, OpensOnTheDefaults)
 // Tult-conn 90 typed in row 1 gives CRu 0.9 and CRcr 0.45; 80 typed in row
 // 2 falls below it and is raised to 90 as its cell is left, with the line
 // under the grid saying so: CRu 0.90, CRcr 0.45. Sigma = N / Wu = 20 / 0.5
-// = 40 kPa. OK stores the raw points as shown and none of the CRult/CRcr
-// tables, which are the other methods' data.
+// = 40 kPa. OK right after a cell left with a raise stays open, the keys
+// still in that cell; the next OK stores the raw points as shown and none
+// of the CRult/CRcr tables, which are the other methods' data.
 TEST(ConnectionStrength2020, FallingTultConnIsRaisedAsShownAndStored)
 {
     CQzApp& app = DesignCase();
@@ -106,6 +110,10 @@ TEST(ConnectionStrength2020, FallingTultConnIsRaisedAsShownAndStored)
         EXPECT_EQ(Cell(d, 2, 2), "95");
         EXPECT_EQ(d.Text(D::kRaisedNote), "");
         Type(d, 2, "20", "80");
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), D::kGrid);
+        EXPECT_EQ(d.Text(D::kRaisedNote), "Tult-conn of row 2 is taken as 90.00: it may not fall as N grows.");
         d.Click(fw::IDOK);
     });
     double tables[4][5][5];
@@ -176,30 +184,114 @@ TEST(ConnectionStrength2020, Error613TakesTheKeysToTheCellItNames)
     EXPECT_EQ(app.m_connSigma2020[7][0], 500.0);
 }
 
-// Two rows with the normal load 10: the first is dropped and the given
-// points close up behind point 1; Default comes from the ANALYSIS T-ult.
-TEST(ConnectionStrength2020, RepeatedLoadIsDroppedWithoutAGap)
+// Default from the ANALYSIS T-ult of 50 kN/m: N = 0.1, 0.3, 0.5, 0.7, 0.9
+// x 50 = 5 ... 45, Tult-conn 0.9 x 50 = 45. N 5 typed in row 2 as well:
+// Error No.615 names lines 1 and 2, the keys stay in row 2's N and nothing
+// moves; 10 typed there is taken. Row 1's number deletes nothing.
+TEST(ConnectionStrength2020, RepeatedLoadTypedIsRefusedWithTheKeysInIt)
 {
     CQzApp& app = DesignCase();
     app.m_geosynTultAnl[0] = 50.0;
-    S().OnDialog("IDD_GEOGRID_CRultCRcr_2020", [](Driver& d) {
+    std::string told;
+    S().OnMessage(615, [&](Driver& msg) {
+        told = msg.Dialog().GetMessageText();
+        msg.Click(fw::IDOK);
+    });
+    S().OnDialog("IDD_GEOGRID_CRultCRcr_2020", [&](Driver& d) {
         d.Click(D::kDefault);
-        // N = 0.1, 0.3, 0.5, 0.7, 0.9 x 50; Tult-conn 0.9 x 50 = 45.
         EXPECT_EQ(Cell(d, 1, 1), "5.00");
         EXPECT_EQ(Cell(d, 1, 5), "45.00");
         EXPECT_EQ(Cell(d, 2, 3), "45.00");
-        Type(d, 2, "5", "45"); // rows 1 and 2 both 5
         auto& dlg = static_cast<D&>(d.Dialog());
-        const double n[5] = {5, 25, 35, 45, m};
+        d.TypeCell(D::kGrid, 1, 2, "5");
+        d.PressTab();
+        EXPECT_EQ(d.FocusId(), D::kGrid);
+        const fw::Grid& g = *d.Control(D::kGrid)->GetGrid();
+        EXPECT_EQ(g.CurrentCol(), 1);
+        EXPECT_EQ(g.CurrentRow(), 2);
+        const double n[5] = {5, 15, 25, 35, 45};
         for (int k = 0; k < 5; ++k) EXPECT_EQ(dlg.m_normalLoad[0][k], n[k]) << k;
+        EXPECT_EQ(d.Text(2721), "30.00"); // 15 / 0.5, as before
+        d.TypeCell(D::kGrid, 1, 2, "10");
+        d.PressTab();
+        EXPECT_EQ(dlg.m_normalLoad[0][1], 10.0);
         d.ClickCell(D::kGrid, 0, 1); // row 1 is never deleted
         EXPECT_EQ(dlg.m_normalLoad[0][0], 5.0);
         d.Click(fw::IDOK);
     });
     CGeogridCRultCRcr_2020 dlg;
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
-    EXPECT_EQ(app.m_connSigma2020[0][3], 45.0);
-    EXPECT_EQ(app.m_connSigma2020[0][4], m);
+    EXPECT_EQ(told, "Two points of reinforcement type #1 have the same normal load, N = 5.00 [kN/m] (in lines 1 "
+                    "and 2):\nthe curve would keep only one of them.\n\nPlease correct.");
+    const double n[5] = {5, 10, 25, 35, 45};
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(app.m_connSigma2020[0][k], n[k]) << k;
+}
+
+// The thick lines of the dialog's drawings (the curves), as drawn.
+std::vector<std::vector<fw::Point>> CurveLines(Driver& d)
+{
+    fw::RecordingDC dc;
+    static_cast<D&>(d.Dialog()).OnPaint(dc);
+    std::vector<std::vector<fw::Point>> lines;
+    for (const fw::RecordedItem& item : dc.Items())
+        if (item.kind == fw::ItemKind::Line && item.pen.width == 3 && item.pen.style == fw::PenStyle::Solid)
+            lines.push_back(item.points);
+    return lines;
+}
+
+// A file's points at N 10, 10, 80, 120 kN/m with Tult-conn 31.1, 33, 66,
+// 75 (T-lot 100, Wu 0.5 m): the curve keeps the second point at 10, so row
+// 1 shows empty with a line saying why, and the table beside the grid and
+// both drawings leave it out: they draw what they draw for the points 10,
+// 80, 120 alone. Below Sigma 10 / 0.5 = 20 kPa the curve reads 33 / 100 =
+// 0.33; the run took 31.1 / 100 = 0.311 there until the untouched OK kept
+// the curve shown: point 1 takes Tult-conn 33.
+TEST(ConnectionStrength2020, StoredRepeatedLoadShowsDroppedAndOkKeepsTheCurve)
+{
+    CQzApp& app = DesignCase();
+    const double n3[5] = {10, 80, 120, m, m}, t3[5] = {33, 66, 75, 75, 75};
+    std::copy_n(n3, 5, app.m_connSigma2020[0]);
+    std::copy_n(t3, 5, app.m_connSigma2020[5]);
+    std::vector<std::vector<fw::Point>> threePoints;
+    S().OnDialog("IDD_GEOGRID_CRultCRcr_2020", [&](Driver& d) {
+        threePoints = CurveLines(d);
+        d.Click(fw::IDCANCEL);
+    });
+    CGeogridCRultCRcr_2020 three;
+    three.DoModal();
+    ASSERT_FALSE(threePoints.empty());
+
+    const double n[5] = {10, 10, 80, 120, m}, t[5] = {31.1, 33, 66, 75, 75};
+    for (int k = 0; k < 5; ++k) {
+        app.m_connSigma2020[0][k] = n[k];
+        app.m_connSigma2020[5][k] = t[k];
+    }
+    const auto runAt10kPa = [&app] {
+        const engine::ConnectionCurves2020 c = engine::ConnectionCurves2020Of(app, 0);
+        return connection::TestTableValueAt(c.sigma, c.crult, 10.0);
+    };
+    EXPECT_DOUBLE_EQ(runAt10kPa(), 0.311);
+    S().OnDialog("IDD_GEOGRID_CRultCRcr_2020", [&](Driver& d) {
+        EXPECT_EQ(CurveLines(d), threePoints);
+        EXPECT_EQ(Cell(d, 1, 1), "");
+        EXPECT_EQ(Cell(d, 2, 1), "");
+        EXPECT_EQ(Cell(d, 1, 2), "10.00");
+        EXPECT_EQ(d.Text(2720), "");
+        EXPECT_EQ(d.Text(2710), "");
+        EXPECT_EQ(d.Text(2721), "20.00");
+        EXPECT_EQ(d.Text(2711), "0.33");
+        EXPECT_EQ(d.Text(D::kRaisedNote), "Row 1 is left out: row 2 has its normal load.");
+        const D::ShownCurve c = static_cast<D&>(d.Dialog()).ShownPointsOf(0);
+        EXPECT_EQ(c.count, 3);
+        EXPECT_DOUBLE_EQ(connection::TestTableValueAt(c.sigma, c.cru, 10.0), 0.33);
+        d.Click(fw::IDOK);
+    });
+    CGeogridCRultCRcr_2020 dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(app.m_connSigma2020[5][0], 33.0);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(app.m_connSigma2020[0][k], n[k]) << k;
+    for (int k = 1; k < 5; ++k) EXPECT_EQ(app.m_connSigma2020[5][k], t[k]) << k;
+    EXPECT_DOUBLE_EQ(runAt10kPa(), 0.33);
 }
 
 // In Imperial units an untouched OK gives back every stored number to the

@@ -235,8 +235,10 @@ TEST(ConnectionStrength, RatioAboveOneIsWarnedForItsTable)
 // Imperial units, the CRult/CRcr tables of AASHTO 2002: an untouched OK
 // gives back every stored number to the last bit (CRcr Sigma 7.3 kPa x
 // 20.8846 / 20.8846 is 7.2999999999999989), and so do the cells left as
-// they were in a table edited, and the tables not edited beside it, a
-// falling curve of type #2 among them, which the run reads as it stands.
+// they were in a table edited, and the tables not edited beside it. Type
+// #2's CRcr falls from 0.4 to 0.3 as a file may hold it: the dialog shows
+// it raised to 0.40 from the opening on, with the note line, and the
+// untouched OK keeps it so, the one number it changes.
 TEST(ConnectionStrength, ImperialOkGivesBackTheStoredNumbers)
 {
     CQzApp& app = theApp();
@@ -247,7 +249,7 @@ TEST(ConnectionStrength, ImperialOkGivesBackTheStoredNumbers)
         SetCurve(app.m_connCRultSigma[t], app.m_connCRultValue[t], {12.7, 30, 139, m, m}, {0.7, 0.8, 0.9, 0.9, 0.9});
         SetCurve(app.m_connCRcrSigma[t], app.m_connCRcrValue[t], {7.3, 30, 127, m, m}, {0.4, 0.5, 0.6, 0.6, 0.6});
     }
-    app.m_connCRcrValue[1][1] = 0.3; // falling, as a file may hold it
+    app.m_connCRcrValue[1][1] = 0.3;
     double before[4][5][5];
     const auto keep = [&] {
         std::copy_n(&app.m_connCRultSigma[0][0], 25, &before[0][0][0]);
@@ -263,15 +265,22 @@ TEST(ConnectionStrength, ImperialOkGivesBackTheStoredNumbers)
     keep();
     S().OnDialog("IDD_GEOGRID_CRultCRcr", [](Driver& d) {
         EXPECT_EQ(Cell(d, kCRs, 1, 1), "152.46"); // 7.3 x 20.8846
+        EXPECT_EQ(d.Text(CConnectionStrengthDialog::kRaisedNote), "");
         d.Click(CConnectionStrengthDialog::kFirstType + 1);
-        EXPECT_EQ(Cell(d, kCRs, 2, 2), "0.30");
+        EXPECT_EQ(Cell(d, kCRs, 2, 2), "0.40");
+        EXPECT_EQ(d.Text(CConnectionStrengthDialog::kRaisedNote),
+                  "CRcr of row 2 is taken as 0.40: it may not fall as Sigma grows.");
         d.Click(fw::IDOK);
     });
     CGeogridCRultCRcr untouched;
     EXPECT_EQ(untouched.DoModal(), fw::IDOK);
+    EXPECT_EQ(app.m_connCRcrValue[1][1], 0.4);
+    app.m_connCRcrValue[1][1] = 0.3;
     for (int table = 0; table < 4; ++table)
         for (int t = 0; t < 5; ++t)
             for (int k = 0; k < 5; ++k) EXPECT_TRUE(same(table, t, k)) << table << t << k;
+    app.m_connCRcrValue[1][1] = 0.4;
+    keep();
 
     S().OnDialog("IDD_GEOGRID_CRultCRcr", [](Driver& d) {
         Type(d, kCRs, 4, "5000", "0.7");

@@ -120,10 +120,11 @@ TEST(InteractionRefusedOnQt, ARefusedValueStopsEnterAndTheValuesOption)
     ResetAppForTesting();
 }
 
-// AASHTO 2017, ANALYSIS, geogrid, the user's own values: α 5 (its range
-// is 0.1 to 1), Ci 0.9 and ρ 30 typed, then a click on the experimental
-// option, which greys the rows. The option reads them first: α is refused,
-// the user's values stay chosen and the keys stay in α, so that 0.5 typed
+// AASHTO 2017, ANALYSIS, geogrid, the user's own values: α 0.5, Ci 500
+// (its range is 0.1 to 100) and ρ 30 typed, then a click on the
+// experimental option, which greys Ci (the run takes F* from the layers,
+// ρ and α from here). The option reads the rows first: Ci is refused, the
+// user's values stay chosen and the keys stay in Ci, so that 0.9 typed
 // replaces it. Then the option acts, and OK stores what was typed.
 TEST(InteractionRefusedOnQt, TheExperimentalOptionReadsTheRowsBeforeGreyingThem)
 {
@@ -139,8 +140,8 @@ TEST(InteractionRefusedOnQt, TheExperimentalOptionReadsTheRowsBeforeGreyingThem)
     s.OnDialog("IDD_INTERACTION_PARM_A", [&](QWidget& w, fw::Dialog& d) {
         ProcessEvents();
         auto widget = [&](int id) { return s.Backend().ControlWidget(d, id); };
-        kolv::test::TypeInto(widget(C::AlphaId(0)), "5");
-        kolv::test::TypeInto(widget(C::CiId(0)), "0.9");
+        kolv::test::TypeInto(widget(C::AlphaId(0)), "0.5");
+        kolv::test::TypeInto(widget(C::CiId(0)), "500");
         kolv::test::TypeInto(widget(C::RhoId(0)), "30");
         kolv::test::LeftClick(widget(C::kExperimentalOption));
         ProcessEvents();
@@ -150,19 +151,22 @@ TEST(InteractionRefusedOnQt, TheExperimentalOptionReadsTheRowsBeforeGreyingThem)
         ASSERT_TRUE(user && experimental);
         EXPECT_TRUE(user->isChecked());
         EXPECT_FALSE(experimental->isChecked());
-        EXPECT_TRUE(widget(C::AlphaId(0))->isEnabled());
-        EXPECT_EQ(kolv::test::FocusWidget(), widget(C::AlphaId(0)));
+        EXPECT_TRUE(widget(C::CiId(0))->isEnabled());
+        EXPECT_EQ(kolv::test::FocusWidget(), widget(C::CiId(0)));
         EXPECT_TRUE(w.grab().save(QString::fromStdString(Folder() + "/interaction_parm_refused_experimental.png")));
-        kolv::test::TypeKeys("0.5");
+        kolv::test::TypeKeys("0.9");
         kolv::test::LeftClick(widget(C::kExperimentalOption));
         ProcessEvents();
         EXPECT_TRUE(experimental->isChecked());
-        EXPECT_FALSE(widget(C::AlphaId(0))->isEnabled());
+        EXPECT_FALSE(widget(C::CiId(0))->isEnabled());
+        EXPECT_TRUE(widget(C::AlphaId(0))->isEnabled());
+        EXPECT_TRUE(widget(C::RhoId(0))->isEnabled());
+        EXPECT_TRUE(w.grab().save(QString::fromStdString(Folder() + "/interaction_parm_experimental.png")));
         kolv::test::LeftClick(widget(fw::IDOK));
     });
     CInteractionParmA dlg;
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
-    EXPECT_EQ(s.Shown(), (std::vector<std::string>{"IDD_INTERACTION_PARM_A", "box: Enter a number between 0.1 and 1."}));
+    EXPECT_EQ(s.Shown(), (std::vector<std::string>{"IDD_INTERACTION_PARM_A", "box: Enter a number between 0.1 and 100."}));
     EXPECT_EQ(app.m_interactionValueSource, INTERACTION_EXPERIMENTAL_FSTAR);
     EXPECT_DOUBLE_EQ(app.m_geosynAlphaAnl[0], 0.5);
     EXPECT_DOUBLE_EQ(app.m_geosynFStarCoefAnl[0], 0.9);

@@ -68,6 +68,28 @@ void GeogridOfTheUser(CQzApp& a)
     a.m_geosynFStarCoef[0] = 0.8;
 }
 
+// ANALYSIS under AASHTO 2017-2020 with the experimental F* chosen: the
+// run takes F* from the layers, ρ and α from the interaction dialogs.
+void SmoothStripsExperimental(CQzApp& a)
+{
+    a.m_designMethod = METHOD_AASHTO_2017;
+    a.m_reinforcementKind = REINF_METAL_STRIP;
+    a.m_steelStripSurface = STEEL_STRIP_SMOOTH;
+    a.m_interactionValueSource = INTERACTION_EXPERIMENTAL_FSTAR;
+    a.m_metalLastTypeAnl = 0;
+    a.m_metalRho6mSmoothAnl[0] = 20.0;
+    a.m_metalAlphaAnl[0] = 1.0;
+}
+
+void GeogridExperimental(CQzApp& a)
+{
+    a.m_designMethod = METHOD_AASHTO_2017;
+    a.m_reinforcementKind = REINF_GEOGRID;
+    a.m_interactionValueSource = INTERACTION_EXPERIMENTAL_FSTAR;
+    a.m_geoLastTypeAnl = 0;
+    a.m_geosynAlphaAnl[0] = 0.8;
+}
+
 void StrapDepths(CQzApp& a)
 {
     for (auto& z : a.m_strapDepthZ) {
@@ -112,6 +134,76 @@ TEST(InteractionRefusalsOnQt, TheKeysAfterANumberedRefusalGoIntoTheRefusedValue)
     ResetAppForTesting();
 }
 
+// Under the experimental F* the run still takes ρ and α from the
+// interaction dialogs, so they stay open to the keys and their checks
+// hold: for smooth strips ρ at 6 m of 40 > φ 34 is refused at OK (No.149),
+// α of 2.5 by its range of 0.3 to 2, and the geogrid's α of 1.5 by its
+// range of 0.1 to 1; the keys are back in the value after the message.
+TEST(InteractionRefusalsOnQt, UnderTheExperimentalFStarTheRhoAndAlphaTheRunUsesAreRefusedWhereTyped)
+{
+    using MA = CInteractionParmMetalA;
+    using CA = CInteractionParmA;
+    const std::vector<kolv::test::RefusedRead> cases = {
+        {.what = "Metal, experimental F*: rho at 6 m above phi", .resource = "IDD_INTERACTION_PARM_METAL_A",
+         .open = Open<MA>(SmoothStripsExperimental), .field = M::Rho6mId(0), .act = ClickOn(fw::IDOK),
+         .picture = Picture("metal_experimental_refused_149.png"), .unchanged = {M::RhoTopId(0), M::AlphaId(0)},
+         .after = Keeps([](const CQzApp& a) { return a.m_metalRho6mSmoothAnl[0]; }, 20.0), .typed = "40",
+         .message = 149},
+        {.what = "Metal, experimental F*: alpha out of its range", .resource = "IDD_INTERACTION_PARM_METAL_A",
+         .open = Open<MA>(SmoothStripsExperimental), .field = M::AlphaId(0), .act = ClickOn(fw::IDOK),
+         .picture = Picture("metal_experimental_refused_alpha.png"), .unchanged = {M::Rho6mId(0)},
+         .after = Keeps([](const CQzApp& a) { return a.m_metalAlphaAnl[0]; }, 1.0), .typed = "2.5",
+         .prompt = "Enter a number between 0.3 and 2."},
+        {.what = "Geogrid, experimental F*: alpha out of its range", .resource = "IDD_INTERACTION_PARM_A",
+         .open = Open<CA>(GeogridExperimental, 1), .field = C::AlphaId(0), .act = ClickOn(fw::IDOK),
+         .picture = Picture("interaction_experimental_refused_alpha.png"), .unchanged = {C::RhoId(0)},
+         .after = Keeps([](const CQzApp& a) { return a.m_geosynAlphaAnl[0]; }, 0.8), .typed = "1.5",
+         .prompt = "Enter a number between 0.1 and 1."},
+    };
+    kolv::test::ExpectEachRefusalHolds(cases);
+    ResetAppForTesting();
+}
+
+// The same dialog with the keyboard alone: 25 typed in ρ at the top,
+// Enter to ρ at 6 m, 22 typed, Enter passes over the greyed F* to α, 1.2
+// typed, Alt+O stores the three.
+TEST(InteractionRefusalsOnQt, UnderTheExperimentalFStarEnterGoesFromRhoOverTheGreyedFStarToAlpha)
+{
+    ResetAppForTesting();
+    CQzApp& app = theApp();
+    app.m_phiReinforced = 34.0;
+    SmoothStripsExperimental(app);
+    QtSession s;
+    s.OnDialog("IDD_INTERACTION_PARM_METAL_A", [&](QWidget&, fw::Dialog& d) {
+        ProcessEvents();
+        auto widget = [&](int id) { return s.Backend().ControlWidget(d, id); };
+        kolv::test::TypeInto(widget(M::RhoTopId(0)), "25");
+        kolv::test::KeyboardPress(Qt::Key_Return);
+        ProcessEvents();
+        EXPECT_EQ(FocusWidget(), widget(M::Rho6mId(0)));
+        kolv::test::KeyboardPress(Qt::Key_A, Qt::ControlModifier);
+        kolv::test::KeyboardType("22");
+        kolv::test::KeyboardPress(Qt::Key_Return);
+        ProcessEvents();
+        EXPECT_EQ(FocusWidget(), widget(M::AlphaId(0)));
+        kolv::test::KeyboardPress(Qt::Key_A, Qt::ControlModifier);
+        kolv::test::KeyboardType("1.2");
+        kolv::test::KeyboardPress(Qt::Key_O, Qt::AltModifier);
+        ProcessEvents();
+        if (!d.HasEnded()) {
+            ADD_FAILURE() << "the dialog stayed open";
+            d.EndDialog(fw::IDCANCEL);
+        }
+    });
+    CInteractionParmMetalA dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(s.Shown(), std::vector<std::string>{"IDD_INTERACTION_PARM_METAL_A"});
+    EXPECT_DOUBLE_EQ(app.m_metalRhoTopSmoothAnl[0], 25.0);
+    EXPECT_DOUBLE_EQ(app.m_metalRho6mSmoothAnl[0], 22.0);
+    EXPECT_DOUBLE_EQ(app.m_metalAlphaAnl[0], 1.2);
+    ResetAppForTesting();
+}
+
 // Ribbed strips, F* at the top of 2.5 typed, Alt+O: warning No.3616;
 // "&RETURN to Change" gives the keys back to that F*, where 1.5 typed
 // replaces it; Alt+O then stores it without a word.
@@ -146,17 +238,17 @@ TEST(InteractionRefusalsOnQt, ReturnToChangeAfterTheFStarWarningTakesTheKeysToTh
     ResetAppForTesting();
 }
 
-// ANALYSIS under AASHTO 2017-2020 with the experimental F* chosen: the rows
-// are greyed. A stored ρ at 6 m of 40 > φ 34 (smooth strips) and a stored F*
-// at 6 m of 2.5 (ribbed strips) are the program's: Alt+O closes the dialog
-// with no message, and the values stay.
+// ANALYSIS under AASHTO 2017-2020 with the experimental F* chosen: the F*
+// columns are greyed, the run takes F* from the layers. A stored F* at 6 m
+// of 2.5 (above 2.0, Error No.150) of ribbed or smooth strips is the
+// program's: Alt+O closes the dialog with no message, and the value stays.
 TEST(InteractionRefusalsOnQt, AltOClosesOverGreyedValuesThatNoCheckRefuses)
 {
     struct Case {
         const char* what;
         int surface;
-        double stored; // ρ at 6 m of smooth strips, F* at 6 m of ribbed ones
-    } cases[] = {{"smooth, rho 40", STEEL_STRIP_SMOOTH, 40.0}, {"ribbed, F* 2.5", STEEL_STRIP_RIBBED, 2.5}};
+        double stored; // F* at 6 m
+    } cases[] = {{"smooth, F* 2.5", STEEL_STRIP_SMOOTH, 2.5}, {"ribbed, F* 2.5", STEEL_STRIP_RIBBED, 2.5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ResetAppForTesting();
@@ -167,12 +259,12 @@ TEST(InteractionRefusalsOnQt, AltOClosesOverGreyedValuesThatNoCheckRefuses)
         app.m_steelStripSurface = c.surface;
         app.m_interactionValueSource = INTERACTION_EXPERIMENTAL_FSTAR;
         app.m_metalLastTypeAnl = 0;
-        double& stored = c.surface == STEEL_STRIP_SMOOTH ? app.m_metalRho6mSmoothAnl[0] : app.m_metalFStar6mRibbedAnl[0];
+        double& stored = c.surface == STEEL_STRIP_SMOOTH ? app.m_metalFStar6mSmoothAnl[0] : app.m_metalFStar6mRibbedAnl[0];
         stored = c.stored;
         QtSession s;
         s.OnDialog("IDD_INTERACTION_PARM_METAL_A", [&](QWidget&, fw::Dialog& d) {
             ProcessEvents();
-            EXPECT_FALSE(s.Backend().ControlWidget(d, M::Rho6mId(0))->isEnabled());
+            EXPECT_FALSE(s.Backend().ControlWidget(d, M::FStar6mId(0))->isEnabled());
             kolv::test::KeyboardPress(Qt::Key_O, Qt::AltModifier);
             ProcessEvents();
             if (!d.HasEnded()) {

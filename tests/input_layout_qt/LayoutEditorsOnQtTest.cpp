@@ -17,7 +17,9 @@
 #include "framework/ui/Ids.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
+#include "state/Units.h"
 #include "support/TestEnv.h"
+#include "examples/SampleProjects.h"
 #include "faces/InstallButtonFaces.h"
 #include "input_qt/NumberedRefusalKeys.h"
 
@@ -312,6 +314,41 @@ TEST_F(LayoutEditorsOnQt, AClickOutOfAnOpenCellTakesTheKeysToTheBoxClicked)
     });
 }
 
+// A layer typed below the others in the first empty row (h 0.10, L 3)
+// and the table left for "Vertical distance": the layer sorts to row 1,
+// and the keys go with it. Shift+Tab back into the table and 3.50 Enter
+// mend its length; before, the keys came back to row 11, which then held
+// the top layer, and 3.50 replaced its 5.00.
+TEST_F(LayoutEditorsOnQt, TheKeysComeBackToTheLayerTheTableSorted)
+{
+    WorkTheLayerTable([](QtSession& s, fw::Dialog& d, fw::qt::GridView& table) {
+        const fw::Grid& grid = table.Model();
+        kolv::test::ClickTableCell(table, 11, 1);
+        kolv::test::TypeKeys("0.10");
+        kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Tab);
+        kolv::test::TypeKeys("3");
+        LeftClick(s.Backend().ControlWidget(d, layoutedit::kNewSpacing));
+        ProcessEvents();
+        EXPECT_EQ(grid.CellText(1, 1), "0.10");
+        for (int presses = 0; presses < 4 && d.GetFocusId() != layoutedit::kGrid; ++presses)
+            kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Backtab);
+        ASSERT_EQ(d.GetFocusId(), layoutedit::kGrid);
+        kolv::test::TypeKeys("3.50");
+        kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Return);
+        ProcessEvents();
+        const std::vector<std::string> first = {grid.CellText(1, 1), grid.CellText(2, 1)};
+        const std::vector<std::string> top = {grid.CellText(1, 11), grid.CellText(2, 11)};
+        EXPECT_EQ(first, (std::vector<std::string>{"0.10", "3.50"}));
+        EXPECT_EQ(top, (std::vector<std::string>{"4.75", "5.00"}));
+        // The keys' cell (row 2 after Enter) shows below the headings held over the table.
+        int headings = 0;
+        for (int r = 0; r < grid.ColHeaderRows(); ++r) headings += table.rowHeight(r);
+        EXPECT_EQ(table.currentRow(), table.TableRow(2));
+        EXPECT_GE(table.visualRect(table.currentIndex()).top(), headings);
+        if (QWidget* w = table.window()) kolv::test::ReadableShot(*w, Picture("analysis_keys_back_to_the_sorted_layer.png"));
+    });
+}
+
 // A value the table refuses at OK keeps the keys: the message names the
 // layer as the table shows it under the message, that cell is the current
 // one, and 9 typed then replaces what it holds, not the value of the cell
@@ -434,6 +471,131 @@ TEST_F(LayoutEditorsOnQt, TheKeysGoIntoTheCellANumberedCheckIsAbout)
     };
     kolv::test::ExpectTheKeysGoIntoTheRefusedField(cases,
                                                    [](QtSession& s) { faces::InstallButtonFaces(s.Backend()); });
+}
+
+// The checks between the numbers the user typed compare them as the table
+// shows them (two decimals, the project's units), met with the keyboard
+// alone: the value typed and entered, Alt+O, the message closed with
+// Enter, and the next key in the cell the message names.
+TEST_F(LayoutEditorsOnQt, TheChecksRefuseWhatTheTableShows)
+{
+    // The steel-strip sample (Imperial, ANALYSIS): layer 2 at 1.0 m shows
+    // 3.28 ft. 3.28 typed over layer 3 (5.58) put two layers at 3.28 ft,
+    // 1.0 m and 0.99974 m, which passed the check (differences below
+    // 1e-10 only): Error No.161 names layer 2.
+    auto steelStrips = [] {
+        ResetAppForTesting();
+        const auto& samples = examples::SampleProjects();
+        const auto strip = std::find_if(samples.begin(), samples.end(), [](const examples::SampleProject& p) {
+            return std::string(p.file) == "steel_strip_wall_imperial.ZIRk";
+        });
+        ASSERT_NE(strip, samples.end());
+        examples::BuildSample(*strip, theApp());
+        CHeightAndStrengthMetalA dlg;
+        dlg.DoModal();
+    };
+    // Three layers at 0.5, 1.0 and 1.5 m, 3.5 m long; Hd = 4.5 + 0.5 = 5 m.
+    auto threeLayers = [] {
+        ResetAppForTesting();
+        CQzApp& app = theApp();
+        app.m_reinforcementKind = REINF_GEOGRID;
+        app.m_wallHeight = 4.5;
+        app.m_embedment = 0.5;
+        for (int i = 0; i < 100; ++i) {
+            app.m_geoLayerElevationAnl[i] = i < 3 ? 0.5 * (i + 1) : 100001.0;
+            app.m_geoLayerLengthAnl[i] = i < 3 ? 3.5 : 0.0;
+            app.m_geoLayerTypeAnl[i] = i < 3 ? 1 : 0;
+        }
+        app.m_geoLayerCountAnl = 3;
+        CHeightAndStrengthA dlg;
+        dlg.DoModal();
+    };
+    auto cell = [](int gridId, int row, int col, const char* text) {
+        return [=](QtSession& s, fw::Dialog& d) {
+            auto* table = dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, gridId));
+            ASSERT_NE(table, nullptr);
+            kolv::test::ClickTableCell(*table, row, col);
+            kolv::test::TypeKeys(text);
+            kolv::test::PressKey(kolv::test::FocusWidget(), Qt::Key_Return);
+        };
+    };
+    const std::vector<kolv::test::NumberedRefusal> cases = {
+        {"Two layers shown at 3.28 ft", "IDD_HEIGHT_STRENGTH_METAL_A", steelStrips, cell(layoutedit::kGrid, 3, 1, "3.28"),
+         161, layoutedit::kGrid, 1, 2, Picture("analysis_metal_161_as_shown.png")},
+        // 4.996 shows 5.00, the design height: it sorts to the top.
+        {"A layer shown at Hd", "IDD_HEIGHT_STRENGTH_A", threeLayers, cell(layoutedit::kGrid, 2, 1, "4.996"), 165,
+         layoutedit::kGrid, 1, 3},
+        {"A length shown as 0.00", "IDD_HEIGHT_STRENGTH_A", threeLayers, cell(layoutedit::kGrid, 2, 2, "0.004"), 163,
+         layoutedit::kGrid, 2, 2},
+    };
+    kolv::test::ExpectTheKeysGoIntoTheRefusedField(cases,
+                                                   [](QtSession& s) { faces::InstallButtonFaces(s.Backend()); });
+}
+
+// Superimposed walls under Imperial units, the lower tier H2 = 10 ft on
+// E = 2 ft: its facing ends at 12 ft (11.999999999999998 ft from the
+// metres stored), the upper tier's starts at 12 + 3.28 ft. A layer typed
+// at 12 ft was refused with Error No.167 ("no wall facing between 12.00
+// and 15.28 ft"). With H2 = 3 ft on E = 1.64 ft the facing ends at 4.64 ft
+// (4.640000000000001): a layer typed there, shorter than the offset, was
+// taken for one of the lower tier (the problem No.3166). Both layers are
+// where the table shows them, at the end of the lower facing: OK takes them.
+TEST_F(LayoutEditorsOnQt, ALayerTypedWhereTheLowerFacingEndsIsTaken)
+{
+    struct Case {
+        const char* what;
+        double h2Ft, eFt;
+        const char* height; // typed over layer 3's height, then its length
+        const char* length;
+    };
+    const Case cases[] = {
+        {"at 12 ft, 167", 10.0, 2.0, "12", "10"},
+        {"at 4.64 ft, shorter than the offset, 3166", 3.0, 1.64, "4.64", "5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetAppForTesting();
+        CQzApp& app = theApp();
+        app.m_unitSystem = UNITS_IMPERIAL;
+        app.m_reinforcementKind = REINF_GEOGRID;
+        app.m_geometryKind = GEOMETRY_COMPLEX;
+        app.m_structureKind = STRUCTURE_SUPERIMPOSED;
+        app.m_superH1 = 10.0 / kFactorLength;
+        app.m_superH2 = c.h2Ft / kFactorLength;
+        app.m_embedment = c.eFt / kFactorLength;
+        app.m_superOffset = 2.0; // 6.56 ft
+        app.m_superBackslope2 = 30.0;
+        app.m_superBackslopeRise2 = 1.0;
+        // Layers at 1, 2 and 3 ft, 11.48 ft (3.5 m) long.
+        for (int i = 0; i < 100; ++i) {
+            app.m_geoLayerElevationAnl[i] = i < 3 ? (i + 1) / kFactorLength : 100001.0;
+            app.m_geoLayerLengthAnl[i] = i < 3 ? 3.5 : 0.0;
+            app.m_geoLayerTypeAnl[i] = i < 3 ? 1 : 0;
+        }
+        app.m_geoLayerCountAnl = 3;
+        QtSession s;
+        faces::InstallButtonFaces(s.Backend());
+        s.OnDialog("IDD_HEIGHT_STRENGTH_A", [&](QWidget&, fw::Dialog& d) {
+            ProcessEvents();
+            auto* table = dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, layoutedit::kGrid));
+            ASSERT_NE(table, nullptr);
+            kolv::test::ClickTableCell(*table, 3, 1);
+            kolv::test::TypeKeys(c.height);
+            kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Tab);
+            kolv::test::TypeKeys(c.length);
+            kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Return);
+            ProcessEvents();
+            kolv::test::KeyboardPress(Qt::Key_O, Qt::AltModifier);
+            ProcessEvents();
+            EXPECT_TRUE(d.HasEnded());
+            if (!d.HasEnded()) d.EndDialog(fw::IDCANCEL);
+        });
+        CHeightAndStrengthA dlg;
+        dlg.DoModal();
+        EXPECT_EQ(s.Shown(), std::vector<std::string>{"IDD_HEIGHT_STRENGTH_A"});
+        EXPECT_EQ(app.m_geoLayerElevationAnl[2], std::stod(c.height) / kFactorLength);
+        EXPECT_EQ(app.m_geoLayerLengthAnl[2], std::stod(c.length) / kFactorLength);
+    }
 }
 
 } // namespace

@@ -270,6 +270,49 @@ TEST_F(LoadDialogsOnQt, StripLoadTypedAndStoredThroughTheWidgets)
     EXPECT_EQ(app.m_stripLoadMode, STRIP_LOAD_UNIFORM_PRESSURE);
 }
 
+// Pressure mode with Pv-d -10 kN/m held against Qv-d 10 kPa on b 2 m (a
+// file of another program): the dialog opens showing Pv-d = 2 x 10 = 20
+// kN/m, what the run takes. 10 typed into Qv-d and Tab leave Pv-d at 20;
+// 10.0 and Tab the same; Alt+O closes
+// without a message (no Error No.410 over the -10 nobody can reach) and
+// stores 20. A picture in test-output/input/loads/.
+TEST_F(LoadDialogsOnQt, ThePressureEnteredGivesTheLoadAndOkTakesIt)
+{
+    CQzApp& app = theApp();
+    app.m_stripLoadMode = STRIP_LOAD_UNIFORM_PRESSURE;
+    app.m_stripB[0] = 2.0;
+    app.m_stripQvDead[0] = 10.0;
+    app.m_stripPvDead[0] = -10.0;
+    app.m_stripQvLive[0] = 0.0;
+    app.m_stripPvLive[0] = 0.0;
+    QtSession s;
+    faces::InstallButtonFaces(s.Backend());
+    s.OnDialog("IDD_STRIP_LOAD", [&](QWidget& w, fw::Dialog& d) {
+        ProcessEvents();
+        EXPECT_EQ(d.GetDlgItemText(1265), "20");
+        QWidget* qv = s.Backend().ControlWidget(d, 1267);
+        for (const char* typed : {"10", "10.0"}) {
+            kolv::test::TypeInto(qv, typed);
+            kolv::test::KeyboardPress(Qt::Key_Tab);
+            ProcessEvents();
+            EXPECT_NE(kolv::test::FocusWidget(), qv);
+            EXPECT_EQ(d.GetDlgItemText(1265), "20") << typed;
+        }
+        EXPECT_TRUE(w.grab().save(QString::fromStdString(Picture("strip_load_pressure_gives_the_load.png"))));
+        kolv::test::KeyboardPress(Qt::Key_O, Qt::AltModifier);
+        ProcessEvents();
+        if (!d.HasEnded()) {
+            ADD_FAILURE() << "the dialog stayed open";
+            d.EndDialog(fw::IDCANCEL);
+        }
+    });
+    CStripload dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(s.Shown(), std::vector<std::string>{"IDD_STRIP_LOAD"});
+    EXPECT_DOUBLE_EQ(app.m_stripPvDead[0], 20.0);
+    EXPECT_DOUBLE_EQ(app.m_stripQvDead[0], 10.0);
+}
+
 // The strip load's and the barrier surcharge's numbered checks met with the
 // keyboard alone: after the message, closed with Enter, the next key goes
 // into the field the check is about. A footing in front of the face

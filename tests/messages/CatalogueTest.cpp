@@ -442,6 +442,12 @@ const Case kCases[] = {
      "DIMENSION CONFLICT:\n\n Distance between walls, WtW, should be longer than zero.\nPlease correct."},
     {"613 type and line as passed", Si(), [](D d) { d.SetError613TultConn(2, 0); }, "Error No.613",
      "Value of T-ult-conn for reinforcement type #2 has a value (in line 0) which is greater than T-lot.\n\nPlease correct."},
+    {"615 SI", Si(), [](D d) { d.SetError615RepeatedLoad(1, 2, 3, 10.0); }, "Error No.615",
+     "Two points of reinforcement type #1 have the same normal load, N = 10.00 [kN/m] (in lines 2 and 3):\nthe curve "
+     "would keep only one of them.\n\nPlease correct."},
+    {"615 Imperial", Imp(), [](D d) { d.SetError615RepeatedLoad(2, 1, 4, 685.19); }, "Error No.615",
+     "Two points of reinforcement type #2 have the same normal load, N = 685.19 [lb/ft] (in lines 1 and 4):\nthe "
+     "curve would keep only one of them.\n\nPlease correct."},
     {"661 SI", Si(), [](D d) { d.SetError661(2.46); }, "Error No.661",
      "Minimum value of D should be greater than the specified.\nTry D = 2.5 m. or greater.\nPlease correct."},
     {"661 Imperial", Imp(), [](D d) { d.SetError661(8.04); }, "Error No.661",
@@ -751,6 +757,7 @@ const Entry kAll[] = {
     {"SetError613TultConn", "Error No.613", [](CPolicing& d) { d.SetError613TultConn(2, 2); }},
     {"SetError613NcmaMetal", "Error No.613", [](CPolicing& d) { d.SetError613NcmaMetal(); }},
     {"SetError614", "Error No.614", [](CPolicing& d) { d.SetError614(); }},
+    {"SetError615RepeatedLoad", "Error No.615", [](CPolicing& d) { d.SetError615RepeatedLoad(1, 1, 2, 5.0); }},
     {"SetError661", "Error No.661", [](CPolicing& d) { d.SetError661(3.5); }},
     {"SetError669", "Error No.669", [](CPolicing& d) { d.SetError669(); }},
     {"SetError671", "Error No.671", [](CPolicing& d) { d.SetError671(); }},

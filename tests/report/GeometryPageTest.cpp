@@ -329,6 +329,55 @@ TEST_F(GeometryPage, AbutmentOnPilesPrintsNoVerticalLoadNorEccentricity)
     EXPECT_TRUE(Has(*dc, "[S]"));
 }
 
+// AASHTO 2017-2020, an abutment on a spread footing: the page prints the
+// ef the run spreads the seat load with, derived from the footing as it
+// stands, not the field of another method family (-0.0902 left in the
+// ASD field by the abutment dialog before the seat load changed):
+//   bf 2, b 0.5, fw 0.4, fh 0.3, t 0.5, h' 1 m; fill 18 kN/m3, phi 30 deg;
+//   Pv-d 50 kN/m, Ph 10 kN/m; gamma EH = ES = 1.5, LS 1.75; no surcharge.
+//   Ka = tan^2(45 - 15) = 1/3
+//   V = 1.5 x 50 + 0.0002 = 75.0002 kN/m
+//   PEH = 0.5 x 18 x 1^2 x 1/3 x 1.5 = 4.5 kN/m;  PH = 1.5 x 10 = 15 kN/m
+//   x = (2 - 0.5 - 0.2) - ((0.3 + 0.5) x 15 + 4.5 x 1/3) / 75.0002 = 1.1200005 m
+//   ef = 2 / 2 - 1.1200005 = -0.1200005 m, shown as the dialog rounds it:
+//   trunc(-1200.005 + 0.5) / 10000 = -0.1199 m.
+// The stiffness method alike; FHWA-NHI-10-024 prints the user's own.
+TEST_F(GeometryPage, AbutmentEccentricityIsTheOneTheRunTakes)
+{
+    CQzApp& a = theApp();
+    a.m_geometryKind = GEOMETRY_COMPLEX;
+    a.m_structureKind = STRUCTURE_BRIDGE_ABUTMENT;
+    a.m_abutFoundation = ABUT_ON_SPREAD_FOOTING;
+    a.m_abutHasVerticalLoad = 1;
+    a.m_abutHasHorizontalLoad = 1;
+    a.m_abutBf = 2.0;
+    a.m_abutB = 0.5;
+    a.m_abutFw = 0.4;
+    a.m_abutFh = 0.3;
+    a.m_abutT = 0.5;
+    a.m_abutHPrime = 1.0;
+    a.m_abutPvDead = 50.0;
+    a.m_abutPvLive = 0.0;
+    a.m_abutPh = 10.0;
+    a.m_gammaAbutmentFill = 18.0;
+    a.m_phiAbutmentFill = 30.0;
+    a.m_lfEhStatic = a.m_lfEsStatic = 1.5;
+    a.m_lfLsStatic = 1.75;
+    a.m_abutDeadSurcharge = a.m_abutLiveSurcharge = 0.0;
+    a.m_abutEfAsd = -0.0902;
+    a.m_abutEfLrfd = -0.0902;
+    for (int method : {METHOD_AASHTO_2017, METHOD_STIFFNESS_2020}) {
+        SCOPED_TRACE(method);
+        a.m_designMethod = method;
+        auto dc = Print();
+        EXPECT_TRUE(Has(*dc, "Eccentricity of spread footing ef = -0.1199 [m] (calculated)."));
+    }
+    a.m_designMethod = METHOD_FHWA_NHI_10_024;
+    a.m_abutEf = 0.125;
+    auto dc = Print();
+    EXPECT_TRUE(Has(*dc, "Eccentricity of spread footing ef = 0.1250 [m] (given)."));
+}
+
 TEST_F(GeometryPage, ImperialPlainLabels)
 {
     CQzApp& a = theApp();

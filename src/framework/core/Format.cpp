@@ -129,4 +129,11 @@ std::string FormatMessage(std::string_view pattern, std::initializer_list<std::s
     return text;
 }
 
+double ShownNumber(double value, int decimals)
+{
+    if (!std::isfinite(value)) return value;
+    double shown = value;
+    return ParseNumber(Format("%.*f", decimals < 0 ? 0 : decimals, value), shown) ? shown : value;
+}
+
 } // namespace fw

@@ -23,6 +23,12 @@ std::string FormatV(const char* fmt, std::va_list args) __attribute__((format(pr
 // exponent. False for anything else and for a value that is not finite.
 bool ParseNumber(std::string_view text, double& value);
 
+// The number a value shows as with `decimals` decimals ("%.2f" of it, read
+// back): values that show alike give the same number, so a check between
+// numbers the user typed compares what he sees. A value that is not finite
+// comes back as it is.
+double ShownNumber(double value, int decimals);
+
 // A plain decimal as a table shows it ("-12.340", "7"): blanks around it,
 // an optional sign, digits without superfluous leading zeros, an optional
 // fraction, at most 15 significant digits so the value is the text.

@@ -400,11 +400,15 @@ bool Grid::LeaveCell()
     m_reported = ReportedChange{true, false, left.col, left.row};
     m_onChange(left.col, left.row);
     const bool refused = m_reported.refused;
+    const int leftRow = m_reported.row; // where a sort by the handler took it
     m_reported = outer;
     // A refused cell stays refused: every later way out of it reports its
     // text again, until the cell holds a value its handler takes (or what
     // it held before).
-    if (refused && !m_pending.active) m_pending = left;
+    if (refused && !m_pending.active) {
+        m_pending = left;
+        m_pending.row = leftRow;
+    }
     return !refused;
 }
 
@@ -522,10 +526,12 @@ void Grid::SortBlock(int col, int row, int col2, int row2)
     struct Line {
         std::vector<std::string> cells;
         std::vector<std::optional<double>> numbers; // the numbers under the texts move with them
+        int from = 0;                               // the row it held before the sort
     };
     std::vector<Line> lines;
     for (int r = row; r <= row2; ++r) {
         Line line;
+        line.from = r;
         for (int c = col; c <= col2; ++c) {
             auto it = m_text.find({c, r});
             line.cells.push_back(it == m_text.end() ? std::string() : it->second);
@@ -555,7 +561,9 @@ void Grid::SortBlock(int col, int row, int col2, int row2)
         }
         return false;
     });
-    for (int r = row; r <= row2; ++r)
+    std::vector<int> movedTo(static_cast<std::size_t>(row2 - row + 1));
+    for (int r = row; r <= row2; ++r) {
+        movedTo[static_cast<std::size_t>(lines[r - row].from - row)] = r;
         for (int c = col; c <= col2; ++c) {
             const std::string& text = lines[r - row].cells[c - col];
             if (text.empty()) m_text.erase({c, r});
@@ -563,6 +571,16 @@ void Grid::SortBlock(int col, int row, int col2, int row2)
             if (const std::optional<double>& number = lines[r - row].numbers[c - col]) m_numbers[{c, r}] = *number;
             else m_numbers.erase({c, r});
         }
+    }
+    // The user's place goes with the value he is on: the keys, the cell
+    // being typed into and the one being reported move with their rows, so
+    // the next key lands where that value now stands.
+    auto follow = [&](int c, int& r) {
+        if (c >= col && c <= col2 && r >= row && r <= row2) r = movedTo[static_cast<std::size_t>(r - row)];
+    };
+    follow(m_currentCol, m_currentRow);
+    if (m_pending.active) follow(m_pending.col, m_pending.row);
+    if (m_reported.active) follow(m_reported.col, m_reported.row);
 }
 
 // --- comparison ----------------------------------------------------------

@@ -255,7 +255,9 @@ public:
     void SetSortKeyOrder(int key, int order);
     // Sorts the data rows row..row2 of the block col..col2 by the keys:
     // numbers by value before other texts, texts as written; rows that tie
-    // keep their order. Only the texts of the block move.
+    // keep their order. Only the texts of the block move. The current cell
+    // (and a cell being typed into or reported) goes with its row, so the
+    // keys stay with the value the user is on.
     void SortBlock(int col, int row, int col2, int row2);
 
     // --- printing and files ---

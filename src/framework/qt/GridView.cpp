@@ -312,6 +312,14 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
     RepaintMark();
 }
 
+void GridView::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    QTableWidget::scrollTo(index, hint);
+    if (!m_grid || !index.isValid() || !m_frozen || m_frozen->isHidden() || index.row() < m_grid->ColHeaderRows()) return;
+    QScrollBar* bar = verticalScrollBar();
+    while (bar->value() > bar->minimum() && visualRect(index).top() < m_frozen->height()) bar->setValue(bar->value() - 1);
+}
+
 void GridView::RepaintMark()
 {
     viewport()->update();

@@ -87,6 +87,11 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
+public:
+    // A data cell scrolled to shows below the headings held over the
+    // table, not under them.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 private:
     void UserChanged(QTableWidgetItem* item);
     void CellClicked(int row, int col);

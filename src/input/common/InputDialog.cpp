@@ -37,7 +37,7 @@ bool InputDialog::OnInitDialog()
         if (b.field) {
             *b.display = fw::ShownValue(*b.field * FactorOf(b.quantity));
             b.opened = *b.field;
-            b.shown = *b.display;
+            b.shown = b.derived = *b.display;
         }
     if (app.m_hideDialogIds == 1) ShowControl(kDialogIdLabel, false);
     return fw::Dialog::OnInitDialog();
@@ -53,12 +53,12 @@ void InputDialog::DoDataExchange(fw::DataExchange& dx)
 
 void InputDialog::BindNumber(int id, double& display, Quantity q, double* field)
 {
-    m_numbers.push_back(NumberBinding{id, &display, q, field, false, 0.0, 0.0, 0.0, 0.0});
+    m_numbers.push_back(NumberBinding{id, &display, q, field, false, 0.0, 0.0, 0.0, 0.0, 0.0});
 }
 
 void InputDialog::BindNumber(int id, double& display, Quantity q, double* field, double min, double max)
 {
-    m_numbers.push_back(NumberBinding{id, &display, q, field, true, min, max, 0.0, 0.0});
+    m_numbers.push_back(NumberBinding{id, &display, q, field, true, min, max, 0.0, 0.0, 0.0});
 }
 
 bool InputDialog::StoreNumbers()
@@ -81,7 +81,7 @@ void InputDialog::ShowFieldAnew(int id)
         if (b.id == id && b.field) {
             *b.display = fw::ShownValue(*b.field * FactorOf(b.quantity));
             b.opened = *b.field;
-            b.shown = *b.display;
+            b.shown = b.derived = *b.display;
         }
 }
 
@@ -97,7 +97,13 @@ void InputDialog::SetDerived(int id, double value, std::initializer_list<int> so
     bool untouched = true;
     for (int source : sources) untouched = untouched && ShowsOpened(source);
     for (NumberBinding& b : m_numbers)
-        if (b.id == id) *b.display = untouched && b.field ? b.shown : value;
+        if (b.id == id) *b.display = untouched && b.field ? b.derived : value;
+}
+
+void InputDialog::ShowDerivedAtOpening(int id, double value)
+{
+    for (NumberBinding& b : m_numbers)
+        if (b.id == id) *b.display = b.derived = value;
 }
 
 bool InputDialog::ReadNumberQuietly(int id, double& value) const

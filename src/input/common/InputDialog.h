@@ -98,6 +98,10 @@ public:
     // what it showed at opening, what the field itself showed then, so that
     // an untouched OK gives its stored number back to the last bit.
     void SetDerived(int id, double value, std::initializer_list<int> sources);
+    // The derived field `id` shows `value` from the opening on, in place of
+    // the number its field holds, which does not follow from its sources:
+    // SetDerived gives it back while they are untouched, and OK stores it.
+    void ShowDerivedAtOpening(int id, double value);
     // The bound member of edit `id` shows its field anew, as at opening (a
     // database the dialog opened wrote it): OK then gives back, to the last
     // bit, what the field holds now, until the user types.
@@ -177,6 +181,7 @@ private:
         bool ranged;
         double min, max;
         double opened, shown; // the field and the member when the dialog opened
+        double derived;       // what a derived field showed as the dialog opened
     };
     std::vector<NumberBinding> m_numbers;
     std::vector<EnterLink> m_enterLinks;

@@ -134,8 +134,7 @@ bool CInteractionParm::OnInitDialog()
 
     for (int k = 1; k < 5; ++k)
         for (int id : {RhoId(k), CiId(k), AlphaId(k)}) EnableControl(id, InUse(k));
-    EnableRowsInUse(m_valueSource != INTERACTION_DEFAULT_VALUES && m_valueSource != INTERACTION_EXPERIMENTAL_FSTAR);
-    EnableControl(kViewModify, m_valueSource == INTERACTION_EXPERIMENTAL_FSTAR);
+    EnableRowsInUse();
     // NCMA 1997 takes α as 1: the fields are hidden, their values kept.
     if (analysis && app.m_ncmaActive == 1)
         for (int k = 0; k < 5; ++k) ShowControl(AlphaId(k), false);
@@ -152,10 +151,18 @@ bool CInteractionParm::OnInitDialog()
     return shown;
 }
 
-void CInteractionParm::EnableRowsInUse(bool enable)
+void CInteractionParm::EnableRowsInUse()
 {
-    for (int k = 0; k < m_typeCount; ++k)
-        for (int id : {RhoId(k), CiId(k), AlphaId(k)}) EnableControl(id, enable);
+    // Under the experimental F* the run takes F* from the layers' own
+    // values, but ρ and α still from here: they stay open, and checked.
+    const bool rhoAlpha = m_valueSource != INTERACTION_DEFAULT_VALUES;
+    const bool ci = rhoAlpha && m_valueSource != INTERACTION_EXPERIMENTAL_FSTAR;
+    for (int k = 0; k < m_typeCount; ++k) {
+        EnableControl(RhoId(k), rhoAlpha);
+        EnableControl(AlphaId(k), rhoAlpha);
+        EnableControl(CiId(k), ci);
+    }
+    EnableControl(kViewModify, m_valueSource == INTERACTION_EXPERIMENTAL_FSTAR);
 }
 
 void CInteractionParm::FillDefaults()
@@ -179,8 +186,7 @@ void CInteractionParm::OnDefaultValues()
 {
     if (!ReadForRadio(kDefaultOption, m_valueSource)) return;
     m_valueSource = INTERACTION_DEFAULT_VALUES;
-    EnableRowsInUse(false);
-    EnableControl(kViewModify, false);
+    EnableRowsInUse();
     FillDefaults();
     UpdateData(false);
 }
@@ -188,17 +194,15 @@ void CInteractionParm::OnDefaultValues()
 void CInteractionParm::OnUserValues()
 {
     m_valueSource = INTERACTION_USER_VALUES;
-    EnableRowsInUse(true);
-    EnableControl(kViewModify, false);
+    EnableRowsInUse();
 }
 
 void CInteractionParm::OnExperimentalValues()
 {
-    // The rows grey: what they hold is read, and refused, while the user can still reach it.
+    // Ci greys: what it holds is read, and refused, while the user can still reach it.
     if (!ReadForRadio(kDefaultOption, m_valueSource)) return;
     m_valueSource = INTERACTION_EXPERIMENTAL_FSTAR;
-    EnableControl(kViewModify, true);
-    EnableRowsInUse(false);
+    EnableRowsInUse();
 }
 
 void CInteractionParm::OnViewModify()
@@ -225,6 +229,8 @@ int CInteractionParm::EnterTarget(int from) const
     return 0;
 }
 
+bool CInteractionParm::IsCi(int id) { return id >= CiId(0) && id <= CiId(4); }
+
 std::vector<input::OkCheck> CInteractionParm::OkChecks()
 {
     std::vector<input::OkCheck> checks;
@@ -238,11 +244,13 @@ void CInteractionParm::OnOK()
 {
     if (!ReadFields()) return;
     // Ci above 1.0 is refused in a field the user can reach, with the keys
-    // in it; a greyed row (a type not in use, default or experimental
-    // values) keeps what it holds.
+    // in it; a greyed one (a type not in use, default values, Ci under the
+    // experimental F*) keeps what it holds.
     if (!RunChecks(OkChecks())) return;
     const int focus = GetFocusId();
-    if (const int next = EnterTarget(focus)) {
+    if (int next = EnterTarget(focus)) {
+        // Ci greyed under the experimental F*: Enter goes on from ρ to α.
+        if (IsCi(next) && !IsAvailable(next)) next = EnterTarget(next);
         // A move to a field the user cannot reach does not take place.
         if (IsAvailable(next)) GotoDlgCtrl(next);
         return;

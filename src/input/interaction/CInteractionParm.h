@@ -7,8 +7,10 @@
 // differences chooses the arrays, captions and options.
 //
 // All five rows are stored, but not under default values, which the run
-// derives itself; only the fields the user can reach are checked, and a
-// greyed row keeps what it holds (the defaults fill all five).
+// derives itself. Under the experimental F* the run still takes ρ and α
+// from here: only Ci greys. Only the fields the user can reach are
+// checked, and a greyed field keeps what it holds (the defaults fill all
+// five).
 
 #include "input/common/InputDialog.h"
 
@@ -53,7 +55,9 @@ private:
     void OnViewModify();
     void OnCalculator();
     bool InUse(int k) const { return k < m_typeCount; }
-    void EnableRowsInUse(bool enable);
+    // The fields of the rows in use, as the value source opens them.
+    void EnableRowsInUse();
+    static bool IsCi(int id);
     void FillDefaults();
     // Where Enter in `from` leads; 0 when it is not a field of the table.
     int EnterTarget(int from) const;

@@ -190,21 +190,23 @@ bool CInteractionParmMetal::OnInitDialog()
     m_depthLabelRho = m_depthLabelFStar = m_imperial ? "19.7 ft  and\nbelow" : "6 m   and\nbelow";
     m_depthNote = m_imperial ? "NOTE:    At depths between 0 and   19.7 ft," : "NOTE:    At depths between 0 and   6 m,";
 
-    if (m_valueSource == INTERACTION_DEFAULT_VALUES) {
-        EnableRowsInUse(false);
-        FillDefaults();
-    } else if (m_valueSource == INTERACTION_EXPERIMENTAL_FSTAR) {
-        EnableRowsInUse(false);
-    }
-    EnableControl(kViewModify, m_valueSource == INTERACTION_EXPERIMENTAL_FSTAR);
+    if (m_valueSource == INTERACTION_DEFAULT_VALUES) FillDefaults();
+    EnableRowsInUse();
     UpdateData(false);
     return shown;
 }
 
-void CInteractionParmMetal::EnableRowsInUse(bool enable)
+void CInteractionParmMetal::EnableRowsInUse()
 {
-    for (int k = 0; k <= m_lastType; ++k)
-        for (int id : {RhoTopId(k), Rho6mId(k), FStarTopId(k), FStar6mId(k), AlphaId(k)}) EnableControl(id, enable);
+    // Under the experimental F* the run takes F* from the layers' own
+    // values, but ρ and α still from here: they stay open, and checked.
+    const bool rhoAlpha = m_valueSource != INTERACTION_DEFAULT_VALUES;
+    const bool fStar = rhoAlpha && m_valueSource != INTERACTION_EXPERIMENTAL_FSTAR;
+    for (int k = 0; k <= m_lastType; ++k) {
+        for (int id : {RhoTopId(k), Rho6mId(k), AlphaId(k)}) EnableControl(id, rhoAlpha);
+        for (int id : {FStarTopId(k), FStar6mId(k)}) EnableControl(id, fStar);
+    }
+    EnableControl(kViewModify, m_valueSource == INTERACTION_EXPERIMENTAL_FSTAR);
 }
 
 void CInteractionParmMetal::FillDefaults()
@@ -231,8 +233,7 @@ void CInteractionParmMetal::OnDefaultValues()
 {
     if (!ReadForRadio(kDefaultOption, m_valueSource)) return;
     m_valueSource = INTERACTION_DEFAULT_VALUES;
-    EnableRowsInUse(false);
-    EnableControl(kViewModify, false);
+    EnableRowsInUse();
     FillDefaults();
     UpdateData(false);
 }
@@ -240,17 +241,15 @@ void CInteractionParmMetal::OnDefaultValues()
 void CInteractionParmMetal::OnUserValues()
 {
     m_valueSource = INTERACTION_USER_VALUES;
-    EnableRowsInUse(true);
-    EnableControl(kViewModify, false);
+    EnableRowsInUse();
 }
 
 void CInteractionParmMetal::OnExperimentalValues()
 {
-    // The rows grey: what they hold is read, and refused, while the user can still reach it.
+    // F* greys: what it holds is read, and refused, while the user can still reach it.
     if (!ReadForRadio(kDefaultOption, m_valueSource)) return;
     m_valueSource = INTERACTION_EXPERIMENTAL_FSTAR;
-    EnableControl(kViewModify, true);
-    EnableRowsInUse(false);
+    EnableRowsInUse();
 }
 
 void CInteractionParmMetal::OnViewModify()
@@ -303,11 +302,18 @@ void CInteractionParmMetal::OnCalculator()
     if (!result.ok()) fw::AfxMessageBox(result.message, fw::MB_OK | fw::MB_ICONWARNING);
 }
 
+bool CInteractionParmMetal::IsFStar(int id)
+{
+    for (int k = 0; k < 5; ++k)
+        if (id == FStarTopId(k) || id == FStar6mId(k)) return true;
+    return false;
+}
+
 std::vector<input::OkCheck> CInteractionParmMetal::OkChecks()
 {
-    // Each check names the field it is about: a greyed one (default or
-    // experimental values, a type not in use) is never refused and keeps
-    // what it holds.
+    // Each check names the field it is about: a greyed one (default values,
+    // F* under the experimental F*, a type not in use) is never refused and
+    // keeps what it holds.
     const CQzApp& app = theApp();
     const int n = m_lastType + 1;
     const double phi = app.m_phiReinforced;
@@ -363,7 +369,9 @@ void CInteractionParmMetal::OnOK()
 {
     if (!ReadFields()) return;
     const int focus = GetFocusId();
-    if (const int next = EnterTarget(focus)) {
+    if (int next = EnterTarget(focus)) {
+        // F* greyed under the experimental F*: Enter goes on from ρ to α.
+        while (IsFStar(next) && !IsAvailable(next)) next = EnterTarget(next);
         if (IsAvailable(next)) GotoDlgCtrl(next);
         return;
     }

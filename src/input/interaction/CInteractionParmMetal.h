@@ -9,10 +9,11 @@
 // F* and ρ are kept once per metal kind (mats or grids, smooth strips,
 // ribbed strips, which also holds the third strip kind); OK stores them
 // into the set of the current kind, which the run reads, unless default
-// values are chosen (the run derives those). Only the
-// fields the user can reach are checked; a greyed row (a type not in use,
-// default or experimental values) keeps what it holds (the defaults fill
-// all five).
+// values are chosen (the run derives those). Under the experimental F* the
+// run still takes ρ and α from here: only the F* columns grey. Only the
+// fields the user can reach are checked; a greyed field (a type not in
+// use, default values, F* under the experimental F*) keeps what it holds
+// (the defaults fill all five).
 
 #include "input/common/InputDialog.h"
 
@@ -71,7 +72,9 @@ private:
     void OnNoteFStar();
     void OnCalculator();
     bool InUse(int k) const { return k <= m_lastType; }
-    void EnableRowsInUse(bool enable);
+    // The fields of the types in use, as the value source opens them.
+    void EnableRowsInUse();
+    static bool IsFStar(int id);
     void FillDefaults();
     int EnterTarget(int from) const;
     // The refusals of OK, each on the field it names.

@@ -30,6 +30,10 @@ constexpr double kRcMin = 0.05, kRcMax = 1.0;
 // The longest layer, in design heights Hd: the bound of the length searches.
 constexpr double kLongestLayer = 50.0;
 
+// A length of the working list (display units) as its cell shows it: the
+// checks between the numbers the user typed compare what he sees.
+double Shown(double display) { return fw::ShownNumber(display, sizes::kLayerTableDecimals); }
+
 template <class Entry>
 void ShowPolicing(Entry entry)
 {
@@ -625,7 +629,7 @@ LayoutCheck LayoutEditor::CheckFacingGap()
         const double b = a + m_superStepRiseDisp - m_superE1Disp;
         int failing = 0;
         for (int i = 0; i < m_layerCount; ++i)
-            if (m_layerElevation[i] > a && m_layerElevation[i] < b) failing = i + 1;
+            if (Shown(m_layerElevation[i]) > Shown(a) && Shown(m_layerElevation[i]) < Shown(b)) failing = i + 1;
         if (!failing) return std::nullopt;
         // The message takes metres and shows them in the display unit.
         ShowPolicing([&](CPolicing& p) { p.SetError167(failing, a / m_lengthFactor, b / m_lengthFactor); });
@@ -641,7 +645,7 @@ LayoutCheck LayoutEditor::CheckLowerTierLength()
         const double a = (app.m_superH2 + app.m_embedment) * m_lengthFactor;
         int shortLayer = 0;
         for (int i = 0; i < m_layerCount; ++i)
-            if (m_layerElevation[i] < a && m_layerLength[i] < m_superOffsetDisp) shortLayer = i + 1;
+            if (Shown(m_layerElevation[i]) < Shown(a) && Shown(m_layerLength[i]) < Shown(m_superOffsetDisp)) shortLayer = i + 1;
         if (!shortLayer) return std::nullopt;
         CPolicingThree dlg;
         dlg.m_kind = CPolicingThree::KIND_PROBLEM;
@@ -677,7 +681,8 @@ LayoutCheck LayoutEditor::CheckAboveWall(bool needsLength)
         const double hd = DesignHeight();
         int failing = 0;
         for (int i = 0; i < std::min(m_layerCount, kMaxLayers); ++i)
-            if (m_layerElevation[i] >= hd && m_layerType[i] > 0 && (!needsLength || m_layerLength[i] > 0.001)) failing = i + 1;
+            if (Shown(m_layerElevation[i]) >= Shown(hd) && m_layerType[i] > 0 && (!needsLength || Shown(m_layerLength[i]) > 0.001))
+                failing = i + 1;
         if (!failing) return std::nullopt;
         ShowPolicing([&](CPolicing& p) { p.SetError165(failing, m_layerElevation[failing - 1]); });
         return FailedCell{LayerField::Elevation, failing};
@@ -689,8 +694,7 @@ LayoutCheck LayoutEditor::CheckSameElevation()
     return [this]() -> std::optional<FailedCell> {
         int failing = 0;
         for (int k = 1; k < std::min(m_layerCount, kMaxLayers); ++k)
-            if (std::fabs(m_layerElevation[k - 1] - m_layerElevation[k]) < 1e-10 && m_layerElevation[k - 1] < 100000.0)
-                failing = k;
+            if (Shown(m_layerElevation[k - 1]) == Shown(m_layerElevation[k]) && m_layerElevation[k - 1] < 100000.0) failing = k;
         if (!failing) return std::nullopt;
         ShowPolicing([&](CPolicing& p) { p.SetError161(failing, m_layerElevation[failing - 1]); });
         return FailedCell{LayerField::Elevation, failing};
@@ -706,7 +710,7 @@ LayoutCheck LayoutEditor::CheckZero(LayerField field)
         const double* values = field == LayerField::Length ? m_layerLength : m_layerShEntry;
         int failing = 0;
         for (int i = 0; i < m_layerCount; ++i)
-            if (m_layerType[i] >= 1 && m_layerType[i] <= 5 && sizes::LayerValueMissing(values[i])) failing = i + 1;
+            if (m_layerType[i] >= 1 && m_layerType[i] <= 5 && sizes::LayerValueMissing(Shown(values[i]))) failing = i + 1;
         if (!failing) return std::nullopt;
         if (field == LayerField::Length) ShowPolicing([&](CPolicing& p) { p.SetError163(failing); });
         else ShowPolicing([&](CPolicing& p) { p.SetError162(failing); });

@@ -10,7 +10,8 @@
 // - OK: only with the focus on OK; every check is run in its order and
 //   every failure reported, the keys then in the cell the first one
 //   names; only a list without failure is written back in SI with the
-//   fill values above the layer count.
+//   fill values above the layer count. The checks compare lengths as the
+//   grid shows them (two decimals, display units).
 //
 // What an editor has of its own is data: the columns of its grid, its
 // checks in their order and its write-back (LayoutStore rows), plus its

@@ -2,6 +2,7 @@
 
 #include "input/loads/CStripload.h"
 
+#include "engine/StripLoadForms.h"
 #include "input/common/InputRounding.h"
 #include "input/common/SizeChecks.h"
 #include "input/loads/LoadSketches.h"
@@ -172,7 +173,28 @@ bool CStripload::OnInitDialog()
     ShowControl(kNote, app.m_designMethod != METHOD_NCMA_1997);
     ShowControl(kLsLoad, IsLrfdMethod(app.m_designMethod));
     ShowControl(kLsPressure, IsLrfdMethod(app.m_designMethod));
-    return input::InputDialog::OnInitDialog();
+    const bool shown = input::InputDialog::OnInitDialog();
+    // The form not entered shows what follows from the one entered, what
+    // the run takes, whatever the project held there.
+    sizes::StripLoadForms v;
+    v.pressure = m_stripLoadMode == STRIP_LOAD_UNIFORM_PRESSURE;
+    for (int k = 0; k < 3; ++k) {
+        v.b[k] = m_stripB[k];
+        v.pvDead[k] = m_stripPvDead[k];
+        v.pvLive[k] = m_stripPvLive[k];
+        v.qvDead[k] = m_stripQvDead[k];
+        v.qvLive[k] = m_stripQvLive[k];
+    }
+    if (sizes::DeriveStripLoadForms(v)) {
+        for (int k = 0; k < 3; ++k) {
+            ShowDerivedAtOpening(kPvd[k], v.pvDead[k]);
+            ShowDerivedAtOpening(kPvl[k], v.pvLive[k]);
+            ShowDerivedAtOpening(kQvd[k], v.qvDead[k]);
+            ShowDerivedAtOpening(kQvl[k], v.qvLive[k]);
+        }
+        UpdateData(false);
+    }
+    return shown;
 }
 
 void CStripload::DoDataExchange(fw::DataExchange& dx)
@@ -199,9 +221,10 @@ void CStripload::ShowMode()
 // ft x lb/ft² = lb/ft), so no factor enters. A width of zero or less is
 // refused on leaving the width and on OK, and until then the derived
 // values keep what they show. A derived value whose sources the user has
-// not touched keeps what it showed: Imperial factors are rounded, so
-// 685.19 lb/ft / 3.28084 ft is not the 208.846 lb/ft² that 10 kPa shows,
-// and an untouched OK stores nothing new.
+// not touched keeps what it showed as the dialog opened, derived then as
+// the project's opening and the run derive it (sizes::DerivedStripLoad):
+// Imperial factors are rounded, so 685.19 lb/ft / 3.28084 ft is not the
+// 208.846 lb/ft² that 10 kPa shows, and an untouched OK stores nothing new.
 void CStripload::LeaveWidth(int k)
 {
     if (!UpdateData(true)) return;
@@ -210,12 +233,13 @@ void CStripload::LeaveWidth(int k)
         RefuseField(kB[k], [this] { ShowMessage([](CPolicing& p) { p.SetError409(); }); });
         return;
     }
-    if (m_stripLoadMode == STRIP_LOAD_UNIFORM_PRESSURE) {
-        SetDerived(kPvd[k], b * m_stripQvDead[k], {kB[k], kQvd[k]});
-        SetDerived(kPvl[k], b * m_stripQvLive[k], {kB[k], kQvl[k]});
+    const bool pressure = m_stripLoadMode == STRIP_LOAD_UNIFORM_PRESSURE;
+    if (pressure) {
+        SetDerived(kPvd[k], sizes::StripLoadFrom(true, b, m_stripQvDead[k]), {kB[k], kQvd[k]});
+        SetDerived(kPvl[k], sizes::StripLoadFrom(true, b, m_stripQvLive[k]), {kB[k], kQvl[k]});
     } else {
-        SetDerived(kQvd[k], m_stripPvDead[k] / b, {kB[k], kPvd[k]});
-        SetDerived(kQvl[k], m_stripPvLive[k] / b, {kB[k], kPvl[k]});
+        SetDerived(kQvd[k], sizes::StripLoadFrom(false, b, m_stripPvDead[k]), {kB[k], kPvd[k]});
+        SetDerived(kQvl[k], sizes::StripLoadFrom(false, b, m_stripPvLive[k]), {kB[k], kPvl[k]});
     }
     UpdateData(false);
 }
@@ -226,9 +250,9 @@ void CStripload::LeaveLoad(int k, bool dead)
     const double b = m_stripB[k];
     if (b > 0.0) {
         if (dead)
-            SetDerived(kQvd[k], m_stripPvDead[k] / b, {kB[k], kPvd[k]});
+            SetDerived(kQvd[k], sizes::StripLoadFrom(false, b, m_stripPvDead[k]), {kB[k], kPvd[k]});
         else
-            SetDerived(kQvl[k], m_stripPvLive[k] / b, {kB[k], kPvl[k]});
+            SetDerived(kQvl[k], sizes::StripLoadFrom(false, b, m_stripPvLive[k]), {kB[k], kPvl[k]});
     }
     UpdateData(false);
 }
@@ -239,9 +263,9 @@ void CStripload::LeavePressure(int k, bool dead)
     const double b = m_stripB[k];
     if (b > 0.0) {
         if (dead)
-            SetDerived(kPvd[k], m_stripQvDead[k] * b, {kB[k], kQvd[k]});
+            SetDerived(kPvd[k], sizes::StripLoadFrom(true, b, m_stripQvDead[k]), {kB[k], kQvd[k]});
         else
-            SetDerived(kPvl[k], m_stripQvLive[k] * b, {kB[k], kQvl[k]});
+            SetDerived(kPvl[k], sizes::StripLoadFrom(true, b, m_stripQvLive[k]), {kB[k], kQvl[k]});
     }
     UpdateData(false);
 }

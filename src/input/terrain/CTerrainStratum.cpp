@@ -297,7 +297,7 @@ void CTerrainStratum::SetUpGrid()
         sp.SetCol(col);
         sp.SetCol2(col);
         sp.SetCellType(13);
-        sp.SetTypeNumberDecPlaces(2);
+        sp.SetTypeNumberDecPlaces(kTerrainCellDecimals);
     }
     sp.SetOddEvenRowColor(spec.oddRows, fw::kBlack, spec.evenRows, fw::kBlack);
     fw::Grid& g = sp.Grid();
@@ -480,8 +480,10 @@ bool CTerrainStratum::CheckAndStore()
         TakeKeysToCell(1, i + 1);
         return false;
     };
+    // Each as its field shows it: a point the table shows at MH, as the
+    // initial data show MH, is at MH.
     for (int i = 0; i < kTerrainPoints; ++i)
-        if (m_pointX[i] > maxX) return refuseX(i);
+        if (fw::ShownNumber(m_pointX[i], kTerrainCellDecimals) > fw::ShownValue(maxX)) return refuseX(i);
     for (int i = 0; i < kTerrainPoints; ++i)
         if (m_pointX[i] < 0.0) return refuseX(i);
 

@@ -1,5 +1,6 @@
 #include "input/terrain/TerrainSection.h"
 
+#include "framework/core/Format.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 #include "state/Units.h"
@@ -199,7 +200,9 @@ void SeparateEqualX(std::span<double, kTerrainPoints> x, double maxX)
     double previous = x[0]; // the predecessor as it was entered
     for (int i = 1; i <= last; ++i) {
         const double entered = x[i];
-        const bool equal = std::fabs(entered - previous) < 0.00001;
+        // Two points the table shows at one X are at one X, whatever
+        // digits lie under the two decimals (kept from the file, or typed).
+        const bool equal = fw::ShownNumber(entered, kTerrainCellDecimals) == fw::ShownNumber(previous, kTerrainCellDecimals);
         previous = entered;
         if (equal) {
             moved[i] = x[i] <= maxX; // a point beyond the range already is the range check's

@@ -74,8 +74,12 @@ ToeAndCrest FindToeAndCrest(std::span<const double, kTerrainPoints> x, std::span
                             double toeX, const WallOutline& outline, const StructureFigures& figures,
                             int startCrest);
 
-// Separates neighbouring points of equal X (closer than 0.00001 as
-// entered) by 0.001 from the predecessor as already moved, so that a run
+// The terrain tables show their coordinates with two decimals; the checks
+// between the points' numbers compare them as shown.
+inline constexpr int kTerrainCellDecimals = 2;
+
+// Separates neighbouring points of equal X (equal as the table shows
+// them, as entered) by 0.001 from the predecessor as already moved, so that a run
 // of equal X becomes X, X + 0.001, X + 0.002... A run that would pass `maxX` is
 // moved back inward to end at `maxX` instead. Points that were beyond
 // `maxX` already are left for the caller's range check.

@@ -285,6 +285,9 @@ bool CStartRun::BringBackValuesBeyondReach(bool run)
         } else if (c.kind == sizes::ValueKind::UnitWeight) {
             factor = f.unitWeight;
             unit = Unit::UnitWeight;
+        } else if (c.kind == sizes::ValueKind::ForcePerLength) {
+            factor = f.forcePerLength;
+            unit = Unit::ForcePerLength;
         }
         shown.push_back({kolv::file::FieldAsTheUserSeesIt(c.field), c.was * factor, c.now * factor, unit, "", ""});
     }

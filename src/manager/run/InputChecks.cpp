@@ -156,7 +156,7 @@ int LastLayerMissing(const CheckView& v, const double* values)
     int last = 0;
     if (values)
         for (int i = 0; i < v.n; ++i)
-            if (sizes::LayerValueMissing(sizes::LengthAsShown(v.app, values[i]))) last = i + 1;
+            if (sizes::LayerValueMissing(sizes::LayerLengthAsShown(v.app, values[i]))) last = i + 1;
     return last;
 }
 int ShowMissingLayer(CheckView& v, void (CPolicing::*set)(int), const double* values)
@@ -171,12 +171,14 @@ int ShowMissingLayer(CheckView& v, void (CPolicing::*set)(int), const double* va
 // a and b, 0 when none is.
 int LayerInsideOffset(const CheckView& v)
 {
+    // As the layout table compares them: in its units and decimals.
+    auto shown = [&v](double metres) { return sizes::LayerLengthAsShown(v.app, metres); };
     const double a = v.app.m_superH2 + v.app.m_embedment;
     const double b = a + v.run.m_modelOffsetRise - v.run.m_modelE1;
     int last = 0;
     for (int i = 0; i < v.n; ++i) {
         const double z = v.design ? DesignElevation(v, i) : AnalysisElevation(v, i);
-        if (z > a && z < b) last = i + 1;
+        if (shown(z) > shown(a) && shown(z) < shown(b)) last = i + 1;
     }
     return last;
 }
@@ -362,9 +364,10 @@ const InputCheck kInputChecks[] = {
     {16, Rule::Fails,
      [](const CheckView& v) {
          if (!v.analysis || v.s != 2) return false;
+         auto shown = [&v](double metres) { return sizes::LayerLengthAsShown(v.app, metres); };
          for (int i = 0; i < v.n; ++i)
-             if (v.app.m_superOffset > GivenLength(v, i) &&
-                 v.run.m_runElevation[i] < v.app.m_superH2 + v.app.m_embedment)
+             if (shown(v.app.m_superOffset) > shown(GivenLength(v, i)) &&
+                 shown(v.run.m_runElevation[i]) < shown(v.app.m_superH2 + v.app.m_embedment))
                  return true;
          return false;
      },

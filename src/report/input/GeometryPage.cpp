@@ -1,6 +1,6 @@
 #include "report/input/GeometryPage.h"
 
-
+#include "engine/ValuesBeyondReach.h"
 #include "report/CQzView.h"
 #include "report/input/GeometryDrawing.h"
 #include "report/input/InputPageKit.h"
@@ -209,9 +209,9 @@ void PrintLoadLines(TextBlock& t, const CQzView& view, const GeometryValues& v, 
             t.At(500, "[H]     Horizontal Load, Ph = " + Num("%.1f", a.m_abutPh * fQ) + kNmDot);
             if (a.m_abutFoundation == ABUT_ON_SPREAD_FOOTING) {
                 const bool nhi = a.m_designMethod == METHOD_FHWA_NHI_10_024;
-                const double ef = nhi                                       ? a.m_abutEf
-                                  : a.m_designMethod == METHOD_AASHTO_2007 ? a.m_abutEfLrfd
-                                                                            : a.m_abutEfAsd;
+                // The ef the run spreads the seat load with, whichever field
+                // the method keeps it in.
+                const double ef = sizes::AbutmentEfInUse(a);
                 t.Next();
                 t.At(500, "Eccentricity of spread footing ef = " + Num("%.4f", ef * fL) + m +
                               (nhi ? " (given)." : " (calculated)."));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -101,3 +102,19 @@ TEST(ParseNumber, PlainDecimalsKeepTheirShownDecimals)
 }
 
 } // namespace
+
+// Values that a table shows alike compare alike: 1 m shows 3.28 ft
+// (3.28084), as does 3.28 typed; 2.675 shows 2.67 (the double lies just
+// below 2.675), -0.001 shows -0.00, and what is no number stays as it is.
+TEST(ShownNumber, ValuesThatShowAlikeAreEqual)
+{
+    EXPECT_EQ(fw::ShownNumber(1.0 * 3.28084, 2), 3.28);
+    EXPECT_EQ(fw::ShownNumber(3.28, 2), fw::ShownNumber(3.28084, 2));
+    EXPECT_NE(fw::ShownNumber(3.285001, 2), fw::ShownNumber(3.28084, 2));
+    EXPECT_EQ(fw::ShownNumber(2.675, 2), 2.67);
+    EXPECT_EQ(fw::ShownNumber(12.0, 2), fw::ShownNumber(11.999999999999998, 2));
+    EXPECT_EQ(fw::ShownNumber(2.9, 0), 3.0);
+    EXPECT_EQ(fw::ShownNumber(-0.001, 2), 0.0);
+    EXPECT_TRUE(std::isnan(fw::ShownNumber(std::nan(""), 2)));
+    EXPECT_EQ(fw::ShownNumber(HUGE_VAL, 2), HUGE_VAL);
+}

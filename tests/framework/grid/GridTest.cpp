@@ -284,6 +284,58 @@ TEST(Grid, ACellSetFromANumberGivesItBackUntilItsTextChanges)
     EXPECT_EQ(read(2), 5.0);
 }
 
+// A table that sorts its points by X as a cell is left, as the terrain
+// tables do: points (2, a), (5, b), (8, c). 9 typed over the first X and
+// Tab: the point goes to the bottom and the keys with it, to its Y, which
+// takes the next value; Enter after a value that sorts goes to the row
+// below where that point now stands. A cell its handler refuses after the
+// sort is the one reported again.
+TEST(Grid, TheKeysGoWithTheRowASortMoves)
+{
+    fw::Grid g;
+    g.SetMaxCols(2);
+    g.SetMaxRows(3);
+    g.SetCellType(fw::CellType::Number);
+    const char* points[][2] = {{"2", "a"}, {"5", "b"}, {"8", "c"}};
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 2; ++c) g.SetCellText(c, r, points[r - 1][c - 1]);
+    g.SetSortKey(1, 1);
+    g.SetSortKeyOrder(1, 1);
+    bool refuse = false;
+    std::vector<std::pair<int, int>> reported;
+    g.SetChangeHandler([&](int c, int r) {
+        reported.push_back({c, r});
+        g.SortBlock(1, 1, 2, 3);
+        if (refuse) g.RefuseReportedChange();
+    });
+    auto column = [&g](int c) { return std::vector<std::string>{g.CellText(c, 1), g.CellText(c, 2), g.CellText(c, 3)}; };
+
+    g.TypeCell(1, 1, "9");
+    EXPECT_TRUE(g.InputTab(true));
+    EXPECT_EQ(column(1), (std::vector<std::string>{"5", "8", "9"}));
+    EXPECT_EQ((std::pair{g.CurrentCol(), g.CurrentRow()}), (std::pair{2, 3}));
+    g.TypeCell(g.CurrentCol(), g.CurrentRow(), "z");
+    g.LeaveCell();
+    EXPECT_EQ(column(2), (std::vector<std::string>{"b", "c", "z"}));
+
+    // 1 over the X of row 2 (8) and Enter: that point is now row 1, the keys go to row 2.
+    g.TypeCell(1, 2, "1");
+    EXPECT_TRUE(g.InputEnter());
+    EXPECT_EQ(column(1), (std::vector<std::string>{"1", "5", "9"}));
+    EXPECT_EQ((std::pair{g.CurrentCol(), g.CurrentRow()}), (std::pair{1, 2}));
+
+    // Refused after the sort: the user stays on that point, and leaving it
+    // again reports it from where it stands.
+    refuse = true;
+    g.TypeCell(1, 1, "7");
+    EXPECT_TRUE(g.InputTab(true));
+    EXPECT_EQ(column(1), (std::vector<std::string>{"5", "7", "9"}));
+    EXPECT_EQ((std::pair{g.CurrentCol(), g.CurrentRow()}), (std::pair{1, 2}));
+    refuse = false;
+    EXPECT_TRUE(g.LeaveCell());
+    EXPECT_EQ(reported.back(), (std::pair{1, 2}));
+}
+
 // The terrain tables sort their 11 points by X (key 1 = column 1,
 // ascending) over the block of both columns.
 TEST(CSpread_7065, SortsABlockByAKeyColumn)

@@ -2,7 +2,8 @@
 // driven as a user would: defaults shown at opening and left to the run,
 // the user's values stored into the kind's set, the Enter order, Error 149 for smooth strips
 // only, the warning 3616 with Continue and RETURN, greyed fields never
-// refused, the third strip kind and the experimental option.
+// refused, the third strip kind and the experimental option, under which
+// ρ and α stay open.
 
 #include "input/interaction/CInteractionParmMetal.h"
 
@@ -223,9 +224,7 @@ TEST_F(InteractionParmMetal, Warning3616ContinueAndReturn)
 // A field the user cannot reach is the program's: no check refuses it or
 // warns of it, and OK keeps what it holds. Each case under AASHTO
 // 2017-2020 in ANALYSIS, one type in use, φ 34°:
-// - smooth strips, experimental F* (rows greyed), a stored ρ at 6 m of
-//   40 > φ: no Error No.149;
-// - ribbed strips, experimental F*, a stored F* at 6 m of 2.5 > 2.0: no
+// - ribbed strips, experimental F* (F* greyed), a stored F* at 6 m of 2.5 > 2.0: no
 //   Error No.150; a stored F* at the top of 3.0: no warning No.3616;
 // - mats with default values and t 100, St 300: F* at the top
 //   20 × 100/300 = 6.666 and at 6 m 10 × 100/300 = 3.333 (cut to three
@@ -244,8 +243,6 @@ TEST_F(InteractionParmMetal, GreyedFieldsAreNeitherRefusedNorWarnedOfAndKeepThei
         int id;        // its field, greyed
         double kept;   // what OK leaves there
     } cases[] = {
-        {"smooth, experimental, rho 6 m 40", REINF_METAL_STRIP, STEEL_STRIP_SMOOTH, INTERACTION_EXPERIMENTAL_FSTAR,
-         &app.m_metalRho6mSmoothAnl[0], 40.0, M::Rho6mId(0), 40.0},
         {"ribbed, experimental, F* 6 m 2.5", REINF_METAL_STRIP, STEEL_STRIP_RIBBED, INTERACTION_EXPERIMENTAL_FSTAR,
          &app.m_metalFStar6mRibbedAnl[0], 2.5, M::FStar6mId(0), 2.5},
         {"ribbed, experimental, F* top 3.0", REINF_METAL_STRIP, STEEL_STRIP_RIBBED, INTERACTION_EXPERIMENTAL_FSTAR,
@@ -276,6 +273,69 @@ TEST_F(InteractionParmMetal, GreyedFieldsAreNeitherRefusedNorWarnedOfAndKeepThei
         EXPECT_EQ(app.m_interactionValueSource, c.source);
         *c.field = was; // one case at a time
     }
+}
+
+// ANALYSIS under AASHTO 2017-2020, smooth strips, φ 34°, one type: ρ 30
+// typed under the user's values, then the experimental F*. The run takes
+// F* from the layers' own values but ρ (direct sliding) and α (pullout)
+// from here, so only the F* columns grey; Enter goes from ρ at 6 m over
+// them to α; OK stores ρ 30 and the source. With φ lowered to 25° the
+// dialog refuses ρ 30 > 25 at OK with Error No.149 and the keys in it, as
+// under the user's values; 25 typed there is stored. α keeps its range:
+// 2.5 is refused (0.3 to 2.0).
+TEST_F(InteractionParmMetal, UnderTheExperimentalFStarRhoAndAlphaStayOpenAndChecked)
+{
+    app.m_designMethod = METHOD_AASHTO_2017;
+    app.m_metalLastTypeAnl = 0;
+    app.m_reinforcementKind = REINF_METAL_STRIP;
+    app.m_steelStripSurface = STEEL_STRIP_SMOOTH;
+    app.m_interactionValueSource = INTERACTION_USER_VALUES;
+    app.m_metalRho6mSmoothAnl[0] = 20.0;
+    app.m_metalAlphaAnl[0] = 1.0;
+    S().OnDialog("IDD_INTERACTION_PARM_METAL_A", [](Driver& d) {
+        d.Type(M::RhoTopId(0), "30");
+        d.Click(M::kExperimentalOption);
+        for (int id : {M::RhoTopId(0), M::Rho6mId(0), M::AlphaId(0)}) EXPECT_TRUE(d.IsEnabled(id)) << id;
+        for (int id : {M::FStarTopId(0), M::FStar6mId(0)}) EXPECT_FALSE(d.IsEnabled(id)) << id;
+        d.SetFocus(M::Rho6mId(0));
+        d.PressEnter();
+        EXPECT_EQ(d.FocusId(), M::AlphaId(0));
+        d.SetFocus(fw::IDOK);
+        d.Click(fw::IDOK);
+    });
+    {
+        CInteractionParmMetalA dlg;
+        EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    }
+    EXPECT_EQ(app.m_interactionValueSource, INTERACTION_EXPERIMENTAL_FSTAR);
+    EXPECT_DOUBLE_EQ(app.m_metalRhoTopSmoothAnl[0], 30.0);
+
+    app.m_phiReinforced = 25.0;
+    S().ClearRecord();
+    S().OnMessage(149, [](Driver& d) { d.Click(fw::IDOK); });
+    S().OnMessageBox("Enter a number between 0.3 and 2.", fw::IDOK);
+    S().OnDialog("IDD_INTERACTION_PARM_METAL_A", [](Driver& d) {
+        EXPECT_EQ(d.IsChecked(M::kExperimentalOption), fw::BST_CHECKED);
+        d.SetFocus(fw::IDOK);
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), M::RhoTopId(0));
+        d.Type(M::RhoTopId(0), "25");
+        d.Type(M::AlphaId(0), "2.5");
+        d.SetFocus(fw::IDOK);
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), M::AlphaId(0));
+        d.Type(M::AlphaId(0), "1.5");
+        d.SetFocus(fw::IDOK);
+        d.Click(fw::IDOK);
+    });
+    CInteractionParmMetalA dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(Shown(149), 1);
+    EXPECT_DOUBLE_EQ(app.m_metalRhoTopSmoothAnl[0], 25.0);
+    EXPECT_DOUBLE_EQ(app.m_metalAlphaAnl[0], 1.5);
+    EXPECT_EQ(app.m_interactionValueSource, INTERACTION_EXPERIMENTAL_FSTAR);
 }
 
 // The third strip kind: no title, the Cu insert button, the ribbed set

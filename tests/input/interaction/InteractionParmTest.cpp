@@ -252,8 +252,10 @@ TEST_F(InteractionParm, StoredExperimentalSourceBecomesUserValuesWhereNotOffered
 }
 
 // ANALYSIS under AASHTO 2017-2020 with source 1: the third option and
-// "View Modify" shown, the button disabled until the option is marked;
-// it opens the experimental F* table; OK stores 2.
+// "View Modify" shown, the button disabled until the option is marked,
+// which greys Ci alone (the run takes F* from the layers, ρ and α from
+// here), so that Enter goes from ρ to α; it opens the experimental F*
+// table; OK stores 2.
 TEST_F(InteractionParm, AnalysisExperimentalOption)
 {
     app.m_designMethod = METHOD_AASHTO_2017;
@@ -265,7 +267,12 @@ TEST_F(InteractionParm, AnalysisExperimentalOption)
         EXPECT_FALSE(d.IsEnabled(C::kViewModify));
         d.Click(C::kExperimentalOption);
         EXPECT_TRUE(d.IsEnabled(C::kViewModify));
-        EXPECT_FALSE(d.IsEnabled(C::RhoId(0)));
+        EXPECT_FALSE(d.IsEnabled(C::CiId(0)));
+        EXPECT_TRUE(d.IsEnabled(C::RhoId(0)));
+        EXPECT_TRUE(d.IsEnabled(C::AlphaId(0)));
+        d.SetFocus(C::RhoId(0));
+        d.PressEnter(); // over the greyed Ci
+        EXPECT_EQ(d.FocusId(), C::AlphaId(0));
         d.Click(C::kViewModify);
         d.Click(fw::IDOK);
     });
@@ -275,29 +282,30 @@ TEST_F(InteractionParm, AnalysisExperimentalOption)
     EXPECT_EQ(app.m_interactionValueSource, INTERACTION_EXPERIMENTAL_FSTAR);
 }
 
-// AASHTO 2017, ANALYSIS, the user's own values: α 5 (its range is 0.1 to
-// 1), Ci 0.9 and ρ 30 typed, then the experimental option, which greys the
-// rows. It reads them first: α is refused there, the option stays on the
-// user's values and the keys stay in α. With α 0.5 the option acts, and OK
-// stores what was typed.
+// AASHTO 2017, ANALYSIS, the user's own values: Ci 5 (its range is 0.1 to
+// 100, and Error No.931 holds it to 1), α 0.5 and ρ 30 typed, then the
+// experimental option, which greys Ci. It reads the rows first: Ci is
+// refused there, the option stays on the user's values and the keys stay
+// in Ci. With Ci 0.9 the option acts, and OK stores what was typed.
 TEST_F(InteractionParm, TheExperimentalOptionReadsTheRowsBeforeGreyingThem)
 {
     app.m_designMethod = METHOD_AASHTO_2017;
     app.m_interactionValueSource = INTERACTION_USER_VALUES;
     app.m_geoLastTypeAnl = 0;
-    S().OnMessageBox("Enter a number between 0.1 and 1.", fw::IDOK);
+    S().OnMessageBox("Enter a number between 0.1 and 100.", fw::IDOK);
     S().OnDialog("IDD_INTERACTION_PARM_A", [](Driver& d) {
-        d.Type(C::AlphaId(0), "5");
-        d.Type(C::CiId(0), "0.9");
+        d.Type(C::AlphaId(0), "0.5");
+        d.Type(C::CiId(0), "500");
         d.Type(C::RhoId(0), "30");
         d.Click(C::kExperimentalOption);
         EXPECT_EQ(d.IsChecked(C::kUserOption), fw::BST_CHECKED);
         EXPECT_EQ(d.IsChecked(C::kExperimentalOption), fw::BST_UNCHECKED);
-        EXPECT_TRUE(d.IsEnabled(C::AlphaId(0)));
-        EXPECT_EQ(d.FocusId(), C::AlphaId(0));
-        d.Type(C::AlphaId(0), "0.5");
+        EXPECT_TRUE(d.IsEnabled(C::CiId(0)));
+        EXPECT_EQ(d.FocusId(), C::CiId(0));
+        d.Type(C::CiId(0), "0.9");
         d.Click(C::kExperimentalOption);
-        EXPECT_FALSE(d.IsEnabled(C::AlphaId(0)));
+        EXPECT_FALSE(d.IsEnabled(C::CiId(0)));
+        EXPECT_TRUE(d.IsEnabled(C::AlphaId(0)));
         d.Click(fw::IDOK);
     });
     CInteractionParmA dlg;
@@ -308,42 +316,58 @@ TEST_F(InteractionParm, TheExperimentalOptionReadsTheRowsBeforeGreyingThem)
     EXPECT_DOUBLE_EQ(app.m_geosynRhoAnl[0], 30.0);
 }
 
-// A stored α of 5 (a project file can hold one) under the experimental
-// values, its row greyed: no message at opening, OK closes and keeps it.
-// The user's values make the row reachable: then OK refuses it, the keys
-// go there, and nothing is stored.
+// Under the experimental F* (a project file can hold any number): a stored
+// Ci of 500 (its range is 0.1 to 100) is greyed, since the run takes F*
+// from the layers: no message at opening, OK closes and keeps it. A stored
+// α of 5 (its range is 0.1 to 1) stays open, since the run takes α from
+// here: told as the dialog opens, refused again at OK with the keys in it,
+// and 0.8 typed there is stored. The user's values then open Ci: OK
+// refuses its 500.
 TEST_F(InteractionParm, AGreyedValueOutOfRangeIsRefusedOnlyOnceTheUserCanReachIt)
 {
     app.m_designMethod = METHOD_AASHTO_2017;
     app.m_interactionValueSource = INTERACTION_EXPERIMENTAL_FSTAR;
     app.m_geoLastTypeAnl = 0;
+    app.m_geosynFStarCoefAnl[0] = 500.0;
     app.m_geosynAlphaAnl[0] = 5.0;
     app.m_geosynRhoAnl[0] = 25.0;
+    for (int told = 0; told < 2; ++told) S().OnMessageBox("Enter a number between 0.1 and 1.", fw::IDOK);
     S().OnDialog("IDD_INTERACTION_PARM_A", [](Driver& d) {
-        EXPECT_FALSE(d.IsEnabled(C::AlphaId(0)));
+        EXPECT_FALSE(d.IsEnabled(C::CiId(0)));
+        EXPECT_TRUE(d.IsEnabled(C::AlphaId(0)));
+        EXPECT_EQ(S().Record().size(), 2u); // told as it opened
+        d.SetFocus(fw::IDOK);
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), C::AlphaId(0));
+        d.Type(C::AlphaId(0), "0.8");
+        d.SetFocus(fw::IDOK);
         d.Click(fw::IDOK);
     });
     {
         CInteractionParmA dlg;
         EXPECT_EQ(dlg.DoModal(), fw::IDOK);
     }
-    EXPECT_DOUBLE_EQ(app.m_geosynAlphaAnl[0], 5.0);
-    EXPECT_EQ(S().Record().size(), 1u);
+    EXPECT_DOUBLE_EQ(app.m_geosynAlphaAnl[0], 0.8);
+    EXPECT_DOUBLE_EQ(app.m_geosynFStarCoefAnl[0], 500.0);
+    EXPECT_EQ(S().Record().size(), 3u); // the dialog and the message twice
 
-    S().OnMessageBox("Enter a number between 0.1 and 1.", fw::IDOK);
+    S().ClearRecord();
+    S().OnMessageBox("Enter a number between 0.1 and 100.", fw::IDOK);
     S().OnDialog("IDD_INTERACTION_PARM_A", [](Driver& d) {
         d.Click(C::kUserOption);
-        EXPECT_TRUE(d.IsEnabled(C::AlphaId(0)));
+        EXPECT_TRUE(d.IsEnabled(C::CiId(0)));
         d.Type(C::RhoId(0), "30");
+        d.SetFocus(fw::IDOK);
         d.Click(fw::IDOK);
         EXPECT_TRUE(d.IsOpen());
-        EXPECT_EQ(d.FocusId(), C::AlphaId(0));
+        EXPECT_EQ(d.FocusId(), C::CiId(0));
         d.PressEscape();
     });
     CInteractionParmA dlg;
     EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
     EXPECT_EQ(app.m_interactionValueSource, INTERACTION_EXPERIMENTAL_FSTAR);
-    EXPECT_DOUBLE_EQ(app.m_geosynAlphaAnl[0], 5.0);
+    EXPECT_DOUBLE_EQ(app.m_geosynFStarCoefAnl[0], 500.0);
     EXPECT_DOUBLE_EQ(app.m_geosynRhoAnl[0], 25.0);
 }
 

@@ -127,6 +127,55 @@ TEST_F(StripLoad, PressureModeDerivesTheLoadFromWidthAndPressure)
     EXPECT_EQ(app.m_stripLoadMode, STRIP_LOAD_UNIFORM_PRESSURE);
 }
 
+// A project whose two forms disagree (a file of another program). Pressure
+// mode, b 2 m, Qv-d 10 kPa, Pv-d 50 kN/m: Pv-d follows from the pressure
+// entered, 2 x 10 = 20 kN/m, as the dialog opens; leaving the width as it
+// stands keeps 20, and OK stores it, which the run then takes. Cancel
+// stores nothing. Footing mode, b 2 m, Pv-l 12 kN/m, Qv-l 99 kPa: Qv-l
+// shows 12 / 2 = 6 kPa.
+TEST_F(StripLoad, TheFormNotEnteredFollowsFromTheOneEnteredAsTheDialogOpens)
+{
+    CQzApp& app = theApp();
+    app.m_stripLoadMode = STRIP_LOAD_UNIFORM_PRESSURE;
+    app.m_stripB[0] = 2.0;
+    app.m_stripQvDead[0] = 10.0;
+    app.m_stripPvDead[0] = 50.0;
+    app.m_stripQvLive[0] = 0.0;
+    app.m_stripPvLive[0] = 0.0;
+    S().OnDialog("IDD_STRIP_LOAD", [](Driver& d) {
+        EXPECT_EQ(d.Text(kPvd[0]), "20");
+        d.Click(fw::IDCANCEL);
+    });
+    {
+        CStripload dlg;
+        EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
+    }
+    EXPECT_EQ(app.m_stripPvDead[0], 50.0);
+    S().OnDialog("IDD_STRIP_LOAD", [](Driver& d) {
+        d.SetFocus(kB[0]);
+        d.PressTab();
+        EXPECT_EQ(d.Text(kPvd[0]), "20");
+        PressOk(d);
+    });
+    {
+        CStripload dlg;
+        EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    }
+    EXPECT_DOUBLE_EQ(app.m_stripPvDead[0], 20.0);
+    EXPECT_DOUBLE_EQ(app.m_stripQvDead[0], 10.0);
+    EXPECT_TRUE(project.Modified());
+
+    app.m_stripLoadMode = STRIP_LOAD_ON_FOOTING;
+    app.m_stripPvLive[0] = 12.0;
+    app.m_stripQvLive[0] = 99.0;
+    S().OnDialog("IDD_STRIP_LOAD", [](Driver& d) {
+        EXPECT_EQ(d.Text(1268), "6");
+        d.Click(fw::IDCANCEL);
+    });
+    CStripload dlg;
+    dlg.DoModal();
+}
+
 // Mode 0: b from 1 m to 2 m with Pv-d = 10 kN/m shows Qv-d = 10 / 2 = 5 kPa.
 TEST_F(StripLoad, WidthChangeRecomputesThePressureOnTheFooting)
 {

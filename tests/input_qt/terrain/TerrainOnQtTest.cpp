@@ -22,6 +22,7 @@
 #include "framework/ui/Ids.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
+#include "state/Units.h"
 #include "support/TestEnv.h"
 
 #include <QAbstractButton>
@@ -265,6 +266,92 @@ TEST_F(TerrainOnQt, ARefusedCellKeepsTheUserOnIt)
         const std::vector<std::string> shown(m_qt.Shown().begin() + static_cast<std::ptrdiff_t>(shownBefore), m_qt.Shown().end());
         EXPECT_EQ(shown, (std::vector<std::string>{"IDD_TERRAIN_FIRST_LAYER", "box: Enter a number."}));
     }
+}
+
+// The second layer's table as File New leaves it: X 0, 2, 4, 6, 8, 84,
+// 86, 88, 90, 95, 100, Y 95.00 (115.00 for the last two). 50 typed over
+// point 1's X and Tab: the point sorts down to row 5 and the keys go with
+// it, so 97 Tab is its Y and 85 Tab the X of the point after it. Before,
+// the keys stayed on row 1: 97 went into the Y of the point at 2, and 85
+// over the X of the point at 4, which sorted away. The drawing follows.
+TEST_F(TerrainOnQt, TheKeysGoWithAPointTheTableSorts)
+{
+    CQzApp& app = theApp();
+    app.m_terrainLastLayer = 2;
+    const WallOutline outline = InitialDataOutline(app, 1.0);
+    bool shown = false;
+    m_qt.OnDialog("IDD_TERRAIN_SECOND_LAYER", [&](QWidget& w, fw::Dialog& d) {
+        shown = true;
+        ProcessEvents();
+        auto* table = dynamic_cast<fw::qt::GridView*>(m_qt.Backend().ControlWidget(d, CTerrainStratum::kGrid));
+        ASSERT_NE(table, nullptr);
+        kolv::test::ClickTableCell(*table, 1, 1);
+        for (const char* typed : {"50", "97", "85"}) {
+            kolv::test::TypeKeys(typed);
+            kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Tab);
+            ProcessEvents();
+        }
+        const fw::Grid& grid = table->Model();
+        std::vector<std::string> xs, ys;
+        for (int r = 1; r <= 7; ++r) {
+            xs.push_back(grid.DisplayText(1, r));
+            ys.push_back(grid.DisplayText(2, r));
+        }
+        EXPECT_EQ(xs, (std::vector<std::string>{"2.00", "4.00", "6.00", "8.00", "50.00", "85.00", "86.00"}));
+        EXPECT_EQ(ys, (std::vector<std::string>{"95.00", "95.00", "95.00", "95.00", "97.00", "95.00", "95.00"}));
+        // On the Y of the point typed last, where the next key goes.
+        EXPECT_EQ(table->currentRow(), table->TableRow(6));
+        EXPECT_EQ(table->currentColumn(), 2);
+        const auto& editor = dynamic_cast<const CTerrainStratum&>(d);
+        EXPECT_EQ(editor.m_pointX[4], 50.0);
+        EXPECT_EQ(editor.m_pointY[4], 97.0);
+        Keep(w, "terrain_second_layer_keys_follow_the_point.png");
+        d.EndDialog(fw::IDCANCEL);
+    });
+    RunTerrainEditor(2, outline);
+    EXPECT_TRUE(shown);
+}
+
+// The checks between the points' numbers compare them as the table shows
+// them (two decimals, feet here). The second layer under Imperial units
+// with MH typed as 105 ft (stored 32.0038... m, which gives back
+// 104.99999999999999 ft), its points at X = 0, 1, 2 ... 10 m. Point 2 at
+// 1 m shows 3.28 ft; 3.28 typed over point 3's X makes two points the
+// table shows at one X: OK moves the later 0.001 ft on (3.28184 ft =
+// 1.000305 m), where it stayed at 0.99974 m, left of point 2. 105 typed
+// over point 11's X, MH as the initial data show it, no longer brings the
+// warning that X exceeds MH.
+TEST_F(TerrainOnQt, ThePointsAreComparedAsTheTableShowsThem)
+{
+    CQzApp& app = theApp();
+    app.m_unitSystem = UNITS_IMPERIAL;
+    app.m_terrainLastLayer = 2;
+    app.m_globalMaxHorzDistMH = 105.0 / kFactorLength;
+    app.m_stratum2Phi = 30.0;
+    for (int i = 0; i < 11; ++i) app.m_stratum2X[i] = i;
+    const WallOutline outline = InitialDataOutline(app, kFactorLength);
+    m_qt.OnDialog("IDD_TERRAIN_SECOND_LAYER", [&](QWidget&, fw::Dialog& d) {
+        ProcessEvents();
+        auto* table = dynamic_cast<fw::qt::GridView*>(m_qt.Backend().ControlWidget(d, CTerrainStratum::kGrid));
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->Model().CellText(1, 2), "3.28");
+        for (const auto& [row, typed] : {std::pair{3, "3.28"}, std::pair{11, "105"}}) {
+            kolv::test::ClickTableCell(*table, row, 1);
+            kolv::test::TypeKeys(typed);
+            kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Tab);
+            ProcessEvents();
+        }
+        kolv::test::KeyboardPress(Qt::Key_O, Qt::AltModifier);
+        ProcessEvents();
+        EXPECT_TRUE(d.HasEnded());
+        if (!d.HasEnded()) d.EndDialog(fw::IDCANCEL);
+    });
+    RunTerrainEditor(2, outline);
+    EXPECT_EQ(m_qt.Shown(), std::vector<std::string>{"IDD_TERRAIN_SECOND_LAYER"});
+    EXPECT_EQ(app.m_stratum2X[1], 1.0);
+    EXPECT_NEAR(app.m_stratum2X[2], 1.000305, 1e-6);
+    EXPECT_EQ(app.m_stratum2X[10], app.m_globalMaxHorzDistMH);
+    for (int i = 1; i < 11; ++i) EXPECT_GT(app.m_stratum2X[i], app.m_stratum2X[i - 1]) << i;
 }
 
 // The README's wall (toe 20 m, E 0.5 m): point 5 typed by keys at the

@@ -202,6 +202,38 @@ const std::vector<CheckCase>& Cases()
              Superimposed(a);
              DesignLayers(a, {0.5, 2.5, 3.5 - 0.00001, 4.0});
          }, {}, {}, false},
+        // Compared as the layout tables show them, in feet: 10 + 2 ft give
+        // the end of the lower tier's facing at 3.6575998829568035 m, and a
+        // layer typed at 12 ft lies at 3.657599882956804 m, above it by the
+        // last bit. The run stopped with Error No.167 ("no wall facing
+        // between 12.00 and 15.28 ft") on a layer the table shows at 12.00.
+        {15, "Imperial, a layer typed where the lower facing ends", [](CQzApp& a) {
+             Superimposed(a);
+             a.m_unitSystem = UNITS_IMPERIAL;
+             a.m_superH2 = 10.0 / kFactorLength;
+             a.m_embedment = 2.0 / kFactorLength;
+             DesignLayers(a, {0.5, 12.0 / kFactorLength, 5.0});
+         }, {}, {}, false},
+        // 3 + 1.64 ft end the lower facing at 4.640000000000001 ft: the
+        // layer typed at 4.64 ft, shorter than the offset, was taken for
+        // one of the lower tier (Note No.2166).
+        {16, "Imperial ANALYSIS, a short layer typed where the lower facing ends", [](CQzApp& a) {
+             Analysis(a);
+             Superimposed(a);
+             a.m_unitSystem = UNITS_IMPERIAL;
+             a.m_superH2 = 3.0 / kFactorLength;
+             a.m_embedment = 1.64 / kFactorLength;
+             a.m_geoLayerElevationAnl[2] = 4.64 / kFactorLength;
+             a.m_geoLayerLengthAnl[2] = 1.0;
+             a.m_geoLayerElevationAnl[3] = 2.5;
+             a.m_geoLayerElevationAnl[4] = 3.0;
+         }, {}, {}, false},
+        // A length of 4 mm shows 0.00 m in the layout table, which refuses
+        // it as no length at all (Error No.163); the run took it.
+        {54, "ANALYSIS, a length shown as 0.00", [](CQzApp& a) {
+             Analysis(a);
+             a.m_geoLayerLengthAnl[2] = 0.004;
+         }, {}, {163}, true},
         {16, "ANALYSIS lower tier shorter than the offset", [](CQzApp& a) {
              Analysis(a);
              Superimposed(a);

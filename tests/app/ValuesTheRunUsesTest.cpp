@@ -1,0 +1,221 @@
+// What the run uses is what the windows show and would take, from any
+// file: under the experimental F* the interaction dialogs' ρ and α, which
+// the run still takes from them, are read at Open and refused at the run
+// as the dialogs refuse them; a strip load's form not entered is derived
+// from the one entered before any use, and the note at Open names it.
+
+#include "SampleSession.h"
+
+#include "messages/CPolicingLarge.h"
+#include "projectfile/ProjectFile.h"
+#include "state/Codes.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+using kolv::test::S;
+
+class ValuesTheRunUses : public kolv::test::RunSession {
+protected:
+    // The sample with `change`, saved under the folder of the test.
+    std::string Write(const char* sample, const std::function<void(CQzApp&)>& change, const std::string& name)
+    {
+        auto state = std::make_unique<CQzApp>();
+        EXPECT_TRUE(kolv::file::LoadProject(*state, kolv::test::ExamplesFolder() + sample).ok());
+        change(*state);
+        const std::string path = m_folder + "/" + name + ".ZIRk";
+        EXPECT_TRUE(kolv::file::SaveProject(*state, path).ok);
+        return path;
+    }
+    std::vector<int> NumbersShown() const
+    {
+        std::vector<int> shown;
+        for (const fw::headless::Shown& s : S().Record())
+            if (s.number != 0) shown.push_back(s.number);
+        return shown;
+    }
+    // The text of the note at Open, "" when none came.
+    std::string Note() const
+    {
+        const auto note = std::find_if(S().Record().begin(), S().Record().end(),
+                                       [](const fw::headless::Shown& s) { return s.number == 2008; });
+        return note == S().Record().end() ? "" : note->text;
+    }
+    // File Open; `note`: the note of values set back is expected, and closed with Enter.
+    void Open(const std::string& path, bool note)
+    {
+        S().ClearRecord();
+        if (note) S().OnMessage(2008, [](fw::headless::Driver& d) { d.PressEnter(); });
+        OpenFromMenu(path);
+        ASSERT_NE(m_app->Document(), nullptr);
+    }
+    void Close()
+    {
+        if (m_app->Document()->IsModified()) S().OnAnyMessageBox(fw::IDNO); // not saved
+        Command(ID_FILE_CLOSE);
+        ASSERT_EQ(m_app->Document(), nullptr);
+    }
+    std::unique_ptr<CQzApp> RunToResults()
+    {
+        S().ClearRecord();
+        m_screens.clear();
+        Run();
+        EXPECT_EQ(m_screens.size(), 1u) << "the run reached its results screen";
+        EXPECT_TRUE(NumbersShown().empty());
+        return std::make_unique<CQzApp>(theApp());
+    }
+
+    std::string m_folder = kolv::test::MakeTempDir("used");
+};
+
+// The steel-strip sample in ANALYSIS under AASHTO 2017-2020 with smooth
+// strips and the experimental F* (0.5 in every layer), φ of the
+// reinforced soil 34°.
+void SmoothStripsExperimental(CQzApp& a)
+{
+    a.m_designMethod = METHOD_AASHTO_2017;
+    a.m_steelStripSurface = STEEL_STRIP_SMOOTH;
+    a.m_interactionValueSource = INTERACTION_EXPERIMENTAL_FSTAR;
+    for (double& f : a.m_layerUserFstar) f = 0.5;
+    for (int k = 0; k < 5; ++k) {
+        a.m_metalRhoTopSmoothAnl[k] = a.m_metalRho6mSmoothAnl[k] = 20.0;
+        a.m_metalAlphaAnl[k] = 1.0;
+    }
+}
+
+// Under the experimental F* the run takes ρ (direct sliding) and α
+// (pullout) from the interaction dialogs. Each value below the dialog
+// refuses: before, Open said nothing and the run computed with it (ρ 95
+// of the steel-strip sample gave a direct-sliding CDR of -0.514 in layer 2
+// for 2.539). Now Open names it and the run stops at it as the dialog
+// tells it. The wall as the dialogs take it opens and runs without a word.
+TEST_F(ValuesTheRunUses, UnderTheExperimentalFStarOpenAndTheRunReadRhoAndAlpha)
+{
+    struct Case {
+        const char* what;
+        const char* sample;
+        std::function<void(CQzApp&)> set;
+        const char* line; // of the note
+        int message;      // what the run tells; 0: the range, in a box
+    };
+    const auto smooth = [](std::function<void(CQzApp&)> more) {
+        return [more](CQzApp& a) {
+            SmoothStripsExperimental(a);
+            more(a);
+        };
+    };
+    const auto geogrid = [](double alpha) {
+        return [alpha](CQzApp& a) {
+            a.m_interactionValueSource = INTERACTION_EXPERIMENTAL_FSTAR;
+            for (double& f : a.m_layerUserFstar) f = 0.8;
+            a.m_geosynAlphaAnl[0] = alpha;
+        };
+    };
+    const Case cases[] = {
+        {"rho 95", "steel_strip_wall_imperial.ZIRk", smooth([](CQzApp& a) { a.m_metalRhoTopSmoothAnl[0] = 95.0; }),
+         "(dialog \"Reinforcement-reinforced soil interaction parameters -- Analysis\"):  95  (Enter a number between 1 "
+         "and 80.)",
+         0},
+        // ρ 30 typed beside φ 34, then φ lowered to 25: Error No.149, as
+        // under the user's own values.
+        {"rho 30 above phi 25", "steel_strip_wall_imperial.ZIRk",
+         smooth([](CQzApp& a) {
+             a.m_phiReinforced = 25.0;
+             a.m_metalRhoTopSmoothAnl[0] = 30.0;
+         }),
+         "(dialog \"Reinforcement-reinforced soil interaction parameters -- Analysis\"):  30  (No.149:", 149},
+        {"metal alpha 2.5", "steel_strip_wall_imperial.ZIRk", smooth([](CQzApp& a) { a.m_metalAlphaAnl[0] = 2.5; }),
+         "(dialog \"Reinforcement-reinforced soil interaction parameters -- Analysis\"):  2.5  (Enter a number between "
+         "0.3 and 2.)",
+         0},
+        {"geogrid alpha 1.5", "seismic_aashto_2017.ZIRk", geogrid(1.5),
+         "(dialog \"Reinforcement-reinforced soil interaction parameters -- Analysis\"):  1.5  (Enter a number between "
+         "0.1 and 1.)",
+         0},
+    };
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true); // the method's tips; the messages are counted
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool metal = std::string(c.sample) == "steel_strip_wall_imperial.ZIRk";
+        Open(Write(c.sample, metal ? std::function<void(CQzApp&)>(SmoothStripsExperimental) : geogrid(0.8), "taken"),
+             false);
+        EXPECT_TRUE(NumbersShown().empty()) << Note();
+        RunToResults();
+        Close();
+
+        Open(Write(c.sample, c.set, "refused"), true);
+        EXPECT_EQ(NumbersShown(), std::vector<int>{2008});
+        EXPECT_NE(Note().find(c.line), std::string::npos) << Note();
+        S().ClearRecord();
+        m_screens.clear();
+        if (c.message != 0)
+            S().OnMessage(c.message, [](fw::headless::Driver& d) { d.PressEnter(); });
+        else
+            S().OnAnyMessageBox(fw::IDOK);
+        Run();
+        EXPECT_TRUE(m_screens.empty()) << "the run stopped";
+        if (c.message != 0) {
+            EXPECT_EQ(NumbersShown(), std::vector<int>{c.message});
+        } else {
+            const std::string line = c.line;
+            const std::string words = line.substr(line.rfind("  (") + 3, line.size() - line.rfind("  (") - 4);
+            EXPECT_TRUE(std::ranges::any_of(S().Record(), [&](const fw::headless::Shown& s) {
+                return s.text.find(words) != std::string::npos;
+            })) << words;
+        }
+        Close();
+    }
+}
+
+// The geogrid sample with strip #1 on a footing 2 m wide, 1 m from the
+// face, entered as a contact pressure of 10 kPa (no live load).
+void PressureStrip(CQzApp& a, double pvHeld)
+{
+    a.m_hasStripLoad = 1;
+    a.m_stripLoadMode = STRIP_LOAD_UNIFORM_PRESSURE;
+    a.m_stripB[0] = 2.0;
+    a.m_stripD[0] = 1.0;
+    a.m_stripQvDead[0] = 10.0;
+    a.m_stripPvDead[0] = pvHeld;
+    a.m_stripQvLive[0] = a.m_stripPvLive[0] = 0.0;
+}
+
+// A file holding Pv-d 50 kN/m (or -10) beside Qv-d 10 kPa on b 2 m, the
+// pressure entered: the dialog shows Pv-d = 2 x 10 = 20 kN/m, and so the
+// project holds it from Open on, which the note names. The run computes
+// what it computes for the file holding 20 from the start. Before, the
+// run took 50, or stopped at -10 with "The input value of the load should
+// be positive" (Error No.410), which Open had not named.
+TEST_F(ValuesTheRunUses, TheLoadOfAPressureEnteredFollowsFromItBeforeAnyUse)
+{
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    Open(Write("geogrid_wall.ZIRk", [](CQzApp& a) { PressureStrip(a, 20.0); }, "derived"), false);
+    EXPECT_TRUE(NumbersShown().empty()) << Note();
+    const auto opened = std::make_unique<CQzApp>(theApp());
+    const std::unique_ptr<CQzApp> expected = RunToResults();
+    Close();
+
+    struct Case {
+        double held;
+        const char* line;
+    } cases[] = {
+        {50.0, "\n    Dead load, Pv-d of strip #1 (dialog \"Strip Load -- P v\"):  50.000 kN/m  -->  20.000 kN/m\n"},
+        {-10.0, "\n    Dead load, Pv-d of strip #1 (dialog \"Strip Load -- P v\"):  -10.000 kN/m  -->  20.000 kN/m\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.held);
+        Open(Write("geogrid_wall.ZIRk", [&c](CQzApp& a) { PressureStrip(a, c.held); }, "held"), true);
+        EXPECT_EQ(NumbersShown(), std::vector<int>{2008});
+        EXPECT_NE(Note().find(c.line), std::string::npos) << Note();
+        EXPECT_EQ(kolv::test::StoredDifferences(*opened, theApp()), "");
+        const std::unique_ptr<CQzApp> ran = RunToResults();
+        EXPECT_EQ(kolv::test::StoredDifferences(*expected, *ran), "");
+        Close();
+    }
+}
+
+} // namespace
