@@ -261,18 +261,7 @@ bool CStartRun::BringBackValuesBeyondReach(bool run)
     CQzApp& app = App();
     const std::vector<sizes::ValueBroughtBack> changed = sizes::BringBackValuesBeyondReach(app);
     m_reading->readThisRun = run;
-    // A project unchanged since the last reading reads as it did then.
-    reach::ReachedOutcome reached;
-    std::string bytes = kolv::file::WriteProjectBytes(app);
-    if (bytes == m_reading->bytes && run) {
-        reached.refused = m_reading->refused;
-    } else {
-        reached = reach::CheckReachedDialogs(app, *m_reading->scratch);
-        for (const reach::NumberHeld& h : reached.held) m_reading->held.push_back({h.bound.field, *h.bound.field});
-        if (!reached.held.empty()) bytes = kolv::file::WriteProjectBytes(app);
-        m_reading->bytes = std::move(bytes);
-        m_reading->refused = reached.refused;
-    }
+    const reach::ReachedOutcome reached = ReadTheDialogs(run);
     using Unit = CPolicingLarge::Unit;
     const UnitFactors f = UnitFactorsFor(app.m_unitSystem);
     std::vector<CPolicingLarge::ValueSetBack> shown;
@@ -309,17 +298,48 @@ bool CStartRun::BringBackValuesBeyondReach(bool run)
         note.DoModal();
     }
     if (!run) return true;
-    // The first the run uses, told as its dialog tells it; the framework's
-    // own words say where.
-    for (const reach::ValueRefused& r : reached.refused) {
-        if (!r.wallRun) continue;
-        if (r.refusal.number != 0 && r.refusal.tell)
-            r.refusal.tell();
-        else
-            fw::AfxMessageBox(PlaceOf(r) + ":  " + r.refusal.value + "\n\n" + r.refusal.message, fw::MB_ICONWARNING);
-        return false;
-    }
+    // The first the run uses stops it.
+    for (const reach::ValueRefused& r : reached.refused)
+        if (r.wallRun && !r.shownBeforeUse) return TellRefusal(r), false;
     return true;
+}
+
+reach::ReachedOutcome CStartRun::ReadTheDialogs(bool useKept)
+{
+    CQzApp& app = App();
+    // A project unchanged since the last reading reads as it did then.
+    reach::ReachedOutcome reached;
+    std::string bytes = kolv::file::WriteProjectBytes(app);
+    if (useKept && bytes == m_reading->bytes) {
+        reached.refused = m_reading->refused;
+        return reached;
+    }
+    reached = reach::CheckReachedDialogs(app, *m_reading->scratch);
+    for (const reach::NumberHeld& h : reached.held) m_reading->held.push_back({h.bound.field, *h.bound.field});
+    if (!reached.held.empty()) bytes = kolv::file::WriteProjectBytes(app);
+    m_reading->bytes = std::move(bytes);
+    m_reading->refused = reached.refused;
+    return reached;
+}
+
+void CStartRun::TellRefusal(const reach::ValueRefused& r)
+{
+    // As its dialog tells it; the framework's own words say where.
+    if (r.refusal.number != 0 && r.refusal.tell)
+        r.refusal.tell();
+    else
+        fw::AfxMessageBox(PlaceOf(r) + ":  " + r.refusal.value + "\n\n" + r.refusal.message, fw::MB_ICONWARNING);
+}
+
+bool CStartRun::RefuseGlobalSearch()
+{
+    // The search starts from a results screen, over a project read when
+    // the run started; what changed since is read now, and named as a run
+    // names it.
+    if (kolv::file::WriteProjectBytes(App()) != m_reading->bytes) BringBackValuesBeyondReach(false);
+    for (const reach::ValueRefused& r : m_reading->refused)
+        if (!r.wallRun && !r.shownBeforeUse) return TellRefusal(r), true;
+    return false;
 }
 
 void CStartRun::PutBackWhatTheReadingHeld()

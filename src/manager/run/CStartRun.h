@@ -20,6 +20,10 @@
 namespace fw {
 class Window;
 }
+namespace reach {
+struct ReachedOutcome;
+struct ValueRefused;
+}
 
 class CStartRun : public CStartEngine {
 public:
@@ -57,6 +61,12 @@ public:
     // what was brought back and the first value a dialog refuses is told as
     // that dialog tells it: false, the run stops there.
     bool BringBackValuesBeyondReach(bool run = false);
+    // Before the global search starts: a value it alone uses that its
+    // dialog refuses (a stratum of the terrain), told as that dialog tells
+    // it; true when there is one and the search must not start. The
+    // search's own initial values and grid are shown, and refused, as it
+    // starts.
+    bool RefuseGlobalSearch();
 
     // Default interaction coefficients (the DESIGN set or the ANALYSIS set)
     // from the friction angle and the reinforcement data.
@@ -144,4 +154,8 @@ private:
     // driver started; kept between runs so that no run asks for fresh pages.
     std::unique_ptr<CQzApp> m_beforeRun;
     void PutBackWhatTheReadingHeld();
+    // Every dialog read, or, with `useKept`, what the last reading found
+    // when the project has not changed since.
+    reach::ReachedOutcome ReadTheDialogs(bool useKept);
+    void TellRefusal(const reach::ValueRefused& r);
 };

@@ -45,7 +45,7 @@ std::vector<DialogRead> ReadAll(CQzApp& app, const CQzApp& kept)
             const bool wallRun = root.wallRun && (root.globalOnlyVia == 0 || p.via != root.globalOnlyVia);
             // A dialog two roots reach is read once, as the first found it.
             if (std::ranges::none_of(out, [&](const DialogRead& d) { return d.probe.name == p.name; }))
-                out.push_back({std::move(p), wallRun});
+                out.push_back({std::move(p), wallRun, root.shownBeforeUse});
         }
     }
     app = kept;
@@ -61,10 +61,11 @@ std::vector<ReadingRoot> ReadingRoots(const CQzApp& app)
     // Everything the user enters, but the strata of the terrain, which
     // only the global search uses.
     roots.push_back({"CModifyInput", true, navigator::ButtonId(navigator::NavButton::Strata)});
-    // The results screens ask for these; only what they lead to uses them.
-    if (app.m_mode == MODE_ANALYSIS) roots.push_back({"CIdealFsAnalysis", false});
-    roots.push_back({"CGlobalROR", false});
-    roots.push_back({"CGlobalSearchGrid", false});
+    // The results screens ask for these each time before what they lead
+    // to uses them: the ideal values of an ANALYSIS run, the global search.
+    if (app.m_mode == MODE_ANALYSIS) roots.push_back({"CIdealFsAnalysis", false, 0, true});
+    roots.push_back({"CGlobalROR", false, 0, true});
+    roots.push_back({"CGlobalSearchGrid", false, 0, true});
     return roots;
 }
 
@@ -117,7 +118,7 @@ ReachedOutcome CheckReachedDialogs(CQzApp& app, CQzApp& scratch)
     for (const DialogRead& d : read)
         for (const fw::FieldRefusal& r : d.probe.refusals) {
             if (OutsideItsRange(r)) continue; // held, or left for the next reading
-            out.refused.push_back({d.probe.caption, r, d.wallRun});
+            out.refused.push_back({d.probe.caption, r, d.wallRun, d.shownBeforeUse});
         }
     return out;
 }

@@ -35,6 +35,9 @@ struct ValueRefused {
     std::string dialog; // the dialog's title
     fw::FieldRefusal refusal;
     bool wallRun = true; // false: the global search alone uses it
+    // Its dialog opens, and refuses it there, each time before what it
+    // holds is used (the global search's initial values and grid).
+    bool shownBeforeUse = false;
 };
 
 struct ReachedOutcome {
@@ -49,6 +52,9 @@ struct ReadingRoot {
     bool wallRun = true;
     // A button of it whose windows serve the global search alone (0: none).
     int globalOnlyVia = 0;
+    // Opened, and so read by the user, each time before what it leads to
+    // uses what it holds.
+    bool shownBeforeUse = false;
 };
 // The windows the reading opens first, for `app`: the input navigator,
 // and the input the results screens ask for (the global search's initial
@@ -60,6 +66,7 @@ std::vector<ReadingRoot> ReadingRoots(const CQzApp& app);
 struct DialogRead {
     fw::DialogProbe probe;
     bool wallRun = true;
+    bool shownBeforeUse = false;
 };
 std::vector<DialogRead> ReadEveryDialog(CQzApp& app);
 

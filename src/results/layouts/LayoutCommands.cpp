@@ -11,6 +11,14 @@
 
 namespace layouts {
 
+namespace {
+SearchInputRefusal& SearchInputRefusalHook()
+{
+    static SearchInputRefusal hook;
+    return hook;
+}
+} // namespace
+
 int OpenByName(std::string_view className, fw::Window* parent,
                std::initializer_list<std::pair<std::string_view, double>> values)
 {
@@ -54,6 +62,8 @@ int StratumWithoutShearStrength(const CQzApp& app)
     return failing;
 }
 
+void SetSearchInputRefusal(SearchInputRefusal refusal) { SearchInputRefusalHook() = std::move(refusal); }
+
 GlobalSearchOutcome StartGlobalSearch(const CQzApp& app, fw::Window* parent)
 {
     if (const int stratum = StratumWithoutShearStrength(app); stratum != 0) {
@@ -62,6 +72,8 @@ GlobalSearchOutcome StartGlobalSearch(const CQzApp& app, fw::Window* parent)
         msg.DoModal();
         return GlobalSearchOutcome::Ended;
     }
+    if (const SearchInputRefusal& refused = SearchInputRefusalHook(); refused && refused())
+        return GlobalSearchOutcome::Ended;
 
     // A dialog that is not there counts as cancelled.
     fw::DialogArgs initial;

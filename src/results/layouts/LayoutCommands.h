@@ -4,6 +4,7 @@
 // internal screens of the ANALYSIS screen, and the start of the global
 // stability search with its terrain check.
 
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
@@ -36,8 +37,16 @@ enum class GlobalSearchOutcome {
     NotCompleted, // the run dialog closed without a finished search
     Completed,
 };
-// The sequence of the COMPOUND button: terrain check (Error No.288),
-// initial values, back-to-back warning, search grid, run.
+// Whether a value only the search uses, in a dialog it does not open
+// itself (a stratum of the terrain), is one that dialog refuses: then it
+// is told as the dialog tells it, and the answer is true. The shell puts
+// the program manager's reading of the dialogs here; none: nothing is.
+using SearchInputRefusal = std::function<bool()>;
+void SetSearchInputRefusal(SearchInputRefusal refusal);
+
+// The sequence of the COMPOUND button: terrain check (Error No.288), the
+// values the search uses that their dialogs refuse, initial values,
+// back-to-back warning, search grid, run.
 GlobalSearchOutcome StartGlobalSearch(const CQzApp& app, fw::Window* parent);
 
 } // namespace layouts
