@@ -1075,6 +1075,15 @@ TEST_F(AppOnQt, AltAndALetterInTheProgramManagerChoosesAndOpensNoMenu)
                 EXPECT_NE(frame.GetActiveDocument(), nullptr);
                 EXPECT_EQ(m_qt.Shown().size(), shown) << ::testing::PrintToString(m_qt.Shown());
             }
+            // Alt let go before the letter: when Alt comes up, the letter
+            // (taken by the mnemonic) has not come up at the window yet.
+            kolv::test::KeyboardKeyDown(Qt::Key_Alt, Qt::AltModifier);
+            kolv::test::KeyboardKeyDown(Qt::Key_G, Qt::AltModifier);
+            kolv::test::KeyboardKeyUp(Qt::Key_Alt);
+            kolv::test::KeyboardKeyUp(Qt::Key_G);
+            EXPECT_EQ(manager->IsDlgButtonChecked(CStart::kGeogrid), fw::BST_CHECKED);
+            noMenu("Alt down, G down, Alt up, G up");
+            KeyboardAltPress(Qt::Key_P); // back to the last choice of the loop
             KeyboardAltPress(Qt::Key_Q); // no choice, no menu has it
             noMenu("Alt+Q");
             KeyboardAltPress(Qt::Key_Down);
