@@ -179,7 +179,7 @@ void CBulging::OnMaxUnreinforcedHeight()
     srw.DoModal();
 }
 
-void CBulging::OnExcel() { fw::ExportGridTable(m_grid, theApp().m_dataFolder); }
+void CBulging::OnExcel() { fw::ExportGridTable(m_grid, theApp().m_dataFolder, theApp().m_projectTitle); }
 
 void CBulging::OnPrintTable()
 {

@@ -178,7 +178,7 @@ std::string CHingeHeight::PrintNote() const
     return theApp().m_ignoreHingeHeight == 1 ? "Important note:  Hinge height concept is ignored." : "";
 }
 
-void CHingeHeight::OnExcel() { fw::ExportGridTable(m_grid, theApp().m_dataFolder); }
+void CHingeHeight::OnExcel() { fw::ExportGridTable(m_grid, theApp().m_dataFolder, theApp().m_projectTitle); }
 
 void CHingeHeight::OnPrintTable()
 {

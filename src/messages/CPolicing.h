@@ -49,8 +49,8 @@ public:
     static const char* CaptionForKind(int kind);
 
     // Unit system and display factors, fixed at construction. Only
-    // message 167 converts a value itself (m_lengthFactor); every other
-    // message prints values as the caller passes them.
+    // messages 147 and 167 convert a value themselves (m_lengthFactor);
+    // every other message prints values as the caller passes them.
     int m_imperial = 0;
     double m_lengthFactor = 1.0;
     double m_stressFactor = 1.0;
@@ -299,7 +299,10 @@ public:
     void SetError912(int point);
     void SetError913();
     void SetError915();
+    // The displacement's range in the unit system's unit (inch or mm), for a
+    // field that shows that unit; the other for a field in mm in both.
     void SetError916();
+    void SetError916Millimetres();
     void SetError931();
     void SetError932();
     void SetError933();

@@ -312,8 +312,11 @@ void CPolicing::SetError146()
 
 void CPolicing::SetError147()
 {
-    Put("Variable 'Z' could not be exceed 6.0 meters (19.7 ft).\n\n"
-        "Please correct.",
+    // Under Imperial the depth is typed in feet: 6 m is given as a number of
+    // feet the field takes.
+    Put("Variable 'Z' could not be exceed " +
+            (Imperial() ? AtMost(6.0 * m_lengthFactor, 2) + " ft.\n\n" : std::string("6.0 meters (19.7 ft).\n\n")) +
+            "Please correct.",
         "Error No.147");
 }
 
@@ -331,7 +334,7 @@ void CPolicing::SetError149()
 {
     Put("Input angle should be smaller than phi of reinforced soil.\n "
         "(Phi reinforced soil = " +
-            Fixed1(m_context.m_phiReinforced) + (Caret() ? " deg.)" : " °)") + "Please correct.",
+            AtMost(m_context.m_phiReinforced, 1) + (Caret() ? " deg.)" : " °)") + "Please correct.",
         "Error No.149");
 }
 
@@ -404,10 +407,11 @@ void CPolicing::SetError166(int noneFlag)
 
 void CPolicing::SetError167(int layer, double lowerElevationM, double upperElevationM)
 {
-    // The one message that converts its values: the elevations come in metres.
+    // The elevations come in metres. Each is given on the side a layer may
+    // stand: the lower not above itself, the upper not below.
     Put("Reinforcement layer #" + Int(layer) + " is placed at elevation where wall facing does not exist.\n" +
-            "(There is no wall facing between elevations: " + Fixed2(lowerElevationM * m_lengthFactor) + " and " +
-            Fixed2(upperElevationM * m_lengthFactor) + (Imperial() ? "ft. )\n" : "m. )\n") + "Please correct.",
+            "(There is no wall facing between elevations: " + AtMost(lowerElevationM * m_lengthFactor, 2) + " and " +
+            AtLeast(upperElevationM * m_lengthFactor, 2) + (Imperial() ? "ft. )\n" : "m. )\n") + "Please correct.",
         "Error No.167");
 }
 
@@ -424,7 +428,7 @@ void CPolicing::SetError169(int layer, double length, double bound)
     const std::string given = std::isfinite(length) ? "length L = " + Fixed2(length) + unit
                                                     : std::string("a length that is not a finite number");
     Put("Reinforcement # " + Int(layer) + ".\nThis layer was specified " + given + ".\n" +
-            "No layer may be longer than 50 times the design height of the wall, " + Fixed2(bound) + unit + ".\n" +
+            "No layer may be longer than 50 times the design height of the wall, " + AtMost(bound, 2) + unit + ".\n" +
             "Please correct.",
         "Error No.169");
 }
@@ -562,7 +566,7 @@ void CPolicing::SetError191()
         "DELTA ( = " +
             Fixed2(m_context.m_deltaFacing) +
             (caret ? " deg.) should be smaller than Phi of\n" : " ° ) should be smaller than Phi of\n") +
-            "reinforced soil.( = " + Fixed2(m_context.m_phiReinforced) + (caret ? " deg.)" : " ° )"),
+            "reinforced soil.( = " + AtMost(m_context.m_phiReinforced, 2) + (caret ? " deg.)" : " ° )"),
         "Error No.191");
 }
 

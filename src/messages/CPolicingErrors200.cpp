@@ -30,10 +30,11 @@ std::string DataLine(const char* first, int dataLine, const std::string& require
     return std::string(first) + Counted(dataLine) + requirement + "Please correct.";
 }
 
-// Limits against the wall height Hd (232, 235, 248, 260, 262).
+// Limits against the wall height Hd (232, 235, 248, 260, 262): Hd as an
+// upper bound, to the centimetre or the hundredth of a foot.
 std::string AgainstWallHeight(const char* first, double wallHeight, bool imperial, const char* closing)
 {
-    return std::string(first) + "(Height of wall, Hd = " + Fixed1(wallHeight) + (imperial ? " ft.)\n\n" : " m.)\n\n") +
+    return std::string(first) + "(Height of wall, Hd = " + AtMost(wallHeight, 2) + (imperial ? " ft.)\n\n" : " m.)\n\n") +
            closing;
 }
 
@@ -42,7 +43,8 @@ std::string AgainstWallHeight(const char* first, double wallHeight, bool imperia
 std::string YieldStrengthLimit(bool imperial, bool caret)
 {
     if (!imperial) return "100 MPa.\n\n";
-    return caret ? "14.5 kip/in^2.\n\n" : "14.5 kip/in ².\n\n";
+    // 100 MPa as the Imperial fields take it.
+    return caret ? "14.5032 kip/in^2.\n\n" : "14.5032 kip/in ².\n\n";
 }
 
 std::string AreaLimit(bool imperial, bool caret)
@@ -57,7 +59,7 @@ void CPolicing::SetError200()
 {
     Put("The input of DELTA exceeds the limits:\n\n"
         "DELTA should be smaller than Phi of reinforced soil.( = " +
-            Fixed2(m_context.m_phiReinforced) + (Caret() ? " deg.)\n" : " ° )\n") + "Please correct.",
+            AtMost(m_context.m_phiReinforced, 2) + (Caret() ? " deg.)\n" : " ° )\n") + "Please correct.",
         "Error No.200");
 }
 
@@ -103,7 +105,7 @@ void CPolicing::SetError206(double limit)
 {
     Put("The input of angle Beta exceeds the limits:\n\n "
         "For surficial stability, Beta should not exceed " +
-            Limit2(limit) + "°\n when considering the value of Phi-retained.",
+            AtMost(limit, 2) + "°\n when considering the value of Phi-retained.",
         "Error No.206");
 }
 
@@ -272,7 +274,7 @@ void CPolicing::SetError245(int dataLine)
 void CPolicing::SetError246(int dataLine)
 {
     Put(DataLine("Strength reduction factor at connection, CRu, for data line #", dataLine,
-                 ", should be greater than 0.\n\n"),
+                 ", should not be smaller than 0.001.\n\n"),
         "Error No.246");
 }
 
@@ -340,7 +342,7 @@ void CPolicing::SetError255()
 void CPolicing::SetError256()
 {
     Put(std::string("Thickness of transverse element, t, should not be smaller ") +
-            (Imperial() ? "than 0.0039 in. or larger than 3.937 in.\n" : "than 1 mm. or larger than 100 mm.\n") +
+            (Imperial() ? "than 0.039 in. or larger than 3.937 in.\n" : "than 1 mm. or larger than 100 mm.\n") +
             "Plesae correct.",
         "Error No.256");
 }
@@ -416,15 +418,15 @@ void CPolicing::SetError290()
 }
 
 namespace {
-std::string DMaxTooSmall(bool imperial)
+// The least spacing, 5 cm or 1/6 ft, in the unit the spacing is typed in.
+std::string SpacingTooSmall(const char* spacing, bool imperial)
 {
-    return std::string("The input of D-max exceeds the limits:\n") +
-           (imperial ? "D-max should be greater than  1/6 of a foot.\n\n" : "D-max should be greater than  5 cm.\n\n") +
-           "Please correct.";
+    return std::string("The input of ") + spacing + " exceeds the limits:\n" + spacing + " should be greater than  " +
+           (imperial ? "0.167 ft.\n\n" : "0.05 m.\n\n") + "Please correct.";
 }
 } // namespace
 
-void CPolicing::SetError302() { Put(DMaxTooSmall(Imperial()), "Error No.302"); }
+void CPolicing::SetError302() { Put(SpacingTooSmall("D-max", Imperial()), "Error No.302"); }
 
 void CPolicing::SetError304()
 {
@@ -433,7 +435,7 @@ void CPolicing::SetError304()
         "Error No.304");
 }
 
-void CPolicing::SetError305() { Put(DMaxTooSmall(Imperial()), "Error No.305"); }
+void CPolicing::SetError305() { Put(SpacingTooSmall("D-min", Imperial()), "Error No.305"); }
 
 void CPolicing::SetError306()
 {
@@ -460,7 +462,7 @@ void CPolicing::SetError316LayerSpacing(double wallHeight)
 {
     Put("Spacing between layers cannot be larger than height of wall.\n"
         "( Height of wall = " +
-            Fixed2(wallHeight) + (Imperial() ? "ft. )\n\n" : "m. )\n\n") + "Please correct.",
+            AtMost(wallHeight, 2) + (Imperial() ? "ft. )\n\n" : "m. )\n\n") + "Please correct.",
         "Error No.316");
 }
 

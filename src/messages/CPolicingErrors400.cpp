@@ -314,7 +314,7 @@ void CPolicing::SetError678(double limit)
     if (limit < 0.0)
         text += "The angle Beta should be greater than 0°.\n";
     else
-        text += "For surficial stability, Beta should not exceed " + Limit2(limit) +
+        text += "For surficial stability, Beta should not exceed " + AtMost(limit, 2) +
                 " when considering the value of Phi-retained.\n";
     Put(text + "Please correct.", "Error No.678");
 }
@@ -344,7 +344,7 @@ void CPolicing::SetError911(int point, double ultimateStrength)
 {
     Put("Tc-ult or Tc-po should not exceed the Ultimate Tensile Strength \n"
         "of the reinforcement.\nSee input strength at point # " +
-            Counted(point) + "\n(Ultimate Strength of reinforcement is " + Fixed2(ultimateStrength) +
+            Counted(point) + "\n(Ultimate Strength of reinforcement is " + AtMost(ultimateStrength, 2) +
             (Imperial() ? " [lb/ft].)\n" : " [kN/m].)\n") + "Please correct.",
         "Error No.911");
 }
@@ -377,6 +377,11 @@ void CPolicing::SetError916()
         "Error No.916");
 }
 
+void CPolicing::SetError916Millimetres()
+{
+    Put("Values for displacement are limited between 25 through 200 mm.\n\nPlease correct.", "Error No.916");
+}
+
 void CPolicing::SetError931() { Put(FStarRange("F* values are limited between 0.1 and 1.0.\n"), "Error No.931"); }
 void CPolicing::SetError932() { Put(FStarRange("\nF* values are limited between 0.1 and 1.5.\n"), "Error No.932"); }
 void CPolicing::SetError933() { Put(FStarRange("\nF* values are limited between 0.1 and 10.0.\n"), "Error No.933"); }
@@ -400,9 +405,9 @@ void CPolicing::SetError1093()
     const bool caret = Caret();
     Put("Delta should not be greater than either\n"
         "Phi of reinforced soil ( = " +
-            Fixed2(m_context.m_phiReinforced) +
+            AtMost(m_context.m_phiReinforced, 2) +
             (caret ? "deg.)\n or Phi of retained soil ( = " : "° )\n or Phi of retained soil ( = ") +
-            Fixed2(m_context.m_phiRetained) + (caret ? "deg.)\n\nPlease correct." : "° )\n\nPlease correct."),
+            AtMost(m_context.m_phiRetained, 2) + (caret ? "deg.)\n\nPlease correct." : "° )\n\nPlease correct."),
         "Error No.1093");
 }
 
@@ -418,7 +423,7 @@ void CPolicing::SetError1203(double wallHeight)
 {
     Put("Y1 should be higher than the height of the wall.\n"
         "(The height of the wall is " +
-            Fixed2(wallHeight) + (Imperial() ? " ft.)\n\n" : " m.)\n\n") + "Please correct.",
+            AtLeast(wallHeight, 2) + (Imperial() ? " ft.)\n\n" : " m.)\n\n") + "Please correct.",
         "Error No.1203");
 }
 

@@ -45,9 +45,9 @@ void CPolicing::SetStatement224()
     const bool caret = Caret();
     Put("Delta (in \"External Stability K\") ( = " + Fixed2(m_context.m_externalDelta) +
             (caret ? "deg.) should not be greater than either\n" : "° ) should not be greater than either\n") +
-            "Phi of reinforced soil ( = " + Fixed2(m_context.m_phiReinforced) +
+            "Phi of reinforced soil ( = " + AtMost(m_context.m_phiReinforced, 2) +
             (caret ? "deg.)\n or Phi of retained soil ( = " : "° )\n or Phi of retained soil ( = ") +
-            Fixed2(m_context.m_phiRetained) + (caret ? "deg.)\n\nPlease correct." : "° )\n\nPlease correct."),
+            AtMost(m_context.m_phiRetained, 2) + (caret ? "deg.)\n\nPlease correct." : "° )\n\nPlease correct."),
         "Statement No.224");
 }
 

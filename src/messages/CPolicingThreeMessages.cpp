@@ -26,7 +26,7 @@ void CPolicingThree::SetError3203(double betaLimit)
 {
     Put("The specified value of ß in GEOMETRY could be excessive as it may result in "
         "surficial instability of the cohesionless unreinforced crest.  Theoretically, ß<" +
-            Limit1(betaLimit) +
+            AtMost(betaLimit, 1) +
             "° considering the values of Phi for the retained and reinforced soils and of "
             "Am in SEISMICITY.   If you choose to continue, square root of a negative number "
             "in calculating Kae in external stability may result (see M-O equation). If it does, "
@@ -45,7 +45,7 @@ void CPolicingThree::SetError3205(double betaLimit)
 {
     Put("The specified value of ß in GEOMETRY could be excessive as it may result in "
         "surficial instability of the cohesionless unreinforced crest.  Theoretically, ß<" +
-            Limit1(betaLimit) +
+            AtMost(betaLimit, 1) +
             "° considering the values of Phi for the retained and reinforced soils and of "
             "Am in SEISMICITY.   If you choose to continue, the alternative to M-O equation "
             "(i.e.,  M-O wedge with limited extent) will be used. ",

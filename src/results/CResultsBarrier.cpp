@@ -138,6 +138,6 @@ void CResultsBarrier::FillRows()
     }
 }
 
-void CResultsBarrier::OnExcel() { fw::ExportGridTable(m_grid, theApp().m_dataFolder); }
+void CResultsBarrier::OnExcel() { fw::ExportGridTable(m_grid, theApp().m_dataFolder, theApp().m_projectTitle); }
 
 void CResultsBarrier::OnPrintTable() { fw::PrintGridTable(m_grid, kTitle, theApp().m_documentPath); }

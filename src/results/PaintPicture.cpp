@@ -1,11 +1,13 @@
 #include "results/PaintPicture.h"
 
 #include "framework/core/ProcessLauncher.h"
+#include "framework/core/Text.h"
 #include "framework/core/TextFile.h"
 #include "framework/gfx/BmpFile.h"
 #include "framework/ui/FileDialog.h"
 #include "framework/ui/MessageBox.h"
 #include "notes/NoteSwitch.h"
+#include "state/CQzApp.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -28,7 +30,7 @@ bool SaveDrawingForPaint(const fw::Bitmap& picture)
     fw::FileDialogRequest request;
     request.save = true;
     request.defaultExtension = "bmp";
-    request.initialPath = "*.bmp";
+    request.initialPath = fw::ProposedFileName(theApp().m_projectTitle, "bmp");
     request.overwritePrompt = true;
     const std::optional<std::string> path = fw::GetSaveFileName(request);
     if (!path) return false;

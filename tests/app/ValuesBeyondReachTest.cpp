@@ -505,7 +505,7 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
              a.m_optimalSpacingDmax = 0.03;
          },
          "\n    Maximum allowable spacing between layers, D-max (dialog \"  Optimal  vertical  spacing\"):  0.03  "
-         "(No.302: The input of D-max exceeds the limits: D-max should be greater than 5 cm. Please correct.)",
+         "(No.302: The input of D-max exceeds the limits: D-max should be greater than 0.05 m. Please correct.)",
          302, [](const CQzApp& a) { return a.m_optimalSpacingDmax == 0.03; }},
         // The bar mats' optimal spacing: Sv below 0.1 m.
         {"bar_mat_wall.ZIRk",
@@ -535,7 +535,7 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
              for (auto& row : a.m_metalTypeFyAnl) row[0] = 45.0;
          },
          "\n    Yield strength Fy [kips/in ²] (row 1) (dialog \"   One type of  REINFORCEMENT -- Analysis (LRFD)\"):  "
-         "6.52644  (No.239: Yielding strength of reinforcement should be greater than 14.5 kip/in ². Please "
+         "6.52644  (No.239: Yielding strength of reinforcement should be greater than 14.5032 kip/in ². Please "
          "correct.)",
          239, [](const CQzApp& a) { return a.m_metalTypeFyAnl[0][0] == 45.0 && a.m_metalTypeFyAnl[1][0] == 45.0; }},
         // The abutment's seat load, negative.

@@ -904,6 +904,46 @@ TEST_F(AppOnQt, AfterPrintingWithKeysTheKeysAreBackInTheProgramManager)
         path);
 }
 
+// A project titled "Geogrid wall, 5.5 m", printed with File > Print and
+// keys alone: "Print to File (PDF)" proposes the whole title with ".pdf"
+// (".5 m" is no extension to replace), and Print writes that file.
+TEST_F(AppOnQt, PrintProposesThePdfNamedAfterTheWholeTitle)
+{
+    const std::string path = m_root + "/wall/geotextile wall.ZIRk";
+    WriteFile(path, kolv::test::ReadBytes(kolv::test::ExamplesFolder() + "geotextile_wall.ZIRk"));
+    Run(
+        [&](CMainFrame&, fw::qt::MainWindow&) {
+            using kolv::test::KeyboardPress;
+            ASSERT_NO_FATAL_FAILURE(RunFromTheManager());
+            theApp().m_projectTitle = "Geogrid wall, 5.5 m";
+            const QString name = QStringLiteral("/Geogrid wall, 5.5 m.pdf");
+            std::string proposed;
+            m_qt.OnDialog("IDD_PRINT_SELECT", [](QWidget&, fw::Dialog&) { KeyboardPress(Qt::Key_Return); });
+            m_qt.OnOtherWindow([&](QWidget& w) {
+                ASSERT_NE(qobject_cast<QPrintDialog*>(&w), nullptr) << w.metaObject()->className();
+                auto* printers = w.findChild<QComboBox*>(QStringLiteral("printers"));
+                auto* file = w.findChild<QLineEdit*>(QStringLiteral("filename"));
+                ASSERT_NE(printers, nullptr);
+                ASSERT_NE(file, nullptr);
+                printers->setCurrentIndex(printers->findText(QStringLiteral("Print to File (PDF)")));
+                ProcessEvents();
+                proposed = file->text().toStdString();
+                if (file->text().endsWith(name)) {
+                    KeyboardPress(Qt::Key_Return); // Print, the default button
+                    return;
+                }
+                m_qt.OnMessageBox([](QMessageBox&) { KeyboardPress(Qt::Key_Return); }); // printing cancelled
+                KeyboardPress(Qt::Key_Escape);
+            });
+            KeyboardPress(Qt::Key_F, Qt::AltModifier);
+            KeyboardPress(Qt::Key_P);
+            EXPECT_TRUE(QString::fromStdString(proposed).endsWith(name)) << proposed;
+            EXPECT_TRUE(std::filesystem::exists(proposed)) << proposed;
+            m_qt.OnMessageBox([](QMessageBox& box) { box.button(QMessageBox::No)->click(); }); // save the run? at the end
+        },
+        path);
+}
+
 // Every window of Qt's own gives the keys back to the window that had them:
 // after the print preview (which hides the project's windows while it
 // shows), closed with Esc or its Close button's Alt+C, Print Setup and the
@@ -1075,6 +1115,15 @@ TEST_F(AppOnQt, AltAndALetterInTheProgramManagerChoosesAndOpensNoMenu)
                 EXPECT_NE(frame.GetActiveDocument(), nullptr);
                 EXPECT_EQ(m_qt.Shown().size(), shown) << ::testing::PrintToString(m_qt.Shown());
             }
+            // Alt let go before the letter: when Alt comes up, the letter
+            // (taken by the mnemonic) has not come up at the window yet.
+            kolv::test::KeyboardKeyDown(Qt::Key_Alt, Qt::AltModifier);
+            kolv::test::KeyboardKeyDown(Qt::Key_G, Qt::AltModifier);
+            kolv::test::KeyboardKeyUp(Qt::Key_Alt);
+            kolv::test::KeyboardKeyUp(Qt::Key_G);
+            EXPECT_EQ(manager->IsDlgButtonChecked(CStart::kGeogrid), fw::BST_CHECKED);
+            noMenu("Alt down, G down, Alt up, G up");
+            KeyboardAltPress(Qt::Key_P); // back to the last choice of the loop
             KeyboardAltPress(Qt::Key_Q); // no choice, no menu has it
             noMenu("Alt+Q");
             KeyboardAltPress(Qt::Key_Down);

@@ -172,10 +172,19 @@ const Case kCases[] = {
      "Some items were left unchecked in this window :\nThe \"Strength and specified data\" was left unchecked.\n"},
     {"145 length unset", Si(), [](D d) { d.SetError145(-1, 1); }, "Error No.145",
      "Some items were left unchecked in this window :\nThe \"Length to be calculated\" was left unchecked.\n"},
+    // Z is typed in m or ft: 6 m = 19.68504 ft, given as 19.68 (19.7 ft is
+    // 6.0046 m, beyond the bound).
+    {"147 SI", Si(), [](D d) { d.SetError147(); }, "Error No.147",
+     "Variable 'Z' could not be exceed 6.0 meters (19.7 ft).\n\nPlease correct."},
+    {"147 Imperial", Imp(), [](D d) { d.SetError147(); }, "Error No.147",
+     "Variable 'Z' could not be exceed 19.68 ft.\n\nPlease correct."},
     {"148 type as passed", Si(), [](D d) { d.SetError148(3); }, "Error No.148",
      "Second variable 'Z' should not be smaller than first variable 'Z'.\n(See Type #3).\nPlease correct."},
     {"149 superscript", Si(), [](D d) { d.SetError149(); }, "Error No.149",
      "Input angle should be smaller than phi of reinforced soil.\n (Phi reinforced soil = 34.0 °)Please correct."},
+    // phi 34.06: 34.1 would let rho 34.08 pass the message and fail the check.
+    {"149 phi 34.06 shows 34.0", With(Si(), [](auto& c) { c.m_phiReinforced = 34.06; }), [](D d) { d.SetError149(); },
+     "Error No.149", "Input angle should be smaller than phi of reinforced soil.\n (Phi reinforced soil = 34.0 °)Please correct."},
     {"149 caret", Caret(Si()), [](D d) { d.SetError149(); }, "Error No.149",
      "Input angle should be smaller than phi of reinforced soil.\n (Phi reinforced soil = 34.0 deg.)Please correct."},
     {"160", Si(), [](D d) { d.SetError160("m_deadSurcharge", "1e+308"); }, "Error No.160",
@@ -210,12 +219,14 @@ const Case kCases[] = {
     {"167 SI keeps metres", Si(), [](D d) { d.SetError167(3, 3.0, 4.5); }, "Error No.167",
      "Reinforcement layer #3 is placed at elevation where wall facing does not exist.\n"
      "(There is no wall facing between elevations: 3.00 and 4.50m. )\nPlease correct."},
+    // 3 m = 9.84252 ft and 4.5 m = 14.76378 ft: a layer may stand at 9.84 or
+    // at 14.77 (14.76 is still without facing).
     {"167 Imperial converts metres to feet", Imp(), [](D d) { d.SetError167(3, 3.0, 4.5); }, "Error No.167",
      "Reinforcement layer #3 is placed at elevation where wall facing does not exist.\n"
-     "(There is no wall facing between elevations: 9.84 and 14.76ft. )\nPlease correct."},
+     "(There is no wall facing between elevations: 9.84 and 14.77ft. )\nPlease correct."},
     {"167 Imperial 1 and 2 m", Imp(), [](D d) { d.SetError167(1, 1.0, 2.0); }, "Error No.167",
      "Reinforcement layer #1 is placed at elevation where wall facing does not exist.\n"
-     "(There is no wall facing between elevations: 3.28 and 6.56ft. )\nPlease correct."},
+     "(There is no wall facing between elevations: 3.28 and 6.57ft. )\nPlease correct."},
     {"171 DESIGN count", With(Si(), [](auto& c) { c.m_mode = MODE_DESIGN; c.m_geoLastType = 2; c.m_geoLastTypeAnl = 4; }),
      [](D d) { d.SetError171(); }, "Error No.171",
      "Conflict in input of data:\n\nThe number of types of reinforcements is :  \n3.  But some reinforcements layers were "
@@ -270,6 +281,10 @@ const Case kCases[] = {
     {"206 limit 33.698 shows 33.69", Si(), [](D d) { d.SetError206(33.698); }, "Error No.206",
      "The input of angle Beta exceeds the limits:\n\n For surficial stability, Beta should not exceed 33.69°\n "
      "when considering the value of Phi-retained."},
+    // 33.6996 less 0.004 would round up to 33.70, which the check refuses.
+    {"206 limit 33.6996 shows 33.69, not 33.70", Si(), [](D d) { d.SetError206(33.6996); }, "Error No.206",
+     "The input of angle Beta exceeds the limits:\n\n For surficial stability, Beta should not exceed 33.69°\n "
+     "when considering the value of Phi-retained."},
     {"206 limit 30 shows 30.00", Si(), [](D d) { d.SetError206(30.0); }, "Error No.206",
      "The input of angle Beta exceeds the limits:\n\n For surficial stability, Beta should not exceed 30.00°\n "
      "when considering the value of Phi-retained."},
@@ -314,19 +329,20 @@ const Case kCases[] = {
     {"230", Si(), [](D d) { d.SetError230(0); }, "Error No.230",
      "CRu, in Facia, for data line #1 should be smaller than 1.0.Please correct."},
     {"232 SI", Si(), [](D d) { d.SetError232(6.0); }, "Error No.232",
-     "Height of bottom metal strip from pad should be smaller\nthan height of wall.\n(Height of wall, Hd = 6.0 m.)\n\nPlease correc."},
+     "Height of bottom metal strip from pad should be smaller\nthan height of wall.\n(Height of wall, Hd = 6.00 m.)\n\nPlease correc."},
+    // Hd 19.685 ft: 19.7 would let D1 19.69 pass the message and fail the check.
     {"232 Imperial", Imp(), [](D d) { d.SetError232(19.685); }, "Error No.232",
-     "Height of bottom metal strip from pad should be smaller\nthan height of wall.\n(Height of wall, Hd = 19.7 ft.)\n\nPlease correc."},
+     "Height of bottom metal strip from pad should be smaller\nthan height of wall.\n(Height of wall, Hd = 19.68 ft.)\n\nPlease correc."},
     {"235", Imp(), [](D d) { d.SetError235(20.0); }, "Error No.235",
-     "Vertical spacing between reinforcement layers should be smaller\nthan  Hd/2.\n (Height of wall, Hd = 20.0 ft.)\n\nPlease correct."},
+     "Vertical spacing between reinforcement layers should be smaller\nthan  Hd/2.\n (Height of wall, Hd = 20.00 ft.)\n\nPlease correct."},
     {"248", Si(), [](D d) { d.SetError248(7.25); }, "Error No.248",
-     "Horizontal spacing between reinforcement layers should be\nsmaller than  Hd.\n (Height of wall, Hd = 7.2 m.)\n\nPlease correct."},
+     "Horizontal spacing between reinforcement layers should be\nsmaller than  Hd.\n (Height of wall, Hd = 7.25 m.)\n\nPlease correct."},
     {"260", Si(), [](D d) { d.SetError260(5.0); }, "Error No.260",
      "Minimum allowable HORIZONTAL spacing between reinforcement layers should be smaller than  Hd/2.\n "
-     "(Height of wall, Hd = 5.0 m.)\n\nPlease correct."},
+     "(Height of wall, Hd = 5.00 m.)\n\nPlease correct."},
     {"262", Imp(), [](D d) { d.SetError262(16.4); }, "Error No.262",
      "Maximum allowable HORIZONTAL spacing between reinforcement layers should be smaller than  Hd/2.\n "
-     "(Height of wall, Hd = 16.4 ft.)\n\nPlease correct."},
+     "(Height of wall, Hd = 16.40 ft.)\n\nPlease correct."},
     {"233 SI", Si(), [](D d) { d.SetError233(); }, "Error No.233",
      "Minimum allowable HORIZONTAL spacing between reinforcement layers should be larger than 0.1 m.\n\nPlease correct."},
     {"233 Imperial", Imp(), [](D d) { d.SetError233(); }, "Error No.233",
@@ -346,9 +362,9 @@ const Case kCases[] = {
     {"239 SI (no exponent)", Caret(Si()), [](D d) { d.SetError239(); }, "Error No.239",
      "Yielding strength of reinforcement should be greater than 100 MPa.\n\nPlease correct."},
     {"239 Imperial", Imp(), [](D d) { d.SetError239(); }, "Error No.239",
-     "Yielding strength of reinforcement should be greater than 14.5 kip/in ².\n\nPlease correct."},
+     "Yielding strength of reinforcement should be greater than 14.5032 kip/in ².\n\nPlease correct."},
     {"253 Imperial caret", Caret(Imp()), [](D d) { d.SetError253(); }, "Error No.253",
-     "Yielding strength of reinforcement should be greater than 14.5 kip/in^2.\n\nPlease correct."},
+     "Yielding strength of reinforcement should be greater than 14.5032 kip/in^2.\n\nPlease correct."},
     {"240 SI", Si(), [](D d) { d.SetError240(); }, "Error No.240",
      "Gross width of reinfocement should be larger than 10 mm.\n\nPlease correct."},
     {"240 Imperial", Imp(), [](D d) { d.SetError240(); }, "Error No.240",
@@ -362,9 +378,9 @@ const Case kCases[] = {
     {"242 SI", Si(), [](D d) { d.SetError242(0); }, "Error No.242",
      "Yielding strength of reinforcement, for data line #1, should be greater than 100 MPa.\n\nPlease correct."},
     {"242 Imperial", Imp(), [](D d) { d.SetError242(0); }, "Error No.242",
-     "Yielding strength of reinforcement, for data line #1, should be greater than 14.5 kip/in ².\n\nPlease correct."},
+     "Yielding strength of reinforcement, for data line #1, should be greater than 14.5032 kip/in ².\n\nPlease correct."},
     {"242 Imperial caret", Caret(Imp()), [](D d) { d.SetError242(0); }, "Error No.242",
-     "Yielding strength of reinforcement, for data line #1, should be greater than 14.5 kip/in^2.\n\nPlease correct."},
+     "Yielding strength of reinforcement, for data line #1, should be greater than 14.5032 kip/in^2.\n\nPlease correct."},
     {"243", Si(), [](D d) { d.SetError243(1); }, "Error No.243",
      "Strength reduction factor, for data line #2, should be greater than 0.05.\n\nPlease correct."},
     {"244", Si(), [](D d) { d.SetError244(1); }, "Error No.244",
@@ -376,7 +392,7 @@ const Case kCases[] = {
     {"245 Imperial", Imp(), [](D d) { d.SetError245(0); }, "Error No.245",
      "Deisgn cross section area of reinforcement, for data line #1, should be greater than 0.0155 inch ².\n\nPlease correct."},
     {"246", Si(), [](D d) { d.SetError246(0); }, "Error No.246",
-     "Strength reduction factor at connection, CRu, for data line #1, should be greater than 0.\n\nPlease correct."},
+     "Strength reduction factor at connection, CRu, for data line #1, should not be smaller than 0.001.\n\nPlease correct."},
     {"247", Si(), [](D d) { d.SetError247(0); }, "Error No.247",
      "Strength reduction factor at connection, CRu, for data line #1, should be smaller than 1.00.\n\nPlease correct."},
     {"251 wrap-around in the ANALYSIS set",
@@ -396,7 +412,7 @@ const Case kCases[] = {
     {"256 SI", Si(), [](D d) { d.SetError256(); }, "Error No.256",
      "Thickness of transverse element, t, should not be smaller than 1 mm. or larger than 100 mm.\nPlesae correct."},
     {"256 Imperial", Imp(), [](D d) { d.SetError256(); }, "Error No.256",
-     "Thickness of transverse element, t, should not be smaller than 0.0039 in. or larger than 3.937 in.\nPlesae correct."},
+     "Thickness of transverse element, t, should not be smaller than 0.039 in. or larger than 3.937 in.\nPlesae correct."},
     {"257 SI", Si(), [](D d) { d.SetError257(); }, "Error No.257",
      "Distance between transverse bars, St, should not be smaller than 50 mm. or larger than 1000 mm.\nPlesae correct."},
     {"257 Imperial", Imp(), [](D d) { d.SetError257(); }, "Error No.257",
@@ -404,14 +420,19 @@ const Case kCases[] = {
     {"288 layer as passed", Si(), [](D d) { d.SetError288(0); }, "Error No.288",
      "\nShear strength parameters of soil layers must be specified \nin Terrain, before running Global Stability.\n"
      "See layer number 0."},
+    // The spacings are typed in m or ft: 5 cm and 1/6 ft as such.
     {"302 SI", Si(), [](D d) { d.SetError302(); }, "Error No.302",
-     "The input of D-max exceeds the limits:\nD-max should be greater than  5 cm.\n\nPlease correct."},
+     "The input of D-max exceeds the limits:\nD-max should be greater than  0.05 m.\n\nPlease correct."},
+    {"302 Imperial", Imp(), [](D d) { d.SetError302(); }, "Error No.302",
+     "The input of D-max exceeds the limits:\nD-max should be greater than  0.167 ft.\n\nPlease correct."},
+    {"305 SI", Si(), [](D d) { d.SetError305(); }, "Error No.305",
+     "The input of D-min exceeds the limits:\nD-min should be greater than  0.05 m.\n\nPlease correct."},
     {"305 Imperial", Imp(), [](D d) { d.SetError305(); }, "Error No.305",
-     "The input of D-max exceeds the limits:\nD-max should be greater than  1/6 of a foot.\n\nPlease correct."},
+     "The input of D-min exceeds the limits:\nD-min should be greater than  0.167 ft.\n\nPlease correct."},
     {"316 spacing SI", Si(), [](D d) { d.SetError316LayerSpacing(6.0); }, "Error No.316",
      "Spacing between layers cannot be larger than height of wall.\n( Height of wall = 6.00m. )\n\nPlease correct."},
     {"316 spacing Imperial", Imp(), [](D d) { d.SetError316LayerSpacing(19.686); }, "Error No.316",
-     "Spacing between layers cannot be larger than height of wall.\n( Height of wall = 19.69ft. )\n\nPlease correct."},
+     "Spacing between layers cannot be larger than height of wall.\n( Height of wall = 19.68ft. )\n\nPlease correct."},
     {"320 SI whatever the weight", Si(), [](D d) { d.SetError320(99.0); }, "Error No.320",
      "Gamma of soil should not be less than 1.5 kN/m ³.\nPlease correct."},
     {"320 Imperial caret", Caret(Imp()), [](D d) { d.SetError320(1.0); }, "Error No.320",
@@ -470,12 +491,19 @@ const Case kCases[] = {
     {"911 Imperial", Imp(), [](D d) { d.SetError911(4, 4001.5); }, "Error No.911",
      "Tc-ult or Tc-po should not exceed the Ultimate Tensile Strength \nof the reinforcement.\nSee input strength at point # 5"
      "\n(Ultimate Strength of reinforcement is 4001.50 [lb/ft].)\nPlease correct."},
+    // T-ult 58.396 kN/m: 58.40 would be refused at a point; 58.39 is taken.
+    {"911 bound shown not above itself", Si(), [](D d) { d.SetError911(1, 58.396); }, "Error No.911",
+     "Tc-ult or Tc-po should not exceed the Ultimate Tensile Strength \nof the reinforcement.\nSee input strength at point # 2"
+     "\n(Ultimate Strength of reinforcement is 58.39 [kN/m].)\nPlease correct."},
     {"912 index 0 is #1", Si(), [](D d) { d.SetError912(0); }, "Error No.912",
      "Any input value should not be negative.\nSee input strength at point # 1\nPlease correct."},
     {"916 SI", Si(), [](D d) { d.SetError916(); }, "Error No.916",
      "Values for displacement are limited between 25 through 200 mm.\n\nPlease correct."},
     {"916 Imperial", Imp(), [](D d) { d.SetError916(); }, "Error No.916",
      "Values for displacement are limited between 1 through 8 inch.\n\nPlease correct."},
+    // A displacement shown in mm under Imperial too.
+    {"916 in mm under Imperial", Imp(), [](D d) { d.SetError916Millimetres(); }, "Error No.916",
+     "Values for displacement are limited between 25 through 200 mm.\n\nPlease correct."},
     {"1093 superscript", Si(), [](D d) { d.SetError1093(); }, "Error No.1093",
      "Delta should not be greater than either\nPhi of reinforced soil ( = 34.00° )\n or Phi of retained soil ( = 30.00° )"
      "\n\nPlease correct."},
@@ -486,6 +514,9 @@ const Case kCases[] = {
      "Y1 should be higher than the height of the wall.\n(The height of the wall is 6.00 m.)\n\nPlease correct."},
     {"1203 Imperial", Imp(), [](D d) { d.SetError1203(19.686); }, "Error No.1203",
      "Y1 should be higher than the height of the wall.\n(The height of the wall is 19.69 ft.)\n\nPlease correct."},
+    // A bound to rise above: 6.004 m shows as 6.01, which Y1 may take (6.00 may not).
+    {"1203 height 6.004", Si(), [](D d) { d.SetError1203(6.004); }, "Error No.1203",
+     "Y1 should be higher than the height of the wall.\n(The height of the wall is 6.01 m.)\n\nPlease correct."},
     {"1204 count 0: horizontal", Si(), [](D d) { d.SetError1204(0); }, "Error No.1204",
      "horizontal direction is limited between 1 and 100.\n\nPlease correct."},
     {"1204 count 101: horizontal", Si(), [](D d) { d.SetError1204(101); }, "Error No.1204",

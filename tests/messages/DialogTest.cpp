@@ -113,7 +113,7 @@ TEST(PolicingDialog, RecordListsTheMessageByNumberCaptionAndText)
     EXPECT_EQ(shown.number, 167);
     EXPECT_EQ(shown.caption, "Possible Conflict -- before running . . . .");
     EXPECT_EQ(shown.text, dlg.m_message);
-    EXPECT_NE(shown.text.find("between elevations: 9.84 and 13.12ft. )"), std::string::npos);
+    EXPECT_NE(shown.text.find("between elevations: 9.84 and 13.13ft. )"), std::string::npos);
 }
 
 TEST(PolicingDialog, ShowsTheResourceNameWhenAskedTo)

@@ -78,9 +78,6 @@ const FixedText kFixed[] = {
     {"SetError146", [](D d) { d.SetError146(); },
      "Variable 'Z' could not be smaller than 0.0." kOpen
      "Please correct."},
-    {"SetError147", [](D d) { d.SetError147(); },
-     "Variable 'Z' could not be exceed 6.0 meters (19.7 ft).\n\n"
-     "Please correct."},
     {"SetError150FStarMax", [](D d) { d.SetError150FStarMax(); },
      "F* should not exceed the value of 2.0.\n\n"
      "Please correct."},

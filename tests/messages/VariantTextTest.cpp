@@ -31,14 +31,15 @@ bool EndsWith(const std::string& s, const std::string& p)
     return s.size() >= p.size() && s.compare(s.size() - p.size(), p.size(), p) == 0;
 }
 
-// The backslope limit is shown 0.004 below itself with one decimal, so a
-// limit a hair above 30 never shows as more than the input may reach.
-TEST(VariantText, BackslopeWarningsShowTheLimitLessFourThousandths)
+// The backslope limit is shown with one decimal, never above itself: a
+// limit of 30.06 shows as 30.0, not 30.1, which the input may not reach.
+TEST(VariantText, BackslopeWarningsShowTheLimitNeverAboveItself)
 {
     struct Row {
         double limit;
         const char* shown;
-    } rows[] = {{30.052, "ß<30.0° considering"}, {30.06, "ß<30.1° considering"}, {25.0, "ß<25.0° considering"}};
+    } rows[] = {{30.052, "ß<30.0° considering"}, {30.06, "ß<30.0° considering"}, {25.0, "ß<25.0° considering"},
+                {29.99, "ß<29.9° considering"}};
     for (const Row& r : rows) {
         CPolicingThree a(Context(UNITS_SI, 0));
         a.SetError3203(r.limit);

@@ -172,6 +172,6 @@ void Dialog::OnDrawSumRequired(fw::DC& dc, const fw::Rect& r) { DrawLayerSum(dc,
 
 void Dialog::OnDrawSumAllowable(fw::DC& dc, const fw::Rect& r) { DrawLayerSum(dc, r, "\u03a3 ( T-allowable )"); }
 
-void Dialog::OnExcel() { fw::ExportGridTable(m_sheet, theApp().m_dataFolder); }
+void Dialog::OnExcel() { fw::ExportGridTable(m_sheet, theApp().m_dataFolder, theApp().m_projectTitle); }
 
 } // namespace ideal

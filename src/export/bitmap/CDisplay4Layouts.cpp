@@ -123,7 +123,7 @@ bool CDisplay4Layouts::OnSaveInnerScreen()
 {
     if (!UpdateData(true)) return false;
     const bitmaps::PackedDib picture = bitmaps::CaptureAreaToDib(*this, InnerScreenArea());
-    return bitmaps::SavePictureAs(picture, this) == bitmaps::SaveOutcome::Written;
+    return bitmaps::SavePictureAs(picture, theApp().m_projectTitle, this) == bitmaps::SaveOutcome::Written;
 }
 
 void CDisplay4Layouts::OnPaint(fw::DC& dc)

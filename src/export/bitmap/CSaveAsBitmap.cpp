@@ -105,7 +105,7 @@ void CSaveAsBitmap::OnOK()
     // height; the dialog then stays open.
     const bool valid = TakeEntry();
     const bitmaps::PackedDib picture = bitmaps::CaptureAreaToDib(*this, PictureArea(GetClientSize()));
-    if (bitmaps::SavePictureAs(picture, this) == bitmaps::SaveOutcome::Written && valid) EndDialog(fw::IDOK);
+    if (bitmaps::SavePictureAs(picture, theApp().m_projectTitle, this) == bitmaps::SaveOutcome::Written && valid) EndDialog(fw::IDOK);
 }
 
 void CSaveAsBitmap::OnPaint(fw::DC& dc)

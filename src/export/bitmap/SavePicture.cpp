@@ -1,5 +1,6 @@
 #include "export/bitmap/SavePicture.h"
 
+#include "framework/core/Text.h"
 #include "framework/ui/FileDialog.h"
 #include "framework/ui/MessageBox.h"
 
@@ -8,12 +9,12 @@
 
 namespace bitmaps {
 
-SaveOutcome SavePictureAs(const PackedDib& picture, fw::Window* owner)
+SaveOutcome SavePictureAs(const PackedDib& picture, const std::string& title, fw::Window* owner)
 {
     fw::FileDialogRequest request;
     request.save = true;
     request.defaultExtension = "bmp";
-    request.initialPath = "*.bmp";
+    request.initialPath = fw::ProposedFileName(title, "bmp");
     request.overwritePrompt = true;
     request.owner = owner;
     const std::optional<std::string> path = fw::GetSaveFileName(request);

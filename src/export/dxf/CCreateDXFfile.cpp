@@ -2,6 +2,7 @@
 
 #include "export/dxf/DxfWriter.h"
 
+#include "framework/core/Text.h"
 #include "framework/core/TextFile.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
@@ -159,7 +160,7 @@ void CCreateDXFfile::OnOK()
     fw::FileDialogRequest request;
     request.save = true;
     request.defaultExtension = "DXF";
-    request.initialPath = "*.DXF";
+    request.initialPath = fw::ProposedFileName(theApp().m_projectTitle, "DXF");
     request.overwritePrompt = true;
     request.owner = this;
     const std::optional<std::string> path = fw::GetSaveFileName(request);

@@ -421,7 +421,7 @@ void CQuantities::OnSaveAsText()
     fw::FileDialogRequest request;
     request.save = true;
     request.defaultExtension = "txt";
-    request.initialPath = "*.txt";
+    request.initialPath = fw::ProposedFileName(theApp().m_projectTitle, "txt");
     request.overwritePrompt = true;
     request.owner = this;
     const std::optional<std::string> path = fw::GetSaveFileName(request);

@@ -185,4 +185,10 @@ std::string FileNameFromTitle(std::string_view title)
     return name.substr(first, last - first + 1);
 }
 
+std::string ProposedFileName(std::string_view title, std::string_view extension)
+{
+    const std::string name = FileNameFromTitle(title);
+    return (name.empty() ? std::string("*") : name) + "." + std::string(extension);
+}
+
 } // namespace fw

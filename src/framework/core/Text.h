@@ -45,4 +45,11 @@ std::string OneLine(std::string_view text);
 // when nothing is left.
 std::string FileNameFromTitle(std::string_view title);
 
+// The name a save proposes for a file of a document titled `title`: the
+// whole title as a file name (FileNameFromTitle) with the extension after
+// it. A dot in the title stays part of the name ("Geogrid wall, 5.5 m" ->
+// "Geogrid wall, 5.5 m.pdf"). "*.<extension>" when the title gives no
+// name: no name proposed, the files of that kind shown.
+std::string ProposedFileName(std::string_view title, std::string_view extension);
+
 } // namespace fw

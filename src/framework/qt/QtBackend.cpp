@@ -242,9 +242,11 @@ protected:
             }
             break;
         case QEvent::ShortcutOverride:
-            // Any other key while Alt is down makes it no Alt alone, also
-            // one that a shortcut takes before it reaches the window (the
-            // Alt+letter of a button), and one the input filter keeps.
+            // Any other key while Alt is down makes it no Alt alone. Every
+            // key from the window system passes this check before it goes
+            // anywhere: one a shortcut then takes (the Alt+letter of a
+            // button) never reaches the window, and its release may come
+            // after Alt's.
             if (static_cast<QKeyEvent*>(e)->key() != Qt::Key_Alt) m_altAlone = nullptr;
             break;
         case QEvent::KeyPress:
@@ -261,8 +263,6 @@ protected:
                 const bool alone = m_altAlone == watched;
                 m_altAlone = nullptr;
                 if (QWidget* w = alone ? WidgetOfWindow(static_cast<QWindow*>(watched)) : nullptr) m_backend.OpenFrameMenu(*w, QChar());
-            } else {
-                m_altAlone = nullptr;
             }
             break;
         case QEvent::WindowDeactivate: // Alt held through the window manager's Alt+Tab

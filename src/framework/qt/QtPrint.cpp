@@ -10,12 +10,15 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -50,6 +53,20 @@ int Exec(QDialog& dialog)
 }
 
 constexpr unsigned kMaxPreviewPages = 1000; // a view that never says its last page
+
+// "Print to File (PDF)" proposes the document's whole title as the file's
+// name, in the folder the dialog starts in (that of the file printed last):
+// Qt's own proposal takes what follows a dot of the title for an extension
+// ("Geogrid wall, 5.5 m" -> "Geogrid wall, 5.pdf"), on some platforms none.
+void ProposePdfName(QPrintDialog& dialog, const std::string& title)
+{
+    auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (!file) return;
+    const QString shown = file->text();
+    QString folder = shown.endsWith('/') ? shown.chopped(1) : QFileInfo(shown).path();
+    if (shown.isEmpty() || folder.isEmpty()) folder = QDir::homePath();
+    file->setText(folder + '/' + ToQString(ProposedFileName(title, "pdf")));
+}
 
 } // namespace
 
@@ -404,12 +421,14 @@ bool QtPrintService::SelectPrinter(const std::string& name)
 
 bool QtPrintService::DoPreparePrinting(PrintInfo& info)
 {
-    // "Print to File (PDF)" proposes the document's name as the file's, so
-    // the dialog sees it as a file name (a date's slashes would make it a
-    // path); the print itself keeps the title.
-    const std::string fileName = FileNameFromTitle(info.m_docTitle);
-    Printer().setDocName(ToQString(fileName.empty() ? std::string("KOLV") : fileName));
+    // The job and the proposed PDF are named after the document as a file
+    // name (a date's slashes would make it a path); the print itself keeps
+    // the title.
+    std::string fileName = FileNameFromTitle(info.m_docTitle);
+    if (fileName.empty()) fileName = "KOLV";
+    Printer().setDocName(ToQString(fileName));
     QPrintDialog dialog(&Printer(), QApplication::activeWindow());
+    ProposePdfName(dialog, fileName);
     const unsigned last = info.GetMaxPage() == PrintInfo::kUnknownMaxPage ? 9999 : info.GetMaxPage();
     dialog.setMinMax(static_cast<int>(info.GetMinPage()), static_cast<int>(last));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);

@@ -3,6 +3,7 @@
 #include "framework/core/DataFolder.h"
 #include "framework/core/Format.h"
 #include "framework/core/ProcessLauncher.h"
+#include "framework/core/Text.h"
 #include "framework/grid/CSpread_7065.h"
 #include "framework/ui/FileDialog.h"
 #include "framework/ui/MessageBox.h"
@@ -16,13 +17,13 @@ std::string GridExportFailureMessage(const std::string& path, const std::string&
     return Format("The workbook\n%s\ncould not be written:\n%s", path.c_str(), reason.c_str());
 }
 
-bool ExportGridTable(CSpread_7065& sheet, const std::string& dataFolder)
+bool ExportGridTable(CSpread_7065& sheet, const std::string& dataFolder, std::string_view title)
 {
     FileDialogRequest request;
     request.save = true;
     // The workbook is written in the .xlsx format, so it gets that extension.
     request.defaultExtension = "xlsx";
-    request.initialPath = "*.xlsx";
+    request.initialPath = ProposedFileName(title, "xlsx");
     request.overwritePrompt = true;
     const std::optional<std::string> path = GetSaveFileName(request);
     if (!path) return false;

@@ -14,15 +14,15 @@ namespace fw {
 // overwrites the one before.
 inline constexpr std::string_view kGridScratchFile = "temp_A.ss7";
 
-// EXCEL: asks for the workbook's name (a save dialog that asks before
-// replacing a file), saves the grid's scratch copy in `dataFolder`, writes
+// EXCEL: asks for the workbook's name (a save dialog that proposes the
+// name `title` gives and asks before replacing a file), saves the grid's scratch copy in `dataFolder`, writes
 // the workbook and opens it with the desktop's program for it. A workbook
 // that cannot be written is reported with the reason, and so is a workbook
 // that cannot be opened. The scratch copy is not needed to make the
 // workbook, so failing to save it (an unusable data folder, already told at
 // start-up) does not stop the export. False when no workbook was written
 // (cancelled or failed).
-bool ExportGridTable(CSpread_7065& sheet, const std::string& dataFolder);
+bool ExportGridTable(CSpread_7065& sheet, const std::string& dataFolder, std::string_view title);
 
 // PRINT_TABLE: prints the grid under the bold header
 // "<title>  on  <date>  at  <time>" (centred), with `note` on a line of its

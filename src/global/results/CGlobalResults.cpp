@@ -193,7 +193,7 @@ void CGlobalResults::OnToeGridClick(int col, int row)
 
 // --- tables out ---
 
-bool CGlobalResults::OnExcelLayers() { return fw::ExportGridTable(m_gridLayers, theApp().m_dataFolder); }
+bool CGlobalResults::OnExcelLayers() { return fw::ExportGridTable(m_gridLayers, theApp().m_dataFolder, theApp().m_projectTitle); }
 bool CGlobalResults::OnPrintLayers() { return fw::PrintGridTable(m_gridLayers, kFaceTitle, theApp().m_documentPath); }
-bool CGlobalResults::OnExcelToe() { return fw::ExportGridTable(m_gridToe, theApp().m_dataFolder); }
+bool CGlobalResults::OnExcelToe() { return fw::ExportGridTable(m_gridToe, theApp().m_dataFolder, theApp().m_projectTitle); }
 bool CGlobalResults::OnPrintToe() { return fw::PrintGridTable(m_gridToe, kFaceTitle, theApp().m_documentPath); }

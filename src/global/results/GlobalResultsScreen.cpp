@@ -410,7 +410,7 @@ void GlobalResultsScreen::OnCallDxf()
     OpenByName("CCreateDXFfile", args);
 }
 
-bool GlobalResultsScreen::OnExcelDeep() { return fw::ExportGridTable(m_gridDeep, theApp().m_dataFolder); }
+bool GlobalResultsScreen::OnExcelDeep() { return fw::ExportGridTable(m_gridDeep, theApp().m_dataFolder, theApp().m_projectTitle); }
 
 bool GlobalResultsScreen::OnPrintDeep()
 {

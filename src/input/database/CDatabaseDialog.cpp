@@ -352,7 +352,7 @@ void CDatabaseDialog::OnDeleteLine()
     UpdateData(false);
 }
 
-void CDatabaseDialog::OnExcel() { fw::ExportGridTable(*m_sheet, theApp().m_dataFolder); }
+void CDatabaseDialog::OnExcel() { fw::ExportGridTable(*m_sheet, theApp().m_dataFolder, theApp().m_projectTitle); }
 
 void CDatabaseDialog::OnPrintTable() { fw::PrintGridTable(*m_sheet, PrintTitle(), theApp().m_documentPath); }
 

@@ -260,6 +260,20 @@ void CSeismicExternalFamily::EnableRows()
     for (int r = 0; r < m_traits.rows; ++r) seismicity::EnableControls(*this, m_traits.rowControls[r], r == active);
 }
 
+namespace {
+// Error 916 in the unit the fields show: mm, or inch where the member
+// shows inches under Imperial.
+void TellError916(bool inch)
+{
+    CPolicing msg;
+    if (inch)
+        msg.SetError916();
+    else
+        msg.SetError916Millimetres();
+    msg.DoModal();
+}
+} // namespace
+
 // The admissible displacement in the display unit: 25 to 200 mm or 1 to 8
 // inch, bounds included, judged on the three decimals the dialog shows.
 bool CSeismicExternalFamily::InRange(double displayValue) const
@@ -286,11 +300,7 @@ void CSeismicExternalFamily::ProbeChecks(fw::DataExchange& dx)
         if (InRange(m_displacement[r])) continue;
         const fw::BoundNumber bound{&(theApp().*m_traits.field[r]), m_unitFactor, inch ? 1.0 : 25.0,
                                     inch ? 8.0 : 200.0, inch ? "inch" : "mm", {}};
-        fw::DDV_RefuseNumber(dx, m_traits.edit[r], bound, [] {
-            CPolicing msg;
-            msg.SetError916();
-            msg.DoModal();
-        });
+        fw::DDV_RefuseNumber(dx, m_traits.edit[r], bound, [inch] { TellError916(inch); });
     }
 }
 
@@ -298,11 +308,7 @@ void CSeismicExternalFamily::OnOK()
 {
     if (!UpdateData(true)) return;
     CQzApp& app = theApp();
-    const auto tell916 = [] {
-        CPolicing msg;
-        msg.SetError916();
-        msg.DoModal();
-    };
+    const auto tell916 = [inch = m_unitFactor != 1.0] { TellError916(inch); };
     // Error 916 names the row's d and puts the keys in it; a row the user
     // cannot reach (the other form, the other edition) is not asked and
     // keeps what the project held.

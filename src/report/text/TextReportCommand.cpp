@@ -2,6 +2,7 @@
 
 #include "report/text/TextReport.h"
 
+#include "framework/core/Text.h"
 #include "framework/core/TextFile.h"
 #include "framework/ui/DialogRegistry.h"
 #include "framework/ui/Ids.h"
@@ -13,19 +14,19 @@
 
 namespace report::text {
 
-fw::FileDialogRequest TextReportSaveRequest()
+fw::FileDialogRequest TextReportSaveRequest(const CQzApp& app)
 {
     fw::FileDialogRequest request;
     request.save = true;
     request.defaultExtension = "txt";
-    request.initialPath = "*.txt";
+    request.initialPath = fw::ProposedFileName(app.m_projectTitle, "txt");
     request.overwritePrompt = true;
     return request;
 }
 
 bool SaveTextReport(const CQzApp& app, int globalStabilityDone, fw::Window* parent)
 {
-    fw::FileDialogRequest request = TextReportSaveRequest();
+    fw::FileDialogRequest request = TextReportSaveRequest(app);
     request.owner = parent;
     const std::optional<std::string> path = fw::GetSaveFileName(request);
     if (!path) return false;

@@ -13,9 +13,9 @@ class Window;
 
 namespace report::text {
 
-// The save dialog: default extension "txt", initial name "*.txt", no file
-// types, overwrite prompt on.
-fw::FileDialogRequest TextReportSaveRequest();
+// The save dialog: default extension "txt", the project's title proposed
+// as the name (fw::ProposedFileName), no file types, overwrite prompt on.
+fw::FileDialogRequest TextReportSaveRequest(const CQzApp& app);
 
 // Asks for the file and writes the report of the design state as it
 // stands, with the global section when `globalStabilityDone` is 1. Cancel

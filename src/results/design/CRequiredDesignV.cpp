@@ -211,6 +211,6 @@ void CRequiredDesignV::OnSeismicValues()
     results::SetHeaderCell(m_grid, 2, 6, "S   E   I   S   M   I   C");
 }
 
-void CRequiredDesignV::OnExcel() { fw::ExportGridTable(m_grid, theApp().m_dataFolder); }
+void CRequiredDesignV::OnExcel() { fw::ExportGridTable(m_grid, theApp().m_dataFolder, theApp().m_projectTitle); }
 
 void CRequiredDesignV::OnPrintTable() { fw::PrintGridTable(m_grid, "Target Design Values", theApp().m_documentPath); }

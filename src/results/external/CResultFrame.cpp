@@ -168,7 +168,7 @@ int CResultFrame::OpenByName(std::string_view className, fw::DialogArgs& args)
 
 void CResultFrame::OnCalculator() { results::tables::StartCalculator(); }
 
-bool CResultFrame::OnExcel() { return fw::ExportGridTable(m_grid, theApp().m_dataFolder); }
+bool CResultFrame::OnExcel() { return fw::ExportGridTable(m_grid, theApp().m_dataFolder, theApp().m_projectTitle); }
 
 bool CResultFrame::OnPrintTable()
 {

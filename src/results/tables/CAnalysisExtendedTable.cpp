@@ -133,7 +133,7 @@ void CAnalysisExtendedTable::OnSeismicResults()
 
 void CAnalysisExtendedTable::OnCalculator() { StartCalculator(); }
 
-void CAnalysisExtendedTable::OnExcel() { fw::ExportGridTable(m_sheet, theApp().m_dataFolder); }
+void CAnalysisExtendedTable::OnExcel() { fw::ExportGridTable(m_sheet, theApp().m_dataFolder, theApp().m_projectTitle); }
 
 void CAnalysisExtendedTable::OnPrintTable()
 {

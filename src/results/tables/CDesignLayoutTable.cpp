@@ -127,7 +127,7 @@ bool CDesignLayoutTable::OnInitDialog()
     return fw::Dialog::OnInitDialog();
 }
 
-void CDesignLayoutTable::OnExcel() { fw::ExportGridTable(m_sheet, theApp().m_dataFolder); }
+void CDesignLayoutTable::OnExcel() { fw::ExportGridTable(m_sheet, theApp().m_dataFolder, theApp().m_projectTitle); }
 
 void CDesignLayoutTable::OnPrintTable()
 {

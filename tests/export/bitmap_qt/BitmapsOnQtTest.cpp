@@ -78,11 +78,17 @@ int Differences(const std::string& path, const fw::Bitmap& expected)
     return diff;
 }
 
-void PickFile(QtSession& s, const std::string& path)
+// The file dialog of a save proposes the project's whole title with the
+// extension, ".5 m" no extension of it.
+constexpr const char* kProposedPicture = "Route 9 wall, 5.5 m.bmp";
+
+// `proposed`, when given, is the name the dialog shows before the user types.
+void PickFile(QtSession& s, const std::string& path, const char* proposed = nullptr)
 {
-    s.OnFileDialog([path](QFileDialog& fd) {
+    s.OnFileDialog([path, proposed](QFileDialog& fd) {
         auto* name = fd.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(name, nullptr);
+        if (proposed) EXPECT_EQ(name->text().toStdString(), proposed);
         kolv::test::TypeInto(name, path);
         kolv::test::PressKey(name, Qt::Key_Return);
     });
@@ -111,7 +117,7 @@ void Wall(CQzApp& a)
     a.m_hasStripLoad = 1;
     a.m_stripD[0] = 2.0;
     a.m_stripB[0] = 1.0;
-    a.m_projectTitle = "Route 9 wall, station 12+40";
+    a.m_projectTitle = "Route 9 wall, 5.5 m";
     a.m_layoutLayerCount = 3;
     for (int i = 0; i < 3; ++i) {
         a.m_layoutElevation[i] = 0.4 + 2.0 * i;
@@ -169,7 +175,7 @@ TEST_F(BitmapsOnQt, SaveAsBitmapWritesTheDrawnSection)
     s.OnDialog("IDD_SAVE_AS_BITMAP", [&](QWidget& w, fw::Dialog& d) {
         kolv::test::ReadableShot(w, Picture("CSaveAsBitmap.png"));
         expected = Crop(fw::qt::RenderWindowDrawing(d), CSaveAsBitmap::PictureArea(d.GetClientSize()));
-        PickFile(s, path);
+        PickFile(s, path, kProposedPicture);
         kolv::test::LeftClick(s.Backend().ControlWidget(d, fw::IDOK));
     });
     EXPECT_EQ(fw::OpenDialog("CSaveAsBitmap"), fw::IDOK);
@@ -215,7 +221,7 @@ TEST_F(BitmapsOnQt, ViewerShowsAndKeepsTheRetrievedPictures)
         EXPECT_TRUE(Crop(shown, {379, 216, 649, 366}).pixels == Crop(big, {0, 0, 270, 150}).pixels);
         // The saved inner screen holds the first and the fourth picture
         // whole, at the distance they have on the screen.
-        PickFile(s, folder + "/inner.bmp");
+        PickFile(s, folder + "/inner.bmp", kProposedPicture);
         ASSERT_TRUE(dynamic_cast<CDisplay4Layouts&>(d).OnSaveInnerScreen());
         const QImage inner(QString::fromStdString(folder + "/inner.bmp"));
         ASSERT_EQ(inner.width(), 593);
@@ -319,7 +325,7 @@ TEST_F(BitmapsOnQt, CallPaintSavesTheWholeSectionAsTheScreenShowsIt)
             d.InvalidateRect(d.GetClientRect());
             d.PaintOnly(drawn);
             background = d.GetBackgroundColor().value_or(fw::kWhite);
-            PickFile(s, path);
+            PickFile(s, path, kProposedPicture);
             kolv::test::LeftClick(s.Backend().ControlWidget(d, 2305));
             d.EndDialog(fw::IDOK);
         });

@@ -123,6 +123,7 @@ TEST_F(CreateDxfDialog, ScaleEditKeepsWhatWasTypedAndDrawsAtLeastOneThousandth)
 TEST_F(CreateDxfDialog, SixPressesRightMoveThePreviewNotTheFile)
 {
     SimpleWallSi(theApp());
+    theApp().m_projectTitle = "Geogrid wall, 5.5 m";
     const std::string dir = kolv::test::MakeTempDir("dxf");
     S().OnFileDialog(dir + "/shifted.dxf");
     Open(0, [&](Driver& d, CCreateDXFfile& dlg) {
@@ -139,6 +140,8 @@ TEST_F(CreateDxfDialog, SixPressesRightMoveThePreviewNotTheFile)
         d.Click(fw::IDOK);
     });
     EXPECT_EQ(fw::ReadWholeFile(dir + "/shifted.dxf"), fw::ReadWholeFile(KOLV_TEST_DATA_DIR "/export/layout_simple_si.dxf"));
+    // The project's whole title was proposed as the file's name.
+    EXPECT_EQ(S().Record().back().name, "Geogrid wall, 5.5 m.DXF");
 }
 
 TEST_F(CreateDxfDialog, CancelWritesNothingAndAFailedWriteIsTold)

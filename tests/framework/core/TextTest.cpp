@@ -89,4 +89,21 @@ TEST(FileName, FromTitle)
     EXPECT_TRUE(fw::IsValidUtf8(cut));
 }
 
+// The proposed name keeps the whole title: what follows a dot in it is no
+// extension to replace.
+TEST(FileName, ProposedKeepsTheWholeTitleAndAddsTheExtension)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Geogrid wall, 5.5 m", "Geogrid wall, 5.5 m.pdf"},
+        {"Wall 3.2", "Wall 3.2.pdf"},
+        {"report.txt", "report.txt.pdf"},
+        {"Abutment 12/2026", "Abutment 12-2026.pdf"},
+        {"  wall.  ", "wall.pdf"},
+        {"", "*.pdf"}, // no name: the files of the kind are shown
+        {" . ", "*.pdf"},
+    };
+    for (const auto& [title, name] : cases) EXPECT_EQ(fw::ProposedFileName(title, "pdf"), name) << title;
+    EXPECT_EQ(fw::ProposedFileName("Geogrid wall, 5.5 m", "DXF"), "Geogrid wall, 5.5 m.DXF");
+}
+
 } // namespace

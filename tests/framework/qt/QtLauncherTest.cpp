@@ -67,7 +67,7 @@ TEST(QtLauncher, AWorkbookNoProgramOpensIsToldOnScreen)
         told = box.text().toStdString();
         kolv::test::LeftClick(box.button(QMessageBox::Ok));
     });
-    EXPECT_TRUE(fw::ExportGridTable(sheet, dir));
+    EXPECT_TRUE(fw::ExportGridTable(sheet, dir, ""));
     EXPECT_TRUE(fs::exists(book));
     EXPECT_TRUE(told.empty()); // xdg-open is still searching
 

@@ -70,7 +70,9 @@ TEST_F(GridTableOutput, WorkbookHoldsTheCellsAndIsOpened)
 {
     const std::string workbook = folder + "/north wall.xlsx";
     S().OnFileDialog(folder + "/north wall"); // the extension is added
-    ASSERT_TRUE(fw::ExportGridTable(sheet, dataFolder));
+    ASSERT_TRUE(fw::ExportGridTable(sheet, dataFolder, "Geogrid wall, 5.5 m"));
+    // The project's whole title proposed, ".5 m" no extension.
+    EXPECT_EQ(S().Record().front().name, "Geogrid wall, 5.5 m.xlsx");
 
     // The sheet's cells are inline or shared strings; either way the texts
     // are in the unzipped parts.
@@ -87,7 +89,7 @@ TEST_F(GridTableOutput, WorkbookHoldsTheCellsAndIsOpened)
 TEST_F(GridTableOutput, CancelWritesNothingNotEvenTheScratchCopy)
 {
     S().OnFileDialog(std::nullopt);
-    EXPECT_FALSE(fw::ExportGridTable(sheet, dataFolder));
+    EXPECT_FALSE(fw::ExportGridTable(sheet, dataFolder, ""));
     EXPECT_TRUE(std::filesystem::is_empty(dataFolder));
     EXPECT_TRUE(launcher.Calls().empty());
 }
@@ -98,7 +100,7 @@ TEST_F(GridTableOutput, FailuresAreToldWithTheirReasons)
     const std::string workbook = folder + "/no such folder/t.xlsx";
     S().OnFileDialog(workbook);
     S().OnAnyMessageBox(fw::IDOK);
-    EXPECT_FALSE(fw::ExportGridTable(sheet, dataFolder));
+    EXPECT_FALSE(fw::ExportGridTable(sheet, dataFolder, ""));
     std::vector<std::string> texts = S().MessageTexts();
     ASSERT_EQ(texts.size(), 1u);
     const std::string lead = fw::GridExportFailureMessage(workbook, "");
@@ -111,7 +113,7 @@ TEST_F(GridTableOutput, FailuresAreToldWithTheirReasons)
     launcher.Uninstall("xdg-open");
     S().OnFileDialog(folder + "/t.xlsx");
     S().OnAnyMessageBox(fw::IDOK);
-    EXPECT_TRUE(fw::ExportGridTable(sheet, dataFolder));
+    EXPECT_TRUE(fw::ExportGridTable(sheet, dataFolder, ""));
     EXPECT_TRUE(std::filesystem::exists(folder + "/t.xlsx"));
     texts = S().MessageTexts();
     ASSERT_EQ(texts.size(), 1u);
@@ -122,7 +124,7 @@ TEST_F(GridTableOutput, FailuresAreToldWithTheirReasons)
     S().ClearRecord();
     S().OnFileDialog(folder + "/u.xlsx");
     S().OnAnyMessageBox(fw::IDOK);
-    EXPECT_TRUE(fw::ExportGridTable(sheet, ""));
+    EXPECT_TRUE(fw::ExportGridTable(sheet, "", ""));
     EXPECT_TRUE(std::filesystem::exists(folder + "/u.xlsx"));
 }
 

@@ -110,7 +110,7 @@ TEST_F(MetalSpacing, UniformSpacingChecksAgainstTheDesignHeight)
     ResetAppForTesting();
     TypeAndOk<CMetalEqualSpacing>("IDD_METAL_EQUAL_SPACING", {{kSv, "2.51"}});
     ASSERT_EQ(S().MessageTexts().size(), 1u);
-    EXPECT_NE(S().MessageTexts()[0].find("5.0 m.)"), std::string::npos) << S().MessageTexts()[0];
+    EXPECT_NE(S().MessageTexts()[0].find("5.00 m.)"), std::string::npos) << S().MessageTexts()[0];
     EXPECT_EQ(m_focusAfter, kSv);
 }
 

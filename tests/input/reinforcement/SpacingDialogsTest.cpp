@@ -81,7 +81,8 @@ TEST_F(SpacingDialogs, SpacingIsCheckedAgainstTheDesignHeightOfSuperimposedWalls
     CUVSpacing dlg;
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_NE(texts[0].find("5.5"), std::string::npos) << texts[0];
+    // The height the message gives is one the spacing may take: 5.49, not 5.50.
+    EXPECT_NE(texts[0].find("( Height of wall = 5.49m. )"), std::string::npos) << texts[0];
     EXPECT_DOUBLE_EQ(app.m_uniformSpacing, 5.49); // stored though the single type was cancelled
     EXPECT_EQ(app.m_uniformSpacingBy, UNIFORM_BY_SPACING);
 }

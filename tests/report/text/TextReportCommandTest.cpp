@@ -70,14 +70,20 @@ protected:
     }
 };
 
-TEST_F(SaveAsText, TheDialogAsksForATextFile)
+// The project's whole title is proposed as the name; a project without
+// one proposes none and shows the text files.
+TEST_F(SaveAsText, TheDialogAsksForATextFileNamedAfterTheProject)
 {
-    const fw::FileDialogRequest r = TextReportSaveRequest();
+    const fw::FileDialogRequest r = TextReportSaveRequest(a);
     EXPECT_TRUE(r.save);
     EXPECT_EQ(r.defaultExtension, "txt");
-    EXPECT_EQ(r.initialPath, "*.txt");
+    EXPECT_EQ(r.initialPath, "Small wall.txt");
     EXPECT_TRUE(r.filter.empty());
     EXPECT_TRUE(r.overwritePrompt); // choosing an existing file asks first
+    a.m_projectTitle = "Geogrid wall, 5.5 m";
+    EXPECT_EQ(TextReportSaveRequest(a).initialPath, "Geogrid wall, 5.5 m.txt");
+    a.m_projectTitle = "";
+    EXPECT_EQ(TextReportSaveRequest(a).initialPath, "*.txt");
 }
 
 TEST_F(SaveAsText, CancelWritesNothingAndShowsNothing)
@@ -87,7 +93,7 @@ TEST_F(SaveAsText, CancelWritesNothingAndShowsNothing)
     EXPECT_TRUE(Files(dir).empty());
     ASSERT_EQ(S().Record().size(), 2u); // the screen, then the file dialog
     EXPECT_EQ(S().Record()[1].kind, ShownKind::FileDialog);
-    EXPECT_EQ(S().Record()[1].name, "*.txt");
+    EXPECT_EQ(S().Record()[1].name, "Small wall.txt");
     EXPECT_TRUE(S().MessageTexts().empty());
 }
 
