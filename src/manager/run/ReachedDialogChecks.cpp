@@ -7,6 +7,7 @@
 #include "manager/navigator/NavigatorRouting.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
+#include "state/TerrainProfile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,10 +43,10 @@ std::vector<DialogRead> ReadAll(CQzApp& app, const CQzApp& kept)
     for (const ReadingRoot& root : ReadingRoots(app)) {
         fw::DialogArgs args;
         for (fw::DialogProbe& p : fw::WalkDialogs(root.className, args)) {
-            const bool wallRun = root.wallRun && (root.globalOnlyVia == 0 || p.via != root.globalOnlyVia);
+            const bool strata = root.globalOnlyVia != 0 && p.via == root.globalOnlyVia;
             // A dialog two roots reach is read once, as the first found it.
             if (std::ranges::none_of(out, [&](const DialogRead& d) { return d.probe.name == p.name; }))
-                out.push_back({std::move(p), wallRun, root.shownBeforeUse});
+                out.push_back({std::move(p), root.wallRun && !strata, root.shownBeforeUse, strata});
         }
     }
     app = kept;
@@ -115,9 +116,15 @@ ReachedOutcome CheckReachedDialogs(CQzApp& app, CQzApp& scratch)
     // spacing above a wall of no height, a backslope without a rise
     // beyond the steepest), so it waits until that size is mended.
     if (sizes::WallSizeRefused(app)) return out;
+    // So, too, is a terrain with a stratum without shear strength, which
+    // is one not entered yet (every new project's): the global search
+    // refuses to start on it (Error No.288), and what the strata editors
+    // refuse besides waits until the strata are entered.
+    const bool terrainEntered = StratumWithoutShearStrength(app) == 0;
     for (const DialogRead& d : read)
         for (const fw::FieldRefusal& r : d.probe.refusals) {
             if (OutsideItsRange(r)) continue; // held, or left for the next reading
+            if (d.strata && !terrainEntered) continue;
             out.refused.push_back({d.probe.caption, r, d.wallRun, d.shownBeforeUse});
         }
     return out;

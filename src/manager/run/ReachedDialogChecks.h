@@ -50,7 +50,8 @@ struct ReachedOutcome {
 struct ReadingRoot {
     std::string_view className;
     bool wallRun = true;
-    // A button of it whose windows serve the global search alone (0: none).
+    // A button of it whose windows, the terrain's strata, serve the global
+    // search alone (0: none).
     int globalOnlyVia = 0;
     // Opened, and so read by the user, each time before what it leads to
     // uses what it holds.
@@ -67,6 +68,7 @@ struct DialogRead {
     fw::DialogProbe probe;
     bool wallRun = true;
     bool shownBeforeUse = false;
+    bool strata = false; // behind the navigator's STRATA: the terrain
 };
 std::vector<DialogRead> ReadEveryDialog(CQzApp& app);
 

@@ -4,6 +4,8 @@
 // internal screens of the ANALYSIS screen, and the start of the global
 // stability search with its terrain check.
 
+#include "state/TerrainProfile.h"
+
 #include <functional>
 #include <initializer_list>
 #include <string_view>
@@ -28,9 +30,7 @@ bool HasShortLayer(const CQzApp& app, int layerCount);
 // a layer is too short; on every call, the commands keep no memory of it.
 void ShortLayerWarning(const CQzApp& app, int layerCount, fw::Window* parent);
 
-// The highest stratum in use whose cohesion and friction angle are both
-// below 0.001; 0 when every stratum in use has shear strength.
-int StratumWithoutShearStrength(const CQzApp& app);
+using ::StratumWithoutShearStrength;
 
 enum class GlobalSearchOutcome {
     Ended,        // refused, or cancelled before the run: flags unchanged
