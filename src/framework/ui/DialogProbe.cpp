@@ -166,6 +166,7 @@ private:
         m_out[at].name = dlg.GetTemplate().name;
         m_out[at].caption = dlg.GetWindowText();
         m_out[at].via = via;
+        m_out[at].openedAs = OpeningOf(dlg);
         DataExchange dx(dlg, true);
         dx.SetProbe([&](int id, const std::function<void()>& tell, const BoundNumber* bound) {
             Record(dlg, m_out[at], id, tell, bound);

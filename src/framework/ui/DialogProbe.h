@@ -8,6 +8,7 @@
 // instead of told: the field, its label, its text and the message.
 
 #include "framework/ui/Dialog.h"
+#include "framework/ui/DialogRegistry.h"
 
 #include <functional>
 #include <optional>
@@ -48,6 +49,9 @@ struct DialogProbe {
     // In a walk: the button of the first dialog that led to this one (0:
     // the first dialog itself).
     int via = 0;
+    // The class and arguments it was opened with by name, as it can be
+    // opened again; nothing for one a handler built itself.
+    std::optional<OpenedByName> openedAs;
 };
 
 // Opens `className` through the registry of dialogs with `args`, as its

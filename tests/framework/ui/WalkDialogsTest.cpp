@@ -164,6 +164,10 @@ TEST_F(WalkDialogs, ReadsEveryDialogTheButtonsLeadToAndNothingElse)
     EXPECT_EQ(read[1].via, 102);
     EXPECT_EQ(read[2].via, 106);
     EXPECT_EQ(read[1].caption, "Loads");
+    // How each can be opened again where it was found: by its class name.
+    ASSERT_TRUE(read[1].openedAs.has_value());
+    EXPECT_EQ(read[1].openedAs->className, "CWalkLoads");
+    EXPECT_EQ(read[1].openedAs->args.parent, nullptr);
 
     // What the second dialog would refuse of what it shows, as its OK
     // would: the field, its label, its text and the framework's words.
