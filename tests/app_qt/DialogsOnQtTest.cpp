@@ -131,12 +131,12 @@ std::vector<Row> Rows()
         Row{"CPolicingLarge 2008", [] {
             using Unit = CPolicingLarge::Unit;
             const CPolicingLarge::ValueSetBack values[] = {
-                {"Batter (dialog \"  BACK TO BACK  -  Geometry / Surcharge\")", -1000.0, 0.0, Unit::Angle, "", ""},
-                {"Backslope (dialog \"  BACK TO BACK  -  Geometry / Surcharge\")", -1000.0, 0.0, Unit::Angle, "", ""},
+                {"Batter (dialog \"  BACK TO BACK  -  Geometry / Surcharge\")", -1000.0, 0.0, Unit::Angle, ""},
+                {"Backslope (dialog \"  BACK TO BACK  -  Geometry / Surcharge\")", -1000.0, 0.0, Unit::Angle, ""},
                 {"Backslope rise, S (dialog \"  BACK TO BACK  -  Geometry / Surcharge\")", -1000.0, 0.0, Unit::Length,
-                 "", ""},
-                {"c of the foundation soil (dialog \"Soil properties\")", -1000.0, 0.0, Unit::Given, " kPa",
-                 "0 to 100000 kPa"}};
+                 ""},
+                {"c of the foundation soil (dialog \"Soil properties\")", -1000.0, 0.0, Unit::Given, "kPa", true, 0.0,
+                 100000.0}};
             CPolicingLarge d;
             d.m_kind = CPolicingLarge::KIND_NOTE;
             d.SetNote2008(values);
@@ -147,10 +147,10 @@ std::vector<Row> Rows()
         Row{"CPolicingLarge refused-values", [] {
             using Unit = CPolicingLarge::Unit;
             const CPolicingLarge::ValueSetBack values[] = {
-                {"Pullout Fs (dialog \"Limit Values\")", 0.5, 1.0, Unit::Given, "", "1 to 1000"}};
+                {"Pullout Fs (dialog \"Limit Values\")", 0.5, 1.0, Unit::Given, "", true, 1.0, 1000.0}};
             const CPolicingLarge::ValueRefused refused[] = {
                 {"Dead load surcharge (dialog \" SIMPLE WALL - Geometry / Surcharge\")", "-3",
-                 "No.671: Distributed load should not be negative. Please correct."},
+                 "No.671: Distributed load should not be negative. Please correct.", "kPa"},
                 {"Tult-conn of point #1, type #1 (dialog \"  Available  Connection  Strength\")", "1000",
                  "No.613: Value of T-ult-conn for reinforcement type #1 has a value (in line 1) which is greater than "
                  "T-lot. Please correct."}};
