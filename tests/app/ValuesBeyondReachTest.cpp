@@ -12,6 +12,7 @@
 
 #include "SampleSession.h"
 
+#include "framework/ui/Backend.h"
 #include "framework/ui/Control.h"
 #include "input/loads/CStriploadBridge.h"
 #include "messages/CPolicingLarge.h"
@@ -654,6 +655,70 @@ TEST_F(ValuesBeyondReach, TheNoteNamesTheDialogAndLabelWhereTheValueShows)
             EXPECT_NE(collapsed(statics).find(place->label), std::string::npos) << place->label << "\n" << statics;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// A geotextile wall with eight values its dialogs would not take: the
+// note names each and ends with what to do; its window grows with them,
+// up to the screen, and its text scrolls, so that every line is there to
+// read, down to the last ("Save the project to keep them."). A note of a
+// few lines keeps the note's own size.
+TEST_F(ValuesBeyondReach, ANoteOfEightValuesGrowsAndScrollsToItsLastLine)
+{
+    const auto eight = [](CQzApp& a) {
+        a.m_phiReinforced = 80.0;
+        a.m_phiRetained = 70.0;
+        a.m_phiFoundation = 70.0;
+        a.m_cFoundation = -1000.0;
+        a.m_fsPullout = 0.5;
+        a.m_fsSliding = 0.5;
+        a.m_gammaWater = 62.4;
+        a.m_deadSurcharge = -3.0;
+    };
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    const fw::Size screen = fw::GetBackend().WorkAreaSize();
+    const auto look = [&](const char* sample, const std::function<void(CQzApp&)>& change, bool grows) {
+        SCOPED_TRACE(sample);
+        const std::string path = Write({sample, "", nullptr, nullptr, ""}, change, grows ? "eight_" : "one_");
+        bool shown = false;
+        S().OnMessage(2008, [&](fw::headless::Driver& d) {
+            shown = true;
+            const fw::Control* text = d.Control(2774);
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->Kind(), fw::ControlKind::Edit);
+            EXPECT_TRUE(text->HasStyle(fw::st::Multiline | fw::st::ReadOnly | fw::st::VScroll | fw::st::TabStop));
+            EXPECT_TRUE(text->GetWindowText().ends_with("Save the project to keep them.")) << text->GetWindowText();
+            const fw::DlgRect area = text->DialogRect();
+            const fw::Size size = d.Dialog().GetClientSize();
+            EXPECT_LE(size.cy, screen.cy);
+            if (grows) {
+                EXPECT_GT(area.cy, 153);
+                // One line of the text is 8 units high: the area holds
+                // every line of it, or reaches the screen's bottom.
+                int lines = 1;
+                for (char c : text->GetWindowText()) lines += c == '\n';
+                EXPECT_TRUE(area.cy >= lines * 8 || size.cy > screen.cy - 100) << area.cy << " " << size.cy;
+            } else {
+                EXPECT_EQ(area.cy, 153);
+            }
+            // Tab reaches the text; Enter still closes the note.
+            d.PressTab();
+            EXPECT_EQ(d.FocusId(), 2774);
+            d.PressEnter();
+            EXPECT_FALSE(d.IsOpen());
+        });
+        OpenFromMenu(path);
+        ASSERT_NE(m_app->Document(), nullptr);
+        EXPECT_TRUE(shown);
+        Command(ID_FILE_CLOSE);
+        ASSERT_EQ(m_app->Document(), nullptr);
+    };
+    look("geotextile_wall.ZIRk", eight, true);
+    look("geotextile_wall.ZIRk", [](CQzApp& a) { a.m_fsPullout = 0.5; }, false);
 }
 
 } // namespace

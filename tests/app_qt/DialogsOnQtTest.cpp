@@ -153,7 +153,7 @@ std::vector<Row> Rows()
                  "No.671: Distributed load should not be negative. Please correct.", "kPa"},
                 {"Tult-conn of point #1, type #1 (dialog \"  Available  Connection  Strength\")", "1000",
                  "No.613: Value of T-ult-conn for reinforcement type #1 has a value (in line 1) which is greater than "
-                 "T-lot. Please correct."}};
+                 "T-lot. Please correct.", ""}};
             CPolicingLarge d;
             d.m_kind = CPolicingLarge::KIND_NOTE;
             d.SetNote2008(values, refused);
