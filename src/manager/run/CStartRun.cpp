@@ -5,6 +5,7 @@
 #include "messages/CPolicing.h"
 #include "messages/CPolicingLarge.h"
 #include "messages/CPolicingThree.h"
+#include "messages/MendPlace.h"
 #include "notes/NotesProgramManager.h"
 #include "notes/NotesWarnings.h"
 #include "projectfile/ProjectFieldPlaces.h"
@@ -57,6 +58,7 @@ void CStartRun::ShowPlainWarning(const std::string& text)
 void CStartRun::OnRun()
 {
     m_savedConnectionFlag = -1;
+    m_placeToGo.reset();
     // The layer set-up and the per-run values are written before the
     // checks that may refuse the run; a refused run must not leave a
     // layout that no longer matches the results still shown and printed.
@@ -78,6 +80,24 @@ void CStartRun::OnRun()
     app.m_outsideRun = 1;
     if (m_savedConnectionFlag >= 0) app.m_useConnectionCRultCRcr = m_savedConnectionFlag;
     m_savedConnectionFlag = -1;
+    // The user asked to go where a refusal is mended.
+    if (m_placeToGo) {
+        const run::RefusalPlace place = *m_placeToGo;
+        m_placeToGo.reset();
+        run::GoToPlace(app, place, RunParentWindow());
+    }
+}
+
+void CStartRun::TellRunRefusal(const std::function<void()>& show)
+{
+    const CQzApp& app = App();
+    policing::MendPlaceScope places([&app](int number) -> std::optional<policing::MendPlace> {
+        const std::optional<run::RefusalPlace> place = run::PlaceOfRefusal(app, number);
+        if (!place) return std::nullopt;
+        return policing::MendPlace{run::PlaceLine(*place), true};
+    });
+    show();
+    if (places.Chosen() != 0 && !m_placeToGo) m_placeToGo = run::PlaceOfRefusal(app, places.Chosen());
 }
 
 bool CStartRun::RunSequence()
@@ -129,7 +149,7 @@ bool CStartRun::RunPreliminarySteps()
     if (app.m_interactionValueSource == INTERACTION_EXPERIMENTAL_FSTAR && (app.m_mode == MODE_DESIGN || methodUpTo4)) {
         CPolicing msg(parent);
         msg.SetError170();
-        msg.DoModal();
+        TellRunRefusal([&msg] { msg.DoModal(); });
         return false;
     }
 
@@ -140,7 +160,7 @@ bool CStartRun::RunPreliminarySteps()
         app.m_internalMethod == INTERNAL_COHERENT_GRAVITY) {
         CPolicing msg(parent);
         msg.SetError117();
-        msg.DoModal();
+        TellRunRefusal([&msg] { msg.DoModal(); });
         return false;
     }
 
@@ -167,7 +187,7 @@ bool CStartRun::RunPreliminarySteps()
     if (app.m_reinforcementKind == REINF_NONE) {
         CPolicing msg(parent);
         msg.SetError102();
-        msg.DoModal();
+        TellRunRefusal([&msg] { msg.DoModal(); });
         return false;
     }
 
@@ -339,12 +359,24 @@ bool CStartRun::BringBackValuesBeyondReach(bool run)
     for (const reach::ValueRefused& r : reached.refused) {
         if (!r.wallRun) continue;
         if (r.refusal.number != 0 && r.refusal.tell)
-            r.refusal.tell();
+            TellRefusedField(r);
         else
             fw::AfxMessageBox(PlaceOf(r) + ":  " + r.refusal.value + "\n\n" + r.refusal.message, fw::MB_ICONWARNING);
         return false;
     }
     return true;
+}
+
+void CStartRun::TellRefusedField(const reach::ValueRefused& r)
+{
+    const std::string label = r.refusal.label.empty() ? std::string("the field") : ShortLabel(r.refusal.label);
+    const run::RefusalPlace place = run::PlaceOfField(r.refusal.number, r.dialog, r.refusal.control, label);
+    policing::MendPlaceScope places([&](int number) -> std::optional<policing::MendPlace> {
+        if (number != r.refusal.number) return std::nullopt;
+        return policing::MendPlace{run::PlaceLine(place), true};
+    });
+    r.refusal.tell();
+    if (places.Chosen() != 0 && !m_placeToGo) m_placeToGo = place;
 }
 
 bool CStartRun::RefuseLayout()
