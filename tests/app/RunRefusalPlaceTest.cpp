@@ -74,8 +74,8 @@ TEST_F(RunRefusalPlace, TheDeltaAboveThePhisIsChangedWhereTheRunSays)
     m_screens.clear();
     Run();
     EXPECT_EQ(place, "Where to change it:  \"User specified value for \u03b4\" in the dialog \"K for External Stability "
-                     "Computations\", which the button \"External Stability K\" of the reinforcement dialog, or "
-                     "\"Click to Specify Values\" of the soil properties opens.");
+                     "Computations\" (the button \"External Stability K\" of the reinforcement dialog, or \"Click "
+                     "to Specify Values\" of the soil properties, opens it).");
     EXPECT_TRUE(opened);
     EXPECT_TRUE(m_screens.empty());
     EXPECT_EQ(theApp().m_externalDelta, 20.0);

@@ -21,7 +21,7 @@ constexpr const char* kManagerTitle = "PROGRAM  MANAGER";
 constexpr const char* kExternalK = "K for External Stability Computations";
 constexpr const char* kExternalKOpenedBy =
     "the button \"External Stability K\" of the reinforcement dialog, or \"Click to Specify Values\" of the soil "
-    "properties";
+    "properties, opens it";
 
 // Control ids of the program manager (CStart).
 constexpr int kDesignMode = 2366;
@@ -118,7 +118,7 @@ std::string PlaceLine(const RefusalPlace& place)
     if (place.className == kProgramManager)
         return "Where to change it:  \"" + place.field + "\" in the PROGRAM MANAGER.";
     std::string line = "Where to change it:  \"" + place.field + "\" in the dialog \"" + place.dialog + "\"";
-    if (!place.openedBy.empty()) line += ", which " + place.openedBy + " opens";
+    if (!place.openedBy.empty()) line += " (" + place.openedBy + ")";
     return line + ".";
 }
 
