@@ -13,11 +13,17 @@
 // refused before its driver starts leaves the design state as it found it.
 
 #include "engine/CStartEngine.h"
+#include "manager/run/RefusalPlaces.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace fw {
 class Window;
+}
+namespace reach {
+struct ValueRefused;
 }
 
 class CStartRun : public CStartEngine {
@@ -55,6 +61,11 @@ public:
     // what was brought back and the first value a dialog refuses is told as
     // that dialog tells it: false, the run stops there.
     bool BringBackValuesBeyondReach(bool run = false);
+
+    // Where the user asked to go from a refusal of the last run ("Go there"
+    // in its message): opened when the run has ended, after the project is
+    // as the run found it.
+    std::optional<run::RefusalPlace> m_placeToGo;
 
     // Default interaction coefficients (the DESIGN set or the ANALYSIS set)
     // from the friction angle and the reinforcement data.
@@ -121,6 +132,12 @@ private:
     void ShowBoundsReport();
     void ShowPlainWarning(const std::string& text);
     bool StiffnessLoadOverReinforcement() const;
+    // Shows a refusal of the run's own (`show` shows its message): a
+    // message whose place the table knows names it and offers to go there.
+    void TellRunRefusal(const std::function<void()>& show);
+    // Tells a value a dialog refuses as the dialog does, naming where it is
+    // changed and offering to go there.
+    void TellRefusedField(const reach::ValueRefused& r);
 
     // The wait cursor of a run: from the mark of the modified project until
     // the computations end.
