@@ -2,12 +2,14 @@
 // The message texts are in CPolicingErrors*.cpp and CPolicingNotes.cpp.
 
 #include "messages/CPolicing.h"
+#include "messages/MendPlace.h"
 #include "messages/PolicingDialogs.h"
 #include "messages/PolicingText.h"
 
 #include "state/Units.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/Dialog.h"
+#include "framework/ui/Events.h"
 
 #include <utility>
 
@@ -32,14 +34,25 @@ const fw::DialogTemplate kTemplate{269,           "IDD_POLICING", "Conflict -- b
                                    {150, 100, 252, 127}, {"Arial", 10}, kControls,
                                    fw::ds::SysMenu | fw::ds::ClientEdge};
 
+// A message of the run that knows where what it refuses is changed: that
+// place under the message, and a button that goes there.
+const fw::ControlTemplate kControlsWithPlace[] = {
+    {kIdMessage,                Static,    "",             {8, 7, 236, 66},   Center | Multiline},
+    {policing::kIdPlace,        Static,    "",             {8, 77, 236, 34},  Multiline},
+    {kIdSeismicPicture,         Picture,   "1067",         {70, 113, 115, 13}, Hidden},
+    {fw::IDOK,                  DefButton, "&OK",          {70, 130, 50, 14}},
+    {policing::kIdGoThere,      Button,    "&Go there",    {126, 130, 56, 14}, Hidden},
+    {policing::kIdNumber,       Static,    "",             {7, 150, 89, 8}},
+    {policing::kIdResourceName, Static,    "IDD_POLICING", {164, 150, 64, 8}},
+};
+const fw::DialogTemplate kTemplateWithPlace{269,           "IDD_POLICING", "Conflict -- before running . . . .",
+                                            {150, 100, 252, 162}, {"Arial", 10}, kControlsWithPlace,
+                                            fw::ds::SysMenu | fw::ds::ClientEdge};
+
 class PolicingDialog : public fw::Dialog {
 public:
-    PolicingDialog(const CPolicing& message, int hideDialogIds, fw::Window* parent)
-        : fw::Dialog(kTemplate, {}, parent), m_msg(message), m_hideDialogIds(hideDialogIds)
-    {
-        // Nobody reads the result; a batch run simply acknowledges.
-        SetDefaultAnswer(fw::IDOK);
-    }
+    PolicingDialog(const CPolicing& message, const std::optional<policing::MendPlace>& place, int hideDialogIds,
+                   fw::Window* parent);
 
     bool OnInitDialog() override
     {
@@ -49,13 +62,38 @@ public:
         SetDlgItemText(kIdMessage, m_msg.m_message);
         policing::SetUpMessageDialog(*this, policing::kMessageBackground, m_hideDialogIds, m_msg.m_number,
                                      m_msg.m_message);
+        if (m_place) policing::ShowMendPlace(*this, *m_place, m_msg.m_message);
         return true;
     }
 
 private:
+    static const fw::EventEntry kEvents[];
+
+    void OnGoThere()
+    {
+        policing::GoToMendPlace(GetMessageNumber());
+        EndDialog(fw::IDOK);
+    }
+
     const CPolicing& m_msg;
+    const std::optional<policing::MendPlace>& m_place;
     int m_hideDialogIds;
 };
+
+using On = fw::On<PolicingDialog>;
+const fw::EventEntry PolicingDialog::kEvents[] = {
+    On::Command(policing::kIdGoThere, &PolicingDialog::OnGoThere),
+};
+
+// Defined after the event table, whose size the dialog needs.
+PolicingDialog::PolicingDialog(const CPolicing& message, const std::optional<policing::MendPlace>& place,
+                               int hideDialogIds, fw::Window* parent)
+    : fw::Dialog(place ? kTemplateWithPlace : kTemplate, kEvents, parent), m_msg(message), m_place(place),
+      m_hideDialogIds(hideDialogIds)
+{
+    // Nobody reads the result; a batch run simply acknowledges.
+    SetDefaultAnswer(fw::IDOK);
+}
 
 } // namespace
 
@@ -85,7 +123,8 @@ const char* CPolicing::CaptionForKind(int kind)
 
 int CPolicing::DoModal()
 {
-    PolicingDialog dlg(*this, m_context.m_hideDialogIds, m_parent);
+    const std::optional<policing::MendPlace> place = policing::MendPlaceOf(policing::MessageNumberOf(m_number));
+    PolicingDialog dlg(*this, place, m_context.m_hideDialogIds, m_parent);
     return dlg.DoModal();
 }
 

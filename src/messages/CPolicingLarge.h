@@ -46,26 +46,32 @@ public:
     void SetNote2006();
     // Values the program has brought back because no dialog shows them so
     // or would take them, each as the user meets it ("Batter (dialog ...)")
-    // with the value it had and the one it has now, as shown, and, for a
-    // value out of its dialog's range, that range ("0 to 55"). The unit
-    // after the numbers is the project's for an angle, a length or a unit
-    // weight, else the one given (" kPa"; empty for a ratio).
+    // with the value it had and the one it has now, as its field shows
+    // numbers, and, for a value out of its dialog's range, that range. The
+    // unit after the numbers is the project's for an angle, a length, a
+    // unit weight or a line load, else the one given ("kPa"; empty for a ratio).
     enum class Unit { Given, Angle, Length, UnitWeight, ForcePerLength };
     struct ValueSetBack {
         std::string what;
         double was = 0.0, now = 0.0;
         Unit unit = Unit::Given;
         std::string given;
-        std::string range;
+        // The range the dialog takes the value in, in the units shown.
+        bool ranged = false;
+        double least = 0.0, most = 0.0;
     };
     // Values a dialog would refuse and no range holds (a numbered check of
     // the dialog's own, a field it shows in a dialog of its own): named with
-    // the value as the dialog shows it and what the dialog tells of it;
-    // the run refuses them.
+    // the value as the dialog shows it, its unit ("kPa", "°"; empty for a
+    // ratio) and what the dialog tells of it. A run refuses them, unless
+    // only the global stability search uses them: its dialogs then refuse
+    // them when it starts.
     struct ValueRefused {
         std::string what;
         std::string value;
         std::string why;
+        std::string unit;
+        bool globalSearchOnly = false;
     };
     void SetNote2008(std::span<const ValueSetBack> values, std::span<const ValueRefused> refused = {});
     void SetNote2011(int variant); // 0 selecting, 1 unselecting, 2 both

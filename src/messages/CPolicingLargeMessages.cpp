@@ -5,6 +5,8 @@
 #include "messages/PolicingText.h"
 #include "state/Codes.h"
 
+#include "framework/ui/DataExchange.h"
+
 void CPolicingLarge::SetNote185()
 {
     Put("The Stiffness Method 2020 procedure in KOLV runs only in Analysis Mode.  To "
@@ -49,6 +51,18 @@ void CPolicingLarge::SetNote2006()
         "NOTE No.2006");
 }
 
+namespace {
+
+// A number as its field shows it, with its unit: the degree sign after it
+// as the angle is written, any other unit a blank apart.
+std::string WithUnit(const std::string& number, const std::string& unit)
+{
+    if (unit.empty()) return number;
+    return unit.starts_with("\u00b0") ? number + unit : number + " " + unit;
+}
+
+} // namespace
+
 void CPolicingLarge::SetNote2008(std::span<const ValueSetBack> values, std::span<const ValueRefused> refused)
 {
     const bool imperial = m_context.m_unitSystem == UNITS_IMPERIAL;
@@ -58,25 +72,35 @@ void CPolicingLarge::SetNote2008(std::span<const ValueSetBack> values, std::span
         std::string unit = v.given;
         switch (v.unit) {
         case Unit::Given: break;
-        case Unit::Angle: unit = caret ? " deg." : "°"; break;
-        case Unit::Length: unit = imperial ? " ft." : " m."; break;
-        case Unit::UnitWeight: unit = std::string(imperial ? " lb/ft" : " kN/m") + (caret ? "^3" : "³"); break;
-        case Unit::ForcePerLength: unit = imperial ? " lb/ft" : " kN/m"; break;
+        case Unit::Angle: unit = caret ? "deg." : "\u00b0"; break;
+        case Unit::Length: unit = imperial ? "ft" : "m"; break;
+        case Unit::UnitWeight: unit = std::string(imperial ? "lb/ft" : "kN/m") + (caret ? "^3" : "\u00b3"); break;
+        case Unit::ForcePerLength: unit = imperial ? "lb/ft" : "kN/m"; break;
         }
-        lines += "\n    " + v.what + ":  " + fw::Format("%.3f", v.was) + unit + "  -->  " + fw::Format("%.3f", v.now) +
-                 unit;
-        if (!v.range.empty()) lines += "  (the dialog takes " + v.range + ")";
+        lines += "\n    " + v.what + ":  " + WithUnit(fw::FieldText(v.was), unit) + "  -->  " +
+                 WithUnit(fw::FieldText(v.now), unit);
+        if (v.ranged)
+            lines += "  (the dialog takes " + fw::FieldText(v.least) + " to " + WithUnit(fw::FieldText(v.most), unit) +
+                     ")";
     }
     std::string text;
     if (!values.empty())
         text = "\nKOLV does not compute with these values of the project as they were stored: no dialog shows them "
                "so, or would take them.  They now hold what the dialogs show and take:\n" +
                lines;
-    if (!refused.empty()) {
-        text += values.empty() ? "\n" : "\n\n";
-        text += "Their dialogs refuse these values of the project, and a run stops at them until each is changed "
-                "there:\n";
-        for (const ValueRefused& r : refused) text += "\n    " + r.what + ":  " + r.value + "  (" + r.why + ")";
+    // What a run stops at, then what only the global search asks for.
+    for (const bool global : {false, true}) {
+        std::string list;
+        for (const ValueRefused& r : refused)
+            if (r.globalSearchOnly == global)
+                list += "\n    " + r.what + ":  " + WithUnit(r.value, r.unit) + "  (" + r.why + ")";
+        if (list.empty()) continue;
+        text += text.empty() ? "\n" : "\n\n";
+        text += global ? "The dialogs of the global stability search refuse these values of the project when the "
+                         "search starts, and it goes no further until each is changed there:\n"
+                       : "Their dialogs refuse these values of the project, and a run stops at them until each is "
+                         "changed there:\n";
+        text += list;
     }
     if (!values.empty()) text += "\n\nSave the project to keep them.";
     Put(text, "", "Note No.2008");

@@ -1,5 +1,7 @@
 #include "messages/PolicingDialogs.h"
 
+#include "messages/MendPlace.h"
+
 #include "framework/ui/Control.h"
 #include "framework/ui/Dialog.h"
 
@@ -38,6 +40,13 @@ void SetUpMessageDialog(fw::Dialog& dlg, fw::Color background, int hideDialogIds
     dlg.SetDlgItemText(kIdNumber, number);
     dlg.SetMessageNumber(MessageNumberOf(number));
     dlg.SetMessageText(recordText);
+}
+
+void ShowMendPlace(fw::Dialog& dlg, const MendPlace& place, const std::string& message)
+{
+    dlg.SetDlgItemText(kIdPlace, place.line);
+    if (fw::Control* go = dlg.GetDlgItem(kIdGoThere)) go->ShowWindow(place.canOpen ? fw::SW_SHOW : fw::SW_HIDE);
+    dlg.SetMessageText(message + "\n\n" + place.line);
 }
 
 TextMessageDialog::TextMessageDialog(const fw::DialogTemplate& t, int messageId, const std::string& message,

@@ -16,6 +16,11 @@ inline constexpr fw::Color kMessageBackground = fw::RGB(183, 231, 241);
 inline constexpr fw::Color kLongNoteBackground = fw::RGB(255, 255, 255);
 inline constexpr int kIdResourceName = 2346;
 inline constexpr int kIdNumber = 1757;
+// The place where what a message refuses is changed, and its button.
+inline constexpr int kIdPlace = 2776;
+inline constexpr int kIdGoThere = 2777;
+
+struct MendPlace;
 
 // The number of a label: "Error No.102" gives 102, "NOTE # N0001" gives 1;
 // 0 for a label without digits at its end.
@@ -26,6 +31,11 @@ int MessageNumberOf(const std::string& label);
 // number and text the record shows.
 void SetUpMessageDialog(fw::Dialog& dlg, fw::Color background, int hideDialogIds, const std::string& number,
                         const std::string& recordText);
+
+// Shows the place where what the message refuses is changed in control
+// kIdPlace, and the button that goes there where the program can open it;
+// the record reads the message with the place after it.
+void ShowMendPlace(fw::Dialog& dlg, const MendPlace& place, const std::string& message);
 
 // The parts of a message built in pieces, shown as one text that reads on:
 // a part that ends without a blank ("Design Guidance:", "rendered.") is

@@ -2,6 +2,23 @@
 
 #include "state/FillSlots.h"
 
+#include <algorithm>
+#include <cmath>
+
+double DefaultExternalDelta(double phiReinforced, double phiRetained)
+{
+    // The factor of the run's check, so that the default never exceeds it.
+    constexpr double kTwoThirds = 0.6666666666666666;
+    const double most = kTwoThirds * std::min(phiReinforced, phiRetained);
+    return std::min(most, std::floor(most * 100.0) / 100.0);
+}
+
+void QzSoilsState::FollowDefaultExternalDelta(double phiReinforcedWas, double phiRetainedWas)
+{
+    if (m_externalDelta == DefaultExternalDelta(phiReinforcedWas, phiRetainedWas))
+        m_externalDelta = DefaultExternalDelta(m_phiReinforced, m_phiRetained);
+}
+
 QzSoilsState::QzSoilsState()
 {
     FillSlots(m_rorZoneL, 4.0);

@@ -34,8 +34,19 @@ inline constexpr int GLOBAL_METHOD_DEMO82 = 0;
 inline constexpr int GLOBAL_METHOD_BISHOP = 1;
 inline constexpr int GLOBAL_METHOD_DEMO82_MODIFIED = 2;
 
+// The delta of the external thrust a project takes until the user gives
+// one (degrees): two thirds of the smaller friction angle of the
+// reinforced and the retained soil, the most AASHTO 2017-2020 allows,
+// written to the hundredth of a degree below it.
+double DefaultExternalDelta(double phiReinforced, double phiRetained);
+
 struct QzSoilsState {
     QzSoilsState();
+
+    // The friction angles of the soils were these before they changed: a
+    // delta that stood at their default follows the new angles to theirs;
+    // one the user gave stays.
+    void FollowDefaultExternalDelta(double phiReinforcedWas, double phiRetainedWas);
 
     // Soils: unit weights in kN/m³, friction angles in degrees.
     double m_gammaAbutmentFill = 20.0;
@@ -108,7 +119,10 @@ struct QzSoilsState {
     double m_targetFsConnectionSeismic = 1.125;
     double m_targetFsStrengthSeismic = 1.125;
     int m_externalDeltaUserSpecified = 0;
-    double m_externalDelta = 34.0; // degrees
+    // Degrees. A new project's is the default of its soils
+    // (DefaultExternalDelta of 34 and 30 degrees), which AASHTO 2017-2020
+    // and the stiffness method take as it stands.
+    double m_externalDelta = 20.0;
     // Common search grid: corners (X1, Y1) and (X2, Y2) in m, Nx × Ny centres.
     double m_globalGridX1 = -5.0;
     double m_globalGridY1 = 7.5;

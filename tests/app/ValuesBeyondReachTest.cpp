@@ -12,6 +12,7 @@
 
 #include "SampleSession.h"
 
+#include "framework/ui/Backend.h"
 #include "framework/ui/Control.h"
 #include "input/loads/CStriploadBridge.h"
 #include "messages/CPolicingLarge.h"
@@ -91,48 +92,48 @@ TEST_F(ValuesBeyondReach, OpenNamesTheValueAndTheRunComputesTheWallTheDialogsSho
         // Bearing CDR 1.7e-7 (4.04 with the batter shown), without a word.
         {"back_to_back.ZIRk", "batter -1000", [](CQzApp& a) { a.m_b2bBatter = -1000.0; },
          [](CQzApp& a) { a.m_b2bBatter = 0.0; },
-         "Batter (dialog \"  BACK TO BACK  -  Geometry / Surcharge\"):  -1000.000°  -->  0.000°"},
+         "Batter (dialog \"  BACK TO BACK  -  Geometry / Surcharge\"):  -1000°  -->  0°"},
         {"back_to_back.ZIRk", "backslope rise -1000 m", [](CQzApp& a) { a.m_b2bBackslopeRise = -1000.0; },
          [](CQzApp& a) { a.m_b2bBackslopeRise = 0.0; },
-         "Backslope rise, S (dialog \"  BACK TO BACK  -  Geometry / Surcharge\"):  -1000.000 m.  -->  0.000 m."},
+         "Backslope rise, S (dialog \"  BACK TO BACK  -  Geometry / Surcharge\"):  -1000 m  -->  0 m"},
         // Greyed at 40 with every picture level, the run took it: bearing
         // 4.04 -> 2.53, sliding 2.393 -> 1.717.
         {"back_to_back.ZIRk", "backslope 40 degrees, rise 2 m",
          [](CQzApp& a) { a.m_phiRetained = 30.0; a.m_b2bBackslope = 40.0; a.m_b2bBackslopeRise = 2.0; },
          [](CQzApp& a) { a.m_phiRetained = 30.0; a.m_b2bBackslope = 0.0; a.m_b2bBackslopeRise = 0.0; },
-         "Backslope (dialog \"  BACK TO BACK  -  Geometry / Surcharge\"):  40.000°  -->  0.000°"},
+         "Backslope (dialog \"  BACK TO BACK  -  Geometry / Surcharge\"):  40°  -->  0°"},
         // Bearing CDR 40.08 (4.65), without a word.
         {"trapezoidal.ZIRk", "batter -1000", [](CQzApp& a) { a.m_trapBatter = -1000.0; },
          [](CQzApp& a) { a.m_trapBatter = 0.0; },
-         "Batter (dialog \"  TRAPEZOIDAL  WALL  -  Geometry / Surcharge\"):  -1000.000°  -->  0.000°"},
+         "Batter (dialog \"  TRAPEZOIDAL  WALL  -  Geometry / Surcharge\"):  -1000°  -->  0°"},
         // Printed as the elevation of zone 3 and drawn open; the run ignored it.
         {"trapezoidal.ZIRk", "bottom of cluster 3 at 2.5 m", [](CQzApp& a) { a.m_trapClusterBottom[2] = 2.5; },
          [](CQzApp& a) { a.m_trapClusterBottom[2] = 0.0; },
-         "bottom height of cluster #3 (dialog \"  TRAPEZOIDAL  WALL  -  Geometry / Surcharge\"):  2.500 m.  -->  "
-         "0.000 m."},
+         "bottom height of cluster #3 (dialog \"  TRAPEZOIDAL  WALL  -  Geometry / Surcharge\"):  2.5 m  -->  "
+         "0 m"},
         // The run refused it with Error No.401, which no dialog could mend.
         {"superimposed.ZIRk", "batter -1000", [](CQzApp& a) { a.m_superBatter = -1000.0; },
          [](CQzApp& a) { a.m_superBatter = 0.0; },
-         "Batter (dialog \"  SUPER  IMPOSED  WALL -  Geometry / Surcharge\"):  -1000.000°  -->  0.000°"},
+         "Batter (dialog \"  SUPER  IMPOSED  WALL -  Geometry / Surcharge\"):  -1000°  -->  0°"},
         // The wall window drew a wall of 30 m; H1 + H2 = 4.5 m.
         {"superimposed.ZIRk", "total height 30 m", [](CQzApp& a) { a.m_superHTotal = 30.0; },
          [](CQzApp&) {},
-         "H = Total height = H1 + H2 + S2 * (dialog \"  SUPER  IMPOSED  WALL -  Geometry / Surcharge\"):  30.000 m.  "
-         "-->  4.500 m."},
+         "H = Total height = H1 + H2 + S2 * (dialog \"  SUPER  IMPOSED  WALL -  Geometry / Surcharge\"):  30 m  "
+         "-->  4.5 m"},
         // DESIGN stopped: "L that satisfies the prescribed Fs for bearing
         // capacity could NOT be obtained". d = 1.25 + 0.2 = 1.45 m.
         {"bridge_abutment.ZIRk", "d -1000 m", [](CQzApp& a) { a.m_abutD = -1000.0; }, bf_plus_cf,
-         "bf + cf = Distance from back face of wall, d (dialog \" Bridge abutment geometry\"):  -1000.000 m.  -->  "
-         "1.450 m."},
+         "bf + cf = Distance from back face of wall, d (dialog \" Bridge abutment geometry\"):  -1000 m  -->  "
+         "1.45 m"},
         {"bridge_abutment.ZIRk", "load distance 3 m", [](CQzApp& a) { a.m_abutLoadDistance = 3.0; },
          [](CQzApp&) {},
          "Distance from back face of wall ( in the middle of bearing plate ) (dialog \" Bridge abutment, vertical "
-         "load  --   P v\"):  3.000 m.  -->  1.000 m."},
+         "load  --   P v\"):  3 m  -->  1 m"},
         // Drawn in the terrain window, not used by the run.
         {"bridge_abutment.ZIRk", "batter 10, backslope 20, rise 2 m",
          [](CQzApp& a) { a.m_abutBatter = 10.0; a.m_abutBackslope = 20.0; a.m_abutBackslopeRise = 2.0; },
          [](CQzApp&) {},
-         "Backslope (dialog \" BRIDGE ABUTMENTS - Geometry / Surcharge\"):  20.000°  -->  0.000°"},
+         "Backslope (dialog \" BRIDGE ABUTMENTS - Geometry / Surcharge\"):  20°  -->  0°"},
         // The first run after opening spread the seat load with the stored
         // 0.6 m (bearing Fs 16.66, e/L 0.012, sliding 7.21), the second with
         // the one derived (2.23, 0.143, 1.98). ef is derived, as the dialog
@@ -142,7 +143,7 @@ TEST_F(ValuesBeyondReach, OpenNamesTheValueAndTheRunComputesTheWallTheDialogsSho
          [](CQzApp&) {}, nullptr},
         // No dialog shows it; the run ended with "Computations terminated".
         {"geogrid_wall.ZIRk", "unit weight of water 62.4", water(62.4), water(9.81),
-         "the unit weight of water:  62.400 kN/m³  -->  9.810 kN/m³"},
+         "the unit weight of water:  62.4 kN/m³  -->  9.81 kN/m³"},
         // The straps' experimental F* profile: the dialog shows the depths of
         // types #2 to #5 greyed, following type #1's (3 and 7.5 ft), and the
         // printed report prints type #1's for every type.
@@ -152,13 +153,13 @@ TEST_F(ValuesBeyondReach, OpenNamesTheValueAndTheRunComputesTheWallTheDialogsSho
              a.m_strapDepthZ[2][0] = 0.5;
              a.m_strapDepthZ[2][1] = 2.0;
          },
-         [](CQzApp& a) { a.m_strapFStarSource = FSTAR_STRAP_EXPERIMENTAL; }, "Z1 of strap type #3 (dialog \"Polyester Straps-reinforced soil interaction parameters (TAVo)\"):  0.500 m.  "
-         "-->  0.914 m.\n    Z2 of strap type #3 (dialog \"Polyester Straps-reinforced soil interaction parameters "
-         "(TAVo)\"):  2.000 m.  -->  2.286 m."},
+         [](CQzApp& a) { a.m_strapFStarSource = FSTAR_STRAP_EXPERIMENTAL; }, "Z1 of strap type #3 (dialog \"Polyester Straps-reinforced soil interaction parameters (TAVo)\"):  0.5 m  "
+         "-->  0.9144 m\n    Z2 of strap type #3 (dialog \"Polyester Straps-reinforced soil interaction parameters "
+         "(TAVo)\"):  2 m  -->  2.286 m"},
         // A value the dialog refuses: the bearing came out -168.52.
         {"geotextile_wall.ZIRk", "c of the foundation -1000 kPa", [](CQzApp& a) { a.m_cFoundation = -1000.0; },
          [](CQzApp& a) { a.m_cFoundation = 0.0; },
-         "Cohesion of the foundation soil (dialog \"Soil properties\"):  -1000.000 kPa  -->  0.000 kPa  (the dialog "
+         "Cohesion of the foundation soil (dialog \"Soil properties\"):  -1000 kPa  -->  0 kPa  (the dialog "
          "takes 0 to 100000 kPa)"},
     };
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
@@ -254,33 +255,33 @@ TEST_F(ValuesBeyondReach, OpenHoldsEachValueToTheRangeOfItsDialog)
 {
     const RangeCase cases[] = {
         {"geotextile_wall.ZIRk", [](CQzApp& a) { a.m_phiReinforced = 80.0; },
-         "Friction angle of the reinforced soil (dialog \"Soil properties\"):  80.000  -->  55.000  (the dialog takes 20 "
-         "to 55)",
+         "Friction angle of the reinforced soil (dialog \"Soil properties\"):  80°  -->  55°  (the dialog takes 20 "
+         "to 55°)",
          [](const CQzApp& a) { EXPECT_EQ(a.m_phiReinforced, 55.0); }},
         {"trapezoidal.ZIRk", [](CQzApp& a) { a.m_trapBackslopeRise = 150.0; },
-         "Backslope rise, S (dialog \"  TRAPEZOIDAL  WALL  -  Geometry / Surcharge\"):  150.000 m  -->  100.000 m  (the "
+         "Backslope rise, S (dialog \"  TRAPEZOIDAL  WALL  -  Geometry / Surcharge\"):  150 m  -->  100 m  (the "
          "dialog takes 0 to 100 m)",
          [](const CQzApp& a) { EXPECT_EQ(a.m_trapBackslopeRise, 100.0); }},
         {"geogrid_wall.ZIRk", [](CQzApp& a) { a.m_hasIsolatedLoad = 1; a.m_isoB[1] = -2.0; },
-         "Width, b of isolated load #2 (dialog \"  Isolated Load -- P v '\"):  -2.000 m  -->  0.000 m  (the dialog "
+         "Width, b of isolated load #2 (dialog \"  Isolated Load -- P v '\"):  -2 m  -->  0.0001 m  (the dialog "
          "takes 0.0001 to 100000 m)",
          [](const CQzApp& a) { EXPECT_EQ(a.m_isoB[1], 0.0001); }},
         {"geogrid_wall.ZIRk", [](CQzApp& a) { a.m_hasHorizontalLoad = 1; a.m_horizLb[0] = 0.0; },
-         "Horizontal distance, Lb of horizontal load #1 (dialog \"  Horizontal Load -- P h\"):  0.000 m  -->  0.004 m  "
+         "Horizontal distance, Lb of horizontal load #1 (dialog \"  Horizontal Load -- P h\"):  0 m  -->  0.004 m  "
          "(the dialog takes 0.004 to 10000 m)",
          [](const CQzApp& a) { EXPECT_EQ(a.m_horizLb[0], 0.004); }},
         // The bridge abutment's soil dialog, not the simple wall's.
         {"bridge_abutment.ZIRk", [](CQzApp& a) { a.m_phiAbutmentFill = 60.0; },
          "Friction angle of the soil retained by the spread footing (dialog \"Soil properties \u2013 Bridge "
-         "Abutmant\"):  60.000  -->  55.000  (the dialog takes 15 to 55)",
+         "Abutmant\"):  60°  -->  55°  (the dialog takes 15 to 55°)",
          [](const CQzApp& a) { EXPECT_EQ(a.m_phiAbutmentFill, 55.0); }},
         // Imperial: -1 kPa is -20.885 lb/ft2.
         {"steel_strip_wall_imperial.ZIRk", [](CQzApp& a) { a.m_cFoundation = -1.0; },
-         "Cohesion of the foundation soil (dialog \"Soil properties\"):  -20.885 lb/ft ²  -->  0.000 lb/ft ²  (the "
+         "Cohesion of the foundation soil (dialog \"Soil properties\"):  -20.8846 lb/ft ²  -->  0 lb/ft ²  (the "
          "dialog takes 0 to 100000 lb/ft ²)",
          [](const CQzApp& a) { EXPECT_EQ(a.m_cFoundation, 0.0); }},
         {"ncma_wall.ZIRk", [](CQzApp& a) { a.m_blockUnitWeight = 0.5; },
-         "Average unit weight of a unit (dialog \"Facing Data\"):  0.500 kN/m ³  -->  1.000 kN/m ³  (the dialog "
+         "Average unit weight of a unit (dialog \"Facing Data\"):  0.5 kN/m ³  -->  1 kN/m ³  (the dialog "
          "takes 1 to 50000 kN/m ³)",
          [](const CQzApp& a) { EXPECT_EQ(a.m_blockUnitWeight, 1.0); }},
         // A load the wall does not have is no value of its: it stays.
@@ -296,9 +297,9 @@ TEST_F(ValuesBeyondReach, OpenHoldsEachValueToTheRangeOfItsDialog)
              a.m_layerUserFstar[0] = 5000.0;
              a.m_layerUserFstar[1] = 0.05;
          },
-         "F* of layer #1 from the bottom (dialog \"User Specified Experimental Values of F*\"):  5000.000  -->  1.000  "
+         "F* of layer #1 from the bottom (dialog \"User Specified Experimental Values of F*\"):  5000  -->  1  "
          "(the dialog takes 0.1 to 1000)\n    F* of layer #2 from the bottom (dialog \"User Specified Experimental "
-         "Values of F*\"):  0.050  -->  0.100  (the dialog takes 0.1 to 1000)",
+         "Values of F*\"):  0.05  -->  0.1  (the dialog takes 0.1 to 1000)",
          [](const CQzApp& a) {
              EXPECT_EQ(a.m_layerUserFstar[0], 1.0);
              EXPECT_EQ(a.m_layerUserFstar[1], 0.1);
@@ -317,7 +318,7 @@ TEST_F(ValuesBeyondReach, OpenHoldsEachValueToTheRangeOfItsDialog)
              a.m_allowDisplacement2008 = 300.0;
          },
          "AASHTO 2008-2010 Allowable displacement, d (dialog \"Acceleration Coefficient for External Stability\"):  "
-         "300.000 mm  -->  200.000 mm  (the dialog takes 25 to 200 mm)",
+         "300 mm  -->  200 mm  (the dialog takes 25 to 200 mm)",
          [](const CQzApp& a) { EXPECT_EQ(a.m_allowDisplacement2008, 200.0); }},
         // The appendix form of AASHTO 2017-2020, which OK takes to the
         // nearest bound.
@@ -329,13 +330,13 @@ TEST_F(ValuesBeyondReach, OpenHoldsEachValueToTheRangeOfItsDialog)
              a.m_allowDisplacement2020 = 10.0;
          },
          "AASHTO 2017-2020 Allowable displacement, d (dialog \"Acceleration Coefficient for External Stability\"):  "
-         "10.000 mm  -->  25.000 mm  (the dialog takes 25 to 200 mm)",
+         "10 mm  -->  25 mm  (the dialog takes 25 to 200 mm)",
          [](const CQzApp& a) { EXPECT_EQ(a.m_allowDisplacement2020, 25.0); }},
         // A limit of the limit values dialog (1 to 1000), which only its
         // range checks.
         {"geogrid_wall.ZIRk", [](CQzApp& a) { a.m_fsPullout = 0.5; },
-         "Minimum factor of safety against pullout (dialog \"  DESIGN  --  Performance Criteria\"):  0.500  -->  "
-         "1.000  (the dialog takes 1 to 1000)",
+         "Minimum factor of safety against pullout (dialog \"  DESIGN  --  Performance Criteria\"):  0.5  -->  "
+         "1  (the dialog takes 1 to 1000)",
          [](const CQzApp& a) { EXPECT_EQ(a.m_fsPullout, 1.0); }},
         // The other edition's d is not this project's: it stays.
         {"seismic_lrfd.ZIRk",
@@ -391,7 +392,7 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
          "Distributed surcharge should be positive or zero. Please correct.)",
          425, [](const CQzApp& a) { return a.m_abutDeadSurcharge == -3.0; }},
         // A foundation soil without friction or cohesion.
-        {"geotextile_wall.ZIRk", [](CQzApp& a) { a.m_cFoundation = 0.0; a.m_phiFoundation = 0.0; }, "\n    φ equiv. (dialog \"Soil properties\"):  0  (No.130: Both Phi-equivalent and C-equivalent were "
+        {"geotextile_wall.ZIRk", [](CQzApp& a) { a.m_cFoundation = 0.0; a.m_phiFoundation = 0.0; }, "\n    Friction angle of the foundation soil (dialog \"Soil properties\"):  0°  (No.130: Both Phi-equivalent and C-equivalent were "
          "specified as zero. Such a situation implies the foundation \"soil\" is, de facto, water and therefore, a "
          "wall cannot be erected over it. Please correct data.)", 130,
          [](const CQzApp& a) { return a.m_cFoundation == 0.0 && a.m_phiFoundation == 0.0; }},
@@ -413,8 +414,7 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
         // needs (Imperial: 1 m is 3.281 ft).
         {"seismic_asd_imperial.ZIRk",
          [](CQzApp& a) { a.m_kaeMethod = KAE_MO_CONSTRAINED_WEDGE; a.m_moWedgeMaxD = 1.0; },
-         "\n    The maximum distance measured from the toe, D, defining a feasible limit on the extent of M-O wedge "
-         "(dialog \"Mononobe-Okabe (M-O) Wedge\"):  3.28084  (No.661: Minimum value of D should be greater than the "
+         "\n    The maximum distance measured from the toe, D (dialog \"Mononobe-Okabe (M-O) Wedge\"):  3.28084  (No.661: Minimum value of D should be greater than the "
          "specified. Try D = 10.9 ft. or greater. Please correct.)",
          661,
          [](const CQzApp& a) { return a.m_moWedgeMaxD == 1.0; }},
@@ -426,14 +426,14 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
          [](const CQzApp& a) { return a.m_rfTensionStripsStatic == 0.05; }},
         // The depth of a modular block under 0.1 m.
         {"ncma_wall.ZIRk", [](CQzApp& a) { a.m_blockDepthWu = 0.05; },
-         "\n    Depth of facing unit, Wu (dialog \"Facing Data\"):  0.05  (No.114: Width of facing elements, Wu, cannot "
+         "\n    Depth of a unit, Wu (dialog \"Facing Data\"):  0.05 m  (No.114: Width of facing elements, Wu, cannot "
          "be ZERO. Please correct.)",
          114,
          [](const CQzApp& a) { return a.m_blockDepthWu == 0.05; }},
         // The centre of gravity of a block beyond its depth.
         {"ncma_wall.ZIRk", [](CQzApp& a) { a.m_blockGu = 1.0; },
-         "\n    Horizontal distance to the center of gravity of facing unit, including aggregate fill, measured from "
-         "the front of the unit, Gu (dialog \"Facing Data\"):  1  (W A R N I N G)",
+         "\n    Horizontal distance to the center of gravity of facing unit, Gu (dialog \"Facing Data\"):  1 m  (W A "
+         "R N I N G)",
          0,
          [](const CQzApp& a) { return a.m_blockGu == 1.0; }},
         // A connection test point of AASHTO 2017-2020 above the
@@ -478,7 +478,7 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
          [](const CQzApp& a) { return a.m_deadSurcharge == -3.0; }},
         // The structures' checks: a backslope without its rise, a negative surcharge.
         {"trapezoidal.ZIRk", [](CQzApp& a) { a.m_trapBackslopeRise = 0.0; },
-         "\n    Backslope rise, S (dialog \"  TRAPEZOIDAL  WALL  -  Geometry / Surcharge\"):  0  (No.672: When "
+         "\n    Backslope rise, S (dialog \"  TRAPEZOIDAL  WALL  -  Geometry / Surcharge\"):  0 m  (No.672: When "
          "backrise, S, is set to zero, Beta must be set to zero too. Please correct.)",
          672,
          [](const CQzApp& a) { return a.m_trapBackslopeRise == 0.0; }},
@@ -494,7 +494,7 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
          [](const CQzApp& a) { return a.m_b2bLiveSurcharge == -2.0; }},
         // The geosynthetic spacing, uniform by spacing, above the wall.
         {"geogrid_wall.ZIRk", [](CQzApp& a) { a.m_uniformSpacing = 8.0; },
-         "\n    Spacing between layers . . . . . . . . . . (dialog \"Uniform Vertical Spacing\"):  8  (No.316: "
+         "\n    Spacing between layers (dialog \"Uniform Vertical Spacing\"):  8 m  (No.316: "
          "Spacing between layers cannot be larger than height of wall. ( Height of wall = 6.00m. ) Please correct.)",
          316,
          [](const CQzApp& a) { return a.m_uniformSpacing == 8.0; }},
@@ -504,7 +504,7 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
              a.m_spacingOption = SPACING_OPTIMAL_SINGLE;
              a.m_optimalSpacingDmax = 0.03;
          },
-         "\n    Maximum allowable spacing between layers, D-max (dialog \"  Optimal  vertical  spacing\"):  0.03  "
+         "\n    Maximum allowable spacing between layers, D-max (dialog \"  Optimal  vertical  spacing\"):  0.03 m  "
          "(No.302: The input of D-max exceeds the limits: D-max should be greater than 0.05 m. Please correct.)",
          302, [](const CQzApp& a) { return a.m_optimalSpacingDmax == 0.03; }},
         // The bar mats' optimal spacing: Sv below 0.1 m.
@@ -655,6 +655,70 @@ TEST_F(ValuesBeyondReach, TheNoteNamesTheDialogAndLabelWhereTheValueShows)
             EXPECT_NE(collapsed(statics).find(place->label), std::string::npos) << place->label << "\n" << statics;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// A geotextile wall with eight values its dialogs would not take: the
+// note names each and ends with what to do; its window grows with them,
+// up to the screen, and its text scrolls, so that every line is there to
+// read, down to the last ("Save the project to keep them."). A note of a
+// few lines keeps the note's own size.
+TEST_F(ValuesBeyondReach, ANoteOfEightValuesGrowsAndScrollsToItsLastLine)
+{
+    const auto eight = [](CQzApp& a) {
+        a.m_phiReinforced = 80.0;
+        a.m_phiRetained = 70.0;
+        a.m_phiFoundation = 70.0;
+        a.m_cFoundation = -1000.0;
+        a.m_fsPullout = 0.5;
+        a.m_fsSliding = 0.5;
+        a.m_gammaWater = 62.4;
+        a.m_deadSurcharge = -3.0;
+    };
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    const fw::Size screen = fw::GetBackend().WorkAreaSize();
+    const auto look = [&](const char* sample, const std::function<void(CQzApp&)>& change, bool grows) {
+        SCOPED_TRACE(sample);
+        const std::string path = Write({sample, "", nullptr, nullptr, ""}, change, grows ? "eight_" : "one_");
+        bool shown = false;
+        S().OnMessage(2008, [&](fw::headless::Driver& d) {
+            shown = true;
+            const fw::Control* text = d.Control(2774);
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->Kind(), fw::ControlKind::Edit);
+            EXPECT_TRUE(text->HasStyle(fw::st::Multiline | fw::st::ReadOnly | fw::st::VScroll | fw::st::TabStop));
+            EXPECT_TRUE(text->GetWindowText().ends_with("Save the project to keep them.")) << text->GetWindowText();
+            const fw::DlgRect area = text->DialogRect();
+            const fw::Size size = d.Dialog().GetClientSize();
+            EXPECT_LE(size.cy, screen.cy);
+            if (grows) {
+                EXPECT_GT(area.cy, 153);
+                // One line of the text is 8 units high: the area holds
+                // every line of it, or reaches the screen's bottom.
+                int lines = 1;
+                for (char c : text->GetWindowText()) lines += c == '\n';
+                EXPECT_TRUE(area.cy >= lines * 8 || size.cy > screen.cy - 100) << area.cy << " " << size.cy;
+            } else {
+                EXPECT_EQ(area.cy, 153);
+            }
+            // Tab reaches the text; Enter still closes the note.
+            d.PressTab();
+            EXPECT_EQ(d.FocusId(), 2774);
+            d.PressEnter();
+            EXPECT_FALSE(d.IsOpen());
+        });
+        OpenFromMenu(path);
+        ASSERT_NE(m_app->Document(), nullptr);
+        EXPECT_TRUE(shown);
+        Command(ID_FILE_CLOSE);
+        ASSERT_EQ(m_app->Document(), nullptr);
+    };
+    look("geotextile_wall.ZIRk", eight, true);
+    look("geotextile_wall.ZIRk", [](CQzApp& a) { a.m_fsPullout = 0.5; }, false);
 }
 
 } // namespace

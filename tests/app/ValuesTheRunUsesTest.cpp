@@ -205,8 +205,8 @@ TEST_F(ValuesTheRunUses, TheLoadOfAPressureEnteredFollowsFromItBeforeAnyUse)
         double held;
         const char* line;
     } cases[] = {
-        {50.0, "\n    Dead load, Pv-d of strip #1 (dialog \"Strip Load -- P v\"):  50.000 kN/m  -->  20.000 kN/m\n"},
-        {-10.0, "\n    Dead load, Pv-d of strip #1 (dialog \"Strip Load -- P v\"):  -10.000 kN/m  -->  20.000 kN/m\n"},
+        {50.0, "\n    Dead load, Pv-d of strip #1 (dialog \"Strip Load -- P v\"):  50 kN/m  -->  20 kN/m\n"},
+        {-10.0, "\n    Dead load, Pv-d of strip #1 (dialog \"Strip Load -- P v\"):  -10 kN/m  -->  20 kN/m\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.held);

@@ -39,6 +39,7 @@
 #include "messages/CPolicingTwo.h"
 #include "messages/CPolicing_1094.h"
 #include "messages/CPolicing_NY.h"
+#include "messages/MendPlace.h"
 #include "state/CQzApp.h"
 
 #include <QDialog>
@@ -51,6 +52,7 @@
 
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -59,6 +61,13 @@ namespace {
 
 using kolv::test::AppTest;
 using kolv::test::QtSession;
+
+// Where the delta of the external thrust is changed, as a run names it.
+const policing::MendPlace kDeltaPlace{
+    "Where to change it:  \"User specified value for \u03b4\" in the dialog \"K for External Stability "
+    "Computations\" (the button \"External Stability K\" of the reinforcement dialog, or \"Click to Specify "
+    "Values\" of the soil properties, opens it).",
+    true};
 
 struct Row {
     const char* what;
@@ -131,12 +140,12 @@ std::vector<Row> Rows()
         Row{"CPolicingLarge 2008", [] {
             using Unit = CPolicingLarge::Unit;
             const CPolicingLarge::ValueSetBack values[] = {
-                {"Batter (dialog \"  BACK TO BACK  -  Geometry / Surcharge\")", -1000.0, 0.0, Unit::Angle, "", ""},
-                {"Backslope (dialog \"  BACK TO BACK  -  Geometry / Surcharge\")", -1000.0, 0.0, Unit::Angle, "", ""},
+                {"Batter (dialog \"  BACK TO BACK  -  Geometry / Surcharge\")", -1000.0, 0.0, Unit::Angle, ""},
+                {"Backslope (dialog \"  BACK TO BACK  -  Geometry / Surcharge\")", -1000.0, 0.0, Unit::Angle, ""},
                 {"Backslope rise, S (dialog \"  BACK TO BACK  -  Geometry / Surcharge\")", -1000.0, 0.0, Unit::Length,
-                 "", ""},
-                {"c of the foundation soil (dialog \"Soil properties\")", -1000.0, 0.0, Unit::Given, " kPa",
-                 "0 to 100000 kPa"}};
+                 ""},
+                {"c of the foundation soil (dialog \"Soil properties\")", -1000.0, 0.0, Unit::Given, "kPa", true, 0.0,
+                 100000.0}};
             CPolicingLarge d;
             d.m_kind = CPolicingLarge::KIND_NOTE;
             d.SetNote2008(values);
@@ -147,13 +156,13 @@ std::vector<Row> Rows()
         Row{"CPolicingLarge refused-values", [] {
             using Unit = CPolicingLarge::Unit;
             const CPolicingLarge::ValueSetBack values[] = {
-                {"Pullout Fs (dialog \"Limit Values\")", 0.5, 1.0, Unit::Given, "", "1 to 1000"}};
+                {"Pullout Fs (dialog \"Limit Values\")", 0.5, 1.0, Unit::Given, "", true, 1.0, 1000.0}};
             const CPolicingLarge::ValueRefused refused[] = {
                 {"Dead load surcharge (dialog \" SIMPLE WALL - Geometry / Surcharge\")", "-3",
-                 "No.671: Distributed load should not be negative. Please correct."},
+                 "No.671: Distributed load should not be negative. Please correct.", "kPa"},
                 {"Tult-conn of point #1, type #1 (dialog \"  Available  Connection  Strength\")", "1000",
                  "No.613: Value of T-ult-conn for reinforcement type #1 has a value (in line 1) which is greater than "
-                 "T-lot. Please correct."}};
+                 "T-lot. Please correct.", ""}};
             CPolicingLarge d;
             d.m_kind = CPolicingLarge::KIND_NOTE;
             d.SetNote2008(values, refused);
@@ -163,6 +172,19 @@ std::vector<Row> Rows()
         Row{"CPolicingThree 3205", [] { CPolicingThree d; d.m_kind = CPolicingThree::KIND_WARNING_WEDGE_BUTTONS; d.SetError3205(26.5); d.DoModal(); }},
         Row{"CPolicingTwo 221", [] { CPolicingTwo d; d.SetStatement221(); d.DoModal(); }},
         Row{"CPolicing_1094", [] { CPolicing_1094 d; d.SetError1094(); d.DoModal(); }},
+        // Told by a run that knows where the value is changed.
+        Row{"CPolicing 1093 with its place", [] {
+            policing::MendPlaceScope places([](int) -> std::optional<policing::MendPlace> { return kDeltaPlace; });
+            CPolicing d;
+            d.SetError1093();
+            d.DoModal();
+        }},
+        Row{"CPolicing_1094 with its place", [] {
+            policing::MendPlaceScope places([](int) -> std::optional<policing::MendPlace> { return kDeltaPlace; });
+            CPolicing_1094 d;
+            d.SetError1094();
+            d.DoModal();
+        }},
         Row{"CPolicing_NY", [] { CPolicing_NY d; d.SetNote4005(); d.DoModal(); }},
     };
 }

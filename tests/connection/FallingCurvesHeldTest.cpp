@@ -157,7 +157,7 @@ TEST_F(FallingCurvesHeld, RunComputesTheCurveTheDialogShows)
 
     wall(0.6);
     ASSERT_TRUE(RunInManager());
-    EXPECT_NE(NoteShown().find("0.600  -->  0.900"), std::string::npos) << NoteShown();
+    EXPECT_NE(NoteShown().find("0.6  -->  0.9  (the dialog takes 0.9 to 1)"), std::string::npos) << NoteShown();
     EXPECT_EQ(app.m_connCRcrValue[0][1], 0.9);
     EXPECT_EQ(ConnectionCdrs(), shown);
 }

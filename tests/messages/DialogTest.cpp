@@ -282,37 +282,55 @@ TEST(PolicingLargeDialog, APartEndingWithoutABlankIsKeptApartFromTheNext)
     note.DoModal();
 }
 
-// The values brought back, as shown: an angle in degrees (or "deg." in the
-// caret notation), a length and a unit weight in the project's units, a
-// value out of its dialog's range with that range, a line each.
-TEST(PolicingLargeDialog, Note2008ListsEachValueWithItsUnit)
+// The values brought back, as their fields show numbers: an angle in
+// degrees (or "deg." in the caret notation), a length and a unit weight in
+// the project's units, a value out of its dialog's range with that range
+// (e/L held to 0.49999, not "0.500"), a line each; then the values a run
+// stops at, each with its unit, and apart from them those only the global
+// search asks for.
+TEST(PolicingLargeDialog, Note2008ListsEachValueAsItsFieldShowsIt)
 {
     using Unit = CPolicingLarge::Unit;
     const CPolicingLarge::ValueSetBack values[] = {
-        {"Batter (dialog \"X\")", -1000.0, 0.0, Unit::Angle, "", ""},
-        {"d = bf + cf (dialog \"Y\")", -1000.0, 1.45, Unit::Length, "", ""},
-        {"the unit weight of water", 62.4, 9.81, Unit::UnitWeight, "", ""},
-        {"c (dialog \"Z\")", -1000.0, 0.0, Unit::Given, " kPa", "0 to 100000 kPa"}};
+        {"Batter (dialog \"X\")", -1000.0, 0.0, Unit::Angle, ""},
+        {"d = bf + cf (dialog \"Y\")", -1000.0, 1.45, Unit::Length, ""},
+        {"the unit weight of water", 62.4, 9.81, Unit::UnitWeight, ""},
+        {"c (dialog \"Z\")", -1000.0, 0.0, Unit::Given, "kPa", true, 0.0, 100000.0},
+        {"e/L (dialog \"Limit Values\")", 0.6, 0.49999, Unit::Given, "", true, 0.00001, 0.49999},
+        {"b (dialog \"Isolated Load\")", -2.0, 0.0001, Unit::Given, "m", true, 0.0001, 100000.0}};
+    const CPolicingLarge::ValueRefused refused[] = {
+        {"Surcharge (dialog \"W\")", "-3", "No.671: Distributed load should not be negative.", "kPa"},
+        {"X1 (dialog \"Search Grid\")", "-5", "No.1201: X1 is left of the toe.", "m", true}};
     const std::string intro = "\nKOLV does not compute with these values of the project as they were stored: no "
                               "dialog shows them so, or would take them.  They now hold what the dialogs show and "
                               "take:\n";
     CPolicingLarge si(Si());
-    si.SetNote2008(values);
+    si.SetNote2008(values, refused);
     EXPECT_EQ(si.m_number, "Note No.2008");
-    EXPECT_EQ(si.m_message, intro + "\n    Batter (dialog \"X\"):  -1000.000°  -->  0.000°"
-                                    "\n    d = bf + cf (dialog \"Y\"):  -1000.000 m.  -->  1.450 m."
-                                    "\n    the unit weight of water:  62.400 kN/m³  -->  9.810 kN/m³"
-                                    "\n    c (dialog \"Z\"):  -1000.000 kPa  -->  0.000 kPa  (the dialog takes 0 to "
-                                    "100000 kPa)"
+    EXPECT_EQ(si.m_message, intro + "\n    Batter (dialog \"X\"):  -1000\u00b0  -->  0\u00b0"
+                                    "\n    d = bf + cf (dialog \"Y\"):  -1000 m  -->  1.45 m"
+                                    "\n    the unit weight of water:  62.4 kN/m\u00b3  -->  9.81 kN/m\u00b3"
+                                    "\n    c (dialog \"Z\"):  -1000 kPa  -->  0 kPa  (the dialog takes 0 to 100000 kPa)"
+                                    "\n    e/L (dialog \"Limit Values\"):  0.6  -->  0.49999  (the dialog takes 0.00001 to "
+                                    "0.49999)"
+                                    "\n    b (dialog \"Isolated Load\"):  -2 m  -->  0.0001 m  (the dialog takes 0.0001 to "
+                                    "100000 m)"
+                                    "\n\nTheir dialogs refuse these values of the project, and a run stops at them until "
+                                    "each is changed there:\n"
+                                    "\n    Surcharge (dialog \"W\"):  -3 kPa  (No.671: Distributed load should not be "
+                                    "negative.)"
+                                    "\n\nThe dialogs of the global stability search refuse these values of the project "
+                                    "when the search starts, and it goes no further until each is changed there:\n"
+                                    "\n    X1 (dialog \"Search Grid\"):  -5 m  (No.1201: X1 is left of the toe.)"
                                     "\n\nSave the project to keep them.");
     PolicingContext imperialCaret = Si();
     imperialCaret.m_unitSystem = UNITS_IMPERIAL;
     imperialCaret.m_unitLabelVariant = UNIT_LABELS_ASIAN_PACIFIC;
     CPolicingLarge imperial(imperialCaret);
     imperial.SetNote2008(values);
-    EXPECT_NE(imperial.m_message.find("Batter (dialog \"X\"):  -1000.000 deg.  -->  0.000 deg."), std::string::npos);
-    EXPECT_NE(imperial.m_message.find("-1000.000 ft.  -->  1.450 ft."), std::string::npos);
-    EXPECT_NE(imperial.m_message.find("62.400 lb/ft^3  -->  9.810 lb/ft^3"), std::string::npos);
+    EXPECT_NE(imperial.m_message.find("Batter (dialog \"X\"):  -1000 deg.  -->  0 deg."), std::string::npos);
+    EXPECT_NE(imperial.m_message.find("-1000 ft  -->  1.45 ft"), std::string::npos);
+    EXPECT_NE(imperial.m_message.find("62.4 lb/ft^3  -->  9.81 lb/ft^3"), std::string::npos);
 }
 
 int g_cgmOpened = 0;

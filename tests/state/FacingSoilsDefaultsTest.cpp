@@ -165,7 +165,9 @@ TEST(SoilsDefaults, Scalars)
         {"m_targetFsConnectionSeismic", s->m_targetFsConnectionSeismic, 1.125},
         {"m_targetFsStrengthSeismic", s->m_targetFsStrengthSeismic, 1.125},
         {"m_externalDeltaUserSpecified", double(s->m_externalDeltaUserSpecified), 0},
-        {"m_externalDelta", s->m_externalDelta, 34.0},
+        // 2/3 of the smaller friction angle, 30: a delta AASHTO 2017-2020
+        // takes, where 34 stopped every run of a new project.
+        {"m_externalDelta", s->m_externalDelta, 20.0},
         {"m_globalGridX1", s->m_globalGridX1, -5.0},
         {"m_globalGridY1", s->m_globalGridY1, 7.5},
         {"m_globalGridX2", s->m_globalGridX2, 5.0},
@@ -187,6 +189,27 @@ TEST(SoilsDefaults, Scalars)
     EXPECT_EQ(s->m_quantityRemarks, "");
     for (const std::string& cost : s->m_quantityUnitCost)
         EXPECT_EQ(cost, "0.00");
+}
+
+// The delta a project takes until the user gives one: 2/3 of the smaller
+// friction angle, to the hundredth of a degree below (2/3 x 25 = 16.667:
+// 16.66; 2/3 x 30 = 20), never above the 2/3 the run checks with; it
+// follows the soils only while it stands at their default.
+TEST(SoilsDefaults, TheDefaultDeltaIsTwoThirdsOfTheSmallerPhiAndFollowsIt)
+{
+    EXPECT_EQ(DefaultExternalDelta(34.0, 30.0), 20.0);
+    EXPECT_EQ(DefaultExternalDelta(25.0, 30.0), 16.66);
+    EXPECT_EQ(DefaultExternalDelta(40.0, 34.0), 22.66);
+    for (double phi = 15.0; phi <= 55.0; phi += 0.5)
+        EXPECT_LE(DefaultExternalDelta(phi, 55.0), 0.6666666666666666 * phi) << phi;
+    auto s = ConstructOverDirtyMemory<QzSoilsState>();
+    s->m_phiRetained = 25.0;
+    s->FollowDefaultExternalDelta(34.0, 30.0);
+    EXPECT_EQ(s->m_externalDelta, 16.66);
+    s->m_externalDelta = 15.0; // the user's
+    s->m_phiRetained = 30.0;
+    s->FollowDefaultExternalDelta(34.0, 25.0);
+    EXPECT_EQ(s->m_externalDelta, 15.0);
 }
 
 // A new project searches every exit point and every deep-seated point over

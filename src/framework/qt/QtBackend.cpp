@@ -216,7 +216,18 @@ protected:
     {
         switch (e->type()) {
         case QEvent::WindowActivate:
-            if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow() && !IsPopup(*w)) m_last = w;
+            if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow() && !IsPopup(*w)) {
+                m_last = w;
+                // A window shown just before a modal one (the program
+                // manager under the note its opening raises) may be
+                // activated after it: the keys go back to the modal one.
+                if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible() && Blocked(*w, *modal)) {
+                    QPointer<QWidget> keys(modal);
+                    QTimer::singleShot(0, this, [this, keys] {
+                        if (keys && keys->isVisible()) m_backend.GiveKeyboard(m_backend.KeyboardHome(keys, nullptr));
+                    });
+                }
+            }
             break;
         case QEvent::Show:
             if (m_awaited && watched == m_awaited) {
@@ -278,6 +289,14 @@ protected:
 
 private:
     static bool IsPopup(const QWidget& w) { return w.windowType() == Qt::Popup || w.windowType() == Qt::ToolTip; }
+    // Whether `w` is a window the modal one keeps from the keyboard: neither
+    // it nor a window it owns.
+    static bool Blocked(const QWidget& w, const QWidget& modal)
+    {
+        for (const QWidget* p = &w; p; p = p->parentWidget())
+            if (p == &modal) return false;
+        return true;
+    }
 
     static QWidget* WidgetOfWindow(const QWindow* window)
     {
@@ -682,6 +701,14 @@ std::optional<std::string> QtBackend::ShowFileDialog(const FileDialogRequest& re
 }
 
 // --- model changes -------------------------------------------------------------
+
+Size QtBackend::WorkAreaSize() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return Backend::WorkAreaSize();
+    const QSize area = screen->availableGeometry().size();
+    return Size{area.width(), area.height()};
+}
 
 void QtBackend::WindowCreated(Window& w)
 {

@@ -75,6 +75,7 @@ public:
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
     void TasksPosted() override;
+    Size WorkAreaSize() const override;
 
     // --- for the program, captures and tests ---
     // The widget that shows a window (null when it has none).

@@ -1034,7 +1034,8 @@ void DialogWidget::SyncControl(Control& c)
     } else if (auto* editor = qobject_cast<QPlainTextEdit*>(w)) {
         if (editor->toPlainText() != ToEditorText(text)) {
             editor->setPlainText(ToEditorText(text));
-            editor->moveCursor(QTextCursor::End);
+            // A text to read opens at its start, one to write on at its end.
+            editor->moveCursor(c.IsReadOnly() ? QTextCursor::Start : QTextCursor::End);
         }
         editor->setReadOnly(c.IsReadOnly());
         ShowReadOnly(*editor, c.IsReadOnly(), c.GetBackgroundColor().has_value());

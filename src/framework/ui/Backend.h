@@ -56,6 +56,10 @@ public:
     // scaled into `rect`, for a dialog that draws a picture in its own
     // drawing; false where the backend has no picture of that name.
     virtual bool DrawNamedPicture(std::string_view /*name*/, DC& /*dc*/, const Rect& /*rect*/) { return false; }
+    // The part of the screen a window may take, in pixels (without the
+    // desktop's own bars). A backend without a screen answers that of a
+    // common one, so that a window sized to it is sized alike everywhere.
+    virtual Size WorkAreaSize() const { return Size{1024, 768}; }
 };
 
 // The active backend; a quiet one that gives every dialog and message its

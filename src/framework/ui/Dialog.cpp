@@ -51,6 +51,26 @@ void Dialog::BuildControls()
     for (const ControlTemplate& c : m_template.controls) m_controls.push_back(std::make_unique<Control>(*this, c));
 }
 
+namespace {
+// Where the next dialog of that name opens its keys (SetOpeningFocus).
+struct OpeningFocus {
+    std::string dialog;
+    int control = 0;
+};
+OpeningFocus g_openingFocus;
+} // namespace
+
+void SetOpeningFocus(std::string_view dialog, int controlId) { g_openingFocus = {std::string(dialog), controlId}; }
+
+void Dialog::TakeOpeningFocus()
+{
+    if (m_ended || g_openingFocus.dialog.empty()) return;
+    if (g_openingFocus.dialog != m_template.name && g_openingFocus.dialog != GetWindowText()) return;
+    const int id = g_openingFocus.control;
+    g_openingFocus = {};
+    if (const Control* c = GetDlgItem(id); c && c->CanTakeFocus()) GotoDlgCtrl(id);
+}
+
 void Dialog::Open()
 {
     BuildControls();
@@ -62,6 +82,7 @@ void Dialog::Open()
     bool visible = m_modal || !(m_template.style & ds::Hidden);
     Window::Create(std::string(m_template.caption), Size{r.right, r.bottom}, nullptr, visible);
     if (OnInitDialog() && !m_ended) FocusFirstTabStop();
+    TakeOpeningFocus();
     // Nobody clicked the control the dialog opens with: it shows that it
     // has the keyboard, as one reached with Tab does.
     if (!m_ended && m_focus != 0 && !m_focusByKeyboard) {

@@ -53,6 +53,12 @@ struct BoundNumber {
     std::optional<double> shownOutside;
 };
 
+// The keys go to control `controlId` of the next dialog that opens whose
+// resource name or title is `dialog`, if the user can reach it there: a
+// message that named a field opens its dialog at it. Once; an empty name
+// withdraws it.
+void SetOpeningFocus(std::string_view dialog, int controlId);
+
 class Dialog : public Window {
 public:
     explicit Dialog(const DialogTemplate& t, std::span<const EventEntry> events = {}, Window* parent = nullptr);
@@ -213,6 +219,7 @@ private:
     void Open();
     void Close();
     void FocusFirstTabStop();
+    void TakeOpeningFocus();
     bool ChangeFocus(int id, bool byKeyboard = false);
     void ShowTableCell(int id);
     bool Press(Control& c, bool byKeyboard);

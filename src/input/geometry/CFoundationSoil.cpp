@@ -343,8 +343,11 @@ void CFoundationSoil::OnOK()
     }
     if (!RunChecks(std::span(checks).subspan(1))) return;
 
-    StoreNumbers();
     CQzApp& state = theApp();
+    const double phiReinforcedWas = state.m_phiReinforced, phiRetainedWas = state.m_phiRetained;
+    StoreNumbers();
+    // The delta of the external thrust follows the soils while it is theirs.
+    state.FollowDefaultExternalDelta(phiReinforcedWas, phiRetainedWas);
     state.m_foundationWaterOption = m_waterOption;
     state.m_bearingShearMode = m_shearMode;
     // The soils and the dialogs opened from here (Qult, K, embedment) mark

@@ -5,6 +5,7 @@
 #include "messages/CPolicing.h"
 #include "messages/CPolicingLarge.h"
 #include "messages/CPolicingThree.h"
+#include "messages/MendPlace.h"
 #include "notes/NotesProgramManager.h"
 #include "notes/NotesWarnings.h"
 #include "projectfile/ProjectFieldPlaces.h"
@@ -74,6 +75,7 @@ void CStartRun::ShowPlainWarning(const std::string& text)
 void CStartRun::OnRun()
 {
     m_savedConnectionFlag = -1;
+    m_placeToGo.reset();
     // The layer set-up and the per-run values are written before the
     // checks that may refuse the run; a refused run must not leave a
     // layout that no longer matches the results still shown and printed.
@@ -101,6 +103,25 @@ void CStartRun::OnRun()
     app.m_outsideRun = 1;
     if (m_savedConnectionFlag >= 0) app.m_useConnectionCRultCRcr = m_savedConnectionFlag;
     m_savedConnectionFlag = -1;
+    // The user asked to go where a refusal is mended.
+    if (m_placeToGo) {
+        const run::RefusalPlace place = *m_placeToGo;
+        m_placeToGo.reset();
+        run::GoToPlace(place, RunParentWindow());
+    }
+}
+
+void CStartRun::TellRunRefusal(const std::function<void()>& show)
+{
+    CQzApp& app = App();
+    std::optional<run::RefusalPlace> found;
+    policing::MendPlaceScope places([&app, &found](int number) -> std::optional<policing::MendPlace> {
+        found = run::PlaceOfRefusal(app, number);
+        if (!found) return std::nullopt;
+        return policing::MendPlace{run::PlaceLine(*found), run::CanGoTo(*found)};
+    });
+    show();
+    if (places.Chosen() != 0 && !m_placeToGo && found && found->number == places.Chosen()) m_placeToGo = found;
 }
 
 bool CStartRun::RunSequence()
@@ -152,7 +173,7 @@ bool CStartRun::RunPreliminarySteps()
     if (app.m_interactionValueSource == INTERACTION_EXPERIMENTAL_FSTAR && (app.m_mode == MODE_DESIGN || methodUpTo4)) {
         CPolicing msg(parent);
         msg.SetError170();
-        msg.DoModal();
+        TellRunRefusal([&msg] { msg.DoModal(); });
         return false;
     }
 
@@ -163,7 +184,7 @@ bool CStartRun::RunPreliminarySteps()
         app.m_internalMethod == INTERNAL_COHERENT_GRAVITY) {
         CPolicing msg(parent);
         msg.SetError117();
-        msg.DoModal();
+        TellRunRefusal([&msg] { msg.DoModal(); });
         return false;
     }
 
@@ -190,7 +211,7 @@ bool CStartRun::RunPreliminarySteps()
     if (app.m_reinforcementKind == REINF_NONE) {
         CPolicing msg(parent);
         msg.SetError102();
-        msg.DoModal();
+        TellRunRefusal([&msg] { msg.DoModal(); });
         return false;
     }
 
@@ -235,14 +256,56 @@ bool CStartRun::RunPreliminarySteps()
 
 namespace {
 
+// A label as long as a paragraph ("Horizontal distance to the center of
+// gravity of facing unit, including aggregate fill, measured from the front
+// of the unit, Gu") by its first clause and its symbol ("Horizontal
+// distance to the center of gravity of facing unit, Gu"); a leader of dots
+// dropped. One that is still too long is cut at a word.
+std::string ShortLabel(std::string label)
+{
+    constexpr std::size_t kLongest = 60;
+    constexpr std::size_t kSymbol = 8; // "Gu", "D", "A = PGA"
+    while (label.ends_with(" .") || label.ends_with(" ")) label.pop_back();
+    if (label.size() <= kLongest) return label;
+    std::vector<std::string> clauses;
+    for (std::size_t from = 0;;) {
+        const std::size_t comma = label.find(", ", from);
+        clauses.push_back(label.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+        if (comma == std::string::npos) break;
+        from = comma + 2;
+    }
+    std::string shortened = clauses.front();
+    if (shortened.size() > kLongest) {
+        const std::size_t blank = shortened.rfind(' ', kLongest);
+        shortened = shortened.substr(0, blank == std::string::npos ? kLongest : blank) + " ...";
+    }
+    const auto symbol = std::find_if(clauses.begin() + 1, clauses.end(),
+                                     [](const std::string& c) { return !c.empty() && c.size() <= kSymbol; });
+    if (symbol != clauses.end()) shortened += ", " + *symbol;
+    return shortened;
+}
+
+// The label of a number of the design state as the user meets it: the
+// stored field's own name where the file knows it ("Cohesion of the
+// foundation soil" for "c equiv."), unless that is a bare symbol ("Gu")
+// beside the dialog's words; else the dialog's label.
+std::string LabelOfNumber(const double* field, const std::string& label)
+{
+    constexpr std::size_t kSymbol = 8;
+    if (field)
+        if (const std::string name = kolv::file::NameOfStoredNumber(theApp(), field); !name.empty()) {
+            std::string named = kolv::file::FieldLabelAsTheUserSeesIt(name);
+            if (named.size() > kSymbol || label.size() <= named.size()) return named;
+        }
+    return ShortLabel(label);
+}
+
 // Where the user meets a field a dialog refuses: `label (dialog "title")`.
-// A cell of a table is named by the number it stores, as a held one is.
 std::string PlaceOf(const reach::ValueRefused& r)
 {
-    std::string label = r.refusal.label.empty() ? std::string("a field") : r.refusal.label;
-    if (r.refusal.cell && r.refusal.bound && r.refusal.bound->field)
-        if (const std::string name = kolv::file::NameOfStoredNumber(theApp(), r.refusal.bound->field); !name.empty())
-            label = kolv::file::FieldLabelAsTheUserSeesIt(name);
+    const fw::FieldRefusal& f = r.refusal;
+    std::string label = LabelOfNumber(f.bound ? f.bound->field : nullptr, f.label);
+    if (label.empty()) label = "a field";
     return label + " (dialog \"" + r.dialog + "\")";
 }
 
@@ -252,6 +315,18 @@ std::string WhyRefused(const fw::FieldRefusal& r)
 {
     const std::string said = fw::OneLine(r.message);
     return r.number != 0 ? "No." + std::to_string(r.number) + ": " + said : said;
+}
+
+// The unit a dialog shows beside a number, the degree of an angle written
+// as the project writes it ("deg.", "degrees" and "°" alike).
+bool IsDegreeUnit(const std::string& unit)
+{
+    return unit == "deg" || unit == "deg." || unit == "degrees" || unit == "\u00b0";
+}
+std::string UnitAsWritten(const std::string& unit, const CQzApp& app)
+{
+    if (!IsDegreeUnit(unit)) return unit;
+    return app.m_unitLabelVariant == UNIT_LABELS_ASIAN_PACIFIC ? "deg." : "\u00b0";
 }
 
 } // namespace
@@ -278,19 +353,25 @@ bool CStartRun::BringBackValuesBeyondReach(bool run)
             factor = f.forcePerLength;
             unit = Unit::ForcePerLength;
         }
-        shown.push_back({kolv::file::FieldAsTheUserSeesIt(c.field), c.was * factor, c.now * factor, unit, "", ""});
+        shown.push_back({kolv::file::FieldAsTheUserSeesIt(c.field), c.was * factor, c.now * factor, unit, ""});
     }
     for (const reach::NumberHeld& h : reached.held) {
-        const std::string name = kolv::file::NameOfStoredNumber(app, h.bound.field);
-        const std::string label = name.empty() ? h.label : kolv::file::FieldLabelAsTheUserSeesIt(name);
-        const std::string unit = h.bound.unit.empty() ? "" : " " + h.bound.unit;
-        shown.push_back({label + " (dialog \"" + h.dialog + "\")", h.was, h.now, Unit::Given, unit,
-                         fw::FormatDouble(h.bound.least) + " to " + fw::FormatDouble(h.bound.most) + unit});
+        const bool angle = IsDegreeUnit(h.bound.unit);
+        CPolicingLarge::ValueSetBack v{LabelOfNumber(h.bound.field, h.label) + " (dialog \"" + h.dialog + "\")",
+                                       h.was,
+                                       h.now,
+                                       angle ? Unit::Angle : Unit::Given,
+                                       angle ? "" : h.bound.unit};
+        v.ranged = true;
+        v.least = h.bound.least;
+        v.most = h.bound.most;
+        shown.push_back(v);
     }
     std::vector<CPolicingLarge::ValueRefused> refused;
     if (!run)
         for (const reach::ValueRefused& r : reached.refused)
-            refused.push_back({PlaceOf(r), r.refusal.value, WhyRefused(r.refusal)});
+            refused.push_back({PlaceOf(r), r.refusal.value, WhyRefused(r.refusal),
+                               r.refusal.bound ? UnitAsWritten(r.refusal.bound->unit, app) : "", !r.wallRun});
     if (!shown.empty() || !refused.empty()) {
         CPolicingLarge note(RunParentWindow());
         note.m_kind = CPolicingLarge::KIND_NOTE;
@@ -326,7 +407,7 @@ void CStartRun::TellRefusal(const reach::ValueRefused& r)
 {
     // As its dialog tells it; the framework's own words say where.
     if (r.refusal.number != 0 && r.refusal.tell)
-        r.refusal.tell();
+        TellRefusedField(r);
     else
         fw::AfxMessageBox(PlaceOf(r) + ":  " + r.refusal.value + "\n\n" + r.refusal.message, fw::MB_ICONWARNING);
 }
@@ -337,8 +418,17 @@ bool CStartRun::RefuseGlobalSearch()
     // the run started; what changed since is read now, and named as a run
     // names it.
     if (kolv::file::WriteProjectBytes(App()) != m_reading->bytes) BringBackValuesBeyondReach(false);
-    for (const reach::ValueRefused& r : m_reading->refused)
-        if (!r.wallRun && !r.shownBeforeUse) return TellRefusal(r), true;
+    for (const reach::ValueRefused& r : m_reading->refused) {
+        if (r.wallRun || r.shownBeforeUse) continue;
+        TellRefusal(r);
+        // The user asked to go where it is mended: over the results screen.
+        if (m_placeToGo) {
+            const run::RefusalPlace place = *m_placeToGo;
+            m_placeToGo.reset();
+            run::GoToPlace(place, nullptr);
+        }
+        return true;
+    }
     return false;
 }
 
@@ -349,6 +439,18 @@ void CStartRun::PutBackWhatTheReadingHeld()
     CQzApp& app = App();
     sizes::BringBackValuesBeyondReach(app);
     for (const Reading::Held& h : m_reading->held) *h.field = h.value;
+}
+
+void CStartRun::TellRefusedField(const reach::ValueRefused& r)
+{
+    const std::string label = r.refusal.label.empty() ? std::string("the field") : ShortLabel(r.refusal.label);
+    const run::RefusalPlace place = run::PlaceOfField(r.refusal.number, r.dialog, r.refusal.control, label, r.openedAs);
+    policing::MendPlaceScope places([&](int number) -> std::optional<policing::MendPlace> {
+        if (number != r.refusal.number) return std::nullopt;
+        return policing::MendPlace{run::PlaceLine(place), run::CanGoTo(place)};
+    });
+    r.refusal.tell();
+    if (places.Chosen() != 0 && !m_placeToGo) m_placeToGo = place;
 }
 
 bool CStartRun::RefuseLayout()

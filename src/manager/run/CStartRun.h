@@ -13,8 +13,11 @@
 // refused before its driver starts leaves the design state as it found it.
 
 #include "engine/CStartEngine.h"
+#include "manager/run/RefusalPlaces.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace fw {
@@ -67,6 +70,11 @@ public:
     // search's own initial values and grid are shown, and refused, as it
     // starts.
     bool RefuseGlobalSearch();
+
+    // Where the user asked to go from a refusal of the last run ("Go there"
+    // in its message): opened when the run has ended, after the project is
+    // as the run found it.
+    std::optional<run::RefusalPlace> m_placeToGo;
 
     // Default interaction coefficients (the DESIGN set or the ANALYSIS set)
     // from the friction angle and the reinforcement data.
@@ -133,6 +141,12 @@ private:
     void ShowBoundsReport();
     void ShowPlainWarning(const std::string& text);
     bool StiffnessLoadOverReinforcement() const;
+    // Shows a refusal of the run's own (`show` shows its message): a
+    // message whose place the table knows names it and offers to go there.
+    void TellRunRefusal(const std::function<void()>& show);
+    // Tells a value a dialog refuses as the dialog does, naming where it is
+    // changed and offering to go there.
+    void TellRefusedField(const reach::ValueRefused& r);
 
     // The wait cursor of a run: from the mark of the modified project until
     // the computations end.

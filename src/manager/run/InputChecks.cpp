@@ -582,7 +582,9 @@ void CStartRun::CheckInputBeforeRun()
     for (const InputCheck& check : kInputChecks) {
         if (check.rule == Rule::AskWhileClear && m_inputCheckFailed != 0) continue;
         if (!check.applies(v)) continue;
-        const int returned = check.show(v);
+        int returned = 0;
+        // A message whose place is known names it and offers to go there.
+        TellRunRefusal([&] { returned = check.show(v); });
         switch (check.rule) {
         case Rule::Fails: m_inputCheckFailed = 1; break;
         case Rule::AskWhileClear:
@@ -591,6 +593,11 @@ void CStartRun::CheckInputBeforeRun()
             break;
         case Rule::Informs:
         case Rule::Corrects: break;
+        }
+        // The user goes there now: the messages after it wait for the next run.
+        if (m_placeToGo) {
+            m_inputCheckFailed = 1;
+            break;
         }
     }
 }

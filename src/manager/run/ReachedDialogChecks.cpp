@@ -125,7 +125,7 @@ ReachedOutcome CheckReachedDialogs(CQzApp& app, CQzApp& scratch)
         for (const fw::FieldRefusal& r : d.probe.refusals) {
             if (OutsideItsRange(r)) continue; // held, or left for the next reading
             if (d.strata && !terrainEntered) continue;
-            out.refused.push_back({d.probe.caption, r, d.wallRun, d.shownBeforeUse});
+            out.refused.push_back({d.probe.caption, r, d.wallRun, d.shownBeforeUse, d.probe.openedAs});
         }
     return out;
 }

@@ -38,6 +38,8 @@ struct ValueRefused {
     // Its dialog opens, and refuses it there, each time before what it
     // holds is used (the global search's initial values and grid).
     bool shownBeforeUse = false;
+    // How the program opens that dialog, as the reading found it opened.
+    std::optional<fw::OpenedByName> openedAs;
 };
 
 struct ReachedOutcome {

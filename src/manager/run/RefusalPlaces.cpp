@@ -1,0 +1,129 @@
+#include "manager/run/RefusalPlaces.h"
+
+#include "manager/run/ReachedDialogChecks.h"
+#include "state/CQzApp.h"
+
+#include "framework/ui/Control.h"
+#include "framework/ui/Dialog.h"
+#include "framework/ui/DialogProbe.h"
+#include "framework/ui/DialogRegistry.h"
+#include "framework/ui/Document.h"
+#include "framework/ui/FrameWindow.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace run {
+
+namespace {
+
+constexpr const char* kManagerTitle = "PROGRAM  MANAGER";
+constexpr const char* kExternalK = "K for External Stability Computations";
+constexpr const char* kExternalKOpenedBy =
+    "the button \"External Stability K\" of the reinforcement dialog, or \"Click to Specify Values\" of the soil "
+    "properties, opens it";
+
+// Control ids of the program manager (CStart).
+constexpr int kDesignMode = 2366;
+constexpr int kSimple = 1085;
+constexpr int kGeogrid = 2353;
+constexpr int kSimplified = 1170;
+constexpr int kWrapAround = 1145;
+constexpr int kBlocks = 1148;
+
+const RefusalPlace kPlaces[] = {
+    // No reinforcement chosen; metal under NCMA.
+    {102, kProgramManager, kGeogrid, kManagerTitle, "Reinforcement", ""},
+    {188, kProgramManager, kGeogrid, kManagerTitle, "Reinforcement", ""},
+    // No facing; NCMA without modular blocks; metal with modular blocks.
+    {109, kProgramManager, kWrapAround, kManagerTitle, "Facia", ""},
+    {187, kProgramManager, kBlocks, kManagerTitle, "Facia", ""},
+    {251, kProgramManager, kWrapAround, kManagerTitle, "Facia", ""},
+    {252, kProgramManager, kWrapAround, kManagerTitle, "Facia", ""},
+    // The Coherent Gravity Method where the method or the mode has none.
+    {117, kProgramManager, kSimplified, kManagerTitle, "Simplified Method", ""},
+    {1126, kProgramManager, kSimplified, kManagerTitle, "Simplified Method", ""},
+    // NCMA on a complex structure; a trapezoidal wall in ANALYSIS.
+    {197, kProgramManager, kSimple, kManagerTitle, "Geometry", ""},
+    {222, kProgramManager, kDesignMode, kManagerTitle, "Select DESIGN or ANALYSIS", ""},
+    // The delta of the external thrust above the friction angles, or above
+    // the two thirds of them AASHTO 2007 on allows.
+    {224, "CExternalK", 1294, kExternalK, "User specified value for \u03b4", kExternalKOpenedBy},
+    {1093, "CExternalK", 1294, kExternalK, "User specified value for \u03b4", kExternalKOpenedBy},
+    {1094, "CExternalK", 1294, kExternalK, "User specified value for \u03b4", kExternalKOpenedBy},
+};
+
+// How the project's reading of the dialogs found `className` opened.
+std::optional<fw::OpenedByName> OpeningOfClass(CQzApp& app, std::string_view className)
+{
+    for (reach::DialogRead& d : reach::ReadEveryDialog(app))
+        if (d.probe.openedAs && d.probe.openedAs->className == className) return std::move(d.probe.openedAs);
+    return std::nullopt;
+}
+
+// The control the keys go to: a radio's group enters on its chosen one.
+int KeysTarget(const fw::Dialog& dlg, int control)
+{
+    const fw::Control* c = dlg.GetDlgItem(control);
+    if (c && c->Kind() == fw::ControlKind::Radio)
+        if (const int stop = dlg.RadioGroupStop(control); stop != 0) return stop;
+    return control;
+}
+
+} // namespace
+
+std::span<const RefusalPlace> AllRefusalPlaces() { return kPlaces; }
+
+std::optional<RefusalPlace> PlaceOfRefusal(CQzApp& app, int number)
+{
+    for (const RefusalPlace& p : kPlaces) {
+        if (p.number != number) continue;
+        if (p.className == kProgramManager) return p;
+        if (std::optional<fw::OpenedByName> opened = OpeningOfClass(app, p.className)) {
+            RefusalPlace place = p;
+            place.opened = std::move(opened);
+            return place;
+        }
+    }
+    return std::nullopt;
+}
+
+RefusalPlace PlaceOfField(int number, std::string_view dialog, int control, std::string_view field,
+                          std::optional<fw::OpenedByName> opened)
+{
+    RefusalPlace place{number, {}, control, std::string(dialog), std::string(field), {}, std::move(opened)};
+    for (const RefusalPlace& p : kPlaces)
+        if (p.dialog == dialog && !p.openedBy.empty()) place.openedBy = p.openedBy;
+    return place;
+}
+
+bool CanGoTo(const RefusalPlace& place) { return place.className == kProgramManager || place.opened.has_value(); }
+
+std::string PlaceLine(const RefusalPlace& place)
+{
+    if (place.className == kProgramManager)
+        return "Where to change it:  \"" + place.field + "\" in the PROGRAM MANAGER.";
+    std::string line = "Where to change it:  \"" + place.field + "\" in the dialog \"" + place.dialog + "\"";
+    if (!place.openedBy.empty()) line += " (" + place.openedBy + ")";
+    return line + ".";
+}
+
+void GoToPlace(const RefusalPlace& place, fw::Window* parent)
+{
+    if (place.className == kProgramManager) {
+        auto* manager = dynamic_cast<fw::Dialog*>(parent);
+        if (!manager || !manager->GetDlgItem(place.control)) return;
+        manager->SetActiveWindow();
+        if (const fw::Control* c = manager->GetDlgItem(KeysTarget(*manager, place.control)); c && c->CanTakeFocus())
+            manager->GotoDlgCtrl(c->GetDlgCtrlID());
+        return;
+    }
+    if (!place.opened) return;
+    fw::DialogArgs args = place.opened->args;
+    args.parent = parent;
+    fw::SetOpeningFocus(place.dialog, place.control);
+    fw::OpenDialog(place.opened->className, args);
+    fw::SetOpeningFocus({}, 0);
+}
+
+} // namespace run

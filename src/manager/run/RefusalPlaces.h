@@ -1,0 +1,63 @@
+#pragma once
+// Where the user changes what a refusal of the run is about. A value a
+// dialog refuses names its place itself (the dialog's title and the
+// field's label, found when the dialogs the project reaches are read); a
+// check of the run's own names it through the table here, by the number
+// of its message. Either is opened there: the dialog the project reaches
+// under that title, with the keys in the field, or, for a choice of the
+// program manager, the program manager with the keys on that choice.
+
+#include "framework/ui/DialogRegistry.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+class CQzApp;
+namespace fw {
+class Window;
+}
+
+namespace run {
+
+// The program manager, for a refusal of one of its own choices.
+inline constexpr std::string_view kProgramManager = "program manager";
+
+struct RefusalPlace {
+    int number = 0;              // the message
+    std::string_view className;  // the dialog, by class name; kProgramManager: a choice of its
+    int control = 0;             // where the keys go (a radio: its group's chosen one)
+    std::string dialog;          // its title, as its title bar reads
+    std::string field;           // what labels the field there
+    std::string openedBy;        // how the user opens the dialog ("" for the program manager)
+    // How the program opens it, as the reading of the dialogs found it
+    // opened; nothing when not found (or the program manager).
+    std::optional<fw::OpenedByName> opened = {};
+};
+
+// The table, in order of the messages.
+std::span<const RefusalPlace> AllRefusalPlaces();
+
+// The place of message `number` in this project: the first of the table
+// whose dialog the project reaches (the program manager always does), as
+// the dialogs the project reaches are read unseen (theApp() only).
+std::optional<RefusalPlace> PlaceOfRefusal(CQzApp& app, int number);
+
+// The place a dialog's own refusal names: `field` of the dialog titled
+// `dialog`, opened as the reading found it `opened`, and how the user opens
+// it when the table knows that dialog.
+RefusalPlace PlaceOfField(int number, std::string_view dialog, int control, std::string_view field,
+                          std::optional<fw::OpenedByName> opened);
+
+// Whether GoToPlace can open it.
+bool CanGoTo(const RefusalPlace& place);
+
+// The line a message ends with: where the user changes it.
+std::string PlaceLine(const RefusalPlace& place);
+
+// Opens the place, the keys in its field, over `parent` (the program
+// manager, for its own choices), as the program opens its dialog.
+void GoToPlace(const RefusalPlace& place, fw::Window* parent);
+
+} // namespace run

@@ -1,0 +1,51 @@
+#pragma once
+// Where the user changes what a numbered message refuses. While the run
+// tells its refusals it installs a finder: a message whose number it knows
+// a place for ends with a line that names that field and its dialog, and
+// offers to open the dialog with the keys in the field ("&Go there").
+// The message only records the choice; whoever installed the finder opens
+// the dialog once the message has closed.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace policing {
+
+struct MendPlace {
+    // "Change it in ...": the field, its dialog and how the user opens it.
+    std::string line;
+    // Whether "&Go there" is offered: the program can open that dialog.
+    bool canOpen = false;
+};
+
+// The place of a message's number; nothing when none is known.
+using MendPlaceFinder = std::function<std::optional<MendPlace>(int number)>;
+
+// Installs a finder for the messages shown while it lives (the one
+// installed before comes back after it).
+class MendPlaceScope {
+public:
+    explicit MendPlaceScope(MendPlaceFinder finder);
+    ~MendPlaceScope();
+    MendPlaceScope(const MendPlaceScope&) = delete;
+    MendPlaceScope& operator=(const MendPlaceScope&) = delete;
+
+    // The number of the message whose "&Go there" the user chose (0: none
+    // yet); the first choice stands.
+    int Chosen() const { return m_chosen; }
+    std::optional<MendPlace> Find(int number) const;
+    void Choose(int number);
+
+private:
+    MendPlaceFinder m_finder;
+    int m_chosen = 0;
+    MendPlaceScope* m_outer;
+};
+
+// For the message dialogs: the place of message `number` while a scope
+// lives, and the user's choice to go there.
+std::optional<MendPlace> MendPlaceOf(int number);
+void GoToMendPlace(int number);
+
+} // namespace policing

@@ -1,0 +1,191 @@
+// A run that stops at a value says where the user changes it, as the note
+// at Open does, and offers to go there: the message ends with the field
+// and its dialog ("Where to change it: ..."), and "Go there" opens that
+// dialog, once the run has ended, with the keys in the field. A value a
+// dialog refuses names the dialog it was read in; a check of the run's own
+// names the place its table gives for the message.
+
+#include "SampleSession.h"
+
+#include "framework/core/Text.h"
+#include "framework/ui/Control.h"
+#include "framework/ui/DialogProbe.h"
+#include "framework/ui/DialogRegistry.h"
+#include "manager/run/RefusalPlaces.h"
+#include "projectfile/ProjectFile.h"
+#include "state/Codes.h"
+
+#include <functional>
+
+namespace {
+
+using fw::headless::Driver;
+using kolv::test::S;
+
+constexpr int kPlace = 2776;
+constexpr int kGoThere = 2777;
+
+class RunRefusalPlace : public kolv::test::RunSession {
+protected:
+    // A sample with changes, saved in the folder of the test and opened.
+    void OpenChanged(const char* sample, const std::function<void(CQzApp&)>& change, bool note = true)
+    {
+        auto state = std::make_unique<CQzApp>();
+        ASSERT_TRUE(kolv::file::LoadProject(*state, kolv::test::ExamplesFolder() + sample).ok());
+        change(*state);
+        const std::string path = m_folder + "/" + sample;
+        ASSERT_TRUE(kolv::file::SaveProject(*state, path).ok);
+        if (note) S().OnMessage(2008, [](Driver& d) { d.PressEnter(); });
+        OpenFromMenu(path);
+        ASSERT_NE(m_app->Document(), nullptr);
+    }
+    void Close()
+    {
+        if (m_app->Document()->IsModified()) S().OnAnyMessageBox(fw::IDNO);
+        Command(ID_FILE_CLOSE);
+        ASSERT_EQ(m_app->Document(), nullptr);
+    }
+    std::string m_folder = kolv::test::MakeTempDir("place");
+};
+
+// AASHTO 2017-2020 takes the user's delta; a file holds 34 degrees, above
+// phi of the retained soil (30): the run stops with Error No.1093 and says
+// where delta is. "Go there" opens the dialog of delta with the keys in
+// it; 20 typed there, the next run computes.
+TEST_F(RunRefusalPlace, TheDeltaAboveThePhisIsChangedWhereTheRunSays)
+{
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    OpenChanged("seismic_aashto_2017.ZIRk", [](CQzApp& a) { a.m_externalDelta = 34.0; });
+    std::string place;
+    S().OnMessage(1093, [&](Driver& d) {
+        place = d.Text(kPlace);
+        EXPECT_TRUE(d.IsVisible(kGoThere));
+        d.Click(kGoThere);
+    });
+    bool opened = false;
+    S().OnDialog("IDD_EXTERNAL_K", [&](Driver& d) {
+        opened = true;
+        EXPECT_EQ(d.FocusId(), 1294);
+        EXPECT_EQ(d.Text(1294), "34");
+        d.Type(1294, "20");
+        d.Click(fw::IDOK);
+    });
+    m_screens.clear();
+    Run();
+    EXPECT_EQ(place, "Where to change it:  \"User specified value for \u03b4\" in the dialog \"K for External Stability "
+                     "Computations\" (the button \"External Stability K\" of the reinforcement dialog, or \"Click "
+                     "to Specify Values\" of the soil properties, opens it).");
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(m_screens.empty());
+    EXPECT_EQ(theApp().m_externalDelta, 20.0);
+    Run();
+    EXPECT_EQ(m_screens, std::vector<std::string>{CStartRun::kAnalysisResults});
+    Close();
+}
+
+// A value its dialog refuses with a check of its own: a foundation of
+// neither friction nor cohesion (Error No.130). The run names the field
+// as the soil dialog labels it; "Go there" opens that dialog, found among
+// those the project reaches by its title, with the keys in the field.
+TEST_F(RunRefusalPlace, AValueADialogRefusesIsChangedInThatDialog)
+{
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    OpenChanged("geotextile_wall.ZIRk", [](CQzApp& a) {
+        a.m_cFoundation = 0.0;
+        a.m_phiFoundation = 0.0;
+    });
+    std::string place;
+    S().OnMessage(130, [&](Driver& d) {
+        place = d.Text(kPlace);
+        d.Click(kGoThere);
+    });
+    bool opened = false;
+    S().OnDialog("IDD_FOUNDATION_SOIL", [&](Driver& d) {
+        opened = true;
+        EXPECT_EQ(d.FocusId(), 1360);
+        d.Type(1360, "28");
+        d.Click(fw::IDOK);
+    });
+    m_screens.clear();
+    Run();
+    EXPECT_EQ(place, "Where to change it:  \"\u03c6 equiv.\" in the dialog \"Soil properties\".");
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(theApp().m_phiFoundation, 28.0);
+    Run();
+    EXPECT_EQ(m_screens, std::vector<std::string>{CStartRun::kAnalysisResults});
+    Close();
+}
+
+// A choice of the program manager the run's own check refuses (no facing
+// chosen, Error No.109): the message names the choice, and "Go there"
+// puts the keys on it in the program manager. OK alone changes nothing.
+TEST_F(RunRefusalPlace, AChoiceOfTheProgramManagerIsNamedAndTheKeysGoToIt)
+{
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    kolv::test::IdentifyNewProject();
+    Command(ID_FILE_NEW);
+    ASSERT_NE(Manager(), nullptr);
+    Driver pm(S(), *Manager());
+    pm.Click(CStart::kAnalysisMode);
+    pm.Click(CStart::kGeogrid);
+    std::string place;
+    S().OnMessage(109, [&](Driver& d) {
+        place = d.Text(kPlace);
+        d.Click(fw::IDOK);
+    });
+    Run();
+    EXPECT_EQ(place, "Where to change it:  \"Facia\" in the PROGRAM MANAGER.");
+    EXPECT_NE(pm.FocusId(), CStart::kWrapAround);
+    S().OnMessage(109, [&](Driver& d) { d.Click(kGoThere); });
+    Run();
+    EXPECT_EQ(pm.FocusId(), CStart::kWrapAround);
+    Close();
+}
+
+// Each place of the table is where it says: its dialog opens under the
+// title given, its field is there, labelled as given, and the user can
+// reach it in a project that meets the message.
+TEST_F(RunRefusalPlace, EachPlaceOfTheTableIsWhereItSays)
+{
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    OpenChanged("seismic_aashto_2017.ZIRk", [](CQzApp&) {}, false);
+    for (const run::RefusalPlace& p : run::AllRefusalPlaces()) {
+        SCOPED_TRACE(p.number);
+        if (p.className == run::kProgramManager) {
+            CStart* manager = Manager();
+            ASSERT_NE(manager, nullptr);
+            EXPECT_EQ(manager->GetWindowText(), p.dialog);
+            ASSERT_NE(manager->GetDlgItem(p.control), nullptr);
+            // The choice's own words, or the heading of its frame.
+            bool labelled = fw::OneLine(manager->GetDlgItemText(p.control)) == p.field;
+            for (const auto& c : manager->Controls()) {
+                std::string text = fw::OneLine(c->GetWindowText());
+                while (!text.empty() && (text.back() == ':' || text.back() == ' ')) text.pop_back();
+                if (c->Kind() == fw::ControlKind::Static || c->Kind() == fw::ControlKind::GroupBox)
+                    labelled = labelled || text == p.field;
+            }
+            EXPECT_TRUE(labelled) << p.field;
+            continue;
+        }
+        const std::optional<run::RefusalPlace> place = run::PlaceOfRefusal(theApp(), p.number);
+        ASSERT_TRUE(place.has_value());
+        bool opened = false;
+        S().OnDialog("IDD_EXTERNAL_K", [&](Driver& d) {
+            opened = true;
+            EXPECT_EQ(d.Dialog().GetWindowText(), p.dialog);
+            EXPECT_TRUE(d.IsEnabled(p.control));
+            EXPECT_EQ(fw::LabelOf(d.Dialog(), p.control), p.field);
+            EXPECT_EQ(d.FocusId(), p.control);
+            d.Click(fw::IDCANCEL);
+        });
+        run::GoToPlace(*place, nullptr);
+        EXPECT_TRUE(opened);
+    }
+    Close();
+}
+
+} // namespace
