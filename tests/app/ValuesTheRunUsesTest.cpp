@@ -310,7 +310,7 @@ TEST_F(ValuesTheRunUses, TheDialogsAreReadAgainUntilNothingMoves)
          true);
     EXPECT_EQ(NumbersShown(), std::vector<int>{2008});
     const std::string note = Note();
-    EXPECT_NE(note.find("60.000  -->  55.000"), std::string::npos) << note;
+    EXPECT_NE(note.find("60\u00b0  -->  55\u00b0"), std::string::npos) << note;
     EXPECT_NE(note.find("No.200"), std::string::npos) << note;
     EXPECT_EQ(theApp().m_phiReinforced, 55.0);
     EXPECT_EQ(theApp().m_deltaFacing, 58.0);
@@ -335,7 +335,7 @@ TEST_F(ValuesTheRunUses, AValueTheNoteHeldStaysHeldWhenTheRunStops)
     Run();
     EXPECT_TRUE(m_screens.empty()) << "the run stopped";
     EXPECT_EQ(NumbersShown(), (std::vector<int>{2008, 671}));
-    EXPECT_NE(Note().find("10.000  -->  15.000"), std::string::npos) << Note();
+    EXPECT_NE(Note().find("10\u00b0  -->  15\u00b0"), std::string::npos) << Note();
     EXPECT_EQ(theApp().m_phiRetained, 15.0);
     EXPECT_EQ(theApp().m_deadSurcharge, -3.0);
     Close();

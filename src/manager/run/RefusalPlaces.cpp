@@ -53,11 +53,17 @@ const RefusalPlace kPlaces[] = {
     {1094, "CExternalK", 1294, kExternalK, "User specified value for \u03b4", kExternalKOpenedBy},
 };
 
-// How the project's reading of the dialogs found `className` opened.
-std::optional<fw::OpenedByName> OpeningOfClass(CQzApp& app, std::string_view className)
+// How the project's reading of the dialogs found the dialog `title`
+// opened: as `className` by name, or built by its opener's own hand (the
+// class opens it then, with nothing handed over); nothing when the project
+// does not reach it.
+std::optional<fw::OpenedByName> OpeningOfClass(CQzApp& app, std::string_view className, std::string_view title)
 {
-    for (reach::DialogRead& d : reach::ReadEveryDialog(app))
+    for (reach::DialogRead& d : reach::ReadEveryDialog(app)) {
         if (d.probe.openedAs && d.probe.openedAs->className == className) return std::move(d.probe.openedAs);
+        if (!d.probe.openedAs && d.probe.caption == title && fw::IsDialogRegistered(className))
+            return fw::OpenedByName{std::string(className), {}};
+    }
     return std::nullopt;
 }
 
@@ -79,7 +85,7 @@ std::optional<RefusalPlace> PlaceOfRefusal(CQzApp& app, int number)
     for (const RefusalPlace& p : kPlaces) {
         if (p.number != number) continue;
         if (p.className == kProgramManager) return p;
-        if (std::optional<fw::OpenedByName> opened = OpeningOfClass(app, p.className)) {
+        if (std::optional<fw::OpenedByName> opened = OpeningOfClass(app, p.className, p.dialog)) {
             RefusalPlace place = p;
             place.opened = std::move(opened);
             return place;
@@ -92,8 +98,13 @@ RefusalPlace PlaceOfField(int number, std::string_view dialog, int control, std:
                           std::optional<fw::OpenedByName> opened)
 {
     RefusalPlace place{number, {}, control, std::string(dialog), std::string(field), {}, std::move(opened)};
-    for (const RefusalPlace& p : kPlaces)
-        if (p.dialog == dialog && !p.openedBy.empty()) place.openedBy = p.openedBy;
+    for (const RefusalPlace& p : kPlaces) {
+        if (p.dialog != dialog) continue;
+        if (!p.openedBy.empty()) place.openedBy = p.openedBy;
+        // A dialog its opener builds by hand opens by the table's class.
+        if (!place.opened && p.className != kProgramManager && fw::IsDialogRegistered(p.className))
+            place.opened = fw::OpenedByName{std::string(p.className), {}};
+    }
     return place;
 }
 
