@@ -1,16 +1,21 @@
 // Times every sample project of examples/ through the whole program once
 // per iteration, on one thread: open (the project file's bytes read into
-// the design state), Run in its own mode up to its results screen, the
+// the design state, then every dialog the project reaches read unseen, as
+// the program manager does when a project opens), Run in its own mode up
+// to its results screen (which reads the dialogs again only when the
+// project changed since), the
 // global stability search with the deep-seated points (where the sample
 // asks for it, or on every sample in the "/global" runs), the whole printed
 // report on the recording device, the text report and the DXF drawings in
 // memory. Goal: each sample with its search and report under 100 ms.
 
+#include "app/SubsystemSetup.h"
 #include "examples/SampleProjects.h"
 #include "export/dxf/DxfDrawing.h"
 #include "export/dxf/DxfWriter.h"
 #include "global/search/GlobalSearch.h"
 #include "manager/run/CStartRun.h"
+#include "manager/run/ReachedDialogChecks.h"
 #include "projectfile/ProjectFile.h"
 #include "report/CQzView.h"
 #include "report/ReportRenderers.h"
@@ -46,6 +51,7 @@ Outputs WholeSample(const std::string& bytes, bool globalSearch)
 
     CStartRun run(app);
     run.CopyStartValuesFrom(app);
+    run.BringBackValuesBeyondReach(); // as the program manager opens
     app.m_resultsAvailable = 0;
     run.OnRun();
     o.ran = app.m_resultsAvailable == 1;
@@ -84,13 +90,20 @@ Outputs WholeSample(const std::string& bytes, bool globalSearch)
     return o;
 }
 
-void Sample(benchmark::State& state, const examples::SampleProject* sample, bool everySearch)
+// The program's dialogs, read at Open and at a run; the results screens
+// only end the run.
+void InstallDialogs()
 {
-    // Messages a run might show take their default answers; the results
-    // screens only end the run.
-    fw::headless::Session session(fw::headless::Mode::Batch);
+    InstallSubsystems();
     for (const char* screen : {CStartRun::kDesignResults, CStartRun::kAnalysisResults})
         fw::RegisterDialog(screen, [](fw::DialogArgs&) { return fw::IDOK; });
+}
+
+void Sample(benchmark::State& state, const examples::SampleProject* sample, bool everySearch)
+{
+    // Messages a run might show take their default answers.
+    fw::headless::Session session(fw::headless::Mode::Batch);
+    InstallDialogs();
     report::InstallReportRenderers();
     std::string bytes;
     {
@@ -111,10 +124,26 @@ void Sample(benchmark::State& state, const examples::SampleProject* sample, bool
         fw::RegisterDialog(screen, nullptr);
 }
 
+// The reading of every dialog the project reaches alone: what Open does,
+// and a run after the project changed.
+void Reading(benchmark::State& state, const examples::SampleProject* sample)
+{
+    fw::headless::Session session(fw::headless::Mode::Batch);
+    InstallDialogs();
+    CQzApp& app = theApp();
+    examples::BuildSample(*sample, app);
+    const auto scratch = std::make_unique<CQzApp>();
+    std::size_t refused = 0;
+    for (auto _ : state) refused += reach::CheckReachedDialogs(app, *scratch).refused.size();
+    if (refused != 0) state.SkipWithError("a sample holds a value its dialog refuses");
+}
+
 // One benchmark per sample as shipped, and one with the search on each.
 [[maybe_unused]] const bool registered = [] {
     for (const examples::SampleProject& sample : examples::SampleProjects()) {
         const std::string name = std::string("Sample/") + sample.file;
+        benchmark::RegisterBenchmark(("Reading/" + std::string(sample.file)).c_str(), Reading, &sample)
+            ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(name.c_str(), Sample, &sample, false)->Unit(benchmark::kMillisecond);
         if (!sample.globalSearch)
             benchmark::RegisterBenchmark((name + "/global").c_str(), Sample, &sample, true)

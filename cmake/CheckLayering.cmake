@@ -1,7 +1,7 @@
 # Fails when a file includes from a folder that sits above it.
 # - The shell (src/app) sits on top of every subsystem: nothing but the shell
-#   itself (src/app, src/main.cpp and the shell's tests, tests/app*) may reach
-#   into it.
+#   itself (src/app, src/main.cpp and the shell's tests, tests/app*) and the
+#   benchmarks, which time the program as a whole, may reach into it.
 # - The program manager (src/manager) sits above the engine and the other
 #   subsystems: only the manager itself, the shell, the tests and the
 #   benchmarks may include from it.
@@ -12,7 +12,7 @@ file(GLOB_RECURSE files RELATIVE "${ROOT}"
 set(offending "")
 foreach(f IN LISTS files)
   set(shell OFF)
-  if(f MATCHES "^src/app/" OR f STREQUAL "src/main.cpp" OR f MATCHES "^tests/app")
+  if(f MATCHES "^src/app/" OR f STREQUAL "src/main.cpp" OR f MATCHES "^tests/app" OR f MATCHES "^bench/")
     set(shell ON)
   endif()
   if(NOT shell)

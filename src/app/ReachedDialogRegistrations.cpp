@@ -4,6 +4,7 @@
 #include "engine/dialogs/CDeltaCoulomb.h"
 #include "engine/dialogs/CEarthPressure.h"
 #include "engine/dialogs/CExternalK.h"
+#include "engine/dialogs/CIdealFsAnalysis.h"
 #include "engine/dialogs/CM_O_External.h"
 #include "engine/dialogs/CNcmaEarthInternal.h"
 #include "engine/dialogs/CNcmaExternal.h"
@@ -12,10 +13,6 @@
 #include "state/CQzApp.h"
 #include "structures/CAbutmGeometry.h"
 #include "structures/CAbutmGeometry_NHI.h"
-
-namespace {
-
-} // namespace
 
 void RegisterReachedDialogs()
 {
@@ -38,4 +35,6 @@ void RegisterReachedDialogs()
         return dlg.DoModal();
     });
     fw::RegisterDialogClass<CAbutmGeometry_NHI>("CAbutmGeometry_NHI");
+    // The targets of the ideal values, which the analysis layout asks for.
+    fw::RegisterDialogClass<CIdealFsAnalysis>("CIdealFsAnalysis");
 }

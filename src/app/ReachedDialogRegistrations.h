@@ -1,8 +1,8 @@
 #pragma once
-// The dialogs the project reaches that their openers build directly (the
-// K dialogs of the reinforcement entries, the abutment's footing geometry)
-// are registered by class name as well, so that what they would refuse of
-// a project file is found without showing them (navigator::ReachedDialogs,
-// reach::CheckReachedDialogs). The shell knows every dialog class.
+// Dialogs their openers build directly that the reading of the dialogs
+// opens by class name: the targets of the ideal values, which the analysis
+// layout asks for (reach::ReadingRoots), and the dialogs other windows
+// build that tests and the reading open on their own. The shell knows
+// every dialog class.
 
 void RegisterReachedDialogs();

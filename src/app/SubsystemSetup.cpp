@@ -36,6 +36,7 @@
 #include "report/ReportRenderers.h"
 #include "report/text/TextReportCommand.h"
 #include "results/ResultsDialogs.h"
+#include "results/layouts/LayoutCommands.h"
 #include "results/layouts/LayoutScreens.h"
 #include "results/external/ExternalScreens.h"
 #include "results/bearing/BearingScreens.h"
@@ -143,6 +144,12 @@ void InstallSubsystems()
     InstallManagerHooks();
     InstallReport();
     RegisterReachedDialogs();
+    // The global search refuses a value only it uses that its dialog would
+    // refuse, as the program manager's reading of the dialogs found it.
+    layouts::SetSearchInputRefusal([] {
+        CStart* manager = theApp().m_pProgramManager;
+        return manager && manager->RefuseGlobalSearch();
+    });
 }
 
 void InstallReport()

@@ -96,8 +96,8 @@ void CPolicingLarge::SetNote2008(std::span<const ValueSetBack> values, std::span
                 list += "\n    " + r.what + ":  " + WithUnit(r.value, r.unit) + "  (" + r.why + ")";
         if (list.empty()) continue;
         text += text.empty() ? "\n" : "\n\n";
-        text += global ? "The dialogs of the global stability search refuse these values of the project when the "
-                         "search starts, and it goes no further until each is changed there:\n"
+        text += global ? "These values of the project serve the global stability search only; their dialogs refuse "
+                         "them, and the search does not start until each is changed there:\n"
                        : "Their dialogs refuse these values of the project, and a run stops at them until each is "
                          "changed there:\n";
         text += list;

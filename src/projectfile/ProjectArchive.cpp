@@ -91,22 +91,28 @@ std::size_t Utf16Length(std::string_view utf8)
 
 // ---------------------------------------------------------------- writing
 
+// Little-endian, whatever the machine: the bytes are put together first
+// and appended at once, which a writer called some 4,000 times a save (and
+// at every opening of a dialog that keeps what the project would save)
+// does far faster than byte by byte.
 void ArchiveWriter::WriteU16(std::uint16_t value)
 {
-    WriteU8(static_cast<std::uint8_t>(value));
-    WriteU8(static_cast<std::uint8_t>(value >> 8));
+    const char bytes[2] = {static_cast<char>(value), static_cast<char>(value >> 8)};
+    m_bytes.append(bytes, sizeof bytes);
 }
 
 void ArchiveWriter::WriteU32(std::uint32_t value)
 {
-    WriteU16(static_cast<std::uint16_t>(value));
-    WriteU16(static_cast<std::uint16_t>(value >> 16));
+    const char bytes[4] = {static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 24)};
+    m_bytes.append(bytes, sizeof bytes);
 }
 
 void ArchiveWriter::WriteU64(std::uint64_t value)
 {
-    WriteU32(static_cast<std::uint32_t>(value));
-    WriteU32(static_cast<std::uint32_t>(value >> 32));
+    char bytes[8];
+    for (int k = 0; k < 8; ++k) bytes[k] = static_cast<char>(value >> (8 * k));
+    m_bytes.append(bytes, sizeof bytes);
 }
 
 void ArchiveWriter::WriteInt(std::int32_t value)

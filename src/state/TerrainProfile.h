@@ -33,3 +33,8 @@ struct ShownTerrainPoints {
     double y[kBoundaryPoints] = {};
 };
 ShownTerrainPoints ShownTerrainProfile(const CQzApp& app, int stratum, double lengthFactor);
+
+// The highest stratum in use whose cohesion and friction angle are both
+// below 0.001; 0 when every stratum in use has shear strength. Such a
+// terrain is not entered yet: the global search refuses to start on it.
+int StratumWithoutShearStrength(const CQzApp& app);

@@ -88,6 +88,14 @@ bool CComplex::OnInitDialog()
     return input::InputDialog::OnInitDialog();
 }
 
+bool CComplex::IsUserAct(int id) const
+{
+    constexpr int kKindButtons[] = {1661, 1662, 1663, 1664}; // by the codes of m_structureKind
+    for (int kind = 1; kind <= 4; ++kind)
+        if (id == kKindButtons[kind - 1]) return kind != m_selectedKind;
+    return input::InputDialog::IsUserAct(id);
+}
+
 void CComplex::SetLamps()
 {
     for (int kind = 1; kind <= 4; ++kind) {

@@ -14,6 +14,9 @@ public:
 
     bool OnInitDialog() override;
     void OnOK() override;
+    // The button of another kind than the project's chooses that kind: the
+    // user's act alone.
+    bool IsUserAct(int id) const override;
 
     // 1 to 4, the codes of m_structureKind.
     int m_selectedKind = STRUCTURE_BRIDGE_ABUTMENT;

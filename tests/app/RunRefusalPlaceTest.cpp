@@ -171,7 +171,8 @@ TEST_F(RunRefusalPlace, EachPlaceOfTheTableIsWhereItSays)
             EXPECT_TRUE(labelled) << p.field;
             continue;
         }
-        ASSERT_TRUE(run::PlaceOfRefusal(theApp(), p.number).has_value());
+        const std::optional<run::RefusalPlace> place = run::PlaceOfRefusal(theApp(), p.number);
+        ASSERT_TRUE(place.has_value());
         bool opened = false;
         S().OnDialog("IDD_EXTERNAL_K", [&](Driver& d) {
             opened = true;
@@ -181,7 +182,7 @@ TEST_F(RunRefusalPlace, EachPlaceOfTheTableIsWhereItSays)
             EXPECT_EQ(d.FocusId(), p.control);
             d.Click(fw::IDCANCEL);
         });
-        run::GoToPlace(theApp(), p, nullptr);
+        run::GoToPlace(*place, nullptr);
         EXPECT_TRUE(opened);
     }
     Close();

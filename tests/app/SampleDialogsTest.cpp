@@ -36,51 +36,7 @@ namespace {
 
 using fw::headless::Driver;
 
-// The buttons the walk does not press, and why: each acts on the fields
-// of its dialog or answers it, as the user means it when pressing it.
-struct Unpressed {
-    const char* dialog;  // resource name; "" in every dialog
-    const char* caption; // "" any
-    int id;              // 0 any
-    const char* why;
-};
-const Unpressed kUnpressed[] = {
-    {"", "TRUNCATE", 0, "rounds the numbers the dialog shows: an edit (TRUNCATE_W too)"},
-    {"", "CALCULATOR", 0, "starts the desktop's calculator, a program of its own"},
-    {"", "Insert values corresponding to given Cu", 0, "fills F* and rho from Cu: an edit"},
-    {"", "Insert values corresponding to given t, St", 0, "fills F* and rho from t and St: an edit"},
-    {"", "Click to add top layer", 0, "adds a layer: an edit"},
-    {"", "Click to delete top layer", 0, "deletes a layer: an edit"},
-    {"IDD_SEISMIC_EXTERN_2020", "", 2652, "answers the question: no seismic analysis"},
-    {"IDD_SEISMIC_EXTERN_2020", "", 2117, "RETURN closes the note as its OK would"},
-    {"", "Save Data for Future Runs", 0, "writes the identification into the user's settings"},
-    {"", "Save Logo for Future", 0, "writes the logo's path into the user's settings"},
-    {"IDD_DATA_PROBLEM", "Create &File", 0, "writes a new database file"},
-};
-
-bool IsUnpressed(std::string_view dialog, const fw::Control& c)
-{
-    return std::ranges::any_of(kUnpressed, [&](const Unpressed& u) {
-        return (!*u.dialog || dialog == u.dialog) && c.GetWindowText().starts_with(u.caption) &&
-               (!u.id || c.GetDlgCtrlID() == u.id);
-    });
-}
-
 constexpr const char* kNavigator = "IDD_MODIFY_INPUT";
-
-// The selector of special structures opens the dialog of the project's
-// kind; its other buttons would change the kind.
-constexpr const char* kSelector = "IDD_COMPLEX";
-int SelectorButtonOfTheProject()
-{
-    switch (theApp().m_structureKind) {
-    case STRUCTURE_BRIDGE_ABUTMENT: return 1661;
-    case STRUCTURE_SUPERIMPOSED: return 1662;
-    case STRUCTURE_TRAPEZOIDAL: return 1663;
-    case STRUCTURE_BACK_TO_BACK: return 1664;
-    default: return 0;
-    }
-}
 
 // KOLV_WALK_TRACE=1 in the environment: the walk tells on the standard
 // error stream which dialog it opens, which button it presses and what each
@@ -88,8 +44,8 @@ int SelectorButtonOfTheProject()
 bool Tracing() { return std::getenv("KOLV_WALK_TRACE") != nullptr; }
 
 // The user of the walk. In every dialog shown, whoever opened it, the walk
-// presses each push button that is there for the user (but OK, Cancel,
-// the Default buttons and those of kUnpressed) and chooses each chosen
+// presses each push button that is there for the user (but OK, Cancel and
+// those only the user means, fw::Dialog::IsUserAct) and chooses each chosen
 // radio again, so that every window a button opens is walked in turn (the
 // navigator's chains, NEXT, "View/Modify", I.P., the Note buttons, the notes
 // themselves), then leaves the dialog untouched with OK or Cancel. A
@@ -194,8 +150,9 @@ private:
                 continue;
             }
             if (!c->IsButton() || id <= 0 || id == fw::IDOK || id == fw::IDCANCEL) continue;
-            if (d.Dialog().IsDefaultsCommand(id) || IsUnpressed(name, *c)) continue;
-            if (name == kSelector && id != SelectorButtonOfTheProject()) continue;
+            // What only the user means (a Default, TRUNCATE, the calculator,
+            // a product picked, another kind of structure chosen).
+            if (d.Dialog().IsUserAct(id)) continue;
             ids.push_back(id);
         }
         for (int id : ids) {

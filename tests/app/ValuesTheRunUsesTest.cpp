@@ -6,7 +6,9 @@
 
 #include "SampleSession.h"
 
+#include "manager/run/ReachedDialogChecks.h"
 #include "messages/CPolicingLarge.h"
+#include "results/layouts/LayoutCommands.h"
 #include "projectfile/ProjectFile.h"
 #include "state/Codes.h"
 
@@ -216,6 +218,127 @@ TEST_F(ValuesTheRunUses, TheLoadOfAPressureEnteredFollowsFromItBeforeAnyUse)
         EXPECT_EQ(kolv::test::StoredDifferences(*expected, *ran), "");
         Close();
     }
+}
+
+// Every dialog the project reaches is read at Open, found as the user
+// finds it, not from a list: the terrain's strata behind the navigator's
+// STRATA (which only the global search uses), the design area of a metal
+// wall of equal spacing, the targets of the ideal values. Before, Open said
+// nothing of any of them: the global search of global_strata_water took a
+// unit weight of -20 (Fs 1.820 for 1.848) or a cohesion of -50 (2.185),
+// the DESIGN run a design area of 1 mm2. Each is named at Open with its
+// dialog's own message; what the wall's run uses stops it, what the global
+// search alone uses stops the search. The targets, which no file holds,
+// are read too; their dialog shows and refuses them each time before the
+// ideal values use them, so they stop nothing.
+TEST_F(ValuesTheRunUses, EveryDialogTheProjectReachesIsReadAtOpen)
+{
+    struct Case {
+        const char* what;
+        const char* sample;
+        std::function<void(CQzApp&)> set;
+        int message;      // the dialog's own, named at Open
+        const char* stops; // "run", "search" or "" (nothing)
+    };
+    const Case cases[] = {
+        {"stratum 1 unit weight -20", "global_strata_water.ZIRk", [](CQzApp& a) { a.m_stratum1Gamma = -20.0; }, 320,
+         "search"},
+        {"stratum 1 cohesion -50", "global_strata_water.ZIRk", [](CQzApp& a) { a.m_stratum1Cohesion = -50.0; }, 322,
+         "search"},
+        {"design area 1 mm2", "steel_strip_wall_imperial.ZIRk",
+         [](CQzApp& a) {
+             a.m_mode = MODE_DESIGN;
+             a.m_spacingOption = SPACING_EQUAL_SINGLE;
+             a.m_metalAcStrips = 1.0;
+         },
+         238, "run"},
+    };
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(Write(c.sample, c.set, "reached"), true);
+        EXPECT_EQ(NumbersShown(), std::vector<int>{2008});
+        EXPECT_NE(Note().find("No." + std::to_string(c.message)), std::string::npos) << Note();
+
+        S().ClearRecord();
+        m_screens.clear();
+        S().OnMessage(c.message, [](fw::headless::Driver& d) { d.PressEnter(); });
+        Run();
+        if (std::string(c.stops) == "run") {
+            EXPECT_TRUE(m_screens.empty()) << "the run stopped";
+            EXPECT_EQ(NumbersShown(), std::vector<int>{c.message});
+        } else {
+            EXPECT_EQ(m_screens.size(), 1u) << "the run went on";
+            EXPECT_EQ(std::ranges::count(NumbersShown(), c.message), 0);
+            // The global search, started as the results screen starts it.
+            S().ClearRecord();
+            const layouts::GlobalSearchOutcome searched = layouts::StartGlobalSearch(theApp(), nullptr);
+            if (std::string(c.stops) == "search") {
+                EXPECT_EQ(searched, layouts::GlobalSearchOutcome::Ended);
+                EXPECT_EQ(NumbersShown(), std::vector<int>{c.message});
+            }
+        }
+        Close();
+    }
+
+    Open(kolv::test::ExamplesFolder() + "geotextile_wall.ZIRk", false);
+    theApp().m_targetFsStrength = 0.5;
+    const reach::ReachedOutcome read = reach::CheckReachedDialogs(theApp());
+    ASSERT_EQ(read.refused.size(), 1u);
+    EXPECT_EQ(read.refused[0].refusal.number, 111);
+    EXPECT_FALSE(read.refused[0].wallRun);
+    EXPECT_TRUE(read.refused[0].shownBeforeUse);
+    Close();
+}
+
+// Holding one value may set off another refusal, which the note names
+// too: φ of the reinforced soil 60 is held to 55, below which the Coulomb
+// δ of the facing, 58, is refused (Error No.200). Before, the note named
+// only the hold and the first run stopped at No.200.
+TEST_F(ValuesTheRunUses, TheDialogsAreReadAgainUntilNothingMoves)
+{
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    Open(Write("geogrid_wall.ZIRk",
+               [](CQzApp& a) {
+                   a.m_kaMethod = KA_COULOMB;
+                   a.m_phiReinforced = 60.0;
+                   a.m_deltaFacing = 58.0;
+               },
+               "chain"),
+         true);
+    EXPECT_EQ(NumbersShown(), std::vector<int>{2008});
+    const std::string note = Note();
+    EXPECT_NE(note.find("60\u00b0  -->  55\u00b0"), std::string::npos) << note;
+    EXPECT_NE(note.find("No.200"), std::string::npos) << note;
+    EXPECT_EQ(theApp().m_phiReinforced, 55.0);
+    EXPECT_EQ(theApp().m_deltaFacing, 58.0);
+    Close();
+}
+
+// What the note of a run says the project holds, it holds, whether the
+// run goes on or stops: φ of the retained soil set to 10 after Open is held
+// to 15 (the soil dialog takes 15 to 55), and the run then stops at a
+// surcharge of -3 (Error No.671). Before, the refused run put 10 back.
+TEST_F(ValuesTheRunUses, AValueTheNoteHeldStaysHeldWhenTheRunStops)
+{
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    Open(kolv::test::ExamplesFolder() + "geogrid_wall.ZIRk", false);
+    theApp().m_phiRetained = 10.0;
+    theApp().m_deadSurcharge = -3.0;
+    S().ClearRecord();
+    m_screens.clear();
+    S().OnMessage(2008, [](fw::headless::Driver& d) { d.PressEnter(); });
+    S().OnMessage(671, [](fw::headless::Driver& d) { d.PressEnter(); });
+    Run();
+    EXPECT_TRUE(m_screens.empty()) << "the run stopped";
+    EXPECT_EQ(NumbersShown(), (std::vector<int>{2008, 671}));
+    EXPECT_NE(Note().find("10\u00b0  -->  15\u00b0"), std::string::npos) << Note();
+    EXPECT_EQ(theApp().m_phiRetained, 15.0);
+    EXPECT_EQ(theApp().m_deadSurcharge, -3.0);
+    Close();
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "connection/PointTable.h"
 #include "framework/ui/DialogProbe.h"
 #include "framework/ui/DialogRegistry.h"
+#include "manager/ManagerDialogs.h"
 
 #include <algorithm>
 #include <string>
@@ -36,6 +37,8 @@ protected:
     void SetUp() override
     {
         DesignedWallTest::SetUp();
+        // The navigator, from which the reading finds the facing's dialogs.
+        RegisterManagerDialogs();
         RegisterConnectionDialogs();
         RegisterConnectionFactorForms();
     }

@@ -135,6 +135,8 @@ TEST_F(ManagerTest, ModifyInputRefusesWithTheFirstMissingChoiceThenOpensTheNavig
     App().m_facingType = App().m_facingTypeAnl = FACING_MODULAR_BLOCKS;
     App().m_designMethod = METHOD_AASHTO_2002;
     App().m_cgmOption = CGM_OPTION_B;
+    // Opened first: the program manager reads the navigator unseen as it opens.
+    Driver d = Open();
     int opened = 0;
     fw::RegisterDialog("CModifyInput", [&](fw::DialogArgs& args) {
         ++opened;
@@ -142,7 +144,6 @@ TEST_F(ManagerTest, ModifyInputRefusesWithTheFirstMissingChoiceThenOpensTheNavig
         App().m_internalMethod = INTERNAL_COHERENT_GRAVITY;
         return fw::IDOK;
     });
-    Driver d = Open();
     d.Click(CStart::kModifyInput);
     fw::RegisterDialog("CModifyInput", nullptr);
     EXPECT_EQ(opened, 1);

@@ -319,8 +319,8 @@ TEST(PolicingLargeDialog, Note2008ListsEachValueAsItsFieldShowsIt)
                                     "each is changed there:\n"
                                     "\n    Surcharge (dialog \"W\"):  -3 kPa  (No.671: Distributed load should not be "
                                     "negative.)"
-                                    "\n\nThe dialogs of the global stability search refuse these values of the project "
-                                    "when the search starts, and it goes no further until each is changed there:\n"
+                                    "\n\nThese values of the project serve the global stability search only; their "
+                                    "dialogs refuse them, and the search does not start until each is changed there:\n"
                                     "\n    X1 (dialog \"Search Grid\"):  -5 m  (No.1201: X1 is left of the toe.)"
                                     "\n\nSave the project to keep them.");
     PolicingContext imperialCaret = Si();

@@ -204,7 +204,7 @@ const fw::EventEntry CEarthPressure::kEvents[] = {
     On::Command(1168, &CEarthPressure::OnDemo82Radio),
     On::Command(1169, &CEarthPressure::OnCoulombRadio),
     On::Defaults(1013, &CEarthPressure::OnDefault),
-    On::Command(1857, &CEarthPressure::OnCalculator),
+    On::UserAct(1857, &CEarthPressure::OnCalculator),
     On::Command(2661, &CEarthPressure::OnAccessDemo82),
     On::KillFocus(2732, &CEarthPressure::OnValueKillFocus),
     On::KillFocus(2733, &CEarthPressure::OnValueKillFocus),

@@ -31,6 +31,8 @@ std::optional<std::string> ReadOrReport(const std::string& path, MissingFile rep
     return content;
 }
 
+std::atomic<int> g_filesLeftAlone{0};
+
 FileResult Failure(const std::string& path, int error)
 {
     return FileResult{false, error, path + ": " + std::strerror(error)};
@@ -82,6 +84,7 @@ void RemoveLeftoverTemporaries(const fs::path& target)
 
 void ReportOpenFailed(int errorNumber)
 {
+    if (g_filesLeftAlone > 0) return;
     std::fprintf(stderr, "open failed on input file: %s\n", std::strerror(errorNumber));
 }
 
@@ -146,9 +149,13 @@ FileResult WriteBinaryFile(const std::string& path, std::span<const std::uint8_t
     return WriteTextFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
+FilesLeftAlone::FilesLeftAlone() { ++g_filesLeftAlone; }
+FilesLeftAlone::~FilesLeftAlone() { --g_filesLeftAlone; }
+
 FileResult WriteTextFile(const std::string& path, std::string_view content)
 {
     if (path.empty()) return Failure(path, ENOENT);
+    if (g_filesLeftAlone > 0) return Failure(path, EROFS);
 
     // Write through a link to the file it names, rather than replacing it.
     fs::path target(path);

@@ -59,6 +59,19 @@ FileResult WriteTextFile(const std::string& path, std::string_view content);
 // nothing left behind when it fails.
 FileResult WriteBinaryFile(const std::string& path, std::span<const std::uint8_t> bytes);
 
+// While one lives, the program leaves the user's files alone: no
+// whole-file write reaches the disk (each fails as on a read-only file
+// system and says so), and a file that cannot be opened goes unreported.
+// The reading of the dialogs, which presses the buttons a user would,
+// touches no file of the user's and says nothing of one.
+class FilesLeftAlone {
+public:
+    FilesLeftAlone();
+    ~FilesLeftAlone();
+    FilesLeftAlone(const FilesLeftAlone&) = delete;
+    FilesLeftAlone& operator=(const FilesLeftAlone&) = delete;
+};
+
 // True when the path names an existing regular file (or a link to one).
 bool FileExists(const std::string& path);
 

@@ -86,6 +86,7 @@ void DataExchange::Refuse(std::string_view message)
 
 void DataExchange::Refuse(const std::function<void()>& tell, const BoundNumber* bound)
 {
+    CountCheck();
     if (m_lastReachable && m_probe) m_probe(m_lastId, tell, bound);
     if (!m_lastReachable || m_quiet || m_probe) {
         GiveBack(m_lastId);
@@ -311,6 +312,7 @@ void DDX_LBString(DataExchange& dx, int id, std::string& value) { ExchangeString
 void DDV_MinMaxDouble(DataExchange& dx, double value, double minValue, double maxValue)
 {
     if (!dx.Active() || !dx.IsSaving()) return;
+    dx.CountCheck();
     if (value >= minValue && value <= maxValue) return;
     dx.Refuse(NumberBetweenPrompt(minValue, maxValue));
 }
@@ -318,6 +320,7 @@ void DDV_MinMaxDouble(DataExchange& dx, double value, double minValue, double ma
 void DDV_MinMaxInt(DataExchange& dx, int value, int minValue, int maxValue)
 {
     if (!dx.Active() || !dx.IsSaving()) return;
+    dx.CountCheck();
     if (value >= minValue && value <= maxValue) return;
     dx.Refuse(FormatMessage(kIntegerBetween, {std::to_string(minValue), std::to_string(maxValue)}));
 }

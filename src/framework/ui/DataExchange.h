@@ -70,6 +70,14 @@ public:
         std::function<void(int control, const std::function<void()>& tell, const BoundNumber* bound)>;
     void SetProbe(RefusalSink refused) { m_probe = std::move(refused); }
     bool IsProbing() const { return static_cast<bool>(m_probe); }
+    // How many ranges and checks the reading asked, passed or refused
+    // (DDV_MinMax..., DDV_Refuse..., a dialog's own checks): whether the
+    // dialog refuses anything at all. A dialog without checks of its own
+    // says so (Dialog::ProbeChecks).
+    void CountCheck() { ++m_checksAsked; }
+    int ChecksAsked() const { return m_checksAsked; }
+    void SetNoOwnChecks() { m_noOwnChecks = true; }
+    bool HasOwnChecks() const { return !m_noOwnChecks; }
 
     // For the DDX functions: `member` takes a value read from the last
     // control; what it held is kept, to be given back if the value fails.
@@ -91,6 +99,8 @@ private:
     bool m_failed = false;
     bool m_quiet = false;
     RefusalSink m_probe;
+    int m_checksAsked = 0;
+    bool m_noOwnChecks = false;
     int m_lastId = 0;
     bool m_lastReachable = true;
     std::vector<Held> m_held;

@@ -201,7 +201,7 @@ bool Dialog::RefuseField(int id, const std::function<void()>& tell)
     return true;
 }
 
-void Dialog::ProbeChecks(DataExchange&) {}
+void Dialog::ProbeChecks(DataExchange& dx) { dx.SetNoOwnChecks(); }
 
 std::optional<BoundNumber> Dialog::BoundNumberOf(int) const { return std::nullopt; }
 
@@ -209,6 +209,13 @@ bool Dialog::IsDefaultsCommand(int id) const
 {
     const EventEntry* e = FindEvent(EventKind::Command, id);
     return e && e->defaults;
+}
+
+bool Dialog::IsUserAct(int id) const
+{
+    const EventEntry* e = FindEvent(EventKind::Command, id);
+    if (!e) e = FindEvent(EventKind::CommandRange, id);
+    return e && (e->defaults || e->userAct);
 }
 
 Control* Dialog::GetDlgItem(int id) const

@@ -106,6 +106,10 @@ public:
     bool RefuseField(int id, const std::function<void()>& tell);
     // Whether `id` is bound as a Default button's command (On::Defaults).
     bool IsDefaultsCommand(int id) const;
+    // Whether pressing `id` does what only the user means (On::UserAct, a
+    // Default button): a reading of the dialogs never presses it. A dialog
+    // whose buttons choose (the kind of a structure) answers for them.
+    virtual bool IsUserAct(int id) const;
 
     // --- what a probe asks (ProbeDialog) ---
     // The dialog's own numbered checks of single fields, as its OK runs

@@ -1,6 +1,8 @@
 #include "framework/ui/DialogProbe.h"
 
+#include "framework/core/ProcessLauncher.h"
 #include "framework/core/Text.h"
+#include "framework/core/TextFile.h"
 #include "framework/ui/Backend.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
@@ -14,25 +16,31 @@ namespace fw {
 
 namespace {
 
-// Stands in for the backend while a dialog is probed: the windows the
-// probe creates are shown nowhere, every dialog or message among them takes
-// its default answer, and what is told is kept as the last message. What
-// concerns the other windows of the program goes on to the backend that
-// shows them.
+int g_readings = 0; // ProbeDialog and WalkDialogs under way
+
+// Stands in for the backend while dialogs are read: the windows the
+// reading creates are shown nowhere, every dialog or message among them
+// that is not read takes its default answer, and what is told is kept as
+// the last message. What concerns the other windows of the program goes on
+// to the backend that shows them.
 class ProbeBackend final : public Backend {
 public:
-    ProbeBackend(Backend& outer, DialogProbe& out) : m_outer(outer), m_out(out) {}
+    // `walk` false: only the first dialog that runs its loop is read.
+    ProbeBackend(Backend& outer, std::vector<DialogProbe>& out, bool walk) : m_outer(outer), m_out(out), m_walk(walk)
+    {
+    }
 
     void RunModal(Dialog& dlg) override
     {
+        const bool readable = dlg.GetMessageNumber() == 0 && !dlg.HasEnded() && m_telling == 0;
+        if (readable && m_walk) return Walk(dlg);
         // The dialog probed is the first to run its loop with no other
         // running: a message raised while it opened runs its own first.
-        const bool probed = !m_probed && m_depth == 0 && dlg.GetMessageNumber() == 0 && !m_own.empty() &&
-                            m_own.front() == &dlg;
+        const bool probed = readable && !m_probed && m_depth == 0 && !m_own.empty() && m_own.front() == &dlg;
         if (probed) {
             m_probed = true;
             ++m_depth;
-            Probe(dlg);
+            Read(dlg, 0);
             --m_depth;
             if (!dlg.HasEnded()) dlg.EndDialog(IDCANCEL);
             return;
@@ -93,21 +101,82 @@ public:
     }
 
 private:
+    // Far deeper than any chain of windows the user can open one from another.
+    static constexpr int kDeepest = 16;
+
     bool Own(const Window& w) const { return std::ranges::find(m_own, &w) != m_own.end(); }
 
-    void Probe(Dialog& dlg)
+    void Walk(Dialog& dlg)
     {
-        m_out.opened = true;
-        m_out.caption = dlg.GetWindowText();
+        const std::string_view name = dlg.GetTemplate().name;
+        const bool first = std::ranges::find(m_seen, name) == m_seen.end();
+        if (first && m_depth < kDeepest) {
+            m_seen.push_back(name);
+            ++m_depth;
+            Read(dlg, m_via);
+            PressButtons(dlg);
+            --m_depth;
+        }
+        Leave(dlg);
+    }
+
+    // What the user presses to reach further windows, as it stands when
+    // the dialog has opened: its push buttons and its chosen options.
+    static std::vector<int> Openers(const Dialog& dlg)
+    {
+        std::vector<int> ids;
+        for (const auto& owned : dlg.Controls()) {
+            const Control& c = *owned;
+            const int id = c.GetDlgCtrlID();
+            if (id <= 0 || id == IDOK || id == IDCANCEL || !c.IsWindowVisible() || !c.IsWindowEnabled()) continue;
+            if (c.Kind() == ControlKind::Radio) {
+                if (c.GetCheck() == BST_CHECKED) ids.push_back(id);
+            } else if (c.IsButton() && !dlg.IsUserAct(id)) {
+                ids.push_back(id);
+            }
+        }
+        return ids;
+    }
+
+    void PressButtons(Dialog& dlg)
+    {
+        const int via = m_via;
+        for (int id : Openers(dlg)) {
+            if (dlg.HasEnded()) break;
+            if (m_depth == 1) m_via = id;
+            dlg.InputClick(id);
+        }
+        m_via = via;
+    }
+
+    // As the user leaves it untouched: OK, or Cancel where OK keeps it open.
+    static void Leave(Dialog& dlg)
+    {
+        if (dlg.HasEnded()) return;
+        const Control* ok = dlg.GetDlgItem(IDOK);
+        if (ok && ok->IsWindowVisible() && ok->IsWindowEnabled()) dlg.InputClick(IDOK);
+        if (!dlg.HasEnded()) dlg.EndDialog(IDCANCEL);
+    }
+
+    void Read(Dialog& dlg, int via)
+    {
+        m_out.push_back({});
+        const std::size_t at = m_out.size() - 1;
+        m_out[at].opened = true;
+        m_out[at].name = dlg.GetTemplate().name;
+        m_out[at].caption = dlg.GetWindowText();
+        m_out[at].via = via;
+        m_out[at].openedAs = OpeningOf(dlg);
         DataExchange dx(dlg, true);
         dx.SetProbe([&](int id, const std::function<void()>& tell, const BoundNumber* bound) {
-            Record(dlg, id, tell, bound);
+            Record(dlg, m_out[at], id, tell, bound);
         });
         dlg.DoDataExchange(dx);
         dlg.ProbeChecks(dx);
+        m_out[at].checks = dx.ChecksAsked() > 0 || dx.HasOwnChecks();
     }
 
-    void Record(Dialog& dlg, int id, const std::function<void()>& tell, const BoundNumber* bound)
+    void Record(Dialog& dlg, DialogProbe& out, int id, const std::function<void()>& tell, const BoundNumber* bound)
     {
         FieldRefusal r;
         r.control = id;
@@ -116,23 +185,45 @@ private:
         r.bound = bound ? std::optional<BoundNumber>(*bound) : dlg.BoundNumberOf(id);
         if (bound && r.bound->field) r.value = FieldText(*r.bound->field * r.bound->factor);
         r.cell = bound != nullptr;
-        // Told here, unseen, for its number and words.
+        // Told here, unseen, for its number and words; whatever it shows is
+        // a message, never a dialog to read.
         m_lastNumber = 0;
         m_lastText.clear();
+        ++m_telling;
         if (tell) tell();
+        --m_telling;
         r.number = m_lastNumber;
         r.message = m_lastText;
         r.tell = tell;
-        m_out.refusals.push_back(std::move(r));
+        out.refusals.push_back(std::move(r));
     }
 
     Backend& m_outer;
-    DialogProbe& m_out;
-    std::vector<const Window*> m_own; // created during the probe, oldest first
+    std::vector<DialogProbe>& m_out;
+    const bool m_walk;
+    std::vector<const Window*> m_own; // created during the reading, oldest first
+    std::vector<std::string_view> m_seen; // resource names read (a walk)
     bool m_probed = false;
     int m_depth = 0;
+    int m_via = 0;
+    int m_telling = 0;
     int m_lastNumber = 0;
     std::string m_lastText;
+};
+
+// Starts nothing: a reading of the dialogs presses buttons that would
+// start a program (the calculator, a manual, a help page).
+class StartsNothing final : public ProcessLauncher {
+public:
+    std::string FindProgram(std::string_view) const override { return {}; }
+    LaunchResult Start(std::string_view, const std::vector<std::string>&) override { return NotStarted(); }
+    LaunchResult StartOpener(std::string_view, const std::vector<std::string>&, LateFailure) override
+    {
+        return NotStarted();
+    }
+
+private:
+    static LaunchResult NotStarted() { return {LaunchStatus::ProgramNotFound, "", 0}; }
 };
 
 // A label's text as one line, without a closing ':' or '='.
@@ -215,12 +306,34 @@ std::string LabelOf(const Dialog& dialog, int id)
 
 DialogProbe ProbeDialog(std::string_view className, DialogArgs& args)
 {
-    DialogProbe out;
-    ProbeBackend probe(GetBackend(), out);
+    std::vector<DialogProbe> out;
+    StartsNothing nothing;
+    ScopedLauncher launcher(nothing);
+    FilesLeftAlone noWrites;
+    ++g_readings;
+    ProbeBackend probe(GetBackend(), out, false);
     Backend* previous = SetBackend(&probe);
     OpenDialog(className, args);
     SetBackend(previous);
+    --g_readings;
+    return out.empty() ? DialogProbe{} : std::move(out.front());
+}
+
+std::vector<DialogProbe> WalkDialogs(std::string_view className, DialogArgs& args)
+{
+    std::vector<DialogProbe> out;
+    StartsNothing nothing;
+    ScopedLauncher launcher(nothing);
+    FilesLeftAlone noWrites;
+    ++g_readings;
+    ProbeBackend walk(GetBackend(), out, true);
+    Backend* previous = SetBackend(&walk);
+    OpenDialog(className, args);
+    SetBackend(previous);
+    --g_readings;
     return out;
 }
+
+bool ReadingDialogs() { return g_readings > 0; }
 
 } // namespace fw

@@ -8,6 +8,7 @@
 // instead of told: the field, its label, its text and the message.
 
 #include "framework/ui/Dialog.h"
+#include "framework/ui/DialogRegistry.h"
 
 #include <functional>
 #include <optional>
@@ -38,9 +39,19 @@ struct FieldRefusal {
 
 struct DialogProbe {
     bool opened = false;
+    std::string name;    // the resource name ("IDD_GEOMETRY")
     std::string caption; // the title, as its title bar reads
     // In the order of its data exchange, then of its own checks.
     std::vector<FieldRefusal> refusals;
+    // Whether the dialog asked any range or check of its own while it was
+    // read, passed or not: whether it refuses anything at all.
+    bool checks = false;
+    // In a walk: the button of the first dialog that led to this one (0:
+    // the first dialog itself).
+    int via = 0;
+    // The class and arguments it was opened with by name, as it can be
+    // opened again; nothing for one a handler built itself.
+    std::optional<OpenedByName> openedAs;
 };
 
 // Opens `className` through the registry of dialogs with `args`, as its
@@ -51,6 +62,25 @@ struct DialogProbe {
 // cancelled. What it writes into the design state meanwhile is the
 // caller's to undo.
 DialogProbe ProbeDialog(std::string_view className, DialogArgs& args);
+
+// The dialogs the user reaches from `className`, found as the user finds
+// them, each read as ProbeDialog reads one. The first is opened as its
+// opener opens it, unseen; every dialog shown from then on, whoever opens
+// it, is read as it opens, then each button it offers the user to reach
+// further windows is pressed (every push button but OK, Cancel and those
+// only the user means, Dialog::IsUserAct, and each chosen option chosen
+// again), and it is left with OK, as the user leaves it untouched, or with
+// Cancel where OK keeps it open. A dialog of a name read before is left at
+// once. Messages take their default answers; no program is started; no
+// file dialog is answered. One entry per dialog read, in the order they
+// opened. What the dialogs write into the design state meanwhile is the
+// caller's to undo.
+std::vector<DialogProbe> WalkDialogs(std::string_view className, DialogArgs& args);
+
+// Whether dialogs are being read unseen (ProbeDialog, WalkDialogs): the
+// reading puts back what they change, the project's mark included, so a
+// dialog need keep nothing to compare at its OK.
+bool ReadingDialogs();
 
 // The text that labels control `id` as the user reads it: the text left of
 // it on its line, or, in a table whose rows are numbered, the heading of

@@ -16,6 +16,19 @@ std::map<std::string, DialogOpener, std::less<>>& Openers()
     return openers;
 }
 
+// The openings by class name under way, innermost last, each with the
+// first window it built.
+struct Opening {
+    std::string_view className;
+    const DialogArgs* args;
+    const Window* first = nullptr;
+};
+std::vector<Opening>& Openings()
+{
+    static std::vector<Opening> openings;
+    return openings;
+}
+
 } // namespace
 
 double DialogArgs::Value(std::string_view name, double fallback) const
@@ -86,7 +99,26 @@ int OpenDialog(std::string_view className, DialogArgs& args)
     }
     // A copy, so that an opener may re-register its class while it runs.
     DialogOpener opener = it->second;
-    return opener(args);
+    Openings().push_back({it->first, &args});
+    const int result = opener(args);
+    Openings().pop_back();
+    return result;
+}
+
+void NoteWindowCreated(const Window& w)
+{
+    if (!Openings().empty() && !Openings().back().first) Openings().back().first = &w;
+}
+
+std::optional<OpenedByName> OpeningOf(const Window& w)
+{
+    for (const Opening& o : Openings())
+        if (o.first == &w) {
+            OpenedByName opened{std::string(o.className), *o.args};
+            opened.args.parent = nullptr;
+            return opened;
+        }
+    return std::nullopt;
 }
 
 int OpenDialog(std::string_view className, Window* parent)

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,19 @@ int OpenDialog(std::string_view className, Window* parent = nullptr);
 
 // The text shown for an unregistered class.
 std::string NotAvailableText(std::string_view className);
+
+// How a dialog was opened by class name: the class, and what its opener
+// handed over (the parent left out). A reading of the dialogs keeps it,
+// to open the dialog again where it was found.
+struct OpenedByName {
+    std::string className;
+    DialogArgs args;
+};
+// The opening by class name under way that built `w`, when `w` is the
+// first window it built; nothing for one a handler built itself.
+std::optional<OpenedByName> OpeningOf(const Window& w);
+// Every window, as it is created (Window), for OpeningOf.
+void NoteWindowCreated(const Window& w);
 
 // Registers class Dlg under className: each opening builds one over the
 // opener's window (through its constructor where it takes the window),

@@ -1,5 +1,7 @@
 #include "framework/ui/Window.h"
 
+#include "framework/ui/DialogRegistry.h"
+
 #include "framework/ui/Backend.h"
 #include "framework/ui/MessageBox.h"
 
@@ -79,6 +81,7 @@ void Window::MarkCreated(bool created)
     auto& all = Created();
     if (created) {
         all.push_back(this);
+        NoteWindowCreated(*this);
         GetBackend().WindowCreated(*this);
     } else {
         all.erase(std::remove(all.begin(), all.end(), this), all.end());

@@ -121,7 +121,7 @@ void WriteGlobalStartCentres(CQzApp& app)
 using On = fw::On<CGlobalROR>;
 const fw::EventEntry CGlobalROR::kEvents[] = {
     On::Defaults(kDefault, &CGlobalROR::OnDefault),
-    On::Command(kTruncate, &CGlobalROR::OnTruncate),
+    On::UserAct(kTruncate, &CGlobalROR::OnTruncate),
     On::Command(kNo, &CGlobalROR::OnZoneNo),
     On::Command(kYes, &CGlobalROR::OnZoneYes),
     On::Command(kMethod, &CGlobalROR::OnStabilityMethod),

@@ -1,6 +1,7 @@
 #include "input/common/InputDialog.h"
 
 #include "framework/core/Text.h"
+#include "framework/ui/DialogProbe.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Document.h"
@@ -197,8 +198,12 @@ std::vector<OkCheck> InputDialog::OkChecks() { return {}; }
 
 void InputDialog::ProbeChecks(fw::DataExchange& dx)
 {
-    for (const OkCheck& check : OkChecks()) {
-        if (check.focusId == 0 || !check.fails || !check.fails()) continue;
+    const std::vector<OkCheck> checks = OkChecks();
+    if (checks.empty()) fw::Dialog::ProbeChecks(dx);
+    for (const OkCheck& check : checks) {
+        if (check.focusId == 0 || !check.fails) continue;
+        dx.CountCheck();
+        if (!check.fails()) continue;
         CPolicing message;
         message.m_kind = check.kind;
         if (check.entry) check.entry(message);
@@ -260,11 +265,16 @@ void InputDialog::MarkProjectModified()
         if (fw::Document* doc = main->GetActiveDocument()) doc->SetModifiedFlag(true);
 }
 
-void InputDialog::KeepOpenedProject() { m_openedProject = kolv::file::WriteProjectBytes(theApp()); }
+// While the dialogs are read unseen, the reading keeps and puts back the
+// project's mark itself: nothing to compare.
+void InputDialog::KeepOpenedProject()
+{
+    if (!fw::ReadingDialogs()) m_openedProject = kolv::file::WriteProjectBytes(theApp());
+}
 
 void InputDialog::MarkIfProjectChanged() const
 {
-    if (kolv::file::WriteProjectBytes(theApp()) != m_openedProject) MarkProjectModified();
+    if (!fw::ReadingDialogs() && kolv::file::WriteProjectBytes(theApp()) != m_openedProject) MarkProjectModified();
 }
 
 void InputDialog::ShowControl(int id, bool show)

@@ -40,7 +40,7 @@ const fw::DialogTemplate kTemplate{806, "IDD_DATA_PROBLEM", "Database File . . .
 
 using On = fw::On<CDataProblem>;
 const fw::EventEntry CDataProblem::kEvents[] = {
-    On::Command(CDataProblem::kCreateFile, &CDataProblem::OnCreateFile),
+    On::UserAct(CDataProblem::kCreateFile, &CDataProblem::OnCreateFile),
 };
 
 CDataProblem::CDataProblem(fw::Window* parent) : input::InputDialog(kTemplate, kEvents, parent)

@@ -184,7 +184,7 @@ double WallHeightOfGeometry(const CQzApp& app)
 using On = fw::On<CFoundationSoil>;
 const fw::EventEntry CFoundationSoil::kEvents[] = {
     On::Defaults(1013, &CFoundationSoil::OnDefault),
-    On::Command(2098, &CFoundationSoil::OnTruncate),
+    On::UserAct(2098, &CFoundationSoil::OnTruncate),
     On::Command(1244, &CFoundationSoil::OnQultGiven),
     On::Command(2647, &CFoundationSoil::OnSpecifyK),
     On::Command(1225, &CFoundationSoil::OnEmbedment),

@@ -138,8 +138,8 @@ const fw::EventEntry CGeometry::kEvents[] = {
     On::Command(2508, &CGeometry::OnBarrierNote),
     On::Command(2563, &CGeometry::OnMethodology),
     On::Command(2156, &CGeometry::OnLiveLoadHelp),
-    On::Command(2098, &CGeometry::OnTruncate),
-    On::Command(1857, &CGeometry::OnCalculator),
+    On::UserAct(2098, &CGeometry::OnTruncate),
+    On::UserAct(1857, &CGeometry::OnCalculator),
     On::Paint(&CGeometry::OnPaint),
     On::MouseMove(&CGeometry::OnMouseMove),
 };

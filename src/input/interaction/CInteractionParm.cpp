@@ -67,7 +67,7 @@ const fw::EventEntry CInteractionParm::kEvents[] = {
     On::Command(kUserOption, &CInteractionParm::OnUserValues),
     On::Command(kExperimentalOption, &CInteractionParm::OnExperimentalValues),
     On::Command(kViewModify, &CInteractionParm::OnViewModify),
-    On::Command(kCalculator, &CInteractionParm::OnCalculator),
+    On::UserAct(kCalculator, &CInteractionParm::OnCalculator),
 };
 
 CInteractionParm::CInteractionParm(Variant variant, fw::Window* parent)

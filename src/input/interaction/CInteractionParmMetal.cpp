@@ -82,12 +82,12 @@ const fw::EventEntry CInteractionParmMetal::kEvents[] = {
     On::Command(kUserOption, &CInteractionParmMetal::OnUserValues),
     On::Command(kExperimentalOption, &CInteractionParmMetal::OnExperimentalValues),
     On::Command(kViewModify, &CInteractionParmMetal::OnViewModify),
-    On::Command(kInsertTSt, &CInteractionParmMetal::OnInsert),
-    On::Command(kInsertCu, &CInteractionParmMetal::OnInsert),
-    On::Command(kDefaultButton, &CInteractionParmMetal::OnInsert),
+    On::UserAct(kInsertTSt, &CInteractionParmMetal::OnInsert),
+    On::UserAct(kInsertCu, &CInteractionParmMetal::OnInsert),
+    On::UserAct(kDefaultButton, &CInteractionParmMetal::OnInsert),
     On::Command(kNoteRho, &CInteractionParmMetal::OnNoteRho),
     On::Command(kNoteFStar, &CInteractionParmMetal::OnNoteFStar),
-    On::Command(kCalculator, &CInteractionParmMetal::OnCalculator),
+    On::UserAct(kCalculator, &CInteractionParmMetal::OnCalculator),
 };
 
 CInteractionParmMetal::CInteractionParmMetal(Variant variant, fw::Window* parent)

@@ -58,8 +58,8 @@ const char* FieldName(LayerField f)
 
 using On = fw::On<LayoutEditor>;
 const fw::EventEntry LayoutEditor::kEvents[] = {
-    On::Command(kAddTop, &LayoutEditor::OnAddTopLayer),
-    On::Command(kDeleteTop, &LayoutEditor::OnDeleteTopLayer),
+    On::UserAct(kAddTop, &LayoutEditor::OnAddTopLayer),
+    On::UserAct(kDeleteTop, &LayoutEditor::OnDeleteTopLayer),
     On::Defaults(kDefault, &LayoutEditor::OnDefault),
     On::Command(kTip, &LayoutEditor::OnTip),
     On::KillFocus(kGrid, &LayoutEditor::OnGridKillFocus),

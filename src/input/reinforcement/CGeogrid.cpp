@@ -93,8 +93,8 @@ const fw::EventEntry CGeogrid::kEvents[] = {
     On::Command(IDC_INTERNAL_K, &CGeogrid::OnInternalK),
     On::Command(IDC_EXTERNAL_K, &CGeogrid::OnExternalK),
     On::Defaults(IDC_DEFAULT, &CGeogrid::OnDefault),
-    On::Command(IDC_TRUNCATE, &CGeogrid::OnTruncate),
-    On::Command(IDC_DATABASE, &CGeogrid::OnDatabase),
+    On::UserAct(IDC_TRUNCATE, &CGeogrid::OnTruncate),
+    On::UserAct(IDC_DATABASE, &CGeogrid::OnDatabase),
 };
 
 CGeogrid::CGeogrid() : CGeogrid(kGeogrid, kGeogridTwin) {}

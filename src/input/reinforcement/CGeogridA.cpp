@@ -58,7 +58,7 @@ const fw::EventEntry CGeogridA::kEvents[] = {
     On::Command(IDC_IP, &CGeogridA::OnInteractionParameters),
     On::Command(IDC_INTERNAL_K, &CGeogridA::OnInternalK),
     On::Command(IDC_EXTERNAL_K, &CGeogridA::OnExternalK),
-    On::Command(IDC_DATABASE, &CGeogridA::OnDatabase),
+    On::UserAct(IDC_DATABASE, &CGeogridA::OnDatabase),
 };
 
 CGeogridA::CGeogridA() : CGeogridA(kGeogridA, kGeogridTwin) {}

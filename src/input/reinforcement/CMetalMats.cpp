@@ -185,10 +185,10 @@ const fw::EventEntry CMetalHub::kEvents[] = {
     On::Command(kInteraction, &CMetalHub::OnInteractionParameters),
     On::Command(kInternalK, &CMetalHub::OnInternalK),
     On::Command(kExternalK, &CMetalHub::OnExternalK),
-    On::Command(kDatabase, &CMetalHub::OnDatabase),
+    On::UserAct(kDatabase, &CMetalHub::OnDatabase),
     On::Command(kNhiNote, &CMetalHub::OnNhiNote),
     On::Command(kPulloutNote, &CMetalHub::OnPulloutNote),
-    On::Command(input::metal::kIdTruncate, &CMetalHub::OnTruncate),
+    On::UserAct(input::metal::kIdTruncate, &CMetalHub::OnTruncate),
     On::Help(&CMetalHub::OnHelpInfo),
 };
 

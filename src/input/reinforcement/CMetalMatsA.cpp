@@ -71,7 +71,7 @@ const fw::EventEntry CMetalHubA::kEvents[] = {
     On::Command(kInteraction, &CMetalHubA::OnInteractionParameters),
     On::Command(kInternalK, &CMetalHubA::OnInternalK),
     On::Command(kExternalK, &CMetalHubA::OnExternalK),
-    On::Command(kDatabase, &CMetalHubA::OnDatabase),
+    On::UserAct(kDatabase, &CMetalHubA::OnDatabase),
     On::Command(kNhiNote, &CMetalHubA::OnNhiNote),
     On::Command(kPulloutNote, &CMetalHubA::OnPulloutNote),
     On::Help(&CMetalHubA::OnHelpInfo),

@@ -145,9 +145,9 @@ using On = fw::On<CMetalSingleType>;
 const fw::EventEntry CMetalSingleType::kEvents[] = {
     On::Command(kAreaButton, &CMetalSingleType::OnDesignArea),
     On::Defaults(input::metal::kIdDefault, &CMetalSingleType::OnDefault),
-    On::Command(input::metal::kIdTruncate, &CMetalSingleType::OnTruncate),
-    On::Command(kDatabase, &CMetalSingleType::OnDatabase),
-    On::Command(input::metal::kIdCalculator, &CMetalSingleType::OnCalculator),
+    On::UserAct(input::metal::kIdTruncate, &CMetalSingleType::OnTruncate),
+    On::UserAct(kDatabase, &CMetalSingleType::OnDatabase),
+    On::UserAct(input::metal::kIdCalculator, &CMetalSingleType::OnCalculator),
     On::KillFocus(kFs, &CMetalSingleType::OnKillFocusFS),
 };
 

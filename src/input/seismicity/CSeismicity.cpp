@@ -145,7 +145,7 @@ const fw::EventEntry CSeismicity::kEvents[] = {
     On::Command(1171, &CSeismicity::OnKaeWedge),
     On::Command(2156, &CSeismicity::OnNote2099),
     On::Defaults(1013, &CSeismicity::OnDefault),
-    On::Command(1857, &CSeismicity::OnCalculator),
+    On::UserAct(1857, &CSeismicity::OnCalculator),
     On::Paint(&CSeismicity::OnPaint),
 };
 

@@ -216,7 +216,7 @@ const fw::EventEntry CSeismicityDesignLRFD::kEvents[] = {
     On::Command(2723, &CSeismicityDesignLRFD::OnKaKaeWedge),
     On::Command(2762, &CSeismicityDesignLRFD::OnKaKaeUser),
     On::Defaults(1013, &CSeismicityDesignLRFD::OnDefault),
-    On::Command(1857, &CSeismicityDesignLRFD::OnCalculator),
+    On::UserAct(1857, &CSeismicityDesignLRFD::OnCalculator),
     On::Command(2156, &CSeismicityDesignLRFD::OnNote2099),
     On::Command(2479, &CSeismicityDesignLRFD::OnSiteClasses),
     On::Command(2489, &CSeismicityDesignLRFD::OnSiteClasses),

@@ -159,8 +159,8 @@ void ShowPolicing(void (CPolicing::*entry)())
 using On = fw::On<CTerrainStratum>;
 const fw::EventEntry CTerrainStratum::kEvents[] = {
     On::Defaults(kDefault, &CTerrainStratum::OnDefault),
-    On::Command(kTruncate, &CTerrainStratum::OnTruncate),
-    On::Command(kCalculator, &CTerrainStratum::OnCalculator),
+    On::UserAct(kTruncate, &CTerrainStratum::OnTruncate),
+    On::UserAct(kCalculator, &CTerrainStratum::OnCalculator),
     On::Command(kYellowArrow, &CTerrainStratum::OnYellowArrow),
     On::Command(kCoordinates, &CTerrainStratum::OnCoordinates),
     On::KillFocus(kToeX, &CTerrainStratum::OnKillfocusToeX),
@@ -458,6 +458,41 @@ void CTerrainStratum::OnOK()
     if (CheckAndStore()) EndDialog(fw::IDOK);
 }
 
+std::vector<input::OkCheck> CTerrainStratum::OkChecks()
+{
+    std::vector<input::OkCheck> checks;
+    if (!GammaId()) return checks; // the water line holds no soil
+    const double minGamma = Imperial() ? 10.0 : 1.5;
+    const double maxGamma = Imperial() ? 190.0 : 30.0;
+    checks.push_back({[this, minGamma] { return m_gamma < minGamma; }, [this](CPolicing& p) { p.SetError320(m_gamma); },
+                      0, GammaId()});
+    if (m_stratum == 1)
+        checks.push_back({[this] { return m_toeX < 0.0; }, [](CPolicing& p) { p.SetError326(); }, 0, kToeX});
+    checks.push_back({[this, maxGamma] { return m_gamma > maxGamma; }, [this](CPolicing& p) { p.SetError321(m_gamma); },
+                      0, GammaId()});
+    checks.push_back({[this] { return m_cohesion < 0.0; }, [](CPolicing& p) { p.SetError322(); }, 0, CohesionId()});
+    checks.push_back({[this] { return m_phi < 0.0; }, [](CPolicing& p) { p.SetError323(); }, 0, PhiId()});
+    // A soil without strength: the friction angle is what a soil has.
+    checks.push_back({[this] { return m_cohesion < 0.001 && m_phi < 0.001; }, [](CPolicing& p) { p.SetError324(); },
+                      0, PhiId()});
+    return checks;
+}
+
+// The global search divides by tan(phi): 90 degrees and more are refused
+// with the range prompt, as the soil dialogs refuse theirs.
+bool CTerrainStratum::PhiBeyondReach() const { return GammaId() && !(m_phi <= kMaxPhi); }
+
+void CTerrainStratum::TellPhiBeyondReach()
+{
+    fw::AfxMessageBox(fw::NumberBetweenPrompt(0.0, kMaxPhi), fw::MB_OK | fw::MB_ICONEXCLAMATION);
+}
+
+void CTerrainStratum::ProbeChecks(fw::DataExchange& dx)
+{
+    input::InputDialog::ProbeChecks(dx);
+    if (PhiBeyondReach()) fw::DDV_Refuse(dx, PhiId(), TellPhiBeyondReach);
+}
+
 bool CTerrainStratum::CheckAndStore()
 {
     if (const BadCell bad = ReadRows(); bad.row) {
@@ -514,27 +549,8 @@ bool CTerrainStratum::CheckAndStore()
     }
 
     if (GammaId()) {
-        const double minGamma = Imperial() ? 10.0 : 1.5;
-        const double maxGamma = Imperial() ? 190.0 : 30.0;
-        std::vector<input::OkCheck> checks;
-        checks.push_back(
-            {[&] { return m_gamma < minGamma; }, [&](CPolicing& p) { p.SetError320(m_gamma); }, 0, GammaId()});
-        if (m_stratum == 1)
-            checks.push_back({[&] { return m_toeX < 0.0; }, [](CPolicing& p) { p.SetError326(); }, 0, kToeX});
-        checks.push_back(
-            {[&] { return m_gamma > maxGamma; }, [&](CPolicing& p) { p.SetError321(m_gamma); }, 0, GammaId()});
-        checks.push_back({[&] { return m_cohesion < 0.0; }, [](CPolicing& p) { p.SetError322(); }, 0, CohesionId()});
-        checks.push_back({[&] { return m_phi < 0.0; }, [](CPolicing& p) { p.SetError323(); }, 0, PhiId()});
-        // A soil without strength: the friction angle is what a soil has.
-        checks.push_back({[&] { return m_cohesion < 0.001 && m_phi < 0.001; }, [](CPolicing& p) { p.SetError324(); },
-                          0, PhiId()});
-        if (!RunChecks(checks)) return false;
-        // The global search divides by tan(phi): 90 degrees and more are
-        // refused with the range prompt, as the soil dialogs refuse theirs.
-        if (!(m_phi <= kMaxPhi) && RefuseField(PhiId(), [] {
-                fw::AfxMessageBox(fw::NumberBetweenPrompt(0.0, kMaxPhi), fw::MB_OK | fw::MB_ICONEXCLAMATION);
-            }))
-            return false;
+        if (!RunChecks(OkChecks())) return false;
+        if (PhiBeyondReach() && RefuseField(PhiId(), TellPhiBeyondReach)) return false;
     }
 
     CQzApp& state = theApp();

@@ -128,6 +128,11 @@ private:
     // what it found, to the bit.
     std::optional<double> StoredNumber(int col, double v) const;
     bool CheckAndStore();
+    // The soil's own checks, which a probe reads as OK does.
+    std::vector<input::OkCheck> OkChecks() override;
+    void ProbeChecks(fw::DataExchange& dx) override;
+    bool PhiBeyondReach() const;
+    static void TellPhiBeyondReach();
 
     static const fw::EventEntry kEvents[];
     int m_stratum;

@@ -92,24 +92,6 @@ const DialogStep* FindNavigatorDialog(std::string_view className);
 // Every class the navigator may open, once each.
 std::vector<DialogStep> AllNavigatorDialogs();
 
-// A dialog the project's input reaches, opened as its opener opens it:
-// the navigator's chains, and the dialogs they open that the project's
-// own choices lead to (the dialog of its structure, of its spacing
-// option, of each load it has, its interaction parameters...). Values a
-// dialog of another choice holds are not the project's: no run uses them.
-struct ReachedDialog {
-    using Args = std::vector<std::pair<std::string_view, double>>;
-    ReachedDialog(std::string_view name, Args a = {}, bool wall = true)
-        : className(name), args(std::move(a)), wallRun(wall)
-    {
-    }
-    std::string_view className;
-    // What the opener hands it, by the names its registration reads
-    // (kArgFacingContext, the number of "types" of an interaction dialog).
-    Args args;
-    bool wallRun = true; // false: what it holds serves the global search only
-};
-std::vector<ReachedDialog> ReachedDialogs(const CQzApp& app);
 
 // The facing as the navigator names it: the caption of button 2359 and the
 // label kept in m_facingDatabaseName.

@@ -29,7 +29,24 @@
 #include <optional>
 #include <vector>
 
-CStartRun::CStartRun(CQzApp& app) : CStartEngine(app) {}
+// The last reading of the dialogs: the bytes the project would have saved
+// when it ended, what it found refused there, and the numbers it held.
+struct CStartRun::Reading {
+    std::string bytes;
+    std::vector<reach::ValueRefused> refused;
+    struct Held {
+        double* field;
+        double value; // SI
+    };
+    std::vector<Held> held;
+    bool readThisRun = false;
+    // The state while the dialogs are read, kept from one reading to the next.
+    std::unique_ptr<CQzApp> scratch = std::make_unique<CQzApp>();
+};
+
+CStartRun::CStartRun(CQzApp& app) : CStartEngine(app), m_reading(std::make_unique<Reading>()) {}
+
+CStartRun::~CStartRun() = default;
 
 struct CStartRun::RunCursor {
     std::optional<fw::WaitCursor> cursor;
@@ -62,12 +79,18 @@ void CStartRun::OnRun()
     // The layer set-up and the per-run values are written before the
     // checks that may refuse the run; a refused run must not leave a
     // layout that no longer matches the results still shown and printed.
-    const auto before = std::make_unique<CQzApp>(App());
+    if (!m_beforeRun) m_beforeRun = std::make_unique<CQzApp>();
+    *m_beforeRun = App();
+    m_reading->held.clear();
+    m_reading->readThisRun = false;
     RunCursor cursor;
     m_runCursor = &cursor;
     const bool driverStarted = RunSequence();
     m_runCursor = nullptr;
-    if (!driverStarted) App() = *before;
+    if (!driverStarted) {
+        App() = *m_beforeRun;
+        PutBackWhatTheReadingHeld();
+    }
 
     // Whichever way the run ended: no later run or check sees the values
     // handed to the results screens, the dialogs that ask whether a run is
@@ -84,20 +107,21 @@ void CStartRun::OnRun()
     if (m_placeToGo) {
         const run::RefusalPlace place = *m_placeToGo;
         m_placeToGo.reset();
-        run::GoToPlace(app, place, RunParentWindow());
+        run::GoToPlace(place, RunParentWindow());
     }
 }
 
 void CStartRun::TellRunRefusal(const std::function<void()>& show)
 {
-    const CQzApp& app = App();
-    policing::MendPlaceScope places([&app](int number) -> std::optional<policing::MendPlace> {
-        const std::optional<run::RefusalPlace> place = run::PlaceOfRefusal(app, number);
-        if (!place) return std::nullopt;
-        return policing::MendPlace{run::PlaceLine(*place), true};
+    CQzApp& app = App();
+    std::optional<run::RefusalPlace> found;
+    policing::MendPlaceScope places([&app, &found](int number) -> std::optional<policing::MendPlace> {
+        found = run::PlaceOfRefusal(app, number);
+        if (!found) return std::nullopt;
+        return policing::MendPlace{run::PlaceLine(*found), run::CanGoTo(*found)};
     });
     show();
-    if (places.Chosen() != 0 && !m_placeToGo) m_placeToGo = run::PlaceOfRefusal(app, places.Chosen());
+    if (places.Chosen() != 0 && !m_placeToGo && found && found->number == places.Chosen()) m_placeToGo = found;
 }
 
 bool CStartRun::RunSequence()
@@ -311,7 +335,8 @@ bool CStartRun::BringBackValuesBeyondReach(bool run)
 {
     CQzApp& app = App();
     const std::vector<sizes::ValueBroughtBack> changed = sizes::BringBackValuesBeyondReach(app);
-    const reach::ReachedOutcome reached = reach::CheckReachedDialogs(app);
+    m_reading->readThisRun = run;
+    const reach::ReachedOutcome reached = ReadTheDialogs(run);
     using Unit = CPolicingLarge::Unit;
     const UnitFactors f = UnitFactorsFor(app.m_unitSystem);
     std::vector<CPolicingLarge::ValueSetBack> shown;
@@ -354,26 +379,75 @@ bool CStartRun::BringBackValuesBeyondReach(bool run)
         note.DoModal();
     }
     if (!run) return true;
-    // The first the run uses, told as its dialog tells it; the framework's
-    // own words say where.
-    for (const reach::ValueRefused& r : reached.refused) {
-        if (!r.wallRun) continue;
-        if (r.refusal.number != 0 && r.refusal.tell)
-            TellRefusedField(r);
-        else
-            fw::AfxMessageBox(PlaceOf(r) + ":  " + r.refusal.value + "\n\n" + r.refusal.message, fw::MB_ICONWARNING);
-        return false;
-    }
+    // The first the run uses stops it.
+    for (const reach::ValueRefused& r : reached.refused)
+        if (r.wallRun && !r.shownBeforeUse) return TellRefusal(r), false;
     return true;
+}
+
+reach::ReachedOutcome CStartRun::ReadTheDialogs(bool useKept)
+{
+    CQzApp& app = App();
+    // A project unchanged since the last reading reads as it did then.
+    reach::ReachedOutcome reached;
+    std::string bytes = kolv::file::WriteProjectBytes(app);
+    if (useKept && bytes == m_reading->bytes) {
+        reached.refused = m_reading->refused;
+        return reached;
+    }
+    reached = reach::CheckReachedDialogs(app, *m_reading->scratch);
+    for (const reach::NumberHeld& h : reached.held) m_reading->held.push_back({h.bound.field, *h.bound.field});
+    if (!reached.held.empty()) bytes = kolv::file::WriteProjectBytes(app);
+    m_reading->bytes = std::move(bytes);
+    m_reading->refused = reached.refused;
+    return reached;
+}
+
+void CStartRun::TellRefusal(const reach::ValueRefused& r)
+{
+    // As its dialog tells it; the framework's own words say where.
+    if (r.refusal.number != 0 && r.refusal.tell)
+        TellRefusedField(r);
+    else
+        fw::AfxMessageBox(PlaceOf(r) + ":  " + r.refusal.value + "\n\n" + r.refusal.message, fw::MB_ICONWARNING);
+}
+
+bool CStartRun::RefuseGlobalSearch()
+{
+    // The search starts from a results screen, over a project read when
+    // the run started; what changed since is read now, and named as a run
+    // names it.
+    if (kolv::file::WriteProjectBytes(App()) != m_reading->bytes) BringBackValuesBeyondReach(false);
+    for (const reach::ValueRefused& r : m_reading->refused) {
+        if (r.wallRun || r.shownBeforeUse) continue;
+        TellRefusal(r);
+        // The user asked to go where it is mended: over the results screen.
+        if (m_placeToGo) {
+            const run::RefusalPlace place = *m_placeToGo;
+            m_placeToGo.reset();
+            run::GoToPlace(place, nullptr);
+        }
+        return true;
+    }
+    return false;
+}
+
+void CStartRun::PutBackWhatTheReadingHeld()
+{
+    // What the note of this run said the project holds, it holds.
+    if (!m_reading->readThisRun) return;
+    CQzApp& app = App();
+    sizes::BringBackValuesBeyondReach(app);
+    for (const Reading::Held& h : m_reading->held) *h.field = h.value;
 }
 
 void CStartRun::TellRefusedField(const reach::ValueRefused& r)
 {
     const std::string label = r.refusal.label.empty() ? std::string("the field") : ShortLabel(r.refusal.label);
-    const run::RefusalPlace place = run::PlaceOfField(r.refusal.number, r.dialog, r.refusal.control, label);
+    const run::RefusalPlace place = run::PlaceOfField(r.refusal.number, r.dialog, r.refusal.control, label, r.openedAs);
     policing::MendPlaceScope places([&](int number) -> std::optional<policing::MendPlace> {
         if (number != r.refusal.number) return std::nullopt;
-        return policing::MendPlace{run::PlaceLine(place), true};
+        return policing::MendPlace{run::PlaceLine(place), run::CanGoTo(place)};
     });
     r.refusal.tell();
     if (places.Chosen() != 0 && !m_placeToGo) m_placeToGo = place;

@@ -16,6 +16,7 @@
 #include "manager/run/RefusalPlaces.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -23,12 +24,14 @@ namespace fw {
 class Window;
 }
 namespace reach {
+struct ReachedOutcome;
 struct ValueRefused;
 }
 
 class CStartRun : public CStartEngine {
 public:
     explicit CStartRun(CQzApp& app);
+    ~CStartRun() override;
 
     // One run: checks, the driver of the mode, the results screen.
     void OnRun();
@@ -61,6 +64,12 @@ public:
     // what was brought back and the first value a dialog refuses is told as
     // that dialog tells it: false, the run stops there.
     bool BringBackValuesBeyondReach(bool run = false);
+    // Before the global search starts: a value it alone uses that its
+    // dialog refuses (a stratum of the terrain), told as that dialog tells
+    // it; true when there is one and the search must not start. The
+    // search's own initial values and grid are shown, and refused, as it
+    // starts.
+    bool RefuseGlobalSearch();
 
     // Where the user asked to go from a refusal of the last run ("Go there"
     // in its message): opened when the run has ended, after the project is
@@ -146,4 +155,21 @@ private:
     RunCursor* m_runCursor = nullptr;
 
     int m_savedConnectionFlag = -1; // m_useConnectionCRultCRcr kept by an ANALYSIS run; -1 none
+
+    // The reading of the dialogs (BringBackValuesBeyondReach). It reads
+    // what the project would save; the outcome of the last one is kept
+    // with those bytes, so that a run of a project nobody changed since
+    // (the first run after opening, a run after a run) does not read every
+    // dialog again. The numbers it held are kept too: what the note said
+    // the project holds, it holds, whether or not the run then goes on.
+    struct Reading;
+    std::unique_ptr<Reading> m_reading;
+    // The design state as the run found it, for a run refused before its
+    // driver started; kept between runs so that no run asks for fresh pages.
+    std::unique_ptr<CQzApp> m_beforeRun;
+    void PutBackWhatTheReadingHeld();
+    // Every dialog read, or, with `useKept`, what the last reading found
+    // when the project has not changed since.
+    reach::ReachedOutcome ReadTheDialogs(bool useKept);
+    void TellRefusal(const reach::ValueRefused& r);
 };

@@ -1,11 +1,13 @@
 #include "manager/run/ReachedDialogChecks.h"
 
+#include "engine/SizeBounds.h"
 #include "framework/ui/DialogRegistry.h"
 #include "framework/ui/Document.h"
 #include "framework/ui/FrameWindow.h"
-#include "engine/SizeBounds.h"
 #include "manager/navigator/NavigatorRouting.h"
 #include "state/CQzApp.h"
+#include "state/Codes.h"
+#include "state/TerrainProfile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,29 +17,11 @@ namespace reach {
 
 namespace {
 
-struct Probed {
-    const navigator::ReachedDialog* dialog;
-    fw::DialogProbe probe;
-};
-
-// Each dialog read unseen; what they wrote while open is undone, the
-// project's modified mark included.
-std::vector<Probed> ProbeEach(CQzApp& app, const std::vector<const navigator::ReachedDialog*>& dialogs)
-{
-    const auto before = std::make_unique<CQzApp>(app);
-    fw::FrameWindow* main = fw::GetMainWindow();
-    fw::Document* doc = main ? main->GetActiveDocument() : nullptr;
-    const bool modified = doc && doc->IsModified();
-    std::vector<Probed> out;
-    for (const navigator::ReachedDialog* d : dialogs) {
-        fw::DialogArgs args;
-        for (const auto& [name, value] : d->args) args.Set(name, value);
-        out.push_back({d, fw::ProbeDialog(d->className, args)});
-    }
-    app = *before;
-    if (doc) doc->SetModifiedFlag(modified);
-    return out;
-}
+// Holding one number may set off the refusal or the hold of another (a
+// friction angle held to 55 under a wall friction of 58); each reading
+// after a hold holds at least one more, so this is far more than any
+// project needs.
+constexpr int kMostReadings = 8;
 
 // Whether a refusal is of a number bound to the design state that lies
 // outside its range (or is none): the range then holds it.
@@ -48,50 +32,100 @@ bool OutsideItsRange(const fw::FieldRefusal& r)
     return std::isnan(shown) || shown < r.bound->least || shown > r.bound->most;
 }
 
+// Every dialog of every root, read unseen; what they wrote while open is
+// undone (`app` gets `kept` back), the project's modified mark included.
+std::vector<DialogRead> ReadAll(CQzApp& app, const CQzApp& kept)
+{
+    fw::FrameWindow* main = fw::GetMainWindow();
+    fw::Document* doc = main ? main->GetActiveDocument() : nullptr;
+    const bool modified = doc && doc->IsModified();
+    std::vector<DialogRead> out;
+    for (const ReadingRoot& root : ReadingRoots(app)) {
+        fw::DialogArgs args;
+        for (fw::DialogProbe& p : fw::WalkDialogs(root.className, args)) {
+            const bool strata = root.globalOnlyVia != 0 && p.via == root.globalOnlyVia;
+            // A dialog two roots reach is read once, as the first found it.
+            if (std::ranges::none_of(out, [&](const DialogRead& d) { return d.probe.name == p.name; }))
+                out.push_back({std::move(p), root.wallRun && !strata, root.shownBeforeUse, strata});
+        }
+    }
+    app = kept;
+    if (doc) doc->SetModifiedFlag(modified);
+    return out;
+}
+
 } // namespace
+
+std::vector<ReadingRoot> ReadingRoots(const CQzApp& app)
+{
+    std::vector<ReadingRoot> roots;
+    // Everything the user enters, but the strata of the terrain, which
+    // only the global search uses.
+    roots.push_back({"CModifyInput", true, navigator::ButtonId(navigator::NavButton::Strata)});
+    // The results screens ask for these each time before what they lead
+    // to uses them: the ideal values of an ANALYSIS run, the global search.
+    if (app.m_mode == MODE_ANALYSIS) roots.push_back({"CIdealFsAnalysis", false, 0, true});
+    roots.push_back({"CGlobalROR", false, 0, true});
+    roots.push_back({"CGlobalSearchGrid", false, 0, true});
+    return roots;
+}
+
+std::vector<DialogRead> ReadEveryDialog(CQzApp& app)
+{
+    if (&app != &theApp()) return {};
+    const auto kept = std::make_unique<CQzApp>(app);
+    return ReadAll(app, *kept);
+}
 
 ReachedOutcome CheckReachedDialogs(CQzApp& app)
 {
+    const auto scratch = std::make_unique<CQzApp>();
+    return CheckReachedDialogs(app, *scratch);
+}
+
+ReachedOutcome CheckReachedDialogs(CQzApp& app, CQzApp& scratch)
+{
     ReachedOutcome out;
     if (&app != &theApp()) return out;
-    const std::vector<navigator::ReachedDialog> reached = navigator::ReachedDialogs(app);
-    std::vector<const navigator::ReachedDialog*> all;
-    for (const navigator::ReachedDialog& d : reached) all.push_back(&d);
-    std::vector<Probed> probed = ProbeEach(app, all);
-
-    // The numbers held to their range, each once; the dialogs that held
-    // one are read again, for what a held value had hidden or set off.
-    std::vector<const navigator::ReachedDialog*> again;
+    scratch = app;
+    std::vector<DialogRead> read;
     std::vector<const double*> heldFields;
-    for (const Probed& p : probed)
-        for (const fw::FieldRefusal& r : p.probe.refusals) {
-            const bool heldBefore = r.bound && std::ranges::find(heldFields, r.bound->field) != heldFields.end();
-            if (!heldBefore && !OutsideItsRange(r)) continue;
-            if (std::ranges::find(again, p.dialog) == again.end()) again.push_back(p.dialog);
-            if (heldBefore) continue;
-            const fw::BoundNumber& b = *r.bound;
-            const double was = *b.field * b.factor;
-            const double end = std::isnan(was) || was < b.least ? b.least : b.most;
-            const double now = b.shownOutside.value_or(end);
-            *b.field = now / b.factor;
-            heldFields.push_back(b.field);
-            out.held.push_back({p.probe.caption, r.label, b, was, now});
-        }
-    if (!again.empty()) {
-        std::vector<Probed> second = ProbeEach(app, again);
-        for (Probed& p : probed)
-            for (Probed& q : second)
-                if (q.dialog == p.dialog) p.probe = std::move(q.probe);
+    for (int reading = 0; reading < kMostReadings; ++reading) {
+        read = ReadAll(app, scratch);
+        // The numbers held to their range, each once; a reading that
+        // holds one is followed by another, for what it hid or set off.
+        bool heldMore = false;
+        for (const DialogRead& d : read)
+            for (const fw::FieldRefusal& r : d.probe.refusals) {
+                if (!OutsideItsRange(r)) continue;
+                const fw::BoundNumber& b = *r.bound;
+                if (std::ranges::find(heldFields, b.field) != heldFields.end()) continue;
+                const double was = *b.field * b.factor;
+                const double end = std::isnan(was) || was < b.least ? b.least : b.most;
+                const double now = b.shownOutside.value_or(end);
+                *b.field = now / b.factor;
+                heldFields.push_back(b.field);
+                out.held.push_back({d.probe.caption, r.label, b, was, now});
+                heldMore = true;
+            }
+        if (!heldMore) break;
+        scratch = app;
     }
     // A size of the wall its dialog refuses is told first, by the run's
     // own check; what the dialogs refuse besides may follow from it (a
     // spacing above a wall of no height, a backslope without a rise
     // beyond the steepest), so it waits until that size is mended.
     if (sizes::WallSizeRefused(app)) return out;
-    for (const Probed& p : probed)
-        for (const fw::FieldRefusal& r : p.probe.refusals) {
+    // So, too, is a terrain with a stratum without shear strength, which
+    // is one not entered yet (every new project's): the global search
+    // refuses to start on it (Error No.288), and what the strata editors
+    // refuse besides waits until the strata are entered.
+    const bool terrainEntered = StratumWithoutShearStrength(app) == 0;
+    for (const DialogRead& d : read)
+        for (const fw::FieldRefusal& r : d.probe.refusals) {
             if (OutsideItsRange(r)) continue; // held, or left for the next reading
-            out.refused.push_back({p.probe.caption, r, p.dialog->wallRun});
+            if (d.strata && !terrainEntered) continue;
+            out.refused.push_back({d.probe.caption, r, d.wallRun, d.shownBeforeUse, d.probe.openedAs});
         }
     return out;
 }

@@ -3,12 +3,15 @@
 // A project file written by hand or by another program may hold a number
 // that the user could reach but its dialog would refuse: a cohesion of
 // -1000, a factor of safety of 0.5 where the dialog takes 1 to 1000, a
-// negative surcharge. Each dialog the project reaches (the navigator's
-// chains and what the project's choices open from them) is opened unseen
-// and read as its OK reads it (fw::ProbeDialog). A number the dialog binds
-// to one field of the design state is held to the range the dialog takes
-// it in; any other refusal stands, for the run to refuse with the
-// dialog's own message.
+// negative surcharge. The dialogs are found as the user finds them: the
+// input navigator is opened unseen, and every window it and its dialogs
+// open under the project's choices is read as its OK reads it
+// (fw::WalkDialogs), as are the windows the results screens open for the
+// global search and the ideal values. A number a dialog binds to one field
+// of the design state is held to the range the dialog takes it in, and the
+// dialogs are read again until nothing more is held; any other refusal
+// stands, for the run (or the global search) to refuse with the dialog's
+// own message.
 
 #include "framework/ui/DialogProbe.h"
 
@@ -32,6 +35,11 @@ struct ValueRefused {
     std::string dialog; // the dialog's title
     fw::FieldRefusal refusal;
     bool wallRun = true; // false: the global search alone uses it
+    // Its dialog opens, and refuses it there, each time before what it
+    // holds is used (the global search's initial values and grid).
+    bool shownBeforeUse = false;
+    // How the program opens that dialog, as the reading found it opened.
+    std::optional<fw::OpenedByName> openedAs;
 };
 
 struct ReachedOutcome {
@@ -39,11 +47,41 @@ struct ReachedOutcome {
     std::vector<ValueRefused> refused;
 };
 
+// Where the user finds a dialog: the class the reading opens, as the
+// program opens it, and whether the wall's run uses what it holds.
+struct ReadingRoot {
+    std::string_view className;
+    bool wallRun = true;
+    // A button of it whose windows, the terrain's strata, serve the global
+    // search alone (0: none).
+    int globalOnlyVia = 0;
+    // Opened, and so read by the user, each time before what it leads to
+    // uses what it holds.
+    bool shownBeforeUse = false;
+};
+// The windows the reading opens first, for `app`: the input navigator,
+// and the input the results screens ask for (the global search's initial
+// values and grid, the targets of the ideal values of an ANALYSIS run).
+std::vector<ReadingRoot> ReadingRoots(const CQzApp& app);
+
+// Every dialog the reading of `app` reads, by resource name, with what it
+// found; for the tests that keep the reading whole. Works on theApp().
+struct DialogRead {
+    fw::DialogProbe probe;
+    bool wallRun = true;
+    bool shownBeforeUse = false;
+    bool strata = false; // behind the navigator's STRATA: the terrain
+};
+std::vector<DialogRead> ReadEveryDialog(CQzApp& app);
+
 // Reads every dialog `app` reaches; holds the bound numbers out of their
 // range to what the dialog shows for them instead, else to the nearest
 // end of the range (a number that is none to the least) in `app`,
-// and leaves everything else in it as it was. Works on theApp(), where the
-// dialogs read; nothing for another state.
+// reading again until nothing more is held, and leaves everything else in
+// it as it was. Works on theApp(), where the dialogs read; nothing for
+// another state. `scratch` holds the state meanwhile (a caller that reads
+// often keeps one, so that no reading asks the system for fresh pages).
+ReachedOutcome CheckReachedDialogs(CQzApp& app, CQzApp& scratch);
 ReachedOutcome CheckReachedDialogs(CQzApp& app);
 
 } // namespace reach

@@ -1,6 +1,6 @@
 #include "manager/run/RefusalPlaces.h"
 
-#include "manager/navigator/NavigatorRouting.h"
+#include "manager/run/ReachedDialogChecks.h"
 #include "state/CQzApp.h"
 
 #include "framework/ui/Control.h"
@@ -53,10 +53,18 @@ const RefusalPlace kPlaces[] = {
     {1094, "CExternalK", 1294, kExternalK, "User specified value for \u03b4", kExternalKOpenedBy},
 };
 
-bool Reaches(const std::vector<navigator::ReachedDialog>& reached, std::string_view className)
+// How the project's reading of the dialogs found the dialog `title`
+// opened: as `className` by name, or built by its opener's own hand (the
+// class opens it then, with nothing handed over); nothing when the project
+// does not reach it.
+std::optional<fw::OpenedByName> OpeningOfClass(CQzApp& app, std::string_view className, std::string_view title)
 {
-    return className == kProgramManager ||
-           std::ranges::any_of(reached, [&](const navigator::ReachedDialog& d) { return d.className == className; });
+    for (reach::DialogRead& d : reach::ReadEveryDialog(app)) {
+        if (d.probe.openedAs && d.probe.openedAs->className == className) return std::move(d.probe.openedAs);
+        if (!d.probe.openedAs && d.probe.caption == title && fw::IsDialogRegistered(className))
+            return fw::OpenedByName{std::string(className), {}};
+    }
+    return std::nullopt;
 }
 
 // The control the keys go to: a radio's group enters on its chosen one.
@@ -68,50 +76,39 @@ int KeysTarget(const fw::Dialog& dlg, int control)
     return control;
 }
 
-// The class and arguments of the dialog titled `title` among those the
-// project reaches: each is read unseen until one shows that title; what
-// reading them wrote is undone.
-std::optional<navigator::ReachedDialog> ReachedDialogTitled(CQzApp& app, std::string_view title)
-{
-    std::optional<navigator::ReachedDialog> found;
-    const auto before = std::make_unique<CQzApp>(app);
-    fw::FrameWindow* main = fw::GetMainWindow();
-    fw::Document* doc = main ? main->GetActiveDocument() : nullptr;
-    const bool modified = doc && doc->IsModified();
-    for (const navigator::ReachedDialog& d : navigator::ReachedDialogs(app)) {
-        fw::DialogArgs args;
-        for (const auto& [name, value] : d.args) args.Set(name, value);
-        if (fw::ProbeDialog(d.className, args).caption == title) {
-            found = d;
-            break;
-        }
-    }
-    app = *before;
-    if (doc) doc->SetModifiedFlag(modified);
-    return found;
-}
-
 } // namespace
 
 std::span<const RefusalPlace> AllRefusalPlaces() { return kPlaces; }
 
-std::optional<RefusalPlace> PlaceOfRefusal(const CQzApp& app, int number)
+std::optional<RefusalPlace> PlaceOfRefusal(CQzApp& app, int number)
 {
-    if (std::ranges::none_of(kPlaces, [number](const RefusalPlace& p) { return p.number == number; }))
-        return std::nullopt;
-    const std::vector<navigator::ReachedDialog> reached = navigator::ReachedDialogs(app);
-    for (const RefusalPlace& p : kPlaces)
-        if (p.number == number && Reaches(reached, p.className)) return p;
+    for (const RefusalPlace& p : kPlaces) {
+        if (p.number != number) continue;
+        if (p.className == kProgramManager) return p;
+        if (std::optional<fw::OpenedByName> opened = OpeningOfClass(app, p.className, p.dialog)) {
+            RefusalPlace place = p;
+            place.opened = std::move(opened);
+            return place;
+        }
+    }
     return std::nullopt;
 }
 
-RefusalPlace PlaceOfField(int number, std::string_view dialog, int control, std::string_view field)
+RefusalPlace PlaceOfField(int number, std::string_view dialog, int control, std::string_view field,
+                          std::optional<fw::OpenedByName> opened)
 {
-    RefusalPlace place{number, {}, control, std::string(dialog), std::string(field), {}};
-    for (const RefusalPlace& p : kPlaces)
-        if (p.dialog == dialog && !p.openedBy.empty()) place.openedBy = p.openedBy;
+    RefusalPlace place{number, {}, control, std::string(dialog), std::string(field), {}, std::move(opened)};
+    for (const RefusalPlace& p : kPlaces) {
+        if (p.dialog != dialog) continue;
+        if (!p.openedBy.empty()) place.openedBy = p.openedBy;
+        // A dialog its opener builds by hand opens by the table's class.
+        if (!place.opened && p.className != kProgramManager && fw::IsDialogRegistered(p.className))
+            place.opened = fw::OpenedByName{std::string(p.className), {}};
+    }
     return place;
 }
+
+bool CanGoTo(const RefusalPlace& place) { return place.className == kProgramManager || place.opened.has_value(); }
 
 std::string PlaceLine(const RefusalPlace& place)
 {
@@ -122,7 +119,7 @@ std::string PlaceLine(const RefusalPlace& place)
     return line + ".";
 }
 
-void GoToPlace(CQzApp& app, const RefusalPlace& place, fw::Window* parent)
+void GoToPlace(const RefusalPlace& place, fw::Window* parent)
 {
     if (place.className == kProgramManager) {
         auto* manager = dynamic_cast<fw::Dialog*>(parent);
@@ -132,21 +129,11 @@ void GoToPlace(CQzApp& app, const RefusalPlace& place, fw::Window* parent)
             manager->GotoDlgCtrl(c->GetDlgCtrlID());
         return;
     }
-    std::optional<navigator::ReachedDialog> dialog;
-    if (place.className.empty()) {
-        dialog = ReachedDialogTitled(app, place.dialog);
-    } else {
-        // Opened as the project's own opener opens it.
-        for (const navigator::ReachedDialog& d : navigator::ReachedDialogs(app))
-            if (d.className == place.className) dialog = d;
-        if (!dialog) dialog = navigator::ReachedDialog{place.className};
-    }
-    if (!dialog) return;
-    fw::DialogArgs args;
+    if (!place.opened) return;
+    fw::DialogArgs args = place.opened->args;
     args.parent = parent;
-    for (const auto& [name, value] : dialog->args) args.Set(name, value);
     fw::SetOpeningFocus(place.dialog, place.control);
-    fw::OpenDialog(dialog->className, args);
+    fw::OpenDialog(place.opened->className, args);
     fw::SetOpeningFocus({}, 0);
 }
 

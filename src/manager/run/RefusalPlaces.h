@@ -7,6 +7,8 @@
 // under that title, with the keys in the field, or, for a choice of the
 // program manager, the program manager with the keys on that choice.
 
+#include "framework/ui/DialogRegistry.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -29,25 +31,33 @@ struct RefusalPlace {
     std::string dialog;          // its title, as its title bar reads
     std::string field;           // what labels the field there
     std::string openedBy;        // how the user opens the dialog ("" for the program manager)
+    // How the program opens it, as the reading of the dialogs found it
+    // opened; nothing when not found (or the program manager).
+    std::optional<fw::OpenedByName> opened = {};
 };
 
 // The table, in order of the messages.
 std::span<const RefusalPlace> AllRefusalPlaces();
 
 // The place of message `number` in this project: the first of the table
-// whose dialog the project reaches (the program manager always does).
-std::optional<RefusalPlace> PlaceOfRefusal(const CQzApp& app, int number);
+// whose dialog the project reaches (the program manager always does), as
+// the dialogs the project reaches are read unseen (theApp() only).
+std::optional<RefusalPlace> PlaceOfRefusal(CQzApp& app, int number);
 
 // The place a dialog's own refusal names: `field` of the dialog titled
-// `dialog`, and how it is opened when the table knows that dialog.
-RefusalPlace PlaceOfField(int number, std::string_view dialog, int control, std::string_view field);
+// `dialog`, opened as the reading found it `opened`, and how the user opens
+// it when the table knows that dialog.
+RefusalPlace PlaceOfField(int number, std::string_view dialog, int control, std::string_view field,
+                          std::optional<fw::OpenedByName> opened);
+
+// Whether GoToPlace can open it.
+bool CanGoTo(const RefusalPlace& place);
 
 // The line a message ends with: where the user changes it.
 std::string PlaceLine(const RefusalPlace& place);
 
 // Opens the place, the keys in its field, over `parent` (the program
-// manager, for its own choices). A dialog is found among those the
-// project reaches by its title; nothing opens where none has it.
-void GoToPlace(CQzApp& app, const RefusalPlace& place, fw::Window* parent);
+// manager, for its own choices), as the program opens its dialog.
+void GoToPlace(const RefusalPlace& place, fw::Window* parent);
 
 } // namespace run

@@ -117,7 +117,7 @@ const fw::EventEntry CAnalysisLayout::kEvents[] = {
     On::Command(1637, &CAnalysisLayout::OnConnecs),
     On::Command(1621, &CAnalysisLayout::OnPulls),
     On::Command(1843, &CAnalysisLayout::OnLargeTable),
-    On::Command(1857, &CAnalysisLayout::OnCalculator),
+    On::UserAct(1857, &CAnalysisLayout::OnCalculator),
     On::Command(2038, &CAnalysisLayout::OnIdealUlt),
     On::Command(2059, &CAnalysisLayout::OnIdealMetal),
     On::Command(2157, &CAnalysisLayout::OnSaveAsText),

@@ -11,6 +11,14 @@
 
 namespace layouts {
 
+namespace {
+SearchInputRefusal& SearchInputRefusalHook()
+{
+    static SearchInputRefusal hook;
+    return hook;
+}
+} // namespace
+
 int OpenByName(std::string_view className, fw::Window* parent,
                std::initializer_list<std::pair<std::string_view, double>> values)
 {
@@ -41,18 +49,7 @@ void ShortLayerWarning(const CQzApp& app, int layerCount, fw::Window* parent)
     }
 }
 
-int StratumWithoutShearStrength(const CQzApp& app)
-{
-    const double cohesion[5] = {app.m_stratum1Cohesion, app.m_stratum2Cohesion, app.m_stratum3Cohesion,
-                                app.m_stratum4Cohesion, app.m_stratum5Cohesion};
-    const double phi[5] = {app.m_stratum1Phi, app.m_stratum2Phi, app.m_stratum3Phi, app.m_stratum4Phi, app.m_stratum5Phi};
-    int failing = 0;
-    for (int k = 1; k <= 5; ++k) {
-        if (app.m_terrainLastLayer < k - 1) break;
-        if (cohesion[k - 1] < 0.001 && phi[k - 1] < 0.001) failing = k;
-    }
-    return failing;
-}
+void SetSearchInputRefusal(SearchInputRefusal refusal) { SearchInputRefusalHook() = std::move(refusal); }
 
 GlobalSearchOutcome StartGlobalSearch(const CQzApp& app, fw::Window* parent)
 {
@@ -62,6 +59,8 @@ GlobalSearchOutcome StartGlobalSearch(const CQzApp& app, fw::Window* parent)
         msg.DoModal();
         return GlobalSearchOutcome::Ended;
     }
+    if (const SearchInputRefusal& refused = SearchInputRefusalHook(); refused && refused())
+        return GlobalSearchOutcome::Ended;
 
     // A dialog that is not there counts as cancelled.
     fw::DialogArgs initial;

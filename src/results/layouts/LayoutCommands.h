@@ -4,6 +4,9 @@
 // internal screens of the ANALYSIS screen, and the start of the global
 // stability search with its terrain check.
 
+#include "state/TerrainProfile.h"
+
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
@@ -27,17 +30,23 @@ bool HasShortLayer(const CQzApp& app, int layerCount);
 // a layer is too short; on every call, the commands keep no memory of it.
 void ShortLayerWarning(const CQzApp& app, int layerCount, fw::Window* parent);
 
-// The highest stratum in use whose cohesion and friction angle are both
-// below 0.001; 0 when every stratum in use has shear strength.
-int StratumWithoutShearStrength(const CQzApp& app);
+using ::StratumWithoutShearStrength;
 
 enum class GlobalSearchOutcome {
     Ended,        // refused, or cancelled before the run: flags unchanged
     NotCompleted, // the run dialog closed without a finished search
     Completed,
 };
-// The sequence of the COMPOUND button: terrain check (Error No.288),
-// initial values, back-to-back warning, search grid, run.
+// Whether a value only the search uses, in a dialog it does not open
+// itself (a stratum of the terrain), is one that dialog refuses: then it
+// is told as the dialog tells it, and the answer is true. The shell puts
+// the program manager's reading of the dialogs here; none: nothing is.
+using SearchInputRefusal = std::function<bool()>;
+void SetSearchInputRefusal(SearchInputRefusal refusal);
+
+// The sequence of the COMPOUND button: terrain check (Error No.288), the
+// values the search uses that their dialogs refuse, initial values,
+// back-to-back warning, search grid, run.
 GlobalSearchOutcome StartGlobalSearch(const CQzApp& app, fw::Window* parent);
 
 } // namespace layouts

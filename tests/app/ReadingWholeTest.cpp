@@ -1,0 +1,172 @@
+// The reading of the dialogs at Open and at each run is whole: every
+// dialog that refuses anything (a range, a check of its own) is read for
+// every project that reaches it. The dialogs are found as the user finds
+// them (the navigator walked, every button that leads on pressed), so
+// there is no list to keep; this test keeps the walk honest. It finds
+// every dialog that refuses anything from every dialog the program
+// registers, and asks that the reading of some project, among the samples
+// and the choices behind which further dialogs open, reads it. (Before,
+// the reading read a list kept by hand: the strata editors, the design
+// area of a metal wall of equal spacing and the targets of the ideal
+// values were missing from it, and dropping the embedment dialog from it
+// left every test green.)
+
+#include "SampleSession.h"
+
+#include "examples/SampleProjects.h"
+#include "framework/ui/DialogRegistry.h"
+#include "manager/run/ReachedDialogChecks.h"
+#include "state/Codes.h"
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+namespace {
+
+using kolv::test::S;
+
+// A sample with the choices behind which further dialogs open.
+struct Variant {
+    const char* sample;
+    const char* what;
+    std::function<void(CQzApp&)> set;
+};
+
+void Facing(CQzApp& a, int code) { a.m_facingType = a.m_facingTypeAnl = code; }
+
+// Strata #3 to #5 below the sample's second, 1 m apart, of its soil.
+void FiveStrata(CQzApp& a)
+{
+    a.m_terrainLastLayer = 4;
+    double* const x[] = {a.m_stratum3X, a.m_stratum4X, a.m_stratum5X};
+    double* const y[] = {a.m_stratum3Y, a.m_stratum4Y, a.m_stratum5Y};
+    double* const gamma[] = {&a.m_stratum3Gamma, &a.m_stratum4Gamma, &a.m_stratum5Gamma};
+    double* const phi[] = {&a.m_stratum3Phi, &a.m_stratum4Phi, &a.m_stratum5Phi};
+    double* const c[] = {&a.m_stratum3Cohesion, &a.m_stratum4Cohesion, &a.m_stratum5Cohesion};
+    for (int k = 0; k < 3; ++k) {
+        for (int i = 0; i < 11; ++i) {
+            x[k][i] = a.m_stratum2X[i];
+            y[k][i] = a.m_stratum2Y[i] - (k + 1.0);
+        }
+        *gamma[k] = a.m_stratum2Gamma;
+        *phi[k] = a.m_stratum2Phi;
+        *c[k] = a.m_stratum2Cohesion;
+    }
+}
+
+const Variant kVariants[] = {
+    {"geogrid_wall.ZIRk", "Ka by Coulomb", [](CQzApp& a) { a.m_kaMethod = KA_COULOMB; }},
+    {"geogrid_wall.ZIRk", "every load",
+     [](CQzApp& a) { a.m_hasStripLoad = a.m_hasIsolatedLoad = a.m_hasPointLoad = a.m_hasHorizontalLoad = 1; }},
+    {"geogrid_wall.ZIRk", "several types", [](CQzApp& a) { a.m_spacingOption = SPACING_MULTIPLE; }},
+    {"geogrid_wall.ZIRk", "optimal spacing", [](CQzApp& a) { a.m_spacingOption = SPACING_OPTIMAL_SINGLE; }},
+    {"geogrid_wall.ZIRk", "connection by CRu and CRs", [](CQzApp& a) { a.m_useConnectionCRultCRcr = 0; }},
+    {"geogrid_wall.ZIRk", "AASHTO 2007", [](CQzApp& a) { a.m_designMethod = METHOD_AASHTO_2007; }},
+    {"geogrid_wall.ZIRk", "AASHTO 2007, several types",
+     [](CQzApp& a) {
+         a.m_designMethod = METHOD_AASHTO_2007;
+         a.m_spacingOption = SPACING_MULTIPLE;
+     }},
+    {"geotextile_wall.ZIRk", "DESIGN", [](CQzApp& a) { a.m_mode = MODE_DESIGN; }},
+    {"bar_mat_wall.ZIRk", "several types", [](CQzApp& a) { a.m_spacingOption = SPACING_MULTIPLE; }},
+    {"bar_mat_wall.ZIRk", "optimal spacing", [](CQzApp& a) { a.m_spacingOption = SPACING_OPTIMAL_SINGLE; }},
+    {"bar_mat_wall.ZIRk", "ANALYSIS", [](CQzApp& a) { a.m_mode = MODE_ANALYSIS; }},
+    {"seismic_lrfd.ZIRk", "several types", [](CQzApp& a) { a.m_spacingOption = SPACING_MULTIPLE; }},
+    {"seismic_lrfd.ZIRk", "optimal spacing", [](CQzApp& a) { a.m_spacingOption = SPACING_OPTIMAL_SINGLE; }},
+    {"seismic_lrfd.ZIRk", "displacement-based Kh", [](CQzApp& a) { a.m_externalKhOption = EXT_KH_DISPLACEMENT; }},
+    {"seismic_asd_imperial.ZIRk", "displacement-based Kh",
+     [](CQzApp& a) { a.m_externalKhOption = EXT_KH_DISPLACEMENT; }},
+    {"seismic_asd_imperial.ZIRk", "Kae by the constrained wedge",
+     [](CQzApp& a) { a.m_kaeMethod = KAE_MO_CONSTRAINED_WEDGE; }},
+    {"seismic_aashto_2017.ZIRk", "Kh of the appendix",
+     [](CQzApp& a) {
+         a.m_khEmpirical = 1;
+         a.m_externalKhOption = EXT_KH_DISPLACEMENT_2020;
+         a.m_seismic2020Source = SEISMIC_2020_APPENDIX;
+     }},
+    {"seismic_aashto_2017.ZIRk", "experimental F*",
+     [](CQzApp& a) { a.m_interactionValueSource = INTERACTION_EXPERIMENTAL_FSTAR; }},
+    {"seismic_aashto_2017.ZIRk", "polyester straps", [](CQzApp& a) { a.m_strapFStarSource = FSTAR_STRAP_EXPERIMENTAL; }},
+    {"bridge_abutment.ZIRk", "metal strips, FHWA-NHI-10-024",
+     [](CQzApp& a) {
+         a.m_reinforcementKind = REINF_METAL_STRIP;
+         a.m_designMethod = METHOD_FHWA_NHI_10_024;
+     }},
+    {"bridge_abutment.ZIRk", "horizontal load", [](CQzApp& a) { a.m_abutHasHorizontalLoad = 1; }},
+    {"global_strata_water.ZIRk", "five strata", FiveStrata},
+};
+
+// Dialogs that refuse what they show but need no reading: the user sees
+// each, and its OK refuses, every time before what it holds is used, and
+// no run uses it.
+const std::map<std::string, const char*> kSeenBeforeUse = {
+    {"IDD_GLOBAL_RE_SEARCH_GRID", "the grid of a new search, asked for as the search restarts"},
+    {"IDD_GLOBAL_RE_SEARCH_GRID_DEEP", "the deep-seated grid of a new search, asked for as it restarts"},
+    {"IDD_SAVE_AS_BITMAP", "the size of a picture, asked for as it is saved"},
+};
+
+using ReadingWhole = kolv::test::RunSession;
+
+TEST_F(ReadingWhole, EveryDialogThatRefusesIsReadForSomeProject)
+{
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    std::set<std::string> read;
+    std::map<std::string, std::string> refusing; // the dialog, and a class it was found from
+    const auto readAll = [&read] {
+        for (const reach::DialogRead& d : reach::ReadEveryDialog(theApp())) read.insert(d.probe.name);
+    };
+    const auto close = [this] {
+        if (m_app->Document()->IsModified()) S().OnAnyMessageBox(fw::IDNO); // not saved
+        Command(ID_FILE_CLOSE);
+        ASSERT_EQ(m_app->Document(), nullptr);
+    };
+    for (const examples::SampleProject& sample : examples::SampleProjects()) {
+        SCOPED_TRACE(sample.file);
+        OpenFromMenu(kolv::test::ExamplesFolder() + sample.file);
+        ASSERT_NE(m_app->Document(), nullptr);
+        readAll();
+        const auto kept = std::make_unique<CQzApp>(theApp());
+        // Each facing, whose chain of dialogs the navigator's FACIA opens.
+        for (int facing : {FACING_WRAP_AROUND, FACING_FULL_HEIGHT_PRECAST, FACING_SEGMENTAL_PANELS,
+                           FACING_MODULAR_BLOCKS}) {
+            Facing(theApp(), facing);
+            readAll();
+            theApp() = *kept;
+        }
+        // Every dialog the program registers, and what it leads to.
+        for (const std::string& name : fw::RegisteredDialogNames()) {
+            fw::DialogArgs args;
+            for (const fw::DialogProbe& p : fw::WalkDialogs(name, args))
+                if (p.checks) refusing.emplace(p.name, name);
+            theApp() = *kept;
+        }
+        close();
+    }
+    for (const Variant& v : kVariants) {
+        SCOPED_TRACE(std::string(v.sample) + ", " + v.what);
+        OpenFromMenu(kolv::test::ExamplesFolder() + v.sample);
+        ASSERT_NE(m_app->Document(), nullptr);
+        v.set(theApp());
+        readAll();
+        const auto kept = std::make_unique<CQzApp>(theApp());
+        for (int facing : {FACING_FULL_HEIGHT_PRECAST, FACING_MODULAR_BLOCKS}) {
+            Facing(theApp(), facing);
+            readAll();
+            theApp() = *kept;
+        }
+        close();
+    }
+
+    std::string unread;
+    for (const auto& [name, from] : refusing)
+        if (!read.contains(name) && !kSeenBeforeUse.contains(name))
+            unread += name + " (found from " + from + ") refuses what it shows, but no reading reads it\n";
+    EXPECT_EQ(unread, "");
+    // The list of exceptions names only what refuses.
+    for (const auto& [name, why] : kSeenBeforeUse) EXPECT_TRUE(refusing.contains(name)) << name << ": " << why;
+}
+
+} // namespace
