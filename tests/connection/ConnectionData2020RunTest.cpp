@@ -64,21 +64,6 @@ protected:
         navigator.DoModal();
         EXPECT_EQ(S().DialogNames().size(), 4u);
     }
-    // The connection ratios of every layer the run left, in the mode's own
-    // results.
-    std::vector<double> ConnectionCdrs() const
-    {
-        std::vector<double> v;
-        for (int i = 0; i < app.m_layoutLayerCount; ++i) {
-            if (app.m_mode == MODE_DESIGN)
-                v.insert(v.end(), {app.m_dsnConnCdrBreakStatic[i], app.m_dsnConnCdrBreakSeismic[i],
-                                   app.m_dsnConnCdrTavailStatic[i], app.m_dsnConnCdrTavailSeismic[i]});
-            else
-                v.insert(v.end(), {app.m_sumConnCdrBreakStatic[i], app.m_sumConnCdrBreakSeismic[i],
-                                   app.m_sumConnCdrStrengthStatic[i], app.m_sumConnCdrStrengthSeismic[i]});
-        }
-        return v;
-    }
 };
 
 // examples/seismic_aashto_2017.ZIRk with modular blocks: the run before any

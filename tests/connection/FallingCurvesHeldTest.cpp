@@ -60,19 +60,6 @@ protected:
             app.m_geosynRFc[t] = 2.0;
         }
     }
-    std::vector<double> ConnectionCdrs() const
-    {
-        std::vector<double> v;
-        for (int i = 0; i < app.m_layoutLayerCount; ++i) {
-            if (app.m_mode == MODE_DESIGN)
-                v.insert(v.end(), {app.m_dsnConnCdrBreakStatic[i], app.m_dsnConnCdrBreakSeismic[i],
-                                   app.m_dsnConnCdrTavailStatic[i], app.m_dsnConnCdrTavailSeismic[i]});
-            else
-                v.insert(v.end(), {app.m_sumConnCdrBreakStatic[i], app.m_sumConnCdrBreakSeismic[i],
-                                   app.m_sumConnCdrStrengthStatic[i], app.m_sumConnCdrStrengthSeismic[i]});
-        }
-        return v;
-    }
     std::string NoteShown() const
     {
         for (const fw::headless::Shown& s : S().Record())

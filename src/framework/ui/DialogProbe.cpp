@@ -304,35 +304,34 @@ std::string LabelOf(const Dialog& dialog, int id)
     return headingText + " (row " + rowText + ")";
 }
 
-DialogProbe ProbeDialog(std::string_view className, DialogArgs& args)
-{
-    std::vector<DialogProbe> out;
-    StartsNothing nothing;
-    ScopedLauncher launcher(nothing);
-    FilesLeftAlone noWrites;
-    ++g_readings;
-    ProbeBackend probe(GetBackend(), out, false);
-    Backend* previous = SetBackend(&probe);
-    OpenDialog(className, args);
-    SetBackend(previous);
-    --g_readings;
-    return out.empty() ? DialogProbe{} : std::move(out.front());
-}
+namespace {
 
-std::vector<DialogProbe> WalkDialogs(std::string_view className, DialogArgs& args)
+// Opens `className` unseen and reads it (`walk`: with every window it
+// leads to), nothing shown, started or written meanwhile.
+std::vector<DialogProbe> ReadUnseen(std::string_view className, DialogArgs& args, bool walk)
 {
     std::vector<DialogProbe> out;
     StartsNothing nothing;
     ScopedLauncher launcher(nothing);
     FilesLeftAlone noWrites;
     ++g_readings;
-    ProbeBackend walk(GetBackend(), out, true);
-    Backend* previous = SetBackend(&walk);
+    ProbeBackend probe(GetBackend(), out, walk);
+    Backend* previous = SetBackend(&probe);
     OpenDialog(className, args);
     SetBackend(previous);
     --g_readings;
     return out;
 }
+
+} // namespace
+
+DialogProbe ProbeDialog(std::string_view className, DialogArgs& args)
+{
+    std::vector<DialogProbe> out = ReadUnseen(className, args, false);
+    return out.empty() ? DialogProbe{} : std::move(out.front());
+}
+
+std::vector<DialogProbe> WalkDialogs(std::string_view className, DialogArgs& args) { return ReadUnseen(className, args, true); }
 
 bool ReadingDialogs() { return g_readings > 0; }
 

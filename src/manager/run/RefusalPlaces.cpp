@@ -1,5 +1,6 @@
 #include "manager/run/RefusalPlaces.h"
 
+#include "manager/CStart.h"
 #include "manager/run/ReachedDialogChecks.h"
 #include "state/CQzApp.h"
 
@@ -23,13 +24,13 @@ constexpr const char* kExternalKOpenedBy =
     "the button \"External Stability K\" of the reinforcement dialog, or \"Click to Specify Values\" of the soil "
     "properties, opens it";
 
-// Control ids of the program manager (CStart).
-constexpr int kDesignMode = 2366;
-constexpr int kSimple = 1085;
-constexpr int kGeogrid = 2353;
-constexpr int kSimplified = 1170;
-constexpr int kWrapAround = 1145;
-constexpr int kBlocks = 1148;
+// The program manager's own choices.
+constexpr int kDesignMode = CStart::kDesignMode;
+constexpr int kSimple = CStart::kSimple;
+constexpr int kGeogrid = CStart::kGeogrid;
+constexpr int kSimplified = CStart::kSimplified;
+constexpr int kWrapAround = CStart::kWrapAround;
+constexpr int kBlocks = CStart::kBlocks;
 
 const RefusalPlace kPlaces[] = {
     // No reinforcement chosen; metal under NCMA.

@@ -88,7 +88,9 @@ void PickFile(QtSession& s, const std::string& path, const char* proposed = null
     s.OnFileDialog([path, proposed](QFileDialog& fd) {
         auto* name = fd.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(name, nullptr);
-        if (proposed) EXPECT_EQ(name->text().toStdString(), proposed);
+        if (proposed) {
+            EXPECT_EQ(name->text().toStdString(), proposed);
+        }
         kolv::test::TypeInto(name, path);
         kolv::test::PressKey(name, Qt::Key_Return);
     });

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kolv::test {
 
@@ -91,6 +92,22 @@ protected:
         m_screens.clear();
         Manager().Click(CStart::kRunButton);
         return m_screens.size() == 1;
+    }
+
+    // The connection ratios of every layer the run left, in the mode's own
+    // results.
+    std::vector<double> ConnectionCdrs() const
+    {
+        std::vector<double> v;
+        for (int i = 0; i < app.m_layoutLayerCount; ++i) {
+            if (app.m_mode == MODE_DESIGN)
+                v.insert(v.end(), {app.m_dsnConnCdrBreakStatic[i], app.m_dsnConnCdrBreakSeismic[i],
+                                   app.m_dsnConnCdrTavailStatic[i], app.m_dsnConnCdrTavailSeismic[i]});
+            else
+                v.insert(v.end(), {app.m_sumConnCdrBreakStatic[i], app.m_sumConnCdrBreakSeismic[i],
+                                   app.m_sumConnCdrStrengthStatic[i], app.m_sumConnCdrStrengthSeismic[i]});
+        }
+        return v;
     }
 
     std::unique_ptr<CStart> m_manager;
