@@ -388,7 +388,7 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
     };
     const RefusedCase cases[] = {
         {"bridge_abutment.ZIRk", [](CQzApp& a) { a.m_abutDeadSurcharge = -3.0; },
-         "\n    Dead load surcharge (dialog \" BRIDGE ABUTMENTS - Geometry / Surcharge\"):  -3  (No.425: "
+         "\n    Dead load surcharge (dialog \" BRIDGE ABUTMENTS - Geometry / Surcharge\"):  -3 kPa  (No.425: "
          "Distributed surcharge should be positive or zero. Please correct.)",
          425, [](const CQzApp& a) { return a.m_abutDeadSurcharge == -3.0; }},
         // A foundation soil without friction or cohesion.
@@ -399,14 +399,14 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
         // The user's delta for the external thrust (AASHTO 2017-2020) above
         // the friction angles.
         {"seismic_aashto_2017.ZIRk", [](CQzApp& a) { a.m_externalDeltaUserSpecified = 1; a.m_externalDelta = 45.0; },
-         "\n    User specified value for δ (dialog \"K for External Stability Computations\"):  45  (No.1093: Delta "
+         "\n    User specified value for δ (dialog \"K for External Stability Computations\"):  45\u00b0  (No.1093: Delta "
          "should not be greater than either Phi of reinforced soil ( = 34.00° ) or Phi of retained soil ( = 30.00° ) "
          "Please correct.)", 1093, [](const CQzApp& a) { return a.m_externalDelta == 45.0; }},
         // The facing's delta of the Coulomb Ka, in the dialog the earth
         // pressure dialog's radio opens, above φ of the reinforced soil.
         {"geogrid_wall.ZIRk", [](CQzApp& a) { a.m_kaMethod = KA_COULOMB; a.m_deltaFacing = 40.0; },
          "\n    Friction angle between reinforced soil and facing, δ (dialog \"Delta for Coulomb:  Internal "
-         "Stability\"):  40  (No.200: The input of DELTA exceeds the limits: DELTA should be smaller than Phi of "
+         "Stability\"):  40\u00b0  (No.200: The input of DELTA exceeds the limits: DELTA should be smaller than Phi of "
          "reinforced soil.( = 34.00 ° ) Please correct.)",
          200,
          [](const CQzApp& a) { return a.m_deltaFacing == 40.0; }},
@@ -414,7 +414,7 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
         // needs (Imperial: 1 m is 3.281 ft).
         {"seismic_asd_imperial.ZIRk",
          [](CQzApp& a) { a.m_kaeMethod = KAE_MO_CONSTRAINED_WEDGE; a.m_moWedgeMaxD = 1.0; },
-         "\n    The maximum distance measured from the toe, D (dialog \"Mononobe-Okabe (M-O) Wedge\"):  3.28084  (No.661: Minimum value of D should be greater than the "
+         "\n    The maximum distance measured from the toe, D (dialog \"Mononobe-Okabe (M-O) Wedge\"):  3.28084 ft  (No.661: Minimum value of D should be greater than the "
          "specified. Try D = 10.9 ft. or greater. Please correct.)",
          661,
          [](const CQzApp& a) { return a.m_moWedgeMaxD == 1.0; }},
@@ -472,7 +472,7 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
          [](const CQzApp& a) { return a.m_pga2020 == -0.1; }},
         // The simple wall's negative surcharge.
         {"geotextile_wall.ZIRk", [](CQzApp& a) { a.m_deadSurcharge = -3.0; },
-         "\n    Dead load surcharge (dialog \" SIMPLE WALL - Geometry / Surcharge\"):  -3  (No.671: Distributed load "
+         "\n    Dead load surcharge (dialog \" SIMPLE WALL - Geometry / Surcharge\"):  -3 kPa  (No.671: Distributed load "
          "should not be negative. Please correct.)",
          671,
          [](const CQzApp& a) { return a.m_deadSurcharge == -3.0; }},
@@ -483,12 +483,12 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
          672,
          [](const CQzApp& a) { return a.m_trapBackslopeRise == 0.0; }},
         {"superimposed.ZIRk", [](CQzApp& a) { a.m_superBackslopeRise1 = 0.0; },
-         "\n    Backslope rise, S1 (dialog \"  SUPER  IMPOSED  WALL -  Geometry / Surcharge\"):  0  (No.672: When "
+         "\n    Backslope rise, S1 (dialog \"  SUPER  IMPOSED  WALL -  Geometry / Surcharge\"):  0 m  (No.672: When "
          "backrise, S, is set to zero, Beta must be set to zero too. Please correct.)",
          672,
          [](const CQzApp& a) { return a.m_superBackslopeRise1 == 0.0; }},
         {"back_to_back.ZIRk", [](CQzApp& a) { a.m_b2bLiveSurcharge = -2.0; },
-         "\n    Live load surcharge (dialog \"  BACK TO BACK  -  Geometry / Surcharge\"):  -2  (No.671: Distributed "
+         "\n    Live load surcharge (dialog \"  BACK TO BACK  -  Geometry / Surcharge\"):  -2 kPa  (No.671: Distributed "
          "load should not be negative. Please correct.)",
          671,
          [](const CQzApp& a) { return a.m_b2bLiveSurcharge == -2.0; }},
@@ -513,12 +513,12 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
              a.m_spacingOption = SPACING_OPTIMAL_SINGLE;
              a.m_metalSvMats = 0.05;
          },
-         "\n    Vertical spacing between metal mats, Sv (dialog \"   Optimal Horizontal Spacing\"):  0.05  (No.259: "
+         "\n    Vertical spacing between metal mats, Sv (dialog \"   Optimal Horizontal Spacing\"):  0.05 m  (No.259: "
          "Vertical spacing between reinforcement layers should be larger than 0.1 m. Please correct.)",
          259, [](const CQzApp& a) { return a.m_metalSvMats == 0.05; }},
         // The bar mats' uniform spacing: Sv below 0.1 m.
         {"bar_mat_wall.ZIRk", [](CQzApp& a) { a.m_metalSvMats = 0.05; },
-         "\n    Vertical spacing between metal mats, Sv (dialog \"  Uniform Vertical / Horizontal Spacing\"):  0.05  "
+         "\n    Vertical spacing between metal mats, Sv (dialog \"  Uniform Vertical / Horizontal Spacing\"):  0.05 m  "
          "(No.259: Vertical spacing between reinforcement layers should be larger than 0.1 m. Please correct.)",
          259,
          [](const CQzApp& a) { return a.m_metalSvMats == 0.05; }},
@@ -544,7 +544,7 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
              a.m_abutHasVerticalLoad = 1;
              a.m_abutPvDead = -5.0;
          },
-         "\n    Vertical dead load, Pv-d (dialog \" Bridge abutment, vertical load  --   P v\"):  -5  (No.410: The "
+         "\n    Vertical dead load, Pv-d (dialog \" Bridge abutment, vertical load  --   P v\"):  -5 kN/m  (No.410: The "
          "input value of the load should be positive. Please correct.)",
          410, [](const CQzApp& a) { return a.m_abutPvDead == -5.0; }},
         // The straps' experimental F*: type #1's Z2 deeper than 6 m, which

@@ -182,6 +182,7 @@ private:
         r.control = id;
         r.label = LabelOf(dlg, id);
         if (const Control* c = dlg.GetDlgItem(id)) r.value = c->GetWindowText();
+        r.unit = UnitBeside(dlg, id);
         r.bound = bound ? std::optional<BoundNumber>(*bound) : dlg.BoundNumberOf(id);
         if (bound && r.bound->field) r.value = FieldText(*r.bound->field * r.bound->factor);
         r.cell = bound != nullptr;
@@ -258,6 +259,31 @@ bool IsUnitLabel(const Control& c)
 constexpr std::size_t kShortRowLabel = 4;
 
 } // namespace
+
+std::string UnitBeside(const Dialog& dialog, int id)
+{
+    const Control* target = dialog.GetDlgItem(id);
+    if (!target) return {};
+    const DlgRect t = target->DialogRect();
+    const int middleY = t.y + t.cy / 2;
+    constexpr int kSlack = 2; // dialog units
+    const Control* nearest = nullptr;
+    int nearestGap = 0;
+    for (const auto& owned : dialog.Controls()) {
+        const Control& c = *owned;
+        if (&c == target || !IsUnitLabel(c) || !c.IsWindowVisible()) continue;
+        const DlgRect r = c.DialogRect();
+        if (middleY < r.y - kSlack || middleY > r.y + r.cy + kSlack) continue;
+        const int gap = r.x >= t.x + t.cx ? r.x - (t.x + t.cx) : t.x - (r.x + r.cx);
+        if (!nearest || gap < nearestGap) {
+            nearest = &c;
+            nearestGap = gap;
+        }
+    }
+    if (!nearest) return {};
+    const std::string text = OneLine(nearest->GetWindowText());
+    return OneLine(text.substr(1, text.size() - 2)); // "[ % ]" gives "%"
+}
 
 std::string LabelOf(const Dialog& dialog, int id)
 {

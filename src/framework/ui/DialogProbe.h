@@ -25,6 +25,7 @@ struct FieldRefusal {
     int control = 0;
     std::string label;   // what labels the field in the dialog (LabelOf)
     std::string value;   // the text the field shows
+    std::string unit;    // the unit written beside it ("kPa", "ft"); "" for none
     std::string message; // the message the dialog tells, as its box reads
     int number = 0;      // the message's number; 0 for the framework's own
     // The number of the design state behind the field, with its range,
@@ -81,6 +82,10 @@ std::vector<DialogProbe> WalkDialogs(std::string_view className, DialogArgs& arg
 // reading puts back what they change, the project's mark included, so a
 // dialog need keep nothing to compare at its OK.
 bool ReadingDialogs();
+
+// The unit written beside control `id` on its line, as the dialog writes
+// it ("[kPa]" gives "kPa"); "" when none is.
+std::string UnitBeside(const Dialog& dialog, int id);
 
 // The text that labels control `id` as the user reads it: the text left of
 // it on its line, or, in a table whose rows are numbered, the heading of

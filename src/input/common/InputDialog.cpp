@@ -211,34 +211,12 @@ void InputDialog::ProbeChecks(fw::DataExchange& dx)
     }
 }
 
-namespace {
-// The unit written beside a field that no unit system converts ("[deg.]",
-// "[ % ]" right of it on its line), without its brackets; empty when none.
-std::string UnitBeside(const fw::Dialog& dlg, int id)
-{
-    const fw::Control* field = dlg.GetDlgItem(id);
-    if (!field) return {};
-    const fw::DlgRect f = field->DialogRect();
-    const fw::Control* nearest = nullptr;
-    for (const auto& c : dlg.Controls()) {
-        if (c->Kind() != fw::ControlKind::Static) continue;
-        const fw::DlgRect r = c->DialogRect();
-        const int middle = r.y + r.cy / 2;
-        if (r.x < f.x + f.cx || middle < f.y || middle > f.y + f.cy) continue;
-        if (!nearest || r.x < nearest->DialogRect().x) nearest = c.get();
-    }
-    if (!nearest) return {};
-    const std::string text = fw::OneLine(nearest->GetWindowText());
-    if (text.size() < 3 || text.front() != '[' || text.back() != ']') return {};
-    return fw::OneLine(text.substr(1, text.size() - 2));
-}
-} // namespace
 
 std::optional<fw::BoundNumber> InputDialog::BoundNumberOf(int id) const
 {
     for (const NumberBinding& b : m_numbers)
         if (b.id == id && b.ranged && b.field) {
-            const std::string unit = b.quantity == Quantity::None ? UnitBeside(*this, id) : UnitText(b.quantity);
+            const std::string unit = b.quantity == Quantity::None ? fw::UnitBeside(*this, id) : UnitText(b.quantity);
             return fw::BoundNumber{b.field, FactorOf(b.quantity), b.min, b.max, unit, {}};
         }
     return std::nullopt;

@@ -371,7 +371,8 @@ bool CStartRun::BringBackValuesBeyondReach(bool run)
     if (!run)
         for (const reach::ValueRefused& r : reached.refused)
             refused.push_back({PlaceOf(r), r.refusal.value, WhyRefused(r.refusal),
-                               r.refusal.bound ? UnitAsWritten(r.refusal.bound->unit, app) : "", !r.wallRun});
+                               UnitAsWritten(r.refusal.bound ? r.refusal.bound->unit : r.refusal.unit, app),
+                               !r.wallRun});
     if (!shown.empty() || !refused.empty()) {
         CPolicingLarge note(RunParentWindow());
         note.m_kind = CPolicingLarge::KIND_NOTE;

@@ -31,9 +31,11 @@ const fw::DialogTemplate kTemplate{900, "IDD_TEST_LABELS", "Labels", {0, 0, 250,
 TEST(LabelOf, PassesOverAUnitAndNamesAnOptionByItsGroup)
 {
     fw::headless::Session s;
-    std::string spacing, option;
+    std::string spacing, option, unit, noUnit;
     s.OnDialog("IDD_TEST_LABELS", [&](fw::headless::Driver& d) {
         spacing = fw::LabelOf(d.Dialog(), 101);
+        unit = fw::UnitBeside(d.Dialog(), 101);
+        noUnit = fw::UnitBeside(d.Dialog(), 103);
         option = fw::LabelOf(d.Dialog(), 103);
         d.Click(fw::IDCANCEL);
     });
@@ -41,6 +43,9 @@ TEST(LabelOf, PassesOverAUnitAndNamesAnOptionByItsGroup)
     dlg.DoModal();
     EXPECT_EQ(spacing, "Maximum allowable spacing, D-max");
     EXPECT_EQ(option, "Strength and spacing data"); // the innermost box
+    // The unit a note writes beside a value of the field.
+    EXPECT_EQ(unit, "m");
+    EXPECT_EQ(noUnit, "");
 }
 
 } // namespace
