@@ -205,7 +205,7 @@ const fw::EventEntry CEarthPressure::kEvents[] = {
     On::Command(1169, &CEarthPressure::OnCoulombRadio),
     On::Defaults(1013, &CEarthPressure::OnDefault),
     On::UserAct(1857, &CEarthPressure::OnCalculator),
-    On::Command(2661, &CEarthPressure::OnAccessDemo82),
+    On::UserAct(2661, &CEarthPressure::OnAccessDemo82),
     On::KillFocus(2732, &CEarthPressure::OnValueKillFocus),
     On::KillFocus(2733, &CEarthPressure::OnValueKillFocus),
     On::KillFocus(2734, &CEarthPressure::OnValueKillFocus),

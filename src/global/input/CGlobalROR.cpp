@@ -128,7 +128,7 @@ const fw::EventEntry CGlobalROR::kEvents[] = {
     On::Command(kDeepSeated, &CGlobalROR::OnDeepSeated),
     On::Command(kCoordinates, &CGlobalROR::OnCoordinates),
     On::Command(kRorHelp, &CGlobalROR::OnRorExplanation),
-    On::Command(kDocument, &CGlobalROR::OnOpenPdf),
+    On::UserAct(kDocument, &CGlobalROR::OnOpenPdf),
     On::DrawItem(kPictureExtent, &CGlobalROR::OnDrawExtent),
     On::DrawItem(kPictureRor, &CGlobalROR::OnDrawRor),
     On::Help(&CGlobalROR::OnHelpInfo),

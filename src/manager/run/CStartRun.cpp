@@ -41,7 +41,7 @@ struct CStartRun::Reading {
     std::vector<Held> held;
     bool readThisRun = false;
     // The state while the dialogs are read, kept from one reading to the next.
-    std::unique_ptr<CQzApp> scratch = std::make_unique<CQzApp>();
+    std::unique_ptr<CQzApp> scratch;
 };
 
 CStartRun::CStartRun(CQzApp& app) : CStartEngine(app), m_reading(std::make_unique<Reading>()) {}
@@ -396,6 +396,7 @@ reach::ReachedOutcome CStartRun::ReadTheDialogs(bool useKept)
         reached.refused = m_reading->refused;
         return reached;
     }
+    if (!m_reading->scratch) m_reading->scratch = std::make_unique<CQzApp>(app);
     reached = reach::CheckReachedDialogs(app, *m_reading->scratch);
     for (const reach::NumberHeld& h : reached.held) m_reading->held.push_back({h.bound.field, *h.bound.field});
     if (!reached.held.empty()) bytes = kolv::file::WriteProjectBytes(app);

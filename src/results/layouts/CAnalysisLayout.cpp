@@ -124,7 +124,7 @@ const fw::EventEntry CAnalysisLayout::kEvents[] = {
     On::Command(2172, &CAnalysisLayout::OnSaveAsBitmap),
     On::Command(2293, &CAnalysisLayout::OnModifyReinforcement),
     On::Command(2545, &CAnalysisLayout::OnBarrier),
-    On::Command(2697, &CAnalysisLayout::OnStiffnessDocument),
+    On::UserAct(2697, &CAnalysisLayout::OnStiffnessDocument),
 };
 
 CAnalysisLayout::CAnalysisLayout() : layouts::LayoutScreen(layout::kTemplate, layouts::Screen::Analysis)
