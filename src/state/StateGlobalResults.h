@@ -30,6 +30,13 @@ inline constexpr int GLOBAL_STATUS_CLEARED = -1; // static results cleared by th
 // allocated on the first write access. Building or resetting the record
 // (start-up, File New, Open) therefore costs nothing for these tables until
 // a search fills them.
+//
+// Copies of the record share a table until one of them writes to it: then
+// the writer takes its own. Copying the record to read the dialogs or to
+// keep it before a run costs nothing for these tables. The count of sharers
+// is not atomic: records are copied on the user-interface thread only (the
+// search reads what it needs into its own model first). A row given out
+// for writing is written at once, never kept across a copy of the record.
 template <std::size_t Rows, std::size_t Cols>
 class QzFloatField {
 public:
@@ -38,19 +45,26 @@ public:
     static constexpr std::size_t kSize = Rows * Cols;
 
     QzFloatField() = default;
-    QzFloatField(const QzFloatField& other) { CopyFrom(other); }
-    QzFloatField(QzFloatField&& other) noexcept : m_values(std::exchange(other.m_values, nullptr)) {}
+    QzFloatField(const QzFloatField& other) : m_block(other.m_block)
+    {
+        if (m_block) ++m_block->sharers;
+    }
+    QzFloatField(QzFloatField&& other) noexcept : m_block(std::exchange(other.m_block, nullptr)) {}
     QzFloatField& operator=(const QzFloatField& other)
     {
-        if (this != &other) CopyFrom(other);
+        if (m_block != other.m_block) {
+            Clear();
+            m_block = other.m_block;
+            if (m_block) ++m_block->sharers;
+        }
         return *this;
     }
     QzFloatField& operator=(QzFloatField&& other) noexcept
     {
-        std::swap(m_values, other.m_values);
+        std::swap(m_block, other.m_block);
         return *this;
     }
-    ~QzFloatField() { std::free(m_values); }
+    ~QzFloatField() { Clear(); }
 
     std::span<float, Cols> operator[](std::size_t row) { return std::span<float, Cols>(Writable() + row * Cols, Cols); }
     std::span<const float, Cols> operator[](std::size_t row) const
@@ -62,36 +76,48 @@ public:
     std::span<float> Values() { return {Writable(), kSize}; }
     std::span<const float> Values() const { return {Readable(), kSize}; }
 
+    // Zeros in the first `count` elements of `row`; a table never written
+    // stays without memory.
+    void ZeroStart(std::size_t row, std::size_t count)
+    {
+        if (m_block) std::memset((*this)[row].data(), 0, (count < Cols ? count : Cols) * sizeof(float));
+    }
+
     // Back to all zeros, giving the memory back.
     void Clear()
     {
-        std::free(m_values);
-        m_values = nullptr;
+        if (m_block && --m_block->sharers == 0) std::free(m_block);
+        m_block = nullptr;
     }
 
 private:
+    struct Block {
+        std::size_t sharers;
+        float values[kSize];
+    };
+
     // What an unwritten table reads: zeros that take no memory until read.
     static inline const float kZeros[kSize] = {};
 
-    const float* Readable() const { return m_values ? m_values : kZeros; }
+    const float* Readable() const { return m_block ? m_block->values : kZeros; }
     float* Writable()
     {
-        if (!m_values) {
-            m_values = static_cast<float*>(std::calloc(kSize, sizeof(float)));
-            if (!m_values) std::abort(); // the record cannot exist without its tables
+        if (!m_block) {
+            m_block = static_cast<Block*>(std::calloc(1, sizeof(Block)));
+            if (!m_block) std::abort(); // the record cannot exist without its tables
+            m_block->sharers = 1;
+        } else if (m_block->sharers > 1) {
+            Block* own = static_cast<Block*>(std::malloc(sizeof(Block)));
+            if (!own) std::abort();
+            std::memcpy(own->values, m_block->values, sizeof own->values);
+            own->sharers = 1;
+            --m_block->sharers;
+            m_block = own;
         }
-        return m_values;
-    }
-    void CopyFrom(const QzFloatField& other)
-    {
-        if (!other.m_values) {
-            Clear();
-            return;
-        }
-        std::memcpy(Writable(), other.m_values, kSize * sizeof(float));
+        return m_block->values;
     }
 
-    float* m_values = nullptr;
+    Block* m_block = nullptr;
 };
 
 struct QzGlobalResultsState {

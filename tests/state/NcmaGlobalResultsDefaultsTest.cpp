@@ -191,17 +191,38 @@ TEST(GlobalResultsField, IndexesRowMajorLikeTheArray)
     EXPECT_EQ(field[e].size(), 10001u);
 }
 
-// The record is copied whole when a project loads into a fresh copy: the
-// copy must own its fields, not share them.
+// The record is copied whole when a project loads into a fresh copy, and
+// kept before a run: a write to either copy never reaches the other, in
+// whichever order they are written, copied, assigned or cleared.
 TEST(GlobalResultsField, CopiesAreIndependent)
 {
     auto original = std::make_unique<QzGlobalResultsState>();
     original->m_deepFsFieldSeismic[3][42] = 1.25f;
     auto copy = std::make_unique<QzGlobalResultsState>(*original);
-    EXPECT_EQ(copy->m_deepFsFieldSeismic[3][42], 1.25f);
+    const QzGlobalResultsState& seen = *copy;
+    EXPECT_EQ(seen.m_deepFsFieldSeismic[3][42], 1.25f);
 
     copy->m_deepFsFieldSeismic[3][42] = 2.5f;
-    EXPECT_EQ(original->m_deepFsFieldSeismic[3][42], 1.25f);
+    EXPECT_EQ(std::as_const(*original).m_deepFsFieldSeismic[3][42], 1.25f);
+
+    // The original written after a copy; then a third copy, assigned.
+    auto kept = std::make_unique<QzGlobalResultsState>(*original);
+    original->m_deepFsFieldSeismic[3][42] = 3.0f;
+    EXPECT_EQ(std::as_const(*kept).m_deepFsFieldSeismic[3][42], 1.25f);
+    *copy = *kept;
+    kept->m_deepFsFieldSeismic.Clear();
+    EXPECT_EQ(seen.m_deepFsFieldSeismic[3][42], 1.25f);
+    EXPECT_EQ(std::as_const(*kept).m_deepFsFieldSeismic[3][42], 0.0f);
+    *original = *copy;
+    copy->m_deepFsFieldSeismic[3][42] = 4.0f;
+    EXPECT_EQ(std::as_const(*original).m_deepFsFieldSeismic[3][42], 1.25f);
+    EXPECT_EQ(seen.m_deepFsFieldSeismic[3][42], 4.0f);
+
+    // Rows zeroed in part: only in the table written, never in a sharer.
+    auto before = std::make_unique<QzGlobalResultsState>(*original);
+    original->m_deepFsFieldSeismic.ZeroStart(3, 100);
+    EXPECT_EQ(std::as_const(*original).m_deepFsFieldSeismic[3][42], 0.0f);
+    EXPECT_EQ(std::as_const(*before).m_deepFsFieldSeismic[3][42], 1.25f);
 }
 
 } // namespace

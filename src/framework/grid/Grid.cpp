@@ -226,8 +226,36 @@ void Grid::ApplyStyle(F set)
         return;
     }
     c2 = std::min(c2, c1 + kMaxBlockCols - 1);
-    for (int c = c1; c <= c2; ++c)
-        for (int r = r1; r <= r2; ++r) set(m_cellStyles[{c, r}], stamp);
+    if (c1 == c2 && r1 == r2) {
+        set(m_cellStyles[{c1, r1}], stamp);
+        return;
+    }
+    const auto same = [&](const BlockStyle& b) { return b.c1 == c1 && b.c2 == c2 && b.r1 == r1 && b.r2 == r2; };
+    auto block = std::ranges::find_if(m_blockStyles, same);
+    if (block == m_blockStyles.end()) block = m_blockStyles.insert(m_blockStyles.end(), BlockStyle{c1, c2, r1, r2, {}});
+    set(block->layer, stamp);
+}
+
+std::map<Grid::Key, Grid::StyleLayer> Grid::CellLayers() const
+{
+    std::map<Key, StyleLayer> cells = m_cellStyles;
+    const auto later = [](auto& into, const auto& from) {
+        if (from.stamp > into.stamp) into = from;
+    };
+    for (const BlockStyle& b : m_blockStyles)
+        for (int c = b.c1; c <= b.c2; ++c)
+            for (int r = b.r1; r <= b.r2; ++r) {
+                StyleLayer& l = cells[{c, r}];
+                later(l.type, b.layer.type);
+                later(l.decimals, b.layer.decimals);
+                later(l.align, b.layer.align);
+                later(l.fore, b.layer.fore);
+                later(l.back, b.layer.back);
+                later(l.locked, b.layer.locked);
+                later(l.textMode, b.layer.textMode);
+                later(l.picture, b.layer.picture);
+            }
+    return cells;
 }
 
 void Grid::SetTypeHAlign(HAlign align)
@@ -315,6 +343,8 @@ CellStyle Grid::StyleAt(int col, int row) const
     Merge(style, m_sheetStyle, best);
     if (auto it = m_colStyles.find(col); it != m_colStyles.end()) Merge(style, it->second, best);
     if (auto it = m_rowStyles.find(row); it != m_rowStyles.end()) Merge(style, it->second, best);
+    for (const BlockStyle& b : m_blockStyles)
+        if (b.c1 <= col && col <= b.c2 && b.r1 <= row && row <= b.r2) Merge(style, b.layer, best);
     if (auto it = m_cellStyles.find({col, row}); it != m_cellStyles.end()) Merge(style, it->second, best);
     return style;
 }

@@ -307,6 +307,14 @@ private:
     template <class F>
     void ApplyStyle(F set);
     static void Merge(CellStyle& out, const StyleLayer& layer, std::uint64_t (&best)[8]);
+    // A style set on a block of more than one cell, kept once for the block.
+    struct BlockStyle {
+        int c1, c2, r1, r2;
+        StyleLayer layer;
+    };
+    // The style of each cell styled alone or in a block, the latest setting
+    // of each attribute kept (what a saved grid holds per cell).
+    std::map<Key, StyleLayer> CellLayers() const;
     bool InRange(int col, int row) const;
     int ResolveRow(int row) const { return row == 0 ? kHeaderRowBase : row; }
 
@@ -328,6 +336,7 @@ private:
     std::map<int, StyleLayer> m_colStyles;
     std::map<int, StyleLayer> m_rowStyles;
     std::map<Key, StyleLayer> m_cellStyles;
+    std::vector<BlockStyle> m_blockStyles;
 
     bool m_hasRowColors = false;
     Color m_oddBack{}, m_oddFore{}, m_evenBack{}, m_evenFore{};

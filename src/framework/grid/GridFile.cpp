@@ -106,7 +106,7 @@ bool GridFile::Save(const Grid& g, const std::string& path, std::string* error)
     layer("sheet", g.m_sheetStyle);
     for (const auto& [c, l] : g.m_colStyles) layer("col " + std::to_string(c), l);
     for (const auto& [r, l] : g.m_rowStyles) layer("row " + std::to_string(r), l);
-    for (const auto& [k, l] : g.m_cellStyles) layer("cell " + std::to_string(k.first) + ' ' + std::to_string(k.second), l);
+    for (const auto& [k, l] : g.CellLayers()) layer("cell " + std::to_string(k.first) + ' ' + std::to_string(k.second), l);
     for (const auto& [k, text] : g.m_text) out << "text " << k.first << ' ' << k.second << ' ' << Escape(text) << '\n';
     out << "end\n";
 

@@ -113,6 +113,7 @@ std::string FormatDouble(double value)
 
 namespace {
 constexpr int kMostDecimals = 10;
+constexpr int kExactUpTo = 7; // significant digits a field shows a decimal with
 constexpr double kUnitsInTheLastPlace = 4.0;
 
 // `value` with `significant` digits (no fewer than its whole part has, no
@@ -132,6 +133,27 @@ std::string Fixed(double value, int significant)
     return text;
 }
 
+// The shortest decimal that reads back as `value`, in fixed form, when it
+// has at most `significant` significant digits and ten decimals; else
+// empty. A decimal of so few digits lies far more than a few units in the
+// last place from every other of as few, so it is the field's text.
+std::string ShortDecimal(double value, int significant)
+{
+    char buf[400];
+    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    if (r.ec != std::errc()) return {};
+    const std::string_view text(buf, r.ptr);
+    const std::size_t point = text.find('.');
+    if (point != std::string_view::npos && text.size() - point - 1 > kMostDecimals) return {};
+    const std::size_t first = text.find_first_of("123456789");
+    if (first == std::string_view::npos) return {};
+    const std::size_t last = text.find_last_of("123456789");
+    int digits = 0;
+    for (std::size_t i = first; i <= last; ++i) digits += text[i] != '.';
+    if (digits > significant) return {};
+    return std::string(text);
+}
+
 // Whether `value` is `decimal` but for a few units in its last place.
 bool Within(double value, double decimal)
 {
@@ -142,10 +164,10 @@ bool Within(double value, double decimal)
 std::string FieldText(double value)
 {
     constexpr int kSignificant = 6;
-    constexpr int kExactUpTo = 7;
     constexpr double kLargest = 1e15; // beyond, as the range prompts write it (1e+20)
     if (value == 0.0) return "0";
     if (!std::isfinite(value) || std::fabs(value) >= kLargest) return FormatDouble(value);
+    if (std::string text = ShortDecimal(value, kExactUpTo); !text.empty()) return text;
     for (int significant = 1; significant <= kExactUpTo; ++significant) {
         std::string text = Fixed(value, significant);
         double read = 0.0;
@@ -157,6 +179,8 @@ std::string FieldText(double value)
 double ShownValue(double value)
 {
     double text = 0.0;
+    if (value == 0.0) return 0.0; // "0", for -0 too
+    if (!ShortDecimal(value, kExactUpTo).empty()) return value; // its text reads back as itself
     if (!std::isfinite(value) || !ParseDouble(FieldText(value), text)) return value;
     return Within(value, text) ? text : value;
 }

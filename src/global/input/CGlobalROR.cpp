@@ -311,11 +311,9 @@ void CGlobalROR::AcceptInputs(int deepSeatedOnly)
     const long long reach = 30LL * app.m_globalGridNx * app.m_globalGridNy;
     const std::size_t entries = static_cast<std::size_t>(std::clamp(reach + 1, 0LL, 10001LL));
     const int lastExit = std::clamp(app.m_layoutLayerCount, 0, 101);
-    for (int e = 0; e <= lastExit; ++e)
-        std::fill_n(app.m_globalFsFieldStatic[e].begin(), entries, 0.0f);
+    for (int e = 0; e <= lastExit; ++e) app.m_globalFsFieldStatic.ZeroStart(e, entries);
     const int lastDeep = std::clamp(app.m_deepNp, 0, 99);
-    for (int p = 0; p <= lastDeep; ++p)
-        std::fill_n(app.m_deepFsFieldStatic[p].begin(), entries, 0.0f);
+    for (int p = 0; p <= lastDeep; ++p) app.m_deepFsFieldStatic.ZeroStart(p, entries);
     std::fill(std::begin(app.m_globalExitOwnGrid), std::end(app.m_globalExitOwnGrid), 0);
     std::fill(std::begin(app.m_deepPointOwnGrid), std::end(app.m_deepPointOwnGrid), 0);
 

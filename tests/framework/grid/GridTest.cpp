@@ -88,6 +88,33 @@ TEST(Grid, CellTypesAndBlockSettingsLastOneWins)
     g.SetRow(-1);
     g.SetTypeHAlign(HAlign::Left);
     EXPECT_EQ(g.StyleAt(2, 1).align, HAlign::Left);
+
+    // One cell of the block set alone, then the block again: each attribute
+    // as last set, on screen and in a saved grid.
+    g.SetCol(3);
+    g.SetRow(2);
+    g.SetTypeNumberDecPlaces(1);
+    g.SetForeColor(RGB(9, 9, 9));
+    EXPECT_EQ(g.StyleAt(3, 2).decimals, 1);
+    EXPECT_EQ(g.StyleAt(3, 3).decimals, 3);
+    g.SetBlockMode(true);
+    g.SetCol(2);
+    g.SetCol2(3);
+    g.SetRow(1);
+    g.SetRow2(4);
+    g.SetTypeNumberDecPlaces(4);
+    g.SetBlockMode(false);
+    EXPECT_EQ(g.StyleAt(3, 2).decimals, 4);
+    EXPECT_EQ(g.StyleAt(3, 2).fore, RGB(9, 9, 9));
+    const std::string path = kolv::test::MakeTempDir("gridblock") + "/block.ss7";
+    ASSERT_TRUE(g.SaveToFile(path));
+    Grid back;
+    ASSERT_TRUE(back.LoadFromFile(path));
+    EXPECT_TRUE(back == g);
+    EXPECT_EQ(back.StyleAt(3, 2).decimals, 4);
+    EXPECT_EQ(back.StyleAt(3, 2).fore, RGB(9, 9, 9));
+    EXPECT_EQ(back.StyleAt(2, 4).type, CellType::Number);
+    EXPECT_EQ(back.StyleAt(2, 5).type, CellType::Edit);
 }
 
 TEST(Grid, RowColoursAndForeColours)
