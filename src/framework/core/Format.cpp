@@ -95,12 +95,15 @@ std::string Format(const char* fmt, ...)
 std::string FormatV(const char* fmt, std::va_list args)
 {
     const CLocaleScope c;
-    // Measure first, then write into a string of exactly that size.
+    // Most texts fit a line: written once there; a longer one is measured
+    // by that first writing, then written into a string of exactly its size.
+    char line[256];
     std::va_list measure;
     va_copy(measure, args);
-    const int length = std::vsnprintf(nullptr, 0, fmt, measure);
+    const int length = std::vsnprintf(line, sizeof line, fmt, measure);
     va_end(measure);
     if (length <= 0) return std::string();
+    if (static_cast<std::size_t>(length) < sizeof line) return std::string(line, static_cast<std::size_t>(length));
 
     std::string text(static_cast<std::size_t>(length), '\0');
     std::va_list write;
@@ -133,7 +136,11 @@ double ShownNumber(double value, int decimals)
 {
     if (!std::isfinite(value)) return value;
     double shown = value;
-    return ParseNumber(Format("%.*f", decimals < 0 ? 0 : decimals, value), shown) ? shown : value;
+    // As "%.*f" writes it (the same digits, rounded alike), without printf.
+    char text[512];
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals < 0 ? 0 : decimals);
+    if (written.ec != std::errc()) return ParseNumber(Format("%.*f", decimals < 0 ? 0 : decimals, value), shown) ? shown : value;
+    return ParseNumber(std::string_view(text, written.ptr), shown) ? shown : value;
 }
 
 } // namespace fw
