@@ -256,6 +256,8 @@ bool CStartRun::RunPreliminarySteps()
 
 namespace {
 
+constexpr std::size_t kSymbol = 8; // the longest symbol a label ends with: "Gu", "D", "A = PGA"
+
 // A label as long as a paragraph ("Horizontal distance to the center of
 // gravity of facing unit, including aggregate fill, measured from the front
 // of the unit, Gu") by its first clause and its symbol ("Horizontal
@@ -264,7 +266,6 @@ namespace {
 std::string ShortLabel(std::string label)
 {
     constexpr std::size_t kLongest = 60;
-    constexpr std::size_t kSymbol = 8; // "Gu", "D", "A = PGA"
     while (label.ends_with(" .") || label.ends_with(" ")) label.pop_back();
     if (label.size() <= kLongest) return label;
     std::vector<std::string> clauses;
@@ -291,7 +292,6 @@ std::string ShortLabel(std::string label)
 // beside the dialog's words; else the dialog's label.
 std::string LabelOfNumber(const double* field, const std::string& label)
 {
-    constexpr std::size_t kSymbol = 8;
     if (field)
         if (const std::string name = kolv::file::NameOfStoredNumber(theApp(), field); !name.empty()) {
             std::string named = kolv::file::FieldLabelAsTheUserSeesIt(name);
