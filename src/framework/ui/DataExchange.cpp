@@ -94,7 +94,7 @@ void DataExchange::Refuse(const std::function<void()>& tell, const BoundNumber* 
         GiveBack(m_lastId);
         return;
     }
-    NoteRefusal(m_dialog, m_lastId, tell, bound);
+    NoteRefusal(m_dialog, m_lastId, bound);
     tell();
     Fail();
 }

@@ -197,7 +197,7 @@ bool Dialog::RefuseField(int id, const std::function<void()>& tell)
 {
     const Control* c = GetDlgItem(id);
     if (c && !Reachable(*c)) return false;
-    NoteRefusal(*this, id, tell);
+    NoteRefusal(*this, id);
     tell();
     if (id != 0) GotoDlgCtrl(id);
     return true;

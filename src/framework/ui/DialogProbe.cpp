@@ -12,6 +12,7 @@
 #include "framework/print/PrintService.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace fw {
 
@@ -21,6 +22,20 @@ int g_readings = 0; // ProbeDialog and WalkDialogs under way
 
 class ProbeBackend;
 ProbeBackend* g_probe = nullptr; // the reading under way
+
+// What a control shows as its value: an option, the one chosen in its
+// group, or that none is.
+std::string ValueShown(const Dialog& dlg, const Control& c)
+{
+    if (c.Kind() != ControlKind::Radio) return c.GetWindowText();
+    for (const Control* option : dlg.RadioGroup(c.GetDlgCtrlID()))
+        if (option->GetCheck() == BST_CHECKED) {
+            std::string text = OneLine(option->GetWindowText());
+            std::erase(text, '&');
+            return text;
+        }
+    return "no option chosen";
+}
 
 // Stands in for the backend while dialogs are read: the windows the
 // reading creates are shown nowhere, every dialog or message among them
@@ -123,14 +138,13 @@ public:
 
     // A dialog refused field `id` as the user would meet it (RefuseField, a
     // failed data exchange): kept for the press under way on that dialog.
-    void Refused(const Dialog& dlg, int id, const std::function<void()>& tell, const BoundNumber* bound)
+    void Refused(const Dialog& dlg, int id, const BoundNumber* bound)
     {
         for (auto it = m_presses.rbegin(); it != m_presses.rend(); ++it) {
             if (it->dialog != &dlg) continue;
             if (it->refused) return; // the first stands
             it->refused = true;
             it->control = id;
-            it->tell = tell;
             if (bound) it->bound = *bound;
             return;
         }
@@ -146,7 +160,6 @@ private:
         const Dialog* dialog = nullptr;
         bool refused = false; // RefuseField, a failed data exchange
         int control = 0;
-        std::function<void()> tell;
         std::optional<BoundNumber> bound;
         bool told = false; // a message, a box
         int number = 0;
@@ -209,7 +222,7 @@ private:
 
     void PressAndWatch(Dialog& dlg, int id, std::optional<std::size_t> at, bool ok)
     {
-        m_presses.push_back({&dlg});
+        m_presses.emplace_back().dialog = &dlg;
         dlg.InputClick(id);
         Press press = std::move(m_presses.back());
         m_presses.pop_back();
@@ -217,7 +230,10 @@ private:
         // told something and kept the dialog open, the field it kept.
         if (!at || dlg.HasEnded()) return;
         if (!press.refused && !(ok && press.told)) return;
-        const int control = press.refused ? press.control : dlg.GetFocusId();
+        // An OK that names no field keeps the keys on itself: what it
+        // refuses is of the dialog as a whole.
+        int control = press.refused ? press.control : dlg.GetFocusId();
+        if (const Control* kept = dlg.GetDlgItem(control); !press.refused && (!kept || !TakesAValue(*kept))) control = 0;
         DialogProbe& probe = m_out[*at];
         const bool named = std::ranges::any_of(probe.refusals, [&](const FieldRefusal& r) {
             return r.control == control && (r.number == press.number || !press.told);
@@ -227,11 +243,9 @@ private:
         r.number = press.number;
         r.message = press.text;
         r.listed = false;
-        if (press.tell) {
-            r.tell = press.tell;
-        } else {
-            r.tell = [text = press.text] { AfxMessageBox(text, MB_ICONWARNING); };
-        }
+        // The dialog's own teller served its OK and may hold what that call
+        // held: told again in the words it told.
+        if (!press.text.empty()) r.tell = [text = press.text] { AfxMessageBox(text, MB_ICONWARNING); };
         probe.refusals.push_back(std::move(r));
     }
 
@@ -267,6 +281,20 @@ private:
         return at;
     }
 
+    // Whether the user gives a value in `c`: a field or an option.
+    static bool TakesAValue(const Control& c)
+    {
+        switch (c.Kind()) {
+        case ControlKind::Edit:
+        case ControlKind::ComboBox:
+        case ControlKind::ListBox:
+        case ControlKind::GridControl:
+        case ControlKind::CheckBox:
+        case ControlKind::Radio: return true;
+        default: return false;
+        }
+    }
+
     // A refusal of control `id`, as the user finds it: its label, its
     // text, its unit and the number behind it.
     static FieldRefusal Describe(const Dialog& dlg, int id, const BoundNumber* bound)
@@ -274,7 +302,7 @@ private:
         FieldRefusal r;
         r.control = id;
         r.label = LabelOf(dlg, id);
-        if (const Control* c = dlg.GetDlgItem(id)) r.value = c->GetWindowText();
+        if (const Control* c = dlg.GetDlgItem(id)) r.value = ValueShown(dlg, *c);
         r.unit = UnitBeside(dlg, id);
         r.bound = bound ? std::optional<BoundNumber>(*bound) : dlg.BoundNumberOf(id);
         if (bound && r.bound->field) r.value = FieldText(*r.bound->field * r.bound->factor);
@@ -341,10 +369,12 @@ public:
     std::string LastError() const override { return {}; }
 };
 
-// A label's text as one line, without a closing ':' or '='.
+// A label's text as one line, without a closing ':' or '=' or a blank
+// before a comma ("Unit weight ,  γ" reads "Unit weight, γ").
 std::string OneLine(const std::string& text)
 {
     std::string out = fw::OneLine(text);
+    for (std::size_t at = out.find(" ,"); at != std::string::npos; at = out.find(" ,", at)) out.erase(at, 1);
     while (!out.empty() && (out.back() == ' ' || out.back() == ':' || out.back() == '=')) out.pop_back();
     return out;
 }
@@ -369,8 +399,214 @@ bool IsUnitLabel(const Control& c)
     return c.Kind() == ControlKind::Static && text.size() >= 2 && text.front() == '[' && text.back() == ']';
 }
 
-// A row label of a table: a number or a short mark ("2", "# 3", "2.").
-constexpr std::size_t kShortRowLabel = 4;
+// What the user types or picks a value in.
+bool IsField(const Control& c)
+{
+    switch (c.Kind()) {
+    case ControlKind::Edit:
+    case ControlKind::ComboBox:
+    case ControlKind::ListBox:
+    case ControlKind::GridControl: return c.IsWindowVisible();
+    default: return false;
+    }
+}
+
+constexpr int kSlack = 2; // dialog units
+
+// Whether `r` stands on the line whose middle is `middleY`.
+bool OnLine(const DlgRect& r, int middleY) { return r.y - kSlack <= middleY && middleY <= r.y + r.cy + kSlack; }
+
+// A mark that numbers a row of a table ("2", "# 3", "2."), not a label.
+bool IsRowMark(std::string_view text)
+{
+    bool digit = false;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if (c != '#' && c != '.' && c != ' ')
+            return false;
+    }
+    return digit;
+}
+
+// A unit written in brackets in a label ("ρ  [deg.]"): the label without
+// it, and the unit ("deg."); the text as it stands where none is.
+struct LabelAndUnit {
+    std::string label, unit;
+};
+LabelAndUnit SplitUnit(const std::string& text)
+{
+    const std::size_t open = text.find('[');
+    const std::size_t close = open == std::string::npos ? open : text.find(']', open);
+    if (close == std::string::npos) return {text, {}};
+    std::string label = OneLine(text.substr(0, open) + " " + text.substr(close + 1));
+    return {OneLine(label), OneLine(text.substr(open + 1, close - open - 1))};
+}
+
+// The controls of a dialog as the reading of its labels needs them.
+class Layout {
+public:
+    Layout(const Dialog& dialog, const Control& target) : m_dialog(dialog), m_target(target), m_t(target.DialogRect())
+    {
+    }
+
+    // The text left of the field on its line that labels it: the nearest,
+    // with no other field between, unless it stands nearer to a field on
+    // its left, which it then follows ("F* = [edit] x tan φ" is of F*).
+    const Control* LineLabel() const
+    {
+        const Control* row = nullptr;
+        for (const auto& owned : m_dialog.Controls()) {
+            const Control& c = *owned;
+            if (&c == &m_target || !LabelsItsLine(c) || IsUnitLabel(c)) continue;
+            const DlgRect r = c.DialogRect();
+            if (!OnLine(r, Middle(m_t)) || r.x + r.cx > m_t.x + kSlack) continue;
+            // Of two lines beside the field, the one nearer its middle.
+            if (row) {
+                const DlgRect w = row->DialogRect();
+                if (r.x + r.cx < w.x + w.cx) continue;
+                if (r.x + r.cx == w.x + w.cx && std::abs(Middle(r) - Middle(m_t)) >= std::abs(Middle(w) - Middle(m_t)))
+                    continue;
+            }
+            row = &c;
+        }
+        if (!row || IsRowMark(OneLine(row->GetWindowText()))) return nullptr;
+        const DlgRect r = row->DialogRect();
+        int nearestLeft = -1; // the gap to the nearest field left of the text
+        for (const auto& owned : m_dialog.Controls()) {
+            const Control& c = *owned;
+            if (&c == &m_target || !IsField(c)) continue;
+            const DlgRect f = c.DialogRect();
+            if (!OnLine(f, Middle(m_t))) continue;
+            if (f.x >= r.x + r.cx - kSlack && f.x + f.cx <= m_t.x + kSlack) return nullptr; // between
+            if (f.x + f.cx <= r.x + kSlack) {
+                const int gap = r.x - (f.x + f.cx);
+                if (nearestLeft < 0 || gap < nearestLeft) nearestLeft = gap;
+            }
+        }
+        if (nearestLeft >= 0 && nearestLeft < m_t.x - (r.x + r.cx)) return nullptr;
+        return row;
+    }
+
+    // The mark of the field's row, where its line starts with one.
+    std::string RowMark() const
+    {
+        const Control* mark = nullptr;
+        for (const auto& owned : m_dialog.Controls()) {
+            const Control& c = *owned;
+            if (&c == &m_target || !Labels(c) || !IsRowMark(OneLine(c.GetWindowText()))) continue;
+            const DlgRect r = c.DialogRect();
+            if (!OnLine(r, Middle(m_t)) || r.x + r.cx > m_t.x + kSlack) continue;
+            if (!mark || r.x < mark->DialogRect().x) mark = &c;
+        }
+        return mark ? OneLine(mark->GetWindowText()) : std::string();
+    }
+
+    // A label written on several lines ("Design value of internal" over
+    // "angle of friction ,  φ"): the lines of its column just above and
+    // below it that stand beside no field of their own and end no
+    // sentence, in order.
+    std::string Lines(const Control& label) const
+    {
+        std::vector<const Control*> lines{&label};
+        for (const bool up : {true, false}) {
+            for (int k = 0; k < 3; ++k) {
+                const DlgRect edge = (up ? lines.front() : lines.back())->DialogRect();
+                const Control* next = nullptr;
+                for (const auto& owned : m_dialog.Controls()) {
+                    const Control& c = *owned;
+                    if (!Labels(c) || IsUnitLabel(c) || std::ranges::find(lines, &c) != lines.end()) continue;
+                    const DlgRect r = c.DialogRect();
+                    const bool adjacent = up ? std::abs(r.y + r.cy - edge.y) <= kSlack : std::abs(edge.y + edge.cy - r.y) <= kSlack;
+                    if (adjacent && std::abs(r.x - edge.x) <= kSlack && !HasOwnField(r)) next = &c;
+                }
+                if (!next) break;
+                const std::string upper = fw::OneLine((up ? next : lines.back())->GetWindowText());
+                if (upper.ends_with('.') || upper.ends_with(':')) break;
+                if (up)
+                    lines.insert(lines.begin(), next);
+                else
+                    lines.push_back(next);
+            }
+        }
+        std::string text;
+        for (const Control* line : lines) text += (text.empty() ? "" : " ") + fw::OneLine(line->GetWindowText());
+        return OneLine(text);
+    }
+
+    // The heading of the field's column: the nearest text above over its
+    // middle, under the heading of a group of columns where it is one of
+    // them ("ρ [deg.]" over "Top" and "6 m").
+    std::string Heading() const
+    {
+        const Control* heading = Above(m_t, Middle(m_t, true), true);
+        if (!heading) return {};
+        std::string text = OneLine(heading->GetWindowText());
+        constexpr std::size_t kSubHeading = 12;
+        if (SplitUnit(text).label.size() <= kSubHeading)
+            if (const Control* group = GroupHeading(heading->DialogRect())) text = OneLine(group->GetWindowText()) + " " + text;
+        return text;
+    }
+
+    // The unit of the field's column: a unit written under its heading,
+    // or in the heading.
+    std::string ColumnUnit() const
+    {
+        if (const Control* above = Above(m_t, Middle(m_t, true), false)) {
+            const std::string text = OneLine(above->GetWindowText());
+            if (IsUnitLabel(*above)) return OneLine(text.substr(1, text.size() - 2));
+        }
+        return SplitUnit(Heading()).unit;
+    }
+
+private:
+    static int Middle(const DlgRect& r, bool across = false) { return across ? r.x + r.cx / 2 : r.y + r.cy / 2; }
+
+    // Whether a field other than the target stands on the line of `r`.
+    bool HasOwnField(const DlgRect& r) const
+    {
+        return std::ranges::any_of(m_dialog.Controls(), [&](const auto& owned) {
+            const Control& c = *owned;
+            const DlgRect f = c.DialogRect();
+            return &c != &m_target && IsField(c) && r.y <= Middle(f) && Middle(f) <= r.y + r.cy;
+        });
+    }
+
+    // The nearest text above `below` over `x`; `labelsOnly`: passing units over.
+    const Control* Above(const DlgRect& below, int x, bool labelsOnly) const
+    {
+        const Control* found = nullptr;
+        for (const auto& owned : m_dialog.Controls()) {
+            const Control& c = *owned;
+            if (&c == &m_target || !(Labels(c) || IsUnitLabel(c)) || (labelsOnly && IsUnitLabel(c))) continue;
+            const DlgRect r = c.DialogRect();
+            if (r.y + r.cy > below.y + kSlack || x < r.x || x > r.x + r.cx) continue;
+            if (!found || r.y + r.cy > found->DialogRect().y + found->DialogRect().cy) found = &c;
+        }
+        return found;
+    }
+
+    // A short heading just above a heading, over part of it.
+    const Control* GroupHeading(const DlgRect& heading) const
+    {
+        constexpr int kGap = 8;                // dialog units
+        constexpr std::size_t kGroupHeading = 16;
+        const Control* found = nullptr;
+        for (const auto& owned : m_dialog.Controls()) {
+            const Control& c = *owned;
+            if (!Labels(c) || IsUnitLabel(c) || OneLine(c.GetWindowText()).size() > kGroupHeading) continue;
+            const DlgRect r = c.DialogRect();
+            const int gap = heading.y - (r.y + r.cy);
+            if (gap < -kSlack || gap > kGap || r.x >= heading.x + heading.cx || heading.x >= r.x + r.cx) continue;
+            if (!found || r.y + r.cy > found->DialogRect().y + found->DialogRect().cy) found = &c;
+        }
+        return found;
+    }
+
+    const Dialog& m_dialog;
+    const Control& m_target;
+    const DlgRect m_t;
+};
 
 } // namespace
 
@@ -380,7 +616,6 @@ std::string UnitBeside(const Dialog& dialog, int id)
     if (!target) return {};
     const DlgRect t = target->DialogRect();
     const int middleY = t.y + t.cy / 2;
-    constexpr int kSlack = 2; // dialog units
     const Control* nearest = nullptr;
     int nearestGap = 0;
     for (const auto& owned : dialog.Controls()) {
@@ -394,7 +629,7 @@ std::string UnitBeside(const Dialog& dialog, int id)
             nearestGap = gap;
         }
     }
-    if (!nearest) return {};
+    if (!nearest) return Layout(dialog, *target).ColumnUnit();
     const std::string text = OneLine(nearest->GetWindowText());
     return OneLine(text.substr(1, text.size() - 2)); // "[ % ]" gives "%"
 }
@@ -404,28 +639,13 @@ std::string LabelOf(const Dialog& dialog, int id)
     const Control* target = dialog.GetDlgItem(id);
     if (!target) return {};
     const DlgRect t = target->DialogRect();
-    const int middleY = t.y + t.cy / 2;
-    const int middleX = t.x + t.cx / 2;
-    constexpr int kSlack = 2; // dialog units
-    const Control* row = nullptr;
-    const Control* heading = nullptr;
-    for (const auto& owned : dialog.Controls()) {
-        const Control& c = *owned;
-        if (&c == target || !LabelsItsLine(c) || IsUnitLabel(c)) continue;
-        const DlgRect r = c.DialogRect();
-        // Left of it, on its line: the nearest.
-        if (r.y - kSlack <= middleY && middleY <= r.y + r.cy + kSlack && r.x + r.cx <= t.x + kSlack) {
-            if (!row || r.x + r.cx > row->DialogRect().x + row->DialogRect().cx) row = &c;
-        }
-        // Above it, over its middle: the nearest.
-        if (!Labels(c)) continue;
-        if (r.y + r.cy <= t.y + kSlack && r.x <= middleX && middleX <= r.x + r.cx) {
-            if (!heading || r.y + r.cy > heading->DialogRect().y + heading->DialogRect().cy) heading = &c;
-        }
-    }
+    const Layout layout(dialog, *target);
+    const std::string mark = layout.RowMark();
+    const auto inRow = [&mark](std::string label) { return mark.empty() ? label : label + " (row " + mark + ")"; };
+    if (const Control* row = layout.LineLabel()) return inRow(SplitUnit(layout.Lines(*row)).label);
     // An option with nothing beside it: the group box around it names its
     // group, whatever stands above the box.
-    if (!row && target->Kind() == ControlKind::Radio) {
+    if (target->Kind() == ControlKind::Radio) {
         const Control* box = nullptr;
         for (const auto& owned : dialog.Controls()) {
             const Control& c = *owned;
@@ -436,12 +656,9 @@ std::string LabelOf(const Dialog& dialog, int id)
         }
         if (box) return OneLine(box->GetWindowText());
     }
-    const std::string rowText = row ? OneLine(row->GetWindowText()) : std::string();
-    if (!rowText.empty() && rowText.size() > kShortRowLabel) return rowText;
-    const std::string headingText = heading ? OneLine(heading->GetWindowText()) : std::string();
-    if (headingText.empty()) return rowText;
-    if (rowText.empty()) return headingText;
-    return headingText + " (row " + rowText + ")";
+    const std::string heading = SplitUnit(layout.Heading()).label;
+    if (heading.empty()) return mark;
+    return inRow(heading);
 }
 
 namespace {
@@ -484,9 +701,9 @@ std::vector<DialogProbe> WalkDialogs(std::string_view className, DialogArgs& arg
 
 bool ReadingDialogs() { return g_readings > 0; }
 
-void NoteRefusal(const Dialog& dialog, int control, const std::function<void()>& tell, const BoundNumber* bound)
+void NoteRefusal(const Dialog& dialog, int control, const BoundNumber* bound)
 {
-    if (g_probe) g_probe->Refused(dialog, control, tell, bound);
+    if (g_probe) g_probe->Refused(dialog, control, bound);
 }
 
 } // namespace fw

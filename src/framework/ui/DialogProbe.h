@@ -101,9 +101,9 @@ bool ReadingDialogs();
 
 // For the framework: a dialog refused what control `control` holds as the
 // user would meet it (Dialog::RefuseField, a failed data exchange). A
-// reading under way keeps it for the press it came from.
-void NoteRefusal(const Dialog& dialog, int control, const std::function<void()>& tell,
-                 const BoundNumber* bound = nullptr);
+// reading under way keeps it for the press it came from, and what was told
+// then; never the dialog's teller, which may hold what its call held.
+void NoteRefusal(const Dialog& dialog, int control, const BoundNumber* bound = nullptr);
 
 // The unit written beside control `id` on its line, as the dialog writes
 // it ("[kPa]" gives "kPa"); "" when none is.

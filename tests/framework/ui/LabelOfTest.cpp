@@ -48,4 +48,77 @@ TEST(LabelOf, PassesOverAUnitAndNamesAnOptionByItsGroup)
     EXPECT_EQ(noUnit, "");
 }
 
+// Labels as the program's dialogs lay them out, each as a user names the
+// field: over two lines, a sentence over the field's line, a table whose
+// columns share a heading with their unit, a text that ends the line of
+// the field before, a short label under a paragraph.
+const fw::ControlTemplate kLayoutControls[] = {
+    {-1, Static, "Design value of internal", {7, 24, 100, 8}},
+    {-1, Static, "angle of friction ,  \u03c6", {7, 32, 100, 8}},
+    {201, Edit, "", {110, 27, 50, 12}},
+    {-1, Static, "[deg.]", {164, 29, 40, 8}},
+    {-1, Static, "Design cross section area of the steel, defined as the original area minus losses ", {7, 48, 380, 8}},
+    {-1, Static, "anticipated during the design life of the wall,    Ac", {7, 58, 250, 8}},
+    {-1, Static, "[m\u00b2]", {262, 58, 40, 8}},
+    {202, Edit, "", {306, 56, 60, 12}},
+    // A table of types.
+    {-1, Static, "\u03c1  [deg.]", {90, 78, 50, 8}},
+    {-1, Static, "Top", {56, 92, 44, 8}, Center},
+    {-1, Static, "6 m", {104, 92, 44, 8}, Center},
+    {-1, Static, "\u03b1", {300, 92, 12, 8}},
+    {-1, Static, "# 1", {16, 106, 26, 8}},
+    {211, Edit, "", {56, 104, 44, 12}},
+    {212, Edit, "", {104, 104, 44, 12}},
+    {-1, Static, "F* =", {152, 106, 20, 8}},
+    {213, Edit, "", {174, 104, 44, 12}},
+    {-1, Static, "x  tan \u03c6", {222, 106, 40, 8}},
+    {214, Edit, "", {284, 104, 44, 12}},
+    // A short label under a paragraph.
+    {-1, Static, "(X1,Y1) and (X2,Y2) are corners of the search grid.", {7, 124, 300, 16}},
+    {-1, Static, "Y1 =", {195, 144, 22, 8}},
+    {215, Edit, "", {219, 142, 55, 12}},
+    // Rows numbered, the unit under the heading.
+    {-1, Static, "Extent,  L", {105, 160, 50, 8}},
+    {-1, Static, "[m]", {105, 169, 50, 8}},
+    {-1, Static, "1", {16, 182, 10, 8}},
+    {221, Edit, "", {105, 180, 50, 12}},
+    {-1, Static, "2", {16, 198, 10, 8}},
+    {222, Edit, "", {105, 196, 50, 12}},
+    {fw::IDCANCEL, Button, "&Cancel", {10, 216, 50, 14}},
+};
+const fw::DialogTemplate kLayoutTemplate{901, "IDD_TEST_LAYOUTS", "Layouts", {0, 0, 400, 236}, {}, kLayoutControls};
+
+TEST(LabelOf, NamesEachFieldAsAUserDoesWithTheUnitOfItsLineOrColumn)
+{
+    struct Case {
+        int id;
+        const char* label;
+        const char* unit;
+    };
+    const Case cases[] = {
+        {201, "Design value of internal angle of friction, \u03c6", "deg."},
+        {202,
+         "Design cross section area of the steel, defined as the original area minus losses anticipated during the "
+         "design life of the wall, Ac",
+         "m\u00b2"},
+        {211, "\u03c1 Top (row # 1)", "deg."},
+        {212, "\u03c1 6 m (row # 1)", "deg."},
+        {213, "F* (row # 1)", ""},
+        {214, "\u03b1 (row # 1)", ""}, // not the end of F*'s line
+        {215, "Y1", ""},
+        {222, "Extent, L (row 2)", "m"},
+    };
+    fw::headless::Session s;
+    s.OnDialog("IDD_TEST_LAYOUTS", [&](fw::headless::Driver& d) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.id);
+            EXPECT_EQ(fw::LabelOf(d.Dialog(), c.id), c.label);
+            EXPECT_EQ(fw::UnitBeside(d.Dialog(), c.id), c.unit);
+        }
+        d.Click(fw::IDCANCEL);
+    });
+    fw::Dialog dlg(kLayoutTemplate);
+    dlg.DoModal();
+}
+
 } // namespace

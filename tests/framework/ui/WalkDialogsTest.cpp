@@ -237,23 +237,30 @@ public:
     }
     std::vector<fw::FieldCheck> Checks() override
     {
-        return {
-            {301, [this] { return m_width <= 0.0; }, [] { fw::AfxMessageBox("The width must be above 0."); }},
-            {302, [this] { return m_distance < 0.0; }, [] { fw::AfxMessageBox("The distance cannot be negative."); }},
-        };
+        std::vector<fw::FieldCheck> checks(2);
+        checks[0].control = 301;
+        checks[0].fails = [this] { return m_width <= 0.0; };
+        checks[0].tell = [] { fw::AfxMessageBox("The width must be above 0."); };
+        checks[1].control = 302;
+        checks[1].fails = [this] { return m_distance < 0.0; };
+        checks[1].tell = [] { fw::AfxMessageBox("The distance cannot be negative."); };
+        return checks;
     }
     void OnOK() override
     {
         if (!UpdateData(true) || !PassesChecks()) return;
-        // Written where no list names it.
-        if (m_load < 0.0) {
-            fw::AfxMessageBox("The load cannot be negative.");
-            GotoDlgCtrl(303);
+        // Written where no list names it, with a teller of this call's own.
+        const std::string told = "The load cannot be negative.";
+        if (m_load < 0.0 && RefuseField(303, [&told] {
+                ++m_loadTold;
+                fw::AfxMessageBox(told);
+            }))
             return;
-        }
         g_strip = {m_width, m_distance, m_load};
         EndDialog(fw::IDOK);
     }
+
+    static inline int m_loadTold = 0;
 
 private:
     double m_width = g_strip.width, m_distance = g_strip.distance, m_load = g_strip.load;
@@ -350,6 +357,14 @@ TEST_F(WalkChecks, EveryRefusalOfAnOkIsNamedAndAQuestionIsAnsweredToGoOn)
     EXPECT_EQ(again[1].refusals[0].message, "The load cannot be negative.");
     EXPECT_FALSE(again[1].refusals[0].listed);
     EXPECT_TRUE(user.Record().empty());
+    // Told again in the words it told, not by the teller of the OK that
+    // told it, which held what that call held.
+    const int told = StripChecks::m_loadTold;
+    user.AllowUnscripted(true);
+    again[1].refusals[0].tell();
+    EXPECT_EQ(StripChecks::m_loadTold, told);
+    ASSERT_EQ(user.MessageTexts().size(), 1u);
+    EXPECT_EQ(user.MessageTexts()[0], "The load cannot be negative.");
 
     // The reading started inside the reading read nothing.
     EXPECT_EQ(Asking::m_again, 2);
