@@ -63,7 +63,8 @@ public:
     // Values a dialog would refuse and no range holds (a numbered check of
     // the dialog's own, a field it shows in a dialog of its own): named with
     // the value as the dialog shows it, its unit ("kPa", "°"; empty for a
-    // ratio) and what the dialog tells of it. A run refuses them, unless
+    // ratio) and what the dialog tells of it; no value for what a dialog
+    // checks as a whole. A run refuses them, unless
     // only the global stability search uses them: its dialogs then refuse
     // them when it starts.
     struct ValueRefused {

@@ -93,7 +93,8 @@ void CPolicingLarge::SetNote2008(std::span<const ValueSetBack> values, std::span
         std::string list;
         for (const ValueRefused& r : refused)
             if (r.globalSearchOnly == global)
-                list += "\n    " + r.what + ":  " + WithUnit(r.value, r.unit) + "  (" + r.why + ")";
+                list += "\n    " + r.what + ":  " +
+                        (r.value.empty() ? r.why : WithUnit(r.value, r.unit) + "  (" + r.why + ")");
         if (list.empty()) continue;
         text += text.empty() ? "\n" : "\n\n";
         text += global ? "These values of the project serve the global stability search only; their dialogs refuse "

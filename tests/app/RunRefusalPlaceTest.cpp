@@ -11,6 +11,8 @@
 #include "framework/ui/Control.h"
 #include "framework/ui/DialogProbe.h"
 #include "framework/ui/DialogRegistry.h"
+#include "manager/navigator/CModifyInput.h"
+#include "manager/run/ReachedDialogChecks.h"
 #include "manager/run/RefusalPlaces.h"
 #include "projectfile/ProjectFile.h"
 #include "state/Codes.h"
@@ -115,6 +117,23 @@ TEST_F(RunRefusalPlace, TheRunWarnsOfADeltaAboveTwoThirdsOfPhiOnceAndGoesOn)
         << place;
     EXPECT_EQ(m_screens, std::vector<std::string>{CStartRun::kAnalysisResults});
     EXPECT_EQ(theApp().m_externalDelta, 25.0);
+
+    // A run of the project as the last run left it reads no dialog: the
+    // warning's place is found from the reading that run made.
+    int readings = 0;
+    fw::RegisterDialogClass<CModifyInput>("CModifyInput", [&readings](CModifyInput& dlg, fw::DialogArgs&) {
+        if (fw::ReadingDialogs()) ++readings;
+        return dlg.DoModal();
+    });
+    place.clear();
+    S().OnMessage(1094, [&](Driver& d) {
+        place = d.Text(kPlace);
+        d.Click(fw::IDOK);
+    });
+    Run();
+    fw::RegisterDialogClass<CModifyInput>("CModifyInput");
+    EXPECT_EQ(readings, 0);
+    EXPECT_NE(place.find("in the dialog \"K for External Stability Computations\""), std::string::npos) << place;
     Close();
 }
 
@@ -187,6 +206,7 @@ TEST_F(RunRefusalPlace, EachPlaceOfTheTableIsWhereItSays)
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true);
     OpenChanged("seismic_aashto_2017.ZIRk", [](CQzApp&) {}, false);
+    const std::vector<run::DialogFound> found = reach::CheckReachedDialogs(theApp()).found;
     for (const run::RefusalPlace& p : run::AllRefusalPlaces()) {
         SCOPED_TRACE(p.number);
         if (p.className == run::kProgramManager) {
@@ -205,7 +225,7 @@ TEST_F(RunRefusalPlace, EachPlaceOfTheTableIsWhereItSays)
             EXPECT_TRUE(labelled) << p.field;
             continue;
         }
-        const std::optional<run::RefusalPlace> place = run::PlaceOfRefusal(theApp(), p.number);
+        const std::optional<run::RefusalPlace> place = run::PlaceOfRefusal(found, p.number);
         ASSERT_TRUE(place.has_value());
         bool opened = false;
         S().OnDialog("IDD_EXTERNAL_K", [&](Driver& d) {

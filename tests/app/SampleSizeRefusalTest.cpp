@@ -1,7 +1,8 @@
 // A sample project whose file holds a size its dialog refuses (a file
-// written by hand or by an older version) opens, and Run refuses it with
-// the dialog's own message: no results screen, no results, and the
-// project is not marked modified.
+// written by hand or by an older version) opens with a note that names it
+// (and whatever else the dialogs refuse), and Run refuses it with the
+// dialog's own message: no results screen, no results, and the project is
+// not marked modified.
 
 #include "SampleSession.h"
 
@@ -20,6 +21,7 @@ struct SampleCase {
     std::function<void(CQzApp&)> set;
     int shown;
     const char* words;
+    bool atOk = true; // false: the dialog refuses it as its field is left, which no reading does
 };
 
 using SampleSizeRefusal = kolv::test::RunSession;
@@ -37,11 +39,11 @@ TEST_F(SampleSizeRefusal, RunRefusesWhatTheDialogRefuses)
         {"trapezoidal.ZIRk", "H = 0", [](CQzApp& a) { a.m_trapH = 0.0; }, 677, "Height"},
         // Angles the dialogs take only within 0 to 20 (batter) and 0 to 45
         // degrees (backslope), or phi of the retained soil (trapezoidal).
-        {"geogrid_wall.ZIRk", "batter 80 degrees", [](CQzApp& a) { a.m_batter = 80.0; }, 202, "batter angle"},
+        {"geogrid_wall.ZIRk", "batter 80 degrees", [](CQzApp& a) { a.m_batter = 80.0; }, 202, "batter angle", false},
         {"geogrid_wall.ZIRk", "backslope 60 degrees", [](CQzApp& a) { a.m_backslope = 60.0; }, 204,
-         "Beta should not exceed 45"},
+         "Beta should not exceed 45", false},
         {"trapezoidal.ZIRk", "backslope 60 degrees", [](CQzApp& a) { a.m_trapBackslope = 60.0; }, 678,
-         "Beta should not exceed"},
+         "Beta should not exceed", false},
     };
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     const std::string folder = kolv::test::MakeTempDir("sizes");
@@ -54,10 +56,17 @@ TEST_F(SampleSizeRefusal, RunRefusesWhatTheDialogRefuses)
         const std::string path = folder + "/" + c.sample;
         ASSERT_TRUE(kolv::file::SaveProject(*state, path).ok);
 
+        S().ClearRecord();
+        S().AllowUnscripted(true); // the note, closed as it opens
         OpenFromMenu(path);
         ASSERT_NE(m_app->Document(), nullptr);
+        if (c.atOk) {
+            ASSERT_EQ(S().Record().size(), 2u); // the file dialog, the note
+            EXPECT_EQ(S().Record()[1].number, 2008);
+            EXPECT_NE(S().Record()[1].text.find("No." + std::to_string(c.shown) + ": "), std::string::npos)
+                << S().Record()[1].text;
+        }
         S().ClearRecord();
-        S().AllowUnscripted(true);
         m_screens.clear();
         Run();
         S().AllowUnscripted(false);

@@ -42,13 +42,16 @@ struct ReachCase {
 
 class ValuesBeyondReach : public kolv::test::RunSession {
 protected:
-    // The sample with one change, saved under the folder of the test.
+    // The sample with one change, saved under the folder of the test; no
+    // sample: a new project.
     std::string Write(const ReachCase& c, const std::function<void(CQzApp&)>& change, const char* suffix)
     {
         auto state = std::make_unique<CQzApp>();
-        EXPECT_TRUE(kolv::file::LoadProject(*state, kolv::test::ExamplesFolder() + c.sample).ok());
+        if (*c.sample) {
+            EXPECT_TRUE(kolv::file::LoadProject(*state, kolv::test::ExamplesFolder() + c.sample).ok());
+        }
         change(*state);
-        const std::string path = m_folder + "/" + suffix + c.sample;
+        const std::string path = m_folder + "/" + suffix + (*c.sample ? c.sample : "new.ZIRk");
         EXPECT_TRUE(kolv::file::SaveProject(*state, path).ok);
         return path;
     }
@@ -62,7 +65,7 @@ protected:
     }
     void Close()
     {
-        S().OnAnyMessageBox(fw::IDNO);
+        if (m_app->Document()->IsModified()) S().OnAnyMessageBox(fw::IDNO); // not saved
         Command(ID_FILE_CLOSE);
         ASSERT_EQ(m_app->Document(), nullptr);
     }
@@ -72,6 +75,18 @@ protected:
         for (const fw::headless::Shown& s : S().Record())
             if (s.number != 0) shown.push_back(s.number);
         return shown;
+    }
+    // Opens the sample with `set`; the note at Open ("" for none).
+    std::string NoteAtOpen(const char* sample, const std::function<void(CQzApp&)>& set)
+    {
+        const std::string path = Write({sample, "", nullptr, nullptr, ""}, set, "noted_");
+        S().ClearRecord();
+        S().AllowUnscripted(true); // the note, closed as it opens
+        OpenFromMenu(path);
+        EXPECT_NE(m_app->Document(), nullptr);
+        for (const fw::headless::Shown& shown : S().Record())
+            if (shown.number == 2008) return shown.text;
+        return "";
     }
 
     std::string m_folder = kolv::test::MakeTempDir("reach");
@@ -528,7 +543,7 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
          [](const CQzApp& a) { return a.m_metalSvMats == 0.05; }},
         // The metal hub's spacing, no option chosen.
         {"bar_mat_wall.ZIRk", [](CQzApp& a) { a.m_spacingOption = -1; },
-         "\n    Strength and spacing data (dialog \"  Metal Grids -- Design\"):  Equally spaced single type metal grid  "
+         "\n    Strength and spacing data (dialog \"  Metal Grids -- Design\"):  no option chosen  "
          "(No.144: 'Strength and spacing' data was left unchecked. Please correct.)",
          144,
          [](const CQzApp& a) { return a.m_spacingOption == -1; }},
@@ -538,9 +553,9 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
          [](CQzApp& a) {
              for (auto& row : a.m_metalTypeFyAnl) row[0] = 45.0;
          },
-         "\n    Yield strength Fy [kips/in ²] (row 1) (dialog \"   One type of  REINFORCEMENT -- Analysis (LRFD)\"):  "
-         "6.52644  (No.239: Yielding strength of reinforcement should be greater than 14.5032 kip/in ². Please "
-         "correct.)",
+         "\n    Yield strength Fy (row 1) (dialog \"   One type of  REINFORCEMENT -- Analysis (LRFD)\"):  "
+         "6.52644 kips/in ²  (No.239: Yielding strength of reinforcement should be greater than 14.5032 kip/in ². "
+         "Please correct.)",
          239, [](const CQzApp& a) { return a.m_metalTypeFyAnl[0][0] == 45.0 && a.m_metalTypeFyAnl[1][0] == 45.0; }},
         // The abutment's seat load, negative.
         {"bridge_abutment.ZIRk",
@@ -723,6 +738,149 @@ TEST_F(ValuesBeyondReach, ANoteOfEightValuesGrowsAndScrollsToItsLastLine)
     };
     look("geotextile_wall.ZIRk", eight, true);
     look("geotextile_wall.ZIRk", [](CQzApp& a) { a.m_fsPullout = 0.5; }, false);
+}
+
+} // namespace
+
+namespace {
+
+// The note names each field as its dialog labels it, with the dialog, each
+// value with the unit written beside its field or over its column, a field
+// once, and what a dialog checks as a whole by the dialog. Before: pieces
+// of labels ("Design value of internal" for a stratum's φ, the search
+// grid's explanation for Y1, "anticipated to occure during the design life
+// of the wall, Ac", "x tan φ" for α, "Top (row # 1)" for ρ), values
+// without their unit, ρ twice, "a field", the value of an option nobody
+// chose, and the search grid's Y1 held to a wall of 4.50 m no run had
+// modelled where the search uses 6.00 m (Y1 = 5 m went unnamed).
+TEST_F(ValuesBeyondReach, TheNoteNamesEachFieldAsItsDialogShowsIt)
+{
+    struct LineCase {
+        const char* what;
+        const char* sample; // "": a new project
+        std::function<void(CQzApp&)> set;
+        const char* line;
+    };
+    const auto metalRho = [](CQzApp& a) {
+        a.m_designMethod = METHOD_AASHTO_2017;
+        a.m_steelStripSurface = STEEL_STRIP_SMOOTH;
+        a.m_interactionValueSource = INTERACTION_EXPERIMENTAL_FSTAR;
+        for (double& f : a.m_layerUserFstar) f = 0.5;
+        for (int k = 0; k < 5; ++k) {
+            a.m_metalRhoTopSmoothAnl[k] = a.m_metalRho6mSmoothAnl[k] = 20.0;
+            a.m_metalAlphaAnl[k] = 1.0;
+        }
+        a.m_metalRhoTopSmoothAnl[0] = 95.0; // above 80, and above φ (34)
+    };
+    const LineCase cases[] = {
+        {"a stratum's phi on two lines", "global_strata_water.ZIRk",
+         [](CQzApp& a) {
+             a.m_stratum1Phi = -5.0;
+             a.m_stratum1Cohesion = 10.0;
+         },
+         "\n    Design value of internal angle of friction, \u03c6 (dialog \" Terrain - First  layer\"):  -5\u00b0  "
+         "(No.323: Phi should not be negative. Please correct.)"},
+        {"Y1 below the wall the run models", "geogrid_wall.ZIRk", [](CQzApp& a) { a.m_globalGridY1 = 4.0; },
+         "\n    Y1 (dialog \"   Search  Grid\"):  4 m  (No.1203: Y1 should be higher than the height of the wall. (The "
+         "height of the wall is 6.00 m.) Please correct.)"},
+        {"Y1 above 4.5 m, below 6 m", "geogrid_wall.ZIRk", [](CQzApp& a) { a.m_globalGridY1 = 5.0; },
+         "\n    Y1 (dialog \"   Search  Grid\"):  5 m  (No.1203:"},
+        {"Ac, a sentence over two lines", "steel_strip_wall_imperial.ZIRk",
+         [](CQzApp& a) {
+             a.m_mode = MODE_DESIGN;
+             a.m_spacingOption = SPACING_EQUAL_SINGLE;
+             a.m_metalAcStrips = 1.0;
+         },
+         "\n    Design cross section area of the steel, Ac (dialog \"  Design cross section area\"):  0.00155 inch \u00b2  "
+         "(No.238:"},
+        {"an extent of the initial values, its unit over its column", "global_strata_water.ZIRk",
+         [](CQzApp& a) {
+             a.m_rorZoneChanged = 1;
+             a.m_rorZoneL[1] = -3.0;
+         },
+         "\n    Extent, L (row 2) (dialog \" Compound / Global Initial Values -- using Comprehensive Bishop\"):  -3 m  "
+         "(Enter a number between 0 and 1000000000.)"},
+        {"rho under the heading of its columns, once", "steel_strip_wall_imperial.ZIRk", metalRho,
+         "\n    \u03c1 Top (row # 1) (dialog \"Reinforcement-reinforced soil interaction parameters -- Analysis\"):  "
+         "95\u00b0  (Enter a number between 1 and 80.)"},
+        {"what the dialog checks as a whole", "back_to_back.ZIRk", [](CQzApp& a) { a.m_b2bReinfLength = 60.0; },
+         "\n    The dialog \"  BACK TO BACK  -  Geometry / Surcharge\" as a whole:  No.542: DIMENSION CONFLICT: "
+         "Reinforcement length is RESTRICTED to maximum of L=WtW/2. Please correct."},
+        {"options nobody chose in a new DESIGN project", "",
+         [](CQzApp& a) {
+             a.m_mode = MODE_DESIGN;
+             a.m_reinforcementKind = REINF_GEOGRID;
+         },
+         "\n    Strength and spacing data (dialog \"  Geogrid -- Design\"):  no option chosen  (No.144:"},
+    };
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string note = NoteAtOpen(c.sample, c.set);
+        EXPECT_NE(note.find(c.line), std::string::npos) << note;
+        // The field once: its place starts no other line.
+        const std::string line = c.line;
+        const std::string place = line.substr(0, line.find(":  "));
+        EXPECT_EQ(note.find(place), note.rfind(place)) << note;
+        Close();
+    }
+}
+
+// A refusal hides no other: everything the dialogs refuse is named at
+// Open, whatever else they refuse, and the run stops at the first it
+// uses. Before, a wall size refused (a wall of 0.1 m, a batter of 30°)
+// left the note without a word of a dead load of -5 kPa, and a file of
+// eight values refused lost its two surcharges from the note.
+TEST_F(ValuesBeyondReach, ARefusalHidesNoOther)
+{
+    struct HiddenCase {
+        const char* what;
+        std::function<void(CQzApp&)> set;
+        std::vector<const char*> lines;
+        int stops; // the run's message
+    };
+    const auto with = [](std::function<void(CQzApp&)> size) {
+        return [size](CQzApp& a) {
+            size(a);
+            a.m_deadSurcharge = -5.0;
+        };
+    };
+    const char* dead = "\n    Dead load surcharge (dialog \" SIMPLE WALL - Geometry / Surcharge\"):  -5 kPa  (No.671:";
+    const HiddenCase cases[] = {
+        // The run's own check of the wall's size tells it first.
+        {"a wall of 0.1 m", with([](CQzApp& a) { a.m_wallHeight = 0.1; }),
+         {"\n    Height, H (dialog \" SIMPLE WALL - Geometry / Surcharge\"):  0.1 m  (No.201:", dead}, 201},
+        // The batter is refused as its field is left, which no reading does.
+        {"a batter of 30 degrees", with([](CQzApp& a) { a.m_batter = 30.0; }), {dead}, 202},
+        {"eight values", with([](CQzApp& a) {
+             a.m_wallHeight = 0.1;
+             a.m_liveSurcharge = -4.0;
+             a.m_phiReinforced = 80.0;
+             a.m_phiRetained = 70.0;
+             a.m_cFoundation = -1000.0;
+             a.m_fsPullout = 0.5;
+             a.m_fsSliding = 0.5;
+         }),
+         {"\n    Height, H (dialog", dead,
+          "\n    Live load surcharge (dialog \" SIMPLE WALL - Geometry / Surcharge\"):  -4 kPa  (No.671:",
+          "\n    Friction angle of the reinforced soil (dialog \"Soil properties\"):  80\u00b0  -->  55\u00b0",
+          "\n    Friction angle of the retained soil (dialog \"Soil properties\"):  70\u00b0  -->  55\u00b0",
+          "\n    Cohesion of the foundation soil (dialog \"Soil properties\"):  -1000 kPa  -->  0 kPa",
+          "\n    Minimum factor of safety against pullout (dialog", "\n    Minimum factor of safety against direct sliding"},
+         201},
+    };
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    for (const HiddenCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string note = NoteAtOpen("geogrid_wall.ZIRk", c.set);
+        for (const char* line : c.lines) EXPECT_NE(note.find(line), std::string::npos) << line << "\n" << note;
+        S().ClearRecord();
+        m_screens.clear();
+        Run();
+        EXPECT_TRUE(m_screens.empty());
+        EXPECT_EQ(NumbersShown(), std::vector<int>{c.stops});
+        Close();
+    }
 }
 
 } // namespace

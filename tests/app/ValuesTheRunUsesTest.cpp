@@ -6,6 +6,9 @@
 
 #include "SampleSession.h"
 
+#include "framework/ui/DialogRegistry.h"
+#include "framework/ui/MessageBox.h"
+#include "manager/navigator/CModifyInput.h"
 #include "manager/run/ReachedDialogChecks.h"
 #include "messages/CPolicingLarge.h"
 #include "results/layouts/LayoutCommands.h"
@@ -117,8 +120,8 @@ TEST_F(ValuesTheRunUses, UnderTheExperimentalFStarOpenAndTheRunReadRhoAndAlpha)
     };
     const Case cases[] = {
         {"rho 95", "steel_strip_wall_imperial.ZIRk", smooth([](CQzApp& a) { a.m_metalRhoTopSmoothAnl[0] = 95.0; }),
-         "(dialog \"Reinforcement-reinforced soil interaction parameters -- Analysis\"):  95  (Enter a number between 1 "
-         "and 80.)",
+         "\n    \u03c1 Top (row # 1) (dialog \"Reinforcement-reinforced soil interaction parameters -- Analysis\"):  "
+         "95\u00b0  (Enter a number between 1 and 80.)",
          0},
         // ρ 30 typed beside φ 34, then φ lowered to 25: Error No.149, as
         // under the user's own values.
@@ -127,14 +130,17 @@ TEST_F(ValuesTheRunUses, UnderTheExperimentalFStarOpenAndTheRunReadRhoAndAlpha)
              a.m_phiReinforced = 25.0;
              a.m_metalRhoTopSmoothAnl[0] = 30.0;
          }),
-         "(dialog \"Reinforcement-reinforced soil interaction parameters -- Analysis\"):  30  (No.149:", 149},
+         "\u03c1 Top (row # 1) (dialog \"Reinforcement-reinforced soil interaction parameters -- Analysis\"):  "
+         "30\u00b0  (No.149:",
+         149},
         {"metal alpha 2.5", "steel_strip_wall_imperial.ZIRk", smooth([](CQzApp& a) { a.m_metalAlphaAnl[0] = 2.5; }),
-         "(dialog \"Reinforcement-reinforced soil interaction parameters -- Analysis\"):  2.5  (Enter a number between "
-         "0.3 and 2.)",
+         "\n    \u03b1 (row # 1) (dialog \"Reinforcement-reinforced soil interaction parameters -- Analysis\"):  2.5  "
+         "(Enter a number between 0.3 and 2.)",
          0},
+        // Not "x tan φ", the end of the F* field's line before it.
         {"geogrid alpha 1.5", "seismic_aashto_2017.ZIRk", geogrid(1.5),
-         "(dialog \"Reinforcement-reinforced soil interaction parameters -- Analysis\"):  1.5  (Enter a number between "
-         "0.1 and 1.)",
+         "\n    \u03b1 (row # 1) (dialog \"Reinforcement-reinforced soil interaction parameters -- Analysis\"):  1.5  "
+         "(Enter a number between 0.1 and 1.)",
          0},
     };
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
@@ -338,6 +344,125 @@ TEST_F(ValuesTheRunUses, AValueTheNoteHeldStaysHeldWhenTheRunStops)
     EXPECT_NE(Note().find("10\u00b0  -->  15\u00b0"), std::string::npos) << Note();
     EXPECT_EQ(theApp().m_phiRetained, 15.0);
     EXPECT_EQ(theApp().m_deadSurcharge, -3.0);
+    Close();
+}
+
+} // namespace
+
+namespace {
+
+// Under FHWA-NHI-10-024 the navigator's Seismic Parameters asks first
+// (Note No.4005, Continue or Cancel); the reading goes on as the user does
+// and reads the seismic dialogs behind it. A coefficient A of 3 (the
+// dialog takes 0.001 to 1.45) is named at Open and stops the run. Before,
+// the reading answered Cancel: Open said nothing and the run computed.
+TEST_F(ValuesTheRunUses, WhatTheUserReachesPastAQuestionIsRead)
+{
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    Open(Write("geogrid_wall.ZIRk",
+               [](CQzApp& a) {
+                   a.m_designMethod = METHOD_FHWA_NHI_10_024;
+                   a.m_seismicNotApplicable = 0;
+                   a.m_seismicA = 3.0;
+               },
+               "fhwa"),
+         true);
+    EXPECT_EQ(NumbersShown(), std::vector<int>{2008});
+    const std::string line = "\n    Peak Ground Acceleration Coefficient, A = PGA (dialog \" Seismicity -- Design\"):  3  "
+                             "(Enter a number between 0.001 and 1.45.)";
+    EXPECT_NE(Note().find(line), std::string::npos) << Note();
+    S().ClearRecord();
+    m_screens.clear();
+    S().OnAnyMessageBox(fw::IDOK);
+    Run();
+    EXPECT_TRUE(m_screens.empty()) << "the run stopped";
+    ASSERT_FALSE(S().Record().empty());
+    EXPECT_NE(S().Record().front().text.find("Enter a number between 0.001 and 1.45."), std::string::npos);
+    EXPECT_EQ(theApp().m_seismicA, 3.0);
+    Close();
+}
+
+// The note of Open is not told again each time the global search starts:
+// the search's own windows (its initial values, its grid) store what they
+// show as it starts, which changes nothing the note says. A change the
+// user makes that the dialogs refuse is told once, as the search next
+// starts. Before, every start after the first told the whole note again.
+TEST_F(ValuesTheRunUses, TheNoteIsToldOncePerChangeAsTheSearchStarts)
+{
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    // Y1 below the wall: the grid's dialog refuses it as the search starts.
+    Open(Write("geogrid_wall.ZIRk", [](CQzApp& a) { a.m_globalGridY1 = 4.0; }, "search"), true);
+    EXPECT_EQ(NumbersShown(), std::vector<int>{2008});
+    RunToResults();
+    // `opens`: the search gets as far as its windows.
+    const auto notesAsTheSearchStarts = [](bool opens = true) {
+        S().ClearRecord();
+        if (opens) {
+            S().OnDialog("IDD_GLOBAL_ROR", [](fw::headless::Driver& d) { d.Click(fw::IDOK); });
+            S().OnDialog("IDD_GLOBAL_SEARCH_GRID", [](fw::headless::Driver& d) { d.Click(fw::IDCANCEL); });
+        }
+        layouts::StartGlobalSearch(theApp(), nullptr);
+        return std::ranges::count_if(S().Record(), [](const fw::headless::Shown& s) { return s.number == 2008; });
+    };
+    for (int start = 0; start < 3; ++start) EXPECT_EQ(notesAsTheSearchStarts(), 0) << "start " << start;
+    // A stratum given a cohesion its dialog refuses: told once.
+    theApp().m_stratum1Cohesion = -50.0;
+    S().OnMessage(322, [](fw::headless::Driver& d) { d.PressEnter(); }, fw::headless::Times::Always);
+    EXPECT_EQ(notesAsTheSearchStarts(false), 1);
+    EXPECT_EQ(notesAsTheSearchStarts(false), 0);
+    Close();
+}
+
+// Ten numbers, each taken up to the one before it (the first up to 50):
+// a project holding 100 in each has one more held by each reading.
+class ChainedNumbers : public fw::Dialog {
+public:
+    ChainedNumbers() : fw::Dialog(kTemplate) {}
+    std::vector<fw::FieldCheck> Checks() override
+    {
+        double* x = theApp().m_geoLayerLengthAnl;
+        std::vector<fw::FieldCheck> checks(10);
+        for (int k = 0; k < 10; ++k) {
+            const double most = k == 0 ? 50.0 : x[k - 1];
+            checks[k].control = 100 + k;
+            checks[k].fails = [x, k, most] { return x[k] > most; };
+            checks[k].tell = [] { fw::AfxMessageBox("Too long."); };
+            checks[k].bound = fw::BoundNumber{&x[k], 1.0, 0.0, most, "m", {}};
+        }
+        return checks;
+    }
+
+private:
+    static constexpr fw::ControlTemplate kControls[] = {
+        {100, fw::ControlKind::Edit, "", {10, 10, 40, 12}}, {101, fw::ControlKind::Edit, "", {10, 24, 40, 12}},
+        {102, fw::ControlKind::Edit, "", {10, 38, 40, 12}}, {103, fw::ControlKind::Edit, "", {10, 52, 40, 12}},
+        {104, fw::ControlKind::Edit, "", {10, 66, 40, 12}}, {105, fw::ControlKind::Edit, "", {10, 80, 40, 12}},
+        {106, fw::ControlKind::Edit, "", {10, 94, 40, 12}}, {107, fw::ControlKind::Edit, "", {10, 108, 40, 12}},
+        {108, fw::ControlKind::Edit, "", {10, 122, 40, 12}}, {109, fw::ControlKind::Edit, "", {10, 136, 40, 12}},
+        {fw::IDCANCEL, fw::ControlKind::Button, "&Cancel", {10, 152, 50, 14}},
+    };
+    static constexpr fw::DialogTemplate kTemplate{901, "IDD_TEST_CHAINED", "Chained", {0, 0, 80, 172}, {}, kControls};
+};
+
+// The readings that hold stop after eight; the one after them holds
+// nothing and names what is still refused. Before, the ninth number,
+// refused only once the eighth was held, was named nowhere.
+TEST_F(ValuesTheRunUses, TheLastReadingNamesWhatIsLeftOutsideItsRange)
+{
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    Open(kolv::test::ExamplesFolder() + "geogrid_wall.ZIRk", false);
+    for (int k = 0; k < 10; ++k) theApp().m_geoLayerLengthAnl[k] = 100.0;
+    fw::RegisterDialogClass<ChainedNumbers>("CModifyInput");
+    const reach::ReachedOutcome read = reach::CheckReachedDialogs(theApp());
+    fw::RegisterDialogClass<CModifyInput>("CModifyInput");
+    ASSERT_EQ(read.held.size(), 8u);
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(theApp().m_geoLayerLengthAnl[k], 50.0) << k;
+    ASSERT_EQ(read.refused.size(), 1u);
+    EXPECT_EQ(read.refused[0].refusal.control, 108);
+    EXPECT_EQ(read.refused[0].refusal.value, "100");
     Close();
 }
 

@@ -10,6 +10,7 @@
 #include "framework/core/Format.h"
 #include "framework/core/Rounding.h"
 #include "framework/ui/DataExchange.h"
+#include "framework/ui/DialogProbe.h"
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
 #include "messages/CPolicing.h"
@@ -307,13 +308,17 @@ void CGlobalROR::AcceptInputs(int deepSeatedOnly)
     }
 
     // The previous search's static fields, as far as a grid of the common
-    // size reaches; the seismic fields and the toe row above n stay.
-    const long long reach = 30LL * app.m_globalGridNx * app.m_globalGridNy;
-    const std::size_t entries = static_cast<std::size_t>(std::clamp(reach + 1, 0LL, 10001LL));
-    const int lastExit = std::clamp(app.m_layoutLayerCount, 0, 101);
-    for (int e = 0; e <= lastExit; ++e) app.m_globalFsFieldStatic.ZeroStart(e, entries);
-    const int lastDeep = std::clamp(app.m_deepNp, 0, 99);
-    for (int p = 0; p <= lastDeep; ++p) app.m_deepFsFieldStatic.ZeroStart(p, entries);
+    // size reaches; the seismic fields and the toe row above n stay. An
+    // unseen reading of the dialogs puts every field back as it was: it
+    // leaves the search's tables alone rather than copy them to clear them.
+    if (!fw::ReadingDialogs()) {
+        const long long reach = 30LL * app.m_globalGridNx * app.m_globalGridNy;
+        const std::size_t entries = static_cast<std::size_t>(std::clamp(reach + 1, 0LL, 10001LL));
+        const int lastExit = std::clamp(app.m_layoutLayerCount, 0, 101);
+        for (int e = 0; e <= lastExit; ++e) app.m_globalFsFieldStatic.ZeroStart(e, entries);
+        const int lastDeep = std::clamp(app.m_deepNp, 0, 99);
+        for (int p = 0; p <= lastDeep; ++p) app.m_deepFsFieldStatic.ZeroStart(p, entries);
+    }
     std::fill(std::begin(app.m_globalExitOwnGrid), std::end(app.m_globalExitOwnGrid), 0);
     std::fill(std::begin(app.m_deepPointOwnGrid), std::end(app.m_deepPointOwnGrid), 0);
 

@@ -1,5 +1,6 @@
 #include "manager/run/CStartRun.h"
 
+#include "engine/SizeBounds.h"
 #include "engine/ValuesBeyondReach.h"
 #include "manager/run/ReachedDialogChecks.h"
 #include "messages/CPolicing.h"
@@ -30,18 +31,23 @@
 #include <vector>
 
 // The last reading of the dialogs: the bytes the project would have saved
-// when it ended, what it found refused there, and the numbers it held.
+// when it ended, what it found refused there, the dialogs it read, and the
+// numbers it held.
 struct CStartRun::Reading {
     std::string bytes;
     std::vector<reach::ValueRefused> refused;
+    std::vector<run::DialogFound> found;
     struct Held {
         double* field;
         double value; // SI
     };
     std::vector<Held> held;
     bool readThisRun = false;
-    // The state while the dialogs are read, kept from one reading to the next.
+    // The state while the dialogs are read, kept from one reading to the
+    // next; a run that does not read takes it for the state it found.
     std::unique_ptr<CQzApp> scratch;
+    // What the last note of the reading (No.2008) said.
+    std::string noteSaid;
 };
 
 CStartRun::CStartRun(CQzApp& app) : CStartEngine(app), m_reading(std::make_unique<Reading>()) {}
@@ -79,7 +85,9 @@ void CStartRun::OnRun()
     // The layer set-up and the per-run values are written before the
     // checks that may refuse the run; a refused run must not leave a
     // layout that no longer matches the results still shown and printed.
-    if (!m_beforeRun) m_beforeRun = std::make_unique<CQzApp>();
+    // The reading's state is free between readings: one state serves both
+    // until a run after a change reads again.
+    if (!m_beforeRun) m_beforeRun = m_reading->scratch ? std::move(m_reading->scratch) : std::make_unique<CQzApp>();
     *m_beforeRun = App();
     m_reading->held.clear();
     m_reading->readThisRun = false;
@@ -113,10 +121,12 @@ void CStartRun::OnRun()
 
 void CStartRun::TellRunRefusal(const std::function<void()>& show)
 {
-    CQzApp& app = App();
+    // The place is found among the dialogs this run's reading read; looking
+    // it up reads none.
     std::optional<run::RefusalPlace> found;
-    policing::MendPlaceScope places([&app, &found](int number) -> std::optional<policing::MendPlace> {
-        found = run::PlaceOfRefusal(app, number);
+    const std::vector<run::DialogFound>& read = m_reading->found;
+    policing::MendPlaceScope places([&read, &found](int number) -> std::optional<policing::MendPlace> {
+        found = run::PlaceOfRefusal(read, number);
         if (!found) return std::nullopt;
         return policing::MendPlace{run::PlaceLine(*found), run::CanGoTo(*found)};
     });
@@ -300,11 +310,13 @@ std::string LabelOfNumber(const double* field, const std::string& label)
     return ShortLabel(label);
 }
 
-// Where the user meets a field a dialog refuses: `label (dialog "title")`.
+// Where the user meets a field a dialog refuses: `label (dialog "title")`;
+// what a dialog checks as a whole, by the dialog.
 std::string PlaceOf(const reach::ValueRefused& r)
 {
     const fw::FieldRefusal& f = r.refusal;
     std::string label = LabelOfNumber(f.bound ? f.bound->field : nullptr, f.label);
+    if (f.control == 0 && label.empty()) return "The dialog \"" + r.dialog + "\" as a whole";
     if (label.empty()) label = "a field";
     return label + " (dialog \"" + r.dialog + "\")";
 }
@@ -323,6 +335,13 @@ bool IsDegreeUnit(const std::string& unit)
 {
     return unit == "deg" || unit == "deg." || unit == "degrees" || unit == "\u00b0";
 }
+// The unit of a refused value: its number's, else the one its dialog
+// writes beside the field or over its column.
+std::string UnitOf(const fw::FieldRefusal& r)
+{
+    if (r.bound && !r.bound->unit.empty()) return r.bound->unit;
+    return r.unit;
+}
 std::string UnitAsWritten(const std::string& unit, const CQzApp& app)
 {
     if (!IsDegreeUnit(unit)) return unit;
@@ -331,8 +350,11 @@ std::string UnitAsWritten(const std::string& unit, const CQzApp& app)
 
 } // namespace
 
-bool CStartRun::BringBackValuesBeyondReach(bool run)
+bool CStartRun::BringBackValuesBeyondReach(bool run) { return ReadAndTell(run ? When::RunStarts : When::Opened); }
+
+bool CStartRun::ReadAndTell(When when)
 {
+    const bool run = when == When::RunStarts;
     CQzApp& app = App();
     const std::vector<sizes::ValueBroughtBack> changed = sizes::BringBackValuesBeyondReach(app);
     m_reading->readThisRun = run;
@@ -370,16 +392,23 @@ bool CStartRun::BringBackValuesBeyondReach(bool run)
     std::vector<CPolicingLarge::ValueRefused> refused;
     if (!run)
         for (const reach::ValueRefused& r : reached.refused)
-            refused.push_back({PlaceOf(r), r.refusal.value, WhyRefused(r.refusal),
-                               UnitAsWritten(r.refusal.bound ? r.refusal.bound->unit : r.refusal.unit, app),
-                               !r.wallRun});
+            refused.push_back({PlaceOf(r), r.refusal.control == 0 ? std::string() : r.refusal.value,
+                               WhyRefused(r.refusal), UnitAsWritten(UnitOf(r.refusal), app), !r.wallRun});
     if (!shown.empty() || !refused.empty()) {
         CPolicingLarge note(RunParentWindow());
         note.m_kind = CPolicingLarge::KIND_NOTE;
         note.SetNote2008(shown, refused);
-        note.DoModal();
+        // As the global search starts, what the note said since the project
+        // last changed is not said again.
+        std::string said = note.m_message + note.m_message2 + note.m_message3;
+        if (when != When::SearchStarts || said != m_reading->noteSaid) note.DoModal();
+        m_reading->noteSaid = std::move(said);
     }
     if (!run) return true;
+    // A size of the wall its dialog refuses is told first, by the run's own
+    // check: what the dialogs refuse besides may follow from it (a spacing
+    // above a wall of no height).
+    if (sizes::WallSizeRefused(app)) return true;
     // The first the run uses stops it.
     for (const reach::ValueRefused& r : reached.refused)
         if (r.wallRun && !r.shownBeforeUse) return TellRefusal(r), false;
@@ -402,16 +431,20 @@ reach::ReachedOutcome CStartRun::ReadTheDialogs(bool useKept)
     if (!reached.held.empty()) bytes = kolv::file::WriteProjectBytes(app);
     m_reading->bytes = std::move(bytes);
     m_reading->refused = reached.refused;
+    m_reading->found = reached.found;
     return reached;
 }
 
 void CStartRun::TellRefusal(const reach::ValueRefused& r)
 {
-    // As its dialog tells it; the framework's own words say where.
-    if (r.refusal.number != 0 && r.refusal.tell)
+    // As its dialog tells it; the framework's own words, or what a check
+    // outside the dialog's list told, say where.
+    if (r.refusal.listed && r.refusal.number != 0 && r.refusal.tell)
         TellRefusedField(r);
+    else if (r.refusal.control == 0)
+        fw::AfxMessageBox(PlaceOf(r) + ":\n\n" + WhyRefused(r.refusal), fw::MB_ICONWARNING);
     else
-        fw::AfxMessageBox(PlaceOf(r) + ":  " + r.refusal.value + "\n\n" + r.refusal.message, fw::MB_ICONWARNING);
+        fw::AfxMessageBox(PlaceOf(r) + ":  " + r.refusal.value + "\n\n" + WhyRefused(r.refusal), fw::MB_ICONWARNING);
 }
 
 bool CStartRun::RefuseGlobalSearch()
@@ -419,7 +452,7 @@ bool CStartRun::RefuseGlobalSearch()
     // The search starts from a results screen, over a project read when
     // the run started; what changed since is read now, and named as a run
     // names it.
-    if (kolv::file::WriteProjectBytes(App()) != m_reading->bytes) BringBackValuesBeyondReach(false);
+    if (kolv::file::WriteProjectBytes(App()) != m_reading->bytes) ReadAndTell(When::SearchStarts);
     for (const reach::ValueRefused& r : m_reading->refused) {
         if (r.wallRun || r.shownBeforeUse) continue;
         TellRefusal(r);
@@ -445,7 +478,10 @@ void CStartRun::PutBackWhatTheReadingHeld()
 
 void CStartRun::TellRefusedField(const reach::ValueRefused& r)
 {
-    const std::string label = r.refusal.label.empty() ? std::string("the field") : ShortLabel(r.refusal.label);
+    // What the dialog checks as a whole is changed in the dialog.
+    const std::string label = !r.refusal.label.empty() ? ShortLabel(r.refusal.label)
+                              : r.refusal.control == 0 ? std::string()
+                                                       : std::string("the field");
     const run::RefusalPlace place = run::PlaceOfField(r.refusal.number, r.dialog, r.refusal.control, label, r.openedAs);
     policing::MendPlaceScope places([&](int number) -> std::optional<policing::MendPlace> {
         if (number != r.refusal.number) return std::nullopt;

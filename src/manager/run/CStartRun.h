@@ -171,5 +171,10 @@ private:
     // Every dialog read, or, with `useKept`, what the last reading found
     // when the project has not changed since.
     reach::ReachedOutcome ReadTheDialogs(bool useKept);
+    // BringBackValuesBeyondReach, when the project opened, a run or the
+    // global search starts: the search, which reads again only after a
+    // change, says nothing the last note said.
+    enum class When { Opened, RunStarts, SearchStarts };
+    bool ReadAndTell(When when);
     void TellRefusal(const reach::ValueRefused& r);
 };

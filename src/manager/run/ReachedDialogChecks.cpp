@@ -1,6 +1,6 @@
 #include "manager/run/ReachedDialogChecks.h"
 
-#include "engine/SizeBounds.h"
+#include "engine/CStartEngine.h"
 #include "framework/ui/DialogRegistry.h"
 #include "framework/ui/Document.h"
 #include "framework/ui/FrameWindow.h"
@@ -20,7 +20,7 @@ namespace {
 // Holding one number may set off the refusal or the hold of another (a
 // friction angle held to 55 under a wall friction of 58); each reading
 // after a hold holds at least one more, so this is far more than any
-// project needs.
+// project needs. A reading after the last that holds names what it finds.
 constexpr int kMostReadings = 8;
 
 // Whether a refusal is of a number bound to the design state that lies
@@ -32,6 +32,18 @@ bool OutsideItsRange(const fw::FieldRefusal& r)
     return std::isnan(shown) || shown < r.bound->least || shown > r.bound->most;
 }
 
+// Whether `v` names the field `r` refuses in the dialog `d`: the same
+// control, and the same number where the control shows many; a check of
+// the dialog as a whole by its message.
+bool SameField(const ValueRefused& v, const DialogRead& d, const fw::FieldRefusal& r)
+{
+    const fw::FieldRefusal& n = v.refusal;
+    if (v.dialog != d.probe.caption || n.control != r.control) return false;
+    if (r.control == 0) return n.number == r.number && n.message == r.message;
+    if (!n.cell && !r.cell) return true;
+    return n.bound && r.bound && n.bound->field == r.bound->field;
+}
+
 // Every dialog of every root, read unseen; what they wrote while open is
 // undone (`app` gets `kept` back), the project's modified mark included.
 std::vector<DialogRead> ReadAll(CQzApp& app, const CQzApp& kept)
@@ -40,7 +52,16 @@ std::vector<DialogRead> ReadAll(CQzApp& app, const CQzApp& kept)
     fw::Document* doc = main ? main->GetActiveDocument() : nullptr;
     const bool modified = doc && doc->IsModified();
     std::vector<DialogRead> out;
+    bool modelled = false;
     for (const ReadingRoot& root : ReadingRoots(app)) {
+        // The results screens open their windows after a run, over the
+        // wall it models: the search's grid is refused below the height
+        // the run gives the wall, not the one a file or the last run left.
+        if (root.shownBeforeUse && !modelled) {
+            CStartEngine model(app);
+            model.PrepareWallModel();
+            modelled = true;
+        }
         fw::DialogArgs args;
         for (fw::DialogProbe& p : fw::WalkDialogs(root.className, args)) {
             const bool strata = root.globalOnlyVia != 0 && p.via == root.globalOnlyVia;
@@ -90,8 +111,9 @@ ReachedOutcome CheckReachedDialogs(CQzApp& app, CQzApp& scratch)
     scratch = app;
     std::vector<DialogRead> read;
     std::vector<const double*> heldFields;
-    for (int reading = 0; reading < kMostReadings; ++reading) {
+    for (int reading = 0;; ++reading) {
         read = ReadAll(app, scratch);
+        if (reading == kMostReadings) break;
         // The numbers held to their range, each once; a reading that
         // holds one is followed by another, for what it hid or set off.
         bool heldMore = false;
@@ -111,22 +133,21 @@ ReachedOutcome CheckReachedDialogs(CQzApp& app, CQzApp& scratch)
         if (!heldMore) break;
         scratch = app;
     }
-    // A size of the wall its dialog refuses is told first, by the run's
-    // own check; what the dialogs refuse besides may follow from it (a
-    // spacing above a wall of no height, a backslope without a rise
-    // beyond the steepest), so it waits until that size is mended.
-    if (sizes::WallSizeRefused(app)) return out;
-    // So, too, is a terrain with a stratum without shear strength, which
-    // is one not entered yet (every new project's): the global search
-    // refuses to start on it (Error No.288), and what the strata editors
-    // refuse besides waits until the strata are entered.
+    // A terrain with a stratum without shear strength is one not entered
+    // yet (every new project's): the global search refuses to start on it
+    // (Error No.288), and what the strata editors refuse besides waits
+    // until the strata are entered.
     const bool terrainEntered = StratumWithoutShearStrength(app) == 0;
-    for (const DialogRead& d : read)
+    // Everything the last reading found refused, held or not, but a field
+    // named already.
+    for (const DialogRead& d : read) {
+        out.found.push_back({d.probe.name, d.probe.caption, d.probe.openedAs});
+        if (d.strata && !terrainEntered) continue;
         for (const fw::FieldRefusal& r : d.probe.refusals) {
-            if (OutsideItsRange(r)) continue; // held, or left for the next reading
-            if (d.strata && !terrainEntered) continue;
+            if (std::ranges::any_of(out.refused, [&](const ValueRefused& v) { return SameField(v, d, r); })) continue;
             out.refused.push_back({d.probe.caption, r, d.wallRun, d.shownBeforeUse, d.probe.openedAs});
         }
+    }
     return out;
 }
 

@@ -11,9 +11,11 @@
 // of the design state is held to the range the dialog takes it in, and the
 // dialogs are read again until nothing more is held; any other refusal
 // stands, for the run (or the global search) to refuse with the dialog's
-// own message.
+// own message. Everything the dialogs refuse is named, whatever else they
+// refuse; a field two checks refuse is named by the first.
 
 #include "framework/ui/DialogProbe.h"
+#include "manager/run/RefusalPlaces.h"
 
 #include <string>
 #include <vector>
@@ -45,6 +47,9 @@ struct ValueRefused {
 struct ReachedOutcome {
     std::vector<NumberHeld> held;
     std::vector<ValueRefused> refused;
+    // Every dialog the last reading read, for the places a run's messages
+    // name (run::PlaceOfRefusal), which read none.
+    std::vector<run::DialogFound> found;
 };
 
 // Where the user finds a dialog: the class the reading opens, as the
@@ -77,8 +82,10 @@ std::vector<DialogRead> ReadEveryDialog(CQzApp& app);
 // Reads every dialog `app` reaches; holds the bound numbers out of their
 // range to what the dialog shows for them instead, else to the nearest
 // end of the range (a number that is none to the least) in `app`,
-// reading again until nothing more is held, and leaves everything else in
-// it as it was. Works on theApp(), where the dialogs read; nothing for
+// reading again until nothing more is held (a last reading, which holds
+// nothing, names what is still refused), and leaves everything else in it
+// as it was. The windows the results screens open are read over the wall
+// the run models (its height), as they open after a run. Works on theApp(), where the dialogs read; nothing for
 // another state. `scratch` holds the state meanwhile (a caller that reads
 // often keeps one, so that no reading asks the system for fresh pages).
 ReachedOutcome CheckReachedDialogs(CQzApp& app, CQzApp& scratch);

@@ -1,18 +1,10 @@
 #include "manager/run/RefusalPlaces.h"
 
 #include "manager/CStart.h"
-#include "manager/run/ReachedDialogChecks.h"
-#include "state/CQzApp.h"
 
 #include "framework/ui/Control.h"
 #include "framework/ui/Dialog.h"
-#include "framework/ui/DialogProbe.h"
 #include "framework/ui/DialogRegistry.h"
-#include "framework/ui/Document.h"
-#include "framework/ui/FrameWindow.h"
-
-#include <algorithm>
-#include <memory>
 
 namespace run {
 
@@ -54,15 +46,15 @@ const RefusalPlace kPlaces[] = {
     {1094, "CExternalK", 1294, kExternalK, "User specified value for \u03b4", kExternalKOpenedBy},
 };
 
-// How the project's reading of the dialogs found the dialog `title`
-// opened: as `className` by name, or built by its opener's own hand (the
-// class opens it then, with nothing handed over); nothing when the project
-// does not reach it.
-std::optional<fw::OpenedByName> OpeningOfClass(CQzApp& app, std::string_view className, std::string_view title)
+// How the reading `found` found the dialog `title` opened: as `className`
+// by name, or built by its opener's own hand (the class opens it then, with
+// nothing handed over); nothing when the project does not reach it.
+std::optional<fw::OpenedByName> OpeningOfClass(std::span<const DialogFound> found, std::string_view className,
+                                               std::string_view title)
 {
-    for (reach::DialogRead& d : reach::ReadEveryDialog(app)) {
-        if (d.probe.openedAs && d.probe.openedAs->className == className) return std::move(d.probe.openedAs);
-        if (!d.probe.openedAs && d.probe.caption == title && fw::IsDialogRegistered(className))
+    for (const DialogFound& d : found) {
+        if (d.openedAs && d.openedAs->className == className) return d.openedAs;
+        if (!d.openedAs && d.caption == title && fw::IsDialogRegistered(className))
             return fw::OpenedByName{std::string(className), {}};
     }
     return std::nullopt;
@@ -81,12 +73,12 @@ int KeysTarget(const fw::Dialog& dlg, int control)
 
 std::span<const RefusalPlace> AllRefusalPlaces() { return kPlaces; }
 
-std::optional<RefusalPlace> PlaceOfRefusal(CQzApp& app, int number)
+std::optional<RefusalPlace> PlaceOfRefusal(std::span<const DialogFound> found, int number)
 {
     for (const RefusalPlace& p : kPlaces) {
         if (p.number != number) continue;
         if (p.className == kProgramManager) return p;
-        if (std::optional<fw::OpenedByName> opened = OpeningOfClass(app, p.className, p.dialog)) {
+        if (std::optional<fw::OpenedByName> opened = OpeningOfClass(found, p.className, p.dialog)) {
             RefusalPlace place = p;
             place.opened = std::move(opened);
             return place;
@@ -115,7 +107,10 @@ std::string PlaceLine(const RefusalPlace& place)
 {
     if (place.className == kProgramManager)
         return "Where to change it:  \"" + place.field + "\" in the PROGRAM MANAGER.";
-    std::string line = "Where to change it:  \"" + place.field + "\" in the dialog \"" + place.dialog + "\"";
+    // What the dialog checks as a whole is changed there, in its fields.
+    std::string line = place.field.empty() ? "Where to change it:  the dialog \"" + place.dialog + "\""
+                                           : "Where to change it:  \"" + place.field + "\" in the dialog \"" +
+                                                 place.dialog + "\"";
     if (!place.openedBy.empty()) line += " (" + place.openedBy + ")";
     return line + ".";
 }

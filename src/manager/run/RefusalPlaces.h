@@ -14,7 +14,6 @@
 #include <string>
 #include <string_view>
 
-class CQzApp;
 namespace fw {
 class Window;
 }
@@ -29,7 +28,7 @@ struct RefusalPlace {
     std::string_view className;  // the dialog, by class name; kProgramManager: a choice of its
     int control = 0;             // where the keys go (a radio: its group's chosen one)
     std::string dialog;          // its title, as its title bar reads
-    std::string field;           // what labels the field there
+    std::string field;           // what labels the field there; "" for the dialog as a whole
     std::string openedBy;        // how the user opens the dialog ("" for the program manager)
     // How the program opens it, as the reading of the dialogs found it
     // opened; nothing when not found (or the program manager).
@@ -39,10 +38,20 @@ struct RefusalPlace {
 // The table, in order of the messages.
 std::span<const RefusalPlace> AllRefusalPlaces();
 
+// A dialog the last reading of the dialogs read (ReachedDialogChecks.h):
+// its resource name, its title, and how it was opened by name (nothing for
+// one its opener built by hand).
+struct DialogFound {
+    std::string name;
+    std::string caption;
+    std::optional<fw::OpenedByName> openedAs;
+};
+
 // The place of message `number` in this project: the first of the table
 // whose dialog the project reaches (the program manager always does), as
-// the dialogs the project reaches are read unseen (theApp() only).
-std::optional<RefusalPlace> PlaceOfRefusal(CQzApp& app, int number);
+// the reading `found` found them. Nothing is read here: a message looks its
+// place up while it is told, and a dialog read would tell its own again.
+std::optional<RefusalPlace> PlaceOfRefusal(std::span<const DialogFound> found, int number);
 
 // The place a dialog's own refusal names: `field` of the dialog titled
 // `dialog`, opened as the reading found it `opened`, and how the user opens
