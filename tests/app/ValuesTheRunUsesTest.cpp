@@ -392,8 +392,15 @@ TEST_F(ValuesTheRunUses, TheNoteIsToldOncePerChangeAsTheSearchStarts)
 {
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true);
-    // Y1 below the wall: the grid's dialog refuses it as the search starts.
-    Open(Write("geogrid_wall.ZIRk", [](CQzApp& a) { a.m_globalGridY1 = 4.0; }, "search"), true);
+    // Y1 below the wall: the grid's dialog refuses it as the search starts;
+    // a factor of safety of 0.5, held to 1 at Open.
+    Open(Write("geogrid_wall.ZIRk",
+               [](CQzApp& a) {
+                   a.m_globalGridY1 = 4.0;
+                   a.m_fsPullout = 0.5;
+               },
+               "search"),
+         true);
     EXPECT_EQ(NumbersShown(), std::vector<int>{2008});
     RunToResults();
     // `opens`: the search gets as far as its windows.

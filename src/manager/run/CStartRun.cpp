@@ -46,8 +46,9 @@ struct CStartRun::Reading {
     // The state while the dialogs are read, kept from one reading to the
     // next; a run that does not read takes it for the state it found.
     std::unique_ptr<CQzApp> scratch;
-    // What the last note of the reading (No.2008) said.
-    std::string noteSaid;
+    // What the last note at Open or as the global search started (No.2008)
+    // said of the values the dialogs refuse.
+    std::string refusedSaid;
 };
 
 CStartRun::CStartRun(CQzApp& app) : CStartEngine(app), m_reading(std::make_unique<Reading>()) {}
@@ -390,19 +391,23 @@ bool CStartRun::ReadAndTell(When when)
         shown.push_back(v);
     }
     std::vector<CPolicingLarge::ValueRefused> refused;
+    std::string refusedSaid; // what the note says of them
     if (!run)
-        for (const reach::ValueRefused& r : reached.refused)
+        for (const reach::ValueRefused& r : reached.refused) {
             refused.push_back({PlaceOf(r), r.refusal.control == 0 ? std::string() : r.refusal.value,
                                WhyRefused(r.refusal), UnitAsWritten(UnitOf(r.refusal), app), !r.wallRun});
-    if (!shown.empty() || !refused.empty()) {
+            refusedSaid += refused.back().what + refused.back().value + refused.back().why + "\n";
+        }
+    // As the global search starts, what the note said of the values the
+    // dialogs refuse is not said again: only what the project's changes
+    // since set back or brought to be refused.
+    const bool saidBefore = when == When::SearchStarts && shown.empty() && refusedSaid == m_reading->refusedSaid;
+    if (!run) m_reading->refusedSaid = std::move(refusedSaid);
+    if ((!shown.empty() || !refused.empty()) && !saidBefore) {
         CPolicingLarge note(RunParentWindow());
         note.m_kind = CPolicingLarge::KIND_NOTE;
         note.SetNote2008(shown, refused);
-        // As the global search starts, what the note said since the project
-        // last changed is not said again.
-        std::string said = note.m_message + note.m_message2 + note.m_message3;
-        if (when != When::SearchStarts || said != m_reading->noteSaid) note.DoModal();
-        m_reading->noteSaid = std::move(said);
+        note.DoModal();
     }
     if (!run) return true;
     // A size of the wall its dialog refuses is told first, by the run's own
