@@ -125,13 +125,24 @@ void Sample(benchmark::State& state, const examples::SampleProject* sample, bool
 }
 
 // The reading of every dialog the project reaches alone: what Open does,
-// and a run after the project changed.
-void Reading(benchmark::State& state, const examples::SampleProject* sample)
+// and a run after the project changed; `searched`: after a run and the
+// global search, whose tables the reading must leave alone.
+void Reading(benchmark::State& state, const examples::SampleProject* sample, bool searched)
 {
     fw::headless::Session session(fw::headless::Mode::Batch);
     InstallDialogs();
     CQzApp& app = theApp();
     examples::BuildSample(*sample, app);
+    if (searched) {
+        CStartRun run(app);
+        run.CopyStartValuesFrom(app);
+        run.OnRun();
+        GlobalSearchOptions one;
+        one.threads = 1;
+        GlobalSearch search(app, one);
+        if (search.Refused() || !search.RunAll(true)) return state.SkipWithError("the global search did not complete");
+        search.Commit(app);
+    }
     const auto scratch = std::make_unique<CQzApp>();
     std::size_t refused = 0;
     for (auto _ : state) refused += reach::CheckReachedDialogs(app, *scratch).refused.size();
@@ -142,7 +153,9 @@ void Reading(benchmark::State& state, const examples::SampleProject* sample)
 [[maybe_unused]] const bool registered = [] {
     for (const examples::SampleProject& sample : examples::SampleProjects()) {
         const std::string name = std::string("Sample/") + sample.file;
-        benchmark::RegisterBenchmark(("Reading/" + std::string(sample.file)).c_str(), Reading, &sample)
+        const std::string reading = std::string("Reading/") + sample.file;
+        benchmark::RegisterBenchmark(reading.c_str(), Reading, &sample, false)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((reading + "/after-search").c_str(), Reading, &sample, true)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(name.c_str(), Sample, &sample, false)->Unit(benchmark::kMillisecond);
         if (!sample.globalSearch)
