@@ -749,10 +749,10 @@ namespace {
 // once, and what a dialog checks as a whole by the dialog. Before: pieces
 // of labels ("Design value of internal" for a stratum's φ, the search
 // grid's explanation for Y1, "anticipated to occure during the design life
-// of the wall, Ac", "x tan φ" for α, "Top (row # 1)" for ρ), values
-// without their unit, ρ twice, "a field", the value of an option nobody
-// chose, and the search grid's Y1 held to a wall of 4.50 m no run had
-// modelled where the search uses 6.00 m (Y1 = 5 m went unnamed).
+// of the wall, Ac"), values without their unit, "a field", the value of an
+// option nobody chose, and the search grid's Y1 held to a wall of 4.50 m no
+// run had modelled where the search uses 6.00 m (Y1 = 5 m went unnamed).
+// (ρ and α of the interaction table: ValuesTheRunUsesTest.)
 TEST_F(ValuesBeyondReach, TheNoteNamesEachFieldAsItsDialogShowsIt)
 {
     struct LineCase {
@@ -760,17 +760,6 @@ TEST_F(ValuesBeyondReach, TheNoteNamesEachFieldAsItsDialogShowsIt)
         const char* sample; // "": a new project
         std::function<void(CQzApp&)> set;
         const char* line;
-    };
-    const auto metalRho = [](CQzApp& a) {
-        a.m_designMethod = METHOD_AASHTO_2017;
-        a.m_steelStripSurface = STEEL_STRIP_SMOOTH;
-        a.m_interactionValueSource = INTERACTION_EXPERIMENTAL_FSTAR;
-        for (double& f : a.m_layerUserFstar) f = 0.5;
-        for (int k = 0; k < 5; ++k) {
-            a.m_metalRhoTopSmoothAnl[k] = a.m_metalRho6mSmoothAnl[k] = 20.0;
-            a.m_metalAlphaAnl[k] = 1.0;
-        }
-        a.m_metalRhoTopSmoothAnl[0] = 95.0; // above 80, and above φ (34)
     };
     const LineCase cases[] = {
         {"a stratum's phi on two lines", "global_strata_water.ZIRk",
@@ -800,9 +789,6 @@ TEST_F(ValuesBeyondReach, TheNoteNamesEachFieldAsItsDialogShowsIt)
          },
          "\n    Extent, L (row 2) (dialog \" Compound / Global Initial Values -- using Comprehensive Bishop\"):  -3 m  "
          "(Enter a number between 0 and 1000000000.)"},
-        {"rho under the heading of its columns, once", "steel_strip_wall_imperial.ZIRk", metalRho,
-         "\n    \u03c1 Top (row # 1) (dialog \"Reinforcement-reinforced soil interaction parameters -- Analysis\"):  "
-         "95\u00b0  (Enter a number between 1 and 80.)"},
         {"what the dialog checks as a whole", "back_to_back.ZIRk", [](CQzApp& a) { a.m_b2bReinfLength = 60.0; },
          "\n    The dialog \"  BACK TO BACK  -  Geometry / Surcharge\" as a whole:  No.542: DIMENSION CONFLICT: "
          "Reinforcement length is RESTRICTED to maximum of L=WtW/2. Please correct."},

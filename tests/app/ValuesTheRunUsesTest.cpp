@@ -94,8 +94,10 @@ void SmoothStripsExperimental(CQzApp& a)
 // (pullout) from the interaction dialogs. Each value below the dialog
 // refuses: before, Open said nothing and the run computed with it (ρ 95
 // of the steel-strip sample gave a direct-sliding CDR of -0.514 in layer 2
-// for 2.539). Now Open names it and the run stops at it as the dialog
-// tells it. The wall as the dialogs take it opens and runs without a word.
+// for 2.539). Now Open names it, once, by the headings of its column ("ρ
+// Top", not "Top"; α, not the "x tan φ" that ends the F* field's line),
+// with its unit, and the run stops at it as the dialog tells it. The wall
+// as the dialogs take it opens and runs without a word.
 TEST_F(ValuesTheRunUses, UnderTheExperimentalFStarOpenAndTheRunReadRhoAndAlpha)
 {
     struct Case {
@@ -157,6 +159,10 @@ TEST_F(ValuesTheRunUses, UnderTheExperimentalFStarOpenAndTheRunReadRhoAndAlpha)
         Open(Write(c.sample, c.set, "refused"), true);
         EXPECT_EQ(NumbersShown(), std::vector<int>{2008});
         EXPECT_NE(Note().find(c.line), std::string::npos) << Note();
+        // ρ 95, above 80 and above φ, named once, as its column names it.
+        const std::string line = c.line;
+        const std::string place = line.substr(0, line.find(":  "));
+        EXPECT_EQ(Note().find(place), Note().rfind(place)) << Note();
         S().ClearRecord();
         m_screens.clear();
         if (c.message != 0)
