@@ -441,8 +441,14 @@ std::vector<std::pair<int, int>> CGeogridCRultCRcr_2020::TultConnAboveTlot() con
 // from the point kept at a repeated load), held to what it keeps; then the
 // first point of each type above Tlot, by the number it stores: the points
 // after it show at least its value.
-void CGeogridCRultCRcr_2020::ProbeChecks(fw::DataExchange& dx)
+std::vector<fw::FieldCheck> CGeogridCRultCRcr_2020::Checks()
 {
+    std::vector<fw::FieldCheck> checks;
+    const auto refuse = [&checks](const fw::BoundNumber& cell, std::function<void()> tell) {
+        fw::FieldCheck check{kGrid, [] { return true; }, std::move(tell)};
+        check.bound = cell;
+        checks.push_back(std::move(check));
+    };
     CQzApp& app = theApp();
     const std::string unit = Imperial() ? "lb/ft" : "kN/m";
     for (int t = 0; t <= LastReachableType(); ++t) {
@@ -452,7 +458,7 @@ void CGeogridCRultCRcr_2020::ProbeChecks(fw::DataExchange& dx)
             if (!kept[k]) continue;
             const fw::BoundNumber cell{&app.m_connSigma2020[5 + t][k], m_forceFactor, *kept[k],
                                        std::max(*kept[k], tlot), unit, *kept[k]};
-            fw::DDV_RefuseNumber(dx, kGrid, cell, {});
+            refuse(cell, {});
         }
     }
     int lastType = -1;
@@ -464,8 +470,9 @@ void CGeogridCRultCRcr_2020::ProbeChecks(fw::DataExchange& dx)
         const fw::BoundNumber cell{&theApp().m_connSigma2020[5 + t][k], m_forceFactor,
                                    std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(),
                                    "", {}};
-        fw::DDV_RefuseNumber(dx, kGrid, cell, [message]() mutable { message.DoModal(); });
+        refuse(cell, [message]() mutable { message.DoModal(); });
     }
+    return checks;
 }
 
 void CGeogridCRultCRcr_2020::OnOK()

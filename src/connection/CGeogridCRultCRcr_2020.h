@@ -18,7 +18,7 @@
 //   No.615) with the keys in it: the curve would keep one of the two. A
 //   file's repeated load shows its earlier point dropped (an empty row),
 //   and the table beside the grid, both drawings, OK and the reading at
-//   Open (ProbeChecks) keep the curve so: the dropped point takes the
+//   Open (Checks) keep the curve so: the dropped point takes the
 //   Tult-conn of the one kept, and a falling Tult-conn its raised value.
 // - An OK whose leaving of the cell raised a Tult-conn stays open to show
 //   it; the next OK closes.
@@ -45,7 +45,7 @@ public:
     explicit CGeogridCRultCRcr_2020(fw::Window* parent = nullptr);
     bool OnInitDialog() override;
     void OnOK() override;
-    void ProbeChecks(fw::DataExchange& dx) override;
+    std::vector<fw::FieldCheck> Checks() override;
     void OnType(int id);
     void OnDefault();
     void OnNotation();

@@ -294,8 +294,14 @@ std::function<void()> CConnectionStrengthDialog::TellRatiosOver(const RatiosOver
 
 // Each ratio of a falling curve, held to the one the dialog shows raised;
 // then each table with a ratio above 1.00, named by its first such point.
-void CConnectionStrengthDialog::ProbeChecks(fw::DataExchange& dx)
+std::vector<fw::FieldCheck> CConnectionStrengthDialog::Checks()
 {
+    std::vector<fw::FieldCheck> checks;
+    const auto refuse = [&checks](int grid, const fw::BoundNumber& cell, std::function<void()> tell) {
+        fw::FieldCheck check{grid, [] { return true; }, std::move(tell)};
+        check.bound = cell;
+        checks.push_back(std::move(check));
+    };
     const StoredCurves curves = CurvesOf();
     for (int t = 0; t <= LastTypeShown() && m_kind.nonDecreasing; ++t)
         for (int which = 0; which < 2; ++which) {
@@ -309,15 +315,16 @@ void CConnectionStrengthDialog::ProbeChecks(fw::DataExchange& dx)
                 if (raised[k] == ratios[t][k]) continue;
                 // The dialog takes from the ratio before it up to 1.00.
                 const fw::BoundNumber cell{&ratios[t][k], 1.0, raised[k], std::max(raised[k], 1.0), "", raised[k]};
-                fw::DDV_RefuseNumber(dx, which == 0 ? kFirstGrid : kSecondGrid, cell, {});
+                refuse(which == 0 ? kFirstGrid : kSecondGrid, cell, {});
             }
         }
     for (const RatiosOver& over : RatiosOverOne()) {
         double(*ratios)[5] = over.which == 0 ? curves.first : curves.second;
         const fw::BoundNumber cell{&ratios[over.type][over.first], 1.0, std::numeric_limits<double>::lowest(),
                                    std::numeric_limits<double>::max(), "", {}};
-        fw::DDV_RefuseNumber(dx, over.which == 0 ? kFirstGrid : kSecondGrid, cell, TellRatiosOver(over, nullptr));
+        refuse(over.which == 0 ? kFirstGrid : kSecondGrid, cell, TellRatiosOver(over, nullptr));
     }
+    return checks;
 }
 
 void CConnectionStrengthDialog::OnOK()

@@ -16,7 +16,7 @@
 //   a note line says so: what OK stores is what the grid shows. A stored
 //   curve that falls shows raised, with the note, from the opening on, and
 //   OK stores it so, untouched or not; the reading at Open holds it so too
-//   (ProbeChecks). An OK whose leaving of the cell raised a ratio stays
+//   (Checks). An OK whose leaving of the cell raised a ratio stays
 //   open to show it; the next OK closes.
 // - OK refuses a ratio above 1.00 of a point shown in the types in use: the
 //   warning, then that type shown with the keys in the cell.
@@ -68,7 +68,7 @@ public:
 
     bool OnInitDialog() override;
     void OnOK() override;
-    void ProbeChecks(fw::DataExchange& dx) override;
+    std::vector<fw::FieldCheck> Checks() override;
     void OnType(int id);
     void OnDefault();
     void OnConvertRawData();

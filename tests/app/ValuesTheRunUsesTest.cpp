@@ -230,15 +230,19 @@ TEST_F(ValuesTheRunUses, TheLoadOfAPressureEnteredFollowsFromItBeforeAnyUse)
 // dialog's own message; what the wall's run uses stops it, what the global
 // search alone uses stops the search. The targets, which no file holds,
 // are read too; their dialog shows and refuses them each time before the
-// ideal values use them, so they stop nothing.
+// ideal values use them, so they stop nothing. The points of the terrain
+// that the strata editor's OK refuses (beyond MH, a last point too low) are
+// named with the point: before, the search computed on them and ended at
+// its own "Conflict" window.
 TEST_F(ValuesTheRunUses, EveryDialogTheProjectReachesIsReadAtOpen)
 {
     struct Case {
         const char* what;
         const char* sample;
         std::function<void(CQzApp&)> set;
-        int message;      // the dialog's own, named at Open
+        int message;      // the dialog's own, named at Open; 0: a warning of no number
         const char* stops; // "run", "search" or "" (nothing)
+        const char* named = ""; // what the note and the refusal name
     };
     const Case cases[] = {
         {"stratum 1 unit weight -20", "global_strata_water.ZIRk", [](CQzApp& a) { a.m_stratum1Gamma = -20.0; }, 320,
@@ -252,6 +256,10 @@ TEST_F(ValuesTheRunUses, EveryDialogTheProjectReachesIsReadAtOpen)
              a.m_metalAcStrips = 1.0;
          },
          238, "run"},
+        {"stratum 1 point #11 at X 150", "global_strata_water.ZIRk", [](CQzApp& a) { a.m_stratum1X[10] = 150.0; }, 0,
+         "search", "X of point #11 (dialog \" Terrain - First layer\"):  150 m"},
+        {"stratum 1 point #11 at Y -100", "global_strata_water.ZIRk", [](CQzApp& a) { a.m_stratum1Y[10] = -100.0; },
+         325, "search", "Y of point #11 (dialog \" Terrain - First layer\"):  -100 m  (No.325"},
     };
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true);
@@ -259,11 +267,12 @@ TEST_F(ValuesTheRunUses, EveryDialogTheProjectReachesIsReadAtOpen)
         SCOPED_TRACE(c.what);
         Open(Write(c.sample, c.set, "reached"), true);
         EXPECT_EQ(NumbersShown(), std::vector<int>{2008});
-        EXPECT_NE(Note().find("No." + std::to_string(c.message)), std::string::npos) << Note();
+        if (c.message != 0) EXPECT_NE(Note().find("No." + std::to_string(c.message)), std::string::npos) << Note();
+        EXPECT_NE(Note().find(c.named), std::string::npos) << Note();
 
         S().ClearRecord();
         m_screens.clear();
-        S().OnMessage(c.message, [](fw::headless::Driver& d) { d.PressEnter(); });
+        if (c.message != 0) S().OnMessage(c.message, [](fw::headless::Driver& d) { d.PressEnter(); });
         Run();
         if (std::string(c.stops) == "run") {
             EXPECT_TRUE(m_screens.empty()) << "the run stopped";
@@ -276,7 +285,12 @@ TEST_F(ValuesTheRunUses, EveryDialogTheProjectReachesIsReadAtOpen)
             const layouts::GlobalSearchOutcome searched = layouts::StartGlobalSearch(theApp(), nullptr);
             if (std::string(c.stops) == "search") {
                 EXPECT_EQ(searched, layouts::GlobalSearchOutcome::Ended);
-                EXPECT_EQ(NumbersShown(), std::vector<int>{c.message});
+                if (c.message != 0) EXPECT_EQ(NumbersShown(), std::vector<int>{c.message});
+                const std::string named = std::string(c.named).substr(0, std::string(c.named).find(" ("));
+                if (c.message == 0)
+                    EXPECT_TRUE(std::ranges::any_of(S().Record(), [&](const fw::headless::Shown& s) {
+                        return s.text.find(named) != std::string::npos;
+                    })) << "the refusal names " << named;
             }
         }
         Close();

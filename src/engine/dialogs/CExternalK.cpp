@@ -115,21 +115,21 @@ void TellError1093()
 }
 } // namespace
 
-void CExternalK::ProbeChecks(fw::DataExchange& dx)
+std::vector<fw::FieldCheck> CExternalK::Checks()
 {
-    if (DeltaAbovePhi(m_delta)) fw::DDV_Refuse(dx, 1294, TellError1093);
+    return {{1294, [this] { return DeltaAbovePhi(m_delta); }, TellError1093}};
 }
+
+// Greyed (the methods that take the default delta): kept as stored.
+void CExternalK::KeepOutOfReach(int) { m_delta = theApp().m_externalDelta; }
 
 void CExternalK::OnOK()
 {
     if (!UpdateData(true)) return;
     CQzApp& app = theApp();
     const double phiR = app.m_phiReinforced, phiB = app.m_phiRetained;
-    if (DeltaAbovePhi(m_delta)) {
-        if (RefuseField(1294, TellError1093)) return;
-        // Greyed (the methods that take the default delta): kept as stored.
-        m_delta = app.m_externalDelta;
-    }
+    if (!PassesChecks()) return;
+    // A question the user may go past: not among the checks.
     if (m_choice == 1 && app.m_designMethod >= METHOD_AASHTO_2007 &&
         (m_delta > kTwoThirds * phiR || m_delta > kTwoThirds * phiB)) {
         CPolicing_1094 warning;

@@ -8,6 +8,7 @@
 #include "framework/ui/Dialog.h"
 
 #include <string>
+#include <vector>
 
 class CExternalK : public fw::Dialog {
 public:
@@ -17,7 +18,8 @@ public:
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
     // delta above a friction angle (Error No.1093), where it can be typed.
-    void ProbeChecks(fw::DataExchange& dx) override;
+    std::vector<fw::FieldCheck> Checks() override;
+    void KeepOutOfReach(int id) override;
 
     int m_choice;        // 0 default delta, 1 user-specified
     double m_delta;      // degrees

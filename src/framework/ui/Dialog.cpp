@@ -9,6 +9,7 @@
 #include "framework/ui/FrameWindow.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace fw {
 
@@ -203,6 +204,12 @@ bool Dialog::RefuseField(int id, const std::function<void()>& tell)
     return true;
 }
 
+BoundNumber CheckedNumber(double* field, double factor, std::string unit)
+{
+    return {field, factor, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), std::move(unit),
+            {}};
+}
+
 std::vector<FieldCheck> Dialog::Checks() { return {}; }
 
 void Dialog::KeepOutOfReach(int) {}
@@ -211,7 +218,11 @@ namespace {
 bool Ask(Dialog& dlg, const FieldCheck& check)
 {
     if (!check.fails || !check.fails()) return true;
-    if (dlg.RefuseField(check.control, check.Teller())) return false;
+    if (dlg.RefuseField(check.control, check.Teller())) {
+        const Control* c = dlg.GetDlgItem(check.control);
+        if (check.row > 0 && c && c->GetGrid()) c->GetGrid()->RefuseCell(check.col, check.row);
+        return false;
+    }
     dlg.KeepOutOfReach(check.control);
     return true;
 }
@@ -230,8 +241,6 @@ bool Dialog::PassesChecksOf(int id)
         if (check.onLeaving && check.control == id && !Ask(*this, check)) return false;
     return true;
 }
-
-void Dialog::ProbeChecks(DataExchange& dx) { dx.SetNoOwnChecks(); }
 
 std::optional<BoundNumber> Dialog::BoundNumberOf(int) const { return std::nullopt; }
 

@@ -203,6 +203,8 @@ std::vector<fw::FieldCheck> InputDialog::Checks()
         fw::FieldCheck f;
         f.control = check.focusId;
         f.fails = std::move(check.fails);
+        f.onLeaving = check.onLeaving;
+        f.bound = std::move(check.bound);
         // The message is worded as the check fails, from what it says then.
         if (check.entry)
             f.makeTell = [entry = std::move(check.entry), kind = check.kind]() -> std::function<void()> {
@@ -223,6 +225,13 @@ std::optional<fw::BoundNumber> InputDialog::BoundNumberOf(int id) const
             const std::string unit = b.quantity == Quantity::None ? fw::UnitBeside(*this, id) : UnitText(b.quantity);
             return fw::BoundNumber{b.field, FactorOf(b.quantity), b.min, b.max, unit, {}};
         }
+    return std::nullopt;
+}
+
+std::optional<fw::BoundNumber> InputDialog::CheckedNumberOf(int id) const
+{
+    for (const NumberBinding& b : m_numbers)
+        if (b.id == id && b.field) return fw::CheckedNumber(b.field, FactorOf(b.quantity), UnitText(b.quantity));
     return std::nullopt;
 }
 

@@ -61,6 +61,11 @@ struct OkCheck {
     std::function<void(CPolicing&)> entry;
     int kind = 0;
     int focusId = 0;
+    // Asked, too, as the user leaves the field (PassesChecksOf).
+    bool onLeaving = false;
+    // The number of the design state refused, where the field is one of a
+    // row of many (a strip's width): the refusal names it (CheckedNumberOf).
+    std::optional<fw::BoundNumber> bound = {};
 };
 
 class InputDialog : public fw::Dialog {
@@ -151,6 +156,9 @@ public:
     // --- a probe ---
     // A number bound with a range to a field of the design state.
     std::optional<fw::BoundNumber> BoundNumberOf(int id) const override;
+    // The field of the design state edit `id` shows, as a check names it
+    // (fw::CheckedNumber); nothing for an edit bound to none.
+    std::optional<fw::BoundNumber> CheckedNumberOf(int id) const;
 
     // Marks the open project modified: the active document of the main window.
     static void MarkProjectModified();

@@ -128,9 +128,11 @@ private:
     // what it found, to the bit.
     std::optional<double> StoredNumber(int col, double v) const;
     bool CheckAndStore();
-    // The soil's own checks, which a probe reads as OK does.
+    // The soil's own checks.
     std::vector<input::OkCheck> OkChecks() override;
-    void ProbeChecks(fw::DataExchange& dx) override;
+    // Every check OK asks, the points' and the soil's.
+    std::vector<fw::FieldCheck> Checks() override;
+    double PlacedX(double x) const;
     bool PhiBeyondReach() const;
     static void TellPhiBeyondReach();
 

@@ -111,12 +111,12 @@ void CStartRun::OnRun()
     }
 }
 
-void CStartRun::TellRunRefusal(const std::function<void()>& show)
+void CStartRun::TellRunRefusal(const std::function<void()>& show, int row)
 {
     CQzApp& app = App();
     std::optional<run::RefusalPlace> found;
-    policing::MendPlaceScope places([&app, &found](int number) -> std::optional<policing::MendPlace> {
-        found = run::PlaceOfRefusal(app, number);
+    policing::MendPlaceScope places([&app, &found, row](int number) -> std::optional<policing::MendPlace> {
+        found = run::PlaceOfRefusal(app, number, row);
         if (!found) return std::nullopt;
         return policing::MendPlace{run::PlaceLine(*found), run::CanGoTo(*found)};
     });
@@ -445,7 +445,10 @@ void CStartRun::PutBackWhatTheReadingHeld()
 
 void CStartRun::TellRefusedField(const reach::ValueRefused& r)
 {
-    const std::string label = r.refusal.label.empty() ? std::string("the field") : ShortLabel(r.refusal.label);
+    // A number among many (a strip's width, a point of the terrain) by its
+    // own name, which says its row.
+    std::string label = LabelOfNumber(r.refusal.bound ? r.refusal.bound->field : nullptr, r.refusal.label);
+    if (label.empty()) label = "the field";
     const run::RefusalPlace place = run::PlaceOfField(r.refusal.number, r.dialog, r.refusal.control, label, r.openedAs);
     policing::MendPlaceScope places([&](int number) -> std::optional<policing::MendPlace> {
         if (number != r.refusal.number) return std::nullopt;

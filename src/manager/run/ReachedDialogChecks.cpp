@@ -1,6 +1,5 @@
 #include "manager/run/ReachedDialogChecks.h"
 
-#include "engine/SizeBounds.h"
 #include "framework/ui/DialogRegistry.h"
 #include "framework/ui/Document.h"
 #include "framework/ui/FrameWindow.h"
@@ -111,11 +110,8 @@ ReachedOutcome CheckReachedDialogs(CQzApp& app, CQzApp& scratch)
         if (!heldMore) break;
         scratch = app;
     }
-    // A size of the wall its dialog refuses is told first, by the run's
-    // own check; what the dialogs refuse besides may follow from it (a
-    // spacing above a wall of no height, a backslope without a rise
-    // beyond the steepest), so it waits until that size is mended.
-    if (sizes::WallSizeRefused(app)) return out;
+    // A size of the wall its dialog refuses is named by that dialog, with
+    // whatever else it refuses: none hides another.
     // So, too, is a terrain with a stratum without shear strength, which
     // is one not entered yet (every new project's): the global search
     // refuses to start on it (Error No.288), and what the strata editors

@@ -41,8 +41,9 @@ std::span<const RefusalPlace> AllRefusalPlaces();
 
 // The place of message `number` in this project: the first of the table
 // whose dialog the project reaches (the program manager always does), as
-// the dialogs the project reaches are read unseen (theApp() only).
-std::optional<RefusalPlace> PlaceOfRefusal(CQzApp& app, int number);
+// the dialogs the project reaches are read unseen (theApp() only). A field
+// of a table's row ("Elevation of layer #%1") names row `row`.
+std::optional<RefusalPlace> PlaceOfRefusal(CQzApp& app, int number, int row = 0);
 
 // The place a dialog's own refusal names: `field` of the dialog titled
 // `dialog`, opened as the reading found it `opened`, and how the user opens

@@ -373,4 +373,87 @@ TEST_F(WalkChecks, OkAsksItsChecksInOrderAndStopsAtTheFirst)
     EXPECT_EQ(told, 1);
 }
 
+
+// The same list asked as the user leaves a field: the width, marked to be
+// asked on leaving, is refused as the keys leave it, and OK asks it again
+// with the distance, which only OK asks.
+class LeavingChecks : public fw::Dialog {
+public:
+    LeavingChecks();
+    void DoDataExchange(fw::DataExchange& dx) override
+    {
+        fw::DDX_Text(dx, 301, m_width);
+        fw::DDX_Text(dx, 302, m_distance);
+        fw::DDX_Text(dx, 303, m_load);
+    }
+    std::vector<fw::FieldCheck> Checks() override
+    {
+        fw::FieldCheck width{301, [this] { return m_width <= 0.0; },
+                             [] { fw::AfxMessageBox("The width must be above 0."); }};
+        width.onLeaving = true;
+        return {width,
+                {302, [this] { return m_distance < 0.0; }, [] { fw::AfxMessageBox("The distance cannot be negative."); }}};
+    }
+    void OnLeaveWidth()
+    {
+        if (UpdateData(true)) PassesChecksOf(301);
+    }
+    void OnOK() override
+    {
+        if (UpdateData(true) && PassesChecks()) EndDialog(fw::IDOK);
+    }
+    static const fw::EventEntry kEvents[];
+    double m_width = 1.0, m_distance = 0.0, m_load = 0.0;
+};
+const fw::EventEntry LeavingChecks::kEvents[] = {
+    fw::On<LeavingChecks>::KillFocus(301, &LeavingChecks::OnLeaveWidth),
+};
+LeavingChecks::LeavingChecks() : fw::Dialog(kChecksTemplate, kEvents) {}
+
+TEST_F(WalkChecks, LeavingAFieldAsksItsChecksMarkedSoAndOkAsksThemAll)
+{
+    fw::headless::Session user;
+    const auto toldSince = [&](std::size_t from) {
+        std::vector<std::string> out;
+        for (std::size_t i = from; i < user.Record().size(); ++i) out.push_back(user.Record()[i].text);
+        return out;
+    };
+    LeavingChecks dlg;
+    user.OnDialog("IDD_WALK_CHECKS", [&](fw::headless::Driver& d) {
+        d.SetFocus(301);
+        d.Type(301, "0");
+        std::size_t at = user.Record().size();
+        user.OnAnyMessageBox(fw::IDOK);
+        d.PressTab();
+        // Refused on leaving: told, the keys back in the width.
+        EXPECT_EQ(toldSince(at), std::vector<std::string>{"The width must be above 0."});
+        EXPECT_EQ(d.FocusId(), 301);
+        d.Type(301, "2");
+        d.PressTab();
+        EXPECT_EQ(d.FocusId(), 302);
+        // The distance is asked at OK only.
+        d.Type(302, "-1");
+        at = user.Record().size();
+        d.PressTab();
+        EXPECT_TRUE(toldSince(at).empty());
+        user.OnAnyMessageBox(fw::IDOK);
+        d.Click(fw::IDOK);
+        EXPECT_EQ(toldSince(at), std::vector<std::string>{"The distance cannot be negative."});
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), 302);
+        // A width that came otherwise than by the keys is OK's to refuse.
+        dlg.m_width = -1.0;
+        dlg.UpdateData(false);
+        d.Type(302, "1");
+        at = user.Record().size();
+        user.OnAnyMessageBox(fw::IDOK);
+        d.Click(fw::IDOK);
+        EXPECT_EQ(toldSince(at), std::vector<std::string>{"The width must be above 0."});
+        d.Type(301, "3");
+        d.Click(fw::IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(dlg.m_width, 3.0);
+}
+
 } // namespace
