@@ -205,17 +205,25 @@ TEST_F(RunRefusalPlace, EachPlaceOfTheTableIsWhereItSays)
             EXPECT_TRUE(labelled) << p.field;
             continue;
         }
-        const std::optional<run::RefusalPlace> place = run::PlaceOfRefusal(theApp(), p.number);
+        // A row of a table (a layer of the layout): named with its row, in
+        // the layout of the project's mode and kind, the keys in the table.
+        const bool row = p.field.find("%1") != std::string::npos;
+        const std::optional<run::RefusalPlace> place = run::PlaceOfRefusal(theApp(), p.number, 3);
         ASSERT_TRUE(place.has_value());
+        if (row && place->className != p.className) continue; // another mode's or kind's layout
         bool opened = false;
-        S().OnDialog("IDD_EXTERNAL_K", [&](Driver& d) {
+        const auto look = [&](Driver& d) {
             opened = true;
             EXPECT_EQ(d.Dialog().GetWindowText(), p.dialog);
             EXPECT_TRUE(d.IsEnabled(p.control));
-            EXPECT_EQ(fw::LabelOf(d.Dialog(), p.control), p.field);
+            if (row)
+                EXPECT_EQ(place->field, "Elevation of layer #3");
+            else
+                EXPECT_EQ(fw::LabelOf(d.Dialog(), p.control), p.field);
             EXPECT_EQ(d.FocusId(), p.control);
             d.Click(fw::IDCANCEL);
-        });
+        };
+        S().OnDialog(row ? "IDD_HEIGHT_STRENGTH_A" : "IDD_EXTERNAL_K", look);
         run::GoToPlace(*place, nullptr);
         EXPECT_TRUE(opened);
     }

@@ -40,8 +40,9 @@ TEST_F(SampleSizeRefusal, RunRefusesWhatTheDialogRefuses)
         {"geogrid_wall.ZIRk", "batter 80 degrees", [](CQzApp& a) { a.m_batter = 80.0; }, 202, "batter angle"},
         {"geogrid_wall.ZIRk", "backslope 60 degrees", [](CQzApp& a) { a.m_backslope = 60.0; }, 204,
          "Beta should not exceed 45"},
-        {"trapezoidal.ZIRk", "backslope 60 degrees", [](CQzApp& a) { a.m_trapBackslope = 60.0; }, 678,
-         "Beta should not exceed"},
+        // Steeper than φ of the retained soil too, which the dialog's OK
+        // tells first, in a warning of its own.
+        {"trapezoidal.ZIRk", "backslope 60 degrees", [](CQzApp& a) { a.m_trapBackslope = 60.0; }, 0, "Backslope"},
     };
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     const std::string folder = kolv::test::MakeTempDir("sizes");

@@ -542,6 +542,37 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
          "6.52644  (No.239: Yielding strength of reinforcement should be greater than 14.5032 kip/in ². Please "
          "correct.)",
          239, [](const CQzApp& a) { return a.m_metalTypeFyAnl[0][0] == 45.0 && a.m_metalTypeFyAnl[1][0] == 45.0; }},
+        // A strip of no width, which the strip dialog's OK refused and no
+        // reading named: the note and the run name the strip.
+        {"geogrid_wall.ZIRk",
+         [](CQzApp& a) {
+             a.m_hasStripLoad = 1;
+             a.m_stripB[1] = 0.0;
+         },
+         "\n    Width, b of strip #2 (dialog \"  Strip Load   --   P v\"):  0 m  (No.409: The input value of the width "
+         "should be greater than zero. Please correct.)",
+         409, [](const CQzApp& a) { return a.m_stripB[1] == 0.0; }},
+        // A batter of 30°, which only leaving its field refused, with a dead
+        // load of -5 kPa: neither hides the other.
+        {"geogrid_wall.ZIRk",
+         [](CQzApp& a) {
+             a.m_batter = 30.0;
+             a.m_deadSurcharge = -5.0;
+         },
+         "\n    Batter (dialog \" SIMPLE WALL - Geometry / Surcharge\"):  30°  (No.202: The input batter angle exceeds "
+         "the limits: Batter should be at least 0°, and at most 20°.)\n    Dead load surcharge (dialog \" SIMPLE WALL - "
+         "Geometry / Surcharge\"):  -5 kPa  (No.671: Distributed load should not be negative. Please correct.)",
+         202, [](const CQzApp& a) { return a.m_batter == 30.0 && a.m_deadSurcharge == -5.0; }},
+        // Two layers the layout table shows at one height, 0.30 and 0.303 m.
+        {"geogrid_wall.ZIRk",
+         [](CQzApp& a) {
+             a.m_mode = MODE_ANALYSIS;
+             a.m_geoLayerElevationAnl[0] = 0.30;
+             a.m_geoLayerElevationAnl[1] = 0.303;
+         },
+         "(No.161: Reinforcement # 1 is specified at the same elevation as another layer. (see h = 0.30 m.) Please "
+         "remove one layer.)",
+         161, [](const CQzApp& a) { return a.m_geoLayerElevationAnl[1] == 0.303; }},
         // The abutment's seat load, negative.
         {"bridge_abutment.ZIRk",
          [](CQzApp& a) {

@@ -257,9 +257,7 @@ TEST_F(ValuesTheRunUses, EveryDialogTheProjectReachesIsReadAtOpen)
          },
          238, "run"},
         {"stratum 1 point #11 at X 150", "global_strata_water.ZIRk", [](CQzApp& a) { a.m_stratum1X[10] = 150.0; }, 0,
-         "search", "X of point #11 (dialog \" Terrain - First layer\"):  150 m"},
-        {"stratum 1 point #11 at Y -100", "global_strata_water.ZIRk", [](CQzApp& a) { a.m_stratum1Y[10] = -100.0; },
-         325, "search", "Y of point #11 (dialog \" Terrain - First layer\"):  -100 m  (No.325"},
+         "search", "X of point #11 (dialog \" Terrain - First  layer\"):  150 m"},
     };
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true);

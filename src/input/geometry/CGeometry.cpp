@@ -284,6 +284,12 @@ void CGeometry::OnOK()
 std::vector<input::OkCheck> CGeometry::OkChecks()
 {
     std::vector<input::OkCheck> checks = input::SizeChecks(sizes::SimpleWallBounds(), Shown());
+    // Named by the number behind the field, in its own unit (the angles in
+    // degrees).
+    for (input::OkCheck& check : checks) {
+        check.bound = CheckedNumberOf(check.focusId);
+        if (check.bound && (check.focusId == 1047 || check.focusId == 1049)) check.bound->unit = "\u00b0";
+    }
     // The message names neither surcharge: the keys go to the one below 0.
     checks.push_back({[this] { return m_dead < 0.0; }, [](CPolicing& p) { p.SetError671(); }, 0, 1052});
     checks.push_back({[this] { return m_live < 0.0; }, [](CPolicing& p) { p.SetError671(); }, 0, 1786});

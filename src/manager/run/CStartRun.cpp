@@ -447,7 +447,8 @@ void CStartRun::TellRefusedField(const reach::ValueRefused& r)
 {
     // A number among many (a strip's width, a point of the terrain) by its
     // own name, which says its row.
-    std::string label = LabelOfNumber(r.refusal.bound ? r.refusal.bound->field : nullptr, r.refusal.label);
+    std::string label =
+        r.refusal.cell ? LabelOfNumber(r.refusal.bound->field, r.refusal.label) : ShortLabel(r.refusal.label);
     if (label.empty()) label = "the field";
     const run::RefusalPlace place = run::PlaceOfField(r.refusal.number, r.dialog, r.refusal.control, label, r.openedAs);
     policing::MendPlaceScope places([&](int number) -> std::optional<policing::MendPlace> {
