@@ -55,6 +55,8 @@ TEST_F(SampleSizeRefusal, RunRefusesWhatTheDialogRefuses)
         const std::string path = folder + "/" + c.sample;
         ASSERT_TRUE(kolv::file::SaveProject(*state, path).ok);
 
+        // Named at Open by the dialog that refuses it.
+        S().OnMessage(2008, [](fw::headless::Driver& d) { d.PressEnter(); });
         OpenFromMenu(path);
         ASSERT_NE(m_app->Document(), nullptr);
         S().ClearRecord();

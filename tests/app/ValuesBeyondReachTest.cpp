@@ -559,7 +559,7 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
              a.m_batter = 30.0;
              a.m_deadSurcharge = -5.0;
          },
-         "\n    Batter (dialog \" SIMPLE WALL - Geometry / Surcharge\"):  30°  (No.202: The input batter angle exceeds "
+         "\n    Batter, (dialog \" SIMPLE WALL - Geometry / Surcharge\"):  30°  (No.202: The input batter angle exceeds "
          "the limits: Batter should be at least 0°, and at most 20°.)\n    Dead load surcharge (dialog \" SIMPLE WALL - "
          "Geometry / Surcharge\"):  -5 kPa  (No.671: Distributed load should not be negative. Please correct.)",
          202, [](const CQzApp& a) { return a.m_batter == 30.0 && a.m_deadSurcharge == -5.0; }},
