@@ -4,7 +4,8 @@
 // table) and, below them, the plot of both curves. Every given point is
 // shown; only vacant points (weight above 145940 in display units) leave
 // their rows blank. The grids are the authoritative copy of the curves
-// shown while the dialog is open.
+// shown while the dialog is open; they sort their rows as the user leaves
+// them, and the plot draws the points in order meanwhile.
 
 #include "framework/grid/CSpread_7065.h"
 #include "input/common/InputDialog.h"
@@ -63,7 +64,8 @@ protected:
     // Sets up both grids; call from OnInitDialog.
     void SetUpGrids(const Look& look);
     void FillGrid(int which, const NcmaCurve& curve);
-    // Reads a grid back; false (with the message) when a cell is no number.
+    // Reads a grid back, its points in the order a curve keeps
+    // (OrderPoints); false (with the message) when a cell is no number.
     bool ReadGrid(int which, NcmaCurve& curve);
     // The curve of a grid in the working copy.
     virtual NcmaCurve& CurveOf(int which) = 0;
@@ -74,7 +76,8 @@ protected:
 
 private:
     void OnGridClick(int which, int col, int row);
-    void OnGridChange(int which);
+    // Reads a grid back, in the order of its rows or of the curve.
+    bool ReadRows(int which, NcmaCurve& curve, bool ordered);
 
     CSpread_7065 m_grid[2];
 };

@@ -325,10 +325,11 @@ TEST(ConnectionStrength, ImperialMarkersSurviveAnotherOpening)
     EXPECT_EQ(app.m_connCRuSigma[0][4], m);
 }
 
-// CRult ratios 0.8, 0.7, 0.9 typed with two points not given: the 0.7 is
-// raised to 0.80 as its cell is left, a note line saying so, and the curve
-// is stored as shown, 0.8, 0.8, 0.9, the points not given carrying 0.9;
-// the defaults in SI; Enter in a grid does not close.
+// CRult ratios 0.8, 0.7, 0.9 typed with two points not given: the 0.7
+// stays as typed when its cell is left, a note line saying it is taken as
+// 0.80; OK raises it in its cell and stays open to show it, and the next
+// OK stores the curve as shown, 0.8, 0.8, 0.9, the points not given
+// carrying 0.9; the defaults in SI; Enter in a grid does not close.
 TEST(ConnectionStrength, CRultCRcrStoresNonDecreasingCurves)
 {
     CQzApp& app = theApp();
@@ -339,14 +340,18 @@ TEST(ConnectionStrength, CRultCRcrStoresNonDecreasingCurves)
         EXPECT_EQ(Cell(d, kCRs, 2, 3), "0.90");
         Type(d, kCRu, 1, "10", "0.8");
         Type(d, kCRu, 2, "20", "0.7");
-        EXPECT_EQ(Cell(d, kCRu, 2, 2), "0.80");
-        EXPECT_EQ(d.Text(CConnectionStrengthDialog::kRaisedNote),
-                  "CRult of row 2 is taken as 0.80: it may not fall as Sigma grows.");
+        EXPECT_EQ(Cell(d, kCRu, 2, 2), "0.7");
+        const std::string note = "CRult of row 2 is taken as 0.80: it may not fall as Sigma grows.";
+        EXPECT_EQ(d.Text(CConnectionStrengthDialog::kRaisedNote), note);
         Type(d, kCRu, 3, "30", "0.9");
-        EXPECT_EQ(d.Text(CConnectionStrengthDialog::kRaisedNote), "");
+        EXPECT_EQ(d.Text(CConnectionStrengthDialog::kRaisedNote), note);
         d.SetFocus(kCRu);
         d.PressEnter();
         EXPECT_TRUE(d.IsOpen());
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(Cell(d, kCRu, 2, 2), "0.80");
+        EXPECT_EQ(d.Text(CConnectionStrengthDialog::kRaisedNote), note);
         d.Click(fw::IDOK);
     });
     CGeogridCRultCRcr dlg;

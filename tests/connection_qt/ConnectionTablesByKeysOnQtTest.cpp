@@ -10,6 +10,7 @@
 #include "connection/CT_ultconn.h"
 #include "connection/PointTable.h"
 
+#include "engine/AnalysisColumns.h"
 #include "engine/ConnectionTestPoints2020.h"
 #include "examples/SampleProjects.h"
 #include "framework/grid/Grid.h"
@@ -100,49 +101,98 @@ protected:
     }
 };
 
-// AASHTO 2002, CRult 0.70, 0.80, 0.90 at Sigma 20, 60, 120 kPa: in row 1's
-// Sigma 200 typed, Tab, 0.95, Tab. The 200 point sorts to row 3 and the
-// keys go with it, to its CRult: the 0.95 is that point's, the others keep
-// theirs, and the keys wait in row 4 for the next point.
-TEST_F(ConnectionTablesByKeysOnQt, SortedPointTakesTheKeysAlong2002)
+// AASHTO 2017-2020, a test-point table holding 10/33 and 40/45 kN/m: in
+// the first empty row, 5 Tab 20 Tab 70 Tab 60 Tab. No row moves while the
+// keys are in the table: 5/20 stays in row 3, 70/60 goes into row 4, the
+// keys wait in row 5, and 10/33 and 40/45 are as they were (the 5 point
+// used to sort to row 1 with the keys, and 70 then replaced the N of
+// 10/33). OK leaves the table, which sorts: 5/20, 10/33, 40/45, 70/60.
+TEST_F(ConnectionTablesByKeysOnQt, NewPointsNeverOverwriteAnother2020)
 {
     CQzApp& app = OneType();
-    const double sigma[5] = {20, 60, 120, m, m}, ratio[5] = {0.7, 0.8, 0.9, 0.9, 0.9};
-    for (int k = 0; k < 5; ++k) {
-        app.m_connCRultSigma[0][k] = sigma[k];
-        app.m_connCRultValue[0][k] = ratio[k];
+    const double n[5] = {10, 40, m, m, m}, t[5] = {33, 45, 45, 45, 45};
+    std::copy_n(n, 5, app.m_connSigma2020[0]);
+    std::copy_n(t, 5, app.m_connSigma2020[5]);
+    QtSession s;
+    faces::InstallButtonFaces(s.Backend());
+    s.OnDialog("IDD_GEOGRID_CRultCRcr_2020", [&](QWidget& w, fw::Dialog& d) {
+        ProcessEvents();
+        fw::qt::GridView& table = Table(s, d, D2020::kGrid);
+        kolv::test::ClickTableCell(table, 3, 1);
+        TypeWithTabs({"5", "20", "70", "60"});
+        EXPECT_EQ(Rows(table.Model()), (std::vector<std::string>{"10.00/33.00", "40.00/45.00", "5/20", "70/60", ""}));
+        EXPECT_TRUE(KeysIn(table));
+        EXPECT_EQ(table.currentRow(), table.TableRow(5));
+        EXPECT_EQ(table.currentColumn(), 1);
+        // The table beside the grid lists the curve in order of N meanwhile.
+        EXPECT_EQ(d.GetDlgItemText(2720), "16.67"); // 5 / 0.3
+        EXPECT_TRUE(w.grab().save(QString::fromStdString(Picture("crultcrcr_2020_new_points_by_keys.png"))));
+        KeyboardAltPress(Qt::Key_O);
+    });
+    D2020 dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    const double n2[4] = {5, 10, 40, 70}, t2[4] = {20, 33, 45, 60};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(app.m_connSigma2020[0][k], n2[k]) << k;
+        EXPECT_EQ(app.m_connSigma2020[5][k], t2[k]) << k;
     }
+    EXPECT_GT(app.m_connSigma2020[0][4], connection::kNormalLoadNotGivenAbove);
+}
+
+// AASHTO 2002, CRult 0.80 at Sigma 2.87 and 5.75 kPa: in row 3, 1 Tab 0.5
+// Tab 20 Tab 0.9 Tab. Both points stay in the rows typed, 2.87/0.80 is
+// kept (it used to be overwritten by the 20), and OK stores the four in
+// order of Sigma.
+TEST_F(ConnectionTablesByKeysOnQt, NewPointsNeverOverwriteAnother2002)
+{
+    CQzApp& app = OneType();
+    const double sigma[5] = {2.87, 5.75, m, m, m}, ratio[5] = {0.8, 0.8, 0.8, 0.8, 0.8};
+    std::copy_n(sigma, 5, app.m_connCRultSigma[0]);
+    std::copy_n(ratio, 5, app.m_connCRultValue[0]);
     QtSession s;
     faces::InstallButtonFaces(s.Backend());
     s.OnDialog("IDD_GEOGRID_CRultCRcr", [&](QWidget& w, fw::Dialog& d) {
         ProcessEvents();
         fw::qt::GridView& table = Table(s, d, D2002::kFirstGrid);
-        kolv::test::ClickTableCell(table, 1, 1);
-        TypeWithTabs({"200", "0.95"});
-        EXPECT_EQ(Rows(table.Model()),
-                  (std::vector<std::string>{"60.00/0.80", "120.00/0.90", "200/0.95", "", ""}));
-        EXPECT_TRUE(KeysIn(table));
-        EXPECT_EQ(table.currentRow(), table.TableRow(4));
-        EXPECT_EQ(table.currentColumn(), 1);
-        EXPECT_TRUE(w.grab().save(QString::fromStdString(Picture("crultcrcr_keys_follow_the_point.png"))));
+        kolv::test::ClickTableCell(table, 3, 1);
+        TypeWithTabs({"1", "0.5", "20", "0.9"});
+        EXPECT_EQ(Rows(table.Model()), (std::vector<std::string>{"2.87/0.80", "5.75/0.80", "1/0.5", "20/0.9", ""}));
+        EXPECT_EQ(table.currentRow(), table.TableRow(5));
+        EXPECT_EQ(d.GetDlgItemText(D2002::kRaisedNote), "");
+        EXPECT_TRUE(w.grab().save(QString::fromStdString(Picture("crultcrcr_new_points_by_keys.png"))));
         KeyboardAltPress(Qt::Key_O);
     });
     D2002 dlg;
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
-    const double s2[5] = {60, 120, 200}, r2[5] = {0.8, 0.9, 0.95, 0.95, 0.95};
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(app.m_connCRultSigma[0][k], s2[k]) << k;
+    const double s2[4] = {1, 2.87, 5.75, 20}, r2[5] = {0.5, 0.8, 0.8, 0.9, 0.9};
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(app.m_connCRultSigma[0][k], s2[k]) << k;
     for (int k = 0; k < 5; ++k) EXPECT_EQ(app.m_connCRultValue[0][k], r2[k]) << k;
 }
 
-// The other tables that sort as a cell is left, the same keys: the NCMA
+// The other tables that sort their points, the same keys: the NCMA
 // ultimate connection curve (Tultconn 21, 29.5, 41 at block weights 5, 20,
-// 40 kN/m) and a product's Tultconn table in the database. Weight 60 typed
-// in row 1, Tab, 55, Tab: 55 is the 60 point's, 5 is gone as typed over,
-// the others keep theirs.
-TEST_F(ConnectionTablesByKeysOnQt, SortedPointTakesTheKeysAlongInTheOtherTables)
+// 40 kN/m) and a product's Tultconn table in the database. In row 4, 2 Tab
+// 15 Tab 60 Tab 55 Tab: both points stay where typed until the last Tab
+// takes the keys out of the table, which then sorts, the keys going with
+// the row they were on; OK stores the five points in order.
+TEST_F(ConnectionTablesByKeysOnQt, NewPointsNeverOverwriteAnotherInTheOtherTables)
 {
     const double w[5] = {5, 20, 40, m, m}, v[5] = {21, 29.5, 41, 41, 41};
-    const std::vector<std::string> rows{"20.00/29.50", "40.00/41.00", "60/55", "", ""};
+    const std::vector<std::string> typed{"5.00/21.00", "20.00/29.50", "40.00/41.00", "2/15", "60/55"};
+    const std::vector<std::string> left{"2/15", "5.00/21.00", "20.00/29.50", "40.00/41.00", "60/55"};
+    const double w2[5] = {2, 5, 20, 40, 60}, v2[5] = {15, 21, 29.5, 41, 55};
+    const auto typeInRow4 = [&](QtSession& s, fw::Dialog& d, int grid) {
+        ProcessEvents();
+        fw::qt::GridView& table = Table(s, d, grid);
+        kolv::test::ClickTableCell(table, 4, 1);
+        TypeWithTabs({"2", "15", "60"});
+        EXPECT_EQ(Rows(table.Model()), (std::vector<std::string>{typed[0], typed[1], typed[2], "2/15", "60/"}));
+        KeyboardType("55");
+        KeyboardPress(Qt::Key_Tab);
+        EXPECT_EQ(Rows(table.Model()), left);
+        EXPECT_EQ(table.Model().CurrentRow(), 5);
+        KeyboardAltPress(Qt::Key_O);
+    };
     {
         SCOPED_TRACE("NCMA");
         CQzApp& app = OneType();
@@ -153,19 +203,12 @@ TEST_F(ConnectionTablesByKeysOnQt, SortedPointTakesTheKeysAlongInTheOtherTables)
         QtSession s;
         faces::InstallButtonFaces(s.Backend());
         s.OnDialog("IDD_NCMA_CRuCRs", [&](QWidget& wgt, fw::Dialog& d) {
-            ProcessEvents();
-            fw::qt::GridView& table = Table(s, d, CNcmaCRuCRs::kFailureGrid);
-            kolv::test::ClickTableCell(table, 1, 1);
-            TypeWithTabs({"60", "55"});
-            EXPECT_EQ(Rows(table.Model()), rows);
-            EXPECT_EQ(table.currentRow(), table.TableRow(4));
-            EXPECT_TRUE(wgt.grab().save(QString::fromStdString(Picture("ncma_keys_follow_the_point.png"))));
-            KeyboardAltPress(Qt::Key_O);
+            typeInRow4(s, d, CNcmaCRuCRs::kFailureGrid);
+            EXPECT_TRUE(wgt.grab().save(QString::fromStdString(Picture("ncma_new_points_by_keys.png"))));
         });
         CNcmaCRuCRs dlg;
         EXPECT_EQ(dlg.DoModal(), fw::IDOK);
-        const double w2[3] = {20, 40, 60}, v2[3] = {29.5, 41, 55};
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < 5; ++k) {
             EXPECT_EQ(app.m_ncmaUltBlockWeight[0][k], w2[k]) << k;
             EXPECT_EQ(app.m_ncmaUltConnStrength[0][k], v2[k]) << k;
         }
@@ -173,23 +216,16 @@ TEST_F(ConnectionTablesByKeysOnQt, SortedPointTakesTheKeysAlongInTheOtherTables)
     {
         SCOPED_TRACE("product table");
         QtSession s;
-        s.OnDialog("IDD_T_ULTCONN", [&](QWidget&, fw::Dialog& d) {
-            ProcessEvents();
-            fw::qt::GridView& table = Table(s, d, CBlockWeightTable::kGrid);
-            kolv::test::ClickTableCell(table, 1, 1);
-            TypeWithTabs({"60", "55"});
-            EXPECT_EQ(Rows(table.Model()), rows);
-            EXPECT_EQ(table.currentRow(), table.TableRow(4));
-            KeyboardAltPress(Qt::Key_O);
-        });
+        s.OnDialog("IDD_T_ULTCONN", [&](QWidget&, fw::Dialog& d) { typeInRow4(s, d, CBlockWeightTable::kGrid); });
         CT_ultconn dlg;
         dlg.m_callerTag = "DataBase";
         std::copy_n(w, 5, dlg.m_weight);
         std::copy_n(v, 5, dlg.m_value);
         EXPECT_EQ(dlg.DoModal(), fw::IDOK);
-        EXPECT_EQ(dlg.m_weight[2], 60.0);
-        EXPECT_EQ(dlg.m_value[2], 55.0);
-        EXPECT_EQ(dlg.m_value[0], 29.5);
+        for (int k = 0; k < 5; ++k) {
+            EXPECT_EQ(dlg.m_weight[k], w2[k]) << k;
+            EXPECT_EQ(dlg.m_value[k], v2[k]) << k;
+        }
     }
 }
 
@@ -388,6 +424,222 @@ TEST_F(ConnectionTablesByKeysOnQt, OkRaisesTheCellFirst2020)
     D2020 dlg;
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
     EXPECT_EQ(app.m_connSigma2020[5][1], 40.0);
+}
+
+// AASHTO 2002 in Imperial units, CRcr 0.80, 0.90, 0.95 at Sigma 60, 120,
+// 200 lb/ft²: Down Down 10 Tab from row 1's Sigma, a slip for 200. Leaving
+// the cell changes no other row: rows 1 and 2 keep 0.80 and 0.90, and the
+// note line says that row 1's CRcr is taken as 0.95 below the 10 point.
+// 200 typed back over the slip (Shift+Tab) leaves the curve as it was, the
+// note gone, and OK closes at once, storing it unchanged (the slip used to
+// raise rows 2 and 3 to 0.95 for good).
+TEST_F(ConnectionTablesByKeysOnQt, ASlipInSigmaCostsNothing2002)
+{
+    CQzApp& app = OneType();
+    app.m_unitSystem = UNITS_IMPERIAL;
+    const double sigma[5] = {60 / 20.8846, 120 / 20.8846, 200 / 20.8846, m, m}, ratio[5] = {0.8, 0.9, 0.95, 0.95, 0.95};
+    std::copy_n(sigma, 5, app.m_connCRcrSigma[0]);
+    std::copy_n(ratio, 5, app.m_connCRcrValue[0]);
+    QtSession s;
+    faces::InstallButtonFaces(s.Backend());
+    s.OnDialog("IDD_GEOGRID_CRultCRcr", [&](QWidget& w, fw::Dialog& d) {
+        ProcessEvents();
+        fw::qt::GridView& table = Table(s, d, D2002::kSecondGrid);
+        kolv::test::ClickTableCell(table, 1, 1);
+        KeyboardPress(Qt::Key_Down);
+        KeyboardPress(Qt::Key_Down);
+        TypeWithTabs({"10"});
+        EXPECT_EQ(Rows(table.Model()), (std::vector<std::string>{"60.00/0.80", "120.00/0.90", "10/0.95", "", ""}));
+        EXPECT_EQ(d.GetDlgItemText(D2002::kRaisedNote), "CRcr of row 1 is taken as 0.95: it may not fall as Sigma grows.");
+        EXPECT_TRUE(w.grab().save(QString::fromStdString(Picture("crultcrcr_slip_named.png"))));
+        KeyboardPress(Qt::Key_Backtab, Qt::ShiftModifier);
+        TypeWithTabs({"200"});
+        EXPECT_EQ(Rows(table.Model()), (std::vector<std::string>{"60.00/0.80", "120.00/0.90", "200/0.95", "", ""}));
+        EXPECT_EQ(d.GetDlgItemText(D2002::kRaisedNote), "");
+        KeyboardAltPress(Qt::Key_O);
+    });
+    D2002 dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(s.Shown(), std::vector<std::string>{"IDD_GEOGRID_CRultCRcr"});
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(app.m_connCRcrSigma[0][k], sigma[k]) << k;
+        EXPECT_EQ(app.m_connCRcrValue[0][k], ratio[k]) << k;
+    }
+}
+
+// CRcr 0.00, 0.60, 0.90 at Sigma 0, 50, 100 kPa: 1.5 Tab in row 1's ratio,
+// a slip for 0.15. Rows 2 and 3 keep 0.60 and 0.90 (the note line says
+// what row 2 is taken as); 0.15 typed back over the slip, and OK closes
+// with no warning of ratios above 1.00 the user never typed.
+TEST_F(ConnectionTablesByKeysOnQt, ASlipInARatioCostsNothing2002)
+{
+    CQzApp& app = OneType();
+    const double sigma[5] = {0, 50, 100, m, m}, ratio[5] = {0, 0.6, 0.9, 0.9, 0.9};
+    std::copy_n(sigma, 5, app.m_connCRcrSigma[0]);
+    std::copy_n(ratio, 5, app.m_connCRcrValue[0]);
+    QtSession s;
+    faces::InstallButtonFaces(s.Backend());
+    s.OnDialog("IDD_GEOGRID_CRultCRcr", [&](QWidget&, fw::Dialog& d) {
+        ProcessEvents();
+        fw::qt::GridView& table = Table(s, d, D2002::kSecondGrid);
+        kolv::test::ClickTableCell(table, 1, 2);
+        TypeWithTabs({"1.5"});
+        EXPECT_EQ(Rows(table.Model()), (std::vector<std::string>{"0.00/1.5", "50.00/0.60", "100.00/0.90", "", ""}));
+        EXPECT_EQ(d.GetDlgItemText(D2002::kRaisedNote), "CRcr of row 2 is taken as 1.50: it may not fall as Sigma grows.");
+        KeyboardPress(Qt::Key_Backtab, Qt::ShiftModifier);
+        TypeWithTabs({"0.15"});
+        EXPECT_EQ(Rows(table.Model()), (std::vector<std::string>{"0.00/0.15", "50.00/0.60", "100.00/0.90", "", ""}));
+        EXPECT_EQ(d.GetDlgItemText(D2002::kRaisedNote), "");
+        KeyboardAltPress(Qt::Key_O);
+    });
+    D2002 dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(s.Shown(), std::vector<std::string>{"IDD_GEOGRID_CRultCRcr"});
+    const double stored[5] = {0.15, 0.6, 0.9, 0.9, 0.9};
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(app.m_connCRcrValue[0][k], stored[k]) << k;
+}
+
+// AASHTO 2002: Default (Alt+D), then 0 Tab (or -5 Tab) in CRcr row 4's
+// Sigma, the empty row after 0/0.00, 50/0.60, 100/0.90, and Alt+O. The 0
+// drops the row's point as the table is left; the curve stays whole: OK
+// stores 0, 50 and 100 kPa first and the points not given after them (it
+// stored a point not given in row 2, before 50 and 100, and the run then
+// took CRcr 0.00 at every layer).
+TEST_F(ConnectionTablesByKeysOnQt, APointMadeNotGivenLeavesTheCurveWhole2002)
+{
+    for (const char* typed : {"0", "-5"}) {
+        SCOPED_TRACE(typed);
+        CQzApp& app = OneType();
+        QtSession s;
+        faces::InstallButtonFaces(s.Backend());
+        s.OnDialog("IDD_GEOGRID_CRultCRcr", [&](QWidget&, fw::Dialog& d) {
+            ProcessEvents();
+            fw::qt::GridView& table = Table(s, d, D2002::kSecondGrid);
+            KeyboardAltPress(Qt::Key_D);
+            kolv::test::ClickTableCell(table, 4, 1);
+            TypeWithTabs({typed});
+            KeyboardAltPress(Qt::Key_O);
+            if (!d.HasEnded()) {
+                ADD_FAILURE() << Rows(table.Model())[1];
+                d.EndDialog(fw::IDCANCEL);
+            }
+        });
+        D2002 dlg;
+        EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+        const double sigma[3] = {0, 50, 100}, ratio[5] = {0, 0.6, 0.9, 0.9, 0.9};
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(app.m_connCRcrSigma[0][k], sigma[k]) << k;
+        for (int k = 3; k < 5; ++k) EXPECT_GT(app.m_connCRcrSigma[0][k], engine::kConnectionPointNotGivenAbove) << k;
+        for (int k = 0; k < 5; ++k) EXPECT_EQ(app.m_connCRcrValue[0][k], ratio[k]) << k;
+        ResetAppForTesting();
+    }
+}
+
+// AASHTO 2017-2020, points 0/0, 10/33, 40/45 kN/m. 0 Tab as row 3's N
+// drops that point, as a 0 in rows 2 to 5 does (it was refused with
+// No.615 for the 0 of row 1); -5 Tab as row 2's N drops that one too,
+// where it sorted to row 1 and was used while 0/0 left the curve. In row 1
+// a negative N is refused, Error No.616, the keys back in its cell. OK
+// keeps 0/0 as point 1 and drops the points typed over.
+TEST_F(ConnectionTablesByKeysOnQt, ANormalLoadOfZeroOrLessDropsItsPoint2020)
+{
+    CQzApp& app = OneType();
+    const double n[5] = {0, 10, 40, m, m}, t[5] = {0, 33, 45, 45, 45};
+    std::copy_n(n, 5, app.m_connSigma2020[0]);
+    std::copy_n(t, 5, app.m_connSigma2020[5]);
+    QtSession s;
+    faces::InstallButtonFaces(s.Backend());
+    std::string told;
+    s.OnMessage(616, [&](QWidget&, fw::Dialog& msg) {
+        told = msg.GetMessageText();
+        KeyboardPress(Qt::Key_Return);
+    });
+    s.OnDialog("IDD_GEOGRID_CRultCRcr_2020", [&](QWidget&, fw::Dialog& d) {
+        ProcessEvents();
+        fw::qt::GridView& table = Table(s, d, D2020::kGrid);
+        kolv::test::ClickTableCell(table, 3, 1);
+        TypeWithTabs({"0"});
+        EXPECT_EQ(table.currentRow(), table.TableRow(3));
+        EXPECT_EQ(table.currentColumn(), 2);
+        kolv::test::ClickTableCell(table, 2, 1);
+        TypeWithTabs({"-5"});
+        // The table beside the grid lists the one point left.
+        EXPECT_EQ(d.GetDlgItemText(2720), "0.00");
+        EXPECT_EQ(d.GetDlgItemText(2721), "");
+        kolv::test::ClickTableCell(table, 1, 1);
+        TypeWithTabs({"-5"});
+        ASSERT_FALSE(d.HasEnded());
+        EXPECT_EQ(table.currentRow(), table.TableRow(1));
+        EXPECT_EQ(table.currentColumn(), 1);
+        TypeWithTabs({"0"});
+        KeyboardAltPress(Qt::Key_O);
+    });
+    D2020 dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(s.Shown(), (std::vector<std::string>{"IDD_GEOGRID_CRultCRcr_2020", "message 616"}));
+    EXPECT_EQ(told, "The first point of reinforcement type #1 has a negative normal load, N = -5.00 [kN/m]:\nthe curve "
+                    "takes no normal load below 0.\n\nPlease correct.");
+    EXPECT_EQ(app.m_connSigma2020[0][0], 0.0);
+    EXPECT_EQ(app.m_connSigma2020[5][0], 0.0);
+    for (int k = 1; k < 5; ++k) EXPECT_GT(app.m_connSigma2020[0][k], connection::kNormalLoadNotGivenAbove) << k;
+}
+
+// AASHTO 2017-2020, points 30/33 and 50/45 kN/m: 30.004 Tab in row 3. The
+// table shows it as 30.00 beside row 1's 30.00, and the curve would keep
+// one of the two: Error No.615, N = 30.00, the keys back in the cell (it
+// was taken, and the drawing showed a vertical step at 30).
+TEST_F(ConnectionTablesByKeysOnQt, ARepeatedLoadIsComparedAsTheTableShowsIt2020)
+{
+    CQzApp& app = OneType();
+    const double n[5] = {30, 50, m, m, m}, t[5] = {33, 45, 45, 45, 45};
+    std::copy_n(n, 5, app.m_connSigma2020[0]);
+    std::copy_n(t, 5, app.m_connSigma2020[5]);
+    QtSession s;
+    faces::InstallButtonFaces(s.Backend());
+    std::string told;
+    s.OnMessage(615, [&](QWidget&, fw::Dialog& msg) {
+        told = msg.GetMessageText();
+        KeyboardPress(Qt::Key_Return);
+    });
+    s.OnDialog("IDD_GEOGRID_CRultCRcr_2020", [&](QWidget&, fw::Dialog& d) {
+        ProcessEvents();
+        fw::qt::GridView& table = Table(s, d, D2020::kGrid);
+        kolv::test::ClickTableCell(table, 3, 1);
+        TypeWithTabs({"30.004"});
+        EXPECT_EQ(table.currentRow(), table.TableRow(3));
+        EXPECT_EQ(table.currentColumn(), 1);
+        d.EndDialog(fw::IDCANCEL);
+    });
+    D2020 dlg;
+    dlg.DoModal();
+    EXPECT_EQ(told, "Two points of reinforcement type #1 have the same normal load, N = 30.00 [kN/m] (in lines 1 "
+                    "and 3):\nthe curve would keep only one of them.\n\nPlease correct.");
+}
+
+// CRult 0.70, 0.80, 0.90 at Sigma 20, 60, 120 kPa: numeral 3 clicked,
+// which deletes that point, then 90 Tab 0.85 Tab. The keys on the numeral
+// type into the row's first cell: the new point is 90/0.85 (the 90 went
+// nowhere, and 0.85 landed in the Sigma).
+TEST_F(ConnectionTablesByKeysOnQt, KeysOnANumeralTypeIntoItsRow)
+{
+    CQzApp& app = OneType();
+    const double sigma[5] = {20, 60, 120, m, m}, ratio[5] = {0.7, 0.8, 0.9, 0.9, 0.9};
+    std::copy_n(sigma, 5, app.m_connCRultSigma[0]);
+    std::copy_n(ratio, 5, app.m_connCRultValue[0]);
+    QtSession s;
+    faces::InstallButtonFaces(s.Backend());
+    s.OnDialog("IDD_GEOGRID_CRultCRcr", [&](QWidget&, fw::Dialog& d) {
+        ProcessEvents();
+        fw::qt::GridView& table = Table(s, d, D2002::kFirstGrid);
+        kolv::test::ClickTableCell(table, 3, 0);
+        EXPECT_EQ(Rows(table.Model()), (std::vector<std::string>{"20.00/0.70", "60.00/0.80", "", "", ""}));
+        TypeWithTabs({"90", "0.85"});
+        EXPECT_EQ(Rows(table.Model()), (std::vector<std::string>{"20.00/0.70", "60.00/0.80", "90/0.85", "", ""}));
+        KeyboardAltPress(Qt::Key_O);
+    });
+    D2002 dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(app.m_connCRultSigma[0][2], 90.0);
+    EXPECT_EQ(app.m_connCRultValue[0][2], 0.85);
 }
 
 } // namespace

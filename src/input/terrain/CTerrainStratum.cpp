@@ -303,6 +303,9 @@ void CTerrainStratum::SetUpGrid()
     fw::Grid& g = sp.Grid();
     g.SetChangeHandler([this](int col, int row) { OnChangeGrid(col, row); });
     g.SetClickHandler([this](int, int) { OnClickGrid(); });
+    // The rows sort by X as the user leaves the table, never while he types
+    // a point across its row or down the table.
+    g.SetLeaveHandler([this] { OnLeaveGrid(); });
 }
 
 void CTerrainStratum::WriteRows(bool exact)
@@ -660,10 +663,17 @@ void CTerrainStratum::OnKillfocusToeX()
 void CTerrainStratum::OnChangeGrid(int col, int row)
 {
     if (!CellAccepted(col, row, true)) return;
-    SortRowsByX();
     ReadRows();
     ReadQuietly();
     UpdateData(false);
+    KeepCellTexts();
+    InvalidatePlot();
+}
+
+void CTerrainStratum::OnLeaveGrid()
+{
+    SortRowsByX();
+    ReadRows();
     KeepCellTexts();
     InvalidatePlot();
 }
