@@ -417,8 +417,10 @@ void CConnectionStrengthDialog::OnPaint(fw::DC& dc)
     connection::RatioPlotCurve curves[2];
     for (int which = 0; which < 2; ++which) {
         connection::RatioPlotCurve& c = curves[which];
+        // The curve OK keeps: in order of Sigma, a ratio that falls raised.
         connection::ReadPointTableAsLeft(m_grid[which], c.sigma, c.ratio, kNotGivenAbove);
         connection::OrderPoints(c.sigma, c.ratio, kNotGivenAbove);
+        if (m_kind.nonDecreasing) connection::RaiseFallingPoints(c.sigma, c.ratio, kNotGivenAbove);
         connection::CarryForwardNotGiven(c.sigma, c.ratio, kNotGivenAbove);
     }
     // The second curve is drawn first; the first covers it where they meet.

@@ -10,7 +10,8 @@
 // graph). Every given point is shown, also one whose stress repeats the
 // next one; only points not given (a stress above 478800) show as empty
 // rows. A grid sorts its rows as the user leaves it, never while he types
-// (PointTable); the graph draws the points in order of Sigma meanwhile.
+// (PointTable); the graph draws the curve OK keeps meanwhile, its points
+// in order of Sigma and a ratio that falls raised.
 //
 // - A curve keeps its given points in ascending order of Sigma with none
 //   not given before a given one, as the readers of the stored table need:
