@@ -79,6 +79,17 @@ void ExpectKeysAt(fw::qt::GridView& table, int row, int col)
     EXPECT_EQ(table.currentColumn(), col);
 }
 
+// From the first cell of row `row`, the values typed with Tab after each:
+// the table then shows `rows`, the keys in the first cell of `keysRow`.
+void TypePoints(fw::qt::GridView& table, int row, const std::vector<std::string>& values, const Rows5& rows,
+                int keysRow)
+{
+    kolv::test::ClickTableCell(table, row, 1);
+    TypeWithTabs(values);
+    EXPECT_EQ(Rows(table.Model()), rows);
+    ExpectKeysAt(table, keysRow, 1);
+}
+
 // A curve of five points: `first` and `second` given from point 1 on, the
 // points after them not given, carrying the last value.
 void SetCurve(double (&first)[5], double (&second)[5], const std::vector<double>& x, const std::vector<double>& y)
@@ -183,10 +194,8 @@ TEST_F(ConnectionTablesByKeysOnQt, NewPointsNeverOverwriteAnother2020)
     D2020 dlg;
     EXPECT_EQ(Run(dlg, D2020::kGrid,
                   [](QWidget& w, fw::Dialog& d, fw::qt::GridView& table) {
-                      kolv::test::ClickTableCell(table, 3, 1);
-                      TypeWithTabs({"5", "20", "70", "60"});
-                      EXPECT_EQ(Rows(table.Model()), (Rows5{"10.00/33.00", "40.00/45.00", "5/20", "70/60", ""}));
-                      ExpectKeysAt(table, 5, 1);
+                      TypePoints(table, 3, {"5", "20", "70", "60"},
+                                 {"10.00/33.00", "40.00/45.00", "5/20", "70/60", ""}, 5);
                       // The table beside the grid lists the curve in order of N meanwhile.
                       EXPECT_EQ(d.GetDlgItemText(2720), "16.67"); // 5 / 0.3
                       Keep(w, "crultcrcr_2020_new_points_by_keys.png");
@@ -207,10 +216,8 @@ TEST_F(ConnectionTablesByKeysOnQt, NewPointsNeverOverwriteAnother2002)
     D2002 dlg;
     EXPECT_EQ(Run(dlg, D2002::kFirstGrid,
                   [](QWidget& w, fw::Dialog& d, fw::qt::GridView& table) {
-                      kolv::test::ClickTableCell(table, 3, 1);
-                      TypeWithTabs({"1", "0.5", "20", "0.9"});
-                      EXPECT_EQ(Rows(table.Model()), (Rows5{"2.87/0.80", "5.75/0.80", "1/0.5", "20/0.9", ""}));
-                      ExpectKeysAt(table, 5, 1);
+                      TypePoints(table, 3, {"1", "0.5", "20", "0.9"},
+                                 {"2.87/0.80", "5.75/0.80", "1/0.5", "20/0.9", ""}, 5);
                       EXPECT_EQ(d.GetDlgItemText(D2002::kRaisedNote), "");
                       Keep(w, "crultcrcr_new_points_by_keys.png");
                       KeyboardAltPress(Qt::Key_O);
@@ -279,10 +286,8 @@ TEST_F(ConnectionTablesByKeysOnQt, SampleTableTakesFourPointsByKeys2020)
     EXPECT_EQ(Run(dlg, D2020::kGrid,
                   [](QWidget& w, fw::Dialog&, fw::qt::GridView& table) {
                       EXPECT_EQ(Rows(table.Model()), (Rows5{"0.00/0.00", "50.00/50.00", "", "", ""}));
-                      kolv::test::ClickTableCell(table, 1, 1);
-                      TypeWithTabs({"10", "33", "40", "44", "80", "66", "120", "75"});
-                      EXPECT_EQ(Rows(table.Model()), (Rows5{"10/33", "40/44", "80/66", "120/75", ""}));
-                      ExpectKeysAt(table, 5, 1);
+                      TypePoints(table, 1, {"10", "33", "40", "44", "80", "66", "120", "75"},
+                                 {"10/33", "40/44", "80/66", "120/75", ""}, 5);
                       Keep(w, "crultcrcr_2020_sample_by_keys.png");
                       KeyboardAltPress(Qt::Key_O);
                   }),
