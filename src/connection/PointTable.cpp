@@ -171,32 +171,20 @@ std::vector<GivenRow> GivenRowsInOrder(CSpread_7065& sheet, double notGivenAbove
     return rows;
 }
 
-RaisedRow FallingRows(CSpread_7065& sheet, double notGivenAbove, bool raise)
+} // namespace
+
+RaisedRow FallingRow(CSpread_7065& sheet, double notGivenAbove)
 {
-    RaisedRow first;
     bool any = false;
     double highest = 0.0;
     for (const GivenRow& g : GivenRowsInOrder(sheet, notGivenAbove)) {
-        if (g.blank && !raise) continue;
-        if (any && g.second < highest) {
-            if (raise) {
-                const std::string text = fw::Format("%.2f", highest);
-                WriteCell(sheet, 2, g.row, text);
-                sheet.Grid().SetCellNumber(2, g.row, highest, text);
-            }
-            if (!first) first = {g.row, highest};
-            continue;
-        }
+        if (g.blank) continue;
+        if (any && g.second < highest) return {g.row, highest};
         highest = g.second;
         any = true;
     }
-    return first;
+    return {};
 }
-} // namespace
-
-RaisedRow FallingRow(CSpread_7065& sheet, double notGivenAbove) { return FallingRows(sheet, notGivenAbove, false); }
-
-RaisedRow RaiseFallingRows(CSpread_7065& sheet, double notGivenAbove) { return FallingRows(sheet, notGivenAbove, true); }
 
 RaisedRow RaiseFallingPoints(const double first[5], double second[5], double notGivenAbove)
 {

@@ -92,8 +92,8 @@ std::string UnreadCellText(const UnreadCell& cell, std::string_view firstName, s
 bool RefuseUnreadCell(CSpread_7065& sheet, const UnreadCell& cell, std::string_view firstName,
                       std::string_view secondName);
 
-// The first row whose second column RaiseFallingRows raised (0: none) and
-// the value it took.
+// The first row whose second column falls (0: none) and the value it is
+// taken as.
 struct RaisedRow {
     int row = 0;
     double value = 0.0;
@@ -106,10 +106,6 @@ struct RaisedRow {
 // is blank (a point being typed) or holds no number is passed over.
 // Nothing is written: leaving a cell changes no other row.
 RaisedRow FallingRow(CSpread_7065& sheet, double notGivenAbove);
-// The same rows, raised: each falling second column takes the highest
-// value before it, written into its cell (OK does this). A blank second
-// cell reads 0 and is raised too.
-RaisedRow RaiseFallingRows(CSpread_7065& sheet, double notGivenAbove);
 // The same rule over a table's arrays (display units): the second value of
 // every given point (IsGivenRow) that falls below a given point before it
 // takes the highest value before it.

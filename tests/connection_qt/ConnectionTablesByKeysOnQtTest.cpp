@@ -108,11 +108,14 @@ void ExpectCurve(const double (&first)[5], const double (&second)[5], const std:
 {
     for (int k = 0; k < 5; ++k) {
         const std::size_t i = static_cast<std::size_t>(k);
-        if (i < x.size())
+        if (i < x.size()) {
             EXPECT_EQ(first[k], x[i]) << k;
-        else
+        } else {
             EXPECT_GT(first[k], notGivenAbove) << k;
-        if (i < y.size()) EXPECT_EQ(second[k], y[i]) << k;
+        }
+        if (i < y.size()) {
+            EXPECT_EQ(second[k], y[i]) << k;
+        }
     }
 }
 
