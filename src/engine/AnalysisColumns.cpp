@@ -251,8 +251,8 @@ void ComputeLayerConnectionRatios(CQzApp& app, const AnalysisScreenValues& s)
         const double x = ncma ? sigma * app.m_blockDepthWu : sigma;
         const int t = TypeIndex(app.m_geoLayerTypeAnl[i]);
         if (!ncma && app.m_useConnectionCRultCRcr == 1) {
-            app.m_layerCRuAnl[t][i] = TestCurveAt(curves.crultSigma[t], curves.crult[t], x, kConnectionPointNotGivenAbove);
-            app.m_layerCRsAnl[t][i] = TestCurveAt(curves.crcrSigma[t], curves.crcr[t], x, kConnectionPointNotGivenAbove);
+            app.m_layerCRuAnl[t][i] = TestCurveAt(curves.crultSigma[t], curves.crult[t], curves.crultHeld[t], x);
+            app.m_layerCRsAnl[t][i] = TestCurveAt(curves.crcrSigma[t], curves.crcr[t], curves.crcrHeld[t], x);
         } else if (!ncma) {
             app.m_layerCRuAnl[t][i] = TestCurveAt(app.m_connCRuSigmaAnl[t], app.m_connCRuValueAnl[t], x, kConnectionPointNotGivenAbove);
             app.m_layerCRsAnl[t][i] = TestCurveAt(app.m_connCRsSigmaAnl[t], app.m_connCRsValueAnl[t], x, kConnectionPointNotGivenAbove);
