@@ -69,6 +69,13 @@ void CNcmaBulging::DoDataExchange(fw::DataExchange& dx)
     fw::DDV_MinMaxDouble(dx, m_fsCrest, 1.0, 1000000.0);
     fw::DDX_Text(dx, kFsFailure, m_fsFailure);
     fw::DDX_Text(dx, kFsService, m_fsService);
+    RefuseStrengthsOutOfRange(dx);
+}
+
+double* CNcmaBulging::StoredValue(int which, int, int k)
+{
+    CQzApp& app = theApp();
+    return which == 0 ? &app.m_ncmaBulgUltShear[k] : &app.m_ncmaBulgServShear[k];
 }
 
 bool CNcmaBulging::OnInitDialog()

@@ -69,6 +69,22 @@ void CNcmaCRuCRs::DoDataExchange(fw::DataExchange& dx)
     CNcmaCurveDialog::DoDataExchange(dx);
     fw::DDX_Text(dx, kFsBulging, m_fsBulging);
     fw::DDV_MinMaxDouble(dx, m_fsBulging, 1.0, 1000000.0);
+    RefuseStrengthsOutOfRange(dx);
+}
+
+double* CNcmaCRuCRs::StoredValue(int which, int t, int k)
+{
+    CQzApp& app = theApp();
+    return which == 0 ? &app.m_ncmaUltConnStrength[t][k] : &app.m_ncmaServConnStrength[t][k];
+}
+
+bool CNcmaCRuCRs::ShowTypeOf(int t)
+{
+    if (t == m_curType) return true;
+    if (!ReadGrid(0, m_ult[m_curType]) || !ReadGrid(1, m_serv[m_curType])) return false;
+    CheckRadioButton(kFirstType, kFirstType + 4, kFirstType + t);
+    ShowType(t);
+    return true;
 }
 
 bool CNcmaCRuCRs::OnInitDialog()
