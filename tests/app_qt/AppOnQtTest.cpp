@@ -430,6 +430,14 @@ int DarkPixels(const QImage& image)
     return n;
 }
 
+// The toolbar's button of this tooltip, null for none.
+QWidget* ToolbarButton(fw::qt::MainWindow& main, const char* tip)
+{
+    for (QAction* a : main.ToolBar()->actions())
+        if (a->toolTip() == tip) return main.ToolBar()->widgetForAction(a);
+    return nullptr;
+}
+
 fw::qt::LockKeys CapsOnly() { return {true, false, false}; }
 fw::qt::LockKeys AllLocks() { return {true, true, true}; }
 
@@ -439,11 +447,7 @@ TEST_F(AppOnQt, ToolbarPicturesShowTheBarThroughAndStatusBarShowsTheLockKeys)
         CSplashWnd::HideSplash();
         ProcessEvents();
         QToolBar* bar = main.ToolBar();
-        auto button = [&](const char* tip) -> QWidget* {
-            for (QAction* a : bar->actions())
-                if (a->toolTip() == tip) return bar->widgetForAction(a);
-            return nullptr;
-        };
+        auto button = [&](const char* tip) { return ToolbarButton(main, tip); };
         // Before a project is open Print is disabled, New is not.
         QWidget* print = button("Print final report");
         QWidget* newProject = button("New project");
@@ -1020,11 +1024,6 @@ TEST_F(AppOnQt, AfterTheQuantitiesTheKeysAreBackInTheWindowThatOpenedThem)
         [&](CMainFrame& frame, fw::qt::MainWindow& main) {
             using kolv::test::KeyboardPress;
             ASSERT_NO_FATAL_FAILURE(RunFromTheManager());
-            auto button = [&](const char* tip) -> QWidget* {
-                for (QAction* a : main.ToolBar()->actions())
-                    if (a->toolTip() == tip) return main.ToolBar()->widgetForAction(a);
-                return nullptr;
-            };
             enum class Close { Return, Esc, AfterPrint, AfterSave };
             struct Way {
                 const char* name;
@@ -1042,7 +1041,7 @@ TEST_F(AppOnQt, AfterTheQuantitiesTheKeysAreBackInTheWindowThatOpenedThem)
                 SCOPED_TRACE(way.name);
                 ProjectWindow(m_qt.Backend(), frame, ProjectWindowKind::ProgramManager)->activateWindow();
                 ExpectKeysInTheManager(m_qt.Backend(), frame, "before");
-                QWidget* opener = button(way.tip);
+                QWidget* opener = ToolbarButton(main, way.tip);
                 ASSERT_NE(opener, nullptr);
                 bool shown = false;
                 m_qt.OnDialog(way.dialog, [&](QWidget& w, fw::Dialog&) {
