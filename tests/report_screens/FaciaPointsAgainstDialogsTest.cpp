@@ -106,9 +106,10 @@ void Blocks(CQzApp& a, int method)
 // rows 0.0/50.00, and as Sigma/CRu 0.0/0.00, 166.7/0.45 and three rows
 // 0.0/0.45, for the two points the dialog shows), and N 0, 50, 50, where
 // the dialog keeps the later point at 50 (the page printed the dropped
-// 50.0/40.00 too). The table of the page and the one beside the dialog's
-// grid: Sigma = N / Wu = 50 / 0.3 = 166.7 kPa, CRu = Tult-conn / T-lot =
-// 50 / 111.1 = 0.45.
+// 50.0/40.00 too). Under them the page lists Sigma with CRu (ANALYSIS) or
+// CRcr (DESIGN), as the tables beside the dialog's grid: Sigma = N / Wu =
+// 50 / 0.3 = 166.7 kPa, CRu = Tult-conn / T-lot = 50 / 111.1 = 0.45, CRcr =
+// CRu / RFc = 0.45 / 1.
 TEST(FaciaPointsAgainstDialogs, TheTestPointsOfAashto2017)
 {
     struct Case {
