@@ -91,7 +91,7 @@ const fw::EventEntry kEvents[] = {
     On::Defaults(D::kDefault, &D::OnDefault),
     On::Command(1735, &D::OnNotation),
     On::Command(2156, &D::OnTip),
-    On::UserAct(1857, &D::OnCalculator),
+    On::Command(1857, &D::OnCalculator),
     On::Paint(&D::OnPaint),
     // The focus reaching any control but OK.
     fw::EventEntry{fw::EventKind::SetFocus, fw::IDCANCEL, std::numeric_limits<int>::max(),

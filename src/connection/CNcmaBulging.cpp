@@ -46,7 +46,7 @@ const fw::DialogTemplate kTemplate{832, "IDD_NCMA_BULGING", "Blocks resistance t
 using On = fw::On<D>;
 const fw::EventEntry kEvents[] = {
     On::Defaults(D::kDefault, &D::OnDefault),
-    On::UserAct(D::kCalculator, &D::OnCalculator),
+    On::Command(D::kCalculator, &D::OnCalculator),
     On::Command(D::kTip, &D::OnTip),
     On::Paint(&D::OnPaint),
 };

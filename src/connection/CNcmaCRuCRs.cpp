@@ -47,7 +47,7 @@ using On = fw::On<D>;
 const fw::EventEntry kEvents[] = {
     On::CommandRange(D::kFirstType, D::kFirstType + 4, &D::OnType),
     On::Defaults(D::kDefault, &D::OnDefault),
-    On::UserAct(D::kCalculator, &D::OnCalculator),
+    On::Command(D::kCalculator, &D::OnCalculator),
     On::Command(D::kTip, &D::OnTip),
     On::Paint(&D::OnPaint),
 };

@@ -5,6 +5,7 @@
 #include "framework/ui/Backend.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
+#include "framework/ui/DialogProbe.h"
 #include "framework/ui/FrameWindow.h"
 
 #include <algorithm>
@@ -196,8 +197,37 @@ bool Dialog::RefuseField(int id, const std::function<void()>& tell)
 {
     const Control* c = GetDlgItem(id);
     if (c && !Reachable(*c)) return false;
+    NoteRefusal(*this, id, tell);
     tell();
-    GotoDlgCtrl(id);
+    if (id != 0) GotoDlgCtrl(id);
+    return true;
+}
+
+std::vector<FieldCheck> Dialog::Checks() { return {}; }
+
+void Dialog::KeepOutOfReach(int) {}
+
+namespace {
+bool Ask(Dialog& dlg, const FieldCheck& check)
+{
+    if (!check.fails || !check.fails()) return true;
+    if (dlg.RefuseField(check.control, check.Teller())) return false;
+    dlg.KeepOutOfReach(check.control);
+    return true;
+}
+} // namespace
+
+bool Dialog::PassesChecks()
+{
+    for (const FieldCheck& check : Checks())
+        if (!Ask(*this, check)) return false;
+    return true;
+}
+
+bool Dialog::PassesChecksOf(int id)
+{
+    for (const FieldCheck& check : Checks())
+        if (check.onLeaving && check.control == id && !Ask(*this, check)) return false;
     return true;
 }
 
@@ -211,11 +241,11 @@ bool Dialog::IsDefaultsCommand(int id) const
     return e && e->defaults;
 }
 
-bool Dialog::IsUserAct(int id) const
+bool Dialog::OpensWindow(int id) const
 {
     const EventEntry* e = FindEvent(EventKind::Command, id);
     if (!e) e = FindEvent(EventKind::CommandRange, id);
-    return e && (e->defaults || e->userAct);
+    return e && e->opens && !e->defaults;
 }
 
 Control* Dialog::GetDlgItem(int id) const

@@ -58,8 +58,8 @@ const char* FieldName(LayerField f)
 
 using On = fw::On<LayoutEditor>;
 const fw::EventEntry LayoutEditor::kEvents[] = {
-    On::UserAct(kAddTop, &LayoutEditor::OnAddTopLayer),
-    On::UserAct(kDeleteTop, &LayoutEditor::OnDeleteTopLayer),
+    On::Command(kAddTop, &LayoutEditor::OnAddTopLayer),
+    On::Command(kDeleteTop, &LayoutEditor::OnDeleteTopLayer),
     On::Defaults(kDefault, &LayoutEditor::OnDefault),
     On::Command(kTip, &LayoutEditor::OnTip),
     On::KillFocus(kGrid, &LayoutEditor::OnGridKillFocus),
@@ -572,7 +572,7 @@ void LayoutEditor::OnOK()
     // Every check runs and reports; any failure keeps the dialog open, the
     // keys in the cell the first message named.
     std::optional<FailedCell> first;
-    for (const LayoutCheck& check : Checks())
+    for (const LayoutCheck& check : LayoutChecks())
         if (const std::optional<FailedCell> failed = check(); failed && !first) first = failed;
     if (first) {
         if (CSpread_7065* sp = ActiveGrid()) sp->Grid().RefuseCell(ColumnOf(first->field), first->row);

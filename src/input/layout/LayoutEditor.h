@@ -138,7 +138,7 @@ protected:
     virtual std::vector<LayerField> Columns(bool rcGrid) const = 0;
     // Header cells and widths of a grid (after the base has set the shape).
     virtual void BuildHeaders(CSpread_7065& grid, bool rcGrid) = 0;
-    virtual std::vector<LayoutCheck> Checks() = 0;
+    virtual std::vector<LayoutCheck> LayoutChecks() = 0;
     virtual std::vector<LayoutStore> Stores() = 0;
     // The layout in the design state, read when the dialog opens (SI).
     virtual void LoadLayout() = 0;

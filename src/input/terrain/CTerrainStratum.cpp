@@ -159,8 +159,8 @@ void ShowPolicing(void (CPolicing::*entry)())
 using On = fw::On<CTerrainStratum>;
 const fw::EventEntry CTerrainStratum::kEvents[] = {
     On::Defaults(kDefault, &CTerrainStratum::OnDefault),
-    On::UserAct(kTruncate, &CTerrainStratum::OnTruncate),
-    On::UserAct(kCalculator, &CTerrainStratum::OnCalculator),
+    On::Command(kTruncate, &CTerrainStratum::OnTruncate),
+    On::Command(kCalculator, &CTerrainStratum::OnCalculator),
     On::Command(kYellowArrow, &CTerrainStratum::OnYellowArrow),
     On::Command(kCoordinates, &CTerrainStratum::OnCoordinates),
     On::KillFocus(kToeX, &CTerrainStratum::OnKillfocusToeX),
@@ -168,15 +168,15 @@ const fw::EventEntry CTerrainStratum::kEvents[] = {
     On::MouseMove(&CTerrainStratum::OnMouseMove),
     // The stratum editors number their Modify Layer buttons from 1400,
     // the water-line editor from 1451 down.
-    On::Command(1400, &CTerrainStratum::OnModifyLayer1),
-    On::Command(1401, &CTerrainStratum::OnModifyLayer2),
-    On::Command(1402, &CTerrainStratum::OnModifyLayer3),
-    On::Command(1403, &CTerrainStratum::OnModifyLayer4),
-    On::Command(1451, &CTerrainStratum::OnModifyLayer1),
-    On::Command(1450, &CTerrainStratum::OnModifyLayer2),
-    On::Command(1449, &CTerrainStratum::OnModifyLayer3),
-    On::Command(1448, &CTerrainStratum::OnModifyLayer4),
-    On::Command(1404, &CTerrainStratum::OnModifyLayer5),
+    On::Opens(1400, &CTerrainStratum::OnModifyLayer1),
+    On::Opens(1401, &CTerrainStratum::OnModifyLayer2),
+    On::Opens(1402, &CTerrainStratum::OnModifyLayer3),
+    On::Opens(1403, &CTerrainStratum::OnModifyLayer4),
+    On::Opens(1451, &CTerrainStratum::OnModifyLayer1),
+    On::Opens(1450, &CTerrainStratum::OnModifyLayer2),
+    On::Opens(1449, &CTerrainStratum::OnModifyLayer3),
+    On::Opens(1448, &CTerrainStratum::OnModifyLayer4),
+    On::Opens(1404, &CTerrainStratum::OnModifyLayer5),
 };
 
 CTerrainStratum::CTerrainStratum(int stratum) : input::InputDialog(TemplateOf(stratum), kEvents), m_stratum(stratum)
