@@ -98,7 +98,7 @@ const fw::EventEntry kEvents[] = {
 bool NotGiven(double n) { return n > kNotGivenAbove; }
 // Two normal loads this close (display units) are one load: the curve
 // keeps one point there.
-constexpr double kSameLoad = 0.0001;
+constexpr double kSameLoad = engine::kSameNormalLoad;
 bool Given(const double n[6], int k) { return connection::IsGivenRow(k + 1, n[k], kNotGivenAbove); }
 // The last given point after k at the load of point k; -1: none. Point k
 // is then dropped, as the grid drops the first of two points at one load.
@@ -109,7 +109,8 @@ int RepeatedLater(const double n[6], int k)
         if (Given(n, j) && std::fabs(n[j] - n[k]) <= kSameLoad) kept = j;
     return kept;
 }
-bool Shown(const double n[6], int k) { return Given(n, k) && RepeatedLater(n, k) < 0; }
+// The points the table holds, as the run and the reports take them.
+bool Shown(const double n[6], int k) { return engine::TestPointsOf(n, kNotGivenAbove, true).Holds(k); }
 // Two normal loads the table shows alike ("%.2f") are one load to the user.
 bool ShownAlike(double a, double b) { return fw::Format("%.2f", a) == fw::Format("%.2f", b); }
 // Whether `value` lies below `above` by more than the last bits of a unit

@@ -4,9 +4,13 @@
 #include "connection/PointTable.h"
 #include "framework/core/Format.h"
 #include "framework/gfx/DC.h"
+#include "framework/grid/Grid.h"
 #include "framework/ui/Control.h"
+#include "framework/ui/DataExchange.h"
+#include "framework/ui/MessageBox.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace connection {
 
@@ -159,6 +163,34 @@ bool CNcmaCurveDialog::ReadRows(int which, NcmaCurve& curve, bool ordered)
         }
     curve = read;
     return true;
+}
+
+void CNcmaCurveDialog::RefuseStrengthsOutOfRange(fw::DataExchange& dx)
+{
+    if (!dx.IsSaving()) return;
+    // A test never measured a strength below nothing; the run would take
+    // it as one.
+    constexpr double kLeast = 0.0, kMost = 1000000.0;
+    const std::string unit = Imperial() ? "lb/ft" : "kN/m";
+    for (int t = 0; t <= LastType() && dx.Active(); ++t)
+        for (int which = 0; which < 2 && dx.Active(); ++which) {
+            NcmaCurve curve = CurveOf(which, t);
+            if (t == ShownType()) ReadPointTable(m_grid[which], curve.weight, curve.value); // no number reads 0
+            for (int k = 0; k < kTablePoints && dx.Active(); ++k) {
+                const double v = curve.value[k];
+                if (!IsGivenRow(k + 1, curve.weight[k], kBlockWeightNotGivenAbove) || (v >= kLeast && v <= kMost))
+                    continue;
+                // Refused, not held: the number named stays as it stands.
+                const fw::BoundNumber cell{StoredValue(which, t, k), m_forceFactor,
+                                           std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(),
+                                           unit, {}};
+                const std::string prompt = fw::NumberBetweenPrompt(kLeast, kMost);
+                fw::DDV_RefuseNumber(dx, which == 0 ? kFailureGrid : kServiceGrid, cell, [prompt] {
+                    fw::AfxMessageBox(prompt, fw::MB_ICONWARNING);
+                });
+                if (dx.HasFailed() && ShowTypeOf(t)) m_grid[which].Grid().RefuseCell(2, k + 1);
+            }
+        }
 }
 
 void CNcmaCurveDialog::OnGridClick(int which, int col, int row)

@@ -69,6 +69,24 @@ protected:
     bool ReadGrid(int which, NcmaCurve& curve);
     // The curve of a grid in the working copy.
     virtual NcmaCurve& CurveOf(int which) = 0;
+    // Refuses a strength of a point given outside 0 to 1000000 (display
+    // units), with the range prompt: in the curves of the types the user
+    // reaches, the type shown as its tables read, the others as the
+    // working copy holds them. The keys go to its cell, its type shown. A
+    // reading of the dialog names the stored number.
+    void RefuseStrengthsOutOfRange(fw::DataExchange& dx);
+    // The types the user reaches, from 0 (one for a dialog of one set of
+    // curves), and the one shown.
+    virtual int LastType() const { return 0; }
+    virtual int ShownType() const { return 0; }
+    // Curve `which` of type t in the working copy.
+    virtual NcmaCurve& CurveOf(int which, int /*t*/) { return CurveOf(which); }
+    // The design state's number behind the value of point k of curve
+    // `which` of type t.
+    virtual double* StoredValue(int which, int t, int k) = 0;
+    // Shows type t, the tables of the type shown read into it first; false
+    // when they do not read.
+    virtual bool ShowTypeOf(int t) { return t == ShownType(); }
     virtual void DrawPlot(fw::DC& dc, fw::Size client) = 0;
     void InvalidatePlot(bool wide);
 

@@ -24,6 +24,7 @@
 //   curve at the first point not given.
 
 #include "engine/ConnectionTestPoints2020.h"
+#include "engine/TestPoints.h"
 #include "framework/gfx/Geometry.h"
 
 #include <functional>
@@ -39,7 +40,7 @@ inline constexpr int kTablePoints = 5;
 inline constexpr double kPointNotGiven = 10000001.0;
 // A first column read back at or below this (a blank cell) in rows 2 to 5
 // is a point not given.
-inline constexpr double kBlankFirstColumnAtMost = 0.00001;
+inline constexpr double kBlankFirstColumnAtMost = engine::kBlankTestPointAtMost;
 // Bounds above which a first column counts as not given, by table:
 // the product point tables (stresses of a product record),
 inline constexpr double kProductPointNotGivenAbove = 478000.0;
@@ -155,7 +156,7 @@ double StoredPointValue(double shown, double factor, const double opened[5]);
 inline bool IsNotGiven(double first, double notGivenAbove) { return first > notGivenAbove; }
 inline bool IsGivenRow(int row, double first, double notGivenAbove)
 {
-    return !IsNotGiven(first, notGivenAbove) && (row == 1 || first > kBlankFirstColumnAtMost);
+    return engine::IsTestPointGiven(row - 1, first, notGivenAbove);
 }
 
 // The value of a stored test curve at stress s (kPa): the value of point 1

@@ -247,8 +247,9 @@ std::vector<std::vector<fw::Point>> CurveLines(Driver& d)
 // 1 shows empty with a line saying why, and the table beside the grid and
 // both drawings leave it out: they draw what they draw for the points 10,
 // 80, 120 alone. Below Sigma 10 / 0.5 = 20 kPa the curve reads 33 / 100 =
-// 0.33; the run took 31.1 / 100 = 0.311 there until the untouched OK kept
-// the curve shown: point 1 takes Tult-conn 33.
+// 0.33, in the run too (it once took the dropped point's 31.1 / 100 =
+// 0.311 there); the untouched OK keeps the curve shown: point 1 takes
+// Tult-conn 33.
 TEST(ConnectionStrength2020, StoredRepeatedLoadShowsDroppedAndOkKeepsTheCurve)
 {
     CQzApp& app = DesignCase();
@@ -273,7 +274,7 @@ TEST(ConnectionStrength2020, StoredRepeatedLoadShowsDroppedAndOkKeepsTheCurve)
         const engine::ConnectionCurves2020 c = engine::ConnectionCurves2020Of(app, 0);
         return connection::TestTableValueAt(c.sigma, c.crult, 10.0);
     };
-    EXPECT_DOUBLE_EQ(runAt10kPa(), 0.311);
+    EXPECT_DOUBLE_EQ(runAt10kPa(), 0.33);
     S().OnDialog("IDD_GEOGRID_CRultCRcr_2020", [&](Driver& d) {
         EXPECT_EQ(CurveLines(d), threePoints);
         EXPECT_EQ(Cell(d, 1, 1), "");
