@@ -352,10 +352,11 @@ bool Dialog::ChangeFocus(int id, bool byKeyboard)
     m_inFocusChange = true;
     m_focusRedirect = -1;
     // Leaving a grid leaves its cell: a changed cell reports its change
-    // before the grid's own kill-focus. A table that refuses the change
-    // (RefuseCell) keeps the focus, as a field that refuses its value
-    // does, and the grid is not left at all.
-    if (Control* c = GetDlgItem(old); c && c->GetGrid() && !c->GetGrid()->LeaveCell() && m_focusRedirect < 0) {
+    // before the grid's own kill-focus, and a table that sorts its rows
+    // sorts them. A table that refuses the change (RefuseCell) keeps the
+    // focus, as a field that refuses its value does, and the grid is not
+    // left at all.
+    if (Control* c = GetDlgItem(old); c && c->GetGrid() && !c->GetGrid()->LeaveTable() && m_focusRedirect < 0) {
         m_focusRedirect = old;
         m_redirectByKeyboard = m_focusByKeyboard;
     }

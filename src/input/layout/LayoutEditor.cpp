@@ -62,8 +62,6 @@ const fw::EventEntry LayoutEditor::kEvents[] = {
     On::Command(kDeleteTop, &LayoutEditor::OnDeleteTopLayer),
     On::Defaults(kDefault, &LayoutEditor::OnDefault),
     On::Command(kTip, &LayoutEditor::OnTip),
-    On::KillFocus(kGrid, &LayoutEditor::OnGridKillFocus),
-    On::KillFocus(kGridRc, &LayoutEditor::OnGridKillFocus),
     On::Paint(&LayoutEditor::OnPaint),
     On::MouseMove(&LayoutEditor::OnMouseMove),
 };
@@ -291,6 +289,7 @@ void LayoutEditor::SetUpGrid(CSpread_7065& sp, bool rcGrid)
     fw::Grid& g = sp.Grid();
     g.SetChangeHandler([this](int col, int row) { OnGridChange(col, row); });
     g.SetClickHandler([this](int col, int row) { OnGridClick(col, row); });
+    g.SetLeaveHandler([this] { OnGridLeft(); });
 }
 
 void LayoutEditor::Header(CSpread_7065& sp, int col, int row, int cols, int rows, std::string_view text)
@@ -435,7 +434,7 @@ void LayoutEditor::OnGridChange(int col, int row)
     Redraw(ChangedArea());
 }
 
-void LayoutEditor::OnGridKillFocus()
+void LayoutEditor::OnGridLeft()
 {
     CSpread_7065* sp = ActiveGrid();
     if (!sp) return;

@@ -210,8 +210,8 @@ private:
     // Sorts the rows that hold data by height, whole rows moving.
     void SortRows(CSpread_7065& grid);
     void OnGridChange(int col, int row);
-    // The user left the table: its rows are sorted by height.
-    void OnGridKillFocus();
+    // The user left the table after a change: its rows are sorted by height.
+    void OnGridLeft();
     void OnGridClick(int col, int row);
     int ColumnOf(LayerField field) const;
     // Writes rows 1..count from the slots and empties the rows above.

@@ -8,6 +8,11 @@
 
 #include "framework/core/RecordingLauncher.h"
 #include "framework/core/TextFile.h"
+#include "framework/gfx/BmpFile.h"
+#include "framework/gfx/DC.h"
+#include "framework/print/OnePageTextView.h"
+#include "framework/print/PrintService.h"
+#include "framework/print/RecordingPrintService.h"
 #include "framework/headless/Driver.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/DataExchange.h"
@@ -454,6 +459,52 @@ TEST_F(WalkChecks, LeavingAFieldAsksItsChecksMarkedSoAndOkAsksThemAll)
     });
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
     EXPECT_EQ(dlg.m_width, 3.0);
+}
+
+// A button that says it opens a window but prints and saves a picture: a
+// reading presses it, and nothing is printed or written all the same.
+struct OnePage final : fw::OnePageTextView {
+    void OnPrint(fw::DC& dc, fw::PrintInfo&) override { dc.TextOut(0, 0, "Report"); }
+};
+
+const fw::ControlTemplate kPrintingControls[] = {
+    {109, Button, "&Print...", {10, 10, 60, 14}},
+    {fw::IDOK, DefButton, "&OK", {10, 30, 50, 14}},
+};
+const fw::DialogTemplate kPrintingTemplate{908, "IDD_WALK_PRINTING", "Printout", {0, 0, 150, 50}, {}, kPrintingControls};
+
+struct Printing : fw::Dialog {
+    Printing();
+    void OnPrint()
+    {
+        OnePage page;
+        m_printed = fw::PrintView(page, true);
+        fw::Bitmap picture{4, 4, std::vector<fw::Color>(16, fw::kWhite)};
+        m_saved = fw::SaveBmp(m_file, picture);
+    }
+    static const fw::EventEntry kEvents[];
+    static inline std::string m_file;
+    static inline fw::PrintResult m_printed = fw::PrintResult::Done;
+    static inline bool m_saved = true;
+};
+const fw::EventEntry Printing::kEvents[] = {fw::On<Printing>::Opens(109, &Printing::OnPrint)};
+Printing::Printing() : fw::Dialog(kPrintingTemplate, kEvents) {}
+
+TEST_F(WalkDialogs, NothingIsPrintedOrWrittenWhileTheDialogsAreRead)
+{
+    fw::headless::Session user;
+    fw::RecordingPrintService printer;
+    fw::ScopedPrintService installed(printer);
+    Printing::m_file = m_file;
+    fw::RegisterDialogClass<Printing>("CWalkPrinting");
+    fw::DialogArgs args;
+    ASSERT_EQ(fw::WalkDialogs("CWalkPrinting", args).size(), 1u);
+    fw::RegisterDialog("CWalkPrinting", {});
+    EXPECT_NE(Printing::m_printed, fw::PrintResult::Done);
+    EXPECT_TRUE(printer.Jobs().empty());
+    EXPECT_FALSE(Printing::m_saved);
+    EXPECT_FALSE(std::filesystem::exists(m_file));
+    EXPECT_TRUE(user.Record().empty());
 }
 
 } // namespace
