@@ -265,7 +265,9 @@ TEST_F(ValuesTheRunUses, EveryDialogTheProjectReachesIsReadAtOpen)
         SCOPED_TRACE(c.what);
         Open(Write(c.sample, c.set, "reached"), true);
         EXPECT_EQ(NumbersShown(), std::vector<int>{2008});
-        if (c.message != 0) EXPECT_NE(Note().find("No." + std::to_string(c.message)), std::string::npos) << Note();
+        if (c.message != 0) {
+            EXPECT_NE(Note().find("No." + std::to_string(c.message)), std::string::npos) << Note();
+        }
         EXPECT_NE(Note().find(c.named), std::string::npos) << Note();
 
         S().ClearRecord();
@@ -283,12 +285,14 @@ TEST_F(ValuesTheRunUses, EveryDialogTheProjectReachesIsReadAtOpen)
             const layouts::GlobalSearchOutcome searched = layouts::StartGlobalSearch(theApp(), nullptr);
             if (std::string(c.stops) == "search") {
                 EXPECT_EQ(searched, layouts::GlobalSearchOutcome::Ended);
-                if (c.message != 0) EXPECT_EQ(NumbersShown(), std::vector<int>{c.message});
                 const std::string named = std::string(c.named).substr(0, std::string(c.named).find(" ("));
-                if (c.message == 0)
+                if (c.message != 0) {
+                    EXPECT_EQ(NumbersShown(), std::vector<int>{c.message});
+                } else {
                     EXPECT_TRUE(std::ranges::any_of(S().Record(), [&](const fw::headless::Shown& s) {
                         return s.text.find(named) != std::string::npos;
                     })) << "the refusal names " << named;
+                }
             }
         }
         Close();

@@ -76,7 +76,7 @@ struct FieldCheck {
     // Or makes that teller as the check fails, with what the message says
     // then (a message worded from the fields), where making it costs more
     // than the check.
-    std::function<std::function<void()>()> makeTell;
+    std::function<std::function<void()>()> makeTell{};
     // The teller of a failed check.
     std::function<void()> Teller() const
     {
@@ -87,7 +87,7 @@ struct FieldCheck {
     // The number of the design state refused, with its range, where the
     // control shows many (a cell of a table); nothing: the control's own
     // (Dialog::BoundNumberOf).
-    std::optional<BoundNumber> bound;
+    std::optional<BoundNumber> bound{};
     // Asked, too, as the user leaves the field.
     bool onLeaving = false;
     // The cell of the control's table refused, where the keys go (Grid::
