@@ -343,10 +343,9 @@ void CFoundationSoil::OnOK()
     if (!RunChecks(std::span(checks).subspan(1))) return;
 
     CQzApp& state = theApp();
-    const double phiReinforcedWas = state.m_phiReinforced, phiRetainedWas = state.m_phiRetained;
     StoreNumbers();
     // The delta of the external thrust follows the soils while it is theirs.
-    state.FollowDefaultExternalDelta(phiReinforcedWas, phiRetainedWas);
+    state.FollowDefaultExternalDelta();
     state.m_foundationWaterOption = m_waterOption;
     state.m_bearingShearMode = m_shearMode;
     EndDialog(fw::IDOK);
