@@ -91,8 +91,8 @@ int CProjectDescription::NextInEnterOrder(int id)
 
 using On = fw::On<CProjectDescription>;
 const fw::EventEntry CProjectDescription::kEvents[] = {
-    On::UserAct(IDC_SAVE_COMPANY, &CProjectDescription::OnSaveCompanyData),
-    On::UserAct(IDC_SAVE_LOGO, &CProjectDescription::OnSaveLogo),
+    On::Command(IDC_SAVE_COMPANY, &CProjectDescription::OnSaveCompanyData),
+    On::Command(IDC_SAVE_LOGO, &CProjectDescription::OnSaveLogo),
     On::Command(IDC_RETRIEVE_LOGO, &CProjectDescription::OnRetrieveLogo),
 };
 

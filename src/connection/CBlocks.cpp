@@ -100,18 +100,18 @@ using On = fw::On<CFacingUnitDialog>;
 using OnBlocks = fw::On<CBlocks>;
 const fw::EventEntry kPanelEvents[] = {
     On::Defaults(CFacingUnitDialog::kDefault, &CFacingUnitDialog::OnDefault),
-    On::UserAct(CFacingUnitDialog::kTruncate, &CFacingUnitDialog::OnTruncate),
+    On::Command(CFacingUnitDialog::kTruncate, &CFacingUnitDialog::OnTruncate),
     On::Command(CFacingUnitDialog::kFacingNote, &CFacingUnitDialog::OnFacingNote),
-    On::Command(CFacingUnitDialog::kSpecifyToTmax, &CFacingUnitDialog::OnSpecifyToTmax),
-    On::UserAct(kCalculator, &CFacingUnitDialog::OnCalculator),
+    On::Opens(CFacingUnitDialog::kSpecifyToTmax, &CFacingUnitDialog::OnSpecifyToTmax),
+    On::Command(kCalculator, &CFacingUnitDialog::OnCalculator),
     On::DrawItem(CFacingUnitDialog::kSketch, &CFacingUnitDialog::OnDrawSketch),
 };
 const fw::EventEntry kBlocksEvents[] = {
     On::Defaults(CFacingUnitDialog::kDefault, &CFacingUnitDialog::OnDefault),
-    On::UserAct(CFacingUnitDialog::kTruncate, &CFacingUnitDialog::OnTruncate),
+    On::Command(CFacingUnitDialog::kTruncate, &CFacingUnitDialog::OnTruncate),
     On::Command(CFacingUnitDialog::kFacingNote, &CFacingUnitDialog::OnFacingNote),
-    On::Command(CFacingUnitDialog::kSpecifyToTmax, &CFacingUnitDialog::OnSpecifyToTmax),
-    On::UserAct(kCalculator, &CFacingUnitDialog::OnCalculator),
+    On::Opens(CFacingUnitDialog::kSpecifyToTmax, &CFacingUnitDialog::OnSpecifyToTmax),
+    On::Command(kCalculator, &CFacingUnitDialog::OnCalculator),
     On::DrawItem(CFacingUnitDialog::kSketch, &CFacingUnitDialog::OnDrawSketch),
     OnBlocks::Command(2694, &CBlocks::OnStiffnessNote),
 };

@@ -71,7 +71,7 @@ template <int E>
 struct Events {
     static inline const fw::EventEntry kEntries[] = {
         On::Defaults(CFaciaRatioDialog::kDefault, &CFaciaRatioDialog::OnDefault),
-        On::UserAct(CFaciaRatioDialog::kCalculator, &CFaciaRatioDialog::OnCalculator),
+        On::Command(CFaciaRatioDialog::kCalculator, &CFaciaRatioDialog::OnCalculator),
         On::Paint(&CFaciaRatioDialog::OnPaint),
         On::KillFocus(E, &CFaciaRatioDialog::OnKillFocus1),
         On::KillFocus(E + 1, &CFaciaRatioDialog::OnKillFocus2),

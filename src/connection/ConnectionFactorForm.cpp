@@ -24,8 +24,8 @@ using On = fw::On<F>;
 
 const fw::EventEntry kEvents[] = {
     On::Defaults(formid::kDefault, &F::OnDefault),
-    On::UserAct(formid::kTruncate, &F::OnTruncate),
-    On::UserAct(formid::kCalculator, &F::OnCalculator),
+    On::Command(formid::kTruncate, &F::OnTruncate),
+    On::Command(formid::kCalculator, &F::OnCalculator),
     On::Command(formid::kTlotEqualsTult, &F::OnTlotEqualsTult),
     On::Command(formid::kTlotUser, &F::OnTlotUser),
 };

@@ -141,6 +141,7 @@ const fw::EventEntry PolicingThreeDialog::kEvents[] = {
 PolicingThreeDialog::PolicingThreeDialog(CPolicingThree& message, int hideDialogIds, fw::Window* parent)
     : fw::Dialog(kTemplate, kEvents, parent), m_msg(message), m_hideDialogIds(hideDialogIds)
 {
+    SetGoOnAnswer(fw::IDOK);
 }
 
 } // namespace

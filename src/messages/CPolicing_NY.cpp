@@ -35,5 +35,7 @@ int CPolicing_NY::DoModal()
 {
     policing::TextMessageDialog dlg(kTemplate, kIdMessage, m_message, m_number, m_context.m_hideDialogIds, fw::IDCANCEL,
                                     m_parent);
+    // What follows Continue is read as the user reaches it.
+    dlg.SetGoOnAnswer(fw::IDOK);
     return dlg.DoModal();
 }

@@ -1,5 +1,7 @@
 #include "messages/MendPlace.h"
 
+#include "framework/ui/DialogProbe.h"
+
 #include <utility>
 
 namespace policing {
@@ -27,7 +29,13 @@ void MendPlaceScope::Choose(int number)
     if (m_chosen == 0) m_chosen = number;
 }
 
-std::optional<MendPlace> MendPlaceOf(int number) { return g_scope ? g_scope->Find(number) : std::nullopt; }
+// While the dialogs are read unseen nothing is told, so no place is looked
+// up: a message a dialog raises there is only recorded.
+std::optional<MendPlace> MendPlaceOf(int number)
+{
+    if (fw::ReadingDialogs()) return std::nullopt;
+    return g_scope ? g_scope->Find(number) : std::nullopt;
+}
 
 void GoToMendPlace(int number)
 {

@@ -181,13 +181,6 @@ bool CNoteDialog::OnInitDialog()
     return true;
 }
 
-bool CNoteDialog::IsUserAct(int id) const
-{
-    const auto opens = [id](const auto& item) { return item.id == id; };
-    return std::ranges::any_of(Spec().pdfs, opens) || std::ranges::any_of(Spec().links, opens) ||
-           fw::Dialog::IsUserAct(id);
-}
-
 void CNoteDialog::OnNoteCommand(int id)
 {
     for (const NotePdf& pdf : Spec().pdfs)

@@ -166,8 +166,6 @@ public:
     // shown, then the members shown in their controls; the focus starts on
     // the default button.
     bool OnInitDialog() override;
-    // A button that opens a document or a web page starts another program.
-    bool IsUserAct(int id) const override;
 
 protected:
     // Content chosen when the note opens (controls shown, hidden or filled).

@@ -71,7 +71,7 @@ const fw::EventEntry CAbutmGeometry::kEvents[] = {
     On::Command(1168, &CAbutmGeometry::OnHPrimeIgnored),
     On::Command(1169, &CAbutmGeometry::OnHPrimeInPae),
     On::Defaults(1013, &CAbutmGeometry::OnDefault),
-    On::UserAct(2098, &CAbutmGeometry::OnTruncate),
+    On::Command(2098, &CAbutmGeometry::OnTruncate),
 };
 
 CAbutmGeometry::CAbutmGeometry(fw::Window* parent) : input::InputDialog(layout::kTemplate, kEvents, parent)

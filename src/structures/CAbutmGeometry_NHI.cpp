@@ -110,7 +110,7 @@ const fw::EventEntry CAbutmGeometry_NHI::kEvents[] = {
     On::KillFocus(2533, &CAbutmGeometry_NHI::OnKillfocusOther),
     On::KillFocus(2534, &CAbutmGeometry_NHI::OnKillfocusOther),
     On::Defaults(1013, &CAbutmGeometry_NHI::OnDefault),
-    On::UserAct(2098, &CAbutmGeometry_NHI::OnTruncate),
+    On::Command(2098, &CAbutmGeometry_NHI::OnTruncate),
     On::Command(2535, &CAbutmGeometry_NHI::OnHelpForces),
     On::Paint(&CAbutmGeometry_NHI::OnPaint),
 };

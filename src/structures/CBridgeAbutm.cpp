@@ -96,7 +96,7 @@ using On = fw::On<CBridgeAbutm>;
 const fw::EventEntry CBridgeAbutm::kEvents[] = {
     On::Command(1168, &CBridgeAbutm::OnSpreadFooting),
     On::Command(1169, &CBridgeAbutm::OnPiles),
-    On::Command(1680, &CBridgeAbutm::OnGeometry),
+    On::Opens(1680, &CBridgeAbutm::OnGeometry),
     On::KillFocus(1022, &CBridgeAbutm::OnKillfocusHeight),
     On::KillFocus(1052, &CBridgeAbutm::OnKillfocusDead),
     On::KillFocus(1786, &CBridgeAbutm::OnKillfocusLive),

@@ -75,7 +75,7 @@ using On = fw::On<CBridgeAbutm_NHI>;
 const fw::EventEntry CBridgeAbutm_NHI::kEvents[] = {
     On::Command(1168, &CBridgeAbutm_NHI::OnSpreadFooting),
     On::Command(1169, &CBridgeAbutm_NHI::OnPiles),
-    On::Command(1680, &CBridgeAbutm_NHI::OnGeometry),
+    On::Opens(1680, &CBridgeAbutm_NHI::OnGeometry),
     On::KillFocus(1022, &CBridgeAbutm_NHI::OnKillfocusHeight),
     On::KillFocus(1052, &CBridgeAbutm_NHI::OnKillfocusDead),
     On::KillFocus(1786, &CBridgeAbutm_NHI::OnKillfocusLive),

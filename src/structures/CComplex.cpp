@@ -88,12 +88,12 @@ bool CComplex::OnInitDialog()
     return input::InputDialog::OnInitDialog();
 }
 
-bool CComplex::IsUserAct(int id) const
+bool CComplex::OpensWindow(int id) const
 {
     constexpr int kKindButtons[] = {1661, 1662, 1663, 1664}; // by the codes of m_structureKind
     for (int kind = 1; kind <= 4; ++kind)
-        if (id == kKindButtons[kind - 1]) return kind != m_selectedKind;
-    return input::InputDialog::IsUserAct(id);
+        if (id == kKindButtons[kind - 1]) return kind == m_selectedKind;
+    return input::InputDialog::OpensWindow(id);
 }
 
 void CComplex::SetLamps()

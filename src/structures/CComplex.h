@@ -14,9 +14,9 @@ public:
 
     bool OnInitDialog() override;
     void OnOK() override;
-    // The button of another kind than the project's chooses that kind: the
-    // user's act alone.
-    bool IsUserAct(int id) const override;
+    // The button of the project's kind leads on to that kind's dialog; the
+    // button of another kind chooses that kind, which only the user means.
+    bool OpensWindow(int id) const override;
 
     // 1 to 4, the codes of m_structureKind.
     int m_selectedKind = STRUCTURE_BRIDGE_ABUTMENT;

@@ -37,10 +37,10 @@ using On = fw::On<StructureDialog>;
 const fw::EventEntry StructureDialog::kEvents[] = {
     On::Defaults(kDefaultButton, &StructureDialog::OnDefault),
     On::CommandRange(1053, 1056, &StructureDialog::OnLoadBox),
-    On::CommandRange(1142, 1145, &StructureDialog::OnViewModify),
-    On::Command(kEmbedmentButton, &StructureDialog::OnEmbedment),
-    On::UserAct(kCalculatorButton, &StructureDialog::OnCalculator),
-    On::UserAct(kTruncateButton, &StructureDialog::OnTruncate),
+    On::OpensRange(1142, 1145, &StructureDialog::OnViewModify),
+    On::Opens(kEmbedmentButton, &StructureDialog::OnEmbedment),
+    On::Command(kCalculatorButton, &StructureDialog::OnCalculator),
+    On::Command(kTruncateButton, &StructureDialog::OnTruncate),
     On::Command(kLiveHelpButton, &StructureDialog::OnLiveHelp),
     // The abutments' radios are 1170 and 1171; their 1168 and 1169 choose
     // the foundation and are bound by the abutment dialogs themselves.

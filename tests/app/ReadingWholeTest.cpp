@@ -1,11 +1,13 @@
 // The reading of the dialogs at Open and at each run is whole: every
 // dialog that refuses anything (a range, a check of its own) is read for
 // every project that reaches it. The dialogs are found as the user finds
-// them (the navigator walked, every button that leads on pressed), so
-// there is no list to keep; this test keeps the walk honest. It finds
-// every dialog that refuses anything from every dialog the program
-// registers, and asks that the reading of some project, among the samples
-// and the choices behind which further dialogs open, reads it. (Before,
+// them (the navigator walked, every button that says it leads to a window
+// of input pressed); this test keeps those marks honest. It finds every
+// dialog that refuses anything from every dialog the program registers,
+// pressing every button there is, and asks that the reading of some
+// project, among the samples and the choices behind which further dialogs
+// open, reads it: a button that opens such a dialog without saying so
+// fails it. (Before,
 // the reading read a list kept by hand: the strata editors, the design
 // area of a metal wall of equal spacing and the targets of the ideal
 // values were missing from it, and dropping the embedment dialog from it
@@ -136,10 +138,11 @@ TEST_F(ReadingWhole, EveryDialogThatRefusesIsReadForSomeProject)
             readAll();
             theApp() = *kept;
         }
-        // Every dialog the program registers, and what it leads to.
+        // Every dialog the program registers, and whatever any of its
+        // buttons leads to, whether it says it opens a window or not.
         for (const std::string& name : fw::RegisteredDialogNames()) {
             fw::DialogArgs args;
-            for (const fw::DialogProbe& p : fw::WalkDialogs(name, args))
+            for (const fw::DialogProbe& p : fw::WalkDialogs(name, args, fw::Pressing::Everything))
                 if (p.checks) refusing.emplace(p.name, name);
             theApp() = *kept;
         }

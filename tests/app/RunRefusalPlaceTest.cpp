@@ -86,6 +86,40 @@ TEST_F(RunRefusalPlace, TheDeltaAboveThePhisIsChangedWhereTheRunSays)
     Close();
 }
 
+// A delta of 25 under AASHTO 2017-2020 (phi 34 and 30): above two thirds of
+// phi, which the K dialog warns of (No.1094) and takes. The run warns once,
+// with where delta is changed, and goes on to its results; the warning's
+// place is found without the dialogs being read again. (The place was once
+// looked up by reading every dialog, whose K dialog warned again and
+// looked up its place again, until the program died.)
+TEST_F(RunRefusalPlace, TheRunWarnsOfADeltaAboveTwoThirdsOfPhiOnceAndGoesOn)
+{
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    S().ClearRecord();
+    OpenChanged("seismic_aashto_2017.ZIRk", [](CQzApp& a) { a.m_externalDelta = 25.0; }, false);
+    // A value the dialog takes: nothing to name at Open.
+    for (const fw::headless::Shown& shown : S().Record()) EXPECT_EQ(shown.number, 0) << shown.text;
+    std::string place;
+    S().OnMessage(1094, [&](Driver& d) {
+        place = d.Text(kPlace);
+        d.Click(fw::IDOK); // Continue
+    });
+    S().ClearRecord();
+    m_screens.clear();
+    Run();
+    int warned = 0;
+    for (const fw::headless::Shown& shown : S().Record()) warned += shown.number == 1094 ? 1 : 0;
+    EXPECT_EQ(warned, 1);
+    EXPECT_NE(place.find("\"User specified value for \u03b4\" in the dialog \"K for External Stability "
+                         "Computations\""),
+              std::string::npos)
+        << place;
+    EXPECT_EQ(m_screens, std::vector<std::string>{CStartRun::kAnalysisResults});
+    EXPECT_EQ(theApp().m_externalDelta, 25.0);
+    Close();
+}
+
 // A value its dialog refuses with a check of its own: a foundation of
 // neither friction nor cohesion (Error No.130). The run names the field
 // as the soil dialog labels it; "Go there" opens that dialog, found among

@@ -44,11 +44,11 @@ constexpr const char* kNavigator = "IDD_MODIFY_INPUT";
 bool Tracing() { return std::getenv("KOLV_WALK_TRACE") != nullptr; }
 
 // The user of the walk. In every dialog shown, whoever opened it, the walk
-// presses each push button that is there for the user (but OK, Cancel and
-// those only the user means, fw::Dialog::IsUserAct) and chooses each chosen
-// radio again, so that every window a button opens is walked in turn (the
-// navigator's chains, NEXT, "View/Modify", I.P., the Note buttons, the notes
-// themselves), then leaves the dialog untouched with OK or Cancel. A
+// presses each push button and chooses again each chosen radio that the
+// dialog says leads to a window of input (fw::Dialog::OpensWindow), as the
+// reading of the dialogs does, so that every such window is walked in turn
+// (the navigator's chains, NEXT, "View/Modify", I.P.), then leaves the
+// dialog untouched with OK or Cancel. A
 // numbered message or a message box shown as a dialog is left is a
 // refusal; one a button brought (a note) is not. A dialog of a chain the
 // navigator opens that the walk did not reach is a fault too.
@@ -145,14 +145,9 @@ private:
         std::vector<int> ids;
         for (const auto& c : d.Dialog().Controls()) {
             const int id = c->GetDlgCtrlID();
-            if (c->Kind() == fw::ControlKind::Radio) {
-                if (c->GetCheck() == fw::BST_CHECKED) ids.push_back(id);
-                continue;
-            }
-            if (!c->IsButton() || id <= 0 || id == fw::IDOK || id == fw::IDCANCEL) continue;
-            // What only the user means (a Default, TRUNCATE, the calculator,
-            // a product picked, another kind of structure chosen).
-            if (d.Dialog().IsUserAct(id)) continue;
+            if (c->Kind() == fw::ControlKind::Radio && c->GetCheck() != fw::BST_CHECKED) continue;
+            if (c->Kind() != fw::ControlKind::Radio && !c->IsButton()) continue;
+            if (id <= 0 || id == fw::IDOK || id == fw::IDCANCEL || !d.Dialog().OpensWindow(id)) continue;
             ids.push_back(id);
         }
         for (int id : ids) {
@@ -397,10 +392,10 @@ TEST_F(SampleDialogs, UntouchedOkOrCancelInEveryInputDialogKeepsEverySampleAsSav
             }
     EXPECT_EQ(found, "");
     // What no walk reached before: the connection dialogs of the facing
-    // chains, Note #102, the interaction input of the polyester straps, the
-    // user's F* table, and the dialogs behind the seismicity's and the
-    // earth pressure's choices.
-    for (const char* name : {"IDD_GEOGRID_CRultCRcr", "IDD_GEOGRID_CRultCRcr_2020", "IDD_NOTE_102",
+    // chains, the interaction input of the polyester straps, the user's F*
+    // table, and the dialogs behind the seismicity's and the earth
+    // pressure's choices.
+    for (const char* name : {"IDD_GEOGRID_CRultCRcr", "IDD_GEOGRID_CRultCRcr_2020",
                              "IDD_INTERACTION_TAVO_INPUT", "IDD_USER_INPUT_FSTAR", "IDD_SEISMIC_EXTERN",
                              "IDD_SEISMIC_EXTERN_LRFD", "IDD_SEISMIC_EXTERN_LRFD_2020", "IDD_DELTA_COULOMB",
                              "IDD_PRESUMPT_Qult"})

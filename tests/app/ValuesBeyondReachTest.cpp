@@ -77,6 +77,9 @@ TEST_F(ValuesBeyondReach, OpenNamesTheValueAndTheRunComputesTheWallTheDialogsSho
     const auto bf_plus_cf = [](CQzApp& a) { a.m_abutD = a.m_abutBf + a.m_abutCf; };
     const auto water = [](double gamma) {
         return [gamma](CQzApp& a) {
+            // Water the soil data lets affect the bearing: the navigator's
+            // OK refuses water beside "does not affect" (No.4003).
+            a.m_foundationWaterOption = 0;
             a.m_waterExists = 1;
             a.m_waterHw1 = 0.5;
             a.m_waterHw2 = 1.0;
@@ -504,6 +507,7 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
          [](CQzApp& a) {
              a.m_spacingOption = SPACING_OPTIMAL_SINGLE;
              a.m_optimalSpacingDmax = 0.03;
+             a.m_optimalSpacingDmin = 0.03; // not above D-max (No.304 would come first)
          },
          "\n    Maximum allowable spacing between layers, D-max (dialog \"  Optimal  vertical  spacing\"):  0.03 m  "
          "(No.302: The input of D-max exceeds the limits: D-max should be greater than 0.05 m. Please correct.)",

@@ -342,3 +342,46 @@ TEST_F(ValuesTheRunUses, AValueTheNoteHeldStaysHeldWhenTheRunStops)
 }
 
 } // namespace
+
+// A connection strength or a block-shear capacity below 0 from a file: the
+// NCMA sample with Tult-conn -10 kN/m at point #2 of type #1 and the
+// service shear Vu' -5 kN/m at point #2. Before, Open said nothing and the
+// run computed with them (a connection CDR of -2.82). Now the note at
+// Open names each with its dialog's range, and the run stops at the first,
+// in a box that says where it stands.
+TEST_F(ValuesTheRunUses, ANegativeStrengthFromAFileIsNamedAtOpenAndStopsTheRun)
+{
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    Open(kolv::test::ExamplesFolder() + "ncma_wall.ZIRk", false);
+    EXPECT_TRUE(NumbersShown().empty()) << Note();
+    RunToResults();
+    Close();
+
+    Open(Write("ncma_wall.ZIRk",
+               [](CQzApp& a) {
+                   a.m_ncmaUltConnStrength[0][1] = -10.0;
+                   a.m_ncmaBulgServShear[1] = -5.0;
+               },
+               "negative"),
+         true);
+    EXPECT_EQ(NumbersShown(), std::vector<int>{2008});
+    const std::string note = Note();
+    for (const char* line :
+         {"\n    Tult-conn, point #2, type #1 (dialog \"NCMA --  Available  Connection  Strength\"):  -10 kN/m  (Enter a "
+          "number between 0 and 1000000.)\n",
+          "\n    Shear capacity of point #2, For Service State (dialog \"Blocks resistance to shear (bulging)\"):  -5 kN/m  "
+          "(Enter a number between 0 and 1000000.)"})
+        EXPECT_NE(note.find(line), std::string::npos) << note;
+    EXPECT_EQ(theApp().m_ncmaUltConnStrength[0][1], -10.0); // named, not changed
+    S().ClearRecord();
+    m_screens.clear();
+    S().OnAnyMessageBox(fw::IDOK);
+    Run();
+    EXPECT_TRUE(m_screens.empty()) << "the run stopped";
+    EXPECT_TRUE(std::ranges::any_of(S().Record(), [](const fw::headless::Shown& s) {
+        return s.text.find("Tult-conn, point #2, type #1") != std::string::npos &&
+               s.text.find("Enter a number between 0 and 1000000.") != std::string::npos;
+    }));
+    Close();
+}

@@ -88,6 +88,9 @@ void Loaded(CQzApp& a)
     a.m_pointD = 1.0;
     a.m_pointPv = 30.0;
     a.m_horizPh[0] = 15.0;
+    // Water the soil data lets affect the bearing (the navigator refuses
+    // water beside "does not affect", No.4003).
+    a.m_foundationWaterOption = FOUNDATION_WATER_AT_BASE;
     a.m_waterExists = 1;
     a.m_waterHw1 = 0.5;
     a.m_waterHw2 = 1.5;

@@ -225,6 +225,70 @@ TEST(NcmaBulging, DeleteRangeEnterAndDefault)
     EXPECT_EQ(app.m_reqFsBulgFailure, 1.5);
 }
 
+// A strength below 0 is refused where it is typed: -10 kN/m as Tconn@3/4
+// of row 2, and -5 kN/m as Vu of row 3 of the block-shear table, each at
+// OK with the range prompt (the dialog's own kind of message: the range
+// of its factor of safety), the dialog open and the keys in that cell;
+// nothing is stored until it reads 0 or more. A type of the file the user
+// is not on (Tultconn -3 at point 1 of type #2) is shown, the keys in its
+// cell. A vacant point's strength, which no cell shows, is never asked.
+TEST(NcmaCurves, AStrengthBelowZeroIsRefusedWhereItIsTyped)
+{
+    CQzApp& app = theApp();
+    app.m_mode = MODE_ANALYSIS;
+    app.m_connTableLastTypeAnl = 1;
+    app.m_ncmaUltConnStrength[1][0] = -3.0;
+    app.m_ncmaServConnStrength[0][4] = -7.0; // vacant point
+    const char* prompt = "Enter a number between 0 and 1000000.";
+    S().OnMessageBox(prompt, fw::IDOK, fw::headless::Times::Always);
+    const auto keysIn = [](Driver& d, int grid) {
+        const fw::Grid& g = *d.Control(grid)->GetGrid();
+        return std::make_pair(g.CurrentCol(), g.CurrentRow());
+    };
+    S().OnDialog("IDD_NCMA_CRuCRs", [&](Driver& d) {
+        const int serv = CNcmaCurveDialog::kServiceGrid, ult = CNcmaCurveDialog::kFailureGrid;
+        d.TypeCell(serv, 1, 2, "30");
+        d.TypeCell(serv, 2, 2, "-10");
+        d.LeaveCell(serv);
+        d.Click(fw::IDOK);
+        EXPECT_FALSE(d.Dialog().HasEnded());
+        EXPECT_EQ(d.FocusId(), serv);
+        EXPECT_EQ(keysIn(d, serv), std::make_pair(2, 2));
+        d.TypeCell(serv, 2, 2, "12");
+        d.LeaveCell(serv);
+        d.Click(fw::IDOK);
+        // Type #2 of the file, shown with the keys in its cell.
+        EXPECT_FALSE(d.Dialog().HasEnded());
+        EXPECT_EQ(d.IsChecked(CNcmaCRuCRs::kFirstType + 1), 1);
+        EXPECT_EQ(Cell(d, ult, 2, 1), "-3.00");
+        EXPECT_EQ(keysIn(d, ult), std::make_pair(2, 1));
+        d.TypeCell(ult, 2, 1, "3");
+        d.LeaveCell(ult);
+        d.Click(fw::IDOK);
+    });
+    CNcmaCRuCRs dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(app.m_ncmaServConnStrength[0][1], 12.0);
+    EXPECT_EQ(app.m_ncmaUltConnStrength[1][0], 3.0);
+    EXPECT_EQ(app.m_ncmaServConnStrength[0][4], -7.0);
+
+    S().OnDialog("IDD_NCMA_BULGING", [&](Driver& d) {
+        const int ult = CNcmaCurveDialog::kFailureGrid;
+        d.TypeCell(ult, 2, 3, "-5");
+        d.LeaveCell(ult);
+        d.Click(fw::IDOK);
+        EXPECT_FALSE(d.Dialog().HasEnded());
+        EXPECT_EQ(keysIn(d, ult), std::make_pair(2, 3));
+        d.Click(fw::IDCANCEL);
+    });
+    const double shear = app.m_ncmaBulgUltShear[2];
+    CNcmaBulging bulging;
+    EXPECT_EQ(bulging.DoModal(), fw::IDCANCEL);
+    EXPECT_EQ(app.m_ncmaBulgUltShear[2], shear);
+    const auto& shown = S().Record();
+    EXPECT_EQ(std::ranges::count_if(shown, [&](const fw::headless::Shown& r) { return r.text == prompt; }), 3);
+}
+
 // Axis ends: empty tables end both axes at 100 (labels 0, 20 .. 100);
 // largest weight 250 and value 1350 end them at 300 and 1400.
 TEST(NcmaPlot, AxisEndsAndLabels)

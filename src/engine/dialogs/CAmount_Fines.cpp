@@ -67,7 +67,7 @@ FinesFactor SlidingResistanceFactorForFines(int percent)
 using On = fw::On<CAmount_Fines>;
 const fw::EventEntry CAmount_Fines::kEvents[] = {
     On::Command(2771, &CAmount_Fines::OnAdjust),
-    On::UserAct(2662, &CAmount_Fines::OnManual),
+    On::Command(2662, &CAmount_Fines::OnManual),
 };
 
 CAmount_Fines::CAmount_Fines() : fw::Dialog(layout::kTemplate, kEvents), m_percent(theApp().m_finesPercent)

@@ -202,10 +202,10 @@ void DrawKKaDiagram(fw::DC& dc, int W, int H, const KKaDiagram& d)
 using On = fw::On<CEarthPressure>;
 const fw::EventEntry CEarthPressure::kEvents[] = {
     On::Command(1168, &CEarthPressure::OnDemo82Radio),
-    On::Command(1169, &CEarthPressure::OnCoulombRadio),
+    On::Opens(1169, &CEarthPressure::OnCoulombRadio),
     On::Defaults(1013, &CEarthPressure::OnDefault),
-    On::UserAct(1857, &CEarthPressure::OnCalculator),
-    On::UserAct(2661, &CEarthPressure::OnAccessDemo82),
+    On::Command(1857, &CEarthPressure::OnCalculator),
+    On::Command(2661, &CEarthPressure::OnAccessDemo82),
     On::KillFocus(2732, &CEarthPressure::OnValueKillFocus),
     On::KillFocus(2733, &CEarthPressure::OnValueKillFocus),
     On::KillFocus(2734, &CEarthPressure::OnValueKillFocus),

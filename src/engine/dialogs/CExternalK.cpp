@@ -60,7 +60,7 @@ const fw::EventEntry CExternalK::kEvents[] = {
     On::Command(1168, &CExternalK::OnDefaultRadio), On::Command(1169, &CExternalK::OnUserRadio),
     On::Defaults(1013, &CExternalK::OnDefault),      On::Command(2263, &CExternalK::OnNote1),
     On::Command(2262, &CExternalK::OnNote2),        On::Command(2662, &CExternalK::OnNote),
-    On::Command(2246, &CExternalK::OnWhatIsDelta),  On::Command(2756, &CExternalK::OnKaKaeOptions),
+    On::Command(2246, &CExternalK::OnWhatIsDelta),  On::Opens(2756, &CExternalK::OnKaKaeOptions),
     On::Change(1294, &CExternalK::OnDeltaTyped),
 };
 

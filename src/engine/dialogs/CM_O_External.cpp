@@ -334,7 +334,7 @@ using On = fw::On<CM_O_External>;
 const fw::EventEntry CM_O_External::kEvents[] = {
     On::Defaults(1013, &CM_O_External::OnDefault),
     On::Command(1395, &CM_O_External::OnRefresh),
-    On::UserAct(2098, &CM_O_External::OnTruncate),
+    On::Command(2098, &CM_O_External::OnTruncate),
     On::Paint(&CM_O_External::OnPaint),
 };
 

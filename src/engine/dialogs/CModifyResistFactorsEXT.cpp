@@ -144,7 +144,7 @@ void ShowNote(void (CPolicing::*set)())
 using On = fw::On<CModifyResistFactorsEXT>;
 const fw::EventEntry CModifyResistFactorsEXT::kEvents[] = {
     On::Defaults(1013, &CModifyResistFactorsEXT::OnDefault),
-    On::Command(2769, &CModifyResistFactorsEXT::OnFines),
+    On::Opens(2769, &CModifyResistFactorsEXT::OnFines),
     On::Command(2401, &CModifyResistFactorsEXT::OnNoteEh),
     On::Command(2411, &CModifyResistFactorsEXT::OnNoteEhSeismic),
     On::Command(2414, &CModifyResistFactorsEXT::OnNoteEq),

@@ -36,7 +36,7 @@ const fw::DialogTemplate kTemplate{780, "IDD_PRESUMPT_Qult", "Presumptive values
 using On = fw::On<CPresumptiveQult>;
 const fw::EventEntry CPresumptiveQult::kEvents[] = {
     On::Defaults(1013, &CPresumptiveQult::OnDefault),
-    On::UserAct(2098, &CPresumptiveQult::OnTruncate),
+    On::Command(2098, &CPresumptiveQult::OnTruncate),
 };
 
 CPresumptiveQult::CPresumptiveQult()

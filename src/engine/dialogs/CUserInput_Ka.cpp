@@ -54,7 +54,7 @@ constexpr double kMaxK = 10000.0;
 
 using On = fw::On<CUserInput_Ka>;
 const fw::EventEntry CUserInput_Ka::kEvents[] = {
-    On::Command(2722, &CUserInput_Ka::OnCoulomb),     On::Command(2723, &CUserInput_Ka::OnConstrainedWedge),
+    On::Command(2722, &CUserInput_Ka::OnCoulomb),     On::Opens(2723, &CUserInput_Ka::OnConstrainedWedge),
     On::Command(2762, &CUserInput_Ka::OnUserValues),  On::Defaults(1013, &CUserInput_Ka::OnDefault),
     On::Command(2494, &CUserInput_Ka::OnWhatIsI),     On::Command(2495, &CUserInput_Ka::OnWhatIsOmega),
     On::Command(2766, &CUserInput_Ka::OnWhyWedge),    On::Command(2767, &CUserInput_Ka::OnWhyUser),

@@ -151,6 +151,7 @@ FileResult WriteBinaryFile(const std::string& path, std::span<const std::uint8_t
 
 FilesLeftAlone::FilesLeftAlone() { ++g_filesLeftAlone; }
 FilesLeftAlone::~FilesLeftAlone() { --g_filesLeftAlone; }
+bool FilesAreLeftAlone() { return g_filesLeftAlone > 0; }
 
 FileResult WriteTextFile(const std::string& path, std::string_view content)
 {

@@ -71,6 +71,8 @@ public:
     FilesLeftAlone(const FilesLeftAlone&) = delete;
     FilesLeftAlone& operator=(const FilesLeftAlone&) = delete;
 };
+// Whether one lives: every writer of a file (a picture, a workbook) asks.
+bool FilesAreLeftAlone();
 
 // True when the path names an existing regular file (or a link to one).
 bool FileExists(const std::string& path);

@@ -1,5 +1,7 @@
 #include "framework/gfx/BmpFile.h"
 
+#include "framework/core/TextFile.h"
+
 #include <fstream>
 #include <iterator>
 
@@ -221,11 +223,7 @@ bool SaveBmp(const std::string& path, const Bitmap& bmp)
 {
     const std::vector<std::uint8_t> bytes = EncodeBmp(bmp);
     if (bytes.empty()) return false;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return !out.fail();
+    return WriteBinaryFile(path, bytes).ok;
 }
 
 } // namespace fw

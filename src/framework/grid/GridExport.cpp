@@ -10,6 +10,7 @@
 #include "framework/grid/GridPrintView.h"
 
 #include "framework/core/Format.h"
+#include "framework/core/TextFile.h"
 
 #include <xlsxwriter.h>
 
@@ -162,6 +163,10 @@ private:
 
 bool Grid::ExportToExcel(const std::string& path, std::string* error) const
 {
+    if (FilesAreLeftAlone()) {
+        if (error) *error = "Cannot create the workbook " + path;
+        return false;
+    }
     lxw_workbook* book = workbook_new(path.c_str());
     if (!book) {
         if (error) *error = "Cannot create the workbook " + path;

@@ -1,6 +1,7 @@
 #include "framework/grid/GridFile.h"
 
 #include "framework/core/Format.h"
+#include "framework/core/TextFile.h"
 #include "framework/grid/Grid.h"
 
 #include <cerrno>
@@ -110,16 +111,9 @@ bool GridFile::Save(const Grid& g, const std::string& path, std::string* error)
     for (const auto& [k, text] : g.m_text) out << "text " << k.first << ' ' << k.second << ' ' << Escape(text) << '\n';
     out << "end\n";
 
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) {
-        if (error) *error = "Cannot write " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    const std::string data = out.str();
-    file.write(data.data(), std::streamsize(data.size()));
-    file.close();
-    if (!file) {
-        if (error) *error = "Cannot write " + path;
+    const FileResult written = WriteTextFile(path, out.str());
+    if (!written.ok) {
+        if (error) *error = "Cannot write " + written.message;
         return false;
     }
     return true;

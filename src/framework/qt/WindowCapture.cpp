@@ -3,6 +3,7 @@
 #include "framework/qt/QtBackend.h"
 #include "framework/qt/QtConvert.h"
 #include "framework/qt/QtDC.h"
+#include "framework/core/TextFile.h"
 #include "framework/ui/Backend.h"
 #include "framework/ui/Window.h"
 
@@ -69,7 +70,7 @@ Bitmap CaptureWindow(Window& window)
 
 bool SavePng(const Bitmap& bmp, const std::string& path)
 {
-    if (bmp.IsNull()) return false;
+    if (bmp.IsNull() || FilesAreLeftAlone()) return false;
     return ToQImage(bmp).save(ToQString(path), "PNG");
 }
 

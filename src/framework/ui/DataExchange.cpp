@@ -1,5 +1,7 @@
 #include "framework/ui/DataExchange.h"
 
+#include "framework/ui/DialogProbe.h"
+
 #include "framework/core/Format.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/Dialog.h"
@@ -92,6 +94,7 @@ void DataExchange::Refuse(const std::function<void()>& tell, const BoundNumber* 
         GiveBack(m_lastId);
         return;
     }
+    NoteRefusal(m_dialog, m_lastId, tell, bound);
     tell();
     Fail();
 }
@@ -366,7 +369,8 @@ void DDV_MaxChars(DataExchange& dx, const std::string& value, int maxChars)
 
 void DDV_Refuse(DataExchange& dx, int id, std::string_view message)
 {
-    DDV_Refuse(dx, id, [message] { AfxMessageBox(message, MB_ICONWARNING); });
+    // The text is kept: a reading tells it again after the dialog closed.
+    DDV_Refuse(dx, id, [text = std::string(message)] { AfxMessageBox(text, MB_ICONWARNING); });
 }
 
 void DDV_Refuse(DataExchange& dx, int id, const std::function<void()>& tell)

@@ -5,6 +5,7 @@
 #include "framework/ui/Backend.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
+#include "framework/ui/DialogProbe.h"
 #include "framework/ui/DocumentWatch.h"
 #include "framework/ui/FrameWindow.h"
 
@@ -200,8 +201,37 @@ bool Dialog::RefuseField(int id, const std::function<void()>& tell)
 {
     const Control* c = GetDlgItem(id);
     if (c && !Reachable(*c)) return false;
+    NoteRefusal(*this, id, tell);
     tell();
-    GotoDlgCtrl(id);
+    if (id != 0) GotoDlgCtrl(id);
+    return true;
+}
+
+std::vector<FieldCheck> Dialog::Checks() { return {}; }
+
+void Dialog::KeepOutOfReach(int) {}
+
+namespace {
+bool Ask(Dialog& dlg, const FieldCheck& check)
+{
+    if (!check.fails || !check.fails()) return true;
+    if (dlg.RefuseField(check.control, check.Teller())) return false;
+    dlg.KeepOutOfReach(check.control);
+    return true;
+}
+} // namespace
+
+bool Dialog::PassesChecks()
+{
+    for (const FieldCheck& check : Checks())
+        if (!Ask(*this, check)) return false;
+    return true;
+}
+
+bool Dialog::PassesChecksOf(int id)
+{
+    for (const FieldCheck& check : Checks())
+        if (check.onLeaving && check.control == id && !Ask(*this, check)) return false;
     return true;
 }
 
@@ -215,11 +245,11 @@ bool Dialog::IsDefaultsCommand(int id) const
     return e && e->defaults;
 }
 
-bool Dialog::IsUserAct(int id) const
+bool Dialog::OpensWindow(int id) const
 {
     const EventEntry* e = FindEvent(EventKind::Command, id);
     if (!e) e = FindEvent(EventKind::CommandRange, id);
-    return e && (e->defaults || e->userAct);
+    return e && e->opens && !e->defaults;
 }
 
 Control* Dialog::GetDlgItem(int id) const
@@ -317,10 +347,11 @@ bool Dialog::ChangeFocus(int id, bool byKeyboard)
     m_inFocusChange = true;
     m_focusRedirect = -1;
     // Leaving a grid leaves its cell: a changed cell reports its change
-    // before the grid's own kill-focus. A table that refuses the change
-    // (RefuseCell) keeps the focus, as a field that refuses its value
-    // does, and the grid is not left at all.
-    if (Control* c = GetDlgItem(old); c && c->GetGrid() && !c->GetGrid()->LeaveCell() && m_focusRedirect < 0) {
+    // before the grid's own kill-focus, and a table that sorts its rows
+    // sorts them. A table that refuses the change (RefuseCell) keeps the
+    // focus, as a field that refuses its value does, and the grid is not
+    // left at all.
+    if (Control* c = GetDlgItem(old); c && c->GetGrid() && !c->GetGrid()->LeaveTable() && m_focusRedirect < 0) {
         m_focusRedirect = old;
         m_redirectByKeyboard = m_focusByKeyboard;
     }

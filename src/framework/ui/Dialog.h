@@ -53,6 +53,40 @@ struct BoundNumber {
     std::optional<double> shownOutside;
 };
 
+// One thing a dialog refuses of what its fields hold, asked the same way
+// wherever it is asked: by the dialog's OK (every check, in order, up to
+// the first that refuses), as the user leaves its field (the checks of that
+// field marked `onLeaving`), and by the unseen reading of the dialogs at
+// Open and at a run (every check, none hiding another). A dialog lists
+// them all in Checks(), so that nothing it refuses is seen by one and not
+// by the others.
+struct FieldCheck {
+    // The field refused, where the keys go; 0: the dialog as a whole.
+    int control = 0;
+    // On the members, as the fields were last read.
+    std::function<bool()> fails;
+    // Tells the refusal as the dialog does. It holds nothing of the dialog,
+    // so that a reading can tell it again after the dialog has closed.
+    std::function<void()> tell;
+    // Or makes that teller as the check fails, with what the message says
+    // then (a message worded from the fields), where making it costs more
+    // than the check.
+    std::function<std::function<void()>()> makeTell;
+    // The teller of a failed check.
+    std::function<void()> Teller() const
+    {
+        if (makeTell) return makeTell();
+        if (tell) return tell;
+        return [] {};
+    }
+    // The number of the design state refused, with its range, where the
+    // control shows many (a cell of a table); nothing: the control's own
+    // (Dialog::BoundNumberOf).
+    std::optional<BoundNumber> bound;
+    // Asked, too, as the user leaves the field.
+    bool onLeaving = false;
+};
+
 // The keys go to control `controlId` of the next dialog that opens whose
 // resource name or title is `dialog`, if the user can reach it there: a
 // message that named a field opens its dialog at it. Once; an empty name
@@ -106,15 +140,28 @@ public:
     bool RefuseField(int id, const std::function<void()>& tell);
     // Whether `id` is bound as a Default button's command (On::Defaults).
     bool IsDefaultsCommand(int id) const;
-    // Whether pressing `id` does what only the user means (On::UserAct, a
-    // Default button): a reading of the dialogs never presses it. A dialog
-    // whose buttons choose (the kind of a structure) answers for them.
-    virtual bool IsUserAct(int id) const;
+    // Whether `id` leads the user to a window of the program's input
+    // (On::Opens): the only commands a reading of the dialogs sends. A
+    // dialog whose buttons choose (the kind of a structure) answers for
+    // them.
+    virtual bool OpensWindow(int id) const;
 
-    // --- what a probe asks (ProbeDialog) ---
-    // The dialog's own numbered checks of single fields, as its OK runs
-    // them, each refused through `dx` (DDV_Refuse) with a message that can
-    // be told again after the dialog has closed. None by default.
+    // --- what the dialog refuses ---
+    // Every check of the dialog's own (FieldCheck), in the order its OK
+    // asks them. None by default: the ranges of its data exchange are all.
+    virtual std::vector<FieldCheck> Checks();
+    // As OK asks them: each check in order; the first that fails on a
+    // field the user can reach is refused (told, the keys go there) and the
+    // answer is false. A field out of reach is not refused: it keeps what
+    // it held (KeepOutOfReach).
+    bool PassesChecks();
+    // As leaving field `id` asks them: its checks marked `onLeaving`.
+    bool PassesChecksOf(int id);
+    // A check failed on field `id`, which the user cannot reach: what the
+    // program put there stays. Nothing by default.
+    virtual void KeepOutOfReach(int id);
+    // Older form of Checks(), for the dialogs not moved to it yet: checks
+    // refused through `dx` (DDV_Refuse) as the reading asks them.
     virtual void ProbeChecks(DataExchange& dx);
     // The number of the design state that edit `id` shows, when the dialog
     // binds it to one with a range; nothing otherwise.
@@ -185,6 +232,12 @@ public:
     // The answer a batch run gives when nobody answers (IDCANCEL unless set).
     void SetDefaultAnswer(int result) { m_defaultAnswer = result; }
     int GetDefaultAnswer() const { return m_defaultAnswer; }
+    // For a question on the way (continue or correct, go on or cancel): the
+    // answer with which the user goes on to what follows, which a reading
+    // of the dialogs gives; the default answer unless set.
+    void SetGoOnAnswer(int result) { m_goOnAnswer = result; }
+    int GetGoOnAnswer() const { return m_goOnAnswer >= 0 ? m_goOnAnswer : m_defaultAnswer; }
+    bool HasGoOnAnswer() const { return m_goOnAnswer >= 0; }
 
     // --- input from the backend: what the user did. Each returns false
     // when the user could not have done it (no such control, hidden,
@@ -249,6 +302,7 @@ private:
     int m_messageNumber = 0;
     std::string m_messageText;
     int m_defaultAnswer = IDCANCEL;
+    int m_goOnAnswer = -1;
 };
 
 } // namespace fw

@@ -9,6 +9,7 @@
 #include "framework/ui/DialogRegistry.h"
 #include "framework/ui/FileDialog.h"
 #include "framework/ui/MessageBox.h"
+#include "framework/print/PrintService.h"
 
 #include <algorithm>
 
@@ -18,15 +19,19 @@ namespace {
 
 int g_readings = 0; // ProbeDialog and WalkDialogs under way
 
+class ProbeBackend;
+ProbeBackend* g_probe = nullptr; // the reading under way
+
 // Stands in for the backend while dialogs are read: the windows the
 // reading creates are shown nowhere, every dialog or message among them
-// that is not read takes its default answer, and what is told is kept as
-// the last message. What concerns the other windows of the program goes on
-// to the backend that shows them.
+// that is not read takes the answer with which the user goes on, and what
+// is told is kept as the last message. What concerns the other windows of
+// the program goes on to the backend that shows them.
 class ProbeBackend final : public Backend {
 public:
     // `walk` false: only the first dialog that runs its loop is read.
-    ProbeBackend(Backend& outer, std::vector<DialogProbe>& out, bool walk) : m_outer(outer), m_out(out), m_walk(walk)
+    ProbeBackend(Backend& outer, std::vector<DialogProbe>& out, bool walk, Pressing pressing)
+        : m_outer(outer), m_out(out), m_walk(walk), m_pressing(pressing)
     {
     }
 
@@ -47,12 +52,28 @@ public:
         }
         m_lastNumber = dlg.GetMessageNumber();
         m_lastText = dlg.GetMessageNumber() != 0 ? dlg.GetMessageText() : dlg.GetWindowText();
-        if (!dlg.HasEnded()) dlg.EndDialog(dlg.GetDefaultAnswer());
+        if (!m_presses.empty()) {
+            m_presses.back().told = true;
+            m_presses.back().number = m_lastNumber;
+            m_presses.back().text = m_lastText;
+        }
+        // A question on the way is answered as the user goes on: its button
+        // is pressed, so that what follows the answer follows.
+        if (dlg.HasGoOnAnswer() && !dlg.HasEnded()) {
+            const Control* answer = dlg.GetDlgItem(dlg.GetGoOnAnswer());
+            if (answer && answer->IsWindowVisible() && answer->IsWindowEnabled()) dlg.InputClick(answer->GetDlgCtrlID());
+        }
+        if (!dlg.HasEnded()) dlg.EndDialog(dlg.GetGoOnAnswer());
     }
     int ShowMessageBox(const MessageBoxRequest& request) override
     {
         m_lastNumber = 0;
         m_lastText = request.text;
+        if (!m_presses.empty()) {
+            m_presses.back().told = true;
+            m_presses.back().number = 0;
+            m_presses.back().text = request.text;
+        }
         return request.DefaultButton();
     }
     std::optional<std::string> ShowFileDialog(const FileDialogRequest&) override { return std::nullopt; }
@@ -100,9 +121,37 @@ public:
         return m_outer.DrawNamedPicture(name, dc, rect);
     }
 
+    // A dialog refused field `id` as the user would meet it (RefuseField, a
+    // failed data exchange): kept for the press under way on that dialog.
+    void Refused(const Dialog& dlg, int id, const std::function<void()>& tell, const BoundNumber* bound)
+    {
+        for (auto it = m_presses.rbegin(); it != m_presses.rend(); ++it) {
+            if (it->dialog != &dlg) continue;
+            if (it->refused) return; // the first stands
+            it->refused = true;
+            it->control = id;
+            it->tell = tell;
+            if (bound) it->bound = *bound;
+            return;
+        }
+    }
+
 private:
     // Far deeper than any chain of windows the user can open one from another.
     static constexpr int kDeepest = 16;
+
+    // A button the reading presses on a dialog it read: what the dialog
+    // refused or told meanwhile.
+    struct Press {
+        const Dialog* dialog = nullptr;
+        bool refused = false; // RefuseField, a failed data exchange
+        int control = 0;
+        std::function<void()> tell;
+        std::optional<BoundNumber> bound;
+        bool told = false; // a message, a box
+        int number = 0;
+        std::string text;
+    };
 
     bool Own(const Window& w) const { return std::ranges::find(m_own, &w) != m_own.end(); }
 
@@ -110,55 +159,83 @@ private:
     {
         const std::string_view name = dlg.GetTemplate().name;
         const bool first = std::ranges::find(m_seen, name) == m_seen.end();
-        if (first && m_depth < kDeepest) {
-            m_seen.push_back(name);
-            ++m_depth;
-            Read(dlg, m_via);
-            PressButtons(dlg);
-            --m_depth;
-        }
-        Leave(dlg);
+        if (!first || m_depth >= kDeepest) return Leave(dlg, std::nullopt);
+        m_seen.push_back(name);
+        ++m_depth;
+        const std::size_t at = Read(dlg, m_via);
+        PressButtons(dlg, at);
+        Leave(dlg, at);
+        --m_depth;
     }
 
-    // What the user presses to reach further windows, as it stands when
-    // the dialog has opened: its push buttons and its chosen options.
-    static std::vector<int> Openers(const Dialog& dlg)
+    // What leads the user on to further windows, as it stands when the
+    // dialog has opened: the buttons and the chosen options the dialog
+    // says open one (Dialog::OpensWindow).
+    static std::vector<int> Openers(const Dialog& dlg, bool everything)
     {
         std::vector<int> ids;
         for (const auto& owned : dlg.Controls()) {
             const Control& c = *owned;
             const int id = c.GetDlgCtrlID();
             if (id <= 0 || id == IDOK || id == IDCANCEL || !c.IsWindowVisible() || !c.IsWindowEnabled()) continue;
-            if (c.Kind() == ControlKind::Radio) {
-                if (c.GetCheck() == BST_CHECKED) ids.push_back(id);
-            } else if (c.IsButton() && !dlg.IsUserAct(id)) {
-                ids.push_back(id);
-            }
+            if (c.Kind() == ControlKind::Radio && c.GetCheck() != BST_CHECKED) continue;
+            if (!c.IsButton() && c.Kind() != ControlKind::Radio) continue;
+            if (dlg.OpensWindow(id) || (everything && !dlg.IsDefaultsCommand(id))) ids.push_back(id);
         }
         return ids;
     }
 
-    void PressButtons(Dialog& dlg)
+    void PressButtons(Dialog& dlg, std::size_t at)
     {
         const int via = m_via;
-        for (int id : Openers(dlg)) {
+        for (int id : Openers(dlg, m_pressing == Pressing::Everything)) {
             if (dlg.HasEnded()) break;
             if (m_depth == 1) m_via = id;
-            dlg.InputClick(id);
+            PressAndWatch(dlg, id, at, false);
         }
         m_via = via;
     }
 
-    // As the user leaves it untouched: OK, or Cancel where OK keeps it open.
-    static void Leave(Dialog& dlg)
+    // As the user leaves it untouched: OK, or Cancel where OK keeps it
+    // open. What OK refuses that the dialog's checks did not name is named
+    // all the same (`at`: the dialog was read there).
+    void Leave(Dialog& dlg, std::optional<std::size_t> at)
     {
         if (dlg.HasEnded()) return;
         const Control* ok = dlg.GetDlgItem(IDOK);
-        if (ok && ok->IsWindowVisible() && ok->IsWindowEnabled()) dlg.InputClick(IDOK);
+        if (ok && ok->IsWindowVisible() && ok->IsWindowEnabled()) PressAndWatch(dlg, IDOK, at, true);
         if (!dlg.HasEnded()) dlg.EndDialog(IDCANCEL);
     }
 
-    void Read(Dialog& dlg, int via)
+    void PressAndWatch(Dialog& dlg, int id, std::optional<std::size_t> at, bool ok)
+    {
+        m_presses.push_back({&dlg});
+        dlg.InputClick(id);
+        Press press = std::move(m_presses.back());
+        m_presses.pop_back();
+        // A refusal met on the way: the field refused, or, for an OK that
+        // told something and kept the dialog open, the field it kept.
+        if (!at || dlg.HasEnded()) return;
+        if (!press.refused && !(ok && press.told)) return;
+        const int control = press.refused ? press.control : dlg.GetFocusId();
+        DialogProbe& probe = m_out[*at];
+        const bool named = std::ranges::any_of(probe.refusals, [&](const FieldRefusal& r) {
+            return r.control == control && (r.number == press.number || !press.told);
+        });
+        if (named) return;
+        FieldRefusal r = Describe(dlg, control, press.bound ? &*press.bound : nullptr);
+        r.number = press.number;
+        r.message = press.text;
+        r.listed = false;
+        if (press.tell) {
+            r.tell = press.tell;
+        } else {
+            r.tell = [text = press.text] { AfxMessageBox(text, MB_ICONWARNING); };
+        }
+        probe.refusals.push_back(std::move(r));
+    }
+
+    std::size_t Read(Dialog& dlg, int via)
     {
         m_out.push_back({});
         const std::size_t at = m_out.size() - 1;
@@ -172,11 +249,27 @@ private:
             Record(dlg, m_out[at], id, tell, bound);
         });
         dlg.DoDataExchange(dx);
+        // Every check of the dialog's own, none hiding another.
+        for (const FieldCheck& check : dlg.Checks()) {
+            if (!check.fails) continue;
+            dx.CountCheck();
+            if (!check.fails()) continue;
+            const std::function<void()> tell = check.Teller();
+            if (check.control == 0)
+                Record(dlg, m_out[at], 0, tell, check.bound ? &*check.bound : nullptr);
+            else if (check.bound)
+                DDV_RefuseNumber(dx, check.control, *check.bound, tell);
+            else
+                DDV_Refuse(dx, check.control, tell);
+        }
         dlg.ProbeChecks(dx);
         m_out[at].checks = dx.ChecksAsked() > 0 || dx.HasOwnChecks();
+        return at;
     }
 
-    void Record(Dialog& dlg, DialogProbe& out, int id, const std::function<void()>& tell, const BoundNumber* bound)
+    // A refusal of control `id`, as the user finds it: its label, its
+    // text, its unit and the number behind it.
+    static FieldRefusal Describe(const Dialog& dlg, int id, const BoundNumber* bound)
     {
         FieldRefusal r;
         r.control = id;
@@ -186,6 +279,12 @@ private:
         r.bound = bound ? std::optional<BoundNumber>(*bound) : dlg.BoundNumberOf(id);
         if (bound && r.bound->field) r.value = FieldText(*r.bound->field * r.bound->factor);
         r.cell = bound != nullptr;
+        return r;
+    }
+
+    void Record(Dialog& dlg, DialogProbe& out, int id, const std::function<void()>& tell, const BoundNumber* bound)
+    {
+        FieldRefusal r = Describe(dlg, id, bound);
         // Told here, unseen, for its number and words; whatever it shows is
         // a message, never a dialog to read.
         m_lastNumber = 0;
@@ -202,8 +301,10 @@ private:
     Backend& m_outer;
     std::vector<DialogProbe>& m_out;
     const bool m_walk;
+    const Pressing m_pressing;
     std::vector<const Window*> m_own; // created during the reading, oldest first
     std::vector<std::string_view> m_seen; // resource names read (a walk)
+    std::vector<Press> m_presses; // the presses under way, innermost last
     bool m_probed = false;
     int m_depth = 0;
     int m_via = 0;
@@ -225,6 +326,19 @@ public:
 
 private:
     static LaunchResult NotStarted() { return {LaunchStatus::ProgramNotFound, "", 0}; }
+};
+
+// Prints nothing: a reading of the dialogs presses no button that prints,
+// and whatever asks for a print meanwhile is cancelled.
+class PrintsNothing final : public PrintService {
+public:
+    bool DoPreparePrinting(PrintInfo&) override { return false; }
+    PrintResult Print(PrintableView&, bool) override { return PrintResult::Cancelled; }
+    PrintResult Preview(PrintableView&) override { return PrintResult::Cancelled; }
+    PrintResult PrintToPdf(PrintableView&, const std::string&) override { return PrintResult::Cancelled; }
+    bool PrintSetup() override { return false; }
+    bool SelectPrinter(const std::string&) override { return false; }
+    std::string LastError() const override { return {}; }
 };
 
 // A label's text as one line, without a closing ':' or '='.
@@ -334,17 +448,23 @@ namespace {
 
 // Opens `className` unseen and reads it (`walk`: with every window it
 // leads to), nothing shown, started or written meanwhile.
-std::vector<DialogProbe> ReadUnseen(std::string_view className, DialogArgs& args, bool walk)
+std::vector<DialogProbe> ReadUnseen(std::string_view className, DialogArgs& args, bool walk, Pressing pressing)
 {
     std::vector<DialogProbe> out;
+    // One reading at a time: whatever a dialog read does, it starts none.
+    if (g_readings > 0) return out;
     StartsNothing nothing;
     ScopedLauncher launcher(nothing);
     FilesLeftAlone noWrites;
+    PrintsNothing noPrints;
+    ScopedPrintService printer(noPrints);
     ++g_readings;
-    ProbeBackend probe(GetBackend(), out, walk);
+    ProbeBackend probe(GetBackend(), out, walk, pressing);
+    g_probe = &probe;
     Backend* previous = SetBackend(&probe);
     OpenDialog(className, args);
     SetBackend(previous);
+    g_probe = nullptr;
     --g_readings;
     return out;
 }
@@ -353,12 +473,20 @@ std::vector<DialogProbe> ReadUnseen(std::string_view className, DialogArgs& args
 
 DialogProbe ProbeDialog(std::string_view className, DialogArgs& args)
 {
-    std::vector<DialogProbe> out = ReadUnseen(className, args, false);
+    std::vector<DialogProbe> out = ReadUnseen(className, args, false, Pressing::Openers);
     return out.empty() ? DialogProbe{} : std::move(out.front());
 }
 
-std::vector<DialogProbe> WalkDialogs(std::string_view className, DialogArgs& args) { return ReadUnseen(className, args, true); }
+std::vector<DialogProbe> WalkDialogs(std::string_view className, DialogArgs& args, Pressing pressing)
+{
+    return ReadUnseen(className, args, true, pressing);
+}
 
 bool ReadingDialogs() { return g_readings > 0; }
+
+void NoteRefusal(const Dialog& dialog, int control, const std::function<void()>& tell, const BoundNumber* bound)
+{
+    if (g_probe) g_probe->Refused(dialog, control, tell, bound);
+}
 
 } // namespace fw

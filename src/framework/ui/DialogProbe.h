@@ -36,6 +36,9 @@ struct FieldRefusal {
     bool cell = false;
     // Tells the refusal again, as the dialog does, after it has closed.
     std::function<void()> tell;
+    // False for one the dialog's checks did not name, met as its OK
+    // refused what it shows: a check written outside Dialog::Checks().
+    bool listed = true;
 };
 
 struct DialogProbe {
@@ -67,21 +70,40 @@ DialogProbe ProbeDialog(std::string_view className, DialogArgs& args);
 // The dialogs the user reaches from `className`, found as the user finds
 // them, each read as ProbeDialog reads one. The first is opened as its
 // opener opens it, unseen; every dialog shown from then on, whoever opens
-// it, is read as it opens, then each button it offers the user to reach
-// further windows is pressed (every push button but OK, Cancel and those
-// only the user means, Dialog::IsUserAct, and each chosen option chosen
-// again), and it is left with OK, as the user leaves it untouched, or with
-// Cancel where OK keeps it open. A dialog of a name read before is left at
-// once. Messages take their default answers; no program is started; no
-// file dialog is answered. One entry per dialog read, in the order they
-// opened. What the dialogs write into the design state meanwhile is the
-// caller's to undo.
-std::vector<DialogProbe> WalkDialogs(std::string_view className, DialogArgs& args);
+// it, is read as it opens, then each button and chosen option it declares
+// to lead to a window of input (Dialog::OpensWindow, On::Opens) is
+// pressed, and nothing else, and it is left with OK, as the user leaves it
+// untouched, or with Cancel where OK keeps it open. What OK refuses that
+// the dialog's checks did not name is named all the same (`listed`
+// false). A dialog of a name read before is left at once. A question on
+// the way takes the answer with which the user goes on
+// (Dialog::GetGoOnAnswer), any other message its default; no program is
+// started, nothing is printed or written, no file dialog is answered. One
+// entry per dialog read, in the order they opened. What the dialogs write
+// into the design state meanwhile is the caller's to undo.
+//
+// One reading at a time: while one is under way, ProbeDialog and
+// WalkDialogs read nothing (an empty answer).
+//
+// Pressing::Everything presses every button but a Default one and
+// re-chooses every chosen option, whether it says it leads on or not: for
+// the test that keeps the reading whole, which finds so every dialog a
+// user could reach and asks that some reading reads it.
+enum class Pressing { Openers, Everything };
+std::vector<DialogProbe> WalkDialogs(std::string_view className, DialogArgs& args,
+                                     Pressing pressing = Pressing::Openers);
 
 // Whether dialogs are being read unseen (ProbeDialog, WalkDialogs): the
 // reading puts back what they change, the project's mark included, so a
-// dialog need keep nothing to compare at its OK.
+// dialog need keep nothing to compare at its OK, and nothing looks up
+// where a message is mended.
 bool ReadingDialogs();
+
+// For the framework: a dialog refused what control `control` holds as the
+// user would meet it (Dialog::RefuseField, a failed data exchange). A
+// reading under way keeps it for the press it came from.
+void NoteRefusal(const Dialog& dialog, int control, const std::function<void()>& tell,
+                 const BoundNumber* bound = nullptr);
 
 // The unit written beside control `id` on its line, as the dialog writes
 // it ("[kPa]" gives "kPa"); "" when none is.

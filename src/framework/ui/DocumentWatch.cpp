@@ -27,7 +27,11 @@ Document* ActiveDocument()
 
 } // namespace
 
-void WatchDocumentChanges(SavedForm saved) { g_watch = Watch{std::move(saved)}; }
+void WatchDocumentChanges(SavedForm saved)
+{
+    g_watch = Watch{};
+    g_watch.saved = std::move(saved);
+}
 
 bool ModalDialogOpened(const Dialog& dlg)
 {

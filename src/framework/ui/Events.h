@@ -91,9 +91,9 @@ struct EventEntry {
     Handler handler;
     // A command that puts its defaults into the fields (On::Defaults).
     bool defaults = false;
-    // A command only the user means (On::UserAct): a reading of the
-    // dialogs (WalkDialogs) never sends it.
-    bool userAct = false;
+    // A command that opens a window of the program's input (On::Opens):
+    // the only kind a reading of the dialogs (WalkDialogs) sends.
+    bool opens = false;
 
     constexpr bool Matches(EventKind k, int id) const { return kind == k && id >= first && id <= last; }
 };
@@ -114,26 +114,26 @@ struct On {
         e.defaults = true;
         return e;
     }
-    // A command that does what only the user means by it: it edits what
-    // the dialog shows (rounds its numbers, adds a layer, fills values
-    // from others), writes the user's settings or a file, starts another
-    // program, or changes the project's choices. A reading of the dialogs,
-    // which presses every button that leads the user to another window,
-    // never presses it.
-    static constexpr EventEntry UserAct(int id, Plain f)
+    // A command that leads the user to a window of the program's input: a
+    // dialog whose fields a run or a search uses, or one that leads on to
+    // such a dialog (a radio re-chosen, a button). The unseen reading of
+    // the dialogs at Open and at a run (WalkDialogs) presses these and
+    // nothing else: every other command may round, write, print or start
+    // what only the user means.
+    static constexpr EventEntry Opens(int id, Plain f)
     {
         EventEntry e = Make(EventKind::Command, id, id, f);
-        e.userAct = true;
+        e.opens = true;
         return e;
     }
     static constexpr EventEntry CommandRange(int first, int last, WithId f)
     {
         return Make(EventKind::CommandRange, first, last, f);
     }
-    static constexpr EventEntry UserActRange(int first, int last, WithId f)
+    static constexpr EventEntry OpensRange(int first, int last, WithId f)
     {
         EventEntry e = Make(EventKind::CommandRange, first, last, f);
-        e.userAct = true;
+        e.opens = true;
         return e;
     }
     static constexpr EventEntry Change(int id, Plain f) { return Make(EventKind::Change, id, id, f); }

@@ -121,14 +121,14 @@ void WriteGlobalStartCentres(CQzApp& app)
 using On = fw::On<CGlobalROR>;
 const fw::EventEntry CGlobalROR::kEvents[] = {
     On::Defaults(kDefault, &CGlobalROR::OnDefault),
-    On::UserAct(kTruncate, &CGlobalROR::OnTruncate),
+    On::Command(kTruncate, &CGlobalROR::OnTruncate),
     On::Command(kNo, &CGlobalROR::OnZoneNo),
     On::Command(kYes, &CGlobalROR::OnZoneYes),
-    On::Command(kMethod, &CGlobalROR::OnStabilityMethod),
+    On::Opens(kMethod, &CGlobalROR::OnStabilityMethod),
     On::Command(kDeepSeated, &CGlobalROR::OnDeepSeated),
     On::Command(kCoordinates, &CGlobalROR::OnCoordinates),
     On::Command(kRorHelp, &CGlobalROR::OnRorExplanation),
-    On::UserAct(kDocument, &CGlobalROR::OnOpenPdf),
+    On::Command(kDocument, &CGlobalROR::OnOpenPdf),
     On::DrawItem(kPictureExtent, &CGlobalROR::OnDrawExtent),
     On::DrawItem(kPictureRor, &CGlobalROR::OnDrawRor),
     On::Help(&CGlobalROR::OnHelpInfo),

@@ -39,7 +39,7 @@ const fw::DialogTemplate kTemplate{605, "IDD_GLOBAL_SEARCH_GRID", "   Search  Gr
 using On = fw::On<CGlobalSearchGrid>;
 const fw::EventEntry CGlobalSearchGrid::kEvents[] = {
     On::Command(kCoordinates, &CGlobalSearchGrid::OnCoordinates),
-    On::UserAct(kDocument, &CGlobalSearchGrid::OnDocument),
+    On::Command(kDocument, &CGlobalSearchGrid::OnDocument),
 };
 
 CGlobalSearchGrid::CGlobalSearchGrid(fw::Window* parent) : GlobalGridDialog(layout::kTemplate, kEvents, parent, false)

@@ -41,7 +41,7 @@ const fw::EventEntry CStabilityAnalysis::kEvents[] = {
     On::Command(kDemo82, &CStabilityAnalysis::OnDemo82),
     On::Command(kBishop, &CStabilityAnalysis::OnBishop),
     On::Defaults(kDefault, &CStabilityAnalysis::OnDefault),
-    On::UserAct(kDocument, &CStabilityAnalysis::OnDocument),
+    On::Command(kDocument, &CStabilityAnalysis::OnDocument),
     On::Help(&CStabilityAnalysis::OnHelpInfo),
 };
 

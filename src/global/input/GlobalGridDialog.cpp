@@ -63,7 +63,7 @@ void GlobalGridDialog::AddButtons(std::vector<fw::ControlTemplate>& c, int top, 
 using On = fw::On<GlobalGridDialog>;
 const fw::EventEntry GlobalGridDialog::kEvents[] = {
     On::Defaults(kDefault, &GlobalGridDialog::OnDefault),
-    On::UserAct(kTruncate, &GlobalGridDialog::OnTruncate),
+    On::Command(kTruncate, &GlobalGridDialog::OnTruncate),
     On::DrawItem(kPicture, &GlobalGridDialog::OnDrawPicture),
     On::Help(&GlobalGridDialog::OnHelpInfo),
 };

@@ -195,21 +195,25 @@ void InputDialog::KeepOpened(int id)
 
 std::vector<OkCheck> InputDialog::OkChecks() { return {}; }
 
-void InputDialog::ProbeChecks(fw::DataExchange& dx)
+std::vector<fw::FieldCheck> InputDialog::Checks()
 {
-    const std::vector<OkCheck> checks = OkChecks();
-    if (checks.empty()) fw::Dialog::ProbeChecks(dx);
-    for (const OkCheck& check : checks) {
-        if (check.focusId == 0 || !check.fails) continue;
-        dx.CountCheck();
-        if (!check.fails()) continue;
-        CPolicing message;
-        message.m_kind = check.kind;
-        if (check.entry) check.entry(message);
-        fw::DDV_Refuse(dx, check.focusId, [message]() mutable { message.DoModal(); });
+    std::vector<fw::FieldCheck> out;
+    for (OkCheck& check : OkChecks()) {
+        fw::FieldCheck f;
+        f.control = check.focusId;
+        f.fails = std::move(check.fails);
+        // The message is worded as the check fails, from what it says then.
+        if (check.entry)
+            f.makeTell = [entry = std::move(check.entry), kind = check.kind]() -> std::function<void()> {
+                CPolicing message;
+                message.m_kind = kind;
+                entry(message);
+                return [message]() mutable { message.DoModal(); };
+            };
+        out.push_back(std::move(f));
     }
+    return out;
 }
-
 
 std::optional<fw::BoundNumber> InputDialog::BoundNumberOf(int id) const
 {

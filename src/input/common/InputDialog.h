@@ -140,16 +140,15 @@ public:
     bool RunChecks(std::span<const OkCheck> checks);
     bool RunCheck(const OkCheck& check);
     // The dialog's own checks of OK that are data, in their order, for
-    // RunChecks in OnOK; a probe (fw::ProbeDialog) tests each that names
-    // a field on what the dialog shows as it opens. None by default.
+    // RunChecks in OnOK; they are its Checks(), which the reading of the
+    // dialogs asks too. None by default.
     virtual std::vector<OkCheck> OkChecks();
+    std::vector<fw::FieldCheck> Checks() override;
+    void KeepOutOfReach(int id) override { KeepOpened(id); }
     // Shows one numbered message of the catalogue.
     static void ShowMessage(const std::function<void(CPolicing&)>& entry, int kind = 0);
 
     // --- a probe ---
-    // Each check of OkChecks that names a field and fails is refused
-    // through `dx`, with its message ready to be told again.
-    void ProbeChecks(fw::DataExchange& dx) override;
     // A number bound with a range to a field of the design state.
     std::optional<fw::BoundNumber> BoundNumberOf(int id) const override;
 

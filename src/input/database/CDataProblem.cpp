@@ -40,7 +40,7 @@ const fw::DialogTemplate kTemplate{806, "IDD_DATA_PROBLEM", "Database File . . .
 
 using On = fw::On<CDataProblem>;
 const fw::EventEntry CDataProblem::kEvents[] = {
-    On::UserAct(CDataProblem::kCreateFile, &CDataProblem::OnCreateFile),
+    On::Command(CDataProblem::kCreateFile, &CDataProblem::OnCreateFile),
 };
 
 CDataProblem::CDataProblem(fw::Window* parent) : input::InputDialog(kTemplate, kEvents, parent)

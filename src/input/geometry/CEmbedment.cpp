@@ -61,7 +61,7 @@ bool FrontSlopeSteeperThanPhi(int frontSlopeKind, double phiFoundation)
 using On = fw::On<CEmbedment>;
 const fw::EventEntry CEmbedment::kEvents[] = {
     On::Defaults(1013, &CEmbedment::OnDefault),
-    On::UserAct(2098, &CEmbedment::OnTruncate),
+    On::Command(2098, &CEmbedment::OnTruncate),
     On::SelChange(1235, &CEmbedment::OnSelchangeFrontSlope),
     On::KillFocus(1236, &CEmbedment::OnKillfocusEmbedment),
     On::Help(&CEmbedment::OnHelpInfo),

@@ -166,7 +166,7 @@ const fw::EventEntry CEmbedment_2020::kEvents[] = {
     On::DrawItem(2414, &CEmbedment_2020::OnDrawLevel),
     On::DrawItem(1933, &CEmbedment_2020::OnDrawBearing),
     On::Defaults(1013, &CEmbedment_2020::OnDefault),
-    On::UserAct(2098, &CEmbedment_2020::OnTruncate),
+    On::Command(2098, &CEmbedment_2020::OnTruncate),
     On::Command(1168, &CEmbedment_2020::OnSoilHorizontal),
     On::Command(1169, &CEmbedment_2020::OnSoilSloping),
     On::KillFocus(1788, &CEmbedment_2020::OnKillfocusSlopeHeight),

@@ -184,10 +184,10 @@ double WallHeightOfGeometry(const CQzApp& app)
 using On = fw::On<CFoundationSoil>;
 const fw::EventEntry CFoundationSoil::kEvents[] = {
     On::Defaults(1013, &CFoundationSoil::OnDefault),
-    On::UserAct(2098, &CFoundationSoil::OnTruncate),
-    On::Command(1244, &CFoundationSoil::OnQultGiven),
-    On::Command(2647, &CFoundationSoil::OnSpecifyK),
-    On::Command(1225, &CFoundationSoil::OnEmbedment),
+    On::Command(2098, &CFoundationSoil::OnTruncate),
+    On::Opens(1244, &CFoundationSoil::OnQultGiven),
+    On::Opens(2647, &CFoundationSoil::OnSpecifyK),
+    On::Opens(1225, &CFoundationSoil::OnEmbedment),
     On::KillFocus(1359, &CFoundationSoil::OnKillfocusGammaFoundation),
     On::KillFocus(1188, &CFoundationSoil::OnKillfocusPhiReinforced),
 };

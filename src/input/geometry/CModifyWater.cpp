@@ -48,7 +48,7 @@ const fw::EventEntry CModifyWater::kEvents[] = {
     On::KillFocus(2568, &CModifyWater::OnKillfocusHeight),
     On::KillFocus(2569, &CModifyWater::OnKillfocusHeight),
     On::Defaults(1013, &CModifyWater::OnDefault),
-    On::UserAct(2098, &CModifyWater::OnTruncate),
+    On::Command(2098, &CModifyWater::OnTruncate),
     On::Paint(&CModifyWater::OnPaint),
 };
 

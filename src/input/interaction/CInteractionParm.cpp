@@ -66,8 +66,8 @@ const fw::EventEntry CInteractionParm::kEvents[] = {
     On::Command(kDefaultOption, &CInteractionParm::OnDefaultValues),
     On::Command(kUserOption, &CInteractionParm::OnUserValues),
     On::Command(kExperimentalOption, &CInteractionParm::OnExperimentalValues),
-    On::Command(kViewModify, &CInteractionParm::OnViewModify),
-    On::UserAct(kCalculator, &CInteractionParm::OnCalculator),
+    On::Opens(kViewModify, &CInteractionParm::OnViewModify),
+    On::Command(kCalculator, &CInteractionParm::OnCalculator),
 };
 
 CInteractionParm::CInteractionParm(Variant variant, fw::Window* parent)

@@ -81,13 +81,13 @@ const fw::EventEntry CInteractionParmMetal::kEvents[] = {
     On::Command(kDefaultOption, &CInteractionParmMetal::OnDefaultValues),
     On::Command(kUserOption, &CInteractionParmMetal::OnUserValues),
     On::Command(kExperimentalOption, &CInteractionParmMetal::OnExperimentalValues),
-    On::Command(kViewModify, &CInteractionParmMetal::OnViewModify),
-    On::UserAct(kInsertTSt, &CInteractionParmMetal::OnInsert),
-    On::UserAct(kInsertCu, &CInteractionParmMetal::OnInsert),
-    On::UserAct(kDefaultButton, &CInteractionParmMetal::OnInsert),
+    On::Opens(kViewModify, &CInteractionParmMetal::OnViewModify),
+    On::Command(kInsertTSt, &CInteractionParmMetal::OnInsert),
+    On::Command(kInsertCu, &CInteractionParmMetal::OnInsert),
+    On::Command(kDefaultButton, &CInteractionParmMetal::OnInsert),
     On::Command(kNoteRho, &CInteractionParmMetal::OnNoteRho),
     On::Command(kNoteFStar, &CInteractionParmMetal::OnNoteFStar),
-    On::UserAct(kCalculator, &CInteractionParmMetal::OnCalculator),
+    On::Command(kCalculator, &CInteractionParmMetal::OnCalculator),
 };
 
 CInteractionParmMetal::CInteractionParmMetal(Variant variant, fw::Window* parent)

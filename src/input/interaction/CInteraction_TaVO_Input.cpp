@@ -58,7 +58,7 @@ const fw::DialogTemplate kTemplate{2214, "IDD_INTERACTION_TAVO_INPUT",
 
 using On = fw::On<CInteraction_TaVO_Input>;
 const fw::EventEntry CInteraction_TaVO_Input::kEvents[] = {
-    On::UserAct(kTruncate, &CInteraction_TaVO_Input::OnTruncate),
+    On::Command(kTruncate, &CInteraction_TaVO_Input::OnTruncate),
     On::KillFocus(1320, &CInteraction_TaVO_Input::OnKillFocusZ1),
     On::KillFocus(1330, &CInteraction_TaVO_Input::OnKillFocusZ2),
 };

@@ -86,7 +86,7 @@ void CHeightAndStrength::BuildHeaders(CSpread_7065& sp, bool)
     sp.SetColWidth(2, 10);
 }
 
-std::vector<LayoutCheck> CHeightAndStrength::Checks()
+std::vector<LayoutCheck> CHeightAndStrength::LayoutChecks()
 {
     return {CheckCount(), CheckFacingGap(), CheckTypes(false), CheckAboveWall(false), CheckSameElevation(),
             CheckNegative()};

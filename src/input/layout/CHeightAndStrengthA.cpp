@@ -96,7 +96,7 @@ void CHeightAndStrengthA::BuildHeaders(CSpread_7065& sp, bool rcGrid)
     }
 }
 
-std::vector<LayoutCheck> CHeightAndStrengthA::Checks()
+std::vector<LayoutCheck> CHeightAndStrengthA::LayoutChecks()
 {
     return {CheckCount(),         CheckFacingGap(),
             CheckLowerTierLength(), CheckTypes(true),

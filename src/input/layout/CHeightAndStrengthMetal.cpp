@@ -120,7 +120,7 @@ void CHeightAndStrengthMetal::BuildHeaders(CSpread_7065& sp, bool)
     sp.SetColWidth(3, 8);
 }
 
-std::vector<LayoutCheck> CHeightAndStrengthMetal::Checks()
+std::vector<LayoutCheck> CHeightAndStrengthMetal::LayoutChecks()
 {
     return {CheckCount(),         CheckFacingGap(),          CheckTypes(false), CheckAboveWall(false),
             CheckSameElevation(), CheckZero(LayerField::Sh), CheckNegative()};

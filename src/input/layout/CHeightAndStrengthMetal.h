@@ -14,7 +14,7 @@ public:
 protected:
     std::vector<layoutedit::LayerField> Columns(bool rcGrid) const override;
     void BuildHeaders(CSpread_7065& grid, bool rcGrid) override;
-    std::vector<layoutedit::LayoutCheck> Checks() override;
+    std::vector<layoutedit::LayoutCheck> LayoutChecks() override;
     std::vector<layoutedit::LayoutStore> Stores() override;
     void LoadLayout() override;
     void StoreExtras() override;

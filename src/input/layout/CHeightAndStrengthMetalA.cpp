@@ -99,7 +99,7 @@ void CHeightAndStrengthMetalA::BuildHeaders(CSpread_7065& sp, bool)
     sp.SetColWidth(4, 6);
 }
 
-std::vector<LayoutCheck> CHeightAndStrengthMetalA::Checks()
+std::vector<LayoutCheck> CHeightAndStrengthMetalA::LayoutChecks()
 {
     return {CheckCount(),         CheckFacingGap(),          CheckLowerTierLength(),
             CheckTypes(true),     CheckAboveWall(true),      CheckSameElevation(),

@@ -58,12 +58,10 @@ const char* FieldName(LayerField f)
 
 using On = fw::On<LayoutEditor>;
 const fw::EventEntry LayoutEditor::kEvents[] = {
-    On::UserAct(kAddTop, &LayoutEditor::OnAddTopLayer),
-    On::UserAct(kDeleteTop, &LayoutEditor::OnDeleteTopLayer),
+    On::Command(kAddTop, &LayoutEditor::OnAddTopLayer),
+    On::Command(kDeleteTop, &LayoutEditor::OnDeleteTopLayer),
     On::Defaults(kDefault, &LayoutEditor::OnDefault),
     On::Command(kTip, &LayoutEditor::OnTip),
-    On::KillFocus(kGrid, &LayoutEditor::OnGridKillFocus),
-    On::KillFocus(kGridRc, &LayoutEditor::OnGridKillFocus),
     On::Paint(&LayoutEditor::OnPaint),
     On::MouseMove(&LayoutEditor::OnMouseMove),
 };
@@ -291,6 +289,7 @@ void LayoutEditor::SetUpGrid(CSpread_7065& sp, bool rcGrid)
     fw::Grid& g = sp.Grid();
     g.SetChangeHandler([this](int col, int row) { OnGridChange(col, row); });
     g.SetClickHandler([this](int col, int row) { OnGridClick(col, row); });
+    g.SetLeaveHandler([this] { OnGridLeft(); });
 }
 
 void LayoutEditor::Header(CSpread_7065& sp, int col, int row, int cols, int rows, std::string_view text)
@@ -435,7 +434,7 @@ void LayoutEditor::OnGridChange(int col, int row)
     Redraw(ChangedArea());
 }
 
-void LayoutEditor::OnGridKillFocus()
+void LayoutEditor::OnGridLeft()
 {
     CSpread_7065* sp = ActiveGrid();
     if (!sp) return;
@@ -572,7 +571,7 @@ void LayoutEditor::OnOK()
     // Every check runs and reports; any failure keeps the dialog open, the
     // keys in the cell the first message named.
     std::optional<FailedCell> first;
-    for (const LayoutCheck& check : Checks())
+    for (const LayoutCheck& check : LayoutChecks())
         if (const std::optional<FailedCell> failed = check(); failed && !first) first = failed;
     if (first) {
         if (CSpread_7065* sp = ActiveGrid()) sp->Grid().RefuseCell(ColumnOf(first->field), first->row);

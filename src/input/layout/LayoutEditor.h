@@ -138,7 +138,7 @@ protected:
     virtual std::vector<LayerField> Columns(bool rcGrid) const = 0;
     // Header cells and widths of a grid (after the base has set the shape).
     virtual void BuildHeaders(CSpread_7065& grid, bool rcGrid) = 0;
-    virtual std::vector<LayoutCheck> Checks() = 0;
+    virtual std::vector<LayoutCheck> LayoutChecks() = 0;
     virtual std::vector<LayoutStore> Stores() = 0;
     // The layout in the design state, read when the dialog opens (SI).
     virtual void LoadLayout() = 0;
@@ -194,8 +194,8 @@ private:
     // Sorts the rows that hold data by height, whole rows moving.
     void SortRows(CSpread_7065& grid);
     void OnGridChange(int col, int row);
-    // The user left the table: its rows are sorted by height.
-    void OnGridKillFocus();
+    // The user left the table after a change: its rows are sorted by height.
+    void OnGridLeft();
     void OnGridClick(int col, int row);
     int ColumnOf(LayerField field) const;
     // Writes rows 1..count from the slots and empties the rows above.

@@ -112,7 +112,7 @@ const fw::EventEntry CHelpTrafficSurcharge::kEvents[] = {
     On::Command(kCreepNote, &CHelpTrafficSurcharge::OnCreepNote),
     On::Command(kPulloutNote, &CHelpTrafficSurcharge::OnPulloutNote),
     On::Defaults(1013, &CHelpTrafficSurcharge::OnDefault),
-    On::UserAct(2098, &CHelpTrafficSurcharge::OnTruncate),
+    On::Command(2098, &CHelpTrafficSurcharge::OnTruncate),
 };
 
 CHelpTrafficSurcharge::CHelpTrafficSurcharge(fw::Window* parent)

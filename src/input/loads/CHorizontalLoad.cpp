@@ -53,7 +53,7 @@ const fw::DialogTemplate kTemplate{171, "IDD_HORIZONTAL_LOAD", "  Horizontal Loa
 using On = fw::On<CHorizontalLoad>;
 const fw::EventEntry CHorizontalLoad::kEvents[] = {
     On::Defaults(1013, &CHorizontalLoad::OnDefault),
-    On::UserAct(2098, &CHorizontalLoad::OnTruncate),
+    On::Command(2098, &CHorizontalLoad::OnTruncate),
     On::Command(kNote, &CHorizontalLoad::OnNote),
     On::DrawItem(kPicture, &CHorizontalLoad::OnDrawPicture),
 };

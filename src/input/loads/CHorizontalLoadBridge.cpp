@@ -73,7 +73,7 @@ void ShowLockedWarning()
 using On = fw::On<CHorizontalLoadBridge>;
 const fw::EventEntry CHorizontalLoadBridge::kEvents[] = {
     On::Defaults(1013, &CHorizontalLoadBridge::OnDefault),
-    On::UserAct(2098, &CHorizontalLoadBridge::OnTruncate),
+    On::Command(2098, &CHorizontalLoadBridge::OnTruncate),
     On::Command(kNote, &CHorizontalLoadBridge::OnNote),
     On::DrawItem(kPicture, &CHorizontalLoadBridge::OnDrawPicture),
 };

@@ -84,7 +84,7 @@ const fw::DialogTemplate kTemplate{169, "IDD_ISOLATED_LOAD", "  Isolated Load --
 using On = fw::On<CIsolatedLoad>;
 const fw::EventEntry CIsolatedLoad::kEvents[] = {
     On::Defaults(1013, &CIsolatedLoad::OnDefault),
-    On::UserAct(2098, &CIsolatedLoad::OnTruncate),
+    On::Command(2098, &CIsolatedLoad::OnTruncate),
     On::Command(kNote, &CIsolatedLoad::OnNote),
     On::Command(kLs, &CIsolatedLoad::OnLiveLoadHelp),
     On::DrawItem(kPicture, &CIsolatedLoad::OnDrawPicture),

@@ -44,7 +44,7 @@ const fw::DialogTemplate kTemplate{170, "IDD_POINT_LOAD", "  Point Load  --  P v
 using On = fw::On<CPointLoad>;
 const fw::EventEntry CPointLoad::kEvents[] = {
     On::Defaults(1013, &CPointLoad::OnDefault),
-    On::UserAct(2098, &CPointLoad::OnTruncate),
+    On::Command(2098, &CPointLoad::OnTruncate),
     On::Command(kNote, &CPointLoad::OnNote),
     On::DrawItem(kPicture, &CPointLoad::OnDrawPicture),
 };

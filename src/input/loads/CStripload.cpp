@@ -120,7 +120,7 @@ const fw::EventEntry CStripload::kEvents[] = {
     On::Command(kRadioFooting, &CStripload::OnFooting),
     On::Command(kRadioPressure, &CStripload::OnPressure),
     On::Defaults(1013, &CStripload::OnDefault),
-    On::UserAct(2098, &CStripload::OnTruncate),
+    On::Command(2098, &CStripload::OnTruncate),
     On::Command(kNote, &CStripload::OnNote),
     On::Command(2233, &CStripload::OnLiveStripLoad),
     On::Command(kLsLoad, &CStripload::OnLiveLoadHelp),

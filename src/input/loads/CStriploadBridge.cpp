@@ -76,7 +76,7 @@ const fw::DialogTemplate kTemplate{334, "IDD_STRIP_LOAD_BRIDGE", " Bridge abutme
 using On = fw::On<CStriploadBridge>;
 const fw::EventEntry CStriploadBridge::kEvents[] = {
     On::Defaults(1013, &CStriploadBridge::OnDefault),
-    On::UserAct(2098, &CStriploadBridge::OnTruncate),
+    On::Command(2098, &CStriploadBridge::OnTruncate),
     On::Command(kNote, &CStriploadBridge::OnNote),
     On::Command(kLs, &CStriploadBridge::OnLiveLoadHelp),
     On::DrawItem(kPicture, &CStriploadBridge::OnDrawPicture),

@@ -168,10 +168,10 @@ const fw::EventEntry CFiveTypeGeogrid::kEvents[] = {
     On::CloseUp(IDC_POLYMER + 2, &CFiveTypeGeogrid::OnCloseupPolymer3),
     On::CloseUp(IDC_POLYMER + 3, &CFiveTypeGeogrid::OnCloseupPolymer4),
     On::CloseUp(IDC_POLYMER + 4, &CFiveTypeGeogrid::OnCloseupPolymer5),
-    On::UserActRange(IDC_DATABASE, IDC_DATABASE + 4, &CFiveTypeGeogrid::OnDatabase),
+    On::CommandRange(IDC_DATABASE, IDC_DATABASE + 4, &CFiveTypeGeogrid::OnDatabase),
     On::Defaults(IDC_DEFAULT, &CFiveTypeGeogrid::OnDefault),
-    On::UserAct(IDC_TRUNCATE, &CFiveTypeGeogrid::OnTruncate),
-    On::UserAct(IDC_CALCULATOR, &CFiveTypeGeogrid::OnCalculator),
+    On::Command(IDC_TRUNCATE, &CFiveTypeGeogrid::OnTruncate),
+    On::Command(IDC_CALCULATOR, &CFiveTypeGeogrid::OnCalculator),
     On::Command(IDC_RC_EACH_ELEVATION, &CFiveTypeGeogrid::OnRcAtEachElevation),
 };
 

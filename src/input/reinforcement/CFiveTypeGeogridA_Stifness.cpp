@@ -131,12 +131,12 @@ const fw::EventEntry CFiveTypeGeogridA_Stifness::kEvents[] = {
     On::CloseUp(IDC_POLYMER + 2, &C::OnCloseupPolymer3),
     On::CloseUp(IDC_POLYMER + 3, &C::OnCloseupPolymer4),
     On::CloseUp(IDC_POLYMER + 4, &C::OnCloseupPolymer5),
-    On::UserActRange(IDC_DATABASE, IDC_DATABASE + 4, &C::OnDatabase),
-    On::CommandRange(IDC_CAL_J, IDC_CAL_J + 4, &C::OnCalcJ),
+    On::CommandRange(IDC_DATABASE, IDC_DATABASE + 4, &C::OnDatabase),
+    On::OpensRange(IDC_CAL_J, IDC_CAL_J + 4, &C::OnCalcJ),
     On::Command(IDC_NOTE, &C::OnNote),
     On::Defaults(IDC_DEFAULT, &C::OnDefault),
-    On::UserAct(IDC_TRUNCATE, &C::OnTruncate),
-    On::UserAct(IDC_CALCULATOR, &C::OnCalculator),
+    On::Command(IDC_TRUNCATE, &C::OnTruncate),
+    On::Command(IDC_CALCULATOR, &C::OnCalculator),
 };
 
 CFiveTypeGeogridA_Stifness::CFiveTypeGeogridA_Stifness() : input::InputDialog(kTemplate, kEvents)

@@ -140,10 +140,10 @@ const fw::DialogTemplate kTemplates[] = {
 using On = fw::On<CMetalTypeTable>;
 const fw::EventEntry CMetalTypeTable::kEvents[] = {
     On::Defaults(input::metal::kIdDefault, &CMetalTypeTable::OnDefault),
-    On::UserAct(input::metal::kIdTruncate, &CMetalTypeTable::OnTruncate),
-    On::UserActRange(kDatabase, kDatabase + 4, &CMetalTypeTable::OnDatabaseType),
-    On::Command(input::metal::kIdCorrosionNote, &CMetalTypeTable::OnCorrosionNote),
-    On::UserAct(input::metal::kIdCalculator, &CMetalTypeTable::OnCalculator),
+    On::Command(input::metal::kIdTruncate, &CMetalTypeTable::OnTruncate),
+    On::CommandRange(kDatabase, kDatabase + 4, &CMetalTypeTable::OnDatabaseType),
+    On::Opens(input::metal::kIdCorrosionNote, &CMetalTypeTable::OnCorrosionNote),
+    On::Command(input::metal::kIdCalculator, &CMetalTypeTable::OnCalculator),
     On::KillFocus(kFs + 0, &CMetalTypeTable::OnKillFocusFS1),
     On::KillFocus(kFs + 1, &CMetalTypeTable::OnKillFocusFS2),
     On::KillFocus(kFs + 2, &CMetalTypeTable::OnKillFocusFS3),

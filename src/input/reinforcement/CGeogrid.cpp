@@ -85,16 +85,16 @@ const input::GeosyntheticTwin kGeotextileTwin{
 using On = fw::On<CGeogrid>;
 const fw::EventEntry CGeogrid::kEvents[] = {
     On::Help(&CGeogrid::OnHelpInfo),
-    On::Command(IDC_EQUAL, &CGeogrid::OnEquallySpaced),
-    On::Command(IDC_OPTIMAL, &CGeogrid::OnOptimallySpaced),
-    On::Command(IDC_MULTIPLE, &CGeogrid::OnMultipleTypes),
+    On::Opens(IDC_EQUAL, &CGeogrid::OnEquallySpaced),
+    On::Opens(IDC_OPTIMAL, &CGeogrid::OnOptimallySpaced),
+    On::Opens(IDC_MULTIPLE, &CGeogrid::OnMultipleTypes),
     On::Command(IDC_PER_LAYER, &CGeogrid::OnMinimumLengthEachLayer),
-    On::Command(IDC_IP, &CGeogrid::OnInteractionParameters),
-    On::Command(IDC_INTERNAL_K, &CGeogrid::OnInternalK),
-    On::Command(IDC_EXTERNAL_K, &CGeogrid::OnExternalK),
+    On::Opens(IDC_IP, &CGeogrid::OnInteractionParameters),
+    On::Opens(IDC_INTERNAL_K, &CGeogrid::OnInternalK),
+    On::Opens(IDC_EXTERNAL_K, &CGeogrid::OnExternalK),
     On::Defaults(IDC_DEFAULT, &CGeogrid::OnDefault),
-    On::UserAct(IDC_TRUNCATE, &CGeogrid::OnTruncate),
-    On::UserAct(IDC_DATABASE, &CGeogrid::OnDatabase),
+    On::Command(IDC_TRUNCATE, &CGeogrid::OnTruncate),
+    On::Command(IDC_DATABASE, &CGeogrid::OnDatabase),
 };
 
 CGeogrid::CGeogrid() : CGeogrid(kGeogrid, kGeogridTwin) {}

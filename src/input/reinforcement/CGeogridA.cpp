@@ -54,11 +54,11 @@ const input::GeosyntheticAnalysisTwin kGeotextileTwin{
 using On = fw::On<CGeogridA>;
 const fw::EventEntry CGeogridA::kEvents[] = {
     On::Help(&CGeogridA::OnHelpInfo),
-    On::Command(IDC_SPECIFY, &CGeogridA::OnSpecifyLayers),
-    On::Command(IDC_IP, &CGeogridA::OnInteractionParameters),
-    On::Command(IDC_INTERNAL_K, &CGeogridA::OnInternalK),
-    On::Command(IDC_EXTERNAL_K, &CGeogridA::OnExternalK),
-    On::UserAct(IDC_DATABASE, &CGeogridA::OnDatabase),
+    On::Opens(IDC_SPECIFY, &CGeogridA::OnSpecifyLayers),
+    On::Opens(IDC_IP, &CGeogridA::OnInteractionParameters),
+    On::Opens(IDC_INTERNAL_K, &CGeogridA::OnInternalK),
+    On::Opens(IDC_EXTERNAL_K, &CGeogridA::OnExternalK),
+    On::Command(IDC_DATABASE, &CGeogridA::OnDatabase),
 };
 
 CGeogridA::CGeogridA() : CGeogridA(kGeogridA, kGeogridTwin) {}

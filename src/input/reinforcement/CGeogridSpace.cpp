@@ -81,9 +81,9 @@ using On = fw::On<CGeogridSpace>;
 const fw::EventEntry CGeogridSpace::kEvents[] = {
     On::CloseUp(IDC_POLYMER, &CGeogridSpace::OnPolymerCloseUp),
     On::Defaults(IDC_DEFAULT, &CGeogridSpace::OnDefault),
-    On::UserAct(IDC_TRUNCATE, &CGeogridSpace::OnTruncate),
-    On::UserAct(IDC_CALCULATOR, &CGeogridSpace::OnCalculator),
-    On::UserAct(IDC_DATABASE, &CGeogridSpace::OnDatabase),
+    On::Command(IDC_TRUNCATE, &CGeogridSpace::OnTruncate),
+    On::Command(IDC_CALCULATOR, &CGeogridSpace::OnCalculator),
+    On::Command(IDC_DATABASE, &CGeogridSpace::OnDatabase),
 };
 
 CGeogridSpace::CGeogridSpace() : CGeogridSpace(kAsd, false) {}

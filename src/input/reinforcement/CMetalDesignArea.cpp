@@ -40,7 +40,7 @@ const fw::DialogTemplate kTemplate{3200, "IDD_METAL_DESIGN_AREA", "  Design cros
 using On = fw::On<CMetalDesignArea>;
 const fw::EventEntry CMetalDesignArea::kEvents[] = {
     On::Defaults(input::metal::kIdDefault, &CMetalDesignArea::OnDefault),
-    On::UserAct(input::metal::kIdTruncate, &CMetalDesignArea::OnTruncate),
+    On::Command(input::metal::kIdTruncate, &CMetalDesignArea::OnTruncate),
     On::Command(kGuidelines, &CMetalDesignArea::OnGuidelines),
 };
 

@@ -178,17 +178,17 @@ void OpenInternalK(bool mats)
 using On = fw::On<CMetalHub>;
 const fw::EventEntry CMetalHub::kEvents[] = {
     On::Defaults(input::metal::kIdDefault, &CMetalHub::OnDefault),
-    On::Command(kEqual, &CMetalHub::OnEquallySpaced),
-    On::Command(kOptimal, &CMetalHub::OnOptimallySpaced),
-    On::Command(kMultiple, &CMetalHub::OnMultipleTypes),
+    On::Opens(kEqual, &CMetalHub::OnEquallySpaced),
+    On::Opens(kOptimal, &CMetalHub::OnOptimallySpaced),
+    On::Opens(kMultiple, &CMetalHub::OnMultipleTypes),
     On::Command(kPerLayer, &CMetalHub::OnMinimumLengthEachLayer),
-    On::Command(kInteraction, &CMetalHub::OnInteractionParameters),
-    On::Command(kInternalK, &CMetalHub::OnInternalK),
-    On::Command(kExternalK, &CMetalHub::OnExternalK),
-    On::UserAct(kDatabase, &CMetalHub::OnDatabase),
+    On::Opens(kInteraction, &CMetalHub::OnInteractionParameters),
+    On::Opens(kInternalK, &CMetalHub::OnInternalK),
+    On::Opens(kExternalK, &CMetalHub::OnExternalK),
+    On::Command(kDatabase, &CMetalHub::OnDatabase),
     On::Command(kNhiNote, &CMetalHub::OnNhiNote),
     On::Command(kPulloutNote, &CMetalHub::OnPulloutNote),
-    On::UserAct(input::metal::kIdTruncate, &CMetalHub::OnTruncate),
+    On::Command(input::metal::kIdTruncate, &CMetalHub::OnTruncate),
     On::Help(&CMetalHub::OnHelpInfo),
 };
 

@@ -67,11 +67,11 @@ const fw::DialogTemplate kStripTemplate{4101, kStripTwin.name, kStripTwin.captio
 
 using On = fw::On<CMetalHubA>;
 const fw::EventEntry CMetalHubA::kEvents[] = {
-    On::Command(kSpecify, &CMetalHubA::OnSpecifyLayers),
-    On::Command(kInteraction, &CMetalHubA::OnInteractionParameters),
-    On::Command(kInternalK, &CMetalHubA::OnInternalK),
-    On::Command(kExternalK, &CMetalHubA::OnExternalK),
-    On::UserAct(kDatabase, &CMetalHubA::OnDatabase),
+    On::Opens(kSpecify, &CMetalHubA::OnSpecifyLayers),
+    On::Opens(kInteraction, &CMetalHubA::OnInteractionParameters),
+    On::Opens(kInternalK, &CMetalHubA::OnInternalK),
+    On::Opens(kExternalK, &CMetalHubA::OnExternalK),
+    On::Command(kDatabase, &CMetalHubA::OnDatabase),
     On::Command(kNhiNote, &CMetalHubA::OnNhiNote),
     On::Command(kPulloutNote, &CMetalHubA::OnPulloutNote),
     On::Help(&CMetalHubA::OnHelpInfo),

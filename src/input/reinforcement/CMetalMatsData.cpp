@@ -54,8 +54,8 @@ const fw::DialogTemplate kTemplate{3300, "IDD_METAL_MATS_DATA", "  Metal Grid Da
 using On = fw::On<CMetalMatsData>;
 const fw::EventEntry CMetalMatsData::kEvents[] = {
     On::Defaults(input::metal::kIdDefault, &CMetalMatsData::OnDefault),
-    On::UserAct(input::metal::kIdTruncate, &CMetalMatsData::OnTruncate),
-    On::UserAct(input::metal::kIdCalculator, &CMetalMatsData::OnCalculator),
+    On::Command(input::metal::kIdTruncate, &CMetalMatsData::OnTruncate),
+    On::Command(input::metal::kIdCalculator, &CMetalMatsData::OnCalculator),
 };
 
 CMetalMatsData::CMetalMatsData() : input::InputDialog(layout::kTemplate, kEvents)

@@ -144,7 +144,7 @@ const fw::EventEntry CMetalCorrosionNote::kEvents[] = {
     On::Change(kNominal, &CMetalCorrosionNote::OnInputChanged),
     On::Change(kZ3, &CMetalCorrosionNote::OnInputChanged),
     On::Change(kCount, &CMetalCorrosionNote::OnInputChanged),
-    On::UserAct(input::metal::kIdCalculator, &CMetalCorrosionNote::OnCalculator),
+    On::Command(input::metal::kIdCalculator, &CMetalCorrosionNote::OnCalculator),
 };
 
 CMetalCorrosionNote::CMetalCorrosionNote(const fw::DialogTemplate& t, bool strip)

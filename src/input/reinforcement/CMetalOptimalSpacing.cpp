@@ -52,7 +52,7 @@ const fw::DialogTemplate kTemplate{3900, "IDD_METAL_OPTIMAL_SPACING", "   Optima
 using On = fw::On<CMetalOptimalSpacing>;
 const fw::EventEntry CMetalOptimalSpacing::kEvents[] = {
     On::Defaults(input::metal::kIdDefault, &CMetalOptimalSpacing::OnDefault),
-    On::UserAct(input::metal::kIdTruncate, &CMetalOptimalSpacing::OnTruncate),
+    On::Command(input::metal::kIdTruncate, &CMetalOptimalSpacing::OnTruncate),
 };
 
 CMetalOptimalSpacing::CMetalOptimalSpacing() : input::InputDialog(layout::kTemplate, kEvents)

@@ -143,11 +143,11 @@ KindFields KindCopies(CQzApp& app, bool mats)
 
 using On = fw::On<CMetalSingleType>;
 const fw::EventEntry CMetalSingleType::kEvents[] = {
-    On::Command(kAreaButton, &CMetalSingleType::OnDesignArea),
+    On::Opens(kAreaButton, &CMetalSingleType::OnDesignArea),
     On::Defaults(input::metal::kIdDefault, &CMetalSingleType::OnDefault),
-    On::UserAct(input::metal::kIdTruncate, &CMetalSingleType::OnTruncate),
-    On::UserAct(kDatabase, &CMetalSingleType::OnDatabase),
-    On::UserAct(input::metal::kIdCalculator, &CMetalSingleType::OnCalculator),
+    On::Command(input::metal::kIdTruncate, &CMetalSingleType::OnTruncate),
+    On::Command(kDatabase, &CMetalSingleType::OnDatabase),
+    On::Command(input::metal::kIdCalculator, &CMetalSingleType::OnCalculator),
     On::KillFocus(kFs, &CMetalSingleType::OnKillFocusFS),
 };
 

@@ -53,7 +53,7 @@ const fw::DialogTemplate kTemplate{1607, "IDD_OPTIMAL_SPACING", "  Optimal  vert
 using On = fw::On<COptimalSpacing>;
 const fw::EventEntry COptimalSpacing::kEvents[] = {
     On::Defaults(IDC_DEFAULT, &COptimalSpacing::OnDefault),
-    On::UserAct(IDC_TRUNCATE, &COptimalSpacing::OnTruncate),
+    On::Command(IDC_TRUNCATE, &COptimalSpacing::OnTruncate),
     On::DrawItem(IDC_PICTURE, &COptimalSpacing::OnDrawPicture),
 };
 

@@ -40,7 +40,7 @@ const fw::EventEntry CUVSpacing::kEvents[] = {
     On::Command(IDC_BY_COUNT, &CUVSpacing::OnByLayerCount),
     On::Command(IDC_BY_SPACING, &CUVSpacing::OnBySpacing),
     On::Defaults(IDC_DEFAULT, &CUVSpacing::OnDefault),
-    On::UserAct(IDC_TRUNCATE, &CUVSpacing::OnTruncate),
+    On::Command(IDC_TRUNCATE, &CUVSpacing::OnTruncate),
 };
 
 CUVSpacing::CUVSpacing() : input::InputDialog(kTemplate, kEvents)

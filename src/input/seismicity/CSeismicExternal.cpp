@@ -178,7 +178,7 @@ const fw::EventEntry CSeismicExternalFamily::kEvents[] = {
     On::Command(1168, &CSeismicExternalFamily::OnForm),
     On::Command(1169, &CSeismicExternalFamily::OnForm),
     On::Defaults(1013, &CSeismicExternalFamily::OnDefault),
-    On::UserAct(2098, &CSeismicExternalFamily::OnTruncate),
+    On::Command(2098, &CSeismicExternalFamily::OnTruncate),
 };
 
 CSeismicExternalFamily::CSeismicExternalFamily(Member member, fw::Window* parent)

@@ -37,8 +37,8 @@ const fw::DialogTemplate kTemplate{1063, "IDD_SEISMIC_EXTERN_2020", "INVOKE \"As
 
 using On = fw::On<CSeismicExternal_2020>;
 const fw::EventEntry CSeismicExternal_2020::kEvents[] = {
-    On::UserAct(2652, &CSeismicExternal_2020::OnIgnore),
-    On::UserAct(2117, &CSeismicExternal_2020::OnReturn),
+    On::Command(2652, &CSeismicExternal_2020::OnIgnore),
+    On::Command(2117, &CSeismicExternal_2020::OnReturn),
 };
 
 CSeismicExternal_2020::CSeismicExternal_2020(fw::Window* parent)

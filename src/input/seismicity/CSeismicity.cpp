@@ -140,12 +140,12 @@ const fw::EventEntry CSeismicity::kEvents[] = {
     On::Command(1168, &CSeismicity::OnGlobalRadio),
     On::Command(1169, &CSeismicity::OnGlobalRadio),
     On::Command(1085, &CSeismicity::OnSameAsInternal),
-    On::Command(1086, &CSeismicity::OnDisplacementBased),
+    On::Opens(1086, &CSeismicity::OnDisplacementBased),
     On::Command(1170, &CSeismicity::OnKaeEquation),
-    On::Command(1171, &CSeismicity::OnKaeWedge),
+    On::Opens(1171, &CSeismicity::OnKaeWedge),
     On::Command(2156, &CSeismicity::OnNote2099),
     On::Defaults(1013, &CSeismicity::OnDefault),
-    On::UserAct(1857, &CSeismicity::OnCalculator),
+    On::Command(1857, &CSeismicity::OnCalculator),
     On::Paint(&CSeismicity::OnPaint),
 };
 

@@ -23,6 +23,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <numeric>
 #include <span>
 #include <vector>
 
@@ -159,8 +160,8 @@ void ShowPolicing(void (CPolicing::*entry)())
 using On = fw::On<CTerrainStratum>;
 const fw::EventEntry CTerrainStratum::kEvents[] = {
     On::Defaults(kDefault, &CTerrainStratum::OnDefault),
-    On::UserAct(kTruncate, &CTerrainStratum::OnTruncate),
-    On::UserAct(kCalculator, &CTerrainStratum::OnCalculator),
+    On::Command(kTruncate, &CTerrainStratum::OnTruncate),
+    On::Command(kCalculator, &CTerrainStratum::OnCalculator),
     On::Command(kYellowArrow, &CTerrainStratum::OnYellowArrow),
     On::Command(kCoordinates, &CTerrainStratum::OnCoordinates),
     On::KillFocus(kToeX, &CTerrainStratum::OnKillfocusToeX),
@@ -168,15 +169,15 @@ const fw::EventEntry CTerrainStratum::kEvents[] = {
     On::MouseMove(&CTerrainStratum::OnMouseMove),
     // The stratum editors number their Modify Layer buttons from 1400,
     // the water-line editor from 1451 down.
-    On::Command(1400, &CTerrainStratum::OnModifyLayer1),
-    On::Command(1401, &CTerrainStratum::OnModifyLayer2),
-    On::Command(1402, &CTerrainStratum::OnModifyLayer3),
-    On::Command(1403, &CTerrainStratum::OnModifyLayer4),
-    On::Command(1451, &CTerrainStratum::OnModifyLayer1),
-    On::Command(1450, &CTerrainStratum::OnModifyLayer2),
-    On::Command(1449, &CTerrainStratum::OnModifyLayer3),
-    On::Command(1448, &CTerrainStratum::OnModifyLayer4),
-    On::Command(1404, &CTerrainStratum::OnModifyLayer5),
+    On::Opens(1400, &CTerrainStratum::OnModifyLayer1),
+    On::Opens(1401, &CTerrainStratum::OnModifyLayer2),
+    On::Opens(1402, &CTerrainStratum::OnModifyLayer3),
+    On::Opens(1403, &CTerrainStratum::OnModifyLayer4),
+    On::Opens(1451, &CTerrainStratum::OnModifyLayer1),
+    On::Opens(1450, &CTerrainStratum::OnModifyLayer2),
+    On::Opens(1449, &CTerrainStratum::OnModifyLayer3),
+    On::Opens(1448, &CTerrainStratum::OnModifyLayer4),
+    On::Opens(1404, &CTerrainStratum::OnModifyLayer5),
 };
 
 CTerrainStratum::CTerrainStratum(int stratum) : input::InputDialog(TemplateOf(stratum), kEvents), m_stratum(stratum)
@@ -303,6 +304,9 @@ void CTerrainStratum::SetUpGrid()
     fw::Grid& g = sp.Grid();
     g.SetChangeHandler([this](int col, int row) { OnChangeGrid(col, row); });
     g.SetClickHandler([this](int, int) { OnClickGrid(); });
+    // The rows sort by X as the user leaves the table, never while he types
+    // a point across its row or down the table.
+    g.SetLeaveHandler([this] { OnLeaveGrid(); });
 }
 
 void CTerrainStratum::WriteRows(bool exact)
@@ -660,10 +664,17 @@ void CTerrainStratum::OnKillfocusToeX()
 void CTerrainStratum::OnChangeGrid(int col, int row)
 {
     if (!CellAccepted(col, row, true)) return;
-    SortRowsByX();
     ReadRows();
     ReadQuietly();
     UpdateData(false);
+    KeepCellTexts();
+    InvalidatePlot();
+}
+
+void CTerrainStratum::OnLeaveGrid()
+{
+    SortRowsByX();
+    ReadRows();
     KeepCellTexts();
     InvalidatePlot();
 }
@@ -687,12 +698,21 @@ void CTerrainStratum::OnPaint(fw::DC& dc)
     m_clientWidth = client.cx;
     m_clientHeight = client.cy;
 
+    // The points in order of X, as the table holds them once left.
+    std::array<int, kTerrainPoints> order;
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return m_pointX[a] < m_pointX[b]; });
+    double x[kTerrainPoints], y[kTerrainPoints];
+    for (int i = 0; i < kTerrainPoints; ++i) {
+        x[i] = m_pointX[order[static_cast<std::size_t>(i)]];
+        y[i] = m_pointY[order[static_cast<std::size_t>(i)]];
+    }
     StratumPlot plot{.edited = m_stratum,
                      .client = client,
                      .lengthFactor = m_lenFactor,
                      .datum = m_datumOffset,
-                     .x = std::span<const double, kTerrainPoints>(m_pointX),
-                     .y = std::span<const double, kTerrainPoints>(m_pointY),
+                     .x = std::span<const double, kTerrainPoints>(x),
+                     .y = std::span<const double, kTerrainPoints>(y),
                      .toeX = m_toeX,
                      .startCrest = m_crestPoint,
                      .outline = *this,

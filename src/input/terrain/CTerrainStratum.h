@@ -84,6 +84,8 @@ private:
     void ModifyLayer(int stratum);
     void OnChangeGrid(int col, int row);
     void OnClickGrid();
+    // The table left after a change: its rows sorted by X.
+    void OnLeaveGrid();
 
     void SetUpGrid();
     // Writes the working copy into the table ("%.2f"); the first stratum

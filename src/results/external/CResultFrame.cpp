@@ -36,7 +36,7 @@ std::string MethodCaptionSuffix(int ncmaActive, int designMethod)
 
 using On = fw::On<CResultFrame>;
 const fw::EventEntry CResultFrame::kFrameEvents[] = {
-    On::UserAct(1857, &CResultFrame::OnCalculator),
+    On::Command(1857, &CResultFrame::OnCalculator),
     On::Command(2383, &CResultFrame::OnExcelCommand),
     On::Command(2384, &CResultFrame::OnPrintCommand),
     On::Command(1679, &CResultFrame::OnSoil),

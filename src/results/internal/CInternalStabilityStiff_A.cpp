@@ -17,7 +17,7 @@ using On = fw::On<CInternalStabilityStiff_A>;
 const fw::EventEntry CInternalStabilityStiff_A::kEvents[] = {
     On::Command(2689, &CInternalStabilityStiff_A::OnStiffnessNote),
     On::Command(2691, &CInternalStabilityStiff_A::OnIntermediateParameters),
-    On::UserAct(2697, &CInternalStabilityStiff_A::OnStiffnessManual),
+    On::Command(2697, &CInternalStabilityStiff_A::OnStiffnessManual),
     On::Command(1843, &CInternalStabilityStiff_A::OnStiffnessLargeTable),
 };
 

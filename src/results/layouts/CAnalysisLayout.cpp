@@ -117,14 +117,14 @@ const fw::EventEntry CAnalysisLayout::kEvents[] = {
     On::Command(1637, &CAnalysisLayout::OnConnecs),
     On::Command(1621, &CAnalysisLayout::OnPulls),
     On::Command(1843, &CAnalysisLayout::OnLargeTable),
-    On::UserAct(1857, &CAnalysisLayout::OnCalculator),
+    On::Command(1857, &CAnalysisLayout::OnCalculator),
     On::Command(2038, &CAnalysisLayout::OnIdealUlt),
     On::Command(2059, &CAnalysisLayout::OnIdealMetal),
     On::Command(2157, &CAnalysisLayout::OnSaveAsText),
     On::Command(2172, &CAnalysisLayout::OnSaveAsBitmap),
     On::Command(2293, &CAnalysisLayout::OnModifyReinforcement),
     On::Command(2545, &CAnalysisLayout::OnBarrier),
-    On::UserAct(2697, &CAnalysisLayout::OnStiffnessDocument),
+    On::Command(2697, &CAnalysisLayout::OnStiffnessDocument),
 };
 
 CAnalysisLayout::CAnalysisLayout() : layouts::LayoutScreen(layout::kTemplate, layouts::Screen::Analysis)

@@ -14,7 +14,7 @@ using On = fw::On<CAnalysisExtendedTable>;
 const fw::EventEntry CAnalysisExtendedTable::kEvents[] = {
     On::Command(1528, &CAnalysisExtendedTable::OnStaticResults),
     On::Command(1529, &CAnalysisExtendedTable::OnSeismicResults),
-    On::UserAct(1857, &CAnalysisExtendedTable::OnCalculator),
+    On::Command(1857, &CAnalysisExtendedTable::OnCalculator),
     On::Command(2383, &CAnalysisExtendedTable::OnExcel),
     On::Command(2384, &CAnalysisExtendedTable::OnPrintTable),
 };

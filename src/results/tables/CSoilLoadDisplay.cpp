@@ -312,7 +312,7 @@ using On = fw::On<CSoilLoadDisplay>;
 const fw::EventEntry CSoilLoadDisplay::kEvents[] = {
     On::Command(kHsDefinition, &CSoilLoadDisplay::OnHsDefinition),
     On::Command(kViewWedges, &CSoilLoadDisplay::OnViewWedges),
-    On::UserAct(kDemo82, &CSoilLoadDisplay::OnDemo82),
+    On::Command(kDemo82, &CSoilLoadDisplay::OnDemo82),
 };
 
 CSoilLoadDisplay::CSoilLoadDisplay() : CSoilLoadDisplay(kTemplate, kEvents, false) {}

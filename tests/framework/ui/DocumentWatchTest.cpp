@@ -70,7 +70,7 @@ private:
 };
 using On = fw::On<Editor>;
 const fw::EventEntry Editor::kEvents[] = {
-    On::UserAct(kChange, &Editor::OnChange),
+    On::Command(kChange, &Editor::OnChange),
     On::Command(kOpenInner, &Editor::OnOpenInner),
 };
 Editor::Editor(const fw::DialogTemplate& t, int number) : fw::Dialog(t, kEvents), m_number(number) {}

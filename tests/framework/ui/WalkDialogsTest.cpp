@@ -1,11 +1,18 @@
 // The dialogs a user reaches from one, found as the user finds them and
-// read unseen: every button that leads on is pressed and every chosen
-// option chosen again, what only the user means is never pressed, each
-// dialog is read as its OK reads it, and nothing is shown, started or
-// written meanwhile.
+// read unseen: each button and chosen option a dialog declares to lead to a
+// window of input is pressed, and nothing else; each dialog is read as its
+// OK reads it, every check of its own asked, none hiding another; what an
+// OK refuses that no check named is named all the same; a question on the
+// way is answered as the user goes on; a reading never starts another; and
+// nothing is shown, started, printed or written meanwhile.
 
 #include "framework/core/RecordingLauncher.h"
 #include "framework/core/TextFile.h"
+#include "framework/gfx/BmpFile.h"
+#include "framework/gfx/DC.h"
+#include "framework/print/OnePageTextView.h"
+#include "framework/print/PrintService.h"
+#include "framework/print/RecordingPrintService.h"
 #include "framework/headless/Driver.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/DataExchange.h"
@@ -77,14 +84,16 @@ public:
     std::string m_file;
 };
 
+// Only what opens a window is declared so; TRUNCATE, Save and the
+// calculator are plain commands, never pressed by a reading.
 using On = fw::On<Root>;
 const fw::EventEntry Root::kEvents[] = {
-    On::Command(102, &Root::OnLoads),
-    On::UserAct(103, &Root::OnTruncate),
+    On::Opens(102, &Root::OnLoads),
+    On::Command(103, &Root::OnTruncate),
     On::Command(104, &Root::OnSave),
-    On::UserAct(105, &Root::OnCalculator),
-    On::Command(106, &Root::OnStrip),
-    On::Command(107, &Root::OnPoint),
+    On::Command(105, &Root::OnCalculator),
+    On::Opens(106, &Root::OnStrip),
+    On::Opens(107, &Root::OnPoint),
 };
 Root::Root() : fw::Dialog(kRoot, kEvents) {}
 
@@ -111,7 +120,7 @@ private:
     static const fw::EventEntry kEvents[];
     void OnWall() { fw::OpenDialog("CWalkRoot", this); }
 };
-const fw::EventEntry Loads::kEvents[] = {fw::On<Loads>::Command(202, &Loads::OnWall)};
+const fw::EventEntry Loads::kEvents[] = {fw::On<Loads>::Opens(202, &Loads::OnWall)};
 Loads::Loads(fw::Window* parent) : fw::Dialog(kLoads, kEvents, parent) {}
 
 // Neither a range nor a check of its own.
@@ -183,11 +192,10 @@ TEST_F(WalkDialogs, ReadsEveryDialogTheButtonsLeadToAndNothingElse)
     EXPECT_TRUE(read[1].checks);
     EXPECT_FALSE(read[2].checks);
 
-    // Pressed as the user leads on, nothing only the user means: no
-    // rounding, no calculator; the button that writes a file wrote none.
+    // Pressed only what leads on: no rounding, no calculator, no file.
     EXPECT_EQ(g_world.rounded, 0);
     EXPECT_TRUE(launcher.Calls().empty());
-    EXPECT_EQ(g_world.written, "refused");
+    EXPECT_EQ(g_world.written, ""); // not pressed
     EXPECT_FALSE(std::filesystem::exists(m_file));
     EXPECT_TRUE(user.Record().empty());
     // The refused value stays where it was: the caller holds it, or not.
@@ -202,6 +210,218 @@ TEST_F(WalkDialogs, ReadsEveryDialogTheButtonsLeadToAndNothingElse)
     });
     dlg.DoModal();
     EXPECT_EQ(g_world.written, "written");
+}
+
+// A dialog whose OK refuses more than one thing: two checks of its list,
+// and one written in its OK alone, which no list names.
+const fw::ControlTemplate kChecksControls[] = {
+    {-1, Static, "Width of the strip", {10, 12, 70, 8}},
+    {301, Edit, "", {90, 10, 40, 12}},
+    {-1, Static, "Distance of the strip", {10, 28, 70, 8}},
+    {302, Edit, "", {90, 26, 40, 12}},
+    {-1, Static, "Load on the strip", {10, 44, 70, 8}},
+    {303, Edit, "", {90, 42, 40, 12}},
+    {fw::IDOK, DefButton, "&OK", {10, 62, 50, 14}},
+    {fw::IDCANCEL, Button, "&Cancel", {70, 62, 50, 14}},
+};
+const fw::DialogTemplate kChecksTemplate{905, "IDD_WALK_CHECKS", "Strip load", {0, 0, 150, 82}, {}, kChecksControls};
+
+struct Strip {
+    double width = 0.0, distance = -1.0, load = -5.0;
+};
+Strip g_strip;
+
+class StripChecks : public fw::Dialog {
+public:
+    explicit StripChecks(fw::Window* parent) : fw::Dialog(kChecksTemplate, {}, parent) {}
+    void DoDataExchange(fw::DataExchange& dx) override
+    {
+        fw::DDX_Text(dx, 301, m_width);
+        fw::DDX_Text(dx, 302, m_distance);
+        fw::DDX_Text(dx, 303, m_load);
+    }
+    std::vector<fw::FieldCheck> Checks() override
+    {
+        return {
+            {301, [this] { return m_width <= 0.0; }, [] { fw::AfxMessageBox("The width must be above 0."); }},
+            {302, [this] { return m_distance < 0.0; }, [] { fw::AfxMessageBox("The distance cannot be negative."); }},
+        };
+    }
+    void OnOK() override
+    {
+        if (!UpdateData(true) || !PassesChecks()) return;
+        // Written where no list names it.
+        if (m_load < 0.0) {
+            fw::AfxMessageBox("The load cannot be negative.");
+            GotoDlgCtrl(303);
+            return;
+        }
+        g_strip = {m_width, m_distance, m_load};
+        EndDialog(fw::IDOK);
+    }
+
+private:
+    double m_width = g_strip.width, m_distance = g_strip.distance, m_load = g_strip.load;
+};
+
+// A question on the way, as a numbered message asks it: Cancel by default,
+// Continue to go on to what follows.
+const fw::ControlTemplate kQuestionControls[] = {
+    {-1, Static, "Seismicity used does not follow the method.", {10, 10, 160, 8}},
+    {fw::IDOK, DefButton, "C&ontinue", {10, 30, 50, 14}},
+    {fw::IDCANCEL, Button, "&Cancel", {70, 30, 50, 14}},
+};
+const fw::DialogTemplate kQuestionTemplate{906, "IDD_WALK_QUESTION", "Warning", {0, 0, 180, 50}, {}, kQuestionControls};
+
+const fw::ControlTemplate kAskingControls[] = {
+    {107, Button, "&Seismicity...", {10, 10, 60, 14}},
+    {108, Button, "&Again", {80, 10, 60, 14}},
+    {fw::IDOK, DefButton, "&OK", {10, 30, 50, 14}},
+};
+const fw::DialogTemplate kAskingTemplate{907, "IDD_WALK_ASKING", "Input", {0, 0, 150, 50}, {}, kAskingControls};
+
+struct Asking : fw::Dialog {
+    Asking();
+    void OnSeismicity()
+    {
+        fw::Dialog question(kQuestionTemplate);
+        question.SetMessageNumber(4005);
+        question.SetGoOnAnswer(fw::IDOK);
+        if (question.DoModal() != fw::IDOK) return;
+        fw::OpenDialog("CWalkChecks", this);
+    }
+    // A reading started from inside a reading.
+    void OnAgain()
+    {
+        fw::DialogArgs args;
+        m_inner = fw::WalkDialogs("CWalkAsking", args).size();
+        ++m_again;
+    }
+    static const fw::EventEntry kEvents[];
+    static inline std::size_t m_inner = 99;
+    static inline int m_again = 0;
+};
+const fw::EventEntry Asking::kEvents[] = {
+    fw::On<Asking>::Opens(107, &Asking::OnSeismicity),
+    fw::On<Asking>::Opens(108, &Asking::OnAgain),
+};
+Asking::Asking() : fw::Dialog(kAskingTemplate, kEvents) {}
+
+struct WalkChecks : WalkDialogs {
+    void SetUp() override
+    {
+        WalkDialogs::SetUp();
+        g_strip = Strip{};
+        fw::RegisterDialogClass<StripChecks>("CWalkChecks");
+        fw::RegisterDialogClass<Asking>("CWalkAsking");
+    }
+    void TearDown() override
+    {
+        fw::RegisterDialog("CWalkChecks", {});
+        fw::RegisterDialog("CWalkAsking", {});
+        WalkDialogs::TearDown();
+    }
+};
+
+TEST_F(WalkChecks, EveryRefusalOfAnOkIsNamedAndAQuestionIsAnsweredToGoOn)
+{
+    fw::headless::Session user; // nothing may be shown
+    fw::DialogArgs args;
+    const std::vector<fw::DialogProbe> read = fw::WalkDialogs("CWalkAsking", args);
+
+    // Past the question, as the user goes on with Continue.
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[1].name, "IDD_WALK_CHECKS");
+    const std::vector<fw::FieldRefusal>& refused = read[1].refusals;
+    // Both checks of the list, neither hiding the other.
+    ASSERT_EQ(refused.size(), 2u);
+    EXPECT_EQ(refused[0].control, 301);
+    EXPECT_EQ(refused[0].label, "Width of the strip");
+    EXPECT_EQ(refused[0].value, "0");
+    EXPECT_EQ(refused[0].message, "The width must be above 0.");
+    EXPECT_TRUE(refused[0].listed);
+    EXPECT_EQ(refused[1].control, 302);
+    EXPECT_EQ(refused[1].message, "The distance cannot be negative.");
+    // Its OK stopped at the first of them, already named. Once both are
+    // mended, the OK refuses the load where no check of its list says so:
+    // named all the same, and marked as no list's.
+    g_strip.width = 1.0;
+    g_strip.distance = 0.0;
+    const std::vector<fw::DialogProbe> again = fw::WalkDialogs("CWalkAsking", args);
+    ASSERT_EQ(again.size(), 2u);
+    ASSERT_EQ(again[1].refusals.size(), 1u);
+    EXPECT_EQ(again[1].refusals[0].control, 303);
+    EXPECT_EQ(again[1].refusals[0].label, "Load on the strip");
+    EXPECT_EQ(again[1].refusals[0].message, "The load cannot be negative.");
+    EXPECT_FALSE(again[1].refusals[0].listed);
+    EXPECT_TRUE(user.Record().empty());
+
+    // The reading started inside the reading read nothing.
+    EXPECT_EQ(Asking::m_again, 2);
+    EXPECT_EQ(Asking::m_inner, 0u);
+}
+
+TEST_F(WalkChecks, OkAsksItsChecksInOrderAndStopsAtTheFirst)
+{
+    fw::headless::Session user;
+    StripChecks dlg(nullptr);
+    user.OnDialog("IDD_WALK_CHECKS", [](fw::headless::Driver& d) {
+        d.Click(fw::IDOK);
+        d.Click(fw::IDCANCEL);
+    });
+    user.OnAnyMessageBox(fw::IDOK);
+    EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
+    // Told once, the first: the width.
+    int told = 0;
+    for (const auto& r : user.Record())
+        if (r.text == "The width must be above 0.") ++told;
+    EXPECT_EQ(told, 1);
+}
+
+// A button that says it opens a window but prints and saves a picture: a
+// reading presses it, and nothing is printed or written all the same.
+struct OnePage final : fw::OnePageTextView {
+    void OnPrint(fw::DC& dc, fw::PrintInfo&) override { dc.TextOut(0, 0, "Report"); }
+};
+
+const fw::ControlTemplate kPrintingControls[] = {
+    {109, Button, "&Print...", {10, 10, 60, 14}},
+    {fw::IDOK, DefButton, "&OK", {10, 30, 50, 14}},
+};
+const fw::DialogTemplate kPrintingTemplate{908, "IDD_WALK_PRINTING", "Printout", {0, 0, 150, 50}, {}, kPrintingControls};
+
+struct Printing : fw::Dialog {
+    Printing();
+    void OnPrint()
+    {
+        OnePage page;
+        m_printed = fw::PrintView(page, true);
+        fw::Bitmap picture{4, 4, std::vector<fw::Color>(16, fw::kWhite)};
+        m_saved = fw::SaveBmp(m_file, picture);
+    }
+    static const fw::EventEntry kEvents[];
+    static inline std::string m_file;
+    static inline fw::PrintResult m_printed = fw::PrintResult::Done;
+    static inline bool m_saved = true;
+};
+const fw::EventEntry Printing::kEvents[] = {fw::On<Printing>::Opens(109, &Printing::OnPrint)};
+Printing::Printing() : fw::Dialog(kPrintingTemplate, kEvents) {}
+
+TEST_F(WalkDialogs, NothingIsPrintedOrWrittenWhileTheDialogsAreRead)
+{
+    fw::headless::Session user;
+    fw::RecordingPrintService printer;
+    fw::ScopedPrintService installed(printer);
+    Printing::m_file = m_file;
+    fw::RegisterDialogClass<Printing>("CWalkPrinting");
+    fw::DialogArgs args;
+    ASSERT_EQ(fw::WalkDialogs("CWalkPrinting", args).size(), 1u);
+    fw::RegisterDialog("CWalkPrinting", {});
+    EXPECT_NE(Printing::m_printed, fw::PrintResult::Done);
+    EXPECT_TRUE(printer.Jobs().empty());
+    EXPECT_FALSE(Printing::m_saved);
+    EXPECT_FALSE(std::filesystem::exists(m_file));
+    EXPECT_TRUE(user.Record().empty());
 }
 
 } // namespace
