@@ -128,9 +128,6 @@ CFacingUnitDialog::CFacingUnitDialog(const fw::DialogTemplate& t, std::span<cons
                                      const Fields& f, fw::Window* parent)
     : input::InputDialog(t, events, parent), m_fields(f)
 {
-    // Kept before anything is read: OK marks the project modified only if
-    // the project then differs.
-    KeepOpenedProject();
 }
 
 bool CFacingUnitDialog::OnInitDialog()
@@ -191,7 +188,6 @@ void CFacingUnitDialog::OnOK()
     if (!UpdateData(true)) return;
     m_accepted = 1;
     Store();
-    MarkIfProjectChanged();
     EndDialog(fw::IDOK);
 }
 

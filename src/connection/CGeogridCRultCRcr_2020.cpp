@@ -123,9 +123,6 @@ int Px(double v) { return static_cast<int>(v); }
 
 CGeogridCRultCRcr_2020::CGeogridCRultCRcr_2020(fw::Window* parent) : input::InputDialog(kTemplate, kEvents, parent)
 {
-    // Kept before anything is read: OK marks the project modified only if
-    // the project then differs.
-    KeepOpenedProject();
     m_lastTypeIndex = theApp().m_connTableLastType;
 }
 
@@ -591,7 +588,6 @@ void CGeogridCRultCRcr_2020::OnOK()
                 connection::StoredPointValue(m_tultConn[t][k], m_forceFactor, m_openedTult[t]);
         }
     }
-    MarkIfProjectChanged();
     EndDialog(fw::IDOK);
 }
 

@@ -142,7 +142,6 @@ void CNcmaBulging::OnOK()
     app.m_ncmaFsCrestToppling = m_fsCrest;
     app.m_reqFsBulgFailure = m_fsFailure;
     app.m_reqFsBulgService = m_fsService;
-    MarkIfProjectChanged();
     EndDialog(fw::IDOK);
 }
 

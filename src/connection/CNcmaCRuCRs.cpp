@@ -174,7 +174,6 @@ void CNcmaCRuCRs::OnOK()
         store(app.m_ncmaServConnStrength[t], m_serv[t].value);
     }
     app.m_ncmaFsBulging = m_fsBulging;
-    MarkIfProjectChanged();
     EndDialog(fw::IDOK);
 }
 

@@ -26,9 +26,6 @@ CConnectionStrengthDialog::CConnectionStrengthDialog(const Kind& kind, std::span
                                                      fw::Window* parent)
     : input::InputDialog(*kind.tmpl, events, parent), m_kind(kind)
 {
-    // Kept before anything is read: OK marks the project modified only if
-    // the project then differs.
-    KeepOpenedProject();
 }
 
 bool CConnectionStrengthDialog::OnInitDialog()
@@ -407,7 +404,6 @@ void CConnectionStrengthDialog::OnOK()
         if (m_edited[t][1]) stored[t].second = StoredTable(m_points[t].second, m_opened[t].second);
     }
     Store(stored);
-    MarkIfProjectChanged();
     EndDialog(fw::IDOK);
 }
 

@@ -118,9 +118,6 @@ CNcmaCurveDialog::CNcmaCurveDialog(const fw::DialogTemplate& t, std::span<const 
                                    fw::Window* parent)
     : input::InputDialog(t, events, parent)
 {
-    // Kept before anything is read: OK marks the project modified only if
-    // the project then differs.
-    KeepOpenedProject();
 }
 
 void CNcmaCurveDialog::SetUpGrids(const Look& look)

@@ -30,11 +30,7 @@ protected:
     // A sample with changes, saved in the folder of the test and opened.
     void OpenChanged(const char* sample, const std::function<void(CQzApp&)>& change, bool note = true)
     {
-        auto state = std::make_unique<CQzApp>();
-        ASSERT_TRUE(kolv::file::LoadProject(*state, kolv::test::ExamplesFolder() + sample).ok());
-        change(*state);
-        const std::string path = m_folder + "/" + sample;
-        ASSERT_TRUE(kolv::file::SaveProject(*state, path).ok);
+        const std::string path = kolv::test::SaveChangedSample(sample, change, m_folder);
         if (note) S().OnMessage(2008, [](Driver& d) { d.PressEnter(); });
         OpenFromMenu(path);
         ASSERT_NE(m_app->Document(), nullptr);
@@ -79,6 +75,12 @@ TEST_F(RunRefusalPlace, TheDeltaAboveThePhisIsChangedWhereTheRunSays)
     EXPECT_TRUE(opened);
     EXPECT_TRUE(m_screens.empty());
     EXPECT_EQ(theApp().m_externalDelta, 20.0);
+    // The mend is the project's: closing would ask, and saving keeps it.
+    EXPECT_TRUE(m_app->Document()->IsModified());
+    Command(ID_FILE_SAVE);
+    auto saved = std::make_unique<CQzApp>();
+    ASSERT_TRUE(kolv::file::LoadProject(*saved, m_folder + "/seismic_aashto_2017.ZIRk").ok());
+    EXPECT_EQ(saved->m_externalDelta, 20.0);
     Run();
     EXPECT_EQ(m_screens, std::vector<std::string>{CStartRun::kAnalysisResults});
     Close();

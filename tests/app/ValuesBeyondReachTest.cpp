@@ -45,12 +45,7 @@ protected:
     // The sample with one change, saved under the folder of the test.
     std::string Write(const ReachCase& c, const std::function<void(CQzApp&)>& change, const char* suffix)
     {
-        auto state = std::make_unique<CQzApp>();
-        EXPECT_TRUE(kolv::file::LoadProject(*state, kolv::test::ExamplesFolder() + c.sample).ok());
-        change(*state);
-        const std::string path = m_folder + "/" + suffix + c.sample;
-        EXPECT_TRUE(kolv::file::SaveProject(*state, path).ok);
-        return path;
+        return kolv::test::SaveChangedSample(c.sample, change, m_folder, suffix);
     }
     // Runs the open project to its results screen; the state it ends with.
     std::unique_ptr<CQzApp> RunToResults()
@@ -177,6 +172,7 @@ TEST_F(ValuesBeyondReach, OpenNamesTheValueAndTheRunComputesTheWallTheDialogsSho
         OpenFromMenu(shown);
         ASSERT_NE(m_app->Document(), nullptr);
         EXPECT_TRUE(NumbersShown().empty());
+        EXPECT_FALSE(m_app->Document()->IsModified());
         const auto openedShown = std::make_unique<CQzApp>(theApp());
         S().ClearRecord();
         const std::unique_ptr<CQzApp> expected = RunToResults();
@@ -199,8 +195,10 @@ TEST_F(ValuesBeyondReach, OpenNamesTheValueAndTheRunComputesTheWallTheDialogsSho
         } else {
             EXPECT_TRUE(NumbersShown().empty());
         }
-        // Opening brought the value back and changed nothing else.
+        // Opening brought the value back and changed nothing else; the
+        // project differs from its file, and closing would ask to save it.
         EXPECT_EQ(kolv::test::StoredDifferences(*openedShown, theApp()), "");
+        EXPECT_TRUE(m_app->Document()->IsModified());
 
         S().ClearRecord();
         const std::unique_ptr<CQzApp> ran = RunToResults();
@@ -370,6 +368,9 @@ TEST_F(ValuesBeyondReach, OpenHoldsEachValueToTheRangeOfItsDialog)
             }
         }
         c.check(theApp());
+        // A value held is one the project no longer holds as its file does.
+        EXPECT_EQ(m_app->Document()->IsModified(), *c.line != '\0');
+        if (*c.line != '\0') S().OnAnyMessageBox(fw::IDNO);
         Command(ID_FILE_CLOSE);
         ASSERT_EQ(m_app->Document(), nullptr);
     }
@@ -611,9 +612,12 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
             continue;
         }
         EXPECT_NE(note->text.find(c.line), std::string::npos) << note->text;
-        // Opening neither changed it nor marked the project changed.
+        // Opening left it as it was. It marked the project where it changed
+        // something else: numbers held to their dialogs' ranges, or the
+        // abutment's ef, which follows the loads the file holds.
         EXPECT_TRUE(c.kept(theApp()));
-        EXPECT_FALSE(m_app->Document()->IsModified());
+        const bool held = note->text.find("Save the project to keep them.") != std::string::npos;
+        EXPECT_EQ(m_app->Document()->IsModified(), held || std::string_view(c.sample) == "bridge_abutment.ZIRk");
 
         S().ClearRecord();
         m_screens.clear();
@@ -631,6 +635,7 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
         }
         EXPECT_TRUE(m_screens.empty());
         EXPECT_TRUE(c.kept(theApp()));
+        if (m_app->Document()->IsModified()) S().OnAnyMessageBox(fw::IDNO);
         Command(ID_FILE_CLOSE);
         ASSERT_EQ(m_app->Document(), nullptr);
     }

@@ -11,10 +11,9 @@
 #include "framework/headless/Driver.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/Control.h"
-#include "framework/ui/Document.h"
-#include "framework/ui/FrameWindow.h"
 #include "framework/ui/Ids.h"
 #include "state/CQzApp.h"
+#include "support/OpenProject.h"
 
 #include <gtest/gtest.h>
 
@@ -94,10 +93,7 @@ TEST(NcmaCRuCRs, ImperialRoundTripAndVacantRows)
 // project stays unmarked.
 TEST(NcmaCRuCRs, UntouchedOkLeavesTheProjectAsSaved)
 {
-    fw::FrameWindow frame;
-    fw::Document doc;
-    frame.SetActiveDocument(&doc);
-    fw::SetMainWindow(&frame);
+    kolv::test::OpenProject project;
     CQzApp& app = theApp();
     app.m_mode = MODE_ANALYSIS;
     app.m_unitSystem = UNITS_IMPERIAL;
@@ -115,13 +111,12 @@ TEST(NcmaCRuCRs, UntouchedOkLeavesTheProjectAsSaved)
         CNcmaCRuCRs dlg;
         EXPECT_EQ(dlg.DoModal(), fw::IDOK);
     }
-    fw::SetMainWindow(nullptr);
     EXPECT_EQ(app.m_connTableLastType, 0);
     EXPECT_EQ(app.m_connTableLastTypeAnl, 2);
     EXPECT_EQ(app.m_ncmaUltBlockWeight[1][0], 15.1);
     EXPECT_EQ(app.m_ncmaServConnStrength[2][1], 31.1);
     EXPECT_EQ(app.m_ncmaFsBulging, 1.5);
-    EXPECT_FALSE(doc.IsModified());
+    EXPECT_FALSE(project.doc.IsModified());
 }
 
 // Default under Imperial units sets 700 and 1300 lb/ft as such; an empty

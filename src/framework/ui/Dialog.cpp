@@ -6,6 +6,7 @@
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/DialogProbe.h"
+#include "framework/ui/DocumentWatch.h"
 #include "framework/ui/FrameWindow.h"
 
 #include <algorithm>
@@ -107,6 +108,8 @@ int Dialog::DoModal()
     if (ownerChosen) SetParent(g_innermostModal ? static_cast<Window*>(g_innermostModal) : GetMainWindow());
     m_modal = true;
     Open();
+    // Known once open: a message has its number from OnInitDialog.
+    const bool watched = ModalDialogOpened(*this);
     Dialog* const outer = g_innermostModal;
     g_innermostModal = this;
     GetBackend().RunModal(*this);
@@ -119,6 +122,7 @@ int Dialog::DoModal()
     DestroyWindow();
     m_modal = false;
     if (ownerChosen) SetParent(nullptr); // chosen again at the next DoModal
+    if (watched) WatchedDialogEnded();
     return m_result;
 }
 

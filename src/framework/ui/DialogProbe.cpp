@@ -209,7 +209,7 @@ private:
 
     void PressAndWatch(Dialog& dlg, int id, std::optional<std::size_t> at, bool ok)
     {
-        m_presses.push_back({&dlg});
+        m_presses.emplace_back().dialog = &dlg;
         dlg.InputClick(id);
         Press press = std::move(m_presses.back());
         m_presses.pop_back();

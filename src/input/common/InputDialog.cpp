@@ -7,7 +7,6 @@
 #include "framework/ui/Document.h"
 #include "framework/ui/FrameWindow.h"
 #include "messages/CPolicing.h"
-#include "projectfile/ProjectFile.h"
 #include "state/CQzApp.h"
 
 #include <algorithm>
@@ -254,18 +253,6 @@ void InputDialog::MarkProjectModified()
 {
     if (fw::FrameWindow* main = fw::GetMainWindow())
         if (fw::Document* doc = main->GetActiveDocument()) doc->SetModifiedFlag(true);
-}
-
-// While the dialogs are read unseen, the reading keeps and puts back the
-// project's mark itself: nothing to compare.
-void InputDialog::KeepOpenedProject()
-{
-    if (!fw::ReadingDialogs()) m_openedProject = kolv::file::WriteProjectBytes(theApp());
-}
-
-void InputDialog::MarkIfProjectChanged() const
-{
-    if (!fw::ReadingDialogs() && kolv::file::WriteProjectBytes(theApp()) != m_openedProject) MarkProjectModified();
 }
 
 void InputDialog::ShowControl(int id, bool show)

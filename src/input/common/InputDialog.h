@@ -162,12 +162,6 @@ public:
 
     // Marks the open project modified: the active document of the main window.
     static void MarkProjectModified();
-    // A dialog that opens others, each storing its own inputs, keeps what
-    // the open project would save when it opens and, when it closes, marks
-    // the project modified only if the project now differs: an untouched
-    // OK marks nothing, a change stored anywhere in the chain does.
-    void KeepOpenedProject();
-    void MarkIfProjectChanged() const;
 
     // Shows or hides, enables or disables a control that may be absent.
     void ShowControl(int id, bool show);
@@ -192,7 +186,6 @@ private:
     };
     std::vector<NumberBinding> m_numbers;
     std::vector<EnterLink> m_enterLinks;
-    std::string m_openedProject; // what the project would save, kept by KeepOpenedProject
     UnitFactors m_factors{};
     bool m_imperial = false;
     bool m_caret = false;

@@ -232,6 +232,15 @@ struct Strip {
 Strip g_strip;
 
 class StripChecks : public fw::Dialog {
+    static fw::FieldCheck Check(int control, std::function<bool()> fails, std::string text)
+    {
+        fw::FieldCheck check;
+        check.control = control;
+        check.fails = std::move(fails);
+        check.tell = [text] { fw::AfxMessageBox(text); };
+        return check;
+    }
+
 public:
     explicit StripChecks(fw::Window* parent) : fw::Dialog(kChecksTemplate, {}, parent) {}
     void DoDataExchange(fw::DataExchange& dx) override
@@ -243,8 +252,8 @@ public:
     std::vector<fw::FieldCheck> Checks() override
     {
         return {
-            {301, [this] { return m_width <= 0.0; }, [] { fw::AfxMessageBox("The width must be above 0."); }},
-            {302, [this] { return m_distance < 0.0; }, [] { fw::AfxMessageBox("The distance cannot be negative."); }},
+            Check(301, [this] { return m_width <= 0.0; }, "The width must be above 0."),
+            Check(302, [this] { return m_distance < 0.0; }, "The distance cannot be negative."),
         };
     }
     void OnOK() override
