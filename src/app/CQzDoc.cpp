@@ -4,6 +4,7 @@
 #include "app/CProjectDescription.h"
 #include "app/CSixScreens.h"
 #include "input/common/InputHooks.h"
+#include "manager/CStart.h"
 #include "manager/ManagerHooks.h"
 #include "projectfile/ProjectFile.h"
 #include "state/CQzApp.h"
@@ -88,7 +89,11 @@ bool CQzDoc::OnOpenDocument(const std::string& path)
     SetTitle(FileTitle(path));
     CreateProjectWindows();
     m_app.m_documentOpen = 1;
-    SetModifiedFlag(false);
+    // The program manager, opening, brought back or held to what their
+    // dialogs take values of the file: the project differs from its file,
+    // and closing asks to save it.
+    const auto* manager = dynamic_cast<const CStart*>(m_windows.Get(ProjectWindowKind::ProgramManager));
+    SetModifiedFlag(manager && manager->m_readingChangedProject);
     return true;
 }
 

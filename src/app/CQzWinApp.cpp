@@ -15,6 +15,7 @@
 #include "framework/core/TextFile.h"
 #include "framework/print/PrintInfo.h"
 #include "framework/print/PrintService.h"
+#include "framework/ui/DocumentWatch.h"
 #include "framework/ui/FileDialog.h"
 #include "framework/ui/MessageBox.h"
 #include "framework/ui/Window.h"
@@ -22,10 +23,15 @@
 #include <cstdio>
 #include <iostream>
 
-CQzWinApp::CQzWinApp() : m_settings(fw::Settings::DefaultPath()) {}
+CQzWinApp::CQzWinApp() : m_settings(fw::Settings::DefaultPath())
+{
+    // Any dialog that changes what the project would save marks it, whoever opened it.
+    fw::WatchDocumentChanges([] { return kolv::file::WriteProjectBytes(theApp()); });
+}
 
 CQzWinApp::~CQzWinApp()
 {
+    fw::WatchDocumentChanges({});
     // The project windows go before the main window they sit on.
     m_doc.reset();
     m_frame.reset();

@@ -128,9 +128,6 @@ CFacingUnitDialog::CFacingUnitDialog(const fw::DialogTemplate& t, std::span<cons
                                      const Fields& f, fw::Window* parent)
     : input::InputDialog(t, events, parent), m_fields(f)
 {
-    // Kept before anything is read: OK marks the project modified only if
-    // the project then differs.
-    KeepOpenedProject();
 }
 
 bool CFacingUnitDialog::OnInitDialog()
@@ -168,10 +165,16 @@ std::function<void()> TellGuBeyondWu(const std::string& why)
 }
 } // namespace
 
-void CFacingUnitDialog::ProbeChecks(fw::DataExchange& dx)
+// The keys go to Gu, the distance the warning says is too large.
+std::vector<fw::FieldCheck> CFacingUnitDialog::Checks()
 {
-    input::InputDialog::ProbeChecks(dx);
-    if (m_wu < m_gu) fw::DDV_Refuse(dx, m_fields.gu, TellGuBeyondWu(WiderThanUnitText()));
+    std::vector<fw::FieldCheck> checks = input::InputDialog::Checks();
+    fw::FieldCheck gu;
+    gu.control = m_fields.gu;
+    gu.fails = [this] { return m_wu < m_gu; };
+    gu.makeTell = [this] { return TellGuBeyondWu(WiderThanUnitText()); };
+    checks.push_back(std::move(gu));
+    return checks;
 }
 
 void CFacingUnitDialog::OnOK()
@@ -181,12 +184,10 @@ void CFacingUnitDialog::OnOK()
     if (RefusedBeforeFocus()) return;
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
-    // The keys go to Gu, the distance the warning says is too large.
-    if (m_wu < m_gu && RefuseField(m_fields.gu, TellGuBeyondWu(WiderThanUnitText()))) return;
+    if (!PassesChecks()) return;
     if (!UpdateData(true)) return;
     m_accepted = 1;
     Store();
-    MarkIfProjectChanged();
     EndDialog(fw::IDOK);
 }
 

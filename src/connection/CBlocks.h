@@ -25,7 +25,7 @@ public:
     bool OnInitDialog() override;
     void OnOK() override;
     // OkChecks, then Gu beyond Wu as OK's warning tells it.
-    void ProbeChecks(fw::DataExchange& dx) override;
+    std::vector<fw::FieldCheck> Checks() override;
     void OnCancel() override;
     void OnDefault();
     void OnTruncate();

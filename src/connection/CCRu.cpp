@@ -94,7 +94,8 @@ bool CRatioPointTable::OnInitDialog()
         connection::FillPointTable(m_grid, m_sigma, m_ratio, connection::kProductPointNotGivenAbove);
         connection::LockPointRows(m_grid, !(edit || m_origin.empty()));
         c->GetGrid()->SetClickHandler([this](int col, int row) { OnGridClick(col, row); });
-        c->GetGrid()->SetChangeHandler([this](int col, int row) { OnGridEvent4(col, row); });
+        // A negative first column sorts to row 1, where OK refuses it.
+        connection::SortPointTableWhenLeft(m_grid, connection::kProductPointNotGivenAbove, {}, true);
     }
     return input::InputDialog::OnInitDialog();
 }
@@ -137,6 +138,7 @@ void CRatioPointTable::OnOkButton()
             return;
         }
     }
+    connection::OrderPoints(m_sigma, m_ratio, connection::kProductPointNotGivenAbove);
     EndDialog(fw::IDOK);
 }
 
@@ -164,4 +166,3 @@ void CRatioPointTable::OnGridClick(int col, int row)
             connection::BlankPointRow(m_grid, r);
 }
 
-void CRatioPointTable::OnGridEvent4(int, int) { connection::SortPointRows(m_grid); }

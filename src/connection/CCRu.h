@@ -42,7 +42,6 @@ public:
     void OnOkButton();
     void OnReturn();
     void OnGridClick(int col, int row);
-    void OnGridEvent4(int col, int row);
 
     std::string m_origin;
     int m_itemIndex = 0;

@@ -93,9 +93,6 @@ const CFaciaRatioDialog::Kind kOtherAKind{&kOtherAT, 1247, true, true, Events<12
 CFaciaRatioDialog::CFaciaRatioDialog(const Kind& kind, fw::Window* parent)
     : input::InputDialog(*kind.tmpl, kind.events, parent), m_kind(kind)
 {
-    // Kept before anything is read: OK marks the project modified only if
-    // the project then differs.
-    KeepOpenedProject();
     const CQzApp& app = theApp();
     const double* field = Field();
     for (int k = 0; k < 5; ++k) m_ratio[k] = field[k];
@@ -217,7 +214,6 @@ void CFaciaRatioDialog::OnOK()
             other[k] = m_otherProfile[k];
         }
     }
-    MarkIfProjectChanged();
     EndDialog(fw::IDOK);
 }
 

@@ -93,15 +93,12 @@ const fw::EventEntry kEvents[] = {
     On::Command(2156, &D::OnTip),
     On::Command(1857, &D::OnCalculator),
     On::Paint(&D::OnPaint),
-    // The focus reaching any control but OK.
-    fw::EventEntry{fw::EventKind::SetFocus, fw::IDCANCEL, std::numeric_limits<int>::max(),
-                   static_cast<fw::EventEntry::Plain>(&D::OnFocusElsewhere)},
 };
 
 bool NotGiven(double n) { return n > kNotGivenAbove; }
 // Two normal loads this close (display units) are one load: the curve
 // keeps one point there.
-constexpr double kSameLoad = 0.0001;
+constexpr double kSameLoad = engine::kSameNormalLoad;
 bool Given(const double n[6], int k) { return connection::IsGivenRow(k + 1, n[k], kNotGivenAbove); }
 // The last given point after k at the load of point k; -1: none. Point k
 // is then dropped, as the grid drops the first of two points at one load.
@@ -112,7 +109,10 @@ int RepeatedLater(const double n[6], int k)
         if (Given(n, j) && std::fabs(n[j] - n[k]) <= kSameLoad) kept = j;
     return kept;
 }
-bool Shown(const double n[6], int k) { return Given(n, k) && RepeatedLater(n, k) < 0; }
+// The points the table holds, as the run and the reports take them.
+bool Shown(const double n[6], int k) { return engine::TestPointsOf(n, kNotGivenAbove, true).Holds(k); }
+// Two normal loads the table shows alike ("%.2f") are one load to the user.
+bool ShownAlike(double a, double b) { return fw::Format("%.2f", a) == fw::Format("%.2f", b); }
 // Whether `value` lies below `above` by more than the last bits of a unit
 // factor (x / f x f).
 bool Falls(double value, double above) { return above - value > 1e-9 * std::max(1.0, std::fabs(above)); }
@@ -123,9 +123,6 @@ int Px(double v) { return static_cast<int>(v); }
 
 CGeogridCRultCRcr_2020::CGeogridCRultCRcr_2020(fw::Window* parent) : input::InputDialog(kTemplate, kEvents, parent)
 {
-    // Kept before anything is read: OK marks the project modified only if
-    // the project then differs.
-    KeepOpenedProject();
     m_lastTypeIndex = theApp().m_connTableLastType;
 }
 
@@ -136,6 +133,7 @@ bool CGeogridCRultCRcr_2020::OnInitDialog()
     m_lengthFactor = imperial ? 3.28084 : 1.0;
     m_stressFactor = imperial ? 20.8846 : 1.0;
     m_forceFactor = imperial ? 68.519 : 1.0;
+    m_lastTypeIndex = app.m_mode == MODE_DESIGN ? app.m_connTableLastType : app.m_connTableLastTypeAnl;
     for (int t = 0; t < 5; ++t) {
         for (int k = 0; k < 5; ++k) {
             m_openedLoad[t][k] = app.m_connSigma2020[t][k];
@@ -144,14 +142,21 @@ bool CGeogridCRultCRcr_2020::OnInitDialog()
             m_tultConn[t][k] = m_openedTult[t][k] * m_forceFactor;
         }
         // As the run takes them (engine::ConnectionCurves2020Of).
-        for (int k = 1; k < 5; ++k) m_tultConn[t][k] = std::max(m_tultConn[t][k], m_tultConn[t][k - 1]);
+        connection::MakeNonDecreasing(m_tultConn[t]);
         m_normalLoad[t][5] = kMarker;
-        m_edited[t] = false;
+        // A type in use with a gap or out of order shows its points in
+        // order, as the reading at Open holds them, and OK stores them so.
+        double n[6], stored[5], kept[5];
+        m_orderedOnOpening[t] = t <= LastReachableType() && KeptPointsOf(t, n, stored, kept).moved;
+        if (m_orderedOnOpening[t]) {
+            std::copy_n(n, 5, m_normalLoad[t]);
+            std::copy_n(kept, 5, m_tultConn[t]);
+        }
+        m_edited[t] = m_orderedOnOpening[t];
     }
     SetDlgItemText(2519, imperial ? "[lb/ft\u00b2]" : "[kPa]");
     SetDlgItemText(2520, imperial ? "[lb/ft\u00b2]" : "[kPa]");
     SetDlgItemText(1842, imperial ? "Normal Load, N  [lb/ft]" : "Normal Load, N  [kN/m]");
-    m_lastTypeIndex = app.m_mode == MODE_DESIGN ? app.m_connTableLastType : app.m_connTableLastTypeAnl;
     for (int k = 0; k < 5; ++k) {
         SetDlgItemText(kFirstType + k, std::to_string(k + 1) + ". " + app.m_reinfProductName[k]);
         EnableControl(kFirstType + k, k <= m_lastTypeIndex);
@@ -168,6 +173,7 @@ bool CGeogridCRultCRcr_2020::OnInitDialog()
         connection::SetUpPointTable(m_grid, look);
         c->GetGrid()->SetChangeHandler([this](int col, int row) { OnGridChange(col, row); });
         c->GetGrid()->SetClickHandler([this](int col, int row) { OnGridClick(col, row); });
+        connection::SortPointTableWhenLeft(m_grid, kNotGivenAbove, [this] { OnTableLeft(); });
     }
     ShowType(0);
     return input::InputDialog::OnInitDialog();
@@ -178,10 +184,14 @@ void CGeogridCRultCRcr_2020::RecomputeRatios()
     // The run derives the same curves from the stored points (in SI).
     const CQzApp& app = theApp();
     const double wu = app.m_blockDepthWu * m_lengthFactor;
-    for (int u = 0; u < 5; ++u)
-        engine::DeriveConnectionRatios2020(m_normalLoad[u], m_tultConn[u],
-                                           engine::ConnectionTlot2020(app, u) * m_forceFactor,
+    for (int u = 0; u < 5; ++u) {
+        // Tult-conn as the run takes it, raised where it falls.
+        double tult[5];
+        std::copy_n(m_tultConn[u], 5, tult);
+        connection::MakeNonDecreasing(tult);
+        engine::DeriveConnectionRatios2020(m_normalLoad[u], tult, engine::ConnectionTlot2020(app, u) * m_forceFactor,
                                            engine::ConnectionRFc2020(app, u), wu, m_sigma[u], m_crU[u], m_crCr[u]);
+    }
     ShowTexts();
 }
 
@@ -216,7 +226,6 @@ void CGeogridCRultCRcr_2020::ShowType(int t)
     const std::string n = std::to_string(t + 1);
     connection::SetPointHeader(m_grid, 1, "Normal Load, N-" + n);
     connection::SetPointHeader(m_grid, 2, "Tult-conn-" + n);
-    m_raisedAtCol = 0;
     FillGrid(t, kNotGivenAbove);
     NoteRaisedOnOpening(t);
     RecomputeRatios();
@@ -225,18 +234,26 @@ void CGeogridCRultCRcr_2020::ShowType(int t)
 
 bool CGeogridCRultCRcr_2020::PointShown(int t, int k) const { return Shown(m_normalLoad[t], k); }
 
-std::array<std::optional<double>, 5> CGeogridCRultCRcr_2020::TultConnKeptOtherwise(int t) const
+connection::PointOrder CGeogridCRultCRcr_2020::KeptPointsOf(int t, double n[6], double stored[5], double kept[5]) const
 {
-    double n[6], stored[5], kept[5];
     for (int k = 0; k < 5; ++k) {
         n[k] = m_openedLoad[t][k] * m_forceFactor;
-        stored[k] = kept[k] = m_openedTult[t][k] * m_forceFactor;
-        if (k > 0) kept[k] = std::max(kept[k], kept[k - 1]); // as the run raises it
+        stored[k] = m_openedTult[t][k] * m_forceFactor;
     }
+    const connection::PointOrder order = connection::OrderPoints(n, stored, kNotGivenAbove);
+    std::copy_n(stored, 5, kept);
+    connection::MakeNonDecreasing(kept); // as the run raises it
     n[5] = kMarker;
     // From the last point back, so a point takes what the one it gives way to keeps.
     for (int k = 4; k >= 0; --k)
         if (const int j = Given(n, k) ? RepeatedLater(n, k) : -1; j >= 0) kept[k] = kept[j];
+    return order;
+}
+
+std::array<std::optional<double>, 5> CGeogridCRultCRcr_2020::TultConnKeptOtherwise(int t) const
+{
+    double n[6], stored[5], kept[5];
+    KeptPointsOf(t, n, stored, kept);
     std::array<std::optional<double>, 5> out;
     for (int k = 0; k < 5; ++k)
         if (Given(n, k) && Falls(stored[k], kept[k])) out[k] = kept[k];
@@ -265,18 +282,26 @@ CGeogridCRultCRcr_2020::ShownCurve CGeogridCRultCRcr_2020::ShownPointsOf(int t) 
     return c;
 }
 
-bool CGeogridCRultCRcr_2020::RefuseRepeatedLoad(int col, int row)
+bool CGeogridCRultCRcr_2020::RefuseTypedLoad(int col, int row)
 {
-    // The load typed counts wherever it stands: the sort would take a 0
-    // typed in row 3 to row 1.
+    // The load typed counts where it was typed: in rows 2 to 5, 0 or less
+    // drops the point (the row empties as the table is left); in row 1 it
+    // is the first point, which may not lie below 0.
     fw::Grid& g = m_grid.Grid();
     double typed = 0.0;
-    if (!fw::ParseDouble(g.CellText(col, row), typed) || NotGiven(typed)) return false;
+    if (!fw::ParseDouble(g.CellText(col, row), typed) || !connection::IsGivenRow(row, typed, kNotGivenAbove)) return false;
+    if (typed < 0.0) {
+        const int type = m_selectedType + 1;
+        ShowMessage([=](CPolicing& p) { p.SetError616NegativeLoad(type, typed); });
+        g.RefuseCell(col, row);
+        return true;
+    }
     double n[6], tc[5];
     connection::ReadPointTable(m_grid, n, tc);
     n[5] = kMarker;
+    // As the table shows them: 30.004 beside 30.00 is one load to the user.
     for (int k = 0; k < 5; ++k) {
-        if (k + 1 == row || !Given(n, k) || std::fabs(n[k] - typed) > kSameLoad) continue;
+        if (k + 1 == row || !Given(n, k) || !ShownAlike(n[k], typed)) continue;
         const int type = m_selectedType + 1, first = std::min(k + 1, row), second = std::max(k + 1, row);
         ShowMessage([=](CPolicing& p) { p.SetError615RepeatedLoad(type, first, second, typed); });
         g.RefuseCell(col, row);
@@ -295,6 +320,11 @@ void CGeogridCRultCRcr_2020::NoteRaised(int row, double value)
 
 void CGeogridCRultCRcr_2020::NoteRaisedOnOpening(int t)
 {
+    if (m_orderedOnOpening[t]) {
+        m_raisedNote = "The points are taken in order of N, with no empty row between them.";
+        SetDlgItemText(kRaisedNote, m_raisedNote);
+        return;
+    }
     // Only a type as stored: once edited, its cells hold what is used.
     for (int k = 0; k < 5 && !m_edited[t]; ++k)
         if (PointShown(t, k) && Falls(m_openedTult[t][k] * m_forceFactor, m_tultConn[t][k])) {
@@ -310,13 +340,12 @@ void CGeogridCRultCRcr_2020::NoteRaisedOnOpening(int t)
     NoteRaised(0, 0.0);
 }
 
-void CGeogridCRultCRcr_2020::RaiseFallingTultConn()
+void CGeogridCRultCRcr_2020::NoteFalling()
 {
-    const connection::RaisedRow raised = connection::RaiseFallingRows(m_grid, kNotGivenAbove);
-    NoteRaised(raised.row, raised.value);
-    const fw::Grid& g = m_grid.Grid();
-    m_raisedAtCol = raised ? g.CurrentCol() : 0;
-    m_raisedAtRow = raised ? g.CurrentRow() : 0;
+    if (const connection::RaisedRow falling = connection::FallingRow(m_grid, kNotGivenAbove))
+        NoteRaised(falling.row, falling.value);
+    else
+        NoteRaisedOnOpening(m_selectedType);
 }
 
 void CGeogridCRultCRcr_2020::OnType(int id)
@@ -329,40 +358,44 @@ void CGeogridCRultCRcr_2020::ReadShownType(bool duplicateRule)
 {
     const int t = m_selectedType;
     double n[5], tc[5];
-    connection::ReadPointTable(m_grid, n, tc);
+    // The deletion takes the rows as they stand; the curve as they will
+    // stand once the table is left.
+    if (duplicateRule)
+        connection::ReadPointTableAsLeft(m_grid, n, tc, kNotGivenAbove);
+    else
+        connection::ReadPointTable(m_grid, n, tc);
     for (int k = 0; k < 5; ++k) {
         m_normalLoad[t][k] = n[k];
         m_tultConn[t][k] = tc[k];
     }
     if (!duplicateRule) return;
+    // In order of N, the given points first: the readers take the points in
+    // stored order, and the table is sorted only as it is left.
+    connection::OrderPoints(m_normalLoad[t], m_tultConn[t], kNotGivenAbove);
     for (int k = 0; k < 5; ++k)
         if (std::fabs(m_normalLoad[t][k] - m_normalLoad[t][k + 1]) <= 0.0001) {
             m_normalLoad[t][k] = kMarker;
             m_tultConn[t][k] = m_tultConn[t][4];
         }
-    // The readers take the points in stored order: the given points first,
-    // so a dropped point leaves no gap before them.
-    double keptN[5], keptT[5];
-    int count = 0;
-    for (int pass = 0; pass < 2; ++pass)
-        for (int k = 0; k < 5; ++k)
-            if (NotGiven(m_normalLoad[t][k]) == (pass == 1)) {
-                keptN[count] = m_normalLoad[t][k];
-                keptT[count] = m_tultConn[t][k];
-                ++count;
-            }
-    std::copy_n(keptN, 5, m_normalLoad[t]);
-    std::copy_n(keptT, 5, m_tultConn[t]);
+    // A dropped point leaves no gap before the given ones.
+    connection::OrderPoints(m_normalLoad[t], m_tultConn[t], kNotGivenAbove);
 }
 
 void CGeogridCRultCRcr_2020::OnGridChange(int col, int row)
 {
-    m_raisedAtCol = 0;
-    if (col == 1 && RefuseRepeatedLoad(col, row)) return;
-    connection::SortPointRows(m_grid);
-    RaiseFallingTultConn();
+    if (col == 1 && RefuseTypedLoad(col, row)) return;
     m_edited[m_selectedType] = true;
+    m_orderedOnOpening[m_selectedType] = false;
     ReadShownType(true);
+    NoteFalling();
+    RecomputeRatios();
+    Redraw();
+}
+
+void CGeogridCRultCRcr_2020::OnTableLeft()
+{
+    ReadShownType(true);
+    NoteFalling();
     RecomputeRatios();
     Redraw();
 }
@@ -370,7 +403,6 @@ void CGeogridCRultCRcr_2020::OnGridChange(int col, int row)
 void CGeogridCRultCRcr_2020::OnGridClick(int col, int row)
 {
     if (col != 0) return;
-    m_raisedAtCol = 0;
     if (row >= 2 && row <= 5) {
         const int t = m_selectedType;
         ReadShownType(false);
@@ -382,8 +414,10 @@ void CGeogridCRultCRcr_2020::OnGridClick(int col, int row)
         std::copy_n(tc, 5, m_tultConn[t]);
         FillGrid(t, kNotGivenAbove);
         m_edited[t] = true;
+        m_orderedOnOpening[t] = false;
+        ReadShownType(true);
+        NoteFalling();
     }
-    connection::SortPointRows(m_grid);
     RecomputeRatios();
     Redraw();
 }
@@ -398,7 +432,7 @@ void CGeogridCRultCRcr_2020::OnDefault()
         m_tultConn[t][k] = 0.9 * tult;
     }
     m_edited[t] = true;
-    m_raisedAtCol = 0;
+    m_orderedOnOpening[t] = false;
     NoteRaised(0, 0.0);
     FillGrid(t, kNotGivenAbove);
     RecomputeRatios();
@@ -437,23 +471,52 @@ std::vector<std::pair<int, int>> CGeogridCRultCRcr_2020::TultConnAboveTlot() con
     return out;
 }
 
-// Each Tult-conn the dialog keeps otherwise than stored (raised, or taken
-// from the point kept at a repeated load), held to what it keeps; then the
-// first point of each type above Tlot, by the number it stores: the points
-// after it show at least its value.
-void CGeogridCRultCRcr_2020::ProbeChecks(fw::DataExchange& dx)
+// The points of a type with a gap or out of order, each number held to
+// the place the dialog shows it in; else each Tult-conn the dialog keeps
+// otherwise than stored (raised, or taken from the point kept at a
+// repeated load), held to what it keeps. Then a negative first normal load
+// (Error No.616), and the first point of each type above Tlot, by the
+// number it stores: the points after it show at least its value.
+std::vector<fw::FieldCheck> CGeogridCRultCRcr_2020::Checks()
 {
+    std::vector<fw::FieldCheck> checks;
+    const auto refuse = [&checks](const fw::BoundNumber& cell, std::function<void()> tell) {
+        fw::FieldCheck check{kGrid, [] { return true; }, std::move(tell)};
+        check.bound = cell;
+        checks.push_back(std::move(check));
+    };
     CQzApp& app = theApp();
     const std::string unit = Imperial() ? "lb/ft" : "kN/m";
     for (int t = 0; t <= LastReachableType(); ++t) {
+        double n[6], stored[5], keptTult[5];
+        if (KeptPointsOf(t, n, stored, keptTult).moved) {
+            const auto hold = [&](double* field, double shown) {
+                if (*field * m_forceFactor == shown) return;
+                refuse({field, m_forceFactor, shown, shown, unit, shown}, {});
+            };
+            for (int k = 0; k < 5; ++k) {
+                hold(&app.m_connSigma2020[t][k], n[k]);
+                hold(&app.m_connSigma2020[5 + t][k], keptTult[k]);
+            }
+            continue;
+        }
         const double tlot = engine::ConnectionTlot2020(app, t) * m_forceFactor;
         const std::array<std::optional<double>, 5> kept = TultConnKeptOtherwise(t);
         for (int k = 0; k < 5; ++k) {
             if (!kept[k]) continue;
             const fw::BoundNumber cell{&app.m_connSigma2020[5 + t][k], m_forceFactor, *kept[k],
                                        std::max(*kept[k], tlot), unit, *kept[k]};
-            fw::DDV_RefuseNumber(dx, kGrid, cell, {});
+            refuse(cell, {});
         }
+    }
+    for (int t = 0; t <= LastReachableType(); ++t) {
+        double* first = &app.m_connSigma2020[t][0];
+        if (*first >= 0.0) continue;
+        CPolicing message;
+        message.SetError616NegativeLoad(t + 1, *first * m_forceFactor);
+        const fw::BoundNumber cell{first, m_forceFactor, std::numeric_limits<double>::lowest(),
+                                   std::numeric_limits<double>::max(), unit, {}};
+        refuse(cell, [message]() mutable { message.DoModal(); });
     }
     int lastType = -1;
     for (const auto& [t, k] : TultConnAboveTlot()) {
@@ -464,21 +527,33 @@ void CGeogridCRultCRcr_2020::ProbeChecks(fw::DataExchange& dx)
         const fw::BoundNumber cell{&theApp().m_connSigma2020[5 + t][k], m_forceFactor,
                                    std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(),
                                    "", {}};
-        fw::DDV_RefuseNumber(dx, kGrid, cell, [message]() mutable { message.DoModal(); });
+        refuse(cell, [message]() mutable { message.DoModal(); });
     }
+    return checks;
+}
+
+bool CGeogridCRultCRcr_2020::RaiseFallingOnOk()
+{
+    int type = -1;
+    connection::RaisedRow first;
+    for (int t = 0; t <= LastReachableType(); ++t) {
+        if (!m_edited[t]) continue;
+        const connection::RaisedRow raised = connection::RaiseFallingPoints(m_normalLoad[t], m_tultConn[t], kNotGivenAbove);
+        if (raised && type < 0) {
+            type = t;
+            first = raised;
+        }
+    }
+    if (type < 0) return false;
+    CheckRadioButton(kFirstType, kFirstType + 4, kFirstType + type);
+    ShowType(type);
+    NoteRaised(first.row, first.value);
+    m_grid.Grid().RefuseCell(2, first.row);
+    return true;
 }
 
 void CGeogridCRultCRcr_2020::OnOK()
 {
-    // Leaving the cell for OK raised a Tult-conn: the dialog stays open to
-    // show it, with the keys where they were; the next OK closes.
-    if (const int col = std::exchange(m_raisedAtCol, 0); col != 0) {
-        fw::Grid& g = m_grid.Grid();
-        if (g.CurrentCol() == col && g.CurrentRow() == m_raisedAtRow) {
-            g.RefuseCell(col, m_raisedAtRow);
-            return;
-        }
-    }
     if (!UpdateData(true)) return;
     double n[5], tc[5];
     if (connection::RefuseUnreadCell(m_grid, connection::ReadPointTable(m_grid, n, tc), "the normal load", "Tult-conn"))
@@ -492,6 +567,9 @@ void CGeogridCRultCRcr_2020::OnOK()
         m_grid.Grid().RefuseCell(2, badPoint + 1);
         return; // nothing written until every check passes
     }
+    // A Tult-conn that falls is raised in its cell, and the dialog stays
+    // open to show it; the next OK stores it.
+    if (RaiseFallingOnOk()) return;
     // The raw points only: under these methods the run derives its curves
     // from them, and the CRult/CRcr tables are the other methods' data.
     for (int t = 0; t < 5; ++t) {
@@ -510,7 +588,6 @@ void CGeogridCRultCRcr_2020::OnOK()
                 connection::StoredPointValue(m_tultConn[t][k], m_forceFactor, m_openedTult[t]);
         }
     }
-    MarkIfProjectChanged();
     EndDialog(fw::IDOK);
 }
 

@@ -5,24 +5,33 @@
 // CRcr = CRu / RFc (non-decreasing), as the run derives them from the same
 // points (engine::ConnectionCurves2020Of).
 //
-// - Tult-conn never falls as N grows: a smaller value typed is raised to
-//   the one above it as soon as its cell is left, and a line under the
-//   grid says so; the run takes the raised value too.
+// - Tult-conn never falls as N grows: leaving a cell changes no other row,
+//   but the line under the grid names a Tult-conn that falls and what it
+//   is taken as, which the table beside the grid, both drawings and the
+//   run take; OK raises it in its cell and stays open once to show it.
+// - The grid sorts its rows as the user leaves it, never while he types
+//   (PointTable); the table beside it and the drawings take the points in
+//   order of N meanwhile. OK stores the given points in that order, the
+//   points not given after them; a stored type with a gap or out of order
+//   shows so from the opening on, and the reading at Open holds it so
+//   (Checks).
 // - OK writes the raw points of the types edited and nothing else: the
 //   CRult/CRcr tables belong to the other methods, which edit them
 //   directly. A type left untouched keeps its stored numbers to the last
 //   bit, as does every value of an edited type still shown as it opened.
 // - Tult-conn above T-lot (Error No.613) is refused in the cell that holds
 //   it; a type whose button is disabled or a point not shown is not asked.
-// - A normal load typed that another point already has is refused (Error
-//   No.615) with the keys in it: the curve would keep one of the two. A
+// - A normal load typed that another point already has, as the table
+//   shows them, is refused (Error No.615) with the keys in it: the curve
+//   would keep one of the two. A normal load of 0 or less typed in rows 2
+//   to 5 drops the point; in row 1 a negative one is refused (Error
+//   No.616), as is a stored one at Open. A
 //   file's repeated load shows its earlier point dropped (an empty row),
 //   and the table beside the grid, both drawings, OK and the reading at
-//   Open (ProbeChecks) keep the curve so: the dropped point takes the
+//   Open (Checks) keep the curve so: the dropped point takes the
 //   Tult-conn of the one kept, and a falling Tult-conn its raised value.
-// - An OK whose leaving of the cell raised a Tult-conn stays open to show
-//   it; the next OK closes.
 
+#include "connection/PointTable.h"
 #include "framework/grid/CSpread_7065.h"
 #include "input/common/InputDialog.h"
 
@@ -45,7 +54,7 @@ public:
     explicit CGeogridCRultCRcr_2020(fw::Window* parent = nullptr);
     bool OnInitDialog() override;
     void OnOK() override;
-    void ProbeChecks(fw::DataExchange& dx) override;
+    std::vector<fw::FieldCheck> Checks() override;
     void OnType(int id);
     void OnDefault();
     void OnNotation();
@@ -54,9 +63,8 @@ public:
     void OnPaint(fw::DC& dc);
     void OnGridChange(int col, int row);
     void OnGridClick(int col, int row);
-    // The keys went on to another control than OK: a raise on leaving the
-    // cell has been seen.
-    void OnFocusElsewhere() { m_raisedAtCol = 0; }
+    // The grid left and sorted.
+    void OnTableLeft();
 
     void RecomputeRatios();
     // The shown points of type t in order, the points not shown after them
@@ -79,6 +87,8 @@ public:
     double m_openedLoad[5][5] = {}; // kN/m, as stored when the dialog opened
     double m_openedTult[5][5] = {};
     bool m_edited[5] = {};
+    // The types in use whose stored points the opening put in order.
+    bool m_orderedOnOpening[5] = {};
     std::string m_raisedNote;
 
     static constexpr int kRaisedNote = 2516;
@@ -87,9 +97,13 @@ private:
     void ShowType(int t);
     void FillGrid(int t, double notGivenAbove);
     void ReadShownType(bool duplicateRule);
-    // Raises the Tult-conn of the grid's given rows that fall below a row
-    // above them, in the cells; the line under the grid names the first.
-    void RaiseFallingTultConn();
+    // The line under the grid for a Tult-conn of the grid that falls, else
+    // for the type as stored.
+    void NoteFalling();
+    // OK raises the falling Tult-conn of the edited types in use; true when
+    // it raised one: that type shown, the line under the grid, the keys in
+    // the first raised cell.
+    bool RaiseFallingOnOk();
     // The line under the grid for the type shown at opening: the first
     // point shown whose stored Tult-conn was raised.
     void NoteRaisedOnOpening(int t);
@@ -101,9 +115,12 @@ private:
     // point, with what it keeps (display units): raised where it falls, and
     // a point dropped for its repeated load taking that of the point kept.
     std::array<std::optional<double>, 5> TultConnKeptOtherwise(int t) const;
-    // Error No.615 for a normal load typed in (col, row) that another row
-    // holds; true when refused.
-    bool RefuseRepeatedLoad(int col, int row);
+    // The stored points of type t in display units, in the order the dialog
+    // keeps them (`stored` their Tult-conn), with the Tult-conn it keeps.
+    connection::PointOrder KeptPointsOf(int t, double n[6], double stored[5], double kept[5]) const;
+    // Error No.616 for a negative normal load typed in row 1, Error No.615
+    // for one that another row holds; true when refused.
+    bool RefuseTypedLoad(int col, int row);
     // The last type whose button is enabled and whose points are in use.
     int LastReachableType() const;
     // The points (type, point) the user can reach whose Tult-conn exceeds
@@ -118,7 +135,4 @@ private:
 
     CSpread_7065 m_grid;
     int m_clientWidth = 0, m_clientHeight = 0;
-    // The cell the keys were on when leaving a cell last raised a
-    // Tult-conn (column 0: none): an OK that comes with it stays open.
-    int m_raisedAtCol = 0, m_raisedAtRow = 0;
 };

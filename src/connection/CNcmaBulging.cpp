@@ -19,9 +19,10 @@ using D = CNcmaBulging;
 
 const fw::ControlTemplate kControls[] = {
     {0, Static, "Weight of blocks = Confining stress, Sigma  x  Depth of block, Wu", {7, 4, 250, 8}},
-    {D::kFailureGrid, GridControl, "", {7, 16, 122, 100}},
-    {D::kServiceGrid, GridControl, "", {135, 16, 122, 100}},
-    {0, Static, "Click on button to delete a row\n(except for row number 1)", {7, 120, 150, 16}, Multiline},
+    // Tall enough for the five header rows and all five points.
+    {D::kFailureGrid, GridControl, "", {7, 16, 122, 116}},
+    {D::kServiceGrid, GridControl, "", {135, 16, 122, 116}},
+    {0, Static, "Click on button to delete a row\n(except for row number 1)", {7, 136, 150, 16}, Multiline},
     {0, Static, "Target Fs as a Reference", {264, 16, 88, 8}, Center | Border},
     {0, Static, "For Failure State :", {262, 28, 64, 8}},
     {D::kFsFailure, Edit, "", {327, 26, 26, 12}},
@@ -31,13 +32,15 @@ const fw::ControlTemplate kControls[] = {
     {0, Static, "Factor of Safety against Crest Toppling", {264, 76, 88, 16}, Multiline},
     {D::kFsCrest, Edit, "", {264, 94, 40, 12}},
     {D::kDefault, Button, "&Default", {264, 112, 50, 14}},
-    {D::kCalculator, PictureButton, "CALCULATOR", {300, 196, 56, 14}},
-    {D::kTip, PictureButton, "YELLOW_ARROW", {300, 214, 56, 14}},
-    {input::kDialogIdLabel, Static, "IDD_NCMA_BULGING", {290, 236, 66, 8}},
-    {fw::IDOK, DefButton, "&OK", {246, 281, 50, 14}},
-    {fw::IDCANCEL, Button, "&Cancel", {302, 281, 50, 14}},
+    {D::kCalculator, PictureButton, "CALCULATOR", {300, 222, 56, 14}},
+    {D::kTip, PictureButton, "YELLOW_ARROW", {300, 240, 56, 14}},
+    {input::kDialogIdLabel, Static, "IDD_NCMA_BULGING", {290, 262, 66, 8}},
+    {fw::IDOK, DefButton, "&OK", {246, 307, 50, 14}},
+    {fw::IDCANCEL, Button, "&Cancel", {302, 307, 50, 14}},
 };
-const fw::DialogTemplate kTemplate{832, "IDD_NCMA_BULGING", "Blocks resistance to shear (bulging)", {0, 0, 357, 301},
+// The plot takes the lower half: high enough for the tables and the lines
+// under them above it.
+const fw::DialogTemplate kTemplate{832, "IDD_NCMA_BULGING", "Blocks resistance to shear (bulging)", {0, 0, 357, 327},
                                    {}, kControls};
 
 using On = fw::On<D>;
@@ -69,6 +72,13 @@ void CNcmaBulging::DoDataExchange(fw::DataExchange& dx)
     fw::DDV_MinMaxDouble(dx, m_fsCrest, 1.0, 1000000.0);
     fw::DDX_Text(dx, kFsFailure, m_fsFailure);
     fw::DDX_Text(dx, kFsService, m_fsService);
+    RefuseStrengthsOutOfRange(dx);
+}
+
+double* CNcmaBulging::StoredValue(int which, int, int k)
+{
+    CQzApp& app = theApp();
+    return which == 0 ? &app.m_ncmaBulgUltShear[k] : &app.m_ncmaBulgServShear[k];
 }
 
 bool CNcmaBulging::OnInitDialog()
@@ -132,7 +142,6 @@ void CNcmaBulging::OnOK()
     app.m_ncmaFsCrestToppling = m_fsCrest;
     app.m_reqFsBulgFailure = m_fsFailure;
     app.m_reqFsBulgService = m_fsService;
-    MarkIfProjectChanged();
     EndDialog(fw::IDOK);
 }
 

@@ -19,26 +19,29 @@ using D = CNcmaCRuCRs;
 
 const fw::ControlTemplate kControls[] = {
     {0, Static, "Weight of blocks = Confining stress, Sigma  x  Depth of block, Wu", {7, 4, 250, 8}},
-    {D::kFailureGrid, GridControl, "", {7, 16, 132, 100}},
-    {D::kServiceGrid, GridControl, "", {145, 16, 132, 100}},
-    {0, Static, "Click on button to delete a row\n(except for row number 1)", {7, 120, 150, 16}, Multiline},
+    // Tall enough for the five header rows and all five points.
+    {D::kFailureGrid, GridControl, "", {7, 16, 132, 116}},
+    {D::kServiceGrid, GridControl, "", {145, 16, 132, 116}},
+    {0, Static, "Click on button to delete a row\n(except for row number 1)", {7, 136, 150, 16}, Multiline},
     {D::kKindLabel, Static, "GEOGRID :", {285, 16, 66, 8}},
     {D::kFirstType, Radio, "Type #1", {283, 28, 72, 10}, Group | Auto},
     {D::kFirstType + 1, Radio, "Type #2", {283, 40, 72, 10}, Auto},
     {D::kFirstType + 2, Radio, "Type #3", {283, 52, 72, 10}, Auto},
     {D::kFirstType + 3, Radio, "Type #4", {283, 64, 72, 10}, Auto},
     {D::kFirstType + 4, Radio, "Type #5", {283, 76, 72, 10}, Auto},
-    {0, Static, "Factor of Safety against Shear (Bulging)", {160, 122, 140, 8}},
-    {D::kFsBulging, Edit, "", {302, 120, 40, 12}},
+    {0, Static, "Factor of Safety against Shear (Bulging)", {160, 138, 140, 8}},
+    {D::kFsBulging, Edit, "", {302, 136, 40, 12}},
     {D::kDefault, Button, "&Default", {285, 92, 50, 14}},
-    {D::kCalculator, PictureButton, "CALCULATOR", {300, 196, 56, 14}},
-    {D::kTip, PictureButton, "YELLOW_ARROW", {300, 214, 56, 14}},
-    {input::kDialogIdLabel, Static, "IDD_NCMA_CRuCRs", {290, 236, 66, 8}},
-    {fw::IDOK, DefButton, "&OK", {246, 281, 50, 14}},
-    {fw::IDCANCEL, Button, "&Cancel", {302, 281, 50, 14}},
+    {D::kCalculator, PictureButton, "CALCULATOR", {300, 222, 56, 14}},
+    {D::kTip, PictureButton, "YELLOW_ARROW", {300, 240, 56, 14}},
+    {input::kDialogIdLabel, Static, "IDD_NCMA_CRuCRs", {290, 262, 66, 8}},
+    {fw::IDOK, DefButton, "&OK", {246, 307, 50, 14}},
+    {fw::IDCANCEL, Button, "&Cancel", {302, 307, 50, 14}},
 };
+// The plot takes the lower half: high enough for the tables and the lines
+// under them above it.
 const fw::DialogTemplate kTemplate{831, "IDD_NCMA_CRuCRs", "NCMA --  Available  Connection  Strength",
-                                   {0, 0, 357, 300}, {}, kControls};
+                                   {0, 0, 357, 326}, {}, kControls};
 
 using On = fw::On<D>;
 const fw::EventEntry kEvents[] = {
@@ -69,6 +72,22 @@ void CNcmaCRuCRs::DoDataExchange(fw::DataExchange& dx)
     CNcmaCurveDialog::DoDataExchange(dx);
     fw::DDX_Text(dx, kFsBulging, m_fsBulging);
     fw::DDV_MinMaxDouble(dx, m_fsBulging, 1.0, 1000000.0);
+    RefuseStrengthsOutOfRange(dx);
+}
+
+double* CNcmaCRuCRs::StoredValue(int which, int t, int k)
+{
+    CQzApp& app = theApp();
+    return which == 0 ? &app.m_ncmaUltConnStrength[t][k] : &app.m_ncmaServConnStrength[t][k];
+}
+
+bool CNcmaCRuCRs::ShowTypeOf(int t)
+{
+    if (t == m_curType) return true;
+    if (!ReadGrid(0, m_ult[m_curType]) || !ReadGrid(1, m_serv[m_curType])) return false;
+    CheckRadioButton(kFirstType, kFirstType + 4, kFirstType + t);
+    ShowType(t);
+    return true;
 }
 
 bool CNcmaCRuCRs::OnInitDialog()
@@ -155,7 +174,6 @@ void CNcmaCRuCRs::OnOK()
         store(app.m_ncmaServConnStrength[t], m_serv[t].value);
     }
     app.m_ncmaFsBulging = m_fsBulging;
-    MarkIfProjectChanged();
     EndDialog(fw::IDOK);
 }
 

@@ -31,7 +31,12 @@ public:
     int m_lastType = 0;
 
 protected:
-    connection::NcmaCurve& CurveOf(int which) override { return which == 0 ? m_ult[m_curType] : m_serv[m_curType]; }
+    connection::NcmaCurve& CurveOf(int which) override { return CurveOf(which, m_curType); }
+    connection::NcmaCurve& CurveOf(int which, int t) override { return which == 0 ? m_ult[t] : m_serv[t]; }
+    int LastType() const override { return m_lastType; }
+    int ShownType() const override { return m_curType; }
+    double* StoredValue(int which, int t, int k) override;
+    bool ShowTypeOf(int t) override;
     void DrawPlot(fw::DC& dc, fw::Size client) override;
 
 private:

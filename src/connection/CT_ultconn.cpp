@@ -87,7 +87,8 @@ bool CBlockWeightTable::OnInitDialog()
         connection::FillPointTable(m_grid, m_weight, m_value, connection::kBlockWeightNotGivenAbove);
         connection::LockPointRows(m_grid, !(edit || m_callerTag.empty()));
         c->GetGrid()->SetClickHandler([this](int col, int row) { OnGridClick(col, row); });
-        c->GetGrid()->SetChangeHandler([this](int col, int row) { OnGridEvent4(col, row); });
+        // A negative first column sorts to row 1, where OK refuses it.
+        connection::SortPointTableWhenLeft(m_grid, connection::kBlockWeightNotGivenAbove, {}, true);
     }
     return input::InputDialog::OnInitDialog();
 }
@@ -124,6 +125,7 @@ void CBlockWeightTable::OnOkClicked()
             return;
         }
     }
+    connection::OrderPoints(m_weight, m_value, connection::kBlockWeightNotGivenAbove);
     EndDialog(fw::IDOK);
 }
 
@@ -150,4 +152,3 @@ void CBlockWeightTable::OnGridClick(int col, int row)
             connection::BlankPointRow(m_grid, r);
 }
 
-void CBlockWeightTable::OnGridEvent4(int, int) { connection::SortPointRows(m_grid); }

@@ -34,7 +34,6 @@ public:
     void OnOkClicked();
     void OnReturn();
     void OnGridClick(int col, int row);
-    void OnGridEvent4(int col, int row);
 
     int m_units = 0;
     std::string m_callerTag;

@@ -149,9 +149,6 @@ fw::DialogTemplate MakeFactorFormTemplate(int resourceId, std::string_view resou
 CConnectionFactorForm::CConnectionFactorForm(const fw::DialogTemplate& t, fw::Window* parent)
     : input::InputDialog(t, kEvents, parent)
 {
-    // Kept before a form reads anything: NEXT marks the project modified
-    // only if the project then differs.
-    KeepOpenedProject();
 }
 
 void CConnectionFactorForm::AddColumn(int firstId, double* values, double min, double max, bool truncates)
@@ -248,7 +245,6 @@ void CConnectionFactorForm::OnOK()
     if (GetFocusId() != fw::IDOK) return;
     Store();
     m_confirmed = 1;
-    MarkIfProjectChanged();
     EndDialog(fw::IDOK);
 }
 

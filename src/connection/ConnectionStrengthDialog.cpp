@@ -26,9 +26,6 @@ CConnectionStrengthDialog::CConnectionStrengthDialog(const Kind& kind, std::span
                                                      fw::Window* parent)
     : input::InputDialog(*kind.tmpl, events, parent), m_kind(kind)
 {
-    // Kept before anything is read: OK marks the project modified only if
-    // the project then differs.
-    KeepOpenedProject();
 }
 
 bool CConnectionStrengthDialog::OnInitDialog()
@@ -46,15 +43,17 @@ bool CConnectionStrengthDialog::OnInitDialog()
             table->sigma[5] = connection::kPointNotGiven;
         }
     }
-    // A stored curve that falls shows raised in the types the user reaches,
-    // and OK keeps it as shown.
-    for (int t = 0; t <= LastTypeShown() && m_kind.nonDecreasing; ++t)
+    // A stored curve with a gap or out of order shows mended, and one that
+    // falls raised, in the types the user reaches; OK keeps it as shown.
+    for (int t = 0; t <= LastTypeShown(); ++t)
         for (int which = 0; which < 2; ++which) {
             Table& table = which == 0 ? m_points[t].first : m_points[t].second;
-            m_raisedOnOpening[t][which] = connection::RaiseFallingPoints(table.sigma, table.ratio, kNotGivenAbove);
-            if (m_raisedOnOpening[t][which]) m_edited[t][which] = true;
+            m_orderedOnOpening[t][which] = connection::OrderPoints(table.sigma, table.ratio, kNotGivenAbove).moved;
+            m_raisedOnOpening[t][which] =
+                m_kind.nonDecreasing ? connection::RaiseFallingPoints(table.sigma, table.ratio, kNotGivenAbove)
+                                     : connection::RaisedRow{};
+            if (m_raisedOnOpening[t][which] || m_orderedOnOpening[t][which]) m_edited[t][which] = true;
         }
-    m_raisedAtLeave = {};
     for (int k = 0; k < 5; ++k) {
         m_typeCaption[k] = std::to_string(k + 1) + ". " + app.m_reinfProductName[k];
         SetDlgItemText(kFirstType + k, m_typeCaption[k]);
@@ -84,6 +83,7 @@ bool CConnectionStrengthDialog::OnInitDialog()
         connection::SetUpPointTable(m_grid[which], look);
         c->GetGrid()->SetClickHandler([this, which](int col, int row) { OnGridClick(which, col, row); });
         c->GetGrid()->SetChangeHandler([this, which](int, int) { OnGridChange(which); });
+        connection::SortPointTableWhenLeft(m_grid[which], kNotGivenAbove, [this, which] { OnTableLeft(which); });
     }
     ShowType(0);
     return input::InputDialog::OnInitDialog();
@@ -108,9 +108,7 @@ int CConnectionStrengthDialog::LastTypeShown() const { return std::clamp(m_lastT
 void CConnectionStrengthDialog::ShowType(int t)
 {
     m_curType = t;
-    m_raisedAtLeave = {};
-    const int which = m_raisedOnOpening[t][0] ? 0 : 1;
-    NoteRaised(which, m_raisedOnOpening[t][which]);
+    NoteOnOpening(t);
     SetHeaders();
     FillGrid(0, m_points[t].first);
     FillGrid(1, m_points[t].second);
@@ -127,6 +125,7 @@ bool CConnectionStrengthDialog::ReadShown()
     }
     for (int which = 0; which < 2; ++which) {
         Table& table = which == 0 ? m_points[m_curType].first : m_points[m_curType].second;
+        connection::OrderPoints(read[which].sigma, read[which].ratio, kNotGivenAbove);
         std::copy_n(read[which].sigma, 5, table.sigma);
         std::copy_n(read[which].ratio, 5, table.ratio);
     }
@@ -144,12 +143,28 @@ void CConnectionStrengthDialog::OnType(int id)
     ShowType(t);
 }
 
-bool CConnectionStrengthDialog::RaiseFallingRatios(int which)
+void CConnectionStrengthDialog::NoteFalling(int which)
 {
-    if (!m_kind.nonDecreasing) return false;
-    const connection::RaisedRow raised = connection::RaiseFallingRows(m_grid[which], kNotGivenAbove);
-    NoteRaised(which, raised);
-    return static_cast<bool>(raised);
+    for (const int w : {which, 1 - which})
+        if (const connection::RaisedRow falling =
+                m_kind.nonDecreasing ? connection::FallingRow(m_grid[w], kNotGivenAbove) : connection::RaisedRow{}) {
+            NoteRaised(w, falling);
+            return;
+        }
+    NoteOnOpening(m_curType);
+}
+
+void CConnectionStrengthDialog::NoteOnOpening(int t)
+{
+    for (int which = 0; which < 2; ++which)
+        if (m_orderedOnOpening[t][which]) {
+            m_raisedNote = fw::Format("%s: the points are taken in order of Sigma, with no empty row between them.",
+                                      which == 0 ? m_kind.firstName : m_kind.secondName);
+            SetDlgItemText(kRaisedNote, m_raisedNote);
+            return;
+        }
+    const int which = m_raisedOnOpening[t][0] ? 0 : 1;
+    NoteRaised(which, m_raisedOnOpening[t][which]);
 }
 
 void CConnectionStrengthDialog::NoteRaised(int which, const connection::RaisedRow& raised)
@@ -162,9 +177,32 @@ void CConnectionStrengthDialog::NoteRaised(int which, const connection::RaisedRo
     SetDlgItemText(kRaisedNote, m_raisedNote);
 }
 
+bool CConnectionStrengthDialog::RaiseFallingCurves()
+{
+    if (!m_kind.nonDecreasing) return false;
+    int type = -1, which = 0;
+    connection::RaisedRow first;
+    for (int t = 0; t <= LastTypeShown(); ++t)
+        for (int w = 0; w < 2; ++w) {
+            if (!m_edited[t][w]) continue;
+            Table& table = w == 0 ? m_points[t].first : m_points[t].second;
+            const connection::RaisedRow raised = connection::RaiseFallingPoints(table.sigma, table.ratio, kNotGivenAbove);
+            if (raised && type < 0) {
+                type = t;
+                which = w;
+                first = raised;
+            }
+        }
+    if (type < 0) return false;
+    CheckRadioButton(kFirstType, kFirstType + 4, kFirstType + type);
+    ShowType(type);
+    NoteRaised(which, first);
+    m_grid[which].Grid().RefuseCell(2, first.row);
+    return true;
+}
+
 void CConnectionStrengthDialog::OnDefault()
 {
-    m_raisedAtLeave = {};
     Edited(0);
     Edited(1);
     DefaultPoints(m_points[m_curType]);
@@ -176,14 +214,14 @@ void CConnectionStrengthDialog::OnDefault()
 void CConnectionStrengthDialog::OnConvertRawData()
 {
     double s1[6], r1[5], s2[6], r2[5];
-    m_raisedAtLeave = {};
     if (Convert(s1, r1, s2, r2) == fw::IDOK) {
+        connection::OrderPoints(s1, r1, kNotGivenAbove);
+        connection::OrderPoints(s2, r2, kNotGivenAbove);
         connection::FillPointTable(m_grid[0], s1, r1, kNotGivenAbove);
         connection::FillPointTable(m_grid[1], s2, r2, kNotGivenAbove);
-        for (int which = 0; which < 2; ++which) {
-            Edited(which);
-            RaiseFallingRatios(which);
-        }
+        Edited(0);
+        Edited(1);
+        NoteFalling(0);
     }
     InvalidateRect(GraphRegion(), true);
 }
@@ -203,7 +241,6 @@ void CConnectionStrengthDialog::OnCalculator()
 void CConnectionStrengthDialog::OnGridClick(int which, int col, int row)
 {
     if (col != 0) return;
-    m_raisedAtLeave = {};
     if (row >= 2 && row <= 5) {
         Table read;
         const char* names[2] = {m_kind.firstName, m_kind.secondName};
@@ -215,21 +252,21 @@ void CConnectionStrengthDialog::OnGridClick(int which, int col, int row)
         connection::RemovePoint(table.sigma, table.ratio, row);
         FillGrid(which, table);
         Edited(which);
+        NoteFalling(which);
     }
-    connection::SortPointRows(m_grid[which]);
-    if (m_edited[m_curType][which]) RaiseFallingRatios(which);
     InvalidateRect(GraphRegion(), true);
 }
 
 void CConnectionStrengthDialog::OnGridChange(int which)
 {
     Edited(which);
-    connection::SortPointRows(m_grid[which]);
-    m_raisedAtLeave = {};
-    if (RaiseFallingRatios(which)) {
-        const fw::Grid& g = m_grid[which].Grid();
-        m_raisedAtLeave = {which, g.CurrentCol(), g.CurrentRow()};
-    }
+    NoteFalling(which);
+    InvalidateRect(GraphRegion(), true);
+}
+
+void CConnectionStrengthDialog::OnTableLeft(int which)
+{
+    NoteFalling(which);
     InvalidateRect(GraphRegion(), true);
 }
 
@@ -292,47 +329,60 @@ std::function<void()> CConnectionStrengthDialog::TellRatiosOver(const RatiosOver
     };
 }
 
-// Each ratio of a falling curve, held to the one the dialog shows raised;
-// then each table with a ratio above 1.00, named by its first such point.
-void CConnectionStrengthDialog::ProbeChecks(fw::DataExchange& dx)
+// Each number of a curve the dialog shows otherwise than stored, held to
+// what it shows: the points of a curve with a gap or out of order moved
+// to their places, and each ratio of a falling curve raised; then each
+// table with a ratio above 1.00, named by its first such point.
+std::vector<fw::FieldCheck> CConnectionStrengthDialog::Checks()
 {
+    std::vector<fw::FieldCheck> checks;
+    const auto refuse = [&checks](int grid, const fw::BoundNumber& cell, std::function<void()> tell) {
+        fw::FieldCheck check{grid, [] { return true; }, std::move(tell)};
+        check.bound = cell;
+        checks.push_back(std::move(check));
+    };
     const StoredCurves curves = CurvesOf();
-    for (int t = 0; t <= LastTypeShown() && m_kind.nonDecreasing; ++t)
+    const std::string unit = UnitText(input::Quantity::Pressure);
+    for (int t = 0; t <= LastTypeShown(); ++t)
         for (int which = 0; which < 2; ++which) {
+            const int grid = which == 0 ? kFirstGrid : kSecondGrid;
             double(*sigmas)[5] = which == 0 ? curves.firstSigma : curves.secondSigma;
             double(*ratios)[5] = which == 0 ? curves.first : curves.second;
-            double sigma[5], raised[5];
-            for (int k = 0; k < 5; ++k) sigma[k] = sigmas[t][k] * m_stressFactor;
-            std::copy_n(ratios[t], 5, raised);
-            connection::RaiseFallingPoints(sigma, raised, kNotGivenAbove);
+            double stored[5], sigma[5], kept[5];
+            for (int k = 0; k < 5; ++k) stored[k] = sigma[k] = sigmas[t][k] * m_stressFactor;
+            std::copy_n(ratios[t], 5, kept);
+            const connection::PointOrder order = connection::OrderPoints(sigma, kept, kNotGivenAbove);
+            if (m_kind.nonDecreasing) connection::RaiseFallingPoints(sigma, kept, kNotGivenAbove);
+            // Points moved: the points not given carry the last given ratio,
+            // as OK stores them.
+            if (m_kind.nonDecreasing && order.moved) connection::MakeNonDecreasing(kept);
             for (int k = 0; k < 5; ++k) {
-                if (raised[k] == ratios[t][k]) continue;
-                // The dialog takes from the ratio before it up to 1.00.
-                const fw::BoundNumber cell{&ratios[t][k], 1.0, raised[k], std::max(raised[k], 1.0), "", raised[k]};
-                fw::DDV_RefuseNumber(dx, which == 0 ? kFirstGrid : kSecondGrid, cell, {});
+                if (sigma[k] != stored[k]) {
+                    const fw::BoundNumber cell{&sigmas[t][k], m_stressFactor, sigma[k], sigma[k], unit, sigma[k]};
+                    refuse(grid, cell, {});
+                }
+                if (kept[k] == ratios[t][k]) continue;
+                // A point raised in its place: the dialog takes from the
+                // ratio before it up to 1.00. A point moved: its own.
+                const double most = order.from[k] == k ? std::max(kept[k], 1.0) : kept[k];
+                const fw::BoundNumber cell{&ratios[t][k], 1.0, kept[k], most, "", kept[k]};
+                refuse(grid, cell, {});
             }
         }
     for (const RatiosOver& over : RatiosOverOne()) {
         double(*ratios)[5] = over.which == 0 ? curves.first : curves.second;
         const fw::BoundNumber cell{&ratios[over.type][over.first], 1.0, std::numeric_limits<double>::lowest(),
                                    std::numeric_limits<double>::max(), "", {}};
-        fw::DDV_RefuseNumber(dx, over.which == 0 ? kFirstGrid : kSecondGrid, cell, TellRatiosOver(over, nullptr));
+        refuse(over.which == 0 ? kFirstGrid : kSecondGrid, cell, TellRatiosOver(over, nullptr));
     }
+    return checks;
 }
 
 void CConnectionStrengthDialog::OnOK()
 {
-    // Leaving the cell for OK raised a ratio: the dialog stays open to show
-    // it, with the keys where they were; the next OK closes.
-    if (const RaisedAtLeave at = std::exchange(m_raisedAtLeave, {}); at.which >= 0) {
-        const fw::Grid& g = m_grid[at.which].Grid();
-        if (g.CurrentCol() == at.col && g.CurrentRow() == at.row) {
-            m_grid[at.which].Grid().RefuseCell(at.col, at.row);
-            return;
-        }
-    }
-    if (!UpdateData(true) || !ReadShown()) return;
+    if (!UpdateData(true)) return;
     if (GetFocusId() != fw::IDOK) return;
+    if (!ReadShown()) return;
     if (const std::vector<RatiosOver> over = RatiosOverOne(); !over.empty()) {
         const int t = over.front().type, which = over.front().which, first = over.front().first;
         TellRatiosOver(over.front(), this)();
@@ -344,6 +394,9 @@ void CConnectionStrengthDialog::OnOK()
         m_grid[which].Grid().RefuseCell(2, first + 1);
         return;
     }
+    // A ratio that falls is raised in its cell, and the dialog stays open
+    // to show it; the next OK stores it.
+    if (RaiseFallingCurves()) return;
     TypeData stored[5];
     for (int t = 0; t < 5; ++t) {
         stored[t] = m_opened[t];
@@ -351,7 +404,6 @@ void CConnectionStrengthDialog::OnOK()
         if (m_edited[t][1]) stored[t].second = StoredTable(m_points[t].second, m_opened[t].second);
     }
     Store(stored);
-    MarkIfProjectChanged();
     EndDialog(fw::IDOK);
 }
 
@@ -368,7 +420,10 @@ void CConnectionStrengthDialog::OnPaint(fw::DC& dc)
     connection::RatioPlotCurve curves[2];
     for (int which = 0; which < 2; ++which) {
         connection::RatioPlotCurve& c = curves[which];
-        connection::ReadPointTable(m_grid[which], c.sigma, c.ratio);
+        // The curve OK keeps: in order of Sigma, a ratio that falls raised.
+        connection::ReadPointTableAsLeft(m_grid[which], c.sigma, c.ratio, kNotGivenAbove);
+        connection::OrderPoints(c.sigma, c.ratio, kNotGivenAbove);
+        if (m_kind.nonDecreasing) connection::RaiseFallingPoints(c.sigma, c.ratio, kNotGivenAbove);
         connection::CarryForwardNotGiven(c.sigma, c.ratio, kNotGivenAbove);
     }
     // The second curve is drawn first; the first covers it where they meet.

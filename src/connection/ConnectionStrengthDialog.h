@@ -9,15 +9,21 @@
 // needs its points reads them back first (type change, deletion, OK, the
 // graph). Every given point is shown, also one whose stress repeats the
 // next one; only points not given (a stress above 478800) show as empty
-// rows.
+// rows. A grid sorts its rows as the user leaves it, never while he types
+// (PointTable); the graph draws the curve OK keeps meanwhile, its points
+// in order of Sigma and a ratio that falls raised.
 //
-// - Where the ratios may not fall as Sigma grows (CRult/CRcr), a smaller
-//   ratio is raised to the one above it as soon as its cell is left, and
-//   a note line says so: what OK stores is what the grid shows. A stored
-//   curve that falls shows raised, with the note, from the opening on, and
-//   OK stores it so, untouched or not; the reading at Open holds it so too
-//   (ProbeChecks). An OK whose leaving of the cell raised a ratio stays
-//   open to show it; the next OK closes.
+// - A curve keeps its given points in ascending order of Sigma with none
+//   not given before a given one, as the readers of the stored table need:
+//   OK stores it so, and a stored curve with a gap (or out of order) shows
+//   mended from the opening on, with the note line, and the reading at Open
+//   holds it so (Checks).
+// - Where the ratios may not fall as Sigma grows (CRult/CRcr), leaving a
+//   cell changes no other row: the note line names a ratio that falls and
+//   what it is taken as, and OK raises it in its cell, staying open once to
+//   show it (the next OK closes). A stored curve that falls shows raised,
+//   with the note, from the opening on, and OK stores it so, untouched or
+//   not; the reading at Open holds it so too (Checks).
 // - OK refuses a ratio above 1.00 of a point shown in the types in use: the
 //   warning, then that type shown with the keys in the cell.
 // - OK writes all five types; a type never edited gives back its stored
@@ -68,7 +74,7 @@ public:
 
     bool OnInitDialog() override;
     void OnOK() override;
-    void ProbeChecks(fw::DataExchange& dx) override;
+    std::vector<fw::FieldCheck> Checks() override;
     void OnType(int id);
     void OnDefault();
     void OnConvertRawData();
@@ -78,9 +84,8 @@ public:
     void OnPaint(fw::DC& dc);
     void OnGridClick(int which, int col, int row);
     void OnGridChange(int which);
-    // The keys went on to another control than OK: a raise on leaving the
-    // cell has been seen.
-    void OnFocusElsewhere() { m_raisedAtLeave = {}; }
+    // The grid left and sorted.
+    void OnTableLeft(int which);
 
     // The region of the graph, which the handlers repaint.
     fw::Rect GraphRegion() const;
@@ -141,11 +146,17 @@ private:
     {
         m_edited[m_curType][which] = true;
         m_raisedOnOpening[m_curType][which] = {};
+        m_orderedOnOpening[m_curType][which] = false;
     }
-    // Raises the falling ratios of a grid, as shown; the note line names the
-    // first one (or goes when there is none). True when one was raised.
-    bool RaiseFallingRatios(int which);
+    // The note line for a ratio of the grids that falls (the grid `which`
+    // first), else for what the opening mended in the type shown.
+    void NoteFalling(int which);
+    void NoteOnOpening(int t);
     void NoteRaised(int which, const connection::RaisedRow& raised);
+    // OK raises the falling ratios of the edited curves of the types in use;
+    // true when it raised one: the first such type is shown with the note
+    // line and the keys in that cell.
+    bool RaiseFallingCurves();
     // The types the user reaches (their buttons enabled).
     int LastTypeShown() const;
     // The SI table to store for an edited type's table.
@@ -158,12 +169,9 @@ private:
     CSpread_7065 m_grid[2];
     TypeData m_opened[5]; // SI, as stored when the dialog opened
     bool m_edited[5][2] = {}; // [type][table]
-    // The first ratio of each table raised as the dialog opened.
+    // The first ratio of each table raised as the dialog opened, and the
+    // tables whose points it put in order.
     connection::RaisedRow m_raisedOnOpening[5][2];
-    // The cell the keys were on when leaving a cell last raised a ratio:
-    // an OK that comes with that leaving stays open to show it.
-    struct RaisedAtLeave {
-        int which = -1, col = 0, row = 0;
-    } m_raisedAtLeave;
+    bool m_orderedOnOpening[5][2] = {};
     int m_clientWidth = 0, m_clientHeight = 0;
 };

@@ -5,8 +5,6 @@
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
 
-#include <limits>
-
 namespace connection {
 
 inline const fw::EventEntry kConnectionStrengthEvents[] = {
@@ -21,9 +19,6 @@ inline const fw::EventEntry kConnectionStrengthEvents[] = {
     fw::On<CConnectionStrengthDialog>::Command(CConnectionStrengthDialog::kCalculator,
                                                &CConnectionStrengthDialog::OnCalculator),
     fw::On<CConnectionStrengthDialog>::Paint(&CConnectionStrengthDialog::OnPaint),
-    // The focus reaching any control but OK (see OnFocusElsewhere).
-    fw::EventEntry{fw::EventKind::SetFocus, fw::IDCANCEL, std::numeric_limits<int>::max(),
-                   static_cast<fw::EventEntry::Plain>(&CConnectionStrengthDialog::OnFocusElsewhere)},
 };
 
 } // namespace connection

@@ -4,9 +4,13 @@
 #include "connection/PointTable.h"
 #include "framework/core/Format.h"
 #include "framework/gfx/DC.h"
+#include "framework/grid/Grid.h"
 #include "framework/ui/Control.h"
+#include "framework/ui/DataExchange.h"
+#include "framework/ui/MessageBox.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace connection {
 
@@ -52,7 +56,9 @@ void DrawCurve(fw::DC& dc, const Frame& f, const NcmaPlotCurve& c)
 NcmaCurve PlotPointsOf(CSpread_7065& sheet)
 {
     NcmaCurve c;
-    ReadPointTable(sheet, c.weight, c.value); // a cell that is no number reads 0 here
+    // As the table holds the points once left; a cell that is no number reads 0 here.
+    ReadPointTableAsLeft(sheet, c.weight, c.value, kBlockWeightNotGivenAbove);
+    OrderPoints(c.weight, c.value, kBlockWeightNotGivenAbove);
     CarryForwardNotGiven(c.weight, c.value, kBlockWeightNotGivenAbove);
     return c;
 }
@@ -112,9 +118,6 @@ CNcmaCurveDialog::CNcmaCurveDialog(const fw::DialogTemplate& t, std::span<const 
                                    fw::Window* parent)
     : input::InputDialog(t, events, parent)
 {
-    // Kept before anything is read: OK marks the project modified only if
-    // the project then differs.
-    KeepOpenedProject();
 }
 
 void CNcmaCurveDialog::SetUpGrids(const Look& look)
@@ -128,7 +131,8 @@ void CNcmaCurveDialog::SetUpGrids(const Look& look)
                          9.0, 8.0};
         SetUpPointTable(m_grid[which], l);
         c->GetGrid()->SetClickHandler([this, which](int col, int row) { OnGridClick(which, col, row); });
-        c->GetGrid()->SetChangeHandler([this, which](int, int) { OnGridChange(which); });
+        c->GetGrid()->SetChangeHandler([this](int, int) { InvalidatePlot(true); });
+        SortPointTableWhenLeft(m_grid[which], kBlockWeightNotGivenAbove, [this] { InvalidatePlot(true); });
     }
 }
 
@@ -138,12 +142,15 @@ void CNcmaCurveDialog::FillGrid(int which, const NcmaCurve& curve)
     FillPointTable(m_grid[which], curve.weight, curve.value, kBlockWeightNotGivenAbove);
 }
 
-bool CNcmaCurveDialog::ReadGrid(int which, NcmaCurve& curve)
+bool CNcmaCurveDialog::ReadGrid(int which, NcmaCurve& curve) { return ReadRows(which, curve, true); }
+
+bool CNcmaCurveDialog::ReadRows(int which, NcmaCurve& curve, bool ordered)
 {
     NcmaCurve read;
     const UnreadCell bad = ReadPointTable(m_grid[which], read.weight, read.value);
     const char* value = which == 0 ? "the failure value" : "the service value";
     if (RefuseUnreadCell(m_grid[which], bad, "the weight", value)) return false;
+    if (ordered) OrderPoints(read.weight, read.value, kBlockWeightNotGivenAbove);
     // A vacant point is never shown, so a row still blank keeps the point
     // as it was: its marker to the last bit and the strength it carries.
     for (int k = 1; k < kTablePoints; ++k)
@@ -155,23 +162,43 @@ bool CNcmaCurveDialog::ReadGrid(int which, NcmaCurve& curve)
     return true;
 }
 
+void CNcmaCurveDialog::RefuseStrengthsOutOfRange(fw::DataExchange& dx)
+{
+    if (!dx.IsSaving()) return;
+    // A test never measured a strength below nothing; the run would take
+    // it as one.
+    constexpr double kLeast = 0.0, kMost = 1000000.0;
+    const std::string unit = Imperial() ? "lb/ft" : "kN/m";
+    for (int t = 0; t <= LastType() && dx.Active(); ++t)
+        for (int which = 0; which < 2 && dx.Active(); ++which) {
+            NcmaCurve curve = CurveOf(which, t);
+            if (t == ShownType()) ReadPointTable(m_grid[which], curve.weight, curve.value); // no number reads 0
+            for (int k = 0; k < kTablePoints && dx.Active(); ++k) {
+                const double v = curve.value[k];
+                if (!IsGivenRow(k + 1, curve.weight[k], kBlockWeightNotGivenAbove) || (v >= kLeast && v <= kMost))
+                    continue;
+                // Refused, not held: the number named stays as it stands.
+                const fw::BoundNumber cell{StoredValue(which, t, k), m_forceFactor,
+                                           std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(),
+                                           unit, {}};
+                const std::string prompt = fw::NumberBetweenPrompt(kLeast, kMost);
+                fw::DDV_RefuseNumber(dx, which == 0 ? kFailureGrid : kServiceGrid, cell, [prompt] {
+                    fw::AfxMessageBox(prompt, fw::MB_ICONWARNING);
+                });
+                if (dx.HasFailed() && ShowTypeOf(t)) m_grid[which].Grid().RefuseCell(2, k + 1);
+            }
+        }
+}
+
 void CNcmaCurveDialog::OnGridClick(int which, int col, int row)
 {
     if (col != 0) return;
     if (row >= 2 && row <= kTablePoints) {
         NcmaCurve& curve = CurveOf(which);
-        if (!UpdateData(true) || !ReadGrid(which, curve)) return;
+        if (!UpdateData(true) || !ReadRows(which, curve, false)) return;
         RemovePoint(curve.weight, curve.value, row);
         FillGrid(which, curve);
-        InvalidatePlot(false);
     }
-    SortPointRows(m_grid[which]);
-    InvalidatePlot(true);
-}
-
-void CNcmaCurveDialog::OnGridChange(int which)
-{
-    SortPointRows(m_grid[which]);
     InvalidatePlot(true);
 }
 

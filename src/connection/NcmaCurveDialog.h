@@ -4,7 +4,8 @@
 // table) and, below them, the plot of both curves. Every given point is
 // shown; only vacant points (weight above 145940 in display units) leave
 // their rows blank. The grids are the authoritative copy of the curves
-// shown while the dialog is open.
+// shown while the dialog is open; they sort their rows as the user leaves
+// them, and the plot draws the points in order meanwhile.
 
 #include "framework/grid/CSpread_7065.h"
 #include "input/common/InputDialog.h"
@@ -63,10 +64,29 @@ protected:
     // Sets up both grids; call from OnInitDialog.
     void SetUpGrids(const Look& look);
     void FillGrid(int which, const NcmaCurve& curve);
-    // Reads a grid back; false (with the message) when a cell is no number.
+    // Reads a grid back, its points in the order a curve keeps
+    // (OrderPoints); false (with the message) when a cell is no number.
     bool ReadGrid(int which, NcmaCurve& curve);
     // The curve of a grid in the working copy.
     virtual NcmaCurve& CurveOf(int which) = 0;
+    // Refuses a strength of a point given outside 0 to 1000000 (display
+    // units), with the range prompt: in the curves of the types the user
+    // reaches, the type shown as its tables read, the others as the
+    // working copy holds them. The keys go to its cell, its type shown. A
+    // reading of the dialog names the stored number.
+    void RefuseStrengthsOutOfRange(fw::DataExchange& dx);
+    // The types the user reaches, from 0 (one for a dialog of one set of
+    // curves), and the one shown.
+    virtual int LastType() const { return 0; }
+    virtual int ShownType() const { return 0; }
+    // Curve `which` of type t in the working copy.
+    virtual NcmaCurve& CurveOf(int which, int /*t*/) { return CurveOf(which); }
+    // The design state's number behind the value of point k of curve
+    // `which` of type t.
+    virtual double* StoredValue(int which, int t, int k) = 0;
+    // Shows type t, the tables of the type shown read into it first; false
+    // when they do not read.
+    virtual bool ShowTypeOf(int t) { return t == ShownType(); }
     virtual void DrawPlot(fw::DC& dc, fw::Size client) = 0;
     void InvalidatePlot(bool wide);
 
@@ -74,7 +94,8 @@ protected:
 
 private:
     void OnGridClick(int which, int col, int row);
-    void OnGridChange(int which);
+    // Reads a grid back, in the order of its rows or of the curve.
+    bool ReadRows(int which, NcmaCurve& curve, bool ordered);
 
     CSpread_7065 m_grid[2];
 };

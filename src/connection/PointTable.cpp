@@ -7,8 +7,10 @@
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/MessageBox.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace connection {
 
@@ -145,26 +147,43 @@ UnreadCell ReadPointTable(CSpread_7065& sheet, double first[5], double second[5]
     return bad;
 }
 
-RaisedRow RaiseFallingRows(CSpread_7065& sheet, double notGivenAbove)
+namespace {
+// The given rows of the table by ascending first column, ties in their
+// order, each with its second column; `blank` a blank second cell.
+struct GivenRow {
+    int row;
+    double first, second;
+    bool blank;
+};
+std::vector<GivenRow> GivenRowsInOrder(CSpread_7065& sheet, double notGivenAbove)
 {
-    RaisedRow first;
-    bool any = false;
-    double highest = 0.0;
+    std::vector<GivenRow> rows;
     for (int r = 1; r <= kTablePoints; ++r) {
         double x = 0.0, y = 0.0;
         if (!ReadPointCell(sheet, 1, r, x) || !IsGivenRow(r, x, notGivenAbove)) continue;
         if (!ReadPointCell(sheet, 2, r, y)) continue;
-        if (any && y < highest) {
-            const std::string text = fw::Format("%.2f", highest);
-            WriteCell(sheet, 2, r, text);
-            sheet.Grid().SetCellNumber(2, r, highest, text);
-            if (!first) first = {r, highest};
-            continue;
-        }
-        highest = y;
+        sheet.SetCol(2);
+        sheet.SetRow(r);
+        const bool blank = sheet.GetValue().find_first_not_of(" \t") == std::string::npos;
+        rows.push_back({r, x, y, blank});
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const GivenRow& a, const GivenRow& b) { return a.first < b.first; });
+    return rows;
+}
+
+} // namespace
+
+RaisedRow FallingRow(CSpread_7065& sheet, double notGivenAbove)
+{
+    bool any = false;
+    double highest = 0.0;
+    for (const GivenRow& g : GivenRowsInOrder(sheet, notGivenAbove)) {
+        if (g.blank) continue;
+        if (any && g.second < highest) return {g.row, highest};
+        highest = g.second;
         any = true;
     }
-    return first;
+    return {};
 }
 
 RaisedRow RaiseFallingPoints(const double first[5], double second[5], double notGivenAbove)
@@ -221,6 +240,55 @@ void SortPointRows(CSpread_7065& sheet)
             g.SetCurrentCell(col, r);
             return;
         }
+}
+
+void LeavePointTable(CSpread_7065& sheet, double notGivenAbove, bool keepNegatives)
+{
+    fw::Grid& g = sheet.Grid();
+    for (int r = 2; r <= kTablePoints; ++r) {
+        double x = 0.0;
+        const std::string text = g.CellText(1, r);
+        if (text.find_first_not_of(" \t") == std::string::npos || !ReadPointCell(sheet, 1, r, x)) continue;
+        if (IsGivenRow(r, x, notGivenAbove) || (keepNegatives && x < 0.0)) continue;
+        BlankPointRow(sheet, r);
+    }
+    SortPointRows(sheet);
+}
+
+void ReadPointTableAsLeft(CSpread_7065& sheet, double first[5], double second[5], double notGivenAbove,
+                          bool keepNegatives)
+{
+    fw::Grid copy = sheet.Grid();
+    CSpread_7065 left(copy);
+    LeavePointTable(left, notGivenAbove, keepNegatives);
+    ReadPointTable(left, first, second);
+}
+
+void SortPointTableWhenLeft(CSpread_7065& sheet, double notGivenAbove, std::function<void()> then, bool keepNegatives)
+{
+    sheet.Grid().SetLeaveHandler([&sheet, notGivenAbove, then = std::move(then), keepNegatives] {
+        LeavePointTable(sheet, notGivenAbove, keepNegatives);
+        if (then) then();
+    });
+}
+
+PointOrder OrderPoints(double first[5], double second[5], double notGivenAbove)
+{
+    PointOrder order;
+    std::vector<int> given, notGiven;
+    for (int k = 0; k < kTablePoints; ++k) (IsGivenRow(k + 1, first[k], notGivenAbove) ? given : notGiven).push_back(k);
+    std::stable_sort(given.begin(), given.end(), [first](int a, int b) { return first[a] < first[b]; });
+    given.insert(given.end(), notGiven.begin(), notGiven.end());
+    double f[5], v[5];
+    for (int k = 0; k < kTablePoints; ++k) {
+        order.from[k] = given[static_cast<std::size_t>(k)];
+        order.moved = order.moved || order.from[k] != k;
+        f[k] = first[order.from[k]];
+        v[k] = second[order.from[k]];
+    }
+    std::copy_n(f, kTablePoints, first);
+    std::copy_n(v, kTablePoints, second);
+    return order;
 }
 
 void RemovePoint(double first[5], double second[5], int point)

@@ -11,15 +11,23 @@
 //   was filled with (not its two decimals); a blank cell reads 0; in rows 2 to 5 a first column of
 //   0.00001 or less becomes the marker. A cell holding text that is no
 //   number is reported by its row, so that OK can refuse it.
-// - The grid keeps its rows sorted by the first column while the user edits;
-//   blank rows sort after the filled ones, and the keys go with the point
-//   they are on.
+// - The grid sorts its rows by the first column as the user leaves it,
+//   never while he is in it (LeavePointTable): blank rows sort after the
+//   filled ones, and the keys go with the point they are on. A row 2 to 5
+//   that reads as no point (a first column of 0 or less, or above the
+//   bound) empties then, before it could sort above a point.
 // - A row shows what it reads back: a row that would read as a point not
-//   given shows empty.
+//   given shows empty (once the table is left, for one typed so).
+// - The points a table keeps are its given points in ascending order of
+//   the first column, the points not given after them (OrderPoints): the
+//   readers of a stored curve take the points in stored order and end the
+//   curve at the first point not given.
 
 #include "engine/ConnectionTestPoints2020.h"
+#include "engine/TestPoints.h"
 #include "framework/gfx/Geometry.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,7 +40,7 @@ inline constexpr int kTablePoints = 5;
 inline constexpr double kPointNotGiven = 10000001.0;
 // A first column read back at or below this (a blank cell) in rows 2 to 5
 // is a point not given.
-inline constexpr double kBlankFirstColumnAtMost = 0.00001;
+inline constexpr double kBlankFirstColumnAtMost = engine::kBlankTestPointAtMost;
 // Bounds above which a first column counts as not given, by table:
 // the product point tables (stresses of a product record),
 inline constexpr double kProductPointNotGivenAbove = 478000.0;
@@ -85,19 +93,20 @@ std::string UnreadCellText(const UnreadCell& cell, std::string_view firstName, s
 bool RefuseUnreadCell(CSpread_7065& sheet, const UnreadCell& cell, std::string_view firstName,
                       std::string_view secondName);
 
-// The first row whose second column RaiseFallingRows raised (0: none) and
-// the value it took.
+// The first row whose second column falls (0: none) and the value it is
+// taken as.
 struct RaisedRow {
     int row = 0;
     double value = 0.0;
     explicit operator bool() const { return row != 0; }
 };
-// In the rows as the table shows them, raises the second column of every
-// given row (its first column a number not above `notGivenAbove`, and in
-// rows 2 to 5 not blank) that falls below a given row above it, writing
-// the raised value into its cell. A cell that holds no number is left as
-// it is, for OK to refuse.
-RaisedRow RaiseFallingRows(CSpread_7065& sheet, double notGivenAbove);
+// In the given rows of the table (their first column a number not above
+// `notGivenAbove`, and in rows 2 to 5 above 0.00001), taken in order of
+// the first column: the first row whose second column falls below that of
+// a row before it, with the value it is taken as. A row whose second cell
+// is blank (a point being typed) or holds no number is passed over.
+// Nothing is written: leaving a cell changes no other row.
+RaisedRow FallingRow(CSpread_7065& sheet, double notGivenAbove);
 // The same rule over a table's arrays (display units): the second value of
 // every given point (IsGivenRow) that falls below a given point before it
 // takes the highest value before it.
@@ -106,6 +115,30 @@ RaisedRow RaiseFallingPoints(const double first[5], double second[5], double not
 // Sorts the five rows by the first column, ascending. The cell the keys are
 // on moves with its row, so they stay with the point they were on.
 void SortPointRows(CSpread_7065& sheet);
+// The table as the user leaves it: rows 2 to 5 whose first column holds a
+// number that reads as no point (0.00001 or less, or above
+// `notGivenAbove`) empty, then the rows sort (SortPointRows). With
+// `keepNegatives` a negative first column stays for OK to refuse (it sorts
+// to row 1).
+void LeavePointTable(CSpread_7065& sheet, double notGivenAbove, bool keepNegatives = false);
+// The five rows read back (ReadPointTable) as the table will hold them
+// once the user leaves it: what the curve is while he is still typing.
+void ReadPointTableAsLeft(CSpread_7065& sheet, double first[5], double second[5], double notGivenAbove,
+                          bool keepNegatives = false);
+// Has the table do so each time the user leaves it after a change, then
+// run `then` (the dialog's redraw).
+void SortPointTableWhenLeft(CSpread_7065& sheet, double notGivenAbove, std::function<void()> then,
+                            bool keepNegatives = false);
+
+// Puts five points (display units) in the order a table keeps: the given
+// points (IsGivenRow by the place each held) by ascending first column,
+// ties in their order, then the points not given in theirs. `from[k]`
+// tells which point went to place k; `moved` whether any did.
+struct PointOrder {
+    int from[5] = {0, 1, 2, 3, 4};
+    bool moved = false;
+};
+PointOrder OrderPoints(double first[5], double second[5], double notGivenAbove);
 
 // Removes point `point` (2 to 5): the points below move up by one, the last
 // point gets the marker and keeps its value.
@@ -123,7 +156,7 @@ double StoredPointValue(double shown, double factor, const double opened[5]);
 inline bool IsNotGiven(double first, double notGivenAbove) { return first > notGivenAbove; }
 inline bool IsGivenRow(int row, double first, double notGivenAbove)
 {
-    return !IsNotGiven(first, notGivenAbove) && (row == 1 || first > kBlankFirstColumnAtMost);
+    return engine::IsTestPointGiven(row - 1, first, notGivenAbove);
 }
 
 // The value of a stored test curve at stress s (kPa): the value of point 1

@@ -23,18 +23,6 @@ double RatioOf(double capacity, double demand) { return CapacityRatio(capacity, 
 
 } // namespace
 
-double TestCurveAt(const double s[5], const double c[5], double x, double notGivenAbove)
-{
-    if (x < s[0]) return c[0];
-    // The points in use come first; the first one not given ends the curve,
-    // which stays at the last given point from there on.
-    int last = 0;
-    while (last < 4 && !(s[last + 1] > notGivenAbove)) ++last;
-    for (int k = 0; k < last; ++k)
-        if (s[k] <= x && x < s[k + 1]) return c[k] + (x - s[k]) * DivideOr(c[k + 1] - c[k], s[k + 1] - s[k], 0.0);
-    return c[last];
-}
-
 void SetAnalysisScreenMembers(const CQzApp& app, AnalysisScreenValues& s)
 {
     const UnitFactors u = UnitFactorsFor(app.m_unitSystem);
@@ -263,8 +251,8 @@ void ComputeLayerConnectionRatios(CQzApp& app, const AnalysisScreenValues& s)
         const double x = ncma ? sigma * app.m_blockDepthWu : sigma;
         const int t = TypeIndex(app.m_geoLayerTypeAnl[i]);
         if (!ncma && app.m_useConnectionCRultCRcr == 1) {
-            app.m_layerCRuAnl[t][i] = TestCurveAt(curves.crultSigma[t], curves.crult[t], x, kConnectionPointNotGivenAbove);
-            app.m_layerCRsAnl[t][i] = TestCurveAt(curves.crcrSigma[t], curves.crcr[t], x, kConnectionPointNotGivenAbove);
+            app.m_layerCRuAnl[t][i] = TestCurveAt(curves.crultSigma[t], curves.crult[t], curves.crultHeld[t], x);
+            app.m_layerCRsAnl[t][i] = TestCurveAt(curves.crcrSigma[t], curves.crcr[t], curves.crcrHeld[t], x);
         } else if (!ncma) {
             app.m_layerCRuAnl[t][i] = TestCurveAt(app.m_connCRuSigmaAnl[t], app.m_connCRuValueAnl[t], x, kConnectionPointNotGivenAbove);
             app.m_layerCRsAnl[t][i] = TestCurveAt(app.m_connCRsSigmaAnl[t], app.m_connCRsValueAnl[t], x, kConnectionPointNotGivenAbove);

@@ -6,6 +6,7 @@
 // printed and text reports and the global stability search read one
 // result; each writes its design-state results and the screen's columns.
 
+#include "engine/TestPoints.h"
 #include "state/CQzApp.h"
 
 namespace engine {
@@ -57,23 +58,5 @@ double ConnectionSeismicReduction(const CQzApp& app);
 void ComputeLayerConnectionRatios(CQzApp& app, const AnalysisScreenValues& s);
 void FillMetalConnectionRatios(CQzApp& app, const AnalysisScreenValues& s);
 void ComputeBarrierImpactRatios(CQzApp& app, const AnalysisScreenValues& s);
-
-// Points not given in the five-point test tables. The input marks such a
-// point with 10000001 in the display unit of its first column, and stores
-// it divided by the display factor: 10000001 from SI, 10000001 / 20.8846 =
-// 478821 kPa or 10000001 / 68.519 = 145946 kN/m from Imperial units. Each
-// table has one bound on its stored first column, above which a point is
-// not given whichever unit system it was entered in:
-// - the confining stresses (kPa) of the connection tables,
-inline constexpr double kConnectionPointNotGivenAbove = 478800.0;
-// - the weights of blocks (kN/m) of the NCMA connection and bulging tables.
-inline constexpr double kNcmaPointNotGivenAbove = 145940.0;
-inline constexpr bool IsConnectionPointNotGiven(double s) { return s > kConnectionPointNotGivenAbove; }
-
-// Interpolation in a five-point test curve (s, c): c0 below s0, linear
-// between given points, and the value of the last given point beyond it.
-// A point whose s lies above `notGivenAbove` is not given, and ends the
-// curve.
-double TestCurveAt(const double s[5], const double c[5], double x, double notGivenAbove);
 
 } // namespace engine

@@ -6,6 +6,8 @@
 // run interpolates in them, so both derive them here, from the stored
 // points and the T-lot, RFc and Wu of the moment.
 
+#include "engine/TestPoints.h"
+
 class CQzApp;
 
 namespace engine {
@@ -32,26 +34,33 @@ double ConnectionRFc2020(const CQzApp& app, int t);
 bool UsesConnectionTestPoints2020(const CQzApp& app);
 
 // The CRult and CRcr curves of type t (0-4), as the data dialog shows them
-// on opening: Tult-conn raised to be non-decreasing, Sigma in kPa, and a
-// point not given at the absent-point stress, so the curve ends before it.
+// on opening: Tult-conn raised to be non-decreasing, then the points the
+// table holds (TestPointsOf, one point at a repeated normal load) first, in
+// their order, Sigma in kPa; after them the absent-point stress, with the
+// values of the last point held.
 struct ConnectionCurves2020 {
+    int count = 0; // the points held
     double sigma[5] = {};
     double crult[5] = {};
     double crcr[5] = {};
-    double tultConn[5] = {}; // kN/m, as raised
+    double normalLoad[5] = {}; // kN/m
+    double tultConn[5] = {};   // kN/m, as raised
 };
 ConnectionCurves2020 ConnectionCurves2020Of(const CQzApp& app, int t);
 
 // The CRult and CRcr tables of the five types that a run interpolates in and
-// the reports print: under the 2017-2020 test points the curves above (both
-// on the one set of Sigma points) with the Tult-conn they come from, else
-// the stored tables (and the stored Tult-conn).
+// the reports print, with the points each holds: under the 2017-2020 test
+// points the curves above (both on the one set of Sigma points) with the
+// normal loads and Tult-conn they come from, else the stored tables (and
+// the stored normal loads and Tult-conn).
 struct ConnectionCurveTables {
     double crultSigma[5][5] = {};
     double crult[5][5] = {};
     double crcrSigma[5][5] = {};
     double crcr[5][5] = {};
-    double tultConn[5][5] = {}; // kN/m
+    double normalLoad[5][5] = {}; // kN/m
+    double tultConn[5][5] = {};   // kN/m
+    TestPoints crultHeld[5], crcrHeld[5];
 };
 ConnectionCurveTables ConnectionCurveTablesOf(const CQzApp& app);
 

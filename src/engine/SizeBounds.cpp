@@ -58,19 +58,19 @@ bool StripBeyond(const BackToBack& v, int k)
     return v.loads[0] != 0 && v.stripPv[k] > 0.001 && BeyondHalf(v, v.stripD[k]);
 }
 
-// The simple wall's angles are tested when their edits are left; Error 204
-// names the side of the range beta left.
+// The simple wall's height and angles are tested, too, when their edits are
+// left; Error 204 names the side of the range beta left.
 const Bound<SimpleWall> kSimpleWall[] = {
-    {[](const SimpleWall& v) { return WallTooLow(v.H, v.imperial); }, Say<&CPolicing::SetError201>, 1022},
+    {[](const SimpleWall& v) { return WallTooLow(v.H, v.imperial); }, Say<&CPolicing::SetError201>, 1022, true},
     {[](const SimpleWall& v) { return v.batter < 0.0 || v.batter > 20.0; }, Say<&CPolicing::SetError202>, 1047,
-     false},
+     true},
     {[](const SimpleWall& v) { return v.beta < 0.0 || v.beta > 45.0; },
-     [](CPolicing& p, const SimpleWall& v) { p.SetError204(v.beta); }, 1049, false},
+     [](CPolicing& p, const SimpleWall& v) { p.SetError204(v.beta); }, 1049, true},
     {[](const SimpleWall& v) { return v.S < 0.0; }, Say<&CPolicing::SetError669>, 1050},
 };
 
 const Bound<BackToBack> kBackToBack[] = {
-    {[](const BackToBack& v) { return WallTooLow(v.H, v.imperial); }, Say<&CPolicing::SetError201>, 1022, false},
+    {[](const BackToBack& v) { return WallTooLow(v.H, v.imperial); }, Say<&CPolicing::SetError201>, 1022, true},
     // Walls no distance apart have no W/2 to measure anything against.
     {[](const BackToBack& v) { return !(v.W > 0.0); }, Say<&CPolicing::SetError552>, 1836},
     // L is only entered in ANALYSIS: a stored 0 must not block DESIGN.
@@ -102,9 +102,9 @@ const Bound<Superimposed> kSuperimposed[] = {
 
 const Bound<Trapezoidal> kTrapezoidal[] = {
     {[](const Trapezoidal& v) { return TrapezoidalHeightOutside(v.H, v.imperial); }, Say<&CPolicing::SetError677>,
-     1022, false},
+     1022, true},
     {[](const Trapezoidal& v) { return v.beta < 0.0 || v.beta > v.betaMax; },
-     [](CPolicing& p, const Trapezoidal& v) { p.SetError678(v.betaMax); }, 1049, false},
+     [](CPolicing& p, const Trapezoidal& v) { p.SetError678(v.betaMax); }, 1049, true},
     // Only the bottoms of the clusters in use: the last cluster reaches the
     // base whatever bottoms an earlier count of clusters left behind.
     {[](const Trapezoidal& v) { return v.clusters > 1 && v.bottom[0] > v.H; }, Say<&CPolicing::SetError673>},
@@ -134,7 +134,8 @@ const Bound<AbutmentFooting> kAbutmentFooting[] = {
     {[](const AbutmentFooting& v) { return v.t + v.fh <= 0.001; }, Say<&CPolicing::SetError421>},
 };
 
-// Strip by strip, every first fault of one kind before any of the next.
+// Strip by strip, every first fault of one kind before any of the next; a
+// width of no size is refused, too, as its edit is left.
 constexpr int kStripB[3] = {1263, 1269, 1275}, kStripD[3] = {1264, 1270, 1276}, kStripY[3] = {1294, 1295, 1296};
 constexpr int kStripDead[3] = {1265, 1271, 1277}, kStripLive[3] = {1266, 1272, 1278};
 template <int k>
@@ -162,8 +163,8 @@ const Bound<StripLoads> kStripLoads[] = {
     {StripDeadNegative<0>, Message410, kStripDead[0]}, {StripDeadNegative<1>, Message410, kStripDead[1]},
     {StripDeadNegative<2>, Message410, kStripDead[2]}, {StripLiveNegative<0>, Message410, kStripLive[0]},
     {StripLiveNegative<1>, Message410, kStripLive[1]}, {StripLiveNegative<2>, Message410, kStripLive[2]},
-    {StripNarrow<0>, Message409, kStripB[0]},          {StripNarrow<1>, Message409, kStripB[1]},
-    {StripNarrow<2>, Message409, kStripB[2]},          {StripAtFace<0>, Message408, kStripD[0]},
+    {StripNarrow<0>, Message409, kStripB[0], true},    {StripNarrow<1>, Message409, kStripB[1], true},
+    {StripNarrow<2>, Message409, kStripB[2], true},          {StripAtFace<0>, Message408, kStripD[0]},
     {StripAtFace<1>, Message408, kStripD[1]},          {StripAtFace<2>, Message408, kStripD[2]},
     {StripAboveGround<0>, Message407, kStripY[0]},     {StripAboveGround<1>, Message407, kStripY[1]},
     {StripAboveGround<2>, Message407, kStripY[2]},     {StripInTheAir<0>, Message406<0>, kStripB[0]},

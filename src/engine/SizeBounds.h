@@ -56,7 +56,7 @@ struct Bound {
     bool (*refuses)(const Values&);
     void (*message)(CPolicing&, const Values&);
     int control = 0;  // the dialog's edit of the size, which takes the focus; 0: none
-    bool atOk = true; // false: the dialog tests it only when its edit is left
+    bool onLeaving = false; // the dialog tests it, too, when its edit is left
 };
 
 template <class Values>

@@ -14,6 +14,7 @@
 #include "manager/ManagerHooks.h"
 #include "messages/HelpTopics.h"
 #include "notes/Notes.h"
+#include "projectfile/ProjectFile.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 #include "state/Units.h"
@@ -274,7 +275,9 @@ bool CStart::OnInitDialog()
     RepairR28();
     OpeningStatesSecond();
     RepairR29toR31();
+    const std::string unread = kolv::file::WriteProjectBytes(App());
     BringBackValuesBeyondReach();
+    m_readingChangedProject = kolv::file::WriteProjectBytes(App()) != unread;
     if (App().m_hideDialogIds == 1) Show(kNameLabel, false);
     UpdateData(false);
     return true;

@@ -243,6 +243,14 @@ void CPolicing::SetError615RepeatedLoad(int type, int firstLine, int secondLine,
         "Error No.615");
 }
 
+void CPolicing::SetError616NegativeLoad(int type, double normalLoad)
+{
+    Put("The first point of reinforcement type #" + Int(type) + " has a negative normal load, N = " +
+            Fixed2(normalLoad) + (Imperial() ? " [lb/ft]" : " [kN/m]") +
+            ":\nthe curve takes no normal load below 0.\n\nPlease correct.",
+        "Error No.616");
+}
+
 void CPolicing::SetError661(double minimumD)
 {
     Put("Minimum value of D should be greater than the specified.\nTry D = " + Fixed1(minimumD) +

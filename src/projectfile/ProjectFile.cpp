@@ -507,6 +507,8 @@ LoadResult LoadProjectBytes(CQzApp& target, std::string_view bytes)
     if (outcome.status != LoadStatus::Ok)
         return Refused(outcome.status, outcome.version, ReasonOfReadError(outcome, bytes.size()));
     if (std::optional<LoadResult> refused = RefuseWhatNoVersionWrote(*loaded, outcome, bytes.size())) return *refused;
+    // The file's delta is the project's, whatever the soils become.
+    loaded->m_externalDeltaFollowsSoils = false;
 
     TakeOver(target, *loaded);
     LoadResult result;

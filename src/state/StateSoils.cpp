@@ -13,10 +13,9 @@ double DefaultExternalDelta(double phiReinforced, double phiRetained)
     return std::min(most, std::floor(most * 100.0) / 100.0);
 }
 
-void QzSoilsState::FollowDefaultExternalDelta(double phiReinforcedWas, double phiRetainedWas)
+void QzSoilsState::FollowDefaultExternalDelta()
 {
-    if (m_externalDelta == DefaultExternalDelta(phiReinforcedWas, phiRetainedWas))
-        m_externalDelta = DefaultExternalDelta(m_phiReinforced, m_phiRetained);
+    if (m_externalDeltaFollowsSoils) m_externalDelta = DefaultExternalDelta(m_phiReinforced, m_phiRetained);
 }
 
 QzSoilsState::QzSoilsState()

@@ -43,10 +43,9 @@ double DefaultExternalDelta(double phiReinforced, double phiRetained);
 struct QzSoilsState {
     QzSoilsState();
 
-    // The friction angles of the soils were these before they changed: a
-    // delta that stood at their default follows the new angles to theirs;
-    // one the user gave stays.
-    void FollowDefaultExternalDelta(double phiReinforcedWas, double phiRetainedWas);
+    // The friction angles of the soils have changed: a delta that follows
+    // them (m_externalDeltaFollowsSoils) takes their default; any other stays.
+    void FollowDefaultExternalDelta();
 
     // Soils: unit weights in kN/m³, friction angles in degrees.
     double m_gammaAbutmentFill = 20.0;
@@ -123,6 +122,10 @@ struct QzSoilsState {
     // (DefaultExternalDelta of 34 and 30 degrees), which AASHTO 2017-2020
     // and the stiffness method take as it stands.
     double m_externalDelta = 20.0;
+    // Whether m_externalDelta follows the soils to their default: a new
+    // project's does until the user types one, or takes the default again
+    // in its dialog; one a project file holds never does. Not in the file.
+    bool m_externalDeltaFollowsSoils = true;
     // Common search grid: corners (X1, Y1) and (X2, Y2) in m, Nx × Ny centres.
     double m_globalGridX1 = -5.0;
     double m_globalGridY1 = 7.5;

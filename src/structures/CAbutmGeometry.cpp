@@ -148,6 +148,12 @@ void CAbutmGeometry::OnTruncate()
     UpdateData(false);
 }
 
+// The sizes of the footing, in the table the run shares.
+std::vector<input::OkCheck> CAbutmGeometry::OkChecks()
+{
+    return structures::FootingChecks({m_hPrime, m_bf, m_cf, m_t, m_b, m_fh, m_fw}, !Imperial());
+}
+
 void CAbutmGeometry::OnOK()
 {
     if (!UpdateData(true)) return;
@@ -155,9 +161,7 @@ void CAbutmGeometry::OnOK()
     MarkProjectModified();
     if (MoveAlongEnterChain() || GetFocusId() != fw::IDOK) return;
     const bool si = !Imperial();
-    const structures::FootingShown shown{m_hPrime, m_bf, m_cf, m_t, m_b, m_fh, m_fw};
-    const std::vector<input::OkCheck> checks = structures::FootingChecks(shown, si);
-    if (!RunChecks(checks)) return;
+    if (!PassesChecks()) return;
     // Only a warning here: the abutment dialog refuses the load where it stands.
     if (m_verticalLoad == 1) {
         if (si && e < 1.0) ShowMessage([](CPolicing& p) { p.SetError422(); });

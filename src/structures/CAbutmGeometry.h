@@ -15,6 +15,7 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
+    std::vector<input::OkCheck> OkChecks() override;
     void OnCancel() override;
 
     // Display units.

@@ -222,19 +222,25 @@ void CAbutmGeometry_NHI::OnPaint(fw::DC& dc)
     structures::DrawNhiFooting(dc, p);
 }
 
+// The sizes of the footing, in the table the run shares; here a load too
+// close to the wall is refused as well.
+std::vector<input::OkCheck> CAbutmGeometry_NHI::OkChecks()
+{
+    const bool si = !Imperial();
+    std::vector<input::OkCheck> checks = structures::FootingChecks({m_hPrime, m_bf, m_cf, m_t, m_b, m_fh, m_fw}, si);
+    const auto e = [this] { return m_d - m_b - m_fw / 2.0; };
+    checks.push_back({[e, si] { return si && e() < 1.0; }, [](CPolicing& p) { p.SetError422(); }});
+    checks.push_back({[e, si] { return !si && e() < 3.28; }, [](CPolicing& p) { p.SetError423(); }});
+    return checks;
+}
+
 void CAbutmGeometry_NHI::OnOK()
 {
     if (!UpdateData(true)) return;
     const double e = m_d - m_b - m_fw / 2.0;
     MarkProjectModified();
     if (MoveAlongEnterChain() || GetFocusId() != fw::IDOK) return;
-    const bool si = !Imperial();
-    const structures::FootingShown shown{m_hPrime, m_bf, m_cf, m_t, m_b, m_fh, m_fw};
-    std::vector<input::OkCheck> checks = structures::FootingChecks(shown, si);
-    // Here a load too close to the wall is refused as well.
-    checks.push_back({[&] { return si && e < 1.0; }, [](CPolicing& p) { p.SetError422(); }});
-    checks.push_back({[&] { return !si && e < 3.28; }, [](CPolicing& p) { p.SetError423(); }});
-    if (!RunChecks(checks)) return;
+    if (!PassesChecks()) return;
     StoreNumbers();
     theApp().m_abutLoadDistance = e / FactorOf(input::Quantity::Length);
     EndDialog(fw::IDOK);

@@ -16,6 +16,7 @@ public:
 
     bool OnInitDialog() override;
     void OnOK() override;
+    std::vector<input::OkCheck> OkChecks() override;
 
     // Display units.
     double m_d = 0, m_bf = 0, m_cf = 0, m_hPrime = 0, m_t = 0, m_b = 0, m_fh = 0, m_fw = 0;

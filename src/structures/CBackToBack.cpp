@@ -167,10 +167,7 @@ void CBackToBack::Draw(fw::DC& dc, const structures::DrawingFrame&)
 void CBackToBack::OnKillfocusHeight()
 {
     if (!UpdateData(true)) return;
-    sizes::BackToBack shown;
-    shown.imperial = Imperial();
-    shown.H = m_height;
-    if (!RunCheck(input::SizeCheck(sizes::BackToBackBounds()[0], shown))) return;
+    if (!PassesChecksOf(1022)) return;
     RepaintDrawing();
 }
 
@@ -186,33 +183,41 @@ void CBackToBack::OnNotes()
     note.DoModal();
 }
 
+// The sizes of the table shared with the run (H is tested, too, as its
+// edit is left; the loads as the state holds them), then the surcharges
+// and the rise.
 std::vector<input::OkCheck> CBackToBack::OkChecks()
 {
-    return {
-        // The message names neither surcharge: the keys go to the one below 0.
-        {[this] { return m_dead < 0.0; }, [](CPolicing& p) { p.SetError671(); }, 0, 1052},
-        {[this] { return m_live < 0.0; }, [](CPolicing& p) { p.SetError671(); }, 0, 1786},
-        {[this] { return m_rise < 0.0; }, [](CPolicing& p) { p.SetError669(); }, 0, 1050},
-    };
-}
-
-void CBackToBack::OnOK()
-{
-    if (!OkPasses({})) return;
     const CQzApp& app = theApp();
-    // Both of the warning's buttons only close it; the dialog stays open.
-    if (app.m_phiRetained < m_backslope && RefuseField(1049, [] { CBataLessThanPhi().DoModal(); })) return;
-    const bool analysis = Analysis();
-    // H is tested when its edit is left; the loads as the state holds them.
     sizes::BackToBack shown = sizes::BackToBackOf(app);
-    shown.analysis = analysis;
+    shown.imperial = Imperial();
+    shown.analysis = Analysis();
     shown.H = m_height;
     shown.W = m_distanceW;
     shown.L = m_lengthL;
     for (int k = 0; k < 4; ++k) shown.loads[k] = m_loads[k];
     std::vector<input::OkCheck> checks = input::SizeChecks(sizes::BackToBackBounds(), shown);
-    for (input::OkCheck& check : OkChecks()) checks.push_back(std::move(check));
-    if (!RunChecks(checks)) return;
+    // The message names neither surcharge: the keys go to the one below 0.
+    checks.push_back({[this] { return m_dead < 0.0; }, [](CPolicing& p) { p.SetError671(); }, 0, 1052});
+    checks.push_back({[this] { return m_live < 0.0; }, [](CPolicing& p) { p.SetError671(); }, 0, 1786});
+    checks.push_back({[this] { return m_rise < 0.0; }, [](CPolicing& p) { p.SetError669(); }, 0, 1050});
+    return checks;
+}
+
+// A backslope steeper than the retained soil's friction angle first: both
+// of the warning's buttons only close it; the dialog stays open.
+std::vector<fw::FieldCheck> CBackToBack::Checks()
+{
+    std::vector<fw::FieldCheck> checks = {
+        {1049, [this] { return theApp().m_phiRetained < m_backslope; }, [] { CBataLessThanPhi().DoModal(); }}};
+    for (fw::FieldCheck& check : input::InputDialog::Checks()) checks.push_back(std::move(check));
+    return checks;
+}
+
+void CBackToBack::OnOK()
+{
+    if (!OkPasses()) return;
+    const bool analysis = Analysis();
     m_livePercent = m_dead > 0.001 ? static_cast<int>(m_live * 100.0 / (m_dead + m_live)) : 100;
     CQzApp& state = theApp();
     const double storedL = state.m_b2bReinfLength;

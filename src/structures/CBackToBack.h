@@ -14,6 +14,7 @@ public:
     bool OnInitDialog() override;
     void OnOK() override;
     std::vector<input::OkCheck> OkChecks() override;
+    std::vector<fw::FieldCheck> Checks() override;
 
     // Display units.
     double m_height = 0, m_batter = 0, m_backslope = 0, m_rise = 0, m_dead = 0, m_live = 0;

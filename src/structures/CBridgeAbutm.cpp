@@ -317,7 +317,7 @@ std::vector<input::OkCheck> CBridgeAbutm::OkChecks()
 void CBridgeAbutm::OnOK()
 {
     const double fl = FactorOf(input::Quantity::Length);
-    if (!OkPasses(OkChecks())) return;
+    if (!OkPasses()) return;
     m_livePercent = m_dead > 0.001 ? static_cast<int>(100.0 * m_live / (m_live + m_dead)) : 100;
     CQzApp& state = theApp();
     StoreNumbers();

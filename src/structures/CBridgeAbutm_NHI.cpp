@@ -227,7 +227,7 @@ std::vector<input::OkCheck> CBridgeAbutm_NHI::OkChecks()
 
 void CBridgeAbutm_NHI::OnOK()
 {
-    if (!OkPasses(OkChecks())) return;
+    if (!OkPasses()) return;
     m_livePercent = m_dead > 0.001 ? static_cast<int>(100.0 * m_live / (m_dead + m_live)) : 100;
     CQzApp& state = theApp();
     StoreNumbers();

@@ -214,30 +214,30 @@ void CSuperImpos::OnKillfocusSurcharge()
     RepaintDrawing();
 }
 
+// The sizes and angles of the table shared with the run, on what the
+// fields hold: each wall at least as high as a simple wall may be, then
+// (after the bench) the angles, the backslope rises and the offset; then
+// the surcharges and the rise.
 std::vector<input::OkCheck> CSuperImpos::OkChecks()
 {
-    return {
-        // The message names neither surcharge: the keys go to the one below 0.
-        {[this] { return m_dead < 0.0; }, [](CPolicing& p) { p.SetError671(); }, 0, 1052},
-        {[this] { return m_live < 0.0; }, [](CPolicing& p) { p.SetError671(); }, 0, 1786},
-        // A slope needs a rise: the lower wall's rise is what is left out.
-        {[this] { return m_s1 < 0.001 && m_beta1 > 0.001; }, [](CPolicing& p) { p.SetError672(); }, 0, 1050},
-    };
+    const double e1 = theApp().m_embedmentE1 * FactorOf(input::Quantity::Length);
+    const sizes::Superimposed shown{Imperial(), m_h1, m_h2, m_s1, m_s2, m_offset, m_batter, m_beta1, m_beta2};
+    const std::span<const sizes::Bound<sizes::Superimposed>> sizeBounds = sizes::SuperimposedBounds();
+    std::vector<input::OkCheck> checks = input::SizeChecks(sizeBounds.first(2), shown);
+    checks.push_back({[this, e1] { return e1 > m_s2Star; }, [](CPolicing& p) { p.SetError400(); }});
+    for (input::OkCheck& check : input::SizeChecks(sizeBounds.subspan(2), shown)) checks.push_back(std::move(check));
+    // The message names neither surcharge: the keys go to the one below 0.
+    checks.push_back({[this] { return m_dead < 0.0; }, [](CPolicing& p) { p.SetError671(); }, 0, 1052});
+    checks.push_back({[this] { return m_live < 0.0; }, [](CPolicing& p) { p.SetError671(); }, 0, 1786});
+    // A slope needs a rise: the lower wall's rise is what is left out.
+    checks.push_back({[this] { return m_s1 < 0.001 && m_beta1 > 0.001; }, [](CPolicing& p) { p.SetError672(); }, 0,
+                      1050});
+    return checks;
 }
 
 void CSuperImpos::OnOK()
 {
-    const double e1 = theApp().m_embedmentE1 * FactorOf(input::Quantity::Length);
-    // The sizes and angles of the table shared with the run: each wall at
-    // least as high as a simple wall may be, then (after the bench) the
-    // angles, the backslope rises and the offset.
-    const sizes::Superimposed shown{Imperial(), m_h1, m_h2, m_s1, m_s2, m_offset, m_batter, m_beta1, m_beta2};
-    const std::span<const sizes::Bound<sizes::Superimposed>> sizeBounds = sizes::SuperimposedBounds();
-    std::vector<input::OkCheck> checks = input::SizeChecks(sizeBounds.first(2), shown);
-    checks.push_back({[&] { return e1 > m_s2Star; }, [](CPolicing& p) { p.SetError400(); }});
-    for (input::OkCheck& check : input::SizeChecks(sizeBounds.subspan(2), shown)) checks.push_back(std::move(check));
-    for (input::OkCheck& check : OkChecks()) checks.push_back(std::move(check));
-    if (!OkPasses(checks)) return;
+    if (!OkPasses()) return;
     m_livePercent = m_dead > 0.001 ? static_cast<int>(100.0 * m_live / (m_dead + m_live)) : 100;
     CQzApp& state = theApp();
     StoreNumbers();

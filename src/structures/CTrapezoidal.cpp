@@ -223,22 +223,17 @@ sizes::Trapezoidal CTrapezoidal::Shown() const
     return v;
 }
 
-void CTrapezoidal::CheckOnLeaving(int id, bool fails, void (CPolicing::*entry)())
-{
-    RunCheck({[fails] { return fails; }, [entry](CPolicing& p) { (p.*entry)(); }, 0, id});
-    RepaintDrawing();
-}
-
-// Height and backslope are tested as their edits are left.
-void CTrapezoidal::CheckSizeOnLeaving(int id)
+// Height, backslope, the second bottom and the lengths are tested as their
+// edits are left, and at OK.
+void CTrapezoidal::CheckOnLeaving(int id)
 {
     if (!UpdateData(true)) return;
-    if (!RunChecks(input::EditChecks(sizes::TrapezoidalBounds(), id, Shown()))) return;
+    if (!PassesChecksOf(id)) return;
     RepaintDrawing();
 }
 
-void CTrapezoidal::OnKillfocusHeight() { CheckSizeOnLeaving(1022); }
-void CTrapezoidal::OnKillfocusBackslope() { CheckSizeOnLeaving(1049); }
+void CTrapezoidal::OnKillfocusHeight() { CheckOnLeaving(1022); }
+void CTrapezoidal::OnKillfocusBackslope() { CheckOnLeaving(1049); }
 
 void CTrapezoidal::OnKillfocusPlain()
 {
@@ -257,30 +252,10 @@ void CTrapezoidal::OnKillfocusClusters()
     RepaintDrawing();
 }
 
-// Bottom 1 against Hd here; OK compares it with H.
-void CTrapezoidal::OnKillfocusBottom1()
-{
-    if (!UpdateData(true)) return;
-    CheckOnLeaving(1830, m_bottom[0] > EmbedmentShown() + m_height, &CPolicing::SetError679);
-}
-
-void CTrapezoidal::OnKillfocusBottom2()
-{
-    if (!UpdateData(true)) return;
-    CheckOnLeaving(1831, m_bottom[1] > m_bottom[0], &CPolicing::SetError680);
-}
-
-void CTrapezoidal::OnKillfocusLength2()
-{
-    if (!UpdateData(true)) return;
-    CheckOnLeaving(1826, m_minLength[1] > m_minLength[0], &CPolicing::SetError681);
-}
-
-void CTrapezoidal::OnKillfocusLength3()
-{
-    if (!UpdateData(true)) return;
-    CheckOnLeaving(1827, m_minLength[2] > m_minLength[1], &CPolicing::SetError681);
-}
+void CTrapezoidal::OnKillfocusBottom1() { CheckOnLeaving(1830); }
+void CTrapezoidal::OnKillfocusBottom2() { CheckOnLeaving(1831); }
+void CTrapezoidal::OnKillfocusLength2() { CheckOnLeaving(1826); }
+void CTrapezoidal::OnKillfocusLength3() { CheckOnLeaving(1827); }
 
 void CTrapezoidal::OnDesignNote()
 {
@@ -288,28 +263,42 @@ void CTrapezoidal::OnDesignNote()
     note.DoModal();
 }
 
+// The rise, the sizes of the table shared with the run, then what leaving
+// the bottoms and lengths tests (bottom 1 against Hd there; the table
+// compares it with H).
 std::vector<input::OkCheck> CTrapezoidal::OkChecks()
 {
+    const auto leaving = [](int id, std::function<bool()> fails, void (CPolicing::*entry)()) {
+        input::OkCheck check{std::move(fails), [entry](CPolicing& p) { (p.*entry)(); }, 0, id};
+        check.onLeaving = true;
+        return check;
+    };
     // A slope needs a rise: the rise is what the user has left out.
-    return {{[this] { return m_rise < 0.001 && m_backslope > 0.001; }, [](CPolicing& p) { p.SetError672(); }, 0,
-             1050}};
+    std::vector<input::OkCheck> checks = {
+        {[this] { return m_rise < 0.001 && m_backslope > 0.001; }, [](CPolicing& p) { p.SetError672(); }, 0, 1050}};
+    for (input::OkCheck& check : input::SizeChecks(sizes::TrapezoidalBounds(), Shown()))
+        checks.push_back(std::move(check));
+    checks.push_back(leaving(1830, [this] { return m_bottom[0] > EmbedmentShown() + m_height; },
+                             &CPolicing::SetError679));
+    checks.push_back(leaving(1831, [this] { return m_bottom[1] > m_bottom[0]; }, &CPolicing::SetError680));
+    checks.push_back(leaving(1826, [this] { return m_minLength[1] > m_minLength[0]; }, &CPolicing::SetError681));
+    checks.push_back(leaving(1827, [this] { return m_minLength[2] > m_minLength[1]; }, &CPolicing::SetError681));
+    return checks;
+}
+
+// A backslope steeper than the retained soil's friction angle first: the
+// warning only closes, the keys go to the backslope.
+std::vector<fw::FieldCheck> CTrapezoidal::Checks()
+{
+    std::vector<fw::FieldCheck> checks = {
+        {1049, [this] { return theApp().m_phiRetained < m_backslope; }, [] { CBataLessThanPhi().DoModal(); }}};
+    for (fw::FieldCheck& check : input::InputDialog::Checks()) checks.push_back(std::move(check));
+    return checks;
 }
 
 void CTrapezoidal::OnOK()
 {
-    if (!OkPasses({})) return;
-    if (theApp().m_phiRetained < m_backslope) {
-        CBataLessThanPhi warning;
-        warning.DoModal();
-        GotoDlgCtrl(1049);
-        return;
-    }
-    // The sizes of the table shared with the run; H and beta are tested
-    // when their edits are left.
-    std::vector<input::OkCheck> checks = OkChecks();
-    for (input::OkCheck& check : input::SizeChecks(sizes::TrapezoidalBounds(), Shown()))
-        checks.push_back(std::move(check));
-    if (!RunChecks(checks)) return;
+    if (!OkPasses()) return;
     m_livePercent = m_dead > 0.001 ? static_cast<int>(m_live * 100.0 / (m_dead + m_live)) : 100;
     CQzApp& state = theApp();
     StoreNumbers();

@@ -17,6 +17,7 @@ public:
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
     std::vector<input::OkCheck> OkChecks() override;
+    std::vector<fw::FieldCheck> Checks() override;
 
     // Display units; angles in degrees; clusters 1 (top) to 3.
     double m_height = 0, m_batter = 0, m_backslope = 0, m_rise = 0, m_dead = 0, m_live = 0;
@@ -42,8 +43,7 @@ private:
     void OnKillfocusLength3();
     void OnDesignNote();
     void EnableClusters();
-    void CheckOnLeaving(int id, bool fails, void (CPolicing::*entry)());
+    void CheckOnLeaving(int id);
     // The sizes as shown, for the table the run shares.
     sizes::Trapezoidal Shown() const;
-    void CheckSizeOnLeaving(int id);
 };

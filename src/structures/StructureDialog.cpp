@@ -158,14 +158,14 @@ void StructureDialog::RepaintDrawing()
     else Invalidate(true);
 }
 
-bool StructureDialog::OkPasses(std::span<const input::OkCheck> checks)
+bool StructureDialog::OkPasses()
 {
     // A refused OK, or Enter in a field, marks the project all the same.
     MarkProjectModified();
     if (!UpdateData(true)) return false;
     if (MoveAlongEnterChain()) return false;
     if (GetFocusId() != fw::IDOK) return false;
-    return RunChecks(checks);
+    return PassesChecks();
 }
 
 void StructureDialog::OnDefault()

@@ -108,9 +108,9 @@ protected:
     FrontGround FrontGroundShown() const;
 
     // OK and Enter: marks the project, moves along the Enter chain, and
-    // with the focus on OK runs the checks in order; true when the dialog
-    // may store and close.
-    bool OkPasses(std::span<const input::OkCheck> checks);
+    // with the focus on OK asks the dialog's checks in order; true when the
+    // dialog may store and close.
+    bool OkPasses();
     void RepaintDrawing();
 
     const SharedControls& Shared() const { return m_shared; }

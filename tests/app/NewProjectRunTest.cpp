@@ -6,12 +6,13 @@
 // spacing and length options of the reinforcement dialog (set here as
 // its radios set them).
 
-#include "RunSession.h"
+#include "SampleSession.h"
 
 #include "framework/ui/DialogProbe.h"
 #include "framework/ui/DialogRegistry.h"
 #include "state/Codes.h"
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -100,8 +101,11 @@ TEST_F(NewProjectRun, EveryMethodRunsToItsResultsOnTheDefaults)
 // smaller friction angle: 2/3 x 30 = 20 degrees. It follows the soils
 // while the user has given none (phi retained 25: 2/3 x 25 = 16.67, to
 // the hundredth below, 16.66) and the run under AASHTO 2017-2020 takes
-// it without the warning of 2/3 phi (No.1094); a delta the user gave (15)
-// stays when the soils change.
+// it without the warning of 2/3 phi (No.1094). A delta the user typed
+// stays when the soils change, even one equal to their default (20, then
+// phi retained 36, whose default is 2/3 x 34 = 22.67, 22.66); Default
+// puts their default back, which follows them again. A project's file
+// holds its delta: that one never follows.
 TEST_F(NewProjectRun, TheDefaultDeltaFollowsTheSoilsUntilTheUserGivesOne)
 {
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
@@ -121,6 +125,13 @@ TEST_F(NewProjectRun, TheDefaultDeltaFollowsTheSoilsUntilTheUserGivesOne)
         });
         fw::OpenDialog("CFoundationSoil");
     };
+    const auto delta = [](const std::function<void(Driver&)>& user) {
+        S().OnDialog("IDD_EXTERNAL_K", [user](Driver& d) {
+            user(d);
+            d.Click(fw::IDOK);
+        });
+        fw::OpenDialog("CExternalK");
+    };
     soils("25");
     EXPECT_EQ(theApp().m_phiRetained, 25.0);
     EXPECT_EQ(theApp().m_externalDelta, 16.66);
@@ -130,15 +141,32 @@ TEST_F(NewProjectRun, TheDefaultDeltaFollowsTheSoilsUntilTheUserGivesOne)
     EXPECT_EQ(m_screens, std::vector<std::string>{CStartRun::kAnalysisResults});
     EXPECT_EQ(Numbers(), std::vector<int>{});
 
-    S().OnDialog("IDD_EXTERNAL_K", [](Driver& d) {
-        EXPECT_EQ(d.Text(1294), "16.66");
-        d.Type(1294, "15");
-        d.Click(fw::IDOK);
+    // An untouched OK leaves it following.
+    delta([](Driver& d) { EXPECT_EQ(d.Text(1294), "16.66"); });
+    soils("30");
+    EXPECT_EQ(theApp().m_externalDelta, 20.0);
+
+    delta([](Driver& d) { d.Type(1294, "20"); });
+    soils("36");
+    EXPECT_EQ(theApp().m_externalDelta, 20.0);
+
+    delta([](Driver& d) {
+        d.Click(1013);
+        EXPECT_EQ(d.Text(1294), "22.66");
     });
-    fw::OpenDialog("CExternalK");
-    EXPECT_EQ(theApp().m_externalDelta, 15.0);
-    soils("28");
-    EXPECT_EQ(theApp().m_externalDelta, 15.0);
+    EXPECT_EQ(theApp().m_externalDelta, 22.66);
+    soils("30");
+    EXPECT_EQ(theApp().m_externalDelta, 20.0);
+    Close();
+
+    // A file whose delta is the default of its soils (34 and 30 degrees).
+    OpenFromMenu(kolv::test::SaveChangedSample("seismic_aashto_2017.ZIRk",
+                                               [](CQzApp& a) { a.m_externalDelta = 20.0; },
+                                               kolv::test::MakeTempDir("delta")));
+    ASSERT_NE(m_app->Document(), nullptr);
+    ASSERT_EQ(theApp().m_phiRetained, 30.0);
+    soils("36");
+    EXPECT_EQ(theApp().m_externalDelta, 20.0);
     Close();
 }
 

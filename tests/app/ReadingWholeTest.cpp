@@ -11,7 +11,10 @@
 // the reading read a list kept by hand: the strata editors, the design
 // area of a metal wall of equal spacing and the targets of the ideal
 // values were missing from it, and dropping the embedment dialog from it
-// left every test green.)
+// left every test green.) Over the samples and a table of values the
+// dialogs refuse, it asks too that every refusal an OK makes is one of
+// its dialog's list of checks: a check written in an OK outside the list
+// fails it.
 
 #include "SampleSession.h"
 
@@ -98,6 +101,30 @@ const Variant kVariants[] = {
      }},
     {"bridge_abutment.ZIRk", "horizontal load", [](CQzApp& a) { a.m_abutHasHorizontalLoad = 1; }},
     {"global_strata_water.ZIRk", "five strata", FiveStrata},
+    // Values the dialogs refuse, each of which an OK once refused where no
+    // list of checks named it.
+    {"geogrid_wall.ZIRk", "a strip of no width",
+     [](CQzApp& a) {
+         a.m_hasStripLoad = 1;
+         a.m_stripB[1] = 0.0;
+     }},
+    {"geogrid_wall.ZIRk", "batter 30, dead load -5",
+     [](CQzApp& a) {
+         a.m_batter = 30.0;
+         a.m_deadSurcharge = -5.0;
+     }},
+    {"global_strata_water.ZIRk", "a point beyond MH", [](CQzApp& a) { a.m_stratum1X[10] = 150.0; }},
+    {"global_strata_water.ZIRk", "the last point low", [](CQzApp& a) { a.m_stratum1Y[10] = -100.0; }},
+    {"geogrid_wall.ZIRk", "two layers shown at one height",
+     [](CQzApp& a) {
+         a.m_mode = MODE_ANALYSIS;
+         a.m_geoLayerElevationAnl[1] = a.m_geoLayerElevationAnl[0] + 0.003;
+     }},
+    {"trapezoidal.ZIRk", "a second cluster longer than the first",
+     [](CQzApp& a) {
+         a.m_trapClusterCount = 2;
+         a.m_trapClusterMinLength[1] = a.m_trapClusterMinLength[0] + 0.5;
+     }},
 };
 
 // Dialogs that refuse what they show but need no reading: the user sees
@@ -117,8 +144,15 @@ TEST_F(ReadingWhole, EveryDialogThatRefusesIsReadForSomeProject)
     S().AllowUnscripted(true);
     std::set<std::string> read;
     std::map<std::string, std::string> refusing; // the dialog, and a class it was found from
-    const auto readAll = [&read] {
-        for (const reach::DialogRead& d : reach::ReadEveryDialog(theApp())) read.insert(d.probe.name);
+    // What an OK refused that no check of its dialog's list named: a check
+    // written outside the list, which the reading and the run do not see.
+    std::string unlisted;
+    const auto readAll = [&read, &unlisted] {
+        for (const reach::DialogRead& d : reach::ReadEveryDialog(theApp())) {
+            read.insert(d.probe.name);
+            for (const fw::FieldRefusal& r : d.probe.refusals)
+                if (!r.listed) unlisted += d.probe.name + ": " + r.label + " (" + r.message + ")\n";
+        }
     };
     const auto close = [this] {
         if (m_app->Document()->IsModified()) S().OnAnyMessageBox(fw::IDNO); // not saved
@@ -168,6 +202,7 @@ TEST_F(ReadingWhole, EveryDialogThatRefusesIsReadForSomeProject)
         if (!read.contains(name) && !kSeenBeforeUse.contains(name))
             unread += name + " (found from " + from + ") refuses what it shows, but no reading reads it\n";
     EXPECT_EQ(unread, "");
+    EXPECT_EQ(unlisted, "");
     // The list of exceptions names only what refuses.
     for (const auto& [name, why] : kSeenBeforeUse) EXPECT_TRUE(refusing.contains(name)) << name << ": " << why;
 }

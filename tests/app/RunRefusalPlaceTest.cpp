@@ -32,11 +32,7 @@ protected:
     // A sample with changes, saved in the folder of the test and opened.
     void OpenChanged(const char* sample, const std::function<void(CQzApp&)>& change, bool note = true)
     {
-        auto state = std::make_unique<CQzApp>();
-        ASSERT_TRUE(kolv::file::LoadProject(*state, kolv::test::ExamplesFolder() + sample).ok());
-        change(*state);
-        const std::string path = m_folder + "/" + sample;
-        ASSERT_TRUE(kolv::file::SaveProject(*state, path).ok);
+        const std::string path = kolv::test::SaveChangedSample(sample, change, m_folder);
         if (note) S().OnMessage(2008, [](Driver& d) { d.PressEnter(); });
         OpenFromMenu(path);
         ASSERT_NE(m_app->Document(), nullptr);
@@ -81,6 +77,12 @@ TEST_F(RunRefusalPlace, TheDeltaAboveThePhisIsChangedWhereTheRunSays)
     EXPECT_TRUE(opened);
     EXPECT_TRUE(m_screens.empty());
     EXPECT_EQ(theApp().m_externalDelta, 20.0);
+    // The mend is the project's: closing would ask, and saving keeps it.
+    EXPECT_TRUE(m_app->Document()->IsModified());
+    Command(ID_FILE_SAVE);
+    auto saved = std::make_unique<CQzApp>();
+    ASSERT_TRUE(kolv::file::LoadProject(*saved, m_folder + "/seismic_aashto_2017.ZIRk").ok());
+    EXPECT_EQ(saved->m_externalDelta, 20.0);
     Run();
     EXPECT_EQ(m_screens, std::vector<std::string>{CStartRun::kAnalysisResults});
     Close();
@@ -225,17 +227,25 @@ TEST_F(RunRefusalPlace, EachPlaceOfTheTableIsWhereItSays)
             EXPECT_TRUE(labelled) << p.field;
             continue;
         }
-        const std::optional<run::RefusalPlace> place = run::PlaceOfRefusal(found, p.number);
+        // A row of a table (a layer of the layout): named with its row, in
+        // the layout of the project's mode and kind, the keys in the table.
+        const bool row = p.field.find("%1") != std::string::npos;
+        const std::optional<run::RefusalPlace> place = run::PlaceOfRefusal(found, p.number, 3);
         ASSERT_TRUE(place.has_value());
+        if (row && place->className != p.className) continue; // another mode's or kind's layout
         bool opened = false;
-        S().OnDialog("IDD_EXTERNAL_K", [&](Driver& d) {
+        const auto look = [&](Driver& d) {
             opened = true;
             EXPECT_EQ(d.Dialog().GetWindowText(), p.dialog);
             EXPECT_TRUE(d.IsEnabled(p.control));
-            EXPECT_EQ(fw::LabelOf(d.Dialog(), p.control), p.field);
+            if (row)
+                EXPECT_EQ(place->field, "Elevation of layer #3");
+            else
+                EXPECT_EQ(fw::LabelOf(d.Dialog(), p.control), p.field);
             EXPECT_EQ(d.FocusId(), p.control);
             d.Click(fw::IDCANCEL);
-        });
+        };
+        S().OnDialog(row ? "IDD_HEIGHT_STRENGTH_A" : "IDD_EXTERNAL_K", look);
         run::GoToPlace(*place, nullptr);
         EXPECT_TRUE(opened);
     }

@@ -265,6 +265,7 @@ TEST_F(SampleRun, EachSampleHoldsWhatItsMethodButtonSets)
         SCOPED_TRACE(sample.file);
         OpenFromMenu(kExamples + sample.file);
         ASSERT_NE(m_app->Document(), nullptr);
+        EXPECT_FALSE(m_app->Document()->IsModified());
         auto built = std::make_unique<CQzApp>();
         examples::BuildSample(sample, *built);
         const int method = theApp().m_ncmaActive == 1 ? CStart::kMethodNcma : [&] {

@@ -6,11 +6,13 @@
 
 #include "framework/headless/Driver.h"
 #include "framework/ui/Ids.h"
+#include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectFileTestSupport.h"
 #include "results/layouts/LayoutCommands.h"
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <variant>
@@ -22,6 +24,21 @@ namespace kolv::test {
 inline std::string ExamplesFolder()
 {
     return (std::filesystem::path(KOLV_TEST_DATA_DIR).parent_path().parent_path() / "examples").string() + "/";
+}
+
+// Sample `sample` with `change` made, saved under the same name in
+// `folder`: its path. No sample: a new project, saved as "new.ZIRk".
+inline std::string SaveChangedSample(const std::string& sample, const std::function<void(CQzApp&)>& change,
+                                     const std::string& folder, const std::string& prefix = "")
+{
+    auto state = std::make_unique<CQzApp>();
+    if (!sample.empty()) {
+        EXPECT_TRUE(kolv::file::LoadProject(*state, ExamplesFolder() + sample).ok());
+    }
+    if (change) change(*state);
+    const std::string path = folder + "/" + prefix + (sample.empty() ? "new.ZIRk" : sample);
+    EXPECT_TRUE(kolv::file::SaveProject(*state, path).ok);
+    return path;
 }
 
 inline std::string ReadBytes(const std::string& path)

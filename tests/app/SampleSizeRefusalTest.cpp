@@ -21,7 +21,6 @@ struct SampleCase {
     std::function<void(CQzApp&)> set;
     int shown;
     const char* words;
-    bool atOk = true; // false: the dialog refuses it as its field is left, which no reading does
 };
 
 using SampleSizeRefusal = kolv::test::RunSession;
@@ -39,11 +38,12 @@ TEST_F(SampleSizeRefusal, RunRefusesWhatTheDialogRefuses)
         {"trapezoidal.ZIRk", "H = 0", [](CQzApp& a) { a.m_trapH = 0.0; }, 677, "Height"},
         // Angles the dialogs take only within 0 to 20 (batter) and 0 to 45
         // degrees (backslope), or phi of the retained soil (trapezoidal).
-        {"geogrid_wall.ZIRk", "batter 80 degrees", [](CQzApp& a) { a.m_batter = 80.0; }, 202, "batter angle", false},
+        {"geogrid_wall.ZIRk", "batter 80 degrees", [](CQzApp& a) { a.m_batter = 80.0; }, 202, "batter angle"},
         {"geogrid_wall.ZIRk", "backslope 60 degrees", [](CQzApp& a) { a.m_backslope = 60.0; }, 204,
-         "Beta should not exceed 45", false},
-        {"trapezoidal.ZIRk", "backslope 60 degrees", [](CQzApp& a) { a.m_trapBackslope = 60.0; }, 678,
-         "Beta should not exceed", false},
+         "Beta should not exceed 45"},
+        // Steeper than φ of the retained soil too, which the dialog's OK
+        // tells first, in a warning of its own.
+        {"trapezoidal.ZIRk", "backslope 60 degrees", [](CQzApp& a) { a.m_trapBackslope = 60.0; }, 0, "Backslope"},
     };
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     const std::string folder = kolv::test::MakeTempDir("sizes");
@@ -56,16 +56,15 @@ TEST_F(SampleSizeRefusal, RunRefusesWhatTheDialogRefuses)
         const std::string path = folder + "/" + c.sample;
         ASSERT_TRUE(kolv::file::SaveProject(*state, path).ok);
 
+        // Named at Open by the dialog that refuses it.
         S().ClearRecord();
         S().AllowUnscripted(true); // the note, closed as it opens
         OpenFromMenu(path);
         ASSERT_NE(m_app->Document(), nullptr);
-        if (c.atOk) {
-            ASSERT_EQ(S().Record().size(), 2u); // the file dialog, the note
-            EXPECT_EQ(S().Record()[1].number, 2008);
-            EXPECT_NE(S().Record()[1].text.find("No." + std::to_string(c.shown) + ": "), std::string::npos)
-                << S().Record()[1].text;
-        }
+        ASSERT_EQ(S().Record().size(), 2u); // the file dialog, the note
+        EXPECT_EQ(S().Record()[1].number, 2008);
+        const std::string named = c.shown != 0 ? "No." + std::to_string(c.shown) + ": " : std::string(c.words);
+        EXPECT_NE(S().Record()[1].text.find(named), std::string::npos) << S().Record()[1].text;
         S().ClearRecord();
         m_screens.clear();
         Run();

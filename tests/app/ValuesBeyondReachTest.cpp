@@ -46,14 +46,7 @@ protected:
     // sample: a new project.
     std::string Write(const ReachCase& c, const std::function<void(CQzApp&)>& change, const char* suffix)
     {
-        auto state = std::make_unique<CQzApp>();
-        if (*c.sample) {
-            EXPECT_TRUE(kolv::file::LoadProject(*state, kolv::test::ExamplesFolder() + c.sample).ok());
-        }
-        change(*state);
-        const std::string path = m_folder + "/" + suffix + (*c.sample ? c.sample : "new.ZIRk");
-        EXPECT_TRUE(kolv::file::SaveProject(*state, path).ok);
-        return path;
+        return kolv::test::SaveChangedSample(c.sample, change, m_folder, suffix);
     }
     // Runs the open project to its results screen; the state it ends with.
     std::unique_ptr<CQzApp> RunToResults()
@@ -192,6 +185,7 @@ TEST_F(ValuesBeyondReach, OpenNamesTheValueAndTheRunComputesTheWallTheDialogsSho
         OpenFromMenu(shown);
         ASSERT_NE(m_app->Document(), nullptr);
         EXPECT_TRUE(NumbersShown().empty());
+        EXPECT_FALSE(m_app->Document()->IsModified());
         const auto openedShown = std::make_unique<CQzApp>(theApp());
         S().ClearRecord();
         const std::unique_ptr<CQzApp> expected = RunToResults();
@@ -214,8 +208,10 @@ TEST_F(ValuesBeyondReach, OpenNamesTheValueAndTheRunComputesTheWallTheDialogsSho
         } else {
             EXPECT_TRUE(NumbersShown().empty());
         }
-        // Opening brought the value back and changed nothing else.
+        // Opening brought the value back and changed nothing else; the
+        // project differs from its file, and closing would ask to save it.
         EXPECT_EQ(kolv::test::StoredDifferences(*openedShown, theApp()), "");
+        EXPECT_TRUE(m_app->Document()->IsModified());
 
         S().ClearRecord();
         const std::unique_ptr<CQzApp> ran = RunToResults();
@@ -385,6 +381,9 @@ TEST_F(ValuesBeyondReach, OpenHoldsEachValueToTheRangeOfItsDialog)
             }
         }
         c.check(theApp());
+        // A value held is one the project no longer holds as its file does.
+        EXPECT_EQ(m_app->Document()->IsModified(), *c.line != '\0');
+        if (*c.line != '\0') S().OnAnyMessageBox(fw::IDNO);
         Command(ID_FILE_CLOSE);
         ASSERT_EQ(m_app->Document(), nullptr);
     }
@@ -557,6 +556,37 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
          "6.52644 kips/in ²  (No.239: Yielding strength of reinforcement should be greater than 14.5032 kip/in ². "
          "Please correct.)",
          239, [](const CQzApp& a) { return a.m_metalTypeFyAnl[0][0] == 45.0 && a.m_metalTypeFyAnl[1][0] == 45.0; }},
+        // A strip of no width, which the strip dialog's OK refused and no
+        // reading named: the note and the run name the strip.
+        {"geogrid_wall.ZIRk",
+         [](CQzApp& a) {
+             a.m_hasStripLoad = 1;
+             a.m_stripB[1] = 0.0;
+         },
+         "\n    Width, b of strip #2 (dialog \"  Strip Load   --   P v\"):  0 m  (No.409: The input value of the width "
+         "should be greater than zero. Please correct.)",
+         409, [](const CQzApp& a) { return a.m_stripB[1] == 0.0; }},
+        // A batter of 30°, which only leaving its field refused, with a dead
+        // load of -5 kPa: neither hides the other.
+        {"geogrid_wall.ZIRk",
+         [](CQzApp& a) {
+             a.m_batter = 30.0;
+             a.m_deadSurcharge = -5.0;
+         },
+         "\n    Batter, (dialog \" SIMPLE WALL - Geometry / Surcharge\"):  30°  (No.202: The input batter angle exceeds "
+         "the limits: Batter should be at least 0°, and at most 20°.)\n    Dead load surcharge (dialog \" SIMPLE WALL - "
+         "Geometry / Surcharge\"):  -5 kPa  (No.671: Distributed load should not be negative. Please correct.)",
+         202, [](const CQzApp& a) { return a.m_batter == 30.0 && a.m_deadSurcharge == -5.0; }},
+        // Two layers the layout table shows at one height, 0.30 and 0.303 m.
+        {"geogrid_wall.ZIRk",
+         [](CQzApp& a) {
+             a.m_mode = MODE_ANALYSIS;
+             a.m_geoLayerElevationAnl[0] = 0.30;
+             a.m_geoLayerElevationAnl[1] = 0.303;
+         },
+         "(No.161: Reinforcement # 1 is specified at the same elevation as another layer. (see h = 0.30 m.) Please "
+         "remove one layer.)",
+         161, [](const CQzApp& a) { return a.m_geoLayerElevationAnl[1] == 0.303; }},
         // The abutment's seat load, negative.
         {"bridge_abutment.ZIRk",
          [](CQzApp& a) {
@@ -595,9 +625,12 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
             continue;
         }
         EXPECT_NE(note->text.find(c.line), std::string::npos) << note->text;
-        // Opening neither changed it nor marked the project changed.
+        // Opening left it as it was. It marked the project where it changed
+        // something else: numbers held to their dialogs' ranges, or the
+        // abutment's ef, which follows the loads the file holds.
         EXPECT_TRUE(c.kept(theApp()));
-        EXPECT_FALSE(m_app->Document()->IsModified());
+        const bool held = note->text.find("Save the project to keep them.") != std::string::npos;
+        EXPECT_EQ(m_app->Document()->IsModified(), held || std::string_view(c.sample) == "bridge_abutment.ZIRk");
 
         S().ClearRecord();
         m_screens.clear();
@@ -615,6 +648,7 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
         }
         EXPECT_TRUE(m_screens.empty());
         EXPECT_TRUE(c.kept(theApp()));
+        if (m_app->Document()->IsModified()) S().OnAnyMessageBox(fw::IDNO);
         Command(ID_FILE_CLOSE);
         ASSERT_EQ(m_app->Document(), nullptr);
     }

@@ -242,15 +242,19 @@ TEST_F(ValuesTheRunUses, TheLoadOfAPressureEnteredFollowsFromItBeforeAnyUse)
 // dialog's own message; what the wall's run uses stops it, what the global
 // search alone uses stops the search. The targets, which no file holds,
 // are read too; their dialog shows and refuses them each time before the
-// ideal values use them, so they stop nothing.
+// ideal values use them, so they stop nothing. The points of the terrain
+// that the strata editor's OK refuses (beyond MH, a last point too low) are
+// named with the point: before, the search computed on them and ended at
+// its own "Conflict" window.
 TEST_F(ValuesTheRunUses, EveryDialogTheProjectReachesIsReadAtOpen)
 {
     struct Case {
         const char* what;
         const char* sample;
         std::function<void(CQzApp&)> set;
-        int message;      // the dialog's own, named at Open
+        int message;      // the dialog's own, named at Open; 0: a warning of no number
         const char* stops; // "run", "search" or "" (nothing)
+        const char* named = ""; // what the note and the refusal name
     };
     const Case cases[] = {
         {"stratum 1 unit weight -20", "global_strata_water.ZIRk", [](CQzApp& a) { a.m_stratum1Gamma = -20.0; }, 320,
@@ -264,6 +268,8 @@ TEST_F(ValuesTheRunUses, EveryDialogTheProjectReachesIsReadAtOpen)
              a.m_metalAcStrips = 1.0;
          },
          238, "run"},
+        {"stratum 1 point #11 at X 150", "global_strata_water.ZIRk", [](CQzApp& a) { a.m_stratum1X[10] = 150.0; }, 0,
+         "search", "X of point #11 (dialog \" Terrain - First  layer\"):  150 m"},
     };
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true);
@@ -271,11 +277,14 @@ TEST_F(ValuesTheRunUses, EveryDialogTheProjectReachesIsReadAtOpen)
         SCOPED_TRACE(c.what);
         Open(Write(c.sample, c.set, "reached"), true);
         EXPECT_EQ(NumbersShown(), std::vector<int>{2008});
-        EXPECT_NE(Note().find("No." + std::to_string(c.message)), std::string::npos) << Note();
+        if (c.message != 0) {
+            EXPECT_NE(Note().find("No." + std::to_string(c.message)), std::string::npos) << Note();
+        }
+        EXPECT_NE(Note().find(c.named), std::string::npos) << Note();
 
         S().ClearRecord();
         m_screens.clear();
-        S().OnMessage(c.message, [](fw::headless::Driver& d) { d.PressEnter(); });
+        if (c.message != 0) S().OnMessage(c.message, [](fw::headless::Driver& d) { d.PressEnter(); });
         Run();
         if (std::string(c.stops) == "run") {
             EXPECT_TRUE(m_screens.empty()) << "the run stopped";
@@ -288,7 +297,14 @@ TEST_F(ValuesTheRunUses, EveryDialogTheProjectReachesIsReadAtOpen)
             const layouts::GlobalSearchOutcome searched = layouts::StartGlobalSearch(theApp(), nullptr);
             if (std::string(c.stops) == "search") {
                 EXPECT_EQ(searched, layouts::GlobalSearchOutcome::Ended);
-                EXPECT_EQ(NumbersShown(), std::vector<int>{c.message});
+                const std::string named = std::string(c.named).substr(0, std::string(c.named).find(" ("));
+                if (c.message != 0) {
+                    EXPECT_EQ(NumbersShown(), std::vector<int>{c.message});
+                } else {
+                    EXPECT_TRUE(std::ranges::any_of(S().Record(), [&](const fw::headless::Shown& s) {
+                        return s.text.find(named) != std::string::npos;
+                    })) << "the refusal names " << named;
+                }
             }
         }
         Close();
@@ -476,6 +492,49 @@ TEST_F(ValuesTheRunUses, TheLastReadingNamesWhatIsLeftOutsideItsRange)
     ASSERT_EQ(read.refused.size(), 1u);
     EXPECT_EQ(read.refused[0].refusal.control, 108);
     EXPECT_EQ(read.refused[0].refusal.value, "100");
+    Close();
+}
+
+// A connection strength or a block-shear capacity below 0 from a file: the
+// NCMA sample with Tult-conn -10 kN/m at point #2 of type #1 and the
+// service shear Vu' -5 kN/m at point #2. Before, Open said nothing and the
+// run computed with them (a connection CDR of -2.82). Now the note at
+// Open names each with its dialog's range, and the run stops at the first,
+// in a box that says where it stands.
+TEST_F(ValuesTheRunUses, ANegativeStrengthFromAFileIsNamedAtOpenAndStopsTheRun)
+{
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    Open(kolv::test::ExamplesFolder() + "ncma_wall.ZIRk", false);
+    EXPECT_TRUE(NumbersShown().empty()) << Note();
+    RunToResults();
+    Close();
+
+    Open(Write("ncma_wall.ZIRk",
+               [](CQzApp& a) {
+                   a.m_ncmaUltConnStrength[0][1] = -10.0;
+                   a.m_ncmaBulgServShear[1] = -5.0;
+               },
+               "negative"),
+         true);
+    EXPECT_EQ(NumbersShown(), std::vector<int>{2008});
+    const std::string note = Note();
+    for (const char* line :
+         {"\n    Tult-conn, point #2, type #1 (dialog \"NCMA --  Available  Connection  Strength\"):  -10 kN/m  (Enter a "
+          "number between 0 and 1000000.)\n",
+          "\n    Shear capacity of point #2, For Service State (dialog \"Blocks resistance to shear (bulging)\"):  -5 kN/m  "
+          "(Enter a number between 0 and 1000000.)"})
+        EXPECT_NE(note.find(line), std::string::npos) << note;
+    EXPECT_EQ(theApp().m_ncmaUltConnStrength[0][1], -10.0); // named, not changed
+    S().ClearRecord();
+    m_screens.clear();
+    S().OnAnyMessageBox(fw::IDOK);
+    Run();
+    EXPECT_TRUE(m_screens.empty()) << "the run stopped";
+    EXPECT_TRUE(std::ranges::any_of(S().Record(), [](const fw::headless::Shown& s) {
+        return s.text.find("Tult-conn, point #2, type #1") != std::string::npos &&
+               s.text.find("Enter a number between 0 and 1000000.") != std::string::npos;
+    }));
     Close();
 }
 

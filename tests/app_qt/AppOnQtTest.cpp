@@ -430,6 +430,14 @@ int DarkPixels(const QImage& image)
     return n;
 }
 
+// The toolbar's button of this tooltip, null for none.
+QWidget* ToolbarButton(fw::qt::MainWindow& main, const char* tip)
+{
+    for (QAction* a : main.ToolBar()->actions())
+        if (a->toolTip() == tip) return main.ToolBar()->widgetForAction(a);
+    return nullptr;
+}
+
 fw::qt::LockKeys CapsOnly() { return {true, false, false}; }
 fw::qt::LockKeys AllLocks() { return {true, true, true}; }
 
@@ -439,11 +447,7 @@ TEST_F(AppOnQt, ToolbarPicturesShowTheBarThroughAndStatusBarShowsTheLockKeys)
         CSplashWnd::HideSplash();
         ProcessEvents();
         QToolBar* bar = main.ToolBar();
-        auto button = [&](const char* tip) -> QWidget* {
-            for (QAction* a : bar->actions())
-                if (a->toolTip() == tip) return bar->widgetForAction(a);
-            return nullptr;
-        };
+        auto button = [&](const char* tip) { return ToolbarButton(main, tip); };
         // Before a project is open Print is disabled, New is not.
         QWidget* print = button("Print final report");
         QWidget* newProject = button("New project");
@@ -997,6 +1001,75 @@ TEST_F(AppOnQt, AfterEveryWindowOfQtsOwnTheKeysAreBackInTheProgramManager)
                 KeyboardPress(Qt::Key_F, Qt::AltModifier);
                 KeyboardPress(way.item);
                 ASSERT_TRUE(seen) << ::testing::PrintToString(m_qt.Shown());
+                ExpectKeysInTheManager(m_qt.Backend(), frame, "after");
+            }
+            m_qt.OnMessageBox([](QMessageBox& box) { box.button(QMessageBox::No)->click(); }); // save the run? at the end
+        },
+        path);
+}
+
+// The toolbar's "Calculate quantities and cost" after a run, clicked while
+// the keys are in the program manager: the click takes the main window to
+// the front, as the window manager does, and the dialog opens with the
+// keys. Closed with RETURN (Alt+R) or Esc, also after Print and Save as
+// text file, the keys are back in the program manager, where the user
+// works, as after the about box from the same toolbar. Before, they stayed
+// in the main window, where nothing takes them, until File > Retrieve
+// "lost" window.
+TEST_F(AppOnQt, AfterTheQuantitiesTheKeysAreBackInTheWindowThatOpenedThem)
+{
+    const std::string path = m_root + "/wall/geotextile wall.ZIRk";
+    WriteFile(path, kolv::test::ReadBytes(kolv::test::ExamplesFolder() + "geotextile_wall.ZIRk"));
+    Run(
+        [&](CMainFrame& frame, fw::qt::MainWindow& main) {
+            using kolv::test::KeyboardPress;
+            ASSERT_NO_FATAL_FAILURE(RunFromTheManager());
+            enum class Close { Return, Esc, AfterPrint, AfterSave };
+            struct Way {
+                const char* name;
+                const char* tip;
+                const char* dialog;
+                Close close;
+            } ways[] = {
+                {"quantities, RETURN", "Calculate quantities and cost", "IDD_QUANTITIES", Close::Return},
+                {"quantities, Esc", "Calculate quantities and cost", "IDD_QUANTITIES", Close::Esc},
+                {"quantities, Print", "Calculate quantities and cost", "IDD_QUANTITIES", Close::AfterPrint},
+                {"quantities, Save as text file", "Calculate quantities and cost", "IDD_QUANTITIES", Close::AfterSave},
+                {"about box", "About", "IDD_ABOUTBOX", Close::Return},
+            };
+            for (const Way& way : ways) {
+                SCOPED_TRACE(way.name);
+                ProjectWindow(m_qt.Backend(), frame, ProjectWindowKind::ProgramManager)->activateWindow();
+                ExpectKeysInTheManager(m_qt.Backend(), frame, "before");
+                QWidget* opener = ToolbarButton(main, way.tip);
+                ASSERT_NE(opener, nullptr);
+                bool shown = false;
+                m_qt.OnDialog(way.dialog, [&](QWidget& w, fw::Dialog&) {
+                    shown = true;
+                    EXPECT_EQ(KeyboardWindow(), &w) << TitleOf(KeyboardWindow());
+                    switch (way.close) {
+                    case Close::Return:
+                        if (std::string(way.dialog) == "IDD_ABOUTBOX") KeyboardPress(Qt::Key_Return);
+                        else kolv::test::KeyboardAltPress(Qt::Key_R);
+                        return;
+                    case Close::Esc: break;
+                    case Close::AfterPrint:
+                        m_qt.OnOtherWindow([](QWidget&) { KeyboardPress(Qt::Key_Escape); });
+                        m_qt.OnMessageBox([](QMessageBox&) { KeyboardPress(Qt::Key_Return); }); // nothing printed
+                        kolv::test::KeyboardAltPress(Qt::Key_P);
+                        break;
+                    case Close::AfterSave:
+                        m_qt.OnFileDialog([](QFileDialog&) { KeyboardPress(Qt::Key_Escape); });
+                        kolv::test::KeyboardAltPress(Qt::Key_S);
+                        break;
+                    }
+                    EXPECT_EQ(KeyboardWindow(), &w) << TitleOf(KeyboardWindow());
+                    KeyboardPress(Qt::Key_Escape);
+                });
+                main.activateWindow(); // the window manager's, as the pointer clicks the bar
+                ASSERT_EQ(KeyboardWindow(), &main);
+                kolv::test::LeftClick(opener);
+                ASSERT_TRUE(shown);
                 ExpectKeysInTheManager(m_qt.Backend(), frame, "after");
             }
             m_qt.OnMessageBox([](QMessageBox& box) { box.button(QMessageBox::No)->click(); }); // save the run? at the end

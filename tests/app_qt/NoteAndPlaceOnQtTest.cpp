@@ -19,6 +19,8 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -102,14 +104,22 @@ TEST_F(NoteAndPlaceOnQt, TheNoteOfEightValuesFitsTheScreenAndItsLastLineIsReache
         ProcessEvents();
         EXPECT_TRUE(d.HasEnded());
     });
+    // The project holds what the note said, not what its file holds.
+    std::string asked;
+    m_qt.OnMessageBox([&](QMessageBox& box) {
+        asked = box.text().toStdString();
+        kolv::test::LeftClick(box.button(QMessageBox::No));
+    });
     Run([] {}, path);
     EXPECT_TRUE(shown);
+    EXPECT_EQ(asked, "Save changes to eight values.ZIRk?");
 }
 
 // AASHTO 2017-2020 with a delta of 34 degrees above phi of the retained
 // soil (30): Run stops with Error No.1093, which names the field and its
 // dialog; Alt+G opens that dialog with the keys in the field, where 20 is
-// typed and Enter keeps it.
+// typed and Enter keeps it. Leaving the program asks to save it, and Yes
+// writes it into the file.
 TEST_F(NoteAndPlaceOnQt, TheRunsRefusalGoesWithTheKeysToTheFieldItNames)
 {
     CQzApp wall;
@@ -145,6 +155,11 @@ TEST_F(NoteAndPlaceOnQt, TheRunsRefusalGoesWithTheKeysToTheFieldItNames)
         ProcessEvents();
         EXPECT_TRUE(d.HasEnded());
     });
+    std::string asked;
+    m_qt.OnMessageBox([&](QMessageBox& box) {
+        asked = box.text().toStdString();
+        kolv::test::LeftClick(box.button(QMessageBox::Yes));
+    });
     Run(
         [&] {
             CStart* manager = theApp().m_pProgramManager;
@@ -157,6 +172,10 @@ TEST_F(NoteAndPlaceOnQt, TheRunsRefusalGoesWithTheKeysToTheFieldItNames)
     EXPECT_TRUE(told);
     EXPECT_TRUE(opened);
     EXPECT_EQ(theApp().m_externalDelta, 20.0);
+    EXPECT_EQ(asked, "Save changes to delta 34.ZIRk?");
+    CQzApp saved;
+    ASSERT_TRUE(kolv::file::LoadProject(saved, path).ok());
+    EXPECT_EQ(saved.m_externalDelta, 20.0);
 }
 
 } // namespace

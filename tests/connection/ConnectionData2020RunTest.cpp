@@ -233,8 +233,9 @@ TEST_F(ConnectionData2020Run, RunFollowsTheReductionFactorOfTheMoment)
 // The points N 10, 40, 80, 120 kN/m with Tult-conn 33, 44, 66, 75
 // kN/m, T-lot = T-ult = 110 kN/m, on the quiet wall (Wu 0.3 m): Sigma
 // 33.33, 133.33, 266.67, 400 kPa and CRu 0.30, 0.40, 0.60, 0.68. Tult-conn
-// 30 typed in row 2 falls below row 1's 33: the cell shows 33.00 once left
-// and row 2's CRu reads 0.30, not 30 / 110 = 0.27. OK stores 33, and the
+// 30 typed in row 2 falls below row 1's 33: once left, the line under the
+// grid names row 2 and its CRu reads 0.30, not 30 / 110 = 0.27; OK shows
+// it raised to 33.00 in its cell, and the next OK stores 33, and the
 // run takes what the dialog showed: at the layer 3.7 m deep (88.8 kPa,
 // between points 1 and 2) CRu = 0.30; at 0.3 m (136.8 kPa) 0.30 + 0.30 x
 // 3.47 / 133.33 = 0.30780. The pages and the text report print from
@@ -251,9 +252,10 @@ TEST_F(ConnectionData2020Run, TheCurveShownAtOkIsTheCurveTheRunUses)
     S().OnDialog("IDD_GEOGRID_CRultCRcr_2020", [](Driver& d) {
         d.TypeCell(CGeogridCRultCRcr_2020::kGrid, 2, 2, "30");
         d.PressTab();
-        EXPECT_EQ(d.Control(CGeogridCRultCRcr_2020::kGrid)->GetGrid()->CellText(2, 2), "33.00");
         EXPECT_EQ(d.Text(2711), "0.30");
         EXPECT_NE(d.Text(CGeogridCRultCRcr_2020::kRaisedNote).find("row 2"), std::string::npos);
+        d.Click(fw::IDOK);
+        EXPECT_EQ(d.Control(CGeogridCRultCRcr_2020::kGrid)->GetGrid()->CellText(2, 2), "33.00");
         d.Click(fw::IDOK);
     });
     CGeogridCRultCRcr_2020 dlg;

@@ -12,11 +12,10 @@
 #include "framework/headless/Driver.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/DialogRegistry.h"
-#include "framework/ui/Document.h"
-#include "framework/ui/FrameWindow.h"
 #include "framework/ui/Ids.h"
 #include "manager/navigator/NavigatorRouting.h"
 #include "state/CQzApp.h"
+#include "support/OpenProject.h"
 
 #include <gtest/gtest.h>
 
@@ -418,17 +417,7 @@ TEST(MetalRFactors, EnterTargetAndCancel)
     EXPECT_EQ(app.m_reqFsConnBreak, 1.5);
 }
 
-// An open project whose modified flag the forms set.
-struct OpenProject {
-    fw::FrameWindow frame;
-    fw::Document doc;
-    OpenProject()
-    {
-        frame.SetActiveDocument(&doc);
-        fw::SetMainWindow(&frame);
-    }
-    ~OpenProject() { fw::SetMainWindow(nullptr); }
-};
+using kolv::test::OpenProject;
 
 // Opening and Cancel write no type count; NEXT stores the ANALYSIS
 // reinforcement's count for the NCMA connection strength that follows,

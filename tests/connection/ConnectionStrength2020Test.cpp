@@ -75,11 +75,12 @@ TEST(ConnectionStrength2020, OpensOnTheDefaults)
 
 // Stored Tult-conn 30 and 25 show as 30 and 30. With T-lot 100 and RFc 2,
 // Tult-conn 90 typed in row 1 gives CRu 0.9 and CRcr 0.45; 80 typed in row
-// 2 falls below it and is raised to 90 as its cell is left, with the line
-// under the grid saying so: CRu 0.90, CRcr 0.45. Sigma = N / Wu = 20 / 0.5
-// = 40 kPa. OK right after a cell left with a raise stays open, the keys
-// still in that cell; the next OK stores the raw points as shown and none
-// of the CRult/CRcr tables, which are the other methods' data.
+// 2 falls below it: the cell keeps 80, the line under the grid says it is
+// taken as 90, and the table beside the grid shows what is taken: CRu
+// 0.90, CRcr 0.45. Sigma = N / Wu = 20 / 0.5 = 40 kPa. OK raises it in its
+// cell and stays open, the keys in that cell; the next OK stores the raw
+// points as shown and none of the CRult/CRcr tables, which are the other
+// methods' data.
 TEST(ConnectionStrength2020, FallingTultConnIsRaisedAsShownAndStored)
 {
     CQzApp& app = DesignCase();
@@ -96,9 +97,10 @@ TEST(ConnectionStrength2020, FallingTultConnIsRaisedAsShownAndStored)
         EXPECT_EQ(Cell(d, 2, 2), "30.00");
         EXPECT_EQ(d.Text(D::kRaisedNote), "Tult-conn of row 2 is taken as 30.00: it may not fall as N grows.");
         Type(d, 1, "10", "90");
-        EXPECT_EQ(Cell(d, 2, 2), "90.00");
+        EXPECT_EQ(Cell(d, 2, 2), "30.00"); // leaving a cell changes no other row
+        EXPECT_EQ(d.Text(D::kRaisedNote), "Tult-conn of row 2 is taken as 90.00: it may not fall as N grows.");
         Type(d, 2, "20", "80");
-        EXPECT_EQ(Cell(d, 2, 2), "90.00");
+        EXPECT_EQ(Cell(d, 2, 2), "80");
         EXPECT_EQ(d.Text(D::kRaisedNote), "Tult-conn of row 2 is taken as 90.00: it may not fall as N grows.");
         EXPECT_EQ(d.Text(2710), "0.90");
         EXPECT_EQ(d.Text(2711), "0.90");
@@ -113,6 +115,7 @@ TEST(ConnectionStrength2020, FallingTultConnIsRaisedAsShownAndStored)
         d.Click(fw::IDOK);
         EXPECT_TRUE(d.IsOpen());
         EXPECT_EQ(d.FocusId(), D::kGrid);
+        EXPECT_EQ(Cell(d, 2, 2), "90.00");
         EXPECT_EQ(d.Text(D::kRaisedNote), "Tult-conn of row 2 is taken as 90.00: it may not fall as N grows.");
         d.Click(fw::IDOK);
     });
@@ -244,8 +247,9 @@ std::vector<std::vector<fw::Point>> CurveLines(Driver& d)
 // 1 shows empty with a line saying why, and the table beside the grid and
 // both drawings leave it out: they draw what they draw for the points 10,
 // 80, 120 alone. Below Sigma 10 / 0.5 = 20 kPa the curve reads 33 / 100 =
-// 0.33; the run took 31.1 / 100 = 0.311 there until the untouched OK kept
-// the curve shown: point 1 takes Tult-conn 33.
+// 0.33, in the run too (it once took the dropped point's 31.1 / 100 =
+// 0.311 there); the untouched OK keeps the curve shown: point 1 takes
+// Tult-conn 33.
 TEST(ConnectionStrength2020, StoredRepeatedLoadShowsDroppedAndOkKeepsTheCurve)
 {
     CQzApp& app = DesignCase();
@@ -270,7 +274,7 @@ TEST(ConnectionStrength2020, StoredRepeatedLoadShowsDroppedAndOkKeepsTheCurve)
         const engine::ConnectionCurves2020 c = engine::ConnectionCurves2020Of(app, 0);
         return connection::TestTableValueAt(c.sigma, c.crult, 10.0);
     };
-    EXPECT_DOUBLE_EQ(runAt10kPa(), 0.311);
+    EXPECT_DOUBLE_EQ(runAt10kPa(), 0.33);
     S().OnDialog("IDD_GEOGRID_CRultCRcr_2020", [&](Driver& d) {
         EXPECT_EQ(CurveLines(d), threePoints);
         EXPECT_EQ(Cell(d, 1, 1), "");

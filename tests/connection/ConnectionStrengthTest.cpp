@@ -325,10 +325,35 @@ TEST(ConnectionStrength, ImperialMarkersSurviveAnotherOpening)
     EXPECT_EQ(app.m_connCRuSigma[0][4], m);
 }
 
-// CRult ratios 0.8, 0.7, 0.9 typed with two points not given: the 0.7 is
-// raised to 0.80 as its cell is left, a note line saying so, and the curve
-// is stored as shown, 0.8, 0.8, 0.9, the points not given carrying 0.9;
-// the defaults in SI; Enter in a grid does not close.
+// A CRcr curve stored with a gap, 0.00 at Sigma 0, a point not given,
+// 0.60 at 50 and 0.90 at 100 kPa, opens closed up, 0, 50, 100 and two
+// empty rows, the note line saying so; an untouched OK stores it so, the
+// points not given after the given ones.
+TEST(ConnectionStrength, AStoredGapOpensClosedUp)
+{
+    CQzApp& app = theApp();
+    SetCurve(app.m_connCRcrSigma[0], app.m_connCRcrValue[0], {0, m, 50, 100, m}, {0, 0, 0.6, 0.9, 0.9});
+    S().OnDialog("IDD_GEOGRID_CRultCRcr", [](Driver& d) {
+        const std::vector<std::string> sigma{Cell(d, kCRs, 1, 1), Cell(d, kCRs, 1, 2), Cell(d, kCRs, 1, 3),
+                                             Cell(d, kCRs, 1, 4)};
+        EXPECT_EQ(sigma, (std::vector<std::string>{"0.00", "50.00", "100.00", ""}));
+        EXPECT_EQ(d.Text(CConnectionStrengthDialog::kRaisedNote),
+                  "CRcr: the points are taken in order of Sigma, with no empty row between them.");
+        d.Click(fw::IDOK);
+    });
+    CGeogridCRultCRcr dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    const double sigma[3] = {0, 50, 100}, ratio[5] = {0, 0.6, 0.9, 0.9, 0.9};
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(app.m_connCRcrSigma[0][k], sigma[k]) << k;
+    for (int k = 3; k < 5; ++k) EXPECT_EQ(app.m_connCRcrSigma[0][k], m) << k;
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(app.m_connCRcrValue[0][k], ratio[k]) << k;
+}
+
+// CRult ratios 0.8, 0.7, 0.9 typed with two points not given: the 0.7
+// stays as typed when its cell is left, a note line saying it is taken as
+// 0.80; OK raises it in its cell and stays open to show it, and the next
+// OK stores the curve as shown, 0.8, 0.8, 0.9, the points not given
+// carrying 0.9; the defaults in SI; Enter in a grid does not close.
 TEST(ConnectionStrength, CRultCRcrStoresNonDecreasingCurves)
 {
     CQzApp& app = theApp();
@@ -339,14 +364,18 @@ TEST(ConnectionStrength, CRultCRcrStoresNonDecreasingCurves)
         EXPECT_EQ(Cell(d, kCRs, 2, 3), "0.90");
         Type(d, kCRu, 1, "10", "0.8");
         Type(d, kCRu, 2, "20", "0.7");
-        EXPECT_EQ(Cell(d, kCRu, 2, 2), "0.80");
-        EXPECT_EQ(d.Text(CConnectionStrengthDialog::kRaisedNote),
-                  "CRult of row 2 is taken as 0.80: it may not fall as Sigma grows.");
+        EXPECT_EQ(Cell(d, kCRu, 2, 2), "0.7");
+        const std::string note = "CRult of row 2 is taken as 0.80: it may not fall as Sigma grows.";
+        EXPECT_EQ(d.Text(CConnectionStrengthDialog::kRaisedNote), note);
         Type(d, kCRu, 3, "30", "0.9");
-        EXPECT_EQ(d.Text(CConnectionStrengthDialog::kRaisedNote), "");
+        EXPECT_EQ(d.Text(CConnectionStrengthDialog::kRaisedNote), note);
         d.SetFocus(kCRu);
         d.PressEnter();
         EXPECT_TRUE(d.IsOpen());
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(Cell(d, kCRu, 2, 2), "0.80");
+        EXPECT_EQ(d.Text(CConnectionStrengthDialog::kRaisedNote), note);
         d.Click(fw::IDOK);
     });
     CGeogridCRultCRcr dlg;

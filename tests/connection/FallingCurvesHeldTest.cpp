@@ -11,6 +11,7 @@
 #include "connection/ConnectionDialogs.h"
 #include "connection/ConnectionFactorForms.h"
 #include "connection/PointTable.h"
+#include "engine/AnalysisColumns.h"
 #include "framework/ui/DialogProbe.h"
 #include "framework/ui/DialogRegistry.h"
 #include "manager/ManagerDialogs.h"
@@ -147,6 +148,74 @@ TEST_F(FallingCurvesHeld, RunComputesTheCurveTheDialogShows)
     EXPECT_NE(NoteShown().find("0.6  -->  0.9  (the dialog takes 0.9 to 1)"), std::string::npos) << NoteShown();
     EXPECT_EQ(app.m_connCRcrValue[0][1], 0.9);
     EXPECT_EQ(ConnectionCdrs(), shown);
+}
+
+// examples/geogrid_wall.ZIRk with modular blocks and its CRcr curve stored
+// with a gap, as the dialog used to store a 0 typed as a Sigma: 0.00 at
+// Sigma 0, a point not given, then 0.60 at 50 and 0.90 at 100 kPa. The
+// readers end a curve at its first point not given, so the run took CRcr
+// 0.00 at every layer. Open and the run hold the points closed up, as the
+// dialog shows them, and name them in Note No.2008: the run computes as
+// the same wall with 0, 50, 100 from the start, and the project keeps it.
+TEST_F(FallingCurvesHeld, AGapInACurveIsClosedAsTheDialogShowsIt)
+{
+    const auto wall = [this](bool gap) {
+        LoadSample("geogrid_wall.ZIRk");
+        app.m_facingType = app.m_facingTypeAnl = FACING_MODULAR_BLOCKS;
+        app.m_useConnectionCRultCRcr = 1;
+        const double whole[5] = {0, 50, 100, m, m}, gapped[5] = {0, m, 50, 100, m};
+        const double wholeRatio[5] = {0, 0.6, 0.9, 0.9, 0.9}, gappedRatio[5] = {0, 0, 0.6, 0.9, 0.9};
+        for (int t = 0; t < 5; ++t) {
+            std::copy_n(gap ? gapped : whole, 5, app.m_connCRcrSigma[t]);
+            std::copy_n(gap ? gappedRatio : wholeRatio, 5, app.m_connCRcrValue[t]);
+        }
+        SaveAndOpen();
+    };
+    wall(false);
+    ASSERT_TRUE(RunInManager());
+    EXPECT_EQ(NoteShown(), "");
+    const std::vector<double> shown = ConnectionCdrs();
+    ASSERT_FALSE(shown.empty());
+
+    wall(true);
+    ASSERT_TRUE(RunInManager());
+    const std::string note = NoteShown();
+    EXPECT_NE(note.find("10000001 kPa  -->  50 kPa"), std::string::npos) << note;
+    EXPECT_NE(note.find("0.6  -->  0.9"), std::string::npos) << note;
+    const double sigma[3] = {0, 50, 100}, ratio[5] = {0, 0.6, 0.9, 0.9, 0.9};
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(app.m_connCRcrSigma[0][k], sigma[k]) << k;
+    for (int k = 3; k < 5; ++k) EXPECT_GT(app.m_connCRcrSigma[0][k], engine::kConnectionPointNotGivenAbove) << k;
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(app.m_connCRcrValue[0][k], ratio[k]) << k;
+    EXPECT_EQ(ConnectionCdrs(), shown);
+}
+
+// AASHTO 2017-2020, N 10, not given, 50, 80 kN/m with Tult-conn 20, 25,
+// 30, 40: the dialog shows the points closed up, 10/20, 50/30, 80/40, and
+// the reading holds each number to its place (the run ended the curve at
+// point 1); read again, nothing more. A first point at N -5 kN/m is
+// refused (Error No.616), not held: no normal load below 0 is run.
+TEST_F(FallingCurvesHeld, A2020GapIsClosedAndANegativeLoadRefused)
+{
+    BlockWall();
+    const double n[5] = {10, m, 50, 80, m}, t[5] = {20, 25, 30, 40, 40};
+    std::copy_n(n, 5, app.m_connSigma2020[0]);
+    std::copy_n(t, 5, app.m_connSigma2020[5]);
+    const fw::DialogProbe p = Probe("CGeogridCRultCRcr_2020");
+    ASSERT_TRUE(p.opened);
+    for (const fw::FieldRefusal& r : p.refusals) *r.bound->field = *r.bound->shownOutside / r.bound->factor;
+    const double n2[3] = {10, 50, 80}, t2[5] = {20, 30, 40, 40, 40};
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(app.m_connSigma2020[0][k], n2[k]) << k;
+    for (int k = 3; k < 5; ++k) EXPECT_GT(app.m_connSigma2020[0][k], connection::kNormalLoadNotGivenAbove) << k;
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(app.m_connSigma2020[5][k], t2[k]) << k;
+    EXPECT_TRUE(Probe("CGeogridCRultCRcr_2020").refusals.empty());
+
+    app.m_connSigma2020[0][0] = -5.0;
+    const fw::DialogProbe negative = Probe("CGeogridCRultCRcr_2020");
+    const fw::FieldRefusal* r = RefusalOf(negative, &app.m_connSigma2020[0][0]);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->number, 616);
+    EXPECT_FALSE(r->bound->shownOutside);
+    EXPECT_LT(r->bound->least, -5.0);
 }
 
 } // namespace

@@ -11,10 +11,9 @@
 #include "framework/headless/Driver.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/Control.h"
-#include "framework/ui/Document.h"
-#include "framework/ui/FrameWindow.h"
 #include "framework/ui/Ids.h"
 #include "state/CQzApp.h"
+#include "support/OpenProject.h"
 
 #include <gtest/gtest.h>
 
@@ -94,10 +93,7 @@ TEST(NcmaCRuCRs, ImperialRoundTripAndVacantRows)
 // project stays unmarked.
 TEST(NcmaCRuCRs, UntouchedOkLeavesTheProjectAsSaved)
 {
-    fw::FrameWindow frame;
-    fw::Document doc;
-    frame.SetActiveDocument(&doc);
-    fw::SetMainWindow(&frame);
+    kolv::test::OpenProject project;
     CQzApp& app = theApp();
     app.m_mode = MODE_ANALYSIS;
     app.m_unitSystem = UNITS_IMPERIAL;
@@ -115,13 +111,12 @@ TEST(NcmaCRuCRs, UntouchedOkLeavesTheProjectAsSaved)
         CNcmaCRuCRs dlg;
         EXPECT_EQ(dlg.DoModal(), fw::IDOK);
     }
-    fw::SetMainWindow(nullptr);
     EXPECT_EQ(app.m_connTableLastType, 0);
     EXPECT_EQ(app.m_connTableLastTypeAnl, 2);
     EXPECT_EQ(app.m_ncmaUltBlockWeight[1][0], 15.1);
     EXPECT_EQ(app.m_ncmaServConnStrength[2][1], 31.1);
     EXPECT_EQ(app.m_ncmaFsBulging, 1.5);
-    EXPECT_FALSE(doc.IsModified());
+    EXPECT_FALSE(project.doc.IsModified());
 }
 
 // Default under Imperial units sets 700 and 1300 lb/ft as such; an empty
@@ -228,6 +223,70 @@ TEST(NcmaBulging, DeleteRangeEnterAndDefault)
     EXPECT_DOUBLE_EQ(app.m_ncmaBulgUltShear[4], 5000.0 / kImp);
     EXPECT_DOUBLE_EQ(app.m_ncmaBulgServShear[4], 3300.0 / kImp);
     EXPECT_EQ(app.m_reqFsBulgFailure, 1.5);
+}
+
+// A strength below 0 is refused where it is typed: -10 kN/m as Tconn@3/4
+// of row 2, and -5 kN/m as Vu of row 3 of the block-shear table, each at
+// OK with the range prompt (the dialog's own kind of message: the range
+// of its factor of safety), the dialog open and the keys in that cell;
+// nothing is stored until it reads 0 or more. A type of the file the user
+// is not on (Tultconn -3 at point 1 of type #2) is shown, the keys in its
+// cell. A vacant point's strength, which no cell shows, is never asked.
+TEST(NcmaCurves, AStrengthBelowZeroIsRefusedWhereItIsTyped)
+{
+    CQzApp& app = theApp();
+    app.m_mode = MODE_ANALYSIS;
+    app.m_connTableLastTypeAnl = 1;
+    app.m_ncmaUltConnStrength[1][0] = -3.0;
+    app.m_ncmaServConnStrength[0][4] = -7.0; // vacant point
+    const char* prompt = "Enter a number between 0 and 1000000.";
+    S().OnMessageBox(prompt, fw::IDOK, fw::headless::Times::Always);
+    const auto keysIn = [](Driver& d, int grid) {
+        const fw::Grid& g = *d.Control(grid)->GetGrid();
+        return std::make_pair(g.CurrentCol(), g.CurrentRow());
+    };
+    S().OnDialog("IDD_NCMA_CRuCRs", [&](Driver& d) {
+        const int serv = CNcmaCurveDialog::kServiceGrid, ult = CNcmaCurveDialog::kFailureGrid;
+        d.TypeCell(serv, 1, 2, "30");
+        d.TypeCell(serv, 2, 2, "-10");
+        d.LeaveCell(serv);
+        d.Click(fw::IDOK);
+        EXPECT_FALSE(d.Dialog().HasEnded());
+        EXPECT_EQ(d.FocusId(), serv);
+        EXPECT_EQ(keysIn(d, serv), std::make_pair(2, 2));
+        d.TypeCell(serv, 2, 2, "12");
+        d.LeaveCell(serv);
+        d.Click(fw::IDOK);
+        // Type #2 of the file, shown with the keys in its cell.
+        EXPECT_FALSE(d.Dialog().HasEnded());
+        EXPECT_EQ(d.IsChecked(CNcmaCRuCRs::kFirstType + 1), 1);
+        EXPECT_EQ(Cell(d, ult, 2, 1), "-3.00");
+        EXPECT_EQ(keysIn(d, ult), std::make_pair(2, 1));
+        d.TypeCell(ult, 2, 1, "3");
+        d.LeaveCell(ult);
+        d.Click(fw::IDOK);
+    });
+    CNcmaCRuCRs dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(app.m_ncmaServConnStrength[0][1], 12.0);
+    EXPECT_EQ(app.m_ncmaUltConnStrength[1][0], 3.0);
+    EXPECT_EQ(app.m_ncmaServConnStrength[0][4], -7.0);
+
+    S().OnDialog("IDD_NCMA_BULGING", [&](Driver& d) {
+        const int ult = CNcmaCurveDialog::kFailureGrid;
+        d.TypeCell(ult, 2, 3, "-5");
+        d.LeaveCell(ult);
+        d.Click(fw::IDOK);
+        EXPECT_FALSE(d.Dialog().HasEnded());
+        EXPECT_EQ(keysIn(d, ult), std::make_pair(2, 3));
+        d.Click(fw::IDCANCEL);
+    });
+    const double shear = app.m_ncmaBulgUltShear[2];
+    CNcmaBulging bulging;
+    EXPECT_EQ(bulging.DoModal(), fw::IDCANCEL);
+    EXPECT_EQ(app.m_ncmaBulgUltShear[2], shear);
+    const auto& shown = S().Record();
+    EXPECT_EQ(std::ranges::count_if(shown, [&](const fw::headless::Shown& r) { return r.text == prompt; }), 3);
 }
 
 // Axis ends: empty tables end both axes at 100 (labels 0, 20 .. 100);

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using connection::kPointNotGiven;
@@ -97,6 +100,54 @@ TEST(PointTable, SortKeepsBlankRowsLast)
     EXPECT_EQ(Cell(sheet, 2, 2), "0.5");
     EXPECT_EQ(Cell(sheet, 1, 4), "100");
     EXPECT_EQ(Cell(sheet, 1, 5), "");
+}
+
+// Leaving the table: a 0 typed in row 4 and -5 in row 3 read as no point
+// there and empty before the sort, which would have taken them above the
+// points (-5 to row 1, a point then, and 0.00 of row 1 to row 2, none
+// then); a product table keeps the -5, which sorts to row 1 for its OK to
+// refuse. What the curve reads meanwhile is the table as it will be left.
+TEST(PointTable, LeavingEmptiesTheRowsThatHoldNoPointBeforeTheSort)
+{
+    for (const bool keepNegatives : {false, true}) {
+        SCOPED_TRACE(keepNegatives);
+        CSpread_7065 sheet;
+        connection::SetUpPointTable(sheet, {});
+        const char* rows[5][2] = {{"0.00", "0.10"}, {"50", "0.6"}, {"-5", "0.7"}, {"0", "0.8"}, {"100", "0.9"}};
+        for (int r = 0; r < 5; ++r)
+            for (int c = 0; c < 2; ++c) Put(sheet, c + 1, r + 1, rows[r][c]);
+        double first[5], second[5];
+        connection::ReadPointTableAsLeft(sheet, first, second, engine::kConnectionPointNotGivenAbove, keepNegatives);
+        connection::LeavePointTable(sheet, engine::kConnectionPointNotGivenAbove, keepNegatives);
+        const std::vector<std::string> left = {Cell(sheet, 1, 1), Cell(sheet, 1, 2), Cell(sheet, 1, 3), Cell(sheet, 1, 4),
+                                               Cell(sheet, 1, 5)};
+        const std::vector<std::string> expected = keepNegatives
+                                                      ? std::vector<std::string>{"-5", "0.00", "50", "100", ""}
+                                                      : std::vector<std::string>{"0.00", "50", "100", "", ""};
+        EXPECT_EQ(left, expected);
+        double read[5], ratios[5];
+        connection::ReadPointTable(sheet, read, ratios);
+        for (int k = 0; k < 5; ++k) EXPECT_EQ(first[k], read[k]) << k;
+    }
+}
+
+// The order a curve keeps: the given points by ascending stress, then the
+// points not given, each with its ratio. A point not given in row 2 (a 0
+// there) moves after the given ones; point 1 at 0 stays first.
+TEST(PointTable, TheGivenPointsComeFirstInOrder)
+{
+    const double m = kPointNotGiven;
+    double sigma[5] = {0, 0, 100, 50, m}, ratio[5] = {0.1, 0.2, 0.9, 0.6, 0.9};
+    const connection::PointOrder order = connection::OrderPoints(sigma, ratio, engine::kConnectionPointNotGivenAbove);
+    const double s2[5] = {0, 50, 100, 0, m}, r2[5] = {0.1, 0.6, 0.9, 0.2, 0.9};
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(sigma[k], s2[k]) << k;
+        EXPECT_EQ(ratio[k], r2[k]) << k;
+    }
+    EXPECT_TRUE(order.moved);
+    EXPECT_EQ(order.from[1], 3);
+    double sound[5] = {0, 50, 100, m, m}, same[5] = {0, 0.6, 0.9, 0.9, 0.9};
+    EXPECT_FALSE(connection::OrderPoints(sound, same, engine::kConnectionPointNotGivenAbove).moved);
 }
 
 TEST(PointTable, DeletionAndTheNonDecreasingRule)

@@ -15,10 +15,10 @@
 #include "framework/headless/Driver.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/Document.h"
-#include "framework/ui/FrameWindow.h"
 #include "framework/ui/Ids.h"
 #include "projectfile/ProjectFile.h"
 #include "state/CQzApp.h"
+#include "support/OpenProject.h"
 
 #include <gtest/gtest.h>
 
@@ -55,10 +55,8 @@ const Untouched kChain[] = {
 
 TEST(FacingChain, UntouchedOkStoresNothingAndLeavesTheProjectUnmarked)
 {
-    fw::FrameWindow frame;
-    fw::Document doc;
-    frame.SetActiveDocument(&doc);
-    fw::SetMainWindow(&frame);
+    kolv::test::OpenProject project;
+    fw::Document& doc = project.doc;
     CQzApp& app = theApp();
     app.m_unitSystem = UNITS_IMPERIAL;
     app.m_reinforcementKind = REINF_GEOGRID;
@@ -92,7 +90,6 @@ TEST(FacingChain, UntouchedOkStoresNothingAndLeavesTheProjectUnmarked)
     EXPECT_EQ(Open<CBlocks>(), fw::IDOK);
     EXPECT_NEAR(app.m_blockDepthWu, 1.5 / 3.28084, 1e-12);
     EXPECT_TRUE(doc.IsModified());
-    fw::SetMainWindow(nullptr);
 }
 
 } // namespace

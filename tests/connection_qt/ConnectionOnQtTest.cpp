@@ -17,6 +17,7 @@
 #include "framework/grid/Grid.h"
 #include "framework/qt/GridView.h"
 #include "framework/qt/QtSession.h"
+#include "PointTableRows.h"
 #include "framework/ui/Dialog.h"
 #include "state/CQzApp.h"
 #include "support/TestEnv.h"
@@ -196,6 +197,7 @@ TEST_F(ConnectionOnQt, EveryDialogShowsItsTextsWhole)
             auto* dlg = dynamic_cast<fw::Dialog*>(model);
             ++shown;
             for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << fault;
+            for (const std::string& fault : kolv::test::PointRowsHidden(w)) ADD_FAILURE() << fault;
             if (shown == 1) {
                 EXPECT_TRUE(w.grab().save(QString::fromStdString(folder + "/" + r.picture + ".png")));
             }

@@ -115,10 +115,11 @@ TEST_F(ConnectionRefusalsOnQt, Error613PutsTheKeysInTheCellItNames)
 }
 
 // Points N 10, 40, 80, 120 kN/m with Tult-conn 33, 44, 66, 75 kN/m and
-// T-lot 110: 30 typed as row 2's Tult-conn and Enter. The cell shows 33.00
-// at once, the line under the grid says why, and row 2's CRu reads 0.30
-// (33 / 110), the value the run takes, not 30 / 110 = 0.27.
-TEST_F(ConnectionRefusalsOnQt, FallingTultConnShowsRaisedOnceItsCellIsLeft)
+// T-lot 110: 30 typed as row 2's Tult-conn and Enter. The cell keeps 30,
+// the line under the grid says it is taken as 33.00, and row 2's CRu reads
+// 0.30 (33 / 110), the value the run takes, not 30 / 110 = 0.27. OK shows
+// 33.00 in the cell and stays open; the next OK stores it.
+TEST_F(ConnectionRefusalsOnQt, FallingTultConnIsNamedOnceItsCellIsLeft)
 {
     CQzApp& app = TwoTypes();
     app.m_geosynTult[0] = 110.0;
@@ -136,7 +137,7 @@ TEST_F(ConnectionRefusalsOnQt, FallingTultConnShowsRaisedOnceItsCellIsLeft)
         TypeKeys("30");
         PressKeyAsKeyboard(FocusWidget(), Qt::Key_Return);
         ProcessEvents();
-        EXPECT_EQ(table.Model().CellText(2, 2), "33.00");
+        EXPECT_EQ(table.Model().CellText(2, 2), "30");
         EXPECT_EQ(d.GetDlgItemText(2711), "0.30");
         auto* note = qobject_cast<QLabel*>(s.Backend().ControlWidget(d, D::kRaisedNote));
         ASSERT_NE(note, nullptr);
@@ -146,6 +147,10 @@ TEST_F(ConnectionRefusalsOnQt, FallingTultConnShowsRaisedOnceItsCellIsLeft)
         EXPECT_TRUE(w.grab().save(QString::fromStdString(Picture("crultcrcr_2020_raised.png"))));
         LeftClick(s.Backend().ControlWidget(d, fw::IDOK));
         ProcessEvents();
+        ASSERT_FALSE(d.HasEnded());
+        EXPECT_EQ(table.Model().CellText(2, 2), "33.00");
+        LeftClick(s.Backend().ControlWidget(d, fw::IDOK));
+        ProcessEvents();
     });
     CGeogridCRultCRcr_2020 dlg;
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
@@ -153,9 +158,10 @@ TEST_F(ConnectionRefusalsOnQt, FallingTultConnShowsRaisedOnceItsCellIsLeft)
 }
 
 // AASHTO 2002's CRcr curve 0.40, 0.50, 0.60 at Sigma 10, 40, 90 kPa: 0.45
-// typed as row 3's ratio and Enter. The cell shows 0.50 at once and the
-// note line above the grids says why; OK stores the curve as shown.
-TEST_F(ConnectionRefusalsOnQt, FallingRatioShowsRaisedOnceItsCellIsLeft)
+// typed as row 3's ratio and Enter. The cell keeps 0.45
+// and the note line above the grids says it is taken as 0.50; OK shows it
+// raised and stays open, the next OK stores the curve as shown.
+TEST_F(ConnectionRefusalsOnQt, FallingRatioIsNamedOnceItsCellIsLeft)
 {
     CQzApp& app = TwoTypes();
     const double sigma[5] = {10, 40, 90, 10000001, 10000001}, ratio[5] = {0.4, 0.5, 0.6, 0.6, 0.6};
@@ -173,12 +179,16 @@ TEST_F(ConnectionRefusalsOnQt, FallingRatioShowsRaisedOnceItsCellIsLeft)
         TypeKeys("0.45");
         PressKeyAsKeyboard(FocusWidget(), Qt::Key_Return);
         ProcessEvents();
-        EXPECT_EQ(table->Model().CellText(2, 3), "0.50");
+        EXPECT_EQ(table->Model().CellText(2, 3), "0.45");
         auto* note = qobject_cast<QLabel*>(s.Backend().ControlWidget(d, CGeogridCRultCRcr::kRaisedNote));
         ASSERT_NE(note, nullptr);
         EXPECT_EQ(note->text().toStdString(), "CRcr of row 3 is taken as 0.50: it may not fall as Sigma grows.");
         for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << fault;
         EXPECT_TRUE(w.grab().save(QString::fromStdString(Picture("crultcrcr_raised.png"))));
+        LeftClick(s.Backend().ControlWidget(d, fw::IDOK));
+        ProcessEvents();
+        ASSERT_FALSE(d.HasEnded());
+        EXPECT_EQ(table->Model().CellText(2, 3), "0.50");
         LeftClick(s.Backend().ControlWidget(d, fw::IDOK));
         ProcessEvents();
     });

@@ -1,8 +1,9 @@
 // The connection tables entered with the keyboard alone, row by row, on the
-// real widgets of the Qt backend: a table that sorts its points as a cell
-// is left takes the keys along with the point just typed, a point the
-// curve would drop is refused with the keys in it, and OK does first what
-// leaving the cell does. Pictures in test-output/connection/.
+// real widgets of the Qt backend: no row moves while the keys are in a
+// table (it sorts its points as it is left, the keys going with their
+// row), leaving a cell changes no other row, a point the curve would drop
+// is refused with the keys in it or dropped as its table is left, and OK
+// raises what falls before it closes. Pictures in test-output/connection/.
 
 #include "connection/CGeogridCRultCRcr.h"
 #include "connection/CGeogridCRultCRcr_2020.h"
@@ -10,6 +11,7 @@
 #include "connection/CT_ultconn.h"
 #include "connection/PointTable.h"
 
+#include "engine/AnalysisColumns.h"
 #include "engine/ConnectionTestPoints2020.h"
 #include "examples/SampleProjects.h"
 #include "framework/grid/Grid.h"
@@ -27,6 +29,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,24 +44,25 @@ using kolv::test::ProcessEvents;
 using kolv::test::QtSession;
 using D2002 = CGeogridCRultCRcr;
 using D2020 = CGeogridCRultCRcr_2020;
+using Rows5 = std::vector<std::string>;
 constexpr double m = connection::kPointNotGiven;
 
 std::string Picture(const std::string& name) { return kolv::test::OutputPicture("connection", name); }
+void Keep(QWidget& w, const std::string& name) { EXPECT_TRUE(w.grab().save(QString::fromStdString(Picture(name)))); }
 
-// Each key of `keys` typed, and Tab after each group: "200|0.95" is 200
-// Tab 0.95 Tab.
-void TypeWithTabs(const std::vector<std::string>& groups)
+// Each value typed, and Tab after it: {"200", "0.95"} is 200 Tab 0.95 Tab.
+void TypeWithTabs(const std::vector<std::string>& values)
 {
-    for (const std::string& g : groups) {
-        KeyboardType(g);
+    for (const std::string& v : values) {
+        KeyboardType(v);
         KeyboardPress(Qt::Key_Tab);
     }
 }
 
 // The five rows as the table shows them, "N/T" each, "" for an empty row.
-std::vector<std::string> Rows(const fw::Grid& g)
+Rows5 Rows(const fw::Grid& g)
 {
-    std::vector<std::string> rows;
+    Rows5 rows;
     for (int r = 1; r <= 5; ++r) {
         const std::string a = g.CellText(1, r), b = g.CellText(2, r);
         rows.push_back(a.empty() && b.empty() ? std::string() : a + "/" + b);
@@ -65,23 +70,90 @@ std::vector<std::string> Rows(const fw::Grid& g)
     return rows;
 }
 
-bool KeysIn(fw::qt::GridView& table)
+// The keys in the table, on its cell (row, column).
+void ExpectKeysAt(fw::qt::GridView& table, int row, int col)
 {
     QWidget* keys = FocusWidget();
-    return keys == &table || table.isAncestorOf(keys);
+    EXPECT_TRUE(keys == &table || table.isAncestorOf(keys));
+    EXPECT_EQ(table.currentRow(), table.TableRow(row));
+    EXPECT_EQ(table.currentColumn(), col);
+}
+
+// From the first cell of row `row`, the values typed with Tab after each:
+// the table then shows `rows`, the keys in the first cell of `keysRow`.
+void TypePoints(fw::qt::GridView& table, int row, const std::vector<std::string>& values, const Rows5& rows,
+                int keysRow)
+{
+    kolv::test::ClickTableCell(table, row, 1);
+    TypeWithTabs(values);
+    EXPECT_EQ(Rows(table.Model()), rows);
+    ExpectKeysAt(table, keysRow, 1);
+}
+
+// A curve of five points: `first` and `second` given from point 1 on, the
+// points after them not given, carrying the last value.
+void SetCurve(double (&first)[5], double (&second)[5], const std::vector<double>& x, const std::vector<double>& y)
+{
+    for (int k = 0; k < 5; ++k) {
+        const std::size_t i = static_cast<std::size_t>(k);
+        first[k] = i < x.size() ? x[i] : m;
+        second[k] = i < y.size() ? y[i] : y.back();
+    }
+}
+
+// The curve stored: `x` and `y` from point 1 on, the points after `x` not
+// given (`y` may go on over them).
+void ExpectCurve(const double (&first)[5], const double (&second)[5], const std::vector<double>& x,
+                 const std::vector<double>& y, double notGivenAbove)
+{
+    for (int k = 0; k < 5; ++k) {
+        const std::size_t i = static_cast<std::size_t>(k);
+        if (i < x.size()) {
+            EXPECT_EQ(first[k], x[i]) << k;
+        } else {
+            EXPECT_GT(first[k], notGivenAbove) << k;
+        }
+        if (i < y.size()) {
+            EXPECT_EQ(second[k], y[i]) << k;
+        }
+    }
 }
 
 class ConnectionTablesByKeysOnQt : public ::testing::Test {
 protected:
-    void SetUp() override { ResetAppForTesting(); }
+    void SetUp() override
+    {
+        ResetAppForTesting();
+        faces::InstallButtonFaces(m_qt.Backend());
+    }
     void TearDown() override { ResetAppForTesting(); }
 
-    static fw::qt::GridView& Table(QtSession& s, fw::Dialog& d, int id)
+    fw::qt::GridView& Table(fw::Dialog& d, int id)
     {
-        auto* table = dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, id));
+        auto* table = dynamic_cast<fw::qt::GridView*>(m_qt.Backend().ControlWidget(d, id));
         EXPECT_NE(table, nullptr);
         return *table;
     }
+    // `script` on `dlg` as it opens on the real widgets, with its table
+    // `grid`; the result of the modal loop.
+    int Run(fw::Dialog& dlg, int grid, const std::function<void(QWidget&, fw::Dialog&, fw::qt::GridView&)>& script)
+    {
+        m_qt.OnDialog(std::string(dlg.GetTemplate().name), [&](QWidget& w, fw::Dialog& d) {
+            ProcessEvents();
+            script(w, d, Table(d, grid));
+        });
+        return dlg.DoModal();
+    }
+    // Message `number` answered with Enter once shown; Told() then gives its text.
+    void Answer(int number)
+    {
+        m_qt.OnMessage(number, [this, number](QWidget&, fw::Dialog& msg) {
+            m_told[number] = msg.GetMessageText();
+            KeyboardPress(Qt::Key_Return);
+        });
+    }
+    std::string Told(int number) { return m_told[number]; }
+
     // DESIGN, geogrid, one type, Wu 0.3 m, T-lot 110 kN/m, RFc 2.
     static CQzApp& OneType()
     {
@@ -98,98 +170,102 @@ protected:
         }
         return app;
     }
+    // The 2017-2020 points of type #1 (kN/m), and those stored.
+    static void Points2020(CQzApp& app, const std::vector<double>& n, const std::vector<double>& t)
+    {
+        SetCurve(app.m_connSigma2020[0], app.m_connSigma2020[5], n, t);
+    }
+    static void ExpectPoints2020(const CQzApp& app, const std::vector<double>& n, const std::vector<double>& t)
+    {
+        ExpectCurve(app.m_connSigma2020[0], app.m_connSigma2020[5], n, t, connection::kNormalLoadNotGivenAbove);
+    }
+
+    QtSession m_qt;
+    std::map<int, std::string> m_told;
 };
 
-// AASHTO 2002, CRult 0.70, 0.80, 0.90 at Sigma 20, 60, 120 kPa: in row 1's
-// Sigma 200 typed, Tab, 0.95, Tab. The 200 point sorts to row 3 and the
-// keys go with it, to its CRult: the 0.95 is that point's, the others keep
-// theirs, and the keys wait in row 4 for the next point.
-TEST_F(ConnectionTablesByKeysOnQt, SortedPointTakesTheKeysAlong2002)
+// AASHTO 2017-2020, a test-point table holding 10/33 and 40/45 kN/m: in
+// the first empty row, 5 Tab 20 Tab 70 Tab 60 Tab. No row moves while the
+// keys are in the table: 5/20 stays in row 3, 70/60 goes into row 4, the
+// keys wait in row 5, and 10/33 and 40/45 are as they were (the 5 point
+// used to sort to row 1 with the keys, and 70 then replaced the N of
+// 10/33). OK leaves the table, which sorts: 5/20, 10/33, 40/45, 70/60.
+TEST_F(ConnectionTablesByKeysOnQt, NewPointsNeverOverwriteAnother2020)
 {
     CQzApp& app = OneType();
-    const double sigma[5] = {20, 60, 120, m, m}, ratio[5] = {0.7, 0.8, 0.9, 0.9, 0.9};
-    for (int k = 0; k < 5; ++k) {
-        app.m_connCRultSigma[0][k] = sigma[k];
-        app.m_connCRultValue[0][k] = ratio[k];
-    }
-    QtSession s;
-    faces::InstallButtonFaces(s.Backend());
-    s.OnDialog("IDD_GEOGRID_CRultCRcr", [&](QWidget& w, fw::Dialog& d) {
-        ProcessEvents();
-        fw::qt::GridView& table = Table(s, d, D2002::kFirstGrid);
-        kolv::test::ClickTableCell(table, 1, 1);
-        TypeWithTabs({"200", "0.95"});
-        EXPECT_EQ(Rows(table.Model()),
-                  (std::vector<std::string>{"60.00/0.80", "120.00/0.90", "200/0.95", "", ""}));
-        EXPECT_TRUE(KeysIn(table));
-        EXPECT_EQ(table.currentRow(), table.TableRow(4));
-        EXPECT_EQ(table.currentColumn(), 1);
-        EXPECT_TRUE(w.grab().save(QString::fromStdString(Picture("crultcrcr_keys_follow_the_point.png"))));
-        KeyboardAltPress(Qt::Key_O);
-    });
-    D2002 dlg;
-    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
-    const double s2[5] = {60, 120, 200}, r2[5] = {0.8, 0.9, 0.95, 0.95, 0.95};
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(app.m_connCRultSigma[0][k], s2[k]) << k;
-    for (int k = 0; k < 5; ++k) EXPECT_EQ(app.m_connCRultValue[0][k], r2[k]) << k;
+    Points2020(app, {10, 40}, {33, 45});
+    D2020 dlg;
+    EXPECT_EQ(Run(dlg, D2020::kGrid,
+                  [](QWidget& w, fw::Dialog& d, fw::qt::GridView& table) {
+                      TypePoints(table, 3, {"5", "20", "70", "60"},
+                                 {"10.00/33.00", "40.00/45.00", "5/20", "70/60", ""}, 5);
+                      // The table beside the grid lists the curve in order of N meanwhile.
+                      EXPECT_EQ(d.GetDlgItemText(2720), "16.67"); // 5 / 0.3
+                      Keep(w, "crultcrcr_2020_new_points_by_keys.png");
+                      KeyboardAltPress(Qt::Key_O);
+                  }),
+              fw::IDOK);
+    ExpectPoints2020(app, {5, 10, 40, 70}, {20, 33, 45, 60});
 }
 
-// The other tables that sort as a cell is left, the same keys: the NCMA
-// ultimate connection curve (Tultconn 21, 29.5, 41 at block weights 5, 20,
-// 40 kN/m) and a product's Tultconn table in the database. Weight 60 typed
-// in row 1, Tab, 55, Tab: 55 is the 60 point's, 5 is gone as typed over,
-// the others keep theirs.
-TEST_F(ConnectionTablesByKeysOnQt, SortedPointTakesTheKeysAlongInTheOtherTables)
+// AASHTO 2002, CRult 0.80 at Sigma 2.87 and 5.75 kPa: in row 3, 1 Tab 0.5
+// Tab 20 Tab 0.9 Tab. Both points stay in the rows typed, 2.87/0.80 is
+// kept (it used to be overwritten by the 20), and OK stores the four in
+// order of Sigma.
+TEST_F(ConnectionTablesByKeysOnQt, NewPointsNeverOverwriteAnother2002)
 {
-    const double w[5] = {5, 20, 40, m, m}, v[5] = {21, 29.5, 41, 41, 41};
-    const std::vector<std::string> rows{"20.00/29.50", "40.00/41.00", "60/55", "", ""};
+    CQzApp& app = OneType();
+    SetCurve(app.m_connCRultSigma[0], app.m_connCRultValue[0], {2.87, 5.75}, {0.8});
+    D2002 dlg;
+    EXPECT_EQ(Run(dlg, D2002::kFirstGrid,
+                  [](QWidget& w, fw::Dialog& d, fw::qt::GridView& table) {
+                      TypePoints(table, 3, {"1", "0.5", "20", "0.9"},
+                                 {"2.87/0.80", "5.75/0.80", "1/0.5", "20/0.9", ""}, 5);
+                      EXPECT_EQ(d.GetDlgItemText(D2002::kRaisedNote), "");
+                      Keep(w, "crultcrcr_new_points_by_keys.png");
+                      KeyboardAltPress(Qt::Key_O);
+                  }),
+              fw::IDOK);
+    ExpectCurve(app.m_connCRultSigma[0], app.m_connCRultValue[0], {1, 2.87, 5.75, 20}, {0.5, 0.8, 0.8, 0.9, 0.9},
+                engine::kConnectionPointNotGivenAbove);
+}
+
+// The other tables that sort their points, the same keys: the NCMA
+// ultimate connection curve (Tultconn 21, 29.5, 41 at block weights 5, 20,
+// 40 kN/m) and a product's Tultconn table in the database. In row 4, 2 Tab
+// 15 Tab 60 Tab 55 Tab: both points stay where typed until the last Tab
+// takes the keys out of the table, which then sorts, the keys going with
+// the row they were on; OK stores the five points in order.
+TEST_F(ConnectionTablesByKeysOnQt, NewPointsNeverOverwriteAnotherInTheOtherTables)
+{
+    const std::vector<double> w{5, 20, 40}, v{21, 29.5, 41}, w2{2, 5, 20, 40, 60}, v2{15, 21, 29.5, 41, 55};
+    const auto typeInRow4 = [](QWidget& w, fw::Dialog& d, fw::qt::GridView& table) {
+        kolv::test::ClickTableCell(table, 4, 1);
+        TypeWithTabs({"2", "15", "60"});
+        EXPECT_EQ(Rows(table.Model()), (Rows5{"5.00/21.00", "20.00/29.50", "40.00/41.00", "2/15", "60/"}));
+        TypeWithTabs({"55"});
+        EXPECT_EQ(Rows(table.Model()), (Rows5{"2/15", "5.00/21.00", "20.00/29.50", "40.00/41.00", "60/55"}));
+        EXPECT_EQ(table.Model().CurrentRow(), 5);
+        Keep(w, std::string(d.GetTemplate().name) + "_new_points_by_keys.png");
+        KeyboardAltPress(Qt::Key_O);
+    };
     {
         SCOPED_TRACE("NCMA");
         CQzApp& app = OneType();
         app.m_mode = MODE_ANALYSIS;
         app.m_ncmaActive = 1;
-        std::copy_n(w, 5, app.m_ncmaUltBlockWeight[0]);
-        std::copy_n(v, 5, app.m_ncmaUltConnStrength[0]);
-        QtSession s;
-        faces::InstallButtonFaces(s.Backend());
-        s.OnDialog("IDD_NCMA_CRuCRs", [&](QWidget& wgt, fw::Dialog& d) {
-            ProcessEvents();
-            fw::qt::GridView& table = Table(s, d, CNcmaCRuCRs::kFailureGrid);
-            kolv::test::ClickTableCell(table, 1, 1);
-            TypeWithTabs({"60", "55"});
-            EXPECT_EQ(Rows(table.Model()), rows);
-            EXPECT_EQ(table.currentRow(), table.TableRow(4));
-            EXPECT_TRUE(wgt.grab().save(QString::fromStdString(Picture("ncma_keys_follow_the_point.png"))));
-            KeyboardAltPress(Qt::Key_O);
-        });
+        SetCurve(app.m_ncmaUltBlockWeight[0], app.m_ncmaUltConnStrength[0], w, v);
         CNcmaCRuCRs dlg;
-        EXPECT_EQ(dlg.DoModal(), fw::IDOK);
-        const double w2[3] = {20, 40, 60}, v2[3] = {29.5, 41, 55};
-        for (int k = 0; k < 3; ++k) {
-            EXPECT_EQ(app.m_ncmaUltBlockWeight[0][k], w2[k]) << k;
-            EXPECT_EQ(app.m_ncmaUltConnStrength[0][k], v2[k]) << k;
-        }
+        EXPECT_EQ(Run(dlg, CNcmaCRuCRs::kFailureGrid, typeInRow4), fw::IDOK);
+        ExpectCurve(app.m_ncmaUltBlockWeight[0], app.m_ncmaUltConnStrength[0], w2, v2, connection::kBlockWeightNotGivenAbove);
     }
     {
         SCOPED_TRACE("product table");
-        QtSession s;
-        s.OnDialog("IDD_T_ULTCONN", [&](QWidget&, fw::Dialog& d) {
-            ProcessEvents();
-            fw::qt::GridView& table = Table(s, d, CBlockWeightTable::kGrid);
-            kolv::test::ClickTableCell(table, 1, 1);
-            TypeWithTabs({"60", "55"});
-            EXPECT_EQ(Rows(table.Model()), rows);
-            EXPECT_EQ(table.currentRow(), table.TableRow(4));
-            KeyboardAltPress(Qt::Key_O);
-        });
         CT_ultconn dlg;
         dlg.m_callerTag = "DataBase";
-        std::copy_n(w, 5, dlg.m_weight);
-        std::copy_n(v, 5, dlg.m_value);
-        EXPECT_EQ(dlg.DoModal(), fw::IDOK);
-        EXPECT_EQ(dlg.m_weight[2], 60.0);
-        EXPECT_EQ(dlg.m_value[2], 55.0);
-        EXPECT_EQ(dlg.m_value[0], 29.5);
+        SetCurve(dlg.m_weight, dlg.m_value, w, v);
+        EXPECT_EQ(Run(dlg, CBlockWeightTable::kGrid, typeInRow4), fw::IDOK);
+        ExpectCurve(dlg.m_weight, dlg.m_value, w2, v2, connection::kBlockWeightNotGivenAbove);
     }
 }
 
@@ -209,29 +285,17 @@ TEST_F(ConnectionTablesByKeysOnQt, SampleTableTakesFourPointsByKeys2020)
     examples::BuildSample(*sample, app);
     app.m_facingTypeAnl = FACING_MODULAR_BLOCKS;
     for (int t = 0; t < 5; ++t) app.m_geosynTultAnl[t] = std::max(app.m_geosynTultAnl[t], 110.0);
-    QtSession s;
-    faces::InstallButtonFaces(s.Backend());
-    s.OnDialog("IDD_GEOGRID_CRultCRcr_2020", [&](QWidget& w, fw::Dialog& d) {
-        ProcessEvents();
-        fw::qt::GridView& table = Table(s, d, D2020::kGrid);
-        EXPECT_EQ(Rows(table.Model()), (std::vector<std::string>{"0.00/0.00", "50.00/50.00", "", "", ""}));
-        kolv::test::ClickTableCell(table, 1, 1);
-        TypeWithTabs({"10", "33", "40", "44", "80", "66", "120", "75"});
-        EXPECT_EQ(Rows(table.Model()), (std::vector<std::string>{"10/33", "40/44", "80/66", "120/75", ""}));
-        EXPECT_TRUE(KeysIn(table));
-        EXPECT_EQ(table.currentRow(), table.TableRow(5));
-        EXPECT_EQ(table.currentColumn(), 1);
-        EXPECT_TRUE(w.grab().save(QString::fromStdString(Picture("crultcrcr_2020_sample_by_keys.png"))));
-        KeyboardAltPress(Qt::Key_O);
-    });
     D2020 dlg;
-    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
-    const double n[4] = {10, 40, 80, 120}, t[4] = {33, 44, 66, 75};
-    for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(app.m_connSigma2020[0][k], n[k]) << k;
-        EXPECT_EQ(app.m_connSigma2020[5][k], t[k]) << k;
-    }
-    EXPECT_GT(app.m_connSigma2020[0][4], connection::kNormalLoadNotGivenAbove);
+    EXPECT_EQ(Run(dlg, D2020::kGrid,
+                  [](QWidget& w, fw::Dialog&, fw::qt::GridView& table) {
+                      EXPECT_EQ(Rows(table.Model()), (Rows5{"0.00/0.00", "50.00/50.00", "", "", ""}));
+                      TypePoints(table, 1, {"10", "33", "40", "44", "80", "66", "120", "75"},
+                                 {"10/33", "40/44", "80/66", "120/75", ""}, 5);
+                      Keep(w, "crultcrcr_2020_sample_by_keys.png");
+                      KeyboardAltPress(Qt::Key_O);
+                  }),
+              fw::IDOK);
+    ExpectPoints2020(app, {10, 40, 80, 120}, {33, 44, 66, 75});
 }
 
 // AASHTO 2017-2020, points 10/31.1, 50/33, 80/66 and 120/75 kN/m, T-lot
@@ -247,59 +311,42 @@ TEST_F(ConnectionTablesByKeysOnQt, SampleTableTakesFourPointsByKeys2020)
 TEST_F(ConnectionTablesByKeysOnQt, RepeatedLoadIsRefusedWithTheKeysInIt2020)
 {
     CQzApp& app = OneType();
-    const double n[5] = {10, 50, 80, 120, m}, t[5] = {31.1, 33, 66, 75, 75};
-    for (int k = 0; k < 5; ++k) {
-        app.m_connSigma2020[0][k] = n[k];
-        app.m_connSigma2020[5][k] = t[k];
-    }
-    QtSession s;
-    faces::InstallButtonFaces(s.Backend());
-    std::string told;
-    s.OnMessage(615, [&](QWidget&, fw::Dialog& msg) {
-        told = msg.GetMessageText();
-        KeyboardPress(Qt::Key_Return);
-    });
-    s.OnDialog("IDD_GEOGRID_CRultCRcr_2020", [&](QWidget& w, fw::Dialog& d) {
-        ProcessEvents();
-        auto& dlg = static_cast<D2020&>(d);
-        fw::qt::GridView& table = Table(s, d, D2020::kGrid);
-        kolv::test::ClickTableCell(table, 2, 1);
-        TypeWithTabs({"10"});
-        ASSERT_FALSE(d.HasEnded());
-        EXPECT_TRUE(KeysIn(table));
-        EXPECT_EQ(table.currentRow(), table.TableRow(2));
-        EXPECT_EQ(table.currentColumn(), 1);
-        EXPECT_EQ(Rows(table.Model()), (std::vector<std::string>{"10.00/31.10", "10/33.00", "80.00/66.00",
-                                                                 "120.00/75.00", ""}));
-        // The table beside the grid and the drawing keep the four points.
-        for (int k = 0; k < 4; ++k) EXPECT_EQ(d.GetDlgItemText(2720 + k), std::vector<std::string>({"33.33", "166.67", "266.67", "400.00"})[k]);
-        EXPECT_EQ(dlg.ShownPointsOf(0).count, 4);
-        EXPECT_TRUE(w.grab().save(QString::fromStdString(Picture("crultcrcr_2020_repeated_load_refused.png"))));
-        TypeWithTabs({"40", "40"});
-        EXPECT_EQ(Rows(table.Model()), (std::vector<std::string>{"10.00/31.10", "40/40", "80.00/66.00",
-                                                                 "120.00/75.00", ""}));
-        EXPECT_EQ(table.currentRow(), table.TableRow(3));
-        const D2020::ShownCurve shown = dlg.ShownPointsOf(0);
-        EXPECT_EQ(shown.count, 4);
-        const char* sigma[4] = {"33.33", "133.33", "266.67", "400.00"};
-        const char* cru[4] = {"0.28", "0.36", "0.60", "0.68"};
-        for (int k = 0; k < 4; ++k) {
-            EXPECT_EQ(d.GetDlgItemText(2720 + k), sigma[k]) << k;
-            EXPECT_EQ(d.GetDlgItemText(2710 + k), cru[k]) << k;
-        }
-        EXPECT_NEAR(connection::TestTableValueAt(shown.sigma, shown.cru, 136.8), 0.369782, 5e-7);
-        EXPECT_TRUE(w.grab().save(QString::fromStdString(Picture("crultcrcr_2020_repeated_load_mended.png"))));
-        KeyboardAltPress(Qt::Key_O);
-    });
+    Points2020(app, {10, 50, 80, 120}, {31.1, 33, 66, 75});
+    Answer(615);
     D2020 dlg;
-    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
-    EXPECT_EQ(told, "Two points of reinforcement type #1 have the same normal load, N = 10.00 [kN/m] (in lines 1 "
-                    "and 2):\nthe curve would keep only one of them.\n\nPlease correct.");
-    const double n2[4] = {10, 40, 80, 120}, t2[4] = {31.1, 40, 66, 75};
-    for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(app.m_connSigma2020[0][k], n2[k]) << k;
-        EXPECT_EQ(app.m_connSigma2020[5][k], t2[k]) << k;
-    }
+    EXPECT_EQ(Run(dlg, D2020::kGrid,
+                  [](QWidget& w, fw::Dialog& d, fw::qt::GridView& table) {
+                      auto& shown = static_cast<D2020&>(d);
+                      kolv::test::ClickTableCell(table, 2, 1);
+                      TypeWithTabs({"10"});
+                      ASSERT_FALSE(d.HasEnded());
+                      ExpectKeysAt(table, 2, 1);
+                      EXPECT_EQ(Rows(table.Model()),
+                                (Rows5{"10.00/31.10", "10/33.00", "80.00/66.00", "120.00/75.00", ""}));
+                      // The table beside the grid and the drawing keep the four points.
+                      const char* before[4] = {"33.33", "166.67", "266.67", "400.00"};
+                      for (int k = 0; k < 4; ++k) EXPECT_EQ(d.GetDlgItemText(2720 + k), before[k]) << k;
+                      EXPECT_EQ(shown.ShownPointsOf(0).count, 4);
+                      Keep(w, "crultcrcr_2020_repeated_load_refused.png");
+                      TypeWithTabs({"40", "40"});
+                      EXPECT_EQ(Rows(table.Model()), (Rows5{"10.00/31.10", "40/40", "80.00/66.00", "120.00/75.00", ""}));
+                      EXPECT_EQ(table.currentRow(), table.TableRow(3));
+                      const D2020::ShownCurve curve = shown.ShownPointsOf(0);
+                      EXPECT_EQ(curve.count, 4);
+                      const char* sigma[4] = {"33.33", "133.33", "266.67", "400.00"};
+                      const char* cru[4] = {"0.28", "0.36", "0.60", "0.68"};
+                      for (int k = 0; k < 4; ++k) {
+                          EXPECT_EQ(d.GetDlgItemText(2720 + k), sigma[k]) << k;
+                          EXPECT_EQ(d.GetDlgItemText(2710 + k), cru[k]) << k;
+                      }
+                      EXPECT_NEAR(connection::TestTableValueAt(curve.sigma, curve.cru, 136.8), 0.369782, 5e-7);
+                      Keep(w, "crultcrcr_2020_repeated_load_mended.png");
+                      KeyboardAltPress(Qt::Key_O);
+                  }),
+              fw::IDOK);
+    EXPECT_EQ(Told(615), "Two points of reinforcement type #1 have the same normal load, N = 10.00 [kN/m] (in lines 1 "
+                         "and 2):\nthe curve would keep only one of them.\n\nPlease correct.");
+    ExpectPoints2020(app, {10, 40, 80, 120}, {31.1, 40, 66, 75});
     const engine::ConnectionCurves2020 run = engine::ConnectionCurves2020Of(app, 0);
     EXPECT_NEAR(connection::TestTableValueAt(run.sigma, run.crult, 136.8), 0.369782, 5e-7);
 }
@@ -308,86 +355,223 @@ TEST_F(ConnectionTablesByKeysOnQt, RepeatedLoadIsRefusedWithTheKeysInIt2020)
 // line under the grid says why, and the window reads whole.
 TEST_F(ConnectionTablesByKeysOnQt, StoredRepeatedLoadShowsDroppedAndReadsWhole2020)
 {
-    CQzApp& app = OneType();
-    const double n[5] = {10, 10, 80, 120, m}, t[5] = {31.1, 33, 66, 75, 75};
-    std::copy_n(n, 5, app.m_connSigma2020[0]);
-    std::copy_n(t, 5, app.m_connSigma2020[5]);
-    QtSession s;
-    faces::InstallButtonFaces(s.Backend());
-    s.OnDialog("IDD_GEOGRID_CRultCRcr_2020", [&](QWidget& w, fw::Dialog& d) {
+    Points2020(OneType(), {10, 10, 80, 120}, {31.1, 33, 66, 75});
+    D2020 dlg;
+    Run(dlg, D2020::kGrid, [](QWidget& w, fw::Dialog& d, fw::qt::GridView& table) {
         kolv::test::ReadableShot(w, Picture("crultcrcr_2020_repeated_load_stored.png"));
-        EXPECT_EQ(Rows(Table(s, d, D2020::kGrid).Model()),
-                  (std::vector<std::string>{"", "10.00/33.00", "80.00/66.00", "120.00/75.00", ""}));
+        EXPECT_EQ(Rows(table.Model()), (Rows5{"", "10.00/33.00", "80.00/66.00", "120.00/75.00", ""}));
         EXPECT_EQ(d.GetDlgItemText(D2020::kRaisedNote), "Row 1 is left out: row 2 has its normal load.");
         d.EndDialog(fw::IDCANCEL);
     });
-    D2020 dlg;
-    dlg.DoModal();
 }
 
-// AASHTO 2002, CRcr 0.70 and 0.80 at Sigma 10 and 40 kPa: 0.60 typed as
-// row 2's CRcr, then Alt+O without leaving the cell. OK does first what
-// leaving the cell does: the cell shows 0.70 and the note line says why,
-// and the dialog stays open to show it; Alt+O again stores 0.70.
-TEST_F(ConnectionTablesByKeysOnQt, OkRaisesTheCellFirst2002)
+// OK does first what leaving the cell does, and raises a value that falls
+// in its cell, staying open once to show it: AASHTO 2002, CRcr 0.70 and
+// 0.80 at Sigma 10 and 40 kPa, 0.60 typed as row 2's CRcr, and AASHTO
+// 2017-2020, Tult-conn 40 and 50 at N 10 and 20 kN/m, 30 typed as row 2's
+// Tult-conn, each then Alt+O without leaving the cell. The cell shows 0.70
+// (40.00) with the note line saying why, and the dialog stays open; Alt+O
+// again stores it.
+TEST_F(ConnectionTablesByKeysOnQt, OkRaisesTheCellFirst)
 {
+    const auto typeAndOk = [this](int noteId, const char* typed, const char* raised, const char* note,
+                                  const char* picture) {
+        return [=, this](QWidget& w, fw::Dialog& d, fw::qt::GridView& table) {
+            kolv::test::ClickTableCell(table, 2, 2);
+            KeyboardType(typed);
+            KeyboardAltPress(Qt::Key_O);
+            ASSERT_FALSE(d.HasEnded());
+            EXPECT_EQ(table.Model().CellText(2, 2), raised);
+            auto* line = qobject_cast<QLabel*>(m_qt.Backend().ControlWidget(d, noteId));
+            ASSERT_NE(line, nullptr);
+            EXPECT_EQ(line->text().toStdString(), note);
+            Keep(w, picture);
+            KeyboardAltPress(Qt::Key_O);
+        };
+    };
     CQzApp& app = OneType();
-    const double sigma[5] = {10, 40, m, m, m}, ratio[5] = {0.7, 0.8, 0.8, 0.8, 0.8};
-    for (int k = 0; k < 5; ++k) {
-        app.m_connCRcrSigma[0][k] = sigma[k];
-        app.m_connCRcrValue[0][k] = ratio[k];
-    }
-    QtSession s;
-    faces::InstallButtonFaces(s.Backend());
-    s.OnDialog("IDD_GEOGRID_CRultCRcr", [&](QWidget& w, fw::Dialog& d) {
-        ProcessEvents();
-        fw::qt::GridView& table = Table(s, d, D2002::kSecondGrid);
-        kolv::test::ClickTableCell(table, 2, 2);
-        KeyboardType("0.60");
-        KeyboardAltPress(Qt::Key_O);
-        ASSERT_FALSE(d.HasEnded());
-        EXPECT_EQ(table.Model().CellText(2, 2), "0.70");
-        auto* note = qobject_cast<QLabel*>(s.Backend().ControlWidget(d, D2002::kRaisedNote));
-        ASSERT_NE(note, nullptr);
-        EXPECT_EQ(note->text().toStdString(), "CRcr of row 2 is taken as 0.70: it may not fall as Sigma grows.");
-        EXPECT_TRUE(w.grab().save(QString::fromStdString(Picture("crultcrcr_ok_raises_first.png"))));
-        KeyboardAltPress(Qt::Key_O);
-    });
-    D2002 dlg;
-    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    SetCurve(app.m_connCRcrSigma[0], app.m_connCRcrValue[0], {10, 40}, {0.7, 0.8});
+    D2002 crcr;
+    EXPECT_EQ(Run(crcr, D2002::kSecondGrid,
+                  typeAndOk(D2002::kRaisedNote, "0.60", "0.70", "CRcr of row 2 is taken as 0.70: it may not fall as Sigma grows.",
+                            "crultcrcr_ok_raises_first.png")),
+              fw::IDOK);
     EXPECT_EQ(app.m_connCRcrValue[0][1], 0.7);
+
+    Points2020(app, {10, 20}, {40, 50});
+    D2020 points;
+    EXPECT_EQ(Run(points, D2020::kGrid,
+                  typeAndOk(D2020::kRaisedNote, "30", "40.00", "Tult-conn of row 2 is taken as 40.00: it may not fall as N grows.",
+                            "crultcrcr_2020_ok_raises_first.png")),
+              fw::IDOK);
+    EXPECT_EQ(app.m_connSigma2020[5][1], 40.0);
 }
 
-// AASHTO 2017-2020, Tult-conn 40 and 50 at N 10 and 20 kN/m: 30 typed as
-// row 2's Tult-conn, then Alt+O without leaving the cell: the cell shows
-// 40.00 with the line under the grid, the dialog stays open; Alt+O again
-// stores 40.
-TEST_F(ConnectionTablesByKeysOnQt, OkRaisesTheCellFirst2020)
+// AASHTO 2002 in Imperial units, CRcr 0.80, 0.90, 0.95 at Sigma 60, 120,
+// 200 lb/ft²: Down Down 10 Tab from row 1's Sigma, a slip for 200. Leaving
+// the cell changes no other row: rows 1 and 2 keep 0.80 and 0.90, and the
+// note line says that row 1's CRcr is taken as 0.95 below the 10 point.
+// 200 typed back over the slip (Shift+Tab) leaves the curve as it was, the
+// note gone, and OK closes at once, storing it unchanged (the slip used to
+// raise rows 2 and 3 to 0.95 for good).
+TEST_F(ConnectionTablesByKeysOnQt, ASlipInSigmaCostsNothing2002)
 {
     CQzApp& app = OneType();
-    const double n[5] = {10, 20, m, m, m}, t[5] = {40, 50, 50, 50, 50};
-    for (int k = 0; k < 5; ++k) {
-        app.m_connSigma2020[0][k] = n[k];
-        app.m_connSigma2020[5][k] = t[k];
+    app.m_unitSystem = UNITS_IMPERIAL;
+    const std::vector<double> sigma{60 / 20.8846, 120 / 20.8846, 200 / 20.8846}, ratio{0.8, 0.9, 0.95, 0.95, 0.95};
+    SetCurve(app.m_connCRcrSigma[0], app.m_connCRcrValue[0], sigma, ratio);
+    D2002 dlg;
+    EXPECT_EQ(Run(dlg, D2002::kSecondGrid,
+                  [](QWidget& w, fw::Dialog& d, fw::qt::GridView& table) {
+                      kolv::test::ClickTableCell(table, 1, 1);
+                      KeyboardPress(Qt::Key_Down);
+                      KeyboardPress(Qt::Key_Down);
+                      TypeWithTabs({"10"});
+                      EXPECT_EQ(Rows(table.Model()), (Rows5{"60.00/0.80", "120.00/0.90", "10/0.95", "", ""}));
+                      EXPECT_EQ(d.GetDlgItemText(D2002::kRaisedNote),
+                                "CRcr of row 1 is taken as 0.95: it may not fall as Sigma grows.");
+                      Keep(w, "crultcrcr_slip_named.png");
+                      KeyboardPress(Qt::Key_Backtab, Qt::ShiftModifier);
+                      TypeWithTabs({"200"});
+                      EXPECT_EQ(Rows(table.Model()), (Rows5{"60.00/0.80", "120.00/0.90", "200/0.95", "", ""}));
+                      EXPECT_EQ(d.GetDlgItemText(D2002::kRaisedNote), "");
+                      KeyboardAltPress(Qt::Key_O);
+                  }),
+              fw::IDOK);
+    EXPECT_EQ(m_qt.Shown(), std::vector<std::string>{"IDD_GEOGRID_CRultCRcr"});
+    ExpectCurve(app.m_connCRcrSigma[0], app.m_connCRcrValue[0], sigma, ratio, engine::kConnectionPointNotGivenAbove);
+}
+
+// CRcr 0.00, 0.60, 0.90 at Sigma 0, 50, 100 kPa: 1.5 Tab in row 1's ratio,
+// a slip for 0.15. Rows 2 and 3 keep 0.60 and 0.90 (the note line says
+// what row 2 is taken as); 0.15 typed back over the slip, and OK closes
+// with no warning of ratios above 1.00 the user never typed.
+TEST_F(ConnectionTablesByKeysOnQt, ASlipInARatioCostsNothing2002)
+{
+    CQzApp& app = OneType();
+    SetCurve(app.m_connCRcrSigma[0], app.m_connCRcrValue[0], {0, 50, 100}, {0, 0.6, 0.9});
+    D2002 dlg;
+    EXPECT_EQ(Run(dlg, D2002::kSecondGrid,
+                  [](QWidget&, fw::Dialog& d, fw::qt::GridView& table) {
+                      kolv::test::ClickTableCell(table, 1, 2);
+                      TypeWithTabs({"1.5"});
+                      EXPECT_EQ(Rows(table.Model()), (Rows5{"0.00/1.5", "50.00/0.60", "100.00/0.90", "", ""}));
+                      EXPECT_EQ(d.GetDlgItemText(D2002::kRaisedNote),
+                                "CRcr of row 2 is taken as 1.50: it may not fall as Sigma grows.");
+                      KeyboardPress(Qt::Key_Backtab, Qt::ShiftModifier);
+                      TypeWithTabs({"0.15"});
+                      EXPECT_EQ(Rows(table.Model()), (Rows5{"0.00/0.15", "50.00/0.60", "100.00/0.90", "", ""}));
+                      EXPECT_EQ(d.GetDlgItemText(D2002::kRaisedNote), "");
+                      KeyboardAltPress(Qt::Key_O);
+                  }),
+              fw::IDOK);
+    EXPECT_EQ(m_qt.Shown(), std::vector<std::string>{"IDD_GEOGRID_CRultCRcr"});
+    ExpectCurve(app.m_connCRcrSigma[0], app.m_connCRcrValue[0], {0, 50, 100}, {0.15, 0.6, 0.9, 0.9, 0.9},
+                engine::kConnectionPointNotGivenAbove);
+}
+
+// AASHTO 2002: Default (Alt+D), then 0 Tab (or -5 Tab) in CRcr row 4's
+// Sigma, the empty row after 0/0.00, 50/0.60, 100/0.90, and Alt+O. The 0
+// drops the row's point as the table is left; the curve stays whole: OK
+// stores 0, 50 and 100 kPa first and the points not given after them (it
+// stored a point not given in row 2, before 50 and 100, and the run then
+// took CRcr 0.00 at every layer).
+TEST_F(ConnectionTablesByKeysOnQt, APointMadeNotGivenLeavesTheCurveWhole2002)
+{
+    for (const char* typed : {"0", "-5"}) {
+        SCOPED_TRACE(typed);
+        CQzApp& app = OneType();
+        D2002 dlg;
+        EXPECT_EQ(Run(dlg, D2002::kSecondGrid,
+                      [typed](QWidget&, fw::Dialog& d, fw::qt::GridView& table) {
+                          KeyboardAltPress(Qt::Key_D);
+                          kolv::test::ClickTableCell(table, 4, 1);
+                          TypeWithTabs({typed});
+                          KeyboardAltPress(Qt::Key_O);
+                          if (!d.HasEnded()) d.EndDialog(fw::IDCANCEL);
+                      }),
+                  fw::IDOK);
+        ExpectCurve(app.m_connCRcrSigma[0], app.m_connCRcrValue[0], {0, 50, 100}, {0, 0.6, 0.9, 0.9, 0.9},
+                    engine::kConnectionPointNotGivenAbove);
+        ResetAppForTesting();
     }
-    QtSession s;
-    faces::InstallButtonFaces(s.Backend());
-    s.OnDialog("IDD_GEOGRID_CRultCRcr_2020", [&](QWidget& w, fw::Dialog& d) {
-        ProcessEvents();
-        fw::qt::GridView& table = Table(s, d, D2020::kGrid);
-        kolv::test::ClickTableCell(table, 2, 2);
-        KeyboardType("30");
-        KeyboardAltPress(Qt::Key_O);
-        ASSERT_FALSE(d.HasEnded());
-        EXPECT_EQ(table.Model().CellText(2, 2), "40.00");
-        EXPECT_EQ(d.GetDlgItemText(D2020::kRaisedNote),
-                  "Tult-conn of row 2 is taken as 40.00: it may not fall as N grows.");
-        EXPECT_TRUE(w.grab().save(QString::fromStdString(Picture("crultcrcr_2020_ok_raises_first.png"))));
-        KeyboardAltPress(Qt::Key_O);
-    });
+}
+
+// AASHTO 2017-2020, points 0/0, 10/33, 40/45 kN/m. 0 Tab as row 3's N
+// drops that point, as a 0 in rows 2 to 5 does (it was refused with
+// No.615 for the 0 of row 1); -5 Tab as row 2's N drops that one too,
+// where it sorted to row 1 and was used while 0/0 left the curve. In row 1
+// a negative N is refused, Error No.616, the keys back in its cell. OK
+// keeps 0/0 as point 1 and drops the points typed over.
+TEST_F(ConnectionTablesByKeysOnQt, ANormalLoadOfZeroOrLessDropsItsPoint2020)
+{
+    CQzApp& app = OneType();
+    Points2020(app, {0, 10, 40}, {0, 33, 45});
+    Answer(616);
     D2020 dlg;
-    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
-    EXPECT_EQ(app.m_connSigma2020[5][1], 40.0);
+    EXPECT_EQ(Run(dlg, D2020::kGrid,
+                  [](QWidget&, fw::Dialog& d, fw::qt::GridView& table) {
+                      kolv::test::ClickTableCell(table, 3, 1);
+                      TypeWithTabs({"0"});
+                      ExpectKeysAt(table, 3, 2);
+                      kolv::test::ClickTableCell(table, 2, 1);
+                      TypeWithTabs({"-5"});
+                      // The table beside the grid lists the one point left.
+                      EXPECT_EQ(d.GetDlgItemText(2720), "0.00");
+                      EXPECT_EQ(d.GetDlgItemText(2721), "");
+                      kolv::test::ClickTableCell(table, 1, 1);
+                      TypeWithTabs({"-5"});
+                      ASSERT_FALSE(d.HasEnded());
+                      ExpectKeysAt(table, 1, 1);
+                      TypeWithTabs({"0"});
+                      KeyboardAltPress(Qt::Key_O);
+                  }),
+              fw::IDOK);
+    EXPECT_EQ(m_qt.Shown(), (std::vector<std::string>{"IDD_GEOGRID_CRultCRcr_2020", "message 616"}));
+    EXPECT_EQ(Told(616), "The first point of reinforcement type #1 has a negative normal load, N = -5.00 [kN/m]:\nthe "
+                         "curve takes no normal load below 0.\n\nPlease correct.");
+    ExpectPoints2020(app, {0}, {0});
+}
+
+// AASHTO 2017-2020, points 30/33 and 50/45 kN/m: 30.004 Tab in row 3. The
+// table shows it as 30.00 beside row 1's 30.00, and the curve would keep
+// one of the two: Error No.615, N = 30.00, the keys back in the cell (it
+// was taken, and the drawing showed a vertical step at 30).
+TEST_F(ConnectionTablesByKeysOnQt, ARepeatedLoadIsComparedAsTheTableShowsIt2020)
+{
+    Points2020(OneType(), {30, 50}, {33, 45});
+    Answer(615);
+    D2020 dlg;
+    Run(dlg, D2020::kGrid, [](QWidget&, fw::Dialog& d, fw::qt::GridView& table) {
+        kolv::test::ClickTableCell(table, 3, 1);
+        TypeWithTabs({"30.004"});
+        ExpectKeysAt(table, 3, 1);
+        d.EndDialog(fw::IDCANCEL);
+    });
+    EXPECT_EQ(Told(615), "Two points of reinforcement type #1 have the same normal load, N = 30.00 [kN/m] (in lines 1 "
+                         "and 3):\nthe curve would keep only one of them.\n\nPlease correct.");
+}
+
+// CRult 0.70, 0.80, 0.90 at Sigma 20, 60, 120 kPa: numeral 3 clicked,
+// which deletes that point, then 90 Tab 0.85 Tab. The keys on the numeral
+// type into the row's first cell: the new point is 90/0.85 (the 90 went
+// nowhere, and 0.85 landed in the Sigma).
+TEST_F(ConnectionTablesByKeysOnQt, KeysOnANumeralTypeIntoItsRow)
+{
+    CQzApp& app = OneType();
+    SetCurve(app.m_connCRultSigma[0], app.m_connCRultValue[0], {20, 60, 120}, {0.7, 0.8, 0.9});
+    D2002 dlg;
+    EXPECT_EQ(Run(dlg, D2002::kFirstGrid,
+                  [](QWidget&, fw::Dialog&, fw::qt::GridView& table) {
+                      kolv::test::ClickTableCell(table, 3, 0);
+                      EXPECT_EQ(Rows(table.Model()), (Rows5{"20.00/0.70", "60.00/0.80", "", "", ""}));
+                      TypeWithTabs({"90", "0.85"});
+                      EXPECT_EQ(Rows(table.Model()), (Rows5{"20.00/0.70", "60.00/0.80", "90/0.85", "", ""}));
+                      KeyboardAltPress(Qt::Key_O);
+                  }),
+              fw::IDOK);
+    ExpectCurve(app.m_connCRultSigma[0], app.m_connCRultValue[0], {20, 60, 90}, {0.7, 0.8, 0.85, 0.85, 0.85},
+                engine::kConnectionPointNotGivenAbove);
 }
 
 } // namespace

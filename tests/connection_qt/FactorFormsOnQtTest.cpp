@@ -16,6 +16,7 @@
 #include "framework/qt/LinesThroughTexts.h"
 #include "examples/SampleProjects.h"
 #include "framework/qt/QtSession.h"
+#include "PointTableRows.h"
 #include "framework/ui/Dialog.h"
 #include "state/CQzApp.h"
 #include "support/TestEnv.h"
@@ -156,6 +157,7 @@ TEST_F(FactorFormsOnQt, EveryScreenShowsItsTextsWhole)
             ++shown;
             for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << fault;
             for (const std::string& fault : kolv::test::LinesThroughDrawnLabels(w)) ADD_FAILURE() << fault;
+            for (const std::string& fault : kolv::test::PointRowsHidden(w)) ADD_FAILURE() << fault;
             if (shown == 1) {
                 EXPECT_TRUE(w.grab().save(QString::fromStdString(folder + "/" + r.picture + ".png")));
             }

@@ -314,6 +314,36 @@ TEST_F(LayoutEditorsOnQt, AClickOutOfAnOpenCellTakesTheKeysToTheBoxClicked)
     });
 }
 
+// Ten default layers (h 0.25 to 4.75 m): two layers typed by keys into
+// the first empty rows, 0.10 Tab 3 Tab 1 Tab 5.00 Tab 4 Tab 2 Tab. Each
+// stays in the row it was typed into and no layer shown before changes;
+// the keys wait in row 13. Leaving the table sorts it: 0.10 comes first,
+// the keys going with the row they were on.
+TEST_F(LayoutEditorsOnQt, LayersTypedIntoTheEmptyRowsOverwriteNoOther)
+{
+    WorkTheLayerTable([](QtSession& s, fw::Dialog& d, fw::qt::GridView& table) {
+        const fw::Grid& grid = table.Model();
+        const auto row = [&grid](int r) { return grid.CellText(1, r) + "/" + grid.CellText(2, r) + "/" + grid.CellText(3, r); };
+        kolv::test::ClickTableCell(table, 11, 1);
+        for (const char* typed : {"0.10", "3", "1", "5.00", "4", "2"}) {
+            kolv::test::TypeKeys(typed);
+            kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Tab);
+            ProcessEvents();
+        }
+        EXPECT_EQ(row(1), "0.25/5.00/1");
+        EXPECT_EQ(row(10), "4.75/5.00/1");
+        EXPECT_EQ(row(11), "0.10/3/1");
+        EXPECT_EQ(row(12), "5.00/4/2");
+        EXPECT_EQ(table.currentRow(), table.TableRow(13));
+        LeftClick(s.Backend().ControlWidget(d, layoutedit::kNewSpacing));
+        ProcessEvents();
+        EXPECT_EQ(row(1), "0.10/3/1");
+        EXPECT_EQ(row(2), "0.25/5.00/1");
+        EXPECT_EQ(row(12), "5.00/4/2");
+        EXPECT_EQ(grid.CurrentRow(), 13);
+    });
+}
+
 // A layer typed below the others in the first empty row (h 0.10, L 3)
 // and the table left for "Vertical distance": the layer sorts to row 1,
 // and the keys go with it. Shift+Tab back into the table and 3.50 Enter

@@ -469,6 +469,9 @@ const Case kCases[] = {
     {"615 Imperial", Imp(), [](D d) { d.SetError615RepeatedLoad(2, 1, 4, 685.19); }, "Error No.615",
      "Two points of reinforcement type #2 have the same normal load, N = 685.19 [lb/ft] (in lines 1 and 4):\nthe "
      "curve would keep only one of them.\n\nPlease correct."},
+    {"616 SI", Si(), [](D d) { d.SetError616NegativeLoad(1, -5.0); }, "Error No.616",
+     "The first point of reinforcement type #1 has a negative normal load, N = -5.00 [kN/m]:\nthe curve takes no "
+     "normal load below 0.\n\nPlease correct."},
     {"661 SI", Si(), [](D d) { d.SetError661(2.46); }, "Error No.661",
      "Minimum value of D should be greater than the specified.\nTry D = 2.5 m. or greater.\nPlease correct."},
     {"661 Imperial", Imp(), [](D d) { d.SetError661(8.04); }, "Error No.661",

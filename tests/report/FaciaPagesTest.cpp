@@ -137,12 +137,12 @@ TEST_F(FaciaPages, DesignRevisedDataAndMethods2020)
     a.m_designMethod = METHOD_AASHTO_2007;
     a.m_useConnectionCRultCRcr = 1;
     a.m_connTableLastType = 0;
-    for (int p = 0; p < 5; ++p) a.m_connCRultSigma[0][p] = 1e7; // point 1 of type 1 prints all the same
+    for (int p = 0; p < 5; ++p) a.m_connCRultSigma[0][p] = 1e7; // no point given: none printed
     auto dc = Design();
     EXPECT_EQ(Line(*dc, 1200, 5), "INPUT DATA:  Facia and Connection  (according to revised Demo 82)");
     EXPECT_NE(dc->FindText("CRult"), nullptr);
     EXPECT_NE(dc->FindText("CRcr"), nullptr);
-    EXPECT_NE(dc->FindText("10000000.0"), nullptr);
+    EXPECT_EQ(dc->FindText("10000000.0"), nullptr);
     EXPECT_NE(dc->FindText("CRult = Tc-ult / Tult-geogrid"), nullptr);
     EXPECT_NE(dc->FindText("Connection strength reduction factor, RFd"), nullptr);
     EXPECT_NE(dc->FindText("Capacity Demand Ratio: Connection strength, CDR"), nullptr);
@@ -187,8 +187,8 @@ TEST_F(FaciaPages, DesignRevisedDataAndMethods2020)
 // data, the data dialog never opened: both pages print the curves the
 // dialog shows from the default test points, not the stored CRult/CRcr
 // tables (Sigma 50 and 100 kPa, the other methods' data). Type #1: N 0 and
-// 50 kN/m, Tult-conn 0 and 50 kN/m (the points after them N 0, Tult-conn
-// raised to 50), T-lot = T-ult = 1000 kN/m, RFc 5, Wu 0.3 m:
+// 50 kN/m, Tult-conn 0 and 50 kN/m (the rows after them blank, N 0),
+// T-lot = T-ult = 1000 kN/m, RFc 5, Wu 0.3 m:
 //   Sigma = 50 / 0.3 = 166.67 kPa, CRu = 50 / 1000 = 0.05, CRcr = 0.05 / 5 = 0.01.
 TEST_F(FaciaPages, Methods2020PrintTheCurvesOfTheTestPoints)
 {
@@ -210,16 +210,22 @@ TEST_F(FaciaPages, Methods2020PrintTheCurvesOfTheTestPoints)
     // DESIGN: the CRcr table under the normal loads and Tult-conn.
     a.m_mode = MODE_DESIGN;
     EXPECT_EQ(ratioAt(*Design(), "166.7"), "0.01");
-    // Under it, type #1's Tult-conn as the dialog shows it, raised to be
-    // non-decreasing: the default points are N 0, 50, 0, 0, 0 kN/m with
-    // Tult-conn 0, 50, 0, 0, 0 kN/m, shown as 0, 50, 50, 50, 50.
+    // Under it, type #1's points as the dialog shows them: the default
+    // points are N 0, 50, 0, 0, 0 kN/m with Tult-conn 0, 50, 0, 0, 0 kN/m,
+    // where a load of 0 after the first point is a row left blank, so two
+    // points (0, 0) and (50, 50). The three blank rows printed as points at
+    // N 0 with Tult-conn raised to 50.
     {
         auto dc = Design();
         const fw::RecordedItem* head = dc->FindText("Tult-conn");
         ASSERT_NE(head, nullptr);
-        std::vector<std::string> shown;
-        for (int row = 1; row <= 5; ++row) shown.push_back(TextAt(*dc, 1400, -(head->points[0].y + 60 + 200 * row)));
-        EXPECT_EQ(shown, (std::vector<std::string>{"0.00", "50.00", "50.00", "50.00", "50.00"}));
+        std::vector<std::string> loads, shown;
+        for (int row = 1; row <= 5; ++row) {
+            loads.push_back(TextAt(*dc, 600, -(head->points[0].y + 60 + 200 * row)));
+            shown.push_back(TextAt(*dc, 1400, -(head->points[0].y + 60 + 200 * row)));
+        }
+        EXPECT_EQ(loads, (std::vector<std::string>{"0.0", "50.0", "<none>", "<none>", "<none>"}));
+        EXPECT_EQ(shown, (std::vector<std::string>{"0.00", "50.00", "<none>", "<none>", "<none>"}));
     }
     // ANALYSIS: the CRu table under the normal loads and Tult-conn.
     a.m_mode = MODE_ANALYSIS;
@@ -257,10 +263,10 @@ TEST_F(FaciaPages, AnalysisNcmaBlocksLinePlan)
     a.m_connTableLastTypeAnl = 0;
     for (int t = 0; t < 5; ++t)
         for (int p = 0; p < 5; ++p) {
-            a.m_ncmaUltBlockWeight[t][p] = a.m_ncmaServBlockWeight[t][p] = p == 1 ? 145900 : p == 2 ? 145900.5 : 10;
+            a.m_ncmaUltBlockWeight[t][p] = a.m_ncmaServBlockWeight[t][p] = p == 0 ? 10 : p == 1 ? 145940 : 145940.5;
         }
-    a.m_ncmaBulgUltNormalLoad[1] = 145944;
-    a.m_ncmaBulgUltNormalLoad[2] = 145945;
+    a.m_ncmaBulgUltNormalLoad[1] = 145940;
+    a.m_ncmaBulgUltNormalLoad[2] = 145940.5;
     auto dc = Analysis();
     EXPECT_EQ(Line(*dc, 1200, 6), "(Analysis)");
     // Ratio header 12-13, rule 15 (L1), T = 26, peak heads 26-28, data 29-33; E = 33.
@@ -268,7 +274,7 @@ TEST_F(FaciaPages, AnalysisNcmaBlocksLinePlan)
     EXPECT_EQ(Line(*dc, 600, 25, 60), "Geogrid Type #1");
     EXPECT_EQ(Line(*dc, 1400, 27, 60), "Tultconn");
     EXPECT_EQ(Line(*dc, 600, 29), "10.0");
-    EXPECT_EQ(Line(*dc, 600, 30), "145900.0"); // at the bound: printed
+    EXPECT_EQ(Line(*dc, 600, 30), "145940.0"); // at the bound: printed
     EXPECT_EQ(Line(*dc, 600, 31), "<none>");   // above it: blank
     EXPECT_EQ(Line(*dc, 2800, 30), "N/A");
     const int E = 33;
@@ -277,7 +283,7 @@ TEST_F(FaciaPages, AnalysisNcmaBlocksLinePlan)
     EXPECT_EQ(Line(*dc, 600, E + 7), "10.0");
     EXPECT_EQ(TextAt(*dc, 600, -200 * (E + 13) + 100), "Ultimate Strength Criterion");
     EXPECT_EQ(Line(*dc, 1400, E + 15, 60), "Vu");
-    EXPECT_EQ(Line(*dc, 600, E + 18), "145944.0"); // the shear bound
+    EXPECT_EQ(Line(*dc, 600, E + 18), "145940.0"); // the bound of the weights
     EXPECT_EQ(Line(*dc, 600, E + 19), "<none>");
     EXPECT_EQ(Line(*dc, 600, E + 23), "(1) (2) (3) (4) (5)");
     EXPECT_EQ(Line(*dc, 1600, E + 23), "Weight of blocks, Tultconn., Tconn@3/4\", Vu and Vu' are in [kN/m]");

@@ -256,6 +256,23 @@ TEST_F(ReportOnQt, AnalysisReportWithTrafficBarrierAndBlockFacing)
     SavePageOfKind(view, report::PageKind::GeometryAndLoads, "analysis_geometry_loads.png");
 }
 
+// The facing page of a wall of modular blocks under AASHTO 2017-2020 with
+// the test points a new project holds, N 0 and 50 kN/m and three rows left
+// blank: each table lists the two points the data dialog shows (the
+// numbers are checked against the dialog in report_screens).
+TEST_F(ReportOnQt, FaciaPageOfBlocksUnderAashto2017ListsTwoPoints)
+{
+    CQzApp& a = theApp();
+    Project(a, MODE_ANALYSIS);
+    a.m_facingTypeAnl = FACING_MODULAR_BLOCKS;
+    a.m_useConnectionCRultCRcr = 1;
+    a.m_connTableLastTypeAnl = 1;
+    CQzView view(a);
+    view.PreparePrintValues();
+    view.PlanReport();
+    SavePageOfKind(view, report::PageKind::FaciaConnectionAnalysis, "analysis_facia_aashto2017_blocks.png");
+}
+
 // The title each result page starts with, as pdftotext reads it.
 const char* ResultTitle(report::PageKind kind)
 {

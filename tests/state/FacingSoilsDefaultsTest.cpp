@@ -193,8 +193,8 @@ TEST(SoilsDefaults, Scalars)
 
 // The delta a project takes until the user gives one: 2/3 of the smaller
 // friction angle, to the hundredth of a degree below (2/3 x 25 = 16.667:
-// 16.66; 2/3 x 30 = 20), never above the 2/3 the run checks with; it
-// follows the soils only while it stands at their default.
+// 16.66; 2/3 x 30 = 20), never above the 2/3 the run checks with; a new
+// project's follows the soils until it is told not to, whatever it holds.
 TEST(SoilsDefaults, TheDefaultDeltaIsTwoThirdsOfTheSmallerPhiAndFollowsIt)
 {
     EXPECT_EQ(DefaultExternalDelta(34.0, 30.0), 20.0);
@@ -203,13 +203,14 @@ TEST(SoilsDefaults, TheDefaultDeltaIsTwoThirdsOfTheSmallerPhiAndFollowsIt)
     for (double phi = 15.0; phi <= 55.0; phi += 0.5)
         EXPECT_LE(DefaultExternalDelta(phi, 55.0), 0.6666666666666666 * phi) << phi;
     auto s = ConstructOverDirtyMemory<QzSoilsState>();
+    EXPECT_TRUE(s->m_externalDeltaFollowsSoils);
     s->m_phiRetained = 25.0;
-    s->FollowDefaultExternalDelta(34.0, 30.0);
+    s->FollowDefaultExternalDelta();
     EXPECT_EQ(s->m_externalDelta, 16.66);
-    s->m_externalDelta = 15.0; // the user's
-    s->m_phiRetained = 30.0;
-    s->FollowDefaultExternalDelta(34.0, 25.0);
-    EXPECT_EQ(s->m_externalDelta, 15.0);
+    s->m_externalDeltaFollowsSoils = false; // the user's 16.66
+    s->m_phiRetained = 36.0;
+    s->FollowDefaultExternalDelta();
+    EXPECT_EQ(s->m_externalDelta, 16.66);
 }
 
 // A new project searches every exit point and every deep-seated point over

@@ -79,7 +79,7 @@ public:
     }
     void OnOK() override
     {
-        if (!OkPasses({})) return;
+        if (!OkPasses()) return;
         StoreNumbers();
         theApp().m_liveLoadTmaxOption = m_liveTmaxOption;
         EndDialog(fw::IDOK);

@@ -85,16 +85,15 @@ void TellError200()
 }
 } // namespace
 
-void CDeltaCoulomb::ProbeChecks(fw::DataExchange& dx)
+std::vector<fw::FieldCheck> CDeltaCoulomb::Checks()
 {
-    if (theApp().m_phiReinforced < m_delta) fw::DDV_Refuse(dx, 1294, TellError200);
+    return {{1294, [this] { return theApp().m_phiReinforced < m_delta; }, TellError200}};
 }
 
 void CDeltaCoulomb::OnOK()
 {
     if (!UpdateData(true)) return;
-    CQzApp& app = theApp();
-    if (app.m_phiReinforced < m_delta && RefuseField(1294, TellError200)) return;
-    app.m_deltaFacing = m_delta;
+    if (!PassesChecks()) return;
+    theApp().m_deltaFacing = m_delta;
     EndDialog(fw::IDOK);
 }

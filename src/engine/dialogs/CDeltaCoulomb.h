@@ -6,6 +6,7 @@
 #include "framework/ui/Dialog.h"
 
 #include <string>
+#include <vector>
 
 class CDeltaCoulomb : public fw::Dialog {
 public:
@@ -13,7 +14,7 @@ public:
 
     bool OnInitDialog() override;
     void OnOK() override;
-    void ProbeChecks(fw::DataExchange& dx) override;
+    std::vector<fw::FieldCheck> Checks() override;
     void DoDataExchange(fw::DataExchange& dx) override;
 
     // 2/3 phi rounded half up to three decimals (degrees).

@@ -321,9 +321,10 @@ void TellError1091()
 }
 } // namespace
 
-void CEarthPressure::ProbeChecks(fw::DataExchange& dx)
+// Error 1091 asks for another Ka: the keys go to the chosen "Ka (Coulomb)".
+std::vector<fw::FieldCheck> CEarthPressure::Checks()
 {
-    if (CoulombRefused(m_kaOption)) fw::DDV_Refuse(dx, 1169, TellError1091);
+    return {{1169, [this] { return CoulombRefused(m_kaOption); }, TellError1091}};
 }
 
 void CEarthPressure::OnOK()
@@ -338,8 +339,7 @@ void CEarthPressure::OnOK()
         }
     if (focus != fw::IDOK) return;
     CQzApp& app = theApp();
-    // Error 1091 asks for another Ka: the keys go to the chosen "Ka (Coulomb)".
-    if (CoulombRefused(m_kaOption) && RefuseField(1169, TellError1091)) return;
+    if (!PassesChecks()) return;
     double* stored = StoredProfile();
     for (int j = 0; j < 7; ++j) stored[j] = m_values[j];
     app.m_kaMethod = m_kaOption;

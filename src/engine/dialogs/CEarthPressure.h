@@ -14,6 +14,7 @@
 #include "framework/ui/Dialog.h"
 
 #include <string>
+#include <vector>
 
 namespace fw {
 class DC;
@@ -44,7 +45,7 @@ public:
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
     // Coulomb's Ka under a load and resistance factor method (Error No.1091).
-    void ProbeChecks(fw::DataExchange& dx) override;
+    std::vector<fw::FieldCheck> Checks() override;
 
     EarthPressureKind Kind() const { return m_kind; }
     // The Default values of the dialog's kind at Z = 0..6 m.

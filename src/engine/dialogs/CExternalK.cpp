@@ -61,6 +61,7 @@ const fw::EventEntry CExternalK::kEvents[] = {
     On::Defaults(1013, &CExternalK::OnDefault),      On::Command(2263, &CExternalK::OnNote1),
     On::Command(2262, &CExternalK::OnNote2),        On::Command(2662, &CExternalK::OnNote),
     On::Command(2246, &CExternalK::OnWhatIsDelta),  On::Opens(2756, &CExternalK::OnKaKaeOptions),
+    On::Change(1294, &CExternalK::OnDeltaTyped),
 };
 
 CExternalK::CExternalK()
@@ -115,21 +116,21 @@ void TellError1093()
 }
 } // namespace
 
-void CExternalK::ProbeChecks(fw::DataExchange& dx)
+std::vector<fw::FieldCheck> CExternalK::Checks()
 {
-    if (DeltaAbovePhi(m_delta)) fw::DDV_Refuse(dx, 1294, TellError1093);
+    return {{1294, [this] { return DeltaAbovePhi(m_delta); }, TellError1093}};
 }
+
+// Greyed (the methods that take the default delta): kept as stored.
+void CExternalK::KeepOutOfReach(int) { m_delta = theApp().m_externalDelta; }
 
 void CExternalK::OnOK()
 {
     if (!UpdateData(true)) return;
     CQzApp& app = theApp();
     const double phiR = app.m_phiReinforced, phiB = app.m_phiRetained;
-    if (DeltaAbovePhi(m_delta)) {
-        if (RefuseField(1294, TellError1093)) return;
-        // Greyed (the methods that take the default delta): kept as stored.
-        m_delta = app.m_externalDelta;
-    }
+    if (!PassesChecks()) return;
+    // A question the user may go past: not among the checks.
     if (m_choice == 1 && app.m_designMethod >= METHOD_AASHTO_2007 &&
         (m_delta > kTwoThirds * phiR || m_delta > kTwoThirds * phiB)) {
         CPolicing_1094 warning;
@@ -141,6 +142,10 @@ void CExternalK::OnOK()
         }
     }
     app.m_externalDelta = m_delta;
+    if (m_deltaTyped)
+        app.m_externalDeltaFollowsSoils = false;
+    else if (m_defaultTaken)
+        app.m_externalDeltaFollowsSoils = true;
     // The choice is stored only when it reads otherwise than stored: under
     // methods 5 and 6 a stored 0 already reads as the user's delta.
     if (engine::UsesUserDelta(app) != (m_choice == 1)) app.m_externalDeltaUserSpecified = m_choice;
@@ -164,12 +169,22 @@ void CExternalK::OnUserRadio()
 void CExternalK::OnDefault()
 {
     UpdateDataQuietly();
-    m_delta = 0.0;
+    const CQzApp& app = theApp();
+    // What a new project takes, from the soils as stored.
+    m_delta = DefaultExternalDelta(app.m_phiReinforced, app.m_phiRetained);
+    m_deltaTyped = false;
+    m_defaultTaken = true;
     // Methods 5 and 6 offer only the user's delta: Default resets its value.
-    const bool m56 = engine::IsMethod5Or6(theApp().m_designMethod);
+    const bool m56 = engine::IsMethod5Or6(app.m_designMethod);
     m_choice = m56 ? 1 : 0;
     extdlg::EnableControl(*this, 1294, m56);
     UpdateData(false);
+}
+
+void CExternalK::OnDeltaTyped()
+{
+    m_deltaTyped = true;
+    m_defaultTaken = false;
 }
 
 void CExternalK::OnNote1()

@@ -96,12 +96,24 @@ void TellError111()
 } // namespace
 
 // A target below 1 that the user can reach, in the order OK asks.
-void CIdealFsAnalysis::ProbeChecks(fw::DataExchange& dx)
+std::vector<fw::FieldCheck> CIdealFsAnalysis::Checks()
 {
-    const std::pair<int, double> order[] = {
-        {1060, m_connStatic}, {1061, m_connSeismic}, {1294, m_strengthStatic}, {1295, m_strengthSeismic}};
-    for (const auto& [id, value] : order)
-        if (value < 1.0) fw::DDV_Refuse(dx, id, TellError111);
+    std::vector<fw::FieldCheck> checks;
+    for (auto [id, value] : {std::pair{1060, &m_connStatic}, std::pair{1061, &m_connSeismic},
+                             std::pair{1294, &m_strengthStatic}, std::pair{1295, &m_strengthSeismic}})
+        checks.push_back({id, [value] { return *value < 1.0; }, TellError111});
+    return checks;
+}
+
+// The seismic targets are greyed in a static-only project: not asked,
+// they keep what the project held.
+void CIdealFsAnalysis::KeepOutOfReach(int id)
+{
+    const CQzApp& app = theApp();
+    if (id == 1061) m_connSeismic = app.m_targetFsConnectionSeismic;
+    if (id == 1295) m_strengthSeismic = app.m_targetFsStrengthSeismic;
+    if (id == 1060) m_connStatic = app.m_targetFsConnection;
+    if (id == 1294) m_strengthStatic = app.m_targetFsStrength;
 }
 
 void CIdealFsAnalysis::OnOK()
@@ -116,22 +128,8 @@ void CIdealFsAnalysis::OnOK()
     case fw::IDOK: break;
     default: return;
     }
+    if (!PassesChecks()) return;
     CQzApp& app = theApp();
-    const struct {
-        int id;
-        double& value;
-        double stored;
-    } order[] = {{1060, m_connStatic, app.m_targetFsConnection},
-                 {1061, m_connSeismic, app.m_targetFsConnectionSeismic},
-                 {1294, m_strengthStatic, app.m_targetFsStrength},
-                 {1295, m_strengthSeismic, app.m_targetFsStrengthSeismic}};
-    // The seismic targets are greyed in a static-only project: not asked,
-    // they keep what the project held.
-    for (const auto& v : order) {
-        if (v.value >= 1.0) continue;
-        if (RefuseField(v.id, TellError111)) return;
-        v.value = v.stored;
-    }
     m_cancelled = 0;
     app.m_targetFsConnection = m_connStatic;
     app.m_targetFsStrength = m_strengthStatic;

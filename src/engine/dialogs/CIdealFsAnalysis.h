@@ -5,6 +5,7 @@
 #include "framework/ui/Dialog.h"
 
 #include <string>
+#include <vector>
 
 class CIdealFsAnalysis : public fw::Dialog {
 public:
@@ -12,7 +13,8 @@ public:
 
     bool OnInitDialog() override;
     void OnOK() override;
-    void ProbeChecks(fw::DataExchange& dx) override;
+    std::vector<fw::FieldCheck> Checks() override;
+    void KeepOutOfReach(int id) override;
     void OnCancel() override;
     void DoDataExchange(fw::DataExchange& dx) override;
 

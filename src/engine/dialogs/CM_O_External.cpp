@@ -376,19 +376,23 @@ std::function<void()> TellError661(double minDisplay)
 } // namespace
 
 // A D below the least the wedge needs, as OK refuses it.
-void CM_O_External::ProbeChecks(fw::DataExchange& dx)
+// The keys go to D; the message names the least D, worded as it fails.
+std::vector<fw::FieldCheck> CM_O_External::Checks()
 {
-    const double minDisplay = MinimumWedgeExtent(theApp()) * m_lengthFactor;
-    if (minDisplay > m_dDisplay) fw::DDV_Refuse(dx, 2492, TellError661(minDisplay));
+    fw::FieldCheck d;
+    d.control = 2492;
+    d.fails = [this] {
+        m_minD = MinimumWedgeExtent(theApp());
+        return m_minD * m_lengthFactor > m_dDisplay;
+    };
+    d.makeTell = [this] { return TellError661(m_minD * m_lengthFactor); };
+    return {d};
 }
 
 void CM_O_External::OnOK()
 {
     if (!UpdateData(true)) return;
-    m_minD = MinimumWedgeExtent(theApp());
-    const double minDisplay = m_minD * m_lengthFactor;
-    // The keys go to D.
-    if (minDisplay > m_dDisplay && RefuseField(2492, TellError661(minDisplay))) return;
+    if (!PassesChecks()) return;
     theApp().m_moWedgeMaxD = fw::StoredValue(m_dDisplay, m_lengthFactor, theApp().m_moWedgeMaxD);
     EndDialog(fw::IDOK);
 }

@@ -45,7 +45,7 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
-    void ProbeChecks(fw::DataExchange& dx) override;
+    std::vector<fw::FieldCheck> Checks() override;
 
     double m_dDisplay;     // D in the display length unit
     double m_minD = 0.0;   // m, worked out by every repaint

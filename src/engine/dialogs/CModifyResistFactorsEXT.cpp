@@ -15,6 +15,8 @@
 #include "notes/NotesExternal.h"
 #include "notes/NotesLrfdHelp.h"
 
+#include <array>
+
 namespace {
 
 // The rows: edit, design-state field, value of the Default button.
@@ -196,21 +198,27 @@ void CModifyResistFactorsEXT::DoDataExchange(fw::DataExchange& dx)
     fw::DDX_Text(dx, 2772, m_finesLabel);
 }
 
-void CModifyResistFactorsEXT::ProbeChecks(fw::DataExchange& dx)
+namespace {
+std::array<int, CModifyResistFactorsEXT::kFactors> FactorIds()
 {
-    int ids[kFactors];
-    for (int i = 0; i < kFactors; ++i) ids[i] = kRows[i].id;
-    lrfd::ProbeFactorsAtLeastLeast(dx, ids, m_factor);
+    std::array<int, CModifyResistFactorsEXT::kFactors> ids{};
+    for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = kRows[i].id;
+    return ids;
+}
+} // namespace
+
+std::vector<fw::FieldCheck> CModifyResistFactorsEXT::Checks() { return lrfd::LeastFactorChecks(FactorIds(), m_factor); }
+
+void CModifyResistFactorsEXT::KeepOutOfReach(int id)
+{
+    if (const int i = lrfd::RowOf(FactorIds(), id); i >= 0) m_factor[i] = theApp().*kRows[i].field;
 }
 
 void CModifyResistFactorsEXT::OnOK()
 {
     if (!UpdateData(true)) return;
+    if (!PassesChecks()) return;
     CQzApp& app = theApp();
-    int ids[kFactors];
-    for (int i = 0; i < kFactors; ++i) ids[i] = kRows[i].id;
-    if (!lrfd::FactorsAtLeastLeast(*this, ids, m_factor, [&app](std::size_t i) { return app.*kRows[i].field; }))
-        return;
     for (int i = 0; i < kFactors; ++i) app.*kRows[i].field = m_factor[i];
     app.m_lfEvInternal = m_factor[kRowEvBearingStatic];
     EndDialog(fw::IDOK);

@@ -5,6 +5,8 @@
 
 #include "framework/ui/Dialog.h"
 
+#include <vector>
+
 #include <string>
 
 class CModifyResistFactorsEXT : public fw::Dialog {
@@ -16,7 +18,8 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
-    void ProbeChecks(fw::DataExchange& dx) override;
+    std::vector<fw::FieldCheck> Checks() override;
+    void KeepOutOfReach(int id) override;
 
     // In the order of the dialog's rows (see the table in the .cpp).
     double m_factor[kFactors];

@@ -210,20 +210,32 @@ void CModifyResistFactorsINT::OnDefaultCgmAmse() { FillDefaults(2); }
 void CModifyResistFactorsINT::OnLiveLoad() { ShowLiveLoadNote(false); }
 void CModifyResistFactorsINT::OnLiveLoadWhy() { ShowLiveLoadNote(true); }
 
-void CModifyResistFactorsINT::ProbeChecks(fw::DataExchange& dx) { lrfd::ProbeFactorsAtLeastLeast(dx, kEdits954, m_v); }
-
-void CModifyResistFactorsINT::OnOK()
+namespace {
+std::array<double*, 20> Fields954(CQzApp& a)
 {
-    if (!UpdateData(true)) return;
-    CQzApp& a = theApp();
-    double* fields[20] = {&a.m_lfEvInternal,          &a.m_lfEqInternal,          &a.m_lfLsStatic,
+    return {&a.m_lfEvInternal,          &a.m_lfEqInternal,          &a.m_lfLsStatic,
                           &a.m_lfEsStatic,            &a.m_rfTensionGeosynStatic, &a.m_rfTensionGeosynSeismic,
                           &a.m_rfTensionMatsStatic,   &a.m_rfTensionMatsSeismic,  &a.m_rfTensionStripsStatic,
                           &a.m_rfTensionStripsSeismic, &a.m_rfConnGeosynStatic,   &a.m_rfConnGeosynSeismic,
                           &a.m_rfConnMatsStatic,      &a.m_rfConnMatsSeismic,     &a.m_rfConnStripsStatic,
                           &a.m_rfConnStripsSeismic,   &a.m_rfPulloutGeosynStatic, &a.m_rfPulloutGeosynSeismic,
                           &a.m_rfPulloutMetalStatic,  &a.m_rfPulloutMetalSeismic};
-    if (!lrfd::FactorsAtLeastLeast(*this, kEdits954, m_v, [&fields](std::size_t k) { return *fields[k]; })) return;
+}
+} // namespace
+
+std::vector<fw::FieldCheck> CModifyResistFactorsINT::Checks() { return lrfd::LeastFactorChecks(kEdits954, m_v); }
+
+void CModifyResistFactorsINT::KeepOutOfReach(int id)
+{
+    if (const int k = lrfd::RowOf(kEdits954, id); k >= 0) m_v[k] = *Fields954(theApp())[k];
+}
+
+void CModifyResistFactorsINT::OnOK()
+{
+    if (!UpdateData(true)) return;
+    if (!PassesChecks()) return;
+    CQzApp& a = theApp();
+    const std::array<double*, 20> fields = Fields954(a);
     for (int k = 0; k < 20; ++k) *fields[k] = m_v[k];
     a.m_lfEvBearingStatic = a.m_lfEvInternal;
     EndDialog(fw::IDOK);
@@ -283,18 +295,30 @@ void CModifyResistFactorsINT_Stiffness::OnNote102()
     dlg.DoModal();
 }
 
-void CModifyResistFactorsINT_Stiffness::ProbeChecks(fw::DataExchange& dx) { lrfd::ProbeFactorsAtLeastLeast(dx, kEdits1069, m_v); }
-
-void CModifyResistFactorsINT_Stiffness::OnOK()
+namespace {
+std::array<double*, 13> Fields1069(CQzApp& a)
 {
-    if (!UpdateData(true)) return;
-    CQzApp& a = theApp();
-    double* fields[13] = {&a.m_lfEvInternal,          &a.m_gammaPEVsf,           &a.m_lfEqInternal,
+    return {&a.m_lfEvInternal,          &a.m_gammaPEVsf,           &a.m_lfEqInternal,
                           &a.m_lfLsStatic,            &a.m_lfEsStatic,           &a.m_rfTensionGeosynStatic,
                           &a.m_rfTensionGeosynSeismic, &a.m_phiSf,               &a.m_phiFs,
                           &a.m_rfConnGeosynStatic,    &a.m_rfConnGeosynSeismic,  &a.m_rfPulloutGeosynStatic,
                           &a.m_rfPulloutGeosynSeismic};
-    if (!lrfd::FactorsAtLeastLeast(*this, kEdits1069, m_v, [&fields](std::size_t k) { return *fields[k]; })) return;
+}
+} // namespace
+
+std::vector<fw::FieldCheck> CModifyResistFactorsINT_Stiffness::Checks() { return lrfd::LeastFactorChecks(kEdits1069, m_v); }
+
+void CModifyResistFactorsINT_Stiffness::KeepOutOfReach(int id)
+{
+    if (const int k = lrfd::RowOf(kEdits1069, id); k >= 0) m_v[k] = *Fields1069(theApp())[k];
+}
+
+void CModifyResistFactorsINT_Stiffness::OnOK()
+{
+    if (!UpdateData(true)) return;
+    if (!PassesChecks()) return;
+    CQzApp& a = theApp();
+    const std::array<double*, 13> fields = Fields1069(a);
     for (int k = 0; k < 13; ++k) *fields[k] = m_v[k];
     EndDialog(fw::IDOK);
 }

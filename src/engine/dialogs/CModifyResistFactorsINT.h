@@ -6,13 +6,16 @@
 
 #include "framework/ui/Dialog.h"
 
+#include <vector>
+
 class CModifyResistFactorsINT : public fw::Dialog {
 public:
     CModifyResistFactorsINT();
 
     bool OnInitDialog() override;
     void OnOK() override;
-    void ProbeChecks(fw::DataExchange& dx) override;
+    std::vector<fw::FieldCheck> Checks() override;
+    void KeepOutOfReach(int id) override;
     void DoDataExchange(fw::DataExchange& dx) override;
 
 private:
@@ -34,7 +37,8 @@ public:
 
     bool OnInitDialog() override;
     void OnOK() override;
-    void ProbeChecks(fw::DataExchange& dx) override;
+    std::vector<fw::FieldCheck> Checks() override;
+    void KeepOutOfReach(int id) override;
     void DoDataExchange(fw::DataExchange& dx) override;
 
 private:

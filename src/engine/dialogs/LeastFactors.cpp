@@ -1,7 +1,5 @@
 #include "engine/dialogs/LeastFactors.h"
 
-#include "framework/ui/DataExchange.h"
-#include "framework/ui/Dialog.h"
 #include "messages/CPolicing.h"
 
 namespace lrfd {
@@ -15,21 +13,19 @@ void TellError426()
 }
 } // namespace
 
-bool FactorsAtLeastLeast(fw::Dialog& dialog, std::span<const int> ids, std::span<double> factors,
-                         const std::function<double(std::size_t)>& stored)
+std::vector<fw::FieldCheck> LeastFactorChecks(std::span<const int> ids, std::span<const double> factors)
 {
-    for (std::size_t i = 0; i < factors.size() && i < ids.size(); ++i) {
-        if (factors[i] >= kLeastFactor) continue;
-        if (dialog.RefuseField(ids[i], TellError426)) return false;
-        factors[i] = stored(i);
-    }
-    return true;
+    std::vector<fw::FieldCheck> checks;
+    for (std::size_t i = 0; i < factors.size() && i < ids.size(); ++i)
+        checks.push_back({ids[i], [value = &factors[i]] { return *value < kLeastFactor; }, TellError426});
+    return checks;
 }
 
-void ProbeFactorsAtLeastLeast(fw::DataExchange& dx, std::span<const int> ids, std::span<const double> factors)
+int RowOf(std::span<const int> ids, int id)
 {
-    for (std::size_t i = 0; i < factors.size() && i < ids.size(); ++i)
-        if (factors[i] < kLeastFactor) fw::DDV_Refuse(dx, ids[i], TellError426);
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (ids[i] == id) return static_cast<int>(i);
+    return -1;
 }
 
 } // namespace lrfd

@@ -1,29 +1,23 @@
 #pragma once
 // The least load or resistance factor the LRFD factor dialogs take.
 
-#include <cstddef>
-#include <functional>
-#include <span>
+#include "framework/ui/Dialog.h"
 
-namespace fw {
-class DataExchange;
-class Dialog;
-} // namespace fw
+#include <cstddef>
+#include <span>
+#include <vector>
 
 namespace lrfd {
 
 // An arbitrary floor of 0.1, under which a factor is unreasonable.
 inline constexpr double kLeastFactor = 0.1;
 
-// Every factor as read from its edit `ids[i]` is at least kLeastFactor
-// (Error 426). The first below it in a row the user can reach is refused,
-// with the keyboard on that row; a greyed or hidden row is never refused
-// and takes back `stored(i)`, what the design state holds. False after a
-// refusal.
-bool FactorsAtLeastLeast(fw::Dialog& dialog, std::span<const int> ids, std::span<double> factors,
-                         const std::function<double(std::size_t)>& stored);
-// The same check for a probe: each factor below kLeastFactor is refused
-// through `dx` with Error 426.
-void ProbeFactorsAtLeastLeast(fw::DataExchange& dx, std::span<const int> ids, std::span<const double> factors);
+// The checks that every factor, as read from its edit `ids[i]`, is at
+// least kLeastFactor (Error 426), in the order of the rows. A greyed or
+// hidden row is never refused: the dialog's KeepOutOfReach gives it back
+// what the design state holds (RowOf finds it).
+std::vector<fw::FieldCheck> LeastFactorChecks(std::span<const int> ids, std::span<const double> factors);
+// The row of edit `id`, -1 when none.
+int RowOf(std::span<const int> ids, int id);
 
 } // namespace lrfd

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <utility>
 
 namespace fw {
 
@@ -425,7 +426,11 @@ bool Grid::LeaveCell()
     if (!m_pending.active) return true;
     const PendingEdit left = m_pending;
     m_pending = PendingEdit{};
-    if (CellText(left.col, left.row) == left.before || !m_onChange) return true;
+    if (CellText(left.col, left.row) == left.before) return true;
+    if (!m_onChange) {
+        m_changedSinceLeft = true;
+        return true;
+    }
     const ReportedChange outer = m_reported;
     m_reported = ReportedChange{true, false, left.col, left.row};
     m_onChange(left.col, left.row);
@@ -439,7 +444,16 @@ bool Grid::LeaveCell()
         m_pending = left;
         m_pending.row = leftRow;
     }
+    if (!refused) m_changedSinceLeft = true;
     return !refused;
+}
+
+bool Grid::LeaveTable()
+{
+    if (!LeaveCell()) return false;
+    if (!std::exchange(m_changedSinceLeft, false) || !m_onLeave) return true;
+    m_onLeave();
+    return true;
 }
 
 void Grid::RefuseCell(int col, int row)
@@ -482,6 +496,13 @@ bool Grid::TypesInto(int col, int row) const
     if (col < 1 || col > m_maxCols || row < 1 || row > m_maxRows || ColWidth(col) <= 0) return false;
     const CellStyle style = StyleAt(col, row);
     return !style.locked && (style.type == CellType::Edit || style.type == CellType::Number);
+}
+
+int Grid::TypingColumnOf(int row) const
+{
+    for (int c = 1; c <= m_maxCols; ++c)
+        if (TypesInto(c, row)) return c;
+    return 0;
 }
 
 bool Grid::Edits() const
@@ -606,7 +627,7 @@ void Grid::SortBlock(int col, int row, int col2, int row2)
     // being typed into and the one being reported move with their rows, so
     // the next key lands where that value now stands.
     auto follow = [&](int c, int& r) {
-        if (c >= col && c <= col2 && r >= row && r <= row2) r = movedTo[static_cast<std::size_t>(r - row)];
+        if ((c == 0 || (c >= col && c <= col2)) && r >= row && r <= row2) r = movedTo[static_cast<std::size_t>(r - row)];
     };
     follow(m_currentCol, m_currentRow);
     if (m_pending.active) follow(m_pending.col, m_pending.row);

@@ -211,6 +211,20 @@ public:
     // button cell of a data row.
     bool PressButton(int col, int row);
     bool HasPendingChange() const { return m_pending.active; }
+    // A table that keeps its rows sorted sorts them as the user leaves it,
+    // never while he is in it: a point typed across its row and a column
+    // typed down over the rows land where they were typed, and the next
+    // key goes to the row the user went to. `handler` runs when the keys
+    // leave the table for another control after the user changed a cell of
+    // it; its sort takes the keys along with the value they are on.
+    void SetLeaveHandler(std::function<void()> handler) { m_onLeave = std::move(handler); }
+    // The keys leave the table: the cell being typed into is left
+    // (LeaveCell), then the leave handler runs if a cell was changed (and
+    // taken) since the table was last left. False, and the table not left,
+    // when the cell refused its text.
+    bool LeaveTable();
+    // Whether a cell was changed since the table was last left.
+    bool ChangedSinceLeft() const { return m_changedSinceLeft; }
     // A finished edit: typed and left (a toggled check box, an editor that
     // commits when the user moves on). False when the cell takes no such
     // text, or when its change handler refused it (RefuseCell).
@@ -233,6 +247,9 @@ public:
     // Whether the user types into the cell: a data cell, not locked, no
     // button or check box, in a column that shows.
     bool TypesInto(int col, int row) const;
+    // Where a key typed on a row's numeral goes: the first cell of the row
+    // the user types into (0: none).
+    int TypingColumnOf(int row) const;
     // Tab (Shift+Tab: `forward` false) in a table that edits, from the cell
     // the user is on: the cell is left (its change reported) and the
     // current cell moves to the next cell the user types into, from the
@@ -257,7 +274,8 @@ public:
     // numbers by value before other texts, texts as written; rows that tie
     // keep their order. Only the texts of the block move. The current cell
     // (and a cell being typed into or reported) goes with its row, so the
-    // keys stay with the value the user is on.
+    // keys stay with the value the user is on; on a row's numeral, they go
+    // with the row.
     void SortBlock(int col, int row, int col2, int row2);
 
     // --- printing and files ---
@@ -346,6 +364,8 @@ private:
     bool m_exportFormatting = true;
 
     CellHandler m_onClick, m_onChange;
+    std::function<void()> m_onLeave;
+    bool m_changedSinceLeft = false;
     ButtonHandler m_onButton;
     std::function<void()> m_takeFocus;
     int m_currentCol = -1, m_currentRow = 0;

@@ -312,6 +312,17 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
     RepaintMark();
 }
 
+void GridView::keyPressEvent(QKeyEvent* event)
+{
+    const bool typed = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+                       !event->text().isEmpty() && event->text().at(0).isPrint() && event->text() != QStringLiteral(" ");
+    if (m_grid && typed && state() != QAbstractItemView::EditingState && currentIndex().isValid() && currentColumn() == 0) {
+        const int row = ModelRow(currentRow());
+        if (const int col = row >= 1 ? m_grid->TypingColumnOf(row) : 0) setCurrentCell(currentRow(), col);
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
 void GridView::scrollTo(const QModelIndex& index, ScrollHint hint)
 {
     QTableWidget::scrollTo(index, hint);

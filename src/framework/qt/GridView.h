@@ -86,6 +86,9 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    // A character typed on a row's numeral is typed into the row's first
+    // cell the user types into, as on that cell.
+    void keyPressEvent(QKeyEvent* event) override;
 
 public:
     // A data cell scrolled to shows below the headings held over the

@@ -203,6 +203,9 @@ public:
 
     QWidget* Last() const { return m_last; }
     void SetLast(QWidget* window) { m_last = window; }
+    // The last modeless window but the main one that had the keyboard: the
+    // window the user works in.
+    QWidget* LastWorkWindow() const { return m_lastWork; }
     // `window` waits to take the keyboard back from `home`, where it went
     // instead.
     void Await(QWidget* window, QWidget* home)
@@ -218,6 +221,9 @@ protected:
         case QEvent::WindowActivate:
             if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow() && !IsPopup(*w)) {
                 m_last = w;
+                const auto* dialog = qobject_cast<QDialog*>(w);
+                if (w->windowModality() == Qt::NonModal && !(dialog && dialog->isModal()) && w != m_backend.MainWidget())
+                    m_lastWork = w;
                 // A window shown just before a modal one (the program
                 // manager under the note its opening raises) may be
                 // activated after it: the keys go back to the modal one.
@@ -325,6 +331,7 @@ private:
 
     QtBackend& m_backend;
     QPointer<QWidget> m_last;
+    QPointer<QWidget> m_lastWork;
     QPointer<QWindow> m_altAlone; // Alt pressed there, nothing else since
     QPointer<QWidget> m_awaited;     // hidden while a modal window had the keyboard
     QPointer<QWidget> m_awaitedHome; // where the keyboard went instead
@@ -348,6 +355,12 @@ QtBackend::QtBackend() : m_context(std::make_unique<QObject>())
         QMetaObject::invokeMethod(
             context, [message] { AfxMessageBox(message, MB_OK | MB_ICONWARNING); }, Qt::QueuedConnection);
     });
+}
+
+QWidget* QtBackend::MainWidget() const
+{
+    FrameWindow* frame = GetMainWindow();
+    return frame ? WidgetOf(*frame) : nullptr;
 }
 
 QWidget* QtBackend::KeyboardWindow() const { return m_keyboard ? m_keyboard->Last() : nullptr; }
@@ -599,6 +612,12 @@ int QtBackend::ExecDialog(QDialog& dialog)
 void QtBackend::ReturnKeyboard(QWidget* previous, QWidget* leaving)
 {
     QWidget* home = KeyboardHome(previous, leaving);
+    // Nothing in the main window takes the keys: a window opened from it (a
+    // click on its toolbar takes it to the front) gives them back to the
+    // window the user works in, when one is shown.
+    if (QWidget* work = m_keyboard ? m_keyboard->LastWorkWindow() : nullptr;
+        home && home == MainWidget() && work && work != leaving && work->isVisible())
+        home = work;
     GiveKeyboard(home);
     // Hidden meanwhile, it takes the keyboard when it shows again. A window
     // that waits already goes on waiting through the modal windows that

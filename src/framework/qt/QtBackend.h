@@ -147,6 +147,8 @@ public:
     QWidget* KeyboardHome(QWidget* preferred, QWidget* leaving) const;
     // The last window that had (or was given) the keyboard, popups aside.
     QWidget* KeyboardWindow() const;
+    // The main window's widget, null before it exists.
+    QWidget* MainWidget() const;
     // F10, Alt or Alt+letter in the main window or a modeless window of
     // it opens the main window's menu with that mnemonic (a null one: the
     // first menu); false where there is no such menu or window.

@@ -71,13 +71,10 @@ public:
     void SetProbe(RefusalSink refused) { m_probe = std::move(refused); }
     bool IsProbing() const { return static_cast<bool>(m_probe); }
     // How many ranges and checks the reading asked, passed or refused
-    // (DDV_MinMax..., DDV_Refuse..., a dialog's own checks): whether the
-    // dialog refuses anything at all. A dialog without checks of its own
-    // says so (Dialog::ProbeChecks).
+    // (DDV_MinMax..., DDV_Refuse..., the checks of Dialog::Checks()):
+    // whether the dialog refuses anything at all.
     void CountCheck() { ++m_checksAsked; }
     int ChecksAsked() const { return m_checksAsked; }
-    void SetNoOwnChecks() { m_noOwnChecks = true; }
-    bool HasOwnChecks() const { return !m_noOwnChecks; }
 
     // For the DDX functions: `member` takes a value read from the last
     // control; what it held is kept, to be given back if the value fails.
@@ -100,7 +97,6 @@ private:
     bool m_quiet = false;
     RefusalSink m_probe;
     int m_checksAsked = 0;
-    bool m_noOwnChecks = false;
     int m_lastId = 0;
     bool m_lastReachable = true;
     std::vector<Held> m_held;

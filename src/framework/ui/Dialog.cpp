@@ -6,9 +6,11 @@
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/DialogProbe.h"
+#include "framework/ui/DocumentWatch.h"
 #include "framework/ui/FrameWindow.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace fw {
 
@@ -106,6 +108,8 @@ int Dialog::DoModal()
     if (ownerChosen) SetParent(g_innermostModal ? static_cast<Window*>(g_innermostModal) : GetMainWindow());
     m_modal = true;
     Open();
+    // Known once open: a message has its number from OnInitDialog.
+    const bool watched = ModalDialogOpened(*this);
     Dialog* const outer = g_innermostModal;
     g_innermostModal = this;
     GetBackend().RunModal(*this);
@@ -118,6 +122,7 @@ int Dialog::DoModal()
     DestroyWindow();
     m_modal = false;
     if (ownerChosen) SetParent(nullptr); // chosen again at the next DoModal
+    if (watched) WatchedDialogEnded();
     return m_result;
 }
 
@@ -203,6 +208,12 @@ bool Dialog::RefuseField(int id, const std::function<void()>& tell)
     return true;
 }
 
+BoundNumber CheckedNumber(double* field, double factor, std::string unit)
+{
+    return {field, factor, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), std::move(unit),
+            {}};
+}
+
 std::vector<FieldCheck> Dialog::Checks() { return {}; }
 
 void Dialog::KeepOutOfReach(int) {}
@@ -211,7 +222,11 @@ namespace {
 bool Ask(Dialog& dlg, const FieldCheck& check)
 {
     if (!check.fails || !check.fails()) return true;
-    if (dlg.RefuseField(check.control, check.Teller())) return false;
+    if (dlg.RefuseField(check.control, check.Teller())) {
+        const Control* c = dlg.GetDlgItem(check.control);
+        if (check.row > 0 && c && c->GetGrid()) c->GetGrid()->RefuseCell(check.col, check.row);
+        return false;
+    }
     dlg.KeepOutOfReach(check.control);
     return true;
 }
@@ -230,8 +245,6 @@ bool Dialog::PassesChecksOf(int id)
         if (check.onLeaving && check.control == id && !Ask(*this, check)) return false;
     return true;
 }
-
-void Dialog::ProbeChecks(DataExchange& dx) { dx.SetNoOwnChecks(); }
 
 std::optional<BoundNumber> Dialog::BoundNumberOf(int) const { return std::nullopt; }
 
@@ -343,10 +356,11 @@ bool Dialog::ChangeFocus(int id, bool byKeyboard)
     m_inFocusChange = true;
     m_focusRedirect = -1;
     // Leaving a grid leaves its cell: a changed cell reports its change
-    // before the grid's own kill-focus. A table that refuses the change
-    // (RefuseCell) keeps the focus, as a field that refuses its value
-    // does, and the grid is not left at all.
-    if (Control* c = GetDlgItem(old); c && c->GetGrid() && !c->GetGrid()->LeaveCell() && m_focusRedirect < 0) {
+    // before the grid's own kill-focus, and a table that sorts its rows
+    // sorts them. A table that refuses the change (RefuseCell) keeps the
+    // focus, as a field that refuses its value does, and the grid is not
+    // left at all.
+    if (Control* c = GetDlgItem(old); c && c->GetGrid() && !c->GetGrid()->LeaveTable() && m_focusRedirect < 0) {
         m_focusRedirect = old;
         m_redirectByKeyboard = m_focusByKeyboard;
     }

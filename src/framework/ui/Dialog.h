@@ -53,6 +53,11 @@ struct BoundNumber {
     std::optional<double> shownOutside;
 };
 
+// The number of the design state a check refuses where its control shows
+// many (a cell of a table, a row of loads): named by its own name, with
+// every number in its range, so that a reading names it and holds nothing.
+BoundNumber CheckedNumber(double* field, double factor = 1.0, std::string unit = {});
+
 // One thing a dialog refuses of what its fields hold, asked the same way
 // wherever it is asked: by the dialog's OK (every check, in order, up to
 // the first that refuses), as the user leaves its field (the checks of that
@@ -71,7 +76,7 @@ struct FieldCheck {
     // Or makes that teller as the check fails, with what the message says
     // then (a message worded from the fields), where making it costs more
     // than the check.
-    std::function<std::function<void()>()> makeTell;
+    std::function<std::function<void()>()> makeTell{};
     // The teller of a failed check.
     std::function<void()> Teller() const
     {
@@ -82,9 +87,12 @@ struct FieldCheck {
     // The number of the design state refused, with its range, where the
     // control shows many (a cell of a table); nothing: the control's own
     // (Dialog::BoundNumberOf).
-    std::optional<BoundNumber> bound;
+    std::optional<BoundNumber> bound{};
     // Asked, too, as the user leaves the field.
     bool onLeaving = false;
+    // The cell of the control's table refused, where the keys go (Grid::
+    // RefuseCell); row 0: the control itself.
+    int col = 0, row = 0;
 };
 
 // The keys go to control `controlId` of the next dialog that opens whose
@@ -160,9 +168,6 @@ public:
     // A check failed on field `id`, which the user cannot reach: what the
     // program put there stays. Nothing by default.
     virtual void KeepOutOfReach(int id);
-    // Older form of Checks(), for the dialogs not moved to it yet: checks
-    // refused through `dx` (DDV_Refuse) as the reading asks them.
-    virtual void ProbeChecks(DataExchange& dx);
     // The number of the design state that edit `id` shows, when the dialog
     // binds it to one with a range; nothing otherwise.
     virtual std::optional<BoundNumber> BoundNumberOf(int id) const;

@@ -276,8 +276,7 @@ private:
             else
                 DDV_Refuse(dx, check.control, tell);
         }
-        dlg.ProbeChecks(dx);
-        m_out[at].checks = dx.ChecksAsked() > 0 || dx.HasOwnChecks();
+        m_out[at].checks = dx.ChecksAsked() > 0;
         return at;
     }
 

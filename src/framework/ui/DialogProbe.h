@@ -61,7 +61,7 @@ struct DialogProbe {
 // Opens `className` through the registry of dialogs with `args`, as its
 // opener does, with nothing shown: a dialog or message it raises takes its
 // default answer unseen. Once open, its fields are read as its OK reads
-// them and its own checks run (Dialog::ProbeChecks); a field the user can
+// them and its own checks run (Dialog::Checks); a field the user can
 // reach that would be refused is recorded. The dialog then ends as
 // cancelled. What it writes into the design state meanwhile is the
 // caller's to undo.

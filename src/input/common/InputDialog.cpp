@@ -7,7 +7,6 @@
 #include "framework/ui/Document.h"
 #include "framework/ui/FrameWindow.h"
 #include "messages/CPolicing.h"
-#include "projectfile/ProjectFile.h"
 #include "state/CQzApp.h"
 
 #include <algorithm>
@@ -203,6 +202,8 @@ std::vector<fw::FieldCheck> InputDialog::Checks()
         fw::FieldCheck f;
         f.control = check.focusId;
         f.fails = std::move(check.fails);
+        f.onLeaving = check.onLeaving;
+        f.bound = std::move(check.bound);
         // The message is worded as the check fails, from what it says then.
         if (check.entry)
             f.makeTell = [entry = std::move(check.entry), kind = check.kind]() -> std::function<void()> {
@@ -226,6 +227,13 @@ std::optional<fw::BoundNumber> InputDialog::BoundNumberOf(int id) const
     return std::nullopt;
 }
 
+std::optional<fw::BoundNumber> InputDialog::CheckedNumberOf(int id) const
+{
+    for (const NumberBinding& b : m_numbers)
+        if (b.id == id && b.field) return fw::CheckedNumber(b.field, FactorOf(b.quantity), UnitText(b.quantity));
+    return std::nullopt;
+}
+
 bool InputDialog::RunChecks(std::span<const OkCheck> checks)
 {
     for (const OkCheck& check : checks)
@@ -245,18 +253,6 @@ void InputDialog::MarkProjectModified()
 {
     if (fw::FrameWindow* main = fw::GetMainWindow())
         if (fw::Document* doc = main->GetActiveDocument()) doc->SetModifiedFlag(true);
-}
-
-// While the dialogs are read unseen, the reading keeps and puts back the
-// project's mark itself: nothing to compare.
-void InputDialog::KeepOpenedProject()
-{
-    if (!fw::ReadingDialogs()) m_openedProject = kolv::file::WriteProjectBytes(theApp());
-}
-
-void InputDialog::MarkIfProjectChanged() const
-{
-    if (!fw::ReadingDialogs() && kolv::file::WriteProjectBytes(theApp()) != m_openedProject) MarkProjectModified();
 }
 
 void InputDialog::ShowControl(int id, bool show)

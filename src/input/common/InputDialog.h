@@ -61,6 +61,11 @@ struct OkCheck {
     std::function<void(CPolicing&)> entry;
     int kind = 0;
     int focusId = 0;
+    // Asked, too, as the user leaves the field (PassesChecksOf).
+    bool onLeaving = false;
+    // The number of the design state refused, where the field is one of a
+    // row of many (a strip's width): the refusal names it (CheckedNumberOf).
+    std::optional<fw::BoundNumber> bound = {};
 };
 
 class InputDialog : public fw::Dialog {
@@ -151,15 +156,12 @@ public:
     // --- a probe ---
     // A number bound with a range to a field of the design state.
     std::optional<fw::BoundNumber> BoundNumberOf(int id) const override;
+    // The field of the design state edit `id` shows, as a check names it
+    // (fw::CheckedNumber); nothing for an edit bound to none.
+    std::optional<fw::BoundNumber> CheckedNumberOf(int id) const;
 
     // Marks the open project modified: the active document of the main window.
     static void MarkProjectModified();
-    // A dialog that opens others, each storing its own inputs, keeps what
-    // the open project would save when it opens and, when it closes, marks
-    // the project modified only if the project now differs: an untouched
-    // OK marks nothing, a change stored anywhere in the chain does.
-    void KeepOpenedProject();
-    void MarkIfProjectChanged() const;
 
     // Shows or hides, enables or disables a control that may be absent.
     void ShowControl(int id, bool show);
@@ -184,7 +186,6 @@ private:
     };
     std::vector<NumberBinding> m_numbers;
     std::vector<EnterLink> m_enterLinks;
-    std::string m_openedProject; // what the project would save, kept by KeepOpenedProject
     UnitFactors m_factors{};
     bool m_imperial = false;
     bool m_caret = false;

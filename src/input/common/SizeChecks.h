@@ -10,32 +10,23 @@
 
 namespace input {
 
-// One bound on the values as the dialog shows them now.
+// One bound on the values as the dialog shows them now; asked, too, as its
+// edit is left where the table says so.
 template <class Values>
 OkCheck SizeCheck(const sizes::Bound<Values>& bound, const Values& values)
 {
-    return {[&bound, values] { return bound.refuses(values); },
-            [&bound, values](CPolicing& p) { bound.message(p, values); }, 0, bound.control};
+    OkCheck check{[&bound, values] { return bound.refuses(values); },
+                  [&bound, values](CPolicing& p) { bound.message(p, values); }, 0, bound.control};
+    check.onLeaving = bound.onLeaving;
+    return check;
 }
 
-// The bounds of a table on one edit, which the dialog tests when the edit
-// is left, in the table's order.
-template <class Values>
-std::vector<OkCheck> EditChecks(std::span<const sizes::Bound<Values>> bounds, int control, const Values& values)
-{
-    std::vector<OkCheck> checks;
-    for (const sizes::Bound<Values>& bound : bounds)
-        if (bound.control == control) checks.push_back(SizeCheck(bound, values));
-    return checks;
-}
-
-// The bounds of a table the dialog tests at OK, in the table's order.
+// The bounds of a table, which OK asks, in the table's order.
 template <class Values>
 std::vector<OkCheck> SizeChecks(std::span<const sizes::Bound<Values>> bounds, const Values& values)
 {
     std::vector<OkCheck> checks;
-    for (const sizes::Bound<Values>& bound : bounds)
-        if (bound.atOk) checks.push_back(SizeCheck(bound, values));
+    for (const sizes::Bound<Values>& bound : bounds) checks.push_back(SizeCheck(bound, values));
     return checks;
 }
 

@@ -222,7 +222,6 @@ CFoundationSoil::CFoundationSoil(const fw::DialogTemplate& t, bool bridge, fw::W
 bool CFoundationSoil::OnInitDialog()
 {
     const CQzApp& app = theApp();
-    KeepOpenedProject();
     using Q = input::Quantity;
     m_unitGammaReinforced = m_unitGammaRetained = m_unitGammaFoundation = m_unitGammaFill = UnitLabel(Q::UnitWeight);
     // Cohesions carry the pressure unit written as a force per area.
@@ -344,22 +343,12 @@ void CFoundationSoil::OnOK()
     if (!RunChecks(std::span(checks).subspan(1))) return;
 
     CQzApp& state = theApp();
-    const double phiReinforcedWas = state.m_phiReinforced, phiRetainedWas = state.m_phiRetained;
     StoreNumbers();
     // The delta of the external thrust follows the soils while it is theirs.
-    state.FollowDefaultExternalDelta(phiReinforcedWas, phiRetainedWas);
+    state.FollowDefaultExternalDelta();
     state.m_foundationWaterOption = m_waterOption;
     state.m_bearingShearMode = m_shearMode;
-    // The soils and the dialogs opened from here (Qult, K, embedment) mark
-    // only what changed.
-    MarkIfProjectChanged();
     EndDialog(fw::IDOK);
-}
-
-void CFoundationSoil::OnCancel()
-{
-    MarkIfProjectChanged();
-    EndDialog(fw::IDCANCEL);
 }
 
 void CFoundationSoil::OnDefault()

@@ -17,7 +17,6 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
-    void OnCancel() override;
     // Error No.130 first (a foundation soil without friction or cohesion),
     // then the unit weights (Errors No.131 to No.143), each on its field.
     std::vector<input::OkCheck> OkChecks() override;

@@ -247,11 +247,7 @@ void CGeometry::OnOK()
             returnToCorrect = warning.m_result;
             GotoDlgCtrl(1049);
         }
-        // The height is checked when its field is left; OK checks it
-        // again for a height that came another way (a file, TRUNCATE).
-        std::vector<input::OkCheck> checks = input::SizeChecks(sizes::SimpleWallBounds(), Shown());
-        for (input::OkCheck& check : OkChecks()) checks.push_back(std::move(check));
-        if (RunChecks(checks)) {
+        if (PassesChecks()) {
             if (returnToCorrect == 0) {
                 CQzApp& state = theApp();
                 StoreNumbers();
@@ -281,15 +277,26 @@ void CGeometry::OnOK()
     input::RepaintTerrainWindow();
 }
 
+// The sizes of the table the run shares, then the surcharges and the rise.
+// Height, batter and backslope are tested, too, as their edits are left;
+// OK tests them again, for a value that came another way (a file,
+// TRUNCATE, a field not left).
 std::vector<input::OkCheck> CGeometry::OkChecks()
 {
-    return {
-        // The message names neither surcharge: the keys go to the one below 0.
-        {[this] { return m_dead < 0.0; }, [](CPolicing& p) { p.SetError671(); }, 0, 1052},
-        {[this] { return m_live < 0.0; }, [](CPolicing& p) { p.SetError671(); }, 0, 1786},
-        // A slope needs a rise: the rise is what the user has left out.
-        {[this] { return m_rise < 0.001 && m_backslope > 0.001; }, [](CPolicing& p) { p.SetError672(); }, 0, 1050},
-    };
+    std::vector<input::OkCheck> checks = input::SizeChecks(sizes::SimpleWallBounds(), Shown());
+    // Named by the number behind the field, in its own unit (the angles in
+    // degrees).
+    for (input::OkCheck& check : checks) {
+        check.bound = CheckedNumberOf(check.focusId);
+        if (check.bound && (check.focusId == 1047 || check.focusId == 1049)) check.bound->unit = "\u00b0";
+    }
+    // The message names neither surcharge: the keys go to the one below 0.
+    checks.push_back({[this] { return m_dead < 0.0; }, [](CPolicing& p) { p.SetError671(); }, 0, 1052});
+    checks.push_back({[this] { return m_live < 0.0; }, [](CPolicing& p) { p.SetError671(); }, 0, 1786});
+    // A slope needs a rise: the rise is what the user has left out.
+    checks.push_back({[this] { return m_rise < 0.001 && m_backslope > 0.001; }, [](CPolicing& p) { p.SetError672(); },
+                      0, 1050});
+    return checks;
 }
 
 void CGeometry::OnDefault()
@@ -310,11 +317,10 @@ void CGeometry::OnDefault()
 
 sizes::SimpleWall CGeometry::Shown() const { return {Imperial(), m_height, m_rise, m_batter, m_backslope}; }
 
-// Height, batter and backslope are tested as their edits are left.
 void CGeometry::CheckOnLeaving(int id)
 {
     if (!UpdateData(true)) return;
-    if (!RunChecks(input::EditChecks(sizes::SimpleWallBounds(), id, Shown()))) return;
+    if (!PassesChecksOf(id)) return;
     RepaintSketch();
 }
 

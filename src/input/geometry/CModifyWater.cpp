@@ -81,15 +81,21 @@ void CModifyWater::DoDataExchange(fw::DataExchange& dx)
     fw::DDX_Text(dx, 2571, m_unitHw2);
 }
 
+// The table of the water levels the run shares.
+std::vector<input::OkCheck> CModifyWater::OkChecks()
+{
+    const CQzApp& app = theApp();
+    const double designHeight = (app.m_wallHeight + app.m_embedment) * FactorOf(input::Quantity::Length);
+    return input::SizeChecks(sizes::WaterBounds(), sizes::Water{m_hw1, m_hw2, designHeight});
+}
+
 void CModifyWater::OnOK()
 {
     // A refused value stays as typed, selected, for the user to correct:
     // the fields are not shown again over it.
     if (!UpdateData(true)) return;
     if (!MoveAlongEnterChain() && GetFocusId() == fw::IDOK) {
-        const CQzApp& app = theApp();
-        const double designHeight = (app.m_wallHeight + app.m_embedment) * FactorOf(input::Quantity::Length);
-        if (RunChecks(input::SizeChecks(sizes::WaterBounds(), sizes::Water{m_hw1, m_hw2, designHeight}))) {
+        if (PassesChecks()) {
             StoreNumbers();
             theApp().m_waterExists = m_waterExists;
             // The water is part of the project: a stored change is a change to save.

@@ -14,6 +14,7 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
+    std::vector<input::OkCheck> OkChecks() override;
 
     int m_waterExists = 0;
     double m_hw1 = 0, m_hw2 = 0; // display units

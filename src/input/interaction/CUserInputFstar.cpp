@@ -359,15 +359,7 @@ void CUserInputFstar::OnOK()
         m_spread->Grid().RefuseCell(3, bad);
         return;
     }
-    // The message names no layer: the keys go to the first value out of
-    // range. Refused values are not stored: Cancel after this keeps what
-    // was there.
-    for (int i = 0; i < m_layerCount; ++i) {
-        if (m_layerFstar[i] <= kMostFstar && m_layerFstar[i] >= kLeastFstar) continue;
-        ShowMessage([](CPolicing& p) { p.SetError150UserFStar(); });
-        if (m_spread) m_spread->Grid().RefuseCell(3, i + 1);
-        return;
-    }
+    if (!PassesChecks()) return;
     // The layers' values as the table shows them (an untouched cell gives
     // back its stored number to the last bit); the slots above the layers
     // are no row of the table and keep what they hold. A project that
@@ -381,20 +373,27 @@ void CUserInputFstar::OnOK()
     EndDialog(fw::IDOK);
 }
 
-void CUserInputFstar::ProbeChecks(fw::DataExchange& dx)
+// The message names no layer: the keys go to the first value out of
+// range. Refused values are not stored: Cancel after this keeps what was
+// there. A layer's value is the number of the design state it shows,
+// which the reading at Open holds to the range.
+std::vector<fw::FieldCheck> CUserInputFstar::Checks()
 {
     CQzApp& app = theApp();
+    std::vector<fw::FieldCheck> checks;
     const int rows = std::clamp(m_layerCount, 0, 100);
     for (int i = 0; i < rows; ++i) {
-        double& v = app.m_layerUserFstar[i];
-        if (v >= kLeastFstar && v <= kMostFstar) continue;
-        fw::BoundNumber bound{&v, 1.0, kLeastFstar, kMostFstar, "", {}};
+        fw::FieldCheck check{kGrid, [v = &m_layerFstar[i]] { return !(*v >= kLeastFstar && *v <= kMostFstar); },
+                             [] { ShowMessage([](CPolicing& p) { p.SetError150UserFStar(); }); }};
+        double& stored = app.m_layerUserFstar[i];
+        check.bound = fw::BoundNumber{&stored, 1.0, kLeastFstar, kMostFstar, "", {}};
         // The table shows 1.00 for none, nothing or too much.
-        if (ShownAsDefault(v)) bound.shownOutside = 1.0;
-        CPolicing message;
-        message.SetError150UserFStar();
-        fw::DDV_RefuseNumber(dx, kGrid, bound, [message]() mutable { message.DoModal(); });
+        if (ShownAsDefault(stored)) check.bound->shownOutside = 1.0;
+        check.col = 3;
+        check.row = i + 1;
+        checks.push_back(std::move(check));
     }
+    return checks;
 }
 
 void CUserInputFstar::OnPaint(fw::DC& dc)

@@ -39,7 +39,7 @@ public:
     void OnOK() override;
     // Each layer's F* of the design state outside what the table takes
     // (Error No.150), held to what the table shows for it.
-    void ProbeChecks(fw::DataExchange& dx) override;
+    std::vector<fw::FieldCheck> Checks() override;
 
     static constexpr int kGrid = 2380;
     static constexpr int kDefault = 1013;

@@ -62,8 +62,6 @@ const fw::EventEntry LayoutEditor::kEvents[] = {
     On::Command(kDeleteTop, &LayoutEditor::OnDeleteTopLayer),
     On::Defaults(kDefault, &LayoutEditor::OnDefault),
     On::Command(kTip, &LayoutEditor::OnTip),
-    On::KillFocus(kGrid, &LayoutEditor::OnGridKillFocus),
-    On::KillFocus(kGridRc, &LayoutEditor::OnGridKillFocus),
     On::Paint(&LayoutEditor::OnPaint),
     On::MouseMove(&LayoutEditor::OnMouseMove),
 };
@@ -291,6 +289,7 @@ void LayoutEditor::SetUpGrid(CSpread_7065& sp, bool rcGrid)
     fw::Grid& g = sp.Grid();
     g.SetChangeHandler([this](int col, int row) { OnGridChange(col, row); });
     g.SetClickHandler([this](int col, int row) { OnGridClick(col, row); });
+    g.SetLeaveHandler([this] { OnGridLeft(); });
 }
 
 void LayoutEditor::Header(CSpread_7065& sp, int col, int row, int cols, int rows, std::string_view text)
@@ -435,7 +434,7 @@ void LayoutEditor::OnGridChange(int col, int row)
     Redraw(ChangedArea());
 }
 
-void LayoutEditor::OnGridKillFocus()
+void LayoutEditor::OnGridLeft()
 {
     CSpread_7065* sp = ActiveGrid();
     if (!sp) return;
@@ -549,31 +548,21 @@ void LayoutEditor::OnOK()
         RefuseCell(bad.field, bad.row, fw::Format("Enter a number for %s of layer #%d.", FieldName(bad.field), bad.row));
         return;
     }
-    if (m_rcGridShown) {
-        for (int i = 0; i < m_layerCount; ++i) {
-            if (m_rcRead[i] >= kRcMin && m_rcRead[i] <= kRcMax) continue;
-            RefuseCell(LayerField::Rc, i + 1, fw::NumberBetweenPrompt(kRcMin, kRcMax));
-            return;
-        }
-    }
-    // The length searches go no further than 50 Hd, and a run refuses
-    // longer layers too: say so here, naming the layer.
-    if (ColumnOf(LayerField::Length)) {
-        const double longest = kLongestLayer * DesignHeight();
-        for (int i = std::min(m_layerCount, kMaxLayers) - 1; i >= 0; --i) {
-            if (m_layerLength[i] <= longest) continue;
-            RefuseCell(LayerField::Length, i + 1,
-                       fw::FormatMessage("Enter a number between %1 and %2 (50 x Hd) for the length of layer #%3.",
-                                         {"0", fw::Format("%.2f", longest), std::to_string(i + 1)}));
-            return;
-        }
-    }
-
-    // Every check runs and reports; any failure keeps the dialog open, the
-    // keys in the cell the first message named.
+    // Every check runs and reports, up to a cell's value refused; any
+    // failure keeps the dialog open, the keys in the cell the first message
+    // named.
     std::optional<FailedCell> first;
-    for (const LayoutCheck& check : LayoutChecks())
-        if (const std::optional<FailedCell> failed = check(); failed && !first) first = failed;
+    for (const LayoutCheck& check : AllLayoutChecks()) {
+        const int row = check.failingRow();
+        if (row == 0) continue;
+        if (check.question) {
+            if (!check.question(row)) continue;
+        } else {
+            check.tell(row)();
+        }
+        if (!first) first = FailedCell{check.field, row};
+        if (check.stops) break;
+    }
     if (first) {
         if (CSpread_7065* sp = ActiveGrid()) sp->Grid().RefuseCell(ColumnOf(first->field), first->row);
         return;
@@ -610,124 +599,215 @@ void LayoutEditor::OnOK()
 
 // --- the checks ----------------------------------------------------------
 
+std::vector<LayoutCheck> LayoutEditor::AllLayoutChecks()
+{
+    std::vector<LayoutCheck> checks = {CheckRc(), CheckLongest()};
+    for (LayoutCheck& check : LayoutChecks()) checks.push_back(std::move(check));
+    return checks;
+}
+
+std::vector<fw::FieldCheck> LayoutEditor::Checks()
+{
+    std::vector<fw::FieldCheck> checks;
+    for (LayoutCheck& check : AllLayoutChecks()) {
+        if (check.question) continue;
+        fw::FieldCheck f;
+        f.control = kGrid;
+        f.fails = [failing = check.failingRow] { return failing() != 0; };
+        f.makeTell = [failing = check.failingRow, tell = check.tell] { return tell(failing()); };
+        checks.push_back(std::move(f));
+    }
+    return checks;
+}
+
+namespace {
+template <class Entry>
+std::function<void()> Policing(Entry entry)
+{
+    return [entry] { ShowPolicing(entry); };
+}
+} // namespace
+
+LayoutCheck LayoutEditor::CheckRc()
+{
+    return {LayerField::Rc,
+            [this] {
+                if (!m_rcGridShown) return 0;
+                for (int i = 0; i < m_layerCount; ++i)
+                    if (!(m_rcRead[i] >= kRcMin && m_rcRead[i] <= kRcMax)) return i + 1;
+                return 0;
+            },
+            [](int) -> std::function<void()> {
+                return [text = fw::NumberBetweenPrompt(kRcMin, kRcMax)] {
+                    fw::AfxMessageBox(text, fw::MB_OK | fw::MB_ICONEXCLAMATION);
+                };
+            },
+            true};
+}
+
+// The length searches go no further than 50 Hd, and a run refuses longer
+// layers too: say so here, naming the layer.
+LayoutCheck LayoutEditor::CheckLongest()
+{
+    return {LayerField::Length,
+            [this] {
+                if (!ColumnOf(LayerField::Length)) return 0;
+                const double longest = kLongestLayer * DesignHeight();
+                for (int i = std::min(m_layerCount, kMaxLayers) - 1; i >= 0; --i)
+                    if (m_layerLength[i] > longest) return i + 1;
+                return 0;
+            },
+            [this](int row) -> std::function<void()> {
+                return [text = fw::FormatMessage("Enter a number between %1 and %2 (50 x Hd) for the length of layer #%3.",
+                                                 {"0", fw::Format("%.2f", kLongestLayer * DesignHeight()),
+                                                  std::to_string(row)})] {
+                    fw::AfxMessageBox(text, fw::MB_OK | fw::MB_ICONEXCLAMATION);
+                };
+            },
+            true};
+}
+
 LayoutCheck LayoutEditor::CheckCount()
 {
-    return [this]() -> std::optional<FailedCell> {
-        if (m_layerCount >= 1) return std::nullopt;
-        ShowPolicing([](CPolicing& p) { p.SetError166(1); });
-        // The first layer is typed in the first row.
-        return FailedCell{LayerField::Elevation, 1};
-    };
+    // The first layer is typed in the first row.
+    return {LayerField::Elevation, [this] { return m_layerCount >= 1 ? 0 : 1; },
+            [](int) { return Policing([](CPolicing& p) { p.SetError166(1); }); }};
 }
 
 LayoutCheck LayoutEditor::CheckFacingGap()
 {
-    return [this]() -> std::optional<FailedCell> {
-        if (!IsSuperimposed()) return std::nullopt;
-        const CQzApp& app = theApp();
-        const double a = (app.m_superH2 + app.m_embedment) * m_lengthFactor;
-        const double b = a + m_superStepRiseDisp - m_superE1Disp;
-        int failing = 0;
-        for (int i = 0; i < m_layerCount; ++i)
-            if (Shown(m_layerElevation[i]) > Shown(a) && Shown(m_layerElevation[i]) < Shown(b)) failing = i + 1;
-        if (!failing) return std::nullopt;
-        // The message takes metres and shows them in the display unit.
-        ShowPolicing([&](CPolicing& p) { p.SetError167(failing, a / m_lengthFactor, b / m_lengthFactor); });
-        return FailedCell{LayerField::Elevation, failing};
-    };
+    return {LayerField::Elevation,
+            [this] {
+                if (!IsSuperimposed()) return 0;
+                const double a = FacingGapBottom(), b = a + m_superStepRiseDisp - m_superE1Disp;
+                int failing = 0;
+                for (int i = 0; i < m_layerCount; ++i)
+                    if (Shown(m_layerElevation[i]) > Shown(a) && Shown(m_layerElevation[i]) < Shown(b)) failing = i + 1;
+                return failing;
+            },
+            [this](int row) {
+                // The message takes metres and shows them in the display unit.
+                const double a = FacingGapBottom(), b = a + m_superStepRiseDisp - m_superE1Disp;
+                return Policing([row, a = a / m_lengthFactor, b = b / m_lengthFactor](CPolicing& p) {
+                    p.SetError167(row, a, b);
+                });
+            }};
+}
+
+double LayoutEditor::FacingGapBottom() const
+{
+    const CQzApp& app = theApp();
+    return (app.m_superH2 + app.m_embedment) * m_lengthFactor;
 }
 
 LayoutCheck LayoutEditor::CheckLowerTierLength()
 {
-    return [this]() -> std::optional<FailedCell> {
-        if (!IsSuperimposed()) return std::nullopt;
-        const CQzApp& app = theApp();
-        const double a = (app.m_superH2 + app.m_embedment) * m_lengthFactor;
-        int shortLayer = 0;
-        for (int i = 0; i < m_layerCount; ++i)
-            if (Shown(m_layerElevation[i]) < Shown(a) && Shown(m_layerLength[i]) < Shown(m_superOffsetDisp)) shortLayer = i + 1;
-        if (!shortLayer) return std::nullopt;
+    LayoutCheck check{LayerField::Length,
+                      [this] {
+                          if (!IsSuperimposed()) return 0;
+                          const double a = FacingGapBottom();
+                          int shortLayer = 0;
+                          for (int i = 0; i < m_layerCount; ++i)
+                              if (Shown(m_layerElevation[i]) < Shown(a) &&
+                                  Shown(m_layerLength[i]) < Shown(m_superOffsetDisp))
+                                  shortLayer = i + 1;
+                          return shortLayer;
+                      },
+                      {}};
+    // The message names no layer: the user who returns to change is put
+    // on the length of the highest short one.
+    check.question = [](int) {
         CPolicingThree dlg;
         dlg.m_kind = CPolicingThree::KIND_PROBLEM;
         dlg.SetError3166();
         dlg.DoModal();
-        // The message names no layer: the user who returns to change is put
-        // on the length of the highest short one.
-        if (dlg.m_returnToChange == 0) return std::nullopt;
-        return FailedCell{LayerField::Length, shortLayer};
+        return dlg.m_returnToChange != 0;
     };
+    return check;
 }
 
 LayoutCheck LayoutEditor::CheckTypes(bool onlyBelowSentinel)
 {
-    return [this, onlyBelowSentinel]() -> std::optional<FailedCell> {
-        int failing = 0, type = 0;
+    const auto failing = [this, onlyBelowSentinel] {
+        int row = 0;
         for (int i = 0; i < m_layerCount; ++i) {
             const int t = m_layerType[i];
             const bool below = m_layerElevation[i] < 100000.0;
             const bool bad = onlyBelowSentinel ? (t > m_lastType + 1 || t < 1) && below
                                                : t > m_lastType + 1 || (t <= 0 && below);
-            if (bad) failing = i + 1, type = t;
+            if (bad) row = i + 1;
         }
-        if (!failing) return std::nullopt;
-        ShowPolicing([&](CPolicing& p) { p.SetError164(failing, type); });
-        return FailedCell{LayerField::Type, failing};
+        return row;
     };
+    return {LayerField::Type, failing, [this](int row) {
+                return Policing([row, type = m_layerType[row - 1]](CPolicing& p) { p.SetError164(row, type); });
+            }};
 }
 
 LayoutCheck LayoutEditor::CheckAboveWall(bool needsLength)
 {
-    return [this, needsLength]() -> std::optional<FailedCell> {
-        const double hd = DesignHeight();
-        int failing = 0;
-        for (int i = 0; i < std::min(m_layerCount, kMaxLayers); ++i)
-            if (Shown(m_layerElevation[i]) >= Shown(hd) && m_layerType[i] > 0 && (!needsLength || Shown(m_layerLength[i]) > 0.001))
-                failing = i + 1;
-        if (!failing) return std::nullopt;
-        ShowPolicing([&](CPolicing& p) { p.SetError165(failing, m_layerElevation[failing - 1]); });
-        return FailedCell{LayerField::Elevation, failing};
-    };
+    return {LayerField::Elevation,
+            [this, needsLength] {
+                const double hd = DesignHeight();
+                int failing = 0;
+                for (int i = 0; i < std::min(m_layerCount, kMaxLayers); ++i)
+                    if (Shown(m_layerElevation[i]) >= Shown(hd) && m_layerType[i] > 0 &&
+                        (!needsLength || Shown(m_layerLength[i]) > 0.001))
+                        failing = i + 1;
+                return failing;
+            },
+            [this](int row) {
+                return Policing([row, z = m_layerElevation[row - 1]](CPolicing& p) { p.SetError165(row, z); });
+            }};
 }
 
+// Two layers the table shows at one height are at one height, whatever
+// digits lie under its two decimals.
 LayoutCheck LayoutEditor::CheckSameElevation()
 {
-    return [this]() -> std::optional<FailedCell> {
-        int failing = 0;
-        for (int k = 1; k < std::min(m_layerCount, kMaxLayers); ++k)
-            if (Shown(m_layerElevation[k - 1]) == Shown(m_layerElevation[k]) && m_layerElevation[k - 1] < 100000.0) failing = k;
-        if (!failing) return std::nullopt;
-        ShowPolicing([&](CPolicing& p) { p.SetError161(failing, m_layerElevation[failing - 1]); });
-        return FailedCell{LayerField::Elevation, failing};
-    };
+    return {LayerField::Elevation,
+            [this] {
+                int failing = 0;
+                for (int k = 1; k < std::min(m_layerCount, kMaxLayers); ++k)
+                    if (Shown(m_layerElevation[k - 1]) == Shown(m_layerElevation[k]) &&
+                        m_layerElevation[k - 1] < 100000.0)
+                        failing = k;
+                return failing;
+            },
+            [this](int row) {
+                return Policing([row, z = m_layerElevation[row - 1]](CPolicing& p) { p.SetError161(row, z); });
+            }};
 }
 
 LayoutCheck LayoutEditor::CheckZero(LayerField field)
 {
-    return [this, field]() -> std::optional<FailedCell> {
-        // The lengths of back-to-back walls are the walls' own, which this
-        // table shows locked: they are mended in the walls' dialog.
-        if (field == LayerField::Length && IsBackToBack()) return std::nullopt;
-        const double* values = field == LayerField::Length ? m_layerLength : m_layerShEntry;
-        int failing = 0;
-        for (int i = 0; i < m_layerCount; ++i)
-            if (m_layerType[i] >= 1 && m_layerType[i] <= 5 && sizes::LayerValueMissing(Shown(values[i]))) failing = i + 1;
-        if (!failing) return std::nullopt;
-        if (field == LayerField::Length) ShowPolicing([&](CPolicing& p) { p.SetError163(failing); });
-        else ShowPolicing([&](CPolicing& p) { p.SetError162(failing); });
-        return FailedCell{field, failing};
-    };
+    return {field,
+            [this, field] {
+                // The lengths of back-to-back walls are the walls' own, which
+                // this table shows locked: they are mended in the walls' dialog.
+                if (field == LayerField::Length && IsBackToBack()) return 0;
+                const double* values = field == LayerField::Length ? m_layerLength : m_layerShEntry;
+                int failing = 0;
+                for (int i = 0; i < m_layerCount; ++i)
+                    if (m_layerType[i] >= 1 && m_layerType[i] <= 5 && sizes::LayerValueMissing(Shown(values[i])))
+                        failing = i + 1;
+                return failing;
+            },
+            [field](int row) {
+                if (field == LayerField::Length) return Policing([row](CPolicing& p) { p.SetError163(row); });
+                return Policing([row](CPolicing& p) { p.SetError162(row); });
+            }};
 }
 
 LayoutCheck LayoutEditor::CheckNegative()
 {
-    return [this]() -> std::optional<FailedCell> {
-        for (int i = 0; i < m_layerCount; ++i)
-            if (m_layerElevation[i] < 0.0) {
-                ShowPolicing([](CPolicing& p) { p.SetError168(); });
-                return FailedCell{LayerField::Elevation, i + 1};
-            }
-        return std::nullopt;
-    };
+    return {LayerField::Elevation,
+            [this] {
+                for (int i = 0; i < m_layerCount; ++i)
+                    if (m_layerElevation[i] < 0.0) return i + 1;
+                return 0;
+            },
+            [](int) { return Policing([](CPolicing& p) { p.SetError168(); }); }};
 }
 
 // --- the picture ---------------------------------------------------------

@@ -53,9 +53,19 @@ struct FailedCell {
     LayerField field = LayerField::Elevation;
     int row = 0;
 };
-// One check of OK: the cell it names when it failed (it has shown its
-// message), none when it passed.
-using LayoutCheck = std::function<std::optional<FailedCell>()>;
+// One check of OK, on the layers as the table shows them: the layer it
+// refuses (its row, 0 when it passes), the column the user mends it in,
+// and its message, worded for that layer. A question the user may go past
+// (`question`) is asked at OK only, and is no refusal.
+struct LayoutCheck {
+    LayerField field = LayerField::Elevation;
+    std::function<int()> failingRow;
+    std::function<std::function<void()>(int row)> tell;
+    // A cell's value refused: the checks after it are not asked.
+    bool stops = false;
+    // Shows its question for the row; true when the user returns to change.
+    std::function<bool(int row)> question = {};
+};
 
 // Control ids of the editors.
 inline constexpr int kGrid = 2374;
@@ -92,6 +102,8 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
+    // The checks of LayoutChecks, as the reading of the dialogs asks them.
+    std::vector<fw::FieldCheck> Checks() override;
 
     // --- display factors (fixed at opening) ---
     int m_imperial = 0;
@@ -159,6 +171,8 @@ protected:
     virtual double NewRowRc(int type) const;
 
     // --- shared checks, in the wording of their messages ---
+    LayoutCheck CheckRc();                        // the range of Rc, while its table is shown
+    LayoutCheck CheckLongest();                   // the bound of the length searches
     LayoutCheck CheckCount();
     LayoutCheck CheckFacingGap();                 // 167, superimposed walls
     LayoutCheck CheckLowerTierLength();           // 3166, superimposed walls
@@ -174,6 +188,8 @@ protected:
     const char* LengthUnitLabel() const { return m_imperial ? "[ft.]" : "[m]"; }
 
     bool IsSuperimposed() const;
+    // The bottom of the upper tier's facing, a = H2 + E, display length.
+    double FacingGapBottom() const;
     bool IsBackToBack() const;
     double BackToBackLength() const;
     Variant m_variant;
@@ -194,8 +210,8 @@ private:
     // Sorts the rows that hold data by height, whole rows moving.
     void SortRows(CSpread_7065& grid);
     void OnGridChange(int col, int row);
-    // The user left the table: its rows are sorted by height.
-    void OnGridKillFocus();
+    // The user left the table after a change: its rows are sorted by height.
+    void OnGridLeft();
     void OnGridClick(int col, int row);
     int ColumnOf(LayerField field) const;
     // Writes rows 1..count from the slots and empties the rows above.
@@ -214,6 +230,8 @@ private:
     // Tells `message` and puts the user on the cell of `field` in `row`,
     // the keys in it: a cell's value refused on OK.
     void RefuseCell(LayerField field, int row, const std::string& message);
+    // The checks every editor asks first, then the editor's own.
+    std::vector<LayoutCheck> AllLayoutChecks();
     void ClearSlotsFrom(int first, double elevation, double shFill);
     // A length of the working list back in metres: the stored value it was
     // shown from when it is one of those, to the last bit (x · f / f need

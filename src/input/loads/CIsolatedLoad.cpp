@@ -129,17 +129,24 @@ void CIsolatedLoad::OnOK()
     if (!UpdateData(true)) return;
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
-    // The footings must not reach in front of the wall face: the table
-    // the run shares.
+    if (!PassesChecks()) return;
+    // A stored change is a change of the project: closing it asks to save.
+    if (StoreNumbers()) MarkProjectModified();
+    EndDialog(fw::IDOK);
+}
+
+// The footings must not reach in front of the wall face: the table the run
+// shares. The message names no load: the refusal names its width.
+std::vector<input::OkCheck> CIsolatedLoad::OkChecks()
+{
     sizes::IsolatedLoads shown;
     for (int k = 0; k < 3; ++k) {
         shown.b[k] = m_isoB[k];
         shown.d[k] = m_isoD[k];
     }
-    if (!RunChecks(input::SizeChecks(sizes::IsolatedLoadBounds(), shown))) return;
-    // A stored change is a change of the project: closing it asks to save.
-    if (StoreNumbers()) MarkProjectModified();
-    EndDialog(fw::IDOK);
+    std::vector<input::OkCheck> checks = input::SizeChecks(sizes::IsolatedLoadBounds(), shown);
+    for (input::OkCheck& check : checks) check.bound = CheckedNumberOf(check.focusId);
+    return checks;
 }
 
 void CIsolatedLoad::OnCancel() { EndDialog(fw::IDCANCEL); }

@@ -228,11 +228,8 @@ void CStripload::ShowMode()
 void CStripload::LeaveWidth(int k)
 {
     if (!UpdateData(true)) return;
+    if (!PassesChecksOf(kB[k])) return;
     const double b = m_stripB[k];
-    if (b <= 0.0) {
-        RefuseField(kB[k], [this] { ShowMessage([](CPolicing& p) { p.SetError409(); }); });
-        return;
-    }
     const bool pressure = m_stripLoadMode == STRIP_LOAD_UNIFORM_PRESSURE;
     if (pressure) {
         SetDerived(kPvd[k], sizes::StripLoadFrom(true, b, m_stripQvDead[k]), {kB[k], kQvd[k]});
@@ -309,7 +306,21 @@ void CStripload::OnOK()
     if (!UpdateData(true)) return;
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
-    // The table of the strip sizes the run shares.
+    if (!PassesChecks()) return;
+    CQzApp& app = theApp();
+    const bool changed = StoreNumbers() || app.m_stripLoadMode != m_stripLoadMode;
+    app.m_stripLoadMode = m_stripLoadMode;
+    app.m_stripLiveIgnoredSeismic = m_stripLiveIgnoredSeismic;
+    // A stored change is a change of the project: closing it asks to save.
+    if (changed) MarkProjectModified();
+    EndDialog(fw::IDOK);
+}
+
+// The table of the strip sizes the run shares, each refusal naming its
+// strip. Entered as contact pressures, the loads are refused in the
+// pressure typed: Pv, derived from it, is greyed.
+std::vector<input::OkCheck> CStripload::OkChecks()
+{
     sizes::StripLoads shown;
     for (int k = 0; k < 3; ++k) {
         shown.b[k] = m_stripB[k];
@@ -319,22 +330,15 @@ void CStripload::OnOK()
         shown.pvLive[k] = m_stripPvLive[k];
     }
     std::vector<input::OkCheck> checks = input::SizeChecks(sizes::StripLoadBounds(), shown);
-    // Entered as contact pressures, the loads are refused in the pressure
-    // typed: Pv, derived from it, is greyed.
-    if (m_stripLoadMode == STRIP_LOAD_UNIFORM_PRESSURE)
-        for (input::OkCheck& check : checks)
+    for (input::OkCheck& check : checks) {
+        if (m_stripLoadMode == STRIP_LOAD_UNIFORM_PRESSURE)
             for (int k = 0; k < 3; ++k) {
                 if (check.focusId == kPvd[k]) check.focusId = kQvd[k];
                 if (check.focusId == kPvl[k]) check.focusId = kQvl[k];
             }
-    if (!RunChecks(checks)) return;
-    CQzApp& app = theApp();
-    const bool changed = StoreNumbers() || app.m_stripLoadMode != m_stripLoadMode;
-    app.m_stripLoadMode = m_stripLoadMode;
-    app.m_stripLiveIgnoredSeismic = m_stripLiveIgnoredSeismic;
-    // A stored change is a change of the project: closing it asks to save.
-    if (changed) MarkProjectModified();
-    EndDialog(fw::IDOK);
+        check.bound = CheckedNumberOf(check.focusId);
+    }
+    return checks;
 }
 
 void CStripload::OnCancel() { EndDialog(fw::IDCANCEL); }

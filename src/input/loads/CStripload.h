@@ -13,6 +13,7 @@ public:
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
     void OnCancel() override;
+    std::vector<input::OkCheck> OkChecks() override;
 
     // Working values in display units, strip #k at k - 1.
     double m_stripB[3] = {};

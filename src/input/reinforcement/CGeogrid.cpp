@@ -115,7 +115,6 @@ CGeotextile::CGeotextile() : CGeogrid(kGeotextile, kGeotextileTwin) {}
 bool CGeogrid::OnInitDialog()
 {
     CQzApp& app = theApp();
-    KeepOpenedProject();
     SetDlgItemText(IDC_UNIFORM_LENGTH, m_twin.uniformLength);
     SetDlgItemText(IDC_PER_LAYER, m_twin.perLayer);
     SetDlgItemText(IDC_DATABASE, m_twin.database);
@@ -237,16 +236,7 @@ void CGeogrid::OnOK()
     app.m_spacingOption = m_spacingOption;
     app.m_lengthOption = m_lengthOption;
     StoreNumbers();
-    // The hub and the spacing dialogs it opened mark only what changed.
-    MarkIfProjectChanged();
     EndDialog(fw::IDOK);
-}
-
-void CGeogrid::OnCancel()
-{
-    // The spacing radios and the dialogs they opened stored on their own.
-    MarkIfProjectChanged();
-    EndDialog(fw::IDCANCEL);
 }
 
 void CGeogrid::OnEquallySpaced()

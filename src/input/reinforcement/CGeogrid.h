@@ -56,7 +56,6 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
-    void OnCancel() override;
     // A spacing or length option left without a choice (Errors No.144 and
     // No.145), where the Tab key enters its group.
     std::vector<input::OkCheck> OkChecks() override;

@@ -70,7 +70,6 @@ CGeotextileA::CGeotextileA() : CGeogridA(kGeotextileA, kGeotextileTwin) {}
 
 bool CGeogridA::OnInitDialog()
 {
-    KeepOpenedProject();
     SetDlgItemText(IDC_DATABASE, m_twin.database);
     SetDlgItemText(IDC_SPECIFY_LABEL, m_twin.specify);
     SetDlgItemText(IDC_IP_LABEL, m_twin.interaction);
@@ -85,20 +84,9 @@ void CGeogridA::OnOK()
     case IDC_IP: SetFocus(IDC_INTERNAL_K); break;
     case IDC_INTERNAL_K: SetFocus(IDC_EXTERNAL_K); break;
     case IDC_EXTERNAL_K: SetFocus(IDC_SPECIFY); break;
-    case fw::IDOK:
-        // The hub holds nothing of its own: what the dialogs it opened
-        // stored marks the project modified, an untouched RETURN does not.
-        MarkIfProjectChanged();
-        EndDialog(fw::IDOK);
-        break;
+    case fw::IDOK: EndDialog(fw::IDOK); break;
     default: break;
     }
-}
-
-void CGeogridA::OnCancel()
-{
-    MarkIfProjectChanged();
-    EndDialog(fw::IDCANCEL);
 }
 
 void CGeogridA::OnSpecifyLayers()

@@ -33,7 +33,6 @@ public:
 
     bool OnInitDialog() override;
     void OnOK() override;
-    void OnCancel() override;
 
 protected:
     CGeogridA(const fw::DialogTemplate& t, const input::GeosyntheticAnalysisTwin& twin);

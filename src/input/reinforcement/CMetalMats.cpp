@@ -225,7 +225,6 @@ bool CMetalHub::SpecialStructure(int kind) const
 bool CMetalHub::OnInitDialog()
 {
     CQzApp& app = theApp();
-    KeepOpenedProject();
     SetDlgItemText(kUnitLe, Imperial() ? "[ft]" : "[m]");
     SetDlgItemText(kUnitL, Imperial() ? "[ft]" : "[m]");
     const bool pullout = m_mats && input::metal::GridPulloutChoiceApplies();
@@ -312,17 +311,7 @@ void CMetalHub::OnOK()
     state.m_spacingOption = m_spacingChoice;
     state.m_lengthOption = m_lengthChoice;
     StoreNumbers();
-    // An untouched OK leaves the project unmodified; what the hub or the
-    // dialogs it opened changed marks it.
-    MarkIfProjectChanged();
     EndDialog(fw::IDOK);
-}
-
-void CMetalHub::OnCancel()
-{
-    // The spacing radios and the dialogs they opened stored on their own.
-    MarkIfProjectChanged();
-    EndDialog(fw::IDCANCEL);
 }
 
 void CMetalHub::OnDefault()

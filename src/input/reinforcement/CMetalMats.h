@@ -18,7 +18,6 @@ public:
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
     std::vector<input::OkCheck> OkChecks() override;
-    void OnCancel() override;
 
     bool IsMats() const { return m_mats; }
 

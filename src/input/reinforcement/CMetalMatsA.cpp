@@ -88,7 +88,6 @@ CMetalStripA::CMetalStripA() : CMetalHubA(layout::kStripTemplate, false) {}
 bool CMetalHubA::OnInitDialog()
 {
     const CQzApp& app = theApp();
-    KeepOpenedProject();
     const bool pullout = m_mats && input::metal::GridPulloutChoiceApplies();
     ShowControl(kPulloutNote, pullout);
     SetDlgItemText(kInternalK, pullout ? "&Internal Stability K\n(Modify per LRFD?)" : "&Internal Stability K");
@@ -101,16 +100,7 @@ void CMetalHubA::OnOK()
     if (!UpdateData(true)) return;
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
-    // The hub holds nothing of its own: what the dialogs it opened stored
-    // marks the project modified, an untouched OK does not.
-    MarkIfProjectChanged();
     EndDialog(fw::IDOK);
-}
-
-void CMetalHubA::OnCancel()
-{
-    MarkIfProjectChanged();
-    EndDialog(fw::IDCANCEL);
 }
 
 void CMetalHubA::OnSpecifyLayers()

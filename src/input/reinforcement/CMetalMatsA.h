@@ -14,7 +14,6 @@ class CMetalHubA : public input::InputDialog {
 public:
     bool OnInitDialog() override;
     void OnOK() override;
-    void OnCancel() override;
 
 protected:
     CMetalHubA(const fw::DialogTemplate& t, bool mats);

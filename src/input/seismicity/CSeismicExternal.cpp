@@ -290,38 +290,42 @@ double CSeismicExternalFamily::Clamped(double displayValue) const
     return displayValue < (inch ? 1.0 : 25.0) ? (inch ? 1.0 : 25.0) : (inch ? 8.0 : 200.0);
 }
 
-// The d of the row the user can reach, stored outside 25 to 200 mm: OK
-// would refuse it (or, on 1079, take the nearest bound), so a probe holds
-// it to that range.
-void CSeismicExternalFamily::ProbeChecks(fw::DataExchange& dx)
+// Error 916 names the row's d and puts the keys in it. A d stored outside
+// 25 to 200 mm, which OK refuses (or, on 1079, takes to the nearest
+// bound), the reading at Open holds to that range.
+std::vector<fw::FieldCheck> CSeismicExternalFamily::Checks()
 {
     const bool inch = m_unitFactor != 1.0;
+    std::vector<fw::FieldCheck> checks;
     for (int r = 0; r < m_traits.rows; ++r) {
-        if (InRange(m_displacement[r])) continue;
-        const fw::BoundNumber bound{&(theApp().*m_traits.field[r]), m_unitFactor, inch ? 1.0 : 25.0,
-                                    inch ? 8.0 : 200.0, inch ? "inch" : "mm", {}};
-        fw::DDV_RefuseNumber(dx, m_traits.edit[r], bound, [inch] { TellError916(inch); });
+        fw::FieldCheck check{m_traits.edit[r], [this, r] { return !InRange(m_displacement[r]); },
+                             [inch] { TellError916(inch); }};
+        check.bound = fw::BoundNumber{&(theApp().*m_traits.field[r]), m_unitFactor, inch ? 1.0 : 25.0,
+                                      inch ? 8.0 : 200.0, inch ? "inch" : "mm", {}};
+        checks.push_back(std::move(check));
     }
+    return checks;
+}
+
+// A row the user cannot reach (the other form, the other edition) keeps
+// what the project held.
+void CSeismicExternalFamily::KeepOutOfReach(int id)
+{
+    for (int r = 0; r < m_traits.rows; ++r)
+        if (m_traits.edit[r] == id) m_keep[r] = true;
 }
 
 void CSeismicExternalFamily::OnOK()
 {
     if (!UpdateData(true)) return;
     CQzApp& app = theApp();
-    const auto tell916 = [inch = m_unitFactor != 1.0] { TellError916(inch); };
-    // Error 916 names the row's d and puts the keys in it; a row the user
-    // cannot reach (the other form, the other edition) is not asked and
-    // keeps what the project held.
-    bool keep[2] = {false, false};
-    for (int r = 0; r < m_traits.rows; ++r) {
+    for (int r = 0; r < m_traits.rows; ++r)
         if (m_traits.clamp) m_displacement[r] = Clamped(m_displacement[r]);
-        if (InRange(m_displacement[r])) continue;
-        if (RefuseField(m_traits.edit[r], tell916)) return;
-        keep[r] = true;
-    }
+    m_keep[0] = m_keep[1] = false;
+    if (!PassesChecks()) return;
     for (int r = 0; r < m_traits.rows; ++r) {
         double& d = app.*m_traits.field[r];
-        if (!keep[r]) d = fw::StoredValue(m_displacement[r], m_unitFactor, d);
+        if (!m_keep[r]) d = fw::StoredValue(m_displacement[r], m_unitFactor, d);
     }
     if (m_traits.layout == &kTemplate993) app.m_displacementFormula = m_form;
     MarkProjectModified();

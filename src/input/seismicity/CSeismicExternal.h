@@ -34,7 +34,8 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
-    void ProbeChecks(fw::DataExchange& dx) override;
+    std::vector<fw::FieldCheck> Checks() override;
+    void KeepOutOfReach(int id) override;
 
     // Inputs from the opener (fractions of g).
     double m_inputA = 0.0;
@@ -66,6 +67,7 @@ private:
     void EnableRows();
     bool InRange(double displayValue) const;
     double Clamped(double displayValue) const;
+    bool m_keep[2] = {false, false}; // a row out of reach at OK: not stored
 
     const Traits& m_traits;
     double m_unitFactor = 1.0; // display units per mm

@@ -437,15 +437,7 @@ void CSeismicityDesignLRFD::OnOK()
         AskInvokeQuestion();
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
-    if (!GroundMotionAccepted()) return;
-    // Error 934 asks for the static-only box: the keys go to it.
-    const auto tell934 = [this] {
-        ShowMessage([](CPolicing& p) { p.SetError934(); }, CPolicing::POLICING_SEISMIC_CHECKMARK);
-    };
-    if (app.m_seismicInvoke2020 == 0 && m_notApplicable == 0 &&
-        (m_externalOption == EXT_KH_SAME_AS_INTERNAL_2020 || m_externalOption == EXT_KH_DISPLACEMENT_2020) &&
-        RefuseField(1107, tell934))
-        return;
+    if (!PassesChecks()) return;
     app.m_seismicA = m_a;
     app.m_seismicFstarPercent = m_fstar;
     app.m_seismicNotApplicable = m_notApplicable;
@@ -498,30 +490,44 @@ std::optional<CSeismicityDesignLRFD::GroundMotionFault> CSeismicityDesignLRFD::G
                                                            fw::FormatDouble(seismicity::kAMax)})};
 }
 
-void CSeismicityDesignLRFD::ProbeChecks(fw::DataExchange& dx)
+// The ground motion of the edition in use, in the field at fault (PGA or
+// Fpga of its row), then Error 934, which asks for the static-only box.
+std::vector<fw::FieldCheck> CSeismicityDesignLRFD::Checks()
 {
-    input::InputDialog::ProbeChecks(dx);
-    if (const auto fault = GroundMotionFaultOf())
-        fw::DDV_Refuse(dx, fault->id,
-                       [text = fault->text] { fw::AfxMessageBox(text, fw::MB_OK | fw::MB_ICONEXCLAMATION); });
+    std::vector<fw::FieldCheck> checks;
+    for (int id : {2482, 2483, 2486, 2487}) {
+        fw::FieldCheck check;
+        check.control = id;
+        check.fails = [this, id] {
+            const auto fault = GroundMotionFaultOf();
+            return fault && fault->id == id;
+        };
+        check.makeTell = [this]() -> std::function<void()> {
+            return [text = GroundMotionFaultOf()->text] { fw::AfxMessageBox(text, fw::MB_OK | fw::MB_ICONEXCLAMATION); };
+        };
+        checks.push_back(std::move(check));
+    }
+    checks.push_back({1107,
+                      [this] {
+                          return theApp().m_seismicInvoke2020 == 0 && m_notApplicable == 0 &&
+                                 (m_externalOption == EXT_KH_SAME_AS_INTERNAL_2020 ||
+                                  m_externalOption == EXT_KH_DISPLACEMENT_2020);
+                      },
+                      [] { ShowMessage([](CPolicing& p) { p.SetError934(); }, CPolicing::POLICING_SEISMIC_CHECKMARK); }});
+    return checks;
 }
 
-bool CSeismicityDesignLRFD::GroundMotionAccepted()
+// A row of the ground motion the user cannot reach keeps what it held.
+void CSeismicityDesignLRFD::KeepOutOfReach(int id)
 {
-    const auto fault = GroundMotionFaultOf();
-    if (!fault) return true;
-    // A row the user cannot reach is not refused: it keeps what it held.
-    const std::string& text = fault->text;
-    if (RefuseField(fault->id, [&text] { fw::AfxMessageBox(text, fw::MB_OK | fw::MB_ICONEXCLAMATION); })) return false;
     const CQzApp& app = theApp();
-    if (m_spec == SEISMIC_AASHTO_2008_2010) {
+    if (id == 2482 || id == 2483) {
         m_pga2008 = app.m_pga2008;
         m_fpga2008 = app.m_fpga2008;
-    } else {
+    } else if (id == 2486 || id == 2487) {
         m_pga2020 = app.m_pga2020;
         m_fpga2020 = app.m_fpga2020;
     }
-    return true;
 }
 
 void CSeismicityDesignLRFD::OnStaticOnly()

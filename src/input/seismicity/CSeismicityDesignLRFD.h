@@ -37,7 +37,8 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
-    void ProbeChecks(fw::DataExchange& dx) override;
+    std::vector<fw::FieldCheck> Checks() override;
+    void KeepOutOfReach(int id) override;
 
     // The refresh of the coefficients and texts; ends by showing the values.
     void RefreshKh();
@@ -63,9 +64,6 @@ protected:
 
 private:
     static const fw::EventEntry kEvents[];
-    // PGA and Fpga of the edition in use, at OK; false when refused (the
-    // user is told and the focus is in the field).
-    bool GroundMotionAccepted();
     // The first fault OK finds in PGA and Fpga of the edition in use: the
     // field and the words that tell it.
     struct GroundMotionFault {

@@ -23,6 +23,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <numeric>
 #include <span>
 #include <vector>
 
@@ -303,6 +304,9 @@ void CTerrainStratum::SetUpGrid()
     fw::Grid& g = sp.Grid();
     g.SetChangeHandler([this](int col, int row) { OnChangeGrid(col, row); });
     g.SetClickHandler([this](int, int) { OnClickGrid(); });
+    // The rows sort by X as the user leaves the table, never while he types
+    // a point across its row or down the table.
+    g.SetLeaveHandler([this] { OnLeaveGrid(); });
 }
 
 void CTerrainStratum::WriteRows(bool exact)
@@ -487,10 +491,69 @@ void CTerrainStratum::TellPhiBeyondReach()
     fw::AfxMessageBox(fw::NumberBetweenPrompt(0.0, kMaxPhi), fw::MB_OK | fw::MB_ICONEXCLAMATION);
 }
 
-void CTerrainStratum::ProbeChecks(fw::DataExchange& dx)
+// A typed X of the first stratum is placed a hair left of where it was
+// typed, so that a point typed at the toe lies in front of the wall; a
+// point as stored stays where it is.
+double CTerrainStratum::PlacedX(double x) const
 {
-    input::InputDialog::ProbeChecks(dx);
-    if (PhiBeyondReach()) fw::DDV_Refuse(dx, PhiId(), TellPhiBeyondReach);
+    if (StoredNumber(1, x)) return x;
+    x -= 9e-11;
+    return std::fabs(x) < 0.00001 ? 1e-10 : x;
+}
+
+// In the order OK asks them: the points within 0 to MH, each as its cell
+// shows it (a point the table shows at MH, as the initial data show MH, is
+// at MH); in the first stratum, the last point above the crest and no
+// point under the wall's face; then the soil. A check of a point names it
+// and puts the keys in its cell.
+std::vector<fw::FieldCheck> CTerrainStratum::Checks()
+{
+    std::vector<fw::FieldCheck> checks;
+    const StratumFields fields = StratumFieldsOf(theApp(), m_stratum);
+    const std::string unit = UnitText(input::Quantity::Length);
+    const auto pointCheck = [&](int i, int col, std::function<bool()> fails, std::function<void()> tell) {
+        fw::FieldCheck check{kGrid, std::move(fails), std::move(tell)};
+        check.bound = fw::CheckedNumber(col == 1 ? &fields.x[i] : &fields.y[i], m_lenFactor, unit);
+        check.col = col;
+        check.row = i + 1;
+        checks.push_back(std::move(check));
+    };
+    const auto warning8 = [](int point) {
+        return [point] {
+            CWarning8 w;
+            w.m_point = point;
+            w.DoModal();
+        };
+    };
+    for (int i = 0; i < kTerrainPoints; ++i)
+        pointCheck(i, 1,
+                   [this, i] {
+                       const double maxX = theApp().m_globalMaxHorzDistMH * m_lenFactor;
+                       return fw::ShownNumber(m_pointX[i], kTerrainCellDecimals) > fw::ShownValue(maxX);
+                   },
+                   warning8(i + 1));
+    for (int i = 0; i < kTerrainPoints; ++i) pointCheck(i, 1, [this, i] { return m_pointX[i] < 0.0; }, warning8(i + 1));
+    if (m_stratum == 1) {
+        // The message asks for a higher Y of the last point.
+        pointCheck(kTerrainPoints - 1, 2, [this] { return !CurrentToeAndCrest().surfaceAboveCrest; },
+                   [] { ShowPolicing(&CPolicing::SetError325); });
+        for (int i = 0; i < kTerrainPoints; ++i)
+            pointCheck(i, 1,
+                       [this, i] {
+                           const double x = PlacedX(m_pointX[i]);
+                           return m_toeX < x && x <= m_toeX + m_outlineSetback;
+                       },
+                       [point = i + 1] {
+                           fw::DialogArgs args;
+                           args.Set("m_pointNumber", point);
+                           fw::OpenDialog("CGlobalNoteRestrict", args);
+                       });
+    }
+    if (GammaId()) {
+        for (fw::FieldCheck& check : input::InputDialog::Checks()) checks.push_back(std::move(check));
+        checks.push_back({PhiId(), [this] { return PhiBeyondReach(); }, TellPhiBeyondReach});
+    }
+    return checks;
 }
 
 bool CTerrainStratum::CheckAndStore()
@@ -504,53 +567,12 @@ bool CTerrainStratum::CheckAndStore()
     for (int r = 1; r <= kTerrainPoints; ++r)
         for (int col = 1; col <= 2; ++col)
             if (!CellAccepted(col, r, false)) return false;
-    const CQzApp& app = theApp();
-    const double maxX = app.m_globalMaxHorzDistMH * m_lenFactor;
-    SeparateEqualX(m_pointX, maxX);
-    // A point named by a warning takes the keys in its X.
-    auto refuseX = [this](int i) {
-        CWarning8 w;
-        w.m_point = i + 1;
-        w.DoModal();
-        TakeKeysToCell(1, i + 1);
-        return false;
-    };
-    // Each as its field shows it: a point the table shows at MH, as the
-    // initial data show MH, is at MH.
-    for (int i = 0; i < kTerrainPoints; ++i)
-        if (fw::ShownNumber(m_pointX[i], kTerrainCellDecimals) > fw::ShownValue(maxX)) return refuseX(i);
-    for (int i = 0; i < kTerrainPoints; ++i)
-        if (m_pointX[i] < 0.0) return refuseX(i);
-
+    SeparateEqualX(m_pointX, theApp().m_globalMaxHorzDistMH * m_lenFactor);
+    if (!PassesChecks()) return false;
     ToeAndCrest tc;
     if (m_stratum == 1) {
         tc = CurrentToeAndCrest();
-        if (!tc.surfaceAboveCrest) {
-            // The message asks for a higher Y of the last point.
-            ShowPolicing(&CPolicing::SetError325);
-            TakeKeysToCell(2, kTerrainPoints);
-            return false;
-        }
-        for (int i = 0; i < kTerrainPoints; ++i) {
-            double& x = m_pointX[i];
-            if (!StoredNumber(1, x)) {
-                x -= 9e-11;
-                if (std::fabs(x) < 0.00001) x = 1e-10;
-            }
-            if (m_toeX < x && x <= m_toeX + m_outlineSetback) {
-                fw::DialogArgs args;
-                args.parent = this;
-                args.Set("m_pointNumber", i + 1);
-                fw::OpenDialog("CGlobalNoteRestrict", args);
-                TakeKeysToCell(1, i + 1);
-                return false;
-            }
-        }
-    }
-
-    if (GammaId()) {
-        if (!RunChecks(OkChecks())) return false;
-        if (PhiBeyondReach() && RefuseField(PhiId(), TellPhiBeyondReach)) return false;
+        for (double& x : m_pointX) x = PlacedX(x);
     }
 
     CQzApp& state = theApp();
@@ -660,10 +682,17 @@ void CTerrainStratum::OnKillfocusToeX()
 void CTerrainStratum::OnChangeGrid(int col, int row)
 {
     if (!CellAccepted(col, row, true)) return;
-    SortRowsByX();
     ReadRows();
     ReadQuietly();
     UpdateData(false);
+    KeepCellTexts();
+    InvalidatePlot();
+}
+
+void CTerrainStratum::OnLeaveGrid()
+{
+    SortRowsByX();
+    ReadRows();
     KeepCellTexts();
     InvalidatePlot();
 }
@@ -687,12 +716,21 @@ void CTerrainStratum::OnPaint(fw::DC& dc)
     m_clientWidth = client.cx;
     m_clientHeight = client.cy;
 
+    // The points in order of X, as the table holds them once left.
+    std::array<int, kTerrainPoints> order;
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return m_pointX[a] < m_pointX[b]; });
+    double x[kTerrainPoints], y[kTerrainPoints];
+    for (int i = 0; i < kTerrainPoints; ++i) {
+        x[i] = m_pointX[order[static_cast<std::size_t>(i)]];
+        y[i] = m_pointY[order[static_cast<std::size_t>(i)]];
+    }
     StratumPlot plot{.edited = m_stratum,
                      .client = client,
                      .lengthFactor = m_lenFactor,
                      .datum = m_datumOffset,
-                     .x = std::span<const double, kTerrainPoints>(m_pointX),
-                     .y = std::span<const double, kTerrainPoints>(m_pointY),
+                     .x = std::span<const double, kTerrainPoints>(x),
+                     .y = std::span<const double, kTerrainPoints>(y),
                      .toeX = m_toeX,
                      .startCrest = m_crestPoint,
                      .outline = *this,

@@ -84,6 +84,8 @@ private:
     void ModifyLayer(int stratum);
     void OnChangeGrid(int col, int row);
     void OnClickGrid();
+    // The table left after a change: its rows sorted by X.
+    void OnLeaveGrid();
 
     void SetUpGrid();
     // Writes the working copy into the table ("%.2f"); the first stratum
@@ -128,9 +130,11 @@ private:
     // what it found, to the bit.
     std::optional<double> StoredNumber(int col, double v) const;
     bool CheckAndStore();
-    // The soil's own checks, which a probe reads as OK does.
+    // The soil's own checks.
     std::vector<input::OkCheck> OkChecks() override;
-    void ProbeChecks(fw::DataExchange& dx) override;
+    // Every check OK asks, the points' and the soil's.
+    std::vector<fw::FieldCheck> Checks() override;
+    double PlacedX(double x) const;
     bool PhiBeyondReach() const;
     static void TellPhiBeyondReach();
 

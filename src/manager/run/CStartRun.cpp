@@ -120,14 +120,14 @@ void CStartRun::OnRun()
     }
 }
 
-void CStartRun::TellRunRefusal(const std::function<void()>& show)
+void CStartRun::TellRunRefusal(const std::function<void()>& show, int row)
 {
     // The place is found among the dialogs this run's reading read; looking
     // it up reads none.
     std::optional<run::RefusalPlace> found;
     const std::vector<run::DialogFound>& read = m_reading->found;
-    policing::MendPlaceScope places([&read, &found](int number) -> std::optional<policing::MendPlace> {
-        found = run::PlaceOfRefusal(read, number);
+    policing::MendPlaceScope places([&read, &found, row](int number) -> std::optional<policing::MendPlace> {
+        found = run::PlaceOfRefusal(read, number, row);
         if (!found) return std::nullopt;
         return policing::MendPlace{run::PlaceLine(*found), run::CanGoTo(*found)};
     });
@@ -483,10 +483,12 @@ void CStartRun::PutBackWhatTheReadingHeld()
 
 void CStartRun::TellRefusedField(const reach::ValueRefused& r)
 {
-    // What the dialog checks as a whole is changed in the dialog.
-    const std::string label = !r.refusal.label.empty() ? ShortLabel(r.refusal.label)
-                              : r.refusal.control == 0 ? std::string()
-                                                       : std::string("the field");
+    // A number among many (a strip's width, a point of the terrain) by its
+    // own name, which says its row; what the dialog checks as a whole is
+    // changed in the dialog.
+    std::string label =
+        r.refusal.cell ? LabelOfNumber(r.refusal.bound->field, r.refusal.label) : ShortLabel(r.refusal.label);
+    if (label.empty() && r.refusal.control != 0) label = "the field";
     const run::RefusalPlace place = run::PlaceOfField(r.refusal.number, r.dialog, r.refusal.control, label, r.openedAs);
     policing::MendPlaceScope places([&](int number) -> std::optional<policing::MendPlace> {
         if (number != r.refusal.number) return std::nullopt;

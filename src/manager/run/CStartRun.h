@@ -142,8 +142,9 @@ private:
     void ShowPlainWarning(const std::string& text);
     bool StiffnessLoadOverReinforcement() const;
     // Shows a refusal of the run's own (`show` shows its message): a
-    // message whose place the table knows names it and offers to go there.
-    void TellRunRefusal(const std::function<void()>& show);
+    // message whose place the table knows names it (with row `row` of its
+    // table) and offers to go there.
+    void TellRunRefusal(const std::function<void()>& show, int row = 0);
     // Tells a value a dialog refuses as the dialog does, naming where it is
     // changed and offering to go there.
     void TellRefusedField(const reach::ValueRefused& r);

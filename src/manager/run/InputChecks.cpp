@@ -54,6 +54,8 @@ struct InputCheck {
     bool (*applies)(const CheckView&);
     // Shows the message; returns 1 when the user chose to return.
     int (*show)(CheckView&);
+    // The row its place names (a layer), 0 for none.
+    int (*row)(const CheckView&) = nullptr;
 };
 
 int Show(CheckView& v, void (CPolicing::*set)(), int kind = CPolicing::POLICING_CONFLICT)
@@ -165,6 +167,16 @@ int ShowMissingLayer(CheckView& v, void (CPolicing::*set)(int), const double* va
     (msg.*set)(LastLayerMissing(v, values));
     msg.DoModal();
     return 0;
+}
+
+// Layer of check 14: the 1-based number of the highest layer at or above
+// the crest, 0 when none is.
+int LayerAboveCrest(const CheckView& v)
+{
+    int last = 0;
+    for (int i = 0; i < v.n; ++i)
+        if (v.run.m_runElevation[i] >= v.run.m_modelHeight) last = i + 1;
+    return last;
 }
 
 // Layer of check 15: the 1-based number of the last layer strictly between
@@ -345,13 +357,8 @@ const InputCheck kInputChecks[] = {
          msg.DoModal();
          return msg.m_returnToChange;
      }},
-    {14, Rule::Fails,
-     [](const CheckView& v) {
-         for (int i = 0; i < v.n; ++i)
-             if (v.run.m_runElevation[i] >= v.run.m_modelHeight) return true;
-         return false;
-     },
-     [](CheckView& v) { return Show(v, &CPolicing::SetError116); }},
+    {14, Rule::Fails, [](const CheckView& v) { return LayerAboveCrest(v) > 0; },
+     [](CheckView& v) { return Show(v, &CPolicing::SetError116); }, LayerAboveCrest},
     {15, Rule::Fails, [](const CheckView& v) { return v.s == 2 && LayerInsideOffset(v) > 0; },
      [](CheckView& v) {
          const double a = v.app.m_superH2 + v.app.m_embedment;
@@ -584,7 +591,7 @@ void CStartRun::CheckInputBeforeRun()
         if (!check.applies(v)) continue;
         int returned = 0;
         // A message whose place is known names it and offers to go there.
-        TellRunRefusal([&] { returned = check.show(v); });
+        TellRunRefusal([&] { returned = check.show(v); }, check.row ? check.row(v) : 0);
         switch (check.rule) {
         case Rule::Fails: m_inputCheckFailed = 1; break;
         case Rule::AskWhileClear:

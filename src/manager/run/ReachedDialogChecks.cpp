@@ -133,10 +133,12 @@ ReachedOutcome CheckReachedDialogs(CQzApp& app, CQzApp& scratch)
         if (!heldMore) break;
         scratch = app;
     }
-    // A terrain with a stratum without shear strength is one not entered
-    // yet (every new project's): the global search refuses to start on it
-    // (Error No.288), and what the strata editors refuse besides waits
-    // until the strata are entered.
+    // A size of the wall its dialog refuses is named by that dialog, with
+    // whatever else it refuses: none hides another.
+    // So, too, is a terrain with a stratum without shear strength, which
+    // is one not entered yet (every new project's): the global search
+    // refuses to start on it (Error No.288), and what the strata editors
+    // refuse besides waits until the strata are entered.
     const bool terrainEntered = StratumWithoutShearStrength(app) == 0;
     // Everything the last reading found refused, held or not, but a field
     // named already.

@@ -24,6 +24,11 @@ constexpr int kSimplified = CStart::kSimplified;
 constexpr int kWrapAround = CStart::kWrapAround;
 constexpr int kBlocks = CStart::kBlocks;
 
+// The layout editors, by mode and kind: a layer the run refuses is mended
+// in the table of its layout (its row named by the field).
+constexpr int kLayoutGrid = 2374;
+constexpr const char* kLayerElevation = "Elevation of layer #%1";
+
 const RefusalPlace kPlaces[] = {
     // No reinforcement chosen; metal under NCMA.
     {102, kProgramManager, kGeogrid, kManagerTitle, "Reinforcement", ""},
@@ -44,6 +49,15 @@ const RefusalPlace kPlaces[] = {
     {224, "CExternalK", 1294, kExternalK, "User specified value for \u03b4", kExternalKOpenedBy},
     {1093, "CExternalK", 1294, kExternalK, "User specified value for \u03b4", kExternalKOpenedBy},
     {1094, "CExternalK", 1294, kExternalK, "User specified value for \u03b4", kExternalKOpenedBy},
+    // A layer above the crest.
+    {116, "CHeightAndStrengthA", kLayoutGrid,
+     " Specified heights, lengths and strengths of reinforcements -- Analysis  ", kLayerElevation, ""},
+    {116, "CHeightAndStrengthMetalA", kLayoutGrid,
+     " Specified heights, lengths and strengths of reinforcements -- Analysis  ", kLayerElevation, ""},
+    {116, "CHeightAndStrength", kLayoutGrid, " Specified heights and strengths of reinforcements -- Design  ",
+     kLayerElevation, ""},
+    {116, "CHeightAndStrengthMetal", kLayoutGrid,
+     " Specified heights, horiz. spacing and strengths of reinforcements -- Design  ", kLayerElevation, ""},
 };
 
 // How the reading `found` found the dialog `title` opened: as `className`
@@ -73,7 +87,7 @@ int KeysTarget(const fw::Dialog& dlg, int control)
 
 std::span<const RefusalPlace> AllRefusalPlaces() { return kPlaces; }
 
-std::optional<RefusalPlace> PlaceOfRefusal(std::span<const DialogFound> found, int number)
+std::optional<RefusalPlace> PlaceOfRefusal(std::span<const DialogFound> found, int number, int row)
 {
     for (const RefusalPlace& p : kPlaces) {
         if (p.number != number) continue;
@@ -81,6 +95,8 @@ std::optional<RefusalPlace> PlaceOfRefusal(std::span<const DialogFound> found, i
         if (std::optional<fw::OpenedByName> opened = OpeningOfClass(found, p.className, p.dialog)) {
             RefusalPlace place = p;
             place.opened = std::move(opened);
+            if (const std::size_t at = place.field.find("%1"); at != std::string::npos)
+                place.field.replace(at, 2, std::to_string(row));
             return place;
         }
     }

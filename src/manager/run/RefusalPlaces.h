@@ -51,7 +51,8 @@ struct DialogFound {
 // whose dialog the project reaches (the program manager always does), as
 // the reading `found` found them. Nothing is read here: a message looks its
 // place up while it is told, and a dialog read would tell its own again.
-std::optional<RefusalPlace> PlaceOfRefusal(std::span<const DialogFound> found, int number);
+// A field of a table's row ("Elevation of layer #%1") names row `row`.
+std::optional<RefusalPlace> PlaceOfRefusal(std::span<const DialogFound> found, int number, int row = 0);
 
 // The place a dialog's own refusal names: `field` of the dialog titled
 // `dialog`, opened as the reading found it `opened`, and how the user opens

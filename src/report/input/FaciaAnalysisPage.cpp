@@ -113,25 +113,25 @@ private:
         switch (layout) {
         case Layout::Ncma:
             f.PointRows(
-                types, [&](int t, int p) { return a.m_ncmaUltBlockWeight[t][p] <= kBlockWeightBound; },
+                types, [&](int t) { return engine::TestPointsOf(a.m_ncmaUltBlockWeight[t], engine::kNcmaPointNotGivenAbove); },
                 [&](int t, int p) { return a.m_ncmaUltBlockWeight[t][p] * fQ(); },
                 [&](int t, int p) { return a.m_ncmaUltConnStrength[t][p] * fQ(); });
             break;
         case Layout::Loads:
             f.PointRows(
-                types, [&](int t, int p) { return curves.crultSigma[t][p] <= kStressBound; },
-                [&](int t, int p) { return a.m_connSigma2020[t][p] * fQ(); },
+                types, [&](int t) { return curves.crultHeld[t]; },
+                [&](int t, int p) { return curves.normalLoad[t][p] * fQ(); },
                 [&](int t, int p) { return curves.tultConn[t][p] * fQ(); });
             break;
         case Layout::CRult:
             f.PointRows(
-                types, [&](int t, int p) { return curves.crultSigma[t][p] <= kStressBound; },
-                [&](int t, int p) { return curves.crultSigma[t][p] * fP(); },
+                types, [&](int t) { return curves.crultHeld[t]; }, [&](int t, int p) { return curves.crultSigma[t][p] * fP(); },
                 [&](int t, int p) { return curves.crult[t][p]; });
             break;
         case Layout::CRu:
             f.PointRows(
-                types, [&](int t, int p) { return a.m_connCRuSigmaAnl[t][p] <= kStressBound; },
+                types,
+                [&](int t) { return engine::TestPointsOf(a.m_connCRuSigmaAnl[t], engine::kConnectionPointNotGivenAbove); },
                 [&](int t, int p) { return a.m_connCRuSigmaAnl[t][p] * fP(); },
                 [&](int t, int p) { return a.m_connCRuValueAnl[t][p]; });
             break;
@@ -160,7 +160,7 @@ private:
         if (ncma) {
             page.Next(2);
             f.PointRows(
-                types, [&](int t, int p) { return a.m_ncmaServBlockWeight[t][p] <= kBlockWeightBound; },
+                types, [&](int t) { return engine::TestPointsOf(a.m_ncmaServBlockWeight[t], engine::kNcmaPointNotGivenAbove); },
                 [&](int t, int p) { return a.m_ncmaServBlockWeight[t][p] * fQ(); },
                 [&](int t, int p) { return a.m_ncmaServConnStrength[t][p] * fQ(); });
             return;
@@ -168,7 +168,12 @@ private:
         const auto& sigma = !revised ? a.m_connCRsSigmaAnl : m2020 ? curves.crultSigma : curves.crcrSigma;
         const auto& ratio = !revised ? a.m_connCRsValueAnl : m2020 ? curves.crult : curves.crcr;
         f.PointRows(
-            types, [&](int t, int p) { return sigma[t][p] <= kStressBound; },
+            types,
+            [&](int t) {
+                return !revised ? engine::TestPointsOf(sigma[t], engine::kConnectionPointNotGivenAbove)
+                       : m2020  ? curves.crultHeld[t]
+                                : curves.crcrHeld[t];
+            },
             [&](int t, int p) { return sigma[t][p] * fP(); }, [&](int t, int p) { return ratio[t][p]; });
     }
 
@@ -185,15 +190,20 @@ private:
         }
         At(1400, V - 1, "Vu", 60);
         At(5000, V - 1, "Vu'", 60);
+        // The points each table holds, as the run reads the bulging curves.
+        const engine::TestPoints ult = engine::TestPointsOf(a.m_ncmaBulgUltNormalLoad, engine::kNcmaPointNotGivenAbove);
+        const engine::TestPoints serv = engine::TestPointsOf(a.m_ncmaBulgServNormalLoad, engine::kNcmaPointNotGivenAbove);
         for (int j = 0; j < 5; ++j) {
             page.Next();
-            if (j == 0 || a.m_ncmaBulgUltNormalLoad[j] <= kShearLoadBound) {
-                page.Text(600, Num("%.1f", a.m_ncmaBulgUltNormalLoad[j] * fQ()));
-                page.Text(1400, Num("%.2f", a.m_ncmaBulgUltShear[j] * fQ()));
+            if (j < ult.count) {
+                const int p = ult.index[j];
+                page.Text(600, Num("%.1f", a.m_ncmaBulgUltNormalLoad[p] * fQ()));
+                page.Text(1400, Num("%.2f", a.m_ncmaBulgUltShear[p] * fQ()));
             }
-            if (j == 0 || a.m_ncmaBulgServNormalLoad[j] <= kShearLoadBound) {
-                page.Text(4200, Num("%.1f", a.m_ncmaBulgServNormalLoad[j] * fQ()));
-                page.Text(5000, Num("%.2f", a.m_ncmaBulgServShear[j] * fQ()));
+            if (j < serv.count) {
+                const int p = serv.index[j];
+                page.Text(4200, Num("%.1f", a.m_ncmaBulgServNormalLoad[p] * fQ()));
+                page.Text(5000, Num("%.2f", a.m_ncmaBulgServShear[p] * fQ()));
             }
         }
     }

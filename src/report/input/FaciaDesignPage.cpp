@@ -77,14 +77,16 @@ void PrintFaciaConnectionDesignPage(CQzView& view, fw::DC& dc)
         const engine::ConnectionCurveTables curves = engine::ConnectionCurveTablesOf(a);
         const auto& sigma = revised ? curves.crultSigma : a.m_connCRuSigma;
         const auto& ratio = revised ? curves.crult : a.m_connCRuValue;
-        auto given = [&](int t, int p) { return sigma[t][p] <= kStressBound; };
+        auto held = [&](int t) {
+            return revised ? curves.crultHeld[t] : engine::TestPointsOf(sigma[t], engine::kConnectionPointNotGivenAbove);
+        };
         if (loadHeads)
             f.PointRows(
-                types, given, [&](int t, int p) { return a.m_connSigma2020[t][p] * fQ; },
+                types, held, [&](int t, int p) { return curves.normalLoad[t][p] * fQ; },
                 [&](int t, int p) { return curves.tultConn[t][p] * fQ; });
         else
             f.PointRows(
-                types, given, [&](int t, int p) { return sigma[t][p] * fP; },
+                types, held, [&](int t, int p) { return sigma[t][p] * fP; },
                 [&](int t, int p) { return ratio[t][p]; });
 
         page.Next(3);
@@ -96,7 +98,11 @@ void PrintFaciaConnectionDesignPage(CQzView& view, fw::DC& dc)
         const auto& sigma2 = revised ? curves.crcrSigma : a.m_connCRsSigma;
         const auto& ratio2 = revised ? curves.crcr : a.m_connCRsValue;
         f.PointRows(
-            types, [&](int t, int p) { return sigma2[t][p] <= kStressBound; },
+            types,
+            [&](int t) {
+                return revised ? curves.crcrHeld[t]
+                               : engine::TestPointsOf(sigma2[t], engine::kConnectionPointNotGivenAbove);
+            },
             [&](int t, int p) { return sigma2[t][p] * fP; }, [&](int t, int p) { return ratio2[t][p]; });
 
         // Legends

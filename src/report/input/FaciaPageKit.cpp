@@ -127,15 +127,17 @@ void FaciaPage::TypeTitles(int line)
     }
 }
 
-void FaciaPage::PointRows(int typesInUse, const std::function<bool(int, int)>& given,
+void FaciaPage::PointRows(int typesInUse, const std::function<engine::TestPoints(int)>& held,
                           const std::function<double(int, int)>& left, const std::function<double(int, int)>& right)
 {
     const int first = page.L + 1;
-    for (int p = 0; p < 5; ++p) {
+    engine::TestPoints points[5];
+    for (int t = 0; t < typesInUse && t < 5; ++t) points[t] = held(t);
+    for (int j = 0; j < 5; ++j) {
         page.Next();
-        for (int t = 0; t < 5; ++t) {
-            const bool shown = (t == 0 && p == 0) || (t < typesInUse && given(t, p));
-            if (!shown) continue;
+        for (int t = 0; t < typesInUse && t < 5; ++t) {
+            if (j >= points[t].count) continue;
+            const int p = points[t].index[j];
             page.Text(ConnCol(t + 1), Num("%.1f", left(t, p)));
             page.Text(ConnCol(t + 1) + 800, Num("%.2f", right(t, p)));
         }

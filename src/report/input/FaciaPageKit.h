@@ -4,6 +4,7 @@
 // titles and five-point tables of the connection tests, the seismic note
 // and the product names of the closing table.
 
+#include "engine/TestPoints.h"
 #include "report/input/InputPageKit.h"
 
 #include <functional>
@@ -21,12 +22,6 @@ constexpr int ConnCol(int k) { return 600 + 1800 * (k - 1); }
 // ("Capacity Demand Ratio: Connection strength, CDR") ends before it; the
 // others close up to keep type 5 where it was.
 constexpr int DataCol(int k) { return 4800 + 1250 * (k - 1); }
-
-// A test point given by the user is at most this (stored SI values); one
-// not given holds 1e7.
-inline constexpr double kStressBound = 478800;     // kPa
-inline constexpr double kBlockWeightBound = 145900; // kN/m
-inline constexpr double kShearLoadBound = 145944;   // kN/m
 
 class FaciaPage {
 public:
@@ -50,10 +45,11 @@ public:
     void RatioChart(int R, int facing, const double ratios[5]);
     // "Geogrid Type #1" ... on a line (dy +60), nothing for another kind.
     void TypeTitles(int line);
-    // Five point lines after L (L ends on the last): the pair of type k,
-    // point p is printed when type 1 point 0, or the type is in use and
-    // the point is given. "N/A" on the second line for types not in use.
-    void PointRows(int typesInUse, const std::function<bool(int t, int p)>& given,
+    // Five point lines after L (L ends on the last): for each type in use
+    // the points its table holds (`held`, as its dialog shows them and the
+    // run takes them), one a line in their order, the pair of point p
+    // from `left` and `right`. "N/A" on the second line for types not in use.
+    void PointRows(int typesInUse, const std::function<engine::TestPoints(int t)>& held,
                    const std::function<double(int t, int p)>& left, const std::function<double(int t, int p)>& right);
     // "In seismic analysis, ..." on line L.
     void SeismicNote(bool revised, int percent);

@@ -448,19 +448,20 @@ void WriteTextFacingInput(const CQzApp& a, const TextReportScreen& s, std::strin
                                             : (longTerm ? curves.crcrSigma : a.m_connCRsSigmaAnl);
             const double(*ratio)[5] = first ? (longTerm ? curves.crult : a.m_connCRuValueAnl)
                                             : (longTerm ? curves.crcr : a.m_connCRsValueAnl);
-            for (int p = 0; p < 5; ++p) {
-                // The bound applies to the stored kPa, before any factor.
-                auto given = [&](int t) { return !engine::IsConnectionPointNotGiven(sigma[t][p]); };
+            // The points each table holds, as its dialog shows them and the run takes them.
+            engine::TestPoints held[5];
+            for (int t = 0; t < 5; ++t)
+                held[t] = longTerm ? (first ? curves.crultHeld[t] : curves.crcrHeld[t])
+                                   : engine::TestPointsOf(sigma[t], engine::kConnectionPointNotGivenAbove);
+            for (int j = 0; j < 5; ++j) {
                 std::string line;
-                if (p == 0 || given(0))
-                    line += Num("%8.1f", sigma[0][p] * fs) + Num("%9.2f", ratio[0][p]);
-                else
-                    line += "        N/A      ";
-                for (int t = 1; t < 5; ++t) {
-                    if (present(t, lastType) && given(t))
-                        line += Num("%10.1f", sigma[t][p] * fs) + Num("%9.2f", ratio[t][p]);
+                for (int t = 0; t < 5; ++t) {
+                    const bool shown = (t == 0 || present(t, lastType)) && j < held[t].count;
+                    const int p = held[t].index[j < held[t].count ? j : 0];
+                    if (shown)
+                        line += Num(t == 0 ? "%8.1f" : "%10.1f", sigma[t][p] * fs) + Num("%9.2f", ratio[t][p]);
                     else
-                        line += "          N/A      ";
+                        line += t == 0 ? "        N/A      " : "          N/A      ";
                 }
                 Line(out, line);
             }

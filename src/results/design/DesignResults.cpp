@@ -62,17 +62,20 @@ void ClearGlobalResults(CQzApp& app)
 
 int TypeSlot(int typeNumber) { return (typeNumber >= 1 && typeNumber <= 5) ? typeNumber - 1 : 4; }
 
-double ConnectionCurveAt(const double sigma[5], const double value[5], double norm, double x)
+namespace {
+// The curve at x, a stress over `norm`, between the points `held`.
+double CurveHeldAt(const double sigma[5], const double value[5], const engine::TestPoints& held, double norm,
+                   double x)
 {
     double s[5];
     for (int k = 0; k < 5; ++k) s[k] = QuotientOr(sigma[k], norm, 0.0);
-    if (x < s[0]) return value[0];
-    int last = 0;
-    while (last < 4 && !engine::IsConnectionPointNotGiven(sigma[last + 1])) ++last;
-    for (int k = 0; k < last; ++k)
-        if (s[k] <= x && x < s[k + 1])
-            return value[k] + (x - s[k]) * QuotientOr(value[k + 1] - value[k], s[k + 1] - s[k], 0.0);
-    return value[last];
+    return engine::TestCurveAt(s, value, held, x);
+}
+} // namespace
+
+double ConnectionCurveAt(const double sigma[5], const double value[5], double norm, double x)
+{
+    return CurveHeldAt(sigma, value, engine::TestPointsOf(sigma, engine::kConnectionPointNotGivenAbove), norm, x);
 }
 
 double DesignHingeHeightHd(const CQzApp& app)
@@ -368,8 +371,8 @@ HingeRow ConnectionRatiosOfLayer(CQzApp& app, int i, double Hd)
         const double x = QuotientOr(sigma, norm, 0.0);
         if (app.m_useConnectionCRultCRcr == 1) {
             const engine::ConnectionCurveTables curves = engine::ConnectionCurveTablesOf(app);
-            app.m_layerCRu[t][i] = ConnectionCurveAt(curves.crultSigma[t], curves.crult[t], norm, x);
-            app.m_layerCRs[t][i] = ConnectionCurveAt(curves.crcrSigma[t], curves.crcr[t], norm, x);
+            app.m_layerCRu[t][i] = CurveHeldAt(curves.crultSigma[t], curves.crult[t], curves.crultHeld[t], norm, x);
+            app.m_layerCRs[t][i] = CurveHeldAt(curves.crcrSigma[t], curves.crcr[t], curves.crcrHeld[t], norm, x);
         } else {
             app.m_layerCRu[t][i] = ConnectionCurveAt(app.m_connCRuSigma[t], app.m_connCRuValue[t], norm, x);
             app.m_layerCRs[t][i] = ConnectionCurveAt(app.m_connCRsSigma[t], app.m_connCRsValue[t], norm, x);

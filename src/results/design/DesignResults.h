@@ -98,9 +98,8 @@ double DesignConnectionSeismicReduction(const CQzApp& app);
 // to 4, any other number type 5.
 int TypeSlot(int typeNumber);
 
-// The connection test curve at a normalised stress x: points (s_k / norm,
-// c_k) in their stored order; a point whose stress carries the data's
-// not-given marker ends the curve, which stays at the last given value.
+// The connection test curve at a normalised stress x: the points the table
+// holds (engine::TestPointsOf), (s_k / norm, c_k), in their stored order.
 double ConnectionCurveAt(const double sigma[5], const double value[5], double norm, double x);
 
 // Design height Hd of the hinge table: wall height of the geometry kind

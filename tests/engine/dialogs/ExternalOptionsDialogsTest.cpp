@@ -214,16 +214,16 @@ TEST(ExternalK, DefaultsOfTheMethodsAndError1093)
         d.Click(fw::IDOK);                 // the user's delta: 34 > phi retained 30
         EXPECT_TRUE(d.IsOpen());
         EXPECT_EQ(d.FocusId(), 1294);
-        d.Click(1013); // resets delta; the only choice of the method stays
-        EXPECT_EQ(d.Text(1294), "0");
+        d.Click(1013); // the default of the soils, 2/3 x 30; the only choice of the method stays
+        EXPECT_EQ(d.Text(1294), "20");
         EXPECT_EQ(d.IsChecked(1169), 1);
         EXPECT_TRUE(d.IsEnabled(1294));
         d.Click(fw::IDOK);
     });
     CExternalK dlg;
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
-    EXPECT_TRUE(engine::UsesUserDelta(app)); // as shown: the user's delta of 0
-    EXPECT_EQ(app.m_externalDelta, 0.0);
+    EXPECT_TRUE(engine::UsesUserDelta(app)); // as shown: the user's delta of 20
+    EXPECT_EQ(app.m_externalDelta, 20.0);
 }
 
 // Methods 5 and 6 show the user's delta chosen whatever the file holds, and

@@ -363,6 +363,54 @@ TEST(Grid, TheKeysGoWithTheRowASortMoves)
     EXPECT_EQ(reported.back(), (std::pair{1, 2}));
 }
 
+// A table that sorts its points as the user leaves it, as the point
+// tables do: (5, b), (8, c) and an empty row. 2 Tab z Tab typed into row
+// 3: no row moves while the keys are in the table, and the leave handler
+// waits. Leaving the table reports the cell
+// and runs it once, the keys going with the row they are on; leaving again
+// after no change runs nothing. The keys on a row's numeral go with the
+// row too, and a key typed there goes to the row's first cell.
+TEST(Grid, ATableSortsAsItIsLeft)
+{
+    fw::Grid g;
+    g.SetMaxCols(2);
+    g.SetMaxRows(3);
+    g.SetCellType(fw::CellType::Number);
+    g.SetCellText(1, 1, "5");
+    g.SetCellText(2, 1, "b");
+    g.SetCellText(1, 2, "8");
+    g.SetCellText(2, 2, "c");
+    g.SetSortKey(1, 1);
+    g.SetSortKeyOrder(1, 1);
+    int left = 0;
+    g.SetChangeHandler([](int, int) {});
+    g.SetLeaveHandler([&] {
+        ++left;
+        g.SortBlock(1, 1, 2, 3);
+    });
+    auto column = [&g](int c) { return std::vector<std::string>{g.CellText(c, 1), g.CellText(c, 2), g.CellText(c, 3)}; };
+
+    g.TypeCell(1, 3, "2");
+    EXPECT_TRUE(g.InputTab(true));
+    g.TypeCell(2, 3, "z");
+    EXPECT_FALSE(g.InputTab(true)); // from the last cell Tab is the dialog's: it leaves the table
+    EXPECT_EQ(column(1), (std::vector<std::string>{"5", "8", "2"}));
+    EXPECT_EQ(left, 0);
+    EXPECT_TRUE(g.LeaveTable());
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(column(1), (std::vector<std::string>{"2", "5", "8"}));
+    EXPECT_EQ(column(2), (std::vector<std::string>{"z", "b", "c"}));
+    EXPECT_EQ((std::pair{g.CurrentCol(), g.CurrentRow()}), (std::pair{2, 1}));
+    EXPECT_TRUE(g.LeaveTable());
+    EXPECT_EQ(left, 1);
+
+    g.SetCellText(1, 1, "9");
+    g.SetCurrentCell(0, 1);
+    g.SortBlock(1, 1, 2, 3);
+    EXPECT_EQ((std::pair{g.CurrentCol(), g.CurrentRow()}), (std::pair{0, 3}));
+    EXPECT_EQ(g.TypingColumnOf(3), 1);
+}
+
 // The terrain tables sort their 11 points by X (key 1 = column 1,
 // ascending) over the block of both columns.
 TEST(CSpread_7065, SortsABlockByAKeyColumn)

@@ -8,6 +8,11 @@
 
 #include "framework/core/RecordingLauncher.h"
 #include "framework/core/TextFile.h"
+#include "framework/gfx/BmpFile.h"
+#include "framework/gfx/DC.h"
+#include "framework/print/OnePageTextView.h"
+#include "framework/print/PrintService.h"
+#include "framework/print/RecordingPrintService.h"
 #include "framework/headless/Driver.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/DataExchange.h"
@@ -227,6 +232,15 @@ struct Strip {
 Strip g_strip;
 
 class StripChecks : public fw::Dialog {
+    static fw::FieldCheck Check(int control, std::function<bool()> fails, std::string text)
+    {
+        fw::FieldCheck check;
+        check.control = control;
+        check.fails = std::move(fails);
+        check.tell = [text] { fw::AfxMessageBox(text); };
+        return check;
+    }
+
 public:
     explicit StripChecks(fw::Window* parent) : fw::Dialog(kChecksTemplate, {}, parent) {}
     void DoDataExchange(fw::DataExchange& dx) override
@@ -237,14 +251,10 @@ public:
     }
     std::vector<fw::FieldCheck> Checks() override
     {
-        std::vector<fw::FieldCheck> checks(2);
-        checks[0].control = 301;
-        checks[0].fails = [this] { return m_width <= 0.0; };
-        checks[0].tell = [] { fw::AfxMessageBox("The width must be above 0."); };
-        checks[1].control = 302;
-        checks[1].fails = [this] { return m_distance < 0.0; };
-        checks[1].tell = [] { fw::AfxMessageBox("The distance cannot be negative."); };
-        return checks;
+        return {
+            Check(301, [this] { return m_width <= 0.0; }, "The width must be above 0."),
+            Check(302, [this] { return m_distance < 0.0; }, "The distance cannot be negative."),
+        };
     }
     void OnOK() override
     {
@@ -386,6 +396,135 @@ TEST_F(WalkChecks, OkAsksItsChecksInOrderAndStopsAtTheFirst)
     for (const auto& r : user.Record())
         if (r.text == "The width must be above 0.") ++told;
     EXPECT_EQ(told, 1);
+}
+
+
+// The same list asked as the user leaves a field: the width, marked to be
+// asked on leaving, is refused as the keys leave it, and OK asks it again
+// with the distance, which only OK asks.
+class LeavingChecks : public fw::Dialog {
+public:
+    LeavingChecks();
+    void DoDataExchange(fw::DataExchange& dx) override
+    {
+        fw::DDX_Text(dx, 301, m_width);
+        fw::DDX_Text(dx, 302, m_distance);
+        fw::DDX_Text(dx, 303, m_load);
+    }
+    std::vector<fw::FieldCheck> Checks() override
+    {
+        fw::FieldCheck width{301, [this] { return m_width <= 0.0; },
+                             [] { fw::AfxMessageBox("The width must be above 0."); }};
+        width.onLeaving = true;
+        return {width,
+                {302, [this] { return m_distance < 0.0; }, [] { fw::AfxMessageBox("The distance cannot be negative."); }}};
+    }
+    void OnLeaveWidth()
+    {
+        if (UpdateData(true)) PassesChecksOf(301);
+    }
+    void OnOK() override
+    {
+        if (UpdateData(true) && PassesChecks()) EndDialog(fw::IDOK);
+    }
+    static const fw::EventEntry kEvents[];
+    double m_width = 1.0, m_distance = 0.0, m_load = 0.0;
+};
+const fw::EventEntry LeavingChecks::kEvents[] = {
+    fw::On<LeavingChecks>::KillFocus(301, &LeavingChecks::OnLeaveWidth),
+};
+LeavingChecks::LeavingChecks() : fw::Dialog(kChecksTemplate, kEvents) {}
+
+TEST_F(WalkChecks, LeavingAFieldAsksItsChecksMarkedSoAndOkAsksThemAll)
+{
+    fw::headless::Session user;
+    const auto toldSince = [&](std::size_t from) {
+        std::vector<std::string> out;
+        for (std::size_t i = from; i < user.Record().size(); ++i) out.push_back(user.Record()[i].text);
+        return out;
+    };
+    LeavingChecks dlg;
+    user.OnDialog("IDD_WALK_CHECKS", [&](fw::headless::Driver& d) {
+        d.SetFocus(301);
+        d.Type(301, "0");
+        std::size_t at = user.Record().size();
+        user.OnAnyMessageBox(fw::IDOK);
+        d.PressTab();
+        // Refused on leaving: told, the keys back in the width.
+        EXPECT_EQ(toldSince(at), std::vector<std::string>{"The width must be above 0."});
+        EXPECT_EQ(d.FocusId(), 301);
+        d.Type(301, "2");
+        d.PressTab();
+        EXPECT_EQ(d.FocusId(), 302);
+        // The distance is asked at OK only.
+        d.Type(302, "-1");
+        at = user.Record().size();
+        d.PressTab();
+        EXPECT_TRUE(toldSince(at).empty());
+        user.OnAnyMessageBox(fw::IDOK);
+        d.Click(fw::IDOK);
+        EXPECT_EQ(toldSince(at), std::vector<std::string>{"The distance cannot be negative."});
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), 302);
+        // A width that came otherwise than by the keys is OK's to refuse.
+        dlg.m_width = -1.0;
+        dlg.UpdateData(false);
+        d.Type(302, "1");
+        at = user.Record().size();
+        user.OnAnyMessageBox(fw::IDOK);
+        d.Click(fw::IDOK);
+        EXPECT_EQ(toldSince(at), std::vector<std::string>{"The width must be above 0."});
+        d.Type(301, "3");
+        d.Click(fw::IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(dlg.m_width, 3.0);
+}
+
+// A button that says it opens a window but prints and saves a picture: a
+// reading presses it, and nothing is printed or written all the same.
+struct OnePage final : fw::OnePageTextView {
+    void OnPrint(fw::DC& dc, fw::PrintInfo&) override { dc.TextOut(0, 0, "Report"); }
+};
+
+const fw::ControlTemplate kPrintingControls[] = {
+    {109, Button, "&Print...", {10, 10, 60, 14}},
+    {fw::IDOK, DefButton, "&OK", {10, 30, 50, 14}},
+};
+const fw::DialogTemplate kPrintingTemplate{908, "IDD_WALK_PRINTING", "Printout", {0, 0, 150, 50}, {}, kPrintingControls};
+
+struct Printing : fw::Dialog {
+    Printing();
+    void OnPrint()
+    {
+        OnePage page;
+        m_printed = fw::PrintView(page, true);
+        fw::Bitmap picture{4, 4, std::vector<fw::Color>(16, fw::kWhite)};
+        m_saved = fw::SaveBmp(m_file, picture);
+    }
+    static const fw::EventEntry kEvents[];
+    static inline std::string m_file;
+    static inline fw::PrintResult m_printed = fw::PrintResult::Done;
+    static inline bool m_saved = true;
+};
+const fw::EventEntry Printing::kEvents[] = {fw::On<Printing>::Opens(109, &Printing::OnPrint)};
+Printing::Printing() : fw::Dialog(kPrintingTemplate, kEvents) {}
+
+TEST_F(WalkDialogs, NothingIsPrintedOrWrittenWhileTheDialogsAreRead)
+{
+    fw::headless::Session user;
+    fw::RecordingPrintService printer;
+    fw::ScopedPrintService installed(printer);
+    Printing::m_file = m_file;
+    fw::RegisterDialogClass<Printing>("CWalkPrinting");
+    fw::DialogArgs args;
+    ASSERT_EQ(fw::WalkDialogs("CWalkPrinting", args).size(), 1u);
+    fw::RegisterDialog("CWalkPrinting", {});
+    EXPECT_NE(Printing::m_printed, fw::PrintResult::Done);
+    EXPECT_TRUE(printer.Jobs().empty());
+    EXPECT_FALSE(Printing::m_saved);
+    EXPECT_FALSE(std::filesystem::exists(m_file));
+    EXPECT_TRUE(user.Record().empty());
 }
 
 } // namespace

@@ -158,6 +158,32 @@ TEST_F(Geometry, BatterAndBackslopeBounds)
     }
 }
 
+// A batter of 30° that came from a file: OK refuses what leaving the field
+// refuses (Error No.202), with the keys in the batter. Before, only leaving
+// the field refused it and OK stored 30°.
+TEST_F(Geometry, OkRefusesWhatLeavingTheBatterRefuses)
+{
+    app.m_batter = 30.0;
+    int told = 0;
+    S().OnMessage(202, [&](Driver& d) {
+        ++told;
+        d.Click(fw::IDOK);
+    });
+    S().OnDialog("IDD_GEOMETRY", [&](Driver& d) {
+        d.SetFocus(fw::IDOK);
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), 1047);
+        d.Type(1047, "12");
+        d.SetFocus(fw::IDOK);
+        d.Click(fw::IDOK);
+    });
+    CGeometry dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(told, 1);
+    EXPECT_DOUBLE_EQ(app.m_batter, 12.0);
+}
+
 TEST_F(Geometry, RiseZeroWithASlopeIsRefusedAndNothingIsWritten)
 {
     app.m_phiRetained = app.m_phiReinforced = 34.0;

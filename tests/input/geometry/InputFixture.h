@@ -6,10 +6,9 @@
 #include "framework/headless/Driver.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/DialogRegistry.h"
-#include "framework/ui/Document.h"
-#include "framework/ui/FrameWindow.h"
 #include "input/common/InputHooks.h"
 #include "state/CQzApp.h"
+#include "support/OpenProject.h"
 
 #include <gtest/gtest.h>
 
@@ -25,14 +24,11 @@ class InputFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_frame.SetActiveDocument(&m_doc);
-        fw::SetMainWindow(&m_frame);
         input::GetInputHooks().repaintWallWindow = [this] { ++wallRepaints; };
         input::GetInputHooks().repaintTerrainWindow = [this] { ++terrainRepaints; };
     }
     void TearDown() override
     {
-        fw::SetMainWindow(nullptr);
         input::GetInputHooks() = input::InputHooks{};
         for (const std::string& name : m_registered) fw::RegisterDialog(name, {});
     }
@@ -47,8 +43,8 @@ protected:
             return result;
         });
     }
-    bool Modified() const { return m_doc.IsModified(); }
-    void ClearModified() { m_doc.SetModifiedFlag(false); }
+    bool Modified() const { return m_project.doc.IsModified(); }
+    void ClearModified() { m_project.doc.SetModifiedFlag(false); }
 
     CQzApp& app = theApp();
     int wallRepaints = 0, terrainRepaints = 0;
@@ -56,8 +52,7 @@ protected:
     fw::DialogArgs lastArgs;
 
 private:
-    fw::FrameWindow m_frame;
-    fw::Document m_doc;
+    kolv::test::OpenProject m_project;
     std::vector<std::string> m_registered;
 };
 

@@ -269,15 +269,18 @@ TEST_F(TerrainOnQt, ARefusedCellKeepsTheUserOnIt)
 }
 
 // The second layer's table as File New leaves it: X 0, 2, 4, 6, 8, 84,
-// 86, 88, 90, 95, 100, Y 95.00 (115.00 for the last two). 50 typed over
-// point 1's X and Tab: the point sorts down to row 5 and the keys go with
-// it, so 97 Tab is its Y and 85 Tab the X of the point after it. Before,
-// the keys stayed on row 1: 97 went into the Y of the point at 2, and 85
-// over the X of the point at 4, which sorted away. The drawing follows.
-TEST_F(TerrainOnQt, TheKeysGoWithAPointTheTableSorts)
+// 86, 88, 90, 95, 100, Y 95.00 (115.00 for the last two). Two points typed
+// row by row from row 6: 5 Tab 96 Tab 87 Tab 97 Tab. No row moves while
+// the keys are in the table: 5/96 stays in row 6 and 87/97 goes into row
+// 7, over the points at 84 and 86 they were typed over, and every other
+// point is as it was; the drawing follows. (The 5 point sorted to row 4
+// with the keys, and 87 then replaced the X of the point at 6.) OK leaves
+// the table, which sorts by X: 0, 2, 4, 5, 6, 8, 87, 88, 90, 95, 100.
+TEST_F(TerrainOnQt, PointsTypedRowByRowOverwriteNoOther)
 {
     CQzApp& app = theApp();
     app.m_terrainLastLayer = 2;
+    app.m_stratum2Phi = 30.0;
     const WallOutline outline = InitialDataOutline(app, 1.0);
     bool shown = false;
     m_qt.OnDialog("IDD_TERRAIN_SECOND_LAYER", [&](QWidget& w, fw::Dialog& d) {
@@ -285,31 +288,36 @@ TEST_F(TerrainOnQt, TheKeysGoWithAPointTheTableSorts)
         ProcessEvents();
         auto* table = dynamic_cast<fw::qt::GridView*>(m_qt.Backend().ControlWidget(d, CTerrainStratum::kGrid));
         ASSERT_NE(table, nullptr);
-        kolv::test::ClickTableCell(*table, 1, 1);
-        for (const char* typed : {"50", "97", "85"}) {
+        kolv::test::ClickTableCell(*table, 6, 1);
+        for (const char* typed : {"5", "96", "87", "97"}) {
             kolv::test::TypeKeys(typed);
             kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Tab);
             ProcessEvents();
         }
         const fw::Grid& grid = table->Model();
         std::vector<std::string> xs, ys;
-        for (int r = 1; r <= 7; ++r) {
+        for (int r = 1; r <= 11; ++r) {
             xs.push_back(grid.DisplayText(1, r));
             ys.push_back(grid.DisplayText(2, r));
         }
-        EXPECT_EQ(xs, (std::vector<std::string>{"2.00", "4.00", "6.00", "8.00", "50.00", "85.00", "86.00"}));
-        EXPECT_EQ(ys, (std::vector<std::string>{"95.00", "95.00", "95.00", "95.00", "97.00", "95.00", "95.00"}));
-        // On the Y of the point typed last, where the next key goes.
-        EXPECT_EQ(table->currentRow(), table->TableRow(6));
-        EXPECT_EQ(table->currentColumn(), 2);
-        const auto& editor = dynamic_cast<const CTerrainStratum&>(d);
-        EXPECT_EQ(editor.m_pointX[4], 50.0);
-        EXPECT_EQ(editor.m_pointY[4], 97.0);
-        Keep(w, "terrain_second_layer_keys_follow_the_point.png");
-        d.EndDialog(fw::IDCANCEL);
+        EXPECT_EQ(xs, (std::vector<std::string>{"0.00", "2.00", "4.00", "6.00", "8.00", "5.00", "87.00", "88.00",
+                                                 "90.00", "95.00", "100.00"}));
+        EXPECT_EQ(ys, (std::vector<std::string>{"95.00", "95.00", "95.00", "95.00", "95.00", "96.00", "97.00", "95.00",
+                                                 "95.00", "115.00", "115.00"}));
+        EXPECT_EQ(table->currentRow(), table->TableRow(8));
+        EXPECT_EQ(table->currentColumn(), 1);
+        Keep(w, "terrain_second_layer_points_typed_row_by_row.png");
+        kolv::test::KeyboardPress(Qt::Key_O, Qt::AltModifier);
+        ProcessEvents();
+        EXPECT_TRUE(d.HasEnded());
+        if (!d.HasEnded()) d.EndDialog(fw::IDCANCEL);
     });
     RunTerrainEditor(2, outline);
     EXPECT_TRUE(shown);
+    const double x[11] = {0, 2, 4, 5, 6, 8, 87, 88, 90, 95, 100};
+    for (int i = 0; i < 11; ++i) EXPECT_NEAR(app.m_stratum2X[i], x[i], 1e-9) << i;
+    EXPECT_NEAR(app.m_stratum2Y[3] - app.m_stratum2Y[0], 1.0, 1e-9);
+    EXPECT_NEAR(app.m_stratum2Y[6] - app.m_stratum2Y[0], 2.0, 1e-9);
 }
 
 // The checks between the points' numbers compare them as the table shows

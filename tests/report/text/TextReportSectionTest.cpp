@@ -234,10 +234,14 @@ TEST_F(TextSections, StripSheetBySurface)
 TEST_F(TextSections, ConnectionTestPointsAndTheirBound)
 {
     a.m_connTableLastTypeAnl = 1;
-    a.m_connCRuSigmaAnl[0][0] = 1e7; // row 1 of type 1: printed all the same
+    // Point 1 of type 1 not given: the type lists the one point its table
+    // holds, as its dialog shows it, from row 1 on.
+    a.m_connCRuSigmaAnl[0][0] = 1e7;
     std::vector<std::string> lines = Section(WriteTextFacingInput);
-    const std::string row1 = LineStarting(lines, "10000000.0");
-    EXPECT_EQ(row1.substr(0, 19), "10000000.0     0.60");
+    EXPECT_EQ(LineStarting(lines, "10000000.0"), "");
+    EXPECT_EQ(LineStarting(lines, "   100.0     0.70"), "   100.0     0.70      50.0     0.60" +
+                                                          std::string("          N/A      ") + "          N/A      " +
+                                                          "          N/A      ");
     // Rows 3 to 5 are not given: 17 and 19 characters of N/A.
     const std::string naRow = std::string("        N/A      ") + "          N/A      " + "          N/A      " +
                               "          N/A      " + "          N/A      ";
@@ -248,6 +252,7 @@ TEST_F(TextSections, ConnectionTestPointsAndTheirBound)
     // The bound applies to the stored kPa: 478700 kPa is given, 478900 not,
     // in Imperial units as in SI (478700 x 20.8846 = 9997458.0).
     a.m_unitSystem = UNITS_IMPERIAL;
+    a.m_connCRuSigmaAnl[0][0] = 50.0;
     a.m_connCRuSigmaAnl[0][1] = 478700.0;
     a.m_connCRuSigmaAnl[1][1] = 478900.0;
     lines = Section(WriteTextFacingInput);
@@ -259,11 +264,13 @@ TEST_F(TextSections, ConnectionTestPointsAndTheirBound)
 // data, the data dialog never opened: the text report prints the curves the
 // dialog shows from the default test points, not the stored CRult/CRcr
 // tables (Sigma 50 and 100 kPa, the other methods' data). Type #1: N 0, 50,
-// 0, 0, 0 kN/m with Tult-conn 0, 50, 0, 0, 0 kN/m raised to 0, 50, 50, 50,
-// 50; T-lot = T-ult = 1000 kN/m, RFc 5, Wu 0.3 m:
-//   Sigma 0, 50 / 0.3 = 166.67, 0, 0, 0 kPa
-//   CRult 0, 50 / 1000 = 0.05, 0.05, 0.05, 0.05
-//   CRcr  0, 0.05 / 5 = 0.01, 0.01, 0.01, 0.01
+// 0, 0, 0 kN/m with Tult-conn 0, 50, 0, 0, 0 kN/m, where a load of 0 after
+// the first point is a row left blank: two points. T-lot = T-ult = 1000
+// kN/m, RFc 5, Wu 0.3 m:
+//   Sigma 0, 50 / 0.3 = 166.67 kPa
+//   CRult 0, 50 / 1000 = 0.05
+//   CRcr  0, 0.05 / 5 = 0.01
+// The blank rows printed as points at Sigma 0 with the raised ratios.
 TEST_F(TextSections, Methods2020PrintTheCurvesOfTheTestPoints)
 {
     a.ResetToDefaults();
@@ -284,12 +291,9 @@ TEST_F(TextSections, Methods2020PrintTheCurvesOfTheTestPoints)
                 for (std::size_t r = i + 2; r < i + 7 && r < lines.size(); ++r) cells.push_back(lines[r].substr(0, 17));
         return cells;
     };
-    EXPECT_EQ(type1("   Sigma    CRult"), (std::vector<std::string>{"     0.0     0.00", "   166.7     0.05",
-                                                                     "     0.0     0.05", "     0.0     0.05",
-                                                                     "     0.0     0.05"}));
-    EXPECT_EQ(type1("   Sigma    CRcr"), (std::vector<std::string>{"     0.0     0.00", "   166.7     0.01",
-                                                                    "     0.0     0.01", "     0.0     0.01",
-                                                                    "     0.0     0.01"}));
+    const std::string na = "        N/A      ";
+    EXPECT_EQ(type1("   Sigma    CRult"), (std::vector<std::string>{"     0.0     0.00", "   166.7     0.05", na, na, na}));
+    EXPECT_EQ(type1("   Sigma    CRcr"), (std::vector<std::string>{"     0.0     0.00", "   166.7     0.01", na, na, na}));
 }
 
 TEST_F(TextSections, FacingKindsAndTheirConnectionLines)

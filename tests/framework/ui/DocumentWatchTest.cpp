@@ -1,0 +1,180 @@
+// The open document is marked modified by whatever modal dialog changed
+// what it would save, however the dialog ended and whoever opened it: the
+// outermost dialog compares, the dialogs it opens are covered by it, a
+// numbered message is not one, and the reading of the dialogs (which puts
+// back what they change) is not watched at all.
+
+#include "framework/headless/Driver.h"
+#include "framework/headless/HeadlessBackend.h"
+#include "framework/ui/Dialog.h"
+#include "framework/ui/DialogProbe.h"
+#include "framework/ui/DialogRegistry.h"
+#include "framework/ui/Document.h"
+#include "framework/ui/DocumentWatch.h"
+#include "framework/ui/Events.h"
+#include "framework/ui/FrameWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using fw::headless::Driver;
+using fw::headless::Session;
+
+constexpr int kChange = 1001;
+constexpr int kOpenInner = 1002;
+constexpr int kNumber = 1093;
+
+namespace layout {
+using enum fw::ControlKind;
+const fw::ControlTemplate kControls[] = {
+    {kChange, Button, "Change", {10, 10, 50, 14}},
+    {kOpenInner, Button, "Open", {10, 30, 50, 14}},
+    {fw::IDOK, DefButton, "&OK", {10, 50, 50, 14}},
+    {fw::IDCANCEL, Button, "&Cancel", {70, 50, 50, 14}},
+};
+const fw::DialogTemplate kEditor{100, "IDD_TEST_EDITOR", "Editor", {0, 0, 130, 70}, {}, kControls};
+const fw::DialogTemplate kMessage{101, "IDD_TEST_MESSAGE", "Conflict", {0, 0, 130, 70}, {}, kControls};
+} // namespace layout
+
+// What the document would save.
+std::string g_project;
+
+// "Change" changes the project; "Open" opens another editor from this one.
+class Editor : public fw::Dialog {
+public:
+    explicit Editor(const fw::DialogTemplate& t = layout::kEditor, int number = 0);
+    bool OnInitDialog() override
+    {
+        if (m_number != 0) SetMessageNumber(m_number);
+        return fw::Dialog::OnInitDialog();
+    }
+    void OnOK() override
+    {
+        // What a reading leaves it with: an OK that stores what it shows.
+        if (fw::ReadingDialogs()) g_project += " stored";
+        fw::Dialog::OnOK();
+    }
+
+private:
+    static const fw::EventEntry kEvents[];
+    void OnChange() { g_project += " changed"; }
+    void OnOpenInner()
+    {
+        Editor inner;
+        inner.DoModal();
+    }
+    int m_number;
+};
+using On = fw::On<Editor>;
+const fw::EventEntry Editor::kEvents[] = {
+    On::Command(kChange, &Editor::OnChange),
+    On::Command(kOpenInner, &Editor::OnOpenInner),
+};
+Editor::Editor(const fw::DialogTemplate& t, int number) : fw::Dialog(t, kEvents), m_number(number) {}
+
+class DocumentWatch : public ::testing::Test {
+protected:
+    DocumentWatch()
+    {
+        g_project = "project";
+        m_frame.SetActiveDocument(&m_doc);
+        fw::SetMainWindow(&m_frame);
+        fw::WatchDocumentChanges([this] {
+            ++m_written;
+            return g_project;
+        });
+    }
+    ~DocumentWatch() override
+    {
+        fw::WatchDocumentChanges({});
+        fw::SetMainWindow(nullptr);
+    }
+
+    Session m_session;
+    fw::FrameWindow m_frame;
+    fw::Document m_doc;
+    int m_written = 0; // how often what the document would save was written
+};
+
+TEST_F(DocumentWatch, AChangeMarksTheDocumentHoweverTheDialogEnds)
+{
+    for (int end : {fw::IDOK, fw::IDCANCEL}) {
+        SCOPED_TRACE(end);
+        m_doc.SetModifiedFlag(false);
+        m_session.OnDialog("IDD_TEST_EDITOR", [end](Driver& d) { d.Click(end); });
+        Editor untouched;
+        untouched.DoModal();
+        EXPECT_FALSE(m_doc.IsModified());
+
+        m_session.OnDialog("IDD_TEST_EDITOR", [end](Driver& d) {
+            d.Click(kChange);
+            d.Click(end);
+        });
+        Editor changed;
+        changed.DoModal();
+        EXPECT_TRUE(m_doc.IsModified());
+    }
+}
+
+// The outer dialog is cancelled after the one it opened stored a change:
+// the change stands, and so does the mark. Only the outer dialog writes
+// what the document would save, once as it opens and once as it ends; a
+// document marked already is not written at all.
+TEST_F(DocumentWatch, TheOutermostDialogCoversTheDialogsItOpens)
+{
+    m_session.OnDialog("IDD_TEST_EDITOR", [](Driver& d) {
+        d.Click(kOpenInner);
+        d.Click(fw::IDCANCEL);
+    });
+    m_session.OnDialog("IDD_TEST_EDITOR", [](Driver& d) {
+        d.Click(kChange);
+        d.Click(fw::IDOK);
+    });
+    Editor outer;
+    outer.DoModal();
+    EXPECT_TRUE(m_doc.IsModified());
+    EXPECT_EQ(m_written, 2);
+
+    m_session.OnDialog("IDD_TEST_EDITOR", [](Driver& d) { d.Click(fw::IDOK); });
+    Editor again;
+    again.DoModal();
+    EXPECT_EQ(m_written, 2);
+}
+
+// A numbered message is not watched, so the dialog it opens (a message
+// that offers to go where the value is changed) is the outermost one, and
+// it marks the document as soon as it ends.
+TEST_F(DocumentWatch, ADialogAMessageOpensIsTheOutermost)
+{
+    bool markedAtItsEnd = false;
+    m_session.OnMessage(kNumber, [&](Driver& d) {
+        d.Click(kOpenInner);
+        markedAtItsEnd = m_doc.IsModified();
+        d.Click(fw::IDOK);
+    });
+    m_session.OnDialog("IDD_TEST_EDITOR", [](Driver& d) {
+        d.Click(kChange);
+        d.Click(fw::IDOK);
+    });
+    Editor message(layout::kMessage, kNumber);
+    message.DoModal();
+    EXPECT_TRUE(markedAtItsEnd);
+}
+
+// The reading of the dialogs leaves each with OK, which stores here; the
+// reading puts the project back itself, and nothing is written for it.
+TEST_F(DocumentWatch, TheReadingOfTheDialogsIsNotWatched)
+{
+    fw::RegisterDialogClass<Editor>("Editor");
+    fw::DialogArgs args;
+    EXPECT_EQ(fw::WalkDialogs("Editor", args).size(), 1u);
+    fw::RegisterDialog("Editor", nullptr);
+    EXPECT_NE(g_project.find("stored"), std::string::npos);
+    EXPECT_FALSE(m_doc.IsModified());
+    EXPECT_EQ(m_written, 0);
+}
+
+} // namespace
