@@ -21,6 +21,8 @@ struct SampleCase {
     std::function<void(CQzApp&)> set;
     int shown;
     const char* words;
+    // What the note at Open says of it, where not the run's message.
+    const char* noted = nullptr;
 };
 
 using SampleSizeRefusal = kolv::test::RunSession;
@@ -42,8 +44,12 @@ TEST_F(SampleSizeRefusal, RunRefusesWhatTheDialogRefuses)
         {"geogrid_wall.ZIRk", "backslope 60 degrees", [](CQzApp& a) { a.m_backslope = 60.0; }, 204,
          "Beta should not exceed 45"},
         // Steeper than φ of the retained soil too, which the dialog's OK
-        // tells first, in a warning of its own.
-        {"trapezoidal.ZIRk", "backslope 60 degrees", [](CQzApp& a) { a.m_trapBackslope = 60.0; }, 0, "Backslope"},
+        // tells first, in a warning of its own: the note says its words.
+        {"trapezoidal.ZIRk", "backslope 60 degrees", [](CQzApp& a) { a.m_trapBackslope = 60.0; }, 678,
+         "Beta should not exceed",
+         "Backslope, (dialog \"  TRAPEZOIDAL  WALL  -  Geometry / Surcharge\"):  60\u00b0  (For cohesionless "
+         "unreinforced slope, backslope angle, \u03b2, should be less than \u03c6 of either retained or reinforced "
+         "soil.)"},
     };
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     const std::string folder = kolv::test::MakeTempDir("sizes");
@@ -63,7 +69,7 @@ TEST_F(SampleSizeRefusal, RunRefusesWhatTheDialogRefuses)
         ASSERT_NE(m_app->Document(), nullptr);
         ASSERT_EQ(S().Record().size(), 2u); // the file dialog, the note
         EXPECT_EQ(S().Record()[1].number, 2008);
-        const std::string named = c.shown != 0 ? "No." + std::to_string(c.shown) + ": " : std::string(c.words);
+        const std::string named = c.noted ? std::string(c.noted) : "No." + std::to_string(c.shown) + ": ";
         EXPECT_NE(S().Record()[1].text.find(named), std::string::npos) << S().Record()[1].text;
         S().ClearRecord();
         m_screens.clear();

@@ -449,8 +449,8 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
          [](const CQzApp& a) { return a.m_blockDepthWu == 0.05; }},
         // The centre of gravity of a block beyond its depth.
         {"ncma_wall.ZIRk", [](CQzApp& a) { a.m_blockGu = 1.0; },
-         "\n    Horizontal distance to the center of gravity of facing unit, Gu (dialog \"Facing Data\"):  1 m  (W A "
-         "R N I N G)",
+         "\n    Horizontal distance to the center of gravity of facing unit, Gu (dialog \"Facing Data\"):  1 m  (There "
+         "is an inconsistancy in the distances . Distance to center of gravity cannot be larger than block width.)",
          0,
          [](const CQzApp& a) { return a.m_blockGu == 1.0; }},
         // A connection test point of AASHTO 2017-2020 above the
@@ -477,8 +477,9 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
              a.m_connCRultValue[0][0] = 1.5;
          },
 
-         "\n    CRult of point #1, type #1 (dialog \"  Available  Connection  Strength\"):  1.5  (Warning: Some values "
-         "are off limit)",
+         "\n    CRult of point #1, type #1 (dialog \"  Available  Connection  Strength\"):  1.5  (The values of CRult or "
+         "CRcr are limited to a maximum of 1.00. Please check: Geogrid type #1 Table: CRult vs. Sigma CRult at data "
+         "point #1 CRult at data point #2)",
          0, [](const CQzApp& a) { return a.m_connCRultValue[0][0] == 1.5; }},
         // The ground motion of AASHTO 2017-2020, which the LRFD seismicity
         // dialog refuses in words of its own.
@@ -584,8 +585,9 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
              a.m_geoLayerElevationAnl[0] = 0.30;
              a.m_geoLayerElevationAnl[1] = 0.303;
          },
-         "(No.161: Reinforcement # 1 is specified at the same elevation as another layer. (see h = 0.30 m.) Please "
-         "remove one layer.)",
+         "\n    Data from \"Reinforcements strength and reduction factors\" (dialog \" Specified heights, lengths and "
+         "strengths of reinforcements -- Analysis  \"):  No.161: Reinforcement # 1 is specified at the same elevation as "
+         "another layer. (see h = 0.30 m.) Please remove one layer.",
          161, [](const CQzApp& a) { return a.m_geoLayerElevationAnl[1] == 0.303; }},
         // The abutment's seat load, negative.
         {"bridge_abutment.ZIRk",

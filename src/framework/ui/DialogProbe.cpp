@@ -66,7 +66,7 @@ public:
             return;
         }
         m_lastNumber = dlg.GetMessageNumber();
-        m_lastText = dlg.GetMessageNumber() != 0 ? dlg.GetMessageText() : dlg.GetWindowText();
+        m_lastText = dlg.GetMessageNumber() != 0 ? dlg.GetMessageText() : WordsOf(dlg);
         if (!m_presses.empty()) {
             m_presses.back().told = true;
             m_presses.back().number = m_lastNumber;
@@ -278,6 +278,20 @@ private:
         }
         m_out[at].checks = dx.ChecksAsked() > 0;
         return at;
+    }
+
+    // What a window of its own tells (a warning's note): the texts it
+    // shows, in their order; its title where it shows none.
+    static std::string WordsOf(const Dialog& dlg)
+    {
+        std::string words;
+        for (const auto& c : dlg.Controls()) {
+            if (c->Kind() != ControlKind::Static || !c->IsWindowVisible()) continue;
+            const std::string text = OneLine(c->GetWindowText());
+            if (text.empty()) continue;
+            words += (words.empty() ? "" : " ") + text;
+        }
+        return words.empty() ? OneLine(dlg.GetWindowText()) : words;
     }
 
     // Whether the user gives a value in `c`: a field or an option.
