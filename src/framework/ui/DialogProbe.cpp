@@ -392,24 +392,43 @@ std::string OneLine(const std::string& text)
     return out;
 }
 
+// Whether a text has a letter or a digit: a line of dashes or dots labels nothing.
+bool Says(std::string_view text)
+{
+    return std::ranges::any_of(text, [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x80 || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    });
+}
+
 bool Labels(const Control& c)
 {
-    return c.Kind() == ControlKind::Static && c.IsWindowVisible() && !OneLine(c.GetWindowText()).empty();
+    return c.Kind() == ControlKind::Static && c.IsWindowVisible() && Says(OneLine(c.GetWindowText()));
 }
 
 // An option that, chosen, opens the field beside it ("User specified
 // value for δ" [edit]) labels it as a text would.
+bool IsOption(const Control& c) { return c.Kind() == ControlKind::Radio || c.Kind() == ControlKind::CheckBox; }
 bool LabelsItsLine(const Control& c)
 {
-    const bool option = c.Kind() == ControlKind::Radio || c.Kind() == ControlKind::CheckBox;
-    return Labels(c) || (option && c.IsWindowVisible() && !OneLine(c.GetWindowText()).empty());
+    return Labels(c) || (IsOption(c) && c.IsWindowVisible() && Says(OneLine(c.GetWindowText())));
+}
+
+// What a unit in brackets reads ("kN/m ²", "deg.", "%"), not a formula in
+// brackets ("[d - t0 x Z1]").
+bool IsUnitText(std::string_view text)
+{
+    constexpr std::size_t kLongestUnit = 12;
+    return !text.empty() && text.size() <= kLongestUnit && text.find(" - ") == std::string_view::npos &&
+           text.find(" x ") == std::string_view::npos;
 }
 
 // A unit between a text and its field ("[m]") is not what labels it.
 bool IsUnitLabel(const Control& c)
 {
     const std::string text = OneLine(c.GetWindowText());
-    return c.Kind() == ControlKind::Static && text.size() >= 2 && text.front() == '[' && text.back() == ']';
+    return c.Kind() == ControlKind::Static && text.size() >= 2 && text.front() == '[' && text.back() == ']' &&
+           IsUnitText(text.substr(1, text.size() - 2));
 }
 
 // What the user types or picks a value in.
@@ -442,18 +461,19 @@ bool IsRowMark(std::string_view text)
     return digit;
 }
 
-// A unit written in brackets in a label ("ρ  [deg.]"): the label without
-// it, and the unit ("deg."); the text as it stands where none is.
+// A unit written in brackets at the end of a label ("ρ  [deg.]"): the
+// label without it, and the unit ("deg."); the text as it stands where
+// none is.
 struct LabelAndUnit {
     std::string label, unit;
 };
 LabelAndUnit SplitUnit(const std::string& text)
 {
-    const std::size_t open = text.find('[');
-    const std::size_t close = open == std::string::npos ? open : text.find(']', open);
-    if (close == std::string::npos) return {text, {}};
-    std::string label = OneLine(text.substr(0, open) + " " + text.substr(close + 1));
-    return {OneLine(label), OneLine(text.substr(open + 1, close - open - 1))};
+    const std::size_t open = text.rfind('[');
+    if (open == std::string::npos || open == 0 || !text.ends_with(']')) return {text, {}};
+    const std::string unit = OneLine(text.substr(open + 1, text.size() - open - 2));
+    if (!IsUnitText(unit)) return {text, {}};
+    return {OneLine(text.substr(0, open)), unit};
 }
 
 // The controls of a dialog as the reading of its labels needs them.
@@ -465,35 +485,30 @@ public:
 
     // The text left of the field on its line that labels it: the nearest,
     // with no other field between, unless it stands nearer to a field on
-    // its left, which it then follows ("F* = [edit] x tan φ" is of F*).
+    // its left, which it then follows ("F* = [edit] x tan φ" is of F*). An
+    // option labels the field beside it ("User specified value for δ"),
+    // never another option.
     const Control* LineLabel() const
     {
         const Control* row = nullptr;
-        for (const auto& owned : m_dialog.Controls()) {
-            const Control& c = *owned;
-            if (&c == &m_target || !LabelsItsLine(c) || IsUnitLabel(c)) continue;
-            const DlgRect r = c.DialogRect();
-            if (!OnLine(r, Middle(m_t)) || r.x + r.cx > m_t.x + kSlack) continue;
+        for (const Control* c : LineTexts(!IsOption(m_target))) {
             // Of two lines beside the field, the one nearer its middle.
             if (row) {
-                const DlgRect w = row->DialogRect();
+                const DlgRect r = c->DialogRect(), w = row->DialogRect();
                 if (r.x + r.cx < w.x + w.cx) continue;
                 if (r.x + r.cx == w.x + w.cx && std::abs(Middle(r) - Middle(m_t)) >= std::abs(Middle(w) - Middle(m_t)))
                     continue;
             }
-            row = &c;
+            row = c;
         }
-        if (!row || IsRowMark(OneLine(row->GetWindowText()))) return nullptr;
+        if (!row || IsMark(OneLine(row->GetWindowText()))) return nullptr;
         const DlgRect r = row->DialogRect();
         int nearestLeft = -1; // the gap to the nearest field left of the text
-        for (const auto& owned : m_dialog.Controls()) {
-            const Control& c = *owned;
-            if (&c == &m_target || !IsField(c)) continue;
-            const DlgRect f = c.DialogRect();
-            if (!OnLine(f, Middle(m_t))) continue;
-            if (f.x >= r.x + r.cx - kSlack && f.x + f.cx <= m_t.x + kSlack) return nullptr; // between
-            if (f.x + f.cx <= r.x + kSlack) {
-                const int gap = r.x - (f.x + f.cx);
+        for (const Control* f : LineFields()) {
+            const DlgRect b = f->DialogRect();
+            if (b.x >= r.x + r.cx - kSlack && b.x + b.cx <= m_t.x + kSlack) return nullptr; // between
+            if (b.x + b.cx <= r.x + kSlack) {
+                const int gap = r.x - (b.x + b.cx);
                 if (nearestLeft < 0 || gap < nearestLeft) nearestLeft = gap;
             }
         }
@@ -501,46 +516,52 @@ public:
         return row;
     }
 
-    // The mark of the field's row, where its line starts with one.
-    std::string RowMark() const
+    // What heads the field's row: the text its line starts with, left of
+    // every field of the line; nothing where a field comes first.
+    const Control* RowHeader() const
     {
-        const Control* mark = nullptr;
-        for (const auto& owned : m_dialog.Controls()) {
-            const Control& c = *owned;
-            if (&c == &m_target || !Labels(c) || !IsRowMark(OneLine(c.GetWindowText()))) continue;
-            const DlgRect r = c.DialogRect();
-            if (!OnLine(r, Middle(m_t)) || r.x + r.cx > m_t.x + kSlack) continue;
-            if (!mark || r.x < mark->DialogRect().x) mark = &c;
-        }
-        return mark ? OneLine(mark->GetWindowText()) : std::string();
+        const Control* header = nullptr;
+        for (const Control* c : LineTexts(false))
+            if (!header || c->DialogRect().x < header->DialogRect().x) header = c;
+        if (!header) return nullptr;
+        for (const Control* f : LineFields())
+            if (f->DialogRect().x < header->DialogRect().x) return nullptr;
+        return header;
     }
 
+    // Whether a row header numbers the row ("2", "# 3", "1. Grid A") rather
+    // than names what its fields hold.
+    static bool IsMark(const std::string& text)
+    {
+        constexpr std::size_t kLongestMark = 24;
+        const std::size_t blank = text.find(' ');
+        return IsRowMark(text) || (text.size() <= kLongestMark && IsRowMark(text.substr(0, blank)));
+    }
+
+    // Whether the field has others on its line.
+    bool InARow() const { return !LineFields().empty(); }
+
     // A label written on several lines ("Design value of internal" over
-    // "angle of friction ,  φ"): the lines of its column just above and
-    // below it that stand beside no field of their own and end no
-    // sentence, in order.
+    // "angle of friction ,  φ"): with the lines of its column just above it
+    // that stand beside no field of their own and end no sentence.
     std::string Lines(const Control& label) const
     {
         std::vector<const Control*> lines{&label};
-        for (const bool up : {true, false}) {
-            for (int k = 0; k < 3; ++k) {
-                const DlgRect edge = (up ? lines.front() : lines.back())->DialogRect();
-                const Control* next = nullptr;
-                for (const auto& owned : m_dialog.Controls()) {
-                    const Control& c = *owned;
-                    if (!Labels(c) || IsUnitLabel(c) || std::ranges::find(lines, &c) != lines.end()) continue;
-                    const DlgRect r = c.DialogRect();
-                    const bool adjacent = up ? std::abs(r.y + r.cy - edge.y) <= kSlack : std::abs(edge.y + edge.cy - r.y) <= kSlack;
-                    if (adjacent && std::abs(r.x - edge.x) <= kSlack && !HasOwnField(r)) next = &c;
-                }
-                if (!next) break;
-                const std::string upper = fw::OneLine((up ? next : lines.back())->GetWindowText());
-                if (upper.ends_with('.') || upper.ends_with(':')) break;
-                if (up)
-                    lines.insert(lines.begin(), next);
-                else
-                    lines.push_back(next);
+        constexpr int kMostLines = 3;
+        while (lines.size() < kMostLines) {
+            const DlgRect edge = lines.front()->DialogRect();
+            const Control* next = nullptr;
+            for (const auto& owned : m_dialog.Controls()) {
+                const Control& c = *owned;
+                if (!Labels(c) || IsUnitLabel(c) || std::ranges::find(lines, &c) != lines.end()) continue;
+                const DlgRect r = c.DialogRect();
+                if (std::abs(r.y + r.cy - edge.y) <= kSlack && std::abs(r.x - edge.x) <= kSlack && !HasOwnField(r))
+                    next = &c;
             }
+            if (!next) break;
+            const std::string above = fw::OneLine(next->GetWindowText());
+            if (above.ends_with('.') || above.ends_with(':') || above.ends_with('>')) break;
+            lines.insert(lines.begin(), next);
         }
         std::string text;
         for (const Control* line : lines) text += (text.empty() ? "" : " ") + fw::OneLine(line->GetWindowText());
@@ -550,14 +571,18 @@ public:
     // The heading of the field's column: the nearest text above over its
     // middle, under the heading of a group of columns where it is one of
     // them ("ρ [deg.]" over "Top" and "6 m").
-    std::string Heading() const
+    LabelAndUnit Heading() const
     {
         const Control* heading = Above(m_t, Middle(m_t, true), true);
         if (!heading) return {};
-        std::string text = OneLine(heading->GetWindowText());
+        LabelAndUnit text = SplitUnit(OneLine(heading->GetWindowText()));
         constexpr std::size_t kSubHeading = 12;
-        if (SplitUnit(text).label.size() <= kSubHeading)
-            if (const Control* group = GroupHeading(heading->DialogRect())) text = OneLine(group->GetWindowText()) + " " + text;
+        if (text.label.size() <= kSubHeading)
+            if (const Control* group = GroupHeading(heading->DialogRect())) {
+                const LabelAndUnit over = SplitUnit(OneLine(group->GetWindowText()));
+                text.label = over.label + " " + text.label;
+                if (text.unit.empty()) text.unit = over.unit;
+            }
         return text;
     }
 
@@ -565,15 +590,40 @@ public:
     // or in the heading.
     std::string ColumnUnit() const
     {
+        if (!IsField(m_target)) return {};
         if (const Control* above = Above(m_t, Middle(m_t, true), false)) {
             const std::string text = OneLine(above->GetWindowText());
             if (IsUnitLabel(*above)) return OneLine(text.substr(1, text.size() - 2));
         }
-        return SplitUnit(Heading()).unit;
+        return Heading().unit;
     }
 
 private:
     static int Middle(const DlgRect& r, bool across = false) { return across ? r.x + r.cx / 2 : r.y + r.cy / 2; }
+
+    // The texts left of the field on its line (`options`: and the options).
+    std::vector<const Control*> LineTexts(bool options) const
+    {
+        std::vector<const Control*> texts;
+        for (const auto& owned : m_dialog.Controls()) {
+            const Control& c = *owned;
+            if (&c == &m_target || IsUnitLabel(c) || !(options ? LabelsItsLine(c) : Labels(c))) continue;
+            const DlgRect r = c.DialogRect();
+            if (OnLine(r, Middle(m_t)) && r.x + r.cx <= m_t.x + kSlack) texts.push_back(&c);
+        }
+        return texts;
+    }
+
+    // The other fields on the field's line.
+    std::vector<const Control*> LineFields() const
+    {
+        std::vector<const Control*> fields;
+        for (const auto& owned : m_dialog.Controls()) {
+            const Control& c = *owned;
+            if (&c != &m_target && IsField(c) && OnLine(c.DialogRect(), Middle(m_t))) fields.push_back(&c);
+        }
+        return fields;
+    }
 
     // Whether a field other than the target stands on the line of `r`.
     bool HasOwnField(const DlgRect& r) const
@@ -585,7 +635,9 @@ private:
         });
     }
 
-    // The nearest text above `below` over `x`; `labelsOnly`: passing units over.
+    // The nearest text above `below` over `x` that heads a column: none
+    // beside a field of its own, which is a line of the form; `labelsOnly`:
+    // passing units over.
     const Control* Above(const DlgRect& below, int x, bool labelsOnly) const
     {
         const Control* found = nullptr;
@@ -593,7 +645,7 @@ private:
             const Control& c = *owned;
             if (&c == &m_target || !(Labels(c) || IsUnitLabel(c)) || (labelsOnly && IsUnitLabel(c))) continue;
             const DlgRect r = c.DialogRect();
-            if (r.y + r.cy > below.y + kSlack || x < r.x || x > r.x + r.cx) continue;
+            if (r.y + r.cy > below.y + kSlack || x < r.x || x > r.x + r.cx || HasOwnField(r)) continue;
             if (!found || r.y + r.cy > found->DialogRect().y + found->DialogRect().cy) found = &c;
         }
         return found;
@@ -653,11 +705,16 @@ std::string LabelOf(const Dialog& dialog, int id)
     if (!target) return {};
     const DlgRect t = target->DialogRect();
     const Layout layout(dialog, *target);
-    const std::string mark = layout.RowMark();
-    const auto inRow = [&mark](std::string label) { return mark.empty() ? label : label + " (row " + mark + ")"; };
-    if (const Control* row = layout.LineLabel()) return inRow(SplitUnit(layout.Lines(*row)).label);
-    // An option with nothing beside it: the group box around it names its
-    // group, whatever stands above the box.
+    const Control* header = layout.RowHeader();
+    const std::string headerText = header ? OneLine(header->GetWindowText()) : std::string();
+    const bool numbered = header && Layout::IsMark(headerText);
+    if (const Control* row = layout.LineLabel()) {
+        std::string label = SplitUnit(layout.Lines(*row)).label;
+        if (numbered && row != header) label += " (row " + headerText + ")";
+        return label;
+    }
+    // An option names itself, but for a group of them: the group box
+    // around it names the group, whatever stands above the box.
     if (target->Kind() == ControlKind::Radio) {
         const Control* box = nullptr;
         for (const auto& owned : dialog.Controls()) {
@@ -669,9 +726,21 @@ std::string LabelOf(const Dialog& dialog, int id)
         }
         if (box) return OneLine(box->GetWindowText());
     }
-    const std::string heading = SplitUnit(layout.Heading()).label;
-    if (heading.empty()) return mark;
-    return inRow(heading);
+    if (IsOption(*target) && Says(OneLine(target->GetWindowText()))) {
+        std::string own = OneLine(target->GetWindowText());
+        std::erase(own, '&');
+        return own;
+    }
+    // A field in a column of a table: by the column's heading, in its row;
+    // in a table whose rows are quantities, by the row, in its column
+    // ("Width, b (Strip #2)").
+    const std::string heading = layout.Heading().label;
+    if (numbered) return heading.empty() ? headerText : heading + " (row " + headerText + ")";
+    if (header && layout.InARow()) {
+        const std::string row = SplitUnit(layout.Lines(*header)).label;
+        return heading.empty() ? row : row + " (" + heading + ")";
+    }
+    return heading;
 }
 
 namespace {
