@@ -181,9 +181,13 @@ void CQzDoc::OnRetrieveLostWindow()
     CSixScreens dlg;
     dlg.DoModal();
     switch (dlg.m_choice) {
-    case CSixScreens::kProgramManager:
+    case CSixScreens::kProgramManager: {
         m_windows.Recreate(m_app, ProjectWindowKind::ProgramManager, m_mainWindow);
+        // Its reading, as at Open, may hold values to what their dialogs take.
+        const auto* manager = dynamic_cast<const CStart*>(m_windows.Get(ProjectWindowKind::ProgramManager));
+        if (manager && manager->m_readingChangedProject) SetModifiedFlag(true);
         break;
+    }
     case CSixScreens::kWallGeometry: m_windows.Recreate(m_app, ProjectWindowKind::WallGeometry, m_mainWindow); break;
     case CSixScreens::kTerrain: m_windows.Recreate(m_app, ProjectWindowKind::Terrain, m_mainWindow); break;
     default: break;

@@ -87,4 +87,30 @@ TEST_F(ProjectMarks, AChangeInAnyDialogMarksTheProjectAndIsSaved)
     }
 }
 
+// A value the dialogs hold at Open marks the project; so does one held by
+// the reading of the program manager built again by Retrieve "lost"
+// window. A factor of safety for pullout of 0.5 is held to 1.
+TEST_F(ProjectMarks, AValueTheReadingHoldsMarksTheProject)
+{
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true); // the notes of what was held
+    const std::string path =
+        kolv::test::SaveChangedSample("geogrid_wall.ZIRk", [](CQzApp& a) { a.m_fsPullout = 0.5; }, m_folder);
+    OpenFromMenu(path);
+    ASSERT_NE(m_app->Document(), nullptr);
+    EXPECT_EQ(theApp().m_fsPullout, 1.0);
+    EXPECT_TRUE(m_app->Document()->IsModified());
+    Command(ID_FILE_SAVE);
+    EXPECT_FALSE(m_app->Document()->IsModified());
+
+    theApp().m_fsPullout = 0.5;
+    S().OnDialog("IDD_SIX_SCREENS", [](Driver& d) { d.Click(1320); }); // the program manager
+    Command(ID_RETRIEVE_LOST_WINDOW);
+    EXPECT_EQ(theApp().m_fsPullout, 1.0);
+    EXPECT_TRUE(m_app->Document()->IsModified());
+    S().OnAnyMessageBox(fw::IDNO);
+    Command(ID_FILE_CLOSE);
+    ASSERT_EQ(m_app->Document(), nullptr);
+}
+
 } // namespace
