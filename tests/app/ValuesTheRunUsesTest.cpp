@@ -8,6 +8,7 @@
 
 #include "framework/ui/DialogRegistry.h"
 #include "framework/ui/MessageBox.h"
+#include "manager/CStart.h"
 #include "manager/navigator/CModifyInput.h"
 #include "manager/run/ReachedDialogChecks.h"
 #include "messages/CPolicingLarge.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -317,6 +319,36 @@ TEST_F(ValuesTheRunUses, EveryDialogTheProjectReachesIsReadAtOpen)
     EXPECT_EQ(read.refused[0].refusal.number, 111);
     EXPECT_FALSE(read.refused[0].wallRun);
     EXPECT_TRUE(read.refused[0].shownBeforeUse);
+    Close();
+}
+
+// The search's tables are the project's alone once a reading of the
+// dialogs or a run has ended: neither the reading's copy nor the state
+// the run kept holds a share of them, so the next search writes them in
+// place. Before, each kept its share and the search's first write to a
+// table copied it whole, 4 MB.
+TEST_F(ValuesTheRunUses, TheSearchWritesItsTablesInPlaceAfterAReadingOrARun)
+{
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    Open(kolv::test::ExamplesFolder() + "geogrid_wall.ZIRk", false);
+    CQzApp& app = theApp();
+    // What a search left, then what the next one writes in the same table.
+    const auto searchedThenWritten = [&app](const char* after) {
+        SCOPED_TRACE(after);
+        const float* table = std::as_const(app).m_globalFsFieldSeismic.Values().data();
+        app.m_globalFsFieldSeismic[100][2] = 1.25f;
+        EXPECT_EQ(std::as_const(app).m_globalFsFieldSeismic.Values().data(), table);
+        EXPECT_EQ(std::as_const(app).m_globalFsFieldSeismic[100][1], 1.5f);
+    };
+    app.m_globalFsFieldSeismic[100][1] = 1.5f;
+    app.m_fsPullout += 0.1; // a change, which the next reading reads
+    ASSERT_NE(app.m_pProgramManager, nullptr);
+    app.m_pProgramManager->BringBackValuesBeyondReach();
+    searchedThenWritten("a reading");
+    app.m_fsPullout += 0.1;
+    RunToResults();
+    searchedThenWritten("a run");
     Close();
 }
 

@@ -53,7 +53,11 @@ struct CStartRun::Reading {
 
 CStartRun::CStartRun(CQzApp& app) : CStartEngine(app), m_reading(std::make_unique<Reading>()) {}
 
-CStartRun::~CStartRun() = default;
+CStartRun::~CStartRun()
+{
+    reach::GiveBackSpareState(std::move(m_reading->scratch));
+    reach::GiveBackSpareState(std::move(m_beforeRun));
+}
 
 struct CStartRun::RunCursor {
     std::optional<fw::WaitCursor> cursor;
@@ -88,7 +92,7 @@ void CStartRun::OnRun()
     // layout that no longer matches the results still shown and printed.
     // The reading's state is free between readings: one state serves both
     // until a run after a change reads again.
-    if (!m_beforeRun) m_beforeRun = m_reading->scratch ? std::move(m_reading->scratch) : std::make_unique<CQzApp>();
+    if (!m_beforeRun) m_beforeRun = m_reading->scratch ? std::move(m_reading->scratch) : reach::TakeSpareState();
     *m_beforeRun = App();
     m_reading->held.clear();
     m_reading->readThisRun = false;
@@ -100,6 +104,8 @@ void CStartRun::OnRun()
         App() = *m_beforeRun;
         PutBackWhatTheReadingHeld();
     }
+    // Its tables would make the next search copy the project's first.
+    reach::LetGoOfTheSearchTables(*m_beforeRun);
 
     // Whichever way the run ended: no later run or check sees the values
     // handed to the results screens, the dialogs that ask whether a run is
@@ -430,7 +436,7 @@ reach::ReachedOutcome CStartRun::ReadTheDialogs(bool useKept)
         reached.refused = m_reading->refused;
         return reached;
     }
-    if (!m_reading->scratch) m_reading->scratch = std::make_unique<CQzApp>(app);
+    if (!m_reading->scratch) m_reading->scratch = reach::TakeSpareState();
     reached = reach::CheckReachedDialogs(app, *m_reading->scratch);
     for (const reach::NumberHeld& h : reached.held) m_reading->held.push_back({h.bound.field, *h.bound.field});
     if (!reached.held.empty()) bytes = kolv::file::WriteProjectBytes(app);

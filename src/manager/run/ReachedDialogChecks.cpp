@@ -23,6 +23,14 @@ namespace {
 // project needs. A reading after the last that holds names what it finds.
 constexpr int kMostReadings = 8;
 
+// The spare states; never freed, so that a state given back as the
+// program ends finds them.
+std::vector<std::unique_ptr<CQzApp>>& SpareStates()
+{
+    static auto* spares = new std::vector<std::unique_ptr<CQzApp>>;
+    return *spares;
+}
+
 // Whether a refusal is of a number bound to the design state that lies
 // outside its range (or is none): the range then holds it.
 bool OutsideItsRange(const fw::FieldRefusal& r)
@@ -94,14 +102,19 @@ std::vector<ReadingRoot> ReadingRoots(const CQzApp& app)
 std::vector<DialogRead> ReadEveryDialog(CQzApp& app)
 {
     if (&app != &theApp()) return {};
-    const auto kept = std::make_unique<CQzApp>(app);
-    return ReadAll(app, *kept);
+    std::unique_ptr<CQzApp> kept = TakeSpareState();
+    *kept = app;
+    std::vector<DialogRead> read = ReadAll(app, *kept);
+    GiveBackSpareState(std::move(kept));
+    return read;
 }
 
 ReachedOutcome CheckReachedDialogs(CQzApp& app)
 {
-    const auto scratch = std::make_unique<CQzApp>();
-    return CheckReachedDialogs(app, *scratch);
+    std::unique_ptr<CQzApp> scratch = TakeSpareState();
+    ReachedOutcome out = CheckReachedDialogs(app, *scratch);
+    GiveBackSpareState(std::move(scratch));
+    return out;
 }
 
 ReachedOutcome CheckReachedDialogs(CQzApp& app, CQzApp& scratch)
@@ -150,7 +163,37 @@ ReachedOutcome CheckReachedDialogs(CQzApp& app, CQzApp& scratch)
             out.refused.push_back({d.probe.caption, r, d.wallRun, d.shownBeforeUse, d.probe.openedAs});
         }
     }
+    LetGoOfTheSearchTables(scratch);
     return out;
+}
+
+void LetGoOfTheSearchTables(CQzApp& state)
+{
+    // The project that shares them then writes them in place.
+    state.m_globalFsFieldStatic.Clear();
+    state.m_globalFsFieldSeismic.Clear();
+    state.m_deepFsFieldStatic.Clear();
+    state.m_deepFsFieldSeismic.Clear();
+}
+
+std::unique_ptr<CQzApp> TakeSpareState()
+{
+    std::vector<std::unique_ptr<CQzApp>>& spares = SpareStates();
+    if (spares.empty()) return std::make_unique<CQzApp>();
+    std::unique_ptr<CQzApp> state = std::move(spares.back());
+    spares.pop_back();
+    return state;
+}
+
+void GiveBackSpareState(std::unique_ptr<CQzApp> state)
+{
+    // Two serve a program manager, the most the program holds at once.
+    constexpr std::size_t kMostKept = 2;
+    if (!state) return;
+    std::vector<std::unique_ptr<CQzApp>>& spares = SpareStates();
+    if (spares.size() == kMostKept) return;
+    LetGoOfTheSearchTables(*state);
+    spares.push_back(std::move(state));
 }
 
 } // namespace reach

@@ -17,6 +17,7 @@
 #include "framework/ui/DialogProbe.h"
 #include "manager/run/RefusalPlaces.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -87,8 +88,19 @@ std::vector<DialogRead> ReadEveryDialog(CQzApp& app);
 // as it was. The windows the results screens open are read over the wall
 // the run models (its height), as they open after a run. Works on theApp(), where the dialogs read; nothing for
 // another state. `scratch` holds the state meanwhile (a caller that reads
-// often keeps one, so that no reading asks the system for fresh pages).
+// often keeps one, so that no reading asks the system for fresh pages),
+// and keeps no share of the search's tables afterwards.
 ReachedOutcome CheckReachedDialogs(CQzApp& app, CQzApp& scratch);
 ReachedOutcome CheckReachedDialogs(CQzApp& app);
+
+// Whole design states to hold another meanwhile (the reading's scratch,
+// the state a run found), kept for the program's life: a fresh one is a
+// megabyte of pages the system hands over anew, at each Open and each
+// program manager. A state given back keeps no share of the search's
+// tables, so that the project writes them without copying them first.
+std::unique_ptr<CQzApp> TakeSpareState();
+void GiveBackSpareState(std::unique_ptr<CQzApp> state);
+// `state`, one such, gives up its share of the search's tables.
+void LetGoOfTheSearchTables(CQzApp& state);
 
 } // namespace reach

@@ -7,12 +7,15 @@
 #include "global/input/GlobalInputDialogs.h"
 
 #include "GlobalTestSupport.h"
+#include "framework/ui/DialogProbe.h"
 #include "framework/ui/DialogRegistry.h"
 #include "state/CQzApp.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -282,6 +285,29 @@ TEST_F(GlobalInitialValues, DeepSeatedButtonClearsTheLastSearch)
     EXPECT_EQ(app.m_deepFsFieldStatic[2][7], 2.0f);
     EXPECT_EQ(app.m_globalExitOwnGrid[100], 0);
     EXPECT_EQ(app.m_deepPointOwnGrid[4], 0);
+}
+
+// Read unseen (at Open, at a run), the OK leaves the search's tables as
+// they are, shared with the copy that puts the project back afterwards:
+// zeroing its rows first gave the project a copy of each, 4 MB a table.
+TEST_F(GlobalInitialValues, AnUnseenReadingLeavesTheSearchTablesAlone)
+{
+    CQzApp& app = theApp();
+    app.m_globalGridNx = 2;
+    app.m_globalGridNy = 3;
+    app.m_deepNp = 1;
+    app.m_globalFsFieldStatic[0][180] = 1.5f;
+    app.m_deepFsFieldStatic[1][7] = 2.0f;
+    const auto kept = std::make_unique<CQzApp>(app);
+    const float* exits = std::as_const(app).m_globalFsFieldStatic.Values().data();
+    const float* deep = std::as_const(app).m_deepFsFieldStatic.Values().data();
+    fw::DialogArgs args;
+    const std::vector<fw::DialogProbe> read = fw::WalkDialogs("CGlobalROR", args);
+    ASSERT_FALSE(read.empty());
+    EXPECT_EQ(std::as_const(app).m_globalFsFieldStatic.Values().data(), exits);
+    EXPECT_EQ(std::as_const(app).m_deepFsFieldStatic.Values().data(), deep);
+    EXPECT_EQ(std::as_const(app).m_globalFsFieldStatic[0][180], 1.5f);
+    EXPECT_EQ(std::as_const(app).m_deepFsFieldStatic[1][7], 2.0f);
 }
 
 // Trapezoidal walls edit their own set (no question, YES forced); back-to-back
