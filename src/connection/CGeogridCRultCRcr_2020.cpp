@@ -119,6 +119,12 @@ bool Falls(double value, double above) { return above - value > 1e-9 * std::max(
 
 int Px(double v) { return static_cast<int>(v); }
 
+// No test measures a connection strength below nothing.
+std::function<void()> TellTultConnRange()
+{
+    return [] { fw::AfxMessageBox(fw::NumberBetweenPrompt(0.0, 1000000.0), fw::MB_ICONWARNING); };
+}
+
 } // namespace
 
 CGeogridCRultCRcr_2020::CGeogridCRultCRcr_2020(fw::Window* parent) : input::InputDialog(kTemplate, kEvents, parent)
@@ -471,12 +477,22 @@ std::vector<std::pair<int, int>> CGeogridCRultCRcr_2020::TultConnAboveTlot() con
     return out;
 }
 
+std::vector<std::pair<int, int>> CGeogridCRultCRcr_2020::TultConnBelowZero() const
+{
+    std::vector<std::pair<int, int>> out;
+    for (int t = 0; t <= LastReachableType(); ++t)
+        for (int k = 0; k < 5; ++k)
+            if (PointShown(t, k) && m_tultConn[t][k] < 0.0) out.emplace_back(t, k);
+    return out;
+}
+
 // The points of a type with a gap or out of order, each number held to
 // the place the dialog shows it in; else each Tult-conn the dialog keeps
 // otherwise than stored (raised, or taken from the point kept at a
 // repeated load), held to what it keeps. Then a negative first normal load
-// (Error No.616), and the first point of each type above Tlot, by the
-// number it stores: the points after it show at least its value.
+// (Error No.616), each other Tult-conn below 0, and the first point of
+// each type above Tlot, by the number it stores: the points after it show
+// at least its value.
 std::vector<fw::FieldCheck> CGeogridCRultCRcr_2020::Checks()
 {
     std::vector<fw::FieldCheck> checks;
@@ -517,6 +533,13 @@ std::vector<fw::FieldCheck> CGeogridCRultCRcr_2020::Checks()
         const fw::BoundNumber cell{first, m_forceFactor, std::numeric_limits<double>::lowest(),
                                    std::numeric_limits<double>::max(), unit, {}};
         refuse(cell, [message]() mutable { message.DoModal(); });
+    }
+    for (const auto& [t, k] : TultConnBelowZero()) {
+        double* field = &app.m_connSigma2020[5 + t][k];
+        // One held to what the dialog shows is named so already.
+        if (std::ranges::any_of(checks, [field](const fw::FieldCheck& c) { return c.bound && c.bound->field == field; }))
+            continue;
+        refuse(fw::CheckedNumber(field, m_forceFactor, unit), TellTultConnRange());
     }
     int lastType = -1;
     for (const auto& [t, k] : TultConnAboveTlot()) {
@@ -559,6 +582,16 @@ void CGeogridCRultCRcr_2020::OnOK()
     if (connection::RefuseUnreadCell(m_grid, connection::ReadPointTable(m_grid, n, tc), "the normal load", "Tult-conn"))
         return;
     CQzApp& app = theApp();
+    if (const auto below = TultConnBelowZero(); !below.empty()) {
+        const auto [t, k] = below.front();
+        TellTultConnRange()();
+        if (t != m_selectedType) {
+            CheckRadioButton(kFirstType, kFirstType + 4, kFirstType + t);
+            ShowType(t);
+        }
+        m_grid.Grid().RefuseCell(2, k + 1);
+        return;
+    }
     if (const auto bad = TultConnAboveTlot(); !bad.empty()) {
         const auto [badType, badPoint] = bad.back();
         ShowMessage([badType, badPoint](CPolicing& p) { p.SetError613TultConn(badType + 1, badPoint + 1); });

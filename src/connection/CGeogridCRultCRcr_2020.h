@@ -21,6 +21,7 @@
 //   bit, as does every value of an edited type still shown as it opened.
 // - Tult-conn above T-lot (Error No.613) is refused in the cell that holds
 //   it; a type whose button is disabled or a point not shown is not asked.
+//   So is one below 0, first, with the range prompt (0 to 1000000).
 // - A normal load typed that another point already has, as the table
 //   shows them, is refused (Error No.615) with the keys in it: the curve
 //   would keep one of the two. A normal load of 0 or less typed in rows 2
@@ -126,6 +127,8 @@ private:
     // The points (type, point) the user can reach whose Tult-conn exceeds
     // the type's Tlot (Error 613), in order.
     std::vector<std::pair<int, int>> TultConnAboveTlot() const;
+    // The same for a Tult-conn below 0.
+    std::vector<std::pair<int, int>> TultConnBelowZero() const;
     // The normal load to store for point k of an edited type.
     double StoredLoadOf(int t, int k) const;
     void ShowTexts();

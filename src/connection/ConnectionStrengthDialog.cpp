@@ -313,6 +313,27 @@ std::vector<CConnectionStrengthDialog::RatiosOver> CConnectionStrengthDialog::Ra
     return out;
 }
 
+std::vector<CConnectionStrengthDialog::RatioBelowZero> CConnectionStrengthDialog::RatiosBelowZero() const
+{
+    // A ratio is normalised to T-lot (or T-ult): none lies below 0.
+    std::vector<RatioBelowZero> out;
+    for (int t = 0; t <= LastTypeShown(); ++t)
+        for (int which = 0; which < 2; ++which) {
+            const Table& table = which == 0 ? m_points[t].first : m_points[t].second;
+            for (int k = 0; k < 5; ++k)
+                if (!connection::IsNotGiven(table.sigma[k], kNotGivenAbove) && table.ratio[k] < 0.0)
+                    out.push_back({t, which, k});
+        }
+    return out;
+}
+
+namespace {
+std::function<void()> TellRatioRange()
+{
+    return [] { fw::AfxMessageBox(fw::NumberBetweenPrompt(0.0, 1.0), fw::MB_ICONWARNING); };
+}
+} // namespace
+
 std::function<void()> CConnectionStrengthDialog::TellRatiosOver(const RatiosOver& over, fw::Window* parent) const
 {
     return [over, parent, wording = m_kind.wording] {
@@ -332,7 +353,8 @@ std::function<void()> CConnectionStrengthDialog::TellRatiosOver(const RatiosOver
 // Each number of a curve the dialog shows otherwise than stored, held to
 // what it shows: the points of a curve with a gap or out of order moved
 // to their places, and each ratio of a falling curve raised; then each
-// table with a ratio above 1.00, named by its first such point.
+// other ratio below 0, and each table with a ratio above 1.00, named by
+// its first such point.
 std::vector<fw::FieldCheck> CConnectionStrengthDialog::Checks()
 {
     std::vector<fw::FieldCheck> checks;
@@ -369,6 +391,13 @@ std::vector<fw::FieldCheck> CConnectionStrengthDialog::Checks()
                 refuse(grid, cell, {});
             }
         }
+    for (const RatioBelowZero& below : RatiosBelowZero()) {
+        double(*ratios)[5] = below.which == 0 ? curves.first : curves.second;
+        double* field = &ratios[below.type][below.point];
+        // One held to what the dialog shows is named so already.
+        if (std::ranges::any_of(checks, [field](const fw::FieldCheck& c) { return c.bound && c.bound->field == field; })) continue;
+        refuse(below.which == 0 ? kFirstGrid : kSecondGrid, fw::CheckedNumber(field), TellRatioRange());
+    }
     for (const RatiosOver& over : RatiosOverOne()) {
         double(*ratios)[5] = over.which == 0 ? curves.first : curves.second;
         const fw::BoundNumber cell{&ratios[over.type][over.first], 1.0, std::numeric_limits<double>::lowest(),
@@ -383,6 +412,16 @@ void CConnectionStrengthDialog::OnOK()
     if (!UpdateData(true)) return;
     if (GetFocusId() != fw::IDOK) return;
     if (!ReadShown()) return;
+    if (const std::vector<RatioBelowZero> below = RatiosBelowZero(); !below.empty()) {
+        const auto [t, which, k] = below.front();
+        TellRatioRange()();
+        if (t != m_curType) {
+            CheckRadioButton(kFirstType, kFirstType + 4, kFirstType + t);
+            ShowType(t);
+        }
+        m_grid[which].Grid().RefuseCell(2, k + 1);
+        return;
+    }
     if (const std::vector<RatiosOver> over = RatiosOverOne(); !over.empty()) {
         const int t = over.front().type, which = over.front().which, first = over.front().first;
         TellRatiosOver(over.front(), this)();

@@ -25,7 +25,8 @@
 //   with the note, from the opening on, and OK stores it so, untouched or
 //   not; the reading at Open holds it so too (Checks).
 // - OK refuses a ratio above 1.00 of a point shown in the types in use: the
-//   warning, then that type shown with the keys in the cell.
+//   warning, then that type shown with the keys in the cell. A ratio below
+//   0 is refused the same way, first, with the range prompt (0 to 1).
 // - OK writes all five types; a type never edited gives back its stored
 //   numbers to the last bit, and so does every value of an edited type
 //   still shown as it opened.
@@ -138,6 +139,12 @@ private:
         int pointFlags[5];
     };
     std::vector<RatiosOver> RatiosOverOne() const;
+    // A ratio below 0 of a point shown in the types in use: its type,
+    // which table and the point, in order.
+    struct RatioBelowZero {
+        int type, which, point;
+    };
+    std::vector<RatioBelowZero> RatiosBelowZero() const;
     // The off-limit warning of one such table, over `parent` (none: told
     // again after the dialog has closed).
     std::function<void()> TellRatiosOver(const RatiosOver& over, fw::Window* parent) const;

@@ -481,6 +481,39 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
          "CRcr are limited to a maximum of 1.00. Please check: Geogrid type #1 Table: CRult vs. Sigma CRult at data "
          "point #1 CRult at data point #2)",
          0, [](const CQzApp& a) { return a.m_connCRultValue[0][0] == 1.5; }},
+        // A connection strength or ratio below 0 (modular blocks): the
+        // Tult-conn of AASHTO 2017-2020, CRult of AASHTO 2002 and CRu of
+        // the CRu/CRs table, each with its dialog's range prompt.
+        {"seismic_aashto_2017.ZIRk",
+         [](CQzApp& a) {
+             a.m_facingTypeAnl = FACING_MODULAR_BLOCKS;
+             a.m_useConnectionCRultCRcr = 1;
+             a.m_connSigma2020[0][0] = 10.0;
+             a.m_connSigma2020[5][0] = -10.0;
+         },
+         "\n    Tult-conn of point #1, type #1 (dialog \"  Available  Connection  Strength\"):  -10 kN/m  (Enter a "
+         "number between 0 and 1000000.)",
+         0, [](const CQzApp& a) { return a.m_connSigma2020[5][0] == -10.0; }},
+        {"geogrid_wall.ZIRk",
+         [](CQzApp& a) {
+             a.m_facingType = FACING_MODULAR_BLOCKS;
+             a.m_useConnectionCRultCRcr = 1;
+             a.m_connCRultSigma[0][0] = 50.0;
+             a.m_connCRultValue[0][0] = -0.5;
+         },
+         "\n    CRult of point #1, type #1 (dialog \"  Available  Connection  Strength\"):  -0.5  (Enter a number "
+         "between 0 and 1.)",
+         0, [](const CQzApp& a) { return a.m_connCRultValue[0][0] == -0.5; }},
+        {"geogrid_wall.ZIRk",
+         [](CQzApp& a) {
+             a.m_facingType = FACING_MODULAR_BLOCKS;
+             a.m_useConnectionCRultCRcr = 0;
+             a.m_connCRuSigma[0][0] = 50.0;
+             a.m_connCRuValue[0][0] = -0.9;
+         },
+         "\n    CRu of point #1, type #1 (dialog \"Available  Connection  Strength\"):  -0.9  (Enter a number "
+         "between 0 and 1.)",
+         0, [](const CQzApp& a) { return a.m_connCRuValue[0][0] == -0.9; }},
         // The ground motion of AASHTO 2017-2020, which the LRFD seismicity
         // dialog refuses in words of its own.
         {"seismic_aashto_2017.ZIRk", [](CQzApp& a) { a.m_pga2020 = -0.1; },

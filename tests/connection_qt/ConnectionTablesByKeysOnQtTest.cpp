@@ -5,6 +5,7 @@
 // is refused with the keys in it or dropped as its table is left, and OK
 // raises what falls before it closes. Pictures in test-output/connection/.
 
+#include "connection/CGeogridCRuCRs.h"
 #include "connection/CGeogridCRultCRcr.h"
 #include "connection/CGeogridCRultCRcr_2020.h"
 #include "connection/CNcmaCRuCRs.h"
@@ -24,6 +25,7 @@
 #include "faces/InstallButtonFaces.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -31,6 +33,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -405,6 +408,63 @@ TEST_F(ConnectionTablesByKeysOnQt, OkRaisesTheCellFirst)
                             "crultcrcr_2020_ok_raises_first.png")),
               fw::IDOK);
     EXPECT_EQ(app.m_connSigma2020[5][1], 40.0);
+}
+
+// A strength or a ratio below 0, typed and then Alt+O without leaving the
+// cell: the range prompt (up to 1 for a ratio, whose maximum of 1.00 the
+// dialog keeps), then the dialog still open with the keys in that cell,
+// which holds what was typed, and nothing stored. Before, OK stored it:
+// AASHTO 2017-2020's Tult-conn -10 kN/m in row 1 (each later point raised
+// to at least it), CRult -0.5 and CRcr -0.2 of AASHTO 2002 (the CRcr in
+// row 2 refused, not raised to row 1's 0.70), and CRu -0.9 of the CRu/CRs
+// table.
+TEST_F(ConnectionTablesByKeysOnQt, AValueBelowZeroIsRefusedInItsCell)
+{
+    struct Case {
+        std::function<std::unique_ptr<fw::Dialog>()> make;
+        int grid, row;
+        const char* typed;
+        const char* prompt;
+        double* stored;
+    };
+    CQzApp& app = OneType();
+    Points2020(app, {10, 20}, {40, 50});
+    SetCurve(app.m_connCRultSigma[0], app.m_connCRultValue[0], {10, 40}, {0.7, 0.8});
+    SetCurve(app.m_connCRcrSigma[0], app.m_connCRcrValue[0], {10, 40}, {0.7, 0.8});
+    SetCurve(app.m_connCRuSigma[0], app.m_connCRuValue[0], {50, 100}, {0.9});
+    const char* strength = "Enter a number between 0 and 1000000.";
+    const char* ratio = "Enter a number between 0 and 1.";
+    const Case cases[] = {
+        {[] { return std::make_unique<D2020>(); }, D2020::kGrid, 1, "-10", strength, &app.m_connSigma2020[5][0]},
+        {[] { return std::make_unique<D2002>(); }, D2002::kFirstGrid, 1, "-0.5", ratio, &app.m_connCRultValue[0][0]},
+        {[] { return std::make_unique<D2002>(); }, D2002::kSecondGrid, 2, "-0.2", ratio, &app.m_connCRcrValue[0][1]},
+        {[] { return std::make_unique<CGeogridCRuCRs>(); }, CGeogridCRuCRs::kFirstGrid, 1, "-0.9", ratio,
+         &app.m_connCRuValue[0][0]},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const double before = *c.stored;
+        std::string told;
+        m_qt.OnMessageBox([&told](QMessageBox& box) {
+            told = box.text().toStdString();
+            KeyboardPress(Qt::Key_Return);
+        });
+        const std::unique_ptr<fw::Dialog> dlg = c.make();
+        EXPECT_EQ(Run(*dlg, c.grid,
+                      [&](QWidget&, fw::Dialog& d, fw::qt::GridView& table) {
+                          kolv::test::ClickTableCell(table, c.row, 2);
+                          KeyboardType(c.typed);
+                          KeyboardAltPress(Qt::Key_O);
+                          EXPECT_FALSE(d.HasEnded());
+                          EXPECT_EQ(told, c.prompt);
+                          ExpectKeysAt(table, c.row, 2);
+                          EXPECT_EQ(table.Model().CellText(2, c.row), c.typed);
+                          EXPECT_EQ(*c.stored, before);
+                          KeyboardAltPress(Qt::Key_C);
+                      }),
+                  fw::IDCANCEL);
+        EXPECT_EQ(*c.stored, before);
+    }
 }
 
 // AASHTO 2002 in Imperial units, CRcr 0.80, 0.90, 0.95 at Sigma 60, 120,
