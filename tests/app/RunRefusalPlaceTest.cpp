@@ -11,6 +11,7 @@
 #include "framework/ui/Control.h"
 #include "framework/ui/DialogProbe.h"
 #include "framework/ui/DialogRegistry.h"
+#include "framework/grid/Grid.h"
 #include "manager/navigator/CModifyInput.h"
 #include "manager/run/ReachedDialogChecks.h"
 #include "manager/run/RefusalPlaces.h"
@@ -200,6 +201,73 @@ TEST_F(RunRefusalPlace, AChoiceOfTheProgramManagerIsNamedAndTheKeysGoToIt)
     Close();
 }
 
+// A stop of the run at a value its message names with its place: the
+// field (a row's by its row), the dialog, and "Go there", which opens that
+// dialog with the keys in the field (a table's in the row's cell).
+TEST_F(RunRefusalPlace, EachStopNamesItsPlaceAndGoesThere)
+{
+    struct Case {
+        const char* name;
+        const char* sample;
+        std::function<void(CQzApp&)> change;
+        int number;
+        std::string place;    // the line the message ends with
+        const char* dialog;   // the dialog "Go there" opens
+        int control;          // where the keys are
+        int col = 0, row = 0; // and, in a table, in which cell
+    };
+    const Case cases[] = {
+        // Layer 8 of 8 at 6 m, the wall 5.2 m high: above the crest.
+        {"layer above the crest", "geotextile_wall.ZIRk",
+         [](CQzApp& a) { a.m_geoLayerElevationAnl[7] = a.m_wallHeight + 1.0; }, 165,
+         "Where to change it:  \"Elevation of layer #8\" in the dialog \" Specified heights, lengths and strengths "
+         "of reinforcements -- Analysis  \".",
+         "IDD_HEIGHT_STRENGTH_A", 2374, 1, 8},
+        // The second strip load is 0 m wide.
+        {"strip of no width", "geotextile_wall.ZIRk",
+         [](CQzApp& a) {
+             a.m_hasStripLoad = 1;
+             a.m_stripPvDead[1] = 10.0;
+             a.m_stripB[1] = 0.0;
+         },
+         409, "Where to change it:  \"Width, b of strip #2\" in the dialog \"  Strip Load   --   P v\".",
+         "IDD_STRIP_LOAD", 1269},
+        // A batter of 30 degrees.
+        {"batter beyond 20", "geotextile_wall.ZIRk", [](CQzApp& a) { a.m_batter = 30.0; }, 202,
+         "Where to change it:  \"Batter\" in the dialog \" SIMPLE WALL - Geometry / Surcharge\".", "IDD_GEOMETRY",
+         1047},
+    };
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenChanged(c.sample, c.change);
+        std::string place;
+        bool offered = false;
+        S().OnMessage(c.number, [&](Driver& d) {
+            place = d.Text(kPlace);
+            offered = d.IsVisible(kGoThere);
+            d.Click(kGoThere);
+        });
+        int focus = -1;
+        std::pair<int, int> cell{-1, -1};
+        S().OnDialog(c.dialog, [&](Driver& d) {
+            focus = d.FocusId();
+            if (const fw::Grid* grid = d.Dialog().GetDlgItem(focus)->GetGrid())
+                cell = {grid->CurrentCol(), grid->CurrentRow()};
+            d.Click(fw::IDCANCEL);
+        });
+        m_screens.clear();
+        Run();
+        EXPECT_EQ(place, c.place);
+        EXPECT_TRUE(offered);
+        EXPECT_TRUE(m_screens.empty());
+        if (c.control != 0) EXPECT_EQ(focus, c.control);
+        if (c.row != 0) EXPECT_EQ(cell, std::make_pair(c.col, c.row));
+        Close();
+    }
+}
+
 // Each place of the table is where it says: its dialog opens under the
 // title given, its field is there, labelled as given, and the user can
 // reach it in a project that meets the message.
@@ -238,9 +306,12 @@ TEST_F(RunRefusalPlace, EachPlaceOfTheTableIsWhereItSays)
             opened = true;
             EXPECT_EQ(d.Dialog().GetWindowText(), p.dialog);
             EXPECT_TRUE(d.IsEnabled(p.control));
-            if (row)
+            if (row) {
                 EXPECT_EQ(place->field, "Elevation of layer #3");
-            else
+                const fw::Grid* grid = d.Dialog().GetDlgItem(p.control)->GetGrid();
+                ASSERT_NE(grid, nullptr);
+                EXPECT_EQ(std::make_pair(grid->CurrentCol(), grid->CurrentRow()), std::make_pair(1, 3));
+            } else
                 EXPECT_EQ(fw::LabelOf(d.Dialog(), p.control), p.field);
             EXPECT_EQ(d.FocusId(), p.control);
             d.Click(fw::IDCANCEL);
