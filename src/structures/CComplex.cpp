@@ -189,16 +189,22 @@ void CComplex::OnNhiHelp()
     note.DoModal();
 }
 
+std::vector<fw::FieldCheck> CComplex::Checks()
+{
+    std::vector<fw::FieldCheck> checks = input::InputDialog::Checks();
+    const int method = theApp().m_designMethod;
+    checks.push_back({0, [this, method] { return RefusedAtOk(method, m_selectedKind); }, [method] {
+                          // Under FHWA-NHI-10-024 the refusal carries the conflict caption.
+                          if (method == METHOD_FHWA_NHI_10_024) ShowMessage([](CPolicing& p) { p.SetNote4002(); });
+                          else ShowMethodNotice();
+                      }});
+    return checks;
+}
+
 void CComplex::OnOK()
 {
     MarkProjectModified();
-    const int method = theApp().m_designMethod;
-    if (RefusedAtOk(method, m_selectedKind)) {
-        // Under FHWA-NHI-10-024 the refusal carries the conflict caption.
-        if (method == METHOD_FHWA_NHI_10_024) ShowMessage([](CPolicing& p) { p.SetNote4002(); });
-        else ShowMethodNotice();
-        return;
-    }
+    if (!PassesChecks()) return;
     theApp().m_structureKind = m_selectedKind;
     EndDialog(fw::IDOK);
     input::RepaintWallWindow();

@@ -14,6 +14,8 @@ public:
 
     bool OnInitDialog() override;
     void OnOK() override;
+    // The kind chosen that the design method refuses, told as OK tells it.
+    std::vector<fw::FieldCheck> Checks() override;
     // The button of the project's kind leads on to that kind's dialog; the
     // button of another kind chooses that kind, which only the user means.
     bool OpensWindow(int id) const override;
@@ -36,5 +38,5 @@ private:
     void SetLamps();
     void Choose(int kind);
     void OtherKind(int kind, const char* dialog);
-    void ShowMethodNotice();
+    static void ShowMethodNotice();
 };

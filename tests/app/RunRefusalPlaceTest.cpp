@@ -11,12 +11,14 @@
 #include "framework/ui/Control.h"
 #include "framework/ui/DialogProbe.h"
 #include "framework/ui/DialogRegistry.h"
+#include "framework/grid/Grid.h"
 #include "manager/navigator/CModifyInput.h"
 #include "manager/run/ReachedDialogChecks.h"
 #include "manager/run/RefusalPlaces.h"
 #include "projectfile/ProjectFile.h"
 #include "state/Codes.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -200,6 +202,178 @@ TEST_F(RunRefusalPlace, AChoiceOfTheProgramManagerIsNamedAndTheKeysGoToIt)
     Close();
 }
 
+// A stop of the run at a value its message names with its place: the
+// field (a row's by its row), the dialog, and "Go there", which opens that
+// dialog with the keys in the field (a table's in the row's cell).
+TEST_F(RunRefusalPlace, EachStopNamesItsPlaceAndGoesThere)
+{
+    struct Case {
+        const char* name;
+        const char* sample;
+        std::function<void(CQzApp&)> change;
+        int number;
+        std::string place;    // the line the message ends with
+        const char* dialog;   // the dialog "Go there" opens
+        int control;          // where the keys are
+        int col = 0, row = 0; // and, in a table, in which cell
+    };
+    const Case cases[] = {
+        // Layer 8 of 8 at 6 m, the wall 5.2 m high: above the crest.
+        {"layer above the crest", "geotextile_wall.ZIRk",
+         [](CQzApp& a) { a.m_geoLayerElevationAnl[7] = a.m_wallHeight + 1.0; }, 165,
+         "Where to change it:  \"Elevation of layer #8\" in the dialog \" Specified heights, lengths and strengths "
+         "of reinforcements -- Analysis  \".",
+         "IDD_HEIGHT_STRENGTH_A", 2374, 1, 8},
+        // The second strip load is 0 m wide.
+        {"strip of no width", "geotextile_wall.ZIRk",
+         [](CQzApp& a) {
+             a.m_hasStripLoad = 1;
+             a.m_stripPvDead[1] = 10.0;
+             a.m_stripB[1] = 0.0;
+         },
+         409, "Where to change it:  \"Width, b of strip #2\" in the dialog \"  Strip Load   --   P v\".",
+         "IDD_STRIP_LOAD", 1269},
+        // A batter of 30 degrees.
+        {"batter beyond 20", "geotextile_wall.ZIRk", [](CQzApp& a) { a.m_batter = 30.0; }, 202,
+         "Where to change it:  \"Batter\" in the dialog \" SIMPLE WALL - Geometry / Surcharge\".", "IDD_GEOMETRY",
+         1047},
+        // Water under the foundation of a wall with water, which the
+        // navigator's OK refuses: named by the navigator as a whole.
+        {"conflict of the navigator", "geotextile_wall.ZIRk",
+         [](CQzApp& a) {
+             a.m_waterExists = 1;
+             a.m_foundationWaterOption = 1;
+         },
+         4003, "Where to change it:  the dialog \"Modify Input Data in ANALYSIS MODE  -- AASHTO 2002 (ASD)\".", "IDD_MODIFY_INPUT", 0},
+    };
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenChanged(c.sample, c.change);
+        std::string place;
+        bool offered = false;
+        S().OnMessage(c.number, [&](Driver& d) {
+            place = d.Text(kPlace);
+            offered = d.IsVisible(kGoThere);
+            d.Click(kGoThere);
+        });
+        int focus = -1;
+        std::pair<int, int> cell{-1, -1};
+        S().OnDialog(c.dialog, [&](Driver& d) {
+            focus = d.FocusId();
+            if (const fw::Grid* grid = d.Dialog().GetDlgItem(focus)->GetGrid())
+                cell = {grid->CurrentCol(), grid->CurrentRow()};
+            d.Close();
+        });
+        m_screens.clear();
+        Run();
+        EXPECT_EQ(place, c.place);
+        EXPECT_TRUE(offered);
+        EXPECT_TRUE(m_screens.empty());
+        if (c.control != 0) EXPECT_EQ(focus, c.control);
+        if (c.row != 0) EXPECT_EQ(cell, std::make_pair(c.col, c.row));
+        Close();
+    }
+}
+
+// What an OK refuses of the project as a whole is in its dialog's list of
+// checks: the reading names it as that dialog's own (not as a refusal met
+// by pressing OK), and a run that stops at it tells the dialog's message.
+TEST_F(RunRefusalPlace, WhatAnOkRefusesIsInItsDialogsList)
+{
+    struct Case {
+        const char* name;
+        const char* sample;
+        std::function<void(CQzApp&)> change;
+        int number;
+        std::size_t dialogs; // how many dialogs refuse it
+    };
+    const Case cases[] = {
+        // The navigator: water under the foundation of a wall with water.
+        {"navigator, No.4003", "geotextile_wall.ZIRk",
+         [](CQzApp& a) {
+             a.m_waterExists = 1;
+             a.m_foundationWaterOption = 1;
+         },
+         4003, 1},
+        // The navigator and the complex geometries: a superimposed wall
+        // under AASHTO 2007.
+        {"navigator and complex, No.914", "superimposed.ZIRk",
+         [](CQzApp& a) { a.m_designMethod = METHOD_AASHTO_2007; }, 914, 2},
+        // The global initial values: a point of the changed zone above the wall.
+        {"initial values, No.1205", "global_strata_water.ZIRk",
+         [](CQzApp& a) {
+             a.m_rorZoneChanged = 1;
+             a.m_rorZoneY[2] = 100.0;
+         },
+         1205, 1},
+    };
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenChanged(c.sample, c.change, false);
+        std::size_t listed = 0;
+        for (const reach::ValueRefused& r : reach::CheckReachedDialogs(theApp()).refused)
+            if (r.refusal.number == c.number) {
+                EXPECT_TRUE(r.refusal.listed) << r.dialog;
+                ++listed;
+            }
+        EXPECT_EQ(listed, c.dialogs);
+        Close();
+    }
+}
+
+// The points of the terrain the strata editors refuse are named at Open
+// with their point, and the global search stops at them naming the point
+// and its stratum: X beyond MH or below 0, a point under the battered
+// face, a surface that never rises above the crest (No.325).
+TEST_F(RunRefusalPlace, TheTerrainPointsTheStrataRefuseAreNamed)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CQzApp&)> change;
+        std::string named;
+    };
+    const Case cases[] = {
+        {"X beyond MH", [](CQzApp& a) { a.m_stratum2X[10] = a.m_globalMaxHorzDistMH + 10.0; },
+         "X of point #11 (dialog \" Terrain - Second layer\")"},
+        {"X below 0", [](CQzApp& a) { a.m_stratum2X[0] = -5.0; }, "X of point #1 (dialog \" Terrain - Second layer\")"},
+        {"a point under the face",
+         [](CQzApp& a) {
+             a.m_batter = 10.0;
+             a.m_stratum1X[5] = a.m_terrainToeX + 0.1;
+         },
+         "X of point #6 (dialog \" Terrain - First  layer\")"},
+        {"no point above the crest",
+         [](CQzApp& a) {
+             for (double& y : a.m_stratum1Y) y = std::min(y, a.m_terrainToeY);
+         },
+         "Y of point #11 (dialog \" Terrain - First  layer\")"},
+    };
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    const auto said = [](const std::string& words) {
+        return std::ranges::any_of(S().Record(), [&](const fw::headless::Shown& shown) {
+            return shown.text.find(words) != std::string::npos;
+        });
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        S().ClearRecord();
+        OpenChanged("global_strata_water.ZIRk", c.change);
+        EXPECT_TRUE(said(c.named));
+        Run();
+        S().ClearRecord();
+        EXPECT_EQ(layouts::StartGlobalSearch(theApp(), nullptr), layouts::GlobalSearchOutcome::Ended);
+        // By the stratum's own message, or by the point and its dialog.
+        const std::string point = c.named.substr(0, c.named.find(" ("));
+        EXPECT_TRUE(said(point)) << point;
+        Close();
+    }
+}
+
 // Each place of the table is where it says: its dialog opens under the
 // title given, its field is there, labelled as given, and the user can
 // reach it in a project that meets the message.
@@ -238,9 +412,12 @@ TEST_F(RunRefusalPlace, EachPlaceOfTheTableIsWhereItSays)
             opened = true;
             EXPECT_EQ(d.Dialog().GetWindowText(), p.dialog);
             EXPECT_TRUE(d.IsEnabled(p.control));
-            if (row)
+            if (row) {
                 EXPECT_EQ(place->field, "Elevation of layer #3");
-            else
+                const fw::Grid* grid = d.Dialog().GetDlgItem(p.control)->GetGrid();
+                ASSERT_NE(grid, nullptr);
+                EXPECT_EQ(std::make_pair(grid->CurrentCol(), grid->CurrentRow()), std::make_pair(1, 3));
+            } else
                 EXPECT_EQ(fw::LabelOf(d.Dialog(), p.control), p.field);
             EXPECT_EQ(d.FocusId(), p.control);
             d.Click(fw::IDCANCEL);

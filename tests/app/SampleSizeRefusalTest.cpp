@@ -47,7 +47,7 @@ TEST_F(SampleSizeRefusal, RunRefusesWhatTheDialogRefuses)
         // tells first, in a warning of its own: the note says its words.
         {"trapezoidal.ZIRk", "backslope 60 degrees", [](CQzApp& a) { a.m_trapBackslope = 60.0; }, 678,
          "Beta should not exceed",
-         "Backslope, (dialog \"  TRAPEZOIDAL  WALL  -  Geometry / Surcharge\"):  60\u00b0  (For cohesionless "
+         "Backslope (dialog \"  TRAPEZOIDAL  WALL  -  Geometry / Surcharge\"):  60\u00b0  (For cohesionless "
          "unreinforced slope, backslope angle, \u03b2, should be less than \u03c6 of either retained or reinforced "
          "soil.)"},
     };

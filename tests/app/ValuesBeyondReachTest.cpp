@@ -607,7 +607,7 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
              a.m_batter = 30.0;
              a.m_deadSurcharge = -5.0;
          },
-         "\n    Batter, (dialog \" SIMPLE WALL - Geometry / Surcharge\"):  30°  (No.202: The input batter angle exceeds "
+         "\n    Batter (dialog \" SIMPLE WALL - Geometry / Surcharge\"):  30°  (No.202: The input batter angle exceeds "
          "the limits: Batter should be at least 0°, and at most 20°.)\n    Dead load surcharge (dialog \" SIMPLE WALL - "
          "Geometry / Surcharge\"):  -5 kPa  (No.671: Distributed load should not be negative. Please correct.)",
          202, [](const CQzApp& a) { return a.m_batter == 30.0 && a.m_deadSurcharge == -5.0; }},
@@ -618,9 +618,9 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
              a.m_geoLayerElevationAnl[0] = 0.30;
              a.m_geoLayerElevationAnl[1] = 0.303;
          },
-         "\n    Data from \"Reinforcements strength and reduction factors\" (dialog \" Specified heights, lengths and "
-         "strengths of reinforcements -- Analysis  \"):  No.161: Reinforcement # 1 is specified at the same elevation as "
-         "another layer. (see h = 0.30 m.) Please remove one layer.",
+         "\n    Elevation of layer #1 (dialog \" Specified heights, lengths and strengths of reinforcements -- Analysis  "
+         "\"):  0.3 m  (No.161: Reinforcement # 1 is specified at the same elevation as another layer. (see h = 0.30 "
+         "m.) Please remove one layer.)",
          161, [](const CQzApp& a) { return a.m_geoLayerElevationAnl[1] == 0.303; }},
         // The abutment's seat load, negative.
         {"bridge_abutment.ZIRk",

@@ -59,19 +59,26 @@ namespace {
 struct OpeningFocus {
     std::string dialog;
     int control = 0;
+    int col = 0, row = 0;
 };
 OpeningFocus g_openingFocus;
 } // namespace
 
-void SetOpeningFocus(std::string_view dialog, int controlId) { g_openingFocus = {std::string(dialog), controlId}; }
+void SetOpeningFocus(std::string_view dialog, int controlId, int col, int row)
+{
+    g_openingFocus = {std::string(dialog), controlId, col, row};
+}
 
 void Dialog::TakeOpeningFocus()
 {
     if (m_ended || g_openingFocus.dialog.empty()) return;
     if (g_openingFocus.dialog != m_template.name && g_openingFocus.dialog != GetWindowText()) return;
-    const int id = g_openingFocus.control;
+    const OpeningFocus at = g_openingFocus;
     g_openingFocus = {};
-    if (const Control* c = GetDlgItem(id); c && c->CanTakeFocus()) GotoDlgCtrl(id);
+    const Control* c = GetDlgItem(at.control);
+    if (!c || !c->CanTakeFocus()) return;
+    if (Grid* g = c->GetGrid(); g && at.row >= 1) g->SetCurrentCell(at.col, at.row);
+    GotoDlgCtrl(at.control);
 }
 
 void Dialog::Open()

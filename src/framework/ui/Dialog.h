@@ -98,8 +98,8 @@ struct FieldCheck {
 // The keys go to control `controlId` of the next dialog that opens whose
 // resource name or title is `dialog`, if the user can reach it there: a
 // message that named a field opens its dialog at it. Once; an empty name
-// withdraws it.
-void SetOpeningFocus(std::string_view dialog, int controlId);
+// withdraws it. A table's keys go to its cell (col, row) when row is 1 or more.
+void SetOpeningFocus(std::string_view dialog, int controlId, int col = 0, int row = 0);
 
 class Dialog : public Window {
 public:

@@ -269,12 +269,17 @@ private:
             dx.CountCheck();
             if (!check.fails()) continue;
             const std::function<void()> tell = check.Teller();
+            const std::size_t before = m_out[at].refusals.size();
             if (check.control == 0)
                 Record(dlg, m_out[at], 0, tell, check.bound ? &*check.bound : nullptr);
             else if (check.bound)
                 DDV_RefuseNumber(dx, check.control, *check.bound, tell);
             else
                 DDV_Refuse(dx, check.control, tell);
+            if (m_out[at].refusals.size() > before) {
+                m_out[at].refusals.back().col = check.col;
+                m_out[at].refusals.back().row = check.row;
+            }
         }
         m_out[at].checks = dx.ChecksAsked() > 0;
         return at;

@@ -39,6 +39,9 @@ struct FieldRefusal {
     // False for one the dialog's checks did not name, met as its OK
     // refused what it shows: a check written outside Dialog::Checks().
     bool listed = true;
+    // The cell of the control's table refused (FieldCheck::col, row); row
+    // 0: the control itself.
+    int col = 0, row = 0;
 };
 
 struct DialogProbe {

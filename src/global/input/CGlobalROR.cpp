@@ -267,6 +267,20 @@ void CGlobalROR::OnCancel()
     EndDialog(fw::IDCANCEL);
 }
 
+std::vector<input::OkCheck> CGlobalROR::OkChecks()
+{
+    std::vector<input::OkCheck> checks;
+    if (m_zoneChanged != 1) return checks;
+    const double wall = theApp().m_runHeight * FactorOf(input::Quantity::Length);
+    for (int k = 0; k < 5; ++k)
+        checks.push_back({[this, k, wall] { return m_pointY[k] > wall; }, [k](CPolicing& p) { p.SetError1205(k + 1); },
+                          0, kY1 + k});
+    for (int k = 0; k < 4; ++k)
+        checks.push_back({[this, k] { return m_pointL[k + 1] < m_pointL[k]; },
+                          [k](CPolicing& p) { p.SetError1206(k + 1, k + 2); }, 0, kL1 + k + 1});
+    return checks;
+}
+
 void CGlobalROR::AcceptInputs(int deepSeatedOnly)
 {
     CQzApp& app = theApp();
@@ -285,17 +299,7 @@ void CGlobalROR::AcceptInputs(int deepSeatedOnly)
     // The keys go into the value found wrong: the elevation above the
     // wall, or the extent where the staircase falls. Point 1's elevation
     // is never edited, so it is never refused.
-    if (m_zoneChanged == 1) {
-        const double wall = app.m_runHeight * f;
-        std::vector<input::OkCheck> checks;
-        for (int k = 0; k < 5; ++k)
-            checks.push_back({[this, k, wall] { return m_pointY[k] > wall; },
-                              [k](CPolicing& p) { p.SetError1205(k + 1); }, 0, kY1 + k});
-        for (int k = 0; k < 4; ++k)
-            checks.push_back({[this, k] { return m_pointL[k + 1] < m_pointL[k]; },
-                              [k](CPolicing& p) { p.SetError1206(k + 1, k + 2); }, 0, kL1 + k + 1});
-        if (!RunChecks(checks)) return;
-    }
+    if (!RunChecks(OkChecks())) return;
 
     app.m_ror = m_rorValue;
     app.m_rorDefaultExtent = m_longestLength / f;

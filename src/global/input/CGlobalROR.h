@@ -19,6 +19,8 @@ public:
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
     void OnCancel() override;
+    // The changed zone's points: each below the wall, the extents rising.
+    std::vector<input::OkCheck> OkChecks() override;
 
     double m_rorValue = 0.0;
     int m_zoneChanged = 0;

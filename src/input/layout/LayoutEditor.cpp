@@ -613,6 +613,15 @@ std::vector<fw::FieldCheck> LayoutEditor::Checks()
         if (check.question) continue;
         fw::FieldCheck f;
         f.control = kGrid;
+        // The cell of the layer it names, and the number stored for it,
+        // so that a message elsewhere names the layer and leads to its cell.
+        if (const int row = check.failingRow(); row >= 1 && row <= kMaxLayers) {
+            f.col = ColumnOf(check.field);
+            f.row = row;
+            for (const LayoutStore& st : Stores())
+                if (st.field == check.field && st.values && st.field != LayerField::Rc)
+                    f.bound = fw::CheckedNumber(&st.values[row - 1], m_lengthFactor, m_imperial ? "ft" : "m");
+        }
         f.fails = [failing = check.failingRow] { return failing() != 0; };
         f.makeTell = [failing = check.failingRow, tell = check.tell] { return tell(failing()); };
         checks.push_back(std::move(f));

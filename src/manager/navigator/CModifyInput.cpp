@@ -18,6 +18,9 @@
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr int kIdMethodFrame = 1841;
@@ -321,76 +324,103 @@ void CModifyInput::OnCgmOption()
     UpdateData(false);
 }
 
+namespace {
+// Connection data checked for fewer types than are specified, where the
+// facing has connections.
+bool TypeConflict(const CQzApp& app)
+{
+    return navigator::ConnectionTypesChecked(app) < navigator::TypesSpecified(app) &&
+           !navigator::IsWrapAroundOfMode(app);
+}
+bool ComplexNotAbutment(const CQzApp& app)
+{
+    return app.m_geometryKind == GEOMETRY_COMPLEX && app.m_structureKind != STRUCTURE_BRIDGE_ABUTMENT;
+}
+void TellConflict(void (CPolicing::*set)(), int kind)
+{
+    CPolicing msg;
+    msg.m_kind = kind;
+    (msg.*set)();
+    msg.DoModal();
+}
+// The checks OK asks after the Stiffness Method's question of a surcharge
+// over the layers (the first three come before it).
+constexpr std::size_t kChecksBeforeQuestion = 3;
+} // namespace
+
+std::vector<fw::FieldCheck> CModifyInput::Checks()
+{
+    std::vector<fw::FieldCheck> checks;
+    checks.push_back({0,
+                      [] {
+                          const CQzApp& app = theApp();
+                          return app.m_foundationWaterOption == 1 && app.m_waterExists == 1 &&
+                                 app.m_geometryKind == GEOMETRY_SIMPLE;
+                      },
+                      [] { TellConflict(&CPolicing::SetConflict4003, CPolicing::POLICING_POSSIBLE_CONFLICT); }});
+    checks.push_back({0,
+                      [] {
+                          const CQzApp& app = theApp();
+                          return ComplexNotAbutment(app) && (app.m_designMethod == METHOD_AASHTO_2007 ||
+                                                             app.m_designMethod == METHOD_FHWA_NHI_10_024);
+                      },
+                      [] { TellConflict(&CPolicing::SetConflict914, CPolicing::POLICING_POSSIBLE_CONFLICT); }});
+    checks.push_back({0,
+                      [] {
+                          const CQzApp& app = theApp();
+                          return ComplexNotAbutment(app) && (app.m_designMethod == METHOD_AASHTO_2017 ||
+                                                             app.m_designMethod == METHOD_STIFFNESS_2020);
+                      },
+                      [] {
+                          fw::DialogArgs args;
+                          fw::OpenDialog("CNote_920", args);
+                      }});
+    checks.push_back({0,
+                      [] {
+                          const CQzApp& app = theApp();
+                          return (app.m_designMethod == METHOD_AASHTO_2017 ||
+                                  app.m_designMethod == METHOD_STIFFNESS_2020) &&
+                                 app.m_frontSoilSloping == 1 && app.m_phiFoundation > 40.0;
+                      },
+                      [] { TellConflict(&CPolicing::SetConflict922, CPolicing::POLICING_CONFLICT); }});
+    checks.push_back({0, [] { return TypeConflict(theApp()); },
+                      [] { TellConflict(&CPolicing::SetError173, CPolicing::POLICING_CONFLICT); }});
+    return checks;
+}
+
 void CModifyInput::OnOKCommand()
 {
     CQzApp& app = theApp();
     MarkProjectModified();
 
-    if (app.m_foundationWaterOption == 1 && app.m_waterExists == 1 && app.m_geometryKind == GEOMETRY_SIMPLE) {
-        CPolicing msg;
-        msg.m_kind = CPolicing::POLICING_POSSIBLE_CONFLICT;
-        msg.SetConflict4003();
-        msg.DoModal();
-        return;
-    }
+    const std::vector<fw::FieldCheck> checks = Checks();
+    const auto passes = [&checks](std::size_t from, std::size_t to) {
+        for (std::size_t k = from; k < to; ++k)
+            if (checks[k].fails()) {
+                checks[k].Teller()();
+                return false;
+            }
+        return true;
+    };
+    if (!passes(0, kChecksBeforeQuestion)) return;
 
-    // Connection data for more types than specified count as the types specified.
-    const int S = navigator::TypesSpecified(app);
-    int& T = navigator::ConnectionTypesChecked(app);
-    bool typeConflict = false;
-    if (T >= S)
-        T = S;
-    else
-        typeConflict = true;
-
-    app.m_internalMethod = m_internalMethodRadio;
-    // The Stiffness Method 2020 always takes the Simplified Method.
-    if (app.m_designMethod == METHOD_STIFFNESS_2020) {
-        app.m_internalMethod = INTERNAL_SIMPLIFIED;
-        m_internalMethodRadio = INTERNAL_SIMPLIFIED;
-    }
-    const bool surchargeOverLayers = app.m_designMethod == METHOD_STIFFNESS_2020 && navigator::SurchargeOverLayers(app);
-
-    // A wrapped face has no connection data to conflict with.
-    if (navigator::IsWrapAroundOfMode(app)) typeConflict = false;
-
-    if (app.m_geometryKind == GEOMETRY_COMPLEX && app.m_structureKind != STRUCTURE_BRIDGE_ABUTMENT) {
-        if (app.m_designMethod == METHOD_AASHTO_2007 || app.m_designMethod == METHOD_FHWA_NHI_10_024) {
-            CPolicing msg;
-            msg.m_kind = CPolicing::POLICING_POSSIBLE_CONFLICT;
-            msg.SetConflict914();
-            msg.DoModal();
-            return;
-        }
-        if (app.m_designMethod == METHOD_AASHTO_2017 || app.m_designMethod == METHOD_STIFFNESS_2020) {
-            fw::DialogArgs args;
-            args.parent = this;
-            fw::OpenDialog("CNote_920", args);
-            return;
-        }
-    }
-
-    if (surchargeOverLayers) {
+    if (app.m_designMethod == METHOD_STIFFNESS_2020 && navigator::SurchargeOverLayers(app)) {
         CPolicingThree warning;
         warning.m_kind = CPolicingThree::KIND_DEVIATION_STIFFNESS;
         warning.SetNoteN192();
         warning.DoModal();
         if (warning.m_returnToChange) return;
     }
+    if (!passes(kChecksBeforeQuestion, checks.size())) return;
 
-    if ((app.m_designMethod == METHOD_AASHTO_2017 || app.m_designMethod == METHOD_STIFFNESS_2020) &&
-        app.m_frontSoilSloping == 1 && app.m_phiFoundation > 40.0) {
-        CPolicing msg;
-        msg.SetConflict922();
-        msg.DoModal();
-        return;
-    }
-
-    if (typeConflict) {
-        CPolicing msg;
-        msg.SetError173();
-        msg.DoModal();
-        return;
+    // Connection data for more types than specified count as the types specified.
+    int& T = navigator::ConnectionTypesChecked(app);
+    T = std::min(T, navigator::TypesSpecified(app));
+    app.m_internalMethod = m_internalMethodRadio;
+    // The Stiffness Method 2020 always takes the Simplified Method.
+    if (app.m_designMethod == METHOD_STIFFNESS_2020) {
+        app.m_internalMethod = INTERNAL_SIMPLIFIED;
+        m_internalMethodRadio = INTERNAL_SIMPLIFIED;
     }
     fw::Dialog::OnOK();
 }

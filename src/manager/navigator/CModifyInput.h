@@ -31,6 +31,8 @@ public:
 
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
+    // What OK refuses of the project as a whole, in the order it asks.
+    std::vector<fw::FieldCheck> Checks() override;
 
     // The rectangle of the status panel that the refresh repaints, from the
     // client size of the last paint.

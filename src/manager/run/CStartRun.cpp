@@ -132,8 +132,17 @@ void CStartRun::TellRunRefusal(const std::function<void()>& show, int row)
     // it up reads none.
     std::optional<run::RefusalPlace> found;
     const std::vector<run::DialogFound>& read = m_reading->found;
-    policing::MendPlaceScope places([&read, &found, row](int number) -> std::optional<policing::MendPlace> {
+    const std::vector<reach::ValueRefused>& refused = m_reading->refused;
+    policing::MendPlaceScope places([&read, &refused, &found, row](int number) -> std::optional<policing::MendPlace> {
         found = run::PlaceOfRefusal(read, number, row);
+        // A check of the run's that a dialog makes too (a size of the wall)
+        // names that dialog's field, where the reading found it refused.
+        if (!found)
+            for (const reach::ValueRefused& r : refused)
+                if (r.refusal.listed && r.refusal.number == number) {
+                    found = PlaceOfRefused(r);
+                    break;
+                }
         if (!found) return std::nullopt;
         return policing::MendPlace{run::PlaceLine(*found), run::CanGoTo(*found)};
     });
@@ -279,11 +288,12 @@ constexpr std::size_t kSymbol = 8; // the longest symbol a label ends with: "Gu"
 // gravity of facing unit, including aggregate fill, measured from the front
 // of the unit, Gu") by its first clause and its symbol ("Horizontal
 // distance to the center of gravity of facing unit, Gu"); a leader of dots
-// dropped. One that is still too long is cut at a word.
+// dropped, and a comma its symbol, drawn beside it, would follow ("Batter,").
+// One that is still too long is cut at a word.
 std::string ShortLabel(std::string label)
 {
     constexpr std::size_t kLongest = 60;
-    while (label.ends_with(" .") || label.ends_with(" ")) label.pop_back();
+    while (label.ends_with(" .") || label.ends_with(" ") || label.ends_with(",")) label.pop_back();
     if (label.size() <= kLongest) return label;
     std::vector<std::string> clauses;
     for (std::size_t from = 0;;) {
@@ -487,7 +497,7 @@ void CStartRun::PutBackWhatTheReadingHeld()
     for (const Reading::Held& h : m_reading->held) *h.field = h.value;
 }
 
-void CStartRun::TellRefusedField(const reach::ValueRefused& r)
+run::RefusalPlace CStartRun::PlaceOfRefused(const reach::ValueRefused& r)
 {
     // A number among many (a strip's width, a point of the terrain) by its
     // own name, which says its row; what the dialog checks as a whole is
@@ -495,7 +505,13 @@ void CStartRun::TellRefusedField(const reach::ValueRefused& r)
     std::string label =
         r.refusal.cell ? LabelOfNumber(r.refusal.bound->field, r.refusal.label) : ShortLabel(r.refusal.label);
     if (label.empty() && r.refusal.control != 0) label = "the field";
-    const run::RefusalPlace place = run::PlaceOfField(r.refusal.number, r.dialog, r.refusal.control, label, r.openedAs);
+    return run::PlaceOfField(r.refusal.number, r.dialog, r.refusal.control, label, r.openedAs, r.refusal.col,
+                             r.refusal.row);
+}
+
+void CStartRun::TellRefusedField(const reach::ValueRefused& r)
+{
+    const run::RefusalPlace place = PlaceOfRefused(r);
     policing::MendPlaceScope places([&](int number) -> std::optional<policing::MendPlace> {
         if (number != r.refusal.number) return std::nullopt;
         return policing::MendPlace{run::PlaceLine(place), run::CanGoTo(place)};

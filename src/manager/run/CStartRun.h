@@ -148,6 +148,8 @@ private:
     // Tells a value a dialog refuses as the dialog does, naming where it is
     // changed and offering to go there.
     void TellRefusedField(const reach::ValueRefused& r);
+    // Where the user changes a value a dialog refuses.
+    static run::RefusalPlace PlaceOfRefused(const reach::ValueRefused& r);
 
     // The wait cursor of a run: from the mark of the modified project until
     // the computations end.

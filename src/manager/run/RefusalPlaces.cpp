@@ -95,8 +95,12 @@ std::optional<RefusalPlace> PlaceOfRefusal(std::span<const DialogFound> found, i
         if (std::optional<fw::OpenedByName> opened = OpeningOfClass(found, p.className, p.dialog)) {
             RefusalPlace place = p;
             place.opened = std::move(opened);
-            if (const std::size_t at = place.field.find("%1"); at != std::string::npos)
+            if (const std::size_t at = place.field.find("%1"); at != std::string::npos) {
                 place.field.replace(at, 2, std::to_string(row));
+                // The layer's elevation, the first column of every layout.
+                place.col = 1;
+                place.row = row;
+            }
             return place;
         }
     }
@@ -104,9 +108,9 @@ std::optional<RefusalPlace> PlaceOfRefusal(std::span<const DialogFound> found, i
 }
 
 RefusalPlace PlaceOfField(int number, std::string_view dialog, int control, std::string_view field,
-                          std::optional<fw::OpenedByName> opened)
+                          std::optional<fw::OpenedByName> opened, int col, int row)
 {
-    RefusalPlace place{number, {}, control, std::string(dialog), std::string(field), {}, std::move(opened)};
+    RefusalPlace place{number, {}, control, std::string(dialog), std::string(field), {}, std::move(opened), col, row};
     for (const RefusalPlace& p : kPlaces) {
         if (p.dialog != dialog) continue;
         if (!p.openedBy.empty()) place.openedBy = p.openedBy;
@@ -144,7 +148,7 @@ void GoToPlace(const RefusalPlace& place, fw::Window* parent)
     if (!place.opened) return;
     fw::DialogArgs args = place.opened->args;
     args.parent = parent;
-    fw::SetOpeningFocus(place.dialog, place.control);
+    fw::SetOpeningFocus(place.dialog, place.control, place.col, place.row);
     fw::OpenDialog(place.opened->className, args);
     fw::SetOpeningFocus({}, 0);
 }

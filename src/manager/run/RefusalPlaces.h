@@ -33,6 +33,8 @@ struct RefusalPlace {
     // How the program opens it, as the reading of the dialogs found it
     // opened; nothing when not found (or the program manager).
     std::optional<fw::OpenedByName> opened = {};
+    // In a table: the cell the keys go to (row 0: the control itself).
+    int col = 0, row = 0;
 };
 
 // The table, in order of the messages.
@@ -57,8 +59,9 @@ std::optional<RefusalPlace> PlaceOfRefusal(std::span<const DialogFound> found, i
 // The place a dialog's own refusal names: `field` of the dialog titled
 // `dialog`, opened as the reading found it `opened`, and how the user opens
 // it when the table knows that dialog.
+// A cell of a table names its row `row` and column `col`.
 RefusalPlace PlaceOfField(int number, std::string_view dialog, int control, std::string_view field,
-                          std::optional<fw::OpenedByName> opened);
+                          std::optional<fw::OpenedByName> opened, int col = 0, int row = 0);
 
 // Whether GoToPlace can open it.
 bool CanGoTo(const RefusalPlace& place);
