@@ -271,8 +271,12 @@ TEST_F(RunRefusalPlace, EachStopNamesItsPlaceAndGoesThere)
         EXPECT_EQ(place, c.place);
         EXPECT_TRUE(offered);
         EXPECT_TRUE(m_screens.empty());
-        if (c.control != 0) EXPECT_EQ(focus, c.control);
-        if (c.row != 0) EXPECT_EQ(cell, std::make_pair(c.col, c.row));
+        if (c.control != 0) {
+            EXPECT_EQ(focus, c.control);
+        }
+        if (c.row != 0) {
+            EXPECT_EQ(cell, std::make_pair(c.col, c.row));
+        }
         Close();
     }
 }
