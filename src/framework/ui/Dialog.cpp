@@ -241,8 +241,14 @@ bool Ask(Dialog& dlg, const FieldCheck& check)
 
 bool Dialog::PassesChecks()
 {
-    for (const FieldCheck& check : Checks())
-        if (!Ask(*this, check)) return false;
+    const std::vector<FieldCheck> checks = Checks();
+    return PassesChecks(checks, 0, checks.size());
+}
+
+bool Dialog::PassesChecks(const std::vector<FieldCheck>& checks, std::size_t from, std::size_t to)
+{
+    for (std::size_t k = from; k < to && k < checks.size(); ++k)
+        if (!Ask(*this, checks[k])) return false;
     return true;
 }
 

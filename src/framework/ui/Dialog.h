@@ -163,6 +163,9 @@ public:
     // answer is false. A field out of reach is not refused: it keeps what
     // it held (KeepOutOfReach).
     bool PassesChecks();
+    // The same over checks `from` to `to` of `checks` (a part of the list,
+    // for an OK that asks a question between two of its checks).
+    bool PassesChecks(const std::vector<FieldCheck>& checks, std::size_t from, std::size_t to);
     // As leaving field `id` asks them: its checks marked `onLeaving`.
     bool PassesChecksOf(int id);
     // A check failed on field `id`, which the user cannot reach: what the

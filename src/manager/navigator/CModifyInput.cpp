@@ -371,8 +371,9 @@ std::vector<fw::FieldCheck> CModifyInput::Checks()
                           return ComplexNotAbutment(app) && (app.m_designMethod == METHOD_AASHTO_2017 ||
                                                              app.m_designMethod == METHOD_STIFFNESS_2020);
                       },
-                      [] {
+                      [this] {
                           fw::DialogArgs args;
+                          args.parent = this;
                           fw::OpenDialog("CNote_920", args);
                       }});
     checks.push_back({0,
@@ -394,15 +395,7 @@ void CModifyInput::OnOKCommand()
     MarkProjectModified();
 
     const std::vector<fw::FieldCheck> checks = Checks();
-    const auto passes = [&checks](std::size_t from, std::size_t to) {
-        for (std::size_t k = from; k < to; ++k)
-            if (checks[k].fails()) {
-                checks[k].Teller()();
-                return false;
-            }
-        return true;
-    };
-    if (!passes(0, kChecksBeforeQuestion)) return;
+    if (!PassesChecks(checks, 0, kChecksBeforeQuestion)) return;
 
     if (app.m_designMethod == METHOD_STIFFNESS_2020 && navigator::SurchargeOverLayers(app)) {
         CPolicingThree warning;
@@ -411,7 +404,7 @@ void CModifyInput::OnOKCommand()
         warning.DoModal();
         if (warning.m_returnToChange) return;
     }
-    if (!passes(kChecksBeforeQuestion, checks.size())) return;
+    if (!PassesChecks(checks, kChecksBeforeQuestion, checks.size())) return;
 
     // Connection data for more types than specified count as the types specified.
     int& T = navigator::ConnectionTypesChecked(app);

@@ -86,8 +86,8 @@ std::vector<DialogRead> ReadEveryDialog(CQzApp& app);
 // reading again until nothing more is held (a last reading, which holds
 // nothing, names what is still refused), and leaves everything else in it
 // as it was. The windows the results screens open are read over the wall
-// the run models (its height), as they open after a run. Works on theApp(), where the dialogs read; nothing for
-// another state. `scratch` holds the state meanwhile (a caller that reads
+// the run models (its height), as they open after a run. Works on
+// theApp(), where the dialogs read; nothing for another state. `scratch` holds the state meanwhile (a caller that reads
 // often keeps one, so that no reading asks the system for fresh pages),
 // and keeps no share of the search's tables afterwards.
 ReachedOutcome CheckReachedDialogs(CQzApp& app, CQzApp& scratch);
