@@ -537,8 +537,7 @@ std::vector<fw::FieldCheck> CGeogridCRultCRcr_2020::Checks()
     for (const auto& [t, k] : TultConnBelowZero()) {
         double* field = &app.m_connSigma2020[5 + t][k];
         // One held to what the dialog shows is named so already.
-        if (std::ranges::any_of(checks, [field](const fw::FieldCheck& c) { return c.bound && c.bound->field == field; }))
-            continue;
+        if (fw::ChecksNumber(checks, field)) continue;
         refuse(fw::CheckedNumber(field, m_forceFactor, unit), TellTultConnRange());
     }
     int lastType = -1;

@@ -395,7 +395,7 @@ std::vector<fw::FieldCheck> CConnectionStrengthDialog::Checks()
         double(*ratios)[5] = below.which == 0 ? curves.first : curves.second;
         double* field = &ratios[below.type][below.point];
         // One held to what the dialog shows is named so already.
-        if (std::ranges::any_of(checks, [field](const fw::FieldCheck& c) { return c.bound && c.bound->field == field; })) continue;
+        if (fw::ChecksNumber(checks, field)) continue;
         refuse(below.which == 0 ? kFirstGrid : kSecondGrid, fw::CheckedNumber(field), TellRatioRange());
     }
     for (const RatiosOver& over : RatiosOverOne()) {

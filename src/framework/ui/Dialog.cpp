@@ -221,6 +221,11 @@ BoundNumber CheckedNumber(double* field, double factor, std::string unit)
             {}};
 }
 
+bool ChecksNumber(const std::vector<FieldCheck>& checks, const double* field)
+{
+    return std::ranges::any_of(checks, [field](const FieldCheck& c) { return c.bound && c.bound->field == field; });
+}
+
 std::vector<FieldCheck> Dialog::Checks() { return {}; }
 
 void Dialog::KeepOutOfReach(int) {}

@@ -95,6 +95,10 @@ struct FieldCheck {
     int col = 0, row = 0;
 };
 
+// Whether one of `checks` already names the number `field` (one held to
+// what its dialog shows, which is not named again).
+bool ChecksNumber(const std::vector<FieldCheck>& checks, const double* field);
+
 // The keys go to control `controlId` of the next dialog that opens whose
 // resource name or title is `dialog`, if the user can reach it there: a
 // message that named a field opens its dialog at it. Once; an empty name
