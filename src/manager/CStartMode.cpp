@@ -4,6 +4,7 @@
 // of the mode left onto the set of the mode entered.
 
 #include "manager/CStart.h"
+#include "manager/StartRules.h"
 #include "manager/ModeSwitch.h"
 
 #include "framework/ui/Ids.h"
@@ -74,6 +75,7 @@ void CStart::OnDesignMode()
         note.SetNote185();
         note.DoModal();
         app.m_designMethod = m_methodChoice = METHOD_AASHTO_2017;
+        DeriveFromChoices(app);
         // What the stiffness method greyed out is available again under
         // AASHTO 2017-2020, as when the window opens with it.
         Enable(kComplex, true);

@@ -125,24 +125,6 @@ void CStart::AcceptMethod(int method)
     app.m_ncmaActive = 0;
     app.m_useConnectionCRultCRcr = method == METHOD_AASHTO_98 ? 0 : 1;
 
-    // The seismic edition follows the family of the method.
-    if (asd) {
-        if (app.m_seismicSpec == SEISMIC_AASHTO_2017_2020) app.m_seismicSpec = SEISMIC_AASHTO_2007;
-    } else if (method == METHOD_AASHTO_2007) {
-        if (app.m_seismicSpec == SEISMIC_AASHTO_2017_2020) {
-            app.m_seismicSpec = SEISMIC_AASHTO_2008_2010;
-            if (app.m_externalKhOption == EXT_KH_SAME_AS_INTERNAL_2020) app.m_externalKhOption = EXT_KH_SAME_AS_INTERNAL;
-            else if (app.m_externalKhOption == EXT_KH_DISPLACEMENT_2020) app.m_externalKhOption = EXT_KH_DISPLACEMENT;
-            app.m_kaeMethod = app.m_kaKaeMethod == KAKAE_USER ? KAE_MO_CONSTRAINED_WEDGE : app.m_kaKaeMethod;
-        }
-    } else if (m2017) {
-        if (app.m_seismicSpec == SEISMIC_AASHTO_2007 || app.m_seismicSpec == SEISMIC_AASHTO_2008_2010) {
-            app.m_seismicSpec = SEISMIC_AASHTO_2017_2020;
-            if (app.m_externalKhOption == EXT_KH_SAME_AS_INTERNAL) app.m_externalKhOption = EXT_KH_SAME_AS_INTERNAL_2020;
-            else if (app.m_externalKhOption == EXT_KH_DISPLACEMENT) app.m_externalKhOption = EXT_KH_DISPLACEMENT_2020;
-            app.m_kaKaeMethod = app.m_kaeMethod;
-        }
-    }
     if (method == METHOD_FHWA_NHI_10_024) {
         app.m_liveLoadTmaxOption = LIVE_TMAX_ALL;
         app.m_abutFoundation = ABUT_ON_SPREAD_FOOTING;
@@ -187,7 +169,8 @@ void CStart::AcceptMethod(int method)
     Enable(kMetalStrip, true);
     Enable(kComplex, true);
     if (method == METHOD_AASHTO_2007 || method == METHOD_FHWA_NHI_10_024) ShowTipIfDue(NoteTip::Lrfd);
-    if (m2017) ApplyCoherentGravityFactorRule(app);
+    // The seismic edition and codes follow the family of the method.
+    DeriveFromChoices(app);
     if (method != METHOD_FHWA_NHI_10_024) RepaintWall();
     UpdateData(false);
 }
@@ -252,6 +235,7 @@ void CStart::OnMethodNcma()
     }
     Enable(kMetalMat, true);
     Enable(kMetalStrip, true);
+    DeriveFromChoices(app);
     RepaintWall();
     UpdateData(false);
 }
@@ -277,11 +261,6 @@ void CStart::OnMethodStiffness2020()
     app.m_lfEhSeismic = 1.0;
     app.m_ncmaActive = 0;
     app.m_useConnectionCRultCRcr = 1;
-    if (app.m_seismicSpec == SEISMIC_AASHTO_2007 || app.m_seismicSpec == SEISMIC_AASHTO_2008_2010) {
-        app.m_seismicSpec = SEISMIC_AASHTO_2017_2020;
-        if (app.m_externalKhOption == EXT_KH_SAME_AS_INTERNAL) app.m_externalKhOption = EXT_KH_SAME_AS_INTERNAL_2020;
-        else if (app.m_externalKhOption == EXT_KH_DISPLACEMENT) app.m_externalKhOption = EXT_KH_DISPLACEMENT_2020;
-    }
     if (app.m_waterExists == 1) app.m_waterExists = 0;
     app.m_depthFromRoadway = 1;
     app.m_resultsAvailable = 0;
@@ -303,6 +282,7 @@ void CStart::OnMethodStiffness2020()
         m_geometryChoice = 1;
     }
     app.m_lfEqExternal = 1.0;
+    DeriveFromChoices(app);
     Enable(kComplex, false);
     RepaintWall();
     UpdateData(false);
@@ -337,6 +317,7 @@ void CStart::OnGeometryComplex()
         app.m_useConnectionCRultCRcr = 0;
         app.m_ncmaActive = 0;
         RepaintBoth();
+        DeriveFromChoices(app);
         ShowWarning("NCMA procedure cannot run in COMPLEX Geometry.");
         EnableFacings(true, true);
         UpdateData(false);
@@ -376,6 +357,7 @@ void CStart::OnGeosynthetic(int choice)
     Show(kCoherentGravity, false);
     Show(kCgmOption, false);
     if (m_methodChoice == METHOD_AASHTO_2017) app.m_cgmOption = CGM_OPTION_A;
+    DeriveFromChoices(app);
     UpdateData(false);
 }
 
@@ -414,6 +396,7 @@ void CStart::OnMetal(int choice)
             m_optionText = "Selected Option B";
         }
     }
+    DeriveFromChoices(app);
     UpdateData(false);
 }
 
@@ -485,6 +468,7 @@ void CStart::OnInternalSimplified()
     app.m_resultsAvailable = 0;
     app.m_internalMethod = m_internalMethodChoice = INTERNAL_SIMPLIFIED;
     Show(kCgmOption, false);
+    DeriveFromChoices(app);
     UpdateData(false);
 }
 
@@ -501,6 +485,7 @@ void CStart::OnInternalCoherentGravity()
         app.m_cgmOption = CGM_OPTION_B;
         m_optionText = "Selected Option B";
     }
+    DeriveFromChoices(app);
     UpdateData(false);
 }
 
@@ -508,6 +493,7 @@ void CStart::OnCgmOption()
 {
     CCGM_TypeAorB dlg;
     dlg.DoModal();
+    DeriveFromChoices(App());
     m_optionText = App().m_cgmOption != CGM_OPTION_A ? "Selected Option B" : "Selected Option A";
     UpdateData(false);
 }

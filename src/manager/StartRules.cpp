@@ -22,3 +22,36 @@ void ApplyCoherentGravityFactorRule(CQzApp& app)
         app.m_lfEvBearingStatic = app.m_lfEvInternal;
     }
 }
+
+void DeriveSeismicCodes(CQzApp& app)
+{
+    const int method = app.m_designMethod;
+    int& option = app.m_externalKhOption;
+    if (method == METHOD_AASHTO_2017 || method == METHOD_STIFFNESS_2020) {
+        if (app.m_seismicSpec == SEISMIC_AASHTO_2007 || app.m_seismicSpec == SEISMIC_AASHTO_2008_2010) {
+            app.m_seismicSpec = SEISMIC_AASHTO_2017_2020;
+            if (method == METHOD_AASHTO_2017) app.m_kaKaeMethod = app.m_kaeMethod;
+        }
+        if (option == EXT_KH_SAME_AS_INTERNAL) option = EXT_KH_SAME_AS_INTERNAL_2020;
+        else if (option == EXT_KH_DISPLACEMENT) option = EXT_KH_DISPLACEMENT_2020;
+        return;
+    }
+    if (app.m_seismicSpec == SEISMIC_AASHTO_2017_2020) {
+        if (method == METHOD_AASHTO_2007) {
+            app.m_seismicSpec = SEISMIC_AASHTO_2008_2010;
+            app.m_kaeMethod = app.m_kaKaeMethod == KAKAE_USER ? KAE_MO_CONSTRAINED_WEDGE : app.m_kaKaeMethod;
+        } else if (method != METHOD_FHWA_NHI_10_024) {
+            // FHWA-NHI-10-024 keeps the edition: its dialog chooses one
+            // when seismicity is applied.
+            app.m_seismicSpec = SEISMIC_AASHTO_2007;
+        }
+    }
+    if (option == EXT_KH_SAME_AS_INTERNAL_2020) option = EXT_KH_SAME_AS_INTERNAL;
+    else if (option == EXT_KH_DISPLACEMENT_2020) option = EXT_KH_DISPLACEMENT;
+}
+
+void DeriveFromChoices(CQzApp& app)
+{
+    DeriveSeismicCodes(app);
+    ApplyCoherentGravityFactorRule(app);
+}

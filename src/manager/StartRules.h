@@ -12,3 +12,18 @@ void RebuildKrKaProfiles(CQzApp& app);
 // factors of that method: EQ (internal) and EV (seismic bearing) 1.0, EV
 // (static bearing) that of the internal checks.
 void ApplyCoherentGravityFactorRule(CQzApp& app);
+
+// The seismic codes take the family of the design method: the 2017-2020
+// edition and its pair of external Kh options under AASHTO 2017-2020 and
+// the Stiffness Method 2020, the earlier editions and options under every
+// other method, whose dialogs show no other (and whose run would read a
+// 2017-2020 option as displacement-based).
+void DeriveSeismicCodes(CQzApp& app);
+
+// Everything that follows from the choices of the program manager and the
+// navigator (method, internal method and its option, reinforcement kind,
+// mode): the seismic codes and the Coherent Gravity factors. Applied
+// wherever one of those choices changes and at Open, never by a dialog's
+// opening, so that the same choices give the same project whatever their
+// order. It changes nothing in a project already derived.
+void DeriveFromChoices(CQzApp& app);

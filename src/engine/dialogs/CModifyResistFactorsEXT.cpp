@@ -166,7 +166,7 @@ CModifyResistFactorsEXT::CModifyResistFactorsEXT() : fw::Dialog(layout::kTemplat
 
 bool CModifyResistFactorsEXT::OnInitDialog()
 {
-    CQzApp& app = theApp();
+    const CQzApp& app = theApp();
     m_finesLabel = FinesLabelOnOpening(app.m_finesPercent);
     const bool m56 = app.m_designMethod == METHOD_AASHTO_2017 || app.m_designMethod == METHOD_STIFFNESS_2020;
     if (m56) {
@@ -180,11 +180,12 @@ bool CModifyResistFactorsEXT::OnInitDialog()
         const bool sameEv = app.m_designMethod == METHOD_AASHTO_2017 && app.m_internalMethod == INTERNAL_COHERENT_GRAVITY;
         extdlg::ShowControl(*this, 2416, sameEv);
         extdlg::ShowControl(*this, 2417, sameEv);
+        // Option B ties these two factors to the Coherent Gravity method:
+        // the program manager derives them when the option is chosen, and
+        // the dialog only shows them (opening and Cancel change nothing).
         if (sameEv && app.m_cgmOption == CGM_OPTION_B) {
             extdlg::EnableControl(*this, kRows[kRowEvBearingSeismic].id, false);
             m_factor[kRowEvBearingSeismic] = 1.0;
-            app.m_lfEvBearingSeismic = 1.0;
-            app.m_lfEvBearingStatic = app.m_lfEvInternal;
             m_factor[kRowEvBearingStatic] = app.m_lfEvInternal;
         }
     }

@@ -288,13 +288,11 @@ void DDX_Radio(DataExchange& dx, int id, int& value)
     if (!dx.PrepareCtrl(id)) return;
     std::vector<Control*> group = dx.GetDialog().RadioGroup(id);
     if (dx.IsSaving()) {
-        int checked = -1;
         for (std::size_t i = 0; i < group.size(); ++i)
             if (group[i]->GetCheck() == BST_CHECKED) {
-                checked = static_cast<int>(i);
-                break;
+                dx.Write(value, static_cast<int>(i));
+                return;
             }
-        dx.Write(value, checked);
         return;
     }
     for (std::size_t i = 0; i < group.size(); ++i)

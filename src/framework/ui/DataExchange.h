@@ -115,7 +115,10 @@ void DDX_Text(DataExchange& dx, int id, std::string& value);
 // Check boxes: BST_UNCHECKED, BST_CHECKED, BST_INDETERMINATE.
 void DDX_Check(DataExchange& dx, int id, int& value);
 // Radio groups: `id` is the first button of the group; the value is the
-// index of the checked button in template order from 0, -1 when none.
+// index of the checked button in template order from 0. A value that is
+// no button's (-1, or one past the group) shows none checked, and a group
+// with none checked is read as the value it showed: a group the user left
+// as it came never stores "none chosen" over what it held.
 void DDX_Radio(DataExchange& dx, int id, int& value);
 // Combo boxes: the index of the selected item (-1 none), or its text.
 void DDX_CBIndex(DataExchange& dx, int id, int& value);

@@ -15,6 +15,7 @@
 #include "messages/CPolicing_NY.h"
 #include "manager/navigator/NavigatorChecks.h"
 #include "manager/navigator/NavigatorRouting.h"
+#include "manager/StartRules.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 
@@ -298,6 +299,7 @@ void CModifyInput::OnSimplifiedMethod()
     ShowControl(kIdCgmOption, false);
     app.m_cgmOption = CGM_OPTION_A;
     m_cgmOptionCaption = "Selected Option A";
+    DeriveFromChoices(app);
     UpdateData(false);
 }
 
@@ -314,12 +316,14 @@ void CModifyInput::OnCoherentGravityMethod()
         app.m_cgmOption = CGM_OPTION_A;
         ShowControl(kIdCgmOption, false);
     }
+    DeriveFromChoices(app);
     UpdateData(false);
 }
 
 void CModifyInput::OnCgmOption()
 {
     OpenChain(Route(navigator::NavButton::CgmOption));
+    DeriveFromChoices(theApp());
     m_cgmOptionCaption = CgmOptionCaption();
     UpdateData(false);
 }

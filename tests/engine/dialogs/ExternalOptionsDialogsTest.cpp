@@ -364,6 +364,49 @@ TEST(ResistFactorsExt, DefaultTakesTheFinesFactorAndCancelWritesNothing)
     EXPECT_DOUBLE_EQ(app.m_rfSlidingSoilStatic, 1.0);
 }
 
+// Under AASHTO 2017-2020 with metal strips, the Coherent Gravity method
+// and its option B the dialog shows the two bearing EV factors that option
+// ties (seismic 1.0, static that of internal stability, 1.2 here) and
+// greys the seismic one; opening and Cancel write nothing, even in a state
+// that does not hold them yet (the program manager derives them), and OK
+// stores what was shown.
+TEST(ResistFactorsExt, OptionBShowsItsBearingFactorsAndOnlyOkStoresThem)
+{
+    CQzApp& app = theApp();
+    app.m_designMethod = METHOD_AASHTO_2017;
+    app.m_reinforcementKind = REINF_METAL_STRIP;
+    app.m_internalMethod = INTERNAL_COHERENT_GRAVITY;
+    app.m_cgmOption = CGM_OPTION_B;
+    app.m_lfEvInternal = 1.2;
+    app.m_lfEvBearingStatic = 1.35;
+    app.m_lfEvBearingSeismic = 1.35;
+    const auto shown = [](Driver& d) {
+        EXPECT_EQ(d.Text(2390), "1.2");
+        EXPECT_EQ(d.Text(2405), "1");
+        EXPECT_FALSE(d.IsEnabled(2405));
+        EXPECT_TRUE(d.IsVisible(2416));
+    };
+    S().OnDialog("IDD_MODIFY_RESIST_FACTORS_EXT", [&shown](Driver& d) {
+        shown(d);
+        d.Click(fw::IDCANCEL);
+    });
+    CModifyResistFactorsEXT cancelled;
+    cancelled.DoModal();
+    EXPECT_DOUBLE_EQ(app.m_lfEvBearingStatic, 1.35);
+    EXPECT_DOUBLE_EQ(app.m_lfEvBearingSeismic, 1.35);
+    EXPECT_DOUBLE_EQ(app.m_lfEvInternal, 1.2);
+
+    S().OnDialog("IDD_MODIFY_RESIST_FACTORS_EXT", [&shown](Driver& d) {
+        shown(d);
+        d.Click(fw::IDOK);
+    });
+    CModifyResistFactorsEXT taken;
+    taken.DoModal();
+    EXPECT_DOUBLE_EQ(app.m_lfEvBearingStatic, 1.2);
+    EXPECT_DOUBLE_EQ(app.m_lfEvBearingSeismic, 1.0);
+    EXPECT_DOUBLE_EQ(app.m_lfEvInternal, 1.2);
+}
+
 TEST(ResistFactorsExt, FinesDialogSetsTheSlidingFactorsEvenWhenCancelled)
 {
     CQzApp& app = theApp();

@@ -423,16 +423,30 @@ TEST(DataExchange, ReadsOnlyWholeNumbers)
     }
 }
 
-TEST(DataExchange, UnsetRadioGroupIsReadAsMinusOne)
+// A group that shows no button checked (its value is none of its buttons')
+// and is left so is read as what it showed: an untouched OK never turns a
+// code of the project into "none chosen" (-1), which the file refuses.
+// A button the user clicks is read as always.
+TEST(DataExchange, UnsetRadioGroupKeepsTheValueItShowed)
 {
     Session s;
     ExchangeDialog dlg;
     dlg.m_barrier = -1;
     dlg.m_rupture = 7; // beyond the group: no button checked either
-    s.OnDialog("IDD_TEST_EXCHANGE", [](Driver& d) { d.Click(fw::IDOK); });
+    s.OnDialog("IDD_TEST_EXCHANGE", [](Driver& d) {
+        EXPECT_EQ(d.IsChecked(1111) + d.IsChecked(1112), 0);
+        d.Click(fw::IDOK);
+    });
     dlg.DoModal();
     EXPECT_EQ(dlg.m_barrier, -1);
-    EXPECT_EQ(dlg.m_rupture, -1);
+    EXPECT_EQ(dlg.m_rupture, 7);
+
+    s.OnDialog("IDD_TEST_EXCHANGE", [](Driver& d) {
+        d.Click(1112);
+        d.Click(fw::IDOK);
+    });
+    dlg.DoModal();
+    EXPECT_EQ(dlg.m_rupture, 1);
 }
 
 } // namespace
