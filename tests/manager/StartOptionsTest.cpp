@@ -4,7 +4,10 @@
 
 #include "ManagerFixture.h"
 
+#include "manager/StartRules.h"
 #include "messages/CPolicing.h"
+
+#include <memory>
 
 using namespace kolv::test;
 using fw::headless::Driver;
@@ -298,6 +301,9 @@ TEST_F(OptionsTest, TrafficQuestionOnlyForFhwaWithASimpleWallInAnalysis)
 
 TEST_F(OptionsTest, SeismicSpecificationFollowsTheMethodFamily)
 {
+    // A project under AASHTO 2017-2020 (the window maps the codes of any
+    // other method to that method's own as it opens).
+    App().m_designMethod = METHOD_AASHTO_2017;
     App().m_seismicSpec = SEISMIC_AASHTO_2017_2020;
     App().m_externalKhOption = EXT_KH_DISPLACEMENT_2020;
     App().m_kaKaeMethod = KAKAE_USER;
@@ -313,6 +319,52 @@ TEST_F(OptionsTest, SeismicSpecificationFollowsTheMethodFamily)
     d.Click(CStart::kMethodAashto98);
     EXPECT_EQ(App().m_seismicSpec, SEISMIC_AASHTO_2007);
     EXPECT_EQ(App().m_useConnectionCRultCRcr, 0);
+}
+
+// The seismic codes of every method from a state of the other family: the
+// 2017-2020 methods take the 2017-2020 edition and Kh codes (2, 3), every
+// other method the earlier ones (0, 1); FHWA-NHI-10-024 keeps the edition
+// (its dialog chooses one when seismicity applies), AASHTO 2007-2010 takes
+// 2008-2010. A derived state stays as it is.
+TEST(DeriveSeismicCodes, EveryMethodTakesTheCodesOfItsFamily)
+{
+    struct Row {
+        int method, spec, option;
+        int wantSpec, wantOption;
+    };
+    const Row rows[] = {
+        {METHOD_AASHTO_98, SEISMIC_AASHTO_2017_2020, EXT_KH_SAME_AS_INTERNAL_2020, SEISMIC_AASHTO_2007,
+         EXT_KH_SAME_AS_INTERNAL},
+        {METHOD_AASHTO_2002, SEISMIC_AASHTO_2017_2020, EXT_KH_DISPLACEMENT_2020, SEISMIC_AASHTO_2007,
+         EXT_KH_DISPLACEMENT},
+        {METHOD_NCMA_1997, SEISMIC_AASHTO_2017_2020, EXT_KH_SAME_AS_INTERNAL_2020, SEISMIC_AASHTO_2007,
+         EXT_KH_SAME_AS_INTERNAL},
+        {METHOD_AASHTO_2007, SEISMIC_AASHTO_2017_2020, EXT_KH_DISPLACEMENT_2020, SEISMIC_AASHTO_2008_2010,
+         EXT_KH_DISPLACEMENT},
+        {METHOD_FHWA_NHI_10_024, SEISMIC_AASHTO_2017_2020, EXT_KH_SAME_AS_INTERNAL_2020, SEISMIC_AASHTO_2017_2020,
+         EXT_KH_SAME_AS_INTERNAL},
+        {METHOD_AASHTO_2017, SEISMIC_AASHTO_2007, EXT_KH_DISPLACEMENT, SEISMIC_AASHTO_2017_2020,
+         EXT_KH_DISPLACEMENT_2020},
+        {METHOD_STIFFNESS_2020, SEISMIC_AASHTO_2008_2010, EXT_KH_SAME_AS_INTERNAL, SEISMIC_AASHTO_2017_2020,
+         EXT_KH_SAME_AS_INTERNAL_2020},
+        // The Kh code follows the method also where the edition already does.
+        {METHOD_AASHTO_2017, SEISMIC_AASHTO_2017_2020, EXT_KH_SAME_AS_INTERNAL, SEISMIC_AASHTO_2017_2020,
+         EXT_KH_SAME_AS_INTERNAL_2020},
+        {METHOD_AASHTO_2002, SEISMIC_AASHTO_2007, EXT_KH_DISPLACEMENT_2020, SEISMIC_AASHTO_2007, EXT_KH_DISPLACEMENT},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "method " << r.method << ", edition " << r.spec << ", Kh " << r.option);
+        auto app = std::make_unique<CQzApp>();
+        app->m_designMethod = r.method;
+        app->m_seismicSpec = r.spec;
+        app->m_externalKhOption = r.option;
+        DeriveSeismicCodes(*app);
+        EXPECT_EQ(app->m_seismicSpec, r.wantSpec);
+        EXPECT_EQ(app->m_externalKhOption, r.wantOption);
+        DeriveSeismicCodes(*app);
+        EXPECT_EQ(app->m_seismicSpec, r.wantSpec);
+        EXPECT_EQ(app->m_externalKhOption, r.wantOption);
+    }
 }
 
 // Opening state 5: NCMA with a panel facing stored clears the radio only.
