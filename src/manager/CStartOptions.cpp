@@ -6,6 +6,7 @@
 
 #include "manager/CStart.h"
 
+#include "engine/ValuesBeyondReach.h"
 #include "framework/ui/Control.h"
 #include "manager/StartRules.h"
 #include "messages/CPolicing.h"
@@ -282,7 +283,7 @@ void CStart::OnMethodStiffness2020()
         if (app.m_externalKhOption == EXT_KH_SAME_AS_INTERNAL) app.m_externalKhOption = EXT_KH_SAME_AS_INTERNAL_2020;
         else if (app.m_externalKhOption == EXT_KH_DISPLACEMENT) app.m_externalKhOption = EXT_KH_DISPLACEMENT_2020;
     }
-    if (app.m_waterExists == 1) app.m_waterExists = 0;
+    sizes::DropWaterTheMethodTakesNot(app);
     app.m_depthFromRoadway = 1;
     app.m_resultsAvailable = 0;
     EnableFacings(true, true);

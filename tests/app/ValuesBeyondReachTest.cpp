@@ -172,6 +172,29 @@ TEST_F(ValuesBeyondReach, OpenNamesTheValueAndTheRunComputesTheWallTheDialogsSho
          [](CQzApp& a) { a.m_cFoundation = 0.0; },
          "Cohesion of the foundation soil (dialog \"Soil properties\"):  -1000 kPa  -->  0 kPa  (the dialog "
          "takes 0 to 100000 kPa)"},
+        // Choices that follow from others, which only opening the navigator
+        // or a dialog put right, unmarked: the Stiffness Method takes no
+        // water (the navigator greys WATER); the run took it.
+        {"seismic_stiffness.ZIRk", "water", water(9.81), [water](CQzApp& a) { water(9.81)(a); a.m_waterExists = 0; },
+         "Hydrostatic water pressure EXISTS (dialog \"Hydrostatic Water Pressure\"):  1  -->  0"},
+        // Option B of the Coherent Gravity Method is one of AASHTO 2017-2020,
+        // and its factors with it.
+        {"steel_strip_wall_imperial.ZIRk", "Coherent Gravity, option B",
+         [](CQzApp& a) { a.m_internalMethod = INTERNAL_COHERENT_GRAVITY; a.m_cgmOption = CGM_OPTION_B; },
+         [](CQzApp& a) { a.m_internalMethod = INTERNAL_COHERENT_GRAVITY; a.m_cgmOption = CGM_OPTION_A; },
+         "Selected Option: A/B (dialog \"PROGRAM MANAGER\"):  1  -->  0"},
+        // The straps' experimental F* make the interaction values the user's.
+        {"seismic_aashto_2017.ZIRk", "straps, default interaction values",
+         [](CQzApp& a) {
+             a.m_strapFStarSource = FSTAR_STRAP_EXPERIMENTAL;
+             a.m_interactionValueSource = INTERACTION_DEFAULT_VALUES;
+         },
+         [](CQzApp& a) {
+             a.m_strapFStarSource = FSTAR_STRAP_EXPERIMENTAL;
+             a.m_interactionValueSource = INTERACTION_USER_VALUES;
+         },
+         "default, specified or experimental values (dialog \"Reinforcement-reinforced soil interaction parameters "
+         "-- Design\"):  0  -->  1"},
     };
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true); // the method's tips; the messages are counted
