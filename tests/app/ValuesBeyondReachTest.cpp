@@ -464,6 +464,19 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
          "unreasonable factor: All factors have an arbitrary minimum of 0.1. Please correct.)",
          426,
          [](const CQzApp& a) { return a.m_rfTensionStripsStatic == 0.05; }},
+        // The EV of bearing capacity below 0.1, which the internal factors
+        // dialog's OK, read first, put over with its own EV: Open said
+        // nothing and the run gave a bearing CDR of 1.09e-07.
+        {"steel_strip_wall_imperial.ZIRk", [](CQzApp& a) { a.m_lfEvBearingStatic = -1.0; },
+         "\n    Bearing Capacity : Static (dialog \"Load and Resistance Factors -- EXTERNAL STABILITY\"):  -1  (No.426: "
+         "Input of unreasonable factor: All factors have an arbitrary minimum of 0.1. Please correct.)",
+         426,
+         [](const CQzApp& a) { return a.m_lfEvBearingStatic == -1.0 && a.m_lfEvInternal == 1.35; }},
+        {"seismic_aashto_2017.ZIRk", [](CQzApp& a) { a.m_lfEvBearingStatic = 0.0; },
+         "\n    Bearing Capacity : Static (dialog \"Load and Resistance Factors -- EXTERNAL STABILITY\"):  0  (No.426: "
+         "Input of unreasonable factor: All factors have an arbitrary minimum of 0.1. Please correct.)",
+         426,
+         [](const CQzApp& a) { return a.m_lfEvBearingStatic == 0.0 && a.m_lfEvInternal == 1.35; }},
         // The depth of a modular block under 0.1 m.
         {"ncma_wall.ZIRk", [](CQzApp& a) { a.m_blockDepthWu = 0.05; },
          "\n    Depth of a unit, Wu (dialog \"Facing Data\"):  0.05 m  (No.114: Width of facing elements, Wu, cannot "
