@@ -120,6 +120,44 @@ void DeriveStripLoads(CQzApp& app, std::vector<ValueBroughtBack>& changed)
 
 } // namespace
 
+bool MethodTakesNoWater(const CQzApp& app)
+{
+    return app.m_designMethod == METHOD_STIFFNESS_2020 || app.m_designMethod == METHOD_NCMA_1997;
+}
+
+bool DropWaterTheMethodTakesNot(CQzApp& app)
+{
+    if (app.m_waterExists == 0 || !MethodTakesNoWater(app)) return false;
+    app.m_waterExists = 0;
+    return true;
+}
+
+namespace {
+
+void Choose(int& stored, const char* field, int shown, std::vector<ValueBroughtBack>& changed)
+{
+    if (stored == shown) return;
+    changed.push_back({field, static_cast<double>(stored), static_cast<double>(shown), ValueKind::Choice});
+    stored = shown;
+}
+
+// What the windows show of the choices that follow from others.
+void ChoicesAsShown(CQzApp& app, std::vector<ValueBroughtBack>& changed)
+{
+    if (const int water = app.m_waterExists; DropWaterTheMethodTakesNot(app))
+        changed.push_back({"m_waterExists", static_cast<double>(water), 0.0, ValueKind::Choice});
+    // The navigator offers option B only under AASHTO 2017-2020.
+    if (IsMetalReinforcement(app.m_reinforcementKind) && app.m_internalMethod == INTERNAL_COHERENT_GRAVITY &&
+        app.m_designMethod != METHOD_AASHTO_2017)
+        Choose(app.m_cgmOption, "m_cgmOption", CGM_OPTION_A, changed);
+    // The straps' experimental F* are values of the user's own.
+    const bool geosynthetic = app.m_reinforcementKind == REINF_GEOGRID || app.m_reinforcementKind == REINF_GEOTEXTILE;
+    if (geosynthetic && app.m_strapFStarSource == FSTAR_STRAP_EXPERIMENTAL)
+        Choose(app.m_interactionValueSource, "m_interactionValueSource", INTERACTION_USER_VALUES, changed);
+}
+
+} // namespace
+
 std::vector<ValueBroughtBack> BringBackValuesBeyondReach(CQzApp& app)
 {
     std::vector<ValueBroughtBack> changed;
@@ -168,6 +206,7 @@ std::vector<ValueBroughtBack> BringBackValuesBeyondReach(CQzApp& app)
                 z = typeOne;
             }
     Derive(app.m_gammaWater, "m_gammaWater", kUnitWeightOfWater, ValueKind::UnitWeight, kSameUnitWeight, changed);
+    ChoicesAsShown(app, changed);
     return changed;
 }
 

@@ -19,8 +19,9 @@ class CQzApp;
 
 namespace sizes {
 
-// How a value is shown: the unit of the project follows from it.
-enum class ValueKind { Angle, Length, UnitWeight, ForcePerLength };
+// How a value is shown: the unit of the project follows from it; a choice
+// is shown as the code it is stored as.
+enum class ValueKind { Angle, Length, UnitWeight, ForcePerLength, Choice };
 
 struct ValueBroughtBack {
     const char* field = "";      // the project file's name of the field
@@ -45,6 +46,13 @@ double AbutmentEfOfMethod(const CQzApp& app);
 // a word, before any use; the user's own ef of FHWA-NHI-10-024 stays.
 void DeriveAbutmentEccentricity(CQzApp& app);
 
+// The Stiffness Method 2020 and NCMA take no hydrostatic water: the
+// navigator greys its WATER button under them.
+bool MethodTakesNoWater(const CQzApp& app);
+// Drops the water of a project whose method takes none, as the method is
+// chosen and as a project opens; true when there was some.
+bool DropWaterTheMethodTakesNot(CQzApp& app);
+
 // For the structure the project holds (none for a simple wall): a greyed
 // angle, rise or bottom that is not the 0 every dialog's Default gives it
 // goes to 0; a derived value to what the dialogs derive (for a footing its
@@ -55,7 +63,11 @@ void DeriveAbutmentEccentricity(CQzApp& app);
 // the straps' experimental F* profile, the depths
 // Z1 and Z2 of types #2 to #5, which follow type #1 in their dialog, to
 // type #1's; and, for every project, the unit weight of water to
-// 9.81 kN/m³.
+// 9.81 kN/m³. Choices no window shows go to what the windows show:
+// water under a method that takes none to none (DropWaterTheMethodTakesNot),
+// option B of the Coherent Gravity Method of a metal wall under a method
+// other than AASHTO 2017-2020 to option A, the interaction values of the
+// straps' experimental F* to the user's.
 // Returns what changed, in the order of the dialogs' fields.
 std::vector<ValueBroughtBack> BringBackValuesBeyondReach(CQzApp& app);
 

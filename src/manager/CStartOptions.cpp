@@ -6,6 +6,7 @@
 
 #include "manager/CStart.h"
 
+#include "engine/ValuesBeyondReach.h"
 #include "framework/ui/Control.h"
 #include "manager/StartRules.h"
 #include "messages/CPolicing.h"
@@ -261,7 +262,7 @@ void CStart::OnMethodStiffness2020()
     app.m_lfEhSeismic = 1.0;
     app.m_ncmaActive = 0;
     app.m_useConnectionCRultCRcr = 1;
-    if (app.m_waterExists == 1) app.m_waterExists = 0;
+    sizes::DropWaterTheMethodTakesNot(app);
     app.m_depthFromRoadway = 1;
     app.m_resultsAvailable = 0;
     EnableFacings(true, true);

@@ -111,6 +111,10 @@ void CStart::RepairR19toR24()
         app.m_mode = MODE_NONE;
         m_modeChoice = -1;
     }
+    // The other mode's flag goes too: nothing but an Open that finds it in
+    // force reads it, and no window shows it.
+    app.m_allowableStrengthInput = 0;
+    app.m_allowableStrengthInputAnl = 0;
     if (app.m_allowDisplacement2020 <= 0.01) app.m_allowDisplacement2020 = 25.4;
 }
 

@@ -16,7 +16,10 @@ void RebuildKrKaProfiles(CQzApp& app)
 void ApplyCoherentGravityFactorRule(CQzApp& app)
 {
     const bool metal = app.m_reinforcementKind == REINF_METAL_MAT || app.m_reinforcementKind == REINF_METAL_STRIP;
-    if (app.m_internalMethod == INTERNAL_COHERENT_GRAVITY && app.m_cgmOption == CGM_OPTION_B && metal) {
+    // Option B is one of AASHTO 2017-2020; under another method a project
+    // holds it only until it opens (or runs), which names it and takes A.
+    if (app.m_internalMethod == INTERNAL_COHERENT_GRAVITY && app.m_cgmOption == CGM_OPTION_B && metal &&
+        app.m_designMethod == METHOD_AASHTO_2017) {
         app.m_lfEqInternal = 1.0;
         app.m_lfEvBearingSeismic = 1.0;
         app.m_lfEvBearingStatic = app.m_lfEvInternal;

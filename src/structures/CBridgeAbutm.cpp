@@ -266,7 +266,6 @@ void CBridgeAbutm::OnPiles()
 void CBridgeAbutm::OnGeometry()
 {
     if (!UpdateData(true)) return;
-    theApp().m_hasStripLoad = VerticalLoad();
     CAbutmGeometry geometry(this);
     geometry.m_verticalLoad = VerticalLoad();
     geometry.DoModal();
@@ -323,6 +322,8 @@ void CBridgeAbutm::OnOK()
     StoreNumbers();
     state.m_abutLivePercent = m_livePercent;
     state.m_abutHasVerticalLoad = VerticalLoad();
+    // The seat's vertical load is the wall's strip load.
+    state.m_hasStripLoad = VerticalLoad();
     state.m_abutHasHorizontalLoad = HorizontalLoad();
     state.m_abutFoundation = m_foundation;
     state.m_liveLoadTmaxOption = m_liveTmaxOption;

@@ -90,6 +90,51 @@ TEST_F(RunRefusalPlace, TheDeltaAboveThePhisIsChangedWhereTheRunSays)
     Close();
 }
 
+// The EV of bearing capacity of a file at -1 (steel_strip_wall_imperial,
+// whose EV of internal stability is 1.35): the external factors dialog
+// shows it and refuses it (No.426), so the run stops at it and says where
+// it is. (The internal factors dialog's OK, read first, put its own EV
+// there: Open said nothing and the run took -1, a bearing CDR of
+// 1.09e-07.) Mended there to 1.35, the run gives the sample's own bearing.
+TEST_F(RunRefusalPlace, TheBearingEvTheExternalFactorsRefuseStopsTheRun)
+{
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    OpenFromMenu(kolv::test::ExamplesFolder() + "steel_strip_wall_imperial.ZIRk");
+    ASSERT_NE(m_app->Document(), nullptr);
+    Run();
+    const double sampleBearing = theApp().m_bearingFsStatic;
+    ASSERT_GT(sampleBearing, 1.0);
+    Close();
+
+    OpenChanged("steel_strip_wall_imperial.ZIRk", [](CQzApp& a) { a.m_lfEvBearingStatic = -1.0; });
+    std::string place;
+    S().OnMessage(426, [&](Driver& d) {
+        place = d.Text(kPlace);
+        d.Click(kGoThere);
+    });
+    bool opened = false;
+    S().OnDialog("IDD_MODIFY_RESIST_FACTORS_EXT", [&](Driver& d) {
+        opened = true;
+        EXPECT_EQ(d.FocusId(), 2390);
+        EXPECT_EQ(d.Text(2390), "-1");
+        d.Type(2390, "1.35");
+        d.Click(fw::IDOK);
+    });
+    m_screens.clear();
+    Run();
+    EXPECT_EQ(place, "Where to change it:  \"Bearing Capacity : Static\" in the dialog \"Load and Resistance Factors "
+                     "-- EXTERNAL STABILITY\".");
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(m_screens.empty());
+    EXPECT_EQ(theApp().m_lfEvBearingStatic, 1.35);
+    EXPECT_EQ(theApp().m_lfEvInternal, 1.35);
+    Run();
+    EXPECT_EQ(m_screens, std::vector<std::string>{CStartRun::kAnalysisResults});
+    EXPECT_EQ(theApp().m_bearingFsStatic, sampleBearing);
+    Close();
+}
+
 // A delta of 25 under AASHTO 2017-2020 (phi 34 and 30): above two thirds of
 // phi, which the K dialog warns of (No.1094) and takes. The run warns once,
 // with where delta is changed, and goes on to its results; the warning's

@@ -217,12 +217,12 @@ const Written kOkWrites[] = {
     {"m_seismicFstarPercent", "under NCMA the seismicity dialogs set the greyed F* to 100 and OK stores it"},
     {"m_abutEfLrfd", "the abutment dialog's OK stores the eccentricity ef it computes"},
     {"m_abutEfAsd", "the abutment dialog's OK stores the eccentricity ef it computes"},
+    {"m_hasStripLoad", "the abutment dialog's OK stores its vertical load as the wall's strip load"},
 };
 
 // What the buttons the walk clicks write, whether OK or Cancel follows.
 const Written kClicksWrite[] = {
     {"m_depthFromRoadway", "the selector's abutment button sets where the depth is measured from"},
-    {"m_hasStripLoad", "the abutment's footing geometry button copies its vertical-load switch"},
 };
 
 std::string FieldOf(const std::string& line) { return line.substr(0, line.find_first_of("[:")); }

@@ -172,6 +172,29 @@ TEST_F(ValuesBeyondReach, OpenNamesTheValueAndTheRunComputesTheWallTheDialogsSho
          [](CQzApp& a) { a.m_cFoundation = 0.0; },
          "Cohesion of the foundation soil (dialog \"Soil properties\"):  -1000 kPa  -->  0 kPa  (the dialog "
          "takes 0 to 100000 kPa)"},
+        // Choices that follow from others, which only opening the navigator
+        // or a dialog put right, unmarked: the Stiffness Method takes no
+        // water (the navigator greys WATER); the run took it.
+        {"seismic_stiffness.ZIRk", "water", water(9.81), [water](CQzApp& a) { water(9.81)(a); a.m_waterExists = 0; },
+         "Hydrostatic water pressure EXISTS (dialog \"Hydrostatic Water Pressure\"):  1  -->  0"},
+        // Option B of the Coherent Gravity Method is one of AASHTO 2017-2020,
+        // and its factors with it.
+        {"steel_strip_wall_imperial.ZIRk", "Coherent Gravity, option B",
+         [](CQzApp& a) { a.m_internalMethod = INTERNAL_COHERENT_GRAVITY; a.m_cgmOption = CGM_OPTION_B; },
+         [](CQzApp& a) { a.m_internalMethod = INTERNAL_COHERENT_GRAVITY; a.m_cgmOption = CGM_OPTION_A; },
+         "Selected Option: A/B (dialog \"PROGRAM MANAGER\"):  1  -->  0"},
+        // The straps' experimental F* make the interaction values the user's.
+        {"seismic_aashto_2017.ZIRk", "straps, default interaction values",
+         [](CQzApp& a) {
+             a.m_strapFStarSource = FSTAR_STRAP_EXPERIMENTAL;
+             a.m_interactionValueSource = INTERACTION_DEFAULT_VALUES;
+         },
+         [](CQzApp& a) {
+             a.m_strapFStarSource = FSTAR_STRAP_EXPERIMENTAL;
+             a.m_interactionValueSource = INTERACTION_USER_VALUES;
+         },
+         "default, specified or experimental values (dialog \"Reinforcement-reinforced soil interaction parameters "
+         "-- Design\"):  0  -->  1"},
     };
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true); // the method's tips; the messages are counted
@@ -441,6 +464,19 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
          "unreasonable factor: All factors have an arbitrary minimum of 0.1. Please correct.)",
          426,
          [](const CQzApp& a) { return a.m_rfTensionStripsStatic == 0.05; }},
+        // The EV of bearing capacity below 0.1, which the internal factors
+        // dialog's OK, read first, put over with its own EV: Open said
+        // nothing and the run gave a bearing CDR of 1.09e-07.
+        {"steel_strip_wall_imperial.ZIRk", [](CQzApp& a) { a.m_lfEvBearingStatic = -1.0; },
+         "\n    Bearing Capacity : Static (dialog \"Load and Resistance Factors -- EXTERNAL STABILITY\"):  -1  (No.426: "
+         "Input of unreasonable factor: All factors have an arbitrary minimum of 0.1. Please correct.)",
+         426,
+         [](const CQzApp& a) { return a.m_lfEvBearingStatic == -1.0 && a.m_lfEvInternal == 1.35; }},
+        {"seismic_aashto_2017.ZIRk", [](CQzApp& a) { a.m_lfEvBearingStatic = 0.0; },
+         "\n    Bearing Capacity : Static (dialog \"Load and Resistance Factors -- EXTERNAL STABILITY\"):  0  (No.426: "
+         "Input of unreasonable factor: All factors have an arbitrary minimum of 0.1. Please correct.)",
+         426,
+         [](const CQzApp& a) { return a.m_lfEvBearingStatic == 0.0 && a.m_lfEvInternal == 1.35; }},
         // The depth of a modular block under 0.1 m.
         {"ncma_wall.ZIRk", [](CQzApp& a) { a.m_blockDepthWu = 0.05; },
          "\n    Depth of a unit, Wu (dialog \"Facing Data\"):  0.05 m  (No.114: Width of facing elements, Wu, cannot "

@@ -106,6 +106,7 @@ TEST_F(ManagerTest, RepairsActOnlyOutsideTheirRanges)
         {"R30", [](CQzApp& a) { a.m_typeTlot[1] = 0.001; a.m_typeTlot[2] = 0.0011; },
          [](const CQzApp& a) { EXPECT_EQ(a.m_typeTlot[1], 1000); EXPECT_EQ(a.m_typeTlot[2], 0.0011); }},
         {"R31 Coherent Gravity option B with metal", [](CQzApp& a) {
+             a.m_designMethod = METHOD_AASHTO_2017; // the one method that offers option B
              a.m_internalMethod = INTERNAL_COHERENT_GRAVITY; a.m_cgmOption = CGM_OPTION_B;
              a.m_reinforcementKind = REINF_METAL_STRIP; a.m_lfEqInternal = 0.7; a.m_lfEvInternal = 1.35;
          },
@@ -223,13 +224,16 @@ TEST_F(ManagerTest, AllowableStrengthInputShowsNote2005OnceAndClearsTheMode)
     ASSERT_TRUE(m_start->Reopen(nullptr));
     EXPECT_TRUE(Numbers().empty());
 
-    // The ANALYSIS flag counts only in ANALYSIS mode.
+    // The ANALYSIS flag counts only in ANALYSIS mode; it is forgotten all
+    // the same, as Open is where the program forgets it (the navigator
+    // once did, as it opened, unmarked).
     m_start->DestroyWindow();
     App().m_mode = MODE_DESIGN;
     App().m_allowableStrengthInputAnl = 1;
     Open();
     EXPECT_TRUE(Numbers().empty());
     EXPECT_EQ(App().m_mode, MODE_DESIGN);
+    EXPECT_EQ(App().m_allowableStrengthInputAnl, 0);
 }
 
 } // namespace

@@ -343,7 +343,6 @@ TEST_F(AbutmentGeometry, LoadTooCloseOnlyWarnsHereAndTheAbutmentRefuses)
     S().OnDialog("IDD_BRIDGE_ABUTM", [&](Driver& d) {
         d.Click(1680);
         EXPECT_EQ(warnings, 1);
-        EXPECT_TRUE(app.m_hasStripLoad);
         Ok(d);
         EXPECT_EQ(warnings, 2);
         d.Click(fw::IDCANCEL);
@@ -353,10 +352,12 @@ TEST_F(AbutmentGeometry, LoadTooCloseOnlyWarnsHereAndTheAbutmentRefuses)
         d.Click(fw::IDCANCEL);
     });
     StandIn("CStriploadBridge");
+    const int stripLoad = app.m_hasStripLoad;
     CBridgeAbutm dlg;
     EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
     EXPECT_DOUBLE_EQ(app.m_abutFw, 1.0);
     EXPECT_DOUBLE_EQ(app.m_abutLoadDistance, 0.75);
+    EXPECT_EQ(app.m_hasStripLoad, stripLoad); // the abutment was cancelled
 }
 
 TEST_F(AbutmentGeometry, ImperialDefaultsSumAndEnter)

@@ -220,8 +220,11 @@ void CModifyResistFactorsEXT::OnOK()
     if (!UpdateData(true)) return;
     if (!PassesChecks()) return;
     CQzApp& app = theApp();
+    // The EV of internal stability is the internal dialog's; a bearing EV
+    // typed here goes there too, so that both stay the same, but one
+    // merely shown leaves it as it is.
+    if (m_factor[kRowEvBearingStatic] != app.m_lfEvBearingStatic) app.m_lfEvInternal = m_factor[kRowEvBearingStatic];
     for (int i = 0; i < kFactors; ++i) app.*kRows[i].field = m_factor[i];
-    app.m_lfEvInternal = m_factor[kRowEvBearingStatic];
     EndDialog(fw::IDOK);
 }
 

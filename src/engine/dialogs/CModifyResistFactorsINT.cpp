@@ -164,7 +164,7 @@ void CModifyResistFactorsINT::DoDataExchange(fw::DataExchange& dx)
 
 bool CModifyResistFactorsINT::OnInitDialog()
 {
-    CQzApp& app = theApp();
+    const CQzApp& app = theApp();
     const bool cgm = CoherentGravityMetal(app);
     GetDlgItem(2690)->EnableWindow(cgm);
     GetDlgItem(2691)->EnableWindow(cgm);
@@ -176,11 +176,11 @@ bool CModifyResistFactorsINT::OnInitDialog()
         GetDlgItem(1930)->SetWindowText("Resistance factor for geosynthetic pullout  . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . .");
         GetDlgItem(2410)->EnableWindow(false);
         if (cgm && app.m_cgmOption == CGM_OPTION_B) {
-            // Option B ties EQ to 1 and EV to the bearing EV at once, also
-            // when the dialog is cancelled afterwards.
+            // Option B ties EQ to 1 and EV to the bearing EV: shown so,
+            // stored by OK.
             GetDlgItem(2391)->EnableWindow(false);
-            m_v[1] = app.m_lfEqInternal = 1.0;
-            m_v[0] = app.m_lfEvInternal = app.m_lfEvBearingStatic;
+            m_v[1] = 1.0;
+            m_v[0] = app.m_lfEvBearingStatic;
         }
     }
     if (IsMetalReinforcement(app.m_reinforcementKind)) {
@@ -235,9 +235,12 @@ void CModifyResistFactorsINT::OnOK()
     if (!UpdateData(true)) return;
     if (!PassesChecks()) return;
     CQzApp& a = theApp();
+    // The bearing EV of external stability is the external dialog's; an EV
+    // typed here goes there too, so that both stay the same, but one
+    // merely shown leaves it as it is.
+    if (m_v[0] != a.m_lfEvInternal) a.m_lfEvBearingStatic = m_v[0];
     const std::array<double*, 20> fields = Fields954(a);
     for (int k = 0; k < 20; ++k) *fields[k] = m_v[k];
-    a.m_lfEvBearingStatic = a.m_lfEvInternal;
     EndDialog(fw::IDOK);
 }
 

@@ -23,12 +23,7 @@ const fw::DialogTemplate kTemplate{2213, "IDD_IP_TAVO_WAY", "Interction Paramete
 } // namespace layout
 } // namespace
 
-using On = fw::On<CIP_TaVO_way>;
-const fw::EventEntry CIP_TaVO_way::kEvents[] = {
-    On::Command(kStrapOption, &CIP_TaVO_way::OnStrapOption),
-};
-
-CIP_TaVO_way::CIP_TaVO_way(fw::Window* parent) : input::InputDialog(layout::kTemplate, kEvents, parent)
+CIP_TaVO_way::CIP_TaVO_way(fw::Window* parent) : input::InputDialog(layout::kTemplate, {}, parent)
 {
     m_fstarSource = theApp().m_strapFStarSource;
 }
@@ -39,17 +34,16 @@ bool CIP_TaVO_way::OnInitDialog()
 {
     const bool shown = input::InputDialog::OnInitDialog();
     UpdateData(true);
-    if (m_fstarSource == FSTAR_STRAP_EXPERIMENTAL) theApp().m_interactionValueSource = INTERACTION_USER_VALUES;
     UpdateData(false);
     return shown;
 }
 
-void CIP_TaVO_way::OnStrapOption() { theApp().m_interactionValueSource = INTERACTION_USER_VALUES; }
-
 void CIP_TaVO_way::OnOK()
 {
     if (!UpdateData(true)) return;
-    theApp().m_strapFStarSource = m_fstarSource;
+    CQzApp& app = theApp();
+    app.m_strapFStarSource = m_fstarSource;
+    if (m_fstarSource == FSTAR_STRAP_EXPERIMENTAL) app.m_interactionValueSource = INTERACTION_USER_VALUES;
     MarkProjectModified();
     EndDialog(fw::IDOK);
 }

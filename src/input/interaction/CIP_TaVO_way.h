@@ -2,9 +2,9 @@
 // "Interction Parameters": where F* of geosynthetic reinforcement comes
 // from, the default F* of geosynthetics (Ci per type) or experimentally
 // specified F* of polyester straps (a Ci profile over depth per strap
-// type). OK stores the choice in m_strapFStarSource. Choosing the strap
-// option, or opening with it stored, makes the value source the user's
-// own at once, whether the dialog then ends with OK or not.
+// type). OK stores the choice in m_strapFStarSource; the strap option
+// makes the value source of the interaction parameters the user's own
+// with it (a project that holds it opens so).
 
 #include "input/common/InputDialog.h"
 
@@ -19,8 +19,4 @@ public:
     static constexpr int kDefaultOption = 1200, kStrapOption = 1201;
 
     int m_fstarSource = 0; // the marked option; after a cancel the stored source
-
-private:
-    static const fw::EventEntry kEvents[];
-    void OnStrapOption();
 };

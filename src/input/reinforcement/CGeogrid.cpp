@@ -114,7 +114,7 @@ CGeotextile::CGeotextile() : CGeogrid(kGeotextile, kGeotextileTwin) {}
 
 bool CGeogrid::OnInitDialog()
 {
-    CQzApp& app = theApp();
+    const CQzApp& app = theApp();
     SetDlgItemText(IDC_UNIFORM_LENGTH, m_twin.uniformLength);
     SetDlgItemText(IDC_PER_LAYER, m_twin.perLayer);
     SetDlgItemText(IDC_DATABASE, m_twin.database);
@@ -139,12 +139,9 @@ bool CGeogrid::OnInitDialog()
             EnableControl(IDC_PER_LAYER, false);
             break;
         case STRUCTURE_SUPERIMPOSED:
-            // Optimal spacing is not offered for superimposed walls: the
-            // stored choice falls back to equal spacing at once.
-            if (app.m_spacingOption == SPACING_OPTIMAL_SINGLE) {
-                m_spacingOption = -1;
-                app.m_spacingOption = SPACING_EQUAL_SINGLE;
-            }
+            // Optimal spacing is not offered for superimposed walls: a
+            // stored one shows no choice, which OK refuses until one is made.
+            if (m_spacingOption == SPACING_OPTIMAL_SINGLE) m_spacingOption = -1;
             EnableControl(IDC_OPTIMAL, false);
             break;
         default: break;

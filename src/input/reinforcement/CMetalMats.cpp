@@ -224,7 +224,6 @@ bool CMetalHub::SpecialStructure(int kind) const
 
 bool CMetalHub::OnInitDialog()
 {
-    CQzApp& app = theApp();
     SetDlgItemText(kUnitLe, Imperial() ? "[ft]" : "[m]");
     SetDlgItemText(kUnitL, Imperial() ? "[ft]" : "[m]");
     const bool pullout = m_mats && input::metal::GridPulloutChoiceApplies();
@@ -239,12 +238,9 @@ bool CMetalHub::OnInitDialog()
         if (m_lengthChoice == LENGTH_PER_LAYER) m_lengthChoice = -1;
         EnableControl(kPerLayer, false);
     } else if (SpecialStructure(STRUCTURE_SUPERIMPOSED)) {
-        // Superimposed walls have no optimal spacing; the option is
-        // corrected in the state at once.
-        if (app.m_spacingOption == SPACING_OPTIMAL_SINGLE) {
-            m_spacingChoice = -1;
-            app.m_spacingOption = SPACING_EQUAL_SINGLE;
-        }
+        // Superimposed walls have no optimal spacing: a stored one shows no
+        // choice, which OK refuses until one is made.
+        if (m_spacingChoice == SPACING_OPTIMAL_SINGLE) m_spacingChoice = -1;
         EnableControl(kOptimal, false);
     }
     return input::InputDialog::OnInitDialog();

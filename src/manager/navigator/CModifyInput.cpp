@@ -158,9 +158,6 @@ bool CModifyInput::OnInitDialog()
     fw::Dialog::OnInitDialog();
     CQzApp& app = theApp();
     SetWindowText(navigator::NavigatorTitle(navigator::CaseFromApp(app)));
-    // The Allowable Strength input of old files is forgotten from here on.
-    app.m_allowableStrengthInputAnl = 0;
-    app.m_allowableStrengthInput = 0;
     m_limitsCaption = app.m_mode == MODE_DESIGN ? "Target Performance Criteria" : "Acceptable Reference Values";
     switch (app.m_reinforcementKind) {
     case REINF_GEOGRID: m_reinforcementCaption = "Reinforcement (Geogrid)"; break;
@@ -181,7 +178,7 @@ bool CModifyInput::OnInitDialog()
             m_cgmOptionCaption = CgmOptionCaption();
             ShowControl(kIdCgmOption, true);
         } else {
-            app.m_cgmOption = CGM_OPTION_A;
+            // Option B is one of AASHTO 2017-2020 (a project opens with A under any other).
             ShowControl(kIdCgmOption, false);
         }
     }
@@ -192,8 +189,6 @@ bool CModifyInput::OnInitDialog()
     if (app.m_geometryKind == GEOMETRY_COMPLEX || app.m_designMethod == METHOD_NCMA_1997 ||
         app.m_designMethod == METHOD_STIFFNESS_2020)
         EnableControl(kIdWater, false);
-    // The Stiffness Method 2020 takes no hydrostatic water.
-    if (app.m_designMethod == METHOD_STIFFNESS_2020) app.m_waterExists = 0;
     if (app.m_hideDialogIds == 1) ShowControl(kIdResourceName, false);
     const fw::Size size = GetClientSize();
     m_clientWidth = size.cx;

@@ -391,6 +391,8 @@ bool CStartRun::ReadAndTell(When when)
         } else if (c.kind == sizes::ValueKind::ForcePerLength) {
             factor = f.forcePerLength;
             unit = Unit::ForcePerLength;
+        } else if (c.kind == sizes::ValueKind::Choice) {
+            unit = Unit::Given;
         }
         shown.push_back({kolv::file::FieldAsTheUserSeesIt(c.field), c.was * factor, c.now * factor, unit, ""});
     }

@@ -224,7 +224,10 @@ TEST_F(InternalDialogsTest, FactorsHaveAMinimumOfOneTenth)
     EXPECT_DOUBLE_EQ(app().m_lfEvBearingStatic, 1.4);
 }
 
-TEST_F(InternalDialogsTest, CoherentGravityOptionBFixesEqAndEvEvenOnCancel)
+// Option B of the Coherent Gravity Method ties EQ to 1 and EV to the
+// bearing EV: the dialog shows them so and OK stores them; Escape stores
+// nothing, not even those.
+TEST_F(InternalDialogsTest, CoherentGravityOptionBShowsEqAndEvTiedAndOkStoresThem)
 {
     app().m_designMethod = METHOD_AASHTO_2017;
     app().m_reinforcementKind = REINF_METAL_STRIP;
@@ -232,9 +235,10 @@ TEST_F(InternalDialogsTest, CoherentGravityOptionBFixesEqAndEvEvenOnCancel)
     app().m_cgmOption = CGM_OPTION_B;
     app().m_lfEqInternal = 1.3;
     app().m_lfEvBearingStatic = 1.25;
-    CModifyResistFactorsINT dlg;
     S().OnDialog("IDD_MODIFY_RESIST_FACTORS_INT", [&](Driver& d) {
         EXPECT_FALSE(d.IsEnabled(2391));
+        EXPECT_EQ(d.Text(2391), "1");
+        EXPECT_EQ(d.Text(2388), "1.25");
         EXPECT_TRUE(d.IsEnabled(2691));
         EXPECT_FALSE(d.IsEnabled(2410));
         d.Click(2691); // AMSE defaults: mats 0.8, strips 0.9
@@ -242,10 +246,37 @@ TEST_F(InternalDialogsTest, CoherentGravityOptionBFixesEqAndEvEvenOnCancel)
         EXPECT_EQ(d.Text(2394), "0.9");
         d.PressEscape();
     });
-    dlg.DoModal();
+    {
+        CModifyResistFactorsINT dlg;
+        dlg.DoModal();
+    }
+    EXPECT_DOUBLE_EQ(app().m_lfEqInternal, 1.3);
+    EXPECT_DOUBLE_EQ(app().m_lfEvInternal, 1.35);
+    EXPECT_DOUBLE_EQ(app().m_rfTensionMatsStatic, 0.65);
+
+    S().OnDialog("IDD_MODIFY_RESIST_FACTORS_INT", [](Driver& d) { d.Click(fw::IDOK); });
+    {
+        CModifyResistFactorsINT dlg;
+        EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    }
     EXPECT_DOUBLE_EQ(app().m_lfEqInternal, 1.0);
     EXPECT_DOUBLE_EQ(app().m_lfEvInternal, 1.25);
-    EXPECT_DOUBLE_EQ(app().m_rfTensionMatsStatic, 0.65);
+    EXPECT_DOUBLE_EQ(app().m_lfEvBearingStatic, 1.25);
+}
+
+// The bearing EV is the external dialog's: an untouched OK here leaves it
+// as it is, whatever this dialog's EV (the reading presses that OK before
+// it reads the external dialog, which refuses a bearing EV of -1).
+TEST_F(InternalDialogsTest, AnUntouchedOkLeavesTheBearingEv)
+{
+    app().m_designMethod = METHOD_AASHTO_2007;
+    app().m_reinforcementKind = REINF_METAL_STRIP;
+    app().m_lfEvBearingStatic = -1.0;
+    S().OnDialog("IDD_MODIFY_RESIST_FACTORS_INT", [](Driver& d) { d.Click(fw::IDOK); });
+    CModifyResistFactorsINT dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_DOUBLE_EQ(app().m_lfEvInternal, 1.35);
+    EXPECT_DOUBLE_EQ(app().m_lfEvBearingStatic, -1.0);
 }
 
 TEST_F(InternalDialogsTest, StiffnessFactorsRangeOfTheFacingFactorAndNote)

@@ -29,14 +29,17 @@ TEST_F(StrapSequence, SourceChoiceLeadsToTheNextDialog)
         const char* next;
         int strapAfter, valueSourceAfter;
     } cases[] = {
-        // Strap clicked, then Escape: the source stays 0, Part of the
-        // per-type parameters follows, the value source is 1 already.
-        {"click strap, cancel", 0, true, false, false, "IDD_INTERACTION_PARM", 0, 1},
-        // Stored 1, default marked, OK: source 0, per-type parameters; the
-        // value source was set to 1 when the dialog opened.
-        {"stored strap, default, OK", 1, false, true, true, "IDD_INTERACTION_PARM_A", 0, 1},
+        // Strap clicked, then Escape: the source stays 0, the per-type
+        // parameters follow, and nothing else changed either.
+        {"click strap, cancel", 0, true, false, false, "IDD_INTERACTION_PARM", 0, 0},
+        // Strap chosen with OK: the strap profiles follow, their values
+        // are the user's own.
+        {"strap, OK", 0, true, false, true, "IDD_INTERACTION_TAVO_INPUT", 1, 1},
+        // Stored 1, default marked, OK: source 0, per-type parameters;
+        // opening the dialog changed nothing.
+        {"stored strap, default, OK", 1, false, true, true, "IDD_INTERACTION_PARM_A", 0, 0},
         // Stored 1 and Escape: the strap profiles follow.
-        {"stored strap, cancel", 1, false, false, false, "IDD_INTERACTION_TAVO_INPUT", 1, 1},
+        {"stored strap, cancel", 1, false, false, false, "IDD_INTERACTION_TAVO_INPUT", 1, 0},
         // Stored 0, OK: nothing changes the value source.
         {"default, OK", 0, false, false, true, "IDD_INTERACTION_PARM_A", 0, 0},
     };

@@ -401,7 +401,7 @@ TEST_F(GeosyntheticChains, NoSpacingChoiceSpeaksBeforeNoLengthChoice)
     EXPECT_EQ(app.m_spacingOption, SPACING_EQUAL_SINGLE); // the radio's own store survives Cancel
 }
 
-TEST_F(GeosyntheticChains, AbutmentClearsThePerLayerLengthAndSuperimposedWallsTheOptimalSpacing)
+TEST_F(GeosyntheticChains, AbutmentAndSuperimposedWallsShowNoChoiceOfWhatTheyDoNotOffer)
 {
     app.m_geometryKind = GEOMETRY_COMPLEX;
     app.m_structureKind = STRUCTURE_BRIDGE_ABUTMENT;
@@ -427,7 +427,7 @@ TEST_F(GeosyntheticChains, AbutmentClearsThePerLayerLengthAndSuperimposedWallsTh
     app.m_spacingOption = SPACING_OPTIMAL_SINGLE;
     S().OnMessage(144, [](Driver& d) { d.Click(fw::IDOK); });
     S().OnDialog("IDD_GEOGRID", [&](Driver& d) {
-        EXPECT_EQ(app.m_spacingOption, SPACING_EQUAL_SINGLE); // at once
+        EXPECT_EQ(app.m_spacingOption, SPACING_OPTIMAL_SINGLE); // shown as none, stored as it was
         EXPECT_FALSE(d.IsEnabled(Hub::IDC_OPTIMAL));
         EXPECT_EQ(d.IsChecked(Hub::IDC_EQUAL), 0);
         d.SetFocus(fw::IDOK);
@@ -436,7 +436,7 @@ TEST_F(GeosyntheticChains, AbutmentClearsThePerLayerLengthAndSuperimposedWallsTh
     });
     CGeogrid hub;
     hub.DoModal();
-    EXPECT_EQ(app.m_spacingOption, SPACING_EQUAL_SINGLE); // survives Cancel
+    EXPECT_EQ(app.m_spacingOption, SPACING_OPTIMAL_SINGLE); // Cancel stores nothing
 }
 
 TEST_F(GeosyntheticChains, TrapezoidalWallStoresNoLengthChoice)

@@ -291,7 +291,7 @@ TEST_F(MetalHub, SuperimposedAndAbutmentOpeningRules)
     });
     CMetalMats superimposed;
     superimposed.DoModal();
-    EXPECT_EQ(App().m_spacingOption, SPACING_EQUAL_SINGLE); // corrected at opening, kept by Cancel
+    EXPECT_EQ(App().m_spacingOption, SPACING_OPTIMAL_SINGLE); // shown as none; Cancel stores nothing
 
     App().m_structureKind = STRUCTURE_BRIDGE_ABUTMENT;
     App().m_lengthOption = LENGTH_PER_LAYER;

@@ -186,8 +186,10 @@ TEST_F(NavigatorTest, OpeningSetsCaptionsTitleAndButtons)
         d.PressEscape();
     });
     EXPECT_EQ(app.m_facingDatabaseName, "Full Height Panel");
-    EXPECT_EQ(app.m_allowableStrengthInput, 0);
-    EXPECT_EQ(app.m_allowableStrengthInputAnl, 0);
+    // Opening stores nothing the project saves: the program manager forgets
+    // the old allowable strength as the project opens.
+    EXPECT_EQ(app.m_allowableStrengthInput, 1);
+    EXPECT_EQ(app.m_allowableStrengthInputAnl, 1);
     EXPECT_EQ(app.m_cgmOption, 1);
 }
 
@@ -196,16 +198,16 @@ TEST_F(NavigatorTest, WhatEachMethodTurnsOff)
     struct Row {
         int method, reinforcement, geometry, facing;
         bool water, factors, facia, radios;
-        int waterAfter;
     };
     const Row rows[] = {
-        // method 6 clears the water at once; method 1 and complex walls only disable it
-        {METHOD_STIFFNESS_2020, REINF_GEOGRID, GEOMETRY_SIMPLE, FACING_FULL_HEIGHT_PRECAST, false, true, true, false, 0},
-        {METHOD_NCMA_1997, REINF_GEOGRID, GEOMETRY_SIMPLE, FACING_FULL_HEIGHT_PRECAST, false, false, true, false, 1},
-        {METHOD_AASHTO_2007, REINF_METAL_STRIP, GEOMETRY_COMPLEX, FACING_FULL_HEIGHT_PRECAST, false, true, true, true, 1},
+        // methods 6 and 1 and complex walls disable the water; opening drops
+        // none (choosing the method does, and Open of a project that holds some)
+        {METHOD_STIFFNESS_2020, REINF_GEOGRID, GEOMETRY_SIMPLE, FACING_FULL_HEIGHT_PRECAST, false, true, true, false},
+        {METHOD_NCMA_1997, REINF_GEOGRID, GEOMETRY_SIMPLE, FACING_FULL_HEIGHT_PRECAST, false, false, true, false},
+        {METHOD_AASHTO_2007, REINF_METAL_STRIP, GEOMETRY_COMPLEX, FACING_FULL_HEIGHT_PRECAST, false, true, true, true},
         // methods 0 to 2 have no load and resistance factors; a wrapped face no facing data
-        {METHOD_AASHTO_98, REINF_GEOTEXTILE, GEOMETRY_SIMPLE, FACING_WRAP_AROUND, true, false, false, false, 1},
-        {METHOD_AASHTO_2002, REINF_METAL_MAT, GEOMETRY_SIMPLE, FACING_SEGMENTAL_PANELS, true, false, true, true, 1},
+        {METHOD_AASHTO_98, REINF_GEOTEXTILE, GEOMETRY_SIMPLE, FACING_WRAP_AROUND, true, false, false, false},
+        {METHOD_AASHTO_2002, REINF_METAL_MAT, GEOMETRY_SIMPLE, FACING_SEGMENTAL_PANELS, true, false, true, true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE("method " + std::to_string(r.method));
@@ -222,7 +224,7 @@ TEST_F(NavigatorTest, WhatEachMethodTurnsOff)
             EXPECT_FALSE(d.IsVisible(kIdCgmOption));
             d.PressEscape();
         });
-        EXPECT_EQ(app.m_waterExists, r.waterAfter);
+        EXPECT_EQ(app.m_waterExists, 1);
     }
 }
 
