@@ -144,6 +144,7 @@ TEST_F(ValuesTheWindowsShow, TheRunComputesTheWallAsItsWindowsShowIt)
         SCOPED_TRACE(testing::Message() << c.sample << ", " << c.what);
         EXPECT_EQ(Open(c.sample, c.shown, "shown_"), "");
         const std::vector<double> expected = RunResults();
+        const std::vector<int> told = NumbersShown();
         Close();
 
         const std::string note = Open(c.sample, c.stored, "stored_");
@@ -154,6 +155,9 @@ TEST_F(ValuesTheWindowsShow, TheRunComputesTheWallAsItsWindowsShowIt)
         // What the note names the project holds now, as the window shows it.
         EXPECT_EQ(m_app->Document()->IsModified(), !c.lines.empty());
         EXPECT_EQ(RunResults(), expected);
+        // No warning of a value the window does not show (No.1094 of a
+        // delta of 100).
+        EXPECT_EQ(NumbersShown(), told);
         Close();
     }
 }
