@@ -119,6 +119,18 @@ bool Falls(double value, double above) { return above - value > 1e-9 * std::max(
 
 int Px(double v) { return static_cast<int>(v); }
 
+// Each Tult-conn raised to the highest before it, as the run raises it; one
+// below 0 is kept as it stands: no test measures it, and it is refused,
+// not taken as the point before.
+void RaiseAllButNegative(double tult[5])
+{
+    double raised[5];
+    std::copy_n(tult, 5, raised);
+    connection::MakeNonDecreasing(raised);
+    for (int k = 0; k < 5; ++k)
+        if (tult[k] >= 0.0) tult[k] = raised[k];
+}
+
 // No test measures a connection strength below nothing.
 std::function<void()> TellTultConnRange()
 {
@@ -147,8 +159,9 @@ bool CGeogridCRultCRcr_2020::OnInitDialog()
             m_normalLoad[t][k] = m_openedLoad[t][k] * m_forceFactor;
             m_tultConn[t][k] = m_openedTult[t][k] * m_forceFactor;
         }
-        // As the run takes them (engine::ConnectionCurves2020Of).
-        connection::MakeNonDecreasing(m_tultConn[t]);
+        // As the run takes them (engine::ConnectionCurves2020Of), but for
+        // one below 0, which shows as stored, for OK to refuse.
+        RaiseAllButNegative(m_tultConn[t]);
         m_normalLoad[t][5] = kMarker;
         // A type in use with a gap or out of order shows its points in
         // order, as the reading at Open holds them, and OK stores them so.
@@ -248,7 +261,7 @@ connection::PointOrder CGeogridCRultCRcr_2020::KeptPointsOf(int t, double n[6], 
     }
     const connection::PointOrder order = connection::OrderPoints(n, stored, kNotGivenAbove);
     std::copy_n(stored, 5, kept);
-    connection::MakeNonDecreasing(kept); // as the run raises it
+    RaiseAllButNegative(kept); // as the run raises it
     n[5] = kMarker;
     // From the last point back, so a point takes what the one it gives way to keeps.
     for (int k = 4; k >= 0; --k)

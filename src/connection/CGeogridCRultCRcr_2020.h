@@ -21,7 +21,8 @@
 //   bit, as does every value of an edited type still shown as it opened.
 // - Tult-conn above T-lot (Error No.613) is refused in the cell that holds
 //   it; a type whose button is disabled or a point not shown is not asked.
-//   So is one below 0, first, with the range prompt (0 to 1000000).
+//   So is one below 0, first, with the range prompt (0 to 1000000); a
+//   stored one shows as stored, in any row, never raised to the row before.
 // - A normal load typed that another point already has, as the table
 //   shows them, is refused (Error No.615) with the keys in it: the curve
 //   would keep one of the two. A normal load of 0 or less typed in rows 2

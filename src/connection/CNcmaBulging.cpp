@@ -81,6 +81,12 @@ double* CNcmaBulging::StoredValue(int which, int, int k)
     return which == 0 ? &app.m_ncmaBulgUltShear[k] : &app.m_ncmaBulgServShear[k];
 }
 
+double* CNcmaBulging::StoredWeight(int which, int, int k)
+{
+    CQzApp& app = theApp();
+    return which == 0 ? &app.m_ncmaBulgUltNormalLoad[k] : &app.m_ncmaBulgServNormalLoad[k];
+}
+
 bool CNcmaBulging::OnInitDialog()
 {
     m_forceFactor = UnitFactorsFor(theApp().m_unitSystem).forcePerLength;
@@ -127,6 +133,7 @@ void CNcmaBulging::OnOK()
     if (!UpdateData(true)) return;
     if (!ReadGrid(0, m_failure) || !ReadGrid(1, m_service)) return;
     if (GetFocusId() != fw::IDOK) return;
+    if (!PassesWeightChecks()) return;
     CQzApp& app = theApp();
     // A value shown as it opened goes back to the last bit, in whatever row
     // it now stands.

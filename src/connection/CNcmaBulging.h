@@ -29,5 +29,6 @@ public:
 protected:
     connection::NcmaCurve& CurveOf(int which) override { return which == 0 ? m_failure : m_service; }
     double* StoredValue(int which, int t, int k) override;
+    double* StoredWeight(int which, int t, int k) override;
     void DrawPlot(fw::DC& dc, fw::Size client) override;
 };

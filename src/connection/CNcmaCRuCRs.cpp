@@ -81,6 +81,12 @@ double* CNcmaCRuCRs::StoredValue(int which, int t, int k)
     return which == 0 ? &app.m_ncmaUltConnStrength[t][k] : &app.m_ncmaServConnStrength[t][k];
 }
 
+double* CNcmaCRuCRs::StoredWeight(int which, int t, int k)
+{
+    CQzApp& app = theApp();
+    return which == 0 ? &app.m_ncmaUltBlockWeight[t][k] : &app.m_ncmaServBlockWeight[t][k];
+}
+
 bool CNcmaCRuCRs::ShowTypeOf(int t)
 {
     if (t == m_curType) return true;
@@ -159,6 +165,7 @@ void CNcmaCRuCRs::OnOK()
     if (!UpdateData(true)) return;
     if (!ReadGrid(0, m_ult[m_curType]) || !ReadGrid(1, m_serv[m_curType])) return;
     if (GetFocusId() != fw::IDOK) return;
+    if (!PassesWeightChecks()) return;
     CQzApp& app = theApp();
     // A value shown as it opened goes back to the last bit, in whatever row
     // it now stands.

@@ -36,6 +36,7 @@ protected:
     int LastType() const override { return m_lastType; }
     int ShownType() const override { return m_curType; }
     double* StoredValue(int which, int t, int k) override;
+    double* StoredWeight(int which, int t, int k) override;
     bool ShowTypeOf(int t) override;
     void DrawPlot(fw::DC& dc, fw::Size client) override;
 

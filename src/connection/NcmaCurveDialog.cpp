@@ -10,6 +10,7 @@
 #include "framework/ui/MessageBox.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace connection {
@@ -188,6 +189,77 @@ void CNcmaCurveDialog::RefuseStrengthsOutOfRange(fw::DataExchange& dx)
                 if (dx.HasFailed() && ShowTypeOf(t)) m_grid[which].Grid().RefuseCell(2, k + 1);
             }
         }
+}
+
+std::vector<CNcmaCurveDialog::CurveAt> CNcmaCurveDialog::WeightsBelowZero()
+{
+    std::vector<CurveAt> out;
+    for (int t = 0; t <= LastType(); ++t)
+        for (int which = 0; which < 2; ++which) {
+            const NcmaCurve& c = CurveOf(which, t);
+            if (IsGivenRow(1, c.weight[0], kBlockWeightNotGivenAbove) && c.weight[0] < 0.0) out.push_back({t, which});
+        }
+    return out;
+}
+
+namespace {
+// No weight of blocks lies below nothing; the run would read its curve
+// from there.
+std::function<void()> TellWeightRange()
+{
+    return [] { fw::AfxMessageBox(fw::NumberBetweenPrompt(0.0, kBlockWeightNotGivenAbove), fw::MB_ICONWARNING); };
+}
+} // namespace
+
+std::vector<fw::FieldCheck> CNcmaCurveDialog::Refusals()
+{
+    std::vector<fw::FieldCheck> checks;
+    const std::string unit = Imperial() ? "lb/ft" : "kN/m";
+    for (const CurveAt& c : WeightsBelowZero()) {
+        fw::FieldCheck check{c.which == 0 ? kFailureGrid : kServiceGrid,
+                             [this, c] { return CurveOf(c.which, c.type).weight[0] < 0.0; }, TellWeightRange()};
+        check.bound = fw::CheckedNumber(StoredWeight(c.which, c.type, 0), m_forceFactor, unit);
+        check.col = 1;
+        check.row = 1;
+        checks.push_back(std::move(check));
+    }
+    return checks;
+}
+
+std::vector<fw::FieldCheck> CNcmaCurveDialog::Checks()
+{
+    std::vector<fw::FieldCheck> checks;
+    const std::string unit = Imperial() ? "lb/ft" : "kN/m";
+    const auto hold = [&](int which, double* field, double shown) {
+        if (*field * m_forceFactor == shown) return;
+        fw::FieldCheck check{which == 0 ? kFailureGrid : kServiceGrid, [] { return true; }, {}};
+        check.bound = fw::BoundNumber{field, m_forceFactor, shown, shown, unit, shown};
+        checks.push_back(std::move(check));
+    };
+    for (int t = 0; t <= LastType(); ++t)
+        for (int which = 0; which < 2; ++which) {
+            NcmaCurve kept;
+            for (int k = 0; k < kTablePoints; ++k) {
+                kept.weight[k] = *StoredWeight(which, t, k) * m_forceFactor;
+                kept.value[k] = *StoredValue(which, t, k) * m_forceFactor;
+            }
+            if (!OrderPoints(kept.weight, kept.value, kBlockWeightNotGivenAbove).moved) continue;
+            for (int k = 0; k < kTablePoints; ++k) {
+                hold(which, StoredWeight(which, t, k), kept.weight[k]);
+                hold(which, StoredValue(which, t, k), kept.value[k]);
+            }
+        }
+    for (fw::FieldCheck& check : Refusals()) checks.push_back(std::move(check));
+    return checks;
+}
+
+bool CNcmaCurveDialog::PassesWeightChecks()
+{
+    const std::vector<CurveAt> below = WeightsBelowZero();
+    if (below.empty()) return true;
+    if (!ShowTypeOf(below.front().type)) return false;
+    const std::vector<fw::FieldCheck> checks = Refusals();
+    return PassesChecks(checks, 0, checks.size());
 }
 
 void CNcmaCurveDialog::OnGridClick(int which, int col, int row)

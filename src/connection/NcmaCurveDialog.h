@@ -5,12 +5,15 @@
 // shown; only vacant points (weight above 145940 in display units) leave
 // their rows blank. The grids are the authoritative copy of the curves
 // shown while the dialog is open; they sort their rows as the user leaves
-// them, and the plot draws the points in order meanwhile.
+// them, and the plot draws the points in order meanwhile. A stored curve
+// out of order is held in order by the reading at Open, as the plot draws
+// it and OK keeps it; a first weight below 0 is refused (Checks).
 
 #include "framework/grid/CSpread_7065.h"
 #include "input/common/InputDialog.h"
 
 #include <string>
+#include <vector>
 
 namespace fw {
 class DC;
@@ -54,6 +57,11 @@ public:
 
     void OnPaint(fw::DC& dc);
     CSpread_7065& Sheet(int which) { return m_grid[which]; }
+    // Each stored curve of the types the user reaches whose points are out
+    // of order, or given after a vacant one, held to the places the dialog
+    // keeps them in (its plot and OK order them); then each curve whose
+    // first weight lies below 0, refused with the range prompt.
+    std::vector<fw::FieldCheck> Checks() override;
 
 protected:
     struct Look {
@@ -84,6 +92,11 @@ protected:
     // The design state's number behind the value of point k of curve
     // `which` of type t.
     virtual double* StoredValue(int which, int t, int k) = 0;
+    // The same behind its weight.
+    virtual double* StoredWeight(int which, int t, int k) = 0;
+    // For OK, the tables read: the refusals of Checks(), the keys in the
+    // cell of the first, its type shown; false when one refused.
+    bool PassesWeightChecks();
     // Shows type t, the tables of the type shown read into it first; false
     // when they do not read.
     virtual bool ShowTypeOf(int t) { return t == ShownType(); }
@@ -93,6 +106,13 @@ protected:
     double m_forceFactor = 1.0;
 
 private:
+    struct CurveAt {
+        int type, which;
+    };
+    // The curves of the types the user reaches whose first weight, as the
+    // working copy holds it, lies below 0, in order.
+    std::vector<CurveAt> WeightsBelowZero();
+    std::vector<fw::FieldCheck> Refusals();
     void OnGridClick(int which, int col, int row);
     // Reads a grid back, in the order of its rows or of the curve.
     bool ReadRows(int which, NcmaCurve& curve, bool ordered);

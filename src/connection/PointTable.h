@@ -19,9 +19,9 @@
 // - A row shows what it reads back: a row that would read as a point not
 //   given shows empty (once the table is left, for one typed so).
 // - The points a table keeps are its given points in ascending order of
-//   the first column, the points not given after them (OrderPoints): the
-//   readers of a stored curve take the points in stored order and end the
-//   curve at the first point not given.
+//   the first column, the points not given after them (OrderPoints); the
+//   readers of a stored curve take its given points in that order too
+//   (engine::TestPointsOf), whatever order a file holds them in.
 
 #include "engine/ConnectionTestPoints2020.h"
 #include "engine/TestPoints.h"

@@ -35,6 +35,15 @@ inline bool UsesUserDelta(const CQzApp& app)
     return IsMethod5Or6(app.m_designMethod) || app.m_externalDeltaUserSpecified == 1;
 }
 
+// Whether internal stability scales K by the K/Ka profile of the project's
+// reinforcement. The stiffness method and NCMA take K/Ka = 1 at every
+// depth: no window of theirs shows a profile, and a file's profile would
+// otherwise decide their results unseen.
+inline bool UsesKrKaProfile(const CQzApp& app)
+{
+    return app.m_designMethod != METHOD_STIFFNESS_2020 && app.m_ncmaActive != 1;
+}
+
 // A load factor of the LRFD methods, 1.0 for the others.
 inline double LrfdFactor(const CQzApp& app, double factor)
 {

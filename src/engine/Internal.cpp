@@ -67,7 +67,7 @@ void FillProfile(CQzApp& app, bool pulloutPass, double P[7])
             src = app.m_krKaMetalStrip;
         }
     }
-    for (int j = 0; j < 7; ++j) P[j] = app.m_designMethod == METHOD_STIFFNESS_2020 ? 1.0 : src[j];
+    for (int j = 0; j < 7; ++j) P[j] = UsesKrKaProfile(app) ? src[j] : 1.0;
 }
 
 double TensionFactor(const CQzApp& app, bool seismic)
@@ -1059,7 +1059,9 @@ void CStartEngine::ComputeNcmaFacingStress()
     const double ka = CoulombKaInclined(phi, 90.0 + omega, delta, std::min(m_modelSlopeAngleEq, phi));
     const double kah = ka * CosD(std::max(delta, omega) - omega);
     double K[101];
-    for (int k = 0; k <= n; ++k) K[k] = kah * ProfileAt(app.m_krKaGeosynthetic, H - g.T[k]);
+    double P[7];
+    FillProfile(app, pulloutPass, P);
+    for (int k = 0; k <= n; ++k) K[k] = kah * ProfileAt(P, H - g.T[k]);
     const double q = m_modelDeadSurcharge + (LiveCounts(app, pulloutPass) ? m_modelLiveSurcharge : 0.0);
     PassLoads loads;
     ComputePassLoads(*this, g, K, pulloutPass, loads);

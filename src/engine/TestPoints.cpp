@@ -2,6 +2,7 @@
 
 #include "engine/EngineMath.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -16,6 +17,9 @@ TestPoints TestPointsOf(const double first[5], double notGivenAbove, bool oneAtA
             repeatedLater = IsTestPointGiven(j, first[j], notGivenAbove) && std::fabs(first[j] - first[k]) <= kSameNormalLoad;
         if (!repeatedLater) held.index[held.count++] = k;
     }
+    // In the order of the first column, as every table shows its curve;
+    // equal ones in their stored order.
+    std::stable_sort(held.index, held.index + held.count, [first](int a, int b) { return first[a] < first[b]; });
     return held;
 }
 

@@ -37,7 +37,9 @@ inline constexpr bool IsTestPointGiven(int k, double first, double notGivenAbove
 // (display units) are one load: the table holds the later point there.
 inline constexpr double kSameNormalLoad = 0.0001;
 
-// The points a table holds, by their index in it, in stored order.
+// The points a table holds, by their index in it, in ascending order of
+// the first column (equal ones in stored order): the curve its dialog
+// shows and keeps, whatever order a file holds them in.
 struct TestPoints {
     int count = 0;
     int index[kTestTablePoints] = {};
@@ -49,7 +51,7 @@ struct TestPoints {
     }
 };
 
-// The given points of a table. With `oneAtARepeatedLoad` (the 2017-2020
+// The given points of a table, so ordered. With `oneAtARepeatedLoad` (the 2017-2020
 // test points) a given point whose first column a later given point
 // repeats (within kSameNormalLoad) is left out for that later one.
 TestPoints TestPointsOf(const double first[5], double notGivenAbove, bool oneAtARepeatedLoad = false);

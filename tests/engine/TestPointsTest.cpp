@@ -33,7 +33,8 @@ TEST(TestPoints, AreTheGivenRowsInTheirOrder)
         {"none", {kMark, kMark, kMark, kMark, kMark}, false, {}},
         // One point at a repeated normal load: the later one.
         {"N 0, 50, 50", {0, 50, 50, kMark, kMark}, true, {0, 2}},
-        {"N 0, 50, 80, 50.00005", {0, 50, 80, 50.00005, kMark}, true, {0, 2, 3}},
+        // ... read in order of N, as the table shows them.
+        {"N 0, 50, 80, 50.00005", {0, 50, 80, 50.00005, kMark}, true, {0, 3, 2}},
         // The stresses of the other tables keep both: the curve steps there.
         {"Sigma 0, 50, 50", {0, 50, 50, kMark, kMark}, false, {0, 1, 2}},
     };
@@ -67,6 +68,25 @@ TEST(TestPoints, TheCurveRunsThroughThePointsHeldOnly)
     for (const Case& c : cases)
         EXPECT_NEAR(engine::TestCurveAt(c.s, c.c, c.x, engine::kConnectionPointNotGivenAbove), c.expected, 1e-12)
             << "x = " << c.x;
+}
+
+// A table a file holds out of order is read as its dialog shows and keeps
+// it, in order of the first column. The NCMA connection curve of the
+// sample, weights 5, 20, 40, 60 kN/m with Tult-conn 21, 29.5, 41, 52.5,
+// stored from the last point to the first: at 40.32 kN/m (24 x 0.3 x
+// 5.6, the bottom layer) 41 + 0.32 x 11.5 / 20 = 41.184; at 5.76 kN/m
+// (24 x 0.3 x 0.8, the top layer) 21 + 0.76 x 8.5 / 15 = 21.4307. Read in
+// stored order, every layer below 60 kN/m took the first point's 52.5.
+TEST(TestPoints, AreReadInOrderOfTheFirstColumnWhateverTheStoredOrder)
+{
+    const double weight[5] = {60, 40, 20, 5, kMark};
+    const double tult[5] = {52.5, 41, 29.5, 21, 52.5};
+    EXPECT_EQ(Held(engine::TestPointsOf(weight, engine::kNcmaPointNotGivenAbove)), (std::vector<int>{3, 2, 1, 0}));
+    EXPECT_NEAR(engine::TestCurveAt(weight, tult, 40.32, engine::kNcmaPointNotGivenAbove), 41.184, 1e-9);
+    EXPECT_NEAR(engine::TestCurveAt(weight, tult, 5.76, engine::kNcmaPointNotGivenAbove), 21.0 + 0.76 * 8.5 / 15.0, 1e-9);
+    // Equal first columns keep their stored order: the curve steps there.
+    const double steps[5] = {100, 50, 50, kMark, kMark};
+    EXPECT_EQ(Held(engine::TestPointsOf(steps, engine::kConnectionPointNotGivenAbove)), (std::vector<int>{1, 2, 0}));
 }
 
 } // namespace

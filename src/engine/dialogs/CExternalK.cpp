@@ -52,6 +52,8 @@ const fw::DialogTemplate kTemplate{719, "IDD_EXTERNAL_K", "K for External Stabil
 
 constexpr int kReminder2017[] = {2509, 2510, 2511, 2516, 2517, 2518, 2530, 2529};
 constexpr double kTwoThirds = 0.6666666666666666;
+// A stored delta above this opens as 0, degrees.
+constexpr double kMostDeltaShown = 50.0;
 
 } // namespace
 
@@ -75,7 +77,7 @@ bool CExternalK::OnInitDialog()
 {
     const CQzApp& app = theApp();
     if (m_choice > 1) m_choice = 0;
-    if (m_delta > 50.0) m_delta = 0.0;
+    if (m_delta > kMostDeltaShown) m_delta = 0.0;
     const bool m56 = engine::IsMethod5Or6(app.m_designMethod);
     m_choice = m56 ? 1 : 0;
     extdlg::ShowControl(*this, 2263, !m56);
@@ -116,9 +118,27 @@ void TellError1093()
 }
 } // namespace
 
+// A stored delta above 50 opens as 0, which OK takes: held so, where the
+// user sees it, before the run could lean the thrust at a delta no window
+// shows. Then what OK refuses.
 std::vector<fw::FieldCheck> CExternalK::Checks()
 {
-    return {{1294, [this] { return DeltaAbovePhi(m_delta); }, TellError1093}};
+    std::vector<fw::FieldCheck> checks;
+    CQzApp& app = theApp();
+    if (app.m_externalDelta > kMostDeltaShown) {
+        fw::FieldCheck held{1294, [this] { return !m_deltaTyped && !m_defaultTaken; }, {}};
+        held.bound = fw::BoundNumber{&app.m_externalDelta, 1.0, 0.0, kMostDeltaShown, "degrees", 0.0};
+        checks.push_back(std::move(held));
+    }
+    checks.push_back({1294, [this] { return DeltaAbovePhi(m_delta); }, TellError1093});
+    return checks;
+}
+
+std::vector<fw::FieldCheck> CExternalK::Refusals()
+{
+    std::vector<fw::FieldCheck> checks = Checks();
+    std::erase_if(checks, [](const fw::FieldCheck& c) { return c.bound && c.bound->shownOutside.has_value(); });
+    return checks;
 }
 
 // Greyed (the methods that take the default delta): kept as stored.
@@ -129,7 +149,9 @@ void CExternalK::OnOK()
     if (!UpdateData(true)) return;
     CQzApp& app = theApp();
     const double phiR = app.m_phiReinforced, phiB = app.m_phiRetained;
-    if (!PassesChecks()) return;
+    // What it holds of the file it shows and stores so.
+    const std::vector<fw::FieldCheck> refusals = Refusals();
+    if (!PassesChecks(refusals, 0, refusals.size())) return;
     // A question the user may go past: not among the checks.
     if (m_choice == 1 && app.m_designMethod >= METHOD_AASHTO_2007 &&
         (m_delta > kTwoThirds * phiR || m_delta > kTwoThirds * phiB)) {

@@ -19,7 +19,8 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
-    // delta above a friction angle (Error No.1093), where it can be typed.
+    // A stored delta above 50, which opens as 0, held so; delta above a
+    // friction angle (Error No.1093), where it can be typed.
     std::vector<fw::FieldCheck> Checks() override;
     void KeepOutOfReach(int id) override;
 
@@ -28,6 +29,8 @@ public:
     std::string m_noteCaption;
 
 private:
+    // The checks OK asks: all but the hold of what the dialog shows.
+    std::vector<fw::FieldCheck> Refusals();
     bool m_deltaTyped = false;   // the user typed into delta since it was last set
     bool m_defaultTaken = false; // Default set delta last
     static const fw::EventEntry kEvents[];

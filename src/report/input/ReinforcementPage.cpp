@@ -1,6 +1,7 @@
 #include "report/input/ReinforcementPage.h"
 
 #include "engine/DesignStateFunctions.h"
+#include "engine/EngineKinds.h"
 #include "report/CQzView.h"
 #include "report/input/InputPageKit.h"
 #include "state/CQzApp.h"
@@ -405,7 +406,8 @@ private:
         }
         for (int k = 0; k < 7; ++k) {
             if (source) main[k] = source[k];
-            if (a.m_designMethod == METHOD_STIFFNESS_2020) main[k] = 1.0;
+            // What the run takes: 1 where the method shows no profile.
+            if (!engine::UsesKrKaProfile(a)) main[k] = 1.0;
         }
 
         page.Next(4);

@@ -330,7 +330,9 @@ void WriteTextReinforcementInput(const CQzApp& a, const TextReportScreen& s, std
     static constexpr const char* kDepthImperial[7] = {"   0 ft", " 3.3 ft", " 6.6 ft", " 9.8 ft",
                                                       "13.1 ft", "16.4 ft", "19.7 ft"};
     for (int z = 0; z < 7; ++z) {
-        std::string line = Repeat(' ', 12) + (imperial ? kDepthImperial[z] : kDepthSi[z]) + Num("%10.2f", krKa[z]);
+        // What the run takes: 1 where the method shows no profile.
+        const double shown = engine::UsesKrKaProfile(a) ? krKa[z] : 1.0;
+        std::string line = Repeat(' ', 12) + (imperial ? kDepthImperial[z] : kDepthSi[z]) + Num("%10.2f", shown);
         if (twoColumns) line += Num("%15.2f", 1.7 - z / 12.0);
         Line(out, line);
     }

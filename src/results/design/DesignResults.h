@@ -99,7 +99,7 @@ double DesignConnectionSeismicReduction(const CQzApp& app);
 int TypeSlot(int typeNumber);
 
 // The connection test curve at a normalised stress x: the points the table
-// holds (engine::TestPointsOf), (s_k / norm, c_k), in their stored order.
+// holds (engine::TestPointsOf), (s_k / norm, c_k), in order of s_k.
 double ConnectionCurveAt(const double sigma[5], const double value[5], double norm, double x);
 
 // Design height Hd of the hinge table: wall height of the geometry kind

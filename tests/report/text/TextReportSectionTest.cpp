@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -194,6 +195,27 @@ TEST_F(TextSections, KOverKaTableWithThePulloutColumn)
     lines = Section(WriteTextReinforcementInput);
     EXPECT_TRUE(Has(lines, "              Z          K / Ka"));
     EXPECT_EQ(LineStarting(lines, "               0 m"), "               0 m      2.50");
+}
+
+// The profile printed is the one the run takes: the geosynthetic K/Ka of
+// 1.5 under AASHTO, 1 at every depth under NCMA and the stiffness method,
+// whose windows show none (the run takes 1 there).
+TEST_F(TextSections, KOverKaTableOfTheMethod)
+{
+    GeogridOnBlocks(a);
+    std::fill_n(a.m_krKaGeosynthetic, 7, 1.5);
+    const struct {
+        int method, ncma;
+        const char* shown;
+    } cases[] = {{METHOD_AASHTO_2002, 0, "1.50"}, {METHOD_NCMA_1997, 1, "1.00"}, {METHOD_STIFFNESS_2020, 0, "1.00"}};
+    for (const auto& c : cases) {
+        a.m_designMethod = c.method;
+        a.m_ncmaActive = c.ncma;
+        const std::vector<std::string> lines = Section(WriteTextReinforcementInput);
+        for (int z = 0; z < 7; ++z)
+            EXPECT_EQ(Tail(LineStarting(lines, "               " + std::to_string(z) + " m"), 4), c.shown)
+                << "method " << c.method << ", " << z << " m";
+    }
 }
 
 TEST_F(TextSections, StripSheetBySurface)

@@ -1,0 +1,290 @@
+// A number of the project decides a result only as its window shows it.
+// A file may hold what no window shows: a delta of the external thrust
+// above 50 degrees, which its dialog opens as 0; a K/Ka profile in an NCMA
+// wall, whose windows show none; test points stored out of order, which
+// their dialogs draw and keep in order; a first weight of blocks below 0 or
+// a Tult-conn below 0 after the first point, which no test measures. The
+// run computes the wall as the windows show it, or stops at what they
+// refuse: a value held is named by the note at Open, one refused by that
+// note and by the run, with its place.
+
+#include "SampleSession.h"
+
+#include "connection/CGeogridCRultCRcr_2020.h"
+#include "connection/CNcmaBulging.h"
+#include "connection/CNcmaCRuCRs.h"
+#include "engine/AnalysisColumns.h"
+#include "framework/grid/Grid.h"
+#include "framework/ui/Control.h"
+#include "state/Codes.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using fw::headless::Driver;
+using kolv::test::S;
+
+class ValuesTheWindowsShow : public kolv::test::RunSession {
+protected:
+    // Opens the sample with `change` (saved under `prefix`); the text of
+    // the note at Open, "" for none.
+    std::string Open(const char* sample, const std::function<void(CQzApp&)>& change, const char* prefix)
+    {
+        const std::string path = kolv::test::SaveChangedSample(sample, change, m_folder, prefix);
+        S().ClearRecord();
+        OpenFromMenu(path);
+        EXPECT_NE(m_app->Document(), nullptr);
+        for (const fw::headless::Shown& shown : S().Record())
+            if (shown.number == 2008) return shown.text;
+        return "";
+    }
+    // The run of the open project to its results screen, and what the
+    // ANALYSIS results show of it: the external checks, and per layer the
+    // pullout, the connection strength of its type and the bulging capacity.
+    std::vector<double> RunResults()
+    {
+        m_screens.clear();
+        S().ClearRecord();
+        Run();
+        EXPECT_EQ(m_screens, std::vector<std::string>{CStartRun::kAnalysisResults});
+        auto a = std::make_unique<CQzApp>(theApp());
+        engine::DeriveAnalysisScreenValues(*a);
+        std::vector<double> r{a->m_bearingFsStatic, a->m_bearingFsSeismic, a->m_slidingFsStatic[0],
+                              a->m_slidingFsSeismic[0], a->m_eccEoverLStatic[0]};
+        for (int i = 0; i < a->m_geoLayerCountAnl; ++i) {
+            const int t = std::clamp(a->m_geoLayerTypeAnl[i], 1, 5) - 1;
+            r.insert(r.end(), {a->m_pulloutCdrStaticAnalysis[i], a->m_layerCRuAnl[t][i], a->m_bulgUltCapacity[i]});
+        }
+        return r;
+    }
+    std::vector<int> NumbersShown() const
+    {
+        std::vector<int> shown;
+        for (const fw::headless::Shown& s : S().Record())
+            if (s.number != 0) shown.push_back(s.number);
+        return shown;
+    }
+    void Close()
+    {
+        if (m_app->Document()->IsModified()) S().OnAnyMessageBox(fw::IDNO);
+        Command(ID_FILE_CLOSE);
+        ASSERT_EQ(m_app->Document(), nullptr);
+    }
+    std::string m_folder = kolv::test::MakeTempDir("shown");
+};
+
+// Sets the seven values of the geosynthetic K/Ka profile.
+std::function<void(CQzApp&)> Profile(double value)
+{
+    return [value](CQzApp& a) { std::fill_n(a.m_krKaGeosynthetic, 7, value); };
+}
+
+// The NCMA sample's type-1 connection curves (weights 5, 20, 40, 60 kN/m)
+// stored from the last point to the first; its bulging curves (normal
+// loads 0, 25, 50, 100 kN/m) with the last three so (a 0 after the first
+// point would be a blank row).
+void ReverseNcmaConnection(CQzApp& a)
+{
+    for (double* row : {a.m_ncmaUltBlockWeight[0], a.m_ncmaUltConnStrength[0], a.m_ncmaServBlockWeight[0],
+                        a.m_ncmaServConnStrength[0]})
+        std::reverse(row, row + 4);
+}
+void ReverseNcmaBulging(CQzApp& a)
+{
+    for (double* row : {a.m_ncmaBulgUltNormalLoad, a.m_ncmaBulgUltShear, a.m_ncmaBulgServNormalLoad,
+                        a.m_ncmaBulgServShear})
+        std::reverse(row + 1, row + 4);
+}
+
+// Each row: a sample with one stored value changed, and the same sample
+// as the windows show it. The run of the changed file gives the numbers of
+// the one shown; a value held is named at Open, one the run does not use
+// is not.
+TEST_F(ValuesTheWindowsShow, TheRunComputesTheWallAsItsWindowsShowIt)
+{
+    struct Case {
+        const char* sample;
+        const char* what;
+        std::function<void(CQzApp&)> stored, shown;
+        std::vector<const char*> lines; // the note's lines; none: no note
+    };
+    const auto delta = [](double d) { return [d](CQzApp& a) { a.m_externalDelta = d; }; };
+    const Case cases[] = {
+        // AASHTO 2017-2020 and the stiffness method take the user's delta;
+        // its dialog opens 100 as 0 and takes that. The run warned No.1094
+        // and leaned the thrust at 100 degrees: seismic sliding -0.753,
+        // bearing 0.773, and the report printed "user specified δ = 100.00°".
+        {"seismic_aashto_2017.ZIRk", "delta 100", delta(100.0), delta(0.0),
+         {"User specified value for \u03b4 (dialog \"K for External Stability Computations\"):  100\u00b0  -->  "
+          "0\u00b0  (the dialog takes 0 to 50\u00b0)"}},
+        {"seismic_stiffness.ZIRk", "delta 100", delta(100.0), delta(0.0),
+         {"User specified value for \u03b4 (dialog \"K for External Stability Computations\"):  100\u00b0  -->  "
+          "0\u00b0  (the dialog takes 0 to 50\u00b0)"}},
+        // NCMA shows no K/Ka profile and takes 1 at every depth: the
+        // pullout came out 60.4 times (0) or 1e-10 times (1e12) as safe.
+        {"ncma_wall.ZIRk", "K/Ka 0", Profile(0.0), Profile(1.0), {}},
+        {"ncma_wall.ZIRk", "K/Ka 1e12", Profile(1e12), Profile(1.0), {}},
+        // Held in the order the dialogs draw and keep. The connection run
+        // gave every layer the first stored point's 52.5 kN/m.
+        {"ncma_wall.ZIRk", "connection points out of order", ReverseNcmaConnection, nullptr,
+         {"Weight of blocks, point #1 of the Tult-conn curve, type #1 (dialog \"NCMA --  Available  Connection  "
+          "Strength\"):  60 kN/m  -->  5 kN/m",
+          "Weight of blocks, point #4 of the Tult-conn curve, type #1 (dialog \"NCMA --  Available  Connection  "
+          "Strength\"):  5 kN/m  -->  60 kN/m"}},
+        {"ncma_wall.ZIRk", "bulging points out of order", ReverseNcmaBulging, nullptr,
+         {"Normal load of point #2, For Failure State (dialog \"Blocks resistance to shear (bulging)\"):  100 kN/m  -->  "
+          "25 kN/m"}},
+    };
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true); // the method's tips and warnings; the note is looked for
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sample << ", " << c.what);
+        EXPECT_EQ(Open(c.sample, c.shown, "shown_"), "");
+        const std::vector<double> expected = RunResults();
+        const std::vector<int> told = NumbersShown();
+        Close();
+
+        const std::string note = Open(c.sample, c.stored, "stored_");
+        if (c.lines.empty()) {
+            EXPECT_EQ(note, "");
+        }
+        for (const char* line : c.lines) EXPECT_NE(note.find(line), std::string::npos) << note;
+        // What the note names the project holds now, as the window shows it.
+        EXPECT_EQ(m_app->Document()->IsModified(), !c.lines.empty());
+        EXPECT_EQ(RunResults(), expected);
+        // No warning of a value the window does not show (No.1094 of a
+        // delta of 100).
+        EXPECT_EQ(NumbersShown(), told);
+        Close();
+    }
+}
+
+// The NCMA connection of the sample read in the order its dialog keeps:
+// per layer from the weight of the blocks above it (24 kN/m3 x 0.3 m x
+// the height above), 41 + 0.32 x 11.5 / 20 = 41.184 kN/m at the bottom
+// (40.32 kN/m of blocks) down to 21 + 0.76 x 8.5 / 15 = 21.431 kN/m at the
+// top (5.76 kN/m). Stored from the last point to the first, every layer
+// took 52.5 kN/m, on the unsafe side.
+TEST_F(ValuesTheWindowsShow, ConnectionPointsOutOfOrderGiveTheCurveTheDialogDraws)
+{
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    EXPECT_NE(Open("ncma_wall.ZIRk", ReverseNcmaConnection, "reversed_"), "");
+    EXPECT_EQ(theApp().m_ncmaUltBlockWeight[0][0], 5.0);
+    EXPECT_EQ(theApp().m_ncmaUltConnStrength[0][3], 52.5);
+    const std::vector<double> r = RunResults();
+    const int n = theApp().m_geoLayerCountAnl;
+    ASSERT_EQ(r.size(), 5u + 3u * n);
+    EXPECT_NEAR(r[5 + 1], 41.184, 1e-3);
+    EXPECT_NEAR(r[5 + 3 * (n - 1) + 1], 21.431, 1e-3);
+    Close();
+}
+
+// A first weight of blocks below 0 (the connection curve, the bulging
+// curve): the note at Open names it with the dialog's range, and the run
+// stops at it, saying where it is changed. Before, both dialogs took it
+// and the run read its curve from there.
+TEST_F(ValuesTheWindowsShow, AFirstWeightBelowZeroIsRefusedAndTheRunStopsAtIt)
+{
+    struct Case {
+        const char* what;
+        std::function<void(CQzApp&)> set;
+        const char* line;
+    } cases[] = {
+        {"connection", [](CQzApp& a) { a.m_ncmaUltBlockWeight[0][0] = -5.0; },
+         "Weight of blocks, point #1 of the Tult-conn curve, type #1 (dialog \"NCMA --  Available  Connection  "
+         "Strength\"):  -5 kN/m  (Enter a number between 0 and 145940.)"},
+        {"bulging", [](CQzApp& a) { a.m_ncmaBulgServNormalLoad[0] = -5.0; },
+         "Normal load of point #1, For Service State (dialog \"Blocks resistance to shear (bulging)\"):  -5 kN/m  (Enter a number "
+         "between 0 and 145940.)"},
+    };
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string note = Open("ncma_wall.ZIRk", c.set, "negative_");
+        EXPECT_NE(note.find(c.line), std::string::npos) << note;
+        m_screens.clear();
+        S().ClearRecord();
+        Run();
+        EXPECT_TRUE(m_screens.empty());
+        bool named = false;
+        for (const fw::headless::Shown& s : S().Record())
+            named = named || (s.text.find("-5") != std::string::npos &&
+                              s.text.find("Enter a number between 0 and 145940.") != std::string::npos);
+        EXPECT_TRUE(named);
+        Close();
+    }
+}
+
+// The user types -5 as the first weight of the connection curve: OK tells
+// the range and keeps the dialog open, the keys in that cell; nothing is
+// stored. 5 then is taken.
+TEST_F(ValuesTheWindowsShow, TheNcmaDialogRefusesAFirstWeightBelowZero)
+{
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    Open("ncma_wall.ZIRk", nullptr, "plain_");
+    bool stayed = false;
+    S().OnDialog("IDD_NCMA_CRuCRs", [&](Driver& d) {
+        d.TypeCell(CNcmaCRuCRs::kFailureGrid, 1, 1, "-5");
+        d.LeaveCell(CNcmaCRuCRs::kFailureGrid);
+        d.Click(fw::IDOK);
+        stayed = d.IsOpen();
+        EXPECT_EQ(d.FocusId(), CNcmaCRuCRs::kFailureGrid);
+        EXPECT_EQ(theApp().m_ncmaUltBlockWeight[0][0], 5.0);
+        d.TypeCell(CNcmaCRuCRs::kFailureGrid, 1, 1, "5");
+        d.LeaveCell(CNcmaCRuCRs::kFailureGrid);
+        d.Click(fw::IDOK);
+    });
+    CNcmaCRuCRs dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(theApp().m_ncmaUltBlockWeight[0][0], 5.0);
+    EXPECT_FALSE(m_app->Document()->IsModified());
+    Close();
+}
+
+// A Tult-conn of AASHTO 2017-2020 below 0 in row 3: the dialog shows it as
+// stored, not raised to the row before, the note at Open names it, and the
+// run stops at it. Before, it was held to the row before and the run
+// computed.
+TEST_F(ValuesTheWindowsShow, ANegativeTultConnAfterTheFirstPointIsRefused)
+{
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    const auto set = [](CQzApp& a) {
+        a.m_facingTypeAnl = FACING_MODULAR_BLOCKS;
+        a.m_useConnectionCRultCRcr = 1;
+        const double n[5] = {10, 20, 30, 10000001, 10000001}, tc[5] = {5, 8, -10, 8, 8};
+        std::copy_n(n, 5, a.m_connSigma2020[0]);
+        std::copy_n(tc, 5, a.m_connSigma2020[5]);
+    };
+    const std::string note = Open("seismic_aashto_2017.ZIRk", set, "tult_");
+    EXPECT_NE(note.find("Tult-conn of point #3, type #1 (dialog \"  Available  Connection  Strength\"):  -10 kN/m  "
+                        "(Enter a number between 0 and 1000000.)"),
+              std::string::npos)
+        << note;
+    EXPECT_EQ(theApp().m_connSigma2020[5][2], -10.0);
+    m_screens.clear();
+    Run();
+    EXPECT_TRUE(m_screens.empty());
+
+    std::string cell;
+    S().OnDialog("IDD_GEOGRID_CRultCRcr_2020", [&](Driver& d) {
+        cell = d.Control(CGeogridCRultCRcr_2020::kGrid)->GetGrid()->CellText(2, 3);
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        d.Click(fw::IDCANCEL);
+    });
+    CGeogridCRultCRcr_2020 dlg;
+    dlg.DoModal();
+    EXPECT_EQ(cell, "-10.00");
+    EXPECT_EQ(theApp().m_connSigma2020[5][2], -10.0);
+    Close();
+}
+
+} // namespace
