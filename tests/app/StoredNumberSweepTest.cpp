@@ -18,9 +18,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -127,6 +129,13 @@ std::vector<const char*> Samples()
     return files;
 }
 
+// The run's results: what it showed and every number it left. Not its
+// report, which prints the input too.
+bool SameResults(const kolv::test::RunDigest& a, const kolv::test::RunDigest& b)
+{
+    return a.shown == b.shown && a.results == b.results;
+}
+
 class StoredNumberSweep : public kolv::test::RunSession, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override
@@ -153,27 +162,53 @@ protected:
         Run();
         return kolv::test::DigestOfRun(S().Record(), m_screens, theApp());
     }
-    // Opens a reached dialog by name, `inDialog` done there.
-    void OpenReached(const fw::OpenedByName& how, const std::string& name, std::function<void(Driver&)> inDialog)
+    // Every dialog shown, by name, is told to `m_inDialog` and cancelled.
+    void ScriptEvery(const std::string& name)
     {
-        m_inDialog = std::move(inDialog);
         if (m_scripted.insert(name).second)
-            S().OnDialog(name, [this](Driver& d) {
-                if (m_inDialog) m_inDialog(d);
+            S().OnDialog(name, [this, name](Driver& d) {
+                if (m_inDialog) m_inDialog(name, d);
                 if (d.IsOpen()) d.Click(fw::IDCANCEL);
                 if (d.IsOpen()) d.PressEscape();
             }, Times::Always);
+    }
+    void OpenByName(const fw::OpenedByName& how)
+    {
         fw::DialogArgs args = how.args;
         args.parent = fw::GetMainWindow();
         fw::OpenDialog(how.className, args);
+    }
+    // What every dialog reached from the open project shows, by name: each
+    // opened by name, and the windows its buttons open (a button may open
+    // one its handler builds, which opens by no name).
+    std::map<std::string, std::string> WhatTheDialogsShow()
+    {
+        const auto kept = std::make_unique<CQzApp>(theApp());
+        std::map<std::string, std::string> shows;
+        int depth = 0;
+        m_inDialog = [&](const std::string& name, Driver& d) {
+            shows.emplace(name, Shows(d.Dialog()));
+            if (depth++ == 0)
+                for (const auto& c : d.Dialog().Controls()) {
+                    const int id = c->GetDlgCtrlID();
+                    if (d.IsOpen() && c->IsButton() && id != fw::IDOK && id != fw::IDCANCEL && c->IsWindowVisible() &&
+                        c->IsWindowEnabled())
+                        d.Click(id);
+                }
+            --depth;
+        };
+        for (const auto& [name, how] : m_reached) {
+            OpenByName(how);
+            theApp() = *kept;
+        }
         m_inDialog = nullptr;
+        return shows;
     }
     // Whether a dialog the open project reaches shows stored number `k`
     // (what it shows follows the number) and its OK, untouched, keeps it.
     bool ShownAndTaken(int k, double held, double other)
     {
         const auto kept = std::make_unique<CQzApp>(theApp());
-        const auto set = [k](double v) { SetNumbers(theApp(), {k}, v); };
         const auto value = [k] {
             double now = 0.0;
             int at = 0;
@@ -183,30 +218,50 @@ protected:
             kolv::file::VisitProjectFile(theApp(), each);
             return now;
         };
+        const std::map<std::string, std::string> shows = WhatTheDialogsShow();
+        SetNumbers(theApp(), {k}, other);
+        const std::map<std::string, std::string> showsOther = WhatTheDialogsShow();
+        theApp() = *kept;
+        std::set<std::string> showing;
+        for (const auto& [name, text] : shows)
+            if (const auto o = showsOther.find(name); o != showsOther.end() && o->second != text) showing.insert(name);
+        // Taken: its OK, untouched, keeps the number, wherever it opens.
+        bool taken = false;
+        m_inDialog = [&](const std::string& name, Driver& d) {
+            if (!showing.contains(name) || taken) return;
+            const auto before = std::make_unique<CQzApp>(theApp());
+            d.Click(fw::IDOK);
+            taken = !d.IsOpen() && value() == held;
+            theApp() = *before;
+        };
+        int depth = 0;
+        const auto inDialog = m_inDialog;
+        m_inDialog = [&](const std::string& name, Driver& d) {
+            const bool first = depth++ == 0;
+            inDialog(name, d);
+            if (first)
+                for (const auto& c : d.Dialog().Controls()) {
+                    const int id = c->GetDlgCtrlID();
+                    if (d.IsOpen() && !taken && c->IsButton() && id != fw::IDOK && id != fw::IDCANCEL &&
+                        c->IsWindowVisible() && c->IsWindowEnabled())
+                        d.Click(id);
+                }
+            --depth;
+        };
         for (const auto& [name, how] : m_reached) {
-            std::string shown[2];
-            for (int pass = 0; pass < 2; ++pass) {
-                theApp() = *kept;
-                if (pass == 1) set(other);
-                OpenReached(how, name, [&shown, pass](Driver& d) { shown[pass] = Shows(d.Dialog()); });
-            }
+            if (taken) break;
+            OpenByName(how);
             theApp() = *kept;
-            if (shown[0] == shown[1]) continue;
-            bool taken = false;
-            OpenReached(how, name, [&](Driver& d) {
-                d.Click(fw::IDOK);
-                taken = !d.IsOpen() && value() == held;
-            });
-            theApp() = *kept;
-            if (taken) return true;
         }
-        return false;
+        m_inDialog = nullptr;
+        theApp() = *kept;
+        return taken;
     }
 
     std::string m_folder = kolv::test::MakeTempDir("sweep");
     std::vector<std::pair<std::string, fw::OpenedByName>> m_reached;
     std::set<std::string> m_scripted;
-    std::function<void(Driver&)> m_inDialog;
+    std::function<void(const std::string&, Driver&)> m_inDialog;
 };
 
 TEST_P(StoredNumberSweep, ANumberThatDecidesAResultIsShownNamedOrRefused)
@@ -214,14 +269,21 @@ TEST_P(StoredNumberSweep, ANumberThatDecidesAResultIsShownNamedOrRefused)
     const std::string sample = GetParam();
     auto original = std::make_unique<CQzApp>();
     ASSERT_TRUE(kolv::file::LoadProject(*original, kolv::test::ExamplesFolder() + sample).ok());
-    ASSERT_TRUE(Open(kolv::test::ExamplesFolder() + sample));
+    // Under the name the changed files take, which the report prints.
+    const std::string path = m_folder + "/" + sample;
+    std::filesystem::copy_file(kolv::test::ExamplesFolder() + sample, path);
+    ASSERT_TRUE(Open(path));
     const kolv::test::RunDigest asItWas = Digest();
     ASSERT_EQ(m_screens.size(), 1u) << "the sample runs";
     {
         const auto kept = std::make_unique<CQzApp>(theApp());
         fw::DialogArgs args;
-        for (const fw::DialogProbe& p : fw::WalkDialogs("CModifyInput", args))
+        // Every window a button leads to, whether it says so or not: a
+        // number may be shown only there.
+        for (const fw::DialogProbe& p : fw::WalkDialogs("CModifyInput", args, fw::Pressing::Everything)) {
+            ScriptEvery(p.name);
             if (p.openedAs) m_reached.emplace_back(p.name, *p.openedAs);
+        }
         theApp() = *kept;
     }
     Close();
@@ -231,9 +293,8 @@ TEST_P(StoredNumberSweep, ANumberThatDecidesAResultIsShownNamedOrRefused)
     // at Open, holds no number that decides a result; any other group is
     // halved until each number is judged on its own.
     const std::vector<StoredNumber> numbers = StoredNumbers(*original);
-    const std::string path = m_folder + "/" + sample;
     std::string unseen;
-    int runs = 0, stayed = 0, named = 0, refused = 0, shown = 0;
+    int runs = 0, stayed = 0, named = 0, refused = 0, shown = 0, atOpen = 0;
     const std::function<void(const std::vector<int>&, double)> sweep = [&](const std::vector<int>& group, double v) {
         auto state = std::make_unique<CQzApp>(*original);
         SetNumbers(*state, group, v);
@@ -244,7 +305,7 @@ TEST_P(StoredNumberSweep, ANumberThatDecidesAResultIsShownNamedOrRefused)
             std::ranges::any_of(S().Record(), [](const fw::headless::Shown& s) { return s.number == 2008; });
         std::optional<kolv::test::RunDigest> ran;
         if (opened && !noted) ran = Digest();
-        const bool stays = ran && !m_screens.empty() && *ran == asItWas;
+        const bool stays = ran && !m_screens.empty() && SameResults(*ran, asItWas);
         if (group.size() > 1 && !stays) {
             if (opened) Close();
             const std::vector<int> first(group.begin(), group.begin() + group.size() / 2);
@@ -255,25 +316,37 @@ TEST_P(StoredNumberSweep, ANumberThatDecidesAResultIsShownNamedOrRefused)
         }
         const int k = group.front();
         const StoredNumber& at = numbers[k];
-        if (!opened || noted) named += static_cast<int>(group.size());
+        if (!opened || noted) ++named, ++atOpen;
         else if (m_screens.empty()) ++refused;
         else if (stays) stayed += static_cast<int>(group.size());
         else if (ShownAndTaken(k, v, at.was)) ++shown;
         else {
             std::ostringstream line;
             line << at.field << " = " << v << " (was " << at.was << "): " << kolv::test::Differences(asItWas, *ran);
-            unseen += line.str();
+            std::string text = line.str();
+            if (const std::size_t report = text.find("report:\n"); report != std::string::npos) {
+                const std::size_t end = text.find("results:", report);
+                text.erase(report, end == std::string::npos ? std::string::npos : end - report);
+            }
+            unseen += text;
         }
         if (opened) Close();
     };
+    const auto probe = std::make_unique<CQzApp>(*original);
     for (double v : {0.0, -1.0, 1e12}) {
         std::vector<int> group;
-        for (int k = 0; k < static_cast<int>(numbers.size()); ++k)
-            if (numbers[k].was != v && !(numbers[k].whole && v != static_cast<int>(v))) group.push_back(k);
+        for (int k = 0; k < static_cast<int>(numbers.size()); ++k) {
+            if (numbers[k].was == v || (numbers[k].whole && v != static_cast<int>(v))) continue;
+            // A file Open refuses names its field: no need to open it.
+            SetNumbers(*probe, {k}, v);
+            if (!kolv::file::CheckProjectBytes(kolv::file::WriteProjectBytes(*probe)).ok()) ++named;
+            else group.push_back(k);
+            SetNumbers(*probe, {k}, numbers[k].was);
+        }
         sweep(group, v);
     }
     std::cout << sample << ": " << numbers.size() << " numbers, " << runs << " runs; " << stayed << " stayed, " << named
-              << " named at Open, " << refused << " refused by the run, " << shown << " shown and taken\n";
+              << " named at Open (" << atOpen << " opened), " << refused << " refused by the run, " << shown << " shown and taken\n";
     EXPECT_EQ(unseen, "");
 }
 

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <ostream>
+#include <set>
 #include <vector>
 #include <string>
 #include <type_traits>
@@ -31,13 +32,31 @@ struct RunDigest {
 // Told by its differences, not its bytes.
 inline void PrintTo(const RunDigest&, std::ostream* out) { *out << "a run"; }
 
+// The fields the project file stores, by name without an index: input,
+// though some stand among the areas of results.
+inline const std::set<std::string>& StoredFieldNames()
+{
+    static const std::set<std::string> names = [] {
+        std::set<std::string> out;
+        const auto state = file::FreshState();
+        for (const file::StoredItem& item : file::StoredItems(*state, true))
+            out.insert(item.field.substr(0, item.field.find('[')));
+        return out;
+    }();
+    return names;
+}
+
 template <class T>
 void PutResult(RunDigest& d, const char* name, const T& value)
 {
     static_assert(std::is_trivially_copyable_v<T>);
-    d.results[name] = std::string(reinterpret_cast<const char*>(&value), sizeof(T));
+    if (!StoredFieldNames().contains(name))
+        d.results[name] = std::string(reinterpret_cast<const char*>(&value), sizeof(T));
 }
-inline void PutResult(RunDigest& d, const char* name, const std::string& value) { d.results[name] = value; }
+inline void PutResult(RunDigest& d, const char* name, const std::string& value)
+{
+    if (!StoredFieldNames().contains(name)) d.results[name] = value;
+}
 
 inline RunDigest DigestOfRun(const std::vector<fw::headless::Shown>& record, const std::vector<std::string>& screens,
                              const CQzApp& app)
