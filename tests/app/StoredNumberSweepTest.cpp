@@ -1,0 +1,355 @@
+// Every stored number of every sample set in turn to 0, -1 and 1e12, the
+// file opened from the menu and run: the run's results stay as they were,
+// or the value is named at Open (a file Open refuses, or the note of
+// values held or refused), or the run refuses it, or a dialog the project
+// reaches shows it and its OK takes it. A value that changes the results
+// and that no window shows or would take decides a result the user never
+// sees.
+
+#include "WalkSession.h"
+
+#include "examples/SampleProjects.h"
+#include "framework/grid/Grid.h"
+#include "framework/ui/Control.h"
+#include "framework/ui/DialogProbe.h"
+#include "framework/ui/DialogRegistry.h"
+#include "projectfile/ProjectFile.h"
+#include "projectfile/ProjectFileSchema.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using fw::headless::Driver;
+using fw::headless::Times;
+using kolv::test::S;
+
+// The stored numbers of a state, ints and doubles in file order as a save
+// writes them: each handed to `take` with its field's name, in one pass.
+class EachNumber {
+public:
+    explicit EachNumber(std::function<void(const std::string&, double*, int*)> take) : m_take(std::move(take)) {}
+    template <class T>
+    void Item(kolv::file::FieldName name, T& value)
+    {
+        Take(name, value);
+    }
+    template <class T>
+    void Item(kolv::file::FieldName name, T& from, T&)
+    {
+        Take(name, from);
+    }
+    void Version(int&) {}
+    template <class T>
+    void Spare(int, T)
+    {
+    }
+    bool Holds(int) const { return true; }
+
+private:
+    void Take(kolv::file::FieldName name, double& v) { m_take(kolv::file::FieldNameText(name), &v, nullptr); }
+    void Take(kolv::file::FieldName name, int& v) { m_take(kolv::file::FieldNameText(name), nullptr, &v); }
+    void Take(kolv::file::FieldName, std::string&) {}
+    std::function<void(const std::string&, double*, int*)> m_take;
+};
+
+struct StoredNumber {
+    std::string field;
+    double was = 0.0;
+    bool whole = false; // an int
+};
+
+std::vector<StoredNumber> StoredNumbers(CQzApp& app)
+{
+    std::vector<StoredNumber> numbers;
+    EachNumber each([&numbers](const std::string& field, double* d, int* i) {
+        numbers.push_back({field, d ? *d : *i, i != nullptr});
+    });
+    kolv::file::VisitProjectFile(app, each);
+    return numbers;
+}
+
+// Numbers `which` (sorted) of the state set to v.
+void SetNumbers(CQzApp& app, const std::vector<int>& which, double v)
+{
+    int k = 0;
+    auto next = which.begin();
+    EachNumber each([&](const std::string&, double* d, int* i) {
+        if (next != which.end() && *next == k) {
+            if (d) *d = v;
+            else *i = static_cast<int>(v);
+            ++next;
+        }
+        ++k;
+    });
+    kolv::file::VisitProjectFile(app, each);
+}
+
+// What a window shows: every visible control's text, check, choice and
+// table.
+std::string Shows(const fw::Dialog& dialog)
+{
+    std::ostringstream out;
+    for (const auto& c : dialog.Controls()) {
+        if (!c->IsWindowVisible()) continue;
+        out << c->GetDlgCtrlID() << ":" << c->GetWindowText() << "|" << c->GetCheck() << "|" << c->GetCurSel();
+        if (const fw::Grid* grid = c->GetGrid())
+            for (int row = 0; row <= grid->MaxRows(); ++row)
+                for (int col = 0; col <= grid->MaxCols(); ++col) out << "|" << grid->CellText(col, row);
+        out << "\n";
+    }
+    return out.str();
+}
+
+std::string NameOf(const ::testing::TestParamInfo<const char*>& info)
+{
+    std::string name = info.param;
+    name = name.substr(0, name.find('.'));
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+std::vector<const char*> Samples()
+{
+    std::vector<const char*> files;
+    for (const examples::SampleProject& sample : examples::SampleProjects()) files.push_back(sample.file);
+    return files;
+}
+
+// The run's results: what it showed and every number it left. Not its
+// report, which prints the input too.
+bool SameResults(const kolv::test::RunDigest& a, const kolv::test::RunDigest& b)
+{
+    return a.shown == b.shown && a.results == b.results;
+}
+
+class StoredNumberSweep : public kolv::test::RunSession, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+        S().AllowUnscripted(true); // notes and warnings take their default answers
+    }
+    bool Open(const std::string& path)
+    {
+        S().ClearRecord();
+        OpenFromMenu(path);
+        return m_app->Document() != nullptr;
+    }
+    void Close()
+    {
+        if (m_app->Document()->IsModified()) S().OnAnyMessageBox(fw::IDNO);
+        Command(ID_FILE_CLOSE);
+        ASSERT_EQ(m_app->Document(), nullptr);
+    }
+    kolv::test::RunDigest Digest()
+    {
+        S().ClearRecord();
+        m_screens.clear();
+        Run();
+        return kolv::test::DigestOfRun(S().Record(), m_screens, theApp());
+    }
+    // Every dialog shown, by name, is told to `m_inDialog` and cancelled.
+    void ScriptEvery(const std::string& name)
+    {
+        if (m_scripted.insert(name).second)
+            S().OnDialog(name, [this, name](Driver& d) {
+                if (m_inDialog) m_inDialog(name, d);
+                if (d.IsOpen()) d.Click(fw::IDCANCEL);
+                if (d.IsOpen()) d.PressEscape();
+            }, Times::Always);
+    }
+    void OpenByName(const fw::OpenedByName& how)
+    {
+        fw::DialogArgs args = how.args;
+        args.parent = fw::GetMainWindow();
+        fw::OpenDialog(how.className, args);
+    }
+    // What every dialog reached from the open project shows, by name: each
+    // opened by name, and the windows its buttons open (a button may open
+    // one its handler builds, which opens by no name).
+    std::map<std::string, std::string> WhatTheDialogsShow()
+    {
+        const auto kept = std::make_unique<CQzApp>(theApp());
+        std::map<std::string, std::string> shows;
+        int depth = 0;
+        m_inDialog = [&](const std::string& name, Driver& d) {
+            shows.emplace(name, Shows(d.Dialog()));
+            if (depth++ == 0)
+                for (const auto& c : d.Dialog().Controls()) {
+                    const int id = c->GetDlgCtrlID();
+                    if (d.IsOpen() && c->IsButton() && id != fw::IDOK && id != fw::IDCANCEL && c->IsWindowVisible() &&
+                        c->IsWindowEnabled())
+                        d.Click(id);
+                }
+            --depth;
+        };
+        for (const auto& [name, how] : m_reached) {
+            OpenByName(how);
+            theApp() = *kept;
+        }
+        m_inDialog = nullptr;
+        return shows;
+    }
+    // Whether a dialog the open project reaches shows stored number `k`
+    // (what it shows follows the number) and its OK, untouched, keeps it.
+    bool ShownAndTaken(int k, double held, double other)
+    {
+        const auto kept = std::make_unique<CQzApp>(theApp());
+        const auto value = [k] {
+            double now = 0.0;
+            int at = 0;
+            EachNumber each([&](const std::string&, double* d, int* i) {
+                if (at++ == k) now = d ? *d : *i;
+            });
+            kolv::file::VisitProjectFile(theApp(), each);
+            return now;
+        };
+        const std::map<std::string, std::string> shows = WhatTheDialogsShow();
+        SetNumbers(theApp(), {k}, other);
+        const std::map<std::string, std::string> showsOther = WhatTheDialogsShow();
+        theApp() = *kept;
+        std::set<std::string> showing;
+        for (const auto& [name, text] : shows)
+            if (const auto o = showsOther.find(name); o != showsOther.end() && o->second != text) showing.insert(name);
+        // Taken: its OK, untouched, keeps the number, wherever it opens.
+        bool taken = false;
+        m_inDialog = [&](const std::string& name, Driver& d) {
+            if (!showing.contains(name) || taken) return;
+            const auto before = std::make_unique<CQzApp>(theApp());
+            d.Click(fw::IDOK);
+            taken = !d.IsOpen() && value() == held;
+            theApp() = *before;
+        };
+        int depth = 0;
+        const auto inDialog = m_inDialog;
+        m_inDialog = [&](const std::string& name, Driver& d) {
+            const bool first = depth++ == 0;
+            inDialog(name, d);
+            if (first)
+                for (const auto& c : d.Dialog().Controls()) {
+                    const int id = c->GetDlgCtrlID();
+                    if (d.IsOpen() && !taken && c->IsButton() && id != fw::IDOK && id != fw::IDCANCEL &&
+                        c->IsWindowVisible() && c->IsWindowEnabled())
+                        d.Click(id);
+                }
+            --depth;
+        };
+        for (const auto& [name, how] : m_reached) {
+            if (taken) break;
+            OpenByName(how);
+            theApp() = *kept;
+        }
+        m_inDialog = nullptr;
+        theApp() = *kept;
+        return taken;
+    }
+
+    std::string m_folder = kolv::test::MakeTempDir("sweep");
+    std::vector<std::pair<std::string, fw::OpenedByName>> m_reached;
+    std::set<std::string> m_scripted;
+    std::function<void(const std::string&, Driver&)> m_inDialog;
+};
+
+TEST_P(StoredNumberSweep, ANumberThatDecidesAResultIsShownNamedOrRefused)
+{
+    const std::string sample = GetParam();
+    auto original = std::make_unique<CQzApp>();
+    ASSERT_TRUE(kolv::file::LoadProject(*original, kolv::test::ExamplesFolder() + sample).ok());
+    // Under the name the changed files take, which the report prints.
+    const std::string path = m_folder + "/" + sample;
+    std::filesystem::copy_file(kolv::test::ExamplesFolder() + sample, path);
+    ASSERT_TRUE(Open(path));
+    const kolv::test::RunDigest asItWas = Digest();
+    ASSERT_EQ(m_screens.size(), 1u) << "the sample runs";
+    {
+        const auto kept = std::make_unique<CQzApp>(theApp());
+        fw::DialogArgs args;
+        // Every window a button leads to, whether it says so or not: a
+        // number may be shown only there.
+        for (const fw::DialogProbe& p : fw::WalkDialogs("CModifyInput", args, fw::Pressing::Everything)) {
+            ScriptEvery(p.name);
+            if (p.openedAs) m_reached.emplace_back(p.name, *p.openedAs);
+        }
+        theApp() = *kept;
+    }
+    Close();
+
+    // The numbers are tried in groups, each set to the value together: a
+    // group whose run gives the results as they were, with nothing named
+    // at Open, holds no number that decides a result; any other group is
+    // halved until each number is judged on its own.
+    const std::vector<StoredNumber> numbers = StoredNumbers(*original);
+    std::string unseen;
+    int runs = 0, stayed = 0, named = 0, refused = 0, shown = 0, atOpen = 0;
+    const std::function<void(const std::vector<int>&, double)> sweep = [&](const std::vector<int>& group, double v) {
+        auto state = std::make_unique<CQzApp>(*original);
+        SetNumbers(*state, group, v);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << kolv::file::WriteProjectBytes(*state);
+        ++runs;
+        const bool opened = Open(path);
+        const bool noted =
+            std::ranges::any_of(S().Record(), [](const fw::headless::Shown& s) { return s.number == 2008; });
+        std::optional<kolv::test::RunDigest> ran;
+        if (opened && !noted) ran = Digest();
+        const bool stays = ran && !m_screens.empty() && SameResults(*ran, asItWas);
+        if (group.size() > 1 && !stays) {
+            if (opened) Close();
+            const std::vector<int> first(group.begin(), group.begin() + group.size() / 2);
+            const std::vector<int> second(group.begin() + group.size() / 2, group.end());
+            sweep(first, v);
+            sweep(second, v);
+            return;
+        }
+        const int k = group.front();
+        const StoredNumber& at = numbers[k];
+        if (!opened || noted) ++named, ++atOpen;
+        else if (m_screens.empty()) ++refused;
+        else if (stays) stayed += static_cast<int>(group.size());
+        else if (ShownAndTaken(k, v, at.was)) ++shown;
+        else {
+            std::ostringstream line;
+            line << at.field << " = " << v << " (was " << at.was << "): " << kolv::test::Differences(asItWas, *ran);
+            std::string text = line.str();
+            if (const std::size_t report = text.find("report:\n"); report != std::string::npos) {
+                const std::size_t end = text.find("results:", report);
+                text.erase(report, end == std::string::npos ? std::string::npos : end - report);
+            }
+            unseen += text;
+        }
+        if (opened) Close();
+    };
+    const auto probe = std::make_unique<CQzApp>(*original);
+    for (double v : {0.0, -1.0, 1e12}) {
+        std::vector<int> group;
+        for (int k = 0; k < static_cast<int>(numbers.size()); ++k) {
+            if (numbers[k].was == v || (numbers[k].whole && v != static_cast<int>(v))) continue;
+            // A file Open refuses names its field: no need to open it.
+            SetNumbers(*probe, {k}, v);
+            if (!kolv::file::CheckProjectBytes(kolv::file::WriteProjectBytes(*probe)).ok()) ++named;
+            else group.push_back(k);
+            SetNumbers(*probe, {k}, numbers[k].was);
+        }
+        sweep(group, v);
+    }
+    std::cout << sample << ": " << numbers.size() << " numbers, " << runs << " runs; " << stayed << " stayed, " << named
+              << " named at Open (" << atOpen << " opened), " << refused << " refused by the run, " << shown << " shown and taken\n";
+    EXPECT_EQ(unseen, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySample, StoredNumberSweep, ::testing::ValuesIn(Samples()), NameOf);
+
+} // namespace
