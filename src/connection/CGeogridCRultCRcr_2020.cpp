@@ -298,23 +298,26 @@ CGeogridCRultCRcr_2020::ShownCurve CGeogridCRultCRcr_2020::ShownPointsOf(int t) 
         c.cru[m] = c.cru[m - 1];
         c.crcr[m] = c.crcr[m - 1];
     }
+    // Raised where it falls, as the ratios beside it and the run take it.
+    connection::MakeNonDecreasing(c.tult);
     return c;
 }
 
 bool CGeogridCRultCRcr_2020::RefuseTypedLoad(int col, int row)
 {
-    // The load typed counts where it was typed: in rows 2 to 5, 0 or less
-    // drops the point (the row empties as the table is left); in row 1 it
-    // is the first point, which may not lie below 0.
+    // No point takes a normal load below 0, in whichever row it is typed.
+    // In rows 2 to 5 a 0 (or one above the bound) leaves the point out, the
+    // row still showing it.
     fw::Grid& g = m_grid.Grid();
     double typed = 0.0;
-    if (!fw::ParseDouble(g.CellText(col, row), typed) || !connection::IsGivenRow(row, typed, kNotGivenAbove)) return false;
+    if (!fw::ParseDouble(g.CellText(col, row), typed)) return false;
     if (typed < 0.0) {
         const int type = m_selectedType + 1;
-        ShowMessage([=](CPolicing& p) { p.SetError616NegativeLoad(type, typed); });
+        ShowMessage([=](CPolicing& p) { p.SetError616NegativeLoad(type, row, typed); });
         g.RefuseCell(col, row);
         return true;
     }
+    if (!connection::IsGivenRow(row, typed, kNotGivenAbove)) return false;
     double n[6], tc[5];
     connection::ReadPointTable(m_grid, n, tc);
     n[5] = kMarker;
@@ -361,6 +364,13 @@ void CGeogridCRultCRcr_2020::NoteRaisedOnOpening(int t)
 
 void CGeogridCRultCRcr_2020::NoteFalling()
 {
+    if (const connection::LeftOutRow out = connection::FirstLeftOutRow(m_grid, kNotGivenAbove)) {
+        m_raisedNote = fw::Format(out.above ? "Row %d is left out: a normal load above 145900 is no point."
+                                            : "Row %d is left out: a normal load of 0 is no point after row 1.",
+                                  out.row);
+        SetDlgItemText(kRaisedNote, m_raisedNote);
+        return;
+    }
     if (const connection::RaisedRow falling = connection::FallingRow(m_grid, kNotGivenAbove))
         NoteRaised(falling.row, falling.value);
     else
@@ -403,6 +413,7 @@ void CGeogridCRultCRcr_2020::ReadShownType(bool duplicateRule)
 void CGeogridCRultCRcr_2020::OnGridChange(int col, int row)
 {
     if (col == 1 && RefuseTypedLoad(col, row)) return;
+    if (connection::RefuseTypedValue(m_grid, col, row, {1000000.0, {}})) return;
     m_edited[m_selectedType] = true;
     m_orderedOnOpening[m_selectedType] = false;
     ReadShownType(true);
@@ -571,7 +582,9 @@ bool CGeogridCRultCRcr_2020::RaiseFallingOnOk()
 {
     int type = -1;
     connection::RaisedRow first;
-    for (int t = 0; t <= LastReachableType(); ++t) {
+    // One type at a time, the one shown with what was raised: the next OK
+    // goes on to the next type that falls.
+    for (int t = 0; t <= LastReachableType() && type < 0; ++t) {
         if (!m_edited[t]) continue;
         const connection::RaisedRow raised = connection::RaiseFallingPoints(m_normalLoad[t], m_tultConn[t], kNotGivenAbove);
         if (raised && type < 0) {

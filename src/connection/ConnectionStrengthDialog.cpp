@@ -15,6 +15,7 @@
 #include "state/CQzApp.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -82,7 +83,7 @@ bool CConnectionStrengthDialog::OnInitDialog()
         look.evenBack = colours[which][1];
         connection::SetUpPointTable(m_grid[which], look);
         c->GetGrid()->SetClickHandler([this, which](int col, int row) { OnGridClick(which, col, row); });
-        c->GetGrid()->SetChangeHandler([this, which](int, int) { OnGridChange(which); });
+        c->GetGrid()->SetChangeHandler([this, which](int col, int row) { OnGridChange(which, col, row); });
         connection::SortPointTableWhenLeft(m_grid[which], kNotGivenAbove, [this, which] { OnTableLeft(which); });
     }
     ShowType(0);
@@ -146,6 +147,14 @@ void CConnectionStrengthDialog::OnType(int id)
 void CConnectionStrengthDialog::NoteFalling(int which)
 {
     for (const int w : {which, 1 - which})
+        if (const connection::LeftOutRow out = connection::FirstLeftOutRow(m_grid[w], kNotGivenAbove)) {
+            m_raisedNote = fw::Format(out.above ? "%s of row %d is left out: a Sigma above 478800 is no point."
+                                                : "%s of row %d is left out: a Sigma of 0 or less is no point after row 1.",
+                                      w == 0 ? m_kind.firstName : m_kind.secondName, out.row);
+            SetDlgItemText(kRaisedNote, m_raisedNote);
+            return;
+        }
+    for (const int w : {which, 1 - which})
         if (const connection::RaisedRow falling =
                 m_kind.nonDecreasing ? connection::FallingRow(m_grid[w], kNotGivenAbove) : connection::RaisedRow{}) {
             NoteRaised(w, falling);
@@ -182,7 +191,9 @@ bool CConnectionStrengthDialog::RaiseFallingCurves()
     if (!m_kind.nonDecreasing) return false;
     int type = -1, which = 0;
     connection::RaisedRow first;
-    for (int t = 0; t <= LastTypeShown(); ++t)
+    // One type at a time, the one shown with what was raised: the next OK
+    // goes on to the next type that falls.
+    for (int t = 0; t <= LastTypeShown() && type < 0; ++t)
         for (int w = 0; w < 2; ++w) {
             if (!m_edited[t][w]) continue;
             Table& table = w == 0 ? m_points[t].first : m_points[t].second;
@@ -257,8 +268,11 @@ void CConnectionStrengthDialog::OnGridClick(int which, int col, int row)
     InvalidateRect(GraphRegion(), true);
 }
 
-void CConnectionStrengthDialog::OnGridChange(int which)
+void CConnectionStrengthDialog::OnGridChange(int which, int col, int row)
 {
+    // A ratio below 0 is refused where it is typed; a Sigma that makes no
+    // point stays in its row, the note line saying so.
+    if (connection::RefuseTypedValue(m_grid[which], col, row, {1.0, {}})) return;
     Edited(which);
     NoteFalling(which);
     InvalidateRect(GraphRegion(), true);
@@ -303,7 +317,9 @@ std::vector<CConnectionStrengthDialog::RatiosOver> CConnectionStrengthDialog::Ra
             const Table& table = which == 0 ? m_points[t].first : m_points[t].second;
             RatiosOver over{t, which, -1, {}};
             for (int k = 0; k < 5; ++k) {
-                const bool above = !connection::IsNotGiven(table.sigma[k], kNotGivenAbove) && table.ratio[k] > 1.0;
+                // As the cell shows it: 1.004 shows 1.00.
+                const bool above = !connection::IsNotGiven(table.sigma[k], kNotGivenAbove) &&
+                                   std::round(table.ratio[k] * 100.0) / 100.0 > 1.0;
                 over.pointFlags[k] = above ? 1 : 0;
                 if (above && over.first < 0) over.first = k;
             }

@@ -84,7 +84,7 @@ public:
     void OnCalculator();
     void OnPaint(fw::DC& dc);
     void OnGridClick(int which, int col, int row);
-    void OnGridChange(int which);
+    void OnGridChange(int which, int col, int row);
     // The grid left and sorted.
     void OnTableLeft(int which);
 

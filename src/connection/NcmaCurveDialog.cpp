@@ -132,7 +132,14 @@ void CNcmaCurveDialog::SetUpGrids(const Look& look)
                          9.0, 8.0};
         SetUpPointTable(m_grid[which], l);
         c->GetGrid()->SetClickHandler([this, which](int col, int row) { OnGridClick(which, col, row); });
-        c->GetGrid()->SetChangeHandler([this](int, int) { InvalidatePlot(true); });
+        c->GetGrid()->SetChangeHandler([this, which](int col, int row) {
+            // No weight or strength lies below 0: refused where it is typed.
+            const TypedValueRules rules{1000000.0, [](int, double) {
+                                            fw::AfxMessageBox(fw::NumberBetweenPrompt(0.0, kBlockWeightNotGivenAbove),
+                                                              fw::MB_ICONWARNING);
+                                        }};
+            if (!RefuseTypedValue(m_grid[which], col, row, rules)) InvalidatePlot(true);
+        });
         SortPointTableWhenLeft(m_grid[which], kBlockWeightNotGivenAbove, [this] { InvalidatePlot(true); });
     }
 }

@@ -219,40 +219,59 @@ bool RefuseUnreadCell(CSpread_7065& sheet, const UnreadCell& cell, std::string_v
     return true;
 }
 
-void SortPointRows(CSpread_7065& sheet)
-{
-    // The keys' row is known by its texts and by how many rows above it
-    // read the same: the sort keeps rows that tie in their order.
-    fw::Grid& g = sheet.Grid();
-    const int col = g.CurrentCol(), row = g.CurrentRow();
-    const bool follow = col >= 1 && row >= 1 && row <= kTablePoints;
-    const auto texts = [&g](int r) { return std::make_pair(g.CellText(1, r), g.CellText(2, r)); };
-    int same = 0;
-    if (follow)
-        for (int r = 1; r < row; ++r) same += texts(r) == texts(row) ? 1 : 0;
-    const auto keys = follow ? texts(row) : std::pair<std::string, std::string>();
-    sheet.SetProp221(1, 1);
-    sheet.SetProp222(1, 1);
-    sheet.Method484(1, 1, 2, kTablePoints, 0, 0, 0);
-    if (!follow) return;
-    for (int r = 1; r <= kTablePoints; ++r)
-        if (texts(r) == keys && same-- == 0) {
-            g.SetCurrentCell(col, r);
-            return;
-        }
-}
-
 void LeavePointTable(CSpread_7065& sheet, double notGivenAbove, bool keepNegatives)
 {
+    // The given points by their first column, then the rows typed that
+    // hold none (they stay in sight until the table is filled again), then
+    // the blank rows. Each row keeps what it holds; the keys go with theirs.
     fw::Grid& g = sheet.Grid();
-    for (int r = 2; r <= kTablePoints; ++r) {
+    const auto blank = [](const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; };
+    std::vector<std::pair<double, int>> given;
+    std::vector<int> others, blanks;
+    for (int r = 1; r <= kTablePoints; ++r) {
+        double x = 0.0;
+        if (blank(g.CellText(1, r)) && blank(g.CellText(2, r))) blanks.push_back(r);
+        else if (!blank(g.CellText(1, r)) && ReadPointCell(sheet, 1, r, x) &&
+                 (IsGivenRow(r, x, notGivenAbove) || (keepNegatives && x < 0.0)))
+            given.emplace_back(x, r);
+        else
+            others.push_back(r);
+    }
+    std::stable_sort(given.begin(), given.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<int> from;
+    for (const auto& point : given) from.push_back(point.second);
+    from.insert(from.end(), others.begin(), others.end());
+    from.insert(from.end(), blanks.begin(), blanks.end());
+    g.ReorderRows(1, 1, 2, kTablePoints, from);
+}
+
+LeftOutRow FirstLeftOutRow(CSpread_7065& sheet, double notGivenAbove)
+{
+    fw::Grid& g = sheet.Grid();
+    for (int r = 1; r <= kTablePoints; ++r) {
         double x = 0.0;
         const std::string text = g.CellText(1, r);
         if (text.find_first_not_of(" \t") == std::string::npos || !ReadPointCell(sheet, 1, r, x)) continue;
-        if (IsGivenRow(r, x, notGivenAbove) || (keepNegatives && x < 0.0)) continue;
-        BlankPointRow(sheet, r);
+        if (!IsGivenRow(r, x, notGivenAbove)) return {r, x > notGivenAbove};
     }
-    SortPointRows(sheet);
+    return {};
+}
+
+bool RefuseTypedValue(CSpread_7065& sheet, int col, int row, const TypedValueRules& rules)
+{
+    fw::Grid& g = sheet.Grid();
+    double typed = 0.0;
+    if (col < 1 || col > 2 || row < 1 || row > kTablePoints || !fw::ParseDouble(g.CellText(col, row), typed) ||
+        typed >= 0.0)
+        return false;
+    if (col == 1) {
+        if (!rules.negativeFirst) return false;
+        rules.negativeFirst(row, typed);
+    } else {
+        fw::AfxMessageBox(fw::NumberBetweenPrompt(0.0, rules.secondMost), fw::MB_ICONWARNING);
+    }
+    g.RefuseCell(col, row);
+    return true;
 }
 
 void ReadPointTableAsLeft(CSpread_7065& sheet, double first[5], double second[5], double notGivenAbove,

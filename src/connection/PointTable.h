@@ -12,12 +12,11 @@
 //   0.00001 or less becomes the marker. A cell holding text that is no
 //   number is reported by its row, so that OK can refuse it.
 // - The grid sorts its rows by the first column as the user leaves it,
-//   never while he is in it (LeavePointTable): blank rows sort after the
-//   filled ones, and the keys go with the point they are on. A row 2 to 5
-//   that reads as no point (a first column of 0 or less, or above the
-//   bound) empties then, before it could sort above a point.
-// - A row shows what it reads back: a row that would read as a point not
-//   given shows empty (once the table is left, for one typed so).
+//   never while he is in it (LeavePointTable): a row typed that reads as
+//   no point (a first column of 0 or less in rows 2 to 5, or above the
+//   bound) goes after the points, still showing what was typed, and blank
+//   rows go last; the keys go with the row they are on.
+// - A point not given that the table is filled with shows as an empty row.
 // - The points a table keeps are its given points in ascending order of
 //   the first column, the points not given after them (OrderPoints); the
 //   readers of a stored curve take its given points in that order too
@@ -112,15 +111,30 @@ RaisedRow FallingRow(CSpread_7065& sheet, double notGivenAbove);
 // takes the highest value before it.
 RaisedRow RaiseFallingPoints(const double first[5], double second[5], double notGivenAbove);
 
-// Sorts the five rows by the first column, ascending. The cell the keys are
-// on moves with its row, so they stay with the point they were on.
-void SortPointRows(CSpread_7065& sheet);
-// The table as the user leaves it: rows 2 to 5 whose first column holds a
-// number that reads as no point (0.00001 or less, or above
-// `notGivenAbove`) empty, then the rows sort (SortPointRows). With
-// `keepNegatives` a negative first column stays for OK to refuse (it sorts
-// to row 1).
+// The table as the user leaves it: the rows that hold a given point
+// sorted by the first column (`keepNegatives`: a negative first column
+// counts as one, for OK to refuse), then the rows typed that hold no
+// point, as they stand, then the blank rows. No row is emptied: a point
+// not given stays in sight until the table is filled again. The cell the
+// keys are on moves with its row.
 void LeavePointTable(CSpread_7065& sheet, double notGivenAbove, bool keepNegatives = false);
+// The first row typed whose first column makes no point (0.00001 or less
+// in rows 2 to 5, or above the bound: `above`); row 0: none.
+struct LeftOutRow {
+    int row = 0;
+    bool above = false;
+    explicit operator bool() const { return row != 0; }
+};
+LeftOutRow FirstLeftOutRow(CSpread_7065& sheet, double notGivenAbove);
+// A value below 0 typed into a cell that cannot take one, refused as the
+// cell is left: in the second column with the range prompt (0 to
+// `secondMost`), in the first with `negativeFirst` (row, value) where it
+// is set. The keys stay in the cell. True when refused.
+struct TypedValueRules {
+    double secondMost = 1.0;
+    std::function<void(int row, double value)> negativeFirst;
+};
+bool RefuseTypedValue(CSpread_7065& sheet, int col, int row, const TypedValueRules& rules);
 // The five rows read back (ReadPointTable) as the table will hold them
 // once the user leaves it: what the curve is while he is still typing.
 void ReadPointTableAsLeft(CSpread_7065& sheet, double first[5], double second[5], double notGivenAbove,

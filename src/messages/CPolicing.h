@@ -282,9 +282,10 @@ public:
     // Two points of one type's 2017-2020 connection data at the same normal
     // load (display units), in lines `firstLine` and `secondLine`.
     void SetError615RepeatedLoad(int type, int firstLine, int secondLine, double normalLoad);
-    // The first point of one type's 2017-2020 connection data at a negative
-    // normal load (display units).
+    // A point of one type's 2017-2020 connection data at a negative normal
+    // load (display units): the first point, or the one in line `line`.
     void SetError616NegativeLoad(int type, double normalLoad);
+    void SetError616NegativeLoad(int type, int line, double normalLoad);
     void SetError661(double minimumD);
     void SetError669();
     void SetError671();

@@ -243,9 +243,12 @@ void CPolicing::SetError615RepeatedLoad(int type, int firstLine, int secondLine,
         "Error No.615");
 }
 
-void CPolicing::SetError616NegativeLoad(int type, double normalLoad)
+void CPolicing::SetError616NegativeLoad(int type, double normalLoad) { SetError616NegativeLoad(type, 1, normalLoad); }
+
+void CPolicing::SetError616NegativeLoad(int type, int line, double normalLoad)
 {
-    Put("The first point of reinforcement type #" + Int(type) + " has a negative normal load, N = " +
+    Put((line == 1 ? std::string("The first point") : "The point in line " + Int(line)) + " of reinforcement type #" +
+            Int(type) + " has a negative normal load, N = " +
             Fixed2(normalLoad) + (Imperial() ? " [lb/ft]" : " [kN/m]") +
             ":\nthe curve takes no normal load below 0.\n\nPlease correct.",
         "Error No.616");

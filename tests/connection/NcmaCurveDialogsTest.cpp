@@ -226,9 +226,10 @@ TEST(NcmaBulging, DeleteRangeEnterAndDefault)
 }
 
 // A strength below 0 is refused where it is typed: -10 kN/m as Tconn@3/4
-// of row 2, and -5 kN/m as Vu of row 3 of the block-shear table, each at
-// OK with the range prompt (the dialog's own kind of message: the range
-// of its factor of safety), the dialog open and the keys in that cell;
+// of row 2, and -5 kN/m as Vu of row 3 of the block-shear table, each as
+// its cell is left and again at OK with the range prompt (the dialog's own
+// kind of message: the range of its factor of safety), the dialog open and
+// the keys in that cell;
 // nothing is stored until it reads 0 or more. A type of the file the user
 // is not on (Tultconn -3 at point 1 of type #2) is shown, the keys in its
 // cell. A vacant point's strength, which no cell shows, is never asked.
@@ -286,7 +287,7 @@ TEST(NcmaCurves, AStrengthBelowZeroIsRefusedWhereItIsTyped)
     EXPECT_EQ(bulging.DoModal(), fw::IDCANCEL);
     EXPECT_EQ(app.m_ncmaBulgUltShear[2], shear);
     const auto& shown = S().Record();
-    EXPECT_EQ(std::ranges::count_if(shown, [&](const fw::headless::Shown& r) { return r.text == prompt; }), 3);
+    EXPECT_EQ(std::ranges::count_if(shown, [&](const fw::headless::Shown& r) { return r.text == prompt; }), 5);
 }
 
 // Axis ends: empty tables end both axes at 100 (labels 0, 20 .. 100);

@@ -88,46 +88,56 @@ TEST(PointTable, TextThatIsNoNumberIsNamedByItsRow)
     EXPECT_EQ(connection::UnreadCellText(bad, "Sigma", "CRu"), "Enter a number for CRu in row #3.");
 }
 
+// Leaving the table sorts the points by Sigma, blank rows last; the keys
+// on 30's ratio go with it to row 2.
 TEST(PointTable, SortKeepsBlankRowsLast)
 {
     CSpread_7065 sheet;
     connection::SetUpPointTable(sheet, {});
-    const char* rows[5][2] = {{"0", "0"}, {"50", "0.6"}, {"100", "0.9"}, {"30", "0.5"}, {"", ""}};
+    const char* rows[5][2] = {{"0", "0"}, {"50", "0.6"}, {"", ""}, {"30", "0.5"}, {"100", "0.9"}};
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 2; ++c) Put(sheet, c + 1, r + 1, rows[r][c]);
-    connection::SortPointRows(sheet);
+    sheet.Grid().SetCurrentCell(2, 4);
+    connection::LeavePointTable(sheet, engine::kConnectionPointNotGivenAbove);
     EXPECT_EQ(Cell(sheet, 1, 2), "30");
     EXPECT_EQ(Cell(sheet, 2, 2), "0.5");
     EXPECT_EQ(Cell(sheet, 1, 4), "100");
     EXPECT_EQ(Cell(sheet, 1, 5), "");
+    EXPECT_EQ(sheet.Grid().CurrentRow(), 2);
 }
 
-// Leaving the table: a 0 typed in row 4 and -5 in row 3 read as no point
-// there and empty before the sort, which would have taken them above the
-// points (-5 to row 1, a point then, and 0.00 of row 1 to row 2, none
-// then); a product table keeps the -5, which sorts to row 1 for its OK to
-// refuse. What the curve reads meanwhile is the table as it will be left.
-TEST(PointTable, LeavingEmptiesTheRowsThatHoldNoPointBeforeTheSort)
+// Leaving the table: a 0 typed in row 4, -5 in row 3 and 5000000 in row 2
+// read as no point there. They stay in sight with what they hold, after
+// the points (they used to empty, the ratios typed beside them lost), and
+// never sort above a point (-5 to row 1, a point then, and 0.00 of row 1
+// to row 2, none then); a product table keeps the -5 among the points,
+// where it sorts to row 1 for its OK to refuse. What the curve reads
+// meanwhile is the table as it will be left.
+TEST(PointTable, LeavingKeepsTheRowsThatHoldNoPointAfterThePoints)
 {
     for (const bool keepNegatives : {false, true}) {
         SCOPED_TRACE(keepNegatives);
         CSpread_7065 sheet;
         connection::SetUpPointTable(sheet, {});
-        const char* rows[5][2] = {{"0.00", "0.10"}, {"50", "0.6"}, {"-5", "0.7"}, {"0", "0.8"}, {"100", "0.9"}};
+        const char* rows[5][2] = {{"0.00", "0.10"}, {"5000000", "0.6"}, {"-5", "0.7"}, {"0", "0.8"}, {"100", "0.9"}};
         for (int r = 0; r < 5; ++r)
             for (int c = 0; c < 2; ++c) Put(sheet, c + 1, r + 1, rows[r][c]);
         double first[5], second[5];
         connection::ReadPointTableAsLeft(sheet, first, second, engine::kConnectionPointNotGivenAbove, keepNegatives);
         connection::LeavePointTable(sheet, engine::kConnectionPointNotGivenAbove, keepNegatives);
-        const std::vector<std::string> left = {Cell(sheet, 1, 1), Cell(sheet, 1, 2), Cell(sheet, 1, 3), Cell(sheet, 1, 4),
-                                               Cell(sheet, 1, 5)};
-        const std::vector<std::string> expected = keepNegatives
-                                                      ? std::vector<std::string>{"-5", "0.00", "50", "100", ""}
-                                                      : std::vector<std::string>{"0.00", "50", "100", "", ""};
+        std::vector<std::string> left;
+        for (int r = 1; r <= 5; ++r) left.push_back(Cell(sheet, 1, r) + "/" + Cell(sheet, 2, r));
+        const std::vector<std::string> expected =
+            keepNegatives ? std::vector<std::string>{"-5/0.7", "0.00/0.10", "100/0.9", "5000000/0.6", "0/0.8"}
+                          : std::vector<std::string>{"0.00/0.10", "100/0.9", "5000000/0.6", "-5/0.7", "0/0.8"};
         EXPECT_EQ(left, expected);
         double read[5], ratios[5];
         connection::ReadPointTable(sheet, read, ratios);
         for (int k = 0; k < 5; ++k) EXPECT_EQ(first[k], read[k]) << k;
+        const connection::LeftOutRow out = connection::FirstLeftOutRow(sheet, engine::kConnectionPointNotGivenAbove);
+        // Below the -5 the 0.00 of row 1 is no point either.
+        EXPECT_EQ(out.row, keepNegatives ? 2 : 3);
+        EXPECT_EQ(out.above, !keepNegatives);
     }
 }
 

@@ -558,24 +558,36 @@ TEST_F(ConnectionTablesByKeysOnQt, APointMadeNotGivenLeavesTheCurveWhole2002)
 }
 
 // AASHTO 2017-2020, points 0/0, 10/33, 40/45 kN/m. 0 Tab as row 3's N
-// drops that point, as a 0 in rows 2 to 5 does (it was refused with
-// No.615 for the 0 of row 1); -5 Tab as row 2's N drops that one too,
-// where it sorted to row 1 and was used while 0/0 left the curve. In row 1
-// a negative N is refused, Error No.616, the keys back in its cell. OK
-// keeps 0/0 as point 1 and drops the points typed over.
-TEST_F(ConnectionTablesByKeysOnQt, ANormalLoadOfZeroOrLessDropsItsPoint2020)
+// leaves that point out, as a 0 in rows 2 to 5 does (it was refused with
+// No.615 for the 0 of row 1); the row still shows it. -5 Tab as row 2's N
+// is refused, Error No.616 naming its line, the keys back in its cell (it
+// used to drop the point, and before that to sort to row 1 and be used
+// while 0/0 left the curve); 0 typed there leaves it out too. In row 1 a
+// negative N is refused the same way. OK keeps 0/0 as point 1 and drops
+// the points typed over.
+TEST_F(ConnectionTablesByKeysOnQt, ANormalLoadOfZeroLeavesItsPointOutAndANegativeOneIsRefused2020)
 {
     CQzApp& app = OneType();
     Points2020(app, {0, 10, 40}, {0, 33, 45});
-    Answer(616);
+    std::vector<std::string> told;
+    m_qt.OnMessage(616, [&told](QWidget&, fw::Dialog& msg) {
+        told.push_back(msg.GetMessageText());
+        KeyboardPress(Qt::Key_Return);
+    });
     D2020 dlg;
     EXPECT_EQ(Run(dlg, D2020::kGrid,
                   [](QWidget&, fw::Dialog& d, fw::qt::GridView& table) {
                       kolv::test::ClickTableCell(table, 3, 1);
                       TypeWithTabs({"0"});
                       ExpectKeysAt(table, 3, 2);
+                      EXPECT_EQ(d.GetDlgItemText(D2020::kRaisedNote),
+                                "Row 3 is left out: a normal load of 0 is no point after row 1.");
                       kolv::test::ClickTableCell(table, 2, 1);
                       TypeWithTabs({"-5"});
+                      ASSERT_FALSE(d.HasEnded());
+                      ExpectKeysAt(table, 2, 1);
+                      EXPECT_EQ(Rows(table.Model()), (Rows5{"0.00/0.00", "-5/33.00", "0/45.00", "", ""}));
+                      TypeWithTabs({"0"});
                       // The table beside the grid lists the one point left.
                       EXPECT_EQ(d.GetDlgItemText(2720), "0.00");
                       EXPECT_EQ(d.GetDlgItemText(2721), "");
@@ -587,9 +599,13 @@ TEST_F(ConnectionTablesByKeysOnQt, ANormalLoadOfZeroOrLessDropsItsPoint2020)
                       KeyboardAltPress(Qt::Key_O);
                   }),
               fw::IDOK);
-    EXPECT_EQ(m_qt.Shown(), (std::vector<std::string>{"IDD_GEOGRID_CRultCRcr_2020", "message 616"}));
-    EXPECT_EQ(Told(616), "The first point of reinforcement type #1 has a negative normal load, N = -5.00 [kN/m]:\nthe "
-                         "curve takes no normal load below 0.\n\nPlease correct.");
+    EXPECT_EQ(m_qt.Shown(),
+              (std::vector<std::string>{"IDD_GEOGRID_CRultCRcr_2020", "message 616", "message 616"}));
+    EXPECT_EQ(told, (std::vector<std::string>{
+                        "The point in line 2 of reinforcement type #1 has a negative normal load, N = -5.00 [kN/m]:\n"
+                        "the curve takes no normal load below 0.\n\nPlease correct.",
+                        "The first point of reinforcement type #1 has a negative normal load, N = -5.00 [kN/m]:\nthe "
+                        "curve takes no normal load below 0.\n\nPlease correct."}));
     ExpectPoints2020(app, {0}, {0});
 }
 
@@ -632,6 +648,252 @@ TEST_F(ConnectionTablesByKeysOnQt, KeysOnANumeralTypeIntoItsRow)
               fw::IDOK);
     ExpectCurve(app.m_connCRultSigma[0], app.m_connCRultValue[0], {20, 60, 90}, {0.7, 0.8, 0.85, 0.85, 0.85},
                 engine::kConnectionPointNotGivenAbove);
+}
+
+// AASHTO 2002, CRcr after Default (0/0.00, 50/0.60, 100/0.90): row 2's
+// Sigma clicked, 5000000 typed (one zero too many), Tab, a CRult cell
+// clicked. The CRcr table, left, sorts the point the slip makes "not
+// given" after the others, still showing 5000000/0.60 (its row used to
+// empty, the 0.60 lost), and the note line says why it is left out. 50
+// typed over the slip mends it: OK stores 0, 50, 100 with their ratios.
+TEST_F(ConnectionTablesByKeysOnQt, ASlipThatMakesNoPointStaysInSight2002)
+{
+    CQzApp& app = OneType();
+    D2002 dlg;
+    EXPECT_EQ(Run(dlg, D2002::kSecondGrid,
+                  [this](QWidget& w, fw::Dialog& d, fw::qt::GridView& crcr) {
+                      KeyboardAltPress(Qt::Key_D);
+                      kolv::test::ClickTableCell(crcr, 2, 1);
+                      TypeWithTabs({"5000000"});
+                      kolv::test::ClickTableCell(Table(d, D2002::kFirstGrid), 1, 2);
+                      EXPECT_EQ(Rows(crcr.Model()), (Rows5{"0.00/0.00", "100.00/0.90", "5000000/0.60", "", ""}));
+                      EXPECT_EQ(d.GetDlgItemText(D2002::kRaisedNote),
+                                "CRcr of row 3 is left out: a Sigma above 478800 is no point.");
+                      Keep(w, "crultcrcr_slip_left_out.png");
+                      kolv::test::ClickTableCell(crcr, 3, 1);
+                      TypeWithTabs({"50"});
+                      KeyboardAltPress(Qt::Key_O);
+                  }),
+              fw::IDOK);
+    ExpectCurve(app.m_connCRcrSigma[0], app.m_connCRcrValue[0], {0, 50, 100}, {0, 0.6, 0.9, 0.9, 0.9},
+                engine::kConnectionPointNotGivenAbove);
+}
+
+// NCMA, Tultconn 15, 21, 29.5, 41, 52.5 kN/m at block weights 2, 5, 20,
+// 40, 60: row 3's weight -20, Tab. No weight lies below 0: the range
+// prompt, the keys back in the cell, 29.50 still beside it (the row used
+// to empty as the table was left, losing 20/29.50). 20 typed back and OK
+// keep the five points.
+TEST_F(ConnectionTablesByKeysOnQt, ANegativeWeightIsRefusedInItsCellNcma)
+{
+    CQzApp& app = OneType();
+    app.m_mode = MODE_ANALYSIS;
+    app.m_ncmaActive = 1;
+    const std::vector<double> w{2, 5, 20, 40, 60}, v{15, 21, 29.5, 41, 52.5};
+    SetCurve(app.m_ncmaUltBlockWeight[0], app.m_ncmaUltConnStrength[0], w, v);
+    std::string told;
+    m_qt.OnMessageBox([&told](QMessageBox& box) {
+        told = box.text().toStdString();
+        KeyboardPress(Qt::Key_Return);
+    });
+    CNcmaCRuCRs dlg;
+    EXPECT_EQ(Run(dlg, CNcmaCRuCRs::kFailureGrid,
+                  [&told](QWidget&, fw::Dialog& d, fw::qt::GridView& table) {
+                      kolv::test::ClickTableCell(table, 3, 1);
+                      TypeWithTabs({"-20"});
+                      ASSERT_FALSE(d.HasEnded());
+                      EXPECT_EQ(told, "Enter a number between 0 and 145940.");
+                      ExpectKeysAt(table, 3, 1);
+                      EXPECT_EQ(table.Model().CellText(2, 3), "29.50");
+                      TypeWithTabs({"20"});
+                      KeyboardAltPress(Qt::Key_O);
+                  }),
+              fw::IDOK);
+    ExpectCurve(app.m_ncmaUltBlockWeight[0], app.m_ncmaUltConnStrength[0], w, v, connection::kBlockWeightNotGivenAbove);
+}
+
+// A ratio or a strength below 0 is refused as its cell is left, not only
+// at OK: CRcr -0.2 in row 2 of AASHTO 2002 (0.70, 0.80 at Sigma 10, 40),
+// and Tult-conn -10 in row 1 of AASHTO 2017-2020 (40, 50 at N 10, 20),
+// each then Tab. The range prompt, the keys back in the cell, and no note
+// line taking the -10 "as 0.00" for the rows after it.
+TEST_F(ConnectionTablesByKeysOnQt, AValueBelowZeroIsRefusedAsItsCellIsLeft)
+{
+    struct Case {
+        std::function<std::unique_ptr<fw::Dialog>()> make;
+        int grid, row, note;
+        const char* typed;
+        const char* prompt;
+    };
+    CQzApp& app = OneType();
+    Points2020(app, {10, 20}, {40, 50});
+    SetCurve(app.m_connCRcrSigma[0], app.m_connCRcrValue[0], {10, 40}, {0.7, 0.8});
+    const Case cases[] = {
+        {[] { return std::make_unique<D2002>(); }, D2002::kSecondGrid, 2, D2002::kRaisedNote, "-0.2",
+         "Enter a number between 0 and 1."},
+        {[] { return std::make_unique<D2020>(); }, D2020::kGrid, 1, D2020::kRaisedNote, "-10",
+         "Enter a number between 0 and 1000000."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::string told;
+        m_qt.OnMessageBox([&told](QMessageBox& box) {
+            told = box.text().toStdString();
+            KeyboardPress(Qt::Key_Return);
+        });
+        const std::unique_ptr<fw::Dialog> dlg = c.make();
+        EXPECT_EQ(Run(*dlg, c.grid,
+                      [&](QWidget&, fw::Dialog& d, fw::qt::GridView& table) {
+                          kolv::test::ClickTableCell(table, c.row, 2);
+                          TypeWithTabs({c.typed});
+                          EXPECT_EQ(told, c.prompt);
+                          ExpectKeysAt(table, c.row, 2);
+                          EXPECT_EQ(d.GetDlgItemText(c.note), "");
+                          KeyboardAltPress(Qt::Key_C);
+                      }),
+                  fw::IDCANCEL);
+    }
+}
+
+// Escape while a cell is being typed into puts that cell back, as in a
+// spreadsheet, and keeps the dialog: NCMA (Tultconn 15, 21, 29.5, 41 at
+// weights 2, 5, 20, 40, the service curve the same), row 5 70 Tab 60 Tab,
+// the service table's row 5 80 Tab 45, Escape: 45 is gone from its cell,
+// 80 and 70/60 are there (Escape used to close the dialog as Cancel, all
+// of them lost); 50 typed and OK store them. The product table the same,
+// where a second Escape then cancels, handing back the points it opened
+// with.
+TEST_F(ConnectionTablesByKeysOnQt, EscapeInACellPutsItBackAndASecondCancels)
+{
+    const std::vector<double> w{2, 5, 20, 40}, v{15, 21, 29.5, 41};
+    {
+        SCOPED_TRACE("NCMA");
+        CQzApp& app = OneType();
+        app.m_mode = MODE_ANALYSIS;
+        app.m_ncmaActive = 1;
+        SetCurve(app.m_ncmaUltBlockWeight[0], app.m_ncmaUltConnStrength[0], w, v);
+        SetCurve(app.m_ncmaServBlockWeight[0], app.m_ncmaServConnStrength[0], w, v);
+        CNcmaCRuCRs dlg;
+        EXPECT_EQ(Run(dlg, CNcmaCRuCRs::kFailureGrid,
+                      [this](QWidget& w, fw::Dialog& d, fw::qt::GridView& failure) {
+                          fw::qt::GridView& service = Table(d, CNcmaCRuCRs::kServiceGrid);
+                          kolv::test::ClickTableCell(failure, 5, 1);
+                          TypeWithTabs({"70", "60"});
+                          kolv::test::ClickTableCell(service, 5, 1);
+                          TypeWithTabs({"80"});
+                          KeyboardType("45");
+                          KeyboardPress(Qt::Key_Escape);
+                          ASSERT_FALSE(d.HasEnded());
+                          EXPECT_EQ(Rows(failure.Model())[4], "70/60");
+                          EXPECT_EQ(Rows(service.Model())[4], "80/");
+                          ExpectKeysAt(service, 5, 2);
+                          Keep(w, "ncma_escape_puts_the_cell_back.png");
+                          KeyboardType("50");
+                          KeyboardAltPress(Qt::Key_O);
+                      }),
+                  fw::IDOK);
+        ExpectCurve(app.m_ncmaUltBlockWeight[0], app.m_ncmaUltConnStrength[0], {2, 5, 20, 40, 70},
+                    {15, 21, 29.5, 41, 60}, connection::kBlockWeightNotGivenAbove);
+        ExpectCurve(app.m_ncmaServBlockWeight[0], app.m_ncmaServConnStrength[0], {2, 5, 20, 40, 80},
+                    {15, 21, 29.5, 41, 50}, connection::kBlockWeightNotGivenAbove);
+    }
+    {
+        SCOPED_TRACE("product table");
+        CT_ultconn dlg;
+        dlg.m_callerTag = "DataBase";
+        SetCurve(dlg.m_weight, dlg.m_value, w, v);
+        EXPECT_EQ(Run(dlg, CBlockWeightTable::kGrid,
+                      [](QWidget&, fw::Dialog& d, fw::qt::GridView& table) {
+                          kolv::test::ClickTableCell(table, 5, 1);
+                          TypeWithTabs({"70"});
+                          KeyboardType("60");
+                          KeyboardPress(Qt::Key_Escape);
+                          ASSERT_FALSE(d.HasEnded());
+                          EXPECT_EQ(Rows(table.Model())[4], "70/");
+                          KeyboardPress(Qt::Key_Escape);
+                      }),
+                  fw::IDCANCEL);
+        ExpectCurve(dlg.m_weight, dlg.m_value, w, v, connection::kBlockWeightNotGivenAbove);
+    }
+}
+
+// AASHTO 2017-2020, 0/0 and 50/50 kN/m, then in row 3 5 Tab 20 Tab 30 Tab
+// 55 Tab 120 Tab 80 Tab. In order of N the 50 at N 50 falls below the 55
+// at N 30: the note line, the ratios beside the grid and the drawing take
+// it as 55 (the drawing used to dip to 50). Its points, as drawn:
+// N 0, 5, 30, 50, 120 with Tult-conn 0, 20, 55, 55, 80.
+TEST_F(ConnectionTablesByKeysOnQt, TheDrawingTakesTheRaisedTultConn2020)
+{
+    Points2020(OneType(), {0, 50}, {0, 50});
+    D2020 dlg;
+    Run(dlg, D2020::kGrid, [](QWidget& w, fw::Dialog& d, fw::qt::GridView& table) {
+        kolv::test::ClickTableCell(table, 3, 1);
+        TypeWithTabs({"5", "20", "30", "55", "120", "80"}); // the last Tab leaves the table
+        EXPECT_EQ(Rows(table.Model()), (Rows5{"0.00/0.00", "5/20", "30/55", "50.00/50.00", "120/80"}));
+        EXPECT_EQ(d.GetDlgItemText(D2020::kRaisedNote), "Tult-conn of row 4 is taken as 55.00: it may not fall as N grows.");
+        const D2020::ShownCurve drawn = static_cast<D2020&>(d).ShownPointsOf(0);
+        const double n[5] = {0, 5, 30, 50, 120}, tult[5] = {0, 20, 55, 55, 80};
+        for (int k = 0; k < 5; ++k) {
+            EXPECT_EQ(drawn.n[k], n[k]) << k;
+            EXPECT_EQ(drawn.tult[k], tult[k]) << k;
+        }
+        EXPECT_EQ(d.GetDlgItemText(2713), "0.50"); // CRu at N 50: 55 / 110
+        Keep(w, "crultcrcr_2020_drawing_raised.png");
+        d.EndDialog(fw::IDCANCEL);
+    });
+}
+
+// AASHTO 2002, CRult 1.00 at Sigma 50 and 100 (Default): 1.004 typed in
+// row 1, which the table shows as 1.00, and OK: no warning of a ratio
+// above 1.00, OK closes at once and stores what was typed.
+TEST_F(ConnectionTablesByKeysOnQt, ARatioIsComparedWithOneAsShown2002)
+{
+    CQzApp& app = OneType();
+    D2002 dlg;
+    EXPECT_EQ(Run(dlg, D2002::kFirstGrid,
+                  [](QWidget&, fw::Dialog&, fw::qt::GridView& table) {
+                      KeyboardAltPress(Qt::Key_D);
+                      kolv::test::ClickTableCell(table, 1, 2);
+                      TypeWithTabs({"1.004"});
+                      EXPECT_EQ(table.Model().DisplayText(2, 1), "1.00");
+                      KeyboardAltPress(Qt::Key_O);
+                  }),
+              fw::IDOK);
+    EXPECT_EQ(m_qt.Shown(), std::vector<std::string>{"IDD_GEOGRID_CRultCRcr"});
+    EXPECT_EQ(app.m_connCRultValue[0][0], 1.004);
+}
+
+// AASHTO 2002 with two types, CRcr 0.70, 0.80 at Sigma 10, 40 in both:
+// 0.6 typed as row 2's CRcr of type #1, type #2 chosen, 0.5 typed there.
+// The first OK shows type #1 with its CRcr raised to 0.70; the second
+// shows type #2 with its own raised (it used to store it unseen); the
+// third stores both.
+TEST_F(ConnectionTablesByKeysOnQt, EachRaiseIsShownBeforeItIsStored2002)
+{
+    CQzApp& app = OneType();
+    app.m_geoLastType = app.m_connTableLastType = 1;
+    for (int t = 0; t < 2; ++t) SetCurve(app.m_connCRcrSigma[t], app.m_connCRcrValue[t], {10, 40}, {0.7, 0.8});
+    D2002 dlg;
+    EXPECT_EQ(Run(dlg, D2002::kSecondGrid,
+                  [this](QWidget&, fw::Dialog& d, fw::qt::GridView& table) {
+                      kolv::test::ClickTableCell(table, 2, 2);
+                      TypeWithTabs({"0.6"});
+                      kolv::test::LeftClick(m_qt.Backend().ControlWidget(d, D2002::kFirstType + 1));
+                      kolv::test::ClickTableCell(table, 2, 2);
+                      TypeWithTabs({"0.5"});
+                      for (int t : {0, 1}) {
+                          SCOPED_TRACE(t);
+                          KeyboardAltPress(Qt::Key_O);
+                          ASSERT_FALSE(d.HasEnded());
+                          EXPECT_EQ(d.IsDlgButtonChecked(D2002::kFirstType + t), 1);
+                          EXPECT_EQ(table.Model().CellText(2, 2), "0.70");
+                          EXPECT_EQ(d.GetDlgItemText(D2002::kRaisedNote),
+                                    "CRcr of row 2 is taken as 0.70: it may not fall as Sigma grows.");
+                      }
+                      KeyboardAltPress(Qt::Key_O);
+                  }),
+              fw::IDOK);
+    for (int t = 0; t < 2; ++t) EXPECT_EQ(app.m_connCRcrValue[t][1], 0.7) << t;
 }
 
 } // namespace

@@ -413,7 +413,7 @@ bool Grid::TypeCell(int col, int row, std::string_view text)
     if (!TakesText(col, row, text)) return false;
     const int resolved = ResolveRow(row);
     if (m_pending.active && (m_pending.col != col || m_pending.row != resolved) && !LeaveCell()) return false;
-    if (!m_pending.active) m_pending = PendingEdit{true, col, resolved, CellText(col, row)};
+    if (!m_pending.active) m_pending = PendingEdit{true, col, resolved, CellText(col, row), CellNumber(col, row)};
     SetCurrentCell(col, row);
     // The text the cell shows already changes nothing: an editor opened
     // and closed untouched keeps the number under the text.
@@ -446,6 +446,16 @@ bool Grid::LeaveCell()
     }
     if (!refused) m_changedSinceLeft = true;
     return !refused;
+}
+
+bool Grid::CancelEdit()
+{
+    if (!m_pending.active) return false;
+    const PendingEdit edit = std::exchange(m_pending, PendingEdit{});
+    SetCellText(edit.col, edit.row, edit.before);
+    if (edit.beforeNumber) m_numbers[{edit.col, edit.row}] = *edit.beforeNumber;
+    SetCurrentCell(edit.col, edit.row);
+    return true;
 }
 
 bool Grid::LeaveTable()
@@ -574,25 +584,9 @@ void Grid::SortBlock(int col, int row, int col2, int row2)
     col2 = std::min(col2, m_maxCols);
     row2 = std::min(row2, m_maxRows);
     if (col > col2 || row >= row2) return;
-    struct Line {
-        std::vector<std::string> cells;
-        std::vector<std::optional<double>> numbers; // the numbers under the texts move with them
-        int from = 0;                               // the row it held before the sort
-    };
-    std::vector<Line> lines;
-    for (int r = row; r <= row2; ++r) {
-        Line line;
-        line.from = r;
-        for (int c = col; c <= col2; ++c) {
-            auto it = m_text.find({c, r});
-            line.cells.push_back(it == m_text.end() ? std::string() : it->second);
-            line.numbers.push_back(CellNumber(c, r));
-        }
-        lines.push_back(std::move(line));
-    }
-    std::vector<std::pair<int, int>> keys; // (cell index in the line, order)
+    std::vector<std::pair<int, int>> keys; // (column, order)
     for (const auto& [key, k] : m_sortKeys)
-        if (k.col >= col && k.col <= col2) keys.push_back({k.col - col, k.order});
+        if (k.col >= col && k.col <= col2) keys.push_back({k.col, k.order});
     if (keys.empty()) return;
     // Numbers as the cells show them, '.' whatever the locale.
     auto number = [](const std::string& s, double& v) { return ParseNumber(s, v); };
@@ -604,22 +598,46 @@ void Grid::SortBlock(int col, int row, int col2, int row2)
         if (nx != ny) return nx ? -1 : 1;
         return a < b ? -1 : (a > b ? 1 : 0);
     };
-    std::stable_sort(lines.begin(), lines.end(), [&](const Line& a, const Line& b) {
-        for (const auto& [index, order] : keys) {
-            int c = compare(a.cells[index], b.cells[index]);
-            if (order == 2) c = -c;
-            if (c != 0) return c < 0;
+    std::vector<int> from;
+    for (int r = row; r <= row2; ++r) from.push_back(r);
+    std::stable_sort(from.begin(), from.end(), [&](int a, int b) {
+        for (const auto& [c, order] : keys) {
+            int d = compare(CellText(c, a), CellText(c, b));
+            if (order == 2) d = -d;
+            if (d != 0) return d < 0;
         }
         return false;
     });
+    ReorderRows(col, row, col2, row2, from);
+}
+
+void Grid::ReorderRows(int col, int row, int col2, int row2, const std::vector<int>& from)
+{
+    if (col > col2 || row > row2 || from.size() != static_cast<std::size_t>(row2 - row + 1)) return;
+    struct Line {
+        std::vector<std::string> cells;
+        std::vector<std::optional<double>> numbers; // the numbers under the texts move with them
+    };
+    std::vector<Line> lines;
+    for (const int r : from) {
+        if (r < row || r > row2) return;
+        Line line;
+        for (int c = col; c <= col2; ++c) {
+            auto it = m_text.find({c, r});
+            line.cells.push_back(it == m_text.end() ? std::string() : it->second);
+            line.numbers.push_back(CellNumber(c, r));
+        }
+        lines.push_back(std::move(line));
+    }
     std::vector<int> movedTo(static_cast<std::size_t>(row2 - row + 1));
     for (int r = row; r <= row2; ++r) {
-        movedTo[static_cast<std::size_t>(lines[r - row].from - row)] = r;
+        movedTo[static_cast<std::size_t>(from[static_cast<std::size_t>(r - row)] - row)] = r;
         for (int c = col; c <= col2; ++c) {
-            const std::string& text = lines[r - row].cells[c - col];
+            const std::string& text = lines[static_cast<std::size_t>(r - row)].cells[static_cast<std::size_t>(c - col)];
             if (text.empty()) m_text.erase({c, r});
             else m_text[{c, r}] = text;
-            if (const std::optional<double>& number = lines[r - row].numbers[c - col]) m_numbers[{c, r}] = *number;
+            if (const std::optional<double>& number = lines[static_cast<std::size_t>(r - row)].numbers[static_cast<std::size_t>(c - col)])
+                m_numbers[{c, r}] = *number;
             else m_numbers.erase({c, r});
         }
     }

@@ -211,6 +211,11 @@ public:
     // button cell of a data row.
     bool PressButton(int col, int row);
     bool HasPendingChange() const { return m_pending.active; }
+    // Escape in a cell being typed into, as in a spreadsheet: the cell
+    // gets back what it held before (the number under its text too), no
+    // change is reported, and the user stays on it. False when no cell is
+    // being typed into: Escape is then the dialog's.
+    bool CancelEdit();
     // A table that keeps its rows sorted sorts them as the user leaves it,
     // never while he is in it: a point typed across its row and a column
     // typed down over the rows land where they were typed, and the next
@@ -270,6 +275,10 @@ public:
     // passed over.
     void SetSortKey(int key, int col);
     void SetSortKeyOrder(int key, int order);
+    // Puts the rows of the block col..col2, row..row2 in a new order:
+    // `from[i]` is the row that goes to row + i (each row once). The user's
+    // place goes with its row, as in SortBlock.
+    void ReorderRows(int col, int row, int col2, int row2, const std::vector<int>& from);
     // Sorts the data rows row..row2 of the block col..col2 by the keys:
     // numbers by value before other texts, texts as written; rows that tie
     // keep their order. Only the texts of the block move. The current cell
@@ -378,6 +387,7 @@ private:
         bool active = false;
         int col = 0, row = 0;
         std::string before;
+        std::optional<double> beforeNumber;
     } m_pending;
     struct SortKey {
         int col = 0;

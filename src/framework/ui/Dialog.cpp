@@ -801,8 +801,9 @@ bool Dialog::InputKey(int key, unsigned modifiers)
         return true;
     }
     case KeyEscape:
-        // What is being typed into a cell stays there: the dialog's Cancel
-        // decides what becomes of it (a table with unsaved lines asks).
+        // In a cell being typed into, Escape puts the cell back, as in a
+        // spreadsheet; the next Escape is the dialog's Cancel.
+        if (grid && grid->CancelEdit()) return true;
         SendCommandByKey(IDCANCEL, key);
         return true;
     case KeyTab:

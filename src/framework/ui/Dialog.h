@@ -8,8 +8,9 @@
 // default button (IDOK), with the focus where it is, so that OnOK can ask
 // GetFocusId(); a table that edits keeps Enter (Grid::InputEnter) and Tab
 // (Grid::InputTab); on a table's button cell, and on any cell of a result
-// table (a row's numeral), Space acts as a click. Escape and the close box send
-// IDCANCEL, leaving what is being typed into a cell in it. A click on a
+// table (a row's numeral), Space acts as a click. Escape in a cell being typed
+// into puts the cell back (Grid::CancelEdit); else Escape and the close box
+// send IDCANCEL. A click on a
 // button first moves the focus to it; the click is lost when a kill-focus
 // handler keeps the focus elsewhere. Cancel is the exception: its click (and its mnemonic) leaves
 // the focus where it is and sends IDCANCEL at once, so no field's check

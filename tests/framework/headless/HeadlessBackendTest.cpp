@@ -487,6 +487,8 @@ TEST(Headless, ARefusedCellStaysRefusedUntilItHoldsAnAcceptedValue)
             EXPECT_EQ(g.CellText(1, 3), "");
             EXPECT_EQ(d.Text(1103), "");
             EXPECT_EQ(d.CurSel(1104), -1);
+            d.PressEscape(); // the refused cell back as it was, then Cancel
+            EXPECT_EQ(g.CellText(1, 2), "");
             d.PressEscape();
         });
         EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);

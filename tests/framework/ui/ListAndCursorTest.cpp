@@ -108,6 +108,38 @@ TEST(GridControl, ChangedCellReportsWhenTheFocusLeavesTheGrid)
     dlg.DoModal();
 }
 
+// A product's weight typed and left with Tab, then 45 typed over a cell
+// showing 12.35 (the number 12.3456 under it) and Escape: the cell gets
+// back its text and its number, no change is reported, the keys stay on it
+// and the dialog stays open with the weight typed before (Escape used to
+// close it as Cancel, losing every value typed). A second Escape cancels.
+TEST(GridControl, EscapeInACellPutsItBackAndASecondCancels)
+{
+    S().OnDialog("IDD_LIST_CURSOR", [](Driver& d) {
+        auto& dlg = static_cast<ListDialog&>(d.Dialog());
+        fw::Grid& g = *d.Control(11)->GetGrid();
+        g.SetCellNumber(2, 3, 12.3456, "12.35");
+        d.TypeCell(11, 1, 3, "80");
+        d.PressTab();
+        d.TypeCell(11, 2, 3, "45");
+        d.PressEscape();
+        ASSERT_TRUE(d.IsOpen());
+        EXPECT_EQ(g.CellText(1, 3), "80");
+        EXPECT_EQ(g.CellText(2, 3), "12.35");
+        EXPECT_EQ(g.CellNumber(2, 3), 12.3456);
+        EXPECT_EQ(std::make_pair(g.CurrentCol(), g.CurrentRow()), std::make_pair(2, 3));
+        EXPECT_EQ(dlg.events, (std::vector<std::string>{"change 1,3"}));
+        d.PressTab(); // nothing left to report
+        EXPECT_EQ(dlg.events, (std::vector<std::string>{"change 1,3"}));
+        d.TypeCell(11, 2, 4, "7");
+        d.PressEscape();
+        d.PressEscape();
+        EXPECT_FALSE(d.IsOpen());
+    });
+    ListDialog dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
+}
+
 // Products typed into a table and Enter pressed in a cell, as the product
 // databases met it: Enter used to reach the dialog's default button and
 // close it with everything typed. A table that edits keeps Enter and moves
@@ -170,25 +202,6 @@ TEST(GridControl, TabGoesFromCellToCellRowAfterRow)
     });
     ListDialog dlg;
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
-}
-
-// Escape with a cell still being typed into is the dialog's Cancel, and
-// what was typed stays in its cell for the dialog to decide on: it used to
-// be taken back, so a dialog that asks before unsaved lines are lost never
-// saw them.
-TEST(GridControl, EscapeLeavesWhatIsBeingTypedForTheDialogsCancel)
-{
-    std::string typed;
-    S().OnDialog("IDD_LIST_CURSOR", [&typed](Driver& d) {
-        const fw::Grid& g = *d.Control(11)->GetGrid();
-        d.TypeCell(11, 1, 3, "Ribbed strip 60 x 5");
-        d.PressEscape();
-        EXPECT_FALSE(d.IsOpen());
-        typed = g.CellText(1, 3);
-    });
-    ListDialog dlg;
-    EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
-    EXPECT_EQ(typed, "Ribbed strip 60 x 5");
 }
 
 TEST(GridControl, EnterInATableThatDoesNotEditIsTheDialogs)
