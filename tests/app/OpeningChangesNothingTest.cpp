@@ -1,13 +1,16 @@
 // Opening a dialog changes nothing the project saves: every dialog the
-// input navigator reaches, on every sample, opened as the program opens it
-// and left at once with Cancel (or its close box where it has none), leaves
+// input navigator reaches, on every sample and on samples holding what a
+// file may hold and no sample does, opened as the program opens it, looked
+// into and left with Cancel (or its close box where it has none), leaves
 // the saved bytes as they were. A correction the program must make is made
 // where its cause is chosen, or at Open, where it is named; a dialog may
 // show a value it derives, but stores it only at its OK. (The navigator
-// dropped the water of a project under the Stiffness Method as it opened,
-// the internal factors dialog tied its factors to the bearing ones, the
-// reinforcement dialogs of a superimposed wall put back the spacing, and
-// none of it was marked or undone by Cancel.)
+// dropped the water under the Stiffness Method, put option B of the
+// Coherent Gravity Method back to A and forgot the old allowable strength
+// as it opened; the reinforcement dialogs of a superimposed wall put the
+// optimal spacing back to equal; the source of F* made the interaction
+// values the user's; the abutment's footing button stored the abutment's
+// unconfirmed vertical load: none of it was marked or undone by Cancel.)
 
 #include "SampleSession.h"
 
@@ -33,6 +36,11 @@ namespace {
 using fw::headless::Driver;
 using kolv::test::S;
 
+// The special-structure selector's abutment button is the choice of that
+// structure, not only its opener: choosing it sets where the depth of the
+// abutment's profiles is measured from, as choosing a method does.
+constexpr std::string_view kChosenByAButton = "m_depthFromRoadway:";
+
 // The user who looks into every window and changes nothing: in each dialog
 // shown, whoever opened it, each button that leads to a window of input is
 // pressed (fw::Dialog::OpensWindow) and the dialog is left with Cancel, or
@@ -41,12 +49,6 @@ using kolv::test::S;
 // it was before the press or opening that brought it, and as it closes,
 // with what it was as it opened: a difference is written down under the
 // dialog's name.
-//
-// The special-structure selector's abutment button is the choice of that
-// structure, not only its opener: choosing it sets where the depth of the
-// abutment's profiles is measured from, as choosing a method does.
-constexpr std::string_view kChosenByAButton = "m_depthFromRoadway:";
-
 class LookAndCancel : public fw::headless::Session {
 public:
     LookAndCancel() { AllowUnscripted(true); }
