@@ -23,7 +23,6 @@ void CStart::OnDesignMode()
 {
     if (!UpdateData(true)) return;
     CQzApp& app = App();
-    MarkModified();
     if (app.m_productDatabaseUsed > 1) app.m_productDatabaseUsed = 0;
     app.m_rcPerElevation = 0;
 
@@ -88,7 +87,6 @@ void CStart::OnDesignMode()
 void CStart::OnAnalysisMode()
 {
     CQzApp& app = App();
-    MarkModified();
     m_previousMode = app.m_mode;
     app.m_resultsAvailable = 0;
     if (app.m_productDatabaseUsed > 1) app.m_productDatabaseUsed = 0;

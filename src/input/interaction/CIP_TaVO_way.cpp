@@ -50,6 +50,5 @@ void CIP_TaVO_way::OnOK()
 {
     if (!UpdateData(true)) return;
     theApp().m_strapFStarSource = m_fstarSource;
-    MarkProjectModified();
     EndDialog(fw::IDOK);
 }
