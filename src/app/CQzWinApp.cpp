@@ -25,7 +25,7 @@
 
 CQzWinApp::CQzWinApp() : m_settings(fw::Settings::DefaultPath())
 {
-    // Any dialog that changes what the project would save marks it, whoever opened it.
+    // Whatever the user does that changes what the project would save marks it, in any window.
     fw::WatchDocumentChanges([] { return kolv::file::WriteProjectBytes(theApp()); });
 }
 

@@ -3,8 +3,6 @@
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/DialogRegistry.h"
-#include "framework/ui/Document.h"
-#include "framework/ui/FrameWindow.h"
 #include "framework/ui/Ids.h"
 #include "framework/ui/MessageBox.h"
 #include "manager/CStartAnalysis.h"
@@ -317,12 +315,6 @@ void CStart::Enable(int id, bool enable)
     if (fw::Control* c = GetDlgItem(id)) c->EnableWindow(enable);
 }
 
-void CStart::MarkModified()
-{
-    if (fw::FrameWindow* main = fw::GetMainWindow())
-        if (fw::Document* doc = main->GetActiveDocument()) doc->SetModifiedFlag(true);
-}
-
 void CStart::RepaintWall()
 {
     if (GetManagerHooks().repaintProjectWindows) GetManagerHooks().repaintProjectWindows(false);
@@ -430,7 +422,6 @@ void CStart::OnReferenceValues()
 
 void CStart::OnProjectId()
 {
-    MarkModified();
     if (App().m_hideDialogIds == 1) Show(kNameLabel, false);
     UpdateData(false);
     fw::OpenDialog("CProjectDescription", this);
@@ -459,7 +450,6 @@ void CStart::OnHelpInfo()
 void CStart::OnUnits()
 {
     if (!UpdateData(true)) return;
-    MarkModified();
     App().m_unitSystem = m_unitsChoice;
 }
 
@@ -469,7 +459,6 @@ void CStart::OnUnitsImperial() { OnUnits(); }
 void CStart::OnUnitLabels()
 {
     if (!UpdateData(true)) return;
-    MarkModified();
     App().m_unitLabelVariant = m_unitLabelChoice;
 }
 

@@ -131,7 +131,6 @@ private:
     // yet), AASHTO 2017-2020, metal reinforcement and Coherent Gravity.
     void CgmOptionRule();
     void ClearFacing();
-    void MarkModified();
     void RepaintWall();
     void RepaintBoth();
     bool HasMetalChoice() const { return m_reinforcementChoice == 3 || m_reinforcementChoice == 4; }

@@ -24,7 +24,6 @@ void CStart::OnDesignMode()
 {
     if (!UpdateData(true)) return;
     CQzApp& app = App();
-    MarkModified();
     if (app.m_productDatabaseUsed > 1) app.m_productDatabaseUsed = 0;
     app.m_rcPerElevation = 0;
 
@@ -90,7 +89,6 @@ void CStart::OnDesignMode()
 void CStart::OnAnalysisMode()
 {
     CQzApp& app = App();
-    MarkModified();
     m_previousMode = app.m_mode;
     app.m_resultsAvailable = 0;
     if (app.m_productDatabaseUsed > 1) app.m_productDatabaseUsed = 0;

@@ -92,7 +92,6 @@ void CStart::AcceptMethod(int method)
     CQzApp& app = App();
     const bool asd = method == METHOD_AASHTO_98 || method == METHOD_AASHTO_2002;
     const bool m2017 = method == METHOD_AASHTO_2017;
-    MarkModified();
     if (!m2017) app.m_rcPerElevation = 0;
 
     // A complex wall stays complex; the LRFD methods warn about it.
@@ -196,7 +195,6 @@ void CStart::RefuseNcma(int message)
 void CStart::OnMethodNcma()
 {
     CQzApp& app = App();
-    MarkModified();
     ShowTraffic(false);
     app.m_waterExists = 0;
     RepaintWall();
@@ -244,7 +242,6 @@ void CStart::OnMethodNcma()
 void CStart::OnMethodStiffness2020()
 {
     CQzApp& app = App();
-    MarkModified();
     app.m_rcPerElevation = 0;
     if (m_modeChoice == 0) {
         // Not in DESIGN: the method chosen before the click stays.

@@ -91,6 +91,7 @@ PolicingDialog::PolicingDialog(const CPolicing& message, const std::optional<pol
     : fw::Dialog(place ? kTemplateWithPlace : kTemplate, kEvents, parent), m_msg(message), m_place(place),
       m_hideDialogIds(hideDialogIds)
 {
+    SetMessageNumber(policing::MessageNumberOf(m_msg.m_number));
     // Nobody reads the result; a batch run simply acknowledges.
     SetDefaultAnswer(fw::IDOK);
 }

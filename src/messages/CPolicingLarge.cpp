@@ -151,6 +151,7 @@ PolicingLargeDialog::PolicingLargeDialog(const fw::DialogTemplate& layout, const
                                          int hideDialogIds, fw::Window* parent)
     : fw::Dialog(layout, kEvents, parent), m_msg(message), m_hideDialogIds(hideDialogIds)
 {
+    SetMessageNumber(policing::MessageNumberOf(m_msg.m_number));
     SetDefaultAnswer(fw::IDOK); // every way of closing means the same
 }
 

@@ -141,6 +141,7 @@ const fw::EventEntry PolicingThreeDialog::kEvents[] = {
 PolicingThreeDialog::PolicingThreeDialog(CPolicingThree& message, int hideDialogIds, fw::Window* parent)
     : fw::Dialog(kTemplate, kEvents, parent), m_msg(message), m_hideDialogIds(hideDialogIds)
 {
+    SetMessageNumber(policing::MessageNumberOf(m_msg.m_number));
     SetGoOnAnswer(fw::IDOK);
 }
 

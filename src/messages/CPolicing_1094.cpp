@@ -95,6 +95,7 @@ Policing1094Dialog::Policing1094Dialog(CPolicing_1094& message, const std::optio
     : fw::Dialog(place ? kTemplateWithPlace : kTemplate, kEvents, parent), m_msg(message), m_place(place),
       m_hideDialogIds(hideDialogIds)
 {
+    SetMessageNumber(policing::MessageNumberOf(m_msg.m_number));
     SetGoOnAnswer(fw::IDOK);
 }
 

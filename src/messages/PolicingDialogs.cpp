@@ -55,6 +55,7 @@ TextMessageDialog::TextMessageDialog(const fw::DialogTemplate& t, int messageId,
     : fw::Dialog(t, {}, parent), m_messageId(messageId), m_message(message), m_number(number),
       m_hideDialogIds(hideDialogIds)
 {
+    SetMessageNumber(MessageNumberOf(number));
     SetDefaultAnswer(defaultAnswer);
 }
 

@@ -158,7 +158,6 @@ void CAbutmGeometry::OnOK()
 {
     if (!UpdateData(true)) return;
     const double e = m_d - m_b - m_fw / 2.0;
-    MarkProjectModified();
     if (MoveAlongEnterChain() || GetFocusId() != fw::IDOK) return;
     const bool si = !Imperial();
     if (!PassesChecks()) return;

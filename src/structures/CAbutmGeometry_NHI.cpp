@@ -238,7 +238,6 @@ void CAbutmGeometry_NHI::OnOK()
 {
     if (!UpdateData(true)) return;
     const double e = m_d - m_b - m_fw / 2.0;
-    MarkProjectModified();
     if (MoveAlongEnterChain() || GetFocusId() != fw::IDOK) return;
     if (!PassesChecks()) return;
     StoreNumbers();

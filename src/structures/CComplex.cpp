@@ -203,7 +203,6 @@ std::vector<fw::FieldCheck> CComplex::Checks()
 
 void CComplex::OnOK()
 {
-    MarkProjectModified();
     if (!PassesChecks()) return;
     theApp().m_structureKind = m_selectedKind;
     EndDialog(fw::IDOK);

@@ -160,8 +160,6 @@ void StructureDialog::RepaintDrawing()
 
 bool StructureDialog::OkPasses()
 {
-    // A refused OK, or Enter in a field, marks the project all the same.
-    MarkProjectModified();
     if (!UpdateData(true)) return false;
     if (MoveAlongEnterChain()) return false;
     if (GetFocusId() != fw::IDOK) return false;

@@ -107,8 +107,7 @@ protected:
     // display units.
     FrontGround FrontGroundShown() const;
 
-    // OK and Enter: marks the project, moves along the Enter chain, and
-    // with the focus on OK asks the dialog's checks in order; true when the
+    // OK and Enter: moves along the Enter chain, and with the focus on OK asks the dialog's checks in order; true when the
     // dialog may store and close.
     bool OkPasses();
     void RepaintDrawing();

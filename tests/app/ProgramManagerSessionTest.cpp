@@ -85,13 +85,16 @@ TEST_F(ProgramManagerSession, OpenChooseModeMethodAndUnitsRetrieveSaveAndReopen)
     EXPECT_EQ(theApp().m_unitSystem, UNITS_IMPERIAL);
     EXPECT_EQ(manager->m_lengthFactor, 1.0);
 
-    // Geometry and reinforcement buttons leave the modified flag; methods set it.
+    // The choices already made change nothing, and mark nothing; a facing
+    // chosen changes the project and marks it.
     m_app->Document()->SetModifiedFlag(false);
     pm.Click(CStart::kSimple);
     pm.Click(CStart::kGeogrid);
-    EXPECT_FALSE(m_app->Document()->IsModified());
     S().OnDialog("IDD_SHOW_OR_NOT_LRFD", [](Driver& d) { d.PressEnter(); });
     pm.Click(CStart::kMethodAashto2007);
+    EXPECT_FALSE(m_app->Document()->IsModified());
+    pm.Click(CStart::kSegmental);
+    EXPECT_EQ(theApp().m_facingTypeAnl, FACING_SEGMENTAL_PANELS);
     EXPECT_TRUE(m_app->Document()->IsModified());
 
     // The identification through the dialog the shell registered.

@@ -1,13 +1,17 @@
-// Every change the user makes is kept: whichever dialog stores it, and
-// whoever opened that dialog (a refusal's "Go there" opens it by itself,
-// a dialog may open it and then be cancelled), the project is marked
-// modified, so that closing asks to save it, and saving writes it. An
-// untouched OK marks nothing.
+// Every change the user makes is kept: whichever window stores it (the
+// program manager is modeless), and whoever opened that dialog (a
+// refusal's "Go there" opens it by itself, a dialog may open it and then
+// be cancelled), the project is marked modified, so that closing asks to
+// save it, and saving writes it. An untouched OK, and a choice that
+// changes nothing the project saves, mark nothing.
 
 #include "SampleSession.h"
 
+#include "manager/CStart.h"
 #include "projectfile/ProjectFile.h"
+#include "state/Codes.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -40,7 +44,28 @@ protected:
             });
         fw::OpenDialog(c.opens, fw::GetMainWindow());
     }
+    // Closes the open project, answering `answer` to the question whether
+    // to save it; false when no question came.
+    bool CloseAnswering(int answer)
+    {
+        const std::string question = CQzDoc::SavePromptText(m_app->Document()->GetTitle());
+        S().ClearRecord();
+        S().OnMessageBox(question, answer);
+        Command(ID_FILE_CLOSE);
+        const std::vector<std::string> shown = S().MessageTexts();
+        return std::ranges::find(shown, question) != shown.end();
+    }
     std::string m_folder = kolv::test::MakeTempDir("marks");
+};
+
+// A choice of the program manager, a modeless window, that changes what the
+// project saves.
+struct ChoiceCase {
+    const char* what;
+    const char* sample;
+    std::function<void(CQzApp&)> change; // of the sample, before it opens
+    int button;
+    std::function<bool(const CQzApp&)> chosen;
 };
 
 TEST_F(ProjectMarks, AChangeInAnyDialogMarksTheProjectAndIsSaved)
@@ -111,6 +136,108 @@ TEST_F(ProjectMarks, AValueTheReadingHoldsMarksTheProject)
     S().OnAnyMessageBox(fw::IDNO);
     Command(ID_FILE_CLOSE);
     ASSERT_EQ(m_app->Document(), nullptr);
+}
+
+// The program manager's choices go into the project at once: each marks
+// it, Close asks to save it, and Yes saves the choice.
+TEST_F(ProjectMarks, AChoiceInTheProgramManagerMarksTheProjectAndCloseAsksToSaveIt)
+{
+    const ChoiceCase cases[] = {
+        {"Modular Blocks", "geogrid_wall.ZIRk", {}, CStart::kBlocks,
+         [](const CQzApp& a) { return a.m_facingType == FACING_MODULAR_BLOCKS; }},
+        {"Segmental Panels", "geotextile_wall.ZIRk", {}, CStart::kSegmental,
+         [](const CQzApp& a) { return a.m_facingType == FACING_SEGMENTAL_PANELS; }},
+        {"Wrap Around", "steel_strip_wall_imperial.ZIRk", {}, CStart::kWrapAround,
+         [](const CQzApp& a) { return a.m_facingType == FACING_WRAP_AROUND; }},
+        {"Full Height", "geogrid_wall.ZIRk", {}, CStart::kFullHeight,
+         [](const CQzApp& a) { return a.m_facingType == FACING_FULL_HEIGHT_PRECAST; }},
+        {"Geotextile", "geogrid_wall.ZIRk", {}, CStart::kGeotextile,
+         [](const CQzApp& a) { return a.m_reinforcementKind == REINF_GEOTEXTILE; }},
+        {"Geogrid", "geotextile_wall.ZIRk", {}, CStart::kGeogrid,
+         [](const CQzApp& a) { return a.m_reinforcementKind == REINF_GEOGRID; }},
+        {"Metal Mat", "steel_strip_wall_imperial.ZIRk", {}, CStart::kMetalMat,
+         [](const CQzApp& a) { return a.m_reinforcementKind == REINF_METAL_MAT; }},
+        {"Metal Strip", "bar_mat_wall.ZIRk", {}, CStart::kMetalStrip,
+         [](const CQzApp& a) { return a.m_reinforcementKind == REINF_METAL_STRIP; }},
+        {"Complex", "geogrid_wall.ZIRk", {}, CStart::kComplex,
+         [](const CQzApp& a) { return a.m_geometryKind == GEOMETRY_COMPLEX; }},
+        {"Simple", "superimposed.ZIRk", {}, CStart::kSimple,
+         [](const CQzApp& a) { return a.m_geometryKind == GEOMETRY_SIMPLE; }},
+        {"Coherent Gravity", "steel_strip_wall_imperial.ZIRk", {}, CStart::kCoherentGravity,
+         [](const CQzApp& a) { return a.m_internalMethod == INTERNAL_COHERENT_GRAVITY; }},
+        {"traffic impact", "geotextile_wall.ZIRk", [](CQzApp& a) { a.m_designMethod = METHOD_FHWA_NHI_10_024; },
+         CStart::kTrafficYes,
+         [](const CQzApp& a) { return a.m_considerTrafficImpact == 1; }},
+    };
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    for (const ChoiceCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        S().AllowUnscripted(true); // the notes and tips of the choices
+        const std::string path = kolv::test::SaveChangedSample(c.sample, c.change, m_folder);
+        OpenFromMenu(path);
+        ASSERT_NE(m_app->Document(), nullptr);
+        ASSERT_FALSE(m_app->Document()->IsModified());
+        ASSERT_FALSE(c.chosen(theApp()));
+
+        Driver(S(), *Manager()).Click(c.button);
+        ASSERT_TRUE(c.chosen(theApp()));
+        EXPECT_TRUE(m_app->Document()->IsModified());
+        const std::string chosen = kolv::file::WriteProjectBytes(theApp());
+        S().AllowUnscripted(false);
+        EXPECT_TRUE(CloseAnswering(fw::IDYES));
+        ASSERT_EQ(m_app->Document(), nullptr);
+        EXPECT_EQ(kolv::test::ReadBytes(path), chosen);
+    }
+}
+
+// A press that changes nothing the project saves marks nothing: the choice
+// already made, the Stiffness Method refused in DESIGN (Note 185), and
+// ANALYSIS refused once for want of DESIGN lengths. Close asks nothing.
+TEST_F(ProjectMarks, APressThatChangesNothingMarksNothing)
+{
+    struct Case {
+        const char* what;
+        const char* sample;
+        std::function<void(CQzApp&)> change;
+        int button;
+        const char* shown; // the note the press shows, by resource name; "" none
+    };
+    const Case cases[] = {
+        {"the facing chosen", "bar_mat_wall.ZIRk", {}, CStart::kSegmental, ""},
+        {"the reinforcement chosen", "geogrid_wall.ZIRk", {}, CStart::kGeogrid, ""},
+        {"the geometry chosen", "geogrid_wall.ZIRk", {}, CStart::kSimple, ""},
+        {"the method chosen", "geogrid_wall.ZIRk", {}, CStart::kMethodAashto2002, ""},
+        {"Stiffness Method in DESIGN", "geogrid_wall.ZIRk", {}, CStart::kMethodStiffness, "IDD_POLICING_LARGE"},
+        {"ANALYSIS without DESIGN lengths", "geogrid_wall.ZIRk", {}, CStart::kAnalysisMode, "IDD_WARNING_NO_LENGTHS"},
+    };
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = kolv::test::SaveChangedSample(c.sample, c.change, m_folder);
+        S().AllowUnscripted(true); // the notes at Open
+        OpenFromMenu(path);
+        S().AllowUnscripted(false);
+        ASSERT_NE(m_app->Document(), nullptr);
+        ASSERT_FALSE(m_app->Document()->IsModified());
+        Driver pm(S(), *Manager());
+        const bool radio = c.button != CStart::kAnalysisMode && c.button != CStart::kMethodStiffness;
+        if (radio) {
+            ASSERT_EQ(pm.IsChecked(c.button), fw::BST_CHECKED);
+        }
+        const std::string before = kolv::file::WriteProjectBytes(theApp());
+
+        S().ClearRecord();
+        if (*c.shown != '\0') S().OnDialog(c.shown, [](Driver& d) { d.Click(fw::IDOK); });
+        pm.Click(c.button);
+        EXPECT_EQ(S().Record().size(), *c.shown != '\0' ? 1u : 0u);
+        EXPECT_EQ(kolv::file::WriteProjectBytes(theApp()), before);
+        EXPECT_FALSE(m_app->Document()->IsModified());
+        S().ClearRecord();
+        S().AllowUnscripted(true); // a question would be a failure below
+        Command(ID_FILE_CLOSE);
+        EXPECT_EQ(S().Record().size(), 0u);
+        ASSERT_EQ(m_app->Document(), nullptr);
+    }
 }
 
 } // namespace

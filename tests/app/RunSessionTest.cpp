@@ -33,9 +33,6 @@ using kolv::test::SessionTest;
 class DirectRun : public CStartRun {
 public:
     using CStartRun::CStartRun;
-
-protected:
-    void MarkProjectModified() override {}
 };
 
 struct Case {

@@ -247,7 +247,8 @@ TEST_F(SampleRun, EachSampleRunsInItsModeToResultsThatMeetEveryCheck)
         std::ostringstream all;
         for (const std::string& f : failures) all << "\n  " << f;
         EXPECT_TRUE(failures.empty()) << all.str();
-        S().OnAnyMessageBox(fw::IDNO);
+        // The results are no part of the file: the run changed nothing it keeps.
+        EXPECT_FALSE(m_app->Document()->IsModified());
         Command(ID_FILE_CLOSE);
         ASSERT_EQ(m_app->Document(), nullptr);
     }
@@ -256,7 +257,8 @@ TEST_F(SampleRun, EachSampleRunsInItsModeToResultsThatMeetEveryCheck)
 // A sample is a wall a user makes in the program: pressing the design
 // method it holds in the program manager (which sets what goes with that
 // method: the seismic edition, the load factors, the connection tables)
-// changes nothing that the file keeps, and neither does opening it.
+// changes nothing that the file keeps, and neither does opening it: the
+// project is not marked.
 TEST_F(SampleRun, EachSampleHoldsWhatItsMethodButtonSets)
 {
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
@@ -281,7 +283,7 @@ TEST_F(SampleRun, EachSampleHoldsWhatItsMethodButtonSets)
         ASSERT_NE(Manager(), nullptr);
         Driver(S(), *Manager()).Click(method);
         EXPECT_EQ(kolv::test::StoredDifferences(*built, theApp()), "");
-        S().OnAnyMessageBox(fw::IDNO);
+        EXPECT_FALSE(m_app->Document()->IsModified());
         Command(ID_FILE_CLOSE);
         ASSERT_EQ(m_app->Document(), nullptr);
     }

@@ -4,6 +4,7 @@
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/Dialog.h"
+#include "framework/ui/DocumentWatch.h"
 #include "framework/ui/UiTasks.h"
 
 #include <cstdlib>
@@ -167,6 +168,8 @@ void Driver::CloseUp(int id)
 
 void Driver::TypeCell(int id, int col, int row, std::string_view text)
 {
+    // A table is no window: the document watch spans what it reports here.
+    fw::WatchedSpan watched;
     if (!Usable("TypeCell")) return;
     fw::Control* c = Require(id, "Type into a cell of");
     if (!c) return;
@@ -182,6 +185,7 @@ void Driver::TypeCell(int id, int col, int row, std::string_view text)
 
 void Driver::LeaveCell(int id)
 {
+    fw::WatchedSpan watched;
     if (!Usable("LeaveCell")) return;
     fw::Control* c = Require(id, "Leave a cell of");
     if (!c) return;
@@ -200,6 +204,7 @@ bool Driver::TakeFocus(int id)
 
 void Driver::ClickCell(int id, int col, int row)
 {
+    fw::WatchedSpan watched;
     if (!Usable("ClickCell")) return;
     fw::Control* c = Require(id, "Click a cell of");
     if (!c) return;
@@ -213,6 +218,7 @@ void Driver::ClickCell(int id, int col, int row)
 
 void Driver::PressCellButton(int id, int col, int row)
 {
+    fw::WatchedSpan watched;
     if (!Usable("PressCellButton")) return;
     fw::Control* c = Require(id, "Press a button cell of");
     if (!c) return;

@@ -9,6 +9,7 @@
 #include "framework/gfx/OffscreenImage.h"
 #include "framework/qt/QtWindows.h"
 #include "framework/ui/Dialog.h"
+#include "framework/ui/DocumentWatch.h"
 #include "framework/ui/FileDialog.h"
 #include "framework/ui/FrameWindow.h"
 #include "framework/ui/MessageBox.h"
@@ -522,7 +523,11 @@ void QtBackend::Deliver(Window& w, const std::function<void()>& action)
 {
     const Window* key = &w;
     ++m_busy[key];
-    action();
+    {
+        // Whatever the user did, a table's cell too, is one span of the watch.
+        WatchedSpan watched;
+        action();
+    }
     if (--m_busy[key] == 0) m_busy.erase(key);
     // The window may be gone (a handler destroyed it): look it up by address.
     if (auto it = m_surfaces.find(key); it != m_surfaces.end()) {

@@ -111,12 +111,15 @@ Dialog* g_innermostModal = nullptr;
 int Dialog::DoModal()
 {
     if (IsCreated()) return -1;
+    // The watch's first copy comes before any of the dialog's own code, so
+    // that what its OnInitDialog writes is a change too. A numbered
+    // message has its number from its construction.
+    std::optional<WatchedSpan> watched;
+    if (GetMessageNumber() == 0) watched.emplace();
     const bool ownerChosen = !GetParent();
     if (ownerChosen) SetParent(g_innermostModal ? static_cast<Window*>(g_innermostModal) : GetMainWindow());
     m_modal = true;
     Open();
-    // Known once open: a message has its number from OnInitDialog.
-    const bool watched = ModalDialogOpened(*this);
     Dialog* const outer = g_innermostModal;
     g_innermostModal = this;
     GetBackend().RunModal(*this);
@@ -129,7 +132,7 @@ int Dialog::DoModal()
     DestroyWindow();
     m_modal = false;
     if (ownerChosen) SetParent(nullptr); // chosen again at the next DoModal
-    if (watched) WatchedDialogEnded();
+    watched.reset();
     return m_result;
 }
 
@@ -596,6 +599,7 @@ void Dialog::ControlChanged(Control& c)
 
 void Dialog::SendCommand(int id)
 {
+    WatchedSpan watched;
     if (Dispatch(EventKind::Command, id) || Dispatch(EventKind::CommandRange, id)) return;
     if (id == IDOK)
         OnOK();
@@ -611,6 +615,7 @@ bool Dialog::PrepareInput(int id, Control*& c)
 
 bool Dialog::InputFocus(int id)
 {
+    WatchedSpan watched;
     Control* c = nullptr;
     if (!PrepareInput(id, c) || !c->CanTakeFocus()) return false;
     return ChangeFocus(id);
@@ -618,6 +623,7 @@ bool Dialog::InputFocus(int id)
 
 bool Dialog::InputClick(int id)
 {
+    WatchedSpan watched;
     Control* c = nullptr;
     if (!PrepareInput(id, c)) return false;
     switch (c->Kind()) {
@@ -698,6 +704,7 @@ bool Dialog::IsCommandChoice(const Control& c) const
 
 bool Dialog::InputDoubleClick(int id)
 {
+    WatchedSpan watched;
     Control* c = nullptr;
     if (!PrepareInput(id, c) || !c->CanTakeFocus()) return false;
     if (!ChangeFocus(id) || m_ended) return false;
@@ -720,6 +727,7 @@ std::string_view FirstChars(std::string_view text, int limit)
 
 bool Dialog::InputText(int id, std::string_view text)
 {
+    WatchedSpan watched;
     Control* c = nullptr;
     if (!PrepareInput(id, c)) return false;
     bool editable = c->Kind() == ControlKind::Edit || (c->Kind() == ControlKind::ComboBox && !c->HasStyle(st::DropList));
@@ -734,6 +742,7 @@ bool Dialog::InputText(int id, std::string_view text)
 
 bool Dialog::InputSelect(int id, int index)
 {
+    WatchedSpan watched;
     Control* c = nullptr;
     if (!PrepareInput(id, c)) return false;
     if (c->Kind() != ControlKind::ComboBox && c->Kind() != ControlKind::ListBox) return false;
@@ -746,6 +755,7 @@ bool Dialog::InputSelect(int id, int index)
 
 bool Dialog::InputCloseUp(int id)
 {
+    WatchedSpan watched;
     Control* c = nullptr;
     if (!PrepareInput(id, c)) return false;
     if (c->Kind() != ControlKind::ComboBox) return false;
@@ -780,6 +790,7 @@ bool Dialog::InputFrameAccelerator(int key, unsigned modifiers)
 
 bool Dialog::InputKey(int key, unsigned modifiers)
 {
+    WatchedSpan watched;
     if (!IsCreated() || m_ended) return false;
     if (modifiers & (ModCtrl | ModAlt)) return InputFrameAccelerator(key, modifiers);
     Control* f = GetDlgItem(m_focus);
@@ -857,6 +868,7 @@ bool Dialog::InputSpaceInTable(Grid& grid)
 
 void Dialog::InputClose()
 {
+    WatchedSpan watched;
     if (!IsCreated() || m_ended) return;
     if (!Dispatch(EventKind::Close)) SendCommand(IDCANCEL);
 }

@@ -237,7 +237,9 @@ public:
     // paints it as a widget of its own); Paint draws them with the dialog.
     bool DrawControl(int id, DC& dc, const Rect& rect);
 
-    // --- numbered messages: what records and scripts match them by ---
+    // --- numbered messages: what records and scripts match them by. A
+    // message has its number from its construction: the document watch
+    // tells it apart before it opens ---
     void SetMessageNumber(int number) { m_messageNumber = number; }
     int GetMessageNumber() const { return m_messageNumber; }
     void SetMessageText(std::string text) { m_messageText = std::move(text); }
@@ -252,7 +254,8 @@ public:
     int GetGoOnAnswer() const { return m_goOnAnswer >= 0 ? m_goOnAnswer : m_defaultAnswer; }
     bool HasGoOnAnswer() const { return m_goOnAnswer >= 0; }
 
-    // --- input from the backend: what the user did. Each returns false
+    // --- input from the backend: what the user did, each a span of the
+    // document watch (DocumentWatch.h). Each returns false
     // when the user could not have done it (no such control, hidden,
     // disabled, the wrong kind) or when a handler kept the focus away.
     bool InputFocus(int id);

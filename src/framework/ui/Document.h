@@ -8,8 +8,13 @@ namespace fw {
 
 class Document {
 public:
+    Document() = default;
     virtual ~Document();
-    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+    // Cleared, the document matches its file: what it saves from now on is
+    // what the watch compares (DocumentWatch.h).
+    void SetModifiedFlag(bool modified = true);
     bool IsModified() const { return m_modified; }
     void SetPathName(std::string path) { m_path = std::move(path); }
     const std::string& GetPathName() const { return m_path; }

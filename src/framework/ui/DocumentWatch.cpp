@@ -1,6 +1,5 @@
 #include "framework/ui/DocumentWatch.h"
 
-#include "framework/ui/Dialog.h"
 #include "framework/ui/DialogProbe.h"
 #include "framework/ui/Document.h"
 #include "framework/ui/FrameWindow.h"
@@ -11,13 +10,8 @@ namespace fw {
 
 namespace {
 
-struct Watch {
-    SavedForm saved;
-    bool open = false;            // a watched dialog is open
-    Document* document = nullptr; // the document it compares; null: none
-    std::string before;           // what that document would save as the dialog opened
-};
-Watch g_watch;
+SavedForm g_saved;
+WatchedSpan* g_innermost = nullptr; // the innermost span open
 
 Document* ActiveDocument()
 {
@@ -27,30 +21,40 @@ Document* ActiveDocument()
 
 } // namespace
 
-void WatchDocumentChanges(SavedForm saved)
-{
-    g_watch = Watch{};
-    g_watch.saved = std::move(saved);
-}
+void WatchDocumentChanges(SavedForm saved) { g_saved = std::move(saved); }
 
-bool ModalDialogOpened(const Dialog& dlg)
+WatchedSpan::WatchedSpan() : m_outer(g_innermost)
 {
-    if (!g_watch.saved || g_watch.open || dlg.GetMessageNumber() != 0 || ReadingDialogs()) return false;
-    g_watch.open = true;
+    g_innermost = this;
+    if (!g_saved || ReadingDialogs()) return;
     // A document marked already has nothing to gain from the comparison.
-    Document* doc = ActiveDocument();
-    g_watch.document = doc && !doc->IsModified() ? doc : nullptr;
-    if (g_watch.document) g_watch.before = g_watch.saved();
-    return true;
+    const Document* doc = ActiveDocument();
+    if (!doc || doc->IsModified()) return;
+    for (const WatchedSpan* s = m_outer; s; s = s->m_outer)
+        if (s->m_document == doc) return;
+    m_document = doc;
+    m_before = g_saved();
 }
 
-void WatchedDialogEnded()
+WatchedSpan::~WatchedSpan()
 {
-    g_watch.open = false;
-    Document* doc = std::exchange(g_watch.document, nullptr);
-    const std::string before = std::exchange(g_watch.before, {});
-    if (!doc || doc != ActiveDocument() || doc->IsModified() || !g_watch.saved) return;
-    if (g_watch.saved() != before) doc->SetModifiedFlag(true);
+    g_innermost = m_outer;
+    if (!m_document || !g_saved) return;
+    Document* doc = ActiveDocument();
+    if (doc != m_document || doc->IsModified()) return;
+    if (g_saved() != m_before) doc->SetModifiedFlag(true);
+}
+
+void DocumentSaved(const Document& doc)
+{
+    for (WatchedSpan* s = g_innermost; s; s = s->m_outer)
+        if (s->m_document == &doc && g_saved) s->m_before = g_saved();
+}
+
+void DocumentGone(const Document& doc)
+{
+    for (WatchedSpan* s = g_innermost; s; s = s->m_outer)
+        if (s->m_document == &doc) s->m_document = nullptr;
 }
 
 } // namespace fw

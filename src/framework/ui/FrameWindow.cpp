@@ -1,6 +1,7 @@
 #include "framework/ui/FrameWindow.h"
 
 #include "framework/ui/Backend.h"
+#include "framework/ui/DocumentWatch.h"
 
 #include <algorithm>
 
@@ -45,6 +46,7 @@ bool FrameWindow::IsCommandChecked(int id) const { return m_commands.IsChecked(i
 
 void FrameWindow::SendCommand(int id)
 {
+    WatchedSpan watched;
     if (m_commands.Contains(id)) {
         m_commands.Execute(id);
         return;
@@ -54,6 +56,7 @@ void FrameWindow::SendCommand(int id)
 
 bool FrameWindow::InputAccelerator(int key, unsigned modifiers)
 {
+    WatchedSpan watched;
     std::optional<int> command = m_accelerators.Find(key, modifiers);
     if (!command) return false;
     if (IsCommandEnabled(*command)) SendCommand(*command);
@@ -74,6 +77,7 @@ void FrameWindow::SetToolbar(std::vector<ToolbarButton> buttons)
 
 void FrameWindow::InputDropFiles(const std::vector<std::string>& paths)
 {
+    WatchedSpan watched;
     if (m_onDropFiles && !paths.empty()) m_onDropFiles(paths);
 }
 

@@ -3,6 +3,7 @@
 #include "framework/ui/DialogRegistry.h"
 
 #include "framework/ui/Backend.h"
+#include "framework/ui/DocumentWatch.h"
 #include "framework/ui/MessageBox.h"
 
 #include <algorithm>
@@ -250,17 +251,20 @@ bool Window::Dispatch(EventKind kind, int id)
 
 void Window::InputMouse(EventKind kind, unsigned flags, Point point)
 {
+    WatchedSpan watched;
     if (const EventEntry* e = FindEvent(kind)) (this->*e->handler.mouse)(flags, point);
 }
 
 void Window::InputTimer(int id)
 {
+    WatchedSpan watched;
     if (!HasTimer(id)) return;
     if (const EventEntry* e = FindEvent(EventKind::Timer)) (this->*e->handler.withId)(id);
 }
 
 void Window::InputSize(int cx, int cy)
 {
+    WatchedSpan watched;
     m_clientSize = Size{cx, cy};
     NotifyChanged();
     if (const EventEntry* e = FindEvent(EventKind::Size)) (this->*e->handler.size)(cx, cy);
@@ -269,6 +273,7 @@ void Window::InputSize(int cx, int cy)
 
 void Window::InputHelp()
 {
+    WatchedSpan watched;
     if (!Dispatch(EventKind::Help)) OnHelpDefault();
 }
 
@@ -279,11 +284,13 @@ void Window::OnHelpDefault()
 
 void Window::InputClose()
 {
+    WatchedSpan watched;
     if (!Dispatch(EventKind::Close)) DestroyWindow();
 }
 
 void Window::SendCommand(int id)
 {
+    WatchedSpan watched;
     if (!Dispatch(EventKind::Command, id)) Dispatch(EventKind::CommandRange, id);
 }
 

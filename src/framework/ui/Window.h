@@ -91,7 +91,8 @@ public:
     bool HasTimer(int id) const;
     std::optional<unsigned> TimerInterval(int id) const;
 
-    // --- input from the backend: what the user did ---
+    // --- input from the backend: what the user did; each, and each
+    // command, is a span of the document watch (DocumentWatch.h) ---
     virtual void InputMouse(EventKind kind, unsigned flags, Point point);
     void InputTimer(int id);
     void InputSize(int cx, int cy);

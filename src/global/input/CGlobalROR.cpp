@@ -340,7 +340,6 @@ void CGlobalROR::AcceptInputs(int deepSeatedOnly)
     m_deepSeatedOnly = deepSeatedOnly;
     app.m_globalDeepSeatedOnly = deepSeatedOnly;
     m_proceed = 1;
-    MarkProjectModified();
     EndDialog(fw::IDOK);
 }
 

@@ -68,7 +68,6 @@ void CStabilityAnalysis::OnOK()
     if (!UpdateData(true)) return;
     theApp().m_globalMethod = m_method;
     theApp().m_globalSoilRF = m_rf;
-    MarkProjectModified();
     EndDialog(fw::IDOK);
 }
 

@@ -4,8 +4,6 @@
 #include "framework/ui/DialogProbe.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
-#include "framework/ui/Document.h"
-#include "framework/ui/FrameWindow.h"
 #include "messages/CPolicing.h"
 #include "state/CQzApp.h"
 
@@ -247,12 +245,6 @@ void InputDialog::ShowMessage(const std::function<void(CPolicing&)>& entry, int 
     dlg.m_kind = kind;
     entry(dlg);
     dlg.DoModal();
-}
-
-void InputDialog::MarkProjectModified()
-{
-    if (fw::FrameWindow* main = fw::GetMainWindow())
-        if (fw::Document* doc = main->GetActiveDocument()) doc->SetModifiedFlag(true);
 }
 
 void InputDialog::ShowControl(int id, bool show)

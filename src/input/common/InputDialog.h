@@ -160,9 +160,6 @@ public:
     // (fw::CheckedNumber); nothing for an edit bound to none.
     std::optional<fw::BoundNumber> CheckedNumberOf(int id) const;
 
-    // Marks the open project modified: the active document of the main window.
-    static void MarkProjectModified();
-
     // Shows or hides, enables or disables a control that may be absent.
     void ShowControl(int id, bool show);
     void EnableControl(int id, bool enable);

@@ -326,7 +326,6 @@ void CDatabaseDialog::OnCancel()
 
 void CDatabaseDialog::OnCopyToType()
 {
-    MarkProjectModified();
     if (m_selectedItem < 0 || m_selectedItem >= m_itemCount) {
         ShowMessage([](CPolicing& p) { p.SetError110(); });
         return;

@@ -234,7 +234,6 @@ void CGeometry::RepaintSketch()
 
 void CGeometry::OnOK()
 {
-    MarkProjectModified();
     // A refused value stays as typed, selected, for the user to correct:
     // the fields are not shown again over it.
     if (!UpdateData(true)) return;

@@ -98,8 +98,6 @@ void CModifyWater::OnOK()
         if (PassesChecks()) {
             StoreNumbers();
             theApp().m_waterExists = m_waterExists;
-            // The water is part of the project: a stored change is a change to save.
-            MarkProjectModified();
             EndDialog(fw::IDOK);
         }
     }

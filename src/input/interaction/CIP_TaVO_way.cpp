@@ -44,6 +44,5 @@ void CIP_TaVO_way::OnOK()
     CQzApp& app = theApp();
     app.m_strapFStarSource = m_fstarSource;
     if (m_fstarSource == FSTAR_STRAP_EXPERIMENTAL) app.m_interactionValueSource = INTERACTION_USER_VALUES;
-    MarkProjectModified();
     EndDialog(fw::IDOK);
 }

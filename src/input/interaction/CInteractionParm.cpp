@@ -260,19 +260,12 @@ void CInteractionParm::OnOK()
     // under default values the run derives them itself from the soil, so
     // the defaults shown here are not stored over what the set holds.
     CQzApp& app = theApp();
-    bool changed = app.m_interactionValueSource != m_valueSource;
-    if (m_valueSource != INTERACTION_DEFAULT_VALUES) {
-        const auto store = [&changed](double& field, double value) {
-            changed = changed || field != value;
-            field = value;
-        };
+    if (m_valueSource != INTERACTION_DEFAULT_VALUES)
         for (int k = 0; k < 5; ++k) {
-            store(AlphaField()[k], m_alpha[k]);
-            store(CiField()[k], m_ci[k]);
-            store(RhoField()[k], m_rho[k]);
+            AlphaField()[k] = m_alpha[k];
+            CiField()[k] = m_ci[k];
+            RhoField()[k] = m_rho[k];
         }
-    }
     app.m_interactionValueSource = m_valueSource;
-    if (changed) MarkProjectModified();
     EndDialog(fw::IDOK);
 }

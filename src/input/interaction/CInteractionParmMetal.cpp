@@ -385,9 +385,7 @@ void CInteractionParmMetal::OnOK()
     // the run derives them itself from the soil and the grid or strip data,
     // so the defaults shown here are not stored over what the set holds.
     CQzApp& app = theApp();
-    bool changed = app.m_interactionValueSource != m_valueSource;
-    if (m_valueSource != INTERACTION_DEFAULT_VALUES && StoreNumbers()) changed = true;
+    if (m_valueSource != INTERACTION_DEFAULT_VALUES) StoreNumbers();
     app.m_interactionValueSource = m_valueSource;
-    if (changed) MarkProjectModified();
     EndDialog(fw::IDOK);
 }

@@ -218,32 +218,20 @@ void CInteraction_TaVO_Input::OnOK()
 
     if (!RunChecks(OkChecks())) return;
 
-    // What the user left as it was stays as stored, to the last bit; a
-    // project that nothing changed is not marked modified.
-    bool changed = false;
-    auto store = [&changed](double& field, double value) {
-        if (SameBits(field, value)) return;
-        field = value;
-        changed = true;
-    };
+    // What the user left as it was stays as stored, to the last bit.
     for (int k = 0; k < 5; ++k) {
         // α and ρ changed here go to both modes alike.
-        if (const double alpha = fw::StoredValue(m_alpha[k], 1.0, m_openedAlpha[k]); !SameBits(alpha, m_openedAlpha[k])) {
-            store(app.m_geosynAlphaAnl[k], alpha);
-            store(app.m_geosynAlpha[k], alpha);
-        }
-        if (const double rho = fw::StoredValue(m_rho[k], 1.0, m_openedRho[k]); !SameBits(rho, m_openedRho[k])) {
-            store(app.m_geosynRhoAnl[k], rho);
-            store(app.m_geosynRho[k], rho);
-        }
+        if (const double alpha = fw::StoredValue(m_alpha[k], 1.0, m_openedAlpha[k]); !SameBits(alpha, m_openedAlpha[k]))
+            app.m_geosynAlphaAnl[k] = app.m_geosynAlpha[k] = alpha;
+        if (const double rho = fw::StoredValue(m_rho[k], 1.0, m_openedRho[k]); !SameBits(rho, m_openedRho[k]))
+            app.m_geosynRhoAnl[k] = app.m_geosynRho[k] = rho;
         if (!InUse(k)) continue; // the depths and profile of a type not in use stay as stored
         for (int j = 0; j < 2; ++j)
-            store(app.m_strapDepthZ[k][j], k > 0 && m_depthsFollow
-                                               ? app.m_strapDepthZ[0][j]
-                                               : fw::StoredValue(m_strapDepth[k][j], f, app.m_strapDepthZ[k][j]));
+            app.m_strapDepthZ[k][j] = k > 0 && m_depthsFollow
+                                          ? app.m_strapDepthZ[0][j]
+                                          : fw::StoredValue(m_strapDepth[k][j], f, app.m_strapDepthZ[k][j]);
         for (int j = 0; j < 4; ++j)
-            store(app.m_strapFStarCi[k][j], fw::StoredValue(m_strapCi[k][j], 1.0, app.m_strapFStarCi[k][j]));
+            app.m_strapFStarCi[k][j] = fw::StoredValue(m_strapCi[k][j], 1.0, app.m_strapFStarCi[k][j]);
     }
-    if (changed) MarkProjectModified();
     EndDialog(fw::IDOK);
 }

@@ -362,14 +362,9 @@ void CUserInputFstar::OnOK()
     if (!PassesChecks()) return;
     // The layers' values as the table shows them (an untouched cell gives
     // back its stored number to the last bit); the slots above the layers
-    // are no row of the table and keep what they hold. A project that
-    // nothing changed is not marked modified.
-    CQzApp& app = theApp();
+    // are no row of the table and keep what they hold.
     const int rows = std::clamp(m_rowCount, 0, 100);
-    if (std::memcmp(app.m_layerUserFstar, m_layerFstar, sizeof(double) * static_cast<std::size_t>(rows)) != 0) {
-        std::copy_n(m_layerFstar, rows, app.m_layerUserFstar);
-        MarkProjectModified();
-    }
+    std::copy_n(m_layerFstar, rows, theApp().m_layerUserFstar);
     EndDialog(fw::IDOK);
 }
 

@@ -536,7 +536,6 @@ void LayoutEditor::OnTip()
 void LayoutEditor::OnOK()
 {
     const bool read = UpdateData(true);
-    MarkProjectModified();
     if (!read) return; // the exchange has told the user and holds the focus
     if (GetFocusId() != fw::IDOK) return;
 

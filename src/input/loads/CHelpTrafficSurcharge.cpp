@@ -208,26 +208,19 @@ void CHelpTrafficSurcharge::OnOK()
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
     if (!RunChecks(m_checks)) return;
-    bool changed = StoreNumbers(); // the surcharge and its load factor
+    StoreNumbers(); // the surcharge and its load factor
     CQzApp& app = theApp();
-    changed = changed || app.m_impactIncludeRFcr != m_impactIncludeRFcr;
     app.m_impactIncludeRFcr = m_impactIncludeRFcr;
     // Only the set of this barrier kind; the other keeps its values.
     const double f = FactorOf(input::Quantity::ForcePerLength);
     double* rupture = Traffic() ? app.m_barrierRuptureLoad : app.m_flexPostRuptureLoad;
     double* pullout = Traffic() ? app.m_barrierPulloutLoad : app.m_flexPostPulloutLoad;
     double* factors = Traffic() ? app.m_barrierResistFactors : app.m_flexPostResistFactors;
-    auto store = [&changed](double& field, double value) {
-        changed = changed || std::bit_cast<std::uint64_t>(field) != std::bit_cast<std::uint64_t>(value);
-        field = value;
-    };
     for (int i = 0; i < 2; ++i) {
-        store(rupture[i], fw::StoredValue(m_ruptureLoad[i], f, rupture[i]));
-        store(pullout[i], fw::StoredValue(m_pulloutLoad[i], f, pullout[i]));
+        rupture[i] = fw::StoredValue(m_ruptureLoad[i], f, rupture[i]);
+        pullout[i] = fw::StoredValue(m_pulloutLoad[i], f, pullout[i]);
     }
-    for (int i = 0; i < 7; ++i) store(factors[i], m_resistFactors[i]);
-    // A stored change is a change of the project: closing it asks to save.
-    if (changed) MarkProjectModified();
+    for (int i = 0; i < 7; ++i) factors[i] = m_resistFactors[i];
     EndDialog(fw::IDOK);
 }
 

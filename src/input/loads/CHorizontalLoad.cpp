@@ -91,8 +91,7 @@ void CHorizontalLoad::OnOK()
     if (!UpdateData(true)) return;
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
-    // A stored change is a change of the project: closing it asks to save.
-    if (StoreNumbers()) MarkProjectModified();
+    StoreNumbers();
     EndDialog(fw::IDOK);
 }
 

@@ -105,8 +105,6 @@ void CHorizontalLoadBridge::DoDataExchange(fw::DataExchange& dx)
 
 void CHorizontalLoadBridge::OnOK()
 {
-    // Every pass through OK marks the project, Enter in a field included.
-    MarkProjectModified();
     if (!UpdateData(true)) return;
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;

@@ -130,8 +130,7 @@ void CIsolatedLoad::OnOK()
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
     if (!PassesChecks()) return;
-    // A stored change is a change of the project: closing it asks to save.
-    if (StoreNumbers()) MarkProjectModified();
+    StoreNumbers();
     EndDialog(fw::IDOK);
 }
 

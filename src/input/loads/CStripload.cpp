@@ -308,11 +308,9 @@ void CStripload::OnOK()
     if (GetFocusId() != fw::IDOK) return;
     if (!PassesChecks()) return;
     CQzApp& app = theApp();
-    const bool changed = StoreNumbers() || app.m_stripLoadMode != m_stripLoadMode;
+    StoreNumbers();
     app.m_stripLoadMode = m_stripLoadMode;
     app.m_stripLiveIgnoredSeismic = m_stripLiveIgnoredSeismic;
-    // A stored change is a change of the project: closing it asks to save.
-    if (changed) MarkProjectModified();
     EndDialog(fw::IDOK);
 }
 

@@ -127,8 +127,6 @@ std::vector<input::OkCheck> CStriploadBridge::OkChecks()
 
 void CStriploadBridge::OnOK()
 {
-    // Every pass through OK marks the project, Enter in a field included.
-    MarkProjectModified();
     if (!UpdateData(true)) return;
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;

@@ -3,8 +3,7 @@
 // grids) and CMetalStripA (strips). A panel of buttons that open the type
 // count with the tables and layout, the grid or strip data with the
 // interaction parameters, the K dialogs, the database and the notes. One
-// family; it stores nothing of its own, and marks the project modified
-// when it closes only if a dialog it opened changed it.
+// family; it stores nothing of its own.
 
 #include "input/common/InputDialog.h"
 

@@ -94,7 +94,6 @@ std::vector<input::OkCheck> CUVSpacing::OkChecks()
 void CUVSpacing::OnOK()
 {
     const bool read = UpdateData(true);
-    MarkProjectModified();
     if (!read) return;
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;

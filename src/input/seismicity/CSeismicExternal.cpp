@@ -328,7 +328,6 @@ void CSeismicExternalFamily::OnOK()
         if (!m_keep[r]) d = fw::StoredValue(m_displacement[r], m_unitFactor, d);
     }
     if (m_traits.layout == &kTemplate993) app.m_displacementFormula = m_form;
-    MarkProjectModified();
     EndDialog(fw::IDOK);
 }
 

@@ -18,7 +18,7 @@
 // The range test of d looks at the value rounded to the three decimals the
 // dialog shows, so that the stored 25.4 mm (0.999998 inch) passes as 1 inch.
 // No coefficient line ever shows inf or nan: where Kh_d is not defined the
-// line says it cannot be computed. Storing marks the project modified.
+// line says it cannot be computed.
 
 #include "input/common/InputDialog.h"
 

@@ -61,7 +61,6 @@ void CSeismicExternal_2020::Answer(int invoke)
 {
     m_invokeAnswer = invoke;
     theApp().m_seismicInvoke2020 = invoke;
-    MarkProjectModified();
     EndDialog(fw::IDOK);
 }
 

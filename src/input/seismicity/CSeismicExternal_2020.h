@@ -2,7 +2,7 @@
 // Dialog 1063: under AASHTO 2017-2020, whether a seismic analysis is to be
 // made at all (the "No Analysis" rule for As at most 0.4g), or, with
 // m_infoOnly 1, only the rule with a RETURN button. The answer buttons
-// write m_seismicInvoke2020 at once and mark the project modified.
+// write m_seismicInvoke2020 at once.
 
 #include "input/common/InputDialog.h"
 

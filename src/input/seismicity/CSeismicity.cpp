@@ -249,7 +249,6 @@ void CSeismicity::DoDataExchange(fw::DataExchange& dx)
 void CSeismicity::OnOK()
 {
     const bool read = UpdateData(true);
-    MarkProjectModified();
     if (!read) return;
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;

@@ -428,7 +428,6 @@ void CSeismicityDesignLRFD::ShowInfo2020()
 void CSeismicityDesignLRFD::OnOK()
 {
     const bool read = UpdateData(true);
-    MarkProjectModified();
     if (!read) return;
     CQzApp& app = theApp();
     const bool boxClear = IsDlgButtonChecked(1107) == 0;

@@ -455,7 +455,6 @@ ToeAndCrest CTerrainStratum::CurrentToeAndCrest() const
 void CTerrainStratum::OnOK()
 {
     const bool read = UpdateData(true);
-    MarkProjectModified();
     if (!read) return; // the exchange has told the user and holds the focus
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;

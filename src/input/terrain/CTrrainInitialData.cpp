@@ -179,7 +179,6 @@ bool CTrrainInitialData::EnlargeExtent()
 void CTrrainInitialData::OnOK()
 {
     const bool read = UpdateData(true);
-    MarkProjectModified();
     if (!read) return;
     if (GetFocusId() == fw::IDOK) {
         const double originalMH = m_mh;

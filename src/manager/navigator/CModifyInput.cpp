@@ -6,9 +6,7 @@
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/DialogRegistry.h"
-#include "framework/ui/Document.h"
 #include "framework/ui/Events.h"
-#include "framework/ui/FrameWindow.h"
 #include "framework/ui/Ids.h"
 #include "messages/CPolicing.h"
 #include "messages/CPolicingThree.h"
@@ -83,12 +81,6 @@ constexpr double kSpecifiedY = 0.39634146341463417;
 constexpr double kCheckedY = 0.4573170731707317;
 
 bool IsGeosynthetic(int kind) { return kind == REINF_GEOGRID || kind == REINF_GEOTEXTILE; }
-
-void MarkProjectModified()
-{
-    if (fw::FrameWindow* main = fw::GetMainWindow())
-        if (fw::Document* doc = main->GetActiveDocument()) doc->SetModifiedFlag(true);
-}
 
 } // namespace
 
@@ -391,7 +383,6 @@ std::vector<fw::FieldCheck> CModifyInput::Checks()
 void CModifyInput::OnOKCommand()
 {
     CQzApp& app = theApp();
-    MarkProjectModified();
 
     const std::vector<fw::FieldCheck> checks = Checks();
     if (!PassesChecks(checks, 0, kChecksBeforeQuestion)) return;

@@ -20,8 +20,6 @@
 #include "framework/ui/DataExchange.h"
 #include "framework/core/Text.h"
 #include "framework/ui/DialogRegistry.h"
-#include "framework/ui/Document.h"
-#include "framework/ui/FrameWindow.h"
 #include "framework/ui/MessageBox.h"
 #include "framework/ui/WaitCursor.h"
 
@@ -68,12 +66,6 @@ void CStartRun::ShowRunWaitCursor(bool show)
     if (!m_runCursor) return;
     if (show && !m_runCursor->cursor) m_runCursor->cursor.emplace();
     if (!show) m_runCursor->cursor.reset();
-}
-
-void CStartRun::MarkProjectModified()
-{
-    fw::FrameWindow* main = fw::GetMainWindow();
-    if (main && main->GetActiveDocument()) main->GetActiveDocument()->SetModifiedFlag();
 }
 
 void CStartRun::ShowPlainWarning(const std::string& text)
@@ -541,8 +533,6 @@ bool CStartRun::RunDesignMode()
     m_inputCheckFailed = 0;
     CheckInputBeforeRun();
     if (m_inputCheckFailed != 0) return false;
-    // Only a run that starts changes the project; a refused one leaves it as it was.
-    MarkProjectModified();
 
     ShowRunWaitCursor(true);
     m_resultsSuppressed = 0;
@@ -600,7 +590,6 @@ bool CStartRun::RunAnalysisMode()
                         ? 1
                         : 0;
     if (m_inputCheckFailed != 0) return false;
-    MarkProjectModified();
 
     if (m_trafficPass == 1) RunAnalysis(1);
 

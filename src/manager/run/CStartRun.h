@@ -115,10 +115,6 @@ public:
     static constexpr const char* kDesignResults = "CStartResults";
     static constexpr const char* kAnalysisResults = "CAnalysisLayout";
 
-protected:
-    // Marks the open project modified (the main window's document).
-    virtual void MarkProjectModified();
-
 private:
     // The run up to the end of its results screen; OnRun puts right what
     // every end of a run must. False when the run was refused before a

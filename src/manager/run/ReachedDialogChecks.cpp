@@ -79,7 +79,9 @@ std::vector<DialogRead> ReadAll(CQzApp& app, const CQzApp& kept)
         }
     }
     app = kept;
-    if (doc) doc->SetModifiedFlag(modified);
+    // Put back only if it moved: a mark cleared is a project saved, from
+    // which the document watch would compare anew.
+    if (doc && doc->IsModified() != modified) doc->SetModifiedFlag(modified);
     return out;
 }
 

@@ -1,8 +1,9 @@
-// The open document is marked modified by whatever modal dialog changed
-// what it would save, however the dialog ended and whoever opened it: the
-// outermost dialog compares, the dialogs it opens are covered by it, a
-// numbered message is not one, and the reading of the dialogs (which puts
-// back what they change) is not watched at all.
+// The open document is marked modified by whatever the user did that
+// changed what it would save, and by nothing else: an event of a modeless
+// window as a modal dialog however it ended, whoever opened it, what its
+// opening wrote included. The outermost span compares, those within it
+// are covered by it, a numbered message is none, and the reading of the
+// dialogs (which puts back what they change) is not watched at all.
 
 #include "framework/headless/Driver.h"
 #include "framework/headless/HeadlessBackend.h"
@@ -16,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -25,6 +28,7 @@ using fw::headless::Session;
 
 constexpr int kChange = 1001;
 constexpr int kOpenInner = 1002;
+constexpr int kAct = 1003;
 constexpr int kNumber = 1093;
 
 namespace layout {
@@ -32,6 +36,7 @@ using enum fw::ControlKind;
 const fw::ControlTemplate kControls[] = {
     {kChange, Button, "Change", {10, 10, 50, 14}},
     {kOpenInner, Button, "Open", {10, 30, 50, 14}},
+    {kAct, Button, "Act", {70, 30, 50, 14}},
     {fw::IDOK, DefButton, "&OK", {10, 50, 50, 14}},
     {fw::IDCANCEL, Button, "&Cancel", {70, 50, 50, 14}},
 };
@@ -41,6 +46,9 @@ const fw::DialogTemplate kMessage{101, "IDD_TEST_MESSAGE", "Conflict", {0, 0, 13
 
 // What the document would save.
 std::string g_project;
+// What "Act" does; what an editor's opening writes, if anything.
+std::function<void()> g_act;
+std::string g_writtenAsItOpens;
 
 // "Change" changes the project; "Open" opens another editor from this one.
 class Editor : public fw::Dialog {
@@ -48,7 +56,7 @@ public:
     explicit Editor(const fw::DialogTemplate& t = layout::kEditor, int number = 0);
     bool OnInitDialog() override
     {
-        if (m_number != 0) SetMessageNumber(m_number);
+        g_project += g_writtenAsItOpens;
         return fw::Dialog::OnInitDialog();
     }
     void OnOK() override
@@ -61,25 +69,32 @@ public:
 private:
     static const fw::EventEntry kEvents[];
     void OnChange() { g_project += " changed"; }
+    void OnAct() { g_act(); }
     void OnOpenInner()
     {
         Editor inner;
         inner.DoModal();
     }
-    int m_number;
 };
 using On = fw::On<Editor>;
 const fw::EventEntry Editor::kEvents[] = {
     On::Command(kChange, &Editor::OnChange),
     On::Command(kOpenInner, &Editor::OnOpenInner),
+    On::Command(kAct, &Editor::OnAct),
 };
-Editor::Editor(const fw::DialogTemplate& t, int number) : fw::Dialog(t, kEvents), m_number(number) {}
+// A message has its number from its construction, as the program's do.
+Editor::Editor(const fw::DialogTemplate& t, int number) : fw::Dialog(t, kEvents)
+{
+    if (number != 0) SetMessageNumber(number);
+}
 
 class DocumentWatch : public ::testing::Test {
 protected:
     DocumentWatch()
     {
         g_project = "project";
+        g_act = {};
+        g_writtenAsItOpens.clear();
         m_frame.SetActiveDocument(&m_doc);
         fw::SetMainWindow(&m_frame);
         fw::WatchDocumentChanges([this] {
@@ -175,6 +190,88 @@ TEST_F(DocumentWatch, TheReadingOfTheDialogsIsNotWatched)
     EXPECT_NE(g_project.find("stored"), std::string::npos);
     EXPECT_FALSE(m_doc.IsModified());
     EXPECT_EQ(m_written, 0);
+}
+
+// The program manager is modeless: its events mark the document as a
+// modal dialog does, only where they change it. A click that opens a
+// modal dialog is one span with it: what it would save is written once
+// as the click begins and once as it ends.
+TEST_F(DocumentWatch, AnEventOfAModelessWindowMarksWhatItChanges)
+{
+    Editor window;
+    window.Create();
+    Driver d(m_session, window);
+    m_session.OnDialog("IDD_TEST_EDITOR", [](Driver& inner) { inner.Click(fw::IDCANCEL); });
+    d.Click(kOpenInner);
+    d.PressTab();
+    EXPECT_FALSE(m_doc.IsModified());
+
+    m_written = 0;
+    m_session.OnDialog("IDD_TEST_EDITOR", [](Driver& inner) {
+        inner.Click(kChange);
+        inner.Click(fw::IDOK);
+    });
+    d.Click(kOpenInner);
+    EXPECT_TRUE(m_doc.IsModified());
+    EXPECT_EQ(m_written, 2);
+
+    m_doc.SetModifiedFlag(false);
+    d.Click(kChange);
+    EXPECT_TRUE(m_doc.IsModified());
+    window.DestroyWindow();
+}
+
+// The first copy is taken before the dialog's own code runs: what its
+// opening writes is a change, and Cancel does not take it back.
+TEST_F(DocumentWatch, WhatADialogWritesAsItOpensMarksTheDocumentOnCancel)
+{
+    g_writtenAsItOpens = " opened";
+    m_session.OnDialog("IDD_TEST_EDITOR", [](Driver& d) { d.Click(fw::IDCANCEL); });
+    Editor dlg;
+    dlg.DoModal();
+    EXPECT_EQ(g_project, "project opened");
+    EXPECT_TRUE(m_doc.IsModified());
+}
+
+// A document saved within an event is compared from then on: what the
+// event changed before the save is in the file, what it changes after it
+// is not. A document destroyed within an event is not compared, nor is
+// the one that takes its place (it may take its address too).
+TEST_F(DocumentWatch, ADocumentSavedOrReplacedWithinAnEventIsComparedAsItIsThen)
+{
+    Editor window;
+    window.Create();
+    Driver d(m_session, window);
+    const auto save = [this] { m_doc.SetModifiedFlag(false); };
+
+    g_act = [&] {
+        g_project += " changed";
+        save();
+    };
+    d.Click(kAct);
+    EXPECT_FALSE(m_doc.IsModified());
+
+    g_act = [&] {
+        save();
+        g_project += " changed";
+    };
+    d.Click(kAct);
+    EXPECT_TRUE(m_doc.IsModified());
+
+    auto first = std::make_unique<fw::Document>();
+    std::unique_ptr<fw::Document> second;
+    m_frame.SetActiveDocument(first.get());
+    g_act = [&] {
+        g_project = "another project";
+        first.reset();
+        second = std::make_unique<fw::Document>();
+        m_frame.SetActiveDocument(second.get());
+    };
+    d.Click(kAct);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(second->IsModified());
+    m_frame.SetActiveDocument(&m_doc);
+    window.DestroyWindow();
 }
 
 } // namespace

@@ -78,7 +78,6 @@ public:
     }
     void OnOK() override
     {
-        MarkProjectModified();
         if (!UpdateData(true)) return;
         if (MoveAlongEnterChain()) return;
         if (GetFocusId() != fw::IDOK) return;

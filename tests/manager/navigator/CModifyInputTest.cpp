@@ -6,8 +6,7 @@
 #include "NavigatorFixture.h"
 
 #include "manager/ManagerDialogs.h"
-#include "framework/ui/Document.h"
-#include "framework/ui/FrameWindow.h"
+#include "support/OpenProject.h"
 
 #include <gtest/gtest.h>
 
@@ -310,24 +309,13 @@ TEST_F(NavigatorTest, Note4005DecidesWhetherSeismicityOpens)
 
 // ---- the OK checks
 
-// A frame with a project document, so that OK's mark can be seen.
-struct ProjectFrame {
-    ProjectFrame()
-    {
-        frame.SetActiveDocument(&doc);
-        fw::SetMainWindow(&frame);
-    }
-    ~ProjectFrame() { fw::SetMainWindow(nullptr); }
-    fw::FrameWindow frame;
-    fw::Document doc;
-};
-
 // Three geogrid types in ANALYSIS and connection data for two: the panel
-// shows the conflict and OK refuses with Error 173; connection data for
-// five types is cut to three and OK closes.
+// shows the conflict and OK refuses with Error 173, which changes nothing
+// and marks nothing; connection data for five types is cut to three and
+// OK closes, a change that marks the project.
 TEST_F(NavigatorTest, OkRefusesMoreTypesThanConnectionDataWithError173)
 {
-    ProjectFrame project;
+    kolv::test::OpenProject project;
     CQzApp& app = Project(MODE_ANALYSIS, METHOD_AASHTO_2002, REINF_GEOGRID, FACING_SEGMENTAL_PANELS);
     app.m_geoLastTypeAnl = 2;
     app.m_connTableLastTypeAnl = 1;
@@ -343,12 +331,13 @@ TEST_F(NavigatorTest, OkRefusesMoreTypesThanConnectionDataWithError173)
               }),
               fw::IDCANCEL);
     EXPECT_EQ(number, "Error No.173");
-    EXPECT_TRUE(project.doc.IsModified());
+    EXPECT_FALSE(project.doc.IsModified());
     EXPECT_EQ(app.m_connTableLastTypeAnl, 1);
 
     app.m_connTableLastTypeAnl = 4;
     EXPECT_EQ(RunNavigator([](Driver& d) { d.Click(fw::IDOK); }), fw::IDOK);
     EXPECT_EQ(app.m_connTableLastTypeAnl, 2);
+    EXPECT_TRUE(project.doc.IsModified());
 }
 
 // Water without effect on the foundation yet water in a simple wall: 4003

@@ -29,14 +29,10 @@ inline fw::headless::Session& S()
     return *s;
 }
 
-// A run that counts how often it marked the project modified.
+// A run without a window.
 class TestRun : public CStartRun {
 public:
     using CStartRun::CStartRun;
-    int m_markedModified = 0;
-
-protected:
-    void MarkProjectModified() override { ++m_markedModified; }
 };
 
 // What a stand-in results screen saw.

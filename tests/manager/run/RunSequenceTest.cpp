@@ -30,10 +30,6 @@ struct SequenceCase {
     std::vector<Step> steps;
     const char* screen; // results screen opened, or null
     bool waitCursor;    // past the backslope note: the wait cursor shows from there
-    // The input checks passed and the computations began: only then is the
-    // project marked modified (a refused run marked it, so Close asked to
-    // save a project in which nothing had changed).
-    bool started = false;
 };
 
 const int kReturn = fw::IDCANCEL;
@@ -59,8 +55,8 @@ void StripLoad(CQzApp& a, int k, double nearEdge)
 const std::vector<SequenceCase>& Cases()
 {
     static const std::vector<SequenceCase> cases = {
-        {"quiet DESIGN run", MODE_DESIGN, {}, {}, CStartRun::kDesignResults, true, true},
-        {"quiet ANALYSIS run", MODE_ANALYSIS, {}, {}, CStartRun::kAnalysisResults, true, true},
+        {"quiet DESIGN run", MODE_DESIGN, {}, {}, CStartRun::kDesignResults, true},
+        {"quiet ANALYSIS run", MODE_ANALYSIS, {}, {}, CStartRun::kAnalysisResults, true},
         {"experimental F* in DESIGN", MODE_DESIGN,
          [](CQzApp& a, CStartRun&) { a.m_interactionValueSource = INTERACTION_EXPERIMENTAL_FSTAR; }, {{"170"}}, nullptr,
          false},
@@ -88,7 +84,7 @@ const std::vector<SequenceCase>& Cases()
              a.m_productDatabaseUsed = 1;
              a.m_facingTypeAnl = FACING_MODULAR_BLOCKS;
          },
-         {{"IDD_WARNING_DATABASE"}}, CStartRun::kAnalysisResults, true, true},
+         {{"IDD_WARNING_DATABASE"}}, CStartRun::kAnalysisResults, true},
         {"database data with modular blocks and metal", MODE_ANALYSIS,
          [](CQzApp& a, CStartRun& r) {
              a.m_productDatabaseUsed = 1;
@@ -104,7 +100,7 @@ const std::vector<SequenceCase>& Cases()
              a.m_backslope = 5.0;
              a.m_backslopeRise = 0.5;
          },
-         {{"IDD_BACKSLOPE_INTERN", kReturn}}, CStartRun::kAnalysisResults, true, true},
+         {{"IDD_BACKSLOPE_INTERN", kReturn}}, CStartRun::kAnalysisResults, true},
         {"no reinforcement kind", MODE_DESIGN,
          [](CQzApp& a, CStartRun&) { a.m_reinforcementKind = REINF_NONE; }, {{"102"}}, nullptr, true},
         {"stiffness method, an empty fifth slot with J > 0 and Tult 0", MODE_ANALYSIS,
@@ -135,7 +131,7 @@ const std::vector<SequenceCase>& Cases()
              Stiffness(a, r);
              StripLoad(a, 2, 4.5);
          },
-         {}, CStartRun::kAnalysisResults, true, true},
+         {}, CStartRun::kAnalysisResults, true},
         {"stiffness method, horizontal load of slot 1 within the layers", MODE_ANALYSIS,
          [](CQzApp& a, CStartRun& r) {
              Stiffness(a, r);
@@ -146,7 +142,7 @@ const std::vector<SequenceCase>& Cases()
          },
          {{"192", kReturn}}, nullptr, true},
         {"optimal spacing", MODE_DESIGN,
-         [](CQzApp& a, CStartRun&) { a.m_spacingOption = SPACING_OPTIMAL_SINGLE; }, {}, CStartRun::kDesignResults, true, true},
+         [](CQzApp& a, CStartRun&) { a.m_spacingOption = SPACING_OPTIMAL_SINGLE; }, {}, CStartRun::kDesignResults, true},
         {"optimal spacing refused by its layout (NCMA with metal)", MODE_DESIGN,
          [](CQzApp& a, CStartRun& r) {
              a.m_ncmaActive = 1;
@@ -165,18 +161,18 @@ const std::vector<SequenceCase>& Cases()
                  a.m_geoLayerTypeAnl[i] = 1;
              }
          },
-         {{"IDD_WARNING_TOO_SHORT"}}, nullptr, true, true},
+         {{"IDD_WARNING_TOO_SHORT"}}, nullptr, true},
         {"an input check fails", MODE_DESIGN,
          [](CQzApp& a, CStartRun&) { a.m_lengthOption = -1; }, {{"113"}}, nullptr, true},
         {"phi reinforced 40, DESIGN, RETURN", MODE_DESIGN,
-         [](CQzApp& a, CStartRun&) { a.m_phiReinforced = 40.0; }, {{"1201", kReturn}}, nullptr, true, true},
+         [](CQzApp& a, CStartRun&) { a.m_phiReinforced = 40.0; }, {{"1201", kReturn}}, nullptr, true},
         {"phi reinforced 40, ANALYSIS, Continue", MODE_ANALYSIS,
-         [](CQzApp& a, CStartRun&) { a.m_phiReinforced = 40.0; }, {{"1201"}}, CStartRun::kAnalysisResults, true, true},
+         [](CQzApp& a, CStartRun&) { a.m_phiReinforced = 40.0; }, {{"1201"}}, CStartRun::kAnalysisResults, true},
         {"phi reinforced 39.99", MODE_ANALYSIS,
-         [](CQzApp& a, CStartRun&) { a.m_phiReinforced = 39.99; }, {}, CStartRun::kAnalysisResults, true, true},
+         [](CQzApp& a, CStartRun&) { a.m_phiReinforced = 39.99; }, {}, CStartRun::kAnalysisResults, true},
         {"DESIGN under AASHTO 2017: note 1125 after the results", MODE_DESIGN,
          [](CQzApp& a, CStartRun& r) { a.m_designMethod = r.m_methodChoice = METHOD_AASHTO_2017; },
-         {{"1125"}}, CStartRun::kDesignResults, true, true},
+         {{"1125"}}, CStartRun::kDesignResults, true},
     };
     return cases;
 }
@@ -231,7 +227,6 @@ TEST_F(RunSequenceTest, RefusalsAndWarningsOfTheRun)
         } else {
             EXPECT_TRUE(m_screens.empty());
         }
-        EXPECT_EQ(r.m_markedModified, c.started ? 1 : 0);
         // Every end of a run.
         EXPECT_EQ(app.m_outsideRun, 1);
         EXPECT_EQ(r.m_effectiveWidthWarning, 0);
