@@ -9,6 +9,7 @@
 #include "WalkSession.h"
 
 #include "examples/SampleProjects.h"
+#include "framework/ui/Control.h"
 #include "framework/ui/DialogProbe.h"
 #include "framework/ui/DialogRegistry.h"
 #include "projectfile/ProjectFile.h"
@@ -18,6 +19,7 @@
 #include <cctype>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -93,12 +95,17 @@ protected:
     {
         if (m_scripted.insert(name).second) S().OnDialog(name, std::move(run), Times::Always);
     }
-    // OK, or Cancel where OK keeps the dialog open.
+    // OK, or Cancel where OK keeps the dialog open; a dialog without the
+    // button is left with its key.
     static void Leave(Driver& d, int button)
     {
-        d.Click(button);
-        if (d.IsOpen()) d.Click(fw::IDCANCEL);
-        if (d.IsOpen()) d.PressEscape();
+        Press(d, button);
+        if (d.IsOpen()) Press(d, fw::IDCANCEL);
+    }
+    static void Press(Driver& d, int button)
+    {
+        if (d.Dialog().GetDlgItem(button) && d.IsVisible(button) && d.IsEnabled(button)) d.Click(button);
+        if (d.IsOpen()) button == fw::IDOK ? d.PressEnter() : d.PressEscape();
     }
     void Open(const std::string& path)
     {
@@ -139,6 +146,8 @@ protected:
     {
         S().ClearRecord();
         m_screens.clear();
+        // A project the program manager will not run: no results either way.
+        if (!Driver(S(), *Manager()).IsEnabled(CStart::kRunButton)) return {"Run greyed out\n", "", {}};
         Run();
         return kolv::test::DigestOfRun(S().Record(), m_screens, theApp());
     }
@@ -229,10 +238,14 @@ TEST_P(ProgramWalk, EveryActionMarksSavesAndRunsAsItsFile)
 
     Open(m_start);
     const std::vector<Reached> reached = FindReached();
+    // The choices by their captions, for the list of faults.
+    std::map<int, std::string> caption;
+    for (int id : kChoices)
+        if (const fw::Control* c = Manager()->GetDlgItem(id)) caption[id] = "\"" + c->GetWindowText() + "\"";
     Close();
 
     for (int id : kChoices)
-        Walk("the choice " + std::to_string(id), [&] {
+        Walk("the choice " + caption[id], [&] {
             Driver pm(S(), *Manager());
             if (pm.IsVisible(id) && pm.IsEnabled(id)) pm.Click(id);
         });
@@ -265,7 +278,7 @@ TEST_P(ProgramWalk, EveryActionMarksSavesAndRunsAsItsFile)
     for (int method : {CStart::kMethodAashto98, CStart::kMethodNcma, CStart::kMethodAashto2002,
                        CStart::kMethodAashto2007, CStart::kMethodFhwa, CStart::kMethodAashto2017,
                        CStart::kMethodStiffness}) {
-        const std::string under = "under method " + std::to_string(method) + ", ";
+        const std::string under = "under " + caption[method] + ", ";
         Open(m_start);
         GoOn(under + "the choice", [&] {
             Driver pm(S(), *Manager());

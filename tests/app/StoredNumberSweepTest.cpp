@@ -113,6 +113,8 @@ std::string Shows(const fw::Dialog& dialog)
     return out.str();
 }
 
+bool Usable(Driver& d, int id) { return d.Dialog().GetDlgItem(id) && d.IsVisible(id) && d.IsEnabled(id); }
+
 std::string NameOf(const ::testing::TestParamInfo<const char*>& info)
 {
     std::string name = info.param;
@@ -159,6 +161,8 @@ protected:
     {
         S().ClearRecord();
         m_screens.clear();
+        // A project the program manager will not run: no results either way.
+        if (!Driver(S(), *Manager()).IsEnabled(CStart::kRunButton)) return {"Run greyed out\n", "", {}};
         Run();
         return kolv::test::DigestOfRun(S().Record(), m_screens, theApp());
     }
@@ -168,7 +172,7 @@ protected:
         if (m_scripted.insert(name).second)
             S().OnDialog(name, [this, name](Driver& d) {
                 if (m_inDialog) m_inDialog(name, d);
-                if (d.IsOpen()) d.Click(fw::IDCANCEL);
+                if (d.IsOpen() && Usable(d, fw::IDCANCEL)) d.Click(fw::IDCANCEL);
                 if (d.IsOpen()) d.PressEscape();
             }, Times::Always);
     }
@@ -208,6 +212,8 @@ protected:
     // (what it shows follows the number) and its OK, untouched, keeps it.
     bool ShownAndTaken(int k, double held, double other)
     {
+        // A choice the program manager shows (its radios follow the file).
+        if (Shows(*Manager()) != m_managerAsItWas) return true;
         const auto kept = std::make_unique<CQzApp>(theApp());
         const auto value = [k] {
             double now = 0.0;
@@ -230,7 +236,8 @@ protected:
         m_inDialog = [&](const std::string& name, Driver& d) {
             if (!showing.contains(name) || taken) return;
             const auto before = std::make_unique<CQzApp>(theApp());
-            d.Click(fw::IDOK);
+            if (Usable(d, fw::IDOK)) d.Click(fw::IDOK);
+            else d.PressEnter();
             taken = !d.IsOpen() && value() == held;
             theApp() = *before;
         };
@@ -260,6 +267,7 @@ protected:
 
     std::string m_folder = kolv::test::MakeTempDir("sweep");
     std::vector<std::pair<std::string, fw::OpenedByName>> m_reached;
+    std::string m_managerAsItWas;
     std::set<std::string> m_scripted;
     std::function<void(const std::string&, Driver&)> m_inDialog;
 };
@@ -275,6 +283,7 @@ TEST_P(StoredNumberSweep, ANumberThatDecidesAResultIsShownNamedOrRefused)
     ASSERT_TRUE(Open(path));
     const kolv::test::RunDigest asItWas = Digest();
     ASSERT_EQ(m_screens.size(), 1u) << "the sample runs";
+    m_managerAsItWas = Shows(*Manager());
     {
         const auto kept = std::make_unique<CQzApp>(theApp());
         fw::DialogArgs args;
