@@ -5,7 +5,8 @@
 // shown; only vacant points (weight above 145940 in display units) leave
 // their rows blank. The grids are the authoritative copy of the curves
 // shown while the dialog is open; they sort their rows as the user leaves
-// them, and the plot draws the points in order meanwhile.
+// them, and the plot draws the points in order meanwhile. A weight or a
+// strength below 0 is refused as its cell is left.
 
 #include "framework/grid/CSpread_7065.h"
 #include "input/common/InputDialog.h"
