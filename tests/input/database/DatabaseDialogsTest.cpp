@@ -301,12 +301,12 @@ TEST_F(DatabaseDialogs, EachKindsSaveChecks)
 }
 
 // Lines typed and not saved, and every way of leaving but SAVE and exit:
-// Escape twice with the last cell still being typed into (the first puts
-// that cell back), Enter in the line
+// Escape twice with a cell being typed over (the first puts that cell
+// back), Enter in the line
 // number (Cancel is the default button), the Cancel button (its Alt+C),
 // the close box (Alt+F4). Each asks first: Cancel keeps the dialog open
 // with the lines, No leaves the file as it was, Yes saves every line with
-// the value still being typed (but for Escape). Unchanged, the dialog closes without a word.
+// the value still being typed. Unchanged, the dialog closes without a word.
 TEST_F(DatabaseDialogs, EveryWayOfLeavingWithUnsavedLinesAsksFirst)
 {
     enum class Way { Escape, EnterInLineNumber, CancelButton, CloseBox };
@@ -339,11 +339,13 @@ TEST_F(DatabaseDialogs, EveryWayOfLeavingWithUnsavedLinesAsksFirst)
             for (int col = 1; col <= 6; ++col) d.TypeCell(kGrid, col, 2, strip[col - 1]);
             switch (c.way) {
             case Way::Escape:
-                // The first puts back the cell still being typed into, as in
-                // a spreadsheet; the second is the dialog's Cancel.
+                // 0.9 typed over the 0.85: the first Escape puts the cell
+                // back, as in a spreadsheet; the second is the dialog's Cancel.
+                d.LeaveCell(kGrid);
+                d.TypeCell(kGrid, 6, 2, "0.9");
                 d.PressEscape();
                 EXPECT_TRUE(d.IsOpen());
-                EXPECT_EQ(Cell(d, 6, 2), "");
+                EXPECT_EQ(Cell(d, 6, 2), "0.85");
                 d.PressEscape();
                 break;
             case Way::EnterInLineNumber:
@@ -356,7 +358,7 @@ TEST_F(DatabaseDialogs, EveryWayOfLeavingWithUnsavedLinesAsksFirst)
             if (c.answer == fw::IDCANCEL) {
                 EXPECT_TRUE(d.IsOpen());
                 EXPECT_EQ(Cell(d, 1, 2), "Ribbed strip 50 x 4");
-                EXPECT_EQ(Cell(d, 6, 2), c.way == Way::Escape ? "" : "0.85");
+                EXPECT_EQ(Cell(d, 6, 2), "0.85");
                 d.Click(fw::IDOK);
             }
         });
@@ -366,8 +368,7 @@ TEST_F(DatabaseDialogs, EveryWayOfLeavingWithUnsavedLinesAsksFirst)
         ASSERT_EQ(saved.items.size(), c.saved);
         if (c.saved == 2) {
             EXPECT_EQ(saved.items[1].name, "Ribbed strip 50 x 4");
-            // Typed last, never left; Escape took it back.
-            if (c.way != Way::Escape) EXPECT_NEAR(saved.items[1].values[4], 0.85, 1e-6);
+            EXPECT_NEAR(saved.items[1].values[4], 0.85, 1e-6); // typed last, never left but with Escape
         }
     }
 
