@@ -25,9 +25,11 @@
 //   stored one shows as stored, in any row, never raised to the row before.
 // - A normal load typed that another point already has, as the table
 //   shows them, is refused (Error No.615) with the keys in it: the curve
-//   would keep one of the two. A normal load of 0 or less typed in rows 2
-//   to 5 drops the point; in row 1 a negative one is refused (Error
-//   No.616), as is a stored one at Open. A
+//   would keep one of the two. A normal load of 0 typed in rows 2 to 5
+//   (or one above the bound) leaves the point out, the row still showing
+//   it and the line under the grid saying so; a negative one is refused in
+//   any row (Error No.616), as is a stored first one at Open. So is a
+//   Tult-conn below 0 as its cell is left. A
 //   file's repeated load shows its earlier point dropped (an empty row),
 //   and the table beside the grid, both drawings, OK and the reading at
 //   Open (Checks) keep the curve so: the dropped point takes the
@@ -102,9 +104,9 @@ private:
     // The line under the grid for a Tult-conn of the grid that falls, else
     // for the type as stored.
     void NoteFalling();
-    // OK raises the falling Tult-conn of the edited types in use; true when
-    // it raised one: that type shown, the line under the grid, the keys in
-    // the first raised cell.
+    // OK raises the falling Tult-conn of the first edited type in use where
+    // it falls; true when it raised one: that type shown, the line under
+    // the grid, the keys in the first raised cell.
     bool RaiseFallingOnOk();
     // The line under the grid for the type shown at opening: the first
     // point shown whose stored Tult-conn was raised.

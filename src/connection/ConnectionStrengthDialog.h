@@ -24,9 +24,13 @@
 //   show it (the next OK closes). A stored curve that falls shows raised,
 //   with the note, from the opening on, and OK stores it so, untouched or
 //   not; the reading at Open holds it so too (Checks).
-// - OK refuses a ratio above 1.00 of a point shown in the types in use: the
-//   warning, then that type shown with the keys in the cell. A ratio below
-//   0 is refused the same way, first, with the range prompt (0 to 1).
+// - OK refuses a ratio above 1.00 (as the cell shows it) of a point shown
+//   in the types in use: the warning, then that type shown with the keys in
+//   the cell. A ratio below 0 is refused as its cell is left, and at OK the
+//   same way, first, with the range prompt (0 to 1).
+// - A Sigma typed that makes no point (above 478800, or 0 or less in rows
+//   2 to 5) stays in its row, after the points once the grid is left, and
+//   the note line says it is left out.
 // - OK writes all five types; a type never edited gives back its stored
 //   numbers to the last bit, and so does every value of an edited type
 //   still shown as it opened.
@@ -160,9 +164,9 @@ private:
     void NoteFalling(int which);
     void NoteOnOpening(int t);
     void NoteRaised(int which, const connection::RaisedRow& raised);
-    // OK raises the falling ratios of the edited curves of the types in use;
-    // true when it raised one: the first such type is shown with the note
-    // line and the keys in that cell.
+    // OK raises the falling ratios of the edited curves of the first type in
+    // use where one falls; true when it raised one: that type is shown with
+    // the note line and the keys in that cell.
     bool RaiseFallingCurves();
     // The types the user reaches (their buttons enabled).
     int LastTypeShown() const;

@@ -7,7 +7,8 @@
 // shown while the dialog is open; they sort their rows as the user leaves
 // them, and the plot draws the points in order meanwhile. A stored curve
 // out of order is held in order by the reading at Open, as the plot draws
-// it and OK keeps it; a first weight below 0 is refused (Checks).
+// it and OK keeps it; a weight or a strength below 0 is refused as its
+// cell is left, and a first weight below 0 also by Checks.
 
 #include "framework/grid/CSpread_7065.h"
 #include "input/common/InputDialog.h"

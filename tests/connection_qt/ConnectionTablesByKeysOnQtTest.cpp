@@ -570,10 +570,11 @@ TEST_F(ConnectionTablesByKeysOnQt, ANormalLoadOfZeroLeavesItsPointOutAndANegativ
     CQzApp& app = OneType();
     Points2020(app, {0, 10, 40}, {0, 33, 45});
     std::vector<std::string> told;
-    m_qt.OnMessage(616, [&told](QWidget&, fw::Dialog& msg) {
-        told.push_back(msg.GetMessageText());
-        KeyboardPress(Qt::Key_Return);
-    });
+    for (int twice = 0; twice < 2; ++twice)
+        m_qt.OnMessage(616, [&told](QWidget&, fw::Dialog& msg) {
+            told.push_back(msg.GetMessageText());
+            KeyboardPress(Qt::Key_Return);
+        });
     D2020 dlg;
     EXPECT_EQ(Run(dlg, D2020::kGrid,
                   [](QWidget&, fw::Dialog& d, fw::qt::GridView& table) {
@@ -844,8 +845,9 @@ TEST_F(ConnectionTablesByKeysOnQt, TheDrawingTakesTheRaisedTultConn2020)
 }
 
 // AASHTO 2002, CRult 1.00 at Sigma 50 and 100 (Default): 1.004 typed in
-// row 1, which the table shows as 1.00, and OK: no warning of a ratio
-// above 1.00, OK closes at once and stores what was typed.
+// row 2, which the table shows as 1.00, and OK: no warning of a ratio
+// above 1.00 (it used to warn of one), OK closes at once and stores what
+// was typed.
 TEST_F(ConnectionTablesByKeysOnQt, ARatioIsComparedWithOneAsShown2002)
 {
     CQzApp& app = OneType();
@@ -853,14 +855,14 @@ TEST_F(ConnectionTablesByKeysOnQt, ARatioIsComparedWithOneAsShown2002)
     EXPECT_EQ(Run(dlg, D2002::kFirstGrid,
                   [](QWidget&, fw::Dialog&, fw::qt::GridView& table) {
                       KeyboardAltPress(Qt::Key_D);
-                      kolv::test::ClickTableCell(table, 1, 2);
+                      kolv::test::ClickTableCell(table, 2, 2);
                       TypeWithTabs({"1.004"});
-                      EXPECT_EQ(table.Model().DisplayText(2, 1), "1.00");
+                      EXPECT_EQ(table.Model().DisplayText(2, 2), "1.00");
                       KeyboardAltPress(Qt::Key_O);
                   }),
               fw::IDOK);
     EXPECT_EQ(m_qt.Shown(), std::vector<std::string>{"IDD_GEOGRID_CRultCRcr"});
-    EXPECT_EQ(app.m_connCRultValue[0][0], 1.004);
+    EXPECT_EQ(app.m_connCRultValue[0][1], 1.004);
 }
 
 // AASHTO 2002 with two types, CRcr 0.70, 0.80 at Sigma 10, 40 in both:

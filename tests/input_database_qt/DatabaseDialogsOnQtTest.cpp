@@ -378,8 +378,10 @@ productdb::Table Strips()
 // typed), without a word; the close button, Alt+F4 and Alt+C left without
 // a question. Now the value reaches the table before the command runs,
 // and every way out but SAVE and exit asks "Save changes to <file>?": Yes
-// saves the typed value, No drops it. Geogrid (wrap-around): T-ult 80
-// typed as 81, SAVE and exit kept 80.
+// saves the typed value, No drops it. Escape in the cell's editor puts
+// the cell back, as in a spreadsheet: a second Escape then leaves with
+// nothing to ask. Geogrid (wrap-around): T-ult 80 typed as 81, SAVE and
+// exit kept 80.
 TEST_F(DatabaseDialogsOnQt, AValueTypedWithoutEnterIsSavedHoweverTheDialogIsLeft)
 {
     enum class Way { ClickSave, AltS, ClickCancel, AltC, Escape, CloseWindow };
@@ -393,7 +395,7 @@ TEST_F(DatabaseDialogsOnQt, AValueTypedWithoutEnterIsSavedHoweverTheDialogIsLeft
         {"click on SAVE and exit", Way::ClickSave, 0, true},
         {"Alt+S", Way::AltS, 0, true},
         {"click on Cancel, the default button, Yes", Way::ClickCancel, QMessageBox::Yes, true},
-        {"Escape, Yes", Way::Escape, QMessageBox::Yes, true},
+        {"Escape twice: the cell put back, nothing to ask", Way::Escape, 0, false},
         {"the close button or Alt+F4, Yes", Way::CloseWindow, QMessageBox::Yes, true},
         {"Alt+C, No", Way::AltC, QMessageBox::No, false},
     };
@@ -419,7 +421,11 @@ TEST_F(DatabaseDialogsOnQt, AValueTypedWithoutEnterIsSavedHoweverTheDialogIsLeft
             case Way::AltS: kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_S, Qt::AltModifier); break;
             case Way::ClickCancel: kolv::test::LeftClick(s.Backend().ControlWidget(d, fw::IDCANCEL)); break;
             case Way::AltC: kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_C, Qt::AltModifier); break;
-            case Way::Escape: PressKeyHere(Qt::Key_Escape); break;
+            case Way::Escape:
+                PressKeyHere(Qt::Key_Escape);
+                EXPECT_FALSE(d.HasEnded());
+                PressKeyHere(Qt::Key_Escape);
+                break;
             case Way::CloseWindow: w.windowHandle()->close(); break;
             }
             ProcessEvents();

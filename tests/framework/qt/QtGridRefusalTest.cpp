@@ -199,6 +199,11 @@ TEST(QtGridRefusal, TheRefusedCellStaysRefusedUntilItHoldsANumber)
             const std::vector<std::string> rows = {grid.CellText(1, 1), grid.CellText(1, 2), grid.CellText(1, 3)};
             EXPECT_EQ(rows, (std::vector<std::string>{"10", "x", "30"}));
             EXPECT_EQ(d.IsDlgButtonChecked(kShow), fw::BST_UNCHECKED);
+            // Escape puts the refused cell back; the second cancels.
+            PressKeyAsKeyboard(FocusWidget(), Qt::Key_Escape);
+            ProcessEvents();
+            ASSERT_FALSE(d.HasEnded());
+            EXPECT_NE(grid.CellText(1, 2), "x");
             PressKeyAsKeyboard(FocusWidget(), Qt::Key_Escape);
             ProcessEvents();
         });

@@ -265,7 +265,8 @@ fw::qt::GridView* TableOf(QtSession& s, fw::Dialog& d) { return dynamic_cast<fw:
 // numbers, Shift+Tab back. Every Enter used to print "commitData called
 // with an editor that does not belong to this view" and "closeEditor
 // called ..." on stderr: the editor was committed twice. Escape in a cell's
-// editor is the dialog's Cancel with what was typed kept in the cell.
+// editor puts the cell back (it used to be the dialog's Cancel, what was
+// typed before lost with it); a second Escape is the Cancel.
 TEST(QtGridView, EnterAndTabMoveThroughTheTableAsTypedAndEscapeKeepsTheCell)
 {
     QtWarnings warnings;
@@ -299,15 +300,22 @@ TEST(QtGridView, EnterAndTabMoveThroughTheTableAsTypedAndEscapeKeepsTheCell)
         EXPECT_EQ(kolv::test::FocusWidget(), view);
         kolv::test::PressKey(kolv::test::FocusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(at(), std::make_pair(2, 2));
-        // Typed over and Escape: the dialog's Cancel finds the value in its cell.
+        // Typed over and Escape: the cell gets back its value, as in a
+        // spreadsheet; the second Escape is the dialog's Cancel.
         kolv::test::TypeKeys("999");
         EXPECT_NE(view->indexWidget(view->currentIndex()), nullptr); // the cell's editor
+        kolv::test::PressKey(kolv::test::FocusWidget(), Qt::Key_Escape);
+        kolv::test::ProcessEvents();
+        EXPECT_FALSE(d.HasEnded());
+        EXPECT_EQ(g.CellText(2, 2), "460");
+        EXPECT_EQ(view->item(view->TableRow(2), 2)->text().toStdString(), "460");
+        EXPECT_EQ(kolv::test::FocusWidget(), view);
         kolv::test::PressKey(kolv::test::FocusWidget(), Qt::Key_Escape);
         kolv::test::ProcessEvents();
         EXPECT_TRUE(d.HasEnded());
     });
     EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
-    EXPECT_EQ(dlg.atCommand, (std::vector<std::string>{"", "450", "Strip B", "999"}));
+    EXPECT_EQ(dlg.atCommand, (std::vector<std::string>{"", "450", "Strip B", "460"}));
     std::vector<std::string> editorWarnings;
     for (const std::string& w : QtWarnings::Said())
         if (w.find("editor") != std::string::npos) editorWarnings.push_back(w);

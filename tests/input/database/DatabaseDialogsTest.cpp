@@ -301,7 +301,8 @@ TEST_F(DatabaseDialogs, EachKindsSaveChecks)
 }
 
 // Lines typed and not saved, and every way of leaving but SAVE and exit:
-// Escape with the last cell still being typed into, Enter in the line
+// Escape twice with a cell being typed over (the first puts that cell
+// back), Enter in the line
 // number (Cancel is the default button), the Cancel button (its Alt+C),
 // the close box (Alt+F4). Each asks first: Cancel keeps the dialog open
 // with the lines, No leaves the file as it was, Yes saves every line with
@@ -337,7 +338,16 @@ TEST_F(DatabaseDialogs, EveryWayOfLeavingWithUnsavedLinesAsksFirst)
             const char* strip[] = {"Ribbed strip 50 x 4", "450", "50", "0.55", "200", "0.85"};
             for (int col = 1; col <= 6; ++col) d.TypeCell(kGrid, col, 2, strip[col - 1]);
             switch (c.way) {
-            case Way::Escape: d.PressEscape(); break; // the last cell still being typed into
+            case Way::Escape:
+                // 0.9 typed over the 0.85: the first Escape puts the cell
+                // back, as in a spreadsheet; the second is the dialog's Cancel.
+                d.LeaveCell(kGrid);
+                d.TypeCell(kGrid, 6, 2, "0.9");
+                d.PressEscape();
+                EXPECT_TRUE(d.IsOpen());
+                EXPECT_EQ(Cell(d, 6, 2), "0.85");
+                d.PressEscape();
+                break;
             case Way::EnterInLineNumber:
                 d.SetFocus(kLineNumber);
                 d.PressEnter();
@@ -358,7 +368,7 @@ TEST_F(DatabaseDialogs, EveryWayOfLeavingWithUnsavedLinesAsksFirst)
         ASSERT_EQ(saved.items.size(), c.saved);
         if (c.saved == 2) {
             EXPECT_EQ(saved.items[1].name, "Ribbed strip 50 x 4");
-            EXPECT_NEAR(saved.items[1].values[4], 0.85, 1e-6); // typed last, never left
+            EXPECT_NEAR(saved.items[1].values[4], 0.85, 1e-6); // typed last, never left but with Escape
         }
     }
 
