@@ -108,6 +108,42 @@ bool ReadingDialogs();
 // then; never the dialog's teller, which may hold what its call held.
 void NoteRefusal(const Dialog& dialog, int control, const BoundNumber* bound = nullptr);
 
+// --- refusals outside a dialog's list ---
+// What a dialog's OK, or leaving one of its fields, refuses is asked
+// through its list (Dialog::Checks) or its data exchange, which is all a
+// reading sees. A message told meanwhile by anything else, after which the
+// dialog stays open (or the field keeps the keys), is a refusal written
+// outside the list: it goes to this handler (a test fails on it), whatever
+// value tripped it. Returns the handler it replaces.
+std::function<void(const std::string&)> SetUnlistedRefusalHandler(std::function<void(const std::string&)> handler);
+
+// For the framework: an OK (or a field's leaving) of `dialog` under way,
+// for as long as this lives; Refused() says the dialog kept the user there.
+class RefusalWatch {
+public:
+    explicit RefusalWatch(const Dialog& dialog);
+    ~RefusalWatch();
+    RefusalWatch(const RefusalWatch&) = delete;
+    RefusalWatch& operator=(const RefusalWatch&) = delete;
+    void Refused(bool kept);
+
+private:
+    bool m_ended = false;
+};
+// A message is told now (a box, a message dialog opening; `question`: one
+// the user may go on past): noted on the OK or leaving under way, with
+// whether a check of the list tells it.
+void NoteTold(std::string_view text, bool question = false);
+// A check of a dialog's list, or its data exchange, tells its refusal
+// for as long as this lives.
+class ListedTelling {
+public:
+    ListedTelling();
+    ~ListedTelling();
+    ListedTelling(const ListedTelling&) = delete;
+    ListedTelling& operator=(const ListedTelling&) = delete;
+};
+
 // The unit written beside control `id` on its line, as the dialog writes
 // it ("[kPa]" gives "kPa"); "" when none is.
 std::string UnitBeside(const Dialog& dialog, int id);
