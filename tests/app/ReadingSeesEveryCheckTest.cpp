@@ -6,11 +6,15 @@
 
 #include "SampleSession.h"
 
+#include "examples/SampleProjects.h"
+#include "framework/ui/Control.h"
+#include "framework/ui/DialogProbe.h"
 #include "manager/run/ReachedDialogChecks.h"
 #include "state/Codes.h"
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,7 +63,7 @@ protected:
 // FHWA-NHI-10-024 with a traffic barrier whose top layer's rupture load is
 // -5 kN/m, its pullout load -3 kN/m and the surcharge -2 kPa: three refusals
 // of the barrier dialog's OK (No.121 twice, No.122), each named at Open by
-// the label the user reads, "Top layer" of its own row.
+// the label the user reads, "Top layer" under the heading of its own row.
 TEST_F(ReadingSeesEveryCheck, TheBarrierDialogsRefusalsAreNamedEachByItsOwnLabel)
 {
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
@@ -76,8 +80,8 @@ TEST_F(ReadingSeesEveryCheck, TheBarrierDialogsRefusalsAreNamedEachByItsOwnLabel
     const reach::ReachedOutcome out = reach::CheckReachedDialogs(theApp());
     const std::vector<fw::FieldRefusal> refused = RefusedIn(out, "Traffic Barrier Surcharge");
     ASSERT_EQ(refused.size(), 3u) << All(out);
-    const std::string rupture = "Considering reinforcement rupture, the impact equivalent load in: Top layer";
-    const std::string pullout = "Considering increase in pullout capacity, the added pullout load in: Top layer";
+    const std::string rupture = "Considering reinforcement rupture: Top layer";
+    const std::string pullout = "Considering increase in pullout capacity: Top layer";
     EXPECT_EQ(refused[0].label, rupture);
     EXPECT_EQ(refused[0].number, 121);
     EXPECT_EQ(refused[1].label, pullout);
@@ -135,6 +139,57 @@ TEST_F(ReadingSeesEveryCheck, AQuestionAnsweredToGoOnNamesNothingAndWhatFollowsI
         EXPECT_NE(v.refusal.number, 3545) << All(out);
         EXPECT_TRUE(v.refusal.listed) << All(out);
     }
+}
+
+// Every OK the reading reaches, driven over values its fields refuse,
+// whatever the samples hold: in each dialog read, one edit at a time takes
+// -1000000 or 1000000 just before the reading leaves with OK. What leaving
+// the field and the OK then refuse is the list's; a refusal outside it is told to the handler
+// (which fails any test of the program that meets one) or named by the
+// reading as no list's.
+TEST_F(ReadingSeesEveryCheck, EveryOkTheReadingReachesRefusesThroughItsListAloneWhateverItsFieldsHold)
+{
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    std::set<std::string> outside;
+    const auto tests = fw::SetUnlistedRefusalHandler([&outside](const std::string& what) { outside.insert(what); });
+    for (const examples::SampleProject& sample : examples::SampleProjects()) {
+        SCOPED_TRACE(sample.file);
+        OpenFromMenu(kolv::test::ExamplesFolder() + sample.file);
+        ASSERT_NE(m_app->Document(), nullptr);
+        const auto kept = std::make_unique<CQzApp>(theApp());
+        for (const reach::ReadingRoot& root : reach::ReadingRoots(theApp()))
+            for (const char* value : {"-1000000", "1000000"})
+                for (int k = 0;; ++k) {
+                    bool typed = false;
+                    const auto typeInto = [k, value, &typed](fw::Dialog& dlg) {
+                        int n = 0;
+                        for (const auto& c : dlg.Controls()) {
+                            if (c->Kind() != fw::ControlKind::Edit || !c->IsWindowVisible() || !c->IsWindowEnabled() ||
+                                c->HasStyle(fw::st::ReadOnly) || n++ != k)
+                                continue;
+                            // Typed, so that leaving the field asks what it asks.
+                            dlg.InputFocus(c->GetDlgCtrlID());
+                            dlg.SetDlgItemText(c->GetDlgCtrlID(), value);
+                            typed = true;
+                            return;
+                        }
+                    };
+                    fw::DialogArgs args;
+                    for (const fw::DialogProbe& p : fw::WalkDialogs(root.className, args, fw::Pressing::Openers, typeInto))
+                        for (const fw::FieldRefusal& r : p.refusals)
+                            if (!r.listed) outside.insert(p.name + ": " + r.label + " (" + r.message + ")");
+                    theApp() = *kept;
+                    if (!typed) break;
+                }
+        if (m_app->Document()->IsModified()) S().OnAnyMessageBox(fw::IDNO);
+        Command(ID_FILE_CLOSE);
+        ASSERT_EQ(m_app->Document(), nullptr);
+    }
+    fw::SetUnlistedRefusalHandler(tests);
+    std::string told;
+    for (const std::string& what : outside) told += what + "\n";
+    EXPECT_EQ(told, "");
 }
 
 } // namespace

@@ -46,8 +46,9 @@ std::string ValueShown(const Dialog& dlg, const Control& c)
 class ProbeBackend final : public Backend {
 public:
     // `walk` false: only the first dialog that runs its loop is read.
-    ProbeBackend(Backend& outer, std::vector<DialogProbe>& out, bool walk, Pressing pressing)
-        : m_outer(outer), m_out(out), m_walk(walk), m_pressing(pressing)
+    ProbeBackend(Backend& outer, std::vector<DialogProbe>& out, bool walk, Pressing pressing,
+                 std::function<void(Dialog&)> beforeLeaving)
+        : m_outer(outer), m_out(out), m_walk(walk), m_pressing(pressing), m_beforeLeaving(std::move(beforeLeaving))
     {
     }
 
@@ -185,6 +186,7 @@ private:
         ++m_depth;
         const std::size_t at = Read(dlg, m_via);
         PressButtons(dlg, at);
+        if (m_beforeLeaving && !dlg.HasEnded()) m_beforeLeaving(dlg);
         Leave(dlg, at);
         --m_depth;
     }
@@ -366,6 +368,7 @@ private:
     std::vector<DialogProbe>& m_out;
     const bool m_walk;
     const Pressing m_pressing;
+    const std::function<void(Dialog&)> m_beforeLeaving;
     std::vector<const Window*> m_own; // created during the reading, oldest first
     std::vector<std::string_view> m_seen; // resource names read (a walk)
     std::vector<Press> m_presses; // the presses under way, innermost last
@@ -769,10 +772,9 @@ std::string OwnLabel(const Dialog& dialog, int id)
     return heading;
 }
 
-// What heads the block of lines a label stands in: the text that starts
-// the label's line left of it, else the nearest such text above it, left
-// of it ("Considering reinforcement rupture, ..." over "Top layer" and
-// "Layer underneath"); empty where none does.
+// What heads the block of lines a label stands in: the nearest text above
+// it or on its line, left of it ("Considering reinforcement rupture, ..."
+// beside "Top layer" and over "Layer underneath"); empty where none does.
 std::string BlockHeading(const Dialog& dialog, const Control& label)
 {
     const DlgRect l = label.DialogRect();
@@ -819,17 +821,19 @@ std::string LabelOf(const Dialog& dialog, int id)
     });
     if (!shared) return label;
     const Control* own = LabelOnLine(dialog, id, label);
-    const std::string heading = own ? BlockHeading(dialog, *own) : std::string();
+    std::string heading = own ? BlockHeading(dialog, *own) : std::string();
+    // By the heading's first clause, which tells the blocks apart.
+    heading = heading.substr(0, heading.find(", "));
     if (heading.empty()) return label;
-    std::string joined = OneLine(heading + " " + label);
-    return joined;
+    return heading + ": " + label;
 }
 
 namespace {
 
 // Opens `className` unseen and reads it (`walk`: with every window it
 // leads to), nothing shown, started or written meanwhile.
-std::vector<DialogProbe> ReadUnseen(std::string_view className, DialogArgs& args, bool walk, Pressing pressing)
+std::vector<DialogProbe> ReadUnseen(std::string_view className, DialogArgs& args, bool walk, Pressing pressing,
+                                    std::function<void(Dialog&)> beforeLeaving = {})
 {
     std::vector<DialogProbe> out;
     // One reading at a time: whatever a dialog read does, it starts none.
@@ -840,7 +844,7 @@ std::vector<DialogProbe> ReadUnseen(std::string_view className, DialogArgs& args
     PrintsNothing noPrints;
     ScopedPrintService printer(noPrints);
     ++g_readings;
-    ProbeBackend probe(GetBackend(), out, walk, pressing);
+    ProbeBackend probe(GetBackend(), out, walk, pressing, std::move(beforeLeaving));
     g_probe = &probe;
     Backend* previous = SetBackend(&probe);
     OpenDialog(className, args);
@@ -861,6 +865,12 @@ DialogProbe ProbeDialog(std::string_view className, DialogArgs& args)
 std::vector<DialogProbe> WalkDialogs(std::string_view className, DialogArgs& args, Pressing pressing)
 {
     return ReadUnseen(className, args, true, pressing);
+}
+
+std::vector<DialogProbe> WalkDialogs(std::string_view className, DialogArgs& args, Pressing pressing,
+                                     std::function<void(Dialog&)> beforeLeaving)
+{
+    return ReadUnseen(className, args, true, pressing, std::move(beforeLeaving));
 }
 
 bool ReadingDialogs() { return g_readings > 0; }

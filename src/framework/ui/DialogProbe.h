@@ -95,6 +95,11 @@ DialogProbe ProbeDialog(std::string_view className, DialogArgs& args);
 enum class Pressing { Openers, Everything };
 std::vector<DialogProbe> WalkDialogs(std::string_view className, DialogArgs& args,
                                      Pressing pressing = Pressing::Openers);
+// The same, with `beforeLeaving` called on each dialog read just before the
+// reading leaves it with OK: for the test that drives every OK over values
+// its fields refuse, whatever the samples hold.
+std::vector<DialogProbe> WalkDialogs(std::string_view className, DialogArgs& args, Pressing pressing,
+                                     std::function<void(Dialog&)> beforeLeaving);
 
 // Whether dialogs are being read unseen (ProbeDialog, WalkDialogs): the
 // reading puts back what they change, the project's mark included, so a
