@@ -144,9 +144,8 @@ TEST_F(ReadingSeesEveryCheck, AQuestionAnsweredToGoOnNamesNothingAndWhatFollowsI
 // Every OK the reading reaches, driven over values its fields refuse,
 // whatever the samples hold: in each dialog read, one edit at a time takes
 // -1000000 or 1000000 just before the reading leaves with OK. What leaving
-// the field and the OK then refuse is the list's; a refusal outside it is told to the handler
-// (which fails any test of the program that meets one) or named by the
-// reading as no list's.
+// the field and the OK then refuse is the list's; a refusal outside it is
+// told to the handler, which fails any test of the program that meets one.
 TEST_F(ReadingSeesEveryCheck, EveryOkTheReadingReachesRefusesThroughItsListAloneWhateverItsFieldsHold)
 {
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
@@ -176,9 +175,7 @@ TEST_F(ReadingSeesEveryCheck, EveryOkTheReadingReachesRefusesThroughItsListAlone
                         }
                     };
                     fw::DialogArgs args;
-                    for (const fw::DialogProbe& p : fw::WalkDialogs(root.className, args, fw::Pressing::Openers, typeInto))
-                        for (const fw::FieldRefusal& r : p.refusals)
-                            if (!r.listed) outside.insert(p.name + ": " + r.label + " (" + r.message + ")");
+                    fw::WalkDialogs(root.className, args, fw::Pressing::Openers, typeInto);
                     theApp() = *kept;
                     if (!typed) break;
                 }

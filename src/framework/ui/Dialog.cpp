@@ -118,7 +118,14 @@ int Dialog::DoModal()
     Open();
     // Known once open: a message has its number from OnInitDialog.
     const bool watched = ModalDialogOpened(*this);
-    NoteTold(m_messageText.empty() ? GetWindowText() : m_messageText, HasGoOnAnswer());
+    // A window that tells (a message, a note, a warning), not one the user
+    // enters values in, which an OK may open on its way.
+    const bool tells = m_messageNumber != 0 || std::ranges::none_of(m_controls, [](const auto& c) {
+        const ControlKind k = c->Kind();
+        return c->IsWindowVisible() && (k == ControlKind::Edit || k == ControlKind::ComboBox ||
+                                        k == ControlKind::ListBox || k == ControlKind::GridControl);
+    });
+    if (tells) NoteTold(m_messageText.empty() ? GetWindowText() : m_messageText, HasGoOnAnswer());
     Dialog* const outer = g_innermostModal;
     g_innermostModal = this;
     GetBackend().RunModal(*this);

@@ -886,10 +886,8 @@ namespace {
 struct Watch {
     const Dialog* dialog = nullptr;
     int listedAt = 0;  // the listed tellings under way as it began
-    std::string last;  // the last message told, which kept the user there
-    bool told = false;
-    bool listed = false;   // told by the list
-    bool question = false; // a question on the way, not a refusal
+    std::string outside;        // the last message told outside the list, not a question
+    bool listedRefusal = false; // a refusal of the list told, which keeps the user there
 };
 std::vector<Watch> g_watches;
 int g_listedTelling = 0;
@@ -920,19 +918,21 @@ void RefusalWatch::Refused(bool kept)
     m_ended = true;
     Watch watch = std::move(g_watches.back());
     g_watches.pop_back();
-    if (!kept || !watch.told || watch.listed || watch.question || !UnlistedHandler()) return;
+    // Kept by a refusal of the list, whatever was told besides (a note on
+    // the way): the list's.
+    if (!kept || watch.outside.empty() || watch.listedRefusal || !UnlistedHandler()) return;
     UnlistedHandler()(std::string(watch.dialog->GetTemplate().name) + " (" + OneLine(watch.dialog->GetWindowText()) +
-                      ") refused outside its list of checks: " + watch.last);
+                      ") refused outside its list of checks: " + watch.outside);
 }
 
 void NoteTold(std::string_view text, bool question)
 {
-    if (g_watches.empty()) return;
+    if (g_watches.empty() || question) return;
     Watch& watch = g_watches.back();
-    watch.told = true;
-    watch.last = OneLine(std::string(text));
-    watch.listed = g_listedTelling > watch.listedAt;
-    watch.question = question;
+    if (g_listedTelling > watch.listedAt)
+        watch.listedRefusal = true;
+    else
+        watch.outside = OneLine(std::string(text));
 }
 
 ListedTelling::ListedTelling() { ++g_listedTelling; }
