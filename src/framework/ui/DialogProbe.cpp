@@ -927,8 +927,11 @@ void RefusalWatch::Refused(bool kept)
 
 void NoteTold(std::string_view text, bool question)
 {
-    if (g_watches.empty() || question) return;
+    if (g_watches.empty()) return;
     Watch& watch = g_watches.back();
+    // A question answered to stay keeps the user there as the list would:
+    // what was told before it did not.
+    if (question) return watch.outside.clear();
     if (g_listedTelling > watch.listedAt)
         watch.listedRefusal = true;
     else
