@@ -73,6 +73,11 @@ function(kolv_tests name)
     return()
   endif()
   add_executable(${name} ${sources})
+  # The program's dialogs refuse through their lists alone; the framework's
+  # own tests build dialogs that refuse by hand, to test the framework.
+  if(NOT name MATCHES "^fw_")
+    target_sources(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests/support/ListsAlone.cpp")
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} kolv_test_main GTest::gtest GTest::gmock)
   kolv_test_flags(${name})
   kolv_test_pch()

@@ -348,7 +348,7 @@ std::vector<input::OkCheck> CBlocks::OkChecks()
     };
 }
 
-bool CBlocks::RefusedBeforeFocus() { return !RunChecks(OkChecks()); }
+bool CBlocks::RefusedBeforeFocus() { return !PassesChecks(); }
 
 void CBlocks::SetDefaults()
 {

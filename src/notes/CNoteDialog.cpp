@@ -156,7 +156,12 @@ const fw::EventEntry CReturnToCorrectNote::kEvents[] = {
     OnReturn::Command(kReturnToCorrectId, &CReturnToCorrectNote::OnReturnToCorrect),
 };
 
-CReturnToCorrectNote::CReturnToCorrectNote(const NoteTemplate& note) : CNoteDialog(note) { AddEvents(kEvents); }
+CReturnToCorrectNote::CReturnToCorrectNote(const NoteTemplate& note) : CNoteDialog(note)
+{
+    AddEvents(kEvents);
+    // CONTINUE goes on past the question; RETURN TO CORRECT stays.
+    SetGoOnAnswer(fw::IDOK);
+}
 
 void CReturnToCorrectNote::OnReturnToCorrect()
 {

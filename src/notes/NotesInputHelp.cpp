@@ -281,7 +281,11 @@ std::vector<std::string> WrapWords(std::string_view text, std::size_t width)
     return lines;
 }
 
-CAlpha0::CAlpha0() : CNoteDialog(kAlpha0) {}
+CAlpha0::CAlpha0() : CNoteDialog(kAlpha0)
+{
+    // A question on the way: OK goes on, Cancel returns to A.
+    SetGoOnAnswer(fw::IDOK);
+}
 
 void CAlpha0::OnOK()
 {

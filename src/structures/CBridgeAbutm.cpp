@@ -280,20 +280,17 @@ void CBridgeAbutm::OnKillfocusHeight()
     RepaintDrawing();
 }
 
-void CBridgeAbutm::SurchargeLeft(int id, double CBridgeAbutm::*value)
+void CBridgeAbutm::SurchargeLeft(int id)
 {
     if (!UpdateData(true)) return;
-    if (this->*value < 0.0) {
-        ShowMessage([](CPolicing& p) { p.SetError425(); });
-        GotoDlgCtrl(id);
-    }
+    PassesChecksOf(id);
     RepaintDrawing();
     ComputeEf();
     UpdateData(false);
 }
 
-void CBridgeAbutm::OnKillfocusDead() { SurchargeLeft(1052, &CBridgeAbutm::m_dead); }
-void CBridgeAbutm::OnKillfocusLive() { SurchargeLeft(1786, &CBridgeAbutm::m_live); }
+void CBridgeAbutm::OnKillfocusDead() { SurchargeLeft(1052); }
+void CBridgeAbutm::OnKillfocusLive() { SurchargeLeft(1786); }
 
 std::vector<input::OkCheck> CBridgeAbutm::OkChecks()
 {
@@ -307,9 +304,9 @@ std::vector<input::OkCheck> CBridgeAbutm::OkChecks()
         {[&app] { return app.m_abutD < app.m_abutFw; }, [](CPolicing& p) { p.SetError424(); }},
         {[&app, imperial] { return !imperial && app.m_abutCf < 0.15; }, [](CPolicing& p) { p.SetError415(); }},
         {[&app, imperial, fl] { return imperial && app.m_abutCf * fl < 0.5; }, [](CPolicing& p) { p.SetError416(); }},
-        // A negative surcharge told on leaving its edit is not stored either.
-        {[this] { return m_dead < 0.0; }, [](CPolicing& p) { p.SetError425(); }, 0, 1052},
-        {[this] { return m_live < 0.0; }, [](CPolicing& p) { p.SetError425(); }, 0, 1786},
+        // A negative surcharge, refused as its edit is left and at OK.
+        {[this] { return m_dead < 0.0; }, [](CPolicing& p) { p.SetError425(); }, 0, 1052, true},
+        {[this] { return m_live < 0.0; }, [](CPolicing& p) { p.SetError425(); }, 0, 1786, true},
     };
 }
 

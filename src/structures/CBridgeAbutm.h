@@ -52,7 +52,7 @@ private:
     void OnKillfocusHeight();
     void OnKillfocusDead();
     void OnKillfocusLive();
-    void SurchargeLeft(int id, double CBridgeAbutm::*value);
+    void SurchargeLeft(int id);
     void BuildSoilNote();
     // e: the distance of the vertical loads from the back of the wall, display units.
     double LoadDistance() const;

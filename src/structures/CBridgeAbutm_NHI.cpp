@@ -197,18 +197,15 @@ void CBridgeAbutm_NHI::OnKillfocusHeight()
     RepaintDrawing();
 }
 
-void CBridgeAbutm_NHI::SurchargeLeft(int id, double CBridgeAbutm_NHI::*value)
+void CBridgeAbutm_NHI::SurchargeLeft(int id)
 {
     if (!UpdateData(true)) return;
-    if (this->*value < 0.0) {
-        ShowMessage([](CPolicing& p) { p.SetError425(); });
-        GotoDlgCtrl(id);
-    }
+    PassesChecksOf(id);
     RepaintDrawing();
 }
 
-void CBridgeAbutm_NHI::OnKillfocusDead() { SurchargeLeft(1052, &CBridgeAbutm_NHI::m_dead); }
-void CBridgeAbutm_NHI::OnKillfocusLive() { SurchargeLeft(1786, &CBridgeAbutm_NHI::m_live); }
+void CBridgeAbutm_NHI::OnKillfocusDead() { SurchargeLeft(1052); }
+void CBridgeAbutm_NHI::OnKillfocusLive() { SurchargeLeft(1786); }
 
 std::vector<input::OkCheck> CBridgeAbutm_NHI::OkChecks()
 {
@@ -219,9 +216,9 @@ std::vector<input::OkCheck> CBridgeAbutm_NHI::OkChecks()
         {[&app] { return app.m_abutD < app.m_abutFw; }, [](CPolicing& p) { p.SetError424(); }},
         {[&app, imperial] { return !imperial && app.m_abutCf < 0.15; }, [](CPolicing& p) { p.SetError415(); }},
         {[&app, imperial] { return imperial && app.m_abutCf * 3.28084 < 0.5; }, [](CPolicing& p) { p.SetError416(); }},
-        // A negative surcharge told on leaving its edit is not stored either.
-        {[this] { return m_dead < 0.0; }, [](CPolicing& p) { p.SetError425(); }, 0, 1052},
-        {[this] { return m_live < 0.0; }, [](CPolicing& p) { p.SetError425(); }, 0, 1786},
+        // A negative surcharge, refused as its edit is left and at OK.
+        {[this] { return m_dead < 0.0; }, [](CPolicing& p) { p.SetError425(); }, 0, 1052, true},
+        {[this] { return m_live < 0.0; }, [](CPolicing& p) { p.SetError425(); }, 0, 1786, true},
     };
 }
 

@@ -38,5 +38,5 @@ private:
     void OnKillfocusHeight();
     void OnKillfocusDead();
     void OnKillfocusLive();
-    void SurchargeLeft(int id, double CBridgeAbutm_NHI::*value);
+    void SurchargeLeft(int id);
 };

@@ -100,6 +100,13 @@ const Variant kVariants[] = {
          a.m_designMethod = METHOD_FHWA_NHI_10_024;
      }},
     {"bridge_abutment.ZIRk", "horizontal load", [](CQzApp& a) { a.m_abutHasHorizontalLoad = 1; }},
+    {"geogrid_wall.ZIRk", "a traffic barrier, FHWA-NHI-10-024 ANALYSIS",
+     [](CQzApp& a) {
+         a.m_mode = MODE_ANALYSIS;
+         a.m_designMethod = METHOD_FHWA_NHI_10_024;
+         a.m_considerTrafficImpact = 1;
+         a.m_barrierKind = BARRIER_TRAFFIC;
+     }},
     {"global_strata_water.ZIRk", "five strata", FiveStrata},
     // Values the dialogs refuse, each of which an OK once refused where no
     // list of checks named it.

@@ -95,7 +95,10 @@ void DataExchange::Refuse(const std::function<void()>& tell, const BoundNumber* 
         return;
     }
     NoteRefusal(m_dialog, m_lastId, bound);
-    tell();
+    {
+        ListedTelling listed;
+        tell();
+    }
     Fail();
 }
 

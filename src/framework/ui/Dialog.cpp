@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace fw {
 
@@ -120,6 +121,14 @@ int Dialog::DoModal()
     if (ownerChosen) SetParent(g_innermostModal ? static_cast<Window*>(g_innermostModal) : GetMainWindow());
     m_modal = true;
     Open();
+    // A window that tells (a message, a note, a warning), not one the user
+    // enters values in, which an OK may open on its way.
+    const bool tells = m_messageNumber != 0 || std::ranges::none_of(m_controls, [](const auto& c) {
+        const ControlKind k = c->Kind();
+        return c->IsWindowVisible() && (k == ControlKind::Edit || k == ControlKind::ComboBox ||
+                                        k == ControlKind::ListBox || k == ControlKind::GridControl);
+    });
+    if (tells) NoteTold(m_messageText.empty() ? GetWindowText() : m_messageText, HasGoOnAnswer());
     Dialog* const outer = g_innermostModal;
     g_innermostModal = this;
     GetBackend().RunModal(*this);
@@ -237,6 +246,14 @@ namespace {
 bool Ask(Dialog& dlg, const FieldCheck& check)
 {
     if (!check.fails || !check.fails()) return true;
+    ListedTelling listed;
+    if (check.ask) {
+        const Control* c = dlg.GetDlgItem(check.control);
+        if (c && !Reachable(*c)) return true;
+        const bool goOn = check.ask();
+        if (check.control != 0 && !dlg.HasEnded()) dlg.GotoDlgCtrl(check.control);
+        return goOn;
+    }
     if (dlg.RefuseField(check.control, check.Teller())) {
         const Control* c = dlg.GetDlgItem(check.control);
         if (check.row > 0 && c && c->GetGrid()) c->GetGrid()->RefuseCell(check.col, check.row);
@@ -381,11 +398,20 @@ bool Dialog::ChangeFocus(int id, bool byKeyboard)
     // sorts them. A table that refuses the change (RefuseCell) keeps the
     // focus, as a field that refuses its value does, and the grid is not
     // left at all.
-    if (Control* c = GetDlgItem(old); c && c->GetGrid() && !c->GetGrid()->LeaveTable() && m_focusRedirect < 0) {
-        m_focusRedirect = old;
-        m_redirectByKeyboard = m_focusByKeyboard;
+    if (Control* c = GetDlgItem(old); c && c->GetGrid()) {
+        // What leaving a field refuses is the dialog's list's to refuse.
+        RefusalWatch watch(*this);
+        if (!c->GetGrid()->LeaveTable() && m_focusRedirect < 0) {
+            m_focusRedirect = old;
+            m_redirectByKeyboard = m_focusByKeyboard;
+        }
+        watch.Refused(m_focusRedirect == old);
     }
-    if (old != 0 && m_focusRedirect < 0) Dispatch(EventKind::KillFocus, old);
+    if (old != 0 && m_focusRedirect < 0) {
+        RefusalWatch watch(*this);
+        Dispatch(EventKind::KillFocus, old);
+        watch.Refused(m_focusRedirect == old);
+    }
     const bool redirected = m_focusRedirect >= 0;
     const int target = redirected ? m_focusRedirect : id;
     m_inFocusChange = false;
@@ -600,11 +626,16 @@ void Dialog::ControlChanged(Control& c)
 void Dialog::SendCommand(int id)
 {
     WatchedSpan watched;
-    if (Dispatch(EventKind::Command, id) || Dispatch(EventKind::CommandRange, id)) return;
-    if (id == IDOK)
-        OnOK();
-    else if (id == IDCANCEL)
-        OnCancel();
+    // What an OK refuses is the dialog's list's to refuse.
+    std::optional<RefusalWatch> watch;
+    if (id == IDOK) watch.emplace(*this);
+    if (!Dispatch(EventKind::Command, id) && !Dispatch(EventKind::CommandRange, id)) {
+        if (id == IDOK)
+            OnOK();
+        else if (id == IDCANCEL)
+            OnCancel();
+    }
+    if (watch) watch->Refused(!m_ended);
 }
 
 bool Dialog::PrepareInput(int id, Control*& c)

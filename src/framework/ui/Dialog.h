@@ -94,6 +94,11 @@ struct FieldCheck {
     // The cell of the control's table refused, where the keys go (Grid::
     // RefuseCell); row 0: the control itself.
     int col = 0, row = 0;
+    // A question on the way, not a refusal: when the check fails it is
+    // asked, the keys go to the field, and the answer says whether the
+    // user goes on (to the next check) or stays to change it. A reading
+    // answers as the user goes on, and names nothing.
+    std::function<bool()> ask{};
 };
 
 // Whether one of `checks` already names the number `field` (one held to

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace fw {
 
@@ -45,8 +46,9 @@ std::string ValueShown(const Dialog& dlg, const Control& c)
 class ProbeBackend final : public Backend {
 public:
     // `walk` false: only the first dialog that runs its loop is read.
-    ProbeBackend(Backend& outer, std::vector<DialogProbe>& out, bool walk, Pressing pressing)
-        : m_outer(outer), m_out(out), m_walk(walk), m_pressing(pressing)
+    ProbeBackend(Backend& outer, std::vector<DialogProbe>& out, bool walk, Pressing pressing,
+                 std::function<void(Dialog&)> beforeLeaving)
+        : m_outer(outer), m_out(out), m_walk(walk), m_pressing(pressing), m_beforeLeaving(std::move(beforeLeaving))
     {
     }
 
@@ -67,11 +69,7 @@ public:
         }
         m_lastNumber = dlg.GetMessageNumber();
         m_lastText = dlg.GetMessageNumber() != 0 ? dlg.GetMessageText() : WordsOf(dlg);
-        if (!m_presses.empty()) {
-            m_presses.back().told = true;
-            m_presses.back().number = m_lastNumber;
-            m_presses.back().text = m_lastText;
-        }
+        if (!m_presses.empty()) m_presses.back().Told(m_lastNumber, m_lastText);
         // A question on the way is answered as the user goes on: its button
         // is pressed, so that what follows the answer follows.
         if (dlg.HasGoOnAnswer() && !dlg.HasEnded()) {
@@ -84,11 +82,7 @@ public:
     {
         m_lastNumber = 0;
         m_lastText = request.text;
-        if (!m_presses.empty()) {
-            m_presses.back().told = true;
-            m_presses.back().number = 0;
-            m_presses.back().text = request.text;
-        }
+        if (!m_presses.empty()) m_presses.back().Told(0, request.text);
         return request.DefaultButton();
     }
     std::optional<std::string> ShowFileDialog(const FileDialogRequest&) override { return std::nullopt; }
@@ -146,6 +140,10 @@ public:
             it->refused = true;
             it->control = id;
             if (bound) it->bound = *bound;
+            // What it tells comes next; a question told before it (answered
+            // to go on) is not its message.
+            it->told = false;
+            it->awaitingTell = true;
             return;
         }
     }
@@ -164,6 +162,17 @@ private:
         bool told = false; // a message, a box
         int number = 0;
         std::string text;
+        bool awaitingTell = false; // refused, its message not yet told
+        // A message told: the refusal's own, the first after it; without
+        // a refusal, the last.
+        void Told(int n, const std::string& words)
+        {
+            if (refused && !awaitingTell) return;
+            awaitingTell = false;
+            told = true;
+            number = n;
+            text = words;
+        }
     };
 
     bool Own(const Window& w) const { return std::ranges::find(m_own, &w) != m_own.end(); }
@@ -177,6 +186,7 @@ private:
         ++m_depth;
         const std::size_t at = Read(dlg, m_via);
         PressButtons(dlg, at);
+        if (m_beforeLeaving && !dlg.HasEnded()) m_beforeLeaving(dlg);
         Leave(dlg, at);
         --m_depth;
     }
@@ -223,7 +233,16 @@ private:
     void PressAndWatch(Dialog& dlg, int id, std::optional<std::size_t> at, bool ok)
     {
         m_presses.emplace_back().dialog = &dlg;
-        dlg.InputClick(id);
+        // A field that refuses what it holds as the keys leave it keeps
+        // them, and the press is lost; the reading, which mends nothing,
+        // then presses with the keys already on the button, so that what
+        // the dialog leads to is read whatever that field holds.
+        const Control* button = dlg.GetDlgItem(id);
+        if (!dlg.InputClick(id) && !dlg.HasEnded() && dlg.GetFocusId() != id && button &&
+            button->IsWindowVisible() && button->IsWindowEnabled()) {
+            dlg.RestoreFocus(id);
+            dlg.InputClick(id);
+        }
         Press press = std::move(m_presses.back());
         m_presses.pop_back();
         // A refusal met on the way: the field refused, or, for an OK that
@@ -267,7 +286,8 @@ private:
         for (const FieldCheck& check : dlg.Checks()) {
             if (!check.fails) continue;
             dx.CountCheck();
-            if (!check.fails()) continue;
+            // A question the user goes on past refuses nothing.
+            if (check.ask || !check.fails()) continue;
             const std::function<void()> tell = check.Teller();
             const std::size_t before = m_out[at].refusals.size();
             if (check.control == 0)
@@ -348,6 +368,7 @@ private:
     std::vector<DialogProbe>& m_out;
     const bool m_walk;
     const Pressing m_pressing;
+    const std::function<void(Dialog&)> m_beforeLeaving;
     std::vector<const Window*> m_own; // created during the reading, oldest first
     std::vector<std::string_view> m_seen; // resource names read (a walk)
     std::vector<Press> m_presses; // the presses under way, innermost last
@@ -704,7 +725,10 @@ std::string UnitBeside(const Dialog& dialog, int id)
     return OneLine(text.substr(1, text.size() - 2)); // "[ % ]" gives "%"
 }
 
-std::string LabelOf(const Dialog& dialog, int id)
+namespace {
+
+// The label of control `id` by its own line, row or column alone.
+std::string OwnLabel(const Dialog& dialog, int id)
 {
     const Control* target = dialog.GetDlgItem(id);
     if (!target) return {};
@@ -748,11 +772,68 @@ std::string LabelOf(const Dialog& dialog, int id)
     return heading;
 }
 
+// What heads the block of lines a label stands in: the nearest text above
+// it or on its line, left of it ("Considering reinforcement rupture, ..."
+// beside "Top layer" and over "Layer underneath"); empty where none does.
+std::string BlockHeading(const Dialog& dialog, const Control& label)
+{
+    const DlgRect l = label.DialogRect();
+    const Control* found = nullptr;
+    for (const auto& owned : dialog.Controls()) {
+        const Control& c = *owned;
+        if (&c == &label || !Labels(c) || IsUnitLabel(c) || !c.IsWindowVisible()) continue;
+        const DlgRect r = c.DialogRect();
+        if (r.x + r.cx > l.x + kSlack || r.y > l.y + kSlack) continue;
+        if (IsRowMark(OneLine(c.GetWindowText()))) continue;
+        if (!found || r.y + r.cy > found->DialogRect().y + found->DialogRect().cy) found = &c;
+    }
+    return found ? OneLine(found->GetWindowText()) : std::string();
+}
+
+// The static text that labels control `id` on its line, if one does.
+const Control* LabelOnLine(const Dialog& dialog, int id, const std::string& label)
+{
+    const Control* target = dialog.GetDlgItem(id);
+    if (!target) return nullptr;
+    const DlgRect t = target->DialogRect();
+    const Control* found = nullptr;
+    for (const auto& owned : dialog.Controls()) {
+        const Control& c = *owned;
+        if (&c == target || !Labels(c) || !OnLine(c.DialogRect(), t.y + t.cy / 2)) continue;
+        if (c.DialogRect().x + c.DialogRect().cx > t.x + kSlack) continue;
+        if (SplitUnit(OneLine(c.GetWindowText())).label != label) continue;
+        if (!found || c.DialogRect().x > found->DialogRect().x) found = &c;
+    }
+    return found;
+}
+
+} // namespace
+
+std::string LabelOf(const Dialog& dialog, int id)
+{
+    std::string label = OwnLabel(dialog, id);
+    if (label.empty()) return label;
+    // A label two fields share ("Top layer" of the rupture loads and of the
+    // pullout loads) names neither: it is read under what heads its block.
+    const bool shared = std::ranges::any_of(dialog.Controls(), [&](const auto& owned) {
+        const Control& c = *owned;
+        return c.GetDlgCtrlID() != id && c.GetDlgCtrlID() > 0 && IsField(c) && OwnLabel(dialog, c.GetDlgCtrlID()) == label;
+    });
+    if (!shared) return label;
+    const Control* own = LabelOnLine(dialog, id, label);
+    std::string heading = own ? BlockHeading(dialog, *own) : std::string();
+    // By the heading's first clause, which tells the blocks apart.
+    heading = heading.substr(0, heading.find(", "));
+    if (heading.empty()) return label;
+    return heading + ": " + label;
+}
+
 namespace {
 
 // Opens `className` unseen and reads it (`walk`: with every window it
 // leads to), nothing shown, started or written meanwhile.
-std::vector<DialogProbe> ReadUnseen(std::string_view className, DialogArgs& args, bool walk, Pressing pressing)
+std::vector<DialogProbe> ReadUnseen(std::string_view className, DialogArgs& args, bool walk, Pressing pressing,
+                                    std::function<void(Dialog&)> beforeLeaving = {})
 {
     std::vector<DialogProbe> out;
     // One reading at a time: whatever a dialog read does, it starts none.
@@ -763,7 +844,7 @@ std::vector<DialogProbe> ReadUnseen(std::string_view className, DialogArgs& args
     PrintsNothing noPrints;
     ScopedPrintService printer(noPrints);
     ++g_readings;
-    ProbeBackend probe(GetBackend(), out, walk, pressing);
+    ProbeBackend probe(GetBackend(), out, walk, pressing, std::move(beforeLeaving));
     g_probe = &probe;
     Backend* previous = SetBackend(&probe);
     OpenDialog(className, args);
@@ -786,11 +867,78 @@ std::vector<DialogProbe> WalkDialogs(std::string_view className, DialogArgs& arg
     return ReadUnseen(className, args, true, pressing);
 }
 
+std::vector<DialogProbe> WalkDialogs(std::string_view className, DialogArgs& args, Pressing pressing,
+                                     std::function<void(Dialog&)> beforeLeaving)
+{
+    return ReadUnseen(className, args, true, pressing, std::move(beforeLeaving));
+}
+
 bool ReadingDialogs() { return g_readings > 0; }
 
 void NoteRefusal(const Dialog& dialog, int control, const BoundNumber* bound)
 {
     if (g_probe) g_probe->Refused(dialog, control, bound);
 }
+
+namespace {
+
+// An OK or a field's leaving under way, innermost last.
+struct Watch {
+    const Dialog* dialog = nullptr;
+    int listedAt = 0;  // the listed tellings under way as it began
+    std::string outside;        // the last message told outside the list, not a question
+    bool listedRefusal = false; // a refusal of the list told, which keeps the user there
+};
+std::vector<Watch> g_watches;
+int g_listedTelling = 0;
+
+std::function<void(const std::string&)>& UnlistedHandler()
+{
+    static std::function<void(const std::string&)> handler;
+    return handler;
+}
+
+} // namespace
+
+std::function<void(const std::string&)> SetUnlistedRefusalHandler(std::function<void(const std::string&)> handler)
+{
+    return std::exchange(UnlistedHandler(), std::move(handler));
+}
+
+RefusalWatch::RefusalWatch(const Dialog& dialog) { g_watches.push_back({&dialog, g_listedTelling, {}}); }
+
+RefusalWatch::~RefusalWatch()
+{
+    if (!m_ended) Refused(false);
+}
+
+void RefusalWatch::Refused(bool kept)
+{
+    if (m_ended || g_watches.empty()) return;
+    m_ended = true;
+    Watch watch = std::move(g_watches.back());
+    g_watches.pop_back();
+    // Kept by a refusal of the list, whatever was told besides (a note on
+    // the way): the list's.
+    if (!kept || watch.outside.empty() || watch.listedRefusal || !UnlistedHandler()) return;
+    UnlistedHandler()(std::string(watch.dialog->GetTemplate().name) + " (" + OneLine(watch.dialog->GetWindowText()) +
+                      ") refused outside its list of checks: " + watch.outside);
+}
+
+void NoteTold(std::string_view text, bool question)
+{
+    if (g_watches.empty()) return;
+    Watch& watch = g_watches.back();
+    // A question answered to stay keeps the user there as the list would:
+    // what was told before it did not.
+    if (question) return watch.outside.clear();
+    if (g_listedTelling > watch.listedAt)
+        watch.listedRefusal = true;
+    else
+        watch.outside = OneLine(std::string(text));
+}
+
+ListedTelling::ListedTelling() { ++g_listedTelling; }
+ListedTelling::~ListedTelling() { --g_listedTelling; }
 
 } // namespace fw

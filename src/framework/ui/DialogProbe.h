@@ -95,6 +95,11 @@ DialogProbe ProbeDialog(std::string_view className, DialogArgs& args);
 enum class Pressing { Openers, Everything };
 std::vector<DialogProbe> WalkDialogs(std::string_view className, DialogArgs& args,
                                      Pressing pressing = Pressing::Openers);
+// The same, with `beforeLeaving` called on each dialog read just before the
+// reading leaves it with OK: for the test that drives every OK over values
+// its fields refuse, whatever the samples hold.
+std::vector<DialogProbe> WalkDialogs(std::string_view className, DialogArgs& args, Pressing pressing,
+                                     std::function<void(Dialog&)> beforeLeaving);
 
 // Whether dialogs are being read unseen (ProbeDialog, WalkDialogs): the
 // reading puts back what they change, the project's mark included, so a
@@ -107,6 +112,42 @@ bool ReadingDialogs();
 // reading under way keeps it for the press it came from, and what was told
 // then; never the dialog's teller, which may hold what its call held.
 void NoteRefusal(const Dialog& dialog, int control, const BoundNumber* bound = nullptr);
+
+// --- refusals outside a dialog's list ---
+// What a dialog's OK, or leaving one of its fields, refuses is asked
+// through its list (Dialog::Checks) or its data exchange, which is all a
+// reading sees. A message told meanwhile by anything else, after which the
+// dialog stays open (or the field keeps the keys), is a refusal written
+// outside the list: it goes to this handler (a test fails on it), whatever
+// value tripped it. Returns the handler it replaces.
+std::function<void(const std::string&)> SetUnlistedRefusalHandler(std::function<void(const std::string&)> handler);
+
+// For the framework: an OK (or a field's leaving) of `dialog` under way,
+// for as long as this lives; Refused() says the dialog kept the user there.
+class RefusalWatch {
+public:
+    explicit RefusalWatch(const Dialog& dialog);
+    ~RefusalWatch();
+    RefusalWatch(const RefusalWatch&) = delete;
+    RefusalWatch& operator=(const RefusalWatch&) = delete;
+    void Refused(bool kept);
+
+private:
+    bool m_ended = false;
+};
+// A message is told now (a box, a message dialog opening; `question`: one
+// the user may go on past): noted on the OK or leaving under way, with
+// whether a check of the list tells it.
+void NoteTold(std::string_view text, bool question = false);
+// A check of a dialog's list, or its data exchange, tells its refusal
+// for as long as this lives.
+class ListedTelling {
+public:
+    ListedTelling();
+    ~ListedTelling();
+    ListedTelling(const ListedTelling&) = delete;
+    ListedTelling& operator=(const ListedTelling&) = delete;
+};
 
 // The unit written beside control `id` on its line, as the dialog writes
 // it ("[kPa]" gives "kPa"); "" when none is.

@@ -1,6 +1,7 @@
 #include "framework/ui/MessageBox.h"
 
 #include "framework/ui/Backend.h"
+#include "framework/ui/DialogProbe.h"
 
 namespace fw {
 
@@ -46,6 +47,7 @@ MessageIcon MessageBoxRequest::Icon() const
 int MessageBox(std::string_view text, std::string_view caption, unsigned flags, Window* owner)
 {
     MessageBoxRequest request{std::string(text), std::string(caption), flags, owner};
+    NoteTold(text);
     return GetBackend().ShowMessageBox(request);
 }
 

@@ -299,7 +299,7 @@ void CGlobalROR::AcceptInputs(int deepSeatedOnly)
     // The keys go into the value found wrong: the elevation above the
     // wall, or the extent where the staircase falls. Point 1's elevation
     // is never edited, so it is never refused.
-    if (!RunChecks(OkChecks())) return;
+    if (!PassesChecks()) return;
 
     app.m_ror = m_rorValue;
     app.m_rorDefaultExtent = m_longestLength / f;

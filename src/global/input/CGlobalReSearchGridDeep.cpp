@@ -106,11 +106,12 @@ void CGlobalReSearchGridDeep::Load()
 
 // The points are held in arrays of 100: Np outside 1 to 100 is refused
 // where it can be typed.
-bool CGlobalReSearchGridDeep::CheckMore()
+std::vector<input::OkCheck> CGlobalReSearchGridDeep::OkChecks()
 {
-    const input::OkCheck check{[this] { return m_gridMode == 0 && (m_np < 1 || m_np > 100); },
-                               [](CPolicing& p) { p.SetError1204Points(); }, 0, kNp};
-    return RunCheck(check);
+    std::vector<input::OkCheck> checks = GlobalGridDialog::OkChecks();
+    checks.push_back({[this] { return m_gridMode == 0 && (m_np < 1 || m_np > 100); },
+                      [](CPolicing& p) { p.SetError1204Points(); }, 0, kNp});
+    return checks;
 }
 
 // Rounded before the division: the display value has three decimals. A

@@ -23,6 +23,6 @@ public:
 protected:
     void Load() override;
     void Store() override;
-    bool CheckMore() override;
+    std::vector<input::OkCheck> OkChecks() override;
     void TruncateMore() override;
 };

@@ -124,8 +124,7 @@ void GlobalGridDialog::OnOK()
     if (!UpdateData(true)) return;
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
-    if (!RunChecks(OkChecks())) return;
-    if (!CheckMore()) return;
+    if (!PassesChecks()) return;
     Store();
     m_accepted = 1;
     EndDialog(fw::IDOK);

@@ -46,8 +46,6 @@ protected:
     virtual void Load() = 0;
     // Writes the accepted values into the design state.
     virtual void Store() = 0;
-    // Checks of the dialog's own after the common ones.
-    virtual bool CheckMore() { return true; }
     // Values rounded by TRUNCATE besides the corners (each by Truncate).
     virtual void TruncateMore() {}
     // Rounds `member` to three decimals as TRUNCATE shows it. The pressed

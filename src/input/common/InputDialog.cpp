@@ -169,22 +169,6 @@ bool InputDialog::MoveAlongEnterChain()
     return true;
 }
 
-bool InputDialog::RunCheck(const OkCheck& check)
-{
-    if (!check.fails || !check.fails()) return true;
-    const auto tell = [&] {
-        if (check.entry) ShowMessage(check.entry, check.kind);
-    };
-    if (check.focusId == 0) {
-        tell();
-        return false;
-    }
-    if (RefuseField(check.focusId, tell)) return false;
-    // Out of reach: what the program put there stays, whatever it is.
-    KeepOpened(check.focusId);
-    return true;
-}
-
 void InputDialog::KeepOpened(int id)
 {
     for (NumberBinding& b : m_numbers)
@@ -202,6 +186,7 @@ std::vector<fw::FieldCheck> InputDialog::Checks()
         f.fails = std::move(check.fails);
         f.onLeaving = check.onLeaving;
         f.bound = std::move(check.bound);
+        f.ask = std::move(check.ask);
         // The message is worded as the check fails, from what it says then.
         if (check.entry)
             f.makeTell = [entry = std::move(check.entry), kind = check.kind]() -> std::function<void()> {
@@ -230,13 +215,6 @@ std::optional<fw::BoundNumber> InputDialog::CheckedNumberOf(int id) const
     for (const NumberBinding& b : m_numbers)
         if (b.id == id && b.field) return fw::CheckedNumber(b.field, FactorOf(b.quantity), UnitText(b.quantity));
     return std::nullopt;
-}
-
-bool InputDialog::RunChecks(std::span<const OkCheck> checks)
-{
-    for (const OkCheck& check : checks)
-        if (!RunCheck(check)) return false;
-    return true;
 }
 
 void InputDialog::ShowMessage(const std::function<void(CPolicing&)>& entry, int kind)

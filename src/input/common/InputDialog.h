@@ -10,7 +10,8 @@
 // - The OK protocol as data: Enter moves along a chain of controls (passing
 //   over disabled and hidden ones); only with the focus on OK do the ordered
 //   checks run, each a catalogue entry with its kind and the control that
-//   gets the focus, the first failure ending the OK.
+//   gets the focus, the first failure ending the OK; they are the dialog's
+//   list (Checks), and nothing else refuses.
 // - Grey background with black static text, the resource-name label 2346
 //   hidden by m_hideDialogIds, marking the project modified.
 //
@@ -21,7 +22,7 @@
 //       if (!ReadFields()) return;
 //       if (MoveAlongEnterChain()) return;
 //       if (GetFocusId() != fw::IDOK) return;
-//       if (!RunChecks(m_checks)) return;
+//       if (!PassesChecks()) return;
 //       StoreNumbers();
 //       EndDialog(fw::IDOK);
 //   }
@@ -66,6 +67,9 @@ struct OkCheck {
     // The number of the design state refused, where the field is one of a
     // row of many (a strip's width): the refusal names it (CheckedNumberOf).
     std::optional<fw::BoundNumber> bound = {};
+    // A question on the way (fw::FieldCheck::ask): asked in place of
+    // `entry`; true when the user goes on.
+    std::function<bool()> ask = {};
 };
 
 class InputDialog : public fw::Dialog {
@@ -139,14 +143,9 @@ public:
     bool MoveAlongEnterChain();
 
     // --- checks ---
-    // Runs the checks in order; the first that fails on a field the user
-    // can reach shows its message, moves the focus and ends the run with
-    // false.
-    bool RunChecks(std::span<const OkCheck> checks);
-    bool RunCheck(const OkCheck& check);
-    // The dialog's own checks of OK that are data, in their order, for
-    // RunChecks in OnOK; they are its Checks(), which the reading of the
-    // dialogs asks too. None by default.
+    // The dialog's own checks of OK that are data, in their order, which
+    // its OnOK asks (PassesChecks); they are its Checks(), which the
+    // reading of the dialogs asks too. None by default.
     virtual std::vector<OkCheck> OkChecks();
     std::vector<fw::FieldCheck> Checks() override;
     void KeepOutOfReach(int id) override { KeepOpened(id); }

@@ -293,10 +293,10 @@ std::vector<input::OkCheck> CFoundationSoil::OkChecks()
                       [imp](CPolicing& p) { imp ? p.SetError136() : p.SetError135(); }, 0, 1189});
     checks.push_back({[this, above] { return above(m_gammaRetained); },
                       [imp](CPolicing& p) { imp ? p.SetError138() : p.SetError137(); }, 0, 1189});
-    // The foundation's unit weight is checked here too, not only when its
-    // field is left: a value typed and confirmed with OK would pass otherwise.
+    // The foundation's unit weight is refused as its field is left, and at
+    // OK: a value typed and confirmed with OK would pass otherwise.
     checks.push_back({[this] { return UnitWeightOutside(m_gammaFoundation); }, [](CPolicing& p) { p.SetError139(); },
-                      0, 1359});
+                      0, 1359, true});
     return checks;
 }
 
@@ -333,14 +333,14 @@ void CFoundationSoil::OnOK()
     // A foundation without friction and cohesion is refused also after the
     // user went on past the note on friction angles above 40 degrees; the
     // friction angle is what a soil has.
-    const std::vector<input::OkCheck> checks = OkChecks();
-    if (!RunCheck(checks.front())) return;
+    const std::vector<fw::FieldCheck> checks = Checks();
+    if (!PassesChecks(checks, 0, 1)) return;
     if (returnToCorrect == 1) {
         // Back to the friction angle the backslope exceeds.
         GotoDlgCtrl(beta > m_phiReinforced ? 1188 : 1190);
         return;
     }
-    if (!RunChecks(std::span(checks).subspan(1))) return;
+    if (!PassesChecks(checks, 1, checks.size())) return;
 
     CQzApp& state = theApp();
     StoreNumbers();
@@ -410,7 +410,7 @@ void CFoundationSoil::OnEmbedment()
 void CFoundationSoil::OnKillfocusGammaFoundation()
 {
     if (!UpdateData(true)) return;
-    RunCheck({[this] { return UnitWeightOutside(m_gammaFoundation); }, [](CPolicing& p) { p.SetError139(); }, 0, 1359});
+    PassesChecksOf(1359);
 }
 
 void CFoundationSoil::OnKillfocusPhiReinforced()

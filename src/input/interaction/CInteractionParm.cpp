@@ -246,7 +246,7 @@ void CInteractionParm::OnOK()
     // Ci above 1.0 is refused in a field the user can reach, with the keys
     // in it; a greyed one (a type not in use, default values, Ci under the
     // experimental F*) keeps what it holds.
-    if (!RunChecks(OkChecks())) return;
+    if (!PassesChecks()) return;
     const int focus = GetFocusId();
     if (int next = EnterTarget(focus)) {
         // Ci greyed under the experimental F*: Enter goes on from ρ to α.

@@ -377,7 +377,7 @@ void CInteractionParmMetal::OnOK()
     }
     if (focus != fw::IDOK) return;
 
-    if (!RunChecks(OkChecks())) return;
+    if (!PassesChecks()) return;
     if (!AcceptFStarAtTheTop()) return;
 
     // The values go into the set of the current kind, the one the run reads,

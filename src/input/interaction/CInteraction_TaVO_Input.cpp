@@ -216,7 +216,7 @@ void CInteraction_TaVO_Input::OnOK()
         if (!SameBits(fw::StoredValue(m_strapDepth[0][j], f, app.m_strapDepthZ[0][j]), app.m_strapDepthZ[0][j]))
             CopyTypeOneDepths();
 
-    if (!RunChecks(OkChecks())) return;
+    if (!PassesChecks()) return;
 
     // What the user left as it was stays as stored, to the last bit.
     for (int k = 0; k < 5; ++k) {

@@ -353,12 +353,7 @@ void CUserInputFstar::OnOK()
 {
     const int focus = GetFocusId();
     if (focus != fw::IDOK) return; // Enter in the table: nothing more
-    if (const int bad = ReadValues()) {
-        fw::AfxMessageBox(fw::Format("Enter a number for the experimental value of layer #%d.", bad),
-                          fw::MB_OK | fw::MB_ICONEXCLAMATION);
-        m_spread->Grid().RefuseCell(3, bad);
-        return;
-    }
+    m_unreadRow = ReadValues();
     if (!PassesChecks()) return;
     // The layers' values as the table shows them (an untouched cell gives
     // back its stored number to the last bit); the slots above the layers
@@ -368,14 +363,22 @@ void CUserInputFstar::OnOK()
     EndDialog(fw::IDOK);
 }
 
-// The message names no layer: the keys go to the first value out of
-// range. Refused values are not stored: Cancel after this keeps what was
+// A cell that did not read, then the values: the message names no layer,
+// and the keys go to the first value out of range. Refused values are not stored: Cancel after this keeps what was
 // there. A layer's value is the number of the design state it shows,
 // which the reading at Open holds to the range.
 std::vector<fw::FieldCheck> CUserInputFstar::Checks()
 {
     CQzApp& app = theApp();
     std::vector<fw::FieldCheck> checks;
+    // A cell whose text reads as no number, as OK read the table.
+    fw::FieldCheck unread{kGrid, [this] { return m_unreadRow != 0; },
+                          [text = fw::Format("Enter a number for the experimental value of layer #%d.", m_unreadRow)] {
+                              fw::AfxMessageBox(text, fw::MB_OK | fw::MB_ICONEXCLAMATION);
+                          }};
+    unread.col = 3;
+    unread.row = m_unreadRow;
+    checks.push_back(std::move(unread));
     const int rows = std::clamp(m_layerCount, 0, 100);
     for (int i = 0; i < rows; ++i) {
         fw::FieldCheck check{kGrid, [v = &m_layerFstar[i]] { return !(*v >= kLeastFstar && *v <= kMostFstar); },

@@ -69,6 +69,8 @@ private:
     // cell holds text that is not a number (its value unchanged), 0 when
     // none does. An empty cell reads as 0.
     int ReadValues();
+    // The layer OK found unread (0: none), which its list refuses first.
+    int m_unreadRow = 0;
 
     std::unique_ptr<CSpread_7065> m_spread;
 };

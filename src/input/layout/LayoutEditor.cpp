@@ -6,6 +6,7 @@
 #include "framework/grid/CSpread_7065.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
+#include "framework/ui/DialogProbe.h"
 #include "framework/ui/MessageBox.h"
 #include "messages/CPolicing.h"
 #include "messages/CPolicingThree.h"
@@ -383,12 +384,6 @@ LayoutEditor::BadCell LayoutEditor::ReadRows(int n, bool onOk)
     return bad;
 }
 
-void LayoutEditor::RefuseCell(LayerField field, int row, const std::string& message)
-{
-    fw::AfxMessageBox(message, fw::MB_OK | fw::MB_ICONEXCLAMATION);
-    if (CSpread_7065* sp = ActiveGrid()) sp->Grid().RefuseCell(ColumnOf(field), row);
-}
-
 void LayoutEditor::ClearSlotsFrom(int first, double elevation, double shFill)
 {
     for (int i = std::max(first, 0); i < kSlots; ++i) {
@@ -543,24 +538,29 @@ void LayoutEditor::OnOK()
     // here keeps a list that came in out of order (an older file) from
     // being stored so.
     if (CSpread_7065* sp = ActiveGrid()) SortRows(*sp);
-    if (const BadCell bad = ReadRows(kMaxLayers, true); bad.row) {
-        RefuseCell(bad.field, bad.row, fw::Format("Enter a number for %s of layer #%d.", FieldName(bad.field), bad.row));
+    m_unread = ReadRows(kMaxLayers, true);
+    if (m_unread.row) {
+        const std::vector<fw::FieldCheck> unread = Checks();
+        PassesChecks(unread, 0, 1);
         return;
     }
-    // Every check runs and reports, up to a cell's value refused; any
-    // failure keeps the dialog open, the keys in the cell the first message
-    // named.
+    // Every check of the list runs and reports, up to a cell's value
+    // refused; any failure keeps the dialog open, the keys in the cell the
+    // first message named.
     std::optional<FailedCell> first;
-    for (const LayoutCheck& check : AllLayoutChecks()) {
-        const int row = check.failingRow();
-        if (row == 0) continue;
-        if (check.question) {
-            if (!check.question(row)) continue;
-        } else {
-            check.tell(row)();
+    {
+        fw::ListedTelling listed;
+        for (const LayoutCheck& check : AllLayoutChecks()) {
+            const int row = check.failingRow();
+            if (row == 0) continue;
+            if (check.question) {
+                if (!check.question(row)) continue;
+            } else {
+                check.tell(row)();
+            }
+            if (!first) first = FailedCell{check.field, row};
+            if (check.stops) break;
         }
-        if (!first) first = FailedCell{check.field, row};
-        if (check.stops) break;
     }
     if (first) {
         if (CSpread_7065* sp = ActiveGrid()) sp->Grid().RefuseCell(ColumnOf(first->field), first->row);
@@ -608,8 +608,17 @@ std::vector<LayoutCheck> LayoutEditor::AllLayoutChecks()
 std::vector<fw::FieldCheck> LayoutEditor::Checks()
 {
     std::vector<fw::FieldCheck> checks;
+    // A cell whose text reads as no number, as OK read the table.
+    fw::FieldCheck unread;
+    unread.control = m_rcGridShown ? kGridRc : kGrid;
+    unread.fails = [this] { return m_unread.row != 0; };
+    unread.tell = [text = fw::Format("Enter a number for %s of layer #%d.", FieldName(m_unread.field), m_unread.row)] {
+        fw::AfxMessageBox(text, fw::MB_OK | fw::MB_ICONEXCLAMATION);
+    };
+    unread.col = ColumnOf(m_unread.field);
+    unread.row = m_unread.row;
+    checks.push_back(std::move(unread));
     for (LayoutCheck& check : AllLayoutChecks()) {
-        if (check.question) continue;
         fw::FieldCheck f;
         f.control = kGrid;
         // The cell of the layer it names, and the number stored for it,
@@ -622,7 +631,10 @@ std::vector<fw::FieldCheck> LayoutEditor::Checks()
                     f.bound = fw::CheckedNumber(&st.values[row - 1], m_lengthFactor, m_imperial ? "ft" : "m");
         }
         f.fails = [failing = check.failingRow] { return failing() != 0; };
-        f.makeTell = [failing = check.failingRow, tell = check.tell] { return tell(failing()); };
+        if (check.question)
+            f.ask = [failing = check.failingRow, question = check.question] { return !question(failing()); };
+        else
+            f.makeTell = [failing = check.failingRow, tell = check.tell] { return tell(failing()); };
         checks.push_back(std::move(f));
     }
     return checks;

@@ -227,9 +227,8 @@ private:
         LayerField field = LayerField::Elevation;
     };
     BadCell ReadRows(int n, bool onOk);
-    // Tells `message` and puts the user on the cell of `field` in `row`,
-    // the keys in it: a cell's value refused on OK.
-    void RefuseCell(LayerField field, int row, const std::string& message);
+    // The cell OK found unread, which its list refuses first.
+    BadCell m_unread;
     // The checks every editor asks first, then the editor's own.
     std::vector<LayoutCheck> AllLayoutChecks();
     void ClearSlotsFrom(int first, double elevation, double shFill);

@@ -129,20 +129,24 @@ CHelpTrafficSurcharge::CHelpTrafficSurcharge(fw::Window* parent)
     for (int i = 0; i < 7; ++i) BindNumber(kFactors[i], m_resistFactors[i], Quantity::None);
     m_impactIncludeRFcr = app.m_impactIncludeRFcr;
     SetEnterChain({kLoads[0], kLoads[1], kLoads[2], kLoads[3]});
+}
 
+std::vector<input::OkCheck> CHelpTrafficSurcharge::OkChecks()
+{
     // The messages name no field: each refuses the first field it finds
     // wrong, which takes the keys.
-    using input::OkCheck;
+    std::vector<input::OkCheck> checks;
     double* loads[4] = {&m_ruptureLoad[0], &m_ruptureLoad[1], &m_pulloutLoad[0], &m_pulloutLoad[1]};
     for (int i = 0; i < 4; ++i)
-        m_checks.push_back({[v = loads[i]] { return *v < 0.0; }, [](CPolicing& p) { p.SetError121(); }, 0, kLoads[i]});
-    m_checks.push_back({[this] { return m_trafficSurcharge < 0.0; }, [](CPolicing& p) { p.SetError122(); }, 0, kSurcharge});
-    m_checks.push_back({[this] { return m_gammaImpact < 1.0; }, [](CPolicing& p) { p.SetError123(); }, 0, kGamma});
-    m_checks.push_back(
+        checks.push_back({[v = loads[i]] { return *v < 0.0; }, [](CPolicing& p) { p.SetError121(); }, 0, kLoads[i]});
+    checks.push_back({[this] { return m_trafficSurcharge < 0.0; }, [](CPolicing& p) { p.SetError122(); }, 0, kSurcharge});
+    checks.push_back({[this] { return m_gammaImpact < 1.0; }, [](CPolicing& p) { p.SetError123(); }, 0, kGamma});
+    checks.push_back(
         {[this] { return m_resistFactors[6] < 1.0; }, [](CPolicing& p) { p.SetError124(); }, 0, kFactors[6]});
     for (int i = 0; i < 6; ++i)
-        m_checks.push_back(
+        checks.push_back(
             {[this, i] { return m_resistFactors[i] < 0.1; }, [](CPolicing& p) { p.SetError125(); }, 0, kFactors[i]});
+    return checks;
 }
 
 void CHelpTrafficSurcharge::TopLayerCreepFactors(const CQzApp& app, double& top, double& underneath)
@@ -207,7 +211,7 @@ void CHelpTrafficSurcharge::OnOK()
     if (!UpdateData(true)) return;
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
-    if (!RunChecks(m_checks)) return;
+    if (!PassesChecks()) return;
     StoreNumbers(); // the surcharge and its load factor
     CQzApp& app = theApp();
     app.m_impactIncludeRFcr = m_impactIncludeRFcr;

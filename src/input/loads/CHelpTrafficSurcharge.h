@@ -17,6 +17,7 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
+    std::vector<input::OkCheck> OkChecks() override;
 
     // The creep reduction factors RFc of the top layer of the ANALYSIS
     // geosynthetic layout and of the layer underneath; 1.0 for a layer
@@ -48,5 +49,4 @@ private:
     void ShowCreepNote();
 
     std::string m_creepText, m_heading, m_surchargeUnit, m_loadUnit;
-    std::vector<input::OkCheck> m_checks;
 };

@@ -130,7 +130,7 @@ void CStriploadBridge::OnOK()
     if (!UpdateData(true)) return;
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
-    if (!RunChecks(OkChecks())) return;
+    if (!PassesChecks()) return;
     // A warning only: the distance is corrected in the abutment dialog,
     // and the loads are stored all the same. The bound is 1 m in either
     // unit ("3.3 ft" rounds it up), taken on the value the field stands

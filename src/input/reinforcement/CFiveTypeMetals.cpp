@@ -260,7 +260,7 @@ void CMetalTypeTable::OnOK()
     if (!UpdateData(true)) return;
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
-    if (!RunChecks(OkChecks())) return;
+    if (!PassesChecks()) return;
     StoreNumbers();
     CQzApp& app = theApp();
     for (int k = 0; k < 5; ++k) app.m_reinfProductName[k] = m_editName[k];

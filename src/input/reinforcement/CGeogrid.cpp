@@ -192,7 +192,24 @@ std::vector<input::OkCheck> CGeogrid::OkChecks()
     // it, its first option the user can reach. (A group out of reach is
     // not asked.)
     const auto stop = [this](int first) { return RadioGroupStop(first) ? RadioGroupStop(first) : first; };
-    return {
+    std::vector<input::OkCheck> checks;
+    if (IsBackToBack()) {
+        // Asked first, the user going on or not: the warning names no
+        // field, and "RETURN to Change" puts the keys in the length that is
+        // too long (Le first), the one the user mends.
+        const double halfW = theApp().m_b2bDistanceW * FactorOf(input::Quantity::Length) / 2.0;
+        const int field = halfW + 0.001 < m_le ? IDC_LE : halfW + 0.001 < m_l ? IDC_L : 0;
+        input::OkCheck question{[field] { return field != 0; }, {}, 0, field};
+        question.ask = [le = m_le, l = m_l, halfW] {
+            CPolicingThree msg;
+            msg.m_kind = CPolicingThree::KIND_DEVIATION_AASHTO;
+            msg.SetError3545(le, l, halfW);
+            msg.DoModal();
+            return msg.m_returnToChange == 0;
+        };
+        checks.push_back(std::move(question));
+    }
+    std::vector<input::OkCheck> rest = {
         {[this] { return m_spacingOption == -1; }, [](CPolicing& p) { p.SetError144(); }, 0, stop(IDC_EQUAL)},
         {[this] {
              const CQzApp& app = theApp();
@@ -203,6 +220,8 @@ std::vector<input::OkCheck> CGeogrid::OkChecks()
          },
          [this](CPolicing& p) { p.SetError145(m_lengthOption, m_spacingOption); }, 0, stop(IDC_UNIFORM_LENGTH)},
     };
+    for (input::OkCheck& check : rest) checks.push_back(std::move(check));
+    return checks;
 }
 
 void CGeogrid::OnOK()
@@ -213,23 +232,8 @@ void CGeogrid::OnOK()
         if (const int next = NextFocus(focus)) SetFocus(next);
         return;
     }
+    if (!PassesChecks()) return;
     CQzApp& app = theApp();
-    if (IsBackToBack()) {
-        // The warning names no field: "RETURN to Change" puts the keys in
-        // the length that is too long (Le first), the one the user mends.
-        const double halfW = app.m_b2bDistanceW * FactorOf(input::Quantity::Length) / 2.0;
-        const int field = halfW + 0.001 < m_le ? IDC_LE : halfW + 0.001 < m_l ? IDC_L : 0;
-        bool returnToChange = false;
-        const auto warn = [&] {
-            CPolicingThree msg;
-            msg.m_kind = CPolicingThree::KIND_DEVIATION_AASHTO;
-            msg.SetError3545(m_le, m_l, halfW);
-            msg.DoModal();
-            returnToChange = msg.m_returnToChange != 0;
-        };
-        if (field && RefuseField(field, warn) && returnToChange) return;
-    }
-    if (!RunChecks(OkChecks())) return;
     app.m_spacingOption = m_spacingOption;
     app.m_lengthOption = m_lengthOption;
     StoreNumbers();

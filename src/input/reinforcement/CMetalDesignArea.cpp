@@ -69,7 +69,7 @@ void CMetalDesignArea::OnOK()
 {
     if (!UpdateData(true)) return;
     if (GetFocusId() != fw::IDOK) return; // Enter in the box leaves the focus there
-    if (!RunChecks(OkChecks())) return;
+    if (!PassesChecks()) return;
     StoreNumbers();
     theApp().m_metalAc = *m_kindField;
     EndDialog(fw::IDOK);

@@ -259,8 +259,25 @@ std::vector<input::OkCheck> CMetalHub::OkChecks()
     // it, its first option the user can reach; then an arrow or Space
     // chooses. (A group out of reach is not asked.)
     const auto stop = [this](int first) { return RadioGroupStop(first) ? RadioGroupStop(first) : first; };
-    std::vector<input::OkCheck> checks = {
-        {[this] { return m_spacingChoice == -1; }, [](CPolicing& p) { p.SetError144(); }, 0, stop(kEqual)}};
+    std::vector<input::OkCheck> checks;
+    if (SpecialStructure(STRUCTURE_BACK_TO_BACK)) {
+        // Asked first, the user going on or not: the warning names no
+        // field, and "RETURN to Change" puts the keys in the length that is
+        // too long (Le first), the one the user mends.
+        const double half = theApp().m_b2bDistanceW * FactorOf(input::Quantity::Length) / 2.0;
+        const int field = half + 0.001 < m_minLeDisp ? kLe : half + 0.001 < m_minLDisp ? kL : 0;
+        input::OkCheck question{[field] { return field != 0; }, {}, 0, field};
+        question.ask = [le = m_minLeDisp, l = m_minLDisp, half] {
+            CPolicingThree warning;
+            warning.m_kind = CPolicingThree::KIND_CONSTRAINTS;
+            warning.SetError3545(le, l, half);
+            warning.DoModal();
+            return warning.m_returnToChange == 0;
+        };
+        checks.push_back(std::move(question));
+    }
+    checks.push_back(
+        {[this] { return m_spacingChoice == -1; }, [](CPolicing& p) { p.SetError144(); }, 0, stop(kEqual)});
     if (!SpecialStructure(STRUCTURE_TRAPEZOIDAL) && !SpecialStructure(STRUCTURE_BACK_TO_BACK))
         checks.push_back({[this] { return m_lengthChoice == -1; },
                           [this](CPolicing& p) { p.SetError145(m_lengthChoice, m_spacingChoice); }, 0,
@@ -285,24 +302,7 @@ void CMetalHub::OnOK()
     if (MoveAlongEnterChain()) return;
     if (focus != fw::IDOK) return;
 
-    const CQzApp& app = theApp();
-    const bool backToBack = SpecialStructure(STRUCTURE_BACK_TO_BACK);
-    if (backToBack) {
-        // The warning names no field: "RETURN to Change" puts the keys in
-        // the length that is too long (Le first), the one the user mends.
-        const double half = app.m_b2bDistanceW * FactorOf(input::Quantity::Length) / 2.0;
-        const int field = half + 0.001 < m_minLeDisp ? kLe : half + 0.001 < m_minLDisp ? kL : 0;
-        bool returnToChange = false;
-        const auto warn = [&] {
-            CPolicingThree warning;
-            warning.m_kind = CPolicingThree::KIND_CONSTRAINTS;
-            warning.SetError3545(m_minLeDisp, m_minLDisp, half);
-            warning.DoModal();
-            returnToChange = warning.m_returnToChange != 0;
-        };
-        if (field && RefuseField(field, warn) && returnToChange) return;
-    }
-    if (!RunChecks(OkChecks())) return;
+    if (!PassesChecks()) return;
     CQzApp& state = theApp();
     state.m_spacingOption = m_spacingChoice;
     state.m_lengthOption = m_lengthChoice;

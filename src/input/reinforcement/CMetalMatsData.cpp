@@ -96,7 +96,7 @@ void CMetalMatsData::OnOK()
     if (!UpdateData(true)) return;
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
-    if (!RunChecks(OkChecks())) return;
+    if (!PassesChecks()) return;
     StoreNumbers();
     EndDialog(fw::IDOK);
 }

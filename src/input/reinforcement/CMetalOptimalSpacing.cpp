@@ -101,7 +101,7 @@ void CMetalOptimalSpacing::OnOK()
     if (!UpdateData(true)) return;
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
-    if (!RunChecks(OkChecks())) return;
+    if (!PassesChecks()) return;
     // The current kind's copies, and the limits of Sh that the strength
     // data checks b against; D1 and Sv confirmed last whatever the kind are
     // read by nothing and keep what they hold.

@@ -262,7 +262,7 @@ void CMetalSingleType::OnOK()
     if (!UpdateData(true)) return;
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
-    if (!RunChecks(OkChecks())) return;
+    if (!PassesChecks()) return;
     // The current kind's copies, which the run reads; the values confirmed
     // last whatever the kind are read by nothing and keep what they hold.
     StoreNumbers();

@@ -117,7 +117,7 @@ void COptimalSpacing::OnOK()
     if (!UpdateData(true)) return;
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
-    if (!RunChecks(OkChecks())) return;
+    if (!PassesChecks()) return;
     StoreNumbers();
     EndDialog(fw::IDOK);
 }

@@ -97,7 +97,7 @@ void CUVSpacing::OnOK()
     if (!read) return;
     if (MoveAlongEnterChain()) return;
     if (GetFocusId() != fw::IDOK) return;
-    if (!RunChecks(OkChecks())) return;
+    if (!PassesChecks()) return;
     CQzApp& app = theApp();
     app.m_uniformLayerCount = m_count;
     app.m_uniformSpacingBy = m_rule;

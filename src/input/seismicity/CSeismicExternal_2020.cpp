@@ -54,6 +54,9 @@ bool CSeismicExternal_2020::OnInitDialog()
     ShowControl(2652, !info);
     ShowControl(2117, info);
     if (info) SetDefID(2117);
+    // Asked, a question on the way: either answer goes on, and closed
+    // unanswered it leaves the flag as it was.
+    else SetGoOnAnswer(fw::IDCANCEL);
     return input::InputDialog::OnInitDialog();
 }
 

@@ -500,14 +500,21 @@ double CTerrainStratum::PlacedX(double x) const
     return std::fabs(x) < 0.00001 ? 1e-10 : x;
 }
 
-// In the order OK asks them: the points within 0 to MH, each as its cell
-// shows it (a point the table shows at MH, as the initial data show MH, is
-// at MH); in the first stratum, the last point above the crest and no
+// In the order OK asks them: a cell that did not read; the points within
+// 0 to MH, each as its cell shows it (a point the table shows at MH, as the
+// initial data show MH, is at MH); in the first stratum, the last point above the crest and no
 // point under the wall's face; then the soil. A check of a point names it
 // and puts the keys in its cell.
 std::vector<fw::FieldCheck> CTerrainStratum::Checks()
 {
     std::vector<fw::FieldCheck> checks;
+    // A cell whose text reads as no number, as OK read the table.
+    fw::FieldCheck unread{kGrid, [this] { return m_unread.row != 0; },
+                          [text = fw::Format("Enter a number for %s of point #%d.", m_unread.col == 1 ? "X" : "Y",
+                                             m_unread.row)] { fw::AfxMessageBox(text, fw::MB_OK | fw::MB_ICONEXCLAMATION); }};
+    unread.col = m_unread.col;
+    unread.row = m_unread.row;
+    checks.push_back(std::move(unread));
     const StratumFields fields = StratumFieldsOf(theApp(), m_stratum);
     const std::string unit = UnitText(input::Quantity::Length);
     const auto pointCheck = [&](int i, int col, std::function<bool()> fails, std::function<void()> tell) {
@@ -557,12 +564,8 @@ std::vector<fw::FieldCheck> CTerrainStratum::Checks()
 
 bool CTerrainStratum::CheckAndStore()
 {
-    if (const BadCell bad = ReadRows(); bad.row) {
-        fw::AfxMessageBox(fw::Format("Enter a number for %s of point #%d.", bad.col == 1 ? "X" : "Y", bad.row),
-                          fw::MB_OK | fw::MB_ICONEXCLAMATION);
-        if (m_spread) m_spread->Grid().RefuseCell(bad.col, bad.row);
-        return false;
-    }
+    m_unread = ReadRows();
+    if (m_unread.row && !PassesChecks()) return false;
     for (int r = 1; r <= kTerrainPoints; ++r)
         for (int col = 1; col <= 2; ++col)
             if (!CellAccepted(col, r, false)) return false;

@@ -101,6 +101,8 @@ private:
         int col = 0;
     };
     BadCell ReadRows();
+    // The cell OK found unread, which its list refuses first.
+    BadCell m_unread;
     // The numbers a cell takes, display units: what a project holds once
     // stored (+-1e15 after the datum, the raise and the unit factor), and
     // no more than +-1e15 as shown, rounded inward to a figure that reads

@@ -134,46 +134,50 @@ void CTrrainInitialData::OnDefault()
 
 void CTrrainInitialData::OnChoiceChanged() { RedrawPicture(); }
 
-bool CTrrainInitialData::ExtentHoldsWall() const
+bool CTrrainInitialData::ExtentHoldsWall(double mv) const
 {
     const CQzApp& app = theApp();
     const double f = m_lenFactor;
-    const double half = m_mv / 2.0;
+    const double half = mv / 2.0;
     if (f * app.m_stratum1Y[kTerrainPoints - 1] > half) return false;
     const WallOutline& o = m_outline;
     return !(f * app.m_terrainToeY + o.m_outlineHeight + f * app.m_embedment + o.m_outlineSlopeRise > half);
 }
 
-bool CTrrainInitialData::EnlargeExtent()
+bool CTrrainInitialData::EnlargedExtent(double& mh, double& mv) const
 {
-    // Doubled until the wall fits, as far as the edits allow; the user
-    // is told once.
-    ShowMessage([](CPolicing& p) { p.SetError327(); });
     const double h = m_outline.m_outlineHeight;
-    double mh = m_mh;
-    double mv = m_mv;
-    while (!ExtentHoldsWall()) {
-        if (h > m_mh) {
-            m_mh = m_mv = 2.0 * h;
+    while (!ExtentHoldsWall(mv)) {
+        const double wasH = mh, wasV = mv;
+        if (h > mh) {
+            mh = mv = 2.0 * h;
         } else {
-            m_mh *= 2.0;
-            m_mv *= 2.0;
+            mh *= 2.0;
+            mv *= 2.0;
         }
-        const bool grew = m_mh > mh || m_mv > mv;
-        if (!grew || m_mh > kMaxExtent || m_mv > kMaxExtent) {
-            // No extent within the edits' range holds the wall: nothing is
-            // stored and the user corrects the input.
-            m_mh = mh;
-            m_mv = mv;
-            UpdateData(false);
-            GotoDlgCtrl(kMV);
-            return false;
-        }
-        mh = m_mh;
-        mv = m_mv;
+        const bool grew = mh > wasH || mv > wasV;
+        if (!grew || mh > kMaxExtent || mv > kMaxExtent) return false;
     }
-    UpdateData(false);
     return true;
+}
+
+void CTrrainInitialData::EnlargeExtent()
+{
+    // Doubled until the wall fits; the user is told once.
+    ShowMessage([](CPolicing& p) { p.SetError327(); });
+    EnlargedExtent(m_mh, m_mv);
+    UpdateData(false);
+}
+
+// No extent within the edits' range holds the wall: nothing is stored and
+// the user corrects the input.
+std::vector<input::OkCheck> CTrrainInitialData::OkChecks()
+{
+    return {{[this] {
+                 double mh = m_mh, mv = m_mv;
+                 return !ExtentHoldsWall(m_mv) && !EnlargedExtent(mh, mv);
+             },
+             [](CPolicing& p) { p.SetError327(); }, 0, kMV}};
 }
 
 void CTrrainInitialData::OnOK()
@@ -181,15 +185,11 @@ void CTrrainInitialData::OnOK()
     const bool read = UpdateData(true);
     if (!read) return;
     if (GetFocusId() == fw::IDOK) {
-        const double originalMH = m_mh;
-        const double originalMV = m_mv;
-        if (!ExtentHoldsWall() && !EnlargeExtent()) {
-            m_mh = originalMH;
-            m_mv = originalMV;
-            UpdateData(false);
+        if (!PassesChecks()) {
             RepaintTerrainWindow();
             return;
         }
+        if (!ExtentHoldsWall(m_mv)) EnlargeExtent();
         CQzApp& app = theApp();
         app.m_terrainLastLayer = m_strataIndex;
         StoreNumbers();

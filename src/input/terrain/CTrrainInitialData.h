@@ -18,6 +18,7 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
+    std::vector<input::OkCheck> OkChecks() override;
 
     static constexpr int kStrata = 1365;
     static constexpr int kMH = 1362;
@@ -45,10 +46,12 @@ private:
     void OnChoiceChanged();
     void OnPaint(fw::DC& dc);
     // True when MV leaves room for the ground's right end and the wall.
-    bool ExtentHoldsWall() const;
-    // Enlarges MH and MV until the wall fits (Error 327); false when it
-    // would take more than the largest extent.
-    bool EnlargeExtent();
+    bool ExtentHoldsWall(double mv) const;
+    // MH and MV doubled until the wall fits; false when that would take
+    // more than the largest extent.
+    bool EnlargedExtent(double& mh, double& mv) const;
+    // Enlarges MH and MV until the wall fits, telling so (Error 327).
+    void EnlargeExtent();
     void RunEditors();
     void RepaintTerrainWindow();
     // Where the picture is drawn, and its repaint after a choice changed it.

@@ -359,7 +359,12 @@ TEST_F(WalkChecks, EveryRefusalOfAnOkIsNamedAndAQuestionIsAnsweredToGoOn)
     // named all the same, and marked as no list's.
     g_strip.width = 1.0;
     g_strip.distance = 0.0;
+    std::vector<std::string> unlisted;
+    const auto tests = fw::SetUnlistedRefusalHandler([&unlisted](const std::string& what) { unlisted.push_back(what); });
     const std::vector<fw::DialogProbe> again = fw::WalkDialogs("CWalkAsking", args);
+    fw::SetUnlistedRefusalHandler(tests);
+    EXPECT_EQ(unlisted, std::vector<std::string>{"IDD_WALK_CHECKS (Strip load) refused outside its list of checks: "
+                                                 "The load cannot be negative."});
     ASSERT_EQ(again.size(), 2u);
     ASSERT_EQ(again[1].refusals.size(), 1u);
     EXPECT_EQ(again[1].refusals[0].control, 303);
@@ -479,6 +484,198 @@ TEST_F(WalkChecks, LeavingAFieldAsksItsChecksMarkedSoAndOkAsksThemAll)
     });
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
     EXPECT_EQ(dlg.m_width, 3.0);
+}
+
+// A refusal written outside the list is told to the handler the moment a
+// user meets it, whatever value trips it: at OK, or as a field is left by
+// hand. The same refusals asked through the list, a note told on the way
+// out and a question of the list answered either way are not.
+class LeavingByHand : public fw::Dialog {
+public:
+    LeavingByHand();
+    void DoDataExchange(fw::DataExchange& dx) override { fw::DDX_Text(dx, 301, m_width); }
+    void OnLeaveWidth()
+    {
+        if (!UpdateData(true) || m_width > 0.0) return;
+        fw::AfxMessageBox("The width must be above 0.");
+        GotoDlgCtrl(301);
+    }
+    void OnOK() override
+    {
+        if (!UpdateData(true)) return;
+        fw::AfxMessageBox("Kept for future runs."); // a note on the way out
+        EndDialog(fw::IDOK);
+    }
+    static const fw::EventEntry kEvents[];
+    double m_width = 1.0;
+};
+const fw::EventEntry LeavingByHand::kEvents[] = {
+    fw::On<LeavingByHand>::KillFocus(301, &LeavingByHand::OnLeaveWidth),
+};
+LeavingByHand::LeavingByHand() : fw::Dialog(kChecksTemplate, kEvents) {}
+
+// Its list asks first whether a width above 10 is meant (the user goes on
+// with Continue, or stays to change it), then refuses a negative distance.
+class QuestionFirst : public fw::Dialog {
+public:
+    explicit QuestionFirst(fw::Window* parent = nullptr) : fw::Dialog(kChecksTemplate, {}, parent) {}
+    void DoDataExchange(fw::DataExchange& dx) override
+    {
+        fw::DDX_Text(dx, 301, m_width);
+        fw::DDX_Text(dx, 302, m_distance);
+    }
+    std::vector<fw::FieldCheck> Checks() override
+    {
+        fw::FieldCheck wide;
+        wide.control = 301;
+        wide.fails = [this] { return m_width > 10.0; };
+        wide.ask = [] {
+            fw::Dialog question(kQuestionTemplate);
+            question.SetMessageNumber(4005);
+            question.SetGoOnAnswer(fw::IDOK);
+            return question.DoModal() == fw::IDOK;
+        };
+        return {wide,
+                {302, [this] { return m_distance < 0.0; }, [] { fw::AfxMessageBox("The distance cannot be negative."); }}};
+    }
+    void OnOK() override
+    {
+        if (UpdateData(true) && PassesChecks()) EndDialog(fw::IDOK);
+    }
+    double m_width = 20.0, m_distance = -1.0;
+};
+
+TEST_F(WalkChecks, ARefusalOutsideTheListIsToldWhateverValueTripsIt)
+{
+    fw::headless::Session user;
+    user.AllowUnscripted(true);
+    std::vector<std::string> unlisted;
+    const auto tests = fw::SetUnlistedRefusalHandler([&unlisted](const std::string& what) { unlisted.push_back(what); });
+
+    // At OK: the load no sample holds.
+    g_strip = {1.0, 0.0, -2.0};
+    StripChecks strip(nullptr);
+    user.OnDialog("IDD_WALK_CHECKS", [](fw::headless::Driver& d) {
+        d.Click(fw::IDOK);
+        d.Click(fw::IDCANCEL);
+    });
+    strip.DoModal();
+    EXPECT_EQ(unlisted, std::vector<std::string>{"IDD_WALK_CHECKS (Strip load) refused outside its list of checks: "
+                                                 "The load cannot be negative."});
+
+    // Leaving a field that refuses by hand; an OK that tells a note and closes.
+    unlisted.clear();
+    LeavingByHand byHand;
+    user.OnDialog("IDD_WALK_CHECKS", [](fw::headless::Driver& d) {
+        d.SetFocus(301);
+        d.Type(301, "0");
+        d.PressTab();
+        EXPECT_EQ(d.FocusId(), 301);
+        d.Type(301, "2");
+        d.Click(fw::IDOK);
+    });
+    EXPECT_EQ(byHand.DoModal(), fw::IDOK);
+    EXPECT_EQ(unlisted, std::vector<std::string>{"IDD_WALK_CHECKS (Strip load) refused outside its list of checks: "
+                                                 "The width must be above 0."});
+
+    // The same through the list: nothing.
+    unlisted.clear();
+    LeavingChecks listed;
+    user.OnDialog("IDD_WALK_CHECKS", [](fw::headless::Driver& d) {
+        d.SetFocus(301);
+        d.Type(301, "0");
+        d.PressTab();
+        EXPECT_EQ(d.FocusId(), 301);
+        d.Click(fw::IDOK);
+        d.Click(fw::IDCANCEL);
+    });
+    listed.DoModal();
+
+    // A question of the list: "stay" keeps the keys in the width, "go on"
+    // goes on to the distance, which is refused.
+    QuestionFirst asking;
+    user.OnDialog("IDD_WALK_CHECKS", [&user](fw::headless::Driver& d) {
+        d.SetFocus(fw::IDOK);
+        user.OnMessage(4005, [](fw::headless::Driver& q) { q.Click(fw::IDCANCEL); });
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), 301);
+        user.OnMessage(4005, [](fw::headless::Driver& q) { q.Click(fw::IDOK); });
+        user.OnMessageBox("The distance cannot be negative.", fw::IDOK);
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), 302);
+        d.Click(fw::IDCANCEL);
+    });
+    asking.DoModal();
+    EXPECT_TRUE(user.UnusedScripts().empty());
+    fw::SetUnlistedRefusalHandler(tests);
+    EXPECT_TRUE(unlisted.empty()) << unlisted.front();
+}
+
+// A question of the list answered to go on refuses nothing: a reading names
+// what follows it by its own field and words, and never the question's field.
+TEST_F(WalkChecks, AReadingGoesOnPastAQuestionOfTheListAndNamesWhatFollowsByItsOwnField)
+{
+    fw::headless::Session user; // nothing may be shown
+    fw::RegisterDialogClass<QuestionFirst>("CWalkQuestionFirst");
+    fw::DialogArgs args;
+    const std::vector<fw::DialogProbe> read = fw::WalkDialogs("CWalkQuestionFirst", args);
+    fw::RegisterDialog("CWalkQuestionFirst", {});
+    ASSERT_EQ(read.size(), 1u);
+    ASSERT_EQ(read[0].refusals.size(), 1u);
+    EXPECT_EQ(read[0].refusals[0].control, 302);
+    EXPECT_EQ(read[0].refusals[0].label, "Distance of the strip");
+    EXPECT_EQ(read[0].refusals[0].message, "The distance cannot be negative.");
+    EXPECT_TRUE(read[0].refusals[0].listed);
+    EXPECT_TRUE(read[0].checks);
+}
+
+// A field that refuses what it holds as the keys leave it, first in its
+// dialog: the reading still presses what leads on, and reads it.
+class HeightFirst : public fw::Dialog {
+public:
+    explicit HeightFirst(fw::Window* parent = nullptr);
+    void DoDataExchange(fw::DataExchange& dx) override { fw::DDX_Text(dx, 101, m_height); }
+    std::vector<fw::FieldCheck> Checks() override
+    {
+        fw::FieldCheck low{101, [this] { return m_height < 0.3; }, [] { fw::AfxMessageBox("The wall is too low."); }};
+        low.onLeaving = true;
+        return {low};
+    }
+    void OnLeaveHeight()
+    {
+        if (UpdateData(true)) PassesChecksOf(101);
+    }
+    void OnLoads() { fw::OpenDialog("CWalkLoads", this); }
+    void OnOK() override
+    {
+        if (UpdateData(true) && PassesChecks()) EndDialog(fw::IDOK);
+    }
+    static const fw::EventEntry kEvents[];
+    double m_height = 0.1;
+};
+const fw::EventEntry HeightFirst::kEvents[] = {
+    fw::On<HeightFirst>::KillFocus(101, &HeightFirst::OnLeaveHeight),
+    fw::On<HeightFirst>::Opens(102, &HeightFirst::OnLoads),
+};
+HeightFirst::HeightFirst(fw::Window* parent) : fw::Dialog(kRoot, kEvents, parent) {}
+
+TEST_F(WalkChecks, ARefusalOnLeavingTheFirstFieldHidesNoDialogItLeadsTo)
+{
+    fw::headless::Session user; // nothing may be shown
+    fw::RegisterDialogClass<HeightFirst>("CWalkHeightFirst");
+    fw::DialogArgs args;
+    const std::vector<fw::DialogProbe> read = fw::WalkDialogs("CWalkHeightFirst", args);
+    fw::RegisterDialog("CWalkHeightFirst", {});
+    std::vector<std::string> names;
+    for (const fw::DialogProbe& p : read) names.push_back(p.name);
+    ASSERT_EQ(names, (std::vector<std::string>{"IDD_WALK_ROOT", "IDD_WALK_LOADS"}));
+    ASSERT_EQ(read[0].refusals.size(), 1u);
+    EXPECT_EQ(read[0].refusals[0].message, "The wall is too low.");
+    ASSERT_EQ(read[1].refusals.size(), 1u);
+    EXPECT_EQ(read[1].refusals[0].label, "Surcharge");
+    EXPECT_TRUE(user.Record().empty());
 }
 
 // A button that says it opens a window but prints and saves a picture: a

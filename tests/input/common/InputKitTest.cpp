@@ -55,7 +55,10 @@ public:
         BindNumber(103, m_embedment, input::Quantity::Length, &app.m_embedment);
         BindNumber(104, m_batter, input::Quantity::None, &app.m_batter);
         SetEnterChain({101, 102, 103, 104});
-        m_checks = {
+    }
+    std::vector<input::OkCheck> OkChecks() override
+    {
+        return {
             input::OkCheck{[this] { return m_height < 0.3 * FactorOf(input::Quantity::Length); },
                            [](CPolicing& p) { p.SetError201(); }, CPolicing::POLICING_CONFLICT, 101},
             input::OkCheck{[this] { return m_dead < 0.0; }, [](CPolicing& p) { p.SetError671(); },
@@ -81,14 +84,13 @@ public:
         if (!UpdateData(true)) return;
         if (MoveAlongEnterChain()) return;
         if (GetFocusId() != fw::IDOK) return;
-        if (!RunChecks(m_checks)) return;
+        if (!PassesChecks()) return;
         StoreNumbers();
         EndDialog(fw::IDOK);
     }
 
     double m_height = 0, m_dead = 0, m_embedment = 0, m_batter = 0;
     std::string m_heightUnit, m_deadUnit;
-    std::vector<input::OkCheck> m_checks;
 };
 
 TEST(InputKit, ImperialOpensInFeetAndStoresMetres)
