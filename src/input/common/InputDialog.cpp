@@ -7,6 +7,7 @@
 #include "framework/ui/Document.h"
 #include "framework/ui/FrameWindow.h"
 #include "messages/CPolicing.h"
+#include "messages/PolicingTeller.h"
 #include "state/CQzApp.h"
 
 #include <algorithm>
@@ -206,11 +207,8 @@ std::vector<fw::FieldCheck> InputDialog::Checks()
         f.bound = std::move(check.bound);
         // The message is worded as the check fails, from what it says then.
         if (check.entry)
-            f.makeTell = [entry = std::move(check.entry), kind = check.kind]() -> std::function<void()> {
-                CPolicing message;
-                message.m_kind = kind;
-                entry(message);
-                return [message]() mutable { message.DoModal(); };
+            f.makeTell = [entry = std::move(check.entry), kind = check.kind] {
+                return policing::TellerOf(entry, kind);
             };
         out.push_back(std::move(f));
     }
