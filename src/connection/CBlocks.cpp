@@ -155,13 +155,15 @@ bool CFacingUnitDialog::OnInitDialog()
 
 namespace {
 // The warning of a centre of gravity beyond the unit, with `why`.
-std::function<void()> TellGuBeyondWu(const std::string& why)
+fw::Teller TellGuBeyondWu(const std::string& why)
 {
-    return [why] {
-        CWarning5 w;
-        w.m_message = "There is an inconsistancy in the distances .\n" + why;
-        w.DoModal();
-    };
+    return fw::Teller(
+        [](const std::string& words) {
+            CWarning5 w;
+            w.m_message = "There is an inconsistancy in the distances .\n" + words;
+            w.DoModal();
+        },
+        why);
 }
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "framework/ui/Ids.h"
 #include "framework/ui/MessageBox.h"
 #include "messages/CPolicing.h"
+#include "messages/PolicingTeller.h"
 #include "notes/NotesInputWarnings.h"
 #include "notes/NotesReinforcement.h"
 #include "state/CQzApp.h"
@@ -132,7 +133,7 @@ void RaiseAllButNegative(double tult[5])
 }
 
 // No test measures a connection strength below nothing.
-std::function<void()> TellTultConnRange()
+fw::Teller TellTultConnRange()
 {
     return [] { fw::AfxMessageBox(fw::NumberBetweenPrompt(0.0, 1000000.0), fw::MB_ICONWARNING); };
 }
@@ -520,7 +521,7 @@ std::vector<std::pair<int, int>> CGeogridCRultCRcr_2020::TultConnBelowZero() con
 std::vector<fw::FieldCheck> CGeogridCRultCRcr_2020::Checks()
 {
     std::vector<fw::FieldCheck> checks;
-    const auto refuse = [&checks](const fw::BoundNumber& cell, std::function<void()> tell) {
+    const auto refuse = [&checks](const fw::BoundNumber& cell, fw::Teller tell) {
         fw::FieldCheck check{kGrid, [] { return true; }, std::move(tell)};
         check.bound = cell;
         checks.push_back(std::move(check));
@@ -530,13 +531,16 @@ std::vector<fw::FieldCheck> CGeogridCRultCRcr_2020::Checks()
     for (int t = 0; t <= LastReachableType(); ++t) {
         double n[6], stored[5], keptTult[5];
         if (KeptPointsOf(t, n, stored, keptTult).moved) {
-            const auto hold = [&](double* field, double shown) {
+            // A point not given shows empty, its load and its strength.
+            const auto hold = [&](double* field, double shown, bool given) {
                 if (*field * m_forceFactor == shown) return;
-                refuse({field, m_forceFactor, shown, shown, unit, shown}, {});
+                fw::BoundNumber cell{field, m_forceFactor, shown, shown, unit, shown};
+                cell.emptyAbove = given ? kNotGivenAbove : std::numeric_limits<double>::lowest();
+                refuse(cell, {});
             };
             for (int k = 0; k < 5; ++k) {
-                hold(&app.m_connSigma2020[t][k], n[k]);
-                hold(&app.m_connSigma2020[5 + t][k], keptTult[k]);
+                hold(&app.m_connSigma2020[t][k], n[k], true);
+                hold(&app.m_connSigma2020[5 + t][k], keptTult[k], Given(n, k));
             }
             continue;
         }
@@ -556,7 +560,7 @@ std::vector<fw::FieldCheck> CGeogridCRultCRcr_2020::Checks()
         message.SetError616NegativeLoad(t + 1, *first * m_forceFactor);
         const fw::BoundNumber cell{first, m_forceFactor, std::numeric_limits<double>::lowest(),
                                    std::numeric_limits<double>::max(), unit, {}};
-        refuse(cell, [message]() mutable { message.DoModal(); });
+        refuse(cell, policing::TellerOf(message));
     }
     for (const auto& [t, k] : TultConnBelowZero()) {
         double* field = &app.m_connSigma2020[5 + t][k];
@@ -573,7 +577,7 @@ std::vector<fw::FieldCheck> CGeogridCRultCRcr_2020::Checks()
         const fw::BoundNumber cell{&theApp().m_connSigma2020[5 + t][k], m_forceFactor,
                                    std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(),
                                    "", {}};
-        refuse(cell, [message]() mutable { message.DoModal(); });
+        refuse(cell, policing::TellerOf(message));
     }
     return checks;
 }

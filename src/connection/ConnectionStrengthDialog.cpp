@@ -344,26 +344,32 @@ std::vector<CConnectionStrengthDialog::RatioBelowZero> CConnectionStrengthDialog
 }
 
 namespace {
-std::function<void()> TellRatioRange()
+fw::Teller TellRatioRange()
 {
     return [] { fw::AfxMessageBox(fw::NumberBetweenPrompt(0.0, 1.0), fw::MB_ICONWARNING); };
 }
 } // namespace
 
-std::function<void()> CConnectionStrengthDialog::TellRatiosOver(const RatiosOver& over, fw::Window* parent) const
+fw::Teller CConnectionStrengthDialog::TellRatiosOver(const RatiosOver& over) const
 {
-    return [over, parent, wording = m_kind.wording] {
-        CWarningCRuCRs warning(parent);
-        for (int k = 0; k < 5; ++k) {
-            warning.m_sigmaFlags[k] = 0;
-            warning.m_pointFlags[k] = over.pointFlags[k];
-        }
-        warning.m_typeNumber = over.type + 1;
-        warning.m_tableKind = over.which;
-        warning.m_listKind = over.which;
-        warning.m_ratioWording = wording;
-        warning.DoModal();
+    struct Words {
+        RatiosOver over;
+        decltype(m_kind.wording) wording;
     };
+    return fw::Teller(
+        [](const Words& w) {
+            CWarningCRuCRs warning;
+            for (int k = 0; k < 5; ++k) {
+                warning.m_sigmaFlags[k] = 0;
+                warning.m_pointFlags[k] = w.over.pointFlags[k];
+            }
+            warning.m_typeNumber = w.over.type + 1;
+            warning.m_tableKind = w.over.which;
+            warning.m_listKind = w.over.which;
+            warning.m_ratioWording = w.wording;
+            warning.DoModal();
+        },
+        Words{over, m_kind.wording});
 }
 
 // Each number of a curve the dialog shows otherwise than stored, held to
@@ -374,7 +380,7 @@ std::function<void()> CConnectionStrengthDialog::TellRatiosOver(const RatiosOver
 std::vector<fw::FieldCheck> CConnectionStrengthDialog::Checks()
 {
     std::vector<fw::FieldCheck> checks;
-    const auto refuse = [&checks](int grid, const fw::BoundNumber& cell, std::function<void()> tell) {
+    const auto refuse = [&checks](int grid, const fw::BoundNumber& cell, fw::Teller tell) {
         fw::FieldCheck check{grid, [] { return true; }, std::move(tell)};
         check.bound = cell;
         checks.push_back(std::move(check));
@@ -395,15 +401,19 @@ std::vector<fw::FieldCheck> CConnectionStrengthDialog::Checks()
             // as OK stores them.
             if (m_kind.nonDecreasing && order.moved) connection::MakeNonDecreasing(kept);
             for (int k = 0; k < 5; ++k) {
+                // A point not given shows empty, its Sigma and its ratio.
                 if (sigma[k] != stored[k]) {
-                    const fw::BoundNumber cell{&sigmas[t][k], m_stressFactor, sigma[k], sigma[k], unit, sigma[k]};
+                    fw::BoundNumber cell{&sigmas[t][k], m_stressFactor, sigma[k], sigma[k], unit, sigma[k]};
+                    cell.emptyAbove = kNotGivenAbove;
                     refuse(grid, cell, {});
                 }
                 if (kept[k] == ratios[t][k]) continue;
                 // A point raised in its place: the dialog takes from the
                 // ratio before it up to 1.00. A point moved: its own.
                 const double most = order.from[k] == k ? std::max(kept[k], 1.0) : kept[k];
-                const fw::BoundNumber cell{&ratios[t][k], 1.0, kept[k], most, "", kept[k]};
+                fw::BoundNumber cell{&ratios[t][k], 1.0, kept[k], most, "", kept[k]};
+                if (!connection::IsGivenRow(k + 1, sigma[k], kNotGivenAbove))
+                    cell.emptyAbove = std::numeric_limits<double>::lowest();
                 refuse(grid, cell, {});
             }
         }
@@ -418,7 +428,7 @@ std::vector<fw::FieldCheck> CConnectionStrengthDialog::Checks()
         double(*ratios)[5] = over.which == 0 ? curves.first : curves.second;
         const fw::BoundNumber cell{&ratios[over.type][over.first], 1.0, std::numeric_limits<double>::lowest(),
                                    std::numeric_limits<double>::max(), "", {}};
-        refuse(over.which == 0 ? kFirstGrid : kSecondGrid, cell, TellRatiosOver(over, nullptr));
+        refuse(over.which == 0 ? kFirstGrid : kSecondGrid, cell, TellRatiosOver(over));
     }
     return checks;
 }
@@ -440,7 +450,7 @@ void CConnectionStrengthDialog::OnOK()
     }
     if (const std::vector<RatiosOver> over = RatiosOverOne(); !over.empty()) {
         const int t = over.front().type, which = over.front().which, first = over.front().first;
-        TellRatiosOver(over.front(), this)();
+        TellRatiosOver(over.front())();
         // The keys go to the first ratio the warning names, its type shown.
         if (t != m_curType) {
             CheckRadioButton(kFirstType, kFirstType + 4, kFirstType + t);

@@ -149,9 +149,8 @@ private:
         int type, which, point;
     };
     std::vector<RatioBelowZero> RatiosBelowZero() const;
-    // The off-limit warning of one such table, over `parent` (none: told
-    // again after the dialog has closed).
-    std::function<void()> TellRatiosOver(const RatiosOver& over, fw::Window* parent) const;
+    // The off-limit warning of one such table, over the innermost dialog.
+    fw::Teller TellRatiosOver(const RatiosOver& over) const;
     bool ReadShown();
     void Edited(int which)
     {

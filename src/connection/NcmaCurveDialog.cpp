@@ -190,9 +190,7 @@ void CNcmaCurveDialog::RefuseStrengthsOutOfRange(fw::DataExchange& dx)
                                            std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(),
                                            unit, {}};
                 const std::string prompt = fw::NumberBetweenPrompt(kLeast, kMost);
-                fw::DDV_RefuseNumber(dx, which == 0 ? kFailureGrid : kServiceGrid, cell, [prompt] {
-                    fw::AfxMessageBox(prompt, fw::MB_ICONWARNING);
-                });
+                fw::DDV_RefuseNumber(dx, which == 0 ? kFailureGrid : kServiceGrid, cell, fw::TellText(prompt));
                 if (dx.HasFailed() && ShowTypeOf(t)) m_grid[which].Grid().RefuseCell(2, k + 1);
             }
         }

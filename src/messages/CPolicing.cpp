@@ -71,10 +71,16 @@ private:
 
     void OnGoThere()
     {
+        m_wentThere = true;
         policing::GoToMendPlace(GetMessageNumber());
         EndDialog(fw::IDOK);
     }
 
+public:
+    bool WentThere() const { return m_wentThere; }
+
+private:
+    bool m_wentThere = false;
     const CPolicing& m_msg;
     const std::optional<policing::MendPlace>& m_place;
     int m_hideDialogIds;
@@ -127,6 +133,16 @@ int CPolicing::DoModal()
     const std::optional<policing::MendPlace> place = policing::MendPlaceOf(policing::MessageNumberOf(m_number));
     PolicingDialog dlg(*this, place, m_context.m_hideDialogIds, m_parent);
     return dlg.DoModal();
+}
+
+bool policing::TellAtPlace(const std::string& text, const MendPlace& place)
+{
+    CPolicing message;
+    message.m_message = text;
+    const std::optional<MendPlace> at = place;
+    PolicingDialog dlg(message, at, message.Context().m_hideDialogIds, nullptr);
+    dlg.DoModal();
+    return dlg.WentThere();
 }
 
 void CPolicing::Put(std::string message, const char* number)

@@ -59,6 +59,9 @@ public:
         // The range the dialog takes the value in, in the units shown.
         bool ranged = false;
         double least = 0.0, most = 0.0;
+        // Its field shows the value it had, or has now, as an empty cell
+        // (a point not given): said so, not by the number that marks it.
+        bool wasEmpty = false, nowEmpty = false;
     };
     // Values a dialog would refuse and no range holds (a numbered check of
     // the dialog's own, a field it shows in a dialog of its own): named with

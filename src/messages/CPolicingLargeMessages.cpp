@@ -77,14 +77,19 @@ void CPolicingLarge::SetNote2008(std::span<const ValueSetBack> values, std::span
         case Unit::UnitWeight: unit = std::string(imperial ? "lb/ft" : "kN/m") + (caret ? "^3" : "\u00b3"); break;
         case Unit::ForcePerLength: unit = imperial ? "lb/ft" : "kN/m"; break;
         }
-        lines += "\n    " + v.what + ":  " + WithUnit(fw::FieldText(v.was), unit) + "  -->  " +
-                 WithUnit(fw::FieldText(v.now), unit);
-        if (v.ranged)
-            lines += "  (the dialog takes " + fw::FieldText(v.least) + " to " + WithUnit(fw::FieldText(v.most), unit) +
-                     ")";
+        // What the field showed and shows: nothing, where it shows neither.
+        if (v.wasEmpty && v.nowEmpty) continue;
+        const auto shown = [&unit](double value, bool empty) {
+            return empty ? std::string("empty") : WithUnit(fw::FieldText(value), unit);
+        };
+        lines += "\n    " + v.what + ":  " + shown(v.was, v.wasEmpty) + "  -->  " + shown(v.now, v.nowEmpty);
+        // A range of one value is the value it now holds; a cell left empty
+        // has none.
+        if (!v.ranged || v.nowEmpty || fw::FieldText(v.least) == fw::FieldText(v.most)) continue;
+        lines += "  (the dialog takes " + fw::FieldText(v.least) + " to " + WithUnit(fw::FieldText(v.most), unit) + ")";
     }
     std::string text;
-    if (!values.empty())
+    if (!lines.empty())
         text = "\nKOLV does not compute with these values of the project as they were stored: no dialog shows them "
                "so, or would take them.  They now hold what the dialogs show and take:\n" +
                lines;
@@ -103,7 +108,7 @@ void CPolicingLarge::SetNote2008(std::span<const ValueSetBack> values, std::span
                          "changed there:\n";
         text += list;
     }
-    if (!values.empty()) text += "\n\nSave the project to keep them.";
+    if (!lines.empty()) text += "\n\nSave the project to keep them.";
     Put(text, "", "Note No.2008");
 }
 

@@ -43,6 +43,11 @@ private:
     MendPlaceScope* m_outer;
 };
 
+// A refusal in words of no numbered message (a range: "Enter a number
+// between 0 and 1."), told as the numbered ones are, with `place` under
+// it; true when the user chose "&Go there".
+bool TellAtPlace(const std::string& text, const MendPlace& place);
+
 // For the message dialogs: the place of message `number` while a scope
 // lives, and the user's choice to go there.
 std::optional<MendPlace> MendPlaceOf(int number);

@@ -193,11 +193,14 @@ std::vector<fw::FieldCheck> CComplex::Checks()
 {
     std::vector<fw::FieldCheck> checks = input::InputDialog::Checks();
     const int method = theApp().m_designMethod;
-    checks.push_back({0, [this, method] { return RefusedAtOk(method, m_selectedKind); }, [method] {
-                          // Under FHWA-NHI-10-024 the refusal carries the conflict caption.
-                          if (method == METHOD_FHWA_NHI_10_024) ShowMessage([](CPolicing& p) { p.SetNote4002(); });
-                          else ShowMethodNotice();
-                      }});
+    checks.push_back({0, [this, method] { return RefusedAtOk(method, m_selectedKind); },
+                      fw::Teller(
+                          [](const int& of) {
+                              // Under FHWA-NHI-10-024 the refusal carries the conflict caption.
+                              if (of == METHOD_FHWA_NHI_10_024) ShowMessage([](CPolicing& p) { p.SetNote4002(); });
+                              else ShowMethodNotice();
+                          },
+                          method)});
     return checks;
 }
 

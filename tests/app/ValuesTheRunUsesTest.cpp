@@ -169,8 +169,8 @@ TEST_F(ValuesTheRunUses, UnderTheExperimentalFStarOpenAndTheRunReadRhoAndAlpha)
         m_screens.clear();
         if (c.message != 0)
             S().OnMessage(c.message, [](fw::headless::Driver& d) { d.PressEnter(); });
-        else
-            S().OnAnyMessageBox(fw::IDOK);
+        else // a range: the program's message with the place, as a numbered one
+            S().OnDialog("IDD_POLICING", [](fw::headless::Driver& d) { d.Click(fw::IDOK); });
         Run();
         EXPECT_TRUE(m_screens.empty()) << "the run stopped";
         if (c.message != 0) {
@@ -428,7 +428,7 @@ TEST_F(ValuesTheRunUses, WhatTheUserReachesPastAQuestionIsRead)
     EXPECT_NE(Note().find(line), std::string::npos) << Note();
     S().ClearRecord();
     m_screens.clear();
-    S().OnAnyMessageBox(fw::IDOK);
+    S().OnDialog("IDD_POLICING", [](fw::headless::Driver& d) { d.Click(fw::IDOK); });
     Run();
     EXPECT_TRUE(m_screens.empty()) << "the run stopped";
     ASSERT_FALSE(S().Record().empty());
@@ -560,12 +560,13 @@ TEST_F(ValuesTheRunUses, ANegativeStrengthFromAFileIsNamedAtOpenAndStopsTheRun)
     EXPECT_EQ(theApp().m_ncmaUltConnStrength[0][1], -10.0); // named, not changed
     S().ClearRecord();
     m_screens.clear();
-    S().OnAnyMessageBox(fw::IDOK);
+    S().OnDialog("IDD_POLICING", [](fw::headless::Driver& d) { d.Click(fw::IDOK); });
     Run();
     EXPECT_TRUE(m_screens.empty()) << "the run stopped";
     EXPECT_TRUE(std::ranges::any_of(S().Record(), [](const fw::headless::Shown& s) {
         return s.text.find("Tult-conn, point #2, type #1") != std::string::npos &&
-               s.text.find("Enter a number between 0 and 1000000.") != std::string::npos;
+               s.text.find("Enter a number between 0 and 1000000.") != std::string::npos &&
+               s.text.find("Where to change it:") != std::string::npos;
     }));
     Close();
 }

@@ -180,8 +180,20 @@ TEST_F(FallingCurvesHeld, AGapInACurveIsClosedAsTheDialogShowsIt)
     wall(true);
     ASSERT_TRUE(RunInManager());
     const std::string note = NoteShown();
-    EXPECT_NE(note.find("10000001 kPa  -->  50 kPa"), std::string::npos) << note;
-    EXPECT_NE(note.find("0.6  -->  0.9"), std::string::npos) << note;
+    // As the table shows them: a point not given is an empty row, named
+    // so, never by the number that marks it; a number held to the one
+    // value its cell shows says no range of one value; a row shown empty
+    // before and after is not named.
+    EXPECT_NE(note.find("point #2 of the CRcr curve, type #1 (dialog \"  Available  Connection  Strength\"):  empty  "
+                        "-->  50 kPa\n"),
+              std::string::npos)
+        << note;
+    EXPECT_NE(note.find("point #4 of the CRcr curve, type #1 (dialog \"  Available  Connection  Strength\"):  100 kPa  "
+                        "-->  empty\n"),
+              std::string::npos)
+        << note;
+    EXPECT_NE(note.find("0.6  -->  0.9\n"), std::string::npos) << note;
+    for (const char* never : {"10000001", "takes", "point #5"}) EXPECT_EQ(note.find(never), std::string::npos) << never;
     const double sigma[3] = {0, 50, 100}, ratio[5] = {0, 0.6, 0.9, 0.9, 0.9};
     for (int k = 0; k < 3; ++k) EXPECT_EQ(app.m_connCRcrSigma[0][k], sigma[k]) << k;
     for (int k = 3; k < 5; ++k) EXPECT_GT(app.m_connCRcrSigma[0][k], engine::kConnectionPointNotGivenAbove) << k;

@@ -365,13 +365,15 @@ void CM_O_External::DoDataExchange(fw::DataExchange& dx) { fw::DDX_Text(dx, 2492
 namespace {
 // Error 661 with the least D; the suggestion is rounded up to the one
 // decimal it shows, so that taking it passes the test.
-std::function<void()> TellError661(double minDisplay)
+fw::Teller TellError661(double minDisplay)
 {
-    return [minDisplay] {
-        CPolicing msg;
-        msg.SetError661(std::ceil(minDisplay * 10.0 - 1e-9) / 10.0);
-        msg.DoModal();
-    };
+    return fw::Teller(
+        [](const double& least) {
+            CPolicing msg;
+            msg.SetError661(std::ceil(least * 10.0 - 1e-9) / 10.0);
+            msg.DoModal();
+        },
+        minDisplay);
 }
 } // namespace
 

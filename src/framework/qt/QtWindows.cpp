@@ -1148,14 +1148,14 @@ bool DialogWidget::RouteKey(int id, QKeyEvent* e)
         Input([key](Dialog& d) { d.InputKey(key); });
         return true;
     }
-    if (key == KeySpace) {
+    if (key == KeySpace || key == KeyDelete) {
         // A table's cell that takes no typing answers Space as it answers
-        // a click; any other control (and any other cell) takes it as Qt
-        // gives it.
+        // a click, and a row's numeral Delete; any other control (and any
+        // other cell) takes it as Qt gives it.
         const Control* c = dlg->GetDlgItem(id);
         if (!c || !c->GetGrid()) return false;
         bool taken = false;
-        Input([&taken](Dialog& d) { taken = d.InputKey(KeySpace); }, false);
+        Input([&taken, key](Dialog& d) { taken = d.InputKey(key); }, false);
         return taken;
     }
     if (key != KeyEnter && key != KeyEscape && key != KeyTab && key != KeyBackTab && key != KeyF1) return false;

@@ -83,10 +83,10 @@ void DataExchange::Write(std::string& member, const std::string& value)
 void DataExchange::Refuse(std::string_view message)
 {
     // The text is kept: a probe tells it again after the exchange.
-    Refuse([text = std::string(message)] { AfxMessageBox(text, MB_ICONWARNING); });
+    Refuse(TellText(std::string(message)));
 }
 
-void DataExchange::Refuse(const std::function<void()>& tell, const BoundNumber* bound)
+void DataExchange::Refuse(const Teller& tell, const BoundNumber* bound)
 {
     CountCheck();
     if (m_lastReachable && m_probe) m_probe(m_lastId, tell, bound);
@@ -371,17 +371,17 @@ void DDV_MaxChars(DataExchange& dx, const std::string& value, int maxChars)
 void DDV_Refuse(DataExchange& dx, int id, std::string_view message)
 {
     // The text is kept: a reading tells it again after the dialog closed.
-    DDV_Refuse(dx, id, [text = std::string(message)] { AfxMessageBox(text, MB_ICONWARNING); });
+    DDV_Refuse(dx, id, TellText(std::string(message)));
 }
 
-void DDV_Refuse(DataExchange& dx, int id, const std::function<void()>& tell)
+void DDV_Refuse(DataExchange& dx, int id, const Teller& tell)
 {
     if (!dx.Active() || !dx.IsSaving()) return;
     dx.PrepareCtrl(id);
     dx.Refuse(tell);
 }
 
-void DDV_RefuseNumber(DataExchange& dx, int id, const BoundNumber& bound, const std::function<void()>& tell)
+void DDV_RefuseNumber(DataExchange& dx, int id, const BoundNumber& bound, const Teller& tell)
 {
     if (!dx.Active() || !dx.IsSaving()) return;
     dx.PrepareCtrl(id);

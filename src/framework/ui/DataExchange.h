@@ -25,6 +25,8 @@
 // after it. So a greyed field can never keep a dialog from closing, and the
 // choice that makes it reachable again always acts.
 
+#include "framework/ui/Teller.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -67,7 +69,7 @@ public:
     // `bound`: the number of the design state refused, when the dialog
     // names it (a cell of a table); else the control's own (BoundNumberOf).
     using RefusalSink =
-        std::function<void(int control, const std::function<void()>& tell, const BoundNumber* bound)>;
+        std::function<void(int control, const Teller& tell, const BoundNumber* bound)>;
     void SetProbe(RefusalSink refused) { m_probe = std::move(refused); }
     bool IsProbing() const { return static_cast<bool>(m_probe); }
     // How many ranges and checks the reading asked, passed or refused
@@ -85,7 +87,7 @@ public:
     // refused with `message` (or with what `tell` shows); one out of the
     // user's reach gets its members back, silently.
     void Refuse(std::string_view message);
-    void Refuse(const std::function<void()>& tell, const BoundNumber* bound = nullptr);
+    void Refuse(const Teller& tell, const BoundNumber* bound = nullptr);
 
 private:
     struct Held; // a member written by the exchange, with its value before
@@ -140,10 +142,10 @@ void DDV_Refuse(DataExchange& dx, int id, std::string_view message);
 // The same with a message of the dialog's own (a numbered one): `tell`
 // shows it. A probe keeps `tell` to show it again after the dialog has
 // closed: it uses nothing of the dialog.
-void DDV_Refuse(DataExchange& dx, int id, const std::function<void()>& tell);
+void DDV_Refuse(DataExchange& dx, int id, const Teller& tell);
 // The same for a number of the design state that control `id` shows among
 // others (a cell of its table): a probe holds `bound` to its range.
-void DDV_RefuseNumber(DataExchange& dx, int id, const BoundNumber& bound, const std::function<void()>& tell);
+void DDV_RefuseNumber(DataExchange& dx, int id, const BoundNumber& bound, const Teller& tell);
 
 // Whether the user can reach a control: it is enabled and shown, in a shown
 // dialog. What a control out of reach holds is the program's, never refused.

@@ -871,6 +871,16 @@ bool Dialog::InputKey(int key, unsigned modifiers)
     }
     case KeySpace:
         return grid && InputSpaceInTable(*grid);
+    case KeyDelete: {
+        // A row's numeral in a table that edits deletes its row when
+        // clicked ("Click on numeral to delete"); Space and Enter there are
+        // the table's, so Delete is its key.
+        if (!grid || !grid->Edits()) return false;
+        const int row = grid->CurrentRow();
+        if (grid->CurrentCol() != 0 || row < 1 || row > grid->MaxRows()) return false;
+        grid->Click(0, row);
+        return true;
+    }
     case KeyF1:
         InputHelp();
         return true;

@@ -8,9 +8,11 @@
 // default button (IDOK), with the focus where it is, so that OnOK can ask
 // GetFocusId(); a table that edits keeps Enter (Grid::InputEnter) and Tab
 // (Grid::InputTab); on a table's button cell, and on any cell of a result
-// table (a row's numeral), Space acts as a click. Escape in a cell being typed
-// into puts the cell back (Grid::CancelEdit); else Escape and the close box
-// send IDCANCEL. A click on a
+// table (a row's numeral), Space acts as a click. On a row's numeral of a
+// table that edits, Delete acts as a click: there a click deletes the row,
+// and Space and Enter are the table's. Escape in a cell being typed into
+// puts the cell back (Grid::CancelEdit); else Escape and the close box send
+// IDCANCEL. A click on a
 // button first moves the focus to it; the click is lost when a kill-focus
 // handler keeps the focus elsewhere. Cancel is the exception: its click (and its mnemonic) leaves
 // the focus where it is and sends IDCANCEL at once, so no field's check
@@ -26,6 +28,7 @@
 // first).
 
 #include "framework/ui/DialogTemplate.h"
+#include "framework/ui/Teller.h"
 #include "framework/ui/Window.h"
 
 #include <functional>
@@ -52,6 +55,12 @@ struct BoundNumber {
     // What the dialog shows in place of a number outside its range, where
     // it shows another (a table's default); nothing: the number itself.
     std::optional<double> shownOutside;
+    // A number above this, as shown, the dialog shows as an empty cell
+    // (the mark of a point not given, the value of such a point); nothing:
+    // none.
+    std::optional<double> emptyAbove{};
+    // Whether it shows the number `shown` as an empty cell.
+    bool ShowsEmpty(double shown) const { return emptyAbove && shown > *emptyAbove; }
 };
 
 // The number of the design state a check refuses where its control shows
@@ -71,19 +80,19 @@ struct FieldCheck {
     int control = 0;
     // On the members, as the fields were last read.
     std::function<bool()> fails;
-    // Tells the refusal as the dialog does. It holds nothing of the dialog,
-    // so that a reading can tell it again after the dialog has closed.
-    std::function<void()> tell;
+    // Tells the refusal as the dialog does. It holds nothing of the dialog
+    // (fw::Teller), so that a reading can tell it again after the dialog
+    // has closed.
+    fw::Teller tell;
     // Or makes that teller as the check fails, with what the message says
     // then (a message worded from the fields), where making it costs more
-    // than the check.
-    std::function<std::function<void()>()> makeTell{};
+    // than the check. It may read the dialog; what it makes may not.
+    std::function<fw::Teller()> makeTell{};
     // The teller of a failed check.
-    std::function<void()> Teller() const
+    fw::Teller Teller() const
     {
         if (makeTell) return makeTell();
-        if (tell) return tell;
-        return [] {};
+        return tell;
     }
     // The number of the design state refused, with its range, where the
     // control shows many (a cell of a table); nothing: the control's own

@@ -264,7 +264,7 @@ private:
         r.listed = false;
         // The dialog's own teller served its OK and may hold what that call
         // held: told again in the words it told.
-        if (!press.text.empty()) r.tell = [text = press.text] { AfxMessageBox(text, MB_ICONWARNING); };
+        if (!press.text.empty()) r.tell = TellText(press.text);
         probe.refusals.push_back(std::move(r));
     }
 
@@ -278,7 +278,7 @@ private:
         m_out[at].via = via;
         m_out[at].openedAs = OpeningOf(dlg);
         DataExchange dx(dlg, true);
-        dx.SetProbe([&](int id, const std::function<void()>& tell, const BoundNumber* bound) {
+        dx.SetProbe([&](int id, const Teller& tell, const BoundNumber* bound) {
             Record(dlg, m_out[at], id, tell, bound);
         });
         dlg.DoDataExchange(dx);
@@ -288,7 +288,7 @@ private:
             dx.CountCheck();
             // A question the user goes on past refuses nothing.
             if (check.ask || !check.fails()) continue;
-            const std::function<void()> tell = check.Teller();
+            const Teller tell = check.Teller();
             const std::size_t before = m_out[at].refusals.size();
             if (check.control == 0)
                 Record(dlg, m_out[at], 0, tell, check.bound ? &*check.bound : nullptr);
@@ -348,7 +348,7 @@ private:
         return r;
     }
 
-    void Record(Dialog& dlg, DialogProbe& out, int id, const std::function<void()>& tell, const BoundNumber* bound)
+    void Record(Dialog& dlg, DialogProbe& out, int id, const Teller& tell, const BoundNumber* bound)
     {
         FieldRefusal r = Describe(dlg, id, bound);
         // Told here, unseen, for its number and words; whatever it shows is
@@ -567,6 +567,27 @@ public:
     // Whether the field has others on its line.
     bool InARow() const { return !LineFields().empty(); }
 
+    // A label in pieces made whole: a symbol after the words it follows on
+    // its line ("Unit weight ," then "γ"), a line that goes on from the one
+    // above it ("--> Static" under "Resistance factor for ... :"); a
+    // clause cut from a sentence ",  cf =") without its comma.
+    std::string Whole(const Control& label, std::string text) const
+    {
+        for (const Control* at = &label; IsFragment(text);) {
+            if (text.starts_with("-->")) {
+                const std::string rest = OneLine(text.substr(3));
+                const Control* above = TextAbove(*at);
+                return above ? OneLine(above->GetWindowText()) + ", " + rest : rest;
+            }
+            const Control* left = TextLeftOf(*at);
+            if (!left) break;
+            text = OneLine(OneLine(left->GetWindowText()) + " " + text);
+            at = left;
+        }
+        while (text.starts_with(",") || text.starts_with(" ")) text.erase(0, 1);
+        return text;
+    }
+
     // A label written on several lines ("Design value of internal" over
     // "angle of friction ,  φ"): with the lines of its column just above it
     // that stand beside no field of their own and end no sentence.
@@ -626,6 +647,53 @@ public:
 
 private:
     static int Middle(const DlgRect& r, bool across = false) { return across ? r.x + r.cx / 2 : r.y + r.cy / 2; }
+
+    static bool IsFragment(const std::string& text)
+    {
+        constexpr int kSymbol = 2; // characters: "γ", "cf"
+        int chars = 0;
+        for (const unsigned char c : text) chars += (c & 0xC0) != 0x80 ? 1 : 0;
+        return text.starts_with(",") || text.starts_with("-->") || chars <= kSymbol;
+    }
+
+    // The nearest text left of `c` on its line, with no field between.
+    const Control* TextLeftOf(const Control& c) const
+    {
+        const DlgRect t = c.DialogRect();
+        const Control* found = nullptr;
+        for (const auto& owned : m_dialog.Controls()) {
+            const Control& o = *owned;
+            if (&o == &c || !Labels(o) || IsUnitLabel(o)) continue;
+            const DlgRect r = o.DialogRect();
+            if (!OnLine(r, Middle(t)) || r.x + r.cx > t.x + kSlack) continue;
+            if (!found || r.x + r.cx > found->DialogRect().x + found->DialogRect().cx) found = &o;
+        }
+        if (!found) return nullptr;
+        const DlgRect r = found->DialogRect();
+        for (const auto& owned : m_dialog.Controls()) {
+            const DlgRect b = owned->DialogRect();
+            if (IsField(*owned) && OnLine(b, Middle(t)) && b.x >= r.x + r.cx - kSlack && b.x + b.cx <= t.x + kSlack)
+                return nullptr;
+        }
+        return found;
+    }
+
+    // The text just above `c`, over its start.
+    const Control* TextAbove(const Control& c) const
+    {
+        constexpr int kGap = 8; // dialog units
+        const DlgRect t = c.DialogRect();
+        const Control* found = nullptr;
+        for (const auto& owned : m_dialog.Controls()) {
+            const Control& o = *owned;
+            if (&o == &c || !Labels(o) || IsUnitLabel(o)) continue;
+            const DlgRect r = o.DialogRect();
+            const int gap = t.y - (r.y + r.cy);
+            if (gap < -kSlack || gap > kGap || r.x > t.x + kSlack || r.x + r.cx < t.x) continue;
+            if (!found || r.y + r.cy > found->DialogRect().y + found->DialogRect().cy) found = &o;
+        }
+        return found;
+    }
 
     // The texts left of the field on its line (`options`: and the options).
     std::vector<const Control*> LineTexts(bool options) const
@@ -738,7 +806,7 @@ std::string OwnLabel(const Dialog& dialog, int id)
     const std::string headerText = header ? OneLine(header->GetWindowText()) : std::string();
     const bool numbered = header && Layout::IsMark(headerText);
     if (const Control* row = layout.LineLabel()) {
-        std::string label = SplitUnit(layout.Lines(*row)).label;
+        std::string label = layout.Whole(*row, SplitUnit(layout.Lines(*row)).label);
         if (numbered && row != header) label += " (row " + headerText + ")";
         return label;
     }
@@ -836,8 +904,20 @@ std::vector<DialogProbe> ReadUnseen(std::string_view className, DialogArgs& args
                                     std::function<void(Dialog&)> beforeLeaving = {})
 {
     std::vector<DialogProbe> out;
-    // One reading at a time: whatever a dialog read does, it starts none.
-    if (g_readings > 0) return out;
+    // One reading at a time: whatever a dialog read does, it starts none;
+    // and a reading that could not read refuses, lest its caller take what
+    // it did not read for passed.
+    if (g_readings > 0) {
+        DialogProbe& unread = out.emplace_back();
+        unread.name = className;
+        unread.caption = className;
+        unread.checks = true;
+        FieldRefusal& all = unread.refusals.emplace_back();
+        all.message = NotReadInsideAReading;
+        all.listed = false;
+        all.tell = TellText(NotReadInsideAReading);
+        return out;
+    }
     StartsNothing nothing;
     ScopedLauncher launcher(nothing);
     FilesLeftAlone noWrites;
@@ -872,6 +952,8 @@ std::vector<DialogProbe> WalkDialogs(std::string_view className, DialogArgs& arg
 {
     return ReadUnseen(className, args, true, pressing, std::move(beforeLeaving));
 }
+
+const char* const NotReadInsideAReading = "This dialog was not read: another reading of the dialogs was under way.";
 
 bool ReadingDialogs() { return g_readings > 0; }
 

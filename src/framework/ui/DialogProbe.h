@@ -35,7 +35,7 @@ struct FieldRefusal {
     // table, DDV_RefuseNumber): `label` then names the control, not it.
     bool cell = false;
     // Tells the refusal again, as the dialog does, after it has closed.
-    std::function<void()> tell;
+    Teller tell;
     // False for one the dialog's checks did not name, met as its OK
     // refused what it shows: a check written outside Dialog::Checks().
     bool listed = true;
@@ -86,7 +86,9 @@ DialogProbe ProbeDialog(std::string_view className, DialogArgs& args);
 // into the design state meanwhile is the caller's to undo.
 //
 // One reading at a time: while one is under way, ProbeDialog and
-// WalkDialogs read nothing (an empty answer).
+// WalkDialogs read nothing, and say so rather than that nothing is
+// refused: their answer is the dialog unread (`opened` false), refusing
+// as a whole what it was not read for (NotReadInsideAReading).
 //
 // Pressing::Everything presses every button but a Default one and
 // re-chooses every chosen option, whether it says it leads on or not: for
@@ -100,6 +102,9 @@ std::vector<DialogProbe> WalkDialogs(std::string_view className, DialogArgs& arg
 // its fields refuse, whatever the samples hold.
 std::vector<DialogProbe> WalkDialogs(std::string_view className, DialogArgs& args, Pressing pressing,
                                      std::function<void(Dialog&)> beforeLeaving);
+
+// What a dialog not read, for a reading was under way, refuses: all of it.
+extern const char* const NotReadInsideAReading;
 
 // Whether dialogs are being read unseen (ProbeDialog, WalkDialogs): the
 // reading puts back what they change, the project's mark included, so a

@@ -5,6 +5,7 @@
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
 #include "messages/CPolicing.h"
+#include "messages/PolicingTeller.h"
 #include "state/CQzApp.h"
 
 #include <algorithm>
@@ -189,11 +190,8 @@ std::vector<fw::FieldCheck> InputDialog::Checks()
         f.ask = std::move(check.ask);
         // The message is worded as the check fails, from what it says then.
         if (check.entry)
-            f.makeTell = [entry = std::move(check.entry), kind = check.kind]() -> std::function<void()> {
-                CPolicing message;
-                message.m_kind = kind;
-                entry(message);
-                return [message]() mutable { message.DoModal(); };
+            f.makeTell = [entry = std::move(check.entry), kind = check.kind] {
+                return policing::TellerOf(entry, kind);
             };
         out.push_back(std::move(f));
     }

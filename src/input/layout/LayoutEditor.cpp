@@ -10,6 +10,7 @@
 #include "framework/ui/MessageBox.h"
 #include "messages/CPolicing.h"
 #include "messages/CPolicingThree.h"
+#include "messages/PolicingTeller.h"
 #include "notes/NotesInputHelp.h"
 #include "notes/NotesInputWarnings.h"
 #include "state/CQzApp.h"
@@ -641,10 +642,17 @@ std::vector<fw::FieldCheck> LayoutEditor::Checks()
 }
 
 namespace {
-template <class Entry>
-std::function<void()> Policing(Entry entry)
+fw::Teller TellExclamation(std::string text)
 {
-    return [entry] { ShowPolicing(entry); };
+    return fw::Teller([](const std::string& words) { fw::AfxMessageBox(words, fw::MB_OK | fw::MB_ICONEXCLAMATION); },
+                      std::move(text));
+}
+
+// The message worded now, for the layer the check names.
+template <class Entry>
+fw::Teller Policing(Entry entry)
+{
+    return policing::TellerOf(entry);
 }
 } // namespace
 
@@ -657,11 +665,7 @@ LayoutCheck LayoutEditor::CheckRc()
                     if (!(m_rcRead[i] >= kRcMin && m_rcRead[i] <= kRcMax)) return i + 1;
                 return 0;
             },
-            [](int) -> std::function<void()> {
-                return [text = fw::NumberBetweenPrompt(kRcMin, kRcMax)] {
-                    fw::AfxMessageBox(text, fw::MB_OK | fw::MB_ICONEXCLAMATION);
-                };
-            },
+            [](int) { return TellExclamation(fw::NumberBetweenPrompt(kRcMin, kRcMax)); },
             true};
 }
 
@@ -677,12 +681,10 @@ LayoutCheck LayoutEditor::CheckLongest()
                     if (m_layerLength[i] > longest) return i + 1;
                 return 0;
             },
-            [this](int row) -> std::function<void()> {
-                return [text = fw::FormatMessage("Enter a number between %1 and %2 (50 x Hd) for the length of layer #%3.",
-                                                 {"0", fw::Format("%.2f", kLongestLayer * DesignHeight()),
-                                                  std::to_string(row)})] {
-                    fw::AfxMessageBox(text, fw::MB_OK | fw::MB_ICONEXCLAMATION);
-                };
+            [this](int row) {
+                return TellExclamation(
+                    fw::FormatMessage("Enter a number between %1 and %2 (50 x Hd) for the length of layer #%3.",
+                                      {"0", fw::Format("%.2f", kLongestLayer * DesignHeight()), std::to_string(row)}));
             },
             true};
 }

@@ -60,7 +60,7 @@ struct FailedCell {
 struct LayoutCheck {
     LayerField field = LayerField::Elevation;
     std::function<int()> failingRow;
-    std::function<std::function<void()>(int row)> tell;
+    std::function<fw::Teller(int row)> tell;
     // A cell's value refused: the checks after it are not asked.
     bool stops = false;
     // Shows its question for the row; true when the user returns to change.

@@ -61,7 +61,7 @@ void CMetalStripData::DoDataExchange(fw::DataExchange& dx)
     fw::DDX_Text(dx, kCu, m_cu);
     // Under 1 (Error 263) while the user can reach it: a choice that hides
     // Cu reads it first, so a refused Cu never hides, nor is it kept.
-    if (m_cu < 1.0) fw::DDV_Refuse(dx, kCu, [this] { ShowMessage([](CPolicing& p) { p.SetError263(); }); });
+    if (m_cu < 1.0) fw::DDV_Refuse(dx, kCu, [] { ShowMessage([](CPolicing& p) { p.SetError263(); }); });
 }
 
 void CMetalStripData::ShowCuLine()

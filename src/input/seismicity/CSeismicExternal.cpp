@@ -299,7 +299,7 @@ std::vector<fw::FieldCheck> CSeismicExternalFamily::Checks()
     std::vector<fw::FieldCheck> checks;
     for (int r = 0; r < m_traits.rows; ++r) {
         fw::FieldCheck check{m_traits.edit[r], [this, r] { return !InRange(m_displacement[r]); },
-                             [inch] { TellError916(inch); }};
+                             fw::Teller([](const bool& inches) { TellError916(inches); }, inch)};
         check.bound = fw::BoundNumber{&(theApp().*m_traits.field[r]), m_unitFactor, inch ? 1.0 : 25.0,
                                       inch ? 8.0 : 200.0, inch ? "inch" : "mm", {}};
         checks.push_back(std::move(check));

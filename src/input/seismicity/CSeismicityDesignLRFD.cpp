@@ -501,8 +501,9 @@ std::vector<fw::FieldCheck> CSeismicityDesignLRFD::Checks()
             const auto fault = GroundMotionFaultOf();
             return fault && fault->id == id;
         };
-        check.makeTell = [this]() -> std::function<void()> {
-            return [text = GroundMotionFaultOf()->text] { fw::AfxMessageBox(text, fw::MB_OK | fw::MB_ICONEXCLAMATION); };
+        check.makeTell = [this] {
+            return fw::Teller([](const std::string& text) { fw::AfxMessageBox(text, fw::MB_OK | fw::MB_ICONEXCLAMATION); },
+                              GroundMotionFaultOf()->text);
         };
         checks.push_back(std::move(check));
     }

@@ -517,7 +517,7 @@ std::vector<fw::FieldCheck> CTerrainStratum::Checks()
     checks.push_back(std::move(unread));
     const StratumFields fields = StratumFieldsOf(theApp(), m_stratum);
     const std::string unit = UnitText(input::Quantity::Length);
-    const auto pointCheck = [&](int i, int col, std::function<bool()> fails, std::function<void()> tell) {
+    const auto pointCheck = [&](int i, int col, std::function<bool()> fails, fw::Teller tell) {
         fw::FieldCheck check{kGrid, std::move(fails), std::move(tell)};
         check.bound = fw::CheckedNumber(col == 1 ? &fields.x[i] : &fields.y[i], m_lenFactor, unit);
         check.col = col;
@@ -525,11 +525,13 @@ std::vector<fw::FieldCheck> CTerrainStratum::Checks()
         checks.push_back(std::move(check));
     };
     const auto warning8 = [](int point) {
-        return [point] {
-            CWarning8 w;
-            w.m_point = point;
-            w.DoModal();
-        };
+        return fw::Teller(
+            [](const int& number) {
+                CWarning8 w;
+                w.m_point = number;
+                w.DoModal();
+            },
+            point);
     };
     for (int i = 0; i < kTerrainPoints; ++i)
         pointCheck(i, 1,
@@ -549,11 +551,13 @@ std::vector<fw::FieldCheck> CTerrainStratum::Checks()
                            const double x = PlacedX(m_pointX[i]);
                            return m_toeX < x && x <= m_toeX + m_outlineSetback;
                        },
-                       [point = i + 1] {
-                           fw::DialogArgs args;
-                           args.Set("m_pointNumber", point);
-                           fw::OpenDialog("CGlobalNoteRestrict", args);
-                       });
+                       fw::Teller(
+                           [](const int& point) {
+                               fw::DialogArgs args;
+                               args.Set("m_pointNumber", point);
+                               fw::OpenDialog("CGlobalNoteRestrict", args);
+                           },
+                           i + 1));
     }
     if (GammaId()) {
         for (fw::FieldCheck& check : input::InputDialog::Checks()) checks.push_back(std::move(check));

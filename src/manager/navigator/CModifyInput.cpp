@@ -362,11 +362,8 @@ std::vector<fw::FieldCheck> CModifyInput::Checks()
                           return ComplexNotAbutment(app) && (app.m_designMethod == METHOD_AASHTO_2017 ||
                                                              app.m_designMethod == METHOD_STIFFNESS_2020);
                       },
-                      [this] {
-                          fw::DialogArgs args;
-                          args.parent = this;
-                          fw::OpenDialog("CNote_920", args);
-                      }});
+                      // Over the innermost dialog, the navigator when its OK tells it.
+                      [] { fw::OpenDialog("CNote_920"); }});
     checks.push_back({0,
                       [] {
                           const CQzApp& app = theApp();

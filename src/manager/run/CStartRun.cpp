@@ -389,6 +389,9 @@ bool CStartRun::ReadAndTell(When when)
         shown.push_back({kolv::file::FieldAsTheUserSeesIt(c.field), c.was * factor, c.now * factor, unit, ""});
     }
     for (const reach::NumberHeld& h : reached.held) {
+        // A number its table shows in an empty cell before and after (a
+        // point not given) changes nothing the user sees.
+        if (h.bound.ShowsEmpty(h.was) && h.bound.ShowsEmpty(h.now)) continue;
         const bool angle = IsDegreeUnit(h.bound.unit);
         CPolicingLarge::ValueSetBack v{LabelOfNumber(h.bound.field, h.label) + " (dialog \"" + h.dialog + "\")",
                                        h.was,
@@ -398,6 +401,8 @@ bool CStartRun::ReadAndTell(When when)
         v.ranged = true;
         v.least = h.bound.least;
         v.most = h.bound.most;
+        v.wasEmpty = h.bound.ShowsEmpty(h.was);
+        v.nowEmpty = h.bound.ShowsEmpty(h.now);
         shown.push_back(v);
     }
     std::vector<CPolicingLarge::ValueRefused> refused;
@@ -454,12 +459,14 @@ void CStartRun::TellRefusal(const reach::ValueRefused& r)
 {
     // As its dialog tells it; the framework's own words, or what a check
     // outside the dialog's list told, say where.
-    if (r.refusal.listed && r.refusal.number != 0 && r.refusal.tell)
-        TellRefusedField(r);
-    else if (r.refusal.control == 0)
-        fw::AfxMessageBox(PlaceOf(r) + ":\n\n" + WhyRefused(r.refusal), fw::MB_ICONWARNING);
-    else
-        fw::AfxMessageBox(PlaceOf(r) + ":  " + r.refusal.value + "\n\n" + WhyRefused(r.refusal), fw::MB_ICONWARNING);
+    if (r.refusal.listed && r.refusal.number != 0 && r.refusal.tell) return TellRefusedField(r);
+    const std::string text = r.refusal.control == 0
+                                 ? PlaceOf(r) + ":\n\n" + WhyRefused(r.refusal)
+                                 : PlaceOf(r) + ":  " + r.refusal.value + "\n\n" + WhyRefused(r.refusal);
+    // Where it is changed, and Go there, as a numbered message says it.
+    const run::RefusalPlace place = PlaceOfRefused(r);
+    if (policing::TellAtPlace(text, {run::PlaceLine(place), run::CanGoTo(place)}) && !m_placeToGo)
+        m_placeToGo = place;
 }
 
 bool CStartRun::RefuseGlobalSearch()

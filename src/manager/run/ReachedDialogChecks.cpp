@@ -52,6 +52,20 @@ bool SameField(const ValueRefused& v, const DialogRead& d, const fw::FieldRefusa
     return n.bound && r.bound && n.bound->field == r.bound->field;
 }
 
+// The numbers held that a reading still refuses, by a check that is not
+// their range (the range holds them inside it).
+std::vector<const double*> StillRefused(const std::vector<DialogRead>& read, const std::vector<const double*>& held)
+{
+    std::vector<const double*> refused;
+    for (const DialogRead& d : read)
+        for (const fw::FieldRefusal& r : d.probe.refusals)
+            if (r.bound && r.bound->field && !OutsideItsRange(r) &&
+                std::ranges::find(held, r.bound->field) != held.end() &&
+                std::ranges::find(refused, r.bound->field) == refused.end())
+                refused.push_back(r.bound->field);
+    return refused;
+}
+
 // Every dialog of every root, read unseen; what they wrote while open is
 // undone (`app` gets `kept` back), the project's modified mark included.
 std::vector<DialogRead> ReadAll(CQzApp& app, const CQzApp& kept)
@@ -126,9 +140,24 @@ ReachedOutcome CheckReachedDialogs(CQzApp& app, CQzApp& scratch)
     scratch = app;
     std::vector<DialogRead> read;
     std::vector<const double*> heldFields;
+    // Numbers a hold left refused all the same (a distance held to the
+    // least of its range, which another check of its dialog refuses): held
+    // to nothing, but named as the file holds them.
+    std::vector<const double*> notHeld;
     for (int reading = 0;; ++reading) {
         read = ReadAll(app, scratch);
-        if (reading == kMostReadings) break;
+        if (const std::vector<const double*> refusedHeld = StillRefused(read, heldFields);
+            !refusedHeld.empty() && reading < 2 * kMostReadings) {
+            // Every hold undone, and the readings begin again without those.
+            for (auto held = out.held.rbegin(); held != out.held.rend(); ++held)
+                *held->bound.field = held->was / held->bound.factor;
+            out.held.clear();
+            heldFields.clear();
+            notHeld.insert(notHeld.end(), refusedHeld.begin(), refusedHeld.end());
+            scratch = app;
+            continue;
+        }
+        if (reading >= kMostReadings) break;
         // The numbers held to their range, each once; a reading that
         // holds one is followed by another, for what it hid or set off.
         bool heldMore = false;
@@ -137,6 +166,7 @@ ReachedOutcome CheckReachedDialogs(CQzApp& app, CQzApp& scratch)
                 if (!OutsideItsRange(r)) continue;
                 const fw::BoundNumber& b = *r.bound;
                 if (std::ranges::find(heldFields, b.field) != heldFields.end()) continue;
+                if (std::ranges::find(notHeld, b.field) != notHeld.end()) continue;
                 const double was = *b.field * b.factor;
                 const double end = std::isnan(was) || was < b.least ? b.least : b.most;
                 const double now = b.shownOutside.value_or(end);

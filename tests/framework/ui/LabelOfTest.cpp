@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -118,6 +119,42 @@ TEST(LabelOf, NamesEachFieldAsAUserDoesWithTheUnitOfItsLineOrColumn)
         d.Click(fw::IDCANCEL);
     });
     fw::Dialog dlg(kLayoutTemplate);
+    dlg.DoModal();
+}
+
+// Labels in pieces, as the soils, an abutment's footing and the resistance
+// factors lay them out: a symbol after its words, a clause after another
+// field, a line that goes on from the one above it. Each is named whole,
+// never ", cf", "γ" or "--> Static".
+const fw::ControlTemplate kPiecesControls[] = {
+    {-1, Static, "Unit weight ,", {10, 12, 112, 8}},
+    {-1, Static, "\u03b3", {124, 12, 8, 8}},
+    {301, Edit, "", {134, 10, 40, 12}},
+    {-1, Static, "bf =", {10, 30, 18, 8}},
+    {302, Edit, "", {29, 28, 35, 12}},
+    {-1, Static, ",    cf =", {70, 30, 32, 8}},
+    {303, Edit, "", {104, 28, 35, 12}},
+    {-1, Static, "Resistance factor for bearing capacity of shallow foundation :", {10, 46, 240, 8}},
+    {-1, Static, "--> Static", {20, 58, 40, 8}},
+    {304, Edit, "", {190, 56, 36, 12}},
+    {fw::IDCANCEL, Button, "&Cancel", {10, 76, 50, 14}},
+};
+const fw::DialogTemplate kPiecesTemplate{902, "IDD_TEST_PIECES", "Pieces", {0, 0, 260, 96}, {}, kPiecesControls};
+
+TEST(LabelOf, NamesALabelInPiecesWhole)
+{
+    const std::pair<int, const char*> cases[] = {
+        {301, "Unit weight, \u03b3"},
+        {302, "bf"},
+        {303, "cf"},
+        {304, "Resistance factor for bearing capacity of shallow foundation, Static"},
+    };
+    fw::headless::Session s;
+    s.OnDialog("IDD_TEST_PIECES", [&](fw::headless::Driver& d) {
+        for (const auto& [id, label] : cases) EXPECT_EQ(fw::LabelOf(d.Dialog(), id), label) << id;
+        d.Click(fw::IDCANCEL);
+    });
+    fw::Dialog dlg(kPiecesTemplate);
     dlg.DoModal();
 }
 

@@ -237,7 +237,7 @@ class StripChecks : public fw::Dialog {
         fw::FieldCheck check;
         check.control = control;
         check.fails = std::move(fails);
-        check.tell = [text] { fw::AfxMessageBox(text); };
+        check.tell = fw::TellText(std::move(text));
         return check;
     }
 
@@ -292,25 +292,39 @@ const fw::ControlTemplate kAskingControls[] = {
 };
 const fw::DialogTemplate kAskingTemplate{907, "IDD_WALK_ASKING", "Input", {0, 0, 150, 50}, {}, kAskingControls};
 
+// Its opener reads the answer its buttons leave, as the program's
+// questions are read (Continue clears "return to change").
+struct Question : fw::Dialog {
+    Question() : fw::Dialog(kQuestionTemplate) { SetMessageNumber(4005); }
+    void OnOK() override
+    {
+        m_returnToChange = false;
+        EndDialog(fw::IDOK);
+    }
+    bool m_returnToChange = true;
+};
+
 struct Asking : fw::Dialog {
     Asking();
     void OnSeismicity()
     {
-        fw::Dialog question(kQuestionTemplate);
-        question.SetMessageNumber(4005);
+        Question question;
         question.SetGoOnAnswer(fw::IDOK);
-        if (question.DoModal() != fw::IDOK) return;
+        question.DoModal();
+        if (question.m_returnToChange) return;
         fw::OpenDialog("CWalkChecks", this);
     }
     // A reading started from inside a reading.
     void OnAgain()
     {
         fw::DialogArgs args;
-        m_inner = fw::WalkDialogs("CWalkAsking", args).size();
+        m_inner = fw::WalkDialogs("CWalkAsking", args);
+        m_innerProbe = fw::ProbeDialog("CWalkChecks", args);
         ++m_again;
     }
     static const fw::EventEntry kEvents[];
-    static inline std::size_t m_inner = 99;
+    static inline std::vector<fw::DialogProbe> m_inner;
+    static inline fw::DialogProbe m_innerProbe;
     static inline int m_again = 0;
 };
 const fw::EventEntry Asking::kEvents[] = {
@@ -381,9 +395,16 @@ TEST_F(WalkChecks, EveryRefusalOfAnOkIsNamedAndAQuestionIsAnsweredToGoOn)
     ASSERT_EQ(user.MessageTexts().size(), 1u);
     EXPECT_EQ(user.MessageTexts()[0], "The load cannot be negative.");
 
-    // The reading started inside the reading read nothing.
+    // The reading started inside the reading read nothing, and says so:
+    // the dialog unread, refused as a whole, never "nothing refused".
     EXPECT_EQ(Asking::m_again, 2);
-    EXPECT_EQ(Asking::m_inner, 0u);
+    for (const fw::DialogProbe& inner : {Asking::m_inner.at(0), Asking::m_innerProbe}) {
+        EXPECT_FALSE(inner.opened);
+        ASSERT_EQ(inner.refusals.size(), 1u);
+        EXPECT_EQ(inner.refusals[0].control, 0);
+        EXPECT_EQ(inner.refusals[0].message, fw::NotReadInsideAReading);
+    }
+    EXPECT_EQ(Asking::m_inner.size(), 1u);
 }
 
 TEST_F(WalkChecks, OkAsksItsChecksInOrderAndStopsAtTheFirst)

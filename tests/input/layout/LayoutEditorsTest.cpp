@@ -178,6 +178,32 @@ TEST_F(LayoutEditorTest, DesignGridSortsDeletesAndTruncatesTypes)
     EXPECT_EQ(app.m_newLayerSpacing, 30.0);
 }
 
+// The keys delete a layer as the click on its numeral does ("Click on
+// numeral to delete any layer"): Delete on layer 3's numeral (1.50 m)
+// deletes it, the layers above move down a row. Delete on a value deletes
+// no layer.
+TEST_F(LayoutEditorTest, DeleteOnARowsNumeralDeletesItsLayer)
+{
+    DesignLayout(5); // 0.5 .. 2.5 m
+    S().OnDialog("IDD_HEIGHT_STRENGTH", [](Driver& d) {
+        d.SetFocus(kGrid);
+        GridOf(d).SetCurrentCell(1, 3); // as the arrows leave it
+        d.PressKey(fw::KeyDelete);
+        EXPECT_EQ(Cell(d, 1, 3), "1.50");
+        EXPECT_EQ(Cell(d, 1, 5), "2.50");
+        GridOf(d).SetCurrentCell(0, 3);
+        d.PressKey(fw::KeyDelete);
+        EXPECT_EQ(Cell(d, 1, 3), "2.00");
+        EXPECT_EQ(Cell(d, 1, 5), "");
+        d.Click(fw::IDOK);
+    });
+    CHeightAndStrength dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(app.m_geoLayerCount, 4);
+    const double h[] = {0.5, 1.0, 2.0, 2.5};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(app.m_geoLayerElevation[i], h[i], 1e-12) << i;
+}
+
 // One OK reports every failing check in order, naming the highest layer:
 // type 3 of two types (164), a layer at Hd = 5 m (165), two layers at
 // 1.00 m (161, the lower). The layout is not written; after a fix it is.
