@@ -207,7 +207,10 @@ TEST_F(SampleRun, EachSampleRunsInItsModeToResultsThatMeetEveryCheck)
         EXPECT_EQ(theApp().m_geometryKind, built->m_geometryKind);
         EXPECT_EQ(theApp().m_structureKind, built->m_structureKind);
         m_screens.clear();
+        const std::string before = kolv::file::WriteProjectBytes(theApp());
         Run();
+        // The run marks the project only where it changed what the file keeps.
+        EXPECT_EQ(m_app->Document()->IsModified(), kolv::file::WriteProjectBytes(theApp()) != before);
         ASSERT_EQ(m_screens.size(), 1u) << "the run reached its results screen";
         EXPECT_EQ(m_screens[0], mode == MODE_DESIGN ? CStartRun::kDesignResults : CStartRun::kAnalysisResults);
         // A sample raises nothing on its way to the results.
@@ -247,8 +250,7 @@ TEST_F(SampleRun, EachSampleRunsInItsModeToResultsThatMeetEveryCheck)
         std::ostringstream all;
         for (const std::string& f : failures) all << "\n  " << f;
         EXPECT_TRUE(failures.empty()) << all.str();
-        // The results are no part of the file: the run changed nothing it keeps.
-        EXPECT_FALSE(m_app->Document()->IsModified());
+        if (m_app->Document()->IsModified()) S().OnAnyMessageBox(fw::IDNO);
         Command(ID_FILE_CLOSE);
         ASSERT_EQ(m_app->Document(), nullptr);
     }

@@ -21,6 +21,7 @@
 #include "notes/NoteSwitch.h"
 #include "projectfile/ProjectFile.h"
 #include "state/Codes.h"
+#include "support/OpenProject.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -402,6 +403,43 @@ TEST_F(ProgramManagerOnQt, EveryChoiceAnswersItsMnemonic)
         EXPECT_EQ(start.GetFocusId(), pick.radio);
         EXPECT_EQ(m_qt.Shown().size(), shown + (pick.dialog || pick.message ? 1 : 0));
     }
+    start.DestroyWindow();
+}
+
+// The program manager is modeless: a choice made in it on the screen, by
+// its letter or a click, goes into the open project at once and marks it,
+// so that closing asks to save it; passing over the choices with the
+// arrows changes nothing and marks nothing.
+TEST_F(ProgramManagerOnQt, AChoiceMadeOnTheScreenMarksTheOpenProject)
+{
+    kolv::test::OpenProject project;
+    CQzApp& a = theApp();
+    ASSERT_TRUE(kolv::file::LoadProject(a, kolv::test::ExamplesFolder() + "geotextile_wall.ZIRk").ok());
+    a.m_showLrfdNote = a.m_show2020Note = 0;
+    CStart start(a);
+    start.Create(nullptr);
+    ProcessEvents();
+    project.doc.SetModifiedFlag(false); // the project as the window opened it
+    ASSERT_NE(a.m_facingType, FACING_SEGMENTAL_PANELS);
+    ASSERT_NE(a.m_facingType, FACING_MODULAR_BLOCKS);
+
+    kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_P, Qt::AltModifier);
+    ProcessEvents();
+    EXPECT_EQ(a.m_facingType, FACING_SEGMENTAL_PANELS);
+    EXPECT_TRUE(project.doc.IsModified());
+
+    project.doc.SetModifiedFlag(false);
+    kolv::test::LeftClick(Control(start, CStart::kBlocks));
+    ProcessEvents();
+    EXPECT_EQ(a.m_facingType, FACING_MODULAR_BLOCKS);
+    EXPECT_TRUE(project.doc.IsModified());
+
+    project.doc.SetModifiedFlag(false);
+    kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Right);
+    kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Left);
+    ProcessEvents();
+    EXPECT_EQ(a.m_facingType, FACING_MODULAR_BLOCKS);
+    EXPECT_FALSE(project.doc.IsModified());
     start.DestroyWindow();
 }
 

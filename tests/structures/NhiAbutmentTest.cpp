@@ -99,13 +99,14 @@ TEST_F(Nhi, NegativeSurchargeAtOkDefaultAndEnter)
         d.SetFocus(1022);
         d.PressEnter();
         EXPECT_EQ(d.FocusId(), 1052);
-        EXPECT_TRUE(Modified());
+        EXPECT_FALSE(Modified()); // Enter stores nothing
         Ok(d);
     });
     CBridgeAbutm_NHI dlg;
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
     EXPECT_NEAR(app.m_abutH, 16.125 / 3.28084, 1e-9);
     EXPECT_EQ(app.m_abutDeadSurcharge, 0.0);
+    EXPECT_TRUE(Modified()); // OK stored a change
 }
 
 TEST_F(Nhi, ReadoutInTheNhiFrame)

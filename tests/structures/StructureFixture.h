@@ -8,8 +8,10 @@
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/DialogRegistry.h"
 #include "framework/ui/Document.h"
+#include "framework/ui/DocumentWatch.h"
 #include "framework/ui/FrameWindow.h"
 #include "input/common/InputHooks.h"
+#include "projectfile/ProjectFile.h"
 #include "state/CQzApp.h"
 
 #include <gtest/gtest.h>
@@ -29,11 +31,14 @@ protected:
         ResetAppForTesting();
         m_frame.SetActiveDocument(&m_doc);
         fw::SetMainWindow(&m_frame);
+        // Watched as the program watches it.
+        fw::WatchDocumentChanges([] { return kolv::file::WriteProjectBytes(theApp()); });
         input::GetInputHooks().repaintWallWindow = [this] { ++wallRepaints; };
         input::GetInputHooks().repaintTerrainWindow = [this] { ++terrainRepaints; };
     }
     void TearDown() override
     {
+        fw::WatchDocumentChanges({});
         fw::SetMainWindow(nullptr);
         input::GetInputHooks() = input::InputHooks{};
         for (const std::string& name : m_registered) fw::RegisterDialog(name, {});

@@ -320,7 +320,7 @@ TEST_F(StructureKit, IgnoringTheLiveLoadShowsTheNoteAtEveryClick)
     EXPECT_DOUBLE_EQ(theApp().m_b2bH, 6.25);
 }
 
-TEST_F(StructureKit, EnterMovesAlongTheChainAndMarksTheProject)
+TEST_F(StructureKit, EnterMovesAlongTheChainAndStoresNothing)
 {
     theApp().m_designMethod = METHOD_AASHTO_2002;
     theApp().m_unitSystem = UNITS_IMPERIAL;
@@ -331,7 +331,7 @@ TEST_F(StructureKit, EnterMovesAlongTheChainAndMarksTheProject)
         d.PressEnter();
         EXPECT_EQ(d.FocusId(), 1052);
         EXPECT_TRUE(d.IsOpen());
-        EXPECT_TRUE(Modified());
+        EXPECT_FALSE(Modified());
         d.Type(1022, "16.4042"); // ft: 5 m
         d.SetFocus(fw::IDOK);
         d.PressEnter();
@@ -339,6 +339,7 @@ TEST_F(StructureKit, EnterMovesAlongTheChainAndMarksTheProject)
     KitDialog dlg;
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
     EXPECT_NEAR(theApp().m_b2bH, 5.0, 1e-5);
+    EXPECT_TRUE(Modified()); // OK stored a change
 }
 
 } // namespace

@@ -196,7 +196,7 @@ TEST_F(Geometry, RiseZeroWithASlopeIsRefusedAndNothingIsWritten)
         d.Click(fw::IDOK);
         EXPECT_TRUE(d.IsOpen());
         EXPECT_DOUBLE_EQ(app.m_wallHeight, 4.5);
-        EXPECT_TRUE(Modified()); // a refused OK marks the project too
+        EXPECT_FALSE(Modified()); // a refused OK stores nothing, and marks nothing
         d.Type(1049, "0");
         d.SetFocus(fw::IDOK);
         d.Click(fw::IDOK);
@@ -356,7 +356,7 @@ TEST_F(Geometry, EnterMovesAlongTheFieldsAndTheLoadBoxes)
     CGeometry dlg;
     dlg.DoModal();
     EXPECT_TRUE(opened.empty());
-    EXPECT_TRUE(Modified());
+    EXPECT_FALSE(Modified());
 }
 
 TEST_F(Geometry, CheckingALoadOpensItsDialogAndEnablesViewModify)

@@ -63,7 +63,8 @@ TEST_F(Water, HeightChecksInOrder)
         CModifyWater dlg;
         EXPECT_EQ(dlg.DoModal(), c.message ? fw::IDCANCEL : fw::IDOK) << c.hw1 << " " << c.hw2;
         EXPECT_EQ(shown, c.message ? 1 : 0) << c.hw1 << " " << c.hw2;
-        EXPECT_EQ(Modified(), c.message == 0);
+        // Stored heights are a change; hidden ones are kept as they were.
+        EXPECT_EQ(Modified(), c.message == 0 && c.exists);
         if (!c.exists) {
             EXPECT_EQ(app.m_waterHw1 + app.m_waterHw2, 0.0) << "a hidden height kept as it was";
         }

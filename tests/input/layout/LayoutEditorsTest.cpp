@@ -358,7 +358,7 @@ TEST_F(LayoutEditorTest, DesignRefusesAnEmptyLayout)
     EXPECT_EQ(texts[0].find("NONE was specified."), std::string::npos);
     EXPECT_NE(texts[1].find("NONE was specified."), std::string::npos);
     EXPECT_EQ(app.m_geoLayerCount, 1);
-    EXPECT_TRUE(Modified()); // every OK marks the project
+    EXPECT_FALSE(Modified()); // a refused OK stores nothing, and marks nothing
 }
 
 // A height cell holding text that is no number is refused on OK, naming

@@ -104,8 +104,8 @@ TEST_F(BridgeSeatLoads, NegativeVerticalLoadsAreRefused)
 }
 
 // Enter goes 1670 -> 1671 -> (over the disabled distance 1678) -> 1670.
-// Enter then Cancel stores nothing but leaves the project marked.
-TEST_F(BridgeSeatLoads, EnterPassesOverTheDistanceAndMarksTheProject)
+// Enter then Cancel stores nothing and marks nothing.
+TEST_F(BridgeSeatLoads, EnterPassesOverTheDistanceAndStoresNothing)
 {
     CQzApp& app = theApp();
     app.m_abutPvDead = 50.0;
@@ -120,7 +120,7 @@ TEST_F(BridgeSeatLoads, EnterPassesOverTheDistanceAndMarksTheProject)
     CStriploadBridge dlg;
     EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
     EXPECT_DOUBLE_EQ(app.m_abutPvDead, 50.0);
-    EXPECT_TRUE(project.Modified());
+    EXPECT_FALSE(project.Modified());
 }
 
 // "&Default" in Imperial units: 50 x 68.519 = 3425.95 lb/ft for both

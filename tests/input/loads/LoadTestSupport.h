@@ -7,6 +7,7 @@
 #include "framework/ui/Document.h"
 #include "framework/ui/FrameWindow.h"
 #include "framework/ui/Ids.h"
+#include "support/OpenProject.h"
 #include "support/ShownMessages.h"
 
 #include <string>
@@ -17,17 +18,10 @@ namespace loadtest {
 using fw::headless::Driver;
 inline fw::headless::Session& S() { return *fw::headless::Session::Current(); }
 
-// The main window with the open project as its active document.
-struct ProjectFrame {
-    ProjectFrame()
-    {
-        frame.SetActiveDocument(&doc);
-        fw::SetMainWindow(&frame);
-    }
-    ~ProjectFrame() { fw::SetMainWindow(nullptr); }
+// The main window with the open project as its active document, watched
+// as the program watches it.
+struct ProjectFrame : kolv::test::OpenProject {
     bool Modified() const { return doc.IsModified(); }
-    fw::FrameWindow frame;
-    fw::Document doc;
 };
 
 using kolv::test::AcknowledgeAlways;

@@ -137,7 +137,7 @@ TEST_F(SeismicExternal, LrfdKeepsTheGreyedRowAsItWas)
     EXPECT_TRUE(S().MessageTexts().empty());
     EXPECT_EQ(App().m_allowDisplacement2008, 300.0);
     EXPECT_DOUBLE_EQ(App().m_allowDisplacement2007, 100.0);
-    EXPECT_TRUE(Modified());
+    EXPECT_FALSE(Modified()); // it stored what the project held
 }
 
 // 25.4 mm x 0.03937 = 0.999998 inch, 2e-6 short of the bound: as the

@@ -196,8 +196,8 @@ TEST_F(Seismicity, EmpiricalCaptionFollowsTheAccelerationDialog)
 
 TEST_F(Seismicity, EnterChainsOfTheTwins)
 {
-    // Design twin: along all eight edits to the box, then back to A; every
-    // pass through OK marks the project modified.
+    // Design twin: along all eight edits to the box, then back to A; Enter
+    // stores nothing and marks nothing.
     Run(false, [&](Driver& d) {
         d.SetFocus(1240);
         const int chain[] = {1241, 1488, 1245, 1490, 1242, 1243, 1244, 1107, 1240};
@@ -205,7 +205,7 @@ TEST_F(Seismicity, EnterChainsOfTheTwins)
             d.PressEnter();
             EXPECT_EQ(d.FocusId(), next);
         }
-        EXPECT_TRUE(Modified());
+        EXPECT_FALSE(Modified());
         d.Click(fw::IDCANCEL);
     });
     // Analysis twin: the panel edits keep the focus.

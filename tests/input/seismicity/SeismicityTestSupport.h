@@ -5,7 +5,9 @@
 #include "framework/headless/Driver.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/Document.h"
+#include "framework/ui/DocumentWatch.h"
 #include "framework/ui/FrameWindow.h"
+#include "projectfile/ProjectFile.h"
 #include "state/CQzApp.h"
 
 #include <gtest/gtest.h>
@@ -15,15 +17,21 @@ namespace seismicity_test {
 using fw::headless::Driver;
 inline fw::headless::Session& S() { return *fw::headless::Session::Current(); }
 
-// A main window with an open, unmodified project.
+// A main window with an open, unmodified project, watched as the program
+// watches it.
 class SeismicityDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         m_frame.SetActiveDocument(&m_doc);
         fw::SetMainWindow(&m_frame);
+        fw::WatchDocumentChanges([] { return kolv::file::WriteProjectBytes(theApp()); });
     }
-    void TearDown() override { fw::SetMainWindow(nullptr); }
+    void TearDown() override
+    {
+        fw::WatchDocumentChanges({});
+        fw::SetMainWindow(nullptr);
+    }
     bool Modified() const { return m_doc.IsModified(); }
     CQzApp& App() { return theApp(); }
 

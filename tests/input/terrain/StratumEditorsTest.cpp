@@ -546,11 +546,11 @@ TEST(TerrainStrata, ReadOutFollowsThePlot)
     RunTerrainEditor(2, DefaultOutline());
 }
 
-// Enter in the cohesion edit moves the focus back to the unit weight and
-// marks the project modified without storing; a refused OK marks it too.
+// Enter in the cohesion edit moves the focus back to the unit weight
+// without storing; neither it nor a refused OK marks the project.
 class TerrainEditorProject : public inputtest::InputFixture {};
 
-TEST_F(TerrainEditorProject, EveryEnterAndOkMarksTheProject)
+TEST_F(TerrainEditorProject, EnterAndARefusedOkMarkNothing)
 {
     const double gamma = app.m_stratum3Gamma;
     S().OnMessage(320, [](Driver& m) { m.Click(fw::IDOK); });
@@ -558,12 +558,11 @@ TEST_F(TerrainEditorProject, EveryEnterAndOkMarksTheProject)
         d.Type(1425, "5");
         d.PressEnter();
         EXPECT_EQ(d.FocusId(), 1423);
-        EXPECT_TRUE(Modified());
-        ClearModified();
+        EXPECT_FALSE(Modified());
         d.Type(1423, "1.49");
         d.Click(fw::IDOK);
         EXPECT_TRUE(d.IsOpen());
-        EXPECT_TRUE(Modified());
+        EXPECT_FALSE(Modified());
         d.Click(fw::IDCANCEL);
     });
     EXPECT_EQ(RunTerrainEditor(3, DefaultOutline()), fw::IDCANCEL);
