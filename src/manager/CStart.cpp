@@ -274,8 +274,9 @@ bool CStart::OnInitDialog()
     OpeningStatesSecond();
     RepairR29toR31();
     const std::string unread = kolv::file::WriteProjectBytes(App());
+    const bool derived = !m_derivedAtOpen.empty();
     BringBackValuesBeyondReach();
-    m_readingChangedProject = kolv::file::WriteProjectBytes(App()) != unread;
+    m_readingChangedProject = derived || kolv::file::WriteProjectBytes(App()) != unread;
     if (App().m_hideDialogIds == 1) Show(kNameLabel, false);
     UpdateData(false);
     return true;

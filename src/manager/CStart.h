@@ -55,8 +55,9 @@ public:
     std::string m_facingLabelText, m_optionText;
 
     int m_previousMode = -1;
-    // Whether the reading of the dialogs as the window opened brought back
-    // or held values, changing what the project would save: a project just
+    // Whether the choices derived codes or factors the file held otherwise,
+    // or the reading of the dialogs as the window opened brought back or
+    // held values, changing what the project would save: a project just
     // opened then differs from its file.
     bool m_readingChangedProject = false;
     // Set at construction for a project read from a file older than

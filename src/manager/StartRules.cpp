@@ -3,6 +3,8 @@
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 
+#include <iterator>
+
 void RebuildKrKaProfiles(CQzApp& app)
 {
     const int* geoSteps = app.m_mode == MODE_DESIGN ? app.m_krKaStepsGeo : app.m_krKaStepsGeoAnl;
@@ -53,8 +55,37 @@ void DeriveSeismicCodes(CQzApp& app)
     else if (option == EXT_KH_DISPLACEMENT_2020) option = EXT_KH_DISPLACEMENT;
 }
 
-void DeriveFromChoices(CQzApp& app)
+namespace {
+
+struct DerivedField {
+    const char* name;
+    int CQzApp::* code = nullptr;
+    double CQzApp::* factor = nullptr;
+    double Of(const CQzApp& app) const { return code ? app.*code : app.*factor; }
+};
+
+// What the rules below may change, in the order of the file.
+constexpr DerivedField kDerivedFields[] = {
+    {"m_lfEqInternal", nullptr, &CQzApp::m_lfEqInternal},
+    {"m_lfEvBearingStatic", nullptr, &CQzApp::m_lfEvBearingStatic},
+    {"m_lfEvBearingSeismic", nullptr, &CQzApp::m_lfEvBearingSeismic},
+    {"m_externalKhOption", &CQzApp::m_externalKhOption},
+    {"m_seismicSpec", &CQzApp::m_seismicSpec},
+    {"m_kaeMethod", &CQzApp::m_kaeMethod},
+    {"m_kaKaeMethod", &CQzApp::m_kaKaeMethod},
+};
+
+} // namespace
+
+std::vector<ValueDerived> DeriveFromChoices(CQzApp& app)
 {
+    double was[std::size(kDerivedFields)];
+    for (std::size_t i = 0; i < std::size(kDerivedFields); ++i) was[i] = kDerivedFields[i].Of(app);
     DeriveSeismicCodes(app);
     ApplyCoherentGravityFactorRule(app);
+    std::vector<ValueDerived> changed;
+    for (std::size_t i = 0; i < std::size(kDerivedFields); ++i)
+        if (const double now = kDerivedFields[i].Of(app); now != was[i])
+            changed.push_back({kDerivedFields[i].name, was[i], now});
+    return changed;
 }

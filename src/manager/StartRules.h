@@ -1,6 +1,8 @@
 #pragma once
 // Rules of the program manager that act on the design state alone.
 
+#include <vector>
+
 class CQzApp;
 
 // The Kr/Ka profiles from their legacy integer steps (files older than
@@ -26,4 +28,10 @@ void DeriveSeismicCodes(CQzApp& app);
 // wherever one of those choices changes and at Open, never by a dialog's
 // opening, so that the same choices give the same project whatever their
 // order. It changes nothing in a project already derived.
-void DeriveFromChoices(CQzApp& app);
+// Returns what it changed (at Open, a file whose codes or factors are not
+// its choices' is told so), in the order of the fields.
+struct ValueDerived {
+    const char* field = ""; // the project file's name of the field
+    double was = 0.0, now = 0.0;
+};
+std::vector<ValueDerived> DeriveFromChoices(CQzApp& app);

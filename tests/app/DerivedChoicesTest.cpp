@@ -6,10 +6,13 @@
 
 #include "SampleSession.h"
 
+#include "framework/ui/Control.h"
+#include "projectfile/ProjectFieldPlaces.h"
 #include "projectfile/ProjectFile.h"
 #include "state/Codes.h"
 #include "state/CQzApp.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -229,6 +232,80 @@ TEST_F(DerivedChoices, FromTheMetalSamplesBothOrdersSaveOneProject)
             EXPECT_TRUE(bytes.back() == bytes.front()) << Differences(m_folder + "/0" + sample, path);
             Close();
         }
+    }
+}
+
+// A file whose codes or factors its choices decide otherwise (written by
+// hand or by an older version): a file under AASHTO 2002 holding the
+// 2017-2020 code of the external Kh, and a metal wall under AASHTO
+// 2017-2020 with the Coherent Gravity option B holding an EV of the
+// seismic bearing of 1.35 where the option takes 1.0. Opening derives them
+// as the choices would; before, it did so without a word and left the
+// project unmarked, so it differed from its file unseen. Now the note of
+// Open names each, the project is marked, and Save writes what it holds.
+TEST_F(DerivedChoices, AFileWhoseChoicesDecideOtherwiseOpensNamingWhatTheyDeriveMarkedAndSaves)
+{
+    struct Case {
+        const char* sample;
+        std::function<void(CQzApp&)> change;
+        std::vector<std::string> lines; // of the note
+        std::function<void(const CQzApp&)> check;
+    };
+    const auto named = [](const char* field) { return kolv::file::FieldAsTheUserSeesIt(field) + ":  "; };
+    const Case cases[] = {
+        {"seismic_aashto_2017.ZIRk",
+         [](CQzApp& a) {
+             a.m_designMethod = METHOD_AASHTO_2002;
+             a.m_externalKhOption = EXT_KH_DISPLACEMENT_2020;
+         },
+         // 3 is the 2017-2020 code of the displacement-based Kh, 1 that of
+         // the earlier editions; the edition 2 (2017-2020) goes to 0 (2007).
+         {named("m_externalKhOption") + "3  -->  1", named("m_seismicSpec") + "2  -->  0"},
+         [](const CQzApp& a) {
+             EXPECT_EQ(a.m_externalKhOption, EXT_KH_DISPLACEMENT);
+             EXPECT_EQ(a.m_seismicSpec, SEISMIC_AASHTO_2007);
+         }},
+        {"steel_strip_wall_imperial.ZIRk",
+         [](CQzApp& a) {
+             a.m_designMethod = METHOD_AASHTO_2017;
+             a.m_seismicSpec = SEISMIC_AASHTO_2017_2020;
+             a.m_internalMethod = INTERNAL_COHERENT_GRAVITY;
+             a.m_cgmOption = CGM_OPTION_B;
+             a.m_lfEqInternal = 1.0;
+             a.m_lfEvBearingStatic = a.m_lfEvInternal;
+             a.m_lfEvBearingSeismic = 1.35;
+         },
+         {named("m_lfEvBearingSeismic") + "1.35  -->  1"},
+         [](const CQzApp& a) { EXPECT_EQ(a.m_lfEvBearingSeismic, 1.0); }},
+    };
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sample);
+        const std::string path = kolv::test::SaveChangedSample(c.sample, c.change, m_folder, "derived_");
+        std::string note;
+        S().OnMessage(2008, [&](Driver& d) {
+            note = d.Control(2774)->GetWindowText();
+            d.PressEnter();
+        });
+        OpenFromMenu(path);
+        ASSERT_NE(m_app->Document(), nullptr);
+        for (const std::string& line : c.lines) EXPECT_NE(note.find(line), std::string::npos) << line << "\n" << note;
+        EXPECT_TRUE(note.ends_with("Save the project to keep them.")) << note;
+        c.check(theApp());
+        EXPECT_TRUE(m_app->Document()->IsModified());
+        ASSERT_TRUE(Save());
+        auto saved = std::make_unique<CQzApp>();
+        ASSERT_TRUE(kolv::file::LoadProject(*saved, path).ok());
+        c.check(*saved);
+        Close();
+        // Opened again, it holds what its choices decide: not a word.
+        S().ClearRecord();
+        OpenFromMenu(path);
+        ASSERT_NE(m_app->Document(), nullptr);
+        EXPECT_FALSE(m_app->Document()->IsModified());
+        for (const fw::headless::Shown& shown : S().Record()) EXPECT_NE(shown.number, 2008) << shown.text;
+        Close();
     }
 }
 

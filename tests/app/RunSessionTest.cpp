@@ -12,6 +12,7 @@
 
 #include "SessionHelpers.h"
 
+#include "manager/StartRules.h"
 #include "app/SubsystemSetup.h"
 #include "framework/grid/Grid.h"
 #include "framework/ui/Control.h"
@@ -92,6 +93,7 @@ void WriteProject(const std::string& path, const Case& c)
         p.m_geoLayerLengthAnl[i] = p.m_metalLayerLengthAnl[i] = used ? 4.5 : 0.0;
         p.m_geoLayerTypeAnl[i] = p.m_metalLayerTypeAnl[i] = used ? 1 : 0;
     }
+    DeriveFromChoices(p); // the codes of the method, as its click leaves them
     ASSERT_TRUE(kolv::file::SaveProject(p, path).ok);
 }
 

@@ -6,6 +6,7 @@
 
 #include "SampleSession.h"
 
+#include "manager/StartRules.h"
 #include "framework/ui/DialogRegistry.h"
 #include "framework/ui/MessageBox.h"
 #include "manager/CStart.h"
@@ -83,6 +84,7 @@ protected:
 void SmoothStripsExperimental(CQzApp& a)
 {
     a.m_designMethod = METHOD_AASHTO_2017;
+    DeriveFromChoices(a); // as the method's click
     a.m_steelStripSurface = STEEL_STRIP_SMOOTH;
     a.m_interactionValueSource = INTERACTION_EXPERIMENTAL_FSTAR;
     for (double& f : a.m_layerUserFstar) f = 0.5;

@@ -12,6 +12,7 @@
 #include "framework/ui/Control.h"
 #include "framework/ui/Dialog.h"
 #include "manager/CStart.h"
+#include "manager/StartRules.h"
 #include "manager/CStartAnalysis.h"
 #include "manager/CStartAnalysis_LRFD.h"
 #include "manager/CStartDesign.h"
@@ -97,6 +98,7 @@ TEST_F(ProgramManagerOnQt, ProgramManagerShowsWholeAndTakesTheUsersClicks)
     a.m_internalMethod = INTERNAL_COHERENT_GRAVITY;
     a.m_cgmOption = CGM_OPTION_B;
     a.m_layoutLength[0] = 5.0;
+    DeriveFromChoices(a); // the codes and factors these choices take, as the clicks leave them
     CStart start(a);
     start.Create(nullptr);
     ProcessEvents();

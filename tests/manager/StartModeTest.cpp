@@ -4,6 +4,8 @@
 
 #include "ManagerFixture.h"
 
+#include "manager/StartRules.h"
+
 #include "manager/CWarningAnalysisDesign.h"
 #include "manager/CWarningDesignAnalysis.h"
 
@@ -236,6 +238,7 @@ TEST_F(ManagerTest, DesignWithNcmaIsRefusedWith290AndTheDatabaseWarningComesFirs
 TEST_F(ManagerTest, DesignWithTheStiffnessMethodGoesOnWith2017AfterNote185)
 {
     App().m_designMethod = METHOD_STIFFNESS_2020;
+    DeriveFromChoices(App()); // as the method's click
     Driver d = Open();
     S().ClearRecord();
     Cancel("IDD_START_DESIGN_LRFD");

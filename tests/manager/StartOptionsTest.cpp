@@ -399,6 +399,7 @@ TEST_F(OptionsTest, InternalMethodAndTheOptionButtonForMetal)
     App().m_designMethod = METHOD_AASHTO_2017;
     App().m_cgmOption = CGM_OPTION_B;
     App().m_facingTypeAnl = FACING_SEGMENTAL_PANELS;
+    DeriveFromChoices(App()); // as the method's click
     Driver d = OpenInAnalysis(REINF_METAL_MAT);
     EXPECT_TRUE(d.IsVisible(CStart::kSimplified));
     EXPECT_FALSE(d.IsVisible(CStart::kCgmOption)); // Simplified chosen

@@ -4,9 +4,11 @@
 
 #include "ManagerFixture.h"
 
+#include "manager/StartRules.h"
 #include "projectfile/ProjectFile.h"
 
 #include <functional>
+#include <string_view>
 
 using namespace kolv::test;
 using fw::headless::Driver;
@@ -101,7 +103,7 @@ TEST_F(ManagerTest, RepairsActOnlyOutsideTheirRanges)
          }},
         {"R27 AASHTO 98 with the CRult/CRcr connection opens as 2002", [](CQzApp& a) { a.m_useConnectionCRultCRcr = 1; },
          [](const CQzApp& a) { EXPECT_EQ(a.m_designMethod, METHOD_AASHTO_2002); }},
-        {"R28 R29 presets", [](CQzApp& a) { a.m_waterInRun = 1; a.m_designMethod = METHOD_AASHTO_2017; a.m_lfEqExternal = 0.5; a.m_lfEhSeismic = 1.5; },
+        {"R28 R29 presets", [](CQzApp& a) { a.m_waterInRun = 1; a.m_designMethod = METHOD_AASHTO_2017; DeriveFromChoices(a); a.m_lfEqExternal = 0.5; a.m_lfEhSeismic = 1.5; },
          [](const CQzApp& a) { EXPECT_EQ(a.m_waterInRun, 0); EXPECT_EQ(a.m_lfEqExternal, 1.0); EXPECT_EQ(a.m_lfEhSeismic, 1.0); }},
         {"R30", [](CQzApp& a) { a.m_typeTlot[1] = 0.001; a.m_typeTlot[2] = 0.0011; },
          [](const CQzApp& a) { EXPECT_EQ(a.m_typeTlot[1], 1000); EXPECT_EQ(a.m_typeTlot[2], 0.0011); }},
@@ -121,7 +123,14 @@ TEST_F(ManagerTest, RepairsActOnlyOutsideTheirRanges)
         ResetAppForTesting();
         App().m_showLrfdNote = App().m_show2020Note = 0;
         c.set(App());
+        // The factors option B takes are derived at Open, and named there.
+        const bool named = std::string_view(c.name).starts_with("R31");
+        S().ClearRecord();
+        if (named) Answer(2008);
         Open();
+        if (named) {
+            EXPECT_EQ(Numbers(), (std::vector<int>{2008}));
+        }
         c.check(App());
         m_start->DestroyWindow();
     }
@@ -147,6 +156,7 @@ TEST_F(ManagerTest, StiffnessMethodSavedInDesignModeOpensAsAashto2017)
         App().m_showLrfdNote = App().m_show2020Note = 0;
         App().m_mode = mode;
         App().m_designMethod = METHOD_STIFFNESS_2020;
+        DeriveFromChoices(App()); // as the method's click
         const std::string bytes = kolv::file::WriteProjectBytes(App());
         ResetAppForTesting();
         ASSERT_TRUE(kolv::file::LoadProjectBytes(App(), bytes).ok());

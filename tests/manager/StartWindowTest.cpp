@@ -5,6 +5,7 @@
 
 #include "ManagerFixture.h"
 
+#include "manager/StartRules.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/DialogRegistry.h"
 #include "manager/ManagerHooks.h"
@@ -169,6 +170,7 @@ TEST_F(ManagerTest, PerformanceButtonsOpenTheLimitDialogOfTheMethodFamily)
         App().m_designMethod = c.method;
         App().m_ncmaActive = c.method == METHOD_NCMA_1997;
         App().m_mode = MODE_ANALYSIS;
+        DeriveFromChoices(App()); // as the method's click
         Driver d = Open();
         S().ClearRecord();
         if (*c.targets) Cancel(c.targets);

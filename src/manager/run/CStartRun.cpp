@@ -371,6 +371,12 @@ bool CStartRun::ReadAndTell(When when)
     using Unit = CPolicingLarge::Unit;
     const UnitFactors f = UnitFactorsFor(app.m_unitSystem);
     std::vector<CPolicingLarge::ValueSetBack> shown;
+    // Codes and factors of the file that its choices decide otherwise, as
+    // stored: codes as codes.
+    if (when == When::Opened)
+        for (const ValueDerived& d : m_derivedAtOpen)
+            shown.push_back({kolv::file::FieldAsTheUserSeesIt(d.field), d.was, d.now, Unit::Given, ""});
+    m_derivedAtOpen.clear();
     for (const sizes::ValueBroughtBack& c : changed) {
         double factor = 1.0;
         Unit unit = Unit::Angle;

@@ -13,6 +13,7 @@
 // refused before its driver starts leaves the design state as it found it.
 
 #include "engine/CStartEngine.h"
+#include "manager/StartRules.h"
 #include "manager/run/RefusalPlaces.h"
 
 #include <functional>
@@ -114,6 +115,11 @@ public:
     // Names of the results screens, opened through the dialog registry.
     static constexpr const char* kDesignResults = "CStartResults";
     static constexpr const char* kAnalysisResults = "CAnalysisLayout";
+
+protected:
+    // What the choices derived of a project as it opened, for the note of
+    // the reading at Open to name (it names them once).
+    std::vector<ValueDerived> m_derivedAtOpen;
 
 private:
     // The run up to the end of its results screen; OnRun puts right what
