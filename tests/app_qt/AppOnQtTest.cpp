@@ -1072,7 +1072,9 @@ TEST_F(AppOnQt, AfterTheQuantitiesTheKeysAreBackInTheWindowThatOpenedThem)
                 ASSERT_TRUE(shown);
                 ExpectKeysInTheManager(m_qt.Backend(), frame, "after");
             }
-            m_qt.OnMessageBox([](QMessageBox& box) { box.button(QMessageBox::No)->click(); }); // save the run? at the end
+            // A run that changed what the file keeps is asked about at the end.
+            if (frame.GetActiveDocument() && frame.GetActiveDocument()->IsModified())
+                m_qt.OnMessageBox([](QMessageBox& box) { box.button(QMessageBox::No)->click(); });
         },
         path);
 }
