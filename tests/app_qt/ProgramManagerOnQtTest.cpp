@@ -7,6 +7,7 @@
 #include "app/AppTestFixture.h"
 #include "app/DesktopHooks.h"
 #include "app/SampleSession.h"
+#include "app/SubsystemSetup.h"
 #include "framework/qt/FocusCue.h"
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Control.h"
@@ -63,6 +64,10 @@ class ProgramManagerOnQt : public AppTest {
 protected:
     ProgramManagerOnQt()
     {
+        // The program's dialogs, as a start registers them: the reading of
+        // the dialogs at Open reads what the program would, whichever test
+        // ran the whole program before.
+        InstallSubsystems();
         InstallDesktopHooks(m_qt.Backend());
         WriteNoteSwitch(kSwitchLrfd, false, kTopicLrfd);
         WriteNoteSwitch(kSwitch2020, false, kTopic2020);
@@ -309,6 +314,10 @@ TEST_F(ProgramManagerOnQt, PassingMethodsWithTheArrowsLeavesTheProjectAsItWas)
             a.m_facingTypeAnl = a.m_facingType;
             a.m_waterExists = 1;
             a.m_waterHw1 = a.m_waterHw2 = 1.0;
+            // Water that exists affects the bearing capacity, or the
+            // navigator refuses the pair (No.4003) and the note at Open
+            // names it.
+            a.m_foundationWaterOption = FOUNDATION_WATER_AT_BASE;
         }
         CStart start(a);
         start.Create(nullptr);
