@@ -348,4 +348,44 @@ TEST_F(ValuesTheWindowsShow, TheAllowableStressMethodsTakeNoEvFactor)
     }
 }
 
+// A wrap-around facing has no connection, and its dialogs do not open for
+// one. The DESIGN samples with a wrap-around facing, a connection factor
+// at -1: Open names nothing and the run's checks are the sample's. Before,
+// the run computed the connection from them (a break strength of
+// Tult x CRu / (RFd x RFc) below 0) and kept it with the results.
+TEST_F(ValuesTheWindowsShow, AWrapAroundFacingReadsNoConnectionFactor)
+{
+    using Set = std::function<void(CQzApp&)>;
+    const std::pair<const char*, Set> factors[] = {
+        {"RFd", [](CQzApp& a) { std::fill_n(a.m_connRFd, 5, -1.0); }},
+        {"RFc", [](CQzApp& a) { std::fill_n(a.m_connRFc, 5, -1.0); }},
+        {"FS break", [](CQzApp& a) { std::fill_n(a.m_connFsBreak, 5, -1.0); }},
+        {"FS pullout", [](CQzApp& a) { std::fill_n(a.m_connFsPullout, 5, -1.0); }},
+        {"CRu", [](CQzApp& a) { std::fill_n(a.m_connCRu, 5, -1.0); }},
+        {"seismic percent", [](CQzApp& a) { a.m_connSeismicPulloutPercent = -1; }},
+    };
+    const auto checks = [this]() {
+        m_screens.clear();
+        Run();
+        EXPECT_EQ(m_screens, std::vector<std::string>{CStartRun::kDesignResults});
+        EXPECT_EQ(theApp().m_facingType, FACING_WRAP_AROUND);
+        const auto* r = static_cast<const QzCheckResultsState*>(&theApp());
+        return std::string(reinterpret_cast<const char*>(r), sizeof(QzCheckResultsState));
+    };
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    for (const char* sample : {"geogrid_wall.ZIRk", "bridge_abutment.ZIRk", "superimposed.ZIRk", "trapezoidal.ZIRk"}) {
+        SCOPED_TRACE(sample);
+        EXPECT_EQ(Open(sample, nullptr, "wrap_"), "");
+        const std::string expected = checks();
+        Close();
+        for (const auto& [what, set] : factors) {
+            SCOPED_TRACE(what);
+            EXPECT_EQ(Open(sample, set, "wrap_conn_"), "");
+            EXPECT_TRUE(checks() == expected);
+            Close();
+        }
+    }
+}
+
 } // namespace
