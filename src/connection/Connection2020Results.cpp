@@ -1,8 +1,8 @@
 #include "connection/Connection2020Results.h"
-#include "engine/InternalLoadFactors.h"
 
 #include "connection/ConnectionResults.h"
 #include "engine/AnalysisColumns.h"
+#include "engine/InternalLoadFactors.h"
 #include "results/ResultRules.h"
 #include "results/design/DesignResults.h"
 #include "state/CQzApp.h"

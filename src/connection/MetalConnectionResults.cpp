@@ -1,7 +1,7 @@
 #include "connection/MetalConnectionResults.h"
-#include "engine/InternalLoadFactors.h"
 
 #include "connection/ConnectionResults.h"
+#include "engine/InternalLoadFactors.h"
 #include "results/ResultRules.h"
 #include "state/CQzApp.h"
 #include "state/Units.h"

@@ -2,12 +2,12 @@
 // AnalysisColumns.h).
 
 #include "engine/AnalysisColumns.h"
-#include "engine/InternalLoadFactors.h"
 
 #include "engine/ConnectionTestPoints2020.h"
 #include "engine/EngineKinds.h"
 #include "engine/EngineMath.h"
 #include "engine/InternalCommon.h"
+#include "engine/InternalLoadFactors.h"
 #include "engine/KrKaRatio.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 // combined page scales by the Kr/Ka ratio R(i) of metal grids, the single
 // page does not (as the run's pages have always printed them).
 
-#include "report/CQzView.h"
 #include "engine/InternalLoadFactors.h"
+#include "report/CQzView.h"
 #include "report/results/InternalPageLines.h"
 #include "report/results/StrengthPullout.h"
 #include "report/results/StrengthPulloutPages.h"

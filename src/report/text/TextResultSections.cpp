@@ -2,9 +2,9 @@
 // sliding and eccentricity, strength, connection and pullout.
 
 #include "report/text/TextReport.h"
-#include "engine/InternalLoadFactors.h"
 #include "report/text/TextReportLines.h"
 
+#include "engine/InternalLoadFactors.h"
 #include "results/ResultRules.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"

@@ -1,6 +1,6 @@
 #include "results/internal/InternalDerivations.h"
-#include "engine/InternalLoadFactors.h"
 
+#include "engine/InternalLoadFactors.h"
 #include "framework/core/Format.h"
 #include "framework/ui/DialogRegistry.h"
 #include "results/ConnectionRequirements.h"

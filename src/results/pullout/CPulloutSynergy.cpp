@@ -1,6 +1,6 @@
 #include "results/pullout/CPulloutSynergy.h"
-#include "engine/InternalLoadFactors.h"
 
+#include "engine/InternalLoadFactors.h"
 #include "framework/core/Format.h"
 #include "framework/gfx/DC.h"
 #include "framework/ui/Control.h"

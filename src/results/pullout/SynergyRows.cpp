@@ -1,6 +1,6 @@
 #include "results/pullout/SynergyRows.h"
-#include "engine/InternalLoadFactors.h"
 
+#include "engine/InternalLoadFactors.h"
 #include "results/ResultRules.h"
 #include "results/pullout/PulloutRows.h"
 #include "state/CQzApp.h"

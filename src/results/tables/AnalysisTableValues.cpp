@@ -1,6 +1,6 @@
 #include "results/tables/AnalysisTableValues.h"
-#include "engine/InternalLoadFactors.h"
 
+#include "engine/InternalLoadFactors.h"
 #include "engine/KrKaRatio.h"
 #include "results/LayerStiffness.h"
 #include "results/ResultRules.h"
