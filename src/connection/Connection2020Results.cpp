@@ -2,6 +2,7 @@
 
 #include "connection/ConnectionResults.h"
 #include "engine/AnalysisColumns.h"
+#include "engine/InternalLoadFactors.h"
 #include "results/ResultRules.h"
 #include "results/design/DesignResults.h"
 #include "state/CQzApp.h"
@@ -120,7 +121,7 @@ void ComputeConnectionAnalysis2020(const CQzApp& app, bool extendedTable, Connec
         // Seismic.
         if (!rs.seismicNotApplicable) {
             const G teqS = Mul(Add(s, Div(tmd, rfc)), r);
-            const G deq = Mul(Add(Div(G{L.tmax}, G{app.m_lfEvInternal}), Div(tmd, rfc)), G{app.m_lfEqInternal});
+            const G deq = Mul(Add(Div(G{L.tmax}, G{engine::InternalEvFactor(app)}), Div(tmd, rfc)), G{app.m_lfEqInternal});
             const G tos{app.m_connForceAnalysisSeis[i] * F};
             L.pullE = Ratio(Mul(G{tser.v * engine::ConnectionSeismicReduction(app)}, rc), tos);
             L.strE = Ratio(Mul(Mul(tal, phiE), rct), teqS);
@@ -195,7 +196,7 @@ void ComputeConnectionDesign2020(const CQzApp& app, Connection2020ResultSet& rs)
             const G toE{F * app.m_tTotalSeismicB[i] * app.m_connRatioDesign[i]};
             L.pullE = Ratio(G{L.tser * results::DesignConnectionSeismicReduction(app) * L.rc}, toE);
             // The set-up's seismic CDR, behind the seismic statement.
-            const G dq = Mul(r, Add(Div(G{F * app.m_seisIntValueA[i] * app.m_lfEqInternal}, G{app.m_lfEvInternal}),
+            const G dq = Mul(r, Add(Div(G{F * app.m_seisIntValueA[i] * app.m_lfEqInternal}, G{engine::InternalEvFactor(app)}),
                                     Div(tmdA, rfc)));
             L.cdrEOpening = Ratio(Mul(Mul(Mul(tac, phiE), rc), B), dq);
             // The seismic view's rows.

@@ -1,6 +1,7 @@
 #include "connection/MetalConnectionResults.h"
 
 #include "connection/ConnectionResults.h"
+#include "engine/InternalLoadFactors.h"
 #include "results/ResultRules.h"
 #include "state/CQzApp.h"
 #include "state/Units.h"
@@ -27,7 +28,7 @@ void Start(const CQzApp& app, MetalConnectionResultSet& rs)
     rs.n = std::clamp(app.m_layoutLayerCount, 0, 100);
     rs.seismicPercent = rs.lrfd ? 100.0 : app.m_seismicFsOverallPercent;
     if (rs.lrfd) {
-        rs.loadFactorEV = app.m_lfEvInternal;
+        rs.loadFactorEV = engine::InternalEvFactor(app);
         rs.loadFactorEQ = app.m_lfEqInternal;
         switch (app.m_reinforcementKind) {
         case REINF_METAL_MAT:
@@ -128,7 +129,7 @@ void ComputeMetalConnectionAnalysis(const CQzApp& app, bool extendedTable, Metal
         L.elevation = app.m_layoutElevation[i] * fL;
         L.rc = app.m_layerRc[i];
         L.sh = app.m_layerSh[i] * fL;
-        L.tmax = rs.method == METHOD_STIFFNESS_2020 ? app.m_intTmaxNominal[i] * fT * app.m_lfEvInternal
+        L.tmax = rs.method == METHOD_STIFFNESS_2020 ? app.m_intTmaxNominal[i] * fT * engine::InternalEvFactor(app)
                                                     : app.m_tmaxAnalysis[i] * fT;
         L.to = app.m_connForceAnalysis[i] * fT;
         const double tmd = app.m_tmdAnalysis[i] * fT;

@@ -7,6 +7,7 @@
 #include "engine/EngineKinds.h"
 #include "engine/EngineMath.h"
 #include "engine/InternalCommon.h"
+#include "engine/InternalLoadFactors.h"
 #include "engine/KrKaRatio.h"
 
 #include <algorithm>
@@ -167,7 +168,7 @@ void ComputePulloutResults(CQzApp& app, AnalysisScreenValues& s)
     const bool cgmLive = app.m_internalMethod == INTERNAL_COHERENT_GRAVITY &&
                          IsMetalReinforcement(app.m_reinforcementKind) &&
                          (app.m_liveSurcharge > 0.01 || s.m_liveStripLoad == 1) && notPullout;
-    const double ev = app.m_lfEvInternal, eq = app.m_lfEqInternal;
+    const double ev = engine::InternalEvFactor(app), eq = app.m_lfEqInternal;
     for (int i = 0; i < n; ++i) {
         double Ps, Pq;
         if (app.m_mode == MODE_DESIGN) {
@@ -369,7 +370,7 @@ void ComputeConnectionResults(CQzApp& app, AnalysisScreenValues& s)
                                                             ? app.m_cgmLevelForce[i]
                                                             : app.m_tmaxUnfactoredPass[i] * app.m_lfEqInternal);
                 } else {
-                    Dm = (DivideOr(Tmd / f, RFc, 0.0) + DivideOr(app.m_seisIntValueA[i], app.m_lfEvInternal, 0.0)) *
+                    Dm = (DivideOr(Tmd / f, RFc, 0.0) + DivideOr(app.m_seisIntValueA[i], engine::InternalEvFactor(app), 0.0)) *
                          app.m_lfEqInternal;
                 }
                 strS = RatioOf(Tac * f * phiS * Rc, To);

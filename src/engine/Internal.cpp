@@ -587,7 +587,8 @@ void ComputeLayerStrengths(CStartEngine& e, int n, double phiT, bool pulloutPass
         app.m_intFactorB2[i] = B2;
         if (!pulloutPass) {
             if (unfactoredPass) app.m_intRatioSeismicPass[i] = ratio;
-            else if (!metal) app.m_intRatioFactored[i] = ratio * app.m_lfEvInternal;
+            // The allowable-stress methods have no EV factor: their factored ratio is the ratio.
+            else if (!metal) app.m_intRatioFactored[i] = ratio * (lrfd ? app.m_lfEvInternal : 1.0);
         }
     }
 }

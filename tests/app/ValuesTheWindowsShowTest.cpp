@@ -16,6 +16,7 @@
 #include "engine/AnalysisColumns.h"
 #include "framework/grid/Grid.h"
 #include "framework/ui/Control.h"
+#include "results/internal/InternalDerivations.h"
 #include "state/Codes.h"
 
 #include <algorithm>
@@ -285,6 +286,106 @@ TEST_F(ValuesTheWindowsShow, ANegativeTultConnAfterTheFirstPointIsRefused)
     EXPECT_EQ(cell, "-10.00");
     EXPECT_EQ(theApp().m_connSigma2020[5][2], -10.0);
     Close();
+}
+
+// The allowable-stress methods have no EV load factor: no window of
+// theirs shows one, and Open does not name it. Whatever the file holds
+// there (0, -1, 1e12), the run's internal results and the internal
+// screens' rows are those of the sample. Before, the run multiplied each
+// geosynthetic layer's ratio by it (the factored ratio, 0 for an EV of 0)
+// and the seismic views divided Tmax by it.
+TEST_F(ValuesTheWindowsShow, TheAllowableStressMethodsTakeNoEvFactor)
+{
+    const char* samples[] = {"geogrid_wall.ZIRk",     "geotextile_wall.ZIRk", "bridge_abutment.ZIRk",
+                             "back_to_back.ZIRk",     "superimposed.ZIRk",    "trapezoidal.ZIRk",
+                             "seismic_asd_imperial.ZIRk", "ncma_wall.ZIRk",   "bar_mat_wall.ZIRk"};
+    // The internal results of the run and the cells of every internal
+    // screen of its mode, static and seismic.
+    const auto runResults = [this]() {
+        m_screens.clear();
+        Run();
+        EXPECT_EQ(m_screens.size(), 1u);
+        const CQzApp& a = theApp();
+        EXPECT_FALSE(IsLrfdMethod(a.m_designMethod));
+        const auto* r = static_cast<const QzInternalResultsState*>(&a);
+        std::string out(reinterpret_cast<const char*>(r), sizeof(QzInternalResultsState));
+        const internal::Factors f;
+        const bool metal = IsMetalReinforcement(a.m_reinforcementKind);
+        for (const bool seismic : {false, true}) {
+            std::vector<internal::Row> rows;
+            if (a.m_mode == MODE_DESIGN) {
+                for (const int from : {1, 2}) {
+                    auto add = metal ? internal::DesignMetalRows(a, f, seismic, from)
+                                     : internal::DesignGeosynRows(a, f, seismic, from, false);
+                    rows.insert(rows.end(), add.begin(), add.end());
+                }
+                if (metal) {
+                    auto add = internal::DesignMetalTableRows(a, f, seismic, 2);
+                    rows.insert(rows.end(), add.begin(), add.end());
+                }
+            } else {
+                rows = metal ? internal::AnalysisMetalRows(a, f, seismic, false)
+                             : internal::AnalysisGeosynRows(a, f, seismic, false);
+            }
+            for (const internal::Row& row : rows)
+                for (const std::string& cell : row.cells) out += cell + "|";
+        }
+        return out;
+    };
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    for (const char* sample : samples) {
+        SCOPED_TRACE(sample);
+        EXPECT_EQ(Open(sample, nullptr, "asd_"), "");
+        const std::string expected = runResults();
+        Close();
+        for (const double ev : {0.0, -1.0, 1e12}) {
+            SCOPED_TRACE(ev);
+            EXPECT_EQ(Open(sample, [ev](CQzApp& a) { a.m_lfEvInternal = ev; }, "asd_ev_"), "");
+            EXPECT_TRUE(runResults() == expected);
+            Close();
+        }
+    }
+}
+
+// A wrap-around facing has no connection, and its dialogs do not open for
+// one. The DESIGN samples with a wrap-around facing, a connection factor
+// at -1: Open names nothing and the run's checks are the sample's. Before,
+// the run computed the connection from them (a break strength of
+// Tult x CRu / (RFd x RFc) below 0) and kept it with the results.
+TEST_F(ValuesTheWindowsShow, AWrapAroundFacingReadsNoConnectionFactor)
+{
+    using Set = std::function<void(CQzApp&)>;
+    const std::pair<const char*, Set> factors[] = {
+        {"RFd", [](CQzApp& a) { std::fill_n(a.m_connRFd, 5, -1.0); }},
+        {"RFc", [](CQzApp& a) { std::fill_n(a.m_connRFc, 5, -1.0); }},
+        {"FS break", [](CQzApp& a) { std::fill_n(a.m_connFsBreak, 5, -1.0); }},
+        {"FS pullout", [](CQzApp& a) { std::fill_n(a.m_connFsPullout, 5, -1.0); }},
+        {"CRu", [](CQzApp& a) { std::fill_n(a.m_connCRu, 5, -1.0); }},
+        {"seismic percent", [](CQzApp& a) { a.m_connSeismicPulloutPercent = -1; }},
+    };
+    const auto checks = [this]() {
+        m_screens.clear();
+        Run();
+        EXPECT_EQ(m_screens, std::vector<std::string>{CStartRun::kDesignResults});
+        EXPECT_EQ(theApp().m_facingType, FACING_WRAP_AROUND);
+        const auto* r = static_cast<const QzCheckResultsState*>(&theApp());
+        return std::string(reinterpret_cast<const char*>(r), sizeof(QzCheckResultsState));
+    };
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    for (const char* sample : {"geogrid_wall.ZIRk", "bridge_abutment.ZIRk", "superimposed.ZIRk", "trapezoidal.ZIRk"}) {
+        SCOPED_TRACE(sample);
+        EXPECT_EQ(Open(sample, nullptr, "wrap_"), "");
+        const std::string expected = checks();
+        Close();
+        for (const auto& [what, set] : factors) {
+            SCOPED_TRACE(what);
+            EXPECT_EQ(Open(sample, set, "wrap_conn_"), "");
+            EXPECT_TRUE(checks() == expected);
+            Close();
+        }
+    }
 }
 
 } // namespace

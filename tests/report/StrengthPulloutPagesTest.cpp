@@ -381,19 +381,22 @@ TEST_F(StrengthPullout, PulloutPositionsAndCells)
                                                               "3900:4.0", "4600:4.00", "5300:2.00", "5900:30.0",
                                                               "6800:N/A", "7700:3.000", "8500:24.0", "9300:N/A",
                                                               "10000:2.000"}));
-    // Live load kept out of pullout: 24 / (4 + 8 / 1.35 x EQ 1) = 24 /
-    // (4 + 5.926) = 2.418; the quotient without Tmax and Tmd, or EV 0, is N/A.
+    // Live load kept out of pullout: AASHTO 98 has no EV factor (the run
+    // takes 1, whatever the file holds): 24 / (4 + 8) = 2.000; the quotient
+    // without Tmax and Tmd is N/A; an EV of 0 changes nothing.
     const int liveOption = a.m_liveLoadTmaxOption;
     a.m_liveLoadTmaxOption = LIVE_TMAX_NOT_PULLOUT;
     dc = Pullout();
-    EXPECT_EQ(TextAt(*dc, 10000, -2600), "2.418");
+    EXPECT_EQ(TextAt(*dc, 10000, -2600), "2.000");
     a.m_tmaxPulloutAnalysisSeis[0] = 0;
     a.m_tmdPulloutAnalysis[0] = 0;
-    a.m_lfEvInternal = 0;
     a.m_tmdPulloutAnalysis[1] = 1;
     dc = Pullout();
+    const std::string second = TextAt(*dc, 10000, -2800);
+    a.m_lfEvInternal = 0;
+    dc = Pullout();
     EXPECT_EQ(TextAt(*dc, 10000, -2600), "N/A");
-    EXPECT_EQ(TextAt(*dc, 10000, -2800), "N/A");
+    EXPECT_EQ(TextAt(*dc, 10000, -2800), second);
     a.m_liveLoadTmaxOption = liveOption;
 
     // A live load adds the note on line 7 and moves the table one line down;

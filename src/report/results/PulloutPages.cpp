@@ -3,6 +3,7 @@
 // combined page scales by the Kr/Ka ratio R(i) of metal grids, the single
 // page does not (as the run's pages have always printed them).
 
+#include "engine/InternalLoadFactors.h"
 #include "report/CQzView.h"
 #include "report/results/InternalPageLines.h"
 #include "report/results/StrengthPullout.h"
@@ -32,7 +33,7 @@ struct PulloutContext {
         : a(view.App()), v(view), imperial(IsImperial(view)), staticOnly(IsStaticOnly(a)), design(IsDesignMode(a)),
           m56(IsMethod56(a.m_designMethod)), ncma(a.m_ncmaActive != 0),
           liveLoad(results::pullout::PulloutHasLiveLoad(a)), cgll(CoherentGravityLiveLoadCase(a)),
-          f(view.m_factorLineLoad), lf(view.m_factorLength), ev(a.m_lfEvInternal), eq(a.m_lfEqInternal),
+          f(view.m_factorLineLoad), lf(view.m_factorLength), ev(engine::InternalEvFactor(a)), eq(a.m_lfEqInternal),
           specified(UsesCdr(a.m_designMethod) ? a.m_cdrPullout : a.m_fsPullout),
           percent(UsesCdr(a.m_designMethod) ? 100.0 : a.m_seismicFsPulloutPercent)
     {

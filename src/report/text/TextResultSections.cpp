@@ -4,6 +4,7 @@
 #include "report/text/TextReport.h"
 #include "report/text/TextReportLines.h"
 
+#include "engine/InternalLoadFactors.h"
 #include "results/ResultRules.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
@@ -516,7 +517,7 @@ void WriteTextPullout(const CQzApp& a, const TextReportScreen& s, std::string& o
         if (coherentGravity && !staticOnly)
             // An EV load factor of 0 leaves no Tmax to rescale.
             tmax = NumOr(tmaxFmt,
-                         results::QuotientOr(a.m_tmaxAnalysisCgm[i] * F, a.m_lfEvInternal,
+                         results::QuotientOr(a.m_tmaxAnalysisCgm[i] * F, engine::InternalEvFactor(a),
                                              std::numeric_limits<double>::quiet_NaN()) *
                              a.m_lfEqInternal,
                          "    N/A");

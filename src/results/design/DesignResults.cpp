@@ -445,7 +445,10 @@ void ComputeDesignConnection(CQzApp& app, const DesignResultsValues& v)
         const bool seismicDemands = seismic && !wrap;
         const double ToE = seismicDemands ? app.m_tTotalSeismicB[i] * ratio : 1.0;
 
-        if (!metal) {
+        if (wrap && !metal) {
+            // A wrap-around facing has no connection: nothing to check, and
+            // no factor of the connection dialogs (which it does not open) is read.
+        } else if (!metal) {
             c.req[0] = app.m_connFsPullout[t];
             c.req[1] = asd ? ((blocks && longTerm) ? app.m_connFsLongTerm[t] : app.m_connFsBreak[t]) : 1.0;
             c.req[2] = asd ? app.m_geosynFs[t] : 1.0;

@@ -1,5 +1,6 @@
 #include "results/internal/InternalDerivations.h"
 
+#include "engine/InternalLoadFactors.h"
 #include "framework/core/Format.h"
 #include "framework/ui/DialogRegistry.h"
 #include "results/ConnectionRequirements.h"
@@ -258,7 +259,7 @@ MetalValues DesignMetalValues(const CQzApp& app, const Factors& f, int i, bool s
         v.tmax = app.m_tmaxDesignSeis[i] * F;
         // Under method 5 the stored seismic Tmax carries EV; the view shows it with EQ. A zero EV gives no value.
         if (app.m_designMethod == METHOD_AASHTO_2017)
-            v.tmax = results::QuotientOr(v.tmax, app.m_lfEvInternal, std::nan("")) * app.m_lfEqInternal;
+            v.tmax = results::QuotientOr(v.tmax, engine::InternalEvFactor(app), std::nan("")) * app.m_lfEqInternal;
         v.tmd = app.m_tmdDesign[i] * F;
     }
     v.prescribed *= SeismicOverallPercent(app) / 100.0;
@@ -452,7 +453,7 @@ std::vector<Row> DesignMetalTableRows(const CQzApp& app, const Factors& f, bool 
         double actual = 0.0;
         if (!seismic) {
             // Method 5 shows the unfactored-pass ratio over EV here and hands the static one to the detail.
-            actual = m == METHOD_AASHTO_2017 ? results::QuotientOr(app.m_intRatioSeismicPass[i], app.m_lfEvInternal, std::nan(""))
+            actual = m == METHOD_AASHTO_2017 ? results::QuotientOr(app.m_intRatioSeismicPass[i], engine::InternalEvFactor(app), std::nan(""))
                                              : app.m_intRatioStatic[i];
             known = std::isfinite(actual);
         } else {
@@ -460,7 +461,7 @@ std::vector<Row> DesignMetalTableRows(const CQzApp& app, const Factors& f, bool 
                 tmax = app.m_seisIntValueA[i] * F * app.m_lfEqInternal;
                 tmd = app.m_tmdAnalysis[i] * F;
             } else {
-                tmax = results::QuotientOr(app.m_tmaxDesignSeis[i] * F, app.m_lfEvInternal, std::nan("")) * app.m_lfEqInternal;
+                tmax = results::QuotientOr(app.m_tmaxDesignSeis[i] * F, engine::InternalEvFactor(app), std::nan("")) * app.m_lfEqInternal;
                 tmd = app.m_tmdDesign[i] * F;
             }
             prescribed *= SeismicOverallPercent(app) / 100.0;

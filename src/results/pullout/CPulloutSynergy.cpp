@@ -1,5 +1,6 @@
 #include "results/pullout/CPulloutSynergy.h"
 
+#include "engine/InternalLoadFactors.h"
 #include "framework/core/Format.h"
 #include "framework/gfx/DC.h"
 #include "framework/ui/Control.h"
@@ -345,7 +346,7 @@ double CPulloutSynergyScreen::HighlightValue(int h) const
     const CQzApp& app = theApp();
     if (h < 0 || h >= m_layerCount) return 0.0;
     const double F = m_factorForcePerLength, EQ = app.m_lfEqInternal;
-    const double EV = app.m_lfEvInternal;
+    const double EV = engine::InternalEvFactor(app);
     const bool design = app.m_mode == MODE_DESIGN;
     const bool option2 = app.m_liveLoadTmaxOption == LIVE_TMAX_NOT_PULLOUT;
     const bool cgm = app.m_internalMethod == INTERNAL_COHERENT_GRAVITY;

@@ -1,5 +1,6 @@
 #include "results/pullout/SynergyRows.h"
 
+#include "engine/InternalLoadFactors.h"
 #include "results/ResultRules.h"
 #include "results/pullout/PulloutRows.h"
 #include "state/CQzApp.h"
@@ -106,7 +107,7 @@ std::vector<SynergyRow> GeoSynergyRows(const CQzApp& app, int view)
         } else {
             if (method == METHOD_AASHTO_2017) {
                 if (notPullout) {
-                    const double t = QuotientOr(app.m_tmaxPulloutAnalysisSeis[i] * F, app.m_lfEvInternal, NAN);
+                    const double t = QuotientOr(app.m_tmaxPulloutAnalysisSeis[i] * F, engine::InternalEvFactor(app), NAN);
                     r.tmax = std::isfinite(t) ? t * app.m_lfEqInternal : 0.0;
                     r.ratioDefined = std::isfinite(t);
                 } else {
@@ -153,7 +154,7 @@ std::vector<SynergyRow> MetalSynergyRows(const CQzApp& app, int view)
         const double T = cgLive ? app.m_tmaxAnalysisCgm[i] : app.m_tmaxPulloutAnalysis[i];
         // T' of the live-load option that keeps live load out of pullout.
         const double tPrimeBase = cgLive ? app.m_tmaxAnalysisCgm[i] : app.m_tmaxPulloutAnalysisSeis[i];
-        const double tPrimeEv = QuotientOr(tPrimeBase * F, app.m_lfEvInternal, NAN);
+        const double tPrimeEv = QuotientOr(tPrimeBase * F, engine::InternalEvFactor(app), NAN);
         const double tPrime = std::isfinite(tPrimeEv) ? tPrimeEv * app.m_lfEqInternal : NAN;
         if (view == 0) {
             r.tmax = divisorUsable ? T * F / divisor : 0.0;

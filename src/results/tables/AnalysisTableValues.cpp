@@ -1,5 +1,6 @@
 #include "results/tables/AnalysisTableValues.h"
 
+#include "engine/InternalLoadFactors.h"
 #include "engine/KrKaRatio.h"
 #include "results/LayerStiffness.h"
 #include "results/ResultRules.h"
@@ -36,7 +37,7 @@ PulloutPair AnalysisTablePullout(const CQzApp& app, int i, double R, bool stripL
     const double Cs = app.m_pulloutCdrStaticAnalysis[i], Cq = app.m_pulloutCdrSeismicAnalysis[i];
     const double Prs = app.m_pulloutPrStatic[i], Prq = app.m_pulloutPrSeismic[i];
     const double Tc = app.m_tmaxAnalysisCgm[i], Tq = app.m_tmaxPulloutAnalysisSeis[i], Td = app.m_tmdPulloutAnalysis[i];
-    const double EV = app.m_lfEvInternal, EQ = app.m_lfEqInternal;
+    const double EV = engine::InternalEvFactor(app), EQ = app.m_lfEqInternal;
     const bool notPullout = app.m_liveLoadTmaxOption == LIVE_TMAX_NOT_PULLOUT;
     const bool coherentGravity = app.m_internalMethod == INTERNAL_COHERENT_GRAVITY &&
                                  IsMetalReinforcement(app.m_reinforcementKind) &&

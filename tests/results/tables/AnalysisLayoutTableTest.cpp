@@ -328,6 +328,8 @@ protected:
         a.m_tmaxAnalysisCgm[0] = 12.0;
         a.m_tmaxPulloutAnalysisSeis[0] = 4.0;
         a.m_tmdPulloutAnalysis[0] = 8.0;
+        // An LRFD method: the allowable-stress ones take no EV factor.
+        a.m_designMethod = METHOD_AASHTO_2007;
         a.m_lfEvInternal = 1.35;
         a.m_lfEqInternal = 1.0;
     }
@@ -387,6 +389,7 @@ TEST_F(TablePullout, ZeroDenominatorsGiveNoInfinity)
     // On the screen both read "N/A": the unbounded static ratio in black,
     // the seismic one without an EV factor in red (not met).
     TwoLayerGeogridWall(a);
+    a.m_designMethod = METHOD_AASHTO_2007;
     a.m_reinforcementKind = REINF_METAL_MAT;
     a.m_liveLoadTmaxOption = LIVE_TMAX_NOT_PULLOUT;
     a.m_internalMethod = INTERNAL_COHERENT_GRAVITY;
