@@ -6,20 +6,177 @@
 #include "input/common/InputHooks.h"
 #include "manager/CStart.h"
 #include "manager/ManagerHooks.h"
+#include "manager/run/ReachedDialogChecks.h"
+#include "manager/run/RefusalPlaces.h"
+#include "projectfile/ProjectFieldPlaces.h"
+#include "projectfile/ProjectFileSchema.h"
 #include "projectfile/ProjectFile.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 #include "framework/core/Format.h"
+#include "framework/core/Text.h"
+#include "framework/ui/Control.h"
+#include "framework/ui/Dialog.h"
+#include "framework/ui/Events.h"
 #include "framework/ui/FileDialog.h"
 #include "framework/ui/Window.h"
 #include "framework/ui/MessageBox.h"
 
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 namespace {
 
 std::string FileTitle(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+// The address of the stored value a file names "m_layerLength[3]".
+struct AddressOfField {
+    std::string_view want;
+    const void* at = nullptr;
+
+    bool Is(kolv::file::FieldName n) const
+    {
+        if (!want.starts_with(n.base)) return false;
+        std::string name = n.base;
+        if (n.i >= 0) name += "[" + std::to_string(n.i) + "]";
+        if (n.j >= 0) name += "[" + std::to_string(n.j) + "]";
+        return name == want;
+    }
+    template <class T>
+    void Item(kolv::file::FieldName n, const T& value)
+    {
+        if (!at && Is(n)) at = &value;
+    }
+    template <class T, class U>
+    void Item(kolv::file::FieldName n, const T& from, const U&)
+    {
+        Item(n, from);
+    }
+    template <class T>
+    void Version(const T&)
+    {
+    }
+    template <class T>
+    void Spare(int, T)
+    {
+    }
+    bool Holds(int) const { return true; }
+};
+
+// Whether the dialog titled `caption` is the one `named` names: by its
+// title, or, for one of a pair, as "Seismicity -- Design / Analysis"
+// names " Seismicity -- Analysis".
+bool NamesDialog(std::string_view named, std::string_view caption)
+{
+    named = fw::TrimBlanks(named);
+    caption = fw::TrimBlanks(caption);
+    if (named == caption) return true;
+    const std::size_t slash = named.find(" / ");
+    if (slash == std::string_view::npos) return false;
+    const std::string_view first = named.substr(0, slash);
+    const std::string_view other = named.substr(slash + 3);
+    const std::size_t lastWord = first.rfind(' ');
+    if (caption == first) return true;
+    return lastWord != std::string_view::npos && caption.substr(0, lastWord + 1) == first.substr(0, lastWord + 1) &&
+           caption.substr(lastWord + 1) == other;
+}
+
+// Where the user changes a value the file refuses: the dialog that shows
+// it, found as the run finds its places, by reading the dialogs the
+// project reaches (which puts back all it changes), the keys in the field
+// where that dialog binds it to a control it refuses it in.
+std::optional<run::RefusalPlace> PlaceOfRefusedField(CQzApp& app, const std::string& field)
+{
+    const kolv::file::FieldPlace* shown = kolv::file::FindFieldPlace(field.substr(0, field.find('[')));
+    if (!shown || !*shown->dialog) return std::nullopt;
+    AddressOfField address{field};
+    kolv::file::VisitProjectFile(std::as_const(app), address);
+    for (const reach::DialogRead& d : reach::ReadEveryDialog(app)) {
+        if (!NamesDialog(shown->dialog, d.probe.caption)) continue;
+        int control = 0, col = 0, row = 0;
+        for (const fw::FieldRefusal& r : d.probe.refusals)
+            if (r.bound && address.at && r.bound->field == address.at) {
+                control = r.control;
+                col = r.col;
+                row = r.row;
+                break;
+            }
+        run::RefusalPlace place = run::PlaceOfField(0, d.probe.caption, control,
+                                                    kolv::file::FieldLabelAsTheUserSeesIt(field), d.probe.openedAs,
+                                                    col, row);
+        if (run::CanGoTo(place)) return place;
+    }
+    return std::nullopt;
+}
+
+// The refusal of a save as the program words it, with the place the user
+// changes the value in and the offer to go there.
+constexpr int kIdRefusedText = 1490;
+constexpr int kIdRefusedPlace = 2776;
+constexpr int kIdRefusedGoThere = 2777;
+
+using enum fw::ControlKind;
+using namespace fw::st;
+
+const fw::ControlTemplate kRefusedControls[] = {
+    {kIdRefusedText,    Static,    "",          {8, 7, 280, 74},   Multiline},
+    {kIdRefusedPlace,   Static,    "",          {8, 86, 280, 34},  Multiline},
+    {fw::IDOK,          DefButton, "OK",        {88, 126, 50, 14}},
+    {kIdRefusedGoThere, Button,    "&Go there", {150, 126, 56, 14}},
+};
+const fw::DialogTemplate kRefusedTemplate{2778, "IDD_SAVE_REFUSED", "KOLV", {150, 100, 296, 148}, {"Arial", 8},
+                                          kRefusedControls, fw::ds::SysMenu};
+
+class RefusedSaveDialog : public fw::Dialog {
+public:
+    RefusedSaveDialog(const std::string& message, const std::string& place);
+
+    bool OnInitDialog() override
+    {
+        fw::Dialog::OnInitDialog();
+        SetDlgItemText(kIdRefusedText, m_message);
+        SetDlgItemText(kIdRefusedPlace, m_place);
+        SetMessageText(m_message + "\n\n" + m_place);
+        return true;
+    }
+    bool GoThere() const { return m_goThere; }
+
+private:
+    static const fw::EventEntry kEvents[];
+
+    void OnGoThere()
+    {
+        m_goThere = true;
+        EndDialog(fw::IDOK);
+    }
+
+    const std::string& m_message;
+    const std::string& m_place;
+    bool m_goThere = false;
+};
+
+using On = fw::On<RefusedSaveDialog>;
+const fw::EventEntry RefusedSaveDialog::kEvents[] = {
+    On::Command(kIdRefusedGoThere, &RefusedSaveDialog::OnGoThere),
+};
+
+RefusedSaveDialog::RefusedSaveDialog(const std::string& message, const std::string& place)
+    : fw::Dialog(kRefusedTemplate, kEvents, nullptr), m_message(message), m_place(place)
+{
+    SetDefaultAnswer(fw::IDOK);
+}
+
+// Whether the user chose to go where the value is changed.
+bool TellRefusedSave(const std::string& message, const run::RefusalPlace& place)
+{
+    const std::string line = run::PlaceLine(place);
+    RefusedSaveDialog dlg(message, line);
+    dlg.DoModal();
+    return dlg.GoThere();
+}
 
 } // namespace
 
@@ -110,7 +267,12 @@ bool CQzDoc::OnSaveDocument(const std::string& path)
         return DoSave({});
     }
     if (!result.ok) {
-        fw::AfxMessageBox(result.message, fw::MB_OK | fw::MB_ICONEXCLAMATION);
+        const std::optional<run::RefusalPlace> place =
+            result.field.empty() ? std::nullopt : PlaceOfRefusedField(m_app, result.field);
+        if (!place)
+            fw::AfxMessageBox(result.message, fw::MB_OK | fw::MB_ICONEXCLAMATION);
+        else if (TellRefusedSave(result.message, *place))
+            run::GoToPlace(*place, nullptr);
         return false;
     }
     SetPathName(path);

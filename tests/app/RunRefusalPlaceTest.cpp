@@ -478,4 +478,63 @@ TEST_F(RunRefusalPlace, EachPlaceOfTheTableIsWhereItSays)
     Close();
 }
 
+// A project the file cannot hold is refused by File > Save in the words it
+// always was, and now with where the user changes the value and "Go
+// there": a height beyond any number a file holds is in the geometry
+// dialog, which refuses it too (the keys go to it); an external Kh code
+// of -1, which no radio shows, is in the seismicity dialog of the sample's
+// ANALYSIS (the keys where it opens them). Nothing is written, and the project is not changed by
+// looking the place up.
+TEST_F(RunRefusalPlace, ASaveRefusedNamesTheDialogAndGoesThere)
+{
+    struct Case {
+        const char* sample;
+        std::function<void(CQzApp&)> refuse;
+        const char* words;  // in the save's own message
+        const char* dialog; // the resource opened by Go there
+        int focus;          // where the keys are then; 0: the dialog's own choice
+    };
+    const Case cases[] = {
+        {"steel_strip_wall_imperial.ZIRk", [](CQzApp& a) { a.m_wallHeight = 1e16; }, "Height, H", "IDD_GEOMETRY",
+         1022},
+        {"seismic_aashto_2017.ZIRk", [](CQzApp& a) { a.m_externalKhOption = -1; },
+         "seismic coefficient of external stability", "IDD_SEISMICITY_ANALYSIS_LRFD", 0},
+    };
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sample);
+        OpenChanged(c.sample, [](CQzApp&) {}, false);
+        const std::string path = m_folder + "/" + c.sample;
+        const std::string before = kolv::test::ReadBytes(path);
+        c.refuse(theApp());
+        const std::string refused = kolv::file::WriteProjectBytes(theApp());
+        std::string text, place;
+        bool offered = false;
+        S().OnDialog("IDD_SAVE_REFUSED", [&](Driver& d) {
+            text = d.Text(1490);
+            place = d.Text(2776);
+            offered = d.IsVisible(kGoThere);
+            d.Click(kGoThere);
+        });
+        bool opened = false;
+        int focus = 0;
+        S().OnDialog(c.dialog, [&](Driver& d) {
+            opened = true;
+            focus = d.FocusId();
+            d.Click(fw::IDCANCEL);
+        });
+        Command(ID_FILE_SAVE);
+        EXPECT_NE(text.find(c.words), std::string::npos) << text;
+        EXPECT_NE(text.find("nothing was written"), std::string::npos) << text;
+        EXPECT_EQ(place.rfind("Where to change it:  \"", 0), 0u) << place;
+        EXPECT_TRUE(offered);
+        EXPECT_TRUE(opened) << place;
+        if (c.focus != 0) EXPECT_EQ(focus, c.focus);
+        EXPECT_EQ(kolv::test::ReadBytes(path), before);
+        EXPECT_EQ(kolv::file::WriteProjectBytes(theApp()), refused);
+        Close();
+    }
+}
+
 } // namespace
