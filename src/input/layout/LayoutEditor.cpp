@@ -613,9 +613,7 @@ std::vector<fw::FieldCheck> LayoutEditor::Checks()
     fw::FieldCheck unread;
     unread.control = m_rcGridShown ? kGridRc : kGrid;
     unread.fails = [this] { return m_unread.row != 0; };
-    unread.tell = [text = fw::Format("Enter a number for %s of layer #%d.", FieldName(m_unread.field), m_unread.row)] {
-        fw::AfxMessageBox(text, fw::MB_OK | fw::MB_ICONEXCLAMATION);
-    };
+    unread.tell = fw::TellText(fw::Format("Enter a number for %s of layer #%d.", FieldName(m_unread.field), m_unread.row));
     unread.col = ColumnOf(m_unread.field);
     unread.row = m_unread.row;
     checks.push_back(std::move(unread));

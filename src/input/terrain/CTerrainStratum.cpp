@@ -510,8 +510,8 @@ std::vector<fw::FieldCheck> CTerrainStratum::Checks()
     std::vector<fw::FieldCheck> checks;
     // A cell whose text reads as no number, as OK read the table.
     fw::FieldCheck unread{kGrid, [this] { return m_unread.row != 0; },
-                          [text = fw::Format("Enter a number for %s of point #%d.", m_unread.col == 1 ? "X" : "Y",
-                                             m_unread.row)] { fw::AfxMessageBox(text, fw::MB_OK | fw::MB_ICONEXCLAMATION); }};
+                          fw::TellText(fw::Format("Enter a number for %s of point #%d.", m_unread.col == 1 ? "X" : "Y",
+                                                  m_unread.row))};
     unread.col = m_unread.col;
     unread.row = m_unread.row;
     checks.push_back(std::move(unread));
