@@ -210,7 +210,7 @@ std::vector<CNcmaCurveDialog::CurveAt> CNcmaCurveDialog::WeightsBelowZero()
 namespace {
 // No weight of blocks lies below nothing; the run would read its curve
 // from there.
-std::function<void()> TellWeightRange()
+fw::Teller TellWeightRange()
 {
     return [] { fw::AfxMessageBox(fw::NumberBetweenPrompt(0.0, kBlockWeightNotGivenAbove), fw::MB_ICONWARNING); };
 }
