@@ -227,20 +227,29 @@ protected:
     }
     // Whether a dialog the open project reaches shows stored number `k`
     // (what it shows follows the number) and its OK, untouched, keeps it.
-    bool ShownAndTaken(int k, double held)
+    bool ShownAndTaken(int k)
     {
         // A choice the program manager shows (its radios follow the file).
         if (Shows(*Manager()) != m_managerAsItWas) return true;
         const auto kept = std::make_unique<CQzApp>(theApp());
+        // The numbers of k's field, sorted: a table keeps a value it shows
+        // in a cell though its OK puts its rows in order.
         const auto value = [k] {
-            double now = 0.0;
+            std::string field;
             int at = 0;
-            EachNumber each([&](const std::string&, double* d, int* i) {
-                if (at++ == k) now = d ? *d : *i;
+            EachNumber find([&](const std::string& name, double*, int*) {
+                if (at++ == k) field = name.substr(0, name.find('['));
+            });
+            kolv::file::VisitProjectFile(theApp(), find);
+            std::vector<double> values;
+            EachNumber each([&](const std::string& name, double* d, int* i) {
+                if (name.substr(0, name.find('[')) == field) values.push_back(d ? *d : *i);
             });
             kolv::file::VisitProjectFile(theApp(), each);
-            return now;
+            std::ranges::sort(values);
+            return values;
         };
+        const std::vector<double> held = value();
         // Against the dialogs as the sample itself opens them.
         const std::map<std::string, std::string> shows = WhatTheDialogsShow();
         theApp() = *kept;
@@ -346,7 +355,7 @@ TEST_P(StoredNumberSweep, ANumberThatDecidesAResultIsShownNamedOrRefused)
         if (!opened || noted) ++named, ++atOpen;
         else if (m_screens.empty()) ++refused;
         else if (stays) stayed += static_cast<int>(group.size());
-        else if (ShownAndTaken(k, v)) ++shown;
+        else if (ShownAndTaken(k)) ++shown;
         else {
             std::ostringstream line;
             line << at.field << " = " << v << " (was " << at.was << "): " << kolv::test::Differences(asItWas, *ran);
