@@ -79,6 +79,10 @@ class ProgramWalk : public kolv::test::RunSession, public ::testing::WithParamIn
 protected:
     void SetUp() override
     {
+        m_memory.HoldProgramFiles();
+        const std::string program = theApp().m_programFolder;
+        ResetAppForTesting(); // its data folder found again, there
+        theApp().m_programFolder = program;
         ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
         S().AllowUnscripted(true); // the methods' notes and warnings take their default answers
         // A switch of mode goes through, as the user who chose it wants.
@@ -223,7 +227,8 @@ protected:
         return reached;
     }
 
-    std::string m_folder = kolv::test::MakeTempDir("walk");
+    kolv::test::MemoryFolder m_memory{"walk"};
+    std::string m_folder = m_memory.Path();
     std::string m_start, m_walked = m_folder + "/walked.ZIRk";
     std::set<std::string> m_scripted;
     std::string m_faults;

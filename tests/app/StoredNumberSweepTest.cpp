@@ -81,6 +81,20 @@ std::vector<StoredNumber> StoredNumbers(CQzApp& app)
     return numbers;
 }
 
+// Where each stored number of a state lies, in file order.
+struct NumberPlace {
+    double* d = nullptr;
+    int* i = nullptr;
+    void Set(double v) const { d ? void(*d = v) : void(*i = static_cast<int>(v)); }
+};
+std::vector<NumberPlace> NumberPlaces(CQzApp& app)
+{
+    std::vector<NumberPlace> places;
+    EachNumber each([&places](const std::string&, double* d, int* i) { places.push_back({d, i}); });
+    kolv::file::VisitProjectFile(app, each);
+    return places;
+}
+
 // Numbers `which` (sorted) of the state set to v.
 void SetNumbers(CQzApp& app, const std::vector<int>& which, double v)
 {
@@ -142,6 +156,10 @@ class StoredNumberSweep : public kolv::test::RunSession, public ::testing::WithP
 protected:
     void SetUp() override
     {
+        m_memory.HoldProgramFiles();
+        const std::string program = theApp().m_programFolder;
+        ResetAppForTesting(); // its data folder found again, there
+        theApp().m_programFolder = program;
         ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
         S().AllowUnscripted(true); // notes and warnings take their default answers
     }
@@ -189,17 +207,16 @@ protected:
     {
         const auto kept = std::make_unique<CQzApp>(theApp());
         std::map<std::string, std::string> shows;
-        int depth = 0;
+        // At any depth, each window's buttons pressed once: a number may
+        // be shown only a few windows down.
         m_inDialog = [&](const std::string& name, Driver& d) {
-            shows.emplace(name, Shows(d.Dialog()));
-            if (depth++ == 0)
-                for (const auto& c : d.Dialog().Controls()) {
-                    const int id = c->GetDlgCtrlID();
-                    if (d.IsOpen() && c->IsButton() && id != fw::IDOK && id != fw::IDCANCEL && c->IsWindowVisible() &&
-                        c->IsWindowEnabled())
-                        d.Click(id);
-                }
-            --depth;
+            if (!shows.emplace(name, Shows(d.Dialog())).second) return;
+            for (const auto& c : d.Dialog().Controls()) {
+                const int id = c->GetDlgCtrlID();
+                if (d.IsOpen() && c->IsButton() && id != fw::IDOK && id != fw::IDCANCEL && c->IsWindowVisible() &&
+                    c->IsWindowEnabled())
+                    d.Click(id);
+            }
         };
         for (const auto& [name, how] : m_reached) {
             OpenByName(how);
@@ -210,27 +227,36 @@ protected:
     }
     // Whether a dialog the open project reaches shows stored number `k`
     // (what it shows follows the number) and its OK, untouched, keeps it.
-    bool ShownAndTaken(int k, double held, double other)
+    bool ShownAndTaken(int k)
     {
         // A choice the program manager shows (its radios follow the file).
         if (Shows(*Manager()) != m_managerAsItWas) return true;
         const auto kept = std::make_unique<CQzApp>(theApp());
+        // The numbers of k's field, sorted: a table keeps a value it shows
+        // in a cell though its OK puts its rows in order.
         const auto value = [k] {
-            double now = 0.0;
+            std::string field;
             int at = 0;
-            EachNumber each([&](const std::string&, double* d, int* i) {
-                if (at++ == k) now = d ? *d : *i;
+            EachNumber find([&](const std::string& name, double*, int*) {
+                if (at++ == k) field = name.substr(0, name.find('['));
+            });
+            kolv::file::VisitProjectFile(theApp(), find);
+            std::vector<double> values;
+            EachNumber each([&](const std::string& name, double* d, int* i) {
+                if (name.substr(0, name.find('[')) == field) values.push_back(d ? *d : *i);
             });
             kolv::file::VisitProjectFile(theApp(), each);
-            return now;
+            std::ranges::sort(values);
+            return values;
         };
+        const std::vector<double> held = value();
+        // Against the dialogs as the sample itself opens them.
         const std::map<std::string, std::string> shows = WhatTheDialogsShow();
-        SetNumbers(theApp(), {k}, other);
-        const std::map<std::string, std::string> showsOther = WhatTheDialogsShow();
         theApp() = *kept;
         std::set<std::string> showing;
         for (const auto& [name, text] : shows)
-            if (const auto o = showsOther.find(name); o != showsOther.end() && o->second != text) showing.insert(name);
+            if (const auto o = m_shownAsItWas.find(name); o != m_shownAsItWas.end() && o->second != text)
+                showing.insert(name);
         // Taken: its OK, untouched, keeps the number, wherever it opens.
         bool taken = false;
         m_inDialog = [&](const std::string& name, Driver& d) {
@@ -241,19 +267,17 @@ protected:
             taken = !d.IsOpen() && value() == held;
             theApp() = *before;
         };
-        int depth = 0;
+        std::set<std::string> pressed;
         const auto inDialog = m_inDialog;
         m_inDialog = [&](const std::string& name, Driver& d) {
-            const bool first = depth++ == 0;
             inDialog(name, d);
-            if (first)
+            if (pressed.insert(name).second)
                 for (const auto& c : d.Dialog().Controls()) {
                     const int id = c->GetDlgCtrlID();
                     if (d.IsOpen() && !taken && c->IsButton() && id != fw::IDOK && id != fw::IDCANCEL &&
                         c->IsWindowVisible() && c->IsWindowEnabled())
                         d.Click(id);
                 }
-            --depth;
         };
         for (const auto& [name, how] : m_reached) {
             if (taken) break;
@@ -265,9 +289,11 @@ protected:
         return taken;
     }
 
-    std::string m_folder = kolv::test::MakeTempDir("sweep");
+    kolv::test::MemoryFolder m_memory{"sweep"};
+    std::string m_folder = m_memory.Path();
     std::vector<std::pair<std::string, fw::OpenedByName>> m_reached;
     std::string m_managerAsItWas;
+    std::map<std::string, std::string> m_shownAsItWas; // the dialogs as the sample opens
     std::set<std::string> m_scripted;
     std::function<void(const std::string&, Driver&)> m_inDialog;
 };
@@ -295,6 +321,7 @@ TEST_P(StoredNumberSweep, ANumberThatDecidesAResultIsShownNamedOrRefused)
         }
         theApp() = *kept;
     }
+    m_shownAsItWas = WhatTheDialogsShow();
     Close();
 
     // The numbers are tried in groups, each set to the value together: a
@@ -328,7 +355,7 @@ TEST_P(StoredNumberSweep, ANumberThatDecidesAResultIsShownNamedOrRefused)
         if (!opened || noted) ++named, ++atOpen;
         else if (m_screens.empty()) ++refused;
         else if (stays) stayed += static_cast<int>(group.size());
-        else if (ShownAndTaken(k, v, at.was)) ++shown;
+        else if (ShownAndTaken(k)) ++shown;
         else {
             std::ostringstream line;
             line << at.field << " = " << v << " (was " << at.was << "): " << kolv::test::Differences(asItWas, *ran);
@@ -342,15 +369,16 @@ TEST_P(StoredNumberSweep, ANumberThatDecidesAResultIsShownNamedOrRefused)
         if (opened) Close();
     };
     const auto probe = std::make_unique<CQzApp>(*original);
+    const std::vector<NumberPlace> places = NumberPlaces(*probe);
     for (double v : {0.0, -1.0, 1e12}) {
         std::vector<int> group;
         for (int k = 0; k < static_cast<int>(numbers.size()); ++k) {
             if (numbers[k].was == v || (numbers[k].whole && v != static_cast<int>(v))) continue;
             // A file Open refuses names its field: no need to open it.
-            SetNumbers(*probe, {k}, v);
+            places[k].Set(v);
             if (!kolv::file::CheckProjectBytes(kolv::file::WriteProjectBytes(*probe)).ok()) ++named;
             else group.push_back(k);
-            SetNumbers(*probe, {k}, numbers[k].was);
+            places[k].Set(numbers[k].was);
         }
         sweep(group, v);
     }
