@@ -216,11 +216,8 @@ TEST_F(FirstWallOnQt, TheReadmesFirstWallFromFileNewToTheReportAndBackFromItsFil
         Press(*reopened, CStart::kRunButton, "Run KOLV + Display Results");
         EXPECT_TRUE(main.MenuAction(ID_FILE_PRINT)->isEnabled());
 
-        // The run changed the project: Close asks whether to save it.
-        m_user.On("box", [](QWidget& w, fw::Window*) {
-            auto& box = static_cast<QMessageBox&>(w);
-            kolv::test::LeftClick(box.button(QMessageBox::No));
-        });
+        // The run and the search changed nothing the project saves: Close
+        // asks nothing.
         Menu(main, ID_FILE_CLOSE, "File > Close");
         EXPECT_EQ(frame.GetActiveDocument(), nullptr);
     });
@@ -241,8 +238,8 @@ TEST_F(FirstWallOnQt, TheReadmesFirstWallFromFileNewToTheReportAndBackFromItsFil
         "IDD_GLOBAL_SEARCH_GRID",  "IDD_GLOBAL_RUN",     "IDD_DEEPSEATED_Y_N", "IDD_GLOBAL_RE_SEARCH_GRID_DEEP",
         "IDD_GLOBAL_RESULTS"};
     ExpectShownInOrder(m_user.Shown(), way);
-    // The wrap-around facing's note; the question of the last Close.
-    EXPECT_EQ(m_user.Messages(), (std::vector<std::string>{"message 2041", "box: Save changes to riverside wall.ZIRk?"}));
+    // The wrap-around facing's note, and no question at the last Close.
+    EXPECT_EQ(m_user.Messages(), (std::vector<std::string>{"message 2041"}));
     ASSERT_FALSE(m_read.layout.table.empty());
     EXPECT_EQ(again, m_read.layout);
     ASSERT_FALSE(m_read.globalTables.empty());
