@@ -185,11 +185,10 @@ void CStart::RefuseNcma(int message)
         else if (message == 182) ShowMessage(&CPolicing::SetError182);
         else ShowMessage(&CPolicing::SetError181);
     }
-    m_methodChoice = METHOD_AASHTO_98;
-    app.m_designMethod = METHOD_AASHTO_98;
-    app.m_ncmaActive = 0;
-    // Metal reinforcement still excludes the modular blocks.
-    EnableFacings(true, !HasMetalChoice());
+    // The method the refusal leaves is AASHTO 98, with all that choosing
+    // it takes, so that the project is the one its file gives again.
+    AcceptMethod(METHOD_AASHTO_98);
+    (void)app;
 }
 
 void CStart::OnMethodNcma()

@@ -174,12 +174,7 @@ protected:
     void GoOn(const std::string& what, const std::function<void()>& action)
     {
         SCOPED_TRACE(what);
-        const auto fault = [&](const std::string& line) {
-            // Still to mend: NCMA refused on a metal wall leaves a state the
-            // file opened again does not give (the unfactored bearing).
-            if (what.find("NCMA") != std::string::npos && line.starts_with("(c)")) return;
-            m_faults += what + ": " + line + "\n";
-        };
+        const auto fault = [&](const std::string& line) { m_faults += what + ": " + line + "\n"; };
         const std::string before = kolv::file::WriteProjectBytes(theApp());
         S().ClearRecord();
         action();

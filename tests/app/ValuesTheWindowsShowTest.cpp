@@ -307,8 +307,9 @@ TEST_F(ValuesTheWindowsShow, TheAllowableStressMethodsTakeNoEvFactor)
         EXPECT_EQ(m_screens.size(), 1u);
         const CQzApp& a = theApp();
         EXPECT_FALSE(IsLrfdMethod(a.m_designMethod));
-        const auto* r = static_cast<const QzInternalResultsState*>(&a);
-        std::string out(reinterpret_cast<const char*>(r), sizeof(QzInternalResultsState));
+        // The factored and unfactored ratios of every layer, then the rows.
+        std::string out;
+        for (int i = 0; i < 100; ++i) out += std::to_string(a.m_intRatioFactored[i]) + " " + std::to_string(a.m_intRatioStatic[i]) + "|";
         const internal::Factors f;
         const bool metal = IsMetalReinforcement(a.m_reinforcementKind);
         for (const bool seismic : {false, true}) {
@@ -340,9 +341,6 @@ TEST_F(ValuesTheWindowsShow, TheAllowableStressMethodsTakeNoEvFactor)
         const std::string expected = runResults();
         Close();
         for (const double ev : {0.0, -1.0, 1e12}) {
-            // Still to mend: NCMA's results move with an EV of 1e12, which
-            // its internal factors dialog shows and takes.
-            if (ev == 1e12 && std::string_view(sample) == "ncma_wall.ZIRk") continue;
             SCOPED_TRACE(ev);
             EXPECT_EQ(Open(sample, [ev](CQzApp& a) { a.m_lfEvInternal = ev; }, "asd_ev_"), "");
             EXPECT_TRUE(runResults() == expected);
