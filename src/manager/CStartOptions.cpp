@@ -177,7 +177,6 @@ void CStart::AcceptMethod(int method)
 
 void CStart::RefuseNcma(int message)
 {
-    CQzApp& app = App();
     ++m_ncmaRefusalCount;
     // The first three refusals of the window's life are told, then no more.
     if (m_ncmaRefusalCount < 4) {
@@ -188,7 +187,6 @@ void CStart::RefuseNcma(int message)
     // The method the refusal leaves is AASHTO 98, with all that choosing
     // it takes, so that the project is the one its file gives again.
     AcceptMethod(METHOD_AASHTO_98);
-    (void)app;
 }
 
 void CStart::OnMethodNcma()
