@@ -23,6 +23,7 @@ const fw::ControlTemplate kControls[] = {
     {D::kFailureGrid, GridControl, "", {7, 16, 122, 116}},
     {D::kServiceGrid, GridControl, "", {135, 16, 122, 116}},
     {0, Static, "Click on button to delete a row\n(except for row number 1)", {7, 136, 150, 16}, Multiline},
+    {D::kNote, Static, "", {7, 154, 340, 8}},
     {0, Static, "Target Fs as a Reference", {264, 16, 88, 8}, Center | Border},
     {0, Static, "For Failure State :", {262, 28, 64, 8}},
     {D::kFsFailure, Edit, "", {327, 26, 26, 12}},
@@ -38,9 +39,9 @@ const fw::ControlTemplate kControls[] = {
     {fw::IDOK, DefButton, "&OK", {246, 307, 50, 14}},
     {fw::IDCANCEL, Button, "&Cancel", {302, 307, 50, 14}},
 };
-// The plot takes the lower half: high enough for the tables and the lines
-// under them above it.
-const fw::DialogTemplate kTemplate{832, "IDD_NCMA_BULGING", "Blocks resistance to shear (bulging)", {0, 0, 357, 327},
+// The plot takes the lower half: high enough for the tables, the lines
+// under them and the note line above it.
+const fw::DialogTemplate kTemplate{832, "IDD_NCMA_BULGING", "Blocks resistance to shear (bulging)", {0, 0, 357, 341},
                                    {}, kControls};
 
 using On = fw::On<D>;
@@ -72,7 +73,6 @@ void CNcmaBulging::DoDataExchange(fw::DataExchange& dx)
     fw::DDV_MinMaxDouble(dx, m_fsCrest, 1.0, 1000000.0);
     fw::DDX_Text(dx, kFsFailure, m_fsFailure);
     fw::DDX_Text(dx, kFsService, m_fsService);
-    RefuseStrengthsOutOfRange(dx);
 }
 
 double* CNcmaBulging::StoredValue(int which, int, int k)
@@ -125,15 +125,17 @@ void CNcmaBulging::OnDefault()
     UpdateData(false);
     FillGrid(0, m_failure);
     FillGrid(1, m_service);
+    NoteLeftOut();
     InvalidatePlot(false);
 }
 
 void CNcmaBulging::OnOK()
 {
     if (!UpdateData(true)) return;
-    if (!ReadGrid(0, m_failure) || !ReadGrid(1, m_service)) return;
     if (GetFocusId() != fw::IDOK) return;
-    if (!PassesWeightChecks()) return;
+    if (!PassesOkChecks()) return;
+    ReadGrid(0, m_failure);
+    ReadGrid(1, m_service);
     CQzApp& app = theApp();
     // A value shown as it opened goes back to the last bit, in whatever row
     // it now stands.

@@ -30,5 +30,6 @@ protected:
     connection::NcmaCurve& CurveOf(int which) override { return which == 0 ? m_failure : m_service; }
     double* StoredValue(int which, int t, int k) override;
     double* StoredWeight(int which, int t, int k) override;
+    std::string ValueName(int which) const override { return which == 0 ? "Vu" : "Vu'"; }
     void DrawPlot(fw::DC& dc, fw::Size client) override;
 };

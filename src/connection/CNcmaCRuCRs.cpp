@@ -23,6 +23,7 @@ const fw::ControlTemplate kControls[] = {
     {D::kFailureGrid, GridControl, "", {7, 16, 132, 116}},
     {D::kServiceGrid, GridControl, "", {145, 16, 132, 116}},
     {0, Static, "Click on button to delete a row\n(except for row number 1)", {7, 136, 150, 16}, Multiline},
+    {D::kNote, Static, "", {7, 154, 340, 8}},
     {D::kKindLabel, Static, "GEOGRID :", {285, 16, 66, 8}},
     {D::kFirstType, Radio, "Type #1", {283, 28, 72, 10}, Group | Auto},
     {D::kFirstType + 1, Radio, "Type #2", {283, 40, 72, 10}, Auto},
@@ -38,10 +39,10 @@ const fw::ControlTemplate kControls[] = {
     {fw::IDOK, DefButton, "&OK", {246, 307, 50, 14}},
     {fw::IDCANCEL, Button, "&Cancel", {302, 307, 50, 14}},
 };
-// The plot takes the lower half: high enough for the tables and the lines
-// under them above it.
+// The plot takes the lower half: high enough for the tables, the lines
+// under them and the note line above it.
 const fw::DialogTemplate kTemplate{831, "IDD_NCMA_CRuCRs", "NCMA --  Available  Connection  Strength",
-                                   {0, 0, 357, 326}, {}, kControls};
+                                   {0, 0, 357, 340}, {}, kControls};
 
 using On = fw::On<D>;
 const fw::EventEntry kEvents[] = {
@@ -72,7 +73,6 @@ void CNcmaCRuCRs::DoDataExchange(fw::DataExchange& dx)
     CNcmaCurveDialog::DoDataExchange(dx);
     fw::DDX_Text(dx, kFsBulging, m_fsBulging);
     fw::DDV_MinMaxDouble(dx, m_fsBulging, 1.0, 1000000.0);
-    RefuseStrengthsOutOfRange(dx);
 }
 
 double* CNcmaCRuCRs::StoredValue(int which, int t, int k)
@@ -90,7 +90,9 @@ double* CNcmaCRuCRs::StoredWeight(int which, int t, int k)
 bool CNcmaCRuCRs::ShowTypeOf(int t)
 {
     if (t == m_curType) return true;
-    if (!ReadGrid(0, m_ult[m_curType]) || !ReadGrid(1, m_serv[m_curType])) return false;
+    if (!PassesShownCells()) return false;
+    ReadGrid(0, m_ult[m_curType]);
+    ReadGrid(1, m_serv[m_curType]);
     CheckRadioButton(kFirstType, kFirstType + 4, kFirstType + t);
     ShowType(t);
     return true;
@@ -135,6 +137,7 @@ void CNcmaCRuCRs::ShowType(int t)
     connection::SetPointHeader(Sheet(1), 2, "Tconn@3/4 (#" + n + ")");
     FillGrid(0, m_ult[t]);
     FillGrid(1, m_serv[t]);
+    NoteLeftOut();
     InvalidatePlot(false);
 }
 
@@ -142,10 +145,12 @@ void CNcmaCRuCRs::OnType(int id)
 {
     const int t = id - kFirstType;
     if (t < 0 || t > 4) return;
-    if (!UpdateData(true) || !ReadGrid(0, m_ult[m_curType]) || !ReadGrid(1, m_serv[m_curType])) {
+    if (!UpdateData(true) || !PassesShownCells()) {
         CheckRadioButton(kFirstType, kFirstType + 4, kFirstType + m_curType);
         return;
     }
+    ReadGrid(0, m_ult[m_curType]);
+    ReadGrid(1, m_serv[m_curType]);
     ShowType(t);
 }
 
@@ -163,9 +168,10 @@ void CNcmaCRuCRs::OnDefault()
 void CNcmaCRuCRs::OnOK()
 {
     if (!UpdateData(true)) return;
-    if (!ReadGrid(0, m_ult[m_curType]) || !ReadGrid(1, m_serv[m_curType])) return;
     if (GetFocusId() != fw::IDOK) return;
-    if (!PassesWeightChecks()) return;
+    if (!PassesOkChecks()) return;
+    ReadGrid(0, m_ult[m_curType]);
+    ReadGrid(1, m_serv[m_curType]);
     CQzApp& app = theApp();
     // A value shown as it opened goes back to the last bit, in whatever row
     // it now stands.

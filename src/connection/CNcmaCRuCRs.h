@@ -37,6 +37,7 @@ protected:
     int ShownType() const override { return m_curType; }
     double* StoredValue(int which, int t, int k) override;
     double* StoredWeight(int which, int t, int k) override;
+    std::string ValueName(int which) const override { return which == 0 ? "Tultconn" : "Tconn@3/4"; }
     bool ShowTypeOf(int t) override;
     void DrawPlot(fw::DC& dc, fw::Size client) override;
 

@@ -1,5 +1,6 @@
 #include "connection/CT_ultconn.h"
 
+#include "connection/CellChecks.h"
 #include "connection/PointTable.h"
 #include "framework/core/Format.h"
 #include "framework/grid/Grid.h"
@@ -7,6 +8,7 @@
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
 #include "messages/CPolicing.h"
+#include "messages/PolicingTeller.h"
 #include "state/CQzApp.h"
 
 namespace {
@@ -87,7 +89,10 @@ bool CBlockWeightTable::OnInitDialog()
         connection::FillPointTable(m_grid, m_weight, m_value, connection::kBlockWeightNotGivenAbove);
         connection::LockPointRows(m_grid, !(edit || m_callerTag.empty()));
         c->GetGrid()->SetClickHandler([this](int col, int row) { OnGridClick(col, row); });
-        // A negative first column sorts to row 1, where OK refuses it.
+        // A value below 0 is refused as its cell is left; one handed over
+        // sorts, a negative weight to row 1, where OK refuses it.
+        c->GetGrid()->SetChangeHandler(
+            [this](int col, int row) { connection::PassesCellChecks(*this, kGrid, col, row); });
         connection::SortPointTableWhenLeft(m_grid, connection::kBlockWeightNotGivenAbove, {}, true);
     }
     return input::InputDialog::OnInitDialog();
@@ -104,29 +109,45 @@ void CBlockWeightTable::OnOK()
 void CBlockWeightTable::OnOkClicked()
 {
     if (!UpdateData(true)) return;
-    double weight[5], value[5];
-    if (connection::RefuseUnreadCell(m_grid, connection::ReadPointTable(m_grid, weight, value), "the weight",
-                                     m_kind.valueHeader))
-        return;
-    for (int p = 0; p < 5; ++p) {
-        m_weight[p] = weight[p];
-        m_value[p] = value[p];
-    }
-    // Each refusal leaves the keys in the cell it names.
-    for (int p = 0; p < 5; ++p) {
-        if (m_weight[p] < 0.0) {
-            ShowMessage([p](CPolicing& msg) { msg.SetError216(p); });
-            m_grid.Grid().RefuseCell(1, p + 1);
-            return;
-        }
-        if (m_value[p] < 0.0) {
-            ShowMessage([this, p](CPolicing& msg) { (msg.*m_kind.valueBelowZero)(p); });
-            m_grid.Grid().RefuseCell(2, p + 1);
-            return;
-        }
-    }
+    if (!PassesChecks()) return;
+    connection::ReadPointTable(m_grid, m_weight, m_value);
     connection::OrderPoints(m_weight, m_value, connection::kBlockWeightNotGivenAbove);
     EndDialog(fw::IDOK);
+}
+
+// Point by point, the weight before the value: a cell whose text is no
+// number, then one below 0 (0 passes), each with its numbered message.
+// The same checks as each cell is left; the keys stay in the cell.
+std::vector<fw::FieldCheck> CBlockWeightTable::Checks()
+{
+    std::vector<fw::FieldCheck> checks;
+    if (!Editing()) return checks; // RETURN takes nothing
+    const fw::Grid* g = &m_grid.Grid();
+    const auto add = [&](int col, int row, std::function<bool()> fails, fw::Teller tell) {
+        fw::FieldCheck check{kGrid, std::move(fails), std::move(tell)};
+        check.col = col;
+        check.row = row;
+        check.onLeaving = true;
+        checks.push_back(std::move(check));
+    };
+    for (int p = 0; p < connection::kTablePoints; ++p) {
+        const int row = p + 1;
+        for (int col = 1; col <= 2; ++col) {
+            add(col, row,
+                [g, col, row] {
+                    const connection::TypedCell c = connection::ReadTypedCell(*g, col, row);
+                    return !c.blank && !c.number;
+                },
+                fw::TellText(connection::UnreadCellText({row, col}, "the weight", m_kind.valueHeader)));
+            const auto below = [g, col, row] { return connection::ReadTypedCell(*g, col, row).value < 0.0; };
+            if (col == 1)
+                add(col, row, below, policing::TellerOf([p](CPolicing& msg) { msg.SetError216(p); }));
+            else
+                add(col, row, below,
+                    policing::TellerOf([p, entry = m_kind.valueBelowZero](CPolicing& msg) { (msg.*entry)(p); }));
+        }
+    }
+    return checks;
 }
 
 void CBlockWeightTable::OnCancel()

@@ -11,6 +11,7 @@
 #include "input/common/InputDialog.h"
 
 #include <string>
+#include <vector>
 
 class CPolicing;
 
@@ -32,6 +33,8 @@ public:
     void OnOK() override;
     void OnCancel() override;
     void OnOkClicked();
+    // What OK and leaving a cell refuse, in editing only.
+    std::vector<fw::FieldCheck> Checks() override;
     void OnReturn();
     void OnGridClick(int col, int row);
 

@@ -1,5 +1,6 @@
 #include "connection/NcmaCurveDialog.h"
 
+#include "connection/CellChecks.h"
 #include "connection/CurvePlot.h"
 #include "connection/PointTable.h"
 #include "framework/core/Format.h"
@@ -40,35 +41,54 @@ struct Frame {
 
 void DrawCurve(fw::DC& dc, const Frame& f, const NcmaPlotCurve& c)
 {
+    const int n = std::clamp(c.points.count, 0, kTablePoints);
+    if (n == 0) return; // no point given: nothing to draw
     fw::Point p[5];
-    for (int k = 0; k < kTablePoints; ++k) p[k] = f.At(c.points.weight[k], c.points.value[k]);
+    for (int k = 0; k < n; ++k) p[k] = f.At(c.points.weight[k], c.points.value[k]);
     const fw::Pen dotted{fw::PenStyle::Dot, 1, c.color};
     dc.SelectPen(dotted);
     for (int d = 1; d >= -1; --d) Line(dc, Px(f.x0), p[0].y + d, p[0].x, p[0].y + d);
     dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 3, c.color});
     dc.MoveTo(p[0].x, p[0].y - 1);
-    for (int k = 1; k < kTablePoints; ++k) dc.LineTo(p[k]);
+    for (int k = 1; k < n; ++k) dc.LineTo(p[k]);
     dc.SelectPen(dotted);
-    for (int d = 1; d >= -1; --d) Line(dc, p[4].x, p[4].y + d, Px(f.x0 + f.width), p[4].y + d);
+    const fw::Point last = p[n - 1];
+    for (int d = 1; d >= -1; --d) Line(dc, last.x, last.y + d, Px(f.x0 + f.width), last.y + d);
 }
 
 } // namespace
 
-NcmaCurve PlotPointsOf(CSpread_7065& sheet)
+NcmaPlotPoints PlotPointsOf(CSpread_7065& sheet)
 {
-    NcmaCurve c;
-    // As the table holds the points once left; a cell that is no number reads 0 here.
-    ReadPointTableAsLeft(sheet, c.weight, c.value, kBlockWeightNotGivenAbove);
-    OrderPoints(c.weight, c.value, kBlockWeightNotGivenAbove);
-    CarryForwardNotGiven(c.weight, c.value, kBlockWeightNotGivenAbove);
-    return c;
+    // As the table holds the points once left.
+    fw::Grid copy = sheet.Grid();
+    CSpread_7065 left(copy);
+    LeavePointTable(left, kBlockWeightNotGivenAbove);
+    NcmaCurve read;
+    ReadPointTable(left, read.weight, read.value);
+    NcmaPlotPoints points;
+    bool blank = true;
+    for (int r = 1; r <= kTablePoints; ++r) {
+        const TypedCell weight = ReadTypedCell(copy, 1, r), value = ReadTypedCell(copy, 2, r);
+        blank = blank && weight.blank && value.blank;
+        // A value not given yet (the user is typing the point) is no point
+        // at 0, nor is a weight that makes none.
+        if (!value.number || !(weight.number || (r == 1 && weight.blank))) continue;
+        if (!IsGivenRow(r, read.weight[r - 1], kBlockWeightNotGivenAbove)) continue;
+        points.weight[points.count] = read.weight[r - 1];
+        points.value[points.count] = read.value[r - 1];
+        ++points.count;
+    }
+    // A blank table is stored as the point (0, 0) of its first row.
+    if (blank) points.count = 1;
+    return points;
 }
 
-NcmaPlotAxes NcmaAxisEnds(const NcmaCurve& a, const NcmaCurve& b)
+NcmaPlotAxes NcmaAxisEnds(const NcmaPlotPoints& a, const NcmaPlotPoints& b)
 {
     double maxW = 0.0, maxV = 0.0;
-    for (const NcmaCurve* c : {&a, &b})
-        for (int k = 0; k < kTablePoints; ++k) {
+    for (const NcmaPlotPoints* c : {&a, &b})
+        for (int k = 0; k < std::clamp(c->count, 0, kTablePoints); ++k) {
             maxW = std::max(maxW, c->weight[k]);
             maxV = std::max(maxV, c->value[k]);
         }
@@ -132,15 +152,11 @@ void CNcmaCurveDialog::SetUpGrids(const Look& look)
                          9.0, 8.0};
         SetUpPointTable(m_grid[which], l);
         c->GetGrid()->SetClickHandler([this, which](int col, int row) { OnGridClick(which, col, row); });
-        c->GetGrid()->SetChangeHandler([this, which](int col, int row) {
-            // No weight or strength lies below 0: refused where it is typed.
-            const TypedValueRules rules{1000000.0, [](int, double) {
-                                            fw::AfxMessageBox(fw::NumberBetweenPrompt(0.0, kBlockWeightNotGivenAbove),
-                                                              fw::MB_ICONWARNING);
-                                        }};
-            if (!RefuseTypedValue(m_grid[which], col, row, rules)) InvalidatePlot(true);
+        c->GetGrid()->SetChangeHandler([this, which](int col, int row) { OnGridChange(which, col, row); });
+        SortPointTableWhenLeft(m_grid[which], kBlockWeightNotGivenAbove, [this, which] {
+            NoteLeftOut(which);
+            InvalidatePlot(true);
         });
-        SortPointTableWhenLeft(m_grid[which], kBlockWeightNotGivenAbove, [this] { InvalidatePlot(true); });
     }
 }
 
@@ -150,14 +166,12 @@ void CNcmaCurveDialog::FillGrid(int which, const NcmaCurve& curve)
     FillPointTable(m_grid[which], curve.weight, curve.value, kBlockWeightNotGivenAbove);
 }
 
-bool CNcmaCurveDialog::ReadGrid(int which, NcmaCurve& curve) { return ReadRows(which, curve, true); }
+void CNcmaCurveDialog::ReadGrid(int which, NcmaCurve& curve) { ReadRows(which, curve, true); }
 
-bool CNcmaCurveDialog::ReadRows(int which, NcmaCurve& curve, bool ordered)
+void CNcmaCurveDialog::ReadRows(int which, NcmaCurve& curve, bool ordered)
 {
     NcmaCurve read;
-    const UnreadCell bad = ReadPointTable(m_grid[which], read.weight, read.value);
-    const char* value = which == 0 ? "the failure value" : "the service value";
-    if (RefuseUnreadCell(m_grid[which], bad, "the weight", value)) return false;
+    ReadPointTable(m_grid[which], read.weight, read.value);
     if (ordered) OrderPoints(read.weight, read.value, kBlockWeightNotGivenAbove);
     // A vacant point is never shown, so a row still blank keeps the point
     // as it was: its marker to the last bit and the strength it carries.
@@ -167,80 +181,96 @@ bool CNcmaCurveDialog::ReadRows(int which, NcmaCurve& curve, bool ordered)
             read.value[k] = curve.value[k];
         }
     curve = read;
-    return true;
-}
-
-void CNcmaCurveDialog::RefuseStrengthsOutOfRange(fw::DataExchange& dx)
-{
-    if (!dx.IsSaving()) return;
-    // A test never measured a strength below nothing; the run would take
-    // it as one.
-    constexpr double kLeast = 0.0, kMost = 1000000.0;
-    const std::string unit = Imperial() ? "lb/ft" : "kN/m";
-    for (int t = 0; t <= LastType() && dx.Active(); ++t)
-        for (int which = 0; which < 2 && dx.Active(); ++which) {
-            NcmaCurve curve = CurveOf(which, t);
-            if (t == ShownType()) ReadPointTable(m_grid[which], curve.weight, curve.value); // no number reads 0
-            for (int k = 0; k < kTablePoints && dx.Active(); ++k) {
-                const double v = curve.value[k];
-                if (!IsGivenRow(k + 1, curve.weight[k], kBlockWeightNotGivenAbove) || (v >= kLeast && v <= kMost))
-                    continue;
-                // Refused, not held: the number named stays as it stands.
-                const fw::BoundNumber cell{StoredValue(which, t, k), m_forceFactor,
-                                           std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(),
-                                           unit, {}};
-                const std::string prompt = fw::NumberBetweenPrompt(kLeast, kMost);
-                fw::DDV_RefuseNumber(dx, which == 0 ? kFailureGrid : kServiceGrid, cell, fw::TellText(prompt));
-                if (dx.HasFailed() && ShowTypeOf(t)) m_grid[which].Grid().RefuseCell(2, k + 1);
-            }
-        }
-}
-
-std::vector<CNcmaCurveDialog::CurveAt> CNcmaCurveDialog::WeightsBelowZero()
-{
-    std::vector<CurveAt> out;
-    for (int t = 0; t <= LastType(); ++t)
-        for (int which = 0; which < 2; ++which) {
-            const NcmaCurve& c = CurveOf(which, t);
-            if (IsGivenRow(1, c.weight[0], kBlockWeightNotGivenAbove) && c.weight[0] < 0.0) out.push_back({t, which});
-        }
-    return out;
 }
 
 namespace {
-// No weight of blocks lies below nothing; the run would read its curve
-// from there.
+
+// A test never measured a strength below nothing, and no weight of blocks
+// lies below nothing: the run would read its curve from there.
+constexpr double kLeastValue = 0.0, kMostValue = 1000000.0;
+
 fw::Teller TellWeightRange()
 {
     return [] { fw::AfxMessageBox(fw::NumberBetweenPrompt(0.0, kBlockWeightNotGivenAbove), fw::MB_ICONWARNING); };
 }
+
+fw::Teller TellValueRange()
+{
+    return [] { fw::AfxMessageBox(fw::NumberBetweenPrompt(kLeastValue, kMostValue), fw::MB_ICONWARNING); };
+}
+
+bool OutOfValueRange(double v) { return !(v >= kLeastValue && v <= kMostValue); }
+
 } // namespace
 
-std::vector<fw::FieldCheck> CNcmaCurveDialog::Refusals()
+void CNcmaCurveDialog::AddCellChecks(std::vector<fw::FieldCheck>& checks, int which, int t)
 {
-    std::vector<fw::FieldCheck> checks;
+    const int grid = which == 0 ? kFailureGrid : kServiceGrid;
+    const fw::Grid* g = &m_grid[which].Grid();
     const std::string unit = Imperial() ? "lb/ft" : "kN/m";
-    for (const CurveAt& c : WeightsBelowZero()) {
-        fw::FieldCheck check{c.which == 0 ? kFailureGrid : kServiceGrid,
-                             [this, c] { return CurveOf(c.which, c.type).weight[0] < 0.0; }, TellWeightRange()};
-        check.bound = fw::CheckedNumber(StoredWeight(c.which, c.type, 0), m_forceFactor, unit);
-        check.col = 1;
-        check.row = 1;
+    const std::string value = ValueName(which);
+    const auto add = [&](int col, int row, std::function<bool()> fails, fw::Teller tell, bool onLeaving) {
+        fw::FieldCheck check{grid, std::move(fails), std::move(tell)};
+        // While the rows stand as filled, the number stored for the cell.
+        check.bound = fw::CheckedNumber(col == 1 ? StoredWeight(which, t, row - 1) : StoredValue(which, t, row - 1),
+                                        m_forceFactor, unit);
+        check.col = col;
+        check.row = row;
+        check.onLeaving = onLeaving;
         checks.push_back(std::move(check));
+        m_typeOfCheck.push_back(t);
+    };
+    for (int r = 1; r <= kTablePoints; ++r) {
+        for (int col = 1; col <= 2; ++col) {
+            const UnreadCell cell{r, col};
+            add(col, r, [g, col, r] { const TypedCell c = ReadTypedCell(*g, col, r); return !c.blank && !c.number; },
+                fw::TellText(UnreadCellText(cell, "the weight", value)), true);
+            if (col == 1)
+                add(col, r, [g, r] { return ReadTypedCell(*g, 1, r).value < 0.0; }, TellWeightRange(), true);
+            else
+                add(col, r, [g, r] {
+                    const TypedCell c = ReadTypedCell(*g, 2, r);
+                    return c.number && OutOfValueRange(c.value);
+                }, TellValueRange(), true);
+        }
+        // A point being typed is no point at 0: its value is asked for at OK.
+        add(2, r, [g, r] {
+            const TypedCell w = ReadTypedCell(*g, 1, r), v = ReadTypedCell(*g, 2, r);
+            return v.blank && w.number && IsGivenRow(r, w.value, kBlockWeightNotGivenAbove);
+        }, fw::TellText(UnreadCellText(UnreadCell{r, 2}, "the weight", value)), false);
     }
-    return checks;
+}
+
+void CNcmaCurveDialog::AddCurveChecks(std::vector<fw::FieldCheck>& checks, int which, int t)
+{
+    const int grid = which == 0 ? kFailureGrid : kServiceGrid;
+    const std::string unit = Imperial() ? "lb/ft" : "kN/m";
+    const NcmaCurve& curve = CurveOf(which, t);
+    const auto add = [&](int col, int k, std::function<bool()> fails, fw::Teller tell) {
+        fw::FieldCheck check{grid, std::move(fails), std::move(tell)};
+        check.bound = fw::CheckedNumber(col == 1 ? StoredWeight(which, t, k) : StoredValue(which, t, k), m_forceFactor,
+                                        unit);
+        // Where the type shows it once shown.
+        check.col = col;
+        check.row = k + 1;
+        checks.push_back(std::move(check));
+        m_typeOfCheck.push_back(t);
+    };
+    const NcmaCurve* c = &curve;
+    add(1, 0, [c] { return IsGivenRow(1, c->weight[0], kBlockWeightNotGivenAbove) && c->weight[0] < 0.0; },
+        TellWeightRange());
+    for (int k = 0; k < kTablePoints; ++k)
+        add(2, k, [c, k] { return IsGivenRow(k + 1, c->weight[k], kBlockWeightNotGivenAbove) && OutOfValueRange(c->value[k]); },
+            TellValueRange());
 }
 
 std::vector<fw::FieldCheck> CNcmaCurveDialog::Checks()
 {
     std::vector<fw::FieldCheck> checks;
+    m_typeOfCheck.clear();
     const std::string unit = Imperial() ? "lb/ft" : "kN/m";
-    const auto hold = [&](int which, double* field, double shown) {
-        if (*field * m_forceFactor == shown) return;
-        fw::FieldCheck check{which == 0 ? kFailureGrid : kServiceGrid, [] { return true; }, {}};
-        check.bound = fw::BoundNumber{field, m_forceFactor, shown, shown, unit, shown};
-        checks.push_back(std::move(check));
-    };
+    // A stored curve out of order shows in order: each number moved is
+    // held to what its place shows, and named so at Open.
     for (int t = 0; t <= LastType(); ++t)
         for (int which = 0; which < 2; ++which) {
             NcmaCurve kept;
@@ -249,22 +279,68 @@ std::vector<fw::FieldCheck> CNcmaCurveDialog::Checks()
                 kept.value[k] = *StoredValue(which, t, k) * m_forceFactor;
             }
             if (!OrderPoints(kept.weight, kept.value, kBlockWeightNotGivenAbove).moved) continue;
+            // Until OK has put the working copy in order.
+            const auto outOfOrder = [this, which, t] {
+                NcmaCurve c = CurveOf(which, t);
+                return OrderPoints(c.weight, c.value, kBlockWeightNotGivenAbove).moved;
+            };
+            const auto hold = [&](double* field, double shown) {
+                if (*field * m_forceFactor == shown) return;
+                fw::FieldCheck check{which == 0 ? kFailureGrid : kServiceGrid, outOfOrder, {}};
+                check.bound = fw::BoundNumber{field, m_forceFactor, shown, shown, unit, shown};
+                checks.push_back(std::move(check));
+                m_typeOfCheck.push_back(t);
+            };
             for (int k = 0; k < kTablePoints; ++k) {
-                hold(which, StoredWeight(which, t, k), kept.weight[k]);
-                hold(which, StoredValue(which, t, k), kept.value[k]);
+                hold(StoredWeight(which, t, k), kept.weight[k]);
+                hold(StoredValue(which, t, k), kept.value[k]);
             }
         }
-    for (fw::FieldCheck& check : Refusals()) checks.push_back(std::move(check));
+    for (int which = 0; which < 2; ++which) AddCellChecks(checks, which, ShownType());
+    for (int t = 0; t <= LastType(); ++t)
+        if (t != ShownType())
+            for (int which = 0; which < 2; ++which) AddCurveChecks(checks, which, t);
     return checks;
 }
 
-bool CNcmaCurveDialog::PassesWeightChecks()
+bool CNcmaCurveDialog::PassesOkChecks()
 {
-    const std::vector<CurveAt> below = WeightsBelowZero();
-    if (below.empty()) return true;
-    if (!ShowTypeOf(below.front().type)) return false;
-    const std::vector<fw::FieldCheck> checks = Refusals();
-    return PassesChecks(checks, 0, checks.size());
+    for (int t = 0; t <= LastType(); ++t)
+        for (int which = 0; which < 2; ++which) {
+            NcmaCurve& c = CurveOf(which, t);
+            OrderPoints(c.weight, c.value, kBlockWeightNotGivenAbove);
+        }
+    const std::vector<fw::FieldCheck> checks = Checks();
+    const std::vector<int> types = m_typeOfCheck;
+    for (std::size_t k = 0; k < checks.size(); ++k) {
+        if (!checks[k].fails || !checks[k].fails()) continue;
+        // The keys go to the cell refused, its type shown.
+        if (k < types.size() && types[k] != ShownType() && !ShowTypeOf(types[k])) return false;
+        break;
+    }
+    return PassesChecks();
+}
+
+bool CNcmaCurveDialog::PassesShownCells() { return PassesChecksOf(kFailureGrid) && PassesChecksOf(kServiceGrid); }
+
+void CNcmaCurveDialog::OnGridChange(int which, int col, int row)
+{
+    if (!PassesCellChecks(*this, which == 0 ? kFailureGrid : kServiceGrid, col, row)) return;
+    NoteLeftOut(which);
+    InvalidatePlot(true);
+}
+
+void CNcmaCurveDialog::NoteLeftOut(int which)
+{
+    std::string note;
+    for (const int w : {which, 1 - which})
+        if (const LeftOutRow out = FirstLeftOutRow(m_grid[w], kBlockWeightNotGivenAbove)) {
+            note = fw::Format(out.above ? "%s of row %d is left out: a weight of blocks above 145940 is no point."
+                                        : "%s of row %d is left out: a weight of blocks of 0 is no point after row 1.",
+                              ValueName(w).c_str(), out.row);
+            break;
+        }
+    SetDlgItemText(kNote, note);
 }
 
 void CNcmaCurveDialog::OnGridClick(int which, int col, int row)
@@ -272,9 +348,11 @@ void CNcmaCurveDialog::OnGridClick(int which, int col, int row)
     if (col != 0) return;
     if (row >= 2 && row <= kTablePoints) {
         NcmaCurve& curve = CurveOf(which);
-        if (!UpdateData(true) || !ReadRows(which, curve, false)) return;
+        if (!UpdateData(true) || !PassesChecksOf(which == 0 ? kFailureGrid : kServiceGrid)) return;
+        ReadRows(which, curve, false);
         RemovePoint(curve.weight, curve.value, row);
         FillGrid(which, curve);
+        NoteLeftOut(which);
     }
     InvalidatePlot(true);
 }

@@ -5,10 +5,16 @@
 // shown; only vacant points (weight above 145940 in display units) leave
 // their rows blank. The grids are the authoritative copy of the curves
 // shown while the dialog is open; they sort their rows as the user leaves
-// them, and the plot draws the points in order meanwhile. A stored curve
-// out of order is held in order by the reading at Open, as the plot draws
-// it and OK keeps it; a weight or a strength below 0 is refused as its
-// cell is left, and a first weight below 0 also by Checks.
+// them, and the plot draws the points in order meanwhile, a row that makes
+// no point left out (the note line says why). A stored curve out of order
+// is held in order by the reading at Open, as the plot draws it and OK
+// keeps it.
+//
+// What the dialog refuses is its list (Checks): a cell whose text is no
+// number, a weight below 0 or a value outside 0 to 1000000, each as its
+// cell is left and at OK; at OK also a value left blank beside a weight,
+// and the same ranges in the types not shown, that type then shown with
+// the keys in the cell.
 
 #include "framework/grid/CSpread_7065.h"
 #include "input/common/InputDialog.h"
@@ -27,25 +33,34 @@ struct NcmaCurve {
     double value[5] = {};
 };
 
+// The points a plot draws, `count` of them (none: no curve).
+struct NcmaPlotPoints {
+    double weight[5] = {};
+    double value[5] = {};
+    int count = 0;
+};
+
 // What the plot draws for one curve: colour and labels near the top of the
 // value axis (x at x0 - dx W, y at y0 - plot height + dy).
 struct NcmaPlotCurve {
-    NcmaCurve points;
+    NcmaPlotPoints points;
     fw::Color color = fw::kBlack;
     fw::Color labelColor = fw::kBlack;
     std::string label1, label2;
     int dy1 = 0, dy2 = 0; // below the plot's top, in pixels
 };
 
-// The points a plot reads from a table: a vacant row takes the point
-// before it (a vacant first row is drawn as read).
-NcmaCurve PlotPointsOf(CSpread_7065& sheet);
+// The points a plot draws of a table, as the table holds them once left:
+// its given points in order of weight, a row that makes none (a weight
+// above 145940, 0 after row 1, a value blank or no number) left out; a
+// table left blank, the point (0, 0) OK stores for it.
+NcmaPlotPoints PlotPointsOf(CSpread_7065& sheet);
 
 struct NcmaPlotAxes {
     double weightEnd = 100.0;
     double valueEnd = 100.0;
 };
-NcmaPlotAxes NcmaAxisEnds(const NcmaCurve& a, const NcmaCurve& b);
+NcmaPlotAxes NcmaAxisEnds(const NcmaPlotPoints& a, const NcmaPlotPoints& b);
 
 // Draws both curves (`first` under `second`), the axes, grid, labels and legend.
 void DrawNcmaPlot(fw::DC& dc, fw::Size client, const NcmaPlotCurve& first, const NcmaPlotCurve& second,
@@ -55,13 +70,19 @@ class CNcmaCurveDialog : public input::InputDialog {
 public:
     static constexpr int kFailureGrid = 2362;
     static constexpr int kServiceGrid = 2363;
+    // The line under the tables that says why a row is left out of its curve.
+    static constexpr int kNote = 2518;
 
     void OnPaint(fw::DC& dc);
     CSpread_7065& Sheet(int which) { return m_grid[which]; }
-    // Each stored curve of the types the user reaches whose points are out
-    // of order, or given after a vacant one, held to the places the dialog
-    // keeps them in (its plot and OK order them); then each curve whose
-    // first weight lies below 0, refused with the range prompt.
+    // In the order OK asks them: each stored curve of the types the user
+    // reaches whose points are out of order, or given after a vacant one,
+    // held to the places the dialog keeps them in (its plot and OK order
+    // them); the cells of the tables shown, row by row (text that is no
+    // number, a weight below 0, a value outside 0 to 1000000, a value
+    // blank beside a weight); then in the other types the user reaches, as
+    // the working copy holds them, a first weight below 0 and a value of a
+    // given point outside 0 to 1000000.
     std::vector<fw::FieldCheck> Checks() override;
 
 protected:
@@ -74,16 +95,10 @@ protected:
     void SetUpGrids(const Look& look);
     void FillGrid(int which, const NcmaCurve& curve);
     // Reads a grid back, its points in the order a curve keeps
-    // (OrderPoints); false (with the message) when a cell is no number.
-    bool ReadGrid(int which, NcmaCurve& curve);
+    // (OrderPoints); its cells have passed their checks.
+    void ReadGrid(int which, NcmaCurve& curve);
     // The curve of a grid in the working copy.
     virtual NcmaCurve& CurveOf(int which) = 0;
-    // Refuses a strength of a point given outside 0 to 1000000 (display
-    // units), with the range prompt: in the curves of the types the user
-    // reaches, the type shown as its tables read, the others as the
-    // working copy holds them. The keys go to its cell, its type shown. A
-    // reading of the dialog names the stored number.
-    void RefuseStrengthsOutOfRange(fw::DataExchange& dx);
     // The types the user reaches, from 0 (one for a dialog of one set of
     // curves), and the one shown.
     virtual int LastType() const { return 0; }
@@ -95,30 +110,38 @@ protected:
     virtual double* StoredValue(int which, int t, int k) = 0;
     // The same behind its weight.
     virtual double* StoredWeight(int which, int t, int k) = 0;
-    // For OK, the tables read: the refusals of Checks(), the keys in the
-    // cell of the first, its type shown; false when one refused.
-    bool PassesWeightChecks();
+    // The name of the value of curve `which` ("Tultconn", "Vu'").
+    virtual std::string ValueName(int which) const = 0;
+    // For OK: every curve of the working copy put in the order OK keeps,
+    // then the list asked, the type of the first refusal shown first; false
+    // when one refused.
+    bool PassesOkChecks();
+    // The cells of both tables shown pass the checks of leaving them: what
+    // a type switch or a deletion reads first.
+    bool PassesShownCells();
     // Shows type t, the tables of the type shown read into it first; false
-    // when they do not read.
+    // when they do not pass their checks.
     virtual bool ShowTypeOf(int t) { return t == ShownType(); }
     virtual void DrawPlot(fw::DC& dc, fw::Size client) = 0;
     void InvalidatePlot(bool wide);
+    // The note line for the rows left out, table `which` first.
+    void NoteLeftOut(int which = 0);
 
     double m_forceFactor = 1.0;
 
 private:
-    struct CurveAt {
-        int type, which;
-    };
-    // The curves of the types the user reaches whose first weight, as the
-    // working copy holds it, lies below 0, in order.
-    std::vector<CurveAt> WeightsBelowZero();
-    std::vector<fw::FieldCheck> Refusals();
     void OnGridClick(int which, int col, int row);
+    void OnGridChange(int which, int col, int row);
     // Reads a grid back, in the order of its rows or of the curve.
-    bool ReadRows(int which, NcmaCurve& curve, bool ordered);
+    void ReadRows(int which, NcmaCurve& curve, bool ordered);
+    // The checks of the cells of table `which` as it shows type t.
+    void AddCellChecks(std::vector<fw::FieldCheck>& checks, int which, int t);
+    // The checks of curve `which` of type t, not shown, as the working copy holds it.
+    void AddCurveChecks(std::vector<fw::FieldCheck>& checks, int which, int t);
 
     CSpread_7065 m_grid[2];
+    // The type each check of the last list is of (Checks).
+    std::vector<int> m_typeOfCheck;
 };
 
 } // namespace connection

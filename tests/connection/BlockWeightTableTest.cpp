@@ -55,10 +55,10 @@ TEST(BlockWeightTable, EmptyRowsAndTheirMarker)
     }
 }
 
-// Weight -1 typed in row 3 of Tconn@3/4 sorts to row 1 as the cell is left:
-// Error No.216 naming line 1, the keys in that cell; a negative value in
-// row 1 of Vu: Error No.217, the keys in its cell; Cancel hands back what
-// was given.
+// Weight -1 typed in row 3 of Tconn@3/4 is refused as its cell is left
+// (here by the click on OK): Error No.216 naming line 3, the keys in that
+// cell; a negative value in row 1 of Vu: Error No.217, the keys in its
+// cell; Cancel hands back what was given.
 TEST(BlockWeightTable, NegativeValuesAndCancel)
 {
     std::string text;
@@ -73,13 +73,13 @@ TEST(BlockWeightTable, NegativeValuesAndCancel)
         EXPECT_TRUE(d.IsOpen());
         EXPECT_EQ(d.FocusId(), B::kGrid);
         EXPECT_EQ(d.Control(B::kGrid)->GetGrid()->CurrentCol(), 1);
-        EXPECT_EQ(d.Control(B::kGrid)->GetGrid()->CurrentRow(), 1);
+        EXPECT_EQ(d.Control(B::kGrid)->GetGrid()->CurrentRow(), 3);
         d.Click(fw::IDCANCEL);
     });
     CT_conn3o4 dlg;
     Give(dlg, "DataBase", {10, 20, 30, m, m}, {1, 2, 3, 0, 0});
     EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
-    EXPECT_EQ(text, "Weight for data line #1 should not be smaller nor equal zero.\nPlease correct.");
+    EXPECT_EQ(text, "Weight for data line #3 should not be smaller nor equal zero.\nPlease correct.");
     EXPECT_EQ(dlg.m_weight[2], 30.0);
 
     for (auto [tag, number] : {std::pair{"IDD_Vuu", 217}, std::pair{"IDD_Vup", 218}}) {

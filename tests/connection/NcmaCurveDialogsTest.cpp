@@ -3,6 +3,7 @@
 
 #include "connection/CNcmaBulging.h"
 #include "connection/CNcmaCRuCRs.h"
+#include "connection/ConnectionFactorForms.h"
 #include "connection/CurvePlot.h"
 #include "connection/PointTable.h"
 
@@ -11,6 +12,8 @@
 #include "framework/headless/Driver.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/Control.h"
+#include "framework/ui/DialogProbe.h"
+#include "framework/ui/DialogRegistry.h"
 #include "framework/ui/Ids.h"
 #include "state/CQzApp.h"
 #include "support/OpenProject.h"
@@ -290,19 +293,117 @@ TEST(NcmaCurves, AStrengthBelowZeroIsRefusedWhereItIsTyped)
     EXPECT_EQ(std::ranges::count_if(shown, [&](const fw::headless::Shown& r) { return r.text == prompt; }), 5);
 }
 
+// A slip in a cell is refused as the cell is left, and again at OK, by the
+// dialog's list alone (a message told beside it fails every test): text
+// that is no number, a weight below 0, a value beyond 1000000, each with
+// the keys in its cell. At OK only, a point whose value was never typed.
+// Type #1 holds 2/15, 5/21 and 20/29.5 kN/m.
+TEST(NcmaCurves, ASlipInACellIsRefusedByTheListAsItIsLeftAndAtOk)
+{
+    struct Case {
+        int grid, col, row;
+        const char* typed;
+        const char* told;
+        bool atOkOnly;
+    };
+    const int ult = CNcmaCurveDialog::kFailureGrid, serv = CNcmaCurveDialog::kServiceGrid;
+    const Case cases[] = {
+        {ult, 1, 2, "5,0", "Enter a number for the weight in row #2.", false},
+        {ult, 2, 3, "abc", "Enter a number for Tultconn in row #3.", false},
+        {ult, 1, 3, "-20", "Enter a number between 0 and 145940.", false},
+        {serv, 2, 1, "2000000", "Enter a number between 0 and 1000000.", false},
+        {serv, 2, 2, "-0.5", "Enter a number between 0 and 1000000.", false},
+        // 70 typed as the weight of row 4, its Tconn@3/4 left blank.
+        {serv, 1, 4, "70", "Enter a number for Tconn@3/4 in row #4.", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CQzApp& app = theApp();
+        app.m_mode = MODE_ANALYSIS;
+        app.m_unitSystem = UNITS_SI;
+        app.m_connTableLastTypeAnl = 0;
+        const double w[5] = {2, 5, 20, kVacant, kVacant}, v[5] = {15, 21, 29.5, 29.5, 29.5};
+        for (int k = 0; k < 5; ++k) {
+            app.m_ncmaUltBlockWeight[0][k] = app.m_ncmaServBlockWeight[0][k] = w[k];
+            app.m_ncmaUltConnStrength[0][k] = app.m_ncmaServConnStrength[0][k] = v[k];
+        }
+        const auto count = [&c] {
+            return std::ranges::count_if(S().Record(), [&](const fw::headless::Shown& r) { return r.text == c.told; });
+        };
+        const auto before = count();
+        int told = 0;
+        S().OnMessageBox(c.told, fw::IDOK, fw::headless::Times::Always);
+        S().OnDialog("IDD_NCMA_CRuCRs", [&](Driver& d) {
+            const fw::Grid& g = *d.Control(c.grid)->GetGrid();
+            d.TypeCell(c.grid, c.col, c.row, c.typed);
+            d.LeaveCell(c.grid);
+            EXPECT_EQ(count() - before, c.atOkOnly ? 0 : 1);
+            d.Click(fw::IDOK);
+            EXPECT_TRUE(d.IsOpen());
+            EXPECT_EQ(d.FocusId(), c.grid);
+            EXPECT_EQ(g.CurrentCol(), c.atOkOnly ? 2 : c.col);
+            EXPECT_EQ(g.CurrentRow(), c.row);
+            told = static_cast<int>(count() - before);
+            d.Click(fw::IDCANCEL);
+        });
+        CNcmaCRuCRs dlg;
+        EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
+        EXPECT_EQ(told, c.atOkOnly ? 1 : 2);
+        EXPECT_EQ(app.m_ncmaUltBlockWeight[0][1], 5.0);
+    }
+}
+
+// What OK refuses the reading at Open and at a run sees, each number by
+// its own name and as listed: a strength below 0 of type #2, which the
+// dialog does not show as it opens, and a first weight below 0 of the
+// service curve of type #1, which it does. A vacant point's strength
+// (-7, in no cell) is not asked.
+TEST(NcmaCurves, TheReadingSeesWhatOkRefuses)
+{
+    RegisterConnectionFactorForms();
+    CQzApp& app = theApp();
+    app.m_mode = MODE_ANALYSIS;
+    app.m_unitSystem = UNITS_SI;
+    app.m_connTableLastTypeAnl = 1;
+    app.m_ncmaUltConnStrength[1][0] = -3.0;
+    app.m_ncmaServBlockWeight[0][0] = -1.0;
+    app.m_ncmaServBlockWeight[0][4] = kVacant;
+    app.m_ncmaServConnStrength[0][4] = -7.0;
+    fw::DialogArgs args;
+    const fw::DialogProbe read = fw::ProbeDialog("CNcmaCRuCRs", args);
+    ASSERT_TRUE(read.opened);
+    const auto refusalOf = [&](const double* field) -> const fw::FieldRefusal* {
+        for (const fw::FieldRefusal& r : read.refusals)
+            if (r.bound && r.bound->field == field) return &r;
+        return nullptr;
+    };
+    const fw::FieldRefusal* strength = refusalOf(&app.m_ncmaUltConnStrength[1][0]);
+    ASSERT_NE(strength, nullptr);
+    EXPECT_EQ(strength->message, "Enter a number between 0 and 1000000.");
+    EXPECT_EQ(strength->value, "-3");
+    const fw::FieldRefusal* weight = refusalOf(&app.m_ncmaServBlockWeight[0][0]);
+    ASSERT_NE(weight, nullptr);
+    EXPECT_EQ(weight->message, "Enter a number between 0 and 145940.");
+    EXPECT_EQ(std::make_pair(weight->col, weight->row), std::make_pair(1, 1));
+    EXPECT_EQ(refusalOf(&app.m_ncmaServConnStrength[0][4]), nullptr);
+    EXPECT_EQ(read.refusals.size(), 2u);
+    for (const fw::FieldRefusal& r : read.refusals) EXPECT_TRUE(r.listed) << r.message;
+}
+
 // Axis ends: empty tables end both axes at 100 (labels 0, 20 .. 100);
 // largest weight 250 and value 1350 end them at 300 and 1400.
 TEST(NcmaPlot, AxisEndsAndLabels)
 {
-    connection::NcmaCurve empty;
+    connection::NcmaPlotPoints empty;
     const connection::NcmaPlotAxes a = connection::NcmaAxisEnds(empty, empty);
     EXPECT_EQ(a.weightEnd, 100.0);
     EXPECT_EQ(a.valueEnd, 100.0);
 
-    connection::NcmaCurve c;
-    const double w[5] = {0, 100, 250, 250, 250}, v[5] = {0, 700, 1350, 1350, 1350};
-    std::copy_n(w, 5, c.weight);
-    std::copy_n(v, 5, c.value);
+    connection::NcmaPlotPoints c;
+    const double w[3] = {0, 100, 250}, v[3] = {0, 700, 1350};
+    std::copy_n(w, 3, c.weight);
+    std::copy_n(v, 3, c.value);
+    c.count = 3;
     const connection::NcmaPlotAxes b = connection::NcmaAxisEnds(c, empty);
     EXPECT_EQ(b.weightEnd, 300.0);
     EXPECT_EQ(b.valueEnd, 1400.0);

@@ -210,13 +210,15 @@ TEST_F(ConnectionOnQt, EveryDialogShowsItsTextsWhole)
 
 // The Tultconn table of a product in the database (weights 5, 10 and 20
 // with the values 8, 12 and 15): x typed as the value of row 2, Enter
-// (the user moves on to row 3), then OK. The message names row 2, the
-// user is back on its cell, and 9 typed replaces the x, not row 3's 15;
-// the table stays open until it reads a number there.
+// (the user would move on to row 3), then OK. The message names row 2 as
+// the cell is left and again at OK, the user is back on its cell, and 9
+// typed replaces the x, not row 3's 15; the table stays open until it
+// reads a number there.
 TEST_F(ConnectionOnQt, AValueRefusedAtOkTakesTheNextKeys)
 {
     QtSession s;
-    s.OnMessageBox([](QMessageBox& box) { kolv::test::LeftClick(box.button(QMessageBox::Ok)); });
+    for (int told = 0; told < 2; ++told)
+        s.OnMessageBox([](QMessageBox& box) { kolv::test::LeftClick(box.button(QMessageBox::Ok)); });
     CT_ultconn dlg;
     dlg.m_callerTag = "DataBase";
     const double w[5] = {5, 10, 20, 10000001, 10000001};
@@ -247,7 +249,8 @@ TEST_F(ConnectionOnQt, AValueRefusedAtOkTakesTheNextKeys)
         kolv::test::LeftClick(s.Backend().ControlWidget(d, fw::IDOK));
     });
     EXPECT_EQ(dlg.DoModal(), fw::IDOK);
-    EXPECT_EQ(s.Shown(), (std::vector<std::string>{"IDD_T_ULTCONN", "box: Enter a number for Tultconn in row #2."}));
+    EXPECT_EQ(s.Shown(), (std::vector<std::string>{"IDD_T_ULTCONN", "box: Enter a number for Tultconn in row #2.",
+                                                   "box: Enter a number for Tultconn in row #2."}));
     EXPECT_DOUBLE_EQ(dlg.m_value[1], 9.0);
     EXPECT_DOUBLE_EQ(dlg.m_value[2], 15.0);
 }

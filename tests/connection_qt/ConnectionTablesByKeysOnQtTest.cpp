@@ -15,6 +15,7 @@
 #include "engine/AnalysisColumns.h"
 #include "engine/ConnectionTestPoints2020.h"
 #include "examples/SampleProjects.h"
+#include "framework/gfx/RecordingDC.h"
 #include "framework/grid/Grid.h"
 #include "framework/qt/GridView.h"
 #include "framework/qt/QtSession.h"
@@ -896,6 +897,106 @@ TEST_F(ConnectionTablesByKeysOnQt, EachRaiseIsShownBeforeItIsStored2002)
                   }),
               fw::IDOK);
     for (int t = 0; t < 2; ++t) EXPECT_EQ(app.m_connCRcrValue[t][1], 0.7) << t;
+}
+
+// The product table refuses a value below 0 as its cell is left, not only
+// at OK: a product with 10/20 and 20/30 kN/m, Tultconn -5 in row 2, Tab:
+// Error No.209 naming data line 2, the keys back in the cell; then a
+// weight -3 in row 3, Tab: Error No.216 naming line 3, the keys in it.
+// 25, then 30 and 35 typed over them and OK hand back the three points.
+TEST_F(ConnectionTablesByKeysOnQt, AProductTableRefusesAValueBelowZeroAsItsCellIsLeft)
+{
+    Answer(209);
+    Answer(216);
+    CT_ultconn dlg;
+    dlg.m_callerTag = "DataBase";
+    SetCurve(dlg.m_weight, dlg.m_value, {10, 20}, {20, 30});
+    EXPECT_EQ(Run(dlg, CBlockWeightTable::kGrid,
+                  [this](QWidget& w, fw::Dialog& d, fw::qt::GridView& table) {
+                      kolv::test::ClickTableCell(table, 2, 2);
+                      TypeWithTabs({"-5"});
+                      ASSERT_FALSE(d.HasEnded());
+                      EXPECT_EQ(Told(209),
+                                "Tultconn. for data line #2 should not be smaller nor equal zero.\nPlease correct.");
+                      ExpectKeysAt(table, 2, 2);
+                      Keep(w, "product_table_value_below_zero.png");
+                      TypeWithTabs({"25"});
+                      kolv::test::ClickTableCell(table, 3, 1);
+                      TypeWithTabs({"-3"});
+                      EXPECT_EQ(Told(216).rfind("Weight for data line #3 ", 0), 0u) << Told(216);
+                      ExpectKeysAt(table, 3, 1);
+                      TypeWithTabs({"30", "35"});
+                      KeyboardAltPress(Qt::Key_O);
+                  }),
+              fw::IDOK);
+    ExpectCurve(dlg.m_weight, dlg.m_value, {10, 20, 30}, {20, 25, 35}, connection::kBlockWeightNotGivenAbove);
+}
+
+// NCMA, Tultconn 15, 21, 29.5, 41, 52.5 kN/m at block weights 2, 5, 20,
+// 40, 60: row 3's weight 0, Tab, then a click in the other table. A weight
+// of 0 after row 1 makes no point: the row goes after the points, still
+// showing 0/29.50, and the note line says why it is left out of the curve
+// (no line said so: the point just left the plot). 20 typed over it and
+// OK keep the five points.
+TEST_F(ConnectionTablesByKeysOnQt, ARowLeftOutOfTheCurveIsNamedOnTheNoteLineNcma)
+{
+    CQzApp& app = OneType();
+    app.m_mode = MODE_ANALYSIS;
+    app.m_ncmaActive = 1;
+    const std::vector<double> w{2, 5, 20, 40, 60}, v{15, 21, 29.5, 41, 52.5};
+    SetCurve(app.m_ncmaUltBlockWeight[0], app.m_ncmaUltConnStrength[0], w, v);
+    CNcmaCRuCRs dlg;
+    EXPECT_EQ(Run(dlg, CNcmaCRuCRs::kFailureGrid,
+                  [this](QWidget& w, fw::Dialog& d, fw::qt::GridView& table) {
+                      kolv::test::ClickTableCell(table, 3, 1);
+                      TypeWithTabs({"0"});
+                      kolv::test::ClickTableCell(Table(d, CNcmaCRuCRs::kServiceGrid), 1, 1);
+                      EXPECT_EQ(Rows(table.Model()),
+                                (Rows5{"2.00/15.00", "5.00/21.00", "40.00/41.00", "60.00/52.50", "0/29.50"}));
+                      EXPECT_EQ(d.GetDlgItemText(CNcmaCRuCRs::kNote),
+                                "Tultconn of row 5 is left out: a weight of blocks of 0 is no point after row 1.");
+                      Keep(w, "ncma_row_left_out.png");
+                      kolv::test::ClickTableCell(table, 5, 1);
+                      TypeWithTabs({"20"});
+                      KeyboardAltPress(Qt::Key_O);
+                  }),
+              fw::IDOK);
+    ExpectCurve(app.m_ncmaUltBlockWeight[0], app.m_ncmaUltConnStrength[0], w, v, connection::kBlockWeightNotGivenAbove);
+}
+
+// NCMA, Tultconn 15, 21, 29.5, 41 kN/m at weights 2, 5, 20, 40: row 5's
+// weight 70, Tab, the keys waiting in its Tultconn cell. That point has
+// no value yet: the plot draws the green curve to 40/41 and on at 41, and
+// nowhere down at 0 (it used to dip to a point 70/0 while the value was
+// being typed).
+TEST_F(ConnectionTablesByKeysOnQt, APointWithoutItsValueIsNotDrawnNcma)
+{
+    CQzApp& app = OneType();
+    app.m_mode = MODE_ANALYSIS;
+    app.m_ncmaActive = 1;
+    SetCurve(app.m_ncmaUltBlockWeight[0], app.m_ncmaUltConnStrength[0], {2, 5, 20, 40}, {15, 21, 29.5, 41});
+    CNcmaCRuCRs dlg;
+    Run(dlg, CNcmaCRuCRs::kFailureGrid, [](QWidget& w, fw::Dialog& d, fw::qt::GridView& table) {
+        kolv::test::ClickTableCell(table, 5, 1);
+        TypeWithTabs({"70"});
+        ExpectKeysAt(table, 5, 2);
+        ProcessEvents();
+        Keep(w, "ncma_point_being_typed.png");
+        fw::RecordingDC dc;
+        dynamic_cast<connection::CNcmaCurveDialog&>(d).OnPaint(dc);
+        // The origin's height, where a value of 0 lies; 15 kN/m, the least
+        // value, lies 0.35 x 15 / 100 of the client height above it.
+        const int y0 = static_cast<int>(0.85 * d.GetClientSize().cy);
+        int lowest = 0, drawn = 0;
+        for (const fw::RecordedItem& item : dc.Items()) {
+            if (item.pen.color != fw::RGB(0, 128, 0) || item.kind == fw::ItemKind::Text) continue;
+            ++drawn;
+            for (const fw::Point& p : item.points) lowest = std::max(lowest, p.y);
+        }
+        EXPECT_GT(drawn, 0);
+        EXPECT_LT(lowest, y0 - 5);
+        KeyboardAltPress(Qt::Key_C);
+    });
 }
 
 } // namespace
