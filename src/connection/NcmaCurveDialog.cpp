@@ -222,22 +222,27 @@ void CNcmaCurveDialog::AddCellChecks(std::vector<fw::FieldCheck>& checks, int wh
     };
     for (int r = 1; r <= kTablePoints; ++r) {
         for (int col = 1; col <= 2; ++col) {
-            const UnreadCell cell{r, col};
-            add(col, r, [g, col, r] { const TypedCell c = ReadTypedCell(*g, col, r); return !c.blank && !c.number; },
-                fw::TellText(UnreadCellText(cell, "the weight", value)), true);
-            if (col == 1)
+            const auto noNumber = [g, col, r] {
+                const TypedCell c = ReadTypedCell(*g, col, r);
+                return !c.blank && !c.number;
+            };
+            add(col, r, noNumber, fw::TellText(UnreadCellText(UnreadCell{r, col}, "the weight", value)), true);
+            if (col == 1) {
                 add(col, r, [g, r] { return ReadTypedCell(*g, 1, r).value < 0.0; }, TellWeightRange(), true);
-            else
-                add(col, r, [g, r] {
+            } else {
+                const auto outOfRange = [g, r] {
                     const TypedCell c = ReadTypedCell(*g, 2, r);
                     return c.number && OutOfValueRange(c.value);
-                }, TellValueRange(), true);
+                };
+                add(col, r, outOfRange, TellValueRange(), true);
+            }
         }
         // A point being typed is no point at 0: its value is asked for at OK.
-        add(2, r, [g, r] {
+        const auto notTyped = [g, r] {
             const TypedCell w = ReadTypedCell(*g, 1, r), v = ReadTypedCell(*g, 2, r);
             return v.blank && w.number && IsGivenRow(r, w.value, kBlockWeightNotGivenAbove);
-        }, fw::TellText(UnreadCellText(UnreadCell{r, 2}, "the weight", value)), false);
+        };
+        add(2, r, notTyped, fw::TellText(UnreadCellText(UnreadCell{r, 2}, "the weight", value)), false);
     }
 }
 
@@ -260,7 +265,8 @@ void CNcmaCurveDialog::AddCurveChecks(std::vector<fw::FieldCheck>& checks, int w
     add(1, 0, [c] { return IsGivenRow(1, c->weight[0], kBlockWeightNotGivenAbove) && c->weight[0] < 0.0; },
         TellWeightRange());
     for (int k = 0; k < kTablePoints; ++k)
-        add(2, k, [c, k] { return IsGivenRow(k + 1, c->weight[k], kBlockWeightNotGivenAbove) && OutOfValueRange(c->value[k]); },
+        add(2, k,
+            [c, k] { return IsGivenRow(k + 1, c->weight[k], kBlockWeightNotGivenAbove) && OutOfValueRange(c->value[k]); },
             TellValueRange());
 }
 
