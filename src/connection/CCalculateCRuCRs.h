@@ -10,12 +10,16 @@
 #include "input/common/InputDialog.h"
 
 #include <string>
+#include <vector>
 
 class CRawDataConverter : public input::InputDialog {
 public:
     bool OnInitDialog() override;
     void OnOK() override;
     void DoDataExchange(fw::DataExchange& dx) override;
+    std::vector<fw::FieldCheck> Checks() override;
+    // A cell left: text that is no number is refused in it.
+    void OnGridChange(int which, int col, int row);
 
     int m_typeIndex = 0;
     double m_sigma1[6] = {};
@@ -36,6 +40,8 @@ protected:
     CRawDataConverter(const Kind& kind, fw::Window* parent);
 
 private:
+    // Tult of the type, as the translation divides by it (display units).
+    double TultShown() const;
     const Kind& m_kind;
     CSpread_7065 m_grid1, m_grid2;
 };
