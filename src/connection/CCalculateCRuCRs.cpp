@@ -161,6 +161,8 @@ std::vector<fw::FieldCheck> CRawDataConverter::Checks()
 {
     std::vector<fw::FieldCheck> checks;
     if (!GetDlgItem(2362) || !GetDlgItem(2363)) return checks;
+    // Nothing typed: OK translates nothing, and refuses nothing.
+    if (connection::PointTableIsBlank(m_grid1) && connection::PointTableIsBlank(m_grid2)) return checks;
     const std::string second = std::string(m_kind.secondStrength);
     for (fw::FieldCheck& check : connection::UnreadCellChecks(m_grid1, 2362, "the weight", "Tc-ult"))
         checks.push_back(std::move(check));

@@ -459,12 +459,12 @@ int CGeogridCRultCRcr_2020::LastReachableType() const
     return std::min(std::clamp(last, 0, 4), m_lastTypeIndex);
 }
 
-int CGeogridCRultCRcr_2020::LastTultConnAboveTlot(int t) const
+int CGeogridCRultCRcr_2020::FirstTultConnAboveTlot(int t) const
 {
     // Only what the user can reach is asked: the types whose buttons are
     // enabled and the points their grids show.
     const double tlot = engine::ConnectionTlot2020(theApp(), t) * m_forceFactor;
-    for (int k = 4; k >= 0; --k)
+    for (int k = 0; k < 5; ++k)
         if (PointShown(t, k) && m_tultConn[t][k] > tlot) return k;
     return -1;
 }
@@ -513,8 +513,8 @@ std::vector<fw::FieldCheck> CGeogridCRultCRcr_2020::Holds()
 
 // The type shown as its grid stands (rows where they are typed): every
 // row; the others as last read: a negative first normal load, and each
-// Tult-conn below 0 of a point shown. The point above Tlot of each type
-// by the number it stores.
+// Tult-conn below 0 of a point shown. Then the first point above Tlot of
+// each type.
 CGeogridCRultCRcr_2020::Refusals CGeogridCRultCRcr_2020::MakeRefusals(const std::vector<fw::FieldCheck>* held)
 {
     Refusals out;
@@ -578,10 +578,10 @@ CGeogridCRultCRcr_2020::Refusals CGeogridCRultCRcr_2020::MakeRefusals(const std:
             if (!below || (held && fw::ChecksNumber(*held, field))) continue;
             add(t, connection::CellCheck(kGrid, 2, k + 1, TellTultConnRange(), t == shown), field);
         }
-    // The last point above Tlot, of the last type that has one first: the
-    // points after the first such point show at least its value.
-    for (int t = LastReachableType(); t >= 0; --t) {
-        const int k = LastTultConnAboveTlot(t);
+    // The first point above Tlot of each type: the number to mend, which
+    // the points after it show raised to at least its value.
+    for (int t = 0; t <= LastReachableType(); ++t) {
+        const int k = FirstTultConnAboveTlot(t);
         if (k < 0) continue;
         CPolicing message;
         message.SetError613TultConn(t + 1, k + 1);

@@ -24,9 +24,10 @@
 //   number, a negative or repeated normal load, a Tult-conn below 0 (the
 //   range prompt, 0 to 1000000; a stored one shows as stored, in any row,
 //   never raised to the row before), then Tult-conn above T-lot (Error
-//   No.613), which names the last such point of the last such type; a
-//   type whose button is disabled or a point not shown is not asked. The
-//   first four are refused by the same checks as their cell is left.
+//   No.613), which names the first such point of a type: the number to
+//   mend, where the points after it may only show it raised; a type whose
+//   button is disabled or a point not shown is not asked. The first four
+//   are refused by the same checks as their cell is left.
 // - Whether a Tult-conn falls is judged as the cells show it (two
 //   decimals): 55.00 after 55.004 stands, at opening, in the note and at
 //   OK alike.
@@ -134,8 +135,7 @@ private:
     // number, a negative normal load (Error No.616), one another row of
     // the type shown shows alike (Error No.615), a Tult-conn below 0 (the
     // first four as their cell is left too, in the type shown), then the
-    // last point above T-lot of each type, the last type first (Error
-    // No.613). `held`: the checks that hold the stored numbers to what the
+    // first point above T-lot of each type (Error No.613). `held`: the checks that hold the stored numbers to what the
     // dialog shows, whose numbers are not named again.
     struct Refusals {
         std::vector<fw::FieldCheck> checks;
@@ -149,9 +149,9 @@ private:
     bool PassesRefusals();
     // The last type whose button is enabled and whose points are in use.
     int LastReachableType() const;
-    // The last point of type t the user can reach whose Tult-conn exceeds
+    // The first point of type t the user can reach whose Tult-conn exceeds
     // the type's Tlot (Error 613); -1: none.
-    int LastTultConnAboveTlot(int t) const;
+    int FirstTultConnAboveTlot(int t) const;
     // The normal load to store for point k of an edited type.
     double StoredLoadOf(int t, int k) const;
     void ShowTexts();
