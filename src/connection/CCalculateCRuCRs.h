@@ -4,7 +4,9 @@
 // the confining stress Sigma = weight / Wu and the ratio strength / Tult.
 // CCalculateCRuCRs gives CRu and CRs points, CCalculateCRultCRcr CRult and
 // CRcr points. Every opening starts with empty tables; the opener takes
-// the four result arrays (display units) only after OK.
+// the four result arrays (display units) only after OK, which refuses
+// only through the list (Checks); text that is no number is refused as
+// its cell is left too.
 
 #include "framework/grid/CSpread_7065.h"
 #include "input/common/InputDialog.h"

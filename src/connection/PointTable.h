@@ -10,7 +10,8 @@
 // - Reading back: a cell the user has not typed into reads the value it
 //   was filled with (not its two decimals); a blank cell reads 0; in rows 2 to 5 a first column of
 //   0.00001 or less becomes the marker. A cell holding text that is no
-//   number is reported by its row, so that OK can refuse it.
+//   number is reported by its row; its dialog's list refuses it as the
+//   cell is left and at OK (UnreadCellChecks), the text kept to mend.
 // - The grid sorts its rows by the first column as the user leaves it,
 //   never while he is in it (LeavePointTable): a row typed that reads as
 //   no point (a first column of 0 or less in rows 2 to 5, or above the
