@@ -6,6 +6,7 @@
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
 #include "messages/CPolicing.h"
+#include "messages/PolicingTeller.h"
 #include "state/CQzApp.h"
 
 namespace {
@@ -94,7 +95,8 @@ bool CRatioPointTable::OnInitDialog()
         connection::FillPointTable(m_grid, m_sigma, m_ratio, connection::kProductPointNotGivenAbove);
         connection::LockPointRows(m_grid, !(edit || m_origin.empty()));
         c->GetGrid()->SetClickHandler([this](int col, int row) { OnGridClick(col, row); });
-        // A negative first column sorts to row 1, where OK refuses it.
+        c->GetGrid()->SetChangeHandler([this](int col, int row) { OnGridChange(col, row); });
+        // A negative first column is refused as its cell is left.
         connection::SortPointTableWhenLeft(m_grid, connection::kProductPointNotGivenAbove, {}, true);
     }
     return input::InputDialog::OnInitDialog();
@@ -113,33 +115,50 @@ void CRatioPointTable::OnOK()
 void CRatioPointTable::OnOkButton()
 {
     if (!UpdateData(true)) return;
-    double sigma[5], ratio[5];
-    const connection::UnreadCell bad = connection::ReadPointTable(m_grid, sigma, ratio);
-    if (connection::RefuseUnreadCell(m_grid, bad, "Sigma", m_kind.ratioName)) return;
-    for (int k = 0; k < 5; ++k) {
-        m_sigma[k] = sigma[k];
-        m_ratio[k] = ratio[k];
-    }
-    // Each refusal leaves the keys in the cell it names.
-    for (int k = 0; k < 5; ++k) {
-        if (m_sigma[k] < 0.0) {
-            ShowMessage([k](CPolicing& p) { p.SetError211(k); });
-            m_grid.Grid().RefuseCell(1, k + 1);
-            return;
-        }
-        if (m_ratio[k] < 0.0) {
-            ShowMessage([this, k](CPolicing& p) { (p.*m_kind.below)(k); });
-            m_grid.Grid().RefuseCell(2, k + 1);
-            return;
-        }
-        if (m_ratio[k] > 1.0) {
-            ShowMessage([this, k](CPolicing& p) { (p.*m_kind.above)(k); });
-            m_grid.Grid().RefuseCell(2, k + 1);
-            return;
-        }
-    }
+    // The arrays take the rows as they stand, also when a check then
+    // refuses them (Cancel hands back the opened points).
+    connection::ReadPointTable(m_grid, m_sigma, m_ratio);
+    if (!PassesChecks()) return;
     connection::OrderPoints(m_sigma, m_ratio, connection::kProductPointNotGivenAbove);
     EndDialog(fw::IDOK);
+}
+
+namespace {
+// The numbered message of line k (0-based), worded now.
+fw::Teller TellLine(void (CPolicing::*entry)(int), int k)
+{
+    CPolicing message;
+    (message.*entry)(k);
+    return policing::TellerOf(message);
+}
+} // namespace
+
+// The rows as the table shows them, row by row: a cell that reads as no
+// number, a Sigma below 0, a ratio below 0 (all three as their cell is
+// left too), a ratio above 1; each with the keys in its cell. Only the
+// table that edits refuses anything.
+std::vector<fw::FieldCheck> CRatioPointTable::Checks()
+{
+    if (!EditMode() || !GetDlgItem(m_kind.gridId)) return {};
+    const int grid = m_kind.gridId;
+    std::vector<fw::FieldCheck> checks = connection::UnreadCellChecks(m_grid, grid, "Sigma", m_kind.ratioName);
+    for (int r = 1; r <= connection::kTablePoints; ++r) {
+        double sigma = 0.0, ratio = 0.0;
+        const bool sigmaRead = connection::ReadCell(m_grid, 1, r, sigma);
+        const bool ratioRead = connection::ReadCell(m_grid, 2, r, ratio);
+        if (sigmaRead && sigma < 0.0)
+            checks.push_back(connection::CellCheck(grid, 1, r, TellLine(&CPolicing::SetError211, r - 1), true));
+        if (ratioRead && ratio < 0.0)
+            checks.push_back(connection::CellCheck(grid, 2, r, TellLine(m_kind.below, r - 1), true));
+        if (ratioRead && ratio > 1.0)
+            checks.push_back(connection::CellCheck(grid, 2, r, TellLine(m_kind.above, r - 1), false));
+    }
+    return checks;
+}
+
+void CRatioPointTable::OnGridChange(int col, int row)
+{
+    connection::PassesCellChecks(*this, Checks(), m_kind.gridId, col, row);
 }
 
 void CRatioPointTable::OnCancel()

@@ -9,13 +9,16 @@
 // it. "DataBase" as origin edits the table (OK, Cancel, row deletion by a
 // click on the row number); any other origin only shows it (RETURN).
 // Cancel hands back the points the table opened with, also after an OK
-// that a check refused.
+// that a check refused. OK refuses only through the list (Checks), which
+// refuses text that is no number and a value below 0 as its cell is left
+// too.
 
 #include "connection/PointTable.h"
 #include "framework/grid/CSpread_7065.h"
 #include "input/common/InputDialog.h"
 
 #include <string>
+#include <vector>
 
 class CPolicing;
 
@@ -42,6 +45,10 @@ public:
     void OnOkButton();
     void OnReturn();
     void OnGridClick(int col, int row);
+    // A cell left: text that is no number, or a value below 0, is refused
+    // in it by the checks of the list.
+    void OnGridChange(int col, int row);
+    std::vector<fw::FieldCheck> Checks() override;
 
     std::string m_origin;
     int m_itemIndex = 0;

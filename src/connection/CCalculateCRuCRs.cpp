@@ -8,6 +8,7 @@
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/Ids.h"
 #include "messages/CPolicing.h"
+#include "messages/PolicingTeller.h"
 #include "state/CQzApp.h"
 
 #include <algorithm>
@@ -123,71 +124,97 @@ bool CRawDataConverter::OnInitDialog()
         connection::PointTableLook look{"Weight of Blocks", s.header, unit, unit, s.odd, s.even, 9.0, 8.0};
         connection::SetUpPointTable(s.sheet, look);
         connection::FillPointTable(s.sheet, s.sigma, s.ratio, engine::kConnectionPointNotGivenAbove);
+        const int which = s.id == 2362 ? 0 : 1;
+        c->GetGrid()->SetChangeHandler([this, which](int col, int row) { OnGridChange(which, col, row); });
     }
     return input::InputDialog::OnInitDialog();
+}
+
+void CRawDataConverter::OnGridChange(int which, int col, int row)
+{
+    connection::PassesCellChecks(*this, Checks(), which == 0 ? 2362 : 2363, col, row);
+}
+
+double CRawDataConverter::TultShown() const
+{
+    const CQzApp& app = theApp();
+    const int type = std::clamp(m_typeIndex, 0, 4);
+    return (app.m_mode == MODE_DESIGN ? app.m_geosynTult : app.m_geosynTultAnl)[type] *
+           FactorOf(input::Quantity::ForcePerLength);
+}
+
+namespace {
+template <class Entry>
+fw::Teller Tell(Entry entry)
+{
+    return policing::TellerOf(entry, 0);
+}
+} // namespace
+
+// In the order OK asks them: a cell that reads as no number (as its cell is
+// left too); row by row a strength above Tult (Error No.911) and, in the
+// CRu/CRs converter, a value below 0 (Error No.912), the keys in the cell;
+// a table left blank beside one filled (Error No.913); then Wu and Tult,
+// which the translation divides by and which are no field of this dialog:
+// the message names the value, the keys stay put.
+std::vector<fw::FieldCheck> CRawDataConverter::Checks()
+{
+    std::vector<fw::FieldCheck> checks;
+    if (!GetDlgItem(2362) || !GetDlgItem(2363)) return checks;
+    // Nothing typed: OK translates nothing, and refuses nothing.
+    if (connection::PointTableIsBlank(m_grid1) && connection::PointTableIsBlank(m_grid2)) return checks;
+    const std::string second = std::string(m_kind.secondStrength);
+    for (fw::FieldCheck& check : connection::UnreadCellChecks(m_grid1, 2362, "the weight", "Tc-ult"))
+        checks.push_back(std::move(check));
+    for (fw::FieldCheck& check : connection::UnreadCellChecks(m_grid2, 2363, "the weight", second))
+        checks.push_back(std::move(check));
+    double w1[5], t1[5], w2[5], t2[5];
+    connection::ReadPointTable(m_grid1, w1, t1);
+    connection::ReadPointTable(m_grid2, w2, t2);
+    const double tult = TultShown();
+    for (int k = 0; k < 5; ++k) {
+        if (t1[k] > tult || t2[k] > tult)
+            checks.push_back(connection::CellCheck(t1[k] > tult ? 2362 : 2363, 2, k + 1,
+                                                   Tell([k, tult](CPolicing& p) { p.SetError911(k, tult); }), false));
+        if (!m_kind.checksNegative) continue;
+        const struct {
+            int grid, col;
+            double value;
+        } cells[] = {{2362, 1, w1[k]}, {2362, 2, t1[k]}, {2363, 1, w2[k]}, {2363, 2, t2[k]}};
+        for (const auto& c : cells)
+            if (c.value < 0.0) {
+                checks.push_back(
+                    connection::CellCheck(c.grid, c.col, k + 1, Tell([k](CPolicing& p) { p.SetError912(k); }), false));
+                break;
+            }
+    }
+    // One table left blank gives no point to translate: the keys go to its
+    // first row. Both blank is no refusal: OK then translates nothing.
+    const bool blank1 = connection::PointTableIsBlank(m_grid1), blank2 = connection::PointTableIsBlank(m_grid2);
+    if (blank1 != blank2)
+        checks.push_back(connection::CellCheck(blank1 ? 2362 : 2363, 1, 1, Tell([](CPolicing& p) { p.SetError913(); }),
+                                               false));
+    const double wu = theApp().m_blockDepthWu * FactorOf(input::Quantity::Length);
+    checks.push_back({0, [wu] { return !(wu > 0.0); }, Tell([](CPolicing& p) { p.SetError114(); })});
+    checks.push_back({0, [tult] { return !(tult > 0.0); }, Tell([tult](CPolicing& p) { p.SetError911(0, tult); })});
+    return checks;
 }
 
 void CRawDataConverter::OnOK()
 {
     if (!UpdateData(true)) return;
-    double w1[5], t1[5], w2[5], t2[5];
-    const std::string second = std::string(m_kind.secondStrength);
-    if (connection::RefuseUnreadCell(m_grid1, connection::ReadPointTable(m_grid1, w1, t1), "the weight", "Tc-ult"))
-        return;
-    if (connection::RefuseUnreadCell(m_grid2, connection::ReadPointTable(m_grid2, w2, t2), "the weight", second))
-        return;
-
-    const CQzApp& app = theApp();
-    const int type = std::clamp(m_typeIndex, 0, 4);
-    const double tult = (app.m_mode == MODE_DESIGN ? app.m_geosynTult : app.m_geosynTultAnl)[type] *
-                        FactorOf(input::Quantity::ForcePerLength);
-    // Each refusal of a point leaves the keys in the cell it is about.
-    for (int k = 0; k < 5; ++k) {
-        if (t1[k] > tult || t2[k] > tult) {
-            ShowMessage([k, tult](CPolicing& p) { p.SetError911(k, tult); });
-            (t1[k] > tult ? m_grid1 : m_grid2).Grid().RefuseCell(2, k + 1);
-            return;
-        }
-        if (m_kind.checksNegative && (w1[k] < 0.0 || w2[k] < 0.0 || t1[k] < 0.0 || t2[k] < 0.0)) {
-            ShowMessage([k](CPolicing& p) { p.SetError912(k); });
-            const struct {
-                CSpread_7065* sheet;
-                int col;
-                double value;
-            } cells[] = {{&m_grid1, 1, w1[k]}, {&m_grid1, 2, t1[k]}, {&m_grid2, 1, w2[k]}, {&m_grid2, 2, t2[k]}};
-            for (const auto& c : cells)
-                if (c.value < 0.0) {
-                    c.sheet->Grid().RefuseCell(c.col, k + 1);
-                    break;
-                }
-            return;
-        }
-    }
     // Both tables left blank: nothing was entered, so OK translates nothing
-    // and leaves the opener's points as they are, as Cancel does. One table
-    // left blank gives no point to translate: the keys go to its first row.
+    // and leaves the opener's points as they are, as Cancel does.
     if (connection::PointTableIsBlank(m_grid1) && connection::PointTableIsBlank(m_grid2)) {
         EndDialog(fw::IDCANCEL);
         return;
     }
-    for (CSpread_7065* sheet : {&m_grid1, &m_grid2})
-        if (connection::PointTableIsBlank(*sheet)) {
-            ShowMessage([](CPolicing& p) { p.SetError913(); });
-            sheet->Grid().RefuseCell(1, 1);
-            return;
-        }
-    // The translation divides by both: neither may be zero. Neither is a
-    // field of this dialog (Wu is the facing data's, T-ult the
-    // reinforcement's): the message names the value, the keys stay put.
-    const double wu = app.m_blockDepthWu * FactorOf(input::Quantity::Length);
-    if (!(wu > 0.0)) {
-        ShowMessage([](CPolicing& p) { p.SetError114(); });
-        return;
-    }
-    if (!(tult > 0.0)) {
-        ShowMessage([tult](CPolicing& p) { p.SetError911(0, tult); });
-        return;
-    }
+    if (!PassesChecks()) return;
+    double w1[5], t1[5], w2[5], t2[5];
+    connection::ReadPointTable(m_grid1, w1, t1);
+    connection::ReadPointTable(m_grid2, w2, t2);
+    const double wu = theApp().m_blockDepthWu * FactorOf(input::Quantity::Length);
+    const double tult = TultShown();
     for (int k = 0; k < 5; ++k) {
         // A point not given keeps the plain marker, whatever Wu is.
         m_sigma1[k] = w1[k] == connection::kPointNotGiven ? connection::kPointNotGiven : w1[k] / wu;

@@ -120,16 +120,17 @@ bool Falls(double value, double above) { return above - value > 1e-9 * std::max(
 
 int Px(double v) { return static_cast<int>(v); }
 
-// Each Tult-conn raised to the highest before it, as the run raises it; one
-// below 0 is kept as it stands: no test measures it, and it is refused,
-// not taken as the point before.
+// Each Tult-conn that falls below the highest before it, as the cells show
+// them, raised to it, as the run raises it; one below 0 is kept as it
+// stands: no test measures it, and it is refused, not taken as the point
+// before.
 void RaiseAllButNegative(double tult[5])
 {
-    double raised[5];
-    std::copy_n(tult, 5, raised);
-    connection::MakeNonDecreasing(raised);
-    for (int k = 0; k < 5; ++k)
-        if (tult[k] >= 0.0) tult[k] = raised[k];
+    double highest = tult[0];
+    for (int k = 1; k < 5; ++k) {
+        if (tult[k] >= 0.0 && connection::FallsBelow(tult[k], highest, true)) tult[k] = highest;
+        highest = std::max(highest, tult[k]);
+    }
 }
 
 // No test measures a connection strength below nothing.
@@ -304,35 +305,6 @@ CGeogridCRultCRcr_2020::ShownCurve CGeogridCRultCRcr_2020::ShownPointsOf(int t) 
     return c;
 }
 
-bool CGeogridCRultCRcr_2020::RefuseTypedLoad(int col, int row)
-{
-    // No point takes a normal load below 0, in whichever row it is typed.
-    // In rows 2 to 5 a 0 (or one above the bound) leaves the point out, the
-    // row still showing it.
-    fw::Grid& g = m_grid.Grid();
-    double typed = 0.0;
-    if (!fw::ParseDouble(g.CellText(col, row), typed)) return false;
-    if (typed < 0.0) {
-        const int type = m_selectedType + 1;
-        ShowMessage([=](CPolicing& p) { p.SetError616NegativeLoad(type, row, typed); });
-        g.RefuseCell(col, row);
-        return true;
-    }
-    if (!connection::IsGivenRow(row, typed, kNotGivenAbove)) return false;
-    double n[6], tc[5];
-    connection::ReadPointTable(m_grid, n, tc);
-    n[5] = kMarker;
-    // As the table shows them: 30.004 beside 30.00 is one load to the user.
-    for (int k = 0; k < 5; ++k) {
-        if (k + 1 == row || !Given(n, k) || !ShownAlike(n[k], typed)) continue;
-        const int type = m_selectedType + 1, first = std::min(k + 1, row), second = std::max(k + 1, row);
-        ShowMessage([=](CPolicing& p) { p.SetError615RepeatedLoad(type, first, second, typed); });
-        g.RefuseCell(col, row);
-        return true;
-    }
-    return false;
-}
-
 void CGeogridCRultCRcr_2020::NoteRaised(int row, double value)
 {
     m_raisedNote = row == 0 ? std::string()
@@ -372,7 +344,7 @@ void CGeogridCRultCRcr_2020::NoteFalling()
         SetDlgItemText(kRaisedNote, m_raisedNote);
         return;
     }
-    if (const connection::RaisedRow falling = connection::FallingRow(m_grid, kNotGivenAbove))
+    if (const connection::RaisedRow falling = connection::FallingRow(m_grid, kNotGivenAbove, true))
         NoteRaised(falling.row, falling.value);
     else
         NoteRaisedOnOpening(m_selectedType);
@@ -413,8 +385,7 @@ void CGeogridCRultCRcr_2020::ReadShownType(bool duplicateRule)
 
 void CGeogridCRultCRcr_2020::OnGridChange(int col, int row)
 {
-    if (col == 1 && RefuseTypedLoad(col, row)) return;
-    if (connection::RefuseTypedValue(m_grid, col, row, {1000000.0, {}})) return;
+    if (!connection::PassesCellChecks(*this, MakeRefusals(nullptr).checks, kGrid, col, row)) return;
     m_edited[m_selectedType] = true;
     m_orderedOnOpening[m_selectedType] = false;
     ReadShownType(true);
@@ -488,37 +459,21 @@ int CGeogridCRultCRcr_2020::LastReachableType() const
     return std::min(std::clamp(last, 0, 4), m_lastTypeIndex);
 }
 
-std::vector<std::pair<int, int>> CGeogridCRultCRcr_2020::TultConnAboveTlot() const
+int CGeogridCRultCRcr_2020::FirstTultConnAboveTlot(int t) const
 {
-    const CQzApp& app = theApp();
     // Only what the user can reach is asked: the types whose buttons are
     // enabled and the points their grids show.
-    std::vector<std::pair<int, int>> out;
-    for (int t = 0; t <= LastReachableType(); ++t) {
-        const double tlot = engine::ConnectionTlot2020(app, t) * m_forceFactor;
-        for (int k = 0; k < 5; ++k)
-            if (PointShown(t, k) && m_tultConn[t][k] > tlot) out.emplace_back(t, k);
-    }
-    return out;
-}
-
-std::vector<std::pair<int, int>> CGeogridCRultCRcr_2020::TultConnBelowZero() const
-{
-    std::vector<std::pair<int, int>> out;
-    for (int t = 0; t <= LastReachableType(); ++t)
-        for (int k = 0; k < 5; ++k)
-            if (PointShown(t, k) && m_tultConn[t][k] < 0.0) out.emplace_back(t, k);
-    return out;
+    const double tlot = engine::ConnectionTlot2020(theApp(), t) * m_forceFactor;
+    for (int k = 0; k < 5; ++k)
+        if (PointShown(t, k) && m_tultConn[t][k] > tlot) return k;
+    return -1;
 }
 
 // The points of a type with a gap or out of order, each number held to
 // the place the dialog shows it in; else each Tult-conn the dialog keeps
 // otherwise than stored (raised, or taken from the point kept at a
-// repeated load), held to what it keeps. Then a negative first normal load
-// (Error No.616), each other Tult-conn below 0, and the first point of
-// each type above Tlot, by the number it stores: the points after it show
-// at least its value.
-std::vector<fw::FieldCheck> CGeogridCRultCRcr_2020::Checks()
+// repeated load), held to what it keeps.
+std::vector<fw::FieldCheck> CGeogridCRultCRcr_2020::Holds()
 {
     std::vector<fw::FieldCheck> checks;
     const auto refuse = [&checks](const fw::BoundNumber& cell, fw::Teller tell) {
@@ -553,33 +508,109 @@ std::vector<fw::FieldCheck> CGeogridCRultCRcr_2020::Checks()
             refuse(cell, {});
         }
     }
-    for (int t = 0; t <= LastReachableType(); ++t) {
-        double* first = &app.m_connSigma2020[t][0];
-        if (*first >= 0.0) continue;
+    return checks;
+}
+
+// The type shown as its grid stands (rows where they are typed): every
+// row; the others as last read: a negative first normal load, and each
+// Tult-conn below 0 of a point shown. Then the first point above Tlot of
+// each type.
+CGeogridCRultCRcr_2020::Refusals CGeogridCRultCRcr_2020::MakeRefusals(const std::vector<fw::FieldCheck>* held)
+{
+    Refusals out;
+    CQzApp& app = theApp();
+    const std::string unit = Imperial() ? "lb/ft" : "kN/m";
+    // Each names the stored number of its point, in display units.
+    const auto add = [&out, &unit, this](int type, fw::FieldCheck check, double* field) {
+        check.bound = fw::CheckedNumber(field, m_forceFactor, unit);
+        out.checks.push_back(std::move(check));
+        out.types.push_back(type);
+    };
+    const int shown = m_selectedType;
+    for (fw::FieldCheck& check : connection::UnreadCellChecks(m_grid, kGrid, "the normal load", "Tult-conn")) {
+        out.checks.push_back(std::move(check));
+        out.types.push_back(shown);
+    }
+    const auto negativeLoad = [&](int t, int row, double n) {
         CPolicing message;
-        message.SetError616NegativeLoad(t + 1, *first * m_forceFactor);
-        const fw::BoundNumber cell{first, m_forceFactor, std::numeric_limits<double>::lowest(),
-                                   std::numeric_limits<double>::max(), unit, {}};
-        refuse(cell, policing::TellerOf(message));
+        message.SetError616NegativeLoad(t + 1, row, n);
+        add(t, connection::CellCheck(kGrid, 1, row, policing::TellerOf(message), t == shown),
+            &app.m_connSigma2020[t][row - 1]);
+    };
+    // The type shown is asked as it is typed, whether its points are in use or not.
+    const auto asked = [&](int t) { return t == shown || t <= LastReachableType(); };
+    for (int t = 0; t < 5; ++t) {
+        if (!asked(t)) continue;
+        if (t != shown) {
+            if (Given(m_normalLoad[t], 0) && m_normalLoad[t][0] < 0.0) negativeLoad(t, 1, m_normalLoad[t][0]);
+            continue;
+        }
+        double n[5] = {};
+        bool read[5] = {};
+        for (int r = 1; r <= 5; ++r) read[r - 1] = connection::ReadCell(m_grid, 1, r, n[r - 1]);
+        // No point takes a normal load below 0, in whichever row it is typed.
+        for (int r = 1; r <= 5; ++r)
+            if (read[r - 1] && n[r - 1] < 0.0) negativeLoad(t, r, n[r - 1]);
+        // Two loads the table shows alike: the curve would keep one of them.
+        for (int r = 1; r <= 5; ++r) {
+            if (!read[r - 1] || connection::CellIsBlank(m_grid, 1, r) ||
+                !connection::IsGivenRow(r, n[r - 1], kNotGivenAbove))
+                continue;
+            for (int j = 1; j <= 5; ++j) {
+                if (j == r || !read[j - 1] || connection::CellIsBlank(m_grid, 1, j) ||
+                    !connection::IsGivenRow(j, n[j - 1], kNotGivenAbove) || !ShownAlike(n[j - 1], n[r - 1]))
+                    continue;
+                CPolicing message;
+                message.SetError615RepeatedLoad(t + 1, std::min(r, j), std::max(r, j), n[r - 1]);
+                add(t, connection::CellCheck(kGrid, 1, r, policing::TellerOf(message), true),
+                    &app.m_connSigma2020[t][r - 1]);
+                break;
+            }
+        }
     }
-    for (const auto& [t, k] : TultConnBelowZero()) {
-        double* field = &app.m_connSigma2020[5 + t][k];
-        // One held to what the dialog shows is named so already.
-        if (fw::ChecksNumber(checks, field)) continue;
-        refuse(fw::CheckedNumber(field, m_forceFactor, unit), TellTultConnRange());
-    }
-    int lastType = -1;
-    for (const auto& [t, k] : TultConnAboveTlot()) {
-        if (t == lastType) continue;
-        lastType = t;
+    for (int t = 0; t < 5; ++t)
+        for (int k = 0; k < 5 && asked(t); ++k) {
+            double typed = 0.0;
+            const bool below = t == shown ? connection::ReadCell(m_grid, 2, k + 1, typed) && typed < 0.0
+                                          : PointShown(t, k) && m_tultConn[t][k] < 0.0;
+            double* field = &app.m_connSigma2020[5 + t][k];
+            // One held to what the dialog shows is named so already.
+            if (!below || (held && fw::ChecksNumber(*held, field))) continue;
+            add(t, connection::CellCheck(kGrid, 2, k + 1, TellTultConnRange(), t == shown), field);
+        }
+    // The first point above Tlot of each type: the number to mend, which
+    // the points after it show raised to at least its value.
+    for (int t = 0; t <= LastReachableType(); ++t) {
+        const int k = FirstTultConnAboveTlot(t);
+        if (k < 0) continue;
         CPolicing message;
         message.SetError613TultConn(t + 1, k + 1);
-        const fw::BoundNumber cell{&theApp().m_connSigma2020[5 + t][k], m_forceFactor,
-                                   std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(),
-                                   "", {}};
-        refuse(cell, policing::TellerOf(message));
+        add(t, connection::CellCheck(kGrid, 2, k + 1, policing::TellerOf(message), false),
+            &app.m_connSigma2020[5 + t][k]);
     }
+    return out;
+}
+
+std::vector<fw::FieldCheck> CGeogridCRultCRcr_2020::Checks()
+{
+    std::vector<fw::FieldCheck> checks = Holds();
+    const std::vector<fw::FieldCheck> held = checks;
+    for (fw::FieldCheck& check : MakeRefusals(&held).checks) checks.push_back(std::move(check));
     return checks;
+}
+
+bool CGeogridCRultCRcr_2020::PassesRefusals()
+{
+    const Refusals refusals = MakeRefusals(nullptr);
+    // The keys go to the cell the message names, its type shown.
+    if (const int first = connection::FirstFailing(refusals.checks); first >= 0) {
+        const int t = refusals.types[static_cast<std::size_t>(first)];
+        if (t != m_selectedType) {
+            CheckRadioButton(kFirstType, kFirstType + 4, kFirstType + t);
+            ShowType(t);
+        }
+    }
+    return PassesChecks(refusals.checks, 0, refusals.checks.size());
 }
 
 bool CGeogridCRultCRcr_2020::RaiseFallingOnOk()
@@ -590,7 +621,8 @@ bool CGeogridCRultCRcr_2020::RaiseFallingOnOk()
     // goes on to the next type that falls.
     for (int t = 0; t <= LastReachableType() && type < 0; ++t) {
         if (!m_edited[t]) continue;
-        const connection::RaisedRow raised = connection::RaiseFallingPoints(m_normalLoad[t], m_tultConn[t], kNotGivenAbove);
+        const connection::RaisedRow raised =
+            connection::RaiseFallingPoints(m_normalLoad[t], m_tultConn[t], kNotGivenAbove, true);
         if (raised && type < 0) {
             type = t;
             first = raised;
@@ -607,28 +639,8 @@ bool CGeogridCRultCRcr_2020::RaiseFallingOnOk()
 void CGeogridCRultCRcr_2020::OnOK()
 {
     if (!UpdateData(true)) return;
-    double n[5], tc[5];
-    if (connection::RefuseUnreadCell(m_grid, connection::ReadPointTable(m_grid, n, tc), "the normal load", "Tult-conn"))
-        return;
+    if (!PassesRefusals()) return; // nothing written until every check passes
     CQzApp& app = theApp();
-    if (const auto below = TultConnBelowZero(); !below.empty()) {
-        const auto [t, k] = below.front();
-        TellTultConnRange()();
-        if (t != m_selectedType) {
-            CheckRadioButton(kFirstType, kFirstType + 4, kFirstType + t);
-            ShowType(t);
-        }
-        m_grid.Grid().RefuseCell(2, k + 1);
-        return;
-    }
-    if (const auto bad = TultConnAboveTlot(); !bad.empty()) {
-        const auto [badType, badPoint] = bad.back();
-        ShowMessage([badType, badPoint](CPolicing& p) { p.SetError613TultConn(badType + 1, badPoint + 1); });
-        CheckRadioButton(kFirstType, kFirstType + 4, kFirstType + badType);
-        ShowType(badType);
-        m_grid.Grid().RefuseCell(2, badPoint + 1);
-        return; // nothing written until every check passes
-    }
     // A Tult-conn that falls is raised in its cell, and the dialog stays
     // open to show it; the next OK stores it.
     if (RaiseFallingOnOk()) return;

@@ -19,10 +19,18 @@
 //   CRult/CRcr tables belong to the other methods, which edit them
 //   directly. A type left untouched keeps its stored numbers to the last
 //   bit, as does every value of an edited type still shown as it opened.
-// - Tult-conn above T-lot (Error No.613) is refused in the cell that holds
-//   it; a type whose button is disabled or a point not shown is not asked.
-//   So is one below 0, first, with the range prompt (0 to 1000000); a
-//   stored one shows as stored, in any row, never raised to the row before.
+// - OK refuses only through the dialog's list (Checks), each check with
+//   its type shown and the keys in its cell: a cell that reads as no
+//   number, a negative or repeated normal load, a Tult-conn below 0 (the
+//   range prompt, 0 to 1000000; a stored one shows as stored, in any row,
+//   never raised to the row before), then Tult-conn above T-lot (Error
+//   No.613), which names the first such point of a type: the number to
+//   mend, where the points after it may only show it raised; a type whose
+//   button is disabled or a point not shown is not asked. The first four
+//   are refused by the same checks as their cell is left.
+// - Whether a Tult-conn falls is judged as the cells show it (two
+//   decimals): 55.00 after 55.004 stands, at opening, in the note and at
+//   OK alike.
 // - A normal load typed that another point already has, as the table
 //   shows them, is refused (Error No.615) with the keys in it: the curve
 //   would keep one of the two. A normal load of 0 typed in rows 2 to 5
@@ -122,16 +130,28 @@ private:
     // The stored points of type t in display units, in the order the dialog
     // keeps them (`stored` their Tult-conn), with the Tult-conn it keeps.
     connection::PointOrder KeptPointsOf(int t, double n[6], double stored[5], double kept[5]) const;
-    // Error No.616 for a negative normal load typed in row 1, Error No.615
-    // for one that another row holds; true when refused.
-    bool RefuseTypedLoad(int col, int row);
+    // What the dialog refuses of what it holds now, in the order OK asks
+    // it, each check with the type it names: a cell that reads as no
+    // number, a negative normal load (Error No.616), one another row of
+    // the type shown shows alike (Error No.615), a Tult-conn below 0 (the
+    // first four as their cell is left too, in the type shown), then the
+    // first point above T-lot of each type (Error No.613). `held`: the checks that hold the stored numbers to what the
+    // dialog shows, whose numbers are not named again.
+    struct Refusals {
+        std::vector<fw::FieldCheck> checks;
+        std::vector<int> types;
+    };
+    Refusals MakeRefusals(const std::vector<fw::FieldCheck>* held);
+    // Each stored number the dialog shows otherwise, held to what it shows.
+    std::vector<fw::FieldCheck> Holds();
+    // OK's refusals: the type of the first that fails shown, then the list
+    // asked; false when one refused.
+    bool PassesRefusals();
     // The last type whose button is enabled and whose points are in use.
     int LastReachableType() const;
-    // The points (type, point) the user can reach whose Tult-conn exceeds
-    // the type's Tlot (Error 613), in order.
-    std::vector<std::pair<int, int>> TultConnAboveTlot() const;
-    // The same for a Tult-conn below 0.
-    std::vector<std::pair<int, int>> TultConnBelowZero() const;
+    // The first point of type t the user can reach whose Tult-conn exceeds
+    // the type's Tlot (Error 613); -1: none.
+    int FirstTultConnAboveTlot(int t) const;
     // The normal load to store for point k of an edited type.
     double StoredLoadOf(int t, int k) const;
     void ShowTexts();

@@ -116,31 +116,37 @@ void CConnectionStrengthDialog::ShowType(int t)
     InvalidateRect(GraphRegion(), true);
 }
 
-bool CConnectionStrengthDialog::ReadShown()
+void CConnectionStrengthDialog::ReadShown()
 {
-    const char* names[2] = {m_kind.firstName, m_kind.secondName};
-    Table read[2];
     for (int which = 0; which < 2; ++which) {
-        const connection::UnreadCell bad = connection::ReadPointTable(m_grid[which], read[which].sigma, read[which].ratio);
-        if (connection::RefuseUnreadCell(m_grid[which], bad, "Sigma", names[which])) return false;
-    }
-    for (int which = 0; which < 2; ++which) {
+        Table read;
+        connection::ReadPointTable(m_grid[which], read.sigma, read.ratio);
         Table& table = which == 0 ? m_points[m_curType].first : m_points[m_curType].second;
-        connection::OrderPoints(read[which].sigma, read[which].ratio, kNotGivenAbove);
-        std::copy_n(read[which].sigma, 5, table.sigma);
-        std::copy_n(read[which].ratio, 5, table.ratio);
+        connection::OrderPoints(read.sigma, read.ratio, kNotGivenAbove);
+        std::copy_n(read.sigma, 5, table.sigma);
+        std::copy_n(read.ratio, 5, table.ratio);
     }
-    return true;
+}
+
+bool CConnectionStrengthDialog::PassesUnreadCells()
+{
+    std::vector<fw::FieldCheck> checks;
+    for (int which = 0; which < 2; ++which)
+        for (fw::FieldCheck& check : connection::UnreadCellChecks(m_grid[which], GridId(which), "Sigma",
+                                                                   which == 0 ? m_kind.firstName : m_kind.secondName))
+            checks.push_back(std::move(check));
+    return PassesChecks(checks, 0, checks.size());
 }
 
 void CConnectionStrengthDialog::OnType(int id)
 {
     const int t = id - kFirstType;
     if (t == m_curType || t < 0 || t > 4) return;
-    if (!ReadShown()) {
+    if (!PassesUnreadCells()) {
         CheckRadioButton(kFirstType, kFirstType + 4, kFirstType + m_curType);
         return;
     }
+    ReadShown();
     ShowType(t);
 }
 
@@ -253,10 +259,9 @@ void CConnectionStrengthDialog::OnGridClick(int which, int col, int row)
 {
     if (col != 0) return;
     if (row >= 2 && row <= 5) {
+        if (!PassesUnreadCells()) return;
         Table read;
-        const char* names[2] = {m_kind.firstName, m_kind.secondName};
-        const connection::UnreadCell bad = connection::ReadPointTable(m_grid[which], read.sigma, read.ratio);
-        if (connection::RefuseUnreadCell(m_grid[which], bad, "Sigma", names[which])) return;
+        connection::ReadPointTable(m_grid[which], read.sigma, read.ratio);
         Table& table = which == 0 ? m_points[m_curType].first : m_points[m_curType].second;
         std::copy_n(read.sigma, 5, table.sigma);
         std::copy_n(read.ratio, 5, table.ratio);
@@ -270,9 +275,10 @@ void CConnectionStrengthDialog::OnGridClick(int which, int col, int row)
 
 void CConnectionStrengthDialog::OnGridChange(int which, int col, int row)
 {
-    // A ratio below 0 is refused where it is typed; a Sigma that makes no
-    // point stays in its row, the note line saying so.
-    if (connection::RefuseTypedValue(m_grid[which], col, row, {1.0, {}})) return;
+    // A ratio below 0, or text that is no number, is refused where it is
+    // typed; a Sigma that makes no point stays in its row, the note line
+    // saying so.
+    if (!connection::PassesCellChecks(*this, MakeRefusals(nullptr).checks, GridId(which), col, row)) return;
     Edited(which);
     NoteFalling(which);
     InvalidateRect(GraphRegion(), true);
@@ -305,16 +311,23 @@ CConnectionStrengthDialog::Table CConnectionStrengthDialog::StoredTable(const Ta
     return stored;
 }
 
-std::vector<CConnectionStrengthDialog::RatiosOver> CConnectionStrengthDialog::RatiosOverOne() const
+CConnectionStrengthDialog::Table CConnectionStrengthDialog::CurrentTable(int t, int which)
+{
+    if (t != m_curType) return which == 0 ? m_points[t].first : m_points[t].second;
+    Table table;
+    connection::ReadPointTable(m_grid[which], table.sigma, table.ratio);
+    return table;
+}
+
+std::vector<CConnectionStrengthDialog::RatiosOver> CConnectionStrengthDialog::RatiosOverOne()
 {
     // The ratios are limited to 1.00 in the points the user can reach: those
     // shown in the types in use. The tables of the types beyond are neither
     // shown nor reachable, nor are the points not given.
     std::vector<RatiosOver> out;
-    const int last = std::clamp(m_lastType, 0, 4);
-    for (int t = 0; t <= last; ++t) {
+    for (int t = 0; t <= LastTypeShown(); ++t) {
         for (int which = 0; which < 2; ++which) {
-            const Table& table = which == 0 ? m_points[t].first : m_points[t].second;
+            const Table table = CurrentTable(t, which);
             RatiosOver over{t, which, -1, {}};
             for (int k = 0; k < 5; ++k) {
                 // As the cell shows it: 1.004 shows 1.00.
@@ -326,20 +339,6 @@ std::vector<CConnectionStrengthDialog::RatiosOver> CConnectionStrengthDialog::Ra
             if (over.first >= 0) out.push_back(over);
         }
     }
-    return out;
-}
-
-std::vector<CConnectionStrengthDialog::RatioBelowZero> CConnectionStrengthDialog::RatiosBelowZero() const
-{
-    // A ratio is normalised to T-lot (or T-ult): none lies below 0.
-    std::vector<RatioBelowZero> out;
-    for (int t = 0; t <= LastTypeShown(); ++t)
-        for (int which = 0; which < 2; ++which) {
-            const Table& table = which == 0 ? m_points[t].first : m_points[t].second;
-            for (int k = 0; k < 5; ++k)
-                if (!connection::IsNotGiven(table.sigma[k], kNotGivenAbove) && table.ratio[k] < 0.0)
-                    out.push_back({t, which, k});
-        }
     return out;
 }
 
@@ -374,10 +373,8 @@ fw::Teller CConnectionStrengthDialog::TellRatiosOver(const RatiosOver& over) con
 
 // Each number of a curve the dialog shows otherwise than stored, held to
 // what it shows: the points of a curve with a gap or out of order moved
-// to their places, and each ratio of a falling curve raised; then each
-// other ratio below 0, and each table with a ratio above 1.00, named by
-// its first such point.
-std::vector<fw::FieldCheck> CConnectionStrengthDialog::Checks()
+// to their places, and each ratio of a falling curve raised.
+std::vector<fw::FieldCheck> CConnectionStrengthDialog::Holds()
 {
     std::vector<fw::FieldCheck> checks;
     const auto refuse = [&checks](int grid, const fw::BoundNumber& cell, fw::Teller tell) {
@@ -417,48 +414,83 @@ std::vector<fw::FieldCheck> CConnectionStrengthDialog::Checks()
                 refuse(grid, cell, {});
             }
         }
-    for (const RatioBelowZero& below : RatiosBelowZero()) {
-        double(*ratios)[5] = below.which == 0 ? curves.first : curves.second;
-        double* field = &ratios[below.type][below.point];
-        // One held to what the dialog shows is named so already.
-        if (fw::ChecksNumber(checks, field)) continue;
-        refuse(below.which == 0 ? kFirstGrid : kSecondGrid, fw::CheckedNumber(field), TellRatioRange());
-    }
+    return checks;
+}
+
+// A ratio is normalised to T-lot (or T-ult): none lies below 0. In the type
+// shown every row that holds one is refused, as its cell is left and at OK;
+// in the others each given point. Then each table with a ratio above 1.00,
+// named by its first such point.
+CConnectionStrengthDialog::Refusals CConnectionStrengthDialog::MakeRefusals(const std::vector<fw::FieldCheck>* held)
+{
+    Refusals out;
+    const auto add = [&out](int type, fw::FieldCheck check) {
+        out.checks.push_back(std::move(check));
+        out.types.push_back(type);
+    };
+    for (int which = 0; which < 2; ++which)
+        for (fw::FieldCheck& check : connection::UnreadCellChecks(m_grid[which], GridId(which), "Sigma",
+                                                                   which == 0 ? m_kind.firstName : m_kind.secondName))
+            add(m_curType, std::move(check));
+    const StoredCurves curves = CurvesOf();
+    for (int t = 0; t <= LastTypeShown(); ++t)
+        for (int which = 0; which < 2; ++which) {
+            const bool shown = t == m_curType;
+            const Table table = CurrentTable(t, which);
+            double(*ratios)[5] = which == 0 ? curves.first : curves.second;
+            for (int k = 0; k < 5; ++k) {
+                double typed = 0.0;
+                const bool below = shown ? connection::ReadCell(m_grid[which], 2, k + 1, typed) && typed < 0.0
+                                         : !connection::IsNotGiven(table.sigma[k], kNotGivenAbove) &&
+                                               table.ratio[k] < 0.0;
+                double* field = &ratios[t][k];
+                // One held to what the dialog shows is named so already.
+                if (!below || (held && fw::ChecksNumber(*held, field))) continue;
+                fw::FieldCheck check = connection::CellCheck(GridId(which), 2, k + 1, TellRatioRange(), shown);
+                check.bound = fw::CheckedNumber(field);
+                add(t, std::move(check));
+            }
+        }
     for (const RatiosOver& over : RatiosOverOne()) {
         double(*ratios)[5] = over.which == 0 ? curves.first : curves.second;
-        const fw::BoundNumber cell{&ratios[over.type][over.first], 1.0, std::numeric_limits<double>::lowest(),
-                                   std::numeric_limits<double>::max(), "", {}};
-        refuse(over.which == 0 ? kFirstGrid : kSecondGrid, cell, TellRatiosOver(over));
+        fw::FieldCheck check =
+            connection::CellCheck(GridId(over.which), 2, over.first + 1, TellRatiosOver(over), false);
+        check.bound = fw::BoundNumber{&ratios[over.type][over.first], 1.0, std::numeric_limits<double>::lowest(),
+                                      std::numeric_limits<double>::max(), "", {}};
+        add(over.type, std::move(check));
     }
+    return out;
+}
+
+std::vector<fw::FieldCheck> CConnectionStrengthDialog::Checks()
+{
+    std::vector<fw::FieldCheck> checks = Holds();
+    const std::vector<fw::FieldCheck> held = checks;
+    for (fw::FieldCheck& check : MakeRefusals(&held).checks) checks.push_back(std::move(check));
     return checks;
+}
+
+bool CConnectionStrengthDialog::PassesRefusals()
+{
+    const Refusals refusals = MakeRefusals(nullptr);
+    // The keys go to the cell the message names, its type shown.
+    if (const int first = connection::FirstFailing(refusals.checks); first >= 0) {
+        const int t = refusals.types[static_cast<std::size_t>(first)];
+        if (t != m_curType) {
+            ReadShown();
+            CheckRadioButton(kFirstType, kFirstType + 4, kFirstType + t);
+            ShowType(t);
+        }
+    }
+    return PassesChecks(refusals.checks, 0, refusals.checks.size());
 }
 
 void CConnectionStrengthDialog::OnOK()
 {
     if (!UpdateData(true)) return;
     if (GetFocusId() != fw::IDOK) return;
-    if (!ReadShown()) return;
-    if (const std::vector<RatioBelowZero> below = RatiosBelowZero(); !below.empty()) {
-        const auto [t, which, k] = below.front();
-        TellRatioRange()();
-        if (t != m_curType) {
-            CheckRadioButton(kFirstType, kFirstType + 4, kFirstType + t);
-            ShowType(t);
-        }
-        m_grid[which].Grid().RefuseCell(2, k + 1);
-        return;
-    }
-    if (const std::vector<RatiosOver> over = RatiosOverOne(); !over.empty()) {
-        const int t = over.front().type, which = over.front().which, first = over.front().first;
-        TellRatiosOver(over.front())();
-        // The keys go to the first ratio the warning names, its type shown.
-        if (t != m_curType) {
-            CheckRadioButton(kFirstType, kFirstType + 4, kFirstType + t);
-            ShowType(t);
-        }
-        m_grid[which].Grid().RefuseCell(2, first + 1);
-        return;
-    }
+    if (!PassesRefusals()) return;
+    ReadShown();
     // A ratio that falls is raised in its cell, and the dialog stays open
     // to show it; the next OK stores it.
     if (RaiseFallingCurves()) return;

@@ -24,10 +24,12 @@
 //   show it (the next OK closes). A stored curve that falls shows raised,
 //   with the note, from the opening on, and OK stores it so, untouched or
 //   not; the reading at Open holds it so too (Checks).
-// - OK refuses a ratio above 1.00 (as the cell shows it) of a point shown
-//   in the types in use: the warning, then that type shown with the keys in
-//   the cell. A ratio below 0 is refused as its cell is left, and at OK the
-//   same way, first, with the range prompt (0 to 1).
+// - OK refuses only through the dialog's list (Checks): a cell that reads
+//   as no number, a ratio below 0 (the range prompt, 0 to 1), then a ratio
+//   above 1.00 (as the cell shows it) of a point shown in the types in use
+//   (the warning); each with the type it names shown and the keys in its
+//   cell. Text that is no number and a ratio below 0 are refused by the
+//   same checks as their cell is left.
 // - A Sigma typed that makes no point (above 478800, or 0 or less in rows
 //   2 to 5) stays in its row, after the points once the grid is left, and
 //   the note line says it is left out.
@@ -142,16 +144,34 @@ private:
         int type, which, first;
         int pointFlags[5];
     };
-    std::vector<RatiosOver> RatiosOverOne() const;
-    // A ratio below 0 of a point shown in the types in use: its type,
-    // which table and the point, in order.
-    struct RatioBelowZero {
-        int type, which, point;
-    };
-    std::vector<RatioBelowZero> RatiosBelowZero() const;
+    // The points of table `which` of type t as the dialog holds them now:
+    // the type shown as its grid stands (rows where they are typed), the
+    // others as last read.
+    Table CurrentTable(int t, int which);
+    std::vector<RatiosOver> RatiosOverOne();
     // The off-limit warning of one such table, over the innermost dialog.
     fw::Teller TellRatiosOver(const RatiosOver& over) const;
-    bool ReadShown();
+    // What the dialog refuses of what it holds now, in the order OK asks
+    // it, each check with the type whose table it names: a cell that reads
+    // as no number, a ratio below 0 (as its cell is left too), a table
+    // with a ratio above 1.00. `held`: the checks that hold the stored
+    // numbers to what the dialog shows, whose numbers are not named again.
+    struct Refusals {
+        std::vector<fw::FieldCheck> checks;
+        std::vector<int> types;
+    };
+    Refusals MakeRefusals(const std::vector<fw::FieldCheck>* held);
+    // Each stored number the dialog shows otherwise, held to what it shows.
+    std::vector<fw::FieldCheck> Holds();
+    // OK's refusals: the type of the first that fails shown, then the list
+    // asked; false when one refused.
+    bool PassesRefusals();
+    // The cells of the shown type that read as no number, as the list asks
+    // them; false when one refused.
+    bool PassesUnreadCells();
+    static int GridId(int which) { return which == 0 ? kFirstGrid : kSecondGrid; }
+    // Both grids read back into the type shown, in order of Sigma.
+    void ReadShown();
     void Edited(int which)
     {
         m_edited[m_curType][which] = true;

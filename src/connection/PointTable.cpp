@@ -173,32 +173,39 @@ std::vector<GivenRow> GivenRowsInOrder(CSpread_7065& sheet, double notGivenAbove
 
 } // namespace
 
-RaisedRow FallingRow(CSpread_7065& sheet, double notGivenAbove)
+bool FallsBelow(double value, double highest, bool asShown)
+{
+    return asShown ? fw::ShownNumber(value, 2) < fw::ShownNumber(highest, 2) : value < highest;
+}
+
+RaisedRow FallingRow(CSpread_7065& sheet, double notGivenAbove, bool asShown)
 {
     bool any = false;
     double highest = 0.0;
     for (const GivenRow& g : GivenRowsInOrder(sheet, notGivenAbove)) {
         if (g.blank) continue;
-        if (any && g.second < highest) return {g.row, highest};
-        highest = g.second;
+        if (any && FallsBelow(g.second, highest, asShown)) return {g.row, highest};
+        highest = any ? std::max(highest, g.second) : g.second;
         any = true;
     }
     return {};
 }
 
-RaisedRow RaiseFallingPoints(const double first[5], double second[5], double notGivenAbove)
+RaisedRow RaiseFallingPoints(const double first[5], double second[5], double notGivenAbove, bool asShown)
 {
     RaisedRow raised;
     bool any = false;
     double highest = 0.0;
     for (int k = 0; k < kTablePoints; ++k) {
         if (!IsGivenRow(k + 1, first[k], notGivenAbove)) continue;
-        if (any && second[k] < highest) {
+        if (any && FallsBelow(second[k], highest, asShown)) {
             second[k] = highest;
             if (!raised) raised = {k + 1, highest};
             continue;
         }
-        highest = second[k];
+        // As shown, a value a little below the highest does not fall, nor
+        // lowers what the next is compared with.
+        highest = any ? std::max(highest, second[k]) : second[k];
         any = true;
     }
     return raised;
@@ -341,6 +348,56 @@ double TestTableValueAt(const double sigma[5], const double ratio[5], double s)
 } // namespace connection
 
 namespace connection {
+bool ReadCell(CSpread_7065& sheet, int col, int row, double& value) { return ReadPointCell(sheet, col, row, value); }
+
+bool CellIsBlank(CSpread_7065& sheet, int col, int row)
+{
+    return sheet.Grid().CellText(col, row).find_first_not_of(" \t") == std::string::npos;
+}
+
+fw::FieldCheck CellCheck(int control, int col, int row, fw::Teller tell, bool onLeaving)
+{
+    fw::FieldCheck check{control, [] { return true; }, std::move(tell)};
+    check.col = col;
+    check.row = row;
+    check.onLeaving = onLeaving;
+    return check;
+}
+
+std::vector<fw::FieldCheck> UnreadCellChecks(CSpread_7065& sheet, int control, std::string_view firstName,
+                                             std::string_view secondName)
+{
+    std::vector<fw::FieldCheck> checks;
+    for (int r = 1; r <= kTablePoints; ++r)
+        for (int col = 1; col <= 2; ++col) {
+            double v = 0.0;
+            if (ReadPointCell(sheet, col, r, v)) continue;
+            const UnreadCell cell{r, col};
+            checks.push_back(CellCheck(control, col, r,
+                                       fw::Teller([](const std::string& words) {
+                                           fw::AfxMessageBox(words, fw::MB_OK | fw::MB_ICONEXCLAMATION);
+                                       },
+                                                  UnreadCellText(cell, firstName, secondName)),
+                                       true));
+        }
+    return checks;
+}
+
+bool PassesCellChecks(fw::Dialog& dialog, const std::vector<fw::FieldCheck>& checks, int control, int col, int row)
+{
+    std::vector<fw::FieldCheck> here;
+    for (const fw::FieldCheck& check : checks)
+        if (check.onLeaving && check.control == control && check.col == col && check.row == row) here.push_back(check);
+    return dialog.PassesChecks(here, 0, here.size());
+}
+
+int FirstFailing(const std::vector<fw::FieldCheck>& checks, std::size_t from)
+{
+    for (std::size_t k = from; k < checks.size(); ++k)
+        if (checks[k].fails && checks[k].fails()) return static_cast<int>(k);
+    return -1;
+}
+
 bool PointTableIsBlank(CSpread_7065& sheet)
 {
     for (int r = 1; r <= kTablePoints; ++r)

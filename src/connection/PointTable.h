@@ -10,7 +10,8 @@
 // - Reading back: a cell the user has not typed into reads the value it
 //   was filled with (not its two decimals); a blank cell reads 0; in rows 2 to 5 a first column of
 //   0.00001 or less becomes the marker. A cell holding text that is no
-//   number is reported by its row, so that OK can refuse it.
+//   number is reported by its row; its dialog's list refuses it as the
+//   cell is left and at OK (UnreadCellChecks), the text kept to mend.
 // - The grid sorts its rows by the first column as the user leaves it,
 //   never while he is in it (LeavePointTable): a row typed that reads as
 //   no point (a first column of 0 or less in rows 2 to 5, or above the
@@ -25,10 +26,12 @@
 #include "engine/ConnectionTestPoints2020.h"
 #include "engine/TestPoints.h"
 #include "framework/gfx/Geometry.h"
+#include "framework/ui/Dialog.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CSpread_7065;
 
@@ -104,12 +107,17 @@ struct RaisedRow {
 // the first column: the first row whose second column falls below that of
 // a row before it, with the value it is taken as. A row whose second cell
 // is blank (a point being typed) or holds no number is passed over.
-// Nothing is written: leaving a cell changes no other row.
-RaisedRow FallingRow(CSpread_7065& sheet, double notGivenAbove);
+// Nothing is written: leaving a cell changes no other row. `asShown`: the
+// values are compared as the cells show them (two decimals), so 55.00
+// after 55.004 does not fall.
+RaisedRow FallingRow(CSpread_7065& sheet, double notGivenAbove, bool asShown = false);
 // The same rule over a table's arrays (display units): the second value of
 // every given point (IsGivenRow) that falls below a given point before it
 // takes the highest value before it.
-RaisedRow RaiseFallingPoints(const double first[5], double second[5], double notGivenAbove);
+RaisedRow RaiseFallingPoints(const double first[5], double second[5], double notGivenAbove, bool asShown = false);
+// Whether `value` falls below `highest`: as the cells show them when
+// `asShown` (two decimals), else by any amount.
+bool FallsBelow(double value, double highest, bool asShown);
 
 // The table as the user leaves it: the rows that hold a given point
 // sorted by the first column (`keepNegatives`: a negative first column
@@ -180,6 +188,29 @@ double TestTableValueAt(const double sigma[5], const double ratio[5], double s);
 } // namespace connection
 
 namespace connection {
+// --- the refusals of a point table, as checks of its dialog's list ---
+// One cell (row 1 to 5, column 1 or 2) read as ReadPointTable reads it:
+// false when it holds text that is no number (value 0); blank reads 0.
+bool ReadCell(CSpread_7065& sheet, int col, int row, double& value);
+// Whether the cell holds nothing but blanks.
+bool CellIsBlank(CSpread_7065& sheet, int col, int row);
+// A check of the list of the dialog whose table `control` is: refused at
+// the cell (col, row), the keys going there; asked too as that cell is
+// left when `onLeaving` (PassesCellChecks). Its `fails` holds nothing:
+// the list is made as the table stands, each check one that fails.
+fw::FieldCheck CellCheck(int control, int col, int row, fw::Teller tell, bool onLeaving);
+// A check for each cell of the table that holds text that is no number,
+// in the order ReadPointTable names the first: "Enter a number for <name>
+// in row #<row>.", asked as the cell is left and at OK; the cell keeps
+// what was typed, for the user to mend.
+std::vector<fw::FieldCheck> UnreadCellChecks(CSpread_7065& sheet, int control, std::string_view firstName,
+                                             std::string_view secondName);
+// As leaving cell (col, row) of table `control` asks them: the checks of
+// `checks` marked onLeaving at that cell, in order. True when none refused.
+bool PassesCellChecks(fw::Dialog& dialog, const std::vector<fw::FieldCheck>& checks, int control, int col, int row);
+// The first of `checks`, from `from` on, that fails; -1: none.
+int FirstFailing(const std::vector<fw::FieldCheck>& checks, std::size_t from = 0);
+
 // Whether every cell of the five rows is blank.
 bool PointTableIsBlank(CSpread_7065& sheet);
 // Writes one cell, centred, as the connection dialogs' tables show theirs.

@@ -499,7 +499,7 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
              a.m_connSigma2020[5][0] = 1000.0;
          },
 
-         "\n    Tult-conn of point #1, type #1 (dialog \"  Available  Connection  Strength\"):  1000  (No.613: Value "
+         "\n    Tult-conn of point #1, type #1 (dialog \"  Available  Connection  Strength\"):  1000 kN/m  (No.613: Value "
          "of T-ult-conn for reinforcement type #1 has a value (in line 1) which is greater than T-lot. Please "
          "correct.)",
          613, [](const CQzApp& a) { return a.m_connSigma2020[5][0] == 1000.0; }},

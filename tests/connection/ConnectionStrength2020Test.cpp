@@ -135,7 +135,7 @@ TEST(ConnectionStrength2020, FallingTultConnIsRaisedAsShownAndStored)
 }
 
 // Tult-conn above T-lot (100 kN/m) refuses OK with Error No.613 naming the
-// last offending point the user can reach: the dialog shows its type and
+// first offending point the user can reach: the dialog shows its type and
 // puts the keys in its cell, and nothing is written. Type #3, whose button
 // is disabled, and point 4 of type #1, not given, are not asked, whatever
 // they hold; nor is Wu, which this dialog does not show (Sigma over Wu 0

@@ -2,9 +2,11 @@
 // their converters of raw test data and their graph, driven as a user
 // would: cells typed and left, row numbers clicked, types switched, OK.
 
+#include "connection/CCRu.h"
 #include "connection/CCalculateCRuCRs.h"
 #include "connection/CGeogridCRuCRs.h"
 #include "connection/CGeogridCRultCRcr.h"
+#include "connection/CGeogridCRultCRcr_2020.h"
 #include "connection/CWarningCRuCRs.h"
 #include "connection/PointTable.h"
 
@@ -18,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -445,6 +449,69 @@ TEST(WarningCRuCRs, TextsByWordingAndKind)
     w2.m_typeNumber = 1;
     w2.m_tableKind = w2.m_listKind = 1;
     w2.DoModal();
+}
+
+// Text that is no number, typed into a cell of any of these tables and
+// left: its message names the cell, the keys stay in it and the text stays
+// for the user to mend (it was refused only at OK, whose message then
+// named the row of the sorted table). OK refuses it the same way; a
+// number typed over it is taken.
+TEST(PointTableCells, TextThatIsNoNumberIsRefusedAsItsCellIsLeft)
+{
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<fw::Dialog>()> make;
+        int grid, col, row;
+        const char* typed;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"IDD_GEOGRID_CRuCRs", [] { return std::make_unique<CGeogridCRuCRs>(); }, kCRs, 2, 2, "0,6",
+         "Enter a number for CRs in row #2."},
+        {"IDD_GEOGRID_CRultCRcr", [] { return std::make_unique<CGeogridCRultCRcr>(); }, kCRu, 1, 3, "5o",
+         "Enter a number for Sigma in row #3."},
+        {"IDD_GEOGRID_CRultCRcr_2020", [] { return std::make_unique<CGeogridCRultCRcr_2020>(); },
+         CGeogridCRultCRcr_2020::kGrid, 1, 3, "3o", "Enter a number for the normal load in row #3."},
+        {"IDD_CALCULATE_CRuCRs", [] { return std::make_unique<CCalculateCRuCRs>(); }, 2363, 2, 1, "l2",
+         "Enter a number for Tc-po in row #1."},
+        {"IDD_CRs",
+         [] {
+             auto dlg = std::make_unique<CCRs>();
+             dlg->m_origin = "DataBase";
+             const double sigma[5] = {0, 50, m, m, m}, ratio[5] = {0.2, 0.6, 0, 0, 0};
+             std::copy_n(sigma, 5, dlg->m_sigma);
+             std::copy_n(ratio, 5, dlg->m_ratio);
+             return dlg;
+         },
+         2363, 2, 2, "x", "Enter a number for CRs in row #2."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetAppForTesting();
+        std::size_t told = 0;
+        S().OnMessageBox(c.told, fw::IDOK, fw::headless::Times::Always);
+        S().OnDialog(c.name, [&](Driver& d) {
+            const fw::Grid& g = *d.Control(c.grid)->GetGrid();
+            d.TypeCell(c.grid, c.col, c.row, c.typed);
+            d.LeaveCell(c.grid);
+            told = S().MessageTexts().size();
+            EXPECT_EQ(Cell(d, c.grid, c.col, c.row), c.typed);
+            EXPECT_EQ(d.FocusId(), c.grid);
+            EXPECT_EQ(g.CurrentCol(), c.col);
+            EXPECT_EQ(g.CurrentRow(), c.row);
+            d.Click(fw::IDOK);
+            EXPECT_TRUE(d.IsOpen());
+            EXPECT_EQ(Cell(d, c.grid, c.col, c.row), c.typed);
+            d.TypeCell(c.grid, c.col, c.row, "1");
+            d.LeaveCell(c.grid);
+            d.Click(fw::IDCANCEL);
+        });
+        const std::unique_ptr<fw::Dialog> dlg = c.make();
+        dlg->DoModal();
+        EXPECT_EQ(told, 1u);
+        EXPECT_EQ(S().MessageTexts(), (std::vector<std::string>{c.told, c.told}));
+        S().ClearRecord();
+    }
 }
 
 } // namespace

@@ -13,7 +13,11 @@
 #include "connection/PointTable.h"
 #include "engine/AnalysisColumns.h"
 #include "framework/ui/DialogProbe.h"
+#include "framework/grid/Grid.h"
+#include "framework/headless/Driver.h"
+#include "framework/ui/Control.h"
 #include "framework/ui/DialogRegistry.h"
+#include "framework/ui/Ids.h"
 #include "manager/ManagerDialogs.h"
 
 #include <algorithm>
@@ -228,6 +232,46 @@ TEST_F(FallingCurvesHeld, A2020GapIsClosedAndANegativeLoadRefused)
     EXPECT_EQ(r->number, 616);
     EXPECT_FALSE(r->bound->shownOutside);
     EXPECT_LT(r->bound->least, -5.0);
+}
+
+// AASHTO 2017-2020, two types at N 10, 20, 30 kN/m, T-lot 100 kN/m:
+// Tult-conn 50, 120, 130 in type #1 and 50, 90, 110 in type #2. The
+// reading at Open names the first point above T-lot of each type, the
+// number to mend (line 2 of type #1, line 3 of type #2), and OK names the
+// first of them with Error No.613, its cell taking the keys: one list for
+// both (OK named the last point of the last type, line 3 of type #2).
+TEST_F(FallingCurvesHeld, TheReadingAndOkNameOnePointAboveTlot2020)
+{
+    BlockWall();
+    app.m_geoLastType = app.m_connTableLastType = 1;
+    const double n[5] = {10, 20, 30, m, m}, t1[5] = {50, 120, 130, 130, 130}, t2[5] = {50, 90, 110, 110, 110};
+    for (int t = 0; t < 2; ++t) std::copy_n(n, 5, app.m_connSigma2020[t]);
+    std::copy_n(t1, 5, app.m_connSigma2020[5]);
+    std::copy_n(t2, 5, app.m_connSigma2020[6]);
+    std::vector<const double*> named;
+    for (const fw::FieldRefusal& r : Probe("CGeogridCRultCRcr_2020").refusals)
+        if (r.number == 613) named.push_back(r.bound->field);
+    EXPECT_EQ(named, (std::vector<const double*>{&app.m_connSigma2020[5][1], &app.m_connSigma2020[6][2]}));
+
+    std::string told;
+    S().OnMessage(613, [&told](fw::headless::Driver& msg) {
+        told = msg.Dialog().GetMessageText();
+        msg.Click(fw::IDOK);
+    });
+    S().OnDialog("IDD_GEOGRID_CRultCRcr_2020", [](fw::headless::Driver& d) {
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.IsChecked(CGeogridCRultCRcr_2020::kFirstType), 1);
+        const fw::Grid& g = *d.Control(CGeogridCRultCRcr_2020::kGrid)->GetGrid();
+        EXPECT_EQ(g.CurrentCol(), 2);
+        EXPECT_EQ(g.CurrentRow(), 2);
+        d.Click(fw::IDCANCEL);
+    });
+    CGeogridCRultCRcr_2020 dlg;
+    dlg.DoModal();
+    EXPECT_NE(told.find("reinforcement type #1 has a value (in line 2) which is greater than T-lot."),
+              std::string::npos)
+        << told;
 }
 
 } // namespace

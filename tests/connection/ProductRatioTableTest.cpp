@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using fw::headless::Driver;
@@ -75,41 +78,51 @@ TEST(ProductRatioTable, EditDeleteAndStore)
     }
 }
 
-// Sigma -5 typed in row 3 sorts to row 1 as the cell is left and shows
-// Error No.211 naming line 1, the keys in that cell; a ratio above 1 the
-// CRs message, the keys in its cell; Cancel then hands back the points the
-// table opened with.
+// Sigma -5 typed in row 3 is refused as its cell is left: Error No.211
+// naming line 3, the keys in that cell, the -5 there to mend (it sorted to
+// row 1 and was refused only at OK, naming line 1). A CRcr of -0.2 the
+// same, with the CRs message, as OK leaves the table; a ratio above 1 at
+// OK, the CRs message again, the keys in its cell. Cancel then hands back
+// the points the table opened with.
 TEST(ProductRatioTable, RefusedOkThenCancelHandsBackTheOpenedPoints)
 {
-    std::string text;
-    S().OnMessage(211, [&](Driver& msg) {
-        text = msg.Dialog().GetMessageText();
-        msg.Click(fw::IDOK);
-    });
-    S().OnMessage(213, [](Driver& msg) { msg.Click(fw::IDOK); });
+    std::vector<std::string> told;
+    for (int number : {211, 212, 213})
+        S().OnMessage(number, [&told](Driver& msg) {
+            told.push_back(msg.Dialog().GetMessageText());
+            msg.Click(fw::IDOK);
+        });
     S().OnDialog("IDD_CRcr", [](Driver& d) {
         const fw::Grid& g = *d.Control(2363)->GetGrid();
+        const auto expectKeysAt = [&](int col, int row) {
+            EXPECT_TRUE(d.IsOpen());
+            EXPECT_EQ(d.FocusId(), 2363);
+            EXPECT_EQ(g.CurrentCol(), col);
+            EXPECT_EQ(g.CurrentRow(), row);
+        };
         d.TypeCell(2363, 1, 3, "-5");
         d.LeaveCell(2363);
+        expectKeysAt(1, 3);
+        EXPECT_EQ(Cell(d, 2363, 1, 3), "-5");
+        d.TypeCell(2363, 1, 3, "150");
+        d.TypeCell(2363, 2, 2, "-0.2");
         d.Click(fw::IDOK);
-        EXPECT_TRUE(d.IsOpen());
-        EXPECT_EQ(d.FocusId(), 2363);
-        EXPECT_EQ(g.CurrentCol(), 1);
-        EXPECT_EQ(g.CurrentRow(), 1);
-        d.TypeCell(2363, 1, 1, "1");
-        d.TypeCell(2363, 2, 1, "1.2"); // CRcr is told with the CRs message
+        expectKeysAt(2, 2);
+        d.TypeCell(2363, 2, 2, "1.2");
         d.LeaveCell(2363);
         d.Click(fw::IDOK);
-        EXPECT_TRUE(d.IsOpen());
-        EXPECT_EQ(d.FocusId(), 2363);
-        EXPECT_EQ(g.CurrentCol(), 2);
-        EXPECT_EQ(g.CurrentRow(), 1);
+        expectKeysAt(2, 2);
         d.Click(fw::IDCANCEL);
     });
     CCRcr dlg;
     Give(dlg, "DataBase", {0, 50, 100, m, m}, {0.2, 0.6, 0.9, 0.9, 0.9});
     EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
-    EXPECT_NE(text.find("Sigma for data line #1 should not be smaller nor equal zero."), std::string::npos) << text;
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_NE(told[0].find("Sigma for data line #3 should not be smaller nor equal zero."), std::string::npos)
+        << told[0];
+    EXPECT_NE(told[1].find("CRs for data line #2 should not be smaller nor equal zero."), std::string::npos)
+        << told[1];
+    EXPECT_NE(told[2].find("CRs for data line #2 should be smaller or equal to 1.0."), std::string::npos) << told[2];
     EXPECT_EQ(dlg.m_sigma[1], 50.0);
     EXPECT_EQ(dlg.m_sigma[2], 100.0);
     EXPECT_EQ(dlg.m_ratio[0], 0.2);
@@ -117,7 +130,7 @@ TEST(ProductRatioTable, RefusedOkThenCancelHandsBackTheOpenedPoints)
 
 TEST(ProductRatioTable, TextThatIsNoNumberIsRefusedByRow)
 {
-    S().OnMessageBox("Enter a number for CRs in row #2.", fw::IDOK);
+    S().OnMessageBox("Enter a number for CRs in row #2.", fw::IDOK, fw::headless::Times::Always);
     S().OnDialog("IDD_CRs", [](Driver& d) {
         d.TypeCell(2363, 2, 2, "x");
         d.LeaveCell(2363);

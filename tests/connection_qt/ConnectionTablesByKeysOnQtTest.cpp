@@ -5,6 +5,7 @@
 // is refused with the keys in it or dropped as its table is left, and OK
 // raises what falls before it closes. Pictures in test-output/connection/.
 
+#include "connection/CCRu.h"
 #include "connection/CGeogridCRuCRs.h"
 #include "connection/CGeogridCRultCRcr.h"
 #include "connection/CGeogridCRultCRcr_2020.h"
@@ -997,6 +998,139 @@ TEST_F(ConnectionTablesByKeysOnQt, APointWithoutItsValueIsNotDrawnNcma)
         EXPECT_LT(lowest, y0 - 5);
         KeyboardAltPress(Qt::Key_C);
     });
+}
+
+// A slip that makes no number, typed and Tab: AASHTO 2002, "0,6" for row
+// 2's CRcr of 0/0.00, 50/0.60, 100/0.90 (Default); AASHTO 2017-2020, "3o"
+// for row 3's N after 0/0 and 50/50. The message names the cell as it is
+// left, the keys stay in it with the slip still there to mend (it was
+// refused only at OK, by then in a sorted table, or lost as the table
+// sorted). The number typed over it and Alt+O store the point.
+TEST_F(ConnectionTablesByKeysOnQt, TextThatIsNoNumberIsRefusedAsItsCellIsLeft)
+{
+    struct Case {
+        std::function<std::unique_ptr<fw::Dialog>()> make;
+        int grid, row, col;
+        std::vector<std::string> typed;
+        const char* told;
+        const char* mended;
+    };
+    const Case cases[] = {
+        {[] { return std::make_unique<D2002>(); }, D2002::kSecondGrid, 2, 2, {"0,6"},
+         "Enter a number for CRcr in row #2.", "0.6"},
+        {[] { return std::make_unique<D2020>(); }, D2020::kGrid, 3, 1, {"3o"},
+         "Enter a number for the normal load in row #3.", "30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told);
+        CQzApp& app = OneType();
+        Points2020(app, {0, 50}, {0, 50});
+        std::vector<std::string> told;
+        m_qt.OnMessageBox([&told](QMessageBox& box) {
+            told.push_back(box.text().toStdString());
+            KeyboardPress(Qt::Key_Return);
+        });
+        const std::unique_ptr<fw::Dialog> dlg = c.make();
+        EXPECT_EQ(Run(*dlg, c.grid,
+                      [&](QWidget&, fw::Dialog& d, fw::qt::GridView& table) {
+                          if (c.grid == D2002::kSecondGrid) KeyboardAltPress(Qt::Key_D);
+                          kolv::test::ClickTableCell(table, c.row, c.col);
+                          TypeWithTabs(c.typed);
+                          ASSERT_FALSE(d.HasEnded());
+                          ExpectKeysAt(table, c.row, c.col);
+                          EXPECT_EQ(table.Model().CellText(c.col, c.row), c.typed.front());
+                          KeyboardType(c.mended);
+                          KeyboardAltPress(Qt::Key_O);
+                          if (!d.HasEnded()) d.EndDialog(fw::IDCANCEL);
+                      }),
+                  fw::IDOK);
+        EXPECT_EQ(told, std::vector<std::string>{c.told});
+        if (c.grid == D2002::kSecondGrid)
+            ExpectCurve(app.m_connCRcrSigma[0], app.m_connCRcrValue[0], {0, 50, 100}, {0, 0.6, 0.9, 0.9, 0.9},
+                        engine::kConnectionPointNotGivenAbove);
+        else
+            ExpectPoints2020(app, {0, 30, 50}, {0, 0, 50});
+        ResetAppForTesting();
+    }
+}
+
+// A product's CRu table in the database (0.50, 0.60, 0.70 at Sigma 0, 50,
+// 100): row 3's Sigma -5, Tab, is refused as the cell is left, Error
+// No.211 naming line 3 with the keys in it (it sorted to row 1 and was
+// refused only at OK, naming line 1); 150 typed over it. Row 2's CRu -0.6
+// and Alt+O: Error No.214 for line 2 as OK leaves the table, the keys in
+// that cell; 0.6 and Alt+O store the points in order.
+TEST_F(ConnectionTablesByKeysOnQt, AProductTableRefusesANegativeValueAsItsCellIsLeft)
+{
+    Answer(211);
+    Answer(214);
+    CCRu dlg;
+    dlg.m_origin = "DataBase";
+    SetCurve(dlg.m_sigma, dlg.m_ratio, {0, 50, 100}, {0.5, 0.6, 0.7});
+    EXPECT_EQ(Run(dlg, 2362,
+                  [](QWidget&, fw::Dialog& d, fw::qt::GridView& table) {
+                      kolv::test::ClickTableCell(table, 3, 1);
+                      TypeWithTabs({"-5"});
+                      ASSERT_FALSE(d.HasEnded());
+                      ExpectKeysAt(table, 3, 1);
+                      EXPECT_EQ(Rows(table.Model()), (Rows5{"0.00/0.50", "50.00/0.60", "-5/0.70", "", ""}));
+                      TypeWithTabs({"150"});
+                      kolv::test::ClickTableCell(table, 2, 2);
+                      KeyboardType("-0.6");
+                      KeyboardAltPress(Qt::Key_O);
+                      ASSERT_FALSE(d.HasEnded());
+                      ExpectKeysAt(table, 2, 2);
+                      KeyboardType("0.6");
+                      KeyboardAltPress(Qt::Key_O);
+                      if (!d.HasEnded()) d.EndDialog(fw::IDCANCEL);
+                  }),
+              fw::IDOK);
+    EXPECT_EQ(m_qt.Shown(), (std::vector<std::string>{"IDD_CRu", "message 211", "message 214"}));
+    EXPECT_NE(Told(211).find("Sigma for data line #3 should not"), std::string::npos) << Told(211);
+    EXPECT_NE(Told(214).find("CRu for data line #2 should not"), std::string::npos) << Told(214);
+    ExpectCurve(dlg.m_sigma, dlg.m_ratio, {0, 50, 150}, {0.5, 0.6, 0.7}, connection::kProductPointNotGivenAbove);
+}
+
+// AASHTO 2017-2020, Tult-conn compared as the table shows it (two
+// decimals). A file's 0/0, 30/50.004, 50/50: the 50 shows as 50.00 beside
+// 50.00 and does not fall: no note line as the dialog opens, and an
+// untouched OK closes at once keeping 50 to the last bit (it was noted as
+// "taken as 50.00" and stored as 50.004). Then by keys from 0/0, 50/50:
+// in row 3 30 Tab 50.004 Tab; the note line stays empty and Alt+O closes
+// at once (it stayed open to show the 50 raised to 50.004).
+TEST_F(ConnectionTablesByKeysOnQt, AFallingTultConnIsJudgedAsShown2020)
+{
+    {
+        SCOPED_TRACE("from the file");
+        CQzApp& app = OneType();
+        Points2020(app, {0, 30, 50}, {0, 50.004, 50});
+        D2020 dlg;
+        EXPECT_EQ(Run(dlg, D2020::kGrid,
+                      [](QWidget&, fw::Dialog& d, fw::qt::GridView&) {
+                          EXPECT_EQ(d.GetDlgItemText(D2020::kRaisedNote), "");
+                          KeyboardAltPress(Qt::Key_O);
+                          if (!d.HasEnded()) d.EndDialog(fw::IDCANCEL);
+                      }),
+                  fw::IDOK);
+        EXPECT_EQ(app.m_connSigma2020[5][2], 50.0);
+        ResetAppForTesting();
+    }
+    {
+        SCOPED_TRACE("by keys");
+        CQzApp& app = OneType();
+        Points2020(app, {0, 50}, {0, 50});
+        D2020 dlg;
+        EXPECT_EQ(Run(dlg, D2020::kGrid,
+                      [](QWidget&, fw::Dialog& d, fw::qt::GridView& table) {
+                          kolv::test::ClickTableCell(table, 3, 1);
+                          TypeWithTabs({"30", "50.004"});
+                          EXPECT_EQ(d.GetDlgItemText(D2020::kRaisedNote), "");
+                          KeyboardAltPress(Qt::Key_O);
+                          if (!d.HasEnded()) d.EndDialog(fw::IDCANCEL);
+                      }),
+                  fw::IDOK);
+        ExpectPoints2020(app, {0, 30, 50}, {0, 50.004, 50});
+    }
 }
 
 } // namespace

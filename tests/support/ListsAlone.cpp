@@ -12,13 +12,10 @@
 
 namespace {
 
-// The point tables of the connection data, whose OKs still keep checks of
-// their own beside their lists (their cells and their curves are being
-// reworked), and the project's identification; every other dialog of the
+// The terrain table, whose OK still keeps a check of its own beside its
+// list, and the project's identification; every other dialog of the
 // program is held to its list.
 const std::set<std::string, std::less<>> kOwnChecksYet = {
-    "IDD_CALCULATE_CRuCRs", "IDD_CALCULATE_CRultCRcr", "IDD_CRcr", "IDD_CRs", "IDD_CRu", "IDD_CRult",
-    "IDD_GEOGRID_CRuCRs", "IDD_GEOGRID_CRultCRcr", "IDD_GEOGRID_CRultCRcr_2020",
     // The terrain table's cell that reads as no number, as the Qt table
     // hands it over at OK.
     "IDD_TERRAIN_FIRST_LAYER",
