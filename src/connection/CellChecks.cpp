@@ -24,13 +24,33 @@ TypedCell ReadTypedCell(const fw::Grid& g, int col, int row)
     return cell;
 }
 
+fw::FieldCheck CellCheck(int control, int col, int row, fw::Teller tell, bool onLeaving)
+{
+    fw::FieldCheck check{control, [] { return true; }, std::move(tell)};
+    check.col = col;
+    check.row = row;
+    check.onLeaving = onLeaving;
+    return check;
+}
+
+bool PassesCellChecks(fw::Dialog& dialog, const std::vector<fw::FieldCheck>& checks, int control, int col, int row)
+{
+    std::vector<fw::FieldCheck> here;
+    for (const fw::FieldCheck& check : checks)
+        if (check.onLeaving && check.control == control && check.col == col && check.row == row) here.push_back(check);
+    return dialog.PassesChecks(here, 0, here.size());
+}
+
 bool PassesCellChecks(fw::Dialog& dlg, int control, int col, int row)
 {
-    std::vector<fw::FieldCheck> checks;
-    for (fw::FieldCheck& check : dlg.Checks())
-        if (check.onLeaving && check.control == control && check.col == col && check.row == row)
-            checks.push_back(std::move(check));
-    return dlg.PassesChecks(checks, 0, checks.size());
+    return PassesCellChecks(dlg, dlg.Checks(), control, col, row);
+}
+
+int FirstFailing(const std::vector<fw::FieldCheck>& checks, std::size_t from)
+{
+    for (std::size_t k = from; k < checks.size(); ++k)
+        if (checks[k].fails && checks[k].fails()) return static_cast<int>(k);
+    return -1;
 }
 
 } // namespace connection

@@ -4,10 +4,13 @@
 // with the others, so that what a table refuses is the list's wherever it
 // is refused.
 
+#include "framework/ui/Dialog.h"
+
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace fw {
-class Dialog;
 class Grid;
 } // namespace fw
 
@@ -22,8 +25,17 @@ struct TypedCell {
 };
 TypedCell ReadTypedCell(const fw::Grid& g, int col, int row);
 
-// The checks of `dlg`'s list asked as cell (col, row) of table `control`
-// is left, in their order: false when one refused (told, the keys in it).
+// A check of the list of the dialog whose table `control` is: refused at
+// the cell (col, row), the keys going there; asked too as that cell is
+// left when `onLeaving` (PassesCellChecks). Its `fails` holds nothing:
+// the list is made as the table stands, each check one that fails.
+fw::FieldCheck CellCheck(int control, int col, int row, fw::Teller tell, bool onLeaving);
+// As leaving cell (col, row) of table `control` asks them: the checks of
+// `checks` marked onLeaving at that cell, in order. True when none refused.
+bool PassesCellChecks(fw::Dialog& dialog, const std::vector<fw::FieldCheck>& checks, int control, int col, int row);
+// The same, for the checks of `dlg`'s own list as it stands.
 bool PassesCellChecks(fw::Dialog& dlg, int control, int col, int row);
+// The first of `checks`, from `from` on, that fails; -1: none.
+int FirstFailing(const std::vector<fw::FieldCheck>& checks, std::size_t from = 0);
 
 } // namespace connection

@@ -217,15 +217,6 @@ std::string UnreadCellText(const UnreadCell& cell, std::string_view firstName, s
                       cell.row);
 }
 
-bool RefuseUnreadCell(CSpread_7065& sheet, const UnreadCell& cell, std::string_view firstName,
-                      std::string_view secondName)
-{
-    if (!cell) return false;
-    fw::AfxMessageBox(UnreadCellText(cell, firstName, secondName), fw::MB_OK | fw::MB_ICONEXCLAMATION);
-    sheet.Grid().RefuseCell(cell.col, cell.row);
-    return true;
-}
-
 void LeavePointTable(CSpread_7065& sheet, double notGivenAbove, bool keepNegatives)
 {
     // The given points by their first column, then the rows typed that
@@ -262,23 +253,6 @@ LeftOutRow FirstLeftOutRow(CSpread_7065& sheet, double notGivenAbove)
         if (!IsGivenRow(r, x, notGivenAbove)) return {r, x > notGivenAbove};
     }
     return {};
-}
-
-bool RefuseTypedValue(CSpread_7065& sheet, int col, int row, const TypedValueRules& rules)
-{
-    fw::Grid& g = sheet.Grid();
-    double typed = 0.0;
-    if (col < 1 || col > 2 || row < 1 || row > kTablePoints || !fw::ParseDouble(g.CellText(col, row), typed) ||
-        typed >= 0.0)
-        return false;
-    if (col == 1) {
-        if (!rules.negativeFirst) return false;
-        rules.negativeFirst(row, typed);
-    } else {
-        fw::AfxMessageBox(fw::NumberBetweenPrompt(0.0, rules.secondMost), fw::MB_ICONWARNING);
-    }
-    g.RefuseCell(col, row);
-    return true;
 }
 
 void ReadPointTableAsLeft(CSpread_7065& sheet, double first[5], double second[5], double notGivenAbove,
@@ -355,15 +329,6 @@ bool CellIsBlank(CSpread_7065& sheet, int col, int row)
     return sheet.Grid().CellText(col, row).find_first_not_of(" \t") == std::string::npos;
 }
 
-fw::FieldCheck CellCheck(int control, int col, int row, fw::Teller tell, bool onLeaving)
-{
-    fw::FieldCheck check{control, [] { return true; }, std::move(tell)};
-    check.col = col;
-    check.row = row;
-    check.onLeaving = onLeaving;
-    return check;
-}
-
 std::vector<fw::FieldCheck> UnreadCellChecks(CSpread_7065& sheet, int control, std::string_view firstName,
                                              std::string_view secondName)
 {
@@ -381,21 +346,6 @@ std::vector<fw::FieldCheck> UnreadCellChecks(CSpread_7065& sheet, int control, s
                                        true));
         }
     return checks;
-}
-
-bool PassesCellChecks(fw::Dialog& dialog, const std::vector<fw::FieldCheck>& checks, int control, int col, int row)
-{
-    std::vector<fw::FieldCheck> here;
-    for (const fw::FieldCheck& check : checks)
-        if (check.onLeaving && check.control == control && check.col == col && check.row == row) here.push_back(check);
-    return dialog.PassesChecks(here, 0, here.size());
-}
-
-int FirstFailing(const std::vector<fw::FieldCheck>& checks, std::size_t from)
-{
-    for (std::size_t k = from; k < checks.size(); ++k)
-        if (checks[k].fails && checks[k].fails()) return static_cast<int>(k);
-    return -1;
 }
 
 bool PointTableIsBlank(CSpread_7065& sheet)

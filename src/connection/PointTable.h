@@ -24,6 +24,7 @@
 //   (engine::TestPointsOf), whatever order a file holds them in.
 
 #include "engine/ConnectionTestPoints2020.h"
+#include "connection/CellChecks.h"
 #include "engine/TestPoints.h"
 #include "framework/gfx/Geometry.h"
 #include "framework/ui/Dialog.h"
@@ -90,10 +91,6 @@ struct UnreadCell {
 UnreadCell ReadPointTable(CSpread_7065& sheet, double first[5], double second[5]);
 // "Enter a number for <name> in row #<row>." for the cell.
 std::string UnreadCellText(const UnreadCell& cell, std::string_view firstName, std::string_view secondName);
-// Shows that text and puts the user back on that cell of the table read,
-// the keys in it; true when there was such a cell.
-bool RefuseUnreadCell(CSpread_7065& sheet, const UnreadCell& cell, std::string_view firstName,
-                      std::string_view secondName);
 
 // The first row whose second column falls (0: none) and the value it is
 // taken as.
@@ -134,15 +131,6 @@ struct LeftOutRow {
     explicit operator bool() const { return row != 0; }
 };
 LeftOutRow FirstLeftOutRow(CSpread_7065& sheet, double notGivenAbove);
-// A value below 0 typed into a cell that cannot take one, refused as the
-// cell is left: in the second column with the range prompt (0 to
-// `secondMost`), in the first with `negativeFirst` (row, value) where it
-// is set. The keys stay in the cell. True when refused.
-struct TypedValueRules {
-    double secondMost = 1.0;
-    std::function<void(int row, double value)> negativeFirst;
-};
-bool RefuseTypedValue(CSpread_7065& sheet, int col, int row, const TypedValueRules& rules);
 // The five rows read back (ReadPointTable) as the table will hold them
 // once the user leaves it: what the curve is while he is still typing.
 void ReadPointTableAsLeft(CSpread_7065& sheet, double first[5], double second[5], double notGivenAbove,
@@ -194,22 +182,12 @@ namespace connection {
 bool ReadCell(CSpread_7065& sheet, int col, int row, double& value);
 // Whether the cell holds nothing but blanks.
 bool CellIsBlank(CSpread_7065& sheet, int col, int row);
-// A check of the list of the dialog whose table `control` is: refused at
-// the cell (col, row), the keys going there; asked too as that cell is
-// left when `onLeaving` (PassesCellChecks). Its `fails` holds nothing:
-// the list is made as the table stands, each check one that fails.
-fw::FieldCheck CellCheck(int control, int col, int row, fw::Teller tell, bool onLeaving);
 // A check for each cell of the table that holds text that is no number,
 // in the order ReadPointTable names the first: "Enter a number for <name>
 // in row #<row>.", asked as the cell is left and at OK; the cell keeps
 // what was typed, for the user to mend.
 std::vector<fw::FieldCheck> UnreadCellChecks(CSpread_7065& sheet, int control, std::string_view firstName,
                                              std::string_view secondName);
-// As leaving cell (col, row) of table `control` asks them: the checks of
-// `checks` marked onLeaving at that cell, in order. True when none refused.
-bool PassesCellChecks(fw::Dialog& dialog, const std::vector<fw::FieldCheck>& checks, int control, int col, int row);
-// The first of `checks`, from `from` on, that fails; -1: none.
-int FirstFailing(const std::vector<fw::FieldCheck>& checks, std::size_t from = 0);
 
 // Whether every cell of the five rows is blank.
 bool PointTableIsBlank(CSpread_7065& sheet);
