@@ -74,7 +74,7 @@ struct AnalysisResults {
 AnalysisResults DeriveAnalysisResults(CQzApp& app);
 
 // The strain of the stiffness method for every layer (percent), static and
-// seismic, into m_strainStatic and m_strainSeismic.
+// seismic, into m_strainStatic and m_strainSeismic; 0 under another method.
 void ComputeStiffnessStrain(CQzApp& app);
 
 // The summary of the current design state (reads only).

@@ -9,11 +9,13 @@
 
 namespace results {
 
-// Slot 0 to 4 of the layer's geosynthetic type; -1 for metal or a type
-// number outside 1 to 5.
+// Slot 0 to 4 of the layer's geosynthetic type; -1 for metal, a type
+// number outside 1 to 5, or a method other than the stiffness method, whose
+// windows show no J(2%), phi_sf or strain: the file's stiffness then leaves
+// no trace in the results.
 inline int StiffnessSlot(const CQzApp& app, int layer)
 {
-    if (IsMetalReinforcement(app.m_reinforcementKind)) return -1;
+    if (app.m_designMethod != METHOD_STIFFNESS_2020 || IsMetalReinforcement(app.m_reinforcementKind)) return -1;
     const int t = app.m_geoLayerTypeAnl[layer];
     return (t >= 1 && t <= 5) ? t - 1 : -1;
 }

@@ -38,10 +38,9 @@ namespace {
 // run, and then taken off this list. Any other number that decides a
 // result unseen fails the sweep.
 const std::set<std::string, std::less<>> kStillToMend = {
-    "m_geosynJ2",         "m_geosynTult",       "m_geosynTultAnl",     "m_metalAcMats",        "m_metalAcStrips",
+    "m_metalAcMats",      "m_metalAcStrips",
     "m_metalD1Mats",      "m_metalD1Strips",    "m_metalFyMats",       "m_metalFyStrips",      "m_metalTypeAcAnl",
-    "m_metalTypeFyAnl",   "m_metalTypeWidthBAnl", "m_ncmaServBlockWeight", "m_ncmaUltBlockWeight", "m_phiSf",
-    "m_uniformBottomHeight", "m_uniformSpacingBy",
+    "m_metalTypeFyAnl",   "m_metalTypeWidthBAnl", "m_ncmaServBlockWeight", "m_ncmaUltBlockWeight",
 };
 
 bool StillToMend(const std::string& field)
@@ -146,6 +145,24 @@ std::string Shows(const fw::Dialog& dialog)
 
 bool Usable(Driver& d, int id) { return d.Dialog().GetDlgItem(id) && d.IsVisible(id) && d.IsEnabled(id); }
 
+// On from a window as the user goes on to the windows it leads to: each
+// button but a Default pressed, each chosen option chosen again (the
+// spacing of a single type opens its window so), then OK, which may open
+// the next (the single type's strength opens from its spacing's OK), until
+// `stop` says so.
+void PressOnward(Driver& d, const std::function<bool()>& stop)
+{
+    for (const auto& c : d.Dialog().Controls()) {
+        const int id = c->GetDlgCtrlID();
+        if (!d.IsOpen() || stop()) return;
+        const bool chosen = c->Kind() == fw::ControlKind::Radio && c->GetCheck() == fw::BST_CHECKED;
+        if ((c->IsButton() || chosen) && id != fw::IDOK && id != fw::IDCANCEL && !d.Dialog().IsDefaultsCommand(id) &&
+            c->IsWindowVisible() && c->IsWindowEnabled())
+            d.Click(id);
+    }
+    if (d.IsOpen() && !stop() && Usable(d, fw::IDOK)) d.Click(fw::IDOK);
+}
+
 std::string NameOf(const ::testing::TestParamInfo<const char*>& info)
 {
     std::string name = info.param;
@@ -224,16 +241,10 @@ protected:
     {
         const auto kept = std::make_unique<CQzApp>(theApp());
         std::map<std::string, std::string> shows;
-        // At any depth, each window's buttons pressed once: a number may
-        // be shown only a few windows down.
+        // At any depth, each window gone on from once: a number may be
+        // shown only a few windows down.
         m_inDialog = [&](const std::string& name, Driver& d) {
-            if (!shows.emplace(name, Shows(d.Dialog())).second) return;
-            for (const auto& c : d.Dialog().Controls()) {
-                const int id = c->GetDlgCtrlID();
-                if (d.IsOpen() && c->IsButton() && id != fw::IDOK && id != fw::IDCANCEL && c->IsWindowVisible() &&
-                    c->IsWindowEnabled())
-                    d.Click(id);
-            }
+            if (shows.emplace(name, Shows(d.Dialog())).second) PressOnward(d, [] { return false; });
         };
         for (const auto& [name, how] : m_reached) {
             OpenByName(how);
@@ -288,13 +299,7 @@ protected:
         const auto inDialog = m_inDialog;
         m_inDialog = [&](const std::string& name, Driver& d) {
             inDialog(name, d);
-            if (pressed.insert(name).second)
-                for (const auto& c : d.Dialog().Controls()) {
-                    const int id = c->GetDlgCtrlID();
-                    if (d.IsOpen() && !taken && c->IsButton() && id != fw::IDOK && id != fw::IDCANCEL &&
-                        c->IsWindowVisible() && c->IsWindowEnabled())
-                        d.Click(id);
-                }
+            if (pressed.insert(name).second) PressOnward(d, [&taken] { return taken; });
         };
         for (const auto& [name, how] : m_reached) {
             if (taken) break;

@@ -16,6 +16,11 @@
 #include "engine/AnalysisColumns.h"
 #include "framework/grid/Grid.h"
 #include "framework/ui/Control.h"
+#include "input/reinforcement/CFiveTypeGeogrid.h"
+#include "input/reinforcement/CGeogrid.h"
+#include "input/reinforcement/CGeogridA.h"
+#include "input/reinforcement/CGeogridSpace.h"
+#include "input/reinforcement/CUVSpacing.h"
 #include "results/internal/InternalDerivations.h"
 #include "state/Codes.h"
 
@@ -389,4 +394,151 @@ TEST_F(ValuesTheWindowsShow, AWrapAroundFacingReadsNoConnectionFactor)
     }
 }
 
+// J(2%) and phi_sf are shown by the stiffness method's windows alone, and
+// Open names them under no other method. In seismic_aashto_2017 and
+// seismic_asd_imperial, whatever the file holds there (0, -1, 1e12), the
+// run's internal results are the sample's: before, the ANALYSIS results
+// kept a strain Tmax / (phi_sf J) of every layer that no window showed.
+TEST_F(ValuesTheWindowsShow, OnlyTheStiffnessMethodReadsTheStiffness)
+{
+    using Set = std::function<void(CQzApp&)>;
+    const auto j2 = [](double v) -> Set { return [v](CQzApp& a) { std::fill_n(a.m_geosynJ2, 5, v); }; };
+    const auto phiSf = [](double v) -> Set { return [v](CQzApp& a) { a.m_phiSf = v; }; };
+    // The strains and the internal ratios the run leaves, layer by layer.
+    const auto internal = [this]() {
+        m_screens.clear();
+        Run();
+        EXPECT_EQ(m_screens, std::vector<std::string>{CStartRun::kAnalysisResults});
+        const CQzApp& a = theApp();
+        std::vector<double> out;
+        for (int i = 0; i < 100; ++i)
+            out.insert(out.end(), {a.m_strainStatic[i], a.m_strainSeismic[i], a.m_intRatioStatic[i],
+                                   a.m_intRatioFactored[i], a.m_strengthCdrSeismicAnalysis[i]});
+        return out;
+    };
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    for (const char* sample : {"seismic_aashto_2017.ZIRk", "seismic_asd_imperial.ZIRk"}) {
+        SCOPED_TRACE(sample);
+        EXPECT_EQ(Open(sample, nullptr, "stiff_"), "");
+        EXPECT_NE(theApp().m_designMethod, METHOD_STIFFNESS_2020);
+        const std::vector<double> expected = internal();
+        Close();
+        for (const double v : {0.0, -1.0, 1e12})
+            for (const auto& [what, set] : {std::pair{"J(2%)", j2(v)}, std::pair{"phi_sf", phiSf(v)}}) {
+                SCOPED_TRACE(testing::Message() << what << " " << v);
+                EXPECT_EQ(Open(sample, set, "stiff_changed_"), "");
+                EXPECT_EQ(internal(), expected);
+                Close();
+            }
+    }
+}
+
+// The stiffness method warns at a run (No.1202) where 0.17 J(2%) exceeds
+// T-ult, as its five-type table does, for the types in use: the table
+// greys the rows beyond them and no layer carries one. seismic_stiffness
+// uses one type (T-ult 110 kN/m, J(2%) 600 kN/m: 0.17 x 600 = 102, no
+// warning); types #2 to #5 with J(2%) 1e12 or T-ult 0 or -1 warn of nothing
+// and change nothing. Type #1 with J(2%) 1000 (170 > 110) is warned of.
+TEST_F(ValuesTheWindowsShow, TheStiffnessWarningWeighsTheTypesInUse)
+{
+    const auto unused = [](auto field, double v) {
+        return [field, v](CQzApp& a) { std::fill_n(a.*field + 1, 4, v); };
+    };
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    const char* sample = "seismic_stiffness.ZIRk";
+    EXPECT_EQ(Open(sample, nullptr, "types_"), "");
+    ASSERT_EQ(theApp().m_geoLastTypeAnl, 0);
+    const std::vector<double> expected = RunResults();
+    const std::vector<int> told = NumbersShown();
+    EXPECT_TRUE(std::ranges::find(told, 1202) == told.end());
+    Close();
+    const std::pair<const char*, std::function<void(CQzApp&)>> cases[] = {
+        {"J(2%) 1e12", unused(&CQzApp::m_geosynJ2, 1e12)},
+        {"T-ult 0", unused(&CQzApp::m_geosynTultAnl, 0.0)},
+        {"T-ult -1", unused(&CQzApp::m_geosynTultAnl, -1.0)},
+    };
+    for (const auto& [what, set] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(Open(sample, set, "types_unused_"), "");
+        EXPECT_EQ(RunResults(), expected);
+        EXPECT_EQ(NumbersShown(), told);
+        Close();
+    }
+    EXPECT_EQ(Open(sample, [](CQzApp& a) { a.m_geosynJ2[0] = 1000.0; }, "types_weak_"), "");
+    RunResults();
+    const std::vector<int> warned = NumbersShown();
+    EXPECT_TRUE(std::ranges::find(warned, 1202) != warned.end());
+    Close();
+}
+
+// Numbers shown a few windows down, as the user reaches them: the uniform
+// spacing of geogrid_wall opens again from its chosen option, the single
+// type's strength from the spacing's OK, the five types of an ANALYSIS from
+// the count's OK. Each window shows what the file holds, Open names none
+// of them, and OK, untouched, keeps it: the project stays unmarked.
+TEST_F(ValuesTheWindowsShow, ANumberAFewWindowsDownIsShownAndKeptThere)
+{
+    constexpr int kReinforcementButton = 1031; // the navigator's
+    int seen = 0;                              // windows that showed the number
+    const auto ok = [](Driver& d) { d.Click(fw::IDOK); };
+    const auto showsZero = [&seen](int id) {
+        return [&seen, id](Driver& d) {
+            EXPECT_EQ(std::stod(d.Text(id)), 0.0) << d.Text(id);
+            ++seen;
+            d.Click(fw::IDOK);
+        };
+    };
+    const auto pressThenOk = [](int id) {
+        return [id](Driver& d) {
+            d.Click(id);
+            d.Click(fw::IDOK);
+        };
+    };
+    struct Case {
+        const char* sample;
+        const char* what;
+        std::function<void(CQzApp&)> stored;
+        // Each window of the way by its name, from the navigator's
+        // reinforcement button on.
+        std::vector<std::pair<const char*, std::function<void(Driver&)>>> way;
+    };
+    const Case cases[] = {
+        {"geogrid_wall.ZIRk", "bottom height 0, by count",
+         [](CQzApp& a) {
+             a.m_uniformBottomHeight = 0.0;
+             a.m_uniformSpacingBy = UNIFORM_BY_LAYER_COUNT;
+         },
+         {{"IDD_GEOGRID", pressThenOk(CGeogrid::IDC_EQUAL)},
+          {"IDD_UVSPACING",
+           [&](Driver& d) {
+               EXPECT_EQ(d.IsChecked(CUVSpacing::IDC_BY_COUNT), fw::BST_CHECKED);
+               showsZero(CUVSpacing::IDC_D1)(d);
+           }},
+          {"IDD_GEOGRID_SPACING", ok}}},
+        {"geogrid_wall.ZIRk", "T-ult 0", [](CQzApp& a) { a.m_geosynTult[0] = 0.0; },
+         {{"IDD_GEOGRID", pressThenOk(CGeogrid::IDC_EQUAL)},
+          {"IDD_UVSPACING", ok},
+          {"IDD_GEOGRID_SPACING", showsZero(CGeogridSpace::IDC_TULT)}}},
+        {"geotextile_wall.ZIRk", "T-ult 0", [](CQzApp& a) { a.m_geosynTultAnl[0] = 0.0; },
+         {{"IDD_GEOTEXTILE_A", pressThenOk(CGeogridA::IDC_SPECIFY)},
+          {"IDD_GEOGRID_HOWMANY_A", ok},
+          {"IDD_FIVETYPE_GEOGRID_A", showsZero(CFiveTypeGeogrid::IDC_TULT)},
+          {"IDD_HEIGHT_STRENGTH_A", ok}}},
+    };
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sample << ", " << c.what);
+        EXPECT_EQ(Open(c.sample, c.stored, "reached_"), "");
+        seen = 0;
+        for (const auto& [name, inDialog] : c.way) S().OnDialog(name, inDialog);
+        S().OnDialog("IDD_MODIFY_INPUT", pressThenOk(kReinforcementButton));
+        Driver(S(), *Manager()).Click(CStart::kModifyInput);
+        EXPECT_EQ(seen, 1);
+        EXPECT_FALSE(m_app->Document()->IsModified());
+        Close();
+    }
+}
 } // namespace

@@ -56,6 +56,7 @@ TEST_F(AnalysisResultsTest, StrainWithoutStiffnessIsZeroAndNotShown)
         const char* what;
         int kind, type;
         double phiSf, J2;
+        int method = METHOD_STIFFNESS_2020;
     };
     const Case cases[] = {
         {"metal", REINF_METAL_STRIP, 1, 1.0, 1000.0},
@@ -63,8 +64,12 @@ TEST_F(AnalysisResultsTest, StrainWithoutStiffnessIsZeroAndNotShown)
         {"type 6", REINF_GEOGRID, 6, 1.0, 1000.0},
         {"J2 0", REINF_GEOGRID, 1, 1.0, 0.0},
         {"phi_sf 0", REINF_GEOGRID, 1, 0.0, 1000.0},
+        // No window of another method shows J(2%), phi_sf or a strain.
+        {"AASHTO 2017-2020", REINF_GEOGRID, 1, 1.0, 1000.0, METHOD_AASHTO_2017},
+        {"AASHTO 2002", REINF_GEOTEXTILE, 1, 1.0, 1000.0, METHOD_AASHTO_2002},
     };
     for (const Case& c : cases) {
+        app.m_designMethod = c.method;
         app.m_reinforcementKind = c.kind;
         app.m_geoLayerTypeAnl[0] = c.type;
         app.m_phiSf = c.phiSf;

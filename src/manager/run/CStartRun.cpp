@@ -234,9 +234,10 @@ bool CStartRun::RunPreliminarySteps()
     }
 
     if (app.m_mode == MODE_ANALYSIS && app.m_designMethod == METHOD_STIFFNESS_2020) {
-        // Every slot, whatever the number of types in use.
+        // The types in use, as the stiffness table checks them: the rows
+        // beyond them are greyed there, and the layers carry none of them.
         bool weak = false;
-        for (int k = 0; k < 5; ++k)
+        for (int k = 0; k <= std::clamp(app.m_geoLastTypeAnl, 0, 4); ++k)
             if (0.17 * app.m_geosynJ2[k] > app.m_geosynTultAnl[k]) weak = true;
         if (weak) {
             CPolicingThree msg(parent);

@@ -103,9 +103,10 @@ const std::vector<SequenceCase>& Cases()
          {{"IDD_BACKSLOPE_INTERN", kReturn}}, CStartRun::kAnalysisResults, true},
         {"no reinforcement kind", MODE_DESIGN,
          [](CQzApp& a, CStartRun&) { a.m_reinforcementKind = REINF_NONE; }, {{"102"}}, nullptr, true},
-        {"stiffness method, an empty fifth slot with J > 0 and Tult 0", MODE_ANALYSIS,
+        {"stiffness method, the fifth of five types with J > 0 and Tult 0", MODE_ANALYSIS,
          [](CQzApp& a, CStartRun& r) {
              Stiffness(a, r);
+             a.m_geoLastTypeAnl = 4;
              for (int k = 0; k < 5; ++k) {
                  a.m_geosynJ2[k] = 100.0;
                  a.m_geosynTultAnl[k] = 100.0;
