@@ -53,7 +53,8 @@ public:
     void RunDesign();
     void RunAnalysis(int trafficPass);
     // The input checks of a run, in their fixed order; m_inputCheckFailed
-    // tells the run whether to stop.
+    // tells the run whether to stop. The first that fails is told, with
+    // what the checks after it find named under it, in one stop.
     void CheckInputBeforeRun();
 
     // The values that no dialog lets the user change and the run computes
@@ -63,7 +64,8 @@ public:
     // range is held to it, any other refusal stands. When the project opens
     // (`run` false) a note names all of it; when a run starts, a note names
     // what was brought back and the first value a dialog refuses is told as
-    // that dialog tells it: false, the run stops there.
+    // that dialog tells it, the others the run uses named under it (one
+    // stop): false, the run stops there.
     bool BringBackValuesBeyondReach(bool run = false);
     // Before the global search starts: a value it alone uses that its
     // dialog refuses (a stratum of the terrain), told as that dialog tells
