@@ -598,7 +598,7 @@ void CStartRun::CheckInputBeforeRun()
     const InputCheck* first = nullptr;
     std::vector<int> numbers; // of the messages the stop names
     std::vector<std::string> others;
-    auto heldRow = [&v](const InputCheck& check) { return check.row ? check.row(v) : 0; };
+    auto rowOf = [&v](const InputCheck& check) { return check.row ? check.row(v) : 0; };
     for (const InputCheck& check : kInputChecks) {
         if (check.rule == Rule::AskWhileClear && (m_inputCheckFailed != 0 || first)) continue;
         if (!check.applies(v)) continue;
@@ -609,11 +609,10 @@ void CStartRun::CheckInputBeforeRun()
             for (const fw::HeldMessage& m : held.Held()) {
                 numbers.push_back(m.number);
                 const std::optional<run::RefusalPlace> place =
-                    m.number != 0 ? PlaceOfRunMessage(m.number, heldRow(check)) : std::nullopt;
+                    m.number != 0 ? PlaceOfRunMessage(m.number, rowOf(check)) : std::nullopt;
                 std::string where = place ? run::PlaceWords(*place) : run::FirstLineOf(m.text);
                 others.push_back(m.number != 0 ? "No." + std::to_string(m.number) + ": " + where : where);
             }
-            if (check.rule == Rule::Fails) m_inputCheckFailed = 1;
             continue;
         }
         if (check.rule == Rule::Fails) {
@@ -626,16 +625,9 @@ void CStartRun::CheckInputBeforeRun()
         }
         int returned = 0;
         // A message whose place is known names it and offers to go there.
-        TellRunRefusal([&] { returned = check.show(v); }, heldRow(check));
-        switch (check.rule) {
-        case Rule::Fails: m_inputCheckFailed = 1; break;
-        case Rule::AskWhileClear:
-        case Rule::AskAlways:
-            if (returned == 1) m_inputCheckFailed = 1;
-            break;
-        case Rule::Informs:
-        case Rule::Corrects: break;
-        }
+        TellRunRefusal([&] { returned = check.show(v); }, rowOf(check));
+        if ((check.rule == Rule::AskWhileClear || check.rule == Rule::AskAlways) && returned == 1)
+            m_inputCheckFailed = 1;
         // The user goes there now: the messages after it wait for the next run.
         if (m_placeToGo) {
             m_inputCheckFailed = 1;
@@ -644,5 +636,5 @@ void CStartRun::CheckInputBeforeRun()
     }
     if (!first) return;
     for (std::string& line : OtherStopsOfTheReading(numbers, others)) others.push_back(std::move(line));
-    TellRunRefusal([&] { first->show(v); }, heldRow(*first), run::OthersText(others));
+    TellRunRefusal([&] { first->show(v); }, rowOf(*first), run::OthersText(others));
 }
