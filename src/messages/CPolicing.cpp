@@ -53,15 +53,15 @@ const fw::DialogTemplate kTemplateWithPlace{269,           "IDD_POLICING", "Conf
 const fw::ControlTemplate kControlsWithOthers[] = {
     {kIdMessage,                Static,    "",             {8, 7, 236, 66},   Center | Multiline},
     {policing::kIdPlace,        Static,    "",             {8, 77, 236, 34},  Multiline},
-    {policing::kIdOthers,       Static,    "",             {8, 115, 236, 58}, Multiline},
-    {kIdSeismicPicture,         Picture,   "1067",         {70, 177, 115, 13}, Hidden},
-    {fw::IDOK,                  DefButton, "&OK",          {70, 194, 50, 14}},
-    {policing::kIdGoThere,      Button,    "&Go there",    {126, 194, 56, 14}, Hidden},
-    {policing::kIdNumber,       Static,    "",             {7, 214, 89, 8}},
-    {policing::kIdResourceName, Static,    "IDD_POLICING", {164, 214, 64, 8}},
+    {policing::kIdOthers,       Static,    "",             {8, 115, 236, 90}, Multiline},
+    {kIdSeismicPicture,         Picture,   "1067",         {70, 209, 115, 13}, Hidden},
+    {fw::IDOK,                  DefButton, "&OK",          {70, 226, 50, 14}},
+    {policing::kIdGoThere,      Button,    "&Go there",    {126, 226, 56, 14}, Hidden},
+    {policing::kIdNumber,       Static,    "",             {7, 246, 89, 8}},
+    {policing::kIdResourceName, Static,    "IDD_POLICING", {164, 246, 64, 8}},
 };
 const fw::DialogTemplate kTemplateWithOthers{269,           "IDD_POLICING", "Conflict -- before running . . . .",
-                                             {150, 100, 252, 226}, {"Arial", 10}, kControlsWithOthers,
+                                             {150, 100, 252, 258}, {"Arial", 10}, kControlsWithOthers,
                                              fw::ds::SysMenu | fw::ds::ClientEdge};
 
 const fw::DialogTemplate& TemplateFor(const std::optional<policing::MendPlace>& place)

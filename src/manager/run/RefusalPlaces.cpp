@@ -141,9 +141,14 @@ std::string PlaceLine(const RefusalPlace& place)
 
 std::string OthersText(const std::vector<std::string>& lines)
 {
+    // As many as the stop's window shows whole; the rest are counted, and
+    // each run after a mend names the next.
+    constexpr std::size_t kMostNamed = 4;
     if (lines.empty()) return {};
     std::string text = "This run found " + std::to_string(lines.size()) + " more:";
-    for (const std::string& line : lines) text += "\n- " + line;
+    const std::size_t named = lines.size() > kMostNamed + 1 ? kMostNamed : lines.size();
+    for (std::size_t i = 0; i < named; ++i) text += "\n- " + lines[i];
+    if (named < lines.size()) text += "\n- and " + std::to_string(lines.size() - named) + " more.";
     return text;
 }
 

@@ -74,7 +74,8 @@ std::string PlaceLine(const RefusalPlace& place);
 std::string PlaceWords(const RefusalPlace& place);
 
 // What else stops a run, as its one stop names it under the first: a
-// count, then a line each ("No.409: " and PlaceWords); empty for none.
+// count, then a line each ("No.409: " and PlaceWords), the first four of
+// a longer list and how many follow; empty for none.
 std::string OthersText(const std::vector<std::string>& lines);
 // A message's first line, cut at a word, for such a list.
 std::string FirstLineOf(const std::string& text);

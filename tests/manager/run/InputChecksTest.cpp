@@ -604,6 +604,16 @@ TEST_F(InputChecksTest, TheOneStopNamesTheOthersAndWhereTheyAreChanged)
     EXPECT_EQ(r.m_inputCheckFailed, 1);
 }
 
+// The window of the stop shows four others whole; a fifth takes the line
+// a count would, a longer list is counted after the fourth.
+TEST(OneStopList, NamesFourOfALongListAndCountsTheRest)
+{
+    const std::vector<std::string> six = {"a", "b", "c", "d", "e", "f"};
+    EXPECT_EQ(run::OthersText({}), "");
+    EXPECT_EQ(run::OthersText({six.begin(), six.begin() + 5}), "This run found 5 more:\n- a\n- b\n- c\n- d\n- e");
+    EXPECT_EQ(run::OthersText(six), "This run found 6 more:\n- a\n- b\n- c\n- d\n- and 2 more.");
+}
+
 TEST_F(InputChecksTest, BackToBackLimitsShownInDisplayUnits)
 {
     // W 4 m: L min 2.5 m, Le min 1.0 m and W/2 2.0 m go to the message in
