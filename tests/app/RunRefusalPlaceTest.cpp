@@ -616,7 +616,9 @@ TEST_F(RunRefusalPlace, ASaveRefusedNamesTheDialogAndGoesThere)
         EXPECT_EQ(place.rfind("Where to change it:  \"", 0), 0u) << place;
         EXPECT_TRUE(offered);
         EXPECT_TRUE(opened) << place;
-        if (c.focus != 0) EXPECT_EQ(focus, c.focus);
+        if (c.focus != 0) {
+            EXPECT_EQ(focus, c.focus);
+        }
         EXPECT_EQ(kolv::test::ReadBytes(path), before);
         EXPECT_EQ(kolv::file::WriteProjectBytes(theApp()), refused);
         Close();
