@@ -21,21 +21,28 @@
 #include "framework/ui/FileDialog.h"
 #include "framework/ui/Window.h"
 #include "framework/ui/MessageBox.h"
+#include "framework/ui/DialogProbe.h"
+#include "framework/grid/Grid.h"
 
 #include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace {
 
 std::string FileTitle(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
-// The address of the stored value a file names "m_layerLength[3]".
+// The address of the stored value a file names "m_layerLength[3]", and
+// whether it is a number or a code.
 struct AddressOfField {
     std::string_view want;
     const void* at = nullptr;
+    double* number = nullptr;
+    int* code = nullptr;
 
     bool Is(kolv::file::FieldName n) const
     {
@@ -48,7 +55,11 @@ struct AddressOfField {
     template <class T>
     void Item(kolv::file::FieldName n, const T& value)
     {
-        if (!at && Is(n)) at = &value;
+        if (at || !Is(n)) return;
+        at = &value;
+        // Visited as the writer visits it; the state itself is the caller's.
+        if constexpr (std::is_same_v<T, double>) number = const_cast<double*>(&value);
+        if constexpr (std::is_same_v<T, int>) code = const_cast<int*>(&value);
     }
     template <class T, class U>
     void Item(kolv::file::FieldName n, const T& from, const U&)
@@ -84,11 +95,112 @@ bool NamesDialog(std::string_view named, std::string_view caption)
            caption.substr(lastWord + 1) == other;
 }
 
+// What a control of a dialog shows as the dialog opens: its text, its
+// check, and a table's cells.
+struct ControlShown {
+    int id = 0;
+    std::string text;
+    int check = 0;
+    std::vector<std::string> cells; // row by row from row 1, columns 1 to cols
+    int cols = 0;
+};
+
+// Whether the user gives a value in `c` and the keys can go there.
+bool TakesKeys(const fw::Control& c)
+{
+    switch (c.Kind()) {
+    case fw::ControlKind::Edit: return !c.IsReadOnly() && c.CanTakeFocus();
+    case fw::ControlKind::ComboBox:
+    case fw::ControlKind::ListBox:
+    case fw::ControlKind::GridControl:
+    case fw::ControlKind::CheckBox:
+    case fw::ControlKind::Radio: return c.CanTakeFocus();
+    default: return false;
+    }
+}
+
+// What the dialog titled `caption`, opened as the program opens it, shows
+// in the fields the keys can go to as it opens, read unseen; the project
+// is put back as it was, its mark included. Nothing when it did not open.
+std::optional<std::vector<ControlShown>> ShownAsItOpens(CQzApp& app, fw::Document& doc,
+                                                        const fw::OpenedByName& opened, std::string_view caption)
+{
+    std::unique_ptr<CQzApp> kept = reach::TakeSpareState();
+    *kept = app;
+    const bool modified = doc.IsModified();
+    std::optional<std::vector<ControlShown>> shown;
+    fw::DialogArgs args = opened.args;
+    fw::WalkDialogs(opened.className, args, fw::Pressing::Openers, [&](fw::Dialog& dlg) {
+        if (shown || fw::TrimBlanks(dlg.GetWindowText()) != fw::TrimBlanks(caption)) return;
+        shown.emplace();
+        for (const auto& owned : dlg.Controls()) {
+            const fw::Control& c = *owned;
+            if (c.GetDlgCtrlID() <= 0 || !TakesKeys(c)) continue;
+            ControlShown& s = shown->emplace_back();
+            s.id = c.GetDlgCtrlID();
+            s.text = c.GetWindowText();
+            s.check = c.GetCheck();
+            if (const fw::Grid* g = c.GetGrid()) {
+                s.cols = g->MaxCols();
+                for (int row = 1; row <= g->MaxRows(); ++row)
+                    for (int col = 1; col <= s.cols; ++col) s.cells.push_back(g->CellText(col, row));
+            }
+        }
+    });
+    app = *kept;
+    reach::GiveBackSpareState(std::move(kept));
+    if (doc.IsModified() != modified) doc.SetModifiedFlag(modified);
+    return shown;
+}
+
+// Where the keys go for the stored value at `address` in that dialog: the
+// first field whose showing changes when the value does (a radio group by
+// the option it checks, a table by its cell). Found whether the dialog
+// would take the value or not, and for a code no option shows.
+struct KeysAt {
+    int control = 0, col = 0, row = 0;
+};
+KeysAt FieldShowing(CQzApp& app, fw::Document& doc, AddressOfField& address, const fw::OpenedByName& opened,
+                    std::string_view caption)
+{
+    if (!address.number && !address.code) return {};
+    const std::optional<std::vector<ControlShown>> as = ShownAsItOpens(app, doc, opened, caption);
+    if (!as) return {};
+    // Values each shown otherwise than most stored ones; a code as one of
+    // the first options.
+    const double numbers[] = {7.25, 0.5};
+    const int codes[] = {0, 1, 2};
+    const std::size_t tries = address.number ? std::size(numbers) : std::size(codes);
+    for (std::size_t t = 0; t < tries; ++t) {
+        if (address.number && *address.number == numbers[t]) continue;
+        if (address.code && *address.code == codes[t]) continue;
+        const double wasNumber = address.number ? *address.number : 0.0;
+        const int wasCode = address.code ? *address.code : 0;
+        if (address.number) *address.number = numbers[t];
+        if (address.code) *address.code = codes[t];
+        const std::optional<std::vector<ControlShown>> now = ShownAsItOpens(app, doc, opened, caption);
+        if (address.number) *address.number = wasNumber;
+        if (address.code) *address.code = wasCode;
+        if (!now || now->size() != as->size()) continue;
+        for (std::size_t i = 0; i < as->size(); ++i) {
+            const ControlShown& a = (*as)[i];
+            const ControlShown& b = (*now)[i];
+            if (a.cells != b.cells && a.cells.size() == b.cells.size() && a.cols > 0) {
+                for (std::size_t k = 0; k < a.cells.size(); ++k)
+                    if (a.cells[k] != b.cells[k])
+                        return {a.id, static_cast<int>(k) % a.cols + 1, static_cast<int>(k) / a.cols + 1};
+            }
+            if (a.text != b.text || a.check != b.check) return {a.id};
+        }
+    }
+    return {};
+}
+
 // Where the user changes a value the file refuses: the dialog that shows
 // it, found as the run finds its places, by reading the dialogs the
 // project reaches (which puts back all it changes), the keys in the field
-// where that dialog binds it to a control it refuses it in.
-std::optional<run::RefusalPlace> PlaceOfRefusedField(CQzApp& app, const std::string& field)
+// that shows it there.
+std::optional<run::RefusalPlace> PlaceOfRefusedField(CQzApp& app, fw::Document& doc, const std::string& field)
 {
     const kolv::file::FieldPlace* shown = kolv::file::FindFieldPlace(field.substr(0, field.find('[')));
     if (!shown || !*shown->dialog) return std::nullopt;
@@ -107,7 +219,16 @@ std::optional<run::RefusalPlace> PlaceOfRefusedField(CQzApp& app, const std::str
         run::RefusalPlace place = run::PlaceOfField(0, d.probe.caption, control,
                                                     kolv::file::FieldLabelAsTheUserSeesIt(field), d.probe.openedAs,
                                                     col, row);
-        if (run::CanGoTo(place)) return place;
+        if (!run::CanGoTo(place)) continue;
+        // A value the dialog takes, or a code no option shows, is found by
+        // what the dialog shows of it.
+        if (place.control == 0 && place.opened) {
+            const KeysAt keys = FieldShowing(app, doc, address, *place.opened, place.dialog);
+            place.control = keys.control;
+            place.col = keys.col;
+            place.row = keys.row;
+        }
+        return place;
     }
     return std::nullopt;
 }
@@ -268,7 +389,7 @@ bool CQzDoc::OnSaveDocument(const std::string& path)
     }
     if (!result.ok) {
         const std::optional<run::RefusalPlace> place =
-            result.field.empty() ? std::nullopt : PlaceOfRefusedField(m_app, result.field);
+            result.field.empty() ? std::nullopt : PlaceOfRefusedField(m_app, *this, result.field);
         if (!place)
             fw::AfxMessageBox(result.message, fw::MB_OK | fw::MB_ICONEXCLAMATION);
         else if (TellRefusedSave(result.message, *place))

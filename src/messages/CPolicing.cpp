@@ -49,6 +49,27 @@ const fw::DialogTemplate kTemplateWithPlace{269,           "IDD_POLICING", "Conf
                                             {150, 100, 252, 162}, {"Arial", 10}, kControlsWithPlace,
                                             fw::ds::SysMenu | fw::ds::ClientEdge};
 
+// The same, naming under the place what else stops the run.
+const fw::ControlTemplate kControlsWithOthers[] = {
+    {kIdMessage,                Static,    "",             {8, 7, 236, 66},   Center | Multiline},
+    {policing::kIdPlace,        Static,    "",             {8, 77, 236, 34},  Multiline},
+    {policing::kIdOthers,       Static,    "",             {8, 115, 236, 90}, Multiline},
+    {kIdSeismicPicture,         Picture,   "1067",         {70, 209, 115, 13}, Hidden},
+    {fw::IDOK,                  DefButton, "&OK",          {70, 226, 50, 14}},
+    {policing::kIdGoThere,      Button,    "&Go there",    {126, 226, 56, 14}, Hidden},
+    {policing::kIdNumber,       Static,    "",             {7, 246, 89, 8}},
+    {policing::kIdResourceName, Static,    "IDD_POLICING", {164, 246, 64, 8}},
+};
+const fw::DialogTemplate kTemplateWithOthers{269,           "IDD_POLICING", "Conflict -- before running . . . .",
+                                             {150, 100, 252, 258}, {"Arial", 10}, kControlsWithOthers,
+                                             fw::ds::SysMenu | fw::ds::ClientEdge};
+
+const fw::DialogTemplate& TemplateFor(const std::optional<policing::MendPlace>& place)
+{
+    if (!place) return kTemplate;
+    return place->others.empty() ? kTemplateWithPlace : kTemplateWithOthers;
+}
+
 class PolicingDialog : public fw::Dialog {
 public:
     PolicingDialog(const CPolicing& message, const std::optional<policing::MendPlace>& place, int hideDialogIds,
@@ -94,7 +115,7 @@ const fw::EventEntry PolicingDialog::kEvents[] = {
 // Defined after the event table, whose size the dialog needs.
 PolicingDialog::PolicingDialog(const CPolicing& message, const std::optional<policing::MendPlace>& place,
                                int hideDialogIds, fw::Window* parent)
-    : fw::Dialog(place ? kTemplateWithPlace : kTemplate, kEvents, parent), m_msg(message), m_place(place),
+    : fw::Dialog(TemplateFor(place), kEvents, parent), m_msg(message), m_place(place),
       m_hideDialogIds(hideDialogIds)
 {
     SetMessageNumber(policing::MessageNumberOf(m_msg.m_number));

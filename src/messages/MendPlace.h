@@ -17,6 +17,9 @@ struct MendPlace {
     std::string line;
     // Whether "&Go there" is offered: the program can open that dialog.
     bool canOpen = false;
+    // What else stops the run, worded under the place (empty: nothing
+    // else), so that one stop names every refusal.
+    std::string others;
 };
 
 // The place of a message's number; nothing when none is known.

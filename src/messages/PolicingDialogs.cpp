@@ -44,9 +44,17 @@ void SetUpMessageDialog(fw::Dialog& dlg, fw::Color background, int hideDialogIds
 
 void ShowMendPlace(fw::Dialog& dlg, const MendPlace& place, const std::string& message)
 {
-    dlg.SetDlgItemText(kIdPlace, place.line);
+    std::string shown = place.line;
+    if (dlg.GetDlgItem(kIdOthers))
+        dlg.SetDlgItemText(kIdOthers, place.others);
+    else if (!place.others.empty())
+        shown += (shown.empty() ? "" : "\n\n") + place.others;
+    dlg.SetDlgItemText(kIdPlace, shown);
     if (fw::Control* go = dlg.GetDlgItem(kIdGoThere)) go->ShowWindow(place.canOpen ? fw::SW_SHOW : fw::SW_HIDE);
-    dlg.SetMessageText(message + "\n\n" + place.line);
+    std::string record = message;
+    for (const std::string* part : {&place.line, &place.others})
+        if (!part->empty()) record += "\n\n" + *part;
+    dlg.SetMessageText(record);
 }
 
 TextMessageDialog::TextMessageDialog(const fw::DialogTemplate& t, int messageId, const std::string& message,

@@ -19,6 +19,8 @@ inline constexpr int kIdNumber = 1757;
 // The place where what a message refuses is changed, and its button.
 inline constexpr int kIdPlace = 2776;
 inline constexpr int kIdGoThere = 2777;
+// What else stops the run, under the place.
+inline constexpr int kIdOthers = 2779;
 
 struct MendPlace;
 
@@ -33,8 +35,9 @@ void SetUpMessageDialog(fw::Dialog& dlg, fw::Color background, int hideDialogIds
                         const std::string& recordText);
 
 // Shows the place where what the message refuses is changed in control
-// kIdPlace, and the button that goes there where the program can open it;
-// the record reads the message with the place after it.
+// kIdPlace, and the button that goes there where the program can open it,
+// then what else stops the run in kIdOthers (or under the place, in a
+// dialog without it); the record reads the message with both after it.
 void ShowMendPlace(fw::Dialog& dlg, const MendPlace& place, const std::string& message);
 
 // The parts of a message built in pieces, shown as one text that reads on:

@@ -326,6 +326,86 @@ TEST_F(RunRefusalPlace, EachStopNamesItsPlaceAndGoesThere)
     }
 }
 
+// A file refused in several places is one stop, not a message after
+// another (No.201 or No.202, then No.409, in geogrid_wall): the first with
+// its words, its place and Go there, and under it each other refusal with
+// where it is changed. Go there goes to the first. The same where the
+// dialogs alone refuse (a layer above the crest and the strip, in
+// geotextile_wall).
+TEST_F(RunRefusalPlace, SeveralRefusalsAreOneStopThatNamesThemAll)
+{
+    struct Case {
+        const char* name;
+        const char* sample;
+        std::function<void(CQzApp&)> change;
+        int number;         // the stop
+        const char* dialog; // Go there opens it
+        int control;        // the keys there
+        std::string others; // what the stop names under its place
+    };
+    const auto strip = [](CQzApp& a) {
+        a.m_hasStripLoad = 1;
+        a.m_stripPvDead[1] = 10.0;
+        a.m_stripB[1] = 0.0;
+    };
+    const std::string stripNamed =
+        "This run found 1 more:\n- No.409: \"Width, b of strip #2\" in the dialog \"  Strip Load   --   P v\"";
+    const Case cases[] = {
+        {"a wall 0.1 m high and a strip of no width", "geogrid_wall.ZIRk",
+         [&](CQzApp& a) {
+             a.m_wallHeight = 0.1;
+             strip(a);
+         },
+         201, "IDD_GEOMETRY", 1022, stripNamed},
+        {"a batter of 25 degrees and a strip of no width", "geogrid_wall.ZIRk",
+         [&](CQzApp& a) {
+             a.m_batter = 25.0;
+             strip(a);
+         },
+         202, "IDD_GEOMETRY", 1047, stripNamed},
+        {"a layer above the crest and a strip of no width", "geotextile_wall.ZIRk",
+         [&](CQzApp& a) {
+             a.m_geoLayerElevationAnl[7] = a.m_wallHeight + 1.0;
+             strip(a);
+         },
+         409, "IDD_STRIP_LOAD", 1269,
+         "This run found 1 more:\n- No.165: \"Elevation of layer #8\" in the dialog \" Specified heights, lengths "
+         "and strengths of reinforcements -- Analysis  \""},
+    };
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenChanged(c.sample, c.change);
+        std::string others, place;
+        bool offered = false;
+        S().OnMessage(c.number, [&](Driver& d) {
+            others = d.Text(2779);
+            place = d.Text(kPlace);
+            offered = d.IsVisible(kGoThere);
+            d.Click(kGoThere);
+        });
+        int focus = -1;
+        S().OnDialog(c.dialog, [&](Driver& d) {
+            focus = d.FocusId();
+            d.Close();
+        });
+        S().ClearRecord();
+        m_screens.clear();
+        Run();
+        std::vector<int> told;
+        for (const fw::headless::Shown& shown : S().Record())
+            if (shown.number != 0) told.push_back(shown.number);
+        EXPECT_EQ(told, std::vector<int>{c.number}) << "one stop";
+        EXPECT_EQ(others, c.others);
+        EXPECT_EQ(place.rfind("Where to change it:  \"", 0), 0u) << place;
+        EXPECT_TRUE(offered);
+        EXPECT_EQ(focus, c.control);
+        EXPECT_TRUE(m_screens.empty());
+        Close();
+    }
+}
+
 // What an OK refuses of the project as a whole is in its dialog's list of
 // checks: the reading names it as that dialog's own (not as a refusal met
 // by pressing OK), and a run that stops at it tells the dialog's message.
@@ -499,6 +579,12 @@ TEST_F(RunRefusalPlace, ASaveRefusedNamesTheDialogAndGoesThere)
          1022},
         {"seismic_aashto_2017.ZIRk", [](CQzApp& a) { a.m_externalKhOption = -1; },
          "seismic coefficient of external stability", "IDD_SEISMICITY_ANALYSIS_LRFD", 0},
+        // No radio of the group chosen: the keys on its first, where Tab
+        // enters the group.
+        {"seismic_asd_imperial.ZIRk", [](CQzApp& a) { a.m_externalKhOption = -1; },
+         "seismic coefficient of external stability", "IDD_SEISMICITY_ANALYSIS", 1085},
+        {"geogrid_wall.ZIRk", [](CQzApp& a) { a.m_deadSurcharge = 2e15; }, "Dead load surcharge", "IDD_GEOMETRY",
+         1052},
     };
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true);

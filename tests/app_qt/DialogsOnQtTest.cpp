@@ -38,6 +38,8 @@
 #include "messages/CPolicingThree.h"
 #include "messages/CPolicingTwo.h"
 #include "messages/CPolicing_1094.h"
+#include "messages/MendPlace.h"
+#include "manager/run/RefusalPlaces.h"
 #include "messages/CPolicing_NY.h"
 #include "messages/MendPlace.h"
 #include "state/CQzApp.h"
@@ -67,7 +69,7 @@ const policing::MendPlace kDeltaPlace{
     "Where to change it:  \"User specified value for \u03b4\" in the dialog \"K for External Stability "
     "Computations\" (the button \"External Stability K\" of the reinforcement dialog, or \"Click to Specify "
     "Values\" of the soil properties, opens it).",
-    true};
+    true, ""};
 
 struct Row {
     const char* what;
@@ -231,6 +233,30 @@ TEST_F(DialogsOnQt, EveryDialogShowsItsTextsWhole)
         r.show();
         EXPECT_GE(shown, 1);
     }
+}
+
+// The one stop of a run that names others: its words, the longest place
+// a run names and as many others as it shows, each of the longest kind,
+// all whole.
+TEST_F(DialogsOnQt, AStopThatNamesOthersShowsThemWhole)
+{
+    QtSession s;
+    std::size_t shown = 0;
+    s.Backend().SetShowHook([&](QWidget& w, fw::Window* model) {
+        kolv::test::ProcessEvents();
+        ++shown;
+        for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << fault;
+        if (auto* dlg = dynamic_cast<fw::Dialog*>(model)) dlg->EndDialog(fw::IDOK);
+    });
+    const std::string other = "No.165: \"Elevation of layer #8\" in the dialog \" Specified heights, lengths and "
+                              "strengths of reinforcements -- Analysis  \"";
+    policing::MendPlace place = kDeltaPlace;
+    place.others = run::OthersText(std::vector<std::string>(6, other));
+    policing::MendPlaceScope places([&place](int) -> std::optional<policing::MendPlace> { return place; });
+    CPolicing d;
+    d.SetError1093();
+    d.DoModal();
+    EXPECT_EQ(shown, 1u);
 }
 
 // Every numbered message of the catalogue that takes no values, each text

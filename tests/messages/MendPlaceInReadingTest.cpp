@@ -48,7 +48,7 @@ TEST(MendPlaceInAReading, NoPlaceIsLookedUpWhileTheDialogsAreRead)
     int asked = 0;
     policing::MendPlaceScope places([&asked](int) -> std::optional<policing::MendPlace> {
         ++asked;
-        return policing::MendPlace{"Where to change it:  \"Wall height\" in the dialog \"Height\".", true};
+        return policing::MendPlace{"Where to change it:  \"Wall height\" in the dialog \"Height\".", true, ""};
     });
 
     fw::DialogArgs args;

@@ -76,10 +76,15 @@ void Dialog::TakeOpeningFocus()
     if (g_openingFocus.dialog != m_template.name && g_openingFocus.dialog != GetWindowText()) return;
     const OpeningFocus at = g_openingFocus;
     g_openingFocus = {};
-    const Control* c = GetDlgItem(at.control);
+    int id = at.control;
+    // A radio group takes the keys on its stop: the chosen option, or the
+    // first when none is (a code no option shows).
+    if (const Control* option = GetDlgItem(id); option && option->Kind() == ControlKind::Radio)
+        if (const int stop = RadioGroupStop(id); stop != 0) id = stop;
+    const Control* c = GetDlgItem(id);
     if (!c || !c->CanTakeFocus()) return;
     if (Grid* g = c->GetGrid(); g && at.row >= 1) g->SetCurrentCell(at.col, at.row);
-    GotoDlgCtrl(at.control);
+    GotoDlgCtrl(id);
 }
 
 void Dialog::Open()

@@ -118,27 +118,44 @@ void CStartRun::OnRun()
     }
 }
 
-void CStartRun::TellRunRefusal(const std::function<void()>& show, int row)
+std::optional<run::RefusalPlace> CStartRun::PlaceOfRunMessage(int number, int row) const
 {
     // The place is found among the dialogs this run's reading read; looking
     // it up reads none.
+    if (std::optional<run::RefusalPlace> found = run::PlaceOfRefusal(m_reading->found, number, row)) return found;
+    // A check of the run's that a dialog makes too (a size of the wall)
+    // names that dialog's field, where the reading found it refused.
+    for (const reach::ValueRefused& r : m_reading->refused)
+        if (r.refusal.listed && r.refusal.number == number) return PlaceOfRefused(r);
+    return std::nullopt;
+}
+
+namespace {
+
+// A stop whose window shows no place (a note drawn with pictures) cannot
+// name the others under it: they follow in a message of their own.
+void TellOthersAlone(const std::string& others)
+{
+    if (!others.empty()) policing::TellAtPlace(others, {});
+}
+
+} // namespace
+
+void CStartRun::TellRunRefusal(const std::function<void()>& show, int row, const std::string& others)
+{
     std::optional<run::RefusalPlace> found;
-    const std::vector<run::DialogFound>& read = m_reading->found;
-    const std::vector<reach::ValueRefused>& refused = m_reading->refused;
-    policing::MendPlaceScope places([&read, &refused, &found, row](int number) -> std::optional<policing::MendPlace> {
-        found = run::PlaceOfRefusal(read, number, row);
-        // A check of the run's that a dialog makes too (a size of the wall)
-        // names that dialog's field, where the reading found it refused.
-        if (!found)
-            for (const reach::ValueRefused& r : refused)
-                if (r.refusal.listed && r.refusal.number == number) {
-                    found = PlaceOfRefused(r);
-                    break;
-                }
-        if (!found) return std::nullopt;
-        return policing::MendPlace{run::PlaceLine(*found), run::CanGoTo(*found)};
+    bool othersNamed = false;
+    policing::MendPlaceScope places([&](int number) -> std::optional<policing::MendPlace> {
+        found = PlaceOfRunMessage(number, row);
+        othersNamed = true;
+        if (!found) {
+            if (others.empty()) return std::nullopt;
+            return policing::MendPlace{"", false, others};
+        }
+        return policing::MendPlace{run::PlaceLine(*found), run::CanGoTo(*found), others};
     });
     show();
+    if (!othersNamed) TellOthersAlone(others);
     if (places.Chosen() != 0 && !m_placeToGo && found && found->number == places.Chosen()) m_placeToGo = found;
 }
 
@@ -436,10 +453,46 @@ bool CStartRun::ReadAndTell(When when)
     // check: what the dialogs refuse besides may follow from it (a spacing
     // above a wall of no height).
     if (sizes::WallSizeRefused(app)) return true;
-    // The first the run uses stops it.
-    for (const reach::ValueRefused& r : reached.refused)
-        if (r.wallRun && !r.shownBeforeUse) return TellRefusal(r), false;
-    return true;
+    // The first the run uses stops it, in one stop that names the others.
+    const reach::ValueRefused* first = nullptr;
+    std::vector<std::string> others;
+    for (const reach::ValueRefused& r : reached.refused) {
+        if (!r.wallRun || r.shownBeforeUse) continue;
+        if (!first) {
+            first = &r;
+            continue;
+        }
+        if (std::string line = OtherStopOf(r); std::ranges::find(others, line) == others.end())
+            others.push_back(std::move(line));
+    }
+    if (!first) return true;
+    TellRefusal(*first, run::OthersText(others));
+    return false;
+}
+
+std::string CStartRun::OtherStopOf(const reach::ValueRefused& r)
+{
+    const std::string where = run::PlaceWords(PlaceOfRefused(r));
+    if (r.refusal.number != 0) return "No." + std::to_string(r.refusal.number) + ": " + where;
+    return where + ": " + WhyRefused(r.refusal);
+}
+
+std::vector<std::string> CStartRun::OtherStopsOfTheReading(const std::vector<int>& numbersNamed,
+                                                           const std::vector<std::string>& named) const
+{
+    // A size of the wall the run's checks refuse leaves what the dialogs
+    // refuse besides to be named with them: what they named is not named
+    // twice.
+    std::vector<std::string> lines;
+    for (const reach::ValueRefused& r : m_reading->refused) {
+        if (!r.wallRun || r.shownBeforeUse) continue;
+        if (r.refusal.number != 0 && std::ranges::find(numbersNamed, r.refusal.number) != numbersNamed.end())
+            continue;
+        std::string line = OtherStopOf(r);
+        if (std::ranges::find(named, line) != named.end() || std::ranges::find(lines, line) != lines.end()) continue;
+        lines.push_back(std::move(line));
+    }
+    return lines;
 }
 
 reach::ReachedOutcome CStartRun::ReadTheDialogs(bool useKept)
@@ -462,17 +515,17 @@ reach::ReachedOutcome CStartRun::ReadTheDialogs(bool useKept)
     return reached;
 }
 
-void CStartRun::TellRefusal(const reach::ValueRefused& r)
+void CStartRun::TellRefusal(const reach::ValueRefused& r, const std::string& others)
 {
     // As its dialog tells it; the framework's own words, or what a check
     // outside the dialog's list told, say where.
-    if (r.refusal.listed && r.refusal.number != 0 && r.refusal.tell) return TellRefusedField(r);
+    if (r.refusal.listed && r.refusal.number != 0 && r.refusal.tell) return TellRefusedField(r, others);
     const std::string text = r.refusal.control == 0
                                  ? PlaceOf(r) + ":\n\n" + WhyRefused(r.refusal)
                                  : PlaceOf(r) + ":  " + r.refusal.value + "\n\n" + WhyRefused(r.refusal);
     // Where it is changed, and Go there, as a numbered message says it.
     const run::RefusalPlace place = PlaceOfRefused(r);
-    if (policing::TellAtPlace(text, {run::PlaceLine(place), run::CanGoTo(place)}) && !m_placeToGo)
+    if (policing::TellAtPlace(text, {run::PlaceLine(place), run::CanGoTo(place), others}) && !m_placeToGo)
         m_placeToGo = place;
 }
 
@@ -517,14 +570,17 @@ run::RefusalPlace CStartRun::PlaceOfRefused(const reach::ValueRefused& r)
                              r.refusal.row);
 }
 
-void CStartRun::TellRefusedField(const reach::ValueRefused& r)
+void CStartRun::TellRefusedField(const reach::ValueRefused& r, const std::string& others)
 {
     const run::RefusalPlace place = PlaceOfRefused(r);
+    bool othersNamed = false;
     policing::MendPlaceScope places([&](int number) -> std::optional<policing::MendPlace> {
         if (number != r.refusal.number) return std::nullopt;
-        return policing::MendPlace{run::PlaceLine(place), run::CanGoTo(place)};
+        othersNamed = true;
+        return policing::MendPlace{run::PlaceLine(place), run::CanGoTo(place), others};
     });
     r.refusal.tell();
+    if (!othersNamed) TellOthersAlone(others);
     if (places.Chosen() != 0 && !m_placeToGo) m_placeToGo = place;
 }
 

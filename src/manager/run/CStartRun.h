@@ -53,7 +53,8 @@ public:
     void RunDesign();
     void RunAnalysis(int trafficPass);
     // The input checks of a run, in their fixed order; m_inputCheckFailed
-    // tells the run whether to stop.
+    // tells the run whether to stop. The first that fails is told, with
+    // what the checks after it find named under it, in one stop.
     void CheckInputBeforeRun();
 
     // The values that no dialog lets the user change and the run computes
@@ -63,7 +64,8 @@ public:
     // range is held to it, any other refusal stands. When the project opens
     // (`run` false) a note names all of it; when a run starts, a note names
     // what was brought back and the first value a dialog refuses is told as
-    // that dialog tells it: false, the run stops there.
+    // that dialog tells it, the others the run uses named under it (one
+    // stop): false, the run stops there.
     bool BringBackValuesBeyondReach(bool run = false);
     // Before the global search starts: a value it alone uses that its
     // dialog refuses (a stratum of the terrain), told as that dialog tells
@@ -145,11 +147,21 @@ private:
     bool StiffnessLoadOverReinforcement() const;
     // Shows a refusal of the run's own (`show` shows its message): a
     // message whose place the table knows names it (with row `row` of its
-    // table) and offers to go there.
-    void TellRunRefusal(const std::function<void()>& show, int row = 0);
+    // table) and offers to go there. `others` is what else stops the run
+    // (OthersText), named in the same stop.
+    void TellRunRefusal(const std::function<void()>& show, int row = 0, const std::string& others = {});
+    // Where a message of the run's own is mended: the table's place, or
+    // that of the field the reading found refused with the same number.
+    std::optional<run::RefusalPlace> PlaceOfRunMessage(int number, int row) const;
     // Tells a value a dialog refuses as the dialog does, naming where it is
     // changed and offering to go there.
-    void TellRefusedField(const reach::ValueRefused& r);
+    void TellRefusedField(const reach::ValueRefused& r, const std::string& others);
+    // A value a dialog refuses, as one line of a stop's list.
+    static std::string OtherStopOf(const reach::ValueRefused& r);
+    // What this run's reading found refused that the run uses, as lines of
+    // a stop's list, but for the message numbers and lines named already.
+    std::vector<std::string> OtherStopsOfTheReading(const std::vector<int>& numbersNamed,
+                                                    const std::vector<std::string>& named) const;
     // Where the user changes a value a dialog refuses.
     static run::RefusalPlace PlaceOfRefused(const reach::ValueRefused& r);
 
@@ -181,5 +193,5 @@ private:
     // change, says nothing the last note said.
     enum class When { Opened, RunStarts, SearchStarts };
     bool ReadAndTell(When when);
-    void TellRefusal(const reach::ValueRefused& r);
+    void TellRefusal(const reach::ValueRefused& r, const std::string& others = {});
 };

@@ -1,6 +1,9 @@
 // The input checks of a run: one table, in the order the user sees the
-// messages. Every check whose condition holds shows its message at once and
-// the checks after it still run, so one run lists all that is wrong.
+// messages. Up to the first error, a check whose condition holds shows its
+// message at once; the first error is the run's one stop, and what the
+// checks after it find (errors, notes, the question of No.1094, which no
+// answer can make go on) is named in that stop, so one stop lists all that
+// is wrong rather than a message after another.
 //
 // The decision (m_inputCheckFailed) only ever gains failures: an error adds
 // one; a question adds one when the user returns; the informative messages
@@ -22,9 +25,13 @@
 #include "state/Codes.h"
 #include "state/Units.h"
 
+#include "framework/ui/HeldTelling.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <string>
 #include <span>
 
 namespace {
@@ -586,25 +593,48 @@ void CStartRun::CheckInputBeforeRun()
                 app.m_ncmaActive == 1,
                 app.m_geometryKind == GEOMETRY_COMPLEX ? app.m_structureKind : 0,
                 LayerCount()};
+    // The first check that fails is the run's one stop; what holds after it
+    // is named in that stop, not told one message after another.
+    const InputCheck* first = nullptr;
+    std::vector<int> numbers; // of the messages the stop names
+    std::vector<std::string> others;
+    auto rowOf = [&v](const InputCheck& check) { return check.row ? check.row(v) : 0; };
     for (const InputCheck& check : kInputChecks) {
-        if (check.rule == Rule::AskWhileClear && m_inputCheckFailed != 0) continue;
+        if (check.rule == Rule::AskWhileClear && (m_inputCheckFailed != 0 || first)) continue;
         if (!check.applies(v)) continue;
+        if (first && check.rule != Rule::Corrects) {
+            // Worded as it would be told, and named in the stop.
+            fw::HeldTelling held;
+            check.show(v);
+            for (const fw::HeldMessage& m : held.Held()) {
+                numbers.push_back(m.number);
+                const std::optional<run::RefusalPlace> place =
+                    m.number != 0 ? PlaceOfRunMessage(m.number, rowOf(check)) : std::nullopt;
+                std::string where = place ? run::PlaceWords(*place) : run::FirstLineOf(m.text);
+                others.push_back(m.number != 0 ? "No." + std::to_string(m.number) + ": " + where : where);
+            }
+            continue;
+        }
+        if (check.rule == Rule::Fails) {
+            first = &check;
+            m_inputCheckFailed = 1;
+            fw::HeldTelling held;
+            check.show(v);
+            for (const fw::HeldMessage& m : held.Held()) numbers.push_back(m.number);
+            continue;
+        }
         int returned = 0;
         // A message whose place is known names it and offers to go there.
-        TellRunRefusal([&] { returned = check.show(v); }, check.row ? check.row(v) : 0);
-        switch (check.rule) {
-        case Rule::Fails: m_inputCheckFailed = 1; break;
-        case Rule::AskWhileClear:
-        case Rule::AskAlways:
-            if (returned == 1) m_inputCheckFailed = 1;
-            break;
-        case Rule::Informs:
-        case Rule::Corrects: break;
-        }
+        TellRunRefusal([&] { returned = check.show(v); }, rowOf(check));
+        if ((check.rule == Rule::AskWhileClear || check.rule == Rule::AskAlways) && returned == 1)
+            m_inputCheckFailed = 1;
         // The user goes there now: the messages after it wait for the next run.
         if (m_placeToGo) {
             m_inputCheckFailed = 1;
-            break;
+            return;
         }
     }
+    if (!first) return;
+    for (std::string& line : OtherStopsOfTheReading(numbers, others)) others.push_back(std::move(line));
+    TellRunRefusal([&] { first->show(v); }, rowOf(*first), run::OthersText(others));
 }

@@ -2,6 +2,7 @@
 
 #include "manager/CStart.h"
 
+#include "framework/core/Text.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/DialogRegistry.h"
@@ -123,16 +124,41 @@ RefusalPlace PlaceOfField(int number, std::string_view dialog, int control, std:
 
 bool CanGoTo(const RefusalPlace& place) { return place.className == kProgramManager || place.opened.has_value(); }
 
+std::string PlaceWords(const RefusalPlace& place)
+{
+    if (place.className == kProgramManager) return "\"" + place.field + "\" in the PROGRAM MANAGER";
+    // What the dialog checks as a whole is changed there, in its fields.
+    return place.field.empty() ? "the dialog \"" + place.dialog + "\""
+                               : "\"" + place.field + "\" in the dialog \"" + place.dialog + "\"";
+}
+
 std::string PlaceLine(const RefusalPlace& place)
 {
-    if (place.className == kProgramManager)
-        return "Where to change it:  \"" + place.field + "\" in the PROGRAM MANAGER.";
-    // What the dialog checks as a whole is changed there, in its fields.
-    std::string line = place.field.empty() ? "Where to change it:  the dialog \"" + place.dialog + "\""
-                                           : "Where to change it:  \"" + place.field + "\" in the dialog \"" +
-                                                 place.dialog + "\"";
-    if (!place.openedBy.empty()) line += " (" + place.openedBy + ")";
+    std::string line = "Where to change it:  " + PlaceWords(place);
+    if (place.className != kProgramManager && !place.openedBy.empty()) line += " (" + place.openedBy + ")";
     return line + ".";
+}
+
+std::string OthersText(const std::vector<std::string>& lines)
+{
+    // As many as the stop's window shows whole; the rest are counted, and
+    // each run after a mend names the next.
+    constexpr std::size_t kMostNamed = 4;
+    if (lines.empty()) return {};
+    std::string text = "This run found " + std::to_string(lines.size()) + " more:";
+    const std::size_t named = lines.size() > kMostNamed + 1 ? kMostNamed : lines.size();
+    for (std::size_t i = 0; i < named; ++i) text += "\n- " + lines[i];
+    if (named < lines.size()) text += "\n- and " + std::to_string(lines.size() - named) + " more.";
+    return text;
+}
+
+std::string FirstLineOf(const std::string& text)
+{
+    constexpr std::size_t kLongest = 90;
+    std::string line(fw::TrimBlanks(std::string_view(text).substr(0, text.find('\n'))));
+    if (line.size() <= kLongest) return line;
+    const std::size_t blank = line.rfind(' ', kLongest);
+    return line.substr(0, blank == std::string::npos ? kLongest : blank) + " ...";
 }
 
 void GoToPlace(const RefusalPlace& place, fw::Window* parent)

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fw {
 class Window;
@@ -68,6 +69,16 @@ bool CanGoTo(const RefusalPlace& place);
 
 // The line a message ends with: where the user changes it.
 std::string PlaceLine(const RefusalPlace& place);
+// The same words without the lead and the full stop, for a list of
+// places: `"Width, b" in the dialog "Strip Load(s)"`.
+std::string PlaceWords(const RefusalPlace& place);
+
+// What else stops a run, as its one stop names it under the first: a
+// count, then a line each ("No.409: " and PlaceWords), the first four of
+// a longer list and how many follow; empty for none.
+std::string OthersText(const std::vector<std::string>& lines);
+// A message's first line, cut at a word, for such a list.
+std::string FirstLineOf(const std::string& text);
 
 // Opens the place, the keys in its field, over `parent` (the program
 // manager, for its own choices), as the program opens its dialog.

@@ -60,6 +60,7 @@ struct HostileCase {
     const char* what;
     std::function<void(CQzApp&)> set;
     std::vector<int> shown; // the numbered messages of the refusal
+    std::vector<int> named = {}; // what its one stop names besides
 };
 
 class HostileInputRunTest : public RunTest {};
@@ -83,8 +84,8 @@ TEST_F(HostileInputRunTest, EveryRunEndsAndStoresNothingNonFinite)
         {"the wall as it is", [](CQzApp&) {}, {}},
         {"layer 3 of 1e6 m", length(1e6), {169}},
         {"layer 3 of 1e14 m", length(1e14), {169}},
-        {"layer 3 of NaN m", length(kNaN), {160, 169}},
-        {"layer 3 of infinite length", length(kInf), {160, 169}},
+        {"layer 3 of NaN m", length(kNaN), {160}, {169}},
+        {"layer 3 of infinite length", length(kInf), {160}, {169}},
         {"gamma infinite", [](CQzApp& a) { a.m_gammaReinforced = kInf; }, {160}},
         {"gamma 1e308", [](CQzApp& a) { a.m_gammaReinforced = 1e308; }, {160}},
         {"surcharge infinite", [](CQzApp& a) { a.m_deadSurcharge = kInf; }, {160}},
@@ -109,6 +110,7 @@ TEST_F(HostileInputRunTest, EveryRunEndsAndStoresNothingNonFinite)
         const long long steps = run.m_integrationSteps - stepsBefore;
         EXPECT_LE(steps, 2LL * 5 * CStartEngine::kMaxIntegrationSteps);
         EXPECT_EQ(MessageNumbers(), c.shown);
+        EXPECT_EQ(NamedInTheStop(), c.named);
         if (c.shown.empty()) {
             EXPECT_EQ(m_screens.size(), 1u); // the run went through
             EXPECT_GT(steps, 0);

@@ -5,6 +5,8 @@
 
 #include "manager/run/RunFixture.h"
 
+#include "framework/ui/Dialog.h"
+
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -410,7 +412,10 @@ class InputChecksTest : public RunTest {
 protected:
     // The quiet wall with the case's changes, its wall model and layers,
     // then the checks with every message answered as the case says.
-    void RunCase(const CheckCase& c, std::vector<int>& shown, int& failed)
+    // `shown`: what was told, then what the one stop named besides;
+    // `told`: the windows alone.
+    void RunCase(const CheckCase& c, std::vector<int>& shown, int& failed, std::vector<int>* told = nullptr,
+                 const std::vector<int>* tells = nullptr)
     {
         app.ResetToDefaults();
         TestRun r(app);
@@ -421,15 +426,26 @@ protected:
         ASSERT_TRUE(r.m_layoutRefusal.empty()) << r.m_layoutRefusal;
         if (c.after) c.after(app, r);
         S().ClearRecord();
-        for (int number : c.shown) {
+        // What the one stop names is not told: a failing case tells its
+        // first message alone, unless the caller says what is told.
+        std::vector<int> toTell = c.shown;
+        if (tells) toTell = *tells;
+        else if (c.failed && !toTell.empty()) toTell.resize(1);
+        for (int number : toTell) {
             if (number == 920) S().OnDialog("IDD_NOTE_920", [](Driver& d) { d.Click(fw::IDOK); });
-            else S().OnMessage(number, [&c](Driver& d) { d.Click(c.answer); });
+            else
+                S().OnMessage(number, [&c](Driver& d) {
+                    // A message that only tells has its OK alone.
+                    d.Click(d.Dialog().GetDlgItem(c.answer) ? c.answer : fw::IDOK);
+                });
         }
         r.m_inputCheckFailed = 0;
         r.CheckInputBeforeRun();
         failed = r.m_inputCheckFailed;
         shown.clear();
         for (const fw::headless::Shown& s : S().Record()) shown.push_back(s.name == "IDD_NOTE_920" ? 920 : s.number);
+        if (told) *told = shown;
+        for (int named : NamedInTheStop()) shown.push_back(named);
     }
 };
 
@@ -464,11 +480,15 @@ TEST_F(InputChecksTest, EachCaseShowsItsCheckAndDecides)
 {
     for (const CheckCase& c : Cases()) {
         SCOPED_TRACE(testing::Message() << "check " << c.check << ": " << c.what);
-        std::vector<int> shown;
+        std::vector<int> shown, told;
         int failed = -1;
-        RunCase(c, shown, failed);
+        RunCase(c, shown, failed, &told);
         EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(failed, c.failed ? 1 : 0);
+        // Several refusals are one stop that names them all.
+        if (shown.size() > 1 && c.failed) {
+            EXPECT_EQ(told.size(), 1u);
+        }
     }
 }
 
@@ -494,51 +514,104 @@ TEST_F(InputChecksTest, SilentCorrectionsOfTheGlobalInputs)
 }
 
 // The decision only gains failures: a failure found before stays whatever
-// the informative messages and Continue say, and the questions asked only
-// while nothing has failed are not asked after one.
+// the informative messages and the question of No.1094 say, and the
+// questions asked only while nothing has failed are not asked after one.
+// The first failure is the one stop: what holds after it (a failure, a
+// note, No.1094, whose answer could not make the run go on) is named in it,
+// not told after it; a question before it is asked as before.
 TEST_F(InputChecksTest, DecisionKeepsEarlierFailures)
 {
     struct Decision {
         const char* what;
         std::function<void(CQzApp&)> before;
-        std::vector<int> shown;
+        std::vector<int> told;
+        std::vector<int> named;
         std::function<void(CQzApp&, CStartRun&)> after = {};
     };
     const Decision cases[] = {
         {"109 and 113 of a new DESIGN project, in order", [](CQzApp& a) {
              a.m_facingType = FACING_NONE;
              a.m_lengthOption = -1;
-         }, {109, 113}},
-        {"Continue on 1094 after 109", [](CQzApp& a) {
+         }, {109}, {113}},
+        {"1094 after 109", [](CQzApp& a) {
              a.m_facingType = FACING_NONE;
              a.m_designMethod = METHOD_AASHTO_2017;
              a.m_externalDeltaUserSpecified = 1;
              a.m_externalDelta = 21.0;
-         }, {109, 1094}},
+         }, {109}, {1094}},
         {"195 and 196 after 113", [](CQzApp& a) {
              NcmaBatterAbovePhi(a);
              a.m_lengthOption = -1;
-         }, {113, 195, 196}},
+         }, {113}, {195, 196}},
         {"13 is not asked after 109", [](CQzApp& a) {
              a.m_facingType = FACING_NONE;
              a.m_geometryKind = GEOMETRY_COMPLEX;
              a.m_structureKind = STRUCTURE_BACK_TO_BACK;
              a.m_b2bDistanceW = 4.0;
-         }, {109}},
+         }, {109}, {}},
         {"19 is not asked after 116", [](CQzApp& a) {
              a.m_backslope = 31.0;
              a.m_backslopeRise = 1.0;
-         }, {116}, [](CQzApp&, CStartRun& r) { r.m_runElevation[0] = r.m_modelHeight; }},
+         }, {116}, {}, [](CQzApp&, CStartRun& r) { r.m_runElevation[0] = r.m_modelHeight; }},
+        // Asked before any failure; RETURN fails, and the failure after it
+        // is a stop of its own.
+        {"13 asked before 116", [](CQzApp& a) {
+             a.m_geometryKind = GEOMETRY_COMPLEX;
+             a.m_structureKind = STRUCTURE_BACK_TO_BACK;
+             a.m_b2bDistanceW = 4.0;
+         }, {3545, 116}, {}, [](CQzApp&, CStartRun& r) { r.m_runElevation[0] = r.m_modelHeight; }},
     };
     for (const Decision& d : cases) {
         SCOPED_TRACE(d.what);
-        CheckCase c{0, d.what, d.before, d.after, d.shown, true};
-        std::vector<int> shown;
+        std::vector<int> all = d.told;
+        all.insert(all.end(), d.named.begin(), d.named.end());
+        CheckCase c{0, d.what, d.before, d.after, all, true, kReturn};
+        std::vector<int> shown, told;
         int failed = -1;
-        RunCase(c, shown, failed);
-        EXPECT_EQ(shown, c.shown);
+        RunCase(c, shown, failed, &told, &d.told);
+        EXPECT_EQ(told, d.told);
+        EXPECT_EQ(shown, all);
         EXPECT_EQ(failed, 1);
     }
+}
+
+// The stop names each other refusal by its number and where it is changed
+// (the program manager's choice for a check of its own), under its own
+// words, though it knows no place of its own: no length option (No.113),
+// then modular blocks with metal (No.252).
+TEST_F(InputChecksTest, TheOneStopNamesTheOthersAndWhereTheyAreChanged)
+{
+    app.ResetToDefaults();
+    TestRun r(app);
+    UseQuietWall(MODE_DESIGN);
+    Metal(app);
+    app.m_facingType = FACING_MODULAR_BLOCKS;
+    app.m_lengthOption = -1;
+    r.PrepareWallModel();
+    r.SetUpRunLayout();
+    S().ClearRecord();
+    std::string others, said;
+    S().OnMessage(113, [&](Driver& d) {
+        others = d.Text(2779);
+        said = d.Text(1490);
+        d.Click(fw::IDOK);
+    });
+    r.m_inputCheckFailed = 0;
+    r.CheckInputBeforeRun();
+    EXPECT_EQ(MessageNumbers(), std::vector<int>{113});
+    EXPECT_EQ(others, "This run found 1 more:\n- No.252: \"Facia\" in the PROGRAM MANAGER");
+    EXPECT_EQ(said.find("This run found"), std::string::npos) << "its own words stand as they are: " << said;
+    EXPECT_EQ(r.m_inputCheckFailed, 1);
+}
+
+// The window of the stop shows four others whole; a fifth takes the line
+// a count would, a longer list is counted after the fourth.
+TEST(OneStopList, NamesFourOfALongListAndCountsTheRest)
+{
+    const std::vector<std::string> six = {"a", "b", "c", "d", "e", "f"};
+    EXPECT_EQ(run::OthersText({}), "");
+    EXPECT_EQ(run::OthersText({six.begin(), six.begin() + 5}), "This run found 5 more:\n- a\n- b\n- c\n- d\n- e");
+    EXPECT_EQ(run::OthersText(six), "This run found 6 more:\n- a\n- b\n- c\n- d\n- and 2 more.");
 }
 
 TEST_F(InputChecksTest, BackToBackLimitsShownInDisplayUnits)

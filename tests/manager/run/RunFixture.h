@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -225,6 +226,17 @@ protected:
         std::vector<int> numbers;
         for (const fw::headless::Shown& shown : S().Record())
             if (shown.number != 0) numbers.push_back(shown.number);
+        return numbers;
+    }
+    // Numbers of the messages a run's one stop names under its own
+    // ("- No.409: ..."), in order.
+    static std::vector<int> NamedInTheStop()
+    {
+        std::vector<int> numbers;
+        for (const fw::headless::Shown& shown : S().Record())
+            for (std::size_t at = shown.text.find("\n- No."); at != std::string::npos;
+                 at = shown.text.find("\n- No.", at + 1))
+                numbers.push_back(std::atoi(shown.text.c_str() + at + 6));
         return numbers;
     }
     // Resource names of the dialogs shown, in order.

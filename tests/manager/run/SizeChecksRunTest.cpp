@@ -50,7 +50,8 @@ protected:
     // One run with the messages answered as a user answers them; what it
     // showed, and whether it computed and opened its results.
     struct Outcome {
-        std::vector<int> shown;
+        std::vector<int> shown; // told, then named in the one stop
+        std::size_t told = 0;
         std::string text;
         bool computed = false;
     };
@@ -64,6 +65,8 @@ protected:
         S().AllowUnscripted(false);
         Outcome out;
         out.shown = MessageNumbers();
+        out.told = out.shown.size();
+        for (int named : NamedInTheStop()) out.shown.push_back(named);
         if (!S().Record().empty()) out.text = S().Record().front().text;
         out.computed = !m_screens.empty() || app.m_resultsAvailable != 0 || run.m_integrationSteps != steps;
         return out;
@@ -83,6 +86,7 @@ protected:
             return;
         }
         EXPECT_FALSE(out.computed) << "a refused run computes nothing";
+        EXPECT_EQ(out.told, 1u) << "one stop names every refusal";
         EXPECT_TRUE(m_screens.empty());
         EXPECT_EQ(app.m_resultsAvailable, 0);
     }
