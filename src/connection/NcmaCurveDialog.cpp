@@ -238,7 +238,8 @@ std::vector<fw::FieldCheck> CNcmaCurveDialog::Checks()
     const auto hold = [&](int which, double* field, double shown) {
         if (*field * m_forceFactor == shown) return;
         fw::FieldCheck check{which == 0 ? kFailureGrid : kServiceGrid, [] { return true; }, {}};
-        check.bound = fw::BoundNumber{field, m_forceFactor, shown, shown, unit, shown};
+        // A point not given shows as an empty cell.
+        check.bound = fw::BoundNumber{field, m_forceFactor, shown, shown, unit, shown, kBlockWeightNotGivenAbove};
         checks.push_back(std::move(check));
     };
     for (int t = 0; t <= LastType(); ++t)
@@ -248,7 +249,16 @@ std::vector<fw::FieldCheck> CNcmaCurveDialog::Checks()
                 kept.weight[k] = *StoredWeight(which, t, k) * m_forceFactor;
                 kept.value[k] = *StoredValue(which, t, k) * m_forceFactor;
             }
-            if (!OrderPoints(kept.weight, kept.value, kBlockWeightNotGivenAbove).moved) continue;
+            bool moved = OrderPoints(kept.weight, kept.value, kBlockWeightNotGivenAbove).moved;
+            // A weight of 0 or below after the first point shows as a
+            // blank row, which OK keeps as a point not given.
+            for (int k = 1; k < kTablePoints; ++k)
+                if (!IsGivenRow(k + 1, kept.weight[k], kBlockWeightNotGivenAbove) &&
+                    !IsNotGiven(kept.weight[k], kBlockWeightNotGivenAbove)) {
+                    kept.weight[k] = kPointNotGiven;
+                    moved = true;
+                }
+            if (!moved) continue;
             for (int k = 0; k < kTablePoints; ++k) {
                 hold(which, StoredWeight(which, t, k), kept.weight[k]);
                 hold(which, StoredValue(which, t, k), kept.value[k]);

@@ -2,13 +2,14 @@
 // The base of the two NCMA test-curve dialogs (CNcmaCRuCRs, CNcmaBulging):
 // two five-point tables against the weight of blocks (the shared point
 // table) and, below them, the plot of both curves. Every given point is
-// shown; only vacant points (weight above 145940 in display units) leave
-// their rows blank. The grids are the authoritative copy of the curves
-// shown while the dialog is open; they sort their rows as the user leaves
-// them, and the plot draws the points in order meanwhile. A stored curve
-// out of order is held in order by the reading at Open, as the plot draws
-// it and OK keeps it; a weight or a strength below 0 is refused as its
-// cell is left, and a first weight below 0 also by Checks.
+// shown; only vacant points (weight above 145940 in display units) and,
+// after the first, weights at 0 or below leave their rows blank. The grids
+// are the authoritative copy of the curves shown while the dialog is open;
+// they sort their rows as the user leaves them, and the plot draws the
+// points in order meanwhile. A stored curve out of order, or with a blank
+// row that is no vacant point, is held as the dialog keeps it by the
+// reading at Open; a weight or a strength below 0 is refused as its cell
+// is left, and a first weight below 0 also by Checks.
 
 #include "framework/grid/CSpread_7065.h"
 #include "input/common/InputDialog.h"
@@ -60,8 +61,10 @@ public:
     CSpread_7065& Sheet(int which) { return m_grid[which]; }
     // Each stored curve of the types the user reaches whose points are out
     // of order, or given after a vacant one, held to the places the dialog
-    // keeps them in (its plot and OK order them); then each curve whose
-    // first weight lies below 0, refused with the range prompt.
+    // keeps them in (its plot and OK order them), and a weight after the
+    // first at 0 or below, which shows as a blank row, held to a point not
+    // given; then each curve whose first weight lies below 0, refused with
+    // the range prompt.
     std::vector<fw::FieldCheck> Checks() override;
 
 protected:

@@ -100,6 +100,16 @@ void ReverseNcmaBulging(CQzApp& a)
         std::reverse(row + 1, row + 4);
 }
 
+// The NCMA sample's last connection points (60 kN/m of blocks), of the
+// ultimate and the service curve of type 1.
+std::function<void(CQzApp&)> LastNcmaWeight(double ultimate, double service)
+{
+    return [=](CQzApp& a) {
+        a.m_ncmaUltBlockWeight[0][3] = ultimate;
+        a.m_ncmaServBlockWeight[0][3] = service;
+    };
+}
+
 // Each row: a sample with one stored value changed, and the same sample
 // as the windows show it. The run of the changed file gives the numbers of
 // the one shown; a value held is named at Open, one the run does not use
@@ -135,6 +145,18 @@ TEST_F(ValuesTheWindowsShow, TheRunComputesTheWallAsItsWindowsShowIt)
           "Strength\"):  60 kN/m  -->  5 kN/m",
           "Weight of blocks, point #4 of the Tult-conn curve, type #1 (dialog \"NCMA --  Available  Connection  "
           "Strength\"):  5 kN/m  -->  60 kN/m"}},
+        // A weight of 0 or below after the first point is a blank row in
+        // the dialog and a point the run leaves out, but its OK stored the
+        // mark of a point not given where the file held 0 or -1: Open said
+        // nothing of a number no window shows or keeps. Its curve stops at
+        // 40 kN/m: the bottom layer (40.32 kN/m of blocks) takes 41 kN/m
+        // where the sample's 60 kN/m point gave 41.184.
+        {"ncma_wall.ZIRk", "last connection weight 0", LastNcmaWeight(0.0, 60.0), LastNcmaWeight(kAbsentTestPoint, 60.0),
+         {"Weight of blocks, point #4 of the Tult-conn curve, type #1 (dialog \"NCMA --  Available  Connection  "
+          "Strength\"):  0 kN/m  -->  empty"}},
+        {"ncma_wall.ZIRk", "last service weight -1", LastNcmaWeight(60.0, -1.0), LastNcmaWeight(60.0, kAbsentTestPoint),
+         {"Weight of blocks, point #4 of the serviceability curve, type #1 (dialog \"NCMA --  Available  Connection  "
+          "Strength\"):  -1 kN/m  -->  empty"}},
         {"ncma_wall.ZIRk", "bulging points out of order", ReverseNcmaBulging, nullptr,
          {"Normal load of point #2, For Failure State (dialog \"Blocks resistance to shear (bulging)\"):  100 kN/m  -->  "
           "25 kN/m"}},
