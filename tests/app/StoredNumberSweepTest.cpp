@@ -38,9 +38,7 @@ namespace {
 // run, and then taken off this list. Any other number that decides a
 // result unseen fails the sweep.
 const std::set<std::string, std::less<>> kStillToMend = {
-    "m_geosynJ2",         "m_geosynTult",       "m_geosynTultAnl",     "m_metalAcMats",        "m_metalAcStrips",
-    "m_metalD1Mats",      "m_metalD1Strips",    "m_metalFyMats",       "m_metalFyStrips",      "m_metalTypeAcAnl",
-    "m_metalTypeFyAnl",   "m_metalTypeWidthBAnl", "m_ncmaServBlockWeight", "m_ncmaUltBlockWeight", "m_phiSf",
+    "m_geosynJ2",         "m_geosynTult",       "m_geosynTultAnl",     "m_phiSf",
     "m_uniformBottomHeight", "m_uniformSpacingBy",
 };
 
@@ -146,6 +144,25 @@ std::string Shows(const fw::Dialog& dialog)
 
 bool Usable(Driver& d, int id) { return d.Dialog().GetDlgItem(id) && d.IsVisible(id) && d.IsEnabled(id); }
 
+// Every press of a window that may lead on to another, until `done`: each
+// button; the option chosen, chosen again, as the user returns to its
+// data; and last OK, which leads on in some windows (the number of types
+// to their table), the project put back after it.
+void PressToLeadOn(Driver& d, const std::function<bool()>& done)
+{
+    for (const auto& c : d.Dialog().Controls()) {
+        const int id = c->GetDlgCtrlID();
+        const bool chosen = c->Kind() == fw::ControlKind::Radio && c->GetCheck() == fw::BST_CHECKED;
+        if (d.IsOpen() && !done() && (c->IsButton() || chosen) && id != fw::IDOK && id != fw::IDCANCEL &&
+            c->IsWindowVisible() && c->IsWindowEnabled())
+            d.Click(id);
+    }
+    if (!d.IsOpen() || done() || !Usable(d, fw::IDOK)) return;
+    const auto before = std::make_unique<CQzApp>(theApp());
+    d.Click(fw::IDOK);
+    theApp() = *before;
+}
+
 std::string NameOf(const ::testing::TestParamInfo<const char*>& info)
 {
     std::string name = info.param;
@@ -218,22 +235,16 @@ protected:
         fw::OpenDialog(how.className, args);
     }
     // What every dialog reached from the open project shows, by name: each
-    // opened by name, and the windows its buttons open (a button may open
+    // opened by name, and the windows its presses open (a press may open
     // one its handler builds, which opens by no name).
     std::map<std::string, std::string> WhatTheDialogsShow()
     {
         const auto kept = std::make_unique<CQzApp>(theApp());
         std::map<std::string, std::string> shows;
-        // At any depth, each window's buttons pressed once: a number may
-        // be shown only a few windows down.
+        // At any depth, each window's presses that lead on made once: a
+        // number may be shown only a few windows down.
         m_inDialog = [&](const std::string& name, Driver& d) {
-            if (!shows.emplace(name, Shows(d.Dialog())).second) return;
-            for (const auto& c : d.Dialog().Controls()) {
-                const int id = c->GetDlgCtrlID();
-                if (d.IsOpen() && c->IsButton() && id != fw::IDOK && id != fw::IDCANCEL && c->IsWindowVisible() &&
-                    c->IsWindowEnabled())
-                    d.Click(id);
-            }
+            if (shows.emplace(name, Shows(d.Dialog())).second) PressToLeadOn(d, [] { return false; });
         };
         for (const auto& [name, how] : m_reached) {
             OpenByName(how);
@@ -288,13 +299,7 @@ protected:
         const auto inDialog = m_inDialog;
         m_inDialog = [&](const std::string& name, Driver& d) {
             inDialog(name, d);
-            if (pressed.insert(name).second)
-                for (const auto& c : d.Dialog().Controls()) {
-                    const int id = c->GetDlgCtrlID();
-                    if (d.IsOpen() && !taken && c->IsButton() && id != fw::IDOK && id != fw::IDCANCEL &&
-                        c->IsWindowVisible() && c->IsWindowEnabled())
-                        d.Click(id);
-                }
+            if (pressed.insert(name).second) PressToLeadOn(d, [&taken] { return taken; });
         };
         for (const auto& [name, how] : m_reached) {
             if (taken) break;
