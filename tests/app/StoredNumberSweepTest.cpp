@@ -144,25 +144,6 @@ std::string Shows(const fw::Dialog& dialog)
 
 bool Usable(Driver& d, int id) { return d.Dialog().GetDlgItem(id) && d.IsVisible(id) && d.IsEnabled(id); }
 
-// Every press of a window that may lead on to another, until `done`: each
-// button; the option chosen, chosen again, as the user returns to its
-// data; and last OK, which leads on in some windows (the number of types
-// to their table), the project put back after it.
-void PressToLeadOn(Driver& d, const std::function<bool()>& done)
-{
-    for (const auto& c : d.Dialog().Controls()) {
-        const int id = c->GetDlgCtrlID();
-        const bool chosen = c->Kind() == fw::ControlKind::Radio && c->GetCheck() == fw::BST_CHECKED;
-        if (d.IsOpen() && !done() && (c->IsButton() || chosen) && id != fw::IDOK && id != fw::IDCANCEL &&
-            c->IsWindowVisible() && c->IsWindowEnabled())
-            d.Click(id);
-    }
-    if (!d.IsOpen() || done() || !Usable(d, fw::IDOK)) return;
-    const auto before = std::make_unique<CQzApp>(theApp());
-    d.Click(fw::IDOK);
-    theApp() = *before;
-}
-
 std::string NameOf(const ::testing::TestParamInfo<const char*>& info)
 {
     std::string name = info.param;
@@ -223,10 +204,33 @@ protected:
     {
         if (m_scripted.insert(name).second)
             S().OnDialog(name, [this, name](Driver& d) {
+                ++m_shown;
                 if (m_inDialog) m_inDialog(name, d);
                 if (d.IsOpen() && Usable(d, fw::IDCANCEL)) d.Click(fw::IDCANCEL);
                 if (d.IsOpen()) d.PressEscape();
             }, Times::Always);
+    }
+    // Every press of window `name` that may lead on to another, until
+    // `done`: each button; the option chosen, chosen again, as the user
+    // returns to its data; and last OK where it leads on as the sample
+    // opens (the number of types to their table), the project put back
+    // after it.
+    void PressToLeadOn(const std::string& name, Driver& d, const std::function<bool()>& done)
+    {
+        for (const auto& c : d.Dialog().Controls()) {
+            const int id = c->GetDlgCtrlID();
+            const bool chosen = c->Kind() == fw::ControlKind::Radio && c->GetCheck() == fw::BST_CHECKED;
+            if (d.IsOpen() && !done() && (c->IsButton() || chosen) && id != fw::IDOK && id != fw::IDCANCEL &&
+                c->IsWindowVisible() && c->IsWindowEnabled())
+                d.Click(id);
+        }
+        const bool learning = m_shownAsItWas.empty();
+        if (!d.IsOpen() || done() || !Usable(d, fw::IDOK) || (!learning && !m_okLeadsOn.contains(name))) return;
+        const auto before = std::make_unique<CQzApp>(theApp());
+        const int shown = m_shown;
+        d.Click(fw::IDOK);
+        if (learning && m_shown > shown) m_okLeadsOn.insert(name);
+        theApp() = *before;
     }
     void OpenByName(const fw::OpenedByName& how)
     {
@@ -244,7 +248,7 @@ protected:
         // At any depth, each window's presses that lead on made once: a
         // number may be shown only a few windows down.
         m_inDialog = [&](const std::string& name, Driver& d) {
-            if (shows.emplace(name, Shows(d.Dialog())).second) PressToLeadOn(d, [] { return false; });
+            if (shows.emplace(name, Shows(d.Dialog())).second) PressToLeadOn(name, d, [] { return false; });
         };
         for (const auto& [name, how] : m_reached) {
             OpenByName(how);
@@ -299,7 +303,7 @@ protected:
         const auto inDialog = m_inDialog;
         m_inDialog = [&](const std::string& name, Driver& d) {
             inDialog(name, d);
-            if (pressed.insert(name).second) PressToLeadOn(d, [&taken] { return taken; });
+            if (pressed.insert(name).second) PressToLeadOn(name, d, [&taken] { return taken; });
         };
         for (const auto& [name, how] : m_reached) {
             if (taken) break;
@@ -317,6 +321,8 @@ protected:
     std::string m_managerAsItWas;
     std::map<std::string, std::string> m_shownAsItWas; // the dialogs as the sample opens
     std::set<std::string> m_scripted;
+    int m_shown = 0;                   // dialogs shown so far
+    std::set<std::string> m_okLeadsOn; // the windows whose OK opens another, as the sample opens
     std::function<void(const std::string&, Driver&)> m_inDialog;
 };
 
