@@ -411,4 +411,61 @@ TEST_F(ValuesTheWindowsShow, AWrapAroundFacingReadsNoConnectionFactor)
     }
 }
 
+// The strength of steel a metal wall's run takes is the one a window
+// shows, reached as the user reaches it: in DESIGN with one type equally
+// spaced, by choosing that option again in the hub ("Equally spaced single
+// type metal grid"), where the spacing dialog shows Fy; in ANALYSIS by
+// "&S" and OK on the number of types, where the table shows the types.
+// Fy stored at 900 MPa, twice the samples' 450, shows so and doubles each
+// layer's long-term strength (T = Rc Fy Ac / b).
+TEST_F(ValuesTheWindowsShow, TheYieldStrengthOfAMetalWallIsTheOneItsWindowShows)
+{
+    constexpr int kReinforcement = 1031, kEqualSpacing = 4004, kSpecifyLayers = 4104;
+    constexpr int kSpacingFy = 3806, kTableFy = 1940;
+    struct Case {
+        const char* sample;
+        std::function<void(CQzApp&)> set;
+        std::vector<std::pair<const char*, int>> path; // the window, and what the user presses there
+        const char* shows;                             // the window that shows Fy
+        int fy;
+        double factor; // MPa to the unit shown
+    };
+    const Case cases[] = {
+        {"bar_mat_wall.ZIRk", [](CQzApp& a) { a.m_metalFyMats = 900.0; },
+         {{"IDD_MODIFY_INPUT", kReinforcement}, {"IDD_METAL_MATS", kEqualSpacing}}, "IDD_METAL_EQUAL_SPACING", kSpacingFy,
+         1.0},
+        {"steel_strip_wall_imperial.ZIRk", [](CQzApp& a) { a.m_metalTypeFyAnl[1][0] = 900.0; },
+         {{"IDD_MODIFY_INPUT", kReinforcement}, {"IDD_METAL_STRIP_A", kSpecifyLayers}, {"IDD_METAL_HOWMANY_A", fw::IDOK}},
+         "IDD_FIVETYPE_METAL_A_LRFD", kTableFy, 0.145032},
+    };
+    const auto strength = [this] {
+        m_screens.clear();
+        Run();
+        EXPECT_EQ(m_screens.size(), 1u);
+        return theApp().m_layerTavailable[0];
+    };
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sample);
+        EXPECT_EQ(Open(c.sample, nullptr, "fy_"), "");
+        const double asItWas = strength();
+        Close();
+        EXPECT_EQ(Open(c.sample, c.set, "fy900_"), "");
+        std::string shown;
+        for (const auto& [window, press] : c.path) S().OnDialog(window, [press](Driver& d) {
+            d.Click(press);
+            if (d.IsOpen()) d.PressEscape();
+        });
+        S().OnDialog(c.shows, [&](Driver& d) {
+            shown = d.Text(c.fy);
+            d.PressEscape();
+        });
+        Driver(S(), *Manager()).Click(CStart::kModifyInput);
+        EXPECT_NEAR(std::stod(shown), 900.0 * c.factor, 1e-3);
+        EXPECT_NEAR(strength(), 2.0 * asItWas, 1e-9 * asItWas);
+        Close();
+    }
+}
+
 } // namespace
