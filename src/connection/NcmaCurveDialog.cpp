@@ -201,6 +201,20 @@ fw::Teller TellValueRange()
 
 bool OutOfValueRange(double v) { return !(v >= kLeastValue && v <= kMostValue); }
 
+// A weight of 0 or below after the first point shows as a blank row, which
+// OK keeps as a point not given: made so in `c`; true when one was.
+bool BlankRowsNotGiven(NcmaCurve& c)
+{
+    bool made = false;
+    for (int k = 1; k < kTablePoints; ++k)
+        if (!IsGivenRow(k + 1, c.weight[k], kBlockWeightNotGivenAbove) &&
+            !IsNotGiven(c.weight[k], kBlockWeightNotGivenAbove)) {
+            c.weight[k] = kPointNotGiven;
+            made = true;
+        }
+    return made;
+}
+
 } // namespace
 
 void CNcmaCurveDialog::AddCellChecks(std::vector<fw::FieldCheck>& checks, int which, int t)
@@ -284,16 +298,20 @@ std::vector<fw::FieldCheck> CNcmaCurveDialog::Checks()
                 kept.weight[k] = *StoredWeight(which, t, k) * m_forceFactor;
                 kept.value[k] = *StoredValue(which, t, k) * m_forceFactor;
             }
-            if (!OrderPoints(kept.weight, kept.value, kBlockWeightNotGivenAbove).moved) continue;
+            bool moved = OrderPoints(kept.weight, kept.value, kBlockWeightNotGivenAbove).moved;
+            moved = BlankRowsNotGiven(kept) || moved;
+            if (!moved) continue;
             // Until OK has put the working copy in order.
             const auto outOfOrder = [this, which, t] {
                 NcmaCurve c = CurveOf(which, t);
-                return OrderPoints(c.weight, c.value, kBlockWeightNotGivenAbove).moved;
+                const bool ordered = OrderPoints(c.weight, c.value, kBlockWeightNotGivenAbove).moved;
+                return BlankRowsNotGiven(c) || ordered;
             };
             const auto hold = [&](double* field, double shown) {
                 if (*field * m_forceFactor == shown) return;
                 fw::FieldCheck check{which == 0 ? kFailureGrid : kServiceGrid, outOfOrder, {}};
-                check.bound = fw::BoundNumber{field, m_forceFactor, shown, shown, unit, shown};
+                // A point not given shows as an empty cell.
+                check.bound = fw::BoundNumber{field, m_forceFactor, shown, shown, unit, shown, kBlockWeightNotGivenAbove};
                 checks.push_back(std::move(check));
                 m_typeOfCheck.push_back(t);
             };

@@ -2,13 +2,14 @@
 // The base of the two NCMA test-curve dialogs (CNcmaCRuCRs, CNcmaBulging):
 // two five-point tables against the weight of blocks (the shared point
 // table) and, below them, the plot of both curves. Every given point is
-// shown; only vacant points (weight above 145940 in display units) leave
-// their rows blank. The grids are the authoritative copy of the curves
-// shown while the dialog is open; they sort their rows as the user leaves
-// them, and the plot draws the points in order meanwhile, a row that makes
-// no point left out (the note line says why). A stored curve out of order
+// shown; only vacant points (weight above 145940 in display units) and,
+// after the first, weights at 0 or below leave their rows blank. The grids
+// are the authoritative copy of the curves shown while the dialog is open;
+// they sort their rows as the user leaves them, and the plot draws the
+// points in order meanwhile, a row that makes no point left out (the note
+// line says why). A stored curve out of order
 // is held in order by the reading at Open, as the plot draws it and OK
-// keeps it.
+// keeps it, and a blank row that is no vacant point as a point not given.
 //
 // What the dialog refuses is its list (Checks): a cell whose text is no
 // number, a weight below 0 or a value outside 0 to 1000000, each as its
@@ -78,7 +79,8 @@ public:
     // In the order OK asks them: each stored curve of the types the user
     // reaches whose points are out of order, or given after a vacant one,
     // held to the places the dialog keeps them in (its plot and OK order
-    // them); the cells of the tables shown, row by row (text that is no
+    // them), a weight after the first at 0 or below held to a point not
+    // given; the cells of the tables shown, row by row (text that is no
     // number, a weight below 0, a value outside 0 to 1000000, a value
     // blank beside a weight); then in the other types the user reaches, as
     // the working copy holds them, a first weight below 0 and a value of a

@@ -33,21 +33,6 @@
 
 namespace {
 
-// Numbers a run still reads where the sweep sees no window show them, nor
-// Open name them: each is still to be shown, named or left unused by the
-// run, and then taken off this list. Any other number that decides a
-// result unseen fails the sweep.
-const std::set<std::string, std::less<>> kStillToMend = {
-    "m_metalAcMats",      "m_metalAcStrips",
-    "m_metalD1Mats",      "m_metalD1Strips",    "m_metalFyMats",       "m_metalFyStrips",      "m_metalTypeAcAnl",
-    "m_metalTypeFyAnl",   "m_metalTypeWidthBAnl", "m_ncmaServBlockWeight", "m_ncmaUltBlockWeight",
-};
-
-bool StillToMend(const std::string& field)
-{
-    return kStillToMend.contains(std::string_view(field).substr(0, field.find('[')));
-}
-
 using fw::headless::Driver;
 using fw::headless::Times;
 using kolv::test::S;
@@ -145,24 +130,6 @@ std::string Shows(const fw::Dialog& dialog)
 
 bool Usable(Driver& d, int id) { return d.Dialog().GetDlgItem(id) && d.IsVisible(id) && d.IsEnabled(id); }
 
-// On from a window as the user goes on to the windows it leads to: each
-// button but a Default pressed, each chosen option chosen again (the
-// spacing of a single type opens its window so), then OK, which may open
-// the next (the single type's strength opens from its spacing's OK), until
-// `stop` says so.
-void PressOnward(Driver& d, const std::function<bool()>& stop)
-{
-    for (const auto& c : d.Dialog().Controls()) {
-        const int id = c->GetDlgCtrlID();
-        if (!d.IsOpen() || stop()) return;
-        const bool chosen = c->Kind() == fw::ControlKind::Radio && c->GetCheck() == fw::BST_CHECKED;
-        if ((c->IsButton() || chosen) && id != fw::IDOK && id != fw::IDCANCEL && !d.Dialog().IsDefaultsCommand(id) &&
-            c->IsWindowVisible() && c->IsWindowEnabled())
-            d.Click(id);
-    }
-    if (d.IsOpen() && !stop() && Usable(d, fw::IDOK)) d.Click(fw::IDOK);
-}
-
 std::string NameOf(const ::testing::TestParamInfo<const char*>& info)
 {
     std::string name = info.param;
@@ -223,10 +190,33 @@ protected:
     {
         if (m_scripted.insert(name).second)
             S().OnDialog(name, [this, name](Driver& d) {
+                ++m_shown;
                 if (m_inDialog) m_inDialog(name, d);
                 if (d.IsOpen() && Usable(d, fw::IDCANCEL)) d.Click(fw::IDCANCEL);
                 if (d.IsOpen()) d.PressEscape();
             }, Times::Always);
+    }
+    // Every press of window `name` that may lead on to another, until
+    // `done`: each button but a Default; the option chosen, chosen again, as the user
+    // returns to its data; and last OK where it leads on as the sample
+    // opens (the number of types to their table), the project put back
+    // after it.
+    void PressToLeadOn(const std::string& name, Driver& d, const std::function<bool()>& done)
+    {
+        for (const auto& c : d.Dialog().Controls()) {
+            const int id = c->GetDlgCtrlID();
+            const bool chosen = c->Kind() == fw::ControlKind::Radio && c->GetCheck() == fw::BST_CHECKED;
+            if (d.IsOpen() && !done() && (c->IsButton() || chosen) && id != fw::IDOK && id != fw::IDCANCEL &&
+                !d.Dialog().IsDefaultsCommand(id) && c->IsWindowVisible() && c->IsWindowEnabled())
+                d.Click(id);
+        }
+        const bool learning = m_shownAsItWas.empty();
+        if (!d.IsOpen() || done() || !Usable(d, fw::IDOK) || (!learning && !m_okLeadsOn.contains(name))) return;
+        const auto before = std::make_unique<CQzApp>(theApp());
+        const int shown = m_shown;
+        d.Click(fw::IDOK);
+        if (learning && m_shown > shown) m_okLeadsOn.insert(name);
+        theApp() = *before;
     }
     void OpenByName(const fw::OpenedByName& how)
     {
@@ -235,16 +225,16 @@ protected:
         fw::OpenDialog(how.className, args);
     }
     // What every dialog reached from the open project shows, by name: each
-    // opened by name, and the windows its buttons open (a button may open
+    // opened by name, and the windows its presses open (a press may open
     // one its handler builds, which opens by no name).
     std::map<std::string, std::string> WhatTheDialogsShow()
     {
         const auto kept = std::make_unique<CQzApp>(theApp());
         std::map<std::string, std::string> shows;
-        // At any depth, each window gone on from once: a number may be
-        // shown only a few windows down.
+        // At any depth, each window's presses that lead on made once: a
+        // number may be shown only a few windows down.
         m_inDialog = [&](const std::string& name, Driver& d) {
-            if (shows.emplace(name, Shows(d.Dialog())).second) PressOnward(d, [] { return false; });
+            if (shows.emplace(name, Shows(d.Dialog())).second) PressToLeadOn(name, d, [] { return false; });
         };
         for (const auto& [name, how] : m_reached) {
             OpenByName(how);
@@ -299,7 +289,7 @@ protected:
         const auto inDialog = m_inDialog;
         m_inDialog = [&](const std::string& name, Driver& d) {
             inDialog(name, d);
-            if (pressed.insert(name).second) PressOnward(d, [&taken] { return taken; });
+            if (pressed.insert(name).second) PressToLeadOn(name, d, [&taken] { return taken; });
         };
         for (const auto& [name, how] : m_reached) {
             if (taken) break;
@@ -317,6 +307,8 @@ protected:
     std::string m_managerAsItWas;
     std::map<std::string, std::string> m_shownAsItWas; // the dialogs as the sample opens
     std::set<std::string> m_scripted;
+    int m_shown = 0;                   // dialogs shown so far
+    std::set<std::string> m_okLeadsOn; // the windows whose OK opens another, as the sample opens
     std::function<void(const std::string&, Driver&)> m_inDialog;
 };
 
@@ -386,7 +378,7 @@ TEST_P(StoredNumberSweep, ANumberThatDecidesAResultIsShownNamedOrRefused)
                 const std::size_t end = text.find("results:", report);
                 text.erase(report, end == std::string::npos ? std::string::npos : end - report);
             }
-            if (!StillToMend(at.field)) unseen += text;
+            unseen += text;
         }
         if (opened) Close();
     };

@@ -105,6 +105,16 @@ void ReverseNcmaBulging(CQzApp& a)
         std::reverse(row + 1, row + 4);
 }
 
+// The NCMA sample's last connection points (60 kN/m of blocks), of the
+// ultimate and the service curve of type 1.
+std::function<void(CQzApp&)> LastNcmaWeight(double ultimate, double service)
+{
+    return [=](CQzApp& a) {
+        a.m_ncmaUltBlockWeight[0][3] = ultimate;
+        a.m_ncmaServBlockWeight[0][3] = service;
+    };
+}
+
 // Each row: a sample with one stored value changed, and the same sample
 // as the windows show it. The run of the changed file gives the numbers of
 // the one shown; a value held is named at Open, one the run does not use
@@ -140,6 +150,18 @@ TEST_F(ValuesTheWindowsShow, TheRunComputesTheWallAsItsWindowsShowIt)
           "Strength\"):  60 kN/m  -->  5 kN/m",
           "Weight of blocks, point #4 of the Tult-conn curve, type #1 (dialog \"NCMA --  Available  Connection  "
           "Strength\"):  5 kN/m  -->  60 kN/m"}},
+        // A weight of 0 or below after the first point is a blank row in
+        // the dialog and a point the run leaves out, but its OK stored the
+        // mark of a point not given where the file held 0 or -1: Open said
+        // nothing of a number no window shows or keeps. Its curve stops at
+        // 40 kN/m: the bottom layer (40.32 kN/m of blocks) takes 41 kN/m
+        // where the sample's 60 kN/m point gave 41.184.
+        {"ncma_wall.ZIRk", "last connection weight 0", LastNcmaWeight(0.0, 60.0), LastNcmaWeight(kAbsentTestPoint, 60.0),
+         {"Weight of blocks, point #4 of the Tult-conn curve, type #1 (dialog \"NCMA --  Available  Connection  "
+          "Strength\"):  0 kN/m  -->  empty"}},
+        {"ncma_wall.ZIRk", "last service weight -1", LastNcmaWeight(60.0, -1.0), LastNcmaWeight(60.0, kAbsentTestPoint),
+         {"Weight of blocks, point #4 of the serviceability curve, type #1 (dialog \"NCMA --  Available  Connection  "
+          "Strength\"):  -1 kN/m  -->  empty"}},
         {"ncma_wall.ZIRk", "bulging points out of order", ReverseNcmaBulging, nullptr,
          {"Normal load of point #2, For Failure State (dialog \"Blocks resistance to shear (bulging)\"):  100 kN/m  -->  "
           "25 kN/m"}},
@@ -541,4 +563,61 @@ TEST_F(ValuesTheWindowsShow, ANumberAFewWindowsDownIsShownAndKeptThere)
         Close();
     }
 }
+// The strength of steel a metal wall's run takes is the one a window
+// shows, reached as the user reaches it: in DESIGN with one type equally
+// spaced, by choosing that option again in the hub ("Equally spaced single
+// type metal grid"), where the spacing dialog shows Fy; in ANALYSIS by
+// "&S" and OK on the number of types, where the table shows the types.
+// Fy stored at 900 MPa, twice the samples' 450, shows so and doubles each
+// layer's long-term strength (T = Rc Fy Ac / b).
+TEST_F(ValuesTheWindowsShow, TheYieldStrengthOfAMetalWallIsTheOneItsWindowShows)
+{
+    constexpr int kReinforcement = 1031, kEqualSpacing = 4004, kSpecifyLayers = 4104;
+    constexpr int kSpacingFy = 3806, kTableFy = 1940;
+    struct Case {
+        const char* sample;
+        std::function<void(CQzApp&)> set;
+        std::vector<std::pair<const char*, int>> path; // the window, and what the user presses there
+        const char* shows;                             // the window that shows Fy
+        int fy;
+        double factor; // MPa to the unit shown
+    };
+    const Case cases[] = {
+        {"bar_mat_wall.ZIRk", [](CQzApp& a) { a.m_metalFyMats = 900.0; },
+         {{"IDD_MODIFY_INPUT", kReinforcement}, {"IDD_METAL_MATS", kEqualSpacing}}, "IDD_METAL_EQUAL_SPACING", kSpacingFy,
+         1.0},
+        {"steel_strip_wall_imperial.ZIRk", [](CQzApp& a) { a.m_metalTypeFyAnl[1][0] = 900.0; },
+         {{"IDD_MODIFY_INPUT", kReinforcement}, {"IDD_METAL_STRIP_A", kSpecifyLayers}, {"IDD_METAL_HOWMANY_A", fw::IDOK}},
+         "IDD_FIVETYPE_METAL_A_LRFD", kTableFy, 0.145032},
+    };
+    const auto strength = [this] {
+        m_screens.clear();
+        Run();
+        EXPECT_EQ(m_screens.size(), 1u);
+        return theApp().m_layerTavailable[0];
+    };
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sample);
+        EXPECT_EQ(Open(c.sample, nullptr, "fy_"), "");
+        const double asItWas = strength();
+        Close();
+        EXPECT_EQ(Open(c.sample, c.set, "fy900_"), "");
+        std::string shown;
+        for (const auto& [window, press] : c.path) S().OnDialog(window, [press](Driver& d) {
+            d.Click(press);
+            if (d.IsOpen()) d.PressEscape();
+        });
+        S().OnDialog(c.shows, [&](Driver& d) {
+            shown = d.Text(c.fy);
+            d.PressEscape();
+        });
+        Driver(S(), *Manager()).Click(CStart::kModifyInput);
+        EXPECT_NEAR(std::stod(shown), 900.0 * c.factor, 1e-3);
+        EXPECT_NEAR(strength(), 2.0 * asItWas, 1e-9 * asItWas);
+        Close();
+    }
+}
+
 } // namespace
