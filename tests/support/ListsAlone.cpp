@@ -14,28 +14,17 @@ namespace {
 
 // The point tables of the connection data, whose OKs still keep checks of
 // their own beside their lists (their cells and their curves are being
-// reworked), and the project's identification; every other dialog of the
-// program is held to its list.
+// reworked); every other dialog of the program is held to its list, but
+// those that keep no value of the project (Dialog::KeepsProjectValues).
 const std::set<std::string, std::less<>> kOwnChecksYet = {
     "IDD_CALCULATE_CRuCRs", "IDD_CALCULATE_CRultCRcr", "IDD_CRcr", "IDD_CRs", "IDD_CRu", "IDD_CRult",
     "IDD_GEOGRID_CRuCRs", "IDD_GEOGRID_CRultCRcr", "IDD_GEOGRID_CRultCRcr_2020", "IDD_NCMA_CRuCRs",
     "IDD_T_CONN_3o4", "IDD_T_ULTCONN", "IDD_Vup", "IDD_Vuu", "IDD_NCMA_BULGING",
-    // The terrain table's cell that reads as no number, as the Qt table
-    // hands it over at OK.
-    "IDD_TERRAIN_FIRST_LAYER",
-    // The designer's name, which no run uses and no reading should name.
-    "IDD_PROJECT_DESCRIPTION",
 };
-
-// Dialogs that keep no value of the project: the product databases, whose
-// checks are their file's, and the exports, whose OK tells a write that
-// failed. No reading of the project reads them.
-const std::set<std::string, std::less<>> kNotOfTheProject = {"IDD_SAVE_AS_BITMAP", "IDD_CREATE_DXF_FILE"};
 
 bool OfOwnChecksYet(const std::string& what)
 {
-    const std::string name = what.substr(0, what.find(' '));
-    return kOwnChecksYet.contains(name) || kNotOfTheProject.contains(name) || name.starts_with("IDD_DATABASE_");
+    return kOwnChecksYet.contains(what.substr(0, what.find(' ')));
 }
 
 class ListsAlone : public ::testing::Environment {
