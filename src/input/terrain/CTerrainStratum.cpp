@@ -585,7 +585,7 @@ bool CTerrainStratum::CheckAndStore()
     m_unread = ReadRows();
     // The cells first, as they read: the points are separated only once
     // every cell holds a number the table takes.
-    if (const std::vector<fw::FieldCheck> checks = Checks(); !PassesChecks(checks, 0, kCellChecks)) return false;
+    if (const std::vector<fw::FieldCheck> checks = Checks(); !PassesChecks(checks, 0, kCellCheck + 1)) return false;
     SeparateEqualX(m_pointX, theApp().m_globalMaxHorzDistMH * m_lenFactor);
     if (!PassesChecks()) return false;
     ToeAndCrest tc;
@@ -705,7 +705,7 @@ void CTerrainStratum::OnChangeGrid(int col, int row)
     m_leaving = {row, col};
     const std::vector<fw::FieldCheck> checks = Checks();
     m_leaving = {};
-    if (!PassesChecks(checks, 0, kCellChecks)) {
+    if (!PassesChecks(checks, kCellCheck, kCellCheck + 1)) {
         if (m_spread) m_spread->Grid().SetCellText(col, row, m_cellTexts[row - 1][col - 1]);
         return;
     }

@@ -121,8 +121,8 @@ private:
     // The cell the keys leave, whose check the list asks alone; row 0:
     // every cell, as OK reads the table.
     BadCell m_leaving;
-    // The checks of the cells, first in the list.
-    static constexpr std::size_t kCellChecks = 2;
+    // The check of a cell's text in the list, after the unread cell's.
+    static constexpr std::size_t kCellCheck = 1;
     // A check of OK that names a point: the user is put on its cell (column
     // 1 X, 2 Y; row = point), the keys in the table.
     void TakeKeysToCell(int col, int row);
