@@ -78,6 +78,11 @@ function(kolv_tests name)
   if(NOT name MATCHES "^fw_")
     target_sources(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests/support/ListsAlone.cpp")
   endif()
+  # The subsystems' tests read no window the program would start its
+  # reading of the dialogs from unless they register it.
+  if(NOT name MATCHES "^(fw_|app|e2e)")
+    target_sources(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests/support/ReadingRootsStandIns.cpp")
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} kolv_test_main GTest::gtest GTest::gmock)
   kolv_test_flags(${name})
   kolv_test_pch()

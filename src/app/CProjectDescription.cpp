@@ -197,18 +197,29 @@ void CProjectDescription::OnOK()
     if (!UpdateData(true)) return;
     const int focus = GetFocusId();
     if (focus == fw::IDOK) {
-        if (m_projectDesigner.empty()) {
-            CDesignerName warning;
-            warning.DoModal();
-            SetFocus(IDC_DESIGNER);
-            return;
-        }
+        if (!PassesChecks()) return;
         EndDialog(fw::IDOK);
         StoreIntoState();
         return;
     }
     // Enter in a field walks on to the next one; the date keeps the focus.
     if (const int next = NextInEnterOrder(focus)) SetFocus(next);
+}
+
+std::vector<fw::FieldCheck> CProjectDescription::Checks()
+{
+    // OK stays until a designer is named, but no run uses the name: asked
+    // as a question whose one answer returns to the field, which a reading
+    // of the dialogs passes and never names.
+    fw::FieldCheck designer;
+    designer.control = IDC_DESIGNER;
+    designer.fails = [this] { return m_projectDesigner.empty(); };
+    designer.ask = [] {
+        CDesignerName warning;
+        warning.DoModal();
+        return false;
+    };
+    return {designer};
 }
 
 void CProjectDescription::OnSaveCompanyData()

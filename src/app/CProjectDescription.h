@@ -10,6 +10,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 class CProjectDescription : public fw::Dialog {
 public:
@@ -18,6 +19,7 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
+    std::vector<fw::FieldCheck> Checks() override;
 
     // The Enter order, a cycle: Title, Number, its second part, Client,
     // Designer, Station Number, the company block, Description.

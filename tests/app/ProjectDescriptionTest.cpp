@@ -6,6 +6,8 @@
 
 #include "app/CProjectDescription.h"
 #include "framework/ui/Control.h"
+#include "framework/ui/DialogProbe.h"
+#include "framework/ui/DialogRegistry.h"
 #include "framework/ui/FileDialog.h"
 
 #include <filesystem>
@@ -66,6 +68,21 @@ TEST_F(ProjectDescription, OkNeedsADesignerThenStoresEveryText)
     EXPECT_EQ(a.m_projectDesigner, "J. Novak");
     // The date of the first identification: the clock's, in asctime form.
     EXPECT_EQ(a.m_projectDateTime, "Mon Mar  2 09:30:05 2026");
+}
+
+// No run uses the designer's name: the reading at Open and at a run asks
+// the dialog's list and names nothing for a project without one, though
+// its OK stays until one is given.
+TEST_F(ProjectDescription, TheReadingNamesNoDesignerMissing)
+{
+    theApp().m_projectDesigner.clear();
+    fw::RegisterDialogClass<CProjectDescription>("CProjectDescriptionRead");
+    fw::DialogArgs args;
+    const fw::DialogProbe read = fw::ProbeDialog("CProjectDescriptionRead", args);
+    fw::RegisterDialog("CProjectDescriptionRead", {});
+    EXPECT_TRUE(read.opened);
+    EXPECT_TRUE(read.checks);
+    EXPECT_TRUE(read.refusals.empty());
 }
 
 TEST_F(ProjectDescription, EscapeStoresNothingButAKeptDateStays)

@@ -9,6 +9,8 @@
 #include "examples/SampleProjects.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/DialogProbe.h"
+#include "input/terrain/CTerrainStratum.h"
+#include "input/terrain/TerrainSection.h"
 #include "manager/run/ReachedDialogChecks.h"
 #include "state/Codes.h"
 
@@ -32,6 +34,12 @@ protected:
         S().OnMessage(2008, [](fw::headless::Driver& d) { d.PressEnter(); });
         OpenFromMenu(path);
         ASSERT_NE(m_app->Document(), nullptr);
+    }
+    void Close()
+    {
+        if (m_app->Document()->IsModified()) S().OnAnyMessageBox(fw::IDNO);
+        Command(ID_FILE_CLOSE);
+        ASSERT_EQ(m_app->Document(), nullptr);
     }
     // The text of the note at Open.
     std::string Note() const
@@ -138,6 +146,84 @@ TEST_F(ReadingSeesEveryCheck, AQuestionAnsweredToGoOnNamesNothingAndWhatFollowsI
         EXPECT_NE(v.refusal.label, "Le") << All(out);
         EXPECT_NE(v.refusal.number, 3545) << All(out);
         EXPECT_TRUE(v.refusal.listed) << All(out);
+    }
+}
+
+// The number a check names is its dialog's: in a set of dialogs, each
+// with one value its list refuses, the reading at Open names the number
+// the message carries (the numbers as the dialogs' messages are numbered),
+// and the dialog opened as the program opens it and left with OK tells
+// that message and keeps the user, the keys in the field named.
+TEST_F(ReadingSeesEveryCheck, TheNumberTheReadingNamesIsTheOneTheDialogTellsAtOk)
+{
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    struct Case {
+        const char* sample;
+        std::function<void(CQzApp&)> change;
+        const char* dialog;
+        int number;
+        // How the dialog is opened, where its opener builds it itself.
+        std::function<void()> open = {};
+    };
+    const auto barrier = [](CQzApp& a) {
+        a.m_mode = MODE_ANALYSIS;
+        a.m_designMethod = METHOD_FHWA_NHI_10_024;
+        a.m_considerTrafficImpact = 1;
+        a.m_barrierKind = BARRIER_TRAFFIC;
+    };
+    const Case cases[] = {
+        {"geogrid_wall.ZIRk",
+         [&barrier](CQzApp& a) {
+             barrier(a);
+             a.m_barrierRuptureLoad[0] = -5.0;
+         },
+         "IDD_HELP_TRAFFIC_SURCHARGE", 121},
+        {"geogrid_wall.ZIRk",
+         [&barrier](CQzApp& a) {
+             barrier(a);
+             a.m_trafficSurcharge = -2.0;
+         },
+         "IDD_HELP_TRAFFIC_SURCHARGE", 122},
+        {"bridge_abutment.ZIRk", [](CQzApp& a) { a.m_abutDeadSurcharge = -10.0; }, "IDD_BRIDGE_ABUTM", 425},
+        {"geogrid_wall.ZIRk", [](CQzApp& a) { a.m_gammaFoundation = 0.5; }, "IDD_FOUNDATION_SOIL", 139},
+        {"global_strata_water.ZIRk", [](CQzApp& a) { a.m_stratum1Gamma = 1.0; }, "IDD_TERRAIN_FIRST_LAYER", 320,
+         [] { RunTerrainEditor(1, InitialDataOutline(theApp(), 1.0)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sample) + " No." + std::to_string(c.number));
+        Open(c.sample, c.change);
+        const std::vector<reach::DialogRead> read = reach::ReadEveryDialog(theApp());
+        const auto named = std::ranges::find_if(read, [&c](const reach::DialogRead& d) {
+            return std::ranges::any_of(d.probe.refusals, [&c](const fw::FieldRefusal& r) { return r.number == c.number; });
+        });
+        ASSERT_NE(named, read.end());
+        const fw::DialogProbe& probe = named->probe;
+        EXPECT_EQ(probe.name, c.dialog);
+        const fw::FieldRefusal& refusal = *std::ranges::find_if(
+            probe.refusals, [&c](const fw::FieldRefusal& r) { return r.number == c.number; });
+        EXPECT_TRUE(refusal.listed);
+        ASSERT_TRUE(probe.openedAs || c.open);
+        S().ClearRecord();
+        int keys = -1;
+        S().OnDialog(probe.name, [&keys](fw::headless::Driver& d) {
+            d.Click(fw::IDOK);
+            ASSERT_TRUE(d.IsOpen());
+            keys = d.FocusId();
+            d.Click(fw::IDCANCEL);
+        });
+        if (c.open) {
+            c.open();
+        } else {
+            fw::DialogArgs args = probe.openedAs->args;
+            fw::OpenDialog(probe.openedAs->className, args);
+        }
+        const auto told = std::ranges::find_if(S().Record(), [](const fw::headless::Shown& s) { return s.number != 0; });
+        ASSERT_NE(told, S().Record().end());
+        EXPECT_EQ(told->number, c.number);
+        EXPECT_EQ(told->text, refusal.message);
+        EXPECT_EQ(keys, refusal.control);
+        Close();
     }
 }
 

@@ -124,6 +124,31 @@ TEST_F(FallingCurvesHeld, TultConnIsHeldToTheCurveShown)
     }
 }
 
+// AASHTO 2017-2020, N 0, 50, 10, 100 kN/m with Tult-conn -20, -5, 30, 40,
+// out of order: the dialog shows 0/-20, 10/30, 50/-5, 100/40. Each number
+// below 0 it shows is named once: -20 in row 1, where it is stored, by its
+// range (0 to 1000000); -5 in row 3, whose number (stored as the 30 of
+// point 3) is held to the -5 the row shows, by that hold alone.
+TEST_F(FallingCurvesHeld, ATultConnBelowZeroIsNamedOnceHeldOrRefused)
+{
+    BlockWall();
+    const double n[5] = {0, 50, 10, 100, m}, t[5] = {-20, -5, 30, 40, 40};
+    std::copy_n(n, 5, app.m_connSigma2020[0]);
+    std::copy_n(t, 5, app.m_connSigma2020[5]);
+    const fw::DialogProbe p = Probe("CGeogridCRultCRcr_2020");
+    const auto named = [&p](const double* field) {
+        return std::ranges::count_if(p.refusals, [field](const fw::FieldRefusal& r) { return r.bound && r.bound->field == field; });
+    };
+    EXPECT_EQ(named(&app.m_connSigma2020[5][0]), 1);
+    EXPECT_EQ(named(&app.m_connSigma2020[5][2]), 1);
+    const fw::FieldRefusal* first = RefusalOf(p, &app.m_connSigma2020[5][0]);
+    const fw::FieldRefusal* moved = RefusalOf(p, &app.m_connSigma2020[5][2]);
+    ASSERT_TRUE(first && moved);
+    EXPECT_FALSE(first->bound->shownOutside);
+    EXPECT_EQ(first->message, "Enter a number between 0 and 1000000.");
+    EXPECT_EQ(moved->bound->shownOutside, -5.0);
+}
+
 // examples/geogrid_wall.ZIRk with modular blocks and its CRcr curve 0.9 at
 // Sigma 0 and 0.6 at 50 kPa: the run names the CRcr of point 2 held from
 // 0.600 to 0.900 and computes every connection result as the same wall

@@ -25,6 +25,8 @@ public:
     // Saves the picture; closes only when the file was written from a
     // valid entry.
     void OnOK() override;
+    // It writes a picture, never the project.
+    bool KeepsProjectValues() const override { return false; }
     // The capture rectangle in client pixels.
     static fw::Rect PictureArea(fw::Size client);
 

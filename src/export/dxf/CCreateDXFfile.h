@@ -33,6 +33,8 @@ public:
 
     bool OnInitDialog() override;
     void OnOK() override;
+    // It writes a drawing, never the project.
+    bool KeepsProjectValues() const override { return false; }
     void DoDataExchange(fw::DataExchange& dx) override;
 
     // The drawing of the kind with the dialog's settings, as the file gets

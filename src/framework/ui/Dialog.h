@@ -167,6 +167,11 @@ public:
     bool RefuseField(int id, const std::function<void()>& tell);
     // Whether `id` is bound as a Default button's command (On::Defaults).
     bool IsDefaultsCommand(int id) const;
+    // Whether the dialog keeps values of the project. One that keeps none
+    // (a product database, whose checks are its file's; an export, whose
+    // OK tells a write that failed) is read by no reading of the project,
+    // so what it refuses is its own: never reported as outside its list.
+    virtual bool KeepsProjectValues() const { return true; }
     // Whether `id` leads the user to a window of the program's input
     // (On::Opens): the only commands a reading of the dialogs sends. A
     // dialog whose buttons choose (the kind of a structure) answers for

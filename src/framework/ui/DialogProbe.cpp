@@ -904,18 +904,21 @@ std::vector<DialogProbe> ReadUnseen(std::string_view className, DialogArgs& args
                                     std::function<void(Dialog&)> beforeLeaving = {})
 {
     std::vector<DialogProbe> out;
-    // One reading at a time: whatever a dialog read does, it starts none;
-    // and a reading that could not read refuses, lest its caller take what
-    // it did not read for passed.
-    if (g_readings > 0) {
-        DialogProbe& unread = out.emplace_back();
-        unread.name = className;
-        unread.caption = className;
-        unread.checks = true;
-        FieldRefusal& all = unread.refusals.emplace_back();
-        all.message = NotReadInsideAReading;
+    // A reading that could not read refuses, lest its caller take what it
+    // did not read for passed: one reading at a time (whatever a dialog
+    // read does, it starts none), and only a dialog the program has.
+    const auto unread = [&out, className](std::string why) {
+        DialogProbe& probe = out.emplace_back();
+        probe.name = className;
+        probe.caption = className;
+        probe.checks = true;
+        FieldRefusal& all = probe.refusals.emplace_back();
+        all.message = why;
         all.listed = false;
-        all.tell = TellText(NotReadInsideAReading);
+        all.tell = TellText(std::move(why));
+    };
+    if (g_readings > 0 || !IsDialogRegistered(className)) {
+        unread(g_readings > 0 ? std::string(NotReadInsideAReading) : NotAvailableText(className));
         return out;
     }
     StartsNothing nothing;
@@ -1003,6 +1006,7 @@ void RefusalWatch::Refused(bool kept)
     // Kept by a refusal of the list, whatever was told besides (a note on
     // the way): the list's.
     if (!kept || watch.outside.empty() || watch.listedRefusal || !UnlistedHandler()) return;
+    if (!watch.dialog->KeepsProjectValues()) return;
     UnlistedHandler()(std::string(watch.dialog->GetTemplate().name) + " (" + OneLine(watch.dialog->GetWindowText()) +
                       ") refused outside its list of checks: " + watch.outside);
 }

@@ -88,7 +88,8 @@ DialogProbe ProbeDialog(std::string_view className, DialogArgs& args);
 // One reading at a time: while one is under way, ProbeDialog and
 // WalkDialogs read nothing, and say so rather than that nothing is
 // refused: their answer is the dialog unread (`opened` false), refusing
-// as a whole what it was not read for (NotReadInsideAReading).
+// as a whole what it was not read for (NotReadInsideAReading). So, too,
+// for a class no opener is registered for (NotAvailableText).
 //
 // Pressing::Everything presses every button but a Default one and
 // re-chooses every chosen option, whether it says it leads on or not: for

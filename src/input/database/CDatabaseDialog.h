@@ -103,6 +103,8 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
+    // Its values are the product file's, not the project's.
+    bool KeepsProjectValues() const override { return false; }
     // Every way of leaving but SAVE and exit (Cancel, its Alt+C, Escape,
     // the close box, Alt+F4) asks before changes of the table that are not
     // saved are thrown away: Yes saves, No drops them, Cancel stays.

@@ -368,9 +368,9 @@ CTerrainStratum::CellRange CTerrainStratum::RangeOf(int col, double x) const
     return {ReadableBound(lo, true), ReadableBound(hi, false)};
 }
 
-bool CTerrainStratum::CellAccepted(int col, int row, bool restore)
+std::string CTerrainStratum::CellRefusal(int col, int row) const
 {
-    if (!m_spread || col < 1 || col > 2 || row < 1 || row > kTerrainPoints) return true;
+    if (!m_spread || col < 1 || col > 2 || row < 1 || row > kTerrainPoints) return {};
     const fw::Grid& g = m_spread->Grid();
     double x = m_pointX[row - 1];
     if (const std::optional<double> shown = g.CellNumber(1, row))
@@ -379,15 +379,10 @@ bool CTerrainStratum::CellAccepted(int col, int row, bool restore)
         fw::ParseDouble(g.CellText(1, row), x);
     const CellRange range = RangeOf(col, x);
     double v = 0.0;
-    const bool number = fw::ParseDouble(g.CellText(col, row), v);
-    if (number && v >= range.lo && v <= range.hi) return true;
-    fw::AfxMessageBox(number ? fw::FormatMessage("Enter a number between %1 and %2.",
-                                                 {fw::Format("%.0f", range.lo), fw::Format("%.0f", range.hi)})
-                             : std::string("Enter a number."),
-                      fw::MB_OK | fw::MB_ICONEXCLAMATION);
-    if (restore) m_spread->Grid().SetCellText(col, row, m_cellTexts[row - 1][col - 1]);
-    m_spread->Grid().RefuseCell(col, row);
-    return false;
+    if (!fw::ParseDouble(g.CellText(col, row), v)) return "Enter a number.";
+    if (v >= range.lo && v <= range.hi) return {};
+    return fw::FormatMessage("Enter a number between %1 and %2.",
+                             {fw::Format("%.0f", range.lo), fw::Format("%.0f", range.hi)});
 }
 
 CTerrainStratum::BadCell CTerrainStratum::ReadRows()
@@ -500,7 +495,8 @@ double CTerrainStratum::PlacedX(double x) const
     return std::fabs(x) < 0.00001 ? 1e-10 : x;
 }
 
-// In the order OK asks them: a cell that did not read; the points within
+// In the order OK asks them: a cell that did not read; a cell that holds
+// no number or one outside its range; the points within
 // 0 to MH, each as its cell shows it (a point the table shows at MH, as the
 // initial data show MH, is at MH); in the first stratum, the last point above the crest and no
 // point under the wall's face; then the soil. A check of a point names it
@@ -517,6 +513,24 @@ std::vector<fw::FieldCheck> CTerrainStratum::Checks()
     checks.push_back(std::move(unread));
     const StratumFields fields = StratumFieldsOf(theApp(), m_stratum);
     const std::string unit = UnitText(input::Quantity::Length);
+    // A cell that holds no number or one outside its range: the cell the
+    // keys leave, or the first of the table.
+    BadCell refused;
+    std::string why;
+    for (int r = 1; r <= kTerrainPoints && refused.row == 0; ++r)
+        for (int col = 1; col <= 2 && refused.row == 0; ++col) {
+            if (m_leaving.row != 0 && (r != m_leaving.row || col != m_leaving.col)) continue;
+            why = CellRefusal(col, r);
+            if (!why.empty()) refused = {r, col};
+        }
+    fw::FieldCheck cell{kGrid, [row = refused.row] { return row != 0; }, fw::TellText(why)};
+    if (refused.row != 0) {
+        cell.bound = fw::CheckedNumber(refused.col == 1 ? &fields.x[refused.row - 1] : &fields.y[refused.row - 1],
+                                       m_lenFactor, unit);
+        cell.col = refused.col;
+        cell.row = refused.row;
+    }
+    checks.push_back(std::move(cell));
     const auto pointCheck = [&](int i, int col, std::function<bool()> fails, fw::Teller tell) {
         fw::FieldCheck check{kGrid, std::move(fails), std::move(tell)};
         check.bound = fw::CheckedNumber(col == 1 ? &fields.x[i] : &fields.y[i], m_lenFactor, unit);
@@ -569,10 +583,9 @@ std::vector<fw::FieldCheck> CTerrainStratum::Checks()
 bool CTerrainStratum::CheckAndStore()
 {
     m_unread = ReadRows();
-    if (m_unread.row && !PassesChecks()) return false;
-    for (int r = 1; r <= kTerrainPoints; ++r)
-        for (int col = 1; col <= 2; ++col)
-            if (!CellAccepted(col, r, false)) return false;
+    // The cells first, as they read: the points are separated only once
+    // every cell holds a number the table takes.
+    if (const std::vector<fw::FieldCheck> checks = Checks(); !PassesChecks(checks, 0, kCellCheck + 1)) return false;
     SeparateEqualX(m_pointX, theApp().m_globalMaxHorzDistMH * m_lenFactor);
     if (!PassesChecks()) return false;
     ToeAndCrest tc;
@@ -687,7 +700,15 @@ void CTerrainStratum::OnKillfocusToeX()
 
 void CTerrainStratum::OnChangeGrid(int col, int row)
 {
-    if (!CellAccepted(col, row, true)) return;
+    // The cell left is asked alone; refused, it gets back the text it had
+    // and keeps the user.
+    m_leaving = {row, col};
+    const std::vector<fw::FieldCheck> checks = Checks();
+    m_leaving = {};
+    if (!PassesChecks(checks, kCellCheck, kCellCheck + 1)) {
+        if (m_spread) m_spread->Grid().SetCellText(col, row, m_cellTexts[row - 1][col - 1]);
+        return;
+    }
     ReadRows();
     ReadQuietly();
     UpdateData(false);

@@ -14,6 +14,7 @@
 #include "input/common/InputDialog.h"
 #include "input/terrain/TerrainSection.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -112,11 +113,16 @@ private:
         double lo = 0.0, hi = 0.0;
     };
     CellRange RangeOf(int col, double x) const;
-    // A cell typed in is refused when it holds no number ("Enter a
-    // number.") or one outside its range (the range is named): it gets
-    // back the text it had and keeps the user. OK refuses the first such
-    // cell in the same words.
-    bool CellAccepted(int col, int row, bool restore);
+    // Why a cell's text is refused: it is no number ("Enter a number.") or
+    // one outside its range (the range is named); empty when it is taken.
+    // The list refuses the cell the keys leave (it gets back the text it
+    // had and keeps the user), and at OK the first such cell.
+    std::string CellRefusal(int col, int row) const;
+    // The cell the keys leave, whose check the list asks alone; row 0:
+    // every cell, as OK reads the table.
+    BadCell m_leaving;
+    // The check of a cell's text in the list, after the unread cell's.
+    static constexpr std::size_t kCellCheck = 1;
     // A check of OK that names a point: the user is put on its cell (column
     // 1 X, 2 Y; row = point), the keys in the table.
     void TakeKeysToCell(int col, int row);

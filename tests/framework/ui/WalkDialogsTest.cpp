@@ -407,6 +407,26 @@ TEST_F(WalkChecks, EveryRefusalOfAnOkIsNamedAndAQuestionIsAnsweredToGoOn)
     EXPECT_EQ(Asking::m_inner.size(), 1u);
 }
 
+// A class no opener is registered for (a dialog the program lost, a
+// reading's root mistyped) is not read, and says so: the dialog unread,
+// refused as a whole, never "nothing refused"; and nothing is shown.
+TEST_F(WalkDialogs, AClassNotRegisteredIsUnreadAndRefused)
+{
+    fw::headless::Session user; // nothing may be shown
+    fw::DialogArgs args;
+    const std::vector<fw::DialogProbe> walked = fw::WalkDialogs("CWalkNowhere", args);
+    ASSERT_EQ(walked.size(), 1u);
+    for (const fw::DialogProbe& p : {walked[0], fw::ProbeDialog("CWalkNowhere", args)}) {
+        EXPECT_FALSE(p.opened);
+        EXPECT_TRUE(p.checks);
+        ASSERT_EQ(p.refusals.size(), 1u);
+        EXPECT_EQ(p.refusals[0].control, 0);
+        EXPECT_EQ(p.refusals[0].message, "CWalkNowhere is not available in this version of KOLV.");
+        EXPECT_FALSE(p.refusals[0].listed);
+    }
+    EXPECT_TRUE(user.Record().empty());
+}
+
 TEST_F(WalkChecks, OkAsksItsChecksInOrderAndStopsAtTheFirst)
 {
     fw::headless::Session user;
@@ -535,6 +555,14 @@ const fw::EventEntry LeavingByHand::kEvents[] = {
 };
 LeavingByHand::LeavingByHand() : fw::Dialog(kChecksTemplate, kEvents) {}
 
+// The same refusal outside the list, in a dialog whose values are a file
+// of its own, not the project's.
+class OfNoProject : public StripChecks {
+public:
+    OfNoProject() : StripChecks(nullptr) {}
+    bool KeepsProjectValues() const override { return false; }
+};
+
 // Its list asks first whether a width above 10 is meant (the user goes on
 // with Continue, or stays to change it), then refuses a negative distance.
 class QuestionFirst : public fw::Dialog {
@@ -598,6 +626,18 @@ TEST_F(WalkChecks, ARefusalOutsideTheListIsToldWhateverValueTripsIt)
     EXPECT_EQ(byHand.DoModal(), fw::IDOK);
     EXPECT_EQ(unlisted, std::vector<std::string>{"IDD_WALK_CHECKS (Strip load) refused outside its list of checks: "
                                                  "The width must be above 0."});
+
+    // A dialog that keeps no value of the project refuses as it likes.
+    unlisted.clear();
+    g_strip = {1.0, 0.0, -2.0};
+    OfNoProject own;
+    user.OnDialog("IDD_WALK_CHECKS", [](fw::headless::Driver& d) {
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        d.Click(fw::IDCANCEL);
+    });
+    own.DoModal();
+    EXPECT_TRUE(unlisted.empty()) << unlisted.front();
 
     // The same through the list: nothing.
     unlisted.clear();

@@ -13,6 +13,7 @@
 #include "framework/headless/Driver.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/Control.h"
+#include "framework/ui/DialogProbe.h"
 #include "framework/ui/DialogRegistry.h"
 #include "framework/ui/Ids.h"
 #include "projectfile/ProjectFile.h"
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -496,6 +498,45 @@ TEST(TerrainFirstLayer, CellsRefuseAtEntryWhatNoProjectHolds)
     EXPECT_EQ(RunTerrainEditor(1, DefaultOutline()), fw::IDOK);
     EXPECT_EQ(app.m_stratum1Y[2], -900000000000000.0 - 100.5);
     EXPECT_FALSE(kolv::file::FindNumberNoProjectHolds(app).has_value());
+}
+
+// What the table refuses of a cell is its list's: a point stored below
+// what a project holds (Y = -1e16 of point 3, set by another program) is
+// named by the reading with its cell, in the words the cell refuses it
+// with; and a cell typed and left by a click on OK is refused there by
+// the list, the keys on the cell, its text given back.
+TEST(TerrainFirstLayer, TheReadingAndOkRefuseACellThroughTheList)
+{
+    CQzApp& app = theApp();
+    const char* const elevations = "Enter a number between -900000000000000 and 1000000000000000.";
+    fw::RegisterDialog("CTerrainFirstLayerRead", [](fw::DialogArgs&) { return RunTerrainEditor(1, DefaultOutline()); });
+    app.m_stratum1Y[2] = -1e16;
+    fw::DialogArgs args;
+    const fw::DialogProbe read = fw::ProbeDialog("CTerrainFirstLayerRead", args);
+    fw::RegisterDialog("CTerrainFirstLayerRead", {});
+    const auto cell = std::ranges::find_if(read.refusals, [](const fw::FieldRefusal& r) { return r.control == kGrid; });
+    ASSERT_NE(cell, read.refusals.end());
+    EXPECT_EQ(cell->message, elevations);
+    EXPECT_EQ(cell->col, 2);
+    EXPECT_EQ(cell->row, 3);
+    EXPECT_TRUE(cell->listed);
+    EXPECT_EQ(cell->bound->field, &app.m_stratum1Y[2]);
+
+    S().OnMessageBox(elevations, fw::IDOK);
+    S().OnDialog("IDD_TERRAIN_FIRST_LAYER", [](Driver& d) {
+        d.Click(CTerrainStratum::kDefault);
+        const std::string before = Cell(d, 2, 3);
+        d.SetFocus(kGrid);
+        d.TypeCell(kGrid, 2, 3, "-1e16");
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), kGrid);
+        EXPECT_EQ(GridOf(d).CurrentRow(), 3);
+        EXPECT_EQ(Cell(d, 2, 3), before);
+        d.Click(fw::IDCANCEL);
+    });
+    EXPECT_EQ(RunTerrainEditor(1, DefaultOutline()), fw::IDCANCEL);
+    EXPECT_EQ(S().MessageTexts(), std::vector<std::string>{elevations});
 }
 
 // "Modify Layer 1" of the second stratum: the first stratum's OK is kept
