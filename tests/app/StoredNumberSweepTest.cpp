@@ -13,6 +13,7 @@
 #include "framework/ui/Control.h"
 #include "framework/ui/DialogProbe.h"
 #include "framework/ui/DialogRegistry.h"
+#include "projectfile/ProjectArchive.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectFileSchema.h"
 
@@ -29,6 +30,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -82,35 +84,78 @@ std::vector<StoredNumber> StoredNumbers(CQzApp& app)
     return numbers;
 }
 
-// Where each stored number of a state lies, in file order.
-struct NumberPlace {
-    double* d = nullptr;
-    int* i = nullptr;
-    void Set(double v) const { d ? void(*d = v) : void(*i = static_cast<int>(v)); }
-};
-std::vector<NumberPlace> NumberPlaces(CQzApp& app)
-{
-    std::vector<NumberPlace> places;
-    EachNumber each([&places](const std::string&, double* d, int* i) { places.push_back({d, i}); });
-    kolv::file::VisitProjectFile(app, each);
-    return places;
-}
-
-// Numbers `which` (sorted) of the state set to v.
-void SetNumbers(CQzApp& app, const std::vector<int>& which, double v)
-{
-    int k = 0;
-    auto next = which.begin();
-    EachNumber each([&](const std::string&, double* d, int* i) {
-        if (next != which.end() && *next == k) {
-            if (d) *d = v;
-            else *i = static_cast<int>(v);
-            ++next;
+// A sample's file and where each stored number lies in its bytes. Every
+// number has a place of fixed size, and the sweep changes no text, so a
+// file with some numbers changed is the sample's bytes with those places
+// written over: the bytes a save of the changed state writes. A field the
+// file holds twice is written over in both places.
+class NumberPlaces {
+public:
+    explicit NumberPlaces(const CQzApp& app)
+    {
+        kolv::file::VisitProjectFile(app, *this);
+        m_bytes = m_out.Take();
+        std::map<const void*, std::vector<std::size_t>> at;
+        for (std::size_t k = 0; k < m_field.size(); ++k) at[m_field[k]].push_back(m_at[k]);
+        for (const void* field : m_field) m_places.push_back(at[field]);
+    }
+    const std::string& Bytes() const { return m_bytes; }
+    std::size_t Count() const { return m_at.size(); }
+    // The file with numbers `which` set to v.
+    std::string With(const std::vector<int>& which, double v) const
+    {
+        std::string bytes = m_bytes;
+        for (int k : which) {
+            kolv::file::ArchiveWriter out;
+            if (m_whole[k]) out.WriteInt(static_cast<int>(v));
+            else out.WriteDouble(v);
+            for (std::size_t at : m_places[k]) bytes.replace(at, out.Bytes().size(), out.Bytes());
         }
-        ++k;
-    });
-    kolv::file::VisitProjectFile(app, each);
-}
+        return bytes;
+    }
+
+    // As a save writes the state, noting where each number goes.
+    void Item(kolv::file::FieldName, const int& value)
+    {
+        Note(&value, true);
+        m_out.WriteInt(value);
+    }
+    void Item(kolv::file::FieldName, const double& value)
+    {
+        Note(&value, false);
+        m_out.WriteDouble(value);
+    }
+    void Item(kolv::file::FieldName, const std::string& value) { m_out.WriteString(value); }
+    template <class T>
+    void Item(kolv::file::FieldName name, const T& from, const T&)
+    {
+        Item(name, from);
+    }
+    void Version(const int&) { m_out.WriteInt(kolv::file::kCurrentFileVersion); }
+    template <class T>
+    void Spare(int count, T value)
+    {
+        for (int k = 0; k < count; ++k) {
+            if constexpr (std::is_same_v<T, int>) m_out.WriteInt(value);
+            else m_out.WriteDouble(value);
+        }
+    }
+    bool Holds(int) const { return true; }
+
+private:
+    void Note(const void* field, bool whole)
+    {
+        m_at.push_back(m_out.Bytes().size());
+        m_field.push_back(field);
+        m_whole.push_back(whole);
+    }
+    kolv::file::ArchiveWriter m_out;
+    std::string m_bytes;
+    std::vector<std::size_t> m_at;
+    std::vector<const void*> m_field;
+    std::vector<bool> m_whole;
+    std::vector<std::vector<std::size_t>> m_places; // of number k: where its field is written
+};
 
 // What a window shows: every visible control's text, check, choice and
 // table.
@@ -341,14 +386,42 @@ TEST_P(StoredNumberSweep, ANumberThatDecidesAResultIsShownNamedOrRefused)
     // The numbers are tried in groups, each set to the value together: a
     // group whose run gives the results as they were, with nothing named
     // at Open, holds no number that decides a result; any other group is
-    // halved until each number is judged on its own.
+    // halved until each number is judged on its own. A group known not to
+    // leave the results as they were is halved untried: one that holds a
+    // number already judged to change them, or a half whose other half
+    // left them as they were. A number that changed them for one value is
+    // judged first for the next. Untried groups only halve further, so
+    // each number is judged on its own wherever halving every group tried
+    // would judge it.
     const std::vector<StoredNumber> numbers = StoredNumbers(*original);
+    const NumberPlaces places(*original);
+    ASSERT_EQ(places.Bytes(), kolv::file::WriteProjectBytes(*original)) << "the places of the numbers are a save's";
+    ASSERT_EQ(places.Count(), numbers.size());
     std::string unseen;
+    std::set<int> changing;     // for some value
+    std::map<int, bool> judged; // for the value swept: whether it stayed
     int runs = 0, stayed = 0, named = 0, refused = 0, shown = 0, atOpen = 0;
-    const std::function<void(const std::vector<int>&, double)> sweep = [&](const std::vector<int>& group, double v) {
-        auto state = std::make_unique<CQzApp>(*original);
-        SetNumbers(*state, group, v);
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << kolv::file::WriteProjectBytes(*state);
+    // Whether `group` set to v leaves the results as they were; `changes`:
+    // it is known not to.
+    const std::function<bool(const std::vector<int>&, double, bool)> sweep = [&](const std::vector<int>& group, double v,
+                                                                                 bool changes) {
+        if (group.size() == 1)
+            if (const auto j = judged.find(group.front()); j != judged.end()) return j->second;
+        const auto halve = [&] {
+            const std::vector<int> first(group.begin(), group.begin() + group.size() / 2);
+            const std::vector<int> second(group.begin() + group.size() / 2, group.end());
+            const bool firstStays = sweep(first, v, false);
+            sweep(second, v, firstStays);
+            return false;
+        };
+        const auto holdsAChange = [&] {
+            return std::ranges::any_of(group, [&](int k) {
+                const auto j = judged.find(k);
+                return j != judged.end() && !j->second;
+            });
+        };
+        if (group.size() > 1 && (changes || holdsAChange())) return halve();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << places.With(group, v);
         ++runs;
         const bool opened = Open(path);
         const bool noted =
@@ -358,14 +431,12 @@ TEST_P(StoredNumberSweep, ANumberThatDecidesAResultIsShownNamedOrRefused)
         const bool stays = ran && !m_screens.empty() && SameResults(*ran, asItWas);
         if (group.size() > 1 && !stays) {
             if (opened) Close();
-            const std::vector<int> first(group.begin(), group.begin() + group.size() / 2);
-            const std::vector<int> second(group.begin() + group.size() / 2, group.end());
-            sweep(first, v);
-            sweep(second, v);
-            return;
+            return halve();
         }
         const int k = group.front();
         const StoredNumber& at = numbers[k];
+        if (group.size() == 1) judged[k] = stays;
+        if (!stays) changing.insert(k);
         if (!opened || noted) ++named, ++atOpen;
         else if (m_screens.empty()) ++refused;
         else if (stays) stayed += static_cast<int>(group.size());
@@ -381,20 +452,20 @@ TEST_P(StoredNumberSweep, ANumberThatDecidesAResultIsShownNamedOrRefused)
             unseen += text;
         }
         if (opened) Close();
+        return stays;
     };
-    const auto probe = std::make_unique<CQzApp>(*original);
-    const std::vector<NumberPlace> places = NumberPlaces(*probe);
     for (double v : {0.0, -1.0, 1e12}) {
         std::vector<int> group;
         for (int k = 0; k < static_cast<int>(numbers.size()); ++k) {
             if (numbers[k].was == v || (numbers[k].whole && v != static_cast<int>(v))) continue;
             // A file Open refuses names its field: no need to open it.
-            places[k].Set(v);
-            if (!kolv::file::CheckProjectBytes(kolv::file::WriteProjectBytes(*probe)).ok()) ++named;
+            if (!kolv::file::CheckProjectBytes(places.With({k}, v)).ok()) ++named;
             else group.push_back(k);
-            places[k].Set(numbers[k].was);
         }
-        sweep(group, v);
+        judged.clear();
+        for (int k : group)
+            if (changing.contains(k)) sweep({k}, v, false);
+        if (!group.empty()) sweep(group, v, false);
     }
     std::cout << sample << ": " << numbers.size() << " numbers, " << runs << " runs; " << stayed << " stayed, " << named
               << " named at Open (" << atOpen << " opened), " << refused << " refused by the run, " << shown << " shown and taken\n";

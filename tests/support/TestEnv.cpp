@@ -11,13 +11,18 @@ namespace kolv::test {
 
 namespace fs = std::filesystem;
 
+// In memory where the machine has it: the tests save and open thousands
+// of files, and each save waits until its bytes are on the disk.
 const std::string& TempHome()
 {
     static const std::string home = [] {
-        std::string pattern = (fs::temp_directory_path() / "kolv-test-XXXXXX").string();
-        char* made = ::mkdtemp(pattern.data());
-        if (!made) std::abort();
-        return std::string(made);
+        std::error_code ec;
+        for (const fs::path& base : {fs::path("/dev/shm"), fs::temp_directory_path()}) {
+            if (!fs::is_directory(base, ec)) continue;
+            std::string pattern = (base / "kolv-test-XXXXXX").string();
+            if (const char* made = ::mkdtemp(pattern.data())) return std::string(made);
+        }
+        std::abort();
     }();
     return home;
 }
