@@ -601,16 +601,11 @@ std::vector<fw::FieldCheck> CGeogridCRultCRcr_2020::Checks()
 
 bool CGeogridCRultCRcr_2020::PassesRefusals()
 {
-    const Refusals refusals = MakeRefusals(nullptr);
-    // The keys go to the cell the message names, its type shown.
-    if (const int first = connection::FirstFailing(refusals.checks); first >= 0) {
-        const int t = refusals.types[static_cast<std::size_t>(first)];
-        if (t != m_selectedType) {
-            CheckRadioButton(kFirstType, kFirstType + 4, kFirstType + t);
-            ShowType(t);
-        }
-    }
-    return PassesChecks(refusals.checks, 0, refusals.checks.size());
+    return connection::PassesTypedChecks(*this, MakeRefusals(nullptr), [this](int t) {
+        if (t == m_selectedType) return;
+        CheckRadioButton(kFirstType, kFirstType + 4, kFirstType + t);
+        ShowType(t);
+    });
 }
 
 bool CGeogridCRultCRcr_2020::RaiseFallingOnOk()

@@ -137,10 +137,7 @@ private:
     // first four as their cell is left too, in the type shown), then the
     // first point above T-lot of each type (Error No.613). `held`: the checks that hold the stored numbers to what the
     // dialog shows, whose numbers are not named again.
-    struct Refusals {
-        std::vector<fw::FieldCheck> checks;
-        std::vector<int> types;
-    };
+    using Refusals = connection::TypedChecks;
     Refusals MakeRefusals(const std::vector<fw::FieldCheck>* held);
     // Each stored number the dialog shows otherwise, held to what it shows.
     std::vector<fw::FieldCheck> Holds();

@@ -53,4 +53,10 @@ int FirstFailing(const std::vector<fw::FieldCheck>& checks, std::size_t from)
     return -1;
 }
 
+bool PassesTypedChecks(fw::Dialog& dlg, const TypedChecks& list, const std::function<void(int type)>& show)
+{
+    if (const int first = FirstFailing(list.checks); first >= 0) show(list.types[static_cast<std::size_t>(first)]);
+    return dlg.PassesChecks(list.checks, 0, list.checks.size());
+}
+
 } // namespace connection

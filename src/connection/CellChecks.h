@@ -7,6 +7,7 @@
 #include "framework/ui/Dialog.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,5 +38,16 @@ bool PassesCellChecks(fw::Dialog& dialog, const std::vector<fw::FieldCheck>& che
 bool PassesCellChecks(fw::Dialog& dlg, int control, int col, int row);
 // The first of `checks`, from `from` on, that fails; -1: none.
 int FirstFailing(const std::vector<fw::FieldCheck>& checks, std::size_t from = 0);
+
+// The list of a dialog whose tables show one type at a time, each check
+// with the type whose table it names.
+struct TypedChecks {
+    std::vector<fw::FieldCheck> checks;
+    std::vector<int> types;
+};
+// As OK asks them: the type of the first that fails shown (`show`), so
+// that the keys go to the cell its message names, then the list asked;
+// false when one refused.
+bool PassesTypedChecks(fw::Dialog& dlg, const TypedChecks& list, const std::function<void(int type)>& show);
 
 } // namespace connection

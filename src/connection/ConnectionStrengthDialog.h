@@ -156,10 +156,7 @@ private:
     // as no number, a ratio below 0 (as its cell is left too), a table
     // with a ratio above 1.00. `held`: the checks that hold the stored
     // numbers to what the dialog shows, whose numbers are not named again.
-    struct Refusals {
-        std::vector<fw::FieldCheck> checks;
-        std::vector<int> types;
-    };
+    using Refusals = connection::TypedChecks;
     Refusals MakeRefusals(const std::vector<fw::FieldCheck>* held);
     // Each stored number the dialog shows otherwise, held to what it shows.
     std::vector<fw::FieldCheck> Holds();

@@ -3,7 +3,7 @@
 #include "framework/core/ProcessLauncher.h"
 #include "framework/core/Text.h"
 #include "framework/core/TextFile.h"
-#include "framework/ui/Backend.h"
+#include "framework/ui/UnseenBackend.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/DialogRegistry.h"
@@ -43,12 +43,12 @@ std::string ValueShown(const Dialog& dlg, const Control& c)
 // that is not read takes the answer with which the user goes on, and what
 // is told is kept as the last message. What concerns the other windows of
 // the program goes on to the backend that shows them.
-class ProbeBackend final : public Backend {
+class ProbeBackend final : public UnseenBackend {
 public:
     // `walk` false: only the first dialog that runs its loop is read.
     ProbeBackend(Backend& outer, std::vector<DialogProbe>& out, bool walk, Pressing pressing,
                  std::function<void(Dialog&)> beforeLeaving)
-        : m_outer(outer), m_out(out), m_walk(walk), m_pressing(pressing), m_beforeLeaving(std::move(beforeLeaving))
+        : UnseenBackend(outer), m_out(out), m_walk(walk), m_pressing(pressing), m_beforeLeaving(std::move(beforeLeaving))
     {
     }
 
@@ -84,50 +84,6 @@ public:
         m_lastText = request.text;
         if (!m_presses.empty()) m_presses.back().Told(0, request.text);
         return request.DefaultButton();
-    }
-    std::optional<std::string> ShowFileDialog(const FileDialogRequest&) override { return std::nullopt; }
-
-    void WindowCreated(Window& w) override { m_own.push_back(&w); }
-    void WindowDestroyed(Window& w) override
-    {
-        if (!Own(w)) return m_outer.WindowDestroyed(w);
-        std::erase(m_own, &w);
-    }
-    void WindowChanged(Window& w) override
-    {
-        if (!Own(w)) m_outer.WindowChanged(w);
-    }
-    void ControlChanged(Window& w, Control& c) override
-    {
-        if (!Own(w)) m_outer.ControlChanged(w, c);
-    }
-    void FocusChanged(Window& w, int id) override
-    {
-        if (!Own(w)) m_outer.FocusChanged(w, id);
-    }
-    void WindowActivated(Window& w) override
-    {
-        if (!Own(w)) m_outer.WindowActivated(w);
-    }
-    void Invalidated(Window& w) override
-    {
-        if (!Own(w)) m_outer.Invalidated(w);
-    }
-    void PaintNow(Window& w) override
-    {
-        if (!Own(w)) m_outer.PaintNow(w);
-    }
-    void TimerChanged(Window& w, int id) override
-    {
-        if (!Own(w)) m_outer.TimerChanged(w, id);
-    }
-    void MenuChanged(FrameWindow& f) override { m_outer.MenuChanged(f); }
-    void BeginWaitCursor() override { m_outer.BeginWaitCursor(); }
-    void EndWaitCursor() override { m_outer.EndWaitCursor(); }
-    void TasksPosted() override { m_outer.TasksPosted(); }
-    bool DrawNamedPicture(std::string_view name, DC& dc, const Rect& rect) override
-    {
-        return m_outer.DrawNamedPicture(name, dc, rect);
     }
 
     // A dialog refused field `id` as the user would meet it (RefuseField, a
@@ -175,7 +131,6 @@ private:
         }
     };
 
-    bool Own(const Window& w) const { return std::ranges::find(m_own, &w) != m_own.end(); }
 
     void Walk(Dialog& dlg)
     {
@@ -305,20 +260,6 @@ private:
         return at;
     }
 
-    // What a window of its own tells (a warning's note): the texts it
-    // shows, in their order; its title where it shows none.
-    static std::string WordsOf(const Dialog& dlg)
-    {
-        std::string words;
-        for (const auto& c : dlg.Controls()) {
-            if (c->Kind() != ControlKind::Static || !c->IsWindowVisible()) continue;
-            const std::string text = OneLine(c->GetWindowText());
-            if (text.empty()) continue;
-            words += (words.empty() ? "" : " ") + text;
-        }
-        return words.empty() ? OneLine(dlg.GetWindowText()) : words;
-    }
-
     // Whether the user gives a value in `c`: a field or an option.
     static bool TakesAValue(const Control& c)
     {
@@ -364,12 +305,10 @@ private:
         out.refusals.push_back(std::move(r));
     }
 
-    Backend& m_outer;
     std::vector<DialogProbe>& m_out;
     const bool m_walk;
     const Pressing m_pressing;
     const std::function<void(Dialog&)> m_beforeLeaving;
-    std::vector<const Window*> m_own; // created during the reading, oldest first
     std::vector<std::string_view> m_seen; // resource names read (a walk)
     std::vector<Press> m_presses; // the presses under way, innermost last
     bool m_probed = false;
