@@ -13,6 +13,7 @@
 #include "app/CSixScreens.h"
 #include "app/CVERIN.h"
 #include "app/DesktopHooks.h"
+#include "support/TestEnv.h"
 #include "engine/dialogs/CAmount_Fines.h"
 #include "engine/dialogs/CDeltaCoulomb.h"
 #include "engine/dialogs/CEarthCoherentMass.h"
@@ -246,6 +247,7 @@ TEST_F(DialogsOnQt, AStopThatNamesOthersShowsThemWhole)
         kolv::test::ProcessEvents();
         ++shown;
         for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << fault;
+        EXPECT_TRUE(w.grab().save(QString::fromStdString(kolv::test::OutputPicture("app", "one_stop_names_others.png"))));
         if (auto* dlg = dynamic_cast<fw::Dialog*>(model)) dlg->EndDialog(fw::IDOK);
     });
     const std::string other = "No.165: \"Elevation of layer #8\" in the dialog \" Specified heights, lengths and "
