@@ -341,12 +341,16 @@ void CQzDoc::DestroyProjectWindows()
 
 bool CQzDoc::OnNewDocument()
 {
-    // How the identification dialog was left does not matter.
+    // How the identification dialog was left does not matter; what was
+    // typed there and kept is the project's, and closing asks to save it.
+    // (The project is no document of the window yet: no watch sees it.)
+    const std::string untouched = kolv::file::WriteProjectBytes(m_app);
     CProjectDescription identification;
     identification.DoModal();
+    const bool typed = kolv::file::WriteProjectBytes(m_app) != untouched;
     CreateProjectWindows();
     m_app.m_documentOpen = 1;
-    SetModifiedFlag(false);
+    SetModifiedFlag(typed);
     return true;
 }
 

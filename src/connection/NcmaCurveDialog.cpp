@@ -301,6 +301,7 @@ std::vector<fw::FieldCheck> CNcmaCurveDialog::Checks()
             bool moved = OrderPoints(kept.weight, kept.value, kBlockWeightNotGivenAbove).moved;
             moved = BlankRowsNotGiven(kept) || moved;
             if (!moved) continue;
+            const std::string heldAs = ShownOtherwise(which, t, unit);
             // Until OK has put the working copy in order.
             const auto outOfOrder = [this, which, t] {
                 NcmaCurve c = CurveOf(which, t);
@@ -312,6 +313,7 @@ std::vector<fw::FieldCheck> CNcmaCurveDialog::Checks()
                 fw::FieldCheck check{which == 0 ? kFailureGrid : kServiceGrid, outOfOrder, {}};
                 // A point not given shows as an empty cell.
                 check.bound = fw::BoundNumber{field, m_forceFactor, shown, shown, unit, shown, kBlockWeightNotGivenAbove};
+                check.bound->heldAs = heldAs;
                 checks.push_back(std::move(check));
                 m_typeOfCheck.push_back(t);
             };
@@ -325,6 +327,29 @@ std::vector<fw::FieldCheck> CNcmaCurveDialog::Checks()
         if (t != ShownType())
             for (int which = 0; which < 2; ++which) AddCurveChecks(checks, which, t);
     return checks;
+}
+
+std::string CNcmaCurveDialog::ShownOtherwise(int which, int t, const std::string& unit)
+{
+    // A point not given before a given one is left out, and those after it
+    // move up; given points out of order are put in order.
+    std::string left, weights;
+    int lastGiven = 0, leftOut = 0;
+    for (int k = 0; k < kTablePoints; ++k)
+        if (IsGivenRow(k + 1, *StoredWeight(which, t, k) * m_forceFactor, kBlockWeightNotGivenAbove)) lastGiven = k;
+    for (int k = 1; k < lastGiven; ++k) {
+        const double weight = *StoredWeight(which, t, k) * m_forceFactor;
+        if (IsGivenRow(k + 1, weight, kBlockWeightNotGivenAbove)) continue;
+        left += std::string(left.empty() ? "" : ", #") + std::to_string(k + 1);
+        if (!IsNotGiven(weight, kBlockWeightNotGivenAbove))
+            weights += (weights.empty() ? "" : ", ") + fw::FieldText(weight) + " " + unit;
+        ++leftOut;
+    }
+    const std::string curve = " of the " + ValueName(which) + " curve, type #" + std::to_string(t + 1);
+    if (leftOut == 0) return "The points" + curve + ", put in order of the weight of blocks";
+    return (leftOut == 1 ? "Point #" : "Points #") + left + curve +
+           (weights.empty() ? "" : " (weight of blocks " + weights + ")") +
+           (leftOut == 1 ? ", left out: the points after it move up" : ", left out: the points after them move up");
 }
 
 bool CNcmaCurveDialog::PassesOkChecks()

@@ -118,6 +118,10 @@ protected:
     // then the list asked, the type of the first refusal shown first; false
     // when one refused.
     bool PassesOkChecks();
+    // What the dialog shows of stored curve `which` of type `t` otherwise
+    // than stored, in words: the points it leaves out, or its points put
+    // in order.
+    std::string ShownOtherwise(int which, int t, const std::string& unit);
     // The cells of both tables shown pass the checks of leaving them: what
     // a type switch or a deletion reads first.
     bool PassesShownCells();

@@ -70,10 +70,26 @@ const fw::DialogTemplate& TemplateFor(const std::optional<policing::MendPlace>& 
     return place->others.empty() ? kTemplateWithPlace : kTemplateWithOthers;
 }
 
+// The template for the message and what it names under it, each text
+// whole.
+class PolicingLayout {
+public:
+    PolicingLayout(const CPolicing& message, const std::optional<policing::MendPlace>& place)
+        : m_layout(TemplateFor(place), {{kIdMessage, message.m_message},
+                                        {policing::kIdPlace, place ? std::string_view(place->line) : ""},
+                                        {policing::kIdOthers, place ? std::string_view(place->others) : ""}})
+    {
+    }
+    const fw::DialogTemplate& Template() const { return m_layout.Template(); }
+
+private:
+    policing::GrownLayout m_layout;
+};
+
 class PolicingDialog : public fw::Dialog {
 public:
-    PolicingDialog(const CPolicing& message, const std::optional<policing::MendPlace>& place, int hideDialogIds,
-                   fw::Window* parent);
+    PolicingDialog(const PolicingLayout& layout, const CPolicing& message,
+                   const std::optional<policing::MendPlace>& place, int hideDialogIds, fw::Window* parent);
 
     bool OnInitDialog() override
     {
@@ -113,9 +129,9 @@ const fw::EventEntry PolicingDialog::kEvents[] = {
 };
 
 // Defined after the event table, whose size the dialog needs.
-PolicingDialog::PolicingDialog(const CPolicing& message, const std::optional<policing::MendPlace>& place,
-                               int hideDialogIds, fw::Window* parent)
-    : fw::Dialog(TemplateFor(place), kEvents, parent), m_msg(message), m_place(place),
+PolicingDialog::PolicingDialog(const PolicingLayout& layout, const CPolicing& message,
+                               const std::optional<policing::MendPlace>& place, int hideDialogIds, fw::Window* parent)
+    : fw::Dialog(layout.Template(), kEvents, parent), m_msg(message), m_place(place),
       m_hideDialogIds(hideDialogIds)
 {
     SetMessageNumber(policing::MessageNumberOf(m_msg.m_number));
@@ -152,16 +168,19 @@ const char* CPolicing::CaptionForKind(int kind)
 int CPolicing::DoModal()
 {
     const std::optional<policing::MendPlace> place = policing::MendPlaceOf(policing::MessageNumberOf(m_number));
-    PolicingDialog dlg(*this, place, m_context.m_hideDialogIds, m_parent);
+    const PolicingLayout layout(*this, place);
+    PolicingDialog dlg(layout, *this, place, m_context.m_hideDialogIds, m_parent);
     return dlg.DoModal();
 }
 
-bool policing::TellAtPlace(const std::string& text, const MendPlace& place)
+bool policing::TellAtPlace(const std::string& text, const MendPlace& place, const std::string& number)
 {
     CPolicing message;
     message.m_message = text;
+    message.m_number = number;
     const std::optional<MendPlace> at = place;
-    PolicingDialog dlg(message, at, message.Context().m_hideDialogIds, nullptr);
+    const PolicingLayout layout(message, at);
+    PolicingDialog dlg(layout, message, at, message.Context().m_hideDialogIds, nullptr);
     dlg.DoModal();
     return dlg.WentThere();
 }

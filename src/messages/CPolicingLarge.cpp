@@ -36,78 +36,6 @@ const fw::ControlTemplate kControls[] = {
 const fw::DialogTemplate kTemplate{814, "IDD_POLICING_LARGE", "Problem.......", {0, 0, 276, 204},
                                    {"Arial", 10}, kControls, fw::ds::SysMenu};
 
-// The lines a text takes in an area `width` dialog units wide, each of its
-// lines wrapped at blanks, a character as wide as the font's average (four
-// units across). Words are mostly of narrower letters: a text is counted
-// rather long than short.
-int LinesOf(const std::string& text, int width)
-{
-    const int perLine = std::max(1, width / 4);
-    int lines = 0;
-    std::size_t from = 0;
-    while (from <= text.size()) {
-        std::size_t end = text.find('\n', from);
-        if (end == std::string::npos) end = text.size();
-        int column = 0;
-        int wrapped = 1;
-        std::size_t at = from;
-        while (at < end) {
-            std::size_t blank = text.find(' ', at);
-            if (blank == std::string::npos || blank > end) blank = end;
-            int word = 0;
-            for (std::size_t i = at; i < blank; ++i)
-                if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++word;
-            if (column > 0 && column + 1 + word > perLine) {
-                ++wrapped;
-                column = 0;
-            }
-            column += (column > 0 ? 1 : 0) + word;
-            while (column > perLine) { // a word longer than a line
-                ++wrapped;
-                column -= perLine;
-            }
-            at = blank + 1;
-        }
-        lines += wrapped;
-        from = end + 1;
-    }
-    return lines;
-}
-
-// The note's layout for its text: the text area grows with the text and
-// the note with it, up to the screen; a text longer still scrolls in it.
-class NoteLayout {
-public:
-    explicit NoteLayout(const std::string& text)
-    {
-        std::copy(std::begin(kControls), std::end(kControls), m_controls.begin());
-        m_template = kTemplate;
-        m_template.controls = m_controls;
-        constexpr int kLineHeight = 8; // dialog units: one line of the font
-        constexpr int kMargins = 6;    // the area's frame and inner margins
-        constexpr int kScrollBar = 12; // kept free for the bar a long text shows
-        fw::DlgRect& area = m_controls[0].rect;
-        const int wanted = LinesOf(text, area.cx - kScrollBar) * kLineHeight + kMargins;
-        // The note's frame and title take some pixels of the screen too.
-        constexpr int kFramePixels = 48;
-        const fw::Size screen = fw::GetBackend().WorkAreaSize();
-        const int unitsDown = fw::BaseUnitsOf(m_template.font).cy;
-        const int mostHigh = std::max(kTemplate.rect.cy, (screen.cy - kFramePixels) * 8 / std::max(1, unitsDown));
-        const int grow = std::clamp(wanted - area.cy, 0, mostHigh - kTemplate.rect.cy);
-        area.cy += grow;
-        for (std::size_t i = 1; i < m_controls.size(); ++i) m_controls[i].rect.y += grow;
-        m_template.rect.cy += grow;
-    }
-    NoteLayout(const NoteLayout&) = delete;
-    NoteLayout& operator=(const NoteLayout&) = delete;
-
-    const fw::DialogTemplate& Template() const { return m_template; }
-
-private:
-    std::array<fw::ControlTemplate, std::size(kControls)> m_controls{};
-    fw::DialogTemplate m_template;
-};
-
 CPolicingLarge::Opener g_cgmFormulationOpener = nullptr;
 
 class PolicingLargeDialog : public fw::Dialog {
@@ -179,7 +107,8 @@ void CPolicingLarge::SetCgmFormulationOpener(Opener opener) { g_cgmFormulationOp
 
 int CPolicingLarge::DoModal()
 {
-    const NoteLayout layout(policing::JoinedParts({m_message, m_message2, m_message3}));
+    const std::string text = policing::JoinedParts({m_message, m_message2, m_message3});
+    const policing::GrownLayout layout(kTemplate, {{kIdMessage, text}});
     PolicingLargeDialog dlg(layout.Template(), *this, m_context.m_hideDialogIds, m_parent);
     return dlg.DoModal();
 }

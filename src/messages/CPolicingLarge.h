@@ -62,6 +62,12 @@ public:
         // Its field shows the value it had, or has now, as an empty cell
         // (a point not given): said so, not by the number that marks it.
         bool wasEmpty = false, nowEmpty = false;
+        // A code named by the option its dialog shows ("AASHTO 2017-2020"),
+        // in place of the number; empty: the number.
+        std::string wasOption = {}, nowOption = {};
+        // A change named as a whole by `what` alone ("Point #2 ... left
+        // out"), of many numbers moved.
+        bool asAWhole = false;
     };
     // Values a dialog would refuse and no range holds (a numbered check of
     // the dialog's own, a field it shows in a dialog of its own): named with

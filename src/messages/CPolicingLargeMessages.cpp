@@ -7,6 +7,8 @@
 
 #include "framework/ui/DataExchange.h"
 
+#include <string_view>
+
 void CPolicingLarge::SetNote185()
 {
     Put("The Stiffness Method 2020 procedure in KOLV runs only in Analysis Mode.  To "
@@ -54,10 +56,13 @@ void CPolicingLarge::SetNote2006()
 namespace {
 
 // A number as its field shows it, with its unit: the degree sign after it
-// as the angle is written, any other unit a blank apart.
-std::string WithUnit(const std::string& number, const std::string& unit)
+// as the angle is written, any other unit a blank apart. A power follows
+// its unit at once ("kN/m\u00b3"), where a dialog's label sets it apart.
+std::string WithUnit(const std::string& number, std::string unit)
 {
     if (unit.empty()) return number;
+    for (const std::string_view power : {" \u00b2", " \u00b3"})
+        for (std::size_t at; (at = unit.find(power)) != std::string::npos;) unit.erase(at, 1);
     return unit.starts_with("\u00b0") ? number + unit : number + " " + unit;
 }
 
@@ -77,12 +82,18 @@ void CPolicingLarge::SetNote2008(std::span<const ValueSetBack> values, std::span
         case Unit::UnitWeight: unit = std::string(imperial ? "lb/ft" : "kN/m") + (caret ? "^3" : "\u00b3"); break;
         case Unit::ForcePerLength: unit = imperial ? "lb/ft" : "kN/m"; break;
         }
+        if (v.asAWhole) {
+            lines += "\n    " + v.what;
+            continue;
+        }
         // What the field showed and shows: nothing, where it shows neither.
         if (v.wasEmpty && v.nowEmpty) continue;
-        const auto shown = [&unit](double value, bool empty) {
+        const auto shown = [&unit](double value, bool empty, const std::string& option) {
+            if (!option.empty()) return "\"" + option + "\"";
             return empty ? std::string("empty") : WithUnit(fw::FieldText(value), unit);
         };
-        lines += "\n    " + v.what + ":  " + shown(v.was, v.wasEmpty) + "  -->  " + shown(v.now, v.nowEmpty);
+        lines += "\n    " + v.what + ":  " + shown(v.was, v.wasEmpty, v.wasOption) + "  -->  " +
+                 shown(v.now, v.nowEmpty, v.nowOption);
         // A range of one value is the value it now holds; a cell left empty
         // has none.
         if (!v.ranged || v.nowEmpty || fw::FieldText(v.least) == fw::FieldText(v.most)) continue;

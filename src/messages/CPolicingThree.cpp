@@ -1,6 +1,7 @@
 // The continue-or-return warning: construction, caption and the dialog.
 
 #include "messages/CPolicingThree.h"
+#include "messages/MendPlace.h"
 #include "messages/PolicingDialogs.h"
 
 #include "messages/MessageFlow.h"
@@ -24,6 +25,7 @@ constexpr int kIdMessage = 1490;
 constexpr int kIdSummaryPicture = 2497; // face of the soils-and-loads button of the result screens
 constexpr int kIdWedgePicture = 2499;   // face of the button "Kae:View Wedges"
 constexpr int kIdFlow = 2500;           // the text with the pictures in its lines
+constexpr int kIdReturnThere = 2778;    // "RETURN to Change" that goes where it is changed
 
 // The words each picture stands after, in the messages that point at a
 // button in words.
@@ -56,9 +58,28 @@ const fw::DialogTemplate kTemplate{518,           "IDD_POLICING_THREE", "  W A R
                                    {150, 100, 314, 148}, {"Arial", 10}, kControls,
                                    fw::ds::SysMenu | fw::ds::ClientEdge};
 
+// Told by a run that knows where what it warns of is changed: that place
+// under the text, and "RETURN to Change" goes there (Esc and the close box
+// only return).
+const fw::ControlTemplate kControlsWithPlace[] = {
+    {kIdMessage,                Static,    "",                   {7, 7, 262, 112},   Multiline},
+    {kIdSummaryPicture,         Picture,   "1020",               {272, 55, 36, 20},  Hidden},
+    {kIdWedgePicture,           Picture,   "1021",               {272, 77, 36, 20},  Hidden},
+    {kIdFlow,                   Custom,    "",                   {7, 7, 300, 114},   Hidden},
+    {policing::kIdPlace,        Static,    "",                   {7, 125, 300, 26},  Multiline},
+    {fw::IDOK,                  DefButton, "C&ontinue",          {101, 155, 50, 14}},
+    {kIdReturnThere,            Button,    "&RETURN to Change",  {155, 155, 75, 14}},
+    {policing::kIdNumber,       Static,    "",                   {7, 160, 89, 8}},
+    {policing::kIdResourceName, Static,    "IDD_POLICING_THREE", {236, 160, 72, 8}},
+};
+const fw::DialogTemplate kTemplateWithPlace{518,           "IDD_POLICING_THREE", "  W A R N I N G",
+                                            {150, 100, 314, 176}, {"Arial", 10}, kControlsWithPlace,
+                                            fw::ds::SysMenu | fw::ds::ClientEdge};
+
 class PolicingThreeDialog : public fw::Dialog {
 public:
-    PolicingThreeDialog(CPolicingThree& message, int hideDialogIds, fw::Window* parent);
+    PolicingThreeDialog(CPolicingThree& message, const std::optional<policing::MendPlace>& place, int hideDialogIds,
+                        fw::Window* parent);
 
     bool OnInitDialog() override
     {
@@ -77,6 +98,8 @@ public:
         }
         policing::SetUpMessageDialog(*this, policing::kMessageBackground, m_hideDialogIds, m_msg.m_number,
                                      m_msg.m_message + m_msg.m_message2);
+        // Its "RETURN to Change" goes there where the program can open it.
+        if (m_place) policing::ShowMendPlace(*this, *m_place, m_msg.m_message + m_msg.m_message2);
         return true;
     }
 
@@ -92,6 +115,13 @@ public:
     {
         m_msg.m_returnToChange = 1;
         EndDialog(fw::IDCANCEL);
+    }
+
+    // RETURN to Change where the place is known: there.
+    void OnReturnThere()
+    {
+        if (m_place && m_place->canOpen) policing::GoToMendPlace(GetMessageNumber());
+        OnCancel();
     }
 
 private:
@@ -129,6 +159,7 @@ private:
 
     static const fw::EventEntry kEvents[];
     CPolicingThree& m_msg;
+    const std::optional<policing::MendPlace>& m_place;
     int m_hideDialogIds;
     std::vector<int> m_pictures;
 };
@@ -136,10 +167,13 @@ private:
 using On = fw::On<PolicingThreeDialog>;
 const fw::EventEntry PolicingThreeDialog::kEvents[] = {
     On::DrawItem(kIdFlow, &PolicingThreeDialog::OnDrawFlow),
+    On::Command(kIdReturnThere, &PolicingThreeDialog::OnReturnThere),
 };
 
-PolicingThreeDialog::PolicingThreeDialog(CPolicingThree& message, int hideDialogIds, fw::Window* parent)
-    : fw::Dialog(kTemplate, kEvents, parent), m_msg(message), m_hideDialogIds(hideDialogIds)
+PolicingThreeDialog::PolicingThreeDialog(CPolicingThree& message, const std::optional<policing::MendPlace>& place,
+                                         int hideDialogIds, fw::Window* parent)
+    : fw::Dialog(place ? kTemplateWithPlace : kTemplate, kEvents, parent), m_msg(message), m_place(place),
+      m_hideDialogIds(hideDialogIds)
 {
     SetMessageNumber(policing::MessageNumberOf(m_msg.m_number));
     SetGoOnAnswer(fw::IDOK);
@@ -167,7 +201,8 @@ const char* CPolicingThree::CaptionForKind(int kind)
 
 int CPolicingThree::DoModal()
 {
-    PolicingThreeDialog dlg(*this, m_context.m_hideDialogIds, m_parent);
+    const std::optional<policing::MendPlace> place = policing::MendPlaceOf(policing::MessageNumberOf(m_number));
+    PolicingThreeDialog dlg(*this, place, m_context.m_hideDialogIds, m_parent);
     return dlg.DoModal();
 }
 

@@ -47,9 +47,14 @@ private:
 };
 
 // A refusal in words of no numbered message (a range: "Enter a number
-// between 0 and 1."), told as the numbered ones are, with `place` under
-// it; true when the user chose "&Go there".
-bool TellAtPlace(const std::string& text, const MendPlace& place);
+// between 0 and 1."), or of a message whose own window names no place (a
+// note: its `number` label, "Conflict No.920"), told as the numbered ones
+// are, with `place` under it; true when the user chose "&Go there".
+bool TellAtPlace(const std::string& text, const MendPlace& place, const std::string& number = {});
+
+// The number of a label: "Error No.102" gives 102, "NOTE # N0001" gives 1;
+// 0 for a label without digits at its end.
+int MessageNumberOf(const std::string& label);
 
 // For the message dialogs: the place of message `number` while a scope
 // lives, and the user's choice to go there.

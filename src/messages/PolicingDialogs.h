@@ -3,12 +3,16 @@
 // the resource-name label, and the number that the record and the test
 // scripts know a message by. Used by the .cpp files of this folder only.
 
+#include "messages/MendPlace.h"
+
 #include "framework/gfx/Geometry.h"
 #include "framework/ui/Dialog.h"
 
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace policing {
 
@@ -21,12 +25,6 @@ inline constexpr int kIdPlace = 2776;
 inline constexpr int kIdGoThere = 2777;
 // What else stops the run, under the place.
 inline constexpr int kIdOthers = 2779;
-
-struct MendPlace;
-
-// The number of a label: "Error No.102" gives 102, "NOTE # N0001" gives 1;
-// 0 for a label without digits at its end.
-int MessageNumberOf(const std::string& label);
 
 // Colours (black text on the dialog's own background), the resource-name
 // label hidden while hideDialogIds is 1, the number label, and the
@@ -44,6 +42,24 @@ void ShowMendPlace(fw::Dialog& dlg, const MendPlace& place, const std::string& m
 // a part that ends without a blank ("Design Guidance:", "rendered.") is
 // kept apart from the next by one.
 std::string JoinedParts(std::initializer_list<std::string_view> parts);
+
+// A message dialog's template laid out for its texts: each area named
+// grows to the lines its text takes, and what stands below it moves down
+// with it, up to what the screen holds; the first area then keeps the
+// height left and scrolls (a read-only text the keys reach), so every
+// text reads whole. An area never shrinks below its template's height.
+class GrownLayout {
+public:
+    GrownLayout(const fw::DialogTemplate& t, std::initializer_list<std::pair<int, std::string_view>> areas);
+    GrownLayout(const GrownLayout&) = delete;
+    GrownLayout& operator=(const GrownLayout&) = delete;
+
+    const fw::DialogTemplate& Template() const { return m_template; }
+
+private:
+    std::vector<fw::ControlTemplate> m_controls;
+    fw::DialogTemplate m_template;
+};
 
 // A message dialog whose only behaviour is its text: the template's OK
 // and Cancel end it as the framework does. `defaultAnswer` is what a batch

@@ -2,6 +2,7 @@
 
 #include "state/CQzApp.h"
 #include "framework/core/Format.h"
+#include "framework/core/Text.h"
 #include "framework/core/ProcessLauncher.h"
 #include "framework/core/ProgramFiles.h"
 #include "framework/core/TextFile.h"
@@ -11,6 +12,7 @@
 #include "framework/print/OnePageTextView.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/MessageBox.h"
+#include "messages/MendPlace.h"
 
 #include <algorithm>
 
@@ -149,6 +151,31 @@ CNoteDialog::CNoteDialog(const NoteTemplate& note) : fw::Dialog(note.Template(),
 {
     SetBackgroundColor(note.Spec().background);
     SetTextColor(fw::kBlack);
+    if (const std::string_view label = note.Spec().numberLabel; !label.empty()) {
+        SetMessageNumber(policing::MessageNumberOf(std::string(label)));
+        SetMessageText(fw::OneLine(NoteWords()));
+    }
+}
+
+std::string CNoteDialog::NoteWords() const
+{
+    // Its paragraphs, as they read, without the number label.
+    std::string words;
+    for (const NoteItem& item : Spec().items)
+        if (item.kind == fw::ControlKind::Static && !item.text.empty() && item.text != Spec().numberLabel)
+            words += (words.empty() ? "" : "\n") + std::string(item.text);
+    return words;
+}
+
+int CNoteDialog::DoModal()
+{
+    if (GetMessageNumber() != 0)
+        if (const std::optional<policing::MendPlace> place = policing::MendPlaceOf(GetMessageNumber())) {
+            // Its "Go there" is the number's, as a numbered message's is.
+            policing::TellAtPlace(NoteWords(), *place, std::string(Spec().numberLabel));
+            return fw::IDOK;
+        }
+    return fw::Dialog::DoModal();
 }
 
 using OnReturn = fw::On<CReturnToCorrectNote>;

@@ -136,6 +136,10 @@ struct NoteSpec {
     std::span<const NoteLink> links = {};
     std::span<const NoteFigure> figures = {};
     fw::DlgRect position = {}; // a fixed screen position; width and height are laid out
+    // The number label of a note that stops a run ("Conflict No.920"), one
+    // of its texts: the note is a numbered message then, known by that
+    // number wherever it is told. Empty for every other note.
+    std::string_view numberLabel = {};
 };
 
 // The dialog template laid out from a spec; lives as long as the program
@@ -162,6 +166,11 @@ public:
     const NoteSpec& Spec() const { return m_note.Spec(); }
     fw::Color BackgroundColor() const { return m_note.Spec().background; }
 
+    // A numbered note told where its cause is changed (a run's stop, whose
+    // place and others policing::MendPlaceOf knows) is told in the one
+    // window that names them, in its own words; any other opens as itself.
+    int DoModal();
+
     // The content step, then the label hidden unless resource names are
     // shown, then the members shown in their controls; the focus starts on
     // the default button.
@@ -172,6 +181,7 @@ protected:
     virtual void OnOpen() {}
 
 private:
+    std::string NoteWords() const;
     void OnNoteCommand(int id);
     void OnFigure1(fw::DC& dc, const fw::Rect& r) { DrawFigure(kFigure1, dc, r); }
     void OnFigure2(fw::DC& dc, const fw::Rect& r) { DrawFigure(kFigure2, dc, r); }

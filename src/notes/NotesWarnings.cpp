@@ -57,7 +57,7 @@ const NoteItem k920Items[] = {
     Text("Conflict No.920"),
 };
 const NoteTemplate k920({.resourceId = 1118, .name = "IDD_NOTE_920", .caption = "Note ", .background = kNoteLightBlue,
-                         .items = k920Items, .buttons = kReturn, .width = 380});
+                         .items = k920Items, .buttons = kReturn, .width = 380, .numberLabel = "Conflict No.920"});
 
 const NoteItem kTermItems[] = {
     Text("For the given equivalent strength of the foundation soil,  L  that satisfies the prescribed  Fs  for bearing "

@@ -814,7 +814,45 @@ bool SplitField(std::string_view text, std::string_view& base, int& i, int& j)
 
 } // namespace
 
+// The options of stored codes as their dialogs show them, by code: what a
+// note names instead of the number ("AASHTO 2017-2020", not 2). A caption
+// its dialog fills with numbers when it opens is named by its words. A
+// field of no row, or a code it lacks, is named by its number.
+struct ChoiceLabel {
+    const char* field;
+    int code;
+    const char* label;
+};
+constexpr ChoiceLabel kChoiceLabels[] = {
+    {"m_seismicSpec", 0, "AASHTO 2007"},
+    {"m_seismicSpec", 1, "AASHTO 2008-2010"},
+    {"m_seismicSpec", 2, "AASHTO 2017-2020"},
+    {"m_externalKhOption", 0, "Same as in Internal Stability"},
+    {"m_externalKhOption", 1, "Displacement-based (empirically)"},
+    {"m_externalKhOption", 2, "Same as in Internal Stability (AASHTO 2017-2020)"},
+    {"m_externalKhOption", 3, "Empirical displacement-based value (AASHTO 2017-2020)"},
+    {"m_kaeMethod", 0, "Mononobe-Okabe equation for Kae"},
+    {"m_kaeMethod", 1, "Mononobe-Okabe Constrained Wedge to calculate Kae"},
+    {"m_kaKaeMethod", 0, "In Coulomb equation for Ka"},
+    {"m_kaKaeMethod", 1, "Coulomb\u2019s Constrained Wedge (LE) to calculate Ka and Kae"},
+    {"m_kaKaeMethod", 2, "User specified Ka/Kae"},
+    {"m_waterExists", 0, "not checked"},
+    {"m_waterExists", 1, "checked"},
+    {"m_cgmOption", 0, "Selected Option A"},
+    {"m_cgmOption", 1, "Selected Option B"},
+    {"m_interactionValueSource", 0, "Default values for the above variables are automatically assigned"},
+    {"m_interactionValueSource", 1, "User prescribed values for the above variables"},
+    {"m_interactionValueSource", 2, "User specified Experimental values of F* for Reinforcement layers"},
+};
+
 std::span<const FieldPlace> AllFieldPlaces() { return kPlaces; }
+
+std::string ChoiceAsTheUserSeesIt(std::string_view field, double code)
+{
+    for (const ChoiceLabel& c : kChoiceLabels)
+        if (field == c.field && code == c.code) return c.label;
+    return {};
+}
 
 const FieldPlace* FindFieldPlace(std::string_view field)
 {

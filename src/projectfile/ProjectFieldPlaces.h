@@ -37,4 +37,9 @@ std::string FieldAsTheUserSeesIt(std::string_view field);
 // The label alone: `X of point #3`, for a caller that names the dialog.
 std::string FieldLabelAsTheUserSeesIt(std::string_view field);
 
+// The option a stored code stands for, as its dialog shows it ("AASHTO
+// 2017-2020" for m_seismicSpec 2); empty where no option is known, and
+// the code is named by its number.
+std::string ChoiceAsTheUserSeesIt(std::string_view field, double code);
+
 } // namespace kolv::file

@@ -31,15 +31,39 @@ ShownTerrainPoints ShownTerrainProfile(const CQzApp& a, int stratum, double f)
     return p;
 }
 
+namespace {
+
+const double* CohesionOf(const CQzApp& app, int k)
+{
+    const double* const cohesion[5] = {&app.m_stratum1Cohesion, &app.m_stratum2Cohesion, &app.m_stratum3Cohesion,
+                                       &app.m_stratum4Cohesion, &app.m_stratum5Cohesion};
+    return cohesion[std::clamp(k, 1, 5) - 1];
+}
+
+} // namespace
+
+const double* StratumPhi(const CQzApp& app, int k)
+{
+    const double* const phi[5] = {&app.m_stratum1Phi, &app.m_stratum2Phi, &app.m_stratum3Phi, &app.m_stratum4Phi,
+                                  &app.m_stratum5Phi};
+    return phi[std::clamp(k, 1, 5) - 1];
+}
+
 int StratumWithoutShearStrength(const CQzApp& app)
 {
-    const double cohesion[5] = {app.m_stratum1Cohesion, app.m_stratum2Cohesion, app.m_stratum3Cohesion,
-                                app.m_stratum4Cohesion, app.m_stratum5Cohesion};
-    const double phi[5] = {app.m_stratum1Phi, app.m_stratum2Phi, app.m_stratum3Phi, app.m_stratum4Phi, app.m_stratum5Phi};
     int failing = 0;
     for (int k = 1; k <= 5; ++k) {
         if (app.m_terrainLastLayer < k - 1) break;
-        if (cohesion[k - 1] < 0.001 && phi[k - 1] < 0.001) failing = k;
+        if (*CohesionOf(app, k) < 0.001 && *StratumPhi(app, k) < 0.001) failing = k;
     }
     return failing;
+}
+
+bool StrataNotEntered(const CQzApp& app)
+{
+    for (int k = 1; k <= 5; ++k) {
+        if (app.m_terrainLastLayer < k - 1) break;
+        if (*CohesionOf(app, k) == 0.0 && *StratumPhi(app, k) == 0.0) return true;
+    }
+    return false;
 }

@@ -38,3 +38,9 @@ ShownTerrainPoints ShownTerrainProfile(const CQzApp& app, int stratum, double le
 // below 0.001; 0 when every stratum in use has shear strength. Such a
 // terrain is not entered yet: the global search refuses to start on it.
 int StratumWithoutShearStrength(const CQzApp& app);
+// Whether a stratum in use holds the cohesion and friction angle a new
+// project leaves it (both 0): the terrain is not entered yet. One that
+// holds anything else was entered, and what its dialog refuses is named.
+bool StrataNotEntered(const CQzApp& app);
+// The friction angle of stratum k (1 to 5), degrees.
+const double* StratumPhi(const CQzApp& app, int k);

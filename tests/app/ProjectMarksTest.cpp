@@ -240,4 +240,36 @@ TEST_F(ProjectMarks, APressThatChangesNothingMarksNothing)
     }
 }
 
+// A new project's identification typed at File > New and left with OK is
+// the project's: Close asks to save it, as after the same typing through
+// the Project Identification button, and Yes keeps it. Cancel there keeps
+// nothing, and Close asks nothing.
+TEST_F(ProjectMarks, TheIdentificationTypedAtNewMarksTheProject)
+{
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    kolv::test::IdentifyNewProject("Quay wall");
+    Command(ID_FILE_NEW);
+    ASSERT_NE(m_app->Document(), nullptr);
+    EXPECT_TRUE(m_app->Document()->IsModified());
+    const std::string path = m_folder + "/quay.ZIRk";
+    S().OnFileDialog(path);
+    EXPECT_TRUE(CloseAnswering(fw::IDYES));
+    auto saved = std::make_unique<CQzApp>();
+    ASSERT_TRUE(kolv::file::LoadProject(*saved, path).ok());
+    EXPECT_EQ(saved->m_projectTitle, "Quay wall");
+    EXPECT_EQ(saved->m_projectDesigner, "J. Novak");
+
+    S().OnDialog("IDD_PROJECT_DESCRIPTION", [](Driver& d) {
+        d.Type(1333, "Pier wall");
+        d.PressEscape();
+    });
+    Command(ID_FILE_NEW);
+    ASSERT_NE(m_app->Document(), nullptr);
+    EXPECT_FALSE(m_app->Document()->IsModified());
+    S().ClearRecord();
+    Command(ID_FILE_CLOSE); // a question would be a failure
+    EXPECT_TRUE(S().MessageTexts().empty());
+    EXPECT_EQ(m_app->Document(), nullptr);
+}
+
 } // namespace

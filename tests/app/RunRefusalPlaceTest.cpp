@@ -505,15 +505,49 @@ TEST_F(RunRefusalPlace, TheTerrainPointsTheStrataRefuseAreNamed)
 
 // Each place of the table is where it says: its dialog opens under the
 // title given, its field is there, labelled as given, and the user can
-// reach it in a project that meets the message.
+// reach it in a project that meets the message (the seismic sample; the
+// back-to-back walls in DESIGN, with the reinforcement of the dialog, for
+// their lengths; the strata of the sample with a terrain).
 TEST_F(RunRefusalPlace, EachPlaceOfTheTableIsWhereItSays)
 {
+    // The dialogs of the table opened by name, by resource name, with the
+    // reinforcement a back-to-back wall takes to reach the one of the four.
+    struct Dialog {
+        std::string_view className;
+        const char* resource;
+        int reinforcement = -1;
+    };
+    const Dialog dialogs[] = {
+        {"CExternalK", "IDD_EXTERNAL_K"},
+        {"CHeightAndStrengthA", "IDD_HEIGHT_STRENGTH_A"},
+        {"CGeogrid", "IDD_GEOGRID", REINF_GEOGRID},
+        {"CGeotextile", "IDD_GEOTEXTILE", REINF_GEOTEXTILE},
+        {"CMetalMats", "IDD_METAL_MATS", REINF_METAL_MAT},
+        {"CMetalStrip", "IDD_METAL_STRIP", REINF_METAL_STRIP},
+        {"CTerrainFirstL", "IDD_TERRAIN_FIRST_LAYER"},
+        {"CTerrainSecondL", "IDD_TERRAIN_SECOND_LAYER"},
+        {"CTerrainThirdL", "IDD_TERRAIN_THIRD_LAYER"},
+        {"CTerrainFourthL", "IDD_TERRAIN_FOURTH_LAYER"},
+        {"CTerrainFifthL", "IDD_TERRAIN_FIFTH_LAYER"},
+    };
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true);
-    OpenChanged("seismic_aashto_2017.ZIRk", [](CQzApp&) {}, false);
-    const std::vector<run::DialogFound> found = reach::CheckReachedDialogs(theApp()).found;
     for (const run::RefusalPlace& p : run::AllRefusalPlaces()) {
-        SCOPED_TRACE(p.number);
+        SCOPED_TRACE(std::to_string(p.number) + " " + std::string(p.className));
+        const Dialog* dialog = nullptr;
+        for (const Dialog& d : dialogs)
+            if (d.className == p.className) dialog = &d;
+        const char* sample = p.number == 3545  ? "back_to_back.ZIRk"
+                             : p.number == 324 ? "global_strata_water.ZIRk"
+                                               : "seismic_aashto_2017.ZIRk";
+        const int reinforcement = dialog ? dialog->reinforcement : -1;
+        OpenChanged(sample,
+                    [reinforcement](CQzApp& a) {
+                        if (reinforcement < 0) return;
+                        a.m_mode = MODE_DESIGN;
+                        a.m_reinforcementKind = reinforcement;
+                    },
+                    false);
         if (p.className == run::kProgramManager) {
             CStart* manager = Manager();
             ASSERT_NE(manager, nullptr);
@@ -528,14 +562,24 @@ TEST_F(RunRefusalPlace, EachPlaceOfTheTableIsWhereItSays)
                     labelled = labelled || text == p.field;
             }
             EXPECT_TRUE(labelled) << p.field;
+            Close();
             continue;
         }
         // A row of a table (a layer of the layout): named with its row, in
         // the layout of the project's mode and kind, the keys in the table.
         const bool row = p.field.find("%1") != std::string::npos;
-        const std::optional<run::RefusalPlace> place = run::PlaceOfRefusal(found, p.number, 3);
+        const std::vector<run::DialogFound> found = reach::CheckReachedDialogs(theApp()).found;
+        std::optional<run::RefusalPlace> place = run::PlaceOfRefusal(found, p.number, 3);
+        // The strata by their own.
+        if (p.number == 324) place = run::PlaceOfField(p.number, p.dialog, p.control, p.field, std::nullopt);
         ASSERT_TRUE(place.has_value());
-        if (row && place->className != p.className) continue; // another mode's or kind's layout
+        if (row && place->className != p.className) { // another mode's or kind's layout
+            Close();
+            continue;
+        }
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(place->opened.has_value());
+        EXPECT_EQ(place->opened->className, p.className);
         bool opened = false;
         const auto look = [&](Driver& d) {
             opened = true;
@@ -549,13 +593,13 @@ TEST_F(RunRefusalPlace, EachPlaceOfTheTableIsWhereItSays)
             } else
                 EXPECT_EQ(fw::LabelOf(d.Dialog(), p.control), p.field);
             EXPECT_EQ(d.FocusId(), p.control);
-            d.Click(fw::IDCANCEL);
+            d.PressEscape();
         };
-        S().OnDialog(row ? "IDD_HEIGHT_STRENGTH_A" : "IDD_EXTERNAL_K", look);
+        S().OnDialog(dialog->resource, look);
         run::GoToPlace(*place, nullptr);
         EXPECT_TRUE(opened);
+        Close();
     }
-    Close();
 }
 
 // A project the file cannot hold is refused by File > Save in the words it
@@ -623,6 +667,195 @@ TEST_F(RunRefusalPlace, ASaveRefusedNamesTheDialogAndGoesThere)
         EXPECT_EQ(kolv::file::WriteProjectBytes(theApp()), refused);
         Close();
     }
+}
+
+// AASHTO 2017-2020 chosen in the program manager for the trapezoidal
+// sample, whose soil holds a unit weight of -5 (No.131): the run stops at
+// the note of the complex structures (No.920), which two dialogs tell.
+// The stop shows the note whole, names the choice of the program manager
+// as its place, names the note once and the other refusal under it; "Go
+// there" puts the keys on the geometry. Saved and opened again, the note
+// at Open names No.920 once, in the program manager.
+TEST_F(RunRefusalPlace, ANoteOfTheProgramManagersChoicesIsOneStopWithItsPlace)
+{
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    OpenChanged("trapezoidal.ZIRk", [](CQzApp& a) { a.m_gammaReinforced = -5.0; });
+    Driver(S(), *Manager()).Click(CStart::kMethodAashto2017);
+    std::string text, place, others;
+    S().OnMessage(920, [&](Driver& d) {
+        text = d.Text(1490);
+        place = d.Text(kPlace);
+        others = d.Text(2779);
+        d.Click(kGoThere);
+    });
+    S().ClearRecord();
+    Run();
+    EXPECT_EQ(std::ranges::count_if(S().Record(), [](const fw::headless::Shown& s) { return s.number == 920; }), 1);
+    // Its last words, and no number label among them.
+    EXPECT_NE(text.find("with a global stability analysis to ensure a stable outcome."), std::string::npos) << text;
+    EXPECT_EQ(text.find("Conflict No.920"), std::string::npos) << text;
+    EXPECT_EQ(place, "Where to change it:  \"Geometry\" in the PROGRAM MANAGER.");
+    EXPECT_EQ(others, "This run found 1 more:\n- No.131: \"Unit weight, \u03b3\" in the dialog \"Soil properties\"");
+    EXPECT_TRUE(m_screens.empty());
+    // The keys on the geometry's choice.
+    EXPECT_EQ(Manager()->GetFocusId(), CStart::kComplex);
+
+    Command(ID_FILE_SAVE);
+    Close();
+    std::string note;
+    S().OnMessage(2008, [&note](Driver& d) {
+        note = d.Dialog().GetMessageText();
+        d.PressEnter();
+    });
+    OpenFromMenu(m_folder + "/trapezoidal.ZIRk");
+    std::size_t named = 0;
+    for (std::size_t at = note.find("No.920"); at != std::string::npos; at = note.find("No.920", at + 1)) ++named;
+    EXPECT_EQ(named, 1u) << note;
+    EXPECT_NE(note.find("\"Geometry\" in the PROGRAM MANAGER:  No.920: 1. AASHTO 2020"), std::string::npos) << note;
+    EXPECT_EQ(note.find("as a whole"), std::string::npos) << note;
+    Close();
+}
+
+// The note at Open names what the user sees: a held code by its option,
+// a unit as written after a number, a point of a curve left out once (not
+// the values the rows after it moved), the range of delta the dialog
+// holds it to, the seismic EV factor by its row and column, a stratum's
+// negative friction angle.
+TEST_F(RunRefusalPlace, TheNoteAtOpenNamesWhatTheUserSees)
+{
+    struct Case {
+        const char* name;
+        const char* sample;
+        std::function<void(CQzApp&)> change;
+        std::vector<std::string> said, notSaid;
+    };
+    const Case cases[] = {
+        {"seismic codes held",
+         "seismic_lrfd.ZIRk",
+         [](CQzApp& a) {
+             a.m_designMethod = METHOD_AASHTO_2017;
+             a.m_seismicSpec = SEISMIC_AASHTO_2007;
+             a.m_externalKhOption = EXT_KH_SAME_AS_INTERNAL;
+         },
+         {"(dialog \"Seismicity -- Design / Analysis\"):  \"AASHTO 2007\"  -->  \"AASHTO 2017-2020\"",
+          ":  \"Same as in Internal Stability\"  -->  \"Same as in Internal Stability (AASHTO 2017-2020)\""},
+         {"0  -->  2"}},
+        {"a point left out",
+         "ncma_wall.ZIRk",
+         [](CQzApp& a) { a.m_ncmaUltBlockWeight[0][1] = 0.0; },
+         {"\n    Point #2 of the Tultconn curve, type #1 (weight of blocks 0 kN/m), left out: the points after it "
+          "move up (dialog \"NCMA --  Available  Connection  Strength\")\n"},
+         {"point #3", "point #4", "-->"}},
+        {"delta below 0", "seismic_aashto_2017.ZIRk", [](CQzApp& a) { a.m_externalDelta = -1.0; },
+         {"User specified value for \u03b4 (dialog \"K for External Stability Computations\"):  -1\u00b0  (Enter a "
+          "number between 0 and 50.)"},
+         {"10000000"}},
+        {"seismic EV", "seismic_aashto_2017.ZIRk", [](CQzApp& a) { a.m_lfEvBearingSeismic = -1.0; },
+         {"Bearing Capacity: Combined static / seismic * (dialog \"Load and Resistance Factors -- EXTERNAL "
+          "STABILITY\"):  -1  (No.426"},
+         {"Static: Combined"}},
+        {"a unit weight", "geogrid_wall.ZIRk", [](CQzApp& a) { a.m_gammaReinforced = -5.0; },
+         {"Unit weight, \u03b3 (dialog \"Soil properties\"):  -5 kN/m\u00b3  (No.131"},
+         {"-5 kN/m \u00b3"}},
+        {"a stratum's phi", "global_strata_water.ZIRk",
+         [](CQzApp& a) {
+             a.m_stratum2Cohesion = 0.0;
+             a.m_stratum2Phi = -1.0;
+         },
+         {"Design value of internal angle of friction, \u03c6 (dialog \" Terrain - Second layer\"):  -1\u00b0  "
+          "(No.323"},
+         {}},
+    };
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string note;
+        S().OnMessage(2008, [&note](Driver& d) {
+            note = d.Dialog().GetMessageText();
+            d.PressEnter();
+        });
+        OpenChanged(c.sample, c.change, false);
+        for (const std::string& words : c.said) EXPECT_NE(note.find(words), std::string::npos) << words << "\n" << note;
+        for (const std::string& words : c.notSaid) EXPECT_EQ(note.find(words), std::string::npos) << words << "\n" << note;
+        Close();
+    }
+}
+
+// The global search stops at a stratum without shear strength (No.288),
+// one not entered yet and one with a friction angle of -1, and says where
+// it is entered: "Go there" opens the stratum's editor with the keys in
+// its friction angle.
+TEST_F(RunRefusalPlace, AStratumWithoutStrengthIsEnteredWhereTheSearchSays)
+{
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    for (const double phi : {0.0, -1.0}) {
+        SCOPED_TRACE(phi);
+        OpenChanged("global_strata_water.ZIRk",
+                    [phi](CQzApp& a) {
+                        a.m_stratum2Cohesion = 0.0;
+                        a.m_stratum2Phi = phi;
+                    },
+                    false);
+        Run();
+        std::string place;
+        S().OnMessage(288, [&place](Driver& d) {
+            place = d.Text(kPlace);
+            EXPECT_TRUE(d.IsVisible(kGoThere));
+            d.Click(kGoThere);
+        });
+        int focus = 0;
+        S().OnDialog("IDD_TERRAIN_SECOND_LAYER", [&focus](Driver& d) {
+            focus = d.FocusId();
+            d.Click(fw::IDCANCEL);
+        });
+        EXPECT_EQ(layouts::StartGlobalSearch(theApp(), nullptr), layouts::GlobalSearchOutcome::Ended);
+        EXPECT_EQ(place, "Where to change it:  \"Design value of internal angle of friction, \u03c6\" in the dialog \" "
+                         "Terrain - Second layer\" (the button \"Strata for Global Stability Analysis\" of the input "
+                         "opens it, after the initial data).");
+        EXPECT_EQ(focus, 1398);
+        Close();
+    }
+}
+
+// Back-to-back walls in DESIGN with Le as long as the distance between
+// them: the run asks about No.3545, which says where Le is; "RETURN to
+// Change" opens the reinforcement dialog with the keys in Le.
+TEST_F(RunRefusalPlace, ReturnToChangeOfTheBackToBackLengthsGoesToLe)
+{
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    OpenChanged("back_to_back.ZIRk",
+                [](CQzApp& a) {
+                    a.m_mode = MODE_DESIGN;
+                    a.m_minLe = a.m_b2bDistanceW;
+                },
+                false);
+    std::string place;
+    S().OnMessage(3545, [&place](Driver& d) {
+        place = d.Text(kPlace);
+        d.Click(2778); // RETURN to Change
+    });
+    int focus = 0;
+    S().OnDialog("IDD_GEOGRID", [&focus](Driver& d) {
+        focus = d.FocusId();
+        d.Click(fw::IDCANCEL);
+    });
+    m_screens.clear();
+    Run();
+    EXPECT_EQ(place, "Where to change it:  \"Prescribed minimum resistive length to prevent pullout Le\" in the "
+                     "dialog \"  Geogrid -- Design\".");
+    EXPECT_EQ(focus, 1109);
+    EXPECT_TRUE(m_screens.empty());
+    // Esc only returns.
+    focus = 0;
+    S().OnMessage(3545, [](Driver& d) { d.PressEscape(); });
+    Run();
+    EXPECT_EQ(focus, 0);
+    EXPECT_TRUE(m_screens.empty());
+    Close();
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "framework/qt/PdfPrinting.h"
 #include "framework/qt/QtPrint.h"
 #include "framework/qt/QtWindows.h"
+#include "framework/core/Text.h"
 #include "framework/qt/QtSession.h"
 #include "framework/ui/Dialog.h"
 #include "input/terrain/CTerrain.h"
@@ -1137,6 +1138,28 @@ TEST_F(AppOnQt, TheMenusOpenWithKeysFromEveryWindowOfTheProgram)
                 EXPECT_FALSE(doc->IsModified());
                 EXPECT_EQ(KeyboardWindow(), window) << "after File > Save: " << TitleOf(KeyboardWindow());
             }
+
+            // A dialog that waits for its answer keeps the keys, as the
+            // README says: F10 and Alt open no menu of the main window
+            // (whose commands could close the project under it).
+            bool asked = false;
+            m_qt.OnDialog("IDD_ABOUTBOX", [&](QWidget& w, fw::Dialog& d) {
+                asked = true;
+                for (const auto& [key, mods] : {std::pair{Qt::Key_F10, Qt::NoModifier}, {Qt::Key_F, Qt::AltModifier},
+                                                {Qt::Key_Alt, Qt::AltModifier}}) {
+                    KeyboardPress(key, mods);
+                    EXPECT_EQ(openMenu(), "") << key;
+                    EXPECT_EQ(main.menuBar()->activeAction(), nullptr) << key;
+                    EXPECT_EQ(KeyboardWindow(), &w) << key;
+                }
+                kolv::test::LeftClick(ControlOf(d, fw::IDOK));
+            });
+            MenuItem(main, ID_APP_ABOUT)->trigger();
+            EXPECT_TRUE(asked);
+            const std::string readme = kolv::test::ReadBytes(
+                (std::filesystem::path(KOLV_TEST_DATA_DIR).parent_path().parent_path() / "README.md").string());
+            EXPECT_NE(fw::OneLine(readme).find("a dialog that waits for its answer keeps the keys until it closes"),
+                      std::string::npos);
         },
         path);
 }

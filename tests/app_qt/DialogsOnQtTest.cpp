@@ -42,7 +42,7 @@
 #include "messages/MendPlace.h"
 #include "manager/run/RefusalPlaces.h"
 #include "messages/CPolicing_NY.h"
-#include "messages/MendPlace.h"
+#include "notes/NotesWarnings.h"
 #include "state/CQzApp.h"
 
 #include <QDialog>
@@ -258,6 +258,36 @@ TEST_F(DialogsOnQt, AStopThatNamesOthersShowsThemWhole)
     CPolicing d;
     d.SetError1093();
     d.DoModal();
+    EXPECT_EQ(shown, 1u);
+}
+
+// A note that stops a run (No.920, the longest), told with its place and
+// as many others as a stop names, each of the longest kind: the stop grows
+// to its words and every one of them reads.
+TEST_F(DialogsOnQt, ANoteThatStopsARunShowsWholeWithItsPlace)
+{
+    QtSession s;
+    std::size_t shown = 0;
+    s.Backend().SetShowHook([&](QWidget& w, fw::Window* model) {
+        kolv::test::ProcessEvents();
+        ++shown;
+        for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << fault;
+        EXPECT_TRUE(w.grab().save(QString::fromStdString(kolv::test::OutputPicture("app", "one_stop_note_920.png"))));
+        auto* dlg = dynamic_cast<fw::Dialog*>(model);
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_EQ(dlg->GetMessageNumber(), 920);
+        dlg->EndDialog(fw::IDOK);
+    });
+    const std::string other = "No.165: \"Elevation of layer #8\" in the dialog \" Specified heights, lengths and "
+                              "strengths of reinforcements -- Analysis  \"";
+    const policing::MendPlace place{"Where to change it:  \"Geometry\" in the PROGRAM MANAGER.", true,
+                                    run::OthersText(std::vector<std::string>(6, other))};
+    policing::MendPlaceScope places([&place](int number) -> std::optional<policing::MendPlace> {
+        EXPECT_EQ(number, 920);
+        return place;
+    });
+    CNote_920 note;
+    note.DoModal();
     EXPECT_EQ(shown, 1u);
 }
 

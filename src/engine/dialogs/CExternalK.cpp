@@ -100,7 +100,8 @@ void CExternalK::DoDataExchange(fw::DataExchange& dx)
 {
     fw::DDX_Radio(dx, 1168, m_choice);
     fw::DDX_Text(dx, 1294, m_delta);
-    fw::DDV_MinMaxDouble(dx, m_delta, 0.0, 10000000.0);
+    // What the dialog shows of a stored delta, which the note at Open says too.
+    fw::DDV_MinMaxDouble(dx, m_delta, 0.0, kMostDeltaShown);
     fw::DDX_Text(dx, 1930, m_noteCaption);
 }
 

@@ -59,6 +59,10 @@ struct BoundNumber {
     // (the mark of a point not given, the value of such a point); nothing:
     // none.
     std::optional<double> emptyAbove{};
+    // Held as one part of a change the dialog names as a whole ("Point #2
+    // ... left out: the points after it move up"): a note names the change
+    // once, by these words, not each number it moved. Empty: the number.
+    std::string heldAs{};
     // Whether it shows the number `shown` as an empty cell.
     bool ShowsEmpty(double shown) const { return emptyAbove && shown > *emptyAbove; }
 };

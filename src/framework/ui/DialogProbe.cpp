@@ -782,7 +782,7 @@ std::string OwnLabel(const Dialog& dialog, int id)
 // What heads the block of lines a label stands in: the nearest text above
 // it or on its line, left of it ("Considering reinforcement rupture, ..."
 // beside "Top layer" and over "Layer underneath"); empty where none does.
-std::string BlockHeading(const Dialog& dialog, const Control& label)
+const Control* BlockHeading(const Dialog& dialog, const Control& label)
 {
     const DlgRect l = label.DialogRect();
     const Control* found = nullptr;
@@ -794,7 +794,7 @@ std::string BlockHeading(const Dialog& dialog, const Control& label)
         if (IsRowMark(OneLine(c.GetWindowText()))) continue;
         if (!found || r.y + r.cy > found->DialogRect().y + found->DialogRect().cy) found = &c;
     }
-    return found ? OneLine(found->GetWindowText()) : std::string();
+    return found;
 }
 
 // The static text that labels control `id` on its line, if one does.
@@ -828,7 +828,13 @@ std::string LabelOf(const Dialog& dialog, int id)
     });
     if (!shared) return label;
     const Control* own = LabelOnLine(dialog, id, label);
-    std::string heading = own ? BlockHeading(dialog, *own) : std::string();
+    const Control* head = own ? BlockHeading(dialog, *own) : nullptr;
+    std::string heading = head ? OneLine(head->GetWindowText()) : std::string();
+    // A row's header on the label's own line ("Bearing Capacity :  Static"
+    // left of its first field) names the row by its words before the
+    // colon; what follows names that first field, not this one.
+    const DlgRect l = own ? own->DialogRect() : DlgRect{};
+    if (head && OnLine(head->DialogRect(), l.y + l.cy / 2)) heading = OneLine(heading.substr(0, heading.find(':')));
     // By the heading's first clause, which tells the blocks apart.
     heading = heading.substr(0, heading.find(", "));
     if (heading.empty()) return label;

@@ -15,6 +15,7 @@
 #include "results/design/DesignResults.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
+#include "state/TerrainProfile.h"
 #include "state/Units.h"
 
 #include "framework/ui/DataExchange.h"
@@ -338,10 +339,14 @@ std::string LabelOfNumber(const double* field, const std::string& label)
 }
 
 // Where the user meets a field a dialog refuses: `label (dialog "title")`;
-// what a dialog checks as a whole, by the dialog.
+// what a dialog checks as a whole, by the dialog; a choice of the program
+// manager, there.
 std::string PlaceOf(const reach::ValueRefused& r)
 {
     const fw::FieldRefusal& f = r.refusal;
+    if (f.number != 0)
+        if (const std::optional<run::RefusalPlace> manager = run::ManagerPlaceOf(f.number))
+            return run::PlaceWords(*manager);
     std::string label = LabelOfNumber(f.bound ? f.bound->field : nullptr, f.label);
     if (f.control == 0 && label.empty()) return "The dialog \"" + r.dialog + "\" as a whole";
     if (label.empty()) label = "a field";
@@ -391,9 +396,15 @@ bool CStartRun::ReadAndTell(When when)
     std::vector<CPolicingLarge::ValueSetBack> shown;
     // Codes and factors of the file that its choices decide otherwise, as
     // stored: codes as codes.
+    // A code by the option its dialog shows, where one is known.
+    const auto code = [](const char* field, double was, double now) {
+        CPolicingLarge::ValueSetBack v{kolv::file::FieldAsTheUserSeesIt(field), was, now, Unit::Given, ""};
+        v.wasOption = kolv::file::ChoiceAsTheUserSeesIt(field, was);
+        v.nowOption = kolv::file::ChoiceAsTheUserSeesIt(field, now);
+        return v;
+    };
     if (when == When::Opened)
-        for (const ValueDerived& d : m_derivedAtOpen)
-            shown.push_back({kolv::file::FieldAsTheUserSeesIt(d.field), d.was, d.now, Unit::Given, ""});
+        for (const ValueDerived& d : m_derivedAtOpen) shown.push_back(code(d.field, d.was, d.now));
     m_derivedAtOpen.clear();
     for (const sizes::ValueBroughtBack& c : changed) {
         double factor = 1.0;
@@ -408,7 +419,8 @@ bool CStartRun::ReadAndTell(When when)
             factor = f.forcePerLength;
             unit = Unit::ForcePerLength;
         } else if (c.kind == sizes::ValueKind::Choice) {
-            unit = Unit::Given;
+            shown.push_back(code(c.field, c.was, c.now));
+            continue;
         }
         shown.push_back({kolv::file::FieldAsTheUserSeesIt(c.field), c.was * factor, c.now * factor, unit, ""});
     }
@@ -416,6 +428,16 @@ bool CStartRun::ReadAndTell(When when)
         // A number its table shows in an empty cell before and after (a
         // point not given) changes nothing the user sees.
         if (h.bound.ShowsEmpty(h.was) && h.bound.ShowsEmpty(h.now)) continue;
+        // One change of the dialog's that moved many numbers (a point left
+        // out, the rows after it moved up), once, by its words.
+        if (!h.bound.heldAs.empty()) {
+            CPolicingLarge::ValueSetBack change;
+            change.what = h.bound.heldAs + " (dialog \"" + h.dialog + "\")";
+            change.asAWhole = true;
+            if (std::ranges::none_of(shown, [&](const auto& v) { return v.what == change.what; }))
+                shown.push_back(std::move(change));
+            continue;
+        }
         const bool angle = IsDegreeUnit(h.bound.unit);
         CPolicingLarge::ValueSetBack v{LabelOfNumber(h.bound.field, h.label) + " (dialog \"" + h.dialog + "\")",
                                        h.was,
@@ -433,9 +455,16 @@ bool CStartRun::ReadAndTell(When when)
     std::string refusedSaid; // what the note says of them
     if (!run)
         for (const reach::ValueRefused& r : reached.refused) {
-            refused.push_back({PlaceOf(r), r.refusal.control == 0 ? std::string() : r.refusal.value,
-                               WhyRefused(r.refusal), UnitAsWritten(UnitOf(r.refusal), app), !r.wallRun});
-            refusedSaid += refused.back().what + refused.back().value + refused.back().why + "\n";
+            CPolicingLarge::ValueRefused line{PlaceOf(r), r.refusal.control == 0 ? std::string() : r.refusal.value,
+                                              WhyRefused(r.refusal), UnitAsWritten(UnitOf(r.refusal), app),
+                                              !r.wallRun};
+            // One message two dialogs tell of one cause is named once.
+            if (std::ranges::any_of(refused, [&line](const CPolicingLarge::ValueRefused& named) {
+                    return named.what == line.what && named.value == line.value && named.why == line.why;
+                }))
+                continue;
+            refusedSaid += line.what + line.value + line.why + "\n";
+            refused.push_back(std::move(line));
         }
     // As the global search starts, what the note said of the values the
     // dialogs refuse is not said again: only what the project's changes
@@ -460,11 +489,13 @@ bool CStartRun::ReadAndTell(When when)
         if (!r.wallRun || r.shownBeforeUse) continue;
         if (!first) {
             first = &r;
+            others.push_back(OtherStopOf(r)); // what the stop tells is not named again under it
             continue;
         }
         if (std::string line = OtherStopOf(r); std::ranges::find(others, line) == others.end())
             others.push_back(std::move(line));
     }
+    if (first) others.erase(others.begin());
     if (!first) return true;
     TellRefusal(*first, run::OthersText(others));
     return false;
@@ -535,6 +566,8 @@ bool CStartRun::RefuseGlobalSearch()
     // the run started; what changed since is read now, and named as a run
     // names it.
     if (kolv::file::WriteProjectBytes(App()) != m_reading->bytes) ReadAndTell(When::SearchStarts);
+    // A stratum without shear strength first, where its editor takes it.
+    if (RefuseStratumWithoutStrength()) return true;
     for (const reach::ValueRefused& r : m_reading->refused) {
         if (r.wallRun || r.shownBeforeUse) continue;
         TellRefusal(r);
@@ -549,6 +582,23 @@ bool CStartRun::RefuseGlobalSearch()
     return false;
 }
 
+bool CStartRun::RefuseStratumWithoutStrength()
+{
+    const int stratum = StratumWithoutShearStrength(App());
+    if (stratum == 0) return false;
+    const std::optional<run::RefusalPlace> place = run::PlaceOfStratumStrength(288, stratum);
+    policing::MendPlaceScope places([&place](int number) -> std::optional<policing::MendPlace> {
+        if (number != 288 || !place) return std::nullopt;
+        return policing::MendPlace{run::PlaceLine(*place), run::CanGoTo(*place), {}};
+    });
+    CPolicing msg(RunParentWindow());
+    msg.SetError288(stratum);
+    msg.DoModal();
+    // The user asked to go there: over the results screen.
+    if (places.Chosen() != 0 && place) run::GoToPlace(*place, nullptr);
+    return true;
+}
+
 void CStartRun::PutBackWhatTheReadingHeld()
 {
     // What the note of this run said the project holds, it holds.
@@ -560,6 +610,10 @@ void CStartRun::PutBackWhatTheReadingHeld()
 
 run::RefusalPlace CStartRun::PlaceOfRefused(const reach::ValueRefused& r)
 {
+    // A message whose cause is a choice of the program manager is mended
+    // there, whichever dialog tells it.
+    if (r.refusal.number != 0)
+        if (std::optional<run::RefusalPlace> manager = run::ManagerPlaceOf(r.refusal.number)) return *manager;
     // A number among many (a strip's width, a point of the terrain) by its
     // own name, which says its row; what the dialog checks as a whole is
     // changed in the dialog.

@@ -73,6 +73,9 @@ public:
     // search's own initial values and grid are shown, and refused, as it
     // starts.
     bool RefuseGlobalSearch();
+    // Error No.288 of a terrain with a stratum without shear strength, with
+    // where it is entered; false when every stratum has some.
+    bool RefuseStratumWithoutStrength();
 
     // Where the user asked to go from a refusal of the last run ("Go there"
     // in its message): opened when the run has ended, after the project is

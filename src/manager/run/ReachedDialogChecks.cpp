@@ -180,11 +180,13 @@ ReachedOutcome CheckReachedDialogs(CQzApp& app, CQzApp& scratch)
     }
     // A size of the wall its dialog refuses is named by that dialog, with
     // whatever else it refuses: none hides another.
-    // So, too, is a terrain with a stratum without shear strength, which
-    // is one not entered yet (every new project's): the global search
-    // refuses to start on it (Error No.288), and what the strata editors
-    // refuse besides waits until the strata are entered.
-    const bool terrainEntered = StratumWithoutShearStrength(app) == 0;
+    // A terrain with a stratum as a new project leaves it (no cohesion, no
+    // friction) is one not entered yet: the global search refuses to start
+    // on it (Error No.288), and what the strata editors refuse waits until
+    // the strata are entered. A stratum that holds anything else (a
+    // friction angle of -1) was entered, and what its editor refuses is
+    // named.
+    const bool terrainEntered = !StrataNotEntered(app);
     // Everything the last reading found refused, held or not, but a field
     // named already.
     for (const DialogRead& d : read) {

@@ -30,6 +30,16 @@ constexpr int kBlocks = CStart::kBlocks;
 constexpr int kLayoutGrid = 2374;
 constexpr const char* kLayerElevation = "Elevation of layer #%1";
 
+constexpr const char* kStratumPhi = "Design value of internal angle of friction, \u03c6";
+constexpr const char* kStrataOpenedBy =
+    "the button \"Strata for Global Stability Analysis\" of the input opens it, after the initial data";
+
+// The minimum resistive length Le of the DESIGN reinforcement dialogs.
+constexpr int kGeosyntheticLe = 1109;
+constexpr int kMetalLe = 4011;
+constexpr const char* kGeosyntheticLeLabel = "Prescribed minimum resistive length to prevent pullout Le";
+constexpr const char* kMetalLeLabel = "Prescribed minimum resistive Le";
+
 const RefusalPlace kPlaces[] = {
     // No reinforcement chosen; metal under NCMA.
     {102, kProgramManager, kGeogrid, kManagerTitle, "Reinforcement", ""},
@@ -44,12 +54,32 @@ const RefusalPlace kPlaces[] = {
     {1126, kProgramManager, kSimplified, kManagerTitle, "Simplified Method", ""},
     // NCMA on a complex structure; a trapezoidal wall in ANALYSIS.
     {197, kProgramManager, kSimple, kManagerTitle, "Geometry", ""},
+    // A complex structure other than the abutment under a method of load
+    // and resistance factors: the method and the geometry, whichever dialog
+    // told it.
+    {914, kProgramManager, kSimple, kManagerTitle, "Geometry", ""},
+    {920, kProgramManager, kSimple, kManagerTitle, "Geometry", ""},
+    {921, kProgramManager, kSimple, kManagerTitle, "Geometry", ""},
     {222, kProgramManager, kDesignMode, kManagerTitle, "Select DESIGN or ANALYSIS", ""},
     // The delta of the external thrust above the friction angles, or above
     // the two thirds of them AASHTO 2007 on allows.
     {224, "CExternalK", 1294, kExternalK, "User specified value for \u03b4", kExternalKOpenedBy},
     {1093, "CExternalK", 1294, kExternalK, "User specified value for \u03b4", kExternalKOpenedBy},
     {1094, "CExternalK", 1294, kExternalK, "User specified value for \u03b4", kExternalKOpenedBy},
+    // Le or L of back-to-back walls beyond half the distance between them:
+    // the lengths of the reinforcement dialog, Le first as the words name it.
+    {3545, "CGeogrid", kGeosyntheticLe, "  Geogrid -- Design", kGeosyntheticLeLabel, ""},
+    {3545, "CGeotextile", kGeosyntheticLe, "  Geotextile -- Design", kGeosyntheticLeLabel, ""},
+    {3545, "CMetalMats", kMetalLe, "  Metal Grids -- Design", kMetalLeLabel, ""},
+    {3545, "CMetalStrip", kMetalLe, "  Metal Strips -- Design", kMetalLeLabel, ""},
+    // A stratum without shear strength, in its editor (the initial data
+    // of the terrain build them by hand; each opens by name too), first to
+    // fifth: its friction angle, the strength a soil has.
+    {324, "CTerrainFirstL", 1295, " Terrain - First  layer", kStratumPhi, kStrataOpenedBy},
+    {324, "CTerrainSecondL", 1398, " Terrain - Second layer", kStratumPhi, kStrataOpenedBy},
+    {324, "CTerrainThirdL", 1424, " Terrain - Third  layer", kStratumPhi, kStrataOpenedBy},
+    {324, "CTerrainFourthL", 1434, " Terrain - Fourth layer", kStratumPhi, kStrataOpenedBy},
+    {324, "CTerrainFifthL", 1440, " Terrain - Fifth  layer", kStratumPhi, kStrataOpenedBy},
     // A layer above the crest.
     {116, "CHeightAndStrengthA", kLayoutGrid,
      " Specified heights, lengths and strengths of reinforcements -- Analysis  ", kLayerElevation, ""},
@@ -88,6 +118,13 @@ int KeysTarget(const fw::Dialog& dlg, int control)
 
 std::span<const RefusalPlace> AllRefusalPlaces() { return kPlaces; }
 
+std::optional<RefusalPlace> ManagerPlaceOf(int number)
+{
+    for (const RefusalPlace& p : kPlaces)
+        if (p.number == number && p.className == kProgramManager) return p;
+    return std::nullopt;
+}
+
 std::optional<RefusalPlace> PlaceOfRefusal(std::span<const DialogFound> found, int number, int row)
 {
     for (const RefusalPlace& p : kPlaces) {
@@ -120,6 +157,14 @@ RefusalPlace PlaceOfField(int number, std::string_view dialog, int control, std:
             place.opened = fw::OpenedByName{std::string(p.className), {}};
     }
     return place;
+}
+
+std::optional<RefusalPlace> PlaceOfStratumStrength(int number, int stratum)
+{
+    int k = 0;
+    for (const RefusalPlace& p : kPlaces)
+        if (p.number == 324 && ++k == stratum) return PlaceOfField(number, p.dialog, p.control, p.field, std::nullopt);
+    return std::nullopt;
 }
 
 bool CanGoTo(const RefusalPlace& place) { return place.className == kProgramManager || place.opened.has_value(); }

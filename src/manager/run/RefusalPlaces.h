@@ -41,6 +41,10 @@ struct RefusalPlace {
 // The table, in order of the messages.
 std::span<const RefusalPlace> AllRefusalPlaces();
 
+// The place of message `number` when its cause is a choice of the program
+// manager: named there whichever dialog tells it.
+std::optional<RefusalPlace> ManagerPlaceOf(int number);
+
 // A dialog the last reading of the dialogs read (ReachedDialogChecks.h):
 // its resource name, its title, and how it was opened by name (nothing for
 // one its opener built by hand).
@@ -63,6 +67,11 @@ std::optional<RefusalPlace> PlaceOfRefusal(std::span<const DialogFound> found, i
 // A cell of a table names its row `row` and column `col`.
 RefusalPlace PlaceOfField(int number, std::string_view dialog, int control, std::string_view field,
                           std::optional<fw::OpenedByName> opened, int col = 0, int row = 0);
+
+// Where the shear strength of stratum `stratum` (1 to 5) is entered, for
+// message `number` (the global search's No.288): its friction angle in
+// its editor.
+std::optional<RefusalPlace> PlaceOfStratumStrength(int number, int stratum);
 
 // Whether GoToPlace can open it.
 bool CanGoTo(const RefusalPlace& place);

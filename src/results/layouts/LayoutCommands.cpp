@@ -53,14 +53,16 @@ void SetSearchInputRefusal(SearchInputRefusal refusal) { SearchInputRefusalHook(
 
 GlobalSearchOutcome StartGlobalSearch(const CQzApp& app, fw::Window* parent)
 {
+    // The program's refusal names the stratum without shear strength with
+    // where it is entered; without one, it is told here.
+    if (const SearchInputRefusal& refused = SearchInputRefusalHook(); refused && refused())
+        return GlobalSearchOutcome::Ended;
     if (const int stratum = StratumWithoutShearStrength(app); stratum != 0) {
         CPolicing msg(parent);
         msg.SetError288(stratum);
         msg.DoModal();
         return GlobalSearchOutcome::Ended;
     }
-    if (const SearchInputRefusal& refused = SearchInputRefusalHook(); refused && refused())
-        return GlobalSearchOutcome::Ended;
 
     // A dialog that is not there counts as cancelled.
     fw::DialogArgs initial;

@@ -37,16 +37,17 @@ enum class GlobalSearchOutcome {
     NotCompleted, // the run dialog closed without a finished search
     Completed,
 };
-// Whether a value only the search uses, in a dialog it does not open
-// itself (a stratum of the terrain), is one that dialog refuses: then it
-// is told as the dialog tells it, and the answer is true. The shell puts
-// the program manager's reading of the dialogs here; none: nothing is.
+// Whether the terrain lacks shear strength (Error No.288), or a value
+// only the search uses, in a dialog it does not open itself (a stratum of
+// the terrain), is one that dialog refuses: then it is told, with where it
+// is changed, and the answer is true. The shell puts the program manager's
+// reading of the dialogs here; none: nothing is.
 using SearchInputRefusal = std::function<bool()>;
 void SetSearchInputRefusal(SearchInputRefusal refusal);
 
-// The sequence of the COMPOUND button: terrain check (Error No.288), the
-// values the search uses that their dialogs refuse, initial values,
-// back-to-back warning, search grid, run.
+// The sequence of the COMPOUND button: the program's refusal (above),
+// else the terrain check (Error No.288), initial values, back-to-back
+// warning, search grid, run.
 GlobalSearchOutcome StartGlobalSearch(const CQzApp& app, fw::Window* parent);
 
 } // namespace layouts
