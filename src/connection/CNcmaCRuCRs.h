@@ -38,6 +38,10 @@ protected:
     double* StoredValue(int which, int t, int k) override;
     double* StoredWeight(int which, int t, int k) override;
     std::string ValueName(int which) const override { return which == 0 ? "Tultconn" : "Tconn@3/4"; }
+    std::string CurveName(int which, int t) const override
+    {
+        return CNcmaCurveDialog::CurveName(which, t) + ", type #" + std::to_string(t + 1);
+    }
     bool ShowTypeOf(int t) override;
     void DrawPlot(fw::DC& dc, fw::Size client) override;
 

@@ -331,25 +331,31 @@ std::vector<fw::FieldCheck> CNcmaCurveDialog::Checks()
 
 std::string CNcmaCurveDialog::ShownOtherwise(int which, int t, const std::string& unit)
 {
-    // A point not given before a given one is left out, and those after it
+    // A point after the first whose weight is no point's (0 or below), or
+    // not given before a given one, is left out, and the points after it
     // move up; given points out of order are put in order.
-    std::string left, weights;
-    int lastGiven = 0, leftOut = 0;
+    const auto weight = [&](int k) { return *StoredWeight(which, t, k) * m_forceFactor; };
+    const auto given = [&](int k) { return IsGivenRow(k + 1, weight(k), kBlockWeightNotGivenAbove); };
+    int lastGiven = 0;
     for (int k = 0; k < kTablePoints; ++k)
-        if (IsGivenRow(k + 1, *StoredWeight(which, t, k) * m_forceFactor, kBlockWeightNotGivenAbove)) lastGiven = k;
-    for (int k = 1; k < lastGiven; ++k) {
-        const double weight = *StoredWeight(which, t, k) * m_forceFactor;
-        if (IsGivenRow(k + 1, weight, kBlockWeightNotGivenAbove)) continue;
-        left += std::string(left.empty() ? "" : ", #") + std::to_string(k + 1);
-        if (!IsNotGiven(weight, kBlockWeightNotGivenAbove))
-            weights += (weights.empty() ? "" : ", ") + fw::FieldText(weight) + " " + unit;
-        ++leftOut;
+        if (given(k)) lastGiven = k;
+    std::string points, weights;
+    int leftOut = 0;
+    bool moveUp = false;
+    for (int k = 1; k < kTablePoints; ++k) {
+        const bool number = !IsNotGiven(weight(k), kBlockWeightNotGivenAbove);
+        if (given(k) || (!number && k > lastGiven)) continue;
+        points += (leftOut++ == 0 ? "" : ", #") + std::to_string(k + 1);
+        if (number) weights += (weights.empty() ? "" : ", ") + fw::FieldText(weight(k)) + " " + unit;
+        moveUp = moveUp || k < lastGiven;
     }
-    const std::string curve = " of the " + ValueName(which) + " curve, type #" + std::to_string(t + 1);
+    const std::string curve = " of " + CurveName(which, t);
     if (leftOut == 0) return "The points" + curve + ", put in order of the weight of blocks";
-    return (leftOut == 1 ? "Point #" : "Points #") + left + curve +
-           (weights.empty() ? "" : " (weight of blocks " + weights + ")") +
-           (leftOut == 1 ? ", left out: the points after it move up" : ", left out: the points after them move up");
+    std::string words = (leftOut == 1 ? "Point #" : "Points #") + points + curve;
+    if (!weights.empty()) words += " (weight of blocks " + weights + ")";
+    words += ", left out";
+    if (moveUp) words += leftOut == 1 ? ": the points after it move up" : ": the points after them move up";
+    return words;
 }
 
 bool CNcmaCurveDialog::PassesOkChecks()

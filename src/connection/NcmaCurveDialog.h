@@ -114,6 +114,8 @@ protected:
     virtual double* StoredWeight(int which, int t, int k) = 0;
     // The name of the value of curve `which` ("Tultconn", "Vu'").
     virtual std::string ValueName(int which) const = 0;
+    // Curve `which` of type t as a note names it ("the Vu curve").
+    virtual std::string CurveName(int which, int /*t*/) const { return "the " + ValueName(which) + " curve"; }
     // For OK: every curve of the working copy put in the order OK keeps,
     // then the list asked, the type of the first refusal shown first; false
     // when one refused.

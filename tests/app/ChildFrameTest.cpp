@@ -97,7 +97,7 @@ TEST_F(ChildFrameSession, CreatedOutOfSightWithTheProjectAndGoneWithIt)
     Frame().ShowPrompt(0);
     EXPECT_EQ(child->GetTrackingCommand(), 0);
 
-    Command(ID_FILE_CLOSE);
+    CloseWithoutSaving();
     EXPECT_EQ(m_app->Document(), nullptr);
     for (fw::Window* w : fw::Window::CreatedWindows()) EXPECT_NE(w, child);
 }
@@ -241,7 +241,7 @@ TEST_F(RetrieveLostWindow, EachProjectWindowOpensAgainOnItsOwnObject)
     for (fw::Window* w : fw::Window::CreatedWindows()) terrains += w->GetWindowText() == "TERRAIN";
     EXPECT_EQ(terrains, 1);
 
-    Command(ID_FILE_CLOSE);
+    CloseWithoutSaving();
     for (const Kind& k : kKinds) EXPECT_EQ(k.published(), nullptr) << k.what;
 }
 
@@ -266,7 +266,7 @@ TEST_F(RetrieveLostWindow, AWindowWithoutReopenIsBuiltAnewAndTheDialogCanBeLeft)
     Command(ID_RETRIEVE_LOST_WINDOW);
     EXPECT_EQ(m_built[1], 2);
     EXPECT_EQ(m_built[2], 1);
-    Command(ID_FILE_CLOSE);
+    CloseWithoutSaving();
 }
 
 } // namespace

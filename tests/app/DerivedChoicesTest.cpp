@@ -258,9 +258,12 @@ TEST_F(DerivedChoices, AFileWhoseChoicesDecideOtherwiseOpensNamingWhatTheyDerive
              a.m_designMethod = METHOD_AASHTO_2002;
              a.m_externalKhOption = EXT_KH_DISPLACEMENT_2020;
          },
-         // 3 is the 2017-2020 code of the displacement-based Kh, 1 that of
-         // the earlier editions; the edition 2 (2017-2020) goes to 0 (2007).
-         {named("m_externalKhOption") + "3  -->  1", named("m_seismicSpec") + "2  -->  0"},
+         // The 2017-2020 code of the displacement-based Kh goes to that of
+         // the earlier editions; the edition 2017-2020 to 2007: named by
+         // the options the dialogs show.
+         {named("m_externalKhOption") +
+              "\"Empirical displacement-based value (AASHTO 2017-2020)\"  -->  \"Displacement-based (empirically)\"",
+          named("m_seismicSpec") + "\"AASHTO 2017-2020\"  -->  \"AASHTO 2007\""},
          [](const CQzApp& a) {
              EXPECT_EQ(a.m_externalKhOption, EXT_KH_DISPLACEMENT);
              EXPECT_EQ(a.m_seismicSpec, SEISMIC_AASHTO_2007);

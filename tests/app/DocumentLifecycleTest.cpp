@@ -181,7 +181,7 @@ TEST_F(DocumentLifecycle, ProjectWindowsLiveWithTheProjectAndTheirPointersAreCle
     m_app->Document()->ShowProjectWindows();
     EXPECT_TRUE(windows.Get(ProjectWindowKind::Terrain)->IsWindowVisible());
 
-    Command(ID_FILE_CLOSE);
+    CloseWithoutSaving();
     EXPECT_EQ(theApp().m_pProgramManager, nullptr);
     EXPECT_EQ(theApp().m_pTerrainWnd, nullptr);
     for (fw::Window* w : fw::Window::CreatedWindows()) EXPECT_NE(w->GetWindowText(), "Program manager");

@@ -97,7 +97,7 @@ TEST_F(MainFrame, EnablingBeforeAndWithAProjectAndAfterResults)
 
     // Closing clears the results.
     S().AllowUnscripted(); // whatever the close asks
-    Command(ID_FILE_CLOSE);
+    CloseWithoutSaving();
     EXPECT_EQ(theApp().m_resultsAvailable, 0);
     EXPECT_FALSE(Enabled(ID_FILE_PRINT));
 }

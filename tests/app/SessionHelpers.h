@@ -48,6 +48,15 @@ protected:
         S().OnFileDialog(path);
         Command(ID_FILE_OPEN);
     }
+    // File Close of a project whose changes are not kept: No to the
+    // question whether to save them, when there are some (the
+    // identification typed at New is one).
+    void CloseWithoutSaving()
+    {
+        if (m_app->Document() && m_app->Document()->IsModified())
+            S().OnMessageBox(CQzDoc::SavePromptText(m_app->Document()->GetTitle()), fw::IDNO);
+        Command(ID_FILE_CLOSE);
+    }
     // File Save As under this name, File Close, and the file opened again.
     void SaveCloseAndReopen(const std::string& path)
     {

@@ -56,7 +56,7 @@ TEST_F(TerrainWindowSession, OpensWithAProjectHidesOnEscapeAndIsRetrieved)
     for (fw::Window* win : fw::Window::CreatedWindows()) terrains += win->GetWindowText() == "  TERRAIN";
     EXPECT_EQ(terrains, 1);
 
-    Command(ID_FILE_CLOSE);
+    CloseWithoutSaving();
     EXPECT_EQ(theApp().m_pTerrainWnd, nullptr);
 }
 

@@ -176,13 +176,13 @@ TEST_F(ValuesBeyondReach, OpenNamesTheValueAndTheRunComputesTheWallTheDialogsSho
         // or a dialog put right, unmarked: the Stiffness Method takes no
         // water (the navigator greys WATER); the run took it.
         {"seismic_stiffness.ZIRk", "water", water(9.81), [water](CQzApp& a) { water(9.81)(a); a.m_waterExists = 0; },
-         "Hydrostatic water pressure EXISTS (dialog \"Hydrostatic Water Pressure\"):  1  -->  0"},
+         "Hydrostatic water pressure EXISTS (dialog \"Hydrostatic Water Pressure\"):  \"checked\"  -->  \"not checked\""},
         // Option B of the Coherent Gravity Method is one of AASHTO 2017-2020,
         // and its factors with it.
         {"steel_strip_wall_imperial.ZIRk", "Coherent Gravity, option B",
          [](CQzApp& a) { a.m_internalMethod = INTERNAL_COHERENT_GRAVITY; a.m_cgmOption = CGM_OPTION_B; },
          [](CQzApp& a) { a.m_internalMethod = INTERNAL_COHERENT_GRAVITY; a.m_cgmOption = CGM_OPTION_A; },
-         "Selected Option: A/B (dialog \"PROGRAM MANAGER\"):  1  -->  0"},
+         "Selected Option: A/B (dialog \"PROGRAM MANAGER\"):  \"Selected Option B\"  -->  \"Selected Option A\""},
         // The straps' experimental F* make the interaction values the user's.
         {"seismic_aashto_2017.ZIRk", "straps, default interaction values",
          [](CQzApp& a) {
@@ -194,7 +194,8 @@ TEST_F(ValuesBeyondReach, OpenNamesTheValueAndTheRunComputesTheWallTheDialogsSho
              a.m_interactionValueSource = INTERACTION_USER_VALUES;
          },
          "default, specified or experimental values (dialog \"Reinforcement-reinforced soil interaction parameters "
-         "-- Design\"):  0  -->  1"},
+         "-- Design\"):  \"Default values for the above variables are automatically assigned\"  -->  \"User "
+         "prescribed values for the above variables\""},
     };
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true); // the method's tips; the messages are counted
@@ -314,12 +315,12 @@ TEST_F(ValuesBeyondReach, OpenHoldsEachValueToTheRangeOfItsDialog)
          [](const CQzApp& a) { EXPECT_EQ(a.m_phiAbutmentFill, 55.0); }},
         // Imperial: -1 kPa is -20.885 lb/ft2.
         {"steel_strip_wall_imperial.ZIRk", [](CQzApp& a) { a.m_cFoundation = -1.0; },
-         "Cohesion of the foundation soil (dialog \"Soil properties\"):  -20.8846 lb/ft ²  -->  0 lb/ft ²  (the "
-         "dialog takes 0 to 100000 lb/ft ²)",
+         "Cohesion of the foundation soil (dialog \"Soil properties\"):  -20.8846 lb/ft²  -->  0 lb/ft²  (the "
+         "dialog takes 0 to 100000 lb/ft²)",
          [](const CQzApp& a) { EXPECT_EQ(a.m_cFoundation, 0.0); }},
         {"ncma_wall.ZIRk", [](CQzApp& a) { a.m_blockUnitWeight = 0.5; },
-         "Average unit weight of a unit (dialog \"Facing Data\"):  0.5 kN/m ³  -->  1 kN/m ³  (the dialog "
-         "takes 1 to 50000 kN/m ³)",
+         "Average unit weight of a unit (dialog \"Facing Data\"):  0.5 kN/m³  -->  1 kN/m³  (the dialog "
+         "takes 1 to 50000 kN/m³)",
          [](const CQzApp& a) { EXPECT_EQ(a.m_blockUnitWeight, 1.0); }},
         // A load the wall does not have is no value of its: it stays.
         {"geogrid_wall.ZIRk", [](CQzApp& a) { a.m_isoB[1] = -2.0; }, "",
@@ -623,7 +624,7 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
              for (auto& row : a.m_metalTypeFyAnl) row[0] = 45.0;
          },
          "\n    Yield strength Fy (row 1) (dialog \"   One type of  REINFORCEMENT -- Analysis (LRFD)\"):  "
-         "6.52644 kips/in ²  (No.239: Yielding strength of reinforcement should be greater than 14.5032 kip/in ². "
+         "6.52644 kips/in²  (No.239: Yielding strength of reinforcement should be greater than 14.5032 kip/in ². "
          "Please correct.)",
          239, [](const CQzApp& a) { return a.m_metalTypeFyAnl[0][0] == 45.0 && a.m_metalTypeFyAnl[1][0] == 45.0; }},
         // A strip of no width, which the strip dialog's OK refused and no
@@ -885,7 +886,7 @@ TEST_F(ValuesBeyondReach, TheNoteNamesEachFieldAsItsDialogShowsIt)
              a.m_spacingOption = SPACING_EQUAL_SINGLE;
              a.m_metalAcStrips = 1.0;
          },
-         "\n    Design cross section area of the steel, Ac (dialog \"  Design cross section area\"):  0.00155 inch \u00b2  "
+         "\n    Design cross section area of the steel, Ac (dialog \"  Design cross section area\"):  0.00155 inch\u00b2  "
          "(No.238:"},
         {"an extent of the initial values, its unit over its column", "global_strata_water.ZIRk",
          [](CQzApp& a) {

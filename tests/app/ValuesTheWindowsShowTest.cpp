@@ -146,10 +146,8 @@ TEST_F(ValuesTheWindowsShow, TheRunComputesTheWallAsItsWindowsShowIt)
         // Held in the order the dialogs draw and keep. The connection run
         // gave every layer the first stored point's 52.5 kN/m.
         {"ncma_wall.ZIRk", "connection points out of order", ReverseNcmaConnection, nullptr,
-         {"Weight of blocks, point #1 of the Tult-conn curve, type #1 (dialog \"NCMA --  Available  Connection  "
-          "Strength\"):  60 kN/m  -->  5 kN/m",
-          "Weight of blocks, point #4 of the Tult-conn curve, type #1 (dialog \"NCMA --  Available  Connection  "
-          "Strength\"):  5 kN/m  -->  60 kN/m"}},
+         {"The points of the Tultconn curve, type #1, put in order of the weight of blocks (dialog \"NCMA --  "
+          "Available  Connection  Strength\")"}},
         // A weight of 0 or below after the first point is a blank row in
         // the dialog and a point the run leaves out, but its OK stored the
         // mark of a point not given where the file held 0 or -1: Open said
@@ -157,14 +155,14 @@ TEST_F(ValuesTheWindowsShow, TheRunComputesTheWallAsItsWindowsShowIt)
         // 40 kN/m: the bottom layer (40.32 kN/m of blocks) takes 41 kN/m
         // where the sample's 60 kN/m point gave 41.184.
         {"ncma_wall.ZIRk", "last connection weight 0", LastNcmaWeight(0.0, 60.0), LastNcmaWeight(kAbsentTestPoint, 60.0),
-         {"Weight of blocks, point #4 of the Tult-conn curve, type #1 (dialog \"NCMA --  Available  Connection  "
-          "Strength\"):  0 kN/m  -->  empty"}},
+         {"Point #4 of the Tultconn curve, type #1 (weight of blocks 0 kN/m), left out (dialog \"NCMA --  "
+          "Available  Connection  Strength\")"}},
         {"ncma_wall.ZIRk", "last service weight -1", LastNcmaWeight(60.0, -1.0), LastNcmaWeight(60.0, kAbsentTestPoint),
-         {"Weight of blocks, point #4 of the serviceability curve, type #1 (dialog \"NCMA --  Available  Connection  "
-          "Strength\"):  -1 kN/m  -->  empty"}},
+         {"Point #4 of the Tconn@3/4 curve, type #1 (weight of blocks -1 kN/m), left out (dialog \"NCMA --  "
+          "Available  Connection  Strength\")"}},
         {"ncma_wall.ZIRk", "bulging points out of order", ReverseNcmaBulging, nullptr,
-         {"Normal load of point #2, For Failure State (dialog \"Blocks resistance to shear (bulging)\"):  100 kN/m  -->  "
-          "25 kN/m"}},
+         {"The points of the Vu curve, put in order of the weight of blocks (dialog \"Blocks resistance to shear "
+          "(bulging)\")"}},
     };
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true); // the method's tips and warnings; the note is looked for

@@ -104,7 +104,7 @@ TEST_F(WallGeometryWindowSession, OpensWithTheProjectRepaintsOnOkHidesAndComesBa
     EXPECT_TRUE(Has(LastTexts(*again), "H = 6.0 m"));
 
     // Closing the project takes the window and its pointer.
-    Command(ID_FILE_CLOSE);
+    CloseWithoutSaving();
     EXPECT_EQ(theApp().m_pWallGeometryWnd, nullptr);
 }
 
@@ -123,7 +123,7 @@ TEST_F(WallGeometryWindowSession, F1OpensTheWallHelpPageOfTheProgram)
     EXPECT_EQ(std::filesystem::canonical(page),
               std::filesystem::canonical(std::filesystem::path(KOLV_TEST_DATA_DIR).parent_path().parent_path() /
                                          "help/Window_wall.htm"));
-    Command(ID_FILE_CLOSE);
+    CloseWithoutSaving();
 }
 
 } // namespace

@@ -155,7 +155,7 @@ protected:
 
 TEST_F(AppOnQt, NewProjectWithItsIdentificationAndTheAboutBox)
 {
-    const int code = Run([&](CMainFrame&, fw::qt::MainWindow& main) {
+    const int code = Run([&](CMainFrame& frame, fw::qt::MainWindow& main) {
         EXPECT_TRUE(main.isVisible());
         EXPECT_EQ(main.windowTitle(), "KOLV");
         EXPECT_EQ(main.StatusLabel()->text(), "For Help, press F1");
@@ -217,9 +217,13 @@ TEST_F(AppOnQt, NewProjectWithItsIdentificationAndTheAboutBox)
             kolv::test::LeftClick(ControlOf(d, fw::IDOK));
         });
         MenuItem(main, ID_APP_ABOUT)->trigger();
+        // The identification typed is the project's: the end asks to save it.
+        EXPECT_TRUE(frame.GetActiveDocument()->IsModified());
+        m_qt.OnMessageBox([](QMessageBox& box) { box.button(QMessageBox::No)->click(); });
     });
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(m_qt.Shown(), (std::vector<std::string>{"IDD_FIRST_SCREEN", "IDD_PROJECT_DESCRIPTION", "IDD_ABOUTBOX"}));
+    EXPECT_EQ(m_qt.Shown(), (std::vector<std::string>{"IDD_FIRST_SCREEN", "IDD_PROJECT_DESCRIPTION", "IDD_ABOUTBOX",
+                                                      "box: Save changes to KOLV1?"}));
 }
 
 // Rows of the picture holding dark ink between x0 and x1, grouped into
@@ -370,6 +374,8 @@ TEST_F(AppOnQt, LogoPickerShowsBitmapFilesInALargeDialog)
             d.EndDialog(fw::IDCANCEL);
         });
         MenuItem(main, ID_FILE_NEW)->trigger();
+        // The logo chosen is the project's: the end asks to save it.
+        m_qt.OnMessageBox([](QMessageBox& box) { box.button(QMessageBox::No)->click(); });
     });
     QDir::setCurrent(before);
     EXPECT_EQ(theApp().m_logoBitmapPath, folder + "/logo.bmp");

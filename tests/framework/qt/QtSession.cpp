@@ -134,10 +134,14 @@ void QtSession::OnOtherWindow(std::function<void(QWidget&)> script)
 void QtSession::Dispatch(QWidget& widget, fw::Window* model)
 {
     std::string key, record;
+    // A numbered message by its number first, then (a note that has one)
+    // by its name.
+    std::string byName;
     auto* dlg = dynamic_cast<fw::Dialog*>(model);
     if (dlg && dlg->GetMessageNumber() != 0) {
         key = "message " + std::to_string(dlg->GetMessageNumber());
         record = key;
+        byName = dlg->DebugName();
     } else if (dlg) {
         key = dlg->DebugName();
         record = key;
@@ -153,6 +157,10 @@ void QtSession::Dispatch(QWidget& widget, fw::Window* model)
     }
     m_shown.push_back(record);
     ProcessEvents(); // the window's activation and first paint
+    const auto scripted = [&](const std::string& k) {
+        return std::ranges::any_of(m_scripts, [&k](const Script& s) { return !s.used && s.key == k; });
+    };
+    if (!byName.empty() && !scripted(key) && scripted(byName)) key = byName;
     for (Script& s : m_scripts)
         if (!s.used && s.key == key) {
             s.used = true;

@@ -24,7 +24,7 @@ struct CheckCase {
     const char* what;
     std::function<void(CQzApp&)> before;            // design state, before the wall model and the layers
     std::function<void(CQzApp&, CStartRun&)> after; // after them, before the checks
-    std::vector<int> shown;                         // message numbers in order (920: the note CNote_920)
+    std::vector<int> shown;                         // message numbers in order
     bool failed;
     Answer answer = kOk;
 };
@@ -431,19 +431,16 @@ protected:
         std::vector<int> toTell = c.shown;
         if (tells) toTell = *tells;
         else if (c.failed && !toTell.empty()) toTell.resize(1);
-        for (int number : toTell) {
-            if (number == 920) S().OnDialog("IDD_NOTE_920", [](Driver& d) { d.Click(fw::IDOK); });
-            else
-                S().OnMessage(number, [&c](Driver& d) {
-                    // A message that only tells has its OK alone.
-                    d.Click(d.Dialog().GetDlgItem(c.answer) ? c.answer : fw::IDOK);
-                });
-        }
+        for (int number : toTell)
+            S().OnMessage(number, [&c](Driver& d) {
+                // A message that only tells has its OK alone.
+                d.Click(d.Dialog().GetDlgItem(c.answer) ? c.answer : fw::IDOK);
+            });
         r.m_inputCheckFailed = 0;
         r.CheckInputBeforeRun();
         failed = r.m_inputCheckFailed;
         shown.clear();
-        for (const fw::headless::Shown& s : S().Record()) shown.push_back(s.name == "IDD_NOTE_920" ? 920 : s.number);
+        for (const fw::headless::Shown& s : S().Record()) shown.push_back(s.number);
         if (told) *told = shown;
         for (int named : NamedInTheStop()) shown.push_back(named);
     }
