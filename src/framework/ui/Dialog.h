@@ -42,6 +42,7 @@ namespace fw {
 
 class Control;
 class DataExchange;
+class Dialog;
 class FrameWindow;
 class Grid;
 
@@ -120,6 +121,24 @@ bool ChecksNumber(const std::vector<FieldCheck>& checks, const double* field);
 // withdraws it. A table's keys go to its cell (col, row) when row is 1 or more.
 void SetOpeningFocus(std::string_view dialog, int controlId, int col = 0, int row = 0);
 
+// The dialog whose field the user is leaving, while its kill-focus
+// handler or its table's change handler runs (the innermost such); none
+// outside, and none inside a modal dialog opened on the way. What is told
+// then is told as the user types in that dialog.
+const Dialog* DialogBeingLeft();
+// For the framework: the user leaves a field of `dialog` for as long as
+// this lives.
+class LeavingField {
+public:
+    explicit LeavingField(const Dialog& dialog);
+    ~LeavingField();
+    LeavingField(const LeavingField&) = delete;
+    LeavingField& operator=(const LeavingField&) = delete;
+
+private:
+    const Dialog* m_outer;
+};
+
 class Dialog : public Window {
 public:
     explicit Dialog(const DialogTemplate& t, std::span<const EventEntry> events = {}, Window* parent = nullptr);
@@ -192,6 +211,9 @@ public:
     bool PassesChecks(const std::vector<FieldCheck>& checks, std::size_t from, std::size_t to);
     // As leaving field `id` asks them: its checks marked `onLeaving`.
     bool PassesChecksOf(int id);
+    // As leaving cell (col, row) of table `id` asks them: the checks of
+    // `checks` marked `onLeaving` at that cell, in order.
+    bool PassesChecksOfCell(const std::vector<FieldCheck>& checks, int id, int col, int row);
     // A check failed on field `id`, which the user cannot reach: what the
     // program put there stays. Nothing by default.
     virtual void KeepOutOfReach(int id);
