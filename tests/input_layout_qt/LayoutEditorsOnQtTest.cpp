@@ -388,7 +388,7 @@ TEST_F(LayoutEditorsOnQt, TheKeysComeBackToTheLayerTheTableSorted)
 // every number as the table was left: OK named layer #10.)
 TEST_F(LayoutEditorsOnQt, AValueRefusedAsItsCellIsLeftTakesTheNextKeys)
 {
-    enum class Move { Enter, ClickSpacing, None, AltO };
+    enum class Move { Enter, Down, ClickSpacing, None, AltO };
     struct Case {
         const char* name;
         bool rcGrid;
@@ -409,6 +409,8 @@ TEST_F(LayoutEditorsOnQt, AValueRefusedAsItsCellIsLeftTakesTheNextKeys)
         {"x as the height of layer 3, then straight to OK", false, 3, 1, "x", "x", Move::None,
          "Enter a number for the height of layer #%d.", 3, 4, "1.75", "analysis_refused_height.png"},
         {"x as the height of layer 3, then Alt+O", false, 3, 1, "x", "x", Move::AltO,
+         "Enter a number for the height of layer #%d.", 3, 4, "1.75", nullptr},
+        {"x as the height of layer 3, then Down", false, 3, 1, "x", "x", Move::Down,
          "Enter a number for the height of layer #%d.", 3, 4, "1.75", nullptr},
         {"Rc of layer 4 above 1, then Enter", true, 4, 4, "2", "2.00", Move::Enter,
          "Enter a number between 0.05 and 1 for the coverage ratio of layer #%d.", 4, 5, "1.00", nullptr},
@@ -440,6 +442,7 @@ TEST_F(LayoutEditorsOnQt, AValueRefusedAsItsCellIsLeftTakesTheNextKeys)
             kolv::test::ClickTableCell(*table, c.row, c.col);
             kolv::test::TypeKeys(c.typed);
             if (c.move == Move::Enter) kolv::test::PressKey(kolv::test::FocusWidget(), Qt::Key_Return);
+            if (c.move == Move::Down) kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Down);
             if (c.move == Move::ClickSpacing) LeftClick(s.Backend().ControlWidget(d, layoutedit::kNewSpacing));
             if (c.move == Move::AltO) kolv::test::KeyboardPress(Qt::Key_O, Qt::AltModifier);
             if (c.move == Move::None) LeftClick(s.Backend().ControlWidget(d, fw::IDOK));

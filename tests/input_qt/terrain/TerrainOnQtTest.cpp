@@ -218,8 +218,9 @@ TEST_F(TerrainOnQt, AClickOutOfAnOpenCellTakesTheKeysToTheFieldClicked)
 }
 
 // Text that is no number typed into a cell, and the user moves on: x as
-// the Y of point 2 left by a click into "Unit weight, γ", a click on OK or
-// Enter, "4,5" as the X of point 2 left by Tab. One message, naming the
+// the Y of point 2 left by a click into "Unit weight, γ", a click on OK,
+// a click into another cell or Enter, "4,5" as the X of point 2 left by
+// Tab or Down. One message, naming the
 // cell and the table; the user stays on the cell, which keeps what was
 // typed to mend: the next key goes to the table (5 typed gave 205 in γ)
 // and replaces the text, OK does not close the dialog and neither Enter
@@ -229,7 +230,7 @@ TEST_F(TerrainOnQt, ARefusedCellKeepsTheUserAndTheTextOnIt)
 {
     CQzApp& app = theApp();
     const WallOutline outline = InitialDataOutline(app, 1.0);
-    enum class Move { ClickGamma, ClickOk, Enter, Tab };
+    enum class Move { ClickGamma, ClickOk, ClickCell, Enter, Tab, Down };
     struct Case {
         Move move;
         const char* name;
@@ -242,6 +243,8 @@ TEST_F(TerrainOnQt, ARefusedCellKeepsTheUserAndTheTextOnIt)
         {Move::ClickOk, "a click on OK", 2, "x", "Enter a number for Y of point #2 of the first layer."},
         {Move::Enter, "Enter", 2, "x", "Enter a number for Y of point #2 of the first layer."},
         {Move::Tab, "Tab", 1, "4,5", "Enter a number for X of point #2 of the first layer."},
+        {Move::Down, "Down", 1, "4,5", "Enter a number for X of point #2 of the first layer."},
+        {Move::ClickCell, "a click into another cell", 2, "x", "Enter a number for Y of point #2 of the first layer."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -259,6 +262,8 @@ TEST_F(TerrainOnQt, ARefusedCellKeepsTheUserAndTheTextOnIt)
             case Move::ClickOk: LeftClick(m_qt.Backend().ControlWidget(d, fw::IDOK)); break;
             case Move::Enter: kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Return); break;
             case Move::Tab: kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Tab); break;
+            case Move::Down: kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Down); break;
+            case Move::ClickCell: kolv::test::ClickTableCell(*table, 5, 1); break;
             }
             ProcessEvents();
             ASSERT_FALSE(d.HasEnded());
