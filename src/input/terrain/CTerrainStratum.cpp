@@ -476,12 +476,12 @@ double CTerrainStratum::PlacedX(double x) const
     return std::fabs(x) < 0.00001 ? 1e-10 : x;
 }
 
-// In the order OK asks them: a cell that did not read; a cell that holds
-// no number or one outside its range; the points within
-// 0 to MH, each as its cell shows it (a point the table shows at MH, as the
-// initial data show MH, is at MH); in the first stratum, the last point above the crest and no
-// point under the wall's face; then the soil. A check of a point names it
-// and puts the keys in its cell.
+// In the order OK asks them: a cell that holds no number or one outside
+// its range; the points within 0 to MH, each as its cell shows it (a point
+// the table shows at MH, as the initial data show MH, is at MH); in the
+// first stratum, the last point above the crest and no point under the
+// wall's face; then the soil. A check of a point names it and puts the
+// keys in its cell.
 std::vector<fw::FieldCheck> CTerrainStratum::Checks()
 {
     std::vector<fw::FieldCheck> checks;
