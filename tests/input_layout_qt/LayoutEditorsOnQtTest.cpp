@@ -491,23 +491,15 @@ TEST_F(LayoutEditorsOnQt, TheKeysGoIntoTheCellANumberedCheckIsAbout)
         CHeightAndStrengthA dlg;
         dlg.DoModal();
     };
-    // The cell typed and left with Enter before Alt+O.
-    auto cell = [](int row, int col, const char* text) {
+    // The cell typed and left with Enter before Alt+O, or (`enter` false)
+    // left by Alt+O.
+    auto cell = [](int row, int col, const char* text, bool enter = true) {
         return [=](QtSession& s, fw::Dialog& d) {
             auto* table = dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, layoutedit::kGrid));
             ASSERT_NE(table, nullptr);
             kolv::test::ClickTableCell(*table, row, col);
             kolv::test::TypeKeys(text);
-            kolv::test::PressKey(kolv::test::FocusWidget(), Qt::Key_Return);
-        };
-    };
-    // The cell typed and left by Alt+O.
-    auto typed = [](int row, int col, const char* text) {
-        return [=](QtSession& s, fw::Dialog& d) {
-            auto* table = dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, layoutedit::kGrid));
-            ASSERT_NE(table, nullptr);
-            kolv::test::ClickTableCell(*table, row, col);
-            kolv::test::TypeKeys(text);
+            if (enter) kolv::test::PressKey(kolv::test::FocusWidget(), Qt::Key_Return);
         };
     };
     const std::vector<kolv::test::NumberedRefusal> cases = {
@@ -517,7 +509,7 @@ TEST_F(LayoutEditorsOnQt, TheKeysGoIntoTheCellANumberedCheckIsAbout)
         // Refused as the cell is left, the layer named, under the editor's
         // title (it said "Conflict -- before running . . . ." and named no
         // layer).
-        {"Layer 3 below the pad, as its cell is left", "IDD_HEIGHT_STRENGTH_A", editor, typed(3, 1, "-5"), 168,
+        {"Layer 3 below the pad, as its cell is left", "IDD_HEIGHT_STRENGTH_A", editor, cell(3, 1, "-5", false), 168,
          layoutedit::kGrid, 1, 3, Picture("analysis_168.png"), "Reinforcement # 3.\nWas specified at  h = -5.00 m.",
          true},
     };
