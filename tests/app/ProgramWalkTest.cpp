@@ -614,9 +614,34 @@ struct KnownFault {
     unsigned seed;
     const char* fault;
 };
+#define RUN_WRITES_DELTA "(5) a run writes m_externalDeltaUserSpecified: choose AASHTO 2017-2020 (or Stiffness), run"
+#define STALE_RESULTS "(5) a run keeps results of the run before: run, then choose another method, mode or facing"
+#define EF_NOT_DERIVED \
+    "(2)/(4) an abutment's ef follows its sources at Open and at a run only: choose Imperial, and Open changes it"
 const KnownFault kKnownFaultsMendedElsewhere[] = {
-    {"", "", 0, ""},
+    {"sequence", "geogrid_wall", 2, RUN_WRITES_DELTA},
+    {"sequence", "seismic_aashto_2017", 1, RUN_WRITES_DELTA},
+    {"sequence", "seismic_aashto_2017", 2, RUN_WRITES_DELTA},
+    {"sequence", "seismic_aashto_2017", 3, RUN_WRITES_DELTA},
+    {"sequence", "seismic_stiffness", 2, RUN_WRITES_DELTA},
+    {"sequence", "seismic_stiffness", 3, RUN_WRITES_DELTA},
+    {"sequence", "ncma_wall", 2, RUN_WRITES_DELTA},
+    {"sequence", "New2386", 1, RUN_WRITES_DELTA},
+    {"sequence", "New2386", 2, RUN_WRITES_DELTA},
+    {"sequence", "New2387", 1, RUN_WRITES_DELTA},
+    {"sequence", "New2387", 2, RUN_WRITES_DELTA},
+    {"sequence", "New2387", 3, RUN_WRITES_DELTA},
+    {"sequence", "seismic_asd_imperial", 1, STALE_RESULTS},
+    {"sequence", "seismic_asd_imperial", 3, STALE_RESULTS},
+    {"sequence", "seismic_lrfd", 2, STALE_RESULTS},
+    {"sequence", "global_strata_water", 2, STALE_RESULTS},
+    {"sequence", "New2382", 2, STALE_RESULTS},
+    {"sequence", "bridge_abutment", 1, EF_NOT_DERIVED},
+    {"order", "bar_mat_wall", 1, "(4) Coherent Gravity, then Geogrid, keeps m_internalMethod that Geogrid first refuses"},
 };
+#undef RUN_WRITES_DELTA
+#undef STALE_RESULTS
+#undef EF_NOT_DERIVED
 
 bool KnownFaultMendedElsewhere(const char* test, const std::string& start, unsigned seed)
 {

@@ -8,16 +8,21 @@
 
 #include "WalkSession.h"
 
+#include "engine/TestPoints.h"
 #include "examples/SampleProjects.h"
 #include "framework/grid/Grid.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/DialogProbe.h"
 #include "framework/ui/DialogRegistry.h"
+#include "framework/core/Format.h"
+#include "input/common/InputDialog.h"
 #include "projectfile/ProjectArchive.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectFileSchema.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -196,6 +201,24 @@ std::vector<const char*> Samples()
 bool SameResults(const kolv::test::RunDigest& a, const kolv::test::RunDigest& b)
 {
     return a.shown == b.shown && a.results == b.results;
+}
+
+// A sample whose sweep meets a fault being mended elsewhere: the sweep
+// ("order" or "pair"), the sample and the fault. Each entry goes when its
+// mend lands.
+struct KnownFault {
+    const char* sweep;
+    const char* sample;
+    const char* fault;
+};
+const KnownFault kKnownFaultsMendedElsewhere[] = {
+    {"", "", ""},
+};
+bool KnownSweepFault(const char* sweep, const std::string& sample)
+{
+    return std::ranges::any_of(kKnownFaultsMendedElsewhere, [&](const KnownFault& k) {
+        return std::string(k.sweep) == sweep && k.sample == sample;
+    });
 }
 
 class StoredNumberSweep : public kolv::test::RunSession, public ::testing::WithParamInterface<const char*> {
@@ -472,6 +495,383 @@ TEST_P(StoredNumberSweep, ANumberThatDecidesAResultIsShownNamedOrRefused)
     EXPECT_EQ(unseen, "");
 }
 
+// A change of a sample's state, told for the failures.
+struct Change {
+    std::string what;
+    std::function<void(CQzApp&)> make;
+};
+
+// How a changed sample fares: its file opened from the menu and run.
+enum class Fared { Stays, Named, Refused, Changed, DoesNotSave };
+
+class StoredOrderAndPairSweep : public StoredNumberSweep {
+protected:
+    // The sample, with `change` made, opened once: how it runs.
+    void OpenSample(const std::function<void(CQzApp&)>& change = {})
+    {
+        m_sample = GetParam();
+        m_original = std::make_unique<CQzApp>();
+        ASSERT_TRUE(kolv::file::LoadProject(*m_original, kolv::test::ExamplesFolder() + m_sample).ok());
+        if (change) change(*m_original);
+        m_path = m_folder + "/" + m_sample;
+        std::filesystem::remove(m_path);
+        std::ofstream(m_path, std::ios::binary | std::ios::trunc) << kolv::file::WriteProjectBytes(*m_original);
+        ASSERT_TRUE(Open(m_path));
+        m_asItWas = Digest();
+        if (!change) ASSERT_EQ(m_screens.size(), 1u) << "the sample runs:\n" << m_asItWas.shown;
+    }
+    // The sample with `changes` made, opened and run. A file that opens
+    // saves again, whatever Open made of it.
+    Fared Fare(const std::vector<const Change*>& changes, kolv::test::RunDigest& ran)
+    {
+        auto state = std::make_unique<CQzApp>(*m_original);
+        for (const Change* c : changes) c->make(*state);
+        const std::string bytes = kolv::file::WriteProjectBytes(*state);
+        if (!kolv::file::CheckProjectBytes(bytes).ok()) return Fared::Named;
+        std::ofstream(m_path, std::ios::binary | std::ios::trunc) << bytes;
+        if (!Open(m_path)) return Fared::Named;
+        const bool noted =
+            std::ranges::any_of(S().Record(), [](const fw::headless::Shown& s) { return s.number == 2008; });
+        Fared fared = Fared::Changed;
+        if (!kolv::file::CheckProjectBytes(kolv::file::WriteProjectBytes(theApp())).ok()) fared = Fared::DoesNotSave;
+        else if (noted) fared = Fared::Named;
+        else {
+            ran = Digest();
+            fared = m_screens.empty() ? Fared::Refused : SameResults(ran, m_asItWas) ? Fared::Stays : Fared::Changed;
+        }
+        Close();
+        return fared;
+    }
+
+    std::string m_sample, m_path;
+    std::unique_ptr<CQzApp> m_original;
+    kolv::test::RunDigest m_asItWas;
+};
+
+// The rows of a list whose order means nothing (the layers of a layout,
+// the points of a test table): which of them may move, and how two are
+// exchanged in every array the list spans.
+struct OrderlessList {
+    std::string name;
+    std::function<std::vector<int>(const CQzApp&)> movable;
+    std::function<void(CQzApp&, int, int)> swap;
+};
+
+template <class... Arrays>
+std::function<void(CQzApp&, int, int)> SwapRows(Arrays... arrays)
+{
+    return [arrays...](CQzApp& a, int i, int j) { (std::swap((a.*arrays)[i], (a.*arrays)[j]), ...); };
+}
+
+std::vector<OrderlessList> OrderlessLists()
+{
+    std::vector<OrderlessList> lists;
+    // A layout's layers: those below its count whose values kept beside
+    // the layout (F* and Rc given per layer) are the bottom layer's, so
+    // that they move with none.
+    const auto layers = [](int CQzApp::*count) {
+        return [count](const CQzApp& a) {
+            std::vector<int> rows;
+            for (int i = 0; i < std::clamp(a.*count, 0, 100); ++i)
+                if (a.m_layerUserFstar[i] == a.m_layerUserFstar[0] && a.m_layerRcInput[i] == a.m_layerRcInput[0])
+                    rows.push_back(i);
+            return rows;
+        };
+    };
+    lists.push_back({"the layers of the DESIGN geosynthetic layout", layers(&CQzApp::m_geoLayerCount),
+                     SwapRows(&CQzApp::m_geoLayerElevation, &CQzApp::m_geoLayerType)});
+    lists.push_back({"the layers of the ANALYSIS geosynthetic layout", layers(&CQzApp::m_geoLayerCountAnl),
+                     SwapRows(&CQzApp::m_geoLayerElevationAnl, &CQzApp::m_geoLayerLengthAnl, &CQzApp::m_geoLayerTypeAnl)});
+    lists.push_back({"the layers of the DESIGN metal layout", layers(&CQzApp::m_metalLayerCount),
+                     SwapRows(&CQzApp::m_metalLayerElevation, &CQzApp::m_metalLayerSh, &CQzApp::m_metalLayerType)});
+    lists.push_back({"the layers of the ANALYSIS metal layout", layers(&CQzApp::m_metalLayerCountAnl),
+                     SwapRows(&CQzApp::m_metalLayerElevationAnl, &CQzApp::m_metalLayerLengthAnl,
+                              &CQzApp::m_metalLayerShAnl, &CQzApp::m_metalLayerTypeAnl)});
+    // A test table's given points of a first column above zero: a point
+    // of zero is given only as the first.
+    using Table = double (CQzApp::*)[5][5];
+    const auto table = [&lists](const char* name, Table first, Table value, double notGivenAbove) {
+        for (int t = 0; t < 5; ++t)
+            lists.push_back({std::string("the points of ") + name + " of type #" + std::to_string(t + 1),
+                             [first, t, notGivenAbove](const CQzApp& a) {
+                                 std::vector<int> rows;
+                                 for (int p = 0; p < 5; ++p)
+                                     if (engine::IsTestPointGiven(p, (a.*first)[t][p], notGivenAbove) &&
+                                         (a.*first)[t][p] > engine::kBlankTestPointAtMost)
+                                         rows.push_back(p);
+                                 return rows;
+                             },
+                             [first, value, t](CQzApp& a, int i, int j) {
+                                 std::swap((a.*first)[t][i], (a.*first)[t][j]);
+                                 std::swap((a.*value)[t][i], (a.*value)[t][j]);
+                             }});
+    };
+    const double connection = engine::kConnectionPointNotGivenAbove, ncma = engine::kNcmaPointNotGivenAbove;
+    table("CRu", &CQzApp::m_connCRuSigma, &CQzApp::m_connCRuValue, connection);
+    table("CRs", &CQzApp::m_connCRsSigma, &CQzApp::m_connCRsValue, connection);
+    table("CRu (ANALYSIS)", &CQzApp::m_connCRuSigmaAnl, &CQzApp::m_connCRuValueAnl, connection);
+    table("CRs (ANALYSIS)", &CQzApp::m_connCRsSigmaAnl, &CQzApp::m_connCRsValueAnl, connection);
+    table("CRult", &CQzApp::m_connCRultSigma, &CQzApp::m_connCRultValue, connection);
+    table("CRcr", &CQzApp::m_connCRcrSigma, &CQzApp::m_connCRcrValue, connection);
+    table("the NCMA ultimate connection", &CQzApp::m_ncmaUltBlockWeight, &CQzApp::m_ncmaUltConnStrength, ncma);
+    table("the NCMA service connection", &CQzApp::m_ncmaServBlockWeight, &CQzApp::m_ncmaServConnStrength, ncma);
+    return lists;
+}
+
+// Every list whose order means nothing, its rows reversed and its two
+// first rows exchanged: the run gives the results of the sample as it
+// was, or the order is named at Open or refused by the run. A dialog that
+// shows the list sorts it, so what the run computes in the file's order
+// is a wall no window shows.
+TEST_P(StoredOrderAndPairSweep, AListInAnotherOrderRunsAsItWasOrIsNamed)
+{
+    OpenSample();
+    Close();
+    const std::vector<OrderlessList> lists = OrderlessLists();
+    std::vector<Change> changes;
+    for (const OrderlessList& list : lists) {
+        const std::vector<int> rows = list.movable(*m_original);
+        if (rows.size() < 2) continue;
+        changes.push_back({list.name + " reversed", [&list, rows](CQzApp& a) {
+                               for (std::size_t k = 0; k < rows.size() / 2; ++k)
+                                   list.swap(a, rows[k], rows[rows.size() - 1 - k]);
+                           }});
+        if (rows.size() > 2)
+            changes.push_back({list.name + ", its first two exchanged",
+                               [&list, rows](CQzApp& a) { list.swap(a, rows[0], rows[1]); }});
+    }
+    // In groups, halved where a group does not stay: most lists stay.
+    std::string unseen;
+    int runs = 0;
+    const std::function<void(const std::vector<const Change*>&)> sweep = [&](const std::vector<const Change*>& group) {
+        if (group.empty()) return;
+        kolv::test::RunDigest ran;
+        ++runs;
+        const Fared fared = Fare(group, ran);
+        if (fared == Fared::Stays || fared == Fared::Named || fared == Fared::Refused) return;
+        if (group.size() > 1) {
+            sweep({group.begin(), group.begin() + static_cast<std::ptrdiff_t>(group.size() / 2)});
+            sweep({group.begin() + static_cast<std::ptrdiff_t>(group.size() / 2), group.end()});
+            return;
+        }
+        unseen += group.front()->what +
+                  (fared == Fared::DoesNotSave ? ": opens, and then does not save\n"
+                                               : ": the run computes it as it stands: " + kolv::test::Differences(m_asItWas, ran));
+    };
+    std::vector<const Change*> all;
+    for (const Change& c : changes) all.push_back(&c);
+    sweep(all);
+    std::cout << m_sample << ": " << changes.size() << " orders, " << runs << " runs\n";
+    if (!unseen.empty() && !KnownSweepFault("order", m_sample)) ADD_FAILURE() << unseen;
+}
+
+// Two numbers of one dialog, each at an end of what the dialog takes of it,
+// found in the dialog as the reading opens it: its checks pass with either
+// alone, and with both either a check of its list refuses them (`refused`,
+// the check's place) or a number it derives from them shows more than a
+// project holds (`beyond`, that number's edit).
+struct SoundAlone {
+    std::string dialog;
+    int a = 0, b = 0;
+    double va = 0.0, vb = 0.0; // as shown
+    fw::BoundNumber boundA, boundB;
+    int refused = -1;
+    int beyond = 0;
+    std::string Tell(const fw::Dialog& d) const
+    {
+        return dialog + ": \"" + fw::LabelOf(d, a) + "\" " + fw::Format("%.15g", va) + " with \"" + fw::LabelOf(d, b) +
+               "\" " + fw::Format("%.15g", vb);
+    }
+};
+
+// In the open dialog, every two numbers it binds at the ends of what it
+// takes of each, tried as the user types them; the dialog is left showing
+// what it showed.
+std::vector<std::pair<SoundAlone, std::string>> PairsSoundAlone(fw::Dialog& dlg)
+{
+    std::vector<std::pair<SoundAlone, std::string>> found;
+    auto* in = dynamic_cast<input::InputDialog*>(&dlg);
+    if (!in) return found;
+    struct Field {
+        int id;
+        fw::BoundNumber bound;
+        std::vector<double> ends;
+    };
+    std::vector<Field> fields;
+    std::vector<std::pair<int, fw::BoundNumber>> numbers; // every number it shows, greyed or not
+    for (const auto& c : dlg.Controls()) {
+        const int id = c->GetDlgCtrlID();
+        if (c->Kind() != fw::ControlKind::Edit) continue;
+        const std::optional<fw::BoundNumber> bound = in->CheckedNumberOf(id);
+        if (!bound) continue;
+        numbers.emplace_back(id, *bound);
+        if (!c->IsWindowVisible() || !c->IsWindowEnabled() || c->IsReadOnly()) continue;
+        // The range the dialog gives, else the least and the most of a
+        // ladder of numbers that its checks take.
+        std::vector<double> ends;
+        if (const std::optional<fw::BoundNumber> r = dlg.BoundNumberOf(id); r && r->least < r->most) ends = {r->least, r->most};
+        fields.push_back({id, *bound, ends});
+    }
+    if (fields.size() < 2) return found;
+    std::map<int, std::string> shown;
+    for (const Field& f : fields) shown[f.id] = dlg.GetDlgItemText(f.id);
+    const auto failing = [&dlg] {
+        std::set<int> out;
+        const std::vector<fw::FieldCheck> checks = dlg.Checks();
+        for (std::size_t k = 0; k < checks.size(); ++k)
+            if (checks[k].fails && !checks[k].ask && checks[k].fails()) out.insert(static_cast<int>(k));
+        return out;
+    };
+    const auto beyond = [&dlg, &numbers] {
+        for (const auto& [id, bound] : numbers) {
+            const std::string text = dlg.GetDlgItemText(id);
+            char* end = nullptr;
+            const double v = std::strtod(text.c_str(), &end);
+            if (end != text.c_str() && std::abs(v / bound.factor) > kolv::file::kMaxProjectNumber) return id;
+        }
+        return 0;
+    };
+    const auto type = [&dlg](int id, const std::string& text) { return dlg.InputFocus(id) && dlg.InputText(id, text); };
+    const auto with = [&](const std::vector<std::pair<int, double>>& typed, const std::function<void()>& look) {
+        bool all = true;
+        // Typed, and the field left for OK, as the user leaves it: what the
+        // dialog derives from a field it derives as the field is left.
+        for (const auto& [id, v] : typed) all = type(id, fw::Format("%.15g", v)) && all;
+        all = dlg.InputFocus(fw::IDOK) && all;
+        dlg.UpdateDataQuietly();
+        if (all) look();
+        for (const auto& [id, v] : typed) type(id, shown[id]);
+        dlg.InputFocus(fw::IDOK);
+        dlg.UpdateDataQuietly();
+    };
+    const std::set<int> before = failing();
+    // Each alone: whether the dialog takes it.
+    std::map<std::pair<int, double>, bool> sound;
+    const auto takes = [&](int id, double v) {
+        with({{id, v}}, [&] { sound[{id, v}] = failing() == before && beyond() == 0; });
+        return sound[{id, v}];
+    };
+    for (Field& f : fields) {
+        if (!f.ends.empty()) {
+            for (double v : f.ends) takes(f.id, v);
+            continue;
+        }
+        for (double v : {0.001, 0.01, 0.1, 1.0})
+            if (takes(f.id, v)) {
+                f.ends.push_back(v);
+                break;
+            }
+        for (double v : {1e14, 1e12, 1e9, 1e6, 1e3})
+            if (takes(f.id, v)) {
+                f.ends.push_back(v);
+                break;
+            }
+    }
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        for (std::size_t j = i + 1; j < fields.size(); ++j)
+            for (double va : fields[i].ends)
+                for (double vb : fields[j].ends) {
+                    if (!sound[{fields[i].id, va}] || !sound[{fields[j].id, vb}]) continue;
+                    with({{fields[i].id, va}, {fields[j].id, vb}}, [&] {
+                        SoundAlone p{std::string(dlg.GetTemplate().name), fields[i].id, fields[j].id, va, vb,
+                                     fields[i].bound, fields[j].bound};
+                        const std::set<int> now = failing();
+                        for (int k : now)
+                            if (!before.contains(k)) p.refused = k;
+                        p.beyond = beyond();
+                        if (p.refused >= 0 || p.beyond != 0) found.emplace_back(p, p.Tell(dlg));
+                    });
+                }
+    return found;
+}
+
+// Two numbers sound alone but not together: each at an end of what its
+// dialog takes, the pair found in every dialog the sample reaches. A pair
+// its dialog refuses is named at Open or refused by the run (or leaves the
+// results as they were); a pair it takes saves.
+TEST_P(StoredOrderAndPairSweep, TwoNumbersSoundAloneButNotTogetherAreNamedOrSave)
+{
+    // With a strip load, so that its dialog is reached: 60 kN/m on a strip
+    // 1.5 m from the face, on the wall or on its structure. Where the
+    // method takes none, the sample as it is.
+    OpenSample([](CQzApp& a) {
+        a.m_hasStripLoad = a.m_superHasStripLoad = a.m_trapHasStripLoad = a.m_b2bHasStripLoad = 1;
+        a.m_stripD[0] = 1.5;
+        a.m_stripPvDead[0] = 60.0;
+        a.m_stripQvDead[0] = 60.0 / a.m_stripB[0];
+    });
+    if (m_screens.size() != 1) {
+        Close();
+        OpenSample();
+    }
+    std::vector<std::pair<SoundAlone, std::string>> pairs;
+    std::map<std::string, fw::OpenedByName> opened;
+    {
+        const auto kept = std::make_unique<CQzApp>(theApp());
+        fw::DialogArgs args;
+        for (const fw::DialogProbe& p : fw::WalkDialogs("CModifyInput", args, fw::Pressing::Openers, [&](fw::Dialog& d) {
+                 for (auto& found : PairsSoundAlone(d)) pairs.push_back(std::move(found));
+             }))
+            if (p.openedAs) opened.emplace(p.name, *p.openedAs);
+        theApp() = *kept;
+    }
+    const auto offset = [](const double* field) {
+        return reinterpret_cast<const char*>(field) - reinterpret_cast<const char*>(&theApp());
+    };
+    std::string unseen;
+    int refusedPairs = 0, beyondPairs = 0;
+    for (const auto& [p, told] : pairs) {
+        if (p.refused < 0) continue;
+        ++refusedPairs;
+        const std::ptrdiff_t at = offset(p.boundA.field), bt = offset(p.boundB.field);
+        if (at < 0 || bt < 0 || at >= static_cast<std::ptrdiff_t>(sizeof(CQzApp)) ||
+            bt >= static_cast<std::ptrdiff_t>(sizeof(CQzApp)))
+            continue;
+        const Change both{told, [&p, at, bt](CQzApp& a) {
+                              *reinterpret_cast<double*>(reinterpret_cast<char*>(&a) + at) = p.va / p.boundA.factor;
+                              *reinterpret_cast<double*>(reinterpret_cast<char*>(&a) + bt) = p.vb / p.boundB.factor;
+                          }};
+        Close();
+        kolv::test::RunDigest ran;
+        const Fared fared = Fare({&both}, ran);
+        if (fared == Fared::Changed)
+            unseen += told + ": its dialog refuses them together, yet Open names neither and the run computes them: " +
+                      kolv::test::Differences(m_asItWas, ran);
+        else if (fared == Fared::DoesNotSave)
+            unseen += told + ": opens, and then does not save\n";
+        ASSERT_TRUE(Open(m_path = m_folder + "/" + m_sample));
+    }
+    // A pair whose derived number a project cannot hold: the dialog, as
+    // the user types the two and presses OK, takes them or refuses them;
+    // what it takes saves.
+    std::ofstream(m_path, std::ios::binary | std::ios::trunc) << kolv::file::WriteProjectBytes(*m_original);
+    Close();
+    ASSERT_TRUE(Open(m_path));
+    const auto kept = std::make_unique<CQzApp>(theApp());
+    for (const auto& [p, told] : pairs) {
+        if (p.beyond == 0 || !opened.contains(p.dialog)) continue;
+        ++beyondPairs;
+        bool took = false;
+        S().OnDialog(p.dialog, [&p, &took](Driver& d) {
+            d.Type(p.a, fw::Format("%.15g", p.va));
+            d.Type(p.b, fw::Format("%.15g", p.vb));
+            if (Usable(d, fw::IDOK)) d.Click(fw::IDOK);
+            took = !d.IsOpen();
+            if (d.IsOpen()) d.Click(fw::IDCANCEL);
+        });
+        OpenByName(opened.at(p.dialog));
+        if (const kolv::file::LoadResult check = kolv::file::CheckProjectBytes(kolv::file::WriteProjectBytes(theApp()));
+            took && !check.ok())
+            unseen += told + ": its OK takes them, and Save refuses the project: " + check.reason + "\n";
+        theApp() = *kept;
+    }
+    Close();
+    std::cout << m_sample << ": " << pairs.size() << " pairs sound alone but not together (" << refusedPairs
+              << " refused by a check, " << beyondPairs << " beyond what a project holds)\n";
+    if (!unseen.empty() && !KnownSweepFault("pair", m_sample)) ADD_FAILURE() << unseen;
+}
+
 INSTANTIATE_TEST_SUITE_P(EverySample, StoredNumberSweep, ::testing::ValuesIn(Samples()), NameOf);
+INSTANTIATE_TEST_SUITE_P(EverySample, StoredOrderAndPairSweep, ::testing::ValuesIn(Samples()), NameOf);
 
 } // namespace
