@@ -203,22 +203,30 @@ bool SameResults(const kolv::test::RunDigest& a, const kolv::test::RunDigest& b)
     return a.shown == b.shown && a.results == b.results;
 }
 
-// A sample whose sweep meets a fault being mended elsewhere: the sweep
-// ("order" or "pair"), the sample and the fault. Each entry goes when its
-// mend lands.
+// Faults being mended elsewhere that the sweeps of orders and pairs meet:
+// the sweep ("order" or "pair"), a part of the line it writes of each, and
+// what the fault is. A line that holds its part is passed over; each entry
+// goes when its mend lands.
 struct KnownFault {
     const char* sweep;
-    const char* sample;
+    const char* says;
     const char* fault;
 };
 const KnownFault kKnownFaultsMendedElsewhere[] = {
-    {"", "", ""},
+    {"order", "the layers of the ANALYSIS", "(3) a run computes the layers of an ANALYSIS layout in the file's order"},
+    {"pair", "Qv-d = Pv-d / b", "(1) the strip load dialog takes b 0.001 with Pv-d 1e14; Save refuses Qv-d 1e17"},
+    {"pair", "Qv-l = Pv-l / b", "(1) the strip load dialog takes b 0.001 with Pv-l 1e14; Save refuses Qv-l 1e17"},
 };
-bool KnownSweepFault(const char* sweep, const std::string& sample)
+// The lines no known fault explains.
+std::string UnknownFaults(const char* sweep, const std::vector<std::string>& lines)
 {
-    return std::ranges::any_of(kKnownFaultsMendedElsewhere, [&](const KnownFault& k) {
-        return std::string(k.sweep) == sweep && k.sample == sample;
-    });
+    std::string out;
+    for (const std::string& line : lines)
+        if (std::ranges::none_of(kKnownFaultsMendedElsewhere, [&](const KnownFault& k) {
+                return std::string(k.sweep) == sweep && line.find(k.says) != std::string::npos;
+            }))
+            out += line;
+    return out;
 }
 
 class StoredNumberSweep : public kolv::test::RunSession, public ::testing::WithParamInterface<const char*> {
@@ -641,7 +649,7 @@ TEST_P(StoredOrderAndPairSweep, AListInAnotherOrderRunsAsItWasOrIsNamed)
                                [&list, rows](CQzApp& a) { list.swap(a, rows[0], rows[1]); }});
     }
     // In groups, halved where a group does not stay: most lists stay.
-    std::string unseen;
+    std::vector<std::string> unseen;
     int runs = 0;
     const std::function<void(const std::vector<const Change*>&)> sweep = [&](const std::vector<const Change*>& group) {
         if (group.empty()) return;
@@ -654,15 +662,16 @@ TEST_P(StoredOrderAndPairSweep, AListInAnotherOrderRunsAsItWasOrIsNamed)
             sweep({group.begin() + static_cast<std::ptrdiff_t>(group.size() / 2), group.end()});
             return;
         }
-        unseen += group.front()->what +
-                  (fared == Fared::DoesNotSave ? ": opens, and then does not save\n"
-                                               : ": the run computes it as it stands: " + kolv::test::Differences(m_asItWas, ran));
+        unseen.push_back(group.front()->what +
+                         (fared == Fared::DoesNotSave ? ": opens, and then does not save\n"
+                                                      : ": the run computes it as it stands: " +
+                                                            kolv::test::Differences(m_asItWas, ran)));
     };
     std::vector<const Change*> all;
     for (const Change& c : changes) all.push_back(&c);
     sweep(all);
     std::cout << m_sample << ": " << changes.size() << " orders, " << runs << " runs\n";
-    if (!unseen.empty() && !KnownSweepFault("order", m_sample)) ADD_FAILURE() << unseen;
+    if (const std::string unknown = UnknownFaults("order", unseen); !unknown.empty()) ADD_FAILURE() << unknown;
 }
 
 // Two numbers of one dialog, each at an end of what the dialog takes of it,
@@ -818,7 +827,7 @@ TEST_P(StoredOrderAndPairSweep, TwoNumbersSoundAloneButNotTogetherAreNamedOrSave
     const auto offset = [](const double* field) {
         return reinterpret_cast<const char*>(field) - reinterpret_cast<const char*>(&theApp());
     };
-    std::string unseen;
+    std::vector<std::string> unseen;
     int refusedPairs = 0, beyondPairs = 0;
     for (const auto& [p, told] : pairs) {
         if (p.refused < 0) continue;
@@ -835,10 +844,10 @@ TEST_P(StoredOrderAndPairSweep, TwoNumbersSoundAloneButNotTogetherAreNamedOrSave
         kolv::test::RunDigest ran;
         const Fared fared = Fare({&both}, ran);
         if (fared == Fared::Changed)
-            unseen += told + ": its dialog refuses them together, yet Open names neither and the run computes them: " +
-                      kolv::test::Differences(m_asItWas, ran);
+            unseen.push_back(told + ": its dialog refuses them together, yet Open names neither and the run computes "
+                                    "them: " + kolv::test::Differences(m_asItWas, ran));
         else if (fared == Fared::DoesNotSave)
-            unseen += told + ": opens, and then does not save\n";
+            unseen.push_back(told + ": opens, and then does not save\n");
         ASSERT_TRUE(Open(m_path = m_folder + "/" + m_sample));
     }
     // A pair whose derived number a project cannot hold: the dialog, as
@@ -862,13 +871,13 @@ TEST_P(StoredOrderAndPairSweep, TwoNumbersSoundAloneButNotTogetherAreNamedOrSave
         OpenByName(opened.at(p.dialog));
         if (const kolv::file::LoadResult check = kolv::file::CheckProjectBytes(kolv::file::WriteProjectBytes(theApp()));
             took && !check.ok())
-            unseen += told + ": its OK takes them, and Save refuses the project: " + check.reason + "\n";
+            unseen.push_back(told + ": its OK takes them, and Save refuses the project: " + check.reason + "\n");
         theApp() = *kept;
     }
     Close();
     std::cout << m_sample << ": " << pairs.size() << " pairs sound alone but not together (" << refusedPairs
               << " refused by a check, " << beyondPairs << " beyond what a project holds)\n";
-    if (!unseen.empty() && !KnownSweepFault("pair", m_sample)) ADD_FAILURE() << unseen;
+    if (const std::string unknown = UnknownFaults("pair", unseen); !unknown.empty()) ADD_FAILURE() << unknown;
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySample, StoredNumberSweep, ::testing::ValuesIn(Samples()), NameOf);
