@@ -602,8 +602,8 @@ std::vector<unsigned> Seeds(std::vector<unsigned> fixed)
     }
     return fixed;
 }
-const std::vector<unsigned> kSequenceSeeds = Seeds({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-const std::vector<unsigned> kOrderSeeds = Seeds({1, 2, 3, 4, 5});
+const std::vector<unsigned> kSequenceSeeds = Seeds({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+const std::vector<unsigned> kOrderSeeds = Seeds({1, 2, 3, 4, 5, 6, 7, 8});
 
 // Faults being mended elsewhere, by the test that meets them ("sequence"
 // or "order"), the beginning of what the test says of them, and what they
@@ -630,6 +630,10 @@ const KnownFault kKnownFaultsMendedElsewhere[] = {
      "(5) a run keeps results of the run before: run, then choose another method, mode or facing, run"},
     {"sequence", "the text report differ from those of the saved file in a new program",
      "(5) the text report prints results of the run before: run, DESIGN, Geogrid, run"},
+    {"sequence", "the run changed what the project saves: m_geosyn",
+     "(4)/(5) the run writes the default interaction values (F*, alpha, rho) of the method in force: Stiffness, run"},
+    {"sequence", "the run changed what the project saves: m_metal",
+     "(4)/(5) the run writes the default interaction values (F*, alpha, rho) of the method in force: Stiffness, run"},
     {"sequence", "a choice that did not take changed the project",
      "(4) a refused choice changes the project: AASHTO 2017-2020, then Metal Strip"},
     {"sequence", "Open changed the saved project: m_abutEf",

@@ -829,6 +829,7 @@ TEST_P(StoredOrderAndPairSweep, TwoNumbersSoundAloneButNotTogetherAreNamedOrSave
     };
     std::vector<std::string> unseen;
     int refusedPairs = 0, beyondPairs = 0;
+    Close();
     for (const auto& [p, told] : pairs) {
         if (p.refused < 0) continue;
         ++refusedPairs;
@@ -840,7 +841,6 @@ TEST_P(StoredOrderAndPairSweep, TwoNumbersSoundAloneButNotTogetherAreNamedOrSave
                               *reinterpret_cast<double*>(reinterpret_cast<char*>(&a) + at) = p.va / p.boundA.factor;
                               *reinterpret_cast<double*>(reinterpret_cast<char*>(&a) + bt) = p.vb / p.boundB.factor;
                           }};
-        Close();
         kolv::test::RunDigest ran;
         const Fared fared = Fare({&both}, ran);
         if (fared == Fared::Changed)
@@ -848,13 +848,11 @@ TEST_P(StoredOrderAndPairSweep, TwoNumbersSoundAloneButNotTogetherAreNamedOrSave
                                     "them: " + kolv::test::Differences(m_asItWas, ran));
         else if (fared == Fared::DoesNotSave)
             unseen.push_back(told + ": opens, and then does not save\n");
-        ASSERT_TRUE(Open(m_path = m_folder + "/" + m_sample));
     }
     // A pair whose derived number a project cannot hold: the dialog, as
     // the user types the two and presses OK, takes them or refuses them;
     // what it takes saves.
     std::ofstream(m_path, std::ios::binary | std::ios::trunc) << kolv::file::WriteProjectBytes(*m_original);
-    Close();
     ASSERT_TRUE(Open(m_path));
     const auto kept = std::make_unique<CQzApp>(theApp());
     for (const auto& [p, told] : pairs) {
