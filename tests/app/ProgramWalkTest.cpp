@@ -602,7 +602,8 @@ std::vector<unsigned> Seeds(std::vector<unsigned> fixed)
     }
     return fixed;
 }
-const std::vector<unsigned> kSequenceSeeds = Seeds({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+const std::vector<unsigned> kSequenceSeeds = Seeds({1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
+                                                     11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
 const std::vector<unsigned> kOrderSeeds = Seeds({1, 2, 3, 4, 5, 6, 7, 8});
 
 // Faults being mended elsewhere, by the test that meets them ("sequence"

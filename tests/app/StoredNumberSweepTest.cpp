@@ -203,10 +203,10 @@ bool SameResults(const kolv::test::RunDigest& a, const kolv::test::RunDigest& b)
     return a.shown == b.shown && a.results == b.results;
 }
 
-// Faults being mended elsewhere that the sweeps of orders and pairs meet:
-// the sweep ("order" or "pair"), a part of the line it writes of each, and
-// what the fault is. A line that holds its part is passed over; each entry
-// goes when its mend lands.
+// Faults being mended elsewhere that the sweeps of orders, pairs and ends
+// meet: the sweep ("order", "pair" or "end"), a part of the line it writes
+// of each, and what the fault is. A line that holds its part is passed
+// over; each entry goes when its mend lands.
 struct KnownFault {
     const char* sweep;
     const char* says;
@@ -216,6 +216,12 @@ const KnownFault kKnownFaultsMendedElsewhere[] = {
     {"order", "the layers of the ANALYSIS", "(3) a run computes the layers of an ANALYSIS layout in the file's order"},
     {"pair", "Qv-d = Pv-d / b", "(1) the strip load dialog takes b 0.001 with Pv-d 1e14; Save refuses Qv-d 1e17"},
     {"pair", "Qv-l = Pv-l / b", "(1) the strip load dialog takes b 0.001 with Pv-l 1e14; Save refuses Qv-l 1e17"},
+    {"end", "Type of an added top layer",
+     "(1) the layout editors take a Type # of an added top layer (0, 1e14) that Save refuses"},
+    {"end", "Open changes what it took: m_lfLsSeismic", "(2) gamma LS-EQ above 99, taken by its dialog, opens as 1.0"},
+    {"end", "Open changes what it took: m_lfEsSeismic", "(2) gamma ES-EQ above 99, taken by its dialog, opens as 1.0"},
+    {"end", "Open changes what it took: m_abutEf",
+     "(2)/(4) an abutment's ef follows its sources (phi of the foundation) at Open, not as the dialog takes them"},
 };
 // The lines no known fault explains.
 std::string UnknownFaults(const char* sweep, const std::vector<std::string>& lines)
@@ -683,7 +689,7 @@ struct SoundAlone {
     std::string dialog;
     int a = 0, b = 0;
     double va = 0.0, vb = 0.0; // as shown
-    fw::BoundNumber boundA, boundB;
+    std::optional<fw::BoundNumber> boundA, boundB;
     int refused = -1;
     int beyond = 0;
     std::string Tell(const fw::Dialog& d) const
@@ -693,101 +699,130 @@ struct SoundAlone {
     }
 };
 
-// In the open dialog, every two numbers it binds at the ends of what it
-// takes of each, tried as the user types them; the dialog is left showing
-// what it showed.
-std::vector<std::pair<SoundAlone, std::string>> PairsSoundAlone(fw::Dialog& dlg)
-{
-    std::vector<std::pair<SoundAlone, std::string>> found;
-    auto* in = dynamic_cast<input::InputDialog*>(&dlg);
-    if (!in) return found;
+// An open dialog tried as the user types into it: the edits he types
+// numbers into, the ends of what the dialog takes of each (the range it
+// gives, else the least and the most of a ladder of numbers that its
+// checks take), and what its checks refuse of numbers typed together. The
+// dialog is left showing what it showed.
+class DialogTrier {
+public:
     struct Field {
         int id;
-        fw::BoundNumber bound;
+        std::optional<fw::BoundNumber> bound; // the stored number it shows
         std::vector<double> ends;
     };
-    std::vector<Field> fields;
-    std::vector<std::pair<int, fw::BoundNumber>> numbers; // every number it shows, greyed or not
-    for (const auto& c : dlg.Controls()) {
-        const int id = c->GetDlgCtrlID();
-        if (c->Kind() != fw::ControlKind::Edit) continue;
-        const std::optional<fw::BoundNumber> bound = in->CheckedNumberOf(id);
-        if (!bound) continue;
-        numbers.emplace_back(id, *bound);
-        if (!c->IsWindowVisible() || !c->IsWindowEnabled() || c->IsReadOnly()) continue;
-        // The range the dialog gives, else the least and the most of a
-        // ladder of numbers that its checks take.
-        std::vector<double> ends;
-        if (const std::optional<fw::BoundNumber> r = dlg.BoundNumberOf(id); r && r->least < r->most) ends = {r->least, r->most};
-        fields.push_back({id, *bound, ends});
+    explicit DialogTrier(fw::Dialog& dlg) : m_dlg(dlg), m_input(dynamic_cast<input::InputDialog*>(&dlg))
+    {
+        for (const auto& c : dlg.Controls()) {
+            const int id = c->GetDlgCtrlID();
+            if (c->Kind() != fw::ControlKind::Edit) continue;
+            std::optional<fw::BoundNumber> bound = m_input ? m_input->CheckedNumberOf(id) : std::nullopt;
+            if (bound) m_numbers.emplace_back(id, *bound);
+            if (!c->IsWindowVisible() || !c->IsWindowEnabled() || c->IsReadOnly()) continue;
+            const std::string text = c->GetWindowText();
+            char* end = nullptr;
+            std::strtod(text.c_str(), &end);
+            if (!bound && (text.empty() || *end != '\0')) continue; // no number
+            m_shown[id] = text;
+            fields.push_back({id, bound, {}});
+        }
+        before = Failing();
+        for (Field& f : fields) {
+            if (const std::optional<fw::BoundNumber> r = dlg.BoundNumberOf(f.id); r && r->least < r->most) {
+                f.ends = {r->least, r->most};
+                for (double v : f.ends) Takes(f.id, v);
+                continue;
+            }
+            for (double v : {0.0, 0.001, 0.01, 0.1, 1.0})
+                if (Takes(f.id, v)) {
+                    f.ends.push_back(v);
+                    break;
+                }
+            for (double v : {1e14, 1e12, 1e9, 1e6, 1e3, 100.0, 10.0})
+                if (Takes(f.id, v)) {
+                    f.ends.push_back(v);
+                    break;
+                }
+        }
     }
-    if (fields.size() < 2) return found;
-    std::map<int, std::string> shown;
-    for (const Field& f : fields) shown[f.id] = dlg.GetDlgItemText(f.id);
-    const auto failing = [&dlg] {
+    // The checks of the list that refuse what the fields hold now.
+    std::set<int> Failing() const
+    {
         std::set<int> out;
-        const std::vector<fw::FieldCheck> checks = dlg.Checks();
+        const std::vector<fw::FieldCheck> checks = m_dlg.Checks();
         for (std::size_t k = 0; k < checks.size(); ++k)
             if (checks[k].fails && !checks[k].ask && checks[k].fails()) out.insert(static_cast<int>(k));
         return out;
-    };
-    const auto beyond = [&dlg, &numbers] {
-        for (const auto& [id, bound] : numbers) {
-            const std::string text = dlg.GetDlgItemText(id);
+    }
+    // An edit that shows a number no project holds; 0: none.
+    int Beyond() const
+    {
+        for (const auto& [id, bound] : m_numbers) {
+            const std::string text = m_dlg.GetDlgItemText(id);
             char* end = nullptr;
             const double v = std::strtod(text.c_str(), &end);
             if (end != text.c_str() && std::abs(v / bound.factor) > kolv::file::kMaxProjectNumber) return id;
         }
         return 0;
-    };
-    const auto type = [&dlg](int id, const std::string& text) { return dlg.InputFocus(id) && dlg.InputText(id, text); };
-    const auto with = [&](const std::vector<std::pair<int, double>>& typed, const std::function<void()>& look) {
-        bool all = true;
-        // Typed, and the field left for OK, as the user leaves it: what the
-        // dialog derives from a field it derives as the field is left.
-        for (const auto& [id, v] : typed) all = type(id, fw::Format("%.15g", v)) && all;
-        all = dlg.InputFocus(fw::IDOK) && all;
-        dlg.UpdateDataQuietly();
-        if (all) look();
-        for (const auto& [id, v] : typed) type(id, shown[id]);
-        dlg.InputFocus(fw::IDOK);
-        dlg.UpdateDataQuietly();
-    };
-    const std::set<int> before = failing();
-    // Each alone: whether the dialog takes it.
-    std::map<std::pair<int, double>, bool> sound;
-    const auto takes = [&](int id, double v) {
-        with({{id, v}}, [&] { sound[{id, v}] = failing() == before && beyond() == 0; });
-        return sound[{id, v}];
-    };
-    for (Field& f : fields) {
-        if (!f.ends.empty()) {
-            for (double v : f.ends) takes(f.id, v);
-            continue;
-        }
-        for (double v : {0.001, 0.01, 0.1, 1.0})
-            if (takes(f.id, v)) {
-                f.ends.push_back(v);
-                break;
-            }
-        for (double v : {1e14, 1e12, 1e9, 1e6, 1e3})
-            if (takes(f.id, v)) {
-                f.ends.push_back(v);
-                break;
-            }
     }
+    // `look` with the numbers typed, each field left for OK as the user
+    // leaves it (what the dialog derives from a field it derives then);
+    // nothing when one of them could not be typed.
+    void With(const std::vector<std::pair<int, double>>& typed, const std::function<void()>& look)
+    {
+        bool all = true;
+        for (const auto& [id, v] : typed) all = Type(id, fw::Format("%.15g", v)) && all;
+        all = m_dlg.InputFocus(fw::IDOK) && all;
+        m_dlg.UpdateDataQuietly();
+        if (all) look();
+        for (const auto& [id, v] : typed) Type(id, m_shown[id]);
+        m_dlg.InputFocus(fw::IDOK);
+        m_dlg.UpdateDataQuietly();
+    }
+    // Whether the dialog takes `v` in field `id`, the others as they are.
+    bool Sound(int id, double v) const
+    {
+        const auto s = m_sound.find({id, v});
+        return s != m_sound.end() && s->second;
+    }
+
+    std::vector<Field> fields;
+    std::set<int> before; // what the checks refuse as the dialog opened
+
+private:
+    bool Type(int id, const std::string& text) { return m_dlg.InputFocus(id) && m_dlg.InputText(id, text); }
+    bool Takes(int id, double v)
+    {
+        With({{id, v}}, [&] { m_sound[{id, v}] = Failing() == before && Beyond() == 0; });
+        return Sound(id, v);
+    }
+
+    fw::Dialog& m_dlg;
+    input::InputDialog* m_input;
+    std::vector<std::pair<int, fw::BoundNumber>> m_numbers; // every stored number it shows, greyed or not
+    std::map<int, std::string> m_shown;
+    std::map<std::pair<int, double>, bool> m_sound;
+};
+
+// In the open dialog, every two numbers at the ends of what it takes of
+// each that it refuses together or derives a number from that no project
+// holds.
+std::vector<std::pair<SoundAlone, std::string>> PairsSoundAlone(fw::Dialog& dlg)
+{
+    std::vector<std::pair<SoundAlone, std::string>> found;
+    DialogTrier trier(dlg);
+    const std::vector<DialogTrier::Field>& fields = trier.fields;
     for (std::size_t i = 0; i < fields.size(); ++i)
         for (std::size_t j = i + 1; j < fields.size(); ++j)
             for (double va : fields[i].ends)
                 for (double vb : fields[j].ends) {
-                    if (!sound[{fields[i].id, va}] || !sound[{fields[j].id, vb}]) continue;
-                    with({{fields[i].id, va}, {fields[j].id, vb}}, [&] {
+                    if (!trier.Sound(fields[i].id, va) || !trier.Sound(fields[j].id, vb)) continue;
+                    trier.With({{fields[i].id, va}, {fields[j].id, vb}}, [&] {
                         SoundAlone p{std::string(dlg.GetTemplate().name), fields[i].id, fields[j].id, va, vb,
                                      fields[i].bound, fields[j].bound};
-                        const std::set<int> now = failing();
-                        for (int k : now)
-                            if (!before.contains(k)) p.refused = k;
-                        p.beyond = beyond();
+                        for (int k : trier.Failing())
+                            if (!trier.before.contains(k)) p.refused = k;
+                        p.beyond = trier.Beyond();
                         if (p.refused >= 0 || p.beyond != 0) found.emplace_back(p, p.Tell(dlg));
                     });
                 }
@@ -833,13 +868,14 @@ TEST_P(StoredOrderAndPairSweep, TwoNumbersSoundAloneButNotTogetherAreNamedOrSave
     for (const auto& [p, told] : pairs) {
         if (p.refused < 0) continue;
         ++refusedPairs;
-        const std::ptrdiff_t at = offset(p.boundA.field), bt = offset(p.boundB.field);
+        if (!p.boundA || !p.boundB) continue; // numbers the state holds nowhere one can name
+        const std::ptrdiff_t at = offset(p.boundA->field), bt = offset(p.boundB->field);
         if (at < 0 || bt < 0 || at >= static_cast<std::ptrdiff_t>(sizeof(CQzApp)) ||
             bt >= static_cast<std::ptrdiff_t>(sizeof(CQzApp)))
             continue;
         const Change both{told, [&p, at, bt](CQzApp& a) {
-                              *reinterpret_cast<double*>(reinterpret_cast<char*>(&a) + at) = p.va / p.boundA.factor;
-                              *reinterpret_cast<double*>(reinterpret_cast<char*>(&a) + bt) = p.vb / p.boundB.factor;
+                              *reinterpret_cast<double*>(reinterpret_cast<char*>(&a) + at) = p.va / p.boundA->factor;
+                              *reinterpret_cast<double*>(reinterpret_cast<char*>(&a) + bt) = p.vb / p.boundB->factor;
                           }};
         kolv::test::RunDigest ran;
         const Fared fared = Fare({&both}, ran);
@@ -876,6 +912,100 @@ TEST_P(StoredOrderAndPairSweep, TwoNumbersSoundAloneButNotTogetherAreNamedOrSave
     std::cout << m_sample << ": " << pairs.size() << " pairs sound alone but not together (" << refusedPairs
               << " refused by a check, " << beyondPairs << " beyond what a project holds)\n";
     if (const std::string unknown = UnknownFaults("pair", unseen); !unknown.empty()) ADD_FAILURE() << unknown;
+}
+
+// Every number a dialog the sample reaches shows, typed at each end of what
+// the dialog takes of it (its range, or the least and the most of a ladder
+// its checks take) and taken by OK: the project saves, and the saved file
+// opens holding what the dialog took. The numbers of a dialog are typed
+// all at once, and halved where the dialog's OK or the file fails.
+TEST_P(StoredOrderAndPairSweep, ANumberADialogTakesAtAnEndOfItsRangeSavesAndOpensAsTaken)
+{
+    OpenSample();
+    struct End {
+        int id;
+        double least, most;
+    };
+    std::map<std::string, std::vector<End>> ends; // by dialog
+    std::map<std::string, fw::OpenedByName> opened;
+    {
+        const auto kept = std::make_unique<CQzApp>(theApp());
+        fw::DialogArgs args;
+        for (const fw::DialogProbe& p : fw::WalkDialogs("CModifyInput", args, fw::Pressing::Openers, [&](fw::Dialog& d) {
+                 std::vector<End>& of = ends[std::string(d.GetTemplate().name)];
+                 if (!of.empty()) return;
+                 for (const DialogTrier::Field& f : DialogTrier(d).fields)
+                     if (f.ends.size() == 2) of.push_back({f.id, f.ends[0], f.ends[1]});
+             }))
+            if (p.openedAs) opened.emplace(p.name, *p.openedAs);
+        theApp() = *kept;
+    }
+    const std::string sampleBytes = kolv::file::WriteProjectBytes(*m_original);
+    std::vector<std::string> unseen;
+    int checks = 0;
+    // Whether the numbers `typed` of dialog `name`, each at its least or
+    // its most, keep their promise; a line of `unseen` for each that does
+    // not, found by halving.
+    const std::function<void(const std::string&, const std::vector<End>&, bool)> typeIn =
+        [&](const std::string& name, const std::vector<End>& typed, bool most) {
+            if (typed.empty()) return;
+            ++checks;
+            bool took = false;
+            std::string told;
+            S().OnDialog(name, [&](Driver& d) {
+                for (const End& e : typed)
+                    if (d.IsOpen() && Usable(d, e.id)) {
+                        d.Type(e.id, fw::Format("%.15g", most ? e.most : e.least));
+                        told += " \"" + fw::LabelOf(d.Dialog(), e.id) + "\" " + fw::Format("%.15g", most ? e.most : e.least);
+                    }
+                if (d.IsOpen() && Usable(d, fw::IDOK)) d.Click(fw::IDOK);
+                took = !d.IsOpen();
+                if (d.IsOpen()) d.PressEscape();
+            });
+            OpenByName(opened.at(name));
+            const std::string bytes = kolv::file::WriteProjectBytes(theApp());
+            std::string fault;
+            if (took) {
+                if (const kolv::file::LoadResult check = kolv::file::CheckProjectBytes(bytes); !check.ok())
+                    fault = "Save refuses the project: " + check.reason;
+                else {
+                    Close();
+                    std::ofstream(m_path, std::ios::binary | std::ios::trunc) << bytes;
+                    if (!Open(m_path)) fault = "the saved file does not open";
+                    else if (const std::string now = kolv::file::WriteProjectBytes(theApp()); now != bytes) {
+                        auto was = std::make_unique<CQzApp>(), is = std::make_unique<CQzApp>();
+                        kolv::file::LoadProjectBytes(*was, bytes);
+                        kolv::file::LoadProjectBytes(*is, now);
+                        fault = "Open changes what it took: " + kolv::test::StoredDifferences(*was, *is);
+                    }
+                    if (m_app->Document()) Close();
+                    std::ofstream(m_path, std::ios::binary | std::ios::trunc) << sampleBytes;
+                    ASSERT_TRUE(Open(m_path));
+                }
+            }
+            if (fault.empty()) {
+                if (!took || typed.size() == 1) return;
+            } else if (typed.size() == 1) {
+                unseen.push_back(name + ":" + told + ", OK: " + fault + "\n");
+                return;
+            }
+            // The sample as it opened, for each half.
+            Close();
+            ASSERT_TRUE(Open(m_path));
+            typeIn(name, {typed.begin(), typed.begin() + static_cast<std::ptrdiff_t>(typed.size() / 2)}, most);
+            typeIn(name, {typed.begin() + static_cast<std::ptrdiff_t>(typed.size() / 2), typed.end()}, most);
+        };
+    for (const auto& [name, of] : ends) {
+        if (!opened.contains(name)) continue;
+        for (bool most : {false, true}) {
+            Close();
+            ASSERT_TRUE(Open(m_path));
+            typeIn(name, of, most);
+        }
+    }
+    Close();
+    std::cout << m_sample << ": " << ends.size() << " dialogs, " << checks << " OKs\n";
+    if (const std::string unknown = UnknownFaults("end", unseen); !unknown.empty()) ADD_FAILURE() << unknown;
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySample, StoredNumberSweep, ::testing::ValuesIn(Samples()), NameOf);
