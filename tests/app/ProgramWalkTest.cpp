@@ -303,7 +303,8 @@ protected:
             if (kind == K::Edit && !c->IsReadOnly()) of[0].push_back(c.get());
             else if ((c->IsButton() || kind == K::CheckBox || kind == K::Radio) && id != fw::IDOK && id != fw::IDCANCEL)
                 of[1].push_back(c.get());
-            else if (kind == K::ComboBox && c->HasStyle(fw::st::DropList) && c->GetCount() > 0) of[2].push_back(c.get());
+            else if (kind == K::ComboBox && c->HasStyle(fw::st::DropList) && c->GetCount() > 0)
+                of[2].push_back(c.get());
             else if (kind == K::GridControl && c->GetGrid()) of[3].push_back(c.get());
         }
         // Typing comes first: half the touches, then presses.
@@ -338,7 +339,8 @@ protected:
                 if (!grid.TypesInto(col, row) || !grid.TakesText(col, row, typed)) continue;
                 d.TypeCell(id, col, row, typed);
                 if (d.IsOpen()) d.LeaveCell(id);
-                return "type " + typed + " into cell (" + std::to_string(col) + ", " + std::to_string(row) + ") of " + what;
+                return "type " + typed + " into cell (" + std::to_string(col) + ", " + std::to_string(row) +
+                       ") of " + what;
             }
             return "";
         }
@@ -428,8 +430,10 @@ protected:
             const std::string after = kolv::file::WriteProjectBytes(theApp());
             const bool marked = m_app->Document()->IsModified();
             // Save writes the file's name into the project and clears the mark.
-            if (step.kind != Step::Save && after != before && !marked) fault("a change of the saved bytes left the project unmarked", line);
-            if (after == before && marked && !wasMarked) fault("the project was marked, its saved bytes unchanged", line);
+            if (step.kind != Step::Save && after != before && !marked)
+                fault("a change of the saved bytes left the project unmarked", line);
+            if (after == before && marked && !wasMarked)
+                fault("the project was marked, its saved bytes unchanged", line);
             if (step.kind == Step::Choice && Chosen() == chosen && after != before)
                 fault("a choice that did not take changed the project", line + "\n" + ChangedFields(before, after));
             if (step.kind == Step::Run && after != before)
@@ -460,7 +464,8 @@ protected:
                       " differ from those of the saved file in a new program",
                   kolv::test::Differences(here, fresh));
         else if (here.results != fresh.results)
-            fault("the results differ from those of the saved file in a new program", kolv::test::Differences(here, fresh));
+            fault("the results differ from those of the saved file in a new program",
+                  kolv::test::Differences(here, fresh));
         Close();
         return faults;
     }
@@ -770,7 +775,8 @@ TEST_P(ProgramWalk, TheSameFinalChoicesInAnyOrderGiveOneProject)
                 for (std::size_t at = 0; at < fields.size(); at = fields.find('\n', at) + 1)
                     known = known && KnownFaultMendedElsewhere("order", fields.substr(at));
                 if (!known)
-                    faults += "in the orders " + was->second.order + " and " + told + " the project differs:\n" + fields;
+                    faults += "in the orders " + was->second.order + " and " + told + " the project differs:\n" +
+                              fields;
             }
             else if (!(was->second.run == outcome.run))
                 faults += "in the orders " + was->second.order + " and " + told + " the run differs:\n" +

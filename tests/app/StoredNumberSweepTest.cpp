@@ -5,6 +5,13 @@
 // reaches shows it and its OK takes it. A value that changes the results
 // and that no window shows or would take decides a result the user never
 // sees.
+//
+// Then what one number at a time does not show: lists whose order means
+// nothing (layers, the points of test tables) in other orders; two numbers
+// of one dialog, each at an end of what the dialog takes, that it refuses
+// together or derives a number from that no project holds; and every
+// number a dialog shows typed at the ends of what it takes, which saves and
+// opens as taken.
 
 #include "WalkSession.h"
 
@@ -595,7 +602,8 @@ std::vector<OrderlessList> OrderlessLists()
     lists.push_back({"the layers of the DESIGN geosynthetic layout", layers(&CQzApp::m_geoLayerCount),
                      SwapRows(&CQzApp::m_geoLayerElevation, &CQzApp::m_geoLayerType)});
     lists.push_back({"the layers of the ANALYSIS geosynthetic layout", layers(&CQzApp::m_geoLayerCountAnl),
-                     SwapRows(&CQzApp::m_geoLayerElevationAnl, &CQzApp::m_geoLayerLengthAnl, &CQzApp::m_geoLayerTypeAnl)});
+                     SwapRows(&CQzApp::m_geoLayerElevationAnl, &CQzApp::m_geoLayerLengthAnl,
+                              &CQzApp::m_geoLayerTypeAnl)});
     lists.push_back({"the layers of the DESIGN metal layout", layers(&CQzApp::m_metalLayerCount),
                      SwapRows(&CQzApp::m_metalLayerElevation, &CQzApp::m_metalLayerSh, &CQzApp::m_metalLayerType)});
     lists.push_back({"the layers of the ANALYSIS metal layout", layers(&CQzApp::m_metalLayerCountAnl),
@@ -853,9 +861,10 @@ TEST_P(StoredOrderAndPairSweep, TwoNumbersSoundAloneButNotTogetherAreNamedOrSave
     {
         const auto kept = std::make_unique<CQzApp>(theApp());
         fw::DialogArgs args;
-        for (const fw::DialogProbe& p : fw::WalkDialogs("CModifyInput", args, fw::Pressing::Openers, [&](fw::Dialog& d) {
-                 for (auto& found : PairsSoundAlone(d)) pairs.push_back(std::move(found));
-             }))
+        const auto findPairs = [&](fw::Dialog& d) {
+            for (auto& found : PairsSoundAlone(d)) pairs.push_back(std::move(found));
+        };
+        for (const fw::DialogProbe& p : fw::WalkDialogs("CModifyInput", args, fw::Pressing::Openers, findPairs))
             if (p.openedAs) opened.emplace(p.name, *p.openedAs);
         theApp() = *kept;
     }
@@ -931,12 +940,13 @@ TEST_P(StoredOrderAndPairSweep, ANumberADialogTakesAtAnEndOfItsRangeSavesAndOpen
     {
         const auto kept = std::make_unique<CQzApp>(theApp());
         fw::DialogArgs args;
-        for (const fw::DialogProbe& p : fw::WalkDialogs("CModifyInput", args, fw::Pressing::Openers, [&](fw::Dialog& d) {
-                 std::vector<End>& of = ends[std::string(d.GetTemplate().name)];
-                 if (!of.empty()) return;
-                 for (const DialogTrier::Field& f : DialogTrier(d).fields)
-                     if (f.ends.size() == 2) of.push_back({f.id, f.ends[0], f.ends[1]});
-             }))
+        const auto findEnds = [&](fw::Dialog& d) {
+            std::vector<End>& of = ends[std::string(d.GetTemplate().name)];
+            if (!of.empty()) return;
+            for (const DialogTrier::Field& f : DialogTrier(d).fields)
+                if (f.ends.size() == 2) of.push_back({f.id, f.ends[0], f.ends[1]});
+        };
+        for (const fw::DialogProbe& p : fw::WalkDialogs("CModifyInput", args, fw::Pressing::Openers, findEnds))
             if (p.openedAs) opened.emplace(p.name, *p.openedAs);
         theApp() = *kept;
     }
@@ -956,7 +966,8 @@ TEST_P(StoredOrderAndPairSweep, ANumberADialogTakesAtAnEndOfItsRangeSavesAndOpen
                 for (const End& e : typed)
                     if (d.IsOpen() && Usable(d, e.id)) {
                         d.Type(e.id, fw::Format("%.15g", most ? e.most : e.least));
-                        told += " \"" + fw::LabelOf(d.Dialog(), e.id) + "\" " + fw::Format("%.15g", most ? e.most : e.least);
+                        told += " \"" + fw::LabelOf(d.Dialog(), e.id) + "\" " +
+                                fw::Format("%.15g", most ? e.most : e.least);
                     }
                 if (d.IsOpen() && Usable(d, fw::IDOK)) d.Click(fw::IDOK);
                 took = !d.IsOpen();
