@@ -460,8 +460,8 @@ protected:
             fault("Open changed the saved project", ChangedFields(saved, opened));
         const kolv::test::RunDigest fresh = Digest();
         if (here.shown != fresh.shown || here.report != fresh.report)
-            fault(std::string("the ") + (here.shown != fresh.shown ? "run's messages" : "text report") +
-                      " differ from those of the saved file in a new program",
+            fault(here.shown != fresh.shown ? "the run's messages differ from those of the saved file in a new program"
+                                            : "the text report differs from that of the saved file in a new program",
                   kolv::test::Differences(here, fresh));
         else if (here.results != fresh.results)
             fault("the results differ from those of the saved file in a new program",
@@ -634,7 +634,7 @@ const KnownFault kKnownFaultsMendedElsewhere[] = {
      "(5) a run writes m_externalDeltaUserSpecified: choose AASHTO 2017-2020 (or Stiffness), run"},
     {"sequence", "the results differ from those of the saved file in a new program",
      "(5) a run keeps results of the run before: run, then choose another method, mode or facing, run"},
-    {"sequence", "the text report differ from those of the saved file in a new program",
+    {"sequence", "the text report differs from that of the saved file in a new program",
      "(5) the text report prints results of the run before: run, DESIGN, Geogrid, run"},
     {"sequence", "the run changed what the project saves: m_geosyn",
      "(4)/(5) the run writes the default interaction values (F*, alpha, rho) of the method in force: Stiffness, run"},
