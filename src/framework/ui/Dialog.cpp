@@ -1,5 +1,7 @@
 #include "framework/ui/Dialog.h"
 
+#include <utility>
+
 #include "framework/grid/Grid.h"
 
 #include "framework/ui/Backend.h"
@@ -174,6 +176,10 @@ bool Dialog::Create(Window* parent)
 
 void Dialog::EndDialog(int result)
 {
+    if (m_tryingOk) {
+        m_okWouldEnd = true;
+        return;
+    }
     m_result = result;
     m_ended = true;
     if (m_modal)
@@ -662,7 +668,16 @@ void Dialog::SendCommand(int id)
         else if (id == IDCANCEL)
             OnCancel();
     }
-    if (watch) watch->Refused(!m_ended);
+    if (watch) watch->Refused(!m_ended && !m_okWouldEnd);
+}
+
+bool Dialog::TryOK()
+{
+    m_tryingOk = true;
+    m_okWouldEnd = false;
+    InputClick(IDOK);
+    m_tryingOk = false;
+    return std::exchange(m_okWouldEnd, false);
 }
 
 bool Dialog::PrepareInput(int id, Control*& c)

@@ -301,6 +301,11 @@ public:
     // disabled, the wrong kind) or when a handler kept the focus away.
     bool InputFocus(int id);
     bool InputClick(int id);
+    // Presses OK as the user does (the keys leave the field they are in
+    // first), but an OK that would end the dialog leaves it open: answers
+    // whether it would have ended. For the test that drives one OK over
+    // many values, each in a field of its own.
+    bool TryOK();
     bool InputDoubleClick(int id);
     bool InputText(int id, std::string_view text);
     bool InputSelect(int id, int index);
@@ -355,6 +360,7 @@ private:
     int m_commandKey = 0;
     bool m_modal = false;
     bool m_ended = false;
+    bool m_tryingOk = false, m_okWouldEnd = false; // TryOK under way; its OK ended
     int m_result = -1;
     int m_messageNumber = 0;
     std::string m_messageText;
