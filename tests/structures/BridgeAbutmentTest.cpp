@@ -392,11 +392,10 @@ bool HasRow(const fw::RecordingDC& dc, int y)
     });
 }
 
-TEST(AbutmentDrawing, PlacesAtTheirSizes)
+// An abutment of 1000 x 1000 pixels, H 4.5 and E 0.5 m, with both
+// vertical loads and a dead surcharge.
+structures::AbutmentPicture Abutment1000()
 {
-    // 1000 x 1000, H 4.5 and E 0.5 m: s = 0.25 x 1000 / 5 = 50 px/m, origin
-    // (530, 581); top of the wall 581 - 250 = 331, finished grade 581 - 25 = 556,
-    // roadway 331 - 1.5 x 50 = 256; grid every 250 / 4 = 62.5 px.
     structures::AbutmentPicture p;
     p.width = p.height = 1000;
     p.H = 4.5;
@@ -405,6 +404,15 @@ TEST(AbutmentDrawing, PlacesAtTheirSizes)
     p.vertical = true;
     p.pvDead = p.pvLive = 50;
     p.dead = 10;
+    return p;
+}
+
+TEST(AbutmentDrawing, PlacesAtTheirSizes)
+{
+    // 1000 x 1000, H 4.5 and E 0.5 m: s = 0.25 x 1000 / 5 = 50 px/m, origin
+    // (530, 581); top of the wall 581 - 250 = 331, finished grade 581 - 25 = 556,
+    // roadway 331 - 1.5 x 50 = 256; grid every 250 / 4 = 62.5 px.
+    structures::AbutmentPicture p = Abutment1000();
     const structures::DrawingFrame f = structures::AbutmentFrame(1000, 1000, 5.0);
     EXPECT_DOUBLE_EQ(f.scale, 50.0);
     EXPECT_EQ(*structures::ToPixel(f, 0, 0), (fw::Point{530, 581}));
@@ -432,6 +440,41 @@ TEST(AbutmentDrawing, PlacesAtTheirSizes)
                                     [](const fw::RecordedItem& i) { return i.kind == fw::ItemKind::Polygon; });
     ASSERT_NE(soil2, half.Items().end());
     EXPECT_EQ(soil2->points[1], (fw::Point{265, 165}));
+}
+
+// A stored value near the file's limits puts a part of the drawing far off
+// the window (a plate 1e15 m thick: 5e16 pixels): it is drawn clamped to
+// the drawable range, never wrapped round the integers (the plate's arrows
+// began two pixels above a plate at INT_MIN).
+TEST(AbutmentDrawing, ValuesNearTheFileLimitsStayInTheDrawableRange)
+{
+    using Picture = structures::AbutmentPicture;
+    struct Case {
+        const char* name;
+        double Picture::*field;
+        double value;
+    };
+    const Case cases[] = {{"t", &Picture::t, 1e15},   {"t", &Picture::t, -1e15},   {"fh", &Picture::fh, 1e15},
+                          {"hPrime", &Picture::hPrime, 1e15}, {"d", &Picture::d, 1e15}, {"e", &Picture::e, -1e15},
+                          {"bf", &Picture::bf, 1e15}, {"ph", &Picture::ph, 1e15}, {"fw", &Picture::fw, -1e15}};
+    const double reach = fw::kMaxCoordinate + 1000; // a clamped point and the few pixels drawn beside it
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " = " + std::to_string(c.value));
+        Picture p = Abutment1000();
+        p.horizontal = true;
+        p.*c.field = c.value;
+        fw::RecordingDC dc(fw::RecordingDC::DeviceInfo{1000, 1000});
+        structures::DrawBridgeAbutment(dc, p);
+        ASSERT_GT(dc.Count(fw::ItemKind::Line), 0);
+        for (const fw::RecordedItem& i : dc.Items()) {
+            for (const fw::Point& at : i.points) {
+                EXPECT_LE(std::abs(static_cast<double>(at.x)), reach);
+                EXPECT_LE(std::abs(static_cast<double>(at.y)), reach);
+            }
+            for (const int edge : {i.rect.left, i.rect.top, i.rect.right, i.rect.bottom})
+                EXPECT_LE(std::abs(static_cast<double>(edge)), reach);
+        }
+    }
 }
 
 TEST(AbutmentDrawing, PilesAndNoScale)
