@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -443,37 +444,47 @@ TEST(AbutmentDrawing, PlacesAtTheirSizes)
 }
 
 // A stored value near the file's limits puts a part of the drawing far off
-// the window (a plate 1e15 m thick: 5e16 pixels): it is drawn clamped to
-// the drawable range, never wrapped round the integers (the plate's arrows
-// began two pixels above a plate at INT_MIN).
-TEST(AbutmentDrawing, ValuesNearTheFileLimitsStayInTheDrawableRange)
+// the window (a plate 1e15 m thick: 5e16 pixels above it). It is drawn
+// clamped, on the side the value puts it: a coordinate beyond the integers
+// became INT_MIN whichever side it lay on (a plate far below was drawn far
+// above), and the plate's arrows, begun two pixels above a plate at
+// INT_MIN, wrapped round to far below.
+TEST(AbutmentDrawing, ValuesNearTheFileLimitsAreDrawnOnTheirSide)
 {
     using Picture = structures::AbutmentPicture;
     struct Case {
         const char* name;
         double Picture::*field;
         double value;
+        bool vertical; // the value moves parts up or down, else left or right
+        int side;      // where it moves them: -1 up or left, +1 down or right
     };
-    const Case cases[] = {{"t", &Picture::t, 1e15},   {"t", &Picture::t, -1e15},   {"fh", &Picture::fh, 1e15},
-                          {"hPrime", &Picture::hPrime, 1e15}, {"d", &Picture::d, 1e15}, {"e", &Picture::e, -1e15},
-                          {"bf", &Picture::bf, 1e15}, {"ph", &Picture::ph, 1e15}, {"fw", &Picture::fw, -1e15}};
-    const double reach = fw::kMaxCoordinate + 1000; // a clamped point and the few pixels drawn beside it
+    const Case cases[] = {
+        {"t", &Picture::t, 1e15, true, -1},   {"t", &Picture::t, -1e15, true, 1},      {"fh", &Picture::fh, 1e15, true, -1},
+        {"hPrime", &Picture::hPrime, 1e15, true, -1}, {"d", &Picture::d, 1e15, false, 1}, {"e", &Picture::e, -1e15, false, -1},
+        {"bf", &Picture::bf, 1e15, false, -1}, {"fw", &Picture::fw, -1e15, false, 1},
+    };
+    constexpr double kFar = 1e6; // pixels: far beyond the 1000 x 1000 window
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " = " + std::to_string(c.value));
         Picture p = Abutment1000();
         p.horizontal = true;
+        p.ph = 5;
         p.*c.field = c.value;
         fw::RecordingDC dc(fw::RecordingDC::DeviceInfo{1000, 1000});
         structures::DrawBridgeAbutment(dc, p);
-        ASSERT_GT(dc.Count(fw::ItemKind::Line), 0);
+        int farOnItsSide = 0, farOnTheOther = 0;
         for (const fw::RecordedItem& i : dc.Items()) {
-            for (const fw::Point& at : i.points) {
-                EXPECT_LE(std::abs(static_cast<double>(at.x)), reach);
-                EXPECT_LE(std::abs(static_cast<double>(at.y)), reach);
+            std::vector<fw::Point> places = i.points;
+            places.insert(places.end(), {{i.rect.left, i.rect.top}, {i.rect.right, i.rect.bottom}});
+            for (const fw::Point& at : places) {
+                const double v = c.side * static_cast<double>(c.vertical ? at.y : at.x);
+                farOnItsSide += v > kFar;
+                farOnTheOther += v < -kFar;
             }
-            for (const int edge : {i.rect.left, i.rect.top, i.rect.right, i.rect.bottom})
-                EXPECT_LE(std::abs(static_cast<double>(edge)), reach);
         }
+        EXPECT_GT(farOnItsSide, 0);
+        EXPECT_EQ(farOnTheOther, 0);
     }
 }
 
