@@ -51,6 +51,16 @@ public:
 
     const PolicingContext& Context() const { return m_context; }
 
+    // Back-to-back walls, lengths in display units: which of the
+    // reinforcement's lengths goes beyond half the distance between the
+    // walls (by more than the 0.001 a shown value may differ), Le first as
+    // No.3545 names it: 1 Le, 2 L, 0 neither.
+    static int BackToBackLengthBeyond(double minLe, double minL, double halfWtW);
+    // No.3545 asked with the caption of `kind`; true when the user goes
+    // back to change the lengths ("&RETURN to Change", Esc), false after
+    // "C&ontinue". Where a run asks it, its place names Le.
+    static bool AskError3545(int kind, double minLe, double minL, double halfWtW, fw::Window* parent = nullptr);
+
 private:
     void Put(std::string message, std::string message2, const char* number);
 

@@ -56,6 +56,20 @@ void CPolicingThree::SetError3205(double betaLimit)
         "Error No.3205");
 }
 
+int CPolicingThree::BackToBackLengthBeyond(double minLe, double minL, double halfWtW)
+{
+    return halfWtW + 0.001 < minLe ? 1 : halfWtW + 0.001 < minL ? 2 : 0;
+}
+
+bool CPolicingThree::AskError3545(int kind, double minLe, double minL, double halfWtW, fw::Window* parent)
+{
+    CPolicingThree msg(parent);
+    msg.m_kind = kind;
+    msg.SetError3545(minLe, minL, halfWtW);
+    msg.DoModal();
+    return msg.m_returnToChange != 0;
+}
+
 void CPolicingThree::SetError3545(double minLe, double minL, double halfWtW)
 {
     const char* unit = m_imperial ? " [ft] " : " [m] ";

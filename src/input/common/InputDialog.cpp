@@ -5,6 +5,7 @@
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
 #include "messages/CPolicing.h"
+#include "messages/CPolicingThree.h"
 #include "messages/PolicingTeller.h"
 #include "state/CQzApp.h"
 
@@ -13,6 +14,15 @@
 #include <cstdint>
 
 namespace input {
+
+OkCheck BackToBackLengthsQuestion(int kind, double le, double l, double halfWtW, int leField, int lField)
+{
+    const int beyond = CPolicingThree::BackToBackLengthBeyond(le, l, halfWtW);
+    const int field = beyond == 1 ? leField : beyond == 2 ? lField : 0;
+    OkCheck question{[field] { return field != 0; }, {}, 0, field};
+    question.ask = [=] { return !CPolicingThree::AskError3545(kind, le, l, halfWtW); };
+    return question;
+}
 
 InputDialog::InputDialog(const fw::DialogTemplate& t, std::span<const fw::EventEntry> events, fw::Window* parent)
     : fw::Dialog(t, events, parent)

@@ -72,6 +72,12 @@ struct OkCheck {
     std::function<bool()> ask = {};
 };
 
+// The question of back-to-back walls whose Le or L (display units) goes
+// beyond half the distance between them, asked first, the user going on
+// or not: No.3545 with the caption of `kind` names no field, and "RETURN
+// to Change" puts the keys in the length too long (Le first).
+OkCheck BackToBackLengthsQuestion(int kind, double le, double l, double halfWtW, int leField, int lField);
+
 class InputDialog : public fw::Dialog {
 public:
     InputDialog(const fw::DialogTemplate& t, std::span<const fw::EventEntry> events = {},

@@ -194,20 +194,9 @@ std::vector<input::OkCheck> CGeogrid::OkChecks()
     const auto stop = [this](int first) { return RadioGroupStop(first) ? RadioGroupStop(first) : first; };
     std::vector<input::OkCheck> checks;
     if (IsBackToBack()) {
-        // Asked first, the user going on or not: the warning names no
-        // field, and "RETURN to Change" puts the keys in the length that is
-        // too long (Le first), the one the user mends.
         const double halfW = theApp().m_b2bDistanceW * FactorOf(input::Quantity::Length) / 2.0;
-        const int field = halfW + 0.001 < m_le ? IDC_LE : halfW + 0.001 < m_l ? IDC_L : 0;
-        input::OkCheck question{[field] { return field != 0; }, {}, 0, field};
-        question.ask = [le = m_le, l = m_l, halfW] {
-            CPolicingThree msg;
-            msg.m_kind = CPolicingThree::KIND_DEVIATION_AASHTO;
-            msg.SetError3545(le, l, halfW);
-            msg.DoModal();
-            return msg.m_returnToChange == 0;
-        };
-        checks.push_back(std::move(question));
+        checks.push_back(input::BackToBackLengthsQuestion(CPolicingThree::KIND_DEVIATION_AASHTO, m_le, m_l, halfW,
+                                                          IDC_LE, IDC_L));
     }
     std::vector<input::OkCheck> rest = {
         {[this] { return m_spacingOption == -1; }, [](CPolicing& p) { p.SetError144(); }, 0, stop(IDC_EQUAL)},

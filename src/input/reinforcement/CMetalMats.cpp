@@ -261,20 +261,9 @@ std::vector<input::OkCheck> CMetalHub::OkChecks()
     const auto stop = [this](int first) { return RadioGroupStop(first) ? RadioGroupStop(first) : first; };
     std::vector<input::OkCheck> checks;
     if (SpecialStructure(STRUCTURE_BACK_TO_BACK)) {
-        // Asked first, the user going on or not: the warning names no
-        // field, and "RETURN to Change" puts the keys in the length that is
-        // too long (Le first), the one the user mends.
         const double half = theApp().m_b2bDistanceW * FactorOf(input::Quantity::Length) / 2.0;
-        const int field = half + 0.001 < m_minLeDisp ? kLe : half + 0.001 < m_minLDisp ? kL : 0;
-        input::OkCheck question{[field] { return field != 0; }, {}, 0, field};
-        question.ask = [le = m_minLeDisp, l = m_minLDisp, half] {
-            CPolicingThree warning;
-            warning.m_kind = CPolicingThree::KIND_CONSTRAINTS;
-            warning.SetError3545(le, l, half);
-            warning.DoModal();
-            return warning.m_returnToChange == 0;
-        };
-        checks.push_back(std::move(question));
+        checks.push_back(input::BackToBackLengthsQuestion(CPolicingThree::KIND_CONSTRAINTS, m_minLeDisp, m_minLDisp,
+                                                          half, kLe, kL));
     }
     checks.push_back(
         {[this] { return m_spacingChoice == -1; }, [](CPolicing& p) { p.SetError144(); }, 0, stop(kEqual)});

@@ -352,17 +352,13 @@ const InputCheck kInputChecks[] = {
      [](CheckView& v) { return Show(v, &CPolicing::SetError168); }},
     {13, Rule::AskWhileClear,
      [](const CheckView& v) {
-         const double half = v.app.m_b2bDistanceW / 2.0;
-         return v.design && v.s == 4 && (half + 0.001 < v.app.m_minLe || half + 0.001 < v.app.m_minL);
+         return v.design && v.s == 4 &&
+                CPolicingThree::BackToBackLengthBeyond(v.app.m_minLe, v.app.m_minL, v.app.m_b2bDistanceW / 2.0) != 0;
      },
      [](CheckView& v) {
          const double f = v.app.m_unitSystem == UNITS_IMPERIAL ? kFactorLength : 1.0;
-         const double minLe = v.app.m_minLe * f, minL = v.app.m_minL * f, half = v.app.m_b2bDistanceW / 2.0 * f;
-         CPolicingThree msg(v.parent);
-         msg.m_kind = CPolicingThree::KIND_CONSTRAINTS;
-         msg.SetError3545(minLe, minL, half);
-         msg.DoModal();
-         return msg.m_returnToChange;
+         return int(CPolicingThree::AskError3545(CPolicingThree::KIND_CONSTRAINTS, v.app.m_minLe * f, v.app.m_minL * f,
+                                                 v.app.m_b2bDistanceW / 2.0 * f, v.parent));
      }},
     {14, Rule::Fails, [](const CheckView& v) { return LayerAboveCrest(v) > 0; },
      [](CheckView& v) { return Show(v, &CPolicing::SetError116); }, LayerAboveCrest},
