@@ -127,7 +127,7 @@ bool ReadPointCell(CSpread_7065& sheet, int col, int row, double& value)
         return true;
     }
     if (text.find_first_not_of(" \t") == std::string::npos) return true;
-    if (fw::ParseDouble(text, value)) return true;
+    if (fw::ParseNumber(text, value)) return true;
     value = 0.0;
     return false;
 }

@@ -55,12 +55,6 @@ protected:
         Command(ID_FILE_SAVE);
         return !m_app->Document()->IsModified();
     }
-    void Close()
-    {
-        if (m_app->Document()->IsModified()) S().OnAnyMessageBox(fw::IDNO);
-        Command(ID_FILE_CLOSE);
-        ASSERT_EQ(m_app->Document(), nullptr);
-    }
     double RunSeismicBearing()
     {
         m_screens.clear();
@@ -76,7 +70,6 @@ protected:
         EXPECT_TRUE(kolv::file::LoadProject(*b, other).ok());
         return kolv::test::StoredDifferences(*a, *b);
     }
-    std::string m_folder = kolv::test::MakeTempDir("derived");
 };
 
 // From a project under AASHTO 2017-2020 (the two seismic samples of the

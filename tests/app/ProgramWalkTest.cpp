@@ -122,17 +122,6 @@ protected:
         if (d.Dialog().GetDlgItem(button) && d.IsVisible(button) && d.IsEnabled(button)) d.Click(button);
         if (d.IsOpen()) button == fw::IDOK ? d.PressEnter() : d.PressEscape();
     }
-    void Open(const std::string& path)
-    {
-        OpenFromMenu(path);
-        ASSERT_NE(m_app->Document(), nullptr);
-    }
-    void Close()
-    {
-        if (m_app->Document()->IsModified()) S().OnAnyMessageBox(fw::IDNO);
-        Command(ID_FILE_CLOSE);
-        ASSERT_EQ(m_app->Document(), nullptr);
-    }
     // The start, written where the walk keeps its files.
     std::string WriteStart()
     {
@@ -169,7 +158,7 @@ protected:
     // The start opened, `action` done, and the three properties asked.
     void Walk(const std::string& what, const std::function<void()>& action)
     {
-        Open(m_start);
+        ASSERT_TRUE(Open(m_start));
         // A start that Open already changed is saved first: the walk asks
         // of the action alone.
         if (m_app->Document()->IsModified()) {
@@ -206,7 +195,7 @@ protected:
         // (c)
         const kolv::test::RunDigest here = Digest();
         Close();
-        Open(m_walked);
+        ASSERT_TRUE(Open(m_walked));
         const kolv::test::RunDigest fresh = Digest();
         if (!(here == fresh)) {
             std::string diff = kolv::test::Differences(here, fresh);
@@ -365,7 +354,7 @@ protected:
         if (m_app->Document()) Close();
         if (m_startBytes.empty()) m_startBytes = kolv::test::ReadBytes(m_start);
         std::ofstream(m_start, std::ios::binary | std::ios::trunc) << m_startBytes;
-        Open(m_start);
+        EXPECT_TRUE(Open(m_start));
         std::vector<Reached> reached;
         bool reachedKnown = false;
         for (const Step& step : steps) {
@@ -454,8 +443,7 @@ protected:
         const kolv::test::RunDigest here = Digest();
         // ... against what the file gives a program started anew.
         StartAnew();
-        S().ClearRecord();
-        Open(m_walked);
+        EXPECT_TRUE(Open(m_walked));
         if (const std::string opened = kolv::file::WriteProjectBytes(theApp()); opened != saved)
             fault("Open changed the saved project", ChangedFields(saved, opened));
         const kolv::test::RunDigest fresh = Digest();
@@ -517,8 +505,6 @@ protected:
         return kolv::test::StoredDifferences(*a, *b);
     }
 
-    kolv::test::MemoryFolder m_memory{"walk"};
-    std::string m_folder = m_memory.Path();
     std::string m_start, m_walked = m_folder + "/walked.ZIRk";
     std::set<std::string> m_scripted;
     std::string m_faults;
@@ -536,7 +522,7 @@ TEST_P(ProgramWalk, EveryActionMarksSavesAndRunsAsItsFile)
 {
     m_start = WriteStart();
 
-    Open(m_start);
+    ASSERT_TRUE(Open(m_start));
     const std::vector<Reached> reached = FindReached();
     // The choices by their captions, for the list of faults.
     std::map<int, std::string> caption;
@@ -579,7 +565,7 @@ TEST_P(ProgramWalk, EveryActionMarksSavesAndRunsAsItsFile)
                        CStart::kMethodAashto2007, CStart::kMethodFhwa, CStart::kMethodAashto2017,
                        CStart::kMethodStiffness}) {
         const std::string under = "under " + caption[method] + ", ";
-        Open(m_start);
+        ASSERT_TRUE(Open(m_start));
         GoOn(under + "the choice", [&] {
             Driver pm(S(), *Manager());
             if (pm.IsVisible(method) && pm.IsEnabled(method)) pm.Click(method);
@@ -749,7 +735,7 @@ TEST_P(ProgramWalk, TheSameFinalChoicesInAnyOrderGiveOneProject)
         std::map<std::set<int>, Outcome> first;
         std::string faults;
         for (const std::vector<int>& order : orders) {
-            Open(m_start);
+            ASSERT_TRUE(Open(m_start));
             std::string told;
             for (int id : order) {
                 told += (told.empty() ? "" : ", ") + ChoiceCaption(id);

@@ -7,10 +7,10 @@
 // manager's own tests). Print follows the results, except after a DESIGN
 // run under AASHTO 2017-2020.
 //
-// The results screens come with another subsystem; stand-ins registered
-// here record that the run reached them.
+// The results screens come with another subsystem; the run session's
+// stand-ins record that the run reached them.
 
-#include "SessionHelpers.h"
+#include "RunSession.h"
 
 #include "manager/StartRules.h"
 #include "app/SubsystemSetup.h"
@@ -28,7 +28,6 @@ namespace {
 
 using fw::headless::Driver;
 using kolv::test::S;
-using kolv::test::SessionTest;
 
 // The engine of a run without a window.
 class DirectRun : public CStartRun {
@@ -143,42 +142,17 @@ void ExpectSame(const char* name, const double* ran, const double* called, int c
     }
 }
 
-class RunSession : public SessionTest {
+class RunSession : public kolv::test::RunSession {
 protected:
-    RunSession()
-    {
-        InstallSubsystems();
-        fw::RegisterDialog(CStartRun::kDesignResults, [this](fw::DialogArgs&) {
-            m_screens.push_back(CStartRun::kDesignResults);
-            // Print waits for the screen to close.
-            m_resultsWhileOpen = theApp().m_resultsAvailable;
-            return fw::IDOK;
-        });
-        fw::RegisterDialog(CStartRun::kAnalysisResults, [this](fw::DialogArgs&) {
-            m_screens.push_back(CStartRun::kAnalysisResults);
-            m_resultsWhileOpen = theApp().m_resultsAvailable;
-            return fw::IDOK;
-        });
-    }
     ~RunSession() override
     {
-        GetManagerHooks() = ManagerHooks{};
-        for (const char* cls : {"CProjectDescription", "CNevAbout", CStartRun::kDesignResults,
-                                CStartRun::kAnalysisResults})
-            fw::RegisterDialog(cls, nullptr);
-    }
-    CStart* Manager()
-    {
-        return dynamic_cast<CStart*>(m_app->Document()->Windows().Get(ProjectWindowKind::ProgramManager));
+        for (const char* cls : {"CProjectDescription", "CNevAbout"}) fw::RegisterDialog(cls, nullptr);
     }
 
     // The project of `c` written to `path`, opened from the menu and run
     // once through the program manager in its mode under its method, the
     // limit values kept.
     void OpenAndRun(const Case& c, const std::string& path);
-
-    std::vector<std::string> m_screens;
-    int m_resultsWhileOpen = -1;
 };
 
 TEST_F(RunSession, RunThroughTheProgramManagerEqualsItsOperationsCalledDirectly)

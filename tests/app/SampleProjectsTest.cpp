@@ -250,9 +250,7 @@ TEST_F(SampleRun, EachSampleRunsInItsModeToResultsThatMeetEveryCheck)
         std::ostringstream all;
         for (const std::string& f : failures) all << "\n  " << f;
         EXPECT_TRUE(failures.empty()) << all.str();
-        if (m_app->Document()->IsModified()) S().OnAnyMessageBox(fw::IDNO);
-        Command(ID_FILE_CLOSE);
-        ASSERT_EQ(m_app->Document(), nullptr);
+        Close();
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// What the tests of the sample projects of examples/ share: where the
-// samples lie, their bytes, and what differs between two states.
+// What the tests of the sample projects of examples/ share: their bytes,
+// and what differs between two states.
 
 #include "RunSession.h"
 
@@ -19,27 +19,6 @@
 #include <string>
 
 namespace kolv::test {
-
-// examples/ of the source tree, with its "/".
-inline std::string ExamplesFolder()
-{
-    return (std::filesystem::path(KOLV_TEST_DATA_DIR).parent_path().parent_path() / "examples").string() + "/";
-}
-
-// Sample `sample` with `change` made, saved under the same name in
-// `folder`: its path. No sample: a new project, saved as "new.ZIRk".
-inline std::string SaveChangedSample(const std::string& sample, const std::function<void(CQzApp&)>& change,
-                                     const std::string& folder, const std::string& prefix = "")
-{
-    auto state = std::make_unique<CQzApp>();
-    if (!sample.empty()) {
-        EXPECT_TRUE(kolv::file::LoadProject(*state, ExamplesFolder() + sample).ok());
-    }
-    if (change) change(*state);
-    const std::string path = folder + "/" + prefix + (sample.empty() ? "new.ZIRk" : sample);
-    EXPECT_TRUE(kolv::file::SaveProject(*state, path).ok);
-    return path;
-}
 
 inline std::string ReadBytes(const std::string& path)
 {

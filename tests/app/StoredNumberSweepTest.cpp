@@ -253,18 +253,6 @@ protected:
         ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
         S().AllowUnscripted(true); // notes and warnings take their default answers
     }
-    bool Open(const std::string& path)
-    {
-        S().ClearRecord();
-        OpenFromMenu(path);
-        return m_app->Document() != nullptr;
-    }
-    void Close()
-    {
-        if (m_app->Document()->IsModified()) S().OnAnyMessageBox(fw::IDNO);
-        Command(ID_FILE_CLOSE);
-        ASSERT_EQ(m_app->Document(), nullptr);
-    }
     kolv::test::RunDigest Digest()
     {
         S().ClearRecord();
@@ -390,8 +378,6 @@ protected:
         return taken;
     }
 
-    kolv::test::MemoryFolder m_memory{"sweep"};
-    std::string m_folder = m_memory.Path();
     std::vector<std::pair<std::string, fw::OpenedByName>> m_reached;
     std::string m_managerAsItWas;
     std::map<std::string, std::string> m_shownAsItWas; // the dialogs as the sample opens

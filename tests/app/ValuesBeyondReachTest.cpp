@@ -56,33 +56,6 @@ protected:
         EXPECT_EQ(m_screens.size(), 1u) << "the run reached its results screen";
         return std::make_unique<CQzApp>(theApp());
     }
-    void Close()
-    {
-        if (m_app->Document()->IsModified()) S().OnAnyMessageBox(fw::IDNO); // not saved
-        Command(ID_FILE_CLOSE);
-        ASSERT_EQ(m_app->Document(), nullptr);
-    }
-    std::vector<int> NumbersShown() const
-    {
-        std::vector<int> shown;
-        for (const fw::headless::Shown& s : S().Record())
-            if (s.number != 0) shown.push_back(s.number);
-        return shown;
-    }
-    // Opens the sample with `set`; the note at Open ("" for none).
-    std::string NoteAtOpen(const char* sample, const std::function<void(CQzApp&)>& set)
-    {
-        const std::string path = Write({sample, "", nullptr, nullptr, ""}, set, "noted_");
-        S().ClearRecord();
-        S().AllowUnscripted(true); // the note, closed as it opens
-        OpenFromMenu(path);
-        EXPECT_NE(m_app->Document(), nullptr);
-        for (const fw::headless::Shown& shown : S().Record())
-            if (shown.number == 2008) return shown.text;
-        return "";
-    }
-
-    std::string m_folder = kolv::test::MakeTempDir("reach");
 };
 
 TEST_F(ValuesBeyondReach, OpenNamesTheValueAndTheRunComputesTheWallTheDialogsShow)

@@ -35,18 +35,6 @@ using kolv::test::S;
 
 class ValuesTheWindowsShow : public kolv::test::RunSession {
 protected:
-    // Opens the sample with `change` (saved under `prefix`); the text of
-    // the note at Open, "" for none.
-    std::string Open(const char* sample, const std::function<void(CQzApp&)>& change, const char* prefix)
-    {
-        const std::string path = kolv::test::SaveChangedSample(sample, change, m_folder, prefix);
-        S().ClearRecord();
-        OpenFromMenu(path);
-        EXPECT_NE(m_app->Document(), nullptr);
-        for (const fw::headless::Shown& shown : S().Record())
-            if (shown.number == 2008) return shown.text;
-        return "";
-    }
     // The run of the open project to its results screen, and what the
     // ANALYSIS results show of it: the external checks, and per layer the
     // pullout, the connection strength of its type and the bulging capacity.
@@ -66,20 +54,6 @@ protected:
         }
         return r;
     }
-    std::vector<int> NumbersShown() const
-    {
-        std::vector<int> shown;
-        for (const fw::headless::Shown& s : S().Record())
-            if (s.number != 0) shown.push_back(s.number);
-        return shown;
-    }
-    void Close()
-    {
-        if (m_app->Document()->IsModified()) S().OnAnyMessageBox(fw::IDNO);
-        Command(ID_FILE_CLOSE);
-        ASSERT_EQ(m_app->Document(), nullptr);
-    }
-    std::string m_folder = kolv::test::MakeTempDir("shown");
 };
 
 // Sets the seven values of the geosynthetic K/Ka profile.
@@ -170,12 +144,12 @@ TEST_F(ValuesTheWindowsShow, TheRunComputesTheWallAsItsWindowsShowIt)
     S().AllowUnscripted(true); // the method's tips and warnings; the note is looked for
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.sample << ", " << c.what);
-        EXPECT_EQ(Open(c.sample, c.shown, "shown_"), "");
+        EXPECT_EQ(NoteAtOpen(c.sample, c.shown, "shown_"), "");
         const std::vector<double> expected = RunResults();
         const std::vector<int> told = NumbersShown();
         Close();
 
-        const std::string note = Open(c.sample, c.stored, "stored_");
+        const std::string note = NoteAtOpen(c.sample, c.stored, "stored_");
         if (c.lines.empty()) {
             EXPECT_EQ(note, "");
         }
@@ -200,7 +174,7 @@ TEST_F(ValuesTheWindowsShow, ConnectionPointsOutOfOrderGiveTheCurveTheDialogDraw
 {
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true);
-    EXPECT_NE(Open("ncma_wall.ZIRk", ReverseNcmaConnection, "reversed_"), "");
+    EXPECT_NE(NoteAtOpen("ncma_wall.ZIRk", ReverseNcmaConnection, "reversed_"), "");
     EXPECT_EQ(theApp().m_ncmaUltBlockWeight[0][0], 5.0);
     EXPECT_EQ(theApp().m_ncmaUltConnStrength[0][3], 52.5);
     const std::vector<double> r = RunResults();
@@ -233,7 +207,7 @@ TEST_F(ValuesTheWindowsShow, AFirstWeightBelowZeroIsRefusedAndTheRunStopsAtIt)
     S().AllowUnscripted(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string note = Open("ncma_wall.ZIRk", c.set, "negative_");
+        const std::string note = NoteAtOpen("ncma_wall.ZIRk", c.set, "negative_");
         EXPECT_NE(note.find(c.line), std::string::npos) << note;
         m_screens.clear();
         S().ClearRecord();
@@ -255,7 +229,7 @@ TEST_F(ValuesTheWindowsShow, TheNcmaDialogRefusesAFirstWeightBelowZero)
 {
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true);
-    Open("ncma_wall.ZIRk", nullptr, "plain_");
+    NoteAtOpen("ncma_wall.ZIRk", nullptr, "plain_");
     bool stayed = false;
     S().OnDialog("IDD_NCMA_CRuCRs", [&](Driver& d) {
         d.TypeCell(CNcmaCRuCRs::kFailureGrid, 1, 1, "-5");
@@ -291,7 +265,7 @@ TEST_F(ValuesTheWindowsShow, ANegativeTultConnAfterTheFirstPointIsRefused)
         std::copy_n(n, 5, a.m_connSigma2020[0]);
         std::copy_n(tc, 5, a.m_connSigma2020[5]);
     };
-    const std::string note = Open("seismic_aashto_2017.ZIRk", set, "tult_");
+    const std::string note = NoteAtOpen("seismic_aashto_2017.ZIRk", set, "tult_");
     EXPECT_NE(note.find("Tult-conn of point #3, type #1 (dialog \"  Available  Connection  Strength\"):  -10 kN/m  "
                         "(Enter a number between 0 and 1000000.)"),
               std::string::npos)
@@ -364,12 +338,12 @@ TEST_F(ValuesTheWindowsShow, TheAllowableStressMethodsTakeNoEvFactor)
     S().AllowUnscripted(true);
     for (const char* sample : samples) {
         SCOPED_TRACE(sample);
-        EXPECT_EQ(Open(sample, nullptr, "asd_"), "");
+        EXPECT_EQ(NoteAtOpen(sample, nullptr, "asd_"), "");
         const std::string expected = runResults();
         Close();
         for (const double ev : {0.0, -1.0, 1e12}) {
             SCOPED_TRACE(ev);
-            EXPECT_EQ(Open(sample, [ev](CQzApp& a) { a.m_lfEvInternal = ev; }, "asd_ev_"), "");
+            EXPECT_EQ(NoteAtOpen(sample, [ev](CQzApp& a) { a.m_lfEvInternal = ev; }, "asd_ev_"), "");
             EXPECT_TRUE(runResults() == expected);
             Close();
         }
@@ -404,12 +378,12 @@ TEST_F(ValuesTheWindowsShow, AWrapAroundFacingReadsNoConnectionFactor)
     S().AllowUnscripted(true);
     for (const char* sample : {"geogrid_wall.ZIRk", "bridge_abutment.ZIRk", "superimposed.ZIRk", "trapezoidal.ZIRk"}) {
         SCOPED_TRACE(sample);
-        EXPECT_EQ(Open(sample, nullptr, "wrap_"), "");
+        EXPECT_EQ(NoteAtOpen(sample, nullptr, "wrap_"), "");
         const std::string expected = checks();
         Close();
         for (const auto& [what, set] : factors) {
             SCOPED_TRACE(what);
-            EXPECT_EQ(Open(sample, set, "wrap_conn_"), "");
+            EXPECT_EQ(NoteAtOpen(sample, set, "wrap_conn_"), "");
             EXPECT_TRUE(checks() == expected);
             Close();
         }
@@ -442,14 +416,14 @@ TEST_F(ValuesTheWindowsShow, OnlyTheStiffnessMethodReadsTheStiffness)
     S().AllowUnscripted(true);
     for (const char* sample : {"seismic_aashto_2017.ZIRk", "seismic_asd_imperial.ZIRk"}) {
         SCOPED_TRACE(sample);
-        EXPECT_EQ(Open(sample, nullptr, "stiff_"), "");
+        EXPECT_EQ(NoteAtOpen(sample, nullptr, "stiff_"), "");
         EXPECT_NE(theApp().m_designMethod, METHOD_STIFFNESS_2020);
         const std::vector<double> expected = internal();
         Close();
         for (const double v : {0.0, -1.0, 1e12})
             for (const auto& [what, set] : {std::pair{"J(2%)", j2(v)}, std::pair{"phi_sf", phiSf(v)}}) {
                 SCOPED_TRACE(testing::Message() << what << " " << v);
-                EXPECT_EQ(Open(sample, set, "stiff_changed_"), "");
+                EXPECT_EQ(NoteAtOpen(sample, set, "stiff_changed_"), "");
                 EXPECT_EQ(internal(), expected);
                 Close();
             }
@@ -470,7 +444,7 @@ TEST_F(ValuesTheWindowsShow, TheStiffnessWarningWeighsTheTypesInUse)
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true);
     const char* sample = "seismic_stiffness.ZIRk";
-    EXPECT_EQ(Open(sample, nullptr, "types_"), "");
+    EXPECT_EQ(NoteAtOpen(sample, nullptr, "types_"), "");
     ASSERT_EQ(theApp().m_geoLastTypeAnl, 0);
     const std::vector<double> expected = RunResults();
     const std::vector<int> told = NumbersShown();
@@ -483,12 +457,12 @@ TEST_F(ValuesTheWindowsShow, TheStiffnessWarningWeighsTheTypesInUse)
     };
     for (const auto& [what, set] : cases) {
         SCOPED_TRACE(what);
-        EXPECT_EQ(Open(sample, set, "types_unused_"), "");
+        EXPECT_EQ(NoteAtOpen(sample, set, "types_unused_"), "");
         EXPECT_EQ(RunResults(), expected);
         EXPECT_EQ(NumbersShown(), told);
         Close();
     }
-    EXPECT_EQ(Open(sample, [](CQzApp& a) { a.m_geosynJ2[0] = 1000.0; }, "types_weak_"), "");
+    EXPECT_EQ(NoteAtOpen(sample, [](CQzApp& a) { a.m_geosynJ2[0] = 1000.0; }, "types_weak_"), "");
     RunResults();
     const std::vector<int> warned = NumbersShown();
     EXPECT_TRUE(std::ranges::find(warned, 1202) != warned.end());
@@ -553,7 +527,7 @@ TEST_F(ValuesTheWindowsShow, ANumberAFewWindowsDownIsShownAndKeptThere)
     S().AllowUnscripted(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.sample << ", " << c.what);
-        EXPECT_EQ(Open(c.sample, c.stored, "reached_"), "");
+        EXPECT_EQ(NoteAtOpen(c.sample, c.stored, "reached_"), "");
         seen = 0;
         for (const auto& [name, inDialog] : c.way) S().OnDialog(name, inDialog);
         S().OnDialog("IDD_MODIFY_INPUT", pressThenOk(kReinforcementButton));
@@ -600,10 +574,10 @@ TEST_F(ValuesTheWindowsShow, TheYieldStrengthOfAMetalWallIsTheOneItsWindowShows)
     S().AllowUnscripted(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sample);
-        EXPECT_EQ(Open(c.sample, nullptr, "fy_"), "");
+        EXPECT_EQ(NoteAtOpen(c.sample, nullptr, "fy_"), "");
         const double asItWas = strength();
         Close();
-        EXPECT_EQ(Open(c.sample, c.set, "fy900_"), "");
+        EXPECT_EQ(NoteAtOpen(c.sample, c.set, "fy900_"), "");
         std::string shown;
         for (const auto& [window, press] : c.path) S().OnDialog(window, [press](Driver& d) {
             d.Click(press);

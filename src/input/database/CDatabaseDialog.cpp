@@ -243,7 +243,7 @@ bool CDatabaseDialog::ReadGridBack(bool refuse)
             // A blank cell reads 0 in every row; a text that is no number is refused.
             const std::string text = sp.GetValue();
             double value = 0.0;
-            if (text.find_first_not_of(" \t") != std::string::npos && !fw::ParseDouble(text, value)) {
+            if (text.find_first_not_of(" \t") != std::string::npos && !fw::ParseNumber(text, value)) {
                 if (!refuse) continue;
                 fw::AfxMessageBox(fw::Format("Enter a number for %s of data line #%d.", column.shortName, r),
                                   fw::MB_OK | fw::MB_ICONEXCLAMATION);

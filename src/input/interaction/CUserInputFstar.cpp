@@ -299,7 +299,7 @@ int CUserInputFstar::ReadValues()
             m_layerFstar[r - 1] = *shown;
         else if (text.find_first_not_of(" \t") == std::string::npos)
             m_layerFstar[r - 1] = 0.0; // an empty value reads as 0, which the range check refuses
-        else if (fw::ParseDouble(text, v))
+        else if (fw::ParseNumber(text, v))
             m_layerFstar[r - 1] = v;
         else if (!bad)
             bad = r;
