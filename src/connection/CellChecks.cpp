@@ -59,4 +59,12 @@ bool PassesTypedChecks(fw::Dialog& dlg, const TypedChecks& list, const std::func
     return dlg.PassesChecks(list.checks, 0, list.checks.size());
 }
 
+bool PassesChecksOfType(fw::Dialog& dlg, const TypedChecks& list, int type)
+{
+    std::vector<fw::FieldCheck> checks;
+    for (std::size_t k = 0; k < list.checks.size() && k < list.types.size(); ++k)
+        if (list.types[k] == type) checks.push_back(list.checks[k]);
+    return dlg.PassesChecks(checks, 0, checks.size());
+}
+
 } // namespace connection

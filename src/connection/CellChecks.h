@@ -49,5 +49,9 @@ struct TypedChecks {
 // that the keys go to the cell its message names, then the list asked;
 // false when one refused.
 bool PassesTypedChecks(fw::Dialog& dlg, const TypedChecks& list, const std::function<void(int type)>& show);
+// Those of type `type` alone, as OK asks them: what a type switch and a
+// deletion ask of the type shown before they read its tables; false when
+// one refused.
+bool PassesChecksOfType(fw::Dialog& dlg, const TypedChecks& list, int type);
 
 } // namespace connection

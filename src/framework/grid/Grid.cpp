@@ -474,7 +474,21 @@ void Grid::RefuseCell(int col, int row)
         m_reported.refused = true;
         return;
     }
+    if (!m_pending.active && InRange(col, row))
+        m_pending = PendingEdit{true, col, ResolveRow(row), CellText(col, row), CellNumber(col, row)};
     if (m_takeFocus) m_takeFocus();
+}
+
+bool Grid::HasPendingChange() const
+{
+    return m_pending.active && CellText(m_pending.col, m_pending.row) != m_pending.before;
+}
+
+void Grid::RefuseAsTyped(int col, int row, std::string_view before, std::optional<double> beforeNumber)
+{
+    if (!InRange(col, row)) return;
+    m_pending = PendingEdit{true, col, ResolveRow(row), std::string(before), beforeNumber};
+    RefuseCell(col, row);
 }
 
 bool Grid::RefuseReportedChange()

@@ -197,12 +197,22 @@ public:
     // the cell holds. Called by a change handler, whatever was leaving the
     // cell (Enter, Tab, a click on another cell or control, the dialog's
     // focus moving on) goes no further; called by a check at OK, the table
-    // takes the focus from the button.
+    // takes the focus from the button, and the cell is one being typed
+    // into, as after a refusal as it is left: Escape puts it back (it holds
+    // what it held) and keeps the dialog, rather than cancel all the user
+    // typed; the next Escape is the dialog's.
     void RefuseCell(int col, int row);
     // The dialog's focus given back to the table while its change handler
     // runs: the change is refused, as RefuseCell refuses it. False when no
     // change is being reported.
     bool RefuseReportedChange();
+    // The program has put the cell's text there in the user's stead (OK
+    // raising a value that may not fall) and puts the keys on it, as
+    // RefuseCell does: the cell is one being typed into that held `before`
+    // (and the number under it), so that Escape gives it back and the
+    // dialog stays open, and leaving the cell reports its change as
+    // typing would.
+    void RefuseAsTyped(int col, int row, std::string_view before, std::optional<double> beforeNumber);
     // How the table takes its dialog's focus (set by the control that owns it).
     void SetFocusHandler(std::function<void()> handler) { m_takeFocus = std::move(handler); }
     // The user pressed the button of a button cell: the click on the cell
@@ -210,7 +220,8 @@ public:
     // see Click). False, and nothing reported, when the cell is not a
     // button cell of a data row.
     bool PressButton(int col, int row);
-    bool HasPendingChange() const { return m_pending.active; }
+    // Whether a cell is being typed into with a text other than it had.
+    bool HasPendingChange() const;
     // Escape in a cell being typed into, as in a spreadsheet: the cell
     // gets back what it held before (the number under its text too), no
     // change is reported, and the user stays on it. False when no cell is
