@@ -160,6 +160,35 @@ protected:
         });
     }
     std::string Told(int number) { return m_told[number]; }
+    // The next message box answered with Enter, its text added to `told`.
+    void AnswerBox(std::vector<std::string>& told)
+    {
+        m_qt.OnMessageBox([&told](QMessageBox& box) {
+            told.push_back(box.text().toStdString());
+            KeyboardPress(Qt::Key_Return);
+        });
+    }
+    // One case of a table of them, on the project of one type: the dialog
+    // `make` gives, `script` run on it with the texts of the message box
+    // it shows (one answered), ending in OK; then `stored` asked.
+    using Script = std::function<void(QWidget&, fw::Dialog&, fw::qt::GridView&, const std::vector<std::string>&)>;
+    void RunCase(const char* name, const std::function<std::unique_ptr<fw::Dialog>(CQzApp&)>& make, int grid,
+                 const Script& script, const std::function<void(const CQzApp&, const fw::Dialog&)>& stored)
+    {
+        SCOPED_TRACE(name);
+        CQzApp& app = OneType();
+        std::vector<std::string> told;
+        AnswerBox(told);
+        const std::unique_ptr<fw::Dialog> dlg = make(app);
+        EXPECT_EQ(Run(*dlg, grid,
+                      [&](QWidget& w, fw::Dialog& d, fw::qt::GridView& table) {
+                          script(w, d, table, told);
+                          if (!d.HasEnded()) d.EndDialog(fw::IDCANCEL);
+                      }),
+                  fw::IDOK);
+        stored(app, *dlg);
+        ResetAppForTesting();
+    }
 
     // DESIGN, geogrid, one type, Wu 0.3 m, T-lot 110 kN/m, RFc 2.
     static CQzApp& OneType()
@@ -1195,37 +1224,26 @@ TEST_F(ConnectionTablesByKeysOnQt, ATypeSwitchAsksWhatOkAsksOfTheTypeLeft)
          D2020::kGrid, D2020::kFirstType, 3, "90", "Enter a number for Tult-conn in row #3.", "60",
          [](const CQzApp& app) { ExpectPoints2020(app, {10, 20, 90}, {40, 50, 60}); }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        CQzApp& app = OneType();
-        std::vector<std::string> told;
-        m_qt.OnMessageBox([&told](QMessageBox& box) {
-            told.push_back(box.text().toStdString());
-            KeyboardPress(Qt::Key_Return);
-        });
-        const std::unique_ptr<fw::Dialog> dlg = c.make(app);
-        EXPECT_EQ(Run(*dlg, c.grid,
-                      [&](QWidget& w, fw::Dialog& d, fw::qt::GridView& table) {
-                          kolv::test::ClickTableCell(table, c.row, 1);
-                          TypeWithTabs({c.load});
-                          kolv::test::LeftClick(m_qt.Backend().ControlWidget(d, c.firstType + 1));
-                          ASSERT_FALSE(d.HasEnded());
-                          EXPECT_EQ(told, std::vector<std::string>{c.told});
-                          EXPECT_EQ(d.IsDlgButtonChecked(c.firstType), 1);
-                          EXPECT_EQ(d.IsDlgButtonChecked(c.firstType + 1), 0);
-                          ExpectKeysAt(table, c.row, 2);
-                          EXPECT_EQ(table.Model().CellText(2, c.row), "");
-                          Keep(w, std::string(d.GetTemplate().name) + "_type_switch_asks.png");
-                          KeyboardType(c.value);
-                          kolv::test::LeftClick(m_qt.Backend().ControlWidget(d, c.firstType + 1));
-                          EXPECT_EQ(d.IsDlgButtonChecked(c.firstType + 1), 1);
-                          KeyboardAltPress(Qt::Key_O);
-                          if (!d.HasEnded()) d.EndDialog(fw::IDCANCEL);
-                      }),
-                  fw::IDOK);
-        c.stored(app);
-        ResetAppForTesting();
-    }
+    for (const Case& c : cases)
+        RunCase(
+            c.name, c.make, c.grid,
+            [&](QWidget& w, fw::Dialog& d, fw::qt::GridView& table, const std::vector<std::string>& told) {
+                kolv::test::ClickTableCell(table, c.row, 1);
+                TypeWithTabs({c.load});
+                kolv::test::LeftClick(m_qt.Backend().ControlWidget(d, c.firstType + 1));
+                ASSERT_FALSE(d.HasEnded());
+                EXPECT_EQ(told, std::vector<std::string>{c.told});
+                EXPECT_EQ(d.IsDlgButtonChecked(c.firstType), 1);
+                EXPECT_EQ(d.IsDlgButtonChecked(c.firstType + 1), 0);
+                ExpectKeysAt(table, c.row, 2);
+                EXPECT_EQ(table.Model().CellText(2, c.row), "");
+                Keep(w, std::string(d.GetTemplate().name) + "_type_switch_asks.png");
+                KeyboardType(c.value);
+                kolv::test::LeftClick(m_qt.Backend().ControlWidget(d, c.firstType + 1));
+                EXPECT_EQ(d.IsDlgButtonChecked(c.firstType + 1), 1);
+                KeyboardAltPress(Qt::Key_O);
+            },
+            [&c](const CQzApp& app, const fw::Dialog&) { c.stored(app); });
 }
 
 // A value beside a first cell left blank is refused at OK, naming that
@@ -1292,40 +1310,29 @@ TEST_F(ConnectionTablesByKeysOnQt, AValueBesideABlankFirstCellIsRefusedAtOk)
              ExpectCurve(table.m_sigma, table.m_ratio, {50, 75}, {0.5, 0.7}, connection::kProductPointNotGivenAbove);
          }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        CQzApp& app = OneType();
-        std::vector<std::string> told;
-        m_qt.OnMessageBox([&told](QMessageBox& box) {
-            told.push_back(box.text().toStdString());
-            KeyboardPress(Qt::Key_Return);
-        });
-        const std::unique_ptr<fw::Dialog> dlg = c.make(app);
-        EXPECT_EQ(Run(*dlg, c.grid,
-                      [&](QWidget& w, fw::Dialog& d, fw::qt::GridView& table) {
-                          kolv::test::ClickTableCell(table, c.row, c.empty ? 1 : 2);
-                          if (c.empty) {
-                              KeyboardPress(Qt::Key_F2);
-                              KeyboardPress(Qt::Key_A, Qt::ControlModifier);
-                              KeyboardPress(Qt::Key_Backspace);
-                              KeyboardPress(Qt::Key_Tab);
-                          }
-                          KeyboardType(c.value);
-                          KeyboardAltPress(Qt::Key_O);
-                          ASSERT_FALSE(d.HasEnded());
-                          EXPECT_EQ(told, std::vector<std::string>{c.told});
-                          ExpectKeysAt(table, c.row, 1);
-                          EXPECT_EQ(table.Model().CellText(1, c.row), "");
-                          EXPECT_NE(table.Model().CellText(2, c.row), "");
-                          Keep(w, std::string(d.GetTemplate().name) + "_blank_first_cell_refused.png");
-                          KeyboardType(c.first);
-                          KeyboardAltPress(Qt::Key_O);
-                          if (!d.HasEnded()) d.EndDialog(fw::IDCANCEL);
-                      }),
-                  fw::IDOK);
-        c.stored(app, *dlg);
-        ResetAppForTesting();
-    }
+    for (const Case& c : cases)
+        RunCase(
+            c.name, c.make, c.grid,
+            [&c](QWidget& w, fw::Dialog& d, fw::qt::GridView& table, const std::vector<std::string>& told) {
+                kolv::test::ClickTableCell(table, c.row, c.empty ? 1 : 2);
+                if (c.empty) {
+                    KeyboardPress(Qt::Key_F2);
+                    KeyboardPress(Qt::Key_A, Qt::ControlModifier);
+                    KeyboardPress(Qt::Key_Backspace);
+                    KeyboardPress(Qt::Key_Tab);
+                }
+                KeyboardType(c.value);
+                KeyboardAltPress(Qt::Key_O);
+                ASSERT_FALSE(d.HasEnded());
+                EXPECT_EQ(told, std::vector<std::string>{c.told});
+                ExpectKeysAt(table, c.row, 1);
+                EXPECT_EQ(table.Model().CellText(1, c.row), "");
+                EXPECT_NE(table.Model().CellText(2, c.row), "");
+                Keep(w, std::string(d.GetTemplate().name) + "_blank_first_cell_refused.png");
+                KeyboardType(c.first);
+                KeyboardAltPress(Qt::Key_O);
+            },
+            c.stored);
 }
 
 // AASHTO 2017-2020, Tult-conn 40, 45, 50 at N 10, 20, 50 kN/m: row 4 90
@@ -1340,10 +1347,7 @@ TEST_F(ConnectionTablesByKeysOnQt, ABlankTultConnIsRefusedNotFilled2020)
     CQzApp& app = OneType();
     Points2020(app, {10, 20, 50}, {40, 45, 50});
     std::vector<std::string> told;
-    m_qt.OnMessageBox([&told](QMessageBox& box) {
-        told.push_back(box.text().toStdString());
-        KeyboardPress(Qt::Key_Return);
-    });
+    AnswerBox(told);
     D2020 dlg;
     EXPECT_EQ(Run(dlg, D2020::kGrid,
                   [&told](QWidget&, fw::Dialog& d, fw::qt::GridView& table) {
