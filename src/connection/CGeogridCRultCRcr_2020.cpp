@@ -416,7 +416,7 @@ void CGeogridCRultCRcr_2020::OnGridClick(int col, int row)
     if (col != 0) return;
     if (row >= 2 && row <= 5) {
         const int t = m_selectedType;
-        if (!connection::PassesChecksOfType(*this, MakeRefusals(nullptr), t)) return;
+        if (!connection::PassesChecksOfType(*this, MakeRefusals(nullptr), t, kGrid, row)) return;
         ReadShownType(false);
         double n[5], tc[5];
         std::copy_n(m_normalLoad[t], 5, n);

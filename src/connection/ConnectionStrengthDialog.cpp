@@ -134,9 +134,9 @@ connection::PointCellNames CConnectionStrengthDialog::NamesOf(int which) const
     return {"Sigma", name, name};
 }
 
-bool CConnectionStrengthDialog::PassesShownType()
+bool CConnectionStrengthDialog::PassesShownType(int deletedGrid, int deletedRow)
 {
-    return connection::PassesChecksOfType(*this, MakeRefusals(nullptr), m_curType);
+    return connection::PassesChecksOfType(*this, MakeRefusals(nullptr), m_curType, deletedGrid, deletedRow);
 }
 
 void CConnectionStrengthDialog::OnType(int id)
@@ -267,7 +267,7 @@ void CConnectionStrengthDialog::OnGridClick(int which, int col, int row)
 {
     if (col != 0) return;
     if (row >= 2 && row <= 5) {
-        if (!PassesShownType()) return;
+        if (!PassesShownType(GridId(which), row)) return;
         Table read;
         connection::ReadPointTable(m_grid[which], read.sigma, read.ratio);
         Table& table = which == 0 ? m_points[m_curType].first : m_points[m_curType].second;

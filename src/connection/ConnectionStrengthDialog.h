@@ -168,8 +168,9 @@ private:
     // asked; false when one refused.
     bool PassesRefusals();
     // What OK asks of the type shown, as a type switch and a deletion ask
-    // it before they read its tables; false when one refused.
-    bool PassesShownType();
+    // it before they read its tables (a deletion not of the row it
+    // deletes: `deletedRow` of grid `deletedGrid`); false when one refused.
+    bool PassesShownType(int deletedGrid = 0, int deletedRow = 0);
     // What the messages call the cells of table `which`.
     connection::PointCellNames NamesOf(int which) const;
     static int GridId(int which) { return which == 0 ? kFirstGrid : kSecondGrid; }

@@ -350,12 +350,14 @@ bool CNcmaCurveDialog::PassesOkChecks()
     return PassesChecks();
 }
 
-bool CNcmaCurveDialog::PassesShownCells()
+bool CNcmaCurveDialog::PassesShownCells(int deletedGrid, int deletedRow)
 {
     // What OK asks of the type shown, a blank value beside a weight too.
-    std::vector<fw::FieldCheck> checks;
+    std::vector<fw::FieldCheck> checks, asked;
     for (int which = 0; which < 2; ++which) AddCellChecks(checks, which, ShownType());
-    return PassesChecks(checks, 0, checks.size());
+    for (fw::FieldCheck& check : checks)
+        if (check.control != deletedGrid || check.row != deletedRow) asked.push_back(std::move(check));
+    return PassesChecks(asked, 0, asked.size());
 }
 
 void CNcmaCurveDialog::OnGridChange(int which, int col, int row)
@@ -383,7 +385,7 @@ void CNcmaCurveDialog::OnGridClick(int which, int col, int row)
     if (col != 0) return;
     if (row >= 2 && row <= kTablePoints) {
         NcmaCurve& curve = CurveOf(which);
-        if (!UpdateData(true) || !PassesShownCells()) return;
+        if (!UpdateData(true) || !PassesShownCells(which == 0 ? kFailureGrid : kServiceGrid, row)) return;
         ReadRows(which, curve, false);
         RemovePoint(curve.weight, curve.value, row);
         FillGrid(which, curve);

@@ -122,8 +122,9 @@ protected:
     // when one refused.
     bool PassesOkChecks();
     // The cells of both tables shown pass what OK asks of them: what a
-    // type switch or a deletion reads first.
-    bool PassesShownCells();
+    // type switch or a deletion reads first (a deletion not of the row it
+    // deletes: `deletedRow` of grid `deletedGrid`).
+    bool PassesShownCells(int deletedGrid = 0, int deletedRow = 0);
     // Shows type t, the tables of the type shown read into it first; false
     // when they do not pass their checks.
     virtual bool ShowTypeOf(int t) { return t == ShownType(); }

@@ -1370,6 +1370,31 @@ TEST_F(ConnectionTablesByKeysOnQt, ABlankTultConnIsRefusedNotFilled2020)
     ExpectPoints2020(app, {10, 20, 50, 90}, {40, 45, 50, 60});
 }
 
+// AASHTO 2017-2020, points 10/40, 20/45, 50/50: row 4 90 Tab, its
+// Tult-conn left blank. Row 2's numeral clicked: the deletion reads the
+// table, and is asked what OK asks: the blank is refused with the keys in
+// it and no row deleted (the blank was read as 0: row 4 showed 90.00/0.00).
+// Row 4's own numeral then deletes it, unasked.
+TEST_F(ConnectionTablesByKeysOnQt, ADeletionLeavesNoBlankAsANumber2020)
+{
+    Points2020(OneType(), {10, 20, 50}, {40, 45, 50});
+    std::vector<std::string> told;
+    AnswerBox(told);
+    D2020 dlg;
+    Run(dlg, D2020::kGrid, [&told](QWidget&, fw::Dialog& d, fw::qt::GridView& table) {
+        kolv::test::ClickTableCell(table, 4, 1);
+        TypeWithTabs({"90"});
+        kolv::test::ClickTableCell(table, 2, 0);
+        EXPECT_EQ(told, std::vector<std::string>{"Enter a number for Tult-conn in row #4."});
+        ExpectKeysAt(table, 4, 2);
+        EXPECT_EQ(Rows(table.Model()), (Rows5{"10.00/40.00", "20.00/45.00", "50.00/50.00", "90/", ""}));
+        kolv::test::ClickTableCell(table, 4, 0);
+        EXPECT_EQ(Rows(table.Model()), (Rows5{"10.00/40.00", "20.00/45.00", "50.00/50.00", "", ""}));
+        EXPECT_EQ(told.size(), 1u);
+        d.EndDialog(fw::IDCANCEL);
+    });
+}
+
 // OK raises a value that falls in its cell and puts the keys there;
 // Escape then takes back what OK put in the cell, and the dialog stays
 // open (it closed as Cancel, every point typed lost): AASHTO 2002, CRcr
