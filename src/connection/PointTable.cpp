@@ -275,6 +275,10 @@ void ReadPointTableAsLeft(CSpread_7065& sheet, double first[5], double second[5]
 {
     fw::Grid copy = sheet.Grid();
     CSpread_7065 left(copy);
+    // A row half typed is no point yet (OK refuses it): not one at 0, nor
+    // one taking the value of the point before it.
+    for (int r = 1; r <= kTablePoints; ++r)
+        if (CellIsBlank(left, 1, r) != CellIsBlank(left, 2, r)) BlankPointRow(left, r);
     LeavePointTable(left, notGivenAbove, keepNegatives);
     ReadPointTable(left, first, second);
 }

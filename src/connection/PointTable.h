@@ -145,7 +145,8 @@ struct LeftOutRow {
 };
 LeftOutRow FirstLeftOutRow(CSpread_7065& sheet, double notGivenAbove);
 // The five rows read back (ReadPointTable) as the table will hold them
-// once the user leaves it: what the curve is while he is still typing.
+// once the user leaves it: what the curve is while he is still typing, a
+// row that holds half a point (HalfPointChecks) left out.
 void ReadPointTableAsLeft(CSpread_7065& sheet, double first[5], double second[5], double notGivenAbove,
                           bool keepNegatives = false);
 // Has the table do so each time the user leaves it after a change, then

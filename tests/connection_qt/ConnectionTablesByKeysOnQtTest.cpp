@@ -1339,7 +1339,8 @@ TEST_F(ConnectionTablesByKeysOnQt, AValueBesideABlankFirstCellIsRefusedAtOk)
 // Tab, Alt+O. OK refuses the blank Tult-conn beside the 90, the keys in it
 // and the cell still blank, no note line (OK filled it with 50.00 under
 // "Tult-conn of row 4 is taken as 50.00", a strength nobody typed, and
-// the next OK stored it). Escape there, as after any refusal, only puts
+// the next OK stored it; the table beside the grid listed that point
+// meanwhile). Escape there, as after any refusal, only puts
 // the cell back (it closed the dialog as Cancel, every point typed lost).
 // 60 typed there and OK store 90/60.
 TEST_F(ConnectionTablesByKeysOnQt, ABlankTultConnIsRefusedNotFilled2020)
@@ -1353,6 +1354,9 @@ TEST_F(ConnectionTablesByKeysOnQt, ABlankTultConnIsRefusedNotFilled2020)
                   [&told](QWidget&, fw::Dialog& d, fw::qt::GridView& table) {
                       kolv::test::ClickTableCell(table, 4, 1);
                       TypeWithTabs({"90"});
+                      // The table beside the grid lists no point 90/50 meanwhile.
+                      EXPECT_EQ(d.GetDlgItemText(2722), "166.67");
+                      EXPECT_EQ(d.GetDlgItemText(2723), "");
                       KeyboardAltPress(Qt::Key_O);
                       ASSERT_FALSE(d.HasEnded());
                       EXPECT_EQ(told, std::vector<std::string>{"Enter a number for Tult-conn in row #4."});
