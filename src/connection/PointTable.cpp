@@ -221,15 +221,13 @@ std::string PointCellNames::Of(int col, int row) const
 
 std::string UnreadCellText(const UnreadCell& cell, const PointCellNames& names)
 {
-    return "Enter a number for " + names.Of(cell.col, cell.row) + ".";
+    return fw::CellNumberPrompt(names.Of(cell.col, cell.row));
 }
 
 std::string CellRangeText(double least, double most, const PointCellNames& names, int col, int row)
 {
-    // The framework's words, the cell named before the full stop.
-    std::string prompt = fw::NumberBetweenPrompt(least, most);
-    if (!prompt.empty() && prompt.back() == '.') prompt.pop_back();
-    return prompt + " for " + names.Of(col, row) + ".";
+    // The bounds written as the framework writes them.
+    return fw::CellRangePrompt(fw::FormatDouble(least), fw::FormatDouble(most), names.Of(col, row));
 }
 
 void LeavePointTable(CSpread_7065& sheet, double notGivenAbove, bool keepNegatives)

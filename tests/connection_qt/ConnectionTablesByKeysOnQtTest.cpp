@@ -1033,9 +1033,10 @@ TEST_F(ConnectionTablesByKeysOnQt, APointWithoutItsValueIsNotDrawnNcma)
 }
 
 // A slip that makes no number, typed and Tab: AASHTO 2002, "0,6" for row
-// 2's CRcr of 0/0.00, 50/0.60, 100/0.90 (Default); AASHTO 2017-2020, "3o"
-// for row 3's N after 0/0 and 50/50. The message names the cell as it is
-// left, the keys stay in it with the slip still there to mend (it was
+// 2's CRcr of 0/0.00, 50/0.60, 100/0.90 (Default), and "y" there left by
+// Down; AASHTO 2017-2020, "3o" for row 3's N after 0/0 and 50/50. The
+// message names the cell as it is left, the mark and the keys stay in it
+// (not in the row below) with the slip still there to mend (it was
 // refused only at OK, by then in a sorted table, or lost as the table
 // sorted). The number typed over it (and the point's Tult-conn, 40) and
 // Alt+O store the point.
@@ -1044,14 +1045,18 @@ TEST_F(ConnectionTablesByKeysOnQt, TextThatIsNoNumberIsRefusedAsItsCellIsLeft)
     struct Case {
         std::function<std::unique_ptr<fw::Dialog>()> make;
         int grid, row, col;
-        std::vector<std::string> typed;
+        std::string typed;
+        Qt::Key leave;
         const char* told;
         const char* mended;
     };
     const Case cases[] = {
-        {[] { return std::make_unique<D2002>(); }, D2002::kSecondGrid, 2, 2, {"0,6"},
+        {[] { return std::make_unique<D2002>(); }, D2002::kSecondGrid, 2, 2, "0,6", Qt::Key_Tab,
          "Enter a number for CRcr in row #2.", "0.6"},
-        {[] { return std::make_unique<D2020>(); }, D2020::kGrid, 3, 1, {"3o"},
+        // Left downwards: the mark and the keys come back up from row 3.
+        {[] { return std::make_unique<D2002>(); }, D2002::kSecondGrid, 2, 2, "y", Qt::Key_Down,
+         "Enter a number for CRcr in row #2.", "0.6"},
+        {[] { return std::make_unique<D2020>(); }, D2020::kGrid, 3, 1, "3o", Qt::Key_Tab,
          "Enter a number for the normal load in row #3.", "30"},
     };
     for (const Case& c : cases) {
@@ -1068,10 +1073,11 @@ TEST_F(ConnectionTablesByKeysOnQt, TextThatIsNoNumberIsRefusedAsItsCellIsLeft)
                       [&](QWidget&, fw::Dialog& d, fw::qt::GridView& table) {
                           if (c.grid == D2002::kSecondGrid) KeyboardAltPress(Qt::Key_D);
                           kolv::test::ClickTableCell(table, c.row, c.col);
-                          TypeWithTabs(c.typed);
+                          KeyboardType(c.typed);
+                          KeyboardPress(c.leave);
                           ASSERT_FALSE(d.HasEnded());
                           ExpectKeysAt(table, c.row, c.col);
-                          EXPECT_EQ(table.Model().CellText(c.col, c.row), c.typed.front());
+                          EXPECT_EQ(table.Model().CellText(c.col, c.row), c.typed);
                           KeyboardType(c.mended);
                           if (c.col == 1) {
                               KeyboardPress(Qt::Key_Tab);

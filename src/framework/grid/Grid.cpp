@@ -723,4 +723,14 @@ TypedCell ReadTypedCell(const Grid& g, int col, int row)
     return cell;
 }
 
+std::string CellNumberPrompt(std::string_view cell)
+{
+    return FormatMessage("Enter a number for %1.", {cell});
+}
+
+std::string CellRangePrompt(std::string_view least, std::string_view most, std::string_view cell)
+{
+    return FormatMessage("Enter a number between %1 and %2 for %3.", {least, most, cell});
+}
+
 } // namespace fw

@@ -421,4 +421,11 @@ struct TypedCell {
 };
 TypedCell ReadTypedCell(const Grid& g, int col, int row);
 
+// The words with which a table refuses a cell, the cell named as the user
+// reads it ("CRcr in row #2", "X of point #3 of the first layer"): "Enter a
+// number for <cell>." and "Enter a number between <least> and <most> for
+// <cell>.", the bounds written as the table writes them.
+std::string CellNumberPrompt(std::string_view cell);
+std::string CellRangePrompt(std::string_view least, std::string_view most, std::string_view cell);
+
 } // namespace fw
