@@ -501,7 +501,7 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
              a.m_connSigma2020[5][0] = -10.0;
          },
          "\n    Tult-conn of point #1, type #1 (dialog \"  Available  Connection  Strength\"):  -10 kN/m  (Enter a "
-         "number between 0 and 1000000.)",
+         "number between 0 and 1000000 for Tult-conn in row #1.)",
          0, [](const CQzApp& a) { return a.m_connSigma2020[5][0] == -10.0; }},
         {"geogrid_wall.ZIRk",
          [](CQzApp& a) {
@@ -511,7 +511,7 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
              a.m_connCRultValue[0][0] = -0.5;
          },
          "\n    CRult of point #1, type #1 (dialog \"  Available  Connection  Strength\"):  -0.5  (Enter a number "
-         "between 0 and 1.)",
+         "between 0 and 1 for CRult in row #1.)",
          0, [](const CQzApp& a) { return a.m_connCRultValue[0][0] == -0.5; }},
         {"geogrid_wall.ZIRk",
          [](CQzApp& a) {
@@ -521,7 +521,7 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
              a.m_connCRuValue[0][0] = -0.9;
          },
          "\n    CRu of point #1, type #1 (dialog \"Available  Connection  Strength\"):  -0.9  (Enter a number "
-         "between 0 and 1.)",
+         "between 0 and 1 for CRu in row #1.)",
          0, [](const CQzApp& a) { return a.m_connCRuValue[0][0] == -0.9; }},
         // The ground motion of AASHTO 2017-2020, which the LRFD seismicity
         // dialog refuses in words of its own.

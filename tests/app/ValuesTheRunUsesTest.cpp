@@ -525,9 +525,9 @@ TEST_F(ValuesTheRunUses, ANegativeStrengthFromAFileIsNamedAtOpenAndStopsTheRun)
     const std::string note = Note();
     for (const char* line :
          {"\n    Tult-conn, point #2, type #1 (dialog \"NCMA --  Available  Connection  Strength\"):  -10 kN/m  (Enter a "
-          "number between 0 and 1000000.)\n",
+          "number between 0 and 1000000 for Tultconn in row #2.)\n",
           "\n    Shear capacity of point #2, For Service State (dialog \"Blocks resistance to shear (bulging)\"):  -5 kN/m  "
-          "(Enter a number between 0 and 1000000.)"})
+          "(Enter a number between 0 and 1000000 for Vu' in row #2.)"})
         EXPECT_NE(note.find(line), std::string::npos) << note;
     EXPECT_EQ(theApp().m_ncmaUltConnStrength[0][1], -10.0); // named, not changed
     S().ClearRecord();
@@ -537,7 +537,7 @@ TEST_F(ValuesTheRunUses, ANegativeStrengthFromAFileIsNamedAtOpenAndStopsTheRun)
     EXPECT_TRUE(m_screens.empty()) << "the run stopped";
     EXPECT_TRUE(std::ranges::any_of(S().Record(), [](const fw::headless::Shown& s) {
         return s.text.find("Tult-conn, point #2, type #1") != std::string::npos &&
-               s.text.find("Enter a number between 0 and 1000000.") != std::string::npos &&
+               s.text.find("Enter a number between 0 and 1000000 for Tultconn in row #2.") != std::string::npos &&
                s.text.find("Where to change it:") != std::string::npos;
     }));
     Close();

@@ -198,10 +198,10 @@ TEST_F(ValuesTheWindowsShow, AFirstWeightBelowZeroIsRefusedAndTheRunStopsAtIt)
     } cases[] = {
         {"connection", [](CQzApp& a) { a.m_ncmaUltBlockWeight[0][0] = -5.0; },
          "Weight of blocks, point #1 of the Tult-conn curve, type #1 (dialog \"NCMA --  Available  Connection  "
-         "Strength\"):  -5 kN/m  (Enter a number between 0 and 145940.)"},
+         "Strength\"):  -5 kN/m  (Enter a number between 0 and 145940 for the weight in row #1 of the Tultconn table.)"},
         {"bulging", [](CQzApp& a) { a.m_ncmaBulgServNormalLoad[0] = -5.0; },
          "Normal load of point #1, For Service State (dialog \"Blocks resistance to shear (bulging)\"):  -5 kN/m  (Enter a number "
-         "between 0 and 145940.)"},
+         "between 0 and 145940 for the weight in row #1 of the Vu' table.)"},
     };
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true);
@@ -216,7 +216,7 @@ TEST_F(ValuesTheWindowsShow, AFirstWeightBelowZeroIsRefusedAndTheRunStopsAtIt)
         bool named = false;
         for (const fw::headless::Shown& s : S().Record())
             named = named || (s.text.find("-5") != std::string::npos &&
-                              s.text.find("Enter a number between 0 and 145940.") != std::string::npos);
+                              s.text.find("Enter a number between 0 and 145940 for the weight in row #1") != std::string::npos);
         EXPECT_TRUE(named);
         Close();
     }
@@ -267,7 +267,7 @@ TEST_F(ValuesTheWindowsShow, ANegativeTultConnAfterTheFirstPointIsRefused)
     };
     const std::string note = NoteAtOpen("seismic_aashto_2017.ZIRk", set, "tult_");
     EXPECT_NE(note.find("Tult-conn of point #3, type #1 (dialog \"  Available  Connection  Strength\"):  -10 kN/m  "
-                        "(Enter a number between 0 and 1000000.)"),
+                        "(Enter a number between 0 and 1000000 for Tult-conn in row #3.)"),
               std::string::npos)
         << note;
     EXPECT_EQ(theApp().m_connSigma2020[5][2], -10.0);

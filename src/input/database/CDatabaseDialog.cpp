@@ -2,6 +2,7 @@
 
 #include "framework/core/Format.h"
 #include "framework/grid/CSpread_7065.h"
+#include "framework/grid/Grid.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/DialogRegistry.h"
@@ -245,7 +246,7 @@ bool CDatabaseDialog::ReadGridBack(bool refuse)
             double value = 0.0;
             if (text.find_first_not_of(" \t") != std::string::npos && !fw::ParseNumber(text, value)) {
                 if (!refuse) continue;
-                fw::AfxMessageBox(fw::Format("Enter a number for %s of data line #%d.", column.shortName, r),
+                fw::AfxMessageBox(fw::CellNumberPrompt(fw::Format("%s of data line #%d", column.shortName, r)),
                                   fw::MB_OK | fw::MB_ICONEXCLAMATION);
                 sp.Grid().RefuseCell(col, r);
                 return false;
