@@ -305,7 +305,7 @@ void CStartEngine::ComputeInteractionParameters()
     const int kind = app.m_reinforcementKind;
     for (int i = 0; i < n; ++i) {
         const double Z = m_modelHeight - m_runElevation[i];
-        const double Zd = Z + app.m_runDepthOffset;
+        const double Zd = Z + RunDepthOffset(app);
         if (IsMetalReinforcement(kind)) {
             const double* top = nullptr;
             const double* deep = nullptr;

@@ -21,7 +21,8 @@ void CStartRun::RunAnalysis(int trafficPass)
     app.m_designRunLengths = 0;
     m_lengthAtHalfDistance = 0;
     ClearBoundReports();
-    if (app.m_ncmaActive == 1) app.m_liveLoadTmaxOption = LIVE_TMAX_ALL;
+    // NCMA takes all of the live load in Tmax: the start of the run has
+    // brought the hidden choice back to it (ValuesBeyondReach.h).
 
     SetDefaultInteractionCoefficients(true);
 

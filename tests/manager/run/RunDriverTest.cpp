@@ -25,8 +25,6 @@ using kolv::file::WriteProjectBytes;
 void ReferencePreliminary(CStartRun& e, CQzApp& a)
 {
     for (int f = 0; f < 4; ++f) a.m_moWedgeFlag[f] = 0;
-    a.m_runDepthOffset = 0.0;
-    a.m_externalDeltaUserSpecified = a.m_designMethod >= METHOD_AASHTO_2017 ? 1 : 0;
     a.m_useEquivalentBackslopeI = 0;
     a.m_waterInRun = a.m_waterExists == 1 ? 1 : 0;
     a.m_kaRootTerm = 1.0;
