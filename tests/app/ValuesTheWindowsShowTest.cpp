@@ -753,4 +753,30 @@ TEST_F(ValuesTheWindowsShow, LayersStoredOutOfOrderOpenInTheOrderOfTheirTable)
     }
 }
 
+
+// Two layers stored at one height, apart in the list (layer 5 at 1.00 m,
+// the height of layer 2): in the order of their table they stand side by
+// side, which the table refuses (No.161, "Please remove one layer"); Open
+// names the order and the refusal, and the run stops at it, where the
+// layer is removed.
+TEST_F(ValuesTheWindowsShow, LayersAtOneHeightStoredApartAreRefusedAsTheirTableRefusesThem)
+{
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    const std::string note = Open(
+        "geotextile_wall.ZIRk", [](CQzApp& a) { a.m_geoLayerElevationAnl[4] = a.m_metalLayerElevationAnl[4] = 1.0; },
+        "onesheight_");
+    EXPECT_NE(note.find("Elevation of layer #3 (dialog \"Specified heights, lengths and strengths of reinforcements -- "
+                        "Analysis\"):  1.7 m  -->  1 m"),
+              std::string::npos)
+        << note;
+    EXPECT_NE(note.find("No.161"), std::string::npos) << note;
+    m_screens.clear();
+    S().ClearRecord();
+    Run();
+    EXPECT_TRUE(m_screens.empty());
+    EXPECT_EQ(NumbersShown(), std::vector<int>{161});
+    Close();
+}
+
 } // namespace

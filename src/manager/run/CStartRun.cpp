@@ -207,7 +207,6 @@ bool CStartRun::RunPreliminarySteps()
         return false;
     }
 
-
     if ((m_methodChoice == METHOD_AASHTO_98 || m_methodChoice == METHOD_AASHTO_2002) && metalChoice &&
         app.m_internalMethod == INTERNAL_COHERENT_GRAVITY) {
         CPolicing msg(parent);
