@@ -115,10 +115,12 @@ void CQzApp::ClearRunResults()
     ResetArea<QzInternalResultsState>(*this);
     ResetArea<QzExternalResultsState>(*this);
     ResetArea<QzCheckResultsState>(*this);
-    // The results kept beside the input. The run's layout and wall model
-    // are left: every run writes them before anything reads them.
+    // The results kept beside the input. The run's wall model is left:
+    // every run writes it before anything reads it. Of the run's layout,
+    // what a run of one mode or reinforcement writes and another does not
+    // (the spacing of an equally spaced DESIGN, the heights past its layers).
     using RM = QzRunModelState;
-    FreshFields<RM>(*this, &RM::m_hingeHeightUsedDsn, &RM::m_hingeHeightUsedAna, &RM::m_hingeSigmaDsn,
+    FreshFields<RM>(*this, &RM::m_layoutSpacing, &RM::m_layoutElevation, &RM::m_layoutGivenLength, &RM::m_hingeHeightUsedDsn, &RM::m_hingeHeightUsedAna, &RM::m_hingeSigmaDsn,
                     &RM::m_hingeSigmaAna, &RM::m_hingeDepthDsn, &RM::m_hingeDepthAna, &RM::m_hingeHeightDsn,
                     &RM::m_hingeHeightAna, &RM::m_kae, &RM::m_kaeZero, &RM::m_dKae, &RM::m_kaInternal,
                     &RM::m_bearingNc, &RM::m_bearingNgamma, &RM::m_bearingNq, &RM::m_levelStripLoadNotIncluded,

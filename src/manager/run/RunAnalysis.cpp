@@ -24,8 +24,6 @@ void CStartRun::RunAnalysis(int trafficPass)
     // NCMA takes all of the live load in Tmax: the start of the run has
     // brought the hidden choice back to it (ValuesBeyondReach.h).
 
-    SetDefaultInteractionCoefficients(true);
-
     // The run's lengths are the given ones.
     double* G = IsMetalReinforcement(app.m_reinforcementKind) ? app.m_metalLayerLengthAnl : app.m_geoLayerLengthAnl;
     app.m_layoutRefLength = G[0];
