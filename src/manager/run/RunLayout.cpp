@@ -98,9 +98,11 @@ void CStartRun::SetUpRunLayout()
     int n = 0;
     double z[kMaxLayers] = {};
     double given[kMaxLayers] = {};
-    double spacing = m_runSpacing;
     // The layers come from a list the user gives (not from a spacing).
     const bool listed = !design || app.m_spacingOption != SPACING_EQUAL_SINGLE;
+    // Such a layout has no spacing: the run keeps a new project's, not the
+    // one an earlier run of an equally spaced layout found.
+    double spacing = EngineWorkingState().m_runSpacing;
     if (!design) {
         n = metal ? app.m_metalLayerCountAnl : app.m_geoLayerCountAnl;
         if (n < 1 || n > kMaxLayers) return refuseCount(n);
@@ -159,8 +161,8 @@ void CStartRun::SetUpRunLayout()
             if (tiers && i0 < 0 && z[i] > a2 - 0.01) i0 = i;
             if (tiers && i0 >= 0) z[i] = a2 + d + (i - i0) * spacing;
         }
-        m_runSpacing = spacing;
     }
+    m_runSpacing = spacing;
 
     // The layers the user gives are numbered from the bottom, each above
     // the one below; every computation takes them so. Open and the start
