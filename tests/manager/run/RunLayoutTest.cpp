@@ -77,7 +77,10 @@ TEST_F(RunLayoutTest, AnalysisCopiesTheGivenLayoutAndLengths)
     EXPECT_EQ(run.m_runElevation[2], 2.5);
     EXPECT_EQ(run.m_runLength[2], 3.5);
     EXPECT_EQ(app.m_layoutGivenLength[2], 3.5);
-    EXPECT_EQ(run.m_runSpacing, 0.123); // not changed in ANALYSIS
+    // A given layout has no spacing: the run keeps a new project's, not
+    // that of an earlier run.
+    EXPECT_EQ(run.m_runSpacing, 1.0);
+    EXPECT_EQ(app.m_layoutSpacing, 1.0);
 }
 
 TEST_F(RunLayoutTest, SuperimposedUpperTierStartsAboveTheOffset)
