@@ -14,6 +14,7 @@
 
 #include "manager/StartRules.h"
 #include "app/SubsystemSetup.h"
+#include "engine/EngineKinds.h"
 #include "framework/grid/Grid.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/DialogRegistry.h"
@@ -104,8 +105,6 @@ void RunDirectly(DirectRun& e, CQzApp& a)
     e.m_internalMethodChoice = a.m_internalMethod;
     // Preliminary steps of a simple wall that raises no message.
     for (int f = 0; f < 4; ++f) a.m_moWedgeFlag[f] = 0;
-    a.m_runDepthOffset = 0.0;
-    a.m_externalDeltaUserSpecified = a.m_designMethod <= METHOD_FHWA_NHI_10_024 ? 0 : 1;
     a.m_useEquivalentBackslopeI = 0;
     a.m_waterInRun = a.m_waterExists == 1 ? 1 : 0;
     a.m_kaRootTerm = 1.0;
@@ -295,7 +294,8 @@ TEST_F(RunSession, RunThroughTheProgramManagerEqualsItsOperationsCalledDirectly)
 // method the user chose (Coherent Gravity is refused with Error 117 only
 // under the allowable-stress methods), and the wall friction is given
 // (as the load-and-resistance-factor methods 5 and 6 take it) only under
-// AASHTO 2017-2020.
+// AASHTO 2017-2020. The method decides it: the run writes nothing of it
+// into the project.
 TEST_F(RunSession, TheRunTakesTheMethodChosenInTheProgramManager)
 {
     Case c{"ANALYSIS steel strips, Coherent Gravity", MODE_ANALYSIS, REINF_METAL_STRIP, false, METHOD_AASHTO_2007,
@@ -324,14 +324,15 @@ TEST_F(RunSession, TheRunTakesTheMethodChosenInTheProgramManager)
     pm.Click(CStart::kRunButton);
     EXPECT_EQ(m_screens, std::vector<std::string>{CStartRun::kAnalysisResults});
     EXPECT_TRUE(S().Record().empty()) << S().Record().front().text;
-    EXPECT_EQ(theApp().m_externalDeltaUserSpecified, 0);
+    EXPECT_FALSE(engine::UsesUserDelta(theApp()));
 
     S().OnDialog("IDD_START_ANALYSIS_LRFD", [](Driver& d) { d.Click(fw::IDOK); }, fw::headless::Times::Always);
     pm.Click(CStart::kMethodAashto2017);
     m_screens.clear();
     pm.Click(CStart::kRunButton);
     EXPECT_EQ(m_screens, std::vector<std::string>{CStartRun::kAnalysisResults});
-    EXPECT_EQ(theApp().m_externalDeltaUserSpecified, 1);
+    EXPECT_TRUE(engine::UsesUserDelta(theApp()));
+    EXPECT_EQ(theApp().m_externalDeltaUserSpecified, 0) << "as the file holds it";
     S().OnMessageBox(CQzDoc::SavePromptText(m_app->Document()->GetTitle()), fw::IDNO);
     Command(ID_FILE_CLOSE);
 }

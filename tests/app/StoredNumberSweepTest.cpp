@@ -220,7 +220,6 @@ struct KnownFault {
     const char* fault;
 };
 const KnownFault kKnownFaultsMendedElsewhere[] = {
-    {"order", "the layers of the ANALYSIS", "(3) a run computes the layers of an ANALYSIS layout in the file's order"},
     {"pair", "Qv-d = Pv-d / b", "(1) the strip load dialog takes b 0.001 with Pv-d 1e14; Save refuses Qv-d 1e17"},
     {"pair", "Qv-l = Pv-l / b", "(1) the strip load dialog takes b 0.001 with Pv-l 1e14; Save refuses Qv-l 1e17"},
     {"end", "Type of an added top layer",

@@ -594,4 +594,163 @@ TEST_F(ValuesTheWindowsShow, TheYieldStrengthOfAMetalWallIsTheOneItsWindowShows)
     }
 }
 
+
+// ---- Layer lists stored out of order.
+
+// Moves every per-layer value of slot `from` of the ANALYSIS lists (both
+// kinds) to slot `to`, the slots between moving one place towards `from`.
+void MoveLayer(CQzApp& a, int from, int to)
+{
+    const auto move = [&](auto* values) {
+        if (from < to)
+            std::rotate(values + from, values + from + 1, values + to + 1);
+        else
+            std::rotate(values + to, values + from, values + from + 1);
+    };
+    move(a.m_geoLayerElevationAnl);
+    move(a.m_geoLayerLengthAnl);
+    move(a.m_geoLayerTypeAnl);
+    move(a.m_metalLayerElevationAnl);
+    move(a.m_metalLayerLengthAnl);
+    move(a.m_metalLayerShAnl);
+    move(a.m_metalLayerTypeAnl);
+}
+void SwapLayers(CQzApp& a, int i, int j)
+{
+    MoveLayer(a, i, j);
+    MoveLayer(a, j - 1, i);
+}
+void ReverseLayers(CQzApp& a)
+{
+    const int n = a.m_geoLayerCountAnl;
+    for (int k = 0; k < n - 1; ++k) MoveLayer(a, n - 1, k);
+}
+// Lengths that grow by 0.1 m a layer and, for the strips, horizontal
+// spacings of 0.75 and 0.6 m in turn: what moves with each layer shows.
+void LayersOfTheirOwn(CQzApp& a)
+{
+    for (int i = 0; i < a.m_geoLayerCountAnl; ++i) {
+        a.m_geoLayerLengthAnl[i] = a.m_metalLayerLengthAnl[i] = 4.5 + 0.1 * i;
+        a.m_metalLayerShAnl[i] = i % 2 == 0 ? 0.75 : 0.6;
+    }
+}
+
+// What an ANALYSIS run of the open project gives at the foundation and
+// per layer, bottom first.
+std::vector<double> LayerResults(const CQzApp& a)
+{
+    std::vector<double> r{a.m_bearingFsStatic, a.m_bearingFsSeismic, a.m_slidingFsStatic[0],
+                          a.m_slidingFsSeismic[0], a.m_eccEoverLStatic[0]};
+    for (int i = 0; i < a.m_layoutLayerCount; ++i)
+        r.insert(r.end(), {a.m_layoutElevation[i], a.m_layoutLength[i], a.m_tmaxAnalysis[i],
+                           a.m_pulloutCdrStaticAnalysis[i], a.m_pulloutCdrSeismicAnalysis[i], a.m_intRatioStatic[i],
+                           a.m_connForceAnalysis[i], a.m_layerTavailable[i]});
+    return r;
+}
+
+// A layer list stored out of order, as an older file or one written by
+// hand holds it: Open puts the layers in the order of their table, each
+// with its length, spacing and type, names what moved, and marks the
+// project; the file then holds what the table shows, its untouched OK
+// changes nothing, and the run computes the wall in order. Before, Open
+// said nothing, the table showed the rows as stored (its OK sorted them)
+// and the run computed with the list as it stood: geotextile_wall gave
+// Tmax -7.5 and -8.2 kN/m and pullout Fs -35.724 and -24.543.
+TEST_F(ValuesTheWindowsShow, LayersStoredOutOfOrderOpenInTheOrderOfTheirTable)
+{
+    struct Case {
+        const char* sample;
+        const char* what;
+        std::function<void(CQzApp&)> shown, stored; // stored: from the one shown
+        std::vector<const char*> lines;
+    };
+    const auto both = [](std::function<void(CQzApp&)> first, std::function<void(CQzApp&)> then) {
+        return [=](CQzApp& a) {
+            first(a);
+            then(a);
+        };
+    };
+    const auto swap25 = [](CQzApp& a) { SwapLayers(a, 1, 4); };
+    const std::string analysis = " (dialog \"Specified heights, lengths and strengths of reinforcements -- Analysis\"):  ";
+    const std::string l2 = "Elevation of layer #2" + analysis + "3.1 m  -->  1 m";
+    const std::string l5 = "Elevation of layer #5" + analysis + "1 m  -->  3.1 m";
+    const Case cases[] = {
+        {"geotextile_wall.ZIRk", "layers 2 and 5 swapped", nullptr, swap25, {l2.c_str(), l5.c_str()}},
+        {"ncma_wall.ZIRk", "layers 2 and 5 swapped", nullptr, swap25,
+         {"Elevation of layer #2 (dialog", "Elevation of layer #5 (dialog"}},
+        {"seismic_aashto_2017.ZIRk", "layers 2 and 5 swapped", nullptr, swap25,
+         {"Elevation of layer #2 (dialog", "Elevation of layer #5 (dialog"}},
+        // The bottom layer's 4.5 m and the top layer's 5.2 m change places
+        // with their heights.
+        {"geotextile_wall.ZIRk", "a list of its own, reversed", LayersOfTheirOwn, ReverseLayers,
+         {"Length of layer #1 (dialog \"Specified heights, lengths and strengths of reinforcements -- Analysis\"):  "
+          "5.2 m  -->  4.5 m"}},
+        {"steel_strip_wall_imperial.ZIRk", "a list of its own, reversed", LayersOfTheirOwn, ReverseLayers,
+         {"Horizontal spacing of metal layer #1"}},
+        // Layer 4 stored at 0 m, which the table takes in its first row.
+        {"geotextile_wall.ZIRk", "a layer at 0 m",
+         [](CQzApp& a) {
+             a.m_geoLayerElevationAnl[3] = a.m_metalLayerElevationAnl[3] = 0.0;
+             MoveLayer(a, 3, 0);
+         },
+         [](CQzApp& a) { MoveLayer(a, 0, 3); }, {"Elevation of layer #1"}},
+    };
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sample << ", " << c.what);
+        EXPECT_EQ(Open(c.sample, c.shown, "inorder_"), "");
+        const auto inOrder = std::make_unique<CQzApp>(theApp());
+        m_screens.clear();
+        Run();
+        ASSERT_EQ(m_screens, std::vector<std::string>{CStartRun::kAnalysisResults});
+        const std::vector<double> expected = LayerResults(theApp());
+        Close();
+
+        const std::string note = Open(c.sample, c.shown ? both(c.shown, c.stored) : c.stored, "stored_");
+        for (const char* line : c.lines) EXPECT_NE(note.find(line), std::string::npos) << note;
+        EXPECT_TRUE(m_app->Document()->IsModified());
+        EXPECT_EQ(kolv::test::StoredDifferences(*inOrder, theApp()), "");
+        // The table shows the layers in order; its untouched OK keeps them.
+        const bool metal = IsMetalReinforcement(theApp().m_reinforcementKind);
+        const std::string before = kolv::file::WriteProjectBytes(theApp());
+        S().OnDialog(metal ? "IDD_HEIGHT_STRENGTH_METAL_A" : "IDD_HEIGHT_STRENGTH_A",
+                     [](Driver& d) { d.Click(fw::IDOK); });
+        EXPECT_EQ(fw::OpenDialog(metal ? "CHeightAndStrengthMetalA" : "CHeightAndStrengthA"), fw::IDOK);
+        EXPECT_TRUE(kolv::file::WriteProjectBytes(theApp()) == before);
+        m_screens.clear();
+        S().ClearRecord();
+        Run();
+        ASSERT_EQ(m_screens, std::vector<std::string>{CStartRun::kAnalysisResults});
+        EXPECT_EQ(LayerResults(theApp()), expected);
+        Close();
+    }
+}
+
+
+// Two layers stored at one height, apart in the list (layer 5 at 1.00 m,
+// the height of layer 2): in the order of their table they stand side by
+// side, which the table refuses (No.161, "Please remove one layer"); Open
+// names the order and the refusal, and the run stops at it, where the
+// layer is removed.
+TEST_F(ValuesTheWindowsShow, LayersAtOneHeightStoredApartAreRefusedAsTheirTableRefusesThem)
+{
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    const std::string note = Open(
+        "geotextile_wall.ZIRk", [](CQzApp& a) { a.m_geoLayerElevationAnl[4] = a.m_metalLayerElevationAnl[4] = 1.0; },
+        "onesheight_");
+    EXPECT_NE(note.find("Elevation of layer #3 (dialog \"Specified heights, lengths and strengths of reinforcements -- "
+                        "Analysis\"):  1.7 m  -->  1 m"),
+              std::string::npos)
+        << note;
+    EXPECT_NE(note.find("No.161"), std::string::npos) << note;
+    m_screens.clear();
+    S().ClearRecord();
+    Run();
+    EXPECT_TRUE(m_screens.empty());
+    EXPECT_EQ(NumbersShown(), std::vector<int>{161});
+    Close();
+}
+
 } // namespace
