@@ -235,90 +235,72 @@ TEST_F(ChoicesTest, OptionBAndItsLoadFactorsComeAndGoWithTheCoherentGravityMetho
 // project.
 TEST_F(ChoicesTest, ARefusedChoiceChangesNothing)
 {
+    struct Wall {
+        int method, mode, reinforcement, facing;
+    };
     struct Case {
         const char* what;
-        std::function<void(CQzApp&)> state;
+        Wall wall;
+        std::function<void(CQzApp&)> more; // of the project besides its wall
         std::function<void(Driver&)> before; // what comes before the refused click
         int click;
         std::function<void()> answer;
         int number;         // the message that refuses, or
         const char* dialog; // the dialog that is cancelled
     };
-    const auto rcOn = [](CQzApp& a) {
-        a.m_designMethod = METHOD_AASHTO_2017;
-        a.m_mode = MODE_ANALYSIS;
-        a.m_reinforcementKind = REINF_GEOGRID;
-        a.m_facingType = a.m_facingTypeAnl = FACING_WRAP_AROUND;
-        a.m_rcPerElevation = 1;
-    };
+    constexpr Wall rc2017{METHOD_AASHTO_2017, MODE_ANALYSIS, REINF_GEOGRID, FACING_WRAP_AROUND};
+    const auto rcOn = [](CQzApp& a) { a.m_rcPerElevation = 1; };
     const auto ncma = [](CQzApp& a) {
-        a.m_designMethod = METHOD_NCMA_1997;
         a.m_ncmaActive = 1;
         a.m_seismicFstarPercent = 100;
-        a.m_reinforcementKind = REINF_GEOGRID;
-        a.m_facingType = a.m_facingTypeAnl = FACING_MODULAR_BLOCKS;
     };
     const Case cases[] = {
         {"NCMA with metal reinforcement and water",
+         {METHOD_AASHTO_2002, MODE_ANALYSIS, REINF_METAL_STRIP, FACING_SEGMENTAL_PANELS},
          [](CQzApp& a) {
-             a.m_designMethod = METHOD_AASHTO_2002;
              a.m_useConnectionCRultCRcr = 1;
-             a.m_mode = MODE_ANALYSIS;
-             a.m_reinforcementKind = REINF_METAL_STRIP;
-             a.m_facingType = a.m_facingTypeAnl = FACING_SEGMENTAL_PANELS;
              a.m_waterExists = 1;
          },
          nullptr, CStart::kMethodNcma, nullptr, 182, nullptr},
-        {"NCMA with a complex wall",
-         [](CQzApp& a) {
-             a.m_designMethod = METHOD_AASHTO_2007;
-             a.m_mode = MODE_ANALYSIS;
-             a.m_reinforcementKind = REINF_GEOGRID;
-             a.m_geometryKind = GEOMETRY_COMPLEX;
-             a.m_facingType = a.m_facingTypeAnl = FACING_WRAP_AROUND;
-         },
-         nullptr, CStart::kMethodNcma, nullptr, 181, nullptr},
-        {"Stiffness Method in DESIGN, Rc per elevation given in ANALYSIS", rcOn,
+        {"NCMA with a complex wall", {METHOD_AASHTO_2007, MODE_ANALYSIS, REINF_GEOGRID, FACING_WRAP_AROUND},
+         [](CQzApp& a) { a.m_geometryKind = GEOMETRY_COMPLEX; }, nullptr, CStart::kMethodNcma, nullptr, 181, nullptr},
+        {"Stiffness Method in DESIGN, Rc per elevation given in ANALYSIS", rc2017, rcOn,
          [](Driver& d) {
              Dismiss("IDD_WARNING_ANALYSIS_DESIGN");
              d.Click(CStart::kDesignMode);
              ASSERT_EQ(App().m_mode, MODE_DESIGN);
          },
          CStart::kMethodStiffness, nullptr, 185, nullptr},
-        {"DESIGN cancelled in its WARNING, Rc per elevation on", rcOn, nullptr, CStart::kDesignMode,
+        {"DESIGN cancelled in its WARNING, Rc per elevation on", rc2017, rcOn, nullptr, CStart::kDesignMode,
          [] { Cancel("IDD_WARNING_ANALYSIS_DESIGN"); }, 0, "IDD_WARNING_ANALYSIS_DESIGN"},
-        {"DESIGN under NCMA, no mode yet", ncma, nullptr, CStart::kDesignMode, nullptr, 290, nullptr},
+        {"DESIGN under NCMA, no mode yet", {METHOD_NCMA_1997, MODE_NONE, REINF_GEOGRID, FACING_MODULAR_BLOCKS}, ncma,
+         nullptr, CStart::kDesignMode, nullptr, 290, nullptr},
         {"DESIGN under NCMA with a product database, RETURN",
+         {METHOD_NCMA_1997, MODE_ANALYSIS, REINF_GEOGRID, FACING_MODULAR_BLOCKS},
          [&](CQzApp& a) {
              ncma(a);
-             a.m_mode = MODE_ANALYSIS;
              a.m_productDatabaseUsed = 1;
          },
          nullptr, CStart::kDesignMode,
          [] { S().OnDialog("IDD_WARNING_DATABASE", [](Driver& w) { w.PressEscape(); }); }, 0,
          "IDD_WARNING_DATABASE"},
         {"ANALYSIS cancelled in its WARNING, a database mark of 2",
-         [](CQzApp& a) {
-             a.m_designMethod = METHOD_AASHTO_2002;
-             a.m_mode = MODE_DESIGN;
-             a.m_productDatabaseUsed = 2;
-             a.m_reinforcementKind = REINF_GEOGRID;
-             a.m_facingType = a.m_facingTypeAnl = FACING_WRAP_AROUND;
-         },
-         [](Driver&) { App().m_designRunLengths = 1; }, CStart::kAnalysisMode,
-         [] { Cancel("IDD_WARNING_DESIGN_ANALYSIS"); }, 0, "IDD_WARNING_DESIGN_ANALYSIS"},
+         {METHOD_AASHTO_2002, MODE_DESIGN, REINF_GEOGRID, FACING_WRAP_AROUND},
+         [](CQzApp& a) { a.m_productDatabaseUsed = 2; }, [](Driver&) { App().m_designRunLengths = 1; },
+         CStart::kAnalysisMode, [] { Cancel("IDD_WARNING_DESIGN_ANALYSIS"); }, 0, "IDD_WARNING_DESIGN_ANALYSIS"},
         {"Modular Blocks with metal reinforcement (a stale click)",
-         [](CQzApp& a) {
-             a.m_mode = MODE_ANALYSIS;
-             a.m_reinforcementKind = REINF_METAL_MAT;
-             a.m_facingType = a.m_facingTypeAnl = FACING_FULL_HEIGHT_PRECAST;
-         },
-         nullptr, CStart::kBlocks, nullptr, 178, nullptr},
+         {METHOD_AASHTO_98, MODE_ANALYSIS, REINF_METAL_MAT, FACING_FULL_HEIGHT_PRECAST}, nullptr, nullptr,
+         CStart::kBlocks, nullptr, 178, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         FreshProject();
-        c.state(App());
+        CQzApp& a = App();
+        a.m_designMethod = c.wall.method;
+        a.m_mode = c.wall.mode;
+        a.m_reinforcementKind = c.wall.reinforcement;
+        a.m_facingType = a.m_facingTypeAnl = c.wall.facing;
+        if (c.more) c.more(a);
         Driver d = OpenBytes(Saved());
         if (c.before) c.before(d);
         const std::string before = Saved();
