@@ -5,6 +5,12 @@
 // changed, (b) Save succeeds and writes what the project holds, and (c) a
 // run gives the results the saved file gives when it is opened again in a
 // fresh program (the project closed, the file read as File Open reads it).
+//
+// Then sequences: random runs of choices, values typed into the dialogs at
+// and beyond their ranges, runs and saves, each seeded and, when it fails,
+// cut down to the actions the failure needs. What the session computed and
+// printed is what its saved file gives back in a program started anew, and
+// the same final choices made in other orders give one project.
 
 #include "WalkSession.h"
 
@@ -12,16 +18,21 @@
 #include "framework/ui/Control.h"
 #include "framework/ui/DialogProbe.h"
 #include "framework/ui/DialogRegistry.h"
+#include "framework/core/Format.h"
+#include "framework/grid/Grid.h"
 #include "projectfile/ProjectFile.h"
 #include "state/Codes.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -223,8 +234,287 @@ protected:
         for (const fw::DialogProbe& p : fw::WalkDialogs("CModifyInput", args))
             if (p.via != 0) reached.push_back({p.name, p.via, p.openedAs, vias.insert(p.via).second});
         theApp() = *kept;
-        for (const Reached& r : reached) Script(r.name, [this](Driver& d) { Leave(d, m_leave); });
+        for (const Reached& r : reached) {
+            const std::string name = r.name;
+            Script(name, [this, name](Driver& d) {
+                // A sequence touches its dialog once, where it first shows.
+                if (m_touches && name == m_target && m_touched.empty()) {
+                    m_touched = " ";
+                    for (unsigned word : *m_touches)
+                        if (d.IsOpen())
+                            if (const std::string t = Touch(d, word); !t.empty()) m_touched += t + ", ";
+                }
+                if (d.IsOpen()) Leave(d, m_leave);
+            });
+        }
         return reached;
+    }
+
+    // --- sequences ---
+    // A step of a sequence, as random words that keep a meaning whatever
+    // project they meet, so that a sequence with steps left out still
+    // plays: a choice by its place in kChoices, a dialog by its place among
+    // those the navigator reaches, each touch in it by the kind of control,
+    // its place among those of the kind and the value typed.
+    struct Step {
+        enum Kind { Choice, Dialog, Run, Save } kind = Choice;
+        unsigned pick = 0;
+        std::vector<unsigned> touches;
+        bool cancel = false; // the dialog left by Cancel
+    };
+    static std::vector<Step> Sequence(unsigned seed)
+    {
+        std::mt19937 random(seed);
+        std::vector<Step> steps(6 + random() % 7);
+        for (Step& s : steps) {
+            const unsigned kind = random() % 20;
+            s.kind = kind < 7 ? Step::Choice : kind < 15 ? Step::Dialog : kind < 18 ? Step::Run : Step::Save;
+            s.pick = random();
+            if (s.kind != Step::Dialog) continue;
+            s.touches.resize(1 + random() % 3);
+            for (unsigned& t : s.touches) t = random();
+            s.cancel = random() % 6 == 0;
+        }
+        return steps;
+    }
+    // What a value typed into an edit may be: for a number the dialog
+    // takes within a range, its ends, just past them, far past them and its
+    // middle; else the numbers a user slips into.
+    static std::string TypedValue(const std::optional<fw::BoundNumber>& bound, unsigned pick)
+    {
+        std::vector<double> values = {0.0, -1.0, 1e12, 0.01, 6.0};
+        if (bound && bound->least < bound->most) {
+            const double lo = bound->least, hi = bound->most;
+            const double past = std::max(1e-3, (hi - lo) * 1e-3);
+            values = {lo, hi, lo - past, hi + past, 1e12, -1e12, (lo + hi) / 2};
+        }
+        return fw::Format("%.15g", values[pick % values.size()]);
+    }
+    // One touch of the open dialog, as a user makes it; what it was, told
+    // for the sequence ("" when the dialog offers nothing of its kind).
+    static std::string Touch(Driver& d, unsigned word)
+    {
+        std::vector<const fw::Control*> of[4]; // edits, presses, lists, tables
+        for (const auto& c : d.Dialog().Controls()) {
+            const int id = c->GetDlgCtrlID();
+            if (id == 0 || !d.IsVisible(id) || !d.IsEnabled(id)) continue;
+            using K = fw::ControlKind;
+            const K kind = c->Kind();
+            if (kind == K::Edit && !c->IsReadOnly()) of[0].push_back(c.get());
+            else if ((c->IsButton() || kind == K::CheckBox || kind == K::Radio) && id != fw::IDOK && id != fw::IDCANCEL)
+                of[1].push_back(c.get());
+            else if (kind == K::ComboBox && c->HasStyle(fw::st::DropList) && c->GetCount() > 0)
+                of[2].push_back(c.get());
+            else if (kind == K::GridControl && c->GetGrid()) of[3].push_back(c.get());
+        }
+        // Typing comes first: half the touches, then presses.
+        const unsigned kinds[] = {0, 0, 1, 2, 3, 0};
+        const std::vector<const fw::Control*>& candidates = of[kinds[word % 6]];
+        if (candidates.empty()) return "";
+        const fw::Control& c = *candidates[(word / 6) % candidates.size()];
+        const int id = c.GetDlgCtrlID();
+        const unsigned value = word / 6 / 97;
+        const std::string what = std::to_string(id) + " \"" + fw::LabelOf(d.Dialog(), id) + "\"";
+        switch (kinds[word % 6]) {
+        case 0: {
+            const std::string typed = TypedValue(d.Dialog().BoundNumberOf(id), value);
+            d.Type(id, typed);
+            return "type " + typed + " into " + what;
+        }
+        case 1: d.Click(id); return "press " + what;
+        case 2: {
+            const int index = static_cast<int>(value % c.GetCount());
+            d.PickFromList(id, index);
+            return "pick item " + std::to_string(index) + " of " + what;
+        }
+        default: {
+            // A cell the user types into, on a row that holds data or the one after.
+            const fw::Grid& grid = *c.GetGrid();
+            const int rows = std::min(grid.MaxRows(), grid.LastDataRow() + 1), cols = grid.MaxCols();
+            static const char* const kCells[] = {"6", "0", "-1", "1e12", "0.01", "100", "2"};
+            const std::string typed = kCells[value % std::size(kCells)];
+            for (int k = 0; rows > 0 && cols > 0 && k < rows * cols; ++k) {
+                const int cell = static_cast<int>((value / 7 + k) % static_cast<unsigned>(rows * cols));
+                const int col = 1 + cell % cols, row = 1 + cell / cols;
+                if (!grid.TypesInto(col, row) || !grid.TakesText(col, row, typed)) continue;
+                d.TypeCell(id, col, row, typed);
+                if (d.IsOpen()) d.LeaveCell(id);
+                return "type " + typed + " into cell (" + std::to_string(col) + ", " + std::to_string(row) +
+                       ") of " + what;
+            }
+            return "";
+        }
+        }
+    }
+    // A fault of a sequence: what kind it is, which stays the same while
+    // the sequence is cut down, and what it says.
+    struct Fault {
+        std::string kind, text;
+    };
+    // The sequence played from the start: each step, then the project saved
+    // and opened in a program started anew. The faults met, in order; the
+    // steps as they were played, a line each, in `told`.
+    std::vector<Fault> Play(const std::vector<Step>& steps, std::string& told)
+    {
+        std::vector<Fault> faults;
+        const auto fault = [&](const std::string& kind, const std::string& text) {
+            faults.push_back({kind, kind + (text.empty() ? "" : ": " + text)});
+        };
+        told.clear();
+        // From the start as it was written, whatever a sequence before left.
+        if (m_app->Document()) Close();
+        if (m_startBytes.empty()) m_startBytes = kolv::test::ReadBytes(m_start);
+        std::ofstream(m_start, std::ios::binary | std::ios::trunc) << m_startBytes;
+        Open(m_start);
+        std::vector<Reached> reached;
+        bool reachedKnown = false;
+        for (const Step& step : steps) {
+            const std::string before = kolv::file::WriteProjectBytes(theApp());
+            const bool wasMarked = m_app->Document()->IsModified();
+            const std::set<int> chosen = Chosen();
+            std::string line;
+            S().ClearRecord();
+            switch (step.kind) {
+            case Step::Choice: {
+                const int id = kChoices[step.pick % std::size(kChoices)];
+                Driver pm(S(), *Manager());
+                line = "choose " + ChoiceCaption(id);
+                if (!pm.IsVisible(id) || !pm.IsEnabled(id)) line += " (greyed or hidden)";
+                else pm.Click(id);
+                reachedKnown = false;
+                break;
+            }
+            case Step::Dialog: {
+                if (!reachedKnown) reached = FindReached();
+                reachedKnown = true;
+                if (reached.empty()) break;
+                const Reached& r = reached[step.pick % reached.size()];
+                m_target = r.name;
+                m_touches = &step.touches;
+                m_touched.clear();
+                m_leave = step.cancel ? fw::IDCANCEL : fw::IDOK;
+                if (r.first) {
+                    m_via = r.via;
+                    Driver(S(), *Manager()).Click(CStart::kModifyInput);
+                    m_via = 0;
+                } else if (r.openedAs) {
+                    fw::DialogArgs args = r.openedAs->args;
+                    args.parent = fw::GetMainWindow();
+                    fw::OpenDialog(r.openedAs->className, args);
+                }
+                line = r.name + ": " + (m_touched.empty() ? "(not shown), " : m_touched) +
+                       (step.cancel ? "Cancel" : "OK");
+                m_target.clear();
+                m_touches = nullptr;
+                m_leave = fw::IDOK;
+                reachedKnown = false;
+                break;
+            }
+            case Step::Run:
+                line = "run";
+                Digest();
+                break;
+            case Step::Save:
+                line = "save";
+                S().OnFileDialog(m_walked);
+                Command(ID_FILE_SAVE_AS);
+                if (!S().MessageTexts().empty() || m_app->Document()->IsModified())
+                    fault("Save failed", S().MessageTexts().empty() ? "" : S().MessageTexts().front());
+                break;
+            }
+            told += "  " + line + "\n";
+            if (!m_app->Document()) {
+                fault("the project closed", line);
+                return faults;
+            }
+            const std::string after = kolv::file::WriteProjectBytes(theApp());
+            const bool marked = m_app->Document()->IsModified();
+            // Save writes the file's name into the project and clears the mark.
+            if (step.kind != Step::Save && after != before && !marked)
+                fault("a change of the saved bytes left the project unmarked", line);
+            if (after == before && marked && !wasMarked)
+                fault("the project was marked, its saved bytes unchanged", line);
+            if (step.kind == Step::Choice && Chosen() == chosen && after != before)
+                fault("a choice that did not take changed the project", line + "\n" + ChangedFields(before, after));
+            if (step.kind == Step::Run && after != before)
+                fault("the run changed what the project saves", ChangedFields(before, after));
+            if (const kolv::file::LoadResult check = kolv::file::CheckProjectBytes(after); !check.ok())
+                fault("Save refuses what the session took: " + check.field, line + ": " + check.reason);
+        }
+        // The project saved, and what the session computes from it...
+        S().ClearRecord();
+        S().OnFileDialog(m_walked);
+        Command(ID_FILE_SAVE_AS);
+        if (!S().MessageTexts().empty() || m_app->Document()->IsModified()) {
+            fault("Save failed", S().MessageTexts().empty() ? "" : S().MessageTexts().front());
+            Close();
+            return faults;
+        }
+        const std::string saved = kolv::test::ReadBytes(m_walked);
+        const kolv::test::RunDigest here = Digest();
+        // ... against what the file gives a program started anew.
+        StartAnew();
+        S().ClearRecord();
+        Open(m_walked);
+        if (const std::string opened = kolv::file::WriteProjectBytes(theApp()); opened != saved)
+            fault("Open changed the saved project", ChangedFields(saved, opened));
+        const kolv::test::RunDigest fresh = Digest();
+        if (here.shown != fresh.shown || here.report != fresh.report)
+            fault(here.shown != fresh.shown ? "the run's messages differ from those of the saved file in a new program"
+                                            : "the text report differs from that of the saved file in a new program",
+                  kolv::test::Differences(here, fresh));
+        else if (here.results != fresh.results)
+            fault("the results differ from those of the saved file in a new program",
+                  kolv::test::Differences(here, fresh));
+        Close();
+        return faults;
+    }
+    // The sequence cut down while its first fault stays: each step left out
+    // in turn, from the last, and kept out when the fault is met without it.
+    std::vector<Step> Minimise(std::vector<Step> steps, const std::string& kind)
+    {
+        std::string told;
+        for (std::size_t k = steps.size(); k-- > 0;) {
+            std::vector<Step> fewer = steps;
+            fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(k));
+            const std::vector<Fault> faults = Play(fewer, told);
+            if (std::ranges::any_of(faults, [&kind](const Fault& f) { return f.kind == kind; })) steps = fewer;
+        }
+        return steps;
+    }
+    // The project closed, and the program ended and started again: no
+    // window and no area of the design state kept.
+    void StartAnew()
+    {
+        if (m_app->Document()) Close();
+        const std::string program = theApp().m_programFolder;
+        m_app.reset();
+        ResetAppForTesting();
+        theApp().m_programFolder = program;
+        m_app = std::make_unique<CQzWinApp>();
+        ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    }
+    // The choices of the program manager in force: its options checked.
+    std::set<int> Chosen()
+    {
+        std::set<int> on;
+        Driver pm(S(), *Manager());
+        for (int id : kChoices)
+            if (Manager()->GetDlgItem(id) && pm.IsVisible(id) && pm.IsChecked(id)) on.insert(id);
+        return on;
+    }
+    std::string ChoiceCaption(int id)
+    {
+        const fw::Control* c = Manager()->GetDlgItem(id);
+        return "\"" + (c ? c->GetWindowText() : std::to_string(id)) + "\"";
+    }
+    // The stored fields two saved projects hold differently, a line each.
+    static std::string ChangedFields(const std::string& was, const std::string& is)
+    {
+        auto a = std::make_unique<CQzApp>(), b = std::make_unique<CQzApp>();
+        if (!kolv::file::LoadProjectBytes(*a, was).ok() || !kolv::file::LoadProjectBytes(*b, is).ok())
+            return "(one does not open)";
+        return kolv::test::StoredDifferences(*a, *b);
     }
 
     kolv::test::MemoryFolder m_memory{"walk"};
@@ -235,6 +525,11 @@ protected:
     int m_via = 0;                   // the navigator's button the walk presses
     int m_leave = fw::IDOK;          // how the dialogs it reaches are left
     int m_leaveNavigator = fw::IDOK; // how the navigator is left
+    // The dialog a step of a sequence touches, how, and what it did.
+    std::string m_target;
+    std::string m_startBytes;
+    const std::vector<unsigned>* m_touches = nullptr;
+    std::string m_touched;
 };
 
 TEST_P(ProgramWalk, EveryActionMarksSavesAndRunsAsItsFile)
@@ -299,6 +594,198 @@ TEST_P(ProgramWalk, EveryActionMarksSavesAndRunsAsItsFile)
         Close();
     }
     EXPECT_EQ(m_faults, "");
+}
+
+// The seeds of the sequences from each start, mixed with the start's name
+// so that each start plays its own; fixed, so that every run plays the same.
+// KOLV_WALK_SEEDS=N plays seeds 1 to N instead, to look further by hand.
+std::vector<unsigned> Seeds(std::vector<unsigned> fixed)
+{
+    if (const char* n = std::getenv("KOLV_WALK_SEEDS")) {
+        fixed.clear();
+        for (unsigned k = 1; k <= static_cast<unsigned>(std::atoi(n)); ++k) fixed.push_back(k);
+    }
+    return fixed;
+}
+const std::vector<unsigned> kSequenceSeeds = Seeds({1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
+                                                     11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+const std::vector<unsigned> kOrderSeeds = Seeds({1, 2, 3, 4, 5, 6, 7, 8});
+
+// Faults being mended elsewhere, by the test that meets them ("sequence"
+// or "order"), the beginning of what the test says of them, and what they
+// are. A sequence whose first fault is one of them is passed over (what
+// follows may follow from it); so is a permutation whose projects differ
+// only so. Each entry goes when its mend lands.
+struct KnownFault {
+    const char* test;
+    const char* says;
+    const char* fault;
+};
+const KnownFault kKnownFaultsMendedElsewhere[] = {
+    {"sequence", "Save refuses what the session took: m_newLayerType",
+     "(1) the layout editors take a Type # of an added top layer (0, -1, 6 of 5 types) that Save refuses"},
+    {"sequence", "Save refuses what the session took: m_geoLayerType",
+     "(1) the layout editor takes a type 0 or -1 typed into a row past the layers, which Save refuses"},
+    {"sequence", "Save refuses what the session took: m_metalLayerType",
+     "(1) the layout editor takes a type 0 or -1 typed into a row past the layers, which Save refuses"},
+    {"sequence", "Save refuses what the session took: m_stripQv",
+     "(1) the strip load dialog takes b 0.001 with Pv 1e14, and Qv = Pv / b is more than a project holds"},
+    {"sequence", "the run changed what the project saves: m_externalDeltaUserSpecified",
+     "(5) a run writes m_externalDeltaUserSpecified: choose AASHTO 2017-2020 (or Stiffness), run"},
+    {"sequence", "the results differ from those of the saved file in a new program",
+     "(5) a run keeps results of the run before: run, then choose another method, mode or facing, run"},
+    {"sequence", "the text report differs from that of the saved file in a new program",
+     "(5) the text report prints results of the run before: run, DESIGN, Geogrid, run"},
+    {"sequence", "the run changed what the project saves: m_geosyn",
+     "(4)/(5) the run writes the default interaction values (F*, alpha, rho) of the method in force: Stiffness, run"},
+    {"sequence", "the run changed what the project saves: m_metal",
+     "(4)/(5) the run writes the default interaction values (F*, alpha, rho) of the method in force: Stiffness, run"},
+    {"sequence", "a choice that did not take changed the project",
+     "(4) a refused choice changes the project: AASHTO 2017-2020, then Metal Strip"},
+    {"sequence", "Open changed the saved project: m_abutEf",
+     "(2)/(4) an abutment's ef follows its sources at Open and at a run, not as a choice (Imperial, LRFD, "
+     "Complex) or a dialog changes them: Open changes the saved project"},
+    {"sequence", "the run changed what the project saves: m_abutEf",
+     "(4)/(5) an abutment's ef follows its sources at a run, not as a choice or a dialog changes them: the run "
+     "writes it"},
+    {"sequence", "Open changed the saved project: m_internalMethod",
+     "(4) Metal Strip, Coherent Gravity, then Stiffness keeps the method, which Open then derives anew"},
+    {"sequence", "Open changed the saved project: m_globalMaxVertDistMV",
+     "(2) MV 10000 m taken under SI is more than the 10000 ft of Imperial: choose Imperial, and Open brings it to "
+     "3048 m unsaid"},
+    {"sequence", "the run changed what the project saves: m_globalMaxVertDistMV",
+     "(2) MV 10000 m taken under SI, then Imperial: the run brings it to 3048 m"},
+    {"order", "m_internalMethod", "(4) Coherent Gravity, then Geogrid, keeps the method Geogrid first refuses"},
+    {"order", "m_lfEv", "(4) Coherent Gravity, then Stiffness, leaves the factors of the method before"},
+    {"order", "m_depthFromRoadway", "(4) the depth taken from the roadway follows the order of the choices"},
+    {"order", "m_cgmOption", "(4) the option of the Coherent Gravity method follows the order of the choices"},
+    {"order", "m_considerTrafficImpact", "(4) traffic Yes, then a method without it, keeps it in one order only"},
+    {"order", "m_geoLayer", "(4) the default layouts follow the order of the choices"},
+    {"order", "m_metalLayer", "(4) the default layouts follow the order of the choices"},
+    {"order", "the choice", "(4) a refused choice changes the project: Complex, then AASHTO 98"},
+};
+
+bool KnownFaultMendedElsewhere(const char* test, const std::string& says)
+{
+    return std::ranges::any_of(kKnownFaultsMendedElsewhere, [&](const KnownFault& k) {
+        return std::string(k.test) == test && says.starts_with(k.says);
+    });
+}
+
+unsigned SeedOf(const std::string& start, unsigned seed)
+{
+    unsigned hash = 2166136261u; // FNV-1a
+    for (char c : start) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return hash ^ (seed * 2654435761u);
+}
+
+TEST_P(ProgramWalk, EverySequenceGivesBackWhatTheSessionComputedAndPrinted)
+{
+    m_start = WriteStart();
+    const std::string start = NameOf({GetParam(), 0});
+    std::string failed;
+    for (unsigned seed : kSequenceSeeds) {
+        const std::vector<Step> steps = Sequence(SeedOf(start, seed));
+        std::string told;
+        const std::vector<Fault> faults = Play(steps, told);
+        if (faults.empty() || KnownFaultMendedElsewhere("sequence", faults.front().text)) continue;
+        const std::vector<Step> least = Minimise(steps, faults.front().kind);
+        std::string leastTold;
+        const std::vector<Fault> again = Play(least, leastTold);
+        failed += "sequence seed " + std::to_string(seed) + " from " + start + ": " + faults.front().text +
+                  "\n played:\n" + told + " cut down to:\n" + leastTold;
+        for (const Fault& f : again) failed += " - " + f.text + "\n";
+    }
+    if (!failed.empty()) ADD_FAILURE() << failed;
+}
+
+// The kinds of choice of the program manager, of each of which one is in force.
+const std::vector<std::vector<int>>& ChoiceKinds()
+{
+    static const std::vector<std::vector<int>> kinds = {
+        {CStart::kDesignMode, CStart::kAnalysisMode},
+        {CStart::kMethodAashto98, CStart::kMethodNcma, CStart::kMethodAashto2002, CStart::kMethodAashto2007,
+         CStart::kMethodFhwa, CStart::kMethodAashto2017, CStart::kMethodStiffness},
+        {CStart::kSimple, CStart::kComplex},
+        {CStart::kGeogrid, CStart::kGeotextile, CStart::kMetalMat, CStart::kMetalStrip},
+        {CStart::kWrapAround, CStart::kFullHeight, CStart::kSegmental, CStart::kBlocks},
+        {CStart::kSimplified, CStart::kCoherentGravity},
+        {CStart::kTrafficNo, CStart::kTrafficYes},
+        {CStart::kUnitsSi, CStart::kUnitsImperial},
+        {CStart::kWestern, CStart::kAsianPacific},
+    };
+    return kinds;
+}
+
+// The same final choices made in other orders: where the program manager
+// ends with the same options in force, the saved bytes and the run are the
+// same; a choice that does not take changes nothing.
+TEST_P(ProgramWalk, TheSameFinalChoicesInAnyOrderGiveOneProject)
+{
+    m_start = WriteStart();
+    const std::string start = NameOf({GetParam(), 0});
+    std::string failed;
+    for (unsigned seed : kOrderSeeds) {
+        std::mt19937 random(SeedOf(start, seed));
+        const auto shuffle = [&random](std::vector<int> v) {
+            for (std::size_t k = v.size(); k > 1; --k) std::swap(v[k - 1], v[random() % k]);
+            return v;
+        };
+        // Three to five kinds, one choice of each.
+        std::vector<int> choices;
+        std::vector<int> kinds(ChoiceKinds().size());
+        for (std::size_t k = 0; k < kinds.size(); ++k) kinds[k] = static_cast<int>(k);
+        kinds = shuffle(kinds);
+        for (std::size_t k = 0; k < 3 + random() % 3; ++k) {
+            const std::vector<int>& kind = ChoiceKinds()[static_cast<std::size_t>(kinds[k])];
+            choices.push_back(kind[random() % kind.size()]);
+        }
+        std::vector<std::vector<int>> orders = {choices, {choices.rbegin(), choices.rend()}};
+        for (int k = 0; k < 3; ++k) orders.push_back(shuffle(choices));
+        struct Outcome {
+            std::string bytes, order;
+            kolv::test::RunDigest run;
+        };
+        std::map<std::set<int>, Outcome> first;
+        std::string faults;
+        for (const std::vector<int>& order : orders) {
+            Open(m_start);
+            std::string told;
+            for (int id : order) {
+                told += (told.empty() ? "" : ", ") + ChoiceCaption(id);
+                Driver pm(S(), *Manager());
+                if (!pm.IsVisible(id) || !pm.IsEnabled(id)) continue;
+                const std::set<int> chosen = Chosen();
+                const std::string before = kolv::file::WriteProjectBytes(theApp());
+                pm.Click(id);
+                const std::string refused = "the choice " + ChoiceCaption(id) + " did not take and changed the project";
+                if (Chosen() == chosen && kolv::file::WriteProjectBytes(theApp()) != before &&
+                    !KnownFaultMendedElsewhere("order", refused))
+                    faults += refused + " (" + told + ")\n";
+            }
+            Outcome outcome{kolv::file::WriteProjectBytes(theApp()), told, {}};
+            outcome.run = Digest();
+            const auto [was, isFirst] = first.emplace(Chosen(), outcome);
+            Close();
+            if (isFirst) continue;
+            if (was->second.bytes != outcome.bytes) {
+                const std::string fields = ChangedFields(was->second.bytes, outcome.bytes);
+                // Known when every field that differs is.
+                bool known = !fields.empty();
+                for (std::size_t at = 0; at < fields.size(); at = fields.find('\n', at) + 1)
+                    known = known && KnownFaultMendedElsewhere("order", fields.substr(at));
+                if (!known)
+                    faults += "in the orders " + was->second.order + " and " + told + " the project differs:\n" +
+                              fields;
+            }
+            else if (!(was->second.run == outcome.run))
+                faults += "in the orders " + was->second.order + " and " + told + " the run differs:\n" +
+                          kolv::test::Differences(was->second.run, outcome.run);
+        }
+        if (!faults.empty())
+            failed += "order seed " + std::to_string(seed) + " from " + start + ":\n" + faults;
+    }
+    if (!failed.empty()) ADD_FAILURE() << failed;
 }
 
 INSTANTIATE_TEST_SUITE_P(FromEveryStart, ProgramWalk, ::testing::ValuesIn(Starts()), NameOf);
