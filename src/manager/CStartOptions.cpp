@@ -74,10 +74,13 @@ void CStart::ClearFacing()
 
 bool CStart::MetalKindOrChoice() const { return IsMetalReinforcement(App().m_reinforcementKind) || HasMetalChoice(); }
 
-void CStart::Derive()
+std::vector<ValueDerived> CStart::Derive()
 {
-    DeriveFromChoices(App());
+    std::vector<ValueDerived> derived = DeriveFromChoices(App());
+    m_internalMethodChoice = App().m_internalMethod;
+    m_trafficChoice = App().m_considerTrafficImpact;
     m_optionText = App().m_cgmOption == CGM_OPTION_B ? "Selected Option B" : "Selected Option A";
+    return derived;
 }
 
 // ---- method radios ----
@@ -350,8 +353,9 @@ void CStart::OnMetal(int choice)
     }
     Show(kSimplified, true);
     Show(kCoherentGravity, true);
-    ShowCgmOption(m_methodChoice == METHOD_AASHTO_2017 && m_internalMethodChoice == INTERNAL_COHERENT_GRAVITY);
     Derive();
+    // The internal method given with metal before comes back with it.
+    ShowCgmOption(m_methodChoice == METHOD_AASHTO_2017 && m_internalMethodChoice == INTERNAL_COHERENT_GRAVITY);
     UpdateData(false);
 }
 

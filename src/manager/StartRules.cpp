@@ -76,9 +76,11 @@ enum Field {
     kEqExternal,
     kKhOption,
     kLiveLoadTmax,
+    kInternalMethod,
     kSeismicSpec,
     kKaeMethod,
     kDepthFromRoadway,
+    kTrafficImpact,
     kWater,
     kKaKaeMethod,
     kCgmOption,
@@ -159,6 +161,12 @@ const DerivedField kDerivedFields[kFieldCount] = {
          [](const Derivation& d) { return double(KhOptionInForce(d.Method(), d.UserCode(kKhOption))); }),
     Code("m_liveLoadTmaxOption", &CQzApp::m_liveLoadTmaxOption,
          [](const Derivation& d) { return FhwaPreset(d, kLiveLoadTmax, LIVE_TMAX_ALL); }),
+    // The internal method is a choice of metal reinforcement (the Stiffness
+    // Method takes none): the Simplified method with any other.
+    Code("m_internalMethod", &CQzApp::m_internalMethod,
+         [](const Derivation& d) {
+             return IsMetalReinforcement(d.now[kKind]) ? d.User(kInternalMethod) : double(INTERNAL_SIMPLIFIED);
+         }),
     Code("m_seismicSpec", &CQzApp::m_seismicSpec,
          [](const Derivation& d) { return double(EditionInForce(d.Method(), d.UserCode(kSeismicSpec))); }),
     // AASHTO 2007-2010 chosen from the 2017-2020 edition takes the user's
@@ -177,6 +185,14 @@ const DerivedField kDerivedFields[kFieldCount] = {
          [](const Derivation& d) {
              if (!d.MethodChosenSince(kDepthFromRoadway)) return d.User(kDepthFromRoadway);
              return d.Method() == METHOD_NCMA_1997 ? 0.0 : 1.0;
+         }),
+    // The traffic impact is a question of FHWA-NHI-10-024 for a simple wall
+    // in ANALYSIS, shown only there.
+    Code("m_considerTrafficImpact", &CQzApp::m_considerTrafficImpact,
+         [](const Derivation& d) {
+             const bool asked = d.Method() == METHOD_FHWA_NHI_10_024 && d.now[kMode] == MODE_ANALYSIS &&
+                                d.now[kGeometry] == GEOMETRY_SIMPLE;
+             return asked ? d.User(kTrafficImpact) : 0.0;
          }),
     // NCMA and the Stiffness Method take no water, nor does a complex wall;
     // the navigator greys the water out there.
@@ -214,7 +230,7 @@ const DerivedField kDerivedFields[kFieldCount] = {
 std::vector<ValueDerived> DeriveFromChoices(CQzApp& app)
 {
     QzProjectState::DerivedValues& memory = app.m_derivedValues;
-    const Choices now = ChoicesOf(app);
+    Choices now = ChoicesOf(app);
     for (int f = 0; f < kFieldCount; ++f) {
         Kept& kept = memory.kept[f];
         const double value = kDerivedFields[f].Of(app);
@@ -224,10 +240,14 @@ std::vector<ValueDerived> DeriveFromChoices(CQzApp& app)
         else if (value != kept.set) kept = {value, value, memory.last};
     }
     memory.seeded = true;
+    double inForce[kFieldCount];
+    // The internal method in force first: the other rules follow from it.
+    inForce[kInternalMethod] = kDerivedFields[kInternalMethod].rule({app, now, memory.kept});
+    now[kInternal] = static_cast<int>(inForce[kInternalMethod]);
     memory.last = now;
     const Derivation d{app, now, memory.kept};
-    double inForce[kFieldCount];
-    for (int f = 0; f < kFieldCount; ++f) inForce[f] = kDerivedFields[f].rule(d);
+    for (int f = 0; f < kFieldCount; ++f)
+        if (f != kInternalMethod) inForce[f] = kDerivedFields[f].rule(d);
     std::vector<ValueDerived> changed;
     for (int f = 0; f < kFieldCount; ++f) {
         if (const double was = kDerivedFields[f].Of(app); was != inForce[f]) {

@@ -13,6 +13,8 @@ void RebuildKrKaProfiles(CQzApp& app);
 // Everything that follows from the choices of the program manager and the
 // navigator (mode, method, reinforcement kind, internal method, geometry
 // kind), as a function of the choices in force:
+// - the internal method, a choice of metal reinforcement (Simplified with
+//   any other);
 // - the Coherent Gravity option (B with metal under AASHTO 2017-2020 and
 //   the Coherent Gravity method, else A) and the load factors option B
 //   takes: EQ (internal) and EV (seismic bearing) 1.0, EV (static
@@ -22,7 +24,8 @@ void RebuildKrKaProfiles(CQzApp& app);
 //   method's family;
 // - no water under NCMA, the Stiffness Method or a complex wall; no Rc per
 //   elevation but in ANALYSIS with geosynthetics under the three methods
-//   whose reinforcement dialog offers it; F* kept whole (100 %) under NCMA;
+//   whose reinforcement dialog offers it; no traffic impact but where
+//   FHWA-NHI-10-024 asks it; F* kept whole (100 %) under NCMA;
 // - what choosing a method presets (the connection tables, where Z is
 //   measured from; FHWA-NHI-10-024's live load, spread footing and no
 //   seismicity), where the user's value was given under another method.

@@ -46,7 +46,13 @@ constexpr Button kButtons[] = {
     {"Coherent Gravity", CStart::kCoherentGravity},
     {"DESIGN", CStart::kDesignMode},
     {"ANALYSIS", CStart::kAnalysisMode},
+    // Only in the longer sequences below.
+    {"traffic impact Yes", CStart::kTrafficYes},
+    {"Complex", CStart::kComplex},
+    {"Simple", CStart::kSimple},
 };
+// The buttons of the sequences of one and two clicks.
+constexpr int kPaired = 12;
 
 class ChoicesTest : public ManagerTest {
 protected:
@@ -102,14 +108,15 @@ protected:
 };
 
 // From a new metal-strip project (as it starts, and under AASHTO
-// 2017-2020) and four samples (an AASHTO 2007-2010
-// steel-strip wall in DESIGN and in ANALYSIS, an AASHTO 2002 bar-mat wall
-// in DESIGN, an AASHTO 2017-2020 geogrid wall in ANALYSIS), every sequence
-// of up to two clicks among six methods, two reinforcements, the two
-// internal methods and the two modes, and every order of three clicks that
-// make the Coherent Gravity option B. Sequences that end with the same
-// choices (mode, method, reinforcement, internal method, geometry,
-// facing) give the same project, and the window shows those choices.
+// 2017-2020) and four samples (an AASHTO 2007-2010 steel-strip wall in
+// DESIGN and in ANALYSIS, an AASHTO 2002 bar-mat wall in DESIGN, an AASHTO
+// 2017-2020 geogrid wall in ANALYSIS), every sequence of up to two clicks
+// among six methods, two reinforcements, the two internal methods and the
+// two modes, every order of three clicks that make the Coherent Gravity
+// option B, and a few longer ways through a cause and out of it.
+// Sequences that end with the same choices the window shows (mode, method,
+// reinforcement, internal method, geometry, facing, traffic impact) give
+// the same project byte for byte, and the window the same choices.
 // Before, the Coherent Gravity click set its load factors and the
 // Simplified one left them ("Coherent Gravity, Simplified" kept EV 1.0 on
 // the seismic bearing where "Simplified" alone has 1.35); a method left
@@ -132,15 +139,20 @@ TEST_F(ChoicesTest, TheSameChoicesInAnyOrderGiveOneProject)
         {"seismic_aashto_2017", SampleBytes("seismic_aashto_2017.ZIRk")},
     };
     std::vector<std::vector<int>> sequences{{}};
-    const int n = static_cast<int>(std::size(kButtons));
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < kPaired; ++i) {
         sequences.push_back({i});
-        for (int j = 0; j < n; ++j) sequences.push_back({i, j});
+        for (int j = 0; j < kPaired; ++j) sequences.push_back({i, j});
     }
     // AASHTO 2017-2020, Metal Strip, Coherent Gravity: all six orders.
     const int cgm[3] = {4, 7, 9};
     for (const auto& [a, b, c] : {std::tuple{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}})
         sequences.push_back({cgm[a], cgm[b], cgm[c]});
+    // Causes chosen and left: the traffic impact of FHWA-NHI-10-024, the
+    // Coherent Gravity method left for geosynthetics and for the Stiffness
+    // Method, a complex wall and its water.
+    for (std::vector<int> way : {std::vector<int>{3, 12, 4}, {3, 12, 4, 3}, {7, 9, 6}, {7, 9, 6, 7}, {7, 9, 5}, {13, 14},
+                                 {13, 4, 14}, {2, 13, 1}})
+        sequences.push_back(way);
 
     for (const char* confirm : {"IDD_WARNING_ANALYSIS_DESIGN", "IDD_WARNING_DESIGN_ANALYSIS"})
         Dismiss(confirm, Times::Always);
@@ -157,12 +169,26 @@ TEST_F(ChoicesTest, TheSameChoicesInAnyOrderGiveOneProject)
             for (int b : sequence) name += std::string(", ") + kButtons[b].name;
             Driver d = OpenBytes(start);
             for (int b : sequence) Press(d, {kButtons[b].id});
+            // The choices in force as the window shows them: a question it
+            // hides is none.
             const CQzApp& a = App();
-            const std::vector<int> choices{a.m_mode,          a.m_designMethod, a.m_reinforcementKind, a.m_internalMethod,
-                                           a.m_geometryKind, a.m_facingType,   a.m_facingTypeAnl};
             const CStart& w = *m_start;
-            const std::vector<int> window{w.m_modeChoice,           w.m_methodChoice,   w.m_reinforcementChoice,
-                                          w.m_internalMethodChoice, w.m_geometryChoice, w.m_facingChoice};
+            const bool internal = d.IsVisible(CStart::kSimplified), traffic = d.IsVisible(CStart::kTrafficYes);
+            const std::vector<int> choices{a.m_mode,
+                                           a.m_designMethod,
+                                           a.m_reinforcementKind,
+                                           internal ? a.m_internalMethod : -1,
+                                           a.m_geometryKind,
+                                           a.m_facingType,
+                                           a.m_facingTypeAnl,
+                                           traffic ? a.m_considerTrafficImpact : -1};
+            const std::vector<int> window{w.m_modeChoice,
+                                          w.m_methodChoice,
+                                          w.m_reinforcementChoice,
+                                          internal ? w.m_internalMethodChoice : -1,
+                                          w.m_geometryChoice,
+                                          w.m_facingChoice,
+                                          traffic ? w.m_trafficChoice : -1};
             const std::string bytes = Saved();
             const auto [it, first] = byChoices.try_emplace(choices, Seen{name, bytes, window});
             if (first) continue;

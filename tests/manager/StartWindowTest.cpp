@@ -134,8 +134,8 @@ TEST_F(ManagerTest, ModifyInputRefusesWithTheFirstMissingChoiceThenOpensTheNavig
     ResetAppForTesting();
     App().m_showLrfdNote = App().m_show2020Note = 0;
     App().m_mode = MODE_ANALYSIS;
-    App().m_reinforcementKind = REINF_GEOGRID;
-    App().m_facingType = App().m_facingTypeAnl = FACING_MODULAR_BLOCKS;
+    App().m_reinforcementKind = REINF_METAL_STRIP;
+    App().m_facingType = App().m_facingTypeAnl = FACING_SEGMENTAL_PANELS;
     App().m_designMethod = METHOD_AASHTO_2002;
     // Opened first: the program manager reads the navigator unseen as it opens.
     Driver d = Open();
