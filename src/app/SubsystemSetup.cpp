@@ -32,6 +32,7 @@
 #include "manager/CStart.h"
 #include "manager/ManagerDialogs.h"
 #include "manager/ManagerHooks.h"
+#include "report/CPrintSelect.h"
 #include "report/ReportPrint.h"
 #include "report/ReportRenderers.h"
 #include "report/text/TextReportCommand.h"
@@ -155,6 +156,7 @@ void InstallSubsystems()
 void InstallReport()
 {
     report::InstallReportRenderers();
+    report::RegisterPrintSelection();
     report::text::RegisterTextReport();
     GetAppHooks().printReport = [](bool preview) {
         CQzDoc* doc = nullptr;

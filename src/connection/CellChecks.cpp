@@ -8,22 +8,6 @@
 
 namespace connection {
 
-TypedCell ReadTypedCell(const fw::Grid& g, int col, int row)
-{
-    TypedCell cell;
-    if (const std::optional<double> shown = g.CellNumber(col, row)) {
-        cell.blank = false;
-        cell.number = true;
-        cell.value = *shown;
-        return cell;
-    }
-    const std::string text = g.CellText(col, row);
-    cell.blank = text.find_first_not_of(" \t") == std::string::npos;
-    cell.number = !cell.blank && fw::ParseDouble(text, cell.value);
-    if (!cell.number) cell.value = 0.0;
-    return cell;
-}
-
 fw::FieldCheck CellCheck(int control, int col, int row, fw::Teller tell, bool onLeaving)
 {
     fw::FieldCheck check{control, [] { return true; }, std::move(tell)};
@@ -35,10 +19,7 @@ fw::FieldCheck CellCheck(int control, int col, int row, fw::Teller tell, bool on
 
 bool PassesCellChecks(fw::Dialog& dialog, const std::vector<fw::FieldCheck>& checks, int control, int col, int row)
 {
-    std::vector<fw::FieldCheck> here;
-    for (const fw::FieldCheck& check : checks)
-        if (check.onLeaving && check.control == control && check.col == col && check.row == row) here.push_back(check);
-    return dialog.PassesChecks(here, 0, here.size());
+    return dialog.PassesChecksOfCell(checks, control, col, row);
 }
 
 bool PassesCellChecks(fw::Dialog& dlg, int control, int col, int row)

@@ -4,6 +4,7 @@
 // with the others, so that what a table refuses is the list's wherever it
 // is refused.
 
+#include "framework/grid/Grid.h"
 #include "framework/ui/Dialog.h"
 
 #include <cstddef>
@@ -11,20 +12,10 @@
 #include <string>
 #include <vector>
 
-namespace fw {
-class Grid;
-} // namespace fw
-
 namespace connection {
 
-// What one cell holds as the user left it: blank, a number (the one it
-// was filled with while he has not typed over it) or text that is none.
-struct TypedCell {
-    bool blank = true;
-    bool number = false;
-    double value = 0.0;
-};
-TypedCell ReadTypedCell(const fw::Grid& g, int col, int row);
+using fw::ReadTypedCell;
+using fw::TypedCell;
 
 // A check of the list of the dialog whose table `control` is: refused at
 // the cell (col, row), the keys going there; asked too as that cell is

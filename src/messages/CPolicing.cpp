@@ -78,7 +78,7 @@ public:
     bool OnInitDialog() override
     {
         fw::Dialog::OnInitDialog();
-        SetWindowText(CPolicing::CaptionForKind(m_msg.m_kind));
+        SetWindowText(CPolicing::CaptionShown(m_msg.m_kind));
         if (m_msg.m_kind == CPolicing::POLICING_SEISMIC_CHECKMARK) GetDlgItem(kIdSeismicPicture)->ShowWindow(fw::SW_SHOW);
         SetDlgItemText(kIdMessage, m_msg.m_message);
         policing::SetUpMessageDialog(*this, policing::kMessageBackground, m_hideDialogIds, m_msg.m_number,
@@ -147,6 +147,17 @@ const char* CPolicing::CaptionForKind(int kind)
     case POLICING_NOTE: return "  N O T E";
     default: return "Conflict -- before running . . . .";
     }
+}
+
+std::string CPolicing::CaptionShown(int kind)
+{
+    const std::string own = CaptionForKind(kind);
+    if (own != CaptionForKind(POLICING_CONFLICT)) return own;
+    // Nothing is being run while the user types: the value he leaves is
+    // refused by the dialog he types in, under its name.
+    if (const fw::Dialog* typedIn = fw::DialogBeingLeft())
+        if (std::string caption = typedIn->GetWindowText(); !caption.empty()) return caption;
+    return own;
 }
 
 int CPolicing::DoModal()

@@ -47,6 +47,10 @@ public:
 
     // The caption the dialog shows for a kind code.
     static const char* CaptionForKind(int kind);
+    // The caption it shows now: a conflict told as the user leaves a field
+    // of a dialog (fw::DialogBeingLeft) is that dialog's refusal, under its
+    // caption; any other, the caption of its kind.
+    static std::string CaptionShown(int kind);
 
     // Unit system and display factors, fixed at construction. Only
     // messages 147 and 167 convert a value themselves (m_lengthFactor);
@@ -119,6 +123,9 @@ public:
     void SetError166(int noneFlag);
     void SetError167(int layer, double lowerElevationM, double upperElevationM);
     void SetError168();
+    // The same, naming the layer and its height (display length) as the
+    // layout table shows them.
+    void SetError168(int layer, double elevation);
     // A layer longer than the bound of the length searches, or of a length
     // that is not a number: both lengths in display units.
     void SetError169(int layer, double length, double bound);

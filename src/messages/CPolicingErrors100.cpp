@@ -422,6 +422,14 @@ void CPolicing::SetError168()
         "Error No.168");
 }
 
+void CPolicing::SetError168(int layer, double elevation)
+{
+    Put("Reinforcement # " + Int(layer) + ".\nWas specified at  h = " + Fixed2(elevation) +
+            (Imperial() ? " ft.\n" : " m.\n") + "Reinforcement layers should not have negative values.\n" +
+            "Please correct.",
+        "Error No.168");
+}
+
 void CPolicing::SetError169(int layer, double length, double bound)
 {
     const char* unit = Imperial() ? " ft" : " m";

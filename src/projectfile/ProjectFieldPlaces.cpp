@@ -72,7 +72,7 @@ constexpr const char* kStratum[5] = {"Terrain - First layer", "Terrain - Second 
                                      "Terrain - Fourth layer", "Terrain - Fifth layer"};
 constexpr const char* kWaterLine = "Terrain - Water";
 constexpr const char* kSoils = "Soil properties";
-constexpr const char* kSoilsAbutment = "Soil properties - Bridge Abutment";
+constexpr const char* kSoilsAbutment = "Soil properties – Bridge Abutmant";
 constexpr const char* kSeismicity = "Seismicity -- Design / Analysis";
 constexpr const char* kSeismicExternal = "Acceleration Coefficient for External Stability";
 constexpr const char* kFactorsExternal = "Load and Resistance Factors -- EXTERNAL STABILITY";

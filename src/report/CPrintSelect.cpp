@@ -3,6 +3,7 @@
 #include "report/CPrintSelect.h"
 
 #include "framework/ui/DataExchange.h"
+#include "framework/ui/DialogRegistry.h"
 #include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
 #include "state/CQzApp.h"
@@ -175,4 +176,12 @@ void CPrintSelect::OnOK()
     for (int s = 0; s < kPrintSectionCount; ++s) m_app.m_printSection[s] = m_section[s];
     m_app.m_printLogo = m_logo;
     EndDialog(fw::IDOK);
+}
+
+void report::RegisterPrintSelection()
+{
+    fw::RegisterDialog("CPrintSelect", [](fw::DialogArgs&) {
+        CPrintSelect dlg(theApp());
+        return dlg.DoModal();
+    });
 }

@@ -36,3 +36,10 @@ private:
     void RuleBarrier();
     CQzApp& m_app;
 };
+
+namespace report {
+// "CPrintSelect" in the registry of dialogs, over the open project: the
+// printed report's view builds its own, but a window that keeps values of
+// the project is one every reading and test of the dialogs can open.
+void RegisterPrintSelection();
+} // namespace report

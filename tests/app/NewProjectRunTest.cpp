@@ -171,3 +171,28 @@ TEST_F(NewProjectRun, TheDefaultDeltaFollowsTheSoilsUntilTheUserGivesOne)
 }
 
 } // namespace
+
+namespace {
+// A new DESIGN project whose reinforcement choices are not made: the run
+// stops on the first, with its place, and names the second (the README's
+// first wall says so).
+TEST_F(NewProjectRun, WithoutTheReinforcementChoicesTheRunStopsOnBoth)
+{
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    StartNew();
+    Driver pm(S(), *Manager());
+    pm.Click(CStart::kDesignMode);
+    pm.Click(CStart::kGeogrid);
+    pm.Click(CStart::kMethodAashto2002);
+    S().ClearRecord();
+    m_screens.clear();
+    Run();
+    EXPECT_TRUE(m_screens.empty());
+    ASSERT_EQ(S().Record().size(), 1u);
+    const std::string& stop = S().Record().front().text;
+    EXPECT_EQ(S().Record().front().number, 144);
+    EXPECT_NE(stop.find("\n- No.145: "), std::string::npos) << stop;
+    Close();
+}
+} // namespace

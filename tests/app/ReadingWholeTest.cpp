@@ -19,10 +19,14 @@
 #include "SampleSession.h"
 
 #include "examples/SampleProjects.h"
+#include "framework/core/Text.h"
+#include "framework/ui/Control.h"
 #include "framework/ui/DialogRegistry.h"
 #include "manager/run/ReachedDialogChecks.h"
+#include "projectfile/ProjectFieldPlaces.h"
 #include "state/Codes.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -108,6 +112,7 @@ const Variant kVariants[] = {
          a.m_barrierKind = BARRIER_TRAFFIC;
      }},
     {"global_strata_water.ZIRk", "five strata", FiveStrata},
+    {"geogrid_wall.ZIRk", "q-ult given", [](CQzApp& a) { a.m_foundationWaterOption = FOUNDATION_QULT_GIVEN; }},
     // Values the dialogs refuse, each of which an OK once refused where no
     // list of checks named it.
     {"geogrid_wall.ZIRk", "a strip of no width",
@@ -212,6 +217,123 @@ TEST_F(ReadingWhole, EveryDialogThatRefusesIsReadForSomeProject)
     EXPECT_EQ(unlisted, "");
     // The list of exceptions names only what refuses.
     for (const auto& [name, why] : kSeenBeforeUse) EXPECT_TRUE(refusing.contains(name)) << name << ": " << why;
+}
+
+
+// Whether the title bar `caption` is the dialog `place` names: a place
+// written for a pair of dialogs ("DESIGN / ANALYSIS -- Performance
+// Criteria", "Geogrid (Geotextile) -- Design") names each, and one without
+// the mode names the dialog of either mode (" -- Design").
+bool IsPlace(const std::string& caption, const std::string& place)
+{
+    std::vector<std::string> names = {place};
+    const auto either = [&names](const std::string& pair, const std::string& one, const std::string& other) {
+        for (std::size_t k = 0, n = names.size(); k < n; ++k)
+            if (const std::size_t at = names[k].find(pair); at != std::string::npos) {
+                std::string second = names[k];
+                names[k].replace(at, pair.size(), one);
+                names.push_back(second.replace(at, pair.size(), other));
+            }
+    };
+    either("DESIGN / ANALYSIS", "DESIGN", "ANALYSIS");
+    either("Design / Analysis", "Design", "Analysis");
+    either("Geogrid (Geotextile)", "Geogrid", "Geotextile");
+    return std::ranges::any_of(names, [&caption](const std::string& name) {
+        return caption == name || caption.starts_with(name + " -- ");
+    });
+}
+
+// Whatever a field holds, every OK refuses it through its dialog's list
+// of checks or its data exchange, which the readings see; a message told
+// at an OK by anything else, after which the dialog stays open, fails the
+// test that drives it there (tests/support/ListsAlone.cpp). So every OK of
+// every dialog the user can reach from a window the program registers
+// (every button pressed) is driven here over values its fields may
+// refuse, one field at a time, from every sample. And every dialog that
+// keeps a value the project saves is among them: one the program opens
+// only itself, out of this reach, would keep its OK out of the guard.
+TEST_F(ReadingWhole, EveryOkRefusesThroughItsListAloneWhateverAFieldHolds)
+{
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    static constexpr const char* kValues[] = {"", "x", "0", "-1", "1e12", "-1e12"};
+    std::set<std::string> driven;   // a dialog, with the fields it let the user type in
+    std::set<std::string> captions; // the title bars of the dialogs driven
+    const auto drive = [&](fw::Dialog& d) {
+        const auto reachable = [&d](int id) {
+            const fw::Control* c = d.GetDlgItem(id);
+            return c && c->IsWindowVisible() && c->IsWindowEnabled();
+        };
+        std::vector<int> fields, choices;
+        std::string key(d.GetTemplate().name);
+        for (const auto& owned : d.Controls()) {
+            const fw::Control& c = *owned;
+            if (!reachable(c.GetDlgCtrlID())) continue;
+            if (c.Kind() == fw::ControlKind::Edit && !c.IsReadOnly())
+                fields.push_back(c.GetDlgCtrlID());
+            else if (c.Kind() == fw::ControlKind::CheckBox || c.Kind() == fw::ControlKind::Radio)
+                choices.push_back(c.GetDlgCtrlID());
+            else
+                continue;
+            key += " " + std::to_string(c.GetDlgCtrlID());
+        }
+        // As its title bar reads, and as its template names it where the
+        // title changes with what it shows ("One type of REINFORCEMENT").
+        captions.insert(fw::OneLine(d.GetWindowText()));
+        captions.insert(fw::OneLine(d.GetTemplate().caption));
+        if (!driven.insert(key).second) return;
+        for (const int id : fields) {
+            const std::string shown = d.GetDlgItem(id)->GetWindowText();
+            for (const char* value : kValues) {
+                if (!d.InputText(id, value)) break;
+                d.TryOK();
+                d.InputText(id, shown);
+            }
+        }
+        // Each choice the other way: a box ticked or cleared, another option.
+        for (const int id : choices) {
+            if (d.HasEnded() || !reachable(id) || d.GetDlgItem(id)->GetCheck() == fw::BST_CHECKED &&
+                                                      d.GetDlgItem(id)->Kind() == fw::ControlKind::Radio)
+                continue;
+            int chosen = 0;
+            for (const fw::Control* option : d.RadioGroup(id))
+                if (option->GetCheck() == fw::BST_CHECKED) chosen = option->GetDlgCtrlID();
+            if (!d.InputClick(id)) continue;
+            d.TryOK();
+            if (d.HasEnded()) break;
+            if (d.GetDlgItem(id)->Kind() == fw::ControlKind::CheckBox)
+                d.InputClick(id);
+            else if (chosen != 0)
+                d.InputClick(chosen);
+        }
+    };
+    const auto driveAll = [&](const char* file, const std::function<void(CQzApp&)>& set) {
+        SCOPED_TRACE(file);
+        OpenFromMenu(kolv::test::ExamplesFolder() + file);
+        ASSERT_NE(m_app->Document(), nullptr);
+        if (set) set(theApp());
+        const auto kept = std::make_unique<CQzApp>(theApp());
+        for (const std::string& name : fw::RegisteredDialogNames()) {
+            fw::DialogArgs args;
+            fw::WalkDialogs(name, args, fw::Pressing::Everything, drive);
+            theApp() = *kept;
+        }
+        if (m_app->Document()->IsModified()) S().OnAnyMessageBox(fw::IDNO);
+        Command(ID_FILE_CLOSE);
+        ASSERT_EQ(m_app->Document(), nullptr);
+    };
+    for (const examples::SampleProject& sample : examples::SampleProjects()) driveAll(sample.file, {});
+    for (const Variant& v : kVariants) driveAll(v.sample, v.set);
+    std::set<std::string> outOfReach;
+    for (const kolv::file::FieldPlace& place : kolv::file::AllFieldPlaces()) {
+        const std::string dialog = fw::OneLine(place.dialog);
+        if (dialog.empty() || dialog == "PROGRAM MANAGER") continue; // a window of its own, no OK
+        if (std::ranges::none_of(captions, [&](const std::string& c) { return IsPlace(c, dialog); }))
+            outOfReach.insert(dialog);
+    }
+    EXPECT_EQ(outOfReach, std::set<std::string>{});
+    for (const std::string& c : outOfReach) std::printf("OUT [%s]\n", c.c_str());
+    EXPECT_GT(driven.size(), 150u);
 }
 
 } // namespace

@@ -379,36 +379,41 @@ TEST_F(LayoutEditorsOnQt, TheKeysComeBackToTheLayerTheTableSorted)
     });
 }
 
-// A value the table refuses at OK keeps the keys: the message names the
-// layer as the table shows it under the message, that cell is the current
-// one, and 9 typed then replaces what it holds, not the value of the cell
-// the user had moved on to. Ten default layers (h = 0.25 to 4.75 m, L =
-// 5.00 m); x sorts below every number when the table is left.
-TEST_F(LayoutEditorsOnQt, AValueRefusedAtOkTakesTheNextKeys)
+// A value the table refuses as its cell is left keeps the keys: the
+// message names the layer as the table shows it under the message (no row
+// has moved), that cell is the current one and keeps what was typed, and
+// 1 typed then replaces it, not the value of the cell the user would have
+// moved on to. Ten default layers (h = 0.25 to 4.75 m, L = 5.00 m). (x as
+// a height was taken, drawn at the foot of the wall, and sorted below
+// every number as the table was left: OK named layer #10.)
+TEST_F(LayoutEditorsOnQt, AValueRefusedAsItsCellIsLeftTakesTheNextKeys)
 {
-    enum class Move { Enter, ClickSpacing, None };
+    enum class Move { Enter, Down, ClickSpacing, None, AltO };
     struct Case {
         const char* name;
         bool rcGrid;
         int row, col;    // the cell typed into
         const char* typed, *shown; // what the cell is given, and shows
-        Move move;       // how the user leaves it before OK
+        Move move;       // how the user leaves it
         const char* message; // the message, %d the layer
         int refusedRow;  // the layer the message names (as the table shows it)
-        int movedOnRow;  // the cell the keys went to before, and its value
+        int movedOnRow;  // the cell the keys would have gone to, and its value
         const char* movedOnValue;
         const char* png; // the dialog after the message, for people to look at
     };
     const Case cases[] = {
         {"x as the length of layer 5, then Enter", false, 5, 2, "x", "x", Move::Enter,
          "Enter a number for the length of layer #%d.", 5, 6, "5.00", "analysis_refused_length.png"},
-        // x sorts to the last layer as the table is left.
         {"x as the height of layer 3, then a click into the vertical distance", false, 3, 1, "x", "x", Move::ClickSpacing,
-         "Enter a number for the height of layer #%d.", 10, 3, "1.75", nullptr},
+         "Enter a number for the height of layer #%d.", 3, 4, "1.75", nullptr},
         {"x as the height of layer 3, then straight to OK", false, 3, 1, "x", "x", Move::None,
-         "Enter a number for the height of layer #%d.", 10, 3, "1.75", "analysis_refused_height.png"},
+         "Enter a number for the height of layer #%d.", 3, 4, "1.75", "analysis_refused_height.png"},
+        {"x as the height of layer 3, then Alt+O", false, 3, 1, "x", "x", Move::AltO,
+         "Enter a number for the height of layer #%d.", 3, 4, "1.75", nullptr},
+        {"x as the height of layer 3, then Down", false, 3, 1, "x", "x", Move::Down,
+         "Enter a number for the height of layer #%d.", 3, 4, "1.75", nullptr},
         {"Rc of layer 4 above 1, then Enter", true, 4, 4, "2", "2.00", Move::Enter,
-         "Enter a number between 0.05 and 1.", 4, 5, "1.00", nullptr},
+         "Enter a number between 0.05 and 1 for the coverage ratio of layer #%d.", 4, 5, "1.00", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -437,8 +442,10 @@ TEST_F(LayoutEditorsOnQt, AValueRefusedAtOkTakesTheNextKeys)
             kolv::test::ClickTableCell(*table, c.row, c.col);
             kolv::test::TypeKeys(c.typed);
             if (c.move == Move::Enter) kolv::test::PressKey(kolv::test::FocusWidget(), Qt::Key_Return);
+            if (c.move == Move::Down) kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Down);
             if (c.move == Move::ClickSpacing) LeftClick(s.Backend().ControlWidget(d, layoutedit::kNewSpacing));
-            LeftClick(s.Backend().ControlWidget(d, fw::IDOK));
+            if (c.move == Move::AltO) kolv::test::KeyboardPress(Qt::Key_O, Qt::AltModifier);
+            if (c.move == Move::None) LeftClick(s.Backend().ControlWidget(d, fw::IDOK));
             ProcessEvents();
             char expected[128];
             std::snprintf(expected, sizeof expected, c.message, c.refusedRow);
@@ -452,10 +459,10 @@ TEST_F(LayoutEditorsOnQt, AValueRefusedAtOkTakesTheNextKeys)
             EXPECT_EQ(table->currentRow(), table->TableRow(c.refusedRow));
             EXPECT_EQ(table->currentColumn(), c.col);
             if (c.png) kolv::test::ReadableShot(w, Picture(c.png));
-            kolv::test::TypeKeys("9");
+            kolv::test::TypeKeys("1");
             kolv::test::PressKey(kolv::test::FocusWidget(), Qt::Key_Return);
             ProcessEvents();
-            EXPECT_EQ(grid.CellText(c.col, c.refusedRow), "9");
+            EXPECT_EQ(grid.CellText(c.col, c.refusedRow), "1");
             EXPECT_EQ(grid.CellText(c.col, c.movedOnRow), c.movedOnValue);
             d.EndDialog(fw::IDCANCEL);
         });
@@ -484,20 +491,27 @@ TEST_F(LayoutEditorsOnQt, TheKeysGoIntoTheCellANumberedCheckIsAbout)
         CHeightAndStrengthA dlg;
         dlg.DoModal();
     };
-    // The cell typed and left with Enter before Alt+O.
-    auto cell = [](int row, int col, const char* text) {
+    // The cell typed and left with Enter before Alt+O, or (`enter` false)
+    // left by Alt+O.
+    auto cell = [](int row, int col, const char* text, bool enter = true) {
         return [=](QtSession& s, fw::Dialog& d) {
             auto* table = dynamic_cast<fw::qt::GridView*>(s.Backend().ControlWidget(d, layoutedit::kGrid));
             ASSERT_NE(table, nullptr);
             kolv::test::ClickTableCell(*table, row, col);
             kolv::test::TypeKeys(text);
-            kolv::test::PressKey(kolv::test::FocusWidget(), Qt::Key_Return);
+            if (enter) kolv::test::PressKey(kolv::test::FocusWidget(), Qt::Key_Return);
         };
     };
     const std::vector<kolv::test::NumberedRefusal> cases = {
         {"Layer 3 at the height of layer 2", "IDD_HEIGHT_STRENGTH_A", editor, cell(3, 1, "1"), 161, layoutedit::kGrid,
          1, 2, Picture("analysis_161.png")},
         {"Layer 2 without a length", "IDD_HEIGHT_STRENGTH_A", editor, cell(2, 2, "0"), 163, layoutedit::kGrid, 2, 2},
+        // Refused as the cell is left, the layer named, under the editor's
+        // title (it said "Conflict -- before running . . . ." and named no
+        // layer).
+        {"Layer 3 below the pad, as its cell is left", "IDD_HEIGHT_STRENGTH_A", editor, cell(3, 1, "-5", false), 168,
+         layoutedit::kGrid, 1, 3, Picture("analysis_168.png"), "Reinforcement # 3.\nWas specified at  h = -5.00 m.",
+         true},
     };
     kolv::test::ExpectTheKeysGoIntoTheRefusedField(cases,
                                                    [](QtSession& s) { faces::InstallButtonFaces(s.Backend()); });

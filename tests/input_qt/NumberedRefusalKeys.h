@@ -31,6 +31,8 @@ struct NumberedRefusal {
     int col = 0;  // a table's cell (its column and row) when `field` is a table
     int row = 0;
     std::string picture = {}; // the dialog after the digit, for people to look at
+    std::string words = {};   // how the message begins; empty: not looked at
+    bool titledAsTheDialog = false; // the message's window carries the dialog's title
 };
 
 inline void ExpectTheKeysGoIntoTheRefusedField(const std::vector<NumberedRefusal>& cases,
@@ -40,8 +42,14 @@ inline void ExpectTheKeysGoIntoTheRefusedField(const std::vector<NumberedRefusal
         SCOPED_TRACE(c.what);
         QtSession s;
         if (prepare) prepare(s);
-        s.OnMessage(c.message, [](QWidget&, fw::Dialog&) { KeyboardPress(Qt::Key_Return); });
+        std::string dialogTitle;
+        s.OnMessage(c.message, [&](QWidget& m, fw::Dialog& message) {
+            if (!c.words.empty()) EXPECT_EQ(message.GetMessageText().rfind(c.words, 0), 0u) << message.GetMessageText();
+            if (c.titledAsTheDialog) EXPECT_EQ(m.windowTitle().toStdString(), dialogTitle);
+            KeyboardPress(Qt::Key_Return);
+        });
         s.OnDialog(c.resource, [&](QWidget& w, fw::Dialog& d) {
+            dialogTitle = w.windowTitle().toStdString();
             ProcessEvents();
             c.type(s, d);
             ProcessEvents();

@@ -11,13 +11,18 @@
 #include "state/Codes.h"
 #include "framework/headless/Driver.h"
 #include "framework/headless/HeadlessBackend.h"
+#include "framework/grid/Grid.h"
+#include "framework/ui/Control.h"
 #include "framework/ui/Dialog.h"
+#include "framework/ui/Events.h"
 #include "framework/ui/Ids.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -95,6 +100,102 @@ TEST(PolicingDialog, CaptionAndPictureFollowTheKind)
         dlg.DoModal();
         EXPECT_TRUE(seen);
     }
+}
+
+// A dialog the user types in: an edit that refuses what it is left with,
+// a table that refuses a cell as it is left (each a conflict, 102), and
+// an OK that refuses too, with a possible conflict (914) and a note (126)
+// on the way.
+namespace typing {
+using enum fw::ControlKind;
+constexpr int kEdit = 100, kTable = 200;
+const fw::ControlTemplate kControls[] = {
+    {kEdit, Edit, "", {10, 10, 50, 12}},
+    {kTable, GridControl, "", {10, 30, 120, 60}},
+    {fw::IDOK, DefButton, "&OK", {10, 100, 50, 14}},
+    {fw::IDCANCEL, Button, "&Cancel", {70, 100, 50, 14}},
+};
+const fw::DialogTemplate kTemplate{9601, "IDD_TEST_TYPING", " Test table - Typing", {0, 0, 200, 120},
+                                   {"Arial", 10}, kControls};
+
+void Tell(int kind, void (CPolicing::*entry)())
+{
+    CPolicing message(Si());
+    message.m_kind = kind;
+    (message.*entry)();
+    message.DoModal();
+}
+
+class TypingDialog : public fw::Dialog {
+public:
+    TypingDialog();
+    // Its refusals are its own: it keeps nothing of a project.
+    bool KeepsProjectValues() const override { return false; }
+    bool OnInitDialog() override
+    {
+        fw::Dialog::OnInitDialog();
+        fw::Grid& g = *GetDlgItem(kTable)->GetGrid();
+        g.SetMaxCols(1);
+        g.SetMaxRows(3);
+        g.SetChangeHandler([this](int col, int row) {
+            Tell(CPolicing::POLICING_CONFLICT, &CPolicing::SetError102);
+            Tell(CPolicing::POLICING_NOTE, &CPolicing::SetNote126);
+            GetDlgItem(kTable)->GetGrid()->RefuseCell(col, row);
+        });
+        return true;
+    }
+    void OnOK() override
+    {
+        Tell(CPolicing::POLICING_CONFLICT, &CPolicing::SetError102);
+        Tell(CPolicing::POLICING_POSSIBLE_CONFLICT, &CPolicing::SetConflict914);
+    }
+
+private:
+    static const fw::EventEntry kEvents[];
+    void OnKillfocusEdit()
+    {
+        if (GetDlgItemText(kEdit) != "x") return;
+        Tell(CPolicing::POLICING_CONFLICT, &CPolicing::SetError102);
+        GotoDlgCtrl(kEdit);
+    }
+};
+using On = fw::On<TypingDialog>;
+const fw::EventEntry TypingDialog::kEvents[] = {On::KillFocus(kEdit, &TypingDialog::OnKillfocusEdit)};
+TypingDialog::TypingDialog() : fw::Dialog(kTemplate, kEvents) {}
+} // namespace typing
+
+// A conflict told as the user leaves a field or a cell of a dialog is that
+// dialog's refusal, under the dialog's caption (it came under "Conflict --
+// before running . . . .", as if a run had stopped); at OK, and for the
+// kinds whose caption says more (a possible conflict, a note), the caption
+// of its kind.
+TEST(PolicingDialog, ARefusalWhileTypingCarriesTheCaptionOfTheDialog)
+{
+    const std::string own = " Test table - Typing";
+    const std::string conflict = "Conflict -- before running . . . .";
+    S().AllowUnscripted(true);
+    S().OnDialog("IDD_TEST_TYPING", [](Driver& d) {
+        d.Type(typing::kEdit, "x");
+        d.SetFocus(typing::kTable); // the edit refuses: 102
+        EXPECT_EQ(d.FocusId(), typing::kEdit);
+        d.Type(typing::kEdit, "");
+        d.SetFocus(typing::kTable);
+        d.TypeCell(typing::kTable, 1, 2, "x");
+        d.LeaveCell(typing::kTable); // the cell refuses: 102 and note 126
+        d.PressEscape();
+        d.Click(fw::IDOK); // OK refuses: 102 and 914
+        d.Click(fw::IDCANCEL);
+    });
+    typing::TypingDialog dlg;
+    dlg.DoModal();
+    std::vector<std::pair<int, std::string>> captions;
+    for (const fw::headless::Shown& shown : S().Record())
+        if (shown.number) captions.emplace_back(shown.number, shown.caption);
+    const std::vector<std::pair<int, std::string>> expected = {
+        {102, own}, {102, own}, {126, "  N O T E"}, {102, conflict}, {914, "Possible Conflict -- before running . . . ."}};
+    EXPECT_EQ(captions, expected);
+    EXPECT_EQ(fw::DialogBeingLeft(), nullptr);
+    S().AllowUnscripted(false);
 }
 
 TEST(PolicingDialog, RecordListsTheMessageByNumberCaptionAndText)

@@ -10,6 +10,10 @@ namespace kolv::test {
 // The temporary HOME of this test program (created on first use).
 const std::string& TempHome();
 
+// Removes from `base` the temporary HOMEs of test programs that ended
+// without removing them (killed); those of programs still running stay.
+void RemoveHomesOfEndedTests(const std::string& base);
+
 // A new empty folder below the temporary HOME, for one test.
 std::string MakeTempDir(const std::string& prefix = "t");
 

@@ -433,7 +433,10 @@ bool Grid::LeaveCell()
     }
     const ReportedChange outer = m_reported;
     m_reported = ReportedChange{true, false, left.col, left.row};
-    m_onChange(left.col, left.row);
+    if (m_reportScope)
+        m_reportScope([&] { m_onChange(left.col, left.row); });
+    else
+        m_onChange(left.col, left.row);
     const bool refused = m_reported.refused;
     const int leftRow = m_reported.row; // where a sort by the handler took it
     m_reported = outer;
@@ -688,6 +691,22 @@ bool Grid::operator==(const Grid& o) const
             if (!rowSame(r)) return false;
     }
     return true;
+}
+
+TypedCell ReadTypedCell(const Grid& g, int col, int row)
+{
+    TypedCell cell;
+    if (const std::optional<double> shown = g.CellNumber(col, row)) {
+        cell.blank = false;
+        cell.number = true;
+        cell.value = *shown;
+        return cell;
+    }
+    const std::string text = g.CellText(col, row);
+    cell.blank = text.find_first_not_of(" \t") == std::string::npos;
+    cell.number = !cell.blank && ParseNumber(text, cell.value);
+    if (!cell.number) cell.value = 0.0;
+    return cell;
 }
 
 } // namespace fw

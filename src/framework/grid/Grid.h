@@ -205,6 +205,10 @@ public:
     bool RefuseReportedChange();
     // How the table takes its dialog's focus (set by the control that owns it).
     void SetFocusHandler(std::function<void()> handler) { m_takeFocus = std::move(handler); }
+    // How the change handler is run as a cell is left (set by the control
+    // that owns it: its dialog knows the user is leaving one of its fields).
+    using ReportScope = std::function<void(const std::function<void()>& report)>;
+    void SetReportScope(ReportScope scope) { m_reportScope = std::move(scope); }
     // The user pressed the button of a button cell: the click on the cell
     // is reported first, then the button (not when the click was refused:
     // see Click). False, and nothing reported, when the cell is not a
@@ -377,6 +381,7 @@ private:
     bool m_changedSinceLeft = false;
     ButtonHandler m_onButton;
     std::function<void()> m_takeFocus;
+    ReportScope m_reportScope;
     int m_currentCol = -1, m_currentRow = 0;
     struct ReportedChange {
         bool active = false;  // the change handler runs
@@ -395,5 +400,14 @@ private:
     };
     std::map<int, SortKey> m_sortKeys;
 };
+
+// What one cell holds as the user left it: blank, a number (the one it
+// was filled with while he has not typed over it) or text that is none.
+struct TypedCell {
+    bool blank = true;
+    bool number = false;
+    double value = 0.0;
+};
+TypedCell ReadTypedCell(const Grid& g, int col, int row);
 
 } // namespace fw

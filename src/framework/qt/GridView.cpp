@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMetaProperty>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace fw::qt {
 
@@ -312,8 +314,61 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
     RepaintMark();
 }
 
+bool GridView::LeaveEditedCell()
+{
+    if (!m_grid || (state() != QAbstractItemView::EditingState && !m_grid->HasPendingChange())) return true;
+    bool taken = true;
+    m_deliver([this, &taken] {
+        CommitEdit();
+        taken = m_grid && m_grid->LeaveCell();
+    });
+    return taken;
+}
+
+void GridView::mousePressEvent(QMouseEvent* event)
+{
+    // A click on another cell leaves the one being typed into first; the
+    // click on a refused cell's neighbour goes no further, its release neither.
+    const QModelIndex at = indexAt(event->position().toPoint());
+    if (at.isValid() && at != currentIndex() && !LeaveEditedCell()) {
+        m_refusedPress = true;
+        event->accept();
+        return;
+    }
+    m_refusedPress = false;
+    QTableWidget::mousePressEvent(event);
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (std::exchange(m_refusedPress, false)) {
+        event->accept();
+        return;
+    }
+    QTableWidget::mouseReleaseEvent(event);
+}
+
 void GridView::keyPressEvent(QKeyEvent* event)
 {
+    // A key that moves the keys out of the cell being typed into leaves it
+    // first, as Tab and Enter do: refused, the keys stay on it, where Qt
+    // would have gone on and left the refused cell behind.
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (!LeaveEditedCell()) {
+            event->accept();
+            return;
+        }
+        break;
+    default: break;
+    }
     const bool typed = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
                        !event->text().isEmpty() && event->text().at(0).isPrint() && event->text() != QStringLiteral(" ");
     if (m_grid && typed && state() != QAbstractItemView::EditingState && currentIndex().isValid() && currentColumn() == 0) {

@@ -89,6 +89,9 @@ protected:
     // A character typed on a row's numeral is typed into the row's first
     // cell the user types into, as on that cell.
     void keyPressEvent(QKeyEvent* event) override;
+    // A click on another cell leaves the cell being typed into first.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 public:
     // A data cell scrolled to shows below the headings held over the
@@ -97,6 +100,10 @@ public:
 
 private:
     void UserChanged(QTableWidgetItem* item);
+    // The cell being typed into (or refused, and not yet left) left
+    // through the model, its change reported, before the keys or the mouse
+    // move on; false when it refused its text: the keys stay on it.
+    bool LeaveEditedCell();
     void CellClicked(int row, int col);
     // Data rows as high as the font needs; header rows as high as their texts need.
     void FitRows();
@@ -120,6 +127,7 @@ private:
     QTableView* m_frozen = nullptr;
     std::vector<CellSpan> m_frozenSpans;
     int m_syncing = 0;
+    bool m_refusedPress = false; // its release goes no further
 };
 
 } // namespace fw::qt

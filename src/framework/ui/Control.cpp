@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 
 namespace fw {
 
@@ -28,6 +29,12 @@ Control::Control(Window& owner, const ControlTemplate& t)
         // A cell the dialog refuses brings the user back to the table.
         m_grid->SetFocusHandler([this] {
             if (auto* dlg = dynamic_cast<Dialog*>(&m_owner)) dlg->SetFocus(m_id);
+        });
+        m_grid->SetReportScope([this](const std::function<void()>& report) {
+            const auto* dlg = dynamic_cast<const Dialog*>(&m_owner);
+            if (!dlg) return report();
+            LeavingField leaving(*dlg);
+            report();
         });
     }
 }

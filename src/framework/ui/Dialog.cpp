@@ -1,5 +1,7 @@
 #include "framework/ui/Dialog.h"
 
+#include <utility>
+
 #include "framework/grid/Grid.h"
 
 #include "framework/ui/Backend.h"
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace fw {
 
@@ -112,7 +115,15 @@ namespace {
 // The modal dialog whose loop runs innermost: the owner of a dialog
 // opened without one, as the window the user opened it from.
 Dialog* g_innermostModal = nullptr;
+// The dialog whose field is being left (DialogBeingLeft).
+const Dialog* g_leaving = nullptr;
 } // namespace
+
+const Dialog* DialogBeingLeft() { return g_leaving; }
+
+LeavingField::LeavingField(const Dialog& dialog) : m_outer(std::exchange(g_leaving, &dialog)) {}
+
+LeavingField::~LeavingField() { g_leaving = m_outer; }
 
 int Dialog::DoModal()
 {
@@ -136,7 +147,10 @@ int Dialog::DoModal()
     if (tells) NoteTold(m_messageText.empty() ? GetWindowText() : m_messageText, HasGoOnAnswer());
     Dialog* const outer = g_innermostModal;
     g_innermostModal = this;
+    // Within this dialog no field of the one under it is being left.
+    const Dialog* const leaving = std::exchange(g_leaving, nullptr);
     GetBackend().RunModal(*this);
+    g_leaving = leaving;
     g_innermostModal = outer;
     if (!m_ended) {
         // A loop that stopped without EndDialog (its window was closed by force).
@@ -162,6 +176,10 @@ bool Dialog::Create(Window* parent)
 
 void Dialog::EndDialog(int result)
 {
+    if (m_tryingOk) {
+        m_okWouldEnd = true;
+        return;
+    }
     m_result = result;
     m_ended = true;
     if (m_modal)
@@ -289,6 +307,14 @@ bool Dialog::PassesChecksOf(int id)
     return true;
 }
 
+bool Dialog::PassesChecksOfCell(const std::vector<FieldCheck>& checks, int id, int col, int row)
+{
+    for (const FieldCheck& check : checks)
+        if (check.onLeaving && check.control == id && check.col == col && check.row == row && !Ask(*this, check))
+            return false;
+    return true;
+}
+
 std::optional<BoundNumber> Dialog::BoundNumberOf(int) const { return std::nullopt; }
 
 bool Dialog::IsDefaultsCommand(int id) const
@@ -406,6 +432,7 @@ bool Dialog::ChangeFocus(int id, bool byKeyboard)
     if (Control* c = GetDlgItem(old); c && c->GetGrid()) {
         // What leaving a field refuses is the dialog's list's to refuse.
         RefusalWatch watch(*this);
+        LeavingField leaving(*this);
         if (!c->GetGrid()->LeaveTable() && m_focusRedirect < 0) {
             m_focusRedirect = old;
             m_redirectByKeyboard = m_focusByKeyboard;
@@ -414,6 +441,7 @@ bool Dialog::ChangeFocus(int id, bool byKeyboard)
     }
     if (old != 0 && m_focusRedirect < 0) {
         RefusalWatch watch(*this);
+        LeavingField leaving(*this);
         Dispatch(EventKind::KillFocus, old);
         watch.Refused(m_focusRedirect == old);
     }
@@ -640,7 +668,16 @@ void Dialog::SendCommand(int id)
         else if (id == IDCANCEL)
             OnCancel();
     }
-    if (watch) watch->Refused(!m_ended);
+    if (watch) watch->Refused(!m_ended && !m_okWouldEnd);
+}
+
+bool Dialog::TryOK()
+{
+    m_tryingOk = true;
+    m_okWouldEnd = false;
+    InputClick(IDOK);
+    m_tryingOk = false;
+    return std::exchange(m_okWouldEnd, false);
 }
 
 bool Dialog::PrepareInput(int id, Control*& c)

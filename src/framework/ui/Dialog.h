@@ -42,6 +42,7 @@ namespace fw {
 
 class Control;
 class DataExchange;
+class Dialog;
 class FrameWindow;
 class Grid;
 
@@ -120,6 +121,24 @@ bool ChecksNumber(const std::vector<FieldCheck>& checks, const double* field);
 // withdraws it. A table's keys go to its cell (col, row) when row is 1 or more.
 void SetOpeningFocus(std::string_view dialog, int controlId, int col = 0, int row = 0);
 
+// The dialog whose field the user is leaving, while its kill-focus
+// handler or its table's change handler runs (the innermost such); none
+// outside, and none inside a modal dialog opened on the way. What is told
+// then is told as the user types in that dialog.
+const Dialog* DialogBeingLeft();
+// For the framework: the user leaves a field of `dialog` for as long as
+// this lives.
+class LeavingField {
+public:
+    explicit LeavingField(const Dialog& dialog);
+    ~LeavingField();
+    LeavingField(const LeavingField&) = delete;
+    LeavingField& operator=(const LeavingField&) = delete;
+
+private:
+    const Dialog* m_outer;
+};
+
 class Dialog : public Window {
 public:
     explicit Dialog(const DialogTemplate& t, std::span<const EventEntry> events = {}, Window* parent = nullptr);
@@ -192,6 +211,9 @@ public:
     bool PassesChecks(const std::vector<FieldCheck>& checks, std::size_t from, std::size_t to);
     // As leaving field `id` asks them: its checks marked `onLeaving`.
     bool PassesChecksOf(int id);
+    // As leaving cell (col, row) of table `id` asks them: the checks of
+    // `checks` marked `onLeaving` at that cell, in order.
+    bool PassesChecksOfCell(const std::vector<FieldCheck>& checks, int id, int col, int row);
     // A check failed on field `id`, which the user cannot reach: what the
     // program put there stays. Nothing by default.
     virtual void KeepOutOfReach(int id);
@@ -279,6 +301,11 @@ public:
     // disabled, the wrong kind) or when a handler kept the focus away.
     bool InputFocus(int id);
     bool InputClick(int id);
+    // Presses OK as the user does (the keys leave the field they are in
+    // first), but an OK that would end the dialog leaves it open: answers
+    // whether it would have ended. For the test that drives one OK over
+    // many values, each in a field of its own.
+    bool TryOK();
     bool InputDoubleClick(int id);
     bool InputText(int id, std::string_view text);
     bool InputSelect(int id, int index);
@@ -333,6 +360,7 @@ private:
     int m_commandKey = 0;
     bool m_modal = false;
     bool m_ended = false;
+    bool m_tryingOk = false, m_okWouldEnd = false; // TryOK under way; its OK ended
     int m_result = -1;
     int m_messageNumber = 0;
     std::string m_messageText;

@@ -86,6 +86,10 @@ public:
         return request.DefaultButton();
     }
 
+    // A window on the way that the program does not have: the reading
+    // refuses it as a whole, at whatever depth it was opened.
+    void NotAvailable(DialogProbe unread) { m_out.push_back(std::move(unread)); }
+
     // A dialog refused field `id` as the user would meet it (RefuseField, a
     // failed data exchange): kept for the press under way on that dialog.
     void Refused(const Dialog& dlg, int id, const BoundNumber* bound)
@@ -140,8 +144,8 @@ private:
         m_seen.push_back(name);
         ++m_depth;
         const std::size_t at = Read(dlg, m_via);
-        PressButtons(dlg, at);
         if (m_beforeLeaving && !dlg.HasEnded()) m_beforeLeaving(dlg);
+        PressButtons(dlg, at);
         Leave(dlg, at);
         --m_depth;
     }
@@ -396,6 +400,19 @@ bool IsUnitLabel(const Control& c)
            IsUnitText(text.substr(1, text.size() - 2));
 }
 
+// Of the controls of `dialog` that `near` takes, the one that reaches
+// furthest by `edge`: the one closest to where the search looks from.
+template <class Near, class Edge>
+const Control* Nearest(const Dialog& dialog, Near near, Edge edge)
+{
+    const Control* found = nullptr;
+    for (const auto& owned : dialog.Controls())
+        if (near(*owned) && (!found || edge(owned->DialogRect()) > edge(found->DialogRect()))) found = owned.get();
+    return found;
+}
+
+int Bottom(const DlgRect& r) { return r.y + r.cy; }
+
 // What the user types or picks a value in.
 bool IsField(const Control& c)
 {
@@ -599,14 +616,13 @@ private:
     const Control* TextLeftOf(const Control& c) const
     {
         const DlgRect t = c.DialogRect();
-        const Control* found = nullptr;
-        for (const auto& owned : m_dialog.Controls()) {
-            const Control& o = *owned;
-            if (&o == &c || !Labels(o) || IsUnitLabel(o)) continue;
-            const DlgRect r = o.DialogRect();
-            if (!OnLine(r, Middle(t)) || r.x + r.cx > t.x + kSlack) continue;
-            if (!found || r.x + r.cx > found->DialogRect().x + found->DialogRect().cx) found = &o;
-        }
+        const Control* found = Nearest(
+            m_dialog,
+            [&](const Control& o) {
+                const DlgRect r = o.DialogRect();
+                return IsOtherLabel(o, c) && OnLine(r, Middle(t)) && r.x + r.cx <= t.x + kSlack;
+            },
+            [](const DlgRect& r) { return r.x + r.cx; });
         if (!found) return nullptr;
         const DlgRect r = found->DialogRect();
         for (const auto& owned : m_dialog.Controls()) {
@@ -622,17 +638,17 @@ private:
     {
         constexpr int kGap = 8; // dialog units
         const DlgRect t = c.DialogRect();
-        const Control* found = nullptr;
-        for (const auto& owned : m_dialog.Controls()) {
-            const Control& o = *owned;
-            if (&o == &c || !Labels(o) || IsUnitLabel(o)) continue;
-            const DlgRect r = o.DialogRect();
-            const int gap = t.y - (r.y + r.cy);
-            if (gap < -kSlack || gap > kGap || r.x > t.x + kSlack || r.x + r.cx < t.x) continue;
-            if (!found || r.y + r.cy > found->DialogRect().y + found->DialogRect().cy) found = &o;
-        }
-        return found;
+        return Nearest(
+            m_dialog,
+            [&](const Control& o) {
+                const DlgRect r = o.DialogRect();
+                const int gap = t.y - (r.y + r.cy);
+                return IsOtherLabel(o, c) && gap >= -kSlack && gap <= kGap && r.x <= t.x + kSlack && r.x + r.cx >= t.x;
+            },
+            Bottom);
     }
+
+    static bool IsOtherLabel(const Control& o, const Control& c) { return &o != &c && Labels(o) && !IsUnitLabel(o); }
 
     // The texts left of the field on its line (`options`: and the options).
     std::vector<const Control*> LineTexts(bool options) const
@@ -673,15 +689,14 @@ private:
     // passing units over.
     const Control* Above(const DlgRect& below, int x, bool labelsOnly) const
     {
-        const Control* found = nullptr;
-        for (const auto& owned : m_dialog.Controls()) {
-            const Control& c = *owned;
-            if (&c == &m_target || !(Labels(c) || IsUnitLabel(c)) || (labelsOnly && IsUnitLabel(c))) continue;
-            const DlgRect r = c.DialogRect();
-            if (r.y + r.cy > below.y + kSlack || x < r.x || x > r.x + r.cx || HasOwnField(r)) continue;
-            if (!found || r.y + r.cy > found->DialogRect().y + found->DialogRect().cy) found = &c;
-        }
-        return found;
+        return Nearest(
+            m_dialog,
+            [&](const Control& c) {
+                const DlgRect r = c.DialogRect();
+                return &c != &m_target && (Labels(c) || IsUnitLabel(c)) && !(labelsOnly && IsUnitLabel(c)) &&
+                       r.y + r.cy <= below.y + kSlack && x >= r.x && x <= r.x + r.cx && !HasOwnField(r);
+            },
+            Bottom);
     }
 
     // A short heading just above a heading, over part of it.
@@ -689,16 +704,15 @@ private:
     {
         constexpr int kGap = 8;                // dialog units
         constexpr std::size_t kGroupHeading = 16;
-        const Control* found = nullptr;
-        for (const auto& owned : m_dialog.Controls()) {
-            const Control& c = *owned;
-            if (!Labels(c) || IsUnitLabel(c) || OneLine(c.GetWindowText()).size() > kGroupHeading) continue;
-            const DlgRect r = c.DialogRect();
-            const int gap = heading.y - (r.y + r.cy);
-            if (gap < -kSlack || gap > kGap || r.x >= heading.x + heading.cx || heading.x >= r.x + r.cx) continue;
-            if (!found || r.y + r.cy > found->DialogRect().y + found->DialogRect().cy) found = &c;
-        }
-        return found;
+        return Nearest(
+            m_dialog,
+            [&](const Control& c) {
+                const DlgRect r = c.DialogRect();
+                const int gap = heading.y - (r.y + r.cy);
+                return Labels(c) && !IsUnitLabel(c) && OneLine(c.GetWindowText()).size() <= kGroupHeading &&
+                       gap >= -kSlack && gap <= kGap && r.x < heading.x + heading.cx && heading.x < r.x + r.cx;
+            },
+            Bottom);
     }
 
     const Dialog& m_dialog;
@@ -785,15 +799,14 @@ std::string OwnLabel(const Dialog& dialog, int id)
 std::string BlockHeading(const Dialog& dialog, const Control& label)
 {
     const DlgRect l = label.DialogRect();
-    const Control* found = nullptr;
-    for (const auto& owned : dialog.Controls()) {
-        const Control& c = *owned;
-        if (&c == &label || !Labels(c) || IsUnitLabel(c) || !c.IsWindowVisible()) continue;
-        const DlgRect r = c.DialogRect();
-        if (r.x + r.cx > l.x + kSlack || r.y > l.y + kSlack) continue;
-        if (IsRowMark(OneLine(c.GetWindowText()))) continue;
-        if (!found || r.y + r.cy > found->DialogRect().y + found->DialogRect().cy) found = &c;
-    }
+    const Control* found = Nearest(
+        dialog,
+        [&](const Control& c) {
+            const DlgRect r = c.DialogRect();
+            return &c != &label && Labels(c) && !IsUnitLabel(c) && c.IsWindowVisible() && r.x + r.cx <= l.x + kSlack &&
+                   r.y <= l.y + kSlack && !IsRowMark(OneLine(c.GetWindowText()));
+        },
+        Bottom);
     return found ? OneLine(found->GetWindowText()) : std::string();
 }
 
@@ -803,15 +816,14 @@ const Control* LabelOnLine(const Dialog& dialog, int id, const std::string& labe
     const Control* target = dialog.GetDlgItem(id);
     if (!target) return nullptr;
     const DlgRect t = target->DialogRect();
-    const Control* found = nullptr;
-    for (const auto& owned : dialog.Controls()) {
-        const Control& c = *owned;
-        if (&c == target || !Labels(c) || !OnLine(c.DialogRect(), t.y + t.cy / 2)) continue;
-        if (c.DialogRect().x + c.DialogRect().cx > t.x + kSlack) continue;
-        if (SplitUnit(OneLine(c.GetWindowText())).label != label) continue;
-        if (!found || c.DialogRect().x > found->DialogRect().x) found = &c;
-    }
-    return found;
+    return Nearest(
+        dialog,
+        [&](const Control& c) {
+            const DlgRect r = c.DialogRect();
+            return &c != target && Labels(c) && OnLine(r, t.y + t.cy / 2) && r.x + r.cx <= t.x + kSlack &&
+                   SplitUnit(OneLine(c.GetWindowText())).label == label;
+        },
+        [](const DlgRect& r) { return r.x; });
 }
 
 } // namespace
@@ -837,6 +849,21 @@ std::string LabelOf(const Dialog& dialog, int id)
 
 namespace {
 
+// What the reading says of a dialog it could not read: that it refuses it
+// as a whole, for `why`.
+DialogProbe Unread(std::string_view className, std::string why)
+{
+    DialogProbe probe;
+    probe.name = className;
+    probe.caption = className;
+    probe.checks = true;
+    FieldRefusal& all = probe.refusals.emplace_back();
+    all.message = why;
+    all.listed = false;
+    all.tell = TellText(std::move(why));
+    return probe;
+}
+
 // Opens `className` unseen and reads it (`walk`: with every window it
 // leads to), nothing shown, started or written meanwhile.
 std::vector<DialogProbe> ReadUnseen(std::string_view className, DialogArgs& args, bool walk, Pressing pressing,
@@ -846,18 +873,8 @@ std::vector<DialogProbe> ReadUnseen(std::string_view className, DialogArgs& args
     // A reading that could not read refuses, lest its caller take what it
     // did not read for passed: one reading at a time (whatever a dialog
     // read does, it starts none), and only a dialog the program has.
-    const auto unread = [&out, className](std::string why) {
-        DialogProbe& probe = out.emplace_back();
-        probe.name = className;
-        probe.caption = className;
-        probe.checks = true;
-        FieldRefusal& all = probe.refusals.emplace_back();
-        all.message = why;
-        all.listed = false;
-        all.tell = TellText(std::move(why));
-    };
     if (g_readings > 0 || !IsDialogRegistered(className)) {
-        unread(g_readings > 0 ? std::string(NotReadInsideAReading) : NotAvailableText(className));
+        out.push_back(Unread(className, g_readings > 0 ? std::string(NotReadInsideAReading) : NotAvailableText(className)));
         return out;
     }
     StartsNothing nothing;
@@ -898,6 +915,11 @@ std::vector<DialogProbe> WalkDialogs(std::string_view className, DialogArgs& arg
 const char* const NotReadInsideAReading = "This dialog was not read: another reading of the dialogs was under way.";
 
 bool ReadingDialogs() { return g_readings > 0; }
+
+void NoteNotAvailable(std::string_view className)
+{
+    if (g_probe) g_probe->NotAvailable(Unread(className, NotAvailableText(className)));
+}
 
 void NoteRefusal(const Dialog& dialog, int control, const BoundNumber* bound)
 {

@@ -98,9 +98,9 @@ DialogProbe ProbeDialog(std::string_view className, DialogArgs& args);
 enum class Pressing { Openers, Everything };
 std::vector<DialogProbe> WalkDialogs(std::string_view className, DialogArgs& args,
                                      Pressing pressing = Pressing::Openers);
-// The same, with `beforeLeaving` called on each dialog read just before the
-// reading leaves it with OK: for the test that drives every OK over values
-// its fields refuse, whatever the samples hold.
+// The same, with `beforeLeaving` called on each dialog read, as read,
+// before its buttons are pressed: for the test that drives every OK over
+// values its fields refuse, whatever the samples hold.
 std::vector<DialogProbe> WalkDialogs(std::string_view className, DialogArgs& args, Pressing pressing,
                                      std::function<void(Dialog&)> beforeLeaving);
 
@@ -118,6 +118,9 @@ bool ReadingDialogs();
 // reading under way keeps it for the press it came from, and what was told
 // then; never the dialog's teller, which may hold what its call held.
 void NoteRefusal(const Dialog& dialog, int control, const BoundNumber* bound = nullptr);
+// For the framework: a window was opened by a class name nobody
+// registered. A reading under way refuses it as a whole, at any depth.
+void NoteNotAvailable(std::string_view className);
 
 // --- refusals outside a dialog's list ---
 // What a dialog's OK, or leaving one of its fields, refuses is asked

@@ -1,5 +1,7 @@
 #include "framework/ui/DialogRegistry.h"
 
+#include "framework/ui/DialogProbe.h"
+
 #include "framework/ui/Ids.h"
 #include "framework/ui/MessageBox.h"
 
@@ -85,6 +87,10 @@ std::vector<std::string> RegisteredDialogNames()
     return names;
 }
 
+RegisteredOpeners SaveRegisteredDialogs() { return Openers(); }
+
+void RestoreRegisteredDialogs(RegisteredOpeners saved) { Openers() = std::move(saved); }
+
 std::string NotAvailableText(std::string_view className)
 {
     return std::string(className) + " is not available in this version of KOLV.";
@@ -94,6 +100,8 @@ int OpenDialog(std::string_view className, DialogArgs& args)
 {
     auto it = Openers().find(className);
     if (it == Openers().end()) {
+        // A reading under way refuses what it cannot read, however deep.
+        NoteNotAvailable(className);
         MessageBox(NotAvailableText(className), kFrameworkCaption, MB_OK | MB_ICONINFORMATION, args.parent);
         return IDCANCEL;
     }

@@ -45,6 +45,12 @@ bool IsDialogRegistered(std::string_view className);
 // Every registered class name, in name order.
 std::vector<std::string> RegisteredDialogNames();
 
+// Every opener registered now, to be put back as it was (a test that
+// registers a window leaves the next test the registry it found).
+using RegisteredOpeners = std::map<std::string, DialogOpener, std::less<>>;
+RegisteredOpeners SaveRegisteredDialogs();
+void RestoreRegisteredDialogs(RegisteredOpeners saved);
+
 // Opens a dialog by class name. Unregistered: shows "<class> is not
 // available in this version of KOLV." and returns IDCANCEL.
 int OpenDialog(std::string_view className, DialogArgs& args);

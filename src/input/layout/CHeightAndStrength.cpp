@@ -88,8 +88,7 @@ void CHeightAndStrength::BuildHeaders(CSpread_7065& sp, bool)
 
 std::vector<LayoutCheck> CHeightAndStrength::LayoutChecks()
 {
-    return {CheckCount(), CheckFacingGap(), CheckTypes(false), CheckAboveWall(false), CheckSameElevation(),
-            CheckNegative()};
+    return {CheckCount(), CheckFacingGap(), CheckTypes(false), CheckAboveWall(false), CheckSameElevation()};
 }
 
 std::vector<LayoutStore> CHeightAndStrength::Stores()

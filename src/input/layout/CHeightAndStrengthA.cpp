@@ -101,7 +101,7 @@ std::vector<LayoutCheck> CHeightAndStrengthA::LayoutChecks()
     return {CheckCount(),         CheckFacingGap(),
             CheckLowerTierLength(), CheckTypes(true),
             CheckAboveWall(true), CheckSameElevation(),
-            CheckZero(LayerField::Length), CheckNegative()};
+            CheckZero(LayerField::Length)};
 }
 
 std::vector<LayoutStore> CHeightAndStrengthA::Stores()

@@ -123,7 +123,7 @@ void CHeightAndStrengthMetal::BuildHeaders(CSpread_7065& sp, bool)
 std::vector<LayoutCheck> CHeightAndStrengthMetal::LayoutChecks()
 {
     return {CheckCount(),         CheckFacingGap(),          CheckTypes(false), CheckAboveWall(false),
-            CheckSameElevation(), CheckZero(LayerField::Sh), CheckNegative()};
+            CheckSameElevation(), CheckZero(LayerField::Sh)};
 }
 
 std::vector<LayoutStore> CHeightAndStrengthMetal::Stores()

@@ -103,7 +103,7 @@ std::vector<LayoutCheck> CHeightAndStrengthMetalA::LayoutChecks()
 {
     return {CheckCount(),         CheckFacingGap(),          CheckLowerTierLength(),
             CheckTypes(true),     CheckAboveWall(true),      CheckSameElevation(),
-            CheckZero(LayerField::Length), CheckZero(LayerField::Sh), CheckNegative()};
+            CheckZero(LayerField::Length), CheckZero(LayerField::Sh)};
 }
 
 std::vector<LayoutStore> CHeightAndStrengthMetalA::Stores()

@@ -348,27 +348,19 @@ void LayoutEditor::RewriteRows()
     for (int r = m_layerCount + 1; r <= kMaxLayers; ++r) EmptyRow(r);
 }
 
-LayoutEditor::BadCell LayoutEditor::ReadRows(int n, bool onOk)
+void LayoutEditor::ReadRows(int n, bool onOk)
 {
-    BadCell bad;
     CSpread_7065* sp = ActiveGrid();
-    if (!sp) return bad;
+    if (!sp) return;
     n = std::clamp(n, 0, kMaxLayers);
     const std::vector<LayerField> columns = Columns(m_rcGridShown);
     for (int r = 1; r <= n; ++r) {
         const int s = r - 1;
         for (int c = 1; c <= static_cast<int>(columns.size()); ++c) {
             const LayerField f = columns[c - 1];
-            const std::string text = sp->Grid().CellText(c, r);
-            double v = 0.0;
             // A cell the user has not typed into gives the value it shows;
-            // an empty cell reads as 0; text that is no number is refused on OK.
-            if (const std::optional<double> shown = sp->Grid().CellNumber(c, r)) {
-                v = *shown;
-            } else if (!text.empty() && !fw::ParseDouble(text, v)) {
-                v = 0.0;
-                if (onOk && !bad.row) bad = {r, f};
-            }
+            // an empty cell reads as 0.
+            const double v = fw::ReadTypedCell(sp->Grid(), c, r).value;
             switch (f) {
             case LayerField::Elevation:
                 m_layerElevation[s] = onOk && r > 1 && v <= 0.00001 ? kEmptyHeight : v;
@@ -382,7 +374,6 @@ LayoutEditor::BadCell LayoutEditor::ReadRows(int n, bool onOk)
             }
         }
     }
-    return bad;
 }
 
 void LayoutEditor::ClearSlotsFrom(int first, double elevation, double shFill)
@@ -416,6 +407,9 @@ void LayoutEditor::OnGridChange(int col, int row)
 {
     CSpread_7065* sp = ActiveGrid();
     if (!sp) return;
+    // The cell left is asked alone; refused, it keeps what was typed, to
+    // mend, and the user, and the layers are as they were.
+    if (!PassesChecksOfCell(CellChecks(col, row), GridId(), col, row)) return;
     if (IsBackToBack())
         if (const int lc = ColumnOf(LayerField::Length)) sp->Grid().SetCellText(lc, row, fw::Format("%.2f", BackToBackLength()));
     // No row moves while the user types: values typed down a column over
@@ -535,23 +529,20 @@ void LayoutEditor::OnOK()
     if (!read) return; // the exchange has told the user and holds the focus
     if (GetFocusId() != fw::IDOK) return;
 
+    // The cells first, as the table shows them, so that a message names the
+    // row the user typed in.
+    if (const std::vector<fw::FieldCheck> cells = CellChecks(); !PassesChecks(cells, 0, cells.size())) return;
     // The rows are sorted when the user leaves the table; sorting once more
     // here keeps a list that came in out of order (an older file) from
     // being stored so.
     if (CSpread_7065* sp = ActiveGrid()) SortRows(*sp);
-    m_unread = ReadRows(kMaxLayers, true);
-    if (m_unread.row) {
-        const std::vector<fw::FieldCheck> unread = Checks();
-        PassesChecks(unread, 0, 1);
-        return;
-    }
-    // Every check of the list runs and reports, up to a cell's value
-    // refused; any failure keeps the dialog open, the keys in the cell the
-    // first message named.
+    ReadRows(kMaxLayers, true);
+    // Every check of the list runs and reports; any failure keeps the
+    // dialog open, the keys in the cell the first message named.
     std::optional<FailedCell> first;
     {
         fw::ListedTelling listed;
-        for (const LayoutCheck& check : AllLayoutChecks()) {
+        for (const LayoutCheck& check : LayoutChecks()) {
             const int row = check.failingRow();
             if (row == 0) continue;
             if (check.question) {
@@ -560,7 +551,6 @@ void LayoutEditor::OnOK()
                 check.tell(row)();
             }
             if (!first) first = FailedCell{check.field, row};
-            if (check.stops) break;
         }
     }
     if (first) {
@@ -599,46 +589,6 @@ void LayoutEditor::OnOK()
 
 // --- the checks ----------------------------------------------------------
 
-std::vector<LayoutCheck> LayoutEditor::AllLayoutChecks()
-{
-    std::vector<LayoutCheck> checks = {CheckRc(), CheckLongest()};
-    for (LayoutCheck& check : LayoutChecks()) checks.push_back(std::move(check));
-    return checks;
-}
-
-std::vector<fw::FieldCheck> LayoutEditor::Checks()
-{
-    std::vector<fw::FieldCheck> checks;
-    // A cell whose text reads as no number, as OK read the table.
-    fw::FieldCheck unread;
-    unread.control = m_rcGridShown ? kGridRc : kGrid;
-    unread.fails = [this] { return m_unread.row != 0; };
-    unread.tell = fw::TellText(fw::Format("Enter a number for %s of layer #%d.", FieldName(m_unread.field), m_unread.row));
-    unread.col = ColumnOf(m_unread.field);
-    unread.row = m_unread.row;
-    checks.push_back(std::move(unread));
-    for (LayoutCheck& check : AllLayoutChecks()) {
-        fw::FieldCheck f;
-        f.control = kGrid;
-        // The cell of the layer it names, and the number stored for it,
-        // so that a message elsewhere names the layer and leads to its cell.
-        if (const int row = check.failingRow(); row >= 1 && row <= kMaxLayers) {
-            f.col = ColumnOf(check.field);
-            f.row = row;
-            for (const LayoutStore& st : Stores())
-                if (st.field == check.field && st.values && st.field != LayerField::Rc)
-                    f.bound = fw::CheckedNumber(&st.values[row - 1], m_lengthFactor, m_imperial ? "ft" : "m");
-        }
-        f.fails = [failing = check.failingRow] { return failing() != 0; };
-        if (check.question)
-            f.ask = [failing = check.failingRow, question = check.question] { return !question(failing()); };
-        else
-            f.makeTell = [failing = check.failingRow, tell = check.tell] { return tell(failing()); };
-        checks.push_back(std::move(f));
-    }
-    return checks;
-}
-
 namespace {
 fw::Teller TellExclamation(std::string text)
 {
@@ -654,37 +604,82 @@ fw::Teller Policing(Entry entry)
 }
 } // namespace
 
-LayoutCheck LayoutEditor::CheckRc()
+std::optional<fw::BoundNumber> LayoutEditor::StoredNumberOf(LayerField field, int row)
 {
-    return {LayerField::Rc,
-            [this] {
-                if (!m_rcGridShown) return 0;
-                for (int i = 0; i < m_layerCount; ++i)
-                    if (!(m_rcRead[i] >= kRcMin && m_rcRead[i] <= kRcMax)) return i + 1;
-                return 0;
-            },
-            [](int) { return TellExclamation(fw::NumberBetweenPrompt(kRcMin, kRcMax)); },
-            true};
+    if (row < 1 || row > kMaxLayers || field == LayerField::Rc) return std::nullopt;
+    for (const LayoutStore& st : Stores())
+        if (st.field == field && st.values)
+            return fw::CheckedNumber(&st.values[row - 1], m_lengthFactor, m_imperial ? "ft" : "m");
+    return std::nullopt;
 }
 
-// The length searches go no further than 50 Hd, and a run refuses longer
-// layers too: say so here, naming the layer.
-LayoutCheck LayoutEditor::CheckLongest()
+std::vector<fw::FieldCheck> LayoutEditor::CellChecks(int onlyCol, int onlyRow)
 {
-    return {LayerField::Length,
-            [this] {
-                if (!ColumnOf(LayerField::Length)) return 0;
-                const double longest = kLongestLayer * DesignHeight();
-                for (int i = std::min(m_layerCount, kMaxLayers) - 1; i >= 0; --i)
-                    if (m_layerLength[i] > longest) return i + 1;
-                return 0;
-            },
-            [this](int row) {
-                return TellExclamation(
-                    fw::FormatMessage("Enter a number between %1 and %2 (50 x Hd) for the length of layer #%3.",
-                                      {"0", fw::Format("%.2f", kLongestLayer * DesignHeight()), std::to_string(row)}));
-            },
-            true};
+    std::vector<fw::FieldCheck> checks;
+    const CSpread_7065* sp = ActiveGrid();
+    if (!sp) return checks;
+    const fw::Grid& g = sp->Grid();
+    const std::vector<LayerField> columns = Columns(m_rcGridShown);
+    const int ncols = static_cast<int>(columns.size());
+    // The length searches go no further than 50 Hd, and a run refuses
+    // longer layers too.
+    const double longest = kLongestLayer * DesignHeight();
+    for (int r = std::max(onlyRow, 1); r <= std::min(onlyRow ? onlyRow : g.LastDataRow(), kMaxLayers); ++r) {
+        bool holdsLayer = false;
+        for (int c = 1; c <= ncols; ++c) holdsLayer = holdsLayer || !fw::ReadTypedCell(g, c, r).blank;
+        for (int c = std::max(onlyCol, 1); c <= (onlyCol ? onlyCol : ncols); ++c) {
+            const LayerField f = columns[static_cast<std::size_t>(c - 1)];
+            const fw::TypedCell cell = fw::ReadTypedCell(g, c, r);
+            const std::string layer = std::to_string(r);
+            fw::Teller tell;
+            if (!cell.number) {
+                // A blank cell of a row that holds a layer is no number either.
+                if (cell.blank && !holdsLayer) continue;
+                tell = TellExclamation(fw::Format("Enter a number for %s of layer #%d.", FieldName(f), r));
+            } else if (f == LayerField::Elevation && cell.value < 0.0) {
+                tell = Policing([r, z = cell.value](CPolicing& p) { p.SetError168(r, z); });
+            } else if (f == LayerField::Rc && !(cell.value >= kRcMin && cell.value <= kRcMax)) {
+                tell = TellExclamation(fw::FormatMessage("Enter a number between %1 and %2 for the coverage ratio of layer #%3.",
+                                                         {fw::FormatDouble(kRcMin), fw::FormatDouble(kRcMax), layer}));
+            } else if (f == LayerField::Length && cell.value > longest) {
+                tell = TellExclamation(fw::FormatMessage("Enter a number between %1 and %2 (50 x Hd) for the length of layer #%3.",
+                                                         {"0", fw::Format("%.2f", longest), layer}));
+            } else {
+                continue;
+            }
+            fw::FieldCheck check{GridId(), [] { return true; }, std::move(tell)};
+            check.col = c;
+            check.row = r;
+            // A blank cell may be one the user is still to fill.
+            check.onLeaving = !cell.blank;
+            check.bound = StoredNumberOf(f, r);
+            checks.push_back(std::move(check));
+        }
+    }
+    return checks;
+}
+
+std::vector<fw::FieldCheck> LayoutEditor::Checks()
+{
+    std::vector<fw::FieldCheck> checks = CellChecks();
+    for (LayoutCheck& check : LayoutChecks()) {
+        fw::FieldCheck f;
+        f.control = GridId();
+        // The cell of the layer it names, and the number stored for it,
+        // so that a message elsewhere names the layer and leads to its cell.
+        if (const int row = check.failingRow(); row >= 1 && row <= kMaxLayers) {
+            f.col = ColumnOf(check.field);
+            f.row = row;
+            f.bound = StoredNumberOf(check.field, row);
+        }
+        f.fails = [failing = check.failingRow] { return failing() != 0; };
+        if (check.question)
+            f.ask = [failing = check.failingRow, question = check.question] { return !question(failing()); };
+        else
+            f.makeTell = [failing = check.failingRow, tell = check.tell] { return tell(failing()); };
+        checks.push_back(std::move(f));
+    }
+    return checks;
 }
 
 LayoutCheck LayoutEditor::CheckCount()
@@ -817,17 +812,6 @@ LayoutCheck LayoutEditor::CheckZero(LayerField field)
                 if (field == LayerField::Length) return Policing([row](CPolicing& p) { p.SetError163(row); });
                 return Policing([row](CPolicing& p) { p.SetError162(row); });
             }};
-}
-
-LayoutCheck LayoutEditor::CheckNegative()
-{
-    return {LayerField::Elevation,
-            [this] {
-                for (int i = 0; i < m_layerCount; ++i)
-                    if (m_layerElevation[i] < 0.0) return i + 1;
-                return 0;
-            },
-            [](int) { return Policing([](CPolicing& p) { p.SetError168(); }); }};
 }
 
 // --- the picture ---------------------------------------------------------

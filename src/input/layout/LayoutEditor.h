@@ -7,11 +7,15 @@
 // - the layer grid: 100 rows, sorted by height when the user leaves it
 //   (never under his typing), a click on a row number deletes that layer;
 // - "Click to add top layer", "Click to delete top layer", "&Default";
-// - OK: only with the focus on OK; every check is run in its order and
-//   every failure reported, the keys then in the cell the first one
-//   names; only a list without failure is written back in SI with the
-//   fill values above the layer count. The checks compare lengths as the
-//   grid shows them (two decimals, display units).
+// - a cell that holds no number, a height below 0, an Rc or a length
+//   beyond its range is refused as the user leaves it, the text kept to
+//   mend and the layer named by its row's numeral;
+// - OK: only with the focus on OK; the cells first, as the table shows
+//   them (the first refused), then every check in its order and every
+//   failure reported, the keys then in the cell the first one names; only
+//   a list without failure is written back in SI with the fill values
+//   above the layer count. The checks compare lengths as the grid shows
+//   them (two decimals, display units).
 //
 // What an editor has of its own is data: the columns of its grid, its
 // checks in their order and its write-back (LayoutStore rows), plus its
@@ -56,13 +60,12 @@ struct FailedCell {
 // One check of OK, on the layers as the table shows them: the layer it
 // refuses (its row, 0 when it passes), the column the user mends it in,
 // and its message, worded for that layer. A question the user may go past
-// (`question`) is asked at OK only, and is no refusal.
+// (`question`) is asked at OK only, and is no refusal. (What a cell holds
+// alone is its cell's check: LayoutEditor::CellChecks.)
 struct LayoutCheck {
     LayerField field = LayerField::Elevation;
     std::function<int()> failingRow;
     std::function<fw::Teller(int row)> tell;
-    // A cell's value refused: the checks after it are not asked.
-    bool stops = false;
     // Shows its question for the row; true when the user returns to change.
     std::function<bool(int row)> question = {};
 };
@@ -171,8 +174,6 @@ protected:
     virtual double NewRowRc(int type) const;
 
     // --- shared checks, in the wording of their messages ---
-    LayoutCheck CheckRc();                        // the range of Rc, while its table is shown
-    LayoutCheck CheckLongest();                   // the bound of the length searches
     LayoutCheck CheckCount();
     LayoutCheck CheckFacingGap();                 // 167, superimposed walls
     LayoutCheck CheckLowerTierLength();           // 3166, superimposed walls
@@ -180,7 +181,6 @@ protected:
     LayoutCheck CheckAboveWall(bool needsLength); // 165
     LayoutCheck CheckSameElevation();             // 161
     LayoutCheck CheckZero(LayerField field);      // 163 (Length), 162 (Sh); not the walls' own lengths
-    LayoutCheck CheckNegative();                  // 168
 
     // A header cell spanning `cols` x `rows` from (col, header row index
     // `row`, 0 the top one), its text wrapped.
@@ -219,18 +219,22 @@ private:
     void WriteRow(int row);
     void EmptyRow(int row);
     // Reads rows 1..n into slots 0..n-1; a cell that is not a number reads
-    // as 0 while editing. With `onOk`, all 100 rows are read, an empty or
-    // non-positive height above the first row becomes 1000000, and the
-    // first cell that holds text that is no number is returned (row, col).
-    struct BadCell {
-        int row = 0;
-        LayerField field = LayerField::Elevation;
-    };
-    BadCell ReadRows(int n, bool onOk);
-    // The cell OK found unread, which its list refuses first.
-    BadCell m_unread;
-    // The checks every editor asks first, then the editor's own.
-    std::vector<LayoutCheck> AllLayoutChecks();
+    // as 0 (its check refuses it). With `onOk`, all 100 rows are read and an
+    // empty or non-positive height above the first row becomes 1000000.
+    void ReadRows(int n, bool onOk);
+    // The id of the table shown.
+    int GridId() const { return m_rcGridShown ? kGridRc : kGrid; }
+    // The checks of the cells of the table as it stands, each naming the
+    // layer by the numeral of its row: text that is no number, a height
+    // below 0, an Rc outside its range, a length beyond the bound of the
+    // length searches (each asked too as its cell is left), and a cell
+    // left blank in a row that holds a layer (at OK: while the user is
+    // in the table the row may be half typed). Only cell (col, row) when
+    // given. OK asks them before anything moves a row.
+    std::vector<fw::FieldCheck> CellChecks(int onlyCol = 0, int onlyRow = 0);
+    // The number stored for the cell of layer `row` in column `field`, with
+    // its range, for a reading to name; none for Rc and the type.
+    std::optional<fw::BoundNumber> StoredNumberOf(LayerField field, int row);
     void ClearSlotsFrom(int first, double elevation, double shFill);
     // A length of the working list back in metres: the stored value it was
     // shown from when it is one of those, to the last bit (x · f / f need

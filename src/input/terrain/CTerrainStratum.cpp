@@ -63,6 +63,14 @@ const EditorSpec kSpecs[] = {
 
 const EditorSpec& SpecOf(int stratum) { return kSpecs[std::clamp(stratum, 0, 5)]; }
 
+// The table a message names, by its stratum (0 the water line).
+const char* TableName(int stratum)
+{
+    constexpr const char* kNames[] = {"the water line",  "the first layer", "the second layer",
+                                      "the third layer", "the fourth layer", "the fifth layer"};
+    return kNames[std::clamp(stratum, 0, 5)];
+}
+
 constexpr std::string_view kModifyTexts[] = {"Modify Layer 1", "Modify Layer 2", "Modify Layer 3", "Modify Layer 4",
                                              "Modify Layer 5"};
 
@@ -335,14 +343,6 @@ void CTerrainStratum::WriteRows(bool exact)
         sp.SetTypeHAlign(2);
         Show(2, r, y);
     }
-    KeepCellTexts();
-}
-
-void CTerrainStratum::KeepCellTexts()
-{
-    if (!m_spread) return;
-    for (int r = 1; r <= kTerrainPoints; ++r)
-        for (int col = 1; col <= 2; ++col) m_cellTexts[r - 1][col - 1] = m_spread->Grid().CellText(col, r);
 }
 
 namespace {
@@ -372,47 +372,28 @@ std::string CTerrainStratum::CellRefusal(int col, int row) const
 {
     if (!m_spread || col < 1 || col > 2 || row < 1 || row > kTerrainPoints) return {};
     const fw::Grid& g = m_spread->Grid();
-    double x = m_pointX[row - 1];
-    if (const std::optional<double> shown = g.CellNumber(1, row))
-        x = *shown;
-    else
-        fw::ParseDouble(g.CellText(1, row), x);
-    const CellRange range = RangeOf(col, x);
-    double v = 0.0;
-    if (!fw::ParseDouble(g.CellText(col, row), v)) return "Enter a number.";
-    if (v >= range.lo && v <= range.hi) return {};
-    return fw::FormatMessage("Enter a number between %1 and %2.",
-                             {fw::Format("%.0f", range.lo), fw::Format("%.0f", range.hi)});
+    const fw::TypedCell xCell = fw::ReadTypedCell(g, 1, row);
+    const CellRange range = RangeOf(col, xCell.number ? xCell.value : m_pointX[row - 1]);
+    // The cell as the user reads it: its column, the numeral of its row and
+    // the stratum whose table it is.
+    const std::string cell = fw::Format("%s of point #%d of %s", col == 1 ? "X" : "Y", row, TableName(m_stratum));
+    const fw::TypedCell typed = fw::ReadTypedCell(g, col, row);
+    if (!typed.number) return "Enter a number for " + cell + ".";
+    if (typed.value >= range.lo && typed.value <= range.hi) return {};
+    return fw::FormatMessage("Enter a number between %1 and %2 for %3.",
+                             {fw::Format("%.0f", range.lo), fw::Format("%.0f", range.hi), cell});
 }
 
-CTerrainStratum::BadCell CTerrainStratum::ReadRows()
+void CTerrainStratum::ReadRows()
 {
-    BadCell bad;
-    if (!m_spread) return bad;
-    CSpread_7065& sp = *m_spread;
+    if (!m_spread) return;
+    const fw::Grid& g = m_spread->Grid();
     for (int r = 1; r <= kTerrainPoints; ++r) {
-        double value[2] = {m_pointX[r - 1], m_pointY[r - 1]};
-        bool read[2] = {false, false};
-        for (int col = 1; col <= 2; ++col) {
-            sp.SetCol(col);
-            sp.SetRow(r);
-            double v = 0.0;
-            if (const std::optional<double> shown = sp.Grid().CellNumber(col, r)) {
-                v = *shown;
-                read[col - 1] = true;
-            } else {
-                read[col - 1] = fw::ParseDouble(sp.GetValue(), v);
-            }
-            if (read[col - 1])
-                value[col - 1] = v;
-            else if (!bad.row)
-                bad = {r, col};
-        }
-        m_pointX[r - 1] = value[0];
+        const fw::TypedCell x = fw::ReadTypedCell(g, 1, r), y = fw::ReadTypedCell(g, 2, r);
+        if (x.number) m_pointX[r - 1] = x.value;
         // The table shows the points in front of the wall at the finished grade.
-        if (read[1]) m_pointY[r - 1] = value[1] - Raise(value[0]);
+        if (y.number) m_pointY[r - 1] = y.value - Raise(m_pointX[r - 1]);
     }
-    return bad;
 }
 
 // A value read back from a raised cell may differ from the one shown in
@@ -495,22 +476,15 @@ double CTerrainStratum::PlacedX(double x) const
     return std::fabs(x) < 0.00001 ? 1e-10 : x;
 }
 
-// In the order OK asks them: a cell that did not read; a cell that holds
-// no number or one outside its range; the points within
-// 0 to MH, each as its cell shows it (a point the table shows at MH, as the
-// initial data show MH, is at MH); in the first stratum, the last point above the crest and no
-// point under the wall's face; then the soil. A check of a point names it
-// and puts the keys in its cell.
+// In the order OK asks them: a cell that holds no number or one outside
+// its range; the points within 0 to MH, each as its cell shows it (a point
+// the table shows at MH, as the initial data show MH, is at MH); in the
+// first stratum, the last point above the crest and no point under the
+// wall's face; then the soil. A check of a point names it and puts the
+// keys in its cell.
 std::vector<fw::FieldCheck> CTerrainStratum::Checks()
 {
     std::vector<fw::FieldCheck> checks;
-    // A cell whose text reads as no number, as OK read the table.
-    fw::FieldCheck unread{kGrid, [this] { return m_unread.row != 0; },
-                          fw::TellText(fw::Format("Enter a number for %s of point #%d.", m_unread.col == 1 ? "X" : "Y",
-                                                  m_unread.row))};
-    unread.col = m_unread.col;
-    unread.row = m_unread.row;
-    checks.push_back(std::move(unread));
     const StratumFields fields = StratumFieldsOf(theApp(), m_stratum);
     const std::string unit = UnitText(input::Quantity::Length);
     // A cell that holds no number or one outside its range: the cell the
@@ -582,7 +556,7 @@ std::vector<fw::FieldCheck> CTerrainStratum::Checks()
 
 bool CTerrainStratum::CheckAndStore()
 {
-    m_unread = ReadRows();
+    ReadRows();
     // The cells first, as they read: the points are separated only once
     // every cell holds a number the table takes.
     if (const std::vector<fw::FieldCheck> checks = Checks(); !PassesChecks(checks, 0, kCellCheck + 1)) return false;
@@ -700,19 +674,15 @@ void CTerrainStratum::OnKillfocusToeX()
 
 void CTerrainStratum::OnChangeGrid(int col, int row)
 {
-    // The cell left is asked alone; refused, it gets back the text it had
-    // and keeps the user.
+    // The cell left is asked alone; refused, it keeps what was typed, to
+    // mend, and the user.
     m_leaving = {row, col};
     const std::vector<fw::FieldCheck> checks = Checks();
     m_leaving = {};
-    if (!PassesChecks(checks, kCellCheck, kCellCheck + 1)) {
-        if (m_spread) m_spread->Grid().SetCellText(col, row, m_cellTexts[row - 1][col - 1]);
-        return;
-    }
+    if (!PassesChecks(checks, kCellCheck, kCellCheck + 1)) return;
     ReadRows();
     ReadQuietly();
     UpdateData(false);
-    KeepCellTexts();
     InvalidatePlot();
 }
 
@@ -720,7 +690,6 @@ void CTerrainStratum::OnLeaveGrid()
 {
     SortRowsByX();
     ReadRows();
-    KeepCellTexts();
     InvalidatePlot();
 }
 

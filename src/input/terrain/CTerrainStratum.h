@@ -95,15 +95,13 @@ private:
     // they show.
     void WriteRows(bool exact = true);
     // Reads the table into the working copy. A cell that is not a number
-    // leaves its value as it was; the first such cell is returned as
-    // (row 1..11, column 1 or 2), or row 0 when every cell read.
+    // leaves its value as it was (its list refuses it).
+    void ReadRows();
+    // A cell of the table: row 1..11, column 1 (X) or 2 (Y); row 0 none.
     struct BadCell {
         int row = 0;
         int col = 0;
     };
-    BadCell ReadRows();
-    // The cell OK found unread, which its list refuses first.
-    BadCell m_unread;
     // The numbers a cell takes, display units: what a project holds once
     // stored (+-1e15 after the datum, the raise and the unit factor), and
     // no more than +-1e15 as shown, rounded inward to a figure that reads
@@ -113,21 +111,20 @@ private:
         double lo = 0.0, hi = 0.0;
     };
     CellRange RangeOf(int col, double x) const;
-    // Why a cell's text is refused: it is no number ("Enter a number.") or
-    // one outside its range (the range is named); empty when it is taken.
-    // The list refuses the cell the keys leave (it gets back the text it
-    // had and keeps the user), and at OK the first such cell.
+    // Why a cell's text is refused, naming the cell and the table ("Enter a
+    // number for X of point #3 of the first layer."): it is blank or no
+    // number, or one outside its range (the range is named); empty when it
+    // is taken. The list refuses the cell the keys leave (it keeps the
+    // text typed, to mend, and the user), and at OK the first such cell.
     std::string CellRefusal(int col, int row) const;
     // The cell the keys leave, whose check the list asks alone; row 0:
     // every cell, as OK reads the table.
     BadCell m_leaving;
-    // The check of a cell's text in the list, after the unread cell's.
-    static constexpr std::size_t kCellCheck = 1;
+    // The check of a cell's text in the list: its first.
+    static constexpr std::size_t kCellCheck = 0;
     // A check of OK that names a point: the user is put on its cell (column
     // 1 X, 2 Y; row = point), the keys in the table.
     void TakeKeysToCell(int col, int row);
-    // The texts of the cells as last accepted.
-    void KeepCellTexts();
     // The rows in order of increasing X.
     void SortRowsByX();
     void InvalidatePlot();
@@ -149,7 +146,6 @@ private:
     static const fw::EventEntry kEvents[];
     int m_stratum;
     std::unique_ptr<CSpread_7065> m_spread;
-    std::string m_cellTexts[kTerrainPoints][2];
     struct StoredPoint {
         double x = 0.0, y = 0.0;           // m, as stored
         double shownX = 0.0, shownY = 0.0; // the working copy made of them at opening

@@ -88,8 +88,11 @@ fw::qt::GridView* XTypedIntoRow2(QtSession& s, fw::Dialog& d)
 }
 
 // The ways the user leaves the cell the keys are in.
-enum class Move { ClickCell, ClickField, ClickList, ClickCheck, ClickOk, Enter, Tab };
+enum class Move { ClickCell, ClickField, ClickList, ClickCheck, ClickOk, Enter, Tab, Down, Up, PageDown };
 const std::pair<Move, const char*> kMoves[] = {{Move::ClickCell, "a click into another cell"},
+                                               {Move::Down, "Down"},
+                                               {Move::Up, "Up"},
+                                               {Move::PageDown, "Page Down"},
                                                {Move::ClickField, "a click into a field"},
                                                {Move::ClickList, "a click on a drop-down list"},
                                                {Move::ClickCheck, "a click on a check box"},
@@ -107,6 +110,9 @@ void LeaveTheCell(Move move, QtSession& s, fw::Dialog& d, fw::qt::GridView& tabl
     case Move::ClickOk: LeftClick(s.Backend().ControlWidget(d, fw::IDOK)); break;
     case Move::Enter: PressKeyAsKeyboard(FocusWidget(), Qt::Key_Return); break;
     case Move::Tab: PressKeyAsKeyboard(FocusWidget(), Qt::Key_Tab); break;
+    case Move::Down: PressKeyAsKeyboard(FocusWidget(), Qt::Key_Down); break;
+    case Move::Up: PressKeyAsKeyboard(FocusWidget(), Qt::Key_Up); break;
+    case Move::PageDown: PressKeyAsKeyboard(FocusWidget(), Qt::Key_PageDown); break;
     }
     ProcessEvents();
 }
@@ -122,7 +128,9 @@ void ExpectOnTheRefusedCell(const fw::Dialog& d, fw::qt::GridView& table)
 }
 
 // x typed into the cell of row 2 and the user moves on: one message, and
-// the dialog and the keyboard both on that cell. 5 then replaces the x
+// the dialog and the keyboard both on that cell (an arrow key or Page Down
+// used to leave the keys, and the mark, on the cell Qt moved to, where the
+// next key was lost to the refused cell). 5 then replaces the x
 // (Enter hands it in): the field, the check box and the list keep theirs,
 // the drop-down list did not open and OK did not close the dialog.
 TEST(QtGridRefusal, TheDialogAndTheKeyboardStayOnTheRefusedCell)

@@ -427,6 +427,29 @@ TEST_F(WalkDialogs, AClassNotRegisteredIsUnreadAndRefused)
     EXPECT_TRUE(user.Record().empty());
 }
 
+// The same for a window below the first, opened by a name nobody
+// registered (the loads, here): refused as a whole where it was opened,
+// whatever its depth, for the reading did not read it; the windows beside
+// it are read as before.
+TEST_F(WalkDialogs, AClassNotRegisteredBelowTheFirstIsRefusedAsAWhole)
+{
+    fw::headless::Session user; // nothing may be shown
+    fw::RegisterDialog("CWalkLoads", {});
+    fw::DialogArgs args;
+    const std::vector<fw::DialogProbe> walked = fw::WalkDialogs("CWalkRoot", args);
+    std::vector<std::string> names;
+    for (const fw::DialogProbe& p : walked) names.push_back(p.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"IDD_WALK_ROOT", "CWalkLoads", "IDD_WALK_STRIP"}));
+    ASSERT_EQ(walked.size(), 3u);
+    const fw::DialogProbe& lost = walked[1];
+    EXPECT_FALSE(lost.opened);
+    EXPECT_TRUE(lost.checks);
+    ASSERT_EQ(lost.refusals.size(), 1u);
+    EXPECT_EQ(lost.refusals[0].message, "CWalkLoads is not available in this version of KOLV.");
+    EXPECT_FALSE(lost.refusals[0].listed);
+    EXPECT_TRUE(user.Record().empty());
+}
+
 TEST_F(WalkChecks, OkAsksItsChecksInOrderAndStopsAtTheFirst)
 {
     fw::headless::Session user;

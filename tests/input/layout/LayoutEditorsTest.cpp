@@ -241,9 +241,8 @@ TEST_F(LayoutEditorTest, DesignOkReportsEveryFailureInOrder)
 // Each check of OK, alone, leaves the keys in the cell its message is
 // about, the user on it: the layer it names (the highest where several
 // fail) in the column to mend; the first row's height for an empty list
-// (166), the lowest layer below 0 (168), the length of the highest lower
-// tier layer shorter than the offset when the user returns to change it
-// (3166). Nothing is written.
+// (166), the length of the highest lower tier layer shorter than the
+// offset when the user returns to change it (3166). Nothing is written.
 TEST_F(LayoutEditorTest, EachCheckOfOkPutsTheKeysInTheCellItNames)
 {
     enum class Editor { Design, Analysis, MetalDesign };
@@ -276,14 +275,13 @@ TEST_F(LayoutEditorTest, EachCheckOfOkPutsTheKeysInTheCellItNames)
         {"layer 3 at Hd", Editor::Design, {}, [](Driver& d) { d.TypeCell(kGrid, 1, 3, "5.00"); }, 165, 1, 3},
         {"layers 2 and 3 at one height", Editor::Design, {}, [](Driver& d) { d.TypeCell(kGrid, 1, 3, "1.00"); }, 161,
          1, 2},
-        {"layer 1 below the pad", Editor::Design, {}, [](Driver& d) { d.TypeCell(kGrid, 1, 1, "-0.50"); }, 168, 1, 1},
         {"layer 3 between the facings", Editor::Design, superimposed,
          [](Driver& d) { d.TypeCell(kGrid, 1, 3, "2.60"); }, 167, 1, 3},
         {"layer 2 without a length", Editor::Analysis, {}, [](Driver& d) { d.TypeCell(kGrid, 2, 2, "0"); }, 163, 2, 2},
         {"layer 2 short in the lower tier", Editor::Analysis, superimposed,
          [](Driver& d) { d.TypeCell(kGrid, 2, 2, "0.40"); }, 3166, 2, 2},
         {"layer 4 without Sh", Editor::MetalDesign, [](CQzApp& a) { a.m_reinforcementKind = REINF_METAL_MAT; },
-         [](Driver& d) { d.TypeCell(kGrid, 2, 4, ""); }, 162, 2, 4},
+         [](Driver& d) { d.TypeCell(kGrid, 2, 4, "0"); }, 162, 2, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -361,27 +359,106 @@ TEST_F(LayoutEditorTest, DesignRefusesAnEmptyLayout)
     EXPECT_FALSE(Modified()); // a refused OK stores nothing, and marks nothing
 }
 
-// A height cell holding text that is no number is refused on OK, naming
-// the layer (the text has sorted after the numbers, to row 3); nothing is
-// checked or written until it is a number.
-TEST_F(LayoutEditorTest, TextThatIsNoNumberIsRefusedNamingItsRow)
+// A cell is refused as the user leaves it, naming the layer by its row's
+// numeral, when it holds no number, a height below 0 (Error No.168, in a
+// window titled as the editor), an Rc outside 0.05 to 1 or a length beyond
+// 50 Hd (Hd = 5 m): it keeps what was typed, the keys stay on it, the
+// layer is as it was, and Escape gives the cell back. (x was read as a
+// height of 0, and OK named the row it had sorted to; -5 got No.168 naming
+// no layer.) A cell left blank in a row that holds a layer is refused at
+// OK in the same words: no blank is taken as a number (a missing type was
+// type 0 and Error No.164, a missing Rc 0). Three layers at 0.5, 1.0 and
+// 1.5 m of type 1, 3.5 m long, Rc 1.
+TEST_F(LayoutEditorTest, ACellIsRefusedAsItIsLeftNamingItsLayer)
 {
-    DesignLayout(3);
-    S().OnMessageBox("Enter a number for the height of layer #3.", fw::IDOK);
-    S().OnDialog("IDD_HEIGHT_STRENGTH", [](Driver& d) {
-        d.TypeCell(kGrid, 1, 2, "1.o");
-        d.LeaveCell(kGrid);
-        d.Click(fw::IDOK);
-        EXPECT_TRUE(d.IsOpen());
-        EXPECT_EQ(d.FocusId(), kGrid);
-        d.TypeCell(kGrid, 1, 3, "1.25");
-        d.LeaveCell(kGrid);
-        d.Click(fw::IDOK);
-    });
-    CHeightAndStrength dlg;
-    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
-    EXPECT_TRUE(Numbers().empty());
-    EXPECT_NEAR(app.m_geoLayerElevation[1], 1.25, 1e-12);
+    enum class Editor { Design, Analysis, AnalysisRc };
+    struct Case {
+        const char* what;
+        Editor editor;
+        int col, row;
+        const char* typed;
+        bool atOk;           // refused at OK, not as the cell is left
+        int refusedCol;      // the cell the keys go to
+        const char* message; // the words, or the start of No.168
+        int number = 0;
+    };
+    const Case cases[] = {
+        {"x as the height of layer 2", Editor::Design, 1, 2, "x", false, 1,
+         "Enter a number for the height of layer #2."},
+        {"1,5 as the length of layer 3", Editor::Analysis, 2, 3, "1,5", false, 2,
+         "Enter a number for the length of layer #3."},
+        {"-5 as the height of layer 3", Editor::Design, 1, 3, "-5", false, 1,
+         "Reinforcement # 3.\nWas specified at  h = -5.00 m.\nReinforcement layers should not have negative values.",
+         168},
+        {"Rc 2 of layer 3", Editor::AnalysisRc, 4, 3, "2", false, 4,
+         "Enter a number between 0.05 and 1 for the coverage ratio of layer #3."},
+        {"a length of 1e14 m of layer 2", Editor::Analysis, 2, 2, "1e14", false, 2,
+         "Enter a number between 0 and 250.00 (50 x Hd) for the length of layer #2."},
+        {"an emptied Rc of layer 3", Editor::AnalysisRc, 4, 3, "", true, 4,
+         "Enter a number for the coverage ratio of layer #3."},
+        {"a height in row 4 without a type", Editor::Design, 1, 4, "2.00", true, 2,
+         "Enter a number for the type of layer #4."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetAppForTesting();
+        CQzApp& app = theApp();
+        app.m_wallHeight = 4.5;
+        app.m_embedment = 0.5;
+        app.m_reinforcementKind = REINF_GEOGRID;
+        app.m_rcPerElevationOpen = c.editor == Editor::AnalysisRc ? 1 : 0;
+        for (int i = 0; i < 100; ++i) {
+            app.m_geoLayerElevation[i] = app.m_geoLayerElevationAnl[i] = i < 3 ? 0.5 * (i + 1) : 100001.0;
+            app.m_geoLayerType[i] = app.m_geoLayerTypeAnl[i] = i < 3 ? 1 : 0;
+            app.m_geoLayerLengthAnl[i] = i < 3 ? 3.5 : 0.0;
+            app.m_layerRcInput[i] = 1.0;
+        }
+        app.m_geoLayerCount = app.m_geoLayerCountAnl = 3;
+        const int grid = c.editor == Editor::AnalysisRc ? kGridRc : kGrid;
+        std::unique_ptr<LayoutEditor> dlg;
+        if (c.editor == Editor::Design) dlg = std::make_unique<CHeightAndStrength>();
+        else dlg = std::make_unique<CHeightAndStrengthA>();
+        std::string caption;
+        if (c.number)
+            S().OnMessage(c.number, [&](Driver& m) {
+                caption = m.Window().GetWindowText();
+                m.Click(fw::IDOK);
+            });
+        else
+            S().OnMessageBox(c.message, fw::IDOK);
+        const auto stored = kolv::test::file::StoredItems(app, true);
+        S().OnDialog(c.editor == Editor::Design ? "IDD_HEIGHT_STRENGTH" : "IDD_HEIGHT_STRENGTH_A", [&](Driver& d) {
+            const std::string before = Cell(d, c.col, c.row, grid);
+            const double height = dlg->m_layerElevation[c.row - 1], length = dlg->m_layerLength[c.row - 1];
+            d.SetFocus(grid);
+            d.TypeCell(grid, c.col, c.row, c.typed);
+            d.LeaveCell(grid);
+            EXPECT_EQ(S().MessageTexts().size(), c.atOk ? 0u : 1u);
+            if (c.atOk) d.Click(fw::IDOK);
+            ASSERT_TRUE(d.IsOpen());
+            ASSERT_EQ(S().MessageTexts().size(), 1u);
+            EXPECT_EQ(S().MessageTexts()[0].rfind(c.message, 0), 0u) << S().MessageTexts()[0];
+            if (c.number) EXPECT_EQ(caption, d.Window().GetWindowText());
+            EXPECT_EQ(d.FocusId(), grid);
+            EXPECT_EQ(GridOf(d, grid).CurrentCol(), c.refusedCol);
+            EXPECT_EQ(GridOf(d, grid).CurrentRow(), c.row);
+            EXPECT_EQ(Cell(d, c.col, c.row, grid), c.typed);
+            if (c.atOk) return d.Click(fw::IDCANCEL);
+            // Not taken: the layer is drawn where it was.
+            EXPECT_EQ(dlg->m_layerElevation[c.row - 1], height);
+            EXPECT_EQ(dlg->m_layerLength[c.row - 1], length);
+            d.PressEscape();
+            EXPECT_EQ(Cell(d, c.col, c.row, grid), before);
+            d.Click(fw::IDOK);
+        });
+        EXPECT_EQ(dlg->DoModal(), c.atOk ? fw::IDCANCEL : fw::IDOK);
+        EXPECT_EQ(S().MessageTexts().size(), 1u);
+        // Nothing typed was stored.
+        const auto now = kolv::test::file::StoredItems(app, true);
+        ASSERT_EQ(now.size(), stored.size());
+        for (std::size_t k = 0; k < now.size(); ++k) EXPECT_TRUE(now[k].value == stored[k].value) << now[k].field;
+        S().ClearRecord();
+    }
 }
 
 // With 100 layers the add button refuses a 101st; the grid has no row 101.
@@ -517,13 +594,13 @@ TEST_F(LayoutEditorTest, AnalysisDefaultWithRcPerLayer)
     }
 }
 
-// An Rc cell of a layer in use must hold 0.05 to 1: an emptied cell (a
-// zero strength) is refused with the range prompt on that cell.
+// An Rc cell of a layer in use must hold a number: an emptied cell (a
+// zero strength) is refused at OK on that cell.
 TEST_F(LayoutEditorTest, AnalysisRefusesAnRcOutsideItsRange)
 {
     app.m_rcPerElevationOpen = 1;
     const double before = app.m_layerRcInput[2];
-    S().OnMessageBox("Enter a number between 0.05 and 1.", fw::IDOK);
+    S().OnMessageBox("Enter a number for the coverage ratio of layer #3.", fw::IDOK);
     S().OnDialog("IDD_HEIGHT_STRENGTH_A", [](Driver& d) {
         d.TypeCell(kGridRc, 4, 3, "");
         d.LeaveCell(kGridRc);
@@ -659,7 +736,7 @@ TEST_F(LayoutEditorTest, MetalDesignDefaultStripsImperial)
 }
 
 // "Horz. Spacing =" 75 cm gives the added layer Sh 0.75 m; a layer whose
-// Sh cell is emptied gives Error No.162 and nothing is written; a type cell
+// Sh is set to 0 gives Error No.162 and nothing is written; a type cell
 // reading 2.99995 counts as type 3.
 TEST_F(LayoutEditorTest, MetalDesignHorizontalSpacing)
 {
@@ -674,7 +751,7 @@ TEST_F(LayoutEditorTest, MetalDesignHorizontalSpacing)
         auto& dlg = static_cast<CHeightAndStrengthMetal&>(d.Dialog());
         EXPECT_NEAR(dlg.m_layerShEntry[10], 0.75, 1e-12);
         EXPECT_EQ(Cell(d, 2, 11), "0.75");
-        d.TypeCell(kGrid, 2, 4, "");
+        d.TypeCell(kGrid, 2, 4, "0");
         d.LeaveCell(kGrid);
         d.Click(fw::IDOK);
         EXPECT_TRUE(d.IsOpen());
@@ -697,7 +774,7 @@ TEST_F(LayoutEditorTest, MetalDesignHorizontalSpacing)
 
 // --- CHeightAndStrengthMetalA --------------------------------------------
 
-// "Type # =" 2.7 adds a layer of type 2; a layer with both L and Sh empty
+// "Type # =" 2.7 adds a layer of type 2; a layer with both L and Sh 0
 // gives Error No.163, then Error No.162, in one OK. Default for metal mats
 // with Hd = 5 m: ten layers of L 3.5 m and Sh 1.0 m.
 TEST_F(LayoutEditorTest, MetalAnalysisTypesZerosAndDefault)
@@ -711,8 +788,8 @@ TEST_F(LayoutEditorTest, MetalAnalysisTypesZerosAndDefault)
         d.Type(kNewSpacing, "10");
         d.Click(kAddTop);
         EXPECT_EQ(Cell(d, 4, 11), "2");
-        d.TypeCell(kGrid, 2, 5, "");
-        d.TypeCell(kGrid, 3, 5, "");
+        d.TypeCell(kGrid, 2, 5, "0");
+        d.TypeCell(kGrid, 3, 5, "0");
         d.LeaveCell(kGrid);
         d.Click(fw::IDOK);
         EXPECT_TRUE(d.IsOpen());
@@ -735,9 +812,9 @@ TEST_F(LayoutEditorTest, MetalAnalysisTypesZerosAndDefault)
 }
 
 // Both ANALYSIS editors refuse a layer longer than 50 Hd, the bound of
-// the length searches (Hd = 4.5 + 0.5 = 5 m: 250 m), naming the highest
-// such layer and selecting its length cell; nothing is written until it
-// is shortened. Before, lengths of 1e6 m took the run 3.4 s, 1e7 m 19 s,
+// the length searches (Hd = 4.5 + 0.5 = 5 m: 250 m), as its cell is left,
+// naming the layer and keeping the keys on its length cell; nothing is
+// written until it is shortened. Before, lengths of 1e6 m took the run 3.4 s, 1e7 m 19 s,
 // and 1e14 m never ended (the pullout integration has no step limit).
 TEST_F(LayoutEditorTest, AnalysisEditorsRefuseALayerLongerThanFiftyHd)
 {
@@ -759,18 +836,15 @@ TEST_F(LayoutEditorTest, AnalysisEditorsRefuseALayerLongerThanFiftyHd)
         S().OnMessageBox("Enter a number between 0 and 250.00 (50 x Hd) for the length of layer #4.", fw::IDOK);
         S().OnMessageBox("Enter a number between 0 and 250.00 (50 x Hd) for the length of layer #2.", fw::IDOK);
         S().OnDialog(c.resource, [](Driver& d) {
-            d.TypeCell(kGrid, 2, 2, "1e14");
             d.TypeCell(kGrid, 2, 4, "250.01");
-            d.LeaveCell(kGrid);
             d.Click(fw::IDOK);
             EXPECT_TRUE(d.IsOpen());
             EXPECT_EQ(d.FocusId(), kGrid);
             EXPECT_EQ(GridOf(d).CurrentRow(), 4);
             EXPECT_EQ(GridOf(d).CurrentCol(), 2);
             d.TypeCell(kGrid, 2, 4, "250");
+            d.TypeCell(kGrid, 2, 2, "1e14");
             d.LeaveCell(kGrid);
-            d.Click(fw::IDOK);
-            EXPECT_TRUE(d.IsOpen());
             EXPECT_EQ(GridOf(d).CurrentRow(), 2);
             d.TypeCell(kGrid, 2, 2, "6");
             d.LeaveCell(kGrid);
@@ -792,8 +866,8 @@ TEST_F(LayoutEditorTest, AnalysisEditorsRefuseALayerLongerThanFiftyHd)
 }
 
 // A project saved with a layer of 1e14 m (and one whose length is no
-// number at all) opens in the editor; its OK refuses both, the one that is
-// no number first, before anything reaches the run that never ended on it.
+// number at all) opens in the editor; its OK refuses both, the lower
+// first, before anything reaches the run that never ended on it.
 TEST_F(LayoutEditorTest, LengthsFromAFileThatNoRunCouldEndAreRefused)
 {
     for (int i = 0; i < 100; ++i) {
@@ -804,14 +878,14 @@ TEST_F(LayoutEditorTest, LengthsFromAFileThatNoRunCouldEndAreRefused)
     app.m_geoLayerCountAnl = 5;
     app.m_geoLayerLengthAnl[2] = 1e14;
     app.m_geoLayerLengthAnl[4] = std::numeric_limits<double>::quiet_NaN();
-    S().OnMessageBox("Enter a number for the length of layer #5.", fw::IDOK);
     S().OnMessageBox("Enter a number between 0 and 250.00 (50 x Hd) for the length of layer #3.", fw::IDOK);
+    S().OnMessageBox("Enter a number for the length of layer #5.", fw::IDOK);
     S().OnDialog("IDD_HEIGHT_STRENGTH_A", [](Driver& d) {
         d.Click(fw::IDOK);
-        d.TypeCell(kGrid, 2, 5, "4");
+        d.TypeCell(kGrid, 2, 3, "4");
         d.LeaveCell(kGrid);
         d.Click(fw::IDOK);
-        d.TypeCell(kGrid, 2, 3, "4");
+        d.TypeCell(kGrid, 2, 5, "4");
         d.LeaveCell(kGrid);
         d.Click(fw::IDOK);
     });

@@ -424,7 +424,7 @@ TEST(TerrainStrata, BadCellsAndXOutOfRangeAreNamed)
 {
     CQzApp& app = theApp();
     const double before = app.m_stratum2X[2];
-    S().OnMessageBox("Enter a number for X of point #3.", fw::IDOK);
+    S().OnMessageBox("Enter a number for X of point #3 of the second layer.", fw::IDOK);
     S().OnDialog("IDD_WARNING8", [](Driver& d) {
         EXPECT_EQ(d.Text(1428), "11");
         d.Click(fw::IDOK);
@@ -456,9 +456,11 @@ TEST(TerrainStrata, BadCellsAndXOutOfRangeAreNamed)
 // datum (100 m) and, left of the toe, the raise of the finished grade
 // (E 0.5 m), rounded inward to a figure that reads: Y from -9e14 up to
 // 1e15. A number beyond is refused as it is typed, with the range written
-// out in full, no number with "Enter a number.", and the cell gets its
-// text back (Y = -1e16 of point 3 was taken, and Save and Run refused the
-// project later).
+// out in full, text that is no number (a decimal comma, a blank) as such,
+// each naming the cell and the table; the cell keeps what was typed, for
+// the user to mend, and Escape gives it back what it held (Y = -1e16 of
+// point 3 was taken, and Save and Run refused the project later; "4,5"
+// got a bare "Enter a number." and the cell its old text back).
 TEST(TerrainFirstLayer, CellsRefuseAtEntryWhatNoProjectHolds)
 {
     CQzApp& app = theApp();
@@ -467,29 +469,36 @@ TEST(TerrainFirstLayer, CellsRefuseAtEntryWhatNoProjectHolds)
         const char* typed;
         const char* prompt; // "" taken
     };
-    const char* const elevations = "Enter a number between -900000000000000 and 1000000000000000.";
+    const char* const elevations =
+        "Enter a number between -900000000000000 and 1000000000000000 for Y of point #3 of the first layer.";
     const Case cases[] = {
         {2, 3, "-1e16", elevations},
-        {2, 3, "abc", "Enter a number."},
+        {1, 3, "4,5", "Enter a number for X of point #3 of the first layer."},
         {2, 3, "-900000000000001", elevations},
         {2, 3, "1.0000000000001e15", elevations},
-        {1, 4, "2e15", "Enter a number between -1000000000000000 and 1000000000000000."},
-        {1, 4, "", "Enter a number."},
+        {1, 4, "2e15",
+         "Enter a number between -1000000000000000 and 1000000000000000 for X of point #4 of the first layer."},
+        {1, 4, "", "Enter a number for X of point #4 of the first layer."},
         {2, 3, "-900000000000000", ""},
     };
-    std::vector<std::string> prompts;
     for (const Case& c : cases)
         if (*c.prompt) S().OnMessageBox(c.prompt, fw::IDOK);
     S().OnDialog("IDD_TERRAIN_FIRST_LAYER", [&](Driver& d) {
         d.Click(CTerrainStratum::kDefault);
-        fw::Grid& g = GridOf(d);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.typed);
             const std::string before = Cell(d, c.col, c.row);
             S().ClearRecord();
-            g.EditCell(c.col, c.row, c.typed);
+            d.SetFocus(kGrid);
+            d.TypeCell(kGrid, c.col, c.row, c.typed);
+            d.LeaveCell(kGrid);
             EXPECT_EQ(S().MessageTexts().size(), *c.prompt ? 1u : 0u);
-            EXPECT_EQ(Cell(d, c.col, c.row), *c.prompt ? before : std::string(c.typed));
+            EXPECT_EQ(Cell(d, c.col, c.row), c.typed);
+            if (!*c.prompt) continue;
+            EXPECT_EQ(GridOf(d).CurrentCol(), c.col);
+            EXPECT_EQ(GridOf(d).CurrentRow(), c.row);
+            d.PressEscape();
+            EXPECT_EQ(Cell(d, c.col, c.row), before);
         }
         S().ClearRecord();
         d.Click(fw::IDOK);
@@ -504,11 +513,12 @@ TEST(TerrainFirstLayer, CellsRefuseAtEntryWhatNoProjectHolds)
 // what a project holds (Y = -1e16 of point 3, set by another program) is
 // named by the reading with its cell, in the words the cell refuses it
 // with; and a cell typed and left by a click on OK is refused there by
-// the list, the keys on the cell, its text given back.
+// the list, the keys on the cell, its text kept to mend.
 TEST(TerrainFirstLayer, TheReadingAndOkRefuseACellThroughTheList)
 {
     CQzApp& app = theApp();
-    const char* const elevations = "Enter a number between -900000000000000 and 1000000000000000.";
+    const char* const elevations =
+        "Enter a number between -900000000000000 and 1000000000000000 for Y of point #3 of the first layer.";
     fw::RegisterDialog("CTerrainFirstLayerRead", [](fw::DialogArgs&) { return RunTerrainEditor(1, DefaultOutline()); });
     app.m_stratum1Y[2] = -1e16;
     fw::DialogArgs args;
@@ -525,14 +535,13 @@ TEST(TerrainFirstLayer, TheReadingAndOkRefuseACellThroughTheList)
     S().OnMessageBox(elevations, fw::IDOK);
     S().OnDialog("IDD_TERRAIN_FIRST_LAYER", [](Driver& d) {
         d.Click(CTerrainStratum::kDefault);
-        const std::string before = Cell(d, 2, 3);
         d.SetFocus(kGrid);
         d.TypeCell(kGrid, 2, 3, "-1e16");
         d.Click(fw::IDOK);
         EXPECT_TRUE(d.IsOpen());
         EXPECT_EQ(d.FocusId(), kGrid);
         EXPECT_EQ(GridOf(d).CurrentRow(), 3);
-        EXPECT_EQ(Cell(d, 2, 3), before);
+        EXPECT_EQ(Cell(d, 2, 3), "-1e16");
         d.Click(fw::IDCANCEL);
     });
     EXPECT_EQ(RunTerrainEditor(1, DefaultOutline()), fw::IDCANCEL);

@@ -217,54 +217,76 @@ TEST_F(TerrainOnQt, AClickOutOfAnOpenCellTakesTheKeysToTheFieldClicked)
     EXPECT_TRUE(shown);
 }
 
-// x typed as the Y of point 2, and the user moves on: a click into
-// "Unit weight, γ", a click on OK, Enter or Tab. One message, and the
-// user stays on the cell, which has its value back: the next key goes to
-// the table (5 typed gave 205 in γ), OK does not close the dialog and
-// neither Enter nor Tab moves on to another cell.
-TEST_F(TerrainOnQt, ARefusedCellKeepsTheUserOnIt)
+// Text that is no number typed into a cell, and the user moves on: x as
+// the Y of point 2 left by a click into "Unit weight, γ", a click on OK,
+// a click into another cell or Enter, "4,5" as the X of point 2 left by
+// Tab or Down. One message, naming the
+// cell and the table; the user stays on the cell, which keeps what was
+// typed to mend: the next key goes to the table (5 typed gave 205 in γ)
+// and replaces the text, OK does not close the dialog and neither Enter
+// nor Tab moves on to another cell. (The message said a bare "Enter a
+// number." and the cell got its number back, the typing lost.)
+TEST_F(TerrainOnQt, ARefusedCellKeepsTheUserAndTheTextOnIt)
 {
     CQzApp& app = theApp();
     const WallOutline outline = InitialDataOutline(app, 1.0);
-    enum class Move { ClickGamma, ClickOk, Enter, Tab };
-    const std::pair<Move, const char*> moves[] = {
-        {Move::ClickGamma, "a click into the unit weight"}, {Move::ClickOk, "a click on OK"}, {Move::Enter, "Enter"}, {Move::Tab, "Tab"}};
-    for (const auto& [move, name] : moves) {
-        SCOPED_TRACE(name);
+    enum class Move { ClickGamma, ClickOk, ClickCell, Enter, Tab, Down };
+    struct Case {
+        Move move;
+        const char* name;
+        int col;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {Move::ClickGamma, "a click into the unit weight", 2, "x", "Enter a number for Y of point #2 of the first layer."},
+        {Move::ClickOk, "a click on OK", 2, "x", "Enter a number for Y of point #2 of the first layer."},
+        {Move::Enter, "Enter", 2, "x", "Enter a number for Y of point #2 of the first layer."},
+        {Move::Tab, "Tab", 1, "4,5", "Enter a number for X of point #2 of the first layer."},
+        {Move::Down, "Down", 1, "4,5", "Enter a number for X of point #2 of the first layer."},
+        {Move::ClickCell, "a click into another cell", 2, "x", "Enter a number for Y of point #2 of the first layer."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         const std::size_t shownBefore = m_qt.Shown().size();
         m_qt.OnMessageBox([](QMessageBox& box) { LeftClick(box.button(QMessageBox::Ok)); });
-        m_qt.OnDialog("IDD_TERRAIN_FIRST_LAYER", [&, move = move](QWidget&, fw::Dialog& d) {
+        m_qt.OnDialog("IDD_TERRAIN_FIRST_LAYER", [&](QWidget&, fw::Dialog& d) {
             ProcessEvents();
             auto* table = dynamic_cast<fw::qt::GridView*>(m_qt.Backend().ControlWidget(d, CTerrainStratum::kGrid));
             ASSERT_NE(table, nullptr);
-            const std::string y = table->Model().CellText(2, 2);
             const std::string gamma = d.GetDlgItemText(1394);
-            kolv::test::ClickTableCell(*table, 2, 2);
-            kolv::test::TypeKeys("x");
-            switch (move) {
+            kolv::test::ClickTableCell(*table, 2, c.col);
+            kolv::test::TypeKeys(c.typed);
+            switch (c.move) {
             case Move::ClickGamma: LeftClick(m_qt.Backend().ControlWidget(d, 1394)); break;
             case Move::ClickOk: LeftClick(m_qt.Backend().ControlWidget(d, fw::IDOK)); break;
             case Move::Enter: kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Return); break;
             case Move::Tab: kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Tab); break;
+            case Move::Down: kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Down); break;
+            case Move::ClickCell: kolv::test::ClickTableCell(*table, 5, 1); break;
             }
             ProcessEvents();
             ASSERT_FALSE(d.HasEnded());
             EXPECT_EQ(d.GetFocusId(), CTerrainStratum::kGrid);
             QWidget* keys = kolv::test::FocusWidget();
             EXPECT_TRUE(keys == table || table->isAncestorOf(keys));
-            EXPECT_EQ(table->Model().CellText(2, 2), y);
-            EXPECT_EQ(table->Model().CurrentCol(), 2);
+            EXPECT_EQ(table->Model().CellText(c.col, 2), c.typed);
+            EXPECT_EQ(table->item(table->TableRow(2), c.col)->text().toStdString(), c.typed);
+            EXPECT_EQ(table->Model().CurrentCol(), c.col);
             EXPECT_EQ(table->Model().CurrentRow(), 2);
             EXPECT_EQ(table->currentRow(), table->TableRow(2));
-            EXPECT_EQ(table->currentColumn(), 2);
+            EXPECT_EQ(table->currentColumn(), c.col);
             kolv::test::TypeKeys("5");
             ProcessEvents();
             EXPECT_EQ(d.GetDlgItemText(1394), gamma);
+            kolv::test::PressKeyAsKeyboard(kolv::test::FocusWidget(), Qt::Key_Return);
+            ProcessEvents();
+            EXPECT_EQ(table->Model().CellText(c.col, 2), "5");
             d.EndDialog(fw::IDCANCEL);
         });
         RunTerrainEditor(1, outline);
         const std::vector<std::string> shown(m_qt.Shown().begin() + static_cast<std::ptrdiff_t>(shownBefore), m_qt.Shown().end());
-        EXPECT_EQ(shown, (std::vector<std::string>{"IDD_TERRAIN_FIRST_LAYER", "box: Enter a number."}));
+        EXPECT_EQ(shown, (std::vector<std::string>{"IDD_TERRAIN_FIRST_LAYER", std::string("box: ") + c.message}));
     }
 }
 

@@ -163,6 +163,8 @@ TEST_F(DesignProperty, DesignedWallsMeetEveryCheckTheirLengthsDecide)
              a.m_waterExists = 1;
              a.m_waterHw1 = 1.0;
              a.m_waterHw2 = 2.0;
+             // Water under the base too, as its soils dialog must say with water in the wall.
+             a.m_foundationWaterOption = FOUNDATION_WATER_AT_BASE;
          },
          CStart::kMethodAashto2017, 0, true},
         {"AASHTO 2017-2020, bar mats, user Ka and Kae, static", "bar_mat_wall.ZIRk",

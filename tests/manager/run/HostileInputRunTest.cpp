@@ -59,8 +59,8 @@ std::vector<Numbers::Value> NumbersOf(const CQzApp& app)
 struct HostileCase {
     const char* what;
     std::function<void(CQzApp&)> set;
-    std::vector<int> shown; // the numbered messages of the refusal
-    std::vector<int> named = {}; // what its one stop names besides
+    const char* says = nullptr; // what the run's first message says; none: the run goes through
+    bool held = false;          // the value is held to what its dialog takes, named, and the run goes on
 };
 
 class HostileInputRunTest : public RunTest {};
@@ -69,8 +69,8 @@ class HostileInputRunTest : public RunTest {};
 // is 50 x 6 = 300 m. Each case's run ends: as it is, the wall runs through
 // with its integrations within the steps of two per layer at the most one
 // integration takes; every hostile value is refused before any
-// integration; and every number that was finite before the run is finite
-// after it.
+// integration, or held to what its dialog takes and named (a NaN phi); and
+// every number that was finite before the run is finite after it.
 TEST_F(HostileInputRunTest, EveryRunEndsAndStoresNothingNonFinite)
 {
     auto length = [](double L) { return [L](CQzApp& a) { a.m_geoLayerLengthAnl[2] = L; }; };
@@ -80,19 +80,22 @@ TEST_F(HostileInputRunTest, EveryRunEndsAndStoresNothingNonFinite)
             a.m_seismicA = A;
         };
     };
+    // Each refused as the dialog that shows the value refuses it, where it
+    // has a range; a number it cannot show at all by the run's own check.
     const HostileCase cases[] = {
-        {"the wall as it is", [](CQzApp&) {}, {}},
-        {"layer 3 of 1e6 m", length(1e6), {169}},
-        {"layer 3 of 1e14 m", length(1e14), {169}},
-        {"layer 3 of NaN m", length(kNaN), {160}, {169}},
-        {"layer 3 of infinite length", length(kInf), {160}, {169}},
-        {"gamma infinite", [](CQzApp& a) { a.m_gammaReinforced = kInf; }, {160}},
-        {"gamma 1e308", [](CQzApp& a) { a.m_gammaReinforced = 1e308; }, {160}},
-        {"surcharge infinite", [](CQzApp& a) { a.m_deadSurcharge = kInf; }, {160}},
-        {"surcharge 1e308", [](CQzApp& a) { a.m_deadSurcharge = 1e308; }, {160}},
-        {"A infinite", seismic(kInf), {160}},
-        {"A 1e308", seismic(1e308), {160}},
-        {"phi NaN", [](CQzApp& a) { a.m_phiReinforced = kNaN; }, {160}},
+        {"the wall as it is", [](CQzApp&) {}},
+        {"layer 3 of 1e6 m", length(1e6), "Enter a number between 0 and 300.00 (50 x Hd) for the length of layer #3."},
+        {"layer 3 of 1e14 m", length(1e14), "Enter a number between 0 and 300.00 (50 x Hd) for the length of layer #3."},
+        {"layer 3 of NaN m", length(kNaN), "Enter a number for the length of layer #3."},
+        {"layer 3 of infinite length", length(kInf),
+         "Enter a number between 0 and 300.00 (50 x Hd) for the length of layer #3."},
+        {"gamma infinite", [](CQzApp& a) { a.m_gammaReinforced = kInf; }, "should not be greater than 100"},
+        {"gamma 1e308", [](CQzApp& a) { a.m_gammaReinforced = 1e308; }, "should not be greater than 100"},
+        {"surcharge infinite", [](CQzApp& a) { a.m_deadSurcharge = kInf; }, "finite numbers between -1e+15 and 1e+15"},
+        {"surcharge 1e308", [](CQzApp& a) { a.m_deadSurcharge = 1e308; }, "finite numbers between -1e+15 and 1e+15"},
+        {"A infinite", seismic(kInf), "Enter a number between 0.001 and 1.45."},
+        {"A 1e308", seismic(1e308), "Enter a number between 0.001 and 1.45."},
+        {"phi NaN", [](CQzApp& a) { a.m_phiReinforced = kNaN; }, "Friction angle of the reinforced soil", true},
     };
     for (const HostileCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -109,9 +112,13 @@ TEST_F(HostileInputRunTest, EveryRunEndsAndStoresNothingNonFinite)
         S().AllowUnscripted(false);
         const long long steps = run.m_integrationSteps - stepsBefore;
         EXPECT_LE(steps, 2LL * 5 * CStartEngine::kMaxIntegrationSteps);
-        EXPECT_EQ(MessageNumbers(), c.shown);
-        EXPECT_EQ(NamedInTheStop(), c.named);
-        if (c.shown.empty()) {
+        if (c.says) {
+            ASSERT_FALSE(S().Record().empty());
+            EXPECT_NE(S().Record().front().text.find(c.says), std::string::npos) << S().Record().front().text;
+        } else {
+            EXPECT_TRUE(S().Record().empty());
+        }
+        if (!c.says || c.held) {
             EXPECT_EQ(m_screens.size(), 1u); // the run went through
             EXPECT_GT(steps, 0);
         } else {

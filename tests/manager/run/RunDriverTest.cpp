@@ -653,7 +653,7 @@ TEST_F(RunDriverTest, DesignSlidingSearchReadsFrictionFromTheDesignLayoutOnly)
     const std::vector<double> full = requiredAtLevels(1.0, 1.0);
     EXPECT_GT(full[1], 0.0);
     EXPECT_EQ(requiredAtLevels(0.01, 1.0), full);
-    EXPECT_NE(requiredAtLevels(1.0, 0.01)[1], full[1]);
+    EXPECT_NE(requiredAtLevels(1.0, 0.05)[1], full[1]); // the least its dialog takes
 }
 
 } // namespace

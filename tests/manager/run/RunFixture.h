@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -43,6 +44,16 @@ struct ScreenVisit {
     int outsideRun = -1; // m_outsideRun while the screen was up
 };
 
+// What puts the program's windows in the registry, where the test program
+// links them: the runs of the program manager's own tests then read the
+// dialogs as the program's run does (tests/manager/run/ProgramWindows.cpp).
+// Elsewhere the reading starts from stand-ins that open nothing.
+inline std::function<void()>& ProgramWindows()
+{
+    static std::function<void()> install;
+    return install;
+}
+
 class RunTest : public ::testing::Test {
 protected:
     CQzApp& app = theApp();
@@ -53,6 +64,7 @@ protected:
 
     void SetUp() override
     {
+        if (ProgramWindows()) ProgramWindows()();
         fw::RegisterDialog(CStartRun::kDesignResults, [this](fw::DialogArgs& args) {
             m_screens.push_back({CStartRun::kDesignResults, args, app.m_outsideRun});
             return fw::IDOK;

@@ -199,14 +199,15 @@ TEST_F(RunLayoutTest, RefusesADesignHeightThatIsNoPositiveNumber)
 
 TEST_F(RunLayoutTest, RefusedRunShowsThePlainWarningAndStops)
 {
-    app.m_uniformSpacing = 0.0;
+    // A spacing its dialog takes, of more layers than a run takes.
+    app.m_uniformSpacing = 0.05;
     std::string shown;
     S().OnDialog("IDD_WARNING1", [&](fw::headless::Driver& d) {
         shown = d.Text(2001);
         d.Click(fw::IDOK);
     });
     run.OnRun();
-    EXPECT_NE(shown.find("Sv\u00a0=\u00a00.00\u00a0m"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("N\u00a0=\u00a0116"), std::string::npos) << shown;
     EXPECT_TRUE(m_screens.empty());
     EXPECT_EQ(app.m_outsideRun, 1);
 }

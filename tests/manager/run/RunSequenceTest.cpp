@@ -120,7 +120,7 @@ const std::vector<SequenceCase>& Cases()
              a.m_structureKind = STRUCTURE_SUPERIMPOSED;
              a.m_spacingOption = SPACING_OPTIMAL_SINGLE;
          },
-         {{"103"}, {"115"}}, nullptr, true},
+         {{"103"}, {"144"}}, nullptr, true},
         {"stiffness method, strip load of slot 1 reaching over the layers", MODE_ANALYSIS,
          [](CQzApp& a, CStartRun& r) {
              Stiffness(a, r);
@@ -164,7 +164,7 @@ const std::vector<SequenceCase>& Cases()
          },
          {{"IDD_WARNING_TOO_SHORT"}}, nullptr, true},
         {"an input check fails", MODE_DESIGN,
-         [](CQzApp& a, CStartRun&) { a.m_lengthOption = -1; }, {{"113"}}, nullptr, true},
+         [](CQzApp& a, CStartRun&) { a.m_lengthOption = -1; }, {{"145"}}, nullptr, true},
         {"phi reinforced 40, DESIGN, RETURN", MODE_DESIGN,
          [](CQzApp& a, CStartRun&) { a.m_phiReinforced = 40.0; }, {{"1201", kReturn}}, nullptr, true},
         {"phi reinforced 40, ANALYSIS, Continue", MODE_ANALYSIS,
@@ -261,9 +261,9 @@ TEST_F(RunSequenceTest, RefusedRunLeavesTheDesignStateAsItWas)
     const auto pressed = std::make_unique<CQzApp>(app);
 
     S().ClearRecord();
-    S().OnMessage(113, [](Driver& d) { d.Click(fw::IDOK); });
+    S().OnMessage(145, [](Driver& d) { d.Click(fw::IDOK); });
     run.OnRun();
-    EXPECT_EQ(MessageNumbers(), (std::vector<int>{113}));
+    EXPECT_EQ(MessageNumbers(), (std::vector<int>{145}));
     EXPECT_EQ(app.m_layoutLayerCount, 10);
     for (int i = 0; i < 100; ++i) {
         EXPECT_EQ(app.m_layoutElevation[i], pressed->m_layoutElevation[i]) << i;
@@ -291,7 +291,8 @@ TEST_F(RunSequenceTest, RefusedRunLeavesTheDesignStateAsItWas)
     EXPECT_EQ(app.m_outsideRun, 1);
 
     // Superimposed walls with optimal spacing: Error 103 clears the spacing
-    // choice and the checks then refuse the run (Error 115). The refused
+    // choice and the reinforcement dialog's checks then refuse the run
+    // (Error 144, the spacing to choose). The refused
     // run puts the user's choice back, so the next run says both again (the
     // run sequence alone left the choice at -1, none).
     app.m_geometryKind = GEOMETRY_COMPLEX;
@@ -300,9 +301,9 @@ TEST_F(RunSequenceTest, RefusedRunLeavesTheDesignStateAsItWas)
     app.m_phiReinforced = 34.0;
     S().ClearRecord();
     S().OnMessage(103, [](Driver& d) { d.Click(fw::IDOK); });
-    S().OnMessage(115, [](Driver& d) { d.Click(fw::IDOK); });
+    S().OnMessage(144, [](Driver& d) { d.Click(fw::IDOK); });
     run.OnRun();
-    EXPECT_EQ(MessageNumbers(), (std::vector<int>{103, 115}));
+    EXPECT_EQ(MessageNumbers(), (std::vector<int>{103, 144}));
     EXPECT_EQ(app.m_spacingOption, SPACING_OPTIMAL_SINGLE);
 }
 

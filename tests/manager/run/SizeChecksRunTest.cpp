@@ -119,7 +119,9 @@ TEST_F(SizeChecksRunTest, SimpleWall)
         {"the wall as it is", [](CQzApp&) {}, {}, ""},
         // examples/geogrid_wall.ZIRk with a height of 0 designed 1 layer of
         // 2.50 m with a bearing Fs of 41.4, without a word.
-        {"H = 0", [](CQzApp& a) { a.m_wallHeight = 0.0; }, {201}, "Height"},
+        // The terrain's first stratum, laid under the wall's height, is
+        // refused with it (No.316).
+        {"H = 0", [](CQzApp& a) { a.m_wallHeight = 0.0; }, {201, 316}, "Height"},
         {"H = 0.27 m", [](CQzApp& a) { a.m_wallHeight = 0.27; }, {201}, "at least 0.27432 m"},
         {"H = 0.3 m", [](CQzApp& a) { a.m_wallHeight = 0.3; }, {}, ""},
         // 0.9 ft = 0.27432 m, the least height in either unit system: the
@@ -155,7 +157,7 @@ TEST_F(SizeChecksRunTest, SimpleWall)
     // The given layers up to 2.3 m stand above a wall of no height as well.
     const SizeCase analysis[] = {
         {"the wall as it is", [](CQzApp&) {}, {}, ""},
-        {"H = 0", [](CQzApp& a) { a.m_wallHeight = 0.0; }, {201, 116}, "Height"},
+        {"H = 0", [](CQzApp& a) { a.m_wallHeight = 0.0; }, {201, 116, 165}, "Height"},
         {"backslope rise -1 m", [](CQzApp& a) { a.m_backslopeRise = -1.0; }, {669}, "Backrise"},
     };
     for (const SizeCase& c : analysis) {
@@ -178,8 +180,9 @@ TEST_F(SizeChecksRunTest, BackToBackWalls)
         {"L = 5.0009 m", [](CQzApp& a) { a.m_b2bReinfLength = 5.0009; }, {}, ""},
         {"L = 5.002 m", [](CQzApp& a) { a.m_b2bReinfLength = 5.002; }, {542}, "Reinforcement length"},
         // The given layers up to 2.3 m stand above walls of no height as well.
-        {"H = 0", [](CQzApp& a) { a.m_b2bH = 0.0; }, {201, 116}, "Height"},
-        {"W = 0", [](CQzApp& a) { a.m_b2bDistanceW = 0.0; }, {552}, "Distance between walls"},
+        {"H = 0", [](CQzApp& a) { a.m_b2bH = 0.0; }, {201, 116, 165}, "Height"},
+        // The layers' length is then more than half the distance (No.542).
+        {"W = 0", [](CQzApp& a) { a.m_b2bDistanceW = 0.0; }, {552, 542}, "Distance between walls"},
         // A strip load 6 m from the face stands under the other wall.
         {"strip load beyond W/2", [](CQzApp& a) {
              a.m_b2bHasStripLoad = 1;
@@ -207,7 +210,8 @@ TEST_F(SizeChecksRunTest, TrapezoidalWalls)
         {"the wall as it is", [](CQzApp&) {}, {}, ""},
         // examples/trapezoidal.ZIRk with a height of 0 designed 1 layer of
         // 1.106 m, without a word.
-        {"H = 0", [](CQzApp& a) { a.m_trapH = 0.0; }, {677}, "Height should be"},
+        // Every zone is then higher than the wall, and the terrain refused.
+        {"H = 0", [](CQzApp& a) { a.m_trapH = 0.0; }, {677, 673, 679, 316}, "Height should be"},
         {"H = 31 m", [](CQzApp& a) { a.m_trapH = 31.0; }, {677}, "Height should be"},
         // 100 ft runs under Imperial, so 30.48 m runs under SI.
         {"H = 30.48 m, 100 ft", [](CQzApp& a) { a.m_trapH = 30.48; }, {}, ""},
@@ -216,7 +220,7 @@ TEST_F(SizeChecksRunTest, TrapezoidalWalls)
         {"4 clusters", [](CQzApp& a) { a.m_trapClusterCount = 4; }, {676}, "Number of clusters"},
         {"the top cluster's bottom above the wall", [](CQzApp& a) { a.m_trapClusterBottom[0] = 4.6; }, {673},
          "Height of any zone"},
-        {"the middle cluster's bottom above the top one's", [](CQzApp& a) { a.m_trapClusterBottom[1] = 3.6; }, {674},
+        {"the middle cluster's bottom above the top one's", [](CQzApp& a) { a.m_trapClusterBottom[1] = 3.6; }, {674, 680},
          "HEIGHT PROBLEM"},
         // Only the clusters in use count; the last reaches the base whatever
         // bottoms an earlier count left: the sample's bottoms 3.5 and 1.5
@@ -243,7 +247,7 @@ TEST_F(SizeChecksRunTest, TrapezoidalWalls)
              a.m_trapClusterCount = 3;
              a.m_trapClusterBottom[2] = 2.0;
          }, {2008}, "bottom height of cluster #3", true},
-        {"the middle cluster longer than the top one", [](CQzApp& a) { a.m_trapClusterMinLength[1] = 0.8; }, {675},
+        {"the middle cluster longer than the top one", [](CQzApp& a) { a.m_trapClusterMinLength[1] = 0.8; }, {675, 681},
          "Width of any zone"},
         // The backslope within phi of the retained soil (30 degrees), less
         // the seismic angle where seismicity applies: with A = 0.2,
@@ -284,7 +288,8 @@ TEST_F(SizeChecksRunTest, SuperimposedWalls)
         // A total the dialog would not show with H1 and H2 (the wall window
         // drew it) is brought back and named; the run goes on.
         {"total height 30 m", [](CQzApp& a) { a.m_superHTotal = 30.0; }, {2008}, "H = Total height", true},
-        {"backslope rise S1 = -1 m", [](CQzApp& a) { a.m_superBackslopeRise1 = -1.0; }, {403}, "Backrise"},
+        // A rise of its own with the slope's angle kept (No.672).
+        {"backslope rise S1 = -1 m", [](CQzApp& a) { a.m_superBackslopeRise1 = -1.0; }, {403, 672}, "Backrise"},
         {"offset -1 m", [](CQzApp& a) { a.m_superOffset = -1.0; }, {404}, "Offset"},
         // Backslopes of 0 to 34 degrees. The batter, which no dialog lets the
         // user change, is brought back to 0 and named (Error No.401 refused
@@ -296,7 +301,7 @@ TEST_F(SizeChecksRunTest, SuperimposedWalls)
         {"lower backslope -1 degree", [](CQzApp& a) {
              a.m_superBackslope2 = -1.0;
              a.m_superHTotal += -0.0087275;
-         }, {402}, "Angle betta"},
+         }, {402, 400}, "Angle betta"},
     };
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -369,6 +374,8 @@ TEST_F(SizeChecksRunTest, Water)
             a.m_waterExists = 1;
             a.m_waterHw1 = hw1;
             a.m_waterHw2 = hw2;
+            // Water under the base too, as its soils dialog must say with water in the wall.
+            a.m_foundationWaterOption = FOUNDATION_WATER_AT_BASE;
         };
     };
     const SizeCase cases[] = {
@@ -416,10 +423,10 @@ TEST_F(SizeChecksRunTest, NumbersThatAreNotFinite)
              a.m_structureKind = STRUCTURE_BACK_TO_BACK;
              a.m_b2bReinfLength = std::nan("");
          }, {160, 541}, "NaN"},
-        // Error 160 once said "finite numbers smaller than 1e+15" of -1e16,
-        // which is smaller; it gives the range, as the save refusal does.
-        {"a dead surcharge of -1e16 kPa", [](CQzApp& a) { a.m_deadSurcharge = -1e16; }, {160},
-         "the value -1e+16.\nKOLV computes only with finite numbers between -1e+15 and 1e+15"},
+        // Beyond the file's numbers, and refused first by the dialog that
+        // shows it, as the user meets it there.
+        {"a dead surcharge of -1e16 kPa", [](CQzApp& a) { a.m_deadSurcharge = -1e16; }, {671},
+         "Distributed load should not be negative"},
     };
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(c.what);
