@@ -232,7 +232,7 @@ fw::Point CFaciaRatioDialog::CurvePoint(int k) const
     const double dx = plotW / (m_kind.otherFace ? 5.0 : 6.0);
     const double s = m_kind.otherFace ? 10.0 * dx : 20.0 * dx;
     const double r = m_kind.otherFace ? m_nearProfile[k] : m_ratio[k];
-    return {int(x0 + s * (1.0 - r)), int(y0 + k * dy)};
+    return {fw::ToCoord(x0 + s * (1.0 - r)), fw::ToCoord(y0 + k * dy)};
 }
 
 void CFaciaRatioDialog::OnPaint(fw::DC& dc)
@@ -314,7 +314,7 @@ void CFaciaRatioDialog::OnPaint(fw::DC& dc)
         int lx = int(X) - d;
         if (lx + ext.cx > lo && lx < hi) {
             const bool roomRight = plot.right - 3 - hi >= ext.cx;
-            lx = roomRight ? int(hi) : int(lo) - ext.cx;
+            lx = roomRight ? fw::ToCoord(hi) : fw::ToCoord(lo) - ext.cx;
             lx = std::max(lx, plot.left + 3);
         }
         dc.TextOut(lx, top, "Bottom of Wall");

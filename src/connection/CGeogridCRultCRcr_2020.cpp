@@ -118,7 +118,7 @@ bool ShownAlike(double a, double b) { return fw::Format("%.2f", a) == fw::Format
 // factor (x / f x f).
 bool Falls(double value, double above) { return above - value > 1e-9 * std::max(1.0, std::fabs(above)); }
 
-int Px(double v) { return static_cast<int>(v); }
+int Px(double v) { return fw::ToCoord(v); }
 
 // Each Tult-conn that falls below the highest before it, as the cells show
 // them, raised to it, as the run raises it; one below 0 is kept as it

@@ -10,7 +10,7 @@ namespace conn {
 
 namespace {
 
-int T(double v) { return static_cast<int>(v); }
+int T(double v) { return fw::ToCoord(v); }
 
 void Text(fw::DC& dc, int x, int y, const std::string& s) { dc.TextOut(x, y, s); }
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr fw::Color kPlotGrey = fw::RGB(192, 192, 192);
 
-int Px(double v) { return static_cast<int>(v); }
+int Px(double v) { return fw::ToCoord(v); }
 
 void Text(fw::DC& dc, int x, int y, std::string_view text, fw::Color color)
 {

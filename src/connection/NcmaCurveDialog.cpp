@@ -19,7 +19,7 @@ namespace connection {
 namespace {
 
 constexpr fw::Color kPlotGrey = fw::RGB(192, 192, 192);
-int Px(double v) { return static_cast<int>(v); }
+int Px(double v) { return fw::ToCoord(v); }
 
 void Line(fw::DC& dc, int x1, int y1, int x2, int y2)
 {

@@ -16,8 +16,8 @@ constexpr double kPi = 3.14159265358979323846;
 // Coordinates in a figure are fractions of its rectangle, (0, 0) top left.
 struct Frame {
     const fw::Rect& r;
-    int X(double fx) const { return r.left + static_cast<int>(std::lround(fx * (r.right - r.left))); }
-    int Y(double fy) const { return r.top + static_cast<int>(std::lround(fy * (r.bottom - r.top))); }
+    int X(double fx) const { return r.left + fw::RoundCoord(fx * (r.right - r.left)); }
+    int Y(double fy) const { return r.top + fw::RoundCoord(fy * (r.bottom - r.top)); }
     fw::Point P(double fx, double fy) const { return {X(fx), Y(fy)}; }
     int W() const { return r.right - r.left; }
     int H() const { return r.bottom - r.top; }
@@ -70,8 +70,8 @@ void Head(fw::DC& dc, fw::Point from, fw::Point to)
     const double len = std::max(1.0, std::hypot(ax, ay));
     const double ux = ax / len, uy = ay / len;
     const auto at = [&](double back, double side) {
-        return fw::Point{static_cast<int>(std::lround(to.x - back * ux - side * uy)),
-                         static_cast<int>(std::lround(to.y - back * uy + side * ux))};
+        return fw::Point{fw::RoundCoord(to.x - back * ux - side * uy),
+                         fw::RoundCoord(to.y - back * uy + side * ux)};
     };
     Seg(dc, to, at(7, 3));
     Seg(dc, to, at(7, -3));
@@ -125,8 +125,8 @@ std::vector<fw::Point> ArcPoints(double cx, double cy, double radius, double a0,
     std::vector<fw::Point> pts;
     for (int i = 0; i <= steps; ++i) {
         const double a = a0 + (a1 - a0) * i / steps;
-        pts.push_back({static_cast<int>(std::lround(cx + radius * std::cos(a))),
-                       static_cast<int>(std::lround(cy - radius * std::sin(a)))});
+        pts.push_back({fw::RoundCoord(cx + radius * std::cos(a)),
+                       fw::RoundCoord(cy - radius * std::sin(a))});
     }
     return pts;
 }
@@ -275,7 +275,7 @@ void RorCircle(fw::DC& dc, const fw::Rect& r)
     // Where the circle crosses the layer, on its right-hand side.
     const double dy = layerY - cy;
     const double px = cx + std::sqrt(std::max(0.0, radius * radius - dy * dy));
-    const fw::Point p{static_cast<int>(std::lround(px)), layerY};
+    const fw::Point p{fw::RoundCoord(px), layerY};
     // The layer up to P; beyond it the horizontal force stands for it.
     Seg(dc, {f.X(0.04), layerY}, p);
     const std::vector<fw::Point> arc = ArcPoints(cx, cy, radius, -0.12 * kPi, -0.85 * kPi);
@@ -284,11 +284,11 @@ void RorCircle(fw::DC& dc, const fw::Rect& r)
     const double tx = dy / radius, ty = -(px - cx) / radius; // unit tangent, screen axes
     const double len = f.W() * 0.22;
     const double tangential = std::atan2(-ty, tx);
-    const fw::Point tip1{static_cast<int>(std::lround(px + len * tx)), static_cast<int>(std::lround(layerY + len * ty))};
-    const fw::Point tip0{static_cast<int>(std::lround(px + len)), layerY};
+    const fw::Point tip1{fw::RoundCoord(px + len * tx), fw::RoundCoord(layerY + len * ty)};
+    const fw::Point tip0{fw::RoundCoord(px + len), layerY};
     const double mid = tangential * 0.5;
-    const fw::Point tipMid{static_cast<int>(std::lround(px + len * std::cos(mid))),
-                           static_cast<int>(std::lround(layerY - len * std::sin(mid)))};
+    const fw::Point tipMid{fw::RoundCoord(px + len * std::cos(mid)),
+                           fw::RoundCoord(layerY - len * std::sin(mid))};
     ArrowPx(dc, p, tip0);
     ArrowPx(dc, p, tip1);
     Pen(dc, fw::PenStyle::Dash);
@@ -420,7 +420,7 @@ struct Sketch {
     double Y(double y) const { return r.top + y * u; }
     fw::Point P(double x, double y) const
     {
-        return {static_cast<int>(std::lround(X(x))), static_cast<int>(std::lround(Y(y)))};
+        return {fw::RoundCoord(X(x)), fw::RoundCoord(Y(y))};
     }
 };
 
@@ -466,9 +466,9 @@ void MinorArc(fw::DC& dc, const Circle& c, double ax, double ay, double bx, doub
 // The centre with its label, and a radius drawn to the arc at `angle`.
 void CentreAndRadius(fw::DC& dc, const fw::Rect& r, const Circle& c, double angle, bool labelBelow = false)
 {
-    const int x = static_cast<int>(std::lround(c.cx)), y = static_cast<int>(std::lround(c.cy));
-    const fw::Point end{static_cast<int>(std::lround(c.cx + c.radius * std::cos(angle))),
-                        static_cast<int>(std::lround(c.cy - c.radius * std::sin(angle)))};
+    const int x = fw::RoundCoord(c.cx), y = fw::RoundCoord(c.cy);
+    const fw::Point end{fw::RoundCoord(c.cx + c.radius * std::cos(angle)),
+                        fw::RoundCoord(c.cy - c.radius * std::sin(angle))};
     Seg(dc, {x, y}, end);
     CentreMark(dc, x, y);
     // The centre's label on the side away from the radius.
@@ -479,8 +479,8 @@ void CentreAndRadius(fw::DC& dc, const fw::Rect& r, const Circle& c, double angl
     const double ux = std::cos(angle), uy = -std::sin(angle);
     const double nx = uy < 0 ? -uy : uy, ny = uy < 0 ? ux : -ux; // the normal that points right
     const double along = 0.8 * c.radius;
-    Text(dc, r, static_cast<int>(std::lround(c.cx + along * ux + 10 * nx)),
-         static_cast<int>(std::lround(c.cy + along * uy + 10 * ny)), "R", kHCenter | kVCenter);
+    Text(dc, r, fw::RoundCoord(c.cx + along * ux + 10 * nx),
+         fw::RoundCoord(c.cy + along * uy + 10 * ny), "R", kHCenter | kVCenter);
 }
 
 } // namespace
@@ -499,7 +499,7 @@ void OverhangingCircle(fw::DC& dc, const fw::Rect& r)
     const Circle c = Through(tx, ty, kx, ky, -0.12 * k.u);
     const double aT = c.Angle(tx, ty), aK = c.Angle(kx, ky);
     std::vector<fw::Point> overhang = ArcPoints(c.cx, c.cy, c.radius, 0.0, aK, 24);
-    overhang.push_back({static_cast<int>(std::lround(c.cx + c.radius)), static_cast<int>(std::lround(ky))});
+    overhang.push_back({fw::RoundCoord(c.cx + c.radius), fw::RoundCoord(ky)});
     dc.SelectPen(fw::Pen{fw::PenStyle::Null, 0, fw::kBlack});
     dc.SelectBrush(fw::Brush::Hatch(fw::BrushStyle::BDiagonal, fw::RGB(80, 80, 80)));
     dc.Polygon(overhang);
@@ -509,16 +509,16 @@ void OverhangingCircle(fw::DC& dc, const fw::Rect& r)
     dc.Polyline(ArcPoints(c.cx, c.cy, c.radius, aT, aK < aT ? aK + 2 * kPi : aK));
     // The vertical through the rightmost point bounds the overhang.
     Pen(dc, fw::PenStyle::Dot);
-    const int right = static_cast<int>(std::lround(c.cx + c.radius));
-    Seg(dc, {right, static_cast<int>(std::lround(c.cy))}, {right, static_cast<int>(std::lround(ky))});
-    Seg(dc, {static_cast<int>(std::lround(c.cx)), static_cast<int>(std::lround(c.cy))},
-        {right, static_cast<int>(std::lround(c.cy))});
+    const int right = fw::RoundCoord(c.cx + c.radius);
+    Seg(dc, {right, fw::RoundCoord(c.cy)}, {right, fw::RoundCoord(ky)});
+    Seg(dc, {fw::RoundCoord(c.cx), fw::RoundCoord(c.cy)},
+        {right, fw::RoundCoord(c.cy)});
     Pen(dc, fw::PenStyle::Solid);
     CentreAndRadius(dc, r, c, -0.6 * kPi);
-    ArrowPx(dc, {right + 40, static_cast<int>(std::lround(ky)) + 24},
-            {right - 4, static_cast<int>(std::lround((ky + c.cy) / 2))});
-    Text(dc, r, right + 42, static_cast<int>(std::lround(ky)) + 24, "overhanging cliff", kLeft | kVCenter);
-    Text(dc, r, static_cast<int>(std::lround(kx)), static_cast<int>(std::lround(ky)) - 2, "K", kHCenter | kBottom);
+    ArrowPx(dc, {right + 40, fw::RoundCoord(ky) + 24},
+            {right - 4, fw::RoundCoord((ky + c.cy) / 2)});
+    Text(dc, r, right + 42, fw::RoundCoord(ky) + 24, "overhanging cliff", kLeft | kVCenter);
+    Text(dc, r, fw::RoundCoord(kx), fw::RoundCoord(ky) - 2, "K", kHCenter | kBottom);
 }
 
 void CircleOnSlopeSurface(fw::DC& dc, const fw::Rect& r)
@@ -548,7 +548,7 @@ void CircleAtFace(fw::DC& dc, const fw::Rect& r)
     const Circle c = Through(ex, ey, bx, by, 0.15 * k.u);
     MinorArc(dc, c, ex, ey, bx, by);
     CentreAndRadius(dc, r, c, c.Angle(ex, ey) + 0.45, true);
-    const fw::Point at{static_cast<int>(std::lround(ex)) - 3, static_cast<int>(std::lround(ey))};
+    const fw::Point at{fw::RoundCoord(ex) - 3, fw::RoundCoord(ey)};
     ArrowPx(dc, {at.x - 50, at.y - 14}, at);
     Text(dc, r, at.x - 52, at.y - 14, "emerges at the face", kRight | kVCenter);
 }
@@ -574,7 +574,7 @@ void CircleMissingLayers(fw::DC& dc, const fw::Rect& r)
     MinorArc(dc, c, ax, ay, bx, by);
     CentreAndRadius(dc, r, c, -0.2 * kPi);
     const double t = 3.0 / (kLayers + 1);
-    Text(dc, r, static_cast<int>(k.X(s.FaceX(t))) - 6, static_cast<int>(k.Y(s.FaceY(t))), "reinforcement",
+    Text(dc, r, fw::ToCoord(k.X(s.FaceX(t))) - 6, fw::ToCoord(k.Y(s.FaceY(t))), "reinforcement",
          kRight | kVCenter);
 }
 

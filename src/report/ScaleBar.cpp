@@ -18,7 +18,7 @@ constexpr int kTouching = 20;
 constexpr int kApart = 100;
 constexpr int kMostSteps = 6;
 
-int Twip(double v) { return static_cast<int>(std::clamp(v, -1e7, 1e7)); }
+int Twip(double v) { return fw::ToCoord(v); }
 
 // The bars of the printed report: n units, a number every `step`, cells of
 // `cell`, the numbers `shift` units left of their marks and the unit at

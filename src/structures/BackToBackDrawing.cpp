@@ -17,7 +17,7 @@ constexpr fw::Color kLightBlue = kSoil;
 constexpr fw::Color kZone = fw::RGB(0, 153, 102);
 
 fw::Pen Solid(fw::Color c, int width = 1) { return SolidPen(c, width); }
-int I(double v) { return static_cast<int>(v); }
+int I(double v) { return fw::ToCoord(v); }
 } // namespace
 
 DrawingFrame BackToBackFrame(int width, int height, double designHeight)

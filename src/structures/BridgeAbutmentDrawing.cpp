@@ -14,7 +14,7 @@ constexpr fw::Color kSurcharge = kTan;
 constexpr fw::Color kFrontSoil = kCream;
 
 fw::Pen Solid(fw::Color c, int width = 1) { return SolidPen(c, width); }
-int I(double v) { return static_cast<int>(v); }
+int I(double v) { return fw::ToCoord(v); }
 
 const char* const kPileNote[] = {
     "KOLV assumes that the resultant horizontal force, F1, due to lateral earth ",

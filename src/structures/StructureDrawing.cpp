@@ -39,7 +39,7 @@ std::optional<fw::Point> ToPixel(const DrawingFrame& f, double x, double y)
     const double px = f.originX + x * f.scale;
     const double py = f.originY - y * f.scale;
     if (!Placeable(px) || !Placeable(py)) return std::nullopt;
-    return fw::Point{static_cast<int>(px), static_cast<int>(py)};
+    return fw::Pt(px, py);
 }
 
 Readout ReadoutAt(const DrawingFrame& f, int px, int py, bool imperial)
@@ -110,14 +110,14 @@ void Grid(fw::DC& dc, double ox, double oy, const GridLines& g)
     for (int i = g.rowFirst; i <= g.rowLast; ++i) {
         const double y = oy - i * g.pitch;
         if (!Placeable(y)) continue;
-        dc.MoveTo(g.left, static_cast<int>(y));
-        dc.LineTo(g.right, static_cast<int>(y));
+        dc.MoveTo(g.left, fw::ToCoord(y));
+        dc.LineTo(g.right, fw::ToCoord(y));
     }
     for (int i = g.colFirst; i <= g.colLast; ++i) {
         const double x = ox + i * g.pitch;
         if (!Placeable(x)) continue;
-        dc.MoveTo(static_cast<int>(x), g.bottom);
-        dc.LineTo(static_cast<int>(x), g.top);
+        dc.MoveTo(fw::ToCoord(x), g.bottom);
+        dc.LineTo(fw::ToCoord(x), g.top);
     }
 }
 
@@ -133,7 +133,7 @@ std::vector<fw::Point> FoundationOutline(int xo, int yo, int eps, double a, int 
                                          const FrontGround& g, int faceOffset)
 {
     const int xf = xo + faceOffset;
-    auto X = [&](double k, double plus) { return static_cast<int>(xo + k * a + plus); };
+    auto X = [&](double k, double plus) { return fw::ToCoord(xo + k * a + plus); };
     std::vector<fw::Point> p = {
         {left, yo + 20},        {X(-1, 25), yo + 25},  {X(1, 10), yo + 44},  {X(2, 0), yo + 47},
         {X(3, 0), yo + 40},     {X(3, 10), yo + 48},   {X(4, 9), yo + 45},   {X(4, 20), yo + 40},
@@ -148,7 +148,7 @@ std::vector<fw::Point> FoundationOutline(int xo, int yo, int eps, double a, int 
         if (g.slopeKind == FRONT_SLOPE_2H_1V) drop = a / 2.0;
         else if (g.slopeKind == FRONT_SLOPE_3H_1V) drop = a / 3.0;
         else if (g.slopeKind == FRONT_SLOPE_3H_2V) drop = 2.0 * a / 3.0;
-        const int y = static_cast<int>(grade + drop);
+        const int y = fw::ToCoord(grade + drop);
         p.insert(p.end(), {{xf, grade}, {left, y}, {left, y}});
         return p;
     }
@@ -158,17 +158,17 @@ std::vector<fw::Point> FoundationOutline(int xo, int yo, int eps, double a, int 
         p.insert(p.end(), {{left, grade}, {left, grade}, {left, grade}});
         return p;
     }
-    const int xB = xf - static_cast<int>(g.benchPx);
+    const int xB = xf - fw::ToCoord(g.benchPx);
     const double v = g.heightPx;
     const double run = v / tanA;
     if (xB < left) {
-        p.insert(p.end(), {{left, grade}, {left, grade}, {left, static_cast<int>(grade + v)}});
+        p.insert(p.end(), {{left, grade}, {left, grade}, {left, fw::ToCoord(grade + v)}});
     } else if (xB - run < left) {
         const double cut = run > 0.0 ? v * (xB - left) / run : 0.0;
-        p.insert(p.end(), {{xB, grade}, {left, static_cast<int>(grade + cut)}, {left, grade}});
+        p.insert(p.end(), {{xB, grade}, {left, fw::ToCoord(grade + cut)}, {left, grade}});
     } else {
-        p.insert(p.end(), {{xB, grade}, {static_cast<int>(xB - run), static_cast<int>(grade + v)},
-                           {left, static_cast<int>(grade + v)}});
+        p.insert(p.end(), {{xB, grade}, {fw::ToCoord(xB - run), fw::ToCoord(grade + v)},
+                           {left, fw::ToCoord(grade + v)}});
     }
     return p;
 }
@@ -180,7 +180,7 @@ constexpr fw::Color kLoadDarkGreen = fw::RGB(0, 128, 0);
 constexpr fw::Color kLoadBlue = fw::RGB(0, 0, 255);
 constexpr fw::Color kLoadRed = fw::RGB(255, 0, 0);
 fw::Pen LoadPen(fw::Color c, int width) { return fw::Pen{fw::PenStyle::Solid, width, c}; }
-int Px(double v) { return Placeable(v) ? static_cast<int>(v) : 0; }
+int Px(double v) { return Placeable(v) ? fw::ToCoord(v) : 0; }
 
 // A footing of width b (pixels) centred at x, black 3 px, and the arrow.
 void FootedArrow(fw::DC& dc, double x, double y, double b, fw::Color arrow)
@@ -273,7 +273,7 @@ void EmbedmentValue(fw::DC& dc, int x, int y, double value, bool imperial)
 void HeightMarks(fw::DC& dc, double x0, double y0, double top, double eps, int width, double designHeight,
                  double hdTextX)
 {
-    auto I = [](double v) { return static_cast<int>(v); };
+    auto I = [](double v) { return fw::ToCoord(v); };
     const double U = y0 - top;
     const fw::Pen old = dc.SelectPen(SolidPen(colors::kBlack));
     const int xHd = I(x0 - 0.06 * width);
@@ -303,7 +303,7 @@ void HeightMarks(fw::DC& dc, double x0, double y0, double top, double eps, int w
 
 int SurchargeLegend(fw::DC& dc, int width, int height)
 {
-    auto I = [](double v) { return static_cast<int>(v); };
+    auto I = [](double v) { return fw::ToCoord(v); };
     dc.FillRect({I(0.52 * width), I(0.03 * height), I(0.57 * width), I(0.06 * height)},
                 fw::Brush::SolidBrush(colors::kTan));
     const fw::Color old = dc.SetTextColor(colors::kYellow);

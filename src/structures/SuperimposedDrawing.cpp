@@ -17,7 +17,7 @@ constexpr fw::Color kLightBlue = kSoil;
 constexpr fw::Color kPeach = kTan;
 
 fw::Pen Solid(fw::Color c, int width = 1) { return SolidPen(c, width); }
-int I(double v) { return static_cast<int>(v); }
+int I(double v) { return fw::ToCoord(v); }
 } // namespace
 
 SuperimposedHeights SuperimposedTotal(double h1, double h2, double s2, double offset, double beta2Deg,

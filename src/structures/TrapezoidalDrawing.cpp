@@ -17,7 +17,7 @@ constexpr fw::Color kWheat = kTan;
 constexpr fw::Color kFloral = kCream;
 
 fw::Pen Solid(fw::Color c, int width = 1) { return SolidPen(c, width); }
-int I(double v) { return static_cast<int>(v); }
+int I(double v) { return fw::ToCoord(v); }
 } // namespace
 
 DrawingFrame TrapezoidalFrame(int width, int height, double designHeight)

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -392,11 +393,10 @@ bool HasRow(const fw::RecordingDC& dc, int y)
     });
 }
 
-TEST(AbutmentDrawing, PlacesAtTheirSizes)
+// An abutment of 1000 x 1000 pixels, H 4.5 and E 0.5 m, with both
+// vertical loads and a dead surcharge.
+structures::AbutmentPicture Abutment1000()
 {
-    // 1000 x 1000, H 4.5 and E 0.5 m: s = 0.25 x 1000 / 5 = 50 px/m, origin
-    // (530, 581); top of the wall 581 - 250 = 331, finished grade 581 - 25 = 556,
-    // roadway 331 - 1.5 x 50 = 256; grid every 250 / 4 = 62.5 px.
     structures::AbutmentPicture p;
     p.width = p.height = 1000;
     p.H = 4.5;
@@ -405,6 +405,15 @@ TEST(AbutmentDrawing, PlacesAtTheirSizes)
     p.vertical = true;
     p.pvDead = p.pvLive = 50;
     p.dead = 10;
+    return p;
+}
+
+TEST(AbutmentDrawing, PlacesAtTheirSizes)
+{
+    // 1000 x 1000, H 4.5 and E 0.5 m: s = 0.25 x 1000 / 5 = 50 px/m, origin
+    // (530, 581); top of the wall 581 - 250 = 331, finished grade 581 - 25 = 556,
+    // roadway 331 - 1.5 x 50 = 256; grid every 250 / 4 = 62.5 px.
+    structures::AbutmentPicture p = Abutment1000();
     const structures::DrawingFrame f = structures::AbutmentFrame(1000, 1000, 5.0);
     EXPECT_DOUBLE_EQ(f.scale, 50.0);
     EXPECT_EQ(*structures::ToPixel(f, 0, 0), (fw::Point{530, 581}));
@@ -432,6 +441,51 @@ TEST(AbutmentDrawing, PlacesAtTheirSizes)
                                     [](const fw::RecordedItem& i) { return i.kind == fw::ItemKind::Polygon; });
     ASSERT_NE(soil2, half.Items().end());
     EXPECT_EQ(soil2->points[1], (fw::Point{265, 165}));
+}
+
+// A stored value near the file's limits puts a part of the drawing far off
+// the window (a plate 1e15 m thick: 5e16 pixels above it). It is drawn
+// clamped, on the side the value puts it: a coordinate beyond the integers
+// became INT_MIN whichever side it lay on (a plate far below was drawn far
+// above), and the plate's arrows, begun two pixels above a plate at
+// INT_MIN, wrapped round to far below.
+TEST(AbutmentDrawing, ValuesNearTheFileLimitsAreDrawnOnTheirSide)
+{
+    using Picture = structures::AbutmentPicture;
+    struct Case {
+        const char* name;
+        double Picture::*field;
+        double value;
+        bool vertical; // the value moves parts up or down, else left or right
+        int side;      // where it moves them: -1 up or left, +1 down or right
+    };
+    const Case cases[] = {
+        {"t", &Picture::t, 1e15, true, -1},   {"t", &Picture::t, -1e15, true, 1},      {"fh", &Picture::fh, 1e15, true, -1},
+        {"hPrime", &Picture::hPrime, 1e15, true, -1}, {"d", &Picture::d, 1e15, false, 1}, {"e", &Picture::e, -1e15, false, -1},
+        {"bf", &Picture::bf, 1e15, false, -1}, {"fw", &Picture::fw, -1e15, false, 1},
+    };
+    constexpr double kFar = 1e6; // pixels: far beyond the 1000 x 1000 window
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " = " + std::to_string(c.value));
+        Picture p = Abutment1000();
+        p.horizontal = true;
+        p.ph = 5;
+        p.*c.field = c.value;
+        fw::RecordingDC dc(fw::RecordingDC::DeviceInfo{1000, 1000});
+        structures::DrawBridgeAbutment(dc, p);
+        int farOnItsSide = 0, farOnTheOther = 0;
+        for (const fw::RecordedItem& i : dc.Items()) {
+            std::vector<fw::Point> places = i.points;
+            places.insert(places.end(), {{i.rect.left, i.rect.top}, {i.rect.right, i.rect.bottom}});
+            for (const fw::Point& at : places) {
+                const double v = c.side * static_cast<double>(c.vertical ? at.y : at.x);
+                farOnItsSide += v > kFar;
+                farOnTheOther += v < -kFar;
+            }
+        }
+        EXPECT_GT(farOnItsSide, 0);
+        EXPECT_EQ(farOnTheOther, 0);
+    }
 }
 
 TEST(AbutmentDrawing, PilesAndNoScale)

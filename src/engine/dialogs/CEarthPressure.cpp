@@ -116,7 +116,7 @@ constexpr const char* kDiagramDepthsImperial[11] = {" 0",   " 3.3", " 6.6", " 9.
                                                     "19.7", "23.0", "26.2", "29.5", "32.8"};
 
 // trunc() of a non-negative pixel measure.
-int Trunc(double v) { return static_cast<int>(v); }
+int Trunc(double v) { return fw::ToCoord(v); }
 
 } // namespace
 

@@ -209,7 +209,7 @@ void DrawWedgeOptionsFigure(fw::DC& dc, const CQzApp& app, int cx, int cy, doubl
     double s = g.Hd > 0.0 ? 0.12 * cy / g.Hd : 1.0;
     if (const double top = WedgeFigureTop(app, g, WedgeFigure::Options); top > 0.0)
         s = std::min(s, (y0 - notesBottom) / top);
-    auto P = [&](double x, double y) { return fw::Point{static_cast<int>(x0 + x * s), static_cast<int>(y0 - y * s)}; };
+    auto P = [&](double x, double y) { return fw::Pt(x0 + x * s, y0 - y * s); };
     const fw::Font oldFont = dc.SelectFont(dc.PointFont(80, "MS Sans Serif"));
     dc.SetBkColor(extdlg::kDialogGrey);
     const int saved = dc.SaveDC();

@@ -57,7 +57,7 @@ void DrawPanel(fw::DC& dc, const CQzApp& app, const WedgeFigureGeometry& g, int 
                           : app.m_moWedgeResult[4 + o];
     const double w = app.m_moWedgeResult[6 + o], xTop = app.m_moWedgeResult[8 + o];
     auto P = [&](double x, double y) {
-        return fw::Point{static_cast<int>(toe.x + x * s), static_cast<int>(toe.y - y * s)};
+        return fw::Pt(toe.x + x * s, toe.y - y * s);
     };
     const double right = (cx - toe.x) / s;
 
@@ -161,7 +161,7 @@ void DrawPanel(fw::DC& dc, const CQzApp& app, const WedgeFigureGeometry& g, int 
     dc.MoveTo(base.x - 70, yw);
     dc.LineTo(P(xTop, 0).x - 10, yw);
     // A low back plane would put its height on the "Toe" below; it stays above it.
-    dc.TextOut(base.x - 70, std::min(static_cast<int>(base.y - w * s / 2.0 - 14), base.y - 34),
+    dc.TextOut(base.x - 70, std::min(fw::ToCoord(base.y - w * s / 2.0 - 14), base.y - 34),
                fw::Format("H2 = %.2f", w * lf) + (imperial ? " ft." : " m."));
 
     // The toe.

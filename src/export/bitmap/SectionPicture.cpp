@@ -15,13 +15,7 @@ namespace bitmaps {
 
 namespace {
 
-// Pixels are cut toward zero and kept where every device can draw them.
-constexpr double kMaxPixel = 1.0e7;
-int Px(double v)
-{
-    if (!(v == v)) return 0;
-    return static_cast<int>(std::clamp(v, -kMaxPixel, kMaxPixel));
-}
+int Px(double v) { return fw::ToCoord(v); }
 
 // A run of a backslope below this angle never reaches its crest.
 constexpr double kLevelAngle = 0.0001;

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-int DxfPx(double v) { return static_cast<int>(std::clamp(v, -1.0e7, 1.0e7)); }
+int DxfPx(double v) { return fw::ToCoord(v); }
 
 void DrawCentreLineMark(fw::DC& dc, double x, double y0, double v)
 {

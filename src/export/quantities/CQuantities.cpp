@@ -109,7 +109,7 @@ void QuantitiesPrintView::OnPrint(fw::DC& dc, fw::PrintInfo&)
     const bool imperial = m_dlg.m_units != 0;
     const bool sup = Superscripts(app.m_unitLabelVariant);
     // 12 points at the printer's resolution.
-    const int height = static_cast<int>(std::lround(12.0 * dc.GetDeviceCaps(fw::DeviceCap::LogPixelsY) / 72.0));
+    const int height = fw::RoundCoord(12.0 * dc.GetDeviceCaps(fw::DeviceCap::LogPixelsY) / 72.0);
     fw::Font font;
     font.face = "MS Sans Serif";
     font.height = -height;

@@ -84,8 +84,8 @@ const fw::DialogTemplate kTemplate{947, "IDD_BEFORE_PELRO", "Saving Input Data f
 // Coordinates in a picture are fractions of its rectangle, (0, 0) top left.
 struct Area {
     const fw::Rect& r;
-    int X(double fx) const { return r.left + static_cast<int>(std::lround(fx * (r.right - r.left))); }
-    int Y(double fy) const { return r.top + static_cast<int>(std::lround(fy * (r.bottom - r.top))); }
+    int X(double fx) const { return r.left + fw::RoundCoord(fx * (r.right - r.left)); }
+    int Y(double fy) const { return r.top + fw::RoundCoord(fy * (r.bottom - r.top)); }
     fw::Point P(double fx, double fy) const { return {X(fx), Y(fy)}; }
 };
 
@@ -113,7 +113,7 @@ void Arrow(fw::DC& dc, fw::Point from, fw::Point to)
     const double ux = ax / len, uy = ay / len;
     for (double side : {3.5, -3.5})
         Seg(dc, to,
-            {static_cast<int>(std::lround(to.x - 8 * ux - side * uy)), static_cast<int>(std::lround(to.y - 8 * uy + side * ux))});
+            {fw::RoundCoord(to.x - 8 * ux - side * uy), fw::RoundCoord(to.y - 8 * uy + side * ux)});
 }
 
 // A label with its top left (or, centred, its top middle; or its top

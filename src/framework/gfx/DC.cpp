@@ -10,15 +10,6 @@ namespace fw {
 
 namespace {
 
-// Rounds a device or logical coordinate computed as a double, within the
-// range every backend can draw.
-int RoundCoord(double v)
-{
-    if (std::isnan(v)) return 0;
-    v = std::clamp(v, -kMaxCoordinate, kMaxCoordinate);
-    return static_cast<int>(std::lround(v));
-}
-
 Rect Normalized(int l, int t, int r, int b)
 {
     return Rect{std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};

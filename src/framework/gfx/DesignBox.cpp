@@ -16,7 +16,7 @@ DesignBox::DesignBox(DC& dc, const Rect& r, Size extent)
 {
 }
 
-int DesignBox::H(double h) const { return std::max(1, static_cast<int>(h * m_r.Height() / m_extent.cy)); }
+int DesignBox::H(double h) const { return std::max(1, ToCoord(h * m_r.Height() / m_extent.cy)); }
 
 double DesignBox::Scale() const
 {
@@ -92,7 +92,7 @@ Font DesignBox::RunFont(RunPos pos, double em, int weight) const
 {
     Font f;
     f.face = "Arial";
-    f.height = -std::max(1, static_cast<int>(std::lround((pos == RunPos::Line ? em : 0.72 * em) * Scale())));
+    f.height = -std::max(1, RoundCoord((pos == RunPos::Line ? em : 0.72 * em) * Scale()));
     f.weight = weight;
     return f;
 }

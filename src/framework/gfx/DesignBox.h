@@ -40,8 +40,8 @@ public:
     // A box of `extent` design units (a picture's natural size in pixels).
     DesignBox(DC& dc, const Rect& r, Size extent);
 
-    int X(double x) const { return m_r.left + static_cast<int>((x + m_shift) * m_r.Width() / m_extent.cx); }
-    int Y(double y) const { return m_r.top + static_cast<int>((y + m_shift) * m_r.Height() / m_extent.cy); }
+    int X(double x) const { return m_r.left + ToCoord((x + m_shift) * m_r.Width() / m_extent.cx); }
+    int Y(double y) const { return m_r.top + ToCoord((y + m_shift) * m_r.Height() / m_extent.cy); }
     Point P(double x, double y) const { return {X(x), Y(y)}; }
     Rect R(double l, double t, double r, double b) const { return {X(l), Y(t), X(r), Y(b)}; }
     // A height in design units, in pixels, at least one.

@@ -2,6 +2,7 @@
 // Plain value types shared by drawing, windows and printing: colours,
 // points, sizes and rectangles in whole device or logical units.
 
+#include <cmath>
 #include <cstdint>
 
 namespace fw {
@@ -44,18 +45,25 @@ struct Rect {
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
-// Drawings compute coordinates as doubles and use far stand-in points
-// (1e8 pixels for "beyond the window"); a coordinate is truncated toward
-// zero and clamped to a range every backend can still draw.
-inline constexpr double kMaxCoordinate = 1.0e9;
+// Drawings compute coordinates as doubles, some far off the window: far
+// stand-in points (1e8 pixels for "beyond the window"), a scale that a
+// nearly zero span blew up, a stored value near the file's limits. Every
+// drawing turns them into device integers here, toward zero (ToCoord) or
+// to the nearest (RoundCoord), clamped to a range every backend can still
+// draw and far enough inside the integers that the few pixels a drawing
+// adds to a coordinate (an arrowhead, a label's offset), or the difference
+// of two, cannot overflow. NaN draws at the origin rather than anywhere.
+inline constexpr double kMaxCoordinate = 134217728.0; // 2^27
 
 constexpr int ToCoord(double v)
 {
-    if (!(v == v)) return 0; // NaN draws at the origin rather than anywhere
+    if (!(v == v)) return 0;
     if (v > kMaxCoordinate) v = kMaxCoordinate;
     if (v < -kMaxCoordinate) v = -kMaxCoordinate;
     return static_cast<int>(v);
 }
+
+inline int RoundCoord(double v) { return ToCoord(std::round(v)); }
 
 constexpr Point Pt(double x, double y) { return Point{ToCoord(x), ToCoord(y)}; }
 

@@ -79,8 +79,7 @@ void RecordingDC::DevText(const DeviceState& s, Point at, std::string_view utf8)
     double top = at.y;
     if ((s.textAlign & TA_BASELINE) == TA_BASELINE) top -= it.ascent;
     else if (s.textAlign & TA_BOTTOM) top -= it.ascent + it.descent;
-    const auto whole = [](double v) { return static_cast<int>(std::lround(std::clamp(v, -kMaxCoordinate, kMaxCoordinate))); };
-    it.rect = Rect{whole(left), whole(top), whole(left + it.textWidth), whole(top + it.ascent + it.descent)};
+    it.rect = Rect{RoundCoord(left), RoundCoord(top), RoundCoord(left + it.textWidth), RoundCoord(top + it.ascent + it.descent)};
 }
 
 void RecordingDC::DevBitmap(const DeviceState& s, const Bitmap& bmp, const Rect& dest)

@@ -99,7 +99,7 @@ void SetColors(QWidget* w, std::optional<Color> text, std::optional<Color> back)
         pal.setColor(QPalette::Base, ToQColor(*back));
         w->setAutoFillBackground(true);
     }
-    w->setPalette(pal);
+    if (pal != w->palette()) w->setPalette(pal);
 }
 
 // A field that takes no typing looks so, as the desktop draws a read-only
@@ -156,6 +156,13 @@ public:
     {
         if (m_default == on) return;
         m_default = on;
+        update();
+    }
+    // The name of its pictures: painted anew only when it changes.
+    void SetPictureName(const std::string& name)
+    {
+        if (m_picture == name) return;
+        m_picture = name;
         update();
     }
 
@@ -233,6 +240,7 @@ private:
     DialogWidget& m_dialog;
     int m_id;
     bool m_default = false;
+    std::string m_picture;
 };
 
 // A button's text wider than its place wraps inside it at word breaks, as
@@ -563,7 +571,9 @@ void Surface::PaintCanvas(QWidget& canvas, const QRect& area)
 void Surface::Mouse(EventKind kind, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint at)
 {
     Window* w = m_model;
-    if (!w) return;
+    // A mouse event no handler takes changes nothing: the watch has nothing
+    // to compare and the window nothing to show anew.
+    if (!w || !w->TakesMouse(kind)) return;
     const unsigned flags = MouseFlags(buttons, modifiers);
     m_backend.Deliver(*w, [w, kind, flags, at] { w->InputMouse(kind, flags, Point{at.x(), at.y()}); });
 }
@@ -984,7 +994,8 @@ void DialogWidget::SyncControl(Control& c)
     const QSignalBlocker block(w);
     if (w->isVisibleTo(this) != c.IsWindowVisible()) w->setVisible(c.IsWindowVisible());
     if (w->isEnabled() != c.IsWindowEnabled()) w->setEnabled(c.IsWindowEnabled());
-    if (c.GetFont()) w->setFont(DialogFont(*c.GetFont()));
+    if (c.GetFont())
+        if (const QFont font = DialogFont(*c.GetFont()); font != w->font()) w->setFont(font);
     if (c.GetTextColor() || c.GetBackgroundColor()) SetColors(w, c.GetTextColor(), c.GetBackgroundColor());
     const std::string& text = c.GetWindowText();
 
@@ -1041,7 +1052,10 @@ void DialogWidget::SyncControl(Control& c)
         ShowReadOnly(*editor, c.IsReadOnly(), c.GetBackgroundColor().has_value());
     } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
         check->setText(ToQString(text));
-        check->setCheckState(c.GetCheck() == BST_CHECKED ? Qt::Checked : c.GetCheck() == BST_INDETERMINATE ? Qt::PartiallyChecked : Qt::Unchecked);
+        // Qt repaints a box at every setting of its state, also of the same one.
+        const Qt::CheckState state =
+            c.GetCheck() == BST_CHECKED ? Qt::Checked : c.GetCheck() == BST_INDETERMINATE ? Qt::PartiallyChecked : Qt::Unchecked;
+        if (check->checkState() != state) check->setCheckState(state);
     } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
         radio->setText(ToQString(text));
         radio->setChecked(c.GetCheck() == BST_CHECKED);
@@ -1076,9 +1090,12 @@ void DialogWidget::SyncControl(Control& c)
         if (list->currentRow() != c.GetCurSel()) list->setCurrentRow(c.GetCurSel());
     } else if (auto* grid = dynamic_cast<GridView*>(w)) {
         grid->SyncFromModel();
-    } else {
-        w->update();
+    } else if (auto* picture = dynamic_cast<PictureButton*>(w)) {
+        picture->SetPictureName(c.PictureName());
     }
+    // A frame shows nothing of the model but its colours, which repaint it
+    // as they change. It is not repainted for nothing: it lies under the
+    // controls it surrounds, and each of its repaints repainted them all.
 }
 
 void DialogWidget::SyncFocus()

@@ -251,8 +251,10 @@ bool Window::Dispatch(EventKind kind, int id)
 
 void Window::InputMouse(EventKind kind, unsigned flags, Point point)
 {
+    const EventEntry* e = FindEvent(kind);
+    if (!e) return; // nothing runs, nothing to compare
     WatchedSpan watched;
-    if (const EventEntry* e = FindEvent(kind)) (this->*e->handler.mouse)(flags, point);
+    (this->*e->handler.mouse)(flags, point);
 }
 
 void Window::InputTimer(int id)

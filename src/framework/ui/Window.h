@@ -94,6 +94,9 @@ public:
     // --- input from the backend: what the user did; each, and each
     // command, is a span of the document watch (DocumentWatch.h) ---
     virtual void InputMouse(EventKind kind, unsigned flags, Point point);
+    // Whether a handler takes mouse events of this kind: one that none
+    // takes runs none of the program's code, so it changes nothing.
+    bool TakesMouse(EventKind kind) const { return FindEvent(kind) != nullptr; }
     void InputTimer(int id);
     void InputSize(int cx, int cy);
     void InputHelp();

@@ -41,7 +41,7 @@ const fw::DialogTemplate kTemplate{618, "IDD_GLOBAL_FS_FIELD_DEEP", "   Fs  fiel
 // dialog is 16 units taller than the field's twin would be; the resource
 // name has the row under RETURN to itself, the others being the chart's.
 
-int T(double v) { return static_cast<int>(std::clamp(v, -1.0e9, 1.0e9)); }
+int T(double v) { return fw::ToCoord(v); }
 
 // Smallest value in (0.0001, 500) over centres 1..n, 1000 with none.
 double RowMinimum(std::span<const float> row, int n)

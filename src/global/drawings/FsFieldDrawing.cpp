@@ -17,7 +17,7 @@ const fw::Color kBands[10] = {fw::RGB(255, 0, 0),   fw::RGB(204, 51, 51), fw::RG
                               fw::RGB(51, 51, 51),  fw::RGB(51, 0, 153),  fw::RGB(0, 0, 204),   fw::RGB(51, 51, 255),
                               fw::RGB(0, 153, 255), fw::RGB(0, 204, 255)};
 
-int T(double v) { return static_cast<int>(std::clamp(v, -1.0e9, 1.0e9)); } // toward zero
+int T(double v) { return fw::ToCoord(v); } // toward zero
 
 void Line(fw::DC& dc, double x1, double y1, double x2, double y2)
 {

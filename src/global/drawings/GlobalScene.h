@@ -76,4 +76,4 @@ double SceneBackslopeRise(const CQzApp& app);
 double DeepPointX(const CQzApp& app, int p);
 
 // Pixels by truncation; far-off points are held where the device clips them.
-inline int ScenePx(double v) { return static_cast<int>(v < -1.0e9 ? -1.0e9 : v > 1.0e9 ? 1.0e9 : v); }
+inline int ScenePx(double v) { return fw::ToCoord(v); }

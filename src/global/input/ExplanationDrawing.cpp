@@ -33,7 +33,7 @@ void Slope(double angleDeg, double rise, double f, double& run, double& r)
     }
 }
 
-int Px(double v) { return static_cast<int>(v); }
+int Px(double v) { return fw::ToCoord(v); }
 
 // Screen mapping: x from the left edge, levels from MV/2 below the bottom.
 struct Mapping {

@@ -31,9 +31,9 @@ public:
     }
     fw::Point At(double x, double y) const
     {
-        return {m_r.left + static_cast<int>((x - m_x0) * m_scale), m_r.top + static_cast<int>((m_y1 - y) * m_scale)};
+        return {m_r.left + fw::ToCoord((x - m_x0) * m_scale), m_r.top + fw::ToCoord((m_y1 - y) * m_scale)};
     }
-    int Len(double d) const { return static_cast<int>(d * m_scale); }
+    int Len(double d) const { return fw::ToCoord(d * m_scale); }
 
 private:
     fw::Rect m_r;

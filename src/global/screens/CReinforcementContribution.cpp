@@ -204,11 +204,11 @@ void CReinforcementContribution::OnDrawCrossing(fw::DC& dc, const fw::Rect& r)
     std::vector<fw::Point> arc;
     for (int k = 0; k <= 30; ++k) {
         const double a = (10.0 + k * 1.5) * std::numbers::pi / 180.0;
-        arc.push_back({cx + static_cast<int>(radius * std::sin(a)), cy + static_cast<int>(radius * std::cos(a))});
+        arc.push_back({cx + fw::ToCoord(radius * std::sin(a)), cy + fw::ToCoord(radius * std::cos(a))});
     }
     dc.Polyline(arc);
     const double a = 30.0 * std::numbers::pi / 180.0;
-    const fw::Point p{cx + static_cast<int>(radius * std::sin(a)), cy + static_cast<int>(radius * std::cos(a))};
+    const fw::Point p{cx + fw::ToCoord(radius * std::sin(a)), cy + fw::ToCoord(radius * std::cos(a))};
     dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 1, fw::RGB(0, 120, 0)});
     dc.MoveTo(r.left + 4, p.y);
     dc.LineTo(r.right - 4, p.y);
@@ -216,18 +216,18 @@ void CReinforcementContribution::OnDrawCrossing(fw::DC& dc, const fw::Rect& r)
     const int len = r.Width() / 3;
     dc.SelectPen(fw::Pen{fw::PenStyle::Dash, 1, fw::RGB(200, 0, 0)});
     dc.MoveTo(p);
-    dc.LineTo(p.x - static_cast<int>(len * std::cos(a)), p.y + static_cast<int>(len * std::sin(a)));
+    dc.LineTo(p.x - fw::ToCoord(len * std::cos(a)), p.y + fw::ToCoord(len * std::sin(a)));
     const double theta = 15.0 * std::numbers::pi / 180.0;
     dc.SelectPen(fw::Pen{fw::PenStyle::Solid, 2, fw::RGB(0, 0, 160)});
     dc.MoveTo(p);
-    dc.LineTo(p.x - static_cast<int>(len * std::cos(theta)), p.y + static_cast<int>(len * std::sin(theta)));
+    dc.LineTo(p.x - fw::ToCoord(len * std::cos(theta)), p.y + fw::ToCoord(len * std::sin(theta)));
     dc.SetBkMode(fw::BkMode::Transparent);
     dc.SelectFont(dc.PointFont(70, "Arial"));
     dc.SetTextColor(fw::RGB(0, 0, 160));
     // Left of the end of the force's line, clear of it and of the tangent.
     const fw::Size label = dc.GetTextExtent("T-available");
-    dc.TextOut(p.x - static_cast<int>(len * std::cos(theta)) - label.cx - 4,
-               p.y + static_cast<int>(len * std::sin(theta)) - label.cy / 2, "T-available");
+    dc.TextOut(p.x - fw::ToCoord(len * std::cos(theta)) - label.cx - 4,
+               p.y + fw::ToCoord(len * std::sin(theta)) - label.cy / 2, "T-available");
     dc.SetTextColor(fw::kBlack);
     // Above the circle, which rises to the right of the crossing at 30°.
     dc.TextOut(p.x + 1, p.y - 17, "\xCE\x98");

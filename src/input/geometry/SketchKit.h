@@ -15,7 +15,7 @@ inline constexpr fw::Color kBlue = fw::RGB(0, 0, 255);
 inline constexpr fw::Color kGreen = fw::RGB(0, 255, 0);
 inline constexpr fw::Color kDarkGreen = fw::RGB(0, 128, 0);
 
-inline int I(double v) { return static_cast<int>(v); } // toward zero, as drawn
+inline int I(double v) { return fw::ToCoord(v); } // toward zero, as drawn
 
 void Line(fw::DC& dc, double x1, double y1, double x2, double y2);
 // A downward arrow whose tip stands on (x, y): a shaft 48 pixels up and a

@@ -73,7 +73,7 @@ constexpr double kNoLayer = 100000.0; // elevations above this mark a slot witho
 constexpr double kLeastFstar = 0.1, kMostFstar = 1000.0;
 bool ShownAsDefault(double v) { return v > kMostFstar || !(v > 0.0); }
 
-int I(double v) { return static_cast<int>(v); }
+int I(double v) { return fw::ToCoord(v); }
 
 } // namespace
 

@@ -108,7 +108,7 @@ void FaciaPage::RatioChart(int R, int facing, const double ratios[5])
         page.Next();
         page.Text(1200, depths[i]);
         page.Text(2800, Num("%.2f", ratios[i]));
-        curve[i] = {static_cast<int>((1 - ratios[i]) * 8000 + 6600), yB + 1200 - 300 * i};
+        curve[i] = {fw::ToCoord((1 - ratios[i]) * 8000 + 6600), yB + 1200 - 300 * i};
     }
     dc.SelectPen(RedCurvePen());
     dc.Polyline(curve);

@@ -26,11 +26,7 @@ fw::Pen PenOf(int width, fw::Color color = fw::kBlack) { return fw::Pen{fw::PenS
 
 // Twips to a device coordinate, cut toward zero; far values (a level
 // backslope's run of 1e8) are held inside the int range.
-int C(double v)
-{
-    if (!std::isfinite(v)) return 0;
-    return static_cast<int>(std::clamp(v, -1e7, 1e7));
-}
+int C(double v) { return fw::ToCoord(v); }
 
 fw::Point P(double x, double y) { return fw::Point{C(x), C(y)}; }
 

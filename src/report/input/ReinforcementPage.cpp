@@ -463,7 +463,7 @@ private:
 
         auto curve = [&](const double* values, int x0) {
             fw::Point pts[8];
-            for (int k = 0; k < 7; ++k) pts[k] = {static_cast<int>(x0 + 1000 * values[k]), y(h + 1 + k)};
+            for (int k = 0; k < 7; ++k) pts[k] = {fw::ToCoord(x0 + 1000 * values[k]), y(h + 1 + k)};
             pts[7] = {pts[6].x, bottom};
             dc.Polyline(pts);
         };

@@ -27,15 +27,7 @@ constexpr int X0 = kLayoutX0;
 constexpr int Y0 = kLayoutY0;
 constexpr int XR = kLayoutRight;
 
-// Truncation toward zero; a value that is no number never becomes a
-// coordinate.
-int Twip(double v)
-{
-    if (!std::isfinite(v)) return 0;
-    if (v >= INT_MAX / 2) return INT_MAX / 2;
-    if (v <= INT_MIN / 2) return INT_MIN / 2;
-    return static_cast<int>(v);
-}
+int Twip(double v) { return fw::ToCoord(v); }
 
 fw::Point P(double x, double y) { return {Twip(x), Twip(y)}; }
 

@@ -6,11 +6,7 @@
 
 namespace detail::px {
 
-int T(double v)
-{
-    if (!std::isfinite(v)) return v > 0 ? 1000000 : -1000000;
-    return static_cast<int>(std::clamp(v, -1.0e6, 1.0e6));
-}
+int T(double v) { return fw::ToCoord(v); }
 
 fw::Point P(double x, double y) { return {T(x), T(y)}; }
 

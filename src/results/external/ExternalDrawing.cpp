@@ -27,12 +27,7 @@ const fw::Color kDarkRed = fw::RGB(128, 0, 0);
 const fw::Color kCyan = fw::RGB(0, 255, 255);
 const fw::Color kChartGreen = fw::RGB(0, 189, 0);
 
-// A coordinate truncated to a whole pixel, kept within what a device takes.
-int T(double v)
-{
-    if (!std::isfinite(v)) return 0;
-    return static_cast<int>(std::clamp(v, -1.0e9, 1.0e9));
-}
+int T(double v) { return fw::ToCoord(v); }
 
 fw::Pen P(fw::Color c, int w = 1, fw::PenStyle style = fw::PenStyle::Solid) { return fw::Pen{style, w, c}; }
 

@@ -20,11 +20,7 @@ const fw::Color kDarkRed = fw::RGB(128, 0, 0);
 const fw::Color kTitleGrey = fw::RGB(128, 128, 128);
 const fw::Color kGrey = fw::RGB(192, 192, 192);
 
-int T(double v)
-{
-    if (!std::isfinite(v)) return 0;
-    return static_cast<int>(std::clamp(v, -1.0e9, 1.0e9));
-}
+int T(double v) { return fw::ToCoord(v); }
 
 fw::Pen P(fw::Color c, int w = 1, fw::PenStyle s = fw::PenStyle::Solid) { return fw::Pen{s, w, c}; }
 

@@ -25,12 +25,7 @@ constexpr fw::Color kLineBlue = fw::RGB(0, 0, 192);
 constexpr fw::Color kWhite = fw::RGB(255, 255, 255);
 constexpr fw::Color kCyan = fw::RGB(0, 255, 255);
 
-// Every coordinate is truncated toward zero to a whole pixel.
-int T(double v)
-{
-    if (!std::isfinite(v)) return v > 0 ? 1000000 : -1000000;
-    return static_cast<int>(std::clamp(v, -1.0e6, 1.0e6));
-}
+int T(double v) { return fw::ToCoord(v); }
 fw::Point P(double x, double y) { return fw::Point{T(x), T(y)}; }
 
 fw::Pen PenOf(int width, fw::Color c) { return fw::Pen{fw::PenStyle::Solid, width, c}; }

@@ -65,7 +65,7 @@ const fw::DialogTemplate kTemplate{718, "IDD_T_DISTRIBUTION", "T-available distr
 constexpr int kTIds[6] = {2185, 2177, 2178, 2179, 2180, 2181};
 constexpr int kXIds[6] = {1294, 1295, 1300, 1301, 1302, 1303};
 
-int I(double v) { return static_cast<int>(v); }
+int I(double v) { return fw::ToCoord(v); }
 
 void Line(fw::DC& dc, double x1, double y1, double x2, double y2)
 {

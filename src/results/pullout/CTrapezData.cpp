@@ -31,7 +31,7 @@ const fw::DialogTemplate kTemplate{359, "IDD_TRAPEZ_DATA", "Stress distributions
 
 constexpr double kDegToRadTrapez = 0.017453292519444445;
 
-int I(double v) { return static_cast<int>(v); }
+int I(double v) { return fw::ToCoord(v); }
 
 void Line(fw::DC& dc, double x1, double y1, double x2, double y2)
 {

@@ -18,7 +18,7 @@ namespace {
 constexpr double kSketchDegToRad = 0.017453292519444445; // pi taken as 3.1415926535
 
 fw::Pen P(fw::Color c, int w = 1) { return fw::Pen{fw::PenStyle::Solid, w, c}; }
-int I(double v) { return static_cast<int>(v); }
+int I(double v) { return fw::ToCoord(v); }
 
 void Line(fw::DC& dc, double x1, double y1, double x2, double y2)
 {

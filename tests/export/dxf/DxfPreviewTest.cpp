@@ -201,7 +201,7 @@ TEST_F(DxfPreview, BackToBackCentreLineAndMirroredLayers)
     EXPECT_TRUE(thickMirror);
 }
 
-// The Scale edit has no upper bound: pixels stay within ±1e7 at any zoom.
+// The Scale edit has no upper bound: pixels stay within the drawable range at any zoom.
 TEST_F(DxfPreview, PixelsHeldAtAnyScale)
 {
     DxfDrawOptions opt;
@@ -213,11 +213,11 @@ TEST_F(DxfPreview, PixelsHeldAtAnyScale)
         else PaintGlobalPreview(dc, theApp(), opt, kClient);
         for (const auto& it : dc.Items()) {
             for (const fw::Point& p : it.points) {
-                EXPECT_LE(std::abs(p.x), 10000000) << kind;
-                EXPECT_LE(std::abs(p.y), 10000000) << kind;
+                EXPECT_LE(std::abs(p.x), fw::kMaxCoordinate) << kind;
+                EXPECT_LE(std::abs(p.y), fw::kMaxCoordinate) << kind;
             }
-            EXPECT_LE(std::abs(it.rect.left), 10000000) << kind;
-            EXPECT_LE(std::abs(it.rect.bottom), 10000000) << kind;
+            EXPECT_LE(std::abs(it.rect.left), fw::kMaxCoordinate) << kind;
+            EXPECT_LE(std::abs(it.rect.bottom), fw::kMaxCoordinate) << kind;
         }
     }
 }

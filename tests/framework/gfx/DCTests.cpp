@@ -88,6 +88,13 @@ TEST(DCClamping, FarStandInPointsAndNaNRecordClampedInts)
     EXPECT_EQ(dc.Items()[0].points[0], (Point{100000000, -far}));
     EXPECT_EQ(dc.Items()[0].points[1], (Point{0, 5}));
     EXPECT_EQ(dc.Items()[1].points[1], (Point{far, -far}));
+    // A coordinate taken to the nearest pixel (halves away from zero) is
+    // held in the same range, and a few pixels beside it still fit an int.
+    EXPECT_EQ(RoundCoord(-2.5), -3);
+    EXPECT_EQ(RoundCoord(2.49), 2);
+    EXPECT_EQ(RoundCoord(-1e300), -far);
+    EXPECT_EQ(RoundCoord(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_LT(far, std::numeric_limits<int>::max() / 8);
 
     // A mapping that multiplies a far point stays within the drawable range too.
     dc.SetMapMode(MapMode::Anisotropic);

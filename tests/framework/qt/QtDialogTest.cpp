@@ -15,9 +15,11 @@
 #include "support/TestEnv.h"
 #include "support/TestMessage.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <map>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -466,6 +469,96 @@ TEST(QtDialog, ModelessDialogFollowsItsModel)
     EXPECT_FALSE(w->isVisible());
     dlg.DestroyWindow();
     EXPECT_EQ(s.Backend().WidgetOf(dlg), nullptr);
+}
+
+namespace pointer {
+using enum fw::ControlKind;
+using namespace fw::st;
+constexpr int kDesign = 2001, kAnalysis = 2002, kWater = 2003, kSeismic = 2004, kPicture = 2005, kRun = 2006, kReadout = 2007;
+const fw::ControlTemplate kControls[] = {
+    {-1, Frame, "", {5, 5, 120, 62}},
+    {kDesign, Radio, "DESIGN", {10, 10, 50, 14}, Auto | Group | PushLike},
+    {kAnalysis, Radio, "ANALYSIS", {65, 10, 50, 14}, Auto | PushLike},
+    {kWater, CheckBox, "Water", {10, 30, 50, 12}, Auto},
+    {kSeismic, CheckBox, "Seismic", {65, 30, 50, 14}, Auto | PushLike},
+    {kPicture, PictureButton, "NO_SUCH_PICTURE", {10, 48, 20, 14}},
+    {kRun, Button, "&Run", {65, 48, 50, 14}},
+    {kReadout, Static, "", {5, 72, 120, 10}},
+};
+const fw::DialogTemplate kTemplate{136, "IDD_TEST_POINTER", "Pointer", {0, 0, 130, 100}, {"Arial", 10}, kControls};
+
+// A window with a read-out that follows the pointer, as the drawings' do:
+// every move runs its handler and syncs the window.
+class PointerDialog : public fw::Dialog {
+public:
+    PointerDialog();
+
+private:
+    static const fw::EventEntry kEvents[];
+    void OnMouseMove(unsigned, fw::Point p) { SetDlgItemText(kReadout, "X = " + std::to_string(p.x)); }
+};
+const fw::EventEntry PointerDialog::kEvents[] = {fw::On<PointerDialog>::MouseMove(&PointerDialog::OnMouseMove)};
+PointerDialog::PointerDialog() : fw::Dialog(kTemplate, kEvents) {}
+
+// The paint events each widget receives.
+class PaintCounter : public QObject {
+public:
+    PaintCounter() { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+    int Of(const QObject* w) const { return m_paints.contains(w) ? m_paints.at(w) : 0; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) ++m_paints[watched];
+        return false;
+    }
+
+private:
+    std::map<const QObject*, int> m_paints;
+};
+} // namespace pointer
+
+// The pointer moving over a window syncs it with its model at every move:
+// only what changed is painted anew (the read-out), never a button, box or
+// frame whose look stayed (a repainted frame repainted every button over
+// it, and a box was repainted at every setting of its state). A click
+// repaints the options it changed and leaves the other buttons alone.
+TEST(QtDialog, APointerMoveRepaintsOnlyWhatChanged)
+{
+    using namespace pointer;
+    QtSession s;
+    PointerDialog dlg;
+    ASSERT_TRUE(dlg.Create());
+    dlg.CheckRadioButton(kDesign, kAnalysis, kDesign);
+    dlg.GotoDlgCtrl(kDesign); // the click moves the keyboard between the two options alone
+    QWidget* w = s.Backend().WidgetOf(dlg);
+    ASSERT_NE(w, nullptr);
+    kolv::test::ProcessEvents();
+    QWidget* frame = nullptr;
+    for (QWidget* child : w->findChildren<QWidget*>())
+        if (child->property("fwFrame").toBool()) frame = child;
+    ASSERT_NE(frame, nullptr);
+    const int buttons[] = {kDesign, kAnalysis, kWater, kSeismic, kPicture, kRun};
+
+    PaintCounter counter;
+    const fw::Rect below = dlg.MapDialogRect(fw::DlgRect{0, 88, 130, 4});
+    for (int x = below.left + 2; x < below.right - 2; x += 7) {
+        kolv::test::MouseMoveTo(w, x, below.top + 2);
+        kolv::test::ProcessEvents();
+    }
+    EXPECT_EQ(dlg.GetDlgItemText(kReadout).rfind("X = ", 0), 0u);
+    EXPECT_GT(counter.Of(Ctl(s, dlg, kReadout)), 0) << "the read-out shows each move";
+    EXPECT_EQ(counter.Of(frame), 0);
+    for (int id : buttons) EXPECT_EQ(counter.Of(Ctl(s, dlg, id)), 0) << id;
+
+    LeftClick(Ctl(s, dlg, kAnalysis));
+    kolv::test::ProcessEvents();
+    EXPECT_EQ(dlg.IsDlgButtonChecked(kAnalysis), fw::BST_CHECKED);
+    EXPECT_GT(counter.Of(Ctl(s, dlg, kAnalysis)), 0);
+    EXPECT_GT(counter.Of(Ctl(s, dlg, kDesign)), 0);
+    for (int id : {kWater, kSeismic, kPicture, kRun}) EXPECT_EQ(counter.Of(Ctl(s, dlg, id)), 0) << id;
+    dlg.DestroyWindow();
 }
 
 } // namespace

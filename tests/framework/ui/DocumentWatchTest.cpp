@@ -88,6 +88,18 @@ Editor::Editor(const fw::DialogTemplate& t, int number) : fw::Dialog(t, kEvents)
     if (number != 0) SetMessageNumber(number);
 }
 
+// An editor whose handler follows the pointer, as the drawings' read-outs do.
+class Tracker : public Editor {
+public:
+    Tracker();
+
+private:
+    static const fw::EventEntry kMouse[];
+    void OnMouseMove(unsigned, fw::Point) { g_act(); }
+};
+const fw::EventEntry Tracker::kMouse[] = {fw::On<Tracker>::MouseMove(&Tracker::OnMouseMove)};
+Tracker::Tracker() { AddEvents(kMouse); }
+
 class DocumentWatch : public ::testing::Test {
 protected:
     DocumentWatch()
@@ -219,6 +231,35 @@ TEST_F(DocumentWatch, AnEventOfAModelessWindowMarksWhatItChanges)
     d.Click(kChange);
     EXPECT_TRUE(m_doc.IsModified());
     window.DestroyWindow();
+}
+
+// The pointer moving or clicking over a window that takes no mouse events
+// runs none of the program's code: what the document would save is not
+// written at all. Over a window whose handler follows the pointer, each
+// move is a span as any event is, and a change it makes marks the document.
+TEST_F(DocumentWatch, AMouseEventIsWatchedOnlyWhereAHandlerTakesIt)
+{
+    Editor still;
+    still.Create();
+    Driver d(m_session, still);
+    m_written = 0;
+    for (int x = 0; x < 10; ++x) d.MouseMove(x, 5);
+    d.LeftClick(5, 5);
+    d.RightClick(5, 5);
+    EXPECT_EQ(m_written, 0);
+    still.DestroyWindow();
+
+    Tracker tracking;
+    tracking.Create();
+    Driver t(m_session, tracking);
+    g_act = [] {};
+    t.MouseMove(3, 4);
+    EXPECT_EQ(m_written, 2);
+    EXPECT_FALSE(m_doc.IsModified());
+    g_act = [] { g_project += " moved"; };
+    t.MouseMove(5, 4);
+    EXPECT_TRUE(m_doc.IsModified());
+    tracking.DestroyWindow();
 }
 
 // The first copy is taken before the dialog's own code runs: what its
