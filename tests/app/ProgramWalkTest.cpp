@@ -616,29 +616,17 @@ const KnownFault kKnownFaultsMendedElsewhere[] = {
      "(1) the layout editor takes a type 0 or -1 typed into a row past the layers, which Save refuses"},
     {"sequence", "Save refuses what the session took: m_stripQv",
      "(1) the strip load dialog takes b 0.001 with Pv 1e14, and Qv = Pv / b is more than a project holds"},
-    {"sequence", "a choice that did not take changed the project",
-     "(4) a refused choice changes the project: AASHTO 2017-2020, then Metal Strip"},
     {"sequence", "Open changed the saved project: m_abutEf",
      "(2)/(4) an abutment's ef follows its sources at Open and at a run, not as a choice (Imperial, LRFD, "
      "Complex) or a dialog changes them: Open changes the saved project"},
     {"sequence", "the run changed what the project saves: m_abutEf",
      "(4)/(5) an abutment's ef follows its sources at a run, not as a choice or a dialog changes them: the run "
      "writes it"},
-    {"sequence", "Open changed the saved project: m_internalMethod",
-     "(4) Metal Strip, Coherent Gravity, then Stiffness keeps the method, which Open then derives anew"},
     {"sequence", "Open changed the saved project: m_globalMaxVertDistMV",
      "(2) MV 10000 m taken under SI is more than the 10000 ft of Imperial: choose Imperial, and Open brings it to "
      "3048 m unsaid"},
     {"sequence", "the run changed what the project saves: m_globalMaxVertDistMV",
      "(2) MV 10000 m taken under SI, then Imperial: the run brings it to 3048 m"},
-    {"order", "m_internalMethod", "(4) Coherent Gravity, then Geogrid, keeps the method Geogrid first refuses"},
-    {"order", "m_lfEv", "(4) Coherent Gravity, then Stiffness, leaves the factors of the method before"},
-    {"order", "m_depthFromRoadway", "(4) the depth taken from the roadway follows the order of the choices"},
-    {"order", "m_cgmOption", "(4) the option of the Coherent Gravity method follows the order of the choices"},
-    {"order", "m_considerTrafficImpact", "(4) traffic Yes, then a method without it, keeps it in one order only"},
-    {"order", "m_geoLayer", "(4) the default layouts follow the order of the choices"},
-    {"order", "m_metalLayer", "(4) the default layouts follow the order of the choices"},
-    {"order", "the choice", "(4) a refused choice changes the project: Complex, then AASHTO 98"},
 };
 
 bool KnownFaultMendedElsewhere(const char* test, const std::string& says)

@@ -26,25 +26,7 @@ inline std::string ReadBytes(const std::string& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The stored fields whose values differ between two states, a line each
-// with both values ("" when none does).
-inline std::string StoredDifferences(const CQzApp& was, const CQzApp& is)
-{
-    using file::StoredItems;
-    const auto before = StoredItems(was, true);
-    const auto after = StoredItems(is, true);
-    auto text = [](const file::StoredValue& v) {
-        std::ostringstream o;
-        o.precision(17); // 50 -> 49.999999999999993 shows what moved
-        std::visit([&o](const auto& x) { o << x; }, v);
-        return o.str();
-    };
-    std::string out;
-    for (std::size_t k = 0; k < std::min(before.size(), after.size()); ++k)
-        if (before[k].field != "m_fileVersionRead" && before[k].value != after[k].value)
-            out += before[k].field + ": " + text(before[k].value) + " -> " + text(after[k].value) + "\n";
-    return out;
-}
+using file::StoredDifferences;
 
 // The global stability search as the layout screens' "Global stability"
 // starts it: the initial values and the search grid as they open, OK in
